@@ -1,0 +1,16 @@
+# quadrivo_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [UI])
+# Builds one GoogleTest executable and registers its tests with CTest.
+# UI tests run on Qt's offscreen platform so that no display is needed.
+include(GoogleTest)
+function(quadrivo_add_test)
+  cmake_parse_arguments(ARG "UI" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main quadrivo_warnings)
+  set(env "")
+  if(ARG_UI)
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${ARG_NAME}
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+    DISCOVERY_TIMEOUT 60)
+endfunction()
