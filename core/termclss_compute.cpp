@@ -1,0 +1,398 @@
+// Evaluation of term trees: the value of a subtree for given variable
+// values, with every case where school mathematics has no value (division
+// by zero, roots and logarithms of negative numbers, 0^0, poles, the domains
+// of the inverse functions) reported as an error number instead of an
+// infinity or not-a-number.
+//
+// Overflow is detected portably: every intermediate result is tested with
+// std::isfinite (the operands are always finite, so a non-finite result can
+// only come from an overflow, an invalid operation or a division by zero).
+
+#include "core/termclss.h"
+
+#include "core/baseClss.h"
+#include "core/termclss_intern.h"
+#include "platform/numbertext.h"
+#include "platform/services.h"
+
+#include <cmath>
+#include <limits>
+
+using termintern::gleichMitToleranz;
+
+namespace {
+
+constexpr long double nahNull = 1e-16L;
+constexpr long double exakt = 1e-100L;
+constexpr long double int64Min = -9223372036854775808.0L;
+constexpr long double int64Max = 9223372036854775807.0L;
+constexpr long double int32Max = 2147483647.0L;
+
+// base^n for an integral n (|n| <= 2^31 - 1) by repeated squaring; a negative
+// n gives the reciprocal of base^|n|.
+long double ganzzahligePotenz(long double basis, long double n)
+{
+    auto rest = static_cast<std::uint64_t>(std::fabs(n));
+    long double ergebnis = 1.0L;
+    long double faktor = basis;
+    while (rest != 0) {
+        if ((rest & 1u) != 0)
+            ergebnis *= faktor;
+        rest >>= 1;
+        if (rest != 0)
+            faktor *= faktor;
+    }
+    return n < 0 ? 1.0L / ergebnis : ergebnis;
+}
+
+} // namespace
+
+long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompute, long double x,
+                               long double y)
+{
+    resetError();
+    if (cancel)
+        return 0;
+    computeArt_ = kindOfCompute;
+    computeX_ = x;
+    computeY_ = y;
+    xBuchstabe_ = 0;
+    if (kindOfCompute == TKindOfCompute::two) {
+        // The letter x takes x and every other letter y; without an x, a y
+        // keeps y and the alphabetically first other letter takes x.
+        TVarSet buchstaben;
+        varCount(b, buchstaben);
+        if (buchstaben.contains('x')) {
+            xBuchstabe_ = 'x';
+        } else {
+            for (char c = 'a'; c <= 'z'; ++c) {
+                if (c != 'y' && buchstaben.contains(c)) {
+                    xBuchstabe_ = c;
+                    break;
+                }
+            }
+        }
+    }
+    long double v = knotenWert(b, 0);
+    if (termTreeError.number == 0 && !cancel && std::fabs(v) <= nahNull)
+        v = 0;
+    return v;
+}
+
+long double TTermTree::treeValue()
+{
+    return treeValue(root);
+}
+
+long double TTermTree::treeValue(const TBinTreeNode* b)
+{
+    if (b != nullptr && knotenText(b) == "=") {
+        resetError();
+        setzeFehler(10, 0);
+        return 0;
+    }
+    return compute(b, TKindOfCompute::other, 0, 0);
+}
+
+long double TTermTree::treeValue(const TBinTreeNode* b, long double x)
+{
+    if (b != nullptr && knotenText(b) == "=") {
+        resetError();
+        setzeFehler(10, 0);
+        return 0;
+    }
+    return compute(b, TKindOfCompute::one, x, 0);
+}
+
+long double TTermTree::treeValue(long double x)
+{
+    return treeValue(root, x);
+}
+
+long double TTermTree::treeValue(long double x, long double y)
+{
+    if (root != nullptr && knotenText(root) == "=") {
+        resetError();
+        setzeFehler(10, 0);
+        return 0;
+    }
+    return compute(root, TKindOfCompute::two, x, y);
+}
+
+long double TTermTree::variablenWert(char letter)
+{
+    switch (computeArt_) {
+    case TKindOfCompute::one:
+        return computeX_;
+    case TKindOfCompute::two:
+        return letter == xBuchstabe_ ? computeX_ : computeY_;
+    case TKindOfCompute::other:
+        break;
+    }
+    TVarSetRecordEintrag& eintrag = varSetRecord[letter];
+    if (eintrag.initialisiert)
+        return eintrag.wert;
+    long double wert = 0;
+    if (!variablenWertErfragen(letter, wert))
+        return 0;
+    eintrag.initialisiert = true;
+    eintrag.wert = wert;
+    return wert;
+}
+
+bool TTermTree::variablenWertErfragen(char letter, long double& wert)
+{
+    for (;;) {
+        std::string antwort;
+        if (!dienste().eingabe("Variablenwert festlegen",
+                               std::string("Reelle Zahl für die Variable ") + letter +
+                                   " oder Term ohne Variablen eingeben",
+                               antwort)) {
+            cancel = true;
+            return false;
+        }
+        if (zahlAusText(antwort, wert))
+            return true;
+        TTermTree hilfsBaum(antwort);
+        hilfsBaum.build();
+        if (hilfsBaum.noError() && hilfsBaum.varCount() == 0) {
+            const long double w = hilfsBaum.treeValue();
+            if (hilfsBaum.noError()) {
+                wert = w;
+                return true;
+            }
+        }
+        meldung("Reelle Zahl (z.B.: 5,2) oder zulässigen Term ohne Variablen (Konstanten können "
+                "verwendet werden) eingeben");
+    }
+}
+
+long double TTermTree::knotenWert(const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr || cancel || termTreeError.number != 0)
+        return 0;
+    if (tiefe > termintern::maxWalkTiefe) {
+        setzeFehler(termintern::fehlerZuTief, 0);
+        return 0;
+    }
+    const std::string& text = knotenText(b);
+    const TKindOfToken art = termintern::artDesTextes(text);
+    switch (art) {
+    case TKindOfToken::ganzeZahl: {
+        std::int32_t z = 0;
+        if (!termintern::ganzzahl32(text, z)) {
+            setzeFehler(50, 0);
+            return 0;
+        }
+        return z;
+    }
+    case TKindOfToken::kommaZahl:
+        return nodeToFloat(b);
+    case TKindOfToken::konstante:
+        return text == "e" ? termintern::eulerZahl : termintern::piZahl;
+    case TKindOfToken::variable:
+        return variablenWert(text[0]);
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::hoch: {
+        const long double l = knotenWert(b->left, tiefe + 1);
+        if (cancel || termTreeError.number != 0)
+            return 0;
+        const long double r = knotenWert(b->right, tiefe + 1);
+        if (cancel || termTreeError.number != 0)
+            return 0;
+        long double ergebnis = 0;
+        switch (art) {
+        case TKindOfToken::hoch:
+            return potenzBerechnen(l, r);
+        case TKindOfToken::plus:
+            ergebnis = l + r;
+            break;
+        case TKindOfToken::minus:
+            if (gleichMitToleranz(l, r))
+                return 0;
+            ergebnis = l - r;
+            break;
+        default:
+            ergebnis = l * r;
+            break;
+        }
+        if (!std::isfinite(ergebnis)) {
+            setzeFehler(12, 0);
+            return 0;
+        }
+        return ergebnis;
+    }
+    case TKindOfToken::geteilt: {
+        const long double r = knotenWert(b->right, tiefe + 1);
+        if (cancel || termTreeError.number != 0)
+            return 0;
+        if (std::fabs(r) <= nahNull) {
+            setzeFehler(6, 0);
+            return 0;
+        }
+        const long double l = knotenWert(b->left, tiefe + 1);
+        if (cancel || termTreeError.number != 0)
+            return 0;
+        const long double ergebnis = l / r;
+        if (!std::isfinite(ergebnis)) {
+            setzeFehler(6, 0);
+            return 0;
+        }
+        return ergebnis;
+    }
+    case TKindOfToken::klammerauf: {
+        const long double a = knotenWert(b->right, tiefe + 1);
+        if (cancel || termTreeError.number != 0)
+            return 0;
+        return computeFunction(b->left, a);
+    }
+    default:
+        // A relation reached through compute, or a lone function name.
+        return 0;
+    }
+}
+
+long double TTermTree::potenzBerechnen(long double basis, long double exponent)
+{
+    if (exponent < int64Min || exponent > int64Max) {
+        setzeFehler(50, 0);
+        return 0;
+    }
+    const bool ganzzahlig = exponent == std::trunc(exponent);
+    if ((!ganzzahlig || exponent > int32Max) && basis < 0) {
+        setzeFehler(13, 0);
+        return 0;
+    }
+    if (std::fabs(basis) <= exakt) {
+        if (exponent < 0) {
+            setzeFehler(6, 0);
+            return 0;
+        }
+        if (std::fabs(exponent) <= exakt) {
+            setzeFehler(8, 0);
+            return 0;
+        }
+        return 0;
+    }
+    if (std::fabs(basis - 1) <= exakt)
+        return 1;
+    if (std::fabs(basis + 1) <= exakt) {
+        const std::int32_t n = rundeInteger(exponent);
+        if (std::fabs(exponent - static_cast<long double>(n)) <= exakt)
+            return (n % 2 != 0) ? -1 : 1;
+    }
+    long double ergebnis = 0;
+    if (ganzzahlig && std::fabs(exponent) <= int32Max)
+        ergebnis = ganzzahligePotenz(basis, exponent);
+    else
+        ergebnis = termintern::powPositivExt(basis, exponent);
+    if (!std::isfinite(ergebnis)) {
+        const long double betrag = std::fabs(basis);
+        if ((betrag < 1 && exponent > 0) || (betrag > 1 && exponent < 0))
+            return 0;
+        setzeFehler(12, 0);
+        return 0;
+    }
+    return ergebnis;
+}
+
+long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
+{
+    using F = TKindOfFunction;
+    using namespace termintern;
+    auto fehler = [this](int nummer) {
+        setzeFehler(nummer, 0);
+        return 0.0L;
+    };
+    auto endlich = [&fehler](long double v, int nummer) { return std::isfinite(v) ? v : fehler(nummer); };
+    // tan and cot have their poles where 2*wert/pi is an odd or even integer.
+    auto polTest = [wert](bool ungerade) {
+        const long double c = 2 * wert / piZahl;
+        const std::int32_t n = rundeInteger(c);
+        return c == static_cast<long double>(n) && ((n % 2 != 0) == ungerade);
+    };
+
+    switch (kindOfFunction(b)) {
+    case F::abs:
+        return std::fabs(wert);
+    case F::signum:
+        if (std::fabs(wert) <= nahNull)
+            return 0;
+        return wert < 0 ? -1 : 1;
+    case F::sinus:
+        return sinExt(wert);
+    case F::cosinus:
+        return cosExt(wert);
+    case F::tangens:
+        if (polTest(true))
+            return fehler(20);
+        return endlich(tanExt(wert), 11);
+    case F::cotangens:
+        if (polTest(false))
+            return fehler(21);
+        return endlich(1.0L / tanExt(wert), 11);
+    case F::arccosinus:
+        if (std::fabs(wert) > 1)
+            return fehler(23);
+        return std::acos(wert);
+    case F::arcsinus:
+        if (std::fabs(wert) > 1)
+            return fehler(22);
+        return std::asin(wert);
+    case F::arctangens:
+        return atanExt(wert);
+    case F::arccotangens:
+        if (std::fabs(wert) <= nahNull)
+            return piZahl / 2;
+        return atanExt(1.0L / wert);
+    case F::sinush:
+        return endlich(std::sinh(wert), 50);
+    case F::cosinush:
+        return endlich(std::cosh(wert), 50);
+    case F::tangensh:
+        return std::tanh(wert);
+    case F::cotangensh:
+        if (std::fabs(wert) <= nahNull)
+            return fehler(31);
+        return endlich(1.0L / std::tanh(wert), 50);
+    case F::arsinush:
+        return endlich(std::asinh(wert), 50);
+    case F::arcosinush:
+        if (wert < 1)
+            return fehler(32);
+        return endlich(std::acosh(wert), 50);
+    case F::artangensh:
+        if (std::fabs(wert) >= 1)
+            return fehler(33);
+        return std::atanh(wert);
+    case F::arcotangensh:
+        if (std::fabs(wert) <= 1)
+            return fehler(34);
+        return std::atanh(1.0L / wert);
+    case F::ln:
+        if (wert <= 0)
+            return fehler(9);
+        return lnExt(wert);
+    case F::sqrt:
+        if (wert < 0)
+            return fehler(7);
+        return std::sqrt(wert);
+    case F::secans:
+    case F::cosecans:
+    case F::arcsecans:
+    case F::arccosecans:
+    case F::secansh:
+    case F::cosecansh:
+    case F::arsecansh:
+    case F::arcosecansh:
+    case F::lg2:
+    case F::lg10:
+    case F::sqrt3:
+    case F::keine:
+        // Rewritten by build; never in a built tree.
+        return 0;
+    }
+    return 0;
+}
