@@ -206,8 +206,12 @@ std::string TTermTree::termText(const TBinTreeNode* b, TZahlDarstellung zd, int 
             s = std::move(links) + text;
         }
         std::string rechts = termText(r, zd, tiefe + 1);
+        // A right operand that would begin with a minus is always put in
+        // parentheses: "x-(-10^(-5))", "y+(-x/2*z)" (without them neither
+        // the pupil nor the parser could read the text).
         if (r != nullptr && kind(r) != TKindOfToken::klammerauf &&
-            (staerke >= prioritaet(r) || hatNegativenZahlFaktor(r)))
+            (staerke >= prioritaet(r) || hatNegativenZahlFaktor(r) ||
+             (!rechts.empty() && rechts[0] == '-')))
             rechts = "(" + rechts + ")";
         return s + rechts;
     }

@@ -65,6 +65,11 @@ TEST(TermText, writesTermsWithFewestParentheses)
         {"10000000000000000+x", "10^16+x", "10^16+x"},
         {"x*10000000000000000", "x*(10^16)", "x*(10^16)"},
         {"5!", "120", "120"},
+        // right operands that begin with a minus keep their parentheses
+        {"x-(-0,00001)", "x-(-10^(-5))", "x-(-1/100000)"},
+        {"y+(-x/2*z)", "y+(-x/2*z)", "y+(-x/2*z)"},
+        {"y-(-3x/2/z)", "y-(-3*x/2/z)", "y-(-3*x/2/z)"},
+        {"y^(-0,00001)", "y^(-10^(-5))", "y^((-1/100000))"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
