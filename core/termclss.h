@@ -32,9 +32,14 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 class TString;
+namespace termintern {
+struct TAuswertungsProgramm;
+struct TAuswertungsKnoten;
+}
 
 // Function kinds with their keywords, in this order (ordinals are relied on).
 // sec, csc, sech, csch, arcsec, arccsc, arsech, arcsch, log2, log10 and sqrt3
@@ -233,8 +238,6 @@ public:
     static const std::string& knotenText(const TBinTreeNode* b);
 
 private:
-    struct ParseTiefe;
-
     // parser
     void leseToken();
     void setzeFehler(int number, int pos);
@@ -251,8 +254,14 @@ private:
     TBinTreeNode* neuerKnoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
     TBinTreeNode* knotenAusValue(TBinTreeNode* l, TBinTreeNode* r);
 
-    // evaluation
-    long double knotenWert(const TBinTreeNode* b, int tiefe);
+    // evaluation: the subtree is translated into a program once and run
+    // again as long as the subtree is unchanged (plotting evaluates one term
+    // at hundreds of points)
+    bool programmPasst(const TBinTreeNode* b) const;
+    void programmUebersetzen(const TBinTreeNode* b);
+    std::int32_t uebersetzen(const TBinTreeNode* b, int tiefe);
+    long double knotenWert(const termintern::TAuswertungsKnoten& k);
+    long double funktionswert(TKindOfFunction art, long double wert);
     long double potenzBerechnen(long double basis, long double exponent);
     long double variablenWert(char letter);
     bool variablenWertErfragen(char letter, long double& wert);
@@ -261,9 +270,9 @@ private:
     std::string termText(const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const;
 
     TString* value = nullptr;
+    std::unique_ptr<termintern::TAuswertungsProgramm> programm_;
     // evaluation state of one compute
     TKindOfCompute computeArt_ = TKindOfCompute::other;
     long double computeX_ = 0;
     long double computeY_ = 0;
-    char xBuchstabe_ = 0;
 };

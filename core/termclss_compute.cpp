@@ -16,7 +16,9 @@
 #include "platform/services.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <typeinfo>
 
 using termintern::gleichMitToleranz;
 
@@ -56,24 +58,12 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
     computeArt_ = kindOfCompute;
     computeX_ = x;
     computeY_ = y;
-    xBuchstabe_ = 0;
-    if (kindOfCompute == TKindOfCompute::two) {
-        // The letter x takes x and every other letter y; without an x, a y
-        // keeps y and the alphabetically first other letter takes x.
-        TVarSet buchstaben;
-        varCount(b, buchstaben);
-        if (buchstaben.contains('x')) {
-            xBuchstabe_ = 'x';
-        } else {
-            for (char c = 'a'; c <= 'z'; ++c) {
-                if (c != 'y' && buchstaben.contains(c)) {
-                    xBuchstabe_ = c;
-                    break;
-                }
-            }
-        }
+    if (!programmPasst(b)) {
+        programmUebersetzen(b);
+        if (termTreeError.number != 0)
+            return 0;
     }
-    long double v = knotenWert(b, 0);
+    long double v = knotenWert(programm_->knoten.front());
     if (termTreeError.number == 0 && !cancel && std::fabs(v) <= nahNull)
         v = 0;
     return v;
@@ -125,7 +115,7 @@ long double TTermTree::variablenWert(char letter)
     case TKindOfCompute::one:
         return computeX_;
     case TKindOfCompute::two:
-        return letter == xBuchstabe_ ? computeX_ : computeY_;
+        return letter == programm_->xBuchstabe ? computeX_ : computeY_;
     case TKindOfCompute::other:
         break;
     }
@@ -167,56 +157,166 @@ bool TTermTree::variablenWertErfragen(char letter, long double& wert)
     }
 }
 
-long double TTermTree::knotenWert(const TBinTreeNode* b, int tiefe)
+bool TTermTree::programmPasst(const TBinTreeNode* b) const
 {
-    if (b == nullptr || cancel || termTreeError.number != 0)
-        return 0;
+    const termintern::TAuswertungsProgramm* p = programm_.get();
+    if (p == nullptr || !p->gueltig || p->wurzel != b)
+        return false;
+    for (const auto& pruefung : p->pruefungen) {
+        const TBinTreeNode* k = pruefung.knoten;
+        if (k->left != pruefung.links || k->right != pruefung.rechts)
+            return false;
+        const TBase* v = k->getElem();
+        if (v == nullptr || typeid(*v) != typeid(TString))
+            return false;
+        const std::string& text = static_cast<const TString*>(v)->getValue();
+        const std::size_t laenge = text.size();
+        if (laenge != pruefung.text.size())
+            return false;
+        const char* a = text.data();
+        const char* b2 = pruefung.text.data();
+        for (std::size_t i = 0; i < laenge; ++i)
+            if (a[i] != b2[i])
+                return false;
+    }
+    return true;
+}
+
+void TTermTree::programmUebersetzen(const TBinTreeNode* b)
+{
+    if (!programm_)
+        programm_ = std::make_unique<termintern::TAuswertungsProgramm>();
+    termintern::TAuswertungsProgramm& p = *programm_;
+    p.wurzel = b;
+    p.gueltig = false;
+    p.pruefungen.clear();
+    p.knoten.clear();
+    p.buchstaben.clear();
+    uebersetzen(b, 0);
+    if (termTreeError.number != 0)
+        return;
+    // The letter x takes x and every other letter y; without an x, a y keeps
+    // y and the alphabetically first other letter takes x.
+    p.xBuchstabe = 0;
+    for (char c = 'a'; c <= 'z' && p.xBuchstabe != 'x'; ++c)
+        if (p.buchstaben.contains(c) && (c == 'x' || (c != 'y' && p.xBuchstabe == 0)))
+            p.xBuchstabe = c;
+    p.gueltig = true;
+}
+
+std::int32_t TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
+{
+    using Op = termintern::TAuswertungsKnoten::Op;
+    termintern::TAuswertungsProgramm& p = *programm_;
+    const auto index = static_cast<std::int32_t>(p.knoten.size());
+    p.knoten.emplace_back();
+    if (termTreeError.number != 0 || b == nullptr)
+        return index;
     if (tiefe > termintern::maxWalkTiefe) {
         setzeFehler(termintern::fehlerZuTief, 0);
-        return 0;
+        return index;
     }
     const std::string& text = knotenText(b);
+    p.pruefungen.push_back({b, b->left, b->right, text});
+    // p.knoten may grow below: the new node is written through its index.
+    auto knoten = [&p, index]() -> termintern::TAuswertungsKnoten& {
+        return p.knoten[static_cast<std::size_t>(index)];
+    };
     const TKindOfToken art = termintern::artDesTextes(text);
     switch (art) {
     case TKindOfToken::ganzeZahl: {
         std::int32_t z = 0;
-        if (!termintern::ganzzahl32(text, z)) {
+        if (!termintern::ganzzahl32(text, z))
             setzeFehler(50, 0);
-            return 0;
-        }
-        return z;
+        knoten().zahl = z;
+        return index;
     }
     case TKindOfToken::kommaZahl:
-        return nodeToFloat(b);
     case TKindOfToken::konstante:
-        return text == "e" ? termintern::eulerZahl : termintern::piZahl;
+        knoten().zahl = nodeToFloat(b);
+        return index;
     case TKindOfToken::variable:
-        return variablenWert(text[0]);
+        p.buchstaben.include(text[0]);
+        knoten().op = Op::variable;
+        knoten().buchstabe = text[0];
+        return index;
     case TKindOfToken::plus:
     case TKindOfToken::minus:
     case TKindOfToken::mal:
     case TKindOfToken::hoch: {
-        const long double l = knotenWert(b->left, tiefe + 1);
-        if (cancel || termTreeError.number != 0)
+        const std::int32_t links = uebersetzen(b->left, tiefe + 1);
+        knoten().links = links;
+        std::int32_t n = 0;
+        const TBinTreeNode* r = b->right;
+        if (art == TKindOfToken::hoch && r != nullptr && r->left == nullptr && r->right == nullptr &&
+            termintern::ganzzahl32(knotenText(r), n) && n >= 1 && n <= 64) {
+            // a whole exponent (x^2, x^3): multiplied out directly
+            p.pruefungen.push_back({r, nullptr, nullptr, knotenText(r)});
+            knoten().op = Op::hochGanz;
+            knoten().ganz = n;
+            return index;
+        }
+        const std::int32_t rechts = uebersetzen(r, tiefe + 1);
+        knoten().rechts = rechts;
+        knoten().op = art == TKindOfToken::plus    ? Op::plus
+                      : art == TKindOfToken::minus ? Op::minus
+                      : art == TKindOfToken::mal   ? Op::mal
+                                                   : Op::hoch;
+        return index;
+    }
+    case TKindOfToken::geteilt: {
+        const std::int32_t links = uebersetzen(b->left, tiefe + 1);
+        const std::int32_t rechts = uebersetzen(b->right, tiefe + 1);
+        knoten().links = links;
+        knoten().rechts = rechts;
+        knoten().op = Op::geteilt;
+        return index;
+    }
+    case TKindOfToken::klammerauf: {
+        const std::int32_t rechts = uebersetzen(b->right, tiefe + 1);
+        knoten().rechts = rechts;
+        knoten().op = Op::funktion;
+        knoten().funktion = kindOfFunction(b->left);
+        return index;
+    }
+    default:
+        // A relation reached through compute, or a lone function name, has
+        // no value of its own (the value 0 of a new node).
+        return index;
+    }
+}
+
+long double TTermTree::knotenWert(const termintern::TAuswertungsKnoten& k)
+{
+    using Op = termintern::TAuswertungsKnoten::Op;
+    const termintern::TAuswertungsKnoten* alle = programm_->knoten.data();
+    auto gestoppt = [this] { return cancel || termTreeError.number != 0; };
+    switch (k.op) {
+    case Op::zahl:
+        return k.zahl;
+    case Op::variable:
+        return computeArt_ == TKindOfCompute::one ? computeX_ : variablenWert(k.buchstabe);
+    case Op::plus:
+    case Op::minus:
+    case Op::mal:
+    case Op::hoch: {
+        const long double l = knotenWert(alle[k.links]);
+        if (gestoppt())
             return 0;
-        const long double r = knotenWert(b->right, tiefe + 1);
-        if (cancel || termTreeError.number != 0)
+        const long double r = knotenWert(alle[k.rechts]);
+        if (gestoppt())
             return 0;
-        long double ergebnis = 0;
-        switch (art) {
-        case TKindOfToken::hoch:
+        long double ergebnis;
+        if (k.op == Op::hoch)
             return potenzBerechnen(l, r);
-        case TKindOfToken::plus:
+        if (k.op == Op::plus) {
             ergebnis = l + r;
-            break;
-        case TKindOfToken::minus:
+        } else if (k.op == Op::mal) {
+            ergebnis = l * r;
+        } else {
             if (gleichMitToleranz(l, r))
                 return 0;
             ergebnis = l - r;
-            break;
-        default:
-            ergebnis = l * r;
-            break;
         }
         if (!std::isfinite(ergebnis)) {
             setzeFehler(12, 0);
@@ -224,16 +324,31 @@ long double TTermTree::knotenWert(const TBinTreeNode* b, int tiefe)
         }
         return ergebnis;
     }
-    case TKindOfToken::geteilt: {
-        const long double r = knotenWert(b->right, tiefe + 1);
-        if (cancel || termTreeError.number != 0)
+    case Op::hochGanz: {
+        // potenzBerechnen for a whole exponent n >= 1: a base within 1e-100
+        // of 0 gives 0, else the product (1 and -1 come out exact)
+        const long double basis = knotenWert(alle[k.links]);
+        if (gestoppt() || std::fabs(basis) <= exakt)
+            return 0;
+        long double ergebnis = basis;
+        for (std::int32_t i = 1; i < k.ganz; ++i)
+            ergebnis *= basis;
+        if (!std::isfinite(ergebnis)) {
+            setzeFehler(12, 0);
+            return 0;
+        }
+        return ergebnis;
+    }
+    case Op::geteilt: {
+        const long double r = knotenWert(alle[k.rechts]);
+        if (gestoppt())
             return 0;
         if (std::fabs(r) <= nahNull) {
             setzeFehler(6, 0);
             return 0;
         }
-        const long double l = knotenWert(b->left, tiefe + 1);
-        if (cancel || termTreeError.number != 0)
+        const long double l = knotenWert(alle[k.links]);
+        if (gestoppt())
             return 0;
         const long double ergebnis = l / r;
         if (!std::isfinite(ergebnis)) {
@@ -242,16 +357,14 @@ long double TTermTree::knotenWert(const TBinTreeNode* b, int tiefe)
         }
         return ergebnis;
     }
-    case TKindOfToken::klammerauf: {
-        const long double a = knotenWert(b->right, tiefe + 1);
-        if (cancel || termTreeError.number != 0)
+    case Op::funktion: {
+        const long double a = knotenWert(alle[k.rechts]);
+        if (gestoppt())
             return 0;
-        return computeFunction(b->left, a);
+        return funktionswert(k.funktion, a);
     }
-    default:
-        // A relation reached through compute, or a lone function name.
-        return 0;
     }
+    return 0;
 }
 
 long double TTermTree::potenzBerechnen(long double basis, long double exponent)
@@ -300,6 +413,11 @@ long double TTermTree::potenzBerechnen(long double basis, long double exponent)
 
 long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
 {
+    return funktionswert(kindOfFunction(b), wert);
+}
+
+long double TTermTree::funktionswert(TKindOfFunction art, long double wert)
+{
     using F = TKindOfFunction;
     using namespace termintern;
     auto fehler = [this](int nummer) {
@@ -314,7 +432,7 @@ long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
         return c == static_cast<long double>(n) && ((n % 2 != 0) == ungerade);
     };
 
-    switch (kindOfFunction(b)) {
+    switch (art) {
     case F::abs:
         return std::fabs(wert);
     case F::signum:

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace termintern {
 
@@ -41,9 +42,61 @@ TKindOfFunction funktionsArt(std::string_view t);
 // |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16).
 inline bool gleichMitToleranz(long double a, long double b)
 {
-    const long double eps = std::fmax(std::fmin(std::fabs(a), std::fabs(b)) * 1e-16L, 1e-16L);
-    return std::fabs(a - b) <= eps;
+    const long double d = std::fabs(a - b);
+    if (d <= 1e-16L)
+        return true;
+    const long double betragA = std::fabs(a);
+    const long double betragB = std::fabs(b);
+    return d <= (betragA < betragB ? betragA : betragB) * 1e-16L;
 }
+
+// A subtree translated for evaluation. `pruefungen` lists the nodes in
+// preorder with what they held at translation time; the translation may be
+// used again only while every node still holds the same text and children
+// (the first node is the subtree's root, and each further one is a child
+// checked before it, so only live nodes are read). `knoten` is the subtree
+// with every text already classified and every number converted; the
+// evaluation walks it recursively in the order of the rules.
+struct TAuswertungsKnoten {
+    enum class Op : std::uint8_t {
+        zahl,     // the value `zahl`
+        variable, // the value of `buchstabe`
+        plus,
+        minus,
+        mal,
+        hoch,
+        hochGanz, // links to the power `ganz` (a whole exponent 1..64)
+        geteilt,
+        funktion, // `funktion` of rechts
+    };
+    Op op = Op::zahl;
+    TKindOfFunction funktion = TKindOfFunction::keine;
+    char buchstabe = 0;
+    std::int32_t ganz = 0;
+    // indices into TAuswertungsProgramm::knoten, -1 for none
+    std::int32_t links = -1;
+    std::int32_t rechts = -1;
+    long double zahl = 0;
+};
+
+struct TAuswertungsProgramm {
+    using Knoten = TAuswertungsKnoten;
+    struct Pruefung {
+        const TBinTreeNode* knoten;
+        const TBinTreeNode* links;
+        const TBinTreeNode* rechts;
+        std::string text;
+    };
+
+    const TBinTreeNode* wurzel = nullptr;
+    bool gueltig = false;
+    std::vector<Pruefung> pruefungen;
+    // the root is knoten[0]
+    std::vector<Knoten> knoten;
+    // the letters of the subtree, and the one bound to x in mode `two`
+    TVarSet buchstaben;
+    char xBuchstabe = 0;
+};
 
 // Extended-precision functions on the x87 unit (as the program has always
 // computed them); other targets use the C library.
