@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
 class TString;
@@ -185,6 +186,14 @@ public:
     long double treeValue(long double x);
     // The entry of the plot of a function of two variables.
     long double treeValue(long double x, long double y);
+    // treeValue(x) for every x of xs at once (a whole curve): werte[i] is the
+    // value at xs[i] and fehler[i] its error number, 0 when the value is
+    // valid. A tree that cannot be evaluated at all ("=" at the root, too
+    // deep) gives its error at every point and in termTreeError; while
+    // cancel is set nothing is evaluated and every fehler[i] is -1. The
+    // three spans have the same length.
+    void treeValues(std::span<const long double> xs, std::span<long double> werte,
+                    std::span<int> fehler);
     // The function of the name leaf b at wert; sets the error on a domain
     // violation.
     long double computeFunction(const TBinTreeNode* b, long double wert);
@@ -261,6 +270,8 @@ private:
     void programmUebersetzen(const TBinTreeNode* b);
     std::int32_t uebersetzen(const TBinTreeNode* b, int tiefe);
     long double knotenWert(const termintern::TAuswertungsKnoten& k);
+    void blockWert(const termintern::TAuswertungsKnoten& k, const long double* x, long double* aus,
+                   int* fehler, std::size_t anzahl, std::size_t stufe);
     long double funktionswert(TKindOfFunction art, long double wert);
     long double potenzBerechnen(long double basis, long double exponent);
     long double variablenWert(char letter);

@@ -15,6 +15,7 @@
 #include "platform/numbertext.h"
 #include "platform/services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -29,6 +30,8 @@ constexpr long double exakt = 1e-100L;
 constexpr long double int64Min = -9223372036854775808.0L;
 constexpr long double int64Max = 9223372036854775807.0L;
 constexpr long double int32Max = 2147483647.0L;
+// points per block of treeValues
+constexpr std::size_t blockGroesse = 256;
 
 // base^n for an integral n (|n| <= 2^31 - 1) by repeated squaring; a negative
 // n gives the reciprocal of base^|n|.
@@ -45,6 +48,232 @@ long double ganzzahligePotenz(long double basis, long double n)
             faktor *= faktor;
     }
     return n < 0 ? 1.0L / ergebnis : ergebnis;
+}
+
+
+// basis^exponent by the rules of the program; fehler receives the error
+// number (0: none).
+long double potenzWert(long double basis, long double exponent, int& fehler)
+{
+    if (exponent < int64Min || exponent > int64Max) {
+        fehler = 50;
+        return 0;
+    }
+    const bool ganzzahlig = exponent == std::trunc(exponent);
+    if ((!ganzzahlig || exponent > int32Max) && basis < 0) {
+        fehler = 13;
+        return 0;
+    }
+    if (std::fabs(basis) <= exakt) {
+        if (exponent < 0) {
+            fehler = 6;
+            return 0;
+        }
+        if (std::fabs(exponent) <= exakt) {
+            fehler = 8;
+            return 0;
+        }
+        return 0;
+    }
+    if (std::fabs(basis - 1) <= exakt)
+        return 1;
+    if (std::fabs(basis + 1) <= exakt) {
+        const std::int32_t n = rundeInteger(exponent);
+        if (std::fabs(exponent - static_cast<long double>(n)) <= exakt)
+            return (n % 2 != 0) ? -1 : 1;
+    }
+    long double ergebnis = 0;
+    if (ganzzahlig && std::fabs(exponent) <= int32Max)
+        ergebnis = ganzzahligePotenz(basis, exponent);
+    else
+        ergebnis = termintern::powPositivExt(basis, exponent);
+    if (!std::isfinite(ergebnis)) {
+        const long double betrag = std::fabs(basis);
+        if ((betrag < 1 && exponent > 0) || (betrag > 1 && exponent < 0))
+            return 0;
+        fehler = 12;
+        return 0;
+    }
+    return ergebnis;
+}
+
+// The function art at wert; fehler receives the error number of a domain
+// violation (0: none).
+long double funktionsWert(TKindOfFunction art, long double wert, int& fehler)
+{
+    using F = TKindOfFunction;
+    using namespace termintern;
+    auto fehlerWert = [&fehler](int nummer) {
+        fehler = nummer;
+        return 0.0L;
+    };
+    auto endlich = [&fehlerWert](long double v, int nummer) {
+        return std::isfinite(v) ? v : fehlerWert(nummer);
+    };
+    // tan and cot have their poles where 2*wert/pi is an odd or even integer.
+    auto polTest = [wert](bool ungerade) {
+        const long double c = 2 * wert / piZahl;
+        const std::int32_t n = rundeInteger(c);
+        return c == static_cast<long double>(n) && ((n % 2 != 0) == ungerade);
+    };
+
+    switch (art) {
+    case F::abs:
+        return std::fabs(wert);
+    case F::signum:
+        if (std::fabs(wert) <= nahNull)
+            return 0;
+        return wert < 0 ? -1 : 1;
+    case F::sinus:
+        return sinExt(wert);
+    case F::cosinus:
+        return cosExt(wert);
+    case F::tangens:
+        if (polTest(true))
+            return fehlerWert(20);
+        return endlich(tanExt(wert), 11);
+    case F::cotangens:
+        if (polTest(false))
+            return fehlerWert(21);
+        return endlich(1.0L / tanExt(wert), 11);
+    case F::arccosinus:
+        if (std::fabs(wert) > 1)
+            return fehlerWert(23);
+        return std::acos(wert);
+    case F::arcsinus:
+        if (std::fabs(wert) > 1)
+            return fehlerWert(22);
+        return std::asin(wert);
+    case F::arctangens:
+        return atanExt(wert);
+    case F::arccotangens:
+        if (std::fabs(wert) <= nahNull)
+            return piZahl / 2;
+        return atanExt(1.0L / wert);
+    case F::sinush:
+        return endlich(std::sinh(wert), 50);
+    case F::cosinush:
+        return endlich(std::cosh(wert), 50);
+    case F::tangensh:
+        return std::tanh(wert);
+    case F::cotangensh:
+        if (std::fabs(wert) <= nahNull)
+            return fehlerWert(31);
+        return endlich(1.0L / std::tanh(wert), 50);
+    case F::arsinush:
+        return endlich(std::asinh(wert), 50);
+    case F::arcosinush:
+        if (wert < 1)
+            return fehlerWert(32);
+        return endlich(std::acosh(wert), 50);
+    case F::artangensh:
+        if (std::fabs(wert) >= 1)
+            return fehlerWert(33);
+        return std::atanh(wert);
+    case F::arcotangensh:
+        if (std::fabs(wert) <= 1)
+            return fehlerWert(34);
+        return std::atanh(1.0L / wert);
+    case F::ln:
+        if (wert <= 0)
+            return fehlerWert(9);
+        return lnExt(wert);
+    case F::sqrt:
+        if (wert < 0)
+            return fehlerWert(7);
+        return std::sqrt(wert);
+    case F::secans:
+    case F::cosecans:
+    case F::arcsecans:
+    case F::arccosecans:
+    case F::secansh:
+    case F::cosecansh:
+    case F::arsecansh:
+    case F::arcosecansh:
+    case F::lg2:
+    case F::lg10:
+    case F::sqrt3:
+    case F::keine:
+        // Rewritten by build; never in a built tree.
+        return 0;
+    }
+    return 0;
+}
+
+
+// potenzWert for a whole exponent n >= 1: a base within 1e-100 of 0 gives
+// 0, else the product (the bases 1 and -1 come out exact).
+inline long double ganzePotenzWert(long double basis, std::int32_t n, int& fehler)
+{
+    if (std::fabs(basis) <= exakt)
+        return 0;
+    long double ergebnis = basis;
+    for (std::int32_t i = 1; i < n; ++i)
+        ergebnis *= basis;
+    if (!std::isfinite(ergebnis)) {
+        fehler = 12;
+        return 0;
+    }
+    return ergebnis;
+}
+
+// l + r, l - r (0 for values equal within the tolerance) or l * r; an
+// overflow is error 12.
+inline long double verknuepfung(termintern::TAuswertungsKnoten::Op op, long double l, long double r,
+                                int& fehler)
+{
+    using Op = termintern::TAuswertungsKnoten::Op;
+    long double ergebnis;
+    if (op == Op::plus) {
+        ergebnis = l + r;
+    } else if (op == Op::mal) {
+        ergebnis = l * r;
+    } else {
+        if (gleichMitToleranz(l, r))
+            return 0;
+        ergebnis = l - r;
+    }
+    if (!std::isfinite(ergebnis)) {
+        fehler = 12;
+        return 0;
+    }
+    return ergebnis;
+}
+
+// l / r for |r| > 1e-16; an overflow is error 6.
+inline long double quotient(long double l, long double r, int& fehler)
+{
+    const long double ergebnis = l / r;
+    if (!std::isfinite(ergebnis)) {
+        fehler = 6;
+        return 0;
+    }
+    return ergebnis;
+}
+
+// aus[i] := f(aus[i], r[i] or c, fehler[i]) for every point without an error.
+template <class F>
+inline void punktweise(long double* aus, const long double* r, long double c, int* fehler,
+                       std::size_t anzahl, F f)
+{
+    if (r != nullptr) {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0)
+                aus[i] = f(aus[i], r[i], fehler[i]);
+    } else {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0)
+                aus[i] = f(aus[i], c, fehler[i]);
+    }
+}
+
+// aus[i] := f(aus[i]) for every point without an error (f has no errors).
+template <class F>
+inline void einstellig(long double* aus, const int* fehler, std::size_t anzahl, F f)
+{
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (fehler[i] == 0)
+            aus[i] = f(aus[i]);
 }
 
 } // namespace
@@ -306,37 +535,22 @@ long double TTermTree::knotenWert(const termintern::TAuswertungsKnoten& k)
         const long double r = knotenWert(alle[k.rechts]);
         if (gestoppt())
             return 0;
-        long double ergebnis;
         if (k.op == Op::hoch)
             return potenzBerechnen(l, r);
-        if (k.op == Op::plus) {
-            ergebnis = l + r;
-        } else if (k.op == Op::mal) {
-            ergebnis = l * r;
-        } else {
-            if (gleichMitToleranz(l, r))
-                return 0;
-            ergebnis = l - r;
-        }
-        if (!std::isfinite(ergebnis)) {
-            setzeFehler(12, 0);
-            return 0;
-        }
+        int fehler = 0;
+        const long double ergebnis = verknuepfung(k.op, l, r, fehler);
+        if (fehler != 0)
+            setzeFehler(fehler, 0);
         return ergebnis;
     }
     case Op::hochGanz: {
-        // potenzBerechnen for a whole exponent n >= 1: a base within 1e-100
-        // of 0 gives 0, else the product (1 and -1 come out exact)
         const long double basis = knotenWert(alle[k.links]);
-        if (gestoppt() || std::fabs(basis) <= exakt)
+        if (gestoppt())
             return 0;
-        long double ergebnis = basis;
-        for (std::int32_t i = 1; i < k.ganz; ++i)
-            ergebnis *= basis;
-        if (!std::isfinite(ergebnis)) {
-            setzeFehler(12, 0);
-            return 0;
-        }
+        int fehler = 0;
+        const long double ergebnis = ganzePotenzWert(basis, k.ganz, fehler);
+        if (fehler != 0)
+            setzeFehler(fehler, 0);
         return ergebnis;
     }
     case Op::geteilt: {
@@ -350,11 +564,10 @@ long double TTermTree::knotenWert(const termintern::TAuswertungsKnoten& k)
         const long double l = knotenWert(alle[k.links]);
         if (gestoppt())
             return 0;
-        const long double ergebnis = l / r;
-        if (!std::isfinite(ergebnis)) {
-            setzeFehler(6, 0);
-            return 0;
-        }
+        int fehler = 0;
+        const long double ergebnis = quotient(l, r, fehler);
+        if (fehler != 0)
+            setzeFehler(fehler, 0);
         return ergebnis;
     }
     case Op::funktion: {
@@ -367,48 +580,162 @@ long double TTermTree::knotenWert(const termintern::TAuswertungsKnoten& k)
     return 0;
 }
 
-long double TTermTree::potenzBerechnen(long double basis, long double exponent)
+
+void TTermTree::treeValues(std::span<const long double> xs, std::span<long double> werte,
+                           std::span<int> fehler)
 {
-    if (exponent < int64Min || exponent > int64Max) {
-        setzeFehler(50, 0);
-        return 0;
+    const std::size_t anzahl = std::min({xs.size(), werte.size(), fehler.size()});
+    resetError();
+    if (cancel) {
+        std::fill_n(werte.begin(), anzahl, 0.0L);
+        std::fill_n(fehler.begin(), anzahl, -1);
+        return;
     }
-    const bool ganzzahlig = exponent == std::trunc(exponent);
-    if ((!ganzzahlig || exponent > int32Max) && basis < 0) {
-        setzeFehler(13, 0);
-        return 0;
+    if (root != nullptr && knotenText(root) == "=")
+        setzeFehler(10, 0);
+    else if (!programmPasst(root))
+        programmUebersetzen(root);
+    if (termTreeError.number != 0) {
+        std::fill_n(werte.begin(), anzahl, 0.0L);
+        std::fill_n(fehler.begin(), anzahl, termTreeError.number);
+        return;
     }
-    if (std::fabs(basis) <= exakt) {
-        if (exponent < 0) {
-            setzeFehler(6, 0);
-            return 0;
+    computeArt_ = TKindOfCompute::one;
+    for (std::size_t start = 0; start < anzahl; start += blockGroesse) {
+        const std::size_t m = std::min(blockGroesse, anzahl - start);
+        long double* w = werte.data() + start;
+        int* f = fehler.data() + start;
+        std::fill_n(f, m, 0);
+        blockWert(programm_->knoten.front(), xs.data() + start, w, f, m, 0);
+        for (std::size_t i = 0; i < m; ++i)
+            if (f[i] != 0 || std::fabs(w[i]) <= nahNull)
+                w[i] = 0;
+    }
+}
+
+// The values of node k at the points x[0..anzahl) into aus; the first error
+// of each point (in the order of the recursive rules) goes to fehler, and a
+// point with an error keeps it (its later values are meaningless).
+void TTermTree::blockWert(const termintern::TAuswertungsKnoten& k, const long double* x,
+                          long double* aus, int* fehler, std::size_t anzahl, std::size_t stufe)
+{
+    using Op = termintern::TAuswertungsKnoten::Op;
+    termintern::TAuswertungsProgramm& p = *programm_;
+    const termintern::TAuswertungsKnoten* alle = p.knoten.data();
+    // a second operand: a constant, the points themselves, or a working block
+    auto operand = [&](const termintern::TAuswertungsKnoten& o, long double& konstante) -> const long double* {
+        if (o.op == Op::zahl) {
+            konstante = o.zahl;
+            return nullptr;
         }
-        if (std::fabs(exponent) <= exakt) {
-            setzeFehler(8, 0);
-            return 0;
+        if (o.op == Op::variable)
+            return x;
+        if (p.puffer.size() <= stufe)
+            p.puffer.resize(stufe + 1);
+        p.puffer[stufe].resize(blockGroesse);
+        long double* block = p.puffer[stufe].data();
+        blockWert(o, x, block, fehler, anzahl, stufe + 1);
+        return block;
+    };
+    switch (k.op) {
+    case Op::zahl:
+        std::fill_n(aus, anzahl, k.zahl);
+        return;
+    case Op::variable:
+        std::copy_n(x, anzahl, aus);
+        return;
+    case Op::plus:
+    case Op::minus:
+    case Op::mal:
+    case Op::hoch: {
+        blockWert(alle[k.links], x, aus, fehler, anzahl, stufe);
+        long double c = 0;
+        const long double* r = operand(alle[k.rechts], c);
+        switch (k.op) {
+        case Op::plus:
+            punktweise(aus, r, c, fehler, anzahl, [](long double a, long double b, int& f) {
+                return verknuepfung(Op::plus, a, b, f);
+            });
+            break;
+        case Op::minus:
+            punktweise(aus, r, c, fehler, anzahl, [](long double a, long double b, int& f) {
+                return verknuepfung(Op::minus, a, b, f);
+            });
+            break;
+        case Op::mal:
+            punktweise(aus, r, c, fehler, anzahl, [](long double a, long double b, int& f) {
+                return verknuepfung(Op::mal, a, b, f);
+            });
+            break;
+        default:
+            punktweise(aus, r, c, fehler, anzahl, potenzWert);
+            break;
         }
-        return 0;
+        return;
     }
-    if (std::fabs(basis - 1) <= exakt)
-        return 1;
-    if (std::fabs(basis + 1) <= exakt) {
-        const std::int32_t n = rundeInteger(exponent);
-        if (std::fabs(exponent - static_cast<long double>(n)) <= exakt)
-            return (n % 2 != 0) ? -1 : 1;
+    case Op::hochGanz:
+        blockWert(alle[k.links], x, aus, fehler, anzahl, stufe);
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0)
+                aus[i] = ganzePotenzWert(aus[i], k.ganz, fehler[i]);
+        return;
+    case Op::geteilt: {
+        // the denominator first
+        long double c = 0;
+        const long double* r = operand(alle[k.rechts], c);
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0 && std::fabs(r != nullptr ? r[i] : c) <= nahNull)
+                fehler[i] = 6;
+        blockWert(alle[k.links], x, aus, fehler, anzahl, stufe + 1);
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0)
+                aus[i] = quotient(aus[i], r != nullptr ? r[i] : c, fehler[i]);
+        return;
     }
-    long double ergebnis = 0;
-    if (ganzzahlig && std::fabs(exponent) <= int32Max)
-        ergebnis = ganzzahligePotenz(basis, exponent);
-    else
-        ergebnis = termintern::powPositivExt(basis, exponent);
-    if (!std::isfinite(ergebnis)) {
-        const long double betrag = std::fabs(basis);
-        if ((betrag < 1 && exponent > 0) || (betrag > 1 && exponent < 0))
-            return 0;
-        setzeFehler(12, 0);
-        return 0;
+    case Op::funktion:
+        blockWert(alle[k.rechts], x, aus, fehler, anzahl, stufe);
+        // the frequent functions without a domain test in tight loops
+        switch (k.funktion) {
+        case TKindOfFunction::sinus:
+            einstellig(aus, fehler, anzahl, [](long double a) { return termintern::sinExt(a); });
+            return;
+        case TKindOfFunction::cosinus:
+            einstellig(aus, fehler, anzahl, [](long double a) { return termintern::cosExt(a); });
+            return;
+        case TKindOfFunction::abs:
+            einstellig(aus, fehler, anzahl, [](long double a) { return std::fabs(a); });
+            return;
+        case TKindOfFunction::arctangens:
+            einstellig(aus, fehler, anzahl, [](long double a) { return termintern::atanExt(a); });
+            return;
+        case TKindOfFunction::ln:
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                if (fehler[i] == 0) {
+                    if (aus[i] <= 0)
+                        fehler[i] = 9;
+                    else
+                        aus[i] = termintern::lnExt(aus[i]);
+                }
+            }
+            return;
+        case TKindOfFunction::sqrt:
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                if (fehler[i] == 0) {
+                    if (aus[i] < 0)
+                        fehler[i] = 7;
+                    else
+                        aus[i] = std::sqrt(aus[i]);
+                }
+            }
+            return;
+        default:
+            break;
+        }
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0)
+                aus[i] = funktionsWert(k.funktion, aus[i], fehler[i]);
+        return;
     }
-    return ergebnis;
 }
 
 long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
@@ -418,99 +745,21 @@ long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
 
 long double TTermTree::funktionswert(TKindOfFunction art, long double wert)
 {
-    using F = TKindOfFunction;
-    using namespace termintern;
-    auto fehler = [this](int nummer) {
-        setzeFehler(nummer, 0);
-        return 0.0L;
-    };
-    auto endlich = [&fehler](long double v, int nummer) { return std::isfinite(v) ? v : fehler(nummer); };
-    // tan and cot have their poles where 2*wert/pi is an odd or even integer.
-    auto polTest = [wert](bool ungerade) {
-        const long double c = 2 * wert / piZahl;
-        const std::int32_t n = rundeInteger(c);
-        return c == static_cast<long double>(n) && ((n % 2 != 0) == ungerade);
-    };
-
-    switch (art) {
-    case F::abs:
-        return std::fabs(wert);
-    case F::signum:
-        if (std::fabs(wert) <= nahNull)
-            return 0;
-        return wert < 0 ? -1 : 1;
-    case F::sinus:
-        return sinExt(wert);
-    case F::cosinus:
-        return cosExt(wert);
-    case F::tangens:
-        if (polTest(true))
-            return fehler(20);
-        return endlich(tanExt(wert), 11);
-    case F::cotangens:
-        if (polTest(false))
-            return fehler(21);
-        return endlich(1.0L / tanExt(wert), 11);
-    case F::arccosinus:
-        if (std::fabs(wert) > 1)
-            return fehler(23);
-        return std::acos(wert);
-    case F::arcsinus:
-        if (std::fabs(wert) > 1)
-            return fehler(22);
-        return std::asin(wert);
-    case F::arctangens:
-        return atanExt(wert);
-    case F::arccotangens:
-        if (std::fabs(wert) <= nahNull)
-            return piZahl / 2;
-        return atanExt(1.0L / wert);
-    case F::sinush:
-        return endlich(std::sinh(wert), 50);
-    case F::cosinush:
-        return endlich(std::cosh(wert), 50);
-    case F::tangensh:
-        return std::tanh(wert);
-    case F::cotangensh:
-        if (std::fabs(wert) <= nahNull)
-            return fehler(31);
-        return endlich(1.0L / std::tanh(wert), 50);
-    case F::arsinush:
-        return endlich(std::asinh(wert), 50);
-    case F::arcosinush:
-        if (wert < 1)
-            return fehler(32);
-        return endlich(std::acosh(wert), 50);
-    case F::artangensh:
-        if (std::fabs(wert) >= 1)
-            return fehler(33);
-        return std::atanh(wert);
-    case F::arcotangensh:
-        if (std::fabs(wert) <= 1)
-            return fehler(34);
-        return std::atanh(1.0L / wert);
-    case F::ln:
-        if (wert <= 0)
-            return fehler(9);
-        return lnExt(wert);
-    case F::sqrt:
-        if (wert < 0)
-            return fehler(7);
-        return std::sqrt(wert);
-    case F::secans:
-    case F::cosecans:
-    case F::arcsecans:
-    case F::arccosecans:
-    case F::secansh:
-    case F::cosecansh:
-    case F::arsecansh:
-    case F::arcosecansh:
-    case F::lg2:
-    case F::lg10:
-    case F::sqrt3:
-    case F::keine:
-        // Rewritten by build; never in a built tree.
-        return 0;
-    }
+    int fehler = 0;
+    const long double v = funktionsWert(art, wert, fehler);
+    if (fehler == 0)
+        return v;
+    setzeFehler(fehler, 0);
     return 0;
 }
+
+long double TTermTree::potenzBerechnen(long double basis, long double exponent)
+{
+    int fehler = 0;
+    const long double v = potenzWert(basis, exponent, fehler);
+    if (fehler == 0)
+        return v;
+    setzeFehler(fehler, 0);
+    return 0;
+}
+

@@ -96,6 +96,8 @@ struct TAuswertungsProgramm {
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
+    // working values of treeValues, one block per level of the subtree
+    std::vector<std::vector<long double>> puffer;
 };
 
 // Extended-precision functions on the x87 unit (as the program has always

@@ -1,7 +1,8 @@
 // Evaluation of parsed terms at 100000 points, as plotting does it (one value
 // per pixel column, many curves), side by side with muparser on the same
-// terms and points. Before timing, both are evaluated at every point and the
-// largest relative difference is printed.
+// terms and points: point by point (treeValue(x)) and as whole curves
+// (treeValues, 1000 points per curve). Before timing, both are evaluated at
+// every point and the largest relative difference is printed.
 
 #include "core/termclss.h"
 
@@ -10,7 +11,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -73,6 +76,28 @@ void BM_Quadrivo(benchmark::State& state)
     state.SetLabel(t.unser);
 }
 
+void BM_QuadrivoKurven(benchmark::State& state)
+{
+    constexpr std::size_t punkteJeKurve = 1000;
+    const Term& t = terme[state.range(0)];
+    auto baum = unserBaum(t);
+    const std::vector<double> p = punkte();
+    std::vector<long double> xs(p.begin(), p.end());
+    std::vector<long double> werte(xs.size());
+    std::vector<int> fehler(xs.size());
+    for (auto _ : state) {
+        for (std::size_t start = 0; start < xs.size(); start += punkteJeKurve) {
+            const std::size_t n = std::min(punkteJeKurve, xs.size() - start);
+            baum->treeValues(std::span(xs).subspan(start, n), std::span(werte).subspan(start, n),
+                             std::span(fehler).subspan(start, n));
+        }
+        benchmark::DoNotOptimize(werte.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * anzahlPunkte);
+    state.SetLabel(t.unser);
+}
+
 void BM_MuParser(benchmark::State& state)
 {
     const Term& t = terme[state.range(0)];
@@ -91,6 +116,7 @@ void BM_MuParser(benchmark::State& state)
 }
 
 BENCHMARK(BM_Quadrivo)->DenseRange(0, std::size(terme) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuadrivoKurven)->DenseRange(0, std::size(terme) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MuParser)->DenseRange(0, std::size(terme) - 1)->Unit(benchmark::kMillisecond);
 
 // The largest relative difference of the two at all points; false when a
@@ -104,11 +130,16 @@ bool gleicheWerte()
         MuParser m(t);
         double groessteAbweichung = 0;
         int fehler = 0;
-        for (double x : p) {
+        std::vector<long double> xs(p.begin(), p.end());
+        std::vector<long double> kurve(xs.size());
+        std::vector<int> kurvenFehler(xs.size());
+        baum->treeValues(xs, kurve, kurvenFehler);
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const double x = p[i];
             const long double w = baum->treeValue(static_cast<long double>(x));
             m.x = x;
             const double r = m.parser.Eval();
-            if (!baum->noError()) {
+            if (!baum->noError() || kurvenFehler[i] != 0 || kurve[i] != w) {
                 ++fehler;
                 continue;
             }

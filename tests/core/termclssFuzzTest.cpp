@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,12 +41,25 @@ protected:
             EXPECT_FALSE(baum.getErrorText().empty()) << text;
             return false;
         }
-        for (long double x : {-2.0L, -0.5L, 0.0L, 1.0L, 3.7L, 1e10L}) {
+        // a whole curve gives the values and errors of the single points
+        const std::vector<long double> punkte{-2.0L, -0.5L, 0.0L, 1.0L, 3.7L, 1e10L};
+        std::vector<long double> kurve(punkte.size());
+        std::vector<int> kurvenFehler(punkte.size());
+        baum.treeValues(punkte, kurve, kurvenFehler);
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            const long double w = baum.treeValue(punkte[i]);
+            EXPECT_EQ(kurvenFehler[i], baum.termTreeError.number) << text;
+            if (baum.noError()) {
+                EXPECT_EQ(kurve[i], w) << text;
+            }
+        }
+        for (long double x : punkte) {
             const long double w = baum.treeValue(x);
-            if (baum.noError())
+            if (baum.noError()) {
                 EXPECT_TRUE(std::isfinite(w)) << text;
-            else
+            } else {
                 EXPECT_FALSE(baum.getErrorText().empty()) << text;
+            }
             baum.treeValue(x, -x);
         }
         baum.treeValue(); // the prompt is cancelled by the recorder

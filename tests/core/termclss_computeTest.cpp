@@ -236,6 +236,50 @@ TEST_F(TermValueTest, cancelledPromptIsNoSuccess)
     EXPECT_TRUE(baum->noError());
 }
 
+TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
+{
+    const char* terme[] = {
+        "x^3-2*x^2+sin(x)/x", "sqrt(abs(x))*e^(-x^2)", "1/(x-1)+ln(x)", "tan(x*pi/4)",
+        "(x-2)^(1/3)",        "x^x",                   "sqrt(x)/sqrt(4-x)", "cot(x)*arcsin(x/4)",
+        "10^(x*1000)",        "0^x",                   "2/x/(x-3)",     "arcoth(x)+artanh(1/x)",
+        "5",                  "y*x",                   "sign(x)*abs(x)^0,5",
+    };
+    std::vector<long double> xs;
+    for (int i = -40; i <= 40; ++i)
+        xs.push_back(i / 4.0L);
+    xs.push_back(1e-20L);
+    xs.push_back(-1e300L);
+    std::vector<long double> werte(xs.size());
+    std::vector<int> fehler(xs.size());
+    for (const char* term : terme) {
+        SCOPED_TRACE(term);
+        auto baum = gebaut(term);
+        ASSERT_TRUE(baum->noError());
+        baum->treeValues(xs, werte, fehler);
+        int gueltig = 0;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            SCOPED_TRACE(static_cast<double>(xs[i]));
+            const long double w = baum->treeValue(xs[i]);
+            EXPECT_EQ(fehler[i], baum->termTreeError.number);
+            if (baum->noError()) {
+                EXPECT_EQ(werte[i], w);
+                ++gueltig;
+            }
+        }
+        EXPECT_GT(gueltig, 0);
+    }
+
+    auto gleichung = gebaut("x^2=4");
+    gleichung->treeValues(xs, werte, fehler);
+    EXPECT_EQ(fehler[0], 10);
+    EXPECT_EQ(gleichung->termTreeError.number, 10);
+
+    auto abgebrochen = gebaut("x");
+    abgebrochen->cancel = true;
+    abgebrochen->treeValues(xs, werte, fehler);
+    EXPECT_EQ(fehler[3], -1);
+}
+
 TEST_F(TermValueTest, computeFunctionOfANameLeaf)
 {
     auto baum = gebaut("sqrt(x)");
