@@ -1,6 +1,7 @@
 #include "core/termclss.h"
 
 #include "core/Utils.h"
+#include "core/baseClss.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,29 @@ TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
     abgebrochen->cancel = true;
     abgebrochen->treeValues(xs, werte, fehler);
     EXPECT_EQ(fehler[3], -1);
+}
+
+TEST_F(TermValueTest, changesOfTheTreeBetweenEvaluationsAreSeen)
+{
+    auto baum = gebaut("2*x+1");
+    EXPECT_EQ(baum->treeValue(3.0L), 7);
+    // a leaf replaced twice (the second value may reuse the first one's memory)
+    TBinTreeNode* zwei = baum->root->left->left;
+    zwei->update(new TString("4"));
+    zwei->update(new TString("5"));
+    EXPECT_EQ(baum->treeValue(3.0L), 16);
+    // an operator replaced, subtrees exchanged
+    baum->root->update(new TString("-"));
+    EXPECT_EQ(baum->treeValue(3.0L), 14);
+    std::swap(baum->root->left, baum->root->right);
+    EXPECT_EQ(baum->treeValue(3.0L), -14);
+    // a subtree cut off and freed
+    delete baum->root->right;
+    baum->root->right = new TBinTreeNode(new TString("x"));
+    EXPECT_EQ(baum->treeValue(3.0L), -2);
+    // another subtree of the same tree
+    EXPECT_EQ(baum->treeValue(baum->root->left, 3.0L), 1);
+    EXPECT_EQ(baum->treeValue(3.0L), -2);
 }
 
 TEST_F(TermValueTest, computeFunctionOfANameLeaf)
