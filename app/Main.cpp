@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
+#include "linalg2d/vektorR2clss.h"
 #include "planimetry/dreieckunit.h"
 #include "planimetry/kreisUnit.h"
 #include "planimetry/neckunit.h"
@@ -34,6 +35,9 @@
 #include "stochastics/ui/stochastikFormular.h"
 #include "view3d/R3Unit.h"
 #include "view3d/calcunit3.h"
+#include "view3d/ui/dreiDFormular.h"
+#include "core/baseClss.h"
+#include "core/listClss.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +49,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -76,8 +81,7 @@ T* erzeuge(std::unique_ptr<T>& besitzer, T*& global)
 // through its global pointer for the whole run. Members are listed in
 // creation order and so are destroyed in reverse.
 struct TForm1::TBereiche {
-    // TODO(plane-geo): create euklidGeoR2 (TEuklidGeoR2, message boxes for
-    // its errors switched off) first, as soon as linalg2d/vektorR2clss lands.
+    std::unique_ptr<TEuklidGeoR2> euklidGeoR2;
     std::unique_ptr<TEuklidGeoR3> euklidGeoR3;
     std::unique_ptr<TCalculator> calculator;
     std::unique_ptr<TCalculator1> calculator1;
@@ -122,6 +126,9 @@ struct TForm1::TBereiche {
     // Creates the objects in the order the program relies on.
     TBereiche()
     {
+        // The engines show no message boxes for their errors.
+        euklidGeoR2 = std::make_unique<TEuklidGeoR2>(false);
+        ::euklidGeoR2 = euklidGeoR2.get();
         euklidGeoR3 = std::make_unique<TEuklidGeoR3>(false);
         euklidGeoR3Global = euklidGeoR3.get();
         erzeuge(calculator, ::calculator);
@@ -168,6 +175,7 @@ struct TForm1::TBereiche {
     // The globals must not outlive their objects.
     ~TBereiche()
     {
+        ::euklidGeoR2 = nullptr;
         euklidGeoR3Global = nullptr;
         ::calculator = nullptr;
         ::calculator1 = nullptr;
@@ -647,8 +655,33 @@ bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
     return false;
 }
 
+// The solution lists of the plane and space engines. The lists of the
+// figure and solid solvers, the stochastics, function-determination and
+// analysis objects and the algebra's term tree join here as those objects
+// get them.
 void TForm1::alleRegelListenLoeschen()
 {
+    if (euklidGeoR2)
+        euklidGeoR2->geoListe.clear();
+    if (euklidGeoR3Global)
+        euklidGeoR3Global->geoListe.clear();
+    if (Form3D && Form3D->geometrie3D && Form3D->geometrie3D->euklidGeoR3)
+        Form3D->geometrie3D->euklidGeoR3->geoListe.clear();
+}
+
+void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)
+{
+    memo->clear();
+    QStringList zeilen;
+    l.reset();
+    while (!l.endpos()) {
+        if (const auto* zeile = dynamic_cast<const TString*>(l.getElem()))
+            zeilen.push_back(QString::fromStdString(zeile->getValue()));
+        else
+            zeilen.push_back(QString());
+        l.advance();
+    }
+    memo->setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 
 // ---- Demonstrations ----

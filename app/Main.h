@@ -30,6 +30,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TLabeledEdit;
+class TListe;
 class TSpinEdit;
 class TStringGrid;
 
@@ -224,6 +225,9 @@ public:
 
     // Empties every solution list of the program.
     void alleRegelListenLoeschen();
+    // Shows the lines of a solution list, first to last, as plain text; the
+    // list's cursor ends behind the last line.
+    void loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l);
 
     // ---- Demonstrations ----
 

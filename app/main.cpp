@@ -1,13 +1,22 @@
 #include "app/Main.h"
 #include "app/Programm.h"
+#include "core/baseClss.h"
+#include "core/listClss.h"
+#include "core/treeclss.h"
+#include "platform/ui/qtservices.h"
 
 #include <QApplication>
 
-// The main block: the application, the windows in start-up order, the
-// event loop.
+// The main block: the application and its services, the windows in
+// start-up order, the event loop.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    installiereQtDienste();
+    registriereBasisKlassen();
+    registriereListenKlassen();
+    registriereBaumKlassen();
+
     TProgrammFenster fenster;
     fenster.hauptfenster().show();
     return QApplication::exec();

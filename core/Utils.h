@@ -1,1 +1,86 @@
 #pragma once
+
+#include "platform/color.h"
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TImage;
+
+// How a number is written in results and worked steps.
+enum class TZahlDarstellung { alsBruch, alsDezimalZahl };
+
+// A fraction; the sign is kept on the numerator.
+struct TBruch {
+    std::int32_t zaehler = 0;
+    std::int32_t nenner = 1;
+    bool operator==(const TBruch&) const = default;
+};
+
+// The program's standard message box (caption "Meldung", one OK button),
+// shown through the installed user services; it returns when the box is
+// closed.
+void meldung(const std::string& text);
+
+// A typed text to a number: a number in the program's format ("3,5",
+// "-2", "1,5E-3"), else a term without variables ("2/3", "sqrt(2)", "2*pi")
+// evaluated by the term engine. x is meaningful only when the result is
+// true. Never shows a message.
+bool strToFloatOderTerm(const std::string& text, long double& x);
+
+// Numbers to text, always with a decimal comma.
+// floatToDezimalStr writes powers of ten as "*10^(-7)" or "*10^20".
+std::string floatToDezimalStr(long double x);
+std::string zahlToStr(TZahlDarstellung darstellung, long double x);
+std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long double x);
+// An integral x as an integer, any other with exactly `stellen` decimals.
+std::string floatToStrStellen(int stellen, long double x);
+std::string floatToStrGerundet(int stellen, long double x);
+long double rundeAufStellen(int stellen, long double x);
+
+// The number of decimals comes first. A call with the value first would
+// convert silently, so it does not compile.
+template <std::floating_point X, std::integral S>
+std::string floatToStrStellen(X x, S stellen) = delete;
+template <std::floating_point X, std::integral S>
+std::string floatToStrGerundet(X x, S stellen) = delete;
+template <std::floating_point X, std::integral S>
+long double rundeAufStellen(X x, S stellen) = delete;
+template <std::floating_point X, std::integral S>
+std::string zahlToStrStellen(TZahlDarstellung darstellung, X x, S stellen) = delete;
+
+// Rounding half away from zero, saturating at the type's bounds.
+std::int32_t rundeInteger(long double x);
+std::int64_t rundeInt64(long double x);
+
+// Fractions: a fraction with a denominator up to 999 within 1E-9, else a
+// decimal with at most three decimals over a power of ten.
+bool dezimalZahlToBruch(TBruch& b, long double x);
+std::string bruchToStr(const TBruch& b);
+void bruchKuerzen(std::int64_t& z, std::int64_t& n, bool& gekuerzt);
+bool ausserhalbIntegerBereich(long double wert, long double untere, long double obere);
+
+// Greatest common divisor and least common multiple, never negative:
+// ggT(a, 0) = |a|, kgV(a, 0) = 0.
+std::int32_t ggT(std::int32_t a, std::int32_t b);
+std::int64_t kgV(std::int32_t a, std::int32_t b);
+// The remainder of the truncated division (sign of a); int64Rest(a, 0) = a.
+std::int64_t int64Rest(std::int64_t a, std::int64_t b);
+std::int64_t ggTInt64(std::int64_t a, std::int64_t b);
+
+// n! for 0 <= n <= 18; otherwise fehler is set and the result is 0.
+std::int64_t fakultaetInt64(int n, bool& fehler);
+// n! in the general number text (1 for n <= 0; "INF" beyond 1754!).
+std::string fakultaetAlsText(int n);
+long double binomialKoeffizient(int n, int k);
+long double fallendesProdukt(int n, int k);
+
+// Each channel c becomes c + (255 - c) div 3.
+TColor farbeAufhellen(TColor farbe);
+
+// Printing through the installed user services; a printer that cannot be
+// used shows "Fehler beim Drucken".
+void bildDrucken(const TImage& image);
+void zeilenDrucken(const std::vector<std::string>& zeilen);

@@ -1,1 +1,131 @@
 #pragma once
+
+// The binary tree of data objects on which the term trees are built.
+//
+// TBinTreeNode: a node with a value and two subtrees; it owns all three.
+// TBinTree: a tree that owns its root (nullptr for an empty tree).
+//
+// The tree form in files: nothing for an empty tree, otherwise the nodes in
+// preorder, each as the class name of its value, the value's payload, and two
+// Booleans (has a left subtree, has a right subtree).
+
+#include <cstdint>
+#include <string>
+
+#include "core/baseClss.h"
+
+class TBinTreeNode : public TBase {
+public:
+    using Word = std::uint16_t;
+
+    // The node takes over l, tb and r. Two argument orders; the second one
+    // serves leaves (value, nullptr, nullptr).
+    TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r);
+    explicit TBinTreeNode(TBase* tb, TBinTreeNode* l = nullptr, TBinTreeNode* r = nullptr);
+    // Frees the left subtree, the right subtree and the value, in this order.
+    ~TBinTreeNode() override;
+    TBinTreeNode(const TBinTreeNode&) = delete;
+    TBinTreeNode& operator=(const TBinTreeNode&) = delete;
+
+    const char* className() const override { return "TBinTreeNode"; }
+
+    // Frees the value and the node, but not the subtrees (the caller has
+    // linked them elsewhere). The node pointer is invalid afterwards.
+    void delNode();
+
+    // True for a missing node (nullptr).
+    static bool empty(const TBinTreeNode* node) { return node == nullptr; }
+
+    // Set a subtree; the previous one is not freed.
+    void insertLeft(TBinTreeNode* l) { left = l; }
+    void insertRight(TBinTreeNode* r) { right = r; }
+    TBinTreeNode* leftTree() const { return left; }
+    TBinTreeNode* rightTree() const { return right; }
+    TBase* getElem() const { return value; }
+
+    // Frees the value and stores tb. A node without a value is left
+    // unchanged and tb stays with the caller (result false).
+    bool update(TBase* tb);
+
+    // Preorder search for a value with value->compare(tb) == 0; the value
+    // found stays owned by the tree.
+    TBase* lookUp(const TBase* tb) const;
+
+    TBinTreeNode* copy() const override;
+    // Structural equality with the node tb: 0, otherwise 2.
+    using TBase::compare;
+    int compare(const TBase* tb) const override;
+
+    // For a missing node: balanced true, depth 0, count 0.
+    static bool balanced(const TBinTreeNode* node);
+    static Word depth(const TBinTreeNode* node);
+    static Word count(const TBinTreeNode* node);
+    bool balanced() const { return balanced(this); }
+    Word depth() const { return depth(this); }
+    Word count() const { return count(this); }
+
+    // In order: left subtree, the value's writeValue, right subtree.
+    void write() const;
+    // Mirrors the subtree (exchanges left and right in every node).
+    void swap();
+
+    // Draws the subtree: this node at (x, y), its parent was drawn at
+    // (x1, y1) (y1 == y for the root, which gets no line).
+    virtual void paint(TImage& image, int x1, int y1, int x, int y, int ebenenAbstand, int hoehe,
+                       int breite, bool eckig) const;
+
+    TBinTreeNode* left = nullptr;
+    TBinTreeNode* right = nullptr;
+
+private:
+    TBase* value = nullptr;
+};
+
+class TBinTree : public TBase {
+public:
+    using Word = std::uint16_t;
+    static const TKlassenInfo klasse;
+    // Deepest tree that load accepts (the recursive operations recurse to the
+    // depth).
+    static constexpr int maxLadeTiefe = 10000;
+
+    TBinTree() = default;
+    ~TBinTree() override;
+    TBinTree(const TBinTree&) = delete;
+    TBinTree& operator=(const TBinTree&) = delete;
+
+    const char* className() const override { return klasse.name; }
+
+    bool empty() const { return root == nullptr; }
+    TBinTree* copy() const override;
+    using TBase::compare;
+    int compare(const TBase* tb) const override;
+    bool balanced() const { return TBinTreeNode::balanced(root); }
+    Word depth() const { return TBinTreeNode::depth(root); }
+    Word count() const { return TBinTreeNode::count(root); }
+    virtual TBase* lookUp(const TBase* tb) const;
+    void write() const;
+    void swap();
+    // Draws the tree with the root at (x, y); nothing for an empty tree.
+    void paint(TImage& image, int x, int y, int ebenenAbstand, int hoehe, int breite, bool eckig) const;
+
+    // Called by writePlanes after each level. Here it shows
+    // "TBinTree.newPlane wurde nicht überschrieben" and ends the program with
+    // a failure status; a class that uses writePlanes overrides it.
+    virtual void newPlane();
+    // Writes the values level by level (writeValue), calling newPlane after
+    // each level.
+    void writePlanes();
+
+    // The tree file. save and load throw nothing: a failure gives false and
+    // the German error text. load replaces the tree only when the whole file
+    // was read; an empty file is an empty tree.
+    virtual bool save(const std::string& dateiName, std::string& fehlerText) const;
+    virtual bool load(const std::string& dateiName, std::string& fehlerText);
+
+    TBinTreeNode* root = nullptr;
+};
+
+// Registers TBinTree (with its ancestors) by name. A tree cannot be read from
+// a stream as an element: a stream naming it is refused. Safe to call again.
+void registriereBaumKlassen();

@@ -1,1 +1,311 @@
 #include "platform/canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace {
+
+// Light desktop defaults of the system colours, by index, as RGB.
+constexpr int systemFarben[] = {
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
+    0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0,
+    0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
+    0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0,
+};
+
+QColor qFarbe(TColor farbe)
+{
+    const TColor c = farbeAlsRgb(farbe);
+    return QColor(farbeRot(c), farbeGruen(c), farbeBlau(c));
+}
+
+TColor ausQRgb(QRgb rgb)
+{
+    return rgbFarbe(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+Qt::PenStyle qStiftArt(TPenStyle art)
+{
+    switch (art) {
+    case TPenStyle::psSolid: return Qt::SolidLine;
+    case TPenStyle::psDash: return Qt::DashLine;
+    case TPenStyle::psDot: return Qt::DotLine;
+    case TPenStyle::psDashDot: return Qt::DashDotLine;
+    case TPenStyle::psDashDotDot: return Qt::DashDotDotLine;
+    case TPenStyle::psClear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle qPinselArt(TBrushStyle art)
+{
+    switch (art) {
+    case TBrushStyle::bsSolid: return Qt::SolidPattern;
+    case TBrushStyle::bsClear: return Qt::NoBrush;
+    case TBrushStyle::bsHorizontal: return Qt::HorPattern;
+    case TBrushStyle::bsVertical: return Qt::VerPattern;
+    case TBrushStyle::bsFDiagonal: return Qt::FDiagPattern;
+    case TBrushStyle::bsBDiagonal: return Qt::BDiagPattern;
+    case TBrushStyle::bsCross: return Qt::CrossPattern;
+    case TBrushStyle::bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+// The outline rectangle of (x1, y1, x2, y2) without its right and bottom
+// edge, as QPainter strokes it with a one-pixel pen.
+QRect umriss(int x1, int y1, int x2, int y2)
+{
+    const int l = std::min(x1, x2);
+    const int r = std::max(x1, x2);
+    const int o = std::min(y1, y2);
+    const int u = std::max(y1, y2);
+    return QRect(l, o, std::max(r - l - 1, 0), std::max(u - o - 1, 0));
+}
+
+}  // namespace
+
+TColor farbeAlsRgb(TColor farbe)
+{
+    if (farbe >= 0)
+        return farbe & 0xFFFFFF;
+    const int index = farbe & 0xFF;
+    if (index < static_cast<int>(std::size(systemFarben))) {
+        const int rgb = systemFarben[index];
+        return rgbFarbe((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
+    return clBlack;
+}
+
+// --- TCanvas -------------------------------------------------------------
+
+void TCanvas::beginnen(QPainter& p, bool mitStift, bool mitPinsel)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (pen.mode == TPenMode::pmNot)
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    if (mitStift && pen.style != TPenStyle::psClear) {
+        QPen q(qFarbe(pen.color));
+        q.setWidth(pen.width > 1 ? pen.width : 1);
+        q.setStyle(qStiftArt(pen.style));
+        q.setCapStyle(Qt::FlatCap);
+        q.setJoinStyle(Qt::MiterJoin);
+        p.setPen(q);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    if (mitPinsel)
+        p.setBrush(QBrush(qFarbe(brush.color), qPinselArt(brush.style)));
+    else
+        p.setBrush(Qt::NoBrush);
+}
+
+QFont TCanvas::qFont()
+{
+    if (font.name != geprueftName || aufgeloesteFamilie.empty()) {
+        geprueftName = font.name;
+        const QString gewuenscht = QString::fromStdString(font.name);
+        if (QFontDatabase::families().contains(gewuenscht, Qt::CaseInsensitive))
+            aufgeloesteFamilie = font.name;
+        else
+            aufgeloesteFamilie = QGuiApplication::font().family().toStdString();
+    }
+    QFont f(QString::fromStdString(aufgeloesteFamilie));
+    // Points at 96 dots per inch, whatever the screen says.
+    f.setPixelSize(std::max(1, (font.size * 96 + 36) / 72));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+void TCanvas::moveTo(int x, int y)
+{
+    stift = {x, y};
+}
+
+void TCanvas::lineTo(int x, int y)
+{
+    if (image.bild.isNull()) {
+        stift = {x, y};
+        return;
+    }
+    {
+        QPainter p(&image.bild);
+        beginnen(p, true, false);
+        p.drawLine(stift.x, stift.y, x, y);
+    }
+    stift = {x, y};
+    image.geaendert();
+}
+
+void TCanvas::polyline(const std::vector<TPoint>& punkte)
+{
+    if (image.bild.isNull())
+        return;
+    if (punkte.size() < 2)
+        return;
+    QPolygon linie;
+    for (const TPoint& q : punkte)
+        linie << QPoint(q.x, q.y);
+    {
+        QPainter p(&image.bild);
+        beginnen(p, true, false);
+        p.drawPolyline(linie);
+    }
+    stift = punkte.back();
+    image.geaendert();
+}
+
+void TCanvas::polygon(const std::vector<TPoint>& punkte)
+{
+    if (image.bild.isNull())
+        return;
+    if (punkte.empty())
+        return;
+    QPolygon flaeche;
+    for (const TPoint& q : punkte)
+        flaeche << QPoint(q.x, q.y);
+    {
+        QPainter p(&image.bild);
+        beginnen(p, true, true);
+        p.drawPolygon(flaeche);
+    }
+    image.geaendert();
+}
+
+void TCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (image.bild.isNull())
+        return;
+    {
+        QPainter p(&image.bild);
+        beginnen(p, true, true);
+        p.drawRect(umriss(x1, y1, x2, y2));
+    }
+    image.geaendert();
+}
+
+void TCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    if (image.bild.isNull())
+        return;
+    {
+        QPainter p(&image.bild);
+        beginnen(p, true, true);
+        p.drawEllipse(umriss(x1, y1, x2, y2));
+    }
+    image.geaendert();
+}
+
+void TCanvas::fillRect(int x1, int y1, int x2, int y2)
+{
+    if (image.bild.isNull())
+        return;
+    const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                          QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    if (r.isEmpty())
+        return;
+    {
+        QPainter p(&image.bild);
+        // Filling ignores the pen mode.
+        beginnen(p, false, true);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.fillRect(r, p.brush());
+    }
+    image.geaendert();
+}
+
+void TCanvas::textOut(int x, int y, const std::string& text)
+{
+    if (image.bild.isNull())
+        return;
+    const QString t = QString::fromStdString(text);
+    const QFont f = qFont();
+    const QFontMetrics m(f);
+    const QRect zelle(x, y, m.horizontalAdvance(t), m.height());
+    {
+        QPainter p(&image.bild);
+        beginnen(p, false, true);
+        if (brush.style == TBrushStyle::bsSolid)
+            p.fillRect(zelle, qFarbe(brush.color));
+        p.setFont(f);
+        p.setPen(qFarbe(font.color));
+        p.drawText(QPoint(x, y + m.ascent()), t);
+    }
+    stift = {x + zelle.width(), y};
+    image.geaendert();
+}
+
+int TCanvas::textWidth(const std::string& text)
+{
+    return QFontMetrics(qFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TCanvas::textHeight(const std::string&)
+{
+    return QFontMetrics(qFont()).height();
+}
+
+TColor TCanvas::pixel(int x, int y) const
+{
+    if (!image.bild.valid(x, y))
+        return -1;
+    return ausQRgb(image.bild.pixel(x, y));
+}
+
+void TCanvas::setPixel(int x, int y, TColor farbe)
+{
+    if (!image.bild.valid(x, y))
+        return;
+    const QColor c = qFarbe(farbe);
+    image.bild.setPixel(x, y, c.rgb());
+    image.geaendert();
+}
+
+// --- TImage --------------------------------------------------------------
+
+TImage::TImage(int breite, int hoehe)
+    : bild(std::max(breite, 0), std::max(hoehe, 0), QImage::Format_RGB32)
+{
+    bild.fill(Qt::white);
+}
+
+void TImage::setSize(int breite, int hoehe)
+{
+    breite = std::max(breite, 0);
+    hoehe = std::max(hoehe, 0);
+    if (breite == bild.width() && hoehe == bild.height())
+        return;
+    QImage neu(breite, hoehe, QImage::Format_RGB32);
+    neu.fill(Qt::white);
+    if (!bild.isNull() && !neu.isNull()) {
+        QPainter p(&neu);
+        p.drawImage(0, 0, bild);
+    }
+    bild = std::move(neu);
+    geaendert();
+}
+
+void TImage::clear(TColor farbe)
+{
+    bild.fill(qFarbe(farbe));
+    geaendert();
+}
+
+void TImage::setPicture(const QImage& neu)
+{
+    bild = neu.convertToFormat(QImage::Format_RGB32);
+    geaendert();
+}
+
+void TImage::geaendert()
+{
+    if (onChange)
+        onChange();
+}

@@ -1,1 +1,281 @@
 #include "platform/numbertext.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+// A finite, non-zero number as 0.ziffern * 10^exponent.
+struct Dezimalform {
+    bool negativ = false;
+    std::string ziffern;
+    int exponent = 0;
+};
+
+// The 18-digit decimal form (correctly rounded from the binary value).
+Dezimalform dezimalform18(long double x)
+{
+    char puffer[64];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x,
+                                        std::chars_format::scientific, 17);
+    Dezimalform d;
+    if (fehler != std::errc{})
+        return d;
+    const char* p = puffer;
+    if (*p == '-') {
+        d.negativ = true;
+        ++p;
+    }
+    for (; p < ende && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.ziffern.push_back(*p);
+    int e10 = 0;
+    if (p < ende) {
+        ++p;  // 'e'
+        std::from_chars(*p == '+' ? p + 1 : p, ende, e10);
+    }
+    d.exponent = e10 + 1;
+    return d;
+}
+
+// Keeps the first n digits, rounding half up on the next one. A carry out
+// of the first digit raises the exponent. n <= 0 leaves no digit unless the
+// carry makes one.
+void rundeHalbHoch(Dezimalform& d, int n)
+{
+    if (n >= static_cast<int>(d.ziffern.size()))
+        return;
+    bool aufrunden = false;
+    if (n >= 0)
+        aufrunden = d.ziffern[static_cast<std::size_t>(n)] >= '5';
+    // With n < 0 the first dropped digit lies before the first digit and is 0.
+    d.ziffern.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+    if (!aufrunden)
+        return;
+    int i = static_cast<int>(d.ziffern.size()) - 1;
+    while (i >= 0 && d.ziffern[static_cast<std::size_t>(i)] == '9') {
+        d.ziffern[static_cast<std::size_t>(i)] = '0';
+        --i;
+    }
+    if (i >= 0) {
+        ++d.ziffern[static_cast<std::size_t>(i)];
+    } else {
+        d.ziffern.insert(d.ziffern.begin(), '1');
+        ++d.exponent;
+    }
+}
+
+void nullenAbschneiden(std::string& ziffern)
+{
+    while (!ziffern.empty() && ziffern.back() == '0')
+        ziffern.pop_back();
+}
+
+std::string ganzzahlText(long long n)
+{
+    char puffer[32];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, n);
+    return std::string(puffer, fehler == std::errc{} ? ende : puffer);
+}
+
+std::string nichtEndlichText(long double x)
+{
+    if (std::isnan(x))
+        return "NAN";
+    return x < 0 ? "-INF" : "INF";
+}
+
+bool istBlank(char c) { return c == ' ' || c == '\t'; }
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string allgemeinerZahlText(long double x)
+{
+    if (!std::isfinite(x))
+        return nichtEndlichText(x);
+    if (x == 0)
+        return "0";
+    Dezimalform d = dezimalform18(x);
+    rundeHalbHoch(d, 15);
+    nullenAbschneiden(d.ziffern);
+    const int anzahl = static_cast<int>(d.ziffern.size());
+    std::string s = d.negativ ? "-" : "";
+    if (d.exponent >= -3 && d.exponent <= 15) {
+        if (d.exponent <= 0) {
+            s += "0,";
+            s.append(static_cast<std::size_t>(-d.exponent), '0');
+            s += d.ziffern;
+        } else if (anzahl <= d.exponent) {
+            s += d.ziffern;
+            s.append(static_cast<std::size_t>(d.exponent - anzahl), '0');
+        } else {
+            s += d.ziffern.substr(0, static_cast<std::size_t>(d.exponent));
+            s += ',';
+            s += d.ziffern.substr(static_cast<std::size_t>(d.exponent));
+        }
+        return s;
+    }
+    s += d.ziffern[0];
+    if (anzahl > 1) {
+        s += ',';
+        s += d.ziffern.substr(1);
+    }
+    s += 'E';
+    s += ganzzahlText(d.exponent - 1);
+    return s;
+}
+
+std::string festerZahlText(long double x, int stellen)
+{
+    if (!std::isfinite(x))
+        return nichtEndlichText(x);
+    if (stellen < 0)
+        stellen = 0;
+    if (stellen > 18)
+        stellen = 18;
+    Dezimalform d;
+    if (x != 0) {
+        d = dezimalform18(x);
+        if (d.exponent > 16)
+            return allgemeinerZahlText(x);
+        const int gueltig = d.exponent + stellen < 16 ? d.exponent + stellen : 16;
+        rundeHalbHoch(d, gueltig);
+    }
+    const int anzahl = static_cast<int>(d.ziffern.size());
+    auto zifferAn = [&](int i) {
+        return i >= 0 && i < anzahl ? d.ziffern[static_cast<std::size_t>(i)] : '0';
+    };
+    std::string ganz;
+    for (int i = 0; i < d.exponent; ++i)
+        ganz += zifferAn(i);
+    if (ganz.empty())
+        ganz.push_back('0');
+    std::string nachkomma;
+    for (int k = 1; k <= stellen; ++k)
+        nachkomma += zifferAn(d.exponent - 1 + k);
+    const bool null = d.ziffern.find_first_not_of('0') == std::string::npos;
+    std::string s = d.negativ && !null ? "-" : "";
+    s += ganz;
+    if (stellen > 0) {
+        s += ',';
+        s += nachkomma;
+    }
+    return s;
+}
+
+bool zahlAusText(std::string_view text, long double& x)
+{
+    std::size_t a = 0;
+    std::size_t e = text.size();
+    while (a < e && istBlank(text[a]))
+        ++a;
+    while (e > a && istBlank(text[e - 1]))
+        --e;
+    std::string_view t = text.substr(a, e - a);
+
+    // Checks the form and builds the same number with a point for the
+    // conversion, which does not depend on any locale.
+    std::string normal;
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negativ = t[i] == '-';
+        ++i;
+    }
+    if (negativ)
+        normal += '-';
+    int ziffernVorKomma = 0;   // significant digits before the comma
+    int nullenNachKomma = 0;   // zeros after the comma before the first other digit
+    bool ersteGueltige = false;
+    int anzahlZiffern = 0;
+    for (; i < t.size() && istZiffer(t[i]); ++i, ++anzahlZiffern) {
+        normal += t[i];
+        if (t[i] != '0')
+            ersteGueltige = true;
+        if (ersteGueltige)
+            ++ziffernVorKomma;
+    }
+    if (i < t.size() && t[i] == ',') {
+        normal += '.';
+        ++i;
+        for (; i < t.size() && istZiffer(t[i]); ++i, ++anzahlZiffern) {
+            normal += t[i];
+            if (t[i] != '0')
+                ersteGueltige = true;
+            else if (!ersteGueltige)
+                ++nullenNachKomma;
+        }
+    }
+    if (anzahlZiffern == 0)
+        return false;
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        normal += 'e';
+        ++i;
+        bool expNegativ = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            expNegativ = t[i] == '-';
+            if (expNegativ)
+                normal += '-';
+            ++i;
+        }
+        if (i >= t.size() || !istZiffer(t[i]))
+            return false;
+        for (; i < t.size() && istZiffer(t[i]); ++i) {
+            normal += t[i];
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (t[i] - '0');
+        }
+        if (expNegativ)
+            exponent = -exponent;
+    }
+    if (i != t.size())
+        return false;
+    if (!ersteGueltige) {
+        x = negativ ? -0.0L : 0.0L;
+        return true;
+    }
+    long double wert = 0;
+    auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
+    if (ende != normal.data() + normal.size())
+        return false;
+    if (fehler == std::errc::result_out_of_range) {
+        // Too large is refused; too small is zero.
+        const long long groesse =
+            (ziffernVorKomma > 0 ? ziffernVorKomma : -nullenNachKomma) + exponent;
+        if (groesse > 0)
+            return false;
+        x = negativ ? -0.0L : 0.0L;
+        return true;
+    }
+    if (fehler != std::errc{} || !std::isfinite(wert))
+        return false;
+    x = wert;
+    return true;
+}
+
+bool ganzzahlAusText(std::string_view text, std::int64_t& x)
+{
+    std::size_t a = 0;
+    std::size_t e = text.size();
+    while (a < e && istBlank(text[a]))
+        ++a;
+    while (e > a && istBlank(text[e - 1]))
+        --e;
+    std::string_view t = text.substr(a, e - a);
+    if (!t.empty() && t[0] == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t[0] == '-')
+            return false;
+    }
+    if (t.empty() || (t[0] == '-' && t.size() == 1))
+        return false;
+    std::int64_t wert = 0;
+    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+    if (fehler != std::errc{} || ende != t.data() + t.size())
+        return false;
+    x = wert;
+    return true;
+}

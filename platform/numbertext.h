@@ -1,1 +1,39 @@
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Number text with a decimal comma, the same on every system: neither the C
+// locale nor the user's locale takes part.
+
+// The general text of a number: rounded to 15 significant digits (its
+// 18-digit decimal form rounded half up at the 15th digit), trailing zeros
+// dropped. Written as 0.d1d2...*10^E, a value with -3 <= E <= 15 (and 0) is
+// written in fixed notation ("0,0001", "123456789012345", "-2,5"), any
+// other in scientific notation: first digit, comma and further digits if
+// any, "E", a minus sign for a negative exponent, the exponent without
+// leading zeros ("1E-5", "2,5E-7", "1,5E20"). Infinities and NaN give
+// "INF", "-INF" and "NAN".
+std::string allgemeinerZahlText(long double x);
+
+// The fixed text of a number: rounded to at most 16 significant digits and
+// to `stellen` decimals (0 to 18), half up on the decimal digits, written
+// with exactly `stellen` decimals (no comma for 0), no thousands
+// separators. A value that rounds to zero has no minus sign. A value with
+// more than 16 digits before the comma is written as the general text.
+std::string festerZahlText(long double x, int stellen);
+
+// Reads a number in the program's format. Accepted: optional blanks (space
+// or tab) around it, an optional sign "+" or "-", digits with at most one
+// decimal comma and at least one digit ("3,5", "-2", ",5", "5,"), and an
+// optional exponent "E" or "e" with an optional sign and at least one digit
+// ("1,5E-3"). Not accepted: a decimal point (in German text a point groups
+// thousands, so "1.000" must not silently become 1), thousands separators,
+// "INF"/"NAN", anything else. A value beyond the range of long double is
+// refused; one too small for it becomes 0. x is changed only on success.
+bool zahlAusText(std::string_view text, long double& x);
+
+// Reads a whole number: optional blanks, an optional sign, digits; the
+// value must fit into 64 bits. x is changed only on success.
+bool ganzzahlAusText(std::string_view text, std::int64_t& x);

@@ -1,1 +1,432 @@
+#include "core/Utils.h"
+
+#include "core/bruchSuche.h"
+#include "platform/canvas.h"
+#include "platform/services.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+
+namespace {
+
+// The number of decimals comes first; the swapped order must not compile.
+template <typename X, typename S>
+concept gerundetAufrufbar = requires(X x, S s) { floatToStrGerundet(x, s); };
+template <typename X, typename S>
+concept stellenAufrufbar = requires(X x, S s) { floatToStrStellen(x, s); };
+template <typename X, typename S>
+concept rundeAufrufbar = requires(X x, S s) { rundeAufStellen(x, s); };
+template <typename X, typename S>
+concept zahlStellenAufrufbar =
+    requires(X x, S s) { zahlToStrStellen(TZahlDarstellung::alsDezimalZahl, x, s); };
+static_assert(gerundetAufrufbar<int, long double>);
+static_assert(gerundetAufrufbar<int, double>);
+static_assert(gerundetAufrufbar<int, int>);
+static_assert(!gerundetAufrufbar<long double, int>);
+static_assert(!gerundetAufrufbar<double, int>);
+static_assert(!gerundetAufrufbar<double, long>);
+static_assert(stellenAufrufbar<int, long double>);
+static_assert(!stellenAufrufbar<long double, int>);
+static_assert(rundeAufrufbar<int, long double>);
+static_assert(!rundeAufrufbar<long double, int>);
+static_assert(zahlStellenAufrufbar<int, long double>);
+static_assert(!zahlStellenAufrufbar<long double, int>);
+
+struct TextFall {
+    std::string was;
+    std::string text;
+    std::string erwartet;
+};
+
+std::string bruch(long double x) { return zahlToStr(TZahlDarstellung::alsBruch, x); }
+
+TEST(Utils, NumberTexts)
+{
+    using enum TZahlDarstellung;
+    const TextFall faelle[] = {
+        {"dezimal 0.5", floatToDezimalStr(0.5L), "0,5"},
+        {"dezimal 0.0001", floatToDezimalStr(0.0001L), "0,0001"},
+        {"dezimal 0.00001", floatToDezimalStr(0.00001L), "10^(-5)"},
+        {"dezimal -0.00001", floatToDezimalStr(-0.00001L), "-10^(-5)"},
+        {"dezimal 2.5E-7", floatToDezimalStr(2.5E-7L), "2,5*10^(-7)"},
+        {"dezimal -1E20", floatToDezimalStr(-1E20L), "-10^20"},
+        {"dezimal 1E20", floatToDezimalStr(1E20L), "10^20"},
+        {"dezimal 1.5E20", floatToDezimalStr(1.5E20L), "1,5*10^20"},
+        {"dezimal 1.23456789012345E-13", floatToDezimalStr(1.23456789012345E-13L),
+         "1,234*10^(-13)"},
+        {"dezimal 1.23456789012345E-7", floatToDezimalStr(1.23456789012345E-7L),
+         "1,2345678*10^(-7)"},
+        // the sign counts as a character of the cut mantissa
+        {"dezimal -1.23456789012345E-7", floatToDezimalStr(-1.23456789012345E-7L),
+         "-1,234567*10^(-7)"},
+        {"dezimal 1.23456789012345E-5", floatToDezimalStr(1.23456789012345E-5L),
+         "1,234567890*10^(-5)"},
+        {"dezimal 1E-200", floatToDezimalStr(1E-200L), "10^(-200)"},
+        {"dezimal 1E-250", floatToDezimalStr(1E-250L), "0"},
+        {"dezimal 1E15", floatToDezimalStr(1E15L), "10^15"},
+        {"dezimal 123", floatToDezimalStr(123.0L), "123"},
+        {"bruch 0.75", bruch(0.75L), "3/4"},
+        {"bruch -0.75", bruch(-0.75L), "-3/4"},
+        {"bruch 1.25", bruch(1.25L), "5/4"},
+        {"bruch -1.25", bruch(-1.25L), "-5/4"},
+        {"bruch 0.3333333333", bruch(0.3333333333L), "1/3"},
+        {"bruch 2/3", bruch(2.0L / 3.0L), "2/3"},
+        {"bruch 0.002", bruch(0.002L), "1/500"},
+        {"bruch 0.001", bruch(0.001L), "1/1000"},
+        {"bruch 2E-5", bruch(2E-5L), "1/50000"},
+        {"bruch 5", bruch(5.0L), "5"},
+        {"bruch -7", bruch(-7.0L), "-7"},
+        {"bruch 0.1234", bruch(0.1234L), "0,1234"},
+        {"bruch 1000", bruch(1000.0L), "1000"},
+        {"bruch 0", bruch(0.0L), "0"},
+        {"bruch 2.9999999999", bruch(2.9999999999L), "3"},
+        {"bruch pi", bruch(3.14159265358979324L), "3,14159265358979"},
+        {"bruch 1E-7", bruch(1E-7L), "1/10000000"},
+        {"bruch 1,2345E-7", bruch(1.2345E-7L), "1,2345*10^(-7)"},
+        {"bruch 2147483647", bruch(2147483647.0L), "2147483647"},
+        {"bruch 3E9", bruch(3E9L), "3000000000"},
+        {"bruch 2000000000.5", bruch(2000000000.5L), "2000000000,5"},
+        {"dezimal 0.75", zahlToStr(alsDezimalZahl, 0.75L), "0,75"},
+        {"stellen bruch", zahlToStrStellen(alsBruch, 2, 0.75L), "3/4"},
+        {"stellen dezimal", zahlToStrStellen(alsDezimalZahl, 2, 0.1234L), "0,12"},
+        {"stellen bruch ohne Bruch", zahlToStrStellen(alsBruch, 3, 0.1234L), "0,123"},
+        {"gerundet 2 2.5", floatToStrGerundet(2, 2.5L), "2,50"},
+        {"gerundet 2 3.0", floatToStrGerundet(2, 3.0L), "3"},
+        {"gerundet 2 0.125", floatToStrGerundet(2, 0.125L), "0,13"},
+        {"gerundet 0 2.5", floatToStrGerundet(0, 2.5L), "3"},
+        {"gerundet 6 -1/3", floatToStrGerundet(6, -1.0L / 3.0L), "-0,333333"},
+        {"gerundet 6 nearly 3", floatToStrGerundet(6, 3.0L + 1E-17L), "3"},
+        {"gerundet 2 1E15", floatToStrGerundet(2, 1E15L), "1E15"},
+        {"gerundet 2 -1E30", floatToStrGerundet(2, -1E30L), "-1E30"},
+        {"stellen 4 pi", floatToStrStellen(4, 3.14159265358979324L), "3,1416"},
+        {"bruchToStr 3/1", bruchToStr({3, 1}), "3"},
+        {"bruchToStr 4/4", bruchToStr({4, 4}), "1"},
+        {"bruchToStr -2/2", bruchToStr({-2, 2}), "-1"},
+        {"bruchToStr 0/5", bruchToStr({0, 5}), "0"},
+        {"bruchToStr -3/4", bruchToStr({-3, 4}), "-3/4"},
+        {"fakultaet 0", fakultaetAlsText(0), "1"},
+        {"fakultaet -3", fakultaetAlsText(-3), "1"},
+        {"fakultaet 5", fakultaetAlsText(5), "120"},
+        {"fakultaet 20", fakultaetAlsText(20), "2,43290200817664E18"},
+        // from 40 on the product itself, not Stirling's 8,14...E47
+        {"fakultaet 40", fakultaetAlsText(40), "8,15915283247898E47"},
+        {"fakultaet 100", fakultaetAlsText(100), "9,33262154439442E157"},
+        {"fakultaet 170", fakultaetAlsText(170), "7,257415615308E306"},
+        {"fakultaet 1000", fakultaetAlsText(1000), "4,02387260077094E2567"},
+        {"fakultaet 1754", fakultaetAlsText(1754), "1,97926189010501E4930"},
+        {"fakultaet 1755", fakultaetAlsText(1755), "INF"},
+    };
+    for (const TextFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(f.text, f.erwartet);
+    }
+}
+
+TEST(Utils, Rounding)
+{
+    struct Fall {
+        long double x;
+        std::int32_t integer;
+        std::int64_t int64;
+    };
+    constexpr auto i32max = std::numeric_limits<std::int32_t>::max();
+    constexpr auto i32min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto i64max = std::numeric_limits<std::int64_t>::max();
+    constexpr auto i64min = std::numeric_limits<std::int64_t>::min();
+    const Fall faelle[] = {
+        {2.5L, 3, 3},
+        {-2.5L, -3, -3},
+        {2.4999L, 2, 2},
+        {-0.4L, 0, 0},
+        {1E12L, i32max, 1000000000000},
+        {-1E12L, i32min, -1000000000000},
+        {2147483646.6L, i32max, 2147483647},
+        {-1E30L, i32min, i64min},
+        {1E30L, i32max, i64max},
+        {9223372036854775807.0L, i32max, i64max},
+        {9223372036854775807.0L - 0.5L, i32max, i64max},
+        {-9223372036854775807.0L, i32min, -9223372036854775807},
+        {std::numeric_limits<long double>::quiet_NaN(), 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.x));
+        EXPECT_EQ(rundeInteger(f.x), f.integer);
+        EXPECT_EQ(rundeInt64(f.x), f.int64);
+    }
+    EXPECT_EQ(rundeAufStellen(2, 2.345L), 2.35L);
+    EXPECT_EQ(rundeAufStellen(0, -2.5L), -3.0L);
+    EXPECT_EQ(rundeAufStellen(3, 1.0L / 3.0L), 0.333L);
+}
+
+TEST(Utils, Fractions)
+{
+    TBruch b{7, 7};
+    EXPECT_TRUE(dezimalZahlToBruch(b, -0.75L));
+    EXPECT_EQ(b, (TBruch{-3, 4}));
+    EXPECT_TRUE(dezimalZahlToBruch(b, 2.0L / 3.0L - 5.0L));
+    EXPECT_EQ(b, (TBruch{-13, 3}));
+    EXPECT_TRUE(dezimalZahlToBruch(b, -2147483648.0L));
+    EXPECT_EQ(b, (TBruch{std::numeric_limits<std::int32_t>::min(), 1}));
+
+    const long double abgelehnt[] = {
+        2147483648.0L, -2147483649.0L, 0.1234L, 2000000000.5L, 1.0L / 1001.0L,
+        std::numeric_limits<long double>::quiet_NaN(),
+        std::numeric_limits<long double>::infinity()};
+    for (long double x : abgelehnt) {
+        SCOPED_TRACE(static_cast<double>(x));
+        b = {7, 7};
+        EXPECT_FALSE(dezimalZahlToBruch(b, x));
+        EXPECT_EQ(b, (TBruch{7, 7}));
+    }
+
+    std::int64_t z = 6;
+    std::int64_t n = -4;
+    bool gekuerzt = false;
+    bruchKuerzen(z, n, gekuerzt);
+    EXPECT_TRUE(gekuerzt);
+    EXPECT_EQ(z, -3);
+    EXPECT_EQ(n, 2);
+    z = 0;
+    n = 0;
+    bruchKuerzen(z, n, gekuerzt);  // no division by zero
+    EXPECT_FALSE(gekuerzt);
+    z = 3;
+    n = 5;
+    bruchKuerzen(z, n, gekuerzt);
+    EXPECT_FALSE(gekuerzt);
+
+    EXPECT_TRUE(ausserhalbIntegerBereich(3, 4, 5));
+    EXPECT_FALSE(ausserhalbIntegerBereich(5, 4, 5));
+}
+
+TEST(Utils, DivisorsAndMultiples)
+{
+    struct Fall {
+        std::int32_t a, b, ggt;
+        std::int64_t kgv;
+    };
+    const Fall faelle[] = {
+        {12, 18, 6, 36},
+        {4, -6, 2, 12},
+        {-4, 6, 2, 12},
+        {-4, -6, 2, 12},
+        {7, 0, 7, 0},
+        {0, -7, 7, 0},
+        {0, 0, 0, 0},
+        {1, 1, 1, 1},
+        {17, 5, 1, 85},
+        {2147483647, 2147483646, 1, 4611686011984936962},
+        {-2147483647, 2147483647, 2147483647, 2147483647},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.a << ", " << f.b);
+        EXPECT_EQ(ggT(f.a, f.b), f.ggt);
+        EXPECT_EQ(kgV(f.a, f.b), f.kgv);
+        EXPECT_EQ(ggTInt64(f.a, f.b), f.ggt);
+    }
+
+    struct Fall64 {
+        std::int64_t a, b, rest, ggt;
+    };
+    constexpr auto i64max = std::numeric_limits<std::int64_t>::max();
+    constexpr auto i64min = std::numeric_limits<std::int64_t>::min();
+    const Fall64 faelle64[] = {
+        {17, 5, 2, 1},
+        {-17, 5, -2, 1},
+        {17, -5, 2, 1},
+        {i64max, 10, 7, 1},
+        {i64max - 1, i64max - 3, 2, 2},
+        {i64max, i64max - 1, 1, 1},
+        {i64min, -1, 0, 1},
+        {i64min + 1, i64max, 0, i64max},
+        {4611686018427387904, 3298534883328, 1099511627776, 1099511627776},  // 2^62, 3*2^40
+        {9000000000000000000, 0, 9000000000000000000, 9000000000000000000},
+        {-9000000000000000000, 0, -9000000000000000000, 9000000000000000000},
+    };
+    for (const Fall64& f : faelle64) {
+        SCOPED_TRACE(testing::Message() << f.a << ", " << f.b);
+        EXPECT_EQ(int64Rest(f.a, f.b), f.rest);
+        EXPECT_EQ(ggTInt64(f.a, f.b), f.ggt);
+    }
+}
+
+TEST(Utils, FactorialsAndBinomials)
+{
+    bool fehler = true;
+    EXPECT_EQ(fakultaetInt64(0, fehler), 1);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(fakultaetInt64(5, fehler), 120);
+    EXPECT_EQ(fakultaetInt64(18, fehler), 6402373705728000);
+    EXPECT_FALSE(fehler);
+    fakultaetInt64(19, fehler);
+    EXPECT_TRUE(fehler);
+    fehler = false;
+    fakultaetInt64(-1, fehler);
+    EXPECT_TRUE(fehler);
+
+    struct Fall {
+        int n, k;
+        long double binom, fallend;
+    };
+    const Fall faelle[] = {
+        {5, 2, 10, 20},
+        {5, 0, 1, 5},
+        {5, 1, 5, 5},
+        {5, 3, 10, 60},
+        {10, 7, 120, 604800},
+        {10, 10, 1, 3628800},
+        {49, 6, 13983816, 10068347520},
+        {60, 30, 118264581564861424.0L, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.n << ", " << f.k);
+        EXPECT_EQ(binomialKoeffizient(f.n, f.k), f.binom);
+        if (f.fallend != 0) {
+            EXPECT_EQ(fallendesProdukt(f.n, f.k), f.fallend);
+        }
+    }
+}
+
+TEST(Utils, LightensColours)
+{
+    EXPECT_EQ(farbeAufhellen(rgbFarbe(255, 0, 0)), rgbFarbe(255, 85, 85));
+    EXPECT_EQ(farbeAufhellen(clBlack), rgbFarbe(85, 85, 85));
+    EXPECT_EQ(farbeAufhellen(clWhite), clWhite);
+    EXPECT_EQ(farbeAufhellen(rgbFarbe(10, 100, 200)), rgbFarbe(91, 151, 218));
+    // a system colour is resolved first: the white window background
+    EXPECT_EQ(farbeAufhellen(static_cast<TColor>(0x80000005)), clWhite);
+}
+
+TEST(Utils, MessagesAndPrintingGoThroughTheServices)
+{
+    TDiensteRecorder recorder;
+    installiereDienste(&recorder);
+
+    meldung("Division durch 0");
+    TImage bild(30, 20);
+    bild.canvas.setPixel(1, 1, clRed);
+    bildDrucken(bild);
+    zeilenDrucken({"1. Zeile", "2. Zeile"});
+    zeilenDrucken({});
+    ASSERT_EQ(recorder.gedruckteBilder.size(), 1u);
+    EXPECT_EQ(recorder.gedruckteBilder[0], bild.picture());
+    const std::vector<std::vector<std::string>> zeilen = {{"1. Zeile", "2. Zeile"}, {}};
+    EXPECT_EQ(recorder.gedruckteZeilen, zeilen);
+
+    recorder.druckenMoeglich = false;
+    zeilenDrucken({"x"});
+    bildDrucken(bild);
+    const std::vector<std::string> meldungen = {"Division durch 0", "Fehler beim Drucken",
+                                                "Fehler beim Drucken"};
+    EXPECT_EQ(recorder.meldungen, meldungen);
+    installiereDienste(nullptr);
+}
+
+TEST(Utils, TextToNumber)
+{
+    long double x = 0;
+    EXPECT_TRUE(strToFloatOderTerm("3,5", x));
+    EXPECT_EQ(x, 3.5L);
+    EXPECT_TRUE(strToFloatOderTerm("-1,5E-3", x));
+    EXPECT_EQ(x, -1.5E-3L);
+    EXPECT_FALSE(strToFloatOderTerm("x+1", x));
+    EXPECT_FALSE(strToFloatOderTerm("", x));
+}
+
+// --- the fraction search against trying every candidate ---------------------
+
+// Every candidate in the order i = 2..999, j = 1..round(|rest|*i).
+std::optional<TBruchTreffer> alleKandidatenSuchen(long double rest)
+{
+    const long double r = std::fabs(rest);
+    for (std::int64_t i = 2; i <= 999; ++i) {
+        const std::int64_t bis = std::llround(r * static_cast<long double>(i));
+        for (std::int64_t j = 1; j <= bis; ++j)
+            if (std::fabs(static_cast<long double>(j) / static_cast<long double>(i) - r)
+                < 1.0L / 1000000000.0L)
+                return TBruchTreffer{rest < 0 ? -j : j, i};
+    }
+    return std::nullopt;
+}
+
+void vergleichen(long double rest, int& treffer)
+{
+    const auto erwartet = alleKandidatenSuchen(rest);
+    const auto gefunden = bruchSuchen(rest);
+    if (erwartet)
+        ++treffer;
+    ASSERT_EQ(gefunden.has_value(), erwartet.has_value())
+        << "rest " << static_cast<double>(rest);
+    if (erwartet) {
+        ASSERT_EQ(*gefunden, *erwartet) << "rest " << static_cast<double>(rest);
+    }
+}
+
+TEST(Utils, FractionSearchFindsWhatTryingEveryCandidateFinds)
+{
+    std::mt19937_64 zufall(20240611);
+    std::vector<long double> reste;
+
+    // Near fractions p/q, on both sides of the tolerance and exactly at it.
+    const long double tol = 1.0L / 1000000000.0L;
+    std::uniform_int_distribution<int> nenner(1, 999);
+    for (int k = 0; k < 160; ++k) {
+        const int q = nenner(zufall);
+        const int p = std::uniform_int_distribution<int>(0, q)(zufall);
+        const long double f = static_cast<long double>(p) / static_cast<long double>(q);
+        for (long double d : {0.0L, 0.5L * tol, tol, -tol, 2.0L * tol, -0.999999L * tol}) {
+            const long double r = f + d;
+            reste.push_back(r);
+            reste.push_back(std::nextafter(r, 2.0L));
+            reste.push_back(std::nextafter(r, -2.0L));
+        }
+        // The rests where |f - r| < tol changes, above and below f.
+        for (long double richtung : {2.0L, -2.0L}) {
+            long double r = std::nextafter(f + (richtung > 0 ? tol : -tol), -richtung);
+            for (int schritt = 0; schritt < 400; ++schritt) {
+                const long double weiter = std::nextafter(r, richtung);
+                if ((std::fabs(f - r) < tol) != (std::fabs(f - weiter) < tol)) {
+                    reste.push_back(r);
+                    reste.push_back(weiter);
+                    break;
+                }
+                r = weiter;
+            }
+        }
+    }
+    // Special places: tiny rests, rests near 1 and 1/2, large denominators.
+    for (long double r : {tol, 1.5L * tol, 0.5L + tol, 0.5L - tol, 1.0L - tol, 1.0L - 2.0L * tol,
+                          1.0L / 999.0L, 998.0L / 999.0L, 1.0L / 998.0L + tol,
+                          500.0L / 999.0L - tol, 0.001L, 0.999L, 0.1234L, 0.3333333333L}) {
+        reste.push_back(r);
+        reste.push_back(std::nextafter(r, 2.0L));
+        reste.push_back(std::nextafter(r, -2.0L));
+    }
+    // Random rests.
+    std::uniform_real_distribution<double> gleich(0.0, 1.0);
+    for (int k = 0; k < 150; ++k)
+        reste.push_back(static_cast<long double>(gleich(zufall)));
+    // Rests of large and negative numbers as the conversion makes them.
+    for (long double x : {2147483647.5L, -2147483647.25L, 123456.789L, -3.75L, 1E9L + 1.0L / 7.0L,
+                          -0.000123L, 7.0L, -2.0L / 3.0L}) {
+        std::int64_t ganz = 0;
+        long double rest = 0;
+        bruchGanzUndRest(x, ganz, rest);
+        reste.push_back(rest);
+    }
+
+    int treffer = 0;
+    for (long double r : reste) {
+        vergleichen(r, treffer);
+        vergleichen(-r, treffer);
+    }
+    // Both outcomes are well represented.
+    EXPECT_GT(treffer, 1000);
+    EXPECT_LT(treffer, static_cast<int>(2 * reste.size()) - 300);
+}
+
+}  // namespace

@@ -1,1 +1,151 @@
+#include "platform/numbertext.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct TextFall {
+    long double x;
+    const char* text;
+};
+
+TEST(NumberText, GeneralText)
+{
+    const TextFall faelle[] = {
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {1.0L, "1"},
+        {-2.5L, "-2,5"},
+        {0.5L, "0,5"},
+        {0.1L, "0,1"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {2.0L / 3.0L, "0,666666666666667"},
+        {0.0001L, "0,0001"},
+        {0.00012345L, "0,00012345"},
+        {0.00001L, "1E-5"},
+        {2.5E-7L, "2,5E-7"},
+        {-1E20L, "-1E20"},
+        {1.5E20L, "1,5E20"},
+        {1E-250L, "1E-250"},
+        {123456789012345.0L, "123456789012345"},
+        {999999999999999.0L, "999999999999999"},
+        {1E15L, "1E15"},
+        {1234567890123456.0L, "1,23456789012346E15"},
+        // 15 significant digits, half up on the 18-digit form
+        {1.234567890123445L, "1,23456789012345"},
+        {1.2345678901234449L, "1,23456789012344"},
+        {9.99999999999999999L, "10"},
+        {0.999999999999999999L, "1"},
+        {100.25L, "100,25"},
+        {1.23456789012345E-13L, "1,23456789012345E-13"},
+        {std::numeric_limits<long double>::infinity(), "INF"},
+        {-std::numeric_limits<long double>::infinity(), "-INF"},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+    };
+    for (const TextFall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(allgemeinerZahlText(f.x), f.text);
+    }
+}
+
+struct FestFall {
+    long double x;
+    int stellen;
+    const char* text;
+};
+
+TEST(NumberText, FixedText)
+{
+    const FestFall faelle[] = {
+        {2.5L, 2, "2,50"},
+        {0.125L, 2, "0,13"},
+        {-0.125L, 2, "-0,13"},
+        {2.5L, 0, "3"},
+        {3.0L, 2, "3,00"},
+        {0.0L, 3, "0,000"},
+        {-0.001L, 2, "0,00"},
+        {0.005L, 2, "0,01"},
+        {0.004L, 2, "0,00"},
+        {0.6L, 0, "1"},
+        {0.4L, 0, "0"},
+        {9.995L, 2, "10,00"},
+        {123456.789L, 6, "123456,789000"},
+        {1.0L / 3.0L, 18, "0,333333333333333300"},  // at most 16 significant digits
+        {1.0L / 3.0L, 25, "0,333333333333333300"},  // at most 18 decimals
+        {1.5L, -1, "2"},
+        {12345678901234.5678L, 2, "12345678901234,57"},
+        {1E30L, 2, "1E30"},
+    };
+    for (const FestFall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(festerZahlText(f.x, f.stellen), f.text);
+    }
+}
+
+TEST(NumberText, ReadsNumbersInTheProgramsFormat)
+{
+    struct Fall {
+        const char* text;
+        long double wert;
+    };
+    const Fall faelle[] = {
+        {"3,5", 3.5L},     {"-2", -2.0L},      {"+7", 7.0L},
+        {"1,5E-3", 1.5E-3L}, {"1,5e3", 1500.0L}, {"2E+2", 200.0L},
+        {",5", 0.5L},      {"5,", 5.0L},       {"  42\t", 42.0L},
+        {"0,1", 0.1L},     {"-0,000", 0.0L},   {"1E-5000", 0.0L},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        long double x = -99;
+        ASSERT_TRUE(zahlAusText(f.text, x));
+        EXPECT_EQ(x, f.wert);
+    }
+}
+
+TEST(NumberText, RefusesEverythingElse)
+{
+    const char* faelle[] = {
+        "", "   ", "-", "+", ",", "3.5", "1.000", "1,000,5", "3,5x", "x3", "1E", "1E+",
+        "1,5E-3,2", "INF", "nan", "1 000", "--1", "+-1", "1E5000", "-1E5000", "0x10", "½",
+    };
+    for (const char* text : faelle) {
+        SCOPED_TRACE(text);
+        long double x = 17;
+        EXPECT_FALSE(zahlAusText(text, x));
+        EXPECT_EQ(x, 17);
+    }
+}
+
+TEST(NumberText, GeneralTextReadsBack)
+{
+    // What the program writes it can read again, to 15 digits.
+    const long double werte[] = {0.1L, -2.5E-7L, 1.5E20L, 1.0L / 7.0L, 123456.789L, 6.02214076E23L};
+    for (long double w : werte) {
+        const std::string text = allgemeinerZahlText(w);
+        SCOPED_TRACE(text);
+        long double x = 0;
+        ASSERT_TRUE(zahlAusText(text, x));
+        EXPECT_NEAR(static_cast<double>(x / w), 1.0, 1e-14);
+    }
+}
+
+TEST(NumberText, ReadsWholeNumbers)
+{
+    std::int64_t x = 0;
+    EXPECT_TRUE(ganzzahlAusText(" -15 ", x));
+    EXPECT_EQ(x, -15);
+    EXPECT_TRUE(ganzzahlAusText("+9223372036854775807", x));
+    EXPECT_EQ(x, std::numeric_limits<std::int64_t>::max());
+    for (const char* text : {"", "-", "9223372036854775808", "1,5", "12a", "+-3"}) {
+        SCOPED_TRACE(text);
+        x = 3;
+        EXPECT_FALSE(ganzzahlAusText(text, x));
+        EXPECT_EQ(x, 3);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+// Common base of the plane and space geometry engines and of the matrix
+// engine: owns the worked-solution list and offers the vector primitives that
+// both geometry engines share.
+//
+// Worked solutions: geoListe holds TString lines. A section starts with
+// naechster(heading): an empty line, then "&" + heading; a line that begins
+// with "&" is a heading. An operation that does not want the explanation of
+// an operation it calls notes geoListe.count() before the call and removes
+// the lines from that index on afterwards (deleteAllN). Points in
+// explanation lines are written with 2 decimals, single numbers in the
+// general number format.
+//
+// Tolerances: see linalg2d/geoToleranz.h; "nearly equal" (fastGleich) is the
+// absolute bound 1e-10.
+
+#include <string>
+
+#include "core/listClss.h"
+#include "linalg2d/vektorRecords.h"
+
+class TEuklidGeo {
+public:
+    TEuklidGeo() = default;
+    TEuklidGeo(const TEuklidGeo&) = delete;
+    TEuklidGeo& operator=(const TEuklidGeo&) = delete;
+    virtual ~TEuklidGeo() = default;
+
+    // The worked solution (owns its lines). The engine appends, the caller
+    // reads, shows and clears it.
+    TListe geoListe;
+
+    // Appends an empty line and the heading line "&" + s.
+    void naechster(const std::string& s);
+
+    // |a - b| <= 1e-10
+    bool fastGleich(long double a, long double b) const;
+
+    // The vector (x; y) or (x; y; z); a component with |c| <= 1e-16 becomes
+    // exactly 0.
+    TVektorR2 erzeugeVektor(long double x, long double y) const;
+    TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
+    TVektorR2 erzeugeNullVektorR2() const;
+    TVektorR3 erzeugeNullVektorR3() const;
+
+    // p1 - p2, built by erzeugeVektor: tiny differences become exactly 0.
+    TVektorR2 vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const;
+    TVektorR3 vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const;
+
+    // Every component zero (|c| <= 1e-16).
+    bool istNullVektor(const TVektorR2& p) const;
+    bool istNullVektor(const TVektorR3& p) const;
+
+    // The points coincide: their difference is the null vector.
+    bool sindIdentisch(const TVektorR2& p1, const TVektorR2& p2) const;
+    bool sindIdentisch(const TVektorR3& p1, const TVektorR3& p2) const;
+
+    // Whether p1 and p2 are linearly independent, with the default tolerance.
+    // When they are dependent, skalar receives the factor with
+    // p1 = skalar * p2; when they are independent it has no meaning.
+    // In the plane a null vector gives false with skalar 0; in space a null
+    // vector gives false and leaves skalar as it was.
+    bool linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2, long double& skalar) const;
+    bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, long double& skalar) const;
+
+    // "(x; y)" and "(x; y; z)": in the general number format, or with
+    // nachkomma decimals (an integral component without decimals).
+    std::string vektorToStr(const TVektorR2& p) const;
+    std::string vektorToStr(const TVektorR2& p, int nachkomma) const;
+    std::string vektorToStr(const TVektorR3& p) const;
+    std::string vektorToStr(const TVektorR3& p, int nachkomma) const;
+
+protected:
+    // Appends one line to geoListe.
+    void zeileAnfuegen(const std::string& zeile);
+};

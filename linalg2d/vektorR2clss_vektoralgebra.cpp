@@ -1,0 +1,72 @@
+// TEuklidGeoR2: arithmetic of plane vectors. No text, no errors; every vector
+// result is built by erzeugeVektor, so tiny components become exactly 0.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <cmath>
+
+TVektorR2 TEuklidGeoR2::skalarMultiplikation(long double skalar, const TVektorR2& p) const
+{
+    return erzeugeVektor(skalar * p.x, skalar * p.y);
+}
+
+TVektorR2 TEuklidGeoR2::vektorSumme(const TVektorR2& p1, const TVektorR2& p2) const
+{
+    return erzeugeVektor(p1.x + p2.x, p1.y + p2.y);
+}
+
+long double TEuklidGeoR2::skalarProdukt(const TVektorR2& p1, const TVektorR2& p2) const
+{
+    return p1.x * p2.x + p1.y * p2.y;
+}
+
+long double TEuklidGeoR2::betrag(const TVektorR2& p) const
+{
+    return std::sqrt(skalarProdukt(p, p));
+}
+
+TVektorR2 TEuklidGeoR2::normiert(const TVektorR2& p) const
+{
+    if (istNullVektor(p))
+        return erzeugeNullVektorR2();
+    return skalarMultiplikation(1 / betrag(p), p);
+}
+
+TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p) const
+{
+    return erzeugeVektor(p.y, -p.x);
+}
+
+TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p, bool rechts) const
+{
+    return rechts ? erzeugeVektor(p.y, -p.x) : erzeugeVektor(-p.y, p.x);
+}
+
+TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeInKoordinaten& gerade) const
+{
+    return erzeugeVektor(gerade.a, gerade.b);
+}
+
+TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeR2& gerade) const
+{
+    return orthogonalerVektor(gerade.richtungsVektor);
+}
+
+bool TEuklidGeoR2::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2) const
+{
+    if (istNullVektor(p1) || istNullVektor(p2))
+        return false;
+    if (p2.x != 0)
+        return p1.y != (p1.x / p2.x) * p2.y;
+    return p1.x != 0;
+}
+
+long double TEuklidGeoR2::determinante(const TMatrix2x2& m) const
+{
+    return m[0][0] * m[1][1] - m[0][1] * m[1][0];
+}
+
+TVektorR2 TEuklidGeoR2::matrixMalVektor(const TMatrix2x2& m, const TVektorR2& p) const
+{
+    return erzeugeVektor(m[0][0] * p.x + m[1][0] * p.y, m[0][1] * p.x + m[1][1] * p.y);
+}

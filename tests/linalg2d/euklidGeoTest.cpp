@@ -1,0 +1,130 @@
+#include "linalg2d/euklidGeo.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geoTestHilfen.h"
+
+using ::testing::ElementsAre;
+
+TEST(EuklidGeo, erzeugeVektorStoresTinyComponentsAsZero)
+{
+    const TEuklidGeo geo;
+    const TVektorR2 v = geo.erzeugeVektor(1e-17L, 2);
+    EXPECT_EQ(v, (TVektorR2{0, 2}));
+    EXPECT_EQ(geo.erzeugeVektor(-1e-16L, 1e-15L), (TVektorR2{0, 1e-15L}));
+    EXPECT_EQ(geo.erzeugeVektor(1e-17L, 3, -1e-20L), (TVektorR3{0, 3, 0}));
+    EXPECT_EQ(geo.erzeugeVektor(4, 5, 6), (TVektorR3{4, 5, 6}));
+    EXPECT_EQ(geo.erzeugeNullVektorR2(), (TVektorR2{0, 0}));
+    EXPECT_EQ(geo.erzeugeNullVektorR3(), (TVektorR3{0, 0, 0}));
+}
+
+TEST(EuklidGeo, tinyDifferencesMakeIdenticalPoints)
+{
+    const TEuklidGeo geo;
+    const TVektorR2 a{1, 1};
+    const TVektorR2 b{1, 1 + 1e-17L};
+    ASSERT_NE(a, b);  // different as numbers ...
+    EXPECT_EQ(geo.vektorDifferenz(a, b), (TVektorR2{0, 0}));
+    EXPECT_TRUE(geo.sindIdentisch(a, b));  // ... but the same point
+    EXPECT_FALSE(geo.sindIdentisch(a, TVektorR2{1, 1 + 1e-15L}));
+    EXPECT_EQ(geo.vektorDifferenz(TVektorR2{5, 1}, TVektorR2{2, 3}), (TVektorR2{3, -2}));
+
+    const TVektorR3 c{1, 2, 3};
+    EXPECT_TRUE(geo.sindIdentisch(c, TVektorR3{1, 2, 3 + 1e-17L}));
+    EXPECT_FALSE(geo.sindIdentisch(c, TVektorR3{1, 2.5L, 3}));
+    EXPECT_EQ(geo.vektorDifferenz(TVektorR3{1, 2, 3}, TVektorR3{3, 2, 1}), (TVektorR3{-2, 0, 2}));
+    EXPECT_TRUE(geo.istNullVektor(TVektorR3{1e-17L, -1e-16L, 0}));
+    EXPECT_FALSE(geo.istNullVektor(TVektorR3{0, 0, 2e-16L}));
+}
+
+TEST(EuklidGeo, linearUnabhaengigInThePlane)
+{
+    const struct {
+        TVektorR2 p1, p2;
+        bool unabhaengig;
+        long double skalar;  // checked where the vectors are dependent
+    } faelle[] = {
+        {{2, 4}, {1, 2}, false, 2},
+        {{0, 3}, {0, 1}, false, 3},  // the factor from y, as p2.x is zero
+        {{0, 0}, {1, 2}, false, 0},  // a null vector: dependent with factor 0
+        {{1, 2}, {0, 0}, false, 0},
+        {{-3, 1.5L}, {2, -1}, false, -1.5L},
+        {{1, 3}, {1, 3 * (1 + 1e-17L)}, false, 1},  // equal within the default tolerance
+        {{1, 2}, {2, 5}, true, 0},
+        {{1, 0}, {0, 1}, true, 0},
+        {{1, 3}, {1, 3 + 1e-14L}, true, 0},
+    };
+    const TEuklidGeo geo;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(geo.vektorToStr(f.p1) + " " + geo.vektorToStr(f.p2));
+        long double skalar = 99;
+        EXPECT_EQ(geo.linearUnabhaengig(f.p1, f.p2, skalar), f.unabhaengig);
+        if (!f.unabhaengig) {
+            EXPECT_EQ(skalar, f.skalar);
+        }
+    }
+}
+
+TEST(EuklidGeo, linearUnabhaengigInSpace)
+{
+    const struct {
+        TVektorR3 p1, p2;
+        bool unabhaengig;
+        long double skalar;
+    } faelle[] = {
+        {{2, 4, 6}, {1, 2, 3}, false, 2},
+        {{0, -2, 4}, {0, 1, -2}, false, -2},  // factor from y
+        {{0, 0, 3}, {0, 0, 1}, false, 3},     // factor from z
+        {{1, 2, 3}, {1, 2, 4}, true, 0},      // only z disagrees
+        {{1, 2, 3}, {1, 5, 3}, true, 0},      // only y disagrees
+        {{0, 1, 0}, {0, 0, 1}, true, 0},
+    };
+    const TEuklidGeo geo;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(geo.vektorToStr(f.p1) + " " + geo.vektorToStr(f.p2));
+        long double skalar = 99;
+        EXPECT_EQ(geo.linearUnabhaengig(f.p1, f.p2, skalar), f.unabhaengig);
+        if (!f.unabhaengig) {
+            EXPECT_EQ(skalar, f.skalar);
+        }
+    }
+    // a null vector is dependent and leaves the factor alone
+    long double skalar = 99;
+    EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{0, 0, 0}, TVektorR3{1, 2, 3}, skalar));
+    EXPECT_EQ(skalar, 99);
+    EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{1, 2, 3}, TVektorR3{0, 1e-17L, 0}, skalar));
+    EXPECT_EQ(skalar, 99);
+}
+
+TEST(EuklidGeo, fastGleichIsAnAbsoluteBound)
+{
+    const TEuklidGeo geo;
+    EXPECT_TRUE(geo.fastGleich(1, 1 + 1e-11L));
+    EXPECT_FALSE(geo.fastGleich(1, 1 + 1e-9L));
+    EXPECT_TRUE(geo.fastGleich(-5, -5 - 1e-10L / 2));
+    EXPECT_FALSE(geo.fastGleich(1e12L, 1e12L + 1e-3L));  // absolute, not relative
+}
+
+TEST(EuklidGeo, vektorToStrWritesGermanNumbers)
+{
+    const TEuklidGeo geo;
+    EXPECT_EQ(geo.vektorToStr(TVektorR2{1.5L, 2}, 2), "(1,50; 2)");
+    EXPECT_EQ(geo.vektorToStr(TVektorR2{-0.5L, 3.14159L}, 2), "(-0,50; 3,14)");
+    EXPECT_EQ(geo.vektorToStr(TVektorR2{1.5L, -2}), "(1,5; -2)");
+    EXPECT_EQ(geo.vektorToStr(TVektorR2{0.00001L, 1.5e20L}), "(10^(-5); 1,5*10^20)");
+    EXPECT_EQ(geo.vektorToStr(TVektorR3{0.5L, 0, -7}), "(0,5; 0; -7)");
+    EXPECT_EQ(geo.vektorToStr(TVektorR3{0.5L, 0, -7.26L}, 1), "(0,5; 0; -7,3)");
+}
+
+TEST(EuklidGeo, naechsterStartsASection)
+{
+    TEuklidGeo geo;
+    geo.naechster("Berechnung des Schnitts zweier Kreise");
+    EXPECT_THAT(zeilen(geo.geoListe), ElementsAre("", "&Berechnung des Schnitts zweier Kreise"));
+    geo.naechster("Zweiter Abschnitt");
+    EXPECT_EQ(geo.geoListe.count(), 4);
+}

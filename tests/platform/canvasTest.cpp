@@ -1,0 +1,117 @@
+#include "platform/canvas.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Text needs a QGuiApplication; the offscreen platform needs no display.
+void guiAnwendung()
+{
+    static int argc = 1;
+    static char name[] = "canvasTest";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+    }
+}
+
+TEST(Canvas, ResolvesColoursAndSystemColours)
+{
+    EXPECT_EQ(farbeAlsRgb(clRed), clRed);
+    EXPECT_EQ(farbeAlsRgb(0x12345678), 0x345678);
+    // 0x8000000F: the button face
+    EXPECT_EQ(farbeAlsRgb(static_cast<TColor>(0x8000000F)), rgbFarbe(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(farbeAlsRgb(static_cast<TColor>(0x80000005)), clWhite);
+}
+
+TEST(Canvas, DrawsWithPenAndBrushInVclRectangles)
+{
+    TImage bild(20, 10);
+    int aenderungen = 0;
+    bild.onChange = [&] { ++aenderungen; };
+    TCanvas& c = bild.canvas;
+    EXPECT_EQ(c.pixel(0, 0), clWhite);
+    EXPECT_EQ(c.pixel(20, 0), -1);
+
+    c.pen.color = clRed;
+    c.brush.color = clBlue;
+    c.rectangle(2, 2, 8, 7);  // covers x 2..7, y 2..6
+    EXPECT_EQ(c.pixel(2, 2), clRed);
+    EXPECT_EQ(c.pixel(7, 6), clRed);
+    EXPECT_EQ(c.pixel(8, 6), clWhite);
+    EXPECT_EQ(c.pixel(7, 7), clWhite);
+    EXPECT_EQ(c.pixel(4, 4), clBlue);
+
+    c.pen.color = clLime;
+    c.moveTo(0, 9);
+    c.lineTo(19, 9);
+    EXPECT_EQ(c.pixel(10, 9), clLime);
+    EXPECT_EQ(c.penPos(), (TPoint{19, 9}));
+
+    c.setPixel(15, 1, clYellow);
+    c.setPixel(99, 99, clYellow);  // ignored
+    EXPECT_EQ(c.pixel(15, 1), clYellow);
+    EXPECT_GE(aenderungen, 3);
+
+    bild.setSize(30, 12);  // content stays, new parts white
+    EXPECT_EQ(bild.width(), 30);
+    EXPECT_EQ(c.pixel(4, 4), clBlue);
+    EXPECT_EQ(c.pixel(25, 11), clWhite);
+}
+
+TEST(Canvas, InvertingPenRestoresThePictureWhenDrawnTwice)
+{
+    TImage bild(40, 30);
+    TCanvas& c = bild.canvas;
+    c.brush.color = clOlive;
+    c.fillRect(0, 0, 20, 30);
+    const QImage vorher = bild.picture().copy();
+
+    c.pen.mode = TPenMode::pmNot;
+    c.pen.style = TPenStyle::psDash;
+    c.brush.style = TBrushStyle::bsClear;
+    c.rectangle(5, 5, 35, 25);
+    EXPECT_NE(bild.picture(), vorher);
+    // The dashed outline inverts olive (left) and white (right) pixels.
+    int olivGedreht = 0;
+    int weissGedreht = 0;
+    for (int x = 5; x < 35; ++x) {
+        olivGedreht += c.pixel(x, 5) == rgbFarbe(255 - 0x80, 255 - 0x80, 255);
+        weissGedreht += c.pixel(x, 5) == clBlack;
+    }
+    EXPECT_GT(olivGedreht, 4);
+    EXPECT_GT(weissGedreht, 4);
+    EXPECT_EQ(c.pixel(10, 10), clOlive);  // the clear brush leaves the inside
+    c.rectangle(5, 5, 35, 25);
+    EXPECT_EQ(bild.picture(), vorher);
+}
+
+TEST(Canvas, WritesTextOnTheBrushWithAMissingFontReplaced)
+{
+    guiAnwendung();
+    TImage bild(200, 60);
+    TCanvas& c = bild.canvas;
+    c.font.name = "MS SANS SERIF";
+    c.font.size = 12;
+    c.font.bold = true;
+    const int w = c.textWidth("x+1");
+    const int h = c.textHeight("x+1");
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 10);
+    EXPECT_GT(c.textWidth("x+1000"), w);
+
+    c.brush.color = clYellow;
+    c.textOut(10, 10, "x+1");
+    EXPECT_EQ(c.pixel(10, 10), clYellow);  // the text cell is filled
+    bool schwarz = false;
+    for (int x = 10; x < 10 + w; ++x)
+        for (int y = 10; y < 10 + h; ++y)
+            schwarz = schwarz || c.pixel(x, y) == clBlack;
+    EXPECT_TRUE(schwarz);
+    EXPECT_EQ(c.pixel(10 + w + 2, 10), clWhite);
+}
+
+}  // namespace
