@@ -352,6 +352,9 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
 {
     if (b == nullptr)
         return {};
+    // Showing a term reports nothing: an error that a rule meets on the
+    // display copy is not kept.
+    const TError fehler = simpTermTreeError;
     TBinTreeNode* c = nullptr;
     std::string text;
     try {
@@ -364,6 +367,7 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
         text.clear();
     }
     delete c;
+    simpTermTreeError = fehler;
     return text;
 }
 

@@ -4,9 +4,11 @@
 #include "simptermclssTestHilfe.h"
 
 #include "platform/canvas.h"
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,11 @@ TEST(SimpFrame, GettermShowsPolynomialsInDisplayOrder)
     }
     auto t = gebaut("x");
     EXPECT_EQ(t->getterm(nullptr, TZahlDarstellung::alsBruch), "");
+
+    // What a rule meets on the display copy is not reported.
+    auto nullDivisor = gebaut("x+1/0");
+    EXPECT_EQ(nullDivisor->getterm(TZahlDarstellung::alsDezimalZahl), "1/0+x");
+    EXPECT_TRUE(nullDivisor->noError());
 }
 
 TEST(SimpFrame, UmordnenInALetterPutsThatLetterRightInEveryProduct)
@@ -277,6 +284,97 @@ TEST(SimpFrame, UmordnenInALetterPutsThatLetterRightInEveryProduct)
         t->umordnen(f.f);
         EXPECT_EQ(t->gettermstring(TZahlDarstellung::alsDezimalZahl), f.text);
     }
+}
+
+} // namespace
+
+namespace {
+
+// --- simplification keeps the value ----------------------------------------------
+
+// A random term of at most the given depth over x, small numbers and the
+// constants, with the operators and a few functions. Exponents are whole
+// numbers: the power rules treat (a^m)^n as a^(m*n), which holds for
+// whole exponents only.
+class TZufallsTerm {
+public:
+    explicit TZufallsTerm(unsigned seed) : zustand_(seed) {}
+
+    std::string term(int tiefe)
+    {
+        if (tiefe == 0 || zahl(4) == 0)
+            return blatt();
+        switch (zahl(9)) {
+        case 0: return term(tiefe - 1) + "+" + term(tiefe - 1);
+        case 1: return term(tiefe - 1) + "-(" + term(tiefe - 1) + ")";
+        case 2: return "(" + term(tiefe - 1) + ")*(" + term(tiefe - 1) + ")";
+        case 3: return "(" + term(tiefe - 1) + ")/(" + term(tiefe - 1) + ")";
+        case 4: {
+            static const char* const exponenten[] = {"2", "3", "(-1)", "(-2)", "0", "1"};
+            return "(" + term(tiefe - 1) + ")^" + exponenten[zahl(6)];
+        }
+        case 5: {
+            static const char* const funktionen[] = {"sin", "cos", "ln", "sqrt", "abs", "tan"};
+            return std::string(funktionen[zahl(6)]) + "(" + term(tiefe - 1) + ")";
+        }
+        case 6: return "e^(" + term(tiefe - 1) + ")";
+        default: return blatt();
+        }
+    }
+
+private:
+    std::string blatt()
+    {
+        static const char* const blaetter[] = {"x", "x", "x", "0", "1", "2", "3", "0,5", "pi", "e"};
+        return blaetter[zahl(10)];
+    }
+    int zahl(int n)
+    {
+        zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((zustand_ >> 33) % static_cast<unsigned long long>(n));
+    }
+    unsigned long long zustand_;
+};
+
+TEST(SimpEigenschaft, SimplifyingNeverChangesTheValueWhereBothAreDefined)
+{
+    RandomSeed(20240611);
+    TOption nichts;
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.trigPythagorasAnwenden = true;
+    alles.quotientInProduktVerwandeln = true;
+    alles.ausmultiplizieren = true;
+    const long double stellen[] = {-1.7L, -0.3L, 0.4L, 1.3L, 2.9L};
+    TZufallsTerm zufall(7);
+    int verglichen = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string text = zufall.term(3);
+        for (const TOption& option : {nichts, alles}) {
+            SCOPED_TRACE(text);
+            auto original = gebaut(text, option);
+            ASSERT_TRUE(original->noError());
+            auto t = gebaut(text, option);
+            t->simplify();
+            if (!t->noError())
+                continue;
+            for (long double x : stellen) {
+                const long double soll = original->treeValue(x);
+                if (!original->noError() || !std::isfinite(soll) || std::fabs(soll) > 1e12L)
+                    continue;
+                const long double ist = t->treeValue(x);
+                if (!t->noError())
+                    continue;
+                ++verglichen;
+                EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
+                            1e-9 * std::fmax(1.0, std::fabs(static_cast<double>(soll))))
+                    << "x = " << static_cast<double>(x) << ", simplified "
+                    << t->getterm(TZahlDarstellung::alsDezimalZahl);
+            }
+        }
+    }
+    EXPECT_GT(verglichen, 1000);
 }
 
 } // namespace
