@@ -111,6 +111,41 @@ public:
     // error 3. The record is returned in every case.
     TGeradeR2 erzeugeGerade(const TVektorR2& p1, const TVektorR2& p2);
 
+    // ---- lines, polars, midpoints; circles, arcs, ellipses, tangents; form
+    // ---- conversions, rotations and reflections ---------------------------
+    // Operations with worked text start their own section in geoListe; the
+    // simple constructors validate and return the record they built in any
+    // case.
+
+    // The coordinate form a*x + b*y = c; a and b both exactly 0 raise error 2.
+    TGeradeInKoordinaten erzeugeGerade(long double a, long double b, long double c);
+    // The ray from p1 through p2; equal points raise error 10.
+    TGeradeR2 erzeugeHalbGerade(const TVektorR2& p1, const TVektorR2& p2);
+    // obenLinks := p1, untenRechts := p2 as given; corners sharing an x or a
+    // y value raise error 17.
+    TRechteckR2 erzeugeRechteck(const TVektorR2& p1, const TVektorR2& p2);
+    // The parallel to g at distance a, on the right of its direction when
+    // rechts (a negative a shifts to the other side). With text.
+    TGeradeR2 erzeugeParallele(const TGeradeR2& g, long double a, bool rechts);
+    // The polar of p (for p on the curve the tangent) as a coordinate form,
+    // with text. p is not validated: p at the centre gives a = b = 0.
+    TGeradeInKoordinaten erzeugePolare(const TVektorR2& p, const TKreisR2& kreis);
+    TGeradeInKoordinaten erzeugePolare(const TVektorR2& p, const TEllipseR2& ellipse);
+    // The kind of a line ("Die Gerade ist die x-Achse", ...) with its reason
+    // as text; paar receives the axis intercepts.
+    std::string geradenArt(const TGeradeInKoordinaten& gerade, TPunktePaarR2& paar);
+    // punkt1 on the y-axis and punkt2 on the x-axis; where the line meets
+    // only one axis both hold that point. The line must be valid.
+    TPunktePaarR2 achsenSchnittpunkte(const TGeradeInKoordinaten& gerade) const;
+    // The midpoint, computed directly (no zeroing of tiny components).
+    TVektorR2 erzeugeMitte(const TPunktePaarR2& strecke) const;
+    TVektorR2 erzeugeMitte(const TVektorR2& p1, const TVektorR2& p2) const;
+    // The perpendicular bisector: through the midpoint, direction
+    // (punkt1 - punkt2) turned to the right. With text; equal ends give a
+    // null direction and no error.
+    TGeradeR2 erzeugeMittelSenkrechte(const TPunktePaarR2& strecke);
+    TGeradeR2 erzeugeMittelSenkrechte(const TVektorR2& p1, const TVektorR2& p2);
+
     // ---- position tests ------------------------------------------------------
 
     // liegtAuf or liegtNichtAuf, with worked text.
