@@ -146,6 +146,34 @@ public:
     TGeradeR2 erzeugeMittelSenkrechte(const TPunktePaarR2& strecke);
     TGeradeR2 erzeugeMittelSenkrechte(const TVektorR2& p1, const TVektorR2& p2);
 
+    // Form conversions. Each runs the validator of its input form first and,
+    // when that fails, returns the null record without a heading (errors 1,
+    // 2, 3, 4, 19, 23, 24); errors 21, 22 and 26 are their own.
+    // Coordinate form to parameter form, with text.
+    TGeradeR2 geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten& g);
+    // a = -r.y, b = r.x, c = a*o.x + b*o.y; no text.
+    TGeradeInKoordinaten geradeR2ToGeradeInKoordinaten(const TGeradeR2& g);
+    // No text.
+    TGeradeInKoordinaten geradeInHesseNormalenFormToGeradeInKoordinaten(
+        const THesseNormalenFormR2& gerade);
+    // With the text of the parameter-form conversion; the normal (a; b) is
+    // normalised, not re-oriented.
+    THesseNormalenFormR2 geradeInKoordinatenToGeradeInHesseNormalenForm(
+        const TGeradeInKoordinaten& gerade);
+    TKreisInKoordinaten kreisR2ToKreisInKoordinaten(const TKreisR2& kreis);
+    TKreisR2 kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kreis);
+    TEllipseInKoordinaten ellipseR2ToEllipseInKoordinaten(const TEllipseR2& ellipse);
+    TEllipseR2 ellipseInKoordinatenToEllipseR2(const TEllipseInKoordinaten& ellipse);
+    TEllipseInBrennpunktForm ellipseR2ToEllipseInBrennpunktForm(const TEllipseR2& ellipse);
+    TEllipseR2 ellipseInBrennpunktformToEllipseR2(const TEllipseInBrennpunktForm& ellipse);
+
+    // Rotations (counter-clockwise; the angle is in radians although the
+    // parameter is called grad) and reflections. No text of their own.
+    TMatrix2x2 drehMatrixUmNullpunkt(long double grad) const;
+    TVektorR2 drehenUmNullpunkt(const TVektorR2& p, long double grad) const;
+    TVektorR2 drehenUmPunkt(const TVektorR2& p, const TVektorR2& zentrum, long double grad) const;
+    TVektorR2 spiegelnAnPunkt(const TVektorR2& p, const TVektorR2& zentrum) const;
+
     // ---- position tests ------------------------------------------------------
 
     // liegtAuf or liegtNichtAuf, with worked text.

@@ -1,0 +1,55 @@
+#include "linalg2d/vektorR2clss.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+void erwarteNahe(const TVektorR2& ist, const TVektorR2& soll)
+{
+    EXPECT_NEAR(static_cast<double>(ist.x), static_cast<double>(soll.x), 1e-15);
+    EXPECT_NEAR(static_cast<double>(ist.y), static_cast<double>(soll.y), 1e-15);
+}
+
+}  // namespace
+
+TEST(EuklidGeoR2Abbildungen, drehMatrixUmNullpunkt)
+{
+    TEuklidGeoR2 geo(false);
+    const TMatrix2x2 m = geo.drehMatrixUmNullpunkt(pi / 6);
+    // m11, m12, m21, m22 in storage order
+    EXPECT_EQ(m[0][0], std::cos(pi / 6));
+    EXPECT_EQ(m[0][1], std::sin(pi / 6));
+    EXPECT_EQ(m[1][0], -std::sin(pi / 6));
+    EXPECT_EQ(m[1][1], std::cos(pi / 6));
+    EXPECT_NEAR(static_cast<double>(geo.determinante(m)), 1, 1e-18);
+}
+
+TEST(EuklidGeoR2Abbildungen, rotationsAndPointReflections)
+{
+    TEuklidGeoR2 geo(false);
+    // a quarter turn counter-clockwise; the tiny cosine is stored as exactly 0
+    EXPECT_EQ(geo.drehenUmNullpunkt({1, 0}, pi / 2), (TVektorR2{0, 1}));
+    EXPECT_EQ(geo.drehenUmNullpunkt({0, 2}, pi / 2), (TVektorR2{-2, 0}));
+    erwarteNahe(geo.drehenUmNullpunkt({1, 1}, pi / 4), {0, std::sqrt(2.0L)});
+    EXPECT_EQ(geo.drehenUmPunkt({2, 1}, {1, 1}, pi / 2), (TVektorR2{1, 2}));
+    erwarteNahe(geo.drehenUmPunkt({3, -1}, {1, 1}, -pi / 2), {-1, -1});
+    erwarteNahe(geo.spiegelnAnPunkt({2, 3}, {1, 1}), {0, -1});
+    erwarteNahe(geo.spiegelnAnPunkt({-4, 0.5L}, {0, 0}), {4, -0.5L});
+
+    // a turn keeps the distance from the centre, and the opposite turn undoes it
+    const TVektorR2 zentrum{-1.5L, 2};
+    for (const long double w : {0.3L, 2.0L, -1.1L, 7.0L}) {
+        const TVektorR2 p{4, -3};
+        const TVektorR2 q = geo.drehenUmPunkt(p, zentrum, w);
+        EXPECT_NEAR(static_cast<double>(geo.betrag(geo.vektorDifferenz(q, zentrum))),
+                    static_cast<double>(geo.betrag(geo.vektorDifferenz(p, zentrum))), 1e-15);
+        erwarteNahe(geo.drehenUmPunkt(q, zentrum, -w), p);
+    }
+    EXPECT_EQ(geo.geoListe.count(), 0);
+    EXPECT_EQ(geo.errorText, "");
+}
