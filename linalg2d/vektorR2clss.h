@@ -183,6 +183,155 @@ public:
     bool liegenAufEinerGeraden(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                                TGeradeR2& gerade);
 
+    // ---- intersections, distances, perpendiculars, triangle centres --------
+    // (with the point, vertex and angle tests that they rest on)
+    //
+    // Each writes its worked solution to geoListe unless said otherwise. A
+    // result that the position answer does not define is the null record.
+
+    // Point tests. The oriented test of p against the segment punkt1 ->
+    // punkt2: liegtRechts/liegtLinks beside the carrier line, otherwise
+    // liegtVor (before punkt1), liegtHinter (beyond punkt2) or liegtAuf.
+    TPunktLage lagePunktOrientierteStrecke(const TVektorR2& p, const TPunktePaarR2& strecke);
+    TPunktLage lagePunktOrientierteStreckeOhne(const TVektorR2& p,
+                                               const TPunktePaarR2& strecke) const;
+    // liegtAuf, liegtRechts or liegtLinks (text of the oriented test).
+    TPunktLage lagePunktOrientierteGerade(const TVektorR2& p, const TGeradeR2& gerade);
+    // liegtAuf, liegtVor, liegtRechts or liegtLinks (text of the oriented
+    // test); a null direction raises error 10 (answer liegtNichtAuf).
+    TPunktLage lagePunktHalbgerade(const TVektorR2& p, const TGeradeR2& halbGerade);
+    // liegtAuf or liegtNichtAuf; the texts call the points by the names given.
+    TPunktLage lagePunktStrecke(const TVektorR2& p, const std::string& pName,
+                                const TPunktePaarR2& strecke, const std::string& punktName1,
+                                const std::string& punktName2);
+    TPunktLage lagePunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke) const;
+    TLageZweiKreise lageKreisKreis(const TKreisR2& kreis1, const TKreisR2& kreis2);
+    // p is an end point of the segment.
+    bool istEckpunkt(const TVektorR2& p, const TPunktePaarR2& strecke) const;
+    // p := the first end point of strecke1 that is an end point of strecke2;
+    // false (p unchanged) when there is none.
+    bool habenGemeinsamenEckpunkt(const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2,
+                                  TVektorR2& p) const;
+    // The angle between two vectors, 0 ... pi; a null vector raises error 5
+    // and gives 0. No text.
+    long double winkel(const TVektorR2& p1, const TVektorR2& p2);
+
+    // Intersections of lines, rays and segments.
+    TVektorR2 schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
+                                 const TGeradeInKoordinaten& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TVektorR2 schnittZweiGeraden(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TVektorR2 schnittHalbgeradeGerade(const TGeradeR2& halbGerade, const TGeradeR2& gerade,
+                                      TLageZweiHalbgeraden& lageHalbgeradeGerade);
+    TVektorR2 schnittZweiHalbGeraden(const TGeradeR2& halbgerade1, const TGeradeR2& halbgerade2,
+                                     TLageZweiHalbgeraden& lageZweiHalbGeraden);
+    TVektorR2 schnittZweiStrecken(const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2,
+                                  TLageStreckeStrecke& lageStreckeStrecke);
+    TVektorR2 schnittZweiStreckenAufderselbenGeraden(const TPunktePaarR2& strecke1,
+                                                     const TPunktePaarR2& strecke2,
+                                                     TLageStreckeStrecke& lageStreckeStrecke);
+    TVektorR2 schnittStreckeHalbGerade(const TGeradeR2& halbGerade, const TPunktePaarR2& strecke,
+                                       TLageStreckeHalbGerade& lageStreckeHalbgerade);
+    TVektorR2 schnittStreckeGerade(const TPunktePaarR2& strecke, const TGeradeR2& gerade,
+                                   TLageStreckeHalbGerade& lageStreckeGerade);
+
+    // Intersections with circles and ellipses. The pair holds the same point
+    // twice when there is only one.
+    // The radical line; equal centres raise error 31 (null record, no text).
+    TGeradeInKoordinaten schnittGeradeVonKreisen(const TKreisR2& kreis1, const TKreisR2& kreis2);
+    // The pair is meaningful for kreiseSchneidenSich, beruehrenSichInnen and
+    // beruehrenSichAussen only.
+    TPunktePaarR2 schnittZweiKreise(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                    TLageZweiKreise& lageZweiKreise);
+    TPunktePaarR2 schnittGeradeKreis(const TGeradeR2& gerade, const TKreisR2& kreis,
+                                     TLageGeradeKreis& lageGeradeKreis);
+    TPunktePaarR2 schnittGeradeKreis(const TGeradeInKoordinaten& gerade, const TKreisR2& kreis,
+                                     TLageGeradeKreis& lageGeradeKreis);
+    TPunktePaarR2 schnittGeradeKreis(const TGeradeR2& gerade, const TKreisInKoordinaten& kreis,
+                                     TLageGeradeKreis& lageGeradeKreis);
+    TPunktePaarR2 schnittHalbGeradeKreis(const TGeradeR2& halbgerade, const TKreisR2& kreis,
+                                         TLageHalbGeradeKreis& lageHalbGeradeKreis);
+    TPunktePaarR2 schnittGeradeEllipse(const TGeradeInKoordinaten& gerade,
+                                       const TEllipseR2& ellipse,
+                                       TLageGeradeKreis& lageGeradeEllipse);
+    TPunktePaarR2 schnittGeradeEllipse(const TGeradeR2& gerade,
+                                       const TEllipseInKoordinaten& ellipse,
+                                       TLageGeradeKreis& lageGeradeEllipse);
+    TPunktePaarR2 schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
+                                           const TEllipseInKoordinaten& ellipse,
+                                           TLageHalbGeradeKreis& lageHalbGeradeEllipse);
+
+    // Distances and perpendiculars.
+    long double abstandZweiPunkte(const TVektorR2& p1, const TVektorR2& p2);
+    // Signed: negative when p lies on the origin's side of the line; never
+    // negative for a line through the origin.
+    long double abstandPunktGerade(const TVektorR2& p, const TGeradeR2& gerade);
+    long double abstandPunktGerade(const TVektorR2& p, const TGeradeInKoordinaten& gerade);
+    long double abstandPunktKreisBogen(const TVektorR2& p, const TKreisBogenR2& bogen);
+    // Shortest segments. The segment is not set for identical and for
+    // intersecting circles.
+    TPunktePaarR2 abstandStrecke(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                 TLageZweiKreise& lageZweiKreise, long double& abstand);
+    TPunktePaarR2 abstandStrecke(const TVektorR2& p, const TKreisR2& kreis, TPunktLage& punktLage,
+                                 long double& abstand);
+    TPunktePaarR2 abstandStrecke(const TGeradeR2& gerade, const TKreisR2& kreis,
+                                 TLageGeradeKreis& lageGeradeKreis, long double& abstand);
+    // For a ray that does not meet the circle.
+    TPunktePaarR2 abstandStreckeKreisHalbGerade(const TGeradeR2& halbgerade, const TKreisR2& kreis,
+                                                long double& abstand);
+    TPunktePaarR2 abstandStreckePunktHalbGerade(const TVektorR2& p, const TGeradeR2& halbgerade,
+                                                TPunktLage& punktLage, long double& abstand);
+    // Signed distance from the segment's carrier line.
+    long double abstandPunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke);
+    long double abstandGeradeGerade(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                    TLageZweiGeraden& lageZweiGeraden);
+    // punkt1 = p, punkt2 = the foot on the line.
+    TPunktePaarR2 lotStrecke(const TVektorR2& p, const TGeradeR2& gerade);
+    // The perpendicular through p; no text.
+    TGeradeR2 lotGerade(const TVektorR2& p, const TGeradeR2& gerade) const;
+
+    // Special lines, points and circles of triangles (A, B, C = punkt1 ...
+    // punkt3) and quadrilaterals. The triangle is not validated: callers
+    // check it with istDreieck first.
+    // Parallel or identical lines raise error 25 (null record).
+    TGeradeR2 winkelhalbierende1(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TGeradeR2 winkelhalbierende2(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    // Equal end points raise error 6 (null record). No text.
+    TGeradeR2 seitenHalbierende(const TPunktePaarR2& strecke, const TVektorR2& p);
+    TGeradeR2 hoehenLinie(const TPunktePaarR2& strecke, const TVektorR2& p);
+    TGeradeR2 winkelHalbierendeInnen1(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeInnen2(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeInnen3(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeAussen1(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeAussen2(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeAussen3(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksUmkreis(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksUmkreis1(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksInkreis(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksAnkreis1(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksAnkreis2(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksAnkreis3(const TDreieckR2& dreieck);
+    TVektorR2 schwerpunkt(const TDreieckR2& dreieck) const;
+    TVektorR2 hoehenSchnittPunkt(const TDreieckR2& dreieck);
+    TKreisR2 feuerbachKreis(const TDreieckR2& dreieck);
+    TGeradeR2 eulerGerade(const TDreieckR2& dreieck);
+    // l1, l2, l3: the incircle's touch points on the sides a, b, c.
+    TVektorR2 gergonnePunkt(const TDreieckR2& dreieck, TVektorR2& l1, TVektorR2& l2,
+                            TVektorR2& l3);
+    // nummer 1: through A, 2: through B, any other: through C.
+    TGeradeR2 gergonneLinie(const TDreieckR2& dreieck, int nummer);
+    // a1, b1, c1: the apexes of the outer equilateral triangles over BC, CA,
+    // AB; g1, g2, g3: the lines A a1, B b1, C c1.
+    TVektorR2 fermatPunkt(const TDreieckR2& dreieck, TVektorR2& a1, TVektorR2& b1, TVektorR2& c1,
+                          TGeradeR2& g1, TGeradeR2& g2, TGeradeR2& g3);
+    TKreisR2 rechtecksUmkreis(const TViereckR2& recht);
+    TKreisR2 rauteInkreis(const TViereckR2& raute);
+    // A kite with the symmetry diagonal punkt1 punkt3.
+    TKreisR2 drachenInkreis(const TViereckR2& drachen);
+
 protected:
     // Validators of the engine's own operations (each raises the error named).
     bool istKreis(const TKreisR2& kreis);                                  // radius > 0 (1)

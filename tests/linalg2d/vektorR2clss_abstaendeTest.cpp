@@ -1,0 +1,3 @@
+#include "linalg2d/vektorR2clss.h"
+
+#include <gtest/gtest.h>
