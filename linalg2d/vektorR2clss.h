@@ -222,3 +222,6 @@ private:
     bool dreiPunkteOhneFehler(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                               bool& aufEinerGeraden);
 };
+
+// The long-lived plane engine, created by the main window at start-up.
+extern TEuklidGeoR2* euklidGeoR2;
