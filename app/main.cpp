@@ -1,11 +1,14 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "app/Main.h"
+#include "app/Programm.h"
 #include "core/baseClss.h"
 #include "core/listClss.h"
 #include "core/treeclss.h"
 #include "platform/ui/qtservices.h"
 
+#include <QApplication>
+
+// The main block: the application and its services, the windows in
+// start-up order, the event loop.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -14,10 +17,7 @@ int main(int argc, char* argv[])
     registriereListenKlassen();
     registriereBaumKlassen();
 
-    QMainWindow hauptfenster;
-    hauptfenster.setObjectName(QStringLiteral("Form1"));
-    hauptfenster.setWindowTitle(QStringLiteral("Quadrivo"));
-    hauptfenster.resize(1000, 700);
-    hauptfenster.show();
-    return app.exec();
+    TProgrammFenster fenster;
+    fenster.hauptfenster().show();
+    return QApplication::exec();
 }

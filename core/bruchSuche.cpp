@@ -83,3 +83,16 @@ std::optional<TBruchTreffer> bruchSuchen(long double rest)
     }
     return std::nullopt;
 }
+
+std::optional<TBruchTreffer> bruchSuchenAlleKandidaten(long double rest)
+{
+    const long double r = std::fabs(rest);
+    for (std::int64_t i = 2; i <= 999; ++i) {
+        const std::int64_t bis = std::llround(r * static_cast<long double>(i));
+        for (std::int64_t j = 1; j <= bis; ++j)
+            if (std::fabs(static_cast<long double>(j) / static_cast<long double>(i) - r)
+                < bruchToleranz)
+                return TBruchTreffer{rest < 0 ? -j : j, i};
+    }
+    return std::nullopt;
+}

@@ -27,3 +27,7 @@ struct TBruchTreffer {
 // |rest| is a convergent of its continued fraction, so only those with a
 // denominator up to 999 are tested (with the same criterion).
 std::optional<TBruchTreffer> bruchSuchen(long double rest);
+
+// The same search done literally: every candidate j/i in the order above.
+// Kept as the reference the fast search is checked and measured against.
+std::optional<TBruchTreffer> bruchSuchenAlleKandidaten(long double rest);

@@ -705,33 +705,14 @@ void TListe::loadNodes(TReader& r)
 
 bool TListe::save(const std::string& name, std::string& fehlerText) const
 {
-    fehlerText.clear();
-    try {
-        TWriter w;
-        saveNodes(w);
-        w.schreibeInDatei(name);
-        return true;
-    } catch (const TStreamFehler& e) {
-        fehlerText = e.what();
-    } catch (const std::exception&) {
-        fehlerText = TStreamFehler::text(TStreamFehlerArt::schreibfehler);
-    }
-    return false;
+    return dateiSpeichern(name, fehlerText, [this](TWriter& w) { saveNodes(w); });
 }
 
 bool TListe::load(const std::string& name, std::string& fehlerText)
 {
-    fehlerText.clear();
     bool tooMany = false;
-    try {
-        TReader r = TReader::ausDatei(name);
-        installNodes(readNodes(r, tooMany));
+    if (dateiLaden(name, fehlerText, [&](TReader& r) { installNodes(readNodes(r, tooMany)); }))
         return true;
-    } catch (const TStreamFehler& e) {
-        fehlerText = e.what();
-    } catch (const std::exception&) {
-        fehlerText = TStreamFehler::text(TStreamFehlerArt::lesefehler);
-    }
     if (tooMany) {
         // The count exceeds this list's maximum: the list's own text names it.
         errorNumber = 1;

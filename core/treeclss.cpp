@@ -361,34 +361,17 @@ std::unique_ptr<TBinTreeNode> leseBaum(TReader& r)
 
 bool TBinTree::save(const std::string& dateiName, std::string& fehlerText) const
 {
-    fehlerText.clear();
-    try {
-        TWriter w;
+    return dateiSpeichern(dateiName, fehlerText, [this](TWriter& w) {
         if (root != nullptr)
             schreibeBaum(w, root);
-        w.schreibeInDatei(dateiName);
-        return true;
-    } catch (const TStreamFehler& e) {
-        fehlerText = e.what();
-    } catch (const std::exception&) {
-        fehlerText = TStreamFehler::text(TStreamFehlerArt::schreibfehler);
-    }
-    return false;
+    });
 }
 
 bool TBinTree::load(const std::string& dateiName, std::string& fehlerText)
 {
-    fehlerText.clear();
-    try {
-        TReader r = TReader::ausDatei(dateiName);
+    return dateiLaden(dateiName, fehlerText, [this](TReader& r) {
         std::unique_ptr<TBinTreeNode> neu = leseBaum(r);
         delete root;
         root = neu.release();
-        return true;
-    } catch (const TStreamFehler& e) {
-        fehlerText = e.what();
-    } catch (const std::exception&) {
-        fehlerText = TStreamFehler::text(TStreamFehlerArt::lesefehler);
-    }
-    return false;
+    });
 }

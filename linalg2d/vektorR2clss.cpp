@@ -344,3 +344,5 @@ bool TEuklidGeoR2::sindGleichgerichtet(const TVektorR2& p1, const TVektorR2& p2)
     long double skalar = 0;
     return !linearUnabhaengig(p1, p2, skalar) && skalar > 0;
 }
+
+TEuklidGeoR2* euklidGeoR2 = nullptr;

@@ -146,6 +146,24 @@ public:
     TGeradeR2 erzeugeMittelSenkrechte(const TPunktePaarR2& strecke);
     TGeradeR2 erzeugeMittelSenkrechte(const TVektorR2& p1, const TVektorR2& p2);
 
+    // Circles, arcs, zones, ellipses and tangents, each with its worked text
+    // (except erzeugeEllipse). After an error the result is the null record.
+    // The circle through three points; no unique circle raises error 7.
+    TKreisR2 erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3);
+    // The circumcircle: the three-point circle of the vertices.
+    TKreisR2 erzeugeKreis(const TDreieckR2& d);
+    // The arc of k from p1 to p2 (not checked to lie on k).
+    TKreisBogenR2 erzeugeKreisBogen(const TKreisR2& k, const TVektorR2& p1, const TVektorR2& p2);
+    // f1 := p1, f2 := p2, a := a; validated (errors 23, 24) and returned in
+    // any case; no text.
+    TEllipseInBrennpunktForm erzeugeEllipse(const TVektorR2& p1, const TVektorR2& p2, long double a);
+    // The tangent at p: through p, direction (p - centre) turned right. p
+    // is not checked to lie on the circle.
+    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TKreisR2& kreis);
+    // The tangent at p of the axis-parallel ellipse, found in coordinate
+    // form and returned in parameter form; p at the centre raises error 2.
+    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse);
+
     // Form conversions. Each runs the validator of its input form first and,
     // when that fails, returns the null record without a heading (errors 1,
     // 2, 3, 4, 19, 23, 24); errors 21, 22 and 26 are their own.
@@ -353,3 +371,6 @@ private:
     bool dreiPunkteOhneFehler(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                               bool& aufEinerGeraden);
 };
+
+// The long-lived plane engine, created by the main window at start-up.
+extern TEuklidGeoR2* euklidGeoR2;

@@ -441,3 +441,39 @@ char16_t TReader::readChar()
         throw TStreamFehler(TStreamFehlerArt::ungueltigerWert);
     return s.empty() ? u'\0' : s[0];
 }
+
+// ---------------------------------------------------------------------------
+// Whole files
+
+bool dateiSpeichern(const std::string& dateiName, std::string& fehlerText,
+                    const std::function<void(TWriter&)>& schreiben)
+{
+    fehlerText.clear();
+    try {
+        TWriter w;
+        schreiben(w);
+        w.schreibeInDatei(dateiName);
+        return true;
+    } catch (const TStreamFehler& e) {
+        fehlerText = e.what();
+    } catch (const std::exception&) {
+        fehlerText = TStreamFehler::text(TStreamFehlerArt::schreibfehler);
+    }
+    return false;
+}
+
+bool dateiLaden(const std::string& dateiName, std::string& fehlerText,
+                const std::function<void(TReader&)>& lesen)
+{
+    fehlerText.clear();
+    try {
+        TReader r = TReader::ausDatei(dateiName);
+        lesen(r);
+        return true;
+    } catch (const TStreamFehler& e) {
+        fehlerText = e.what();
+    } catch (const std::exception&) {
+        fehlerText = TStreamFehler::text(TStreamFehlerArt::lesefehler);
+    }
+    return false;
+}

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -126,3 +127,13 @@ private:
     std::vector<std::uint8_t> daten_;
     std::size_t pos_ = 0;
 };
+
+// Whole-file saving and loading for callers that report errors as text and
+// never throw: schreiben fills the writer, which then goes into the file;
+// lesen reads from the file's reader. False with the German text in
+// fehlerText when anything fails (the caller keeps its old data: lesen must
+// read into a temporary and install it only at its end).
+bool dateiSpeichern(const std::string& dateiName, std::string& fehlerText,
+                    const std::function<void(TWriter&)>& schreiben);
+bool dateiLaden(const std::string& dateiName, std::string& fehlerText,
+                const std::function<void(TReader&)>& lesen);

@@ -13,19 +13,6 @@
 
 namespace {
 
-std::optional<TBruchTreffer> alleKandidatenSuchen(long double rest)
-{
-    const long double r = std::fabs(rest);
-    for (std::int64_t i = 2; i <= 999; ++i) {
-        const std::int64_t bis = std::llround(r * static_cast<long double>(i));
-        for (std::int64_t j = 1; j <= bis; ++j)
-            if (std::fabs(static_cast<long double>(j) / static_cast<long double>(i) - r)
-                < 1.0L / 1000000000.0L)
-                return TBruchTreffer{rest < 0 ? -j : j, i};
-    }
-    return std::nullopt;
-}
-
 // Worst cases of the full search: rests close to 1 without a fraction
 // (every candidate is tried) or with a large denominator.
 std::vector<long double> schlimmsteReste()
@@ -81,7 +68,7 @@ void BM_AlleKandidaten(benchmark::State& state)
     state.SetLabel(satzName(static_cast<int>(state.range(0))));
     for (auto _ : state)
         for (long double r : werte)
-            benchmark::DoNotOptimize(alleKandidatenSuchen(r));
+            benchmark::DoNotOptimize(bruchSuchenAlleKandidaten(r));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(werte.size()));
 }
 

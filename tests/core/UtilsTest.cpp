@@ -339,23 +339,9 @@ TEST(Utils, TextToNumber)
 
 // --- the fraction search against trying every candidate ---------------------
 
-// Every candidate in the order i = 2..999, j = 1..round(|rest|*i).
-std::optional<TBruchTreffer> alleKandidatenSuchen(long double rest)
-{
-    const long double r = std::fabs(rest);
-    for (std::int64_t i = 2; i <= 999; ++i) {
-        const std::int64_t bis = std::llround(r * static_cast<long double>(i));
-        for (std::int64_t j = 1; j <= bis; ++j)
-            if (std::fabs(static_cast<long double>(j) / static_cast<long double>(i) - r)
-                < 1.0L / 1000000000.0L)
-                return TBruchTreffer{rest < 0 ? -j : j, i};
-    }
-    return std::nullopt;
-}
-
 void vergleichen(long double rest, int& treffer)
 {
-    const auto erwartet = alleKandidatenSuchen(rest);
+    const auto erwartet = bruchSuchenAlleKandidaten(rest);
     const auto gefunden = bruchSuchen(rest);
     if (erwartet)
         ++treffer;

@@ -1,0 +1,756 @@
+#include "app/Main.h"
+
+#include "app/UnitAbout.h"
+#include "calculus/AlgebraUnit.h"
+#include "calculus/analysisUnit.h"
+#include "calculus/calcUnit.h"
+#include "core/Utils.h"
+#include "linalg2d/MatrixUnit.h"
+#include "linalg2d/matrixclss.h"
+#include "linalg2d/vektorR2clss.h"
+#include "planimetry/dreieckunit.h"
+#include "planimetry/kreisUnit.h"
+#include "planimetry/neckunit.h"
+#include "planimetry/viereckunit.h"
+#include "plane/R2Unit.h"
+#include "plane/calcUnit2.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/shellopen.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "plotter/bestimmenUnit.h"
+#include "space/vektorR3clss.h"
+#include "stereometry/kegelZylinderUnit.h"
+#include "stereometry/kugelunit.h"
+#include "stereometry/platonUnit.h"
+#include "stereometry/pyramidenUnit.h"
+#include "stereometry/rStumpfUnit.h"
+#include "stereometry/rpyramidenUnit.h"
+#include "stereometry/stereometrieUnit.h"
+#include "stochastics/baumUnit.h"
+#include "stochastics/calcunit1.h"
+#include "stochastics/deskriptivUnit.h"
+#include "stochastics/statistikUnit.h"
+#include "stochastics/stochastikUnit.h"
+#include "stochastics/ui/stochastikFormular.h"
+#include "view3d/R3Unit.h"
+#include "view3d/calcunit3.h"
+#include "view3d/ui/dreiDFormular.h"
+#include "core/baseClss.h"
+#include "core/listClss.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+
+#include <charconv>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString zellinhaltText =
+    QStringLiteral("Nach Anklicken einer Matrixzelle wird hier deren Inhalt angezeigt:");
+
+// "money green", the colour of filled head cells
+const QColor geldGruen(192, 220, 192);
+
+template <class T>
+T* erzeuge(std::unique_ptr<T>& besitzer, T*& global)
+{
+    besitzer = std::make_unique<T>();
+    global = besitzer.get();
+    return global;
+}
+
+} // namespace
+
+// The long-lived area objects. The window owns them; each is also reachable
+// through its global pointer for the whole run. Members are listed in
+// creation order and so are destroyed in reverse.
+struct TForm1::TBereiche {
+    std::unique_ptr<TEuklidGeoR2> euklidGeoR2;
+    std::unique_ptr<TEuklidGeoR3> euklidGeoR3;
+    std::unique_ptr<TCalculator> calculator;
+    std::unique_ptr<TCalculator1> calculator1;
+    std::unique_ptr<TCalculator2> calculator2;
+    std::unique_ptr<TCalculator3> calculator3;
+    std::unique_ptr<TAlgebraMethoden> algebra;
+    std::unique_ptr<TAnalysisMethoden> analysis;
+    std::unique_ptr<TBestimmenMethoden> bestimmen;
+    std::unique_ptr<TR2Methoden> r2;
+    std::unique_ptr<TR3Methoden> r3;
+    std::unique_ptr<TMatrixMethoden> matrix;
+    std::unique_ptr<TMatrizenRechnung> matrizenRechnung;
+    std::unique_ptr<TDeskriptivMethoden> deskriptiv;
+    std::unique_ptr<TStochastikMethoden> stochastik;
+    std::unique_ptr<TStatistikMethoden> statistik;
+    std::unique_ptr<TDreiecksMethoden> dreieck;
+    std::unique_ptr<TVierecksMethoden> viereck;
+    std::unique_ptr<TNEcksMethoden> nEck;
+    std::unique_ptr<TKreisMethoden> kreis;
+    std::unique_ptr<TKreisRingMethoden> kreisRing;
+    std::unique_ptr<TKreisSektorMethoden> kreisSektor;
+    std::unique_ptr<TKreisSegmentMethoden> kreisSegment;
+    std::unique_ptr<TKreisZonenMethoden> kreisZonen;
+    std::unique_ptr<TEllipsenMethoden> ellipsen;
+    std::unique_ptr<TBaumMethoden> baum;
+    std::unique_ptr<TWuerfelMethoden> wuerfel;
+    std::unique_ptr<TQuaderMethoden> quader;
+    std::unique_ptr<TPyramidenMethoden> pyramiden;
+    std::unique_ptr<TPrismenMethoden> prismen;
+    std::unique_ptr<TPyramidenStumpfMethoden> pyramidenStumpf;
+    std::unique_ptr<TKegelMethoden> kegel;
+    std::unique_ptr<TZylinderMethoden> zylinder;
+    std::unique_ptr<TKegelStumpfMethoden> kegelStumpf;
+    std::unique_ptr<TKugelMethoden> kugel;
+    std::unique_ptr<TKugelSegmentMethoden> kugelSegment;
+    std::unique_ptr<TKugelSektorMethoden> kugelSektor;
+    std::unique_ptr<TKugelZonenMethoden> kugelZonen;
+    std::unique_ptr<TRPyramidenMethoden> rPyramiden;
+    std::unique_ptr<TRStumpfMethoden> rStumpf;
+    std::unique_ptr<TPlatonMethoden> platon;
+
+    // Creates the objects in the order the program relies on.
+    TBereiche()
+    {
+        // The engines show no message boxes for their errors.
+        euklidGeoR2 = std::make_unique<TEuklidGeoR2>(false);
+        ::euklidGeoR2 = euklidGeoR2.get();
+        euklidGeoR3 = std::make_unique<TEuklidGeoR3>(false);
+        euklidGeoR3Global = euklidGeoR3.get();
+        erzeuge(calculator, ::calculator);
+        erzeuge(calculator1, ::calculator1);
+        erzeuge(calculator2, ::calculator2);
+        erzeuge(calculator3, ::calculator3);
+        erzeuge(algebra, algebraMethoden);
+        erzeuge(analysis, analysisMethoden);
+        erzeuge(bestimmen, bestimmenMethoden);
+        erzeuge(r2, r2Methoden);
+        erzeuge(r3, r3Methoden);
+        erzeuge(matrix, matrixMethoden);
+        erzeuge(matrizenRechnung, matrizenRechnungGlobal);
+        erzeuge(deskriptiv, deskriptivMethoden);
+        erzeuge(stochastik, stochastikMethoden);
+        erzeuge(statistik, statistikMethoden);
+        erzeuge(dreieck, dreiecksMethoden);
+        erzeuge(viereck, vierecksMethoden);
+        erzeuge(nEck, nEcksMethoden);
+        erzeuge(kreis, kreisMethoden);
+        erzeuge(kreisRing, kreisRingMethoden);
+        erzeuge(kreisSektor, kreisSektorMethoden);
+        erzeuge(kreisSegment, kreisSegmentMethoden);
+        erzeuge(kreisZonen, kreisZonenMethoden);
+        erzeuge(ellipsen, ellipsenMethoden);
+        erzeuge(baum, baumMethoden);
+        erzeuge(wuerfel, wuerfelMethoden);
+        erzeuge(quader, quaderMethoden);
+        erzeuge(pyramiden, pyramidenMethoden);
+        erzeuge(prismen, prismenMethoden);
+        erzeuge(pyramidenStumpf, pyramidenStumpfMethoden);
+        erzeuge(kegel, kegelMethoden);
+        erzeuge(zylinder, zylinderMethoden);
+        erzeuge(kegelStumpf, kegelStumpfMethoden);
+        erzeuge(kugel, kugelMethoden);
+        erzeuge(kugelSegment, kugelSegmentMethoden);
+        erzeuge(kugelSektor, kugelSektorMethoden);
+        erzeuge(kugelZonen, kugelZonenMethoden);
+        erzeuge(rPyramiden, rPyramidenMethoden);
+        erzeuge(rStumpf, rStumpfMethoden);
+        erzeuge(platon, platonMethoden);
+    }
+
+    // The globals must not outlive their objects.
+    ~TBereiche()
+    {
+        ::euklidGeoR2 = nullptr;
+        euklidGeoR3Global = nullptr;
+        ::calculator = nullptr;
+        ::calculator1 = nullptr;
+        ::calculator2 = nullptr;
+        ::calculator3 = nullptr;
+        algebraMethoden = nullptr;
+        analysisMethoden = nullptr;
+        bestimmenMethoden = nullptr;
+        r2Methoden = nullptr;
+        r3Methoden = nullptr;
+        matrixMethoden = nullptr;
+        matrizenRechnungGlobal = nullptr;
+        deskriptivMethoden = nullptr;
+        stochastikMethoden = nullptr;
+        statistikMethoden = nullptr;
+        dreiecksMethoden = nullptr;
+        vierecksMethoden = nullptr;
+        nEcksMethoden = nullptr;
+        kreisMethoden = nullptr;
+        kreisRingMethoden = nullptr;
+        kreisSektorMethoden = nullptr;
+        kreisSegmentMethoden = nullptr;
+        kreisZonenMethoden = nullptr;
+        ellipsenMethoden = nullptr;
+        baumMethoden = nullptr;
+        wuerfelMethoden = nullptr;
+        quaderMethoden = nullptr;
+        pyramidenMethoden = nullptr;
+        prismenMethoden = nullptr;
+        pyramidenStumpfMethoden = nullptr;
+        kegelMethoden = nullptr;
+        zylinderMethoden = nullptr;
+        kegelStumpfMethoden = nullptr;
+        kugelMethoden = nullptr;
+        kugelSegmentMethoden = nullptr;
+        kugelSektorMethoden = nullptr;
+        kugelZonenMethoden = nullptr;
+        rPyramidenMethoden = nullptr;
+        rStumpfMethoden = nullptr;
+        platonMethoden = nullptr;
+    }
+};
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    layoutAufbauen();
+    connect(Hilfe, &QAction::triggered, this, &TForm1::HilfeClick);
+    connect(Autor, &QAction::triggered, this, &TForm1::AutorClick);
+    connect(MenueBeenden, &QAction::triggered, this, &TForm1::MenueBeendenClick);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// Runs while the window is being created, before any other window exists.
+void TForm1::FormCreate()
+{
+    bereiche = std::make_unique<TBereiche>();
+    berechnungenZuruecksetzen();
+
+    analysisMethoden->alleStringGridAnalysisInit();
+    bestimmenMethoden->alleStringGridBestimmenInit();
+    r2Methoden->alleStringGridR2Init();
+    r3Methoden->alleStringGridR3Init();
+
+    SpinEditTeilintervalle->setMaxValue(10000);
+    SpinEditTeilintervalle->setValue(5000);
+
+    pfad = QCoreApplication::applicationDirPath();
+    if (!pfad.endsWith(QLatin1Char('/')))
+        pfad += QLatin1Char('/');
+    hilfeDatei = pfad + QStringLiteral("Quadrivo_Hilfe.chm");
+}
+
+void TForm1::berechnungenZuruecksetzen()
+{
+    berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
+    berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
+    berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
+    berechnungR2 = TBerechnungR2::keineBerechnungR2;
+    berechnungR3 = TBerechnungR3::keineBerechnungR3;
+    berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
+    berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
+    berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
+    berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
+    berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
+}
+
+// ---- Menu handlers ----
+
+void TForm1::HilfeClick()
+{
+    if (QFileInfo::exists(hilfeDatei)) {
+        shellOeffnen(QUrl::fromLocalFile(hilfeDatei));
+        return;
+    }
+    meldung((QStringLiteral("Die Hilfedatei ") + hilfeDatei +
+             QStringLiteral(" liegt nicht in demselben Verzeichnis (") + pfad +
+             QStringLiteral(") wie die Anwendung"))
+                .toStdString());
+}
+
+void TForm1::AutorClick()
+{
+    if (!AboutBox)
+        return;
+    AboutBox->show();
+    AboutBox->raise();
+    AboutBox->activateWindow();
+}
+
+// Stops the demonstration window's animations and every waiting
+// demonstration, then ends the program through the event loop, so that no
+// handler runs on the windows once they are gone.
+void TForm1::MenueBeendenClick()
+{
+    if (FormStochastik)
+        FormStochastik->abbruch = true;
+    alleDemonstrationenBeenden();
+    QCoreApplication::quit();
+}
+
+void TForm1::SpinEditExit(TSpinEdit* sender)
+{
+    if (!sender)
+        return;
+    int wert = 0;
+    if (!sender->textIstGanzeZahl(wert))
+        sender->setValue(sender->minValue());
+    else if (wert < sender->minValue())
+        sender->setValue(sender->minValue());
+    else if (wert > sender->maxValue())
+        sender->setValue(sender->maxValue());
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    alleDemonstrationenBeenden();
+    if (FormStochastik)
+        FormStochastik->abbruch = true;
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+// ---- Menus and tabs ----
+
+void TForm1::menueEnable(bool aktiv, bool enable)
+{
+    for (QMenu* m : {MenueAlgebra, MenueAnalysis, MenueTermeBestimmen, MenueEbene, MenueRaum,
+                     MenueMatrizen, MenueInfo, MenueStochastikEins, menueStochastikZwei,
+                     MenuePlanimetrie, menueStereometrie}) {
+        m->setEnabled(aktiv);
+        m->menuAction()->setEnabled(aktiv);
+    }
+    if (aktiv && enable) {
+        BitBtnMatrixBerechne->setEnabled(true);
+        BitBtnStochastikZeichne->setEnabled(true);
+        BitBtnAlgebraBerechne->setEnabled(true);
+    }
+}
+
+namespace {
+
+void tabZeigen(QTabWidget* pc, QWidget* seite, QLineEdit* zellinhalt)
+{
+    pc->setTabVisible(pc->indexOf(seite), true);
+    zellinhalt->setVisible(true);
+    zellinhalt->setText(zellinhaltText);
+    pc->setCurrentWidget(seite);
+}
+
+void freigeben(std::initializer_list<QAction*> eintraege, std::initializer_list<QToolButton*> knoepfe,
+               bool aktiv)
+{
+    for (QAction* a : eintraege)
+        a->setEnabled(aktiv);
+    for (QToolButton* b : knoepfe)
+        b->setEnabled(aktiv);
+}
+
+} // namespace
+
+void TForm1::tabsheetAlgebraAktivieren()
+{
+    tabZeigen(PageControl, TabSheetAlgebra, EditZellinhalt);
+    BitBtnAlgebraBerechne->setEnabled(true);
+    freigeben({AlgebraSpeichern, AlgebraOeffnen}, {SpeedButtonAlgebraSpeichern, SpeedButtonAlgebraOeffnen}, true);
+    algebraMethoden->objekteAlgebraEntfernenUndLoeschen();
+}
+
+void TForm1::tabsheetAnalysisAktivieren()
+{
+    tabZeigen(PageControl, TabSheetAnalysis, EditZellinhalt);
+    BitBtnAnalysisBerechne->setEnabled(true);
+    freigeben({AnalysisSpeichern, AnalysisOeffnen}, {SpeedButtonAnalysisSpeichern, SpeedButtonAnalysisOeffnen}, true);
+    analysisMethoden->objekteAnalysisEntfernenUndLoeschen();
+}
+
+void TForm1::tabsheetTermeBestimmenAktivieren()
+{
+    tabZeigen(PageControl, TabSheetTermeBestimmen, EditZellinhalt);
+    BitBtnTermeBestimmenBerechne->setEnabled(true);
+    BitBtnTermeBestimmenZeichne->setEnabled(false);
+    const bool wertepaare = berechnungFunktionen == TBerechnungFunktionen::berechnePolynom ||
+                            berechnungFunktionen == TBerechnungFunktionen::berechneAnpassung ||
+                            berechnungFunktionen == TBerechnungFunktionen::berechneSplines ||
+                            berechnungFunktionen == TBerechnungFunktionen::berechneBezier;
+    freigeben({Wertepaarespeichern, Wertepaareoeffnen}, {SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen}, wertepaare);
+    bestimmenMethoden->objekteBestimmenEntfernenUndLoeschen();
+}
+
+void TForm1::tabSheetR2Aktivieren()
+{
+    tabZeigen(PageControl, TabSheetR2, EditZellinhalt);
+    BitBtnR2Berechne->setEnabled(true);
+    BitBtnR2Zeichne->setEnabled(true);
+    BitBtnR2Loesungsweg->setEnabled(true);
+    r2Methoden->ObjekteR2EntfernenUndLoeschen();
+}
+
+void TForm1::tabSheetR3Aktivieren()
+{
+    tabZeigen(PageControl, TabSheetR3, EditZellinhalt);
+    BitBtnR3Berechne->setEnabled(true);
+    BitBtnR3Zeichne->setEnabled(true);
+    r3Methoden->ObjekteR3EntfernenUndLoeschen();
+}
+
+void TForm1::tabSheetMatrixAktivieren()
+{
+    tabZeigen(PageControl, TabSheetMatrizen, EditZellinhalt);
+    freigeben({Matrixspeichern, Matrixoeffnen}, {SpeedButtonMatrixSpeichern, SpeedButtonMatrixOeffnen}, true);
+    matrixMethoden->ObjekteMatrixEntfernenUndLoeschen();
+}
+
+void TForm1::tabSheetStochastikEinsAktivieren()
+{
+    tabZeigen(PageControl, TabSheetStochastikEins, EditZellinhalt);
+    stochastikMethoden->objekteStochastikEntfernenUndLoeschen();
+    if (FormStochastik)
+        FormStochastik->stochastikRoutine = true;
+}
+
+void TForm1::tabSheetStochastikZweiAktivieren()
+{
+    tabZeigen(PageControl, TabSheetStochastikZwei, EditZellinhalt);
+    statistikMethoden->objekteStatistikEntfernenUndLoeschen();
+    if (FormStochastik)
+        FormStochastik->stochastikRoutine = false;
+}
+
+void TForm1::tabsheetPlanimetrieAktivieren()
+{
+    tabZeigen(PageControl, TabSheetPlanimetrie, EditZellinhalt);
+    dreiecksMethoden->objekteplanimetrieEntFernenUndLoeschen();
+}
+
+void TForm1::tabsheetStereometrieAktivieren()
+{
+    tabZeigen(PageControl, TabSheetStereometrie, EditZellinhalt);
+    wuerfelMethoden->objekteStereometrieEntFernenUndLoeschen();
+}
+
+// ---- Grids ----
+
+void TForm1::stringGridXYInit(TStringGrid* grid)
+{
+    grid->setCells(0, 0, QStringLiteral("x"));
+    grid->setCells(1, 0, QStringLiteral("y"));
+}
+
+void TForm1::stringGridAbschnittInit(TStringGrid* sg, bool spline)
+{
+    if (spline) {
+        sg->setCells(0, 0, QStringLiteral("Linke Grenze"));
+        sg->setCells(1, 0, QStringLiteral("Rechte Grenze"));
+    } else {
+        sg->setCells(0, 0, QStringLiteral("Funktionsterm"));
+        sg->setCells(1, 0, QStringLiteral("Linke Grenze"));
+        sg->setCells(2, 0, QStringLiteral("Rechte Grenze"));
+    }
+}
+
+void TForm1::stringGridMittelpunktInit(TStringGrid* sGrid)
+{
+    sGrid->setCells(0, 0, QStringLiteral("x"));
+    sGrid->setCells(1, 0, QStringLiteral("y"));
+    if (sGrid->colCount() == 3)
+        sGrid->setCells(2, 0, QStringLiteral("z"));
+}
+
+namespace {
+
+// The text followed by the number, as in "P1" or "Richt2".
+QString mitNummer(const QString& text, int nummer)
+{
+    char puffer[12];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, nummer);
+    return text + QString::fromLatin1(puffer, static_cast<int>(ende - puffer));
+}
+
+} // namespace
+
+void TForm1::stringGridPunkteInit(TStringGrid* sGrid, const QString& bezeichnung)
+{
+    const int zeilen = sGrid->rowCount();
+    const QString ms = QStringLiteral("MS");
+    const QString a = QStringLiteral("A");
+    if (zeilen == 2) {
+        sGrid->setCells(0, 1, bezeichnung);
+    } else if (zeilen == 3) {
+        if (bezeichnung == ms) {
+            sGrid->setCells(0, 1, QStringLiteral("M"));
+            sGrid->setCells(0, 2, QStringLiteral("S"));
+        } else if (bezeichnung == a) {
+            sGrid->setCells(0, 1, QStringLiteral("A"));
+            sGrid->setCells(0, 2, QStringLiteral("B"));
+        } else {
+            sGrid->setCells(0, 1, mitNummer(bezeichnung, 1));
+            sGrid->setCells(0, 2, mitNummer(bezeichnung, 2));
+        }
+    } else if (bezeichnung == a) {
+        sGrid->setCells(0, 1, QStringLiteral("A"));
+        sGrid->setCells(0, 2, QStringLiteral("B"));
+        sGrid->setCells(0, 3, QStringLiteral("C"));
+    } else if (bezeichnung == ms) {
+        sGrid->setCells(0, 1, QStringLiteral("M"));
+        sGrid->setCells(0, 2, QStringLiteral("S1"));
+        sGrid->setCells(0, 3, QStringLiteral("S2"));
+    } else {
+        for (int zeile = 1; zeile < zeilen; ++zeile)
+            sGrid->setCells(0, zeile, mitNummer(bezeichnung, zeile));
+    }
+    sGrid->setCells(1, 0, QStringLiteral("x"));
+    sGrid->setCells(2, 0, QStringLiteral("y"));
+    if (sGrid->colCount() == 4)
+        sGrid->setCells(3, 0, QStringLiteral("z"));
+}
+
+void TForm1::stringGridVektorenInit(TStringGrid* sGrid, QChar buchstabe, bool xyz)
+{
+    sGrid->setCells(0, 1, xyz ? QStringLiteral("x") : QStringLiteral("a"));
+    sGrid->setCells(0, 2, xyz ? QStringLiteral("y") : QStringLiteral("b"));
+    if (sGrid->rowCount() == 4)
+        sGrid->setCells(0, 3, xyz ? QStringLiteral("z") : QStringLiteral("c"));
+
+    const QString l(buchstabe);
+    QStringList koepfe;
+    switch (sGrid->colCount()) {
+    case 2:
+        if (buchstabe == u'V')
+            koepfe = {QStringLiteral("Richt")};
+        else if (buchstabe == u'N')
+            koepfe = {QStringLiteral("Normal")};
+        else
+            koepfe = {l};
+        break;
+    case 3:
+        if (buchstabe == u'V')
+            koepfe = {QStringLiteral("Richt1"), QStringLiteral("Richt2")};
+        else if (buchstabe == u'R')
+            koepfe = {QStringLiteral("Ort"), QStringLiteral("Richt")};
+        else if (buchstabe == u'H')
+            koepfe = {QStringLiteral("Ort"), QStringLiteral("Normal")};
+        else
+            koepfe = {mitNummer(l, 1), mitNummer(l, 2)};
+        break;
+    case 4:
+        if (buchstabe == u'R')
+            koepfe = {QStringLiteral("Ort"), QStringLiteral("Richt1"), QStringLiteral("Richt2")};
+        else if (buchstabe == u'S')
+            koepfe = {QStringLiteral("Ort (A)"), QStringLiteral("Spann1"), QStringLiteral("Spann2")};
+        else
+            koepfe = {mitNummer(l, 1), mitNummer(l, 2), mitNummer(l, 3)};
+        break;
+    case 5:
+        koepfe = {mitNummer(l, 1), mitNummer(l, 2), mitNummer(l, 3), mitNummer(l, 4)};
+        break;
+    default:
+        break;
+    }
+    for (int i = 0; i < koepfe.size(); ++i)
+        sGrid->setCells(i + 1, 0, koepfe[i]);
+}
+
+void TForm1::stringGridKoordinatenInit(TStringGrid* sGrid)
+{
+    sGrid->setCells(0, 0, QStringLiteral("a"));
+    sGrid->setCells(1, 0, QStringLiteral("b"));
+    sGrid->setCells(2, 0, QStringLiteral("c"));
+    if (sGrid->colCount() >= 4)
+        sGrid->setCells(3, 0, QStringLiteral("d"));
+    if (sGrid->colCount() == 5)
+        sGrid->setCells(4, 0, QStringLiteral("e"));
+}
+
+void TForm1::stringGridLoeschen(TStringGrid* grid)
+{
+    for (int col = grid->fixedCols(); col < grid->colCount(); ++col)
+        for (int row = grid->fixedRows(); row < grid->rowCount(); ++row)
+            grid->setCells(col, row, QString());
+}
+
+void TForm1::gitterAnschliessen(TStringGrid* grid, TGitterFarbe farbe, bool zellinhaltZeigen)
+{
+    switch (farbe) {
+    case TGitterFarbe::keine:
+        grid->onDrawCell = nullptr;
+        break;
+    case TGitterFarbe::koepfe:
+        grid->onDrawCell = [this, grid](QPainter& p, int c, int r, const QRect& rect) {
+            stringGridEinFaerben(grid, p, c, r, rect);
+        };
+        break;
+    case TGitterFarbe::alleZellen:
+        grid->onDrawCell = [this, grid](QPainter& p, int c, int r, const QRect& rect) {
+            stringGridSpalteFaerben(grid, p, c, r, rect);
+        };
+        break;
+    }
+    if (zellinhaltZeigen)
+        grid->onSelectCell = [this, grid](int c, int r, bool& canSelect) {
+            StringGridSelectCell(grid, c, r, canSelect);
+        };
+    else
+        grid->onSelectCell = nullptr;
+}
+
+namespace {
+
+void zelleFaerben(QPainter& painter, const QRect& rect, const QString& text)
+{
+    painter.fillRect(rect, geldGruen);
+    painter.setPen(Qt::black);
+    painter.drawText(rect.adjusted(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+} // namespace
+
+void TForm1::stringGridEinFaerben(TStringGrid* grid, QPainter& painter, int aCol, int aRow, const QRect& rect)
+{
+    const QString text = grid->cells(aCol, aRow);
+    if (text.isEmpty())
+        return;
+    const bool kopfSpalte = grid->fixedCols() == 1 && aCol == 0;
+    const bool kopfZeile = grid->fixedRows() == 1 && aRow == 0;
+    if (kopfSpalte || kopfZeile)
+        zelleFaerben(painter, rect, text);
+}
+
+void TForm1::stringGridSpalteFaerben(TStringGrid* grid, QPainter& painter, int aCol, int aRow, const QRect& rect)
+{
+    const QString text = grid->cells(aCol, aRow);
+    if (!text.isEmpty())
+        zelleFaerben(painter, rect, text);
+}
+
+void TForm1::StringGridSelectCell(TStringGrid* grid, int aCol, int aRow, bool& canSelect)
+{
+    EditZellinhalt->setText(zellinhaltText + QLatin1Char(' ') + grid->cells(aCol, aRow));
+    canSelect = true;
+}
+
+bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar z = s[i];
+        if (z != u'=' && z != u'<' && z != u'>')
+            continue;
+        const int stelle = static_cast<int>(i) + 1; // counted from 1
+        meldung("Der Term darf nicht =,< oder > enthalten");
+        labEdit->edit()->setFocus();
+        labEdit->edit()->setSelection(stelle < 3 ? 0 : stelle - 2, 3);
+        return true;
+    }
+    return false;
+}
+
+// The solution lists of the plane and space engines. The lists of the
+// figure and solid solvers, the stochastics, function-determination and
+// analysis objects and the algebra's term tree join here as those objects
+// get them.
+void TForm1::alleRegelListenLoeschen()
+{
+    if (euklidGeoR2)
+        euklidGeoR2->geoListe.clear();
+    if (euklidGeoR3Global)
+        euklidGeoR3Global->geoListe.clear();
+    if (Form3D && Form3D->geometrie3D && Form3D->geometrie3D->euklidGeoR3)
+        Form3D->geometrie3D->euklidGeoR3->geoListe.clear();
+}
+
+void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)
+{
+    memo->clear();
+    QStringList zeilen;
+    l.reset();
+    while (!l.endpos()) {
+        if (const auto* zeile = dynamic_cast<const TString*>(l.getElem()))
+            zeilen.push_back(QString::fromStdString(zeile->getValue()));
+        else
+            zeilen.push_back(QString());
+        l.advance();
+    }
+    memo->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+// ---- Demonstrations ----
+
+TForm1::TDemonstration TForm1::algebraDemonstration()
+{
+    return {BitBtnAlgebraDemo, BitBtnAlgebraBerechne, QStringLiteral("Berechne"),
+            &algebraMethoden->demo, &algebraMethoden->weiter, false};
+}
+
+TForm1::TDemonstration TForm1::matrixDemonstration()
+{
+    return {BitBtnMatrixDemo, BitBtnMatrixBerechne, QStringLiteral("Berechne"),
+            &matrizenRechnungGlobal->demo, &matrizenRechnungGlobal->weiter, false};
+}
+
+TForm1::TDemonstration TForm1::stochastikDemonstration()
+{
+    return {BitBtnStochastikdemo, BitBtnStochastikZeichne, QStringLiteral("Berechne-Zeichne"),
+            &stochastikMethoden->demo, &stochastikMethoden->weiter, true};
+}
+
+TForm1::TDemonstration TForm1::statistikDemonstration()
+{
+    return {BitBtnStatistikDemo, BitBtnStatistikZeichne, QStringLiteral("Berechne-Zeichne"),
+            &statistikMethoden->demo, &statistikMethoden->weiter, true};
+}
+
+void TForm1::demonstrationKlick(const TDemonstration& d, const std::function<void()>& aufgabe)
+{
+    const QString weiterText = QStringLiteral("Weiter");
+    if (d.demoButton->text() == weiterText) {
+        *d.weiter = true;
+        d.stopButton->setEnabled(true);
+        d.stopButton->setText(QStringLiteral("Beenden"));
+        if (d.stopHinweis)
+            d.stopButton->setToolTip(QStringLiteral("Demonstration beenden"));
+        return;
+    }
+    d.demoButton->setText(weiterText);
+    menueEnable(false, true);
+    *d.demo = true;
+    *d.weiter = false;
+    if (aufgabe)
+        aufgabe();
+    *d.demo = false;
+    d.stopButton->setText(d.stopCaption);
+    if (d.stopHinweis)
+        d.stopButton->setToolTip(QString());
+    d.demoButton->setText(QStringLiteral("Demonstration"));
+    d.demoButton->setEnabled(true);
+    menueEnable(true, true);
+}
+
+bool TForm1::demonstrationBeendenKlick(const TDemonstration& d)
+{
+    if (d.stopButton->text() != QStringLiteral("Beenden"))
+        return false;
+    *d.demo = false;
+    *d.weiter = true;
+    d.demoButton->setEnabled(false);
+    return true;
+}
+
+void TForm1::alleDemonstrationenBeenden()
+{
+    for (const TDemonstration& d : {algebraDemonstration(), matrixDemonstration(),
+                                    stochastikDemonstration(), statistikDemonstration()}) {
+        *d.demo = false;
+        *d.weiter = true;
+    }
+}

@@ -1,0 +1,277 @@
+#pragma once
+
+#include "calculus/AlgebraUnit.h"
+#include "calculus/diffUnit.h"
+#include "linalg2d/MatrixUnit.h"
+#include "planimetry/planimetrieUnit.h"
+#include "plane/R2Unit.h"
+#include "plotter/bestimmenUnit.h"
+#include "stereometry/stereometrieUnit.h"
+#include "stochastics/statistikUnit.h"
+#include "stochastics/stochastikUnit.h"
+#include "view3d/R3Unit.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TLabeledEdit;
+class TListe;
+class TSpinEdit;
+class TStringGrid;
+
+// The main window: the menu bar, the page control with the start page and
+// the ten task tabs, and the shared operations that the tab handlers and
+// the area controllers use. A menu item selects a task and arranges its
+// tab; the tab's buttons run the selected task.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- Controls (each carries its name as objectName) ----
+
+    // Menu bar, in this order.
+    QAction* MenueTitel = nullptr; // "Menü:", no action
+    QMenu* MenueAlgebra = nullptr;
+    QAction* AlgebraSpeichern = nullptr;
+    QAction* AlgebraOeffnen = nullptr;
+    QMenu* MenueAnalysis = nullptr;
+    QAction* AnalysisSpeichern = nullptr;
+    QAction* AnalysisOeffnen = nullptr;
+    QMenu* MenueTermeBestimmen = nullptr;
+    QAction* Wertepaarespeichern = nullptr;
+    QAction* Wertepaareoeffnen = nullptr;
+    QMenu* MenueEbene = nullptr;
+    QMenu* MenueRaum = nullptr;
+    QMenu* MenueMatrizen = nullptr;
+    QAction* Matrixspeichern = nullptr;
+    QAction* Matrixoeffnen = nullptr;
+    QMenu* MenueStochastikEins = nullptr;
+    QMenu* menueStochastikZwei = nullptr;
+    QMenu* MenuePlanimetrie = nullptr;
+    QMenu* menueStereometrie = nullptr;
+    QMenu* MenueInfo = nullptr;
+    QAction* Hilfe = nullptr;
+    QAction* Autor = nullptr;
+    QAction* MenueBeenden = nullptr;
+
+    // Shows the content of the grid cell last clicked; hidden at start.
+    QLineEdit* EditZellinhalt = nullptr;
+
+    QTabWidget* PageControl = nullptr;
+    QWidget* TabsheetStart = nullptr;
+    QLabel* LabelStartseite = nullptr;
+    QPlainTextEdit* MemoStartseite = nullptr;
+
+    QWidget* TabSheetAlgebra = nullptr;
+    QLabel* LabelAlgebraMenue = nullptr;
+    QToolButton* SpeedButtonAlgebraSpeichern = nullptr;
+    QToolButton* SpeedButtonAlgebraOeffnen = nullptr;
+    QPushButton* BitBtnAlgebraBerechne = nullptr;
+    QPushButton* BitBtnAlgebraZeichne = nullptr;
+    QPushButton* BitBtnAlgebraLoesungsweg = nullptr;
+    QPushButton* BitBtnAlgebraDemo = nullptr;
+
+    QWidget* TabSheetAnalysis = nullptr;
+    QLabel* LabelAnalysisMenue = nullptr;
+    QToolButton* SpeedButtonAnalysisSpeichern = nullptr;
+    QToolButton* SpeedButtonAnalysisOeffnen = nullptr;
+    QPushButton* BitBtnAnalysisBerechne = nullptr;
+    QPushButton* BitBtnAnalysisZeichne = nullptr;
+    QPushButton* BitBtnAnalysisLoesungsweg = nullptr;
+    // Number of sub-intervals of numerical integration.
+    TSpinEdit* SpinEditTeilintervalle = nullptr;
+
+    QWidget* TabSheetTermeBestimmen = nullptr;
+    QLabel* LabelTermeBestimmenMenue = nullptr;
+    QToolButton* SpeedButtonWertepaareSpeichern = nullptr;
+    QToolButton* SpeedButtonWertepaareOeffnen = nullptr;
+    QPushButton* BitBtnTermeBestimmenBerechne = nullptr;
+    QPushButton* BitBtnTermeBestimmenZeichne = nullptr;
+    QPushButton* BitBtnTermeBestimmenLoesungsweg = nullptr;
+
+    QWidget* TabSheetR2 = nullptr;
+    QLabel* LabelR2Menue = nullptr;
+    QPushButton* BitBtnR2Berechne = nullptr;
+    QPushButton* BitBtnR2Zeichne = nullptr;
+    QPushButton* BitBtnR2Loesungsweg = nullptr;
+
+    QWidget* TabSheetR3 = nullptr;
+    QLabel* LabelR3Menue = nullptr;
+    QPushButton* BitBtnR3Berechne = nullptr;
+    QPushButton* BitBtnR3Zeichne = nullptr;
+    QPushButton* BitBtnR3Loesungsweg = nullptr;
+
+    QWidget* TabSheetMatrizen = nullptr;
+    QLabel* LabelMatrixMenue = nullptr;
+    QToolButton* SpeedButtonMatrixSpeichern = nullptr;
+    QToolButton* SpeedButtonMatrixOeffnen = nullptr;
+    QPushButton* BitBtnMatrixBerechne = nullptr;
+    QPushButton* BitBtnMatrixDemo = nullptr;
+
+    QWidget* TabSheetStochastikEins = nullptr;
+    QLabel* LabelStochastikMenue = nullptr;
+    QPushButton* BitBtnStochastikBerechne = nullptr;
+    QPushButton* BitBtnStochastikZeichne = nullptr;
+    QPushButton* BitBtnStochastikLoesungsweg = nullptr;
+    QPushButton* BitBtnStochastikdemo = nullptr;
+
+    QWidget* TabSheetStochastikZwei = nullptr;
+    QLabel* LabelStatistikMenue = nullptr;
+    QPushButton* BitBtnStatistikBerechne = nullptr;
+    QPushButton* BitBtnStatistikZeichne = nullptr;
+    QPushButton* BitBtnStatistikLoesungsweg = nullptr;
+    QPushButton* BitBtnStatistikDemo = nullptr;
+
+    QWidget* TabSheetPlanimetrie = nullptr;
+    QLabel* LabelPlanimetrieMenue = nullptr;
+    QPushButton* BitBtnPlanimetrieBerechne = nullptr;
+    QPushButton* BitBtnPlanimetrieZeichne = nullptr;
+    QPushButton* BitBtnPlanimetrieLoesungsweg = nullptr;
+
+    QWidget* TabSheetStereometrie = nullptr;
+    QLabel* LabelStereometrieMenue = nullptr;
+    QPushButton* BitBtnStereometrieBerechne = nullptr;
+    QPushButton* BitBtnStereometrieZeichne = nullptr;
+    QPushButton* BitBtnStereometrieLoesungsweg = nullptr;
+    QPushButton* BitBtnStereometrieMuster = nullptr;
+    QPushButton* BitBtnStereometrieZeichnen2 = nullptr;
+
+    // ---- State shared with the tab handlers and the area controllers ----
+
+    // Set by the input readers on an invalid entry; the compute handlers
+    // clear it and the draw handlers that test it draw nothing while set.
+    bool eingabeFehler = false;
+    TBerechnungAlgebra berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
+    TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
+    TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
+    TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
+    TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
+    TBerechnungMatrix berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
+    TBerechnungStochastik berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
+    TBerechnungStatistik berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
+    TBerechnungPlanimetrie berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
+    TBerechnungStereometrie berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
+
+    // The executable's directory with a trailing "/"; the help file lies there.
+    QString pfad;
+    QString hilfeDatei;
+
+    // ---- Menu handlers of this window ----
+    void HilfeClick();
+    void AutorClick();
+    void MenueBeendenClick();
+    // The shared exit rule of the spin edits: a text that is no whole
+    // number becomes MinValue, a value out of range the nearer bound.
+    void SpinEditExit(TSpinEdit* sender);
+
+    // ---- Shared operations ----
+
+    // Locks (aktiv false) or unlocks the area menus and "Info"; with aktiv
+    // and enable both true it also enables the stop buttons of the
+    // algebra, matrix and Stochastik I demonstrations.
+    void menueEnable(bool aktiv, bool enable);
+
+    void tabsheetAlgebraAktivieren();
+    void tabsheetAnalysisAktivieren();
+    void tabsheetTermeBestimmenAktivieren();
+    void tabSheetR2Aktivieren();
+    void tabSheetR3Aktivieren();
+    void tabSheetMatrixAktivieren();
+    void tabSheetStochastikEinsAktivieren();
+    void tabSheetStochastikZweiAktivieren();
+    void tabsheetPlanimetrieAktivieren();
+    void tabsheetStereometrieAktivieren();
+
+    // Head labels of string grids.
+    void stringGridXYInit(TStringGrid* grid);
+    void stringGridAbschnittInit(TStringGrid* sg, bool spline);
+    void stringGridMittelpunktInit(TStringGrid* sGrid);
+    void stringGridPunkteInit(TStringGrid* sGrid, const QString& bezeichnung);
+    void stringGridVektorenInit(TStringGrid* sGrid, QChar buchstabe, bool xyz);
+    void stringGridKoordinatenInit(TStringGrid* sGrid);
+    // Empties every data cell (the fixed rows and columns keep their text).
+    void stringGridLoeschen(TStringGrid* grid);
+
+    // Connects a grid of this window to the shared head colouring (or the
+    // colouring of every filled cell) and to the cell-content display.
+    enum class TGitterFarbe { keine, koepfe, alleZellen };
+    void gitterAnschliessen(TStringGrid* grid, TGitterFarbe farbe, bool zellinhaltZeigen);
+    // Cell-drawing handlers: colour filled head cells, or every filled cell.
+    void stringGridEinFaerben(TStringGrid* grid, QPainter& painter, int aCol, int aRow, const QRect& rect);
+    void stringGridSpalteFaerben(TStringGrid* grid, QPainter& painter, int aCol, int aRow, const QRect& rect);
+    // Cell-selection handler: shows the clicked cell's text in EditZellinhalt.
+    void StringGridSelectCell(TStringGrid* grid, int aCol, int aRow, bool& canSelect);
+
+    // True, with a message and the offending place selected, when s holds
+    // "=", "<" or ">".
+    bool enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit);
+
+    // Empties every solution list of the program.
+    void alleRegelListenLoeschen();
+    // Shows the lines of a solution list, first to last, as plain text; the
+    // list's cursor ends behind the last line.
+    void loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l);
+
+    // ---- Demonstrations ----
+
+    // The buttons and flags of one tab's demonstration. The stop button is
+    // the compute button on the algebra and matrix tabs and the draw
+    // button on the stochastics tabs.
+    struct TDemonstration {
+        QPushButton* demoButton = nullptr;
+        QPushButton* stopButton = nullptr;
+        QString stopCaption;    // the stop button's caption outside a demonstration
+        bool* demo = nullptr;   // the area object's flags
+        bool* weiter = nullptr;
+        bool stopHinweis = false; // the stochastics tabs also set the stop hint
+    };
+    TDemonstration algebraDemonstration();
+    TDemonstration matrixDemonstration();
+    TDemonstration stochastikDemonstration();
+    TDemonstration statistikDemonstration();
+
+    // The demonstration button pressed. While it reads "Demonstration" it
+    // starts the task: the menus are locked, the task runs (it waits for
+    // the user between its steps) and everything is restored when it
+    // returns. While it reads "Weiter" it releases the next step and turns
+    // the stop button into "Beenden".
+    void demonstrationKlick(const TDemonstration& d, const std::function<void()>& aufgabe);
+    // The stop button pressed: while it reads "Beenden" this ends the
+    // running demonstration and answers true; the handler then neither
+    // computes nor draws.
+    bool demonstrationBeendenKlick(const TDemonstration& d);
+    // Ends every running demonstration (the window is closing or the
+    // program ends).
+    void alleDemonstrationenBeenden();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layoutAufbauen();
+    void FormCreate();
+    void berechnungenZuruecksetzen();
+
+    struct TBereiche;
+    std::unique_ptr<TBereiche> bereiche;
+};
+
+// The main window, created first by the program's start-up.
+extern TForm1* Form1;

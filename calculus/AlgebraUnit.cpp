@@ -1,0 +1,5 @@
+#include "calculus/AlgebraUnit.h"
+
+void TAlgebraMethoden::objekteAlgebraEntfernenUndLoeschen() {}
+
+TAlgebraMethoden* algebraMethoden = nullptr;

@@ -1,0 +1,3 @@
+#include "calculus/analysisUnit.h"
+
+TAnalysisMethoden* analysisMethoden = nullptr;

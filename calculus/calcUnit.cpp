@@ -1,0 +1,3 @@
+#include "calculus/calcUnit.h"
+
+TCalculator* calculator = nullptr;

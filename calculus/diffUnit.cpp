@@ -1,0 +1,5 @@
+#include "calculus/diffUnit.h"
+
+void TDiffMethoden::alleStringGridAnalysisInit() {}
+
+void TDiffMethoden::objekteAnalysisEntfernenUndLoeschen() {}

@@ -1,0 +1,5 @@
+#include "linalg2d/MatrixUnit.h"
+
+void TMatrixMethoden::ObjekteMatrixEntfernenUndLoeschen() {}
+
+TMatrixMethoden* matrixMethoden = nullptr;

@@ -1,0 +1,3 @@
+#include "linalg2d/matrixclss.h"
+
+TMatrizenRechnung* matrizenRechnungGlobal = nullptr;

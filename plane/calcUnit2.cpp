@@ -1,0 +1,3 @@
+#include "plane/calcUnit2.h"
+
+TCalculator2* calculator2 = nullptr;

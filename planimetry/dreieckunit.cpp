@@ -1,0 +1,3 @@
+#include "planimetry/dreieckunit.h"
+
+TDreiecksMethoden* dreiecksMethoden = nullptr;

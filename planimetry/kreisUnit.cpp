@@ -1,0 +1,8 @@
+#include "planimetry/kreisUnit.h"
+
+TKreisMethoden* kreisMethoden = nullptr;
+TKreisRingMethoden* kreisRingMethoden = nullptr;
+TKreisSektorMethoden* kreisSektorMethoden = nullptr;
+TKreisSegmentMethoden* kreisSegmentMethoden = nullptr;
+TKreisZonenMethoden* kreisZonenMethoden = nullptr;
+TEllipsenMethoden* ellipsenMethoden = nullptr;

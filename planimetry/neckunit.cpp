@@ -1,0 +1,3 @@
+#include "planimetry/neckunit.h"
+
+TNEcksMethoden* nEcksMethoden = nullptr;

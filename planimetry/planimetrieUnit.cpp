@@ -1,0 +1,3 @@
+#include "planimetry/planimetrieUnit.h"
+
+void TPlanimetrieMethoden::objekteplanimetrieEntFernenUndLoeschen() {}

@@ -1,0 +1,3 @@
+#include "planimetry/viereckunit.h"
+
+TVierecksMethoden* vierecksMethoden = nullptr;

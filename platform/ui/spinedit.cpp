@@ -1,0 +1,93 @@
+#include "platform/ui/spinedit.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setKeyboardTracking(true);
+    lineEdit()->setText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (onChange)
+            onChange();
+    });
+}
+
+bool TSpinEdit::textIstGanzeZahl(int& wert) const
+{
+    const std::string s = text().trimmed().toStdString();
+    if (s.empty())
+        return false;
+    const char* anfang = s.data();
+    const char* ende = s.data() + s.size();
+    if (*anfang == '+')
+        ++anfang;
+    const auto [rest, fehler] = std::from_chars(anfang, ende, wert);
+    return fehler == std::errc() && rest == ende;
+}
+
+int TSpinEdit::value() const
+{
+    int wert = 0;
+    return textIstGanzeZahl(wert) ? wert : minWert;
+}
+
+int TSpinEdit::begrenzt(int v) const
+{
+    if (minWert == maxWert)
+        return v;
+    if (v < minWert)
+        return minWert;
+    if (v > maxWert)
+        return maxWert;
+    return v;
+}
+
+void TSpinEdit::setValue(int v)
+{
+    char puffer[16];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, begrenzt(v));
+    setText(QString::fromLatin1(puffer, static_cast<int>(ende - puffer)));
+}
+
+QString TSpinEdit::text() const
+{
+    return lineEdit()->text();
+}
+
+void TSpinEdit::setText(const QString& text)
+{
+    lineEdit()->setText(text);
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    const long long neu = static_cast<long long>(value()) + steps;
+    setValue(static_cast<int>(std::clamp<long long>(neu, minWert, maxWert)));
+}
+
+QValidator::State TSpinEdit::validate(QString&, int&) const
+{
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    StepEnabled moeglich = StepNone;
+    const int v = value();
+    if (v < maxWert)
+        moeglich |= StepUpEnabled;
+    if (v > minWert)
+        moeglich |= StepDownEnabled;
+    return moeglich;
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    if (onExit)
+        onExit();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+#include <functional>
+
+// A whole-number edit with up and down arrows that, like the spin edits
+// the program's handlers expect, lets any typed text stand until the
+// owner corrects it (usually when the edit is left). value() reads the
+// text; a text that is no whole number reads as minValue().
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    int minValue() const { return minWert; }
+    int maxValue() const { return maxWert; }
+    void setMinValue(int v) { minWert = v; }
+    void setMaxValue(int v) { maxWert = v; }
+
+    // The text's value when it is a whole number, otherwise minValue().
+    int value() const;
+    // Writes v, held within [minValue, maxValue] when the two differ.
+    void setValue(int v);
+    // True when the text is a whole number in range.
+    bool textIstGanzeZahl(int& wert) const;
+
+    QString text() const;
+    void setText(const QString& text);
+
+    // Called when the edit loses the focus.
+    std::function<void()> onExit;
+    // Called on every change of the text.
+    std::function<void()> onChange;
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int begrenzt(int v) const;
+
+    int minWert = 0;
+    int maxWert = 100;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QTableWidget>
+
+#include <functional>
+
+class QPainter;
+
+// A grid of text cells addressed as (column, row), with fixed leading
+// columns and rows that are ordinary cells drawn as heads. It adapts
+// QTableWidget: the Qt headers are hidden, so the heads are the cells of
+// the first FixedCols columns and FixedRows rows.
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int colCount() const { return columnCount(); }
+    void setColCount(int n);
+    void setRowCount(int n);
+    int fixedCols() const { return festeSpalten; }
+    int fixedRows() const { return festeZeilen; }
+    void setFixedCols(int n);
+    void setFixedRows(int n);
+
+    QString cells(int col, int row) const;
+    void setCells(int col, int row, const QString& text);
+
+    // Called after a cell has been drawn in its default look; the handler
+    // may paint over the cell rectangle.
+    std::function<void(QPainter& painter, int aCol, int aRow, const QRect& rect)> onDrawCell;
+    // Called when the user selects a data cell; clearing canSelect refuses
+    // the selection.
+    std::function<void(int aCol, int aRow, bool& canSelect)> onSelectCell;
+
+private:
+    void zellenFormatieren();
+    bool istFesteZelle(int col, int row) const;
+
+    int festeSpalten = 1;
+    int festeZeilen = 1;
+
+    friend class TStringGridDelegate;
+};

@@ -1,0 +1,3 @@
+#include "space/vektorR3clss.h"
+
+TEuklidGeoR3* euklidGeoR3Global = nullptr;

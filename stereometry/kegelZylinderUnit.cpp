@@ -1,0 +1,5 @@
+#include "stereometry/kegelZylinderUnit.h"
+
+TKegelMethoden* kegelMethoden = nullptr;
+TZylinderMethoden* zylinderMethoden = nullptr;
+TKegelStumpfMethoden* kegelStumpfMethoden = nullptr;

@@ -1,0 +1,6 @@
+#include "stereometry/kugelunit.h"
+
+TKugelMethoden* kugelMethoden = nullptr;
+TKugelSegmentMethoden* kugelSegmentMethoden = nullptr;
+TKugelSektorMethoden* kugelSektorMethoden = nullptr;
+TKugelZonenMethoden* kugelZonenMethoden = nullptr;

@@ -1,0 +1,3 @@
+#include "stereometry/platonUnit.h"
+
+TPlatonMethoden* platonMethoden = nullptr;

@@ -1,0 +1,4 @@
+#include "stereometry/pyramidenUnit.h"
+
+TPyramidenMethoden* pyramidenMethoden = nullptr;
+TPyramidenStumpfMethoden* pyramidenStumpfMethoden = nullptr;

@@ -1,0 +1,3 @@
+#include "stereometry/rStumpfUnit.h"
+
+TRStumpfMethoden* rStumpfMethoden = nullptr;

@@ -1,0 +1,3 @@
+#include "stereometry/rpyramidenUnit.h"
+
+TRPyramidenMethoden* rPyramidenMethoden = nullptr;

@@ -1,0 +1,7 @@
+#include "stereometry/stereometrieUnit.h"
+
+void TStereometrieMethoden::objekteStereometrieEntFernenUndLoeschen() {}
+
+TWuerfelMethoden* wuerfelMethoden = nullptr;
+TQuaderMethoden* quaderMethoden = nullptr;
+TPrismenMethoden* prismenMethoden = nullptr;

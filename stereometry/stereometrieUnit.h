@@ -1,0 +1,39 @@
+#pragma once
+
+// The solid chosen on the stereometry tab; keineBerechnungStereometrie
+// until a menu item has chosen one.
+enum class TBerechnungStereometrie {
+    berechneWuerfelGroessen, berechneQuaderGroessen, berechnePrismenGroessen,
+    berechnePyramidenGroessen, berechneRPyramidenGroessen, berechnePyramidenStumpfGroessen,
+    berechneRStumpfGroessen, berechneZylinderGroessen, berechneKegelGroessen,
+    berechneKegelstumpfGroessen, berechneKugelGroessen, berechneKugelsegmentGroessen,
+    berechneKugelSektorGroessen, berechneKugelZonenGroessen, berechnePlatonGroessen,
+    keineBerechnungStereometrie
+};
+
+// Stand-in until its own subsystem is built: it holds only what the main
+// window's start-up and shared operations use of it.
+class TStereometrieMethoden {
+public:
+    virtual ~TStereometrieMethoden() = default;
+
+    // Nothing to hide or clear yet: the tab's task controls come with its tab.
+    void objekteStereometrieEntFernenUndLoeschen();
+};
+
+// Stand-in until its own subsystem is built: it holds only what the main
+// window's start-up and shared operations use of it.
+class TWuerfelMethoden : public TStereometrieMethoden {};
+
+// Stand-in until its own subsystem is built: it holds only what the main
+// window's start-up and shared operations use of it.
+class TQuaderMethoden : public TStereometrieMethoden {};
+
+// Stand-in until its own subsystem is built: it holds only what the main
+// window's start-up and shared operations use of it.
+class TPrismenMethoden : public TStereometrieMethoden {};
+
+// The long-lived instances, created by the main window at start-up.
+extern TWuerfelMethoden* wuerfelMethoden;
+extern TQuaderMethoden* quaderMethoden;
+extern TPrismenMethoden* prismenMethoden;

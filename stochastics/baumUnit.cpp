@@ -1,0 +1,3 @@
+#include "stochastics/baumUnit.h"
+
+TBaumMethoden* baumMethoden = nullptr;

@@ -1,0 +1,3 @@
+#include "stochastics/deskriptivUnit.h"
+
+TDeskriptivMethoden* deskriptivMethoden = nullptr;

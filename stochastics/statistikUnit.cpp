@@ -1,0 +1,5 @@
+#include "stochastics/statistikUnit.h"
+
+void TStatistikMethoden::objekteStatistikEntfernenUndLoeschen() {}
+
+TStatistikMethoden* statistikMethoden = nullptr;

@@ -1,0 +1,5 @@
+#include "stochastics/stochastikUnit.h"
+
+void TStochastikMethoden::objekteStochastikEntfernenUndLoeschen() {}
+
+TStochastikMethoden* stochastikMethoden = nullptr;

@@ -1,0 +1,105 @@
+#include "qtTestFenster.h"
+
+#include "calculus/AlgebraUnit.h"
+#include "linalg2d/matrixclss.h"
+#include "stochastics/ui/stochastikFormular.h"
+
+#include <QPushButton>
+
+namespace {
+
+std::vector<bool> menuesFrei(TForm1& f)
+{
+    std::vector<bool> frei;
+    for (QMenu* m : {f.MenueAlgebra, f.MenueAnalysis, f.MenueTermeBestimmen, f.MenueEbene, f.MenueRaum,
+                     f.MenueMatrizen, f.MenueInfo, f.MenueStochastikEins, f.menueStochastikZwei,
+                     f.MenuePlanimetrie, f.menueStereometrie})
+        frei.push_back(m->menuAction()->isEnabled());
+    return frei;
+}
+
+} // namespace
+
+TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
+{
+    TForm1& f = form();
+    const auto d = f.algebraDemonstration();
+    f.BitBtnAlgebraDemo->setEnabled(true);
+
+    int schritte = 0;
+    f.demonstrationKlick(d, [&] {
+        // A step has been shown; the menus are locked, "Beenden" of the
+        // menu bar is not.
+        EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, false));
+        EXPECT_TRUE(f.MenueBeenden->isEnabled());
+        EXPECT_TRUE(algebraMethoden->demo);
+        EXPECT_FALSE(algebraMethoden->weiter);
+        EXPECT_EQ(f.BitBtnAlgebraDemo->text(), QStringLiteral("Weiter"));
+
+        // "Weiter": the next step is released and the stop button appears.
+        f.demonstrationKlick(d, {});
+        EXPECT_TRUE(algebraMethoden->weiter);
+        EXPECT_TRUE(f.BitBtnAlgebraBerechne->isEnabled());
+        EXPECT_EQ(f.BitBtnAlgebraBerechne->text(), QStringLiteral("Beenden"));
+        ++schritte;
+        algebraMethoden->weiter = false;
+
+        // "Beenden": the demonstration ends instead of a computation.
+        EXPECT_TRUE(f.demonstrationBeendenKlick(d));
+        EXPECT_FALSE(algebraMethoden->demo);
+        EXPECT_TRUE(algebraMethoden->weiter);
+        EXPECT_FALSE(f.BitBtnAlgebraDemo->isEnabled());
+    });
+    EXPECT_EQ(schritte, 1);
+    EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, true));
+    EXPECT_EQ(f.BitBtnAlgebraDemo->text(), QStringLiteral("Demonstration"));
+    EXPECT_TRUE(f.BitBtnAlgebraDemo->isEnabled());
+    EXPECT_EQ(f.BitBtnAlgebraBerechne->text(), QStringLiteral("Berechne"));
+    EXPECT_TRUE(f.BitBtnAlgebraBerechne->isEnabled());
+    EXPECT_TRUE(f.BitBtnMatrixBerechne->isEnabled());
+    EXPECT_TRUE(f.BitBtnStochastikZeichne->isEnabled());
+
+    // Outside a demonstration the compute button computes.
+    EXPECT_FALSE(f.demonstrationBeendenKlick(d));
+}
+
+TEST_F(ProgrammTest, StochasticsDemonstrationSetsTheStopHint)
+{
+    TForm1& f = form();
+    const auto d = f.stochastikDemonstration();
+    f.demonstrationKlick(d, [&] {
+        f.demonstrationKlick(d, {});
+        EXPECT_EQ(f.BitBtnStochastikZeichne->text(), QStringLiteral("Beenden"));
+        EXPECT_EQ(f.BitBtnStochastikZeichne->toolTip(), QStringLiteral("Demonstration beenden"));
+    });
+    EXPECT_EQ(f.BitBtnStochastikZeichne->text(), QStringLiteral("Berechne-Zeichne"));
+}
+
+TEST_F(ProgrammTest, ClosingTheWindowEndsAWaitingDemonstration)
+{
+    TForm1& f = form();
+    f.show();
+    bool beendet = false;
+    f.demonstrationKlick(f.matrixDemonstration(), [&] {
+        f.close();
+        beendet = !matrizenRechnungGlobal->demo && matrizenRechnungGlobal->weiter;
+    });
+    EXPECT_TRUE(beendet);
+}
+
+TEST_F(ProgrammTest, MenuLockingAndUnlocking)
+{
+    TForm1& f = form();
+    f.menueEnable(false, true);
+    EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, false));
+    EXPECT_TRUE(f.MenueTitel->isEnabled());
+    f.menueEnable(true, false);
+    EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, true));
+    EXPECT_FALSE(f.BitBtnAlgebraBerechne->isEnabled());
+}
+
+TEST_F(ProgrammTest, BeendenStopsTheDemonstrationWindow)
+{
+    form().MenueBeendenClick();
+    EXPECT_TRUE(FormStochastik->abbruch);
+}

@@ -1,0 +1,210 @@
+#include "qtTestFenster.h"
+
+#include "app/UnitAbout.h"
+#include "calculus/analysisUnit.h"
+#include "graphs/ui/BaumFormular.h"
+#include "plane/ui/zweiDFormular.h"
+#include "platform/ui/spinedit.h"
+#include "stereometry/platonUnit.h"
+#include "plotter/ui/Plotter2D.h"
+#include "stochastics/ui/stochastikFormular.h"
+#include "view3d/ui/dreiDFormular.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+TEST_F(ProgrammTest, MenuBarAndTabsInTheirOrder)
+{
+    std::vector<std::string> menues;
+    for (QAction* a : form().menuBar()->actions())
+        menues.push_back(a->text().toStdString());
+    EXPECT_EQ(menues, (std::vector<std::string>{
+                          "Menü:", "Algebra", "Analysis", "Funktionsterme bestimmen",
+                          "Geometrie der Ebene", "Geometrie des Raumes", "Matrizen", "Stochastik I",
+                          "Stochastik II", "Planimetrie", "Stereometrie", "Info", "Beenden"}));
+
+    auto* info = finde<QMenu>("MenueInfo");
+    ASSERT_EQ(info->actions().size(), 2);
+    EXPECT_EQ(info->actions()[0]->text(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(info->actions()[1]->text(), QStringLiteral("Autor"));
+
+    auto* pc = finde<QTabWidget>("PageControl");
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {"TabsheetStart", "Tab Startseite"},
+        {"TabSheetAlgebra", "Tab Algebra"},
+        {"TabSheetAnalysis", "Tab Analysis"},
+        {"TabSheetTermeBestimmen", "Tab Funktionsterme bestimmen"},
+        {"TabSheetR2", "Tab Ebene"},
+        {"TabSheetR3", "Tab Raum"},
+        {"TabSheetMatrizen", "Tab Matrizen"},
+        {"TabSheetStochastikEins", "Tab Stochastik I"},
+        {"TabSheetStochastikZwei", "Tab Stochastik II"},
+        {"TabSheetPlanimetrie", "Tab Planimetrie"},
+        {"TabSheetStereometrie", "Tab Stereometrie"}};
+    ASSERT_EQ(pc->count(), static_cast<int>(erwartet.size()));
+    for (int i = 0; i < pc->count(); ++i) {
+        EXPECT_EQ(pc->widget(i)->objectName().toStdString(), erwartet[i].first);
+        EXPECT_EQ(pc->tabText(i).toStdString(), erwartet[i].second);
+    }
+    EXPECT_EQ(pc->currentWidget()->objectName(), QStringLiteral("TabsheetStart"));
+}
+
+TEST_F(ProgrammTest, StartState)
+{
+    TForm1& f = form();
+    EXPECT_EQ(f.objectName(), QStringLiteral("Form1"));
+    EXPECT_TRUE(f.windowTitle().isEmpty());
+    EXPECT_EQ(f.size(), QSize(1265, 784));
+
+    // Nothing can be computed before a menu item has chosen a task.
+    for (QPushButton* b : f.findChildren<QPushButton*>()) {
+        if (b->objectName().startsWith(QLatin1String("BitBtn"))) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        }
+    }
+    for (const char* name : {"AlgebraSpeichern", "AlgebraOeffnen", "AnalysisSpeichern", "AnalysisOeffnen",
+                             "Wertepaarespeichern", "Wertepaareoeffnen", "Matrixspeichern", "Matrixoeffnen"})
+        EXPECT_FALSE(finde<QAction>(name)->isEnabled()) << name;
+    for (QToolButton* b : f.findChildren<QToolButton*>()) {
+        if (b->objectName().startsWith(QLatin1String("SpeedButton"))) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        }
+    }
+    for (const char* name : {"Hilfe", "Autor", "MenueBeenden"})
+        EXPECT_TRUE(finde<QAction>(name)->isEnabled()) << name;
+
+    EXPECT_TRUE(finde<QLineEdit>("EditZellinhalt")->isHidden());
+    EXPECT_EQ(finde<QLabel>("LabelR2Menue")->text(), QStringLiteral("Bitte Menüpunkt auswählen"));
+    EXPECT_EQ(finde<QLabel>("LabelStartseite")->text(), QStringLiteral("Bitte Menüpunkt (oberste Zeile) auswählen"));
+    EXPECT_TRUE(finde<QLabel>("LabelStartseite")->font().bold());
+
+    EXPECT_FALSE(f.eingabeFehler);
+    EXPECT_EQ(f.berechnungAlgebra, TBerechnungAlgebra::keineBerechnungAlgebra);
+    EXPECT_EQ(f.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
+    EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
+    EXPECT_EQ(f.berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
+    EXPECT_EQ(static_cast<int>(f.berechnungStochastik), 0);
+    EXPECT_EQ(static_cast<int>(f.berechnungStatistik), 0);
+    EXPECT_EQ(static_cast<int>(f.berechnungAnalysis), 54);
+    EXPECT_EQ(static_cast<int>(f.berechnungR3), 67);
+
+    EXPECT_EQ(f.SpinEditTeilintervalle->value(), 5000);
+    EXPECT_EQ(f.SpinEditTeilintervalle->maxValue(), 10000);
+
+    EXPECT_TRUE(f.pfad.endsWith(QLatin1Char('/')));
+    EXPECT_EQ(f.hilfeDatei, f.pfad + QStringLiteral("Quadrivo_Hilfe.chm"));
+    EXPECT_NE(analysisMethoden, nullptr);
+    EXPECT_NE(platonMethoden, nullptr);
+}
+
+TEST_F(ProgrammTest, OtherWindowsExistHiddenWithTheirCaptions)
+{
+    const std::vector<std::tuple<QWidget*, std::string, std::string>> fenster = {
+        {AboutBox, "AboutBox", "Info"},
+        {Form3D, "Form3D", "3D - Zeichnung (bei Bewegung des Betrachters)"},
+        {Form2D, "Form2D", "Geometrie-Zeichenblatt"},
+        {FormPlotter2D, "FormPlotter2D", "2D-Plotter"},
+        {FormStochastik, "FormStochastik", "Stochastik-Demonstrationen"},
+        {FormBaum, "FormBaum", "Wahrscheinlichkeitsbaum/Übergangsgraph: Erzeugung und Prüfung "}};
+    for (const auto& [w, name, titel] : fenster) {
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->objectName().toStdString(), name);
+        EXPECT_EQ(w->windowTitle().toStdString(), titel);
+        EXPECT_FALSE(w->isVisible()) << name;
+    }
+    EXPECT_EQ(Form1, &form());
+}
+
+TEST_F(ProgrammTest, SpinEditExitCorrectsTextAndRange)
+{
+    TSpinEdit spin;
+    spin.setMinValue(2);
+    spin.setMaxValue(50);
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"abc", "2"}, {"", "2"}, {"-7", "2"}, {"1", "2"}, {"99", "50"}, {"7", "7"}, {"50", "50"}, {"2", "2"}};
+    for (const auto& [eingabe, ergebnis] : faelle) {
+        SCOPED_TRACE(eingabe);
+        spin.setText(QString::fromUtf8(eingabe));
+        form().SpinEditExit(&spin);
+        EXPECT_EQ(spin.text().toStdString(), ergebnis);
+    }
+}
+
+TEST_F(ProgrammTest, SpinEditTeilintervalleCorrectedWhenLeft)
+{
+    TSpinEdit* spin = form().SpinEditTeilintervalle;
+    spin->setText(QStringLiteral("20000"));
+    spin->onExit();
+    EXPECT_EQ(spin->value(), 10000);
+}
+
+TEST_F(ProgrammTest, AutorShowsAndReshowsTheAboutBox)
+{
+    finde<QAction>("Autor")->trigger();
+    EXPECT_TRUE(AboutBox->isVisible());
+    EXPECT_FALSE(AboutBox->isModal());
+    finde<QAction>("Autor")->trigger();
+    EXPECT_TRUE(AboutBox->isVisible());
+    AboutBox->BitBtnSchliessen->click();
+    EXPECT_FALSE(AboutBox->isVisible());
+    finde<QAction>("Autor")->trigger();
+    EXPECT_TRUE(AboutBox->isVisible());
+}
+
+TEST_F(ProgrammTest, TabActivationShowsTheTabAndEnablesItsButtons)
+{
+    TForm1& f = form();
+    f.PageControl->setTabVisible(f.PageControl->indexOf(f.TabSheetR2), false);
+    f.tabSheetR2Aktivieren();
+    EXPECT_EQ(f.PageControl->currentWidget(), f.TabSheetR2);
+    EXPECT_TRUE(f.PageControl->isTabVisible(f.PageControl->indexOf(f.TabSheetR2)));
+    EXPECT_FALSE(f.EditZellinhalt->isHidden());
+    EXPECT_EQ(f.EditZellinhalt->text(), QStringLiteral("Nach Anklicken einer Matrixzelle wird hier deren Inhalt angezeigt:"));
+    EXPECT_TRUE(f.BitBtnR2Berechne->isEnabled());
+    EXPECT_TRUE(f.BitBtnR2Zeichne->isEnabled());
+    EXPECT_TRUE(f.BitBtnR2Loesungsweg->isEnabled());
+
+    f.tabSheetR3Aktivieren();
+    EXPECT_TRUE(f.BitBtnR3Berechne->isEnabled());
+    EXPECT_FALSE(f.BitBtnR3Loesungsweg->isEnabled());
+
+    f.tabSheetMatrixAktivieren();
+    EXPECT_TRUE(f.Matrixspeichern->isEnabled());
+    EXPECT_TRUE(f.SpeedButtonMatrixOeffnen->isEnabled());
+    EXPECT_FALSE(f.BitBtnMatrixBerechne->isEnabled());
+
+    f.tabSheetStochastikEinsAktivieren();
+    EXPECT_TRUE(FormStochastik->stochastikRoutine);
+    f.tabSheetStochastikZweiAktivieren();
+    EXPECT_FALSE(FormStochastik->stochastikRoutine);
+}
+
+TEST_F(ProgrammTest, ValuePairFilesOnlyForTheTasksWithValuePairs)
+{
+    TForm1& f = form();
+    const std::vector<std::pair<TBerechnungFunktionen, bool>> faelle = {
+        {TBerechnungFunktionen::berechnePolynom, true},
+        {TBerechnungFunktionen::berechneAnpassung, true},
+        {TBerechnungFunktionen::berechneSplines, true},
+        {TBerechnungFunktionen::berechneBezier, true},
+        {TBerechnungFunktionen::berechneTaylor, false},
+        {TBerechnungFunktionen::berechneDgl, false}};
+    for (const auto& [aufgabe, wertepaare] : faelle) {
+        SCOPED_TRACE(static_cast<int>(aufgabe));
+        f.BitBtnTermeBestimmenZeichne->setEnabled(true);
+        f.berechnungFunktionen = aufgabe;
+        f.tabsheetTermeBestimmenAktivieren();
+        EXPECT_TRUE(f.BitBtnTermeBestimmenBerechne->isEnabled());
+        EXPECT_FALSE(f.BitBtnTermeBestimmenZeichne->isEnabled());
+        EXPECT_EQ(f.Wertepaarespeichern->isEnabled(), wertepaare);
+        EXPECT_EQ(f.Wertepaareoeffnen->isEnabled(), wertepaare);
+        EXPECT_EQ(f.SpeedButtonWertepaareSpeichern->isEnabled(), wertepaare);
+        EXPECT_EQ(f.SpeedButtonWertepaareOeffnen->isEnabled(), wertepaare);
+    }
+}

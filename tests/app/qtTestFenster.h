@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Main.h"
+#include "app/Programm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Creates the application once per test program and the program's windows
+// afresh for every test, as the start-up does.
+class ProgrammTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_app_ui";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override { fenster = std::make_unique<TProgrammFenster>(); }
+    void TearDown() override { fenster.reset(); }
+
+    TForm1& form() { return fenster->hauptfenster(); }
+
+    template <class T>
+    T* finde(const char* name)
+    {
+        T* w = form().findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    std::unique_ptr<TProgrammFenster> fenster;
+};

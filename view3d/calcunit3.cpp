@@ -1,0 +1,3 @@
+#include "view3d/calcunit3.h"
+
+TCalculator3* calculator3 = nullptr;

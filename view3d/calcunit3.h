@@ -1,0 +1,8 @@
+#pragma once
+
+// Stand-in until its own subsystem is built: it holds only what the main
+// window's start-up and shared operations use of it.
+class TCalculator3 {};
+
+// The long-lived instances, created by the main window at start-up.
+extern TCalculator3* calculator3;
