@@ -145,6 +145,13 @@ public:
     // null direction and no error.
     TGeradeR2 erzeugeMittelSenkrechte(const TPunktePaarR2& strecke);
     TGeradeR2 erzeugeMittelSenkrechte(const TVektorR2& p1, const TVektorR2& p2);
+    // The point of the arc at the fraction faktor of its chord: the chord
+    // point projected from the centre onto the circle; for a chord that is a
+    // diameter the point where the perpendicular to its left meets the
+    // circle (with the text of that intersection).
+    TVektorR2 erzeugeTeilpunkt(const TKreisBogenR2& bogen, long double faktor);
+    // erzeugeTeilpunkt(bogen, 0.5)
+    TVektorR2 erzeugeMitte(const TKreisBogenR2& bogen);
 
     // Circles, arcs, zones, ellipses and tangents, each with its worked text
     // (except erzeugeEllipse). After an error the result is the null record.
@@ -152,6 +159,29 @@ public:
     TKreisR2 erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3);
     // The circumcircle: the three-point circle of the vertices.
     TKreisR2 erzeugeKreis(const TDreieckR2& d);
+    // The circle on the chord p1p2 with the central angle winkel in degrees;
+    // its centre lies to the left of the way from p1 to p2. Equal points
+    // raise error 8, an angle outside 0 ... 360 error 7.
+    TKreisR2 erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, long double winkel);
+    // The circle of the given radius through both ends of the chord st, its
+    // centre to the left of the way from punkt1 to punkt2. Equal ends raise
+    // error 8, a radius below half the chord error 32.
+    TKreisR2 erzeugeKreis(const TPunktePaarR2& st, long double radius);
+    TKreisR2 erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2);
+    // The arc cut off by the chord whose midpoint is p (p inside the circle);
+    // anfang is the chord end on the right when looking from the centre to
+    // p. p at the centre gives the half circle from (mx + r; my) to
+    // (mx - r; my).
+    TKreisBogenR2 erzeugeKreisBogen(const TKreisR2& k, const TVektorR2& p);
+    // The arc of height h over the chord p1p2, its centre on the side that
+    // mittelPunktRechts names; no heading of its own.
+    TKreisBogenR2 erzeugeKreisBogen(const TVektorR2& p1, const TVektorR2& p2, long double h,
+                                    bool mittelPunktRechts);
+    // The zone between the chord with midpoint p (or the chord p1p2) and its
+    // parallel at distance h nearer the centre.
+    TKreisZoneR2 erzeugeKreisZone(const TKreisR2& k, const TVektorR2& p, long double h);
+    TKreisZoneR2 erzeugeKreisZone(const TKreisR2& k, const TVektorR2& p1, const TVektorR2& p2,
+                                  long double h);
     // The arc of k from p1 to p2 (not checked to lie on k).
     TKreisBogenR2 erzeugeKreisBogen(const TKreisR2& k, const TVektorR2& p1, const TVektorR2& p2);
     // f1 := p1, f2 := p2, a := a; validated (errors 23, 24) and returned in
@@ -163,6 +193,13 @@ public:
     // The tangent at p of the axis-parallel ellipse, found in coordinate
     // form and returned in parameter form; p at the centre raises error 2.
     TGeradeR2 erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse);
+    // The tangents from p on or outside the circle, each from its touching
+    // point towards p; for p on the circle both are the tangent at p. For p
+    // inside the circle there is none: the position test's text stays and
+    // both lines are the null record.
+    TGeradenPaarR2 erzeugeTangenten(const TVektorR2& p, const TKreisR2& kreis);
+    // liegtAuf, liegtInnen or liegtAussen, by the distance from the centre.
+    TPunktLage lagePunktKreis(const TVektorR2& p, const TKreisR2& kreis);
 
     // Form conversions. Each runs the validator of its input form first and,
     // when that fails, returns the null record without a heading (errors 1,
@@ -191,6 +228,9 @@ public:
     TVektorR2 drehenUmNullpunkt(const TVektorR2& p, long double grad) const;
     TVektorR2 drehenUmPunkt(const TVektorR2& p, const TVektorR2& zentrum, long double grad) const;
     TVektorR2 spiegelnAnPunkt(const TVektorR2& p, const TVektorR2& zentrum) const;
+    // The mirror image of p in the line, with the text of the position test
+    // and of the perpendicular.
+    TVektorR2 spiegelnAnAchse(const TVektorR2& p, const TGeradeR2& gerade);
 
     // ---- position tests ------------------------------------------------------
 

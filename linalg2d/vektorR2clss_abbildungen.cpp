@@ -28,3 +28,11 @@ TVektorR2 TEuklidGeoR2::spiegelnAnPunkt(const TVektorR2& p, const TVektorR2& zen
 {
     return drehenUmPunkt(p, zentrum, std::numbers::pi_v<long double>);
 }
+
+TVektorR2 TEuklidGeoR2::spiegelnAnAchse(const TVektorR2& p, const TGeradeR2& gerade)
+{
+    if (lagePunktGerade(p, gerade) == TPunktLage::liegtAuf)
+        return p;
+    const TVektorR2 fusspunkt = lotStrecke(p, gerade).punkt2;
+    return vektorSumme(fusspunkt, vektorDifferenz(fusspunkt, p));
+}

@@ -1,12 +1,15 @@
-// TEuklidGeoR2: circles through three points, from a chord, the Thales
-// circle, arcs and circle zones.
+// TEuklidGeoR2: circles through three points, on a chord with a central
+// angle or a radius, and the Thales circle.
 
 #include "linalg2d/vektorR2clss.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
+
 #include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
 #include "linalg2d/lgs3.h"
 
 using namespace std::string_literals;
@@ -16,6 +19,25 @@ namespace {
 std::string zahl(long double x)
 {
     return floatToDezimalStr(x);
+}
+
+const char* const zweiSchnittpunkte =
+    "Da sich 2 Schnittpunkte ergeben, wird ein Schnittpunkt als Mittelpunkt des gesuchten Kreises "
+    "gewählt";
+const char* const punkteVertauschen =
+    "Vertauscht man die Punkte, so ergibt sich als Mittelpunkt des gesuchten Kreises der andere "
+    "Punkt";
+
+// The centre of a circle of the given radius through p1 and p2: the first
+// intersection of the perpendicular bisector of p1p2 with the circle about
+// p1, which lies to the left of the way from p1 to p2. Both operations write
+// their text.
+TVektorR2 mittelpunktLinks(TEuklidGeoR2& geo, const TVektorR2& p1, const TVektorR2& p2,
+                           long double radius)
+{
+    const TGeradeR2 senkrechte = geo.erzeugeMittelSenkrechte(p1, p2);
+    TLageGeradeKreis lage = TLageGeradeKreis::passante;
+    return geo.schnittGeradeKreis(senkrechte, TKreisR2{p1, radius}, lage).punkt1;
 }
 
 }  // namespace
@@ -78,11 +100,70 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TDreieckR2& d)
     return erzeugeKreis(d.punkt1, d.punkt2, d.punkt3);
 }
 
-TKreisBogenR2 TEuklidGeoR2::erzeugeKreisBogen(const TKreisR2& k, const TVektorR2& p1,
-                                              const TVektorR2& p2)
+TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, long double winkel)
 {
-    naechster("Erzeugen eines Kreisbogens aus gegebenem Kreis mit Mittelpunkt M und einer "
-              "gegebenen Sehne P1P2");
-    zeileAnfuegen("Anfangs- und Endpunkt des Bogens sind Anfangs- und Endpunkt der Sehne");
-    return {k, p1, p2};
+    naechster("Erzeugen eines Kreises durch die Sehne P1P2 und dem zugehörigen "
+              "Mittelpunktswinkel w");
+    if (sindIdentisch(p1, p2)) {
+        fehlerAnzeigen(8);
+        return {};
+    }
+    // 0 and 360 degrees (and anything beyond) give no circle: the radius
+    // would be infinite or negative.
+    if (geoToleranz::vergleiche(winkel, 0) <= 0 || geoToleranz::vergleiche(winkel, 360) >= 0) {
+        fehlerAnzeigen(7);
+        return {};
+    }
+    const long double halbeSehne = betrag(vektorDifferenz(p2, p1)) / 2;
+    if (geoToleranz::vergleiche(winkel, 180) == 0) {
+        zeileAnfuegen("Da der Winkel 180° beträgt, ist P1P2 Durchmesser");
+        zeileAnfuegen("Der Kreismittelpunkt ist der Mittelpunkt der Strecke P1P2. der Radius ist die "
+                      "halbe Lönge von P1P2");
+        return {erzeugeMitte(p1, p2), halbeSehne};
+    }
+    const long double radius =
+        halbeSehne / std::sin(winkel / 360 * std::numbers::pi_v<long double>);
+    zeileAnfuegen("Für den Radius r des Kreises gilt: r=a/sin(w/2), wobei a der halbe Abstand "
+                  "zwischen den gegebenen Punkten ist");
+    zeileAnfuegen("Es werden die Schnittpunkte zwischen der Mittelsenkrechten der Strecke P1P2 und "
+                  "einem Kreis um P1 mit dem Radius r berechnet");
+    const TVektorR2 mittelpunkt = mittelpunktLinks(*this, p1, p2, radius);
+    zeileAnfuegen(zweiSchnittpunkte);
+    zeileAnfuegen(punkteVertauschen);
+    return {mittelpunkt, radius};
+}
+
+TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, long double radius)
+{
+    naechster("Erzeugen eines Kreises mit dem gegebenen Radius r und der gegebenen Sehne");
+    if (sindIdentisch(st.punkt1, st.punkt2)) {
+        fehlerAnzeigen(8);
+        return {};
+    }
+    const long double sehne = betrag(vektorDifferenz(st.punkt2, st.punkt1));
+    const int vergleich = geoToleranz::vergleiche(sehne, 2 * radius);
+    if (vergleich > 0) {
+        fehlerAnzeigen(32);
+        return {};
+    }
+    if (vergleich == 0) {
+        zeileAnfuegen("Die Sehne ist Durchmesser, da sie doppelt solang wie der Radius ist");
+        return {erzeugeMitte(st), radius};
+    }
+    zeileAnfuegen("Es werden die Schnittpunkte zwischen der Mittelsenkrechten der Sehne und einem "
+                  "Kreis um einen Sehnenendpunkt mit dem Radius r berechnet");
+    const TVektorR2 mittelpunkt = mittelpunktLinks(*this, st.punkt1, st.punkt2, radius);
+    zeileAnfuegen(zweiSchnittpunkte);
+    zeileAnfuegen(punkteVertauschen);
+    return {mittelpunkt, radius};
+}
+
+TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2)
+{
+    naechster("Erzeugen des Thaleskreises über der Verbindungstrecke zweier gegebener Punkte");
+    const TVektorR2 m = erzeugeMitte(p1, p2);
+    zeileAnfuegen("Der Mittelpunkt des Thaleskreise ist der Mittelpunkt der Strecke von "s +
+                  vektorToStr(p1, 2) + " nach " + vektorToStr(p2, 2) + ": " + vektorToStr(m, 2));
+    zeileAnfuegen("Der Radius ist der Abstand des Mittelpunktes vom Endpunkt der Strecke.");
+    return {m, abstandZweiPunkte(p1, m)};
 }

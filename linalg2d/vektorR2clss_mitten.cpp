@@ -3,6 +3,8 @@
 
 #include "linalg2d/vektorR2clss.h"
 
+#include "linalg2d/geoToleranz.h"
+
 using namespace std::string_literals;
 
 TVektorR2 TEuklidGeoR2::erzeugeMitte(const TPunktePaarR2& strecke) const
@@ -13,6 +15,26 @@ TVektorR2 TEuklidGeoR2::erzeugeMitte(const TPunktePaarR2& strecke) const
 TVektorR2 TEuklidGeoR2::erzeugeMitte(const TVektorR2& p1, const TVektorR2& p2) const
 {
     return {(p1.x + p2.x) * 0.5L, (p1.y + p2.y) * 0.5L};
+}
+
+TVektorR2 TEuklidGeoR2::erzeugeMitte(const TKreisBogenR2& bogen)
+{
+    return erzeugeTeilpunkt(bogen, 0.5L);
+}
+
+TVektorR2 TEuklidGeoR2::erzeugeTeilpunkt(const TKreisBogenR2& bogen, long double faktor)
+{
+    const TVektorR2& m = bogen.kr.mittelpunkt;
+    const long double r = bogen.kr.radius;
+    const TVektorR2 d = vektorDifferenz(bogen.ende, bogen.anfang);
+    const TVektorR2 q = vektorSumme(bogen.anfang, skalarMultiplikation(faktor, d));
+    if (geoToleranz::vergleiche(betrag(d), 2 * r) < 0)
+        return vektorSumme(m, skalarMultiplikation(r, normiert(vektorDifferenz(q, m))));
+
+    // A diameter: the chord point may be the centre itself.
+    TLageHalbGeradeKreis lage = TLageHalbGeradeKreis::hgSchneidetNicht;
+    const TGeradeR2 halbGerade{q, orthogonalerVektor(d, false)};
+    return schnittHalbGeradeKreis(halbGerade, bogen.kr, lage).punkt1;
 }
 
 TGeradeR2 TEuklidGeoR2::erzeugeMittelSenkrechte(const TPunktePaarR2& strecke)

@@ -2,6 +2,8 @@
 
 #include "linalg2d/vektorR2clss.h"
 
+#include "linalg2d/geoOhneText.h"
+
 using namespace std::string_literals;
 
 TEllipseInBrennpunktForm TEuklidGeoR2::erzeugeEllipse(const TVektorR2& p1, const TVektorR2& p2,
@@ -44,8 +46,36 @@ TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TEllipseR2& el
     zeileAnfuegen("Nach Einsetzen und Umformen ergibt sich:"s + geradeToStr(koordinaten));
     zeileAnfuegen("Die Gerade wird noch in die Parameterform (Punkt-, Richtungsform) umgewandelt.");
 
+    TOhneText ohneText(geoListe);
+    return geradeInKoordinatenToGeradeR2(koordinaten);
+}
+
+TGeradenPaarR2 TEuklidGeoR2::erzeugeTangenten(const TVektorR2& p, const TKreisR2& kreis)
+{
+    naechster("Erzeugen der Tangente/n von einem Punkt an einen Kreis");
     const TListe::Word zeilen = geoListe.count();
-    const TGeradeR2 tangente = geradeInKoordinatenToGeradeR2(koordinaten);
+    const TPunktLage lage = lagePunktKreis(p, kreis);
+    if (lage == TPunktLage::liegtInnen)
+        return {};  // no tangent; the position test says why
     geoListe.deleteAllN(zeilen);
-    return tangente;
+
+    if (lage == TPunktLage::liegtAuf) {
+        zeileAnfuegen("Da "s + vektorToStr(p, 2) + " auf dem Kreis liegt, existiert nur eine "
+                                                   "Tangente.");
+        const TGeradeR2 t = erzeugeTangente(p, kreis);
+        return {t, t};
+    }
+    zeileAnfuegen("Da "s + vektorToStr(p, 2) + " im Kreisäußeren liegt, existieren zwei Tangenten, "
+                                               "die sich wie folgt berechnen lassen:");
+    zeileAnfuegen("Es wird der Thaleskreises über der Verbindungsstrecke des gegebenen Punktes mit "
+                  "dem Kreismittelpunkt bestimmt.");
+    const TKreisR2 thales = erzeugeThalesKreis(p, kreis.mittelpunkt);
+    zeileAnfuegen("Ergebnis: "s + kreisToStr(thales, 2));
+    zeileAnfuegen("Die Schnittpunkte des Thaleskreises mit dem gegebene Kreis, sind die "
+                  "Berührpunkte der Tangenten.");
+    TLageZweiKreise lageKreise = TLageZweiKreise::kreiseSchneidenSich;
+    const TPunktePaarR2 b = schnittZweiKreise(thales, kreis, lageKreise);
+    zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(b.punkt1, 2) + " und " +
+                  vektorToStr(b.punkt2, 2));
+    return {erzeugeGerade(b.punkt1, p), erzeugeGerade(b.punkt2, p)};
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geoTestHilfen.h"
+
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
@@ -51,5 +53,34 @@ TEST(EuklidGeoR2Abbildungen, rotationsAndPointReflections)
         erwarteNahe(geo.drehenUmPunkt(q, zentrum, -w), p);
     }
     EXPECT_EQ(geo.geoListe.count(), 0);
+    EXPECT_EQ(geo.errorText, "");
+}
+
+TEST(EuklidGeoR2Abbildungen, spiegelnAnAchse)
+{
+    const struct {
+        TVektorR2 p;
+        TGeradeR2 achse;
+        TVektorR2 bild;
+    } faelle[] = {
+        {{2, 3}, {{0, 0}, {1, 0}}, {2, -3}},
+        {{3, 1}, {{0, 0}, {1, 1}}, {1, 3}},
+        {{0, 0}, {{0, 2}, {1, -1}}, {2, 2}},
+        {{-1, 5}, {{4, 0}, {0, 3}}, {9, 5}},
+    };
+    for (const auto& f : faelle) {
+        TEuklidGeoR2 geo(false);
+        SCOPED_TRACE(geo.vektorToStr(f.p));
+        erwarteNahe(geo.spiegelnAnAchse(f.p, f.achse), f.bild);
+        // the position test and the perpendicular explain themselves
+        const auto texte = zeilen(geo.geoListe);
+        EXPECT_EQ(texte.at(1), "&Lage eines Punktes bzgl. einer Geraden in Parameterform");
+        EXPECT_EQ(texte.at(5), "&Bestimmen des Lotes von einem Punkt auf eine Gerade in Parameterform");
+    }
+
+    // a point on the axis is its own image; only the position test is written
+    TEuklidGeoR2 geo(false);
+    EXPECT_EQ(geo.spiegelnAnAchse({3, 3}, {{0, 0}, {1, 1}}), (TVektorR2{3, 3}));
+    EXPECT_EQ(geo.geoListe.count(), 4);
     EXPECT_EQ(geo.errorText, "");
 }

@@ -119,3 +119,167 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisBogenFromAChord)
                             "einer gegebenen Sehne P1P2",
                             "Anfangs- und Endpunkt des Bogens sind Anfangs- und Endpunkt der Sehne"));
 }
+
+namespace {
+
+// The headings of a worked solution, in order.
+std::vector<std::string> ueberschriften(TListe& liste)
+{
+    std::vector<std::string> ergebnis;
+    for (const std::string& z : zeilen(liste))
+        if (!z.empty() && z[0] == '&')
+            ergebnis.push_back(z.substr(1));
+    return ergebnis;
+}
+
+const char* const zweiSchnittpunkte =
+    "Da sich 2 Schnittpunkte ergeben, wird ein Schnittpunkt als Mittelpunkt des gesuchten Kreises "
+    "gewählt";
+const char* const punkteVertauschen =
+    "Vertauscht man die Punkte, so ergibt sich als Mittelpunkt des gesuchten Kreises der andere "
+    "Punkt";
+
+}  // namespace
+
+TEST(EuklidGeoR2Kreise, erzeugeKreisFromAChordAndItsCentralAngle)
+{
+    const std::string ueberschrift =
+        "Erzeugen eines Kreises durch die Sehne P1P2 und dem zugehörigen Mittelpunktswinkel w";
+    const struct {
+        const char* name;
+        TVektorR2 p1, p2;
+        long double winkel;
+        TKreisR2 kreis;
+    } faelle[] = {
+        {"90 degrees", {0, 0}, {2, 0}, 90, {{1, 1}, std::sqrt(2.0L)}},
+        {"60 degrees", {0, 0}, {2, 0}, 60, {{1, std::sqrt(3.0L)}, 2}},
+        {"swapped points: the other centre", {2, 0}, {0, 0}, 90, {{1, -1}, std::sqrt(2.0L)}},
+        {"270 degrees: the same circle as 90", {0, 0}, {2, 0}, 270, {{1, 1}, std::sqrt(2.0L)}},
+        {"vertical chord", {1, 1}, {1, 5}, 120, {{1 - 2 / std::sqrt(3.0L), 3}, 4 / std::sqrt(3.0L)}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TEuklidGeoR2 geo(false);
+        const TKreisR2 k = geo.erzeugeKreis(f.p1, f.p2, f.winkel);
+        EXPECT_NEAR(static_cast<double>(k.mittelpunkt.x), static_cast<double>(f.kreis.mittelpunkt.x),
+                    1e-15);
+        EXPECT_NEAR(static_cast<double>(k.mittelpunkt.y), static_cast<double>(f.kreis.mittelpunkt.y),
+                    1e-15);
+        EXPECT_NEAR(static_cast<double>(k.radius), static_cast<double>(f.kreis.radius), 1e-15);
+        EXPECT_EQ(geo.errorText, "");
+
+        const auto texte = zeilen(geo.geoListe);
+        EXPECT_THAT(std::vector<std::string>(texte.begin(), texte.begin() + 4),
+                    ElementsAre("", "&" + ueberschrift,
+                                "Für den Radius r des Kreises gilt: r=a/sin(w/2), wobei a der halbe "
+                                "Abstand zwischen den gegebenen Punkten ist",
+                                "Es werden die Schnittpunkte zwischen der Mittelsenkrechten der "
+                                "Strecke P1P2 und einem Kreis um P1 mit dem Radius r berechnet"));
+        EXPECT_THAT(ueberschriften(geo.geoListe),
+                    ElementsAre(ueberschrift, "Erzeugen der Mittelsenkrechte einer Strecke",
+                                "Schnitt einer Geraden in Parameterform und eines Kreises"));
+        EXPECT_THAT(std::vector<std::string>(texte.end() - 2, texte.end()),
+                    ElementsAre(zweiSchnittpunkte, punkteVertauschen));
+    }
+}
+
+TEST(EuklidGeoR2Kreise, erzeugeKreisOnADiameterAndWithoutACircle)
+{
+    const std::string ueberschrift =
+        "Erzeugen eines Kreises durch die Sehne P1P2 und dem zugehörigen Mittelpunktswinkel w";
+    TEuklidGeoR2 geo(false);
+    EXPECT_EQ(geo.erzeugeKreis(TVektorR2{0, 0}, TVektorR2{2, 0}, 180.0L), (TKreisR2{{1, 0}, 1}));
+    EXPECT_THAT(zeilen(geo.geoListe),
+                ElementsAre("", "&" + ueberschrift, "Da der Winkel 180° beträgt, ist P1P2 Durchmesser",
+                            "Der Kreismittelpunkt ist der Mittelpunkt der Strecke P1P2. der Radius "
+                            "ist die halbe Lönge von P1P2"));
+
+    const struct {
+        const char* name;
+        TVektorR2 p2;
+        long double winkel;
+        int fehler;
+    } fehlerFaelle[] = {
+        {"equal points", {1e-17L, 0}, 90, 8},
+        {"0 degrees", {2, 0}, 0, 7},
+        {"360 degrees", {2, 0}, 360, 7},
+        {"negative angle", {2, 0}, -30, 7},
+    };
+    for (const auto& f : fehlerFaelle) {
+        SCOPED_TRACE(f.name);
+        TEuklidGeoR2 g(false);
+        EXPECT_EQ(g.erzeugeKreis(TVektorR2{0, 0}, f.p2, f.winkel), TKreisR2{});
+        EXPECT_EQ(g.errorText, TEuklidGeoR2::fehlerText(f.fehler));
+        EXPECT_THAT(zeilen(g.geoListe), ElementsAre("", "&" + ueberschrift));
+    }
+}
+
+TEST(EuklidGeoR2Kreise, erzeugeKreisFromAChordAndARadius)
+{
+    const std::string ueberschrift =
+        "Erzeugen eines Kreises mit dem gegebenen Radius r und der gegebenen Sehne";
+    const TPunktePaarR2 sehne{{0, 0}, {2, 0}};
+
+    TEuklidGeoR2 geo(false);
+    const TKreisR2 k = geo.erzeugeKreis(sehne, 5.0L);
+    EXPECT_NEAR(static_cast<double>(k.mittelpunkt.x), 1, 1e-15);
+    EXPECT_NEAR(static_cast<double>(k.mittelpunkt.y), std::sqrt(24.0), 1e-15);
+    EXPECT_EQ(k.radius, 5);
+    const auto texte = zeilen(geo.geoListe);
+    EXPECT_THAT(std::vector<std::string>(texte.begin(), texte.begin() + 3),
+                ElementsAre("", "&" + ueberschrift,
+                            "Es werden die Schnittpunkte zwischen der Mittelsenkrechten der Sehne "
+                            "und einem Kreis um einen Sehnenendpunkt mit dem Radius r berechnet"));
+    EXPECT_THAT(ueberschriften(geo.geoListe),
+                ElementsAre(ueberschrift, "Erzeugen der Mittelsenkrechte einer Strecke",
+                            "Schnitt einer Geraden in Parameterform und eines Kreises"));
+    EXPECT_THAT(std::vector<std::string>(texte.end() - 2, texte.end()),
+                ElementsAre(zweiSchnittpunkte, punkteVertauschen));
+
+    // the chord is a diameter, also within the default tolerance
+    for (const long double r : {1.0L, 1.0L + 1e-17L}) {
+        TEuklidGeoR2 g(false);
+        EXPECT_EQ(g.erzeugeKreis(sehne, r), (TKreisR2{{1, 0}, r}));
+        EXPECT_THAT(zeilen(g.geoListe),
+                    ElementsAre("", "&" + ueberschrift,
+                                "Die Sehne ist Durchmesser, da sie doppelt solang wie der Radius "
+                                "ist"));
+    }
+
+    const struct {
+        const char* name;
+        TPunktePaarR2 st;
+        long double radius;
+        int fehler;
+    } fehlerFaelle[] = {
+        {"radius below half the chord", sehne, 0.9L, 32},
+        {"negative radius", sehne, -5, 32},
+        {"equal ends", {{3, 3}, {3, 3}}, 5, 8},
+    };
+    for (const auto& f : fehlerFaelle) {
+        SCOPED_TRACE(f.name);
+        TEuklidGeoR2 g(false);
+        EXPECT_EQ(g.erzeugeKreis(f.st, f.radius), TKreisR2{});
+        EXPECT_EQ(g.errorText, TEuklidGeoR2::fehlerText(f.fehler));
+        EXPECT_THAT(zeilen(g.geoListe), ElementsAre("", "&" + ueberschrift));
+    }
+}
+
+TEST(EuklidGeoR2Kreise, erzeugeThalesKreis)
+{
+    TEuklidGeoR2 geo(false);
+    EXPECT_EQ(geo.erzeugeThalesKreis({2, 0}, {0, 0}), (TKreisR2{{1, 0}, 1}));
+    EXPECT_THAT(zeilen(geo.geoListe),
+                ElementsAre("",
+                            "&Erzeugen des Thaleskreises über der Verbindungstrecke zweier "
+                            "gegebener Punkte",
+                            "Der Mittelpunkt des Thaleskreise ist der Mittelpunkt der Strecke von "
+                            "(2; 0) nach (0; 0): (1; 0)",
+                            "Der Radius ist der Abstand des Mittelpunktes vom Endpunkt der Strecke.",
+                            "", "&Abstand zweier Punkte",
+                            "Der Abstand zweier Punkte berechnet sich mithilfe des Satzes von "
+                            "Pythagoras: sqrt((x1-x2)^2+(y1-y2)^2)",
+                            "= sqrt((2-1)^2+(0-0)^2)=1"));
+    const TKreisR2 k = geo.erzeugeThalesKreis({-1, 3}, {5, -5});
+    EXPECT_EQ(k, (TKreisR2{{2, -1}, 5}));
+}

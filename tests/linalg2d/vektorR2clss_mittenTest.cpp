@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geoTestHilfen.h"
 
 using ::testing::ElementsAre;
@@ -52,5 +54,52 @@ TEST(EuklidGeoR2Mitten, erzeugeMittelSenkrechte)
     // equal ends are not validated: a null direction and no error
     EXPECT_EQ(geo.erzeugeMittelSenkrechte(TVektorR2{3, 3}, TVektorR2{3, 3}),
               (TGeradeR2{{3, 3}, {0, 0}}));
+    EXPECT_EQ(geo.errorText, "");
+}
+
+TEST(EuklidGeoR2Mitten, erzeugeTeilpunktOfAnArc)
+{
+    const TKreisR2 einheitsKreis{{0, 0}, 1};
+    const long double w = std::sqrt(0.5L);
+    const struct {
+        const char* name;
+        TKreisBogenR2 bogen;
+        long double faktor;
+        TVektorR2 punkt;
+    } faelle[] = {
+        {"quarter arc, middle", {einheitsKreis, {1, 0}, {0, 1}}, 0.5L, {w, w}},
+        {"quarter arc, start", {einheitsKreis, {1, 0}, {0, 1}}, 0, {1, 0}},
+        {"quarter arc, end", {einheitsKreis, {1, 0}, {0, 1}}, 1, {0, 1}},
+        {"shifted circle", {{{2, 3}, 2}, {4, 3}, {2, 1}}, 0.5L, {2 + 2 * w, 3 - 2 * w}},
+        // the chord point projected from the centre: atan(1/3), not 22.5 degrees
+        {"a quarter of the chord", {einheitsKreis, {1, 0}, {0, 1}}, 0.25L,
+         {0.75L / std::sqrt(0.625L), 0.25L / std::sqrt(0.625L)}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TEuklidGeoR2 geo(false);
+        const TVektorR2 p = geo.erzeugeTeilpunkt(f.bogen, f.faktor);
+        EXPECT_NEAR(static_cast<double>(p.x), static_cast<double>(f.punkt.x), 1e-15);
+        EXPECT_NEAR(static_cast<double>(p.y), static_cast<double>(f.punkt.y), 1e-15);
+        // no text outside the diameter case
+        EXPECT_EQ(geo.geoListe.count(), 0);
+    }
+
+    TEuklidGeoR2 geo(false);
+    const TKreisBogenR2 viertel{einheitsKreis, {1, 0}, {0, 1}};
+    EXPECT_EQ(geo.erzeugeMitte(viertel), geo.erzeugeTeilpunkt(viertel, 0.5L));
+}
+
+TEST(EuklidGeoR2Mitten, erzeugeTeilpunktOfAHalfCircle)
+{
+    TEuklidGeoR2 geo(false);
+    const TKreisBogenR2 halbkreis{{{0, 0}, 1}, {1, 0}, {-1, 0}};
+    // the point to the left of the chord's direction
+    EXPECT_EQ(geo.erzeugeMitte(halbkreis), (TVektorR2{0, -1}));
+    EXPECT_EQ(zeilen(geo.geoListe).at(1), "&Schnitt einer Halbgeraden mit einem Kreis");
+
+    const TVektorR2 p = geo.erzeugeTeilpunkt(halbkreis, 0.25L);
+    EXPECT_NEAR(static_cast<double>(p.x), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(p.y), -std::sqrt(0.75), 1e-15);
     EXPECT_EQ(geo.errorText, "");
 }

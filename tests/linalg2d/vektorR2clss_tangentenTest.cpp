@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "geoTestHilfen.h"
 
@@ -94,4 +97,118 @@ TEST(EuklidGeoR2Tangenten, erzeugeTangenteAnEllipse)
     EXPECT_EQ(geo.erzeugeTangente({1, -1}, e), TGeradeR2{});
     EXPECT_EQ(geo.errorText, TEuklidGeoR2::fehlerText(2));
     EXPECT_EQ(geo.geoListe.count(), 7);
+}
+
+TEST(EuklidGeoR2Tangenten, lagePunktKreis)
+{
+    const struct {
+        TVektorR2 p;
+        TPunktLage lage;
+        const char* schluss;
+    } faelle[] = {
+        {{1, 0}, TPunktLage::liegtAuf,
+         "Da der Abstand gleich dem Kreisradius ist, liegt der Punkt auf dem Kreis."},
+        {{0.5L, std::sqrt(0.75L)}, TPunktLage::liegtAuf,
+         "Da der Abstand gleich dem Kreisradius ist, liegt der Punkt auf dem Kreis."},
+        {{0.5L, 0}, TPunktLage::liegtInnen,
+         "Da der Abstand kleiner als Kreisradius ist, liegt der Punkt im Kreisinneren."},
+        {{0, 0}, TPunktLage::liegtInnen,
+         "Da der Abstand kleiner als Kreisradius ist, liegt der Punkt im Kreisinneren."},
+        {{2, 0}, TPunktLage::liegtAussen,
+         "Da der Abstand größer als Kreisradius ist, liegt der Punkt im Kreisäußeren."},
+    };
+    for (const auto& f : faelle) {
+        TEuklidGeoR2 geo(false);
+        SCOPED_TRACE(geo.vektorToStr(f.p));
+        EXPECT_EQ(geo.lagePunktKreis(f.p, TKreisR2{{0, 0}, 1}), f.lage);
+        const auto texte = zeilen(geo.geoListe);
+        ASSERT_EQ(texte.size(), 8u);
+        EXPECT_EQ(texte[1], "&Lage von Punkt und Kreis");
+        EXPECT_EQ(texte[2], "Berechnung des Abstandes des Punktes " + geo.vektorToStr(f.p, 2) +
+                                " vom Kreismittelpunkt.");
+        EXPECT_EQ(texte[4], "&Abstand zweier Punkte");
+        EXPECT_EQ(texte[7], f.schluss);
+    }
+}
+
+TEST(EuklidGeoR2Tangenten, erzeugeTangentenFromAnOutsidePoint)
+{
+    TEuklidGeoR2 geo(false);
+    const TGeradenPaarR2 t = geo.erzeugeTangenten({2, 0}, TKreisR2{{0, 0}, 1});
+    const long double w = std::sqrt(0.75L);
+    // each tangent starts at its touching point and points towards P
+    EXPECT_NEAR(static_cast<double>(t.gerade1.ortsVektor.x), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(t.gerade1.ortsVektor.y), static_cast<double>(w), 1e-15);
+    EXPECT_NEAR(static_cast<double>(t.gerade2.ortsVektor.x), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(t.gerade2.ortsVektor.y), static_cast<double>(-w), 1e-15);
+    for (const TGeradeR2& g : {t.gerade1, t.gerade2}) {
+        const TVektorR2 ziel = geo.vektorSumme(g.ortsVektor, g.richtungsVektor);
+        EXPECT_NEAR(static_cast<double>(ziel.x), 2, 1e-15);
+        EXPECT_NEAR(static_cast<double>(ziel.y), 0, 1e-15);
+    }
+    EXPECT_EQ(geo.errorText, "");
+
+    const auto texte = zeilen(geo.geoListe);
+    EXPECT_THAT(std::vector<std::string>(texte.begin(), texte.begin() + 4),
+                ElementsAre("", "&Erzeugen der Tangente/n von einem Punkt an einen Kreis",
+                            "Da (2; 0) im Kreisäußeren liegt, existieren zwei Tangenten, die sich "
+                            "wie folgt berechnen lassen:",
+                            "Es wird der Thaleskreises über der Verbindungsstrecke des gegebenen "
+                            "Punktes mit dem Kreismittelpunkt bestimmt."));
+    EXPECT_EQ(texte[5], "&Erzeugen des Thaleskreises über der Verbindungstrecke zweier gegebener "
+                        "Punkte");
+    EXPECT_EQ(texte.back(), "Die Schnittpunkte sind (0,50; 0,87) und (0,50; -0,87)");
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "Ergebnis: ((x;y)-(1; 0))^2=1^2"), texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(),
+                        "Die Schnittpunkte des Thaleskreises mit dem gegebene Kreis, sind die "
+                        "Berührpunkte der Tangenten."),
+              texte.end());
+    // the position test's lines are removed
+    EXPECT_EQ(std::find(texte.begin(), texte.end(), "&Lage von Punkt und Kreis"), texte.end());
+}
+
+TEST(EuklidGeoR2Tangenten, erzeugeTangentenTouchTheCircle)
+{
+    const TKreisR2 k{{1, -2}, 3};
+    for (const TVektorR2 p : {TVektorR2{7, -2}, TVektorR2{-4, 3}, TVektorR2{1.5L, 6}, TVektorR2{-2, -6}}) {
+        TEuklidGeoR2 geo(false);
+        SCOPED_TRACE(geo.vektorToStr(p));
+        const TGeradenPaarR2 t = geo.erzeugeTangenten(p, k);
+        for (const TGeradeR2& g : {t.gerade1, t.gerade2}) {
+            // the touching point is on the circle and the radius to it is
+            // perpendicular to the tangent, which passes through p
+            const TVektorR2 radius = geo.vektorDifferenz(g.ortsVektor, k.mittelpunkt);
+            EXPECT_NEAR(static_cast<double>(geo.betrag(radius)), 3, 1e-14);
+            EXPECT_NEAR(static_cast<double>(geo.skalarProdukt(radius, g.richtungsVektor)), 0, 1e-13);
+            const TVektorR2 ziel = geo.vektorSumme(g.ortsVektor, g.richtungsVektor);
+            EXPECT_NEAR(static_cast<double>(ziel.x), static_cast<double>(p.x), 1e-14);
+            EXPECT_NEAR(static_cast<double>(ziel.y), static_cast<double>(p.y), 1e-14);
+        }
+        EXPECT_FALSE(geo.sindIdentisch(t.gerade1.ortsVektor, t.gerade2.ortsVektor));
+        EXPECT_EQ(geo.errorText, "");
+    }
+}
+
+TEST(EuklidGeoR2Tangenten, erzeugeTangentenOnAndInsideTheCircle)
+{
+    TEuklidGeoR2 geo(false);
+    const TGeradenPaarR2 t = geo.erzeugeTangenten({1, 0}, TKreisR2{{0, 0}, 1});
+    EXPECT_EQ(t.gerade1, (TGeradeR2{{1, 0}, {0, -1}}));
+    EXPECT_EQ(t.gerade2, t.gerade1);
+    const auto texte = zeilen(geo.geoListe);
+    EXPECT_THAT(std::vector<std::string>(texte.begin(), texte.begin() + 5),
+                ElementsAre("", "&Erzeugen der Tangente/n von einem Punkt an einen Kreis",
+                            "Da (1; 0) auf dem Kreis liegt, existiert nur eine Tangente.", "",
+                            "&Erzeugen einer Tangente in einem Kreispunkt"));
+    EXPECT_EQ(texte.size(), 8u);
+
+    // inside there is no tangent: the position test says why, and both
+    // lines are the null record (no direction)
+    geo.geoListe.clear();
+    EXPECT_EQ(geo.erzeugeTangenten({0.5L, 0}, TKreisR2{{0, 0}, 1}), TGeradenPaarR2{});
+    const auto innen = zeilen(geo.geoListe);
+    EXPECT_EQ(innen[3], "&Lage von Punkt und Kreis");
+    EXPECT_EQ(innen.back(), "Da der Abstand kleiner als Kreisradius ist, liegt der Punkt im "
+                            "Kreisinneren.");
+    EXPECT_EQ(geo.errorText, "");
 }
