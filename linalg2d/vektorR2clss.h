@@ -111,8 +111,8 @@ public:
     // error 3. The record is returned in every case.
     TGeradeR2 erzeugeGerade(const TVektorR2& p1, const TVektorR2& p2);
 
-    // ---- lines, polars, midpoints; circles, arcs, ellipses, tangents; form
-    // ---- conversions, rotations and reflections ---------------------------
+    // ---- lines, polars, midpoints; circles, arcs, ellipses, tangents;
+    //      form conversions, rotations and reflections ----------------------
     // Operations with worked text start their own section in geoListe; the
     // simple constructors validate and return the record they built in any
     // case.
@@ -173,8 +173,10 @@ public:
     // p. p at the centre gives the half circle from (mx + r; my) to
     // (mx - r; my).
     TKreisBogenR2 erzeugeKreisBogen(const TKreisR2& k, const TVektorR2& p);
-    // The arc of height h over the chord p1p2, its centre on the side that
-    // mittelPunktRechts names; no heading of its own.
+    // The arc of height h over the chord p1p2: centre = chord midpoint +
+    // (r - h) times the unit normal on the side that mittelPunktRechts names
+    // (right when true); anfang, ende = p1, p2 when true, else p2, p1. No
+    // heading of its own (only the distance of p1 and p2 is written).
     TKreisBogenR2 erzeugeKreisBogen(const TVektorR2& p1, const TVektorR2& p2, long double h,
                                     bool mittelPunktRechts);
     // The zone between the chord with midpoint p (or the chord p1p2) and its
