@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <numbers>
 
 #include "core/Utils.h"
