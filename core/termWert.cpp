@@ -1,10 +1,19 @@
 #include "core/termWert.h"
 
-// Hook for the term engine: build a TTermTree from the text; when it
-// builds without error and has no variable (varCount 0), x := treeValue()
-// and the answer is whether that evaluation had no error. Until the term
-// engine is here every text that is no plain number is refused.
-bool konstantenTermWert(const std::string&, long double&)
+#include "core/termclss.h"
+
+// A term without variables (the constants e and pi are allowed) evaluated by
+// the term engine; the value prompt is never reached because there is no
+// variable to ask for.
+bool konstantenTermWert(const std::string& text, long double& x)
 {
-    return false;
+    TTermTree baum(text);
+    baum.build();
+    if (!baum.noError() || baum.varCount() != 0)
+        return false;
+    const long double wert = baum.treeValue();
+    if (!baum.noError())
+        return false;
+    x = wert;
+    return true;
 }

@@ -1,0 +1,289 @@
+#pragma once
+
+// The term tree: one term, equation or inequality as a binary tree of
+// tokens, parsed from the text a pupil types, evaluated for given variable
+// values, written back as text, and classified node by node.
+//
+// Node model (every unit that reads or builds term trees relies on it):
+// - every node's value is a TString holding one token text;
+// - leaves: numbers with decimal comma ("3", "2,5", "-4", "1,5E20"; a
+//   negative number is a leaf whose text begins with "-"), variables (one
+//   letter other than "e"), constants ("e", "pi"), function names (only as
+//   the left child of a call node);
+// - "+", "-", "*", "/", "^": left operand left, right operand right; chains
+//   are left-associative (a^b^c is (a^b)^c);
+// - a call is a node "(" with the function name leaf left and the argument
+//   right;
+// - at most one relation ("=", "<", ">", "<=", ">=", "<>"), at the root;
+// - a sign minus before anything but a number is "*" with the leaf "-1" left.
+//
+// Errors: each level of the chain TTermTree -> TDrawTermtree -> ... keeps one
+// TError of its own. getErrorText asks the level below first (here: the
+// scanner); noError holds only when every level is clear; resetError clears
+// every level except the scanner, whose error stays for the life of the tree.
+//
+// Recursion over a term is bounded: a text nested or chained deeper than
+// maxTermTiefe levels is refused with error 60.
+
+#include "core/mathscanclss.h"
+#include "core/treeclss.h"
+#include "core/Utils.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+
+class TString;
+namespace termintern {
+struct TAuswertungsProgramm;
+struct TAuswertungsKnoten;
+}
+
+// Function kinds with their keywords, in this order (ordinals are relied on).
+// sec, csc, sech, csch, arcsec, arccsc, arsech, arcsch, log2, log10 and sqrt3
+// are rewritten by build and never occur in a built tree.
+enum class TKindOfFunction {
+    abs,
+    signum,
+    sinus,
+    cosinus,
+    tangens,
+    cotangens,
+    secans,
+    cosecans,
+    arccosinus,
+    arcsinus,
+    arctangens,
+    arccotangens,
+    sinush,
+    arcsecans,
+    arccosecans,
+    cosinush,
+    tangensh,
+    cotangensh,
+    secansh,
+    cosecansh,
+    arsinush,
+    arcosinush,
+    artangensh,
+    arcotangensh,
+    arsecansh,
+    arcosecansh,
+    lg2,
+    lg10,
+    ln,
+    sqrt3,
+    sqrt,
+    keine
+};
+
+// A set of function kinds (abs .. sqrt).
+class TFunktionsMenge {
+public:
+    TFunktionsMenge() = default;
+    TFunktionsMenge(std::initializer_list<TKindOfFunction> arten)
+    {
+        for (TKindOfFunction k : arten)
+            include(k);
+    }
+    void include(TKindOfFunction k)
+    {
+        if (k != TKindOfFunction::keine)
+            bits_ |= std::uint64_t{1} << static_cast<int>(k);
+    }
+    bool contains(TKindOfFunction k) const
+    {
+        return k != TKindOfFunction::keine && ((bits_ >> static_cast<int>(k)) & 1u) != 0;
+    }
+    bool empty() const { return bits_ == 0; }
+
+private:
+    std::uint64_t bits_ = 0;
+};
+
+// The value known for one variable letter.
+struct TVarSetRecordEintrag {
+    bool initialisiert = false;
+    long double wert = 0;
+};
+
+// One entry per letter 'a'..'z', indexed by the letter.
+class TVarSetRecord {
+public:
+    // letter must be 'a'..'z'.
+    TVarSetRecordEintrag& operator[](char letter) { return eintraege_[index(letter)]; }
+    const TVarSetRecordEintrag& operator[](char letter) const { return eintraege_[index(letter)]; }
+
+private:
+    static std::size_t index(char letter) { return static_cast<std::size_t>(letter - 'a') % 26; }
+    std::array<TVarSetRecordEintrag, 26> eintraege_{};
+};
+
+// How compute binds the variables: `one` every variable takes x; `two` the
+// letter x (or, without it, the alphabetically first letter) takes x and
+// every other letter y; `other` each letter takes its value from
+// varSetRecord, asking the user for a missing one.
+enum class TKindOfCompute { one, two, other };
+
+class TTermTree : public TBinTree {
+public:
+    // The deepest nesting and the longest chain a term may have.
+    static constexpr int maxTermTiefe = 1000;
+
+    // An empty tree for the text s; build parses it.
+    explicit TTermTree(const std::string& s);
+    ~TTermTree() override;
+    TTermTree(const TTermTree&) = delete;
+    TTermTree& operator=(const TTermTree&) = delete;
+
+    const char* className() const override { return "TTermTree"; }
+
+    // The scanner of the tree's text.
+    TMathScan mathScan;
+    TVarSetRecord varSetRecord;
+    // Set when the user cancels the value prompt or the step-wise build;
+    // parsing and evaluation stop, and noError is false while it is set.
+    bool cancel = false;
+    TError termTreeError;
+
+    // Parses the scanner's text into the tree; test noError afterwards.
+    void build();
+
+    // A new tree of the same text (decimal numbers) with a deep copy of the
+    // nodes and the variable values; errors and cancel start clear.
+    TTermTree* copy() const override;
+
+    // Every letter unset, except "e", which holds Euler's number.
+    void varSetInitialisieren();
+
+    TKindOfToken kind(const TBinTreeNode* b) const;
+    TKindOfFunction kindOfFunction(const TBinTreeNode* b) const;
+    // Binding strength of the node's text, used when writing a tree as text.
+    std::uint8_t prioritaet(const TBinTreeNode* b) const;
+
+    virtual std::string getErrorText() const;
+    virtual int getErrorPosition() const;
+    virtual bool noError() const;
+    virtual void resetError();
+    // Called by the parser after every change of the tree.
+    virtual void oneStepBuild();
+
+    // The message of a termTreeError number; empty for 0 and unknown numbers.
+    static std::string errorText(int number);
+
+    // --- evaluation ---------------------------------------------------
+    // The value of the subtree b; clears the errors of every level first
+    // (the scanner's error stays). Read the value only when noError holds.
+    long double compute(const TBinTreeNode* b, TKindOfCompute kindOfCompute, long double x,
+                        long double y);
+    long double treeValue();
+    long double treeValue(const TBinTreeNode* b);
+    long double treeValue(const TBinTreeNode* b, long double x);
+    // The entry of the plotters and value tables: every variable takes x.
+    long double treeValue(long double x);
+    // The entry of the plot of a function of two variables.
+    long double treeValue(long double x, long double y);
+    // treeValue(x) for every x of xs at once (a whole curve): werte[i] is the
+    // value at xs[i] and fehler[i] its error number, 0 when the value is
+    // valid. A tree that cannot be evaluated at all ("=" at the root, too
+    // deep) gives its error at every point and in termTreeError; while
+    // cancel is set nothing is evaluated and every fehler[i] is -1. The
+    // three spans have the same length.
+    void treeValues(std::span<const long double> xs, std::span<long double> werte,
+                    std::span<int> fehler);
+    // The function of the name leaf b at wert; sets the error on a domain
+    // violation.
+    long double computeFunction(const TBinTreeNode* b, long double wert);
+
+    // --- text -----------------------------------------------------------
+    std::string gettermstring(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const;
+    std::string gettermstring(TZahlDarstellung zahlDarstellung) const;
+    std::string getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const;
+    static std::string functionToStr(TKindOfFunction art);
+
+    // --- single nodes -----------------------------------------------------
+    std::string nodeToStr(const TBinTreeNode* b) const;
+    bool tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const;
+    // The value of a number or constant node ("e", "pi").
+    long double nodeToFloat(const TBinTreeNode* b) const;
+    bool nodeSameValue(const TBinTreeNode* b, long double w) const;
+    bool istZahl(const TBinTreeNode* b, long double& z) const;
+    bool istNegativeZahl(const TBinTreeNode* b, long double& z) const;
+    bool istPositiveZahl(const TBinTreeNode* b, long double& ergebnis) const;
+    bool istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const;
+    bool istPositiveZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const;
+    bool istNegativeZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const;
+    bool istKonstante(const TBinTreeNode* b, std::string& konstante) const;
+    bool istPositiveGanzeZahl(const TBinTreeNode* b, std::int64_t& z) const;
+    bool istNegativeGanzeZahl(const TBinTreeNode* b, std::int64_t& z) const;
+    bool istGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const;
+    bool istUngeradeZahl(const TBinTreeNode* b, std::int64_t& z) const;
+    bool istPositiveGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const;
+    bool hatNegativenZahlFaktor(const TBinTreeNode* b) const;
+    bool istRelationszeichen(const TBinTreeNode* b) const;
+    static bool istRelationszeichen(TKindOfToken token);
+
+    // --- variables and calls ---------------------------------------------
+    int varCount() const;
+    int varCount(const TBinTreeNode* b) const;
+    int varCount(TVarSet& varSet) const;
+    int varCount(const TBinTreeNode* b, TVarSet& varSet) const;
+    // The first variable letter in reading order; empty when there is none.
+    std::string onlyExistingVar() const;
+    std::string onlyExistingVar(const TBinTreeNode* b) const;
+    bool istVorhanden(const TBinTreeNode* b, TKindOfFunction kOf) const;
+    bool istVorhanden(TKindOfFunction kOf) const;
+    bool istVorhanden(const TBinTreeNode* b, const TFunktionsMenge& funktionsMenge) const;
+    bool istVorhanden(const TFunktionsMenge& funktionsMenge) const;
+    // A new copy of the argument of the innermost call of kof on the way from
+    // the first match (post-order) up to b, or nullptr; the caller owns it.
+    TBinTreeNode* funktionsArgument(const TBinTreeNode* b, TKindOfFunction kof) const;
+    static bool istTrigHypFunktion(TKindOfFunction kof);
+
+    // The text of a node's token (empty for a missing node).
+    static const std::string& knotenText(const TBinTreeNode* b);
+
+private:
+    // parser
+    void leseToken();
+    void setzeFehler(int number, int pos);
+    bool gestoppt() const;
+    bool schritt();
+    int summe(TBinTreeNode*& ziel, int verschachtelung);
+    int produkt(TBinTreeNode*& ziel, int verschachtelung);
+    int potenz(TBinTreeNode*& ziel, int verschachtelung);
+    int faktor(TBinTreeNode*& ziel, int verschachtelung);
+    int klammerAusdruck(TBinTreeNode*& ziel, int verschachtelung);
+    int funktionsAufruf(TBinTreeNode*& ziel, int verschachtelung);
+    int funktionErsetzen(TBinTreeNode*& ziel, TKindOfFunction k, bool istExp, int tiefe);
+    bool tiefePruefen(int tiefe);
+    TBinTreeNode* neuerKnoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
+    TBinTreeNode* knotenAusValue(TBinTreeNode* l, TBinTreeNode* r);
+
+    // evaluation: the subtree is translated into a program once and run
+    // again as long as the subtree is unchanged (plotting evaluates one term
+    // at hundreds of points)
+    bool programmPasst(const TBinTreeNode* b) const;
+    void programmUebersetzen(const TBinTreeNode* b);
+    std::int32_t uebersetzen(const TBinTreeNode* b, int tiefe);
+    long double knotenWert(const termintern::TAuswertungsKnoten& k);
+    void blockWert(const termintern::TAuswertungsKnoten& k, const long double* x, long double* aus,
+                   int* fehler, std::size_t anzahl, std::size_t stufe);
+    long double funktionswert(TKindOfFunction art, long double wert);
+    long double potenzBerechnen(long double basis, long double exponent);
+    long double variablenWert(char letter);
+    bool variablenWertErfragen(char letter, long double& wert);
+
+    // text
+    std::string termText(const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const;
+
+    TString* value = nullptr;
+    std::unique_ptr<termintern::TAuswertungsProgramm> programm_;
+    // evaluation state of one compute
+    TKindOfCompute computeArt_ = TKindOfCompute::other;
+    long double computeX_ = 0;
+    long double computeY_ = 0;
+};

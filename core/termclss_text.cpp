@@ -1,0 +1,523 @@
+// Reading term trees without changing them: the tree as text (with as few
+// parentheses as the binding strengths allow, numbers as fractions or
+// decimals), the classification of node texts, number predicates of single
+// nodes, and the variables and function calls a tree contains.
+
+#include "core/termclss.h"
+
+#include "core/baseClss.h"
+#include "core/termclss_intern.h"
+#include "platform/numbertext.h"
+
+#include <array>
+#include <typeinfo>
+#include <utility>
+
+namespace {
+
+using F = TKindOfFunction;
+
+struct Schluesselwort {
+    const char* text;
+    F art;
+};
+
+// Every keyword with its kind, in the order of TKindOfFunction.
+constexpr std::array<Schluesselwort, 31> schluesselwoerter{{
+    {"abs", F::abs},          {"sign", F::signum},         {"sin", F::sinus},
+    {"cos", F::cosinus},      {"tan", F::tangens},         {"cot", F::cotangens},
+    {"sec", F::secans},       {"csc", F::cosecans},        {"arccos", F::arccosinus},
+    {"arcsin", F::arcsinus},  {"arctan", F::arctangens},   {"arccot", F::arccotangens},
+    {"sinh", F::sinush},      {"arcsec", F::arcsecans},    {"arccsc", F::arccosecans},
+    {"cosh", F::cosinush},    {"tanh", F::tangensh},       {"coth", F::cotangensh},
+    {"sech", F::secansh},     {"csch", F::cosecansh},      {"arsinh", F::arsinush},
+    {"arcosh", F::arcosinush}, {"artanh", F::artangensh},  {"arcoth", F::arcotangensh},
+    {"arsech", F::arsecansh}, {"arcsch", F::arcosecansh},  {"log2", F::lg2},
+    {"log10", F::lg10},       {"ln", F::ln},               {"sqrt3", F::sqrt3},
+    {"sqrt", F::sqrt},
+}};
+
+const std::string leererText;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Classification helpers
+// ---------------------------------------------------------------------------
+
+const std::string& termintern::knotenText(const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return leererText;
+    const TBase* v = b->getElem();
+    if (v == nullptr || typeid(*v) != typeid(TString))
+        return leererText;
+    return static_cast<const TString*>(v)->getValue();
+}
+
+bool termintern::ganzzahl32(std::string_view t, std::int32_t& z)
+{
+    std::size_t i = 0;
+    bool negativ = false;
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        negativ = t[0] == '-';
+        i = 1;
+    }
+    if (i >= t.size())
+        return false;
+    std::int64_t wert = 0;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c < '0' || c > '9')
+            return false;
+        wert = wert * 10 + (c - '0');
+        if (wert > 2147483648LL)
+            return false;
+    }
+    if (negativ)
+        wert = -wert;
+    if (wert > 2147483647LL)
+        return false;
+    z = static_cast<std::int32_t>(wert);
+    return true;
+}
+
+TKindOfToken termintern::artDesTextes(const std::string& t)
+{
+    using K = TKindOfToken;
+    if (t.empty())
+        return K::funktion;
+    const char c = t[0];
+    if (c >= 'a' && c <= 'z') {
+        if (t.size() == 1)
+            return c == 'e' ? K::konstante : K::variable;
+        return t == "pi" ? K::konstante : K::funktion;
+    }
+    switch (c) {
+    case '(': return K::klammerauf;
+    case ')': return K::klammerzu;
+    case '*': return K::mal;
+    case '/': return K::geteilt;
+    case '^': return K::hoch;
+    case '=': return K::gleich;
+    case '<':
+        if (t.size() == 1)
+            return K::kleiner;
+        return t[1] == '=' ? K::kleinergleich : K::ungleich;
+    case '>': return t.size() == 1 ? K::groesser : K::groessergleich;
+    case '+':
+    case '-':
+        if (t.size() == 1)
+            return c == '+' ? K::plus : K::minus;
+        break;
+    default: break;
+    }
+    std::int32_t z = 0;
+    if (ganzzahl32(t, z))
+        return K::ganzeZahl;
+    long double w = 0;
+    if (zahlAusText(t, w))
+        return K::kommaZahl;
+    if (c == '+')
+        return K::plus;
+    if (c == '-')
+        return K::minus;
+    return K::funktion;
+}
+
+TKindOfFunction termintern::funktionsArt(std::string_view t)
+{
+    if (t.size() < 2 || t.size() > 6)
+        return F::keine;
+    for (const Schluesselwort& s : schluesselwoerter)
+        if (t == s.text)
+            return s.art;
+    return F::keine;
+}
+
+// ---------------------------------------------------------------------------
+// Text
+// ---------------------------------------------------------------------------
+
+std::string TTermTree::functionToStr(TKindOfFunction art)
+{
+    for (const auto& s : schluesselwoerter)
+        if (s.art == art)
+            return s.text;
+    return {};
+}
+
+std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const
+{
+    long double z = 0;
+    if (!istZahl(b, z))
+        return knotenText(b);
+    if (zahlDarstellung == TZahlDarstellung::alsDezimalZahl)
+        return zahlToStr(TZahlDarstellung::alsDezimalZahl, z);
+    std::int64_t ganz = 0;
+    if (tryNodeToInt64(b, ganz))
+        return zahlToStr(TZahlDarstellung::alsDezimalZahl, static_cast<long double>(ganz));
+    std::string s = zahlToStr(TZahlDarstellung::alsBruch, z);
+    if (s.find('/') != std::string::npos)
+        return "(" + s + ")";
+    return s;
+}
+
+std::string TTermTree::gettermstring(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const
+{
+    if (b == nullptr)
+        return {};
+    return termText(b, zahlDarstellung, 0);
+}
+
+std::string TTermTree::gettermstring(TZahlDarstellung zahlDarstellung) const
+{
+    return gettermstring(root, zahlDarstellung);
+}
+
+std::string TTermTree::termText(const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const
+{
+    if (b == nullptr || tiefe > termintern::maxWalkTiefe)
+        return {};
+    if (b->left == nullptr)
+        return getMyString(b, zd);
+    const std::string& text = knotenText(b);
+    const TKindOfToken art = kind(b);
+    switch (art) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+    case TKindOfToken::hoch: {
+        const std::uint8_t staerke = prioritaet(b);
+        const TBinTreeNode* l = b->left;
+        const TBinTreeNode* r = b->right;
+        std::string s;
+        if (art == TKindOfToken::mal && knotenText(l) == "-1") {
+            s.push_back('-');
+        } else if (art == TKindOfToken::mal && l->left == nullptr) {
+            const std::string faktor = getMyString(l, zd);
+            if (faktor != "1")
+                s = faktor + "*";
+        } else {
+            std::string links = termText(l, zd, tiefe + 1);
+            if (kind(l) != TKindOfToken::klammerauf && prioritaet(l) < staerke)
+                links = "(" + links + ")";
+            s = std::move(links) + text;
+        }
+        std::string rechts = termText(r, zd, tiefe + 1);
+        // A right operand that would begin with a minus is always put in
+        // parentheses: "x-(-10^(-5))", "y+(-x/2*z)" (without them neither
+        // the pupil nor the parser could read the text).
+        if (r != nullptr && kind(r) != TKindOfToken::klammerauf &&
+            (staerke >= prioritaet(r) || hatNegativenZahlFaktor(r) ||
+             (!rechts.empty() && rechts[0] == '-')))
+            rechts = "(" + rechts + ")";
+        return s + rechts;
+    }
+    case TKindOfToken::klammerauf:
+        return knotenText(b->left) + "(" + termText(b->right, zd, tiefe + 1) + ")";
+    case TKindOfToken::gleich:
+    case TKindOfToken::kleiner:
+    case TKindOfToken::groesser:
+    case TKindOfToken::kleinergleich:
+    case TKindOfToken::groessergleich:
+    case TKindOfToken::ungleich:
+        return termText(b->left, zd, tiefe + 1) + text + termText(b->right, zd, tiefe + 1);
+    default:
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Single nodes
+// ---------------------------------------------------------------------------
+
+std::string TTermTree::nodeToStr(const TBinTreeNode* b) const
+{
+    return knotenText(b);
+}
+
+bool TTermTree::tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
+{
+    return b != nullptr && ganzzahlAusText(knotenText(b), z);
+}
+
+long double TTermTree::nodeToFloat(const TBinTreeNode* b) const
+{
+    const std::string& t = knotenText(b);
+    if (t == "e")
+        return termintern::eulerZahl;
+    if (t == "pi")
+        return termintern::piZahl;
+    long double w = 0;
+    zahlAusText(t, w);
+    return w;
+}
+
+bool TTermTree::nodeSameValue(const TBinTreeNode* b, long double w) const
+{
+    const TKindOfToken k = kind(b);
+    if (b == nullptr ||
+        (k != TKindOfToken::ganzeZahl && k != TKindOfToken::kommaZahl && k != TKindOfToken::konstante))
+        return false;
+    return std::fabs(nodeToFloat(b) - w) <= 1e-100L;
+}
+
+bool TTermTree::istZahl(const TBinTreeNode* b, long double& z) const
+{
+    if (b == nullptr)
+        return false;
+    const std::string& t = knotenText(b);
+    const TKindOfToken k = termintern::artDesTextes(t);
+    if (k == TKindOfToken::ganzeZahl) {
+        std::int32_t g = 0;
+        termintern::ganzzahl32(t, g);
+        z = g;
+        return true;
+    }
+    if (k == TKindOfToken::kommaZahl) {
+        z = nodeToFloat(b);
+        return true;
+    }
+    return false;
+}
+
+bool TTermTree::istNegativeZahl(const TBinTreeNode* b, long double& z) const
+{
+    long double w = 0;
+    if (!istZahl(b, w) || knotenText(b)[0] != '-')
+        return false;
+    z = w;
+    return true;
+}
+
+bool TTermTree::istPositiveZahl(const TBinTreeNode* b, long double& ergebnis) const
+{
+    return istZahl(b, ergebnis) && ergebnis > 0;
+}
+
+bool TTermTree::istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
+{
+    if (istZahl(b, ergebnis)) {
+        if (std::fabs(ergebnis) <= 1e-16L)
+            ergebnis = 0;
+        return true;
+    }
+    if (b != nullptr && kind(b) == TKindOfToken::konstante) {
+        ergebnis = nodeToFloat(b);
+        return true;
+    }
+    return false;
+}
+
+bool TTermTree::istPositiveZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
+{
+    return istZahlOderKonstante(b, ergebnis) && ergebnis > 0;
+}
+
+bool TTermTree::istNegativeZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
+{
+    return istZahlOderKonstante(b, ergebnis) && ergebnis < 0;
+}
+
+bool TTermTree::istKonstante(const TBinTreeNode* b, std::string& konstante) const
+{
+    const std::string& t = knotenText(b);
+    if (b == nullptr || (t != "e" && t != "pi"))
+        return false;
+    konstante = t;
+    return true;
+}
+
+bool TTermTree::istPositiveGanzeZahl(const TBinTreeNode* b, std::int64_t& z) const
+{
+    return tryNodeToInt64(b, z) && z > 0;
+}
+
+bool TTermTree::istNegativeGanzeZahl(const TBinTreeNode* b, std::int64_t& z) const
+{
+    return tryNodeToInt64(b, z) && z < 0;
+}
+
+bool TTermTree::istGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
+{
+    if (!tryNodeToInt64(b, z))
+        return false;
+    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
+    return ((s.back() - '0') % 2) == 0;
+}
+
+bool TTermTree::istUngeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
+{
+    if (!tryNodeToInt64(b, z))
+        return false;
+    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
+    return ((s.back() - '0') % 2) != 0;
+}
+
+bool TTermTree::istPositiveGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
+{
+    return istGeradeZahl(b, z) && z > 0;
+}
+
+bool TTermTree::hatNegativenZahlFaktor(const TBinTreeNode* b) const
+{
+    if (b == nullptr)
+        return false;
+    const TKindOfToken k = kind(b);
+    if (k != TKindOfToken::mal && k != TKindOfToken::geteilt)
+        return false;
+    const TBinTreeNode* operand = b->left;
+    int schritte = 0;
+    while (operand != nullptr && kind(operand) == TKindOfToken::mal &&
+           ++schritte <= termintern::maxWalkTiefe)
+        operand = operand->left;
+    long double wert = 0;
+    return istNegativeZahlOderKonstante(operand, wert);
+}
+
+// ---------------------------------------------------------------------------
+// Variables and calls
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void variablenSammeln(const TTermTree& baum, const TBinTreeNode* b, TVarSet& menge, int tiefe)
+{
+    if (b == nullptr || tiefe > termintern::maxWalkTiefe)
+        return;
+    if (b->left == nullptr && b->right == nullptr) {
+        if (baum.kind(b) == TKindOfToken::variable)
+            menge.include(TTermTree::knotenText(b)[0]);
+        return;
+    }
+    variablenSammeln(baum, b->left, menge, tiefe + 1);
+    variablenSammeln(baum, b->right, menge, tiefe + 1);
+}
+
+const TBinTreeNode* ersteVariable(const TTermTree& baum, const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr || tiefe > termintern::maxWalkTiefe)
+        return nullptr;
+    if (baum.kind(b) == TKindOfToken::variable)
+        return b;
+    if (const TBinTreeNode* links = ersteVariable(baum, b->left, tiefe + 1))
+        return links;
+    return ersteVariable(baum, b->right, tiefe + 1);
+}
+
+bool aufrufVorhanden(const TTermTree& baum, const TBinTreeNode* b, const TFunktionsMenge& arten,
+                     int tiefe)
+{
+    if (b == nullptr || b->left == nullptr || tiefe > termintern::maxWalkTiefe)
+        return false;
+    if (baum.kind(b) == TKindOfToken::klammerauf && arten.contains(baum.kindOfFunction(b->left)))
+        return true;
+    return aufrufVorhanden(baum, b->left, arten, tiefe + 1) ||
+           aufrufVorhanden(baum, b->right, arten, tiefe + 1);
+}
+
+// Post-order search for calls of kof: the argument copy of the first match,
+// replaced by the argument of every call of kof on the way back up.
+TBinTreeNode* argumentSuchen(const TTermTree& baum, const TBinTreeNode* b, TKindOfFunction kof,
+                             int tiefe)
+{
+    if (b == nullptr || tiefe > termintern::maxWalkTiefe)
+        return nullptr;
+    TBinTreeNode* gefunden = argumentSuchen(baum, b->left, kof, tiefe + 1);
+    if (gefunden == nullptr)
+        gefunden = argumentSuchen(baum, b->right, kof, tiefe + 1);
+    if (baum.kind(b) == TKindOfToken::klammerauf && baum.kindOfFunction(b->left) == kof &&
+        b->right != nullptr) {
+        delete gefunden;
+        gefunden = b->right->copy();
+    }
+    return gefunden;
+}
+
+} // namespace
+
+int TTermTree::varCount() const
+{
+    return varCount(root);
+}
+
+int TTermTree::varCount(const TBinTreeNode* b) const
+{
+    TVarSet menge;
+    return varCount(b, menge);
+}
+
+int TTermTree::varCount(TVarSet& varSet) const
+{
+    return varCount(root, varSet);
+}
+
+int TTermTree::varCount(const TBinTreeNode* b, TVarSet& varSet) const
+{
+    varSet.clear();
+    variablenSammeln(*this, b, varSet, 0);
+    return varSet.count();
+}
+
+std::string TTermTree::onlyExistingVar() const
+{
+    return onlyExistingVar(root);
+}
+
+std::string TTermTree::onlyExistingVar(const TBinTreeNode* b) const
+{
+    const TBinTreeNode* v = ersteVariable(*this, b, 0);
+    return v == nullptr ? std::string() : knotenText(v);
+}
+
+bool TTermTree::istVorhanden(const TBinTreeNode* b, TKindOfFunction kOf) const
+{
+    return aufrufVorhanden(*this, b, TFunktionsMenge{kOf}, 0);
+}
+
+bool TTermTree::istVorhanden(TKindOfFunction kOf) const
+{
+    return istVorhanden(root, kOf);
+}
+
+bool TTermTree::istVorhanden(const TBinTreeNode* b, const TFunktionsMenge& funktionsMenge) const
+{
+    return aufrufVorhanden(*this, b, funktionsMenge, 0);
+}
+
+bool TTermTree::istVorhanden(const TFunktionsMenge& funktionsMenge) const
+{
+    return istVorhanden(root, funktionsMenge);
+}
+
+TBinTreeNode* TTermTree::funktionsArgument(const TBinTreeNode* b, TKindOfFunction kof) const
+{
+    return argumentSuchen(*this, b, kof, 0);
+}
+
+bool TTermTree::istTrigHypFunktion(TKindOfFunction kof)
+{
+    switch (kof) {
+    case F::sinus:
+    case F::cosinus:
+    case F::tangens:
+    case F::cotangens:
+    case F::arccosinus:
+    case F::arcsinus:
+    case F::arctangens:
+    case F::arccotangens:
+    case F::sinush:
+    case F::cosinush:
+    case F::tangensh:
+    case F::cotangensh:
+    case F::arsinush:
+    case F::arcosinush:
+    case F::artangensh:
+    case F::arcotangensh:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,343 @@
+#include "core/termclss.h"
+
+#include "core/Utils.h"
+#include "core/baseClss.h"
+#include "platform/services.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long double pi = 3.1415926535897932385L;
+constexpr long double e = 2.71828182845904523536L;
+
+std::unique_ptr<TTermTree> gebaut(const std::string& text)
+{
+    auto baum = std::make_unique<TTermTree>(text);
+    baum->build();
+    return baum;
+}
+
+class TermValueTest : public ::testing::Test {
+protected:
+    void SetUp() override { vorher = installiereDienste(&dienste); }
+    void TearDown() override { installiereDienste(vorher); }
+    TDiensteRecorder dienste;
+    TDienste* vorher = nullptr;
+};
+
+TEST_F(TermValueTest, valuesOfValidTerms)
+{
+    struct Fall {
+        const char* term;
+        long double x;
+        long double wert;
+        long double toleranz; // relative; 0: exactly equal
+    };
+    const Fall faelle[] = {
+        {"2+3*4", 0, 14, 0},
+        {"2^3^2", 0, 64, 0},
+        {"8/4/2", 0, 1, 0},
+        {"-x^2", 3, -9, 0},
+        {"-2^2", 0, -4, 0},
+        {"(-3)^2", 0, 9, 0},
+        {"2(x+1)", 2, 6, 0},
+        {"(x-1)(x+1)", 3, 8, 0},
+        {"0,1+0,2-0,3", 0, 0, 0},
+        {"sin(pi)", 0, 0, 0},
+        {"cos(pi/2)", 0, 0, 0},
+        {"(-2)^3", 0, -8, 0},
+        {"(-1)^101", 0, -1, 0},
+        {"(-1)^100", 0, 1, 0},
+        {"0^3", 0, 0, 0},
+        {"1^(10^18)", 0, 1, 0},
+        {"2^(-2)", 0, 0.25L, 0},
+        {"0,5^100000", 0, 0, 0},
+        {"2^(-100000)", 0, 0, 0},
+        {"x^0,5", 4, 2, 1e-17L},
+        {"e^(-x^2)", 1, 1 / e, 1e-17L},
+        {"exp(1)", 0, e, 1e-17L},
+        {"exp(2x)", 1, e * e, 1e-17L},
+        {"sign(10^(-17))", 0, 0, 0},
+        {"sign(-3)", 0, -1, 0},
+        {"arccot(0)", 0, pi / 2, 0},
+        {"arccot(-1)", 0, -pi / 4, 1e-17L},
+        {"tan(1,5707)", 0, std::tan(1.5707L), 1e-9L},
+        {"sec(0)", 0, 1, 0},
+        {"csc(pi/2)", 0, 1, 0},
+        {"log2(8)", 0, 3, 1e-17L},
+        {"log10(1000)", 0, 3, 1e-17L},
+        {"sqrt3(8)", 0, 2, 1e-17L},
+        {"sqrt(abs(x))", -9, 3, 0},
+        {"ln(e^2)", 0, 2, 1e-17L},
+        {"5!", 0, 120, 0},
+        {"2pi", 0, 2 * pi, 0},
+        {"x/2+y", 3, 4.5L, 0},
+        {"arctan(1)", 0, pi / 4, 1e-17L},
+        {"arcsin(1)+arccos(1)", 0, pi / 2, 1e-17L},
+        {"sinh(0)+cosh(0)+tanh(0)", 0, 1, 0},
+        {"coth(1)", 0, 1 / std::tanh(1.0L), 1e-17L},
+        {"arsinh(0)+arcosh(1)+artanh(0)", 0, 0, 0},
+        {"arcoth(2)", 0, std::atanh(0.5L), 1e-17L},
+        {"arsech(1)", 0, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebaut(f.term);
+        ASSERT_TRUE(baum->noError()) << baum->getErrorText();
+        const long double w = baum->treeValue(f.x);
+        EXPECT_TRUE(baum->noError()) << baum->getErrorText();
+        if (f.toleranz == 0) {
+            EXPECT_EQ(w, f.wert);
+        } else {
+            EXPECT_LE(std::fabs(w - f.wert), f.toleranz * std::fmax(1.0L, std::fabs(f.wert)))
+                << static_cast<double>(w);
+        }
+    }
+}
+
+TEST_F(TermValueTest, undefinedValuesAreErrors)
+{
+    struct Fall {
+        const char* term;
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {"1/(x-x)", 6},      {"1/0", 6},           {"0^(-1)", 6},
+        {"0^0", 8},          {"(-8)^(1/3)", 13},   {"sqrt3(-8)", 13},
+        {"(-2)^(2^40)", 13}, {"10^5000", 12},      {"0,5^(-100000)", 12},
+        {"2^(10^19)", 50},   {"2^(-10^19)", 50},   {"tan(pi/2)", 20},
+        {"tan(-pi/2)", 20},  {"cot(0)", 21},       {"cot(pi)", 21},
+        {"sqrt(-1)", 7},     {"ln(0)", 9},         {"ln(-1)", 9},
+        {"log10(-2)", 9},    {"arcsin(2)", 22},    {"arccos(-1,5)", 23},
+        {"arcosh(0,5)", 32}, {"artanh(1)", 33},    {"arcoth(1)", 34},
+        {"coth(0)", 31},     {"sinh(20000)", 50},  {"cosh(-20000)", 50},
+        {"1754!*1754!", 12}, {"1754!*60+1754!*60", 12}, {"1754!*60-(-1754!*60)", 12},
+        {"1/10^(-4940)", 6}, {"arcsec(0,5)", 23},  {"x^2=4", 10},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebaut(f.term);
+        ASSERT_TRUE(baum->noError()) << baum->getErrorText();
+        const long double w = baum->treeValue(1.0L);
+        EXPECT_FALSE(baum->noError());
+        EXPECT_EQ(baum->termTreeError.number, f.nummer);
+        EXPECT_EQ(baum->getErrorText(), TTermTree::errorText(f.nummer));
+        EXPECT_EQ(baum->getErrorPosition(), 0);
+        if (f.nummer == 10) {
+            EXPECT_EQ(w, 0);
+        }
+    }
+}
+
+TEST_F(TermValueTest, evaluationErrorTexts)
+{
+    EXPECT_EQ(TTermTree::errorText(6), "Division durch 0 oder durch eine Zahl nahe bei 0");
+    EXPECT_EQ(TTermTree::errorText(8), "0^0 ist nicht definiert");
+    EXPECT_EQ(TTermTree::errorText(10), "Gleichheitszeichen nicht zulässig");
+    EXPECT_EQ(TTermTree::errorText(13), "Unzulässige negative Basis bzw. unzulässiger negativer Radikand");
+    EXPECT_EQ(TTermTree::errorText(20),
+              "Der tangens ist nicht im gesamten Zeichenbereich definiert bzw. der tangens ist an der "
+              "errechneten Stelle nicht definiert");
+    EXPECT_EQ(TTermTree::errorText(34),
+              "Der arccotangens hyperbolicus ist nicht im gesamten Zeichenbereich definiert bzw. der "
+              "arccotangens hyperbolicus ist an der errechneten Stelle nicht definiert");
+    for (int n : {14, 19, 24, 30, 35, 49, 51})
+        EXPECT_EQ(TTermTree::errorText(n), "") << n;
+}
+
+TEST_F(TermValueTest, computeClearsTheLastErrorAndEvaluatesSubtrees)
+{
+    auto baum = gebaut("1/x");
+    baum->treeValue(0.0L);
+    EXPECT_EQ(baum->termTreeError.number, 6);
+    EXPECT_EQ(baum->treeValue(4.0L), 0.25L);
+    EXPECT_TRUE(baum->noError());
+    // the subtree x alone
+    EXPECT_EQ(baum->treeValue(baum->root->right, 7.0L), 7.0L);
+    // only "=" is refused by treeValue; a relation reached through compute
+    // has no value of its own
+    auto ungleichung = gebaut("x<3");
+    EXPECT_EQ(ungleichung->treeValue(1.0L), 0);
+    EXPECT_TRUE(ungleichung->noError());
+}
+
+TEST_F(TermValueTest, twoVariablesAreBoundByName)
+{
+    struct Fall {
+        const char* term;
+        long double wert; // at x = 3, y = 5
+    };
+    const Fall faelle[] = {
+        {"y/x", 5.0L / 3}, {"x/y", 3.0L / 5}, {"y-x", 2},   {"x-y", -2}, {"sin(y)*0+x", 3},
+        {"y^2", 25},       {"x^2", 9},        {"b-a", 2},   {"a-y", -2}, {"x*y", 15},
+        {"2", 2},          {"z/x", 5.0L / 3}, {"y/t", 5.0L / 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebaut(f.term);
+        EXPECT_EQ(baum->treeValue(3.0L, 5.0L), f.wert);
+        EXPECT_TRUE(baum->noError());
+    }
+    auto gleichung = gebaut("x=y");
+    gleichung->treeValue(1.0L, 2.0L);
+    EXPECT_EQ(gleichung->termTreeError.number, 10);
+}
+
+TEST_F(TermValueTest, missingValuesAreAskedForOncePerLetter)
+{
+    auto baum = gebaut("x*y+x");
+    dienste.eingabeAntworten = {std::string("2*pi"), std::string("1/0"), std::string("x"),
+                                std::string("3")};
+    const long double w = baum->treeValue();
+    ASSERT_TRUE(baum->noError()) << baum->getErrorText();
+    EXPECT_NEAR(static_cast<double>(w), static_cast<double>(2 * pi * 3 + 2 * pi), 1e-15);
+    const std::vector<TDiensteRecorder::Eingabe> erwartet = {
+        {"Variablenwert festlegen", "Reelle Zahl für die Variable x oder Term ohne Variablen eingeben", ""},
+        {"Variablenwert festlegen", "Reelle Zahl für die Variable y oder Term ohne Variablen eingeben", ""},
+        {"Variablenwert festlegen", "Reelle Zahl für die Variable y oder Term ohne Variablen eingeben", ""},
+        {"Variablenwert festlegen", "Reelle Zahl für die Variable y oder Term ohne Variablen eingeben", ""},
+    };
+    EXPECT_EQ(dienste.eingaben, erwartet);
+    const std::string hinweis = "Reelle Zahl (z.B.: 5,2) oder zulässigen Term ohne Variablen "
+                                "(Konstanten können verwendet werden) eingeben";
+    EXPECT_EQ(dienste.meldungen, (std::vector<std::string>{hinweis, hinweis}));
+    EXPECT_TRUE(baum->varSetRecord['x'].initialisiert);
+    EXPECT_EQ(baum->varSetRecord['y'].wert, 3.0L);
+
+    // the answers stay for later evaluations
+    baum->treeValue();
+    EXPECT_EQ(dienste.eingaben.size(), 4u);
+}
+
+TEST_F(TermValueTest, cancelledPromptIsNoSuccess)
+{
+    auto baum = gebaut("2*a+1");
+    dienste.eingabeAntworten = {std::nullopt};
+    baum->treeValue();
+    EXPECT_TRUE(baum->cancel);
+    EXPECT_FALSE(baum->noError());
+    EXPECT_EQ(baum->getErrorText(), "Der Vorgang wurde abgebrochen");
+    EXPECT_FALSE(baum->varSetRecord['a'].initialisiert);
+
+    // while cancel is set nothing is evaluated and nobody is asked again
+    dienste.eingabeAntworten = {std::string("4")};
+    baum->treeValue();
+    EXPECT_EQ(dienste.eingaben.size(), 1u);
+    EXPECT_FALSE(baum->noError());
+
+    baum->cancel = false;
+    EXPECT_EQ(baum->treeValue(), 9);
+    EXPECT_TRUE(baum->noError());
+}
+
+TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
+{
+    const char* terme[] = {
+        "x^3-2*x^2+sin(x)/x", "sqrt(abs(x))*e^(-x^2)", "1/(x-1)+ln(x)", "tan(x*pi/4)",
+        "(x-2)^(1/3)",        "x^x",                   "sqrt(x)/sqrt(4-x)", "cot(x)*arcsin(x/4)",
+        "10^(x*1000)",        "0^x",                   "2/x/(x-3)",     "arcoth(x)+artanh(1/x)",
+        "5",                  "y*x",                   "sign(x)*abs(x)^0,5",
+    };
+    std::vector<long double> xs;
+    for (int i = -40; i <= 40; ++i)
+        xs.push_back(i / 4.0L);
+    xs.push_back(1e-20L);
+    xs.push_back(-1e300L);
+    std::vector<long double> werte(xs.size());
+    std::vector<int> fehler(xs.size());
+    for (const char* term : terme) {
+        SCOPED_TRACE(term);
+        auto baum = gebaut(term);
+        ASSERT_TRUE(baum->noError());
+        baum->treeValues(xs, werte, fehler);
+        int gueltig = 0;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            SCOPED_TRACE(static_cast<double>(xs[i]));
+            const long double w = baum->treeValue(xs[i]);
+            EXPECT_EQ(fehler[i], baum->termTreeError.number);
+            if (baum->noError()) {
+                EXPECT_EQ(werte[i], w);
+                ++gueltig;
+            }
+        }
+        EXPECT_GT(gueltig, 0);
+    }
+
+    auto gleichung = gebaut("x^2=4");
+    gleichung->treeValues(xs, werte, fehler);
+    EXPECT_EQ(fehler[0], 10);
+    EXPECT_EQ(gleichung->termTreeError.number, 10);
+
+    auto abgebrochen = gebaut("x");
+    abgebrochen->cancel = true;
+    abgebrochen->treeValues(xs, werte, fehler);
+    EXPECT_EQ(fehler[3], -1);
+}
+
+TEST_F(TermValueTest, changesOfTheTreeBetweenEvaluationsAreSeen)
+{
+    auto baum = gebaut("2*x+1");
+    EXPECT_EQ(baum->treeValue(3.0L), 7);
+    // a leaf replaced twice (the second value may reuse the first one's memory)
+    TBinTreeNode* zwei = baum->root->left->left;
+    zwei->update(new TString("4"));
+    zwei->update(new TString("5"));
+    EXPECT_EQ(baum->treeValue(3.0L), 16);
+    // an operator replaced, subtrees exchanged
+    baum->root->update(new TString("-"));
+    EXPECT_EQ(baum->treeValue(3.0L), 14);
+    std::swap(baum->root->left, baum->root->right);
+    EXPECT_EQ(baum->treeValue(3.0L), -14);
+    // a subtree cut off and freed
+    delete baum->root->right;
+    baum->root->right = new TBinTreeNode(new TString("x"));
+    EXPECT_EQ(baum->treeValue(3.0L), -2);
+    // another subtree of the same tree
+    EXPECT_EQ(baum->treeValue(baum->root->left, 3.0L), 1);
+    EXPECT_EQ(baum->treeValue(3.0L), -2);
+}
+
+TEST_F(TermValueTest, computeFunctionOfANameLeaf)
+{
+    auto baum = gebaut("sqrt(x)");
+    const TBinTreeNode* name = baum->root->left;
+    EXPECT_EQ(baum->computeFunction(name, 16), 4);
+    EXPECT_TRUE(baum->noError());
+    baum->computeFunction(name, -1);
+    EXPECT_EQ(baum->termTreeError.number, 7);
+}
+
+TEST_F(TermValueTest, strToFloatOderTermFallsBackToTerms)
+{
+    struct Fall {
+        const char* text;
+        bool gueltig;
+        long double wert;
+    };
+    const Fall faelle[] = {
+        {"3,5", true, 3.5L},           {"2*pi", true, 2 * pi},
+        {"sqrt(2)", true, std::sqrt(2.0L)}, {"2/3", true, 2.0L / 3},
+        {"e", true, e},                {"x+1", false, 0},
+        {"1/0", false, 0},             {"", false, 0},
+        {"2+", false, 0},              {"x=2", false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        long double x = -1;
+        EXPECT_EQ(strToFloatOderTerm(f.text, x), f.gueltig);
+        if (f.gueltig) {
+            EXPECT_NEAR(static_cast<double>(x), static_cast<double>(f.wert), 1e-15);
+        }
+    }
+    EXPECT_TRUE(dienste.eingaben.empty());
+    EXPECT_TRUE(dienste.meldungen.empty());
+}
+
+} // namespace
