@@ -398,4 +398,27 @@ private:
     void umordnenParameterWalk(TBinTreeNode*& n, char f);
     void parameterFaktorenOrdnen(TBinTreeNode* summand, char f);
     void ersetzenWalk(TBinTreeNode*& b, const TBinTreeNode* muster, const TBinTreeNode* ersatz);
+
+    // ---- helpers of the operator rules ----
+    // The forms of a function of an inverse function (sin(arccos u) is
+    // sqrt(1-u^2), ...).
+    enum class TUmkehrForm : std::uint8_t;
+    static TUmkehrForm umkehrForm(TKindOfFunction aussen, TKindOfFunction innen);
+    // b = f(g(u)) becomes the form over copies of u.
+    void umkehrFormEinsetzen(TBinTreeNode*& b, TUmkehrForm form);
+    // The function that the arc or area function f cancels (cosinus for
+    // arccosinus, ...); keine for any other.
+    static TKindOfFunction umkehrfunktion(TKindOfFunction f);
+    // b becomes the leaf of the value w of a call; 0, 1, -1 and (arkus)
+    // the multiples of pi of the arc functions are written exactly.
+    void funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus);
+    // The value of a subtree without variables; false (and no error) when
+    // it cannot be evaluated or the tree is not sound.
+    bool konstanterWert(const TBinTreeNode* u, long double& v);
+    // A new call of f with the argument (taken over).
+    static TBinTreeNode* aufrufBauen(TKindOfFunction f, TBinTreeNode* argument);
+    // (a^m)^n becomes a^(m*n) where that keeps the value.
+    void potenzDerPotenzVereinfachen(TBinTreeNode*& b);
+    // b becomes the leaf of wert; an overflow sets error 9 instead.
+    void zahlWertEinsetzen(TBinTreeNode*& b, long double wert);
 };
