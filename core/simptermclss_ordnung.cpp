@@ -29,10 +29,10 @@ bool istSummeOderDifferenz(K k)
 enum class TGruppe { zahl, konstante, variable, summe, produkt, quotient, potenz, aufruf, name,
                      andere };
 
-TGruppe gruppe(const TSimpTermTree& t, const TBinTreeNode* b)
+// wert: the value of a number.
+TGruppe gruppe(const TSimpTermTree& t, const TBinTreeNode* b, long double& wert)
 {
-    long double z = 0;
-    if (t.istZahl(b, z))
+    if (t.istZahl(b, wert))
         return TGruppe::zahl;
     switch (t.kind(b)) {
     case K::konstante: return TGruppe::konstante;
@@ -121,14 +121,14 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
     if (tiefe.zuTief())
         return false;
 
-    const TGruppe gx = gruppe(*this, x);
-    const TGruppe gy = gruppe(*this, y);
+    long double wx = 0;
+    long double wy = 0;
+    const TGruppe gx = gruppe(*this, x, wx);
+    const TGruppe gy = gruppe(*this, y, wy);
     // Numbers first, in ascending order.
     if (gx == TGruppe::zahl) {
         if (gy != TGruppe::zahl)
             return true;
-        const long double wx = nodeToFloat(x);
-        const long double wy = nodeToFloat(y);
         return wy > wx || (sameValue(wx, wy, 1e-100L) && tiefeX < tiefeY);
     }
     if (gx == TGruppe::quotient) {

@@ -1,0 +1,153 @@
+#include "core/simptermclss.h"
+
+#include "simptermclssTestHilfe.h"
+
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Opens multiplying out and factoring out to the tests.
+class TFaktorBaum : public TSimpTermTree {
+public:
+    using TSimpTermTree::TSimpTermTree;
+    using TSimpTermTree::gemeinsameFaktorenAusklammern;
+    using TSimpTermTree::gemeinsameFaktorenSuchen;
+    using TSimpTermTree::produkteAusmultiplizieren;
+};
+
+std::unique_ptr<TFaktorBaum> faktorBaum(const std::string& text, const TOption& option = {})
+{
+    auto baum = std::make_unique<TFaktorBaum>(text, option);
+    baum->build();
+    return baum;
+}
+
+struct FormFall {
+    const char* term;
+    const char* ergebnis;
+};
+
+TEST(SimpAusmultiplizieren, ProductsAreDistributedOverSumsAndDifferences)
+{
+    const std::vector<FormFall> faelle{
+        {"a*(b+c)", "+(*(a,b),*(a,c))"},
+        {"(a+b)*c", "+(*(a,c),*(b,c))"},
+        {"a*(b-c)", "-(*(a,b),*(a,c))"},
+        // every new product has passed the ordering loop
+        {"(x+1)*(x-1)", "-(+(x,^(x,2)),+(1,x))"},
+        {"(a+b)*(c+d)", "+(+(*(a,c),*(b,c)),+(*(a,d),*(b,d)))"},
+        {"(a-b)*(c-d)", "-(-(*(a,c),*(b,c)),-(*(a,d),*(b,d)))"},
+        {"a*(b*(c+d))", "+(*(*(a,b),c),*(*(a,b),d))"},
+        // everywhere in the term
+        {"sin(a*(b+c))", "((sin,+(*(a,b),*(a,c)))"},
+        {"2^(x*(y+1))", "^(2,+(*(x,y),x))"},
+        // nothing to distribute
+        {"a*b+c", "+(*(a,b),c)"},
+        {"(a+b)/c", "/(+(a,b),c)"},
+        {"(a+b)^2", "^(+(a,b),2)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(7);
+        auto t = faktorBaum(f.term);
+        t->produkteAusmultiplizieren(t->root);
+        EXPECT_EQ(form(t->root), f.ergebnis);
+        EXPECT_TRUE(t->noError());
+    }
+}
+
+struct AusklammerFall {
+    const char* term;
+    const char* ohneTeilFaktorisieren;
+    const char* mitTeilFaktorisieren;
+};
+
+TEST(SimpAusmultiplizieren, CommonFactorsAreTakenOut)
+{
+    const std::vector<AusklammerFall> faelle{
+        // equal factors, whatever the switches
+        {"3*x+3*y", "*(3,+(x,y))", "*(3,+(x,y))"},
+        {"x*y+x*z", "*(x,+(y,z))", "*(x,+(y,z))"},
+        {"6*x-6", "*(6,-(x,1))", "*(6,-(x,1))"},
+        {"a*sin(x)-b*sin(x)", "*(((sin,x),-(a,b))", "*(((sin,x),-(a,b))"},
+        // like summands: their coefficients remain as a sum
+        {"3*x+2*x", "*(x,+(3,2))", "*(x,+(3,2))"},
+        // a power and its base, two powers of one base
+        {"x^2+x", "*(x,+(x,1))", "*(x,+(x,1))"},
+        {"x+x^2", "*(x,+(1,x))", "*(x,+(1,x))"},
+        {"x^3+x^5", "*(^(x,3),+(1,^(x,2)))", "*(^(x,3),+(1,^(x,2)))"},
+        {"x^5-x^3", "*(^(x,3),-(^(x,2),1))", "*(^(x,3),-(^(x,2),1))"},
+        {"2*x*y+4*x*y^2", "*(*(x,y),+(2,*(4,y)))", "*(*(x,y),+(2,*(4,y)))"},
+        // integer coefficients are reduced only with the switch, unless the
+        // second operand's coefficient is not its first factor
+        {"4*x+6*y", "+(*(4,x),*(6,y))", "*(2,+(*(2,x),*(3,y)))"},
+        {"6*x-4", "-(*(6,x),4)", "*(2,-(*(3,x),2))"},
+        {"2+2*x", "+(2,*(2,x))", "*(2,+(1,x))"},
+        {"4*x+y*6", "*(2,+(*(2,x),*(3,y)))", "*(2,+(*(2,x),*(3,y)))"},
+        {"-4*x+6*y", "+(*(-4,x),*(6,y))", "*(2,+(*(-2,x),*(3,y)))"},
+        // nothing in common
+        {"2*x+3", "+(*(2,x),3)", "+(*(2,x),3)"},
+        {"x^a+x^b", "+(^(x,a),^(x,b))", "+(^(x,a),^(x,b))"},
+        {"x^0,5+x", "+(^(x,0,5),x)", "+(^(x,0,5),x)"},
+        {"x+y", "+(x,y)", "+(x,y)"},
+        {"x*y", "*(x,y)", "*(x,y)"},
+        // inner sums first
+        {"sin(3*x+3)", "((sin,*(3,+(x,1)))", "((sin,*(3,+(x,1)))"},
+        {"(3*x+3*y)*z", "*(*(3,+(x,y)),z)", "*(*(3,+(x,y)),z)"},
+    };
+    TOption teilFaktorisieren;
+    teilFaktorisieren.ergebnisTeilFaktorisieren = true;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto ohne = faktorBaum(f.term);
+        ohne->gemeinsameFaktorenAusklammern(ohne->root);
+        EXPECT_EQ(form(ohne->root), f.ohneTeilFaktorisieren);
+        auto mit = faktorBaum(f.term, teilFaktorisieren);
+        mit->gemeinsameFaktorenAusklammern(mit->root);
+        EXPECT_EQ(form(mit->root), f.mitTeilFaktorisieren);
+    }
+}
+
+TEST(SimpAusmultiplizieren, TheSearchRemovesTheFactorFromBothOperands)
+{
+    auto t = faktorBaum("x^2*y+x*y^3");
+    TBinTreeNode* F = nullptr;
+    t->gemeinsameFaktorenSuchen(t->root, F);
+    const std::unique_ptr<TBinTreeNode> faktor(F);
+    EXPECT_EQ(form(faktor.get()), "*(x,y)");
+    // what remains of the operands is ordered and simplified
+    EXPECT_EQ(form(t->root), "+(x,^(y,2))");
+
+    // Only sums and differences are searched.
+    auto p = faktorBaum("x*x");
+    p->gemeinsameFaktorenSuchen(p->root, F);
+    EXPECT_EQ(F, nullptr);
+    EXPECT_EQ(form(p->root), "*(x,x)");
+}
+
+// Collecting like summands is factoring out and folding the coefficients.
+TEST(SimpAusmultiplizieren, SimplifyCollectsLikeSummands)
+{
+    const std::vector<FormFall> faelle{
+        {"3*x+2*x", "5*x"},
+        {"x+x^2+3*x", "x*(x+4)"},
+        {"0,5*x+0,25*x", "0,75*x"},
+        {"2*sin(x)+3*sin(x)", "5*sin(x)"},
+        {"a*b-b*a+c", "c"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(13);
+        auto t = gebaut(f.term);
+        t->simplify();
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.ergebnis);
+    }
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "core/simptermclss.h"
+
+#include "simptermclssTestHilfe.h"
+
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Opens the association passes to the tests.
+class TAssoziationsBaum : public TSimpTermTree {
+public:
+    using TSimpTermTree::TSimpTermTree;
+    using TSimpTermTree::linksAssoziieren;
+    using TSimpTermTree::rechtsAssoziierenVereinfachen;
+};
+
+std::unique_ptr<TAssoziationsBaum> assoziationsBaum(const std::string& text,
+                                                    const TOption& option = {})
+{
+    auto baum = std::make_unique<TAssoziationsBaum>(text, option);
+    baum->build();
+    return baum;
+}
+
+struct FormFall {
+    const char* term;
+    const char* ergebnis;
+};
+
+TEST(SimpNormalform, LinksAssoziierenMakesChainsLeftNested)
+{
+    const std::vector<FormFall> faelle{
+        {"a-(b+c)", "-(-(a,b),c)"},
+        {"a-(b-c)", "+(-(a,b),c)"},
+        {"a-(b-(c-d))", "-(+(-(a,b),c),d)"},
+        {"a+(b+(c-d))", "-(+(+(a,b),c),d)"},
+        {"a*(b*(c*d))", "*(*(*(a,b),c),d)"},
+        {"(a+(b+c))*(d*(e*f))", "*(*(*(+(+(a,b),c),d),e),f)"},
+        {"sin(a+(b+c))", "((sin,+(+(a,b),c))"},
+        // products and sums are not mixed; quotients and powers stay
+        {"a*(b+c)", "*(a,+(b,c))"},
+        {"a+b*c", "+(a,*(b,c))"},
+        {"a/(b/c)", "/(a,/(b,c))"},
+        {"a^(b^c)", "^(a,^(b,c))"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = assoziationsBaum(f.term);
+        t->linksAssoziieren(t->root);
+        EXPECT_EQ(form(t->root), f.ergebnis);
+    }
+}
+
+TEST(SimpNormalform, RechtsAssoziierenMakesChainsRightNestedAndSimplifiesWhatMeets)
+{
+    const std::vector<FormFall> faelle{
+        {"(x-y)+z", "-(x,-(y,z))"},
+        {"(x-y)-z", "-(x,+(y,z))"},
+        {"((a+b)+c)+d", "+(a,+(b,+(c,d)))"},
+        {"((a-b)-c)-d", "-(a,+(b,+(c,d)))"},
+        {"(a*b)*c", "*(a,*(b,c))"},
+        {"sin((a+b)+c)", "((sin,+(a,+(b,c)))"},
+        {"(a+b)^((c*d)*e)", "^(+(a,b),*(c,*(d,e)))"},
+        // operands that come to stand side by side are combined
+        {"(x+2)+3", "+(x,5)"},
+        {"(x*2)*3", "*(x,6)"},
+        {"(x+y)-y", "x"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = assoziationsBaum(f.term);
+        t->rechtsAssoziierenVereinfachen(t->root, false);
+        EXPECT_EQ(form(t->root), f.ergebnis);
+    }
+
+    // Asked to, it factors out after every rotation.
+    auto t = assoziationsBaum("(1+2*x)+x^2");
+    t->rechtsAssoziierenVereinfachen(t->root, true);
+    EXPECT_EQ(form(t->root), "+(1,*(x,+(2,x)))");
+}
+
+TEST(SimpNormalform, AssOrdVerBringsOperandsTogetherAndSimplifiesThem)
+{
+    const std::vector<FormFall> faelle{
+        {"3+x+4", "+(7,x)"},
+        {"2*x*3", "*(6,x)"},
+        {"2+x+3+y+4", "+(+(9,x),y)"},
+        {"x*y*x", "*(^(x,2),y)"},
+        {"y+x+y", "+(x,*(2,y))"},
+        {"x-y-x", "*(-1,y)"},
+        {"2*y*3*x", "*(*(6,x),y)"},
+        {"a-(b-a)", "-(*(2,a),b)"},
+        // already in order and simplified: unchanged
+        {"x+y", "+(x,y)"},
+        {"2*x+x^2", "+(*(2,x),^(x,2))"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(3);
+        auto t = gebaut(f.term);
+        t->assOrdVer();
+        EXPECT_EQ(form(t->root), f.ergebnis);
+        EXPECT_TRUE(t->noError());
+    }
+}
+
+TEST(SimpNormalform, AssOrdVerDoesNothingOnCancelAndStopsAtAnError)
+{
+    auto t = gebaut("x+3+y*2");
+    t->cancel = true;
+    t->assOrdVer();
+    EXPECT_EQ(form(t->root), "+(+(x,3),*(y,2))");
+    EXPECT_EQ(t->simpTermTreeError.number, 0);
+
+    // 0^(-1) is met by the rules that the loop runs: the error stays and
+    // ends the loop.
+    auto u = gebaut("3+0^(-1)+4");
+    u->assOrdVer();
+    EXPECT_EQ(u->simpTermTreeError.number, 1);
+}
+
+TEST(SimpNormalform, AufNormalformMultipliesOutAndOrders)
+{
+    const std::vector<FormFall> faelle{
+        {"(x+1)*(x-1)", "+(-1,^(x,2))"},
+        {"(a+b)*(a-b)", "-(^(a,2),^(b,2))"},
+        {"x*(x+1)-x^2", "x"},
+        // like summands are not collected here: that is the passes' work
+        {"(x+2)*(x+3)", "+(+(+(6,*(2,x)),*(3,x)),^(x,2))"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(3);
+        auto t = gebaut(f.term);
+        t->aufNormalform();
+        EXPECT_EQ(form(t->root), f.ergebnis);
+    }
+
+    // Nothing is multiplied out while an error is pending.
+    auto t = gebaut("(x+1)*(x-1)");
+    t->simpTermTreeError = TError{1, 0};
+    t->aufNormalform();
+    EXPECT_EQ(form(t->root), "*(+(x,1),-(x,1))");
+}
+
+// The display text of whole terms after simplify, under the switches of the
+// algebra page: nothing set, multiplying out (with binomial expansion), and
+// coefficients reduced.
+TEST(SimpNormalform, SimplifiedTermsShowTheirFinalText)
+{
+    TOption ausmultiplizieren;
+    ausmultiplizieren.binomAufloesen = true;
+    ausmultiplizieren.ausmultiplizieren = true;
+    TOption teilFaktorisieren;
+    teilFaktorisieren.ergebnisTeilFaktorisieren = true;
+    struct Fall {
+        const char* term;
+        const char* ohneSchalter;
+        const char* ausmultipliziert;
+        const char* teilFaktorisiert;
+    };
+    const std::vector<Fall> faelle{
+        // the tree holds 7+x; a polynomial is shown highest power first
+        {"3+x+4", "x+7", "x+7", "x+7"},
+        {"2*x*3", "6*x", "6*x", "6*x"},
+        {"x+x+x", "3*x", "3*x", "3*x"},
+        {"5*x-2*x+7-3", "3*x+4", "3*x+4", "3*x+4"},
+        {"y*x+z-x*y", "z", "z", "z"},
+        {"3*x^2*y-2*x*y*x+y*x^2", "2*x^2*y", "2*x^2*y", "2*x^2*y"},
+        {"a*x^2+b*x+c-a*x^2", "c+b*x", "c+b*x", "c+b*x"},
+        // common factors come out unless products are multiplied out
+        {"3*x+3*y", "3*(x+y)", "3*x+3*y", "3*(x+y)"},
+        {"4*x+6*y", "4*x+6*y", "4*x+6*y", "2*(2*x+3*y)"},
+        {"x^2-x", "x*(x-1)", "x^2-x", "x*(x-1)"},
+        {"x^2+x+1", "1+x*(x+1)", "x^2+x+1", "1+x*(x+1)"},
+        {"2*x^2*y+4*x*y^2", "x*y*(2*x+4*y)", "2*x^2*y+4*x*y^2", "2*x*y*(x+2*y)"},
+        {"(x+2)*(x+3)", "(x+2)*(x+3)", "x^2+5*x+6", "(x+2)*(x+3)"},
+        {"(2*x+3)*(x-4)", "(x-4)*(2*x+3)", "2*x^2-5*x-12", "(x-4)*(2*x+3)"},
+        {"2*(x+y)+3*(x-y)", "2*(x+y)+3*(x-y)", "5*x-y", "2*(x+y)+3*(x-y)"},
+        {"(x+1)^2", "(x+1)^2", "x^2+2*x+1", "(x+1)^2"},
+        {"(x-1)^3", "(x-1)^3", "x^3-3*x^2+3*x-1", "(x-1)^3"},
+        // equations are brought to T = 0 first
+        {"2*x+3=x-1", "x+4=0", "x+4=0", "x+4=0"},
+        {"(x+2)*(x-2)=0", "(x-2)*(x+2)=0", "x^2-4=0", "(x-2)*(x+2)=0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const std::vector<std::pair<TOption, const char*>> laeufe{
+            {TOption{}, f.ohneSchalter},
+            {ausmultiplizieren, f.ausmultipliziert},
+            {teilFaktorisieren, f.teilFaktorisiert},
+        };
+        for (const auto& [option, text] : laeufe) {
+            RandomSeed(11);
+            auto t = gebaut(f.term, option);
+            t->simplify();
+            EXPECT_TRUE(t->noError());
+            EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), text);
+        }
+    }
+}
+
+TEST(SimpNormalform, TheSameSeedGivesTheSameText)
+{
+    const std::vector<const char*> terme{
+        "2*x^2+3*x-x^2+4-x", "x^6+x^5+x^4+x^3+x^2+x+1", "(x*y)^2+x^2*y^2",
+        "x+2^x+2*x+x^2+2^x", "(a+b)*(c+d)-(a-b)*(c-d)", "3*(x-2)+4*(2-x)",
+    };
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.ausmultiplizieren = true;
+    for (const char* term : terme) {
+        for (const TOption& option : {TOption{}, alles}) {
+            SCOPED_TRACE(term);
+            std::string texte[2];
+            for (std::string& text : texte) {
+                RandomSeed(42);
+                auto t = gebaut(term, option);
+                t->simplify();
+                text = t->getterm(TZahlDarstellung::alsDezimalZahl);
+            }
+            EXPECT_EQ(texte[0], texte[1]);
+            EXPECT_FALSE(texte[0].empty());
+        }
+    }
+}
+
+} // namespace
