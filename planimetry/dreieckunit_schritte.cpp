@@ -1,0 +1,1 @@
+#include "planimetry/dreieckunit.h"
