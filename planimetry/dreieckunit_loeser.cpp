@@ -172,13 +172,16 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
     seiteMitCosinussatz(gr, s, t, v, m);
     bool ergebnis = probe(gr);
 
-    if (vergleicheAbsolut(gradToBogen(gr[w]) + phi2, planimetriePi) < 0 &&
+    // A second triangle of ziel2 itself has no place to go; it is only
+    // looked for when the first one failed.
+    const bool platzFuerZweites = &gr != &ziel2 || !ergebnis;
+    if (platzFuerZweites && vergleicheAbsolut(gradToBogen(gr[w]) + phi2, planimetriePi) < 0 &&
         !gleichAbsolut(phi2, phi)) {
         zeile("");
         zeile("Es existiert eine 2. Lösung");
         zeile(groessenName(u) + "=180°-" + zahl(gr[u]) + "°=" + zahl(bogenToGrad(phi2)) + "°");
-        // Built apart, so that a second triangle of ziel2 itself cannot
-        // overwrite the triangle being solved.
+        // Built apart, so that solving in ziel2 cannot overwrite the
+        // triangle being solved.
         TDreiecksGroessenArray zweites = ziel2;
         zweites[s] = gr[s];
         zweites[t] = gr[t];
