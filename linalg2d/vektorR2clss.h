@@ -111,6 +111,129 @@ public:
     // error 3. The record is returned in every case.
     TGeradeR2 erzeugeGerade(const TVektorR2& p1, const TVektorR2& p2);
 
+    // ---- lines, polars, midpoints; circles, arcs, ellipses, tangents;
+    //      form conversions, rotations and reflections ----------------------
+    // Operations with worked text start their own section in geoListe; the
+    // simple constructors validate and return the record they built in any
+    // case.
+
+    // The coordinate form a*x + b*y = c; a and b both exactly 0 raise error 2.
+    TGeradeInKoordinaten erzeugeGerade(long double a, long double b, long double c);
+    // The ray from p1 through p2; equal points raise error 10.
+    TGeradeR2 erzeugeHalbGerade(const TVektorR2& p1, const TVektorR2& p2);
+    // obenLinks := p1, untenRechts := p2 as given; corners sharing an x or a
+    // y value raise error 17.
+    TRechteckR2 erzeugeRechteck(const TVektorR2& p1, const TVektorR2& p2);
+    // The parallel to g at distance a, on the right of its direction when
+    // rechts (a negative a shifts to the other side). With text.
+    TGeradeR2 erzeugeParallele(const TGeradeR2& g, long double a, bool rechts);
+    // The polar of p (for p on the curve the tangent) as a coordinate form,
+    // with text. p is not validated: p at the centre gives a = b = 0.
+    TGeradeInKoordinaten erzeugePolare(const TVektorR2& p, const TKreisR2& kreis);
+    TGeradeInKoordinaten erzeugePolare(const TVektorR2& p, const TEllipseR2& ellipse);
+    // The kind of a line ("Die Gerade ist die x-Achse", ...) with its reason
+    // as text; paar receives the axis intercepts.
+    std::string geradenArt(const TGeradeInKoordinaten& gerade, TPunktePaarR2& paar);
+    // punkt1 on the y-axis and punkt2 on the x-axis; where the line meets
+    // only one axis both hold that point. The line must be valid.
+    TPunktePaarR2 achsenSchnittpunkte(const TGeradeInKoordinaten& gerade) const;
+    // The midpoint, computed directly (no zeroing of tiny components).
+    TVektorR2 erzeugeMitte(const TPunktePaarR2& strecke) const;
+    TVektorR2 erzeugeMitte(const TVektorR2& p1, const TVektorR2& p2) const;
+    // The perpendicular bisector: through the midpoint, direction
+    // (punkt1 - punkt2) turned to the right. With text; equal ends give a
+    // null direction and no error.
+    TGeradeR2 erzeugeMittelSenkrechte(const TPunktePaarR2& strecke);
+    TGeradeR2 erzeugeMittelSenkrechte(const TVektorR2& p1, const TVektorR2& p2);
+    // The point of the arc at the fraction faktor of its chord: the chord
+    // point projected from the centre onto the circle; for a chord that is a
+    // diameter the point where the perpendicular to its left meets the
+    // circle (with the text of that intersection).
+    TVektorR2 erzeugeTeilpunkt(const TKreisBogenR2& bogen, long double faktor);
+    // erzeugeTeilpunkt(bogen, 0.5)
+    TVektorR2 erzeugeMitte(const TKreisBogenR2& bogen);
+
+    // Circles, arcs, zones, ellipses and tangents, each with its worked text
+    // (except erzeugeEllipse). After an error the result is the null record.
+    // The circle through three points; no unique circle raises error 7.
+    TKreisR2 erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3);
+    // The circumcircle: the three-point circle of the vertices.
+    TKreisR2 erzeugeKreis(const TDreieckR2& d);
+    // The circle on the chord p1p2 with the central angle winkel in degrees;
+    // its centre lies to the left of the way from p1 to p2. Equal points
+    // raise error 8, an angle outside 0 ... 360 error 7.
+    TKreisR2 erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, long double winkel);
+    // The circle of the given radius through both ends of the chord st, its
+    // centre to the left of the way from punkt1 to punkt2. Equal ends raise
+    // error 8, a radius below half the chord error 32.
+    TKreisR2 erzeugeKreis(const TPunktePaarR2& st, long double radius);
+    TKreisR2 erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2);
+    // The arc cut off by the chord whose midpoint is p (p inside the circle);
+    // anfang is the chord end on the right when looking from the centre to
+    // p. p at the centre gives the half circle from (mx + r; my) to
+    // (mx - r; my).
+    TKreisBogenR2 erzeugeKreisBogen(const TKreisR2& k, const TVektorR2& p);
+    // The arc of height h over the chord p1p2: centre = chord midpoint +
+    // (r - h) times the unit normal on the side that mittelPunktRechts names
+    // (right when true); anfang, ende = p1, p2 when true, else p2, p1. No
+    // heading of its own (only the distance of p1 and p2 is written).
+    TKreisBogenR2 erzeugeKreisBogen(const TVektorR2& p1, const TVektorR2& p2, long double h,
+                                    bool mittelPunktRechts);
+    // The zone between the chord with midpoint p (or the chord p1p2) and its
+    // parallel at distance h nearer the centre.
+    TKreisZoneR2 erzeugeKreisZone(const TKreisR2& k, const TVektorR2& p, long double h);
+    TKreisZoneR2 erzeugeKreisZone(const TKreisR2& k, const TVektorR2& p1, const TVektorR2& p2,
+                                  long double h);
+    // The arc of k from p1 to p2 (not checked to lie on k).
+    TKreisBogenR2 erzeugeKreisBogen(const TKreisR2& k, const TVektorR2& p1, const TVektorR2& p2);
+    // f1 := p1, f2 := p2, a := a; validated (errors 23, 24) and returned in
+    // any case; no text.
+    TEllipseInBrennpunktForm erzeugeEllipse(const TVektorR2& p1, const TVektorR2& p2, long double a);
+    // The tangent at p: through p, direction (p - centre) turned right. p
+    // is not checked to lie on the circle.
+    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TKreisR2& kreis);
+    // The tangent at p of the axis-parallel ellipse, found in coordinate
+    // form and returned in parameter form; p at the centre raises error 2.
+    TGeradeR2 erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse);
+    // The tangents from p on or outside the circle, each from its touching
+    // point towards p; for p on the circle both are the tangent at p. For p
+    // inside the circle there is none: the position test's text stays and
+    // both lines are the null record.
+    TGeradenPaarR2 erzeugeTangenten(const TVektorR2& p, const TKreisR2& kreis);
+    // liegtAuf, liegtInnen or liegtAussen, by the distance from the centre.
+    TPunktLage lagePunktKreis(const TVektorR2& p, const TKreisR2& kreis);
+
+    // Form conversions. Each runs the validator of its input form first and,
+    // when that fails, returns the null record without a heading (errors 1,
+    // 2, 3, 4, 19, 23, 24); errors 21, 22 and 26 are their own.
+    // Coordinate form to parameter form, with text.
+    TGeradeR2 geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten& g);
+    // a = -r.y, b = r.x, c = a*o.x + b*o.y; no text.
+    TGeradeInKoordinaten geradeR2ToGeradeInKoordinaten(const TGeradeR2& g);
+    // No text.
+    TGeradeInKoordinaten geradeInHesseNormalenFormToGeradeInKoordinaten(
+        const THesseNormalenFormR2& gerade);
+    // With the text of the parameter-form conversion; the normal (a; b) is
+    // normalised, not re-oriented.
+    THesseNormalenFormR2 geradeInKoordinatenToGeradeInHesseNormalenForm(
+        const TGeradeInKoordinaten& gerade);
+    TKreisInKoordinaten kreisR2ToKreisInKoordinaten(const TKreisR2& kreis);
+    TKreisR2 kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kreis);
+    TEllipseInKoordinaten ellipseR2ToEllipseInKoordinaten(const TEllipseR2& ellipse);
+    TEllipseR2 ellipseInKoordinatenToEllipseR2(const TEllipseInKoordinaten& ellipse);
+    TEllipseInBrennpunktForm ellipseR2ToEllipseInBrennpunktForm(const TEllipseR2& ellipse);
+    TEllipseR2 ellipseInBrennpunktformToEllipseR2(const TEllipseInBrennpunktForm& ellipse);
+
+    // Rotations (counter-clockwise; the angle is in radians although the
+    // parameter is called grad) and reflections. No text of their own.
+    TMatrix2x2 drehMatrixUmNullpunkt(long double grad) const;
+    TVektorR2 drehenUmNullpunkt(const TVektorR2& p, long double grad) const;
+    TVektorR2 drehenUmPunkt(const TVektorR2& p, const TVektorR2& zentrum, long double grad) const;
+    TVektorR2 spiegelnAnPunkt(const TVektorR2& p, const TVektorR2& zentrum) const;
+    // The mirror image of p in the line, with the text of the position test
+    // and of the perpendicular.
+    TVektorR2 spiegelnAnAchse(const TVektorR2& p, const TGeradeR2& gerade);
+
     // ---- position tests ------------------------------------------------------
 
     // liegtAuf or liegtNichtAuf, with worked text.
@@ -119,6 +242,155 @@ public:
     // of lagePunktGerade; two coinciding points raise error 8 and give false.
     bool liegenAufEinerGeraden(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                                TGeradeR2& gerade);
+
+    // ---- intersections, distances, perpendiculars, triangle centres --------
+    // (with the point, vertex and angle tests that they rest on)
+    //
+    // Each writes its worked solution to geoListe unless said otherwise. A
+    // result that the position answer does not define is the null record.
+
+    // Point tests. The oriented test of p against the segment punkt1 ->
+    // punkt2: liegtRechts/liegtLinks beside the carrier line, otherwise
+    // liegtVor (before punkt1), liegtHinter (beyond punkt2) or liegtAuf.
+    TPunktLage lagePunktOrientierteStrecke(const TVektorR2& p, const TPunktePaarR2& strecke);
+    TPunktLage lagePunktOrientierteStreckeOhne(const TVektorR2& p,
+                                               const TPunktePaarR2& strecke) const;
+    // liegtAuf, liegtRechts or liegtLinks (text of the oriented test).
+    TPunktLage lagePunktOrientierteGerade(const TVektorR2& p, const TGeradeR2& gerade);
+    // liegtAuf, liegtVor, liegtRechts or liegtLinks (text of the oriented
+    // test); a null direction raises error 10 (answer liegtNichtAuf).
+    TPunktLage lagePunktHalbgerade(const TVektorR2& p, const TGeradeR2& halbGerade);
+    // liegtAuf or liegtNichtAuf; the texts call the points by the names given.
+    TPunktLage lagePunktStrecke(const TVektorR2& p, const std::string& pName,
+                                const TPunktePaarR2& strecke, const std::string& punktName1,
+                                const std::string& punktName2);
+    TPunktLage lagePunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke) const;
+    TLageZweiKreise lageKreisKreis(const TKreisR2& kreis1, const TKreisR2& kreis2);
+    // p is an end point of the segment.
+    bool istEckpunkt(const TVektorR2& p, const TPunktePaarR2& strecke) const;
+    // p := the first end point of strecke1 that is an end point of strecke2;
+    // false (p unchanged) when there is none.
+    bool habenGemeinsamenEckpunkt(const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2,
+                                  TVektorR2& p) const;
+    // The angle between two vectors, 0 ... pi; a null vector raises error 5
+    // and gives 0. No text.
+    long double winkel(const TVektorR2& p1, const TVektorR2& p2);
+
+    // Intersections of lines, rays and segments.
+    TVektorR2 schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
+                                 const TGeradeInKoordinaten& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TVektorR2 schnittZweiGeraden(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TVektorR2 schnittHalbgeradeGerade(const TGeradeR2& halbGerade, const TGeradeR2& gerade,
+                                      TLageZweiHalbgeraden& lageHalbgeradeGerade);
+    TVektorR2 schnittZweiHalbGeraden(const TGeradeR2& halbgerade1, const TGeradeR2& halbgerade2,
+                                     TLageZweiHalbgeraden& lageZweiHalbGeraden);
+    TVektorR2 schnittZweiStrecken(const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2,
+                                  TLageStreckeStrecke& lageStreckeStrecke);
+    TVektorR2 schnittZweiStreckenAufderselbenGeraden(const TPunktePaarR2& strecke1,
+                                                     const TPunktePaarR2& strecke2,
+                                                     TLageStreckeStrecke& lageStreckeStrecke);
+    TVektorR2 schnittStreckeHalbGerade(const TGeradeR2& halbGerade, const TPunktePaarR2& strecke,
+                                       TLageStreckeHalbGerade& lageStreckeHalbgerade);
+    TVektorR2 schnittStreckeGerade(const TPunktePaarR2& strecke, const TGeradeR2& gerade,
+                                   TLageStreckeHalbGerade& lageStreckeGerade);
+
+    // Intersections with circles and ellipses. The pair holds the same point
+    // twice when there is only one.
+    // The radical line; equal centres raise error 31 (null record, no text).
+    TGeradeInKoordinaten schnittGeradeVonKreisen(const TKreisR2& kreis1, const TKreisR2& kreis2);
+    // The pair is meaningful for kreiseSchneidenSich, beruehrenSichInnen and
+    // beruehrenSichAussen only.
+    TPunktePaarR2 schnittZweiKreise(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                    TLageZweiKreise& lageZweiKreise);
+    TPunktePaarR2 schnittGeradeKreis(const TGeradeR2& gerade, const TKreisR2& kreis,
+                                     TLageGeradeKreis& lageGeradeKreis);
+    TPunktePaarR2 schnittGeradeKreis(const TGeradeInKoordinaten& gerade, const TKreisR2& kreis,
+                                     TLageGeradeKreis& lageGeradeKreis);
+    TPunktePaarR2 schnittGeradeKreis(const TGeradeR2& gerade, const TKreisInKoordinaten& kreis,
+                                     TLageGeradeKreis& lageGeradeKreis);
+    TPunktePaarR2 schnittHalbGeradeKreis(const TGeradeR2& halbgerade, const TKreisR2& kreis,
+                                         TLageHalbGeradeKreis& lageHalbGeradeKreis);
+    TPunktePaarR2 schnittGeradeEllipse(const TGeradeInKoordinaten& gerade,
+                                       const TEllipseR2& ellipse,
+                                       TLageGeradeKreis& lageGeradeEllipse);
+    TPunktePaarR2 schnittGeradeEllipse(const TGeradeR2& gerade,
+                                       const TEllipseInKoordinaten& ellipse,
+                                       TLageGeradeKreis& lageGeradeEllipse);
+    TPunktePaarR2 schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
+                                           const TEllipseInKoordinaten& ellipse,
+                                           TLageHalbGeradeKreis& lageHalbGeradeEllipse);
+
+    // Distances and perpendiculars.
+    long double abstandZweiPunkte(const TVektorR2& p1, const TVektorR2& p2);
+    // Signed: negative when p lies on the origin's side of the line; never
+    // negative for a line through the origin.
+    long double abstandPunktGerade(const TVektorR2& p, const TGeradeR2& gerade);
+    long double abstandPunktGerade(const TVektorR2& p, const TGeradeInKoordinaten& gerade);
+    long double abstandPunktKreisBogen(const TVektorR2& p, const TKreisBogenR2& bogen);
+    // Shortest segments. The segment is not set for identical and for
+    // intersecting circles.
+    TPunktePaarR2 abstandStrecke(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                 TLageZweiKreise& lageZweiKreise, long double& abstand);
+    TPunktePaarR2 abstandStrecke(const TVektorR2& p, const TKreisR2& kreis, TPunktLage& punktLage,
+                                 long double& abstand);
+    TPunktePaarR2 abstandStrecke(const TGeradeR2& gerade, const TKreisR2& kreis,
+                                 TLageGeradeKreis& lageGeradeKreis, long double& abstand);
+    // For a ray that does not meet the circle.
+    TPunktePaarR2 abstandStreckeKreisHalbGerade(const TGeradeR2& halbgerade, const TKreisR2& kreis,
+                                                long double& abstand);
+    TPunktePaarR2 abstandStreckePunktHalbGerade(const TVektorR2& p, const TGeradeR2& halbgerade,
+                                                TPunktLage& punktLage, long double& abstand);
+    // Signed distance from the segment's carrier line.
+    long double abstandPunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke);
+    long double abstandGeradeGerade(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                    TLageZweiGeraden& lageZweiGeraden);
+    // punkt1 = p, punkt2 = the foot on the line.
+    TPunktePaarR2 lotStrecke(const TVektorR2& p, const TGeradeR2& gerade);
+    // The perpendicular through p; no text.
+    TGeradeR2 lotGerade(const TVektorR2& p, const TGeradeR2& gerade) const;
+
+    // Special lines, points and circles of triangles (A, B, C = punkt1 ...
+    // punkt3) and quadrilaterals. The triangle is not validated: callers
+    // check it with istDreieck first.
+    // Parallel or identical lines raise error 25 (null record).
+    TGeradeR2 winkelhalbierende1(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TGeradeR2 winkelhalbierende2(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    // Equal end points raise error 6 (null record). No text.
+    TGeradeR2 seitenHalbierende(const TPunktePaarR2& strecke, const TVektorR2& p);
+    TGeradeR2 hoehenLinie(const TPunktePaarR2& strecke, const TVektorR2& p);
+    TGeradeR2 winkelHalbierendeInnen1(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeInnen2(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeInnen3(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeAussen1(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeAussen2(const TDreieckR2& dreieck);
+    TGeradeR2 winkelHalbierendeAussen3(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksUmkreis(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksUmkreis1(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksInkreis(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksAnkreis1(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksAnkreis2(const TDreieckR2& dreieck);
+    TKreisR2 dreiecksAnkreis3(const TDreieckR2& dreieck);
+    TVektorR2 schwerpunkt(const TDreieckR2& dreieck) const;
+    TVektorR2 hoehenSchnittPunkt(const TDreieckR2& dreieck);
+    TKreisR2 feuerbachKreis(const TDreieckR2& dreieck);
+    TGeradeR2 eulerGerade(const TDreieckR2& dreieck);
+    // l1, l2, l3: the incircle's touch points on the sides a, b, c.
+    TVektorR2 gergonnePunkt(const TDreieckR2& dreieck, TVektorR2& l1, TVektorR2& l2,
+                            TVektorR2& l3);
+    // nummer 1: through A, 2: through B, any other: through C.
+    TGeradeR2 gergonneLinie(const TDreieckR2& dreieck, int nummer);
+    // a1, b1, c1: the apexes of the outer equilateral triangles over BC, CA,
+    // AB; g1, g2, g3: the lines A a1, B b1, C c1.
+    TVektorR2 fermatPunkt(const TDreieckR2& dreieck, TVektorR2& a1, TVektorR2& b1, TVektorR2& c1,
+                          TGeradeR2& g1, TGeradeR2& g2, TGeradeR2& g3);
+    TKreisR2 rechtecksUmkreis(const TViereckR2& recht);
+    TKreisR2 rauteInkreis(const TViereckR2& raute);
+    // A kite with the symmetry diagonal punkt1 punkt3.
+    TKreisR2 drachenInkreis(const TViereckR2& drachen);
 
 protected:
     // Validators of the engine's own operations (each raises the error named).

@@ -11,10 +11,9 @@
 class QPainter;
 
 // The drawing surface that engines draw on: a QImage with a small
-// VCL-like canvas state (pen, brush, font, pen position). It adapts
-// QPainter; every operation opens a painter on the image, draws and closes
-// it again. Drawing is aliased, like the GDI drawing the engines were laid
-// out for. Text operations (textOut, textWidth, textHeight) need a
+// canvas state (pen, brush, font, pen position). It adapts QPainter; every
+// operation opens a painter on the image, draws and closes it again.
+// Drawing is aliased, so that pixel positions are exact. Text operations (textOut, textWidth, textHeight) need a
 // QGuiApplication (tests run it on the offscreen platform).
 
 // Resolves a colour to its plain RGB value (0x00BBGGRR). Non-negative
@@ -63,7 +62,7 @@ struct TFont {
 class TImage;
 
 // The canvas of one TImage. Coordinates are pixels, (0, 0) top left.
-// Rectangles follow the VCL habit: (x1, y1, x2, y2) covers the pixels from
+// Rectangles are half-open: (x1, y1, x2, y2) covers the pixels from
 // x1 to x2 - 1 and y1 to y2 - 1.
 class TCanvas {
 public:

@@ -1,0 +1,503 @@
+// TEuklidGeoR2: distances and shortest segments between points, lines, rays,
+// circles and arcs; perpendiculars.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Utils.h"
+#include "linalg2d/geoOhneText.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// A number in the general format.
+std::string zahl(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+}  // namespace
+
+// ---- points and lines -------------------------------------------------------
+
+long double TEuklidGeoR2::abstandZweiPunkte(const TVektorR2& p1, const TVektorR2& p2)
+{
+    const long double abstand = betrag(vektorDifferenz(p1, p2));
+    naechster("Abstand zweier Punkte");
+    zeileAnfuegen("Der Abstand zweier Punkte berechnet sich mithilfe des Satzes von Pythagoras: "
+                  "sqrt((x1-x2)^2+(y1-y2)^2)");
+    zeileAnfuegen("= sqrt("s + "(" + zahl(p1.x) + "-" + zahl(p2.x) + ")^2" + "+" + "(" +
+                  zahl(p1.y) + "-" + zahl(p2.y) + ")^2" + ")=" + zahl(abstand));
+    return abstand;
+}
+
+long double TEuklidGeoR2::abstandPunktGerade(const TVektorR2& p, const TGeradeR2& gerade)
+{
+    naechster("Abstand eines Punktes von einer Geraden in Parameterform");
+    zeileAnfuegen("Punkt"s + vektorToStr(p, 2) + " und Gerade " + geradeToStr(gerade, 'r'));
+    zeileAnfuegen("Zunächst wird überprüft, ob der Punkt auf der Geraden liegt.");
+    if (lagePunktGerade(p, gerade) == TPunktLage::liegtAuf) {
+        zeileAnfuegen("Da der Punkt auf der Geraden liegt (Punktprobe), beträgt der Abstand 0.");
+        return 0;
+    }
+
+    zeileAnfuegen("Da der Punkt nicht auf der Geraden liegt, wird das nachfolgende Verfahren "
+                  "durchgeführt.");
+    const TVektorR2 n = normalenVektor(gerade);
+    zeileAnfuegen("Ein Normalenvektor der Gerade ist "s + vektorToStr(n, 2));
+    zeileAnfuegen("Die Länge des Vektors berechnet sich nach dem Satz des Pythagoras: sqrt("s +
+                  zahl(n.x) + "^2+" + zahl(n.y) + "^2)=" + zahl(betrag(n)));
+
+    TVektorR2 e = normiert(n);
+    if (skalarProdukt(e, gerade.ortsVektor) < 0)
+        e = skalarMultiplikation(-1, e);
+    zeileAnfuegen("Die Skalarmultiplikation des Normalenvektors mit seiner Länge, ergibt einen "
+                  "Normalenvektor der Länge 1.");
+    zeileAnfuegen("Dieser wird so orientiert, dass das Skalarprodukt mit dem Ortsvektor der "
+                  "Geraden postiv ist. Ergebnis: "s +
+                  vektorToStr(e, 2));
+
+    const TVektorR2 d = vektorDifferenz(p, gerade.ortsVektor);
+    long double abstand = skalarProdukt(e, d);
+    bool ursprungAufGerade = false;
+    {
+        TOhneText ohneText(geoListe);
+        ursprungAufGerade = lagePunktGerade({0, 0}, gerade) == TPunktLage::liegtAuf;
+    }
+    if (ursprungAufGerade && abstand < 0)
+        abstand = std::fabs(abstand);
+    if (fastGleich(0, abstand))
+        abstand = 0;
+    zeileAnfuegen("Das Skalarprodukt aus diesem Normalenvektor und dem Differenzvektor "s +
+                  vektorToStr(d, 2) +
+                  "=(Differenz aus dem Vektor des gegebenen Punktes und dem Ortsvektor der "
+                  "Geraden) ist der gesuchte Abstand (=" +
+                  zahl(abstand) + "):");
+
+    if (abstand < 0)
+        zeileAnfuegen("Da dieser Abstand negativ ist, liegen der gegebene Punkt und der "
+                      "Koordinatenursprung auf derselben Seite der Geraden.");
+    else if (abstand > 0 && ursprungAufGerade)
+        zeileAnfuegen("Da der Koordinatenursprung auf der Geraden liegt, ist der Abstand positiv.");
+    else if (abstand > 0)
+        zeileAnfuegen("Da dieser Abstand positiv ist, liegen der gegebene Punkt und der "
+                      "Koordinatenursprung auf verschiedenen Seiten der Geraden.");
+    return abstand;
+}
+
+long double TEuklidGeoR2::abstandPunktGerade(const TVektorR2& p,
+                                             const TGeradeInKoordinaten& gerade)
+{
+    naechster("Abstand von Punkt und Gerade in Koordinatenform");
+    zeileAnfuegen("Zunächst wird die Gerade in Koordinatenform umgewandelt.");
+    const TGeradeR2 g = geradeInKoordinatenToGeradeR2(gerade);
+    zeileAnfuegen("Ergebnis: "s + geradeToStr(g, 'r'));
+    return abstandPunktGerade(p, g);
+}
+
+long double TEuklidGeoR2::abstandPunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke)
+{
+    return abstandPunktGerade(
+        p, TGeradeR2{strecke.punkt1, vektorDifferenz(strecke.punkt2, strecke.punkt1)});
+}
+
+long double TEuklidGeoR2::abstandGeradeGerade(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                              TLageZweiGeraden& lageZweiGeraden)
+{
+    naechster("Abstand zweier Geraden");
+    if (linearUnabhaengig(gerade1.richtungsVektor, gerade2.richtungsVektor)) {
+        zeileAnfuegen("Die Richtungsvektoren sind linear unabhängig voneinander. Daher schneiden "
+                      "sich die Geraden.");
+        lageZweiGeraden = TLageZweiGeraden::geradenSchneidenSich;
+        return 0;
+    }
+    zeileAnfuegen("Die Richtungsvektoren sind nicht linear unabhängig voneinander. Daher sind die "
+                  "Geraden identisch oder echt parallel.");
+    zeileAnfuegen("Da die Geraden identisch oder echt parallel sind, wird der Abstand eines "
+                  "Punktes der 1. Geraden von der 2. Geraden bestimmt.");
+    const long double abstand = std::fabs(abstandPunktGerade(gerade1.ortsVektor, gerade2));
+    if (abstand != 0) {
+        lageZweiGeraden = TLageZweiGeraden::echtParalleleGeraden;
+        zeileAnfuegen("Da der Abstand von 0 verschieden ist, sind die Geraden echt parallel.");
+    } else {
+        lageZweiGeraden = TLageZweiGeraden::identischeGeraden;
+        zeileAnfuegen("Da der Abstand 0 ist, sind die Geraden identisch");
+    }
+    return abstand;
+}
+
+TPunktePaarR2 TEuklidGeoR2::lotStrecke(const TVektorR2& p, const TGeradeR2& gerade)
+{
+    TPunktePaarR2 lot{p, p};
+    naechster("Bestimmen des Lotes von einem Punkt auf eine Gerade in Parameterform");
+    zeileAnfuegen("Bestimmung des Lotes von P="s + vektorToStr(p, 2) + " auf die Gerade " +
+                  geradeToStr(gerade, 'r') + ":");
+    bool aufGerade = false;
+    {
+        TOhneText ohneText(geoListe);
+        aufGerade = lagePunktGerade(p, gerade) == TPunktLage::liegtAuf;
+    }
+    if (aufGerade) {
+        zeileAnfuegen("Da P auf der Geraden liegt, existiert keine Lostrecke (bzw. die Strecke ist "
+                      "zu einem Punkt entartet).");
+        return lot;
+    }
+    const TGeradeR2 lotG = lotGerade(p, gerade);
+    zeileAnfuegen("Es wird eine Gerade (Lotgerade) bestimmt, die senkrecht auf der gegeben Gerade "
+                  "steht und durch den Punkt P verläuft.");
+    zeileAnfuegen("Ortsvektor der Geraden ist der Vektor zum Punkt P="s + vektorToStr(p, 2) + ".");
+    zeileAnfuegen("Richtungsvektor der Lotgeraden ist ein Normalenvektor der gegebenen Geraden: "s +
+                  vektorToStr(lotG.richtungsVektor, 2));
+    zeileAnfuegen("Der Lotfußpunkt ergibt sich als Schnittpunkt der Lotgeraden mit der gegebenen "
+                  "Geraden.");
+    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
+    lot.punkt2 = schnittZweiGeraden(gerade, lotG, lage);
+    return lot;
+}
+
+TGeradeR2 TEuklidGeoR2::lotGerade(const TVektorR2& p, const TGeradeR2& gerade) const
+{
+    return {p, normalenVektor(gerade)};
+}
+
+// ---- arcs -------------------------------------------------------------------
+
+long double TEuklidGeoR2::abstandPunktKreisBogen(const TVektorR2& p, const TKreisBogenR2& bogen)
+{
+    const TVektorR2& m = bogen.kr.mittelpunkt;
+    const TVektorR2 u = vektorDifferenz(bogen.anfang, m);
+    const TVektorR2 w = vektorDifferenz(bogen.ende, m);
+    const TVektorR2 v = vektorDifferenz(p, m);
+    const long double a1 = winkel(u, w);
+    const long double a2 = winkel(u, v);
+    const long double a3 = winkel(v, w);
+    if (a1 >= a2 && a1 >= a3)
+        return std::fabs(abstandZweiPunkte(p, m) - bogen.kr.radius);
+    const long double zumAnfang = abstandZweiPunkte(p, bogen.anfang);
+    const long double zumEnde = abstandZweiPunkte(p, bogen.ende);
+    return zumAnfang < zumEnde ? zumAnfang : zumEnde;
+}
+
+// ---- circles ----------------------------------------------------------------
+
+TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                           TLageZweiKreise& lageZweiKreise, long double& abstand)
+{
+    const TVektorR2& m1 = kreis1.mittelpunkt;
+    const TVektorR2& m2 = kreis2.mittelpunkt;
+    const long double r1 = kreis1.radius, r2 = kreis2.radius;
+    naechster("Berechnung des Abstandes zwischen zwei Kreisen");
+    zeileAnfuegen("");
+    long double d = 0;
+    {
+        TOhneText ohneText(geoListe);
+        d = abstandZweiPunkte(m1, m2);
+    }
+    zeileAnfuegen(
+        "Zunächst wird der Abstand d zwischen den beiden Mittelpunkten bestimmt - d = "s +
+        zahl(d));
+
+    TVektorR2 v;
+    std::string zeileV;
+    if (!geoToleranz::istNull(d)) {
+        v = normiert(vektorDifferenz(m2, m1));
+        zeileV = "v ist der normierte Vektor vom 1.Mittelpunkt zum 2.Mittelpunkt: v="s +
+                 vektorToStr(v, 2);
+    }
+    const auto plus = [this](const TVektorR2& m, long double r, const TVektorR2& richtung) {
+        return vektorSumme(m, skalarMultiplikation(r, richtung));
+    };
+
+    TPunktePaarR2 strecke;
+    const int zurSumme = geoToleranz::vergleiche(d, r1 + r2);
+    if (zurSumme > 0) {
+        lageZweiKreise = TLageZweiKreise::liegenAuseinander;
+        zeileAnfuegen("Da dieser Abstand d größer als die Summe der Kreisradien ist, liegen die "
+                      "Kreise auseinander.");
+        strecke = {plus(m1, r1, v), plus(m2, -r2, v)};
+        zeileAnfuegen(zeileV);
+        zeileAnfuegen("Der Punkt A1 der Abstandsstrecke ergibt sich als a1=m1+r1*v, wobei m1 der "
+                      "Mittelpunkt und r1 der Radius des 1.Kreises ist.");
+        zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2-r2*v, wobei m2 der "
+                      "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
+        TOhneText ohneText(geoListe);
+        abstand = abstandZweiPunkte(strecke.punkt1, strecke.punkt2);
+        return strecke;
+    }
+    if (zurSumme == 0) {
+        lageZweiKreise = TLageZweiKreise::beruehrenSichAussen;
+        zeileAnfuegen("Da dieser Abstand d gleich der Summe der Kreisradien, berühren sich die "
+                      "Kreise von außen.");
+        const TVektorR2 b = plus(m1, r1, v);
+        zeileAnfuegen(zeileV);
+        zeileAnfuegen("Der Berührpunkt B ergibt sich als b=m1+r1*v, wobei m1 der Mittelpunkt und "
+                      "r1 der Radius des 1.Kreises ist.");
+        abstand = 0;
+        return {b, b};
+    }
+
+    if (geoToleranz::istNull(d)) {
+        if (!geoToleranz::gleich(r1, r2)) {
+            lageZweiKreise = TLageZweiKreise::konzentrisch;
+            zeileAnfuegen("Da dieser Abstand d=0 ist und die Radien verschieden sind, liegen die "
+                          "Kreise konzentrisch.");
+            zeileAnfuegen("Der Punkt A1 der Abstandsstrecke ist ein beliebiger Punkt auf dem 1. "
+                          "Kreis.");
+            strecke = {vektorSumme(m1, {r1, 0}), vektorSumme(m2, {r2, 0})};
+            zeileAnfuegen("v sei der normierte Vektor vom 1.Mittelpunkt zum Punkt A1");
+            zeileAnfuegen("Der Punkt A2 der Abstandsstrecke ergibt sich als a2=m2+r2*v, wobei m2 "
+                          "der Mittelpunkt und r2 der Radius des 2.Kreises ist.");
+            abstand = std::fabs(r1 - r2);
+            return strecke;
+        }
+        lageZweiKreise = TLageZweiKreise::identisch;
+        zeileAnfuegen("Da dieser Abstand d=0 ist und die Radien gleich sind, sind die Kreise "
+                      "identisch.");
+        abstand = 0;
+        return {};
+    }
+
+    const long double c = std::fabs(r1 - r2);
+    const int zumUnterschied = geoToleranz::vergleiche(d, c);
+    if (zumUnterschied < 0) {
+        // One circle lies inside the other: the nearest points lie on the
+        // line through both centres, and their distance is the difference of
+        // the radii less the distance of the centres.
+        lageZweiKreise = TLageZweiKreise::liegenIneinander;
+        abstand = c - d;
+        zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber kleiner als der "
+                      "Radienunterschied ist, liegen die Kreise ineinander.");
+        zeileAnfuegen("Der Punkt A1 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
+                      "Kreisradien und auf dem 1.Kreis: a1=m1+r1*v oder a1=m1-r1*v, wobei m1 der "
+                      "Mittelpunkt und r1 der Radius des 1.Kreises ist.");
+        zeileAnfuegen("Der Punkt A2 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
+                      "Kreisradien und auf dem 2.Kreis: a2=m2+r2*v oder a2=m2-r2*v, wobei m2 der "
+                      "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
+        const TPunktePaarR2 vorwaerts{plus(m1, r1, v), plus(m2, r2, v)};
+        if (geoToleranz::gleich(betrag(vektorDifferenz(vorwaerts.punkt1, vorwaerts.punkt2)),
+                                abstand))
+            strecke = vorwaerts;
+        else
+            strecke = {plus(m1, -r1, v), plus(m2, -r2, v)};
+        zeileAnfuegen("Es muss dasjenige Punktepaar genommen werden, dessen Abstand voneinander "
+                      "gleich dem Unterschied der Radien vermindert um d ist.");
+        return strecke;
+    }
+    if (zumUnterschied == 0) {
+        lageZweiKreise = TLageZweiKreise::beruehrenSichInnen;
+        zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber gleich dem "
+                      "Radienunterschied ist, berühren sich die Kreise von innen.");
+        const TVektorR2 vorwaerts = plus(m1, r1, v);
+        const TVektorR2 b =
+            geoToleranz::gleich(betrag(vektorDifferenz(vorwaerts, m2)), r2) ? vorwaerts
+                                                                             : plus(m1, -r1, v);
+        zeileAnfuegen(zeileV);
+        zeileAnfuegen("Der Berührpunkt B liegt auf der Verbindungsstrecke der Kreisradien und auf "
+                      "dem 1.Kreis: b=m1+r1*v oder b=m1-r1*v, wobei m1 der Mittelpunkt und r1 der "
+                      "Radius des 1.Kreises ist.");
+        zeileAnfuegen("Es muss derjenige Punkt genommen werden, der auch auf dem 2.Kreis liegt - "
+                      "Überprüfung durch Abstandsberechnung.");
+        abstand = 0;
+        return {b, b};
+    }
+
+    lageZweiKreise = TLageZweiKreise::kreiseSchneidenSich;
+    geoListe.deleteAllN(static_cast<TListe::Word>(geoListe.count() - 2));
+    abstand = 0;
+    return {};
+}
+
+TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& kreis,
+                                           TPunktLage& punktLage, long double& abstand)
+{
+    const TVektorR2& m = kreis.mittelpunkt;
+    const long double r = kreis.radius;
+    naechster("Abstand eines Punktes von einem Kreis");
+    long double d = 0;
+    {
+        TOhneText ohneText(geoListe);
+        d = abstandZweiPunkte(p, m);
+    }
+    zeileAnfuegen("Zunächst wird der Abstand d zwischen dem Punkt P"s + vektorToStr(p, 2) +
+                  " und dem Mittelpunkt des Kreises bestimmt - d=" + zahl(d));
+
+    if (geoToleranz::istNull(d)) {
+        punktLage = TPunktLage::liegtInnen;
+        zeileAnfuegen("Da der Mittelpunkt des Kreises und der Punkt P identisch sind, ist der "
+                      "Abstand des Punktes vom Kreis gleich dem Radius.");
+        zeileAnfuegen("Die Abstandsstrecke ist gleich einer Radiusstrecke.");
+        abstand = r;
+        return {vektorSumme(m, {0, r}), p};
+    }
+
+    const TVektorR2 v = normiert(vektorDifferenz(p, m));
+    const std::string zeileV =
+        "v ist der normierte Vektor vom Mittelpunkt zum Punkt P: v="s + vektorToStr(v, 2);
+    const std::string zeileA = "Der Punkt A der Abstandsstrecke berechnet sich wie folgt: "
+                               "a=m+r*v, wobei m der Mittelpunkt und r der Radius des Kreises ist.";
+    const TVektorR2 a = vektorSumme(m, skalarMultiplikation(r, v));
+    switch (geoToleranz::vergleiche(d, r)) {
+    case -1:
+        punktLage = TPunktLage::liegtInnen;
+        zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, liegt der Punkt im Inneren "
+                      "des Kreises.");
+        zeileAnfuegen(zeileV);
+        zeileAnfuegen(zeileA);
+        abstand = r - d;
+        zeileAnfuegen("Der Abstand des Punktes vom Kreis ist die Differenz aus Kreisradius und d");
+        return {a, p};
+    case 0:
+        punktLage = TPunktLage::liegtAuf;
+        abstand = 0;
+        zeileAnfuegen(
+            "Da der Abstand d gleich dem Kreisradius ist, liegt der Punkt auf dem Kreis.");
+        return {p, p};
+    default:
+        punktLage = TPunktLage::liegtAussen;
+        zeileAnfuegen("Da der Abstand d größer als der Kreisradius ist, liegt der Punkt im "
+                      "Äußeren des Kreises.");
+        zeileAnfuegen(zeileV);
+        zeileAnfuegen(zeileA);
+        abstand = d - r;
+        zeileAnfuegen("Der Abstand des Punktes vom Kreis ist die Differenz aus d und dem "
+                      "Kreisradius");
+        return {a, p};
+    }
+}
+
+TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TGeradeR2& gerade, const TKreisR2& kreis,
+                                           TLageGeradeKreis& lageGeradeKreis,
+                                           long double& abstand)
+{
+    naechster("Abstand einer Geraden in Parameterform von einem Kreis");
+    zeileAnfuegen("Um den Abstand der Geraden vom Kreis zu bestimmen, wird das Lot vom "
+                  "Kreismittelpunkt "s +
+                  vektorToStr(kreis.mittelpunkt, 2) + " auf die Gerade bestimmt.");
+    const TVektorR2 f = lotStrecke(kreis.mittelpunkt, gerade).punkt2;
+    zeileAnfuegen("Der Fußpunkt des Lotes ist "s + vektorToStr(f, 2));
+    zeileAnfuegen("Nun werden der Abstand des Lotfußpunktes vom Kreis und ggf. die "
+                  "Abstandsstrecke bestimmt.");
+    TPunktLage punktLage = TPunktLage::liegtAussen;
+    const TPunktePaarR2 strecke = abstandStrecke(f, kreis, punktLage, abstand);
+    if (punktLage == TPunktLage::liegtInnen) {
+        lageGeradeKreis = TLageGeradeKreis::sekante;
+        zeileAnfuegen("Der Lotfußpunkt liegt im Kreisinneren. Die Gerade ist Sekante.");
+    } else if (punktLage == TPunktLage::liegtAuf) {
+        lageGeradeKreis = TLageGeradeKreis::tangente;
+        zeileAnfuegen("Der Lotfußpunkt liegt auf dem Kreis. Die Gerade ist Tangente und der "
+                      "Lotfußpunkt ist der Berührpunkt.");
+    } else {
+        lageGeradeKreis = TLageGeradeKreis::passante;
+        zeileAnfuegen("Der Lotfußpunkt liegt außerhalb des Kreises. Die Gerade ist Passante.");
+    }
+    return strecke;
+}
+
+// ---- rays -------------------------------------------------------------------
+
+TPunktePaarR2 TEuklidGeoR2::abstandStreckeKreisHalbGerade(const TGeradeR2& halbgerade,
+                                                          const TKreisR2& kreis,
+                                                          long double& abstand)
+{
+    const TVektorR2& m = kreis.mittelpunkt;
+    const TVektorR2& anfang = halbgerade.ortsVektor;
+    naechster("Bestimmen des Abstandes einer Halbgeraden von einem Kreis (wobei die Halbgerade "
+              "den Kreis nicht schneidet)");
+    zeileAnfuegen("Um den Abstand der Halbgeraden vom Kreis zu bestimmen, wird das Lot vom "
+                  "Kreismittelpunkt "s +
+                  vektorToStr(m, 2) +
+                  " auf die Gerade, zu der die Halbgerade ergänzt wurde, bestimmt.");
+    const TVektorR2 f = lotStrecke(m, halbgerade).punkt2;
+    zeileAnfuegen("Der Fußpunkt des Lotes ist "s + vektorToStr(f, 2));
+
+    if (lagePunktHalbgerade(f, halbgerade) == TPunktLage::liegtAuf) {
+        zeileAnfuegen("Da der Lotfußpunkt auf der Halbgeraden liegt, werden der Abstand des "
+                      "Lotfußpunktes vom Kreis und die Abstandsstrecke bestimmt.");
+        TPunktLage punktLage = TPunktLage::liegtAussen;
+        return abstandStrecke(f, kreis, punktLage, abstand);
+    }
+
+    zeileAnfuegen("Der Lotfußpunkt liegt nicht auf der Halbgeraden.");
+    zeileAnfuegen("Daher wird die Verbindungsstrecke s zwischen Kreismittelpunkt und "
+                  "Anfangspunkt der Halbgeraden betrachtet.");
+    // The segment from the centre to the start point (which lies outside or
+    // on the circle) meets the circle once, at the radius towards the start.
+    const TVektorR2 s =
+        vektorSumme(m, skalarMultiplikation(kreis.radius, normiert(vektorDifferenz(anfang, m))));
+    abstand = betrag(vektorDifferenz(s, anfang));
+    zeileAnfuegen("Der Schnittpunkt der Strecke mit dem Kreis ist S="s + vektorToStr(s, 2));
+    zeileAnfuegen(
+        "Die Abstandsstrecke ist die Verbindung zwischen S und dem Anfangspunkt der Halbgeraden.");
+    return {s, anfang};
+}
+
+TPunktePaarR2 TEuklidGeoR2::abstandStreckePunktHalbGerade(const TVektorR2& p,
+                                                          const TGeradeR2& halbgerade,
+                                                          TPunktLage& punktLage,
+                                                          long double& abstand)
+{
+    const TVektorR2& a = halbgerade.ortsVektor;
+    naechster("Bestimmung der Abstandsstrecke zwischen einem Punkt und einer Halbgeraden");
+    if (sindIdentisch(p, a)) {
+        punktLage = TPunktLage::liegtAuf;
+        abstand = 0;
+        zeileAnfuegen("Da der Vektor zum gegebenen Punkt P und der Ortsvektor der Halbgeraden "
+                      "identisch sind, liegt P auf der Halbgeraden.");
+        return {p, p};
+    }
+
+    zeileAnfuegen(
+        "Dazu wird vom gegebenen Punkt P das Lot auf die zur Halbgeraden gehörige Gerade gefällt.");
+    const TVektorR2 f = lotStrecke(p, halbgerade).punkt2;
+    const TVektorR2 w = vektorDifferenz(f, a);
+    const bool gleichgerichtet = sindGleichgerichtet(w, halbgerade.richtungsVektor);
+
+    if (sindIdentisch(p, f)) {
+        if (gleichgerichtet) {
+            punktLage = TPunktLage::liegtAuf;
+            abstand = 0;
+            zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
+                          "Richtungsvektor der Halbgeraden gleichgerichtet sind und Lotanfangs- "
+                          "und -endpunkt identisch sind, liegt der Punkt P auf der Halbgeraden.");
+            return {p, p};
+        }
+        punktLage = TPunktLage::liegtVor;
+        zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
+                      "Richtungsvektor der Halbgeraden entgegengesetzt gerichtet sind und "
+                      "Lotanfangs- und -endpunkt identisch sind, liegt der Punkt P vor der "
+                      "Halbgeraden.");
+        zeileAnfuegen(
+            "Die Abstandsstrecke ist die Strecke vom Punkt P zum Anfangspunkt der Halbgeraden.");
+        abstand = betrag(vektorDifferenz(p, a));
+        return {p, a};
+    }
+
+    punktLage = TPunktLage::liegtNichtAuf;
+    zeileAnfuegen(
+        "Da Lotanfangs- und -endpunkt verschieden sind, liegt P nicht auf der Halbgeraden.");
+    TPunktePaarR2 strecke;
+    if (sindIdentisch(f, a)) {
+        strecke = {p, f};
+        zeileAnfuegen("Der Lotendpunkt und der Anfangspunkt der Halbgeraden sind identisch. Daher "
+                      "ist die Abstandsstrecke identisch mit dem Lot.");
+    } else if (gleichgerichtet) {
+        strecke = {p, f};
+        zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
+                      "Richtungsvektor der Halbgeraden  gleichgerichtet sind, liegt der "
+                      "Lotfußpunkt auf der Halbgeraden.");
+        zeileAnfuegen("Die Abstandsstrecke ist identisch mit dem Lot.");
+    } else {
+        strecke = {p, a};
+        zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
+                      "Richtungsvektor der Halbgeraden  entgegengesetzt gerichtet sind, liegt der "
+                      "Lotfußpunkt nicht auf der Halbgeraden.");
+        zeileAnfuegen(
+            "Die Abstandsstrecke ist die Strecke vom Punkt P zum Anfangspunkt der Halbgeraden.");
+    }
+    abstand = betrag(vektorDifferenz(strecke.punkt1, strecke.punkt2));
+    return strecke;
+}

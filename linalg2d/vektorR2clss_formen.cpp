@@ -1,0 +1,282 @@
+// TEuklidGeoR2: conversions between the forms of lines, circles and
+// axis-parallel ellipses, with their worked text.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <cmath>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string zahl(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+}  // namespace
+
+// ---- lines ------------------------------------------------------------------
+
+TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten& g)
+{
+    if (!istGerade(g))
+        return {};
+    naechster("Umwandlung der Koordinatenform einer Geraden in die Parameterform");
+    zeileAnfuegen("Gleichung der Geraden: "s + geradeToStr(g));
+
+    TGeradeR2 ergebnis;
+    TVektorR2& o = ergebnis.ortsVektor;
+    TVektorR2& r = ergebnis.richtungsVektor;
+    if (g.a == 0) {
+        o = erzeugeVektor(0, g.c / g.b);
+        r = erzeugeVektor(1, 0);
+        zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als Richtungsvektor "s +
+                      vektorToStr(r, 2) + " gewählt werden");
+        zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, muss der Koeffizient b von 0 "
+                      "verschieden sein.");
+        zeileAnfuegen("Als Ortsvektor wird daher "s + vektorToStr(o, 2) + " gewählt.");
+        zeileAnfuegen("Die y-Komponente dieses Ortsvektors ist der Quotient aus den Koeffizienten "
+                      "c und b.");
+    } else if (g.b != 0) {
+        o = erzeugeVektor(0, g.c / g.b);
+        zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(o, 2) + " gewählt,");
+        zeileAnfuegen("wobei x=0 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
+                      "Koeffizienten c und b ergibt.");
+        r = erzeugeVektor(1, -g.a / g.b);
+        zeileAnfuegen("Als Richtungsvektor wird "s + vektorToStr(r, 2) + " gewählt,");
+        zeileAnfuegen("wobei x=1 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
+                      "Koeffizienten -a und b ergibt.");
+    } else {
+        o = erzeugeVektor(g.c / g.a, 0);
+        r = erzeugeVektor(0, 1);
+        zeileAnfuegen("Da der Koeffizient b den Wert 0 hat, kann als Richtungsvektor "s +
+                      vektorToStr(r, 2) + " gewählt werden");
+        zeileAnfuegen("Da der Koeffizient b den Wert 0 hat, muss der Koeffizient a von 0 "
+                      "verschieden sein.");
+        zeileAnfuegen("Als Ortsvektor wird daher "s + vektorToStr(o, 2) + " gewählt.");
+        zeileAnfuegen("Die x-Komponente dieses Ortsvektors ist der Quotient aus den Koeffizienten "
+                      "c und a.");
+    }
+    return ergebnis;
+}
+
+TGeradeInKoordinaten TEuklidGeoR2::geradeR2ToGeradeInKoordinaten(const TGeradeR2& g)
+{
+    if (!istGerade(g))
+        return {};
+    const long double a = -g.richtungsVektor.y;
+    const long double b = g.richtungsVektor.x;
+    return {a, b, a * g.ortsVektor.x + b * g.ortsVektor.y};
+}
+
+TGeradeInKoordinaten TEuklidGeoR2::geradeInHesseNormalenFormToGeradeInKoordinaten(
+    const THesseNormalenFormR2& gerade)
+{
+    if (!istHesseNormalenForm(gerade))
+        return {};
+    const TVektorR2& n = gerade.normalenVektor;
+    return {n.x, n.y, skalarProdukt(n, gerade.ortsVektor)};
+}
+
+THesseNormalenFormR2 TEuklidGeoR2::geradeInKoordinatenToGeradeInHesseNormalenForm(
+    const TGeradeInKoordinaten& gerade)
+{
+    if (!istGerade(gerade))
+        return {};
+    THesseNormalenFormR2 hesse;
+    hesse.ortsVektor = geradeInKoordinatenToGeradeR2(gerade).ortsVektor;
+    hesse.normalenVektor = normiert({gerade.a, gerade.b});
+    return hesse;
+}
+
+// ---- circles ----------------------------------------------------------------
+
+TKreisInKoordinaten TEuklidGeoR2::kreisR2ToKreisInKoordinaten(const TKreisR2& kreis)
+{
+    if (!istKreis(kreis))
+        return {};
+    naechster("Umwandlung der Mittelpunktsform eines Kreises in die Koordinatenform");
+    const long double xm = kreis.mittelpunkt.x;
+    const long double ym = kreis.mittelpunkt.y;
+    const long double r = kreis.radius;
+    const TKreisInKoordinaten k{1, -2 * xm, -2 * ym, r * r - xm * xm - ym * ym};
+    zeileAnfuegen("Löst man in der Mittelpunktsform "s + kreisToStr(kreis, 2) +
+                  " die Klammern auf und formt um, so erhält man die Koordinatendarstellung "
+                  "a*x^2 + a*y^2 + b*x + c*y = d:");
+    zeileAnfuegen(kreisToStr(k, 2));
+    zeileAnfuegen("Der Koeffizient a der Koordinatendarstellung (Faktor vor x^2 und y^2) ist 1, die "
+                  "Koeffizienten b = "s +
+                  zahl(k.b) + " und c =" + zahl(k.c) + " sind die Vorfaktoren vor x und y " +
+                  "und der Koeffizient d = " + zahl(k.d) + " ist der absolute Wert.");
+    return k;
+}
+
+TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kreis)
+{
+    const long double a = kreis.a;
+    const long double b = kreis.b;
+    const long double c = kreis.c;
+    if (geoToleranz::istNull(a)) {
+        fehlerAnzeigen(22);
+        return {};
+    }
+    naechster("Umwandlung der Koordinatenform eines Kreises in die Mittelpunktsform");
+    zeileAnfuegen("Die Koordinatenform eines Kreises ax^2 + ay^2 + bx +cy = d wird durch a geteilt "
+                  "und es werden 2 quadratische Ergänzungen vorgenommen (Addition von (b/(2a))^2 "
+                  "und (c/(2a))^2 auf beiden Seiten der Gleichung):");
+    zeileAnfuegen("(x + b/(2a))^2 + (y + c/(2a))^2  = d/a + (b/(2a))^2 + (c/(2a))^2");
+    zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten (-b/(2a);-c/(2a)) und den Radius "
+                  "sqrt(d/a + (b/(2a))^2 + (c/(2a))^2)");
+    const long double q = (4 * a * kreis.d + b * b + c * c) / (4 * a * a);
+    if (geoToleranz::vergleiche(q, 0) <= 0) {
+        fehlerAnzeigen(22);
+        zeileAnfuegen("Da die rechte Gleichungsseite den Wert "s + zahl(q) +
+                      " hat, ergeben die Daten keinen Kreis.");
+        return {};
+    }
+    const TKreisR2 k{erzeugeVektor(-b / (2 * a), -c / (2 * a)), std::sqrt(q)};
+    zeileAnfuegen("Die Daten ergeben somit den Kreismittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
+                  " und den Radius " + zahl(k.radius) + ".");
+    return k;
+}
+
+// ---- ellipses ---------------------------------------------------------------
+
+TEllipseInKoordinaten TEuklidGeoR2::ellipseR2ToEllipseInKoordinaten(const TEllipseR2& ellipse)
+{
+    if (!istEllipse(ellipse))
+        return {};
+    naechster("Umwandlung der Mittelpunktsform einer Ellipse in die Koordinatenform");
+    const long double xm = ellipse.mittelpunkt.x;
+    const long double ym = ellipse.mittelpunkt.y;
+    const long double h2 = ellipse.a * ellipse.a;
+    const long double n2 = ellipse.b * ellipse.b;
+    const TEllipseInKoordinaten e{n2, h2, -2 * n2 * xm, -2 * h2 * ym,
+                                  h2 * n2 - n2 * xm * xm - h2 * ym * ym};
+    zeileAnfuegen("Ist (xm;ym) der Mittelpunkt der Ellipse, h die Hauptachse und n die Nebenachse, "
+                  "so hat die Ellipse die Gleichung (x - xm)^2/h^2 + (y - ym)^2/n^2 = 1.");
+    zeileAnfuegen("Löst man die Klammern auf, multipliziert mit dem Haupnenner h^2*n^2 und formt "
+                  "um, so erhält man die Koordinatendarstellung:");
+    zeileAnfuegen("n^2*x^2 + h^2*y^2 - 2*n^2*xm*x - 2*h^2*ym*y = h^2*n^2 - n^2*xm^2 - h^2*ym^2");
+    zeileAnfuegen("Mit a = n^2 = "s + zahl(e.a) + ", b = h^2 = " + zahl(e.b) +
+                  ", c = -2*n^2*xm =" + zahl(e.c) + ", d = -2*h^2*ym = " + zahl(e.d) +
+                  " und e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 =" + zahl(e.e) +
+                  " hat man die Koeffizienten der Koordinatendarstellung.");
+    return e;
+}
+
+TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordinaten& ellipse)
+{
+    const long double A = ellipse.a;
+    const long double B = ellipse.b;
+    if (A * B <= 0) {
+        fehlerAnzeigen(26);
+        return {};
+    }
+    naechster("Umwandlung der Koordinatenform einer Ellipse in die Mittelpunktsform");
+    zeileAnfuegen("Auf beiden Seiten der Koordinatenform a*x^2 + b*y^2 + c*x + d*y = e wird "
+                  "a*(c/(2a))^2 + b*(d/(2b))^2 addiert - quadratische Ergänzung.");
+    zeileAnfuegen("Man erhält: a*(x + c/(2a))^2 + b(y + d/(2b))^2 = e + a*(c/(2a))^2 + "
+                  "b*(d/(2b))^2");
+    const TVektorR2 m = erzeugeVektor(-ellipse.c / (2 * A), -ellipse.d / (2 * B));
+    const long double R = A * m.x * m.x + ellipse.e + B * m.y * m.y;
+    zeileAnfuegen("Also im vorliegenden Fall: "s + zahl(A) + "*(x - (" + zahl(m.x) + "))^2 + (" +
+                  zahl(B) + ")*(y - (" + zahl(m.y) + "))^2 =" + zahl(R));
+    if (geoToleranz::istNull(R)) {
+        zeileAnfuegen("Vorstehende Gleichung wird nur vom Punkt "s + vektorToStr(m, 2) +
+                      " erfüllt.");
+        fehlerAnzeigen(21);
+        return {};
+    }
+    if (geoToleranz::vergleiche(R / A, 0) <= 0 || geoToleranz::vergleiche(R / B, 0) <= 0) {
+        zeileAnfuegen("Damit auf der rechten Seite der Gleichung 1 steht, muss diese durch "s +
+                      zahl(R) + " dividiert werden. Dann sind die Ellipsenbedingungen " +
+                      "aber nicht erfüllt, da vor den quadratischen Termen postive Zahlen stehen "
+                      "müssen - denn daraus ergeben sich Haupt- und Nebenachse.");
+        fehlerAnzeigen(21);
+        return {};
+    }
+    zeileAnfuegen("Dividiert man die Gleichung durch "s + zahl(R) + ", so erhält man: (x - (" +
+                  zahl(m.x) + "))^2/" + zahl(R / A) + " + (y - (" + zahl(m.y) + "))^2/" +
+                  zahl(R / B) + " = 1");
+    const TEllipseR2 e{m, std::sqrt(R / A), std::sqrt(R / B)};
+    zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten "s + vektorToStr(m, 2) +
+                  ", Hauptachse a=" + zahl(e.a) + " und Nebenachse b=" + zahl(e.b));
+    return e;
+}
+
+TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
+    const TEllipseR2& ellipse)
+{
+    if (!istEllipse(ellipse))
+        return {};
+    naechster("Umwandlung der Mittelpunktsform einer Ellipse in die Brennpunktsform");
+    zeileAnfuegen("Ist h die Länge der Hauptachse, n die Länge der Nebenachse und e der Abstand der "
+                  "Brennpunkte vom Mittelpunkt der Ellipse, dann gilt e^2 = h^2 - n^2.");
+    const long double a = ellipse.a;
+    const long double b = ellipse.b;
+    const TVektorR2& m = ellipse.mittelpunkt;
+    TEllipseInBrennpunktForm eb;
+    if (a < b) {
+        const long double e = std::sqrt(b * b - a * a);
+        zeileAnfuegen("Also gilt im vorliegenden Fall e=sqrt(("s + zahl(b) + ")^2 - (" + zahl(a) +
+                      ")^2) = " + zahl(e));
+        eb = {erzeugeVektor(m.x, m.y - e), erzeugeVektor(m.x, m.y + e), b};
+        zeileAnfuegen("Die x-Koordinaten der Brennpunkte sind identisch mit der x-Koordinate des "
+                      "Mittelpunktes.");
+        zeileAnfuegen("Die y-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
+                      "der y-Koordinate des Mittelpunktes.");
+    } else {
+        const long double e = std::sqrt(a * a - b * b);
+        zeileAnfuegen("Also gilt im vorliegenden Fall e=sqrt(("s + zahl(a) + ")^2 - (" + zahl(b) +
+                      ")^2) = " + zahl(e));
+        eb = {erzeugeVektor(m.x - e, m.y), erzeugeVektor(m.x + e, m.y), a};
+        zeileAnfuegen("Die y-Koordinaten der Brennpunkte sind identisch mit der y-Koordinate des "
+                      "Mittelpunktes.");
+        zeileAnfuegen("Die x-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
+                      "der x-Koordinate des Mittelpunktes.");
+    }
+    return eb;
+}
+
+TEllipseR2 TEuklidGeoR2::ellipseInBrennpunktformToEllipseR2(const TEllipseInBrennpunktForm& ellipse)
+{
+    if (!istEllipseInBrennpunktForm(ellipse))
+        return {};
+    naechster("Umwandlung der Brennpunktsform einer Ellipse in die Mittelpunktsform");
+    const TVektorR2& f1 = ellipse.f1;
+    const TVektorR2& f2 = ellipse.f2;
+    const bool waagerecht = f1.x != f2.x;
+    TEllipseR2 ergebnis;
+    long double e = 0;
+    if (waagerecht) {
+        ergebnis.mittelpunkt = erzeugeVektor((f1.x + f2.x) / 2, f1.y);
+        e = std::fabs(f1.x - f2.x) / 2;
+        zeileAnfuegen("Da die Hauptachse parallel zur x-Achse verläuft, ist die y-Koordinate des "
+                      "Mittelpunktes gleich der y-Koordinate der Brennpunkte.");
+        zeileAnfuegen("Die x-Koordinate des Mittelpunktes ist gleich dem Mittelwert aus den "
+                      "x-Koordinaten der Brennpunkte.");
+    } else {
+        ergebnis.mittelpunkt = erzeugeVektor(f1.x, (f1.y + f2.y) / 2);
+        e = std::fabs(f1.y - f2.y) / 2;
+        zeileAnfuegen("Da die Hauptachse parallel zur y-Achse verläuft, ist die x-Koordinate des "
+                      "Mittelpunktes gleich der x-Koordinate der Brennpunkte.");
+        zeileAnfuegen("Die y-Koordinate des Mittelpunktes ist gleich dem Mittelwert aus den "
+                      "y-Koordinaten der Brennpunkte.");
+    }
+    zeileAnfuegen("Sei e der Abstand der Brennpunkte vom Mittelpunkt. Dann gilt im vorliegenden "
+                  "Fall e="s +
+                  zahl(e));
+    const long double s = ellipse.a;
+    const long double n = std::sqrt(s * s - e * e);
+    zeileAnfuegen("Ist h die Länge der Hauptachse und n die Länge der Nebenachse, dann gilt "
+                  "e^2 = h^2 - n^2 bzw. n=sqrt(h^2-e^2)");
+    zeileAnfuegen("Als im vorliegenden Fall n="s + zahl(n));
+    ergebnis.a = waagerecht ? s : n;
+    ergebnis.b = waagerecht ? n : s;
+    return ergebnis;
+}

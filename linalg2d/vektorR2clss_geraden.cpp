@@ -1,0 +1,164 @@
+// TEuklidGeoR2: lines, rays and rectangles from points, parallels, polars,
+// the kind of a line in coordinate form and its axis intercepts.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <cmath>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string zahl(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+}  // namespace
+
+TGeradeInKoordinaten TEuklidGeoR2::erzeugeGerade(long double a, long double b, long double c)
+{
+    const TGeradeInKoordinaten gerade{a, b, c};
+    istGerade(gerade);
+    return gerade;
+}
+
+TGeradeR2 TEuklidGeoR2::erzeugeHalbGerade(const TVektorR2& p1, const TVektorR2& p2)
+{
+    const TGeradeR2 halbGerade{p1, vektorDifferenz(p2, p1)};
+    istHalbGerade(halbGerade);
+    return halbGerade;
+}
+
+TRechteckR2 TEuklidGeoR2::erzeugeRechteck(const TVektorR2& p1, const TVektorR2& p2)
+{
+    const TRechteckR2 rechteck{p1, p2};
+    istRechteck(rechteck);
+    return rechteck;
+}
+
+TGeradeR2 TEuklidGeoR2::erzeugeParallele(const TGeradeR2& g, long double a, bool rechts)
+{
+    naechster("Erzeugen einer zu g parallelen Geraden im Abstand a");
+    TGeradeR2 parallele;
+    parallele.richtungsVektor = g.richtungsVektor;
+    zeileAnfuegen("Die Parallele hat denselben Richtungsvektor wie g");
+    zeileAnfuegen("p ist Vektor, der auf dem Richtungsvektor von g senkrecht steht und die Länge a "
+                  "hat");
+    zeileAnfuegen(rechts ? "p liegt rechts vom Richtungsvektor von g"
+                         : "p liegt links vom Richtungsvektor von g");
+    const TVektorR2 p = normiert(orthogonalerVektor(g.richtungsVektor, rechts));
+    zeileAnfuegen("Der Ortsvektor der Parallelen ist die Vektorsumme aus dem Ortsvektor von g und p");
+    parallele.ortsVektor = vektorSumme(g.ortsVektor, skalarMultiplikation(a, p));
+    return parallele;
+}
+
+TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TKreisR2& kreis)
+{
+    naechster("Erzeugen einer Polaren von einem Punkt an einen Kreis");
+    const TVektorR2& m = kreis.mittelpunkt;
+    const TVektorR2 d = vektorDifferenz(p, m);
+    const long double r = kreis.radius;
+    const TGeradeInKoordinaten polare{d.x, d.y, r * r + skalarProdukt(m, d)};
+
+    zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
+                  "((x;y)-(mx;my))*((px;py)-(mx;my))=r^2.");
+    zeileAnfuegen("Dabei ist M=(mx;my)="s + vektorToStr(m, 2) + " der Mittelpunkt des Kreises; " +
+                  "P=(px;py)=" + vektorToStr(p, 2) +
+                  " ein Punkt auf oder außerhalb des Kreises und r der Kreisradius.");
+    zeileAnfuegen("Löst man die Klammer auf, so erhält man: (x;y)*(dx;dy)=r^2+(mx;my)*(dx;dy), "
+                  "wobei (dx;dy)="s +
+                  vektorToStr(d, 2) +
+                  " der Vektor zwischen Kreismittelpunkt M und dem gegebenen Punkt P ist.");
+    zeileAnfuegen("Dies ist die Koordinatenform einer Geraden, bei der die Koeffizienten a,b gleich "
+                  "den Komponenten des Diffenrenzvektors sind.");
+    zeileAnfuegen("Der Koeffizient c ist die Summe aus r^2 und dem Skalarprodukt aus dem "
+                  "Mittelpunktsvektor und diesem Differenzvektor.");
+    zeileAnfuegen("Also a = "s + zahl(p.x) + " - (" + zahl(m.x) + ") = " + zahl(polare.a) + ",");
+    zeileAnfuegen("b = "s + zahl(p.y) + " - (" + zahl(m.y) + ") = " + zahl(polare.b) + " und");
+    zeileAnfuegen("c = "s + zahl(r) + "^2 + (" + zahl(m.x) + ")*(" + zahl(polare.a) + ") + (" +
+                  zahl(m.y) + ")*(" + zahl(polare.b) + ") = " + zahl(polare.c));
+    return polare;
+}
+
+TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TEllipseR2& ellipse)
+{
+    naechster("Erzeugen einer Polaren von einem Punkt an eine Ellipse");
+    const TVektorR2& m = ellipse.mittelpunkt;
+    const TVektorR2 d = vektorDifferenz(p, m);
+    const long double h2 = ellipse.a * ellipse.a;
+    const long double n2 = ellipse.b * ellipse.b;
+    const TGeradeInKoordinaten polare{n2 * d.x, h2 * d.y,
+                                      m.x * d.x * n2 + m.y * d.y * h2 + h2 * n2};
+
+    zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
+                  "(x-mx)*(px-mx)/h^2+(y-my)*(py-my)/n^2=1.");
+    zeileAnfuegen("Dabei ist M=(mx;my)="s + vektorToStr(m, 2) + " der Mittelpunkt der Ellipse; " +
+                  "P=(px;py)=" + vektorToStr(p, 2) +
+                  " ein Punkt auf oder außerhalb der Ellipse, h Hauptachse und n Nebenachse.");
+    zeileAnfuegen("Löst man die Klammer auf, so erhält man: n^2*dx*x + h^2*dy*y = mx*dx*n^2 + "
+                  "my*dy*h^2 + h^2*n2, wobei (dx;dy)="s +
+                  vektorToStr(d, 2) +
+                  " der Vektor zwischen Ellipsenmittelpunkt M und dem gegebenen Punkt P ist.");
+    zeileAnfuegen("Dies ist die Koordinatenform einer Geraden mit dem Koeffizienten a=n^2*dx und "
+                  "dem Koeffizienten b=h^2*dy.");
+    zeileAnfuegen("Für den Koeffizienten c gilt c= mx*dx*n^2 + my*dy*h^2 + h^2*n2");
+    zeileAnfuegen("Also a = "s + zahl(polare.a) + ",");
+    zeileAnfuegen("b = "s + zahl(polare.b) + " und");
+    zeileAnfuegen("c = "s + zahl(polare.c));
+    return polare;
+}
+
+std::string TEuklidGeoR2::geradenArt(const TGeradeInKoordinaten& gerade, TPunktePaarR2& paar)
+{
+    paar = achsenSchnittpunkte(gerade);
+    naechster("Bestimmen einer Geradenart");
+
+    // b and c count as zero far below the default resolution.
+    const auto fastNull = [](long double x) { return std::fabs(x) <= 1e-50L; };
+    const bool aNull = geoToleranz::istNull(gerade.a);
+    const bool bNull = fastNull(gerade.b);
+    const bool cNull = fastNull(gerade.c);
+
+    const char* art = nullptr;
+    const char* grund = nullptr;
+    if (aNull && cNull) {
+        art = "Die Gerade ist die x-Achse";
+        grund = ", weil die Koeffizienten a und c der Koordinatendarstellung 0 sind.";
+    } else if (aNull) {
+        art = "Die Gerade ist echt parallel zur x-Achse";
+        grund = ", weil der Koeffizient a der Koordinatendarstellung 0 und der Koeffizient c von 0 "
+                "verschieden ist.";
+    } else if (bNull && cNull) {
+        art = "Die Gerade ist die y-Achse";
+        grund = ", weil die Koeffizienten b und c der Koordinatendarstellung 0 sind.";
+    } else if (bNull) {
+        art = "Die Gerade ist echt parallel zur y-Achse";
+        grund = ", weil der Koeffizient b der Koordinatendarstellung 0 und der Koeffizient c von 0 "
+                "verschieden ist.";
+    } else if (cNull) {
+        art = "Die Gerade verläuft durch den Ursprung";
+        grund = ", weil der Koeffizient c der Koordinatendarstellung 0 ist.";
+    } else {
+        art = "Die Gerade verläuft nicht durch den Ursprung";
+        grund = " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.";
+    }
+    zeileAnfuegen("");
+    zeileAnfuegen(std::string(art) + grund);
+    return art;
+}
+
+TPunktePaarR2 TEuklidGeoR2::achsenSchnittpunkte(const TGeradeInKoordinaten& gerade) const
+{
+    if (geoToleranz::istNull(gerade.b)) {
+        const TVektorR2 x = erzeugeVektor(gerade.c / gerade.a, 0);
+        return {x, x};
+    }
+    const TVektorR2 y = erzeugeVektor(0, gerade.c / gerade.b);
+    if (geoToleranz::istNull(gerade.a))
+        return {y, y};
+    return {y, erzeugeVektor(gerade.c / gerade.a, 0)};
+}

@@ -1,0 +1,168 @@
+// TEuklidGeoR2: circles through three points, on a chord with a central
+// angle or a radius, and the Thales circle.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+#include "linalg2d/lgs3.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string zahl(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+const char* const zweiSchnittpunkte =
+    "Da sich 2 Schnittpunkte ergeben, wird ein Schnittpunkt als Mittelpunkt des gesuchten Kreises "
+    "gewählt";
+const char* const punkteVertauschen =
+    "Vertauscht man die Punkte, so ergibt sich als Mittelpunkt des gesuchten Kreises der andere "
+    "Punkt";
+
+// The centre of a circle of the given radius through p1 and p2: the first
+// intersection of the perpendicular bisector of p1p2 with the circle about
+// p1, which lies to the left of the way from p1 to p2. Both operations write
+// their text.
+TVektorR2 mittelpunktLinks(TEuklidGeoR2& geo, const TVektorR2& p1, const TVektorR2& p2,
+                           long double radius)
+{
+    const TGeradeR2 senkrechte = geo.erzeugeMittelSenkrechte(p1, p2);
+    TLageGeradeKreis lage = TLageGeradeKreis::passante;
+    return geo.schnittGeradeKreis(senkrechte, TKreisR2{p1, radius}, lage).punkt1;
+}
+
+}  // namespace
+
+TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3)
+{
+    naechster("Erzeugen eines Kreises durch drei Punkte");
+    zeileAnfuegen("Bestimmung der Kreisgleichung in Mittelpunktsform aus den gegebenen 3 Punkten:");
+    zeileAnfuegen("Sei (xm;ym) der Mittelpunkt und r der Radius. Dann gilt für einen Punkt (x;y) des "
+                  "Kreises:");
+    zeileAnfuegen("((x,y) - (xm;ym))^2 = r^2.");
+    zeileAnfuegen("Löst man die Klammern auf, so erhält man die Koordinatendarstellung:");
+    zeileAnfuegen("x^2 - 2*xm*x + xm^2 + y^2 - 2*ym*y + ym^2 = r^2 bzw. xm^2 + ym^2 - r^2 - 2*xm*x - "
+                  "2*ym*y = -(x^2 + y^2).");
+    zeileAnfuegen("Mit a = xm^2 + ym^2 - r^2, b = - 2*xm, c = - 2*ym folgt: a +b*x + c*y = -(x^2 + "
+                  "y^2) (*).");
+    zeileAnfuegen("Setzt man nun die Koordinaten x und y der 3 gegebenen Punkte jeweils in "
+                  "vorstehende Gleichung ein, so erhält man ein lineares Gleichungssystem mit den 3 "
+                  "Variablen a,b und c:");
+
+    // a + xi*b + yi*c = -(xi^2 + yi^2) for each point
+    TMatrix3x3 m{};
+    TVektor3 v{};
+    const TVektorR2* punkte[] = {&p1, &p2, &p3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TVektorR2& p = *punkte[i];
+        m[i] = {1, p.x, p.y};
+        v[i] = -(p.x * p.x + p.y * p.y);
+        zeileAnfuegen("a + ("s + zahl(p.x) + ")*b + (" + zahl(p.y) + ")*c = " + zahl(v[i]));
+    }
+
+    int loesungsdim = 0;
+    const TVektor3 loesung = xVektorGauss3x3(m, v, loesungsdim);
+    if (loesungsdim != 0) {
+        fehlerAnzeigen(7);
+        zeileAnfuegen("Das System ist nicht eindeutig lösbar. Also gibt es keinen Kreis, auf dem die "
+                      "3 gegebenen Punkte liegen.");
+        return {};
+    }
+    const long double a = loesung[0];
+    const long double b = loesung[1];
+    const long double c = loesung[2];
+    TKreisR2 kreis;
+    kreis.mittelpunkt = erzeugeVektor(-b / 2, -c / 2);
+    const TVektorR2& mp = kreis.mittelpunkt;
+    kreis.radius = std::sqrt(std::max(mp.x * mp.x + mp.y * mp.y - a, 0.0L));
+    zeileAnfuegen("Die Lösung des Systems ist a = "s + zahl(a) + ", b = " + zahl(b) + ", c = " +
+                  zahl(c) + ".");
+    zeileAnfuegen("Für die Koordinaten des Kreismittelpunktes gilt nun xm = -b/2 und ym = -c/2 - "
+                  "siehe (*).");
+    zeileAnfuegen("Für den Radius r gilt: r^2 = xm^2 + ym^2 - a = (-b/2)^2 + (-c/2)^2 - a - siehe "
+                  "(*).");
+    zeileAnfuegen("Also: Mittelpunkt des Kreises = "s + vektorToStr(mp, 2) + " und Radius r = " +
+                  zahl(kreis.radius) + ".");
+    return kreis;
+}
+
+TKreisR2 TEuklidGeoR2::erzeugeKreis(const TDreieckR2& d)
+{
+    return erzeugeKreis(d.punkt1, d.punkt2, d.punkt3);
+}
+
+TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, long double winkel)
+{
+    naechster("Erzeugen eines Kreises durch die Sehne P1P2 und dem zugehörigen "
+              "Mittelpunktswinkel w");
+    if (sindIdentisch(p1, p2)) {
+        fehlerAnzeigen(8);
+        return {};
+    }
+    // 0 and 360 degrees (and anything beyond) give no circle: the radius
+    // would be infinite or negative.
+    if (geoToleranz::vergleiche(winkel, 0) <= 0 || geoToleranz::vergleiche(winkel, 360) >= 0) {
+        fehlerAnzeigen(7);
+        return {};
+    }
+    const long double halbeSehne = betrag(vektorDifferenz(p2, p1)) / 2;
+    if (geoToleranz::vergleiche(winkel, 180) == 0) {
+        zeileAnfuegen("Da der Winkel 180° beträgt, ist P1P2 Durchmesser");
+        zeileAnfuegen("Der Kreismittelpunkt ist der Mittelpunkt der Strecke P1P2. der Radius ist die "
+                      "halbe Lönge von P1P2");
+        return {erzeugeMitte(p1, p2), halbeSehne};
+    }
+    const long double radius =
+        halbeSehne / std::sin(winkel / 360 * std::numbers::pi_v<long double>);
+    zeileAnfuegen("Für den Radius r des Kreises gilt: r=a/sin(w/2), wobei a der halbe Abstand "
+                  "zwischen den gegebenen Punkten ist");
+    zeileAnfuegen("Es werden die Schnittpunkte zwischen der Mittelsenkrechten der Strecke P1P2 und "
+                  "einem Kreis um P1 mit dem Radius r berechnet");
+    const TVektorR2 mittelpunkt = mittelpunktLinks(*this, p1, p2, radius);
+    zeileAnfuegen(zweiSchnittpunkte);
+    zeileAnfuegen(punkteVertauschen);
+    return {mittelpunkt, radius};
+}
+
+TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, long double radius)
+{
+    naechster("Erzeugen eines Kreises mit dem gegebenen Radius r und der gegebenen Sehne");
+    if (sindIdentisch(st.punkt1, st.punkt2)) {
+        fehlerAnzeigen(8);
+        return {};
+    }
+    const long double sehne = betrag(vektorDifferenz(st.punkt2, st.punkt1));
+    const int vergleich = geoToleranz::vergleiche(sehne, 2 * radius);
+    if (vergleich > 0) {
+        fehlerAnzeigen(32);
+        return {};
+    }
+    if (vergleich == 0) {
+        zeileAnfuegen("Die Sehne ist Durchmesser, da sie doppelt solang wie der Radius ist");
+        return {erzeugeMitte(st), radius};
+    }
+    zeileAnfuegen("Es werden die Schnittpunkte zwischen der Mittelsenkrechten der Sehne und einem "
+                  "Kreis um einen Sehnenendpunkt mit dem Radius r berechnet");
+    const TVektorR2 mittelpunkt = mittelpunktLinks(*this, st.punkt1, st.punkt2, radius);
+    zeileAnfuegen(zweiSchnittpunkte);
+    zeileAnfuegen(punkteVertauschen);
+    return {mittelpunkt, radius};
+}
+
+TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2)
+{
+    naechster("Erzeugen des Thaleskreises über der Verbindungstrecke zweier gegebener Punkte");
+    const TVektorR2 m = erzeugeMitte(p1, p2);
+    zeileAnfuegen("Der Mittelpunkt des Thaleskreise ist der Mittelpunkt der Strecke von "s +
+                  vektorToStr(p1, 2) + " nach " + vektorToStr(p2, 2) + ": " + vektorToStr(m, 2));
+    zeileAnfuegen("Der Radius ist der Abstand des Mittelpunktes vom Endpunkt der Strecke.");
+    return {m, abstandZweiPunkte(p1, m)};
+}

@@ -1,0 +1,241 @@
+// TEuklidGeoR2: where a point lies relative to an oriented segment, a ray
+// and a segment; end points shared by segments; two circles.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// The oriented classification of p against the segment from a to b, with
+// the quantities its worked text shows.
+struct TOrientierung {
+    TPunktLage lage = TPunktLage::liegtAuf;
+    TVektorR2 d1;        // b - a
+    TVektorR2 d2;        // p - a
+    long double z = 0;   // third component of d1 x d2 (beside the line)
+    long double t = 0;   // d2 = t*d1 (on the line)
+    bool daneben = false;
+};
+
+TOrientierung orientierung(const TEuklidGeoR2& geo, const TVektorR2& p, const TVektorR2& a,
+                           const TVektorR2& b)
+{
+    TOrientierung o;
+    o.d1 = geo.vektorDifferenz(b, a);
+    o.d2 = geo.vektorDifferenz(p, a);
+    if (geo.linearUnabhaengig(o.d2, o.d1, o.t)) {
+        o.daneben = true;
+        o.z = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+        o.lage = geoToleranz::vergleiche(o.z, 0) < 0 ? TPunktLage::liegtRechts
+                                                     : TPunktLage::liegtLinks;
+    } else if (geoToleranz::vergleiche(o.t, 0) < 0) {
+        o.lage = TPunktLage::liegtVor;
+    } else if (geoToleranz::vergleiche(o.t, 1) > 0) {
+        o.lage = TPunktLage::liegtHinter;
+    } else {
+        o.lage = TPunktLage::liegtAuf;
+    }
+    return o;
+}
+
+// 0 <= t <= 1 within the default tolerance.
+bool zwischenNullUndEins(long double t)
+{
+    return geoToleranz::vergleiche(t, 0) >= 0 && geoToleranz::vergleiche(t, 1) <= 0;
+}
+
+}  // namespace
+
+TPunktLage TEuklidGeoR2::lagePunktOrientierteStrecke(const TVektorR2& p,
+                                                     const TPunktePaarR2& strecke)
+{
+    const TOrientierung o = orientierung(*this, p, strecke.punkt1, strecke.punkt2);
+    naechster("Lage eines Punktes bzgl. einer orientierten Strecke");
+    zeileAnfuegen("Punkt P1="s + vektorToStr(p, 2) + ", Strecke von P2=" +
+                  vektorToStr(strecke.punkt1, 2) + " nach P3=" + vektorToStr(strecke.punkt2, 2));
+    zeileAnfuegen("d1 = "s + vektorToStr(o.d1, 2) + " ist der Vektor von P2 nach P3.");
+    zeileAnfuegen("d2 = "s + vektorToStr(o.d2, 2) + " ist der Vektor von P2 nach P1");
+
+    if (o.daneben) {
+        zeileAnfuegen("Denkt man sich die Vektoren d1 und d2 um eine z-Komponente mit dem Wert 0 "
+                      "ergänzt, so liegen diese Vektoren in der x-y-Ebene.");
+        zeileAnfuegen("Bildet man nun das Vektorprodukt d1xd2, so erhält man den Vektor "s +
+                      vektorToStr(TVektorR3{0, 0, o.z}) + ", der senkrecht auf d1 und d2 steht.");
+        if (o.lage == TPunktLage::liegtRechts)
+            zeileAnfuegen("Da die 3. Komponente dieses Vektors negativ ist, ist d1xd2 "
+                          "rechtsdrehend, d.h. P1 liegt rechts von der Strecke P2P3.");
+        else
+            zeileAnfuegen("Da die 3. Komponente dieses Vektors positiv ist, ist d1xd2 "
+                          "linksdrehend, d.h. P1 liegt links von der Strecke P2P3.");
+        return o.lage;
+    }
+
+    const std::string t = floatToDezimalStr(o.t);
+    const std::string durchlauf =
+        "Durchläuft man die durch die Strecke festgelegte Gerade von P2 nach P3, so liegt der "
+        "Punkt P1";
+    if (o.lage == TPunktLage::liegtVor)
+        zeileAnfuegen(durchlauf + " vor P2, da d2=t*d1 und der Faktor t (=" + t + ") negativ ist.");
+    else if (o.lage == TPunktLage::liegtHinter)
+        zeileAnfuegen(durchlauf + " nach P3, da d2=t*d1 und der Faktor t (=" + t +
+                      ") größer als 1 ist.");
+    else
+        zeileAnfuegen("Da d2=t*d1 und der Faktor t (="s + t + ") eine Zahl zwischen 0 und 1 " +
+                      "(einschließlich) ist, liegt der Punkt auf der Strecke.");
+    return o.lage;
+}
+
+TPunktLage TEuklidGeoR2::lagePunktOrientierteStreckeOhne(const TVektorR2& p,
+                                                         const TPunktePaarR2& strecke) const
+{
+    return orientierung(*this, p, strecke.punkt1, strecke.punkt2).lage;
+}
+
+TPunktLage TEuklidGeoR2::lagePunktOrientierteGerade(const TVektorR2& p, const TGeradeR2& gerade)
+{
+    const TPunktLage lage = lagePunktOrientierteStrecke(
+        p, {gerade.ortsVektor, vektorSumme(gerade.ortsVektor, gerade.richtungsVektor)});
+    if (lage == TPunktLage::liegtVor || lage == TPunktLage::liegtHinter)
+        return TPunktLage::liegtAuf;
+    return lage;
+}
+
+TPunktLage TEuklidGeoR2::lagePunktHalbgerade(const TVektorR2& p, const TGeradeR2& halbGerade)
+{
+    if (!istHalbGerade(halbGerade))
+        return TPunktLage::liegtNichtAuf;
+    const TPunktLage lage = lagePunktOrientierteStrecke(
+        p, {halbGerade.ortsVektor, vektorSumme(halbGerade.ortsVektor, halbGerade.richtungsVektor)});
+    return lage == TPunktLage::liegtHinter ? TPunktLage::liegtAuf : lage;
+}
+
+TPunktLage TEuklidGeoR2::lagePunktStrecke(const TVektorR2& p, const std::string& pName,
+                                          const TPunktePaarR2& strecke,
+                                          const std::string& punktName1,
+                                          const std::string& punktName2)
+{
+    const TVektorR2 d1 = vektorDifferenz(strecke.punkt2, strecke.punkt1);
+    const TVektorR2 d2 = vektorDifferenz(p, strecke.punkt1);
+    naechster("Lage eines Punktes bzgl. einer Strecke");
+    zeileAnfuegen("Punkt "s + pName + "=" + vektorToStr(p, 2) + " Strecke mit den Endpunkten " +
+                  punktName1 + "=" + vektorToStr(strecke.punkt1, 2) + " und " + punktName2 + "=" +
+                  vektorToStr(strecke.punkt2, 2));
+    zeileAnfuegen("d1 = "s + vektorToStr(d1, 2) + " ist der Vektor von " + punktName1 + " nach " +
+                  punktName2 + ".");
+    zeileAnfuegen("d2 = "s + vektorToStr(d2, 2) + " ist der Vektor von " + punktName1 + " nach " +
+                  pName);
+
+    long double t = 0;
+    if (linearUnabhaengig(d2, d1, t)) {
+        zeileAnfuegen("Da d1 und d2 keine Vielfache voneinander sind, liegt der Punkt "s + pName +
+                      " nicht auf der Strecke.");
+        return TPunktLage::liegtNichtAuf;
+    }
+    if (!zwischenNullUndEins(t)) {
+        zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
+                      ") keine Zahl zwischen 0 und 1 " + "(einschließlich) ist, liegt der Punkt " +
+                      pName + " nicht auf der Strecke.");
+        return TPunktLage::liegtNichtAuf;
+    }
+    zeileAnfuegen("Da d2=t*d1 und der Faktor t (="s + floatToDezimalStr(t) +
+                  ") eine Zahl zwischen 0 und 1 " + "(einschließlich) ist, liegt der Punkt " +
+                  pName + " auf der Strecke.");
+    return TPunktLage::liegtAuf;
+}
+
+TPunktLage TEuklidGeoR2::lagePunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke) const
+{
+    long double t = 0;
+    if (!linearUnabhaengig(vektorDifferenz(p, strecke.punkt1),
+                           vektorDifferenz(strecke.punkt2, strecke.punkt1), t) &&
+        zwischenNullUndEins(t))
+        return TPunktLage::liegtAuf;
+    return TPunktLage::liegtNichtAuf;
+}
+
+TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKreisR2& kreis2)
+{
+    naechster("Lage zweier Kreise zueinander");
+    zeileAnfuegen("Zunächst wird der Abstand der beiden Mittelpunkte voneinander bestimmt.");
+    const long double d = abstandZweiPunkte(kreis1.mittelpunkt, kreis2.mittelpunkt);
+    const long double r1 = kreis1.radius;
+    const long double r2 = kreis2.radius;
+
+    if (geoToleranz::istNull(d)) {
+        if (r1 != r2) {
+            zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien verschieden sind, liegen "
+                          "die Kreise konzentrisch zueinander.");
+            return TLageZweiKreise::konzentrisch;
+        }
+        zeileAnfuegen(
+            "Da dieser Abstand 0 ist und die Kreisradien gleich sind, sind die Kreise identisch.");
+        return TLageZweiKreise::identisch;
+    }
+
+    const long double c = std::fabs(r1 - r2);
+    if (d < c) {
+        zeileAnfuegen("Da dieser Abstand kleiner als der Unterschied der Radien ist, liegen die "
+                      "Kreise ineinander.");
+        return TLageZweiKreise::liegenIneinander;
+    }
+    if (d == c) {
+        zeileAnfuegen("Da dieser Abstand gleich dem Unterschied der Radien ist, berühren sich die "
+                      "Kreise von innen.");
+        return TLageZweiKreise::beruehrenSichInnen;
+    }
+    if (d > r1 + r2) {
+        zeileAnfuegen("Da dieser Abstand größer als die Summe der beiden Radien ist, liegen die "
+                      "Kreise auseinander.");
+        return TLageZweiKreise::liegenAuseinander;
+    }
+    if (d == r1 + r2) {
+        zeileAnfuegen("Da dieser Abstand gleich der Summe der beiden Radien ist, berühren sich die "
+                      "Kreise von aussen.");
+        return TLageZweiKreise::beruehrenSichAussen;
+    }
+    zeileAnfuegen("Da dieser Abstand größer als der Unterschied der Radien, aber kleiner als die "
+                  "Summe der Radien ist, schneiden sich die Kreise.");
+    return TLageZweiKreise::kreiseSchneidenSich;
+}
+
+bool TEuklidGeoR2::istEckpunkt(const TVektorR2& p, const TPunktePaarR2& strecke) const
+{
+    return sindIdentisch(p, strecke.punkt1) || sindIdentisch(p, strecke.punkt2);
+}
+
+bool TEuklidGeoR2::habenGemeinsamenEckpunkt(const TPunktePaarR2& strecke1,
+                                            const TPunktePaarR2& strecke2, TVektorR2& p) const
+{
+    if (istEckpunkt(strecke1.punkt1, strecke2)) {
+        p = strecke1.punkt1;
+        return true;
+    }
+    if (istEckpunkt(strecke1.punkt2, strecke2)) {
+        p = strecke1.punkt2;
+        return true;
+    }
+    return false;
+}
+
+long double TEuklidGeoR2::winkel(const TVektorR2& p1, const TVektorR2& p2)
+{
+    const long double b1 = betrag(p1);
+    const long double b2 = betrag(p2);
+    if (geoToleranz::istNull(b1) || geoToleranz::istNull(b2)) {
+        fehlerAnzeigen(5);
+        return 0;
+    }
+    const long double c = skalarProdukt(p1, p2) / (b1 * b2);
+    if (c >= 1)
+        return 0;
+    if (c <= -1)
+        return std::numbers::pi_v<long double>;
+    return std::acos(c);
+}

@@ -1,0 +1,436 @@
+// TEuklidGeoR2: intersections of lines and rays with circles and
+// axis-parallel ellipses, and of two circles.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <cmath>
+#include <functional>
+
+#include "core/Utils.h"
+#include "linalg2d/geoOhneText.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// A number in the general format.
+std::string zahl(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+// o + r*d, computed directly (tiny components are kept).
+TVektorR2 punktAufGerade(const TGeradeR2& g, long double r)
+{
+    return {g.ortsVektor.x + r * g.richtungsVektor.x, g.ortsVektor.y + r * g.richtungsVektor.y};
+}
+
+// The texts in which the ray intersections differ for circle and ellipse.
+struct THalbGeradeTexte {
+    const char* ueberschrift;
+    const char* ergaenzung;
+    const char* passante;
+    const char* beruehrtMitAnfang;
+    const char* beruehrt;
+    const char* beruehrtNicht;
+    const char* zweimal;
+    const char* einmal;
+    const char* keinmal;
+};
+
+constexpr THalbGeradeTexte kreisTexte{
+    "Schnitt einer Halbgeraden mit einem Kreis",
+    "Die Halbgerade wird zu einer Geraden ergänzt und deren Schnitt mit dem Kreis bestimmt.",
+    "Da die Gerade Passante ist, schneiden sich Halbgerade und Kreis nicht.",
+    "Die Halbgerade berührt den Kreis mit ihrem Anfangspunkt:",
+    "Da dieser Berührpunkt auf der Halbgeraden liegt, berührt die Halbgerade den Kreis in diesem "
+    "Punkt.",
+    "Da dieser Berührpunkt nicht auf der Halbgeraden liegt, schneiden sich Halbgerade und Kreis "
+    "nicht.",
+    "Da beide Schnittpunkte auf der Halbgeraden liegen, schneidet die Halbgerade den Kreis in "
+    "diesen beiden Punkten.",
+    "den Kreis ",
+    "Da keiner der beiden Punkte auf der Halbgeraden liegt, schneidet die Halbgerade den Kreis "
+    "nicht.",
+};
+
+constexpr THalbGeradeTexte ellipsenTexte{
+    "Schnitt einer Halbgeraden und einer Ellipse in Koordinatenform",
+    "Die Halbgerade wird zu einer Geraden ergänzt und deren Schnitt mit der Ellipse bestimmt.",
+    "Da die Gerade Passante ist, schneiden sich Halbgerade und Ellipse nicht.",
+    "Die Halbgerade berührt die Ellipse mit ihrem Anfangspunkt:",
+    "Da dieser Berührpunkt auf der Halbgeraden liegt, berührt die Halbgerade die Ellipse in "
+    "diesem Punkt.",
+    "Da dieser Berührpunkt nicht auf der Halbgeraden liegt, schneiden sich Halbgerade und "
+    "Ellipse nicht.",
+    "Da beide Schnittpunkte auf der Halbgeraden liegen, schneidet die Halbgerade die Ellipse in "
+    "diesen beiden Punkten.",
+    "die Ellipse ",
+    "Da keiner der beiden Punkte auf der Halbgeraden liegt, schneidet die Halbgerade die Ellipse "
+    "nicht.",
+};
+
+}  // namespace
+
+// ---- lines and circles ------------------------------------------------------
+
+TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TKreisR2& kreis,
+                                               TLageGeradeKreis& lageGeradeKreis)
+{
+    naechster("Schnitt einer Geraden in Parameterform und eines Kreises");
+    const TVektorR2& d = gerade.richtungsVektor;
+    const TVektorR2 w = vektorDifferenz(gerade.ortsVektor, kreis.mittelpunkt);
+    const long double dd = skalarProdukt(d, d);
+    const long double p = 2 * skalarProdukt(w, d) / dd;
+    const long double q = (skalarProdukt(w, w) - kreis.radius * kreis.radius) / dd;
+    zeileAnfuegen("Einsetzen von "s + geradeToStr(gerade, 'r') + " in die Kreisgleichung " +
+                  kreisToStr(kreis, 2) + ", Auflösen der Klammern und Umformung ergibt:");
+    zeileAnfuegen("r^2 + ("s + zahl(p) + ")*r + (" + zahl(q) + ") = 0");
+
+    long double diskriminante = p * p / 4 - q;
+    if (geoToleranz::vergleiche(diskriminante, 0) < 0) {
+        lageGeradeKreis = TLageGeradeKreis::passante;
+        zeileAnfuegen("Da die Diskriminante negativ ist, hat die quadratische Gleichung keine "
+                      "Lösung. Die Gerade schneidet den Kreis nicht. Sie ist eine Passante.");
+        return {};
+    }
+    if (fastGleich(diskriminante, 0)) {
+        lageGeradeKreis = TLageGeradeKreis::tangente;
+        zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung nur "
+                      "eine Lösung. Die Gerade berührt den Kreis. Sie ist eine Tangente.");
+        diskriminante = 0;
+    } else {
+        lageGeradeKreis = TLageGeradeKreis::sekante;
+        zeileAnfuegen("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei "
+                      "Lösungen. Die Gerade schneidet den Kreis in zwei Punkten. Sie ist eine "
+                      "Sekante.");
+    }
+
+    const long double wurzel = std::sqrt(diskriminante);
+    const TPunktePaarR2 paar{punktAufGerade(gerade, -p / 2 + wurzel),
+                             punktAufGerade(gerade, -p / 2 - wurzel)};
+    if (lageGeradeKreis == TLageGeradeKreis::sekante)
+        zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(paar.punkt1, 2) + " und " +
+                      vektorToStr(paar.punkt2, 2));
+    else
+        zeileAnfuegen("Der Berührpunkt ist "s + vektorToStr(paar.punkt1, 2));
+    return paar;
+}
+
+TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeInKoordinaten& gerade,
+                                               const TKreisR2& kreis,
+                                               TLageGeradeKreis& lageGeradeKreis)
+{
+    naechster("Schnitt einer Geraden in Koordinatenform und eines Kreises");
+    zeileAnfuegen("Zunächst wird die Gerade indie Parameterform umgewandelt.");
+    const TGeradeR2 g = geradeInKoordinatenToGeradeR2(gerade);
+    return schnittGeradeKreis(g, kreis, lageGeradeKreis);
+}
+
+TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade,
+                                               const TKreisInKoordinaten& kreis,
+                                               TLageGeradeKreis& lageGeradeKreis)
+{
+    naechster("Schnitt einer Geraden in Parameterform und eines Kreises in Koordinatenform");
+    const TEllipseInKoordinaten ellipse{kreis.a, kreis.a, kreis.b, kreis.c, kreis.d};
+    zeileAnfuegen("Der Kreis wird als Ellipse mit gleicher Haupt- und Nebenachse aufgefasst.");
+    return schnittGeradeEllipse(gerade, ellipse, lageGeradeKreis);
+}
+
+// ---- lines and ellipses -----------------------------------------------------
+
+TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
+                                                 const TEllipseInKoordinaten& ellipse,
+                                                 TLageGeradeKreis& lageGeradeEllipse)
+{
+    naechster("Schnitt einer Geraden in Parameterform und einer Ellipse in Koordinatenform");
+    zeileAnfuegen("Die Komponenten der Geradengleichung "s + geradeToStr(gerade, 'r') +
+                  " werden in die Koordinatenform " + ellipseToStr(ellipse, 2) + " eingesetzt.");
+    const long double ox = gerade.ortsVektor.x, oy = gerade.ortsVektor.y;
+    const long double dx = gerade.richtungsVektor.x, dy = gerade.richtungsVektor.y;
+    const long double m = ellipse.a * dx * dx + ellipse.b * dy * dy;
+    const long double p =
+        (2 * ellipse.a * ox * dx + 2 * ellipse.b * oy * dy + ellipse.c * dx + ellipse.d * dy) / m;
+    const long double q = (ellipse.a * ox * ox + ellipse.b * oy * oy + ellipse.c * ox +
+                           ellipse.d * oy - ellipse.e) /
+                          m;
+    zeileAnfuegen("Umformung führt auf eine quadratische Gleichung r^2 + p*r + q = 0 mit p="s +
+                  zahl(p) + " und q=" + zahl(q));
+
+    const long double diskriminante = (p / 2) * (p / 2) - q;
+    if (geoToleranz::vergleiche(diskriminante, 0) < 0) {
+        lageGeradeEllipse = TLageGeradeKreis::passante;
+        zeileAnfuegen("Da die Diskriminante negativ ist, hat die quadratische Gleichung keine "
+                      "Lösung. Die Gerade schneidet die Ellipse/den Kreis nicht.");
+        return {};
+    }
+    if (fastGleich(diskriminante, 0)) {
+        lageGeradeEllipse = TLageGeradeKreis::tangente;
+        const long double r = -p / 2;
+        const TVektorR2 s = punktAufGerade(gerade, r);
+        zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung eine "
+                      "Lösung (r="s +
+                      zahl(r) + "). Die Gerade berührt die Ellipse/den Kreis in einem Punkt.");
+        zeileAnfuegen("Den Schnittpunkt "s + vektorToStr(s, 2) +
+                      " erhält man durch Einsetzen von r in die Geradengleichung.");
+        return {s, s};
+    }
+    lageGeradeEllipse = TLageGeradeKreis::sekante;
+    const long double r1 = -p / 2 + std::sqrt(diskriminante);
+    const long double r2 = -p / 2 - std::sqrt(diskriminante);
+    const TPunktePaarR2 paar{punktAufGerade(gerade, r1), punktAufGerade(gerade, r2)};
+    zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei Lösungen, "
+                  "nämlich r1="s +
+                  zahl(r1) + " und r2=" + zahl(r2) +
+                  ". Die Gerade schneidet die Ellipse/den Kreis in zwei Punkten.");
+    zeileAnfuegen("Die Schnittpunkt "s + vektorToStr(paar.punkt1, 2) + " und " +
+                  vektorToStr(paar.punkt2, 2) +
+                  " erhält man durch Einsetzen von r1 und r2 in die Geradengleichung.");
+    return paar;
+}
+
+TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& gerade,
+                                                 const TEllipseR2& ellipse,
+                                                 TLageGeradeKreis& lageGeradeEllipse)
+{
+    naechster("Schnitt einer Geraden in Koordinatenform und einer Ellipse");
+    const long double mx = ellipse.mittelpunkt.x, my = ellipse.mittelpunkt.y;
+    const long double h = ellipse.a, n = ellipse.b;
+
+    if (geoToleranz::istNull(gerade.b)) {
+        const long double x0 = gerade.c / gerade.a;
+        const std::string xWert = "Da der x-Wert (="s + zahl(x0) + ") des Schnittpunktes der " +
+                                  "Gerade mit der x-Achse ";
+        zeileAnfuegen("Die Gerade verläuft senkrecht zur x-Achse.");
+        const long double links = mx - h, rechts = mx + h;
+        if (x0 < links || x0 > rechts) {
+            lageGeradeEllipse = TLageGeradeKreis::passante;
+            zeileAnfuegen(xWert + "außerhalb der Ellipse liegt, schneidet die " +
+                          "Gerade die Ellipse nicht.");
+            return {};
+        }
+        if (geoToleranz::gleich(x0, links) || geoToleranz::gleich(x0, rechts)) {
+            lageGeradeEllipse = TLageGeradeKreis::tangente;
+            zeileAnfuegen(xWert +
+                          "identisch ist mit dem x-Wert eines äußeren Ellipsenpunktes, " +
+                          "berührt die Gerade die Ellipse in diesem Punkt.");
+            return {{x0, my}, {x0, my}};
+        }
+        lageGeradeEllipse = TLageGeradeKreis::sekante;
+        const long double f = (x0 - mx) * n / h;
+        const long double s = std::sqrt(n * n - f * f);
+        const TPunktePaarR2 paar{{x0, my + s}, {x0, my - s}};
+        zeileAnfuegen(xWert + "innerhalb der Ellipse liegt, " +
+                      "schneidet die Gerade die Ellipse in zwei Punkten.");
+        zeileAnfuegen("Auflösung der Ellipsengleichung nach y: y=sqrt(n^2-(n/h)^2*(x-xm)^2)+ym "
+                      "oder y=-sqrt(n^2-(n/h)^2*(x-xm)^2)+ym, wobei (xm;ym) der Mittelpunkt, h "
+                      "die Haupt- und n die Nebenachse ist.");
+        zeileAnfuegen("Damit sind "s + vektorToStr(paar.punkt1, 2) + " und " +
+                      vektorToStr(paar.punkt2, 2) +
+                      " die beiden Schnittpunkte der Geraden mit der Ellipse.");
+        return paar;
+    }
+
+    // y = m*x + t substituted into (x-mx)^2/h^2 + (y-my)^2/n^2 = 1.
+    const long double m = -gerade.a / gerade.b;
+    const long double t = gerade.c / gerade.b;
+    const long double qa = (m * h) * (m * h) + n * n;
+    const long double qb = 2 * h * h * m * (t - my) - 2 * mx * n * n;
+    const long double qc = (n * mx) * (n * mx) + (h * (t - my)) * (h * (t - my)) - (h * n) * (h * n);
+    const long double p = qb / qa;
+    const long double q = qc / qa;
+    long double diskriminante = p * p / 4 - q;
+    zeileAnfuegen("Löst man die Geradengleichung nach y auf, so erhält man:y = "s + zahl(m) +
+                  "*x + (" + zahl(t) + ")");
+    zeileAnfuegen("Dieser Term wird in die Ellipsengleichung (x-xm)^2/h^2 + (y-ym)^2/n^2 = 1 "
+                  "eingesetzt - (xm;ym) der Mittelpunkt, h die Haupt- und n die Nebenachse.");
+
+    if (geoToleranz::vergleiche(diskriminante, 0) < 0) {
+        lageGeradeEllipse = TLageGeradeKreis::passante;
+        zeileAnfuegen("Da die Diskriminante negativ ist, hat die quadratische Gleichung keine "
+                      "Lösung. Die Gerade schneidet die Ellipse nicht.");
+        return {};
+    }
+    if (fastGleich(diskriminante, 0)) {
+        lageGeradeEllipse = TLageGeradeKreis::tangente;
+        diskriminante = 0;
+        zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung eine "
+                      "Lösung (x="s +
+                      zahl(-p / 2) + "). Die Gerade berührt die Ellipse in einem Punkt.");
+        zeileAnfuegen("Den y-Wert erhält man durch Einsetzen in die Geradengleichung: y="s +
+                      zahl(m * (-p / 2) + t));
+    } else {
+        lageGeradeEllipse = TLageGeradeKreis::sekante;
+    }
+
+    const long double x1 = -p / 2 + std::sqrt(diskriminante);
+    const long double x2 = -p / 2 - std::sqrt(diskriminante);
+    const TPunktePaarR2 paar{{x1, m * x1 + t}, {x2, m * x2 + t}};
+    if (lageGeradeEllipse == TLageGeradeKreis::sekante) {
+        zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei "
+                      "Lösungen, nämlich x1="s +
+                      zahl(x1) + " und x2=" + zahl(x2) +
+                      ". Die Gerade schneidet die Ellipse in zwei Punkten.");
+        zeileAnfuegen("Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in dei "
+                      "Geradengleichung: y1="s +
+                      zahl(paar.punkt1.y) + " und y2=" + zahl(paar.punkt2.y));
+    }
+    return paar;
+}
+
+// ---- rays -------------------------------------------------------------------
+
+namespace {
+
+// The evaluation shared by the ray intersections: from the carrier line's
+// position and points it decides which of them lie on the ray, appends its
+// lines through zeile (the concluding line last) and returns the points.
+TPunktePaarR2 halbGeradeAuswerten(const TEuklidGeoR2& geo, const THalbGeradeTexte& texte,
+                                  const TGeradeR2& halbgerade, TLageGeradeKreis lageGerade,
+                                  TPunktePaarR2 paar, TLageHalbGeradeKreis& lage,
+                                  const std::function<void(const std::string&)>& zeile,
+                                  const std::function<bool(const TVektorR2&)>& aufHalbgerade)
+{
+    std::string schluss;
+    switch (lageGerade) {
+    case TLageGeradeKreis::passante:
+        lage = TLageHalbGeradeKreis::hgSchneidetNicht;
+        schluss = texte.passante;
+        break;
+    case TLageGeradeKreis::tangente:
+        if (geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor)) {
+            lage = TLageHalbGeradeKreis::hgberuehrtMitAnfang;
+            schluss = texte.beruehrtMitAnfang;
+            break;
+        }
+        zeile("Es muss nun noch die Lage des Berührpunktes "s + geo.vektorToStr(paar.punkt1, 2) +
+              " bzgl. der Halbgeraden untersucht werden.");
+        if (aufHalbgerade(paar.punkt1)) {
+            lage = TLageHalbGeradeKreis::hgberuehrt;
+            schluss = texte.beruehrt;
+        } else {
+            lage = TLageHalbGeradeKreis::hgSchneidetNicht;
+            schluss = texte.beruehrtNicht;
+        }
+        break;
+    case TLageGeradeKreis::sekante: {
+        zeile("Nun muss noch die Lage der beiden Schnittpunkte bzgl. der Halbgeraden untersucht "
+              "werden.");
+        const bool auf1 = aufHalbgerade(paar.punkt1);
+        const bool auf2 = aufHalbgerade(paar.punkt2);
+        if (auf1 && auf2) {
+            lage = TLageHalbGeradeKreis::hgschneidetZweimal;
+            schluss = texte.zweimal;
+        } else if (auf1 || auf2) {
+            lage = TLageHalbGeradeKreis::hgSchneidetEinmal;
+            const TVektorR2 s = auf1 ? paar.punkt1 : paar.punkt2;
+            paar = {s, s};
+            schluss = "Da nur "s + geo.vektorToStr(s, 2) +
+                      " auf der Halngeraden liegt, schneidet die Halbgerade " + texte.einmal +
+                      "in diesem Punkt.";
+        } else {
+            lage = TLageHalbGeradeKreis::hgSchneidetNicht;
+            schluss = texte.keinmal;
+        }
+        break;
+    }
+    }
+    zeile(schluss);
+    return paar;
+}
+
+}  // namespace
+
+TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeKreis(const TGeradeR2& halbgerade,
+                                                   const TKreisR2& kreis,
+                                                   TLageHalbGeradeKreis& lageHalbGeradeKreis)
+{
+    naechster(kreisTexte.ueberschrift);
+    zeileAnfuegen(kreisTexte.ergaenzung);
+    TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
+    const TPunktePaarR2 paar = schnittGeradeKreis(halbgerade, kreis, lageGerade);
+    return halbGeradeAuswerten(
+        *this, kreisTexte, halbgerade, lageGerade, paar, lageHalbGeradeKreis,
+        [this](const std::string& zeile) { zeileAnfuegen(zeile); },
+        [&](const TVektorR2& p) {
+            return lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+        });
+}
+
+TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
+                                                     const TEllipseInKoordinaten& ellipse,
+                                                     TLageHalbGeradeKreis& lageHalbGeradeEllipse)
+{
+    naechster(ellipsenTexte.ueberschrift);
+    zeileAnfuegen(ellipsenTexte.ergaenzung);
+    TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
+    const TPunktePaarR2 paar = schnittGeradeEllipse(halbgerade, ellipse, lageGerade);
+    return halbGeradeAuswerten(
+        *this, ellipsenTexte, halbgerade, lageGerade, paar, lageHalbGeradeEllipse,
+        [this](const std::string& zeile) { zeileAnfuegen(zeile); },
+        [&](const TVektorR2& p) {
+            return lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+        });
+}
+
+// ---- two circles ------------------------------------------------------------
+
+TGeradeInKoordinaten TEuklidGeoR2::schnittGeradeVonKreisen(const TKreisR2& kreis1,
+                                                           const TKreisR2& kreis2)
+{
+    const TVektorR2& m1 = kreis1.mittelpunkt;
+    const TVektorR2& m2 = kreis2.mittelpunkt;
+    if (sindIdentisch(m1, m2)) {
+        fehlerAnzeigen(31);
+        return {};
+    }
+    naechster("Berechnung der \"Schnittgerade\" zweier Kreise");
+    zeileAnfuegen("1.Kreis: "s + kreisToStr(kreis1, 2) + "; 2.Kreis: " + kreisToStr(kreis2, 2));
+    const long double r1 = kreis1.radius, r2 = kreis2.radius;
+    const TGeradeInKoordinaten g{2 * (m2.x - m1.x), 2 * (m2.y - m1.y),
+                                 skalarProdukt(m2, m2) - skalarProdukt(m1, m1) + r1 * r1 - r2 * r2};
+
+    zeileAnfuegen("Die Gleichung eines Kreises mit dem Mittelpunkt (xm;ym) und dem Radius r "
+                  "lautet: ((x;y) - (xm;ym))^2=r^2.");
+    zeileAnfuegen("Löst man die Klammern auf, so erhält man: x^2 - 2*xm*x + xm^2 + y^2 - 2*ym*y "
+                  "+ ym^2 = r^2.");
+    const auto kreisZeile = [](const char* anfang, const TVektorR2& m, long double r) {
+        return anfang + zahl(2 * m.x) + ")*x + " + zahl(m.x * m.x) + " + y^2 - (" +
+               zahl(2 * m.y) + ")*y + " + zahl(m.y * m.y) + " = " + zahl(r * r);
+    };
+    zeileAnfuegen(kreisZeile("Für den ersten Kreis ergibt sich: x^2 - (", m1, r1));
+    zeileAnfuegen(kreisZeile("Für den zweiten Kreis ergibt sich: x^2 - (", m2, r2));
+    zeileAnfuegen("Subtrahiert man die beiden Gleichungen, so fallen die Terme x^2 und y^2 weg "
+                  "und man erhält folgende Gleichung:");
+    zeileAnfuegen(zahl(g.a) + "*x + (" + zahl(g.b) + ")*y = " + zahl(g.c));
+    zeileAnfuegen("Dies ist die Gleichung einer Geraden.");
+    zeileAnfuegen("Auf dieser Geraden liegen die evtl. vorhandenen Schnittpunkte der beiden "
+                  "Kreise bzw. der evtl. vorhandene Berührpunkt.");
+    return g;
+}
+
+TPunktePaarR2 TEuklidGeoR2::schnittZweiKreise(const TKreisR2& kreis1, const TKreisR2& kreis2,
+                                              TLageZweiKreise& lageZweiKreise)
+{
+    naechster("Berechnung des Schnitts zweier Kreise");
+    const TGeradeInKoordinaten g = schnittGeradeVonKreisen(kreis1, kreis2);
+
+    // Circles with one centre have no radical line (error 31 is raised
+    // above); there is nothing to intersect, only their position remains.
+    TPunktePaarR2 paar;
+    if (!sindIdentisch(kreis1.mittelpunkt, kreis2.mittelpunkt)) {
+        zeileAnfuegen("Diese Gerade wird mit dem 1.Kreis zum Schnitt gebracht. Dazu wird die "
+                      "Gerade zunächst in die Parameterform umgewandelt.");
+        naechster("Umwandlung in die Parameterform");
+        const TGeradeR2 gp = geradeInKoordinatenToGeradeR2(g);
+        zeileAnfuegen("Ergebnis: "s + geradeToStr(gp, 'r'));
+        naechster("Schnitt eines Kreises mit einer Geraden in Parameterform");
+        TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
+        paar = schnittGeradeKreis(gp, kreis1, lageGerade);
+    }
+
+    TOhneText ohneText(geoListe);
+    lageZweiKreise = lageKreisKreis(kreis1, kreis2);
+    return paar;
+}
