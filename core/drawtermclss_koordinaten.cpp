@@ -240,10 +240,10 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
         c.pen.width = 1;
         c.pen.style = TPenStyle::psSolid;
         c.pen.color = clSilver;
-        // Every 40 pixels through the origin, over the whole picture. (For
-        // pictures whose half width and height are multiples of 40 these are
-        // the lines W div 2 + (x0 mod 40) + 40 i of the classic layout; the
-        // form here keeps the grid on the ticks for every size.)
+        // Every 40 pixels through the origin, over the whole picture. Where
+        // half the width and height are multiples of 40 these are the lines
+        // W div 2 + (x0 mod 40) +- 40 i; counted from the origin they stay
+        // on the ticks for every size of picture.
         const int ersteSpalte = ((x0 % 40) + 40) % 40;
         for (int spalte = ersteSpalte; spalte <= w; spalte += 40) {
             c.moveTo(spalte, 0);
@@ -262,7 +262,9 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
     // cannot show (a label is narrower); they are not drawn, which keeps
     // every coordinate handed to the painter small.
     constexpr std::int64_t ueberstand = 1000;
-    auto sichtbar = [](std::int64_t v, int bis) { return v >= -ueberstand && v <= bis + ueberstand; };
+    auto sichtbar = [](std::int64_t v, int bis) {
+        return v >= -ueberstand && v <= bis + ueberstand;
+    };
     c.pen.color = clBlue;
     c.pen.width = 2;
     c.pen.style = TPenStyle::psSolid;
