@@ -161,6 +161,7 @@ TEST(SimpFrame, RelationsAreBroughtToZeroOnTheRight)
         {"x=0", "=(x,0)"},
         {"x<y", "<(-(x,y),0)"},
         {"x>=2*y", ">=(-(x,*(2,y)),0)"},
+        {"x=0*x", "=(x,0)"}, // a right side that only simplifies to 0 is moved too
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -178,6 +179,59 @@ TEST(SimpFrame, ATermThatAPassLeavesUnchangedEndsTheLoopAfterOnePass)
     EXPECT_TRUE(t->noError());
     EXPECT_EQ(P::schleifenDurchlauf(*t), 0);
     EXPECT_TRUE(P::rueckwaerts(*t)); // flipped once
+}
+
+TEST(SimpFrame, PassesThatAlternateEndWhenAFormRepeats)
+{
+    // Pass 1 distributes the power, pass 2 collects it again: the form of
+    // two passes before ends the loop. The closing walk then runs with the
+    // direction of pass 1 and distributes once more.
+    auto t = gebaut("(x*y)^2");
+    t->simplify();
+    EXPECT_FALSE(P::rueckwaerts(*t)); // two passes
+    EXPECT_EQ(form(t->root), "*(^(x,2),^(y,2))");
+
+    // Left alone by the first pass; the closing walk runs backwards and
+    // collects.
+    auto u = gebaut("x^2*y^2");
+    u->simplify();
+    EXPECT_TRUE(P::rueckwaerts(*u)); // one pass
+    EXPECT_EQ(form(u->root), "^(*(x,y),2)");
+}
+
+TEST(SimpFrame, TheFirstErrorOfARunStaysAndStopsIt)
+{
+    struct Fall {
+        const char* term;
+        int fehler;
+    };
+    const std::vector<Fall> faelle{
+        {"1/0+x", 1},
+        {"x*0^0", 4},
+        // the domain error of ln(-1) that the numeric evaluation meets later
+        // in the same run does not clear the error of sin(arcsin(2))
+        {"sin(arcsin(2))+ln(-1)", 5},
+        {"ln(-1)", 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        t->simplify();
+        EXPECT_EQ(t->simpTermTreeError.number, f.fehler);
+        EXPECT_EQ(t->getErrorText(), TSimpTermTree::simpErrorText(f.fehler));
+    }
+}
+
+TEST(SimpFrame, ALongChainIsSimplifiedWithinTheDepthLimit)
+{
+    std::string text = "1";
+    for (int i = 1; i < 900; ++i)
+        text += "+1";
+    auto t = gebaut(text);
+    ASSERT_TRUE(t->noError());
+    t->simplify();
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(form(t->root), "900");
 }
 
 TEST(SimpFrame, SimplifyLeavesTheSwitchesAsTheyWere)
@@ -349,8 +403,8 @@ TEST(SimpEigenschaft, SimplifyingNeverChangesTheValueWhereBothAreDefined)
     const long double stellen[] = {-1.7L, -0.3L, 0.4L, 1.3L, 2.9L};
     TZufallsTerm zufall(7);
     int verglichen = 0;
-    for (int i = 0; i < 400; ++i) {
-        const std::string text = zufall.term(3);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = zufall.term(4);
         for (const TOption& option : {nichts, alles}) {
             SCOPED_TRACE(text);
             auto original = gebaut(text, option);
@@ -374,7 +428,7 @@ TEST(SimpEigenschaft, SimplifyingNeverChangesTheValueWhereBothAreDefined)
             }
         }
     }
-    EXPECT_GT(verglichen, 1000);
+    EXPECT_GT(verglichen, 3000);
 }
 
 } // namespace

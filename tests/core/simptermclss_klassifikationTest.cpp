@@ -90,6 +90,9 @@ TEST(SimpKlassifikation, DegreeAndLeadingCoefficient)
     // grad -1: not written
     const std::vector<Fall> faelle{
         {"5", true, 0, 5},
+        {"(x+1)^2", true, 2, 1}, // the copy is expanded
+        {"(2*x-1)^3", true, 3, 8},
+        {"x*x", true, 2, 1},
         {"x", true, 1, 1},
         {"-4*x^3", true, 3, -4},
         {"x^7", true, 7, 1},
@@ -142,6 +145,20 @@ TEST(SimpKlassifikation, DegreeTestLeavesTreeSwitchesAndErrorAlone)
     mitFehler->simpTermTreeError = TError{4, 0};
     EXPECT_TRUE(mitFehler->ganzRationalerTerm(grad, koeff));
     EXPECT_EQ(grad, 2);
+    EXPECT_EQ(mitFehler->simpTermTreeError.number, 4);
+}
+
+TEST(SimpKlassifikation, AnErrorOfTheSimplifiedCopyIsSetOnlyWhenTheTreeHadNone)
+{
+    std::int64_t grad = -1;
+    auto t = gebaut("x+1/0");
+    t->ganzRationalerTerm(grad);
+    EXPECT_EQ(t->simpTermTreeError.number, 1);
+    EXPECT_EQ(form(t->root), "+(x,/(1,0))");
+
+    auto mitFehler = gebaut("x+1/0");
+    mitFehler->simpTermTreeError = TError{4, 0};
+    mitFehler->ganzRationalerTerm(grad);
     EXPECT_EQ(mitFehler->simpTermTreeError.number, 4);
 }
 
