@@ -141,7 +141,8 @@ TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
             // reacts that strongly to a change of the 15th digit (sin of a
             // huge argument), the two values cannot be compared.
             const long double nebenan = original.treeValue(x * (1 + 1e-14L));
-            if (!original.noError() || std::fabs(nebenan - soll) > 1e-11L * std::fmax(1.0L, std::fabs(soll)))
+            if (!original.noError() ||
+                std::fabs(nebenan - soll) > 1e-11L * std::fmax(1.0L, std::fabs(soll)))
                 continue;
             const long double ist = t.treeValue(x);
             if (!t.noError())
