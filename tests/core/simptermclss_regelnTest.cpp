@@ -133,15 +133,18 @@ TEST(SimpRegelnSummen, EachNodeGetsOneRulePerWalk)
     EXPECT_EQ(text(*t), "x-3-2");
 }
 
-// These need the association and ordering loop (assOrdVer) to reduce the
-// difference of the exponents and the numerator to numbers; they wait for
-// the canonical order.
-TEST(SimpRegelnSummen, DISABLED_PowersOfOneBaseAndFractionsWaitForTheCanonicalOrder)
+// The association and ordering loop (assOrdVer) reduces the difference of
+// the exponents and the numerator to numbers.
+TEST(SimpRegelnSummen, PowersOfOneBaseAndFractions)
 {
     walkTabelle({
         {"2^x+2^(x+1)", "3*2^x"},
         {"(-2)^x+(-2)^(x+2)", "5*(-2)^x"},
-        {"1-(x+1)*x^(-1)", "-1/x"},
+        {"2^x-2^(x+1)", "2^x-2^(x+1)"},
+        // the tree -1/x; a negative number before "/" is written in
+        // parentheses
+        {"1-(x+1)*x^(-1)", "(-1)/x"},
+        {"x-(1-x)*x^(-1)", "x-(1-x)*x^(-1)"},
     });
 }
 
