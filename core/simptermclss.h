@@ -427,10 +427,10 @@ private:
     void aufrufDurchQuotientErsetzen(TBinTreeNode*& b, TKindOfFunction f,
                                      TKindOfFunction zaehler, TKindOfFunction nenner);
     // The pair test of the recombination str: x a call of sin and y of cos
-    // ("tan", "cot"), or of sinh and cosh ("tanh", "coth"), with equal
-    // arguments.
-    bool istTangensPaar(const TBinTreeNode* x, const TBinTreeNode* y,
-                        const std::string& str) const;
+    // (str "tan", or "cot" when kotangens), or of sinh and cosh ("tanh",
+    // "coth"), with equal arguments; never for another str.
+    bool istTangensPaar(const TBinTreeNode* x, const TBinTreeNode* y, const std::string& str,
+                        bool kotangens) const;
     // d is a number and e the negative number -d.
     bool gleicheGegenexponenten(const TBinTreeNode* d, const TBinTreeNode* e) const;
     // The rewrite of one node of inQuotientenUmwandeln (at most one applies).

@@ -120,11 +120,11 @@ void TSimpTermTree::cotangensHypErsetzen(TBinTreeNode*& b)
 // ---------------------------------------------------------------------------
 
 bool TSimpTermTree::istTangensPaar(const TBinTreeNode* x, const TBinTreeNode* y,
-                                   const std::string& str) const
+                                   const std::string& str, bool kotangens) const
 {
-    if (str == "tan" || str == "cot")
+    if (str == (kotangens ? "cot" : "tan"))
         return istSinusKosinusPaar(x, y);
-    if (str == "tanh" || str == "coth")
+    if (str == (kotangens ? "coth" : "tanh"))
         return istSinusHypKosinusHypPaar(x, y);
     return false;
 }
@@ -156,10 +156,10 @@ void TSimpTermTree::tangensEinsetzen(TBinTreeNode*& b, const std::string& str)
     // x * q: the call of x (case 1: x itself, case 2: the base of the power
     // x) that becomes the tangent, or nullptr.
     auto tangensAufruf = [&](TBinTreeNode* x) -> TBinTreeNode* {
-        if (minusEins && istTangensPaar(x, q->left, str))
+        if (minusEins && istTangensPaar(x, q->left, str, false))
             return x;
         if (kind(x) == K::hoch && gleicheGegenexponenten(x->right, q->right) &&
-            istTangensPaar(x->left, q->left, str))
+            istTangensPaar(x->left, q->left, str, false))
             return x->left;
         return nullptr;
     };
@@ -196,13 +196,13 @@ void TSimpTermTree::cotangensEinsetzen(TBinTreeNode*& b, const std::string& str)
     enum class Fall { keiner, aufruf, potenz, produktBasis };
     auto pruefen = [&](const TBinTreeNode* q, const TBinTreeNode* x) {
         const bool minusEins = knotenText(q->right) == "-1";
-        if (minusEins && istTangensPaar(q->left, x, str))
+        if (minusEins && istTangensPaar(q->left, x, str, true))
             return Fall::aufruf;
         if (kind(x) == K::hoch && gleicheGegenexponenten(x->right, q->right) &&
-            istTangensPaar(q->left, x->left, str))
+            istTangensPaar(q->left, x->left, str, true))
             return Fall::potenz;
         if (minusEins && kind(q->left) == K::mal && q->left->right != nullptr &&
-            istTangensPaar(q->left->right, x, str))
+            istTangensPaar(q->left->right, x, str, true))
             return Fall::produktBasis;
         return Fall::keiner;
     };
