@@ -422,6 +422,24 @@ private:
     // b becomes the leaf of wert; an overflow sets error 9 instead.
     void zahlWertEinsetzen(TBinTreeNode*& b, long double wert);
 
+    // ---- helpers of the operand order, the normal form and factoring out ----
+    // The rotations of linksAssoziieren at b and down its left operand.
+    void linksRotieren(TBinTreeNode*& b);
+    // Comparisons with a quotient go through a product-form copy, whose
+    // ordering may compare quotients again; deeper than this, a quotient
+    // belongs before nothing.
+    static constexpr int maxQuotientVergleiche = 4;
+    int quotientVergleiche_ = 0;
+    // A new product-form copy of the quotient q, or nullptr.
+    TBinTreeNode* produktformKopie(const TBinTreeNode* q);
+    // Distributing a product over a sum at b, and at every node below.
+    void ausmultiplizierenAn(TBinTreeNode*& b);
+    void ausmultiplizierenAbwaerts(TBinTreeNode*& b);
+    // One pair of factors f (of b's left operand) and g (of its right
+    // operand) for gemeinsameFaktorenSuchen.
+    bool faktorPaarAusklammern(TBinTreeNode* b, TBinTreeNode* f, TBinTreeNode* g,
+                               bool nichtErsterFaktor, TBinTreeNode*& F);
+
     // ---- helpers of rewriting, fractions and the Pythagorean identities ----
     // Every call of f in b becomes zaehler(t)/nenner(t), children first.
     void aufrufDurchQuotientErsetzen(TBinTreeNode*& b, TKindOfFunction f,

@@ -309,8 +309,12 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
         return false;
     // The copy is simplified in a working tree of its own, so that the
     // errors and the loop state of this tree stay as they are.
+    // The degree is read from the normal form: powers of sums are expanded
+    // and products multiplied out, since the passes would otherwise factor
+    // a polynomial (x^2+x becomes x*(x+1)) and it would not be recognised.
     TSimpTermTree arbeit("", option);
     arbeit.option.binomAufloesen = true;
+    arbeit.option.ausmultiplizieren = true;
     arbeit.drittesPotenzGesetzAnwenden = drittesPotenzGesetzAnwenden;
     arbeit.rekursionsTiefe_ = rekursionsTiefe_;
     arbeit.laufTiefe_ = laufTiefe_;

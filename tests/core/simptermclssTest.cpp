@@ -155,13 +155,15 @@ TEST(SimpFrame, RelationsAreBroughtToZeroOnTheRight)
     struct Fall {
         const char* term;
         const char* ergebnis;
+        const char* text;
     };
     const std::vector<Fall> faelle{
-        {"x=2", "=(-(x,2),0)"},
-        {"x=0", "=(x,0)"},
-        {"x<y", "<(-(x,y),0)"},
-        {"x>=2*y", ">=(-(x,*(2,y)),0)"},
-        {"x=0*x", "=(x,0)"}, // a right side that only simplifies to 0 is moved too
+        // the difference out of order becomes a sum with the number first
+        {"x=2", "=(+(-2,x),0)", "x-2=0"},
+        {"x=0", "=(x,0)", "x=0"},
+        {"x<y", "<(-(x,y),0)", "x-y<0"},
+        {"x>=2*y", ">=(-(x,*(2,y)),0)", "x-2*y>=0"},
+        {"x=0*x", "=(x,0)", "x=0"}, // a right side that only simplifies to 0 is moved too
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -169,6 +171,7 @@ TEST(SimpFrame, RelationsAreBroughtToZeroOnTheRight)
         t->simplify();
         EXPECT_TRUE(t->noError());
         EXPECT_EQ(form(t->root), f.ergebnis);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
     }
 }
 
@@ -292,7 +295,8 @@ TEST(SimpFrame, GettermShowsPolynomialsInDisplayOrder)
     };
     const std::vector<Fall> faelle{
         {"x+x^2", "x^2+x"},
-        {"3*x^2+2*x-1", "-1+2*x+3*x^2"},
+        {"3*x^2+2*x-1", "3*x^2+2*x-1"},
+        {"2*x-1+3*x^2", "3*x^2+2*x-1"},
         {"1+x-x^2+x^3", "x^3-x^2+x+1"},
         {"sin(1+x)", "sin(x+1)"},
         {"(1+x)/(2+x*y)", "(x+1)/(2+x*y)"},
@@ -314,7 +318,7 @@ TEST(SimpFrame, GettermShowsPolynomialsInDisplayOrder)
 
     // What a rule meets on the display copy is not reported.
     auto nullDivisor = gebaut("x+1/0");
-    EXPECT_EQ(nullDivisor->getterm(TZahlDarstellung::alsDezimalZahl), "1/0+x");
+    EXPECT_EQ(nullDivisor->getterm(TZahlDarstellung::alsDezimalZahl), "x+1/0");
     EXPECT_TRUE(nullDivisor->noError());
 }
 

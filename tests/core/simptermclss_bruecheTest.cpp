@@ -35,7 +35,7 @@ TEST(SimpBrueche, InQuotientenUmwandelnByExponentType)
         {T::minusEins, "(a/b)*c", "a*c/b"},
         {T::minusEins, "(1/b)*c", "c/b"},
         {T::minusEins, "2*x^(-1)*y^(-1)", "2/x/y"},
-        {T::negativGanz, "sin(x^(-2))+1", "sin(1/x^2)+1"},
+        {T::negativGanz, "sin(x^(-2))+1", "1+sin(1/x^2)"}, // every node passes assOrdVer
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -57,7 +57,7 @@ TEST(SimpBrueche, InProduktUmwandelnWritesDivisorsAsPowers)
         {"a/x^n", "a*x^(-n)"},
         {"a/x^(-2)", "a*x^2"},
         {"a/b/c", "a*b^(-1)*c^(-1)"},
-        {"sin(1/(x+1))", "sin((x+1)^(-1))"},
+        {"sin(1/(x+1))", "sin((1+x)^(-1))"},
         {"x*y", "x*y"},
     };
     for (const auto& f : faelle) {
@@ -192,7 +192,7 @@ TEST(SimpBrueche, MultiplizierenMultipliesEverySummand)
         {"a-b", "2", "2*a-2*b"},
         {"x", "y", "x*y"},
         {"1/x+1", "x", "1+x"},
-        {"1/x-2/(x+1)", "x*(x+1)", "x+1-2*x"},
+        {"1/x-2/(x+1)", "x*(x+1)", "1+x-2*x"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -234,7 +234,7 @@ TEST(SimpBrueche, InEinenBruchUmgewandeltWritesOneFraction)
         {"1/x+1", true, "(x+1)/x"},
         {"3*x+1", false, "3*x+1"},
         {"(x+1)/x", true, "(x+1)/x"},
-        {"5/2", true, "5/2"},
+        {"5/2", true, "2,5"},
         {"1/x+1/(x+1)", true, ""},
     };
     for (const auto& f : faelle) {

@@ -1,0 +1,172 @@
+// Association and the normal-form loop. The operator rules look at one node
+// and its two children only; operands that belong together but stand apart
+// in a chain (3+x+4, 2*x*3) meet when the chain is re-associated and
+// reordered. linksAssoziieren makes chains left-nested,
+// rechtsAssoziierenVereinfachen right-nested with a simplification after
+// every rotation, and assOrdVer alternates both with the canonical order and
+// the operator rules until the tree stops changing. aufNormalform multiplies
+// out first: the expanded, ordered form of a polynomial-like term.
+
+#include "core/simptermclss.h"
+
+#include "platform/random.h"
+
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+
+bool istSummeOderDifferenz(K k)
+{
+    return k == K::plus || k == K::minus;
+}
+
+bool innererKnoten(const TBinTreeNode* b)
+{
+    return b != nullptr && b->left != nullptr && b->right != nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Left association
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::linksAssoziieren(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    linksAssoziieren(b->left);
+    linksAssoziieren(b->right);
+    linksRotieren(b);
+}
+
+// A+(B±C) becomes (A+B)±C, A*(B*C) becomes (A*B)*C, A-(B+C) becomes
+// (A-B)-C and A-(B-C) becomes (A-B)+C; the rotation is carried down the
+// chain on the new left operand. Both operands of b are left-nested
+// already, so only the node that moved down can rotate again.
+void TSimpTermTree::linksRotieren(TBinTreeNode*& b)
+{
+    TBinTreeNode** stelle = &b;
+    while (innererKnoten(*stelle)) {
+        TBinTreeNode* n = *stelle;
+        TBinTreeNode* R = n->right;
+        if (!innererKnoten(R))
+            return;
+        const K kn = kind(n);
+        const K kr = kind(R);
+        const bool drehen =
+            (kn == K::plus && istSummeOderDifferenz(kr)) || (kn == K::mal && kr == K::mal);
+        const bool umkehren = !drehen && kn == K::minus && istSummeOderDifferenz(kr);
+        if (!drehen && !umkehren)
+            return;
+        n->right = R->left;
+        R->left = n;
+        *stelle = R;
+        if (umkehren)
+            tokenSetzen(R, kr == K::plus ? "-" : "+");
+        stelle = &R->left;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Right association
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklammern)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    rechtsAssoziierenVereinfachen(b->left, ausklammern);
+
+    TBinTreeNode* L = b->left;
+    if (innererKnoten(b) && innererKnoten(L)) {
+        const K kb = kind(b);
+        const K kl = kind(L);
+        // (X*Y)*Z becomes X*(Y*Z), (X+Y)±Z becomes X+(Y±Z); (X-Y)+Z becomes
+        // X-(Y-Z) and (X-Y)-Z becomes X-(Y+Z).
+        const bool drehen =
+            (kb == K::mal && kl == K::mal) || (istSummeOderDifferenz(kb) && kl == K::plus);
+        const bool umkehren = !drehen && istSummeOderDifferenz(kb) && kl == K::minus;
+        if (drehen || umkehren) {
+            if (umkehren)
+                tokenSetzen(b, kb == K::plus ? "-" : "+");
+            TBinTreeNode* alt = b;
+            alt->left = L->right;
+            L->right = alt;
+            b = L;
+            // The operands that now stand side by side are combined.
+            if (ausklammern)
+                gemeinsameFaktorenAusklammern(b);
+            vereinfachen(b);
+        }
+    }
+    if (b != nullptr && b->right != nullptr)
+        rechtsAssoziierenVereinfachen(b->right, ausklammern);
+}
+
+// ---------------------------------------------------------------------------
+// The loop of association, order and simplification
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
+{
+    if (b == nullptr)
+        return;
+    // 4 to 7 passes at most; the loop ends earlier when the tree stops
+    // changing or returns to the form of one or two passes before.
+    const int grenze = Random(4) + 4;
+    std::unique_ptr<TBinTreeNode> h1;
+    std::unique_ptr<TBinTreeNode> h2;
+    std::unique_ptr<TBinTreeNode> h3;
+    for (int durchlauf = 1;; ++durchlauf) {
+        h3 = std::move(h2);
+        h2 = std::move(h1);
+        h1.reset(teilbaumKopie(b));
+        if (gesund())
+            linksAssoziieren(b);
+        if (gesund())
+            operandenOrdnen(b);
+        if (gesund())
+            vereinfachen(b);
+        if (gesund())
+            rechtsAssoziierenVereinfachen(b, false);
+        if (gesund())
+            operandenOrdnen(b);
+        if (gesund())
+            vereinfachen(b);
+        if (gesund())
+            linksAssoziieren(b);
+        if (gesund())
+            vereinfachen(b);
+        if (equal(h1.get(), b) || equal(h2.get(), b) || equal(h3.get(), b) || !noError() ||
+            durchlauf >= grenze)
+            break;
+    }
+}
+
+void TSimpTermTree::assOrdVer()
+{
+    assOrdVer(root);
+}
+
+void TSimpTermTree::aufNormalform(TBinTreeNode*& b)
+{
+    if (b == nullptr)
+        return;
+    if (gesund())
+        produkteAusmultiplizieren(b);
+    assOrdVer(b);
+}
+
+void TSimpTermTree::aufNormalform()
+{
+    aufNormalform(root);
+}

@@ -1,0 +1,316 @@
+// The canonical order of the operands of sums, differences and products:
+// numbers first (ascending), then the constants, then the variables in
+// alphabetical order, lower powers of a variable before higher ones,
+// products placed by their last factor, function calls after the
+// variables.
+//
+// kommtVor(x, y) says whether x belongs before y. It is not a total order
+// (three terms can each belong before the next), so operandenOrdnen never
+// sorts by it: it only exchanges neighbours where the right one belongs
+// before the left one and moves an operand along its chain by recursing on
+// a strictly smaller subtree. Whatever kommtVor answers, the walk ends.
+
+#include "core/simptermclss.h"
+
+#include "core/baseClss.h"
+
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+
+bool istSummeOderDifferenz(K k)
+{
+    return k == K::plus || k == K::minus;
+}
+
+// The groups of node kinds that kommtVor tells apart.
+enum class TGruppe { zahl, konstante, variable, summe, produkt, quotient, potenz, aufruf, name,
+                     andere };
+
+TGruppe gruppe(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    long double z = 0;
+    if (t.istZahl(b, z))
+        return TGruppe::zahl;
+    switch (t.kind(b)) {
+    case K::konstante: return TGruppe::konstante;
+    case K::variable: return TGruppe::variable;
+    case K::plus:
+    case K::minus: return TGruppe::summe;
+    case K::mal: return TGruppe::produkt;
+    case K::geteilt: return TGruppe::quotient;
+    case K::hoch: return TGruppe::potenz;
+    case K::klammerauf: return TGruppe::aufruf;
+    case K::funktion: return TGruppe::name;
+    default: return TGruppe::andere;
+    }
+}
+
+// An inner node with both operands: only these are compared part by part.
+bool vollstaendig(const TBinTreeNode* b)
+{
+    return b != nullptr && b->left != nullptr && b->right != nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Ordering the operands
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::operandenOrdnen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    operandenOrdnen(b->left);
+    operandenOrdnen(b->right);
+    if (!vollstaendig(b))
+        return;
+
+    TBinTreeNode* L = b->left;
+    const K kb = kind(b);
+    const K kl = kind(L);
+    const bool kette = (istSummeOderDifferenz(kb) && istSummeOderDifferenz(kl)) ||
+                       (kb == K::mal && kl == K::mal);
+    if (kette) {
+        // b = (A o1 B) o2 C: when C belongs before B, C and B change places
+        // with their operators, (A o2 C) o1 B, and C moves on to the left.
+        if (vollstaendig(L) && kommtVor(b->right, L->right, 0, 0)) {
+            TBinTreeNode* alt = b;
+            alt->left = L->left;
+            L->left = alt;
+            b = L;
+            operandenOrdnen(b->left);
+        }
+        return;
+    }
+
+    TBinTreeNode* R = b->right;
+    if (!kommtVor(R, L, 0, 0))
+        return;
+    long double z = 0;
+    if (kb == K::plus || kb == K::mal) {
+        // A number on the left keeps its place.
+        if (!istZahl(L, z))
+            vertauschen(b->left, b->right);
+    } else if (kb == K::minus) {
+        // L - R becomes (-1*R) + L.
+        b->left = knotenBauen(extendKnoten(-1), "*", R);
+        b->right = L;
+        tokenSetzen(b, "+");
+        linksAssoziieren(b->left);
+        operandenOrdnen(b->left);
+        vereinfachen(b->left);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The order test
+// ---------------------------------------------------------------------------
+
+bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int tiefeX, int tiefeY)
+{
+    if (x == nullptr || y == nullptr)
+        return false;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return false;
+
+    const TGruppe gx = gruppe(*this, x);
+    const TGruppe gy = gruppe(*this, y);
+    // Numbers first, in ascending order.
+    if (gx == TGruppe::zahl) {
+        if (gy != TGruppe::zahl)
+            return true;
+        const long double wx = nodeToFloat(x);
+        const long double wy = nodeToFloat(y);
+        return wy > wx || (sameValue(wx, wy, 1e-100L) && tiefeX < tiefeY);
+    }
+    if (gx == TGruppe::quotient) {
+        const std::unique_ptr<TBinTreeNode> px(produktformKopie(x));
+        return px != nullptr && kommtVor(px.get(), y, tiefeX, tiefeY);
+    }
+    if (gy == TGruppe::zahl)
+        return false;
+    // Anything but a constant, a function name and the other kinds is
+    // compared with a quotient through its product form.
+    if (gy == TGruppe::quotient &&
+        (gx == TGruppe::variable || gx == TGruppe::summe || gx == TGruppe::produkt ||
+         gx == TGruppe::potenz || gx == TGruppe::aufruf)) {
+        const std::unique_ptr<TBinTreeNode> py(produktformKopie(y));
+        return py != nullptr && kommtVor(x, py.get(), tiefeX, tiefeY);
+    }
+
+    // Text order of two tokens; equal texts are told apart by the depth.
+    auto textVor = [&] {
+        const std::string tx = nodeToStr(x);
+        const std::string ty = nodeToStr(y);
+        return tx < ty || (tx == ty && tiefeX < tiefeY);
+    };
+    // Inner nodes are compared part by part; a malformed one belongs
+    // nowhere.
+    const bool xInnen = vollstaendig(x);
+    const bool yInnen = vollstaendig(y);
+    const bool ySummeOderProdukt = gy == TGruppe::summe || gy == TGruppe::produkt;
+
+    switch (gx) {
+    case TGruppe::konstante:
+        return gy == TGruppe::konstante ? textVor() : true;
+
+    case TGruppe::variable:
+        switch (gy) {
+        case TGruppe::variable: return textVor();
+        case TGruppe::summe:
+        case TGruppe::aufruf: return true;
+        case TGruppe::produkt: return yInnen && kommtVor(x, y->right, tiefeX, tiefeY + 1);
+        case TGruppe::potenz: return yInnen && kommtVor(x, y->left, tiefeX, tiefeY + 1);
+        default: return false;
+        }
+
+    case TGruppe::summe:
+    case TGruppe::produkt:
+        if (!xInnen)
+            return false;
+        if (ySummeOderProdukt) {
+            if (!yInnen)
+                return false;
+            if (equal(y->right, x->right))
+                return kommtVor(x->left, y->left, tiefeX, tiefeY);
+            return kommtVor(x->right, y->right, tiefeX, tiefeY);
+        }
+        if (gx == TGruppe::summe) {
+            switch (gy) {
+            case TGruppe::potenz: return yInnen && kommtVor(x, y->left, tiefeX, tiefeY + 1);
+            case TGruppe::aufruf:
+                if (equal(x->left, y) || equal(x->right, y))
+                    return false;
+                return kommtVor(x->left, y, tiefeX + 1, tiefeY);
+            default: return false;
+            }
+        }
+        switch (gy) {
+        case TGruppe::variable: return kommtVor(x->right, y, tiefeX + 1, tiefeY);
+        case TGruppe::potenz: return !potenzVorProdukt(y, x, tiefeY, tiefeX);
+        case TGruppe::aufruf:
+            if (equal(x->left, y) || equal(x->right, y))
+                return false;
+            return kommtVor(x->right, y, tiefeX, tiefeY) && kommtVor(x->left, y, tiefeX, tiefeY);
+        default: return false;
+        }
+
+    case TGruppe::potenz:
+        if (!xInnen)
+            return false;
+        switch (gy) {
+        case TGruppe::variable:
+        case TGruppe::summe:
+        case TGruppe::aufruf: return kommtVor(x->left, y, tiefeX + 1, tiefeY);
+        case TGruppe::produkt: return potenzVorProdukt(x, y, tiefeX, tiefeY);
+        case TGruppe::potenz:
+            if (!yInnen)
+                return false;
+            if (equal(x->left, y->left))
+                return kommtVor(x->right, y->right, tiefeX, tiefeY);
+            return kommtVor(x->left, y->left, tiefeX, tiefeY);
+        default: return false;
+        }
+
+    case TGruppe::aufruf:
+        if (!xInnen)
+            return false;
+        switch (gy) {
+        case TGruppe::summe:
+        case TGruppe::produkt:
+            if (!yInnen)
+                return false;
+            if (equal(x, y->left))
+                return true;
+            return kommtVor(x, y->left, tiefeX, tiefeY + 1);
+        case TGruppe::potenz: return yInnen && kommtVor(x, y->left, tiefeX, tiefeY + 1);
+        case TGruppe::aufruf:
+            if (!yInnen)
+                return false;
+            if (equal(x->left, y->left))
+                return kommtVor(x->right, y->right, tiefeX, tiefeY);
+            return kommtVor(x->left, y->left, tiefeX, tiefeY);
+        default: return false;
+        }
+
+    case TGruppe::name: {
+        if (gy != TGruppe::name)
+            return false;
+        const TKindOfFunction fx = kindOfFunction(x);
+        const TKindOfFunction fy = kindOfFunction(y);
+        return fx < fy || (fx == fy && tiefeX < tiefeY);
+    }
+
+    case TGruppe::zahl:
+    case TGruppe::quotient:
+    case TGruppe::andere: return false;
+    }
+    return false;
+}
+
+bool TSimpTermTree::potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* m, int tiefeP,
+                                     int tiefeM)
+{
+    if (!vollstaendig(p) || !vollstaendig(m))
+        return false;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return false;
+    const TBinTreeNode* B = p->left;
+    const TBinTreeNode* E = p->right;
+    const TBinTreeNode* M1 = m->left;
+    const TBinTreeNode* M2 = m->right;
+    if (equal(p, M2) || equal(p, M1))
+        return true;
+    if (equal(B, M2)) {
+        long double z = 0;
+        if (istZahl(M1, z))
+            return false;
+        return kommtVor(E, M1, tiefeP, tiefeM);
+    }
+    if (equal(B, M1))
+        return kommtVor(E, M1, tiefeP, tiefeM);
+    if (kind(M2) == K::hoch && vollstaendig(M2) && equal(M2->left, B))
+        return kommtVor(E, M2->right, tiefeP, tiefeM);
+    return kommtVor(B, M2, tiefeP, tiefeM + 1);
+}
+
+// A copy of the quotient q in product form (a/c as a*c^(-1), ordered), or
+// nullptr when it cannot be had: the conversion left a quotient, or the
+// comparisons are already nested too deep in such conversions. Comparing
+// changes nothing: an error met while converting the copy is not kept.
+TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
+{
+    if (quotientVergleiche_ >= maxQuotientVergleiche)
+        return nullptr;
+    struct TVergleich {
+        explicit TVergleich(int& z) : zaehler(z) { ++zaehler; }
+        ~TVergleich() { --zaehler; }
+        TVergleich(const TVergleich&) = delete;
+        TVergleich& operator=(const TVergleich&) = delete;
+        int& zaehler;
+    };
+    const TVergleich vergleich(quotientVergleiche_);
+    const TError fehler = simpTermTreeError;
+    TBinTreeNode* k = teilbaumKopie(q);
+    try {
+        inProduktUmwandeln(k, true);
+    } catch (...) {
+        delete k;
+        throw;
+    }
+    simpTermTreeError = fehler;
+    if (k != nullptr && kind(k) == K::geteilt) {
+        delete k;
+        return nullptr;
+    }
+    return k;
+}
