@@ -439,4 +439,29 @@ private:
     // operand) for gemeinsameFaktorenSuchen.
     bool faktorPaarAusklammern(TBinTreeNode* b, TBinTreeNode* f, TBinTreeNode* g,
                                bool nichtErsterFaktor, TBinTreeNode*& F);
+
+    // ---- helpers of rewriting, fractions and the Pythagorean identities ----
+    // Every call of f in b becomes zaehler(t)/nenner(t), children first.
+    void aufrufDurchQuotientErsetzen(TBinTreeNode*& b, TKindOfFunction f,
+                                     TKindOfFunction zaehler, TKindOfFunction nenner);
+    // The pair test of the recombination str: x a call of sin and y of cos
+    // (str "tan", or "cot" when kotangens), or of sinh and cosh ("tanh",
+    // "coth"), with equal arguments; never for another str.
+    bool istTangensPaar(const TBinTreeNode* x, const TBinTreeNode* y, const std::string& str,
+                        bool kotangens) const;
+    // d is a number and e the negative number -d.
+    bool gleicheGegenexponenten(const TBinTreeNode* d, const TBinTreeNode* e) const;
+    // The rewrite of one node of inQuotientenUmwandeln (at most one applies).
+    void quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ);
+    // Merges the denominators of b into N (gemeinsamerNenner).
+    void nennerSammeln(const TBinTreeNode* b, TBinTreeNode*& N);
+    // A new tree basis^(k - m) (basis when k - m is 1); nullptr when k is a
+    // number not above m.
+    TBinTreeNode* potenzRest(const TBinTreeNode* basis, const TBinTreeNode* k, std::int64_t m);
+    // One test of pythagorasMitQuotienten at the sum or difference b; true
+    // when it rewrote b.
+    bool pythagorasQuotientenTest(TBinTreeNode*& b, bool summe, bool trigonometrisch);
+    // The tests at every sum and difference of b, children first; true when
+    // one of them rewrote a node.
+    bool pythagorasQuotientenWalk(TBinTreeNode*& b);
 };

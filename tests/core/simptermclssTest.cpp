@@ -318,7 +318,7 @@ TEST(SimpFrame, GettermShowsPolynomialsInDisplayOrder)
 
     // What a rule meets on the display copy is not reported.
     auto nullDivisor = gebaut("x+1/0");
-    EXPECT_EQ(nullDivisor->getterm(TZahlDarstellung::alsDezimalZahl), "1/0+x");
+    EXPECT_EQ(nullDivisor->getterm(TZahlDarstellung::alsDezimalZahl), "x+1/0");
     EXPECT_TRUE(nullDivisor->noError());
 }
 

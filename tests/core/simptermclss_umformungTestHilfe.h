@@ -1,0 +1,71 @@
+#pragma once
+
+// Shared by the tests of the rewrites, fractions and Pythagorean
+// identities: a simplifier tree that opens the inner operations of these
+// three concerns, and small helpers to read a subtree as text or value.
+
+#include "core/simptermclss.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+// Opens the protected operations that the tests call directly.
+class TUmformBaum : public TSimpTermTree {
+public:
+    using TSimpTermTree::TSimpTermTree;
+
+    using TSimpTermTree::cotangensEinsetzen;
+    using TSimpTermTree::hyperbelfunktionenErsetzen;
+    using TSimpTermTree::inProduktUmwandeln;
+    using TSimpTermTree::istPythagorasPaar;
+    using TSimpTermTree::istQuadratEinerFunktion;
+    using TSimpTermTree::istSinusHypKosinusHypPaar;
+    using TSimpTermTree::istSinusKosinusPaar;
+    using TSimpTermTree::nennerAufnehmen;
+    using TSimpTermTree::potenzenZusammenfassen;
+    using TSimpTermTree::potenzVerteilen;
+    using TSimpTermTree::pythagorasMitEins;
+    using TSimpTermTree::pythagorasMitQuotienten;
+    using TSimpTermTree::pythagorasNegativ;
+    using TSimpTermTree::pythagorasZusammenfassen;
+    using TSimpTermTree::tangensEinsetzen;
+    using TSimpTermTree::wurzelEinsetzen;
+};
+
+inline std::unique_ptr<TUmformBaum> umformBaum(const std::string& text, const TOption& option = {})
+{
+    auto baum = std::make_unique<TUmformBaum>(text, option);
+    baum->build();
+    return baum;
+}
+
+inline TOption mitPythagoras()
+{
+    TOption option;
+    option.trigPythagorasAnwenden = true;
+    return option;
+}
+
+// The term text of the subtree b (no reordering, no quotient conversion).
+inline std::string text(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    return t.gettermstring(b, TZahlDarstellung::alsDezimalZahl);
+}
+
+inline std::string text(const TSimpTermTree& t)
+{
+    return text(t, t.root);
+}
+
+// The value of the subtree b at x (its variables all take x).
+inline long double wert(TSimpTermTree& t, const TBinTreeNode* b, long double x)
+{
+    return t.compute(b, TKindOfCompute::one, x, 0);
+}
+
+// a and b agree within a relative tolerance.
+inline bool nahe(long double a, long double b)
+{
+    return std::fabs(a - b) <= 1e-12L * std::fmax(1.0L, std::fabs(b));
+}
