@@ -94,6 +94,13 @@ TEST(SimpOrdnung, KommtVorFollowsTheKindsOfBothOperands)
         // a product before a call only when both factors are
         {"2*x", "sin(x)", true},
         {"x*sin(x)", "sin(x)", false},
+        // a quotient is compared in its product form
+        {"1/x", "x^2", true},
+        {"x^2", "1/x", false},
+        {"1/x^2", "1/x", true},
+        {"x", "y/x", true},
+        {"y/x", "x", false},
+        {"2/x", "7", false},
         // kinds that never stand in sums and products
         {"x=1", "x", false},
         {"x", "x=1", false},
@@ -110,6 +117,15 @@ TEST(SimpOrdnung, KommtVorFollowsTheKindsOfBothOperands)
         EXPECT_EQ(form(y->root), yVorher);
     }
     EXPECT_TRUE(vergleicher->noError());
+
+    // Comparing changes nothing: the division by zero that the product
+    // form of 1/0 meets is not kept.
+    auto nullDivisor = ordnungsBaum("1/0");
+    auto x = ordnungsBaum("x");
+    vergleicher->kommtVor(nullDivisor->root, x->root, 0, 0);
+    vergleicher->kommtVor(x->root, nullDivisor->root, 0, 0);
+    EXPECT_TRUE(vergleicher->noError());
+    EXPECT_EQ(form(nullDivisor->root), "/(1,0)");
 }
 
 TEST(SimpOrdnung, PotenzVorProduktComparesAPowerWithTheFactorsOfAProduct)
