@@ -93,16 +93,25 @@ bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
 std::string allgemeinerZahlText(long double x)
 {
+    return allgemeinerZahlText(x, 15);
+}
+
+std::string allgemeinerZahlText(long double x, int stellen)
+{
     if (!std::isfinite(x))
         return nichtEndlichText(x);
     if (x == 0)
         return "0";
+    if (stellen < 1)
+        stellen = 1;
+    if (stellen > 15)
+        stellen = 15;
     Dezimalform d = dezimalform18(x);
-    rundeHalbHoch(d, 15);
+    rundeHalbHoch(d, stellen);
     nullenAbschneiden(d.ziffern);
     const int anzahl = static_cast<int>(d.ziffern.size());
     std::string s = d.negativ ? "-" : "";
-    if (d.exponent >= -3 && d.exponent <= 15) {
+    if (d.exponent >= -3 && d.exponent <= stellen) {
         if (d.exponent <= 0) {
             s += "0,";
             s.append(static_cast<std::size_t>(-d.exponent), '0');

@@ -1,0 +1,480 @@
+// Curve plotting: the graph of the term as a function of one variable in the
+// coordinate system of image2D, one sample per pixel column, and the search
+// for a point of the graph in an interval.
+#include "core/drawtermclss.h"
+
+#include "core/baseClss.h"
+#include "core/listClss.h"
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The lines of one curve, collected and then drawn with few painter calls.
+// Segments are clipped to the picture with a small margin before they are
+// rounded, so that the painter never gets the huge coordinates of values far
+// outside the picture (which it may misdraw); what shows is unchanged.
+class TKurvenZug {
+public:
+    TKurvenZug(TCanvas& canvas, int breite, int hoehe, TColor kurvenFarbe)
+        : c(canvas), farbe(kurvenFarbe), links(-randBreite), oben(-randBreite),
+          rechts(static_cast<double>(breite) + randBreite), unten(static_cast<double>(hoehe) + randBreite)
+    {
+        c.pen.color = farbe;
+        c.pen.width = 1;
+        c.pen.style = TPenStyle::psSolid;
+        c.pen.mode = TPenMode::pmCopy;
+    }
+    TKurvenZug(const TKurvenZug&) = delete;
+    TKurvenZug& operator=(const TKurvenZug&) = delete;
+    ~TKurvenZug() { zeichnen(); }
+
+    // The next line starts at (x, y).
+    void bewegen(int x, int y)
+    {
+        abschliessen();
+        stift = {x, y};
+    }
+    // A line from the current point to (x, y).
+    void linie(int x, int y)
+    {
+        TPoint a = stift;
+        TPoint b{x, y};
+        stift = b;
+        if (!abschneiden(a, b)) {
+            abschliessen();
+            return;
+        }
+        if (zug.empty() || zug.back() != a) {
+            abschliessen();
+            zug.push_back(a);
+        }
+        zug.push_back(b);
+    }
+    // A single pixel in the curve's colour; the next line starts there.
+    void punkt(int x, int y)
+    {
+        c.setPixel(x, y, farbe);
+        bewegen(x, y);
+    }
+    void zeichnen()
+    {
+        abschliessen();
+        for (const std::vector<TPoint>& z : fertig)
+            c.polyline(z);
+        fertig.clear();
+    }
+
+private:
+    static constexpr double randBreite = 16;
+
+    void abschliessen()
+    {
+        if (zug.size() >= 2)
+            fertig.push_back(std::move(zug));
+        zug.clear();
+    }
+
+    // Liang-Barsky: clips the segment a-b to the drawing rectangle; false
+    // when nothing of it lies inside.
+    bool abschneiden(TPoint& a, TPoint& b) const
+    {
+        const double ax = a.x;
+        const double ay = a.y;
+        const double dx = static_cast<double>(b.x) - ax;
+        const double dy = static_cast<double>(b.y) - ay;
+        double t0 = 0;
+        double t1 = 1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {ax - links, rechts - ax, ay - oben, unten - ay};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0)
+                    return false;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0) {
+                if (t > t1)
+                    return false;
+                t0 = std::max(t0, t);
+            } else {
+                if (t < t0)
+                    return false;
+                t1 = std::min(t1, t);
+            }
+        }
+        if (t1 < 1)
+            b = {static_cast<int>(std::lround(ax + t1 * dx)),
+                 static_cast<int>(std::lround(ay + t1 * dy))};
+        if (t0 > 0)
+            a = {static_cast<int>(std::lround(ax + t0 * dx)),
+                 static_cast<int>(std::lround(ay + t0 * dy))};
+        return true;
+    }
+
+    TCanvas& c;
+    TColor farbe;
+    double links, oben, rechts, unten;
+    TPoint stift;
+    std::vector<TPoint> zug;
+    std::vector<std::vector<TPoint>> fertig;
+};
+
+// The samples of a curve: the columns inside the interval with their x,
+// value and error number (0: valid), evaluated at once.
+struct TAbtastung {
+    std::vector<int> spalten;
+    std::vector<long double> xs;
+    std::vector<long double> werte;
+    std::vector<int> fehler;
+};
+
+// The x of pixel column p.
+long double spaltenX(const TDrawTermtree& t, int p)
+{
+    return (static_cast<long double>(p) - t.x0) / (40 / t.xLaenge);
+}
+
+// Columns 0 .. W inside the interval; with gaps, a column whose x is a
+// gap is moved half a pixel to the right.
+void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& intervall,
+                    const std::vector<long double>* luecken, TAbtastung& a)
+{
+    for (int p = 0; p <= breite; ++p) {
+        long double x = spaltenX(t, p);
+        if (!TDrawTermtree::liegtImIntervall(x, intervall))
+            continue;
+        if (luecken != nullptr) {
+            for (long double g : *luecken) {
+                if (std::fabs(x - g) <= 1e-100L) {
+                    x = (x + spaltenX(t, p + 1)) / 2;
+                    break;
+                }
+            }
+        }
+        a.spalten.push_back(p);
+        a.xs.push_back(x);
+    }
+    a.werte.resize(a.xs.size());
+    a.fehler.resize(a.xs.size());
+}
+
+// What a single evaluation that ends with this error number leaves in the
+// tree (a cancelled evaluation leaves no number).
+int alsFehlerNummer(int fehler)
+{
+    return fehler > 0 ? fehler : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+bool TDrawTermtree::liegtImIntervall(long double x, const TIntervall& intervall)
+{
+    if (intervall.minusUnendlich && intervall.plusUnendlich)
+        return true;
+    if (intervall.minusUnendlich)
+        return x <= intervall.rechts;
+    if (intervall.plusUnendlich)
+        return x >= intervall.links;
+    return intervall.links <= x && x <= intervall.rechts;
+}
+
+void TDrawTermtree::plot2D(TColor farbe, const TIntervall& intervall, TKurvenArt kurvenArt,
+                           const TSortListe* luecken, int& errorNumber, std::string& error)
+{
+    if (!(xLaenge > 0) || !(yLaenge > 0)) {
+        drawTermTreeError = TError{1, 0};
+        return;
+    }
+    if (varCount() >= 2) {
+        drawTermTreeError = TError{2, 0};
+        return;
+    }
+    if (root == nullptr) {
+        drawTermTreeError = TError{3, 0};
+        return;
+    }
+    if (knotenText(root) == "=") {
+        drawTermTreeError = TError{4, 0};
+        return;
+    }
+    switch (kurvenArt) {
+    case TKurvenArt::polynomKurve:
+        polynomZeichnen(false, intervall, farbe, errorNumber, error);
+        break;
+    case TKurvenArt::gespiegeltePolynomKurve:
+        polynomZeichnen(true, intervall, farbe, errorNumber, error);
+        break;
+    case TKurvenArt::rationaleKurve:
+        rationaleKurveZeichnen(intervall, farbe, luecken, errorNumber, error);
+        break;
+    case TKurvenArt::sonstigeKurve:
+        sonstigeKurveZeichnen(intervall, farbe, errorNumber, error);
+        break;
+    }
+}
+
+// Common to the samplers: every column is evaluated (all at once, which
+// gives the values and errors of single evaluations); a failed one breaks
+// the line and is reported; afterwards the tree holds the error of the
+// last evaluation, as after evaluating point by point.
+void TDrawTermtree::polynomZeichnen(bool gespiegelt, const TIntervall& intervall, TColor farbe,
+                                    int& errorNumber, std::string& error)
+{
+    errorNumber = 0;
+    if (image2D == nullptr)
+        return;
+    TAbtastung a;
+    spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
+    treeValues(a.xs, a.werte, a.fehler);
+    const bool immerFehler = !mathScan.noError() || cancel;
+    TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
+    bool neueLinie = true;
+    int letzterFehler = 0;
+    for (std::size_t i = 0; i < a.xs.size(); ++i) {
+        letzterFehler = alsFehlerNummer(a.fehler[i]);
+        if (a.fehler[i] != 0 || immerFehler) {
+            termTreeError = TError{letzterFehler, 0};
+            errorNumber = termTreeError.number;
+            error = getErrorText();
+            neueLinie = true;
+            continue;
+        }
+        int px, py;
+        if (gespiegelt) {
+            px = xKoordinateToXPixel(a.werte[i]);
+            py = yKoordinateToYPixel(a.xs[i]);
+        } else {
+            px = a.spalten[i];
+            py = yKoordinateToYPixel(a.werte[i]);
+        }
+        if (neueLinie)
+            zug.bewegen(px, py);
+        else
+            zug.linie(px, py);
+        neueLinie = false;
+    }
+    termTreeError = TError{letzterFehler, 0};
+}
+
+void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor farbe,
+                                           const TSortListe* luecken, int& errorNumber,
+                                           std::string& error)
+{
+    errorNumber = 0;
+    if (image2D == nullptr)
+        return;
+    // the gaps from the left edge of the picture on (the caller's list stays
+    // as it is)
+    std::vector<long double> gaps;
+    if (luecken != nullptr) {
+        std::unique_ptr<TSortListe> kopie(luecken->copy());
+        for (kopie->reset(); !kopie->endpos(); kopie->advance())
+            if (const auto* e = dynamic_cast<const TExtended*>(kopie->getElem()))
+                gaps.push_back(e->getValue());
+    }
+    const long double linkerRand = xPixelToXKoordinate(0);
+    std::size_t vorne = 0;
+    while (vorne < gaps.size() && gaps[vorne] < linkerRand)
+        ++vorne;
+    gaps.erase(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(vorne));
+
+    TAbtastung a;
+    spaltenWaehlen(*this, bildBreite(), intervall, &gaps, a);
+    treeValues(a.xs, a.werte, a.fehler);
+    const bool immerFehler = !mathScan.noError() || cancel;
+    // half the visible height in coordinates: a larger step is a jump
+    const long double halbeHoehe = bildHoehe() / (2 * 40 / yLaenge);
+
+    TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
+    bool neueLinie = true;
+    long double xa = 0;
+    long double ya = 0;
+    std::size_t naechsteLuecke = 0;
+    int letzterFehler = 0;
+    for (std::size_t i = 0; i < a.xs.size(); ++i) {
+        const int p = a.spalten[i];
+        const long double x = a.xs[i];
+        const long double y = a.werte[i];
+        letzterFehler = alsFehlerNummer(a.fehler[i]);
+        if (a.fehler[i] != 0 || immerFehler) {
+            termTreeError = TError{letzterFehler, 0};
+            errorNumber = termTreeError.number;
+            error = getErrorText();
+            neueLinie = true;
+            continue;
+        }
+        const int py = yKoordinateToYPixel(y);
+        if (neueLinie) {
+            zug.bewegen(p, py);
+            neueLinie = false;
+            xa = x;
+            ya = y;
+            continue;
+        }
+        // Gaps left of the previous sample were passed while the line was
+        // broken (or outside the interval); they are done with.
+        while (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] < xa)
+            ++naechsteLuecke;
+        bool anLueckeGezeichnet = false;
+        if (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] <= x) {
+            const long double g = gaps[naechsteLuecke++];
+            const long double d = (g - xa) / 1000;
+            const long double yl = treeValue(g - d);
+            const bool linksDefiniert = noError();
+            const long double yr = treeValue(g + d);
+            const bool rechtsDefiniert = noError();
+            letzterFehler = termTreeError.number;
+            if (linksDefiniert && rechtsDefiniert) {
+                zug.linie(p - 1, yKoordinateToYPixel(yl));
+                zug.bewegen(p, yKoordinateToYPixel(yr));
+                zug.linie(p, py);
+                anLueckeGezeichnet = true;
+            }
+        }
+        if (!anLueckeGezeichnet) {
+            const long double dy = y - ya;
+            const long double dx = x - xa;
+            if (std::fabs(dy / dx) < 10000 && std::fabs(dy) < halbeHoehe)
+                zug.linie(p, py);
+            else
+                zug.punkt(p, py);
+        }
+        xa = x;
+        ya = y;
+    }
+    termTreeError = TError{letzterFehler, 0};
+}
+
+// With a call of "sign" in the term, two neighbouring samples are joined
+// only when the sign's argument has the same sign at both (the argument
+// evaluated with every variable at x, like the term); so the graph breaks
+// where the sign jumps and stays a line elsewhere.
+void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor farbe,
+                                          int& errorNumber, std::string& error)
+{
+    errorNumber = 0;
+    if (image2D == nullptr)
+        return;
+    TAbtastung a;
+    spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
+    treeValues(a.xs, a.werte, a.fehler);
+    const bool immerFehler = !mathScan.noError() || cancel;
+
+    // the sign of the argument at each sample; 2 where it is undefined
+    std::vector<int> argumentVorzeichen;
+    if (istVorhanden(TKindOfFunction::signum)) {
+        TTermTree argument("");
+        argument.root = funktionsArgument(root, TKindOfFunction::signum);
+        if (argument.root != nullptr) {
+            std::vector<long double> werte(a.xs.size());
+            std::vector<int> fehler(a.xs.size());
+            argument.treeValues(a.xs, werte, fehler);
+            argumentVorzeichen.resize(a.xs.size());
+            for (std::size_t i = 0; i < werte.size(); ++i) {
+                const long double v = werte[i];
+                argumentVorzeichen[i] =
+                    fehler[i] != 0 ? 2 : (std::fabs(v) <= 1e-16L ? 0 : (v < 0 ? -1 : 1));
+            }
+        }
+    }
+
+    TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
+    bool neueLinie = true;
+    std::size_t vorher = 0;
+    int letzterFehler = 0;
+    for (std::size_t i = 0; i < a.xs.size(); ++i) {
+        letzterFehler = alsFehlerNummer(a.fehler[i]);
+        if (a.fehler[i] != 0 || immerFehler) {
+            termTreeError = TError{letzterFehler, 0};
+            errorNumber = termTreeError.number;
+            error = getErrorText();
+            neueLinie = true;
+            continue;
+        }
+        const int p = a.spalten[i];
+        const int py = yKoordinateToYPixel(a.werte[i]);
+        if (neueLinie) {
+            zug.bewegen(p, py);
+            neueLinie = false;
+        } else if (argumentVorzeichen.empty() ||
+                   (argumentVorzeichen[i] != 2 &&
+                    argumentVorzeichen[i] == argumentVorzeichen[vorher])) {
+            zug.linie(p, py);
+        } else {
+            zug.punkt(p, py);
+        }
+        vorher = i;
+    }
+    termTreeError = TError{letzterFehler, 0};
+}
+
+// ---------------------------------------------------------------------------
+
+void TDrawTermtree::grenze(const TIntervall& intervall, bool& definiert, long double& abszisse,
+                           long double& ordinate)
+{
+    definiert = false;
+    abszisse = 0;
+    ordinate = 0;
+    // the visible part of the interval
+    const long double l = xPixelToXKoordinate(0);
+    const long double r = xPixelToXKoordinate(bildBreite());
+    long double a = l;
+    long double b = r;
+    if (intervall.minusUnendlich && intervall.plusUnendlich) {
+    } else if (intervall.minusUnendlich) {
+        if (!(r <= intervall.rechts)) {
+            a = intervall.rechts - (r - l);
+            b = intervall.rechts;
+        }
+    } else if (intervall.plusUnendlich) {
+        if (!(l >= intervall.links)) {
+            a = intervall.links;
+            b = intervall.links + (r - l);
+        }
+    } else if (!(l >= intervall.links && r <= intervall.rechts)) {
+        a = intervall.links;
+        b = intervall.rechts;
+    }
+    long double lo = a;
+    long double hi = b;
+    if (!(b - a <= 20000)) {
+        lo = (a + b) / 2 - 10000;
+        hi = (a + b) / 2 + 10000;
+    }
+    const long double s = (hi - lo) / 51;
+    const long double m = (lo + hi) / 2;
+
+    // m, m + s, m - s, m + 2s, m - 2s, ... up to 25 steps to each side
+    int gefunden = 0;
+    long double besterWert = 0;
+    for (int k = 0; k <= 50 && gefunden < 5; ++k) {
+        const int schritte = (k + 1) / 2;
+        const long double x = k % 2 == 1 ? m + schritte * s : m - schritte * s;
+        if (!(lo <= x && x <= hi))
+            break;
+        const long double y = treeValue(x);
+        if (!noError())
+            continue;
+        ++gefunden;
+        if (!definiert || std::fabs(y) > std::fabs(besterWert)) {
+            definiert = true;
+            abszisse = x;
+            ordinate = y;
+            besterWert = y;
+        }
+    }
+    if (!definiert)
+        meldung("Im Prüfintervall [" + zahlToStr(TZahlDarstellung::alsDezimalZahl, lo) + ";" +
+                zahlToStr(TZahlDarstellung::alsDezimalZahl, hi) + "] ist " +
+                gettermstring(TZahlDarstellung::alsDezimalZahl) +
+                " wahrscheinlich nirgends definiert");
+}
