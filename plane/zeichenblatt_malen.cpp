@@ -60,6 +60,7 @@ void TZeichenblatt::punktZeichnen(const TPunkt& punkt)
     // The name on a white box beside the point: above left where there is
     // room, else below or right of it.
     c.brush.color = clWhite;
+    c.font = TFont{};
     const int d = zeichenAnzahl(punkt.punktname) == 1 ? 14 : 17;
     if (x - d > 0 && y - d > 0)
         c.textOut(x - d, y - d, punkt.punktname);
