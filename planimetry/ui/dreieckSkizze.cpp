@@ -7,6 +7,8 @@
 #include "plane/zeichenblatt.h"
 #include "plane/zeichnungen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -63,7 +65,15 @@ TVektorR2 TDreieckSkizze::dritteEcke(const TVektorR2& a, long double ra, const T
 {
     TLageZweiKreise lage{};
     const TPunktePaarR2 paar = geo.schnittZweiKreise({a, ra}, {b, rb}, lage);
-    return paar.punkt1.y > a.y ? paar.punkt1 : paar.punkt2;
+    if (lage == TLageZweiKreise::kreiseSchneidenSich || lage == TLageZweiKreise::beruehrenSichAussen ||
+        lage == TLageZweiKreise::beruehrenSichInnen)
+        return paar.punkt1.y > a.y ? paar.punkt1 : paar.punkt2;
+    // A very flat triangle whose circles miss each other by rounding: the
+    // vertex on the base line, where the angle at a by the law of cosines
+    // (held within its range) puts it.
+    const long double c = b.x - a.x;
+    const long double cosinus = std::clamp((ra * ra + c * c - rb * rb) / (2 * ra * c), -1.0L, 1.0L);
+    return {a.x + ra * cosinus, a.y + ra * std::sqrt(1 - cosinus * cosinus)};
 }
 
 void TDreieckSkizze::GroessenZeichnenInit(const TDreieckZeichenAuswahl& auswahl)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/stringgrid.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -138,6 +139,20 @@ void TPlanimetrieTab::objekteplanimetrieLoeschen()
     MemoPlanimetrieLoesungsweg->clear();
     if (alleRegelListenLoeschen)
         alleRegelListenLoeschen();
+}
+
+TDreieckZeichenAuswahl TPlanimetrieTab::dreieckZeichenAuswahl() const
+{
+    const auto an = [](const QCheckBox* c) { return c && c->isChecked(); };
+    TDreieckZeichenAuswahl auswahl;
+    auswahl.umkreis = an(CheckBoxDreieckUmkreis);
+    auswahl.inkreis = an(CheckBoxDreieckInkreis);
+    auswahl.mittelsenkrechte = an(CheckBoxDreieckMittelsenkrechte);
+    auswahl.seitenhalbierende = an(CheckBoxDreieckSeitenhalbierende);
+    auswahl.winkelhalbierende = an(CheckBoxDreieckWinkelhalbierende);
+    auswahl.hoehen = an(CheckBoxDreieckHoehen);
+    auswahl.schwerpunkt = an(CheckBoxDreieckSchwerpunkt);
+    return auswahl;
 }
 
 void TPlanimetrieTab::ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen)

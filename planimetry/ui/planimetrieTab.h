@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planimetry/planimetrieUnit.h"
+#include "planimetry/ui/dreieckSkizze.h"
 
 #include <functional>
 #include <string>
@@ -92,6 +93,8 @@ public:
     TPlanimetrieGitterSatz gitterSatz();
     // The output grid alone.
     TPlanimetrieGitter& ausgabeGitter();
+    // The triangle's drawing options as ticked.
+    TDreieckZeichenAuswahl dreieckZeichenAuswahl() const;
     // Appends lines to MemoplanimetrieAusgabe.
     void ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen);
     // Writes the worked solution into MemoPlanimetrieLoesungsweg.

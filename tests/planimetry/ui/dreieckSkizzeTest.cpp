@@ -221,6 +221,20 @@ TEST_F(DreieckSkizze, AllSpecialLinesAndTheCentroid)
     EXPECT_EQ(blatt.r2Liste.count(), 16);
 }
 
+// Sides that only just fail to close (as rounding can leave a very flat
+// triangle) put C on the base line instead of some stray point.
+TEST_F(DreieckSkizze, CirclesThatMissPutTheVertexOnTheBaseLine)
+{
+    rechner.ziel = dreieck(3, 4, 5);
+    rechner.ziel[G::seiteA] = 1;
+    rechner.ziel[G::seiteB] = 1;
+    rechner.ziel[G::seiteC] = 2.000001L;
+    zeichnen({});
+    const std::vector<TPunkt> p = punkte(blatt.polygon1R2);
+    ASSERT_EQ(p.size(), 3u);
+    erwartePunkt(p[2].v, 2, 1);
+}
+
 // The drawing objects carry copies: changing a slot afterwards changes
 // nothing in the picture's list.
 TEST_F(DreieckSkizze, DrawingObjectsKeepTheirOwnCopies)
