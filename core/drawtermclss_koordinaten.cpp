@@ -3,22 +3,16 @@
 // selection.
 #include "core/drawtermclss.h"
 
+#include "core/drawtermclss_intern.h"
 #include "platform/canvas.h"
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace {
-
-constexpr std::int64_t intMin = std::numeric_limits<int>::min();
-constexpr std::int64_t intMax = std::numeric_limits<int>::max();
-
-int alsInt(std::int64_t v)
-{
-    return static_cast<int>(v < intMin ? intMin : (v > intMax ? intMax : v));
-}
 
 // Three-way comparison under the default tolerance:
 // equal when |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16).
@@ -88,14 +82,12 @@ long double TDrawTermtree::yPixelToYKoordinate(int ypixel) const
 
 int TDrawTermtree::xKoordinateToXPixel(long double x) const
 {
-    const std::int64_t r = rundeInteger(x * (40 / xLaenge));
-    return alsInt(std::int64_t{x0} + r);
+    return drawintern::koordinateZuPixel(x0, 1, x, 40 / xLaenge);
 }
 
 int TDrawTermtree::yKoordinateToYPixel(long double y) const
 {
-    const std::int64_t r = rundeInteger(y * (40 / yLaenge));
-    return alsInt(std::int64_t{y0} - r);
+    return drawintern::koordinateZuPixel(y0, -1, y, 40 / yLaenge);
 }
 
 // ---------------------------------------------------------------------------
@@ -248,10 +240,10 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
         c.pen.width = 1;
         c.pen.style = TPenStyle::psSolid;
         c.pen.color = clSilver;
-        // Every 40 pixels through the origin, over the whole picture. (For
-        // pictures whose half width and height are multiples of 40 these are
-        // the lines W div 2 + (x0 mod 40) + 40 i of the classic layout; the
-        // form here keeps the grid on the ticks for every size.)
+        // Every 40 pixels through the origin, over the whole picture. Where
+        // half the width and height are multiples of 40 these are the lines
+        // W div 2 + (x0 mod 40) +- 40 i; counted from the origin they stay
+        // on the ticks for every size of picture.
         const int ersteSpalte = ((x0 % 40) + 40) % 40;
         for (int spalte = ersteSpalte; spalte <= w; spalte += 40) {
             c.moveTo(spalte, 0);
@@ -270,7 +262,9 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
     // cannot show (a label is narrower); they are not drawn, which keeps
     // every coordinate handed to the painter small.
     constexpr std::int64_t ueberstand = 1000;
-    auto sichtbar = [](std::int64_t v, int bis) { return v >= -ueberstand && v <= bis + ueberstand; };
+    auto sichtbar = [](std::int64_t v, int bis) {
+        return v >= -ueberstand && v <= bis + ueberstand;
+    };
     c.pen.color = clBlue;
     c.pen.width = 2;
     c.pen.style = TPenStyle::psSolid;
@@ -313,6 +307,17 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
         return Bereich{-vor * k, -vor, n + 1, false};
     };
 
+    // A label stands right of and below its tick. The label of a tick
+    // outside the picture is left out (a cut label misreads, "-10" as
+    // "10"); one that would be cut at the edge is moved into the picture.
+    auto beschriften = [&](std::int64_t spalte, std::int64_t zeile, long double wert) {
+        const std::string text = achsenText(wert);
+        const std::int64_t tw = c.textWidth(text);
+        const std::int64_t th = c.textHeight(text);
+        const std::int64_t lx = std::max<std::int64_t>(0, std::min<std::int64_t>(spalte, w - tw));
+        const std::int64_t ly = std::max<std::int64_t>(0, std::min<std::int64_t>(zeile, h - th));
+        c.textOut(static_cast<int>(lx), static_cast<int>(ly), text);
+    };
     auto xStrich = [&](std::int64_t a) {
         const std::int64_t spalte = std::int64_t{x0} + 40 * a;
         if (!sichtbar(spalte, w) || !sichtbar(y0, h))
@@ -320,7 +325,8 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
         const int s = static_cast<int>(spalte);
         c.moveTo(s, y0 + 5);
         c.lineTo(s, y0 - 5);
-        c.textOut(s, y0 + 5, achsenText(static_cast<long double>(a) * xLaenge));
+        if (spalte >= 0 && spalte <= w && y0 >= 0 && y0 <= h)
+            beschriften(spalte, std::int64_t{y0} + 5, static_cast<long double>(a) * xLaenge);
     };
     auto yStrich = [&](std::int64_t a) {
         const std::int64_t zeile = std::int64_t{y0} - 40 * a;
@@ -329,7 +335,8 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
         const int z = static_cast<int>(zeile);
         c.moveTo(x0 - 5, z);
         c.lineTo(x0 + 5, z);
-        c.textOut(x0 + 5, z, achsenText(static_cast<long double>(a) * yLaenge));
+        if (zeile >= 0 && zeile <= h && x0 >= 0 && x0 <= w)
+            beschriften(std::int64_t{x0} + 5, zeile, static_cast<long double>(a) * yLaenge);
     };
 
     const Bereich bx = bereich(x0, w, true);

@@ -4,6 +4,7 @@
 #include "core/drawtermclss.h"
 
 #include "core/baseClss.h"
+#include "core/drawtermclss_intern.h"
 #include "core/listClss.h"
 #include "platform/canvas.h"
 
@@ -22,12 +23,13 @@ class TKurvenZug {
 public:
     TKurvenZug(TCanvas& canvas, int breite, int hoehe, TColor kurvenFarbe)
         : c(canvas), farbe(kurvenFarbe), links(-randBreite), oben(-randBreite),
-          rechts(static_cast<double>(breite) + randBreite), unten(static_cast<double>(hoehe) + randBreite)
+          rechts(breite + randBreite), unten(hoehe + randBreite)
     {
         c.pen.color = farbe;
         c.pen.width = 1;
         c.pen.style = TPenStyle::psSolid;
         c.pen.mode = TPenMode::pmCopy;
+        zug.reserve(static_cast<std::size_t>(breite < 0 ? 0 : breite) + 2);
     }
     TKurvenZug(const TKurvenZug&) = delete;
     TKurvenZug& operator=(const TKurvenZug&) = delete;
@@ -45,7 +47,7 @@ public:
         TPoint a = stift;
         TPoint b{x, y};
         stift = b;
-        if (!abschneiden(a, b)) {
+        if (!(innen(a) && innen(b)) && !abschneiden(a, b)) {
             abschliessen();
             return;
         }
@@ -70,12 +72,18 @@ public:
     }
 
 private:
-    static constexpr double randBreite = 16;
+    static constexpr int randBreite = 16;
+
+    bool innen(TPoint q) const
+    {
+        return q.x >= links && q.x <= rechts && q.y >= oben && q.y <= unten;
+    }
 
     void abschliessen()
     {
-        if (zug.size() >= 2)
-            fertig.push_back(std::move(zug));
+        if (zug.size() >= 2) {
+            fertig.push_back(zug);
+        }
         zug.clear();
     }
 
@@ -119,7 +127,7 @@ private:
 
     TCanvas& c;
     TColor farbe;
-    double links, oben, rechts, unten;
+    int links, oben, rechts, unten;
     TPoint stift;
     std::vector<TPoint> zug;
     std::vector<std::vector<TPoint>> fertig;
@@ -132,27 +140,49 @@ struct TAbtastung {
     std::vector<long double> xs;
     std::vector<long double> werte;
     std::vector<int> fehler;
+    std::vector<int> zeilen;  // the pixel row of each value
+
+    // The pixel rows of the valid values (in a loop of their own, which the
+    // processor can overlap).
+    void zeilenBerechnen(int y0, long double yLaenge)
+    {
+        const long double fy = 40 / yLaenge;
+        zeilen.resize(werte.size());
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            zeilen[i] = fehler[i] == 0 ? drawintern::koordinateZuPixel(y0, -1, werte[i], fy) : 0;
+    }
 };
 
-// The x of pixel column p.
-long double spaltenX(const TDrawTermtree& t, int p)
+// The interval test of liegtImIntervall, inline for the column loops.
+inline bool imIntervall(long double x, const TIntervall& intervall)
 {
-    return (static_cast<long double>(p) - t.x0) / (40 / t.xLaenge);
+    if (intervall.minusUnendlich && intervall.plusUnendlich)
+        return true;
+    if (intervall.minusUnendlich)
+        return x <= intervall.rechts;
+    if (intervall.plusUnendlich)
+        return x >= intervall.links;
+    return intervall.links <= x && x <= intervall.rechts;
 }
 
-// Columns 0 .. W inside the interval; with gaps, a column whose x is a
-// gap is moved half a pixel to the right.
+// Columns 0 .. W inside the interval with their x; with gaps, a column
+// whose x is a gap is moved half a pixel to the right.
 void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& intervall,
                     const std::vector<long double>* luecken, TAbtastung& a)
 {
+    const long double faktor = 40 / t.xLaenge;
+    const std::size_t anzahl = static_cast<std::size_t>(breite < 0 ? 0 : breite) + 1;
+    a.spalten.reserve(anzahl);
+    a.xs.reserve(anzahl);
+    const bool mitLuecken = luecken != nullptr && !luecken->empty();
     for (int p = 0; p <= breite; ++p) {
-        long double x = spaltenX(t, p);
-        if (!TDrawTermtree::liegtImIntervall(x, intervall))
+        long double x = (static_cast<long double>(p) - t.x0) / faktor;
+        if (!imIntervall(x, intervall))
             continue;
-        if (luecken != nullptr) {
+        if (mitLuecken) {
             for (long double g : *luecken) {
                 if (std::fabs(x - g) <= 1e-100L) {
-                    x = (x + spaltenX(t, p + 1)) / 2;
+                    x = (x + (static_cast<long double>(p) + 1 - t.x0) / faktor) / 2;
                     break;
                 }
             }
@@ -164,12 +194,48 @@ void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& interv
     a.fehler.resize(a.xs.size());
 }
 
-// What a single evaluation that ends with this error number leaves in the
-// tree (a cancelled evaluation leaves no number).
-int alsFehlerNummer(int fehler)
-{
-    return fehler > 0 ? fehler : 0;
-}
+// The errors met while sampling. A failed sample is one with an error
+// number, or any sample of a tree that cannot be evaluated at all (a
+// scanner error, or cancelled). The last failure is reported (its text
+// made once, at the end), and the tree is left with the error of the last
+// evaluation, as after evaluating point by point.
+class TFehlerBericht {
+public:
+    explicit TFehlerBericht(TDrawTermtree& baum)
+        : t(baum), immerFehler(!baum.mathScan.noError() || baum.cancel)
+    {
+    }
+
+    bool fehlgeschlagen(int fehler)
+    {
+        // a cancelled evaluation leaves no number
+        letzte = fehler > 0 ? fehler : 0;
+        if (fehler == 0 && !immerFehler)
+            return false;
+        gemeldet = true;
+        gemeldeteNummer = letzte;
+        return true;
+    }
+    // An evaluation outside the samples that left this error number.
+    void nachAuswertung(int fehler) { letzte = fehler; }
+
+    void abschliessen(int& errorNumber, std::string& error)
+    {
+        if (gemeldet) {
+            t.termTreeError = TError{gemeldeteNummer, 0};
+            errorNumber = t.termTreeError.number;
+            error = t.getErrorText();
+        }
+        t.termTreeError = TError{letzte, 0};
+    }
+
+private:
+    TDrawTermtree& t;
+    bool immerFehler;
+    bool gemeldet = false;
+    int gemeldeteNummer = 0;
+    int letzte = 0;
+};
 
 }  // namespace
 
@@ -177,13 +243,7 @@ int alsFehlerNummer(int fehler)
 
 bool TDrawTermtree::liegtImIntervall(long double x, const TIntervall& intervall)
 {
-    if (intervall.minusUnendlich && intervall.plusUnendlich)
-        return true;
-    if (intervall.minusUnendlich)
-        return x <= intervall.rechts;
-    if (intervall.plusUnendlich)
-        return x >= intervall.links;
-    return intervall.links <= x && x <= intervall.rechts;
+    return imIntervall(x, intervall);
 }
 
 void TDrawTermtree::plot2D(TColor farbe, const TIntervall& intervall, TKurvenArt kurvenArt,
@@ -234,26 +294,25 @@ void TDrawTermtree::polynomZeichnen(bool gespiegelt, const TIntervall& intervall
     TAbtastung a;
     spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
     treeValues(a.xs, a.werte, a.fehler);
-    const bool immerFehler = !mathScan.noError() || cancel;
+    if (!gespiegelt)
+        a.zeilenBerechnen(y0, yLaenge);
+    TFehlerBericht bericht(*this);
+    const long double fx = 40 / xLaenge;
+    const long double fy = 40 / yLaenge;
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
     bool neueLinie = true;
-    int letzterFehler = 0;
     for (std::size_t i = 0; i < a.xs.size(); ++i) {
-        letzterFehler = alsFehlerNummer(a.fehler[i]);
-        if (a.fehler[i] != 0 || immerFehler) {
-            termTreeError = TError{letzterFehler, 0};
-            errorNumber = termTreeError.number;
-            error = getErrorText();
+        if (bericht.fehlgeschlagen(a.fehler[i])) {
             neueLinie = true;
             continue;
         }
         int px, py;
         if (gespiegelt) {
-            px = xKoordinateToXPixel(a.werte[i]);
-            py = yKoordinateToYPixel(a.xs[i]);
+            px = drawintern::koordinateZuPixel(x0, 1, a.werte[i], fx);
+            py = drawintern::koordinateZuPixel(y0, -1, a.xs[i], fy);
         } else {
             px = a.spalten[i];
-            py = yKoordinateToYPixel(a.werte[i]);
+            py = a.zeilen[i];
         }
         if (neueLinie)
             zug.bewegen(px, py);
@@ -261,7 +320,7 @@ void TDrawTermtree::polynomZeichnen(bool gespiegelt, const TIntervall& intervall
             zug.linie(px, py);
         neueLinie = false;
     }
-    termTreeError = TError{letzterFehler, 0};
+    bericht.abschliessen(errorNumber, error);
 }
 
 void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor farbe,
@@ -289,68 +348,69 @@ void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor f
     TAbtastung a;
     spaltenWaehlen(*this, bildBreite(), intervall, &gaps, a);
     treeValues(a.xs, a.werte, a.fehler);
-    const bool immerFehler = !mathScan.noError() || cancel;
+    a.zeilenBerechnen(y0, yLaenge);
+    TFehlerBericht bericht(*this);
+    const long double fy = 40 / yLaenge;
     // half the visible height in coordinates: a larger step is a jump
-    const long double halbeHoehe = bildHoehe() / (2 * 40 / yLaenge);
+    const long double halbeHoehe = bildHoehe() / (2 * fy);
+
+    // Whether each sample continues the line from the one before (for a
+    // sample that is not the first of a line, the one before is its
+    // predecessor in the list): no jump, |dy/dx| < 10000 (dx > 0) and |dy|
+    // below half the visible height.
+    std::vector<unsigned char> stetig(a.xs.size(), 0);
+    for (std::size_t i = 1; i < a.xs.size(); ++i) {
+        const long double dy = std::fabs(a.werte[i] - a.werte[i - 1]);
+        stetig[i] = dy < 10000 * (a.xs[i] - a.xs[i - 1]) && dy < halbeHoehe;
+    }
 
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
     bool neueLinie = true;
-    long double xa = 0;
-    long double ya = 0;
     std::size_t naechsteLuecke = 0;
-    int letzterFehler = 0;
     for (std::size_t i = 0; i < a.xs.size(); ++i) {
-        const int p = a.spalten[i];
-        const long double x = a.xs[i];
-        const long double y = a.werte[i];
-        letzterFehler = alsFehlerNummer(a.fehler[i]);
-        if (a.fehler[i] != 0 || immerFehler) {
-            termTreeError = TError{letzterFehler, 0};
-            errorNumber = termTreeError.number;
-            error = getErrorText();
+        if (bericht.fehlgeschlagen(a.fehler[i])) {
             neueLinie = true;
             continue;
         }
-        const int py = yKoordinateToYPixel(y);
+        const int p = a.spalten[i];
+        const int py = a.zeilen[i];
         if (neueLinie) {
             zug.bewegen(p, py);
             neueLinie = false;
-            xa = x;
-            ya = y;
             continue;
         }
-        // Gaps left of the previous sample were passed while the line was
-        // broken (or outside the interval); they are done with.
-        while (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] < xa)
-            ++naechsteLuecke;
         bool anLueckeGezeichnet = false;
-        if (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] <= x) {
-            const long double g = gaps[naechsteLuecke++];
-            const long double d = (g - xa) / 1000;
-            const long double yl = treeValue(g - d);
-            const bool linksDefiniert = noError();
-            const long double yr = treeValue(g + d);
-            const bool rechtsDefiniert = noError();
-            letzterFehler = termTreeError.number;
-            if (linksDefiniert && rechtsDefiniert) {
-                zug.linie(p - 1, yKoordinateToYPixel(yl));
-                zug.bewegen(p, yKoordinateToYPixel(yr));
-                zug.linie(p, py);
-                anLueckeGezeichnet = true;
+        if (naechsteLuecke < gaps.size()) {
+            const long double xa = a.xs[i - 1];
+            const long double x = a.xs[i];
+            // Gaps left of the previous sample were passed while the line
+            // was broken (or outside the interval); they are done with.
+            while (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] < xa)
+                ++naechsteLuecke;
+            if (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] <= x) {
+                const long double g = gaps[naechsteLuecke++];
+                const long double d = (g - xa) / 1000;
+                const long double yl = treeValue(g - d);
+                const bool linksDefiniert = noError();
+                const long double yr = treeValue(g + d);
+                const bool rechtsDefiniert = noError();
+                bericht.nachAuswertung(termTreeError.number);
+                if (linksDefiniert && rechtsDefiniert) {
+                    zug.linie(p - 1, drawintern::koordinateZuPixel(y0, -1, yl, fy));
+                    zug.bewegen(p, drawintern::koordinateZuPixel(y0, -1, yr, fy));
+                    zug.linie(p, py);
+                    anLueckeGezeichnet = true;
+                }
             }
         }
         if (!anLueckeGezeichnet) {
-            const long double dy = y - ya;
-            const long double dx = x - xa;
-            if (std::fabs(dy / dx) < 10000 && std::fabs(dy) < halbeHoehe)
+            if (stetig[i])
                 zug.linie(p, py);
             else
                 zug.punkt(p, py);
         }
-        xa = x;
-        ya = y;
     }
-    termTreeError = TError{letzterFehler, 0};
+    bericht.abschliessen(errorNumber, error);
 }
 
 // With a call of "sign" in the term, two neighbouring samples are joined
@@ -365,11 +425,9 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
         return;
     TAbtastung a;
     spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
-    treeValues(a.xs, a.werte, a.fehler);
-    const bool immerFehler = !mathScan.noError() || cancel;
 
     // the sign of the argument at each sample; 2 where it is undefined
-    std::vector<int> argumentVorzeichen;
+    std::vector<signed char> argumentVorzeichen;
     if (istVorhanden(TKindOfFunction::signum)) {
         TTermTree argument("");
         argument.root = funktionsArgument(root, TKindOfFunction::signum);
@@ -380,27 +438,25 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
             argumentVorzeichen.resize(a.xs.size());
             for (std::size_t i = 0; i < werte.size(); ++i) {
                 const long double v = werte[i];
-                argumentVorzeichen[i] =
-                    fehler[i] != 0 ? 2 : (std::fabs(v) <= 1e-16L ? 0 : (v < 0 ? -1 : 1));
+                argumentVorzeichen[i] = static_cast<signed char>(
+                    fehler[i] != 0 ? 2 : (std::fabs(v) <= 1e-16L ? 0 : (v < 0 ? -1 : 1)));
             }
         }
     }
 
+    treeValues(a.xs, a.werte, a.fehler);
+    a.zeilenBerechnen(y0, yLaenge);
+    TFehlerBericht bericht(*this);
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
     bool neueLinie = true;
     std::size_t vorher = 0;
-    int letzterFehler = 0;
     for (std::size_t i = 0; i < a.xs.size(); ++i) {
-        letzterFehler = alsFehlerNummer(a.fehler[i]);
-        if (a.fehler[i] != 0 || immerFehler) {
-            termTreeError = TError{letzterFehler, 0};
-            errorNumber = termTreeError.number;
-            error = getErrorText();
+        if (bericht.fehlgeschlagen(a.fehler[i])) {
             neueLinie = true;
             continue;
         }
         const int p = a.spalten[i];
-        const int py = yKoordinateToYPixel(a.werte[i]);
+        const int py = a.zeilen[i];
         if (neueLinie) {
             zug.bewegen(p, py);
             neueLinie = false;
@@ -413,7 +469,7 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
         }
         vorher = i;
     }
-    termTreeError = TError{letzterFehler, 0};
+    bericht.abschliessen(errorNumber, error);
 }
 
 // ---------------------------------------------------------------------------

@@ -128,6 +128,10 @@ private:
     void geradenEingabegroessenZeichnen(const TGeradenDatenR2& gd);
     void bogenZeichnen(const TKreisBogenR2& kb, TColor farbe);
     void stiftSetzen(TColor farbe);
+    // Whether the box from (x1; y1) to (x2; y2) lies within a billion
+    // pixels of the picture: outlines beyond cannot be drawn with pixel
+    // coordinates and are left out.
+    bool umrissDarstellbar(long double x1, long double y1, long double x2, long double y2) const;
     int px(long double x) const { return termTree.xKoordinateToXPixel(x); }
     int py(long double y) const { return termTree.yKoordinateToYPixel(y); }
 

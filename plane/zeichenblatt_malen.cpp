@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -41,6 +42,18 @@ void TZeichenblatt::stiftSetzen(TColor farbe)
     c.pen.width = 1;
     c.pen.style = TPenStyle::psSolid;
     c.pen.mode = TPenMode::pmCopy;
+}
+
+bool TZeichenblatt::umrissDarstellbar(long double x1, long double y1, long double x2,
+                                      long double y2) const
+{
+    constexpr long double grenze = 1e9L;
+    const auto spalte = [&](long double x) { return termTree.x0 + x * 40 / termTree.xLaenge; };
+    const auto zeile = [&](long double y) { return termTree.y0 - y * 40 / termTree.yLaenge; };
+    for (long double p : {spalte(x1), spalte(x2), zeile(y1), zeile(y2)})
+        if (!(std::fabs(p) < grenze))
+            return false;
+    return true;
 }
 
 void TZeichenblatt::punktZeichnen(const TPunkt& punkt)
@@ -244,7 +257,8 @@ void TZeichenblatt::kreisZeichnen(const TKreisDaten& kd)
     const long double r = kd.kr.radius;
     stiftSetzen(kd.farbe);
     c.brush.style = TBrushStyle::bsClear;
-    c.ellipse(px(m.x - r), py(m.y - r), px(m.x + r), py(m.y + r));
+    if (umrissDarstellbar(m.x - r, m.y - r, m.x + r, m.y + r))
+        c.ellipse(px(m.x - r), py(m.y - r), px(m.x + r), py(m.y + r));
     punktZeichnen(TPunkt{m, TPunktArt::SonstigerPunkt, kd.kreisname, kd.farbe});
     if (!mitEingabegroessen())
         return;
@@ -278,8 +292,9 @@ void TZeichenblatt::ellipseZeichnen(const TEllipsenDaten& e)
     // always green, whatever farbe holds
     stiftSetzen(clGreen);
     c.brush.style = TBrushStyle::bsClear;
-    c.ellipse(px(m.x - e.ellips.a), py(m.y - e.ellips.b), px(m.x + e.ellips.a),
-              py(m.y + e.ellips.b));
+    if (umrissDarstellbar(m.x - e.ellips.a, m.y - e.ellips.b, m.x + e.ellips.a, m.y + e.ellips.b))
+        c.ellipse(px(m.x - e.ellips.a), py(m.y - e.ellips.b), px(m.x + e.ellips.a),
+                  py(m.y + e.ellips.b));
     punktZeichnen(TPunkt{m, TPunktArt::SonstigerPunkt, "M", clGreen});
     if (e.brennPunkteZeichnen) {
         punktZeichnen(e.f1);
@@ -329,6 +344,8 @@ void TZeichenblatt::bogenZeichnen(const TKreisBogenR2& kb, TColor farbe)
     TCanvas& c = zeichenflaeche.canvas;
     const TVektorR2 m = kb.kr.mittelpunkt;
     const long double r = kb.kr.radius;
+    if (!umrissDarstellbar(m.x - r, m.y - r, m.x + r, m.y + r))
+        return;
     stiftSetzen(farbe);
     c.brush.style = TBrushStyle::bsClear;
     c.arc(px(m.x - r), py(m.y - r), px(m.x + r), py(m.y + r), px(kb.anfang.x), py(kb.anfang.y),

@@ -77,7 +77,10 @@ public:
     void moveTo(int x, int y);
     // A line from the pen position to (x, y); the pen moves there.
     void lineTo(int x, int y);
-    // Lines through all points in order (nothing for fewer than two).
+    // Lines through all points in order (nothing for fewer than two). With
+    // a solid copying pen one pixel wide (curves of plots, thousands of
+    // points) the pixels are set directly, which is many times faster than
+    // the painter; the lines are the same to within a pixel at the ends.
     void polyline(const std::vector<TPoint>& punkte);
     // A closed polygon outlined with the pen and filled with the brush.
     void polygon(const std::vector<TPoint>& punkte);

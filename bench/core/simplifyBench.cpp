@@ -1,0 +1,76 @@
+// Simplification of the school terms in schulterme.txt: each term is parsed
+// once and simplified from a fresh copy in every iteration, under the
+// switches of the algebra page (none) and with binomial expansion,
+// quotients as products and multiplying out. The time per term is the
+// benchmark's time divided by the number of terms (reported as a counter).
+
+#include "core/simptermclss.h"
+#include "platform/random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> schulterme()
+{
+    std::vector<std::string> terme;
+    std::ifstream datei(QUADRIVO_SCHULTERME);
+    std::string zeile;
+    while (std::getline(datei, zeile))
+        if (!zeile.empty() && zeile[0] != '#')
+            terme.push_back(zeile);
+    return terme;
+}
+
+void simplifyAlle(benchmark::State& state, const TOption& option)
+{
+    RandomSeed(1);
+    std::vector<std::unique_ptr<TSimpTermTree>> baeume;
+    for (const std::string& text : schulterme()) {
+        auto baum = std::make_unique<TSimpTermTree>(text, option);
+        baum->build();
+        if (baum->noError())
+            baeume.push_back(std::move(baum));
+    }
+    if (baeume.empty()) {
+        state.SkipWithError("schulterme.txt not found or empty");
+        return;
+    }
+    for (auto _ : state) {
+        for (const auto& baum : baeume) {
+            std::unique_ptr<TSimpTermTree> arbeit(baum->copy());
+            arbeit->simplify();
+            benchmark::DoNotOptimize(arbeit->root);
+        }
+    }
+    state.counters["Terme"] = static_cast<double>(baeume.size());
+    state.counters["proTerm"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(baeume.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_simplifyOhneSchalter(benchmark::State& state)
+{
+    simplifyAlle(state, TOption{});
+}
+
+void BM_simplifyAusmultiplizieren(benchmark::State& state)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = true;
+    simplifyAlle(state, option);
+}
+
+} // namespace
+
+BENCHMARK(BM_simplifyOhneSchalter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_simplifyAusmultiplizieren)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,537 @@
+#include "core/simptermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/random.h"
+
+#include <memory>
+#include <new>
+
+// ---------------------------------------------------------------------------
+// Construction, switches, copy, errors
+// ---------------------------------------------------------------------------
+
+TSimpTermTree::TSimpTermTree(const std::string& s, const TOption& pOption, TImage* pImageTree,
+                             TImage* pImageGraph2D)
+    : TDrawTermtree(s, pImageTree, pImageGraph2D), option(pOption)
+{
+}
+
+TSimpTermTree::~TSimpTermTree() = default;
+
+void TSimpTermTree::setOption(bool b, bool e, bool h, bool tr, bool q, bool a)
+{
+    option.binomAufloesen = b;
+    option.ergebnisTeilFaktorisieren = e;
+    option.hypErsetzen = h;
+    option.trigPythagorasAnwenden = tr;
+    option.quotientInProduktVerwandeln = q;
+    option.ausmultiplizieren = a;
+}
+
+TSimpTermTree* TSimpTermTree::copy() const
+{
+    auto* kopie = new TSimpTermTree(gettermstring(TZahlDarstellung::alsDezimalZahl), option,
+                                    imageTree, image2D);
+    if (root != nullptr)
+        kopie->root = root->copy();
+    kopie->varSetRecord = varSetRecord;
+    return kopie;
+}
+
+std::string TSimpTermTree::simpErrorText(int number)
+{
+    switch (number) {
+    case 1: return "Division durch 0 oder durch eine Zahl nahe bei 0";
+    case 2: return "Wurzel aus einer negativen Zahl";
+    case 3: return "Kein Term vorhanden";
+    case 4: return "0^0 ist nicht definiert";
+    case 5: return "arcsin bzw. arccos ist für diesen Wert nicht definiert";
+    case 6: return "ln ist nur für positive Zahlen definiert";
+    case 7: return "tan ist für diesen Wert nicht definiert";
+    case 8: return "cot ist für diesen Wert nicht definiert";
+    case 9: return "Rechenüberlauf";
+    case 10: return "Fehler bei der Potenzberechnung";
+    case 11: return "Von einem Bruch mit dem Zähler 0 kann kein Kehrbruch gebildet werden";
+    case 12:
+        return "Bei einem gebrochenen Exponenten muss die Basis positiv sein - bzw. kein negativer "
+               "Wurzelradikand erlaubt";
+    case 20: return "cotangens hyperbolicus ist für diesen Wert nicht definiert";
+    case 21: return "arcuscosinus hyperbolicus ist für diesen Wert nicht definiert";
+    case 22: return "arcustangens hyperbolicus ist für diesen Wert nicht definiert";
+    case 23: return "arcuscotangens hyperbolicus ist für diesen Wert nicht definiert";
+    case fehlerErsetzungsTerm:
+        return "Der zu ersetzende Term bzw. der neue Term ist fehlerhaft";
+    case fehlerZuTief: return TTermTree::errorText(fehlerZuTief);
+    default: return {};
+    }
+}
+
+std::string TSimpTermTree::getErrorText() const
+{
+    std::string text = TDrawTermtree::getErrorText();
+    if (!text.empty())
+        return text;
+    return simpErrorText(simpTermTreeError.number);
+}
+
+bool TSimpTermTree::noError() const
+{
+    return TDrawTermtree::noError() && simpTermTreeError.number == 0;
+}
+
+void TSimpTermTree::resetError()
+{
+    TDrawTermtree::resetError();
+    simpTermTreeError = TError{};
+}
+
+void TSimpTermTree::simpFehlerSetzen(int number)
+{
+    if (simpTermTreeError.number == 0)
+        simpTermTreeError = TError{number, 0};
+}
+
+// ---------------------------------------------------------------------------
+// Recursion depth
+// ---------------------------------------------------------------------------
+
+TSimpTermTree::TTiefe::TTiefe(TSimpTermTree& baum) : baum_(baum)
+{
+    ++baum_.rekursionsTiefe_;
+}
+
+TSimpTermTree::TTiefe::~TTiefe()
+{
+    --baum_.rekursionsTiefe_;
+}
+
+bool TSimpTermTree::TTiefe::zuTief() const
+{
+    if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe)
+        return false;
+    baum_.simpFehlerSetzen(fehlerZuTief);
+    return true;
+}
+
+namespace {
+
+// Raises a counter for the lifetime of the object.
+class TZaehler {
+public:
+    explicit TZaehler(int& zaehler) : zaehler_(zaehler) { ++zaehler_; }
+    ~TZaehler() { --zaehler_; }
+    TZaehler(const TZaehler&) = delete;
+    TZaehler& operator=(const TZaehler&) = delete;
+
+private:
+    int& zaehler_;
+};
+
+// Nested simplifications deeper than this (a rule simplifying a part that
+// again holds a part to simplify, ...) leave their subtree as it is.
+constexpr int maxLaufTiefe = 32;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Simplification
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::simplify()
+{
+    simplify(root);
+}
+
+void TSimpTermTree::simplify(TBinTreeNode*& b)
+{
+    if (laufTiefe_ > 0) {
+        teilbaumVereinfachen(b);
+        return;
+    }
+    const TZaehler lauf(laufTiefe_);
+    resetError();
+    if (root == nullptr || b == nullptr) {
+        simpFehlerSetzen(3);
+        return;
+    }
+    cancel = false;
+    rueckwaerts = false;
+    try {
+        vollstaendigVereinfachen(b);
+        if (gesund())
+            operandenOrdnen(b);
+    } catch (const std::bad_alloc&) {
+        simpFehlerSetzen(fehlerZuTief);
+    }
+}
+
+void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || !gesund() || laufTiefe_ >= maxLaufTiefe)
+        return;
+    const bool altRueckwaerts = rueckwaerts;
+    const int altDurchlauf = schleifenDurchlauf;
+    {
+        const TZaehler lauf(laufTiefe_);
+        rueckwaerts = false;
+        vollstaendigVereinfachen(b);
+        if (gesund())
+            operandenOrdnen(b);
+    }
+    rueckwaerts = altRueckwaerts;
+    schleifenDurchlauf = altDurchlauf;
+}
+
+void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
+{
+    // 1. An equation or inequality becomes L - R rel 0.
+    if (istRelationszeichen(b) && knotenText(b->right) != "0") {
+        b->left = knotenBauen(b->left, "-", b->right);
+        b->right = blattBauen("0");
+    }
+    // 2.-4. Roots become powers, calls are simplified once; an error ends
+    // the work here.
+    wurzelErsetzen(b, true);
+    funktionVereinfachen(b);
+    if (!noError())
+        return;
+    // 5.-7. The forms the passes work on.
+    tangensErsetzen(b);
+    cotangensErsetzen(b);
+    tangensHypErsetzen(b);
+    cotangensHypErsetzen(b);
+    if (option.hypErsetzen)
+        hyperbelfunktionenErsetzen(b);
+    if (option.quotientInProduktVerwandeln)
+        inProduktUmwandeln(b, true);
+
+    // 8. The passes, until the tree stops changing or returns to the form
+    // of one or two passes before, on error or cancel, and after r + 3
+    // passes (3 to 6).
+    schleifenDurchlauf = 1;
+    const int r = Random(4);
+    std::unique_ptr<TBinTreeNode> h1;
+    std::unique_ptr<TBinTreeNode> h2;
+    std::unique_ptr<TBinTreeNode> h3;
+    for (int durchlaeufe = 1;; ++durchlaeufe) {
+        h3 = std::move(h2);
+        h2 = std::move(h1);
+        h1.reset(teilbaumKopie(b));
+        vereinfachungsDurchlauf(b);
+        rueckwaerts = !rueckwaerts;
+        ++schleifenDurchlauf;
+        if (equal(h1.get(), b) || equal(h2.get(), b) || equal(h3.get(), b) || !noError() ||
+            cancel || schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
+            break;
+    }
+    schleifenDurchlauf = 0;
+
+    // 10.-14. The closing stage: quotients, tangents, roots in their usual
+    // form.
+    if (!option.ergebnisTeilFaktorisieren && gesund()) {
+        inQuotientenUmwandeln(b, TExponentenTyp::minusEins);
+        if (option.ausmultiplizieren)
+            aufNormalform(b);
+    }
+    if (gesund())
+        tangensEinsetzen(b, "tan");
+    if (gesund())
+        tangensEinsetzen(b, "tanh");
+    if (gesund())
+        cotangensEinsetzen(b, "cot");
+    if (gesund())
+        cotangensEinsetzen(b, "coth");
+    if (gesund())
+        inQuotientenUmwandeln(b, TExponentenTyp::negativGanz);
+    pythagorasMitQuotienten(b);
+    if (gesund())
+        wurzelEinsetzen(b);
+    // 15.
+    h1.reset();
+    h2.reset();
+    h3.reset();
+
+    // 16.-18. A last walk without quotient conversion, and the normal form
+    // of rational results.
+    const TOption gespeichert = option;
+    option.quotientInProduktVerwandeln = false;
+    vereinfachen(b);
+    if (option.ausmultiplizieren && b != nullptr) {
+        if (rationalerTerm(b)) {
+            aufNormalform(b);
+        } else if (kind(b) == TKindOfToken::mal || kind(b) == TKindOfToken::geteilt) {
+            if (rationalerTerm(b->left))
+                aufNormalform(b->left);
+            if (rationalerTerm(b->right))
+                aufNormalform(b->right);
+        }
+    }
+    option = gespeichert;
+}
+
+void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b)
+{
+    if (gesund())
+        vereinfachen(b);
+    if (gesund())
+        ordnenUndAusklammern(b);
+    if (gesund())
+        assOrdVer(b);
+    if (gesund())
+        gemeinsameFaktorenAusklammern(b);
+    if (gesund())
+        rechtsAssoziierenOrdnen(b, true);
+    if (gesund() && option.ausmultiplizieren)
+        produkteAusmultiplizieren(b);
+    if (gesund())
+        ordnenUndAusklammern(b);
+    if (gesund())
+        assOrdVer(b);
+}
+
+void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
+{
+    if (gesund())
+        assOrdVer(b);
+    if (gesund())
+        rechtsAssoziierenOrdnen(b, true);
+    if (gesund())
+        gemeinsameFaktorenAusklammern(b);
+    if (gesund())
+        rechtsAssoziierenOrdnen(b, true);
+}
+
+void TSimpTermTree::rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern)
+{
+    if (gesund())
+        rechtsAssoziierenVereinfachen(b, ausklammern);
+    if (gesund())
+        operandenOrdnen(b);
+    if (gesund())
+        vereinfachen(b);
+}
+
+void TSimpTermTree::vereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr)
+        return;
+    const TZaehler lauf(laufTiefe_);
+    if (option.quotientInProduktVerwandeln)
+        inProduktUmwandeln(b, true);
+    vereinfachenWalk(b);
+}
+
+void TSimpTermTree::vereinfachenWalk(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    vereinfachenWalk(b->left);
+    vereinfachenWalk(b->right);
+    if (!noError())
+        return;
+    switch (kind(b)) {
+    case TKindOfToken::plus: summeVereinfachen(b); break;
+    case TKindOfToken::minus: differenzVereinfachen(b); break;
+    case TKindOfToken::mal: produktVereinfachen(b); break;
+    case TKindOfToken::geteilt: quotientVereinfachen(b); break;
+    case TKindOfToken::hoch: potenzVereinfachen(b); break;
+    case TKindOfToken::klammerauf: funktionVereinfachen(b); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Text of the term
+// ---------------------------------------------------------------------------
+
+std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
+                                   TZahlDarstellung zahlDarstellung)
+{
+    if (b == nullptr)
+        return {};
+    // Showing a term reports nothing: an error that a rule meets on the
+    // display copy is not kept.
+    const TError fehler = simpTermTreeError;
+    TBinTreeNode* c = nullptr;
+    std::string text;
+    try {
+        c = b->copy();
+        if (inBruchUmwandeln)
+            inQuotientenUmwandeln(c, TExponentenTyp::negativGanz);
+        umordnen(c);
+        text = gettermstring(c, zahlDarstellung);
+    } catch (const std::bad_alloc&) {
+        text.clear();
+    }
+    delete c;
+    simpTermTreeError = fehler;
+    return text;
+}
+
+std::string TSimpTermTree::getterm(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung)
+{
+    return getterm(b, true, zahlDarstellung);
+}
+
+std::string TSimpTermTree::getterm(TZahlDarstellung zahlDarstellung)
+{
+    return getterm(root, true, zahlDarstellung);
+}
+
+std::string TSimpTermTree::getterm(bool inBruchUmwandeln, TZahlDarstellung zahlDarstellung)
+{
+    return getterm(root, inBruchUmwandeln, zahlDarstellung);
+}
+
+void TSimpTermTree::umordnen(TBinTreeNode*& b)
+{
+    if (b == nullptr)
+        return;
+    if (istRelationszeichen(b)) {
+        umordnenWalk(b->left);
+        umordnenWalk(b->right);
+    } else {
+        umordnenWalk(b);
+    }
+}
+
+void TSimpTermTree::umordnen()
+{
+    umordnen(root);
+}
+
+void TSimpTermTree::umordnen(TBinTreeNode*& b, char f)
+{
+    if (b == nullptr)
+        return;
+    if (istRelationszeichen(b)) {
+        umordnenParameterWalk(b->left, f);
+        umordnenParameterWalk(b->right, f);
+    } else {
+        umordnenParameterWalk(b, f);
+    }
+}
+
+void TSimpTermTree::umordnen(char f)
+{
+    umordnen(root, f);
+}
+
+void TSimpTermTree::umordnenWalk(TBinTreeNode*& n)
+{
+    if (n == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    if (isPolynom(n)) {
+        summandenUmkehren(n);
+        return;
+    }
+    switch (kind(n)) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+    case TKindOfToken::hoch:
+        umordnenWalk(n->left);
+        umordnenWalk(n->right);
+        break;
+    case TKindOfToken::klammerauf: umordnenWalk(n->right); break;
+    default: break;
+    }
+}
+
+void TSimpTermTree::umordnenParameterWalk(TBinTreeNode*& n, char f)
+{
+    if (n == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    if (isParameterPolynom(n, f)) {
+        parameterSummandenUmkehren(n, f);
+        return;
+    }
+    switch (kind(n)) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+        umordnenParameterWalk(n->left, f);
+        umordnenParameterWalk(n->right, f);
+        break;
+    case TKindOfToken::hoch:
+    case TKindOfToken::klammerauf: umordnenParameterWalk(n->right, f); break;
+    default: break;
+    }
+}
+
+namespace {
+
+bool istSummeOderDifferenz(TKindOfToken k)
+{
+    return k == TKindOfToken::plus || k == TKindOfToken::minus;
+}
+
+} // namespace
+
+void TSimpTermTree::summandenUmkehren(TBinTreeNode*& n)
+{
+    parameterSummandenUmkehren(n, '\0');
+}
+
+// With f = '\0' this is summandenUmkehren; otherwise, in addition, the
+// factor that holds f is put on the right of every product among the
+// summands.
+void TSimpTermTree::parameterSummandenUmkehren(TBinTreeNode*& n, char f)
+{
+    if (n == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    operandenOrdnen(n);
+    if (n == nullptr)
+        return;
+    if (!istSummeOderDifferenz(kind(n))) {
+        if (f != '\0')
+            parameterFaktorenOrdnen(n, f);
+        return;
+    }
+    auto summandKopie = [this, f](const TBinTreeNode* summand) {
+        TBinTreeNode* k = teilbaumKopie(summand);
+        if (f != '\0')
+            parameterFaktorenOrdnen(k, f);
+        return k;
+    };
+    TBinTreeNode* acc = summandKopie(n->right);
+    if (kind(n) == TKindOfToken::minus) {
+        acc = knotenBauen(extendKnoten(-1), "*", acc);
+        assOrdVer(acc);
+    }
+    const TBinTreeNode* s = n;
+    while (s->left != nullptr && istSummeOderDifferenz(kind(s->left))) {
+        s = s->left;
+        acc = knotenBauen(acc, knotenText(s), summandKopie(s->right));
+    }
+    acc = knotenBauen(acc, "+", summandKopie(s->left));
+    vereinfachen(acc);
+    delete n;
+    n = acc;
+}
+
+void TSimpTermTree::parameterFaktorenOrdnen(TBinTreeNode* summand, char f)
+{
+    if (summand == nullptr || kind(summand) != TKindOfToken::mal)
+        return;
+    TVarSet buchstaben;
+    varCount(summand->left, buchstaben);
+    if (buchstaben.contains(f))
+        vertauschen(summand->left, summand->right);
+    if (summand->right != nullptr && kind(summand->right) == TKindOfToken::hoch)
+        parameterSummandenUmkehren(summand->right->left, f);
+}

@@ -1,0 +1,424 @@
+#pragma once
+
+// The simplifying level of the term tree: algebraic simplification of the
+// term held in the tree under six switches (TOption), the tests that decide
+// what kind of term a subtree is (polynomial, rational, degree and leading
+// coefficient), structural comparison and substitution of subtrees, and the
+// display text of a simplified term.
+//
+// Node model: that of core/termclss.h. Every operation that may replace a
+// subtree takes the node variable that holds it (the root field or a child
+// field of the parent) as `TBinTreeNode*&` and writes the new subtree there;
+// what it cuts away it frees.
+//
+// Switches: an operation that needs other switches for the time of its work
+// saves the whole TOption record, sets what it needs and writes the saved
+// record back before it returns.
+//
+// Errors: simpTermTreeError is this level's error in the chain of the term
+// trees; once it is set, every guarded step of the simplifier is skipped and
+// the passes stop. The first error met stays (a nested simplification inside
+// a running one never clears it). Recursion over the tree is bounded: a term
+// too deep for the simplifier ends with error 60.
+//
+// Repeatability: the pass limits are drawn from the platform's seedable
+// generator (platform/random.h); a hard ceiling bounds every loop of passes.
+
+#include "core/drawtermclss.h"
+
+#include <cstdint>
+#include <string>
+
+class TImage;
+
+// The six switches of the simplifier, in this order.
+struct TOption {
+    // A power of a sum or difference with a positive integer exponent is
+    // expanded binomially.
+    bool binomAufloesen = false;
+    // Read when false: the closing stage turns powers -1 into quotients
+    // right after the passes (and brings the term to normal form there with
+    // ausmultiplizieren); factoring out reduces integer coefficients only
+    // when it is true.
+    bool ergebnisTeilFaktorisieren = false;
+    // sinh and cosh are replaced by their exponential form before the passes.
+    bool hypErsetzen = false;
+    // The sum rules use sin^2 + cos^2 = 1 and cosh^2 - sinh^2 = 1.
+    bool trigPythagorasAnwenden = false;
+    // Every quotient a/c is turned into the product a*c^(-1) before a walk.
+    bool quotientInProduktVerwandeln = false;
+    // Products of sums are multiplied out; rational results end in normal
+    // form.
+    bool ausmultiplizieren = false;
+    bool operator==(const TOption&) const = default;
+};
+
+// Which powers with a negative exponent inQuotientenUmwandeln turns into
+// quotients: only the exponent -1, also negative integers, any negative
+// number.
+enum class TExponentenTyp { minusEins, negativGanz, negativbeliebig };
+
+class TSimpTermTree : public TDrawTermtree {
+    friend struct TSimpTermTreePruefer; // test access to the loop state
+public:
+    // The deepest nesting of the simplifier's recursive walks (frames of
+    // the walks of one call, nested simplifications included).
+    static constexpr int maxRekursionsTiefe = 4 * maxTermTiefe;
+    // Error of a term too deep for the simplifier (the term engine's number
+    // and text).
+    static constexpr int fehlerZuTief = 60;
+    // Error of ersetzen when a text it is given does not parse.
+    static constexpr int fehlerErsetzungsTerm = 24;
+    // No loop of passes runs more than this many passes.
+    static constexpr int maxDurchlaeufe = 6;
+
+    // An empty tree for the text s (build parses it) with the switches
+    // pOption and the two pictures, which stay the caller's (either may be
+    // nullptr).
+    TSimpTermTree(const std::string& s, const TOption& pOption, TImage* pImageTree = nullptr,
+                  TImage* pImageGraph2D = nullptr);
+    ~TSimpTermTree() override;
+    TSimpTermTree(const TSimpTermTree&) = delete;
+    TSimpTermTree& operator=(const TSimpTermTree&) = delete;
+
+    const char* className() const override { return "TSimpTermTree"; }
+
+    TOption option;
+    // While true (and the passes do not run backwards) the power rule
+    // distributes a power with a number exponent over a product.
+    bool drittesPotenzGesetzAnwenden = true;
+    TError simpTermTreeError;
+
+    // binomAufloesen, ergebnisTeilFaktorisieren, hypErsetzen,
+    // trigPythagorasAnwenden, quotientInProduktVerwandeln, ausmultiplizieren.
+    void setOption(bool b, bool e, bool h, bool tr, bool q, bool a);
+
+    // A new tree of the decimal text of the term, with a deep copy of the
+    // nodes, the variable values, the same pictures and switches; everything
+    // else as after construction.
+    TSimpTermTree* copy() const override;
+
+    std::string getErrorText() const override;
+    bool noError() const override;
+    void resetError() override;
+    // The message of a simpTermTreeError number; empty for 0 and unknown
+    // numbers.
+    static std::string simpErrorText(int number);
+
+    // --- simplification ----------------------------------------------------
+    // Simplifies the whole term (both sides of a relation are brought to
+    // T = 0 first). Test noError afterwards; read the result with getterm.
+    void simplify();
+    // Simplifies the subtree held in b in place. Called inside a running
+    // simplification (by a rule) it keeps the errors and the loop state of
+    // the running one, and does nothing while an error is pending.
+    void simplify(TBinTreeNode*& b);
+    // One bottom-up pass of the operator rules over b.
+    void vereinfachen(TBinTreeNode*& b);
+
+    // --- text of the term ------------------------------------------------------
+    // The display text of the subtree b: negative integer powers as
+    // quotients (inBruchUmwandeln), polynomials with their summands in
+    // display order. The tree is not changed; empty text for nullptr.
+    std::string getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
+                        TZahlDarstellung zahlDarstellung);
+    std::string getterm(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung);
+    std::string getterm(TZahlDarstellung zahlDarstellung);
+    std::string getterm(bool inBruchUmwandeln, TZahlDarstellung zahlDarstellung);
+    // Every polynomial part of b (of the whole term) into display order.
+    void umordnen(TBinTreeNode*& b);
+    void umordnen();
+    // The same for polynomials in the letter f whose coefficients hold other
+    // letters.
+    void umordnen(TBinTreeNode*& b, char f);
+    void umordnen(char f);
+
+    // --- classification and comparison -----------------------------------------
+    // b is an expanded polynomial in at most one variable.
+    bool isPolynom(const TBinTreeNode* b) const;
+    bool isPolynom() const;
+    // b is a polynomial in the letter f whose coefficients hold other letters.
+    bool isParameterPolynom(const TBinTreeNode* b, char f) const;
+    bool isParameterPolynom(char f) const;
+    // Structure test: b is an integral rational term in at most one variable
+    // (nothing is simplified).
+    bool ganzRationalerTerm(const TBinTreeNode* b) const;
+    bool ganzRationalerTerm() const;
+    // b simplifies to a polynomial (a copy is simplified with binomial
+    // expansion); when true, grad and koeff hold its degree and leading
+    // coefficient (degree 0 and the value for a constant). The tree, its
+    // switches and an error it held are unchanged; an error met while
+    // simplifying the copy is set only when the tree had none.
+    bool ganzRationalerTerm(const TBinTreeNode* b, std::int64_t& grad);
+    bool ganzRationalerTerm(std::int64_t& grad);
+    bool ganzRationalerTerm(const TBinTreeNode* b, std::int64_t& grad, long double& koeff);
+    bool ganzRationalerTerm(std::int64_t& grad, long double& koeff);
+    // b is a fraction of two polynomials: p/q, p*q^(-n) or q^(-n).
+    bool gebrochenRationalerTerm(const TBinTreeNode* b);
+    bool gebrochenRationalerTerm();
+    bool gebrochenRationalerTerm(const TBinTreeNode* b, std::int64_t& zaehlerGrad,
+                                 std::int64_t& nennerGrad);
+    bool gebrochenRationalerTerm(std::int64_t& zaehlerGrad, std::int64_t& nennerGrad);
+    bool gebrochenRationalerTerm(const TBinTreeNode* b, std::int64_t& zaehlerGrad,
+                                 std::int64_t& nennerGrad, long double& koeffZaehler,
+                                 long double& koeffNenner);
+    bool gebrochenRationalerTerm(std::int64_t& zaehlerGrad, std::int64_t& nennerGrad,
+                                 long double& koeffZaehler, long double& koeffNenner);
+    // b is built from integral and fractional rational terms by + - * /.
+    bool rationalerTerm(const TBinTreeNode* b);
+    bool rationalerTerm();
+    // b holds a power with an integer exponent from 2 to 9 whose base is not
+    // a polynomial of degree 0 or 1.
+    bool binomAufloesen(const TBinTreeNode* b);
+    // A call of sin, cos, tan or cot occurs in b.
+    bool trigonometrischerTerm(const TBinTreeNode* b) const;
+    bool trigonometrischerTerm() const;
+    // Structural equality: numbers and constants by value, the operands of
+    // + and * also swapped.
+    bool equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const;
+    // Replaces every subtree of b equal to the term alt by the term neu. When
+    // alt or neu does not parse, nothing is replaced, simpTermTreeError is
+    // 24 and the result is false.
+    bool ersetzen(TBinTreeNode*& b, const std::string& alt, const std::string& neu);
+    bool ersetzen(const std::string& alt, const std::string& neu);
+
+    // --- rewriting of roots, tangents and powers -----------------------------
+    // sqrt(t) becomes t^(1/2) (or t^0,5), sqrt(u^(2k)) becomes abs(u^k);
+    // true when b itself was such a call.
+    bool wurzelErsetzen(TBinTreeNode*& b, bool exponentAlsBruch);
+    // tan, cot, tanh, coth become quotients of sine and cosine.
+    void tangensErsetzen(TBinTreeNode*& b);
+    void cotangensErsetzen(TBinTreeNode*& b);
+    void tangensHypErsetzen(TBinTreeNode*& b);
+    void cotangensHypErsetzen(TBinTreeNode*& b);
+
+    // --- fractions ---------------------------------------------------------------
+    void inQuotientenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ);
+    void inQuotientenUmwandeln(TExponentenTyp typ);
+    // A new tree for the common denominator of the fractions in b (the
+    // caller owns it); nullptr when no denominator holds a variable.
+    TBinTreeNode* gemeinsamerNenner(const TBinTreeNode* b);
+    // Multiplies every summand of b by mul (taken over) and simplifies it.
+    void multiplizieren(TBinTreeNode*& b, TBinTreeNode* mul);
+    // b as one fraction over a common denominator; true when it did so or
+    // when b already is a quotient.
+    bool inEinenBruchUmgewandelt(TBinTreeNode*& b, bool vorherVereinfachen);
+    bool inEinenBruchUmgewandelt(bool vorherVereinfachen);
+    void setzeNennerAufEins(TBinTreeNode*& b);
+
+    // --- association and normal form --------------------------------------------
+    void assOrdVer(TBinTreeNode*& b);
+    void assOrdVer();
+    void aufNormalform(TBinTreeNode*& b);
+    void aufNormalform();
+
+    // --- node arithmetic -------------------------------------------------------
+    // A new leaf with the general text of e.
+    static TBinTreeNode* extendKnoten(long double e);
+
+protected:
+    // ===== helpers shared by the simplifier's files ==========================
+    // Counts the frames of a recursive walk; a walk that goes deeper than
+    // maxRekursionsTiefe sets error 60 and must return at once:
+    //     const TTiefe tiefe(*this);
+    //     if (tiefe.zuTief()) return;
+    class TTiefe {
+    public:
+        explicit TTiefe(TSimpTermTree& baum);
+        ~TTiefe();
+        TTiefe(const TTiefe&) = delete;
+        TTiefe& operator=(const TTiefe&) = delete;
+        bool zuTief() const;
+
+    private:
+        TSimpTermTree& baum_;
+    };
+
+    // The tree is sound: no cancel, no error on any level. Guarded steps
+    // run only then.
+    bool gesund() const { return !cancel && noError(); }
+    // Sets simpTermTreeError to number unless an error is already set there.
+    void simpFehlerSetzen(int number);
+
+    // New nodes over the given subtrees (taken over).
+    static TBinTreeNode* knotenBauen(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
+    static TBinTreeNode* blattBauen(const std::string& text);
+    // A deep copy; nullptr for nullptr.
+    static TBinTreeNode* teilbaumKopie(const TBinTreeNode* b);
+    // Replaces the token of b by text.
+    static void tokenSetzen(TBinTreeNode* b, const std::string& text);
+    // b is a call of the function kof.
+    bool istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const;
+
+    // Tolerance tests on values. epsilon 0 means the default tolerance:
+    // sameValue |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16), isZero
+    // |a| <= 1e-16. compareValue: -1, 0 (within epsilon) or 1.
+    static bool sameValue(long double a, long double b, long double epsilon = 0);
+    static bool isZero(long double a, long double epsilon = 0);
+    static int compareValue(long double a, long double b, long double epsilon = 0);
+
+    // Simplifies the subtree b inside another operation: an earlier error
+    // stays (nothing is done while one is pending), and the loop state of a
+    // running simplification (rueckwaerts, schleifenDurchlauf, cancel) is
+    // restored afterwards. simplify(b) called inside a running
+    // simplification or walk comes here.
+    void teilbaumVereinfachen(TBinTreeNode*& b);
+
+    // ===== simplifier frame ====================================================
+    void vollstaendigVereinfachen(TBinTreeNode*& b);
+    void vereinfachungsDurchlauf(TBinTreeNode*& b);
+    void ordnenUndAusklammern(TBinTreeNode*& b);
+    void rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern);
+    void summandenUmkehren(TBinTreeNode*& n);
+    void parameterSummandenUmkehren(TBinTreeNode*& n, char f);
+
+    // ===== node arithmetic and tree operations ============================
+    // Folds the operator node b with two number (or e, pi) operands into the
+    // leaf of its value; errors 1, 4, 9, 12 leave b unchanged.
+    void zahlenVerknuepfen(TBinTreeNode*& b);
+    // x, or the 32-bit integer within 1e-13 of it.
+    long double ganzzahlRunden(long double x) const;
+    void durchBlattErsetzen(TBinTreeNode*& b, const std::string& str);
+    void linkenTeilbaumHochziehen(TBinTreeNode*& b);
+    void rechtenTeilbaumHochziehen(TBinTreeNode*& b);
+    void linkenLinkenEnkelHochziehen(TBinTreeNode*& b);
+    void rechtenRechtenEnkelHochziehen(TBinTreeNode*& b);
+    void rechtenLinkenEnkelHochziehen(TBinTreeNode*& b);
+    void vertauschen(TBinTreeNode*& b1, TBinTreeNode*& b2);
+    // No variable and no function name in b; true for nullptr.
+    bool ohneVariable(const TBinTreeNode* b) const;
+    // s := the token of b without the sign of a negative number.
+    void betragText(const TBinTreeNode* b, std::string& s) const;
+    // The leftmost factor of the product chain b when it is a negative
+    // number, else nullptr.
+    TBinTreeNode* negativerFaktor(TBinTreeNode* b) const;
+    // b is (negative number * variable)^e with e not an integer token.
+    bool potenzNichtVerteilbar(const TBinTreeNode* b) const;
+    // (a*c)^n becomes a^n*c^n unless potenzNichtVerteilbar.
+    void potenzVerteilenKnoten(TBinTreeNode*& b);
+    // a^n*c^m becomes (a*c)^m.
+    void potenzenZusammenfassenKnoten(TBinTreeNode*& b);
+
+    // ===== rules for sums and differences =====================================
+    void summeVereinfachen(TBinTreeNode*& b);
+    void differenzVereinfachen(TBinTreeNode*& b);
+    void gleicheBasisZusammenfassen(TBinTreeNode*& b);
+    void bruchZusammenfassen(TBinTreeNode*& b);
+
+    // ===== rules for products and quotients =================================
+    void produktVereinfachen(TBinTreeNode*& b);
+    void quotientVereinfachen(TBinTreeNode*& b);
+    void potenzenImProduktVereinfachen(TBinTreeNode*& b);
+    // l and r: the values of the numeric left factor and of the numeric left
+    // operand of the right factor.
+    void zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, long double r);
+    void kehrwertKoeffizientKuerzen(TBinTreeNode*& b);
+
+    // ===== rules for powers ===================================================
+    void potenzVereinfachen(TBinTreeNode*& b);
+    void ePotenzVereinfachen(TBinTreeNode*& b);
+    void potenzMitLnExponent(TBinTreeNode*& b);
+    void binomischeFormelnAnwenden(TBinTreeNode*& b);
+    void binomEntwickeln(TBinTreeNode*& b);
+
+    // ===== rules for function calls ==========================================
+    // A domain error of the numeric evaluation of a call clears only the
+    // error that evaluation set (an earlier error stays).
+    void funktionVereinfachen(TBinTreeNode*& b);
+    void umkehrfunktionAufheben(TBinTreeNode*& b, TKindOfFunction innen);
+    void funktionswertBerechnen(TBinTreeNode*& b);
+    void lnVereinfachen(TBinTreeNode*& b);
+    void betragVereinfachen(TBinTreeNode*& b);
+
+    // ===== rewriting of roots, tangents and powers ===========================
+    void wurzelEinsetzen(TBinTreeNode*& b);
+    // str "tan" or "tanh".
+    void tangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    // str "cot" or "coth".
+    void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    void potenzVerteilen(TBinTreeNode*& b);
+    void potenzenZusammenfassen(TBinTreeNode*& b);
+
+    // ===== fractions ==============================================================
+    void inProduktUmwandeln(TBinTreeNode*& b, bool ordnen);
+    // True when D is covered by N; otherwise P is the missing part (a new
+    // tree, the caller owns it) or nullptr when all of D is missing.
+    bool nennerAufnehmen(const TBinTreeNode* D, const TBinTreeNode* N, TBinTreeNode*& P);
+
+    // ===== Pythagorean and hyperbolic identities ==============================
+    bool istQuadratEinerFunktion(const TBinTreeNode* b, std::string& name) const;
+    bool istPythagorasPaar(const TBinTreeNode* A, const TBinTreeNode* B,
+                           bool& trigonometrisch) const;
+    bool istSinusKosinusPaar(const TBinTreeNode* A, const TBinTreeNode* B) const;
+    bool istSinusHypKosinusHypPaar(const TBinTreeNode* A, const TBinTreeNode* B) const;
+    // summe: b is a sum (else a difference).
+    void pythagorasZusammenfassen(TBinTreeNode*& b, bool summe);
+    void pythagorasNegativ(TBinTreeNode*& b, bool summe);
+    // True when the pattern was recognised (whether or not b changed).
+    bool pythagorasMitEins(TBinTreeNode*& b, bool summe);
+    void pythagorasMitQuotienten(TBinTreeNode*& b);
+    void hyperbelfunktionenErsetzen(TBinTreeNode*& b);
+
+    // ===== association ==========================================================
+    void linksAssoziieren(TBinTreeNode*& b);
+    void rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklammern);
+
+    // ===== canonical operand order ================================================
+    void operandenOrdnen(TBinTreeNode*& b);
+    bool kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int tiefeX, int tiefeY);
+    bool potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* m, int tiefeP, int tiefeM);
+
+    // ===== multiplying out and factoring out ========================================
+    void produkteAusmultiplizieren(TBinTreeNode*& b);
+    void gemeinsameFaktorenAusklammern(TBinTreeNode*& b);
+    // F: the common factor (a new tree, nullptr when there is none).
+    void gemeinsameFaktorenSuchen(TBinTreeNode* b, TBinTreeNode*& F);
+
+private:
+    // Toggled after every pass of the loop; the rules alternate between
+    // distributing a power over a product and collecting powers.
+    bool rueckwaerts = false;
+    // -1 after construction, 1 when the loop starts, +1 per pass, 0 after.
+    int schleifenDurchlauf = -1;
+
+    // Frames of the recursive walks now running (see TTiefe).
+    int rekursionsTiefe_ = 0;
+    // Nesting of simplify and vereinfachen calls now running; above 0 a
+    // simplify is a nested one.
+    int laufTiefe_ = 0;
+
+    // Degree and leading coefficient of the simplified polynomial c.
+    bool gradLesen(const TBinTreeNode* c, std::int64_t& grad, long double& koeff) const;
+    bool gradTest(const TBinTreeNode* b, std::int64_t& grad, long double& koeff);
+    bool gebrochenTest(const TBinTreeNode* b, std::int64_t& zaehlerGrad, std::int64_t& nennerGrad,
+                       long double& koeffZaehler, long double& koeffNenner);
+
+    void vereinfachenWalk(TBinTreeNode*& b);
+    void umordnenWalk(TBinTreeNode*& n);
+    void umordnenParameterWalk(TBinTreeNode*& n, char f);
+    void parameterFaktorenOrdnen(TBinTreeNode* summand, char f);
+    void ersetzenWalk(TBinTreeNode*& b, const TBinTreeNode* muster, const TBinTreeNode* ersatz);
+
+    // ---- helpers of the operator rules ----
+    // The forms of a function of an inverse function (sin(arccos u) is
+    // sqrt(1-u^2), ...).
+    enum class TUmkehrForm : std::uint8_t;
+    static TUmkehrForm umkehrForm(TKindOfFunction aussen, TKindOfFunction innen);
+    // b = f(g(u)) becomes the form over copies of u.
+    void umkehrFormEinsetzen(TBinTreeNode*& b, TUmkehrForm form);
+    // The function that the arc or area function f cancels (cosinus for
+    // arccosinus, ...); keine for any other.
+    static TKindOfFunction umkehrfunktion(TKindOfFunction f);
+    // b becomes the leaf of the value w of a call; 0, 1, -1 and (arkus)
+    // the multiples of pi of the arc functions are written exactly.
+    void funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus);
+    // The value of a subtree without variables; false (and no error) when
+    // it cannot be evaluated or the tree is not sound.
+    bool konstanterWert(const TBinTreeNode* u, long double& v);
+    // A new call of f with the argument (taken over).
+    static TBinTreeNode* aufrufBauen(TKindOfFunction f, TBinTreeNode* argument);
+    // (a^m)^n becomes a^(m*n) where that keeps the value.
+    void potenzDerPotenzVereinfachen(TBinTreeNode*& b);
+    // b becomes the leaf of wert; an overflow sets error 9 instead.
+    void zahlWertEinsetzen(TBinTreeNode*& b, long double wert);
+};

@@ -1,0 +1,501 @@
+// The rules of the simplifier for function calls: a call of a number is
+// evaluated; a function of its inverse function is cancelled or rewritten
+// algebraically; a call of a term without variables is evaluated, with 0,
+// 1, -1 and the multiples of pi that the arc functions give written
+// exactly; ln and abs have rules of their own; sinh of a doubled argument
+// is expanded.
+
+#include "core/simptermclss.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+
+using F = TKindOfFunction;
+
+constexpr long double piWert = std::numbers::pi_v<long double>;
+
+bool istArkusFunktion(F f)
+{
+    return f == F::arccosinus || f == F::arcsinus || f == F::arctangens || f == F::arccotangens;
+}
+
+} // namespace
+
+// The results of a function of an inverse function (outer(inner(u))),
+// written with sqrt calls over 1-u^2, 1+u^2 and u^2-1.
+enum class TSimpTermTree::TUmkehrForm : std::uint8_t {
+    keine,
+    u,                    // u itself, made by umkehrfunktionAufheben
+    wurzelEinsMinus,      // sqrt(1-u^2)
+    wurzelEinsPlus,       // sqrt(1+u^2)
+    wurzelMinusEins,      // sqrt(u^2-1)
+    uDurchWurzelEinsMinus, // u/sqrt(1-u^2)
+    uDurchWurzelEinsPlus, // u/sqrt(1+u^2)
+    uDurchWurzelMinusEins, // u/sqrt(u^2-1)
+    einsDurchWurzelEinsMinus,
+    einsDurchWurzelEinsPlus,
+    einsDurchWurzelMinusEins,
+    wurzelEinsMinusDurchU,
+    wurzelEinsPlusDurchU,
+    wurzelMinusEinsDurchU,
+    einsDurchU,
+    // the value with the sign of u: u/(abs(u)*sqrt(1+u^2)), ...(u^2-1)
+    vorzeichenDurchWurzelEinsPlus,
+    vorzeichenDurchWurzelMinusEins,
+    // abs(u)/sqrt(1+u^2), abs(u)/sqrt(u^2-1)
+    betragDurchWurzelEinsPlus,
+    betragDurchWurzelMinusEins,
+};
+
+// The result of outer(inner(u)) for the angle and hyperbolic functions of
+// their inverse functions.
+// arccot(u) is arctan(1/u) (a value between -pi/2 and pi/2), so
+// sin(arccot(u)) has the sign of u and cos(arccot(u)) is never negative;
+// likewise arcoth is odd, so sinh(arcoth(u)) has the sign of u and
+// cosh(arcoth(u)) is positive.
+TSimpTermTree::TUmkehrForm TSimpTermTree::umkehrForm(TKindOfFunction aussen, TKindOfFunction innen)
+{
+    using T = TUmkehrForm;
+    switch (aussen) {
+    case F::sinus:
+        switch (innen) {
+        case F::arccosinus: return T::wurzelEinsMinus;
+        case F::arcsinus: return T::u;
+        case F::arctangens: return T::uDurchWurzelEinsPlus;
+        case F::arccotangens: return T::vorzeichenDurchWurzelEinsPlus;
+        default: return T::keine;
+        }
+    case F::cosinus:
+        switch (innen) {
+        case F::arccosinus: return T::u;
+        case F::arcsinus: return T::wurzelEinsMinus;
+        case F::arctangens: return T::einsDurchWurzelEinsPlus;
+        case F::arccotangens: return T::betragDurchWurzelEinsPlus;
+        default: return T::keine;
+        }
+    case F::tangens:
+        switch (innen) {
+        case F::arccosinus: return T::wurzelEinsMinusDurchU;
+        case F::arcsinus: return T::uDurchWurzelEinsMinus;
+        case F::arctangens: return T::u;
+        case F::arccotangens: return T::einsDurchU;
+        default: return T::keine;
+        }
+    case F::cotangens:
+        switch (innen) {
+        case F::arccosinus: return T::uDurchWurzelEinsMinus;
+        case F::arcsinus: return T::wurzelEinsMinusDurchU;
+        case F::arctangens: return T::einsDurchU;
+        case F::arccotangens: return T::u;
+        default: return T::keine;
+        }
+    case F::sinush:
+        switch (innen) {
+        case F::arsinush: return T::u;
+        case F::arcosinush: return T::wurzelMinusEins;
+        case F::artangensh: return T::uDurchWurzelEinsMinus;
+        case F::arcotangensh: return T::vorzeichenDurchWurzelMinusEins;
+        default: return T::keine;
+        }
+    case F::cosinush:
+        switch (innen) {
+        case F::arsinush: return T::wurzelEinsPlus;
+        case F::arcosinush: return T::u;
+        case F::artangensh: return T::einsDurchWurzelEinsMinus;
+        case F::arcotangensh: return T::betragDurchWurzelMinusEins;
+        default: return T::keine;
+        }
+    case F::tangensh:
+        switch (innen) {
+        case F::arsinush: return T::uDurchWurzelEinsPlus;
+        case F::arcosinush: return T::wurzelMinusEinsDurchU;
+        case F::artangensh: return T::u;
+        case F::arcotangensh: return T::einsDurchU;
+        default: return T::keine;
+        }
+    case F::cotangensh:
+        switch (innen) {
+        case F::arsinush: return T::wurzelEinsPlusDurchU;
+        case F::arcosinush: return T::uDurchWurzelMinusEins;
+        case F::artangensh: return T::einsDurchU;
+        case F::arcotangensh: return T::u;
+        default: return T::keine;
+        }
+    default: return T::keine;
+    }
+}
+
+void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    funktionVereinfachen(b->left);
+    funktionVereinfachen(b->right);
+    // The first error met stays: no further rule runs after it.
+    if (kind(b) != TKindOfToken::klammerauf || b->right == nullptr || !noError())
+        return;
+    TBinTreeNode* argument = b->right;
+
+    // A call of a number is evaluated. A domain error of the evaluation is
+    // not reported: it is cleared again and the call stays (ln(-1)).
+    long double z = 0;
+    if (istZahl(argument, z)) {
+        const long double wert = computeFunction(b->left, z);
+        if (termTreeError.number == 0 && std::isfinite(wert)) {
+            delete b;
+            b = extendKnoten(wert);
+        } else {
+            termTreeError = TError{};
+        }
+        return;
+    }
+
+    const F f = kindOfFunction(b->left);
+    const bool argumentAufruf = kind(argument) == TKindOfToken::klammerauf;
+    switch (f) {
+    case F::abs: betragVereinfachen(b); break;
+    case F::sinus:
+    case F::cosinus:
+    case F::tangens:
+    case F::cotangens:
+        if (!argumentAufruf)
+            funktionswertBerechnen(b);
+        else
+            umkehrFormEinsetzen(b, umkehrForm(f, kindOfFunction(argument->left)));
+        break;
+    case F::sinush:
+    case F::cosinush:
+    case F::tangensh:
+    case F::cotangensh:
+        if (argumentAufruf) {
+            umkehrFormEinsetzen(b, umkehrForm(f, kindOfFunction(argument->left)));
+        } else if (f == F::sinush && kind(argument) == TKindOfToken::mal &&
+                   knotenText(argument->left) == "2") {
+            // sinh(2*v) becomes 2*(sinh(v)*cosh(v)).
+            const TBinTreeNode* v = argument->right;
+            TBinTreeNode* neu = knotenBauen(
+                blattBauen("2"), "*",
+                knotenBauen(aufrufBauen(F::sinush, teilbaumKopie(v)), "*",
+                            aufrufBauen(F::cosinush, teilbaumKopie(v))));
+            delete b;
+            b = neu;
+        } else {
+            funktionswertBerechnen(b);
+        }
+        break;
+    case F::arccosinus:
+    case F::arcsinus:
+    case F::arctangens:
+    case F::arccotangens:
+    case F::arsinush:
+    case F::arcosinush:
+    case F::artangensh:
+    case F::arcotangensh:
+        if (argumentAufruf)
+            umkehrfunktionAufheben(b, umkehrfunktion(f));
+        else
+            funktionswertBerechnen(b);
+        break;
+    case F::ln: lnVereinfachen(b); break;
+    default: break;
+    }
+}
+
+// The inner function that the function f cancels.
+TKindOfFunction TSimpTermTree::umkehrfunktion(TKindOfFunction f)
+{
+    switch (f) {
+    case F::arccosinus: return F::cosinus;
+    case F::arcsinus: return F::sinus;
+    case F::arctangens: return F::tangens;
+    case F::arccotangens: return F::cotangens;
+    case F::arsinush: return F::sinush;
+    case F::arcosinush: return F::cosinush;
+    case F::artangensh: return F::tangensh;
+    case F::arcotangensh: return F::cotangensh;
+    default: return F::keine;
+    }
+}
+
+// b = f(g(u)) becomes the form given for f and g over copies of u.
+void TSimpTermTree::umkehrFormEinsetzen(TBinTreeNode*& b, TUmkehrForm form)
+{
+    using T = TUmkehrForm;
+    if (form == T::keine)
+        return;
+    if (form == T::u) {
+        umkehrfunktionAufheben(b, kindOfFunction(b->right->left));
+        return;
+    }
+    const TBinTreeNode* u = b->right->right;
+    auto kopie = [u] { return teilbaumKopie(u); };
+    auto quadrat = [&kopie] { return knotenBauen(kopie(), "^", blattBauen("2")); };
+    auto wurzel = [](TBinTreeNode* radikand) { return aufrufBauen(F::sqrt, radikand); };
+    auto einsMinus = [&] { return wurzel(knotenBauen(blattBauen("1"), "-", quadrat())); };
+    auto einsPlus = [&] { return wurzel(knotenBauen(blattBauen("1"), "+", quadrat())); };
+    auto minusEins = [&] { return wurzel(knotenBauen(quadrat(), "-", blattBauen("1"))); };
+    auto durch = [](TBinTreeNode* z, TBinTreeNode* n) { return knotenBauen(z, "/", n); };
+    auto betrag = [&kopie] { return aufrufBauen(F::abs, kopie()); };
+
+    TBinTreeNode* neu = nullptr;
+    switch (form) {
+    case T::keine:
+    case T::u: return;
+    case T::wurzelEinsMinus: neu = einsMinus(); break;
+    case T::wurzelEinsPlus: neu = einsPlus(); break;
+    case T::wurzelMinusEins: neu = minusEins(); break;
+    case T::uDurchWurzelEinsMinus: neu = durch(kopie(), einsMinus()); break;
+    case T::uDurchWurzelEinsPlus: neu = durch(kopie(), einsPlus()); break;
+    case T::uDurchWurzelMinusEins: neu = durch(kopie(), minusEins()); break;
+    case T::einsDurchWurzelEinsMinus: neu = durch(blattBauen("1"), einsMinus()); break;
+    case T::einsDurchWurzelEinsPlus: neu = durch(blattBauen("1"), einsPlus()); break;
+    case T::einsDurchWurzelMinusEins: neu = durch(blattBauen("1"), minusEins()); break;
+    case T::wurzelEinsMinusDurchU: neu = durch(einsMinus(), kopie()); break;
+    case T::wurzelEinsPlusDurchU: neu = durch(einsPlus(), kopie()); break;
+    case T::wurzelMinusEinsDurchU: neu = durch(minusEins(), kopie()); break;
+    case T::einsDurchU: neu = durch(blattBauen("1"), kopie()); break;
+    case T::vorzeichenDurchWurzelEinsPlus:
+        neu = durch(kopie(), knotenBauen(betrag(), "*", einsPlus()));
+        break;
+    case T::vorzeichenDurchWurzelMinusEins:
+        neu = durch(kopie(), knotenBauen(betrag(), "*", minusEins()));
+        break;
+    case T::betragDurchWurzelEinsPlus: neu = durch(betrag(), einsPlus()); break;
+    case T::betragDurchWurzelMinusEins: neu = durch(betrag(), minusEins()); break;
+    }
+    delete b;
+    b = neu;
+}
+
+void TSimpTermTree::umkehrfunktionAufheben(TBinTreeNode*& b, TKindOfFunction innen)
+{
+    if (b == nullptr || b->right == nullptr || kind(b->right) != TKindOfToken::klammerauf)
+        return;
+    TBinTreeNode* aufruf = b->right;
+    vereinfachen(aufruf->right);
+    if (!noError() || kindOfFunction(aufruf->left) != innen)
+        return;
+    TBinTreeNode* u = aufruf->right;
+    long double v = 0;
+    if (ohneVariable(u) && konstanterWert(u, v)) {
+        int fehler = 0;
+        switch (innen) {
+        case F::arccosinus:
+        case F::arcsinus:
+            if (std::fabs(v) > 1)
+                fehler = 5;
+            break;
+        case F::cotangensh:
+            if (sameValue(v, 0, 1e-100L))
+                fehler = 20;
+            break;
+        case F::arcosinush:
+            if (v < 1)
+                fehler = 21;
+            break;
+        case F::artangensh:
+            if (std::fabs(v) >= 1)
+                fehler = 22;
+            break;
+        case F::arcotangensh:
+            if (std::fabs(v) <= 1)
+                fehler = 23;
+            break;
+        default: break;
+        }
+        if (fehler != 0) {
+            simpFehlerSetzen(fehler);
+            return;
+        }
+    }
+    aufruf->right = nullptr;
+    delete b;
+    b = u;
+}
+
+void TSimpTermTree::funktionswertBerechnen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->right == nullptr || !ohneVariable(b->right))
+        return;
+    long double v = 0;
+    if (!konstanterWert(b->right, v))
+        return;
+    const F f = kindOfFunction(b->left);
+    long double w = 0;
+    int fehler = 0;
+    switch (f) {
+    case F::sinus: w = std::sin(v); break;
+    case F::cosinus: w = std::cos(v); break;
+    case F::tangens:
+        if (sameValue(std::cos(v), 0, 1e-13L))
+            fehler = 7;
+        else
+            w = std::tan(v);
+        break;
+    case F::cotangens:
+        if (sameValue(std::sin(v), 0, 1e-13L))
+            fehler = 8;
+        else
+            w = 1 / std::tan(v);
+        break;
+    case F::arccosinus:
+    case F::arcsinus:
+        if (std::fabs(v) > 1)
+            fehler = 5;
+        else
+            w = f == F::arccosinus ? std::acos(v) : std::asin(v);
+        break;
+    case F::arctangens: w = std::atan(v); break;
+    case F::arccotangens: w = isZero(v) ? piWert / 2 : std::atan(1 / v); break;
+    case F::sinush: w = std::sinh(v); break;
+    case F::cosinush: w = std::cosh(v); break;
+    case F::tangensh: w = std::tanh(v); break;
+    case F::cotangensh:
+        if (sameValue(v, 0))
+            fehler = 20;
+        else
+            w = 1 / std::tanh(v);
+        break;
+    case F::arsinush: w = std::asinh(v); break;
+    case F::arcosinush:
+        if (v >= 1)
+            w = std::acosh(v);
+        else
+            fehler = 21;
+        break;
+    case F::artangensh:
+        if (std::fabs(v) < 1)
+            w = std::atanh(v);
+        else
+            fehler = 22;
+        break;
+    case F::arcotangensh:
+        if (std::fabs(v) <= 1)
+            fehler = 23;
+        else
+            w = std::atanh(1 / v);
+        break;
+    default: return;
+    }
+    if (fehler != 0) {
+        simpFehlerSetzen(fehler);
+        return;
+    }
+    // A value without a number text (an overflow of sinh or cosh) leaves
+    // the call as it is, as for a call of a number.
+    if (!std::isfinite(w))
+        return;
+    funktionswertEinsetzen(b, w, istArkusFunktion(f));
+}
+
+// b becomes the leaf of w; 0, 1 and -1 are written exactly, and for the
+// arc functions also pi, ±pi/2 and ±pi/4 (as pi*2^(-1), -1*(pi*4^(-1)), ...).
+void TSimpTermTree::funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus)
+{
+    constexpr long double toleranz = 1e-13L;
+    auto piTeil = [](const char* nenner) {
+        return knotenBauen(blattBauen("pi"), "*",
+                           knotenBauen(blattBauen(nenner), "^", blattBauen("-1")));
+    };
+    auto negativ = [](TBinTreeNode* t) { return knotenBauen(blattBauen("-1"), "*", t); };
+    TBinTreeNode* neu = nullptr;
+    if (sameValue(w, 0, toleranz))
+        neu = blattBauen("0");
+    else if (sameValue(w, 1, toleranz))
+        neu = blattBauen("1");
+    else if (sameValue(w, -1, toleranz))
+        neu = blattBauen("-1");
+    else if (arkus && sameValue(w, piWert / 2, toleranz))
+        neu = piTeil("2");
+    else if (arkus && sameValue(w, -piWert / 2, toleranz))
+        neu = negativ(piTeil("2"));
+    else if (arkus && sameValue(w, piWert, toleranz))
+        neu = blattBauen("pi");
+    else if (arkus && sameValue(w, piWert / 4, toleranz))
+        neu = piTeil("4");
+    else if (arkus && sameValue(w, -piWert / 4, toleranz))
+        neu = negativ(piTeil("4"));
+    else
+        neu = extendKnoten(w);
+    delete b;
+    b = neu;
+}
+
+void TSimpTermTree::lnVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->right == nullptr)
+        return;
+    TBinTreeNode* u = b->right;
+    if (knotenText(u) == "e") {
+        durchBlattErsetzen(b, "1");
+        return;
+    }
+    if (u->left == nullptr || u->right == nullptr)
+        return;
+    const TKindOfToken k = kind(u);
+    if (k == TKindOfToken::hoch) {
+        if (knotenText(u->left) == "e") {
+            // ln(e^n) becomes n.
+            rechtenRechtenEnkelHochziehen(b);
+        } else {
+            // ln(a^n) becomes n*ln(a).
+            TBinTreeNode* n = u->right;
+            b->right = u->left;
+            u->left = nullptr;
+            u->right = nullptr;
+            delete u;
+            b = knotenBauen(n, "*", b);
+        }
+        return;
+    }
+    long double z = 0;
+    if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) && !istNegativeZahl(u->left, z)) {
+        // ln(A*C) becomes ln(A)+ln(C), ln(A/C) becomes ln(A)-ln(C).
+        TBinTreeNode* neu = knotenBauen(aufrufBauen(F::ln, teilbaumKopie(u->left)),
+                                        k == TKindOfToken::mal ? "+" : "-",
+                                        aufrufBauen(F::ln, teilbaumKopie(u->right)));
+        delete b;
+        b = neu;
+    }
+}
+
+void TSimpTermTree::betragVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->right == nullptr)
+        return;
+    const TBinTreeNode* u = b->right;
+    std::int64_t n = 0;
+    const bool geraderExponent = kind(u) == TKindOfToken::hoch && istGeradeZahl(u->right, n);
+    if (geraderExponent || istFunktion(u, F::abs))
+        rechtenTeilbaumHochziehen(b);
+}
+
+// ---------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------
+
+TBinTreeNode* TSimpTermTree::aufrufBauen(TKindOfFunction f, TBinTreeNode* argument)
+{
+    return knotenBauen(blattBauen(functionToStr(f)), "(", argument);
+}
+
+bool TSimpTermTree::konstanterWert(const TBinTreeNode* u, long double& v)
+{
+    // compute clears the errors of every level: it runs only on a sound
+    // tree, and an error of its own is taken back.
+    if (!gesund())
+        return false;
+    const long double wert = compute(u, TKindOfCompute::other, 0, 0);
+    if (!noError() || !std::isfinite(wert)) {
+        resetError();
+        return false;
+    }
+    v = wert;
+    return true;
+}

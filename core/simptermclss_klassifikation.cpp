@@ -1,0 +1,509 @@
+// What kind of term a subtree is: polynomial, polynomial in a parameter,
+// integral rational (with degree and leading coefficient of its simplified
+// form), fractional rational, rational, trigonometric; the structural
+// comparison of subtrees and the substitution of a term for a subterm.
+
+#include "core/simptermclss.h"
+
+#include <cmath>
+#include <map>
+#include <new>
+
+namespace {
+
+using K = TKindOfToken;
+
+bool enthaeltBuchstaben(const TSimpTermTree& t, const TBinTreeNode* b, char f)
+{
+    TVarSet menge;
+    t.varCount(b, menge);
+    return menge.contains(f);
+}
+
+bool istSummeOderDifferenz(K k)
+{
+    return k == K::plus || k == K::minus;
+}
+
+// The node tests of isPolynom, children before the node.
+bool polynomWalk(const TSimpTermTree& t, const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr)
+        return true;
+    if (tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    if (!polynomWalk(t, b->left, tiefe + 1) || !polynomWalk(t, b->right, tiefe + 1))
+        return false;
+    std::int64_t n = 0;
+    switch (t.kind(b)) {
+    case K::klammerauf: return false;
+    case K::hoch:
+        return t.kind(b->left) == K::variable && t.istPositiveGanzeZahl(b->right, n);
+    case K::geteilt: return t.kind(b->left) == K::ganzeZahl && t.kind(b->right) == K::ganzeZahl;
+    case K::mal:
+        return !istSummeOderDifferenz(t.kind(b->left)) && !istSummeOderDifferenz(t.kind(b->right));
+    default: return true;
+    }
+}
+
+bool parameterPolynomWalk(const TSimpTermTree& t, const TBinTreeNode* b, char f, int tiefe)
+{
+    if (b == nullptr)
+        return true;
+    if (tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    if (!parameterPolynomWalk(t, b->left, f, tiefe + 1) ||
+        !parameterPolynomWalk(t, b->right, f, tiefe + 1))
+        return false;
+    std::int64_t n = 0;
+    switch (t.kind(b)) {
+    case K::hoch:
+        if (enthaeltBuchstaben(t, b->left, f))
+            return t.varCount(b->left) == 1 && t.istPositiveGanzeZahl(b->right, n);
+        return !enthaeltBuchstaben(t, b->right, f);
+    case K::geteilt: return !enthaeltBuchstaben(t, b, f);
+    case K::klammerauf: return !enthaeltBuchstaben(t, b->right, f);
+    default: return true;
+    }
+}
+
+bool ganzRationalStruktur(const TSimpTermTree& t, const TBinTreeNode* b, int tiefe);
+
+bool ganzRationalWalk(const TSimpTermTree& t, const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr)
+        return true;
+    if (tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    if (!ganzRationalWalk(t, b->left, tiefe + 1) || !ganzRationalWalk(t, b->right, tiefe + 1))
+        return false;
+    std::int64_t n = 0;
+    long double z = 0;
+    switch (t.kind(b)) {
+    case K::klammerauf: return false;
+    case K::hoch:
+        return ganzRationalStruktur(t, b->left, tiefe + 1) && t.istPositiveGanzeZahl(b->right, n);
+    case K::geteilt: return t.istZahl(b->right, z);
+    default: return true;
+    }
+}
+
+bool ganzRationalStruktur(const TSimpTermTree& t, const TBinTreeNode* b, int tiefe)
+{
+    const int anzahl = t.varCount(b);
+    if (anzahl > 1)
+        return false;
+    if (anzahl == 0)
+        return true;
+    return ganzRationalWalk(t, b, tiefe);
+}
+
+// The coefficients of a polynomial by degree.
+using TKoeffizienten = std::map<std::int64_t, long double>;
+
+// The coefficients of a term that isPolynom accepts; false for a shape it
+// cannot read.
+bool koeffizientenLesen(const TSimpTermTree& t, const TBinTreeNode* b, TKoeffizienten& k,
+                        int tiefe)
+{
+    k.clear();
+    if (b == nullptr || tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    long double z = 0;
+    if (t.istZahlOderKonstante(b, z)) {
+        k[0] = z;
+        return true;
+    }
+    TKoeffizienten l;
+    TKoeffizienten r;
+    std::int64_t n = 0;
+    switch (t.kind(b)) {
+    case K::variable: k[1] = 1; return true;
+    case K::plus:
+    case K::minus: {
+        if (!koeffizientenLesen(t, b->left, l, tiefe + 1) ||
+            !koeffizientenLesen(t, b->right, r, tiefe + 1))
+            return false;
+        const long double vorzeichen = t.kind(b) == K::plus ? 1 : -1;
+        k = l;
+        for (const auto& [grad, wert] : r)
+            k[grad] += vorzeichen * wert;
+        return true;
+    }
+    case K::mal:
+        if (!koeffizientenLesen(t, b->left, l, tiefe + 1) ||
+            !koeffizientenLesen(t, b->right, r, tiefe + 1))
+            return false;
+        for (const auto& [gl, wl] : l)
+            for (const auto& [gr, wr] : r) {
+                if (gl > INT64_MAX - gr)
+                    return false;
+                k[gl + gr] += wl * wr;
+            }
+        return true;
+    case K::geteilt: {
+        long double a = 0;
+        long double c = 0;
+        if (!t.istZahl(b->left, a) || !t.istZahl(b->right, c) || c == 0)
+            return false;
+        k[0] = a / c;
+        return true;
+    }
+    case K::hoch:
+        if (t.kind(b->left) != K::variable || !t.istPositiveGanzeZahl(b->right, n))
+            return false;
+        k[n] = 1;
+        return true;
+    default: return false;
+    }
+}
+
+bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* b2, int tiefe)
+{
+    if (b1 == nullptr || b2 == nullptr)
+        return b1 == b2;
+    if (tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    long double z1 = 0;
+    long double z2 = 0;
+    if (t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2)) {
+        const long double d = std::fabs(z1 - z2);
+        const long double kleiner = std::fmin(std::fabs(z1), std::fabs(z2));
+        if (d <= std::fmax(kleiner * 1e-16L, 1e-16L))
+            return true;
+    }
+    if (TTermTree::knotenText(b1) != TTermTree::knotenText(b2))
+        return false;
+    if (gleich(t, b1->left, b2->left, tiefe + 1) && gleich(t, b1->right, b2->right, tiefe + 1))
+        return true;
+    const K k = t.kind(b1);
+    if (k == K::plus || k == K::mal)
+        return gleich(t, b1->left, b2->right, tiefe + 1) &&
+               gleich(t, b1->right, b2->left, tiefe + 1);
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Structure tests
+// ---------------------------------------------------------------------------
+
+bool TSimpTermTree::isPolynom(const TBinTreeNode* b) const
+{
+    if (varCount(b) > 1 || istRelationszeichen(b))
+        return false;
+    return polynomWalk(*this, b, 0);
+}
+
+bool TSimpTermTree::isPolynom() const
+{
+    return isPolynom(root);
+}
+
+bool TSimpTermTree::isParameterPolynom(const TBinTreeNode* b, char f) const
+{
+    if (varCount(b) <= 1 || !enthaeltBuchstaben(*this, b, f) || istRelationszeichen(b))
+        return false;
+    return parameterPolynomWalk(*this, b, f, 0);
+}
+
+bool TSimpTermTree::isParameterPolynom(char f) const
+{
+    return isParameterPolynom(root, f);
+}
+
+bool TSimpTermTree::ganzRationalerTerm(const TBinTreeNode* b) const
+{
+    return ganzRationalStruktur(*this, b, 0);
+}
+
+bool TSimpTermTree::ganzRationalerTerm() const
+{
+    return ganzRationalerTerm(root);
+}
+
+bool TSimpTermTree::trigonometrischerTerm(const TBinTreeNode* b) const
+{
+    return istVorhanden(b, TFunktionsMenge{TKindOfFunction::sinus, TKindOfFunction::cosinus,
+                                           TKindOfFunction::tangens, TKindOfFunction::cotangens});
+}
+
+bool TSimpTermTree::trigonometrischerTerm() const
+{
+    return trigonometrischerTerm(root);
+}
+
+// ---------------------------------------------------------------------------
+// Degree tests
+// ---------------------------------------------------------------------------
+
+// c is a simplified polynomial (isPolynom). Its normal form has the summand
+// of highest degree on the right, so the degree is read from the top node's
+// shape; a shape the normal form does not have (a constant, a quotient of
+// integers, summands in another order) is read coefficient by coefficient.
+bool TSimpTermTree::gradLesen(const TBinTreeNode* c, std::int64_t& grad, long double& koeff) const
+{
+    long double z = 0;
+    std::int64_t n = 0;
+    auto istVariablenPotenz = [this, &n](const TBinTreeNode* p) {
+        return kind(p) == K::hoch && kind(p->left) == K::variable && tryNodeToInt64(p->right, n);
+    };
+    // The summand s (of sign vorzeichen) as c*x, c*x^n, x or x^n; 1 when it
+    // is read, 0 when it has one of these shapes without a number c (the
+    // answer is then false), -1 for another shape.
+    auto summandLesen = [&](const TBinTreeNode* s, long double vorzeichen) {
+        if (kind(s) == K::variable) {
+            grad = 1;
+            koeff = vorzeichen;
+            return 1;
+        }
+        if (kind(s) == K::mal && (kind(s->right) == K::variable || istVariablenPotenz(s->right))) {
+            if (kind(s->right) == K::variable)
+                n = 1;
+            if (!istZahl(s->left, z))
+                return 0;
+            grad = n;
+            koeff = vorzeichen * z;
+            return 1;
+        }
+        if (istVariablenPotenz(s)) {
+            grad = n;
+            koeff = vorzeichen;
+            return 1;
+        }
+        return -1;
+    };
+
+    int gelesen = -1;
+    if (istZahl(c, z)) {
+        grad = 0;
+        koeff = z;
+        return true;
+    }
+    if (istSummeOderDifferenz(kind(c)))
+        gelesen = summandLesen(c->right, kind(c) == K::plus ? 1 : -1);
+    else
+        gelesen = summandLesen(c, 1);
+    if (gelesen == 0)
+        return false;
+    if (gelesen == 1)
+        return true;
+
+    TKoeffizienten k;
+    if (koeffizientenLesen(*this, c, k, 0)) {
+        grad = 0;
+        koeff = 0;
+        for (const auto& [g, wert] : k)
+            if (wert != 0) {
+                grad = g;
+                koeff = wert;
+            }
+    }
+    return true;
+}
+
+bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long double& koeff)
+{
+    if (b == nullptr)
+        return false;
+    // The copy is simplified in a working tree of its own, so that the
+    // errors and the loop state of this tree stay as they are.
+    TSimpTermTree arbeit("", option);
+    arbeit.option.binomAufloesen = true;
+    arbeit.drittesPotenzGesetzAnwenden = drittesPotenzGesetzAnwenden;
+    arbeit.rekursionsTiefe_ = rekursionsTiefe_;
+    arbeit.laufTiefe_ = laufTiefe_;
+    arbeit.root = b->copy();
+    arbeit.simplify();
+    if (arbeit.simpTermTreeError.number != 0 && noError())
+        simpTermTreeError = arbeit.simpTermTreeError;
+    if (arbeit.root == nullptr || !arbeit.isPolynom(arbeit.root))
+        return false;
+    return arbeit.gradLesen(arbeit.root, grad, koeff);
+}
+
+bool TSimpTermTree::ganzRationalerTerm(const TBinTreeNode* b, std::int64_t& grad)
+{
+    long double koeff = 0;
+    return gradTest(b, grad, koeff);
+}
+
+bool TSimpTermTree::ganzRationalerTerm(std::int64_t& grad)
+{
+    return ganzRationalerTerm(root, grad);
+}
+
+bool TSimpTermTree::ganzRationalerTerm(const TBinTreeNode* b, std::int64_t& grad,
+                                       long double& koeff)
+{
+    return gradTest(b, grad, koeff);
+}
+
+bool TSimpTermTree::ganzRationalerTerm(std::int64_t& grad, long double& koeff)
+{
+    return gradTest(root, grad, koeff);
+}
+
+bool TSimpTermTree::gebrochenTest(const TBinTreeNode* b, std::int64_t& zaehlerGrad,
+                                  std::int64_t& nennerGrad, long double& koeffZaehler,
+                                  long double& koeffNenner)
+{
+    if (b == nullptr)
+        return false;
+    std::int64_t n = 0;
+    std::int64_t g = 0;
+    long double k = 1;
+    auto nennerSetzen = [&]() {
+        nennerGrad = -n * g;
+        koeffNenner = std::pow(k, static_cast<long double>(-n));
+    };
+    switch (kind(b)) {
+    case K::geteilt:
+        return gradTest(b->left, zaehlerGrad, koeffZaehler) &&
+               gradTest(b->right, nennerGrad, koeffNenner);
+    case K::mal:
+        if (kind(b->right) == K::hoch && istNegativeGanzeZahl(b->right->right, n) &&
+            gradTest(b->right->left, g, k) && gradTest(b->left, zaehlerGrad, koeffZaehler)) {
+            nennerSetzen();
+            return true;
+        }
+        return false;
+    case K::hoch:
+        if (istNegativeGanzeZahl(b->right, n) && gradTest(b->left, g, k)) {
+            zaehlerGrad = 0;
+            koeffZaehler = 1;
+            nennerSetzen();
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+bool TSimpTermTree::gebrochenRationalerTerm(const TBinTreeNode* b)
+{
+    std::int64_t zaehlerGrad = 0;
+    std::int64_t nennerGrad = 0;
+    return gebrochenRationalerTerm(b, zaehlerGrad, nennerGrad);
+}
+
+bool TSimpTermTree::gebrochenRationalerTerm()
+{
+    return gebrochenRationalerTerm(root);
+}
+
+bool TSimpTermTree::gebrochenRationalerTerm(const TBinTreeNode* b, std::int64_t& zaehlerGrad,
+                                            std::int64_t& nennerGrad)
+{
+    long double koeffZaehler = 0;
+    long double koeffNenner = 0;
+    return gebrochenTest(b, zaehlerGrad, nennerGrad, koeffZaehler, koeffNenner);
+}
+
+bool TSimpTermTree::gebrochenRationalerTerm(std::int64_t& zaehlerGrad, std::int64_t& nennerGrad)
+{
+    return gebrochenRationalerTerm(root, zaehlerGrad, nennerGrad);
+}
+
+bool TSimpTermTree::gebrochenRationalerTerm(const TBinTreeNode* b, std::int64_t& zaehlerGrad,
+                                            std::int64_t& nennerGrad, long double& koeffZaehler,
+                                            long double& koeffNenner)
+{
+    return gebrochenTest(b, zaehlerGrad, nennerGrad, koeffZaehler, koeffNenner);
+}
+
+bool TSimpTermTree::gebrochenRationalerTerm(std::int64_t& zaehlerGrad, std::int64_t& nennerGrad,
+                                            long double& koeffZaehler, long double& koeffNenner)
+{
+    return gebrochenTest(root, zaehlerGrad, nennerGrad, koeffZaehler, koeffNenner);
+}
+
+bool TSimpTermTree::rationalerTerm(const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return false;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return false;
+    const K k = kind(b);
+    if (k == K::plus || k == K::minus || k == K::mal || k == K::geteilt) {
+        auto operandRational = [this](const TBinTreeNode* op) {
+            return rationalerTerm(op) || ganzRationalerTerm(op) || gebrochenRationalerTerm(op);
+        };
+        return operandRational(b->left) && operandRational(b->right);
+    }
+    return gebrochenRationalerTerm(b) || ganzRationalerTerm(b);
+}
+
+bool TSimpTermTree::rationalerTerm()
+{
+    return rationalerTerm(root);
+}
+
+bool TSimpTermTree::binomAufloesen(const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return false;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return false;
+    if (kind(b) == K::hoch) {
+        std::int64_t n = 0;
+        if (!istPositiveGanzeZahl(b->right, n) || n < 2 || n > 9)
+            return false;
+        std::int64_t grad = 0;
+        return !ganzRationalerTerm(b->left, grad) || grad > 1;
+    }
+    return binomAufloesen(b->left) || binomAufloesen(b->right);
+}
+
+// ---------------------------------------------------------------------------
+// Comparison and substitution
+// ---------------------------------------------------------------------------
+
+bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
+{
+    return gleich(*this, b1, b2, 0);
+}
+
+bool TSimpTermTree::ersetzen(TBinTreeNode*& b, const std::string& alt, const std::string& neu)
+{
+    try {
+        TSimpTermTree muster(alt, option);
+        muster.build();
+        TSimpTermTree ersatz(neu, option);
+        ersatz.build();
+        if (!muster.noError() || muster.root == nullptr || !ersatz.noError() ||
+            ersatz.root == nullptr) {
+            simpFehlerSetzen(fehlerErsetzungsTerm);
+            return false;
+        }
+        ersetzenWalk(b, muster.root, ersatz.root);
+    } catch (const std::bad_alloc&) {
+        simpFehlerSetzen(fehlerZuTief);
+        return false;
+    }
+    return true;
+}
+
+bool TSimpTermTree::ersetzen(const std::string& alt, const std::string& neu)
+{
+    return ersetzen(root, alt, neu);
+}
+
+void TSimpTermTree::ersetzenWalk(TBinTreeNode*& b, const TBinTreeNode* muster,
+                                 const TBinTreeNode* ersatz)
+{
+    if (b == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    ersetzenWalk(b->left, muster, ersatz);
+    ersetzenWalk(b->right, muster, ersatz);
+    if (equal(b, muster)) {
+        delete b;
+        b = ersatz->copy();
+    }
+}

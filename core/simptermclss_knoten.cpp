@@ -1,0 +1,297 @@
+// The small operations from which the simplifier's rules build their tree
+// changes: new nodes and number leaves, folding an operator node with two
+// number operands into the leaf of its value (where the arithmetic errors of
+// the simplifier arise), rounding next to an integer, lifting a part of a
+// subtree into its place, swapping subtrees, node tests, and the tolerance
+// tests on values.
+
+#include "core/simptermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Helpers
+// ---------------------------------------------------------------------------
+
+TBinTreeNode* TSimpTermTree::knotenBauen(TBinTreeNode* l, const std::string& text,
+                                         TBinTreeNode* r)
+{
+    return new TBinTreeNode(l, new TString(text), r);
+}
+
+TBinTreeNode* TSimpTermTree::blattBauen(const std::string& text)
+{
+    return new TBinTreeNode(nullptr, new TString(text), nullptr);
+}
+
+TBinTreeNode* TSimpTermTree::teilbaumKopie(const TBinTreeNode* b)
+{
+    return b == nullptr ? nullptr : b->copy();
+}
+
+void TSimpTermTree::tokenSetzen(TBinTreeNode* b, const std::string& text)
+{
+    if (b != nullptr)
+        b->update(new TString(text));
+}
+
+bool TSimpTermTree::istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const
+{
+    return b != nullptr && kind(b) == TKindOfToken::klammerauf && kindOfFunction(b->left) == kof;
+}
+
+bool TSimpTermTree::sameValue(long double a, long double b, long double epsilon)
+{
+    if (epsilon == 0) {
+        const long double kleiner = std::fmin(std::fabs(a), std::fabs(b));
+        epsilon = std::fmax(kleiner * 1e-16L, 1e-16L);
+    }
+    if (a > b)
+        return a - b <= epsilon;
+    return b - a <= epsilon;
+}
+
+bool TSimpTermTree::isZero(long double a, long double epsilon)
+{
+    if (epsilon == 0)
+        epsilon = 1e-16L;
+    return std::fabs(a) <= epsilon;
+}
+
+int TSimpTermTree::compareValue(long double a, long double b, long double epsilon)
+{
+    if (sameValue(a, b, epsilon))
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+// ---------------------------------------------------------------------------
+// Number leaves and numeric folding
+// ---------------------------------------------------------------------------
+
+TBinTreeNode* TSimpTermTree::extendKnoten(long double e)
+{
+    if (e == 0)
+        e = 0; // no leaf "-0"
+    return blattBauen(allgemeinerZahlText(e));
+}
+
+long double TSimpTermTree::ganzzahlRunden(long double x) const
+{
+    constexpr long double grenze = 9223372036854775808.0L; // 2^63
+    if (!(x > -grenze && x < grenze))
+        return x;
+    const auto k = static_cast<long double>(rundeInteger(x));
+    if (sameValue(x, k, 1e-13L))
+        return k;
+    return x;
+}
+
+void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    constexpr long double nahNull = 1e-100L;
+    const long double a = nodeToFloat(b->left);
+    const long double c = nodeToFloat(b->right);
+    long double r = 0;
+    switch (kind(b)) {
+    case TKindOfToken::plus: r = a + c; break;
+    case TKindOfToken::minus: r = a - c; break;
+    case TKindOfToken::mal: r = a * c; break;
+    case TKindOfToken::geteilt:
+        if (isZero(c, nahNull)) {
+            simpFehlerSetzen(1);
+            return;
+        }
+        r = a / c;
+        break;
+    case TKindOfToken::hoch:
+        if (isZero(a, nahNull)) {
+            if (isZero(c, nahNull)) {
+                simpFehlerSetzen(4);
+            } else if (compareValue(c, 0, nahNull) < 0) {
+                simpFehlerSetzen(1);
+            } else {
+                durchBlattErsetzen(b, "0");
+            }
+            return;
+        }
+        if (sameValue(a, 1, nahNull)) {
+            durchBlattErsetzen(b, "1");
+            return;
+        }
+        if (compareValue(a, 0, nahNull) < 0 && kind(b->right) != TKindOfToken::ganzeZahl) {
+            simpFehlerSetzen(12);
+            return;
+        }
+        r = std::pow(a, c);
+        break;
+    default: return;
+    }
+    // An overflowing result has no number text: it is reported, not written.
+    if (!std::isfinite(r)) {
+        simpFehlerSetzen(9);
+        return;
+    }
+    if (simpTermTreeError.number != 0)
+        return;
+    delete b;
+    b = extendKnoten(ganzzahlRunden(r));
+}
+
+// ---------------------------------------------------------------------------
+// Replacing and lifting subtrees
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::durchBlattErsetzen(TBinTreeNode*& b, const std::string& str)
+{
+    delete b;
+    b = blattBauen(str);
+}
+
+namespace {
+
+// Puts the part held in teil into b; the rest of the old subtree is freed.
+// Nothing happens when the part is missing.
+void hochziehen(TBinTreeNode*& b, TBinTreeNode*& teil)
+{
+    TBinTreeNode* bleibt = teil;
+    if (bleibt == nullptr)
+        return;
+    teil = nullptr;
+    delete b;
+    b = bleibt;
+}
+
+} // namespace
+
+void TSimpTermTree::linkenTeilbaumHochziehen(TBinTreeNode*& b)
+{
+    if (b != nullptr)
+        hochziehen(b, b->left);
+}
+
+void TSimpTermTree::rechtenTeilbaumHochziehen(TBinTreeNode*& b)
+{
+    if (b != nullptr)
+        hochziehen(b, b->right);
+}
+
+void TSimpTermTree::linkenLinkenEnkelHochziehen(TBinTreeNode*& b)
+{
+    if (b != nullptr && b->left != nullptr)
+        hochziehen(b, b->left->left);
+}
+
+void TSimpTermTree::rechtenRechtenEnkelHochziehen(TBinTreeNode*& b)
+{
+    if (b != nullptr && b->right != nullptr)
+        hochziehen(b, b->right->right);
+}
+
+void TSimpTermTree::rechtenLinkenEnkelHochziehen(TBinTreeNode*& b)
+{
+    if (b != nullptr && b->right != nullptr)
+        hochziehen(b, b->right->left);
+}
+
+void TSimpTermTree::vertauschen(TBinTreeNode*& b1, TBinTreeNode*& b2)
+{
+    std::swap(b1, b2);
+}
+
+// ---------------------------------------------------------------------------
+// Node tests
+// ---------------------------------------------------------------------------
+
+bool TSimpTermTree::ohneVariable(const TBinTreeNode* b) const
+{
+    if (b == nullptr)
+        return true;
+    // An explicit stack: terms may be deeper than the call stack allows.
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        const TKindOfToken k = kind(n);
+        if (k == TKindOfToken::variable || k == TKindOfToken::funktion)
+            return false;
+        if (n->left != nullptr)
+            offen.push_back(n->left);
+        if (n->right != nullptr)
+            offen.push_back(n->right);
+    }
+    return true;
+}
+
+void TSimpTermTree::betragText(const TBinTreeNode* b, std::string& s) const
+{
+    s = knotenText(b);
+    long double z = 0;
+    if (istNegativeZahl(b, z))
+        s.erase(0, 1);
+}
+
+TBinTreeNode* TSimpTermTree::negativerFaktor(TBinTreeNode* b) const
+{
+    if (b == nullptr || kind(b) != TKindOfToken::mal)
+        return nullptr;
+    TBinTreeNode* f = b;
+    while (f->left != nullptr && kind(f) == TKindOfToken::mal)
+        f = f->left;
+    long double z = 0;
+    return istNegativeZahl(f, z) ? f : nullptr;
+}
+
+bool TSimpTermTree::potenzNichtVerteilbar(const TBinTreeNode* b) const
+{
+    if (b == nullptr || kind(b) != TKindOfToken::hoch || b->right == nullptr)
+        return false;
+    if (kind(b->right) == TKindOfToken::ganzeZahl)
+        return false;
+    const TBinTreeNode* basis = b->left;
+    if (basis == nullptr || kind(basis) != TKindOfToken::mal)
+        return false;
+    long double z = 0;
+    return istNegativeZahl(basis->left, z) && kind(basis->right) == TKindOfToken::variable;
+}
+
+// ---------------------------------------------------------------------------
+// Powers of products
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::potenzVerteilenKnoten(TBinTreeNode*& b)
+{
+    if (b == nullptr || kind(b) != TKindOfToken::hoch || b->left == nullptr ||
+        b->left->left == nullptr || kind(b->left) != TKindOfToken::mal)
+        return;
+    if (potenzNichtVerteilbar(b))
+        return;
+    TBinTreeNode* produkt = b->left;
+    TBinTreeNode* neuePotenz = knotenBauen(produkt->right, "^", teilbaumKopie(b->right));
+    const std::string produktText = knotenText(produkt);
+    b->left = produkt->left;
+    produkt->left = nullptr;
+    produkt->right = nullptr;
+    delete produkt;
+    b = knotenBauen(b, produktText, neuePotenz);
+}
+
+void TSimpTermTree::potenzenZusammenfassenKnoten(TBinTreeNode*& b)
+{
+    if (b == nullptr || kind(b) != TKindOfToken::mal || b->left == nullptr ||
+        b->right == nullptr || kind(b->left) != TKindOfToken::hoch ||
+        kind(b->right) != TKindOfToken::hoch)
+        return;
+    TBinTreeNode* rechts = b->right;
+    rechts->left = knotenBauen(teilbaumKopie(b->left->left), "*", rechts->left);
+    b->right = nullptr;
+    delete b;
+    b = rechts;
+}

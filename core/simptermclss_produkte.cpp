@@ -1,0 +1,210 @@
+// The rules of the simplifier for products and quotients: number folding,
+// neutral and absorbing factors, number factors merged, equal factors and
+// powers of one base combined, products of abs calls, and the trivial
+// quotients.
+//
+// Each rule routine looks at one node b = L op R whose operands are already
+// simplified, applies the first rule that matches and leaves the node alone
+// for the rest of the walk.
+
+#include "core/simptermclss.h"
+
+#include <cmath>
+
+namespace {
+
+bool istProduktOderQuotient(TKindOfToken k)
+{
+    return k == TKindOfToken::mal || k == TKindOfToken::geteilt;
+}
+
+} // namespace
+
+void TSimpTermTree::produktVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    TBinTreeNode* L = b->left;
+    TBinTreeNode* R = b->right;
+    long double l = 0;
+    long double r = 0;
+    const bool lZahl = istZahlOderKonstante(L, l);
+    const bool rZahl = istZahlOderKonstante(R, r);
+
+    if (lZahl && rZahl) {
+        zahlenVerknuepfen(b);
+        return;
+    }
+    if ((lZahl && isZero(l)) || (rZahl && isZero(r))) {
+        durchBlattErsetzen(b, "0");
+        return;
+    }
+    if (lZahl && sameValue(l, 1)) {
+        rechtenTeilbaumHochziehen(b);
+        return;
+    }
+    // 2*(3*x) becomes 6*x, 2*(3/x) becomes 6/x.
+    long double rl = 0;
+    if (lZahl && istProduktOderQuotient(kind(R)) && istZahlOderKonstante(R->left, rl)) {
+        zahlfaktorenZusammenfassen(b, l, rl);
+        return;
+    }
+    if (rZahl && sameValue(r, 1)) {
+        linkenTeilbaumHochziehen(b);
+        return;
+    }
+    // L*L becomes L^2.
+    if (equal(L, R)) {
+        tokenSetzen(b, "^");
+        delete b->right;
+        b->right = blattBauen("2");
+        return;
+    }
+    // abs(u)*abs(v) becomes abs(u*v).
+    if (istFunktion(L, TKindOfFunction::abs) && istFunktion(R, TKindOfFunction::abs)) {
+        L->right = knotenBauen(L->right, "*", teilbaumKopie(R->right));
+        b->left = nullptr;
+        delete b;
+        b = L;
+        vereinfachen(b->right);
+        return;
+    }
+    potenzenImProduktVereinfachen(b);
+}
+
+void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    TBinTreeNode* L = b->left;
+    TBinTreeNode* R = b->right;
+    const bool lPotenz = kind(L) == TKindOfToken::hoch;
+    const bool rPotenz = kind(R) == TKindOfToken::hoch;
+
+    // x * x^n becomes x^(1+n); the factor -1 is left alone.
+    if (rPotenz && equal(R->left, L) && knotenText(L) != "-1") {
+        R->right = knotenBauen(blattBauen("1"), "+", R->right);
+        b->right = nullptr;
+        delete b;
+        b = R;
+        vereinfachen(b);
+        return;
+    }
+    // abs(u) * abs(v)^(-1) becomes abs(u*v^(-1)).
+    if (rPotenz && knotenText(R->right) == "-1" && istFunktion(L, TKindOfFunction::abs) &&
+        istFunktion(R->left, TKindOfFunction::abs)) {
+        TBinTreeNode* betragV = R->left;
+        R->left = betragV->right;
+        betragV->right = nullptr;
+        delete betragV;
+        L->right = knotenBauen(L->right, "*", R);
+        b->left = nullptr;
+        b->right = nullptr;
+        delete b;
+        b = L;
+        return;
+    }
+    if (lPotenz && rPotenz) {
+        // x^a * x^c becomes x^(a+c).
+        if (equal(L->left, R->left)) {
+            R->right = knotenBauen(teilbaumKopie(L->right), "+", R->right);
+            b->right = nullptr;
+            delete b;
+            b = R;
+            vereinfachen(b);
+        } else if (equal(L->right, R->right) && rueckwaerts) {
+            // a^n * c^n becomes (a*c)^n in the passes that collect.
+            potenzenZusammenfassenKnoten(b);
+        }
+        return;
+    }
+    // (c*x) * x^n and (x*c) * x^n become c * x^(n+1).
+    if (kind(L) == TKindOfToken::mal && rPotenz && L->left != nullptr &&
+        (equal(R->left, L->right) || equal(R->left, L->left))) {
+        const bool xRechts = equal(R->left, L->right);
+        TBinTreeNode*& c = xRechts ? L->left : L->right;
+        TBinTreeNode* faktor = c;
+        c = nullptr;
+        delete L;
+        b->left = faktor;
+        R->right = knotenBauen(R->right, "+", blattBauen("1"));
+        vereinfachen(b);
+        return;
+    }
+    // x^n * x becomes x^(1+n).
+    if (lPotenz && equal(L->left, R)) {
+        L->right = knotenBauen(blattBauen("1"), "+", L->right);
+        b->left = nullptr;
+        delete b;
+        b = L;
+        vereinfachen(b);
+        return;
+    }
+    if (rPotenz && knotenText(R->right) == "-1")
+        kehrwertKoeffizientKuerzen(b);
+}
+
+void TSimpTermTree::zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, long double r)
+{
+    if (b == nullptr || b->right == nullptr || b->right->left == nullptr)
+        return;
+    const long double wert = l * r;
+    // An overflowing product has no number text: it is reported.
+    if (!std::isfinite(wert)) {
+        simpFehlerSetzen(9);
+        return;
+    }
+    TBinTreeNode* R = b->right;
+    TBinTreeNode* neu = extendKnoten(ganzzahlRunden(wert));
+    delete R->left;
+    R->left = neu;
+    rechtenTeilbaumHochziehen(b);
+}
+
+// l * (m*X)^(-1) becomes (l/m) * X^(-1).
+void TSimpTermTree::kehrwertKoeffizientKuerzen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    TBinTreeNode* R = b->right;
+    TBinTreeNode* basis = R->left;
+    long double l = 0;
+    long double m = 0;
+    if (!istZahlOderKonstante(b->left, l) || basis == nullptr ||
+        kind(basis) != TKindOfToken::mal || !istZahlOderKonstante(basis->left, m))
+        return;
+    // A zero coefficient m cannot be divided out (the walk folds 0*X to 0
+    // before; this guards a tree built otherwise).
+    if (isZero(m, 1e-100L))
+        return;
+    const long double wert = l / m;
+    if (!std::isfinite(wert)) {
+        simpFehlerSetzen(9);
+        return;
+    }
+    delete b->left;
+    b->left = extendKnoten(wert);
+    rechtenTeilbaumHochziehen(R->left);
+}
+
+void TSimpTermTree::quotientVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    long double l = 0;
+    long double r = 0;
+    if (istZahlOderKonstante(b->left, l) && istZahlOderKonstante(b->right, r)) {
+        zahlenVerknuepfen(b);
+        return;
+    }
+    if (knotenText(b->left) == "0") {
+        durchBlattErsetzen(b, "0");
+        return;
+    }
+    if (knotenText(b->right) == "1") {
+        linkenTeilbaumHochziehen(b);
+        return;
+    }
+    if (equal(b->left, b->right))
+        durchBlattErsetzen(b, "1");
+}

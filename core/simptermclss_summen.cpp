@@ -1,0 +1,219 @@
+// The rules of the simplifier for sums and differences: number folding,
+// neutral summands, equal summands, two powers of one numeric base, a
+// negative number moved into the operator, the Pythagorean identities, and
+// a summand with a reciprocal combined into one quotient.
+//
+// Each rule routine looks at one node b = L op R whose operands are already
+// simplified, applies the first rule that matches and leaves the node alone
+// for the rest of the walk.
+
+#include "core/simptermclss.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+bool istSummeOderDifferenz(TKindOfToken k)
+{
+    return k == TKindOfToken::plus || k == TKindOfToken::minus;
+}
+
+} // namespace
+
+void TSimpTermTree::summeVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    TBinTreeNode* L = b->left;
+    TBinTreeNode* R = b->right;
+    TBinTreeNode* N = negativerFaktor(R);
+    long double l = 0;
+    long double r = 0;
+    const bool lZahl = istZahlOderKonstante(L, l);
+    const bool rZahl = istZahlOderKonstante(R, r);
+
+    // L + (-3) becomes L - 3.
+    if (rZahl && r < 0 && knotenText(R)[0] == '-') {
+        tokenSetzen(R, knotenText(R).substr(1));
+        tokenSetzen(b, "-");
+        return;
+    }
+    if (lZahl && rZahl) {
+        zahlenVerknuepfen(b);
+        return;
+    }
+    if (knotenText(L) == "0") {
+        rechtenTeilbaumHochziehen(b);
+        return;
+    }
+    if (knotenText(R) == "0") {
+        linkenTeilbaumHochziehen(b);
+        return;
+    }
+    // L + L becomes 2 * L.
+    if (equal(L, R)) {
+        delete b->left;
+        b->left = blattBauen("2");
+        tokenSetzen(b, "*");
+        return;
+    }
+    if (kind(L) == TKindOfToken::hoch && kind(R) == TKindOfToken::hoch && equal(L->left, R->left)) {
+        gleicheBasisZusammenfassen(b);
+        return;
+    }
+    // L + (-3*x) becomes L - 3*x.
+    if (N != nullptr) {
+        std::string betrag;
+        betragText(N, betrag);
+        tokenSetzen(N, betrag);
+        tokenSetzen(b, "-");
+        vereinfachen(b->right);
+        return;
+    }
+    if (pythagorasMitEins(b, true))
+        return;
+    if (kind(L) == TKindOfToken::mal) {
+        long double c = 0;
+        if (istNegativeZahl(L->left, c))
+            pythagorasNegativ(b, true);
+        else
+            pythagorasZusammenfassen(b, true);
+        return;
+    }
+    if (kind(R) == TKindOfToken::mal) {
+        bruchZusammenfassen(b);
+        return;
+    }
+    pythagorasZusammenfassen(b, true);
+}
+
+void TSimpTermTree::differenzVereinfachen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    TBinTreeNode* L = b->left;
+    TBinTreeNode* R = b->right;
+    TBinTreeNode* N = negativerFaktor(R);
+    long double l = 0;
+    long double r = 0;
+    const bool lZahl = istZahlOderKonstante(L, l);
+    const bool rZahl = istZahlOderKonstante(R, r);
+
+    // L - (-3) becomes L + 3.
+    if (rZahl && r < 0 && knotenText(R)[0] == '-') {
+        tokenSetzen(R, knotenText(R).substr(1));
+        tokenSetzen(b, "+");
+        return;
+    }
+    if (lZahl && rZahl) {
+        zahlenVerknuepfen(b);
+        return;
+    }
+    // 0 - R becomes -1 * R.
+    if (knotenText(L) == "0") {
+        tokenSetzen(L, "-1");
+        tokenSetzen(b, "*");
+        return;
+    }
+    if (knotenText(R) == "0") {
+        linkenTeilbaumHochziehen(b);
+        return;
+    }
+    if (equal(L, R)) {
+        durchBlattErsetzen(b, "0");
+        return;
+    }
+    // L - (-3*x) becomes L + 3*x.
+    if (N != nullptr) {
+        std::string betrag;
+        betragText(N, betrag);
+        tokenSetzen(N, betrag);
+        tokenSetzen(b, "+");
+        vereinfachen(b->right);
+        return;
+    }
+    if (pythagorasMitEins(b, false))
+        return;
+    if (kind(L) == TKindOfToken::mal) {
+        long double c = 0;
+        if (istNegativeZahl(L->left, c))
+            pythagorasNegativ(b, false);
+        else
+            pythagorasZusammenfassen(b, false);
+        return;
+    }
+    if (kind(R) == TKindOfToken::mal) {
+        bruchZusammenfassen(b);
+        return;
+    }
+    pythagorasZusammenfassen(b, false);
+}
+
+// c^m ± c^n with a numeric base c and a numeric difference d = n - m
+// becomes (1 ± c^d) * c^m.
+void TSimpTermTree::gleicheBasisZusammenfassen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr)
+        return;
+    const TBinTreeNode* L = b->left;
+    const TBinTreeNode* R = b->right;
+    if (kind(L) != TKindOfToken::hoch || kind(R) != TKindOfToken::hoch)
+        return;
+    long double g = 0;
+    if (!istZahlOderKonstante(L->left, g))
+        return;
+    TBinTreeNode* D = knotenBauen(teilbaumKopie(R->right), "-", teilbaumKopie(L->right));
+    assOrdVer(D);
+    const std::unique_ptr<TBinTreeNode> differenz(D);
+    long double d = 0;
+    if (!istZahlOderKonstante(differenz.get(), d))
+        return;
+    long double k = 0;
+    if (g > 0) {
+        k = std::pow(g, d);
+    } else {
+        const long double ganz = std::trunc(d);
+        if (d != ganz)
+            return;
+        k = std::pow(std::fabs(g), d);
+        if (std::fmod(ganz, 2.0L) != 0)
+            k = -k;
+    }
+    k = kind(b) == TKindOfToken::plus ? 1 + k : 1 - k;
+    // A factor that overflows (or 0 to a negative power) has no number
+    // text: the sum stays as it is.
+    if (!std::isfinite(k))
+        return;
+    TBinTreeNode* neu = knotenBauen(extendKnoten(k), "*", teilbaumKopie(L));
+    delete b;
+    b = neu;
+}
+
+// L ± c*v^(-1) becomes z/v when the numerator L*v ± c simplifies to a
+// number z.
+void TSimpTermTree::bruchZusammenfassen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr ||
+        !istSummeOderDifferenz(kind(b)))
+        return;
+    const TBinTreeNode* L = b->left;
+    const TBinTreeNode* R = b->right;
+    if (kind(R) != TKindOfToken::mal || R->right == nullptr ||
+        kind(R->right) != TKindOfToken::hoch || knotenText(R->right->right) != "-1")
+        return;
+    const TBinTreeNode* c = R->left;
+    const TBinTreeNode* v = R->right->left;
+    TBinTreeNode* Z = knotenBauen(knotenBauen(teilbaumKopie(L), "*", teilbaumKopie(v)),
+                                  knotenText(b), teilbaumKopie(c));
+    // Inside a running simplification this keeps an earlier error and the
+    // state of the running loop.
+    teilbaumVereinfachen(Z);
+    const std::unique_ptr<TBinTreeNode> zaehler(Z);
+    long double z = 0;
+    if (!istZahl(zaehler.get(), z))
+        return;
+    TBinTreeNode* neu = knotenBauen(extendKnoten(z), "/", teilbaumKopie(v));
+    delete b;
+    b = neu;
+}

@@ -1,0 +1,434 @@
+#include "core/simptermclss.h"
+
+#include "core/baseClss.h"
+#include "simptermclssTestHilfe.h"
+
+#include "platform/canvas.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using P = TSimpTermTreePruefer;
+
+// --- frame ------------------------------------------------------------------
+
+TEST(SimpFrame, CreateCopiesTheSwitchesAndStartsClear)
+{
+    TImage baum(100, 100);
+    TImage graph(200, 100);
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    TSimpTermTree t("x+1", option, &baum, &graph);
+    EXPECT_EQ(t.option, option);
+    EXPECT_TRUE(t.drittesPotenzGesetzAnwenden);
+    EXPECT_EQ(t.simpTermTreeError.number, 0);
+    EXPECT_EQ(t.simpTermTreeError.pos, 0);
+    EXPECT_FALSE(P::rueckwaerts(t));
+    EXPECT_EQ(P::schleifenDurchlauf(t), -1);
+    EXPECT_EQ(t.root, nullptr); // not built
+    EXPECT_EQ(t.imageTree, &baum);
+    EXPECT_EQ(t.image2D, &graph);
+    EXPECT_STREQ(t.className(), "TSimpTermTree");
+}
+
+TEST(SimpFrame, SetOptionSetsTheSwitchesInRecordOrder)
+{
+    TSimpTermTree t("x", TOption{});
+    t.setOption(true, false, false, true, true, true);
+    TOption erwartet;
+    erwartet.binomAufloesen = true;
+    erwartet.trigPythagorasAnwenden = true;
+    erwartet.quotientInProduktVerwandeln = true;
+    erwartet.ausmultiplizieren = true;
+    EXPECT_EQ(t.option, erwartet);
+    t.setOption(false, true, true, false, false, false);
+    EXPECT_TRUE(t.option.ergebnisTeilFaktorisieren);
+    EXPECT_TRUE(t.option.hypErsetzen);
+    EXPECT_FALSE(t.option.binomAufloesen);
+}
+
+TEST(SimpFrame, CopyTakesNodesValuesPicturesAndSwitchesOnly)
+{
+    TImage graph(200, 100);
+    TOption option;
+    option.hypErsetzen = true;
+    auto t = std::make_unique<TSimpTermTree>("2*a+x^2", option, nullptr, &graph);
+    t->build();
+    t->varSetRecord['a'] = TVarSetRecordEintrag{true, 3};
+    t->simpTermTreeError = TError{4, 0};
+    t->drittesPotenzGesetzAnwenden = false;
+
+    std::unique_ptr<TSimpTermTree> k(t->copy());
+    EXPECT_EQ(form(k->root), form(t->root));
+    EXPECT_NE(k->root, t->root);
+    EXPECT_EQ(k->option, option);
+    EXPECT_EQ(k->image2D, &graph);
+    EXPECT_TRUE(k->varSetRecord['a'].initialisiert);
+    EXPECT_EQ(k->varSetRecord['a'].wert, 3);
+    EXPECT_TRUE(k->noError());
+    EXPECT_TRUE(k->drittesPotenzGesetzAnwenden);
+
+    TSimpTermTree leer("", option);
+    std::unique_ptr<TSimpTermTree> leereKopie(leer.copy());
+    EXPECT_EQ(leereKopie->root, nullptr);
+    EXPECT_EQ(leereKopie->option, option);
+}
+
+TEST(SimpFrame, ErrorTextsAndTheErrorChain)
+{
+    const std::vector<std::pair<int, std::string>> texte{
+        {0, ""},
+        {1, "Division durch 0 oder durch eine Zahl nahe bei 0"},
+        {2, "Wurzel aus einer negativen Zahl"},
+        {3, "Kein Term vorhanden"},
+        {4, "0^0 ist nicht definiert"},
+        {5, "arcsin bzw. arccos ist für diesen Wert nicht definiert"},
+        {6, "ln ist nur für positive Zahlen definiert"},
+        {7, "tan ist für diesen Wert nicht definiert"},
+        {8, "cot ist für diesen Wert nicht definiert"},
+        {9, "Rechenüberlauf"},
+        {10, "Fehler bei der Potenzberechnung"},
+        {11, "Von einem Bruch mit dem Zähler 0 kann kein Kehrbruch gebildet werden"},
+        {12, "Bei einem gebrochenen Exponenten muss die Basis positiv sein - bzw. kein negativer "
+             "Wurzelradikand erlaubt"},
+        {13, ""},
+        {20, "cotangens hyperbolicus ist für diesen Wert nicht definiert"},
+        {21, "arcuscosinus hyperbolicus ist für diesen Wert nicht definiert"},
+        {22, "arcustangens hyperbolicus ist für diesen Wert nicht definiert"},
+        {23, "arcuscotangens hyperbolicus ist für diesen Wert nicht definiert"},
+        {24, "Der zu ersetzende Term bzw. der neue Term ist fehlerhaft"},
+        {60, "Der Term ist zu lang oder zu tief verschachtelt (höchstens 1000 Ebenen)"},
+    };
+    for (const auto& [nummer, text] : texte) {
+        SCOPED_TRACE(nummer);
+        TSimpTermTree t("x", TOption{});
+        t.simpTermTreeError = TError{nummer, 0};
+        EXPECT_EQ(t.getErrorText(), text);
+        EXPECT_EQ(t.noError(), nummer == 0);
+        t.resetError();
+        EXPECT_TRUE(t.noError());
+    }
+
+    // A lower level speaks first; resetError clears every level but the
+    // scanner.
+    TSimpTermTree t("x", TOption{});
+    t.simpTermTreeError = TError{4, 0};
+    t.termTreeError = TError{6, 0};
+    t.drawTermTreeError = TError{3, 0};
+    EXPECT_EQ(t.getErrorText(), TTermTree::errorText(6));
+    t.resetError();
+    EXPECT_TRUE(t.noError());
+    EXPECT_EQ(t.drawTermTreeError.number, 0);
+}
+
+// --- simplify ------------------------------------------------------------------
+
+TEST(SimpFrame, SimplifyOnAnEmptyTreeReportsNoTerm)
+{
+    TSimpTermTree t("x+1", TOption{}); // not built
+    t.simplify();
+    EXPECT_EQ(t.simpTermTreeError.number, 3);
+    EXPECT_EQ(t.getErrorText(), "Kein Term vorhanden");
+    EXPECT_EQ(t.root, nullptr);
+    EXPECT_EQ(P::schleifenDurchlauf(t), -1);
+}
+
+TEST(SimpFrame, SimplifyClearsAnEarlierErrorAndCancel)
+{
+    auto t = gebaut("x");
+    t->simpTermTreeError = TError{1, 0};
+    t->cancel = true;
+    t->simplify();
+    EXPECT_TRUE(t->noError());
+    EXPECT_FALSE(t->cancel);
+}
+
+TEST(SimpFrame, RelationsAreBroughtToZeroOnTheRight)
+{
+    struct Fall {
+        const char* term;
+        const char* ergebnis;
+    };
+    const std::vector<Fall> faelle{
+        {"x=2", "=(-(x,2),0)"},
+        {"x=0", "=(x,0)"},
+        {"x<y", "<(-(x,y),0)"},
+        {"x>=2*y", ">=(-(x,*(2,y)),0)"},
+        {"x=0*x", "=(x,0)"}, // a right side that only simplifies to 0 is moved too
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        t->simplify();
+        EXPECT_TRUE(t->noError());
+        EXPECT_EQ(form(t->root), f.ergebnis);
+    }
+}
+
+TEST(SimpFrame, ATermThatAPassLeavesUnchangedEndsTheLoopAfterOnePass)
+{
+    auto t = gebaut("x*y");
+    t->simplify();
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(P::schleifenDurchlauf(*t), 0);
+    EXPECT_TRUE(P::rueckwaerts(*t)); // flipped once
+}
+
+TEST(SimpFrame, PassesThatAlternateEndWhenAFormRepeats)
+{
+    // Pass 1 distributes the power, pass 2 collects it again: the form of
+    // two passes before ends the loop. The closing walk then runs with the
+    // direction of pass 1 and distributes once more.
+    auto t = gebaut("(x*y)^2");
+    t->simplify();
+    EXPECT_FALSE(P::rueckwaerts(*t)); // two passes
+    EXPECT_EQ(form(t->root), "*(^(x,2),^(y,2))");
+
+    // Left alone by the first pass; the closing walk runs backwards and
+    // collects.
+    auto u = gebaut("x^2*y^2");
+    u->simplify();
+    EXPECT_TRUE(P::rueckwaerts(*u)); // one pass
+    EXPECT_EQ(form(u->root), "^(*(x,y),2)");
+}
+
+TEST(SimpFrame, TheFirstErrorOfARunStaysAndStopsIt)
+{
+    struct Fall {
+        const char* term;
+        int fehler;
+    };
+    const std::vector<Fall> faelle{
+        {"1/0+x", 1},
+        {"x*0^0", 4},
+        // the domain error of ln(-1) that the numeric evaluation meets later
+        // in the same run does not clear the error of sin(arcsin(2))
+        {"sin(arcsin(2))+ln(-1)", 5},
+        {"ln(-1)", 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        t->simplify();
+        EXPECT_EQ(t->simpTermTreeError.number, f.fehler);
+        EXPECT_EQ(t->getErrorText(), TSimpTermTree::simpErrorText(f.fehler));
+    }
+}
+
+TEST(SimpFrame, ALongChainIsSimplifiedWithinTheDepthLimit)
+{
+    std::string text = "1";
+    for (int i = 1; i < 900; ++i)
+        text += "+1";
+    auto t = gebaut(text);
+    ASSERT_TRUE(t->noError());
+    t->simplify();
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(form(t->root), "900");
+}
+
+TEST(SimpFrame, SimplifyLeavesTheSwitchesAsTheyWere)
+{
+    TOption option;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = true;
+    option.binomAufloesen = true;
+    auto t = gebaut("(x+1)^2/(x-1)", option);
+    t->simplify();
+    EXPECT_EQ(t->option, option);
+}
+
+TEST(SimpFrame, ANestedSimplifyKeepsAnEarlierErrorAndTheLoopState)
+{
+    auto t = gebaut("x+1");
+    auto teil = gebaut("x*y");
+    P::setzeSchleife(*t, true, 3);
+    P::imLauf(*t, [&] {
+        // without an error: the subtree is simplified, the loop state comes
+        // back
+        t->simplify(teil->root);
+        EXPECT_TRUE(t->noError());
+        EXPECT_TRUE(P::rueckwaerts(*t));
+        EXPECT_EQ(P::schleifenDurchlauf(*t), 3);
+
+        // with an error pending: nothing is cleared, nothing is done
+        t->simpTermTreeError = TError{1, 0};
+        TBinTreeNode* vorher = teil->root;
+        t->simplify(teil->root);
+        EXPECT_EQ(t->simpTermTreeError.number, 1);
+        EXPECT_EQ(teil->root, vorher);
+        EXPECT_EQ(P::schleifenDurchlauf(*t), 3);
+    });
+}
+
+TEST(SimpFrame, ATooDeepTermEndsWithTheDepthError)
+{
+    // A chain deeper than any walk of the simplifier may go; the parser
+    // refuses such texts, so it is built by hand.
+    TSimpTermTree t("x", TOption{});
+    TBinTreeNode* b = TSimpTermTree::extendKnoten(1);
+    for (int i = 0; i < TSimpTermTree::maxRekursionsTiefe + 100; ++i)
+        b = new TBinTreeNode(TSimpTermTree::extendKnoten(2), new TString("+"), b);
+    t.root = b;
+    t.simplify();
+    EXPECT_EQ(t.simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+    EXPECT_EQ(t.getErrorText(), TTermTree::errorText(60));
+}
+
+// --- text of the term -----------------------------------------------------------
+
+TEST(SimpFrame, GettermShowsPolynomialsInDisplayOrder)
+{
+    struct Fall {
+        const char* term;
+        const char* text;
+    };
+    const std::vector<Fall> faelle{
+        {"x+x^2", "x^2+x"},
+        {"3*x^2+2*x-1", "-1+2*x+3*x^2"},
+        {"1+x-x^2+x^3", "x^3-x^2+x+1"},
+        {"sin(1+x)", "sin(x+1)"},
+        {"(1+x)/(2+x*y)", "(x+1)/(2+x*y)"},
+        {"1+x=2+x^2", "x+1=x^2+2"},
+        {"x", "x"},
+        {"2,5", "2,5"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        const std::string vorher = form(t->root);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+        EXPECT_EQ(t->getterm(false, TZahlDarstellung::alsDezimalZahl), f.text);
+        EXPECT_EQ(t->getterm(t->root, TZahlDarstellung::alsDezimalZahl), f.text);
+        EXPECT_EQ(form(t->root), vorher);
+    }
+    auto t = gebaut("x");
+    EXPECT_EQ(t->getterm(nullptr, TZahlDarstellung::alsBruch), "");
+
+    // What a rule meets on the display copy is not reported.
+    auto nullDivisor = gebaut("x+1/0");
+    EXPECT_EQ(nullDivisor->getterm(TZahlDarstellung::alsDezimalZahl), "1/0+x");
+    EXPECT_TRUE(nullDivisor->noError());
+}
+
+TEST(SimpFrame, UmordnenInALetterPutsThatLetterRightInEveryProduct)
+{
+    struct Fall {
+        const char* term;
+        char f;
+        const char* text;
+    };
+    const std::vector<Fall> faelle{
+        {"c+b*x+a*x^2", 'x', "a*x^2+b*x+c"},
+        {"b+x*a", 'x', "a*x+b"},
+        {"x*a", 'x', "a*x"},
+        {"2*x+y=0", 'x', "y+2*x=0"},
+        {"sin(b+x*a)", 'x', "sin(a*x+b)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        t->umordnen(f.f);
+        EXPECT_EQ(t->gettermstring(TZahlDarstellung::alsDezimalZahl), f.text);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// --- simplification keeps the value ----------------------------------------------
+
+// A random term of at most the given depth over x, small numbers and the
+// constants, with the operators and a few functions. Exponents are whole
+// numbers: the power rules treat (a^m)^n as a^(m*n), which holds for
+// whole exponents only.
+class TZufallsTerm {
+public:
+    explicit TZufallsTerm(unsigned seed) : zustand_(seed) {}
+
+    std::string term(int tiefe)
+    {
+        if (tiefe == 0 || zahl(4) == 0)
+            return blatt();
+        switch (zahl(9)) {
+        case 0: return term(tiefe - 1) + "+" + term(tiefe - 1);
+        case 1: return term(tiefe - 1) + "-(" + term(tiefe - 1) + ")";
+        case 2: return "(" + term(tiefe - 1) + ")*(" + term(tiefe - 1) + ")";
+        case 3: return "(" + term(tiefe - 1) + ")/(" + term(tiefe - 1) + ")";
+        case 4: {
+            static const char* const exponenten[] = {"2", "3", "(-1)", "(-2)", "0", "1"};
+            return "(" + term(tiefe - 1) + ")^" + exponenten[zahl(6)];
+        }
+        case 5: {
+            static const char* const funktionen[] = {"sin", "cos", "ln", "sqrt", "abs", "tan"};
+            return std::string(funktionen[zahl(6)]) + "(" + term(tiefe - 1) + ")";
+        }
+        case 6: return "e^(" + term(tiefe - 1) + ")";
+        default: return blatt();
+        }
+    }
+
+private:
+    std::string blatt()
+    {
+        static const char* const blaetter[] = {"x", "x", "x", "0", "1", "2", "3", "0,5", "pi", "e"};
+        return blaetter[zahl(10)];
+    }
+    int zahl(int n)
+    {
+        zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((zustand_ >> 33) % static_cast<unsigned long long>(n));
+    }
+    unsigned long long zustand_;
+};
+
+TEST(SimpEigenschaft, SimplifyingNeverChangesTheValueWhereBothAreDefined)
+{
+    RandomSeed(20240611);
+    TOption nichts;
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.trigPythagorasAnwenden = true;
+    alles.quotientInProduktVerwandeln = true;
+    alles.ausmultiplizieren = true;
+    const long double stellen[] = {-1.7L, -0.3L, 0.4L, 1.3L, 2.9L};
+    TZufallsTerm zufall(7);
+    int verglichen = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = zufall.term(4);
+        for (const TOption& option : {nichts, alles}) {
+            SCOPED_TRACE(text);
+            auto original = gebaut(text, option);
+            ASSERT_TRUE(original->noError());
+            auto t = gebaut(text, option);
+            t->simplify();
+            if (!t->noError())
+                continue;
+            for (long double x : stellen) {
+                const long double soll = original->treeValue(x);
+                if (!original->noError() || !std::isfinite(soll) || std::fabs(soll) > 1e12L)
+                    continue;
+                const long double ist = t->treeValue(x);
+                if (!t->noError())
+                    continue;
+                ++verglichen;
+                EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
+                            1e-9 * std::fmax(1.0, std::fabs(static_cast<double>(soll))))
+                    << "x = " << static_cast<double>(x) << ", simplified "
+                    << t->getterm(TZahlDarstellung::alsDezimalZahl);
+            }
+        }
+    }
+    EXPECT_GT(verglichen, 3000);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+// Shared by the tests of the simplifier: the structure of a tree as text,
+// built trees, and access to the simplifier's inner operations and loop
+// state.
+
+#include "core/simptermclss.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A tree written as text(left,right); leaves as their text, a missing child
+// as "_".
+inline std::string form(const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return "_";
+    const std::string t = TTermTree::knotenText(b);
+    if (b->left == nullptr && b->right == nullptr)
+        return t;
+    return t + "(" + form(b->left) + "," + form(b->right) + ")";
+}
+
+inline std::unique_ptr<TSimpTermTree> gebaut(const std::string& text, const TOption& option = {})
+{
+    auto baum = std::make_unique<TSimpTermTree>(text, option);
+    baum->build();
+    return baum;
+}
+
+// Reaches the protected operations and the private loop state.
+struct TSimpTermTreePruefer {
+    static bool rueckwaerts(const TSimpTermTree& t) { return t.rueckwaerts; }
+    static int schleifenDurchlauf(const TSimpTermTree& t) { return t.schleifenDurchlauf; }
+    static void setzeSchleife(TSimpTermTree& t, bool rueckwaerts, int durchlauf)
+    {
+        t.rueckwaerts = rueckwaerts;
+        t.schleifenDurchlauf = durchlauf;
+    }
+    // Runs f as if inside a running simplification.
+    template <class F>
+    static void imLauf(TSimpTermTree& t, F f)
+    {
+        ++t.laufTiefe_;
+        f();
+        --t.laufTiefe_;
+    }
+    static void zahlenVerknuepfen(TSimpTermTree& t, TBinTreeNode*& b) { t.zahlenVerknuepfen(b); }
+    static long double ganzzahlRunden(const TSimpTermTree& t, long double x)
+    {
+        return t.ganzzahlRunden(x);
+    }
+    static void durchBlattErsetzen(TSimpTermTree& t, TBinTreeNode*& b, const std::string& s)
+    {
+        t.durchBlattErsetzen(b, s);
+    }
+    static void linkenTeilbaumHochziehen(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.linkenTeilbaumHochziehen(b);
+    }
+    static void rechtenTeilbaumHochziehen(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.rechtenTeilbaumHochziehen(b);
+    }
+    static void linkenLinkenEnkelHochziehen(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.linkenLinkenEnkelHochziehen(b);
+    }
+    static void rechtenRechtenEnkelHochziehen(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.rechtenRechtenEnkelHochziehen(b);
+    }
+    static void rechtenLinkenEnkelHochziehen(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.rechtenLinkenEnkelHochziehen(b);
+    }
+    static void vertauschen(TSimpTermTree& t, TBinTreeNode*& a, TBinTreeNode*& b)
+    {
+        t.vertauschen(a, b);
+    }
+    static bool ohneVariable(const TSimpTermTree& t, const TBinTreeNode* b)
+    {
+        return t.ohneVariable(b);
+    }
+    static std::string betragText(const TSimpTermTree& t, const TBinTreeNode* b)
+    {
+        std::string s = "unverändert";
+        t.betragText(b, s);
+        return s;
+    }
+    static TBinTreeNode* negativerFaktor(const TSimpTermTree& t, TBinTreeNode* b)
+    {
+        return t.negativerFaktor(b);
+    }
+    static bool potenzNichtVerteilbar(const TSimpTermTree& t, const TBinTreeNode* b)
+    {
+        return t.potenzNichtVerteilbar(b);
+    }
+    static void potenzVerteilenKnoten(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.potenzVerteilenKnoten(b);
+    }
+    static void potenzenZusammenfassenKnoten(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.potenzenZusammenfassenKnoten(b);
+    }
+    static bool istFunktion(const TSimpTermTree& t, const TBinTreeNode* b, TKindOfFunction k)
+    {
+        return t.istFunktion(b, k);
+    }
+    static bool sameValue(long double a, long double b, long double eps = 0)
+    {
+        return TSimpTermTree::sameValue(a, b, eps);
+    }
+    static void summandenUmkehren(TSimpTermTree& t, TBinTreeNode*& b) { t.summandenUmkehren(b); }
+    static void tiefeSetzen(TSimpTermTree& t, int tiefe) { t.rekursionsTiefe_ = tiefe; }
+};

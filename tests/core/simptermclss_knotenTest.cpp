@@ -1,0 +1,243 @@
+#include "core/simptermclss.h"
+
+#include "core/baseClss.h"
+#include "simptermclssTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using P = TSimpTermTreePruefer;
+
+TEST(SimpKnoten, ExtendKnotenWritesTheGeneralNumberText)
+{
+    struct Fall {
+        long double wert;
+        const char* text;
+    };
+    const std::vector<Fall> faelle{
+        {-1, "-1"}, {0.5L, "0,5"}, {-0.0L, "0"}, {1e20L, "1E20"}, {2.0L / 3.0L, "0,666666666666667"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        std::unique_ptr<TBinTreeNode> blatt(TSimpTermTree::extendKnoten(f.wert));
+        EXPECT_EQ(form(blatt.get()), f.text);
+    }
+}
+
+// The node of the whole term is folded; the leaf text or the error is read.
+struct VerknuepfFall {
+    const char* term;
+    const char* ergebnis; // the tree afterwards
+    int fehler;
+};
+
+TEST(SimpKnoten, ZahlenVerknuepfenFoldsOrReportsAndLeavesTheNode)
+{
+    const std::vector<VerknuepfFall> faelle{
+        {"3+4", "7", 0},
+        {"2-5", "-3", 0},
+        {"0,1*30", "3", 0}, // rounded next to the integer
+        {"7/2", "3,5", 0},
+        {"2*pi", "6,28318530717959", 0},
+        {"e-e", "0", 0},
+        {"7/0", "/(7,0)", 1},
+        {"0^0", "^(0,0)", 4},
+        {"0^(-2)", "^(0,-2)", 1},
+        {"0^3", "0", 0},
+        {"1^7", "1", 0},
+        {"1^(-0,5)", "1", 0},
+        {"(-8)^0,5", "^(-8,0,5)", 12},
+        {"(-2)^3", "-8", 0},
+        {"(-2)^(-2)", "0,25", 0},
+        {"2^0,5", "1,4142135623731", 0},
+        {"10^5000", "^(10,5000)", 9},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        ASSERT_TRUE(t->noError());
+        P::zahlenVerknuepfen(*t, t->root);
+        EXPECT_EQ(form(t->root), f.ergebnis);
+        EXPECT_EQ(t->simpTermTreeError.number, f.fehler);
+    }
+}
+
+TEST(SimpKnoten, ZahlenVerknuepfenOnExtremeValues)
+{
+    struct Fall {
+        long double links;
+        const char* op;
+        long double rechts;
+        int fehler;
+    };
+    const std::vector<Fall> faelle{
+        {7, "/", 1e-101L, 1},   // a divisor next to zero
+        {7, "/", 1e-99L, 0},
+        {1e4000L, "*", 1e4000L, 9}, // an overflow is reported, never written as a leaf
+        {1e4932L, "+", 1e4932L, 9},
+        {1e-4000L, "*", 1e-4000L, 0}, // an underflow gives 0
+    };
+    TSimpTermTree t("", TOption{});
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.op);
+        t.resetError();
+        TBinTreeNode* b = new TBinTreeNode(TSimpTermTree::extendKnoten(f.links), new TString(f.op),
+                                           TSimpTermTree::extendKnoten(f.rechts));
+        const std::string vorher = form(b);
+        P::zahlenVerknuepfen(t, b);
+        EXPECT_EQ(t.simpTermTreeError.number, f.fehler);
+        if (f.fehler != 0)
+            EXPECT_EQ(form(b), vorher);
+        else
+            EXPECT_EQ(b->left, nullptr);
+        delete b;
+    }
+}
+
+TEST(SimpKnoten, ZahlenVerknuepfenKeepsTheFirstError)
+{
+    auto t = gebaut("4/2");
+    t->simpTermTreeError = TError{4, 0};
+    P::zahlenVerknuepfen(*t, t->root);
+    EXPECT_EQ(form(t->root), "/(4,2)");
+    EXPECT_EQ(t->simpTermTreeError.number, 4);
+}
+
+TEST(SimpKnoten, GanzzahlRundenSnapsOnlyWithinTheIntegerRange)
+{
+    TSimpTermTree t("", TOption{});
+    EXPECT_EQ(P::ganzzahlRunden(t, -2.0L - 1e-14L), -2.0L);
+    EXPECT_EQ(P::ganzzahlRunden(t, 2.0001L), 2.0001L);
+    EXPECT_EQ(P::ganzzahlRunden(t, 2.5L), 2.5L);
+    EXPECT_EQ(P::ganzzahlRunden(t, 6e9L), 6e9L); // beyond the 32-bit range
+    EXPECT_EQ(P::ganzzahlRunden(t, 1e30L), 1e30L);
+    EXPECT_TRUE(std::isnan(P::ganzzahlRunden(t, NAN)));
+}
+
+TEST(SimpKnoten, LiftingKeepsThePartAndFreesTheRest)
+{
+    struct Fall {
+        const char* term;
+        void (*operation)(TSimpTermTree&, TBinTreeNode*&);
+        const char* ergebnis;
+    };
+    const std::vector<Fall> faelle{
+        {"a+b", P::linkenTeilbaumHochziehen, "a"},
+        {"a+b", P::rechtenTeilbaumHochziehen, "b"},
+        {"(a*c)+b", P::linkenLinkenEnkelHochziehen, "a"},
+        {"a+(b*c)", P::rechtenRechtenEnkelHochziehen, "c"},
+        {"a+(b*c)", P::rechtenLinkenEnkelHochziehen, "b"},
+        {"a", P::linkenTeilbaumHochziehen, "a"}, // nothing to keep: unchanged
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        f.operation(*t, t->root);
+        EXPECT_EQ(form(t->root), f.ergebnis);
+    }
+
+    auto t = gebaut("a+b");
+    P::durchBlattErsetzen(*t, t->root->right, "7");
+    EXPECT_EQ(form(t->root), "+(a,7)");
+    P::vertauschen(*t, t->root->left, t->root->right);
+    EXPECT_EQ(form(t->root), "+(7,a)");
+}
+
+TEST(SimpKnoten, NodeTests)
+{
+    auto t = gebaut("1");
+    struct Fall {
+        const char* term;
+        bool ohneVariable;
+        const char* betrag;
+    };
+    const std::vector<Fall> faelle{
+        {"2*pi+1", true, "+"}, {"sin(2)", false, "("}, {"2*x", false, "*"},
+        {"-3,5", true, "3,5"}, {"e", true, "e"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto b = gebaut(f.term);
+        EXPECT_EQ(P::ohneVariable(*t, b->root), f.ohneVariable);
+        EXPECT_EQ(P::betragText(*t, b->root), f.betrag);
+    }
+    EXPECT_TRUE(P::ohneVariable(*t, nullptr));
+
+    auto abs = gebaut("abs(x)");
+    EXPECT_TRUE(P::istFunktion(*t, abs->root, TKindOfFunction::abs));
+    EXPECT_FALSE(P::istFunktion(*t, abs->root, TKindOfFunction::sinus));
+    EXPECT_FALSE(P::istFunktion(*t, abs->root->right, TKindOfFunction::abs));
+}
+
+TEST(SimpKnoten, NegativerFaktorIsTheLeftmostFactorOfTheChain)
+{
+    auto t = gebaut("1");
+    struct Fall {
+        const char* term;
+        const char* faktor; // nullptr: none
+    };
+    const std::vector<Fall> faelle{
+        {"(-3*x)*y", "-3"}, {"(x*(-3))*y", nullptr}, {"-2*x", "-2"},
+        {"-2", nullptr},    {"-2+x", nullptr},       {"(3*x)*y", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto b = gebaut(f.term);
+        const TBinTreeNode* n = P::negativerFaktor(*t, b->root);
+        if (f.faktor == nullptr)
+            EXPECT_EQ(n, nullptr);
+        else
+            EXPECT_EQ(form(n), f.faktor);
+    }
+    EXPECT_EQ(P::negativerFaktor(*t, nullptr), nullptr);
+}
+
+TEST(SimpKnoten, PowersOfProductsAreDistributedAndCollected)
+{
+    struct Fall {
+        const char* term;
+        bool verteilen; // else collect
+        const char* ergebnis;
+    };
+    const std::vector<Fall> faelle{
+        {"(2*x)^3", true, "*(^(2,3),^(x,3))"},
+        {"((a*c)*d)^n", true, "*(^(*(a,c),n),^(d,n))"},
+        {"(-2*x)^0,5", true, "^(*(-2,x),0,5)"}, // not distributable
+        {"(-2*x)^2", true, "*(^(-2,2),^(x,2))"},
+        {"(2*x)^0,5", true, "*(^(2,0,5),^(x,0,5))"},
+        {"(x+1)^2", true, "^(+(x,1),2)"},
+        {"x^2*y^3", false, "^(*(x,y),3)"},
+        {"x^2*y", false, "*(^(x,2),y)"},
+    };
+    auto t = gebaut("1");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto b = gebaut(f.term);
+        if (f.verteilen)
+            P::potenzVerteilenKnoten(*t, b->root);
+        else
+            P::potenzenZusammenfassenKnoten(*t, b->root);
+        EXPECT_EQ(form(b->root), f.ergebnis);
+    }
+    auto n = gebaut("(-2*x)^y");
+    EXPECT_TRUE(P::potenzNichtVerteilbar(*t, n->root));
+    auto g = gebaut("(-2*x)^3");
+    EXPECT_FALSE(P::potenzNichtVerteilbar(*t, g->root));
+}
+
+TEST(SimpKnoten, SameValueUsesTheDefaultOrTheGivenTolerance)
+{
+    EXPECT_TRUE(P::sameValue(1, 1 + 1e-17L));
+    EXPECT_FALSE(P::sameValue(1, 1 + 1e-15L));
+    EXPECT_TRUE(P::sameValue(0, 1e-16L));
+    EXPECT_TRUE(P::sameValue(1e20L, 1e20L + 1000));
+    EXPECT_TRUE(P::sameValue(2, 2 + 1e-14L, 1e-13L));
+    EXPECT_FALSE(P::sameValue(2, 2 + 1e-12L, 1e-13L));
+}
+
+} // namespace
