@@ -8,6 +8,7 @@
 #include "planimetry/dreieckunit.h"
 #include "planimetry/kreisUnit.h"
 #include "planimetry/neckunit.h"
+#include "planimetry/ui/dreieckSkizze.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "planimetry/viereckunit.h"
 #include "plane/calcUnit2.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/stringgrid.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -200,8 +202,15 @@ void TForm1::BitBtnPlanimetrieZeichneClick()
     TPlanimetrieMethoden* m = planimetrieObjekt(berechnungPlanimetrie);
     if (!m || !m->zeichnenMoeglich || !Form2D)
         return;
+    Form2D->BitBtnSchliessenClick();
     Form2D->show();
     Form2D->raise();
+    Form2D->objektReset();
+    // Only the triangle can be computed, and so sketched, so far.
+    if (berechnungPlanimetrie == TBerechnungPlanimetrie::berechneDreiecksGroessen) {
+        Form2D->GroupBoxEingabegroessen->hide();
+        TDreieckSkizze(*dreiecksMethoden, *Form2D).GroessenZeichnenInit(planimetrieTab->dreieckZeichenAuswahl());
+    }
 }
 
 void TForm1::BitBtnPlanimetrieLoesungswegClick()

@@ -4,9 +4,13 @@
 
 #include "qtTestFenster.h"
 
+#include "calculus/diffUnit.h"
+#include "plane/ui/zweiDFormular.h"
+#include "plane/zeichnungen.h"
 #include "platform/services.h"
 #include "platform/ui/stringgrid.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
@@ -422,6 +426,71 @@ TEST_F(PlanimetrieTest, WorkedSolutionIsPrintedAndCopied)
 
     klick("BitBtnMemoplanimetrieLoesungswegKopieren");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), wegMemo->toPlainText());
+}
+
+// The draw list's objects of one kind.
+template <class T>
+int anzahl(TListe& liste)
+{
+    int n = 0;
+    for (liste.reset(); !liste.endpos(); liste.advance())
+        if (dynamic_cast<T*>(liste.getElem()))
+            ++n;
+    return n;
+}
+
+// "Berechne-Zeichne" computes and puts the triangle with the chosen
+// circles on the drawing sheet, afresh at every press; after a refused
+// input the sheet stays closed.
+TEST_F(PlanimetrieTest, BerechneZeichnePutsTheTriangleOnTheDrawingSheet)
+{
+    ASSERT_NE(Form2D, nullptr);
+    menue("Dreiecksgroessen");
+    eintippen({{z::a, "3"}, {z::b, "4"}, {z::c, "5"}});
+    finde<QCheckBox>("CheckBoxDreieckUmkreis")->setChecked(true);
+    finde<QCheckBox>("CheckBoxDreieckInkreis")->setChecked(true);
+    for (int mal = 0; mal < 2; ++mal) {
+        klick("BitBtnPlanimetrieZeichne");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(ausgabe->cells(1, z::gamma), QStringLiteral("90"));
+        EXPECT_TRUE(Form2D->isVisible());
+        EXPECT_FALSE(Form2D->GroupBoxEingabegroessen->isVisible());
+        EXPECT_EQ(Form2D->r2Liste.count(), 3);
+        EXPECT_EQ(anzahl<TListe>(Form2D->r2Liste), 1);
+        EXPECT_EQ(anzahl<TKreisZeichnung>(Form2D->r2Liste), 2);
+    }
+    const TKreisR2 umkreis = Form2D->kreisFeldR2[0].kr;
+    EXPECT_NEAR(static_cast<double>(umkreis.radius), 2.5, 1e-12);
+    const QImage& bild = Form2D->bild().picture();
+    const auto farbe = [&](long double x, long double y) {
+        return bild.pixel(Form2D->ansicht().xKoordinateToXPixel(x), Form2D->ansicht().yKoordinateToYPixel(y)) & 0xFFFFFF;
+    };
+    EXPECT_EQ(farbe(umkreis.mittelpunkt.x, umkreis.mittelpunkt.y + 2.5L), qRgb(0x80, 0, 0) & 0xFFFFFFu);
+    EXPECT_EQ(farbe(4, 1), qRgb(0, 0, 0xFF) & 0xFFFFFFu); // the base AB, blue
+    Form2D->BitBtnSchliessenClick();
+
+    finde<QCheckBox>("CheckBoxDreieckUmkreis")->setChecked(false);
+    eintippen({{z::c, "x"}});
+    klick("BitBtnPlanimetrieZeichne");
+    EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Ungültige Eingabe in der 3.Zeile (c)"}));
+    EXPECT_FALSE(Form2D->isVisible());
+    EXPECT_TRUE(Form2D->r2Liste.empty());
+}
+
+// The drawing sheet with a triangle, its incircle and its circumcircle,
+// for looking at (written to the temporary directory).
+TEST_F(PlanimetrieTest, PictureOfTheSheetWithTheTriangleAndItsCircles)
+{
+    menue("Dreiecksgroessen");
+    eintippen({{z::a, "4"}, {z::b, "5"}, {z::c, "6"}});
+    finde<QCheckBox>("CheckBoxDreieckUmkreis")->setChecked(true);
+    finde<QCheckBox>("CheckBoxDreieckInkreis")->setChecked(true);
+    klick("BitBtnPlanimetrieZeichne");
+    ASSERT_TRUE(Form2D->isVisible());
+    const QImage bild = Form2D->grab().toImage();
+    Form2D->BitBtnSchliessenClick();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_zeichenblatt_dreieck.png"))));
 }
 
 // A picture of the tab after a computation, for looking at the layout
