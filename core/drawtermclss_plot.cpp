@@ -47,7 +47,7 @@ public:
         TPoint a = stift;
         TPoint b{x, y};
         stift = b;
-        if (!(innen(a) && innen(b)) && !abschneiden(a, b)) {
+        if (!(innen(a) && innen(b)) && !streckeKappen(a, b, links, oben, rechts, unten)) {
             abschliessen();
             return;
         }
@@ -85,44 +85,6 @@ private:
             fertig.push_back(zug);
         }
         zug.clear();
-    }
-
-    // Liang-Barsky: clips the segment a-b to the drawing rectangle; false
-    // when nothing of it lies inside.
-    bool abschneiden(TPoint& a, TPoint& b) const
-    {
-        const double ax = a.x;
-        const double ay = a.y;
-        const double dx = static_cast<double>(b.x) - ax;
-        const double dy = static_cast<double>(b.y) - ay;
-        double t0 = 0;
-        double t1 = 1;
-        const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {ax - links, rechts - ax, ay - oben, unten - ay};
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0) {
-                if (q[i] < 0)
-                    return false;
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0) {
-                if (t > t1)
-                    return false;
-                t0 = std::max(t0, t);
-            } else {
-                if (t < t0)
-                    return false;
-                t1 = std::min(t1, t);
-            }
-        }
-        if (t1 < 1)
-            b = {static_cast<int>(std::lround(ax + t1 * dx)),
-                 static_cast<int>(std::lround(ay + t1 * dy))};
-        if (t0 > 0)
-            a = {static_cast<int>(std::lround(ax + t0 * dx)),
-                 static_cast<int>(std::lround(ay + t0 * dy))};
-        return true;
     }
 
     TCanvas& c;

@@ -71,45 +71,6 @@ QRect umriss(int x1, int y1, int x2, int y2)
     return QRect(l, o, std::max(r - l - 1, 0), std::max(u - o - 1, 0));
 }
 
-// Clips the segment a-b to the rectangle [0, breite - 1] x [0, hoehe - 1]
-// (Liang-Barsky); false when nothing of it lies inside.
-bool abschneiden(TPoint& a, TPoint& b, int breite, int hoehe)
-{
-    const double ax = a.x;
-    const double ay = a.y;
-    const double dx = static_cast<double>(b.x) - ax;
-    const double dy = static_cast<double>(b.y) - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax, breite - 1 - ax, ay, hoehe - 1 - ay};
-    double t0 = 0;
-    double t1 = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1)
-                return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0)
-                return false;
-            t1 = std::min(t1, t);
-        }
-    }
-    auto runden = [](double v, int hoechstens) {
-        return std::clamp(static_cast<int>(std::lround(v)), 0, hoechstens);
-    };
-    if (t1 < 1)
-        b = {runden(ax + t1 * dx, breite - 1), runden(ay + t1 * dy, hoehe - 1)};
-    if (t0 > 0)
-        a = {runden(ax + t0 * dx, breite - 1), runden(ay + t0 * dy, hoehe - 1)};
-    return true;
-}
-
 // The pixels of an RGB32 picture, for setting them directly.
 struct TPixelFeld {
     QRgb* bits;
@@ -124,7 +85,7 @@ void linieSetzen(const TPixelFeld& feld, TPoint a, TPoint b, QRgb farbe)
 {
     const bool drinnen = a.x >= 0 && a.x < feld.breite && a.y >= 0 && a.y < feld.hoehe &&
                          b.x >= 0 && b.x < feld.breite && b.y >= 0 && b.y < feld.hoehe;
-    if (!drinnen && !abschneiden(a, b, feld.breite, feld.hoehe))
+    if (!drinnen && !streckeKappen(a, b, 0, 0, feld.breite - 1, feld.hoehe - 1))
         return;
     const int dx = std::abs(b.x - a.x);
     const int dy = -std::abs(b.y - a.y);
@@ -434,4 +395,41 @@ void TImage::geaendert()
 {
     if (onChange)
         onChange();
+}
+
+bool streckeKappen(TPoint& a, TPoint& b, int links, int oben, int rechts, int unten)
+{
+    const double ax = a.x;
+    const double ay = a.y;
+    const double dx = static_cast<double>(b.x) - ax;
+    const double dy = static_cast<double>(b.y) - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - links, rechts - ax, ay - oben, unten - ay};
+    double t0 = 0;
+    double t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    auto runden = [](double v, int von, int bis) {
+        return std::clamp(static_cast<int>(std::lround(v)), von, bis);
+    };
+    if (t1 < 1)
+        b = {runden(ax + t1 * dx, links, rechts), runden(ay + t1 * dy, oben, unten)};
+    if (t0 > 0)
+        a = {runden(ax + t0 * dx, links, rechts), runden(ay + t0 * dy, oben, unten)};
+    return true;
 }

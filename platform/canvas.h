@@ -28,6 +28,11 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
+// Clips the segment a-b to the rectangle [links, rechts] x [oben, unten]
+// (ends included; Liang-Barsky); false when nothing of it lies inside.
+// Moved ends are rounded to whole pixels inside the rectangle.
+bool streckeKappen(TPoint& a, TPoint& b, int links, int oben, int rechts, int unten);
+
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 // pmCopy paints the pen colour; pmNot inverts what lies under the pen, so
 // drawing the same figure twice restores the picture (rubber bands).

@@ -82,7 +82,11 @@ TForm2D::TForm2D(QWidget* parent) : QWidget(parent, Qt::Window)
     neuZeichnen();
 }
 
-TForm2D::~TForm2D() = default;
+// The picture belongs to the engine part, which goes before the widgets.
+TForm2D::~TForm2D()
+{
+    Image2D->trennen();
+}
 
 void TForm2D::steuerelementeAnlegen()
 {

@@ -5,13 +5,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TImageView::TImageView(TImage& bild, QWidget* parent) : QWidget(parent), bildRef(bild)
+TImageView::TImageView(TImage& bildQuelle, QWidget* parent) : QWidget(parent), bild(&bildQuelle)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     groesseAnpassen();
-    bildRef.onChange = [this] {
-        if (size() != bildRef.picture().size())
+    bild->onChange = [this] {
+        if (size() != bild->picture().size())
             groesseAnpassen();
         update();
     };
@@ -19,23 +19,33 @@ TImageView::TImageView(TImage& bild, QWidget* parent) : QWidget(parent), bildRef
 
 TImageView::~TImageView()
 {
-    bildRef.onChange = nullptr;
+    trennen();
+}
+
+void TImageView::trennen()
+{
+    if (bild != nullptr)
+        bild->onChange = nullptr;
+    bild = nullptr;
 }
 
 QSize TImageView::sizeHint() const
 {
-    return bildRef.picture().size();
+    return bild != nullptr ? bild->picture().size() : QSize();
 }
 
 void TImageView::groesseAnpassen()
 {
-    setFixedSize(bildRef.picture().size());
+    setFixedSize(bild->picture().size());
 }
 
 void TImageView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.drawImage(event->rect(), bildRef.picture(), event->rect());
+    if (bild != nullptr)
+        p.drawImage(event->rect(), bild->picture(), event->rect());
+    else
+        p.fillRect(event->rect(), palette().window());
 }
 
 void TImageView::mousePressEvent(QMouseEvent* event)

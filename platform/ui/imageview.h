@@ -6,15 +6,17 @@ class TImage;
 
 // Shows a TImage at its own size and reports the mouse on it in pixels of
 // the picture. The picture stays its owner's; the view repaints whenever
-// the picture changes. Mouse moves are reported without a pressed button
-// too. Wheel events are left to the parent.
+// the picture changes. An owner whose picture goes before the view calls
+// trennen first. Mouse moves are reported without a pressed button too.
+// Wheel events are left to the parent.
 class TImageView : public QWidget {
     Q_OBJECT
 public:
     explicit TImageView(TImage& bild, QWidget* parent = nullptr);
     ~TImageView() override;
 
-    TImage& bild() { return bildRef; }
+    // Lets go of the picture: the view shows nothing from now on.
+    void trennen();
     QSize sizeHint() const override;
 
 signals:
@@ -31,5 +33,5 @@ protected:
 private:
     void groesseAnpassen();
 
-    TImage& bildRef;
+    TImage* bild = nullptr;
 };
