@@ -57,6 +57,15 @@ inline TBinTreeNode* knotenAus(const std::string& text)
     return t.root != nullptr ? t.root->copy() : nullptr;
 }
 
+// The display text of a term as the step lines show it (the display order
+// of polynomials comes from the simplifier).
+inline std::string anzeige(const std::string& term)
+{
+    TSimpTermTree t(term, TOption{});
+    t.build();
+    return t.getterm(false, TZahlDarstellung::alsBruch);
+}
+
 // Reaches the private state and the protected operations of the solver.
 struct TSolveTermTreePruefer {
     static bool quadriert(const TSolveTermTree& t) { return t.quadriert; }

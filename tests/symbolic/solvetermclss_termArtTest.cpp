@@ -120,14 +120,6 @@ struct Untersuchung {
     TSonderfall sonderFall;
 };
 
-// The display text of a term as the step lines show it.
-std::string anzeige(const std::string& term)
-{
-    TSimpTermTree t(term, TOption{});
-    t.build();
-    return t.getterm(false, bruch);
-}
-
 Untersuchung untersuche(const std::string& term, bool loesen = true)
 {
     TLoeserDouble t("x=0", TOption{});
