@@ -97,6 +97,11 @@ std::string allgemeinerZahlText(long double x)
         return nichtEndlichText(x);
     if (x == 0)
         return "0";
+    // Whole numbers of up to 15 digits are their digits: no rounding and no
+    // exponent form applies to them (the common case of number tokens).
+    if (std::fabs(x) < 1e15L && x == std::trunc(x)) {
+        return ganzzahlText(static_cast<long long>(x));
+    }
     Dezimalform d = dezimalform18(x);
     rundeHalbHoch(d, 15);
     nullenAbschneiden(d.ziffern);

@@ -238,62 +238,76 @@ void TDiffTermTree::tangensUmformen()
 
 TBinTreeNode* TDiffTermTree::ableitenKnoten(const TBinTreeNode* b)
 {
+    return ableiten(b, nullptr);
+}
+
+TBinTreeNode* TDiffTermTree::ableiten(const TBinTreeNode* b, const std::string* bekannterText)
+{
     if (b == nullptr)
         return nullptr;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return nullptr;
+    auto bText = [&] { return bekannterText != nullptr ? *bekannterText : text(b); };
     TBinTreeNode* ergebnis = nullptr;
+    std::string B;
     switch (kind(b)) {
     case K::ganzeZahl:
     case K::kommaZahl:
     case K::konstante:
-        return konstantenAbleitung(b);
+        return konstantenAbleitung(bText());
     case K::variable:
         if (istFormvariable(b))
-            return konstantenAbleitung(b);
+            return konstantenAbleitung(bText());
         if (variablenAbleitungAusgeben)
-            regel("Variablenableitung: Ableitung( " + text(b) + " )=1");
+            regel("Variablenableitung: Ableitung( " + bText() + " )=1");
         variablenAbleitungAusgeben = false;
         return blatt("1");
     case K::plus:
     case K::minus:
-        ergebnis = summenAbleitung(b);
+        B = bText();
+        ergebnis = summenAbleitung(b, B);
         break;
     case K::mal:
-        ergebnis = produktAbleitung(b);
+        B = bText();
+        ergebnis = produktAbleitung(b, B);
         break;
     case K::geteilt:
         option.quotientInProduktVerwandeln = false;
-        ergebnis = quotientenAbleitung(b);
+        B = bText();
+        ergebnis = quotientenAbleitung(b, B);
         break;
     case K::hoch:
-        ergebnis = potenzAbleitung(b);
+        B = bText();
+        ergebnis = potenzAbleitung(b, B);
         break;
     case K::klammerauf:
-        ergebnis = funktionsAbleitung(b);
+        B = bText();
+        ergebnis = funktionsAbleitung(b, B);
         break;
     default:
         return nullptr;
     }
     if (ergebnis != nullptr)
-        regel("Ableitung( " + text(b) + " ) = " + text(ergebnis));
+        regel("Ableitung( " + B + " ) = " + text(ergebnis));
     return ergebnis;
 }
 
-TBinTreeNode* TDiffTermTree::konstantenAbleitung(const TBinTreeNode* b)
+TBinTreeNode* TDiffTermTree::konstantenAbleitung(const std::string& B)
 {
-    regel("Konstantenableitung: Ableitung( " + text(b) + " )=0");
+    regel("Konstantenableitung: Ableitung( " + B + " )=0");
     return blatt("0");
 }
 
-TBinTreeNode* TDiffTermTree::summenAbleitung(const TBinTreeNode* b)
+TBinTreeNode* TDiffTermTree::summenAbleitung(const TBinTreeNode* b, const std::string& B)
 {
     const std::string op = knotenText(b);
-    regel("Summen bzw. Differenzenregel: Ableitung( " + text(b) + " ) = Ableitung( " +
-          text(b->left) + " )" + op + "Ableitung( " + text(b->right) + " )");
-    TBinTreeNode* links = ableitenKnoten(b->left);
-    TBinTreeNode* rechts = ableitenKnoten(b->right);
+    const std::string L = text(b->left);
+    const std::string R = text(b->right);
+    regel("Summen bzw. Differenzenregel: Ableitung( " + B + " ) = Ableitung( " + L + " )" + op +
+          "Ableitung( " + R + " )");
+    TBinTreeNode* links = ableiten(b->left, &L);
+    TBinTreeNode* rechts = ableiten(b->right, &R);
     if (links == nullptr || rechts == nullptr) {
         delete links;
         delete rechts;
@@ -304,22 +318,22 @@ TBinTreeNode* TDiffTermTree::summenAbleitung(const TBinTreeNode* b)
     return ergebnis;
 }
 
-TBinTreeNode* TDiffTermTree::produktAbleitung(const TBinTreeNode* b)
+TBinTreeNode* TDiffTermTree::produktAbleitung(const TBinTreeNode* b, const std::string& B)
 {
     const std::string L = text(b->left);
     const std::string R = text(b->right);
     TBinTreeNode* ergebnis = nullptr;
     if (!enthaeltFunktionsVariable(b->left)) {
-        regel("Faktorregel: Ableitung( " + text(b) + " )=" + L + "*Ableitung( " + R + " )");
-        TBinTreeNode* r = ableitenKnoten(b->right);
+        regel("Faktorregel: Ableitung( " + B + " )=" + L + "*Ableitung( " + R + " )");
+        TBinTreeNode* r = ableiten(b->right, &R);
         if (r == nullptr)
             return nullptr;
         ergebnis = knoten(kopie(b->left), "*", r);
     } else {
         regel("Produktregel: Ableitung( (" + L + ")*(" + R + ") ) = Ableitung(" + L + ")*(" + R +
               " )" + " +(" + L + ")*Ableitung( " + R + " )");
-        TBinTreeNode* l = ableitenKnoten(b->left);
-        TBinTreeNode* r = ableitenKnoten(b->right);
+        TBinTreeNode* l = ableiten(b->left, &L);
+        TBinTreeNode* r = ableiten(b->right, &R);
         if (l == nullptr || r == nullptr) {
             delete l;
             delete r;
@@ -337,16 +351,17 @@ void TDiffTermTree::quotientenRegelZeile(const std::string& U, const std::string
           ")" + " - (" + U + ")*Ableitung(" + V + ") )/(" + V + ")^2");
 }
 
-TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b)
+TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const std::string& B)
 {
     if (!enthaeltFunktionsVariable(b))
-        return konstantenAbleitung(b);
+        return konstantenAbleitung(B);
     const TBinTreeNode* u = b->left;
     const TBinTreeNode* v = b->right;
     long double z = 0;
     if (kind(v) == K::mal || (kind(v) == K::hoch && istZahl(v->right, z))) {
-        quotientenRegelZeile(text(u), text(v));
-        return gekuerzteQuotientenRegel(u, v);
+        const std::string U = text(u);
+        quotientenRegelZeile(U, text(v));
+        return gekuerzteQuotientenRegel(u, U, v);
     }
     if (istZahl(v, z)) {
         TBinTreeNode* kehrwert = knoten(extendKnoten(1), "/", kopie(v));
@@ -362,9 +377,11 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b)
         return ergebnis;
     }
 
-    quotientenRegelZeile(text(u), text(v));
-    TBinTreeNode* du = ableitenKnoten(u);
-    TBinTreeNode* dv = ableitenKnoten(v);
+    const std::string U = text(u);
+    const std::string V = text(v);
+    quotientenRegelZeile(U, V);
+    TBinTreeNode* du = ableiten(u, &U);
+    TBinTreeNode* dv = ableiten(v, &V);
     if (du == nullptr || dv == nullptr) {
         delete du;
         delete dv;
@@ -385,6 +402,7 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b)
 }
 
 TBinTreeNode* TDiffTermTree::gekuerzteQuotientenRegel(const TBinTreeNode* u,
+                                                      const std::string& U,
                                                       const TBinTreeNode* v)
 {
     // The factors f1^e1 * ... * fn^en of the denominator, from the right.
@@ -438,7 +456,7 @@ TBinTreeNode* TDiffTermTree::gekuerzteQuotientenRegel(const TBinTreeNode* u,
     }
 
     // The numerator: u' * f1*...*fn - u * (sum of e_i * f_i' * the others).
-    TBinTreeNode* P = ableitenKnoten(u);
+    TBinTreeNode* P = ableiten(u, &U);
     if (P == nullptr) {
         delete D;
         return nullptr;
@@ -498,13 +516,12 @@ TBinTreeNode* TDiffTermTree::verketten(TBinTreeNode* aussen, TBinTreeNode* innen
     return ergebnis;
 }
 
-TBinTreeNode* TDiffTermTree::potenzAbleitung(const TBinTreeNode* b)
+TBinTreeNode* TDiffTermTree::potenzAbleitung(const TBinTreeNode* b, const std::string& B)
 {
     const TBinTreeNode* a = b->left;
     const TBinTreeNode* x = b->right;
     const bool inBasis = enthaeltVariablenToken(a);
     const bool imExponenten = enthaeltVariablenToken(x);
-    const std::string B = text(b);
     if (inBasis && imExponenten) {
         if (kind(x) != K::variable)
             regel("Kettenregel: Ableitung( " + B + " )=" + "äußere Ableitung( " + B +
@@ -529,21 +546,23 @@ TBinTreeNode* TDiffTermTree::potenzAbleitung(const TBinTreeNode* b)
                                    ? kopie(b)
                                    : knoten(kopie(b), "*", aufruf(F::ln, kopie(a)));
         if (kind(x) != K::variable) {
+            const std::string X = text(x);
             regel("Kettenregel: Ableitung( " + B + " )=" + "äußere Ableitung( " + B +
-                  " )*innere Ableitung( " + text(x) + " )");
+                  " )*innere Ableitung( " + X + " )");
             regel("Äußere Ableitung( " + B + " )=" + text(aussen));
-            regel("Innere Ableitung( " + text(x) + " ):");
+            regel("Innere Ableitung( " + X + " ):");
+            return verketten(aussen, ableiten(x, &X));
         }
-        return verketten(aussen, ableitenKnoten(x));
+        return verketten(aussen, ableiten(x, nullptr));
     }
     if (inBasis) {
-        TBinTreeNode* aussen = potenzAbleiten(b);
-        return verketten(aussen, ableitenKnoten(a));
+        TBinTreeNode* aussen = potenzAbleiten(b, B);
+        return verketten(aussen, ableiten(a, nullptr));
     }
     return blatt("0");
 }
 
-TBinTreeNode* TDiffTermTree::potenzAbleiten(const TBinTreeNode* b)
+TBinTreeNode* TDiffTermTree::potenzAbleiten(const TBinTreeNode* b, const std::string& B)
 {
     const TBinTreeNode* a = b->left;
     const TBinTreeNode* n = b->right;
@@ -551,27 +570,28 @@ TBinTreeNode* TDiffTermTree::potenzAbleiten(const TBinTreeNode* b)
         knoten(kopie(n), "*", knoten(kopie(a), "^", knoten(kopie(n), "-", blatt("1"))));
     vereinfachen(aussen);
     if (kind(a) == K::variable) {
-        regel("Potenzregel: Ableitung( " + text(b) + " )");
+        regel("Potenzregel: Ableitung( " + B + " )");
         variablenAbleitungAusgeben = false;
     } else if (aussen != nullptr && aussen->right != nullptr) {
         const TBinTreeNode* r = aussen->right;
         const TBinTreeNode* rBasis = kind(r) == K::hoch ? r->left : r;
-        regel("Potenz- und Kettenregel: Ableitung( " + text(b) + " )= " + text(aussen->left) +
+        regel("Potenz- und Kettenregel: Ableitung( " + B + " )= " + text(aussen->left) +
               "*(" + text(r) + ")*Ableitung( " + text(rBasis) + " )");
         variablenAbleitungAusgeben = true;
     }
     return aussen;
 }
 
-TBinTreeNode* TDiffTermTree::funktionsAbleitung(const TBinTreeNode* b)
+TBinTreeNode* TDiffTermTree::funktionsAbleitung(const TBinTreeNode* b, const std::string& B)
 {
     TBinTreeNode* aussen = aeussereAbleitung(b);
     if (aussen == nullptr)
         return nullptr;
-    regel("Kettenregel: Ableitung( " + text(b) + " )=" + "(" + text(aussen) + ")*" +
-          "Ableitung( " + text(b->right) + " )");
+    const std::string U = text(b->right);
+    regel("Kettenregel: Ableitung( " + B + " )=" + "(" + text(aussen) + ")*" + "Ableitung( " + U +
+          " )");
     variablenAbleitungAusgeben = true;
-    return verketten(aussen, ableitenKnoten(b->right));
+    return verketten(aussen, ableiten(b->right, &U));
 }
 
 TBinTreeNode* TDiffTermTree::aeussereAbleitung(const TBinTreeNode* b)

@@ -72,14 +72,19 @@ private:
     bool ableitungPruefen();
     void tangensUmformen();
 
-    TBinTreeNode* konstantenAbleitung(const TBinTreeNode* b);
-    TBinTreeNode* summenAbleitung(const TBinTreeNode* b);
-    TBinTreeNode* produktAbleitung(const TBinTreeNode* b);
-    TBinTreeNode* quotientenAbleitung(const TBinTreeNode* b);
-    TBinTreeNode* gekuerzteQuotientenRegel(const TBinTreeNode* u, const TBinTreeNode* v);
-    TBinTreeNode* potenzAbleitung(const TBinTreeNode* b);
-    TBinTreeNode* potenzAbleiten(const TBinTreeNode* b);
-    TBinTreeNode* funktionsAbleitung(const TBinTreeNode* b);
+    // ableitenKnoten with the display text of b when the caller has it
+    // already (each rule line shows the texts of the operands, which their
+    // own rules show again).
+    TBinTreeNode* ableiten(const TBinTreeNode* b, const std::string* bekannterText);
+    TBinTreeNode* konstantenAbleitung(const std::string& B);
+    TBinTreeNode* summenAbleitung(const TBinTreeNode* b, const std::string& B);
+    TBinTreeNode* produktAbleitung(const TBinTreeNode* b, const std::string& B);
+    TBinTreeNode* quotientenAbleitung(const TBinTreeNode* b, const std::string& B);
+    TBinTreeNode* gekuerzteQuotientenRegel(const TBinTreeNode* u, const std::string& U,
+                                           const TBinTreeNode* v);
+    TBinTreeNode* potenzAbleitung(const TBinTreeNode* b, const std::string& B);
+    TBinTreeNode* potenzAbleiten(const TBinTreeNode* b, const std::string& B);
+    TBinTreeNode* funktionsAbleitung(const TBinTreeNode* b, const std::string& B);
     // The derivative of the function of the call b at its argument (the
     // outer derivative), with the lines some functions write first.
     TBinTreeNode* aeussereAbleitung(const TBinTreeNode* b);
