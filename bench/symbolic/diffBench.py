@@ -6,10 +6,11 @@ diff on the same fifty school terms (ableitungsterme.txt), and prints the
 time per term of both and their ratio. SymPy's cache is cleared before each
 timed diff, so that every call differentiates afresh as ours does.
 
-    python3 bench/symbolic/diffBench.py [path/to/diffBench]
+    /usr/bin/python3 bench/symbolic/diffBench.py [path/to/diffBench]
 
-SymPy comes from the Debian package python3-sympy; it is used by this
-benchmark only.
+SymPy comes from the Debian package python3-sympy (scripts/common.sh
+installs it), so the system's python3 is the one to run this with; it is
+used by this benchmark only.
 """
 
 import json
