@@ -1,10 +1,209 @@
 #pragma once
 
+// The triangle calculator: a triangle from exactly three of its nineteen
+// quantities (sides, angles, heights, angle bisectors, medians, circumradius,
+// inradius, area, perimeter), with a numbered worked solution and, where the
+// data admit two triangles, the second one.
+//
+// A computation runs: tryStringGridEingabeToGroessenArray (reads the input
+// grid into start and ziel), schritt := 0 and regelListe emptied, loesen
+// (counts the givens, runs the pre-checks and hands the combination to the
+// dispatch, whose solver completes ziel and maybe ziel2), then
+// ausgabeGroessenArray and, for the second triangle, ausgabeGroessenArrayImMemo.
+// The sketch reads ziel, ziel2 and zweiteLoesung.
+//
+// The implementation is split by concern: dreieckunit.cpp (quantities, input,
+// output), dreieckunit_schritte.cpp (step writers and dependency texts),
+// dreieckunit_formeln.cpp (formula writers, equation solvers, messages and
+// the final check), dreieckunit_loeser.cpp (the basic solvers),
+// dreieckunit_loesen.cpp (the solving frame) and dreieckunit_dispatch.cpp
+// (which solver serves which combination).
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "planimetry/planimetrieUnit.h"
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
-class TDreiecksMethoden : public TPlanimetrieMethoden {};
+// The nineteen quantities in the order of the grid rows. Symbols in step
+// texts: a b c alpha beta gamma ha hb hc wa wb wc sa sb sc r i A U.
+enum class TDreiecksGroesse {
+    seiteA, seiteB, seiteC,
+    winkelA, winkelB, winkelC,
+    hoeheA, hoeheB, hoeheC,
+    winkelHalbierendeA, winkelhalbierendeB, winkelhalbierendeC,
+    seitenhalbierendeA, seitenHalbierendeB, seitenHalbierendeC,
+    radiusUmkreis, radiusInkreis, flaecheDreieck, umfangDreieck
+};
 
-// The long-lived instances, created by the main window at start-up.
+inline constexpr int dreiecksGroessenAnzahl = 19;
+
+// The quantity with the ordinal i (0 .. 18).
+inline constexpr TDreiecksGroesse dreiecksGroesse(int i)
+{
+    return static_cast<TDreiecksGroesse>(i);
+}
+
+// One value per quantity; 0 means not given or not yet known. Angles in
+// degrees.
+struct TDreiecksGroessenArray {
+    std::array<long double, dreiecksGroessenAnzahl> werte{};
+
+    long double& operator[](TDreiecksGroesse q) { return werte[static_cast<std::size_t>(q)]; }
+    long double operator[](TDreiecksGroesse q) const
+    {
+        return werte[static_cast<std::size_t>(q)];
+    }
+    bool operator==(const TDreiecksGroessenArray&) const = default;
+};
+
+class TDreiecksMethoden : public TPlanimetrieMethoden {
+public:
+    using G = TDreiecksGroesse;
+
+    // The given values exactly as read; 0 elsewhere.
+    TDreiecksGroessenArray start;
+    // The given values, then every computed value of the (first) triangle.
+    TDreiecksGroessenArray ziel;
+    // The second triangle, valid when zweiteLoesung.
+    TDreiecksGroessenArray ziel2;
+    // The three given quantities in enumeration order.
+    G eins = G::seiteA;
+    G zwei = G::seiteB;
+    G drei = G::seiteC;
+    // ziel2 holds a valid second triangle.
+    bool zweiteLoesung = false;
+
+    // Reads column 1 of the input grid (row r is the quantity with ordinal
+    // r; empty cells are skipped; a cell is a number or a constant term).
+    // Returns the German error text, empty when the input is valid.
+    std::string tryStringGridEingabeToGroessenArray(const TPlanimetrieGitter& eingabe);
+    // Solves the triangle; true when ziel holds a complete triangle. A
+    // failure that was shown in a message box sets gemeldet; otherwise the
+    // reason stands in regelListe.
+    bool loesen();
+    // Column 1 of the output grid's 19 rows := the values of ziel.
+    void ausgabeGroessenArray(TPlanimetrieGitter& ausgabe) const;
+    // The 19 lines of an array for MemoplanimetrieAusgabe ("Seite a:" and
+    // tabs, then the value).
+    std::vector<std::string> ausgabeGroessenArrayImMemo(const TDreiecksGroessenArray& gr) const;
+
+    // The symbol of a quantity in step texts ("a", "alpha", "ha", ...).
+    static std::string groessenName(G q);
+
+protected:
+    // The routines below are shared by the dispatch and the solvers; they
+    // are protected so that tests can reach them through a derived class.
+
+    // --- pre-checks of loesen ---
+    bool gleichseitigPruefen();
+    bool winkelsummePruefen();
+    bool umfangPruefen();
+
+    // --- dispatch ---
+    // Routes the combination eins, zwei, drei to its solver.
+    bool kombinationLoesen();
+
+    // --- step writers: each opens a step, stores gr[t] and writes its lines ---
+    long double winkelsummensatz(TDreiecksGroessenArray& gr, G w1, G w2, G t);
+    long double katheteMitPythagoras(TDreiecksGroessenArray& gr, G hyp, G kath,
+                                     const std::string& ergebnis);
+    // False (nothing stored) when kath/hyp exceeds 1; bogen gets the angle in
+    // radians.
+    bool winkelMitSinusdefinition(TDreiecksGroessenArray& gr, G kath, G hyp, G t,
+                                  long double& bogen);
+    long double katheteMitSinusdefinition(TDreiecksGroessenArray& gr, G hyp, G winkel, G t);
+    long double hypotenuseMitSinusdefinition(TDreiecksGroessenArray& gr, G kath, G winkel, G t);
+    long double seiteMitSinussatz(TDreiecksGroessenArray& gr, G nennerWinkel, G zaehlerWinkel,
+                                  G seite, G t);
+    // The three angle writers return the angle in radians. Their callers
+    // keep the arcsin or arccos argument within [-1, 1]; an argument that
+    // leaves it only by rounding is taken as -1 or 1. One clearly outside
+    // stores 0, explains itself in a line and clears *definiert (when given).
+    long double winkelMitSinussatz(TDreiecksGroessenArray& gr, G winkel, G nennerSeite,
+                                   G zaehlerSeite, G t, bool* definiert = nullptr);
+    long double winkelMitCosinussatz(TDreiecksGroessenArray& gr, G gegenseite, G seite1,
+                                     G seite2, G t, bool* definiert = nullptr);
+    long double seiteMitCosinussatz(TDreiecksGroessenArray& gr, G seite1, G seite2, G winkel,
+                                    G t);
+    long double winkelAusUmkreisradius(TDreiecksGroessenArray& gr, G radius, G seite, G t,
+                                       bool* definiert = nullptr);
+    long double seiteAusUmkreisradius(TDreiecksGroessenArray& gr, G radius, G winkel, G t);
+    long double laengeAusFlaeche(TDreiecksGroessenArray& gr, G flaeche, G laenge, G t);
+
+    // --- dependency texts: one line in regelListe, also handed back ---
+    void abhaengigkeitSinus(G x, G y, G w, std::string& text);
+    void abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& text);
+    void abhaengigkeitProdukt(G x, G y, G z, std::string& text);
+    void abhaengigkeitGleichschenklig(G x, G y, G z, std::string& text);
+    void abhaengigkeitThaleskreis(G winkel, G seite, G linie, std::string& text);
+    void abhaengigkeitRechterWinkel(G x, G winkel, G y, std::string& text);
+    void abhaengigkeitInkreisFlaecheUmfang(std::string& text);
+    bool rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel, G seite,
+                                     G hoehe);
+
+    // --- formula writers: each opens a step, stores gr[t] and returns it ---
+    long double winkelhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);
+    long double seitenhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);
+    long double umkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s, G w, G t);
+    long double inkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);
+    long double umfangBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);
+    long double flaecheBerechnen(TDreiecksGroessenArray& gr, G s, G h, G t);
+
+    // --- formula texts ---
+    static std::string winkelhalbierendeSeitenText(G s0, G s1, G s2);
+    static std::string winkelhalbierendeCosinusText(G w, G s1, G s2);
+    static std::string winkelhalbierendeSinusText(G w, G o);
+    static std::string seitenhalbierendeCosinusText(G s1, G s2, G w);
+    static std::string seitenhalbierendeSeitenText(G s0, G s1, G s2);
+    static std::string umkreisradiusUmfangText();
+    static std::string flaecheSinusText(G w);
+    static std::string flaecheHeronText();
+    static std::string cosinussatzText(G s, G k1, G k2, G w);
+
+    // --- index and copy helpers ---
+    static G dritterWinkel(G w1, G w2);
+    static G dritteSeite(G s1, G s2);
+    // The side opposite an angle and the angle opposite a side.
+    static G gegenseite(G winkel);
+    static G gegenwinkel(G seite);
+    void gegebeneNachZiel2Kopieren(G g1, G g2, G g3);
+    // The larger side faces the larger angle; a failing pair writes its line.
+    bool seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr);
+
+    // --- equation solvers (only positive roots are admissible) ---
+    void quadratischeGleichungLoesen(G x, const std::string& pText, long double p, long double q,
+                                     const std::string& qText, long double& w1, long double& w2,
+                                     bool& loesbar, bool& zweiLoesungen);
+    void biquadratischeGleichungLoesen(G x, const std::string& pText, long double p,
+                                       long double q, const std::string& qText, long double& w1,
+                                       long double& w2, bool& loesbar, bool& zweiLoesungen);
+
+    // --- messages for combinations without a method (set gemeldet) ---
+    void loesbarWennGleichMelden(G g1, G g2);
+    void loesbarWennGleichseitigMelden(G g1, G g2, G g3);
+    void keinVerfahrenMelden();
+
+    // --- the final check of a completed set of sides and angles ---
+    bool probe(TDreiecksGroessenArray& gr);
+
+    // --- the basic solvers: true when gr holds a complete triangle ---
+    bool loeseSeiteSeiteSeite(TDreiecksGroessenArray& gr, G x, G y, G z);
+    bool pythagorasUmkehrung(TDreiecksGroessenArray& gr);
+    bool loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, G w, G s2);
+    bool loeseSeiteWinkelWinkel(TDreiecksGroessenArray& gr, G w1, G s, G w2,
+                                bool winkelsummeSchreiben);
+    bool loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G s, G t, G w);
+    // g is the given side (hoeheGegeben false) or the given height, bisector
+    // or median (true); the triangle is completed in gr.
+    bool loeseGleichseitigesDreieck(TDreiecksGroessenArray& gr, G g, bool hoeheGegeben);
+
+private:
+    // The givens are three lines that would determine an equilateral
+    // triangle if they were equal.
+    bool gleichseitigHinweis = false;
+};
+
+// The long-lived instance, created by the main window at start-up.
 extern TDreiecksMethoden* dreiecksMethoden;

@@ -1,3 +1,225 @@
 #include "planimetry/planimetrieUnit.h"
 
-void TPlanimetrieMethoden::objekteplanimetrieEntFernenUndLoeschen() {}
+#include <cmath>
+
+#include "core/Utils.h"
+#include "core/baseClss.h"
+#include "linalg2d/geoToleranz.h"
+#include "platform/numbertext.h"
+#include "planimetry/dreieckunit.h"
+#include "planimetry/kreisUnit.h"
+#include "planimetry/neckunit.h"
+#include "planimetry/viereckunit.h"
+
+TPlanimetrieMethoden::TPlanimetrieMethoden() = default;
+
+TPlanimetrieMethoden::~TPlanimetrieMethoden() = default;
+
+void TPlanimetrieMethoden::objekteplanimetrieLoeschen(TPlanimetrieGitter& ausgabe)
+{
+    for (int zeile = 0; zeile < ausgabe.rowCount(); ++zeile)
+        ausgabe.setCells(1, zeile, "");
+}
+
+void TPlanimetrieMethoden::alleRegellistenLoeschen()
+{
+    // The nine calculators, the quadrilateral's first.
+    TPlanimetrieMethoden* const rechner[] = {
+        vierecksMethoden, dreiecksMethoden, nEcksMethoden,
+        kreisMethoden, kreisRingMethoden, kreisSektorMethoden,
+        kreisSegmentMethoden, kreisZonenMethoden, ellipsenMethoden,
+    };
+    for (TPlanimetrieMethoden* r : rechner)
+        if (r != nullptr)
+            r->regelListe.clear();
+}
+
+void TPlanimetrieMethoden::objekteplanimetrieEntFernenUndLoeschen()
+{
+    alleRegellistenLoeschen();
+}
+
+// --- worked-solution writers ---
+
+void TPlanimetrieMethoden::zeile(const std::string& text)
+{
+    auto* s = new TString(text);
+    if (!regelListe.insertLast(s))
+        delete s;  // a full list keeps no more lines
+}
+
+std::string TPlanimetrieMethoden::klammern(const std::string& name)
+{
+    // Symbols are ASCII, so the byte count is the character count.
+    return name.size() > 2 ? "(" + name + ")" : name;
+}
+
+std::string TPlanimetrieMethoden::zahl(long double v)
+{
+    return floatToStrGerundet(6, v);
+}
+
+std::string TPlanimetrieMethoden::ganzeZahl(int n)
+{
+    return festerZahlText(n, 0);
+}
+
+void TPlanimetrieMethoden::naechsterSchritt()
+{
+    ++schritt;
+    zeile("");
+    zeile(ganzeZahl(schritt) + ".Schritt:");
+}
+
+void TPlanimetrieMethoden::melden(const std::string& s)
+{
+    meldung(s);
+    gemeldet = true;
+}
+
+void TPlanimetrieMethoden::pythagorasText(const std::string& hyp, const std::string& kath1,
+                                          const std::string& kath2, bool schrittAngabe)
+{
+    if (schrittAngabe)
+        naechsterSchritt();
+    zeile("Anwendung des Satzes von Pythagoras im Teildreieck aus " + hyp + ", " + kath1 +
+          " und " + kath2 + ":");
+    zeile(klammern(hyp) + "^2=" + klammern(kath1) + "^2+" + klammern(kath2) + "^2");
+}
+
+long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
+                                                    const std::string& hyp,
+                                                    const std::string& kath, long double werthyp,
+                                                    long double wertKath, bool& fehler)
+{
+    fehler = false;
+    if (geoToleranz::vergleiche(werthyp, wertKath) > 0) {
+        const long double wert = std::sqrt(werthyp * werthyp - wertKath * wertKath);
+        pythagorasText(hyp, ergebnis, kath, true);
+        zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
+              klammern(kath) + "^2)=" + zahl(wert));
+        return wert;
+    }
+    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + kath + "=" +
+          zahl(wertKath) + " sein (in einem " +
+          "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)");
+    fehler = true;
+    return 0;
+}
+
+long double TPlanimetrieMethoden::pythagorasHypotenuse(const std::string& ergebnis,
+                                                       const std::string& kath1,
+                                                       const std::string& kath2,
+                                                       long double wertKath1,
+                                                       long double wertKath2)
+{
+    const long double wert = std::sqrt(wertKath1 * wertKath1 + wertKath2 * wertKath2);
+    pythagorasText(ergebnis, kath1, kath2, true);
+    zeile("Umformung ergibt " + ergebnis + "=sqrt(" + klammern(kath1) + "^2+" +
+          klammern(kath2) + "^2)=" + zahl(wert));
+    return wert;
+}
+
+long double TPlanimetrieMethoden::sinusKathete(const std::string& ergebnis,
+                                               const std::string& hyp,
+                                               const std::string& winkel, long double werthyp,
+                                               long double wertWinkel)
+{
+    const long double wert = werthyp * std::sin(gradToBogen(wertWinkel));
+    naechsterSchritt();
+    zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
+          ", der Gegenkathete " + ergebnis + " und der Hypotenuse " + hyp + ": " + ergebnis +
+          "=" + hyp + "*sin(" + winkel + ")=" + zahl(wert));
+    return wert;
+}
+
+long double TPlanimetrieMethoden::sinusHypotenuse(const std::string& ergebnis,
+                                                  const std::string& gegenkath,
+                                                  const std::string& winkel,
+                                                  long double wertgegenKath,
+                                                  long double wertwinkel)
+{
+    const long double s = std::sin(gradToBogen(wertwinkel));
+    naechsterSchritt();
+    const std::string g = klammern(gegenkath);
+    // No hypotenuse exists for an angle without a sine; 0 tells the caller.
+    const long double wert = geoToleranz::istNull(s) ? 0 : wertgegenKath / s;
+    zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " + winkel +
+          ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g + ": " + ergebnis + "=" +
+          g + "/sin(" + winkel + ")=" + zahl(wert));
+    return wert;
+}
+
+long double TPlanimetrieMethoden::sinusWinkel(const std::string& ergebnis,
+                                              const std::string& hyp,
+                                              const std::string& gegenkath, long double wertHyp,
+                                              long double wertGegenKath, bool& fehler)
+{
+    if (geoToleranz::vergleiche(wertHyp, wertGegenKath) > 0) {
+        const std::string g = klammern(gegenkath);
+        const std::string h = klammern(hyp);
+        const long double wert = bogenToGrad(std::asin(wertGegenKath / wertHyp));
+        naechsterSchritt();
+        zeile("Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel " +
+              ergebnis + ", der Hypotenuse " + h + " und der Gegenkathete " + g + ": " +
+              ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
+        return wert;
+    }
+    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + gegenkath + "=" +
+          zahl(wertGegenKath) + " sein (in einem " +
+          "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)");
+    fehler = true;
+    return 0;
+}
+
+void TPlanimetrieMethoden::quadratischeGleichung(const std::string& variable, long double p,
+                                                 long double q, TQuadratGleichung& l,
+                                                 long double& w1, long double& w2)
+{
+    zeile("Man erhält eine quadratische Gleichung " + variable + "^2+p*" + variable +
+          "+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
+    const long double d = (p / 2) * (p / 2) - q;
+    const int vorzeichen = geoToleranz::vergleiche(d, 0);
+    if (vorzeichen < 0) {
+        zeile("Die Diskriminante hat den Wert d=" + zahl(d) + ", also existiert keine Lösung");
+        l = TQuadratGleichung::keineqLoesung;
+    } else if (vorzeichen == 0) {
+        w1 = -p / 2;
+        zeile("Die Diskriminante hat den Wert 0, daher hat die quadratische Gleichung eine "
+              "Lösung " + variable + "=" + zahl(w1));
+        l = TQuadratGleichung::eineqLoesung;
+    } else {
+        w1 = -p / 2 + std::sqrt(d);
+        w2 = -p / 2 - std::sqrt(d);
+        zeile("Die quadratische Gleichung hat zwei Lösungen " + variable + "=" + zahl(w1) +
+              " und " + variable + "=" + zahl(w2));
+        l = TQuadratGleichung::zweiqLoesungen;
+    }
+}
+
+// --- numeric helpers ---
+
+long double TPlanimetrieMethoden::wertGerundet(long double w)
+{
+    // Rounded through a 64-bit integer, so no sensible length is clamped;
+    // beyond that range a value has no sixth decimal to round anyway.
+    const long double skaliert = w * 1e6L;
+    if (!(std::fabs(skaliert) < 9.2e18L))
+        return w;
+    return static_cast<long double>(rundeInt64(skaliert)) / 1e6L;
+}
+
+long double TPlanimetrieMethoden::bogenToGrad(long double w)
+{
+    return w * 180 / planimetriePi;
+}
+
+long double TPlanimetrieMethoden::gradToBogen(long double w)
+{
+    return w * planimetriePi / 180;
+}
+
+bool TPlanimetrieMethoden::istDreieck(long double a, long double b, long double c)
+{
+    return a < b + c && b < a + c && c < a + b;
+}

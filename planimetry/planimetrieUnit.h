@@ -1,5 +1,28 @@
 #pragma once
 
+// The base of the plane-figure calculators of the planimetry tab.
+//
+// Every figure (triangle, quadrilateral, regular n-gon, circle, annulus,
+// sector, segment, zone, ellipse) has one calculator derived from
+// TPlanimetrieMethoden, created once by the main window. A calculator reads
+// the figure's input grid into its quantity array, solves it with a numbered
+// worked solution in regelListe and writes the array into the output grid.
+//
+// The engine knows no widgets: the grids reach it through the small
+// interface TPlanimetrieGitter, messages go through meldung (core/Utils.h),
+// and the tab's arrangement for a figure is handed back as a record
+// (TPlanimetrieAnordnung) that the tab's controller applies.
+//
+// Worked solutions: a step is an empty line followed by the line "<n>.Schritt:"
+// (naechsterSchritt); numbers are written with 6 decimals, an integral value
+// as an integer (floatToStrGerundet). Angles are in degrees.
+
+#include <string>
+#include <vector>
+
+#include "core/listClss.h"
+#include "linalg2d/vektorRecords.h"
+
 // The figure chosen on the planimetry tab; keineBerechnungPlanimetrie until
 // a menu item has chosen one.
 enum class TBerechnungPlanimetrie {
@@ -9,12 +32,151 @@ enum class TBerechnungPlanimetrie {
     keineBerechnungPlanimetrie
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// The kind of quadrilateral, chosen by the tab's radio buttons.
+enum class TVierecksArt { quadrat, rechteck, raute, parallelogramm, drachen, trapez };
+
+// How many real solutions quadratischeGleichung found.
+enum class TQuadratGleichung { keineqLoesung, eineqLoesung, zweiqLoesungen };
+
+// The texts the triangle, quadrilateral and n-gon tasks show after a solve.
+inline constexpr const char* keineLoesungMeldungText = "Es existiert keine Lösung - siehe Lösungsweg";
+inline constexpr const char* keineZweiteLoesungText =
+    "2.Lösung existiert nicht bzw. konnte nicht gefunden werden";
+inline constexpr const char* zweiteLoesungKopfText = "2. Lösung:";
+
+// A grid of text cells as the calculators see it: column 0 holds the row
+// labels, column 1 the values, row 0 is the first quantity. The tab's
+// controller adapts its string grids to it. The engine calls setCells only
+// for rows below rowCount().
+class TPlanimetrieGitter {
+public:
+    virtual ~TPlanimetrieGitter() = default;
+    virtual int rowCount() const = 0;
+    virtual void setRowCount(int n) = 0;
+    virtual std::string cells(int col, int row) const = 0;
+    virtual void setCells(int col, int row, const std::string& text) = 0;
+};
+
+// The grids of the planimetry tab (not owned; a figure whose grid is
+// missing is skipped).
+struct TPlanimetrieGitterSatz {
+    TPlanimetrieGitter* dreiecksEingabe = nullptr;      // stringgridDreiecksEingabe
+    TPlanimetrieGitter* vierecksEingabe = nullptr;      // StringGridVierecksEingabe
+    TPlanimetrieGitter* nEcksEingabe = nullptr;         // StringGridNEcksEingabe
+    TPlanimetrieGitter* kreisEllipseEingabe = nullptr;  // StringGridKreisEllipseEingabe
+    TPlanimetrieGitter* ausgabe = nullptr;              // StringGridplanimetrieAusgabe
+};
+
+// How the tab is arranged for a figure, after every figure group has been
+// hidden and the outputs emptied: the controller shows the groups named in
+// gezeigteGruppen (object names), sets the captions, adds the hint lines and
+// shows LabelplanimetrieAusgabe and MemoplanimetrieAusgabe when
+// zweiteAusgabeZeigen. It also enables the three buttons, shows
+// GroupBoxPlanimetrieAusgabe and StringGridplanimetrieAusgabe, writes the
+// row labels (StringGridplanimetrieInit) and empties MemoKreisteileEingabe.
+struct TPlanimetrieAnordnung {
+    std::vector<std::string> gezeigteGruppen;
+    // Caption of GroupBoxKreisEllipseEingabe; empty: left as it is.
+    std::string kreisEllipseEingabeTitel;
+    // Caption of GroupBoxPlanimetrieAusgabe; empty for no figure.
+    std::string ausgabeTitel;
+    // Lines added to MemoKreisteileEingabe.
+    std::vector<std::string> kreisteileHinweise;
+    // The quadrilateral's hint lines are to be written (memoViereckInit).
+    bool viereckHinweise = false;
+    // The lines that replace the content of MemoNEcksEingabe (memoNEckInit);
+    // empty for every other figure.
+    std::vector<std::string> nEckHinweise;
+    // LabelplanimetrieAusgabe (with this caption) and MemoplanimetrieAusgabe.
+    bool zweiteAusgabeZeigen = false;
+    std::string zweiteAusgabeTitel;
+    bool operator==(const TPlanimetrieAnordnung&) const = default;
+};
+
 class TPlanimetrieMethoden {
 public:
-    virtual ~TPlanimetrieMethoden() = default;
+    TPlanimetrieMethoden();
+    virtual ~TPlanimetrieMethoden();
+    TPlanimetrieMethoden(const TPlanimetrieMethoden&) = delete;
+    TPlanimetrieMethoden& operator=(const TPlanimetrieMethoden&) = delete;
 
-    // Nothing to hide or clear yet: the tab's task controls come with its tab.
+    // The last computation succeeded, so the figure may be sketched.
+    bool zeichnenMoeglich = false;
+    // A message box has already told the user why the computation failed.
+    bool gemeldet = false;
+    // The worked solution, one TString per line (owns its lines).
+    TListe regelListe;
+    // The number of the last step header written; 0 before the first.
+    int schritt = 0;
+    // Where the circle-family sketches put the centre of their figure.
+    TVektorR2 kreisMittelpunkt{5, 5};
+
+    // --- tab-wide operations (they do not depend on the instance) ---
+
+    // The arrangement of the tab for the figure.
+    static TPlanimetrieAnordnung aktivierenplanimetrie(TBerechnungPlanimetrie figur);
+    // The row labels of the figure's input grid and of the output grid; the
+    // quadrilateral's rows follow vierecksMethoden->vierecksArt.
+    static void StringGridplanimetrieInit(TBerechnungPlanimetrie figur,
+                                          const TPlanimetrieGitterSatz& gitter);
+    // Empties column 1 of every row of the output grid. The controller
+    // empties the two output memos and calls the main window's
+    // alleRegelListenLoeschen.
+    static void objekteplanimetrieLoeschen(TPlanimetrieGitter& ausgabe);
+    // Empties the worked solutions of the nine figure calculators.
+    static void alleRegellistenLoeschen();
+    // The engine's share of hiding and clearing the tab: the figure
+    // calculators' worked solutions are emptied (the controller hides the
+    // groups and empties the controls).
     void objekteplanimetrieEntFernenUndLoeschen();
+
+    // --- worked-solution writers ---
+
+    // schritt + 1; an empty line and "<schritt>.Schritt:".
+    void naechsterSchritt();
+    // Shows s in the message box and sets gemeldet.
+    void melden(const std::string& s);
+    void pythagorasText(const std::string& hyp, const std::string& kath1,
+                        const std::string& kath2, bool schrittAngabe);
+    long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
+                                  const std::string& kath, long double werthyp,
+                                  long double wertKath, bool& fehler);
+    long double pythagorasHypotenuse(const std::string& ergebnis, const std::string& kath1,
+                                     const std::string& kath2, long double wertKath1,
+                                     long double wertKath2);
+    long double sinusKathete(const std::string& ergebnis, const std::string& hyp,
+                             const std::string& winkel, long double werthyp,
+                             long double wertWinkel);
+    long double sinusHypotenuse(const std::string& ergebnis, const std::string& gegenkath,
+                                const std::string& winkel, long double wertgegenKath,
+                                long double wertwinkel);
+    // fehler is only ever set, never cleared: the caller presets it.
+    long double sinusWinkel(const std::string& ergebnis, const std::string& hyp,
+                            const std::string& gegenkath, long double wertHyp,
+                            long double wertGegenKath, bool& fehler);
+    // variable^2 + p*variable + q = 0; w1 is the larger root.
+    void quadratischeGleichung(const std::string& variable, long double p, long double q,
+                               TQuadratGleichung& l, long double& w1, long double& w2);
+
+    // --- numeric helpers ---
+
+    // w rounded to 6 decimals.
+    static long double wertGerundet(long double w);
+    static long double bogenToGrad(long double w);
+    static long double gradToBogen(long double w);
+    // Each length strictly less than the sum of the other two.
+    static bool istDreieck(long double a, long double b, long double c);
+
+protected:
+    // Appends one line to regelListe.
+    void zeile(const std::string& text);
+    // A name longer than two characters in parentheses, for formula lines.
+    static std::string klammern(const std::string& name);
+    // num(v): 6 decimals, an integral value as an integer.
+    static std::string zahl(long double v);
+    // An integer in decimal digits (step and row numbers).
+    static std::string ganzeZahl(int n);
 };
+
+// pi as the 80-bit constant the calculators use.
+inline constexpr long double planimetriePi = 3.1415926535897932385L;

@@ -1,0 +1,515 @@
+// The triangle calculator's formula writers and texts, index helpers,
+// equation solvers, the messages for combinations without a method, and the
+// final check of a completed triangle.
+
+#include "planimetry/dreieckunit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using G = TDreiecksGroesse;
+
+// Three-way comparison with the absolute tolerance 1e-16.
+int vergleiche(long double x, long double y)
+{
+    if (std::fabs(x - y) <= 1e-16L)
+        return 0;
+    return x < y ? -1 : 1;
+}
+
+bool groesserNull(long double x)
+{
+    return vergleiche(x, 0) > 0;
+}
+
+long double bogen(long double grad)
+{
+    return TPlanimetrieMethoden::gradToBogen(grad);
+}
+
+std::string sym(G q)
+{
+    return TDreiecksMethoden::groessenName(q);
+}
+
+}  // namespace
+
+// --- formula texts ---
+
+std::string TDreiecksMethoden::winkelhalbierendeSeitenText(G s0, G s1, G s2)
+{
+    return "1/(" + sym(s1) + "+" + sym(s2) + ")*sqrt(" + sym(s1) + "*" + sym(s2) + "*(" +
+           sym(s0) + "+" + sym(s1) + "+" + sym(s2) + ")*(-" + sym(s0) + "+" + sym(s1) + "+" +
+           sym(s2) + "))";
+}
+
+std::string TDreiecksMethoden::winkelhalbierendeCosinusText(G w, G s1, G s2)
+{
+    return "2*" + sym(s1) + "*" + sym(s2) + "*cos(" + sym(w) + "/2)/(" + sym(s1) + "+" +
+           sym(s2) + ")";
+}
+
+std::string TDreiecksMethoden::winkelhalbierendeSinusText(G w, G o)
+{
+    // The side joining the vertices of w and o lies opposite the third angle.
+    const G k = gegenseite(dritterWinkel(w, o));
+    return sym(k) + "*sin(" + sym(o) + ")" + "/sin(180°-" + sym(o) + "-" + sym(w) + "/2)";
+}
+
+std::string TDreiecksMethoden::seitenhalbierendeCosinusText(G s1, G s2, G w)
+{
+    return "sqrt(" + sym(s1) + "^2+" + sym(s2) + "^2+2*" + sym(s1) + "*" + sym(s2) + "*cos(" +
+           sym(w) + "))/2";
+}
+
+std::string TDreiecksMethoden::seitenhalbierendeSeitenText(G s0, G s1, G s2)
+{
+    return "sqrt(2*(" + sym(s1) + "^2+" + sym(s2) + "^2)-" + sym(s0) + "^2)/2";
+}
+
+std::string TDreiecksMethoden::umkreisradiusUmfangText()
+{
+    return sym(G::umfangDreieck) + "/(8*cos(" + sym(G::winkelA) + "/2)*cos(" + sym(G::winkelB) +
+           "/2)*cos(" + sym(G::winkelC) + "/2))";
+}
+
+std::string TDreiecksMethoden::flaecheSinusText(G w)
+{
+    G k1 = G::seiteB;
+    G k2 = G::seiteC;
+    if (w == G::winkelB) {
+        k1 = G::seiteA;
+        k2 = G::seiteC;
+    } else if (w == G::winkelC) {
+        k1 = G::seiteA;
+        k2 = G::seiteB;
+    }
+    return sym(G::flaecheDreieck) + "=" + sym(k1) + "*" + sym(k2) + "*sin(" + sym(w) + ")/2";
+}
+
+std::string TDreiecksMethoden::flaecheHeronText()
+{
+    const std::string u = sym(G::umfangDreieck);
+    return "1/4*sqrt(" + u + "*(" + u + "-2*" + sym(G::seiteA) + ")*(" + u + "-2*" +
+           sym(G::seiteB) + ")*(" + u + "-2*" + sym(G::seiteC) + "))";
+}
+
+std::string TDreiecksMethoden::cosinussatzText(G s, G k1, G k2, G w)
+{
+    return sym(s) + "^2=" + sym(k1) + "^2+" + sym(k2) + "^2-2*" + sym(k1) + "*" + sym(k2) +
+           "*cos(" + sym(w) + ")";
+}
+
+// --- formula writers ---
+
+long double TDreiecksMethoden::winkelhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
+                                                          G s2, G t)
+{
+    const long double v =
+        std::sqrt(std::max(0.0L, gr[s1] * gr[s2] * (gr[s0] + gr[s1] + gr[s2]) *
+                                     (-gr[s0] + gr[s1] + gr[s2]))) *
+        (1 / (gr[s1] + gr[s2]));
+    gr[t] = v;
+    G w = G::winkelA, o1 = G::winkelB, o2 = G::winkelC;
+    if (t == G::winkelhalbierendeB) {
+        w = G::winkelB;
+        o1 = G::winkelA;
+        o2 = G::winkelC;
+    } else if (t == G::winkelhalbierendeC) {
+        w = G::winkelC;
+        o1 = G::winkelA;
+        o2 = G::winkelB;
+    }
+    naechsterSchritt();
+    const std::string n = sym(t);
+    const std::string wert = "=" + zahl(v);
+    zeile(n + "=" + winkelhalbierendeSeitenText(s0, s1, s2) + wert);
+    zeile("oder");
+    zeile(n + "=" + winkelhalbierendeCosinusText(w, s1, s2) + wert);
+    zeile("oder");
+    zeile(n + "=" + winkelhalbierendeSinusText(w, o1) + wert);
+    zeile("oder");
+    zeile(n + "=" + winkelhalbierendeSinusText(w, o2) + wert);
+    return v;
+}
+
+long double TDreiecksMethoden::seitenhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
+                                                          G s2, G t)
+{
+    const long double v =
+        std::sqrt(std::max(0.0L, 2 * (gr[s1] * gr[s1] + gr[s2] * gr[s2]) - gr[s0] * gr[s0])) / 2;
+    gr[t] = v;
+    G k1 = G::seiteB, k2 = G::seiteC, w = G::winkelA;
+    if (t == G::seitenHalbierendeB) {
+        k1 = G::seiteC;
+        k2 = G::seiteA;
+        w = G::winkelB;
+    } else if (t == G::seitenHalbierendeC) {
+        k1 = G::seiteA;
+        k2 = G::seiteB;
+        w = G::winkelC;
+    }
+    naechsterSchritt();
+    zeile(sym(t) + "=" + seitenhalbierendeSeitenText(s0, s1, s2) + "=" + zahl(v) +
+          " (Beziehung von Stewart)");
+    zeile("oder");
+    zeile(sym(t) + "=" + seitenhalbierendeCosinusText(k1, k2, w) + "=" + zahl(v));
+    return v;
+}
+
+long double TDreiecksMethoden::umkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s, G w, G t)
+{
+    const long double v = gr[s] / (2 * std::sin(bogen(gr[w])));
+    gr[t] = v;
+    G k = G::seiteB, h = G::hoeheC;
+    if (s == G::seiteB) {
+        k = G::seiteC;
+        h = G::hoeheA;
+    } else if (s == G::seiteC) {
+        k = G::seiteA;
+        h = G::hoeheB;
+    }
+    naechsterSchritt();
+    zeile(sym(t) + "=" + sym(s) + "/(2*sin(" + sym(w) + "))=" + zahl(v));
+    zeile("oder");
+    zeile(sym(t) + "=" + sym(s) + "*" + sym(k) + "/(2*" + sym(h) + ")=" + zahl(v));
+    zeile("oder");
+    zeile(sym(t) + "=" + umkreisradiusUmfangText() + "=" + zahl(v));
+    return v;
+}
+
+long double TDreiecksMethoden::inkreisradiusBerechnen(TDreiecksGroessenArray& gr, G s0, G s1,
+                                                      G s2, G t)
+{
+    const long double S = (gr[s0] + gr[s1] + gr[s2]) / 2;
+    const long double v =
+        std::sqrt(std::max(0.0L, (S - gr[s0]) * (S - gr[s1]) * (S - gr[s2]) / S));
+    gr[t] = v;
+    naechsterSchritt();
+    zeile(sym(t) + "=2*" + sym(G::flaecheDreieck) + "/(" + sym(G::seiteA) + "+" +
+          sym(G::seiteB) + "+" + sym(G::seiteC) + ")=" + zahl(v));
+    zeile("oder");
+    zeile(sym(t) + "=" + sym(G::umfangDreieck) + "/2*tan(" + sym(G::winkelA) + "/2)*tan(" +
+          sym(G::winkelB) + "/2)*tan(" + sym(G::winkelC) + "/2)=" + zahl(v));
+    return v;
+}
+
+long double TDreiecksMethoden::umfangBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t)
+{
+    const long double v = gr[s0] + gr[s1] + gr[s2];
+    gr[t] = v;
+    naechsterSchritt();
+    zeile(sym(t) + "=" + sym(s0) + "+" + sym(s1) + "+" + sym(s2) + "=" + zahl(v));
+    return v;
+}
+
+long double TDreiecksMethoden::flaecheBerechnen(TDreiecksGroessenArray& gr, G s, G h, G t)
+{
+    const long double v = gr[s] * gr[h] / 2;
+    gr[t] = v;
+    G w = G::winkelB;
+    if (s == G::seiteB)
+        w = G::winkelC;
+    else if (s == G::seiteC)
+        w = G::winkelA;
+    naechsterSchritt();
+    zeile(sym(t) + "=" + sym(s) + "*" + sym(h) + "/2=" + zahl(v));
+    zeile("oder");
+    zeile(flaecheSinusText(w) + "=" + zahl(v));
+    zeile("oder analoge Formeln");
+    zeile("oder");
+    zeile(sym(t) + "=" + sym(G::radiusInkreis) + "*" + sym(G::umfangDreieck) + "/2=" + zahl(v));
+    zeile("oder");
+    zeile(sym(t) + "=" + flaecheHeronText() + "=" + zahl(v));
+    return v;
+}
+
+// --- index and copy helpers ---
+
+TDreiecksGroesse TDreiecksMethoden::dritterWinkel(G w1, G w2)
+{
+    switch (w1) {
+    case G::winkelA: return w2 == G::winkelB ? G::winkelC : G::winkelB;
+    case G::winkelB: return w2 == G::winkelA ? G::winkelC : G::winkelA;
+    default: return w2 == G::winkelA ? G::winkelB : G::winkelA;
+    }
+}
+
+TDreiecksGroesse TDreiecksMethoden::dritteSeite(G s1, G s2)
+{
+    switch (s1) {
+    case G::seiteA: return s2 == G::seiteB ? G::seiteC : G::seiteB;
+    case G::seiteB: return s2 == G::seiteA ? G::seiteC : G::seiteA;
+    default: return s2 == G::seiteA ? G::seiteB : G::seiteA;
+    }
+}
+
+TDreiecksGroesse TDreiecksMethoden::gegenseite(G winkel)
+{
+    switch (winkel) {
+    case G::winkelB: return G::seiteB;
+    case G::winkelC: return G::seiteC;
+    default: return G::seiteA;
+    }
+}
+
+TDreiecksGroesse TDreiecksMethoden::gegenwinkel(G seite)
+{
+    switch (seite) {
+    case G::seiteB: return G::winkelB;
+    case G::seiteC: return G::winkelC;
+    default: return G::winkelA;
+    }
+}
+
+void TDreiecksMethoden::gegebeneNachZiel2Kopieren(G g1, G g2, G g3)
+{
+    for (G g : {g1, g2, g3})
+        ziel2[g] = ziel[g];
+}
+
+bool TDreiecksMethoden::seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr)
+{
+    struct Paar {
+        G s1, s2, w1, w2;
+    };
+    static constexpr Paar paare[] = {
+        {G::seiteA, G::seiteB, G::winkelA, G::winkelB},
+        {G::seiteA, G::seiteC, G::winkelA, G::winkelC},
+        {G::seiteB, G::seiteC, G::winkelB, G::winkelC},
+    };
+    for (const Paar& p : paare) {
+        const bool winkelGroesser = vergleiche(gr[p.w1], gr[p.w2]) > 0;
+        if (vergleiche(gr[p.s1], gr[p.s2]) > 0) {
+            if (!winkelGroesser) {
+                zeile("");
+                zeile("Die errechneten Werte sind keine Lösungen, da aus " + sym(p.s1) + ">" +
+                      sym(p.s2) + " nicht folgt " + sym(p.w1) + ">" + sym(p.w2));
+                return false;
+            }
+        } else if (winkelGroesser) {
+            zeile("");
+            zeile("Die errechneten Werte sind keine Lösungen, da aus " + sym(p.s1) + "<=" +
+                  sym(p.s2) + " nicht folgt " + sym(p.w1) + "<=" + sym(p.w2));
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- equation solvers ---
+
+void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pText, long double p,
+                                                    long double q, const std::string& qText,
+                                                    long double& w1, long double& w2,
+                                                    bool& loesbar, bool& zweiLoesungen)
+{
+    loesbar = false;
+    zweiLoesungen = false;
+    const std::string n = sym(x);
+    if (pText.empty()) {
+        zeile("Man erhält die quadratische Gleichung " + n + "^2+p*" + n + "+q=0 mit p=" +
+              zahl(p) + " und q=" + zahl(q));
+    } else {
+        zeile("Man erhält die quadratische Gleichung " + n + "^2+p*" + n + "+q=0");
+        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
+    }
+    const long double d = p * p / 4 - q;
+    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
+          zahl(d));
+    const int vorzeichen = vergleiche(d, 0);
+    if (vorzeichen < 0) {
+        zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");
+        return;
+    }
+    if (vorzeichen == 0) {
+        w1 = -p / 2;
+        zeile("Die quadratische Gleichung hat nur die Lösung " + n + "=" + zahl(w1));
+        if (groesserNull(w1)) {
+            ziel[x] = w1;
+            loesbar = true;
+        } else {
+            zeile("Da die Lösung nicht positiv ist, kommt sie nicht in Betracht");
+        }
+        return;
+    }
+    w1 = -p / 2 + std::sqrt(d);
+    w2 = -p / 2 - std::sqrt(d);
+    zeile("Die quadratische Gleichung hat die Lösungen " + n + "=" + zahl(w1) + " und " + n + "=" +
+          zahl(w2));
+    if (!groesserNull(w1)) {
+        zeile("Da die Lösungen nicht positiv sind, kommen sie nicht in Betracht");
+    } else if (!groesserNull(w2)) {
+        zeile("Es kommt nur die positive Lösung in Betracht, also " + n + "=" + zahl(w1));
+        ziel[x] = w1;
+        loesbar = true;
+    } else {
+        zeile("Es kommen beide Lösungen in Betracht, da sie positiv sind");
+        zeile("Betrachtet wird zunächst " + n + "=" + zahl(w1));
+        ziel[x] = w1;
+        loesbar = true;
+        zweiLoesungen = true;
+    }
+}
+
+void TDreiecksMethoden::biquadratischeGleichungLoesen(G x, const std::string& pText,
+                                                      long double p, long double q,
+                                                      const std::string& qText, long double& w1,
+                                                      long double& w2, bool& loesbar,
+                                                      bool& zweiLoesungen)
+{
+    loesbar = false;
+    zweiLoesungen = false;
+    const std::string n = sym(x);
+    zeile("Substitution z=" + n + "^2");
+    if (pText.empty()) {
+        zeile("Man erhält die quadratische Gleichung z^2+p*z+q=0 mit p=" + zahl(p) + " und q=" +
+              zahl(q));
+    } else {
+        zeile("Man erhält die quadratische Gleichung z^2+p*z+q=0");
+        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
+    }
+    const long double d = p * p / 4 - q;
+    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
+          zahl(d));
+    const int vorzeichen = vergleiche(d, 0);
+    if (vorzeichen < 0) {
+        zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");
+        zeile("Also hat auch die biquadratische Gleichung keine Lösung");
+        return;
+    }
+    if (vorzeichen == 0) {
+        const long double z = -p / 2;
+        zeile("Die quadratische Gleichung hat nur die Lösung z=" + zahl(z));
+        if (groesserNull(z)) {
+            w1 = std::sqrt(z);
+            ziel[x] = w1;
+            loesbar = true;
+            zeile("Folglich hat die biquadratische Gleichung die Lösung " + n + "=sqrt(" +
+                  zahl(z) + ")=" + zahl(w1));
+        } else {
+            zeile("Da die Lösung nicht positiv ist ,kommt sie nicht in Betracht");
+        }
+        return;
+    }
+    const long double z1 = -p / 2 + std::sqrt(d);
+    const long double z2 = -p / 2 - std::sqrt(d);
+    zeile("Die quadratische Gleichung hat die Lösungen z=" + zahl(z1) + " und z=" + zahl(z2));
+    if (!groesserNull(z1)) {
+        zeile("Da die Lösungen nicht positiv sind, kommen sie nicht in Betracht");
+    } else if (!groesserNull(z2)) {
+        zeile("Es kommt nur die positive Lösung in Betracht");
+        zeile("Folglich hat die biquadratische Gleichung die Lösung " + n + "=sqrt(" + zahl(z1) +
+              ")=" + zahl(std::sqrt(z1)));
+        w1 = std::sqrt(z1);
+        ziel[x] = w1;
+        loesbar = true;
+    } else {
+        zeile("Es kommen beide Lösungen in Betracht, da sie positiv sind");
+        zeile("Betrachtet wird zunächst die Lösung der biquadratischen Gleichung " + n +
+              "=sqrt(" + zahl(z1) + ")=" + zahl(std::sqrt(z1)));
+        w1 = std::sqrt(z1);
+        ziel[x] = w1;
+        w2 = std::sqrt(z2);
+        loesbar = true;
+        zweiLoesungen = true;
+    }
+}
+
+// --- messages ---
+
+void TDreiecksMethoden::loesbarWennGleichMelden(G g1, G g2)
+{
+    melden("Für diese Kombination liegt ein Lösungsverfahren vor, wenn " + sym(g1) + "=" +
+           sym(g2));
+}
+
+void TDreiecksMethoden::loesbarWennGleichseitigMelden(G g1, G g2, G g3)
+{
+    melden("Für diese Kombination liegt ein Lösungsverfahren vor, wenn das Dreieck gleichseitig "
+           "ist, also " +
+           sym(g1) + "=" + sym(g2) + "=" + sym(g3));
+}
+
+void TDreiecksMethoden::keinVerfahrenMelden()
+{
+    if (gleichseitigHinweis)
+        loesbarWennGleichseitigMelden(eins, zwei, drei);
+    else
+        melden("Für diese Kombination liegt (noch) kein Lösungsverfahren vor");
+}
+
+// --- final check ---
+
+bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
+{
+    bool ok = true;
+    std::string grund;
+    if (!seitenWinkelOrdnungPruefen(gr)) {
+        ok = false;
+        grund = "Die Seiten- und Winkelwerte ergeben kein Dreieck, da die größere Seite nicht "
+                "dem größeren Winkel gegenüberliegt";
+    }
+    if (!istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
+        ok = false;
+        grund = "Die errechneten/gegebene Seiten erfüllen nicht die Dreiecksungleichung, d.h. "
+                "sie bilden kein Dreieck";
+    }
+    if (!ok) {
+        zeile(grund);
+        return false;
+    }
+
+    // Each computation is compared with the value given for it, if any.
+    auto erfuellt = [&](G q) {
+        return start[q] == 0 || std::fabs(gr[q] - start[q]) <= 1e-4L;
+    };
+    struct Schritt {
+        G q;
+        void (*rechne)(TDreiecksMethoden&, TDreiecksGroessenArray&);
+    };
+    using M = TDreiecksMethoden;
+    using A = TDreiecksGroessenArray;
+    static constexpr G ha = G::hoeheA, hb = G::hoeheB, hc = G::hoeheC;
+    static constexpr G wa = G::winkelHalbierendeA, wb = G::winkelhalbierendeB,
+                       wc = G::winkelhalbierendeC;
+    static constexpr G sa = G::seitenhalbierendeA, sb = G::seitenHalbierendeB,
+                       sc = G::seitenHalbierendeC;
+    static const Schritt schritte[] = {
+        {ha, [](M& m, A& g) { m.katheteMitSinusdefinition(g, G::seiteB, G::winkelC, ha); }},
+        {hb, [](M& m, A& g) { m.katheteMitSinusdefinition(g, G::seiteC, G::winkelA, hb); }},
+        {hc, [](M& m, A& g) { m.katheteMitSinusdefinition(g, G::seiteA, G::winkelB, hc); }},
+        {wa, [](M& m, A& g) { m.winkelhalbierendeBerechnen(g, G::seiteA, G::seiteB, G::seiteC, wa); }},
+        {wb, [](M& m, A& g) { m.winkelhalbierendeBerechnen(g, G::seiteB, G::seiteA, G::seiteC, wb); }},
+        {wc, [](M& m, A& g) { m.winkelhalbierendeBerechnen(g, G::seiteC, G::seiteA, G::seiteB, wc); }},
+        {sa, [](M& m, A& g) { m.seitenhalbierendeBerechnen(g, G::seiteA, G::seiteB, G::seiteC, sa); }},
+        {sb, [](M& m, A& g) { m.seitenhalbierendeBerechnen(g, G::seiteB, G::seiteC, G::seiteA, sb); }},
+        {sc, [](M& m, A& g) { m.seitenhalbierendeBerechnen(g, G::seiteC, G::seiteA, G::seiteB, sc); }},
+        {G::radiusUmkreis,
+         [](M& m, A& g) { m.umkreisradiusBerechnen(g, G::seiteA, G::winkelA, G::radiusUmkreis); }},
+        {G::radiusInkreis,
+         [](M& m, A& g) {
+             m.inkreisradiusBerechnen(g, G::seiteA, G::seiteB, G::seiteC, G::radiusInkreis);
+         }},
+        {G::flaecheDreieck,
+         [](M& m, A& g) { m.flaecheBerechnen(g, G::seiteA, G::hoeheA, G::flaecheDreieck); }},
+        {G::umfangDreieck,
+         [](M& m, A& g) {
+             m.umfangBerechnen(g, G::seiteA, G::seiteB, G::seiteC, G::umfangDreieck);
+         }},
+    };
+    for (const Schritt& s : schritte) {
+        s.rechne(*this, gr);
+        if (!erfuellt(s.q)) {
+            zeile("");
+            zeile("Die Probe zeigt, dass die gegebene Bedingung (" + sym(s.q) +
+                  ") nicht erfüllt ist");
+            zeile("Eine Probe ist z.B. dann erforderlich, wenn eine Umformung keine "
+                  "Äquivalenzumformung ist");
+            return false;
+        }
+    }
+    return true;
+}

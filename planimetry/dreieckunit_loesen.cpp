@@ -1,0 +1,150 @@
+// The triangle calculator's solving frame: it counts the given quantities,
+// runs the pre-checks (equilateral lines, angle sum, perimeter against the
+// given sides) and hands the combination to the dispatch.
+
+#include "planimetry/dreieckunit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using G = TDreiecksGroesse;
+
+bool istLinie(G q)
+{
+    return q >= G::hoeheA && q <= G::seitenHalbierendeC;
+}
+
+// 0 for the lines of vertex A, 1 for B, 2 for C.
+int eckeDerLinie(G q)
+{
+    return (static_cast<int>(q) - static_cast<int>(G::hoeheA)) % 3;
+}
+
+bool istWinkel(G q)
+{
+    return q == G::winkelA || q == G::winkelB || q == G::winkelC;
+}
+
+bool istSeite(G q)
+{
+    return q == G::seiteA || q == G::seiteB || q == G::seiteC;
+}
+
+bool gleichAbsolut(long double x, long double y)
+{
+    return std::fabs(x - y) <= 1e-16L;
+}
+
+}  // namespace
+
+bool TDreiecksMethoden::loesen()
+{
+    zweiteLoesung = false;
+    gemeldet = false;
+    int anzahl = 0;
+    for (int i = 0; i < dreiecksGroessenAnzahl; ++i) {
+        const G q = dreiecksGroesse(i);
+        if (!(ziel[q] > 0))
+            continue;
+        if (anzahl == 0)
+            eins = q;
+        else if (anzahl == 1)
+            zwei = q;
+        else if (anzahl == 2)
+            drei = q;
+        ++anzahl;
+    }
+    if (anzahl != 3) {
+        melden("Es müssen genau drei Größen vorgegeben werden");
+        return false;
+    }
+    if (gleichseitigPruefen())
+        return loeseGleichseitigesDreieck(ziel, eins, true);
+    if (!winkelsummePruefen())
+        return false;
+    if (!umfangPruefen())
+        return false;
+
+    switch (eins) {
+    case G::radiusInkreis: {
+        std::string text;
+        abhaengigkeitInkreisFlaecheUmfang(text);
+        return false;
+    }
+    case G::seitenHalbierendeB:
+    case G::seitenHalbierendeC:
+    case G::radiusUmkreis:
+    case G::flaecheDreieck:
+    case G::umfangDreieck:
+        keinVerfahrenMelden();
+        return false;
+    default:
+        return kombinationLoesen();
+    }
+}
+
+bool TDreiecksMethoden::gleichseitigPruefen()
+{
+    gleichseitigHinweis = false;
+    if (!istLinie(eins) || !istLinie(zwei) || !istLinie(drei))
+        return false;
+    if (eckeDerLinie(eins) == eckeDerLinie(zwei) && eckeDerLinie(eins) == eckeDerLinie(drei))
+        return false;
+    gleichseitigHinweis = true;
+    return gleichAbsolut(ziel[zwei], ziel[eins]) && gleichAbsolut(ziel[drei], ziel[eins]);
+}
+
+bool TDreiecksMethoden::winkelsummePruefen()
+{
+    const G paare[3][2] = {{eins, zwei}, {eins, drei}, {zwei, drei}};
+    for (const auto& p : paare) {
+        if (!istWinkel(p[0]) || !istWinkel(p[1]))
+            continue;
+        if (ziel[p[0]] + ziel[p[1]] >= 180) {
+            zeile("Die Summe der Winkel " + groessenName(p[0]) + " und " + groessenName(p[1]) +
+                  " muss kleiner als 180° sein");
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool TDreiecksMethoden::umfangPruefen()
+{
+    if (drei != G::umfangDreieck)
+        return true;
+    const long double U = ziel[G::umfangDreieck];
+    std::vector<long double> seiten;
+    for (G q : {eins, zwei})
+        if (istSeite(q))
+            seiten.push_back(ziel[q]);
+    long double S = 0;
+    for (long double s : seiten)
+        S += s;
+    if (!(U > S)) {
+        zeile(seiten.size() == 2 ? "Der Umfang muss größer als die Summe der beiden gegebenen "
+                                   "Seiten sein"
+                                 : "Der Umfang muss größer als die gegebene Seite sein");
+        return false;
+    }
+    if (seiten.size() == 2) {
+        const long double d1 = 2 * seiten[0];
+        const long double d2 = 2 * seiten[1];
+        const long double unten = std::max(d1, d2);
+        const long double oben = d1 + d2;
+        if (!(U - unten > 1e-16L && oben - U > 1e-16L)) {
+            zeile("Der Umfang muss wegen der Dreiecksungleichung zwischen " + zahl(unten) +
+                  " und " + zahl(oben) + " liegen");
+            return false;
+        }
+    } else if (seiten.size() == 1 && seiten[0] >= U / 2) {
+        zeile("Mit diesen Daten für Umfang und Seite kann die Dreiecksungleichung nicht erfüllt "
+              "werden");
+        return false;
+    }
+    return true;
+}

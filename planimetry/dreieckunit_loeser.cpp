@@ -1,0 +1,251 @@
+// The basic triangle solvers: three sides, two sides and the enclosed angle,
+// a side and two angles, two sides and an opposite angle (with its second
+// triangle), and the equilateral triangle. Most other solvers end in one of
+// them once they have derived a side or an angle.
+//
+// Each solver works on the array it is given (ziel, ziel2 or a copy), also
+// in its equilateral shortcuts, so solving a second triangle never touches
+// the first.
+
+#include "planimetry/dreieckunit.h"
+
+#include <cmath>
+
+#include "linalg2d/geoToleranz.h"
+
+namespace {
+
+using G = TDreiecksGroesse;
+
+bool gleichAbsolut(long double x, long double y)
+{
+    return std::fabs(x - y) <= 1e-16L;
+}
+
+// Three-way comparison with the absolute tolerance 1e-16.
+int vergleicheAbsolut(long double x, long double y)
+{
+    if (gleichAbsolut(x, y))
+        return 0;
+    return x < y ? -1 : 1;
+}
+
+long double sinus(long double grad)
+{
+    return std::sin(TPlanimetrieMethoden::gradToBogen(grad));
+}
+
+}  // namespace
+
+bool TDreiecksMethoden::loeseSeiteSeiteSeite(TDreiecksGroessenArray& gr, G x, G y, G z)
+{
+    const G d = gegenwinkel(x);
+    const G e = gegenwinkel(y);
+    const G f = dritterWinkel(d, e);
+    if (geoToleranz::gleich(gr[y], gr[x]) && geoToleranz::gleich(gr[z], gr[x]))
+        return loeseGleichseitigesDreieck(gr, x, false);
+    if (!istDreieck(gr[x], gr[y], gr[z])) {
+        zeile("Die Summe zweier Seiten muss größer als die dritte Seite sein - sonst entsteht "
+              "kein Dreieck");
+        return false;
+    }
+    if (pythagorasUmkehrung(gr))
+        return probe(gr);
+    winkelMitCosinussatz(gr, x, y, z, d);
+    winkelMitCosinussatz(gr, y, x, z, e);
+    winkelsummensatz(gr, d, e, f);
+    return probe(gr);
+}
+
+bool TDreiecksMethoden::pythagorasUmkehrung(TDreiecksGroessenArray& gr)
+{
+    struct Fall {
+        G hyp, k1, k2;      // the hypotenuse and the legs, as the line names them
+        G rechter;          // the right angle
+        G sinusKathete;     // the leg whose angle the sine definition gives
+        G sinusWinkel;      // that angle
+        G w1, w2, rest;     // the angle sum: rest := 180 - w1 - w2
+    };
+    static constexpr Fall faelle[] = {
+        {G::seiteA, G::seiteB, G::seiteC, G::winkelA, G::seiteB, G::winkelB, G::winkelA,
+         G::winkelB, G::winkelC},
+        {G::seiteB, G::seiteA, G::seiteC, G::winkelB, G::seiteC, G::winkelC, G::winkelB,
+         G::winkelC, G::winkelA},
+        {G::seiteC, G::seiteA, G::seiteB, G::winkelC, G::seiteA, G::winkelA, G::winkelA,
+         G::winkelC, G::winkelB},
+    };
+    for (const Fall& f : faelle) {
+        // The squares are compared exactly: only a true right angle counts.
+        if (gr[f.hyp] * gr[f.hyp] != gr[f.k1] * gr[f.k1] + gr[f.k2] * gr[f.k2])
+            continue;
+        gr[f.rechter] = 90;
+        naechsterSchritt();
+        zeile("Da " + groessenName(f.hyp) + "^2 = " + groessenName(f.k1) + "^2 + " +
+              groessenName(f.k2) + "^2, gilt nach der " + "Umkehrung des Satzes von Pythagoras " +
+              groessenName(f.rechter) + "=90°");
+        long double bogenWert = 0;
+        winkelMitSinusdefinition(gr, f.sinusKathete, f.hyp, f.sinusWinkel, bogenWert);
+        winkelsummensatz(gr, f.w1, f.w2, f.rest);
+        return true;
+    }
+    return false;
+}
+
+bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, G w, G s2)
+{
+    const G m = gegenseite(w);
+    const G r = gegenwinkel(s2);
+    const G q = dritterWinkel(w, r);
+    if (gleichAbsolut(gr[s2], gr[s1]) && gleichAbsolut(gr[w], 60))
+        return loeseGleichseitigesDreieck(gr, s1, false);
+    seiteMitCosinussatz(gr, s1, s2, w, m);
+    const long double phi = winkelMitSinussatz(gr, w, m, s2, r);
+    const int n = schritt;
+    winkelsummensatz(gr, w, r, q);
+    if (!seitenWinkelOrdnungPruefen(gr)) {
+        gr[r] = bogenToGrad(planimetriePi - phi);
+        zeile("");
+        zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: " +
+              groessenName(r) + "=" + zahl(gr[r]));
+        winkelsummensatz(gr, w, r, q);
+    } else if (gr[s2] * gr[s2] > gr[s1] * gr[s1] + gr[m] * gr[m] && gr[r] < 90) {
+        // The arcsin gives the acute angle; the side opposite it is longer
+        // than the law of cosines allows for an acute angle, so the angle is
+        // obtuse even though the acute value did not contradict the order
+        // of the sides.
+        const long double spitz = gr[r];
+        gr[r] = bogenToGrad(planimetriePi - phi);
+        zeile("");
+        zeile("Da " + groessenName(s2) + "^2>" + groessenName(s1) + "^2+" + groessenName(m) +
+              "^2, ist " + groessenName(r) + " stumpf: " + groessenName(r) + "=180°-" +
+              zahl(spitz) + "°=" + zahl(gr[r]) + "°");
+        winkelsummensatz(gr, w, r, q);
+    }
+    return probe(gr);
+}
+
+bool TDreiecksMethoden::loeseSeiteWinkelWinkel(TDreiecksGroessenArray& gr, G w1, G s, G w2,
+                                               bool winkelsummeSchreiben)
+{
+    const G W = gegenwinkel(s);
+    G t1 = G::seiteB, t2 = G::seiteC;
+    if (s == G::seiteB)
+        t1 = G::seiteA;
+    else if (s == G::seiteC) {
+        t1 = G::seiteA;
+        t2 = G::seiteB;
+    }
+    if (geoToleranz::gleich(gr[w1], 60) && geoToleranz::gleich(gr[w2], 60))
+        return loeseGleichseitigesDreieck(gr, s, false);
+    if (winkelsummeSchreiben)
+        winkelsummensatz(gr, w1, w2, dritterWinkel(w1, w2));
+    seiteMitSinussatz(gr, W, gegenwinkel(t1), s, t1);
+    seiteMitSinussatz(gr, W, gegenwinkel(t2), s, t2);
+    return probe(gr);
+}
+
+bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G s, G t, G w)
+{
+    const G u = gegenwinkel(t);
+    const G v = dritterWinkel(w, u);
+    const G m = gegenseite(v);
+    if (geoToleranz::gleich(gr[t], gr[s])) {
+        if (geoToleranz::gleich(gr[w], 60))
+            return loeseGleichseitigesDreieck(gr, s, false);
+        if (vergleicheAbsolut(gr[w], 90) >= 0) {
+            zeile("In einem gleichschenkligen Dreieck muss jeder Basiswinkel - hier " +
+                  groessenName(w) + " - kleiner als 90° sein");
+            return false;
+        }
+    }
+    const long double x = sinus(gr[w]) * gr[t] / gr[s];
+    if (vergleicheAbsolut(x, 1) > 0) {
+        zeile("Die Werte führen zu keiner Lösung ,weil");
+        zeile(groessenName(t) + "*sin(" + groessenName(w) + ")/" + groessenName(s) + "=" +
+              zahl(x));
+        zeile("und aus einem Wert>1 kann kein arcsin bestimmt werden");
+        return false;
+    }
+    const long double phi = winkelMitSinussatz(gr, w, s, t, u);
+    const long double phi2 = planimetriePi - phi;
+    winkelsummensatz(gr, w, u, v);
+    seiteMitCosinussatz(gr, s, t, v, m);
+    bool ergebnis = probe(gr);
+
+    // A second triangle of ziel2 itself has no place to go; it is only
+    // looked for when the first one failed.
+    const bool platzFuerZweites = &gr != &ziel2 || !ergebnis;
+    if (platzFuerZweites && vergleicheAbsolut(gradToBogen(gr[w]) + phi2, planimetriePi) < 0 &&
+        !gleichAbsolut(phi2, phi)) {
+        zeile("");
+        zeile("Es existiert eine 2. Lösung");
+        zeile(groessenName(u) + "=180°-" + zahl(gr[u]) + "°=" + zahl(bogenToGrad(phi2)) + "°");
+        // Built apart, so that solving in ziel2 cannot overwrite the
+        // triangle being solved.
+        TDreiecksGroessenArray zweites = ziel2;
+        zweites[s] = gr[s];
+        zweites[t] = gr[t];
+        zweites[w] = gr[w];
+        zweites[u] = bogenToGrad(phi2);
+        winkelsummensatz(zweites, w, u, v);
+        seiteMitCosinussatz(zweites, s, t, v, m);
+        const bool zweitesGueltig = probe(zweites);
+        if (&gr != &ziel2) {
+            ziel2 = zweites;
+            zweiteLoesung = zweitesGueltig;
+        }
+        if (zweitesGueltig && !ergebnis) {
+            gr = zweites;
+            ergebnis = true;
+            zweiteLoesung = false;
+        }
+    }
+    return ergebnis;
+}
+
+bool TDreiecksMethoden::loeseGleichseitigesDreieck(TDreiecksGroessenArray& gr, G g,
+                                                   bool hoeheGegeben)
+{
+    const long double sin60 = sinus(60);
+    long double s = 0;
+    long double h = 0;
+    std::string seitenZeile;
+    if (hoeheGegeben) {
+        s = gr[g] / sin60;
+        h = gr[g];
+        seitenZeile = "Die Seitenlängen betragen s=" + zahl(h) + "/sin(60°)=" + zahl(s);
+        zeile("Das Dreieck ist gleichseitig mit den Höhenlängen h=" + zahl(h));
+    } else {
+        h = sin60 * gr[g];
+        s = gr[g];
+        seitenZeile = "Die Höhenlängen betragen h=" + zahl(s) + "*sin(60°)=" + zahl(h);
+        zeile("Das Dreieck ist gleichseitig mit den Seitenlängen s=" + zahl(s));
+    }
+    naechsterSchritt();
+    zeile("Jeder Winkel beträgt 60°");
+    naechsterSchritt();
+    zeile(seitenZeile);
+    for (G q : {G::seiteA, G::seiteB, G::seiteC})
+        gr[q] = s;
+    for (G q : {G::winkelA, G::winkelB, G::winkelC})
+        gr[q] = 60;
+    for (G q : {G::hoeheA, G::hoeheB, G::hoeheC})
+        gr[q] = h;
+    naechsterSchritt();
+    zeile("Da in einem gleichseitigen Dreieck die Höhen gleichzeitig Winkelhalbierende sind, "
+          "ist jede Winkelhalbierende " +
+          zahl(h) + " lang.");
+    for (G q : {G::winkelHalbierendeA, G::winkelhalbierendeB, G::winkelhalbierendeC})
+        gr[q] = h;
+    naechsterSchritt();
+    zeile("Da in einem gleichseitigen Dreieck die Höhen gleichzeitig Seitenhalbierende sind, "
+          "ist jede Seitenhalbierende " +
+          zahl(h) + " lang.");
+    for (G q : {G::seitenhalbierendeA, G::seitenHalbierendeB, G::seitenHalbierendeC})
+        gr[q] = h;
+    umkreisradiusBerechnen(gr, G::seiteA, G::winkelA, G::radiusUmkreis);
+    inkreisradiusBerechnen(gr, G::seiteA, G::seiteB, G::seiteC, G::radiusInkreis);
+    flaecheBerechnen(gr, G::seiteA, G::hoeheA, G::flaecheDreieck);
+    umfangBerechnen(gr, G::seiteA, G::seiteB, G::seiteC, G::umfangDreieck);
+    return true;
+}

@@ -1,0 +1,303 @@
+// The triangle calculator's step writers (each computes one quantity by a
+// named theorem in a step of its own) and the texts that explain why three
+// given quantities do not determine a triangle.
+
+#include "planimetry/dreieckunit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "linalg2d/geoToleranz.h"
+
+namespace {
+
+using G = TDreiecksGroesse;
+
+long double bogen(long double grad)
+{
+    return TPlanimetrieMethoden::gradToBogen(grad);
+}
+
+// Beyond 1 in magnitude only by rounding: taken as 1 or -1.
+constexpr long double rundungsSpielraum = 1e-12L;
+
+// The argument of arcsin or arccos moved onto [-1, 1] when it left it only
+// by rounding; false when it lies clearly outside.
+bool arcusArgument(long double& x)
+{
+    if (std::fabs(x) <= 1)
+        return true;
+    if (std::fabs(x) <= 1 + rundungsSpielraum) {
+        x = x > 0 ? 1 : -1;
+        return true;
+    }
+    return false;
+}
+
+const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
+
+}  // namespace
+
+// --- step writers ---
+
+long double TDreiecksMethoden::winkelsummensatz(TDreiecksGroessenArray& gr, G w1, G w2, G t)
+{
+    naechsterSchritt();
+    gr[t] = 180 - gr[w1] - gr[w2];
+    zeile("Anwendung des Winkelsummensatzes");
+    zeile(groessenName(t) + "=180°-" + groessenName(w1) + "-" + groessenName(w2) + "=" +
+          zahl(gr[t]) + "°");
+    return gr[t];
+}
+
+long double TDreiecksMethoden::katheteMitPythagoras(TDreiecksGroessenArray& gr, G hyp, G kath,
+                                                    const std::string& ergebnis)
+{
+    naechsterSchritt();
+    // A leg longer than the hypotenuse has no right triangle: 0, never NaN.
+    const long double wert = std::sqrt(std::max(0.0L, gr[hyp] * gr[hyp] - gr[kath] * gr[kath]));
+    zeile("Anwendung des Satzes von Pythagoras");
+    zeile(ergebnis + "=sqrt(" + groessenName(hyp) + "^2-" + groessenName(kath) +
+          "^2)=" + zahl(wert));
+    return wert;
+}
+
+bool TDreiecksMethoden::winkelMitSinusdefinition(TDreiecksGroessenArray& gr, G kath, G hyp, G t,
+                                                 long double& bogenWert)
+{
+    naechsterSchritt();
+    long double q = gr[kath] / gr[hyp];
+    const int vergleich = geoToleranz::vergleiche(q, 1);
+    if (vergleich > 0 || std::isnan(q)) {
+        zeile("Da " + groessenName(kath) + "/" + groessenName(hyp) + "=" + zahl(q) + ">1, ist " +
+              groessenName(t) + "=arsin(" + groessenName(kath) + "/" + groessenName(hyp) +
+              ") nicht definiert");
+        return false;
+    }
+    if (vergleich == 0)
+        q = 1;
+    bogenWert = std::asin(q);
+    gr[t] = bogenToGrad(bogenWert);
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
+    zeile(groessenName(t) + "=arcsin(" + groessenName(kath) + "/" + groessenName(hyp) + ")=" +
+          zahl(gr[t]) + "°");
+    return true;
+}
+
+long double TDreiecksMethoden::katheteMitSinusdefinition(TDreiecksGroessenArray& gr, G hyp,
+                                                         G winkel, G t)
+{
+    naechsterSchritt();
+    gr[t] = gr[hyp] * std::sin(bogen(gr[winkel]));
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
+    zeile(groessenName(t) + "=" + groessenName(hyp) + "*sin(" + groessenName(winkel) + ")=" +
+          zahl(gr[t]));
+    return gr[t];
+}
+
+long double TDreiecksMethoden::hypotenuseMitSinusdefinition(TDreiecksGroessenArray& gr, G kath,
+                                                            G winkel, G t)
+{
+    naechsterSchritt();
+    gr[t] = gr[kath] / std::sin(bogen(gr[winkel]));
+    zeile("Anwendung der Sinusdefinition im rechtwinkligen Dreieck");
+    zeile(groessenName(t) + "=" + groessenName(kath) + "/sin(" + groessenName(winkel) + ")=" +
+          zahl(gr[t]));
+    return gr[t];
+}
+
+long double TDreiecksMethoden::seiteMitSinussatz(TDreiecksGroessenArray& gr, G nennerWinkel,
+                                                 G zaehlerWinkel, G seite, G t)
+{
+    naechsterSchritt();
+    gr[t] = gr[seite] * std::sin(bogen(gr[zaehlerWinkel])) / std::sin(bogen(gr[nennerWinkel]));
+    zeile("Anwendung des Sinussatzes");
+    zeile(groessenName(t) + "=" + groessenName(seite) + "*sin(" + groessenName(zaehlerWinkel) +
+          ")/sin(" + groessenName(nennerWinkel) + ")=" + zahl(gr[t]));
+    return gr[t];
+}
+
+long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G winkel,
+                                                  G nennerSeite, G zaehlerSeite, G t,
+                                                  bool* definiert)
+{
+    naechsterSchritt();
+    const std::string ausdruck = groessenName(zaehlerSeite) + "*sin(" + groessenName(winkel) +
+                                 ")/" + groessenName(nennerSeite);
+    long double x = gr[zaehlerSeite] * std::sin(bogen(gr[winkel])) / gr[nennerSeite];
+    if (!arcusArgument(x)) {
+        zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " +
+              groessenName(t) + "=arcsin(" + ausdruck + ") nicht definiert");
+        gr[t] = 0;
+        if (definiert != nullptr)
+            *definiert = false;
+        return 0;
+    }
+    const long double phi = std::asin(x);
+    gr[t] = bogenToGrad(phi);
+    zeile("Anwendung des Sinussatzes");
+    zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
+    return phi;
+}
+
+long double TDreiecksMethoden::winkelMitCosinussatz(TDreiecksGroessenArray& gr, G gegenseite,
+                                                    G seite1, G seite2, G t, bool* definiert)
+{
+    naechsterSchritt();
+    const std::string s1 = groessenName(seite1);
+    const std::string s2 = groessenName(seite2);
+    const std::string ausdruck = "(" + s1 + "^2+" + s2 + "^2-" + groessenName(gegenseite) +
+                                 "^2)/(2*" + s1 + "*" + s2 + ")";
+    long double x = (gr[seite1] * gr[seite1] + gr[seite2] * gr[seite2] -
+                     gr[gegenseite] * gr[gegenseite]) /
+                    (2 * gr[seite1] * gr[seite2]);
+    if (!arcusArgument(x)) {
+        zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " +
+              groessenName(t) + "=arccos(" + ausdruck + ") nicht definiert");
+        gr[t] = 0;
+        if (definiert != nullptr)
+            *definiert = false;
+        return 0;
+    }
+    const long double phi = std::acos(x);
+    gr[t] = bogenToGrad(phi);
+    zeile("Anwendung des Cosinussatzes");
+    zeile(groessenName(t) + "=arccos(" + ausdruck + ")=" + zahl(gr[t]) + "°");
+    return phi;
+}
+
+long double TDreiecksMethoden::seiteMitCosinussatz(TDreiecksGroessenArray& gr, G seite1,
+                                                   G seite2, G winkel, G t)
+{
+    naechsterSchritt();
+    const long double quadrat = gr[seite1] * gr[seite1] + gr[seite2] * gr[seite2] -
+                                2 * gr[seite1] * gr[seite2] * std::cos(bogen(gr[winkel]));
+    // Never negative in exact arithmetic; rounding must not make it NaN.
+    gr[t] = std::sqrt(std::max(0.0L, quadrat));
+    const std::string s1 = groessenName(seite1);
+    const std::string s2 = groessenName(seite2);
+    zeile("Anwendung des Cosinussatzes");
+    zeile(groessenName(t) + "=sqrt(" + s1 + "^2+" + s2 + "^2-2*" + s1 + "*" + s2 + "*cos(" +
+          groessenName(winkel) + "))=" + zahl(gr[t]));
+    return gr[t];
+}
+
+long double TDreiecksMethoden::winkelAusUmkreisradius(TDreiecksGroessenArray& gr, G radius,
+                                                      G seite, G t, bool* definiert)
+{
+    naechsterSchritt();
+    const std::string ausdruck = groessenName(seite) + "/(2*" + groessenName(radius) + ")";
+    long double x = gr[seite] / (2 * gr[radius]);
+    if (!arcusArgument(x)) {
+        zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " +
+              groessenName(t) + "=arcsin(" + ausdruck + ") nicht definiert");
+        gr[t] = 0;
+        if (definiert != nullptr)
+            *definiert = false;
+        return 0;
+    }
+    const long double phi = std::asin(x);
+    gr[t] = bogenToGrad(phi);
+    zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
+    return phi;
+}
+
+long double TDreiecksMethoden::seiteAusUmkreisradius(TDreiecksGroessenArray& gr, G radius,
+                                                     G winkel, G t)
+{
+    naechsterSchritt();
+    gr[t] = 2 * std::sin(bogen(gr[winkel])) * gr[radius];
+    zeile(groessenName(t) + "=2*sin(" + groessenName(winkel) + ")*" + groessenName(radius) +
+          "=" + zahl(gr[t]));
+    return gr[t];
+}
+
+long double TDreiecksMethoden::laengeAusFlaeche(TDreiecksGroessenArray& gr, G flaeche, G laenge,
+                                                G t)
+{
+    naechsterSchritt();
+    gr[t] = 2 * gr[flaeche] / gr[laenge];
+    zeile(groessenName(t) + "=2*" + groessenName(flaeche) + "/" + groessenName(laenge) + "=" +
+          zahl(gr[t]));
+    return gr[t];
+}
+
+// --- dependency texts ---
+
+void TDreiecksMethoden::abhaengigkeitSinus(G x, G y, G w, std::string& text)
+{
+    text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/" +
+           groessenName(y);
+    zeile(text);
+}
+
+void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& text)
+{
+    text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/(2*" +
+           groessenName(y) + ")";
+    zeile(text);
+}
+
+void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)
+{
+    text = std::string(kopf) + groessenName(x) + "=" + groessenName(y) + "*" + groessenName(z) +
+           "/2";
+    zeile(text);
+}
+
+void TDreiecksMethoden::abhaengigkeitGleichschenklig(G x, G y, G z, std::string& text)
+{
+    text = std::string(kopf) + "aus " + groessenName(x) + "=" + groessenName(y) +
+           " die Gleichschenkligkeit des Dreiecks folgt und daher gilt: " + groessenName(x) +
+           "=" + groessenName(z);
+    zeile(text);
+}
+
+void TDreiecksMethoden::abhaengigkeitThaleskreis(G winkel, G seite, G linie, std::string& text)
+{
+    text = groessenName(winkel) + "=90°, daher sind " + groessenName(linie) + " und " +
+           groessenName(seite) + "/2 Radien im Thaleskreis und damit gleich groß" +
+           " - die Größen sind also nicht unabhängig voneinander";
+    zeile(text);
+}
+
+void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::string& text)
+{
+    text = "Da " + groessenName(winkel) + "=90°, muss gelten: " + groessenName(y) + "=" +
+           groessenName(x) + " - die Größen sind also nicht unabhängig voneinander";
+    zeile(text);
+}
+
+void TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
+{
+    const std::string i = groessenName(G::radiusInkreis);
+    const std::string a = groessenName(G::flaecheDreieck);
+    const std::string u = groessenName(G::umfangDreieck);
+    text = i + ", " + a + " und " + u + " sind nicht voneinander unabhängig, da " + a + "=" + i +
+           "*" + u + "/2";
+    zeile(text);
+}
+
+bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel,
+                                                    G seite, G hoehe)
+{
+    struct Paar {
+        G winkel, seite, hoehe;
+    };
+    static constexpr Paar paare[] = {
+        {G::winkelA, G::seiteB, G::hoeheC}, {G::winkelA, G::seiteC, G::hoeheB},
+        {G::winkelB, G::seiteA, G::hoeheC}, {G::winkelB, G::seiteC, G::hoeheA},
+        {G::winkelC, G::seiteA, G::hoeheB}, {G::winkelC, G::seiteB, G::hoeheA},
+    };
+    const bool passt = std::any_of(std::begin(paare), std::end(paare), [&](const Paar& p) {
+        return p.winkel == winkel && p.seite == seite && p.hoehe == hoehe;
+    });
+    if (!passt)
+        return false;
+    const bool gleich = std::fabs(gr[seite] - gr[hoehe]) <= 1e-16L;
+    zeile("Wegen des rechten Winkels müssen " + groessenName(seite) + " und " +
+          groessenName(hoehe) + " gleich lang sein." +
+          (gleich ? " Daher sind die Angaben nicht unabhängig voneinander."
+                  : " Daher existiert keine Lösung."));
+    return true;
+}
