@@ -160,6 +160,9 @@ public:
     void grenze(const TIntervall& intervall, bool& definiert, long double& abszisse,
                 long double& ordinate);
 
+    // The vertical distance of the levels of the tree picture.
+    static constexpr int ebenenAbstand = 60;
+
 private:
     void teilbaumZeichnen(int x, int y, int d, const TBinTreeNode* b, int tiefe);
     void rationaleKurveZeichnen(const TIntervall& intervall, TColor farbe,
@@ -168,4 +171,7 @@ private:
                                std::string& error);
     int bildBreite() const;
     int bildHoehe() const;
+
+    // Inside the wait of the step-wise build.
+    bool wartet_ = false;
 };

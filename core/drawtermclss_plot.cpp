@@ -1,9 +1,122 @@
+// Curve plotting: the graph of the term as a function of one variable in the
+// coordinate system of image2D, one sample per pixel column, and the search
+// for a point of the graph in an interval.
 #include "core/drawtermclss.h"
 
+#include "core/baseClss.h"
+#include "core/drawtermclss_intern.h"
 #include "core/listClss.h"
 #include "platform/canvas.h"
 
-bool TDrawTermtree::liegtImIntervall(long double x, const TIntervall& intervall)
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The lines of one curve, collected and then drawn with few painter calls.
+// Segments are clipped to the picture with a small margin before they are
+// rounded, so that the painter never gets the huge coordinates of values far
+// outside the picture (which it may misdraw); what shows is unchanged.
+class TKurvenZug {
+public:
+    TKurvenZug(TCanvas& canvas, int breite, int hoehe, TColor kurvenFarbe)
+        : c(canvas), farbe(kurvenFarbe), links(-randBreite), oben(-randBreite),
+          rechts(breite + randBreite), unten(hoehe + randBreite)
+    {
+        c.pen.color = farbe;
+        c.pen.width = 1;
+        c.pen.style = TPenStyle::psSolid;
+        c.pen.mode = TPenMode::pmCopy;
+        zug.reserve(static_cast<std::size_t>(breite < 0 ? 0 : breite) + 2);
+    }
+    TKurvenZug(const TKurvenZug&) = delete;
+    TKurvenZug& operator=(const TKurvenZug&) = delete;
+    ~TKurvenZug() { zeichnen(); }
+
+    // The next line starts at (x, y).
+    void bewegen(int x, int y)
+    {
+        abschliessen();
+        stift = {x, y};
+    }
+    // A line from the current point to (x, y).
+    void linie(int x, int y)
+    {
+        TPoint a = stift;
+        TPoint b{x, y};
+        stift = b;
+        if (!(innen(a) && innen(b)) && !streckeKappen(a, b, links, oben, rechts, unten)) {
+            abschliessen();
+            return;
+        }
+        if (zug.empty() || zug.back() != a) {
+            abschliessen();
+            zug.push_back(a);
+        }
+        zug.push_back(b);
+    }
+    // A single pixel in the curve's colour; the next line starts there.
+    void punkt(int x, int y)
+    {
+        c.setPixel(x, y, farbe);
+        bewegen(x, y);
+    }
+    void zeichnen()
+    {
+        abschliessen();
+        for (const std::vector<TPoint>& z : fertig)
+            c.polyline(z);
+        fertig.clear();
+    }
+
+private:
+    static constexpr int randBreite = 16;
+
+    bool innen(TPoint q) const
+    {
+        return q.x >= links && q.x <= rechts && q.y >= oben && q.y <= unten;
+    }
+
+    void abschliessen()
+    {
+        if (zug.size() >= 2) {
+            fertig.push_back(zug);
+        }
+        zug.clear();
+    }
+
+    TCanvas& c;
+    TColor farbe;
+    int links, oben, rechts, unten;
+    TPoint stift;
+    std::vector<TPoint> zug;
+    std::vector<std::vector<TPoint>> fertig;
+};
+
+// The samples of a curve: the columns inside the interval with their x,
+// value and error number (0: valid), evaluated at once.
+struct TAbtastung {
+    std::vector<int> spalten;
+    std::vector<long double> xs;
+    std::vector<long double> werte;
+    std::vector<int> fehler;
+    std::vector<int> zeilen;  // the pixel row of each value
+
+    // The pixel rows of the valid values (in a loop of their own, which the
+    // processor can overlap).
+    void zeilenBerechnen(int y0, long double yLaenge)
+    {
+        const long double fy = 40 / yLaenge;
+        zeilen.resize(werte.size());
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            zeilen[i] = fehler[i] == 0 ? drawintern::koordinateZuPixel(y0, -1, werte[i], fy) : 0;
+    }
+};
+
+// The interval test of liegtImIntervall, inline for the column loops.
+inline bool imIntervall(long double x, const TIntervall& intervall)
 {
     if (intervall.minusUnendlich && intervall.plusUnendlich)
         return true;
@@ -14,52 +127,372 @@ bool TDrawTermtree::liegtImIntervall(long double x, const TIntervall& intervall)
     return intervall.links <= x && x <= intervall.rechts;
 }
 
+// Columns 0 .. W inside the interval with their x; with gaps, a column
+// whose x is a gap is moved half a pixel to the right.
+void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& intervall,
+                    const std::vector<long double>* luecken, TAbtastung& a)
+{
+    const long double faktor = 40 / t.xLaenge;
+    const std::size_t anzahl = static_cast<std::size_t>(breite < 0 ? 0 : breite) + 1;
+    a.spalten.reserve(anzahl);
+    a.xs.reserve(anzahl);
+    const bool mitLuecken = luecken != nullptr && !luecken->empty();
+    for (int p = 0; p <= breite; ++p) {
+        long double x = (static_cast<long double>(p) - t.x0) / faktor;
+        if (!imIntervall(x, intervall))
+            continue;
+        if (mitLuecken) {
+            for (long double g : *luecken) {
+                if (std::fabs(x - g) <= 1e-100L) {
+                    x = (x + (static_cast<long double>(p) + 1 - t.x0) / faktor) / 2;
+                    break;
+                }
+            }
+        }
+        a.spalten.push_back(p);
+        a.xs.push_back(x);
+    }
+    a.werte.resize(a.xs.size());
+    a.fehler.resize(a.xs.size());
+}
+
+// The errors met while sampling. A failed sample is one with an error
+// number, or any sample of a tree that cannot be evaluated at all (a
+// scanner error, or cancelled). The last failure is reported (its text
+// made once, at the end), and the tree is left with the error of the last
+// evaluation, as after evaluating point by point.
+class TFehlerBericht {
+public:
+    explicit TFehlerBericht(TDrawTermtree& baum)
+        : t(baum), immerFehler(!baum.mathScan.noError() || baum.cancel)
+    {
+    }
+
+    bool fehlgeschlagen(int fehler)
+    {
+        // a cancelled evaluation leaves no number
+        letzte = fehler > 0 ? fehler : 0;
+        if (fehler == 0 && !immerFehler)
+            return false;
+        gemeldet = true;
+        gemeldeteNummer = letzte;
+        return true;
+    }
+    // An evaluation outside the samples that left this error number.
+    void nachAuswertung(int fehler) { letzte = fehler; }
+
+    void abschliessen(int& errorNumber, std::string& error)
+    {
+        if (gemeldet) {
+            t.termTreeError = TError{gemeldeteNummer, 0};
+            errorNumber = t.termTreeError.number;
+            error = t.getErrorText();
+        }
+        t.termTreeError = TError{letzte, 0};
+    }
+
+private:
+    TDrawTermtree& t;
+    bool immerFehler;
+    bool gemeldet = false;
+    int gemeldeteNummer = 0;
+    int letzte = 0;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+bool TDrawTermtree::liegtImIntervall(long double x, const TIntervall& intervall)
+{
+    return imIntervall(x, intervall);
+}
+
 void TDrawTermtree::plot2D(TColor farbe, const TIntervall& intervall, TKurvenArt kurvenArt,
                            const TSortListe* luecken, int& errorNumber, std::string& error)
 {
-    (void)farbe;
-    (void)intervall;
-    (void)kurvenArt;
-    (void)luecken;
-    (void)errorNumber;
-    (void)error;
+    if (!(xLaenge > 0) || !(yLaenge > 0)) {
+        drawTermTreeError = TError{1, 0};
+        return;
+    }
+    if (varCount() >= 2) {
+        drawTermTreeError = TError{2, 0};
+        return;
+    }
+    if (root == nullptr) {
+        drawTermTreeError = TError{3, 0};
+        return;
+    }
+    if (knotenText(root) == "=") {
+        drawTermTreeError = TError{4, 0};
+        return;
+    }
+    switch (kurvenArt) {
+    case TKurvenArt::polynomKurve:
+        polynomZeichnen(false, intervall, farbe, errorNumber, error);
+        break;
+    case TKurvenArt::gespiegeltePolynomKurve:
+        polynomZeichnen(true, intervall, farbe, errorNumber, error);
+        break;
+    case TKurvenArt::rationaleKurve:
+        rationaleKurveZeichnen(intervall, farbe, luecken, errorNumber, error);
+        break;
+    case TKurvenArt::sonstigeKurve:
+        sonstigeKurveZeichnen(intervall, farbe, errorNumber, error);
+        break;
+    }
 }
 
+// Common to the samplers: every column is evaluated (all at once, which
+// gives the values and errors of single evaluations); a failed one breaks
+// the line and is reported; afterwards the tree holds the error of the
+// last evaluation, as after evaluating point by point.
 void TDrawTermtree::polynomZeichnen(bool gespiegelt, const TIntervall& intervall, TColor farbe,
                                     int& errorNumber, std::string& error)
 {
-    (void)gespiegelt;
-    (void)intervall;
-    (void)farbe;
-    (void)errorNumber;
-    (void)error;
+    errorNumber = 0;
+    if (image2D == nullptr)
+        return;
+    TAbtastung a;
+    spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
+    treeValues(a.xs, a.werte, a.fehler);
+    if (!gespiegelt)
+        a.zeilenBerechnen(y0, yLaenge);
+    TFehlerBericht bericht(*this);
+    const long double fx = 40 / xLaenge;
+    const long double fy = 40 / yLaenge;
+    TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
+    bool neueLinie = true;
+    for (std::size_t i = 0; i < a.xs.size(); ++i) {
+        if (bericht.fehlgeschlagen(a.fehler[i])) {
+            neueLinie = true;
+            continue;
+        }
+        int px, py;
+        if (gespiegelt) {
+            px = drawintern::koordinateZuPixel(x0, 1, a.werte[i], fx);
+            py = drawintern::koordinateZuPixel(y0, -1, a.xs[i], fy);
+        } else {
+            px = a.spalten[i];
+            py = a.zeilen[i];
+        }
+        if (neueLinie)
+            zug.bewegen(px, py);
+        else
+            zug.linie(px, py);
+        neueLinie = false;
+    }
+    bericht.abschliessen(errorNumber, error);
 }
 
 void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor farbe,
                                            const TSortListe* luecken, int& errorNumber,
                                            std::string& error)
 {
-    (void)intervall;
-    (void)farbe;
-    (void)luecken;
-    (void)errorNumber;
-    (void)error;
+    errorNumber = 0;
+    if (image2D == nullptr)
+        return;
+    // the gaps from the left edge of the picture on (the caller's list stays
+    // as it is)
+    std::vector<long double> gaps;
+    if (luecken != nullptr) {
+        std::unique_ptr<TSortListe> kopie(luecken->copy());
+        for (kopie->reset(); !kopie->endpos(); kopie->advance())
+            if (const auto* e = dynamic_cast<const TExtended*>(kopie->getElem()))
+                gaps.push_back(e->getValue());
+    }
+    const long double linkerRand = xPixelToXKoordinate(0);
+    std::size_t vorne = 0;
+    while (vorne < gaps.size() && gaps[vorne] < linkerRand)
+        ++vorne;
+    gaps.erase(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(vorne));
+
+    TAbtastung a;
+    spaltenWaehlen(*this, bildBreite(), intervall, &gaps, a);
+    treeValues(a.xs, a.werte, a.fehler);
+    a.zeilenBerechnen(y0, yLaenge);
+    TFehlerBericht bericht(*this);
+    const long double fy = 40 / yLaenge;
+    // half the visible height in coordinates: a larger step is a jump
+    const long double halbeHoehe = bildHoehe() / (2 * fy);
+
+    // Whether each sample continues the line from the one before (for a
+    // sample that is not the first of a line, the one before is its
+    // predecessor in the list): no jump, |dy/dx| < 10000 (dx > 0) and |dy|
+    // below half the visible height.
+    std::vector<unsigned char> stetig(a.xs.size(), 0);
+    for (std::size_t i = 1; i < a.xs.size(); ++i) {
+        const long double dy = std::fabs(a.werte[i] - a.werte[i - 1]);
+        stetig[i] = dy < 10000 * (a.xs[i] - a.xs[i - 1]) && dy < halbeHoehe;
+    }
+
+    TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
+    bool neueLinie = true;
+    std::size_t naechsteLuecke = 0;
+    for (std::size_t i = 0; i < a.xs.size(); ++i) {
+        if (bericht.fehlgeschlagen(a.fehler[i])) {
+            neueLinie = true;
+            continue;
+        }
+        const int p = a.spalten[i];
+        const int py = a.zeilen[i];
+        if (neueLinie) {
+            zug.bewegen(p, py);
+            neueLinie = false;
+            continue;
+        }
+        bool anLueckeGezeichnet = false;
+        if (naechsteLuecke < gaps.size()) {
+            const long double xa = a.xs[i - 1];
+            const long double x = a.xs[i];
+            // Gaps left of the previous sample were passed while the line
+            // was broken (or outside the interval); they are done with.
+            while (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] < xa)
+                ++naechsteLuecke;
+            if (naechsteLuecke < gaps.size() && gaps[naechsteLuecke] <= x) {
+                const long double g = gaps[naechsteLuecke++];
+                const long double d = (g - xa) / 1000;
+                const long double yl = treeValue(g - d);
+                const bool linksDefiniert = noError();
+                const long double yr = treeValue(g + d);
+                const bool rechtsDefiniert = noError();
+                bericht.nachAuswertung(termTreeError.number);
+                if (linksDefiniert && rechtsDefiniert) {
+                    zug.linie(p - 1, drawintern::koordinateZuPixel(y0, -1, yl, fy));
+                    zug.bewegen(p, drawintern::koordinateZuPixel(y0, -1, yr, fy));
+                    zug.linie(p, py);
+                    anLueckeGezeichnet = true;
+                }
+            }
+        }
+        if (!anLueckeGezeichnet) {
+            if (stetig[i])
+                zug.linie(p, py);
+            else
+                zug.punkt(p, py);
+        }
+    }
+    bericht.abschliessen(errorNumber, error);
 }
 
+// With a call of "sign" in the term, two neighbouring samples are joined
+// only when the sign's argument has the same sign at both (the argument
+// evaluated with every variable at x, like the term); so the graph breaks
+// where the sign jumps and stays a line elsewhere.
 void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor farbe,
                                           int& errorNumber, std::string& error)
 {
-    (void)intervall;
-    (void)farbe;
-    (void)errorNumber;
-    (void)error;
+    errorNumber = 0;
+    if (image2D == nullptr)
+        return;
+    TAbtastung a;
+    spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
+
+    // the sign of the argument at each sample; 2 where it is undefined
+    std::vector<signed char> argumentVorzeichen;
+    if (istVorhanden(TKindOfFunction::signum)) {
+        TTermTree argument("");
+        argument.root = funktionsArgument(root, TKindOfFunction::signum);
+        if (argument.root != nullptr) {
+            std::vector<long double> werte(a.xs.size());
+            std::vector<int> fehler(a.xs.size());
+            argument.treeValues(a.xs, werte, fehler);
+            argumentVorzeichen.resize(a.xs.size());
+            for (std::size_t i = 0; i < werte.size(); ++i) {
+                const long double v = werte[i];
+                argumentVorzeichen[i] = static_cast<signed char>(
+                    fehler[i] != 0 ? 2 : (std::fabs(v) <= 1e-16L ? 0 : (v < 0 ? -1 : 1)));
+            }
+        }
+    }
+
+    treeValues(a.xs, a.werte, a.fehler);
+    a.zeilenBerechnen(y0, yLaenge);
+    TFehlerBericht bericht(*this);
+    TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
+    bool neueLinie = true;
+    std::size_t vorher = 0;
+    for (std::size_t i = 0; i < a.xs.size(); ++i) {
+        if (bericht.fehlgeschlagen(a.fehler[i])) {
+            neueLinie = true;
+            continue;
+        }
+        const int p = a.spalten[i];
+        const int py = a.zeilen[i];
+        if (neueLinie) {
+            zug.bewegen(p, py);
+            neueLinie = false;
+        } else if (argumentVorzeichen.empty() ||
+                   (argumentVorzeichen[i] != 2 &&
+                    argumentVorzeichen[i] == argumentVorzeichen[vorher])) {
+            zug.linie(p, py);
+        } else {
+            zug.punkt(p, py);
+        }
+        vorher = i;
+    }
+    bericht.abschliessen(errorNumber, error);
 }
+
+// ---------------------------------------------------------------------------
 
 void TDrawTermtree::grenze(const TIntervall& intervall, bool& definiert, long double& abszisse,
                            long double& ordinate)
 {
-    (void)intervall;
     definiert = false;
     abszisse = 0;
     ordinate = 0;
+    // the visible part of the interval
+    const long double l = xPixelToXKoordinate(0);
+    const long double r = xPixelToXKoordinate(bildBreite());
+    long double a = l;
+    long double b = r;
+    if (intervall.minusUnendlich && intervall.plusUnendlich) {
+    } else if (intervall.minusUnendlich) {
+        if (!(r <= intervall.rechts)) {
+            a = intervall.rechts - (r - l);
+            b = intervall.rechts;
+        }
+    } else if (intervall.plusUnendlich) {
+        if (!(l >= intervall.links)) {
+            a = intervall.links;
+            b = intervall.links + (r - l);
+        }
+    } else if (!(l >= intervall.links && r <= intervall.rechts)) {
+        a = intervall.links;
+        b = intervall.rechts;
+    }
+    long double lo = a;
+    long double hi = b;
+    if (!(b - a <= 20000)) {
+        lo = (a + b) / 2 - 10000;
+        hi = (a + b) / 2 + 10000;
+    }
+    const long double s = (hi - lo) / 51;
+    const long double m = (lo + hi) / 2;
+
+    // m, m + s, m - s, m + 2s, m - 2s, ... up to 25 steps to each side
+    int gefunden = 0;
+    long double besterWert = 0;
+    for (int k = 0; k <= 50 && gefunden < 5; ++k) {
+        const int schritte = (k + 1) / 2;
+        const long double x = k % 2 == 1 ? m + schritte * s : m - schritte * s;
+        if (!(lo <= x && x <= hi))
+            break;
+        const long double y = treeValue(x);
+        if (!noError())
+            continue;
+        ++gefunden;
+        if (!definiert || std::fabs(y) > std::fabs(besterWert)) {
+            definiert = true;
+            abszisse = x;
+            ordinate = y;
+            besterWert = y;
+        }
+    }
+    if (!definiert)
+        meldung("Im Prüfintervall [" + zahlToStr(TZahlDarstellung::alsDezimalZahl, lo) + ";" +
+                zahlToStr(TZahlDarstellung::alsDezimalZahl, hi) + "] ist " +
+                gettermstring(TZahlDarstellung::alsDezimalZahl) +
+                " wahrscheinlich nirgends definiert");
 }

@@ -213,10 +213,12 @@ void TSimpTermTree::binomEntwickeln(TBinTreeNode*& b)
     TBinTreeNode* S = nullptr;
     for (int r = 0; r <= grad; ++r) {
         const std::int32_t koeffizient = rundeInteger(binomialKoeffizient(grad, r));
-        TBinTreeNode* t = knotenBauen(
-            knotenBauen(blattBauen(ganzText(koeffizient)), "*",
-                        knotenBauen(teilbaumKopie(basis->left), "^", blattBauen(ganzText(grad - r)))),
-            "*", knotenBauen(teilbaumKopie(basis->right), "^", blattBauen(ganzText(r))));
+        TBinTreeNode* aPotenz =
+            knotenBauen(teilbaumKopie(basis->left), "^", blattBauen(ganzText(grad - r)));
+        TBinTreeNode* cPotenz =
+            knotenBauen(teilbaumKopie(basis->right), "^", blattBauen(ganzText(r)));
+        TBinTreeNode* t =
+            knotenBauen(knotenBauen(blattBauen(ganzText(koeffizient)), "*", aPotenz), "*", cPotenz);
         // Inside a running simplification this keeps an earlier error and
         // the state of the running loop.
         teilbaumVereinfachen(t);

@@ -7,6 +7,8 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -66,6 +68,45 @@ QRect umriss(int x1, int y1, int x2, int y2)
     const int o = std::min(y1, y2);
     const int u = std::max(y1, y2);
     return QRect(l, o, std::max(r - l - 1, 0), std::max(u - o - 1, 0));
+}
+
+// The pixels of an RGB32 picture, for setting them directly.
+struct TPixelFeld {
+    QRgb* bits;
+    qsizetype zeile;  // pixels per line
+    int breite;
+    int hoehe;
+};
+
+// A line one pixel wide from a to b (both included), the pixels set
+// directly (Bresenham).
+void linieSetzen(const TPixelFeld& feld, TPoint a, TPoint b, QRgb farbe)
+{
+    const bool drinnen = a.x >= 0 && a.x < feld.breite && a.y >= 0 && a.y < feld.hoehe &&
+                         b.x >= 0 && b.x < feld.breite && b.y >= 0 && b.y < feld.hoehe;
+    if (!drinnen && !streckeKappen(a, b, 0, 0, feld.breite - 1, feld.hoehe - 1))
+        return;
+    const int dx = std::abs(b.x - a.x);
+    const int dy = -std::abs(b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    int fehler = dx + dy;
+    int x = a.x;
+    int y = a.y;
+    for (;;) {
+        feld.bits[y * feld.zeile + x] = farbe;
+        if (x == b.x && y == b.y)
+            break;
+        const int doppelt = 2 * fehler;
+        if (doppelt >= dy) {
+            fehler += dy;
+            x += sx;
+        }
+        if (doppelt <= dx) {
+            fehler += dx;
+            y += sy;
+        }
+    }
 }
 
 }  // namespace
@@ -150,6 +191,18 @@ void TCanvas::polyline(const std::vector<TPoint>& punkte)
         return;
     if (punkte.size() < 2)
         return;
+    if (pen.style == TPenStyle::psSolid && pen.width <= 1 && pen.mode == TPenMode::pmCopy &&
+        image.bild.format() == QImage::Format_RGB32) {
+        const QRgb farbe = qFarbe(pen.color).rgb();
+        const TPixelFeld feld{reinterpret_cast<QRgb*>(image.bild.bits()),
+                              image.bild.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+                              image.bild.width(), image.bild.height()};
+        for (std::size_t i = 1; i < punkte.size(); ++i)
+            linieSetzen(feld, punkte[i - 1], punkte[i], farbe);
+        stift = punkte.back();
+        image.geaendert();
+        return;
+    }
     QPolygon linie;
     for (const TPoint& q : punkte)
         linie << QPoint(q.x, q.y);
@@ -308,4 +361,41 @@ void TImage::geaendert()
 {
     if (onChange)
         onChange();
+}
+
+bool streckeKappen(TPoint& a, TPoint& b, int links, int oben, int rechts, int unten)
+{
+    const double ax = a.x;
+    const double ay = a.y;
+    const double dx = static_cast<double>(b.x) - ax;
+    const double dy = static_cast<double>(b.y) - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - links, rechts - ax, ay - oben, unten - ay};
+    double t0 = 0;
+    double t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    auto runden = [](double v, int von, int bis) {
+        return std::clamp(static_cast<int>(std::lround(v)), von, bis);
+    };
+    if (t1 < 1)
+        b = {runden(ax + t1 * dx, links, rechts), runden(ay + t1 * dy, oben, unten)};
+    if (t0 > 0)
+        a = {runden(ax + t0 * dx, links, rechts), runden(ay + t0 * dy, oben, unten)};
+    return true;
 }

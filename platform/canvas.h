@@ -28,6 +28,11 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
+// Clips the segment a-b to the rectangle [links, rechts] x [oben, unten]
+// (ends included; Liang-Barsky); false when nothing of it lies inside.
+// Moved ends are rounded to whole pixels inside the rectangle.
+bool streckeKappen(TPoint& a, TPoint& b, int links, int oben, int rechts, int unten);
+
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 // pmCopy paints the pen colour; pmNot inverts what lies under the pen, so
 // drawing the same figure twice restores the picture (rubber bands).
@@ -77,7 +82,10 @@ public:
     void moveTo(int x, int y);
     // A line from the pen position to (x, y); the pen moves there.
     void lineTo(int x, int y);
-    // Lines through all points in order (nothing for fewer than two).
+    // Lines through all points in order (nothing for fewer than two). With
+    // a solid copying pen one pixel wide (curves of plots, thousands of
+    // points) the pixels are set directly, which is many times faster than
+    // the painter; the lines are the same to within a pixel at the ends.
     void polyline(const std::vector<TPoint>& punkte);
     // A closed polygon outlined with the pen and filled with the brush.
     void polygon(const std::vector<TPoint>& punkte);

@@ -86,6 +86,15 @@ std::string nichtEndlichText(long double x)
     return x < 0 ? "-INF" : "INF";
 }
 
+// 10^n for 0 <= n <= 18, exactly.
+long double zehnHoch(int n)
+{
+    long double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -93,21 +102,30 @@ bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
 std::string allgemeinerZahlText(long double x)
 {
+    return allgemeinerZahlText(x, 15);
+}
+
+std::string allgemeinerZahlText(long double x, int stellen)
+{
     if (!std::isfinite(x))
         return nichtEndlichText(x);
     if (x == 0)
         return "0";
-    // Whole numbers of up to 15 digits are their digits: no rounding and no
-    // exponent form applies to them (the common case of number tokens).
-    if (std::fabs(x) < 1e15L && x == std::trunc(x)) {
+    if (stellen < 1)
+        stellen = 1;
+    if (stellen > 15)
+        stellen = 15;
+    // Whole numbers of up to `stellen` digits are their digits: no rounding
+    // and no exponent form applies to them (the common case of number
+    // tokens).
+    if (x == std::trunc(x) && std::fabs(x) < zehnHoch(stellen))
         return ganzzahlText(static_cast<long long>(x));
-    }
     Dezimalform d = dezimalform18(x);
-    rundeHalbHoch(d, 15);
+    rundeHalbHoch(d, stellen);
     nullenAbschneiden(d.ziffern);
     const int anzahl = static_cast<int>(d.ziffern.size());
     std::string s = d.negativ ? "-" : "";
-    if (d.exponent >= -3 && d.exponent <= 15) {
+    if (d.exponent >= -3 && d.exponent <= stellen) {
         if (d.exponent <= 0) {
             s += "0,";
             s.append(static_cast<std::size_t>(-d.exponent), '0');

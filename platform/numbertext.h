@@ -16,6 +16,10 @@
 // leading zeros ("1E-5", "2,5E-7", "1,5E20"). Infinities and NaN give
 // "INF", "-INF" and "NAN".
 std::string allgemeinerZahlText(long double x);
+// The same with `stellen` (1 to 15) significant digits in place of 15:
+// fixed notation for -3 <= E <= stellen ("12345678", "0,33333333"),
+// scientific beyond ("1,2345679E8").
+std::string allgemeinerZahlText(long double x, int stellen);
 
 // The fixed text of a number: rounded to at most 16 significant digits and
 // to `stellen` decimals (0 to 18), half up on the decimal digits, written

@@ -89,6 +89,49 @@ TEST(Canvas, InvertingPenRestoresThePictureWhenDrawnTwice)
     EXPECT_EQ(bild.picture(), vorher);
 }
 
+TEST(Canvas, PolylineOfAThinSolidPenSetsEveryPixelOnItsWay)
+{
+    TImage bild(40, 30);
+    TCanvas& c = bild.canvas;
+    c.pen.color = clRed;
+    c.polyline({{2, 2}, {12, 2}, {12, 7}, {22, 27}});
+    for (int x = 2; x <= 12; ++x)
+        EXPECT_EQ(c.pixel(x, 2), clRed) << x;
+    for (int y = 2; y <= 7; ++y)
+        EXPECT_EQ(c.pixel(12, y), clRed) << y;
+    // a steep line has a pixel in every row, between its ends
+    for (int y = 7; y <= 27; ++y) {
+        const int x = 12 + (y - 7) / 2;
+        EXPECT_TRUE(c.pixel(x, y) == clRed || c.pixel(x + 1, y) == clRed) << y;
+    }
+    EXPECT_EQ(c.pixel(1, 2), clWhite);
+    EXPECT_EQ(c.pixel(13, 2), clWhite);
+    EXPECT_EQ(c.penPos(), (TPoint{22, 27}));
+
+    // ends far outside the picture: only what lies inside is drawn
+    TImage weit(40, 30);
+    TCanvas& w = weit.canvas;
+    w.pen.color = clBlue;
+    constexpr int grenze = 2147483647;
+    w.polyline({{5, -grenze - 1}, {5, grenze}, {-grenze, 10}, {grenze, 10}});
+    for (int y = 0; y < 30; ++y)
+        EXPECT_EQ(w.pixel(5, y), clBlue) << y;
+    for (int x = 0; x < 40; ++x)
+        EXPECT_EQ(w.pixel(x, 10), clBlue) << x;
+    EXPECT_EQ(w.pixel(6, 9), clWhite);
+    // a line that passes the picture leaves it as it is
+    const QImage vorher = weit.picture().copy();
+    w.polyline({{-100, -5}, {100, -1}, {100, 40}});
+    EXPECT_EQ(weit.picture(), vorher);
+
+    // a wide pen is drawn by the painter as before
+    TImage breit(40, 30);
+    breit.canvas.pen.width = 3;
+    breit.canvas.polyline({{0, 15}, {39, 15}});
+    EXPECT_EQ(breit.canvas.pixel(20, 14), clBlack);
+    EXPECT_EQ(breit.canvas.pixel(20, 16), clBlack);
+}
+
 TEST(Canvas, WritesTextOnTheBrushWithAMissingFontReplaced)
 {
     guiAnwendung();

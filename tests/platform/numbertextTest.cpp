@@ -53,6 +53,33 @@ TEST(NumberText, GeneralText)
     }
 }
 
+TEST(NumberText, GeneralTextWithFewerDigits)
+{
+    struct Fall {
+        long double x;
+        int stellen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {0.1L * 3, 8, "0,3"},
+        {1.0L / 3.0L, 8, "0,33333333"},
+        {-2.0L / 3.0L, 8, "-0,66666667"},
+        {12345678.0L, 8, "12345678"},
+        {123456789.0L, 8, "1,2345679E8"},
+        {99999999.5L, 8, "1E8"},
+        {1E10L, 8, "1E10"},
+        {2.5E-7L, 8, "2,5E-7"},
+        {0.0001L, 8, "0,0001"},
+        {1.25L, 2, "1,3"},
+        {1.25L, 0, "1"},      // at least one digit
+        {1.0L / 3.0L, 99, "0,333333333333333"},  // at most 15
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(allgemeinerZahlText(f.x, f.stellen), f.text);
+    }
+}
+
 struct FestFall {
     long double x;
     int stellen;
