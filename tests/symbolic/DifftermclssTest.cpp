@@ -169,9 +169,13 @@ TEST(Derive, PowersWithTheVariableInTheExponent)
     EXPECT_EQ(e->getterm(bruch), "e^x");
     EXPECT_THAT(zeilen(e->diffRegelListe), testing::Contains("Ableitung( e^x ) = e^x"));
 
+    // another base: the factor ln(2)
+    TDiffTermTree basis("2^x", "x", TOption{});
+    basis.build();
+    const std::unique_ptr<TBinTreeNode> d(basis.ableitenKnoten(basis.root));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(basis.gettermstring(d.get(), bruch), "2^x*ln(2)");
     auto zwei = abgeleitet("2^x");
-    EXPECT_THAT(zeilen(zwei->diffRegelListe),
-                testing::Contains("Ableitung( 2^x ) = 2^x*ln(2)"));
     EXPECT_NEAR(static_cast<double>(zwei->treeValue(1.0L)), 2 * std::log(2.0), 1e-15);
 
     auto xx = abgeleitet("x^x");
