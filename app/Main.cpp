@@ -12,6 +12,7 @@
 #include "planimetry/kreisUnit.h"
 #include "planimetry/neckunit.h"
 #include "planimetry/viereckunit.h"
+#include "planimetry/ui/planimetrieTab.h"
 #include "plane/R2Unit.h"
 #include "plane/calcUnit2.h"
 #include "platform/ui/labelededit.h"
@@ -222,6 +223,7 @@ struct TForm1::TBereiche {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     layoutAufbauen();
+    planimetrieAnschliessen();
     connect(Hilfe, &QAction::triggered, this, &TForm1::HilfeClick);
     connect(Autor, &QAction::triggered, this, &TForm1::AutorClick);
     connect(MenueBeenden, &QAction::triggered, this, &TForm1::MenueBeendenClick);
@@ -431,7 +433,7 @@ void TForm1::tabSheetStochastikZweiAktivieren()
 void TForm1::tabsheetPlanimetrieAktivieren()
 {
     tabZeigen(PageControl, TabSheetPlanimetrie, EditZellinhalt);
-    dreiecksMethoden->objekteplanimetrieEntFernenUndLoeschen();
+    planimetrieTab->objekteplanimetrieEntFernenUndLoeschen();
 }
 
 void TForm1::tabsheetStereometrieAktivieren()
@@ -655,12 +657,13 @@ bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
     return false;
 }
 
-// The solution lists of the plane and space engines. The lists of the
-// figure and solid solvers, the stochastics, function-determination and
-// analysis objects and the algebra's term tree join here as those objects
-// get them.
+// The solution lists of the plane and space engines and of the figure
+// calculators. The lists of the solid solvers, the stochastics,
+// function-determination and analysis objects and the algebra's term tree
+// join here as those objects get them.
 void TForm1::alleRegelListenLoeschen()
 {
+    TPlanimetrieMethoden::alleRegellistenLoeschen();
     if (euklidGeoR2)
         euklidGeoR2->geoListe.clear();
     if (euklidGeoR3Global)

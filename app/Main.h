@@ -20,17 +20,21 @@
 
 class QAbstractButton;
 class QAction;
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
 class TLabeledEdit;
 class TListe;
+class TPlanimetrieTab;
 class TSpinEdit;
 class TStringGrid;
 
@@ -144,6 +148,96 @@ public:
     QPushButton* BitBtnPlanimetrieBerechne = nullptr;
     QPushButton* BitBtnPlanimetrieZeichne = nullptr;
     QPushButton* BitBtnPlanimetrieLoesungsweg = nullptr;
+    // Menu "Planimetrie": one item per figure.
+    QAction* Dreiecksgroessen = nullptr;
+    QAction* Vierecksgroessen = nullptr;
+    QAction* nEcksgroessen = nullptr;
+    QAction* TrKreis = nullptr;
+    QAction* TrKreisring = nullptr;
+    QAction* TrKreissektor = nullptr;
+    QAction* TrKreissegment = nullptr;
+    QAction* TrKreiszone = nullptr;
+    QAction* TrEllipse = nullptr;
+    // Explanation picture of the circle parts.
+    QLabel* ImagePlanimetrie = nullptr;
+    // Triangle input.
+    QGroupBox* GroupBoxDreiecksEingabe = nullptr;
+    TStringGrid* stringgridDreiecksEingabe = nullptr;
+    QPushButton* BitBtnDreiecksEingabenLoeschen = nullptr;
+    QGroupBox* GroupBoxDreieckZeichnen = nullptr;
+    QCheckBox* CheckBoxDreieckUmkreis = nullptr;
+    QCheckBox* CheckBoxDreieckInkreis = nullptr;
+    QCheckBox* CheckBoxDreieckMittelsenkrechte = nullptr;
+    QCheckBox* CheckBoxDreieckSeitenhalbierende = nullptr;
+    QCheckBox* CheckBoxDreieckWinkelhalbierende = nullptr;
+    QCheckBox* CheckBoxDreieckHoehen = nullptr;
+    QCheckBox* CheckBoxDreieckSchwerpunkt = nullptr;
+    // Quadrilateral input.
+    QGroupBox* GroupBoxVierecksEingabe = nullptr;
+    TStringGrid* StringGridVierecksEingabe = nullptr;
+    QPlainTextEdit* MemoVierecksEingabe = nullptr;
+    QPushButton* BitBtnVierecksEingabenLoeschen = nullptr;
+    QGroupBox* GroupBoxViereckauswahl = nullptr;
+    QRadioButton* RadioButtonQuadrat = nullptr;
+    QRadioButton* RadioButtonRechteck = nullptr;
+    QRadioButton* RadioButtonRaute = nullptr;
+    QRadioButton* RadioButtonParallelogramm = nullptr;
+    QRadioButton* RadioButtonDrachen = nullptr;
+    QRadioButton* RadioButtonTrapez = nullptr;
+    QGroupBox* GroupBoxViereckZeichnen = nullptr;
+    QCheckBox* CheckBoxViereckUmkreis = nullptr;
+    QCheckBox* CheckBoxViereckInkreis = nullptr;
+    QCheckBox* CheckBoxViereckDiagonalen = nullptr;
+    QCheckBox* CheckBoxViereckHoehen = nullptr;
+    // Regular n-gon input.
+    QGroupBox* GroupBoxnEcksEingabe = nullptr;
+    QLabel* LabelEckenAnz = nullptr;
+    TSpinEdit* SpinEditEckenAnz = nullptr;
+    TStringGrid* StringGridNEcksEingabe = nullptr;
+    QPlainTextEdit* MemoNEcksEingabe = nullptr;
+    QPushButton* BitBtnNEcksEingabeLoeschen = nullptr;
+    QCheckBox* CheckBoxNEckUmkreis = nullptr;
+    QCheckBox* CheckBoxNEckInkreis = nullptr;
+    QCheckBox* CheckBoxNEckDiagonale = nullptr;
+    QCheckBox* CheckBoxNEckHoehe = nullptr;
+    // Circle, annulus, sector, segment, zone and ellipse input.
+    QGroupBox* GroupBoxKreisEllipseEingabe = nullptr;
+    TStringGrid* StringGridKreisEllipseEingabe = nullptr;
+    QPlainTextEdit* MemoKreisteileEingabe = nullptr;
+    QPushButton* BitBtnKreiseingabeLoeschen = nullptr;
+    QGroupBox* GroupBoxKreisZeichnen = nullptr;
+    QCheckBox* CheckBoxKreisRadius = nullptr;
+    QGroupBox* GroupBoxKreisRingZeichnen = nullptr;
+    QCheckBox* CheckBoxAeussererRadius = nullptr;
+    QCheckBox* CheckBoxInnererRadius = nullptr;
+    QGroupBox* GroupBoxKreissektorZeichnen = nullptr;
+    QCheckBox* CheckBoxKreisSektorSehne = nullptr;
+    QCheckBox* CheckBoxKreissektorhoehe = nullptr;
+    QCheckBox* CheckBoxKreissektorh1 = nullptr;
+    QCheckBox* CheckBoxKreissektorKreis = nullptr;
+    QGroupBox* GroupBoxKreissegmentZeichnen = nullptr;
+    QCheckBox* CheckBoxKreissegmentRadien = nullptr;
+    QCheckBox* CheckBoxKreissegmenthoehe = nullptr;
+    QCheckBox* CheckBoxKreissegmenth1 = nullptr;
+    QCheckBox* CheckBoxKreissegmentKreis = nullptr;
+    QGroupBox* GroupBoxKreisZoneZeichnen = nullptr;
+    QCheckBox* CheckBoxKreiszonenRadien1 = nullptr;
+    QCheckBox* CheckBoxKreiszonenHoehe = nullptr;
+    QCheckBox* CheckBoxKreiszonenRadien2 = nullptr;
+    QCheckBox* CheckBoxKreiszonenKreis = nullptr;
+    QGroupBox* GroupBoxEllipseZeichnen = nullptr;
+    QCheckBox* CheckBoxEllipseHalbAchsen = nullptr;
+    QCheckBox* CheckBoxEllipseBrennpunkte = nullptr;
+    // Outputs: all quantities, the second solution or special cases, the
+    // worked solution.
+    QGroupBox* GroupBoxPlanimetrieAusgabe = nullptr;
+    TStringGrid* StringGridplanimetrieAusgabe = nullptr;
+    QLabel* LabelplanimetrieAusgabe = nullptr;
+    QPlainTextEdit* MemoplanimetrieAusgabe = nullptr;
+    QLabel* LabelplanimetrieAusgabeWeg = nullptr;
+    QPlainTextEdit* MemoPlanimetrieLoesungsweg = nullptr;
+    QPushButton* BitBtnMemoplanimetrieLoesungswegDrucken = nullptr;
+    QPushButton* BitBtnMemoplanimetrieLoesungswegKopieren = nullptr;
 
     QWidget* TabSheetStereometrie = nullptr;
     QLabel* LabelStereometrieMenue = nullptr;
@@ -180,6 +274,42 @@ public:
     // The shared exit rule of the spin edits: a text that is no whole
     // number becomes MinValue, a value out of range the nearer bound.
     void SpinEditExit(TSpinEdit* sender);
+
+    // ---- Planimetry tab ----
+
+    // Menu "Planimetrie": each item chooses its figure, arranges the tab for
+    // it and writes its title; the circle parts also show their picture.
+    void DreiecksgroessenClick();
+    void VierecksgroessenClick();
+    void nEcksgroessenClick();
+    void TrKreisClick();
+    void TrKreisringClick();
+    void TrKreissektorClick();
+    void TrKreissegmentClick();
+    void TrKreiszoneClick();
+    void TrEllipseClick();
+    // "Berechne": empties the outputs and runs the chosen figure's task.
+    void BitBtnPlanimetrieBerechneClick();
+    // "Berechne-Zeichne": computes and, after a success, sketches the
+    // figure on the drawing sheet.
+    void BitBtnPlanimetrieZeichneClick();
+    // "Lösungsweg": computes and shows the worked solution.
+    void BitBtnPlanimetrieLoesungswegClick();
+    // The "Löschen" buttons: empty the values of their input grid.
+    void BitBtnDreiecksEingabenLoeschenClick();
+    void BitBtnVierecksEingabenLoeschenClick();
+    void BitBtnNEcksEingabeLoeschenClick();
+    void BitBtnKreiseingabeLoeschenClick();
+    // The quadrilateral kinds: new row labels for the chosen kind.
+    void RadioButtonQuadratClick();
+    void RadioButtonRechteckClick();
+    void RadioButtonRauteClick();
+    void RadioButtonParallelogrammClick();
+    void RadioButtonDrachenClick();
+    void RadioButtonTrapezClick();
+    // Copy and print the worked solution.
+    void BitBtnMemoplanimetrieLoesungswegKopierenClick();
+    void BitBtnMemoplanimetrieLoesungswegDruckenClick();
 
     // ---- Shared operations ----
 
@@ -266,8 +396,18 @@ protected:
 
 private:
     void layoutAufbauen();
+    void planimetrieTabAufbauen(QWidget* inhalt);
+    void planimetrieAnschliessen();
     void FormCreate();
     void berechnungenZuruecksetzen();
+    // The shared steps of the "Planimetrie" menu items.
+    void planimetrieAuswaehlen(TBerechnungPlanimetrie figur, const QString& titel,
+                               const QString& bild);
+    void viereckArtWaehlen(TVierecksArt art);
+
+    // The planimetry tab's controller (the controls above, seen by the
+    // figure calculators and tasks).
+    std::unique_ptr<TPlanimetrieTab> planimetrieTab;
 
     struct TBereiche;
     std::unique_ptr<TBereiche> bereiche;

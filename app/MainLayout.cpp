@@ -92,6 +92,7 @@ QMenu* menue(QMenuBar* leiste, const char* name, const QString& text)
 struct TTabAufbau {
     QWidget* seite;
     QHBoxLayout* kopf;
+    QWidget* inhalt;
     QHBoxLayout* knoepfe;
 };
 
@@ -114,7 +115,7 @@ TTabAufbau tabSeite(QTabWidget* pc, const char* name, const QString& titel, QLab
     auto* knoepfe = new QHBoxLayout;
     spalte->addLayout(knoepfe);
     pc->addTab(seite, titel);
-    return {seite, kopf, knoepfe};
+    return {seite, kopf, inhalt, knoepfe};
 }
 
 void knoepfeAbschliessen(QHBoxLayout* knoepfe, std::initializer_list<QPushButton*> liste)
@@ -164,6 +165,17 @@ void TForm1::layoutAufbauen()
     menueStochastikZwei = menue(leiste, "menueStochastikZwei", QStringLiteral("Stochastik II"));
 
     MenuePlanimetrie = menue(leiste, "MenuePlanimetrie", QStringLiteral("Planimetrie"));
+    Dreiecksgroessen = eintrag(MenuePlanimetrie, "Dreiecksgroessen", QStringLiteral("Dreieck"));
+    Vierecksgroessen = eintrag(MenuePlanimetrie, "Vierecksgroessen", QStringLiteral("Viereck"));
+    nEcksgroessen = eintrag(MenuePlanimetrie, "nEcksgroessen", QStringLiteral("n-Eck (regelmäßiges n-Eck)"));
+    MenuePlanimetrie->addSeparator();
+    TrKreis = eintrag(MenuePlanimetrie, "TrKreis", QStringLiteral("Kreis"));
+    TrKreisring = eintrag(MenuePlanimetrie, "TrKreisring", QStringLiteral("Kreisring"));
+    TrKreissektor = eintrag(MenuePlanimetrie, "TrKreissektor", QStringLiteral("Kreissektor/ ausschnitt"));
+    TrKreissegment = eintrag(MenuePlanimetrie, "TrKreissegment", QStringLiteral("Kreissegment/ -abschnitt"));
+    TrKreiszone = eintrag(MenuePlanimetrie, "TrKreiszone", QStringLiteral("Kreiszone/ -schicht"));
+    MenuePlanimetrie->addSeparator();
+    TrEllipse = eintrag(MenuePlanimetrie, "TrEllipse", QStringLiteral("Ellipse"));
     MenuePlanimetrie->addSeparator();
     eintrag(MenuePlanimetrie, "PlanimetrieVieleckeEbene", QStringLiteral("Vielecke in der Ebene vektoriell - siehe Geometrie der Ebene"));
     eintrag(MenuePlanimetrie, "PlanimetrieVieleckeRaum", QStringLiteral("Vielecke im Raum vektoriell - siehe Geometrie des Raumes"));
@@ -317,6 +329,7 @@ void TForm1::layoutAufbauen()
         BitBtnPlanimetrieZeichne = knopf(t.seite, "BitBtnPlanimetrieZeichne", zeichne);
         BitBtnPlanimetrieLoesungsweg = knopf(t.seite, "BitBtnPlanimetrieLoesungsweg", loesungsweg);
         knoepfeAbschliessen(t.knoepfe, {BitBtnPlanimetrieBerechne, BitBtnPlanimetrieZeichne, BitBtnPlanimetrieLoesungsweg});
+        planimetrieTabAufbauen(t.inhalt);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetStereometrie", QStringLiteral("Tab Stereometrie"), LabelStereometrieMenue, "LabelStereometrieMenue");

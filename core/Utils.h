@@ -2,10 +2,12 @@
 
 #include "platform/color.h"
 
-#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
+// After <string>: moc, which reads this header through window headers,
+// cannot parse <concepts> before it has seen the library's configuration.
+#include <concepts>
 
 class TImage;
 

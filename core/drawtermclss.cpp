@@ -77,8 +77,11 @@ void TDrawTermtree::imageClear(TImage* pImage, TColor farbe)
     c.brush.color = farbe;
     c.brush.style = TBrushStyle::bsSolid;
     c.pen.color = clSilver;
-    // A band left inverting would invert the picture instead of filling it.
+    // A band left inverting would invert the picture instead of filling it,
+    // and the axes' wide pen would thicken the frame.
     c.pen.mode = TPenMode::pmCopy;
+    c.pen.width = 1;
+    c.pen.style = TPenStyle::psSolid;
     c.rectangle(0, 0, pImage->width(), pImage->height());
 }
 

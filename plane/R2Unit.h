@@ -1,5 +1,8 @@
 #pragma once
 
+#include "linalg2d/figurRecordsR2.h"
+#include "linalg2d/vektorRecords.h"
+
 // The task chosen on the plane-geometry tab; keineBerechnungR2 until a menu
 // item has chosen one.
 enum class TBerechnungR2 {
@@ -26,6 +29,17 @@ public:
 
     // Nothing to hide or clear yet: the tab's task controls come with its tab.
     void ObjekteR2EntfernenUndLoeschen();
+
+    // The zoom point of a drawing: the largest |x| and the largest |y| over
+    // the points (a segment counts with both end points). A circle enters
+    // only with its centre.
+    TVektorR2 maximum(const TVektorR2& p1, const TVektorR2& p2) const;
+    TVektorR2 maximum(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3) const;
+    TVektorR2 maximum(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
+                      const TVektorR2& p4) const;
+    TVektorR2 maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2) const;
+    TVektorR2 maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2,
+                      const TPunktePaarR2& s3) const;
 };
 
 // The long-lived instances, created by the main window at start-up.

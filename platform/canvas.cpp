@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <algorithm>
@@ -251,6 +252,39 @@ void TCanvas::ellipse(int x1, int y1, int x2, int y2)
     {
         QPainter p(&image.bild);
         beginnen(p, true, true);
+        p.drawEllipse(umriss(x1, y1, x2, y2));
+    }
+    image.geaendert();
+}
+
+void TCanvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (image.bild.isNull())
+        return;
+    const QRectF r(umriss(x1, y1, x2, y2));
+    const QPointF mitte = r.center();
+    // Angles in degrees, counter-clockwise on the screen (rows grow
+    // downwards), 0 towards the right.
+    auto winkel = [&](int x, int y) {
+        return std::atan2(mitte.y() - y, x - mitte.x()) * 180.0 / 3.14159265358979323846;
+    };
+    const double anfang = winkel(x3, y3);
+    double spanne = winkel(x4, y4) - anfang;
+    while (spanne <= 0)
+        spanne += 360;
+    while (spanne > 360)
+        spanne -= 360;
+    // The outline of the ellipse itself, clipped to the sector between the
+    // two rays, so that an arc lies on the pixels of its ellipse.
+    const QRectF weit = r.adjusted(-2, -2, 2, 2);
+    QPainterPath sektor(mitte);
+    sektor.arcTo(weit, anfang, spanne);
+    sektor.closeSubpath();
+    {
+        QPainter p(&image.bild);
+        beginnen(p, true, false);
+        if (spanne < 360)
+            p.setClipPath(sektor);
         p.drawEllipse(umriss(x1, y1, x2, y2));
     }
     image.geaendert();

@@ -92,6 +92,11 @@ public:
     // Outline with the pen, inside with the brush.
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
+    // Part of the outline of ellipse(x1, y1, x2, y2), in the pen: it runs
+    // counter-clockwise as seen on the screen from the ray that leaves the
+    // centre through (x3, y3) to the ray through (x4, y4). Equal rays give
+    // the whole outline.
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     // Fills with the brush, no outline.
     void fillRect(int x1, int y1, int x2, int y2);
     // Text with its top-left corner at (x, y) in the font's colour; with a

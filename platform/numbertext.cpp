@@ -86,6 +86,15 @@ std::string nichtEndlichText(long double x)
     return x < 0 ? "-INF" : "INF";
 }
 
+// 10^n for 0 <= n <= 18, exactly.
+long double zehnHoch(int n)
+{
+    long double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -106,6 +115,11 @@ std::string allgemeinerZahlText(long double x, int stellen)
         stellen = 1;
     if (stellen > 15)
         stellen = 15;
+    // Whole numbers of up to `stellen` digits are their digits: no rounding
+    // and no exponent form applies to them (the common case of number
+    // tokens).
+    if (x == std::trunc(x) && std::fabs(x) < zehnHoch(stellen))
+        return ganzzahlText(static_cast<long long>(x));
     Dezimalform d = dezimalform18(x);
     rundeHalbHoch(d, stellen);
     nullenAbschneiden(d.ziffern);

@@ -62,9 +62,14 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_TRUE(f.windowTitle().isEmpty());
     EXPECT_EQ(f.size(), QSize(1265, 784));
 
-    // Nothing can be computed before a menu item has chosen a task.
+    // Nothing can be computed before a menu item has chosen a task; the
+    // buttons that clear an input or print or copy a memo stay usable.
+    const auto nebenKnopf = [](const QString& name) {
+        return name.endsWith(QLatin1String("Loeschen")) || name.endsWith(QLatin1String("Drucken")) ||
+               name.endsWith(QLatin1String("Kopieren"));
+    };
     for (QPushButton* b : f.findChildren<QPushButton*>()) {
-        if (b->objectName().startsWith(QLatin1String("BitBtn"))) {
+        if (b->objectName().startsWith(QLatin1String("BitBtn")) && !nebenKnopf(b->objectName())) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         }
     }

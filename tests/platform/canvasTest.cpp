@@ -157,4 +157,51 @@ TEST(Canvas, WritesTextOnTheBrushWithAMissingFontReplaced)
     EXPECT_EQ(c.pixel(10 + w + 2, 10), clWhite);
 }
 
+TEST(Canvas, ArcRunsCounterClockwiseFromTheStartRay)
+{
+    // Circle of radius 20 around (30, 30); start ray to the right, end ray
+    // upwards: the upper right quarter only.
+    TImage bild(61, 61);
+    TCanvas& c = bild.canvas;
+    c.pen.color = clRed;
+    c.arc(10, 10, 51, 51, 60, 30, 30, 0);
+    auto rotIn = [&](int x1, int y1, int x2, int y2) {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (c.pixel(x, y) == clRed)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(rotIn(38, 10, 50, 22));   // upper right
+    EXPECT_FALSE(rotIn(10, 10, 22, 22));  // upper left
+    EXPECT_FALSE(rotIn(10, 38, 22, 50));  // lower left
+    EXPECT_FALSE(rotIn(38, 38, 50, 50));  // lower right
+
+    // The arc lies on the pixels of its ellipse.
+    TImage kreis(61, 61);
+    kreis.canvas.pen.color = clRed;
+    kreis.canvas.brush.style = TBrushStyle::bsClear;
+    kreis.canvas.ellipse(10, 10, 51, 51);
+    for (int y = 0; y < 61; ++y) {
+        for (int x = 0; x < 61; ++x) {
+            if (c.pixel(x, y) == clRed) {
+                EXPECT_EQ(kreis.canvas.pixel(x, y), clRed) << x << "," << y;
+            }
+        }
+    }
+
+    // The rays swapped: the other three quarters.
+    bild.clear();
+    c.arc(10, 10, 51, 51, 30, 0, 60, 30);
+    EXPECT_FALSE(rotIn(38, 10, 50, 22));
+    EXPECT_TRUE(rotIn(10, 10, 22, 22));
+    EXPECT_TRUE(rotIn(10, 38, 22, 50));
+    EXPECT_TRUE(rotIn(38, 38, 50, 50));
+
+    // Equal rays: the whole outline, on the pixels of the ellipse.
+    bild.clear();
+    c.arc(10, 10, 51, 51, 60, 30, 60, 30);
+    EXPECT_EQ(bild.picture(), kreis.picture());
+}
+
 }  // namespace

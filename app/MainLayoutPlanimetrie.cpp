@@ -1,0 +1,349 @@
+// The layout of the planimetry tab: one input group per kind of figure
+// (only the chosen figure's group is shown), the drawing options of each
+// figure, the explanation picture, and the output group with all computed
+// quantities, the second solution or special cases, and the worked solution.
+
+#include "app/Main.h"
+
+#include "planimetry/ui/planimetrieTab.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+template <class T>
+T* benannt(T* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel)
+{
+    return benannt(new QGroupBox(titel, parent), name);
+}
+
+QCheckBox* ankreuzen(QWidget* parent, const char* name, const QString& text, bool an)
+{
+    auto* c = benannt(new QCheckBox(text, parent), name);
+    c->setChecked(an);
+    return c;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name)
+{
+    return benannt(new QPlainTextEdit(parent), name);
+}
+
+// A grid of labels (column 0) and values (column 1), with no head row.
+TStringGrid* gitter(QWidget* parent, const char* name, int zeilen, bool eingabe)
+{
+    auto* g = benannt(new TStringGrid(parent), name);
+    g->setColCount(2);
+    g->setRowCount(zeilen);
+    g->setFixedRows(0);
+    g->setFixedCols(1);
+    g->setColumnWidth(0, 190);
+    g->verticalHeader()->setDefaultSectionSize(21);
+    g->setMinimumHeight(std::min(zeilen, 19) * 21 + 4);
+    g->horizontalHeader()->setStretchLastSection(true);
+    if (!eingabe)
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+// A drawing-option group: its check boxes one below the other.
+QGroupBox* zeichenGruppe(QWidget* parent, const char* name, std::initializer_list<QCheckBox*> boxen)
+{
+    auto* g = gruppe(parent, name, QStringLiteral("Zeichnen Auswahl"));
+    auto* spalte = new QVBoxLayout(g);
+    for (QCheckBox* c : boxen) {
+        c->setParent(g);
+        spalte->addWidget(c);
+    }
+    return g;
+}
+
+QCheckBox* box(const char* name, const QString& text, bool an = false)
+{
+    return ankreuzen(nullptr, name, text, an);
+}
+
+} // namespace
+
+void TForm1::planimetrieTabAufbauen(QWidget* inhalt)
+{
+    auto* zeile = new QHBoxLayout(inhalt);
+    zeile->setContentsMargins(0, 0, 0, 0);
+
+    // Left: the input groups, the drawing options and the picture.
+    auto* links = new QVBoxLayout;
+    zeile->addLayout(links, 0);
+    const QString loeschen = QStringLiteral("Löschen");
+
+    // Triangle: the grid, beside it the hint, "Löschen" and the drawing
+    // options.
+    GroupBoxDreiecksEingabe = gruppe(inhalt, "GroupBoxDreiecksEingabe", QStringLiteral("Eingabe Dreiecksgrößen"));
+    {
+        auto* reihe = new QHBoxLayout(GroupBoxDreiecksEingabe);
+        stringgridDreiecksEingabe = gitter(GroupBoxDreiecksEingabe, "stringgridDreiecksEingabe", 19, true);
+        stringgridDreiecksEingabe->setMinimumWidth(330);
+        reihe->addWidget(stringgridDreiecksEingabe, 1);
+        auto* spalte = new QVBoxLayout;
+        reihe->addLayout(spalte);
+        auto* hinweis = new QLabel(QStringLiteral("Drei Größen eingeben: Zahlen mit Dezimalkomma "
+                                                  "oder Terme wie 2*sqrt(3)"),
+                                   GroupBoxDreiecksEingabe);
+        hinweis->setWordWrap(true);
+        hinweis->setMaximumWidth(170);
+        spalte->addWidget(hinweis);
+        BitBtnDreiecksEingabenLoeschen = benannt(new QPushButton(loeschen, GroupBoxDreiecksEingabe), "BitBtnDreiecksEingabenLoeschen");
+        spalte->addWidget(BitBtnDreiecksEingabenLoeschen, 0, Qt::AlignLeft);
+        CheckBoxDreieckUmkreis = box("CheckBoxDreieckUmkreis", QStringLiteral("Umkreis"));
+        CheckBoxDreieckInkreis = box("CheckBoxDreieckInkreis", QStringLiteral("Inkreis"));
+        CheckBoxDreieckMittelsenkrechte = box("CheckBoxDreieckMittelsenkrechte", QStringLiteral("Mittelsenkrechte"));
+        CheckBoxDreieckSeitenhalbierende = box("CheckBoxDreieckSeitenhalbierende", QStringLiteral("Seitenhalbierende"));
+        CheckBoxDreieckWinkelhalbierende = box("CheckBoxDreieckWinkelhalbierende", QStringLiteral("Winkelhalbierende"));
+        CheckBoxDreieckHoehen = box("CheckBoxDreieckHoehen", QStringLiteral("Höhenlinien"));
+        CheckBoxDreieckSchwerpunkt = box("CheckBoxDreieckSchwerpunkt", QStringLiteral("Schwerpunkt"));
+        GroupBoxDreieckZeichnen = zeichenGruppe(GroupBoxDreiecksEingabe, "GroupBoxDreieckZeichnen",
+                                                {CheckBoxDreieckUmkreis, CheckBoxDreieckInkreis,
+                                                 CheckBoxDreieckMittelsenkrechte, CheckBoxDreieckSeitenhalbierende,
+                                                 CheckBoxDreieckWinkelhalbierende, CheckBoxDreieckHoehen,
+                                                 CheckBoxDreieckSchwerpunkt});
+        spalte->addWidget(GroupBoxDreieckZeichnen);
+        spalte->addStretch(1);
+    }
+    links->addWidget(GroupBoxDreiecksEingabe, 1);
+
+    // Quadrilateral.
+    GroupBoxVierecksEingabe = gruppe(inhalt, "GroupBoxVierecksEingabe", QStringLiteral("Eingabe Vierecksgrößen"));
+    {
+        auto* spalte = new QVBoxLayout(GroupBoxVierecksEingabe);
+        StringGridVierecksEingabe = gitter(GroupBoxVierecksEingabe, "StringGridVierecksEingabe", 6, true);
+        spalte->addWidget(StringGridVierecksEingabe, 1);
+        MemoVierecksEingabe = memo(GroupBoxVierecksEingabe, "MemoVierecksEingabe");
+        MemoVierecksEingabe->setReadOnly(true);
+        MemoVierecksEingabe->setMaximumHeight(90);
+        spalte->addWidget(MemoVierecksEingabe);
+        BitBtnVierecksEingabenLoeschen = benannt(new QPushButton(loeschen, GroupBoxVierecksEingabe), "BitBtnVierecksEingabenLoeschen");
+        spalte->addWidget(BitBtnVierecksEingabenLoeschen, 0, Qt::AlignLeft);
+        GroupBoxViereckauswahl = gruppe(GroupBoxVierecksEingabe, "GroupBoxViereckauswahl", QStringLiteral("Viereckauswahl"));
+        auto* raster = new QGridLayout(GroupBoxViereckauswahl);
+        auto radio = [&](const char* name, const QString& text) {
+            return benannt(new QRadioButton(text, GroupBoxViereckauswahl), name);
+        };
+        RadioButtonQuadrat = radio("RadioButtonQuadrat", QStringLiteral("Quadrat"));
+        RadioButtonRechteck = radio("RadioButtonRechteck", QStringLiteral("Rechteck"));
+        RadioButtonRaute = radio("RadioButtonRaute", QStringLiteral("Raute"));
+        RadioButtonParallelogramm = radio("RadioButtonParallelogramm", QStringLiteral("Parallelogramm"));
+        RadioButtonDrachen = radio("RadioButtonDrachen", QStringLiteral("Drachenviereck (konvex)"));
+        RadioButtonTrapez = radio("RadioButtonTrapez", QStringLiteral("Trapez (gleichschenklig)"));
+        RadioButtonQuadrat->setChecked(true);
+        int i = 0;
+        for (QRadioButton* r : {RadioButtonQuadrat, RadioButtonRechteck, RadioButtonRaute,
+                                RadioButtonParallelogramm, RadioButtonDrachen, RadioButtonTrapez}) {
+            raster->addWidget(r, i / 2, i % 2);
+            ++i;
+        }
+        spalte->addWidget(GroupBoxViereckauswahl);
+        CheckBoxViereckUmkreis = box("CheckBoxViereckUmkreis", QStringLiteral("mit Umkreis (falls vorhanden)"), true);
+        CheckBoxViereckInkreis = box("CheckBoxViereckInkreis", QStringLiteral("mit Inkreis (falls vorhanden)"), true);
+        CheckBoxViereckDiagonalen = box("CheckBoxViereckDiagonalen", QStringLiteral("mit Diagonalen"), true);
+        CheckBoxViereckHoehen = box("CheckBoxViereckHoehen", QStringLiteral("mit Höhen"), true);
+        GroupBoxViereckZeichnen = zeichenGruppe(GroupBoxVierecksEingabe, "GroupBoxViereckZeichnen",
+                                                {CheckBoxViereckUmkreis, CheckBoxViereckInkreis,
+                                                 CheckBoxViereckDiagonalen, CheckBoxViereckHoehen});
+        spalte->addWidget(GroupBoxViereckZeichnen);
+    }
+    links->addWidget(GroupBoxVierecksEingabe, 1);
+
+    // Regular n-gon.
+    GroupBoxnEcksEingabe = gruppe(inhalt, "GroupBoxnEcksEingabe", QStringLiteral("Eingabe n-Ecksgrößen"));
+    {
+        auto* spalte = new QVBoxLayout(GroupBoxnEcksEingabe);
+        auto* anzahl = new QHBoxLayout;
+        LabelEckenAnz = benannt(new QLabel(QStringLiteral("Anzahl n der Ecken (3 bis 10000)"), GroupBoxnEcksEingabe), "LabelEckenAnz");
+        SpinEditEckenAnz = benannt(new TSpinEdit(GroupBoxnEcksEingabe), "SpinEditEckenAnz");
+        SpinEditEckenAnz->setMinValue(3);
+        SpinEditEckenAnz->setMaxValue(10000);
+        SpinEditEckenAnz->setValue(6);
+        SpinEditEckenAnz->onExit = [this] { SpinEditExit(SpinEditEckenAnz); };
+        anzahl->addWidget(LabelEckenAnz);
+        anzahl->addWidget(SpinEditEckenAnz);
+        anzahl->addStretch(1);
+        spalte->addLayout(anzahl);
+        StringGridNEcksEingabe = gitter(GroupBoxnEcksEingabe, "StringGridNEcksEingabe", 6, true);
+        spalte->addWidget(StringGridNEcksEingabe, 1);
+        MemoNEcksEingabe = memo(GroupBoxnEcksEingabe, "MemoNEcksEingabe");
+        MemoNEcksEingabe->setReadOnly(true);
+        MemoNEcksEingabe->setMaximumHeight(120);
+        spalte->addWidget(MemoNEcksEingabe);
+        BitBtnNEcksEingabeLoeschen = benannt(new QPushButton(loeschen, GroupBoxnEcksEingabe), "BitBtnNEcksEingabeLoeschen");
+        spalte->addWidget(BitBtnNEcksEingabeLoeschen, 0, Qt::AlignLeft);
+        CheckBoxNEckUmkreis = box("CheckBoxNEckUmkreis", QStringLiteral("mit Umkreis"), true);
+        CheckBoxNEckInkreis = box("CheckBoxNEckInkreis", QStringLiteral("mit Inkreis"), true);
+        CheckBoxNEckDiagonale = box("CheckBoxNEckDiagonale", QStringLiteral("mit Diagonale/n"), true);
+        CheckBoxNEckHoehe = box("CheckBoxNEckHoehe", QStringLiteral("mit Höhe (AZ)"), false);
+        spalte->addWidget(zeichenGruppe(GroupBoxnEcksEingabe, "GroupBoxNEckZeichnen",
+                                        {CheckBoxNEckUmkreis, CheckBoxNEckInkreis, CheckBoxNEckDiagonale,
+                                         CheckBoxNEckHoehe}));
+    }
+    links->addWidget(GroupBoxnEcksEingabe, 1);
+
+    // Circle, annulus, sector, segment, zone and ellipse.
+    GroupBoxKreisEllipseEingabe = gruppe(inhalt, "GroupBoxKreisEllipseEingabe", QStringLiteral("Eingabe Kreisgrößen"));
+    {
+        auto* spalte = new QVBoxLayout(GroupBoxKreisEllipseEingabe);
+        StringGridKreisEllipseEingabe = gitter(GroupBoxKreisEllipseEingabe, "StringGridKreisEllipseEingabe", 7, true);
+        spalte->addWidget(StringGridKreisEllipseEingabe, 1);
+        MemoKreisteileEingabe = memo(GroupBoxKreisEllipseEingabe, "MemoKreisteileEingabe");
+        MemoKreisteileEingabe->setReadOnly(true);
+        MemoKreisteileEingabe->setMaximumHeight(90);
+        spalte->addWidget(MemoKreisteileEingabe);
+        BitBtnKreiseingabeLoeschen = benannt(new QPushButton(loeschen, GroupBoxKreisEllipseEingabe), "BitBtnKreiseingabeLoeschen");
+        spalte->addWidget(BitBtnKreiseingabeLoeschen, 0, Qt::AlignLeft);
+    }
+    links->addWidget(GroupBoxKreisEllipseEingabe, 1);
+
+    CheckBoxKreisRadius = box("CheckBoxKreisRadius", QStringLiteral("mit Radius"), true);
+    GroupBoxKreisZeichnen = zeichenGruppe(inhalt, "GroupBoxKreisZeichnen", {CheckBoxKreisRadius});
+    CheckBoxAeussererRadius = box("CheckBoxAeussererRadius", QStringLiteral("mit äußerem Radius"), true);
+    CheckBoxInnererRadius = box("CheckBoxInnererRadius", QStringLiteral("mit innerem Radius"), true);
+    GroupBoxKreisRingZeichnen = zeichenGruppe(inhalt, "GroupBoxKreisRingZeichnen",
+                                              {CheckBoxAeussererRadius, CheckBoxInnererRadius});
+    CheckBoxKreisSektorSehne = box("CheckBoxKreisSektorSehne", QStringLiteral("mit Sehne (AB)"), true);
+    CheckBoxKreissektorhoehe = box("CheckBoxKreissektorhoehe", QStringLiteral("mit Höhe (HK)"), true);
+    CheckBoxKreissektorh1 = box("CheckBoxKreissektorh1", QStringLiteral("mit Strecke MH"), false);
+    CheckBoxKreissektorKreis = box("CheckBoxKreissektorKreis", QStringLiteral("mit Kreis"), false);
+    GroupBoxKreissektorZeichnen = zeichenGruppe(inhalt, "GroupBoxKreissektorZeichnen",
+                                                {CheckBoxKreisSektorSehne, CheckBoxKreissektorhoehe,
+                                                 CheckBoxKreissektorh1, CheckBoxKreissektorKreis});
+    CheckBoxKreissegmentRadien = box("CheckBoxKreissegmentRadien", QStringLiteral("mit Radien (MA, MB)"), true);
+    CheckBoxKreissegmenthoehe = box("CheckBoxKreissegmenthoehe", QStringLiteral("mit Höhe (HK)"), true);
+    CheckBoxKreissegmenth1 = box("CheckBoxKreissegmenth1", QStringLiteral("mit Strecke MH"), false);
+    CheckBoxKreissegmentKreis = box("CheckBoxKreissegmentKreis", QStringLiteral("mit Kreis"), false);
+    GroupBoxKreissegmentZeichnen = zeichenGruppe(inhalt, "GroupBoxKreissegmentZeichnen",
+                                                 {CheckBoxKreissegmentRadien, CheckBoxKreissegmenthoehe,
+                                                  CheckBoxKreissegmenth1, CheckBoxKreissegmentKreis});
+    CheckBoxKreiszonenRadien1 = box("CheckBoxKreiszonenRadien1", QStringLiteral("mit Radien MB und MC"), true);
+    CheckBoxKreiszonenHoehe = box("CheckBoxKreiszonenHoehe", QStringLiteral("mit Höhe (H1H2)"), true);
+    CheckBoxKreiszonenRadien2 = box("CheckBoxKreiszonenRadien2", QStringLiteral("mit Radien MA und MD"), true);
+    CheckBoxKreiszonenKreis = box("CheckBoxKreiszonenKreis", QStringLiteral("mit Kreis"), false);
+    GroupBoxKreisZoneZeichnen = zeichenGruppe(inhalt, "GroupBoxKreisZoneZeichnen",
+                                              {CheckBoxKreiszonenRadien1, CheckBoxKreiszonenHoehe,
+                                               CheckBoxKreiszonenRadien2, CheckBoxKreiszonenKreis});
+    CheckBoxEllipseHalbAchsen = box("CheckBoxEllipseHalbAchsen", QStringLiteral("mit Halbachsen"), true);
+    CheckBoxEllipseBrennpunkte = box("CheckBoxEllipseBrennpunkte", QStringLiteral("mit Brennpunkten"), true);
+    GroupBoxEllipseZeichnen = zeichenGruppe(inhalt, "GroupBoxEllipseZeichnen",
+                                            {CheckBoxEllipseHalbAchsen, CheckBoxEllipseBrennpunkte});
+    for (QGroupBox* g : {GroupBoxKreisZeichnen, GroupBoxKreisRingZeichnen, GroupBoxKreissektorZeichnen,
+                         GroupBoxKreissegmentZeichnen, GroupBoxKreisZoneZeichnen, GroupBoxEllipseZeichnen})
+        links->addWidget(g);
+
+    ImagePlanimetrie = benannt(new QLabel(inhalt), "ImagePlanimetrie");
+    ImagePlanimetrie->setAlignment(Qt::AlignCenter);
+    ImagePlanimetrie->setVisible(false);
+    links->addWidget(ImagePlanimetrie);
+    links->addStretch(0);
+
+    // Right: the outputs.
+    GroupBoxPlanimetrieAusgabe = gruppe(inhalt, "GroupBoxPlanimetrieAusgabe", QStringLiteral("Ausgabe"));
+    {
+        auto* raster = new QHBoxLayout(GroupBoxPlanimetrieAusgabe);
+        StringGridplanimetrieAusgabe = gitter(GroupBoxPlanimetrieAusgabe, "StringGridplanimetrieAusgabe", 19, false);
+        StringGridplanimetrieAusgabe->setMinimumWidth(360);
+        raster->addWidget(StringGridplanimetrieAusgabe, 2);
+        auto* rechts = new QVBoxLayout;
+        raster->addLayout(rechts, 3);
+        LabelplanimetrieAusgabe = benannt(new QLabel(QStringLiteral("Ausgabe 2.Lösung"), GroupBoxPlanimetrieAusgabe), "LabelplanimetrieAusgabe");
+        rechts->addWidget(LabelplanimetrieAusgabe);
+        MemoplanimetrieAusgabe = memo(GroupBoxPlanimetrieAusgabe, "MemoplanimetrieAusgabe");
+        MemoplanimetrieAusgabe->setReadOnly(true);
+        // The second solution's lines carry one to three tabs after their
+        // labels; a tab stop of half the shortest one-tab label puts the
+        // values under each other, in the third tab column.
+        const QFontMetrics fm = MemoplanimetrieAusgabe->fontMetrics();
+        int kuerzeste = fm.horizontalAdvance(QStringLiteral("Halbierende gamma:"));
+        for (const char* z : {"Seitenhalbierende a:", "Seitenhalbierende b:", "Seitenhalbierende c:"})
+            kuerzeste = std::min(kuerzeste, fm.horizontalAdvance(QString::fromUtf8(z)));
+        MemoplanimetrieAusgabe->setTabStopDistance(std::floor(kuerzeste / 2.0));
+        rechts->addWidget(MemoplanimetrieAusgabe, 2);
+        LabelplanimetrieAusgabeWeg = benannt(new QLabel(QStringLiteral("Ausgabe Lösungsweg"), GroupBoxPlanimetrieAusgabe), "LabelplanimetrieAusgabeWeg");
+        rechts->addWidget(LabelplanimetrieAusgabeWeg);
+        MemoPlanimetrieLoesungsweg = memo(GroupBoxPlanimetrieAusgabe, "MemoPlanimetrieLoesungsweg");
+        MemoPlanimetrieLoesungsweg->setReadOnly(true);
+        rechts->addWidget(MemoPlanimetrieLoesungsweg, 3);
+        auto* memoKnoepfe = new QHBoxLayout;
+        BitBtnMemoplanimetrieLoesungswegDrucken = benannt(new QPushButton(QStringLiteral("Drucken"), GroupBoxPlanimetrieAusgabe), "BitBtnMemoplanimetrieLoesungswegDrucken");
+        BitBtnMemoplanimetrieLoesungswegKopieren = benannt(new QPushButton(QStringLiteral("Kopieren"), GroupBoxPlanimetrieAusgabe), "BitBtnMemoplanimetrieLoesungswegKopieren");
+        memoKnoepfe->addWidget(BitBtnMemoplanimetrieLoesungswegDrucken);
+        memoKnoepfe->addWidget(BitBtnMemoplanimetrieLoesungswegKopieren);
+        memoKnoepfe->addStretch(1);
+        rechts->addLayout(memoKnoepfe);
+    }
+    zeile->addWidget(GroupBoxPlanimetrieAusgabe, 1);
+
+    // Nothing is shown until a figure is chosen.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             GroupBoxDreiecksEingabe, GroupBoxVierecksEingabe, GroupBoxnEcksEingabe,
+             GroupBoxKreisEllipseEingabe, GroupBoxPlanimetrieAusgabe, GroupBoxKreisZeichnen,
+             GroupBoxKreisRingZeichnen, GroupBoxKreissektorZeichnen, GroupBoxKreissegmentZeichnen,
+             GroupBoxKreisZoneZeichnen, GroupBoxEllipseZeichnen})
+        w->setVisible(false);
+
+    planimetrieTab = std::make_unique<TPlanimetrieTab>();
+    TPlanimetrieTab& t = *planimetrieTab;
+    t.GroupBoxDreiecksEingabe = GroupBoxDreiecksEingabe;
+    t.stringgridDreiecksEingabe = stringgridDreiecksEingabe;
+    t.GroupBoxDreieckZeichnen = GroupBoxDreieckZeichnen;
+    t.CheckBoxDreieckUmkreis = CheckBoxDreieckUmkreis;
+    t.CheckBoxDreieckInkreis = CheckBoxDreieckInkreis;
+    t.CheckBoxDreieckMittelsenkrechte = CheckBoxDreieckMittelsenkrechte;
+    t.CheckBoxDreieckSeitenhalbierende = CheckBoxDreieckSeitenhalbierende;
+    t.CheckBoxDreieckWinkelhalbierende = CheckBoxDreieckWinkelhalbierende;
+    t.CheckBoxDreieckHoehen = CheckBoxDreieckHoehen;
+    t.CheckBoxDreieckSchwerpunkt = CheckBoxDreieckSchwerpunkt;
+    t.GroupBoxVierecksEingabe = GroupBoxVierecksEingabe;
+    t.StringGridVierecksEingabe = StringGridVierecksEingabe;
+    t.MemoVierecksEingabe = MemoVierecksEingabe;
+    t.GroupBoxnEcksEingabe = GroupBoxnEcksEingabe;
+    t.StringGridNEcksEingabe = StringGridNEcksEingabe;
+    t.MemoNEcksEingabe = MemoNEcksEingabe;
+    t.GroupBoxKreisEllipseEingabe = GroupBoxKreisEllipseEingabe;
+    t.StringGridKreisEllipseEingabe = StringGridKreisEllipseEingabe;
+    t.MemoKreisteileEingabe = MemoKreisteileEingabe;
+    t.GroupBoxKreisZeichnen = GroupBoxKreisZeichnen;
+    t.GroupBoxKreisRingZeichnen = GroupBoxKreisRingZeichnen;
+    t.GroupBoxKreissektorZeichnen = GroupBoxKreissektorZeichnen;
+    t.GroupBoxKreissegmentZeichnen = GroupBoxKreissegmentZeichnen;
+    t.GroupBoxKreisZoneZeichnen = GroupBoxKreisZoneZeichnen;
+    t.GroupBoxEllipseZeichnen = GroupBoxEllipseZeichnen;
+    t.GroupBoxPlanimetrieAusgabe = GroupBoxPlanimetrieAusgabe;
+    t.StringGridplanimetrieAusgabe = StringGridplanimetrieAusgabe;
+    t.LabelplanimetrieAusgabe = LabelplanimetrieAusgabe;
+    t.MemoplanimetrieAusgabe = MemoplanimetrieAusgabe;
+    t.MemoPlanimetrieLoesungsweg = MemoPlanimetrieLoesungsweg;
+    t.BitBtnPlanimetrieBerechne = BitBtnPlanimetrieBerechne;
+    t.BitBtnPlanimetrieZeichne = BitBtnPlanimetrieZeichne;
+    t.BitBtnPlanimetrieLoesungsweg = BitBtnPlanimetrieLoesungsweg;
+    t.tabsheetPlanimetrieAktivieren = [this] { tabsheetPlanimetrieAktivieren(); };
+    t.alleRegelListenLoeschen = [this] { alleRegelListenLoeschen(); };
+    t.loesungsWegAusgabe = [this](QPlainTextEdit* m, TListe& l) { loesungsWegAusgabe(m, l); };
+}

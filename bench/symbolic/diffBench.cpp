@@ -1,0 +1,98 @@
+// The derivative of the school terms in ableitungsterme.txt: each term is
+// parsed once and differentiated from a fresh copy in every iteration, with
+// the worked steps written as on the analysis page. Making and freeing the
+// copies is not timed (SymPy's side times its diff alone too). The time per
+// term is the benchmark's time divided by the number of terms (the counter
+// proTerm). diffBench.py runs this benchmark and SymPy's diff on the same
+// terms and prints the ratio.
+
+#include "symbolic/Difftermclss.h"
+#include "platform/random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ableitungsterme()
+{
+    std::vector<std::string> terme;
+    std::ifstream datei(QUADRIVO_ABLEITUNGSTERME);
+    std::string zeile;
+    while (std::getline(datei, zeile))
+        if (!zeile.empty() && zeile[0] != '#')
+            terme.push_back(zeile);
+    return terme;
+}
+
+std::vector<std::unique_ptr<TDiffTermTree>> gebauteTerme()
+{
+    std::vector<std::unique_ptr<TDiffTermTree>> baeume;
+    for (const std::string& text : ableitungsterme()) {
+        auto baum = std::make_unique<TDiffTermTree>(text, "x", TOption{});
+        baum->build();
+        if (baum->noError())
+            baeume.push_back(std::move(baum));
+    }
+    return baeume;
+}
+
+void zaehlerSetzen(benchmark::State& state, std::size_t anzahl)
+{
+    state.counters["Terme"] = static_cast<double>(anzahl);
+    state.counters["proTerm"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(anzahl),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// All fifty terms, one after the other.
+void BM_deriveAlle(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto baeume = gebauteTerme();
+    if (baeume.empty()) {
+        state.SkipWithError("ableitungsterme.txt not found or empty");
+        return;
+    }
+    std::vector<std::unique_ptr<TDiffTermTree>> arbeit(baeume.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < baeume.size(); ++i)
+            arbeit[i].reset(baeume[i]->copy());
+        state.ResumeTiming();
+        for (const auto& baum : arbeit) {
+            baum->derive(TZahlDarstellung::alsBruch);
+            benchmark::DoNotOptimize(baum->root);
+        }
+    }
+    zaehlerSetzen(state, baeume.size());
+}
+
+// One term by its line number (0 to 49), to find the slow ones.
+void BM_deriveEinzeln(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto baeume = gebauteTerme();
+    const auto i = static_cast<std::size_t>(state.range(0));
+    if (i >= baeume.size()) {
+        state.SkipWithError("no such term");
+        return;
+    }
+    state.SetLabel(baeume[i]->gettermstring(TZahlDarstellung::alsDezimalZahl));
+    for (auto _ : state) {
+        std::unique_ptr<TDiffTermTree> arbeit(baeume[i]->copy());
+        arbeit->derive(TZahlDarstellung::alsBruch);
+        benchmark::DoNotOptimize(arbeit->root);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_deriveAlle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_deriveEinzeln)->DenseRange(0, 49)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

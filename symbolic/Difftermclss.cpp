@@ -1,0 +1,690 @@
+#include "symbolic/Difftermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+using K = TKindOfToken;
+using F = TKindOfFunction;
+
+std::string kleinschreiben(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// Counts the nodes of b, stopping once more than grenze are found.
+int knotenZaehlen(const TBinTreeNode* b, int grenze)
+{
+    if (b == nullptr)
+        return 0;
+    int anzahl = 1;
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty() && anzahl <= grenze) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        for (const TBinTreeNode* kind : {n->left, n->right}) {
+            if (kind != nullptr) {
+                ++anzahl;
+                offen.push_back(kind);
+            }
+        }
+    }
+    return anzahl;
+}
+
+TBinTreeNode* kopie(const TBinTreeNode* b)
+{
+    return b != nullptr ? b->copy() : nullptr;
+}
+
+TBinTreeNode* knoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
+{
+    return new TBinTreeNode(l, new TString(text), r);
+}
+
+TBinTreeNode* blatt(const std::string& text)
+{
+    return new TBinTreeNode(new TString(text));
+}
+
+TBinTreeNode* aufruf(F f, TBinTreeNode* argument)
+{
+    return knoten(blatt(TTermTree::functionToStr(f)), "(", argument);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction, copy, errors
+// ---------------------------------------------------------------------------
+
+TDiffTermTree::TDiffTermTree(const std::string& s, const std::string& fv, const TOption& pOption,
+                             TImage* pImageTree, TImage* pImageGraph2D)
+    : TSolveTermTree(s, pOption, pImageTree, pImageGraph2D), funktionsVariable(kleinschreiben(fv))
+{
+}
+
+TDiffTermTree::~TDiffTermTree() = default;
+
+TDiffTermTree* TDiffTermTree::copy() const
+{
+    auto* k = new TDiffTermTree(gettermstring(TZahlDarstellung::alsDezimalZahl), funktionsVariable,
+                                option, imageTree, image2D);
+    if (root != nullptr)
+        k->root = root->copy();
+    k->varSetRecord = varSetRecord;
+    return k;
+}
+
+std::string TDiffTermTree::diffErrorText(int number)
+{
+    switch (number) {
+    case 1: return "Es muss eine Variable festgelegt werden, nach der abgeleitet werden soll";
+    case 2: return "Unzulässiger Variablenname";
+    case 3: return "Die EulerscheZahl e kann nicht als Variable benutzt werden";
+    case 4: return "Kein Term vorhanden";
+    case 5: return "Es kann nur ein Term und keine Gleichung abgeleitet werden";
+    case 40:
+        return "Der Term enthält zu viele Elemente - mehr als " +
+               allgemeinerZahlText(static_cast<long double>(maxKnoten));
+    default: return {};
+    }
+}
+
+std::string TDiffTermTree::getErrorText() const
+{
+    std::string text = TSolveTermTree::getErrorText();
+    if (!text.empty())
+        return text;
+    return diffErrorText(diffTermTreeError.number);
+}
+
+bool TDiffTermTree::noError() const
+{
+    return TSolveTermTree::noError() && diffTermTreeError.number == 0;
+}
+
+void TDiffTermTree::resetError()
+{
+    TSolveTermTree::resetError();
+    diffTermTreeError = TError{};
+}
+
+bool TDiffTermTree::istFormvariable(const TBinTreeNode* b) const
+{
+    return b != nullptr && kind(b) == K::variable && knotenText(b) != funktionsVariable;
+}
+
+bool TDiffTermTree::enthaeltFunktionsVariable(const TBinTreeNode* b) const
+{
+    if (funktionsVariable.empty())
+        return false;
+    TVarSet buchstaben;
+    varCount(b, buchstaben);
+    return buchstaben.contains(funktionsVariable[0]);
+}
+
+bool TDiffTermTree::enthaeltVariablenToken(const TBinTreeNode* b) const
+{
+    if (b == nullptr || funktionsVariable.empty())
+        return false;
+    const TString muster(funktionsVariable);
+    return b->lookUp(&muster) != nullptr;
+}
+
+void TDiffTermTree::regel(const std::string& zeile)
+{
+    auto* z = new TString(zeile);
+    if (!diffRegelListe.insertLast(z))
+        delete z;
+}
+
+// ---------------------------------------------------------------------------
+// derive
+// ---------------------------------------------------------------------------
+
+bool TDiffTermTree::ableitungPruefen()
+{
+    fehlerAusserBaufehlerLoeschen();
+    if (!noError())
+        return false;
+    int fehler = 0;
+    const std::string& v = funktionsVariable;
+    if (v.empty())
+        fehler = 1;
+    else if (v.size() > 1 || v[0] < 'a' || v[0] > 'z')
+        fehler = 2;
+    else if (v == "e")
+        fehler = 3;
+    else if (root == nullptr)
+        fehler = 4;
+    else if (istRelationszeichen(root))
+        // every relation sign, not only "=": the rules expect a term
+        fehler = 5;
+    else if (knotenZaehlen(root, maxKnoten) > maxKnoten)
+        fehler = 40;
+    if (fehler != 0)
+        diffTermTreeError = TError{fehler, 0};
+    return fehler == 0;
+}
+
+void TDiffTermTree::derive(TZahlDarstellung darstellung)
+{
+    if (!ableitungPruefen())
+        return;
+    zahlDarstellung = darstellung;
+    diffRegelListe.clear();
+    const TOption gespeichert = option;
+    try {
+        regel("Ableitung von " + text(root) + ":");
+        tangensUmformen();
+        if (!rationalerTerm(root))
+            option.ausmultiplizieren = false;
+
+        TBinTreeNode* ableitung = ableitenKnoten(root);
+        if (ableitung == nullptr) {
+            option = gespeichert;
+            diffTermTreeError = TError{4, 0};
+            return;
+        }
+        delete root;
+        root = ableitung;
+
+        inQuotientenUmwandeln(root, TExponentenTyp::negativGanz);
+        simplify(root);
+        if (root != nullptr && kind(root) != K::geteilt) {
+            const std::unique_ptr<TBinTreeNode> vorher(root->copy());
+            assOrdVer(root);
+            if (!equal(vorher.get(), root))
+                regel("Umformung: " + text(vorher.get()) + " = " + text(root));
+        }
+        option = gespeichert;
+        simplify(root);
+    } catch (const std::bad_alloc&) {
+        option = gespeichert;
+        simpFehlerSetzen(fehlerZuTief);
+    }
+}
+
+void TDiffTermTree::derive(int n, TZahlDarstellung darstellung)
+{
+    for (int i = 0; i < n; ++i)
+        derive(darstellung);
+}
+
+void TDiffTermTree::tangensUmformen()
+{
+    const std::unique_ptr<TBinTreeNode> vorher(root->copy());
+    tangensErsetzen(root);
+    cotangensErsetzen(root);
+    tangensHypErsetzen(root);
+    cotangensHypErsetzen(root);
+    if (!equal(root, vorher.get()))
+        regel("Umformung: " + gettermstring(vorher.get(), zahlDarstellung) + " = " +
+              gettermstring(root, zahlDarstellung));
+}
+
+// ---------------------------------------------------------------------------
+// The rules
+// ---------------------------------------------------------------------------
+
+TBinTreeNode* TDiffTermTree::ableitenKnoten(const TBinTreeNode* b)
+{
+    return ableiten(b, nullptr);
+}
+
+TBinTreeNode* TDiffTermTree::ableiten(const TBinTreeNode* b, const std::string* bekannterText)
+{
+    if (b == nullptr)
+        return nullptr;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return nullptr;
+    auto bText = [&] { return bekannterText != nullptr ? *bekannterText : text(b); };
+    TBinTreeNode* ergebnis = nullptr;
+    std::string B;
+    switch (kind(b)) {
+    case K::ganzeZahl:
+    case K::kommaZahl:
+    case K::konstante:
+        return konstantenAbleitung(bText());
+    case K::variable:
+        if (istFormvariable(b))
+            return konstantenAbleitung(bText());
+        if (variablenAbleitungAusgeben)
+            regel("Variablenableitung: Ableitung( " + bText() + " )=1");
+        variablenAbleitungAusgeben = false;
+        return blatt("1");
+    case K::plus:
+    case K::minus:
+        B = bText();
+        ergebnis = summenAbleitung(b, B);
+        break;
+    case K::mal:
+        B = bText();
+        ergebnis = produktAbleitung(b, B);
+        break;
+    case K::geteilt:
+        option.quotientInProduktVerwandeln = false;
+        B = bText();
+        ergebnis = quotientenAbleitung(b, B);
+        break;
+    case K::hoch:
+        B = bText();
+        ergebnis = potenzAbleitung(b, B);
+        break;
+    case K::klammerauf:
+        B = bText();
+        ergebnis = funktionsAbleitung(b, B);
+        break;
+    default:
+        return nullptr;
+    }
+    if (ergebnis != nullptr)
+        regel("Ableitung( " + B + " ) = " + text(ergebnis));
+    return ergebnis;
+}
+
+TBinTreeNode* TDiffTermTree::konstantenAbleitung(const std::string& B)
+{
+    regel("Konstantenableitung: Ableitung( " + B + " )=0");
+    return blatt("0");
+}
+
+TBinTreeNode* TDiffTermTree::summenAbleitung(const TBinTreeNode* b, const std::string& B)
+{
+    const std::string op = knotenText(b);
+    const std::string L = text(b->left);
+    const std::string R = text(b->right);
+    regel("Summen bzw. Differenzenregel: Ableitung( " + B + " ) = Ableitung( " + L + " )" + op +
+          "Ableitung( " + R + " )");
+    TBinTreeNode* links = ableiten(b->left, &L);
+    TBinTreeNode* rechts = ableiten(b->right, &R);
+    if (links == nullptr || rechts == nullptr) {
+        delete links;
+        delete rechts;
+        return nullptr;
+    }
+    TBinTreeNode* ergebnis = knoten(links, op, rechts);
+    simplify(ergebnis);
+    return ergebnis;
+}
+
+TBinTreeNode* TDiffTermTree::produktAbleitung(const TBinTreeNode* b, const std::string& B)
+{
+    const std::string L = text(b->left);
+    const std::string R = text(b->right);
+    TBinTreeNode* ergebnis = nullptr;
+    if (!enthaeltFunktionsVariable(b->left)) {
+        regel("Faktorregel: Ableitung( " + B + " )=" + L + "*Ableitung( " + R + " )");
+        TBinTreeNode* r = ableiten(b->right, &R);
+        if (r == nullptr)
+            return nullptr;
+        ergebnis = knoten(kopie(b->left), "*", r);
+    } else {
+        regel("Produktregel: Ableitung( (" + L + ")*(" + R + ") ) = Ableitung(" + L + ")*(" + R +
+              " )" + " +(" + L + ")*Ableitung( " + R + " )");
+        TBinTreeNode* l = ableiten(b->left, &L);
+        TBinTreeNode* r = ableiten(b->right, &R);
+        if (l == nullptr || r == nullptr) {
+            delete l;
+            delete r;
+            return nullptr;
+        }
+        ergebnis = knoten(knoten(l, "*", kopie(b->right)), "+", knoten(kopie(b->left), "*", r));
+    }
+    vereinfachen(ergebnis);
+    return ergebnis;
+}
+
+void TDiffTermTree::quotientenRegelZeile(const std::string& U, const std::string& V)
+{
+    regel("Quotientenregel: Ableitung( (" + U + ")/(" + V + ") ) = ( Ableitung(" + U + ")*(" + V +
+          ")" + " - (" + U + ")*Ableitung(" + V + ") )/(" + V + ")^2");
+}
+
+TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const std::string& B)
+{
+    if (!enthaeltFunktionsVariable(b))
+        return konstantenAbleitung(B);
+    const TBinTreeNode* u = b->left;
+    const TBinTreeNode* v = b->right;
+    long double z = 0;
+    if (kind(v) == K::mal || (kind(v) == K::hoch && istZahl(v->right, z))) {
+        const std::string U = text(u);
+        quotientenRegelZeile(U, text(v));
+        return gekuerzteQuotientenRegel(u, U, v);
+    }
+    if (istZahl(v, z)) {
+        TBinTreeNode* kehrwert = knoten(extendKnoten(1), "/", kopie(v));
+        regel("Umwandlung in ein Produkt:" + gettermstring(kehrwert, zahlDarstellung) + "*(" +
+              gettermstring(u, zahlDarstellung) + ")" + " und Anwendung dere Faktorregel");
+        TBinTreeNode* du = ableitenKnoten(u);
+        if (du == nullptr) {
+            delete kehrwert;
+            return nullptr;
+        }
+        TBinTreeNode* ergebnis = knoten(kehrwert, "*", du);
+        assOrdVer(ergebnis);
+        return ergebnis;
+    }
+
+    const std::string U = text(u);
+    const std::string V = text(v);
+    quotientenRegelZeile(U, V);
+    TBinTreeNode* du = ableiten(u, &U);
+    TBinTreeNode* dv = ableiten(v, &V);
+    if (du == nullptr || dv == nullptr) {
+        delete du;
+        delete dv;
+        return nullptr;
+    }
+    TBinTreeNode* N = knoten(knoten(du, "*", kopie(v)), "-", knoten(kopie(u), "*", dv));
+    regel("Zähler der Ableitung: " + text(N));
+    TBinTreeNode* D = knoten(kopie(v), "^", blatt("2"));
+    regel("Nenner der Ableitung: " + text(D));
+    const TOption gespeichert = option;
+    option.ausmultiplizieren = true;
+    simplify(N);
+    regel("Ggf. Vereinfachung des Zählers der Ableitung: " + text(N));
+    simplify(D);
+    option = gespeichert;
+    regel("Ggf. Vereinfachung des Nenners der Ableitung: " + text(D));
+    return knoten(N, "/", D);
+}
+
+TBinTreeNode* TDiffTermTree::gekuerzteQuotientenRegel(const TBinTreeNode* u,
+                                                      const std::string& U,
+                                                      const TBinTreeNode* v)
+{
+    // The factors f1^e1 * ... * fn^en of the denominator, from the right.
+    std::vector<std::unique_ptr<TBinTreeNode>> basen;
+    std::vector<long double> exponenten;
+    auto faktorAufnehmen = [&](const TBinTreeNode* f) {
+        long double z = 0;
+        if (kind(f) == K::hoch && istZahl(f->right, z)) {
+            basen.emplace_back(kopie(f->left));
+            exponenten.push_back(z);
+        } else {
+            basen.emplace_back(kopie(f));
+            exponenten.push_back(1);
+        }
+    };
+    long double z = 0;
+    if (kind(v) == K::hoch && istZahl(v->right, z)) {
+        faktorAufnehmen(v);
+    } else {
+        TBinTreeNode* produkt = kopie(v);
+        linksAssoziieren(produkt);
+        const std::unique_ptr<TBinTreeNode> halter(produkt);
+        const TBinTreeNode* n = produkt;
+        while (n != nullptr && kind(n) == K::mal) {
+            faktorAufnehmen(n->right);
+            n = n->left;
+        }
+        if (n != nullptr)
+            faktorAufnehmen(n);
+    }
+
+    // The new denominator: the product of f^(e+1).
+    TBinTreeNode* D = nullptr;
+    for (std::size_t i = 0; i < basen.size(); ++i) {
+        TBinTreeNode* p = knoten(kopie(basen[i].get()), "^", extendKnoten(exponenten[i] + 1));
+        vereinfachen(p);
+        D = D == nullptr ? p : knoten(D, "*", p);
+    }
+
+    // The text of the cancelled factor.
+    std::string T;
+    for (std::size_t i = 0; i < basen.size(); ++i) {
+        const TBinTreeNode* f = basen[i].get();
+        long double w = 0;
+        std::string t = (istZahl(f, w) || kind(f) == K::variable || kind(f) == K::konstante)
+                            ? text(f)
+                            : "(" + text(f) + ")";
+        if (exponenten[i] > 2)
+            t += "^" + allgemeinerZahlText(exponenten[i] - 1);
+        T += (i == 0 ? "" : "*") + t;
+    }
+
+    // The numerator: u' * f1*...*fn - u * (sum of e_i * f_i' * the others).
+    TBinTreeNode* P = ableiten(u, &U);
+    if (P == nullptr) {
+        delete D;
+        return nullptr;
+    }
+    for (const auto& f : basen)
+        P = knoten(P, "*", kopie(f.get()));
+    vereinfachen(P);
+    TBinTreeNode* S = nullptr;
+    for (std::size_t i = 0; i < basen.size(); ++i) {
+        TBinTreeNode* summand = nullptr;
+        for (std::size_t j = 0; j < basen.size(); ++j) {
+            TBinTreeNode* faktor = j == i ? ableitenKnoten(basen[j].get()) : kopie(basen[j].get());
+            if (faktor == nullptr) {
+                delete summand;
+                delete S;
+                delete P;
+                delete D;
+                return nullptr;
+            }
+            summand = summand == nullptr ? faktor : knoten(summand, "*", faktor);
+        }
+        vereinfachen(summand);
+        if (exponenten[i] != 1)
+            summand = knoten(extendKnoten(exponenten[i]), "*", summand);
+        S = S == nullptr ? summand : knoten(S, "+", summand);
+    }
+    TBinTreeNode* N = knoten(P, "-", knoten(kopie(u), "*", S));
+    simplify(N);
+    regel("Im Zähler wird " + T + " ausgeklammert und der Bruch damit gekürzt");
+    const TOption gespeichert = option;
+    option.ausmultiplizieren = true;
+    simplify(N);
+    option = gespeichert;
+    TBinTreeNode* ergebnis = knoten(N, "/", D);
+    inQuotientenUmwandeln(ergebnis, TExponentenTyp::negativGanz);
+    inEinenBruchUmgewandelt(ergebnis, true);
+    return ergebnis;
+}
+
+TBinTreeNode* TDiffTermTree::verketten(TBinTreeNode* aussen, TBinTreeNode* innen)
+{
+    if (aussen == nullptr || innen == nullptr) {
+        delete aussen;
+        delete innen;
+        return nullptr;
+    }
+    if (knotenText(innen) == "0" && innen->left == nullptr) {
+        delete aussen;
+        return innen;
+    }
+    if (knotenText(innen) == "1" && innen->left == nullptr) {
+        delete innen;
+        return aussen;
+    }
+    TBinTreeNode* ergebnis = knoten(aussen, "*", innen);
+    vereinfachen(ergebnis);
+    return ergebnis;
+}
+
+TBinTreeNode* TDiffTermTree::potenzAbleitung(const TBinTreeNode* b, const std::string& B)
+{
+    const TBinTreeNode* a = b->left;
+    const TBinTreeNode* x = b->right;
+    const bool inBasis = enthaeltVariablenToken(a);
+    const bool imExponenten = enthaeltVariablenToken(x);
+    if (inBasis && imExponenten) {
+        if (kind(x) != K::variable)
+            regel("Kettenregel: Ableitung( " + B + " )=" + "äußere Ableitung( " + B +
+                  " )*innere Ableitung( " + text(x) + " )");
+        // (a^x)' = a^x * (x' * ln(a) + x/a * a')
+        TBinTreeNode* da = ableitenKnoten(a);
+        TBinTreeNode* dx = ableitenKnoten(x);
+        if (da == nullptr || dx == nullptr) {
+            delete da;
+            delete dx;
+            return nullptr;
+        }
+        TBinTreeNode* ergebnis =
+            knoten(kopie(b), "*",
+                   knoten(knoten(dx, "*", aufruf(F::ln, kopie(a))), "+",
+                          knoten(knoten(kopie(x), "/", kopie(a)), "*", da)));
+        vereinfachen(ergebnis);
+        return ergebnis;
+    }
+    if (imExponenten) {
+        TBinTreeNode* aussen = knotenText(a) == "e"
+                                   ? kopie(b)
+                                   : knoten(kopie(b), "*", aufruf(F::ln, kopie(a)));
+        if (kind(x) != K::variable) {
+            const std::string X = text(x);
+            regel("Kettenregel: Ableitung( " + B + " )=" + "äußere Ableitung( " + B +
+                  " )*innere Ableitung( " + X + " )");
+            regel("Äußere Ableitung( " + B + " )=" + text(aussen));
+            regel("Innere Ableitung( " + X + " ):");
+            return verketten(aussen, ableiten(x, &X));
+        }
+        return verketten(aussen, ableiten(x, nullptr));
+    }
+    if (inBasis) {
+        TBinTreeNode* aussen = potenzAbleiten(b, B);
+        return verketten(aussen, ableiten(a, nullptr));
+    }
+    return blatt("0");
+}
+
+TBinTreeNode* TDiffTermTree::potenzAbleiten(const TBinTreeNode* b, const std::string& B)
+{
+    const TBinTreeNode* a = b->left;
+    const TBinTreeNode* n = b->right;
+    TBinTreeNode* aussen =
+        knoten(kopie(n), "*", knoten(kopie(a), "^", knoten(kopie(n), "-", blatt("1"))));
+    vereinfachen(aussen);
+    if (kind(a) == K::variable) {
+        regel("Potenzregel: Ableitung( " + B + " )");
+        variablenAbleitungAusgeben = false;
+    } else if (aussen != nullptr && aussen->right != nullptr) {
+        const TBinTreeNode* r = aussen->right;
+        const TBinTreeNode* rBasis = kind(r) == K::hoch ? r->left : r;
+        regel("Potenz- und Kettenregel: Ableitung( " + B + " )= " + text(aussen->left) +
+              "*(" + text(r) + ")*Ableitung( " + text(rBasis) + " )");
+        variablenAbleitungAusgeben = true;
+    }
+    return aussen;
+}
+
+TBinTreeNode* TDiffTermTree::funktionsAbleitung(const TBinTreeNode* b, const std::string& B)
+{
+    TBinTreeNode* aussen = aeussereAbleitung(b);
+    if (aussen == nullptr)
+        return nullptr;
+    const std::string U = text(b->right);
+    regel("Kettenregel: Ableitung( " + B + " )=" + "(" + text(aussen) + ")*" + "Ableitung( " + U +
+          " )");
+    variablenAbleitungAusgeben = true;
+    return verketten(aussen, ableiten(b->right, &U));
+}
+
+TBinTreeNode* TDiffTermTree::aeussereAbleitung(const TBinTreeNode* b)
+{
+    const TBinTreeNode* u = b->right;
+    auto quadrat = [](TBinTreeNode* t) { return knoten(t, "^", blatt("2")); };
+    auto wurzel = [](TBinTreeNode* t) { return aufruf(F::sqrt, t); };
+    const F art = kindOfFunction(b->left);
+    switch (art) {
+    case F::abs: {
+        regel("Die Ableitung der Absolutfunktion ist die Vorzeichenfunktion");
+        return aufruf(F::signum, kopie(u));
+    }
+    case F::signum:
+        regel("Die Ableitung der Vorzeichenfunktion ist die Nullfunktion");
+        return extendKnoten(0);
+    case F::sinus: return aufruf(F::cosinus, kopie(u));
+    case F::cosinus: return knoten(blatt("-1"), "*", aufruf(F::sinus, kopie(u)));
+    case F::tangens: return knoten(blatt("1"), "+", quadrat(kopie(b)));
+    case F::cotangens: return knoten(blatt("-1"), "-", quadrat(kopie(b)));
+    case F::arcsinus:
+        umkehrRegelText(art);
+        return knoten(extendKnoten(1), "/",
+                      wurzel(knoten(blatt("1"), "-", quadrat(kopie(u)))));
+    case F::arccosinus:
+        umkehrRegelText(art);
+        return knoten(extendKnoten(-1), "/",
+                      wurzel(knoten(blatt("1"), "-", quadrat(kopie(u)))));
+    case F::arctangens:
+        umkehrRegelText(art);
+        return knoten(extendKnoten(1), "/", knoten(blatt("1"), "+", quadrat(kopie(u))));
+    case F::arccotangens:
+        umkehrRegelText(art);
+        return knoten(extendKnoten(-1), "/", knoten(blatt("1"), "+", quadrat(kopie(u))));
+    case F::sinush:
+        regel("Bestimmen der Ableitung durch Anwenden der Definition:");
+        regel("sinh(x)=(e^x-e^(-x))/2");
+        regel("Ableitung((e^x-e^(-x))/2))=(e^x+e^(-x))/2=cosh(x)");
+        return aufruf(F::cosinush, kopie(u));
+    case F::cosinush:
+        regel("Bestimmen der Ableitung durch Anwenden der Definition:");
+        regel("cosh(x)=(e^x+e^(-x))/2");
+        regel("Ableitung((e^x+e^(-x))/2))=(e^x-e^(-x))/2=sinh(x)");
+        return aufruf(F::sinush, kopie(u));
+    case F::tangensh:
+    case F::cotangensh:
+        return knoten(blatt("1"), "-", quadrat(kopie(b)));
+    case F::arsinush:
+        umkehrRegelText(art);
+        return knoten(blatt("1"), "/", wurzel(knoten(quadrat(kopie(u)), "+", blatt("1"))));
+    case F::arcosinush:
+        umkehrRegelText(art);
+        return knoten(blatt("1"), "/", wurzel(knoten(quadrat(kopie(u)), "-", blatt("1"))));
+    case F::artangensh:
+    case F::arcotangensh:
+        umkehrRegelText(art);
+        return knoten(blatt("1"), "/", knoten(blatt("1"), "-", quadrat(kopie(u))));
+    case F::ln: return knoten(blatt("1"), "/", kopie(u));
+    case F::sqrt: return knoten(blatt("1"), "/", knoten(blatt("2"), "*", kopie(b)));
+    default:
+        // Kinds the parser rewrites into others never reach here.
+        return nullptr;
+    }
+}
+
+void TDiffTermTree::umkehrRegelText(TKindOfFunction f)
+{
+    regel("Anwendung der Ableitungsregel für Umkehrfunktionen: f*'=1/f'(f*)");
+    switch (f) {
+    case F::arccosinus:
+        regel("arccos'(x)=1/(-sin(arccos(x)))");
+        regel("Unter Verwendung der Beziehung sin(z)=sqrt(1-(cos(z))^2) folgt:");
+        regel("arccos'(x)=1/(-sqrt(1-(cos(arccos(x))^2))=-1/sqrt(1-x^2)");
+        break;
+    case F::arcsinus:
+        regel("arcsin'(x)=1/cos(arcsin(x))");
+        regel("Unter Verwendung der Beziehung cos(z)=sqrt(1-(sin(z))^2) folgt:");
+        regel("arcsin'(x)=1/sqrt(1-(sin(arcsin(x)))^2)=1/sqrt(1-x^2)");
+        break;
+    case F::arctangens: regel("arctan'(x)=1/(1+tan(arctan(x))^2)=1/(1+x^2)"); break;
+    case F::arccotangens: regel("arccot'(x)=1/(-1-cot(arctan(x))^2)=-1/(1+x^2)"); break;
+    case F::arsinush:
+        regel("arsinh'(x)=1/cosh(arsinh(x))");
+        regel("Unter Verwendung der Beziehung cosh(z)=sqrt(1+(sinh(z))^2) folgt:");
+        regel("arsinh'(x)=1/sqrt(1+(sinh(arsinh(x))^2))=1/sqrt(1+x^2)");
+        break;
+    case F::arcosinush:
+        regel("arcosh'(x)=1/sinh(arcosh(x))");
+        regel("Unter Verwendung der Beziehung sinh(z)=sqrt((cosh(z))^2-1) folgt:");
+        regel("arcosh'(x)=1/sqrt((cosh(arcosh(x)))^2-1)=1/sqrt(x^2-1)");
+        break;
+    case F::artangensh: regel("artanh'(x)=1/(1-tanh(artanh(x))^2)=1/(1-x^2)"); break;
+    case F::arcotangensh: regel("arcoth'(x)=1/(1-coth(arcoth(x))^2)=1/(1-x^2)"); break;
+    default: break;
+    }
+}

@@ -1,0 +1,399 @@
+#include "symbolic/solvetermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
+#include <memory>
+
+// ---------------------------------------------------------------------------
+// TLoesungMitOrdnung
+// ---------------------------------------------------------------------------
+
+TLoesungMitOrdnung* TLoesungMitOrdnung::copy() const
+{
+    return new TLoesungMitOrdnung(wert, prec, ordnung);
+}
+
+int TLoesungMitOrdnung::compare(const TBase* tb) const
+{
+    if (tb == nullptr || !gleicheKlasse(*this, *tb))
+        return 2;
+    const auto* anderes = static_cast<const TLoesungMitOrdnung*>(tb);
+    long double epsilon = anderes->prec;
+    if (epsilon == 0) {
+        const long double kleiner = std::min(std::fabs(wert), std::fabs(anderes->wert));
+        epsilon = std::max(kleiner * 1e-16L, 1e-16L);
+    }
+    if (std::fabs(wert - anderes->wert) <= epsilon)
+        return 0;
+    return wert > anderes->wert ? 1 : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Construction, copy, errors
+// ---------------------------------------------------------------------------
+
+TSolveTermTree::TSolveTermTree(const std::string& s, const TOption& pOption, TImage* pImageTree,
+                               TImage* pImageGraph2D)
+    : TSimpTermTree(s, pOption, pImageTree, pImageGraph2D)
+{
+}
+
+TSolveTermTree::~TSolveTermTree()
+{
+    delete ganzRationalerAnteil;
+    delete gebrochenRationalerAnteil;
+    delete alteGleichung;
+}
+
+TSolveTermTree* TSolveTermTree::copy() const
+{
+    auto* kopie = new TSolveTermTree(gettermstring(TZahlDarstellung::alsDezimalZahl), option,
+                                     imageTree, image2D);
+    if (root != nullptr)
+        kopie->root = root->copy();
+    kopie->varSetRecord = varSetRecord;
+    kopie->loesungsVariable = loesungsVariable;
+    kopie->parameter = parameter;
+    return kopie;
+}
+
+std::string TSolveTermTree::solveErrorText(int number) const
+{
+    switch (number) {
+    case 2: return "Es darf nur eine Variable vorkommen";
+    case 3: return "Keine Gleichung vorhanden";
+    case 7:
+        return "Keine Zerlegung möglich - entweder konnten keine Nullstellen bestimmt werden oder "
+               "der Term ist kein Polynom oder kein Produkt/Quotient von Polynomen (Grad nicht "
+               "größer als " +
+               allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) +
+               ") - evtl. Option \"Binomauflösen\" probieren)";
+    case 8:
+        return "Es handelt sich nicht um einen gebrochen rationalen Term - evtl. unzulässige "
+               "Exponenten";
+    case 15: return "Im Zähler und im Nenner muss genau eine Variable vorkommen";
+    case 30: return "Die Gleichung ist allgemeingültig";
+    case 40: return "Die Gleichung ist nicht lösbar";
+    case 60: return "Unzulässiger Termtyp";
+    case 100:
+        return "Zähler- und Nennergrad dürfen sich nicht mehr als um " +
+               allgemeinerZahlText(static_cast<long double>(gradDifferenz)) + " unterscheiden";
+    case 150:
+        return "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
+               "Betrag des Steigungsfaktor im linearem Term";
+    case 160:
+        return "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
+               "Betrag des Faktors vor ln oder vergrößern Sie den Abstand des Intervalls von 0";
+    case 170:
+        return "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
+               "Betrag des Faktors vor e";
+    case 180: return "Exponentialfunktionen dürfen keine negative Basis haben";
+    case 200: return "Alle nicht negativen Zahlen lösen die Gleichung";
+    case 250: return "Alle negativen Zahlen und 0 lösen die Gleichung";
+    case 251: return "Es dürfen nicht mehr als 3 Terme ineinander verschachtelt sein";
+    default: return {};
+    }
+}
+
+std::string TSolveTermTree::getErrorText() const
+{
+    std::string text = TSimpTermTree::getErrorText();
+    if (!text.empty())
+        return text;
+    return solveErrorText(solveTermTreeError.number);
+}
+
+bool TSolveTermTree::noError() const
+{
+    return TSimpTermTree::noError() && solveTermTreeError.number == 0;
+}
+
+void TSolveTermTree::resetError()
+{
+    TSimpTermTree::resetError();
+    solveTermTreeError = TError{};
+}
+
+void TSolveTermTree::solveFehlerSetzen(int number)
+{
+    if (solveTermTreeError.number == 0)
+        solveTermTreeError = TError{number, 0};
+}
+
+void TSolveTermTree::fehlerAusserBaufehlerLoeschen()
+{
+    // Errors of the parser (1 to 5, and a term nested too deeply) belong to
+    // the built tree and must stay; evaluation errors are cleared.
+    const TError baufehler = termTreeError;
+    const bool behalten =
+        (baufehler.number >= 1 && baufehler.number <= 5) || baufehler.number == fehlerZuTief;
+    resetError();
+    if (behalten)
+        termTreeError = baufehler;
+}
+
+// ---------------------------------------------------------------------------
+// Small helpers
+// ---------------------------------------------------------------------------
+
+void TSolveTermTree::zeile(const std::string& text)
+{
+    auto* z = new TString(text);
+    if (!solveRegelliste.insertLast(z))
+        delete z;
+}
+
+std::string TSolveTermTree::text(const TBinTreeNode* b)
+{
+    return getterm(b, zahlDarstellung);
+}
+
+std::string TSolveTermTree::zahlText(long double x) const
+{
+    return zahlToStr(zahlDarstellung, x);
+}
+
+int TSolveTermTree::auswerten(const TBinTreeNode* b, long double x, long double& wert)
+{
+    const TError termFehler = termTreeError;
+    const TError drawFehler = drawTermTreeError;
+    const TError simpFehler = simpTermTreeError;
+    const TError solveFehler = solveTermTreeError;
+    const bool abgebrochen = cancel;
+    wert = treeValue(b, x);
+    int fehler = 0;
+    if (!noError())
+        fehler = termTreeError.number != 0 ? termTreeError.number : -1;
+    termTreeError = termFehler;
+    drawTermTreeError = drawFehler;
+    simpTermTreeError = simpFehler;
+    solveTermTreeError = solveFehler;
+    cancel = abgebrochen;
+    return fehler;
+}
+
+void TSolveTermTree::loesungsVariableInit()
+{
+    const std::string v = onlyExistingVar();
+    loesungsVariable = v.empty() ? '\0' : v[0];
+}
+
+bool TSolveTermTree::istBlattNull(const TBinTreeNode* b)
+{
+    return b != nullptr && b->left == nullptr && b->right == nullptr && knotenText(b) == "0";
+}
+
+namespace {
+
+bool istGleichung(const TBinTreeNode* b)
+{
+    return b != nullptr && TTermTree::knotenText(b) == "=";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// solve
+// ---------------------------------------------------------------------------
+
+void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
+{
+    // A fresh start: no error of an earlier run, no stale results, and no
+    // squaring remembered from it.
+    fehlerAusserBaufehlerLoeschen();
+    quadriert = false;
+    loesungsListe.clear();
+    paramLoesungsListe.clear();
+    ordnungsliste.clear();
+    hilfOrdnungsliste.clear();
+    parameterWerteListe.clear();
+    exponentenFehler = false;
+    sonderFall = TSonderfall::keinSonderfall;
+    zahlDarstellung = darstellung;
+
+    if (root == nullptr) {
+        if (noError())
+            solveFehlerSetzen(fehlerKeineGleichung);
+        return;
+    }
+    try {
+        if (!mitParameter && noError()) {
+            TVarSet buchstaben;
+            const int anzahl = varCount(root, buchstaben);
+            if (anzahl >= 2) {
+                solveFehlerSetzen(fehlerZuVieleVariablen);
+            } else if (anzahl == 1) {
+                loesungsVariable = onlyExistingVar()[0];
+            } else if (!istGleichung(root)) {
+                solveFehlerSetzen(fehlerKeineGleichung);
+            } else {
+                aufNullUmformenUndVereinfachen(root, false);
+                simplify(root->left);
+                if (noError())
+                    solveFehlerSetzen(knotenText(root->left) == "0" ? fehlerAllgemeingueltig
+                                                                    : fehlerNichtLoesbar);
+            }
+        }
+        if (!noError())
+            return;
+
+        delete alteGleichung;
+        alteGleichung = root->copy();
+        if (!istGleichung(root)) {
+            solveFehlerSetzen(fehlerKeineGleichung);
+        } else {
+            gleichungVorbereiten(mitParameter);
+            if (noError()) {
+                if (mitParameter) {
+                    loeseMitParameter(root->left);
+                } else {
+                    untersucheGleichung(root->left, true);
+                    ordnungenBestimmen();
+                    bool doppelte = false;
+                    loesungsListe.clearDoubles(doppelte);
+                    if (doppelte)
+                        zeile("Es liegen mehrfache Nullstellen/Lösungen vor");
+                    inQuotientenUmwandeln(root->left, TExponentenTyp::minusEins);
+                    probeDurchfuehren();
+                    ordnungenBereinigen();
+                }
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        simpFehlerSetzen(fehlerZuTief);
+    }
+    delete alteGleichung;
+    alteGleichung = nullptr;
+}
+
+void TSolveTermTree::gleichungVorbereiten(bool mitParameter)
+{
+    aufNullUmformenUndVereinfachen(root, false);
+    {
+        const std::unique_ptr<TBinTreeNode> basis(basisEinerExponentialfunktion(root->left));
+        if (basis != nullptr && !noError()) {
+            meldung(getErrorText());
+            return;
+        }
+    }
+    zeile("Lösen der evtl. umgeformten Gleichung:");
+    const std::string vorher = text(root);
+    zeile(vorher);
+    if (istBlattNull(root->left)) {
+        solveFehlerSetzen(fehlerAllgemeingueltig);
+        return;
+    }
+    std::unique_ptr<TBinTreeNode> kopie;
+    if (mitParameter) {
+        potenzVerteilen(root->left);
+        kopie.reset(teilbaumKopie(root->left));
+    }
+    gemeinsameFaktorenAusklammern(root->left);
+    vereinfachen(root->left);
+    if (mitParameter) {
+        if (kind(root->left) != TKindOfToken::mal) {
+            delete root->left;
+            root->left = kopie.release();
+        }
+        potenzVerteilen(root->left);
+    }
+    const std::string nachher = text(root);
+    if (nachher != vorher)
+        zeile("Versuchsweise Umformung und Ausklammern: " + nachher);
+}
+
+void TSolveTermTree::aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausgeben)
+{
+    if (!istGleichung(t))
+        return;
+    if (!istBlattNull(t->right)) {
+        const std::string R = text(t->right);
+        t->left = knotenBauen(t->left, "-", t->right);
+        t->right = blattBauen("0");
+        assOrdVer(t->left);
+        if (ausgeben) {
+            zeile("Subtraktion von " + R + " auf beiden Seiten der Gleichung");
+            zeile("und ggf. Umformung:");
+            zeile(text(t));
+        }
+    } else {
+        const std::string vorher = text(t);
+        assOrdVer(t->left);
+        if (ausgeben) {
+            const std::string nachher = text(t);
+            if (nachher != vorher)
+                zeile("Umformung: " + nachher);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Multiplicities
+// ---------------------------------------------------------------------------
+
+namespace {
+
+long double listenWert(TListe& liste, int i)
+{
+    const TBase* e = liste.getElemN(i);
+    if (const auto* x = dynamic_cast<const TExtended*>(e))
+        return x->getValue();
+    if (const auto* l = dynamic_cast<const TLoesungMitOrdnung*>(e))
+        return l->wert;
+    return 0;
+}
+
+void sortiertEinfuegen(TSortListe& liste, TBase* element)
+{
+    if (!liste.insert(element))
+        delete element;
+}
+
+} // namespace
+
+void TSolveTermTree::ordnungenBestimmen()
+{
+    const int anzahl = loesungsListe.count();
+    for (int i = 0; i < anzahl;) {
+        const long double erster = listenWert(loesungsListe, i);
+        int laenge = 1;
+        while (i + laenge < anzahl &&
+               sameValue(erster, listenWert(loesungsListe, i + laenge), loesungsToleranz))
+            ++laenge;
+        sortiertEinfuegen(ordnungsliste, new TLoesungMitOrdnung(erster, loesungsToleranz, laenge));
+        i += laenge;
+    }
+
+    const int hilfAnzahl = hilfOrdnungsliste.count();
+    for (int i = 0; i < hilfAnzahl;) {
+        const auto* erster = static_cast<const TLoesungMitOrdnung*>(hilfOrdnungsliste.getElemN(i));
+        const long double wert = erster->wert;
+        std::int64_t summe = erster->ordnung;
+        int laenge = 1;
+        while (i + laenge < hilfAnzahl) {
+            const auto* naechster =
+                static_cast<const TLoesungMitOrdnung*>(hilfOrdnungsliste.getElemN(i + laenge));
+            if (!sameValue(wert, naechster->wert, loesungsToleranz))
+                break;
+            summe += naechster->ordnung;
+            ++laenge;
+        }
+        const TLoesungMitOrdnung muster(wert, loesungsToleranz, 0);
+        if (auto* eintrag = dynamic_cast<TLoesungMitOrdnung*>(ordnungsliste.findElem(&muster)))
+            eintrag->ordnung += summe;
+        i += laenge;
+    }
+}
+
+void TSolveTermTree::ordnungenBereinigen()
+{
+    for (int i = ordnungsliste.count() - 1; i >= 0; --i) {
+        const TExtended muster(listenWert(ordnungsliste, i), loesungsToleranz);
+        if (loesungsListe.findElem(&muster) == nullptr) {
+            ordnungsliste.gotoN(i);
+            ordnungsliste.deleteElem();
+        }
+    }
+}

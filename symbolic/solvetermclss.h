@@ -1,0 +1,366 @@
+#pragma once
+
+// The solving level of the term tree: solves the equation held in the tree
+// and writes a worked solution in German.
+//
+// solve brings the equation to the form T = 0, simplifies and prepares it,
+// splits products, quotients and powers into factors, sorts each factor
+// into a term kind (TTermArt) and hands it to the solver of that kind, counts
+// the multiplicities of the solutions and checks every solution by
+// substitution into the equation as it was entered. Results are read from
+// the public fields: loesungsListe, ordnungsliste, sonderFall, the error
+// (noError, getErrorText) and the step lines in solveRegelliste.
+//
+// Node model and ownership: those of core/termclss.h and
+// core/simptermclss.h. Routines that may replace an equation or a side take
+// the node variable that holds it. The tree owns its six lists, the two
+// result parts and the copy of the equation made while solve runs.
+//
+// Errors: solveTermTreeError is this level's error in the chain of the term
+// trees. solve starts from a clear error state (a failed build excepted),
+// so the same tree can be solved again after an error.
+
+#include "core/listClss.h"
+#include "core/simptermclss.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TImage;
+
+// One solution value with its multiplicity. compare uses the argument's
+// tolerance prec. Never streamed.
+class TLoesungMitOrdnung : public TBase {
+public:
+    TLoesungMitOrdnung(long double w, std::int64_t ord) : wert(w), ordnung(ord) {}
+    TLoesungMitOrdnung(long double w, long double precision, std::int64_t ord)
+        : wert(w), ordnung(ord), prec(precision)
+    {
+    }
+
+    const char* className() const override { return "TLoesungMitOrdnung"; }
+    TLoesungMitOrdnung* copy() const override;
+    // 2 for an object of another class; 0 when the values agree within
+    // tb's prec; otherwise 1 (greater) or -1 (less).
+    using TBase::compare;
+    int compare(const TBase* tb) const override;
+
+    long double wert = 0;
+    std::int64_t ordnung = 0;
+
+private:
+    long double prec = 0;
+};
+
+// A special case found while solving.
+enum class TSonderfall {
+    keinSonderfall,
+    nichtzugelassen,
+    existiertNicht,
+    allgemeingueltig,
+    allgemeingueltigFuer,
+    allgemeinGueltigfuerNatuerlich,
+    nichtloesbar
+};
+
+// The kind of the left side T of T = 0 (c, a, b numbers or the constants e
+// and pi, x the variable, X a term holding the variable).
+enum class TTermArt {
+    linear,                     // c + b*x
+    potenzMitBezeichner,        // c + a*x^e, e other than 2
+    potenzMitTerm,              // c + a*X^e
+    wurzelMitTerm,              // (never returned)
+    quadratischMitBezeichner,   // c + b*x + a*x^2
+    quadratischMitTerm,         // c + b*X + a*X^2, X a call or k^w
+    biquadratischMitBezeichner, // c + b*x^n + a*x^(2n), n natural
+    biquadratischMitTerm,       // the same with X, or with x and n not natural
+    sonstigesPolynom,           // another polynomial (also a lone number)
+    exponentialMitBezeichner,   // c + a*k^x
+    exponentialMitTerm,         // c + a*k^X
+    logarithmusMitBezeichner,   // c + a*ln(x)
+    logarithmusMitTerm,         // c + a*ln(X)
+    funktionMitBezeichner,      // c + a*f(x)
+    funktionMitTerm,            // c + a*f(X)
+    absMitBezeichner,           // (never returned)
+    absMitTerm,                 // (never returned)
+    sonstig                     // anything else
+};
+
+class TSolveTermTree : public TSimpTermTree {
+    friend struct TSolveTermTreePruefer; // test access to the private state
+public:
+    // Error numbers of this level (texts: solveErrorText).
+    static constexpr int fehlerZuVieleVariablen = 2;
+    static constexpr int fehlerKeineGleichung = 3;
+    static constexpr int fehlerKeineZerlegung = 7;
+    static constexpr int fehlerAllgemeingueltig = 30;
+    static constexpr int fehlerNichtLoesbar = 40;
+    static constexpr int fehlerUnzulaessigerTermtyp = 60;
+    static constexpr int fehlerNegativeBasis = 180;
+    // Two solutions closer than this are the same solution.
+    static constexpr long double loesungsToleranz = 1e-11L;
+    // The check by substitution accepts a solution when the two sides differ
+    // by at most this fraction of max(1, |left|, |right|).
+    static constexpr long double probeToleranz = 1e-7L;
+
+    // An empty tree for the text s (build parses it), with the switches and
+    // the two pictures (not owned, either may be nullptr).
+    TSolveTermTree(const std::string& s, const TOption& pOption, TImage* pImageTree = nullptr,
+                   TImage* pImageGraph2D = nullptr);
+    ~TSolveTermTree() override;
+    TSolveTermTree(const TSolveTermTree&) = delete;
+    TSolveTermTree& operator=(const TSolveTermTree&) = delete;
+
+    const char* className() const override { return "TSolveTermTree"; }
+
+    TError solveTermTreeError;
+    // The solutions, ascending, without duplicates, each confirmed by the
+    // check (TExtended).
+    TSortListe loesungsListe;
+    // One entry per solution with its multiplicity (TLoesungMitOrdnung),
+    // ascending; only solutions that passed the check.
+    TSortListe ordnungsliste;
+    // Parameter values for which an equation without the solution variable
+    // holds (TExtended; equations with a parameter).
+    TSortListe parameterWerteListe;
+    // Solutions of an equation with a parameter as display texts (TString).
+    TListe paramLoesungsListe;
+    // The step lines of the worked solution (TString); solve appends.
+    TListe solveRegelliste;
+    // Polynomial part and remainder of a polynomial division; owned.
+    TBinTreeNode* ganzRationalerAnteil = nullptr;
+    TBinTreeNode* gebrochenRationalerAnteil = nullptr;
+    // Periodic solutions are listed inside [intervallLinks; intervallRechts].
+    bool intervallLoesung = false;
+    // A polynomial division was refused: the degrees differ too much.
+    bool exponentenFehler = false;
+    TSonderfall sonderFall = TSonderfall::keinSonderfall;
+    long double intervallLinks = 0;
+    long double intervallRechts = 0;
+    // The largest admitted difference of the degrees in a polynomial
+    // division.
+    int gradDifferenz = 20;
+    // The solution variable ('a'..'z', '\0' when not known).
+    char loesungsVariable = '\0';
+    // The parameter of an equation with parameter.
+    char parameter = '\0';
+    // How numbers are written in the step lines.
+    TZahlDarstellung zahlDarstellung = TZahlDarstellung::alsBruch;
+
+    // A new tree of the decimal text of the term with a deep copy of the
+    // nodes, the variable values, the pictures, the switches, the solution
+    // variable and the parameter; everything else as after construction.
+    TSolveTermTree* copy() const override;
+
+    std::string getErrorText() const override;
+    bool noError() const override;
+    void resetError() override;
+    // The message of a solveTermTreeError number (gradDifferenz enters the
+    // texts of 7 and 100); empty for 0 and unknown numbers.
+    std::string solveErrorText(int number) const;
+
+    // loesungsVariable := the first variable letter of the term, '\0' when
+    // there is none.
+    void loesungsVariableInit();
+    // Solves the equation in the tree (with a parameter: for loesungsVariable,
+    // the caller has set loesungsVariable and parameter).
+    void solve(bool mitParameter, TZahlDarstellung darstellung);
+    // Brings the equation t to the form T = 0 and simplifies T in the
+    // association and order loop; with ausgeben the steps are written.
+    void aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausgeben);
+
+    // --- term kinds --------------------------------------------------------------
+    // The kind of t (not changed) and its parts: node is a new copy owned
+    // by the caller (or nullptr), see TTermArt for the coefficients.
+    TTermArt termArt(const TBinTreeNode* t, TBinTreeNode*& node, long double& aKoeff,
+                     long double& bKoeff, long double& cKoeff, long double& exponent,
+                     TKindOfFunction& sorte);
+    // May an inequality with the side t be solved? t is reordered in place.
+    bool zulaessigerUngleichungsterm(TBinTreeNode*& t);
+    // Products sin*sin, sin*cos and cos*cos of multiples of one variable
+    // become sums; true when at least one product was rewritten.
+    bool trigProduktUmwandeln(TBinTreeNode*& b);
+
+    // --- exponential functions ---------------------------------------------------------
+    // A new copy of the base of the first power (preorder) whose exponent
+    // holds loesungsVariable and whose base does not; nullptr when there is
+    // none. A negative constant base sets error 180 (and is returned too).
+    TBinTreeNode* basisEinerExponentialfunktion(const TBinTreeNode* t);
+
+protected:
+    // The parts of a term kind found by termArt.
+    struct TArtTeile {
+        TTermArt art = TTermArt::sonstig;
+        std::unique_ptr<TBinTreeNode> node;
+        long double a = 0;
+        long double b = 0;
+        long double c = 0;
+        long double exponent = 0;
+        TKindOfFunction sorte = TKindOfFunction::keine;
+    };
+
+    // Clears the errors of every level except those of a failed build
+    // (scanner and parser), which belong to the tree.
+    void fehlerAusserBaufehlerLoeschen();
+    // Sets solveTermTreeError unless an error is set there already.
+    void solveFehlerSetzen(int number);
+    // Appends one step line.
+    void zeile(const std::string& text);
+    // The display text of a subtree in the tree's number form.
+    std::string text(const TBinTreeNode* b);
+    std::string zahlText(long double x) const;
+    // b is the single leaf "0".
+    static bool istBlattNull(const TBinTreeNode* b);
+    // The value of b with every variable set to x. Returns 0 when it could
+    // be evaluated, else the evaluation's error number (-1 when another
+    // level failed); the error state of the tree is left as it was.
+    int auswerten(const TBinTreeNode* b, long double x, long double& wert);
+
+    // --- the dispatcher -------------------------------------------------------------------
+    // Solves (loesen) or factorises (factor mode) t = 0; t may be replaced.
+    void untersucheGleichung(TBinTreeNode*& t, bool loesen);
+    // The closed solver of t's kind, at most two passes.
+    void loeseNachTermArt(TBinTreeNode*& t, bool loesen);
+    // The transforming solvers (solving mode only).
+    void gleichungUmformen(TBinTreeNode*& t);
+    // Calls the closed solver for the kind k of t (one pass of
+    // loeseNachTermArt). F and R receive the product of linear factors and
+    // the rest factor in factor mode; weiter asks for a second pass.
+    virtual void loeserAufrufen(TArtTeile& k, TBinTreeNode*& t, bool loesen, int pass,
+                                TBinTreeNode*& F, TBinTreeNode*& R, bool& weiter);
+    // The factors F and R of a solver replace t (factor mode only).
+    void faktorenEinsetzen(TBinTreeNode*& t, bool loesen, TBinTreeNode*& F, TBinTreeNode*& R);
+
+    // --- whole-number tests --------------------------------------------------------------
+    static bool istGeraderWert(long double x);
+    static bool istUngeraderWert(long double x);
+    static bool istNatuerlicherWert(long double x);
+
+    // --- shape recognisers ---------------------------------------------------------------
+    // Three-valued ones answer 0 (the inner operand is a variable node), 1
+    // (it is another term with a variable) or 2 (no match). They read n
+    // only; copies they return belong to the caller. Outputs written during
+    // a partial match stay written.
+    int variablenTest(const TBinTreeNode* y) const;
+    bool variablenVielfachesErkennen(const TBinTreeNode* n, long double& k);
+    int vielfachesErkennen(const TBinTreeNode* n, long double& k);
+    int potenzErkennen(const TBinTreeNode* n, long double& e, std::unique_ptr<TBinTreeNode>& basis);
+    int potenzDerVariableErkennen(const TBinTreeNode* n, char letter, long double& e);
+    int vielfachesPotenzErkennen(const TBinTreeNode* n, long double& a, long double& e,
+                                 std::unique_ptr<TBinTreeNode>& basis);
+    int potenzTermErkennen(const TBinTreeNode* n, long double& c, long double& a, long double& e,
+                           std::unique_ptr<TBinTreeNode>& basis);
+    int exponentialErkennen(const TBinTreeNode* n, std::string& basisText,
+                            std::unique_ptr<TBinTreeNode>& exponent);
+    int vielfachesExponentialErkennen(const TBinTreeNode* n, long double& a, std::string& basisText,
+                                      std::unique_ptr<TBinTreeNode>& exponent);
+    int exponentialTermErkennen(const TBinTreeNode* n, long double& c, long double& a,
+                                std::string& basisText, std::unique_ptr<TBinTreeNode>& exponent);
+    int logarithmusErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& argument);
+    int vielfachesLogarithmusErkennen(const TBinTreeNode* n, long double& a,
+                                      std::unique_ptr<TBinTreeNode>& argument);
+    int logarithmusTermErkennen(const TBinTreeNode* n, long double& c, long double& a,
+                                std::unique_ptr<TBinTreeNode>& argument);
+    int funktionErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& aufruf,
+                         std::unique_ptr<TBinTreeNode>& argument, TKindOfFunction& sorte);
+    int vielfachesFunktionErkennen(const TBinTreeNode* n, long double& a,
+                                   std::unique_ptr<TBinTreeNode>& aufruf,
+                                   std::unique_ptr<TBinTreeNode>& argument, TKindOfFunction& sorte);
+    int funktionTermErkennen(const TBinTreeNode* n, long double& c, long double& a,
+                             std::unique_ptr<TBinTreeNode>& aufruf,
+                             std::unique_ptr<TBinTreeNode>& argument, TKindOfFunction& sorte);
+    bool linearErkennen(const TBinTreeNode* n, long double& b, long double& c);
+    int quadratischErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& X,
+                            long double& c, long double& b, long double& a);
+    int biquadratischErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& X,
+                              long double& exponent, long double& c, long double& b,
+                              long double& a);
+    bool polynomErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& variable,
+                         long double& grad);
+    // The inner term w of a quadratic in k^w, from the exponents U (of the
+    // square) and V (of the middle summand); nullptr when they do not fit.
+    TBinTreeNode* innererExponent(const TBinTreeNode* U, const TBinTreeNode* V);
+
+    // --- exponential functions ------------------------------------------------------------
+    // Splits constant summands off the exponents of powers with a free base
+    // (a^(x+2) becomes a^2*a^x) and writes the steps.
+    void exponentenZerlegen(TBinTreeNode*& t);
+    // a^n*b^n becomes (a*b)^n and a^n/b^n becomes (a/b)^n; no step lines.
+    void potenzenMitGleichenExponentenZusammenfassen(TBinTreeNode*& t, bool& geaendert);
+
+    // --- solvers of later kinds (each: the equation by reference) -----------------------
+    // The transforming solvers; each sets erledigt when it settled the
+    // equation.
+    void nennerBeseitigen(TBinTreeNode*& e);
+    void potenzgleichungLoesen(TBinTreeNode*& e);
+    void exponentialgleichungLoesen(TBinTreeNode*& e);
+    void wurzelgleichungLoesen(TBinTreeNode*& e);
+    void funktionsgleichungLoesen(TBinTreeNode*& e);
+    // The parameter branch: solves t = 0 for loesungsVariable with the
+    // parameter.
+    void loeseMitParameter(TBinTreeNode*& t);
+    // The closed solvers of the polynomial kinds. Each writes its lines,
+    // inserts its solutions and sets erledigt; in factor mode F and R take
+    // the product of the linear factors found and the rest factor. The
+    // result is false when the equation has no solution of the kind (or the
+    // solver is not available).
+    bool loeseLineareGleichung(const TBinTreeNode* t, TBinTreeNode*& F, TBinTreeNode*& R,
+                               long double b, long double c);
+    bool loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& F, bool mitFaktoren,
+                              TBinTreeNode*& R, long double n, long double c, long double a);
+    void loesePotenzgleichungMitTerm(const TBinTreeNode* t, const TBinTreeNode* X, long double n,
+                                     long double c, long double a);
+    bool loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeNode*& F, bool loesen,
+                                    TBinTreeNode*& R, long double c, long double b, long double a);
+    void loeseQuadratischMitSubstitution(const TBinTreeNode* t, const TBinTreeNode* X,
+                                         long double c, long double b, long double a);
+    void loeseBiquadratischMitTerm(const TBinTreeNode* t, const TBinTreeNode* X, long double n,
+                                   long double c, long double b, long double a);
+    bool loeseBiquadratischeGleichung(const TBinTreeNode* t, TBinTreeNode*& F, bool mitFaktoren,
+                                      TBinTreeNode*& R, long double n, long double c,
+                                      long double b, long double a);
+    bool nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F, TBinTreeNode*& R);
+    // Stands for a kind that no solver settled: in solving mode error 60
+    // (the kind cannot be solved); nothing in factor mode, where the missing
+    // factorisation gives error 7.
+    void loeserFehlt();
+
+    // Set when the factors of a product have been determined.
+    bool faktorenErmittelt = false;
+    // Both sides of the equation were squared at least once.
+    bool quadriert = false;
+    // The current equation or factor has been settled by a solver.
+    bool erledigt = false;
+    // The closed solvers now run in factor mode.
+    bool faktorenModus = false;
+
+private:
+    void gleichungVorbereiten(bool mitParameter);
+    // The power case of untersucheGleichung.
+    void potenzUntersuchen(TBinTreeNode*& t, bool loesen);
+    void ordnungenBestimmen();
+    // Removes from ordnungsliste the values that loesungsListe no longer
+    // holds (after the check).
+    void ordnungenBereinigen();
+    void probeDurchfuehren();
+    // One side of the exponentenZerlegen walk.
+    void exponentenZerlegenWalk(TBinTreeNode*& b, int tiefe);
+    void potenzenZusammenfassenWalk(TBinTreeNode*& b, bool& geaendert, int tiefe);
+    const TBinTreeNode* basisSuchen(const TBinTreeNode* b, int tiefe);
+    // The base of the power b is free: at most one variable and not the
+    // solution variable.
+    bool frei(const TBinTreeNode* b) const;
+    bool enthaeltLoesungsVariable(const TBinTreeNode* b) const;
+    bool trigProduktWalk(TBinTreeNode*& b, int tiefe);
+    bool istFunktionsProdukt(const TBinTreeNode* n, long double& k1, long double& k2,
+                             TKindOfFunction& f, TKindOfFunction& g, char& v);
+    bool zulaessigesProdukt(const TBinTreeNode* n, int tiefe);
+    bool zulaessigerFaktor(const TBinTreeNode* n, int tiefe);
+
+    TSortListe hilfOrdnungsliste;
+    // The equation as it stood when solve began; only while solve runs.
+    TBinTreeNode* alteGleichung = nullptr;
+    // Call counter of the parameter branch.
+    int aufrufeFormTerm = 0;
+};

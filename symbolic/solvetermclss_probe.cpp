@@ -1,0 +1,106 @@
+// The check of the solutions by substitution into the equation as it was
+// entered: values at which the equation cannot be evaluated, and values at
+// which its two sides differ, are no solutions and are removed with an
+// explanation.
+
+#include "symbolic/solvetermclss.h"
+
+#include "core/baseClss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::string grundZeile(int fehlerNummer)
+{
+    switch (fehlerNummer) {
+    case 6: return "einer Division durch 0";
+    case 7: return "einer Wurzel aus einer negativen Zahl";
+    case 9: return "einem nicht positiven Logarithmusargument";
+    case 11: return "einem Wert außerhalb des zulässigen Bereichs bzw. des Termdefinitionsbereichs";
+    case 13: return "einem unzulässigen Ausdruck (unzulässiger negativer Wert/Exponent/Wurzelindex)";
+    case 20: return "einem nicht definierten tangens";
+    case 21: return "einem nicht definierten cotangens";
+    case 22: return "einem nicht definierten arcsinus";
+    case 23: return "einem nicht definierten arcccosinus";
+    case 50: return "eienm nicht zulässigen Ausdruck (z.B. Zahlbereichsüberschreitung)";
+    default: return {};
+    }
+}
+
+long double loesungsWert(TListe& liste, int i)
+{
+    const auto* x = dynamic_cast<const TExtended*>(liste.getElemN(i));
+    return x != nullptr ? x->getValue() : 0;
+}
+
+void loesungEntfernen(TListe& liste, int i)
+{
+    liste.gotoN(i);
+    liste.deleteElem();
+}
+
+} // namespace
+
+void TSolveTermTree::probeDurchfuehren()
+{
+    if (alteGleichung == nullptr || alteGleichung->left == nullptr ||
+        alteGleichung->right == nullptr)
+        return;
+    const TError solveFehler = solveTermTreeError;
+    const TError simpFehler = simpTermTreeError;
+    const std::unique_ptr<TBinTreeNode> eingegeben(alteGleichung->copy());
+
+    if (!istBlattNull(alteGleichung->right)) {
+        alteGleichung->left = knotenBauen(alteGleichung->left, "-", alteGleichung->right);
+        alteGleichung->right = blattBauen("0");
+    }
+
+    // First pass: the difference of the two sides must be defined.
+    for (int i = 0; i < loesungsListe.count();) {
+        const long double v = loesungsWert(loesungsListe, i);
+        long double wert = 0;
+        const int fehler = auswerten(alteGleichung->left, v, wert);
+        if (fehler == 0) {
+            ++i;
+            continue;
+        }
+        zeile(zahlText(v) + " in die Gleichung/" + "in den Funktionsterm eingesetzt führt zu ");
+        zeile(grundZeile(fehler));
+        zeile("Daher entfällt " + zahlText(v) + " als Lösung");
+        loesungEntfernen(loesungsListe, i);
+    }
+
+    // Second pass: both sides must agree, relative to their size. After
+    // squaring every value is reported; otherwise only a value that fails.
+    if (!loesungsListe.empty()) {
+        if (quadriert)
+            zeile("Da das Quadrieren keine Äquivalenzumformung ist, muss eine Probe durchgeführt "
+                  "werden.");
+        const std::string gleichung = text(eingegeben.get());
+        for (int i = 0; i < loesungsListe.count();) {
+            const long double v = loesungsWert(loesungsListe, i);
+            long double links = 0;
+            long double rechts = 0;
+            const bool auswertbar = auswerten(eingegeben->left, v, links) == 0 &&
+                                    auswerten(eingegeben->right, v, rechts) == 0;
+            const long double groesse =
+                std::max({1.0L, std::fabs(links), std::fabs(rechts)});
+            if (auswertbar && std::fabs(links - rechts) <= probeToleranz * groesse) {
+                if (quadriert)
+                    zeile(zahlText(v) + " erfüllt die Gleichung " + gleichung);
+                ++i;
+                continue;
+            }
+            zeile(zahlText(v) + " ist keine Lösung von " + gleichung);
+            zeile("Daher entfällt " + zahlText(v) + " als Lösung");
+            zeile("Möglicherweise ist diese Entscheidung wegen aufgetretener Rundungsfehler falsch");
+            loesungEntfernen(loesungsListe, i);
+        }
+    }
+
+    solveTermTreeError = solveFehler;
+    simpTermTreeError = simpFehler;
+}

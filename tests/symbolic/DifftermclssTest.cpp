@@ -1,0 +1,382 @@
+#include "symbolic/Difftermclss.h"
+
+#include "solvetermclssTestHilfe.h"
+
+#include "platform/random.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Zeilen = std::vector<std::string>;
+constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
+
+std::unique_ptr<TDiffTermTree> abgeleitet(const std::string& term, const std::string& variable = "x",
+                                          int n = 1)
+{
+    auto t = std::make_unique<TDiffTermTree>(term, variable, TOption{});
+    t->build();
+    t->derive(n, bruch);
+    return t;
+}
+
+// --- rules and their lines -----------------------------------------------------
+
+TEST(Derive, RulesWithTheirStepLines)
+{
+    struct Fall {
+        const char* term;
+        std::string ableitung;
+        Zeilen zeilen;
+    };
+    const std::string arctan = anzeige("1/(1+x^2)");
+    const Fall faelle[] = {
+        {"x^2", "2*x", {"Ableitung von x^2:", "Potenzregel: Ableitung( x^2 )", "Ableitung( x^2 ) = 2*x"}},
+        {"3*x",
+         "3",
+         {"Ableitung von 3*x:", "Faktorregel: Ableitung( 3*x )=3*Ableitung( x )",
+          "Variablenableitung: Ableitung( x )=1", "Ableitung( 3*x ) = 3"}},
+        {"sin(x)",
+         "cos(x)",
+         {"Ableitung von sin(x):", "Kettenregel: Ableitung( sin(x) )=(cos(x))*Ableitung( x )",
+          "Variablenableitung: Ableitung( x )=1", "Ableitung( sin(x) ) = cos(x)"}},
+        {"x^3", "3*x^2", {"Ableitung von x^3:", "Potenzregel: Ableitung( x^3 )", "Ableitung( x^3 ) = 3*x^2"}},
+        {"5", "0", {"Ableitung von 5:", "Konstantenableitung: Ableitung( 5 )=0"}},
+        {"x*sin(x)",
+         "sin(x)+x*cos(x)",
+         {"Ableitung von x*sin(x):",
+          "Produktregel: Ableitung( (x)*(sin(x)) ) = Ableitung(x)*(sin(x) ) +(x)*Ableitung( sin(x) )",
+          "Variablenableitung: Ableitung( x )=1",
+          "Kettenregel: Ableitung( sin(x) )=(cos(x))*Ableitung( x )",
+          "Variablenableitung: Ableitung( x )=1", "Ableitung( sin(x) ) = cos(x)",
+          "Ableitung( x*sin(x) ) = sin(x)+x*cos(x)"}},
+        {"abs(x)",
+         "sign(x)",
+         {"Ableitung von abs(x):", "Die Ableitung der Absolutfunktion ist die Vorzeichenfunktion",
+          "Kettenregel: Ableitung( abs(x) )=(sign(x))*Ableitung( x )",
+          "Variablenableitung: Ableitung( x )=1", "Ableitung( abs(x) ) = sign(x)"}},
+        {"sinh(x)",
+         "cosh(x)",
+         {"Ableitung von sinh(x):", "Bestimmen der Ableitung durch Anwenden der Definition:",
+          "sinh(x)=(e^x-e^(-x))/2", "Ableitung((e^x-e^(-x))/2))=(e^x+e^(-x))/2=cosh(x)",
+          "Kettenregel: Ableitung( sinh(x) )=(cosh(x))*Ableitung( x )",
+          "Variablenableitung: Ableitung( x )=1", "Ableitung( sinh(x) ) = cosh(x)"}},
+        {"arctan(x)",
+         arctan,
+         {"Ableitung von arctan(x):",
+          "Anwendung der Ableitungsregel für Umkehrfunktionen: f*'=1/f'(f*)",
+          "arctan'(x)=1/(1+tan(arctan(x))^2)=1/(1+x^2)",
+          "Kettenregel: Ableitung( arctan(x) )=(" + arctan + ")*Ableitung( x )",
+          "Variablenableitung: Ableitung( x )=1", "Ableitung( arctan(x) ) = " + arctan}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = abgeleitet(f.term);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(bruch), f.ableitung);
+        EXPECT_THAT(zeilen(t->diffRegelListe), ElementsAreArray(f.zeilen));
+    }
+}
+
+TEST(Derive, FactorOrProductRuleDependsOnTheVariable)
+{
+    auto nachX = abgeleitet("a*x^2", "x");
+    EXPECT_THAT(zeilen(nachX->diffRegelListe),
+                testing::Contains("Faktorregel: Ableitung( a*x^2 )=a*Ableitung( x^2 )"));
+    auto nachA = abgeleitet("a*x^2", "a");
+    EXPECT_THAT(zeilen(nachA->diffRegelListe),
+                testing::Contains(testing::StartsWith("Produktregel: Ableitung( (a)*(x^2) )")));
+    EXPECT_EQ(nachA->getterm(bruch), "x^2");
+    // a constant right factor takes the product rule
+    auto rechts = abgeleitet("x*3");
+    EXPECT_THAT(zeilen(rechts->diffRegelListe),
+                testing::Contains(testing::StartsWith("Produktregel: ")));
+}
+
+TEST(Derive, ANumberDenominatorBecomesAFactor)
+{
+    auto t = abgeleitet("x^2/3");
+    const Zeilen z = zeilen(t->diffRegelListe);
+    ASSERT_GE(z.size(), 2u);
+    EXPECT_EQ(z[1], "Umwandlung in ein Produkt:1/3*(x^2) und Anwendung dere Faktorregel");
+    EXPECT_NEAR(static_cast<double>(t->treeValue(1.5L)), 1.0, 1e-15);
+}
+
+TEST(Derive, GeneralQuotientRule)
+{
+    auto t = abgeleitet("sin(x)/(1+x)");
+    const Zeilen z = zeilen(t->diffRegelListe);
+    ASSERT_GE(z.size(), 2u);
+    EXPECT_THAT(z[1], testing::StartsWith("Quotientenregel: Ableitung( (sin(x))/("));
+    EXPECT_THAT(z, testing::Contains(testing::StartsWith("Zähler der Ableitung: ")));
+    EXPECT_THAT(z, testing::Contains(testing::StartsWith("Nenner der Ableitung: ")));
+    EXPECT_THAT(z, testing::Contains(
+                       testing::StartsWith("Ggf. Vereinfachung des Zählers der Ableitung: ")));
+    const long double x = 0.7L;
+    EXPECT_NEAR(static_cast<double>(t->treeValue(x)),
+                static_cast<double>((std::cos(x) * (1 + x) - std::sin(x)) / ((1 + x) * (1 + x))),
+                1e-15);
+}
+
+// 1/(x*(x+1)): the factors x and x+1 of the denominator are cancelled once.
+TEST(Derive, TheCancelledQuotientRuleListsTheFactorsFromTheRight)
+{
+    auto t = abgeleitet("1/(x*(x+1))");
+    const Zeilen z = zeilen(t->diffRegelListe);
+    EXPECT_THAT(z[1], testing::StartsWith("Quotientenregel: Ableitung( (1)/("));
+    EXPECT_THAT(z, testing::Contains(testing::AllOf(
+                       testing::StartsWith("Im Zähler wird ("),
+                       testing::EndsWith(")*x ausgeklammert und der Bruch damit gekürzt"))));
+    for (long double x : {0.5L, 2.0L, -3.0L}) {
+        const long double soll = -(2 * x + 1) / (x * x * (x + 1) * (x + 1));
+        EXPECT_NEAR(static_cast<double>(t->treeValue(x)), static_cast<double>(soll), 1e-14);
+    }
+    auto potenz = abgeleitet("x/(x+1)^3");
+    EXPECT_THAT(zeilen(potenz->diffRegelListe),
+                testing::Contains(testing::EndsWith(
+                    "^2 ausgeklammert und der Bruch damit gekürzt")));
+    const long double x = 1.5L;
+    EXPECT_NEAR(static_cast<double>(potenz->treeValue(x)),
+                static_cast<double>((1 - 2 * x) / std::pow(x + 1, 4.0L)), 1e-15);
+}
+
+TEST(Derive, TheCancelledFactorsAsTheyAreTyped)
+{
+    if (!assOrdVerVorhanden())
+        GTEST_SKIP() << wartetAufAssOrdVer;
+    auto t = abgeleitet("1/(x*(x+1))");
+    EXPECT_THAT(zeilen(t->diffRegelListe),
+                testing::Contains("Im Zähler wird (x+1)*x ausgeklammert und der Bruch damit "
+                                  "gekürzt"));
+    auto tan = abgeleitet("tan(x)");
+    const Zeilen z = zeilen(tan->diffRegelListe);
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_EQ(z[1], "Umformung: tan(x) = sin(x)/cos(x)");
+    EXPECT_THAT(z[2], testing::StartsWith("Quotientenregel: "));
+}
+
+TEST(Derive, PowersWithTheVariableInTheExponent)
+{
+    auto e = abgeleitet("e^x");
+    EXPECT_EQ(e->getterm(bruch), "e^x");
+    EXPECT_THAT(zeilen(e->diffRegelListe), testing::Contains("Ableitung( e^x ) = e^x"));
+
+    // another base: the factor ln(2)
+    TDiffTermTree basis("2^x", "x", TOption{});
+    basis.build();
+    const std::unique_ptr<TBinTreeNode> d(basis.ableitenKnoten(basis.root));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(basis.gettermstring(d.get(), bruch), "2^x*ln(2)");
+    auto zwei = abgeleitet("2^x");
+    EXPECT_NEAR(static_cast<double>(zwei->treeValue(1.0L)), 2 * std::log(2.0), 1e-15);
+
+    auto xx = abgeleitet("x^x");
+    for (const std::string& z : zeilen(xx->diffRegelListe))
+        EXPECT_EQ(z.find("Kettenregel: Ableitung( "), std::string::npos) << z;
+    EXPECT_NEAR(static_cast<double>(xx->treeValue(2.0L)), 4 * (std::log(2.0) + 1), 1e-14);
+
+    auto kette = abgeleitet("e^(2*x)");
+    EXPECT_THAT(zeilen(kette->diffRegelListe),
+                testing::Contains("Kettenregel: Ableitung( e^(2*x) )=äußere Ableitung( e^(2*x) "
+                                  ")*innere Ableitung( 2*x )"));
+}
+
+TEST(Derive, PowerAndChainRuleOfABaseTerm)
+{
+    auto t = abgeleitet("(1+x^2)^3");
+    EXPECT_THAT(zeilen(t->diffRegelListe),
+                testing::Contains(testing::StartsWith("Potenz- und Kettenregel: Ableitung( " +
+                                                      anzeige("(1+x^2)^3") + " )= 3*(")));
+    EXPECT_NEAR(static_cast<double>(t->treeValue(1.0L)), 3 * 4 * 2.0, 1e-13);
+}
+
+TEST(AbleitenKnoten, TangentDirectlyGivesOnePlusTheSquare)
+{
+    TDiffTermTree t("tan(x)", "x", TOption{});
+    t.build();
+    const std::unique_ptr<TBinTreeNode> d(t.ableitenKnoten(t.root));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(t.gettermstring(d.get(), bruch), "1+tan(x)^2");
+    EXPECT_EQ(t.gettermstring(bruch), "tan(x)"); // the tree itself is not changed
+}
+
+TEST(AbleitenKnoten, FormVariablesAndTheVariable)
+{
+    TDiffTermTree t("a+x", "x", TOption{});
+    t.build();
+    EXPECT_TRUE(t.istFormvariable(t.root->left));   // a
+    EXPECT_FALSE(t.istFormvariable(t.root->right)); // x
+    EXPECT_FALSE(t.istFormvariable(t.root));
+    EXPECT_TRUE(t.enthaeltFunktionsVariable(t.root));
+    TDiffTermTree ohne("a+x", "", TOption{});
+    ohne.build();
+    EXPECT_FALSE(ohne.enthaeltFunktionsVariable(ohne.root));
+}
+
+// --- input checks -----------------------------------------------------------------
+
+TEST(Derive, InputErrors)
+{
+    struct Fall {
+        const char* term;
+        const char* variable;
+        int fehler;
+        const char* text;
+    };
+    const std::string vieleKnoten = [] {
+        std::string s = "x";
+        for (int i = 0; i < 50; ++i)
+            s += "+x";
+        return s; // 101 nodes
+    }();
+    const Fall faelle[] = {
+        {"x^2", "e", 3, "Die EulerscheZahl e kann nicht als Variable benutzt werden"},
+        {"x^2", "xy", 2, "Unzulässiger Variablenname"},
+        {"x^2", "", 1, "Es muss eine Variable festgelegt werden, nach der abgeleitet werden soll"},
+        {"x^2", "1", 2, "Unzulässiger Variablenname"},
+        {"x=1", "x", 5, "Es kann nur ein Term und keine Gleichung abgeleitet werden"},
+        {"x<3", "x", 5, "Es kann nur ein Term und keine Gleichung abgeleitet werden"},
+        {"x^2>=1", "x", 5, "Es kann nur ein Term und keine Gleichung abgeleitet werden"},
+        {vieleKnoten.c_str(), "x", 40, "Der Term enthält zu viele Elemente - mehr als 100"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " / " + f.variable);
+        auto t = std::make_unique<TDiffTermTree>(f.term, f.variable, TOption{});
+        t->build();
+        const std::string vorher = t->gettermstring(bruch);
+        t->derive(bruch);
+        EXPECT_EQ(t->diffTermTreeError.number, f.fehler);
+        EXPECT_EQ(t->getErrorText(), f.text);
+        EXPECT_EQ(t->gettermstring(bruch), vorher);
+        EXPECT_TRUE(t->diffRegelListe.empty());
+    }
+    TDiffTermTree leer("x", "x", TOption{}); // not built
+    leer.derive(bruch);
+    EXPECT_EQ(leer.diffTermTreeError.number, 4);
+
+    std::string hundert = "x";
+    for (int i = 0; i < 49; ++i)
+        hundert += "+x"; // 99 nodes
+    EXPECT_TRUE(abgeleitet(hundert)->noError());
+}
+
+TEST(Derive, TheVariableIsTakenInLowerCase)
+{
+    auto t = abgeleitet("x^2", "X");
+    EXPECT_EQ(t->funktionsVariable, "x");
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(t->getterm(bruch), "2*x");
+}
+
+TEST(Derive, AnInputErrorLeavesTheTermAndTheStepsOfTheLastDerivative)
+{
+    auto t = abgeleitet("x^3");
+    const Zeilen vorher = zeilen(t->diffRegelListe);
+    t->funktionsVariable = "xy";
+    t->derive(bruch);
+    EXPECT_EQ(t->diffTermTreeError.number, 2);
+    EXPECT_EQ(t->getterm(bruch), "3*x^2");
+    EXPECT_EQ(zeilen(t->diffRegelListe), vorher);
+    t->funktionsVariable = "x";
+    t->derive(bruch); // the next derive starts clear
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(t->getterm(bruch), "6*x");
+}
+
+TEST(Derive, RepeatedDerivativesKeepOnlyTheLastSteps)
+{
+    auto t = abgeleitet("x^3", "x", 2);
+    EXPECT_EQ(t->getterm(bruch), "6*x");
+    const Zeilen z = zeilen(t->diffRegelListe);
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z[0], "Ableitung von 3*x^2:");
+    EXPECT_EQ(abgeleitet("x^3", "x", 0)->getterm(bruch), "x^3");
+}
+
+TEST(Derive, CopyKeepsTheVariableButNoSteps)
+{
+    auto t = abgeleitet("x^3");
+    const std::unique_ptr<TDiffTermTree> k(t->copy());
+    EXPECT_STREQ(k->className(), "TDiffTermTree");
+    EXPECT_EQ(k->funktionsVariable, "x");
+    EXPECT_EQ(k->getterm(bruch), "3*x^2");
+    EXPECT_TRUE(k->diffRegelListe.empty());
+    k->derive(bruch);
+    EXPECT_EQ(k->getterm(bruch), "6*x");
+}
+
+// --- property: the derivative agrees with a difference quotient -----------------------
+
+// A random term in x over functions that are smooth near the sample points.
+std::string zufallsTerm(std::mt19937& zufall, int tiefe)
+{
+    std::uniform_int_distribution<int> wahl(0, tiefe <= 0 ? 2 : 11);
+    std::uniform_int_distribution<int> ziffer(1, 5);
+    auto zahl = [&](std::mt19937& z) { return ziffer(z); };
+    auto text = [](int n) { return std::string(1, static_cast<char>('0' + n)); };
+    auto teil = [&] { return "(" + zufallsTerm(zufall, tiefe - 1) + ")"; };
+    switch (wahl(zufall)) {
+    case 0: return "x";
+    case 1: return text(zahl(zufall));
+    case 2: return text(zahl(zufall)) + "*x";
+    case 3: return teil() + "+" + teil();
+    case 4: return teil() + "-" + teil();
+    case 5: return teil() + "*" + teil();
+    case 6: return teil() + "/(" + text(zahl(zufall)) + "+x^2)";
+    case 7: return teil() + "^" + text(zahl(zufall) % 2 + 2);
+    case 8: return "sin" + teil();
+    case 9: return "cos" + teil();
+    case 10: return "e^(" + teil() + "/" + text(zahl(zufall) + 3) + ")";
+    default: return "ln(1+" + teil() + "^2)";
+    }
+}
+
+TEST(DeriveProperty, TheDerivativeMatchesACentralDifferenceQuotient)
+{
+    RandomSeed(12);
+    std::mt19937 zufall(2024);
+    int geprueft = 0;
+    for (int n = 0; n < 300; ++n) {
+        const std::string term = zufallsTerm(zufall, 3);
+        SCOPED_TRACE(term);
+        TTermTree f(term);
+        f.build();
+        ASSERT_TRUE(f.noError()) << f.getErrorText();
+        if (TBinTreeNode::count(f.root) > TDiffTermTree::maxKnoten)
+            continue;
+        auto d = abgeleitet(term);
+        ASSERT_TRUE(d->noError()) << d->getErrorText();
+        for (long double x : {-1.3L, 0.4L, 1.1L}) {
+            // central quotients for h and h/2, extrapolated (error of order h^4)
+            auto zentral = [&](long double h) {
+                return (f.treeValue(x + h) - f.treeValue(x - h)) / (2 * h);
+            };
+            const long double h = 1e-3L;
+            const long double grob = zentral(h);
+            const long double fein = zentral(h / 2);
+            const bool auswertbar = f.noError();
+            const long double wert = d->treeValue(x);
+            const long double quotient = (4 * fein - grob) / 3;
+            if (!auswertbar || !d->noError() || !std::isfinite(quotient) ||
+                std::fabs(quotient) > 1e6L)
+                continue;
+            const long double toleranz = 1e-6L * std::max(1.0L, std::fabs(quotient));
+            EXPECT_NEAR(static_cast<double>(wert), static_cast<double>(quotient),
+                        static_cast<double>(toleranz))
+                << "x = " << static_cast<double>(x) << ", derivative "
+                << d->gettermstring(TZahlDarstellung::alsDezimalZahl);
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 300);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#pragma once
+
+// Shared by the tests of the solver: built trees, the lines of a step list,
+// access to the solver's inner state, a solver double for the kinds whose
+// solvers are still missing, and a probe for the parts of the simplifier
+// that some texts wait for.
+
+#include "symbolic/solvetermclss.h"
+
+#include "core/baseClss.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline std::vector<std::string> zeilen(TListe& liste)
+{
+    std::vector<std::string> z;
+    for (int i = 0; i < liste.count(); ++i)
+        z.push_back(static_cast<const TString*>(liste.getElemN(i))->getValue());
+    return z;
+}
+
+inline std::vector<long double> werte(TListe& liste)
+{
+    std::vector<long double> w;
+    for (int i = 0; i < liste.count(); ++i)
+        w.push_back(static_cast<const TExtended*>(liste.getElemN(i))->getValue());
+    return w;
+}
+
+// (value, multiplicity) pairs of an ordnungsliste.
+inline std::vector<std::pair<long double, std::int64_t>> ordnungen(TListe& liste)
+{
+    std::vector<std::pair<long double, std::int64_t>> o;
+    for (int i = 0; i < liste.count(); ++i) {
+        const auto* e = static_cast<const TLoesungMitOrdnung*>(liste.getElemN(i));
+        o.emplace_back(e->wert, e->ordnung);
+    }
+    return o;
+}
+
+template <class Baum = TSolveTermTree>
+std::unique_ptr<Baum> gebaut(const std::string& text, const TOption& option = {})
+{
+    auto baum = std::make_unique<Baum>(text, option);
+    baum->build();
+    return baum;
+}
+
+// A new tree for a text (a copy of the root of a built tree).
+inline TBinTreeNode* knotenAus(const std::string& text)
+{
+    TSimpTermTree t(text, TOption{});
+    t.build();
+    return t.root != nullptr ? t.root->copy() : nullptr;
+}
+
+// The display text of a term as the step lines show it (the display order
+// of polynomials comes from the simplifier).
+inline std::string anzeige(const std::string& term)
+{
+    TSimpTermTree t(term, TOption{});
+    t.build();
+    return t.getterm(false, TZahlDarstellung::alsBruch);
+}
+
+// Reaches the private state and the protected operations of the solver.
+struct TSolveTermTreePruefer {
+    static bool quadriert(const TSolveTermTree& t) { return t.quadriert; }
+    static void setzeQuadriert(TSolveTermTree& t, bool q) { t.quadriert = q; }
+    static TBinTreeNode* alteGleichung(const TSolveTermTree& t) { return t.alteGleichung; }
+    // The equation as entered, as solve keeps it for the check.
+    static void setzeAlteGleichung(TSolveTermTree& t, const std::string& text)
+    {
+        delete t.alteGleichung;
+        t.alteGleichung = knotenAus(text);
+    }
+    static void probe(TSolveTermTree& t) { t.probeDurchfuehren(); }
+    static void ordnungenBestimmen(TSolveTermTree& t) { t.ordnungenBestimmen(); }
+    static TSortListe& hilfOrdnungsliste(TSolveTermTree& t) { return t.hilfOrdnungsliste; }
+    static void untersuche(TSolveTermTree& t, TBinTreeNode*& n, bool loesen)
+    {
+        t.untersucheGleichung(n, loesen);
+    }
+    static bool faktorenErmittelt(const TSolveTermTree& t) { return t.faktorenErmittelt; }
+    static void exponentenZerlegen(TSolveTermTree& t, TBinTreeNode*& n)
+    {
+        t.exponentenZerlegen(n);
+    }
+    static void potenzenZusammenfassen(TSolveTermTree& t, TBinTreeNode*& n, bool& geaendert)
+    {
+        t.potenzenMitGleichenExponentenZusammenfassen(n, geaendert);
+    }
+    static bool istGeraderWert(long double x) { return TSolveTermTree::istGeraderWert(x); }
+    static bool istUngeraderWert(long double x) { return TSolveTermTree::istUngeraderWert(x); }
+    static bool istNatuerlicherWert(long double x)
+    {
+        return TSolveTermTree::istNatuerlicherWert(x);
+    }
+};
+
+inline void einfuegen(TSortListe& liste, long double w)
+{
+    liste.insert(new TExtended(w, TSolveTermTree::loesungsToleranz));
+}
+
+// Stands in for the closed solvers that later parts of the program bring:
+// c + b*x = 0 gives -c/b and c + a*ln(x) = 0 gives e^(-c/a), without step
+// lines; every other kind goes to the real dispatcher. With doppelt each
+// solution is inserted twice. The kinds are read on the simplifier's normal
+// form (a number left of the variable: -3+x), so the tests type their
+// equations in that form.
+class TLoeserDouble : public TSolveTermTree {
+public:
+    using TSolveTermTree::TSolveTermTree;
+    bool doppelt = false;
+
+protected:
+    void loeserAufrufen(TArtTeile& k, TBinTreeNode*& t, bool loesen, int pass, TBinTreeNode*& F,
+                        TBinTreeNode*& R, bool& weiter) override
+    {
+        long double x = 0;
+        if (k.art == TTermArt::linear && k.b != 0)
+            x = -k.c / k.b;
+        else if (k.art == TTermArt::logarithmusMitBezeichner && k.a != 0)
+            x = std::exp(-k.c / k.a);
+        else {
+            TSolveTermTree::loeserAufrufen(k, t, loesen, pass, F, R, weiter);
+            return;
+        }
+        for (int i = 0; i < (doppelt ? 2 : 1); ++i)
+            einfuegen(loesungsListe, x);
+        erledigt = true;
+    }
+};
+
+// True once the association and order loop of the simplifier is in place
+// (x-x becomes 0 there); some display texts and shapes wait for it.
+inline bool assOrdVerVorhanden()
+{
+    TSimpTermTree t("x-x", TOption{});
+    t.build();
+    t.assOrdVer();
+    return t.getterm(TZahlDarstellung::alsBruch) == "0";
+}
+
+inline constexpr const char* wartetAufAssOrdVer =
+    "waits for the association, order and normal-form passes of the simplifier";
