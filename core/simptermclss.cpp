@@ -130,6 +130,11 @@ private:
 // Nested simplifications deeper than this (a rule simplifying a part that
 // again holds a part to simplify, ...) leave their subtree as it is.
 constexpr int maxLaufTiefe = 32;
+// Nor does a nested simplification begin after this many others in one
+// run: every rule that simplifies a part may meet that rule again in the
+// part, so that their number can grow exponentially with the nesting (school
+// terms need a handful).
+constexpr int maxTeilLaeufe = 256;
 
 } // namespace
 
@@ -156,6 +161,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
     }
     cancel = false;
     rueckwaerts = false;
+    teilLaeufe_ = 0;
     try {
         vollstaendigVereinfachen(b);
         if (gesund())
@@ -167,8 +173,11 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
 
 void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
 {
-    if (b == nullptr || !gesund() || laufTiefe_ >= maxLaufTiefe)
+    if (laufTiefe_ == 0)
+        teilLaeufe_ = 0;
+    if (b == nullptr || !gesund() || laufTiefe_ >= maxLaufTiefe || teilLaeufe_ >= maxTeilLaeufe)
         return;
+    ++teilLaeufe_;
     const bool altRueckwaerts = rueckwaerts;
     const int altDurchlauf = schleifenDurchlauf;
     {

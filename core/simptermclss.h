@@ -386,6 +386,9 @@ private:
     // Nesting of simplify and vereinfachen calls now running; above 0 a
     // simplify is a nested one.
     int laufTiefe_ = 0;
+    // Nested simplifications begun in the running one (bounded, see
+    // teilbaumVereinfachen).
+    int teilLaeufe_ = 0;
 
     // Degree and leading coefficient of the simplified polynomial c.
     bool gradLesen(const TBinTreeNode* c, std::int64_t& grad, long double& koeff) const;
@@ -451,8 +454,9 @@ private:
                         bool kotangens) const;
     // d is a number and e the negative number -d.
     bool gleicheGegenexponenten(const TBinTreeNode* d, const TBinTreeNode* e) const;
-    // The rewrite of one node of inQuotientenUmwandeln (at most one applies).
-    void quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ);
+    // The rewrite of one node of inQuotientenUmwandeln (at most one
+    // applies); true when one did.
+    bool quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ);
     // Merges the denominators of b into N (gemeinsamerNenner).
     void nennerSammeln(const TBinTreeNode* b, TBinTreeNode*& N);
     // A new tree basis^(k - m) (basis when k - m is 1); nullptr when k is a

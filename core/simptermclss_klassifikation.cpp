@@ -318,8 +318,11 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     arbeit.drittesPotenzGesetzAnwenden = drittesPotenzGesetzAnwenden;
     arbeit.rekursionsTiefe_ = rekursionsTiefe_;
     arbeit.laufTiefe_ = laufTiefe_;
+    arbeit.teilLaeufe_ = teilLaeufe_;
     arbeit.root = b->copy();
     arbeit.simplify();
+    if (laufTiefe_ > 0)
+        teilLaeufe_ = arbeit.teilLaeufe_;
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
     if (arbeit.root == nullptr || !arbeit.isPolynom(arbeit.root))
