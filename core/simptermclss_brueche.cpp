@@ -33,7 +33,8 @@ void TSimpTermTree::inQuotientenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ)
         return;
     inQuotientenUmwandeln(b->left, typ);
     inQuotientenUmwandeln(b->right, typ);
-    quotientenKnotenUmwandeln(b, typ);
+    if (!quotientenKnotenUmwandeln(b, typ))
+        return;
     const TOption gespeichert = option;
     option.quotientInProduktVerwandeln = false;
     assOrdVer(b);
@@ -45,12 +46,12 @@ void TSimpTermTree::inQuotientenUmwandeln(TExponentenTyp typ)
     inQuotientenUmwandeln(root, typ);
 }
 
-void TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ)
+bool TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ)
 {
     TBinTreeNode* L = b->left;
     TBinTreeNode* R = b->right;
     if (L == nullptr || R == nullptr)
-        return;
+        return false;
     // Takes the node b out and puts neu in its place; the children of b
     // live on in neu.
     auto ersetzen = [&b](TBinTreeNode* neu) {
@@ -66,7 +67,9 @@ void TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp t
             TBinTreeNode* neu = knotenBauen(teilbaumKopie(L), "/", teilbaumKopie(R->right));
             delete b;
             b = neu;
-        } else if (kind(L) == K::geteilt) {
+            return true;
+        }
+        if (kind(L) == K::geteilt) {
             if (knotenText(L->left) == "1") {
                 // (1/v)*w becomes w/v.
                 delete L->left;
@@ -76,43 +79,50 @@ void TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp t
                 L->left = knotenBauen(L->left, "*", R);
             }
             ersetzen(L);
+            return true;
         }
-        break;
+        return false;
     case K::geteilt:
         if (kind(L) == K::geteilt) {
             // (u/v)/w becomes u/(v*w).
             L->right = knotenBauen(L->right, "*", R);
             ersetzen(L);
-        } else if (kind(R) == K::geteilt) {
+            return true;
+        }
+        if (kind(R) == K::geteilt) {
             // u/(v/w) becomes (u*w)/v.
             b->left = knotenBauen(L, "*", R->right);
             b->right = R->left;
             R->left = nullptr;
             R->right = nullptr;
             delete R;
+            return true;
         }
-        break;
+        return false;
     case K::hoch: {
         long double e = 0;
-        if (!istNegativeZahl(R, e))
-            break;
         std::int64_t n = 0;
+        if (!istNegativeZahl(R, e))
+            return false;
         if (e == -1) {
             // x^(-1) becomes 1/x.
             TBinTreeNode* neu = knotenBauen(blattBauen("1"), "/", L);
             b->left = nullptr;
             delete b;
             b = neu;
-        } else if (typ != TExponentenTyp::minusEins &&
-                   (istNegativeGanzeZahl(R, n) || typ == TExponentenTyp::negativbeliebig)) {
+            return true;
+        }
+        if (typ != TExponentenTyp::minusEins &&
+            (istNegativeGanzeZahl(R, n) || typ == TExponentenTyp::negativbeliebig)) {
             // x^(-n) becomes 1/x^n.
             delete b->right;
             b->right = extendKnoten(-e);
             b = knotenBauen(blattBauen("1"), "/", b);
+            return true;
         }
-        break;
+        return false;
     }
-    default: break;
+    default: return false;
     }
 }
 

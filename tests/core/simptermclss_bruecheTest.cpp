@@ -3,6 +3,8 @@
 #include "simptermclssTestHilfe.h"
 #include "simptermclss_umformungTestHilfe.h"
 
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,7 +37,9 @@ TEST(SimpBrueche, InQuotientenUmwandelnByExponentType)
         {T::minusEins, "(a/b)*c", "a*c/b"},
         {T::minusEins, "(1/b)*c", "c/b"},
         {T::minusEins, "2*x^(-1)*y^(-1)", "2/x/y"},
-        {T::negativGanz, "sin(x^(-2))+1", "1+sin(1/x^2)"}, // every node passes assOrdVer
+        {T::negativGanz, "sin(x^(-2))+1", "sin(1/x^2)+1"},
+        // only a rewritten node passes assOrdVer: the rest keeps its form
+        {T::minusEins, "2^3*x+a*a^x", "2^3*x+a*a^x"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -234,7 +238,7 @@ TEST(SimpBrueche, InEinenBruchUmgewandeltWritesOneFraction)
         {"1/x+1", true, "(x+1)/x"},
         {"3*x+1", false, "3*x+1"},
         {"(x+1)/x", true, "(x+1)/x"},
-        {"5/2", true, "2,5"},
+        {"5/2", true, "5/2"},
         {"1/x+1/(x+1)", true, ""},
     };
     for (const auto& f : faelle) {
@@ -277,6 +281,44 @@ TEST(SimpBrueche, SetzeNennerAufEinsReplacesTheFirstRightDenominator)
         auto t = umformBaum(f.term);
         t->setzeNennerAufEins(t->root);
         EXPECT_EQ(text(*t), f.ergebnis);
+    }
+}
+
+// --- whole terms ---------------------------------------------------------------------------
+
+TEST(SimpBrueche, SimplifiedTermsShowQuotients)
+{
+    endTextePruefen({
+        {"000000", "x^(-2)", "1/x^2"},
+        {"000000", "2*x^(-1)*y", "2*y/x"},
+        {"000000", "1/x+1/x", "2/x"},
+        {"000000", "x/(y/z)", "x*z/y"},
+        {"000000", "(a/b)/c", "a/(b*c)"},
+        {"000000", "1/(x-x)", "1/0", 1},
+        {"000010", "x/x^2", "1/x"},
+        {"000010", "x^2/x", "x"},
+        {"000010", "sqrt(x)/x", "x^(-0,5)"},
+        {"000010", "2/x-1/(2*x)", "1,5/x"},
+    });
+}
+
+TEST(SimpBrueche, NestedSimplificationsOfFractionsStayBounded)
+{
+    // Each sum with a reciprocal simplifies a numerator that holds such
+    // sums again; with binomial expansion, product form and multiplying
+    // out their number grew without bound. Now the work ends, and the
+    // value is kept.
+    for (const char* term : {"x+((e^x-1)/(e^x+1)+2/x)^2", "1/x-coth(x)*0,5"}) {
+        SCOPED_TRACE(term);
+        RandomSeed(88);
+        TSimpTermTree t(term, schalter("111111"));
+        t.build();
+        t.simplify();
+        EXPECT_TRUE(t.noError());
+        auto original = umformBaum(term);
+        for (long double x : {-1.5L, 0.5L, 2.5L})
+            EXPECT_TRUE(nahe(wert(t, t.root, x), wert(*original, original->root, x)))
+                << t.getterm(TZahlDarstellung::alsDezimalZahl);
     }
 }
 

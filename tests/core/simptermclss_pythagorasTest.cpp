@@ -243,4 +243,36 @@ TEST(SimpPythagoras, HyperbelfunktionenErsetzenWritesTheExponentialForm)
     }
 }
 
+// --- whole terms ---------------------------------------------------------------------------
+
+TEST(SimpPythagoras, SimplifiedTermsShowTheIdentities)
+{
+    endTextePruefen({
+        {"000100", "sin(x)^2+cos(x)^2", "1"},
+        {"000100", "cos(x)^2+sin(x)^2", "1"}, // the canonical order puts sin first
+        {"000100", "3*sin(x)^2+3*cos(x)^2", "3"},
+        {"000100", "sin(2*x)^2+cos(2*x)^2+y", "y+1"},
+        {"000100", "cos(x)^2*y+sin(x)^2*y", "y"},
+        {"000100", "-sin(x)^2-cos(x)^2", "-1"},
+        {"000100", "sinh(x)^2-cosh(x)^2", "-1"},
+        {"000100", "cosh(x)^2-sinh(x)^2-1", "0"},
+        {"000100", "1-sin(x)^2", "cos(x)^2"},
+        {"000100", "cos(x)^2-1", "-sin(x)^2"},
+        {"000100", "2-2*cos(x)^2", "2*sin(x)^2"},
+        {"000100", "sinh(x)^2+1", "cosh(x)^2"},
+        {"000100", "1+sin(x)^2", "1+sin(x)^2"},
+        // without the switch the node rules keep out
+        {"000000", "sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2"},
+        {"000000", "3*sin(x)^2+3*cos(x)^2", "3*(sin(x)^2+cos(x)^2)"},
+        {"000000", "1-sin(x)^2", "1-sin(x)^2"},
+        // the closing pass with quotients, whatever the switches
+        {"000000", "sin(x)+cos(x)^2/sin(x)", "1/sin(x)"},
+        {"111111", "sin(x)+cos(x)^2/sin(x)", "1/sin(x)"},
+        {"000000", "y-sin(x)-cos(x)^2/sin(x)", "y-1/sin(x)"},
+        // the exponential form of sinh and cosh
+        {"001000", "sinh(x)", "0,5*(e^x-e^(-x))"},
+        {"001000", "sinh(x)+cosh(x)", "e^x"},
+    });
+}
+
 } // namespace

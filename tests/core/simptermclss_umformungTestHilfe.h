@@ -6,9 +6,15 @@
 
 #include "core/simptermclss.h"
 
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Opens the protected operations that the tests call directly.
 class TUmformBaum : public TSimpTermTree {
@@ -45,6 +51,45 @@ inline TOption mitPythagoras()
     TOption option;
     option.trigPythagorasAnwenden = true;
     return option;
+}
+
+// The switches from six digits in record order: binomAufloesen,
+// ergebnisTeilFaktorisieren, hypErsetzen, trigPythagorasAnwenden,
+// quotientInProduktVerwandeln, ausmultiplizieren ("000100": only the
+// Pythagorean identities).
+inline TOption schalter(std::string_view sechs)
+{
+    TOption o;
+    o.binomAufloesen = sechs[0] == '1';
+    o.ergebnisTeilFaktorisieren = sechs[1] == '1';
+    o.hypErsetzen = sechs[2] == '1';
+    o.trigPythagorasAnwenden = sechs[3] == '1';
+    o.quotientInProduktVerwandeln = sechs[4] == '1';
+    o.ausmultiplizieren = sechs[5] == '1';
+    return o;
+}
+
+// A whole term simplified under the switches: the text getterm shows and
+// the error number.
+struct TEndFall {
+    const char* schalter;
+    const char* term;
+    const char* text;
+    int fehler = 0;
+};
+
+inline void endTextePruefen(const std::vector<TEndFall>& faelle)
+{
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " with " + f.schalter);
+        RandomSeed(11);
+        TSimpTermTree t(f.term, schalter(f.schalter));
+        t.build();
+        ASSERT_TRUE(t.noError());
+        t.simplify();
+        EXPECT_EQ(t.simpTermTreeError.number, f.fehler);
+        EXPECT_EQ(t.getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+    }
 }
 
 // The term text of the subtree b (no reordering, no quotient conversion).

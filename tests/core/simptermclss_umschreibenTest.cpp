@@ -3,9 +3,12 @@
 #include "simptermclssTestHilfe.h"
 #include "simptermclss_umformungTestHilfe.h"
 
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -182,6 +185,129 @@ TEST(SimpUmschreiben, PowersAreDistributedOverProductsAndCollected)
             t->potenzenZusammenfassen(t->root);
         EXPECT_EQ(text(*t), f.ergebnis);
     }
+}
+
+// --- whole terms ---------------------------------------------------------------------------
+
+TEST(SimpUmschreiben, SimplifiedTermsShowRootsAndTangents)
+{
+    endTextePruefen({
+        {"000000", "sqrt(x)", "sqrt(x)"},
+        {"000000", "x^0,5", "sqrt(x)"},
+        {"000000", "sqrt(x)*sqrt(x)", "x"},
+        {"000000", "sqrt(x)^2", "x"},
+        {"000000", "sqrt(x^2)", "abs(x)"},
+        {"000000", "sqrt(4*x^2)", "2*abs(x)"},
+        {"000000", "sqrt(x^4)", "x^2"},
+        {"000000", "sqrt(9)", "3"},
+        {"000000", "sqrt(-4)", "(-4)^0,5", 12},
+        // for the passes tan is a quotient; it comes back only from a
+        // product with a power -1, which the closing stage keeps when
+        // ergebnisTeilFaktorisieren is set
+        {"000000", "tan(x)", "sin(x)/cos(x)"},
+        {"000000", "tan(pi/2)", "tan(pi/2)", 7},
+        {"010010", "tan(x)", "tan(x)"},
+        {"010010", "sin(x)/cos(x)", "tan(x)"},
+        {"010010", "cos(x)/sin(x)", "cot(x)"},
+        {"010010", "1/tan(x)", "cot(x)"},
+        {"010010", "tan(x)*cos(x)", "sin(x)"},
+        {"010010", "cot(x)*sin(x)", "cos(x)"},
+        {"010010", "sin(x)^2/cos(x)^2", "tan(x)^2"},
+        {"010010", "cos(x)^2/sin(x)^2", "cot(x)^2"},
+        {"010010", "cot(x)/cos(x)", "1/sin(x)"},
+        {"010010", "sinh(x)/cosh(x)", "tanh(x)"},
+        {"010010", "cosh(x)/sinh(x)", "coth(x)"},
+    });
+}
+
+// --- random terms with fractions, roots and angle functions ------------------------------
+
+// A random term over x and small numbers with quotients, roots, the angle
+// and hyperbolic functions and whole exponents.
+class TWinkelTerm {
+public:
+    explicit TWinkelTerm(unsigned long long seed) : zustand_(seed) {}
+
+    std::string term(int tiefe)
+    {
+        if (tiefe == 0 || zahl(5) == 0)
+            return blatt();
+        switch (zahl(8)) {
+        case 0: return term(tiefe - 1) + "+" + term(tiefe - 1);
+        case 1: return term(tiefe - 1) + "-(" + term(tiefe - 1) + ")";
+        case 2: return "(" + term(tiefe - 1) + ")*(" + term(tiefe - 1) + ")";
+        case 3: return "(" + term(tiefe - 1) + ")/(" + term(tiefe - 1) + ")";
+        case 4: {
+            static const char* const exponenten[] = {"2", "(-1)", "(-2)", "3"};
+            return "(" + term(tiefe - 1) + ")^" + exponenten[zahl(4)];
+        }
+        default: {
+            static const char* const funktionen[] = {"sin", "cos",  "tan",  "cot", "sinh",
+                                                     "cosh", "tanh", "coth", "sqrt"};
+            return std::string(funktionen[zahl(9)]) + "(" + term(tiefe - 1) + ")";
+        }
+        }
+    }
+
+private:
+    std::string blatt()
+    {
+        static const char* const blaetter[] = {"x", "x", "x", "1", "2", "0,5", "pi"};
+        return blaetter[zahl(7)];
+    }
+    int zahl(int n)
+    {
+        zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((zustand_ >> 33) % static_cast<unsigned long long>(n));
+    }
+    unsigned long long zustand_;
+};
+
+TEST(SimpUmformEigenschaft, RewritingKeepsTheValueAndRepeatsForAFixedSeed)
+{
+    const std::vector<TOption> schalterSaetze{schalter("000000"), schalter("000100"),
+                                              schalter("010010"), schalter("001101"),
+                                              schalter("111111")};
+    const long double stellen[] = {-1.3L, 0.45L, 0.9L, 2.2L};
+    TWinkelTerm zufall(2024);
+    int verglichen = 0;
+    for (int i = 0; i < 150; ++i) {
+        const std::string text = zufall.term(4);
+        for (const TOption& option : schalterSaetze) {
+            SCOPED_TRACE(text);
+            TSimpTermTree original(text, option);
+            original.build();
+            ASSERT_TRUE(original.noError());
+            RandomSeed(static_cast<std::uint64_t>(i));
+            TSimpTermTree t(text, option);
+            t.build();
+            t.simplify();
+            const std::string ergebnis = t.getterm(TZahlDarstellung::alsDezimalZahl);
+
+            // The same seed gives the same result.
+            RandomSeed(static_cast<std::uint64_t>(i));
+            TSimpTermTree nochmal(text, option);
+            nochmal.build();
+            nochmal.simplify();
+            EXPECT_EQ(nochmal.getterm(TZahlDarstellung::alsDezimalZahl), ergebnis);
+            EXPECT_EQ(nochmal.simpTermTreeError.number, t.simpTermTreeError.number);
+            if (!t.noError())
+                continue;
+            for (long double x : stellen) {
+                const long double soll = original.treeValue(x);
+                if (!original.noError() || !std::isfinite(soll) || std::fabs(soll) > 1e9L)
+                    continue;
+                const long double ist = t.treeValue(x);
+                if (!t.noError())
+                    continue;
+                ++verglichen;
+                EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
+                            1e-8 * std::fmax(1.0, std::fabs(static_cast<double>(soll))))
+                    << "x = " << static_cast<double>(x) << ", simplified " << ergebnis;
+            }
+        }
+    }
+    EXPECT_GT(verglichen, 2000) << verglichen;
 }
 
 } // namespace
