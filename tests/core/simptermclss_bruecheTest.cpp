@@ -49,6 +49,25 @@ TEST(SimpBrueche, InQuotientenUmwandelnByExponentType)
     }
 }
 
+TEST(SimpBrueche, GettermTurnsNegativePowersIntoQuotientsOnly)
+{
+    struct Fall {
+        const char* term;
+        const char* text;
+    };
+    const std::vector<Fall> faelle{
+        {"2^3*x^(-1)", "8/x"}, // the new quotient is reordered and simplified
+        {"2^3*x", "2^3*x"},     // the rest is shown as it stands
+        {"a*a^x", "a*a^x"},
+        {"x^(-2)+y", "1/x^2+y"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = umformBaum(f.term);
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+    }
+}
+
 TEST(SimpBrueche, InProduktUmwandelnWritesDivisorsAsPowers)
 {
     struct Fall {

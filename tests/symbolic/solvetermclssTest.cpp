@@ -515,14 +515,14 @@ TEST(ExponentenZerlegen, SplitsConstantSummandsOffTheExponent)
         EXPECT_THAT(z[1], testing::StartsWith("Ggf. Umformung "));
     }
 
-    // a parameter base: the factor a^1 holds a variable and is not evaluated.
-    // The display text of a*a^x is that of its simplified copy, a^(x+1):
-    // the same as before, so no line is written.
+    // a parameter base: the factor a^1 holds a variable and is not evaluated;
+    // the display text of a*a^x differs from before, so the first line is
+    // written
     auto p = gebaut("a^(x+1)");
     p->loesungsVariable = 'x';
     P::exponentenZerlegen(*p, p->root);
     EXPECT_EQ(p->gettermstring(bruch), "a*a^x");
-    EXPECT_EQ(p->solveRegelliste.count(), 0);
+    EXPECT_EQ(p->solveRegelliste.count(), 1);
 
     // nothing to split: no line
     auto n = gebaut("2^x");
@@ -539,10 +539,10 @@ TEST(ExponentenZerlegen, LinesOfTheFirstPowerLaw)
     auto t = gebaut("2^(x+3)");
     t->loesungsVariable = 'x';
     P::exponentenZerlegen(*t, t->root);
-    // Terms in the lines are display texts, and the display of 2^3 is that
-    // of its simplified copy, 8.
+    // Terms in the lines are display texts; showing a term does not
+    // simplify it, so 2^3 reads 2^3.
     EXPECT_THAT(zeilen(t->solveRegelliste),
-                ElementsAre("2^(x+3)=2^x*8 ((Versuchsweise) Anwendung des 1. Potenzgesetzes "
+                ElementsAre("2^(x+3)=2^x*2^3 ((Versuchsweise) Anwendung des 1. Potenzgesetzes "
                             "a^(b+c)=a^b*a^c)",
                             "Ggf. Umformung 2^(x+3)=8*2^x"));
 }
