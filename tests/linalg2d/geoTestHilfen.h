@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/baseClss.h"
 #include "core/listClss.h"
+#include "linalg2d/figurRecordsR2.h"
+#include "linalg2d/vektorRecords.h"
 
 // The lines of a worked-solution list, in order.
 inline std::vector<std::string> zeilen(TListe& liste)
@@ -17,4 +21,25 @@ inline std::vector<std::string> zeilen(TListe& liste)
         ergebnis.push_back(zeile ? zeile->getValue() : "<kein TString>");
     }
     return ergebnis;
+}
+
+// Points, point pairs and circles equal within a tolerance.
+inline void erwartePunkt(const TVektorR2& ist, const TVektorR2& soll, double toleranz = 1e-15)
+{
+    EXPECT_NEAR(double(ist.x), double(soll.x), toleranz);
+    EXPECT_NEAR(double(ist.y), double(soll.y), toleranz);
+}
+
+inline void erwartePaar(const TPunktePaarR2& ist, const TPunktePaarR2& soll)
+{
+    SCOPED_TRACE("punkt1");
+    erwartePunkt(ist.punkt1, soll.punkt1);
+    SCOPED_TRACE("punkt2");
+    erwartePunkt(ist.punkt2, soll.punkt2);
+}
+
+inline void erwarteKreis(const TKreisR2& ist, const TKreisR2& soll, double toleranz = 1e-15)
+{
+    erwartePunkt(ist.mittelpunkt, soll.mittelpunkt, toleranz);
+    EXPECT_NEAR(double(ist.radius), double(soll.radius), toleranz);
 }

@@ -11,12 +11,6 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-void erwarteNahe(const TVektorR2& ist, const TVektorR2& soll)
-{
-    EXPECT_NEAR(static_cast<double>(ist.x), static_cast<double>(soll.x), 1e-15);
-    EXPECT_NEAR(static_cast<double>(ist.y), static_cast<double>(soll.y), 1e-15);
-}
-
 }  // namespace
 
 TEST(EuklidGeoR2Abbildungen, drehMatrixUmNullpunkt)
@@ -37,11 +31,11 @@ TEST(EuklidGeoR2Abbildungen, rotationsAndPointReflections)
     // a quarter turn counter-clockwise; the tiny cosine is stored as exactly 0
     EXPECT_EQ(geo.drehenUmNullpunkt({1, 0}, pi / 2), (TVektorR2{0, 1}));
     EXPECT_EQ(geo.drehenUmNullpunkt({0, 2}, pi / 2), (TVektorR2{-2, 0}));
-    erwarteNahe(geo.drehenUmNullpunkt({1, 1}, pi / 4), {0, std::sqrt(2.0L)});
+    erwartePunkt(geo.drehenUmNullpunkt({1, 1}, pi / 4), {0, std::sqrt(2.0L)});
     EXPECT_EQ(geo.drehenUmPunkt({2, 1}, {1, 1}, pi / 2), (TVektorR2{1, 2}));
-    erwarteNahe(geo.drehenUmPunkt({3, -1}, {1, 1}, -pi / 2), {-1, -1});
-    erwarteNahe(geo.spiegelnAnPunkt({2, 3}, {1, 1}), {0, -1});
-    erwarteNahe(geo.spiegelnAnPunkt({-4, 0.5L}, {0, 0}), {4, -0.5L});
+    erwartePunkt(geo.drehenUmPunkt({3, -1}, {1, 1}, -pi / 2), {-1, -1});
+    erwartePunkt(geo.spiegelnAnPunkt({2, 3}, {1, 1}), {0, -1});
+    erwartePunkt(geo.spiegelnAnPunkt({-4, 0.5L}, {0, 0}), {4, -0.5L});
 
     // a turn keeps the distance from the centre, and the opposite turn undoes it
     const TVektorR2 zentrum{-1.5L, 2};
@@ -50,7 +44,7 @@ TEST(EuklidGeoR2Abbildungen, rotationsAndPointReflections)
         const TVektorR2 q = geo.drehenUmPunkt(p, zentrum, w);
         EXPECT_NEAR(static_cast<double>(geo.betrag(geo.vektorDifferenz(q, zentrum))),
                     static_cast<double>(geo.betrag(geo.vektorDifferenz(p, zentrum))), 1e-15);
-        erwarteNahe(geo.drehenUmPunkt(q, zentrum, -w), p);
+        erwartePunkt(geo.drehenUmPunkt(q, zentrum, -w), p);
     }
     EXPECT_EQ(geo.geoListe.count(), 0);
     EXPECT_EQ(geo.errorText, "");
@@ -71,7 +65,7 @@ TEST(EuklidGeoR2Abbildungen, spiegelnAnAchse)
     for (const auto& f : faelle) {
         TEuklidGeoR2 geo(false);
         SCOPED_TRACE(geo.vektorToStr(f.p));
-        erwarteNahe(geo.spiegelnAnAchse(f.p, f.achse), f.bild);
+        erwartePunkt(geo.spiegelnAnAchse(f.p, f.achse), f.bild);
         // the position test and the perpendicular explain themselves
         const auto texte = zeilen(geo.geoListe);
         EXPECT_EQ(texte.at(1), "&Lage eines Punktes bzgl. einer Geraden in Parameterform");

@@ -16,20 +16,6 @@ namespace {
 
 const TKreisR2 einheitsKreis{{0, 0}, 1};
 
-void erwartePunkt(const TVektorR2& ist, const TVektorR2& soll)
-{
-    EXPECT_NEAR(double(ist.x), double(soll.x), 1e-15);
-    EXPECT_NEAR(double(ist.y), double(soll.y), 1e-15);
-}
-
-void erwartePaar(const TPunktePaarR2& ist, const TPunktePaarR2& soll)
-{
-    SCOPED_TRACE("punkt1");
-    erwartePunkt(ist.punkt1, soll.punkt1);
-    SCOPED_TRACE("punkt2");
-    erwartePunkt(ist.punkt2, soll.punkt2);
-}
-
 int anzahl(const std::vector<std::string>& z, const std::string& zeile)
 {
     return int(std::count(z.begin(), z.end(), zeile));

@@ -20,18 +20,6 @@ namespace {
 // c = 4.
 const TDreieckR2 rechtwinklig{{0, 0}, {4, 0}, {0, 3}};
 
-void erwartePunkt(const TVektorR2& ist, const TVektorR2& soll, double toleranz = 1e-15)
-{
-    EXPECT_NEAR(double(ist.x), double(soll.x), toleranz);
-    EXPECT_NEAR(double(ist.y), double(soll.y), toleranz);
-}
-
-void erwarteKreis(const TKreisR2& ist, const TKreisR2& soll, double toleranz = 1e-15)
-{
-    erwartePunkt(ist.mittelpunkt, soll.mittelpunkt, toleranz);
-    EXPECT_NEAR(double(ist.radius), double(soll.radius), toleranz);
-}
-
 long double abstand(const TVektorR2& p, const TVektorR2& q)
 {
     return std::hypot(p.x - q.x, p.y - q.y);

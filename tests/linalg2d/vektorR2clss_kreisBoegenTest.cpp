@@ -17,31 +17,25 @@ namespace {
 
 const long double w075 = std::sqrt(0.75L);
 
-void erwarteNahe(const TVektorR2& ist, const TVektorR2& soll)
-{
-    EXPECT_NEAR(static_cast<double>(ist.x), static_cast<double>(soll.x), 1e-15);
-    EXPECT_NEAR(static_cast<double>(ist.y), static_cast<double>(soll.y), 1e-15);
-}
-
 void erwarteNahe(const TKreisZoneR2& ist, const TKreisZoneR2& soll)
 {
     EXPECT_EQ(ist.bogen1.kr, soll.bogen1.kr);
     EXPECT_EQ(ist.bogen2.kr, soll.bogen2.kr);
     {
         SCOPED_TRACE("bogen1.anfang");
-        erwarteNahe(ist.bogen1.anfang, soll.bogen1.anfang);
+        erwartePunkt(ist.bogen1.anfang, soll.bogen1.anfang);
     }
     {
         SCOPED_TRACE("bogen1.ende");
-        erwarteNahe(ist.bogen1.ende, soll.bogen1.ende);
+        erwartePunkt(ist.bogen1.ende, soll.bogen1.ende);
     }
     {
         SCOPED_TRACE("bogen2.anfang");
-        erwarteNahe(ist.bogen2.anfang, soll.bogen2.anfang);
+        erwartePunkt(ist.bogen2.anfang, soll.bogen2.anfang);
     }
     {
         SCOPED_TRACE("bogen2.ende");
-        erwarteNahe(ist.bogen2.ende, soll.bogen2.ende);
+        erwartePunkt(ist.bogen2.ende, soll.bogen2.ende);
     }
 }
 
@@ -80,8 +74,8 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisBogenFromTheChordMidpoint)
         TEuklidGeoR2 geo(false);
         const TKreisBogenR2 bogen = geo.erzeugeKreisBogen(f.k, f.p);
         EXPECT_EQ(bogen.kr, f.k);
-        erwarteNahe(bogen.anfang, f.anfang);
-        erwarteNahe(bogen.ende, f.ende);
+        erwartePunkt(bogen.anfang, f.anfang);
+        erwartePunkt(bogen.ende, f.ende);
 
         const auto texte = zeilen(geo.geoListe);
         EXPECT_THAT(std::vector<std::string>(texte.begin(), texte.begin() + 4),
@@ -131,7 +125,7 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisBogenOfAGivenHeight)
         const TKreisBogenR2 bogen = geo.erzeugeKreisBogen(TVektorR2{0, 0}, TVektorR2{2, 0}, f.h, f.rechts);
         EXPECT_EQ(bogen.anfang, f.bogen.anfang);
         EXPECT_EQ(bogen.ende, f.bogen.ende);
-        erwarteNahe(bogen.kr.mittelpunkt, f.bogen.kr.mittelpunkt);
+        erwartePunkt(bogen.kr.mittelpunkt, f.bogen.kr.mittelpunkt);
         EXPECT_NEAR(static_cast<double>(bogen.kr.radius), static_cast<double>(f.bogen.kr.radius),
                     1e-15);
         // no heading of its own: only the distance of the chord's ends
