@@ -2,6 +2,7 @@
 
 #include "core/baseClss.h"
 #include "simptermclssTestHilfe.h"
+#include "simptermclssZufallsTerm.h"
 
 #include "platform/canvas.h"
 #include "platform/random.h"
@@ -349,50 +350,6 @@ TEST(SimpFrame, UmordnenInALetterPutsThatLetterRightInEveryProduct)
 namespace {
 
 // --- simplification keeps the value ----------------------------------------------
-
-// A random term of at most the given depth over x, small numbers and the
-// constants, with the operators and a few functions. Exponents are whole
-// numbers: the power rules treat (a^m)^n as a^(m*n), which holds for
-// whole exponents only.
-class TZufallsTerm {
-public:
-    explicit TZufallsTerm(unsigned seed) : zustand_(seed) {}
-
-    std::string term(int tiefe)
-    {
-        if (tiefe == 0 || zahl(4) == 0)
-            return blatt();
-        switch (zahl(9)) {
-        case 0: return term(tiefe - 1) + "+" + term(tiefe - 1);
-        case 1: return term(tiefe - 1) + "-(" + term(tiefe - 1) + ")";
-        case 2: return "(" + term(tiefe - 1) + ")*(" + term(tiefe - 1) + ")";
-        case 3: return "(" + term(tiefe - 1) + ")/(" + term(tiefe - 1) + ")";
-        case 4: {
-            static const char* const exponenten[] = {"2", "3", "(-1)", "(-2)", "0", "1"};
-            return "(" + term(tiefe - 1) + ")^" + exponenten[zahl(6)];
-        }
-        case 5: {
-            static const char* const funktionen[] = {"sin", "cos", "ln", "sqrt", "abs", "tan"};
-            return std::string(funktionen[zahl(6)]) + "(" + term(tiefe - 1) + ")";
-        }
-        case 6: return "e^(" + term(tiefe - 1) + ")";
-        default: return blatt();
-        }
-    }
-
-private:
-    std::string blatt()
-    {
-        static const char* const blaetter[] = {"x", "x", "x", "0", "1", "2", "3", "0,5", "pi", "e"};
-        return blaetter[zahl(10)];
-    }
-    int zahl(int n)
-    {
-        zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((zustand_ >> 33) % static_cast<unsigned long long>(n));
-    }
-    unsigned long long zustand_;
-};
 
 TEST(SimpEigenschaft, SimplifyingNeverChangesTheValueWhereBothAreDefined)
 {
