@@ -125,21 +125,6 @@ void TTermTree::oneStepBuild()
 // Classification of node texts
 // ---------------------------------------------------------------------------
 
-const std::string& TTermTree::knotenText(const TBinTreeNode* b)
-{
-    return termintern::knotenText(b);
-}
-
-TKindOfToken TTermTree::kind(const TBinTreeNode* b) const
-{
-    return termintern::artDesTextes(knotenText(b));
-}
-
-TKindOfFunction TTermTree::kindOfFunction(const TBinTreeNode* b) const
-{
-    return termintern::funktionsArt(knotenText(b));
-}
-
 std::uint8_t TTermTree::prioritaet(const TBinTreeNode* b) const
 {
     if (b == nullptr)

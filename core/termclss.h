@@ -159,8 +159,14 @@ public:
     // Every letter unset, except "e", which holds Euler's number.
     void varSetInitialisieren();
 
-    TKindOfToken kind(const TBinTreeNode* b) const;
-    TKindOfFunction kindOfFunction(const TBinTreeNode* b) const;
+    TKindOfToken kind(const TBinTreeNode* b) const
+    {
+        return static_cast<TKindOfToken>(gelesen(b).art);
+    }
+    TKindOfFunction kindOfFunction(const TBinTreeNode* b) const
+    {
+        return static_cast<TKindOfFunction>(gelesen(b).funktion);
+    }
     // Binding strength of the node's text, used when writing a tree as text.
     std::uint8_t prioritaet(const TBinTreeNode* b) const;
 
@@ -244,9 +250,35 @@ public:
     static bool istTrigHypFunktion(TKindOfFunction kof);
 
     // The text of a node's token (empty for a missing node).
-    static const std::string& knotenText(const TBinTreeNode* b);
+    static const std::string& knotenText(const TBinTreeNode* b)
+    {
+        if (b == nullptr || !gelesen(b).text)
+            return leererText_;
+        return static_cast<const TString*>(b->getElem())->getValue();
+    }
 
 private:
+    // The reading of a node's token kept in the node (TBinTreeNode::lesart):
+    // the kind and function kind of its text, whether the value is a text,
+    // and (read on demand) its 64-bit integer and its number value.
+    enum : std::uint8_t {
+        lesartArt = 1,
+        lesartGanzGelesen = 2,
+        lesartGanz = 4,
+        lesartWertGelesen = 8
+    };
+    static const TBinTreeNode::TLesart& gelesen(const TBinTreeNode* b)
+    {
+        if (b == nullptr)
+            return leereLesart_;
+        if ((b->lesart.stand & lesartArt) == 0)
+            lesartFuellen(b);
+        return b->lesart;
+    }
+    static void lesartFuellen(const TBinTreeNode* b);
+    static const TBinTreeNode::TLesart leereLesart_;
+    static const std::string leererText_;
+
     // parser
     void leseToken();
     void setzeFehler(int number, int pos);

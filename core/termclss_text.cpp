@@ -37,9 +37,24 @@ constexpr std::array<Schluesselwort, 31> schluesselwoerter{{
     {"sqrt", F::sqrt},
 }};
 
-const std::string leererText;
-
 } // namespace
+
+const std::string TTermTree::leererText_;
+// A missing node reads as the empty text.
+const TBinTreeNode::TLesart TTermTree::leereLesart_{
+    TTermTree::lesartArt, static_cast<std::uint8_t>(TKindOfToken::funktion),
+    static_cast<std::uint8_t>(TKindOfFunction::keine), false, 0, 0};
+
+void TTermTree::lesartFuellen(const TBinTreeNode* b)
+{
+    TBinTreeNode::TLesart& l = b->lesart;
+    const TBase* v = b->getElem();
+    l.text = v != nullptr && typeid(*v) == typeid(TString);
+    const std::string& t = l.text ? static_cast<const TString*>(v)->getValue() : leererText_;
+    l.art = static_cast<std::uint8_t>(termintern::artDesTextes(t));
+    l.funktion = static_cast<std::uint8_t>(termintern::funktionsArt(t));
+    l.stand = lesartArt;
+}
 
 // ---------------------------------------------------------------------------
 // Classification helpers
@@ -47,12 +62,7 @@ const std::string leererText;
 
 const std::string& termintern::knotenText(const TBinTreeNode* b)
 {
-    if (b == nullptr)
-        return leererText;
-    const TBase* v = b->getElem();
-    if (v == nullptr || typeid(*v) != typeid(TString))
-        return leererText;
-    return static_cast<const TString*>(v)->getValue();
+    return TTermTree::knotenText(b);
 }
 
 bool termintern::ganzzahl32(std::string_view t, std::int32_t& z)
@@ -240,19 +250,41 @@ std::string TTermTree::nodeToStr(const TBinTreeNode* b) const
 
 bool TTermTree::tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
 {
-    return b != nullptr && ganzzahlAusText(knotenText(b), z);
+    if (b == nullptr)
+        return false;
+    gelesen(b);
+    TBinTreeNode::TLesart& l = b->lesart;
+    if ((l.stand & lesartGanzGelesen) == 0) {
+        std::int64_t ganz = 0;
+        const bool gueltig = ganzzahlAusText(knotenText(b), ganz);
+        l.ganz = gueltig ? ganz : 0;
+        l.stand |= gueltig ? lesartGanzGelesen | lesartGanz : lesartGanzGelesen;
+    }
+    if ((l.stand & lesartGanz) == 0)
+        return false;
+    z = l.ganz;
+    return true;
 }
 
 long double TTermTree::nodeToFloat(const TBinTreeNode* b) const
 {
-    const std::string& t = knotenText(b);
-    if (t == "e")
-        return termintern::eulerZahl;
-    if (t == "pi")
-        return termintern::piZahl;
-    long double w = 0;
-    zahlAusText(t, w);
-    return w;
+    if (b == nullptr)
+        return 0;
+    gelesen(b);
+    TBinTreeNode::TLesart& l = b->lesart;
+    if ((l.stand & lesartWertGelesen) == 0) {
+        const std::string& t = knotenText(b);
+        long double w = 0;
+        if (t == "e")
+            w = termintern::eulerZahl;
+        else if (t == "pi")
+            w = termintern::piZahl;
+        else
+            zahlAusText(t, w);
+        l.wert = w;
+        l.stand |= lesartWertGelesen;
+    }
+    return l.wert;
 }
 
 bool TTermTree::nodeSameValue(const TBinTreeNode* b, long double w) const
@@ -268,12 +300,12 @@ bool TTermTree::istZahl(const TBinTreeNode* b, long double& z) const
 {
     if (b == nullptr)
         return false;
-    const std::string& t = knotenText(b);
-    const TKindOfToken k = termintern::artDesTextes(t);
+    const TKindOfToken k = kind(b);
     if (k == TKindOfToken::ganzeZahl) {
-        std::int32_t g = 0;
-        termintern::ganzzahl32(t, g);
-        z = g;
+        // A text of a 32-bit integer is a 64-bit integer of the same value.
+        std::int64_t g = 0;
+        tryNodeToInt64(b, g);
+        z = static_cast<long double>(g);
         return true;
     }
     if (k == TKindOfToken::kommaZahl) {

@@ -62,6 +62,7 @@ bool TBinTreeNode::update(TBase* tb)
         return false;
     delete value;
     value = tb;
+    lesart = TLesart{};
     return true;
 }
 
@@ -85,6 +86,7 @@ TBinTreeNode* TBinTreeNode::copy() const
     l.release();
     v.release();
     r.release();
+    node->lesart = lesart;
     return node;
 }
 
