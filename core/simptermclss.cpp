@@ -74,11 +74,6 @@ std::string TSimpTermTree::getErrorText() const
     return simpErrorText(simpTermTreeError.number);
 }
 
-bool TSimpTermTree::noError() const
-{
-    return TDrawTermtree::noError() && simpTermTreeError.number == 0;
-}
-
 void TSimpTermTree::resetError()
 {
     TDrawTermtree::resetError();

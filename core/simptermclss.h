@@ -99,7 +99,10 @@ public:
     TSimpTermTree* copy() const override;
 
     std::string getErrorText() const override;
-    bool noError() const override;
+    bool noError() const override
+    {
+        return TDrawTermtree::noError() && simpTermTreeError.number == 0;
+    }
     void resetError() override;
     // The message of a simpTermTreeError number; empty for 0 and unknown
     // numbers.

@@ -107,11 +107,6 @@ int TTermTree::getErrorPosition() const
     return termTreeError.pos;
 }
 
-bool TTermTree::noError() const
-{
-    return mathScan.noError() && termTreeError.number == 0 && !cancel;
-}
-
 void TTermTree::resetError()
 {
     termTreeError = TError{};

@@ -248,43 +248,28 @@ std::string TTermTree::nodeToStr(const TBinTreeNode* b) const
     return knotenText(b);
 }
 
-bool TTermTree::tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
+void TTermTree::ganzLesen(const TBinTreeNode* b)
 {
-    if (b == nullptr)
-        return false;
-    gelesen(b);
     TBinTreeNode::TLesart& l = b->lesart;
-    if ((l.stand & lesartGanzGelesen) == 0) {
-        std::int64_t ganz = 0;
-        const bool gueltig = ganzzahlAusText(knotenText(b), ganz);
-        l.ganz = gueltig ? ganz : 0;
-        l.stand |= gueltig ? lesartGanzGelesen | lesartGanz : lesartGanzGelesen;
-    }
-    if ((l.stand & lesartGanz) == 0)
-        return false;
-    z = l.ganz;
-    return true;
+    std::int64_t ganz = 0;
+    const bool gueltig = ganzzahlAusText(knotenText(b), ganz);
+    l.ganz = gueltig ? ganz : 0;
+    l.stand |= gueltig ? lesartGanzGelesen | lesartGanz : lesartGanzGelesen;
 }
 
-long double TTermTree::nodeToFloat(const TBinTreeNode* b) const
+void TTermTree::wertLesen(const TBinTreeNode* b)
 {
-    if (b == nullptr)
-        return 0;
-    gelesen(b);
     TBinTreeNode::TLesart& l = b->lesart;
-    if ((l.stand & lesartWertGelesen) == 0) {
-        const std::string& t = knotenText(b);
-        long double w = 0;
-        if (t == "e")
-            w = termintern::eulerZahl;
-        else if (t == "pi")
-            w = termintern::piZahl;
-        else
-            zahlAusText(t, w);
-        l.wert = w;
-        l.stand |= lesartWertGelesen;
-    }
-    return l.wert;
+    const std::string& t = knotenText(b);
+    long double w = 0;
+    if (t == "e")
+        w = termintern::eulerZahl;
+    else if (t == "pi")
+        w = termintern::piZahl;
+    else
+        zahlAusText(t, w);
+    l.wert = w;
+    l.stand |= lesartWertGelesen;
 }
 
 bool TTermTree::nodeSameValue(const TBinTreeNode* b, long double w) const
@@ -294,25 +279,6 @@ bool TTermTree::nodeSameValue(const TBinTreeNode* b, long double w) const
         (k != TKindOfToken::ganzeZahl && k != TKindOfToken::kommaZahl && k != TKindOfToken::konstante))
         return false;
     return std::fabs(nodeToFloat(b) - w) <= 1e-100L;
-}
-
-bool TTermTree::istZahl(const TBinTreeNode* b, long double& z) const
-{
-    if (b == nullptr)
-        return false;
-    const TKindOfToken k = kind(b);
-    if (k == TKindOfToken::ganzeZahl) {
-        // A text of a 32-bit integer is a 64-bit integer of the same value.
-        std::int64_t g = 0;
-        tryNodeToInt64(b, g);
-        z = static_cast<long double>(g);
-        return true;
-    }
-    if (k == TKindOfToken::kommaZahl) {
-        z = nodeToFloat(b);
-        return true;
-    }
-    return false;
 }
 
 bool TTermTree::istNegativeZahl(const TBinTreeNode* b, long double& z) const
@@ -327,20 +293,6 @@ bool TTermTree::istNegativeZahl(const TBinTreeNode* b, long double& z) const
 bool TTermTree::istPositiveZahl(const TBinTreeNode* b, long double& ergebnis) const
 {
     return istZahl(b, ergebnis) && ergebnis > 0;
-}
-
-bool TTermTree::istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
-{
-    if (istZahl(b, ergebnis)) {
-        if (std::fabs(ergebnis) <= 1e-16L)
-            ergebnis = 0;
-        return true;
-    }
-    if (b != nullptr && kind(b) == TKindOfToken::konstante) {
-        ergebnis = nodeToFloat(b);
-        return true;
-    }
-    return false;
 }
 
 bool TTermTree::istPositiveZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const

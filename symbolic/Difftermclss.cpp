@@ -107,11 +107,6 @@ std::string TDiffTermTree::getErrorText() const
     return diffErrorText(diffTermTreeError.number);
 }
 
-bool TDiffTermTree::noError() const
-{
-    return TSolveTermTree::noError() && diffTermTreeError.number == 0;
-}
-
 void TDiffTermTree::resetError()
 {
     TSolveTermTree::resetError();
