@@ -214,19 +214,17 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // passes (3 to 6).
     schleifenDurchlauf = 1;
     const int r = Random(4);
-    std::unique_ptr<TBinTreeNode> h1;
-    std::unique_ptr<TBinTreeNode> h2;
-    std::unique_ptr<TBinTreeNode> h3;
-    for (int durchlaeufe = 1;; ++durchlaeufe) {
-        h3 = std::move(h2);
-        h2 = std::move(h1);
-        h1.reset(teilbaumKopie(b));
-        vereinfachungsDurchlauf(b);
-        rueckwaerts = !rueckwaerts;
-        ++schleifenDurchlauf;
-        if (equal(h1.get(), b) || equal(h2.get(), b) || equal(h3.get(), b) || !noError() ||
-            cancel || schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
-            break;
+    {
+        TVerlauf verlauf;
+        for (int durchlaeufe = 1;; ++durchlaeufe) {
+            verlauf.abbilden(*this, b);
+            vereinfachungsDurchlauf(b);
+            rueckwaerts = !rueckwaerts;
+            ++schleifenDurchlauf;
+            if (verlauf.wiederholt(*this, b) || !noError() || cancel ||
+                schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
+                break;
+        }
     }
     schleifenDurchlauf = 0;
 
@@ -250,11 +248,6 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     pythagorasMitQuotienten(b);
     if (gesund())
         wurzelEinsetzen(b);
-    // 15.
-    h1.reset();
-    h2.reset();
-    h3.reset();
-
     // 16.-18. A last walk without quotient conversion, and the normal form
     // of rational results.
     const TOption gespeichert = option;

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TImage;
 
@@ -376,6 +377,49 @@ protected:
     void gemeinsameFaktorenAusklammern(TBinTreeNode*& b);
     // F: the common factor (a new tree, nullptr when there is none).
     void gemeinsameFaktorenSuchen(TBinTreeNode* b, TBinTreeNode*& F);
+
+    // A flat picture of a subtree as it stands, for the loops that compare a
+    // tree with its forms one, two and three passes before: equal(picture,
+    // tree) answers what equal(copy, tree) answers for a copy taken at the
+    // same moment, without building and freeing the copy. The picture of
+    // nullptr is empty.
+    class TAbbild {
+    public:
+        void aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        bool gleich(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+
+    private:
+        struct TEintrag {
+            std::uint32_t textAnfang = 0;
+            std::uint32_t textLaenge = 0;
+            std::int32_t links = -1;
+            std::int32_t rechts = -1;
+            // the value when the node is a number or constant
+            long double zahl = 0;
+            bool zahlOderKonstante = false;
+            // + or *: the operands may be compared crosswise
+            bool vertauschbar = false;
+        };
+        std::int32_t eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        bool gleichAb(const TSimpTermTree& baum, std::int32_t i, const TBinTreeNode* b,
+                      int tiefe) const;
+        // preorder, the root first
+        std::vector<TEintrag> eintraege_;
+        // the token texts one after the other
+        std::string texte_;
+    };
+    // The three last pictures of a loop: abbilden takes a new one of b in
+    // place of the oldest; wiederholt tells whether b equals one of them.
+    class TVerlauf {
+    public:
+        void abbilden(const TSimpTermTree& baum, const TBinTreeNode* b);
+        bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+
+    private:
+        TAbbild h_[3];
+        int neuestes_ = 0;
+        int anzahl_ = 0;
+    };
 
 private:
     // Toggled after every pass of the loop; the rules alternate between

@@ -474,6 +474,95 @@ bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
     return gleich(*this, b1, b2, 0);
 }
 
+// ---------------------------------------------------------------------------
+// Pictures of a subtree for the loops
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b)
+{
+    eintraege_.clear();
+    texte_.clear();
+    eintragen(baum, b);
+}
+
+std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return -1;
+    const auto i = static_cast<std::int32_t>(eintraege_.size());
+    eintraege_.emplace_back();
+    {
+        TEintrag& e = eintraege_.back();
+        const std::string& text = TTermTree::knotenText(b);
+        e.textAnfang = static_cast<std::uint32_t>(texte_.size());
+        e.textLaenge = static_cast<std::uint32_t>(text.size());
+        texte_ += text;
+        e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
+        const K k = baum.kind(b);
+        e.vertauschbar = k == K::plus || k == K::mal;
+    }
+    const std::int32_t links = eintragen(baum, b->left);
+    const std::int32_t rechts = eintragen(baum, b->right);
+    TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
+    e.links = links;
+    e.rechts = rechts;
+    return i;
+}
+
+bool TSimpTermTree::TAbbild::gleich(const TSimpTermTree& baum, const TBinTreeNode* b) const
+{
+    return gleichAb(baum, eintraege_.empty() ? -1 : 0, b, 0);
+}
+
+// The comparison of gleich (above) with the first tree given by its
+// picture.
+bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
+                                      const TBinTreeNode* b, int tiefe) const
+{
+    if (i < 0 || b == nullptr)
+        return i < 0 && b == nullptr;
+    if (tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
+    long double z2 = 0;
+    if (e.zahlOderKonstante && baum.istZahlOderKonstante(b, z2)) {
+        const long double z1 = e.zahl;
+        const long double d = std::fabs(z1 - z2);
+        const long double kleiner = std::fmin(std::fabs(z1), std::fabs(z2));
+        if (d <= std::fmax(kleiner * 1e-16L, 1e-16L))
+            return true;
+    }
+    const std::string& text = TTermTree::knotenText(b);
+    if (text.size() != e.textLaenge || texte_.compare(e.textAnfang, e.textLaenge, text) != 0)
+        return false;
+    if (gleichAb(baum, e.links, b->left, tiefe + 1) && gleichAb(baum, e.rechts, b->right, tiefe + 1))
+        return true;
+    if (e.vertauschbar)
+        return gleichAb(baum, e.links, b->right, tiefe + 1) &&
+               gleichAb(baum, e.rechts, b->left, tiefe + 1);
+    return false;
+}
+
+void TSimpTermTree::TVerlauf::abbilden(const TSimpTermTree& baum, const TBinTreeNode* b)
+{
+    neuestes_ = (neuestes_ + 1) % 3;
+    h_[neuestes_].aufnehmen(baum, b);
+    if (anzahl_ < 3)
+        ++anzahl_;
+}
+
+bool TSimpTermTree::TVerlauf::wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const
+{
+    // The pictures from the newest to the oldest; one not yet taken stands
+    // for nullptr.
+    for (int k = 0; k < 3; ++k) {
+        const bool genommen = k < anzahl_;
+        if (genommen ? h_[(neuestes_ + 3 - k) % 3].gleich(baum, b) : b == nullptr)
+            return true;
+    }
+    return false;
+}
+
 bool TSimpTermTree::ersetzen(TBinTreeNode*& b, const std::string& alt, const std::string& neu)
 {
     try {

@@ -11,8 +11,6 @@
 
 #include "platform/random.h"
 
-#include <memory>
-
 namespace {
 
 using K = TKindOfToken;
@@ -123,13 +121,9 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
     // 4 to 7 passes at most; the loop ends earlier when the tree stops
     // changing or returns to the form of one or two passes before.
     const int grenze = Random(4) + 4;
-    std::unique_ptr<TBinTreeNode> h1;
-    std::unique_ptr<TBinTreeNode> h2;
-    std::unique_ptr<TBinTreeNode> h3;
+    TVerlauf verlauf;
     for (int durchlauf = 1;; ++durchlauf) {
-        h3 = std::move(h2);
-        h2 = std::move(h1);
-        h1.reset(teilbaumKopie(b));
+        verlauf.abbilden(*this, b);
         if (gesund())
             linksAssoziieren(b);
         if (gesund())
@@ -146,8 +140,7 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
             linksAssoziieren(b);
         if (gesund())
             vereinfachen(b);
-        if (equal(h1.get(), b) || equal(h2.get(), b) || equal(h3.get(), b) || !noError() ||
-            durchlauf >= grenze)
+        if (verlauf.wiederholt(*this, b) || !noError() || durchlauf >= grenze)
             break;
     }
 }
