@@ -90,24 +90,6 @@ void TSimpTermTree::simpFehlerSetzen(int number)
 // Recursion depth
 // ---------------------------------------------------------------------------
 
-TSimpTermTree::TTiefe::TTiefe(TSimpTermTree& baum) : baum_(baum)
-{
-    ++baum_.rekursionsTiefe_;
-}
-
-TSimpTermTree::TTiefe::~TTiefe()
-{
-    --baum_.rekursionsTiefe_;
-}
-
-bool TSimpTermTree::TTiefe::zuTief() const
-{
-    if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe)
-        return false;
-    baum_.simpFehlerSetzen(fehlerZuTief);
-    return true;
-}
-
 namespace {
 
 // Raises a counter for the lifetime of the object.
@@ -168,6 +150,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
 
 void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
 {
+    ++unreineSchritte_;
     if (laufTiefe_ == 0)
         teilLaeufe_ = 0;
     if (b == nullptr || !gesund() || laufTiefe_ >= maxLaufTiefe || teilLaeufe_ >= maxTeilLaeufe)
@@ -214,8 +197,10 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // passes (3 to 6).
     schleifenDurchlauf = 1;
     const int r = Random(4);
+    ++unreineSchritte_;
     {
-        TVerlauf verlauf;
+        const TVerlaufNutzen nutzen(*this);
+        TVerlauf& verlauf = nutzen.verlauf();
         for (int durchlaeufe = 1;; ++durchlaeufe) {
             verlauf.abbilden(*this, b);
             vereinfachungsDurchlauf(b);

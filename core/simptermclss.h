@@ -27,6 +27,7 @@
 #include "core/drawtermclss.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,19 @@ public:
     // --- node arithmetic -------------------------------------------------------
     // A new leaf with the general text of e.
     static TBinTreeNode* extendKnoten(long double e);
+    // The default tolerance of value comparisons:
+    // max(min(|a|, |b|) * 1e-16, 1e-16), as std::fmin and std::fmax take
+    // it (a NaN operand gives way to the other).
+    static long double standardToleranz(long double a, long double b)
+    {
+        const long double betragA = a < 0 ? -a : a;
+        const long double betragB = b < 0 ? -b : b;
+        long double kleiner = betragA;
+        if (betragA != betragA || betragB < betragA)
+            kleiner = betragB;
+        const long double t = kleiner * 1e-16L;
+        return t > 1e-16L ? t : 1e-16L;
+    }
 
 protected:
     // ===== helpers shared by the simplifier's files ==========================
@@ -228,11 +242,17 @@ protected:
     //     if (tiefe.zuTief()) return;
     class TTiefe {
     public:
-        explicit TTiefe(TSimpTermTree& baum);
-        ~TTiefe();
+        explicit TTiefe(TSimpTermTree& baum) : baum_(baum) { ++baum_.rekursionsTiefe_; }
+        ~TTiefe() { --baum_.rekursionsTiefe_; }
         TTiefe(const TTiefe&) = delete;
         TTiefe& operator=(const TTiefe&) = delete;
-        bool zuTief() const;
+        bool zuTief() const
+        {
+            if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe)
+                return false;
+            baum_.simpFehlerSetzen(fehlerZuTief);
+            return true;
+        }
 
     private:
         TSimpTermTree& baum_;
@@ -257,8 +277,20 @@ protected:
     // Tolerance tests on values. epsilon 0 means the default tolerance:
     // sameValue |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16), isZero
     // |a| <= 1e-16. compareValue: -1, 0 (within epsilon) or 1.
-    static bool sameValue(long double a, long double b, long double epsilon = 0);
-    static bool isZero(long double a, long double epsilon = 0);
+    static bool sameValue(long double a, long double b, long double epsilon = 0)
+    {
+        if (epsilon == 0)
+            epsilon = standardToleranz(a, b);
+        if (a > b)
+            return a - b <= epsilon;
+        return b - a <= epsilon;
+    }
+    static bool isZero(long double a, long double epsilon = 0)
+    {
+        if (epsilon == 0)
+            epsilon = 1e-16L;
+        return (a < 0 ? -a : a) <= epsilon;
+    }
     static int compareValue(long double a, long double b, long double epsilon = 0);
 
     // Simplifies the subtree b inside another operation: an earlier error
@@ -387,6 +419,12 @@ protected:
     public:
         void aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b);
         bool gleich(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+        // b has exactly the texts and the shape of the picture.
+        bool identisch(const TBinTreeNode* b) const;
+        // The two pictures show the same texts in the same shape.
+        bool gleicheForm(const TAbbild& anderes) const;
+        std::uint64_t schluessel() const { return schluessel_; }
+        std::size_t knoten() const { return eintraege_.size(); }
 
     private:
         struct TEintrag {
@@ -403,17 +441,23 @@ protected:
         std::int32_t eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
         bool gleichAb(const TSimpTermTree& baum, std::int32_t i, const TBinTreeNode* b,
                       int tiefe) const;
+        bool identischAb(std::int32_t i, const TBinTreeNode* b) const;
         // preorder, the root first
         std::vector<TEintrag> eintraege_;
         // the token texts one after the other
         std::string texte_;
+        // a hash of the texts and the shape
+        std::uint64_t schluessel_ = 0;
     };
     // The three last pictures of a loop: abbilden takes a new one of b in
     // place of the oldest; wiederholt tells whether b equals one of them.
     class TVerlauf {
     public:
+        void leeren() { anzahl_ = 0; }
         void abbilden(const TSimpTermTree& baum, const TBinTreeNode* b);
         bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+        // The newest picture.
+        const TAbbild& neuestes() const { return h_[neuestes_]; }
 
     private:
         TAbbild h_[3];
@@ -436,6 +480,58 @@ private:
     // Nested simplifications begun in the running one (bounded, see
     // teilbaumVereinfachen).
     int teilLaeufe_ = 0;
+
+    // The histories of the loops now running, one per nesting level, kept
+    // so that their buffers are used again (see TVerlaufNutzen).
+    std::vector<std::unique_ptr<TVerlauf>> verlaeufe_;
+    std::size_t verlaufTiefe_ = 0;
+    // Hands out the history of the next nesting level for the lifetime of
+    // the object, emptied.
+    class TVerlaufNutzen {
+    public:
+        explicit TVerlaufNutzen(TSimpTermTree& baum) : baum_(baum)
+        {
+            if (baum_.verlaeufe_.size() <= baum_.verlaufTiefe_)
+                baum_.verlaeufe_.push_back(std::make_unique<TVerlauf>());
+            verlauf_ = baum_.verlaeufe_[baum_.verlaufTiefe_].get();
+            verlauf_->leeren();
+            ++baum_.verlaufTiefe_;
+        }
+        ~TVerlaufNutzen() { --baum_.verlaufTiefe_; }
+        TVerlaufNutzen(const TVerlaufNutzen&) = delete;
+        TVerlaufNutzen& operator=(const TVerlaufNutzen&) = delete;
+        TVerlauf& verlauf() const { return *verlauf_; }
+
+    private:
+        TSimpTermTree& baum_;
+        TVerlauf* verlauf_ = nullptr;
+    };
+
+    // Counts the steps whose outcome depends on more than the subtree they
+    // work on and the switches and state below: random draws and nested
+    // simplifications (each of them counts, whether or not it runs).
+    std::uint64_t unreineSchritte_ = 0;
+    // Pictures of subtrees on which one pass of assOrdVer changed nothing
+    // (see assOrdVer), with the state the pass ran in. A pass that took no
+    // unreine step depends only on the subtree, the switches, the direction
+    // of the power rules and the nesting of quotient comparisons: on the
+    // same subtree in the same state it changes nothing again.
+    struct TFixpunkt {
+        std::uint32_t zustand = 0;
+        TAbbild form;
+    };
+    static constexpr std::size_t maxFixpunkte = 64;
+    std::vector<TFixpunkt> fixpunkte_;
+    std::size_t naechsterFixpunkt_ = 0;
+    // The state a pass of assOrdVer depends on besides its subtree.
+    std::uint32_t passZustand() const;
+    // A pass in this state on this picture is known to change nothing.
+    bool bekannterFixpunkt(const TAbbild& form) const;
+    void fixpunktMerken(const TAbbild& form);
+    // Pictures this large, or passes this deep in the recursion, are not
+    // remembered (the depth limit of a pass could then matter).
+    static constexpr std::size_t maxFixpunktKnoten = 400;
+    static constexpr int maxFixpunktTiefe = maxRekursionsTiefe / 4;
 
     // Degree and leading coefficient of the simplified polynomial c.
     bool gradLesen(const TBinTreeNode* c, std::int64_t& grad, long double& koeff) const;

@@ -168,8 +168,7 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
     long double z2 = 0;
     if (t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2)) {
         const long double d = std::fabs(z1 - z2);
-        const long double kleiner = std::fmin(std::fabs(z1), std::fabs(z2));
-        if (d <= std::fmax(kleiner * 1e-16L, 1e-16L))
+        if (d <= TSimpTermTree::standardToleranz(z1, z2))
             return true;
     }
     if (TTermTree::knotenText(b1) != TTermTree::knotenText(b2))
@@ -312,6 +311,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     // The degree is read from the normal form: powers of sums are expanded
     // and products multiplied out, since the passes would otherwise factor
     // a polynomial (x^2+x becomes x*(x+1)) and it would not be recognised.
+    ++unreineSchritte_;
     TSimpTermTree arbeit("", option);
     arbeit.option.binomAufloesen = true;
     arbeit.option.ausmultiplizieren = true;
@@ -483,6 +483,49 @@ void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTree
     eintraege_.clear();
     texte_.clear();
     eintragen(baum, b);
+    std::uint64_t h = 14695981039346656037ULL;
+    auto mischen = [&h](std::uint64_t w) {
+        h ^= w;
+        h *= 1099511628211ULL;
+    };
+    for (const char c : texte_)
+        mischen(static_cast<unsigned char>(c));
+    for (const TEintrag& e : eintraege_) {
+        mischen(e.textLaenge);
+        mischen(static_cast<std::uint32_t>(e.links));
+        mischen(static_cast<std::uint32_t>(e.rechts));
+    }
+    schluessel_ = h;
+}
+
+bool TSimpTermTree::TAbbild::identisch(const TBinTreeNode* b) const
+{
+    return identischAb(eintraege_.empty() ? -1 : 0, b);
+}
+
+bool TSimpTermTree::TAbbild::identischAb(std::int32_t i, const TBinTreeNode* b) const
+{
+    if (i < 0 || b == nullptr)
+        return i < 0 && b == nullptr;
+    const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
+    const std::string& text = TTermTree::knotenText(b);
+    if (text.size() != e.textLaenge || texte_.compare(e.textAnfang, e.textLaenge, text) != 0)
+        return false;
+    return identischAb(e.links, b->left) && identischAb(e.rechts, b->right);
+}
+
+bool TSimpTermTree::TAbbild::gleicheForm(const TAbbild& anderes) const
+{
+    if (schluessel_ != anderes.schluessel_ || texte_ != anderes.texte_ ||
+        eintraege_.size() != anderes.eintraege_.size())
+        return false;
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        const TEintrag& a = eintraege_[i];
+        const TEintrag& c = anderes.eintraege_[i];
+        if (a.textLaenge != c.textLaenge || a.links != c.links || a.rechts != c.rechts)
+            return false;
+    }
+    return true;
 }
 
 std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const TBinTreeNode* b)
@@ -528,8 +571,7 @@ bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
     if (e.zahlOderKonstante && baum.istZahlOderKonstante(b, z2)) {
         const long double z1 = e.zahl;
         const long double d = std::fabs(z1 - z2);
-        const long double kleiner = std::fmin(std::fabs(z1), std::fabs(z2));
-        if (d <= std::fmax(kleiner * 1e-16L, 1e-16L))
+        if (d <= TSimpTermTree::standardToleranz(z1, z2))
             return true;
     }
     const std::string& text = TTermTree::knotenText(b);

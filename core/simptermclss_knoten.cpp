@@ -45,24 +45,6 @@ bool TSimpTermTree::istFunktion(const TBinTreeNode* b, TKindOfFunction kof) cons
     return b != nullptr && kind(b) == TKindOfToken::klammerauf && kindOfFunction(b->left) == kof;
 }
 
-bool TSimpTermTree::sameValue(long double a, long double b, long double epsilon)
-{
-    if (epsilon == 0) {
-        const long double kleiner = std::fmin(std::fabs(a), std::fabs(b));
-        epsilon = std::fmax(kleiner * 1e-16L, 1e-16L);
-    }
-    if (a > b)
-        return a - b <= epsilon;
-    return b - a <= epsilon;
-}
-
-bool TSimpTermTree::isZero(long double a, long double epsilon)
-{
-    if (epsilon == 0)
-        epsilon = 1e-16L;
-    return std::fabs(a) <= epsilon;
-}
-
 int TSimpTermTree::compareValue(long double a, long double b, long double epsilon)
 {
     if (sameValue(a, b, epsilon))
@@ -214,6 +196,10 @@ bool TSimpTermTree::ohneVariable(const TBinTreeNode* b) const
 {
     if (b == nullptr)
         return true;
+    if (b->left == nullptr && b->right == nullptr) {
+        const TKindOfToken k = kind(b);
+        return k != TKindOfToken::variable && k != TKindOfToken::funktion;
+    }
     // An explicit stack: terms may be deeper than the call stack allows.
     std::vector<const TBinTreeNode*> offen{b};
     while (!offen.empty()) {

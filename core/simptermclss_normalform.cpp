@@ -121,9 +121,18 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
     // 4 to 7 passes at most; the loop ends earlier when the tree stops
     // changing or returns to the form of one or two passes before.
     const int grenze = Random(4) + 4;
-    TVerlauf verlauf;
+    ++unreineSchritte_;
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
     for (int durchlauf = 1;; ++durchlauf) {
         verlauf.abbilden(*this, b);
+        // A pass known to change nothing ends the loop as its comparison
+        // would.
+        const bool merkbar = gesund() && rekursionsTiefe_ < maxFixpunktTiefe &&
+                             verlauf.neuestes().knoten() <= maxFixpunktKnoten;
+        if (merkbar && bekannterFixpunkt(verlauf.neuestes()))
+            break;
+        const std::uint64_t unreinVorher = unreineSchritte_;
         if (gesund())
             linksAssoziieren(b);
         if (gesund())
@@ -140,9 +149,44 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
             linksAssoziieren(b);
         if (gesund())
             vereinfachen(b);
+        if (merkbar && unreineSchritte_ == unreinVorher && gesund() &&
+            verlauf.neuestes().identisch(b))
+            fixpunktMerken(verlauf.neuestes());
         if (verlauf.wiederholt(*this, b) || !noError() || durchlauf >= grenze)
             break;
     }
+}
+
+std::uint32_t TSimpTermTree::passZustand() const
+{
+    std::uint32_t z = 0;
+    for (const bool schalter : {option.binomAufloesen, option.ergebnisTeilFaktorisieren,
+                                option.hypErsetzen, option.trigPythagorasAnwenden,
+                                option.quotientInProduktVerwandeln, option.ausmultiplizieren,
+                                rueckwaerts, drittesPotenzGesetzAnwenden})
+        z = z << 1 | (schalter ? 1u : 0u);
+    return z << 8 | static_cast<std::uint32_t>(quotientVergleiche_);
+}
+
+bool TSimpTermTree::bekannterFixpunkt(const TAbbild& form) const
+{
+    const std::uint32_t zustand = passZustand();
+    for (const TFixpunkt& f : fixpunkte_)
+        if (f.zustand == zustand && f.form.gleicheForm(form))
+            return true;
+    return false;
+}
+
+void TSimpTermTree::fixpunktMerken(const TAbbild& form)
+{
+    if (bekannterFixpunkt(form))
+        return;
+    if (fixpunkte_.size() < maxFixpunkte) {
+        fixpunkte_.push_back({passZustand(), form});
+        return;
+    }
+    fixpunkte_[naechsterFixpunkt_] = {passZustand(), form};
+    naechsterFixpunkt_ = (naechsterFixpunkt_ + 1) % maxFixpunkte;
 }
 
 void TSimpTermTree::assOrdVer()

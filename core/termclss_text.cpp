@@ -324,20 +324,34 @@ bool TTermTree::istNegativeGanzeZahl(const TBinTreeNode* b, std::int64_t& z) con
     return tryNodeToInt64(b, z) && z < 0;
 }
 
+namespace {
+
+// The parity of the last digit of the general number text of z: below
+// 10^15 that text is the digits of z; above it may be written with an
+// exponent, whose last digit then counts.
+bool letzteZifferGerade(std::int64_t z)
+{
+    constexpr std::int64_t ziffernGrenze = 1000000000000000; // 10^15
+    if (z > -ziffernGrenze && z < ziffernGrenze)
+        return z % 2 == 0;
+    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
+    return ((s.back() - '0') % 2) == 0;
+}
+
+} // namespace
+
 bool TTermTree::istGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
 {
     if (!tryNodeToInt64(b, z))
         return false;
-    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
-    return ((s.back() - '0') % 2) == 0;
+    return letzteZifferGerade(z);
 }
 
 bool TTermTree::istUngeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
 {
     if (!tryNodeToInt64(b, z))
         return false;
-    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
-    return ((s.back() - '0') % 2) != 0;
+    return !letzteZifferGerade(z);
 }
 
 bool TTermTree::istPositiveGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
