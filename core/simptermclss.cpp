@@ -196,7 +196,7 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // of one or two passes before, on error or cancel, and after r + 3
     // passes (3 to 6).
     schleifenDurchlauf = 1;
-    const int r = Random(4);
+    const int r = ziehen(4);
     ++unreineSchritte_;
     {
         const TVerlaufNutzen nutzen(*this);
@@ -273,6 +273,20 @@ void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b)
 
 void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
 {
+    // Left out where it is known to change nothing (see TFixpunkt).
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
+    verlauf.abbilden(*this, b);
+    const TAbbild& vorher = verlauf.neuestes();
+    const bool merkbar =
+        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
+    std::uint64_t zuege = 0;
+    if (merkbar && bekannterFixpunkt(vorher, TSchritt::ordnenUndAusklammern, zuege)) {
+        nachziehen(zuege);
+        return;
+    }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
     if (gesund())
         assOrdVer(b);
     if (gesund())
@@ -281,6 +295,8 @@ void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
         gemeinsameFaktorenAusklammern(b);
     if (gesund())
         rechtsAssoziierenOrdnen(b, true);
+    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b))
+        fixpunktMerken(vorher, TSchritt::ordnenUndAusklammern, zuege_ - zuegeVorher);
 }
 
 void TSimpTermTree::rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern)

@@ -507,27 +507,39 @@ private:
         TVerlauf* verlauf_ = nullptr;
     };
 
+    // The random draws made so far (the limits of the loops).
+    std::uint64_t zuege_ = 0;
+    int ziehen(int bereich);
+    // Draws n numbers whose values nothing depends on, so that the draws
+    // after them are those that follow a step that was left out.
+    void nachziehen(std::uint64_t n);
     // Counts the steps whose outcome depends on more than the subtree they
-    // work on and the switches and state below: random draws and nested
-    // simplifications (each of them counts, whether or not it runs).
+    // work on, the switches and the state below: a loop whose end its drawn
+    // limit decided, nested simplifications (each of them counts, whether
+    // or not it runs), errors.
     std::uint64_t unreineSchritte_ = 0;
-    // Pictures of subtrees on which one pass of assOrdVer changed nothing
-    // (see assOrdVer), with the state the pass ran in. A pass that took no
-    // unreine step depends only on the subtree, the switches, the direction
-    // of the power rules and the nesting of quotient comparisons: on the
-    // same subtree in the same state it changes nothing again.
+    // Pictures of subtrees on which a step (one pass of assOrdVer, or
+    // ordnenUndAusklammern) changed nothing, with the state it ran in and
+    // the number of draws it made. A step that took no unreine step depends
+    // only on the subtree, the switches, the direction of the power rules
+    // and the nesting of quotient comparisons: on the same subtree in the
+    // same state it changes nothing again and makes as many draws, whose
+    // values it does not depend on; it is left out and the draws are made.
+    enum class TSchritt : std::uint32_t { assOrdVerPass = 1, ordnenUndAusklammern = 2 };
     struct TFixpunkt {
         std::uint32_t zustand = 0;
+        std::uint64_t zuege = 0;
         TAbbild form;
     };
     static constexpr std::size_t maxFixpunkte = 64;
     std::vector<TFixpunkt> fixpunkte_;
     std::size_t naechsterFixpunkt_ = 0;
-    // The state a pass of assOrdVer depends on besides its subtree.
-    std::uint32_t passZustand() const;
-    // A pass in this state on this picture is known to change nothing.
-    bool bekannterFixpunkt(const TAbbild& form) const;
-    void fixpunktMerken(const TAbbild& form);
+    // The state a step depends on besides its subtree.
+    std::uint32_t passZustand(TSchritt schritt) const;
+    // The step in this state on this picture is known to change nothing;
+    // zuege is the number of its draws.
+    bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege) const;
+    void fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege);
     // Pictures this large, or passes this deep in the recursion, are not
     // remembered (the depth limit of a pass could then matter).
     static constexpr std::size_t maxFixpunktKnoten = 400;

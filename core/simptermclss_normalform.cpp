@@ -120,8 +120,8 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
         return;
     // 4 to 7 passes at most; the loop ends earlier when the tree stops
     // changing or returns to the form of one or two passes before.
-    const int grenze = Random(4) + 4;
-    ++unreineSchritte_;
+    constexpr int kleinsteGrenze = 4;
+    const int grenze = ziehen(4) + kleinsteGrenze;
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
     for (int durchlauf = 1;; ++durchlauf) {
@@ -130,9 +130,13 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
         // would.
         const bool merkbar = gesund() && rekursionsTiefe_ < maxFixpunktTiefe &&
                              verlauf.neuestes().knoten() <= maxFixpunktKnoten;
-        if (merkbar && bekannterFixpunkt(verlauf.neuestes()))
+        std::uint64_t zuege = 0;
+        if (merkbar && bekannterFixpunkt(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege)) {
+            nachziehen(zuege);
             break;
+        }
         const std::uint64_t unreinVorher = unreineSchritte_;
+        const std::uint64_t zuegeVorher = zuege_;
         if (gesund())
             linksAssoziieren(b);
         if (gesund())
@@ -151,13 +155,31 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
             vereinfachen(b);
         if (merkbar && unreineSchritte_ == unreinVorher && gesund() &&
             verlauf.neuestes().identisch(b))
-            fixpunktMerken(verlauf.neuestes());
-        if (verlauf.wiederholt(*this, b) || !noError() || durchlauf >= grenze)
+            fixpunktMerken(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege_ - zuegeVorher);
+        const bool wiederholt = verlauf.wiederholt(*this, b);
+        if (wiederholt || !noError() || durchlauf >= grenze) {
+            // Only a loop that its comparison ended within the fewest passes
+            // any limit allows does not depend on the drawn limit.
+            if (!wiederholt || !noError() || durchlauf > kleinsteGrenze)
+                ++unreineSchritte_;
             break;
+        }
     }
 }
 
-std::uint32_t TSimpTermTree::passZustand() const
+int TSimpTermTree::ziehen(int bereich)
+{
+    ++zuege_;
+    return Random(bereich);
+}
+
+void TSimpTermTree::nachziehen(std::uint64_t n)
+{
+    for (std::uint64_t i = 0; i < n; ++i)
+        ziehen(4);
+}
+
+std::uint32_t TSimpTermTree::passZustand(TSchritt schritt) const
 {
     std::uint32_t z = 0;
     for (const bool schalter : {option.binomAufloesen, option.ergebnisTeilFaktorisieren,
@@ -165,27 +187,33 @@ std::uint32_t TSimpTermTree::passZustand() const
                                 option.quotientInProduktVerwandeln, option.ausmultiplizieren,
                                 rueckwaerts, drittesPotenzGesetzAnwenden})
         z = z << 1 | (schalter ? 1u : 0u);
-    return z << 8 | static_cast<std::uint32_t>(quotientVergleiche_);
+    z = z << 8 | static_cast<std::uint32_t>(quotientVergleiche_);
+    return z << 4 | static_cast<std::uint32_t>(schritt);
 }
 
-bool TSimpTermTree::bekannterFixpunkt(const TAbbild& form) const
+bool TSimpTermTree::bekannterFixpunkt(const TAbbild& form, TSchritt schritt,
+                                      std::uint64_t& zuege) const
 {
-    const std::uint32_t zustand = passZustand();
+    const std::uint32_t zustand = passZustand(schritt);
     for (const TFixpunkt& f : fixpunkte_)
-        if (f.zustand == zustand && f.form.gleicheForm(form))
+        if (f.zustand == zustand && f.form.gleicheForm(form)) {
+            zuege = f.zuege;
             return true;
+        }
     return false;
 }
 
-void TSimpTermTree::fixpunktMerken(const TAbbild& form)
+void TSimpTermTree::fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege)
 {
-    if (bekannterFixpunkt(form))
+    std::uint64_t bekannt = 0;
+    if (bekannterFixpunkt(form, schritt, bekannt))
         return;
+    TFixpunkt neu{passZustand(schritt), zuege, form};
     if (fixpunkte_.size() < maxFixpunkte) {
-        fixpunkte_.push_back({passZustand(), form});
+        fixpunkte_.push_back(std::move(neu));
         return;
     }
-    fixpunkte_[naechsterFixpunkt_] = {passZustand(), form};
+    fixpunkte_[naechsterFixpunkt_] = std::move(neu);
     naechsterFixpunkt_ = (naechsterFixpunkt_ + 1) % maxFixpunkte;
 }
 
