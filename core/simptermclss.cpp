@@ -287,6 +287,7 @@ void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
     }
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
     if (gesund())
         assOrdVer(b);
     if (gesund())
@@ -296,7 +297,8 @@ void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
     if (gesund())
         rechtsAssoziierenOrdnen(b, true);
     if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b))
-        fixpunktMerken(vorher, TSchritt::ordnenUndAusklammern, zuege_ - zuegeVorher);
+        fixpunktMerken(vorher, TSchritt::ordnenUndAusklammern, zuege_ - zuegeVorher,
+                       richtungGelesen_ != richtungVorher);
 }
 
 void TSimpTermTree::rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern)

@@ -471,6 +471,14 @@ private:
     bool rueckwaerts = false;
     // -1 after construction, 1 when the loop starts, +1 per pass, 0 after.
     int schleifenDurchlauf = -1;
+    // The rules read rueckwaerts through this; the reads are counted, so
+    // that a step that never read it is known not to depend on it.
+    bool richtungLesen()
+    {
+        ++richtungGelesen_;
+        return rueckwaerts;
+    }
+    std::uint64_t richtungGelesen_ = 0;
 
     // Frames of the recursive walks now running (see TTiefe).
     int rekursionsTiefe_ = 0;
@@ -527,7 +535,11 @@ private:
     // values it does not depend on; it is left out and the draws are made.
     enum class TSchritt : std::uint32_t { assOrdVerPass = 1, ordnenUndAusklammern = 2 };
     struct TFixpunkt {
+        // the state without the direction, which is kept apart: a step
+        // that never read it holds for both directions
         std::uint32_t zustand = 0;
+        bool richtungGelesen = false;
+        bool richtung = false;
         std::uint64_t zuege = 0;
         TAbbild form;
     };
@@ -539,7 +551,8 @@ private:
     // The step in this state on this picture is known to change nothing;
     // zuege is the number of its draws.
     bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege) const;
-    void fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege);
+    void fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                        bool richtungGelesen);
     // Pictures this large, or passes this deep in the recursion, are not
     // remembered (the depth limit of a pass could then matter).
     static constexpr std::size_t maxFixpunktKnoten = 400;

@@ -137,6 +137,7 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
         }
         const std::uint64_t unreinVorher = unreineSchritte_;
         const std::uint64_t zuegeVorher = zuege_;
+        const std::uint64_t richtungVorher = richtungGelesen_;
         if (gesund())
             linksAssoziieren(b);
         if (gesund())
@@ -155,7 +156,8 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
             vereinfachen(b);
         if (merkbar && unreineSchritte_ == unreinVorher && gesund() &&
             verlauf.neuestes().identisch(b))
-            fixpunktMerken(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege_ - zuegeVorher);
+            fixpunktMerken(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege_ - zuegeVorher,
+                           richtungGelesen_ != richtungVorher);
         const bool wiederholt = verlauf.wiederholt(*this, b);
         if (wiederholt || !noError() || durchlauf >= grenze) {
             // Only a loop that its comparison ended within the fewest passes
@@ -185,7 +187,7 @@ std::uint32_t TSimpTermTree::passZustand(TSchritt schritt) const
     for (const bool schalter : {option.binomAufloesen, option.ergebnisTeilFaktorisieren,
                                 option.hypErsetzen, option.trigPythagorasAnwenden,
                                 option.quotientInProduktVerwandeln, option.ausmultiplizieren,
-                                rueckwaerts, drittesPotenzGesetzAnwenden})
+                                drittesPotenzGesetzAnwenden})
         z = z << 1 | (schalter ? 1u : 0u);
     z = z << 8 | static_cast<std::uint32_t>(quotientVergleiche_);
     return z << 4 | static_cast<std::uint32_t>(schritt);
@@ -196,19 +198,21 @@ bool TSimpTermTree::bekannterFixpunkt(const TAbbild& form, TSchritt schritt,
 {
     const std::uint32_t zustand = passZustand(schritt);
     for (const TFixpunkt& f : fixpunkte_)
-        if (f.zustand == zustand && f.form.gleicheForm(form)) {
+        if (f.zustand == zustand && (!f.richtungGelesen || f.richtung == rueckwaerts) &&
+            f.form.gleicheForm(form)) {
             zuege = f.zuege;
             return true;
         }
     return false;
 }
 
-void TSimpTermTree::fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege)
+void TSimpTermTree::fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                                   bool richtungGelesen)
 {
     std::uint64_t bekannt = 0;
     if (bekannterFixpunkt(form, schritt, bekannt))
         return;
-    TFixpunkt neu{passZustand(schritt), zuege, form};
+    TFixpunkt neu{passZustand(schritt), richtungGelesen, rueckwaerts, zuege, form};
     if (fixpunkte_.size() < maxFixpunkte) {
         fixpunkte_.push_back(std::move(neu));
         return;
