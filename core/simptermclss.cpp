@@ -131,6 +131,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
         return;
     }
     const TZaehler lauf(laufTiefe_);
+    const TArbeitsBudget budget(*this);
     resetError();
     if (root == nullptr || b == nullptr) {
         simpFehlerSetzen(3);

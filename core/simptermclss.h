@@ -73,6 +73,12 @@ public:
     static constexpr int fehlerErsetzungsTerm = 24;
     // No loop of passes runs more than this many passes.
     static constexpr int maxDurchlaeufe = 6;
+    // The work one simplification (or one derivative, with every
+    // simplification it begins) may do, counted in frames of the recursive
+    // walks: past it the work ends with error 60, like a term too deep.
+    // School terms need a few thousand frames, the slowest a few hundred
+    // thousand.
+    static constexpr std::uint64_t maxArbeitsSchritte = 30000000;
 
     // An empty tree for the text s (build parses it) with the switches
     // pOption and the two pictures, which stay the caller's (either may be
@@ -84,6 +90,10 @@ public:
     TSimpTermTree& operator=(const TSimpTermTree&) = delete;
 
     const char* className() const override { return "TSimpTermTree"; }
+
+    // The frames of recursive walks counted since the outermost running (or
+    // last) simplification or derivative began (see maxArbeitsSchritte).
+    std::uint64_t arbeitsSchritte() const { return arbeitsSchritte_; }
 
     TOption option;
     // While true (and the passes do not run backwards) the power rule
@@ -240,15 +250,23 @@ protected:
     // maxRekursionsTiefe sets error 60 and must return at once:
     //     const TTiefe tiefe(*this);
     //     if (tiefe.zuTief()) return;
+    // The frames also count as the work of a simplification (see
+    // maxArbeitsSchritte): while one runs, a walk past its budget ends in
+    // the same way.
     class TTiefe {
     public:
-        explicit TTiefe(TSimpTermTree& baum) : baum_(baum) { ++baum_.rekursionsTiefe_; }
+        explicit TTiefe(TSimpTermTree& baum) : baum_(baum)
+        {
+            ++baum_.rekursionsTiefe_;
+            ++baum_.arbeitsSchritte_;
+        }
         ~TTiefe() { --baum_.rekursionsTiefe_; }
         TTiefe(const TTiefe&) = delete;
         TTiefe& operator=(const TTiefe&) = delete;
         bool zuTief() const
         {
-            if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe)
+            if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe &&
+                (baum_.budgetLaeufe_ == 0 || baum_.arbeitsSchritte_ <= maxArbeitsSchritte))
                 return false;
             baum_.simpFehlerSetzen(fehlerZuTief);
             return true;
@@ -263,6 +281,24 @@ protected:
     bool gesund() const { return !cancel && noError(); }
     // Sets simpTermTreeError to number unless an error is already set there.
     void simpFehlerSetzen(int number);
+
+    // Puts the work of a simplification or derivative under the budget
+    // maxArbeitsSchritte for the lifetime of the object; the outermost one
+    // starts the count, nested ones share it.
+    class TArbeitsBudget {
+    public:
+        explicit TArbeitsBudget(TSimpTermTree& baum) : baum_(baum)
+        {
+            if (baum_.budgetLaeufe_++ == 0)
+                baum_.arbeitsSchritte_ = 0;
+        }
+        ~TArbeitsBudget() { --baum_.budgetLaeufe_; }
+        TArbeitsBudget(const TArbeitsBudget&) = delete;
+        TArbeitsBudget& operator=(const TArbeitsBudget&) = delete;
+
+    private:
+        TSimpTermTree& baum_;
+    };
 
     // New nodes over the given subtrees (taken over).
     static TBinTreeNode* knotenBauen(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
@@ -488,6 +524,9 @@ private:
     // Nested simplifications begun in the running one (bounded, see
     // teilbaumVereinfachen).
     int teilLaeufe_ = 0;
+    // Work counted (see TTiefe) and the budgets now running.
+    std::uint64_t arbeitsSchritte_ = 0;
+    int budgetLaeufe_ = 0;
 
     // The histories of the loops now running, one per nesting level, kept
     // so that their buffers are used again (see TVerlaufNutzen).
@@ -533,7 +572,7 @@ private:
     // and the nesting of quotient comparisons: on the same subtree in the
     // same state it changes nothing again and makes as many draws, whose
     // values it does not depend on; it is left out and the draws are made.
-    enum class TSchritt : std::uint32_t { assOrdVerPass = 1, ordnenUndAusklammern = 2 };
+    enum class TSchritt : std::uint32_t { assOrdVerPass = 1, ordnenUndAusklammern = 2, produktform = 3 };
     struct TFixpunkt {
         // the state without the direction, which is kept apart: a step
         // that never read it holds for both directions
@@ -546,6 +585,21 @@ private:
     static constexpr std::size_t maxFixpunkte = 64;
     std::vector<TFixpunkt> fixpunkte_;
     std::size_t naechsterFixpunkt_ = 0;
+    // Product forms of quotients made before (produktformKopie), under the
+    // same conditions as TFixpunkt: the result (nullptr when the form keeps
+    // a quotient) of a conversion that took no unreine step and met no
+    // error.
+    struct TProduktform {
+        std::uint32_t zustand = 0;
+        bool richtungGelesen = false;
+        bool richtung = false;
+        std::uint64_t zuege = 0;
+        TAbbild form;
+        std::unique_ptr<TBinTreeNode> ergebnis;
+    };
+    static constexpr std::size_t maxProduktformen = 32;
+    std::vector<TProduktform> produktformen_;
+    std::size_t naechsteProduktform_ = 0;
     // The state a step depends on besides its subtree.
     std::uint32_t passZustand(TSchritt schritt) const;
     // The step in this state on this picture is known to change nothing;

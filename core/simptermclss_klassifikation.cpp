@@ -319,10 +319,15 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     arbeit.rekursionsTiefe_ = rekursionsTiefe_;
     arbeit.laufTiefe_ = laufTiefe_;
     arbeit.teilLaeufe_ = teilLaeufe_;
+    // The work of the copy counts against the budget of this tree.
+    arbeit.arbeitsSchritte_ = arbeitsSchritte_;
+    arbeit.budgetLaeufe_ = budgetLaeufe_;
     arbeit.root = b->copy();
     arbeit.simplify();
     if (laufTiefe_ > 0)
         teilLaeufe_ = arbeit.teilLaeufe_;
+    if (budgetLaeufe_ > 0)
+        arbeitsSchritte_ = arbeit.arbeitsSchritte_;
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
     if (arbeit.root == nullptr || !arbeit.isPolynom(arbeit.root))

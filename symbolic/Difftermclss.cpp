@@ -177,6 +177,7 @@ void TDiffTermTree::derive(TZahlDarstellung darstellung)
         return;
     zahlDarstellung = darstellung;
     diffRegelListe.clear();
+    const TArbeitsBudget budget(*this);
     const TOption gespeichert = option;
     try {
         regel("Ableitung von " + text(root) + ":");
