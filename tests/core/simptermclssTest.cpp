@@ -286,6 +286,91 @@ TEST(SimpFrame, ATooDeepTermEndsWithTheDepthError)
     EXPECT_EQ(t.getErrorText(), TTermTree::errorText(60));
 }
 
+// --- the work bound ---------------------------------------------------------------
+
+// x^n+x^(n-1)+...+x+1, or the summands the other way round.
+std::string polynom(int grad, bool absteigend)
+{
+    std::string text;
+    for (int i = 0; i <= grad; ++i) {
+        const int k = absteigend ? grad - i : i;
+        if (i > 0)
+            text += "+";
+        text += k == 0 ? "1" : k == 1 ? "x" : "x^" + std::to_string(k);
+    }
+    return text;
+}
+
+TOption ausmultiplizierend()
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = true;
+    return option;
+}
+
+TEST(SimpArbeit, TermsThatOnceTookSecondsEndWellWithinTheBudget)
+{
+    const std::string terme[] = {"(1+2/x+3/x^2)^2",
+                                 "(x+1+x^2/y)^2",
+                                 "(x+2+x^2+1/ln(pi)+3*x^3)^3",
+                                 polynom(40, true),
+                                 polynom(40, false),
+                                 "x+((e^x-1)/(e^x+1)+2/x)^2"};
+    for (const std::string& term : terme) {
+        for (const TOption& option : {TOption{}, ausmultiplizierend()}) {
+            SCOPED_TRACE(term + (option.ausmultiplizieren ? " multiplied out" : ""));
+            RandomSeed(1);
+            auto t = gebaut(term, option);
+            t->simplify();
+            EXPECT_TRUE(t->noError()) << t->getErrorText();
+            EXPECT_LT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 2);
+        }
+    }
+}
+
+TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheErrorOfATooLongTerm)
+{
+    // Expansions and orderings far beyond school terms: each stops where the
+    // budget is spent (the frames begun until the walks have returned come
+    // on top).
+    std::string sinusSumme = "1";
+    for (int i = 1; i <= 30; ++i)
+        sinusSumme += "+sin(" + std::to_string(i) + "*x)/(x+" + std::to_string(i) + ")";
+    const struct {
+        std::string term;
+        TOption option;
+    } faelle[] = {
+        {polynom(80, true), ausmultiplizierend()},
+        {"(a+b+c+d+e+f+g)^6", ausmultiplizierend()},
+        {sinusSumme, TOption{}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(1);
+        auto t = gebaut(f.term, f.option);
+        ASSERT_TRUE(t->noError());
+        t->simplify();
+        EXPECT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+        EXPECT_EQ(t->getErrorText(), TTermTree::errorText(60));
+        EXPECT_GT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
+        EXPECT_LT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte + 100000);
+    }
+    // The next run has a budget of its own: a small term simplifies again.
+    auto t = gebaut(polynom(80, true), ausmultiplizierend());
+    t->simplify();
+    ASSERT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+    delete t->root;
+    t->root = nullptr;
+    auto neu = gebaut("2*x+x");
+    std::swap(t->root, neu->root);
+    t->simplify();
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(t->getterm(TZahlDarstellung::alsBruch), "3*x");
+    EXPECT_LT(t->arbeitsSchritte(), 10000u);
+}
+
 // --- text of the term -----------------------------------------------------------
 
 TEST(SimpFrame, GettermShowsPolynomialsInDisplayOrder)

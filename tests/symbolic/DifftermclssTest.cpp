@@ -316,6 +316,24 @@ TEST(Derive, CopyKeepsTheVariableButNoSteps)
 
 // --- property: the derivative agrees with a difference quotient -----------------------
 
+TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
+{
+    // Every rule line and simplification of these chains counts against the
+    // one budget of the derivative: the first ends within it, the second
+    // does not.
+    RandomSeed(1);
+    auto innerhalb = abgeleitet("tanh(tan(coth(arcoth(x))))");
+    EXPECT_TRUE(innerhalb->noError()) << innerhalb->getErrorText();
+    EXPECT_LT(innerhalb->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
+
+    RandomSeed(1);
+    auto darueber = abgeleitet("tan(tanh(tan(coth(arcoth(x)))))");
+    EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+    EXPECT_EQ(darueber->getErrorText(), TTermTree::errorText(60));
+    EXPECT_GT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
+    EXPECT_LT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte + 100000);
+}
+
 TEST(DeriveProperty, TheDerivativeMatchesACentralDifferenceQuotient)
 {
     RandomSeed(12);
