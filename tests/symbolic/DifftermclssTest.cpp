@@ -151,8 +151,6 @@ TEST(Derive, TheCancelledQuotientRuleListsTheFactorsFromTheRight)
 
 TEST(Derive, TheCancelledFactorsAsTheyAreTyped)
 {
-    if (!assOrdVerVorhanden())
-        GTEST_SKIP() << wartetAufAssOrdVer;
     auto t = abgeleitet("1/(x*(x+1))");
     EXPECT_THAT(zeilen(t->diffRegelListe),
                 testing::Contains("Im Zähler wird (x+1)*x ausgeklammert und der Bruch damit "
