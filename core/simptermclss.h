@@ -364,8 +364,11 @@ protected:
     // The leftmost factor of the product chain b when it is a negative
     // number, else nullptr.
     TBinTreeNode* negativerFaktor(TBinTreeNode* b) const;
-    // b is (negative number * variable)^e with e not an integer token.
+    // b is (a*c)^e with e not an integer token, and a is a negative number
+    // and c a variable, or a factor of a equals a factor of c.
     bool potenzNichtVerteilbar(const TBinTreeNode* b) const;
+    // The factors of the product b (b itself when it is none).
+    void faktorenSammeln(const TBinTreeNode* b, std::vector<const TBinTreeNode*>& faktoren) const;
     // (a*c)^n becomes a^n*c^n unless potenzNichtVerteilbar.
     void potenzVerteilenKnoten(TBinTreeNode*& b);
     // a^n*c^m becomes (a*c)^m.

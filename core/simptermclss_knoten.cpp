@@ -245,7 +245,38 @@ bool TSimpTermTree::potenzNichtVerteilbar(const TBinTreeNode* b) const
     if (basis == nullptr || kind(basis) != TKindOfToken::mal)
         return false;
     long double z = 0;
-    return istNegativeZahl(basis->left, z) && kind(basis->right) == TKindOfToken::variable;
+    if (istNegativeZahl(basis->left, z) && kind(basis->right) == TKindOfToken::variable)
+        return true;
+    // A factor that stands on both sides of the split: (c*x*x)^0,5 would
+    // become c^0,5*x^0,5*x^0,5 and then c^0,5*x, which drops the sign of a
+    // negative x; the product is kept until x*x has become x^2.
+    std::vector<const TBinTreeNode*> links;
+    std::vector<const TBinTreeNode*> rechts;
+    faktorenSammeln(basis->left, links);
+    faktorenSammeln(basis->right, rechts);
+    for (const TBinTreeNode* f : links)
+        for (const TBinTreeNode* g : rechts)
+            if (equal(f, g))
+                return true;
+    return false;
+}
+
+void TSimpTermTree::faktorenSammeln(const TBinTreeNode* b,
+                                    std::vector<const TBinTreeNode*>& faktoren) const
+{
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (kind(n) == TKindOfToken::mal && n->left != nullptr && n->right != nullptr) {
+            offen.push_back(n->right);
+            offen.push_back(n->left);
+        } else {
+            faktoren.push_back(n);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -286,6 +286,49 @@ TEST(SimpFrame, ATooDeepTermEndsWithTheDepthError)
     EXPECT_EQ(t.getErrorText(), TTermTree::errorText(60));
 }
 
+TEST(SimpFrame, ARootOfASquareWrittenAsAProductKeepsTheSign)
+{
+    // The power of a product is not split where a factor stands on both
+    // sides (x^0,5*x^0,5 would become x): the product first becomes pi*x^2,
+    // whose root is sqrt(pi)*abs(x).
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.hypErsetzen = true;
+    alles.trigPythagorasAnwenden = true;
+    alles.quotientInProduktVerwandeln = true;
+    alles.ausmultiplizieren = true;
+    const struct {
+        const char* term;
+        const char* text;
+    } faelle[] = {
+        {"sqrt(pi*x*x)", "1,77245385090552*abs(x)"},
+        {"sqrt(x*pi*x)", "1,77245385090552*abs(x)"},
+        {"sqrt(x*(pi*x))", "1,77245385090552*abs(x)"},
+        {"(pi*x*x)^0,5", "1,77245385090552*abs(x)"},
+        {"sqrt(pi*x^2)", "1,77245385090552*abs(x)"},
+        {"sqrt(2*x*x*y)", "1,4142135623731*abs(x)*sqrt(y)"},
+        // a split without a common factor stays as it was
+        {"sqrt(2*x)", "1,4142135623731*sqrt(x)"},
+    };
+    for (const auto& f : faelle) {
+        for (const TOption& option : {TOption{}, alles}) {
+            SCOPED_TRACE(f.term);
+            RandomSeed(1);
+            auto t = gebaut(f.term, option);
+            t->simplify();
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+            auto original = gebaut(f.term, option);
+            const long double soll = original->treeValue(-1.5L);
+            if (original->noError()) {
+                EXPECT_NEAR(static_cast<double>(t->treeValue(-1.5L)), static_cast<double>(soll),
+                            1e-12);
+            }
+        }
+    }
+}
+
 // --- the work bound ---------------------------------------------------------------
 
 // x^n+x^(n-1)+...+x+1, or the summands the other way round.

@@ -165,14 +165,17 @@ Zeilen termDatei(const char* pfad)
     return terme;
 }
 
-// The terms of a new corpus: the school terms in full, then n terms of each
-// random generator.
+// The terms of a new corpus: the school terms and the terms of mended
+// faults in full, then n terms of each random generator.
 std::vector<TEintrag> neueTerme(int n)
 {
     std::vector<TEintrag> eintraege;
     for (const char* datei : {QUADRIVO_SCHULTERME, QUADRIVO_ABLEITUNGSTERME})
         for (const std::string& term : termDatei(datei))
             eintraege.push_back({term, true, {}});
+    // the root of a square written as a product keeps its sign
+    for (const char* term : {"sqrt(pi*x*x)", "sqrt(x*(pi*x))", "(pi*x*x)^0,5"})
+        eintraege.push_back({term, true, {}});
     TZufallsTerm zufall(7);
     for (int i = 0; i < n; ++i)
         eintraege.push_back({zufall.term(4), false, {}});
