@@ -122,6 +122,10 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
     // changing or returns to the form of one or two passes before.
     constexpr int kleinsteGrenze = 4;
     const int grenze = ziehen(4) + kleinsteGrenze;
+    // A node without a left operand (a leaf) is left alone by every step
+    // of a pass: the first pass would end the loop.
+    if (b->left == nullptr)
+        return;
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
     for (int durchlauf = 1;; ++durchlauf) {
