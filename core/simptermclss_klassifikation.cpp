@@ -538,22 +538,26 @@ std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const 
     if (b == nullptr)
         return -1;
     const auto i = static_cast<std::int32_t>(eintraege_.size());
-    eintraege_.emplace_back();
     {
-        TEintrag& e = eintraege_.back();
+        TEintrag e;
         const std::string& text = TTermTree::knotenText(b);
         e.textAnfang = static_cast<std::uint32_t>(texte_.size());
         e.textLaenge = static_cast<std::uint32_t>(text.size());
-        texte_ += text;
-        e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
+        texte_.append(text.data(), text.size());
         const K k = baum.kind(b);
+        if (k == K::ganzeZahl || k == K::kommaZahl || k == K::konstante)
+            e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
         e.vertauschbar = k == K::plus || k == K::mal;
+        eintraege_.push_back(e);
     }
-    const std::int32_t links = eintragen(baum, b->left);
-    const std::int32_t rechts = eintragen(baum, b->right);
-    TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
-    e.links = links;
-    e.rechts = rechts;
+    if (b->left != nullptr) {
+        const std::int32_t links = eintragen(baum, b->left);
+        eintraege_[static_cast<std::size_t>(i)].links = links;
+    }
+    if (b->right != nullptr) {
+        const std::int32_t rechts = eintragen(baum, b->right);
+        eintraege_[static_cast<std::size_t>(i)].rechts = rechts;
+    }
     return i;
 }
 
