@@ -503,23 +503,26 @@ void TSimpTermTree::parameterSummandenUmkehren(TBinTreeNode*& n, char f)
             parameterFaktorenOrdnen(n, f);
         return;
     }
-    auto summandKopie = [this, f](const TBinTreeNode* summand) {
-        TBinTreeNode* k = teilbaumKopie(summand);
+    // The summands are taken out of the chain (the chain's own nodes are
+    // freed at the end).
+    auto summandNehmen = [this, f](TBinTreeNode*& summand) {
+        TBinTreeNode* k = summand;
+        summand = nullptr;
         if (f != '\0')
             parameterFaktorenOrdnen(k, f);
         return k;
     };
-    TBinTreeNode* acc = summandKopie(n->right);
+    TBinTreeNode* acc = summandNehmen(n->right);
     if (kind(n) == TKindOfToken::minus) {
         acc = knotenBauen(extendKnoten(-1), "*", acc);
         assOrdVer(acc);
     }
-    const TBinTreeNode* s = n;
+    TBinTreeNode* s = n;
     while (s->left != nullptr && istSummeOderDifferenz(kind(s->left))) {
         s = s->left;
-        acc = knotenBauen(acc, knotenText(s), summandKopie(s->right));
+        acc = knotenBauen(acc, knotenText(s), summandNehmen(s->right));
     }
-    acc = knotenBauen(acc, "+", summandKopie(s->left));
+    acc = knotenBauen(acc, "+", summandNehmen(s->left));
     vereinfachen(acc);
     delete n;
     n = acc;
