@@ -361,7 +361,7 @@ private:
     bool variablenWertErfragen(char letter, long double& wert);
 
     // text
-    std::string termText(const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const;
+    void termText(std::string& aus, const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const;
 
     TString* value = nullptr;
     std::unique_ptr<termintern::TAuswertungsProgramm> programm_;

@@ -177,7 +177,9 @@ std::string TTermTree::gettermstring(const TBinTreeNode* b, TZahlDarstellung zah
 {
     if (b == nullptr)
         return {};
-    return termText(b, zahlDarstellung, 0);
+    std::string text;
+    termText(text, b, zahlDarstellung, 0);
+    return text;
 }
 
 std::string TTermTree::gettermstring(TZahlDarstellung zahlDarstellung) const
@@ -185,12 +187,17 @@ std::string TTermTree::gettermstring(TZahlDarstellung zahlDarstellung) const
     return gettermstring(root, zahlDarstellung);
 }
 
-std::string TTermTree::termText(const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const
+// The text of b is appended to aus; the parentheses a right operand needs
+// depend on its own text, so they are put around it once it stands there.
+void TTermTree::termText(std::string& aus, const TBinTreeNode* b, TZahlDarstellung zd,
+                         int tiefe) const
 {
     if (b == nullptr || tiefe > termintern::maxWalkTiefe)
-        return {};
-    if (b->left == nullptr)
-        return getMyString(b, zd);
+        return;
+    if (b->left == nullptr) {
+        aus += getMyString(b, zd);
+        return;
+    }
     const std::string& text = knotenText(b);
     const TKindOfToken art = kind(b);
     switch (art) {
@@ -202,40 +209,54 @@ std::string TTermTree::termText(const TBinTreeNode* b, TZahlDarstellung zd, int 
         const std::uint8_t staerke = prioritaet(b);
         const TBinTreeNode* l = b->left;
         const TBinTreeNode* r = b->right;
-        std::string s;
         if (art == TKindOfToken::mal && knotenText(l) == "-1") {
-            s.push_back('-');
+            aus.push_back('-');
         } else if (art == TKindOfToken::mal && l->left == nullptr) {
             const std::string faktor = getMyString(l, zd);
-            if (faktor != "1")
-                s = faktor + "*";
+            if (faktor != "1") {
+                aus += faktor;
+                aus.push_back('*');
+            }
         } else {
-            std::string links = termText(l, zd, tiefe + 1);
-            if (kind(l) != TKindOfToken::klammerauf && prioritaet(l) < staerke)
-                links = "(" + links + ")";
-            s = std::move(links) + text;
+            const bool klammer = kind(l) != TKindOfToken::klammerauf && prioritaet(l) < staerke;
+            if (klammer)
+                aus.push_back('(');
+            termText(aus, l, zd, tiefe + 1);
+            if (klammer)
+                aus.push_back(')');
+            aus += text;
         }
-        std::string rechts = termText(r, zd, tiefe + 1);
+        const std::size_t anfang = aus.size();
+        termText(aus, r, zd, tiefe + 1);
         // A right operand that would begin with a minus is always put in
         // parentheses: "x-(-10^(-5))", "y+(-x/2*z)" (without them neither
         // the pupil nor the parser could read the text).
         if (r != nullptr && kind(r) != TKindOfToken::klammerauf &&
             (staerke >= prioritaet(r) || hatNegativenZahlFaktor(r) ||
-             (!rechts.empty() && rechts[0] == '-')))
-            rechts = "(" + rechts + ")";
-        return s + rechts;
+             (aus.size() > anfang && aus[anfang] == '-'))) {
+            aus.insert(anfang, 1, '(');
+            aus.push_back(')');
+        }
+        return;
     }
     case TKindOfToken::klammerauf:
-        return knotenText(b->left) + "(" + termText(b->right, zd, tiefe + 1) + ")";
+        aus += knotenText(b->left);
+        aus.push_back('(');
+        termText(aus, b->right, zd, tiefe + 1);
+        aus.push_back(')');
+        return;
     case TKindOfToken::gleich:
     case TKindOfToken::kleiner:
     case TKindOfToken::groesser:
     case TKindOfToken::kleinergleich:
     case TKindOfToken::groessergleich:
     case TKindOfToken::ungleich:
-        return termText(b->left, zd, tiefe + 1) + text + termText(b->right, zd, tiefe + 1);
+        termText(aus, b->left, zd, tiefe + 1);
+        aus += text;
+        termText(aus, b->right, zd, tiefe + 1);
+        return;
     default:
-        return {};
+        return;
     }
 }
 
