@@ -353,6 +353,10 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
 {
     if (b == nullptr)
         return {};
+    // Leaves and calls of them are shown as they are: no quotient to
+    // convert, no polynomial part to reorder (a leaf is one already).
+    if (nurAufrufeUndBlaetter(b))
+        return gettermstring(b, zahlDarstellung);
     // Showing a term reports nothing: an error that a rule meets on the
     // display copy is not kept.
     const TError fehler = simpTermTreeError;
@@ -385,6 +389,20 @@ std::string TSimpTermTree::getterm(TZahlDarstellung zahlDarstellung)
 std::string TSimpTermTree::getterm(bool inBruchUmwandeln, TZahlDarstellung zahlDarstellung)
 {
     return getterm(root, inBruchUmwandeln, zahlDarstellung);
+}
+
+bool TSimpTermTree::nurAufrufeUndBlaetter(const TBinTreeNode* b) const
+{
+    int schritte = 0;
+    while (b != nullptr && ++schritte <= maxRekursionsTiefe) {
+        if (b->left == nullptr)
+            return b->right == nullptr && kind(b) != TKindOfToken::klammerauf;
+        if (kind(b) != TKindOfToken::klammerauf || b->left->left != nullptr ||
+            b->left->right != nullptr)
+            return false;
+        b = b->right;
+    }
+    return false;
 }
 
 void TSimpTermTree::umordnen(TBinTreeNode*& b)

@@ -622,6 +622,8 @@ private:
                        long double& koeffZaehler, long double& koeffNenner);
 
     void vereinfachenWalk(TBinTreeNode*& b);
+    // b is a leaf, or a call whose argument is such a term.
+    bool nurAufrufeUndBlaetter(const TBinTreeNode* b) const;
     void umordnenWalk(TBinTreeNode*& n);
     void umordnenParameterWalk(TBinTreeNode*& n, char f);
     void parameterFaktorenOrdnen(TBinTreeNode* summand, char f);
