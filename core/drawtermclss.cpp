@@ -54,11 +54,6 @@ std::string TDrawTermtree::getErrorText() const
     return drawErrorText(drawTermTreeError.number);
 }
 
-bool TDrawTermtree::noError() const
-{
-    return TTermTree::noError() && drawTermTreeError.number == 0;
-}
-
 void TDrawTermtree::resetError()
 {
     TTermTree::resetError();

@@ -82,7 +82,7 @@ public:
     TDrawTermtree* copy() const override;
 
     std::string getErrorText() const override;
-    bool noError() const override;
+    bool noError() const override { return TTermTree::noError() && drawTermTreeError.number == 0; }
     void resetError() override;
     // The message of a drawTermTreeError number; empty for 0 and unknown
     // numbers.

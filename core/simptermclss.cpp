@@ -74,11 +74,6 @@ std::string TSimpTermTree::getErrorText() const
     return simpErrorText(simpTermTreeError.number);
 }
 
-bool TSimpTermTree::noError() const
-{
-    return TDrawTermtree::noError() && simpTermTreeError.number == 0;
-}
-
 void TSimpTermTree::resetError()
 {
     TDrawTermtree::resetError();
@@ -94,24 +89,6 @@ void TSimpTermTree::simpFehlerSetzen(int number)
 // ---------------------------------------------------------------------------
 // Recursion depth
 // ---------------------------------------------------------------------------
-
-TSimpTermTree::TTiefe::TTiefe(TSimpTermTree& baum) : baum_(baum)
-{
-    ++baum_.rekursionsTiefe_;
-}
-
-TSimpTermTree::TTiefe::~TTiefe()
-{
-    --baum_.rekursionsTiefe_;
-}
-
-bool TSimpTermTree::TTiefe::zuTief() const
-{
-    if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe)
-        return false;
-    baum_.simpFehlerSetzen(fehlerZuTief);
-    return true;
-}
 
 namespace {
 
@@ -154,6 +131,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
         return;
     }
     const TZaehler lauf(laufTiefe_);
+    const TArbeitsBudget budget(*this);
     resetError();
     if (root == nullptr || b == nullptr) {
         simpFehlerSetzen(3);
@@ -173,6 +151,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
 
 void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
 {
+    ++unreineSchritte_;
     if (laufTiefe_ == 0)
         teilLaeufe_ = 0;
     if (b == nullptr || !gesund() || laufTiefe_ >= maxLaufTiefe || teilLaeufe_ >= maxTeilLaeufe)
@@ -218,20 +197,20 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // of one or two passes before, on error or cancel, and after r + 3
     // passes (3 to 6).
     schleifenDurchlauf = 1;
-    const int r = Random(4);
-    std::unique_ptr<TBinTreeNode> h1;
-    std::unique_ptr<TBinTreeNode> h2;
-    std::unique_ptr<TBinTreeNode> h3;
-    for (int durchlaeufe = 1;; ++durchlaeufe) {
-        h3 = std::move(h2);
-        h2 = std::move(h1);
-        h1.reset(teilbaumKopie(b));
-        vereinfachungsDurchlauf(b);
-        rueckwaerts = !rueckwaerts;
-        ++schleifenDurchlauf;
-        if (equal(h1.get(), b) || equal(h2.get(), b) || equal(h3.get(), b) || !noError() ||
-            cancel || schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
-            break;
+    const int r = ziehen(4);
+    ++unreineSchritte_;
+    {
+        const TVerlaufNutzen nutzen(*this);
+        TVerlauf& verlauf = nutzen.verlauf();
+        for (int durchlaeufe = 1;; ++durchlaeufe) {
+            verlauf.abbilden(*this, b);
+            vereinfachungsDurchlauf(b);
+            rueckwaerts = !rueckwaerts;
+            ++schleifenDurchlauf;
+            if (verlauf.wiederholt(*this, b) || !noError() || cancel ||
+                schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
+                break;
+        }
     }
     schleifenDurchlauf = 0;
 
@@ -255,11 +234,6 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     pythagorasMitQuotienten(b);
     if (gesund())
         wurzelEinsetzen(b);
-    // 15.
-    h1.reset();
-    h2.reset();
-    h3.reset();
-
     // 16.-18. A last walk without quotient conversion, and the normal form
     // of rational results.
     const TOption gespeichert = option;
@@ -300,6 +274,21 @@ void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b)
 
 void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
 {
+    // Left out where it is known to change nothing (see TFixpunkt).
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
+    verlauf.abbilden(*this, b);
+    const TAbbild& vorher = verlauf.neuestes();
+    const bool merkbar =
+        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
+    std::uint64_t zuege = 0;
+    if (merkbar && bekannterFixpunkt(vorher, TSchritt::ordnenUndAusklammern, zuege)) {
+        nachziehen(zuege);
+        return;
+    }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
     if (gesund())
         assOrdVer(b);
     if (gesund())
@@ -308,6 +297,9 @@ void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
         gemeinsameFaktorenAusklammern(b);
     if (gesund())
         rechtsAssoziierenOrdnen(b, true);
+    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b))
+        fixpunktMerken(vorher, TSchritt::ordnenUndAusklammern, zuege_ - zuegeVorher,
+                       richtungGelesen_ != richtungVorher);
 }
 
 void TSimpTermTree::rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern)
@@ -361,6 +353,10 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
 {
     if (b == nullptr)
         return {};
+    // Leaves and calls of them are shown as they are: no quotient to
+    // convert, no polynomial part to reorder (a leaf is one already).
+    if (nurAufrufeUndBlaetter(b))
+        return gettermstring(b, zahlDarstellung);
     // Showing a term reports nothing: an error that a rule meets on the
     // display copy is not kept.
     const TError fehler = simpTermTreeError;
@@ -393,6 +389,20 @@ std::string TSimpTermTree::getterm(TZahlDarstellung zahlDarstellung)
 std::string TSimpTermTree::getterm(bool inBruchUmwandeln, TZahlDarstellung zahlDarstellung)
 {
     return getterm(root, inBruchUmwandeln, zahlDarstellung);
+}
+
+bool TSimpTermTree::nurAufrufeUndBlaetter(const TBinTreeNode* b) const
+{
+    int schritte = 0;
+    while (b != nullptr && ++schritte <= maxRekursionsTiefe) {
+        if (b->left == nullptr)
+            return b->right == nullptr && kind(b) != TKindOfToken::klammerauf;
+        if (kind(b) != TKindOfToken::klammerauf || b->left->left != nullptr ||
+            b->left->right != nullptr)
+            return false;
+        b = b->right;
+    }
+    return false;
 }
 
 void TSimpTermTree::umordnen(TBinTreeNode*& b)
@@ -511,23 +521,26 @@ void TSimpTermTree::parameterSummandenUmkehren(TBinTreeNode*& n, char f)
             parameterFaktorenOrdnen(n, f);
         return;
     }
-    auto summandKopie = [this, f](const TBinTreeNode* summand) {
-        TBinTreeNode* k = teilbaumKopie(summand);
+    // The summands are taken out of the chain (the chain's own nodes are
+    // freed at the end).
+    auto summandNehmen = [this, f](TBinTreeNode*& summand) {
+        TBinTreeNode* k = summand;
+        summand = nullptr;
         if (f != '\0')
             parameterFaktorenOrdnen(k, f);
         return k;
     };
-    TBinTreeNode* acc = summandKopie(n->right);
+    TBinTreeNode* acc = summandNehmen(n->right);
     if (kind(n) == TKindOfToken::minus) {
         acc = knotenBauen(extendKnoten(-1), "*", acc);
         assOrdVer(acc);
     }
-    const TBinTreeNode* s = n;
+    TBinTreeNode* s = n;
     while (s->left != nullptr && istSummeOderDifferenz(kind(s->left))) {
         s = s->left;
-        acc = knotenBauen(acc, knotenText(s), summandKopie(s->right));
+        acc = knotenBauen(acc, knotenText(s), summandNehmen(s->right));
     }
-    acc = knotenBauen(acc, "+", summandKopie(s->left));
+    acc = knotenBauen(acc, "+", summandNehmen(s->left));
     vereinfachen(acc);
     delete n;
     n = acc;

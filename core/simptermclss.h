@@ -27,7 +27,9 @@
 #include "core/drawtermclss.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class TImage;
 
@@ -71,6 +73,12 @@ public:
     static constexpr int fehlerErsetzungsTerm = 24;
     // No loop of passes runs more than this many passes.
     static constexpr int maxDurchlaeufe = 6;
+    // The work one simplification (or one derivative, with every
+    // simplification it begins) may do, counted in frames of the recursive
+    // walks: past it the work ends with error 60, like a term too deep.
+    // School terms need a few thousand frames, the slowest a few hundred
+    // thousand.
+    static constexpr std::uint64_t maxArbeitsSchritte = 30000000;
 
     // An empty tree for the text s (build parses it) with the switches
     // pOption and the two pictures, which stay the caller's (either may be
@@ -82,6 +90,10 @@ public:
     TSimpTermTree& operator=(const TSimpTermTree&) = delete;
 
     const char* className() const override { return "TSimpTermTree"; }
+
+    // The frames of recursive walks counted since the outermost running (or
+    // last) simplification or derivative began (see maxArbeitsSchritte).
+    std::uint64_t arbeitsSchritte() const { return arbeitsSchritte_; }
 
     TOption option;
     // While true (and the passes do not run backwards) the power rule
@@ -99,7 +111,10 @@ public:
     TSimpTermTree* copy() const override;
 
     std::string getErrorText() const override;
-    bool noError() const override;
+    bool noError() const override
+    {
+        return TDrawTermtree::noError() && simpTermTreeError.number == 0;
+    }
     void resetError() override;
     // The message of a simpTermTreeError number; empty for 0 and unknown
     // numbers.
@@ -215,6 +230,19 @@ public:
     // --- node arithmetic -------------------------------------------------------
     // A new leaf with the general text of e.
     static TBinTreeNode* extendKnoten(long double e);
+    // The default tolerance of value comparisons:
+    // max(min(|a|, |b|) * 1e-16, 1e-16), as std::fmin and std::fmax take
+    // it (a NaN operand gives way to the other).
+    static long double standardToleranz(long double a, long double b)
+    {
+        const long double betragA = a < 0 ? -a : a;
+        const long double betragB = b < 0 ? -b : b;
+        long double kleiner = betragA;
+        if (betragA != betragA || betragB < betragA)
+            kleiner = betragB;
+        const long double t = kleiner * 1e-16L;
+        return t > 1e-16L ? t : 1e-16L;
+    }
 
 protected:
     // ===== helpers shared by the simplifier's files ==========================
@@ -222,13 +250,27 @@ protected:
     // maxRekursionsTiefe sets error 60 and must return at once:
     //     const TTiefe tiefe(*this);
     //     if (tiefe.zuTief()) return;
+    // The frames also count as the work of a simplification (see
+    // maxArbeitsSchritte): while one runs, a walk past its budget ends in
+    // the same way.
     class TTiefe {
     public:
-        explicit TTiefe(TSimpTermTree& baum);
-        ~TTiefe();
+        explicit TTiefe(TSimpTermTree& baum) : baum_(baum)
+        {
+            ++baum_.rekursionsTiefe_;
+            ++baum_.arbeitsSchritte_;
+        }
+        ~TTiefe() { --baum_.rekursionsTiefe_; }
         TTiefe(const TTiefe&) = delete;
         TTiefe& operator=(const TTiefe&) = delete;
-        bool zuTief() const;
+        bool zuTief() const
+        {
+            if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe &&
+                (baum_.budgetLaeufe_ == 0 || baum_.arbeitsSchritte_ <= maxArbeitsSchritte))
+                return false;
+            baum_.simpFehlerSetzen(fehlerZuTief);
+            return true;
+        }
 
     private:
         TSimpTermTree& baum_;
@@ -239,6 +281,24 @@ protected:
     bool gesund() const { return !cancel && noError(); }
     // Sets simpTermTreeError to number unless an error is already set there.
     void simpFehlerSetzen(int number);
+
+    // Puts the work of a simplification or derivative under the budget
+    // maxArbeitsSchritte for the lifetime of the object; the outermost one
+    // starts the count, nested ones share it.
+    class TArbeitsBudget {
+    public:
+        explicit TArbeitsBudget(TSimpTermTree& baum) : baum_(baum)
+        {
+            if (baum_.budgetLaeufe_++ == 0)
+                baum_.arbeitsSchritte_ = 0;
+        }
+        ~TArbeitsBudget() { --baum_.budgetLaeufe_; }
+        TArbeitsBudget(const TArbeitsBudget&) = delete;
+        TArbeitsBudget& operator=(const TArbeitsBudget&) = delete;
+
+    private:
+        TSimpTermTree& baum_;
+    };
 
     // New nodes over the given subtrees (taken over).
     static TBinTreeNode* knotenBauen(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
@@ -253,8 +313,20 @@ protected:
     // Tolerance tests on values. epsilon 0 means the default tolerance:
     // sameValue |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16), isZero
     // |a| <= 1e-16. compareValue: -1, 0 (within epsilon) or 1.
-    static bool sameValue(long double a, long double b, long double epsilon = 0);
-    static bool isZero(long double a, long double epsilon = 0);
+    static bool sameValue(long double a, long double b, long double epsilon = 0)
+    {
+        if (epsilon == 0)
+            epsilon = standardToleranz(a, b);
+        if (a > b)
+            return a - b <= epsilon;
+        return b - a <= epsilon;
+    }
+    static bool isZero(long double a, long double epsilon = 0)
+    {
+        if (epsilon == 0)
+            epsilon = 1e-16L;
+        return (a < 0 ? -a : a) <= epsilon;
+    }
     static int compareValue(long double a, long double b, long double epsilon = 0);
 
     // Simplifies the subtree b inside another operation: an earlier error
@@ -292,8 +364,11 @@ protected:
     // The leftmost factor of the product chain b when it is a negative
     // number, else nullptr.
     TBinTreeNode* negativerFaktor(TBinTreeNode* b) const;
-    // b is (negative number * variable)^e with e not an integer token.
+    // b is (a*c)^e with e not an integer token, and a is a negative number
+    // and c a variable, or a factor of a equals a factor of c.
     bool potenzNichtVerteilbar(const TBinTreeNode* b) const;
+    // The factors of the product b (b itself when it is none).
+    void faktorenSammeln(const TBinTreeNode* b, std::vector<const TBinTreeNode*>& faktoren) const;
     // (a*c)^n becomes a^n*c^n unless potenzNichtVerteilbar.
     void potenzVerteilenKnoten(TBinTreeNode*& b);
     // a^n*c^m becomes (a*c)^m.
@@ -374,12 +449,75 @@ protected:
     // F: the common factor (a new tree, nullptr when there is none).
     void gemeinsameFaktorenSuchen(TBinTreeNode* b, TBinTreeNode*& F);
 
+    // A flat picture of a subtree as it stands, for the loops that compare a
+    // tree with its forms one, two and three passes before: equal(picture,
+    // tree) answers what equal(copy, tree) answers for a copy taken at the
+    // same moment, without building and freeing the copy. The picture of
+    // nullptr is empty.
+    class TAbbild {
+    public:
+        void aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        bool gleich(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+        // b has exactly the texts and the shape of the picture.
+        bool identisch(const TBinTreeNode* b) const;
+        // The two pictures show the same texts in the same shape.
+        bool gleicheForm(const TAbbild& anderes) const;
+        std::uint64_t schluessel() const { return schluessel_; }
+        std::size_t knoten() const { return eintraege_.size(); }
+
+    private:
+        struct TEintrag {
+            std::uint32_t textAnfang = 0;
+            std::uint32_t textLaenge = 0;
+            std::int32_t links = -1;
+            std::int32_t rechts = -1;
+            // the value when the node is a number or constant
+            long double zahl = 0;
+            bool zahlOderKonstante = false;
+            // + or *: the operands may be compared crosswise
+            bool vertauschbar = false;
+        };
+        std::int32_t eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        bool gleichAb(const TSimpTermTree& baum, std::int32_t i, const TBinTreeNode* b,
+                      int tiefe) const;
+        bool identischAb(std::int32_t i, const TBinTreeNode* b) const;
+        // preorder, the root first
+        std::vector<TEintrag> eintraege_;
+        // the token texts one after the other
+        std::string texte_;
+        // a hash of the texts and the shape
+        std::uint64_t schluessel_ = 0;
+    };
+    // The three last pictures of a loop: abbilden takes a new one of b in
+    // place of the oldest; wiederholt tells whether b equals one of them.
+    class TVerlauf {
+    public:
+        void leeren() { anzahl_ = 0; }
+        void abbilden(const TSimpTermTree& baum, const TBinTreeNode* b);
+        bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+        // The newest picture.
+        const TAbbild& neuestes() const { return h_[neuestes_]; }
+
+    private:
+        TAbbild h_[3];
+        int neuestes_ = 0;
+        int anzahl_ = 0;
+    };
+
 private:
     // Toggled after every pass of the loop; the rules alternate between
     // distributing a power over a product and collecting powers.
     bool rueckwaerts = false;
     // -1 after construction, 1 when the loop starts, +1 per pass, 0 after.
     int schleifenDurchlauf = -1;
+    // The rules read rueckwaerts through this; the reads are counted, so
+    // that a step that never read it is known not to depend on it.
+    bool richtungLesen()
+    {
+        ++richtungGelesen_;
+        return rueckwaerts;
+    }
+    std::uint64_t richtungGelesen_ = 0;
 
     // Frames of the recursive walks now running (see TTiefe).
     int rekursionsTiefe_ = 0;
@@ -389,6 +527,93 @@ private:
     // Nested simplifications begun in the running one (bounded, see
     // teilbaumVereinfachen).
     int teilLaeufe_ = 0;
+    // Work counted (see TTiefe) and the budgets now running.
+    std::uint64_t arbeitsSchritte_ = 0;
+    int budgetLaeufe_ = 0;
+
+    // The histories of the loops now running, one per nesting level, kept
+    // so that their buffers are used again (see TVerlaufNutzen).
+    std::vector<std::unique_ptr<TVerlauf>> verlaeufe_;
+    std::size_t verlaufTiefe_ = 0;
+    // Hands out the history of the next nesting level for the lifetime of
+    // the object, emptied.
+    class TVerlaufNutzen {
+    public:
+        explicit TVerlaufNutzen(TSimpTermTree& baum) : baum_(baum)
+        {
+            if (baum_.verlaeufe_.size() <= baum_.verlaufTiefe_)
+                baum_.verlaeufe_.push_back(std::make_unique<TVerlauf>());
+            verlauf_ = baum_.verlaeufe_[baum_.verlaufTiefe_].get();
+            verlauf_->leeren();
+            ++baum_.verlaufTiefe_;
+        }
+        ~TVerlaufNutzen() { --baum_.verlaufTiefe_; }
+        TVerlaufNutzen(const TVerlaufNutzen&) = delete;
+        TVerlaufNutzen& operator=(const TVerlaufNutzen&) = delete;
+        TVerlauf& verlauf() const { return *verlauf_; }
+
+    private:
+        TSimpTermTree& baum_;
+        TVerlauf* verlauf_ = nullptr;
+    };
+
+    // The random draws made so far (the limits of the loops).
+    std::uint64_t zuege_ = 0;
+    int ziehen(int bereich);
+    // Draws n numbers whose values nothing depends on, so that the draws
+    // after them are those that follow a step that was left out.
+    void nachziehen(std::uint64_t n);
+    // Counts the steps whose outcome depends on more than the subtree they
+    // work on, the switches and the state below: a loop whose end its drawn
+    // limit decided, nested simplifications (each of them counts, whether
+    // or not it runs), errors.
+    std::uint64_t unreineSchritte_ = 0;
+    // Pictures of subtrees on which a step (one pass of assOrdVer, or
+    // ordnenUndAusklammern) changed nothing, with the state it ran in and
+    // the number of draws it made. A step that took no unreine step depends
+    // only on the subtree, the switches, the direction of the power rules
+    // and the nesting of quotient comparisons: on the same subtree in the
+    // same state it changes nothing again and makes as many draws, whose
+    // values it does not depend on; it is left out and the draws are made.
+    enum class TSchritt : std::uint32_t { assOrdVerPass = 1, ordnenUndAusklammern = 2, produktform = 3 };
+    struct TFixpunkt {
+        // the state without the direction, which is kept apart: a step
+        // that never read it holds for both directions
+        std::uint32_t zustand = 0;
+        bool richtungGelesen = false;
+        bool richtung = false;
+        std::uint64_t zuege = 0;
+        TAbbild form;
+    };
+    static constexpr std::size_t maxFixpunkte = 64;
+    std::vector<TFixpunkt> fixpunkte_;
+    std::size_t naechsterFixpunkt_ = 0;
+    // Product forms of quotients made before (produktformKopie), under the
+    // same conditions as TFixpunkt: the result (nullptr when the form keeps
+    // a quotient) of a conversion that took no unreine step and met no
+    // error.
+    struct TProduktform {
+        std::uint32_t zustand = 0;
+        bool richtungGelesen = false;
+        bool richtung = false;
+        std::uint64_t zuege = 0;
+        TAbbild form;
+        std::unique_ptr<TBinTreeNode> ergebnis;
+    };
+    static constexpr std::size_t maxProduktformen = 32;
+    std::vector<TProduktform> produktformen_;
+    std::size_t naechsteProduktform_ = 0;
+    // The state a step depends on besides its subtree.
+    std::uint32_t passZustand(TSchritt schritt) const;
+    // The step in this state on this picture is known to change nothing;
+    // zuege is the number of its draws.
+    bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege) const;
+    void fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                        bool richtungGelesen);
+    // Pictures this large, or passes this deep in the recursion, are not
+    // remembered (the depth limit of a pass could then matter).
+    static constexpr std::size_t maxFixpunktKnoten = 400;
+    static constexpr int maxFixpunktTiefe = maxRekursionsTiefe / 4;
 
     // Degree and leading coefficient of the simplified polynomial c.
     bool gradLesen(const TBinTreeNode* c, std::int64_t& grad, long double& koeff) const;
@@ -397,6 +622,8 @@ private:
                        long double& koeffZaehler, long double& koeffNenner);
 
     void vereinfachenWalk(TBinTreeNode*& b);
+    // b is a leaf, or a call whose argument is such a term.
+    bool nurAufrufeUndBlaetter(const TBinTreeNode* b) const;
     void umordnenWalk(TBinTreeNode*& n);
     void umordnenParameterWalk(TBinTreeNode*& n, char f);
     void parameterFaktorenOrdnen(TBinTreeNode* summand, char f);

@@ -57,6 +57,28 @@ void zuEins(TBinTreeNode* n)
         delete eins;
 }
 
+// The factors of an operand: in a small array while they fit (products of
+// school terms have a few), on the heap beyond.
+class TFaktoren {
+public:
+    void hinzufuegen(TBinTreeNode* f)
+    {
+        if (anzahl_ < kurz)
+            kurz_[anzahl_] = f;
+        else
+            lang_.push_back(f);
+        ++anzahl_;
+    }
+    std::size_t size() const { return anzahl_; }
+    TBinTreeNode* operator[](std::size_t i) const { return i < kurz ? kurz_[i] : lang_[i - kurz]; }
+
+private:
+    static constexpr std::size_t kurz = 16;
+    TBinTreeNode* kurz_[kurz] = {};
+    std::vector<TBinTreeNode*> lang_;
+    std::size_t anzahl_ = 0;
+};
+
 // F := x, or F*x when F already holds a factor.
 void faktorAufnehmen(TBinTreeNode*& F, TBinTreeNode* x)
 {
@@ -156,21 +178,22 @@ void TSimpTermTree::gemeinsameFaktorenSuchen(TBinTreeNode* b, TBinTreeNode*& F)
         return;
     // The factors of an operand from the last to the first: the factors of
     // a left-nested product chain, or the operand itself.
-    auto faktoren = [this](TBinTreeNode* operand) {
-        std::vector<TBinTreeNode*> liste;
+    auto faktoren = [this](TBinTreeNode* operand, TFaktoren& liste) {
         TBinTreeNode* s = operand;
         while (innererKnoten(s) && kind(s) == K::mal) {
-            liste.push_back(s->right);
+            liste.hinzufuegen(s->right);
             s = s->left;
         }
-        liste.push_back(s);
-        return liste;
+        liste.hinzufuegen(s);
     };
-    const std::vector<TBinTreeNode*> linke = faktoren(b->left);
-    const std::vector<TBinTreeNode*> rechte = faktoren(b->right);
+    TFaktoren linke;
+    TFaktoren rechte;
+    faktoren(b->left, linke);
+    faktoren(b->right, rechte);
     const bool rechtsProdukt = kind(b->right) == K::mal;
 
-    for (TBinTreeNode* f : linke) {
+    for (std::size_t i = 0; i < linke.size(); ++i) {
+        TBinTreeNode* f = linke[i];
         for (std::size_t j = 0; j < rechte.size(); ++j) {
             // Before the first factor of a product R is reached, integer
             // coefficients are reduced whatever the switches.

@@ -168,8 +168,7 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
     long double z2 = 0;
     if (t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2)) {
         const long double d = std::fabs(z1 - z2);
-        const long double kleiner = std::fmin(std::fabs(z1), std::fabs(z2));
-        if (d <= std::fmax(kleiner * 1e-16L, 1e-16L))
+        if (d <= TSimpTermTree::standardToleranz(z1, z2))
             return true;
     }
     if (TTermTree::knotenText(b1) != TTermTree::knotenText(b2))
@@ -312,6 +311,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     // The degree is read from the normal form: powers of sums are expanded
     // and products multiplied out, since the passes would otherwise factor
     // a polynomial (x^2+x becomes x*(x+1)) and it would not be recognised.
+    ++unreineSchritte_;
     TSimpTermTree arbeit("", option);
     arbeit.option.binomAufloesen = true;
     arbeit.option.ausmultiplizieren = true;
@@ -319,10 +319,15 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     arbeit.rekursionsTiefe_ = rekursionsTiefe_;
     arbeit.laufTiefe_ = laufTiefe_;
     arbeit.teilLaeufe_ = teilLaeufe_;
+    // The work of the copy counts against the budget of this tree.
+    arbeit.arbeitsSchritte_ = arbeitsSchritte_;
+    arbeit.budgetLaeufe_ = budgetLaeufe_;
     arbeit.root = b->copy();
     arbeit.simplify();
     if (laufTiefe_ > 0)
         teilLaeufe_ = arbeit.teilLaeufe_;
+    if (budgetLaeufe_ > 0)
+        arbeitsSchritte_ = arbeit.arbeitsSchritte_;
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
     if (arbeit.root == nullptr || !arbeit.isPolynom(arbeit.root))
@@ -472,6 +477,141 @@ bool TSimpTermTree::binomAufloesen(const TBinTreeNode* b)
 bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
 {
     return gleich(*this, b1, b2, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Pictures of a subtree for the loops
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b)
+{
+    eintraege_.clear();
+    texte_.clear();
+    eintragen(baum, b);
+    std::uint64_t h = 14695981039346656037ULL;
+    auto mischen = [&h](std::uint64_t w) {
+        h ^= w;
+        h *= 1099511628211ULL;
+    };
+    for (const char c : texte_)
+        mischen(static_cast<unsigned char>(c));
+    for (const TEintrag& e : eintraege_) {
+        mischen(e.textLaenge);
+        mischen(static_cast<std::uint32_t>(e.links));
+        mischen(static_cast<std::uint32_t>(e.rechts));
+    }
+    schluessel_ = h;
+}
+
+bool TSimpTermTree::TAbbild::identisch(const TBinTreeNode* b) const
+{
+    return identischAb(eintraege_.empty() ? -1 : 0, b);
+}
+
+bool TSimpTermTree::TAbbild::identischAb(std::int32_t i, const TBinTreeNode* b) const
+{
+    if (i < 0 || b == nullptr)
+        return i < 0 && b == nullptr;
+    const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
+    const std::string& text = TTermTree::knotenText(b);
+    if (text.size() != e.textLaenge || texte_.compare(e.textAnfang, e.textLaenge, text) != 0)
+        return false;
+    return identischAb(e.links, b->left) && identischAb(e.rechts, b->right);
+}
+
+bool TSimpTermTree::TAbbild::gleicheForm(const TAbbild& anderes) const
+{
+    if (schluessel_ != anderes.schluessel_ || texte_ != anderes.texte_ ||
+        eintraege_.size() != anderes.eintraege_.size())
+        return false;
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        const TEintrag& a = eintraege_[i];
+        const TEintrag& c = anderes.eintraege_[i];
+        if (a.textLaenge != c.textLaenge || a.links != c.links || a.rechts != c.rechts)
+            return false;
+    }
+    return true;
+}
+
+std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return -1;
+    const auto i = static_cast<std::int32_t>(eintraege_.size());
+    {
+        TEintrag e;
+        const std::string& text = TTermTree::knotenText(b);
+        e.textAnfang = static_cast<std::uint32_t>(texte_.size());
+        e.textLaenge = static_cast<std::uint32_t>(text.size());
+        texte_.append(text.data(), text.size());
+        const K k = baum.kind(b);
+        if (k == K::ganzeZahl || k == K::kommaZahl || k == K::konstante)
+            e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
+        e.vertauschbar = k == K::plus || k == K::mal;
+        eintraege_.push_back(e);
+    }
+    if (b->left != nullptr) {
+        const std::int32_t links = eintragen(baum, b->left);
+        eintraege_[static_cast<std::size_t>(i)].links = links;
+    }
+    if (b->right != nullptr) {
+        const std::int32_t rechts = eintragen(baum, b->right);
+        eintraege_[static_cast<std::size_t>(i)].rechts = rechts;
+    }
+    return i;
+}
+
+bool TSimpTermTree::TAbbild::gleich(const TSimpTermTree& baum, const TBinTreeNode* b) const
+{
+    return gleichAb(baum, eintraege_.empty() ? -1 : 0, b, 0);
+}
+
+// The comparison of gleich (above) with the first tree given by its
+// picture.
+bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
+                                      const TBinTreeNode* b, int tiefe) const
+{
+    if (i < 0 || b == nullptr)
+        return i < 0 && b == nullptr;
+    if (tiefe > TSimpTermTree::maxRekursionsTiefe)
+        return false;
+    const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
+    long double z2 = 0;
+    if (e.zahlOderKonstante && baum.istZahlOderKonstante(b, z2)) {
+        const long double z1 = e.zahl;
+        const long double d = std::fabs(z1 - z2);
+        if (d <= TSimpTermTree::standardToleranz(z1, z2))
+            return true;
+    }
+    const std::string& text = TTermTree::knotenText(b);
+    if (text.size() != e.textLaenge || texte_.compare(e.textAnfang, e.textLaenge, text) != 0)
+        return false;
+    if (gleichAb(baum, e.links, b->left, tiefe + 1) && gleichAb(baum, e.rechts, b->right, tiefe + 1))
+        return true;
+    if (e.vertauschbar)
+        return gleichAb(baum, e.links, b->right, tiefe + 1) &&
+               gleichAb(baum, e.rechts, b->left, tiefe + 1);
+    return false;
+}
+
+void TSimpTermTree::TVerlauf::abbilden(const TSimpTermTree& baum, const TBinTreeNode* b)
+{
+    neuestes_ = (neuestes_ + 1) % 3;
+    h_[neuestes_].aufnehmen(baum, b);
+    if (anzahl_ < 3)
+        ++anzahl_;
+}
+
+bool TSimpTermTree::TVerlauf::wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const
+{
+    // The pictures from the newest to the oldest; one not yet taken stands
+    // for nullptr.
+    for (int k = 0; k < 3; ++k) {
+        const bool genommen = k < anzahl_;
+        if (genommen ? h_[(neuestes_ + 3 - k) % 3].gleich(baum, b) : b == nullptr)
+            return true;
+    }
+    return false;
 }
 
 bool TSimpTermTree::ersetzen(TBinTreeNode*& b, const std::string& alt, const std::string& neu)

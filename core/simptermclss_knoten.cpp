@@ -45,24 +45,6 @@ bool TSimpTermTree::istFunktion(const TBinTreeNode* b, TKindOfFunction kof) cons
     return b != nullptr && kind(b) == TKindOfToken::klammerauf && kindOfFunction(b->left) == kof;
 }
 
-bool TSimpTermTree::sameValue(long double a, long double b, long double epsilon)
-{
-    if (epsilon == 0) {
-        const long double kleiner = std::fmin(std::fabs(a), std::fabs(b));
-        epsilon = std::fmax(kleiner * 1e-16L, 1e-16L);
-    }
-    if (a > b)
-        return a - b <= epsilon;
-    return b - a <= epsilon;
-}
-
-bool TSimpTermTree::isZero(long double a, long double epsilon)
-{
-    if (epsilon == 0)
-        epsilon = 1e-16L;
-    return std::fabs(a) <= epsilon;
-}
-
 int TSimpTermTree::compareValue(long double a, long double b, long double epsilon)
 {
     if (sameValue(a, b, epsilon))
@@ -214,6 +196,10 @@ bool TSimpTermTree::ohneVariable(const TBinTreeNode* b) const
 {
     if (b == nullptr)
         return true;
+    if (b->left == nullptr && b->right == nullptr) {
+        const TKindOfToken k = kind(b);
+        return k != TKindOfToken::variable && k != TKindOfToken::funktion;
+    }
     // An explicit stack: terms may be deeper than the call stack allows.
     std::vector<const TBinTreeNode*> offen{b};
     while (!offen.empty()) {
@@ -259,7 +245,38 @@ bool TSimpTermTree::potenzNichtVerteilbar(const TBinTreeNode* b) const
     if (basis == nullptr || kind(basis) != TKindOfToken::mal)
         return false;
     long double z = 0;
-    return istNegativeZahl(basis->left, z) && kind(basis->right) == TKindOfToken::variable;
+    if (istNegativeZahl(basis->left, z) && kind(basis->right) == TKindOfToken::variable)
+        return true;
+    // A factor that stands on both sides of the split: (c*x*x)^0,5 would
+    // become c^0,5*x^0,5*x^0,5 and then c^0,5*x, which drops the sign of a
+    // negative x; the product is kept until x*x has become x^2.
+    std::vector<const TBinTreeNode*> links;
+    std::vector<const TBinTreeNode*> rechts;
+    faktorenSammeln(basis->left, links);
+    faktorenSammeln(basis->right, rechts);
+    for (const TBinTreeNode* f : links)
+        for (const TBinTreeNode* g : rechts)
+            if (equal(f, g))
+                return true;
+    return false;
+}
+
+void TSimpTermTree::faktorenSammeln(const TBinTreeNode* b,
+                                    std::vector<const TBinTreeNode*>& faktoren) const
+{
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty()) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        if (n == nullptr)
+            continue;
+        if (kind(n) == TKindOfToken::mal && n->left != nullptr && n->right != nullptr) {
+            offen.push_back(n->right);
+            offen.push_back(n->left);
+        } else {
+            faktoren.push_back(n);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -11,8 +11,6 @@
 
 #include "platform/random.h"
 
-#include <memory>
-
 namespace {
 
 using K = TKindOfToken;
@@ -122,14 +120,28 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
         return;
     // 4 to 7 passes at most; the loop ends earlier when the tree stops
     // changing or returns to the form of one or two passes before.
-    const int grenze = Random(4) + 4;
-    std::unique_ptr<TBinTreeNode> h1;
-    std::unique_ptr<TBinTreeNode> h2;
-    std::unique_ptr<TBinTreeNode> h3;
+    constexpr int kleinsteGrenze = 4;
+    const int grenze = ziehen(4) + kleinsteGrenze;
+    // A node without a left operand (a leaf) is left alone by every step
+    // of a pass: the first pass would end the loop.
+    if (b->left == nullptr)
+        return;
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
     for (int durchlauf = 1;; ++durchlauf) {
-        h3 = std::move(h2);
-        h2 = std::move(h1);
-        h1.reset(teilbaumKopie(b));
+        verlauf.abbilden(*this, b);
+        // A pass known to change nothing ends the loop as its comparison
+        // would.
+        const bool merkbar = gesund() && rekursionsTiefe_ < maxFixpunktTiefe &&
+                             verlauf.neuestes().knoten() <= maxFixpunktKnoten;
+        std::uint64_t zuege = 0;
+        if (merkbar && bekannterFixpunkt(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege)) {
+            nachziehen(zuege);
+            break;
+        }
+        const std::uint64_t unreinVorher = unreineSchritte_;
+        const std::uint64_t zuegeVorher = zuege_;
+        const std::uint64_t richtungVorher = richtungGelesen_;
         if (gesund())
             linksAssoziieren(b);
         if (gesund())
@@ -146,10 +158,71 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
             linksAssoziieren(b);
         if (gesund())
             vereinfachen(b);
-        if (equal(h1.get(), b) || equal(h2.get(), b) || equal(h3.get(), b) || !noError() ||
-            durchlauf >= grenze)
+        if (merkbar && unreineSchritte_ == unreinVorher && gesund() &&
+            verlauf.neuestes().identisch(b))
+            fixpunktMerken(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege_ - zuegeVorher,
+                           richtungGelesen_ != richtungVorher);
+        const bool wiederholt = verlauf.wiederholt(*this, b);
+        if (wiederholt || !noError() || durchlauf >= grenze) {
+            // Only a loop that its comparison ended within the fewest passes
+            // any limit allows does not depend on the drawn limit.
+            if (!wiederholt || !noError() || durchlauf > kleinsteGrenze)
+                ++unreineSchritte_;
             break;
+        }
     }
+}
+
+int TSimpTermTree::ziehen(int bereich)
+{
+    ++zuege_;
+    return Random(bereich);
+}
+
+void TSimpTermTree::nachziehen(std::uint64_t n)
+{
+    for (std::uint64_t i = 0; i < n; ++i)
+        ziehen(4);
+}
+
+std::uint32_t TSimpTermTree::passZustand(TSchritt schritt) const
+{
+    std::uint32_t z = 0;
+    for (const bool schalter : {option.binomAufloesen, option.ergebnisTeilFaktorisieren,
+                                option.hypErsetzen, option.trigPythagorasAnwenden,
+                                option.quotientInProduktVerwandeln, option.ausmultiplizieren,
+                                drittesPotenzGesetzAnwenden})
+        z = z << 1 | (schalter ? 1u : 0u);
+    z = z << 8 | static_cast<std::uint32_t>(quotientVergleiche_);
+    return z << 4 | static_cast<std::uint32_t>(schritt);
+}
+
+bool TSimpTermTree::bekannterFixpunkt(const TAbbild& form, TSchritt schritt,
+                                      std::uint64_t& zuege) const
+{
+    const std::uint32_t zustand = passZustand(schritt);
+    for (const TFixpunkt& f : fixpunkte_)
+        if (f.zustand == zustand && (!f.richtungGelesen || f.richtung == rueckwaerts) &&
+            f.form.gleicheForm(form)) {
+            zuege = f.zuege;
+            return true;
+        }
+    return false;
+}
+
+void TSimpTermTree::fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                                   bool richtungGelesen)
+{
+    std::uint64_t bekannt = 0;
+    if (bekannterFixpunkt(form, schritt, bekannt))
+        return;
+    TFixpunkt neu{passZustand(schritt), richtungGelesen, rueckwaerts, zuege, form};
+    if (fixpunkte_.size() < maxFixpunkte) {
+        fixpunkte_.push_back(std::move(neu));
+        return;
+    }
+    fixpunkte_[naechsterFixpunkt_] = std::move(neu);
+    naechsterFixpunkt_ = (naechsterFixpunkt_ + 1) % maxFixpunkte;
 }
 
 void TSimpTermTree::assOrdVer()

@@ -299,6 +299,26 @@ TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
         int& zaehler;
     };
     const TVergleich vergleich(quotientVergleiche_);
+    // A form made before under the same conditions is copied (see
+    // TProduktform).
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
+    verlauf.abbilden(*this, q);
+    const TAbbild& form = verlauf.neuestes();
+    const bool merkbar =
+        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && form.knoten() <= maxFixpunktKnoten;
+    const std::uint32_t zustand = passZustand(TSchritt::produktform);
+    if (merkbar)
+        for (const TProduktform& p : produktformen_)
+            if (p.zustand == zustand && (!p.richtungGelesen || p.richtung == rueckwaerts) &&
+                p.form.gleicheForm(form)) {
+                nachziehen(p.zuege);
+                return teilbaumKopie(p.ergebnis.get());
+            }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
+
     const TError fehler = simpTermTreeError;
     TBinTreeNode* k = teilbaumKopie(q);
     try {
@@ -307,10 +327,22 @@ TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
         delete k;
         throw;
     }
+    const bool fehlerfrei = simpTermTreeError.number == fehler.number && gesund();
     simpTermTreeError = fehler;
     if (k != nullptr && kind(k) == K::geteilt) {
         delete k;
-        return nullptr;
+        k = nullptr;
+    }
+    if (merkbar && fehlerfrei && unreineSchritte_ == unreinVorher) {
+        TProduktform neu{zustand,      richtungGelesen_ != richtungVorher,
+                         rueckwaerts,  zuege_ - zuegeVorher,
+                         form,         std::unique_ptr<TBinTreeNode>(teilbaumKopie(k))};
+        if (produktformen_.size() < maxProduktformen) {
+            produktformen_.push_back(std::move(neu));
+        } else {
+            produktformen_[naechsteProduktform_] = std::move(neu);
+            naechsteProduktform_ = (naechsteProduktform_ + 1) % maxProduktformen;
+        }
     }
     return k;
 }

@@ -73,7 +73,7 @@ void TSimpTermTree::potenzVereinfachen(TBinTreeNode*& b)
         B->right = nullptr;
         delete B;
     } else if (kind(B) == TKindOfToken::mal) {
-        if (!rueckwaerts && istZahlOderKonstante(X, x) && drittesPotenzGesetzAnwenden)
+        if (!richtungLesen() && istZahlOderKonstante(X, x) && drittesPotenzGesetzAnwenden)
             potenzVerteilenKnoten(b);
     } else if (kind(B) == TKindOfToken::hoch) {
         potenzDerPotenzVereinfachen(b);

@@ -112,7 +112,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
             delete b;
             b = R;
             vereinfachen(b);
-        } else if (equal(L->right, R->right) && rueckwaerts) {
+        } else if (equal(L->right, R->right) && richtungLesen()) {
             // a^n * c^n becomes (a*c)^n in the passes that collect.
             potenzenZusammenfassenKnoten(b);
         }

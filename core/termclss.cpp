@@ -107,11 +107,6 @@ int TTermTree::getErrorPosition() const
     return termTreeError.pos;
 }
 
-bool TTermTree::noError() const
-{
-    return mathScan.noError() && termTreeError.number == 0 && !cancel;
-}
-
 void TTermTree::resetError()
 {
     termTreeError = TError{};
@@ -124,21 +119,6 @@ void TTermTree::oneStepBuild()
 // ---------------------------------------------------------------------------
 // Classification of node texts
 // ---------------------------------------------------------------------------
-
-const std::string& TTermTree::knotenText(const TBinTreeNode* b)
-{
-    return termintern::knotenText(b);
-}
-
-TKindOfToken TTermTree::kind(const TBinTreeNode* b) const
-{
-    return termintern::artDesTextes(knotenText(b));
-}
-
-TKindOfFunction TTermTree::kindOfFunction(const TBinTreeNode* b) const
-{
-    return termintern::funktionsArt(knotenText(b));
-}
 
 std::uint8_t TTermTree::prioritaet(const TBinTreeNode* b) const
 {

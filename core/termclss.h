@@ -159,14 +159,20 @@ public:
     // Every letter unset, except "e", which holds Euler's number.
     void varSetInitialisieren();
 
-    TKindOfToken kind(const TBinTreeNode* b) const;
-    TKindOfFunction kindOfFunction(const TBinTreeNode* b) const;
+    TKindOfToken kind(const TBinTreeNode* b) const
+    {
+        return static_cast<TKindOfToken>(gelesen(b).art);
+    }
+    TKindOfFunction kindOfFunction(const TBinTreeNode* b) const
+    {
+        return static_cast<TKindOfFunction>(gelesen(b).funktion);
+    }
     // Binding strength of the node's text, used when writing a tree as text.
     std::uint8_t prioritaet(const TBinTreeNode* b) const;
 
     virtual std::string getErrorText() const;
     virtual int getErrorPosition() const;
-    virtual bool noError() const;
+    virtual bool noError() const { return mathScan.noError() && termTreeError.number == 0 && !cancel; }
     virtual void resetError();
     // Called by the parser after every change of the tree.
     virtual void oneStepBuild();
@@ -206,14 +212,63 @@ public:
 
     // --- single nodes -----------------------------------------------------
     std::string nodeToStr(const TBinTreeNode* b) const;
-    bool tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const;
+    bool tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
+    {
+        if (b == nullptr)
+            return false;
+        const TBinTreeNode::TLesart& l = gelesen(b);
+        if ((l.stand & lesartGanzGelesen) == 0)
+            ganzLesen(b);
+        if ((l.stand & lesartGanz) == 0)
+            return false;
+        z = l.ganz;
+        return true;
+    }
     // The value of a number or constant node ("e", "pi").
-    long double nodeToFloat(const TBinTreeNode* b) const;
+    long double nodeToFloat(const TBinTreeNode* b) const
+    {
+        if (b == nullptr)
+            return 0;
+        const TBinTreeNode::TLesart& l = gelesen(b);
+        if ((l.stand & lesartWertGelesen) == 0)
+            wertLesen(b);
+        return l.wert;
+    }
     bool nodeSameValue(const TBinTreeNode* b, long double w) const;
-    bool istZahl(const TBinTreeNode* b, long double& z) const;
+    bool istZahl(const TBinTreeNode* b, long double& z) const
+    {
+        if (b == nullptr)
+            return false;
+        const TKindOfToken k = kind(b);
+        if (k == TKindOfToken::ganzeZahl) {
+            // A text of a 32-bit integer is a 64-bit integer of the same
+            // value.
+            std::int64_t g = 0;
+            tryNodeToInt64(b, g);
+            z = static_cast<long double>(g);
+            return true;
+        }
+        if (k == TKindOfToken::kommaZahl) {
+            z = nodeToFloat(b);
+            return true;
+        }
+        return false;
+    }
     bool istNegativeZahl(const TBinTreeNode* b, long double& z) const;
     bool istPositiveZahl(const TBinTreeNode* b, long double& ergebnis) const;
-    bool istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const;
+    bool istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
+    {
+        if (istZahl(b, ergebnis)) {
+            if (ergebnis <= 1e-16L && ergebnis >= -1e-16L)
+                ergebnis = 0;
+            return true;
+        }
+        if (b != nullptr && kind(b) == TKindOfToken::konstante) {
+            ergebnis = nodeToFloat(b);
+            return true;
+        }
+        return false;
+    }
     bool istPositiveZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const;
     bool istNegativeZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const;
     bool istKonstante(const TBinTreeNode* b, std::string& konstante) const;
@@ -244,9 +299,37 @@ public:
     static bool istTrigHypFunktion(TKindOfFunction kof);
 
     // The text of a node's token (empty for a missing node).
-    static const std::string& knotenText(const TBinTreeNode* b);
+    static const std::string& knotenText(const TBinTreeNode* b)
+    {
+        if (b == nullptr || !gelesen(b).text)
+            return leererText_;
+        return static_cast<const TString*>(b->getElem())->getValue();
+    }
 
 private:
+    // The reading of a node's token kept in the node (TBinTreeNode::lesart):
+    // the kind and function kind of its text, whether the value is a text,
+    // and (read on demand) its 64-bit integer and its number value.
+    enum : std::uint8_t {
+        lesartArt = 1,
+        lesartGanzGelesen = 2,
+        lesartGanz = 4,
+        lesartWertGelesen = 8
+    };
+    static const TBinTreeNode::TLesart& gelesen(const TBinTreeNode* b)
+    {
+        if (b == nullptr)
+            return leereLesart_;
+        if ((b->lesart.stand & lesartArt) == 0)
+            lesartFuellen(b);
+        return b->lesart;
+    }
+    static void lesartFuellen(const TBinTreeNode* b);
+    static void ganzLesen(const TBinTreeNode* b);
+    static void wertLesen(const TBinTreeNode* b);
+    static const TBinTreeNode::TLesart leereLesart_;
+    static const std::string leererText_;
+
     // parser
     void leseToken();
     void setzeFehler(int number, int pos);
@@ -278,7 +361,7 @@ private:
     bool variablenWertErfragen(char letter, long double& wert);
 
     // text
-    std::string termText(const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const;
+    void termText(std::string& aus, const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const;
 
     TString* value = nullptr;
     std::unique_ptr<termintern::TAuswertungsProgramm> programm_;

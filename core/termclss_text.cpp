@@ -37,9 +37,24 @@ constexpr std::array<Schluesselwort, 31> schluesselwoerter{{
     {"sqrt", F::sqrt},
 }};
 
-const std::string leererText;
-
 } // namespace
+
+const std::string TTermTree::leererText_;
+// A missing node reads as the empty text.
+const TBinTreeNode::TLesart TTermTree::leereLesart_{
+    TTermTree::lesartArt, static_cast<std::uint8_t>(TKindOfToken::funktion),
+    static_cast<std::uint8_t>(TKindOfFunction::keine), false, 0, 0};
+
+void TTermTree::lesartFuellen(const TBinTreeNode* b)
+{
+    TBinTreeNode::TLesart& l = b->lesart;
+    const TBase* v = b->getElem();
+    l.text = v != nullptr && typeid(*v) == typeid(TString);
+    const std::string& t = l.text ? static_cast<const TString*>(v)->getValue() : leererText_;
+    l.art = static_cast<std::uint8_t>(termintern::artDesTextes(t));
+    l.funktion = static_cast<std::uint8_t>(termintern::funktionsArt(t));
+    l.stand = lesartArt;
+}
 
 // ---------------------------------------------------------------------------
 // Classification helpers
@@ -47,12 +62,7 @@ const std::string leererText;
 
 const std::string& termintern::knotenText(const TBinTreeNode* b)
 {
-    if (b == nullptr)
-        return leererText;
-    const TBase* v = b->getElem();
-    if (v == nullptr || typeid(*v) != typeid(TString))
-        return leererText;
-    return static_cast<const TString*>(v)->getValue();
+    return TTermTree::knotenText(b);
 }
 
 bool termintern::ganzzahl32(std::string_view t, std::int32_t& z)
@@ -167,7 +177,9 @@ std::string TTermTree::gettermstring(const TBinTreeNode* b, TZahlDarstellung zah
 {
     if (b == nullptr)
         return {};
-    return termText(b, zahlDarstellung, 0);
+    std::string text;
+    termText(text, b, zahlDarstellung, 0);
+    return text;
 }
 
 std::string TTermTree::gettermstring(TZahlDarstellung zahlDarstellung) const
@@ -175,12 +187,17 @@ std::string TTermTree::gettermstring(TZahlDarstellung zahlDarstellung) const
     return gettermstring(root, zahlDarstellung);
 }
 
-std::string TTermTree::termText(const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const
+// The text of b is appended to aus; the parentheses a right operand needs
+// depend on its own text, so they are put around it once it stands there.
+void TTermTree::termText(std::string& aus, const TBinTreeNode* b, TZahlDarstellung zd,
+                         int tiefe) const
 {
     if (b == nullptr || tiefe > termintern::maxWalkTiefe)
-        return {};
-    if (b->left == nullptr)
-        return getMyString(b, zd);
+        return;
+    if (b->left == nullptr) {
+        aus += getMyString(b, zd);
+        return;
+    }
     const std::string& text = knotenText(b);
     const TKindOfToken art = kind(b);
     switch (art) {
@@ -192,40 +209,54 @@ std::string TTermTree::termText(const TBinTreeNode* b, TZahlDarstellung zd, int 
         const std::uint8_t staerke = prioritaet(b);
         const TBinTreeNode* l = b->left;
         const TBinTreeNode* r = b->right;
-        std::string s;
         if (art == TKindOfToken::mal && knotenText(l) == "-1") {
-            s.push_back('-');
+            aus.push_back('-');
         } else if (art == TKindOfToken::mal && l->left == nullptr) {
             const std::string faktor = getMyString(l, zd);
-            if (faktor != "1")
-                s = faktor + "*";
+            if (faktor != "1") {
+                aus += faktor;
+                aus.push_back('*');
+            }
         } else {
-            std::string links = termText(l, zd, tiefe + 1);
-            if (kind(l) != TKindOfToken::klammerauf && prioritaet(l) < staerke)
-                links = "(" + links + ")";
-            s = std::move(links) + text;
+            const bool klammer = kind(l) != TKindOfToken::klammerauf && prioritaet(l) < staerke;
+            if (klammer)
+                aus.push_back('(');
+            termText(aus, l, zd, tiefe + 1);
+            if (klammer)
+                aus.push_back(')');
+            aus += text;
         }
-        std::string rechts = termText(r, zd, tiefe + 1);
+        const std::size_t anfang = aus.size();
+        termText(aus, r, zd, tiefe + 1);
         // A right operand that would begin with a minus is always put in
         // parentheses: "x-(-10^(-5))", "y+(-x/2*z)" (without them neither
         // the pupil nor the parser could read the text).
         if (r != nullptr && kind(r) != TKindOfToken::klammerauf &&
             (staerke >= prioritaet(r) || hatNegativenZahlFaktor(r) ||
-             (!rechts.empty() && rechts[0] == '-')))
-            rechts = "(" + rechts + ")";
-        return s + rechts;
+             (aus.size() > anfang && aus[anfang] == '-'))) {
+            aus.insert(anfang, 1, '(');
+            aus.push_back(')');
+        }
+        return;
     }
     case TKindOfToken::klammerauf:
-        return knotenText(b->left) + "(" + termText(b->right, zd, tiefe + 1) + ")";
+        aus += knotenText(b->left);
+        aus.push_back('(');
+        termText(aus, b->right, zd, tiefe + 1);
+        aus.push_back(')');
+        return;
     case TKindOfToken::gleich:
     case TKindOfToken::kleiner:
     case TKindOfToken::groesser:
     case TKindOfToken::kleinergleich:
     case TKindOfToken::groessergleich:
     case TKindOfToken::ungleich:
-        return termText(b->left, zd, tiefe + 1) + text + termText(b->right, zd, tiefe + 1);
+        termText(aus, b->left, zd, tiefe + 1);
+        aus += text;
+        termText(aus, b->right, zd, tiefe + 1);
+        return;
     default:
-        return {};
+        return;
     }
 }
 
@@ -238,21 +269,28 @@ std::string TTermTree::nodeToStr(const TBinTreeNode* b) const
     return knotenText(b);
 }
 
-bool TTermTree::tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
+void TTermTree::ganzLesen(const TBinTreeNode* b)
 {
-    return b != nullptr && ganzzahlAusText(knotenText(b), z);
+    TBinTreeNode::TLesart& l = b->lesart;
+    std::int64_t ganz = 0;
+    const bool gueltig = ganzzahlAusText(knotenText(b), ganz);
+    l.ganz = gueltig ? ganz : 0;
+    l.stand |= gueltig ? lesartGanzGelesen | lesartGanz : lesartGanzGelesen;
 }
 
-long double TTermTree::nodeToFloat(const TBinTreeNode* b) const
+void TTermTree::wertLesen(const TBinTreeNode* b)
 {
+    TBinTreeNode::TLesart& l = b->lesart;
     const std::string& t = knotenText(b);
-    if (t == "e")
-        return termintern::eulerZahl;
-    if (t == "pi")
-        return termintern::piZahl;
     long double w = 0;
-    zahlAusText(t, w);
-    return w;
+    if (t == "e")
+        w = termintern::eulerZahl;
+    else if (t == "pi")
+        w = termintern::piZahl;
+    else
+        zahlAusText(t, w);
+    l.wert = w;
+    l.stand |= lesartWertGelesen;
 }
 
 bool TTermTree::nodeSameValue(const TBinTreeNode* b, long double w) const
@@ -262,25 +300,6 @@ bool TTermTree::nodeSameValue(const TBinTreeNode* b, long double w) const
         (k != TKindOfToken::ganzeZahl && k != TKindOfToken::kommaZahl && k != TKindOfToken::konstante))
         return false;
     return std::fabs(nodeToFloat(b) - w) <= 1e-100L;
-}
-
-bool TTermTree::istZahl(const TBinTreeNode* b, long double& z) const
-{
-    if (b == nullptr)
-        return false;
-    const std::string& t = knotenText(b);
-    const TKindOfToken k = termintern::artDesTextes(t);
-    if (k == TKindOfToken::ganzeZahl) {
-        std::int32_t g = 0;
-        termintern::ganzzahl32(t, g);
-        z = g;
-        return true;
-    }
-    if (k == TKindOfToken::kommaZahl) {
-        z = nodeToFloat(b);
-        return true;
-    }
-    return false;
 }
 
 bool TTermTree::istNegativeZahl(const TBinTreeNode* b, long double& z) const
@@ -295,20 +314,6 @@ bool TTermTree::istNegativeZahl(const TBinTreeNode* b, long double& z) const
 bool TTermTree::istPositiveZahl(const TBinTreeNode* b, long double& ergebnis) const
 {
     return istZahl(b, ergebnis) && ergebnis > 0;
-}
-
-bool TTermTree::istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
-{
-    if (istZahl(b, ergebnis)) {
-        if (std::fabs(ergebnis) <= 1e-16L)
-            ergebnis = 0;
-        return true;
-    }
-    if (b != nullptr && kind(b) == TKindOfToken::konstante) {
-        ergebnis = nodeToFloat(b);
-        return true;
-    }
-    return false;
 }
 
 bool TTermTree::istPositiveZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
@@ -340,20 +345,34 @@ bool TTermTree::istNegativeGanzeZahl(const TBinTreeNode* b, std::int64_t& z) con
     return tryNodeToInt64(b, z) && z < 0;
 }
 
+namespace {
+
+// The parity of the last digit of the general number text of z: below
+// 10^15 that text is the digits of z; above it may be written with an
+// exponent, whose last digit then counts.
+bool letzteZifferGerade(std::int64_t z)
+{
+    constexpr std::int64_t ziffernGrenze = 1000000000000000; // 10^15
+    if (z > -ziffernGrenze && z < ziffernGrenze)
+        return z % 2 == 0;
+    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
+    return ((s.back() - '0') % 2) == 0;
+}
+
+} // namespace
+
 bool TTermTree::istGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
 {
     if (!tryNodeToInt64(b, z))
         return false;
-    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
-    return ((s.back() - '0') % 2) == 0;
+    return letzteZifferGerade(z);
 }
 
 bool TTermTree::istUngeradeZahl(const TBinTreeNode* b, std::int64_t& z) const
 {
     if (!tryNodeToInt64(b, z))
         return false;
-    const std::string s = allgemeinerZahlText(static_cast<long double>(z));
-    return ((s.back() - '0') % 2) != 0;
+    return !letzteZifferGerade(z);
 }
 
 bool TTermTree::istPositiveGeradeZahl(const TBinTreeNode* b, std::int64_t& z) const

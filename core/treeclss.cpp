@@ -29,20 +29,36 @@ TBinTreeNode::~TBinTreeNode()
 {
     // Subtrees are taken apart with a stack, so that a deep tree cannot
     // exhaust the call stack; every node below is detached before it is freed.
+    // The stack lives in a small array while the tree is narrow enough (the
+    // common case) and moves to the heap only beyond it.
     if (left != nullptr || right != nullptr) {
-        std::vector<TBinTreeNode*> offen;
+        constexpr std::size_t kurz = 64;
+        TBinTreeNode* kurzerStapel[kurz];
+        std::size_t anzahl = 0;
+        std::vector<TBinTreeNode*> langerStapel;
+        auto ablegen = [&](TBinTreeNode* node) {
+            if (anzahl < kurz)
+                kurzerStapel[anzahl++] = node;
+            else
+                langerStapel.push_back(node);
+        };
         if (right != nullptr)
-            offen.push_back(right);
+            ablegen(right);
         if (left != nullptr)
-            offen.push_back(left);
+            ablegen(left);
         left = right = nullptr;
-        while (!offen.empty()) {
-            TBinTreeNode* node = offen.back();
-            offen.pop_back();
+        while (anzahl > 0 || !langerStapel.empty()) {
+            TBinTreeNode* node = nullptr;
+            if (!langerStapel.empty()) {
+                node = langerStapel.back();
+                langerStapel.pop_back();
+            } else {
+                node = kurzerStapel[--anzahl];
+            }
             if (node->right != nullptr)
-                offen.push_back(node->right);
+                ablegen(node->right);
             if (node->left != nullptr)
-                offen.push_back(node->left);
+                ablegen(node->left);
             node->left = node->right = nullptr;
             delete node;
         }
@@ -62,6 +78,7 @@ bool TBinTreeNode::update(TBase* tb)
         return false;
     delete value;
     value = tb;
+    lesart = TLesart{};
     return true;
 }
 
@@ -85,6 +102,7 @@ TBinTreeNode* TBinTreeNode::copy() const
     l.release();
     v.release();
     r.release();
+    node->lesart = lesart;
     return node;
 }
 

@@ -77,6 +77,23 @@ public:
     TBinTreeNode* left = nullptr;
     TBinTreeNode* right = nullptr;
 
+    // What a unit that interprets the values read from this node's value,
+    // kept with the node so that it is read once: the term tree keeps the
+    // kind of its token text and the numbers in it. It starts empty, is
+    // emptied whenever the node gets a new value (update), and a copy of the
+    // node takes it along with the copy of the value. Only the unit that
+    // fills it gives its fields a meaning.
+    struct TLesart {
+        // bits of what has been read; 0: nothing yet
+        std::uint8_t stand = 0;
+        std::uint8_t art = 0;
+        std::uint8_t funktion = 0;
+        bool text = false;
+        std::int64_t ganz = 0;
+        long double wert = 0;
+    };
+    mutable TLesart lesart;
+
 private:
     TBase* value = nullptr;
 };

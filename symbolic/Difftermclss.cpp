@@ -107,11 +107,6 @@ std::string TDiffTermTree::getErrorText() const
     return diffErrorText(diffTermTreeError.number);
 }
 
-bool TDiffTermTree::noError() const
-{
-    return TSolveTermTree::noError() && diffTermTreeError.number == 0;
-}
-
 void TDiffTermTree::resetError()
 {
     TSolveTermTree::resetError();
@@ -182,6 +177,7 @@ void TDiffTermTree::derive(TZahlDarstellung darstellung)
         return;
     zahlDarstellung = darstellung;
     diffRegelListe.clear();
+    const TArbeitsBudget budget(*this);
     const TOption gespeichert = option;
     try {
         regel("Ableitung von " + text(root) + ":");

@@ -45,7 +45,10 @@ public:
     TDiffTermTree* copy() const override;
 
     std::string getErrorText() const override;
-    bool noError() const override;
+    bool noError() const override
+    {
+        return TSolveTermTree::noError() && diffTermTreeError.number == 0;
+    }
     void resetError() override;
     // The message of a diffTermTreeError number; empty for 0 and unknown
     // numbers.

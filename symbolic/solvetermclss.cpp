@@ -105,11 +105,6 @@ std::string TSolveTermTree::getErrorText() const
     return solveErrorText(solveTermTreeError.number);
 }
 
-bool TSolveTermTree::noError() const
-{
-    return TSimpTermTree::noError() && solveTermTreeError.number == 0;
-}
-
 void TSolveTermTree::resetError()
 {
     TSimpTermTree::resetError();

@@ -154,7 +154,10 @@ public:
     TSolveTermTree* copy() const override;
 
     std::string getErrorText() const override;
-    bool noError() const override;
+    bool noError() const override
+    {
+        return TSimpTermTree::noError() && solveTermTreeError.number == 0;
+    }
     void resetError() override;
     // The message of a solveTermTreeError number (gradDifferenz enters the
     // texts of 7 and 100); empty for 0 and unknown numbers.

@@ -2,6 +2,7 @@
 
 #include "core/baseClss.h"
 #include "simptermclssTestHilfe.h"
+#include "simptermclssZufallsTerm.h"
 
 #include "platform/canvas.h"
 #include "platform/random.h"
@@ -285,6 +286,134 @@ TEST(SimpFrame, ATooDeepTermEndsWithTheDepthError)
     EXPECT_EQ(t.getErrorText(), TTermTree::errorText(60));
 }
 
+TEST(SimpFrame, ARootOfASquareWrittenAsAProductKeepsTheSign)
+{
+    // The power of a product is not split where a factor stands on both
+    // sides (x^0,5*x^0,5 would become x): the product first becomes pi*x^2,
+    // whose root is sqrt(pi)*abs(x).
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.hypErsetzen = true;
+    alles.trigPythagorasAnwenden = true;
+    alles.quotientInProduktVerwandeln = true;
+    alles.ausmultiplizieren = true;
+    const struct {
+        const char* term;
+        const char* text;
+    } faelle[] = {
+        {"sqrt(pi*x*x)", "1,77245385090552*abs(x)"},
+        {"sqrt(x*pi*x)", "1,77245385090552*abs(x)"},
+        {"sqrt(x*(pi*x))", "1,77245385090552*abs(x)"},
+        {"(pi*x*x)^0,5", "1,77245385090552*abs(x)"},
+        {"sqrt(pi*x^2)", "1,77245385090552*abs(x)"},
+        {"sqrt(2*x*x*y)", "1,4142135623731*abs(x)*sqrt(y)"},
+        // a split without a common factor stays as it was
+        {"sqrt(2*x)", "1,4142135623731*sqrt(x)"},
+    };
+    for (const auto& f : faelle) {
+        for (const TOption& option : {TOption{}, alles}) {
+            SCOPED_TRACE(f.term);
+            RandomSeed(1);
+            auto t = gebaut(f.term, option);
+            t->simplify();
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+            auto original = gebaut(f.term, option);
+            const long double soll = original->treeValue(-1.5L);
+            if (original->noError()) {
+                EXPECT_NEAR(static_cast<double>(t->treeValue(-1.5L)), static_cast<double>(soll),
+                            1e-12);
+            }
+        }
+    }
+}
+
+// --- the work bound ---------------------------------------------------------------
+
+// x^n+x^(n-1)+...+x+1, or the summands the other way round.
+std::string polynom(int grad, bool absteigend)
+{
+    std::string text;
+    for (int i = 0; i <= grad; ++i) {
+        const int k = absteigend ? grad - i : i;
+        if (i > 0)
+            text += "+";
+        text += k == 0 ? "1" : k == 1 ? "x" : "x^" + std::to_string(k);
+    }
+    return text;
+}
+
+TOption ausmultiplizierend()
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = true;
+    return option;
+}
+
+TEST(SimpArbeit, TermsThatOnceTookSecondsEndWellWithinTheBudget)
+{
+    const std::string terme[] = {"(1+2/x+3/x^2)^2",
+                                 "(x+1+x^2/y)^2",
+                                 "(x+2+x^2+1/ln(pi)+3*x^3)^3",
+                                 polynom(40, true),
+                                 polynom(40, false),
+                                 "x+((e^x-1)/(e^x+1)+2/x)^2"};
+    for (const std::string& term : terme) {
+        for (const TOption& option : {TOption{}, ausmultiplizierend()}) {
+            SCOPED_TRACE(term + (option.ausmultiplizieren ? " multiplied out" : ""));
+            RandomSeed(1);
+            auto t = gebaut(term, option);
+            t->simplify();
+            EXPECT_TRUE(t->noError()) << t->getErrorText();
+            EXPECT_LT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 2);
+        }
+    }
+}
+
+TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheErrorOfATooLongTerm)
+{
+    // Expansions and orderings far beyond school terms: each stops where the
+    // budget is spent (the frames begun until the walks have returned come
+    // on top).
+    std::string sinusSumme = "1";
+    for (int i = 1; i <= 30; ++i)
+        sinusSumme += "+sin(" + std::to_string(i) + "*x)/(x+" + std::to_string(i) + ")";
+    const struct {
+        std::string term;
+        TOption option;
+    } faelle[] = {
+        {polynom(80, true), ausmultiplizierend()},
+        {"(a+b+c+d+e+f+g)^6", ausmultiplizierend()},
+        {sinusSumme, TOption{}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(1);
+        auto t = gebaut(f.term, f.option);
+        ASSERT_TRUE(t->noError());
+        t->simplify();
+        EXPECT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+        EXPECT_EQ(t->getErrorText(), TTermTree::errorText(60));
+        EXPECT_GT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
+        EXPECT_LT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte + 100000);
+    }
+    // The next run has a budget of its own: a small term simplifies again.
+    auto t = gebaut(polynom(80, true), ausmultiplizierend());
+    t->simplify();
+    ASSERT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+    delete t->root;
+    t->root = nullptr;
+    auto neu = gebaut("2*x+x");
+    std::swap(t->root, neu->root);
+    t->simplify();
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(t->getterm(TZahlDarstellung::alsBruch), "3*x");
+    EXPECT_LT(t->arbeitsSchritte(), 10000u);
+}
+
 // --- text of the term -----------------------------------------------------------
 
 TEST(SimpFrame, GettermShowsPolynomialsInDisplayOrder)
@@ -349,50 +478,6 @@ TEST(SimpFrame, UmordnenInALetterPutsThatLetterRightInEveryProduct)
 namespace {
 
 // --- simplification keeps the value ----------------------------------------------
-
-// A random term of at most the given depth over x, small numbers and the
-// constants, with the operators and a few functions. Exponents are whole
-// numbers: the power rules treat (a^m)^n as a^(m*n), which holds for
-// whole exponents only.
-class TZufallsTerm {
-public:
-    explicit TZufallsTerm(unsigned seed) : zustand_(seed) {}
-
-    std::string term(int tiefe)
-    {
-        if (tiefe == 0 || zahl(4) == 0)
-            return blatt();
-        switch (zahl(9)) {
-        case 0: return term(tiefe - 1) + "+" + term(tiefe - 1);
-        case 1: return term(tiefe - 1) + "-(" + term(tiefe - 1) + ")";
-        case 2: return "(" + term(tiefe - 1) + ")*(" + term(tiefe - 1) + ")";
-        case 3: return "(" + term(tiefe - 1) + ")/(" + term(tiefe - 1) + ")";
-        case 4: {
-            static const char* const exponenten[] = {"2", "3", "(-1)", "(-2)", "0", "1"};
-            return "(" + term(tiefe - 1) + ")^" + exponenten[zahl(6)];
-        }
-        case 5: {
-            static const char* const funktionen[] = {"sin", "cos", "ln", "sqrt", "abs", "tan"};
-            return std::string(funktionen[zahl(6)]) + "(" + term(tiefe - 1) + ")";
-        }
-        case 6: return "e^(" + term(tiefe - 1) + ")";
-        default: return blatt();
-        }
-    }
-
-private:
-    std::string blatt()
-    {
-        static const char* const blaetter[] = {"x", "x", "x", "0", "1", "2", "3", "0,5", "pi", "e"};
-        return blaetter[zahl(10)];
-    }
-    int zahl(int n)
-    {
-        zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((zustand_ >> 33) % static_cast<unsigned long long>(n));
-    }
-    unsigned long long zustand_;
-};
 
 TEST(SimpEigenschaft, SimplifyingNeverChangesTheValueWhereBothAreDefined)
 {

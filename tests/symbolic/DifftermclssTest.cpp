@@ -1,5 +1,6 @@
 #include "symbolic/Difftermclss.h"
 
+#include "DifftermclssZufallsTerm.h"
 #include "solvetermclssTestHilfe.h"
 
 #include "platform/random.h"
@@ -150,8 +151,6 @@ TEST(Derive, TheCancelledQuotientRuleListsTheFactorsFromTheRight)
 
 TEST(Derive, TheCancelledFactorsAsTheyAreTyped)
 {
-    if (!assOrdVerVorhanden())
-        GTEST_SKIP() << wartetAufAssOrdVer;
     auto t = abgeleitet("1/(x*(x+1))");
     EXPECT_THAT(zeilen(t->diffRegelListe),
                 testing::Contains("Im Zähler wird (x+1)*x ausgeklammert und der Bruch damit "
@@ -315,28 +314,22 @@ TEST(Derive, CopyKeepsTheVariableButNoSteps)
 
 // --- property: the derivative agrees with a difference quotient -----------------------
 
-// A random term in x over functions that are smooth near the sample points.
-std::string zufallsTerm(std::mt19937& zufall, int tiefe)
+TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
 {
-    std::uniform_int_distribution<int> wahl(0, tiefe <= 0 ? 2 : 11);
-    std::uniform_int_distribution<int> ziffer(1, 5);
-    auto zahl = [&](std::mt19937& z) { return ziffer(z); };
-    auto text = [](int n) { return std::string(1, static_cast<char>('0' + n)); };
-    auto teil = [&] { return "(" + zufallsTerm(zufall, tiefe - 1) + ")"; };
-    switch (wahl(zufall)) {
-    case 0: return "x";
-    case 1: return text(zahl(zufall));
-    case 2: return text(zahl(zufall)) + "*x";
-    case 3: return teil() + "+" + teil();
-    case 4: return teil() + "-" + teil();
-    case 5: return teil() + "*" + teil();
-    case 6: return teil() + "/(" + text(zahl(zufall)) + "+x^2)";
-    case 7: return teil() + "^" + text(zahl(zufall) % 2 + 2);
-    case 8: return "sin" + teil();
-    case 9: return "cos" + teil();
-    case 10: return "e^(" + teil() + "/" + text(zahl(zufall) + 3) + ")";
-    default: return "ln(1+" + teil() + "^2)";
-    }
+    // Every rule line and simplification of these chains counts against the
+    // one budget of the derivative: the first ends within it, the second
+    // does not.
+    RandomSeed(1);
+    auto innerhalb = abgeleitet("tanh(tan(coth(arcoth(x))))");
+    EXPECT_TRUE(innerhalb->noError()) << innerhalb->getErrorText();
+    EXPECT_LT(innerhalb->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
+
+    RandomSeed(1);
+    auto darueber = abgeleitet("tan(tanh(tan(coth(arcoth(x)))))");
+    EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+    EXPECT_EQ(darueber->getErrorText(), TTermTree::errorText(60));
+    EXPECT_GT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
+    EXPECT_LT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte + 100000);
 }
 
 TEST(DeriveProperty, TheDerivativeMatchesACentralDifferenceQuotient)

@@ -226,8 +226,6 @@ TEST(Solve, PreparingWritesTheEquationToSolve)
 
 TEST(Solve, EquationThatCancelsToZeroHoldsForEveryValue)
 {
-    if (!assOrdVerVorhanden())
-        GTEST_SKIP() << wartetAufAssOrdVer;
     auto t = gebaut("x-x=0");
     t->solve(false, bruch);
     EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerAllgemeingueltig);
@@ -534,8 +532,6 @@ TEST(ExponentenZerlegen, SplitsConstantSummandsOffTheExponent)
 
 TEST(ExponentenZerlegen, LinesOfTheFirstPowerLaw)
 {
-    if (!assOrdVerVorhanden())
-        GTEST_SKIP() << wartetAufAssOrdVer;
     auto t = gebaut("2^(x+3)");
     t->loesungsVariable = 'x';
     P::exponentenZerlegen(*t, t->root);

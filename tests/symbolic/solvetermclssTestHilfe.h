@@ -1,9 +1,8 @@
 #pragma once
 
 // Shared by the tests of the solver: built trees, the lines of a step list,
-// access to the solver's inner state, a solver double for the kinds whose
-// solvers are still missing, and a probe for the parts of the simplifier
-// that some texts wait for.
+// access to the solver's inner state, and a solver double for the kinds
+// whose solvers are still missing.
 
 #include "symbolic/solvetermclss.h"
 
@@ -135,16 +134,3 @@ protected:
         erledigt = true;
     }
 };
-
-// True once the association and order loop of the simplifier is in place
-// (x-x becomes 0 there); some display texts and shapes wait for it.
-inline bool assOrdVerVorhanden()
-{
-    TSimpTermTree t("x-x", TOption{});
-    t.build();
-    t.assOrdVer();
-    return t.getterm(TZahlDarstellung::alsBruch) == "0";
-}
-
-inline constexpr const char* wartetAufAssOrdVer =
-    "waits for the association, order and normal-form passes of the simplifier";

@@ -231,8 +231,6 @@ TEST(ZulaessigerUngleichungsterm, ProductsOfPolynomialFactors)
 
 TEST(ZulaessigerUngleichungsterm, SidesInTheirTypedOrder)
 {
-    if (!assOrdVerVorhanden())
-        GTEST_SKIP() << wartetAufAssOrdVer;
     for (const char* term : {"sqrt(x^2-1)", "(x-1)*(x+2)^2"}) {
         SCOPED_TRACE(term);
         auto t = gebaut(term);
