@@ -410,6 +410,7 @@ protected:
     void wurzelEinsetzen(TBinTreeNode*& b);
     // str "tan" or "tanh".
     void tangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    void tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str, bool assoziieren);
     // str "cot" or "coth".
     void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str);
     void potenzVerteilen(TBinTreeNode*& b);

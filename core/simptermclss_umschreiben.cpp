@@ -138,16 +138,28 @@ bool TSimpTermTree::gleicheGegenexponenten(const TBinTreeNode* d, const TBinTree
 
 void TSimpTermTree::tangensEinsetzen(TBinTreeNode*& b, const std::string& str)
 {
+    tangensEinsetzenWalk(b, str, true);
+}
+
+// Both operands of b are left-associated before they are walked. Below the
+// first node this is done already: linksAssoziieren leaves no node in its
+// subtree that could rotate, and the walk changes a node only after its
+// operands, so an operand is still as its parent's call left it.
+void TSimpTermTree::tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str,
+                                        bool assoziieren)
+{
     if (b == nullptr || b->left == nullptr)
         return;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    linksAssoziieren(b->left);
-    tangensEinsetzen(b->left, str);
+    if (assoziieren)
+        linksAssoziieren(b->left);
+    tangensEinsetzenWalk(b->left, str, false);
     if (b->right != nullptr) {
-        linksAssoziieren(b->right);
-        tangensEinsetzen(b->right, str);
+        if (assoziieren)
+            linksAssoziieren(b->right);
+        tangensEinsetzenWalk(b->right, str, false);
     }
     if (kind(b) != K::mal || b->right == nullptr || kind(b->right) != K::hoch)
         return;
