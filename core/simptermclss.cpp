@@ -173,7 +173,7 @@ void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
 void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
 {
     // 1. An equation or inequality becomes L - R rel 0.
-    if (istRelationszeichen(b) && knotenText(b->right) != "0") {
+    if (istRelationszeichen(b) && !tokenIst(b->right, "0")) {
         b->left = knotenBauen(b->left, "-", b->right);
         b->right = blattBauen("0");
     }

@@ -164,7 +164,7 @@ void TSimpTermTree::tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& st
     if (kind(b) != K::mal || b->right == nullptr || kind(b->right) != K::hoch)
         return;
     const TBinTreeNode* q = b->right;
-    const bool minusEins = knotenText(q->right) == "-1";
+    const bool minusEins = tokenIst(q->right, "-1");
     // x * q: the call of x (case 1: x itself, case 2: the base of the power
     // x) that becomes the tangent, or nullptr.
     auto tangensAufruf = [&](TBinTreeNode* x) -> TBinTreeNode* {
@@ -207,7 +207,7 @@ void TSimpTermTree::cotangensEinsetzen(TBinTreeNode*& b, const std::string& str)
     // cotangent; case 3 takes the sine out of the product in the base of q.
     enum class Fall { keiner, aufruf, potenz, produktBasis };
     auto pruefen = [&](const TBinTreeNode* q, const TBinTreeNode* x) {
-        const bool minusEins = knotenText(q->right) == "-1";
+        const bool minusEins = tokenIst(q->right, "-1");
         if (minusEins && istTangensPaar(q->left, x, str, true))
             return Fall::aufruf;
         if (kind(x) == K::hoch && gleicheGegenexponenten(x->right, q->right) &&
