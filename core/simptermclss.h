@@ -413,6 +413,9 @@ protected:
     void tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str, bool assoziieren);
     // str "cot" or "coth".
     void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    void cotangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str);
+    // b holds the two calls whose quotient str puts together.
+    bool tangensPaarMoeglich(const TBinTreeNode* b, const std::string& str) const;
     void potenzVerteilen(TBinTreeNode*& b);
     void potenzenZusammenfassen(TBinTreeNode*& b);
 

@@ -136,9 +136,33 @@ bool TSimpTermTree::gleicheGegenexponenten(const TBinTreeNode* d, const TBinTree
     return istZahl(d, dWert) && istNegativeZahl(e, eWert) && sameValue(dWert, -eWert);
 }
 
+bool TSimpTermTree::tangensPaarMoeglich(const TBinTreeNode* b, const std::string& str) const
+{
+    // The pairs of istTangensPaar: sine and cosine for "tan" and "cot",
+    // their hyperbolic forms for "tanh" and "coth". Renaming a call makes
+    // no new sine or cosine.
+    if (str == "tan" || str == "cot")
+        return istVorhanden(b, F::sinus) && istVorhanden(b, F::cosinus);
+    if (str == "tanh" || str == "coth")
+        return istVorhanden(b, F::sinush) && istVorhanden(b, F::cosinush);
+    return false;
+}
+
 void TSimpTermTree::tangensEinsetzen(TBinTreeNode*& b, const std::string& str)
 {
-    tangensEinsetzenWalk(b, str, true);
+    if (tangensPaarMoeglich(b, str)) {
+        tangensEinsetzenWalk(b, str, true);
+        return;
+    }
+    // Without a pair only the left association of both operands is left.
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    linksAssoziieren(b->left);
+    if (b->right != nullptr)
+        linksAssoziieren(b->right);
 }
 
 // Both operands of b are left-associated before they are walked. Below the
@@ -192,13 +216,19 @@ void TSimpTermTree::tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& st
 
 void TSimpTermTree::cotangensEinsetzen(TBinTreeNode*& b, const std::string& str)
 {
+    if (tangensPaarMoeglich(b, str))
+        cotangensEinsetzenWalk(b, str);
+}
+
+void TSimpTermTree::cotangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str)
+{
     if (b == nullptr || b->left == nullptr)
         return;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    cotangensEinsetzen(b->left, str);
-    cotangensEinsetzen(b->right, str);
+    cotangensEinsetzenWalk(b->left, str);
+    cotangensEinsetzenWalk(b->right, str);
     if (kind(b) != K::mal || b->right == nullptr)
         return;
 
