@@ -183,11 +183,15 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     funktionVereinfachen(b);
     if (!noError())
         return;
-    // 5.-7. The forms the passes work on.
-    tangensErsetzen(b);
-    cotangensErsetzen(b);
-    tangensHypErsetzen(b);
-    cotangensHypErsetzen(b);
+    // 5.-7. The forms the passes work on (tangents and cotangents, only when
+    // there are any: replacing one makes no other).
+    if (istVorhanden(b, TFunktionsMenge{TKindOfFunction::tangens, TKindOfFunction::cotangens,
+                                        TKindOfFunction::tangensh, TKindOfFunction::cotangensh})) {
+        tangensErsetzen(b);
+        cotangensErsetzen(b);
+        tangensHypErsetzen(b);
+        cotangensHypErsetzen(b);
+    }
     if (option.hypErsetzen)
         hyperbelfunktionenErsetzen(b);
     if (option.quotientInProduktVerwandeln)

@@ -218,6 +218,9 @@ void TDiffTermTree::derive(int n, TZahlDarstellung darstellung)
 
 void TDiffTermTree::tangensUmformen()
 {
+    // Without a tangent or cotangent the term stays as it is.
+    if (!istVorhanden(root, TFunktionsMenge{F::tangens, F::cotangens, F::tangensh, F::cotangensh}))
+        return;
     const std::unique_ptr<TBinTreeNode> vorher(root->copy());
     tangensErsetzen(root);
     cotangensErsetzen(root);
