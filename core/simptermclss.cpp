@@ -173,7 +173,7 @@ void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
 void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
 {
     // 1. An equation or inequality becomes L - R rel 0.
-    if (istRelationszeichen(b) && knotenText(b->right) != "0") {
+    if (istRelationszeichen(b) && !tokenIst(b->right, "0")) {
         b->left = knotenBauen(b->left, "-", b->right);
         b->right = blattBauen("0");
     }
@@ -183,11 +183,15 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     funktionVereinfachen(b);
     if (!noError())
         return;
-    // 5.-7. The forms the passes work on.
-    tangensErsetzen(b);
-    cotangensErsetzen(b);
-    tangensHypErsetzen(b);
-    cotangensHypErsetzen(b);
+    // 5.-7. The forms the passes work on (tangents and cotangents, only when
+    // there are any: replacing one makes no other).
+    if (istVorhanden(b, TFunktionsMenge{TKindOfFunction::tangens, TKindOfFunction::cotangens,
+                                        TKindOfFunction::tangensh, TKindOfFunction::cotangensh})) {
+        tangensErsetzen(b);
+        cotangensErsetzen(b);
+        tangensHypErsetzen(b);
+        cotangensHypErsetzen(b);
+    }
     if (option.hypErsetzen)
         hyperbelfunktionenErsetzen(b);
     if (option.quotientInProduktVerwandeln)
@@ -252,7 +256,35 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     option = gespeichert;
 }
 
+template <class F>
+void TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt)
+{
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
+    verlauf.abbilden(*this, b);
+    const TAbbild& vorher = verlauf.neuestes();
+    const bool merkbar =
+        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
+    std::uint64_t zuege = 0;
+    if (merkbar && bekannterFixpunkt(vorher, art, zuege)) {
+        nachziehen(zuege);
+        return;
+    }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
+    schritt();
+    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b))
+        fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
+}
+
 void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b)
+{
+    // Left out where it is known to change nothing (see TFixpunkt).
+    gemerktAusfuehren(b, TSchritt::vereinfachungsDurchlauf, [this, &b] { durchlaufSchritte(b); });
+}
+
+void TSimpTermTree::durchlaufSchritte(TBinTreeNode*& b)
 {
     if (gesund())
         vereinfachen(b);
@@ -275,31 +307,16 @@ void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b)
 void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
 {
     // Left out where it is known to change nothing (see TFixpunkt).
-    const TVerlaufNutzen nutzen(*this);
-    TVerlauf& verlauf = nutzen.verlauf();
-    verlauf.abbilden(*this, b);
-    const TAbbild& vorher = verlauf.neuestes();
-    const bool merkbar =
-        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
-    std::uint64_t zuege = 0;
-    if (merkbar && bekannterFixpunkt(vorher, TSchritt::ordnenUndAusklammern, zuege)) {
-        nachziehen(zuege);
-        return;
-    }
-    const std::uint64_t unreinVorher = unreineSchritte_;
-    const std::uint64_t zuegeVorher = zuege_;
-    const std::uint64_t richtungVorher = richtungGelesen_;
-    if (gesund())
-        assOrdVer(b);
-    if (gesund())
-        rechtsAssoziierenOrdnen(b, true);
-    if (gesund())
-        gemeinsameFaktorenAusklammern(b);
-    if (gesund())
-        rechtsAssoziierenOrdnen(b, true);
-    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b))
-        fixpunktMerken(vorher, TSchritt::ordnenUndAusklammern, zuege_ - zuegeVorher,
-                       richtungGelesen_ != richtungVorher);
+    gemerktAusfuehren(b, TSchritt::ordnenUndAusklammern, [this, &b] {
+        if (gesund())
+            assOrdVer(b);
+        if (gesund())
+            rechtsAssoziierenOrdnen(b, true);
+        if (gesund())
+            gemeinsameFaktorenAusklammern(b);
+        if (gesund())
+            rechtsAssoziierenOrdnen(b, true);
+    });
 }
 
 void TSimpTermTree::rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern)

@@ -339,6 +339,7 @@ protected:
     // ===== simplifier frame ====================================================
     void vollstaendigVereinfachen(TBinTreeNode*& b);
     void vereinfachungsDurchlauf(TBinTreeNode*& b);
+    void durchlaufSchritte(TBinTreeNode*& b);
     void ordnenUndAusklammern(TBinTreeNode*& b);
     void rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern);
     void summandenUmkehren(TBinTreeNode*& n);
@@ -409,8 +410,12 @@ protected:
     void wurzelEinsetzen(TBinTreeNode*& b);
     // str "tan" or "tanh".
     void tangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    void tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str, bool assoziieren);
     // str "cot" or "coth".
     void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    void cotangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str);
+    // b holds the two calls whose quotient str puts together.
+    bool tangensPaarMoeglich(const TBinTreeNode* b, const std::string& str) const;
     void potenzVerteilen(TBinTreeNode*& b);
     void potenzenZusammenfassen(TBinTreeNode*& b);
 
@@ -575,7 +580,16 @@ private:
     // and the nesting of quotient comparisons: on the same subtree in the
     // same state it changes nothing again and makes as many draws, whose
     // values it does not depend on; it is left out and the draws are made.
-    enum class TSchritt : std::uint32_t { assOrdVerPass = 1, ordnenUndAusklammern = 2, produktform = 3 };
+    enum class TSchritt : std::uint32_t {
+        assOrdVerPass = 1,
+        ordnenUndAusklammern = 2,
+        produktform = 3,
+        vereinfachungsDurchlauf = 4
+    };
+    // Runs schritt on b unless it is known to change nothing there, and
+    // remembers when it changed nothing.
+    template <class F>
+    void gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt);
     struct TFixpunkt {
         // the state without the direction, which is kept apart: a step
         // that never read it holds for both directions

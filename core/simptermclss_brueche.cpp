@@ -62,7 +62,7 @@ bool TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp t
     };
     switch (kind(b)) {
     case K::mal:
-        if (kind(R) == K::geteilt && knotenText(R->left) == "1") {
+        if (kind(R) == K::geteilt && tokenIst(R->left, "1")) {
             // a*(1/v) becomes a/v.
             TBinTreeNode* neu = knotenBauen(teilbaumKopie(L), "/", teilbaumKopie(R->right));
             delete b;
@@ -70,7 +70,7 @@ bool TSimpTermTree::quotientenKnotenUmwandeln(TBinTreeNode*& b, TExponentenTyp t
             return true;
         }
         if (kind(L) == K::geteilt) {
-            if (knotenText(L->left) == "1") {
+            if (tokenIst(L->left, "1")) {
                 // (1/v)*w becomes w/v.
                 delete L->left;
                 L->left = R;
@@ -154,7 +154,7 @@ void TSimpTermTree::inProduktUmwandeln(TBinTreeNode*& b, bool ordnen)
     }
     tokenSetzen(b, "*");
     // 1*d^(-1) is d^(-1).
-    if (knotenText(b->left) == "1")
+    if (tokenIst(b->left, "1"))
         rechtenTeilbaumHochziehen(b);
     if (ordnen)
         assOrdVer(b);

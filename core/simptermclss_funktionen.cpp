@@ -176,7 +176,7 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
         if (argumentAufruf) {
             umkehrFormEinsetzen(b, umkehrForm(f, kindOfFunction(argument->left)));
         } else if (f == F::sinush && kind(argument) == TKindOfToken::mal &&
-                   knotenText(argument->left) == "2") {
+                   tokenIst(argument->left, "2")) {
             // sinh(2*v) becomes 2*(sinh(v)*cosh(v)).
             const TBinTreeNode* v = argument->right;
             TBinTreeNode* neu = knotenBauen(
@@ -432,7 +432,7 @@ void TSimpTermTree::lnVereinfachen(TBinTreeNode*& b)
     if (b == nullptr || b->right == nullptr)
         return;
     TBinTreeNode* u = b->right;
-    if (knotenText(u) == "e") {
+    if (tokenIst(u, "e")) {
         durchBlattErsetzen(b, "1");
         return;
     }
@@ -440,7 +440,7 @@ void TSimpTermTree::lnVereinfachen(TBinTreeNode*& b)
         return;
     const TKindOfToken k = kind(u);
     if (k == TKindOfToken::hoch) {
-        if (knotenText(u->left) == "e") {
+        if (tokenIst(u->left, "e")) {
             // ln(e^n) becomes n.
             rechtenRechtenEnkelHochziehen(b);
         } else {

@@ -171,7 +171,7 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
         if (d <= TSimpTermTree::standardToleranz(z1, z2))
             return true;
     }
-    if (TTermTree::knotenText(b1) != TTermTree::knotenText(b2))
+    if (!TTermTree::gleicherText(TTermTree::knotenText(b1), TTermTree::knotenText(b2)))
         return false;
     if (gleich(t, b1->left, b2->left, tiefe + 1) && gleich(t, b1->right, b2->right, tiefe + 1))
         return true;
@@ -514,7 +514,7 @@ bool TSimpTermTree::TAbbild::identischAb(std::int32_t i, const TBinTreeNode* b) 
         return i < 0 && b == nullptr;
     const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
     const std::string& text = TTermTree::knotenText(b);
-    if (text.size() != e.textLaenge || texte_.compare(e.textAnfang, e.textLaenge, text) != 0)
+    if (!TTermTree::gleicherText(text, std::string_view(texte_).substr(e.textAnfang, e.textLaenge)))
         return false;
     return identischAb(e.links, b->left) && identischAb(e.rechts, b->right);
 }
@@ -584,7 +584,7 @@ bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
             return true;
     }
     const std::string& text = TTermTree::knotenText(b);
-    if (text.size() != e.textLaenge || texte_.compare(e.textAnfang, e.textLaenge, text) != 0)
+    if (!TTermTree::gleicherText(text, std::string_view(texte_).substr(e.textAnfang, e.textLaenge)))
         return false;
     if (gleichAb(baum, e.links, b->left, tiefe + 1) && gleichAb(baum, e.rechts, b->right, tiefe + 1))
         return true;

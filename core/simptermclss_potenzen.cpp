@@ -45,15 +45,15 @@ void TSimpTermTree::potenzVereinfachen(TBinTreeNode*& b)
         zahlenVerknuepfen(b);
         return;
     }
-    if (knotenText(X) == "0" || knotenText(B) == "1") {
+    if (tokenIst(X, "0") || tokenIst(B, "1")) {
         durchBlattErsetzen(b, "1");
         return;
     }
-    if (knotenText(X) == "1") {
+    if (tokenIst(X, "1")) {
         linkenTeilbaumHochziehen(b);
         return;
     }
-    if (knotenText(B) == "e") {
+    if (tokenIst(B, "e")) {
         ePotenzVereinfachen(b);
         return;
     }
@@ -62,7 +62,7 @@ void TSimpTermTree::potenzVereinfachen(TBinTreeNode*& b)
         return;
     }
     std::int64_t n = 0;
-    if (knotenText(B) == "pi" && istZahlOderKonstante(X, x)) {
+    if (tokenIst(B, "pi") && istZahlOderKonstante(X, x)) {
         zahlWertEinsetzen(b, std::pow(nodeToFloat(B), x));
     } else if (istPositiveGanzeZahl(X, n) && istSummeOderDifferenz(kind(B)) &&
                option.binomAufloesen) {
@@ -122,7 +122,7 @@ void TSimpTermTree::ePotenzVereinfachen(TBinTreeNode*& b)
     if (istFunktion(X, TKindOfFunction::ln)) {
         TBinTreeNode* u = X->right;
         long double z = 0;
-        if (istNegativeZahl(u, z) || knotenText(u) == "0") {
+        if (istNegativeZahl(u, z) || tokenIst(u, "0")) {
             simpFehlerSetzen(6);
             return;
         }

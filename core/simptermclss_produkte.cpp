@@ -82,7 +82,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
     const bool rPotenz = kind(R) == TKindOfToken::hoch;
 
     // x * x^n becomes x^(1+n); the factor -1 is left alone.
-    if (rPotenz && equal(R->left, L) && knotenText(L) != "-1") {
+    if (rPotenz && equal(R->left, L) && !tokenIst(L, "-1")) {
         R->right = knotenBauen(blattBauen("1"), "+", R->right);
         b->right = nullptr;
         delete b;
@@ -91,7 +91,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
         return;
     }
     // abs(u) * abs(v)^(-1) becomes abs(u*v^(-1)).
-    if (rPotenz && knotenText(R->right) == "-1" && istFunktion(L, TKindOfFunction::abs) &&
+    if (rPotenz && tokenIst(R->right, "-1") && istFunktion(L, TKindOfFunction::abs) &&
         istFunktion(R->left, TKindOfFunction::abs)) {
         TBinTreeNode* betragV = R->left;
         R->left = betragV->right;
@@ -140,7 +140,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
         vereinfachen(b);
         return;
     }
-    if (rPotenz && knotenText(R->right) == "-1")
+    if (rPotenz && tokenIst(R->right, "-1"))
         kehrwertKoeffizientKuerzen(b);
 }
 
@@ -197,11 +197,11 @@ void TSimpTermTree::quotientVereinfachen(TBinTreeNode*& b)
         zahlenVerknuepfen(b);
         return;
     }
-    if (knotenText(b->left) == "0") {
+    if (tokenIst(b->left, "0")) {
         durchBlattErsetzen(b, "0");
         return;
     }
-    if (knotenText(b->right) == "1") {
+    if (tokenIst(b->right, "1")) {
         linkenTeilbaumHochziehen(b);
         return;
     }

@@ -42,7 +42,7 @@ std::string partnerFunktion(const std::string& f)
 
 bool TSimpTermTree::istQuadratEinerFunktion(const TBinTreeNode* b, std::string& name) const
 {
-    if (b == nullptr || kind(b) != K::hoch || knotenText(b->right) != "2" || b->left == nullptr ||
+    if (b == nullptr || kind(b) != K::hoch || !tokenIst(b->right, "2") || b->left == nullptr ||
         kind(b->left) != K::klammerauf)
         return false;
     name = knotenText(b->left->left);
@@ -186,15 +186,15 @@ bool TSimpTermTree::pythagorasMitEins(TBinTreeNode*& b, bool summe)
     const TBinTreeNode* quadrat = nullptr;
     const TBinTreeNode* k = nullptr; // nullptr: the coefficient 1
     bool negativ = false;
-    if (istQuadratEinerFunktion(R, f) && (knotenText(L) == "1" || knotenText(L) == "-1")) {
+    if (istQuadratEinerFunktion(R, f) && (tokenIst(L, "1") || tokenIst(L, "-1"))) {
         // 1 ± f(u)^2, -1 ± f(u)^2
         quadrat = R;
-        negativ = knotenText(L) == "-1";
+        negativ = tokenIst(L, "-1");
     } else if (kind(R) == K::mal && istQuadratEinerFunktion(R->right, f)) {
         // c ± c*f(u)^2, -1*c ± c*f(u)^2
         k = R->left;
         if (kind(L) == K::mal) {
-            if (!equal(L->right, k) || knotenText(L->left) != "-1")
+            if (!equal(L->right, k) || !tokenIst(L->left, "-1"))
                 return false;
             negativ = true;
         } else if (!equal(L, k)) {
@@ -219,7 +219,7 @@ bool TSimpTermTree::pythagorasMitEins(TBinTreeNode*& b, bool summe)
     TBinTreeNode* neu = knotenBauen(
         knotenBauen(blattBauen(partner), "(", teilbaumKopie(quadrat->left->right)), "^",
         blattBauen("2"));
-    if (k != nullptr && knotenText(k) != "1")
+    if (k != nullptr && !tokenIst(k, "1"))
         neu = knotenBauen(teilbaumKopie(k), "*", neu);
     delete b;
     b = neu;
@@ -260,7 +260,7 @@ bool TSimpTermTree::pythagorasQuotientenTest(TBinTreeNode*& b, bool summe, bool 
                equal(h->right, u);
     };
     auto istMinusH = [&](const TBinTreeNode* l) {
-        return kind(l) == K::mal && knotenText(l->left) == "-1" && istH(l->right);
+        return kind(l) == K::mal && tokenIst(l->left, "-1") && istH(l->right);
     };
     auto istXopH = [&](const TBinTreeNode* l, K op) { return kind(l) == op && istH(l->right); };
     const bool cosh = g == "cosh";

@@ -43,11 +43,11 @@ void TSimpTermTree::summeVereinfachen(TBinTreeNode*& b)
         zahlenVerknuepfen(b);
         return;
     }
-    if (knotenText(L) == "0") {
+    if (tokenIst(L, "0")) {
         rechtenTeilbaumHochziehen(b);
         return;
     }
-    if (knotenText(R) == "0") {
+    if (tokenIst(R, "0")) {
         linkenTeilbaumHochziehen(b);
         return;
     }
@@ -111,12 +111,12 @@ void TSimpTermTree::differenzVereinfachen(TBinTreeNode*& b)
         return;
     }
     // 0 - R becomes -1 * R.
-    if (knotenText(L) == "0") {
+    if (tokenIst(L, "0")) {
         tokenSetzen(L, "-1");
         tokenSetzen(b, "*");
         return;
     }
-    if (knotenText(R) == "0") {
+    if (tokenIst(R, "0")) {
         linkenTeilbaumHochziehen(b);
         return;
     }
@@ -200,7 +200,7 @@ void TSimpTermTree::bruchZusammenfassen(TBinTreeNode*& b)
     const TBinTreeNode* L = b->left;
     const TBinTreeNode* R = b->right;
     if (kind(R) != TKindOfToken::mal || R->right == nullptr ||
-        kind(R->right) != TKindOfToken::hoch || knotenText(R->right->right) != "-1")
+        kind(R->right) != TKindOfToken::hoch || !tokenIst(R->right->right, "-1"))
         return;
     const TBinTreeNode* c = R->left;
     const TBinTreeNode* v = R->right->left;

@@ -136,23 +136,59 @@ bool TSimpTermTree::gleicheGegenexponenten(const TBinTreeNode* d, const TBinTree
     return istZahl(d, dWert) && istNegativeZahl(e, eWert) && sameValue(dWert, -eWert);
 }
 
+bool TSimpTermTree::tangensPaarMoeglich(const TBinTreeNode* b, const std::string& str) const
+{
+    // The pairs of istTangensPaar: sine and cosine for "tan" and "cot",
+    // their hyperbolic forms for "tanh" and "coth". Renaming a call makes
+    // no new sine or cosine.
+    if (str == "tan" || str == "cot")
+        return istVorhanden(b, F::sinus) && istVorhanden(b, F::cosinus);
+    if (str == "tanh" || str == "coth")
+        return istVorhanden(b, F::sinush) && istVorhanden(b, F::cosinush);
+    return false;
+}
+
 void TSimpTermTree::tangensEinsetzen(TBinTreeNode*& b, const std::string& str)
 {
+    if (tangensPaarMoeglich(b, str)) {
+        tangensEinsetzenWalk(b, str, true);
+        return;
+    }
+    // Without a pair only the left association of both operands is left.
     if (b == nullptr || b->left == nullptr)
         return;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
     linksAssoziieren(b->left);
-    tangensEinsetzen(b->left, str);
-    if (b->right != nullptr) {
+    if (b->right != nullptr)
         linksAssoziieren(b->right);
-        tangensEinsetzen(b->right, str);
+}
+
+// Both operands of b are left-associated before they are walked. Below the
+// first node this is done already: linksAssoziieren leaves no node in its
+// subtree that could rotate, and the walk changes a node only after its
+// operands, so an operand is still as its parent's call left it.
+void TSimpTermTree::tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str,
+                                        bool assoziieren)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    if (assoziieren)
+        linksAssoziieren(b->left);
+    tangensEinsetzenWalk(b->left, str, false);
+    if (b->right != nullptr) {
+        if (assoziieren)
+            linksAssoziieren(b->right);
+        tangensEinsetzenWalk(b->right, str, false);
     }
     if (kind(b) != K::mal || b->right == nullptr || kind(b->right) != K::hoch)
         return;
     const TBinTreeNode* q = b->right;
-    const bool minusEins = knotenText(q->right) == "-1";
+    const bool minusEins = tokenIst(q->right, "-1");
     // x * q: the call of x (case 1: x itself, case 2: the base of the power
     // x) that becomes the tangent, or nullptr.
     auto tangensAufruf = [&](TBinTreeNode* x) -> TBinTreeNode* {
@@ -180,13 +216,19 @@ void TSimpTermTree::tangensEinsetzen(TBinTreeNode*& b, const std::string& str)
 
 void TSimpTermTree::cotangensEinsetzen(TBinTreeNode*& b, const std::string& str)
 {
+    if (tangensPaarMoeglich(b, str))
+        cotangensEinsetzenWalk(b, str);
+}
+
+void TSimpTermTree::cotangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str)
+{
     if (b == nullptr || b->left == nullptr)
         return;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    cotangensEinsetzen(b->left, str);
-    cotangensEinsetzen(b->right, str);
+    cotangensEinsetzenWalk(b->left, str);
+    cotangensEinsetzenWalk(b->right, str);
     if (kind(b) != K::mal || b->right == nullptr)
         return;
 
@@ -195,7 +237,7 @@ void TSimpTermTree::cotangensEinsetzen(TBinTreeNode*& b, const std::string& str)
     // cotangent; case 3 takes the sine out of the product in the base of q.
     enum class Fall { keiner, aufruf, potenz, produktBasis };
     auto pruefen = [&](const TBinTreeNode* q, const TBinTreeNode* x) {
-        const bool minusEins = knotenText(q->right) == "-1";
+        const bool minusEins = tokenIst(q->right, "-1");
         if (minusEins && istTangensPaar(q->left, x, str, true))
             return Fall::aufruf;
         if (kind(x) == K::hoch && gleicheGegenexponenten(x->right, q->right) &&

@@ -35,6 +35,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 class TString;
 namespace termintern {
@@ -304,6 +305,21 @@ public:
         if (b == nullptr || !gelesen(b).text)
             return leererText_;
         return static_cast<const TString*>(b->getElem())->getValue();
+    }
+    // The token text of b is s.
+    static bool tokenIst(const TBinTreeNode* b, std::string_view s)
+    {
+        return gleicherText(knotenText(b), s);
+    }
+    // a and c are the same text (compared in place: token texts are short).
+    static bool gleicherText(std::string_view a, std::string_view c)
+    {
+        if (a.size() != c.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != c[i])
+                return false;
+        return true;
     }
 
 private:

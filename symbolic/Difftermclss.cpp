@@ -218,6 +218,9 @@ void TDiffTermTree::derive(int n, TZahlDarstellung darstellung)
 
 void TDiffTermTree::tangensUmformen()
 {
+    // Without a tangent or cotangent the term stays as it is.
+    if (!istVorhanden(root, TFunktionsMenge{F::tangens, F::cotangens, F::tangensh, F::cotangensh}))
+        return;
     const std::unique_ptr<TBinTreeNode> vorher(root->copy());
     tangensErsetzen(root);
     cotangensErsetzen(root);
@@ -499,11 +502,11 @@ TBinTreeNode* TDiffTermTree::verketten(TBinTreeNode* aussen, TBinTreeNode* innen
         delete innen;
         return nullptr;
     }
-    if (knotenText(innen) == "0" && innen->left == nullptr) {
+    if (tokenIst(innen, "0") && innen->left == nullptr) {
         delete aussen;
         return innen;
     }
-    if (knotenText(innen) == "1" && innen->left == nullptr) {
+    if (tokenIst(innen, "1") && innen->left == nullptr) {
         delete innen;
         return aussen;
     }
@@ -538,7 +541,7 @@ TBinTreeNode* TDiffTermTree::potenzAbleitung(const TBinTreeNode* b, const std::s
         return ergebnis;
     }
     if (imExponenten) {
-        TBinTreeNode* aussen = knotenText(a) == "e"
+        TBinTreeNode* aussen = tokenIst(a, "e")
                                    ? kopie(b)
                                    : knoten(kopie(b), "*", aufruf(F::ln, kopie(a)));
         if (kind(x) != K::variable) {
