@@ -208,7 +208,7 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         TVerlauf& verlauf = nutzen.verlauf();
         for (int durchlaeufe = 1;; ++durchlaeufe) {
             verlauf.abbilden(*this, b);
-            vereinfachungsDurchlauf(b);
+            vereinfachungsDurchlauf(b, &verlauf.neuestes());
             rueckwaerts = !rueckwaerts;
             ++schleifenDurchlauf;
             if (verlauf.wiederholt(*this, b) || !noError() || cancel ||
@@ -257,12 +257,16 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
 }
 
 template <class F>
-void TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt)
+void TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
+                                      const TAbbild* bild)
 {
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
-    verlauf.abbilden(*this, b);
-    const TAbbild& vorher = verlauf.neuestes();
+    if (bild == nullptr) {
+        verlauf.abbilden(*this, b);
+        bild = &verlauf.neuestes();
+    }
+    const TAbbild& vorher = *bild;
     const bool merkbar =
         gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
     std::uint64_t zuege = 0;
@@ -278,10 +282,11 @@ void TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt)
         fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
 }
 
-void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b)
+void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
 {
     // Left out where it is known to change nothing (see TFixpunkt).
-    gemerktAusfuehren(b, TSchritt::vereinfachungsDurchlauf, [this, &b] { durchlaufSchritte(b); });
+    gemerktAusfuehren(
+        b, TSchritt::vereinfachungsDurchlauf, [this, &b] { durchlaufSchritte(b); }, bild);
 }
 
 void TSimpTermTree::durchlaufSchritte(TBinTreeNode*& b)
@@ -307,16 +312,24 @@ void TSimpTermTree::durchlaufSchritte(TBinTreeNode*& b)
 void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
 {
     // Left out where it is known to change nothing (see TFixpunkt).
-    gemerktAusfuehren(b, TSchritt::ordnenUndAusklammern, [this, &b] {
-        if (gesund())
-            assOrdVer(b);
-        if (gesund())
-            rechtsAssoziierenOrdnen(b, true);
-        if (gesund())
-            gemeinsameFaktorenAusklammern(b);
-        if (gesund())
-            rechtsAssoziierenOrdnen(b, true);
-    });
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
+    verlauf.abbilden(*this, b);
+    const TAbbild& vorher = verlauf.neuestes();
+    gemerktAusfuehren(
+        b, TSchritt::ordnenUndAusklammern,
+        [this, &b, &vorher] {
+            // The first step begins with the tree as pictured.
+            if (gesund())
+                assOrdVer(b, &vorher);
+            if (gesund())
+                rechtsAssoziierenOrdnen(b, true);
+            if (gesund())
+                gemeinsameFaktorenAusklammern(b);
+            if (gesund())
+                rechtsAssoziierenOrdnen(b, true);
+        },
+        &vorher);
 }
 
 void TSimpTermTree::rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern)

@@ -245,6 +245,9 @@ public:
     }
 
 protected:
+    // A flat picture of a subtree (see below).
+    class TAbbild;
+
     // ===== helpers shared by the simplifier's files ==========================
     // Counts the frames of a recursive walk; a walk that goes deeper than
     // maxRekursionsTiefe sets error 60 and must return at once:
@@ -338,7 +341,8 @@ protected:
 
     // ===== simplifier frame ====================================================
     void vollstaendigVereinfachen(TBinTreeNode*& b);
-    void vereinfachungsDurchlauf(TBinTreeNode*& b);
+    // bild: a picture of b as it stands (or nullptr).
+    void vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
     void durchlaufSchritte(TBinTreeNode*& b);
     void ordnenUndAusklammern(TBinTreeNode*& b);
     void rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern);
@@ -499,6 +503,8 @@ protected:
     public:
         void leeren() { anzahl_ = 0; }
         void abbilden(const TSimpTermTree& baum, const TBinTreeNode* b);
+        // Takes a copy of a picture of the tree as it stands instead.
+        void uebernehmen(const TAbbild& bild);
         bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
         // The newest picture.
         const TAbbild& neuestes() const { return h_[neuestes_]; }
@@ -588,8 +594,12 @@ private:
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
+    // bild, when given, is a picture of b as it stands.
     template <class F>
-    void gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt);
+    void gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
+                           const TAbbild* bild = nullptr);
+    // assOrdVer with a picture of b as it stands (or nullptr).
+    void assOrdVer(TBinTreeNode*& b, const TAbbild* bild);
     struct TFixpunkt {
         // the state without the direction, which is kept apart: a step
         // that never read it holds for both directions

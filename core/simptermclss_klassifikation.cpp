@@ -602,6 +602,14 @@ void TSimpTermTree::TVerlauf::abbilden(const TSimpTermTree& baum, const TBinTree
         ++anzahl_;
 }
 
+void TSimpTermTree::TVerlauf::uebernehmen(const TAbbild& bild)
+{
+    neuestes_ = (neuestes_ + 1) % 3;
+    h_[neuestes_] = bild;
+    if (anzahl_ < 3)
+        ++anzahl_;
+}
+
 bool TSimpTermTree::TVerlauf::wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const
 {
     // The pictures from the newest to the oldest; one not yet taken stands

@@ -116,6 +116,11 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
 
 void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
 {
+    assOrdVer(b, nullptr);
+}
+
+void TSimpTermTree::assOrdVer(TBinTreeNode*& b, const TAbbild* bild)
+{
     if (b == nullptr)
         return;
     // 4 to 7 passes at most; the loop ends earlier when the tree stops
@@ -129,7 +134,10 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
     for (int durchlauf = 1;; ++durchlauf) {
-        verlauf.abbilden(*this, b);
+        if (durchlauf == 1 && bild != nullptr)
+            verlauf.uebernehmen(*bild);
+        else
+            verlauf.abbilden(*this, b);
         // A pass known to change nothing ends the loop as its comparison
         // would.
         const bool merkbar = gesund() && rekursionsTiefe_ < maxFixpunktTiefe &&
