@@ -257,7 +257,7 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
 }
 
 template <class F>
-void TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
+bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
                                       const TAbbild* bild)
 {
     const TVerlaufNutzen nutzen(*this);
@@ -272,14 +272,17 @@ void TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
     std::uint64_t zuege = 0;
     if (merkbar && bekannterFixpunkt(vorher, art, zuege)) {
         nachziehen(zuege);
-        return;
+        return true;
     }
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
     schritt();
-    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b))
+    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b)) {
         fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
+        return true;
+    }
+    return false;
 }
 
 void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
@@ -291,32 +294,42 @@ void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bil
 
 void TSimpTermTree::durchlaufSchritte(TBinTreeNode*& b)
 {
+    // assOrdVer after ordnenUndAusklammern takes its picture where the tree
+    // is known to be as pictured.
+    const TVerlaufNutzen nutzen(*this);
+    TAbbild& bild = nutzen.verlauf().ablage();
+    bool wieBild = false;
     if (gesund())
         vereinfachen(b);
     if (gesund())
-        ordnenUndAusklammern(b);
+        wieBild = ordnenUndAusklammern(b, bild);
     if (gesund())
-        assOrdVer(b);
+        assOrdVer(b, wieBild ? &bild : nullptr);
     if (gesund())
         gemeinsameFaktorenAusklammern(b);
     if (gesund())
         rechtsAssoziierenOrdnen(b, true);
     if (gesund() && option.ausmultiplizieren)
         produkteAusmultiplizieren(b);
+    wieBild = false;
     if (gesund())
-        ordnenUndAusklammern(b);
+        wieBild = ordnenUndAusklammern(b, bild);
     if (gesund())
-        assOrdVer(b);
+        assOrdVer(b, wieBild ? &bild : nullptr);
 }
 
 void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
 {
-    // Left out where it is known to change nothing (see TFixpunkt).
     const TVerlaufNutzen nutzen(*this);
-    TVerlauf& verlauf = nutzen.verlauf();
-    verlauf.abbilden(*this, b);
-    const TAbbild& vorher = verlauf.neuestes();
-    gemerktAusfuehren(
+    ordnenUndAusklammern(b, nutzen.verlauf().ablage());
+}
+
+bool TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b, TAbbild& bild)
+{
+    // Left out where it is known to change nothing (see TFixpunkt).
+    bild.aufnehmen(*this, b);
+    const TAbbild& vorher = bild;
+    return gemerktAusfuehren(
         b, TSchritt::ordnenUndAusklammern,
         [this, &b, &vorher] {
             // The first step begins with the tree as pictured.

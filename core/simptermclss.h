@@ -345,6 +345,9 @@ protected:
     void vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
     void durchlaufSchritte(TBinTreeNode*& b);
     void ordnenUndAusklammern(TBinTreeNode*& b);
+    // The same with a picture of b taken here: true when b is known to be
+    // as pictured afterwards (bild then pictures b as it stands).
+    bool ordnenUndAusklammern(TBinTreeNode*& b, TAbbild& bild);
     void rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern);
     void summandenUmkehren(TBinTreeNode*& n);
     void parameterSummandenUmkehren(TBinTreeNode*& n, char f);
@@ -508,9 +511,13 @@ protected:
         bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
         // The newest picture.
         const TAbbild& neuestes() const { return h_[neuestes_]; }
+        // A picture apart from the three, for a step that takes one of its
+        // own.
+        TAbbild& ablage() { return ablage_; }
 
     private:
         TAbbild h_[3];
+        TAbbild ablage_;
         int neuestes_ = 0;
         int anzahl_ = 0;
     };
@@ -594,9 +601,10 @@ private:
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
-    // bild, when given, is a picture of b as it stands.
+    // bild, when given, is a picture of b as it stands. True when b is
+    // known to be as pictured afterwards.
     template <class F>
-    void gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
+    bool gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
                            const TAbbild* bild = nullptr);
     // assOrdVer with a picture of b as it stands (or nullptr).
     void assOrdVer(TBinTreeNode*& b, const TAbbild* bild);
