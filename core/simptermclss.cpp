@@ -564,8 +564,8 @@ void TSimpTermTree::parameterSummandenUmkehren(TBinTreeNode*& n, char f)
             parameterFaktorenOrdnen(n, f);
         return;
     }
-    // The summands are taken out of the chain (the chain's own nodes are
-    // freed at the end).
+    // The chain is built the other way round from its own parts: every
+    // node below n takes the new chain left of its summand; n is freed.
     auto summandNehmen = [this, f](TBinTreeNode*& summand) {
         TBinTreeNode* k = summand;
         summand = nullptr;
@@ -578,12 +578,17 @@ void TSimpTermTree::parameterSummandenUmkehren(TBinTreeNode*& n, char f)
         acc = knotenBauen(extendKnoten(-1), "*", acc);
         assOrdVer(acc);
     }
-    TBinTreeNode* s = n;
-    while (s->left != nullptr && istSummeOderDifferenz(kind(s->left))) {
-        s = s->left;
-        acc = knotenBauen(acc, knotenText(s), summandNehmen(s->right));
+    TBinTreeNode* naechster = n->left;
+    n->left = nullptr;
+    while (naechster != nullptr && istSummeOderDifferenz(kind(naechster))) {
+        TBinTreeNode* glied = naechster;
+        naechster = glied->left;
+        TBinTreeNode* summand = summandNehmen(glied->right);
+        glied->left = acc;
+        glied->right = summand;
+        acc = glied;
     }
-    acc = knotenBauen(acc, "+", summandNehmen(s->left));
+    acc = knotenBauen(acc, "+", summandNehmen(naechster));
     vereinfachen(acc);
     delete n;
     n = acc;
