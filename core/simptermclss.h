@@ -23,6 +23,12 @@
 //
 // Repeatability: the pass limits are drawn from the platform's seedable
 // generator (platform/random.h); a hard ceiling bounds every loop of passes.
+//
+// Work: one simplification, or one derivative with everything it
+// simplifies, walks at most maxArbeitsSchritte frames; past them it ends with
+// error 60. Steps known to change nothing in the state they run in (see
+// TFixpunkt) are left out, and their random draws are made all the same, so
+// that leaving them out changes no result.
 
 #include "core/drawtermclss.h"
 
