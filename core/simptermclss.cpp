@@ -269,11 +269,8 @@ bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
     const TAbbild& vorher = *bild;
     const bool merkbar =
         gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
-    std::uint64_t zuege = 0;
-    if (merkbar && bekannterFixpunkt(vorher, art, zuege)) {
-        nachziehen(zuege);
+    if (merkbar && fixpunktAnwenden(vorher, art))
         return true;
-    }
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;

@@ -645,7 +645,12 @@ private:
     std::uint32_t passZustand(TSchritt schritt) const;
     // The step in this state on this picture is known to change nothing;
     // zuege is the number of its draws.
-    bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege) const;
+    bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege,
+                           bool& richtungGelesen) const;
+    // When the step is known to change nothing here: makes its draws and
+    // counts its reading of the direction (a step around it depends on
+    // what this one would have read), and answers true.
+    bool fixpunktAnwenden(const TAbbild& form, TSchritt schritt);
     void fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
                         bool richtungGelesen);
     // Pictures this large, or passes this deep in the recursion, are not
