@@ -208,7 +208,7 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         TVerlauf& verlauf = nutzen.verlauf();
         for (int durchlaeufe = 1;; ++durchlaeufe) {
             verlauf.abbilden(*this, b);
-            vereinfachungsDurchlauf(b);
+            vereinfachungsDurchlauf(b, &verlauf.neuestes());
             rueckwaerts = !rueckwaerts;
             ++schleifenDurchlauf;
             if (verlauf.wiederholt(*this, b) || !noError() || cancel ||
@@ -257,66 +257,89 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
 }
 
 template <class F>
-void TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt)
+bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
+                                      const TAbbild* bild)
 {
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
-    verlauf.abbilden(*this, b);
-    const TAbbild& vorher = verlauf.neuestes();
+    if (bild == nullptr) {
+        verlauf.abbilden(*this, b);
+        bild = &verlauf.neuestes();
+    }
+    const TAbbild& vorher = *bild;
     const bool merkbar =
         gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
-    std::uint64_t zuege = 0;
-    if (merkbar && bekannterFixpunkt(vorher, art, zuege)) {
-        nachziehen(zuege);
-        return;
-    }
+    if (merkbar && fixpunktAnwenden(vorher, art))
+        return true;
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
     schritt();
-    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b))
+    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b)) {
         fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
+        return true;
+    }
+    return false;
 }
 
-void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b)
+void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
 {
     // Left out where it is known to change nothing (see TFixpunkt).
-    gemerktAusfuehren(b, TSchritt::vereinfachungsDurchlauf, [this, &b] { durchlaufSchritte(b); });
+    gemerktAusfuehren(
+        b, TSchritt::vereinfachungsDurchlauf, [this, &b] { durchlaufSchritte(b); }, bild);
 }
 
 void TSimpTermTree::durchlaufSchritte(TBinTreeNode*& b)
 {
+    // assOrdVer after ordnenUndAusklammern takes its picture where the tree
+    // is known to be as pictured.
+    const TVerlaufNutzen nutzen(*this);
+    TAbbild& bild = nutzen.verlauf().ablage();
+    bool wieBild = false;
     if (gesund())
         vereinfachen(b);
     if (gesund())
-        ordnenUndAusklammern(b);
+        wieBild = ordnenUndAusklammern(b, bild);
     if (gesund())
-        assOrdVer(b);
+        assOrdVer(b, wieBild ? &bild : nullptr);
     if (gesund())
         gemeinsameFaktorenAusklammern(b);
     if (gesund())
         rechtsAssoziierenOrdnen(b, true);
     if (gesund() && option.ausmultiplizieren)
         produkteAusmultiplizieren(b);
+    wieBild = false;
     if (gesund())
-        ordnenUndAusklammern(b);
+        wieBild = ordnenUndAusklammern(b, bild);
     if (gesund())
-        assOrdVer(b);
+        assOrdVer(b, wieBild ? &bild : nullptr);
 }
 
 void TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b)
 {
+    const TVerlaufNutzen nutzen(*this);
+    ordnenUndAusklammern(b, nutzen.verlauf().ablage());
+}
+
+bool TSimpTermTree::ordnenUndAusklammern(TBinTreeNode*& b, TAbbild& bild)
+{
     // Left out where it is known to change nothing (see TFixpunkt).
-    gemerktAusfuehren(b, TSchritt::ordnenUndAusklammern, [this, &b] {
-        if (gesund())
-            assOrdVer(b);
-        if (gesund())
-            rechtsAssoziierenOrdnen(b, true);
-        if (gesund())
-            gemeinsameFaktorenAusklammern(b);
-        if (gesund())
-            rechtsAssoziierenOrdnen(b, true);
-    });
+    bild.aufnehmen(*this, b);
+    const TAbbild& vorher = bild;
+    return gemerktAusfuehren(
+        b, TSchritt::ordnenUndAusklammern,
+        [this, &b, &vorher] {
+            // The first step begins with the tree as pictured.
+            if (gesund())
+                assOrdVer(b, &vorher);
+            if (gesund())
+                rechtsAssoziierenOrdnen(b, true);
+            if (gesund())
+                gemeinsameFaktorenAusklammern(b);
+            if (gesund())
+                rechtsAssoziierenOrdnen(b, true);
+        },
+        &vorher);
 }
 
 void TSimpTermTree::rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern)
@@ -538,8 +561,8 @@ void TSimpTermTree::parameterSummandenUmkehren(TBinTreeNode*& n, char f)
             parameterFaktorenOrdnen(n, f);
         return;
     }
-    // The summands are taken out of the chain (the chain's own nodes are
-    // freed at the end).
+    // The chain is built the other way round from its own parts: every
+    // node below n takes the new chain left of its summand; n is freed.
     auto summandNehmen = [this, f](TBinTreeNode*& summand) {
         TBinTreeNode* k = summand;
         summand = nullptr;
@@ -552,12 +575,17 @@ void TSimpTermTree::parameterSummandenUmkehren(TBinTreeNode*& n, char f)
         acc = knotenBauen(extendKnoten(-1), "*", acc);
         assOrdVer(acc);
     }
-    TBinTreeNode* s = n;
-    while (s->left != nullptr && istSummeOderDifferenz(kind(s->left))) {
-        s = s->left;
-        acc = knotenBauen(acc, knotenText(s), summandNehmen(s->right));
+    TBinTreeNode* naechster = n->left;
+    n->left = nullptr;
+    while (naechster != nullptr && istSummeOderDifferenz(kind(naechster))) {
+        TBinTreeNode* glied = naechster;
+        naechster = glied->left;
+        TBinTreeNode* summand = summandNehmen(glied->right);
+        glied->left = acc;
+        glied->right = summand;
+        acc = glied;
     }
-    acc = knotenBauen(acc, "+", summandNehmen(s->left));
+    acc = knotenBauen(acc, "+", summandNehmen(naechster));
     vereinfachen(acc);
     delete n;
     n = acc;

@@ -23,6 +23,12 @@
 //
 // Repeatability: the pass limits are drawn from the platform's seedable
 // generator (platform/random.h); a hard ceiling bounds every loop of passes.
+//
+// Work: one simplification, or one derivative with everything it
+// simplifies, walks at most maxArbeitsSchritte frames; past them it ends with
+// error 60. Steps known to change nothing in the state they run in (see
+// TFixpunkt) are left out, and their random draws are made all the same, so
+// that leaving them out changes no result.
 
 #include "core/drawtermclss.h"
 
@@ -245,6 +251,9 @@ public:
     }
 
 protected:
+    // A flat picture of a subtree (see below).
+    class TAbbild;
+
     // ===== helpers shared by the simplifier's files ==========================
     // Counts the frames of a recursive walk; a walk that goes deeper than
     // maxRekursionsTiefe sets error 60 and must return at once:
@@ -338,9 +347,13 @@ protected:
 
     // ===== simplifier frame ====================================================
     void vollstaendigVereinfachen(TBinTreeNode*& b);
-    void vereinfachungsDurchlauf(TBinTreeNode*& b);
+    // bild: a picture of b as it stands (or nullptr).
+    void vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
     void durchlaufSchritte(TBinTreeNode*& b);
     void ordnenUndAusklammern(TBinTreeNode*& b);
+    // The same with a picture of b taken here: true when b is known to be
+    // as pictured afterwards (bild then pictures b as it stands).
+    bool ordnenUndAusklammern(TBinTreeNode*& b, TAbbild& bild);
     void rechtsAssoziierenOrdnen(TBinTreeNode*& b, bool ausklammern);
     void summandenUmkehren(TBinTreeNode*& n);
     void parameterSummandenUmkehren(TBinTreeNode*& n, char f);
@@ -499,12 +512,18 @@ protected:
     public:
         void leeren() { anzahl_ = 0; }
         void abbilden(const TSimpTermTree& baum, const TBinTreeNode* b);
+        // Takes a copy of a picture of the tree as it stands instead.
+        void uebernehmen(const TAbbild& bild);
         bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
         // The newest picture.
         const TAbbild& neuestes() const { return h_[neuestes_]; }
+        // A picture apart from the three, for a step that takes one of its
+        // own.
+        TAbbild& ablage() { return ablage_; }
 
     private:
         TAbbild h_[3];
+        TAbbild ablage_;
         int neuestes_ = 0;
         int anzahl_ = 0;
     };
@@ -588,8 +607,13 @@ private:
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
+    // bild, when given, is a picture of b as it stands. True when b is
+    // known to be as pictured afterwards.
     template <class F>
-    void gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt);
+    bool gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
+                           const TAbbild* bild = nullptr);
+    // assOrdVer with a picture of b as it stands (or nullptr).
+    void assOrdVer(TBinTreeNode*& b, const TAbbild* bild);
     struct TFixpunkt {
         // the state without the direction, which is kept apart: a step
         // that never read it holds for both directions
@@ -621,7 +645,12 @@ private:
     std::uint32_t passZustand(TSchritt schritt) const;
     // The step in this state on this picture is known to change nothing;
     // zuege is the number of its draws.
-    bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege) const;
+    bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege,
+                           bool& richtungGelesen) const;
+    // When the step is known to change nothing here: makes its draws and
+    // counts its reading of the direction (a step around it depends on
+    // what this one would have read), and answers true.
+    bool fixpunktAnwenden(const TAbbild& form, TSchritt schritt);
     void fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
                         bool richtungGelesen);
     // Pictures this large, or passes this deep in the recursion, are not

@@ -190,9 +190,10 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
 
 bool TSimpTermTree::isPolynom(const TBinTreeNode* b) const
 {
-    if (varCount(b) > 1 || istRelationszeichen(b))
+    // The node tests first: they stop at the first node that fails.
+    if (istRelationszeichen(b) || !polynomWalk(*this, b, 0))
         return false;
-    return polynomWalk(*this, b, 0);
+    return varCount(b) <= 1;
 }
 
 bool TSimpTermTree::isPolynom() const
@@ -485,6 +486,12 @@ bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
 
 void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b)
 {
+    // Room for the terms of school size at once, so that a new picture
+    // does not grow step by step.
+    if (eintraege_.capacity() == 0) {
+        eintraege_.reserve(64);
+        texte_.reserve(128);
+    }
     eintraege_.clear();
     texte_.clear();
     eintragen(baum, b);
@@ -598,6 +605,14 @@ void TSimpTermTree::TVerlauf::abbilden(const TSimpTermTree& baum, const TBinTree
 {
     neuestes_ = (neuestes_ + 1) % 3;
     h_[neuestes_].aufnehmen(baum, b);
+    if (anzahl_ < 3)
+        ++anzahl_;
+}
+
+void TSimpTermTree::TVerlauf::uebernehmen(const TAbbild& bild)
+{
+    neuestes_ = (neuestes_ + 1) % 3;
+    h_[neuestes_] = bild;
     if (anzahl_ < 3)
         ++anzahl_;
 }

@@ -116,6 +116,11 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
 
 void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
 {
+    assOrdVer(b, nullptr);
+}
+
+void TSimpTermTree::assOrdVer(TBinTreeNode*& b, const TAbbild* bild)
+{
     if (b == nullptr)
         return;
     // 4 to 7 passes at most; the loop ends earlier when the tree stops
@@ -129,16 +134,16 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b)
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
     for (int durchlauf = 1;; ++durchlauf) {
-        verlauf.abbilden(*this, b);
+        if (durchlauf == 1 && bild != nullptr)
+            verlauf.uebernehmen(*bild);
+        else
+            verlauf.abbilden(*this, b);
         // A pass known to change nothing ends the loop as its comparison
         // would.
         const bool merkbar = gesund() && rekursionsTiefe_ < maxFixpunktTiefe &&
                              verlauf.neuestes().knoten() <= maxFixpunktKnoten;
-        std::uint64_t zuege = 0;
-        if (merkbar && bekannterFixpunkt(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege)) {
-            nachziehen(zuege);
+        if (merkbar && fixpunktAnwenden(verlauf.neuestes(), TSchritt::assOrdVerPass))
             break;
-        }
         const std::uint64_t unreinVorher = unreineSchritte_;
         const std::uint64_t zuegeVorher = zuege_;
         const std::uint64_t richtungVorher = richtungGelesen_;
@@ -198,23 +203,37 @@ std::uint32_t TSimpTermTree::passZustand(TSchritt schritt) const
 }
 
 bool TSimpTermTree::bekannterFixpunkt(const TAbbild& form, TSchritt schritt,
-                                      std::uint64_t& zuege) const
+                                      std::uint64_t& zuege, bool& richtungGelesen) const
 {
     const std::uint32_t zustand = passZustand(schritt);
     for (const TFixpunkt& f : fixpunkte_)
         if (f.zustand == zustand && (!f.richtungGelesen || f.richtung == rueckwaerts) &&
             f.form.gleicheForm(form)) {
             zuege = f.zuege;
+            richtungGelesen = f.richtungGelesen;
             return true;
         }
     return false;
+}
+
+bool TSimpTermTree::fixpunktAnwenden(const TAbbild& form, TSchritt schritt)
+{
+    std::uint64_t zuege = 0;
+    bool richtungGelesen = false;
+    if (!bekannterFixpunkt(form, schritt, zuege, richtungGelesen))
+        return false;
+    nachziehen(zuege);
+    if (richtungGelesen)
+        ++richtungGelesen_;
+    return true;
 }
 
 void TSimpTermTree::fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
                                    bool richtungGelesen)
 {
     std::uint64_t bekannt = 0;
-    if (bekannterFixpunkt(form, schritt, bekannt))
+    bool gelesen = false;
+    if (bekannterFixpunkt(form, schritt, bekannt, gelesen))
         return;
     TFixpunkt neu{passZustand(schritt), richtungGelesen, rueckwaerts, zuege, form};
     if (fixpunkte_.size() < maxFixpunkte) {

@@ -313,6 +313,8 @@ TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
             if (p.zustand == zustand && (!p.richtungGelesen || p.richtung == rueckwaerts) &&
                 p.form.gleicheForm(form)) {
                 nachziehen(p.zuege);
+                if (p.richtungGelesen)
+                    ++richtungGelesen_;
                 return teilbaumKopie(p.ergebnis.get());
             }
     const std::uint64_t unreinVorher = unreineSchritte_;
