@@ -489,8 +489,8 @@ void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTree
     // Room for the terms of school size at once, so that a new picture
     // does not grow step by step.
     if (eintraege_.capacity() == 0) {
-        eintraege_.reserve(64);
-        texte_.reserve(128);
+        eintraege_.reserve(16);
+        texte_.reserve(64);
     }
     eintraege_.clear();
     texte_.clear();
