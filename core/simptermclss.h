@@ -636,7 +636,8 @@ private:
         bool richtung = false;
         std::uint64_t zuege = 0;
         TAbbild form;
-        std::unique_ptr<TBinTreeNode> ergebnis;
+        // shared with the comparisons that use it; nobody changes it
+        std::shared_ptr<const TBinTreeNode> ergebnis;
     };
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
@@ -704,7 +705,7 @@ private:
     static constexpr int maxQuotientVergleiche = 4;
     int quotientVergleiche_ = 0;
     // A new product-form copy of the quotient q, or nullptr.
-    TBinTreeNode* produktformKopie(const TBinTreeNode* q);
+    std::shared_ptr<const TBinTreeNode> produktformKopie(const TBinTreeNode* q);
     // Distributing a product over a sum at b, and at every node below.
     void ausmultiplizierenAn(TBinTreeNode*& b);
     void ausmultiplizierenAbwaerts(TBinTreeNode*& b);
