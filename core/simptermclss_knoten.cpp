@@ -21,12 +21,12 @@
 TBinTreeNode* TSimpTermTree::knotenBauen(TBinTreeNode* l, const std::string& text,
                                          TBinTreeNode* r)
 {
-    return new TBinTreeNode(l, new TString(text), r);
+    return new TBinTreeNode(l, text, r);
 }
 
 TBinTreeNode* TSimpTermTree::blattBauen(const std::string& text)
 {
-    return new TBinTreeNode(nullptr, new TString(text), nullptr);
+    return new TBinTreeNode(nullptr, text, nullptr);
 }
 
 TBinTreeNode* TSimpTermTree::teilbaumKopie(const TBinTreeNode* b)
@@ -37,7 +37,7 @@ TBinTreeNode* TSimpTermTree::teilbaumKopie(const TBinTreeNode* b)
 void TSimpTermTree::tokenSetzen(TBinTreeNode* b, const std::string& text)
 {
     if (b != nullptr)
-        b->update(new TString(text));
+        b->update(text);
 }
 
 bool TSimpTermTree::istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const

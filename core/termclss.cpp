@@ -190,7 +190,7 @@ bool TTermTree::tiefePruefen(int tiefe)
 
 TBinTreeNode* TTermTree::neuerKnoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
 {
-    return new TBinTreeNode(l, new TString(text), r);
+    return new TBinTreeNode(l, text, r);
 }
 
 TBinTreeNode* TTermTree::knotenAusValue(TBinTreeNode* l, TBinTreeNode* r)

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
+#include <typeinfo>
 #include <vector>
 
 constinit const TKlassenInfo TBinTree::klasse{"TBinTree", &TBase::klasse, nullptr};
@@ -24,6 +26,28 @@ void registriereBaumKlassen()
 TBinTreeNode::TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r) : left(l), right(r), value(tb) {}
 
 TBinTreeNode::TBinTreeNode(TBase* tb, TBinTreeNode* l, TBinTreeNode* r) : left(l), right(r), value(tb) {}
+
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, std::string text, TBinTreeNode* r) : left(l), right(r)
+{
+    new (&text_) TString(std::move(text));
+    value = &text_;
+}
+
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r)
+    : left(l), right(r)
+{
+    new (&text_) TString(text.getValue());
+    value = &text_;
+}
+
+void TBinTreeNode::wertFreigeben()
+{
+    if (eigenerText())
+        text_.~TString();
+    else
+        delete value;
+    value = nullptr;
+}
 
 TBinTreeNode::~TBinTreeNode()
 {
@@ -63,7 +87,7 @@ TBinTreeNode::~TBinTreeNode()
             delete node;
         }
     }
-    delete value;
+    wertFreigeben();
 }
 
 void TBinTreeNode::delNode()
@@ -76,8 +100,19 @@ bool TBinTreeNode::update(TBase* tb)
 {
     if (value == nullptr || tb == nullptr)
         return false;
-    delete value;
+    wertFreigeben();
     value = tb;
+    lesart = TLesart{};
+    return true;
+}
+
+bool TBinTreeNode::update(std::string text)
+{
+    if (value == nullptr)
+        return false;
+    wertFreigeben();
+    new (&text_) TString(std::move(text));
+    value = &text_;
     lesart = TLesart{};
     return true;
 }
@@ -97,10 +132,16 @@ TBinTreeNode* TBinTreeNode::copy() const
 {
     std::unique_ptr<TBinTreeNode> l(left != nullptr ? left->copy() : nullptr);
     std::unique_ptr<TBinTreeNode> r(right != nullptr ? right->copy() : nullptr);
-    std::unique_ptr<TBase> v(value != nullptr ? value->copy() : nullptr);
-    auto* node = new TBinTreeNode(l.get(), v.get(), r.get());
+    TBinTreeNode* node = nullptr;
+    if (value != nullptr && typeid(*value) == typeid(TString)) {
+        // a plain TString (not a class derived from it) is kept in the copy
+        node = new TBinTreeNode(l.get(), *static_cast<const TString*>(value), r.get());
+    } else {
+        std::unique_ptr<TBase> v(value != nullptr ? value->copy() : nullptr);
+        node = new TBinTreeNode(l.get(), v.get(), r.get());
+        v.release();
+    }
     l.release();
-    v.release();
     r.release();
     node->lesart = lesart;
     return node;

@@ -22,6 +22,12 @@ public:
     // serves leaves (value, nullptr, nullptr).
     TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r);
     explicit TBinTreeNode(TBase* tb, TBinTreeNode* l = nullptr, TBinTreeNode* r = nullptr);
+    // A node whose value is the TString text. The string lives in the node
+    // itself (one allocation instead of two); to everyone else it is a
+    // TString value like any other: getElem gives it, update replaces it,
+    // it is freed with the node.
+    TBinTreeNode(TBinTreeNode* l, std::string text, TBinTreeNode* r);
+    TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r);
     // Frees the left subtree, the right subtree and the value, in this order.
     ~TBinTreeNode() override;
     TBinTreeNode(const TBinTreeNode&) = delete;
@@ -46,6 +52,8 @@ public:
     // Frees the value and stores tb. A node without a value is left
     // unchanged and tb stays with the caller (result false).
     bool update(TBase* tb);
+    // The same with a TString of text; the node's own string is reused.
+    bool update(std::string text);
 
     // Preorder search for a value with value->compare(tb) == 0; the value
     // found stays owned by the tree.
@@ -95,7 +103,15 @@ public:
     mutable TLesart lesart;
 
 private:
+    bool eigenerText() const { return value == &text_; }
+    void wertFreigeben();
+
     TBase* value = nullptr;
+    // Storage for a TString value kept in the node (value == &text_); not
+    // constructed otherwise.
+    union {
+        TString text_;
+    };
 };
 
 class TBinTree : public TBase {

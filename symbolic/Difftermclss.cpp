@@ -47,12 +47,12 @@ TBinTreeNode* kopie(const TBinTreeNode* b)
 
 TBinTreeNode* knoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
 {
-    return new TBinTreeNode(l, new TString(text), r);
+    return new TBinTreeNode(l, text, r);
 }
 
 TBinTreeNode* blatt(const std::string& text)
 {
-    return new TBinTreeNode(new TString(text));
+    return new TBinTreeNode(nullptr, text, nullptr);
 }
 
 TBinTreeNode* aufruf(F f, TBinTreeNode* argument)

@@ -175,6 +175,50 @@ TEST(TreeClssTest, NodesFreeWhatTheyOwn)
     EXPECT_EQ(TLebend::anzahl, vorher);
 }
 
+TEST(TreeClssTest, ATextKeptInTheNodeActsAsATStringValue)
+{
+    const int vorher = TLebend::anzahl;
+    {
+        // built from a text: the value is a TString like one passed in
+        std::unique_ptr<TBinTreeNode> n(new TBinTreeNode(nullptr, std::string("x"), nullptr));
+        ASSERT_NE(dynamic_cast<const TString*>(n->getElem()), nullptr);
+        EXPECT_EQ(text(n->getElem()), "x");
+        const TString x("x");
+        EXPECT_EQ(n->getElem()->compare(&x), 0);
+
+        // kept text -> separate value -> kept text again, nothing leaks
+        EXPECT_TRUE(n->update(new TLebend(7)));
+        EXPECT_EQ(TLebend::anzahl, vorher + 1);
+        EXPECT_TRUE(n->update(std::string("y")));
+        EXPECT_EQ(TLebend::anzahl, vorher);
+        EXPECT_EQ(text(n->getElem()), "y");
+        EXPECT_TRUE(n->update(std::string("z")));
+        EXPECT_EQ(text(n->getElem()), "z");
+
+        // a node without a value takes none, as with update(TBase*)
+        std::unique_ptr<TBinTreeNode> ohne(new TBinTreeNode(static_cast<TBase*>(nullptr)));
+        EXPECT_FALSE(ohne->update(std::string("a")));
+        EXPECT_EQ(ohne->getElem(), nullptr);
+
+        // copies keep plain TStrings in the node; other values, also those
+        // of classes derived from TString, are copied as themselves
+        class TUnterText : public TString {
+        public:
+            using TString::TString;
+            const char* className() const override { return "TUnterText"; }
+            TUnterText* copy() const override { return new TUnterText(getValue()); }
+        };
+        TBinTreeNode baum(new TBinTreeNode(new TString("1")), new TUnterText("u"),
+                          new TBinTreeNode(new TLebend(3)));
+        std::unique_ptr<TBinTreeNode> kopie(baum.copy());
+        EXPECT_EQ(baum.compare(kopie.get()), 0);
+        EXPECT_STREQ(kopie->getElem()->className(), "TUnterText");
+        EXPECT_EQ(text(kopie->left->getElem()), "1");
+        EXPECT_EQ(TLebend::anzahl, vorher + 2);
+    }
+    EXPECT_EQ(TLebend::anzahl, vorher);
+}
+
 TEST(TreeClssTest, AVeryDeepTreeIsFreedWithoutRecursion)
 {
     const int vorher = TLebend::anzahl;
