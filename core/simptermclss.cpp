@@ -395,7 +395,7 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
         return {};
     // Leaves and calls of them are shown as they are: no quotient to
     // convert, no polynomial part to reorder (a leaf is one already).
-    if (nurAufrufeUndBlaetter(b))
+    if (nurAufrufeUndBlaetter(b) || anzeigeUnveraendert(b, inBruchUmwandeln))
         return gettermstring(b, zahlDarstellung);
     // Showing a term reports nothing: an error that a rule meets on the
     // display copy is not kept.
@@ -443,6 +443,108 @@ bool TSimpTermTree::nurAufrufeUndBlaetter(const TBinTreeNode* b) const
         b = b->right;
     }
     return false;
+}
+
+// The display conversions of getterm leave b as it is when
+// - (with inBruchUmwandeln) no node is one that inQuotientenUmwandeln
+//   rewrites: a product with a quotient 1/v on the right or any quotient on
+//   the left, a quotient of or by a quotient, a power with a negative
+//   number as exponent; its walk changes a node only after its operands,
+//   so where no node qualifies in b, none does on the way;
+// - every polynomial part that the walk of umordnen meets is a monomial
+//   that operandenOrdnen keeps: a leaf, a power of two leaves, or a number
+//   times such a leaf or power. There only kommtVor of numbers, constants,
+//   variables and such powers is asked, which reads the nodes and nothing
+//   else, and no answer makes these nodes move: a power never exchanges
+//   its operands, a number on the left of a product keeps its place and
+//   nothing else comes before a number.
+// Anything else (and trees deeper than the walk here looks) takes the way
+// through the copy.
+namespace {
+
+constexpr int maxAnzeigeTiefe = 200;
+
+bool einfachesBlatt(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr || b->left != nullptr || b->right != nullptr)
+        return false;
+    const TKindOfToken k = t.kind(b);
+    return k == TKindOfToken::ganzeZahl || k == TKindOfToken::kommaZahl ||
+           k == TKindOfToken::variable || k == TKindOfToken::konstante;
+}
+
+bool einfachePotenz(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    return b != nullptr && t.kind(b) == TKindOfToken::hoch && einfachesBlatt(t, b->left) &&
+           einfachesBlatt(t, b->right);
+}
+
+bool bleibendesMonom(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    if (einfachesBlatt(t, b) || einfachePotenz(t, b))
+        return true;
+    long double z = 0;
+    return b != nullptr && t.kind(b) == TKindOfToken::mal && b->left != nullptr &&
+           b->left->left == nullptr && b->left->right == nullptr && t.istZahl(b->left, z) &&
+           (einfachesBlatt(t, b->right) || einfachePotenz(t, b->right));
+}
+
+} // namespace
+
+bool TSimpTermTree::keinQuotientZuBilden(const TBinTreeNode* b, int tiefe) const
+{
+    if (b == nullptr || b->left == nullptr)
+        return true;
+    if (tiefe > maxAnzeigeTiefe)
+        return false;
+    if (!keinQuotientZuBilden(b->left, tiefe + 1) || !keinQuotientZuBilden(b->right, tiefe + 1))
+        return false;
+    const TBinTreeNode* L = b->left;
+    const TBinTreeNode* R = b->right;
+    if (R == nullptr)
+        return true;
+    long double e = 0;
+    switch (kind(b)) {
+    case TKindOfToken::mal:
+        return !(kind(R) == TKindOfToken::geteilt && tokenIst(R->left, "1")) &&
+               kind(L) != TKindOfToken::geteilt;
+    case TKindOfToken::geteilt:
+        return kind(L) != TKindOfToken::geteilt && kind(R) != TKindOfToken::geteilt;
+    case TKindOfToken::hoch: return !istNegativeZahl(R, e);
+    default: return true;
+    }
+}
+
+bool TSimpTermTree::bleibtBeimUmordnen(const TBinTreeNode* n, int tiefe) const
+{
+    if (n == nullptr)
+        return true;
+    if (tiefe > maxAnzeigeTiefe)
+        return false;
+    // Such a monomial stays whether or not the walk takes it for a
+    // polynomial: otherwise it goes on to its operands, leaves and powers
+    // of leaves, which stay as well.
+    if (bleibendesMonom(*this, n))
+        return true;
+    if (isPolynom(n))
+        return false;
+    switch (kind(n)) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+    case TKindOfToken::hoch:
+        return bleibtBeimUmordnen(n->left, tiefe + 1) && bleibtBeimUmordnen(n->right, tiefe + 1);
+    case TKindOfToken::klammerauf: return bleibtBeimUmordnen(n->right, tiefe + 1);
+    default: return true;
+    }
+}
+
+bool TSimpTermTree::anzeigeUnveraendert(const TBinTreeNode* b, bool inBruchUmwandeln) const
+{
+    if (istRelationszeichen(b))
+        return false;
+    return (!inBruchUmwandeln || keinQuotientZuBilden(b, 0)) && bleibtBeimUmordnen(b, 0);
 }
 
 void TSimpTermTree::umordnen(TBinTreeNode*& b)

@@ -668,6 +668,10 @@ private:
     void vereinfachenWalk(TBinTreeNode*& b);
     // b is a leaf, or a call whose argument is such a term.
     bool nurAufrufeUndBlaetter(const TBinTreeNode* b) const;
+    // getterm's conversions are known to leave b unchanged (see there).
+    bool anzeigeUnveraendert(const TBinTreeNode* b, bool inBruchUmwandeln) const;
+    bool keinQuotientZuBilden(const TBinTreeNode* b, int tiefe) const;
+    bool bleibtBeimUmordnen(const TBinTreeNode* n, int tiefe) const;
     void umordnenWalk(TBinTreeNode*& n);
     void umordnenParameterWalk(TBinTreeNode*& n, char f);
     void parameterFaktorenOrdnen(TBinTreeNode* summand, char f);

@@ -135,9 +135,9 @@ bool TDiffTermTree::enthaeltVariablenToken(const TBinTreeNode* b) const
     return b->lookUp(&muster) != nullptr;
 }
 
-void TDiffTermTree::regel(const std::string& zeile)
+void TDiffTermTree::regel(std::string zeile)
 {
-    auto* z = new TString(zeile);
+    auto* z = new TString(std::move(zeile));
     if (!diffRegelListe.insertLast(z))
         delete z;
 }

@@ -69,7 +69,7 @@ public:
     bool enthaeltFunktionsVariable(const TBinTreeNode* b) const;
 
 private:
-    void regel(const std::string& zeile);
+    void regel(std::string zeile);
     // Sets the number of the first failing input test; true when the input
     // can be differentiated.
     bool ableitungPruefen();
