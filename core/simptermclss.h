@@ -254,6 +254,19 @@ protected:
     // A flat picture of a subtree (see below).
     class TAbbild;
 
+    // The counters of what a step can depend on besides its subtree and
+    // the switches: random draws, unreine steps (see unreineSchritte_),
+    // readings of the direction. Equal stands before and after a call mean
+    // that the call depended on nothing else, so a second call on the same
+    // subtree under the same switches gives the same result.
+    struct TReinheitsStand {
+        std::uint64_t zuege = 0;
+        std::uint64_t unrein = 0;
+        std::uint64_t richtung = 0;
+        bool operator==(const TReinheitsStand&) const = default;
+    };
+    TReinheitsStand reinheitsStand() const { return {zuege_, unreineSchritte_, richtungGelesen_}; }
+
     // ===== helpers shared by the simplifier's files ==========================
     // Counts the frames of a recursive walk; a walk that goes deeper than
     // maxRekursionsTiefe sets error 60 and must return at once:

@@ -180,12 +180,19 @@ void TDiffTermTree::derive(TZahlDarstellung darstellung)
     const TArbeitsBudget budget(*this);
     const TOption gespeichert = option;
     try {
-        regel("Ableitung von " + text(root) + ":");
-        tangensUmformen();
+        const TReinheitsStand vorher = reinheitsStand();
+        const bool fehlerfreiVorher = noError();
+        const std::string anfang = text(root);
+        const bool anfangRein = reinheitsStand() == vorher && fehlerfreiVorher;
+        regel("Ableitung von " + anfang + ":");
+        const bool umgeformt = tangensUmformen();
         if (!rationalerTerm(root))
             option.ausmultiplizieren = false;
 
-        TBinTreeNode* ableitung = ableitenKnoten(root);
+        // The first rule shows the term again: its text is taken over when
+        // showing it depended on nothing that has changed since.
+        const bool anfangGilt = anfangRein && !umgeformt && option == gespeichert && noError();
+        TBinTreeNode* ableitung = ableiten(root, anfangGilt ? &anfang : nullptr);
         if (ableitung == nullptr) {
             option = gespeichert;
             diffTermTreeError = TError{4, 0};
@@ -216,11 +223,11 @@ void TDiffTermTree::derive(int n, TZahlDarstellung darstellung)
         derive(darstellung);
 }
 
-void TDiffTermTree::tangensUmformen()
+bool TDiffTermTree::tangensUmformen()
 {
     // Without a tangent or cotangent the term stays as it is.
     if (!istVorhanden(root, TFunktionsMenge{F::tangens, F::cotangens, F::tangensh, F::cotangensh}))
-        return;
+        return false;
     const std::unique_ptr<TBinTreeNode> vorher(root->copy());
     tangensErsetzen(root);
     cotangensErsetzen(root);
@@ -229,6 +236,9 @@ void TDiffTermTree::tangensUmformen()
     if (!equal(root, vorher.get()))
         regel("Umformung: " + gettermstring(vorher.get(), zahlDarstellung) + " = " +
               gettermstring(root, zahlDarstellung));
+    // changed also where equal sees no difference (numbers within the
+    // tolerance)
+    return true;
 }
 
 // ---------------------------------------------------------------------------
