@@ -198,6 +198,44 @@ bool zahlAusText(std::string_view text, long double& x)
         --e;
     std::string_view t = text.substr(a, e - a);
 
+    // A plain number (a sign, at most 18 digits with at least one on each
+    // side of an optional comma, no exponent) is read with integers: its
+    // digits make an exact integer and a power of ten up to 10^18 is exact,
+    // so the one division rounds once, to the number from_chars gives.
+    {
+        std::size_t j = 0;
+        const bool minus = j < t.size() && t[j] == '-';
+        if (j < t.size() && (t[j] == '+' || t[j] == '-'))
+            ++j;
+        std::uint64_t ziffernWert = 0;
+        int ziffern = 0;
+        int vorKomma = 0;
+        int nachKomma = -1;
+        bool schlicht = true;
+        for (; j < t.size() && schlicht; ++j) {
+            const char c = t[j];
+            if (istZiffer(c)) {
+                ziffernWert = ziffernWert * 10 + static_cast<std::uint64_t>(c - '0');
+                ++ziffern;
+                if (nachKomma >= 0)
+                    ++nachKomma;
+                else
+                    ++vorKomma;
+                schlicht = ziffern <= 18;
+            } else {
+                schlicht = c == ',' && nachKomma < 0;
+                nachKomma = 0;
+            }
+        }
+        if (schlicht && vorKomma > 0 && nachKomma != 0) {
+            long double w = static_cast<long double>(ziffernWert);
+            if (nachKomma > 0)
+                w /= zehnHoch(nachKomma);
+            x = minus ? -w : w;
+            return true;
+        }
+    }
+
     // Checks the form and builds the same number with a point for the
     // conversion, which does not depend on any locale.
     std::string normal;
