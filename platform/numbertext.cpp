@@ -89,10 +89,10 @@ std::string nichtEndlichText(long double x)
 // 10^n for 0 <= n <= 18, exactly.
 long double zehnHoch(int n)
 {
-    long double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
+    static constexpr long double potenzen[] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+    return potenzen[n];
 }
 
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
@@ -118,8 +118,11 @@ std::string allgemeinerZahlText(long double x, int stellen)
     // Whole numbers of up to `stellen` digits are their digits: no rounding
     // and no exponent form applies to them (the common case of number
     // tokens).
-    if (x == std::trunc(x) && std::fabs(x) < zehnHoch(stellen))
-        return ganzzahlText(static_cast<long long>(x));
+    if (std::fabs(x) < zehnHoch(stellen)) {
+        const auto ganz = static_cast<long long>(x);
+        if (static_cast<long double>(ganz) == x)
+            return ganzzahlText(ganz);
+    }
     Dezimalform d = dezimalform18(x);
     rundeHalbHoch(d, stellen);
     nullenAbschneiden(d.ziffern);
