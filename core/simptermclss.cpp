@@ -225,14 +225,20 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         if (option.ausmultiplizieren)
             aufNormalform(b);
     }
+    // A pair for a tangent needs a sine and a cosine (or their hyperbolic
+    // forms); without any of them none of the four steps finds one, and
+    // what they do then (associating to the left) makes none.
+    const bool paare =
+        istVorhanden(b, TFunktionsMenge{TKindOfFunction::sinus, TKindOfFunction::cosinus,
+                                        TKindOfFunction::sinush, TKindOfFunction::cosinush});
     if (gesund())
-        tangensEinsetzen(b, "tan");
+        tangensEinsetzen(b, "tan", paare);
     if (gesund())
-        tangensEinsetzen(b, "tanh");
+        tangensEinsetzen(b, "tanh", paare);
     if (gesund())
-        cotangensEinsetzen(b, "cot");
+        cotangensEinsetzen(b, "cot", paare);
     if (gesund())
-        cotangensEinsetzen(b, "coth");
+        cotangensEinsetzen(b, "coth", paare);
     if (gesund())
         inQuotientenUmwandeln(b, TExponentenTyp::negativGanz);
     pythagorasMitQuotienten(b);

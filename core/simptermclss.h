@@ -435,10 +435,12 @@ protected:
     // ===== rewriting of roots, tangents and powers ===========================
     void wurzelEinsetzen(TBinTreeNode*& b);
     // str "tan" or "tanh".
-    void tangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    // paareMoeglich false: b is known to hold no sine, cosine or hyperbolic
+    // sine or cosine.
+    void tangensEinsetzen(TBinTreeNode*& b, const std::string& str, bool paareMoeglich = true);
     void tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str, bool assoziieren);
     // str "cot" or "coth".
-    void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str, bool paareMoeglich = true);
     void cotangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str);
     // b holds the two calls whose quotient str puts together.
     bool tangensPaarMoeglich(const TBinTreeNode* b, const std::string& str) const;
