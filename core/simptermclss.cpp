@@ -521,28 +521,59 @@ bool TSimpTermTree::keinQuotientZuBilden(const TBinTreeNode* b, int tiefe) const
     }
 }
 
-bool TSimpTermTree::bleibtBeimUmordnen(const TBinTreeNode* n, int tiefe) const
+TSimpTermTree::TAnzeigeStand TSimpTermTree::bleibtBeimUmordnen(const TBinTreeNode* n,
+                                                               int tiefe) const
 {
     if (n == nullptr)
-        return true;
+        return {true, true};
     if (tiefe > maxAnzeigeTiefe)
-        return false;
+        return {false, false};
+    const TKindOfToken k = kind(n);
+    const bool summe = k == TKindOfToken::plus || k == TKindOfToken::minus;
+    if (n->left == nullptr && n->right == nullptr)
+        // a leaf the walk takes for a polynomial stays unless it is a sign
+        return {k != TKindOfToken::klammerauf, !summe};
+    const TAnzeigeStand links = bleibtBeimUmordnen(n->left, tiefe + 1);
+    const TAnzeigeStand rechts = bleibtBeimUmordnen(n->right, tiefe + 1);
+    // the node tests of isPolynom
+    bool polynomForm = links.polynomForm && rechts.polynomForm;
+    std::int64_t exponent = 0;
+    switch (k) {
+    case TKindOfToken::klammerauf: polynomForm = false; break;
+    case TKindOfToken::hoch:
+        polynomForm = polynomForm && kind(n->left) == TKindOfToken::variable &&
+                      istPositiveGanzeZahl(n->right, exponent);
+        break;
+    case TKindOfToken::geteilt:
+        polynomForm = polynomForm && kind(n->left) == TKindOfToken::ganzeZahl &&
+                      kind(n->right) == TKindOfToken::ganzeZahl;
+        break;
+    case TKindOfToken::mal: {
+        const TKindOfToken kl = kind(n->left);
+        const TKindOfToken kr = kind(n->right);
+        polynomForm = polynomForm && kl != TKindOfToken::plus && kl != TKindOfToken::minus &&
+                      kr != TKindOfToken::plus && kr != TKindOfToken::minus;
+        break;
+    }
+    default: break;
+    }
     // Such a monomial stays whether or not the walk takes it for a
     // polynomial: otherwise it goes on to its operands, leaves and powers
-    // of leaves, which stay as well.
+    // of leaves, which stay as well. Any other term that passes the node
+    // tests may be taken for a polynomial and rearranged; one that fails
+    // them is not, and the walk goes on to its operands.
     if (bleibendesMonom(*this, n))
-        return true;
-    if (isPolynom(n))
-        return false;
-    switch (kind(n)) {
+        return {polynomForm, true};
+    if (polynomForm)
+        return {true, false};
+    switch (k) {
     case TKindOfToken::plus:
     case TKindOfToken::minus:
     case TKindOfToken::mal:
     case TKindOfToken::geteilt:
-    case TKindOfToken::hoch:
-        return bleibtBeimUmordnen(n->left, tiefe + 1) && bleibtBeimUmordnen(n->right, tiefe + 1);
-    case TKindOfToken::klammerauf: return bleibtBeimUmordnen(n->right, tiefe + 1);
-    default: return true;
+    case TKindOfToken::hoch: return {false, links.bleibt && rechts.bleibt};
+    case TKindOfToken::klammerauf: return {false, rechts.bleibt};
+    default: return {false, true};
     }
 }
 
@@ -550,7 +581,7 @@ bool TSimpTermTree::anzeigeUnveraendert(const TBinTreeNode* b, bool inBruchUmwan
 {
     if (istRelationszeichen(b))
         return false;
-    return (!inBruchUmwandeln || keinQuotientZuBilden(b, 0)) && bleibtBeimUmordnen(b, 0);
+    return (!inBruchUmwandeln || keinQuotientZuBilden(b, 0)) && bleibtBeimUmordnen(b, 0).bleibt;
 }
 
 void TSimpTermTree::umordnen(TBinTreeNode*& b)

@@ -686,7 +686,13 @@ private:
     // getterm's conversions are known to leave b unchanged (see there).
     bool anzeigeUnveraendert(const TBinTreeNode* b, bool inBruchUmwandeln) const;
     bool keinQuotientZuBilden(const TBinTreeNode* b, int tiefe) const;
-    bool bleibtBeimUmordnen(const TBinTreeNode* n, int tiefe) const;
+    struct TAnzeigeStand {
+        // n passes the node tests of isPolynom
+        bool polynomForm;
+        // umordnen's walk, reaching n, leaves it as it is
+        bool bleibt;
+    };
+    TAnzeigeStand bleibtBeimUmordnen(const TBinTreeNode* n, int tiefe) const;
     void umordnenWalk(TBinTreeNode*& n);
     void umordnenParameterWalk(TBinTreeNode*& n, char f);
     void parameterFaktorenOrdnen(TBinTreeNode* summand, char f);

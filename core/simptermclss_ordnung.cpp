@@ -148,8 +148,8 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
 
     // Text order of two tokens; equal texts are told apart by the depth.
     auto textVor = [&] {
-        const std::string tx = nodeToStr(x);
-        const std::string ty = nodeToStr(y);
+        const std::string& tx = knotenText(x);
+        const std::string& ty = knotenText(y);
         return tx < ty || (tx == ty && tiefeX < tiefeY);
     };
     // Inner nodes are compared part by part; a malformed one belongs
