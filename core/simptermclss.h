@@ -235,7 +235,9 @@ public:
 
     // --- node arithmetic -------------------------------------------------------
     // A new leaf with the general text of e.
-    static TBinTreeNode* extendKnoten(long double e);
+    TBinTreeNode* extendKnoten(long double e);
+    // The same leaf outside a tree (from the general allocator).
+    static TBinTreeNode* zahlBlatt(long double e);
     // The default tolerance of value comparisons:
     // max(min(|a|, |b|) * 1e-16, 1e-16), as std::fmin and std::fmax take
     // it (a NaN operand gives way to the other).
@@ -323,8 +325,11 @@ protected:
     };
 
     // New nodes over the given subtrees (taken over).
-    static TBinTreeNode* knotenBauen(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
-    static TBinTreeNode* blattBauen(const std::string& text);
+    // Their blocks come from the tree's node store.
+    TBinTreeNode* knotenBauen(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
+    TBinTreeNode* blattBauen(const std::string& text);
+    // A new call of f with the argument (taken over).
+    TBinTreeNode* aufrufBauen(TKindOfFunction f, TBinTreeNode* argument);
     // A deep copy; nullptr for nullptr.
     static TBinTreeNode* teilbaumKopie(const TBinTreeNode* b);
     // Replaces the token of b by text.
@@ -714,8 +719,6 @@ private:
     // The value of a subtree without variables; false (and no error) when
     // it cannot be evaluated or the tree is not sound.
     bool konstanterWert(const TBinTreeNode* u, long double& v);
-    // A new call of f with the argument (taken over).
-    static TBinTreeNode* aufrufBauen(TKindOfFunction f, TBinTreeNode* argument);
     // (a^m)^n becomes a^(m*n) where that keeps the value.
     void potenzDerPotenzVereinfachen(TBinTreeNode*& b);
     // b becomes the leaf of wert; an overflow sets error 9 instead.

@@ -1,5 +1,7 @@
 #include "core/treeclss.h"
 
+#include "core/knotenvorrat.h"
+
 #include "core/Utils.h"
 #include "core/listClss.h"
 #include "platform/canvas.h"
@@ -38,6 +40,41 @@ TBinTreeNode::TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r
 {
     new (&text_) TString(text.getValue());
     value = &text_;
+}
+
+static_assert(sizeof(TBinTreeNode) % alignof(std::max_align_t) == 0,
+              "blocks of a node store must keep the alignment of the nodes");
+
+TBinTreeNode* TBinTreeNode::neu(TKnotenVorrat* v, TBinTreeNode* l, std::string text,
+                                TBinTreeNode* r)
+{
+    if (v == nullptr)
+        return new TBinTreeNode(l, std::move(text), r);
+    auto* node = new (*v) TBinTreeNode(l, std::move(text), r);
+    node->vorrat_ = v;
+    return node;
+}
+
+void* TBinTreeNode::operator new(std::size_t n, TKnotenVorrat& v)
+{
+    if (n > v.blockGroesse())
+        throw std::bad_alloc();
+    return v.holen();
+}
+
+void TBinTreeNode::operator delete(void* p, TKnotenVorrat& v)
+{
+    v.zurueckgeben(p);
+}
+
+void TBinTreeNode::operator delete(TBinTreeNode* p, std::destroying_delete_t)
+{
+    TKnotenVorrat* v = p->vorrat_;
+    p->~TBinTreeNode();
+    if (v != nullptr)
+        v->zurueckgeben(p);
+    else
+        ::operator delete(p);
 }
 
 void TBinTreeNode::wertFreigeben()
@@ -135,7 +172,10 @@ TBinTreeNode* TBinTreeNode::copy() const
     TBinTreeNode* node = nullptr;
     if (value != nullptr && typeid(*value) == typeid(TString)) {
         // a plain TString (not a class derived from it) is kept in the copy
-        node = new TBinTreeNode(l.get(), *static_cast<const TString*>(value), r.get());
+        const TString& text = *static_cast<const TString*>(value);
+        node = vorrat_ != nullptr ? new (*vorrat_) TBinTreeNode(l.get(), text, r.get())
+                                  : new TBinTreeNode(l.get(), text, r.get());
+        node->vorrat_ = vorrat_;
     } else {
         std::unique_ptr<TBase> v(value != nullptr ? value->copy() : nullptr);
         node = new TBinTreeNode(l.get(), v.get(), r.get());

@@ -9,10 +9,14 @@
 // preorder, each as the class name of its value, the value's payload, and two
 // Booleans (has a left subtree, has a right subtree).
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "core/baseClss.h"
+
+class TKnotenVorrat;
 
 class TBinTreeNode : public TBase {
 public:
@@ -34,6 +38,22 @@ public:
     TBinTreeNode& operator=(const TBinTreeNode&) = delete;
 
     const char* className() const override { return "TBinTreeNode"; }
+
+    // A node with the TString value text whose block comes from the store v
+    // (from the general allocator without a store). Copies of the node take
+    // their blocks from the same store.
+    static TBinTreeNode* neu(TKnotenVorrat* v, TBinTreeNode* l, std::string text,
+                             TBinTreeNode* r);
+    TKnotenVorrat* vorrat() const { return vorrat_; }
+
+    // Nodes come from the general allocator or from a store; deleting one
+    // gives its block back to where it came from.
+    static void* operator new(std::size_t n) { return ::operator new(n); }
+    static void* operator new(std::size_t n, TKnotenVorrat& v);
+    static void operator delete(TBinTreeNode* p, std::destroying_delete_t);
+    // Give the block back when a constructor throws.
+    static void operator delete(void* p) { ::operator delete(p); }
+    static void operator delete(void* p, TKnotenVorrat& v);
 
     // Frees the value and the node, but not the subtrees (the caller has
     // linked them elsewhere). The node pointer is invalid afterwards.
@@ -84,6 +104,13 @@ public:
 
     TBinTreeNode* left = nullptr;
     TBinTreeNode* right = nullptr;
+
+private:
+    // the store the node's block came from, nullptr for the general
+    // allocator (set by neu and copy)
+    TKnotenVorrat* vorrat_ = nullptr;
+
+public:
 
     // What a unit that interprets the values read from this node's value,
     // kept with the node so that it is read once: the term tree keeps the
