@@ -21,6 +21,19 @@
 
 namespace {
 
+// The six switches from the bits of schalter, lowest first.
+TOption schalterOptionen(int schalter)
+{
+    TOption option;
+    option.binomAufloesen = (schalter & 1) != 0;
+    option.ergebnisTeilFaktorisieren = (schalter & 2) != 0;
+    option.hypErsetzen = (schalter & 4) != 0;
+    option.trigPythagorasAnwenden = (schalter & 8) != 0;
+    option.quotientInProduktVerwandeln = (schalter & 16) != 0;
+    option.ausmultiplizieren = (schalter & 32) != 0;
+    return option;
+}
+
 TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
 {
     RandomSeed(424242);
@@ -30,14 +43,8 @@ TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
     int vereinfacht = 0;
     for (int i = 0; i < 1500; ++i) {
         const std::string text = zufall.term(3);
-        TOption option;
         const int schalter = Random(64);
-        option.binomAufloesen = (schalter & 1) != 0;
-        option.ergebnisTeilFaktorisieren = (schalter & 2) != 0;
-        option.hypErsetzen = (schalter & 4) != 0;
-        option.trigPythagorasAnwenden = (schalter & 8) != 0;
-        option.quotientInProduktVerwandeln = (schalter & 16) != 0;
-        option.ausmultiplizieren = (schalter & 32) != 0;
+        const TOption option = schalterOptionen(schalter);
         std::string bits;
         for (int bit = 0; bit < 6; ++bit)
             bits += (schalter >> bit & 1) != 0 ? '1' : '0';
@@ -103,14 +110,8 @@ TEST(SimpAnzeigeEigenschaft, GettermShowsTheConvertedCopy)
         terme.push_back(regelZufall.term(3));
     int verglichen = 0;
     for (std::size_t i = 0; i < terme.size(); ++i) {
-        TOption option;
         const int schalter = Random(64);
-        option.binomAufloesen = (schalter & 1) != 0;
-        option.ergebnisTeilFaktorisieren = (schalter & 2) != 0;
-        option.hypErsetzen = (schalter & 4) != 0;
-        option.trigPythagorasAnwenden = (schalter & 8) != 0;
-        option.quotientInProduktVerwandeln = (schalter & 16) != 0;
-        option.ausmultiplizieren = (schalter & 32) != 0;
+        const TOption option = schalterOptionen(schalter);
         for (const bool vereinfachen : {false, true}) {
             TSimpTermTree t(terme[i], option);
             t.build();
