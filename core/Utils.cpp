@@ -133,7 +133,8 @@ std::int32_t rundeInteger(long double x)
         return std::numeric_limits<std::int32_t>::max();
     if (x <= int32Min)
         return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(x >= 0 ? std::trunc(x + 0.5L) : std::trunc(x - 0.5L));
+    // the conversion cuts toward zero, which is the rounding of x +- 0,5
+    return static_cast<std::int32_t>(x >= 0 ? x + 0.5L : x - 0.5L);
 }
 
 std::int64_t rundeInt64(long double x)

@@ -225,14 +225,20 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         if (option.ausmultiplizieren)
             aufNormalform(b);
     }
+    // A pair for a tangent needs a sine and a cosine (or their hyperbolic
+    // forms); without any of them none of the four steps finds one, and
+    // what they do then (associating to the left) makes none.
+    const bool paare =
+        istVorhanden(b, TFunktionsMenge{TKindOfFunction::sinus, TKindOfFunction::cosinus,
+                                        TKindOfFunction::sinush, TKindOfFunction::cosinush});
     if (gesund())
-        tangensEinsetzen(b, "tan");
+        tangensEinsetzen(b, "tan", paare);
     if (gesund())
-        tangensEinsetzen(b, "tanh");
+        tangensEinsetzen(b, "tanh", paare);
     if (gesund())
-        cotangensEinsetzen(b, "cot");
+        cotangensEinsetzen(b, "cot", paare);
     if (gesund())
-        cotangensEinsetzen(b, "coth");
+        cotangensEinsetzen(b, "coth", paare);
     if (gesund())
         inQuotientenUmwandeln(b, TExponentenTyp::negativGanz);
     pythagorasMitQuotienten(b);
@@ -395,7 +401,7 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
         return {};
     // Leaves and calls of them are shown as they are: no quotient to
     // convert, no polynomial part to reorder (a leaf is one already).
-    if (nurAufrufeUndBlaetter(b))
+    if (nurAufrufeUndBlaetter(b) || anzeigeUnveraendert(b, inBruchUmwandeln))
         return gettermstring(b, zahlDarstellung);
     // Showing a term reports nothing: an error that a rule meets on the
     // display copy is not kept.
@@ -443,6 +449,139 @@ bool TSimpTermTree::nurAufrufeUndBlaetter(const TBinTreeNode* b) const
         b = b->right;
     }
     return false;
+}
+
+// The display conversions of getterm leave b as it is when
+// - (with inBruchUmwandeln) no node is one that inQuotientenUmwandeln
+//   rewrites: a product with a quotient 1/v on the right or any quotient on
+//   the left, a quotient of or by a quotient, a power with a negative
+//   number as exponent; its walk changes a node only after its operands,
+//   so where no node qualifies in b, none does on the way;
+// - every polynomial part that the walk of umordnen meets is a monomial
+//   that operandenOrdnen keeps: a leaf, a power of two leaves, or a number
+//   times such a leaf or power. There only kommtVor of numbers, constants,
+//   variables and such powers is asked, which reads the nodes and nothing
+//   else, and no answer makes these nodes move: a power never exchanges
+//   its operands, a number on the left of a product keeps its place and
+//   nothing else comes before a number.
+// Anything else (and trees deeper than the walk here looks) takes the way
+// through the copy.
+namespace {
+
+constexpr int maxAnzeigeTiefe = 200;
+
+bool einfachesBlatt(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    if (b == nullptr || b->left != nullptr || b->right != nullptr)
+        return false;
+    const TKindOfToken k = t.kind(b);
+    return k == TKindOfToken::ganzeZahl || k == TKindOfToken::kommaZahl ||
+           k == TKindOfToken::variable || k == TKindOfToken::konstante;
+}
+
+bool einfachePotenz(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    return b != nullptr && t.kind(b) == TKindOfToken::hoch && einfachesBlatt(t, b->left) &&
+           einfachesBlatt(t, b->right);
+}
+
+bool bleibendesMonom(const TSimpTermTree& t, const TBinTreeNode* b)
+{
+    if (einfachesBlatt(t, b) || einfachePotenz(t, b))
+        return true;
+    long double z = 0;
+    return b != nullptr && t.kind(b) == TKindOfToken::mal && b->left != nullptr &&
+           b->left->left == nullptr && b->left->right == nullptr && t.istZahl(b->left, z) &&
+           (einfachesBlatt(t, b->right) || einfachePotenz(t, b->right));
+}
+
+} // namespace
+
+bool TSimpTermTree::keinQuotientZuBilden(const TBinTreeNode* b, int tiefe) const
+{
+    if (b == nullptr || b->left == nullptr)
+        return true;
+    if (tiefe > maxAnzeigeTiefe)
+        return false;
+    if (!keinQuotientZuBilden(b->left, tiefe + 1) || !keinQuotientZuBilden(b->right, tiefe + 1))
+        return false;
+    const TBinTreeNode* L = b->left;
+    const TBinTreeNode* R = b->right;
+    if (R == nullptr)
+        return true;
+    long double e = 0;
+    switch (kind(b)) {
+    case TKindOfToken::mal:
+        return !(kind(R) == TKindOfToken::geteilt && tokenIst(R->left, "1")) &&
+               kind(L) != TKindOfToken::geteilt;
+    case TKindOfToken::geteilt:
+        return kind(L) != TKindOfToken::geteilt && kind(R) != TKindOfToken::geteilt;
+    case TKindOfToken::hoch: return !istNegativeZahl(R, e);
+    default: return true;
+    }
+}
+
+TSimpTermTree::TAnzeigeStand TSimpTermTree::bleibtBeimUmordnen(const TBinTreeNode* n,
+                                                               int tiefe) const
+{
+    if (n == nullptr)
+        return {true, true};
+    if (tiefe > maxAnzeigeTiefe)
+        return {false, false};
+    const TKindOfToken k = kind(n);
+    const bool summe = k == TKindOfToken::plus || k == TKindOfToken::minus;
+    if (n->left == nullptr && n->right == nullptr)
+        // a leaf the walk takes for a polynomial stays unless it is a sign
+        return {k != TKindOfToken::klammerauf, !summe};
+    const TAnzeigeStand links = bleibtBeimUmordnen(n->left, tiefe + 1);
+    const TAnzeigeStand rechts = bleibtBeimUmordnen(n->right, tiefe + 1);
+    // the node tests of isPolynom
+    bool polynomForm = links.polynomForm && rechts.polynomForm;
+    std::int64_t exponent = 0;
+    switch (k) {
+    case TKindOfToken::klammerauf: polynomForm = false; break;
+    case TKindOfToken::hoch:
+        polynomForm = polynomForm && kind(n->left) == TKindOfToken::variable &&
+                      istPositiveGanzeZahl(n->right, exponent);
+        break;
+    case TKindOfToken::geteilt:
+        polynomForm = polynomForm && kind(n->left) == TKindOfToken::ganzeZahl &&
+                      kind(n->right) == TKindOfToken::ganzeZahl;
+        break;
+    case TKindOfToken::mal: {
+        const TKindOfToken kl = kind(n->left);
+        const TKindOfToken kr = kind(n->right);
+        polynomForm = polynomForm && kl != TKindOfToken::plus && kl != TKindOfToken::minus &&
+                      kr != TKindOfToken::plus && kr != TKindOfToken::minus;
+        break;
+    }
+    default: break;
+    }
+    // Such a monomial stays whether or not the walk takes it for a
+    // polynomial: otherwise it goes on to its operands, leaves and powers
+    // of leaves, which stay as well. Any other term that passes the node
+    // tests may be taken for a polynomial and rearranged; one that fails
+    // them is not, and the walk goes on to its operands.
+    if (bleibendesMonom(*this, n))
+        return {polynomForm, true};
+    if (polynomForm)
+        return {true, false};
+    switch (k) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+    case TKindOfToken::hoch: return {false, links.bleibt && rechts.bleibt};
+    case TKindOfToken::klammerauf: return {false, rechts.bleibt};
+    default: return {false, true};
+    }
+}
+
+bool TSimpTermTree::anzeigeUnveraendert(const TBinTreeNode* b, bool inBruchUmwandeln) const
+{
+    if (istRelationszeichen(b))
+        return false;
+    return (!inBruchUmwandeln || keinQuotientZuBilden(b, 0)) && bleibtBeimUmordnen(b, 0).bleibt;
 }
 
 void TSimpTermTree::umordnen(TBinTreeNode*& b)

@@ -235,7 +235,9 @@ public:
 
     // --- node arithmetic -------------------------------------------------------
     // A new leaf with the general text of e.
-    static TBinTreeNode* extendKnoten(long double e);
+    TBinTreeNode* extendKnoten(long double e);
+    // The same leaf outside a tree (from the general allocator).
+    static TBinTreeNode* zahlBlatt(long double e);
     // The default tolerance of value comparisons:
     // max(min(|a|, |b|) * 1e-16, 1e-16), as std::fmin and std::fmax take
     // it (a NaN operand gives way to the other).
@@ -253,6 +255,19 @@ public:
 protected:
     // A flat picture of a subtree (see below).
     class TAbbild;
+
+    // The counters of what a step can depend on besides its subtree and
+    // the switches: random draws, unreine steps (see unreineSchritte_),
+    // readings of the direction. Equal stands before and after a call mean
+    // that the call depended on nothing else, so a second call on the same
+    // subtree under the same switches gives the same result.
+    struct TReinheitsStand {
+        std::uint64_t zuege = 0;
+        std::uint64_t unrein = 0;
+        std::uint64_t richtung = 0;
+        bool operator==(const TReinheitsStand&) const = default;
+    };
+    TReinheitsStand reinheitsStand() const { return {zuege_, unreineSchritte_, richtungGelesen_}; }
 
     // ===== helpers shared by the simplifier's files ==========================
     // Counts the frames of a recursive walk; a walk that goes deeper than
@@ -310,8 +325,11 @@ protected:
     };
 
     // New nodes over the given subtrees (taken over).
-    static TBinTreeNode* knotenBauen(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
-    static TBinTreeNode* blattBauen(const std::string& text);
+    // Their blocks come from the tree's node store.
+    TBinTreeNode* knotenBauen(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
+    TBinTreeNode* blattBauen(const std::string& text);
+    // A new call of f with the argument (taken over).
+    TBinTreeNode* aufrufBauen(TKindOfFunction f, TBinTreeNode* argument);
     // A deep copy; nullptr for nullptr.
     static TBinTreeNode* teilbaumKopie(const TBinTreeNode* b);
     // Replaces the token of b by text.
@@ -422,10 +440,12 @@ protected:
     // ===== rewriting of roots, tangents and powers ===========================
     void wurzelEinsetzen(TBinTreeNode*& b);
     // str "tan" or "tanh".
-    void tangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    // paareMoeglich false: b is known to hold no sine, cosine or hyperbolic
+    // sine or cosine.
+    void tangensEinsetzen(TBinTreeNode*& b, const std::string& str, bool paareMoeglich = true);
     void tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str, bool assoziieren);
     // str "cot" or "coth".
-    void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str);
+    void cotangensEinsetzen(TBinTreeNode*& b, const std::string& str, bool paareMoeglich = true);
     void cotangensEinsetzenWalk(TBinTreeNode*& b, const std::string& str);
     // b holds the two calls whose quotient str puts together.
     bool tangensPaarMoeglich(const TBinTreeNode* b, const std::string& str) const;
@@ -636,7 +656,8 @@ private:
         bool richtung = false;
         std::uint64_t zuege = 0;
         TAbbild form;
-        std::unique_ptr<TBinTreeNode> ergebnis;
+        // shared with the comparisons that use it; nobody changes it
+        std::shared_ptr<const TBinTreeNode> ergebnis;
     };
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
@@ -667,6 +688,16 @@ private:
     void vereinfachenWalk(TBinTreeNode*& b);
     // b is a leaf, or a call whose argument is such a term.
     bool nurAufrufeUndBlaetter(const TBinTreeNode* b) const;
+    // getterm's conversions are known to leave b unchanged (see there).
+    bool anzeigeUnveraendert(const TBinTreeNode* b, bool inBruchUmwandeln) const;
+    bool keinQuotientZuBilden(const TBinTreeNode* b, int tiefe) const;
+    struct TAnzeigeStand {
+        // n passes the node tests of isPolynom
+        bool polynomForm;
+        // umordnen's walk, reaching n, leaves it as it is
+        bool bleibt;
+    };
+    TAnzeigeStand bleibtBeimUmordnen(const TBinTreeNode* n, int tiefe) const;
     void umordnenWalk(TBinTreeNode*& n);
     void umordnenParameterWalk(TBinTreeNode*& n, char f);
     void parameterFaktorenOrdnen(TBinTreeNode* summand, char f);
@@ -688,8 +719,6 @@ private:
     // The value of a subtree without variables; false (and no error) when
     // it cannot be evaluated or the tree is not sound.
     bool konstanterWert(const TBinTreeNode* u, long double& v);
-    // A new call of f with the argument (taken over).
-    static TBinTreeNode* aufrufBauen(TKindOfFunction f, TBinTreeNode* argument);
     // (a^m)^n becomes a^(m*n) where that keeps the value.
     void potenzDerPotenzVereinfachen(TBinTreeNode*& b);
     // b becomes the leaf of wert; an overflow sets error 9 instead.
@@ -704,7 +733,7 @@ private:
     static constexpr int maxQuotientVergleiche = 4;
     int quotientVergleiche_ = 0;
     // A new product-form copy of the quotient q, or nullptr.
-    TBinTreeNode* produktformKopie(const TBinTreeNode* q);
+    std::shared_ptr<const TBinTreeNode> produktformKopie(const TBinTreeNode* q);
     // Distributing a product over a sum at b, and at every node below.
     void ausmultiplizierenAn(TBinTreeNode*& b);
     void ausmultiplizierenAbwaerts(TBinTreeNode*& b);

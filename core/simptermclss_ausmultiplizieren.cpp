@@ -52,9 +52,7 @@ void zuEins(TBinTreeNode* n)
     delete n->right;
     n->left = nullptr;
     n->right = nullptr;
-    auto* eins = new TString("1");
-    if (!n->update(eins))
-        delete eins;
+    n->update(std::string("1"));
 }
 
 // The factors of an operand: in a small array while they fit (products of
@@ -82,7 +80,7 @@ private:
 // F := x, or F*x when F already holds a factor.
 void faktorAufnehmen(TBinTreeNode*& F, TBinTreeNode* x)
 {
-    F = F == nullptr ? x : new TBinTreeNode(F, new TString("*"), x);
+    F = F == nullptr ? x : new TBinTreeNode(F, std::string("*"), x);
 }
 
 } // namespace

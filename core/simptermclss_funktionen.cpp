@@ -235,13 +235,13 @@ void TSimpTermTree::umkehrFormEinsetzen(TBinTreeNode*& b, TUmkehrForm form)
     }
     const TBinTreeNode* u = b->right->right;
     auto kopie = [u] { return teilbaumKopie(u); };
-    auto quadrat = [&kopie] { return knotenBauen(kopie(), "^", blattBauen("2")); };
-    auto wurzel = [](TBinTreeNode* radikand) { return aufrufBauen(F::sqrt, radikand); };
+    auto quadrat = [this, &kopie] { return knotenBauen(kopie(), "^", blattBauen("2")); };
+    auto wurzel = [this](TBinTreeNode* radikand) { return aufrufBauen(F::sqrt, radikand); };
     auto einsMinus = [&] { return wurzel(knotenBauen(blattBauen("1"), "-", quadrat())); };
     auto einsPlus = [&] { return wurzel(knotenBauen(blattBauen("1"), "+", quadrat())); };
     auto minusEins = [&] { return wurzel(knotenBauen(quadrat(), "-", blattBauen("1"))); };
-    auto durch = [](TBinTreeNode* z, TBinTreeNode* n) { return knotenBauen(z, "/", n); };
-    auto betrag = [&kopie] { return aufrufBauen(F::abs, kopie()); };
+    auto durch = [this](TBinTreeNode* z, TBinTreeNode* n) { return knotenBauen(z, "/", n); };
+    auto betrag = [this, &kopie] { return aufrufBauen(F::abs, kopie()); };
 
     TBinTreeNode* neu = nullptr;
     switch (form) {
@@ -399,11 +399,11 @@ void TSimpTermTree::funktionswertBerechnen(TBinTreeNode*& b)
 void TSimpTermTree::funktionswertEinsetzen(TBinTreeNode*& b, long double w, bool arkus)
 {
     constexpr long double toleranz = 1e-13L;
-    auto piTeil = [](const char* nenner) {
+    auto piTeil = [this](const char* nenner) {
         return knotenBauen(blattBauen("pi"), "*",
                            knotenBauen(blattBauen(nenner), "^", blattBauen("-1")));
     };
-    auto negativ = [](TBinTreeNode* t) { return knotenBauen(blattBauen("-1"), "*", t); };
+    auto negativ = [this](TBinTreeNode* t) { return knotenBauen(blattBauen("-1"), "*", t); };
     TBinTreeNode* neu = nullptr;
     if (sameValue(w, 0, toleranz))
         neu = blattBauen("0");

@@ -487,11 +487,10 @@ bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
 void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b)
 {
     // Room for the terms of school size at once, so that a new picture
-    // does not grow step by step.
-    if (eintraege_.capacity() == 0) {
-        eintraege_.reserve(64);
-        texte_.reserve(128);
-    }
+    // does not grow step by step. The texts of small terms fit into the
+    // string itself.
+    if (eintraege_.capacity() == 0)
+        eintraege_.reserve(16);
     eintraege_.clear();
     texte_.clear();
     eintragen(baum, b);

@@ -21,12 +21,12 @@
 TBinTreeNode* TSimpTermTree::knotenBauen(TBinTreeNode* l, const std::string& text,
                                          TBinTreeNode* r)
 {
-    return new TBinTreeNode(l, new TString(text), r);
+    return TBinTreeNode::neu(knotenVorrat(), l, text, r);
 }
 
 TBinTreeNode* TSimpTermTree::blattBauen(const std::string& text)
 {
-    return new TBinTreeNode(nullptr, new TString(text), nullptr);
+    return TBinTreeNode::neu(knotenVorrat(), nullptr, text, nullptr);
 }
 
 TBinTreeNode* TSimpTermTree::teilbaumKopie(const TBinTreeNode* b)
@@ -37,7 +37,7 @@ TBinTreeNode* TSimpTermTree::teilbaumKopie(const TBinTreeNode* b)
 void TSimpTermTree::tokenSetzen(TBinTreeNode* b, const std::string& text)
 {
     if (b != nullptr)
-        b->update(new TString(text));
+        b->update(text);
 }
 
 bool TSimpTermTree::istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const
@@ -56,11 +56,25 @@ int TSimpTermTree::compareValue(long double a, long double b, long double epsilo
 // Number leaves and numeric folding
 // ---------------------------------------------------------------------------
 
-TBinTreeNode* TSimpTermTree::extendKnoten(long double e)
+namespace {
+
+std::string zahlBlattText(long double e)
 {
     if (e == 0)
         e = 0; // no leaf "-0"
-    return blattBauen(allgemeinerZahlText(e));
+    return allgemeinerZahlText(e);
+}
+
+} // namespace
+
+TBinTreeNode* TSimpTermTree::extendKnoten(long double e)
+{
+    return blattBauen(zahlBlattText(e));
+}
+
+TBinTreeNode* TSimpTermTree::zahlBlatt(long double e)
+{
+    return new TBinTreeNode(nullptr, zahlBlattText(e), nullptr);
 }
 
 long double TSimpTermTree::ganzzahlRunden(long double x) const

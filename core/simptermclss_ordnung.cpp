@@ -132,7 +132,7 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
         return wy > wx || (sameValue(wx, wy, 1e-100L) && tiefeX < tiefeY);
     }
     if (gx == TGruppe::quotient) {
-        const std::unique_ptr<TBinTreeNode> px(produktformKopie(x));
+        const std::shared_ptr<const TBinTreeNode> px = produktformKopie(x);
         return px != nullptr && kommtVor(px.get(), y, tiefeX, tiefeY);
     }
     if (gy == TGruppe::zahl)
@@ -142,14 +142,14 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
     if (gy == TGruppe::quotient &&
         (gx == TGruppe::variable || gx == TGruppe::summe || gx == TGruppe::produkt ||
          gx == TGruppe::potenz || gx == TGruppe::aufruf)) {
-        const std::unique_ptr<TBinTreeNode> py(produktformKopie(y));
+        const std::shared_ptr<const TBinTreeNode> py = produktformKopie(y);
         return py != nullptr && kommtVor(x, py.get(), tiefeX, tiefeY);
     }
 
     // Text order of two tokens; equal texts are told apart by the depth.
     auto textVor = [&] {
-        const std::string tx = nodeToStr(x);
-        const std::string ty = nodeToStr(y);
+        const std::string& tx = knotenText(x);
+        const std::string& ty = knotenText(y);
         return tx < ty || (tx == ty && tiefeX < tiefeY);
     };
     // Inner nodes are compared part by part; a malformed one belongs
@@ -283,11 +283,12 @@ bool TSimpTermTree::potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* 
     return kommtVor(B, M2, tiefeP, tiefeM + 1);
 }
 
-// A copy of the quotient q in product form (a/c as a*c^(-1), ordered), or
-// nullptr when it cannot be had: the conversion left a quotient, or the
-// comparisons are already nested too deep in such conversions. Comparing
-// changes nothing: an error met while converting the copy is not kept.
-TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
+// The quotient q in product form (a/c as a*c^(-1), ordered), or nullptr
+// when it cannot be had: the conversion left a quotient, or the comparisons
+// are already nested too deep in such conversions. Comparing changes
+// nothing: an error met while converting a copy of q is not kept. The form
+// is shared with the ones kept for later comparisons (and not changed).
+std::shared_ptr<const TBinTreeNode> TSimpTermTree::produktformKopie(const TBinTreeNode* q)
 {
     if (quotientVergleiche_ >= maxQuotientVergleiche)
         return nullptr;
@@ -299,7 +300,7 @@ TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
         int& zaehler;
     };
     const TVergleich vergleich(quotientVergleiche_);
-    // A form made before under the same conditions is copied (see
+    // A form made before under the same conditions is taken again (see
     // TProduktform).
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
@@ -315,7 +316,7 @@ TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
                 nachziehen(p.zuege);
                 if (p.richtungGelesen)
                     ++richtungGelesen_;
-                return teilbaumKopie(p.ergebnis.get());
+                return p.ergebnis;
             }
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
@@ -335,10 +336,11 @@ TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
         delete k;
         k = nullptr;
     }
+    std::shared_ptr<const TBinTreeNode> ergebnis(k);
     if (merkbar && fehlerfrei && unreineSchritte_ == unreinVorher) {
-        TProduktform neu{zustand,      richtungGelesen_ != richtungVorher,
-                         rueckwaerts,  zuege_ - zuegeVorher,
-                         form,         std::unique_ptr<TBinTreeNode>(teilbaumKopie(k))};
+        TProduktform neu{zustand,     richtungGelesen_ != richtungVorher,
+                         rueckwaerts, zuege_ - zuegeVorher,
+                         form,        ergebnis};
         if (produktformen_.size() < maxProduktformen) {
             produktformen_.push_back(std::move(neu));
         } else {
@@ -346,5 +348,5 @@ TBinTreeNode* TSimpTermTree::produktformKopie(const TBinTreeNode* q)
             naechsteProduktform_ = (naechsteProduktform_ + 1) % maxProduktformen;
         }
     }
-    return k;
+    return ergebnis;
 }

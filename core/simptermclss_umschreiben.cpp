@@ -148,9 +148,9 @@ bool TSimpTermTree::tangensPaarMoeglich(const TBinTreeNode* b, const std::string
     return false;
 }
 
-void TSimpTermTree::tangensEinsetzen(TBinTreeNode*& b, const std::string& str)
+void TSimpTermTree::tangensEinsetzen(TBinTreeNode*& b, const std::string& str, bool paareMoeglich)
 {
-    if (tangensPaarMoeglich(b, str)) {
+    if (paareMoeglich && tangensPaarMoeglich(b, str)) {
         tangensEinsetzenWalk(b, str, true);
         return;
     }
@@ -214,9 +214,9 @@ void TSimpTermTree::tangensEinsetzenWalk(TBinTreeNode*& b, const std::string& st
     }
 }
 
-void TSimpTermTree::cotangensEinsetzen(TBinTreeNode*& b, const std::string& str)
+void TSimpTermTree::cotangensEinsetzen(TBinTreeNode*& b, const std::string& str, bool paareMoeglich)
 {
-    if (tangensPaarMoeglich(b, str))
+    if (paareMoeglich && tangensPaarMoeglich(b, str))
         cotangensEinsetzenWalk(b, str);
 }
 

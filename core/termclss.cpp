@@ -1,5 +1,7 @@
 #include "core/termclss.h"
 
+#include "core/knotenvorrat.h"
+
 #include "core/baseClss.h"
 #include "core/termclss_intern.h"
 #include "platform/numbertext.h"
@@ -19,6 +21,17 @@ TTermTree::TTermTree(const std::string& s) : mathScan(s)
 TTermTree::~TTermTree()
 {
     delete value;
+    // The nodes still in the tree (and any elsewhere) give their blocks back
+    // later; the store goes with the last one.
+    if (vorrat_ != nullptr)
+        vorrat_->verlassen();
+}
+
+TKnotenVorrat* TTermTree::knotenVorrat()
+{
+    if (vorrat_ == nullptr)
+        vorrat_ = new TKnotenVorrat(sizeof(TBinTreeNode));
+    return vorrat_;
 }
 
 TTermTree* TTermTree::copy() const
@@ -190,14 +203,15 @@ bool TTermTree::tiefePruefen(int tiefe)
 
 TBinTreeNode* TTermTree::neuerKnoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
 {
-    return new TBinTreeNode(l, new TString(text), r);
+    return TBinTreeNode::neu(knotenVorrat(), l, text, r);
 }
 
 TBinTreeNode* TTermTree::knotenAusValue(TBinTreeNode* l, TBinTreeNode* r)
 {
-    TString* v = value != nullptr ? value : new TString();
+    std::string text = value != nullptr ? value->getValue() : std::string();
+    delete value;
     value = nullptr;
-    return new TBinTreeNode(l, v, r);
+    return TBinTreeNode::neu(knotenVorrat(), l, std::move(text), r);
 }
 
 void TTermTree::build()

@@ -211,6 +211,10 @@ public:
     std::string getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const;
     static std::string functionToStr(TKindOfFunction art);
 
+    // The store for the nodes this tree makes (see TKnotenVorrat), made on
+    // first use.
+    TKnotenVorrat* knotenVorrat();
+
     // --- single nodes -----------------------------------------------------
     std::string nodeToStr(const TBinTreeNode* b) const;
     bool tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
@@ -380,6 +384,9 @@ private:
     void termText(std::string& aus, const TBinTreeNode* b, TZahlDarstellung zd, int tiefe) const;
 
     TString* value = nullptr;
+    // the store of the nodes this tree makes (see TKnotenVorrat); made on
+    // first use, left when the tree goes
+    TKnotenVorrat* vorrat_ = nullptr;
     std::unique_ptr<termintern::TAuswertungsProgramm> programm_;
     // evaluation state of one compute
     TKindOfCompute computeArt_ = TKindOfCompute::other;

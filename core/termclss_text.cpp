@@ -10,6 +10,8 @@
 #include "platform/numbertext.h"
 
 #include <array>
+#include <charconv>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -18,7 +20,7 @@ namespace {
 using F = TKindOfFunction;
 
 struct Schluesselwort {
-    const char* text;
+    std::string_view text;
     F art;
 };
 
@@ -51,8 +53,13 @@ void TTermTree::lesartFuellen(const TBinTreeNode* b)
     const TBase* v = b->getElem();
     l.text = v != nullptr && typeid(*v) == typeid(TString);
     const std::string& t = l.text ? static_cast<const TString*>(v)->getValue() : leererText_;
-    l.art = static_cast<std::uint8_t>(termintern::artDesTextes(t));
-    l.funktion = static_cast<std::uint8_t>(termintern::funktionsArt(t));
+    const TKindOfToken art = termintern::artDesTextes(t);
+    l.art = static_cast<std::uint8_t>(art);
+    // every function name reads as a funktion token, so no other text can
+    // be one
+    l.funktion = static_cast<std::uint8_t>(art == TKindOfToken::funktion
+                                               ? termintern::funktionsArt(t)
+                                               : TKindOfFunction::keine);
     l.stand = lesartArt;
 }
 
@@ -153,12 +160,22 @@ std::string TTermTree::functionToStr(TKindOfFunction art)
 {
     for (const auto& s : schluesselwoerter)
         if (s.art == art)
-            return s.text;
+            return std::string(s.text);
     return {};
 }
 
 std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const
 {
+    if (kind(b) == TKindOfToken::ganzeZahl) {
+        // an integer token (32 bits) is written as its digits in either form
+        std::int64_t g = 0;
+        if (tryNodeToInt64(b, g)) {
+            char puffer[24];
+            const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, g);
+            if (fehler == std::errc{})
+                return std::string(puffer, ende);
+        }
+    }
     long double z = 0;
     if (!istZahl(b, z))
         return knotenText(b);

@@ -1,5 +1,7 @@
 #include "core/treeclss.h"
 
+#include "core/knotenvorrat.h"
+
 #include "core/Utils.h"
 #include "core/listClss.h"
 #include "platform/canvas.h"
@@ -9,6 +11,8 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
+#include <typeinfo>
 #include <vector>
 
 constinit const TKlassenInfo TBinTree::klasse{"TBinTree", &TBase::klasse, nullptr};
@@ -24,6 +28,63 @@ void registriereBaumKlassen()
 TBinTreeNode::TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r) : left(l), right(r), value(tb) {}
 
 TBinTreeNode::TBinTreeNode(TBase* tb, TBinTreeNode* l, TBinTreeNode* r) : left(l), right(r), value(tb) {}
+
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, std::string text, TBinTreeNode* r) : left(l), right(r)
+{
+    new (&text_) TString(std::move(text));
+    value = &text_;
+}
+
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r)
+    : left(l), right(r)
+{
+    new (&text_) TString(text.getValue());
+    value = &text_;
+}
+
+static_assert(sizeof(TBinTreeNode) % alignof(std::max_align_t) == 0,
+              "blocks of a node store must keep the alignment of the nodes");
+
+TBinTreeNode* TBinTreeNode::neu(TKnotenVorrat* v, TBinTreeNode* l, std::string text,
+                                TBinTreeNode* r)
+{
+    if (v == nullptr)
+        return new TBinTreeNode(l, std::move(text), r);
+    auto* node = new (*v) TBinTreeNode(l, std::move(text), r);
+    node->vorrat_ = v;
+    return node;
+}
+
+void* TBinTreeNode::operator new(std::size_t n, TKnotenVorrat& v)
+{
+    if (n > v.blockGroesse())
+        throw std::bad_alloc();
+    return v.holen();
+}
+
+void TBinTreeNode::operator delete(void* p, TKnotenVorrat& v)
+{
+    v.zurueckgeben(p);
+}
+
+void TBinTreeNode::operator delete(TBinTreeNode* p, std::destroying_delete_t)
+{
+    TKnotenVorrat* v = p->vorrat_;
+    p->~TBinTreeNode();
+    if (v != nullptr)
+        v->zurueckgeben(p);
+    else
+        ::operator delete(p);
+}
+
+void TBinTreeNode::wertFreigeben()
+{
+    if (eigenerText())
+        text_.~TString();
+    else
+        delete value;
+    value = nullptr;
+}
 
 TBinTreeNode::~TBinTreeNode()
 {
@@ -63,7 +124,7 @@ TBinTreeNode::~TBinTreeNode()
             delete node;
         }
     }
-    delete value;
+    wertFreigeben();
 }
 
 void TBinTreeNode::delNode()
@@ -76,8 +137,19 @@ bool TBinTreeNode::update(TBase* tb)
 {
     if (value == nullptr || tb == nullptr)
         return false;
-    delete value;
+    wertFreigeben();
     value = tb;
+    lesart = TLesart{};
+    return true;
+}
+
+bool TBinTreeNode::update(std::string text)
+{
+    if (value == nullptr)
+        return false;
+    wertFreigeben();
+    new (&text_) TString(std::move(text));
+    value = &text_;
     lesart = TLesart{};
     return true;
 }
@@ -97,10 +169,19 @@ TBinTreeNode* TBinTreeNode::copy() const
 {
     std::unique_ptr<TBinTreeNode> l(left != nullptr ? left->copy() : nullptr);
     std::unique_ptr<TBinTreeNode> r(right != nullptr ? right->copy() : nullptr);
-    std::unique_ptr<TBase> v(value != nullptr ? value->copy() : nullptr);
-    auto* node = new TBinTreeNode(l.get(), v.get(), r.get());
+    TBinTreeNode* node = nullptr;
+    if (value != nullptr && typeid(*value) == typeid(TString)) {
+        // a plain TString (not a class derived from it) is kept in the copy
+        const TString& text = *static_cast<const TString*>(value);
+        node = vorrat_ != nullptr ? new (*vorrat_) TBinTreeNode(l.get(), text, r.get())
+                                  : new TBinTreeNode(l.get(), text, r.get());
+        node->vorrat_ = vorrat_;
+    } else {
+        std::unique_ptr<TBase> v(value != nullptr ? value->copy() : nullptr);
+        node = new TBinTreeNode(l.get(), v.get(), r.get());
+        v.release();
+    }
     l.release();
-    v.release();
     r.release();
     node->lesart = lesart;
     return node;

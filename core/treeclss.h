@@ -9,10 +9,14 @@
 // preorder, each as the class name of its value, the value's payload, and two
 // Booleans (has a left subtree, has a right subtree).
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "core/baseClss.h"
+
+class TKnotenVorrat;
 
 class TBinTreeNode : public TBase {
 public:
@@ -22,12 +26,34 @@ public:
     // serves leaves (value, nullptr, nullptr).
     TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r);
     explicit TBinTreeNode(TBase* tb, TBinTreeNode* l = nullptr, TBinTreeNode* r = nullptr);
+    // A node whose value is the TString text. The string lives in the node
+    // itself (one allocation instead of two); to everyone else it is a
+    // TString value like any other: getElem gives it, update replaces it,
+    // it is freed with the node.
+    TBinTreeNode(TBinTreeNode* l, std::string text, TBinTreeNode* r);
+    TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r);
     // Frees the left subtree, the right subtree and the value, in this order.
     ~TBinTreeNode() override;
     TBinTreeNode(const TBinTreeNode&) = delete;
     TBinTreeNode& operator=(const TBinTreeNode&) = delete;
 
     const char* className() const override { return "TBinTreeNode"; }
+
+    // A node with the TString value text whose block comes from the store v
+    // (from the general allocator without a store). Copies of the node take
+    // their blocks from the same store.
+    static TBinTreeNode* neu(TKnotenVorrat* v, TBinTreeNode* l, std::string text,
+                             TBinTreeNode* r);
+    TKnotenVorrat* vorrat() const { return vorrat_; }
+
+    // Nodes come from the general allocator or from a store; deleting one
+    // gives its block back to where it came from.
+    static void* operator new(std::size_t n) { return ::operator new(n); }
+    static void* operator new(std::size_t n, TKnotenVorrat& v);
+    static void operator delete(TBinTreeNode* p, std::destroying_delete_t);
+    // Give the block back when a constructor throws.
+    static void operator delete(void* p) { ::operator delete(p); }
+    static void operator delete(void* p, TKnotenVorrat& v);
 
     // Frees the value and the node, but not the subtrees (the caller has
     // linked them elsewhere). The node pointer is invalid afterwards.
@@ -46,6 +72,8 @@ public:
     // Frees the value and stores tb. A node without a value is left
     // unchanged and tb stays with the caller (result false).
     bool update(TBase* tb);
+    // The same with a TString of text; the node's own string is reused.
+    bool update(std::string text);
 
     // Preorder search for a value with value->compare(tb) == 0; the value
     // found stays owned by the tree.
@@ -77,6 +105,13 @@ public:
     TBinTreeNode* left = nullptr;
     TBinTreeNode* right = nullptr;
 
+private:
+    // the store the node's block came from, nullptr for the general
+    // allocator (set by neu and copy)
+    TKnotenVorrat* vorrat_ = nullptr;
+
+public:
+
     // What a unit that interprets the values read from this node's value,
     // kept with the node so that it is read once: the term tree keeps the
     // kind of its token text and the numbers in it. It starts empty, is
@@ -95,7 +130,15 @@ public:
     mutable TLesart lesart;
 
 private:
+    bool eigenerText() const { return value == &text_; }
+    void wertFreigeben();
+
     TBase* value = nullptr;
+    // Storage for a TString value kept in the node (value == &text_); not
+    // constructed otherwise.
+    union {
+        TString text_;
+    };
 };
 
 class TBinTree : public TBase {

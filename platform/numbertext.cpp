@@ -89,10 +89,10 @@ std::string nichtEndlichText(long double x)
 // 10^n for 0 <= n <= 18, exactly.
 long double zehnHoch(int n)
 {
-    long double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
+    static constexpr long double potenzen[] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+    return potenzen[n];
 }
 
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
@@ -118,8 +118,11 @@ std::string allgemeinerZahlText(long double x, int stellen)
     // Whole numbers of up to `stellen` digits are their digits: no rounding
     // and no exponent form applies to them (the common case of number
     // tokens).
-    if (x == std::trunc(x) && std::fabs(x) < zehnHoch(stellen))
-        return ganzzahlText(static_cast<long long>(x));
+    if (std::fabs(x) < zehnHoch(stellen)) {
+        const auto ganz = static_cast<long long>(x);
+        if (static_cast<long double>(ganz) == x)
+            return ganzzahlText(ganz);
+    }
     Dezimalform d = dezimalform18(x);
     rundeHalbHoch(d, stellen);
     nullenAbschneiden(d.ziffern);
@@ -197,6 +200,44 @@ bool zahlAusText(std::string_view text, long double& x)
     while (e > a && istBlank(text[e - 1]))
         --e;
     std::string_view t = text.substr(a, e - a);
+
+    // A plain number (a sign, at most 18 digits with at least one on each
+    // side of an optional comma, no exponent) is read with integers: its
+    // digits make an exact integer and a power of ten up to 10^18 is exact,
+    // so the one division rounds once, to the number from_chars gives.
+    {
+        std::size_t j = 0;
+        const bool minus = j < t.size() && t[j] == '-';
+        if (j < t.size() && (t[j] == '+' || t[j] == '-'))
+            ++j;
+        std::uint64_t ziffernWert = 0;
+        int ziffern = 0;
+        int vorKomma = 0;
+        int nachKomma = -1;
+        bool schlicht = true;
+        for (; j < t.size() && schlicht; ++j) {
+            const char c = t[j];
+            if (istZiffer(c)) {
+                ziffernWert = ziffernWert * 10 + static_cast<std::uint64_t>(c - '0');
+                ++ziffern;
+                if (nachKomma >= 0)
+                    ++nachKomma;
+                else
+                    ++vorKomma;
+                schlicht = ziffern <= 18;
+            } else {
+                schlicht = c == ',' && nachKomma < 0;
+                nachKomma = 0;
+            }
+        }
+        if (schlicht && vorKomma > 0 && nachKomma != 0) {
+            long double w = static_cast<long double>(ziffernWert);
+            if (nachKomma > 0)
+                w /= zehnHoch(nachKomma);
+            x = minus ? -w : w;
+            return true;
+        }
+    }
 
     // Checks the form and builds the same number with a point for the
     // conversion, which does not depend on any locale.

@@ -45,21 +45,6 @@ TBinTreeNode* kopie(const TBinTreeNode* b)
     return b != nullptr ? b->copy() : nullptr;
 }
 
-TBinTreeNode* knoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
-{
-    return new TBinTreeNode(l, new TString(text), r);
-}
-
-TBinTreeNode* blatt(const std::string& text)
-{
-    return new TBinTreeNode(new TString(text));
-}
-
-TBinTreeNode* aufruf(F f, TBinTreeNode* argument)
-{
-    return knoten(blatt(TTermTree::functionToStr(f)), "(", argument);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -135,9 +120,9 @@ bool TDiffTermTree::enthaeltVariablenToken(const TBinTreeNode* b) const
     return b->lookUp(&muster) != nullptr;
 }
 
-void TDiffTermTree::regel(const std::string& zeile)
+void TDiffTermTree::regel(std::string zeile)
 {
-    auto* z = new TString(zeile);
+    auto* z = new TString(std::move(zeile));
     if (!diffRegelListe.insertLast(z))
         delete z;
 }
@@ -180,12 +165,19 @@ void TDiffTermTree::derive(TZahlDarstellung darstellung)
     const TArbeitsBudget budget(*this);
     const TOption gespeichert = option;
     try {
-        regel("Ableitung von " + text(root) + ":");
-        tangensUmformen();
+        const TReinheitsStand vorher = reinheitsStand();
+        const bool fehlerfreiVorher = noError();
+        const std::string anfang = text(root);
+        const bool anfangRein = reinheitsStand() == vorher && fehlerfreiVorher;
+        regel("Ableitung von " + anfang + ":");
+        const bool umgeformt = tangensUmformen();
         if (!rationalerTerm(root))
             option.ausmultiplizieren = false;
 
-        TBinTreeNode* ableitung = ableitenKnoten(root);
+        // The first rule shows the term again: its text is taken over when
+        // showing it depended on nothing that has changed since.
+        const bool anfangGilt = anfangRein && !umgeformt && option == gespeichert && noError();
+        TBinTreeNode* ableitung = ableiten(root, anfangGilt ? &anfang : nullptr);
         if (ableitung == nullptr) {
             option = gespeichert;
             diffTermTreeError = TError{4, 0};
@@ -216,11 +208,11 @@ void TDiffTermTree::derive(int n, TZahlDarstellung darstellung)
         derive(darstellung);
 }
 
-void TDiffTermTree::tangensUmformen()
+bool TDiffTermTree::tangensUmformen()
 {
     // Without a tangent or cotangent the term stays as it is.
     if (!istVorhanden(root, TFunktionsMenge{F::tangens, F::cotangens, F::tangensh, F::cotangensh}))
-        return;
+        return false;
     const std::unique_ptr<TBinTreeNode> vorher(root->copy());
     tangensErsetzen(root);
     cotangensErsetzen(root);
@@ -229,6 +221,9 @@ void TDiffTermTree::tangensUmformen()
     if (!equal(root, vorher.get()))
         regel("Umformung: " + gettermstring(vorher.get(), zahlDarstellung) + " = " +
               gettermstring(root, zahlDarstellung));
+    // changed also where equal sees no difference (numbers within the
+    // tolerance)
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -261,7 +256,7 @@ TBinTreeNode* TDiffTermTree::ableiten(const TBinTreeNode* b, const std::string* 
         if (variablenAbleitungAusgeben)
             regel("Variablenableitung: Ableitung( " + bText() + " )=1");
         variablenAbleitungAusgeben = false;
-        return blatt("1");
+        return blattBauen("1");
     case K::plus:
     case K::minus:
         B = bText();
@@ -295,7 +290,7 @@ TBinTreeNode* TDiffTermTree::ableiten(const TBinTreeNode* b, const std::string* 
 TBinTreeNode* TDiffTermTree::konstantenAbleitung(const std::string& B)
 {
     regel("Konstantenableitung: Ableitung( " + B + " )=0");
-    return blatt("0");
+    return blattBauen("0");
 }
 
 TBinTreeNode* TDiffTermTree::summenAbleitung(const TBinTreeNode* b, const std::string& B)
@@ -312,7 +307,7 @@ TBinTreeNode* TDiffTermTree::summenAbleitung(const TBinTreeNode* b, const std::s
         delete rechts;
         return nullptr;
     }
-    TBinTreeNode* ergebnis = knoten(links, op, rechts);
+    TBinTreeNode* ergebnis = knotenBauen(links, op, rechts);
     simplify(ergebnis);
     return ergebnis;
 }
@@ -327,7 +322,7 @@ TBinTreeNode* TDiffTermTree::produktAbleitung(const TBinTreeNode* b, const std::
         TBinTreeNode* r = ableiten(b->right, &R);
         if (r == nullptr)
             return nullptr;
-        ergebnis = knoten(kopie(b->left), "*", r);
+        ergebnis = knotenBauen(kopie(b->left), "*", r);
     } else {
         regel("Produktregel: Ableitung( (" + L + ")*(" + R + ") ) = Ableitung(" + L + ")*(" + R +
               " )" + " +(" + L + ")*Ableitung( " + R + " )");
@@ -338,7 +333,7 @@ TBinTreeNode* TDiffTermTree::produktAbleitung(const TBinTreeNode* b, const std::
             delete r;
             return nullptr;
         }
-        ergebnis = knoten(knoten(l, "*", kopie(b->right)), "+", knoten(kopie(b->left), "*", r));
+        ergebnis = knotenBauen(knotenBauen(l, "*", kopie(b->right)), "+", knotenBauen(kopie(b->left), "*", r));
     }
     vereinfachen(ergebnis);
     return ergebnis;
@@ -363,7 +358,7 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const st
         return gekuerzteQuotientenRegel(u, U, v);
     }
     if (istZahl(v, z)) {
-        TBinTreeNode* kehrwert = knoten(extendKnoten(1), "/", kopie(v));
+        TBinTreeNode* kehrwert = knotenBauen(extendKnoten(1), "/", kopie(v));
         regel("Umwandlung in ein Produkt:" + gettermstring(kehrwert, zahlDarstellung) + "*(" +
               gettermstring(u, zahlDarstellung) + ")" + " und Anwendung dere Faktorregel");
         TBinTreeNode* du = ableitenKnoten(u);
@@ -371,7 +366,7 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const st
             delete kehrwert;
             return nullptr;
         }
-        TBinTreeNode* ergebnis = knoten(kehrwert, "*", du);
+        TBinTreeNode* ergebnis = knotenBauen(kehrwert, "*", du);
         assOrdVer(ergebnis);
         return ergebnis;
     }
@@ -386,9 +381,9 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const st
         delete dv;
         return nullptr;
     }
-    TBinTreeNode* N = knoten(knoten(du, "*", kopie(v)), "-", knoten(kopie(u), "*", dv));
+    TBinTreeNode* N = knotenBauen(knotenBauen(du, "*", kopie(v)), "-", knotenBauen(kopie(u), "*", dv));
     regel("Zähler der Ableitung: " + text(N));
-    TBinTreeNode* D = knoten(kopie(v), "^", blatt("2"));
+    TBinTreeNode* D = knotenBauen(kopie(v), "^", blattBauen("2"));
     regel("Nenner der Ableitung: " + text(D));
     const TOption gespeichert = option;
     option.ausmultiplizieren = true;
@@ -397,7 +392,7 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const st
     simplify(D);
     option = gespeichert;
     regel("Ggf. Vereinfachung des Nenners der Ableitung: " + text(D));
-    return knoten(N, "/", D);
+    return knotenBauen(N, "/", D);
 }
 
 TBinTreeNode* TDiffTermTree::gekuerzteQuotientenRegel(const TBinTreeNode* u,
@@ -436,9 +431,9 @@ TBinTreeNode* TDiffTermTree::gekuerzteQuotientenRegel(const TBinTreeNode* u,
     // The new denominator: the product of f^(e+1).
     TBinTreeNode* D = nullptr;
     for (std::size_t i = 0; i < basen.size(); ++i) {
-        TBinTreeNode* p = knoten(kopie(basen[i].get()), "^", extendKnoten(exponenten[i] + 1));
+        TBinTreeNode* p = knotenBauen(kopie(basen[i].get()), "^", extendKnoten(exponenten[i] + 1));
         vereinfachen(p);
-        D = D == nullptr ? p : knoten(D, "*", p);
+        D = D == nullptr ? p : knotenBauen(D, "*", p);
     }
 
     // The text of the cancelled factor.
@@ -461,7 +456,7 @@ TBinTreeNode* TDiffTermTree::gekuerzteQuotientenRegel(const TBinTreeNode* u,
         return nullptr;
     }
     for (const auto& f : basen)
-        P = knoten(P, "*", kopie(f.get()));
+        P = knotenBauen(P, "*", kopie(f.get()));
     vereinfachen(P);
     TBinTreeNode* S = nullptr;
     for (std::size_t i = 0; i < basen.size(); ++i) {
@@ -475,21 +470,21 @@ TBinTreeNode* TDiffTermTree::gekuerzteQuotientenRegel(const TBinTreeNode* u,
                 delete D;
                 return nullptr;
             }
-            summand = summand == nullptr ? faktor : knoten(summand, "*", faktor);
+            summand = summand == nullptr ? faktor : knotenBauen(summand, "*", faktor);
         }
         vereinfachen(summand);
         if (exponenten[i] != 1)
-            summand = knoten(extendKnoten(exponenten[i]), "*", summand);
-        S = S == nullptr ? summand : knoten(S, "+", summand);
+            summand = knotenBauen(extendKnoten(exponenten[i]), "*", summand);
+        S = S == nullptr ? summand : knotenBauen(S, "+", summand);
     }
-    TBinTreeNode* N = knoten(P, "-", knoten(kopie(u), "*", S));
+    TBinTreeNode* N = knotenBauen(P, "-", knotenBauen(kopie(u), "*", S));
     simplify(N);
     regel("Im Zähler wird " + T + " ausgeklammert und der Bruch damit gekürzt");
     const TOption gespeichert = option;
     option.ausmultiplizieren = true;
     simplify(N);
     option = gespeichert;
-    TBinTreeNode* ergebnis = knoten(N, "/", D);
+    TBinTreeNode* ergebnis = knotenBauen(N, "/", D);
     inQuotientenUmwandeln(ergebnis, TExponentenTyp::negativGanz);
     inEinenBruchUmgewandelt(ergebnis, true);
     return ergebnis;
@@ -510,7 +505,7 @@ TBinTreeNode* TDiffTermTree::verketten(TBinTreeNode* aussen, TBinTreeNode* innen
         delete innen;
         return aussen;
     }
-    TBinTreeNode* ergebnis = knoten(aussen, "*", innen);
+    TBinTreeNode* ergebnis = knotenBauen(aussen, "*", innen);
     vereinfachen(ergebnis);
     return ergebnis;
 }
@@ -534,16 +529,16 @@ TBinTreeNode* TDiffTermTree::potenzAbleitung(const TBinTreeNode* b, const std::s
             return nullptr;
         }
         TBinTreeNode* ergebnis =
-            knoten(kopie(b), "*",
-                   knoten(knoten(dx, "*", aufruf(F::ln, kopie(a))), "+",
-                          knoten(knoten(kopie(x), "/", kopie(a)), "*", da)));
+            knotenBauen(kopie(b), "*",
+                   knotenBauen(knotenBauen(dx, "*", aufrufBauen(F::ln, kopie(a))), "+",
+                          knotenBauen(knotenBauen(kopie(x), "/", kopie(a)), "*", da)));
         vereinfachen(ergebnis);
         return ergebnis;
     }
     if (imExponenten) {
         TBinTreeNode* aussen = tokenIst(a, "e")
                                    ? kopie(b)
-                                   : knoten(kopie(b), "*", aufruf(F::ln, kopie(a)));
+                                   : knotenBauen(kopie(b), "*", aufrufBauen(F::ln, kopie(a)));
         if (kind(x) != K::variable) {
             const std::string X = text(x);
             regel("Kettenregel: Ableitung( " + B + " )=" + "äußere Ableitung( " + B +
@@ -558,7 +553,7 @@ TBinTreeNode* TDiffTermTree::potenzAbleitung(const TBinTreeNode* b, const std::s
         TBinTreeNode* aussen = potenzAbleiten(b, B);
         return verketten(aussen, ableiten(a, nullptr));
     }
-    return blatt("0");
+    return blattBauen("0");
 }
 
 TBinTreeNode* TDiffTermTree::potenzAbleiten(const TBinTreeNode* b, const std::string& B)
@@ -566,7 +561,7 @@ TBinTreeNode* TDiffTermTree::potenzAbleiten(const TBinTreeNode* b, const std::st
     const TBinTreeNode* a = b->left;
     const TBinTreeNode* n = b->right;
     TBinTreeNode* aussen =
-        knoten(kopie(n), "*", knoten(kopie(a), "^", knoten(kopie(n), "-", blatt("1"))));
+        knotenBauen(kopie(n), "*", knotenBauen(kopie(a), "^", knotenBauen(kopie(n), "-", blattBauen("1"))));
     vereinfachen(aussen);
     if (kind(a) == K::variable) {
         regel("Potenzregel: Ableitung( " + B + " )");
@@ -596,60 +591,60 @@ TBinTreeNode* TDiffTermTree::funktionsAbleitung(const TBinTreeNode* b, const std
 TBinTreeNode* TDiffTermTree::aeussereAbleitung(const TBinTreeNode* b)
 {
     const TBinTreeNode* u = b->right;
-    auto quadrat = [](TBinTreeNode* t) { return knoten(t, "^", blatt("2")); };
-    auto wurzel = [](TBinTreeNode* t) { return aufruf(F::sqrt, t); };
+    auto quadrat = [this](TBinTreeNode* t) { return knotenBauen(t, "^", blattBauen("2")); };
+    auto wurzel = [this](TBinTreeNode* t) { return aufrufBauen(F::sqrt, t); };
     const F art = kindOfFunction(b->left);
     switch (art) {
     case F::abs: {
         regel("Die Ableitung der Absolutfunktion ist die Vorzeichenfunktion");
-        return aufruf(F::signum, kopie(u));
+        return aufrufBauen(F::signum, kopie(u));
     }
     case F::signum:
         regel("Die Ableitung der Vorzeichenfunktion ist die Nullfunktion");
         return extendKnoten(0);
-    case F::sinus: return aufruf(F::cosinus, kopie(u));
-    case F::cosinus: return knoten(blatt("-1"), "*", aufruf(F::sinus, kopie(u)));
-    case F::tangens: return knoten(blatt("1"), "+", quadrat(kopie(b)));
-    case F::cotangens: return knoten(blatt("-1"), "-", quadrat(kopie(b)));
+    case F::sinus: return aufrufBauen(F::cosinus, kopie(u));
+    case F::cosinus: return knotenBauen(blattBauen("-1"), "*", aufrufBauen(F::sinus, kopie(u)));
+    case F::tangens: return knotenBauen(blattBauen("1"), "+", quadrat(kopie(b)));
+    case F::cotangens: return knotenBauen(blattBauen("-1"), "-", quadrat(kopie(b)));
     case F::arcsinus:
         umkehrRegelText(art);
-        return knoten(extendKnoten(1), "/",
-                      wurzel(knoten(blatt("1"), "-", quadrat(kopie(u)))));
+        return knotenBauen(extendKnoten(1), "/",
+                      wurzel(knotenBauen(blattBauen("1"), "-", quadrat(kopie(u)))));
     case F::arccosinus:
         umkehrRegelText(art);
-        return knoten(extendKnoten(-1), "/",
-                      wurzel(knoten(blatt("1"), "-", quadrat(kopie(u)))));
+        return knotenBauen(extendKnoten(-1), "/",
+                      wurzel(knotenBauen(blattBauen("1"), "-", quadrat(kopie(u)))));
     case F::arctangens:
         umkehrRegelText(art);
-        return knoten(extendKnoten(1), "/", knoten(blatt("1"), "+", quadrat(kopie(u))));
+        return knotenBauen(extendKnoten(1), "/", knotenBauen(blattBauen("1"), "+", quadrat(kopie(u))));
     case F::arccotangens:
         umkehrRegelText(art);
-        return knoten(extendKnoten(-1), "/", knoten(blatt("1"), "+", quadrat(kopie(u))));
+        return knotenBauen(extendKnoten(-1), "/", knotenBauen(blattBauen("1"), "+", quadrat(kopie(u))));
     case F::sinush:
         regel("Bestimmen der Ableitung durch Anwenden der Definition:");
         regel("sinh(x)=(e^x-e^(-x))/2");
         regel("Ableitung((e^x-e^(-x))/2))=(e^x+e^(-x))/2=cosh(x)");
-        return aufruf(F::cosinush, kopie(u));
+        return aufrufBauen(F::cosinush, kopie(u));
     case F::cosinush:
         regel("Bestimmen der Ableitung durch Anwenden der Definition:");
         regel("cosh(x)=(e^x+e^(-x))/2");
         regel("Ableitung((e^x+e^(-x))/2))=(e^x-e^(-x))/2=sinh(x)");
-        return aufruf(F::sinush, kopie(u));
+        return aufrufBauen(F::sinush, kopie(u));
     case F::tangensh:
     case F::cotangensh:
-        return knoten(blatt("1"), "-", quadrat(kopie(b)));
+        return knotenBauen(blattBauen("1"), "-", quadrat(kopie(b)));
     case F::arsinush:
         umkehrRegelText(art);
-        return knoten(blatt("1"), "/", wurzel(knoten(quadrat(kopie(u)), "+", blatt("1"))));
+        return knotenBauen(blattBauen("1"), "/", wurzel(knotenBauen(quadrat(kopie(u)), "+", blattBauen("1"))));
     case F::arcosinush:
         umkehrRegelText(art);
-        return knoten(blatt("1"), "/", wurzel(knoten(quadrat(kopie(u)), "-", blatt("1"))));
+        return knotenBauen(blattBauen("1"), "/", wurzel(knotenBauen(quadrat(kopie(u)), "-", blattBauen("1"))));
     case F::artangensh:
     case F::arcotangensh:
         umkehrRegelText(art);
-        return knoten(blatt("1"), "/", knoten(blatt("1"), "-", quadrat(kopie(u))));
-    case F::ln: return knoten(blatt("1"), "/", kopie(u));
-    case F::sqrt: return knoten(blatt("1"), "/", knoten(blatt("2"), "*", kopie(b)));
+        return knotenBauen(blattBauen("1"), "/", knotenBauen(blattBauen("1"), "-", quadrat(kopie(u))));
+    case F::ln: return knotenBauen(blattBauen("1"), "/", kopie(u));
+    case F::sqrt: return knotenBauen(blattBauen("1"), "/", knotenBauen(blattBauen("2"), "*", kopie(b)));
     default:
         // Kinds the parser rewrites into others never reach here.
         return nullptr;

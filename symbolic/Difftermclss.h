@@ -69,11 +69,12 @@ public:
     bool enthaeltFunktionsVariable(const TBinTreeNode* b) const;
 
 private:
-    void regel(const std::string& zeile);
+    void regel(std::string zeile);
     // Sets the number of the first failing input test; true when the input
     // can be differentiated.
     bool ableitungPruefen();
-    void tangensUmformen();
+    // True when the term changed.
+    bool tangensUmformen();
 
     // ableitenKnoten with the display text of b when the caller has it
     // already (each rule line shows the texts of the operands, which their

@@ -340,7 +340,7 @@ TBinTreeNode* malKoeffizient(long double k, TBinTreeNode* node)
 {
     if (k == 1)
         return node;
-    return new TBinTreeNode(TSimpTermTree::extendKnoten(k), new TString("*"), node);
+    return new TBinTreeNode(TSimpTermTree::zahlBlatt(k), std::string("*"), node);
 }
 
 } // namespace

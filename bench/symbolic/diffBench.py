@@ -4,7 +4,9 @@
 Runs the Google Benchmark executable diffBench (BM_deriveAlle) and SymPy's
 diff on the same fifty school terms (ableitungsterme.txt), and prints the
 time per term of both and their ratio. SymPy's cache is cleared before each
-timed diff, so that every call differentiates afresh as ours does.
+timed diff, so that every call differentiates afresh as ours does. Each side
+is measured in several rounds and its median taken, so that a round slowed
+down by other work on the machine does not decide the figure.
 
     /usr/bin/python3 bench/symbolic/diffBench.py [path/to/diffBench]
 
@@ -16,6 +18,7 @@ used by this benchmark only.
 import json
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -42,32 +45,40 @@ def sympy_text(term):
     return t
 
 
-def sympy_zeit_pro_term(liste, mindestdauer=2.0):
+RUNDEN = 5
+
+
+def sympy_zeit_pro_term(liste, runden=RUNDEN, mindestdauer=1.0):
     import sympy
     from sympy.core.cache import clear_cache
 
     x = sympy.Symbol("x")
     ausdruecke = [sympy.sympify(sympy_text(t), locals={"x": x}) for t in liste]
-    gesamt = 0.0
-    anzahl = 0
-    while gesamt < mindestdauer:
-        for a in ausdruecke:
-            clear_cache()
-            start = time.perf_counter()
-            sympy.diff(a, x)
-            gesamt += time.perf_counter() - start
-            anzahl += 1
-    return gesamt / anzahl, sympy.__version__
+    zeiten = []
+    for _ in range(runden):
+        gesamt = 0.0
+        anzahl = 0
+        while gesamt < mindestdauer:
+            for a in ausdruecke:
+                clear_cache()
+                start = time.perf_counter()
+                sympy.diff(a, x)
+                gesamt += time.perf_counter() - start
+                anzahl += 1
+        zeiten.append(gesamt / anzahl)
+    return statistics.median(zeiten), sympy.__version__
 
 
-def unsere_zeit_pro_term(programm):
+def unsere_zeit_pro_term(programm, runden=RUNDEN):
     ausgabe = subprocess.run(
-        [programm, "--benchmark_filter=BM_deriveAlle$", "--benchmark_format=json"],
+        [programm, "--benchmark_filter=BM_deriveAlle$", "--benchmark_format=json",
+         f"--benchmark_repetitions={runden}"],
         check=True, capture_output=True, text=True).stdout
-    for b in json.loads(ausgabe)["benchmarks"]:
-        if b["name"] == "BM_deriveAlle":
-            return b["proTerm"]
-    raise RuntimeError("BM_deriveAlle fehlt in der Ausgabe")
+    zeiten = [b["proTerm"] for b in json.loads(ausgabe)["benchmarks"]
+              if b["name"] == "BM_deriveAlle" and b.get("run_type") == "iteration"]
+    if not zeiten:
+        raise RuntimeError("BM_deriveAlle fehlt in der Ausgabe")
+    return statistics.median(zeiten)
 
 
 def main():
@@ -75,7 +86,7 @@ def main():
     liste = terme()
     unsere = unsere_zeit_pro_term(programm)
     sympy_zeit, version = sympy_zeit_pro_term(liste)
-    print(f"Terme:          {len(liste)}")
+    print(f"Terme:          {len(liste)}   (Median aus {RUNDEN} Runden je Seite)")
     print(f"Quadrivo derive: {unsere * 1e6:10.1f} us pro Term")
     print(f"SymPy {version} diff: {sympy_zeit * 1e6:10.1f} us pro Term")
     print(f"Verhältnis:     {sympy_zeit / unsere:10.1f}")

@@ -17,8 +17,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The six switches from the bits of schalter, lowest first.
+TOption schalterOptionen(int schalter)
+{
+    TOption option;
+    option.binomAufloesen = (schalter & 1) != 0;
+    option.ergebnisTeilFaktorisieren = (schalter & 2) != 0;
+    option.hypErsetzen = (schalter & 4) != 0;
+    option.trigPythagorasAnwenden = (schalter & 8) != 0;
+    option.quotientInProduktVerwandeln = (schalter & 16) != 0;
+    option.ausmultiplizieren = (schalter & 32) != 0;
+    return option;
+}
 
 TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
 {
@@ -29,14 +43,8 @@ TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
     int vereinfacht = 0;
     for (int i = 0; i < 1500; ++i) {
         const std::string text = zufall.term(3);
-        TOption option;
         const int schalter = Random(64);
-        option.binomAufloesen = (schalter & 1) != 0;
-        option.ergebnisTeilFaktorisieren = (schalter & 2) != 0;
-        option.hypErsetzen = (schalter & 4) != 0;
-        option.trigPythagorasAnwenden = (schalter & 8) != 0;
-        option.quotientInProduktVerwandeln = (schalter & 16) != 0;
-        option.ausmultiplizieren = (schalter & 32) != 0;
+        const TOption option = schalterOptionen(schalter);
         std::string bits;
         for (int bit = 0; bit < 6; ++bit)
             bits += (schalter >> bit & 1) != 0 ? '1' : '0';
@@ -78,3 +86,59 @@ TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
 }
 
 } // namespace
+
+// getterm shows the term as a copy looks after turning negative integer
+// powers into quotients and putting polynomials into display order; it
+// leaves out the copy where the conversions are known to change nothing.
+// For typed and simplified random terms, and monomials in both orders,
+// under random switches, its text is that of the converted copy.
+TEST(SimpAnzeigeEigenschaft, GettermShowsTheConvertedCopy)
+{
+    RandomSeed(8642);
+    TZufallsTerm zufall(97531);
+    TRegelZufallsTerm regelZufall(13579);
+    std::vector<std::string> terme = {
+        "2*x",       "x*2",         "x^2",       "2^x",        "3*x^2",    "x^2*3",
+        "-1*x",      "x*(-1)",      "1/x",       "x^(-1)",     "2*x^(-1)", "x^(-2)*3",
+        "e^(-x)",    "-sin(x)",     "sin(x)*2",  "(x+1)*2",    "2*(x+1)",  "x+1",
+        "1+x",       "pi*x",        "x*pi",      "0,5*x^3",    "x^0,5",    "x*x",
+        "2*3",       "3*2",         "e^x*x",     "x^2/(x-2)",  "(1/x)*x",  "x*(1/x)",
+        "(x/2)/3",   "x/(2/x)",     "sqrt(x^2)", "ln(x^(-1))", "2*e",      "e*2"};
+    for (int i = 0; i < 600; ++i)
+        terme.push_back(zufall.term(3));
+    for (int i = 0; i < 600; ++i)
+        terme.push_back(regelZufall.term(3));
+    int verglichen = 0;
+    for (std::size_t i = 0; i < terme.size(); ++i) {
+        const int schalter = Random(64);
+        const TOption option = schalterOptionen(schalter);
+        for (const bool vereinfachen : {false, true}) {
+            TSimpTermTree t(terme[i], option);
+            t.build();
+            if (!t.noError() || t.root == nullptr)
+                break;
+            if (vereinfachen) {
+                RandomSeed(static_cast<unsigned>(i));
+                t.simplify();
+                if (!t.noError() || t.root == nullptr)
+                    continue;
+            }
+            for (const bool inBruch : {true, false}) {
+                const auto saat = static_cast<unsigned>(1000 + i);
+                RandomSeed(saat);
+                const std::string angezeigt = t.getterm(inBruch, TZahlDarstellung::alsBruch);
+
+                std::unique_ptr<TSimpTermTree> kopie(static_cast<TSimpTermTree*>(t.copy()));
+                RandomSeed(saat);
+                if (inBruch)
+                    kopie->inQuotientenUmwandeln(TExponentenTyp::negativGanz);
+                kopie->umordnen();
+                EXPECT_EQ(angezeigt, kopie->gettermstring(TZahlDarstellung::alsBruch))
+                    << terme[i] << (vereinfachen ? " (vereinfacht)" : "")
+                    << (inBruch ? "" : " ohne Brüche");
+                ++verglichen;
+            }
+        }
+    }
+    EXPECT_GT(verglichen, 2000);
+}

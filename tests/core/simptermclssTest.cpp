@@ -277,9 +277,9 @@ TEST(SimpFrame, ATooDeepTermEndsWithTheDepthError)
     // A chain deeper than any walk of the simplifier may go; the parser
     // refuses such texts, so it is built by hand.
     TSimpTermTree t("x", TOption{});
-    TBinTreeNode* b = TSimpTermTree::extendKnoten(1);
+    TBinTreeNode* b = TSimpTermTree::zahlBlatt(1);
     for (int i = 0; i < TSimpTermTree::maxRekursionsTiefe + 100; ++i)
-        b = new TBinTreeNode(TSimpTermTree::extendKnoten(2), new TString("+"), b);
+        b = new TBinTreeNode(TSimpTermTree::zahlBlatt(2), new TString("+"), b);
     t.root = b;
     t.simplify();
     EXPECT_EQ(t.simpTermTreeError.number, TSimpTermTree::fehlerZuTief);

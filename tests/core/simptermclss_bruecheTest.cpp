@@ -242,7 +242,7 @@ TEST(SimpBrueche, MultiplizierenKeepsAnErrorOfAnEarlierStep)
     // An error pending before the call is not cleared by the work.
     auto u = umformBaum("x+1");
     u->simpTermTreeError = TError{4, 0};
-    u->multiplizieren(u->root, TSimpTermTree::extendKnoten(2));
+    u->multiplizieren(u->root, TSimpTermTree::zahlBlatt(2));
     EXPECT_EQ(u->simpTermTreeError.number, 4);
 }
 

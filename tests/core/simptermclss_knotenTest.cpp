@@ -24,7 +24,7 @@ TEST(SimpKnoten, ExtendKnotenWritesTheGeneralNumberText)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
-        std::unique_ptr<TBinTreeNode> blatt(TSimpTermTree::extendKnoten(f.wert));
+        std::unique_ptr<TBinTreeNode> blatt(TSimpTermTree::zahlBlatt(f.wert));
         EXPECT_EQ(form(blatt.get()), f.text);
     }
 }
@@ -86,8 +86,8 @@ TEST(SimpKnoten, ZahlenVerknuepfenOnExtremeValues)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.op);
         t.resetError();
-        TBinTreeNode* b = new TBinTreeNode(TSimpTermTree::extendKnoten(f.links), new TString(f.op),
-                                           TSimpTermTree::extendKnoten(f.rechts));
+        TBinTreeNode* b = new TBinTreeNode(TSimpTermTree::zahlBlatt(f.links), new TString(f.op),
+                                           TSimpTermTree::zahlBlatt(f.rechts));
         const std::string vorher = form(b);
         P::zahlenVerknuepfen(t, b);
         EXPECT_EQ(t.simpTermTreeError.number, f.fehler);

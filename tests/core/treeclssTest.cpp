@@ -1,5 +1,8 @@
 #include "core/treeclss.h"
 
+#include "core/knotenvorrat.h"
+#include "core/termclss.h"
+
 #include "platform/canvas.h"
 #include "platform/services.h"
 
@@ -173,6 +176,111 @@ TEST(TreeClssTest, NodesFreeWhatTheyOwn)
         EXPECT_EQ(t.count(), 3);
     }
     EXPECT_EQ(TLebend::anzahl, vorher);
+}
+
+TEST(TreeClssTest, ATextKeptInTheNodeActsAsATStringValue)
+{
+    const int vorher = TLebend::anzahl;
+    {
+        // built from a text: the value is a TString like one passed in
+        std::unique_ptr<TBinTreeNode> n(new TBinTreeNode(nullptr, std::string("x"), nullptr));
+        ASSERT_NE(dynamic_cast<const TString*>(n->getElem()), nullptr);
+        EXPECT_EQ(text(n->getElem()), "x");
+        const TString x("x");
+        EXPECT_EQ(n->getElem()->compare(&x), 0);
+
+        // kept text -> separate value -> kept text again, nothing leaks
+        EXPECT_TRUE(n->update(new TLebend(7)));
+        EXPECT_EQ(TLebend::anzahl, vorher + 1);
+        EXPECT_TRUE(n->update(std::string("y")));
+        EXPECT_EQ(TLebend::anzahl, vorher);
+        EXPECT_EQ(text(n->getElem()), "y");
+        EXPECT_TRUE(n->update(std::string("z")));
+        EXPECT_EQ(text(n->getElem()), "z");
+
+        // a node without a value takes none, as with update(TBase*)
+        std::unique_ptr<TBinTreeNode> ohne(new TBinTreeNode(static_cast<TBase*>(nullptr)));
+        EXPECT_FALSE(ohne->update(std::string("a")));
+        EXPECT_EQ(ohne->getElem(), nullptr);
+
+        // copies keep plain TStrings in the node; other values, also those
+        // of classes derived from TString, are copied as themselves
+        class TUnterText : public TString {
+        public:
+            using TString::TString;
+            const char* className() const override { return "TUnterText"; }
+            TUnterText* copy() const override { return new TUnterText(getValue()); }
+        };
+        TBinTreeNode baum(new TBinTreeNode(new TString("1")), new TUnterText("u"),
+                          new TBinTreeNode(new TLebend(3)));
+        std::unique_ptr<TBinTreeNode> kopie(baum.copy());
+        EXPECT_EQ(baum.compare(kopie.get()), 0);
+        EXPECT_STREQ(kopie->getElem()->className(), "TUnterText");
+        EXPECT_EQ(text(kopie->left->getElem()), "1");
+        EXPECT_EQ(TLebend::anzahl, vorher + 2);
+    }
+    EXPECT_EQ(TLebend::anzahl, vorher);
+}
+
+TEST(TreeClssTest, NodesFromAStoreGiveTheirBlocksBack)
+{
+    // The store is left by its owner while nodes are still out; it lives
+    // on until the last one is back (LeakSanitizer and the counts below
+    // would show a store that never goes or goes too early).
+    auto* vorrat = new TKnotenVorrat(sizeof(TBinTreeNode));
+    TBinTreeNode* a = TBinTreeNode::neu(vorrat, nullptr, "a", nullptr);
+    TBinTreeNode* plus = TBinTreeNode::neu(vorrat, a, "+", TBinTreeNode::neu(vorrat, nullptr, "b", nullptr));
+    EXPECT_EQ(vorrat->draussen(), 3u);
+    EXPECT_EQ(plus->vorrat(), vorrat);
+
+    // copies take their blocks from the same store, also below a node from
+    // the general allocator
+    std::unique_ptr<TBinTreeNode> kopie(plus->copy());
+    EXPECT_EQ(vorrat->draussen(), 6u);
+    EXPECT_EQ(kopie->vorrat(), vorrat);
+    auto* gemischt = new TBinTreeNode(plus->copy(), std::string("*"), nullptr);
+    EXPECT_EQ(gemischt->vorrat(), nullptr);
+    EXPECT_EQ(vorrat->draussen(), 9u);
+    std::unique_ptr<TBinTreeNode> gemischtKopie(gemischt->copy());
+    EXPECT_EQ(gemischtKopie->left->vorrat(), vorrat);
+    EXPECT_EQ(vorrat->draussen(), 12u);
+    delete gemischt;
+    EXPECT_EQ(vorrat->draussen(), 9u);
+
+    // deleting through the base class, a smart pointer and delNode gives the
+    // blocks back as well; freed blocks are used again
+    TBase* alsBasis = kopie.release();
+    delete alsBasis;
+    EXPECT_EQ(vorrat->draussen(), 6u);
+    TBinTreeNode* b = plus->right;
+    plus->right = nullptr;
+    b->delNode();
+    EXPECT_EQ(vorrat->draussen(), 5u);
+    TBinTreeNode* wieder = TBinTreeNode::neu(vorrat, nullptr, "c", nullptr);
+    EXPECT_EQ(static_cast<void*>(wieder), static_cast<void*>(b));
+    plus->right = wieder;
+
+    vorrat->verlassen();   // the owner goes; five nodes are still out
+    delete plus;           // a, c and plus
+    gemischtKopie.reset(); // the last two; the store goes with them
+}
+
+TEST(TreeClssTest, ATreeMadeInAStoreOutlivesItsOwner)
+{
+    // Nodes of a term tree moved into another tree stay valid after the
+    // first tree is gone.
+    TBinTree ziel;
+    {
+        TTermTree quelle("2*x+sin(x)");
+        quelle.build();
+        ASSERT_TRUE(quelle.noError());
+        ASSERT_NE(quelle.root->vorrat(), nullptr);
+        ziel.root = quelle.root;
+        quelle.root = nullptr;
+    }
+    std::unique_ptr<TBinTreeNode> kopie(ziel.root->copy());
+    EXPECT_EQ(ziel.root->compare(kopie.get()), 0);
+    EXPECT_EQ(text(ziel.root->getElem()), "+");
 }
 
 TEST(TreeClssTest, AVeryDeepTreeIsFreedWithoutRecursion)

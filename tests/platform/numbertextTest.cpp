@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
 #include <limits>
 
 namespace {
@@ -132,6 +136,36 @@ TEST(NumberText, ReadsNumbersInTheProgramsFormat)
         long double x = -99;
         ASSERT_TRUE(zahlAusText(f.text, x));
         EXPECT_EQ(x, f.wert);
+    }
+}
+
+TEST(NumberText, PlainNumbersReadAsFromCharsReadsThem)
+{
+    // Plain numbers take a shorter way than numbers with an exponent or
+    // more digits; both must give the value from_chars gives for the same
+    // digits with a point, bit for bit.
+    std::mt19937_64 zufall(4711);
+    for (int i = 0; i < 20000; ++i) {
+        const int ziffern = 1 + static_cast<int>(zufall() % 20);
+        const int komma = static_cast<int>(zufall() % static_cast<unsigned>(ziffern + 1));
+        std::string text = zufall() % 3 == 0 ? "-" : (zufall() % 7 == 0 ? "+" : "");
+        std::string punkt = text == "-" ? "-" : "";
+        for (int k = 0; k < ziffern; ++k) {
+            if (k == komma && k > 0) {
+                text += ',';
+                punkt += '.';
+            }
+            const char c = static_cast<char>('0' + zufall() % 10);
+            text += c;
+            punkt += c;
+        }
+        long double erwartet = 0;
+        const auto [ende, fehler] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), erwartet);
+        ASSERT_EQ(fehler, std::errc{}) << punkt;
+        ASSERT_EQ(ende, punkt.data() + punkt.size()) << punkt;
+        long double x = 0;
+        ASSERT_TRUE(zahlAusText(text, x)) << text;
+        EXPECT_EQ(std::memcmp(&x, &erwartet, 10), 0) << text;
     }
 }
 
