@@ -409,6 +409,10 @@ protected:
     // ===== rules for sums and differences =====================================
     void summeVereinfachen(TBinTreeNode*& b);
     void differenzVereinfachen(TBinTreeNode*& b);
+    // The rules both share once the simpler ones did not apply; N is the
+    // negative factor of the right operand (or nullptr), summe tells b's
+    // operator.
+    void summeOderDifferenzAbschliessen(TBinTreeNode*& b, TBinTreeNode* N, bool summe);
     void gleicheBasisZusammenfassen(TBinTreeNode*& b);
     void bruchZusammenfassen(TBinTreeNode*& b);
 

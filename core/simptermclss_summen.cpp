@@ -63,29 +63,7 @@ void TSimpTermTree::summeVereinfachen(TBinTreeNode*& b)
         return;
     }
     // L + (-3*x) becomes L - 3*x.
-    if (N != nullptr) {
-        std::string betrag;
-        betragText(N, betrag);
-        tokenSetzen(N, betrag);
-        tokenSetzen(b, "-");
-        vereinfachen(b->right);
-        return;
-    }
-    if (pythagorasMitEins(b, true))
-        return;
-    if (kind(L) == TKindOfToken::mal) {
-        long double c = 0;
-        if (istNegativeZahl(L->left, c))
-            pythagorasNegativ(b, true);
-        else
-            pythagorasZusammenfassen(b, true);
-        return;
-    }
-    if (kind(R) == TKindOfToken::mal) {
-        bruchZusammenfassen(b);
-        return;
-    }
-    pythagorasZusammenfassen(b, true);
+    summeOderDifferenzAbschliessen(b, N, true);
 }
 
 void TSimpTermTree::differenzVereinfachen(TBinTreeNode*& b)
@@ -125,29 +103,34 @@ void TSimpTermTree::differenzVereinfachen(TBinTreeNode*& b)
         return;
     }
     // L - (-3*x) becomes L + 3*x.
+    summeOderDifferenzAbschliessen(b, N, false);
+}
+
+void TSimpTermTree::summeOderDifferenzAbschliessen(TBinTreeNode*& b, TBinTreeNode* N, bool summe)
+{
     if (N != nullptr) {
         std::string betrag;
         betragText(N, betrag);
         tokenSetzen(N, betrag);
-        tokenSetzen(b, "+");
+        tokenSetzen(b, summe ? "-" : "+");
         vereinfachen(b->right);
         return;
     }
-    if (pythagorasMitEins(b, false))
+    if (pythagorasMitEins(b, summe))
         return;
-    if (kind(L) == TKindOfToken::mal) {
+    if (kind(b->left) == TKindOfToken::mal) {
         long double c = 0;
-        if (istNegativeZahl(L->left, c))
-            pythagorasNegativ(b, false);
+        if (istNegativeZahl(b->left->left, c))
+            pythagorasNegativ(b, summe);
         else
-            pythagorasZusammenfassen(b, false);
+            pythagorasZusammenfassen(b, summe);
         return;
     }
-    if (kind(R) == TKindOfToken::mal) {
+    if (kind(b->right) == TKindOfToken::mal) {
         bruchZusammenfassen(b);
         return;
     }
-    pythagorasZusammenfassen(b, false);
+    pythagorasZusammenfassen(b, summe);
 }
 
 // c^m ± c^n with a numeric base c and a numeric difference d = n - m

@@ -242,33 +242,21 @@ void TTermTree::build()
 
 int TTermTree::summe(TBinTreeNode*& ziel, int verschachtelung)
 {
-    int tiefe = produkt(ziel, verschachtelung);
-    while ((mathScan.kindOfToken == TKindOfToken::plus ||
-            mathScan.kindOfToken == TKindOfToken::minus) &&
-           !gestoppt()) {
-        ziel = knotenAusValue(ziel, nullptr);
-        ++tiefe;
-        if (!tiefePruefen(tiefe) || !schritt())
-            return tiefe;
-        if (mathScan.finished()) {
-            setzeFehler(1, mathScan.getPosition());
-        } else {
-            leseToken();
-            if (!gestoppt())
-                tiefe = std::max(tiefe, produkt(ziel->right, verschachtelung) + 1);
-        }
-        if (!tiefePruefen(tiefe))
-            return tiefe;
-    }
-    return tiefe;
+    return linkeKette(ziel, verschachtelung, TKindOfToken::plus, TKindOfToken::minus,
+                      &TTermTree::produkt);
 }
 
 int TTermTree::produkt(TBinTreeNode*& ziel, int verschachtelung)
 {
-    int tiefe = potenz(ziel, verschachtelung);
-    while ((mathScan.kindOfToken == TKindOfToken::mal ||
-            mathScan.kindOfToken == TKindOfToken::geteilt) &&
-           !gestoppt()) {
+    return linkeKette(ziel, verschachtelung, TKindOfToken::mal, TKindOfToken::geteilt,
+                      &TTermTree::potenz);
+}
+
+int TTermTree::linkeKette(TBinTreeNode*& ziel, int verschachtelung, TKindOfToken op1,
+                          TKindOfToken op2, int (TTermTree::*operand)(TBinTreeNode*&, int))
+{
+    int tiefe = (this->*operand)(ziel, verschachtelung);
+    while ((mathScan.kindOfToken == op1 || mathScan.kindOfToken == op2) && !gestoppt()) {
         ziel = knotenAusValue(ziel, nullptr);
         ++tiefe;
         if (!tiefePruefen(tiefe) || !schritt())
@@ -278,7 +266,7 @@ int TTermTree::produkt(TBinTreeNode*& ziel, int verschachtelung)
         } else {
             leseToken();
             if (!gestoppt())
-                tiefe = std::max(tiefe, potenz(ziel->right, verschachtelung) + 1);
+                tiefe = std::max(tiefe, (this->*operand)(ziel->right, verschachtelung) + 1);
         }
         if (!tiefePruefen(tiefe))
             return tiefe;

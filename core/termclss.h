@@ -357,6 +357,10 @@ private:
     bool schritt();
     int summe(TBinTreeNode*& ziel, int verschachtelung);
     int produkt(TBinTreeNode*& ziel, int verschachtelung);
+    // Operands of the next stronger level (operand) joined by op1 or op2,
+    // built to the left: ((a op b) op c) op ...
+    int linkeKette(TBinTreeNode*& ziel, int verschachtelung, TKindOfToken op1, TKindOfToken op2,
+                   int (TTermTree::*operand)(TBinTreeNode*&, int));
     int potenz(TBinTreeNode*& ziel, int verschachtelung);
     int faktor(TBinTreeNode*& ziel, int verschachtelung);
     int klammerAusdruck(TBinTreeNode*& ziel, int verschachtelung);
