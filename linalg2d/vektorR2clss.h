@@ -412,6 +412,10 @@ private:
     // no error.
     bool dreiPunkteOhneFehler(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                               bool& aufEinerGeraden);
+    // winkelhalbierende1 (summe: the direction is the sum of the unit
+    // directions) and winkelhalbierende2 (their difference).
+    TGeradeR2 winkelhalbierende(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                TLageZweiGeraden& lageZweiGeraden, bool summe);
 };
 
 // The long-lived plane engine, created by the main window at start-up.

@@ -18,29 +18,20 @@ using namespace std::string_literals;
 TGeradeR2 TEuklidGeoR2::winkelhalbierende1(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
                                            TLageZweiGeraden& lageZweiGeraden)
 {
-    naechster("Bestimmung der 1. Winkelhalbierenden zwischen zwei Geraden in Parameterform");
-    TVektorR2 s;
-    {
-        TOhneText ohneText(geoListe);
-        s = schnittZweiGeraden(gerade1, gerade2, lageZweiGeraden);
-    }
-    if (lageZweiGeraden != TLageZweiGeraden::geradenSchneidenSich) {
-        fehlerAnzeigen(25);
-        return {};
-    }
-    const TGeradeR2 w{s, vektorSumme(normiert(gerade1.richtungsVektor),
-                                     normiert(gerade2.richtungsVektor))};
-    zeileAnfuegen("Als Ortsvektor wird der Vektor zum Schnittpunkt "s + vektorToStr(s, 2) +
-                  " der beiden Geraden gewählt.");
-    zeileAnfuegen("Der Richtungsvektor "s + vektorToStr(w.richtungsVektor, 2) +
-                  " ergibt sich als Sume der normierten Richtungsvektoren der beiden Geraden.");
-    return w;
+    return winkelhalbierende(gerade1, gerade2, lageZweiGeraden, true);
 }
 
 TGeradeR2 TEuklidGeoR2::winkelhalbierende2(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
                                            TLageZweiGeraden& lageZweiGeraden)
 {
-    naechster("Bestimmung der 2. Winkelhalbierenden zwischen zwei Geraden in Parameterform");
+    return winkelhalbierende(gerade1, gerade2, lageZweiGeraden, false);
+}
+
+TGeradeR2 TEuklidGeoR2::winkelhalbierende(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                                          TLageZweiGeraden& lageZweiGeraden, bool summe)
+{
+    naechster(summe ? "Bestimmung der 1. Winkelhalbierenden zwischen zwei Geraden in Parameterform"
+                    : "Bestimmung der 2. Winkelhalbierenden zwischen zwei Geraden in Parameterform");
     TVektorR2 s;
     {
         TOhneText ohneText(geoListe);
@@ -50,72 +41,71 @@ TGeradeR2 TEuklidGeoR2::winkelhalbierende2(const TGeradeR2& gerade1, const TGera
         fehlerAnzeigen(25);
         return {};
     }
-    const TGeradeR2 w{s, vektorDifferenz(normiert(gerade1.richtungsVektor),
-                                         normiert(gerade2.richtungsVektor))};
+    const TVektorR2 n1 = normiert(gerade1.richtungsVektor);
+    const TVektorR2 n2 = normiert(gerade2.richtungsVektor);
+    const TGeradeR2 w{s, summe ? vektorSumme(n1, n2) : vektorDifferenz(n1, n2)};
     zeileAnfuegen("Als Ortsvektor wird der Vektor zum Schnittpunkt "s + vektorToStr(s, 2) +
                   " der beiden Geraden gewählt.");
     zeileAnfuegen("Der Richtungsvektor "s + vektorToStr(w.richtungsVektor, 2) +
-                  " ergibt sich als Differenz der normierten Richtungsvektoren der beiden "
-                  "Geraden.");
+                  (summe ? " ergibt sich als Sume der normierten Richtungsvektoren der beiden "
+                           "Geraden."
+                         : " ergibt sich als Differenz der normierten Richtungsvektoren der "
+                           "beiden Geraden."));
     return w;
 }
 
 namespace {
 
-// The two sides at a vertex, as lines from that vertex.
-struct TSchenkel {
-    TGeradeR2 g1;
-    TGeradeR2 g2;
-};
-
-TSchenkel schenkel(const TEuklidGeoR2& geo, const TVektorR2& ecke, const TVektorR2& p,
-                   const TVektorR2& q)
+const TVektorR2& ecke(const TDreieckR2& d, int nummer)
 {
-    return {{ecke, geo.vektorDifferenz(p, ecke)}, {ecke, geo.vektorDifferenz(q, ecke)}};
+    return nummer == 1 ? d.punkt1 : nummer == 2 ? d.punkt2 : d.punkt3;
+}
+
+// The bisector at the vertex nummer (1..3) between the sides to the other two
+// vertices, taken in their order: the interior one (winkelhalbierende1) or
+// the exterior one (winkelhalbierende2).
+TGeradeR2 winkelHalbierendeAnEcke(TEuklidGeoR2& geo, const TDreieckR2& dreieck, int nummer,
+                                  bool innen)
+{
+    const TVektorR2& e = ecke(dreieck, nummer);
+    const TVektorR2& p = nummer == 1 ? dreieck.punkt2 : dreieck.punkt1;
+    const TVektorR2& q = nummer == 3 ? dreieck.punkt2 : dreieck.punkt3;
+    const TGeradeR2 g1{e, geo.vektorDifferenz(p, e)};
+    const TGeradeR2 g2{e, geo.vektorDifferenz(q, e)};
+    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
+    return innen ? geo.winkelhalbierende1(g1, g2, lage) : geo.winkelhalbierende2(g1, g2, lage);
 }
 
 }  // namespace
 
 TGeradeR2 TEuklidGeoR2::winkelHalbierendeInnen1(const TDreieckR2& dreieck)
 {
-    const TSchenkel s = schenkel(*this, dreieck.punkt1, dreieck.punkt2, dreieck.punkt3);
-    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
-    return winkelhalbierende1(s.g1, s.g2, lage);
+    return winkelHalbierendeAnEcke(*this, dreieck, 1, true);
 }
 
 TGeradeR2 TEuklidGeoR2::winkelHalbierendeInnen2(const TDreieckR2& dreieck)
 {
-    const TSchenkel s = schenkel(*this, dreieck.punkt2, dreieck.punkt1, dreieck.punkt3);
-    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
-    return winkelhalbierende1(s.g1, s.g2, lage);
+    return winkelHalbierendeAnEcke(*this, dreieck, 2, true);
 }
 
 TGeradeR2 TEuklidGeoR2::winkelHalbierendeInnen3(const TDreieckR2& dreieck)
 {
-    const TSchenkel s = schenkel(*this, dreieck.punkt3, dreieck.punkt1, dreieck.punkt2);
-    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
-    return winkelhalbierende1(s.g1, s.g2, lage);
+    return winkelHalbierendeAnEcke(*this, dreieck, 3, true);
 }
 
 TGeradeR2 TEuklidGeoR2::winkelHalbierendeAussen1(const TDreieckR2& dreieck)
 {
-    const TSchenkel s = schenkel(*this, dreieck.punkt1, dreieck.punkt2, dreieck.punkt3);
-    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
-    return winkelhalbierende2(s.g1, s.g2, lage);
+    return winkelHalbierendeAnEcke(*this, dreieck, 1, false);
 }
 
 TGeradeR2 TEuklidGeoR2::winkelHalbierendeAussen2(const TDreieckR2& dreieck)
 {
-    const TSchenkel s = schenkel(*this, dreieck.punkt2, dreieck.punkt1, dreieck.punkt3);
-    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
-    return winkelhalbierende2(s.g1, s.g2, lage);
+    return winkelHalbierendeAnEcke(*this, dreieck, 2, false);
 }
 
 TGeradeR2 TEuklidGeoR2::winkelHalbierendeAussen3(const TDreieckR2& dreieck)
 {
-    const TSchenkel s = schenkel(*this, dreieck.punkt3, dreieck.punkt1, dreieck.punkt2);
-    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
-    return winkelhalbierende2(s.g1, s.g2, lage);
+    return winkelHalbierendeAnEcke(*this, dreieck, 3, false);
 }
 
 // ---- medians and altitudes --------------------------------------------------
@@ -232,11 +222,6 @@ constexpr TAnkreis ankreise[] = {
     {3, 1, 1, 2, "c", "gamma", "alpha", "beta"},
 };
 
-const TVektorR2& ecke(const TDreieckR2& d, int nummer)
-{
-    return nummer == 1 ? d.punkt1 : nummer == 2 ? d.punkt2 : d.punkt3;
-}
-
 // The excircle described by a row of the table above; its two lines go
 // through zeile.
 TKreisR2 ankreis(TEuklidGeoR2& geo, const TDreieckR2& dreieck, const TAnkreis& art,
@@ -245,12 +230,8 @@ TKreisR2 ankreis(TEuklidGeoR2& geo, const TDreieckR2& dreieck, const TAnkreis& a
     TKreisR2 kreis;
     {
         TOhneText ohneText(geo.geoListe);
-        const TGeradeR2 innen = art.innen == 1   ? geo.winkelHalbierendeInnen1(dreieck)
-                                : art.innen == 2 ? geo.winkelHalbierendeInnen2(dreieck)
-                                                 : geo.winkelHalbierendeInnen3(dreieck);
-        const TGeradeR2 aussen = art.aussen == 1   ? geo.winkelHalbierendeAussen1(dreieck)
-                                 : art.aussen == 2 ? geo.winkelHalbierendeAussen2(dreieck)
-                                                   : geo.winkelHalbierendeAussen3(dreieck);
+        const TGeradeR2 innen = winkelHalbierendeAnEcke(geo, dreieck, art.innen, true);
+        const TGeradeR2 aussen = winkelHalbierendeAnEcke(geo, dreieck, art.aussen, false);
         TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
         kreis.mittelpunkt = geo.schnittZweiGeraden(innen, aussen, lage);
         const TVektorR2& von = ecke(dreieck, art.seiteVon);
