@@ -284,14 +284,17 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
 namespace {
 
 // The evaluation shared by the ray intersections: from the carrier line's
-// position and points it decides which of them lie on the ray, appends its
-// lines through zeile (the concluding line last) and returns the points.
-TPunktePaarR2 halbGeradeAuswerten(const TEuklidGeoR2& geo, const THalbGeradeTexte& texte,
+// position and points it decides which of them lie on the ray (with the text
+// of the point tests), appends its lines through zeile (the concluding line
+// last) and returns the points.
+TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& texte,
                                   const TGeradeR2& halbgerade, TLageGeradeKreis lageGerade,
                                   TPunktePaarR2 paar, TLageHalbGeradeKreis& lage,
-                                  const std::function<void(const std::string&)>& zeile,
-                                  const std::function<bool(const TVektorR2&)>& aufHalbgerade)
+                                  const std::function<void(const std::string&)>& zeile)
 {
+    const auto aufHalbgerade = [&](const TVektorR2& p) {
+        return geo.lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+    };
     std::string schluss;
     switch (lageGerade) {
     case TLageGeradeKreis::passante:
@@ -350,12 +353,9 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeKreis(const TGeradeR2& halbgerade,
     zeileAnfuegen(kreisTexte.ergaenzung);
     TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
     const TPunktePaarR2 paar = schnittGeradeKreis(halbgerade, kreis, lageGerade);
-    return halbGeradeAuswerten(
-        *this, kreisTexte, halbgerade, lageGerade, paar, lageHalbGeradeKreis,
-        [this](const std::string& zeile) { zeileAnfuegen(zeile); },
-        [&](const TVektorR2& p) {
-            return lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
-        });
+    return halbGeradeAuswerten(*this, kreisTexte, halbgerade, lageGerade, paar,
+                               lageHalbGeradeKreis,
+                               [this](const std::string& zeile) { zeileAnfuegen(zeile); });
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
@@ -366,12 +366,9 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade
     zeileAnfuegen(ellipsenTexte.ergaenzung);
     TLageGeradeKreis lageGerade = TLageGeradeKreis::passante;
     const TPunktePaarR2 paar = schnittGeradeEllipse(halbgerade, ellipse, lageGerade);
-    return halbGeradeAuswerten(
-        *this, ellipsenTexte, halbgerade, lageGerade, paar, lageHalbGeradeEllipse,
-        [this](const std::string& zeile) { zeileAnfuegen(zeile); },
-        [&](const TVektorR2& p) {
-            return lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
-        });
+    return halbGeradeAuswerten(*this, ellipsenTexte, halbgerade, lageGerade, paar,
+                               lageHalbGeradeEllipse,
+                               [this](const std::string& zeile) { zeileAnfuegen(zeile); });
 }
 
 // ---- two circles ------------------------------------------------------------
