@@ -3,12 +3,33 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "geoTestHilfen.h"
 
 using ::testing::ElementsAre;
+
+namespace {
+
+// Rows of p1, p2, unabhaengig and skalar (the factor, checked where the
+// vectors are dependent), in the plane or in space.
+template <class TFall, std::size_t n>
+void erwarteAbhaengigkeit(const TFall (&faelle)[n])
+{
+    const TEuklidGeo geo;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(geo.vektorToStr(f.p1) + " " + geo.vektorToStr(f.p2));
+        long double skalar = 99;
+        EXPECT_EQ(geo.linearUnabhaengig(f.p1, f.p2, skalar), f.unabhaengig);
+        if (!f.unabhaengig) {
+            EXPECT_EQ(skalar, f.skalar);
+        }
+    }
+}
+
+}  // namespace
 
 TEST(EuklidGeo, erzeugeVektorStoresTinyComponentsAsZero)
 {
@@ -58,15 +79,7 @@ TEST(EuklidGeo, linearUnabhaengigInThePlane)
         {{1, 0}, {0, 1}, true, 0},
         {{1, 3}, {1, 3 + 1e-14L}, true, 0},
     };
-    const TEuklidGeo geo;
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(geo.vektorToStr(f.p1) + " " + geo.vektorToStr(f.p2));
-        long double skalar = 99;
-        EXPECT_EQ(geo.linearUnabhaengig(f.p1, f.p2, skalar), f.unabhaengig);
-        if (!f.unabhaengig) {
-            EXPECT_EQ(skalar, f.skalar);
-        }
-    }
+    erwarteAbhaengigkeit(faelle);
 }
 
 TEST(EuklidGeo, linearUnabhaengigInSpace)
@@ -83,15 +96,8 @@ TEST(EuklidGeo, linearUnabhaengigInSpace)
         {{1, 2, 3}, {1, 5, 3}, true, 0},      // only y disagrees
         {{0, 1, 0}, {0, 0, 1}, true, 0},
     };
+    erwarteAbhaengigkeit(faelle);
     const TEuklidGeo geo;
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(geo.vektorToStr(f.p1) + " " + geo.vektorToStr(f.p2));
-        long double skalar = 99;
-        EXPECT_EQ(geo.linearUnabhaengig(f.p1, f.p2, skalar), f.unabhaengig);
-        if (!f.unabhaengig) {
-            EXPECT_EQ(skalar, f.skalar);
-        }
-    }
     // a null vector is dependent and leaves the factor alone
     long double skalar = 99;
     EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{0, 0, 0}, TVektorR3{1, 2, 3}, skalar));
