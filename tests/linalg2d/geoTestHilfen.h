@@ -23,6 +23,16 @@ inline std::vector<std::string> zeilen(TListe& liste)
     return ergebnis;
 }
 
+// The headings of a worked solution ("&" removed), in order.
+inline std::vector<std::string> ueberschriften(TListe& liste)
+{
+    std::vector<std::string> ergebnis;
+    for (const std::string& z : zeilen(liste))
+        if (!z.empty() && z[0] == '&')
+            ergebnis.push_back(z.substr(1));
+    return ergebnis;
+}
+
 // Points, point pairs and circles equal within a tolerance.
 inline void erwartePunkt(const TVektorR2& ist, const TVektorR2& soll, double toleranz = 1e-15)
 {

@@ -61,10 +61,7 @@ TEST(EuklidGeoR2Geraden, erzeugeParallele)
         TEuklidGeoR2 geo(false);
         const TGeradeR2 parallele = geo.erzeugeParallele(f.g, f.a, f.rechts);
         EXPECT_EQ(parallele.richtungsVektor, f.g.richtungsVektor);
-        EXPECT_NEAR(static_cast<double>(parallele.ortsVektor.x), static_cast<double>(f.ortsVektor.x),
-                    1e-15);
-        EXPECT_NEAR(static_cast<double>(parallele.ortsVektor.y), static_cast<double>(f.ortsVektor.y),
-                    1e-15);
+        erwartePunkt(parallele.ortsVektor, f.ortsVektor);
         EXPECT_EQ(geo.errorText, "");
     }
 

@@ -39,16 +39,6 @@ void erwarteNahe(const TKreisZoneR2& ist, const TKreisZoneR2& soll)
     }
 }
 
-// The headings of a worked solution, in order.
-std::vector<std::string> ueberschriften(TListe& liste)
-{
-    std::vector<std::string> ergebnis;
-    for (const std::string& z : zeilen(liste))
-        if (!z.empty() && z[0] == '&')
-            ergebnis.push_back(z.substr(1));
-    return ergebnis;
-}
-
 const char* const bogenUeberschrift =
     "Erzeugen eines Kreisbogens aus gegebenem Kreis mit Mittelpunkt M und Sehnenmittelpunkt P "
     "innerhalb des Kreises";

@@ -122,22 +122,25 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisBogenFromAChord)
 
 namespace {
 
-// The headings of a worked solution, in order.
-std::vector<std::string> ueberschriften(TListe& liste)
-{
-    std::vector<std::string> ergebnis;
-    for (const std::string& z : zeilen(liste))
-        if (!z.empty() && z[0] == '&')
-            ergebnis.push_back(z.substr(1));
-    return ergebnis;
-}
-
 const char* const zweiSchnittpunkte =
     "Da sich 2 Schnittpunkte ergeben, wird ein Schnittpunkt als Mittelpunkt des gesuchten Kreises "
     "gewählt";
 const char* const punkteVertauschen =
     "Vertauscht man die Punkte, so ergibt sich als Mittelpunkt des gesuchten Kreises der andere "
     "Punkt";
+
+// The centre taken from the intersection of the perpendicular bisector of the
+// chord with a circle about one of its ends: the sections of both steps follow
+// the heading, and the choice of the intersection closes the text.
+void erwarteSchnittMitMittelsenkrechte(TListe& liste, const std::string& ueberschrift)
+{
+    EXPECT_THAT(ueberschriften(liste),
+                ElementsAre(ueberschrift, "Erzeugen der Mittelsenkrechte einer Strecke",
+                            "Schnitt einer Geraden in Parameterform und eines Kreises"));
+    const auto texte = zeilen(liste);
+    EXPECT_THAT(std::vector<std::string>(texte.end() - 2, texte.end()),
+                ElementsAre(zweiSchnittpunkte, punkteVertauschen));
+}
 
 }  // namespace
 
@@ -161,11 +164,7 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisFromAChordAndItsCentralAngle)
         SCOPED_TRACE(f.name);
         TEuklidGeoR2 geo(false);
         const TKreisR2 k = geo.erzeugeKreis(f.p1, f.p2, f.winkel);
-        EXPECT_NEAR(static_cast<double>(k.mittelpunkt.x), static_cast<double>(f.kreis.mittelpunkt.x),
-                    1e-15);
-        EXPECT_NEAR(static_cast<double>(k.mittelpunkt.y), static_cast<double>(f.kreis.mittelpunkt.y),
-                    1e-15);
-        EXPECT_NEAR(static_cast<double>(k.radius), static_cast<double>(f.kreis.radius), 1e-15);
+        erwarteKreis(k, f.kreis);
         EXPECT_EQ(geo.errorText, "");
 
         const auto texte = zeilen(geo.geoListe);
@@ -175,11 +174,7 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisFromAChordAndItsCentralAngle)
                                 "Abstand zwischen den gegebenen Punkten ist",
                                 "Es werden die Schnittpunkte zwischen der Mittelsenkrechten der "
                                 "Strecke P1P2 und einem Kreis um P1 mit dem Radius r berechnet"));
-        EXPECT_THAT(ueberschriften(geo.geoListe),
-                    ElementsAre(ueberschrift, "Erzeugen der Mittelsenkrechte einer Strecke",
-                                "Schnitt einer Geraden in Parameterform und eines Kreises"));
-        EXPECT_THAT(std::vector<std::string>(texte.end() - 2, texte.end()),
-                    ElementsAre(zweiSchnittpunkte, punkteVertauschen));
+        erwarteSchnittMitMittelsenkrechte(geo.geoListe, ueberschrift);
     }
 }
 
@@ -222,19 +217,14 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisFromAChordAndARadius)
 
     TEuklidGeoR2 geo(false);
     const TKreisR2 k = geo.erzeugeKreis(sehne, 5.0L);
-    EXPECT_NEAR(static_cast<double>(k.mittelpunkt.x), 1, 1e-15);
-    EXPECT_NEAR(static_cast<double>(k.mittelpunkt.y), std::sqrt(24.0), 1e-15);
+    erwartePunkt(k.mittelpunkt, {1, std::sqrt(24.0)});
     EXPECT_EQ(k.radius, 5);
     const auto texte = zeilen(geo.geoListe);
     EXPECT_THAT(std::vector<std::string>(texte.begin(), texte.begin() + 3),
                 ElementsAre("", "&" + ueberschrift,
                             "Es werden die Schnittpunkte zwischen der Mittelsenkrechten der Sehne "
                             "und einem Kreis um einen Sehnenendpunkt mit dem Radius r berechnet"));
-    EXPECT_THAT(ueberschriften(geo.geoListe),
-                ElementsAre(ueberschrift, "Erzeugen der Mittelsenkrechte einer Strecke",
-                            "Schnitt einer Geraden in Parameterform und eines Kreises"));
-    EXPECT_THAT(std::vector<std::string>(texte.end() - 2, texte.end()),
-                ElementsAre(zweiSchnittpunkte, punkteVertauschen));
+    erwarteSchnittMitMittelsenkrechte(geo.geoListe, ueberschrift);
 
     // the chord is a diameter, also within the default tolerance
     for (const long double r : {1.0L, 1.0L + 1e-17L}) {

@@ -79,8 +79,7 @@ TEST(EuklidGeoR2Mitten, erzeugeTeilpunktOfAnArc)
         SCOPED_TRACE(f.name);
         TEuklidGeoR2 geo(false);
         const TVektorR2 p = geo.erzeugeTeilpunkt(f.bogen, f.faktor);
-        EXPECT_NEAR(static_cast<double>(p.x), static_cast<double>(f.punkt.x), 1e-15);
-        EXPECT_NEAR(static_cast<double>(p.y), static_cast<double>(f.punkt.y), 1e-15);
+        erwartePunkt(p, f.punkt);
         // no text outside the diameter case
         EXPECT_EQ(geo.geoListe.count(), 0);
     }
@@ -98,8 +97,6 @@ TEST(EuklidGeoR2Mitten, erzeugeTeilpunktOfAHalfCircle)
     EXPECT_EQ(geo.erzeugeMitte(halbkreis), (TVektorR2{0, -1}));
     EXPECT_EQ(zeilen(geo.geoListe).at(1), "&Schnitt einer Halbgeraden mit einem Kreis");
 
-    const TVektorR2 p = geo.erzeugeTeilpunkt(halbkreis, 0.25L);
-    EXPECT_NEAR(static_cast<double>(p.x), 0.5, 1e-15);
-    EXPECT_NEAR(static_cast<double>(p.y), -std::sqrt(0.75), 1e-15);
+    erwartePunkt(geo.erzeugeTeilpunkt(halbkreis, 0.25L), {0.5L, -std::sqrt(0.75)});
     EXPECT_EQ(geo.errorText, "");
 }

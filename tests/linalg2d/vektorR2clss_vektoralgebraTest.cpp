@@ -5,15 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-void expectNear(const TVektorR2& ist, const TVektorR2& soll)
-{
-    EXPECT_NEAR(double(ist.x), double(soll.x), 1e-15);
-    EXPECT_NEAR(double(ist.y), double(soll.y), 1e-15);
-}
-
-}  // namespace
+#include "geoTestHilfen.h"
 
 TEST(EuklidGeoR2Vektoralgebra, basicOperations)
 {
@@ -23,8 +15,8 @@ TEST(EuklidGeoR2Vektoralgebra, basicOperations)
     EXPECT_EQ(geo.skalarProdukt({1, 2}, {3, -4}), -5);
     EXPECT_EQ(geo.betrag({3, 4}), 5);
     EXPECT_EQ(geo.betrag({0, 0}), 0);
-    expectNear(geo.normiert({3, 4}), {0.6L, 0.8L});
-    expectNear(geo.normiert({0, -0.01L}), {0, -1});
+    erwartePunkt(geo.normiert({3, 4}), {0.6L, 0.8L});
+    erwartePunkt(geo.normiert({0, -0.01L}), {0, -1});
     EXPECT_EQ(geo.normiert({0, 0}), (TVektorR2{0, 0}));  // no division by zero
     EXPECT_EQ(geo.orthogonalerVektor({3, 4}), (TVektorR2{4, -3}));
     EXPECT_EQ(geo.orthogonalerVektor({3, 4}, true), (TVektorR2{4, -3}));
