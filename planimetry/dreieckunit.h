@@ -207,6 +207,11 @@ private:
     bool arcusDefiniert(TDreiecksGroessenArray& gr, G t, const char* arcus,
                         const std::string& ausdruck, long double& x, bool* definiert);
 
+    // The lines that set up v^2+p*v+q=0: p and q (with their terms pText
+    // and qText, unless pText is empty) and the discriminant, returned.
+    long double pqGleichungSchreiben(const std::string& v, const std::string& pText,
+                                     long double p, long double q, const std::string& qText);
+
     // The givens are three lines that would determine an equilateral
     // triangle if they were equal.
     bool gleichseitigHinweis = false;

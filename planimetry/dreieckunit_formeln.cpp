@@ -301,6 +301,23 @@ bool TDreiecksMethoden::seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr)
 
 // --- equation solvers ---
 
+long double TDreiecksMethoden::pqGleichungSchreiben(const std::string& v, const std::string& pText,
+                                                    long double p, long double q,
+                                                    const std::string& qText)
+{
+    if (pText.empty()) {
+        zeile("Man erhält die quadratische Gleichung " + v + "^2+p*" + v + "+q=0 mit p=" +
+              zahl(p) + " und q=" + zahl(q));
+    } else {
+        zeile("Man erhält die quadratische Gleichung " + v + "^2+p*" + v + "+q=0");
+        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
+    }
+    const long double d = p * p / 4 - q;
+    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
+          zahl(d));
+    return d;
+}
+
 void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pText, long double p,
                                                     long double q, const std::string& qText,
                                                     long double& w1, long double& w2,
@@ -309,16 +326,7 @@ void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pTex
     loesbar = false;
     zweiLoesungen = false;
     const std::string n = sym(x);
-    if (pText.empty()) {
-        zeile("Man erhält die quadratische Gleichung " + n + "^2+p*" + n + "+q=0 mit p=" +
-              zahl(p) + " und q=" + zahl(q));
-    } else {
-        zeile("Man erhält die quadratische Gleichung " + n + "^2+p*" + n + "+q=0");
-        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
-    }
-    const long double d = p * p / 4 - q;
-    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
-          zahl(d));
+    const long double d = pqGleichungSchreiben(n, pText, p, q, qText);
     const int vorzeichen = vergleiche(d, 0);
     if (vorzeichen < 0) {
         zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");
@@ -364,16 +372,7 @@ void TDreiecksMethoden::biquadratischeGleichungLoesen(G x, const std::string& pT
     zweiLoesungen = false;
     const std::string n = sym(x);
     zeile("Substitution z=" + n + "^2");
-    if (pText.empty()) {
-        zeile("Man erhält die quadratische Gleichung z^2+p*z+q=0 mit p=" + zahl(p) + " und q=" +
-              zahl(q));
-    } else {
-        zeile("Man erhält die quadratische Gleichung z^2+p*z+q=0");
-        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
-    }
-    const long double d = p * p / 4 - q;
-    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
-          zahl(d));
+    const long double d = pqGleichungSchreiben("z", pText, p, q, qText);
     const int vorzeichen = vergleiche(d, 0);
     if (vorzeichen < 0) {
         zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");
