@@ -61,17 +61,6 @@ QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
-QToolButton* schnellKnopf(QWidget* parent, const char* name, QStyle::StandardPixmap bild,
-                          const QString& hinweis)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(bild));
-    b->setToolTip(hinweis);
-    b->setAutoRaise(true);
-    return b;
-}
-
 QAction* eintrag(QMenu* menue, const char* name, const QString& text)
 {
     QAction* a = menue->addAction(text);
@@ -113,18 +102,33 @@ TTabAufbau tabSeite(QTabWidget* pc, const char* name, const QString& titel, QLab
     auto* inhalt = new QWidget(seite);
     spalte->addWidget(inhalt, 1);
     auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
     spalte->addLayout(knoepfe);
     pc->addTab(seite, titel);
     return {seite, kopf, inhalt, knoepfe};
 }
 
-void knoepfeAbschliessen(QHBoxLayout* knoepfe, std::initializer_list<QPushButton*> liste)
+// A speed button in the tab's head, after the task label.
+QToolButton* schnellKnopf(const TTabAufbau& t, const char* name, QStyle::StandardPixmap bild,
+                          const QString& hinweis)
 {
-    for (QPushButton* b : liste) {
-        b->setEnabled(false);
-        knoepfe->addWidget(b);
-    }
-    knoepfe->addStretch(1);
+    auto* b = new QToolButton(t.seite);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(t.seite->style()->standardIcon(bild));
+    b->setToolTip(hinweis);
+    b->setAutoRaise(true);
+    t.kopf->addWidget(b);
+    return b;
+}
+
+// A button in the tab's bottom row, after the ones before it and left of
+// the row's stretch; disabled until a task is chosen.
+QPushButton* tabKnopf(const TTabAufbau& t, const char* name, const QString& text)
+{
+    QPushButton* b = knopf(t.seite, name, text);
+    b->setEnabled(false);
+    t.knoepfe->insertWidget(t.knoepfe->count() - 1, b);
+    return b;
 }
 
 } // namespace
@@ -234,27 +238,21 @@ void TForm1::layoutAufbauen()
     {
         auto t = tabSeite(PageControl, "TabSheetAlgebra", QStringLiteral("Tab Algebra"), LabelAlgebraMenue, "LabelAlgebraMenue");
         TabSheetAlgebra = t.seite;
-        SpeedButtonAlgebraSpeichern = schnellKnopf(t.seite, "SpeedButtonAlgebraSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term/Gleichung/Ungleichung speichern"));
-        SpeedButtonAlgebraOeffnen = schnellKnopf(t.seite, "SpeedButtonAlgebraOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term/Gleichung/Ungleichung öffnen"));
-        t.kopf->addWidget(SpeedButtonAlgebraSpeichern);
-        t.kopf->addWidget(SpeedButtonAlgebraOeffnen);
-        BitBtnAlgebraBerechne = knopf(t.seite, "BitBtnAlgebraBerechne", berechne);
-        BitBtnAlgebraZeichne = knopf(t.seite, "BitBtnAlgebraZeichne", zeichne);
-        BitBtnAlgebraLoesungsweg = knopf(t.seite, "BitBtnAlgebraLoesungsweg", loesungsweg);
-        BitBtnAlgebraDemo = knopf(t.seite, "BitBtnAlgebraDemo", demonstration);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnAlgebraBerechne, BitBtnAlgebraZeichne, BitBtnAlgebraLoesungsweg, BitBtnAlgebraDemo});
+        SpeedButtonAlgebraSpeichern = schnellKnopf(t, "SpeedButtonAlgebraSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term/Gleichung/Ungleichung speichern"));
+        SpeedButtonAlgebraOeffnen = schnellKnopf(t, "SpeedButtonAlgebraOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term/Gleichung/Ungleichung öffnen"));
+        BitBtnAlgebraBerechne = tabKnopf(t, "BitBtnAlgebraBerechne", berechne);
+        BitBtnAlgebraZeichne = tabKnopf(t, "BitBtnAlgebraZeichne", zeichne);
+        BitBtnAlgebraLoesungsweg = tabKnopf(t, "BitBtnAlgebraLoesungsweg", loesungsweg);
+        BitBtnAlgebraDemo = tabKnopf(t, "BitBtnAlgebraDemo", demonstration);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetAnalysis", QStringLiteral("Tab Analysis"), LabelAnalysisMenue, "LabelAnalysisMenue");
         TabSheetAnalysis = t.seite;
-        SpeedButtonAnalysisSpeichern = schnellKnopf(t.seite, "SpeedButtonAnalysisSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term speichern"));
-        SpeedButtonAnalysisOeffnen = schnellKnopf(t.seite, "SpeedButtonAnalysisOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term öffnen"));
-        t.kopf->addWidget(SpeedButtonAnalysisSpeichern);
-        t.kopf->addWidget(SpeedButtonAnalysisOeffnen);
-        BitBtnAnalysisBerechne = knopf(t.seite, "BitBtnAnalysisBerechne", berechne);
-        BitBtnAnalysisZeichne = knopf(t.seite, "BitBtnAnalysisZeichne", zeichne);
-        BitBtnAnalysisLoesungsweg = knopf(t.seite, "BitBtnAnalysisLoesungsweg", loesungsweg);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnAnalysisBerechne, BitBtnAnalysisZeichne, BitBtnAnalysisLoesungsweg});
+        SpeedButtonAnalysisSpeichern = schnellKnopf(t, "SpeedButtonAnalysisSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term speichern"));
+        SpeedButtonAnalysisOeffnen = schnellKnopf(t, "SpeedButtonAnalysisOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term öffnen"));
+        BitBtnAnalysisBerechne = tabKnopf(t, "BitBtnAnalysisBerechne", berechne);
+        BitBtnAnalysisZeichne = tabKnopf(t, "BitBtnAnalysisZeichne", zeichne);
+        BitBtnAnalysisLoesungsweg = tabKnopf(t, "BitBtnAnalysisLoesungsweg", loesungsweg);
         // Arranged with the numerical-integration tasks; the form's own
         // range is 2 to 500 with the value 500.
         SpinEditTeilintervalle = new TSpinEdit(t.seite);
@@ -268,78 +266,66 @@ void TForm1::layoutAufbauen()
     {
         auto t = tabSeite(PageControl, "TabSheetTermeBestimmen", QStringLiteral("Tab Funktionsterme bestimmen"), LabelTermeBestimmenMenue, "LabelTermeBestimmenMenue");
         TabSheetTermeBestimmen = t.seite;
-        SpeedButtonWertepaareSpeichern = schnellKnopf(t.seite, "SpeedButtonWertepaareSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Wertepaare speichern"));
-        SpeedButtonWertepaareOeffnen = schnellKnopf(t.seite, "SpeedButtonWertepaareOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Wertepaare öffnen"));
-        t.kopf->addWidget(SpeedButtonWertepaareSpeichern);
-        t.kopf->addWidget(SpeedButtonWertepaareOeffnen);
-        BitBtnTermeBestimmenBerechne = knopf(t.seite, "BitBtnTermeBestimmenBerechne", berechne);
-        BitBtnTermeBestimmenZeichne = knopf(t.seite, "BitBtnTermeBestimmenZeichne", zeichne);
-        BitBtnTermeBestimmenLoesungsweg = knopf(t.seite, "BitBtnTermeBestimmenLoesungsweg", loesungsweg);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnTermeBestimmenBerechne, BitBtnTermeBestimmenZeichne, BitBtnTermeBestimmenLoesungsweg});
+        SpeedButtonWertepaareSpeichern = schnellKnopf(t, "SpeedButtonWertepaareSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Wertepaare speichern"));
+        SpeedButtonWertepaareOeffnen = schnellKnopf(t, "SpeedButtonWertepaareOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Wertepaare öffnen"));
+        BitBtnTermeBestimmenBerechne = tabKnopf(t, "BitBtnTermeBestimmenBerechne", berechne);
+        BitBtnTermeBestimmenZeichne = tabKnopf(t, "BitBtnTermeBestimmenZeichne", zeichne);
+        BitBtnTermeBestimmenLoesungsweg = tabKnopf(t, "BitBtnTermeBestimmenLoesungsweg", loesungsweg);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetR2", QStringLiteral("Tab Ebene"), LabelR2Menue, "LabelR2Menue");
         TabSheetR2 = t.seite;
-        BitBtnR2Berechne = knopf(t.seite, "BitBtnR2Berechne", berechne);
-        BitBtnR2Zeichne = knopf(t.seite, "BitBtnR2Zeichne", zeichne);
-        BitBtnR2Loesungsweg = knopf(t.seite, "BitBtnR2Loesungsweg", loesungsweg);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnR2Berechne, BitBtnR2Zeichne, BitBtnR2Loesungsweg});
+        BitBtnR2Berechne = tabKnopf(t, "BitBtnR2Berechne", berechne);
+        BitBtnR2Zeichne = tabKnopf(t, "BitBtnR2Zeichne", zeichne);
+        BitBtnR2Loesungsweg = tabKnopf(t, "BitBtnR2Loesungsweg", loesungsweg);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetR3", QStringLiteral("Tab Raum"), LabelR3Menue, "LabelR3Menue");
         TabSheetR3 = t.seite;
-        BitBtnR3Berechne = knopf(t.seite, "BitBtnR3Berechne", berechne);
-        BitBtnR3Zeichne = knopf(t.seite, "BitBtnR3Zeichne", zeichne);
-        BitBtnR3Loesungsweg = knopf(t.seite, "BitBtnR3Loesungsweg", loesungsweg);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnR3Berechne, BitBtnR3Zeichne, BitBtnR3Loesungsweg});
+        BitBtnR3Berechne = tabKnopf(t, "BitBtnR3Berechne", berechne);
+        BitBtnR3Zeichne = tabKnopf(t, "BitBtnR3Zeichne", zeichne);
+        BitBtnR3Loesungsweg = tabKnopf(t, "BitBtnR3Loesungsweg", loesungsweg);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetMatrizen", QStringLiteral("Tab Matrizen"), LabelMatrixMenue, "LabelMatrixMenue");
         TabSheetMatrizen = t.seite;
-        SpeedButtonMatrixSpeichern = schnellKnopf(t.seite, "SpeedButtonMatrixSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Matrix/Matrizen speichern"));
-        SpeedButtonMatrixOeffnen = schnellKnopf(t.seite, "SpeedButtonMatrixOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Matrix/Matrizen öffnen"));
-        t.kopf->addWidget(SpeedButtonMatrixSpeichern);
-        t.kopf->addWidget(SpeedButtonMatrixOeffnen);
-        BitBtnMatrixBerechne = knopf(t.seite, "BitBtnMatrixBerechne", berechne);
-        BitBtnMatrixDemo = knopf(t.seite, "BitBtnMatrixDemo", demonstration);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnMatrixBerechne, BitBtnMatrixDemo});
+        SpeedButtonMatrixSpeichern = schnellKnopf(t, "SpeedButtonMatrixSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Matrix/Matrizen speichern"));
+        SpeedButtonMatrixOeffnen = schnellKnopf(t, "SpeedButtonMatrixOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Matrix/Matrizen öffnen"));
+        BitBtnMatrixBerechne = tabKnopf(t, "BitBtnMatrixBerechne", berechne);
+        BitBtnMatrixDemo = tabKnopf(t, "BitBtnMatrixDemo", demonstration);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetStochastikEins", QStringLiteral("Tab Stochastik I"), LabelStochastikMenue, "LabelStochastikMenue");
         TabSheetStochastikEins = t.seite;
-        BitBtnStochastikBerechne = knopf(t.seite, "BitBtnStochastikBerechne", berechne);
-        BitBtnStochastikZeichne = knopf(t.seite, "BitBtnStochastikZeichne", zeichne);
-        BitBtnStochastikLoesungsweg = knopf(t.seite, "BitBtnStochastikLoesungsweg", loesungsweg);
-        BitBtnStochastikdemo = knopf(t.seite, "BitBtnStochastikdemo", demonstration);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnStochastikBerechne, BitBtnStochastikZeichne, BitBtnStochastikLoesungsweg, BitBtnStochastikdemo});
+        BitBtnStochastikBerechne = tabKnopf(t, "BitBtnStochastikBerechne", berechne);
+        BitBtnStochastikZeichne = tabKnopf(t, "BitBtnStochastikZeichne", zeichne);
+        BitBtnStochastikLoesungsweg = tabKnopf(t, "BitBtnStochastikLoesungsweg", loesungsweg);
+        BitBtnStochastikdemo = tabKnopf(t, "BitBtnStochastikdemo", demonstration);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetStochastikZwei", QStringLiteral("Tab Stochastik II"), LabelStatistikMenue, "LabelStatistikMenue");
         TabSheetStochastikZwei = t.seite;
-        BitBtnStatistikBerechne = knopf(t.seite, "BitBtnStatistikBerechne", berechne);
-        BitBtnStatistikZeichne = knopf(t.seite, "BitBtnStatistikZeichne", zeichne);
-        BitBtnStatistikLoesungsweg = knopf(t.seite, "BitBtnStatistikLoesungsweg", loesungsweg);
-        BitBtnStatistikDemo = knopf(t.seite, "BitBtnStatistikDemo", demonstration);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnStatistikBerechne, BitBtnStatistikZeichne, BitBtnStatistikLoesungsweg, BitBtnStatistikDemo});
+        BitBtnStatistikBerechne = tabKnopf(t, "BitBtnStatistikBerechne", berechne);
+        BitBtnStatistikZeichne = tabKnopf(t, "BitBtnStatistikZeichne", zeichne);
+        BitBtnStatistikLoesungsweg = tabKnopf(t, "BitBtnStatistikLoesungsweg", loesungsweg);
+        BitBtnStatistikDemo = tabKnopf(t, "BitBtnStatistikDemo", demonstration);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetPlanimetrie", QStringLiteral("Tab Planimetrie"), LabelPlanimetrieMenue, "LabelPlanimetrieMenue");
         TabSheetPlanimetrie = t.seite;
-        BitBtnPlanimetrieBerechne = knopf(t.seite, "BitBtnPlanimetrieBerechne", berechne);
-        BitBtnPlanimetrieZeichne = knopf(t.seite, "BitBtnPlanimetrieZeichne", zeichne);
-        BitBtnPlanimetrieLoesungsweg = knopf(t.seite, "BitBtnPlanimetrieLoesungsweg", loesungsweg);
-        knoepfeAbschliessen(t.knoepfe, {BitBtnPlanimetrieBerechne, BitBtnPlanimetrieZeichne, BitBtnPlanimetrieLoesungsweg});
+        BitBtnPlanimetrieBerechne = tabKnopf(t, "BitBtnPlanimetrieBerechne", berechne);
+        BitBtnPlanimetrieZeichne = tabKnopf(t, "BitBtnPlanimetrieZeichne", zeichne);
+        BitBtnPlanimetrieLoesungsweg = tabKnopf(t, "BitBtnPlanimetrieLoesungsweg", loesungsweg);
         planimetrieTabAufbauen(t.inhalt);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetStereometrie", QStringLiteral("Tab Stereometrie"), LabelStereometrieMenue, "LabelStereometrieMenue");
         TabSheetStereometrie = t.seite;
-        BitBtnStereometrieBerechne = knopf(t.seite, "BitBtnStereometrieBerechne", berechne);
-        BitBtnStereometrieZeichne = knopf(t.seite, "BitBtnStereometrieZeichne", zeichne);
-        BitBtnStereometrieLoesungsweg = knopf(t.seite, "BitBtnStereometrieLoesungsweg", loesungsweg);
-        BitBtnStereometrieMuster = knopf(t.seite, "BitBtnStereometrieMuster", QStringLiteral("Muster"));
-        BitBtnStereometrieZeichnen2 = knopf(t.seite, "BitBtnStereometrieZeichnen2", QStringLiteral("Zeichne"));
-        knoepfeAbschliessen(t.knoepfe, {BitBtnStereometrieBerechne, BitBtnStereometrieZeichne, BitBtnStereometrieLoesungsweg, BitBtnStereometrieMuster, BitBtnStereometrieZeichnen2});
+        BitBtnStereometrieBerechne = tabKnopf(t, "BitBtnStereometrieBerechne", berechne);
+        BitBtnStereometrieZeichne = tabKnopf(t, "BitBtnStereometrieZeichne", zeichne);
+        BitBtnStereometrieLoesungsweg = tabKnopf(t, "BitBtnStereometrieLoesungsweg", loesungsweg);
+        BitBtnStereometrieMuster = tabKnopf(t, "BitBtnStereometrieMuster", QStringLiteral("Muster"));
+        BitBtnStereometrieZeichnen2 = tabKnopf(t, "BitBtnStereometrieZeichnen2", QStringLiteral("Zeichne"));
     }
     PageControl->setCurrentWidget(TabsheetStart);
 

@@ -8,40 +8,45 @@
 #include "stochastics/ui/stochastikFormular.h"
 #include "view3d/ui/dreiDFormular.h"
 
+namespace {
+
+// A window and its global pointer come and go together.
+template <class T>
+void anlegen(std::unique_ptr<T>& besitzer, T*& global)
+{
+    besitzer = std::make_unique<T>();
+    global = besitzer.get();
+}
+
+template <class T>
+void abbauen(std::unique_ptr<T>& besitzer, T*& global)
+{
+    global = nullptr;
+    besitzer.reset();
+}
+
+} // namespace
+
 TProgrammFenster::TProgrammFenster()
 {
-    form1 = std::make_unique<TForm1>();
-    Form1 = form1.get();
-    aboutBox = std::make_unique<TAboutBox>();
-    AboutBox = aboutBox.get();
-    form3D = std::make_unique<TForm3D>();
-    Form3D = form3D.get();
-    form2D = std::make_unique<TForm2D>();
-    Form2D = form2D.get();
-    formPlotter2D = std::make_unique<TFormPlotter2D>();
-    FormPlotter2D = formPlotter2D.get();
-    formStochastik = std::make_unique<TFormStochastik>();
-    FormStochastik = formStochastik.get();
-    formBaum = std::make_unique<TFormBaum>();
-    FormBaum = formBaum.get();
+    anlegen(form1, Form1);
+    anlegen(aboutBox, AboutBox);
+    anlegen(form3D, Form3D);
+    anlegen(form2D, Form2D);
+    anlegen(formPlotter2D, FormPlotter2D);
+    anlegen(formStochastik, FormStochastik);
+    anlegen(formBaum, FormBaum);
 }
 
 // The windows go in reverse order; the main window, and with it the area
 // objects, last.
 TProgrammFenster::~TProgrammFenster()
 {
-    FormBaum = nullptr;
-    formBaum.reset();
-    FormStochastik = nullptr;
-    formStochastik.reset();
-    FormPlotter2D = nullptr;
-    formPlotter2D.reset();
-    Form2D = nullptr;
-    form2D.reset();
-    Form3D = nullptr;
-    form3D.reset();
-    AboutBox = nullptr;
-    aboutBox.reset();
-    Form1 = nullptr;
-    form1.reset();
+    abbauen(formBaum, FormBaum);
+    abbauen(formStochastik, FormStochastik);
+    abbauen(formPlotter2D, FormPlotter2D);
+    abbauen(form2D, Form2D);
+    abbauen(form3D, Form3D);
+    abbauen(aboutBox, AboutBox);
+    abbauen(form1, Form1);
 }

@@ -127,6 +127,9 @@ private:
     // The quantities from which a line or ray was given.
     void geradenEingabegroessenZeichnen(const TGeradenDatenR2& gd);
     void bogenZeichnen(const TKreisBogenR2& kb, TColor farbe);
+    // The unfilled outline of the ellipse with the semi-axes rx and ry
+    // around m in the current pen, left out where umrissDarstellbar fails.
+    void ellipsenUmrissZeichnen(const TVektorR2& m, long double rx, long double ry);
     void stiftSetzen(TColor farbe);
     // Whether the box from (x1; y1) to (x2; y2) lies within a billion
     // pixels of the picture: outlines beyond cannot be drawn with pixel

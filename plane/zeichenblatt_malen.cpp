@@ -250,15 +250,19 @@ void TZeichenblatt::geradenEingabegroessenZeichnen(const TGeradenDatenR2& gd)
     }
 }
 
-void TZeichenblatt::kreisZeichnen(const TKreisDaten& kd)
+void TZeichenblatt::ellipsenUmrissZeichnen(const TVektorR2& m, long double rx, long double ry)
 {
     TCanvas& c = zeichenflaeche.canvas;
-    const TVektorR2 m = kd.kr.mittelpunkt;
-    const long double r = kd.kr.radius;
-    stiftSetzen(kd.farbe);
     c.brush.style = TBrushStyle::bsClear;
-    if (umrissDarstellbar(m.x - r, m.y - r, m.x + r, m.y + r))
-        c.ellipse(px(m.x - r), py(m.y - r), px(m.x + r), py(m.y + r));
+    if (umrissDarstellbar(m.x - rx, m.y - ry, m.x + rx, m.y + ry))
+        c.ellipse(px(m.x - rx), py(m.y - ry), px(m.x + rx), py(m.y + ry));
+}
+
+void TZeichenblatt::kreisZeichnen(const TKreisDaten& kd)
+{
+    const TVektorR2 m = kd.kr.mittelpunkt;
+    stiftSetzen(kd.farbe);
+    ellipsenUmrissZeichnen(m, kd.kr.radius, kd.kr.radius);
     punktZeichnen(TPunkt{m, TPunktArt::SonstigerPunkt, kd.kreisname, kd.farbe});
     if (!mitEingabegroessen())
         return;
@@ -287,14 +291,10 @@ void TZeichenblatt::kreisZeichnen(const TKreisDaten& kd)
 
 void TZeichenblatt::ellipseZeichnen(const TEllipsenDaten& e)
 {
-    TCanvas& c = zeichenflaeche.canvas;
     const TVektorR2 m = e.ellips.mittelpunkt;
     // always green, whatever farbe holds
     stiftSetzen(clGreen);
-    c.brush.style = TBrushStyle::bsClear;
-    if (umrissDarstellbar(m.x - e.ellips.a, m.y - e.ellips.b, m.x + e.ellips.a, m.y + e.ellips.b))
-        c.ellipse(px(m.x - e.ellips.a), py(m.y - e.ellips.b), px(m.x + e.ellips.a),
-                  py(m.y + e.ellips.b));
+    ellipsenUmrissZeichnen(m, e.ellips.a, e.ellips.b);
     punktZeichnen(TPunkt{m, TPunktArt::SonstigerPunkt, "M", clGreen});
     if (e.brennPunkteZeichnen) {
         punktZeichnen(e.f1);

@@ -200,6 +200,18 @@ protected:
     bool loeseGleichseitigesDreieck(TDreiecksGroessenArray& gr, G g, bool hoeheGegeben);
 
 private:
+    // Whether x, the value of the term ausdruck, may go into arcus ("arcsin"
+    // or "arccos"); x is moved onto -1 or 1 when it left [-1, 1] only by
+    // rounding. Otherwise a line says why gr[t] is not defined, gr[t] := 0
+    // and *definiert (when given) := false.
+    bool arcusDefiniert(TDreiecksGroessenArray& gr, G t, const char* arcus,
+                        const std::string& ausdruck, long double& x, bool* definiert);
+
+    // The lines that set up v^2+p*v+q=0: p and q (with their terms pText
+    // and qText, unless pText is empty) and the discriminant, returned.
+    long double pqGleichungSchreiben(const std::string& v, const std::string& pText,
+                                     long double p, long double q, const std::string& qText);
+
     // The givens are three lines that would determine an equilateral
     // triangle if they were equal.
     bool gleichseitigHinweis = false;

@@ -34,6 +34,13 @@ std::string sym(G q)
     return TDreiecksMethoden::groessenName(q);
 }
 
+// The row of a table by vertex (A, B, C) for q, which is the B or the C
+// member of its family (qB, qC) or else counts as A.
+std::size_t ecke(G q, G qB, G qC)
+{
+    return q == qB ? 1 : q == qC ? 2 : 0;
+}
+
 }  // namespace
 
 // --- formula texts ---
@@ -77,15 +84,10 @@ std::string TDreiecksMethoden::umkreisradiusUmfangText()
 
 std::string TDreiecksMethoden::flaecheSinusText(G w)
 {
-    G k1 = G::seiteB;
-    G k2 = G::seiteC;
-    if (w == G::winkelB) {
-        k1 = G::seiteA;
-        k2 = G::seiteC;
-    } else if (w == G::winkelC) {
-        k1 = G::seiteA;
-        k2 = G::seiteB;
-    }
+    // The two sides enclosing w.
+    static constexpr G seiten[3][2] = {
+        {G::seiteB, G::seiteC}, {G::seiteA, G::seiteC}, {G::seiteA, G::seiteB}};
+    const auto [k1, k2] = seiten[ecke(w, G::winkelB, G::winkelC)];
     return sym(G::flaecheDreieck) + "=" + sym(k1) + "*" + sym(k2) + "*sin(" + sym(w) + ")/2";
 }
 
@@ -112,16 +114,11 @@ long double TDreiecksMethoden::winkelhalbierendeBerechnen(TDreiecksGroessenArray
                                      (-gr[s0] + gr[s1] + gr[s2]))) *
         (1 / (gr[s1] + gr[s2]));
     gr[t] = v;
-    G w = G::winkelA, o1 = G::winkelB, o2 = G::winkelC;
-    if (t == G::winkelhalbierendeB) {
-        w = G::winkelB;
-        o1 = G::winkelA;
-        o2 = G::winkelC;
-    } else if (t == G::winkelhalbierendeC) {
-        w = G::winkelC;
-        o1 = G::winkelA;
-        o2 = G::winkelB;
-    }
+    // The bisected angle, then the other two.
+    static constexpr G winkel[3][3] = {{G::winkelA, G::winkelB, G::winkelC},
+                                       {G::winkelB, G::winkelA, G::winkelC},
+                                       {G::winkelC, G::winkelA, G::winkelB}};
+    const auto [w, o1, o2] = winkel[ecke(t, G::winkelhalbierendeB, G::winkelhalbierendeC)];
     naechsterSchritt();
     const std::string n = sym(t);
     const std::string wert = "=" + zahl(v);
@@ -141,16 +138,11 @@ long double TDreiecksMethoden::seitenhalbierendeBerechnen(TDreiecksGroessenArray
     const long double v =
         std::sqrt(std::max(0.0L, 2 * (gr[s1] * gr[s1] + gr[s2] * gr[s2]) - gr[s0] * gr[s0])) / 2;
     gr[t] = v;
-    G k1 = G::seiteB, k2 = G::seiteC, w = G::winkelA;
-    if (t == G::seitenHalbierendeB) {
-        k1 = G::seiteC;
-        k2 = G::seiteA;
-        w = G::winkelB;
-    } else if (t == G::seitenHalbierendeC) {
-        k1 = G::seiteA;
-        k2 = G::seiteB;
-        w = G::winkelC;
-    }
+    // The two sides at the median's vertex and the angle between them.
+    static constexpr G begleiter[3][3] = {{G::seiteB, G::seiteC, G::winkelA},
+                                          {G::seiteC, G::seiteA, G::winkelB},
+                                          {G::seiteA, G::seiteB, G::winkelC}};
+    const auto [k1, k2, w] = begleiter[ecke(t, G::seitenHalbierendeB, G::seitenHalbierendeC)];
     naechsterSchritt();
     zeile(sym(t) + "=" + seitenhalbierendeSeitenText(s0, s1, s2) + "=" + zahl(v) +
           " (Beziehung von Stewart)");
@@ -163,14 +155,10 @@ long double TDreiecksMethoden::umkreisradiusBerechnen(TDreiecksGroessenArray& gr
 {
     const long double v = gr[s] / (2 * std::sin(bogen(gr[w])));
     gr[t] = v;
-    G k = G::seiteB, h = G::hoeheC;
-    if (s == G::seiteB) {
-        k = G::seiteC;
-        h = G::hoeheA;
-    } else if (s == G::seiteC) {
-        k = G::seiteA;
-        h = G::hoeheB;
-    }
+    // The next side and the height on the third one.
+    static constexpr G begleiter[3][2] = {
+        {G::seiteB, G::hoeheC}, {G::seiteC, G::hoeheA}, {G::seiteA, G::hoeheB}};
+    const auto [k, h] = begleiter[ecke(s, G::seiteB, G::seiteC)];
     naechsterSchritt();
     zeile(sym(t) + "=" + sym(s) + "/(2*sin(" + sym(w) + "))=" + zahl(v));
     zeile("oder");
@@ -209,11 +197,9 @@ long double TDreiecksMethoden::flaecheBerechnen(TDreiecksGroessenArray& gr, G s,
 {
     const long double v = gr[s] * gr[h] / 2;
     gr[t] = v;
-    G w = G::winkelB;
-    if (s == G::seiteB)
-        w = G::winkelC;
-    else if (s == G::seiteC)
-        w = G::winkelA;
+    // The angle the sine formula is written for.
+    static constexpr G winkel[3] = {G::winkelB, G::winkelC, G::winkelA};
+    const G w = winkel[ecke(s, G::seiteB, G::seiteC)];
     naechsterSchritt();
     zeile(sym(t) + "=" + sym(s) + "*" + sym(h) + "/2=" + zahl(v));
     zeile("oder");
@@ -301,6 +287,23 @@ bool TDreiecksMethoden::seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr)
 
 // --- equation solvers ---
 
+long double TDreiecksMethoden::pqGleichungSchreiben(const std::string& v, const std::string& pText,
+                                                    long double p, long double q,
+                                                    const std::string& qText)
+{
+    if (pText.empty()) {
+        zeile("Man erhält die quadratische Gleichung " + v + "^2+p*" + v + "+q=0 mit p=" +
+              zahl(p) + " und q=" + zahl(q));
+    } else {
+        zeile("Man erhält die quadratische Gleichung " + v + "^2+p*" + v + "+q=0");
+        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
+    }
+    const long double d = p * p / 4 - q;
+    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
+          zahl(d));
+    return d;
+}
+
 void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pText, long double p,
                                                     long double q, const std::string& qText,
                                                     long double& w1, long double& w2,
@@ -309,16 +312,7 @@ void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pTex
     loesbar = false;
     zweiLoesungen = false;
     const std::string n = sym(x);
-    if (pText.empty()) {
-        zeile("Man erhält die quadratische Gleichung " + n + "^2+p*" + n + "+q=0 mit p=" +
-              zahl(p) + " und q=" + zahl(q));
-    } else {
-        zeile("Man erhält die quadratische Gleichung " + n + "^2+p*" + n + "+q=0");
-        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
-    }
-    const long double d = p * p / 4 - q;
-    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
-          zahl(d));
+    const long double d = pqGleichungSchreiben(n, pText, p, q, qText);
     const int vorzeichen = vergleiche(d, 0);
     if (vorzeichen < 0) {
         zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");
@@ -364,16 +358,7 @@ void TDreiecksMethoden::biquadratischeGleichungLoesen(G x, const std::string& pT
     zweiLoesungen = false;
     const std::string n = sym(x);
     zeile("Substitution z=" + n + "^2");
-    if (pText.empty()) {
-        zeile("Man erhält die quadratische Gleichung z^2+p*z+q=0 mit p=" + zahl(p) + " und q=" +
-              zahl(q));
-    } else {
-        zeile("Man erhält die quadratische Gleichung z^2+p*z+q=0");
-        zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
-    }
-    const long double d = p * p / 4 - q;
-    zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
-          zahl(d));
+    const long double d = pqGleichungSchreiben("z", pText, p, q, qText);
     const int vorzeichen = vergleiche(d, 0);
     if (vorzeichen < 0) {
         zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");

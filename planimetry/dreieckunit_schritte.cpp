@@ -40,6 +40,21 @@ const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 
 // --- step writers ---
 
+// Shared by the three angle writers.
+bool TDreiecksMethoden::arcusDefiniert(TDreiecksGroessenArray& gr, G t, const char* arcus,
+                                       const std::string& ausdruck, long double& x,
+                                       bool* definiert)
+{
+    if (arcusArgument(x))
+        return true;
+    zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " + groessenName(t) +
+          "=" + arcus + "(" + ausdruck + ") nicht definiert");
+    gr[t] = 0;
+    if (definiert != nullptr)
+        *definiert = false;
+    return false;
+}
+
 long double TDreiecksMethoden::winkelsummensatz(TDreiecksGroessenArray& gr, G w1, G w2, G t)
 {
     naechsterSchritt();
@@ -125,14 +140,8 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
     const std::string ausdruck = groessenName(zaehlerSeite) + "*sin(" + groessenName(winkel) +
                                  ")/" + groessenName(nennerSeite);
     long double x = gr[zaehlerSeite] * std::sin(bogen(gr[winkel])) / gr[nennerSeite];
-    if (!arcusArgument(x)) {
-        zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " +
-              groessenName(t) + "=arcsin(" + ausdruck + ") nicht definiert");
-        gr[t] = 0;
-        if (definiert != nullptr)
-            *definiert = false;
+    if (!arcusDefiniert(gr, t, "arcsin", ausdruck, x, definiert))
         return 0;
-    }
     const long double phi = std::asin(x);
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Sinussatzes");
@@ -151,14 +160,8 @@ long double TDreiecksMethoden::winkelMitCosinussatz(TDreiecksGroessenArray& gr, 
     long double x = (gr[seite1] * gr[seite1] + gr[seite2] * gr[seite2] -
                      gr[gegenseite] * gr[gegenseite]) /
                     (2 * gr[seite1] * gr[seite2]);
-    if (!arcusArgument(x)) {
-        zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " +
-              groessenName(t) + "=arccos(" + ausdruck + ") nicht definiert");
-        gr[t] = 0;
-        if (definiert != nullptr)
-            *definiert = false;
+    if (!arcusDefiniert(gr, t, "arccos", ausdruck, x, definiert))
         return 0;
-    }
     const long double phi = std::acos(x);
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Cosinussatzes");
@@ -188,14 +191,8 @@ long double TDreiecksMethoden::winkelAusUmkreisradius(TDreiecksGroessenArray& gr
     naechsterSchritt();
     const std::string ausdruck = groessenName(seite) + "/(2*" + groessenName(radius) + ")";
     long double x = gr[seite] / (2 * gr[radius]);
-    if (!arcusArgument(x)) {
-        zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " +
-              groessenName(t) + "=arcsin(" + ausdruck + ") nicht definiert");
-        gr[t] = 0;
-        if (definiert != nullptr)
-            *definiert = false;
+    if (!arcusDefiniert(gr, t, "arcsin", ausdruck, x, definiert))
         return 0;
-    }
     const long double phi = std::asin(x);
     gr[t] = bogenToGrad(phi);
     zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));

@@ -87,6 +87,18 @@ void TPlanimetrieMethoden::pythagorasText(const std::string& hyp, const std::str
     zeile(klammern(hyp) + "^2=" + klammern(kath1) + "^2+" + klammern(kath2) + "^2");
 }
 
+long double TPlanimetrieMethoden::hypotenuseZuKurz(const std::string& ergebnis,
+                                                   const std::string& hyp,
+                                                   const std::string& kath, long double wertKath,
+                                                   bool& fehler)
+{
+    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + kath + "=" +
+          zahl(wertKath) + " sein (in einem " +
+          "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)");
+    fehler = true;
+    return 0;
+}
+
 long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
                                                     const std::string& hyp,
                                                     const std::string& kath, long double werthyp,
@@ -100,11 +112,7 @@ long double TPlanimetrieMethoden::pythagorasKathete(const std::string& ergebnis,
               klammern(kath) + "^2)=" + zahl(wert));
         return wert;
     }
-    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + kath + "=" +
-          zahl(wertKath) + " sein (in einem " +
-          "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)");
-    fehler = true;
-    return 0;
+    return hypotenuseZuKurz(ergebnis, hyp, kath, wertKath, fehler);
 }
 
 long double TPlanimetrieMethoden::pythagorasHypotenuse(const std::string& ergebnis,
@@ -165,11 +173,7 @@ long double TPlanimetrieMethoden::sinusWinkel(const std::string& ergebnis,
               ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
         return wert;
     }
-    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + gegenkath + "=" +
-          zahl(wertGegenKath) + " sein (in einem " +
-          "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)");
-    fehler = true;
-    return 0;
+    return hypotenuseZuKurz(ergebnis, hyp, gegenkath, wertGegenKath, fehler);
 }
 
 void TPlanimetrieMethoden::quadratischeGleichung(const std::string& variable, long double p,

@@ -176,6 +176,12 @@ protected:
     static std::string zahl(long double v);
     // An integer in decimal digits (step and row numbers).
     static std::string ganzeZahl(int n);
+
+private:
+    // The line that ergebnis cannot be computed because hyp is not longer
+    // than the leg kath; sets fehler and returns 0.
+    long double hypotenuseZuKurz(const std::string& ergebnis, const std::string& hyp,
+                                 const std::string& kath, long double wertKath, bool& fehler);
 };
 
 // pi as the 80-bit constant the calculators use.

@@ -33,6 +33,17 @@ void stringGridDreieckInit(TPlanimetrieGitter& g)
                     "Flächeninhalt (A)", "Umfang (U)"});
 }
 
+// Sizes and labels a grid: the input grid gets the rows eingabe, the output
+// grid (ausgabe) the rows zusatz below them as well.
+void zeilenBeschriften(TPlanimetrieGitter& g, bool ausgabe, Zeilen eingabe, Zeilen zusatz)
+{
+    const int n = static_cast<int>(eingabe.size());
+    g.setRowCount(ausgabe ? n + static_cast<int>(zusatz.size()) : n);
+    beschriften(g, eingabe);
+    if (ausgabe)
+        beschriften(g, zusatz, n);
+}
+
 void stringGridViereckInit(TPlanimetrieGitter& g, bool ausgabe)
 {
     const TVierecksArt art =
@@ -40,48 +51,42 @@ void stringGridViereckInit(TPlanimetrieGitter& g, bool ausgabe)
     const char* eps = "Diagonalschnittwinkel eps°";
     switch (art) {
     case TVierecksArt::quadrat:
-        g.setRowCount(ausgabe ? 7 : 6);
-        beschriften(g, {"Seite a", "Diagonale e", "Radius Umkreis (r)", "Radius Inkreis (i)",
-                        "Flächeninhalt (A)", "Umfang (U)"});
-        if (ausgabe)
-            beschriften(g, {eps}, 6);
+        zeilenBeschriften(g, ausgabe,
+                          {"Seite a", "Diagonale e", "Radius Umkreis (r)", "Radius Inkreis (i)",
+                           "Flächeninhalt (A)", "Umfang (U)"},
+                          {eps});
         break;
     case TVierecksArt::rechteck:
-        g.setRowCount(ausgabe ? 7 : 6);
-        beschriften(g, {"Seite a (AB)", "Seite b (BC)", "Diagonale e", "Radius Umkreis (r)",
-                        "Flächeninhalt (A)", "Umfang (U)"});
-        if (ausgabe)
-            beschriften(g, {eps}, 6);
+        zeilenBeschriften(g, ausgabe,
+                          {"Seite a (AB)", "Seite b (BC)", "Diagonale e", "Radius Umkreis (r)",
+                           "Flächeninhalt (A)", "Umfang (U)"},
+                          {eps});
         break;
     case TVierecksArt::raute:
-        g.setRowCount(ausgabe ? 9 : 8);
-        beschriften(g, {"Seite a", "Diagonale e (AC)", "Diagonale f (BD)", "Höhe ha", "alpha°",
-                        "Radius Inkreis (i)", "Flächeninhalt (A)", "Umfang (U)"});
-        if (ausgabe)
-            beschriften(g, {eps}, 8);
+        zeilenBeschriften(g, ausgabe,
+                          {"Seite a", "Diagonale e (AC)", "Diagonale f (BD)", "Höhe ha", "alpha°",
+                           "Radius Inkreis (i)", "Flächeninhalt (A)", "Umfang (U)"},
+                          {eps});
         break;
     case TVierecksArt::parallelogramm:
-        g.setRowCount(ausgabe ? 10 : 9);
-        beschriften(g, {"Seite a (AB)", "Seite b (BC)", "Diagonale e (AC)", "Diagonale f (BD)",
-                        "Höhe auf a (ha)", "Höhe auf b (hb)", "alpha°", "Flächeninhalt (A)",
-                        "Umfang (U)"});
-        if (ausgabe)
-            beschriften(g, {eps}, 9);
+        zeilenBeschriften(g, ausgabe,
+                          {"Seite a (AB)", "Seite b (BC)", "Diagonale e (AC)", "Diagonale f (BD)",
+                           "Höhe auf a (ha)", "Höhe auf b (hb)", "alpha°", "Flächeninhalt (A)",
+                           "Umfang (U)"},
+                          {eps});
         break;
     case TVierecksArt::drachen:
-        g.setRowCount(ausgabe ? 11 : 9);
-        beschriften(g, {"Seite a (AB)", "Seite b (BC)", "Diagonale e (AC)", "Diagonale f (BD)",
-                        "alpha°", "beta°", "gamma°", "Flächeninhalt (A)", "Umfang (U)"});
-        if (ausgabe)
-            beschriften(g, {eps, "Radius Inkreis (i)"}, 9);
+        zeilenBeschriften(g, ausgabe,
+                          {"Seite a (AB)", "Seite b (BC)", "Diagonale e (AC)", "Diagonale f (BD)",
+                           "alpha°", "beta°", "gamma°", "Flächeninhalt (A)", "Umfang (U)"},
+                          {eps, "Radius Inkreis (i)"});
         break;
     case TVierecksArt::trapez:
-        g.setRowCount(ausgabe ? 10 : 8);
-        beschriften(g, {"Seite a (AB)", "Seitenschenkel b (BC)", "Seite c (CD)", "Diagonale e",
-                        "Höhe auf a und c (ha=hc)", "alpha°", "Flächeninhalt (A)",
-                        "Umfang (U)"});
-        if (ausgabe)
-            beschriften(g, {eps, "Radius Umkreis (r)"}, 8);
+        zeilenBeschriften(g, ausgabe,
+                          {"Seite a (AB)", "Seitenschenkel b (BC)", "Seite c (CD)", "Diagonale e",
+                           "Höhe auf a und c (ha=hc)", "alpha°", "Flächeninhalt (A)",
+                           "Umfang (U)"},
+                          {eps, "Radius Umkreis (r)"});
         break;
     }
     for (int zeile = 0; zeile < g.rowCount(); ++zeile)

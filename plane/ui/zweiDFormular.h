@@ -152,6 +152,10 @@ private:
     bool ausschnittAusPixeln(int x1, int y1, int x2, int y2);
     void ausschnittEingabeVorbelegen();
     void ausschnittEingabeUebernehmen();
+    // One zoom step along an axis: its unit length (termTree.xLaenge or
+    // yLaenge) halves or doubles within its limits.
+    void achseHineinZoomen(long double& laenge);
+    void achseHinausZoomen(long double& laenge);
     void zentrischHineinZoomen();
     void zentrischHinausZoomen();
     void verschiebeNachOben();

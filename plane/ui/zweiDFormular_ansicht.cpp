@@ -99,40 +99,42 @@ void TForm2D::BitBtnEinschrittVorClick()
 
 // ---- zoom ----------------------------------------------------------------------------------
 
-void TForm2D::SpeedButtonXHineinClick()
+void TForm2D::achseHineinZoomen(long double& laenge)
 {
     rueckSchrittMerken(false);
-    if (termTree.xLaenge <= kleinsteLaenge)
+    if (laenge <= kleinsteLaenge)
         return;
-    termTree.xLaenge *= 0.5L;
+    laenge *= 0.5L;
     neuZeichnen();
+}
+
+void TForm2D::achseHinausZoomen(long double& laenge)
+{
+    rueckSchrittMerken(false);
+    if (laenge >= groessteLaenge)
+        return;
+    laenge *= 2;
+    neuZeichnen();
+}
+
+void TForm2D::SpeedButtonXHineinClick()
+{
+    achseHineinZoomen(termTree.xLaenge);
 }
 
 void TForm2D::SpeedButtonXHinausClick()
 {
-    rueckSchrittMerken(false);
-    if (termTree.xLaenge >= groessteLaenge)
-        return;
-    termTree.xLaenge *= 2;
-    neuZeichnen();
+    achseHinausZoomen(termTree.xLaenge);
 }
 
 void TForm2D::SpeedButtonYHineinClick()
 {
-    rueckSchrittMerken(false);
-    if (termTree.yLaenge <= kleinsteLaenge)
-        return;
-    termTree.yLaenge *= 0.5L;
-    neuZeichnen();
+    achseHineinZoomen(termTree.yLaenge);
 }
 
 void TForm2D::SpeedButtonYHinausClick()
 {
-    rueckSchrittMerken(false);
-    if (termTree.yLaenge >= groessteLaenge)
-        return;
-    termTree.yLaenge *= 2;
-    neuZeichnen();
+    achseHinausZoomen(termTree.yLaenge);
 }
 
 void TForm2D::SpeedButtonXYHineinClick()

@@ -117,10 +117,15 @@ TEST_F(ProgrammTest, FilledHeadCellsAreMoneyGreen)
         return bild.pixelColor(x * bild.width() / g.viewport()->width(), y * bild.height() / g.viewport()->height());
     };
 
+    // A 3 x 3 grid, large enough that every cell shows in the grab.
+    auto dreiMalDrei = [](TStringGrid& g) {
+        g.resize(400, 200);
+        g.setColCount(3);
+        g.setRowCount(3);
+    };
+
     TStringGrid g;
-    g.resize(400, 200);
-    g.setColCount(3);
-    g.setRowCount(3);
+    dreiMalDrei(g);
     form().gitterAnschliessen(&g, TForm1::TGitterFarbe::koepfe, false);
     g.setCells(1, 0, QStringLiteral("x"));
     g.setCells(0, 1, QStringLiteral("P1"));
@@ -131,9 +136,7 @@ TEST_F(ProgrammTest, FilledHeadCellsAreMoneyGreen)
     EXPECT_NE(farbeIn(g, 1, 1), gruen);  // data cell
 
     TStringGrid zweiFeste;
-    zweiFeste.resize(400, 200);
-    zweiFeste.setColCount(3);
-    zweiFeste.setRowCount(3);
+    dreiMalDrei(zweiFeste);
     zweiFeste.setFixedCols(2);
     zweiFeste.setFixedRows(0);
     form().gitterAnschliessen(&zweiFeste, TForm1::TGitterFarbe::koepfe, false);
@@ -143,9 +146,7 @@ TEST_F(ProgrammTest, FilledHeadCellsAreMoneyGreen)
     EXPECT_NE(farbeIn(zweiFeste, 1, 1), gruen);
 
     TStringGrid alle;
-    alle.resize(400, 200);
-    alle.setColCount(3);
-    alle.setRowCount(3);
+    dreiMalDrei(alle);
     form().gitterAnschliessen(&alle, TForm1::TGitterFarbe::alleZellen, false);
     alle.setCells(2, 2, QStringLiteral("7"));
     EXPECT_EQ(farbeIn(alle, 2, 2), gruen);

@@ -93,6 +93,15 @@ protected:
             eingabe->setCells(1, row, QString::fromStdString(text));
     }
 
+    // Empties the triangle grid ("Löschen"), types the values and presses
+    // "Berechne".
+    void neuBerechnen(const std::vector<std::pair<int, std::string>>& werte)
+    {
+        klick("BitBtnDreiecksEingabenLoeschen");
+        eintippen(werte);
+        klick("BitBtnPlanimetrieBerechne");
+    }
+
     TDiensteRecorder recorder;
     TDienste* vorher = nullptr;
     TStringGrid* eingabe = nullptr;
@@ -313,9 +322,7 @@ TEST_F(PlanimetrieTest, TrianglesFromTheInputGrid)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         recorder.meldungen.clear();
-        klick("BitBtnDreiecksEingabenLoeschen");
-        eintippen(f.eingabe);
-        klick("BitBtnPlanimetrieBerechne");
+        neuBerechnen(f.eingabe);
 
         EXPECT_EQ(recorder.meldungen, f.meldungen);
         const std::vector<std::string> leer(19);
@@ -351,9 +358,7 @@ TEST_F(PlanimetrieTest, LoesungswegShowsTheNumberedSteps)
     EXPECT_NE(std::find(weg.begin(), weg.end(), "2.Schritt:"), weg.end());
 
     // A new computation empties the outputs of the previous one first.
-    klick("BitBtnDreiecksEingabenLoeschen");
-    eintippen({{z::a, "1"}, {z::b, "2"}, {z::c, "x"}});
-    klick("BitBtnPlanimetrieBerechne");
+    neuBerechnen({{z::a, "1"}, {z::b, "2"}, {z::c, "x"}});
     EXPECT_THAT(spalte(ausgabe, 1), ElementsAreArray(std::vector<std::string>(19)));
     EXPECT_TRUE(wegMemo->toPlainText().isEmpty());
     EXPECT_TRUE(ergebnisMemo->toPlainText().isEmpty());
@@ -388,9 +393,7 @@ TEST_F(PlanimetrieTest, BadInputsAreRefusedWithTheirMessage)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         recorder.meldungen.clear();
-        klick("BitBtnDreiecksEingabenLoeschen");
-        eintippen(f.eingabe);
-        klick("BitBtnPlanimetrieBerechne");
+        neuBerechnen(f.eingabe);
         EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
         EXPECT_THAT(spalte(ausgabe, 1), ElementsAreArray(std::vector<std::string>(19)));
         EXPECT_TRUE(ergebnisMemo->toPlainText().isEmpty());

@@ -38,14 +38,10 @@ public:
     using TDreiecksMethoden::winkelMitSinusdefinition;
 };
 
-class DreiecksWerkzeug : public testing::Test {
+class DreiecksWerkzeug : public AufgezeichneteDienste {
 protected:
-    void SetUp() override { vorher = installiereDienste(&recorder); }
-    void TearDown() override { installiereDienste(vorher); }
     std::vector<std::string> zeilen() { return zeilenVon(w.regelListe); }
 
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
     TWerkzeug w;
 };
 

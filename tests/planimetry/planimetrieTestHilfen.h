@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers of the planimetry tests: a grid in memory, the lines of a worked
-// solution, and the triangle task as the tab runs it.
+// Helpers of the planimetry tests: recorded services, a grid in memory, the
+// lines of a worked solution, and the triangle task as the tab runs it.
 
 #include <array>
 #include <map>
@@ -23,6 +23,17 @@ inline testing::AssertionResult nahe(long double ist, long double soll, long dou
     return testing::AssertionFailure()
            << floatToStrStellen(18, ist) << " ist nicht " << floatToStrStellen(18, soll);
 }
+
+// A test whose platform services record every call (message boxes and
+// all) instead of showing anything; the services before come back after.
+class AufgezeichneteDienste : public testing::Test {
+protected:
+    void SetUp() override { vorher = installiereDienste(&recorder); }
+    void TearDown() override { installiereDienste(vorher); }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+};
 
 // A grid of text cells with a row count and two columns.
 class TTestGitter : public TPlanimetrieGitter {

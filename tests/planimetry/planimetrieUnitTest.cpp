@@ -14,14 +14,10 @@ using testing::ElementsAreArray;
 namespace {
 
 // A calculator with a fresh worked solution and recorded message boxes.
-class PlanimetrieSchreiber : public testing::Test {
+class PlanimetrieSchreiber : public AufgezeichneteDienste {
 protected:
-    void SetUp() override { vorher = installiereDienste(&recorder); }
-    void TearDown() override { installiereDienste(vorher); }
     std::vector<std::string> zeilen() { return zeilenVon(m.regelListe); }
 
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
     TPlanimetrieMethoden m;
 };
 
