@@ -1,10 +1,13 @@
 #include "core/simptermclss.h"
 
 #include "core/baseClss.h"
+#include "core/simptermclss_intern.h"
 #include "platform/random.h"
 
 #include <memory>
 #include <new>
+
+using simpintern::istSummeOderDifferenz;
 
 // ---------------------------------------------------------------------------
 // Construction, switches, copy, errors
@@ -667,15 +670,6 @@ void TSimpTermTree::umordnenParameterWalk(TBinTreeNode*& n, char f)
     default: break;
     }
 }
-
-namespace {
-
-bool istSummeOderDifferenz(TKindOfToken k)
-{
-    return k == TKindOfToken::plus || k == TKindOfToken::minus;
-}
-
-} // namespace
 
 void TSimpTermTree::summandenUmkehren(TBinTreeNode*& n)
 {

@@ -9,24 +9,18 @@
 #include "core/simptermclss.h"
 
 #include "core/baseClss.h"
+#include "core/simptermclss_intern.h"
 #include "core/Utils.h"
 
 #include <cstdint>
 #include <vector>
 
+using simpintern::innererKnoten;
+using simpintern::istSummeOderDifferenz;
+
 namespace {
 
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
-
-bool innererKnoten(const TBinTreeNode* b)
-{
-    return b != nullptr && b->left != nullptr && b->right != nullptr;
-}
 
 // The decimal text of a whole number.
 std::string ganzzahlText(std::int64_t z)

@@ -9,23 +9,14 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include "platform/random.h"
 
-namespace {
+using simpintern::innererKnoten;
+using simpintern::istSummeOderDifferenz;
 
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
-
-bool innererKnoten(const TBinTreeNode* b)
-{
-    return b != nullptr && b->left != nullptr && b->right != nullptr;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Left association

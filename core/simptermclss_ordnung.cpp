@@ -13,17 +13,16 @@
 #include "core/simptermclss.h"
 
 #include "core/baseClss.h"
+#include "core/simptermclss_intern.h"
 
 #include <memory>
+
+using simpintern::innererKnoten;
+using simpintern::istSummeOderDifferenz;
 
 namespace {
 
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
 
 // The groups of node kinds that kommtVor tells apart.
 enum class TGruppe { zahl, konstante, variable, summe, produkt, quotient, potenz, aufruf, name,
@@ -48,12 +47,6 @@ TGruppe gruppe(const TSimpTermTree& t, const TBinTreeNode* b, long double& wert)
     }
 }
 
-// An inner node with both operands: only these are compared part by part.
-bool vollstaendig(const TBinTreeNode* b)
-{
-    return b != nullptr && b->left != nullptr && b->right != nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -69,7 +62,7 @@ void TSimpTermTree::operandenOrdnen(TBinTreeNode*& b)
         return;
     operandenOrdnen(b->left);
     operandenOrdnen(b->right);
-    if (!vollstaendig(b))
+    if (!innererKnoten(b))
         return;
 
     TBinTreeNode* L = b->left;
@@ -80,7 +73,7 @@ void TSimpTermTree::operandenOrdnen(TBinTreeNode*& b)
     if (kette) {
         // b = (A o1 B) o2 C: when C belongs before B, C and B change places
         // with their operators, (A o2 C) o1 B, and C moves on to the left.
-        if (vollstaendig(L) && kommtVor(b->right, L->right, 0, 0)) {
+        if (innererKnoten(L) && kommtVor(b->right, L->right, 0, 0)) {
             TBinTreeNode* alt = b;
             alt->left = L->left;
             L->left = alt;
@@ -154,8 +147,8 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
     };
     // Inner nodes are compared part by part; a malformed one belongs
     // nowhere.
-    const bool xInnen = vollstaendig(x);
-    const bool yInnen = vollstaendig(y);
+    const bool xInnen = innererKnoten(x);
+    const bool yInnen = innererKnoten(y);
     const bool ySummeOderProdukt = gy == TGruppe::summe || gy == TGruppe::produkt;
 
     switch (gx) {
@@ -259,7 +252,7 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
 bool TSimpTermTree::potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* m, int tiefeP,
                                      int tiefeM)
 {
-    if (!vollstaendig(p) || !vollstaendig(m))
+    if (!innererKnoten(p) || !innererKnoten(m))
         return false;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
@@ -278,7 +271,7 @@ bool TSimpTermTree::potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* 
     }
     if (equal(B, M1))
         return kommtVor(E, M1, tiefeP, tiefeM);
-    if (kind(M2) == K::hoch && vollstaendig(M2) && equal(M2->left, B))
+    if (kind(M2) == K::hoch && innererKnoten(M2) && equal(M2->left, B))
         return kommtVor(E, M2->right, tiefeP, tiefeM);
     return kommtVor(B, M2, tiefeP, tiefeM + 1);
 }

@@ -9,16 +9,11 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cmath>
 
-namespace {
-
-bool istProduktOderQuotient(TKindOfToken k)
-{
-    return k == TKindOfToken::mal || k == TKindOfToken::geteilt;
-}
-
-} // namespace
+using simpintern::istProduktOderQuotient;
 
 void TSimpTermTree::produktVereinfachen(TBinTreeNode*& b)
 {

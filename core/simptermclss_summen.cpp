@@ -9,17 +9,12 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cmath>
 #include <memory>
 
-namespace {
-
-bool istSummeOderDifferenz(TKindOfToken k)
-{
-    return k == TKindOfToken::plus || k == TKindOfToken::minus;
-}
-
-} // namespace
+using simpintern::istSummeOderDifferenz;
 
 void TSimpTermTree::summeVereinfachen(TBinTreeNode*& b)
 {
