@@ -277,22 +277,10 @@ int TTermTree::linkeKette(TBinTreeNode*& ziel, int verschachtelung, TKindOfToken
 int TTermTree::potenz(TBinTreeNode*& ziel, int verschachtelung)
 {
     const bool negativ = mathScan.getNegativ();
-    int tiefe = faktor(ziel, verschachtelung);
-    while (mathScan.kindOfToken == TKindOfToken::hoch && !gestoppt()) {
-        ziel = knotenAusValue(ziel, nullptr);
-        ++tiefe;
-        if (!tiefePruefen(tiefe) || !schritt())
-            return tiefe;
-        if (mathScan.finished()) {
-            setzeFehler(1, mathScan.getPosition());
-        } else {
-            leseToken();
-            if (!gestoppt())
-                tiefe = std::max(tiefe, faktor(ziel->right, verschachtelung) + 1);
-        }
-        if (!tiefePruefen(tiefe))
-            return tiefe;
-    }
+    // a^b^c is built to the left as well, (a^b)^c; a chain that stopped
+    // early leaves the tree stopped, so the sign below is not applied.
+    int tiefe = linkeKette(ziel, verschachtelung, TKindOfToken::hoch, TKindOfToken::hoch,
+                           &TTermTree::faktor);
     if (negativ && !gestoppt() && ziel != nullptr) {
         long double zahl = 0;
         if (zahlAusText(knotenText(ziel), zahl)) {
