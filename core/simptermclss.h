@@ -409,6 +409,10 @@ protected:
     // ===== rules for sums and differences =====================================
     void summeVereinfachen(TBinTreeNode*& b);
     void differenzVereinfachen(TBinTreeNode*& b);
+    // The rules both begin with: a negative number on the right turns b's
+    // operator into gegenOperator and drops its sign, and two numbers are
+    // folded. True when one of them applied.
+    bool zahlenInSummeOderDifferenz(TBinTreeNode*& b, const char* gegenOperator);
     // The rules both share once the simpler ones did not apply; N is the
     // negative factor of the right operand (or nullptr), summe tells b's
     // operator.
