@@ -424,6 +424,10 @@ protected:
     void produktVereinfachen(TBinTreeNode*& b);
     void quotientVereinfachen(TBinTreeNode*& b);
     void potenzenImProduktVereinfachen(TBinTreeNode*& b);
+    // x*x^n, x^n*x and x^a*x^c: the power p (b->left or b->right) takes
+    // the exponent summand+n (summand 1, or a copy of a) and b's place; b
+    // and its other operand are freed.
+    void potenzNimmtProduktAuf(TBinTreeNode*& b, TBinTreeNode*& p, TBinTreeNode* summand);
     // l and r: the values of the numeric left factor and of the numeric left
     // operand of the right factor.
     void zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, long double r);
