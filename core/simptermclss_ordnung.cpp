@@ -150,6 +150,15 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
     const bool xInnen = innererKnoten(x);
     const bool yInnen = innererKnoten(y);
     const bool ySummeOderProdukt = gy == TGruppe::summe || gy == TGruppe::produkt;
+    // Two powers, or two calls: by their left parts, and by their right
+    // parts where the left ones are equal.
+    auto linkeTeileZuerst = [&] {
+        if (!yInnen)
+            return false;
+        if (equal(x->left, y->left))
+            return kommtVor(x->right, y->right, tiefeX, tiefeY);
+        return kommtVor(x->left, y->left, tiefeX, tiefeY);
+    };
 
     switch (gx) {
     case TGruppe::konstante:
@@ -204,12 +213,7 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
         case TGruppe::summe:
         case TGruppe::aufruf: return kommtVor(x->left, y, tiefeX + 1, tiefeY);
         case TGruppe::produkt: return potenzVorProdukt(x, y, tiefeX, tiefeY);
-        case TGruppe::potenz:
-            if (!yInnen)
-                return false;
-            if (equal(x->left, y->left))
-                return kommtVor(x->right, y->right, tiefeX, tiefeY);
-            return kommtVor(x->left, y->left, tiefeX, tiefeY);
+        case TGruppe::potenz: return linkeTeileZuerst();
         default: return false;
         }
 
@@ -225,12 +229,7 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
                 return true;
             return kommtVor(x, y->left, tiefeX, tiefeY + 1);
         case TGruppe::potenz: return yInnen && kommtVor(x, y->left, tiefeX, tiefeY + 1);
-        case TGruppe::aufruf:
-            if (!yInnen)
-                return false;
-            if (equal(x->left, y->left))
-                return kommtVor(x->right, y->right, tiefeX, tiefeY);
-            return kommtVor(x->left, y->left, tiefeX, tiefeY);
+        case TGruppe::aufruf: return linkeTeileZuerst();
         default: return false;
         }
 
