@@ -276,8 +276,7 @@ bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
         bild = &verlauf.neuestes();
     }
     const TAbbild& vorher = *bild;
-    const bool merkbar =
-        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
+    const bool merkbar = merkbaresAbbild(vorher);
     if (merkbar && fixpunktAnwenden(vorher, art))
         return true;
     const std::uint64_t unreinVorher = unreineSchritte_;

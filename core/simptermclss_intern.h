@@ -1,10 +1,15 @@
 #pragma once
 
 // Shared by the implementation files of the simplifier: the node tests that
-// its rules ask everywhere. Not for use outside core/simptermclss*.cpp.
+// its rules ask everywhere, and the bounded lists of what it remembers. Not
+// for use outside core/simptermclss*.cpp.
 
 #include "core/mathscanclss.h"
 #include "core/treeclss.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace simpintern {
 
@@ -22,6 +27,19 @@ inline bool istProduktOderQuotient(TKindOfToken k)
 inline bool innererKnoten(const TBinTreeNode* b)
 {
     return b != nullptr && b->left != nullptr && b->right != nullptr;
+}
+
+// Puts neu into a list of at most groesste entries; a full list gives up
+// its oldest entry, which naechster points at.
+template <class T>
+void ringAufnehmen(std::vector<T>& liste, std::size_t& naechster, std::size_t groesste, T neu)
+{
+    if (liste.size() < groesste) {
+        liste.push_back(std::move(neu));
+        return;
+    }
+    liste[naechster] = std::move(neu);
+    naechster = (naechster + 1) % groesste;
 }
 
 } // namespace simpintern

@@ -298,16 +298,12 @@ std::shared_ptr<const TBinTreeNode> TSimpTermTree::produktformKopie(const TBinTr
     TVerlauf& verlauf = nutzen.verlauf();
     verlauf.abbilden(*this, q);
     const TAbbild& form = verlauf.neuestes();
-    const bool merkbar =
-        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && form.knoten() <= maxFixpunktKnoten;
+    const bool merkbar = merkbaresAbbild(form);
     const std::uint32_t zustand = passZustand(TSchritt::produktform);
     if (merkbar)
         for (const TProduktform& p : produktformen_)
-            if (p.zustand == zustand && (!p.richtungGelesen || p.richtung == rueckwaerts) &&
-                p.form.gleicheForm(form)) {
-                nachziehen(p.zuege);
-                if (p.richtungGelesen)
-                    ++richtungGelesen_;
+            if (gleicherStand(p, zustand, form)) {
+                nachziehenWie(p);
                 return p.ergebnis;
             }
     const std::uint64_t unreinVorher = unreineSchritte_;
@@ -330,15 +326,11 @@ std::shared_ptr<const TBinTreeNode> TSimpTermTree::produktformKopie(const TBinTr
     }
     std::shared_ptr<const TBinTreeNode> ergebnis(k);
     if (merkbar && fehlerfrei && unreineSchritte_ == unreinVorher) {
-        TProduktform neu{zustand,     richtungGelesen_ != richtungVorher,
-                         rueckwaerts, zuege_ - zuegeVorher,
-                         form,        ergebnis};
-        if (produktformen_.size() < maxProduktformen) {
-            produktformen_.push_back(std::move(neu));
-        } else {
-            produktformen_[naechsteProduktform_] = std::move(neu);
-            naechsteProduktform_ = (naechsteProduktform_ + 1) % maxProduktformen;
-        }
+        TProduktform neu{{zustand, richtungGelesen_ != richtungVorher, rueckwaerts,
+                          zuege_ - zuegeVorher, form},
+                         ergebnis};
+        simpintern::ringAufnehmen(produktformen_, naechsteProduktform_, maxProduktformen,
+                                  std::move(neu));
     }
     return ergebnis;
 }
