@@ -1,5 +1,7 @@
 #include "core/termclss.h"
 
+#include "termclssTestHilfe.h"
+
 #include "core/baseClss.h"
 #include "core/Utils.h"
 #include "platform/services.h"
@@ -17,25 +19,6 @@ namespace {
 constexpr long double pi = 3.1415926535897932385L;
 constexpr long double e = 2.71828182845904523536L;
 
-// A tree written as text(left,right); leaves as their text, a missing child
-// as "_".
-std::string form(const TBinTreeNode* b)
-{
-    if (b == nullptr)
-        return "_";
-    const std::string t = TTermTree::knotenText(b);
-    if (b->left == nullptr && b->right == nullptr)
-        return t;
-    return t + "(" + form(b->left) + "," + form(b->right) + ")";
-}
-
-std::unique_ptr<TTermTree> gebaut(const std::string& text)
-{
-    auto baum = std::make_unique<TTermTree>(text);
-    baum->build();
-    return baum;
-}
-
 // The error number of the term-tree level, or of the scanner (as 100 + n).
 int fehlerNummer(const TTermTree& baum)
 {
@@ -48,13 +31,7 @@ int fehlerNummer(const TTermTree& baum)
     return baum.termTreeError.number;
 }
 
-class TermTreeTest : public ::testing::Test {
-protected:
-    void SetUp() override { vorher = installiereDienste(&dienste); }
-    void TearDown() override { installiereDienste(vorher); }
-    TDiensteRecorder dienste;
-    TDienste* vorher = nullptr;
-};
+class TermTreeTest : public TDiensteAufzeichnung {};
 
 // --- parser -----------------------------------------------------------------
 

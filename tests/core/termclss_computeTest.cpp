@@ -1,5 +1,7 @@
 #include "core/termclss.h"
 
+#include "termclssTestHilfe.h"
+
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "platform/services.h"
@@ -17,20 +19,7 @@ namespace {
 constexpr long double pi = 3.1415926535897932385L;
 constexpr long double e = 2.71828182845904523536L;
 
-std::unique_ptr<TTermTree> gebaut(const std::string& text)
-{
-    auto baum = std::make_unique<TTermTree>(text);
-    baum->build();
-    return baum;
-}
-
-class TermValueTest : public ::testing::Test {
-protected:
-    void SetUp() override { vorher = installiereDienste(&dienste); }
-    void TearDown() override { installiereDienste(vorher); }
-    TDiensteRecorder dienste;
-    TDienste* vorher = nullptr;
-};
+class TermValueTest : public TDiensteAufzeichnung {};
 
 TEST_F(TermValueTest, valuesOfValidTerms)
 {

@@ -1,5 +1,7 @@
 #include "core/termclss.h"
 
+#include "termclssTestHilfe.h"
+
 #include "core/baseClss.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +11,6 @@
 #include <string>
 
 namespace {
-
-std::unique_ptr<TTermTree> gebaut(const std::string& text)
-{
-    auto baum = std::make_unique<TTermTree>(text);
-    baum->build();
-    return baum;
-}
 
 TEST(TermText, writesTermsWithFewestParentheses)
 {
