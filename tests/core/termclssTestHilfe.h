@@ -23,7 +23,8 @@ inline std::string form(const TBinTreeNode* b)
     return t + "(" + form(b->left) + "," + form(b->right) + ")";
 }
 
-inline std::unique_ptr<TTermTree> gebaut(const std::string& text)
+// A term tree built from text.
+inline std::unique_ptr<TTermTree> gebauterTerm(const std::string& text)
 {
     auto baum = std::make_unique<TTermTree>(text);
     baum->build();
