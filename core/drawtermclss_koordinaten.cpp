@@ -339,25 +339,20 @@ void TDrawTermtree::zeichneKoordinatenSystem2D(bool mitGitter, bool mitAchsen)
             beschriften(std::int64_t{x0} + 5, zeile, static_cast<long double>(a) * yLaenge);
     };
 
-    const Bereich bx = bereich(x0, w, true);
-    for (std::int64_t i = 0; i < bx.anzahl; ++i) {
-        if (bx.beideSeiten) {
-            xStrich(2 * (i + 1));
-            xStrich(-2 * (i + 1));
-        } else {
-            xStrich(bx.erster + bx.schritt * i);
+    // The ticks of one axis in the order of its indices.
+    auto striche = [](const Bereich& b, const auto& strich) {
+        for (std::int64_t i = 0; i < b.anzahl; ++i) {
+            if (b.beideSeiten) {
+                strich(2 * (i + 1));
+                strich(-2 * (i + 1));
+            } else {
+                strich(b.erster + b.schritt * i);
+            }
         }
-    }
+    };
+    striche(bereich(x0, w, true), xStrich);
     // y grows upwards: above the picture (y0 < 0) lie the negative indices
-    const Bereich by = bereich(y0, h, false);
-    for (std::int64_t i = 0; i < by.anzahl; ++i) {
-        if (by.beideSeiten) {
-            yStrich(2 * (i + 1));
-            yStrich(-2 * (i + 1));
-        } else {
-            yStrich(by.erster + by.schritt * i);
-        }
-    }
+    striche(bereich(y0, h, false), yStrich);
 }
 
 // ---------------------------------------------------------------------------

@@ -113,6 +113,20 @@ struct TAbtastung {
         for (std::size_t i = 0; i < werte.size(); ++i)
             zeilen[i] = fehler[i] == 0 ? drawintern::koordinateZuPixel(y0, -1, werte[i], fy) : 0;
     }
+    // The pixels of the valid samples mirrored at y = x: the value gives the
+    // column and x the row.
+    void gespiegeltBerechnen(int x0, long double xLaenge, int y0, long double yLaenge)
+    {
+        const long double fx = 40 / xLaenge;
+        const long double fy = 40 / yLaenge;
+        zeilen.resize(werte.size());
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            if (fehler[i] != 0)
+                continue;
+            spalten[i] = drawintern::koordinateZuPixel(x0, 1, werte[i], fx);
+            zeilen[i] = drawintern::koordinateZuPixel(y0, -1, xs[i], fy);
+        }
+    }
 };
 
 // The interval test of liegtImIntervall, inline for the column loops.
@@ -199,6 +213,33 @@ private:
     int letzte = 0;
 };
 
+// Common to the samplers: a failed sample breaks the line (and is
+// reported), the next valid one starts a new line at its pixel (p, py), and
+// every other valid sample i is joined by verbinden(i, vorher, p, py);
+// vorher is the valid sample before it (i - 1).
+template <class Verbinden>
+void linienZiehen(const TAbtastung& a, TFehlerBericht& bericht, TKurvenZug& zug,
+                  Verbinden verbinden)
+{
+    bool neueLinie = true;
+    std::size_t vorher = 0;
+    for (std::size_t i = 0; i < a.xs.size(); ++i) {
+        if (bericht.fehlgeschlagen(a.fehler[i])) {
+            neueLinie = true;
+            continue;
+        }
+        const int p = a.spalten[i];
+        const int py = a.zeilen[i];
+        if (neueLinie) {
+            zug.bewegen(p, py);
+            neueLinie = false;
+        } else {
+            verbinden(i, vorher, p, py);
+        }
+        vorher = i;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -256,32 +297,14 @@ void TDrawTermtree::polynomZeichnen(bool gespiegelt, const TIntervall& intervall
     TAbtastung a;
     spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
     treeValues(a.xs, a.werte, a.fehler);
-    if (!gespiegelt)
+    if (gespiegelt)
+        a.gespiegeltBerechnen(x0, xLaenge, y0, yLaenge);
+    else
         a.zeilenBerechnen(y0, yLaenge);
     TFehlerBericht bericht(*this);
-    const long double fx = 40 / xLaenge;
-    const long double fy = 40 / yLaenge;
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
-    bool neueLinie = true;
-    for (std::size_t i = 0; i < a.xs.size(); ++i) {
-        if (bericht.fehlgeschlagen(a.fehler[i])) {
-            neueLinie = true;
-            continue;
-        }
-        int px, py;
-        if (gespiegelt) {
-            px = drawintern::koordinateZuPixel(x0, 1, a.werte[i], fx);
-            py = drawintern::koordinateZuPixel(y0, -1, a.xs[i], fy);
-        } else {
-            px = a.spalten[i];
-            py = a.zeilen[i];
-        }
-        if (neueLinie)
-            zug.bewegen(px, py);
-        else
-            zug.linie(px, py);
-        neueLinie = false;
-    }
+    linienZiehen(a, bericht, zug,
+                 [&](std::size_t, std::size_t, int p, int py) { zug.linie(p, py); });
     bericht.abschliessen(errorNumber, error);
 }
 
@@ -327,20 +350,8 @@ void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor f
     }
 
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
-    bool neueLinie = true;
     std::size_t naechsteLuecke = 0;
-    for (std::size_t i = 0; i < a.xs.size(); ++i) {
-        if (bericht.fehlgeschlagen(a.fehler[i])) {
-            neueLinie = true;
-            continue;
-        }
-        const int p = a.spalten[i];
-        const int py = a.zeilen[i];
-        if (neueLinie) {
-            zug.bewegen(p, py);
-            neueLinie = false;
-            continue;
-        }
+    linienZiehen(a, bericht, zug, [&](std::size_t i, std::size_t, int p, int py) {
         bool anLueckeGezeichnet = false;
         if (naechsteLuecke < gaps.size()) {
             const long double xa = a.xs[i - 1];
@@ -371,7 +382,7 @@ void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor f
             else
                 zug.punkt(p, py);
         }
-    }
+    });
     bericht.abschliessen(errorNumber, error);
 }
 
@@ -410,27 +421,13 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
     a.zeilenBerechnen(y0, yLaenge);
     TFehlerBericht bericht(*this);
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
-    bool neueLinie = true;
-    std::size_t vorher = 0;
-    for (std::size_t i = 0; i < a.xs.size(); ++i) {
-        if (bericht.fehlgeschlagen(a.fehler[i])) {
-            neueLinie = true;
-            continue;
-        }
-        const int p = a.spalten[i];
-        const int py = a.zeilen[i];
-        if (neueLinie) {
-            zug.bewegen(p, py);
-            neueLinie = false;
-        } else if (argumentVorzeichen.empty() ||
-                   (argumentVorzeichen[i] != 2 &&
-                    argumentVorzeichen[i] == argumentVorzeichen[vorher])) {
+    linienZiehen(a, bericht, zug, [&](std::size_t i, std::size_t vorher, int p, int py) {
+        if (argumentVorzeichen.empty() ||
+            (argumentVorzeichen[i] != 2 && argumentVorzeichen[i] == argumentVorzeichen[vorher]))
             zug.linie(p, py);
-        } else {
+        else
             zug.punkt(p, py);
-        }
-        vorher = i;
-    }
+    });
     bericht.abschliessen(errorNumber, error);
 }
 

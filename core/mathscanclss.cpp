@@ -224,14 +224,8 @@ std::string TMathScan::behandleBuchstabe()
 {
     if (nachWert())
         return tokenOhneVorschub(TKindOfToken::mal, "*");
-    if (leseFunktion()) {
-        kindOfToken = TKindOfToken::funktion;
+    if (leseFunktionOderKonstante())
         return bezeichnerString_;
-    }
-    if (leseKonstante()) {
-        kindOfToken = TKindOfToken::konstante;
-        return bezeichnerString_;
-    }
     return tokenMitVorschub(TKindOfToken::variable, std::string(1, aktuellesZeichen()), 1);
 }
 
@@ -242,11 +236,7 @@ std::string TMathScan::behandleVorzeichen(int fehlerNummer)
     if (istZiffer(c)) {
         if (leseZahl())
             return zahlToken();
-    } else if (leseFunktion()) {
-        kindOfToken = TKindOfToken::funktion;
-        return bezeichnerString_;
-    } else if (leseKonstante()) {
-        kindOfToken = TKindOfToken::konstante;
+    } else if (leseFunktionOderKonstante()) {
         return bezeichnerString_;
     } else if (istBuchstabe(c) && c != 'e') {
         return tokenMitVorschub(TKindOfToken::variable, std::string(1, c), 1);
@@ -382,6 +372,19 @@ bool TMathScan::leseFunktion()
     case 'e': return suche(keywordsE);
     default: return false;
     }
+}
+
+bool TMathScan::leseFunktionOderKonstante()
+{
+    if (leseFunktion()) {
+        kindOfToken = TKindOfToken::funktion;
+        return true;
+    }
+    if (leseKonstante()) {
+        kindOfToken = TKindOfToken::konstante;
+        return true;
+    }
+    return false;
 }
 
 bool TMathScan::leseKonstante()

@@ -128,6 +128,9 @@ private:
     bool leseZahl();
     bool leseFunktion();
     bool leseKonstante();
+    // A function name or a constant at the current position; kindOfToken
+    // tells which.
+    bool leseFunktionOderKonstante();
     bool passtAnPosition(const char* wort) const;
 
     TError mathScanError_;

@@ -1,10 +1,13 @@
 #include "core/simptermclss.h"
 
 #include "core/baseClss.h"
+#include "core/simptermclss_intern.h"
 #include "platform/random.h"
 
 #include <memory>
 #include <new>
+
+using simpintern::istSummeOderDifferenz;
 
 // ---------------------------------------------------------------------------
 // Construction, switches, copy, errors
@@ -273,8 +276,7 @@ bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
         bild = &verlauf.neuestes();
     }
     const TAbbild& vorher = *bild;
-    const bool merkbar =
-        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && vorher.knoten() <= maxFixpunktKnoten;
+    const bool merkbar = merkbaresAbbild(vorher);
     if (merkbar && fixpunktAnwenden(vorher, art))
         return true;
     const std::uint64_t unreinVorher = unreineSchritte_;
@@ -667,15 +669,6 @@ void TSimpTermTree::umordnenParameterWalk(TBinTreeNode*& n, char f)
     default: break;
     }
 }
-
-namespace {
-
-bool istSummeOderDifferenz(TKindOfToken k)
-{
-    return k == TKindOfToken::plus || k == TKindOfToken::minus;
-}
-
-} // namespace
 
 void TSimpTermTree::summandenUmkehren(TBinTreeNode*& n)
 {

@@ -409,6 +409,10 @@ protected:
     // ===== rules for sums and differences =====================================
     void summeVereinfachen(TBinTreeNode*& b);
     void differenzVereinfachen(TBinTreeNode*& b);
+    // The rules both begin with: a negative number on the right turns b's
+    // operator into gegenOperator and drops its sign, and two numbers are
+    // folded. True when one of them applied.
+    bool zahlenInSummeOderDifferenz(TBinTreeNode*& b, const char* gegenOperator);
     // The rules both share once the simpler ones did not apply; N is the
     // negative factor of the right operand (or nullptr), summe tells b's
     // operator.
@@ -420,6 +424,10 @@ protected:
     void produktVereinfachen(TBinTreeNode*& b);
     void quotientVereinfachen(TBinTreeNode*& b);
     void potenzenImProduktVereinfachen(TBinTreeNode*& b);
+    // x*x^n, x^n*x and x^a*x^c: the power p (b->left or b->right) takes
+    // the exponent summand+n (summand 1, or a copy of a) and b's place; b
+    // and its other operand are freed.
+    void potenzNimmtProduktAuf(TBinTreeNode*& b, TBinTreeNode*& p, TBinTreeNode* summand);
     // l and r: the values of the numeric left factor and of the numeric left
     // operand of the right factor.
     void zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, long double r);
@@ -654,12 +662,7 @@ private:
     // same conditions as TFixpunkt: the result (nullptr when the form keeps
     // a quotient) of a conversion that took no unreine step and met no
     // error.
-    struct TProduktform {
-        std::uint32_t zustand = 0;
-        bool richtungGelesen = false;
-        bool richtung = false;
-        std::uint64_t zuege = 0;
-        TAbbild form;
+    struct TProduktform : TFixpunkt {
         // shared with the comparisons that use it; nobody changes it
         std::shared_ptr<const TBinTreeNode> ergebnis;
     };
@@ -668,13 +671,18 @@ private:
     std::size_t naechsteProduktform_ = 0;
     // The state a step depends on besides its subtree.
     std::uint32_t passZustand(TSchritt schritt) const;
+    // f was remembered in this state (passZustand) on this picture and, if
+    // it read the direction, in the present one.
+    bool gleicherStand(const TFixpunkt& f, std::uint32_t zustand, const TAbbild& form) const;
+    // A remembered step is left out: its draws are made and its reading of
+    // the direction is counted (a step around it depends on what this one
+    // would have read).
+    void nachziehenWie(const TFixpunkt& f);
     // The step in this state on this picture is known to change nothing;
-    // zuege is the number of its draws.
-    bool bekannterFixpunkt(const TAbbild& form, TSchritt schritt, std::uint64_t& zuege,
-                           bool& richtungGelesen) const;
-    // When the step is known to change nothing here: makes its draws and
-    // counts its reading of the direction (a step around it depends on
-    // what this one would have read), and answers true.
+    // nullptr when it is not.
+    const TFixpunkt* bekannterFixpunkt(const TAbbild& form, TSchritt schritt) const;
+    // When the step is known to change nothing here: leaves it out
+    // (nachziehenWie) and answers true.
     bool fixpunktAnwenden(const TAbbild& form, TSchritt schritt);
     void fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
                         bool richtungGelesen);
@@ -682,6 +690,13 @@ private:
     // remembered (the depth limit of a pass could then matter).
     static constexpr std::size_t maxFixpunktKnoten = 400;
     static constexpr int maxFixpunktTiefe = maxRekursionsTiefe / 4;
+    // A step on this picture may be looked up and remembered: the tree is
+    // sound, and neither the picture nor the recursion is too large.
+    bool merkbaresAbbild(const TAbbild& form) const
+    {
+        return gesund() && rekursionsTiefe_ < maxFixpunktTiefe &&
+               form.knoten() <= maxFixpunktKnoten;
+    }
 
     // Degree and leading coefficient of the simplified polynomial c.
     bool gradLesen(const TBinTreeNode* c, std::int64_t& grad, long double& koeff) const;

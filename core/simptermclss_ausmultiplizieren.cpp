@@ -9,24 +9,18 @@
 #include "core/simptermclss.h"
 
 #include "core/baseClss.h"
+#include "core/simptermclss_intern.h"
 #include "core/Utils.h"
 
 #include <cstdint>
 #include <vector>
 
+using simpintern::innererKnoten;
+using simpintern::istSummeOderDifferenz;
+
 namespace {
 
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
-
-bool innererKnoten(const TBinTreeNode* b)
-{
-    return b != nullptr && b->left != nullptr && b->right != nullptr;
-}
 
 // The decimal text of a whole number.
 std::string ganzzahlText(std::int64_t z)
@@ -228,36 +222,38 @@ bool TSimpTermTree::faktorPaarAusklammern(TBinTreeNode* b, TBinTreeNode* f, TBin
         return true;
     }
     // u^n and u: u is taken out, u^(n-1) stays.
+    auto basisAusklammern = [&](TBinTreeNode* potenz, TBinTreeNode* u) {
+        faktorAufnehmen(F, teilbaumKopie(u));
+        potenz->right = knotenBauen(potenz->right, "-", blattBauen("1"));
+        zuEins(u);
+    };
     if (kind(f) == K::hoch && innererKnoten(f) && equal(f->left, g) &&
         istPositiveGanzeZahl(f->right, n)) {
-        faktorAufnehmen(F, teilbaumKopie(g));
-        f->right = knotenBauen(f->right, "-", blattBauen("1"));
-        zuEins(g);
+        basisAusklammern(f, g);
         return true;
     }
     if (kind(g) == K::hoch && innererKnoten(g) && equal(g->left, f) &&
         istPositiveGanzeZahl(g->right, n)) {
-        faktorAufnehmen(F, teilbaumKopie(f));
-        g->right = knotenBauen(g->right, "-", blattBauen("1"));
-        zuEins(f);
+        basisAusklammern(g, f);
         return true;
     }
-    // u^m and u^n with integer exponents: the lower power is taken out.
+    // u^m and u^n with integer exponents: the lower power is taken out,
+    // u^(n-m) stays.
+    auto kleinerePotenzAusklammern = [&](TBinTreeNode* kleinere, TBinTreeNode* groessere) {
+        faktorAufnehmen(F, teilbaumKopie(kleinere));
+        groessere->right =
+            knotenBauen(groessere->right, "-", blattBauen(knotenText(kleinere->right)));
+        vereinfachen(groessere->right);
+        zuEins(kleinere);
+    };
     if (kind(f) == K::hoch && kind(g) == K::hoch && innererKnoten(f) && innererKnoten(g) &&
         equal(f->left, g->left)) {
         std::int64_t m = 0;
         if (tryNodeToInt64(f->right, m) && tryNodeToInt64(g->right, n)) {
-            if (m < n) {
-                faktorAufnehmen(F, teilbaumKopie(f));
-                g->right = knotenBauen(g->right, "-", blattBauen(knotenText(f->right)));
-                vereinfachen(g->right);
-                zuEins(f);
-            } else {
-                faktorAufnehmen(F, teilbaumKopie(g));
-                f->right = knotenBauen(f->right, "-", blattBauen(knotenText(g->right)));
-                vereinfachen(f->right);
-                zuEins(g);
-            }
+            if (m < n)
+                kleinerePotenzAusklammern(f, g);
+            else
+                kleinerePotenzAusklammern(g, f);
         }
         return true;
     }

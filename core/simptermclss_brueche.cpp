@@ -6,19 +6,14 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cstdint>
 #include <memory>
 
-namespace {
+using simpintern::istSummeOderDifferenz;
 
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Quotient form

@@ -5,9 +5,13 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cmath>
 #include <map>
 #include <new>
+
+using simpintern::istSummeOderDifferenz;
 
 namespace {
 
@@ -18,11 +22,6 @@ bool enthaeltBuchstaben(const TSimpTermTree& t, const TBinTreeNode* b, char f)
     TVarSet menge;
     t.varCount(b, menge);
     return menge.contains(f);
-}
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
 }
 
 // The node tests of isPolynom, children before the node.

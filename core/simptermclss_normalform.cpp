@@ -9,23 +9,14 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include "platform/random.h"
 
-namespace {
+using simpintern::innererKnoten;
+using simpintern::istSummeOderDifferenz;
 
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
-
-bool innererKnoten(const TBinTreeNode* b)
-{
-    return b != nullptr && b->left != nullptr && b->right != nullptr;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Left association
@@ -140,8 +131,7 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b, const TAbbild* bild)
             verlauf.abbilden(*this, b);
         // A pass known to change nothing ends the loop as its comparison
         // would.
-        const bool merkbar = gesund() && rekursionsTiefe_ < maxFixpunktTiefe &&
-                             verlauf.neuestes().knoten() <= maxFixpunktKnoten;
+        const bool merkbar = merkbaresAbbild(verlauf.neuestes());
         if (merkbar && fixpunktAnwenden(verlauf.neuestes(), TSchritt::assOrdVerPass))
             break;
         const std::uint64_t unreinVorher = unreineSchritte_;
@@ -202,46 +192,47 @@ std::uint32_t TSimpTermTree::passZustand(TSchritt schritt) const
     return z << 4 | static_cast<std::uint32_t>(schritt);
 }
 
-bool TSimpTermTree::bekannterFixpunkt(const TAbbild& form, TSchritt schritt,
-                                      std::uint64_t& zuege, bool& richtungGelesen) const
+bool TSimpTermTree::gleicherStand(const TFixpunkt& f, std::uint32_t zustand,
+                                  const TAbbild& form) const
+{
+    return f.zustand == zustand && (!f.richtungGelesen || f.richtung == rueckwaerts) &&
+           f.form.gleicheForm(form);
+}
+
+void TSimpTermTree::nachziehenWie(const TFixpunkt& f)
+{
+    nachziehen(f.zuege);
+    if (f.richtungGelesen)
+        ++richtungGelesen_;
+}
+
+const TSimpTermTree::TFixpunkt* TSimpTermTree::bekannterFixpunkt(const TAbbild& form,
+                                                                 TSchritt schritt) const
 {
     const std::uint32_t zustand = passZustand(schritt);
     for (const TFixpunkt& f : fixpunkte_)
-        if (f.zustand == zustand && (!f.richtungGelesen || f.richtung == rueckwaerts) &&
-            f.form.gleicheForm(form)) {
-            zuege = f.zuege;
-            richtungGelesen = f.richtungGelesen;
-            return true;
-        }
-    return false;
+        if (gleicherStand(f, zustand, form))
+            return &f;
+    return nullptr;
 }
 
 bool TSimpTermTree::fixpunktAnwenden(const TAbbild& form, TSchritt schritt)
 {
-    std::uint64_t zuege = 0;
-    bool richtungGelesen = false;
-    if (!bekannterFixpunkt(form, schritt, zuege, richtungGelesen))
+    const TFixpunkt* f = bekannterFixpunkt(form, schritt);
+    if (f == nullptr)
         return false;
-    nachziehen(zuege);
-    if (richtungGelesen)
-        ++richtungGelesen_;
+    nachziehenWie(*f);
     return true;
 }
 
 void TSimpTermTree::fixpunktMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
                                    bool richtungGelesen)
 {
-    std::uint64_t bekannt = 0;
-    bool gelesen = false;
-    if (bekannterFixpunkt(form, schritt, bekannt, gelesen))
+    if (bekannterFixpunkt(form, schritt) != nullptr)
         return;
-    TFixpunkt neu{passZustand(schritt), richtungGelesen, rueckwaerts, zuege, form};
-    if (fixpunkte_.size() < maxFixpunkte) {
-        fixpunkte_.push_back(std::move(neu));
-        return;
-    }
-    fixpunkte_[naechsterFixpunkt_] = std::move(neu);
-    naechsterFixpunkt_ = (naechsterFixpunkt_ + 1) % maxFixpunkte;
+    simpintern::ringAufnehmen(fixpunkte_, naechsterFixpunkt_, maxFixpunkte,
+                              TFixpunkt{passZustand(schritt), richtungGelesen, rueckwaerts, zuege,
+                                        form});
 }
 
 void TSimpTermTree::assOrdVer()

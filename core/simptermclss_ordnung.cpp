@@ -13,17 +13,16 @@
 #include "core/simptermclss.h"
 
 #include "core/baseClss.h"
+#include "core/simptermclss_intern.h"
 
 #include <memory>
+
+using simpintern::innererKnoten;
+using simpintern::istSummeOderDifferenz;
 
 namespace {
 
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
 
 // The groups of node kinds that kommtVor tells apart.
 enum class TGruppe { zahl, konstante, variable, summe, produkt, quotient, potenz, aufruf, name,
@@ -48,12 +47,6 @@ TGruppe gruppe(const TSimpTermTree& t, const TBinTreeNode* b, long double& wert)
     }
 }
 
-// An inner node with both operands: only these are compared part by part.
-bool vollstaendig(const TBinTreeNode* b)
-{
-    return b != nullptr && b->left != nullptr && b->right != nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -69,7 +62,7 @@ void TSimpTermTree::operandenOrdnen(TBinTreeNode*& b)
         return;
     operandenOrdnen(b->left);
     operandenOrdnen(b->right);
-    if (!vollstaendig(b))
+    if (!innererKnoten(b))
         return;
 
     TBinTreeNode* L = b->left;
@@ -80,7 +73,7 @@ void TSimpTermTree::operandenOrdnen(TBinTreeNode*& b)
     if (kette) {
         // b = (A o1 B) o2 C: when C belongs before B, C and B change places
         // with their operators, (A o2 C) o1 B, and C moves on to the left.
-        if (vollstaendig(L) && kommtVor(b->right, L->right, 0, 0)) {
+        if (innererKnoten(L) && kommtVor(b->right, L->right, 0, 0)) {
             TBinTreeNode* alt = b;
             alt->left = L->left;
             L->left = alt;
@@ -154,9 +147,18 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
     };
     // Inner nodes are compared part by part; a malformed one belongs
     // nowhere.
-    const bool xInnen = vollstaendig(x);
-    const bool yInnen = vollstaendig(y);
+    const bool xInnen = innererKnoten(x);
+    const bool yInnen = innererKnoten(y);
     const bool ySummeOderProdukt = gy == TGruppe::summe || gy == TGruppe::produkt;
+    // Two powers, or two calls: by their left parts, and by their right
+    // parts where the left ones are equal.
+    auto linkeTeileZuerst = [&] {
+        if (!yInnen)
+            return false;
+        if (equal(x->left, y->left))
+            return kommtVor(x->right, y->right, tiefeX, tiefeY);
+        return kommtVor(x->left, y->left, tiefeX, tiefeY);
+    };
 
     switch (gx) {
     case TGruppe::konstante:
@@ -211,12 +213,7 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
         case TGruppe::summe:
         case TGruppe::aufruf: return kommtVor(x->left, y, tiefeX + 1, tiefeY);
         case TGruppe::produkt: return potenzVorProdukt(x, y, tiefeX, tiefeY);
-        case TGruppe::potenz:
-            if (!yInnen)
-                return false;
-            if (equal(x->left, y->left))
-                return kommtVor(x->right, y->right, tiefeX, tiefeY);
-            return kommtVor(x->left, y->left, tiefeX, tiefeY);
+        case TGruppe::potenz: return linkeTeileZuerst();
         default: return false;
         }
 
@@ -232,12 +229,7 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
                 return true;
             return kommtVor(x, y->left, tiefeX, tiefeY + 1);
         case TGruppe::potenz: return yInnen && kommtVor(x, y->left, tiefeX, tiefeY + 1);
-        case TGruppe::aufruf:
-            if (!yInnen)
-                return false;
-            if (equal(x->left, y->left))
-                return kommtVor(x->right, y->right, tiefeX, tiefeY);
-            return kommtVor(x->left, y->left, tiefeX, tiefeY);
+        case TGruppe::aufruf: return linkeTeileZuerst();
         default: return false;
         }
 
@@ -259,7 +251,7 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
 bool TSimpTermTree::potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* m, int tiefeP,
                                      int tiefeM)
 {
-    if (!vollstaendig(p) || !vollstaendig(m))
+    if (!innererKnoten(p) || !innererKnoten(m))
         return false;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
@@ -278,7 +270,7 @@ bool TSimpTermTree::potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* 
     }
     if (equal(B, M1))
         return kommtVor(E, M1, tiefeP, tiefeM);
-    if (kind(M2) == K::hoch && vollstaendig(M2) && equal(M2->left, B))
+    if (kind(M2) == K::hoch && innererKnoten(M2) && equal(M2->left, B))
         return kommtVor(E, M2->right, tiefeP, tiefeM);
     return kommtVor(B, M2, tiefeP, tiefeM + 1);
 }
@@ -306,16 +298,12 @@ std::shared_ptr<const TBinTreeNode> TSimpTermTree::produktformKopie(const TBinTr
     TVerlauf& verlauf = nutzen.verlauf();
     verlauf.abbilden(*this, q);
     const TAbbild& form = verlauf.neuestes();
-    const bool merkbar =
-        gesund() && rekursionsTiefe_ < maxFixpunktTiefe && form.knoten() <= maxFixpunktKnoten;
+    const bool merkbar = merkbaresAbbild(form);
     const std::uint32_t zustand = passZustand(TSchritt::produktform);
     if (merkbar)
         for (const TProduktform& p : produktformen_)
-            if (p.zustand == zustand && (!p.richtungGelesen || p.richtung == rueckwaerts) &&
-                p.form.gleicheForm(form)) {
-                nachziehen(p.zuege);
-                if (p.richtungGelesen)
-                    ++richtungGelesen_;
+            if (gleicherStand(p, zustand, form)) {
+                nachziehenWie(p);
                 return p.ergebnis;
             }
     const std::uint64_t unreinVorher = unreineSchritte_;
@@ -338,15 +326,11 @@ std::shared_ptr<const TBinTreeNode> TSimpTermTree::produktformKopie(const TBinTr
     }
     std::shared_ptr<const TBinTreeNode> ergebnis(k);
     if (merkbar && fehlerfrei && unreineSchritte_ == unreinVorher) {
-        TProduktform neu{zustand,     richtungGelesen_ != richtungVorher,
-                         rueckwaerts, zuege_ - zuegeVorher,
-                         form,        ergebnis};
-        if (produktformen_.size() < maxProduktformen) {
-            produktformen_.push_back(std::move(neu));
-        } else {
-            produktformen_[naechsteProduktform_] = std::move(neu);
-            naechsteProduktform_ = (naechsteProduktform_ + 1) % maxProduktformen;
-        }
+        TProduktform neu{{zustand, richtungGelesen_ != richtungVorher, rueckwaerts,
+                          zuege_ - zuegeVorher, form},
+                         ergebnis};
+        simpintern::ringAufnehmen(produktformen_, naechsteProduktform_, maxProduktformen,
+                                  std::move(neu));
     }
     return ergebnis;
 }

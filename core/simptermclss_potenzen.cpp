@@ -9,23 +9,17 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
 #include "core/Utils.h"
 #include "platform/numbertext.h"
 
 #include <cmath>
 #include <cstdint>
 
+using simpintern::istProduktOderQuotient;
+using simpintern::istSummeOderDifferenz;
+
 namespace {
-
-bool istSummeOderDifferenz(TKindOfToken k)
-{
-    return k == TKindOfToken::plus || k == TKindOfToken::minus;
-}
-
-bool istProduktOderQuotient(TKindOfToken k)
-{
-    return k == TKindOfToken::mal || k == TKindOfToken::geteilt;
-}
 
 // The exponents of the binomial expansion.
 constexpr std::int64_t kleinsterBinomExponent = 2;

@@ -9,16 +9,11 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cmath>
 
-namespace {
-
-bool istProduktOderQuotient(TKindOfToken k)
-{
-    return k == TKindOfToken::mal || k == TKindOfToken::geteilt;
-}
-
-} // namespace
+using simpintern::istProduktOderQuotient;
 
 void TSimpTermTree::produktVereinfachen(TBinTreeNode*& b)
 {
@@ -83,11 +78,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
 
     // x * x^n becomes x^(1+n); the factor -1 is left alone.
     if (rPotenz && equal(R->left, L) && !tokenIst(L, "-1")) {
-        R->right = knotenBauen(blattBauen("1"), "+", R->right);
-        b->right = nullptr;
-        delete b;
-        b = R;
-        vereinfachen(b);
+        potenzNimmtProduktAuf(b, b->right, blattBauen("1"));
         return;
     }
     // abs(u) * abs(v)^(-1) becomes abs(u*v^(-1)).
@@ -107,11 +98,7 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
     if (lPotenz && rPotenz) {
         // x^a * x^c becomes x^(a+c).
         if (equal(L->left, R->left)) {
-            R->right = knotenBauen(teilbaumKopie(L->right), "+", R->right);
-            b->right = nullptr;
-            delete b;
-            b = R;
-            vereinfachen(b);
+            potenzNimmtProduktAuf(b, b->right, teilbaumKopie(L->right));
         } else if (equal(L->right, R->right) && richtungLesen()) {
             // a^n * c^n becomes (a*c)^n in the passes that collect.
             potenzenZusammenfassenKnoten(b);
@@ -133,15 +120,22 @@ void TSimpTermTree::potenzenImProduktVereinfachen(TBinTreeNode*& b)
     }
     // x^n * x becomes x^(1+n).
     if (lPotenz && equal(L->left, R)) {
-        L->right = knotenBauen(blattBauen("1"), "+", L->right);
-        b->left = nullptr;
-        delete b;
-        b = L;
-        vereinfachen(b);
+        potenzNimmtProduktAuf(b, b->left, blattBauen("1"));
         return;
     }
     if (rPotenz && tokenIst(R->right, "-1"))
         kehrwertKoeffizientKuerzen(b);
+}
+
+void TSimpTermTree::potenzNimmtProduktAuf(TBinTreeNode*& b, TBinTreeNode*& p,
+                                          TBinTreeNode* summand)
+{
+    TBinTreeNode* potenz = p;
+    potenz->right = knotenBauen(summand, "+", potenz->right);
+    p = nullptr;
+    delete b;
+    b = potenz;
+    vereinfachen(b);
 }
 
 void TSimpTermTree::zahlfaktorenZusammenfassen(TBinTreeNode*& b, long double l, long double r)

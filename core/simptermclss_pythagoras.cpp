@@ -7,18 +7,17 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cmath>
 #include <memory>
+
+using simpintern::istSummeOderDifferenz;
 
 namespace {
 
 using F = TKindOfFunction;
 using K = TKindOfToken;
-
-bool istSummeOderDifferenz(K k)
-{
-    return k == K::plus || k == K::minus;
-}
 
 // The partner in the identity: sin and cos, sinh and cosh.
 std::string partnerFunktion(const std::string& f)

@@ -9,40 +9,22 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cmath>
 #include <memory>
 
-namespace {
-
-bool istSummeOderDifferenz(TKindOfToken k)
-{
-    return k == TKindOfToken::plus || k == TKindOfToken::minus;
-}
-
-} // namespace
+using simpintern::istSummeOderDifferenz;
 
 void TSimpTermTree::summeVereinfachen(TBinTreeNode*& b)
 {
     if (b == nullptr || b->left == nullptr || b->right == nullptr)
         return;
+    // L + (-3) becomes L - 3.
+    if (zahlenInSummeOderDifferenz(b, "-"))
+        return;
     TBinTreeNode* L = b->left;
     TBinTreeNode* R = b->right;
-    TBinTreeNode* N = negativerFaktor(R);
-    long double l = 0;
-    long double r = 0;
-    const bool lZahl = istZahlOderKonstante(L, l);
-    const bool rZahl = istZahlOderKonstante(R, r);
-
-    // L + (-3) becomes L - 3.
-    if (rZahl && r < 0 && knotenText(R)[0] == '-') {
-        tokenSetzen(R, knotenText(R).substr(1));
-        tokenSetzen(b, "-");
-        return;
-    }
-    if (lZahl && rZahl) {
-        zahlenVerknuepfen(b);
-        return;
-    }
     if (tokenIst(L, "0")) {
         rechtenTeilbaumHochziehen(b);
         return;
@@ -63,31 +45,18 @@ void TSimpTermTree::summeVereinfachen(TBinTreeNode*& b)
         return;
     }
     // L + (-3*x) becomes L - 3*x.
-    summeOderDifferenzAbschliessen(b, N, true);
+    summeOderDifferenzAbschliessen(b, negativerFaktor(R), true);
 }
 
 void TSimpTermTree::differenzVereinfachen(TBinTreeNode*& b)
 {
     if (b == nullptr || b->left == nullptr || b->right == nullptr)
         return;
+    // L - (-3) becomes L + 3.
+    if (zahlenInSummeOderDifferenz(b, "+"))
+        return;
     TBinTreeNode* L = b->left;
     TBinTreeNode* R = b->right;
-    TBinTreeNode* N = negativerFaktor(R);
-    long double l = 0;
-    long double r = 0;
-    const bool lZahl = istZahlOderKonstante(L, l);
-    const bool rZahl = istZahlOderKonstante(R, r);
-
-    // L - (-3) becomes L + 3.
-    if (rZahl && r < 0 && knotenText(R)[0] == '-') {
-        tokenSetzen(R, knotenText(R).substr(1));
-        tokenSetzen(b, "+");
-        return;
-    }
-    if (lZahl && rZahl) {
-        zahlenVerknuepfen(b);
-        return;
-    }
     // 0 - R becomes -1 * R.
     if (tokenIst(L, "0")) {
         tokenSetzen(L, "-1");
@@ -103,7 +72,26 @@ void TSimpTermTree::differenzVereinfachen(TBinTreeNode*& b)
         return;
     }
     // L - (-3*x) becomes L + 3*x.
-    summeOderDifferenzAbschliessen(b, N, false);
+    summeOderDifferenzAbschliessen(b, negativerFaktor(R), false);
+}
+
+bool TSimpTermTree::zahlenInSummeOderDifferenz(TBinTreeNode*& b, const char* gegenOperator)
+{
+    TBinTreeNode* R = b->right;
+    long double l = 0;
+    long double r = 0;
+    const bool lZahl = istZahlOderKonstante(b->left, l);
+    const bool rZahl = istZahlOderKonstante(R, r);
+    if (rZahl && r < 0 && knotenText(R)[0] == '-') {
+        tokenSetzen(R, knotenText(R).substr(1));
+        tokenSetzen(b, gegenOperator);
+        return true;
+    }
+    if (lZahl && rZahl) {
+        zahlenVerknuepfen(b);
+        return true;
+    }
+    return false;
 }
 
 void TSimpTermTree::summeOderDifferenzAbschliessen(TBinTreeNode*& b, TBinTreeNode* N, bool summe)

@@ -253,46 +253,37 @@ void TSimpTermTree::cotangensEinsetzenWalk(TBinTreeNode*& b, const std::string& 
         tokenSetzen(aufruf->left, str);
     };
 
+    // The power q is b's left operand, or the last factor of the product
+    // there.
     TBinTreeNode* x = b->right;
-    if (kind(b->left) == K::hoch) {
-        TBinTreeNode* q = b->left;
-        switch (pruefen(q, x)) {
-        case Fall::aufruf:
-            // sin(t)^(-1)*cos(t) becomes cot(t).
-            umbenennen(x, Fall::aufruf);
-            rechtenTeilbaumHochziehen(b);
-            break;
-        case Fall::potenz:
-            // sin(t)^(-n)*cos(t)^n becomes cot(t)^n.
-            umbenennen(x, Fall::potenz);
-            rechtenTeilbaumHochziehen(b);
-            break;
-        case Fall::produktBasis:
-            // (B*sin(t))^(-1)*cos(t) becomes B^(-1)*cot(t).
-            linkenTeilbaumHochziehen(q->left);
-            umbenennen(x, Fall::aufruf);
-            break;
-        case Fall::keiner: break;
-        }
+    TBinTreeNode* q = nullptr;
+    if (kind(b->left) == K::hoch)
+        q = b->left;
+    else if (kind(b->left) == K::mal && b->left->right != nullptr &&
+             kind(b->left->right) == K::hoch)
+        q = b->left->right;
+    if (q == nullptr)
         return;
-    }
-    if (kind(b->left) == K::mal && b->left->right != nullptr && kind(b->left->right) == K::hoch) {
-        TBinTreeNode* q = b->left->right;
-        const Fall fall = pruefen(q, x);
-        switch (fall) {
-        case Fall::aufruf:
-        case Fall::potenz:
-            // (A*sin(t)^(-1))*cos(t) becomes A*cot(t).
-            umbenennen(x, fall);
+    const bool qLinks = q == b->left;
+    const Fall fall = pruefen(q, x);
+    switch (fall) {
+    case Fall::aufruf:
+    case Fall::potenz:
+        // sin(t)^(-1)*cos(t) becomes cot(t), sin(t)^(-n)*cos(t)^n cot(t)^n;
+        // (A*sin(t)^(-1))*cos(t) becomes A*cot(t).
+        umbenennen(x, fall);
+        if (qLinks)
+            rechtenTeilbaumHochziehen(b);
+        else
             linkenTeilbaumHochziehen(b->left);
-            break;
-        case Fall::produktBasis:
-            // (A*(B*sin(t))^(-1))*cos(t) becomes (A*B^(-1))*cot(t).
-            linkenTeilbaumHochziehen(q->left);
-            umbenennen(x, Fall::aufruf);
-            break;
-        case Fall::keiner: break;
-        }
+        break;
+    case Fall::produktBasis:
+        // (B*sin(t))^(-1)*cos(t) becomes B^(-1)*cot(t), and
+        // (A*(B*sin(t))^(-1))*cos(t) becomes (A*B^(-1))*cot(t).
+        linkenTeilbaumHochziehen(q->left);
+        umbenennen(x, Fall::aufruf);
+        break;
+    case Fall::keiner: break;
     }
 }
 

@@ -193,6 +193,24 @@ bool TTermTree::schritt()
     return !cancel;
 }
 
+bool TTermTree::erwartetesTokenLesen()
+{
+    if (mathScan.finished()) {
+        setzeFehler(1, mathScan.getPosition());
+        return false;
+    }
+    leseToken();
+    return !gestoppt();
+}
+
+void TTermTree::tokenOderEndeLesen()
+{
+    if (mathScan.finished())
+        mathScan.kindOfToken = TKindOfToken::ende;
+    else
+        leseToken();
+}
+
 bool TTermTree::tiefePruefen(int tiefe)
 {
     if (tiefe <= maxTermTiefe)
@@ -261,13 +279,8 @@ int TTermTree::linkeKette(TBinTreeNode*& ziel, int verschachtelung, TKindOfToken
         ++tiefe;
         if (!tiefePruefen(tiefe) || !schritt())
             return tiefe;
-        if (mathScan.finished()) {
-            setzeFehler(1, mathScan.getPosition());
-        } else {
-            leseToken();
-            if (!gestoppt())
-                tiefe = std::max(tiefe, (this->*operand)(ziel->right, verschachtelung) + 1);
-        }
+        if (erwartetesTokenLesen())
+            tiefe = std::max(tiefe, (this->*operand)(ziel->right, verschachtelung) + 1);
         if (!tiefePruefen(tiefe))
             return tiefe;
     }
@@ -277,22 +290,10 @@ int TTermTree::linkeKette(TBinTreeNode*& ziel, int verschachtelung, TKindOfToken
 int TTermTree::potenz(TBinTreeNode*& ziel, int verschachtelung)
 {
     const bool negativ = mathScan.getNegativ();
-    int tiefe = faktor(ziel, verschachtelung);
-    while (mathScan.kindOfToken == TKindOfToken::hoch && !gestoppt()) {
-        ziel = knotenAusValue(ziel, nullptr);
-        ++tiefe;
-        if (!tiefePruefen(tiefe) || !schritt())
-            return tiefe;
-        if (mathScan.finished()) {
-            setzeFehler(1, mathScan.getPosition());
-        } else {
-            leseToken();
-            if (!gestoppt())
-                tiefe = std::max(tiefe, faktor(ziel->right, verschachtelung) + 1);
-        }
-        if (!tiefePruefen(tiefe))
-            return tiefe;
-    }
+    // a^b^c is built to the left as well, (a^b)^c; a chain that stopped
+    // early leaves the tree stopped, so the sign below is not applied.
+    int tiefe = linkeKette(ziel, verschachtelung, TKindOfToken::hoch, TKindOfToken::hoch,
+                           &TTermTree::faktor);
     if (negativ && !gestoppt() && ziel != nullptr) {
         long double zahl = 0;
         if (zahlAusText(knotenText(ziel), zahl)) {
@@ -322,10 +323,7 @@ int TTermTree::faktor(TBinTreeNode*& ziel, int verschachtelung)
         ziel = knotenAusValue(nullptr, nullptr);
         if (!schritt())
             return 1;
-        if (mathScan.finished())
-            mathScan.kindOfToken = TKindOfToken::ende;
-        else
-            leseToken();
+        tokenOderEndeLesen();
         return 1;
     case TKindOfToken::klammerauf:
         return klammerAusdruck(ziel, verschachtelung);
@@ -346,21 +344,13 @@ int TTermTree::klammerAusdruck(TBinTreeNode*& ziel, int verschachtelung)
     if (!tiefePruefen(verschachtelung + 1))
         return 0;
     int tiefe = 0;
-    if (mathScan.finished()) {
-        setzeFehler(1, mathScan.getPosition());
-    } else {
-        leseToken();
-        if (!gestoppt())
-            tiefe = summe(ziel, verschachtelung + 1);
-    }
+    if (erwartetesTokenLesen())
+        tiefe = summe(ziel, verschachtelung + 1);
     if (!gestoppt()) {
         if (mathScan.kindOfToken == TKindOfToken::klammerzu) {
             delete value;
             value = nullptr;
-            if (mathScan.finished())
-                mathScan.kindOfToken = TKindOfToken::ende;
-            else
-                leseToken();
+            tokenOderEndeLesen();
         } else {
             setzeFehler(4, mathScan.getPosition());
         }
@@ -378,14 +368,7 @@ int TTermTree::funktionsAufruf(TBinTreeNode*& ziel, int verschachtelung)
     const TKindOfFunction k = kindOfFunction(ziel);
     const bool istExp = knotenText(ziel) == "exp";
     ziel = neuerKnoten(ziel, "(", nullptr);
-    if (!schritt())
-        return 2;
-    if (mathScan.finished()) {
-        setzeFehler(1, mathScan.getPosition());
-        return 2;
-    }
-    leseToken();
-    if (gestoppt())
+    if (!schritt() || !erwartetesTokenLesen())
         return 2;
     delete value;
     value = nullptr;
@@ -394,13 +377,8 @@ int TTermTree::funktionsAufruf(TBinTreeNode*& ziel, int verschachtelung)
         return 2;
     }
     int tiefe = 2;
-    if (mathScan.finished()) {
-        setzeFehler(1, mathScan.getPosition());
-    } else {
-        leseToken();
-        if (!gestoppt())
-            tiefe = std::max(tiefe, summe(ziel->right, verschachtelung + 1) + 1);
-    }
+    if (erwartetesTokenLesen())
+        tiefe = std::max(tiefe, summe(ziel->right, verschachtelung + 1) + 1);
     if (gestoppt() || !tiefePruefen(tiefe))
         return tiefe;
     if (mathScan.kindOfToken != TKindOfToken::klammerzu) {
@@ -430,10 +408,7 @@ int TTermTree::funktionsAufruf(TBinTreeNode*& ziel, int verschachtelung)
     }
     if (gestoppt())
         return tiefe;
-    if (mathScan.finished())
-        mathScan.kindOfToken = TKindOfToken::ende;
-    else
-        leseToken();
+    tokenOderEndeLesen();
     return tiefe;
 }
 

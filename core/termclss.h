@@ -355,6 +355,13 @@ private:
     void setzeFehler(int number, int pos);
     bool gestoppt() const;
     bool schritt();
+    // The next token where the text may not end yet (after an operator, an
+    // opening bracket or a function name): the end is error 1. True when
+    // parsing goes on.
+    bool erwartetesTokenLesen();
+    // The next token after a complete operand; at the end of the text the
+    // kind becomes ende.
+    void tokenOderEndeLesen();
     int summe(TBinTreeNode*& ziel, int verschachtelung);
     int produkt(TBinTreeNode*& ziel, int verschachtelung);
     // Operands of the next stronger level (operand) joined by op1 or op2,

@@ -13,6 +13,7 @@
 #include "platform/numbertext.h"
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -92,6 +93,15 @@ char letzteZiffer(std::int64_t z)
     return s.empty() ? '\0' : s.back();
 }
 
+// x is a whole number whose last digit is one of ziffern.
+bool endetAufZiffer(long double x, std::string_view ziffern)
+{
+    std::int64_t z = 0;
+    if (!alsGanzzahl(x, z))
+        return false;
+    return ziffern.find(letzteZiffer(z)) != std::string_view::npos;
+}
+
 } // namespace
 
 bool TSolveTermTree::istNatuerlicherWert(long double x)
@@ -102,20 +112,12 @@ bool TSolveTermTree::istNatuerlicherWert(long double x)
 
 bool TSolveTermTree::istUngeraderWert(long double x)
 {
-    std::int64_t z = 0;
-    if (!alsGanzzahl(x, z))
-        return false;
-    const char c = letzteZiffer(z);
-    return c == '1' || c == '3' || c == '5' || c == '7' || c == '9';
+    return endetAufZiffer(x, "13579");
 }
 
 bool TSolveTermTree::istGeraderWert(long double x)
 {
-    std::int64_t z = 0;
-    if (!alsGanzzahl(x, z))
-        return false;
-    const char c = letzteZiffer(z);
-    return c == '0' || c == '2' || c == '4' || c == '6' || c == '8';
+    return endetAufZiffer(x, "02468");
 }
 
 // ---------------------------------------------------------------------------

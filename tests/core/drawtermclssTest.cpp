@@ -1,5 +1,7 @@
 #include "core/drawtermclss.h"
 
+#include "termclssTestHilfe.h"
+
 #include "core/baseClss.h"
 #include "core/drawtermclss_intern.h"
 #include "core/listClss.h"
@@ -135,17 +137,13 @@ void guiAnwendung()
     }
 }
 
-class DrawTermtreeTest : public ::testing::Test {
+class DrawTermtreeTest : public TDiensteAufzeichnung {
 protected:
     void SetUp() override
     {
         guiAnwendung();
-        vorher = installiereDienste(&dienste);
+        TDiensteAufzeichnung::SetUp();
     }
-    void TearDown() override { installiereDienste(vorher); }
-
-    TDiensteRecorder dienste;
-    TDienste* vorher = nullptr;
 };
 
 // Every pixel of the picture in one colour.

@@ -1,26 +1,16 @@
 #pragma once
 
-// Shared by the tests of the simplifier: the structure of a tree as text,
-// built trees, and access to the simplifier's inner operations and loop
-// state.
+// Shared by the tests of the simplifier: built trees, and access to the
+// simplifier's inner operations and loop state; the structure of a tree as
+// text comes from the term tree's tests.
 
 #include "core/simptermclss.h"
+
+#include "termclssTestHilfe.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// A tree written as text(left,right); leaves as their text, a missing child
-// as "_".
-inline std::string form(const TBinTreeNode* b)
-{
-    if (b == nullptr)
-        return "_";
-    const std::string t = TTermTree::knotenText(b);
-    if (b->left == nullptr && b->right == nullptr)
-        return t;
-    return t + "(" + form(b->left) + "," + form(b->right) + ")";
-}
 
 inline std::unique_ptr<TSimpTermTree> gebaut(const std::string& text, const TOption& option = {})
 {

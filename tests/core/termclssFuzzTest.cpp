@@ -5,6 +5,7 @@
 #include "core/mathscanclss.h"
 #include "core/termclss.h"
 #include "platform/services.h"
+#include "termclssTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,8 @@
 
 namespace {
 
-class TermFuzzTest : public ::testing::Test {
+class TermFuzzTest : public TDiensteAufzeichnung {
 protected:
-    void SetUp() override { vorher = installiereDienste(&dienste); }
-    void TearDown() override { installiereDienste(vorher); }
 
     // Everything a caller may do with a tree; returns whether it built.
     // wertVergleich: the rebuilt text must give the same values (not for
@@ -93,8 +92,6 @@ protected:
     }
 
     std::mt19937 zufall{20240611};
-    TDiensteRecorder dienste;
-    TDienste* vorher = nullptr;
 };
 
 TEST_F(TermFuzzTest, randomBytes)

@@ -1,5 +1,7 @@
 #include "core/termclss.h"
 
+#include "termclssTestHilfe.h"
+
 #include "core/baseClss.h"
 #include "core/Utils.h"
 #include "platform/services.h"
@@ -17,25 +19,6 @@ namespace {
 constexpr long double pi = 3.1415926535897932385L;
 constexpr long double e = 2.71828182845904523536L;
 
-// A tree written as text(left,right); leaves as their text, a missing child
-// as "_".
-std::string form(const TBinTreeNode* b)
-{
-    if (b == nullptr)
-        return "_";
-    const std::string t = TTermTree::knotenText(b);
-    if (b->left == nullptr && b->right == nullptr)
-        return t;
-    return t + "(" + form(b->left) + "," + form(b->right) + ")";
-}
-
-std::unique_ptr<TTermTree> gebaut(const std::string& text)
-{
-    auto baum = std::make_unique<TTermTree>(text);
-    baum->build();
-    return baum;
-}
-
 // The error number of the term-tree level, or of the scanner (as 100 + n).
 int fehlerNummer(const TTermTree& baum)
 {
@@ -48,13 +31,7 @@ int fehlerNummer(const TTermTree& baum)
     return baum.termTreeError.number;
 }
 
-class TermTreeTest : public ::testing::Test {
-protected:
-    void SetUp() override { vorher = installiereDienste(&dienste); }
-    void TearDown() override { installiereDienste(vorher); }
-    TDiensteRecorder dienste;
-    TDienste* vorher = nullptr;
-};
+class TermTreeTest : public TDiensteAufzeichnung {};
 
 // --- parser -----------------------------------------------------------------
 
@@ -103,7 +80,7 @@ TEST_F(TermTreeTest, buildsTheNodeModel)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        auto baum = gebaut(f.eingabe);
+        auto baum = gebauterTerm(f.eingabe);
         EXPECT_TRUE(baum->noError()) << baum->getErrorText();
         EXPECT_EQ(form(baum->root), f.baum);
     }
@@ -141,7 +118,7 @@ TEST_F(TermTreeTest, refusesMalformedInput)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        auto baum = gebaut(f.eingabe);
+        auto baum = gebauterTerm(f.eingabe);
         EXPECT_FALSE(baum->noError());
         EXPECT_EQ(fehlerNummer(*baum), f.nummer);
         EXPECT_EQ(baum->getErrorPosition(), f.position);
@@ -173,8 +150,8 @@ TEST_F(TermTreeTest, nestingAndChainsAreBounded)
             s += "+x";
         return s;
     };
-    EXPECT_TRUE(gebaut(klammern(grenze))->noError());
-    EXPECT_TRUE(gebaut(summe(grenze))->noError());
+    EXPECT_TRUE(gebauterTerm(klammern(grenze))->noError());
+    EXPECT_TRUE(gebauterTerm(summe(grenze))->noError());
 
     std::string funktionen;
     for (int i = 0; i < 100000; ++i)
@@ -183,7 +160,7 @@ TEST_F(TermTreeTest, nestingAndChainsAreBounded)
     for (const std::string& text : {klammern(100000), klammern(grenze + 1), summe(grenze + 1),
                                     summe(500000), funktionen}) {
         SCOPED_TRACE(text.substr(0, 20));
-        auto baum = gebaut(text);
+        auto baum = gebauterTerm(text);
         EXPECT_FALSE(baum->noError());
         EXPECT_EQ(baum->termTreeError.number, 60);
         EXPECT_EQ(baum->getErrorText(),
@@ -283,7 +260,7 @@ TEST_F(TermTreeTest, functionKeywordsBothWays)
 
 TEST_F(TermTreeTest, copySharesNoNodeAndKeepsValues)
 {
-    auto baum = gebaut("0,5*x^2+sin(y)");
+    auto baum = gebauterTerm("0,5*x^2+sin(y)");
     baum->varSetRecord['y'] = TVarSetRecordEintrag{true, 2.5L};
     baum->termTreeError = TError{12, 0};
     std::unique_ptr<TTermTree> kopie(baum->copy());
@@ -303,13 +280,13 @@ TEST_F(TermTreeTest, copySharesNoNodeAndKeepsValues)
 
 TEST_F(TermTreeTest, resetErrorKeepsTheScannerError)
 {
-    auto baum = gebaut("x2");
+    auto baum = gebauterTerm("x2");
     ASSERT_FALSE(baum->noError());
     baum->resetError();
     EXPECT_FALSE(baum->noError());
     EXPECT_EQ(baum->getErrorPosition(), 2);
 
-    auto division = gebaut("1/0");
+    auto division = gebauterTerm("1/0");
     division->treeValue();
     EXPECT_EQ(division->termTreeError.number, 6);
     division->resetError();

@@ -1,5 +1,7 @@
 #include "core/termclss.h"
 
+#include "termclssTestHilfe.h"
+
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "platform/services.h"
@@ -17,20 +19,7 @@ namespace {
 constexpr long double pi = 3.1415926535897932385L;
 constexpr long double e = 2.71828182845904523536L;
 
-std::unique_ptr<TTermTree> gebaut(const std::string& text)
-{
-    auto baum = std::make_unique<TTermTree>(text);
-    baum->build();
-    return baum;
-}
-
-class TermValueTest : public ::testing::Test {
-protected:
-    void SetUp() override { vorher = installiereDienste(&dienste); }
-    void TearDown() override { installiereDienste(vorher); }
-    TDiensteRecorder dienste;
-    TDienste* vorher = nullptr;
-};
+class TermValueTest : public TDiensteAufzeichnung {};
 
 TEST_F(TermValueTest, valuesOfValidTerms)
 {
@@ -89,7 +78,7 @@ TEST_F(TermValueTest, valuesOfValidTerms)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        auto baum = gebaut(f.term);
+        auto baum = gebauterTerm(f.term);
         ASSERT_TRUE(baum->noError()) << baum->getErrorText();
         const long double w = baum->treeValue(f.x);
         EXPECT_TRUE(baum->noError()) << baum->getErrorText();
@@ -123,7 +112,7 @@ TEST_F(TermValueTest, undefinedValuesAreErrors)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        auto baum = gebaut(f.term);
+        auto baum = gebauterTerm(f.term);
         ASSERT_TRUE(baum->noError()) << baum->getErrorText();
         const long double w = baum->treeValue(1.0L);
         EXPECT_FALSE(baum->noError());
@@ -154,7 +143,7 @@ TEST_F(TermValueTest, evaluationErrorTexts)
 
 TEST_F(TermValueTest, computeClearsTheLastErrorAndEvaluatesSubtrees)
 {
-    auto baum = gebaut("1/x");
+    auto baum = gebauterTerm("1/x");
     baum->treeValue(0.0L);
     EXPECT_EQ(baum->termTreeError.number, 6);
     EXPECT_EQ(baum->treeValue(4.0L), 0.25L);
@@ -163,7 +152,7 @@ TEST_F(TermValueTest, computeClearsTheLastErrorAndEvaluatesSubtrees)
     EXPECT_EQ(baum->treeValue(baum->root->right, 7.0L), 7.0L);
     // only "=" is refused by treeValue; a relation reached through compute
     // has no value of its own
-    auto ungleichung = gebaut("x<3");
+    auto ungleichung = gebauterTerm("x<3");
     EXPECT_EQ(ungleichung->treeValue(1.0L), 0);
     EXPECT_TRUE(ungleichung->noError());
 }
@@ -181,18 +170,18 @@ TEST_F(TermValueTest, twoVariablesAreBoundByName)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        auto baum = gebaut(f.term);
+        auto baum = gebauterTerm(f.term);
         EXPECT_EQ(baum->treeValue(3.0L, 5.0L), f.wert);
         EXPECT_TRUE(baum->noError());
     }
-    auto gleichung = gebaut("x=y");
+    auto gleichung = gebauterTerm("x=y");
     gleichung->treeValue(1.0L, 2.0L);
     EXPECT_EQ(gleichung->termTreeError.number, 10);
 }
 
 TEST_F(TermValueTest, missingValuesAreAskedForOncePerLetter)
 {
-    auto baum = gebaut("x*y+x");
+    auto baum = gebauterTerm("x*y+x");
     dienste.eingabeAntworten = {std::string("2*pi"), std::string("1/0"), std::string("x"),
                                 std::string("3")};
     const long double w = baum->treeValue();
@@ -218,7 +207,7 @@ TEST_F(TermValueTest, missingValuesAreAskedForOncePerLetter)
 
 TEST_F(TermValueTest, cancelledPromptIsNoSuccess)
 {
-    auto baum = gebaut("2*a+1");
+    auto baum = gebauterTerm("2*a+1");
     dienste.eingabeAntworten = {std::nullopt};
     baum->treeValue();
     EXPECT_TRUE(baum->cancel);
@@ -254,7 +243,7 @@ TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
     std::vector<int> fehler(xs.size());
     for (const char* term : terme) {
         SCOPED_TRACE(term);
-        auto baum = gebaut(term);
+        auto baum = gebauterTerm(term);
         ASSERT_TRUE(baum->noError());
         baum->treeValues(xs, werte, fehler);
         int gueltig = 0;
@@ -270,12 +259,12 @@ TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
         EXPECT_GT(gueltig, 0);
     }
 
-    auto gleichung = gebaut("x^2=4");
+    auto gleichung = gebauterTerm("x^2=4");
     gleichung->treeValues(xs, werte, fehler);
     EXPECT_EQ(fehler[0], 10);
     EXPECT_EQ(gleichung->termTreeError.number, 10);
 
-    auto abgebrochen = gebaut("x");
+    auto abgebrochen = gebauterTerm("x");
     abgebrochen->cancel = true;
     abgebrochen->treeValues(xs, werte, fehler);
     EXPECT_EQ(fehler[3], -1);
@@ -283,7 +272,7 @@ TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
 
 TEST_F(TermValueTest, changesOfTheTreeBetweenEvaluationsAreSeen)
 {
-    auto baum = gebaut("2*x+1");
+    auto baum = gebauterTerm("2*x+1");
     EXPECT_EQ(baum->treeValue(3.0L), 7);
     // a leaf replaced twice (the second value may reuse the first one's memory)
     TBinTreeNode* zwei = baum->root->left->left;
@@ -306,7 +295,7 @@ TEST_F(TermValueTest, changesOfTheTreeBetweenEvaluationsAreSeen)
 
 TEST_F(TermValueTest, computeFunctionOfANameLeaf)
 {
-    auto baum = gebaut("sqrt(x)");
+    auto baum = gebauterTerm("sqrt(x)");
     const TBinTreeNode* name = baum->root->left;
     EXPECT_EQ(baum->computeFunction(name, 16), 4);
     EXPECT_TRUE(baum->noError());

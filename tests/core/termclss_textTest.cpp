@@ -1,5 +1,7 @@
 #include "core/termclss.h"
 
+#include "termclssTestHilfe.h"
+
 #include "core/baseClss.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +11,6 @@
 #include <string>
 
 namespace {
-
-std::unique_ptr<TTermTree> gebaut(const std::string& text)
-{
-    auto baum = std::make_unique<TTermTree>(text);
-    baum->build();
-    return baum;
-}
 
 TEST(TermText, writesTermsWithFewestParentheses)
 {
@@ -73,7 +68,7 @@ TEST(TermText, writesTermsWithFewestParentheses)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        auto baum = gebaut(f.eingabe);
+        auto baum = gebauterTerm(f.eingabe);
         ASSERT_TRUE(baum->noError()) << baum->getErrorText();
         EXPECT_EQ(baum->gettermstring(TZahlDarstellung::alsDezimalZahl), f.dezimal);
         EXPECT_EQ(baum->gettermstring(TZahlDarstellung::alsBruch), f.bruch);
@@ -84,7 +79,7 @@ TEST(TermText, writesTermsWithFewestParentheses)
 
 TEST(TermText, subtreesAndSingleNodes)
 {
-    auto baum = gebaut("2,5*(x+1)");
+    auto baum = gebauterTerm("2,5*(x+1)");
     EXPECT_EQ(baum->gettermstring(baum->root->right, TZahlDarstellung::alsDezimalZahl), "x+1");
     EXPECT_EQ(baum->getMyString(baum->root->left, TZahlDarstellung::alsBruch), "(5/2)");
     EXPECT_EQ(baum->getMyString(baum->root, TZahlDarstellung::alsBruch), "*");
@@ -181,14 +176,14 @@ TEST(TermNodes, treePredicates)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        auto baum = gebaut(f.term);
+        auto baum = gebauterTerm(f.term);
         ASSERT_TRUE(baum->noError());
         EXPECT_EQ(baum->hatNegativenZahlFaktor(baum->root), f.negativerFaktor);
         EXPECT_EQ(baum->istRelationszeichen(baum->root), f.relation);
         EXPECT_EQ(baum->varCount(), f.variablen);
         EXPECT_EQ(baum->onlyExistingVar(), f.ersteVariable);
     }
-    auto baum = gebaut("a*x+b*x^2");
+    auto baum = gebauterTerm("a*x+b*x^2");
     TVarSet menge;
     menge.include('z');
     EXPECT_EQ(baum->varCount(menge), 3);
@@ -201,10 +196,10 @@ TEST(TermNodes, treePredicates)
 TEST(TermNodes, functionCalls)
 {
     using F = TKindOfFunction;
-    auto sekans = gebaut("sec(x)");
+    auto sekans = gebauterTerm("sec(x)");
     EXPECT_TRUE(sekans->istVorhanden(F::cosinus));
     EXPECT_FALSE(sekans->istVorhanden(F::secans));
-    auto betrag = gebaut("2+abs(x)*3");
+    auto betrag = gebauterTerm("2+abs(x)*3");
     EXPECT_TRUE(betrag->istVorhanden(TFunktionsMenge{F::abs, F::signum}));
     EXPECT_FALSE(betrag->istVorhanden(TFunktionsMenge{F::signum, F::sinus}));
     EXPECT_FALSE(betrag->istVorhanden(betrag->root->left, F::abs));
@@ -223,7 +218,7 @@ TEST(TermNodes, functionCalls)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        auto baum = gebaut(f.term);
+        auto baum = gebauterTerm(f.term);
         std::unique_ptr<TBinTreeNode> argument(baum->funktionsArgument(baum->root, f.art));
         const std::string text =
             argument ? baum->gettermstring(argument.get(), TZahlDarstellung::alsDezimalZahl) : "";
