@@ -4,6 +4,8 @@
 #include "platform/services.h"
 #include "platform/valuestream.h"
 
+#include "meldungAufStderr.h"
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -399,19 +401,6 @@ class TNurName : public TBase {
 public:
     const char* className() const override { return "TNurName"; }
 };
-
-// Shows the message on stderr, where the death test can see it.
-class TMeldungAufStderr : public TDiensteRecorder {
-public:
-    void meldung(const std::string& text) override { std::fprintf(stderr, "Meldung: %s\n", text.c_str()); }
-};
-
-void mitMeldungAufStderr(const std::function<void()>& f)
-{
-    static TMeldungAufStderr dienste;
-    installiereDienste(&dienste);
-    f();
-}
 
 TEST(BaseClssDeathTest, AnUnoverriddenOperationStopsWithFailure)
 {

@@ -4,6 +4,8 @@
 #include "platform/services.h"
 
 #include <gmock/gmock.h>
+#include "meldungAufStderr.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -698,25 +700,14 @@ TEST(ListClssTest, QuickSortHelpersSplitAroundThePivot)
 
 // ---------------------------------------------------------------------------
 
-// Shows the message on stderr, where the death test can see it.
-class TMeldungAufStderr : public TDiensteRecorder {
-public:
-    void meldung(const std::string& text) override { std::fprintf(stderr, "Meldung: %s\n", text.c_str()); }
-};
-
 TEST(ListClssDeathTest, WriteEndsTheProgramWithFailure)
 {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     TListe leer;
     leer.write();   // nothing to write: returns
     auto l = ganzzahlListe({1});
-    EXPECT_EXIT(
-        {
-            static TMeldungAufStderr dienste;
-            installiereDienste(&dienste);
-            l->write();
-        },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "TBase\\.writeValue wurde nicht überschrieben");
+    EXPECT_EXIT(mitMeldungAufStderr([&] { l->write(); }), ::testing::ExitedWithCode(EXIT_FAILURE),
+                "TBase\\.writeValue wurde nicht überschrieben");
 }
 
 } // namespace

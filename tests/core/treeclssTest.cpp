@@ -7,6 +7,8 @@
 #include "platform/services.h"
 
 #include <gmock/gmock.h>
+#include "meldungAufStderr.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -392,19 +394,6 @@ TEST(TreeClssTest, WritePlanesWritesLevelByLevel)
     protokoll.clear();
     t.write();   // in order
     EXPECT_THAT(protokoll, ElementsAre("D", "B", "A", "C", "E"));
-}
-
-// Shows the message on stderr, where the death test can see it.
-class TMeldungAufStderr : public TDiensteRecorder {
-public:
-    void meldung(const std::string& text) override { std::fprintf(stderr, "Meldung: %s\n", text.c_str()); }
-};
-
-void mitMeldungAufStderr(const std::function<void()>& f)
-{
-    static TMeldungAufStderr dienste;
-    installiereDienste(&dienste);
-    f();
 }
 
 TEST(TreeClssDeathTest, OperationsLeftToSubclassesEndWithFailure)
