@@ -8,13 +8,11 @@
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/vektorR2clss.h"
-#include "planimetry/dreieckunit.h"
-#include "planimetry/kreisUnit.h"
-#include "planimetry/neckunit.h"
-#include "planimetry/viereckunit.h"
+#include "app/calcUnit2.h"
+#include "core/ui/loesungsWeg.h"
+#include "planimetry/planimetrieFiguren.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "plane/R2Unit.h"
-#include "plane/calcUnit2.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/shellopen.h"
 #include "platform/ui/spinedit.h"
@@ -223,7 +221,6 @@ struct TForm1::TBereiche {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     layoutAufbauen();
-    planimetrieAnschliessen();
     connect(Hilfe, &QAction::triggered, this, &TForm1::HilfeClick);
     connect(Autor, &QAction::triggered, this, &TForm1::AutorClick);
     connect(MenueBeenden, &QAction::triggered, this, &TForm1::MenueBeendenClick);
@@ -250,6 +247,17 @@ void TForm1::FormCreate()
     if (!pfad.endsWith(QLatin1Char('/')))
         pfad += QLatin1Char('/');
     hilfeDatei = pfad + QStringLiteral("Quadrivo_Hilfe.chm");
+
+    TabSheetPlanimetrie->figurenSetzen(planimetrieFiguren());
+    TabSheetPlanimetrie->aufgabenSetzen(calculator2);
+    TabSheetPlanimetrie->bildOrdner = pfad;
+}
+
+TPlanimetrieFiguren TForm1::planimetrieFiguren() const
+{
+    return {bereiche->dreieck.get(),      bereiche->viereck.get(),      bereiche->nEck.get(),
+            bereiche->kreis.get(),        bereiche->kreisRing.get(),    bereiche->kreisSektor.get(),
+            bereiche->kreisSegment.get(), bereiche->kreisZonen.get(),   bereiche->ellipsen.get()};
 }
 
 void TForm1::berechnungenZuruecksetzen()
@@ -262,8 +270,8 @@ void TForm1::berechnungenZuruecksetzen()
     berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
     berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
-    berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
     berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
+    TabSheetPlanimetrie->berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
 }
 
 // ---- Menu handlers ----
@@ -302,15 +310,7 @@ void TForm1::MenueBeendenClick()
 
 void TForm1::SpinEditExit(TSpinEdit* sender)
 {
-    if (!sender)
-        return;
-    int wert = 0;
-    if (!sender->textIstGanzeZahl(wert))
-        sender->setValue(sender->minValue());
-    else if (wert < sender->minValue())
-        sender->setValue(sender->minValue());
-    else if (wert > sender->maxValue())
-        sender->setValue(sender->maxValue());
+    spinEditKorrigieren(sender);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -360,6 +360,11 @@ void freigeben(std::initializer_list<QAction*> eintraege, std::initializer_list<
 }
 
 } // namespace
+
+void TForm1::tabAktivieren(QWidget* seite)
+{
+    tabZeigen(PageControl, seite, EditZellinhalt);
+}
 
 void TForm1::tabsheetAlgebraAktivieren()
 {
@@ -428,12 +433,6 @@ void TForm1::tabSheetStochastikZweiAktivieren()
     statistikMethoden->objekteStatistikEntfernenUndLoeschen();
     if (FormStochastik)
         FormStochastik->stochastikRoutine = false;
-}
-
-void TForm1::tabsheetPlanimetrieAktivieren()
-{
-    tabZeigen(PageControl, TabSheetPlanimetrie, EditZellinhalt);
-    planimetrieTab->objekteplanimetrieEntFernenUndLoeschen();
 }
 
 void TForm1::tabsheetStereometrieAktivieren()
@@ -658,12 +657,11 @@ bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
 }
 
 // The solution lists of the plane and space engines and of the figure
-// calculators. The lists of the solid solvers, the stochastics,
-// function-determination and analysis objects and the algebra's term tree
-// join here as those objects get them.
+// calculators.
 void TForm1::alleRegelListenLoeschen()
 {
-    TPlanimetrieMethoden::alleRegellistenLoeschen();
+    if (bereiche)
+        TPlanimetrieMethoden::alleRegellistenLoeschen(planimetrieFiguren().alle());
     if (euklidGeoR2)
         euklidGeoR2->geoListe.clear();
     if (euklidGeoR3Global)
@@ -674,17 +672,7 @@ void TForm1::alleRegelListenLoeschen()
 
 void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)
 {
-    memo->clear();
-    QStringList zeilen;
-    l.reset();
-    while (!l.endpos()) {
-        if (const auto* zeile = dynamic_cast<const TString*>(l.getElem()))
-            zeilen.push_back(QString::fromStdString(zeile->getValue()));
-        else
-            zeilen.push_back(QString());
-        l.advance();
-    }
-    memo->setPlainText(zeilen.join(QLatin1Char('\n')));
+    ::loesungsWegAusgabe(memo, l);
 }
 
 // ---- Demonstrations ----

@@ -2,8 +2,8 @@
 
 #include "calculus/AlgebraUnit.h"
 #include "calculus/diffUnit.h"
+#include "core/ui/tabUmgebung.h"
 #include "linalg2d/MatrixUnit.h"
-#include "planimetry/planimetrieUnit.h"
 #include "plane/R2Unit.h"
 #include "plotter/bestimmenUnit.h"
 #include "stereometry/stereometrieUnit.h"
@@ -18,23 +18,20 @@
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
 class QAction;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
 class TLabeledEdit;
 class TListe;
 class TPlanimetrieTab;
+struct TPlanimetrieFiguren;
 class TSpinEdit;
 class TStringGrid;
 
@@ -42,7 +39,7 @@ class TStringGrid;
 // the ten task tabs, and the shared operations that the tab handlers and
 // the area controllers use. A menu item selects a task and arranges its
 // tab; the tab's buttons run the selected task.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public TTabUmgebung {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -143,101 +140,8 @@ public:
     QPushButton* BitBtnStatistikLoesungsweg = nullptr;
     QPushButton* BitBtnStatistikDemo = nullptr;
 
-    QWidget* TabSheetPlanimetrie = nullptr;
-    QLabel* LabelPlanimetrieMenue = nullptr;
-    QPushButton* BitBtnPlanimetrieBerechne = nullptr;
-    QPushButton* BitBtnPlanimetrieZeichne = nullptr;
-    QPushButton* BitBtnPlanimetrieLoesungsweg = nullptr;
-    // Menu "Planimetrie": one item per figure.
-    QAction* Dreiecksgroessen = nullptr;
-    QAction* Vierecksgroessen = nullptr;
-    QAction* nEcksgroessen = nullptr;
-    QAction* TrKreis = nullptr;
-    QAction* TrKreisring = nullptr;
-    QAction* TrKreissektor = nullptr;
-    QAction* TrKreissegment = nullptr;
-    QAction* TrKreiszone = nullptr;
-    QAction* TrEllipse = nullptr;
-    // Explanation picture of the circle parts.
-    QLabel* ImagePlanimetrie = nullptr;
-    // Triangle input.
-    QGroupBox* GroupBoxDreiecksEingabe = nullptr;
-    TStringGrid* stringgridDreiecksEingabe = nullptr;
-    QPushButton* BitBtnDreiecksEingabenLoeschen = nullptr;
-    QGroupBox* GroupBoxDreieckZeichnen = nullptr;
-    QCheckBox* CheckBoxDreieckUmkreis = nullptr;
-    QCheckBox* CheckBoxDreieckInkreis = nullptr;
-    QCheckBox* CheckBoxDreieckMittelsenkrechte = nullptr;
-    QCheckBox* CheckBoxDreieckSeitenhalbierende = nullptr;
-    QCheckBox* CheckBoxDreieckWinkelhalbierende = nullptr;
-    QCheckBox* CheckBoxDreieckHoehen = nullptr;
-    QCheckBox* CheckBoxDreieckSchwerpunkt = nullptr;
-    // Quadrilateral input.
-    QGroupBox* GroupBoxVierecksEingabe = nullptr;
-    TStringGrid* StringGridVierecksEingabe = nullptr;
-    QPlainTextEdit* MemoVierecksEingabe = nullptr;
-    QPushButton* BitBtnVierecksEingabenLoeschen = nullptr;
-    QGroupBox* GroupBoxViereckauswahl = nullptr;
-    QRadioButton* RadioButtonQuadrat = nullptr;
-    QRadioButton* RadioButtonRechteck = nullptr;
-    QRadioButton* RadioButtonRaute = nullptr;
-    QRadioButton* RadioButtonParallelogramm = nullptr;
-    QRadioButton* RadioButtonDrachen = nullptr;
-    QRadioButton* RadioButtonTrapez = nullptr;
-    QGroupBox* GroupBoxViereckZeichnen = nullptr;
-    QCheckBox* CheckBoxViereckUmkreis = nullptr;
-    QCheckBox* CheckBoxViereckInkreis = nullptr;
-    QCheckBox* CheckBoxViereckDiagonalen = nullptr;
-    QCheckBox* CheckBoxViereckHoehen = nullptr;
-    // Regular n-gon input.
-    QGroupBox* GroupBoxnEcksEingabe = nullptr;
-    QLabel* LabelEckenAnz = nullptr;
-    TSpinEdit* SpinEditEckenAnz = nullptr;
-    TStringGrid* StringGridNEcksEingabe = nullptr;
-    QPlainTextEdit* MemoNEcksEingabe = nullptr;
-    QPushButton* BitBtnNEcksEingabeLoeschen = nullptr;
-    QCheckBox* CheckBoxNEckUmkreis = nullptr;
-    QCheckBox* CheckBoxNEckInkreis = nullptr;
-    QCheckBox* CheckBoxNEckDiagonale = nullptr;
-    QCheckBox* CheckBoxNEckHoehe = nullptr;
-    // Circle, annulus, sector, segment, zone and ellipse input.
-    QGroupBox* GroupBoxKreisEllipseEingabe = nullptr;
-    TStringGrid* StringGridKreisEllipseEingabe = nullptr;
-    QPlainTextEdit* MemoKreisteileEingabe = nullptr;
-    QPushButton* BitBtnKreiseingabeLoeschen = nullptr;
-    QGroupBox* GroupBoxKreisZeichnen = nullptr;
-    QCheckBox* CheckBoxKreisRadius = nullptr;
-    QGroupBox* GroupBoxKreisRingZeichnen = nullptr;
-    QCheckBox* CheckBoxAeussererRadius = nullptr;
-    QCheckBox* CheckBoxInnererRadius = nullptr;
-    QGroupBox* GroupBoxKreissektorZeichnen = nullptr;
-    QCheckBox* CheckBoxKreisSektorSehne = nullptr;
-    QCheckBox* CheckBoxKreissektorhoehe = nullptr;
-    QCheckBox* CheckBoxKreissektorh1 = nullptr;
-    QCheckBox* CheckBoxKreissektorKreis = nullptr;
-    QGroupBox* GroupBoxKreissegmentZeichnen = nullptr;
-    QCheckBox* CheckBoxKreissegmentRadien = nullptr;
-    QCheckBox* CheckBoxKreissegmenthoehe = nullptr;
-    QCheckBox* CheckBoxKreissegmenth1 = nullptr;
-    QCheckBox* CheckBoxKreissegmentKreis = nullptr;
-    QGroupBox* GroupBoxKreisZoneZeichnen = nullptr;
-    QCheckBox* CheckBoxKreiszonenRadien1 = nullptr;
-    QCheckBox* CheckBoxKreiszonenHoehe = nullptr;
-    QCheckBox* CheckBoxKreiszonenRadien2 = nullptr;
-    QCheckBox* CheckBoxKreiszonenKreis = nullptr;
-    QGroupBox* GroupBoxEllipseZeichnen = nullptr;
-    QCheckBox* CheckBoxEllipseHalbAchsen = nullptr;
-    QCheckBox* CheckBoxEllipseBrennpunkte = nullptr;
-    // Outputs: all quantities, the second solution or special cases, the
-    // worked solution.
-    QGroupBox* GroupBoxPlanimetrieAusgabe = nullptr;
-    TStringGrid* StringGridplanimetrieAusgabe = nullptr;
-    QLabel* LabelplanimetrieAusgabe = nullptr;
-    QPlainTextEdit* MemoplanimetrieAusgabe = nullptr;
-    QLabel* LabelplanimetrieAusgabeWeg = nullptr;
-    QPlainTextEdit* MemoPlanimetrieLoesungsweg = nullptr;
-    QPushButton* BitBtnMemoplanimetrieLoesungswegDrucken = nullptr;
-    QPushButton* BitBtnMemoplanimetrieLoesungswegKopieren = nullptr;
+    // The planimetry tab, with its controls and its menu items.
+    TPlanimetrieTab* TabSheetPlanimetrie = nullptr;
 
     QWidget* TabSheetStereometrie = nullptr;
     QLabel* LabelStereometrieMenue = nullptr;
@@ -260,7 +164,6 @@ public:
     TBerechnungMatrix berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
     TBerechnungStochastik berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     TBerechnungStatistik berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
-    TBerechnungPlanimetrie berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
     TBerechnungStereometrie berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
 
     // The executable's directory with a trailing "/"; the help file lies there.
@@ -274,42 +177,6 @@ public:
     // The shared exit rule of the spin edits: a text that is no whole
     // number becomes MinValue, a value out of range the nearer bound.
     void SpinEditExit(TSpinEdit* sender);
-
-    // ---- Planimetry tab ----
-
-    // Menu "Planimetrie": each item chooses its figure, arranges the tab for
-    // it and writes its title; the circle parts also show their picture.
-    void DreiecksgroessenClick();
-    void VierecksgroessenClick();
-    void nEcksgroessenClick();
-    void TrKreisClick();
-    void TrKreisringClick();
-    void TrKreissektorClick();
-    void TrKreissegmentClick();
-    void TrKreiszoneClick();
-    void TrEllipseClick();
-    // "Berechne": empties the outputs and runs the chosen figure's task.
-    void BitBtnPlanimetrieBerechneClick();
-    // "Berechne-Zeichne": computes and, after a success, sketches the
-    // figure on the drawing sheet.
-    void BitBtnPlanimetrieZeichneClick();
-    // "Lösungsweg": computes and shows the worked solution.
-    void BitBtnPlanimetrieLoesungswegClick();
-    // The "Löschen" buttons: empty the values of their input grid.
-    void BitBtnDreiecksEingabenLoeschenClick();
-    void BitBtnVierecksEingabenLoeschenClick();
-    void BitBtnNEcksEingabeLoeschenClick();
-    void BitBtnKreiseingabeLoeschenClick();
-    // The quadrilateral kinds: new row labels for the chosen kind.
-    void RadioButtonQuadratClick();
-    void RadioButtonRechteckClick();
-    void RadioButtonRauteClick();
-    void RadioButtonParallelogrammClick();
-    void RadioButtonDrachenClick();
-    void RadioButtonTrapezClick();
-    // Copy and print the worked solution.
-    void BitBtnMemoplanimetrieLoesungswegKopierenClick();
-    void BitBtnMemoplanimetrieLoesungswegDruckenClick();
 
     // ---- Shared operations ----
 
@@ -326,7 +193,6 @@ public:
     void tabSheetMatrixAktivieren();
     void tabSheetStochastikEinsAktivieren();
     void tabSheetStochastikZweiAktivieren();
-    void tabsheetPlanimetrieAktivieren();
     void tabsheetStereometrieAktivieren();
 
     // Head labels of string grids.
@@ -341,8 +207,7 @@ public:
 
     // Connects a grid of this window to the shared head colouring (or the
     // colouring of every filled cell) and to the cell-content display.
-    enum class TGitterFarbe { keine, koepfe, alleZellen };
-    void gitterAnschliessen(TStringGrid* grid, TGitterFarbe farbe, bool zellinhaltZeigen);
+    void gitterAnschliessen(TStringGrid* grid, TGitterFarbe farbe, bool zellinhaltZeigen) override;
     // Cell-drawing handlers: colour filled head cells, or every filled cell.
     void stringGridEinFaerben(TStringGrid* grid, QPainter& painter, int aCol, int aRow, const QRect& rect);
     void stringGridSpalteFaerben(TStringGrid* grid, QPainter& painter, int aCol, int aRow, const QRect& rect);
@@ -354,7 +219,10 @@ public:
     bool enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit);
 
     // Empties every solution list of the program.
-    void alleRegelListenLoeschen();
+    void alleRegelListenLoeschen() override;
+    // Brings a tab to the front and shows the cell-content line.
+    void tabAktivieren(QWidget* seite) override;
+    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler = fehler; }
     // Shows the lines of a solution list, first to last, as plain text; the
     // list's cursor ends behind the last line.
     void loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l);
@@ -396,18 +264,10 @@ protected:
 
 private:
     void layoutAufbauen();
-    void planimetrieTabAufbauen(QWidget* inhalt);
-    void planimetrieAnschliessen();
     void FormCreate();
+    // The figure calculators, created by FormCreate.
+    TPlanimetrieFiguren planimetrieFiguren() const;
     void berechnungenZuruecksetzen();
-    // The shared steps of the "Planimetrie" menu items.
-    void planimetrieAuswaehlen(TBerechnungPlanimetrie figur, const QString& titel,
-                               const QString& bild);
-    void viereckArtWaehlen(TVierecksArt art);
-
-    // The planimetry tab's controller (the controls above, seen by the
-    // figure calculators and tasks).
-    std::unique_ptr<TPlanimetrieTab> planimetrieTab;
 
     struct TBereiche;
     std::unique_ptr<TBereiche> bereiche;

@@ -1,9 +1,12 @@
 // The layout of the main window: menu bar, cell-content edit, page control
-// with the start page and the ten task tabs. The tabs' own inputs are
-// added by the issues that build them, into each tab's content area.
+// with the start page and the ten task tabs. A tab with a class of its own
+// builds its controls itself; the others are a frame with their task
+// label and buttons.
 
 #include "app/Main.h"
 
+#include "planimetry/ui/planimetrieTab.h"
+#include "platform/ui/aufgabenSeite.h"
 #include "platform/ui/spinedit.h"
 
 #include <QAction>
@@ -54,13 +57,6 @@ const QString startText = QStringLiteral(
     "die Zeichnung in die Zwischenablage und fügen Sie ihn in ein anderes Programm ein, "
     "oder drucken Sie in einen PDF-Drucker.");
 
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QAction* eintrag(QMenu* menue, const char* name, const QString& text)
 {
     QAction* a = menue->addAction(text);
@@ -76,59 +72,15 @@ QMenu* menue(QMenuBar* leiste, const char* name, const QString& text)
     return m;
 }
 
-// A task tab: the task label and the save/open speed buttons on top, the
-// content area in the middle, the tab's buttons at the bottom.
-struct TTabAufbau {
-    QWidget* seite;
-    QHBoxLayout* kopf;
-    QWidget* inhalt;
-    QHBoxLayout* knoepfe;
-};
-
-TTabAufbau tabSeite(QTabWidget* pc, const char* name, const QString& titel, QLabel*& label,
-                    const char* labelName)
+// A task tab without a class of its own yet: the frame, added to the page
+// control.
+TAufgabenSeite* tabSeite(QTabWidget* pc, const char* name, const QString& titel, QLabel*& label,
+                         const char* labelName)
 {
-    auto* seite = new QWidget;
-    seite->setObjectName(QLatin1String(name));
-    auto* spalte = new QVBoxLayout(seite);
-    auto* kopf = new QHBoxLayout;
-    label = new QLabel(aufgabeWaehlen, seite);
-    label->setObjectName(QLatin1String(labelName));
-    QFont fett = label->font();
-    fett.setBold(true);
-    label->setFont(fett);
-    kopf->addWidget(label, 1);
-    spalte->addLayout(kopf);
-    auto* inhalt = new QWidget(seite);
-    spalte->addWidget(inhalt, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    spalte->addLayout(knoepfe);
+    auto* seite = new TAufgabenSeite(name, labelName);
+    label = seite->aufgabenLabel();
     pc->addTab(seite, titel);
-    return {seite, kopf, inhalt, knoepfe};
-}
-
-// A speed button in the tab's head, after the task label.
-QToolButton* schnellKnopf(const TTabAufbau& t, const char* name, QStyle::StandardPixmap bild,
-                          const QString& hinweis)
-{
-    auto* b = new QToolButton(t.seite);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(t.seite->style()->standardIcon(bild));
-    b->setToolTip(hinweis);
-    b->setAutoRaise(true);
-    t.kopf->addWidget(b);
-    return b;
-}
-
-// A button in the tab's bottom row, after the ones before it and left of
-// the row's stretch; disabled until a task is chosen.
-QPushButton* tabKnopf(const TTabAufbau& t, const char* name, const QString& text)
-{
-    QPushButton* b = knopf(t.seite, name, text);
-    b->setEnabled(false);
-    t.knoepfe->insertWidget(t.knoepfe->count() - 1, b);
-    return b;
+    return seite;
 }
 
 } // namespace
@@ -169,21 +121,6 @@ void TForm1::layoutAufbauen()
     menueStochastikZwei = menue(leiste, "menueStochastikZwei", QStringLiteral("Stochastik II"));
 
     MenuePlanimetrie = menue(leiste, "MenuePlanimetrie", QStringLiteral("Planimetrie"));
-    Dreiecksgroessen = eintrag(MenuePlanimetrie, "Dreiecksgroessen", QStringLiteral("Dreieck"));
-    Vierecksgroessen = eintrag(MenuePlanimetrie, "Vierecksgroessen", QStringLiteral("Viereck"));
-    nEcksgroessen = eintrag(MenuePlanimetrie, "nEcksgroessen", QStringLiteral("n-Eck (regelmäßiges n-Eck)"));
-    MenuePlanimetrie->addSeparator();
-    TrKreis = eintrag(MenuePlanimetrie, "TrKreis", QStringLiteral("Kreis"));
-    TrKreisring = eintrag(MenuePlanimetrie, "TrKreisring", QStringLiteral("Kreisring"));
-    TrKreissektor = eintrag(MenuePlanimetrie, "TrKreissektor", QStringLiteral("Kreissektor/ ausschnitt"));
-    TrKreissegment = eintrag(MenuePlanimetrie, "TrKreissegment", QStringLiteral("Kreissegment/ -abschnitt"));
-    TrKreiszone = eintrag(MenuePlanimetrie, "TrKreiszone", QStringLiteral("Kreiszone/ -schicht"));
-    MenuePlanimetrie->addSeparator();
-    TrEllipse = eintrag(MenuePlanimetrie, "TrEllipse", QStringLiteral("Ellipse"));
-    MenuePlanimetrie->addSeparator();
-    eintrag(MenuePlanimetrie, "PlanimetrieVieleckeEbene", QStringLiteral("Vielecke in der Ebene vektoriell - siehe Geometrie der Ebene"));
-    eintrag(MenuePlanimetrie, "PlanimetrieVieleckeRaum", QStringLiteral("Vielecke im Raum vektoriell - siehe Geometrie des Raumes"));
-    eintrag(MenuePlanimetrie, "PlanimetrieKreisteile", QStringLiteral("Kreisteile in der Ebene vektoriell - siehe Geometrie der Ebene"));
 
     menueStereometrie = menue(leiste, "menueStereometrie", QStringLiteral("Stereometrie"));
     menueStereometrie->addSeparator();
@@ -237,95 +174,90 @@ void TForm1::layoutAufbauen()
 
     {
         auto t = tabSeite(PageControl, "TabSheetAlgebra", QStringLiteral("Tab Algebra"), LabelAlgebraMenue, "LabelAlgebraMenue");
-        TabSheetAlgebra = t.seite;
-        SpeedButtonAlgebraSpeichern = schnellKnopf(t, "SpeedButtonAlgebraSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term/Gleichung/Ungleichung speichern"));
-        SpeedButtonAlgebraOeffnen = schnellKnopf(t, "SpeedButtonAlgebraOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term/Gleichung/Ungleichung öffnen"));
-        BitBtnAlgebraBerechne = tabKnopf(t, "BitBtnAlgebraBerechne", berechne);
-        BitBtnAlgebraZeichne = tabKnopf(t, "BitBtnAlgebraZeichne", zeichne);
-        BitBtnAlgebraLoesungsweg = tabKnopf(t, "BitBtnAlgebraLoesungsweg", loesungsweg);
-        BitBtnAlgebraDemo = tabKnopf(t, "BitBtnAlgebraDemo", demonstration);
+        TabSheetAlgebra = t;
+        SpeedButtonAlgebraSpeichern = t->schnellKnopf("SpeedButtonAlgebraSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term/Gleichung/Ungleichung speichern"));
+        SpeedButtonAlgebraOeffnen = t->schnellKnopf("SpeedButtonAlgebraOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term/Gleichung/Ungleichung öffnen"));
+        BitBtnAlgebraBerechne = t->tabKnopf("BitBtnAlgebraBerechne", berechne);
+        BitBtnAlgebraZeichne = t->tabKnopf("BitBtnAlgebraZeichne", zeichne);
+        BitBtnAlgebraLoesungsweg = t->tabKnopf("BitBtnAlgebraLoesungsweg", loesungsweg);
+        BitBtnAlgebraDemo = t->tabKnopf("BitBtnAlgebraDemo", demonstration);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetAnalysis", QStringLiteral("Tab Analysis"), LabelAnalysisMenue, "LabelAnalysisMenue");
-        TabSheetAnalysis = t.seite;
-        SpeedButtonAnalysisSpeichern = schnellKnopf(t, "SpeedButtonAnalysisSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term speichern"));
-        SpeedButtonAnalysisOeffnen = schnellKnopf(t, "SpeedButtonAnalysisOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term öffnen"));
-        BitBtnAnalysisBerechne = tabKnopf(t, "BitBtnAnalysisBerechne", berechne);
-        BitBtnAnalysisZeichne = tabKnopf(t, "BitBtnAnalysisZeichne", zeichne);
-        BitBtnAnalysisLoesungsweg = tabKnopf(t, "BitBtnAnalysisLoesungsweg", loesungsweg);
+        TabSheetAnalysis = t;
+        SpeedButtonAnalysisSpeichern = t->schnellKnopf("SpeedButtonAnalysisSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term speichern"));
+        SpeedButtonAnalysisOeffnen = t->schnellKnopf("SpeedButtonAnalysisOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term öffnen"));
+        BitBtnAnalysisBerechne = t->tabKnopf("BitBtnAnalysisBerechne", berechne);
+        BitBtnAnalysisZeichne = t->tabKnopf("BitBtnAnalysisZeichne", zeichne);
+        BitBtnAnalysisLoesungsweg = t->tabKnopf("BitBtnAnalysisLoesungsweg", loesungsweg);
         // Arranged with the numerical-integration tasks; the form's own
         // range is 2 to 500 with the value 500.
-        SpinEditTeilintervalle = new TSpinEdit(t.seite);
+        SpinEditTeilintervalle = new TSpinEdit(t);
         SpinEditTeilintervalle->setObjectName(QStringLiteral("SpinEditTeilintervalle"));
         SpinEditTeilintervalle->setMinValue(2);
         SpinEditTeilintervalle->setMaxValue(500);
         SpinEditTeilintervalle->setValue(500);
         SpinEditTeilintervalle->setVisible(false);
-        SpinEditTeilintervalle->onExit = [this] { SpinEditExit(SpinEditTeilintervalle); };
+        SpinEditTeilintervalle->onExit = [this] { spinEditKorrigieren(SpinEditTeilintervalle); };
     }
     {
         auto t = tabSeite(PageControl, "TabSheetTermeBestimmen", QStringLiteral("Tab Funktionsterme bestimmen"), LabelTermeBestimmenMenue, "LabelTermeBestimmenMenue");
-        TabSheetTermeBestimmen = t.seite;
-        SpeedButtonWertepaareSpeichern = schnellKnopf(t, "SpeedButtonWertepaareSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Wertepaare speichern"));
-        SpeedButtonWertepaareOeffnen = schnellKnopf(t, "SpeedButtonWertepaareOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Wertepaare öffnen"));
-        BitBtnTermeBestimmenBerechne = tabKnopf(t, "BitBtnTermeBestimmenBerechne", berechne);
-        BitBtnTermeBestimmenZeichne = tabKnopf(t, "BitBtnTermeBestimmenZeichne", zeichne);
-        BitBtnTermeBestimmenLoesungsweg = tabKnopf(t, "BitBtnTermeBestimmenLoesungsweg", loesungsweg);
+        TabSheetTermeBestimmen = t;
+        SpeedButtonWertepaareSpeichern = t->schnellKnopf("SpeedButtonWertepaareSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Wertepaare speichern"));
+        SpeedButtonWertepaareOeffnen = t->schnellKnopf("SpeedButtonWertepaareOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Wertepaare öffnen"));
+        BitBtnTermeBestimmenBerechne = t->tabKnopf("BitBtnTermeBestimmenBerechne", berechne);
+        BitBtnTermeBestimmenZeichne = t->tabKnopf("BitBtnTermeBestimmenZeichne", zeichne);
+        BitBtnTermeBestimmenLoesungsweg = t->tabKnopf("BitBtnTermeBestimmenLoesungsweg", loesungsweg);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetR2", QStringLiteral("Tab Ebene"), LabelR2Menue, "LabelR2Menue");
-        TabSheetR2 = t.seite;
-        BitBtnR2Berechne = tabKnopf(t, "BitBtnR2Berechne", berechne);
-        BitBtnR2Zeichne = tabKnopf(t, "BitBtnR2Zeichne", zeichne);
-        BitBtnR2Loesungsweg = tabKnopf(t, "BitBtnR2Loesungsweg", loesungsweg);
+        TabSheetR2 = t;
+        BitBtnR2Berechne = t->tabKnopf("BitBtnR2Berechne", berechne);
+        BitBtnR2Zeichne = t->tabKnopf("BitBtnR2Zeichne", zeichne);
+        BitBtnR2Loesungsweg = t->tabKnopf("BitBtnR2Loesungsweg", loesungsweg);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetR3", QStringLiteral("Tab Raum"), LabelR3Menue, "LabelR3Menue");
-        TabSheetR3 = t.seite;
-        BitBtnR3Berechne = tabKnopf(t, "BitBtnR3Berechne", berechne);
-        BitBtnR3Zeichne = tabKnopf(t, "BitBtnR3Zeichne", zeichne);
-        BitBtnR3Loesungsweg = tabKnopf(t, "BitBtnR3Loesungsweg", loesungsweg);
+        TabSheetR3 = t;
+        BitBtnR3Berechne = t->tabKnopf("BitBtnR3Berechne", berechne);
+        BitBtnR3Zeichne = t->tabKnopf("BitBtnR3Zeichne", zeichne);
+        BitBtnR3Loesungsweg = t->tabKnopf("BitBtnR3Loesungsweg", loesungsweg);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetMatrizen", QStringLiteral("Tab Matrizen"), LabelMatrixMenue, "LabelMatrixMenue");
-        TabSheetMatrizen = t.seite;
-        SpeedButtonMatrixSpeichern = schnellKnopf(t, "SpeedButtonMatrixSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Matrix/Matrizen speichern"));
-        SpeedButtonMatrixOeffnen = schnellKnopf(t, "SpeedButtonMatrixOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Matrix/Matrizen öffnen"));
-        BitBtnMatrixBerechne = tabKnopf(t, "BitBtnMatrixBerechne", berechne);
-        BitBtnMatrixDemo = tabKnopf(t, "BitBtnMatrixDemo", demonstration);
+        TabSheetMatrizen = t;
+        SpeedButtonMatrixSpeichern = t->schnellKnopf("SpeedButtonMatrixSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Matrix/Matrizen speichern"));
+        SpeedButtonMatrixOeffnen = t->schnellKnopf("SpeedButtonMatrixOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Matrix/Matrizen öffnen"));
+        BitBtnMatrixBerechne = t->tabKnopf("BitBtnMatrixBerechne", berechne);
+        BitBtnMatrixDemo = t->tabKnopf("BitBtnMatrixDemo", demonstration);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetStochastikEins", QStringLiteral("Tab Stochastik I"), LabelStochastikMenue, "LabelStochastikMenue");
-        TabSheetStochastikEins = t.seite;
-        BitBtnStochastikBerechne = tabKnopf(t, "BitBtnStochastikBerechne", berechne);
-        BitBtnStochastikZeichne = tabKnopf(t, "BitBtnStochastikZeichne", zeichne);
-        BitBtnStochastikLoesungsweg = tabKnopf(t, "BitBtnStochastikLoesungsweg", loesungsweg);
-        BitBtnStochastikdemo = tabKnopf(t, "BitBtnStochastikdemo", demonstration);
+        TabSheetStochastikEins = t;
+        BitBtnStochastikBerechne = t->tabKnopf("BitBtnStochastikBerechne", berechne);
+        BitBtnStochastikZeichne = t->tabKnopf("BitBtnStochastikZeichne", zeichne);
+        BitBtnStochastikLoesungsweg = t->tabKnopf("BitBtnStochastikLoesungsweg", loesungsweg);
+        BitBtnStochastikdemo = t->tabKnopf("BitBtnStochastikdemo", demonstration);
     }
     {
         auto t = tabSeite(PageControl, "TabSheetStochastikZwei", QStringLiteral("Tab Stochastik II"), LabelStatistikMenue, "LabelStatistikMenue");
-        TabSheetStochastikZwei = t.seite;
-        BitBtnStatistikBerechne = tabKnopf(t, "BitBtnStatistikBerechne", berechne);
-        BitBtnStatistikZeichne = tabKnopf(t, "BitBtnStatistikZeichne", zeichne);
-        BitBtnStatistikLoesungsweg = tabKnopf(t, "BitBtnStatistikLoesungsweg", loesungsweg);
-        BitBtnStatistikDemo = tabKnopf(t, "BitBtnStatistikDemo", demonstration);
+        TabSheetStochastikZwei = t;
+        BitBtnStatistikBerechne = t->tabKnopf("BitBtnStatistikBerechne", berechne);
+        BitBtnStatistikZeichne = t->tabKnopf("BitBtnStatistikZeichne", zeichne);
+        BitBtnStatistikLoesungsweg = t->tabKnopf("BitBtnStatistikLoesungsweg", loesungsweg);
+        BitBtnStatistikDemo = t->tabKnopf("BitBtnStatistikDemo", demonstration);
     }
-    {
-        auto t = tabSeite(PageControl, "TabSheetPlanimetrie", QStringLiteral("Tab Planimetrie"), LabelPlanimetrieMenue, "LabelPlanimetrieMenue");
-        TabSheetPlanimetrie = t.seite;
-        BitBtnPlanimetrieBerechne = tabKnopf(t, "BitBtnPlanimetrieBerechne", berechne);
-        BitBtnPlanimetrieZeichne = tabKnopf(t, "BitBtnPlanimetrieZeichne", zeichne);
-        BitBtnPlanimetrieLoesungsweg = tabKnopf(t, "BitBtnPlanimetrieLoesungsweg", loesungsweg);
-        planimetrieTabAufbauen(t.inhalt);
-    }
+    TabSheetPlanimetrie = new TPlanimetrieTab(*this);
+    PageControl->addTab(TabSheetPlanimetrie, QStringLiteral("Tab Planimetrie"));
+    TabSheetPlanimetrie->menueFuellen(MenuePlanimetrie);
     {
         auto t = tabSeite(PageControl, "TabSheetStereometrie", QStringLiteral("Tab Stereometrie"), LabelStereometrieMenue, "LabelStereometrieMenue");
-        TabSheetStereometrie = t.seite;
-        BitBtnStereometrieBerechne = tabKnopf(t, "BitBtnStereometrieBerechne", berechne);
-        BitBtnStereometrieZeichne = tabKnopf(t, "BitBtnStereometrieZeichne", zeichne);
-        BitBtnStereometrieLoesungsweg = tabKnopf(t, "BitBtnStereometrieLoesungsweg", loesungsweg);
-        BitBtnStereometrieMuster = tabKnopf(t, "BitBtnStereometrieMuster", QStringLiteral("Muster"));
-        BitBtnStereometrieZeichnen2 = tabKnopf(t, "BitBtnStereometrieZeichnen2", QStringLiteral("Zeichne"));
+        TabSheetStereometrie = t;
+        BitBtnStereometrieBerechne = t->tabKnopf("BitBtnStereometrieBerechne", berechne);
+        BitBtnStereometrieZeichne = t->tabKnopf("BitBtnStereometrieZeichne", zeichne);
+        BitBtnStereometrieLoesungsweg = t->tabKnopf("BitBtnStereometrieLoesungsweg", loesungsweg);
+        BitBtnStereometrieMuster = t->tabKnopf("BitBtnStereometrieMuster", QStringLiteral("Muster"));
+        BitBtnStereometrieZeichnen2 = t->tabKnopf("BitBtnStereometrieZeichnen2", QStringLiteral("Zeichne"));
     }
     PageControl->setCurrentWidget(TabsheetStart);
 

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/UnitAbout.h"
 #include "graphs/ui/BaumFormular.h"
+#include "planimetry/ui/planimetrieTab.h"
 #include "plane/ui/zweiDFormular.h"
 #include "plotter/ui/Plotter2D.h"
 #include "stochastics/ui/stochastikFormular.h"
@@ -33,6 +34,7 @@ TProgrammFenster::TProgrammFenster()
     anlegen(aboutBox, AboutBox);
     anlegen(form3D, Form3D);
     anlegen(form2D, Form2D);
+    form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
     anlegen(formPlotter2D, FormPlotter2D);
     anlegen(formStochastik, FormStochastik);
     anlegen(formBaum, FormBaum);

@@ -6,10 +6,6 @@
 #include "core/baseClss.h"
 #include "linalg2d/geoToleranz.h"
 #include "platform/numbertext.h"
-#include "planimetry/dreieckunit.h"
-#include "planimetry/kreisUnit.h"
-#include "planimetry/neckunit.h"
-#include "planimetry/viereckunit.h"
 
 TPlanimetrieMethoden::TPlanimetrieMethoden() = default;
 
@@ -21,22 +17,11 @@ void TPlanimetrieMethoden::objekteplanimetrieLoeschen(TPlanimetrieGitter& ausgab
         ausgabe.setCells(1, zeile, "");
 }
 
-void TPlanimetrieMethoden::alleRegellistenLoeschen()
+void TPlanimetrieMethoden::alleRegellistenLoeschen(const TPlanimetrieRechner& rechner)
 {
-    // The nine calculators, the quadrilateral's first.
-    TPlanimetrieMethoden* const rechner[] = {
-        vierecksMethoden, dreiecksMethoden, nEcksMethoden,
-        kreisMethoden, kreisRingMethoden, kreisSektorMethoden,
-        kreisSegmentMethoden, kreisZonenMethoden, ellipsenMethoden,
-    };
     for (TPlanimetrieMethoden* r : rechner)
         if (r != nullptr)
             r->regelListe.clear();
-}
-
-void TPlanimetrieMethoden::objekteplanimetrieEntFernenUndLoeschen()
-{
-    alleRegellistenLoeschen();
 }
 
 // --- worked-solution writers ---

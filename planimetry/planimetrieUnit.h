@@ -17,6 +17,7 @@
 // (naechsterSchritt); numbers are written with 6 decimals, an integral value
 // as an integer (floatToStrGerundet). Angles are in degrees.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ struct TPlanimetrieAnordnung {
     bool operator==(const TPlanimetrieAnordnung&) const = default;
 };
 
+class TPlanimetrieMethoden;
+
+// The nine figure calculators in the order of TBerechnungPlanimetrie (not
+// owned; a missing one is nullptr).
+using TPlanimetrieRechner = std::array<TPlanimetrieMethoden*, 9>;
+
 class TPlanimetrieMethoden {
 public:
     TPlanimetrieMethoden();
@@ -116,19 +123,16 @@ public:
     // The arrangement of the tab for the figure.
     static TPlanimetrieAnordnung aktivierenplanimetrie(TBerechnungPlanimetrie figur);
     // The row labels of the figure's input grid and of the output grid; the
-    // quadrilateral's rows follow vierecksMethoden->vierecksArt.
+    // quadrilateral's rows follow the chosen kind.
     static void StringGridplanimetrieInit(TBerechnungPlanimetrie figur,
-                                          const TPlanimetrieGitterSatz& gitter);
+                                          const TPlanimetrieGitterSatz& gitter,
+                                          TVierecksArt vierecksArt);
     // Empties column 1 of every row of the output grid. The controller
     // empties the two output memos and calls the main window's
     // alleRegelListenLoeschen.
     static void objekteplanimetrieLoeschen(TPlanimetrieGitter& ausgabe);
-    // Empties the worked solutions of the nine figure calculators.
-    static void alleRegellistenLoeschen();
-    // The engine's share of hiding and clearing the tab: the figure
-    // calculators' worked solutions are emptied (the controller hides the
-    // groups and empties the controls).
-    void objekteplanimetrieEntFernenUndLoeschen();
+    // Empties the worked solutions of the figure calculators.
+    static void alleRegellistenLoeschen(const TPlanimetrieRechner& rechner);
 
     // --- worked-solution writers ---
 

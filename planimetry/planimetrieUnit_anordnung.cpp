@@ -5,8 +5,6 @@
 
 #include <initializer_list>
 
-#include "planimetry/viereckunit.h"
-
 namespace {
 
 using Zeilen = std::initializer_list<const char*>;
@@ -44,10 +42,8 @@ void zeilenBeschriften(TPlanimetrieGitter& g, bool ausgabe, Zeilen eingabe, Zeil
         beschriften(g, zusatz, n);
 }
 
-void stringGridViereckInit(TPlanimetrieGitter& g, bool ausgabe)
+void stringGridViereckInit(TPlanimetrieGitter& g, bool ausgabe, TVierecksArt art)
 {
-    const TVierecksArt art =
-        vierecksMethoden != nullptr ? vierecksMethoden->vierecksArt : TVierecksArt::quadrat;
     const char* eps = "Diagonalschnittwinkel eps°";
     switch (art) {
     case TVierecksArt::quadrat:
@@ -147,12 +143,13 @@ void stringGridEllipseInit(TPlanimetrieGitter& g, bool ausgabe)
 }
 
 // The figure's label writer on one grid (ausgabe: the output grid).
-void beschrifteFigur(TBerechnungPlanimetrie figur, TPlanimetrieGitter& g, bool ausgabe)
+void beschrifteFigur(TBerechnungPlanimetrie figur, TPlanimetrieGitter& g, bool ausgabe,
+                     TVierecksArt vierecksArt)
 {
     using B = TBerechnungPlanimetrie;
     switch (figur) {
     case B::berechneDreiecksGroessen: stringGridDreieckInit(g); break;
-    case B::berechneVierecksGroessen: stringGridViereckInit(g, ausgabe); break;
+    case B::berechneVierecksGroessen: stringGridViereckInit(g, ausgabe, vierecksArt); break;
     case B::berechneNEcksGroessen: stringGridNEckInit(g, ausgabe); break;
     case B::berechneKreisGroessen: stringGridKreisInit(g); break;
     case B::berechneKreisringGroessen: stringGridKreisRingInit(g); break;
@@ -266,10 +263,11 @@ TPlanimetrieAnordnung TPlanimetrieMethoden::aktivierenplanimetrie(TBerechnungPla
 }
 
 void TPlanimetrieMethoden::StringGridplanimetrieInit(TBerechnungPlanimetrie figur,
-                                                     const TPlanimetrieGitterSatz& gitter)
+                                                     const TPlanimetrieGitterSatz& gitter,
+                                                     TVierecksArt vierecksArt)
 {
     if (TPlanimetrieGitter* eingabe = eingabeGitter(figur, gitter))
-        beschrifteFigur(figur, *eingabe, false);
+        beschrifteFigur(figur, *eingabe, false, vierecksArt);
     if (gitter.ausgabe != nullptr)
-        beschrifteFigur(figur, *gitter.ausgabe, true);
+        beschrifteFigur(figur, *gitter.ausgabe, true, vierecksArt);
 }

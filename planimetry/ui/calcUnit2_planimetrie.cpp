@@ -1,14 +1,10 @@
-// The planimetry tasks of the task holder: one per figure. Only the
-// triangle's calculator exists so far; the other figures answer that their
-// computation is not available yet.
+// The planimetry tasks of the task holder. Only the triangle's calculator
+// exists so far; the other figures answer that their computation is not
+// available yet.
 
-#include "plane/calcUnit2.h"
+#include "planimetry/ui/calcUnit2_planimetrie.h"
 
 #include "core/Utils.h"
-#include "planimetry/dreieckunit.h"
-#include "planimetry/kreisUnit.h"
-#include "planimetry/neckunit.h"
-#include "planimetry/viereckunit.h"
 #include "planimetry/ui/planimetrieTab.h"
 
 #include <string>
@@ -26,9 +22,11 @@ void nochNichtVerfuegbar(TPlanimetrieMethoden* m, const std::string& groessen)
 
 } // namespace
 
-void TCalculator2::calcplanimetrieDreieck(TPlanimetrieTab& tab)
+void TCalculator2Planimetrie::calcplanimetrieDreieck(TPlanimetrieTab& tab)
 {
-    TDreiecksMethoden& m = *dreiecksMethoden;
+    if (!tab.figuren().dreieck)
+        return;
+    TDreiecksMethoden& m = *tab.figuren().dreieck;
     m.zeichnenMoeglich = false;
     const TPlanimetrieGitterSatz gitter = tab.gitterSatz();
     const std::string fehler = m.tryStringGridEingabeToGroessenArray(*gitter.dreiecksEingabe);
@@ -55,42 +53,42 @@ void TCalculator2::calcplanimetrieDreieck(TPlanimetrieTab& tab)
     }
 }
 
-void TCalculator2::calcplanimetrieViereck(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieViereck(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(vierecksMethoden, "Vierecksgrößen");
+    nochNichtVerfuegbar(tab.figuren().viereck, "Vierecksgrößen");
 }
 
-void TCalculator2::calcplanimetrieNEck(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieNEck(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(nEcksMethoden, "n-Ecksgrößen");
+    nochNichtVerfuegbar(tab.figuren().nEck, "n-Ecksgrößen");
 }
 
-void TCalculator2::calcplanimetrieKreis(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieKreis(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(kreisMethoden, "Kreisgrößen");
+    nochNichtVerfuegbar(tab.figuren().kreis, "Kreisgrößen");
 }
 
-void TCalculator2::calcplanimetrieKreisRing(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieKreisRing(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(kreisRingMethoden, "Kreisringgrößen");
+    nochNichtVerfuegbar(tab.figuren().kreisRing, "Kreisringgrößen");
 }
 
-void TCalculator2::calcplanimetrieKreisSektor(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieKreisSektor(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(kreisSektorMethoden, "Kreissektorgrößen");
+    nochNichtVerfuegbar(tab.figuren().kreisSektor, "Kreissektorgrößen");
 }
 
-void TCalculator2::calcplanimetrieKreisSegment(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieKreisSegment(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(kreisSegmentMethoden, "Kreissegmentgrößen");
+    nochNichtVerfuegbar(tab.figuren().kreisSegment, "Kreissegmentgrößen");
 }
 
-void TCalculator2::calcplanimetrieKreisZone(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieKreisZone(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(kreisZonenMethoden, "Kreiszonengrößen");
+    nochNichtVerfuegbar(tab.figuren().kreisZonen, "Kreiszonengrößen");
 }
 
-void TCalculator2::calcplanimetrieEllipse(TPlanimetrieTab&)
+void TCalculator2Planimetrie::calcplanimetrieEllipse(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(ellipsenMethoden, "Ellipsengrößen");
+    nochNichtVerfuegbar(tab.figuren().ellipse, "Ellipsengrößen");
 }

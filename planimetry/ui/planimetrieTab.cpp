@@ -1,8 +1,11 @@
 #include "planimetry/ui/planimetrieTab.h"
 
+#include "core/ui/loesungsWeg.h"
+#include "plane/ui/zweiDFormular.h"
 #include "platform/ui/stringgrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,6 +47,21 @@ void TStringGridGitter::setCells(int col, int row, const std::string& text)
 
 // ---- TPlanimetrieTab ----
 
+TPlanimetrieTab::TPlanimetrieTab(TTabUmgebung& umgebung, QWidget* parent)
+    : TAufgabenSeite("TabSheetPlanimetrie", "LabelPlanimetrieMenue", parent), umgebung(umgebung)
+{
+    bildOrdner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    aufbauen();
+    anschliessen();
+}
+
+TPlanimetrieTab::~TPlanimetrieTab() = default;
+
+void TPlanimetrieTab::zeichenblattSetzen(TForm2D* blatt)
+{
+    zeichenblatt = blatt;
+}
+
 TPlanimetrieGitterSatz TPlanimetrieTab::gitterSatz()
 {
     dreiecksGitter.grid = stringgridDreiecksEingabe;
@@ -82,10 +100,38 @@ QGroupBox* TPlanimetrieTab::gruppeNamens(const std::string& name) const
     return nullptr;
 }
 
+TStringGrid* TPlanimetrieTab::eingabeGitterVon(TBerechnungPlanimetrie figur) const
+{
+    using B = TBerechnungPlanimetrie;
+    switch (figur) {
+    case B::berechneDreiecksGroessen: return stringgridDreiecksEingabe;
+    case B::berechneVierecksGroessen: return StringGridVierecksEingabe;
+    case B::berechneNEcksGroessen: return StringGridNEcksEingabe;
+    case B::berechneKreisGroessen:
+    case B::berechneKreisringGroessen:
+    case B::berechneKreisSektorGroessen:
+    case B::berechneKreisSegmentGroessen:
+    case B::berechneKreisZonenGroessen:
+    case B::berechneEllipsenGroessen: return StringGridKreisEllipseEingabe;
+    case B::keineBerechnungPlanimetrie: return nullptr;
+    }
+    return nullptr;
+}
+
+TVierecksArt TPlanimetrieTab::vierecksArt() const
+{
+    return figurenObjekte.viereck ? figurenObjekte.viereck->vierecksArt : TVierecksArt::quadrat;
+}
+
+void TPlanimetrieTab::tabsheetPlanimetrieAktivieren()
+{
+    umgebung.tabAktivieren(this);
+    objekteplanimetrieEntFernenUndLoeschen();
+}
+
 void TPlanimetrieTab::aktivierenplanimetrie(TBerechnungPlanimetrie figur)
 {
-    if (tabsheetPlanimetrieAktivieren)
-        tabsheetPlanimetrieAktivieren();
+    tabsheetPlanimetrieAktivieren();
     for (QPushButton* b : {BitBtnPlanimetrieBerechne, BitBtnPlanimetrieZeichne, BitBtnPlanimetrieLoesungsweg})
         b->setEnabled(true);
     GroupBoxPlanimetrieAusgabe->setVisible(true);
@@ -103,21 +149,42 @@ void TPlanimetrieTab::aktivierenplanimetrie(TBerechnungPlanimetrie figur)
         GroupBoxPlanimetrieAusgabe->setTitle(qText(anordnung.ausgabeTitel));
     for (const std::string& zeile : anordnung.kreisteileHinweise)
         MemoKreisteileEingabe->appendPlainText(qText(zeile));
+    memoAnfangZeigen(MemoKreisteileEingabe);
     if (!anordnung.nEckHinweise.empty()) {
         MemoNEcksEingabe->clear();
         for (const std::string& zeile : anordnung.nEckHinweise)
             MemoNEcksEingabe->appendPlainText(qText(zeile));
+        memoAnfangZeigen(MemoNEcksEingabe);
     }
+    if (anordnung.viereckHinweise)
+        memoViereckInit();
     if (anordnung.zweiteAusgabeZeigen) {
         LabelplanimetrieAusgabe->setText(qText(anordnung.zweiteAusgabeTitel));
         LabelplanimetrieAusgabe->setVisible(true);
         MemoplanimetrieAusgabe->setVisible(true);
     }
+    if (TStringGrid* eingabe = eingabeGitterVon(figur)) {
+        eingabe->setCurrentCell(0, 1);
+        eingabe->setFocus();
+    }
 }
 
 void TPlanimetrieTab::StringGridplanimetrieInit(TBerechnungPlanimetrie figur)
 {
-    TPlanimetrieMethoden::StringGridplanimetrieInit(figur, gitterSatz());
+    TPlanimetrieMethoden::StringGridplanimetrieInit(figur, gitterSatz(), vierecksArt());
+    for (TStringGrid* g : {eingabeGitterVon(figur), StringGridplanimetrieAusgabe})
+        if (g)
+            g->hoeheAnZeilenAnpassen();
+}
+
+void TPlanimetrieTab::memoViereckInit()
+{
+    MemoVierecksEingabe->clear();
+    if (!figurenObjekte.viereck)
+        return;
+    for (const std::string& zeile : std::vector<std::string>{} /*MERGE: figurenObjekte.viereck->memoViereckInit()*/)
+        MemoVierecksEingabe->appendPlainText(qText(zeile));
+    memoAnfangZeigen(MemoVierecksEingabe);
 }
 
 void TPlanimetrieTab::objekteplanimetrieEntFernenUndLoeschen()
@@ -137,8 +204,7 @@ void TPlanimetrieTab::objekteplanimetrieLoeschen()
     TPlanimetrieMethoden::objekteplanimetrieLoeschen(ausgabeGitter());
     MemoplanimetrieAusgabe->clear();
     MemoPlanimetrieLoesungsweg->clear();
-    if (alleRegelListenLoeschen)
-        alleRegelListenLoeschen();
+    umgebung.alleRegelListenLoeschen();
 }
 
 TDreieckZeichenAuswahl TPlanimetrieTab::dreieckZeichenAuswahl() const
@@ -159,10 +225,10 @@ void TPlanimetrieTab::ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen
 {
     for (const std::string& zeile : zeilen)
         MemoplanimetrieAusgabe->appendPlainText(qText(zeile));
+    memoAnfangZeigen(MemoplanimetrieAusgabe);
 }
 
 void TPlanimetrieTab::loesungswegZeigen(TListe& regelListe)
 {
-    if (loesungsWegAusgabe)
-        loesungsWegAusgabe(MemoPlanimetrieLoesungsweg, regelListe);
+    loesungsWegAusgabe(MemoPlanimetrieLoesungsweg, regelListe);
 }

@@ -91,3 +91,16 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
     if (onExit)
         onExit();
 }
+
+void spinEditKorrigieren(TSpinEdit* edit)
+{
+    if (!edit)
+        return;
+    int wert = 0;
+    if (!edit->textIstGanzeZahl(wert))
+        edit->setValue(edit->minValue());
+    else if (wert < edit->minValue())
+        edit->setValue(edit->minValue());
+    else if (wert > edit->maxValue())
+        edit->setValue(edit->maxValue());
+}

@@ -46,3 +46,7 @@ private:
     int minWert = 0;
     int maxWert = 100;
 };
+
+// The exit rule of the program's spin edits: a text that is no whole
+// number becomes minValue(), a value out of range the nearer bound.
+void spinEditKorrigieren(TSpinEdit* edit);

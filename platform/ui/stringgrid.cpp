@@ -1,5 +1,7 @@
 #include "platform/ui/stringgrid.h"
 
+#include <QScrollBar>
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -119,4 +121,14 @@ void TStringGrid::zellenFormatieren()
                 zelle->setFlags(fest ? Qt::ItemIsEnabled
                                      : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         }
+}
+
+void TStringGrid::hoeheAnZeilenAnpassen()
+{
+    int hoehe = 2 * frameWidth();
+    for (int row = 0; row < rowCount(); ++row)
+        hoehe += rowHeight(row);
+    if (horizontalScrollBar()->isVisible())
+        hoehe += horizontalScrollBar()->height();
+    setFixedHeight(hoehe);
 }

@@ -26,6 +26,9 @@ public:
     void setFixedRows(int n);
 
     QString cells(int col, int row) const;
+    // Makes the grid exactly as tall as its rows, so that no empty area
+    // shows below the last one.
+    void hoeheAnZeilenAnpassen();
     void setCells(int col, int row, const QString& text);
 
     // Called after a cell has been drawn in its default look; the handler

@@ -178,7 +178,7 @@ TEST_F(PlanimetrieTest, EveryMenuItemArrangesTheTabForItsFigure)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);
         menue(f.eintrag);
-        EXPECT_EQ(form().berechnungPlanimetrie, f.figur);
+        EXPECT_EQ(form().TabSheetPlanimetrie->berechnungPlanimetrie, f.figur);
         EXPECT_EQ(form().PageControl->currentWidget(), form().TabSheetPlanimetrie);
         EXPECT_EQ(finde<QLabel>("LabelPlanimetrieMenue")->text().toStdString(), f.titel);
         for (const std::string& g : alleGruppen) {
@@ -211,26 +211,29 @@ TEST_F(PlanimetrieTest, TriangleGridsAreLabelledInQuantityOrder)
     EXPECT_THAT(spalte(ausgabe, 0), ElementsAreArray(dreieckZeilen));
 }
 
-// The explanation pictures of the circle parts lie in the working
-// directory; without one the tab is arranged all the same and the user is
-// told which file is missing. The triangle hides the picture again.
-TEST_F(PlanimetrieTest, CirclePartPicturesAreLoadedFromTheWorkingDirectory)
+// The explanation pictures of the circle parts lie in the program's own
+// folder, whatever the working directory; without one the tab is arranged
+// all the same and the user is told which file is missing. The triangle
+// hides the picture again.
+TEST_F(PlanimetrieTest, CirclePartPicturesAreLoadedFromTheProgramsFolder)
 {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    const QString vorherOrdner = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    const QString programmOrdner = ordner.path() + QLatin1Char('/');
+    form().TabSheetPlanimetrie->bildOrdner = programmOrdner;
     auto* bild = finde<QLabel>("ImagePlanimetrie");
 
     menue("TrKreisring");
-    EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Die Bilddatei ring.jpg konnte nicht geladen werden"}));
-    EXPECT_EQ(form().berechnungPlanimetrie, TBerechnungPlanimetrie::berechneKreisringGroessen);
+    EXPECT_EQ(recorder.meldungen,
+              (std::vector<std::string>{"Die Bilddatei " + programmOrdner.toStdString() +
+                                        "ring.jpg konnte nicht geladen werden"}));
+    EXPECT_EQ(form().TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::berechneKreisringGroessen);
     EXPECT_EQ(finde<QLabel>("LabelPlanimetrieMenue")->text(), QStringLiteral("Berechnung von Kreisringgrößen"));
     EXPECT_FALSE(bild->isVisibleTo(form().TabSheetPlanimetrie));
 
     QImage muster(40, 30, QImage::Format_RGB32);
     muster.fill(Qt::white);
-    ASSERT_TRUE(muster.save(QStringLiteral("zone.jpg"), "JPG"));
+    ASSERT_TRUE(muster.save(programmOrdner + QStringLiteral("zone.jpg"), "JPG"));
     recorder.meldungen.clear();
     menue("TrKreiszone");
     EXPECT_TRUE(recorder.meldungen.empty());
@@ -239,7 +242,6 @@ TEST_F(PlanimetrieTest, CirclePartPicturesAreLoadedFromTheWorkingDirectory)
 
     menue("Dreiecksgroessen");
     EXPECT_FALSE(bild->isVisibleTo(form().TabSheetPlanimetrie));
-    QDir::setCurrent(vorherOrdner);
 }
 
 TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGrids)

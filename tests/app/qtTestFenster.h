@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/Programm.h"
+#include "planimetry/ui/planimetrieTab.h"
 
 #include <QAbstractButton>
 #include <QAction>

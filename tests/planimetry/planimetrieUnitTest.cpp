@@ -185,20 +185,16 @@ TEST(PlanimetrieTab, RowLabelsOfTheTriangleAndOfTheKite)
     TTestGitter dreieck(3), viereck(2), ausgabe(1);
     TPlanimetrieGitterSatz satz{&dreieck, &viereck, nullptr, nullptr, &ausgabe};
     TPlanimetrieMethoden::StringGridplanimetrieInit(
-        TBerechnungPlanimetrie::berechneDreiecksGroessen, satz);
+        TBerechnungPlanimetrie::berechneDreiecksGroessen, satz, TVierecksArt::quadrat);
     EXPECT_EQ(dreieck.rowCount(), 19);
     EXPECT_EQ(ausgabe.spalte(0), dreieck.spalte(0));
     EXPECT_EQ(dreieck.cells(0, 0), "a (BC)");
     EXPECT_EQ(dreieck.cells(0, 9), "Halbierende alpha (wa)");
     EXPECT_EQ(dreieck.cells(0, 18), "Umfang (U)");
 
-    TVierecksMethoden v;
-    vierecksMethoden = &v;
-    v.vierecksArt = TVierecksArt::drachen;
     ausgabe.setCells(1, 0, "alt");
     TPlanimetrieMethoden::StringGridplanimetrieInit(
-        TBerechnungPlanimetrie::berechneVierecksGroessen, satz);
-    vierecksMethoden = nullptr;
+        TBerechnungPlanimetrie::berechneVierecksGroessen, satz, TVierecksArt::drachen);
     EXPECT_EQ(viereck.rowCount(), 9);
     ASSERT_EQ(ausgabe.rowCount(), 11);
     EXPECT_EQ(ausgabe.cells(0, 9), "Diagonalschnittwinkel eps°");
@@ -213,7 +209,7 @@ TEST(PlanimetrieTab, ZoneLabelsOnlyAsFarAsTheInputGridReaches)
     satz.kreisEllipseEingabe = &eingabe;
     satz.ausgabe = &ausgabe;
     TPlanimetrieMethoden::StringGridplanimetrieInit(
-        TBerechnungPlanimetrie::berechneKreisZonenGroessen, satz);
+        TBerechnungPlanimetrie::berechneKreisZonenGroessen, satz, TVierecksArt::quadrat);
     EXPECT_EQ(eingabe.rowCount(), 6);
     EXPECT_EQ(eingabe.cells(0, 5), "Höhe (h=H1H2)");
     EXPECT_EQ(ausgabe.rowCount(), 13);
@@ -231,13 +227,10 @@ TEST(PlanimetrieTab, ClearingEmptiesOutputsAndWorkedSolutions)
 
     TDreiecksMethoden d;
     TEllipsenMethoden e;
-    dreiecksMethoden = &d;
-    ellipsenMethoden = &e;
     d.naechsterSchritt();
     e.naechsterSchritt();
-    d.objekteplanimetrieEntFernenUndLoeschen();
-    dreiecksMethoden = nullptr;
-    ellipsenMethoden = nullptr;
+    TPlanimetrieMethoden::alleRegellistenLoeschen({&d, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr, &e});
     EXPECT_EQ(d.regelListe.count(), 0);
     EXPECT_EQ(e.regelListe.count(), 0);
 }

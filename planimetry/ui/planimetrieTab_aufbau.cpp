@@ -3,9 +3,9 @@
 // figure, the explanation picture, and the output group with all computed
 // quantities, the second solution or special cases, and the worked solution.
 
-#include "app/Main.h"
-
 #include "planimetry/ui/planimetrieTab.h"
+
+#include "core/ui/loesungsWeg.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 
@@ -61,7 +61,7 @@ TStringGrid* gitter(QWidget* parent, const char* name, int zeilen, bool eingabe)
     g->setFixedCols(1);
     g->setColumnWidth(0, 190);
     g->verticalHeader()->setDefaultSectionSize(21);
-    g->setMinimumHeight(std::min(zeilen, 19) * 21 + 4);
+    g->hoeheAnZeilenAnpassen();
     g->horizontalHeader()->setStretchLastSection(true);
     if (!eingabe)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,8 +87,14 @@ QCheckBox* box(const char* name, const QString& text, bool an = false)
 
 } // namespace
 
-void TForm1::planimetrieTabAufbauen(QWidget* inhalt)
+void TPlanimetrieTab::aufbauen()
 {
+    LabelPlanimetrieMenue = aufgabenLabel();
+    BitBtnPlanimetrieBerechne = tabKnopf("BitBtnPlanimetrieBerechne", QStringLiteral("Berechne"));
+    BitBtnPlanimetrieZeichne = tabKnopf("BitBtnPlanimetrieZeichne", QStringLiteral("Berechne-Zeichne"));
+    BitBtnPlanimetrieLoesungsweg = tabKnopf("BitBtnPlanimetrieLoesungsweg", QStringLiteral("Lösungsweg"));
+
+    QWidget* inhalt = this->inhalt();
     auto* zeile = new QHBoxLayout(inhalt);
     zeile->setContentsMargins(0, 0, 0, 0);
 
@@ -184,7 +190,7 @@ void TForm1::planimetrieTabAufbauen(QWidget* inhalt)
         SpinEditEckenAnz->setMinValue(3);
         SpinEditEckenAnz->setMaxValue(10000);
         SpinEditEckenAnz->setValue(6);
-        SpinEditEckenAnz->onExit = [this] { SpinEditExit(SpinEditEckenAnz); };
+        SpinEditEckenAnz->onExit = [this] { spinEditKorrigieren(SpinEditEckenAnz); };
         anzahl->addWidget(LabelEckenAnz);
         anzahl->addWidget(SpinEditEckenAnz);
         anzahl->addStretch(1);
@@ -274,8 +280,7 @@ void TForm1::planimetrieTabAufbauen(QWidget* inhalt)
         raster->addLayout(rechts, 3);
         LabelplanimetrieAusgabe = benannt(new QLabel(QStringLiteral("Ausgabe 2.Lösung"), GroupBoxPlanimetrieAusgabe), "LabelplanimetrieAusgabe");
         rechts->addWidget(LabelplanimetrieAusgabe);
-        MemoplanimetrieAusgabe = memo(GroupBoxPlanimetrieAusgabe, "MemoplanimetrieAusgabe");
-        MemoplanimetrieAusgabe->setReadOnly(true);
+        MemoplanimetrieAusgabe = ausgabeMemo(GroupBoxPlanimetrieAusgabe, "MemoplanimetrieAusgabe");
         // The second solution's lines carry one to three tabs after their
         // labels; a tab stop of half the shortest one-tab label puts the
         // values under each other, in the third tab column.
@@ -287,8 +292,7 @@ void TForm1::planimetrieTabAufbauen(QWidget* inhalt)
         rechts->addWidget(MemoplanimetrieAusgabe, 2);
         LabelplanimetrieAusgabeWeg = benannt(new QLabel(QStringLiteral("Ausgabe Lösungsweg"), GroupBoxPlanimetrieAusgabe), "LabelplanimetrieAusgabeWeg");
         rechts->addWidget(LabelplanimetrieAusgabeWeg);
-        MemoPlanimetrieLoesungsweg = memo(GroupBoxPlanimetrieAusgabe, "MemoPlanimetrieLoesungsweg");
-        MemoPlanimetrieLoesungsweg->setReadOnly(true);
+        MemoPlanimetrieLoesungsweg = ausgabeMemo(GroupBoxPlanimetrieAusgabe, "MemoPlanimetrieLoesungsweg");
         rechts->addWidget(MemoPlanimetrieLoesungsweg, 3);
         auto* memoKnoepfe = new QHBoxLayout;
         BitBtnMemoplanimetrieLoesungswegDrucken = benannt(new QPushButton(QStringLiteral("Drucken"), GroupBoxPlanimetrieAusgabe), "BitBtnMemoplanimetrieLoesungswegDrucken");
@@ -307,43 +311,4 @@ void TForm1::planimetrieTabAufbauen(QWidget* inhalt)
              GroupBoxKreisRingZeichnen, GroupBoxKreissektorZeichnen, GroupBoxKreissegmentZeichnen,
              GroupBoxKreisZoneZeichnen, GroupBoxEllipseZeichnen})
         w->setVisible(false);
-
-    planimetrieTab = std::make_unique<TPlanimetrieTab>();
-    TPlanimetrieTab& t = *planimetrieTab;
-    t.GroupBoxDreiecksEingabe = GroupBoxDreiecksEingabe;
-    t.stringgridDreiecksEingabe = stringgridDreiecksEingabe;
-    t.GroupBoxDreieckZeichnen = GroupBoxDreieckZeichnen;
-    t.CheckBoxDreieckUmkreis = CheckBoxDreieckUmkreis;
-    t.CheckBoxDreieckInkreis = CheckBoxDreieckInkreis;
-    t.CheckBoxDreieckMittelsenkrechte = CheckBoxDreieckMittelsenkrechte;
-    t.CheckBoxDreieckSeitenhalbierende = CheckBoxDreieckSeitenhalbierende;
-    t.CheckBoxDreieckWinkelhalbierende = CheckBoxDreieckWinkelhalbierende;
-    t.CheckBoxDreieckHoehen = CheckBoxDreieckHoehen;
-    t.CheckBoxDreieckSchwerpunkt = CheckBoxDreieckSchwerpunkt;
-    t.GroupBoxVierecksEingabe = GroupBoxVierecksEingabe;
-    t.StringGridVierecksEingabe = StringGridVierecksEingabe;
-    t.MemoVierecksEingabe = MemoVierecksEingabe;
-    t.GroupBoxnEcksEingabe = GroupBoxnEcksEingabe;
-    t.StringGridNEcksEingabe = StringGridNEcksEingabe;
-    t.MemoNEcksEingabe = MemoNEcksEingabe;
-    t.GroupBoxKreisEllipseEingabe = GroupBoxKreisEllipseEingabe;
-    t.StringGridKreisEllipseEingabe = StringGridKreisEllipseEingabe;
-    t.MemoKreisteileEingabe = MemoKreisteileEingabe;
-    t.GroupBoxKreisZeichnen = GroupBoxKreisZeichnen;
-    t.GroupBoxKreisRingZeichnen = GroupBoxKreisRingZeichnen;
-    t.GroupBoxKreissektorZeichnen = GroupBoxKreissektorZeichnen;
-    t.GroupBoxKreissegmentZeichnen = GroupBoxKreissegmentZeichnen;
-    t.GroupBoxKreisZoneZeichnen = GroupBoxKreisZoneZeichnen;
-    t.GroupBoxEllipseZeichnen = GroupBoxEllipseZeichnen;
-    t.GroupBoxPlanimetrieAusgabe = GroupBoxPlanimetrieAusgabe;
-    t.StringGridplanimetrieAusgabe = StringGridplanimetrieAusgabe;
-    t.LabelplanimetrieAusgabe = LabelplanimetrieAusgabe;
-    t.MemoplanimetrieAusgabe = MemoplanimetrieAusgabe;
-    t.MemoPlanimetrieLoesungsweg = MemoPlanimetrieLoesungsweg;
-    t.BitBtnPlanimetrieBerechne = BitBtnPlanimetrieBerechne;
-    t.BitBtnPlanimetrieZeichne = BitBtnPlanimetrieZeichne;
-    t.BitBtnPlanimetrieLoesungsweg = BitBtnPlanimetrieLoesungsweg;
-    t.tabsheetPlanimetrieAktivieren = [this] { tabsheetPlanimetrieAktivieren(); };
-    t.alleRegelListenLoeschen = [this] { alleRegelListenLoeschen(); };
-    t.loesungsWegAusgabe = [this](QPlainTextEdit* m, TListe& l) { loesungsWegAusgabe(m, l); };
 }

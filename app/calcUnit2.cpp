@@ -1,3 +1,3 @@
-#include "plane/calcUnit2.h"
+#include "app/calcUnit2.h"
 
 TCalculator2* calculator2 = nullptr;

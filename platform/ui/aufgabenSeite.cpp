@@ -1,0 +1,49 @@
+#include "platform/ui/aufgabenSeite.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TAufgabenSeite::TAufgabenSeite(const char* name, const char* labelName, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QLatin1String(name));
+    auto* spalte = new QVBoxLayout(this);
+    kopf = new QHBoxLayout;
+    label = new QLabel(QStringLiteral("Bitte Menüpunkt auswählen"), this);
+    label->setObjectName(QLatin1String(labelName));
+    QFont fett = label->font();
+    fett.setBold(true);
+    label->setFont(fett);
+    kopf->addWidget(label, 1);
+    spalte->addLayout(kopf);
+    inhaltsBereich = new QWidget(this);
+    spalte->addWidget(inhaltsBereich, 1);
+    knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    spalte->addLayout(knoepfe);
+}
+
+QToolButton* TAufgabenSeite::schnellKnopf(const char* name, QStyle::StandardPixmap bild,
+                                          const QString& hinweis)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(style()->standardIcon(bild));
+    b->setToolTip(hinweis);
+    b->setAutoRaise(true);
+    kopf->addWidget(b);
+    return b;
+}
+
+QPushButton* TAufgabenSeite::tabKnopf(const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QLatin1String(name));
+    b->setEnabled(false);
+    knoepfe->insertWidget(knoepfe->count() - 1, b);
+    return b;
+}
