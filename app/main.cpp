@@ -7,12 +7,13 @@
 
 #include <QApplication>
 
-// The main block: the application and its services, the windows in
-// start-up order, the event loop.
+// The main block: the application with Qt's German dialog texts and its
+// services, the windows in start-up order, the event loop.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installiereQtDienste();
+    qtTexteDeutschLaden();
     registriereBasisKlassen();
     registriereListenKlassen();
     registriereBaumKlassen();

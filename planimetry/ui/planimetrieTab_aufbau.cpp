@@ -109,8 +109,8 @@ void TPlanimetrieTab::aufbauen()
     {
         auto* reihe = new QHBoxLayout(GroupBoxDreiecksEingabe);
         stringgridDreiecksEingabe = gitter(GroupBoxDreiecksEingabe, "stringgridDreiecksEingabe", 19, true);
-        stringgridDreiecksEingabe->setMinimumWidth(330);
-        reihe->addWidget(stringgridDreiecksEingabe, 1);
+        stringgridDreiecksEingabe->setFixedWidth(340);
+        reihe->addWidget(stringgridDreiecksEingabe, 0, Qt::AlignTop);
         auto* spalte = new QVBoxLayout;
         reihe->addLayout(spalte);
         auto* hinweis = new QLabel(QStringLiteral("Drei Größen eingeben: Zahlen mit Dezimalkomma "
@@ -143,7 +143,7 @@ void TPlanimetrieTab::aufbauen()
     {
         auto* spalte = new QVBoxLayout(GroupBoxVierecksEingabe);
         StringGridVierecksEingabe = gitter(GroupBoxVierecksEingabe, "StringGridVierecksEingabe", 6, true);
-        spalte->addWidget(StringGridVierecksEingabe, 1);
+        spalte->addWidget(StringGridVierecksEingabe);
         MemoVierecksEingabe = memo(GroupBoxVierecksEingabe, "MemoVierecksEingabe");
         MemoVierecksEingabe->setReadOnly(true);
         MemoVierecksEingabe->setMaximumHeight(90);
@@ -177,6 +177,7 @@ void TPlanimetrieTab::aufbauen()
                                                 {CheckBoxViereckUmkreis, CheckBoxViereckInkreis,
                                                  CheckBoxViereckDiagonalen, CheckBoxViereckHoehen});
         spalte->addWidget(GroupBoxViereckZeichnen);
+        spalte->addStretch(1);
     }
     links->addWidget(GroupBoxVierecksEingabe, 1);
 
@@ -196,7 +197,7 @@ void TPlanimetrieTab::aufbauen()
         anzahl->addStretch(1);
         spalte->addLayout(anzahl);
         StringGridNEcksEingabe = gitter(GroupBoxnEcksEingabe, "StringGridNEcksEingabe", 6, true);
-        spalte->addWidget(StringGridNEcksEingabe, 1);
+        spalte->addWidget(StringGridNEcksEingabe);
         MemoNEcksEingabe = memo(GroupBoxnEcksEingabe, "MemoNEcksEingabe");
         MemoNEcksEingabe->setReadOnly(true);
         MemoNEcksEingabe->setMaximumHeight(120);
@@ -210,6 +211,7 @@ void TPlanimetrieTab::aufbauen()
         spalte->addWidget(zeichenGruppe(GroupBoxnEcksEingabe, "GroupBoxNEckZeichnen",
                                         {CheckBoxNEckUmkreis, CheckBoxNEckInkreis, CheckBoxNEckDiagonale,
                                          CheckBoxNEckHoehe}));
+        spalte->addStretch(1);
     }
     links->addWidget(GroupBoxnEcksEingabe, 1);
 
@@ -218,13 +220,14 @@ void TPlanimetrieTab::aufbauen()
     {
         auto* spalte = new QVBoxLayout(GroupBoxKreisEllipseEingabe);
         StringGridKreisEllipseEingabe = gitter(GroupBoxKreisEllipseEingabe, "StringGridKreisEllipseEingabe", 7, true);
-        spalte->addWidget(StringGridKreisEllipseEingabe, 1);
+        spalte->addWidget(StringGridKreisEllipseEingabe);
         MemoKreisteileEingabe = memo(GroupBoxKreisEllipseEingabe, "MemoKreisteileEingabe");
         MemoKreisteileEingabe->setReadOnly(true);
         MemoKreisteileEingabe->setMaximumHeight(90);
         spalte->addWidget(MemoKreisteileEingabe);
         BitBtnKreiseingabeLoeschen = benannt(new QPushButton(loeschen, GroupBoxKreisEllipseEingabe), "BitBtnKreiseingabeLoeschen");
         spalte->addWidget(BitBtnKreiseingabeLoeschen, 0, Qt::AlignLeft);
+        spalte->addStretch(1);
     }
     links->addWidget(GroupBoxKreisEllipseEingabe, 1);
 
@@ -274,10 +277,10 @@ void TPlanimetrieTab::aufbauen()
     {
         auto* raster = new QHBoxLayout(GroupBoxPlanimetrieAusgabe);
         StringGridplanimetrieAusgabe = gitter(GroupBoxPlanimetrieAusgabe, "StringGridplanimetrieAusgabe", 19, false);
-        StringGridplanimetrieAusgabe->setMinimumWidth(360);
-        raster->addWidget(StringGridplanimetrieAusgabe, 2);
+        StringGridplanimetrieAusgabe->setFixedWidth(340);
+        raster->addWidget(StringGridplanimetrieAusgabe, 0, Qt::AlignTop);
         auto* rechts = new QVBoxLayout;
-        raster->addLayout(rechts, 3);
+        raster->addLayout(rechts, 1);
         LabelplanimetrieAusgabe = benannt(new QLabel(QStringLiteral("Ausgabe 2.Lösung"), GroupBoxPlanimetrieAusgabe), "LabelplanimetrieAusgabe");
         rechts->addWidget(LabelplanimetrieAusgabe);
         MemoplanimetrieAusgabe = ausgabeMemo(GroupBoxPlanimetrieAusgabe, "MemoplanimetrieAusgabe");

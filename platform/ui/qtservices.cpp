@@ -4,12 +4,14 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -172,4 +174,16 @@ void installiereQtDienste()
         qAddPostRoutine(qtDiensteEntfernen);
     }
     installiereDienste(qtDienste);
+}
+
+bool qtTexteDeutschLaden()
+{
+    auto* uebersetzer = new QTranslator(qApp);
+    if (!uebersetzer->load(QStringLiteral("qtbase_de"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzer;
+        return false;
+    }
+    QCoreApplication::installTranslator(uebersetzer);
+    return true;
 }

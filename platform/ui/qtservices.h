@@ -35,3 +35,8 @@ private:
 // after creating its QApplication, and they go with the QApplication.
 // Calling it again installs the same services.
 void installiereQtDienste();
+
+// Loads Qt's German texts for its own dialogs (print, file, colour,
+// message-box buttons) into the running application. False when the
+// translation files are not installed; the dialogs then stay English.
+bool qtTexteDeutschLaden();

@@ -2,11 +2,11 @@
 
 #include "calculus/diffUnit.h"
 #include "planimetry/dreieckunit.h"
+#include "qtAnwendung.h"
 #include "plane/zeichenblatt.h"
 #include "plane/zeichnungen.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -66,14 +66,7 @@ void erwartePunkt(const TVektorR2& p, long double x, long double y)
 
 class DreieckSkizze : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_planimetry_ui";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { qtAnwendung(); }
 
     void zeichnen(const TDreieckZeichenAuswahl& auswahl)
     {

@@ -159,3 +159,16 @@ TEST(QtServices, InstallsItselfForTheProcess)
 }
 
 }  // namespace
+
+namespace {
+
+// Qt's own dialogs speak German once its translations are loaded.
+TEST(QtTexte, QtsOwnDialogTextsAreGerman)
+{
+    anwendung();
+    ASSERT_TRUE(qtTexteDeutschLaden());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drucken"));
+}
+
+}  // namespace
