@@ -2,8 +2,8 @@
 
 #include "calculus/diffUnit.h"
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TAnalysisMethoden : public TDiffMethoden {};
 
 // The long-lived instances, created by the main window at start-up.

@@ -218,8 +218,8 @@ enum class TGrenzWertArt {
     gExistiert, gExistiertNicht, gPlusUnendlich, gMinusUnendlich, gNichtDefiniert, gnichtbestimmt
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TDiffMethoden {
 public:
     // Labels the analysis tab's grids once at start-up; the grids come with

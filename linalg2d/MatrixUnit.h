@@ -13,8 +13,8 @@ enum class TBerechnungMatrix {
     keineBerechnungMatrix
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TMatrixMethoden {
 public:
     // Nothing to hide or clear yet: the tab's task controls come with its tab.

@@ -2,8 +2,8 @@
 
 #include "planimetry/planimetrieUnit.h"
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TNEcksMethoden : public TPlanimetrieMethoden {};
 
 // The long-lived instances, created by the main window at start-up.

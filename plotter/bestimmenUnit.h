@@ -8,8 +8,8 @@ enum class TBerechnungFunktionen {
     berechneDgl, keineBerechnungFunktionen
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TBestimmenMethoden {
 public:
     // Labels the tab's grids once at start-up; the grids come with the tab.

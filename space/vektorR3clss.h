@@ -2,8 +2,8 @@
 
 #include "linalg2d/euklidGeo.h"
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TEuklidGeoR3 : public TEuklidGeo {
 public:
     // zeigen: whether the engine shows its errors in the message box.

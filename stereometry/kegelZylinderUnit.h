@@ -2,16 +2,16 @@
 
 #include "stereometry/stereometrieUnit.h"
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TKegelMethoden : public TStereometrieMethoden {};
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TZylinderMethoden : public TStereometrieMethoden {};
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TKegelStumpfMethoden : public TStereometrieMethoden {};
 
 // The long-lived instances, created by the main window at start-up.

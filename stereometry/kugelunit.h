@@ -2,20 +2,20 @@
 
 #include "stereometry/stereometrieUnit.h"
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TKugelMethoden : public TStereometrieMethoden {};
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TKugelSegmentMethoden : public TStereometrieMethoden {};
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TKugelSektorMethoden : public TStereometrieMethoden {};
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TKugelZonenMethoden : public TStereometrieMethoden {};
 
 // The long-lived instances, created by the main window at start-up.

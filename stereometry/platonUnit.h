@@ -2,8 +2,8 @@
 
 #include "stereometry/stereometrieUnit.h"
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TPlatonMethoden : public TStereometrieMethoden {};
 
 // The long-lived instances, created by the main window at start-up.

@@ -11,8 +11,8 @@ enum class TBerechnungStereometrie {
     keineBerechnungStereometrie
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TStereometrieMethoden {
 public:
     virtual ~TStereometrieMethoden() = default;
@@ -21,16 +21,16 @@ public:
     void objekteStereometrieEntFernenUndLoeschen();
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TWuerfelMethoden : public TStereometrieMethoden {};
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TQuaderMethoden : public TStereometrieMethoden {};
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TPrismenMethoden : public TStereometrieMethoden {};
 
 // The long-lived instances, created by the main window at start-up.

@@ -17,8 +17,8 @@ enum class TBerechnungStatistik {
     berechneVorzeichenEinseitigRechts, berechneWrPapier
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TStatistikMethoden {
 public:
     // The demonstration protocol: a demonstration runs, the user asked for

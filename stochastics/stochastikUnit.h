@@ -16,8 +16,8 @@ enum class TBerechnungStochastik {
     berechneBaumWahrscheinlichkeiten, berechnexDatenreihe, berechnexyDatenReihe
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TStochastikMethoden {
 public:
     // The demonstration protocol: a demonstration runs, the user asked for

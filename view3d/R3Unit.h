@@ -27,8 +27,8 @@ enum class TBerechnungR3 {
     berechneDrachenR3, keineBerechnungR3
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TR3Methoden {
 public:
     // Labels the tab's grids once at start-up; the grids come with the tab.

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class T3DGeometrie {
 public:
     T3DGeometrie();
