@@ -347,10 +347,13 @@ void TForm2D::verbinden()
 
     // Held pan buttons: one step at once, then one every 100 ms until the
     // button is released.
-    const std::pair<QToolButton*, int> pfeile[] = {
-        {SpeedButtonHoch, 0}, {SpeedButtonRechts, 1}, {SpeedButtonUnten, 2}, {SpeedButtonLinks, 3}};
+    const std::pair<QToolButton*, TVerschiebeRichtung> pfeile[] = {
+        {SpeedButtonHoch, TVerschiebeRichtung::oben},
+        {SpeedButtonRechts, TVerschiebeRichtung::rechts},
+        {SpeedButtonUnten, TVerschiebeRichtung::unten},
+        {SpeedButtonLinks, TVerschiebeRichtung::links}};
     for (const auto& [knopf, richtung] : pfeile) {
-        const int r = richtung;
+        const TVerschiebeRichtung r = richtung;
         connect(knopf, &QToolButton::pressed, this, [this, r] { verschiebeKnopfGedrueckt(r); });
         connect(knopf, &QToolButton::released, this, &TForm2D::verschiebeKnopfLosgelassen);
     }
@@ -383,7 +386,7 @@ bool TForm2D::mitEingabegroessen() const
 void TForm2D::BitBtnSchliessenClick()
 {
     hide();
-    rueckliste.clear();
+    ansichtsModell.rueckSchritteVergessen();
     r2Liste.clear();
     BitBtnEinSchrittZurueck->setEnabled(false);
     standardAnsicht();

@@ -6,14 +6,16 @@
 //
 // The slots, the draw list, the picture and the redraw come from the
 // engine TZeichenblatt (plane/zeichenblatt.h). The window adds the controls
-// and the view's navigation: zoom per axis and about a centre (buttons and
-// wheel), panning with held buttons and by dragging, a rubber band or
-// typed corners for a new window, reset, and a history of the last 10 views
-// back and forward. Every view change ends with a redraw.
+// and maps them to the view's navigation, which its TAnsichtsModell
+// (core/ansichtsModell.h) computes and remembers: zoom per axis and about a
+// centre (buttons and wheel), panning with held buttons and by dragging, a
+// rubber band or typed corners for a new window, reset, and a history of
+// the last 10 views back and forward. Every view change ends with a redraw.
 //
 // Ownership: the window owns its drawing objects (r2Liste) and frees them
 // when the sheet is closed with "Schließen" and when the window goes.
 
+#include "core/ansichtsModell.h"
 #include "plane/zeichenblatt.h"
 
 #include <QPoint>
@@ -116,8 +118,8 @@ public:
     void Image2DMouseUp(Qt::MouseButton knopf, int x, int y);
 
     // The number of views that "Rück" and "Vor" can restore.
-    int rueckSchritte() const { return rueckliste.count(); }
-    int vorSchritte() const { return vorListe.count(); }
+    int rueckSchritte() const { return ansichtsModell.rueckSchritte(); }
+    int vorSchritte() const { return ansichtsModell.vorSchritte(); }
     // The dominant direction of a mouse move: 0 up, 1 right, 2 down, 3 left
     // (a tie goes to the vertical).
     static int verschiebeRichtung(QPoint alt, QPoint neu);
@@ -136,48 +138,36 @@ private:
     void steuerelementeAnlegen();
     void verbinden();
 
-    // ---- view history ---------------------------------------------------------
-    // Keeps the current view as the newest back step (at most 10); unless
-    // vorBehalten, the forward steps are forgotten.
-    void rueckSchrittMerken(bool vorBehalten);
-    void vorSchrittMerken();
-    // Restores the newest snapshot of the list and redraws.
-    void schrittWiederherstellen(TListe& liste, bool istRueckliste);
+    // ---- showing what the view model did ----------------------------------------
+    // "Rück" and "Vor" enabled while they have a step; the hint of each
+    // that has one tells how many.
+    void verlaufZeigen();
+    // verlaufZeigen, then a redraw when the view changed.
+    void ansichtZeigen(bool geaendert);
+    // The same, with the message of a refused operation.
+    void ansichtZeigen(const TAnsichtsErgebnis& ergebnis);
 
     // ---- view changes -----------------------------------------------------------
-    // The window from the upper-left (olx; oly) to the lower-right corner
-    // (urx; ury) with tidy units; false with a message when it is refused.
-    bool ausschnittSetzen(long double olx, long double oly, long double urx, long double ury,
-                          bool mitRueckschritt = true);
-    bool ausschnittAusPixeln(int x1, int y1, int x2, int y2);
     void ausschnittEingabeVorbelegen();
     void ausschnittEingabeUebernehmen();
-    // One zoom step along an axis: its unit length (termTree.xLaenge or
-    // yLaenge) halves or doubles within its limits.
-    void achseHineinZoomen(long double& laenge);
-    void achseHinausZoomen(long double& laenge);
-    void zentrischHineinZoomen();
-    void zentrischHinausZoomen();
-    void verschiebeNachOben();
-    void verschiebeNachLinks();
-    void verschiebeNachUnten();
-    void verschiebeNachRechts();
-    void verschieben(int richtung);
+    void zentrischZoomen(TZoomRichtung richtung);
+    void achseZoomen(TAchse achse, TZoomRichtung richtung);
+    void verschieben(TVerschiebeRichtung richtung);
 
     // ---- held pan buttons -------------------------------------------------------
-    void verschiebeKnopfGedrueckt(int richtung);
+    void verschiebeKnopfGedrueckt(TVerschiebeRichtung richtung);
     void verschiebeKnopfLosgelassen();
     void verschiebeSchritt();
 
-    TListe rueckliste;
-    TListe vorListe;
+    // Zoom, pan, windows and the history of the views, on termTree.
+    TAnsichtsModell ansichtsModell{termTree};
     // Set when a pan button is released.
     bool maushoch = true;
     // A drag has not moved yet.
     bool verschiebungsAnfang = false;
     QPoint mausPosAlt;
     QTimer* verschiebeTimer = nullptr;
-    int verschiebeRichtungGehalten = 0;
+    TVerschiebeRichtung verschiebeRichtungGehalten = TVerschiebeRichtung::oben;
 };
 
 // The one instance, created by the program's start-up.

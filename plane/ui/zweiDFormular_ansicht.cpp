@@ -1,5 +1,7 @@
-// The drawing sheet's view: zoom, pan, the rubber band and typed windows,
-// the view history, and the mouse modes on the picture.
+// The drawing sheet's view: the buttons, the wheel and the mouse mapped to
+// the view model (zoom, pan, the rubber band and typed windows, the view
+// history), the redraw after each change, and the mouse modes on the
+// picture.
 
 #include "plane/ui/zweiDFormular.h"
 
@@ -20,175 +22,118 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <cmath>
-#include <cstdlib>
-
 namespace {
-
-// Units per grid step are not zoomed in at or below this, nor out at or
-// above the upper limit.
-constexpr long double kleinsteLaenge = 2e-10L;
-constexpr long double groessteLaenge = 5e9L;
-constexpr int maxSchritte = 10;
-constexpr int schrittPixel = 40;
 
 QString qText(const std::string& s)
 {
     return QString::fromStdString(s);
 }
 
+QString rueckHinweis(int anzahl)
+{
+    return qText(allgemeinerZahlText(anzahl) + " Rückschritt/e möglich");
+}
+
+QString vorHinweis(int anzahl)
+{
+    return qText(allgemeinerZahlText(anzahl) + " Vorschritt/e möglich");
+}
+
 }  // namespace
+
+// ---- showing what the view model did ----------------------------------------------------
+// A button's hint changes when its list gains or gives a step; a list that
+// is merely forgotten keeps its last hint behind the disabled button.
+
+void TForm2D::verlaufZeigen()
+{
+    const int rueck = ansichtsModell.rueckSchritte();
+    const int vor = ansichtsModell.vorSchritte();
+    BitBtnEinSchrittZurueck->setEnabled(rueck > 0);
+    BitBtnEinschrittVor->setEnabled(vor > 0);
+    if (rueck > 0)
+        BitBtnEinSchrittZurueck->setToolTip(rueckHinweis(rueck));
+    if (vor > 0)
+        BitBtnEinschrittVor->setToolTip(vorHinweis(vor));
+}
+
+void TForm2D::ansichtZeigen(bool geaendert)
+{
+    verlaufZeigen();
+    if (geaendert)
+        neuZeichnen();
+}
+
+void TForm2D::ansichtZeigen(const TAnsichtsErgebnis& ergebnis)
+{
+    verlaufZeigen();
+    if (!ergebnis.meldung.empty())
+        meldung(ergebnis.meldung);
+    if (ergebnis.geaendert)
+        neuZeichnen();
+}
 
 // ---- view history ----------------------------------------------------------------------
 
-void TForm2D::rueckSchrittMerken(bool vorBehalten)
-{
-    if (rueckliste.count() >= maxSchritte)
-        rueckliste.deleteLast();
-    rueckliste.insertFirst(new TRueck(termTree.x0, termTree.y0, termTree.xLaenge, termTree.yLaenge));
-    BitBtnEinSchrittZurueck->setEnabled(true);
-    BitBtnEinSchrittZurueck->setToolTip(
-        qText(allgemeinerZahlText(rueckliste.count()) + " Rückschritt/e möglich"));
-    if (!vorBehalten) {
-        vorListe.clear();
-        BitBtnEinschrittVor->setEnabled(false);
-    }
-}
-
-void TForm2D::vorSchrittMerken()
-{
-    if (vorListe.count() >= maxSchritte)
-        vorListe.deleteLast();
-    vorListe.insertFirst(new TRueck(termTree.x0, termTree.y0, termTree.xLaenge, termTree.yLaenge));
-    BitBtnEinschrittVor->setEnabled(true);
-    BitBtnEinschrittVor->setToolTip(
-        qText(allgemeinerZahlText(vorListe.count()) + " Vorschritt/e möglich"));
-}
-
-void TForm2D::schrittWiederherstellen(TListe& liste, bool istRueckliste)
-{
-    if (liste.empty())
-        return;
-    const auto* r = static_cast<const TRueck*>(liste.getElemFirst());
-    termTree.setKoordinatenWerte(r->ursprungX(), r->ursprungY(), r->xLaenge(), r->yLaenge());
-    liste.deleteFirst();
-    if (istRueckliste)
-        BitBtnEinSchrittZurueck->setToolTip(
-            qText(allgemeinerZahlText(liste.count()) + " Rückschritt/e möglich"));
-    else
-        BitBtnEinschrittVor->setToolTip(
-            qText(allgemeinerZahlText(liste.count()) + " Vorschritt/e möglich"));
-    neuZeichnen();
-}
-
 void TForm2D::BitBtnEinSchrittZurueckClick()
 {
-    vorSchrittMerken();
-    schrittWiederherstellen(rueckliste, true);
-    if (rueckliste.empty())
-        BitBtnEinSchrittZurueck->setEnabled(false);
+    const bool geaendert = ansichtsModell.zurueck();
+    if (geaendert)
+        BitBtnEinSchrittZurueck->setToolTip(rueckHinweis(ansichtsModell.rueckSchritte()));
+    ansichtZeigen(geaendert);
 }
 
 void TForm2D::BitBtnEinschrittVorClick()
 {
-    rueckSchrittMerken(true);
-    schrittWiederherstellen(vorListe, false);
-    if (vorListe.empty())
-        BitBtnEinschrittVor->setEnabled(false);
+    const bool geaendert = ansichtsModell.vor();
+    if (geaendert)
+        BitBtnEinschrittVor->setToolTip(vorHinweis(ansichtsModell.vorSchritte()));
+    ansichtZeigen(geaendert);
 }
 
 // ---- zoom ----------------------------------------------------------------------------------
 
-void TForm2D::achseHineinZoomen(long double& laenge)
+void TForm2D::achseZoomen(TAchse achse, TZoomRichtung richtung)
 {
-    rueckSchrittMerken(false);
-    if (laenge <= kleinsteLaenge)
-        return;
-    laenge *= 0.5L;
-    neuZeichnen();
-}
-
-void TForm2D::achseHinausZoomen(long double& laenge)
-{
-    rueckSchrittMerken(false);
-    if (laenge >= groessteLaenge)
-        return;
-    laenge *= 2;
-    neuZeichnen();
+    ansichtZeigen(ansichtsModell.achseZoomen(achse, richtung));
 }
 
 void TForm2D::SpeedButtonXHineinClick()
 {
-    achseHineinZoomen(termTree.xLaenge);
+    achseZoomen(TAchse::x, TZoomRichtung::hinein);
 }
 
 void TForm2D::SpeedButtonXHinausClick()
 {
-    achseHinausZoomen(termTree.xLaenge);
+    achseZoomen(TAchse::x, TZoomRichtung::hinaus);
 }
 
 void TForm2D::SpeedButtonYHineinClick()
 {
-    achseHineinZoomen(termTree.yLaenge);
+    achseZoomen(TAchse::y, TZoomRichtung::hinein);
 }
 
 void TForm2D::SpeedButtonYHinausClick()
 {
-    achseHinausZoomen(termTree.yLaenge);
+    achseZoomen(TAchse::y, TZoomRichtung::hinaus);
+}
+
+void TForm2D::zentrischZoomen(TZoomRichtung richtung)
+{
+    const TZoomZentrum zentrum = RadioButtonBildMittelpunkt->isChecked()
+                                     ? TZoomZentrum::bildMittelpunkt
+                                     : TZoomZentrum::ursprung;
+    ansichtZeigen(ansichtsModell.zentrischZoomen(richtung, zentrum));
 }
 
 void TForm2D::SpeedButtonXYHineinClick()
 {
-    if (termTree.xLaenge <= kleinsteLaenge || termTree.yLaenge <= kleinsteLaenge)
-        return;
-    rueckSchrittMerken(false);
-    zentrischHineinZoomen();
+    zentrischZoomen(TZoomRichtung::hinein);
 }
 
 void TForm2D::SpeedButtonXYHinausClick()
 {
-    if (termTree.xLaenge >= groessteLaenge || termTree.yLaenge >= groessteLaenge)
-        return;
-    rueckSchrittMerken(false);
-    zentrischHinausZoomen();
-}
-
-void TForm2D::zentrischHineinZoomen()
-{
-    const long double fx = TDrawTermtree::neuerFaktorHinein(termTree.xLaenge);
-    const long double fy = TDrawTermtree::neuerFaktorHinein(termTree.yLaenge);
-    if (RadioButtonBildMittelpunkt->isChecked()) {
-        const int w = bild().width();
-        const int h = bild().height();
-        const long double cx = termTree.xPixelToXKoordinate(w / 2);
-        const long double cy = termTree.yPixelToYKoordinate(h / 2);
-        const long double hx = termTree.xLaenge / fx * ((w / schrittPixel) / 2);
-        const long double hy = termTree.yLaenge / fy * ((h / schrittPixel) / 2);
-        ausschnittSetzen(cx - hx, cy + hy, cx + hx, cy - hy, false);
-    } else {
-        termTree.xLaenge /= fx;
-        termTree.yLaenge /= fy;
-        neuZeichnen();
-    }
-}
-
-void TForm2D::zentrischHinausZoomen()
-{
-    const long double fx = TDrawTermtree::neuerFaktorHinaus(termTree.xLaenge);
-    const long double fy = TDrawTermtree::neuerFaktorHinaus(termTree.yLaenge);
-    if (RadioButtonBildMittelpunkt->isChecked()) {
-        const int w = bild().width();
-        const int h = bild().height();
-        const long double cx = termTree.xPixelToXKoordinate(w / 2);
-        const long double cy = termTree.yPixelToYKoordinate(h / 2);
-        const long double hx = termTree.xLaenge * fx * ((w / schrittPixel) / 2);
-        const long double hy = termTree.yLaenge * fy * ((h / schrittPixel) / 2);
-        ausschnittSetzen(cx - hx, cy + hy, cx + hx, cy - hy, false);
-    } else {
-        termTree.xLaenge *= fx;
-        termTree.yLaenge *= fy;
-        neuZeichnen();
-    }
+    zentrischZoomen(TZoomRichtung::hinaus);
 }
 
 void TForm2D::wheelEvent(QWheelEvent* event)
@@ -202,67 +147,26 @@ void TForm2D::wheelEvent(QWheelEvent* event)
     event->accept();
     // The wheel keeps to the limits of the zoom buttons, so that the units
     // can neither vanish nor overflow.
-    if (delta < 0) {
-        if (termTree.xLaenge >= groessteLaenge || termTree.yLaenge >= groessteLaenge)
-            return;
-        rueckSchrittMerken(false);
-        zentrischHinausZoomen();
-    } else {
-        if (termTree.xLaenge <= kleinsteLaenge || termTree.yLaenge <= kleinsteLaenge)
-            return;
-        rueckSchrittMerken(false);
-        zentrischHineinZoomen();
-    }
+    zentrischZoomen(delta < 0 ? TZoomRichtung::hinaus : TZoomRichtung::hinein);
 }
 
 void TForm2D::SpeedButtonRuecksetzenClick()
 {
-    if (istStandardAnsicht())
-        return;
-    rueckSchrittMerken(false);
-    termTree.zurueckSetzen();
-    neuZeichnen();
+    ansichtZeigen(ansichtsModell.ruecksetzen());
 }
 
 // ---- pan -------------------------------------------------------------------------------------
 
-void TForm2D::verschiebeNachOben()
+void TForm2D::verschieben(TVerschiebeRichtung richtung)
 {
-    termTree.y0 -= schrittPixel;
+    ansichtsModell.verschieben(richtung);
     neuZeichnen();
 }
 
-void TForm2D::verschiebeNachLinks()
+void TForm2D::verschiebeKnopfGedrueckt(TVerschiebeRichtung richtung)
 {
-    termTree.x0 -= schrittPixel;
-    neuZeichnen();
-}
-
-void TForm2D::verschiebeNachUnten()
-{
-    termTree.y0 += schrittPixel;
-    neuZeichnen();
-}
-
-void TForm2D::verschiebeNachRechts()
-{
-    termTree.x0 += schrittPixel;
-    neuZeichnen();
-}
-
-void TForm2D::verschieben(int richtung)
-{
-    switch (richtung) {
-    case 0: verschiebeNachOben(); break;
-    case 1: verschiebeNachRechts(); break;
-    case 2: verschiebeNachUnten(); break;
-    default: verschiebeNachLinks(); break;
-    }
-}
-
-void TForm2D::verschiebeKnopfGedrueckt(int richtung)
-{
-    rueckSchrittMerken(false);
+    ansichtsModell.rueckSchrittMerken(false);
+    verlaufZeigen();
     maushoch = false;
     verschiebeRichtungGehalten = richtung;
     verschieben(richtung);
@@ -286,13 +190,8 @@ void TForm2D::verschiebeKnopfLosgelassen()
 
 int TForm2D::verschiebeRichtung(QPoint alt, QPoint neu)
 {
-    const int dx = neu.x() - alt.x();
-    const int dy = neu.y() - alt.y();
-    if (dx > 0 && std::abs(dx) > std::abs(dy))
-        return 1;
-    if (dx < 0 && std::abs(dx) > std::abs(dy))
-        return 3;
-    return dy <= 0 ? 0 : 2;
+    return static_cast<int>(
+        TAnsichtsModell::verschiebeRichtung(neu.x() - alt.x(), neu.y() - alt.y()));
 }
 
 // ---- grid and axes -----------------------------------------------------------------------
@@ -311,54 +210,21 @@ void TForm2D::CheckBoxAchsenClick()
 
 // ---- windows by rectangle or typed corners ----------------------------------------------
 
-bool TForm2D::ausschnittSetzen(long double olx, long double oly, long double urx, long double ury,
-                               bool mitRueckschritt)
-{
-    int x0Hilf = 0;
-    int y0Hilf = 0;
-    long double xLaengeHilf = 0;
-    long double yLaengeHilf = 0;
-    if (!termTree.neueKoordinatenWerteBerechnet(olx, oly, urx, ury, x0Hilf, y0Hilf, xLaengeHilf,
-                                                yLaengeHilf)) {
-        const std::string text = TDrawTermtree::drawErrorText(termTree.drawTermTreeError.number);
-        termTree.drawTermTreeError = TError{};
-        meldung(text);
-        return false;
-    }
-    if (mitRueckschritt)
-        rueckSchrittMerken(false);
-    termTree.setKoordinatenWerte(x0Hilf, y0Hilf, TDrawTermtree::aufzehnerPotenzGerundet(xLaengeHilf),
-                                 TDrawTermtree::aufzehnerPotenzGerundet(yLaengeHilf));
-    neuZeichnen();
-    return true;
-}
-
-bool TForm2D::ausschnittAusPixeln(int x1, int y1, int x2, int y2)
-{
-    return ausschnittSetzen(termTree.xPixelToXKoordinate(x1), termTree.yPixelToYKoordinate(y1),
-                            termTree.xPixelToXKoordinate(x2), termTree.yPixelToYKoordinate(y2));
-}
-
 void TForm2D::ausschnittEingabeVorbelegen()
 {
-    edtOLx->setText(qText(allgemeinerZahlText(termTree.xPixelToXKoordinate(0))));
-    edtOLy->setText(qText(allgemeinerZahlText(termTree.yPixelToYKoordinate(0))));
-    edtURx->setText(qText(allgemeinerZahlText(termTree.xPixelToXKoordinate(bild().width()))));
-    edtURy->setText(qText(allgemeinerZahlText(termTree.yPixelToYKoordinate(bild().height()))));
+    const TAusschnittsEcken e = ansichtsModell.sichtbareEcken();
+    edtOLx->setText(qText(allgemeinerZahlText(e.olx)));
+    edtOLy->setText(qText(allgemeinerZahlText(e.oly)));
+    edtURx->setText(qText(allgemeinerZahlText(e.urx)));
+    edtURy->setText(qText(allgemeinerZahlText(e.ury)));
     edtOLx->setFocus();
 }
 
 void TForm2D::ausschnittEingabeUebernehmen()
 {
-    long double werte[4] = {0, 0, 0, 0};
-    QLineEdit* const felder[4] = {edtOLx, edtOLy, edtURx, edtURy};
-    for (int i = 0; i < 4; ++i) {
-        if (!strToFloatOderTerm(felder[i]->text().toStdString(), werte[i])) {
-            meldung("Keine gültigen Eingaben");
-            return;
-        }
-    }
-    ausschnittSetzen(werte[0], werte[1], werte[2], werte[3]);
+    ansichtZeigen(ansichtsModell.ausschnittAusTexten(
+        edtOLx->text().toStdString(), edtOLy->text().toStdString(), edtURx->text().toStdString(),
+        edtURy->text().toStdString()));
 }
 
 void TForm2D::BitBtnAusschnittClick()
@@ -463,14 +329,14 @@ void TForm2D::Image2DMouseMove(Qt::MouseButtons knoepfe, int x, int y)
     case TMausAktion::verschiebenAktiv: {
         const QPoint neu(x, y);
         const QPoint d = neu - mausPosAlt;
-        if (d.x() * d.x() + d.y() * d.y() <= 20 * 20)
+        if (!TAnsichtsModell::zugWeitGenug(d.x(), d.y()))
             break;
-        const int richtung = verschiebeRichtung(mausPosAlt, neu);
         if (verschiebungsAnfang) {
-            rueckSchrittMerken(false);
+            ansichtsModell.rueckSchrittMerken(false);
+            verlaufZeigen();
             verschiebungsAnfang = false;
         }
-        verschieben(richtung);
+        verschieben(TAnsichtsModell::verschiebeRichtung(d.x(), d.y()));
         mausPosAlt = neu;
         break;
     }
@@ -496,7 +362,9 @@ void TForm2D::Image2DMouseUp(Qt::MouseButton knopf, int x, int y)
             break;
         termTree.ausschnittBeenden(mausAktion == TMausAktion::ausschnittVerhaeltnis, x, y);
         const TAusschnitt a = termTree.ausschnitt;
-        if (!ausschnittAusPixeln(a.x1, a.y1, a.x2, a.y2)) {
+        const TAnsichtsErgebnis ergebnis = ansichtsModell.ausschnittAusPixeln(a.x1, a.y1, a.x2, a.y2);
+        ansichtZeigen(ergebnis);
+        if (!ergebnis.geaendert) {
             // Erase the rectangle that ending the band left on the picture.
             TCanvas& c = bild().canvas;
             c.pen.mode = TPenMode::pmNot;
