@@ -175,6 +175,11 @@ TEST_F(PlanimetrieTest, EveryMenuItemArrangesTheTabForItsFigure)
         "GroupBoxKreisEllipseEingabe", "GroupBoxKreisZeichnen", "GroupBoxKreisRingZeichnen",
         "GroupBoxKreissektorZeichnen", "GroupBoxKreissegmentZeichnen", "GroupBoxKreisZoneZeichnen",
         "GroupBoxEllipseZeichnen"};
+    // The circle parts show their explanation pictures, which the build puts
+    // beside the program (here: this test program), whatever the working
+    // directory.
+    const QString vorherOrdner = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);
         menue(f.eintrag);
@@ -200,8 +205,13 @@ TEST_F(PlanimetrieTest, EveryMenuItemArrangesTheTabForItsFigure)
         EXPECT_EQ(zeilenVon(finde<QPlainTextEdit>("MemoKreisteileEingabe")), f.hinweise);
         for (const char* knopf : {"BitBtnPlanimetrieBerechne", "BitBtnPlanimetrieZeichne", "BitBtnPlanimetrieLoesungsweg"})
             EXPECT_TRUE(finde<QPushButton>(knopf)->isEnabled()) << knopf;
-        EXPECT_FALSE(finde<QLabel>("ImagePlanimetrie")->isVisibleTo(form().TabSheetPlanimetrie));
+        const bool mitBild = f.figur == TBerechnungPlanimetrie::berechneKreisringGroessen ||
+                             f.figur == TBerechnungPlanimetrie::berechneKreisSektorGroessen ||
+                             f.figur == TBerechnungPlanimetrie::berechneKreisSegmentGroessen;
+        EXPECT_EQ(finde<QLabel>("ImagePlanimetrie")->isVisibleTo(form().TabSheetPlanimetrie), mitBild);
     }
+    EXPECT_TRUE(recorder.meldungen.empty());
+    QDir::setCurrent(vorherOrdner);
 }
 
 TEST_F(PlanimetrieTest, TriangleGridsAreLabelledInQuantityOrder)
