@@ -123,6 +123,12 @@ protected:
     // stores 0, explains itself in a line and clears *definiert (when given).
     long double winkelMitSinussatz(TDreiecksGroessenArray& gr, G winkel, G nennerSeite,
                                    G zaehlerSeite, G t, bool* definiert = nullptr);
+    // The step of winkelMitSinussatz for a base angle of an isosceles
+    // triangle, whose value grad (degrees) is known: the arcsin, unless
+    // rounding near 90° took it away from grad, then grad. Returns the
+    // angle in radians.
+    long double basiswinkelMitSinussatz(TDreiecksGroessenArray& gr, G winkel, G nennerSeite,
+                                        G zaehlerSeite, G t, long double grad);
     long double winkelMitCosinussatz(TDreiecksGroessenArray& gr, G gegenseite, G seite1,
                                      G seite2, G t, bool* definiert = nullptr);
     long double seiteMitCosinussatz(TDreiecksGroessenArray& gr, G seite1, G seite2, G winkel,
@@ -169,7 +175,9 @@ protected:
     static G gegenseite(G winkel);
     static G gegenwinkel(G seite);
     void gegebeneNachZiel2Kopieren(G g1, G g2, G g3);
-    // The larger side faces the larger angle; a failing pair writes its line.
+    // The larger side faces the larger angle and equal sides face equal
+    // angles, up to the rounding of arcsin and arccos; a pair that clearly
+    // contradicts it writes its line.
     bool seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr);
 
     // --- equation solvers (only positive roots are admissible) ---

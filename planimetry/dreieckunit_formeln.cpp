@@ -11,6 +11,39 @@ namespace {
 
 using G = TDreiecksGroesse;
 
+bool endlichPositiv(long double x)
+{
+    return std::isfinite(x) && x > 0;
+}
+
+// The sides and angles form a proper triangle: finite positive sides,
+// angles strictly between 0° and 180°, and a/sin(alpha) = b/sin(beta) =
+// c/sin(gamma) to the six digits that are shown. A computed triangle meets
+// the law of sines up to rounding; a degenerate one (a side as long as the
+// two others together), or one too thin for the arithmetic to resolve its
+// smallest angle, comes out with an angle of 0° or 180°, or misses the law
+// of sines by far more.
+bool sinussatzErfuellt(const TDreiecksGroessenArray& gr)
+{
+    long double kleinstes = 0;
+    long double groesstes = 0;
+    for (int i = 0; i < 3; ++i) {
+        const long double seite = gr[dreiecksGroesse(i)];
+        const long double winkel = gr[dreiecksGroesse(i + 3)];
+        if (!endlichPositiv(seite) || !endlichPositiv(winkel) || !(winkel < 180))
+            return false;
+        const long double sinus = std::sin(TPlanimetrieMethoden::gradToBogen(winkel));
+        if (!(sinus > 0))
+            return false;
+        const long double verhaeltnis = seite / sinus;
+        if (!endlichPositiv(verhaeltnis))
+            return false;
+        kleinstes = i == 0 ? verhaeltnis : std::min(kleinstes, verhaeltnis);
+        groesstes = i == 0 ? verhaeltnis : std::max(groesstes, verhaeltnis);
+    }
+    return groesstes - kleinstes <= 1e-6L * groesstes;
+}
+
 // Three-way comparison with the absolute tolerance 1e-16.
 int vergleiche(long double x, long double y)
 {
@@ -22,6 +55,26 @@ int vergleiche(long double x, long double y)
 bool groesserNull(long double x)
 {
     return vergleiche(x, 0) > 0;
+}
+
+// Sides: equal within a few hundred units of the last place, relative to
+// the longer one; sides that the user typed differently always differ.
+int seitenVergleich(long double x, long double y)
+{
+    if (std::fabs(x - y) <= 1e-15L * std::max(std::fabs(x), std::fabs(y)))
+        return 0;
+    return x < y ? -1 : 1;
+}
+
+// Angles in degrees: equal within 1e-9°. An angle from arcsin(x) carries
+// the relative error of x times tan of the angle; the tolerance covers that
+// up to a few thousandths of a degree from 90°, and lies far below the six
+// decimals that are shown.
+int winkelVergleich(long double x, long double y)
+{
+    if (std::fabs(x - y) <= 1e-9L)
+        return 0;
+    return x < y ? -1 : 1;
 }
 
 long double bogen(long double grad)
@@ -266,21 +319,24 @@ bool TDreiecksMethoden::seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr)
         {G::seiteA, G::seiteC, G::winkelA, G::winkelC},
         {G::seiteB, G::seiteC, G::winkelB, G::winkelC},
     };
+    auto verletzt = [&](G s1, G s2, G w1, G w2, const char* relation) {
+        zeile("");
+        zeile("Die errechneten Werte sind keine Lösungen, da aus " + sym(s1) + relation + sym(s2) +
+              " nicht folgt " + sym(w1) + relation + sym(w2));
+        return false;
+    };
+    // Only a clear contradiction counts: the angles come from arcsin and
+    // arccos, whose rounding (near 90° many orders of magnitude above the
+    // last digit) must not turn equal base angles into a wrong order.
     for (const Paar& p : paare) {
-        const bool winkelGroesser = vergleiche(gr[p.w1], gr[p.w2]) > 0;
-        if (vergleiche(gr[p.s1], gr[p.s2]) > 0) {
-            if (!winkelGroesser) {
-                zeile("");
-                zeile("Die errechneten Werte sind keine Lösungen, da aus " + sym(p.s1) + ">" +
-                      sym(p.s2) + " nicht folgt " + sym(p.w1) + ">" + sym(p.w2));
-                return false;
-            }
-        } else if (winkelGroesser) {
-            zeile("");
-            zeile("Die errechneten Werte sind keine Lösungen, da aus " + sym(p.s1) + "<=" +
-                  sym(p.s2) + " nicht folgt " + sym(p.w1) + "<=" + sym(p.w2));
-            return false;
-        }
+        const int seiten = seitenVergleich(gr[p.s1], gr[p.s2]);
+        const int winkel = winkelVergleich(gr[p.w1], gr[p.w2]);
+        if (seiten > 0 && winkel < 0)
+            return verletzt(p.s1, p.s2, p.w1, p.w2, ">");
+        if (seiten <= 0 && winkel > 0)
+            return verletzt(p.s1, p.s2, p.w1, p.w2, "<=");
+        if (seiten == 0 && winkel < 0)
+            return verletzt(p.s2, p.s1, p.w2, p.w1, "<=");
     }
     return true;
 }
@@ -437,10 +493,18 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
         grund = "Die Seiten- und Winkelwerte ergeben kein Dreieck, da die größere Seite nicht "
                 "dem größeren Winkel gegenüberliegt";
     }
+    const std::string keinDreieck =
+        "Die errechneten/gegebene Seiten erfüllen nicht die Dreiecksungleichung, d.h. sie "
+        "bilden kein Dreieck";
     if (!istDreieck(gr[G::seiteA], gr[G::seiteB], gr[G::seiteC])) {
         ok = false;
-        grund = "Die errechneten/gegebene Seiten erfüllen nicht die Dreiecksungleichung, d.h. "
-                "sie bilden kein Dreieck";
+        grund = keinDreieck;
+    }
+    // Degenerate (an angle of 0° or 180°, a side as long as the two others
+    // together) or too thin to be computed: no triangle either.
+    if (ok && !sinussatzErfuellt(gr)) {
+        ok = false;
+        grund = keinDreieck;
     }
     if (!ok) {
         zeile(grund);
@@ -487,6 +551,10 @@ bool TDreiecksMethoden::probe(TDreiecksGroessenArray& gr)
     };
     for (const Schritt& s : schritte) {
         s.rechne(*this, gr);
+        if (!endlichPositiv(gr[s.q])) {
+            zeile(keinDreieck);
+            return false;
+        }
         if (!erfuellt(s.q)) {
             zeile("");
             zeile("Die Probe zeigt, dass die gegebene Bedingung (" + sym(s.q) +

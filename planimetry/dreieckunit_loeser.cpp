@@ -99,7 +99,11 @@ bool TDreiecksMethoden::loeseSeiteWinkelSeite(TDreiecksGroessenArray& gr, G s1, 
     if (gleichAbsolut(gr[s2], gr[s1]) && gleichAbsolut(gr[w], 60))
         return loeseGleichseitigesDreieck(gr, s1, false);
     seiteMitCosinussatz(gr, s1, s2, w, m);
-    const long double phi = winkelMitSinussatz(gr, w, m, s2, r);
+    // Two equal sides: the angle opposite s2 is a base angle.
+    const long double phi =
+        geoToleranz::gleich(gr[s1], gr[s2])
+            ? basiswinkelMitSinussatz(gr, w, m, s2, r, (180 - gr[w]) / 2)
+            : winkelMitSinussatz(gr, w, m, s2, r);
     const int n = schritt;
     winkelsummensatz(gr, w, r, q);
     if (!seitenWinkelOrdnungPruefen(gr)) {
@@ -166,7 +170,10 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
         zeile("und aus einem Wert>1 kann kein arcsin bestimmt werden");
         return false;
     }
-    const long double phi = winkelMitSinussatz(gr, w, s, t, u);
+    // Two equal sides: w and u are the base angles.
+    const bool gleichschenklig = geoToleranz::gleich(gr[t], gr[s]);
+    const long double phi = gleichschenklig ? basiswinkelMitSinussatz(gr, w, s, t, u, gr[w])
+                                            : winkelMitSinussatz(gr, w, s, t, u);
     const long double phi2 = planimetriePi - phi;
     winkelsummensatz(gr, w, u, v);
     seiteMitCosinussatz(gr, s, t, v, m);
@@ -175,7 +182,9 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
     // A second triangle of ziel2 itself has no place to go; it is only
     // looked for when the first one failed.
     const bool platzFuerZweites = &gr != &ziel2 || !ergebnis;
-    if (platzFuerZweites && vergleicheAbsolut(gradToBogen(gr[w]) + phi2, planimetriePi) < 0 &&
+    // The supplement of a base angle leaves no room for a third angle.
+    if (platzFuerZweites && !gleichschenklig &&
+        vergleicheAbsolut(gradToBogen(gr[w]) + phi2, planimetriePi) < 0 &&
         !gleichAbsolut(phi2, phi)) {
         zeile("");
         zeile("Es existiert eine 2. Lösung");

@@ -34,6 +34,10 @@ bool arcusArgument(long double& x)
     return false;
 }
 
+// Half the angle tolerance of the order check (1e-9°), so that the two
+// base angles of an isosceles triangle never differ by more than it.
+constexpr long double basiswinkelSpielraum = 5e-10L;
+
 const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 
 }  // namespace
@@ -146,6 +150,30 @@ long double TDreiecksMethoden::winkelMitSinussatz(TDreiecksGroessenArray& gr, G 
     gr[t] = bogenToGrad(phi);
     zeile("Anwendung des Sinussatzes");
     zeile(groessenName(t) + "=arcsin(" + ausdruck + ")=" + zahl(gr[t]));
+    return phi;
+}
+
+long double TDreiecksMethoden::basiswinkelMitSinussatz(TDreiecksGroessenArray& gr, G winkel,
+                                                       G nennerSeite, G zaehlerSeite, G t,
+                                                       long double grad)
+{
+    naechsterSchritt();
+    const long double x = gr[zaehlerSeite] * std::sin(bogen(gr[winkel])) / gr[nennerSeite];
+    // The arcsin stands where it is accurate; near 90° its rounding can
+    // spoil it by far more than the order check of sides and angles allows,
+    // and then the known base angle takes its place.
+    long double phi = bogen(grad);
+    gr[t] = grad;
+    if (std::fabs(x) <= 1) {
+        const long double arcsin = std::asin(x);
+        if (std::fabs(bogenToGrad(arcsin) - grad) <= basiswinkelSpielraum) {
+            phi = arcsin;
+            gr[t] = bogenToGrad(arcsin);
+        }
+    }
+    zeile("Anwendung des Sinussatzes");
+    zeile(groessenName(t) + "=arcsin(" + groessenName(zaehlerSeite) + "*sin(" +
+          groessenName(winkel) + ")/" + groessenName(nennerSeite) + ")=" + zahl(gr[t]));
     return phi;
 }
 

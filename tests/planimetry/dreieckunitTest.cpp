@@ -550,6 +550,158 @@ TEST(DreiecksFehlerBehoben, ObtuseAngleFromTwoSidesAndTheEnclosedAngle)
     EXPECT_EQ(a.loesungsweg[17], "beta=180°-alpha-gamma=26,329503°");
 }
 
+// The given cells of a triangle: two equal sides and an angle.
+Zellen zweiGleicheSeitenUndWinkel(const char* s1, const char* s2, const char* w,
+                                  const std::string& seite, const std::string& winkel)
+{
+    return {{s1, seite}, {s2, seite}, {w, winkel}};
+}
+
+long double wert(const TDreiecksMethoden& d, const char* symbol)
+{
+    for (int i = 0; i < dreiecksGroessenAnzahl; ++i)
+        if (TDreiecksMethoden::groessenName(dreiecksGroesse(i)) == symbol)
+            return d.ziel[dreiecksGroesse(i)];
+    return -1;
+}
+
+TEST(DreiecksFehlerBehoben, IsoscelesTrianglesHaveEqualBaseAngles)
+{
+    // The arcsin of a base angle near 90° is off by far more than the last
+    // digit; the order check took that for a contradiction and swapped in
+    // the obtuse angle (a = b = 5, gamma = 10 gave 75° and 95°) or found no
+    // triangle at all.
+    struct Lage {
+        const char *s1, *s2, *w;  // the equal sides and the given angle
+        const char *basis1, *basis2, *spitze, *basis;  // base angles, apex, base
+        bool winkelAnDerSpitze;   // side-angle-side; otherwise w is a base angle
+    };
+    const Lage lagen[] = {
+        {"a", "b", "gamma", "alpha", "beta", "gamma", "c", true},
+        {"a", "c", "beta", "alpha", "gamma", "beta", "b", true},
+        {"b", "c", "alpha", "beta", "gamma", "alpha", "a", true},
+        {"a", "b", "alpha", "alpha", "beta", "gamma", "c", false},
+        {"a", "b", "beta", "alpha", "beta", "gamma", "c", false},
+        {"a", "c", "alpha", "alpha", "gamma", "beta", "b", false},
+        {"a", "c", "gamma", "alpha", "gamma", "beta", "b", false},
+        {"b", "c", "beta", "beta", "gamma", "alpha", "a", false},
+        {"b", "c", "gamma", "beta", "gamma", "alpha", "a", false},
+    };
+    int gerechnet = 0;
+    for (const char* seite : {"5", "1000", "0,3"}) {
+        long double s = 0;
+        ASSERT_TRUE(strToFloatOderTerm(seite, s));
+        for (const Lage& l : lagen) {
+            for (int w = 1; w < (l.winkelAnDerSpitze ? 180 : 90); ++w) {
+                const std::string winkel = floatToStrStellen(0, w);
+                SCOPED_TRACE(std::string(l.s1) + "=" + l.s2 + "=" + seite + ", " + l.w + "=" +
+                             winkel);
+                TDreiecksMethoden d;
+                const TDreiecksAufgabe a =
+                    dreiecksAufgabe(d, zweiGleicheSeitenUndWinkel(l.s1, l.s2, l.w, seite, winkel));
+                ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+                EXPECT_THAT(a.meldungen, IsEmpty());
+                EXPECT_FALSE(d.zweiteLoesung);
+                const long double spitze = l.winkelAnDerSpitze ? w : 180 - 2 * w;
+                EXPECT_TRUE(nahe(wert(d, l.basis1), (180 - spitze) / 2, 1e-9L));
+                EXPECT_TRUE(nahe(wert(d, l.basis2), wert(d, l.basis1), 1e-9L));
+                EXPECT_TRUE(nahe(wert(d, l.spitze), spitze, 1e-9L));
+                // The law of cosines for the base.
+                const long double basis = std::sqrt(
+                    2 * s * s * (1 - std::cos(TPlanimetrieMethoden::gradToBogen(spitze))));
+                EXPECT_TRUE(nahe(wert(d, l.basis), basis, 1e-12L * s));
+                ++gerechnet;
+            }
+        }
+    }
+    EXPECT_EQ(gerechnet, 3 * (3 * 179 + 6 * 89));
+}
+
+TEST(DreiecksFehlerBehoben, IsoscelesExamplesAsTheUserSeesThem)
+{
+    struct Fall {
+        Zellen eingabe;
+        std::vector<std::string> seitenUndWinkel;  // a, b, c, alpha, beta, gamma
+    };
+    const Fall faelle[] = {
+        {{{"a", "5"}, {"b", "5"}, {"gamma", "10"}}, {"5", "5", "0,871557", "85", "85", "10"}},
+        {{{"a", "1000"}, {"b", "1000"}, {"gamma", "1"}},
+         {"1000", "1000", "17,453071", "89,500000", "89,500000", "1"}},
+        {{{"a", "5"}, {"b", "5"}, {"alpha", "89"}}, {"5", "5", "0,174524", "89", "89", "2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.seitenUndWinkel[5]);
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f.eingabe);
+        ASSERT_TRUE(a.geloest);
+        EXPECT_THAT(a.meldungen, IsEmpty());
+        EXPECT_THAT(std::vector<std::string>(a.ausgabe.begin(), a.ausgabe.begin() + 6),
+                    ElementsAreArray(f.seitenUndWinkel));
+        EXPECT_EQ(a.ausgabe[6], a.ausgabe[7]);  // ha = hb
+        EXPECT_THAT(a.memo, ElementsAreArray(keineZweite));
+    }
+}
+
+TEST(DreiecksFehlerBehoben, DegenerateTrianglesAreNoTriangles)
+{
+    // Each was shown as a triangle with an angle of 0°, a negative angle or
+    // an infinite circumradius. The three sides of the first two rows form
+    // no triangle; the others are too thin for 80-bit arithmetic to resolve
+    // their smallest angle.
+    const Zellen faelle[] = {
+        {{"a", "7,8"}, {"b", "27,4"}, {"c", "19,6"}},   // a + c = b
+        {{"a", "1,1"}, {"b", "2,2"}, {"c", "3,3"}},     // a + b = c
+        {{"a", "1e-9"}, {"b", "5"}, {"c", "5"}},
+        {{"a", "2e-9"}, {"b", "5"}, {"c", "5"}},
+        {{"a", "1"}, {"b", "1e12"}, {"c", "1e12"}},
+        {{"a", "0,00000001"}, {"c", "1"}, {"beta", "90"}},
+        {{"a", "1"}, {"b", "1"}, {"gamma", "179,99999999999999"}},
+        {{"a", "5"}, {"b", "5"}, {"alpha", "89,99999999"}},
+    };
+    for (const Zellen& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f));
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f);
+        EXPECT_FALSE(a.geloest);
+        EXPECT_FALSE(d.zeichnenMoeglich);
+        EXPECT_THAT(a.meldungen, ElementsAre(keineLoesungMeldungText));
+        EXPECT_THAT(a.ausgabe, testing::Each(""));
+        ASSERT_FALSE(a.loesungsweg.empty());
+        EXPECT_THAT(a.loesungsweg.back(),
+                    testing::AnyOf("Die errechneten/gegebene Seiten erfüllen nicht die "
+                                   "Dreiecksungleichung, d.h. sie bilden kein Dreieck",
+                                   "Die Seiten- und Winkelwerte ergeben kein Dreieck, da die "
+                                   "größere Seite nicht dem größeren Winkel gegenüberliegt"));
+        for (const std::string& z : a.loesungsweg)
+            EXPECT_EQ(z.find("INF"), std::string::npos) << z;
+    }
+}
+
+TEST(DreiecksFehlerBehoben, ThinButValidTrianglesAreStillSolved)
+{
+    struct Fall {
+        Zellen eingabe;
+        const char* gamma;  // as shown
+    };
+    const Fall faelle[] = {
+        {{{"a", "1"}, {"b", "1"}, {"c", "1,999"}}, "176,376146"},
+        {{{"a", "1"}, {"b", "1"}, {"c", "1,99999999"}}, "179,988541"},
+        {{{"a", "1"}, {"b", "1"}, {"gamma", "179,999"}}, "179,999000"},
+        {{{"a", "1"}, {"b", "1"}, {"gamma", "0,001"}}, "0,001000"},
+        {{{"a", "5"}, {"b", "5"}, {"alpha", "89,9999"}}, "0,000200"},
+        {{{"c", "1"}, {"alpha", "0,001"}, {"beta", "0,002"}}, "179,997000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gamma);
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f.eingabe);
+        ASSERT_TRUE(a.geloest) << testing::PrintToString(a.loesungsweg);
+        EXPECT_EQ(a.ausgabe[5], f.gamma);
+        for (long double w : d.ziel.werte)
+            EXPECT_TRUE(std::isfinite(w) && w > 0);
+    }
+}
+
 TEST(DreiecksFehlerBehoben, SolvingTheSecondArrayLeavesTheFirstTriangleAlone)
 {
     TDreieckPruefling d;

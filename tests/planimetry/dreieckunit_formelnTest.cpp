@@ -1,6 +1,8 @@
 // The triangle calculator's shared toolkit: step writers, dependency texts,
 // formula texts, equation solvers and the final check.
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -165,7 +167,13 @@ TEST_F(DreiecksWerkzeug, LargerSideMustFaceLargerAngle)
     gr[G::winkelB] = 48.189685L;
     gr[G::winkelC] = 83.62063L;
     EXPECT_TRUE(w.seitenWinkelOrdnungPruefen(gr));
-    gr[G::winkelA] += 1e-15L;
+    // Base angles apart by the rounding of an arcsin near 90° are equal.
+    gr[G::winkelA] += 1e-12L;
+    EXPECT_TRUE(w.seitenWinkelOrdnungPruefen(gr));
+    // Equal sides with clearly different angles, either way round.
+    gr[G::winkelA] = 48.189686L;
+    EXPECT_FALSE(w.seitenWinkelOrdnungPruefen(gr));
+    gr[G::winkelA] = 48.189684L;
     EXPECT_FALSE(w.seitenWinkelOrdnungPruefen(gr));
     gr[G::winkelA] = 48.189685L;
     gr[G::seiteC] = 2;
@@ -174,8 +182,41 @@ TEST_F(DreiecksWerkzeug, LargerSideMustFaceLargerAngle)
                                       "Die errechneten Werte sind keine Lösungen, da aus a<=b "
                                       "nicht folgt alpha<=beta",
                                       "",
+                                      "Die errechneten Werte sind keine Lösungen, da aus b<=a "
+                                      "nicht folgt beta<=alpha",
+                                      "",
                                       "Die errechneten Werte sind keine Lösungen, da aus a>c "
                                       "nicht folgt alpha>gamma"));
+}
+
+TEST_F(DreiecksWerkzeug, ProbeRefusesDegenerateAndInconsistentSidesAndAngles)
+{
+    const std::string keinDreieck = "Die errechneten/gegebene Seiten erfüllen nicht die "
+                                    "Dreiecksungleichung, d.h. sie bilden kein Dreieck";
+    struct Fall {
+        const char* name;
+        long double werte[6];  // a, b, c, alpha, beta, gamma
+    };
+    const Fall faelle[] = {
+        // 7,8 + 19,6 exceeds 27,4 by rounding only; arccos gave these angles.
+        {"flach", {7.8L, 27.4L, 19.6L, 0, 180, 0}},
+        {"negativer Winkel", {3, 4, 5, -1, 53.130102L, 127.869898L}},
+        {"Seite nicht endlich", {1, 1, INFINITY, 60, 60, 60}},
+        // Passes the triangle inequality and the order, misses the law of sines.
+        {"Winkel passen nicht zu den Seiten", {3.1L, 4, 5, 36.869898L, 53.130102L, 90}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        w.regelListe.clear();
+        w.schritt = 0;
+        TDreiecksGroessenArray gr;
+        for (int i = 0; i < 6; ++i)
+            gr[dreiecksGroesse(i)] = f.werte[i];
+        EXPECT_FALSE(w.probe(gr));
+        ASSERT_FALSE(zeilen().empty());
+        EXPECT_EQ(zeilen().back(), keinDreieck);
+        EXPECT_EQ(w.schritt, 0);  // nothing computed from it
+    }
 }
 
 TEST_F(DreiecksWerkzeug, ProbeComparesEveryComputedValueWithTheGivenOne)
