@@ -17,8 +17,8 @@ enum class TVierecksGroesse {
     diagonalWinkel
 };
 
-// Stand-in until its own subsystem is built: it holds only what the main
-// window's start-up and shared operations use of it.
+// So far it holds only what the main window's start-up and shared
+// operations use of it.
 class TVierecksMethoden : public TPlanimetrieMethoden {
 public:
     // The kind chosen by the tab's radio buttons; it decides the grid rows.

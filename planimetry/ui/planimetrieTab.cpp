@@ -182,7 +182,7 @@ void TPlanimetrieTab::memoViereckInit()
     MemoVierecksEingabe->clear();
     if (!figurenObjekte.viereck)
         return;
-    for (const std::string& zeile : std::vector<std::string>{} /*MERGE: figurenObjekte.viereck->memoViereckInit()*/)
+    for (const std::string& zeile : figurenObjekte.viereck->memoViereckInit())
         MemoVierecksEingabe->appendPlainText(qText(zeile));
     memoAnfangZeigen(MemoVierecksEingabe);
 }

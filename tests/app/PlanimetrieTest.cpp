@@ -254,10 +254,18 @@ TEST_F(PlanimetrieTest, CirclePartPicturesAreLoadedFromTheProgramsFolder)
     EXPECT_FALSE(bild->isVisibleTo(form().TabSheetPlanimetrie));
 }
 
-TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGrids)
+TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGridsAndRewritesTheHints)
 {
+    auto* hinweise = finde<QPlainTextEdit>("MemoVierecksEingabe");
     menue("Vierecksgroessen");
+    ASSERT_FALSE(zeilenVon(hinweise).empty());
+    EXPECT_EQ(zeilenVon(hinweise)[0], "- Genau einen Wert eingeben");
     finde<QRadioButton>("RadioButtonDrachen")->click();
+    const std::vector<std::string> drachen = zeilenVon(hinweise);
+    ASSERT_GE(drachen.size(), 3u);
+    EXPECT_EQ(drachen[0], "- Genau drei voneinander unabhängige Werte eingeben");
+    EXPECT_EQ(drachen[drachen.size() - 2], "Keine Lösung für Eingabe:");
+    EXPECT_EQ(drachen.back(), "alpha, A, U und gamma, A, U");
     auto* viereck = finde<TStringGrid>("StringGridVierecksEingabe");
     EXPECT_EQ(viereck->rowCount(), 9);
     ASSERT_EQ(ausgabe->rowCount(), 11);
@@ -268,6 +276,7 @@ TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGrids)
     finde<QRadioButton>("RadioButtonQuadrat")->click();
     EXPECT_EQ(viereck->rowCount(), 6);
     EXPECT_EQ(ausgabe->rowCount(), 7);
+    EXPECT_EQ(zeilenVon(hinweise)[0], "- Genau einen Wert eingeben");
 }
 
 // Until their calculators exist the other figures say so plainly, and
