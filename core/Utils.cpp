@@ -2,6 +2,7 @@
 
 #include "core/bruchSuche.h"
 #include "core/termWert.h"
+#include "core/toleranz.h"
 #include "platform/canvas.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -13,13 +14,6 @@ namespace {
 
 constexpr long double int32Min = -2147483648.0L;
 constexpr long double int32Max = 2147483647.0L;
-
-// Both the same within the default relative tolerance of the data objects.
-bool gleich(long double a, long double b)
-{
-    const long double kleiner = std::fmin(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) <= std::fmax(kleiner * 1e-16L, 1e-16L);
-}
 
 std::string ganzText(std::int64_t n)
 {
@@ -108,7 +102,7 @@ std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long dou
 std::string floatToStrStellen(int stellen, long double x)
 {
     const std::int64_t r = rundeInt64(x);
-    if (gleich(x, static_cast<long double>(r)))
+    if (toleranz::gleich(x, static_cast<long double>(r)))
         return ganzText(r);
     return festerZahlText(x, stellen);
 }

@@ -1,5 +1,6 @@
 #include "core/baseClss.h"
 
+#include "core/toleranz.h"
 #include "platform/canvas.h"
 #include "platform/valuestream.h"
 
@@ -83,14 +84,6 @@ std::string zeichenAlsUtf8(char16_t c)
         s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
     return s;
-}
-
-// Sameness within eps; eps 0 means the relative tolerance with base r.
-template <typename F> bool gleichInnerhalb(F a, F b, F eps, F r)
-{
-    if (eps == F(0))
-        eps = std::max(std::min(std::fabs(a), std::fabs(b)) * r, r);
-    return std::fabs(a - b) <= eps;
 }
 
 } // namespace
@@ -388,9 +381,10 @@ int TReal::compare(const TBase* tb) const
     const TReal* t = gleicherArt(*this, tb);
     if (t == nullptr)
         return 2;
-    if (gleichInnerhalb(value, t->value, prec, 1e-12))
+    // a double resolves to about 1e-12 relative
+    if (toleranz::gleichInnerhalb(value, t->value, prec, 1e-12))
         return 0;
-    return value >= t->value ? 1 : -1;
+    return toleranz::ordnung(value, t->value);
 }
 
 TReal* TReal::copy() const
@@ -419,9 +413,7 @@ int TExtended::compare(const TBase* tb) const
     const TExtended* t = gleicherArt(*this, tb);
     if (t == nullptr)
         return 2;
-    if (gleichInnerhalb(value, t->value, t->prec, 1e-16L))
-        return 0;
-    return t->value > value ? -1 : 1;
+    return toleranz::vergleiche(value, t->value, t->prec);
 }
 
 TExtended* TExtended::copy() const

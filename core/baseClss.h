@@ -210,8 +210,9 @@ private:
 };
 
 // A double with a comparison tolerance prec (0: relative, 1E-12). compare
-// uses self's prec. prec is not stored in streams; a loaded value has 0, and
-// the value read is rounded to double.
+// uses self's prec; the rules, NaN included, are those of core/toleranz.h.
+// prec is not stored in streams; a loaded value has 0, and the value read is
+// rounded to double.
 class TReal : public TBase {
 public:
     static const TKlassenInfo klasse;
@@ -233,6 +234,7 @@ private:
 
 // An 80-bit extended with a comparison tolerance prec (0: relative, 1E-16).
 // compare uses the argument's prec, not self's. prec is not stored in streams.
+// The rules, NaN included, are those of core/toleranz.h.
 class TExtended : public TBase {
 public:
     static const TKlassenInfo klasse;

@@ -4,6 +4,7 @@
 #include "core/drawtermclss.h"
 
 #include "core/drawtermclss_intern.h"
+#include "core/toleranz.h"
 #include "platform/canvas.h"
 #include "platform/numbertext.h"
 
@@ -13,17 +14,6 @@
 #include <limits>
 
 namespace {
-
-// Three-way comparison under the default tolerance:
-// equal when |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16).
-int vergleiche(long double a, long double b)
-{
-    const long double d = std::fabs(a - b);
-    const long double kleiner = std::fmin(std::fabs(a), std::fabs(b));
-    if (d <= 1e-16L || d <= kleiner * 1e-16L)
-        return 0;
-    return a < b ? -1 : 1;
-}
 
 char ersteZiffer(long double laenge)
 {
@@ -113,10 +103,10 @@ void TDrawTermtree::zurueckSetzen()
 
 long double TDrawTermtree::neuerFaktorHinaus(long double laenge)
 {
-    if (vergleiche(laenge, 1) < 0) {
-        if (vergleiche(laenge, 0.5L) == 0)
+    if (toleranz::vergleiche(laenge, 1) < 0) {
+        if (toleranz::vergleiche(laenge, 0.5L) == 0)
             return 2;
-        if (vergleiche(laenge, 0.1L) == 0)
+        if (toleranz::vergleiche(laenge, 0.1L) == 0)
             return 5;
         return 10;
     }
@@ -125,12 +115,12 @@ long double TDrawTermtree::neuerFaktorHinaus(long double laenge)
 
 long double TDrawTermtree::neuerFaktorHinein(long double laenge)
 {
-    const int v = vergleiche(laenge, 1);
+    const int v = toleranz::vergleiche(laenge, 1);
     if (v > 0)
         return ersteZiffer(laenge) == '5' ? 2.5L : 2;
     if (v == 0)
         return 2;
-    return vergleiche(laenge, 0.5L) == 0 ? 5 : 10;
+    return toleranz::vergleiche(laenge, 0.5L) == 0 ? 5 : 10;
 }
 
 void TDrawTermtree::zoomen(long double x, long double y, bool verzerrungErlaubt, bool hineinErlaubt)
@@ -152,7 +142,7 @@ void TDrawTermtree::zoomen(long double x, long double y, bool verzerrungErlaubt,
         do
             ly *= neuerFaktorHinaus(ly);
         while (!(std::fabs(y) < ly * obererRand) && !(ly > grenzeHinaus));
-    } else if (std::fabs(y) < 0.5L && std::fabs(y) > 1e-16L && hineinErlaubt) {
+    } else if (std::fabs(y) < 0.5L && !toleranz::istNull(y) && hineinErlaubt) {
         do
             ly /= neuerFaktorHinein(ly);
         while (!(ly < std::fabs(10 * y)) && !(ly < grenzeHinein));

@@ -6,6 +6,7 @@
 #include "core/baseClss.h"
 #include "core/drawtermclss_intern.h"
 #include "core/listClss.h"
+#include "core/toleranz.h"
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -412,7 +413,7 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
             for (std::size_t i = 0; i < werte.size(); ++i) {
                 const long double v = werte[i];
                 argumentVorzeichen[i] = static_cast<signed char>(
-                    fehler[i] != 0 ? 2 : (std::fabs(v) <= 1e-16L ? 0 : (v < 0 ? -1 : 1)));
+                    fehler[i] != 0 ? 2 : (toleranz::istNull(v) ? 0 : (v < 0 ? -1 : 1)));
             }
         }
     }

@@ -31,6 +31,7 @@
 // that leaving them out changes no result.
 
 #include "core/drawtermclss.h"
+#include "core/toleranz.h"
 
 #include <cstdint>
 #include <memory>
@@ -238,19 +239,6 @@ public:
     TBinTreeNode* extendKnoten(long double e);
     // The same leaf outside a tree (from the general allocator).
     static TBinTreeNode* zahlBlatt(long double e);
-    // The default tolerance of value comparisons:
-    // max(min(|a|, |b|) * 1e-16, 1e-16), as std::fmin and std::fmax take
-    // it (a NaN operand gives way to the other).
-    static long double standardToleranz(long double a, long double b)
-    {
-        const long double betragA = a < 0 ? -a : a;
-        const long double betragB = b < 0 ? -b : b;
-        long double kleiner = betragA;
-        if (betragA != betragA || betragB < betragA)
-            kleiner = betragB;
-        const long double t = kleiner * 1e-16L;
-        return t > 1e-16L ? t : 1e-16L;
-    }
 
 protected:
     // A flat picture of a subtree (see below).
@@ -337,24 +325,21 @@ protected:
     // b is a call of the function kof.
     bool istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const;
 
-    // Tolerance tests on values. epsilon 0 means the default tolerance:
-    // sameValue |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16), isZero
-    // |a| <= 1e-16. compareValue: -1, 0 (within epsilon) or 1.
+    // Tolerance tests on values, the rules of core/toleranz.h: epsilon 0
+    // means the default tolerance, any other value |a - b| <= epsilon
+    // (isZero: |a| <= epsilon). compareValue: -1, 0 (within epsilon) or 1.
     static bool sameValue(long double a, long double b, long double epsilon = 0)
     {
-        if (epsilon == 0)
-            epsilon = standardToleranz(a, b);
-        if (a > b)
-            return a - b <= epsilon;
-        return b - a <= epsilon;
+        return toleranz::gleich(a, b, epsilon);
     }
     static bool isZero(long double a, long double epsilon = 0)
     {
-        if (epsilon == 0)
-            epsilon = 1e-16L;
-        return (a < 0 ? -a : a) <= epsilon;
+        return toleranz::istNull(a, epsilon);
     }
-    static int compareValue(long double a, long double b, long double epsilon = 0);
+    static int compareValue(long double a, long double b, long double epsilon = 0)
+    {
+        return toleranz::vergleiche(a, b, epsilon);
+    }
 
     // Simplifies the subtree b inside another operation: an earlier error
     // stays (nothing is done while one is pending), and the loop state of a

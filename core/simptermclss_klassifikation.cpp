@@ -6,6 +6,7 @@
 #include "core/simptermclss.h"
 
 #include "core/simptermclss_intern.h"
+#include "core/toleranz.h"
 
 #include <cmath>
 #include <map>
@@ -165,11 +166,9 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
         return false;
     long double z1 = 0;
     long double z2 = 0;
-    if (t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2)) {
-        const long double d = std::fabs(z1 - z2);
-        if (d <= TSimpTermTree::standardToleranz(z1, z2))
-            return true;
-    }
+    if (t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2) &&
+        toleranz::gleich(z1, z2))
+        return true;
     if (!TTermTree::gleicherText(TTermTree::knotenText(b1), TTermTree::knotenText(b2)))
         return false;
     if (gleich(t, b1->left, b2->left, tiefe + 1) && gleich(t, b1->right, b2->right, tiefe + 1))
@@ -583,9 +582,7 @@ bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
     const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
     long double z2 = 0;
     if (e.zahlOderKonstante && baum.istZahlOderKonstante(b, z2)) {
-        const long double z1 = e.zahl;
-        const long double d = std::fabs(z1 - z2);
-        if (d <= TSimpTermTree::standardToleranz(z1, z2))
+        if (toleranz::gleich(e.zahl, z2))
             return true;
     }
     const std::string& text = TTermTree::knotenText(b);

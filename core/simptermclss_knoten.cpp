@@ -45,13 +45,6 @@ bool TSimpTermTree::istFunktion(const TBinTreeNode* b, TKindOfFunction kof) cons
     return b != nullptr && kind(b) == TKindOfToken::klammerauf && kindOfFunction(b->left) == kof;
 }
 
-int TSimpTermTree::compareValue(long double a, long double b, long double epsilon)
-{
-    if (sameValue(a, b, epsilon))
-        return 0;
-    return a < b ? -1 : 1;
-}
-
 // ---------------------------------------------------------------------------
 // Number leaves and numeric folding
 // ---------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 // maxTermTiefe levels is refused with error 60.
 
 #include "core/mathscanclss.h"
+#include "core/toleranz.h"
 #include "core/treeclss.h"
 #include "core/Utils.h"
 
@@ -264,7 +265,7 @@ public:
     bool istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
     {
         if (istZahl(b, ergebnis)) {
-            if (ergebnis <= 1e-16L && ergebnis >= -1e-16L)
+            if (toleranz::istNull(ergebnis))
                 ergebnis = 0;
             return true;
         }

@@ -12,6 +12,7 @@
 
 #include "core/baseClss.h"
 #include "core/termclss_intern.h"
+#include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
 
@@ -21,11 +22,8 @@
 #include <limits>
 #include <typeinfo>
 
-using termintern::gleichMitToleranz;
-
 namespace {
 
-constexpr long double nahNull = 1e-16L;
 constexpr long double exakt = 1e-100L;
 constexpr long double int64Min = -9223372036854775808.0L;
 constexpr long double int64Max = 9223372036854775807.0L;
@@ -121,7 +119,7 @@ long double funktionsWert(TKindOfFunction art, long double wert, int& fehler)
     case F::abs:
         return std::fabs(wert);
     case F::signum:
-        if (std::fabs(wert) <= nahNull)
+        if (toleranz::istNull(wert))
             return 0;
         return wert < 0 ? -1 : 1;
     case F::sinus:
@@ -147,7 +145,7 @@ long double funktionsWert(TKindOfFunction art, long double wert, int& fehler)
     case F::arctangens:
         return atanExt(wert);
     case F::arccotangens:
-        if (std::fabs(wert) <= nahNull)
+        if (toleranz::istNull(wert))
             return piZahl / 2;
         return atanExt(1.0L / wert);
     case F::sinush:
@@ -157,7 +155,7 @@ long double funktionsWert(TKindOfFunction art, long double wert, int& fehler)
     case F::tangensh:
         return std::tanh(wert);
     case F::cotangensh:
-        if (std::fabs(wert) <= nahNull)
+        if (toleranz::istNull(wert))
             return fehlerWert(31);
         return endlich(1.0L / std::tanh(wert), 50);
     case F::arsinush:
@@ -229,7 +227,7 @@ inline long double verknuepfung(termintern::TAuswertungsKnoten::Op op, long doub
     } else if (op == Op::mal) {
         ergebnis = l * r;
     } else {
-        if (gleichMitToleranz(l, r))
+        if (toleranz::gleich(l, r))
             return 0;
         ergebnis = l - r;
     }
@@ -293,7 +291,7 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
             return 0;
     }
     long double v = knotenWert(programm_->knoten.front());
-    if (termTreeError.number == 0 && !cancel && std::fabs(v) <= nahNull)
+    if (termTreeError.number == 0 && !cancel && toleranz::istNull(v))
         v = 0;
     return v;
 }
@@ -557,7 +555,7 @@ long double TTermTree::knotenWert(const termintern::TAuswertungsKnoten& k)
         const long double r = knotenWert(alle[k.rechts]);
         if (gestoppt())
             return 0;
-        if (std::fabs(r) <= nahNull) {
+        if (toleranz::istNull(r)) {
             setzeFehler(6, 0);
             return 0;
         }
@@ -608,7 +606,7 @@ void TTermTree::treeValues(std::span<const long double> xs, std::span<long doubl
         std::fill_n(f, m, 0);
         blockWert(programm_->knoten.front(), xs.data() + start, w, f, m, 0);
         for (std::size_t i = 0; i < m; ++i)
-            if (f[i] != 0 || std::fabs(w[i]) <= nahNull)
+            if (f[i] != 0 || toleranz::istNull(w[i]))
                 w[i] = 0;
     }
 }
@@ -684,7 +682,7 @@ void TTermTree::blockWert(const termintern::TAuswertungsKnoten& k, const long do
         long double c = 0;
         const long double* r = operand(alle[k.rechts], c);
         for (std::size_t i = 0; i < anzahl; ++i)
-            if (fehler[i] == 0 && std::fabs(r != nullptr ? r[i] : c) <= nahNull)
+            if (fehler[i] == 0 && toleranz::istNull(r != nullptr ? r[i] : c))
                 fehler[i] = 6;
         blockWert(alle[k.links], x, aus, fehler, anzahl, stufe + 1);
         for (std::size_t i = 0; i < anzahl; ++i)

@@ -38,18 +38,6 @@ bool ganzzahl32(std::string_view t, std::int32_t& z);
 TKindOfToken artDesTextes(const std::string& t);
 TKindOfFunction funktionsArt(std::string_view t);
 
-// Sameness of two values within the default tolerance:
-// |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16).
-inline bool gleichMitToleranz(long double a, long double b)
-{
-    const long double d = std::fabs(a - b);
-    if (d <= 1e-16L)
-        return true;
-    const long double betragA = std::fabs(a);
-    const long double betragB = std::fabs(b);
-    return d <= (betragA < betragB ? betragA : betragB) * 1e-16L;
-}
-
 // A subtree translated for evaluation. `pruefungen` lists the nodes in
 // preorder with what they held at translation time; the translation may be
 // used again only while every node still holds the same text and children

@@ -1,5 +1,7 @@
 #include "linalg2d/lgs3.h"
 
+#include "core/toleranz.h"
+
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -9,8 +11,9 @@ namespace {
 using TZeile = std::array<long double, 4>;
 using TErweitert = std::array<TZeile, 3>;
 
-// The rank count treats a pivot of at most this size as zero.
-constexpr long double pivotNull = 1e-16L;
+// The rank count treats a pivot of at most this size as zero (the default
+// zero bound).
+constexpr long double pivotNull = toleranz::aufloesung;
 
 // Brings the first `spalten` columns of e to row echelon form (partial
 // pivoting) and returns the number of pivots found in them; a pivot of at

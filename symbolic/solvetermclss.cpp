@@ -1,6 +1,7 @@
 #include "symbolic/solvetermclss.h"
 
 #include "core/baseClss.h"
+#include "core/toleranz.h"
 #include "platform/numbertext.h"
 
 #include <cmath>
@@ -20,14 +21,7 @@ int TLoesungMitOrdnung::compare(const TBase* tb) const
     if (tb == nullptr || !gleicheKlasse(*this, *tb))
         return 2;
     const auto* anderes = static_cast<const TLoesungMitOrdnung*>(tb);
-    long double epsilon = anderes->prec;
-    if (epsilon == 0) {
-        const long double kleiner = std::min(std::fabs(wert), std::fabs(anderes->wert));
-        epsilon = std::max(kleiner * 1e-16L, 1e-16L);
-    }
-    if (std::fabs(wert - anderes->wert) <= epsilon)
-        return 0;
-    return wert > anderes->wert ? 1 : -1;
+    return toleranz::vergleiche(wert, anderes->wert, anderes->prec);
 }
 
 // ---------------------------------------------------------------------------
