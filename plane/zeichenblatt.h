@@ -21,10 +21,10 @@
 //
 // Ownership: r2Liste owns its elements; the slots are plain values.
 
-#include "calculus/diffUnit.h"
 #include "core/drawtermclss.h"
 #include "core/listClss.h"
 #include "linalg2d/figurRecordsR2.h"
+#include "linalg2d/punktRecords.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/zeichnungen.h"
 #include "platform/canvas.h"

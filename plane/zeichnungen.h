@@ -10,9 +10,9 @@
 // changed and wrapped again; the copies already in the draw list keep what
 // they had. Drawing objects are never copied, compared, written or read.
 
-#include "calculus/diffUnit.h"
 #include "core/baseClss.h"
 #include "linalg2d/figurRecordsR2.h"
+#include "linalg2d/punktRecords.h"
 #include "linalg2d/vektorRecords.h"
 #include "platform/color.h"
 
