@@ -11,6 +11,8 @@
 #include <map>
 #include <string_view>
 
+#include "core/toleranz.h"
+
 namespace {
 
 using G = TDreiecksGroesse;
@@ -112,15 +114,15 @@ bool TDreiecksMethoden::kombinationLoesen()
          }},
         {"wa wb wc",
          [](TDreiecksMethoden& m, G e1, G e2, G e3) {
-             if (std::fabs(m.ziel[e1] - m.ziel[e2]) <= 1e-16L &&
-                 std::fabs(m.ziel[e1] - m.ziel[e3]) <= 1e-16L)
+             if (toleranz::gleich(m.ziel[e1], m.ziel[e2], toleranz::aufloesung) &&
+                 toleranz::gleich(m.ziel[e1], m.ziel[e3], toleranz::aufloesung))
                  return m.loeseGleichseitigesDreieck(m.ziel, e1, true);
              m.loesbarWennGleichseitigMelden(e1, e2, e3);
              return false;
          }},
         {"alpha beta gamma",
          [](TDreiecksMethoden& m, G e1, G e2, G e3) {
-             if (std::fabs(m.ziel[e1] + m.ziel[e2] + m.ziel[e3] - 180) <= 1e-16L)
+             if (toleranz::gleich(m.ziel[e1] + m.ziel[e2] + m.ziel[e3], 180, toleranz::aufloesung))
                  m.melden("Es gibt unendlich viele Lösungen");
              else
                  m.melden("Da die Winkelsumme nicht 180° beträgt, gibt es keine Lösung");

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/toleranz.h"
+
 namespace {
 
 using G = TDreiecksGroesse;
@@ -44,12 +46,10 @@ bool sinussatzErfuellt(const TDreiecksGroessenArray& gr)
     return groesstes - kleinstes <= 1e-6L * groesstes;
 }
 
-// Three-way comparison with the absolute tolerance 1e-16.
+// Three-way comparison within the engines' resolution, absolutely.
 int vergleiche(long double x, long double y)
 {
-    if (std::fabs(x - y) <= 1e-16L)
-        return 0;
-    return x < y ? -1 : 1;
+    return toleranz::vergleiche(x, y, toleranz::aufloesung);
 }
 
 bool groesserNull(long double x)

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/toleranz.h"
+
 namespace {
 
 using G = TDreiecksGroesse;
@@ -35,7 +37,7 @@ bool istSeite(G q)
 
 bool gleichAbsolut(long double x, long double y)
 {
-    return std::fabs(x - y) <= 1e-16L;
+    return toleranz::gleich(x, y, toleranz::aufloesung);
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ bool TDreiecksMethoden::umfangPruefen()
         const long double d2 = 2 * seiten[1];
         const long double unten = std::max(d1, d2);
         const long double oben = d1 + d2;
-        if (!(U - unten > 1e-16L && oben - U > 1e-16L)) {
+        if (!(U - unten > toleranz::aufloesung && oben - U > toleranz::aufloesung)) {
             zeile("Der Umfang muss wegen der Dreiecksungleichung zwischen " + zahl(unten) +
                   " und " + zahl(oben) + " liegen");
             return false;

@@ -11,23 +11,24 @@
 
 #include <cmath>
 
+#include "core/toleranz.h"
+
 #include "linalg2d/geoToleranz.h"
 
 namespace {
 
 using G = TDreiecksGroesse;
 
+// Equality and three-way comparison within the engines' resolution,
+// absolutely.
 bool gleichAbsolut(long double x, long double y)
 {
-    return std::fabs(x - y) <= 1e-16L;
+    return toleranz::gleich(x, y, toleranz::aufloesung);
 }
 
-// Three-way comparison with the absolute tolerance 1e-16.
 int vergleicheAbsolut(long double x, long double y)
 {
-    if (gleichAbsolut(x, y))
-        return 0;
-    return x < y ? -1 : 1;
+    return toleranz::vergleiche(x, y, toleranz::aufloesung);
 }
 
 long double sinus(long double grad)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/toleranz.h"
+
 #include "linalg2d/geoToleranz.h"
 
 namespace {
@@ -319,7 +321,7 @@ bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray
     });
     if (!passt)
         return false;
-    const bool gleich = std::fabs(gr[seite] - gr[hoehe]) <= 1e-16L;
+    const bool gleich = toleranz::gleich(gr[seite], gr[hoehe], toleranz::aufloesung);
     zeile("Wegen des rechten Winkels müssen " + groessenName(seite) + " und " +
           groessenName(hoehe) + " gleich lang sein." +
           (gleich ? " Daher sind die Angaben nicht unabhängig voneinander."

@@ -4,7 +4,7 @@
 
 #include "qtTestFenster.h"
 
-#include "calculus/diffUnit.h"
+#include "linalg2d/punktRecords.h"
 #include "plane/ui/zweiDFormular.h"
 #include "plane/zeichnungen.h"
 #include "platform/services.h"

@@ -1,6 +1,6 @@
 #include "planimetry/ui/dreieckSkizze.h"
 
-#include "calculus/diffUnit.h"
+#include "linalg2d/punktRecords.h"
 #include "planimetry/dreieckunit.h"
 #include "qtAnwendung.h"
 #include "plane/zeichenblatt.h"
