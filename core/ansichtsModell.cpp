@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-TAnsichtsModell::TAnsichtsModell(TDrawTermtree& ansicht) : termTree(ansicht) {}
+TAnsichtsModell::TAnsichtsModell(TDrawTermtree& ansicht, const TAnsichtsRegeln& pRegeln)
+    : termTree(ansicht), regeln(pRegeln)
+{
+}
 
 int TAnsichtsModell::bildBreite() const
 {
@@ -40,8 +43,25 @@ TAusschnittsEcken TAnsichtsModell::sichtbareEcken() const
 
 bool TAnsichtsModell::achseZoomen(TAchse achse, TZoomRichtung richtung)
 {
-    rueckSchrittMerken(false);
     long double& laenge = achse == TAchse::x ? termTree.xLaenge : termTree.yLaenge;
+    if (regeln.achsenZoomInStufen) {
+        switch (richtung) {
+        case TZoomRichtung::hinein:
+            if (laenge <= kleinsteLaenge)
+                return false;
+            rueckSchrittMerken(false);
+            laenge /= TDrawTermtree::neuerFaktorHinein(laenge);
+            return true;
+        case TZoomRichtung::hinaus:
+            if (laenge >= groessteLaenge)
+                return false;
+            rueckSchrittMerken(false);
+            laenge *= TDrawTermtree::neuerFaktorHinaus(laenge);
+            return true;
+        }
+        return false;
+    }
+    rueckSchrittMerken(false);
     switch (richtung) {
     case TZoomRichtung::hinein:
         if (laenge <= kleinsteLaenge)
@@ -89,7 +109,7 @@ TAnsichtsErgebnis TAnsichtsModell::zentrischZoomen(TZoomRichtung richtung, TZoom
                                   : termTree.xLaenge * fx * ((w / schrittPixel) / 2);
     const long double hy = hinein ? termTree.yLaenge / fy * ((h / schrittPixel) / 2)
                                   : termTree.yLaenge * fy * ((h / schrittPixel) / 2);
-    return ausschnittSetzen({cx - hx, cy + hy, cx + hx, cy - hy}, false);
+    return ausschnittSetzen({cx - hx, cy + hy, cx + hx, cy - hy}, regeln.zentrischZweiSchritte);
 }
 
 bool TAnsichtsModell::ruecksetzen()
@@ -193,18 +213,22 @@ TAnsichtsErgebnis TAnsichtsModell::ausschnittAusTexten(const std::string& olx,
 
 // ---- history ---------------------------------------------------------------------------
 
-void TAnsichtsModell::schrittMerken(std::deque<TAnsicht>& liste)
+void TAnsichtsModell::schrittMerken(std::deque<TSchritt>& liste)
 {
     if (static_cast<int>(liste.size()) >= maxSchritte)
         liste.pop_back();
-    liste.push_front(aktuelleAnsicht());
+    liste.push_front(TSchritt{aktuelleAnsicht(),
+                              zusatzQuelle != nullptr ? zusatzQuelle->zusatzMerken() : nullptr});
 }
 
-void TAnsichtsModell::schrittWiederherstellen(std::deque<TAnsicht>& liste)
+void TAnsichtsModell::schrittWiederherstellen(std::deque<TSchritt>& liste)
 {
-    const TAnsicht a = liste.front();
+    TSchritt s = std::move(liste.front());
     liste.pop_front();
+    const TAnsicht& a = s.ansicht;
     termTree.setKoordinatenWerte(a.x0, a.y0, a.xLaenge, a.yLaenge);
+    if (s.zusatz != nullptr && zusatzQuelle != nullptr)
+        zusatzQuelle->zusatzWiederherstellen(*s.zusatz);
 }
 
 void TAnsichtsModell::rueckSchrittMerken(bool vorBehalten)
@@ -235,4 +259,10 @@ bool TAnsichtsModell::vor()
 void TAnsichtsModell::rueckSchritteVergessen()
 {
     rueckliste.clear();
+}
+
+void TAnsichtsModell::alleSchritteVergessen()
+{
+    rueckliste.clear();
+    vorListe.clear();
 }

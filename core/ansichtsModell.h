@@ -15,11 +15,17 @@
 // one step for a whole held button or drag. A new back step forgets the
 // forward steps, except the one that "Vor" records.
 //
-// Ownership: the view object stays the caller's and must outlive the model.
+// Windows whose rules differ choose them with TAnsichtsRegeln, and a
+// window that keeps more than the view with each step (the plotter: its
+// graph list and panel texts) hands the model a TAnsichtsZusatzQuelle.
+//
+// Ownership: the view object and the source of the extras stay the
+// caller's and must outlive the model; each step owns its extra.
 
 #include "core/drawtermclss.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 
 // One snapshot of a view.
@@ -50,6 +56,39 @@ struct TAnsichtsErgebnis {
     bool operator==(const TAnsichtsErgebnis&) const = default;
 };
 
+// What a window keeps with a step besides the view; its own type derives
+// from this.
+class TAnsichtsZusatz {
+public:
+    virtual ~TAnsichtsZusatz() = default;
+};
+
+// Asked for the extra of every step recorded, and to bring one back when
+// its step is restored (after the view has been set).
+class TAnsichtsZusatzQuelle {
+public:
+    virtual std::unique_ptr<TAnsichtsZusatz> zusatzMerken() = 0;
+    virtual void zusatzWiederherstellen(const TAnsichtsZusatz& zusatz) = 0;
+
+protected:
+    ~TAnsichtsZusatzQuelle() = default;
+};
+
+// Where a window's navigation differs from the drawing sheet's (the
+// defaults).
+struct TAnsichtsRegeln {
+    // The zoom along one axis moves the unit by the tidy factors (1, 2, 5,
+    // 10, ... and 0,5, 0,1, 0,01, ...) and does nothing, not even a back
+    // step, at the limit; otherwise it halves or doubles and records the
+    // back step also when the limit stops it.
+    bool achsenZoomInStufen = false;
+    // The centric zoom about the picture's centre records the view once
+    // more when it sets the new window, so that it leaves two equal back
+    // steps.
+    bool zentrischZweiSchritte = false;
+    bool operator==(const TAnsichtsRegeln&) const = default;
+};
+
 enum class TAchse { x, y };
 enum class TZoomRichtung { hinein, hinaus };
 // The fixed point of the centric zoom.
@@ -72,7 +111,7 @@ public:
     // it moved it last.
     static constexpr int zugSchwelle = 20;
 
-    explicit TAnsichtsModell(TDrawTermtree& ansicht);
+    explicit TAnsichtsModell(TDrawTermtree& ansicht, const TAnsichtsRegeln& regeln = {});
     TAnsichtsModell(const TAnsichtsModell&) = delete;
     TAnsichtsModell& operator=(const TAnsichtsModell&) = delete;
 
@@ -84,8 +123,8 @@ public:
     TAusschnittsEcken sichtbareEcken() const;
 
     // ---- zoom ------------------------------------------------------------------
-    // One step along an axis: its unit halves or doubles. Records a back
-    // step also when the limit stops it; true when the unit changed.
+    // One step along an axis (see TAnsichtsRegeln); true when the unit
+    // changed.
     bool achseZoomen(TAchse achse, TZoomRichtung richtung);
     // One step of both units by the tidy factors of the view object (1, 2,
     // 5, 10, ... and 0,5, 0,1, 0,01, ...), about the origin or the picture's
@@ -137,19 +176,32 @@ public:
     bool vor();
     // Forgets the back steps; the forward steps stay.
     void rueckSchritteVergessen();
+    // Forgets the back and the forward steps.
+    void alleSchritteVergessen();
+    // The source of the extras kept with each step from now on; nullptr for
+    // none.
+    void zusatzQuelleSetzen(TAnsichtsZusatzQuelle* quelle) { zusatzQuelle = quelle; }
     int rueckSchritte() const { return static_cast<int>(rueckliste.size()); }
     int vorSchritte() const { return static_cast<int>(vorListe.size()); }
 
 private:
+    // One recorded step: the view and the window's extra (or none).
+    struct TSchritt {
+        TAnsicht ansicht;
+        std::unique_ptr<TAnsichtsZusatz> zusatz;
+    };
+
     // Keeps the current view as the newest snapshot of liste (at most 10).
-    void schrittMerken(std::deque<TAnsicht>& liste);
+    void schrittMerken(std::deque<TSchritt>& liste);
     // Sets the newest snapshot of liste as the view and removes it.
-    void schrittWiederherstellen(std::deque<TAnsicht>& liste);
+    void schrittWiederherstellen(std::deque<TSchritt>& liste);
     int bildBreite() const;
     int bildHoehe() const;
 
     TDrawTermtree& termTree;
+    TAnsichtsRegeln regeln;
+    TAnsichtsZusatzQuelle* zusatzQuelle = nullptr;
     // Newest first.
-    std::deque<TAnsicht> rueckliste;
-    std::deque<TAnsicht> vorListe;
+    std::deque<TSchritt> rueckliste;
+    std::deque<TSchritt> vorListe;
 };

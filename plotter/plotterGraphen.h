@@ -1,0 +1,202 @@
+#pragma once
+
+// The engine of the function plotter: its picture and view, the graph list
+// with the colour palette, the entry points by which other areas hand it
+// graphs (term graphs, numeric curves, Bezier curves, point lists), the
+// removal by kind, the full redraw and the delete operations. The window
+// (plotter/ui/Plotter2D.h) adds the controls, the navigation and the
+// history; tests and benchmarks use the engine on its own.
+//
+// The window answers a few questions and takes a few notices through the
+// protected virtual functions below (show yourself, a message line, refresh
+// the context controls, remember the view). Routines that other areas own
+// (the definition gaps of a term, the numeric curve of a density, the
+// drawings of Bezier curves, clothoids and spirals) are reached through a
+// TPlotterPartner, whose defaults say that they are not yet available.
+//
+// Ownership: graphListe owns its elements; the partner stays its owner's.
+
+#include "core/algorithmenArt.h"
+#include "core/drawtermclss.h"
+#include "core/listClss.h"
+#include "plotter/graphElemente.h"
+#include "platform/canvas.h"
+
+#include <memory>
+#include <string>
+
+// The mouse tool of the plotter's picture.
+enum class TMausModus {
+    nichts, loeschen, tangenteZeichnen, normaleZeichnen, ausschnittBenutzer,
+    ausschnittVerhaeltnis, sekanteZiehenBereit, sekanteZiehenAktiv, verschiebenBereit,
+    verschiebenAktiv
+};
+
+// The routines of other areas that the plotter draws with. Each default
+// draws nothing and tells the user that the routine is not yet available.
+class TPlotterPartner {
+public:
+    virtual ~TPlotterPartner() = default;
+    // The definition gaps of the term (TExtended positions, ascending) for
+    // the sampler of rational curves; nullptr when none are known.
+    virtual std::unique_ptr<TSortListe> definitionsLuecken(TDiffTermTree& tree);
+    // Draws the running integral of tree over the visible x range in farbe
+    // on the tree's picture; the error text, empty on success.
+    virtual std::string numerischeIntegrationZeichnen(TDiffTermTree& tree,
+                                                      const TIntervall& intervall, TColor farbe);
+    // Draws the Bezier curve of the control points; false when it cannot.
+    virtual bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe);
+    // Draws a clothoid or spiral element of the graph list.
+    virtual void elementZeichnen(TDrawTermtree& ansicht, TBase& element);
+    // The colour of a clothoid or spiral element; false for none.
+    virtual bool elementFarbe(const TBase& element, TColor& farbe);
+};
+
+class TPlotterGraphen {
+public:
+    // The designed picture size; each side is rounded down to an even
+    // number of 40-pixel grid steps.
+    static constexpr int bildBreiteEntwurf = 960;
+    static constexpr int bildHoeheEntwurf = 480;
+    // The most elements the graph list takes from the adding routines.
+    static constexpr int maxGraphen = 50;
+
+    explicit TPlotterGraphen(int breite = bildBreiteEntwurf, int hoehe = bildHoeheEntwurf);
+    virtual ~TPlotterGraphen();
+    TPlotterGraphen(const TPlotterGraphen&) = delete;
+    TPlotterGraphen& operator=(const TPlotterGraphen&) = delete;
+
+    // ---- state -------------------------------------------------------------------
+    // Everything drawn, in drawing order.
+    TListe graphListe;
+    // The palette numbers that are free.
+    TFarbset farbSet = TFarbset::alle();
+    TMausModus mausmodus = TMausModus::nichts;
+    // When false, adding or removing graphs leaves the context controls.
+    bool aktualisieren = true;
+    // A curve family is shown (the read-out then keeps the equation line).
+    bool istSchar = false;
+    long double sigmaFaktor = 0;
+    // A coordinate system has been drawn since the last reset.
+    bool koordinatenSystemGezeichnet = false;
+    // When false, adding a graph never chooses a new view.
+    bool ausschnittAenderung = true;
+    bool schraffiert = false;
+    bool flaecheGefaerbt = false;
+
+    // ---- the kinds that need the same treatment ---------------------------------
+    static bool inNumMenge(TAlgorithmenArt a);
+    static bool inNumMengeGrenze(TAlgorithmenArt a);
+    static bool inNumMengeZwischen(TAlgorithmenArt a);
+    static bool inNumMengeZwischenAbschnitt(TAlgorithmenArt a);
+    static bool inSchraffiermenge(TAlgorithmenArt a);
+
+    // ---- adding ------------------------------------------------------------------------
+    // Adds and draws a term graph. The caller keeps the tree and the lists;
+    // the invisible points are removed from its point list. An equal graph
+    // (same term and left end) is replaced, except for a mirrored
+    // polynomial.
+    void zeichneNeuenGraph(const TDiffTermTree& pTermTree, bool pAbleiten, TListe* pStreckenliste,
+                           TListe* pPunktListe, const TIntervall& pIntervall, TColor f,
+                           TAlgorithmenArt pAlgorithmenArt, TKurvenArt pKurvenArt);
+    // Adds a numerically computed curve (kind numerisch).
+    void zeichneNeuenGraph(const TDiffTermTree& pTermTree, TListe* pPunktliste,
+                           const TIntervall& pIntervall, TColor f,
+                           TAlgorithmenArt pAlgorithmenArt);
+    // Adds a Bezier curve of the control points (kind bezier).
+    void zeichneNeuenGraph(TListe& pPunktListe, TColor f, TAlgorithmenArt pAlgorithmenArt);
+    // Shows a copy of the point list in place of any earlier one.
+    void zeichnePunktListe(const TListe& l);
+    // Draws the visible points as filled circles of radius 5 without
+    // keeping them.
+    void zeichnePunkte(TListe& pPunktListe);
+
+    // ---- removing -----------------------------------------------------------------------
+    // Removes the term graphs of the kind (and, for newtonDemo and
+    // sekanteZiehen, their named line lists) and every Bezier curve,
+    // clothoid and spiral; redraws when anything went. True when anything
+    // went.
+    bool ausGraphListeEntfernt(TAlgorithmenArt algorithmenArt);
+    // The last element goes; false (and nothing else) for an empty list.
+    // The caller remembers the view first.
+    bool letztenGraphenLoeschen();
+    // Every element goes; the empty coordinate system stays in the current
+    // view, and the next graph starts from the standard view. The caller
+    // remembers the view first.
+    void alleGraphenLoeschen();
+    // The window's reset: an empty white picture, no graphs, the standard
+    // view, all colours free, no hatching.
+    void allesZuruecksetzen();
+
+    // ---- colours ---------------------------------------------------------------------------
+    // The first free palette colour (clBlack when none is free); not taken.
+    TColor neueFarbe() const;
+    bool farbeWirdBenutzt(TColor farbe);
+
+    // ---- drawing ----------------------------------------------------------------------------
+    // Redraws the coordinate system and every element.
+    void graphenListeZeichnen(bool buttonAktualisieren);
+
+    // The picture and the view that maps coordinates to its pixels.
+    TImage& bild() { return zeichenflaeche; }
+    const TImage& bild() const { return zeichenflaeche; }
+    TDrawTermtree& ansicht() { return termTree; }
+    const TDrawTermtree& ansicht() const { return termTree; }
+    // Units 1 and 1, origin in the middle of the picture; no redraw.
+    void standardAnsicht() { termTree.zurueckSetzen(); }
+    // Gives a tree the plotter's picture and view.
+    void ansichtUebertragen(TDrawTermtree& tree) const;
+
+    // The partner routines; nullptr restores the defaults.
+    void partnerSetzen(TPlotterPartner* p) { partner = p != nullptr ? p : &standardPartner; }
+
+protected:
+    // ---- answered and noticed by the window -----------------------------------------
+    virtual bool mitGitterlinien() const { return true; }
+    virtual bool mitAchsen() const { return true; }
+    // The window shows itself and comes to the front.
+    virtual void fensterZeigen() {}
+    // The message line under the picture; an empty text clears it.
+    virtual void meldungAnzeigen(const std::string& text) { (void)text; }
+    // Enables and shows the controls that fit the listed graphs.
+    virtual void kontextButtonAktualisieren() {}
+
+    // ---- pictures of the integral and distribution tools ------------------------------
+    // The bars of a histogram from its points; until they come, the points.
+    virtual void histogrammZeichnen(TListe& punkte, TColor farbe);
+
+    // The element's colour; false for an element without one (point lists).
+    bool elementFarbe(const TBase& element, TColor& farbe);
+    // Gives the colour back unless another element still uses it.
+    void farbeZurueckgeben(TColor farbe);
+    // Before the term graph at position leaves the list: a marked point of
+    // it that exactly one other graph also holds is removed from that one.
+    void gemeinsamePunkteBereinigen(TListe& punkte, int position);
+
+    TImage zeichenflaeche;
+    TDrawTermtree termTree;
+
+private:
+    // Chooses the view for the first term graph; definiert false when the
+    // term is nowhere defined near the visible part of its interval.
+    void koordinatenSystemAnpassen(TDiffTermTree& tree, TListe* punkte,
+                                   const TIntervall& intervall, bool& definiert);
+    // Chooses the view for a point list (at least one point).
+    void koordinatenSystemAnPunkteAnpassen(TListe& punkte);
+    void koordinatenSystemZeichnen();
+    // Nothing is drawn yet: the next graph chooses the view.
+    bool nochNichtsGezeichnet() const;
+    void unsichtbarePunkteLoeschen(TListe* punkte);
+    // Plots the term graph's curve; the messages of Algorithm 1 step 8.
+    void kurveZeichnen(TTermTreeGraph& g, int& errorNumber, std::string& error);
+    void termGraphZeichnen(TTermTreeGraph& g);
+    // The coloured segments, each solid one's ends added to the points as
+    // red points.
+    void streckenZeichnen(TListe& strecken, TListe& punkte, TColor f);
+    void geradeZeichnen(const TGeradenWerte& g);
+    // Deletes the element at the cursor; gives its colour back.
+    void elementLoeschen(TBase& element);
+
+    TPlotterPartner standardPartner;
+    TPlotterPartner* partner = &standardPartner;
+};
