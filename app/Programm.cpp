@@ -9,6 +9,9 @@
 #include "stochastics/ui/stochastikFormular.h"
 #include "view3d/ui/dreiDFormular.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace {
 
 // A window and its global pointer come and go together.
@@ -36,6 +39,11 @@ TProgrammFenster::TProgrammFenster()
     anlegen(form2D, Form2D);
     form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
     anlegen(formPlotter2D, FormPlotter2D);
+    // Until the analysis tab draws into it, "Plotter f(x)" opens the
+    // plotter empty.
+    QAction* plotter = form1->MenueAnalysis->addAction(QStringLiteral("Plotter f(x)"));
+    plotter->setObjectName(QStringLiteral("Plotterfx"));
+    QObject::connect(plotter, &QAction::triggered, formPlotter2D.get(), &TFormPlotter2D::anzeigen);
     anlegen(formStochastik, FormStochastik);
     anlegen(formBaum, FormBaum);
 }

@@ -148,6 +148,14 @@ TNumerischeKurve* TNumerischeKurve::copy() const
 
 TBezier::TBezier(const TListe& pPunkte, TColor pFarbe) : punkte(pPunkte.copy()), farbe(pFarbe) {}
 
+int TBezier::compare(const TBase* tb) const
+{
+    const auto* other = dynamic_cast<const TBezier*>(tb);
+    if (other == nullptr || !gleicheKlasse(*this, *tb))
+        return 2;
+    return farbe == other->farbe && punkte->compare(other->punkte.get()) == 0 ? 0 : 2;
+}
+
 TBezier* TBezier::copy() const
 {
     return new TBezier(*punkte, farbe);

@@ -119,6 +119,9 @@ public:
     TColor farbe = clBlack;
 
     const char* className() const override { return "TBezier"; }
+    // 0 for the same control points in the same colour; 2 otherwise.
+    using TBase::compare;
+    int compare(const TBase* tb) const override;
     TBezier* copy() const override;
 };
 

@@ -1,11 +1,610 @@
 #include "plotter/ui/Plotter2D.h"
 
+#include "platform/ui/imageview.h"
+#include "platform/ui/labelededit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 TFormPlotter2D* FormPlotter2D = nullptr;
+
+namespace {
+
+template <class T>
+T* benannt(T* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+template <class T>
+T* benannt(T* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QPushButton* knopf(QWidget* parent, const char* name, const QString& text,
+                   const QString& hinweis = {})
+{
+    auto* b = benannt(new QPushButton(text, parent), name);
+    if (!hinweis.isEmpty())
+        b->setToolTip(hinweis);
+    return b;
+}
+
+QToolButton* schnellKnopf(QWidget* parent, const char* name, const QString& text,
+                          const QString& hinweis)
+{
+    auto* b = benannt(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(hinweis);
+    b->setMinimumSize(28, 24);
+    return b;
+}
+
+QToolButton* pfeilKnopf(QWidget* parent, const char* name, Qt::ArrowType pfeil,
+                        const QString& hinweis)
+{
+    auto* b = schnellKnopf(parent, name, QString(), hinweis);
+    b->setArrowType(pfeil);
+    return b;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const QString& text, bool an = false)
+{
+    auto* r = benannt(new QRadioButton(text, parent), name);
+    r->setChecked(an);
+    return r;
+}
+
+QLineEdit* ecke(QWidget* parent, const char* name)
+{
+    auto* e = benannt(new QLineEdit(QStringLiteral("0"), parent), name);
+    e->setMinimumWidth(120);
+    return e;
+}
+
+TLabeledEdit* beschriftet(QWidget* parent, const char* name, const QString& text,
+                          bool nurLesen = true)
+{
+    auto* e = benannt(new TLabeledEdit(text, parent), name);
+    e->edit()->setReadOnly(nurLesen);
+    return e;
+}
+
+}  // namespace
 
 TFormPlotter2D::TFormPlotter2D(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormPlotter2D"));
     setWindowTitle(QStringLiteral("2D-Plotter"));
+    ansichtsModell.zusatzQuelleSetzen(this);
+    steuerelementeAnlegen();
+    verbinden();
+    kontextButtonAktualisieren();
 }
 
-TFormPlotter2D::~TFormPlotter2D() = default;
+// The picture belongs to the engine part, which goes before the widgets.
+TFormPlotter2D::~TFormPlotter2D()
+{
+    ansichtsModell.zusatzQuelleSetzen(nullptr);
+    Image2D->trennen();
+}
+
+void TFormPlotter2D::steuerelementeAnlegen()
+{
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(8, 8, 8, 4);
+
+    // ---- tool panel above the picture -------------------------------------------
+    PanelWerkzeuge = benannt(new QFrame(this), "PanelWerkzeuge");
+    PanelWerkzeuge->setFrameShape(QFrame::StyledPanel);
+    auto* zeilen = new QVBoxLayout(PanelWerkzeuge);
+    auto* leiste = new QHBoxLayout;
+    auto* leiste2 = new QHBoxLayout;
+    zeilen->addLayout(leiste);
+    zeilen->addLayout(leiste2);
+    QWidget* p = PanelWerkzeuge;
+
+    GroupBoxAchsenstreckung = benannt(
+        new QGroupBox(QStringLiteral("Zoomen durch Achsenstreckung"), p), "GroupBoxAchsenstreckung");
+    {
+        auto* g = new QGridLayout(GroupBoxAchsenstreckung);
+        QWidget* b = GroupBoxAchsenstreckung;
+        SpeedButtonXHinein = schnellKnopf(b, "SpeedButtonXHinein", QStringLiteral("X +"),
+                                          QStringLiteral("In X-Richtung hineinzoomen"));
+        SpeedButtonXHinaus = schnellKnopf(b, "SpeedButtonXHinaus", QStringLiteral("X −"),
+                                          QStringLiteral("In X-Richtung hinauszoomen"));
+        SpeedButtonYHinein = schnellKnopf(b, "SpeedButtonYHinein", QStringLiteral("Y +"),
+                                          QStringLiteral("In Y-Richtung hineinzoomen"));
+        SpeedButtonYHinaus = schnellKnopf(b, "SpeedButtonYHinaus", QStringLiteral("Y −"),
+                                          QStringLiteral("In Y-Richtung hinauszoomen"));
+        g->addWidget(SpeedButtonXHinein, 0, 0);
+        g->addWidget(SpeedButtonXHinaus, 0, 1);
+        g->addWidget(SpeedButtonYHinein, 1, 0);
+        g->addWidget(SpeedButtonYHinaus, 1, 1);
+    }
+    leiste->addWidget(GroupBoxAchsenstreckung);
+
+    GroupBoxZentrischeStreckung =
+        benannt(new QGroupBox(QStringLiteral("Zoomen durch zentrische Streckung"), p),
+                "GroupBoxZentrischeStreckung");
+    {
+        auto* g = new QGridLayout(GroupBoxZentrischeStreckung);
+        QWidget* b = GroupBoxZentrischeStreckung;
+        SpeedButtonXYHinein = schnellKnopf(b, "SpeedButtonXYHinein", QStringLiteral("+"),
+                                           QStringLiteral("In X- und Y-Richtung hineinzoomen"));
+        SpeedButtonXYHinaus = schnellKnopf(b, "SpeedButtonXYHinaus", QStringLiteral("−"),
+                                           QStringLiteral("In X- und Y-Richtung hinauszoomen"));
+        RadioButtonUrsprung =
+            radio(b, "RadioButtonUrsprung", QStringLiteral("am Koordinatenursprung"), true);
+        RadioButtonBildMittelpunkt =
+            radio(b, "RadioButtonBildMittelpunkt", QStringLiteral("am Mittelpunkt"));
+        g->addWidget(SpeedButtonXYHinein, 0, 0);
+        g->addWidget(SpeedButtonXYHinaus, 1, 0);
+        g->addWidget(RadioButtonUrsprung, 0, 1);
+        g->addWidget(RadioButtonBildMittelpunkt, 1, 1);
+    }
+    leiste->addWidget(GroupBoxZentrischeStreckung);
+
+    GroupBoxVerschiebung =
+        benannt(new QGroupBox(QStringLiteral("Verschiebung"), p), "GroupBoxVerschiebung");
+    {
+        auto* g = new QGridLayout(GroupBoxVerschiebung);
+        g->setSpacing(0);
+        QWidget* b = GroupBoxVerschiebung;
+        SpeedButtonHoch = pfeilKnopf(b, "SpeedButtonHoch", Qt::UpArrow,
+                                     QStringLiteral("Ausschnitt nach oben verschieben"));
+        SpeedButtonLinks = pfeilKnopf(b, "SpeedButtonLinks", Qt::LeftArrow,
+                                      QStringLiteral("Ausschnitt nach links verschieben"));
+        SpeedButtonRechts = pfeilKnopf(b, "SpeedButtonRechts", Qt::RightArrow,
+                                       QStringLiteral("Ausschnitt nach rechts verschieben"));
+        SpeedButtonUnten = pfeilKnopf(b, "SpeedButtonUnten", Qt::DownArrow,
+                                      QStringLiteral("Ausschnitt nach unten verschieben"));
+        g->addWidget(SpeedButtonHoch, 0, 1);
+        g->addWidget(SpeedButtonLinks, 1, 0);
+        g->addWidget(SpeedButtonRechts, 1, 2);
+        g->addWidget(SpeedButtonUnten, 2, 1);
+    }
+    leiste->addWidget(GroupBoxVerschiebung);
+
+    auto* knoepfe = new QGridLayout;
+    SpeedButtonRuecksetzen = schnellKnopf(p, "SpeedButtonRuecksetzen", QStringLiteral("Reset"),
+                                          QStringLiteral("Auf Standardkoordinatensystem setzen"));
+    SpeedButtonRuecksetzen->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BitBtnAusschnitt = knopf(p, "BitBtnAusschnitt", QStringLiteral("Ausschnitt-Eingabe"),
+                             QStringLiteral("Ausschnitt über Eingabe festlegen"));
+    BitBtnEinSchrittZurueck = knopf(p, "BitBtnEinSchrittZurueck", QStringLiteral("Rück"),
+                                    QStringLiteral("Ein Schritt zurück"));
+    BitBtnEinschrittVor =
+        knopf(p, "BitBtnEinschrittVor", QStringLiteral("Vor"), QStringLiteral("Ein Schritt vor"));
+    BitBtnEinSchrittZurueck->setEnabled(false);
+    BitBtnEinschrittVor->setEnabled(false);
+    BitBtnDrucken = knopf(p, "BitBtnDrucken", QStringLiteral("Drucken"));
+    BitBtnKopieren = knopf(p, "BitBtnKopieren", QStringLiteral("Kopieren"),
+                           QStringLiteral("In die Zwischenablage kopieren"));
+    BitBtnSchliessen = knopf(p, "BitBtnSchliessen", QStringLiteral("&Schließen"));
+    knoepfe->addWidget(SpeedButtonRuecksetzen, 0, 0);
+    knoepfe->addWidget(BitBtnAusschnitt, 0, 1);
+    knoepfe->addWidget(BitBtnSchliessen, 0, 2);
+    knoepfe->addWidget(BitBtnEinSchrittZurueck, 1, 0);
+    knoepfe->addWidget(BitBtnEinschrittVor, 1, 1);
+    knoepfe->addWidget(BitBtnKopieren, 2, 0);
+    knoepfe->addWidget(BitBtnDrucken, 2, 1);
+    leiste->addLayout(knoepfe);
+    leiste->addStretch(1);
+
+    GroupBoxLoeschen = benannt(new QGroupBox(QStringLiteral("Löschen"), p), "GroupBoxLoeschen");
+    {
+        auto* g = new QVBoxLayout(GroupBoxLoeschen);
+        SpeedButtonLoescheLetztenGraphen =
+            schnellKnopf(GroupBoxLoeschen, "SpeedButtonLoescheLetztenGraphen",
+                         QStringLiteral("Letzten"),
+                         QStringLiteral("Löscht den zuletzt gezeichneten Graphen"));
+        SpeedButtonLoescheAlleGraphen =
+            schnellKnopf(GroupBoxLoeschen, "SpeedButtonLoescheAlleGraphen", QStringLiteral("Alle"),
+                         QStringLiteral("Löscht alle Graphen und setzt auf Ausgangswerte zurück"));
+        g->addWidget(SpeedButtonLoescheLetztenGraphen);
+        g->addWidget(SpeedButtonLoescheAlleGraphen);
+    }
+    leiste2->addWidget(GroupBoxLoeschen);
+
+    GroupBoxMausaktionen = benannt(new QGroupBox(QStringLiteral("Maustastenaktionen"), p),
+                                   "GroupBoxMausaktionen");
+    {
+        auto* g = new QGridLayout(GroupBoxMausaktionen);
+        QWidget* b = GroupBoxMausaktionen;
+        RadioButtonKeineAktion =
+            radio(b, "RadioButtonKeineAktion", QStringLiteral("Nur Anzeige"), true);
+        RadioButtonAusschnittBenutzer =
+            radio(b, "RadioButtonAusschnittBenutzer", QStringLiteral("Ausschnitt - frei"));
+        RadioButtonAusschnittVerhaeltnis = radio(b, "RadioButtonAusschnittVerhaeltnis",
+                                                 QStringLiteral("Ausschnitt - Verhältnis"));
+        RadioButtonVerschieben =
+            radio(b, "RadioButtonVerschieben", QStringLiteral("Zeichenfläche verschieben"));
+        g->addWidget(RadioButtonKeineAktion, 0, 0);
+        g->addWidget(RadioButtonVerschieben, 1, 0);
+        g->addWidget(RadioButtonAusschnittBenutzer, 0, 1);
+        g->addWidget(RadioButtonAusschnittVerhaeltnis, 1, 1);
+    }
+    leiste2->addWidget(GroupBoxMausaktionen);
+
+    GroupBoxZeichenflaeche =
+        benannt(new QGroupBox(QStringLiteral("Zeichenfläche"), p), "GroupBoxZeichenflaeche");
+    {
+        auto* g = new QVBoxLayout(GroupBoxZeichenflaeche);
+        CheckBoxGitterlinien = benannt(
+            new QCheckBox(QStringLiteral("Gitterlinien"), GroupBoxZeichenflaeche),
+            "CheckBoxGitterlinien");
+        CheckBoxAchsen = benannt(new QCheckBox(QStringLiteral("Achsen"), GroupBoxZeichenflaeche),
+                                 "CheckBoxAchsen");
+        CheckBoxGitterlinien->setChecked(true);
+        CheckBoxAchsen->setChecked(true);
+        g->addWidget(CheckBoxGitterlinien);
+        g->addWidget(CheckBoxAchsen);
+    }
+    leiste2->addWidget(GroupBoxZeichenflaeche);
+    leiste2->addStretch(1);
+    form->addWidget(PanelWerkzeuge);
+
+    // ---- the picture with the panels at its right ----------------------------------
+    auto* mitte = new QHBoxLayout;
+    auto* bildSpalte = new QVBoxLayout;
+    Image2D = benannt(new TImageView(bild(), this), "Image2D");
+    bildSpalte->addWidget(Image2D, 0, Qt::AlignLeft | Qt::AlignTop);
+    EditMeldung = benannt(new QLineEdit(this), "EditMeldung");
+    EditMeldung->setReadOnly(true);
+    bildSpalte->addWidget(EditMeldung);
+    bildSpalte->addStretch(1);
+    mitte->addLayout(bildSpalte);
+    auto* spalte = new QWidget(this);
+    spalte->setFixedWidth(190);
+    panelsAnlegen(spalte);
+    mitte->addWidget(spalte, 0, Qt::AlignTop);
+    form->addLayout(mitte, 1);
+
+    StatusBar = benannt(new QStatusBar(this), "StatusBar");
+    StatusBar->setSizeGripEnabled(false);
+    form->addWidget(StatusBar);
+
+    // ---- typed window: a panel over the picture's left part ---------------------------
+    PanelAusschnitt = benannt(new QFrame(this), "PanelAusschnitt");
+    PanelAusschnitt->setFrameShape(QFrame::Panel);
+    PanelAusschnitt->setFrameShadow(QFrame::Raised);
+    PanelAusschnitt->setAutoFillBackground(true);
+    {
+        auto* l = new QVBoxLayout(PanelAusschnitt);
+        auto* obenLinks = new QGroupBox(QStringLiteral("oben links"), PanelAusschnitt);
+        auto* ol = new QGridLayout(obenLinks);
+        edtOLx = ecke(obenLinks, "edtOLx");
+        edtOLy = ecke(obenLinks, "edtOLy");
+        ol->addWidget(new QLabel(QStringLiteral("x"), obenLinks), 0, 0);
+        ol->addWidget(edtOLx, 0, 1);
+        ol->addWidget(new QLabel(QStringLiteral("y"), obenLinks), 1, 0);
+        ol->addWidget(edtOLy, 1, 1);
+        auto* untenRechts = new QGroupBox(QStringLiteral("unten rechts"), PanelAusschnitt);
+        auto* ur = new QGridLayout(untenRechts);
+        edtURx = ecke(untenRechts, "edtURx");
+        edtURy = ecke(untenRechts, "edtURy");
+        ur->addWidget(new QLabel(QStringLiteral("x"), untenRechts), 0, 0);
+        ur->addWidget(edtURx, 0, 1);
+        ur->addWidget(new QLabel(QStringLiteral("y"), untenRechts), 1, 0);
+        ur->addWidget(edtURy, 1, 1);
+        BitBtnOK = knopf(PanelAusschnitt, "BitBtnOK", QStringLiteral("OK"));
+        BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        BitBtnOK->setDefault(true);
+        BitBtnAbbruch = knopf(PanelAusschnitt, "BitBtnAbbruch", QStringLiteral("Abbrechen"));
+        BitBtnAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        auto* ok = new QHBoxLayout;
+        ok->addWidget(BitBtnOK);
+        ok->addWidget(BitBtnAbbruch);
+        l->addWidget(obenLinks);
+        l->addWidget(untenRechts);
+        l->addLayout(ok);
+    }
+    PanelAusschnitt->adjustSize();
+    PanelAusschnitt->hide();
+
+    verschiebeTimer = new QTimer(this);
+    verschiebeTimer->setInterval(200);
+}
+
+void TFormPlotter2D::panelsAnlegen(QWidget* spalte)
+{
+    auto* l = new QVBoxLayout(spalte);
+    l->setContentsMargins(0, 0, 0, 0);
+
+    GroupBoxAnpassen = benannt(new QGroupBox(QStringLiteral("Anpassen"), spalte), "GroupBoxAnpassen");
+    {
+        auto* g = new QVBoxLayout(GroupBoxAnpassen);
+        LabeledEditKurvenschar = beschriftet(GroupBoxAnpassen, "LabeledEditKurvenschar",
+                                             QStringLiteral("Kurvenschar"));
+        LabeledEditGleichung = beschriftet(GroupBoxAnpassen, "LabeledEditGleichung",
+                                           QStringLiteral("Funktionsterm bzw. Gleichung"));
+        g->addWidget(LabeledEditKurvenschar);
+        g->addWidget(LabeledEditGleichung);
+        for (int i = 0; i < 4; ++i) {
+            const QString n = QString::number(i + 1);
+            GroupBoxSchar[i] = benannt(new QGroupBox(QStringLiteral("Kurvenparameter ändern"),
+                                                     GroupBoxAnpassen),
+                                       QStringLiteral("GroupBoxSchar") + n);
+            auto* s = new QVBoxLayout(GroupBoxSchar[i]);
+            ScrollBarSchar[i] = benannt(new QScrollBar(Qt::Horizontal, GroupBoxSchar[i]),
+                                        QStringLiteral("ScrollBarSchar") + n);
+            ScrollBarSchar[i]->setRange(0, 0);
+            EditSchar[i] = benannt(new QLineEdit(GroupBoxSchar[i]), QStringLiteral("EditSchar") + n);
+            EditSchar[i]->setReadOnly(true);
+            s->addWidget(ScrollBarSchar[i]);
+            s->addWidget(EditSchar[i]);
+            g->addWidget(GroupBoxSchar[i]);
+            GroupBoxSchar[i]->hide();
+        }
+        GroupBoxKorrelationAbweichung = benannt(
+            new QGroupBox(QStringLiteral("Korrelation/Abweichung"), GroupBoxAnpassen),
+            "GroupBoxKorrelationAbweichung");
+        auto* k = new QVBoxLayout(GroupBoxKorrelationAbweichung);
+        LabeledEditKorrelation = beschriftet(GroupBoxKorrelationAbweichung, "LabeledEditKorrelation",
+                                             QStringLiteral("Korrelationskoeffizient"));
+        LabeledEditAbweichungen = beschriftet(GroupBoxKorrelationAbweichung,
+                                              "LabeledEditAbweichungen",
+                                              QStringLiteral("Summe quadr. Abweich."));
+        k->addWidget(LabeledEditKorrelation);
+        k->addWidget(LabeledEditAbweichungen);
+        g->addWidget(GroupBoxKorrelationAbweichung);
+    }
+    l->addWidget(GroupBoxAnpassen);
+
+    GroupBoxNewton =
+        benannt(new QGroupBox(QStringLiteral("Newton-Verfahren"), spalte), "GroupBoxNewton");
+    {
+        auto* g = new QVBoxLayout(GroupBoxNewton);
+        BitBtnNewtonWeiter = knopf(GroupBoxNewton, "BitBtnNewtonWeiter", QStringLiteral("Weiter"));
+        BitBtnNewtonWeiter->setEnabled(false);
+        LabeledEditNewton =
+            beschriftet(GroupBoxNewton, "LabeledEditNewton", QStringLiteral("Nächster Wert"));
+        g->addWidget(BitBtnNewtonWeiter);
+        g->addWidget(LabeledEditNewton);
+    }
+    l->addWidget(GroupBoxNewton);
+
+    GroupBoxTeilintervalle = benannt(new QGroupBox(QStringLiteral("Anzahl Teilintervalle"), spalte),
+                                     "GroupBoxTeilintervalle");
+    {
+        auto* g = new QVBoxLayout(GroupBoxTeilintervalle);
+        ScrollBarAnzTeilintervalle = benannt(new QScrollBar(Qt::Horizontal, GroupBoxTeilintervalle),
+                                             "ScrollBarAnzTeilintervalle");
+        ScrollBarAnzTeilintervalle->setRange(0, 10000);
+        EditAnzTeilintervalle = benannt(new QLineEdit(GroupBoxTeilintervalle), "EditAnzTeilintervalle");
+        LabeledEditNaeherung = beschriftet(GroupBoxTeilintervalle, "LabeledEditNaeherung",
+                                           QStringLiteral("Näherungswert"));
+        g->addWidget(ScrollBarAnzTeilintervalle);
+        g->addWidget(EditAnzTeilintervalle);
+        g->addWidget(LabeledEditNaeherung);
+    }
+    l->addWidget(GroupBoxTeilintervalle);
+    GroupBoxTeilintervalle->hide();
+
+    GroupBoxFarbeSchraffur =
+        benannt(new QGroupBox(QStringLiteral("Schraffieren"), spalte), "GroupBoxFarbeSchraffur");
+    {
+        auto* g = new QVBoxLayout(GroupBoxFarbeSchraffur);
+        BitBtnFarbeSchraffur = knopf(GroupBoxFarbeSchraffur, "BitBtnFarbeSchraffur",
+                                     QStringLiteral("Fläche(n) schraffieren"));
+        g->addWidget(BitBtnFarbeSchraffur);
+    }
+    l->addWidget(GroupBoxFarbeSchraffur);
+    GroupBoxFarbeSchraffur->hide();
+
+    GroupBoxSpirale = benannt(new QGroupBox(QStringLiteral("Spirale"), spalte), "GroupBoxSpirale");
+    {
+        auto* g = new QVBoxLayout(GroupBoxSpirale);
+        LabeledEditSpiraleFaktor =
+            beschriftet(GroupBoxSpirale, "LabeledEditSpiraleFaktor", QStringLiteral("Faktor"));
+        LabeledEditSpiraleDrehungen =
+            beschriftet(GroupBoxSpirale, "LabeledEditSpiraleDrehungen", QStringLiteral("Drehungen"));
+        g->addWidget(LabeledEditSpiraleFaktor);
+        g->addWidget(LabeledEditSpiraleDrehungen);
+    }
+    l->addWidget(GroupBoxSpirale);
+    GroupBoxSpirale->hide();
+
+    GroupBoxNormal =
+        benannt(new QGroupBox(QStringLiteral("Normalverteilung"), spalte), "GroupBoxNormal");
+    {
+        auto* g = new QVBoxLayout(GroupBoxNormal);
+        LabeledEditErwartungswertNormalverteilung =
+            beschriftet(GroupBoxNormal, "LabeledEditErwartungswertNormalverteilung",
+                        QStringLiteral("Erwartungswert"));
+        LabeledEditAbweichungNormalverteilung =
+            beschriftet(GroupBoxNormal, "LabeledEditAbweichungNormalverteilung",
+                        QStringLiteral("Standardabweichung (sigma)"));
+        LabeledEditNormalBereichsWr =
+            beschriftet(GroupBoxNormal, "LabeledEditNormalBereichsWr", QString());
+        RadioButtonKeinSigma = radio(GroupBoxNormal, "RadioButtonKeinSigma", QString(), true);
+        g->addWidget(LabeledEditErwartungswertNormalverteilung);
+        g->addWidget(LabeledEditAbweichungNormalverteilung);
+        g->addWidget(LabeledEditNormalBereichsWr);
+        g->addWidget(RadioButtonKeinSigma);
+    }
+    l->addWidget(GroupBoxNormal);
+    GroupBoxNormal->hide();
+    l->addStretch(1);
+}
+
+void TFormPlotter2D::verbinden()
+{
+    connect(SpeedButtonXHinein, &QToolButton::clicked, this, &TFormPlotter2D::SpeedButtonXHineinClick);
+    connect(SpeedButtonXHinaus, &QToolButton::clicked, this, &TFormPlotter2D::SpeedButtonXHinausClick);
+    connect(SpeedButtonYHinein, &QToolButton::clicked, this, &TFormPlotter2D::SpeedButtonYHineinClick);
+    connect(SpeedButtonYHinaus, &QToolButton::clicked, this, &TFormPlotter2D::SpeedButtonYHinausClick);
+    connect(SpeedButtonXYHinein, &QToolButton::clicked, this,
+            &TFormPlotter2D::SpeedButtonXYHineinClick);
+    connect(SpeedButtonXYHinaus, &QToolButton::clicked, this,
+            &TFormPlotter2D::SpeedButtonXYHinausClick);
+    connect(SpeedButtonRuecksetzen, &QToolButton::clicked, this,
+            &TFormPlotter2D::SpeedButtonRuecksetzenClick);
+    connect(SpeedButtonLoescheLetztenGraphen, &QToolButton::clicked, this,
+            &TFormPlotter2D::SpeedButtonLoescheLetztenGraphenClick);
+    connect(SpeedButtonLoescheAlleGraphen, &QToolButton::clicked, this,
+            &TFormPlotter2D::SpeedButtonLoescheAlleGraphenClick);
+    connect(CheckBoxGitterlinien, &QCheckBox::clicked, this,
+            &TFormPlotter2D::CheckBoxGitterlinienClick);
+    connect(CheckBoxAchsen, &QCheckBox::clicked, this, &TFormPlotter2D::CheckBoxAchsenClick);
+    connect(BitBtnAusschnitt, &QPushButton::clicked, this, &TFormPlotter2D::BitBtnAusschnittClick);
+    connect(BitBtnOK, &QPushButton::clicked, this, &TFormPlotter2D::BitBtnOKClick);
+    connect(BitBtnAbbruch, &QPushButton::clicked, this, &TFormPlotter2D::BitBtnAbbruchClick);
+    connect(BitBtnEinSchrittZurueck, &QPushButton::clicked, this,
+            &TFormPlotter2D::BitBtnEinSchrittZurueckClick);
+    connect(BitBtnEinschrittVor, &QPushButton::clicked, this,
+            &TFormPlotter2D::BitBtnEinschrittVorClick);
+    connect(BitBtnDrucken, &QPushButton::clicked, this, &TFormPlotter2D::BitBtnDruckenClick);
+    connect(BitBtnKopieren, &QPushButton::clicked, this, &TFormPlotter2D::BitBtnKopierenClick);
+    connect(BitBtnSchliessen, &QPushButton::clicked, this, &TFormPlotter2D::BitBtnSchliessenClick);
+    connect(RadioButtonKeineAktion, &QRadioButton::clicked, this,
+            &TFormPlotter2D::RadioButtonKeineAktionClick);
+    connect(RadioButtonVerschieben, &QRadioButton::clicked, this,
+            &TFormPlotter2D::RadioButtonVerschiebenClick);
+    connect(RadioButtonAusschnittBenutzer, &QRadioButton::clicked, this,
+            &TFormPlotter2D::RadioButtonAusschnittBenutzerClick);
+    connect(RadioButtonAusschnittVerhaeltnis, &QRadioButton::clicked, this,
+            &TFormPlotter2D::RadioButtonAusschnittVerhaeltnisClick);
+
+    // Held pan buttons: one step at once, then one every 200 ms until the
+    // button is released.
+    const std::pair<QToolButton*, TVerschiebeRichtung> pfeile[] = {
+        {SpeedButtonHoch, TVerschiebeRichtung::oben},
+        {SpeedButtonRechts, TVerschiebeRichtung::rechts},
+        {SpeedButtonUnten, TVerschiebeRichtung::unten},
+        {SpeedButtonLinks, TVerschiebeRichtung::links}};
+    for (const auto& [k, richtung] : pfeile) {
+        const TVerschiebeRichtung r = richtung;
+        connect(k, &QToolButton::pressed, this, [this, r] { verschiebeKnopfGedrueckt(r); });
+        connect(k, &QToolButton::released, this, &TFormPlotter2D::verschiebeKnopfLosgelassen);
+    }
+    connect(verschiebeTimer, &QTimer::timeout, this, &TFormPlotter2D::verschiebeSchritt);
+
+    connect(Image2D, &TImageView::mausGedrueckt, this, &TFormPlotter2D::Image2DMouseDown);
+    connect(Image2D, &TImageView::mausBewegt, this, &TFormPlotter2D::Image2DMouseMove);
+    connect(Image2D, &TImageView::mausLosgelassen, this, &TFormPlotter2D::Image2DMouseUp);
+}
+
+// ---- what the engine asks and tells ---------------------------------------------------------
+
+bool TFormPlotter2D::mitGitterlinien() const
+{
+    return CheckBoxGitterlinien->isChecked();
+}
+
+bool TFormPlotter2D::mitAchsen() const
+{
+    return CheckBoxAchsen->isChecked();
+}
+
+void TFormPlotter2D::fensterZeigen()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormPlotter2D::meldungAnzeigen(const std::string& text)
+{
+    EditMeldung->setText(QString::fromStdString(text));
+}
+
+void TFormPlotter2D::kontextButtonAktualisieren()
+{
+    const bool leer = graphListe.empty();
+    RadioButtonAusschnittBenutzer->setEnabled(true);
+    RadioButtonAusschnittVerhaeltnis->setEnabled(true);
+    RadioButtonKeineAktion->setEnabled(true);
+    BitBtnAusschnitt->setEnabled(true);
+    SpeedButtonLoescheLetztenGraphen->setEnabled(!leer);
+    SpeedButtonLoescheAlleGraphen->setEnabled(!leer);
+    if (leer)
+        modusZurueckSetzen();
+    BitBtnEinSchrittZurueck->setEnabled(ansichtsModell.rueckSchritte() > 0);
+    BitBtnEinschrittVor->setEnabled(ansichtsModell.vorSchritte() > 0);
+}
+
+// ---- service ------------------------------------------------------------------------------------
+
+void TFormPlotter2D::anzeigen()
+{
+    if (!koordinatenSystemGezeichnet)
+        graphenListeZeichnen(true);
+    fensterZeigen();
+}
+
+void TFormPlotter2D::modusZurueckSetzen()
+{
+    mausmodus = TMausModus::nichts;
+    EditMeldung->clear();
+    Image2D->unsetCursor();
+    StatusBar->clearMessage();
+    RadioButtonKeineAktion->setChecked(true);
+}
+
+void TFormPlotter2D::rueckSchrittMerken()
+{
+    ansichtsModell.rueckSchrittMerken(false);
+    verlaufZeigen();
+}
+
+void TFormPlotter2D::SpeedButtonLoescheLetztenGraphenClick()
+{
+    if (graphListe.empty())
+        return;
+    SpeedButtonLoescheLetztenGraphen->setEnabled(false);
+    rueckSchrittMerken();
+    letztenGraphenLoeschen();
+}
+
+void TFormPlotter2D::SpeedButtonLoescheAlleGraphenClick()
+{
+    SpeedButtonLoescheAlleGraphen->setEnabled(false);
+    rueckSchrittMerken();
+    alleGraphenLoeschen();
+    LabeledEditNewton->setText(QString());
+}
+
+void TFormPlotter2D::BitBtnSchliessenClick()
+{
+    ScrollBarSchar[0]->setValue(0);
+    allesZuruecksetzen();
+    // Both lists go: a step kept from before would bring back graphs of
+    // an earlier task.
+    ansichtsModell.alleSchritteVergessen();
+    hide();
+    PanelAusschnitt->hide();
+    BitBtnEinSchrittZurueck->setEnabled(false);
+    BitBtnFarbeSchraffur->setText(QStringLiteral("Fläche(n) schraffieren"));
+    kontextButtonAktualisieren();
+    EditSchar[0]->clear();
+    EditAnzTeilintervalle->clear();
+    LabeledEditNewton->setText(QString());
+    LabeledEditNaeherung->setText(QString());
+    LabeledEditErwartungswertNormalverteilung->setText(QString());
+    LabeledEditAbweichungNormalverteilung->setText(QString());
+}
+
+void TFormPlotter2D::closeEvent(QCloseEvent* event)
+{
+    BitBtnSchliessenClick();
+    event->accept();
+}

@@ -1,15 +1,216 @@
 #pragma once
 
+// The function plotter ("2D-Plotter"): the window to which the analysis,
+// function-determination and stochastics pages hand their graphs. Created
+// hidden at start-up and kept until the program ends; it shows itself when
+// a graph is added and hides on "Schließen".
+//
+// The graph list, the palette, the adding and removing of graphs and the
+// redraw come from the engine TPlotterGraphen (plotter/plotterGraphen.h).
+// The window adds the controls and maps them to the view's navigation,
+// which its TAnsichtsModell (core/ansichtsModell.h) computes and
+// remembers: zoom per axis in tidy steps and about a centre (buttons and
+// wheel), panning with held buttons and by dragging, a rubber band or typed
+// corners for a new window, reset, and a history of the last 10 steps back
+// and forward. Each step keeps a copy of the graph list and the panel
+// texts, so that "Rück" also undoes the deleting of graphs.
+//
+// Ownership: the window owns its graphs (graphListe) and the copies kept
+// with its history.
+
+#include "core/ansichtsModell.h"
+#include "plotter/plotterGraphen.h"
+
+#include <QPoint>
 #include <QWidget>
 
-// The function plotter: draws graphs with zoom, pan and view history.
-// Created hidden at start-up; shown and hidden on demand and kept until
-// the program ends.
-class TFormPlotter2D : public QWidget {
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class TImageView;
+class TLabeledEdit;
+
+class TFormPlotter2D : public QWidget, public TPlotterGraphen, private TAnsichtsZusatzQuelle {
     Q_OBJECT
 public:
     explicit TFormPlotter2D(QWidget* parent = nullptr);
     ~TFormPlotter2D() override;
+
+    // ---- controls (owned by the window) -------------------------------------
+    QFrame* PanelWerkzeuge = nullptr;
+    QGroupBox* GroupBoxAchsenstreckung = nullptr;
+    QToolButton* SpeedButtonXHinein = nullptr;
+    QToolButton* SpeedButtonXHinaus = nullptr;
+    QToolButton* SpeedButtonYHinein = nullptr;
+    QToolButton* SpeedButtonYHinaus = nullptr;
+    QGroupBox* GroupBoxZentrischeStreckung = nullptr;
+    QToolButton* SpeedButtonXYHinein = nullptr;
+    QToolButton* SpeedButtonXYHinaus = nullptr;
+    QRadioButton* RadioButtonUrsprung = nullptr;
+    QRadioButton* RadioButtonBildMittelpunkt = nullptr;
+    QGroupBox* GroupBoxVerschiebung = nullptr;
+    QToolButton* SpeedButtonHoch = nullptr;
+    QToolButton* SpeedButtonLinks = nullptr;
+    QToolButton* SpeedButtonRechts = nullptr;
+    QToolButton* SpeedButtonUnten = nullptr;
+    QToolButton* SpeedButtonRuecksetzen = nullptr;
+    QPushButton* BitBtnAusschnitt = nullptr;
+    QPushButton* BitBtnEinSchrittZurueck = nullptr;
+    QPushButton* BitBtnEinschrittVor = nullptr;
+    QPushButton* BitBtnDrucken = nullptr;
+    QPushButton* BitBtnKopieren = nullptr;
+    QPushButton* BitBtnSchliessen = nullptr;
+    QGroupBox* GroupBoxLoeschen = nullptr;
+    QToolButton* SpeedButtonLoescheLetztenGraphen = nullptr;
+    QToolButton* SpeedButtonLoescheAlleGraphen = nullptr;
+    QGroupBox* GroupBoxZeichenflaeche = nullptr;
+    QCheckBox* CheckBoxGitterlinien = nullptr;
+    QCheckBox* CheckBoxAchsen = nullptr;
+    QGroupBox* GroupBoxMausaktionen = nullptr;
+    QRadioButton* RadioButtonKeineAktion = nullptr;
+    QRadioButton* RadioButtonAusschnittBenutzer = nullptr;
+    QRadioButton* RadioButtonAusschnittVerhaeltnis = nullptr;
+    QRadioButton* RadioButtonVerschieben = nullptr;
+    TImageView* Image2D = nullptr;
+    QLineEdit* EditMeldung = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QFrame* PanelAusschnitt = nullptr;
+    QLineEdit* edtOLx = nullptr;
+    QLineEdit* edtOLy = nullptr;
+    QLineEdit* edtURx = nullptr;
+    QLineEdit* edtURy = nullptr;
+    QPushButton* BitBtnOK = nullptr;
+    QPushButton* BitBtnAbbruch = nullptr;
+
+    // The panels that other areas write and the history keeps; what they
+    // show and when is decided by the context refresh of the panels.
+    QGroupBox* GroupBoxAnpassen = nullptr;
+    TLabeledEdit* LabeledEditKurvenschar = nullptr;
+    TLabeledEdit* LabeledEditGleichung = nullptr;
+    QGroupBox* GroupBoxSchar[4] = {};
+    QLineEdit* EditSchar[4] = {};
+    QScrollBar* ScrollBarSchar[4] = {};
+    QGroupBox* GroupBoxKorrelationAbweichung = nullptr;
+    TLabeledEdit* LabeledEditKorrelation = nullptr;
+    TLabeledEdit* LabeledEditAbweichungen = nullptr;
+    QGroupBox* GroupBoxNewton = nullptr;
+    QPushButton* BitBtnNewtonWeiter = nullptr;
+    TLabeledEdit* LabeledEditNewton = nullptr;
+    QGroupBox* GroupBoxTeilintervalle = nullptr;
+    QLineEdit* EditAnzTeilintervalle = nullptr;
+    QScrollBar* ScrollBarAnzTeilintervalle = nullptr;
+    TLabeledEdit* LabeledEditNaeherung = nullptr;
+    QGroupBox* GroupBoxFarbeSchraffur = nullptr;
+    QPushButton* BitBtnFarbeSchraffur = nullptr;
+    QGroupBox* GroupBoxSpirale = nullptr;
+    TLabeledEdit* LabeledEditSpiraleFaktor = nullptr;
+    TLabeledEdit* LabeledEditSpiraleDrehungen = nullptr;
+    QGroupBox* GroupBoxNormal = nullptr;
+    TLabeledEdit* LabeledEditErwartungswertNormalverteilung = nullptr;
+    TLabeledEdit* LabeledEditAbweichungNormalverteilung = nullptr;
+    TLabeledEdit* LabeledEditNormalBereichsWr = nullptr;
+    QRadioButton* RadioButtonKeinSigma = nullptr;
+
+    // ---- service -------------------------------------------------------------------
+    // The main window's reset: hides the window, frees every graph and the
+    // history, and sets the standard view and the panels' texts back.
+    void BitBtnSchliessenClick();
+    // "Nur Anzeige": no mouse tool, no message, the default cursor.
+    void modusZurueckSetzen();
+    // Shows the window; with nothing drawn yet, the empty coordinate
+    // system of the current view.
+    void anzeigen();
+    // Enables the controls that fit the listed graphs.
+    void kontextButtonAktualisieren() override;
+
+    // ---- handlers --------------------------------------------------------------------
+    void SpeedButtonLoescheLetztenGraphenClick();
+    void SpeedButtonLoescheAlleGraphenClick();
+    void SpeedButtonXHineinClick();
+    void SpeedButtonXHinausClick();
+    void SpeedButtonYHineinClick();
+    void SpeedButtonYHinausClick();
+    void SpeedButtonXYHineinClick();
+    void SpeedButtonXYHinausClick();
+    void SpeedButtonRuecksetzenClick();
+    void BitBtnAusschnittClick();
+    void BitBtnOKClick();
+    void BitBtnAbbruchClick();
+    void BitBtnEinSchrittZurueckClick();
+    void BitBtnEinschrittVorClick();
+    void CheckBoxGitterlinienClick();
+    void CheckBoxAchsenClick();
+    void BitBtnDruckenClick();
+    void BitBtnKopierenClick();
+    void RadioButtonKeineAktionClick();
+    void RadioButtonVerschiebenClick();
+    void RadioButtonAusschnittBenutzerClick();
+    void RadioButtonAusschnittVerhaeltnisClick();
+    void Image2DMouseDown(Qt::MouseButton knopf, int x, int y);
+    void Image2DMouseMove(Qt::MouseButtons knoepfe, int x, int y);
+    void Image2DMouseUp(Qt::MouseButton knopf, int x, int y);
+
+    // The number of steps that "Rück" and "Vor" can restore.
+    int rueckSchritte() const { return ansichtsModell.rueckSchritte(); }
+    int vorSchritte() const { return ansichtsModell.vorSchritte(); }
+    // Keeps the current state (view, graphs, panel texts) as the newest
+    // back step and forgets the forward steps.
+    void rueckSchrittMerken();
+
+protected:
+    bool mitGitterlinien() const override;
+    bool mitAchsen() const override;
+    void fensterZeigen() override;
+    void meldungAnzeigen(const std::string& text) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Closing the window is "Schließen".
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void steuerelementeAnlegen();
+    void panelsAnlegen(QWidget* spalte);
+    void verbinden();
+
+    // ---- history extras -----------------------------------------------------------
+    std::unique_ptr<TAnsichtsZusatz> zusatzMerken() override;
+    void zusatzWiederherstellen(const TAnsichtsZusatz& zusatz) override;
+
+    // ---- showing what the view model did -------------------------------------------
+    // "Rück" and "Vor" enabled while they have a step; the hint of each
+    // that has one tells how many.
+    void verlaufZeigen();
+    // verlaufZeigen, then, when the view changed, a redraw (with the
+    // context controls refreshed when asked).
+    void ansichtZeigen(bool geaendert, bool kontext = false);
+    // The same, with the message of a refused operation.
+    void ansichtZeigen(const TAnsichtsErgebnis& ergebnis);
+
+    void ausschnittEingabeVorbelegen();
+    void ausschnittEingabeUebernehmen();
+    void zentrischZoomen(TZoomRichtung richtung);
+    void achseZoomen(TAchse achse, TZoomRichtung richtung);
+    void verschieben(TVerschiebeRichtung richtung);
+    void verschiebeKnopfGedrueckt(TVerschiebeRichtung richtung);
+    void verschiebeKnopfLosgelassen();
+    void verschiebeSchritt();
+
+    // Zoom, pan, windows and the history, on termTree; per-axis zoom in
+    // tidy steps and two steps for the centric zoom about the centre.
+    TAnsichtsModell ansichtsModell{termTree, TAnsichtsRegeln{true, true}};
+    // Set when a pan button is released.
+    bool maushoch = true;
+    // A drag has not moved yet.
+    bool verschiebungsAnfang = false;
+    QPoint mausPosAlt;
+    QTimer* verschiebeTimer = nullptr;
+    TVerschiebeRichtung verschiebeRichtungGehalten = TVerschiebeRichtung::oben;
 };
 
 // The one instance, created by the program's start-up.

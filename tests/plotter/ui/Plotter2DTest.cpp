@@ -1,0 +1,1 @@
+#include "plotter/ui/Plotter2D.h"
