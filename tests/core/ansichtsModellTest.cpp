@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -259,6 +260,79 @@ TEST_F(AnsichtsModellTest, HistoryKeepsTenStepsEachWayAndForgetsForwardOnANewSte
     EXPECT_EQ(modell.vorSchritte(), 0);
     EXPECT_TRUE(modell.zurueck());
     EXPECT_EQ(ansicht().xLaenge, 0.25L);
+}
+
+// A window with the plotter's rules and an extra kept with every step: a
+// number standing for the window's own state.
+class ZusatzModellTest : public ::testing::Test, public TAnsichtsZusatzQuelle {
+protected:
+    struct Zahl : TAnsichtsZusatz {
+        explicit Zahl(int w) : wert(w) {}
+        int wert;
+    };
+    std::unique_ptr<TAnsichtsZusatz> zusatzMerken() override
+    {
+        return std::make_unique<Zahl>(zustand);
+    }
+    void zusatzWiederherstellen(const TAnsichtsZusatz& z) override
+    {
+        zustand = dynamic_cast<const Zahl&>(z).wert;
+    }
+
+    void SetUp() override { modell.zusatzQuelleSetzen(this); }
+
+    TImage bild{960, 480};
+    TDrawTermtree baum{"", nullptr, &bild};
+    TAnsichtsModell modell{baum, TAnsichtsRegeln{true, true}};
+    int zustand = 0;
+};
+
+TEST_F(ZusatzModellTest, AxisZoomTakesTidyStepsAndStopsWithoutAStep)
+{
+    const std::vector<long double> hinein = {0.5L, 0.1L, 0.01L, 0.001L};
+    for (long double soll : hinein) {
+        EXPECT_TRUE(modell.achseZoomen(TAchse::x, TZoomRichtung::hinein));
+        EXPECT_TRUE(etwaGleich(baum.xLaenge, soll));
+    }
+    EXPECT_EQ(baum.yLaenge, 1);
+    const std::vector<long double> hinaus = {2, 5, 10, 20};
+    for (long double soll : hinaus) {
+        EXPECT_TRUE(modell.achseZoomen(TAchse::y, TZoomRichtung::hinaus));
+        EXPECT_EQ(baum.yLaenge, soll);
+    }
+    EXPECT_EQ(modell.rueckSchritte(), 8);
+    baum.yLaenge = TAnsichtsModell::groessteLaenge;
+    EXPECT_FALSE(modell.achseZoomen(TAchse::y, TZoomRichtung::hinaus));
+    baum.xLaenge = TAnsichtsModell::kleinsteLaenge;
+    EXPECT_FALSE(modell.achseZoomen(TAchse::x, TZoomRichtung::hinein));
+    EXPECT_EQ(modell.rueckSchritte(), 8);
+}
+
+TEST_F(ZusatzModellTest, EveryStepKeepsAndRestoresTheWindowsExtra)
+{
+    const TAnsicht standard = modell.aktuelleAnsicht();
+    zustand = 1;
+    // about the centre: two equal steps, both with the state before
+    EXPECT_TRUE(modell.zentrischZoomen(TZoomRichtung::hinein, TZoomZentrum::bildMittelpunkt)
+                    .geaendert);
+    EXPECT_EQ(modell.rueckSchritte(), 2);
+    zustand = 2;
+    EXPECT_TRUE(modell.zurueck());
+    EXPECT_EQ(modell.aktuelleAnsicht(), standard);
+    EXPECT_EQ(zustand, 1);
+    zustand = 3;
+    EXPECT_TRUE(modell.zurueck());
+    EXPECT_EQ(zustand, 1);
+    // forward: the states as they were when the back steps were taken
+    EXPECT_TRUE(modell.vor());
+    EXPECT_EQ(zustand, 3);
+    EXPECT_TRUE(modell.vor());
+    EXPECT_EQ(zustand, 2);
+    EXPECT_EQ(modell.aktuelleAnsicht().xLaenge, 0.5L);
+
+    modell.alleSchritteVergessen();
+    EXPECT_EQ(modell.rueckSchritte(), 0);
+    EXPECT_EQ(modell.vorSchritte(), 0);
 }
 
 }  // namespace
