@@ -5,9 +5,11 @@
 // (Heron, atan2, the closed formulas of the lines), a few ways to the sides
 // from other data, and the calculator run on three given quantities.
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -161,6 +163,60 @@ inline Lauf loese(const std::string& kombination, const TDreiecksGroessenArray& 
     l.zeilen = zeilenVon(d.regelListe);
     l.meldungen = recorder.meldungen;
     return l;
+}
+
+// Values by symbol, for data that form no triangle.
+inline TDreiecksGroessenArray werte(const std::vector<std::pair<std::string, long double>>& w)
+{
+    TDreiecksGroessenArray t;
+    for (const auto& [symbol, wert] : w)
+        t[groesse(symbol)] = wert;
+    return t;
+}
+
+// A row of a solver table: the combination, the array its three given
+// values come from, the triangles that must come out (none, the first, or
+// the first and the second), lines that must stand in the worked solution
+// in this order, and lines that must not.
+struct Fall {
+    const char* kombination;
+    TDreiecksGroessenArray gegeben;
+    std::vector<TDreiecksGroessenArray> loesungen;
+    std::vector<std::string> zeilen;
+    std::vector<std::string> fehlend = {};
+};
+
+inline void pruefe(const std::vector<Fall>& faelle)
+{
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kombination);
+        const Lauf l = loese(f.kombination, f.gegeben);
+        EXPECT_TRUE(l.meldungen.empty());
+        EXPECT_EQ(l.geloest, !f.loesungen.empty()) << testing::PrintToString(l.zeilen);
+        EXPECT_EQ(l.zweiteLoesung, f.loesungen.size() == 2);
+        if (!f.loesungen.empty()) {
+            EXPECT_TRUE(gleicheDreiecke(l.ziel, f.loesungen[0], 1e-9L));
+        }
+        if (f.loesungen.size() == 2 && l.zweiteLoesung) {
+            EXPECT_TRUE(gleicheDreiecke(l.ziel2, f.loesungen[1], 1e-9L));
+        }
+        auto stelle = l.zeilen.begin();
+        for (const std::string& z : f.zeilen) {
+            const auto gefunden = std::find(stelle, l.zeilen.end(), z);
+            EXPECT_NE(gefunden, l.zeilen.end()) << "fehlt: " << z << "\n"
+                                                << testing::PrintToString(l.zeilen);
+            if (gefunden != l.zeilen.end())
+                stelle = gefunden + 1;
+        }
+        for (const std::string& z : f.fehlend)
+            EXPECT_EQ(std::find(l.zeilen.begin(), l.zeilen.end(), z), l.zeilen.end()) << z;
+    }
+}
+
+// num(v) of the worked solutions: 6 decimals, an integral value without.
+inline std::string num(long double v)
+{
+    return floatToStrGerundet(6, v);
 }
 
 }  // namespace referenz
