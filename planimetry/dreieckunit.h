@@ -16,8 +16,12 @@
 // output), dreieckunit_schritte.cpp (step writers and dependency texts),
 // dreieckunit_formeln.cpp (formula writers, equation solvers, messages and
 // the final check), dreieckunit_loeser.cpp (the basic solvers),
-// dreieckunit_loesen.cpp (the solving frame) and dreieckunit_dispatch.cpp
-// (which solver serves which combination).
+// dreieckunit_loesen.cpp (the solving frame), dreieckunit_dispatch.cpp
+// (which solver serves which combination), and the leaf solvers by what
+// they are given: dreieckunit_hoehen.cpp (sides and heights),
+// dreieckunit_winkelHoehen.cpp (angles and heights), dreieckunit_flaeche.cpp
+// (the inradius or the area; an angle, a line from its vertex and the area)
+// and dreieckunit_umfang.cpp (the perimeter).
 
 #include <array>
 #include <cstddef>
@@ -174,6 +178,11 @@ protected:
     // The side opposite an angle and the angle opposite a side.
     static G gegenseite(G winkel);
     static G gegenwinkel(G seite);
+    // The height on a side and the side under a height.
+    static G hoeheAuf(G seite);
+    static G seiteUnter(G hoehe);
+    // The angle enclosed by two different sides.
+    static G winkelZwischen(G s1, G s2);
     void gegebeneNachZiel2Kopieren(G g1, G g2, G g3);
     // The larger side faces the larger angle and equal sides face equal
     // angles, up to the rounding of arcsin and arccos; a pair that clearly
@@ -206,6 +215,75 @@ protected:
     // g is the given side (hoeheGegeben false) or the given height, bisector
     // or median (true); the triangle is completed in gr.
     bool loeseGleichseitigesDreieck(TDreiecksGroessenArray& gr, G g, bool hoeheGegeben);
+
+    // --- the second triangle of the leaf solvers ---
+    // The announcement of the second root w2 of x, found in step n: an
+    // empty line and eroeffnung step(n) ".Schritt: " sym(x) "=" num(w2).
+    void zweiteLoesungAnkuendigen(const std::string& eroeffnung, int n, G x, long double w2);
+    // zweiteLoesung := zweites; when only the second triangle stands, it
+    // becomes the first (ziel := ziel2) and stands alone. Returns whether
+    // ziel holds a triangle.
+    bool zweiteLoesungEinordnen(bool ergebnis, bool zweites);
+
+    // --- sides and heights (all on ziel, the second triangle in ziel2) ---
+    // h is the height on the side that is neither s1 nor s2.
+    bool loeseSeiteSeiteDritteHoehe(G s1, G h, G s2);
+    // h stands on s; t is the other side.
+    bool loeseSeiteSeiteHoehe(G s, G t, G h);
+    // h1 and h2 stand on the two sides other than s.
+    bool loeseSeiteZweiAndereHoehen(G s, G h1, G h2);
+    // hs stands on s, h2 on another side.
+    bool loeseSeiteHoeheAndereHoehe(G hs, G s, G h2);
+    bool loeseDreiHoehen(G ha, G hb, G hc);
+
+    // --- angles and heights ---
+    // h stands on s, w lies at one end of s.
+    bool loeseSeiteAnliegenderWinkelHoehe(G s, G h, G w);
+    // w lies opposite s, h stands on another side; solved in gr.
+    bool loeseSeiteGegenwinkelAndereHoehe(TDreiecksGroessenArray& gr, G s, G w, G h);
+    // w lies at one end of s, h starts at w's vertex.
+    bool loeseSeiteAnliegenderWinkelHoeheAusScheitel(G h, G w, G s);
+    // w lies opposite s, h stands on s.
+    bool loeseSeiteGegenwinkelHoehe(G h, G s, G w);
+    // Two angles in the order alpha, beta, gamma and one height.
+    bool loeseWinkelWinkelHoehe(G h, G w1, G w2);
+    // h1 starts at w's vertex, h2 at another vertex.
+    bool loeseWinkelHoeheAndereHoehe(G h1, G h2, G w);
+    // h1 and h2 start at the two vertices other than w's.
+    bool loeseWinkelZweiAndereHoehen(G h1, G w, G h2);
+
+    // --- the inradius or the area ---
+    // w lies at one end of s.
+    bool loeseSeiteAnliegenderWinkelInkreisradius(G i, G s, G w);
+    bool loeseWinkelWinkelInkreisradius(G i, G w1, G w2);
+    bool loeseSeiteSeiteFlaeche(G A, G s1, G s2);
+    bool loeseSeiteWinkelFlaeche(G A, G s, G w);
+    bool loeseWinkelWinkelFlaeche(G A, G w1, G w2);
+    // h stands on a side other than s.
+    bool loeseSeiteHoeheFlaeche(G A, G s, G h);
+    bool loeseWinkelHoeheFlaeche(G A, G w, G h);
+    bool loeseHoeheHoeheFlaeche(G A, G h1, G h2);
+
+    // --- an angle, a line from its vertex and the area ---
+    bool loeseWinkelWinkelhalbierendeFlaeche(G flaeche, G winkel, G linie);
+    bool loeseWinkelSeitenhalbierendeFlaeche(G flaeche, G winkel, G linie);
+
+    // --- the perimeter ---
+    // Two different sides; solved in gr.
+    bool loeseSeiteSeiteUmfang(TDreiecksGroessenArray& gr, G umfang, G seite1, G seite2);
+    bool loeseWinkelWinkelUmfang(G umfang, G winkel1, G winkel2);
+    // winkel lies at one end of seite.
+    bool loeseSeiteAnliegenderWinkelUmfang(G umfang, G seite, G winkel);
+    // winkel lies opposite seite.
+    bool loeseSeiteGegenwinkelUmfang(G umfang, G seite, G winkel);
+    // hoehe stands on a side other than seite.
+    bool loeseSeiteHoeheUmfang(G umfang, G seite, G hoehe);
+    // mitHoehe: the height on seite is given (the area follows from it);
+    // otherwise the area is given. groesse is that second given quantity.
+    bool loeseSeiteFlaecheUmfang(G umfang, G seite, G groesse, bool mitHoehe);
+    // hoehe starts at a vertex other than winkel's.
+    bool loeseWinkelHoeheUmfang(G umfang, G winkel, G hoehe);
+    bool loeseSeiteInkreisradiusUmfang(G umfang, G seite, G radius);
 
 private:
     // Whether x, the value of the term ausdruck, may go into arcus ("arcsin"

@@ -303,10 +303,53 @@ TDreiecksGroesse TDreiecksMethoden::gegenwinkel(G seite)
     }
 }
 
+TDreiecksGroesse TDreiecksMethoden::hoeheAuf(G seite)
+{
+    switch (seite) {
+    case G::seiteB: return G::hoeheB;
+    case G::seiteC: return G::hoeheC;
+    default: return G::hoeheA;
+    }
+}
+
+TDreiecksGroesse TDreiecksMethoden::seiteUnter(G hoehe)
+{
+    switch (hoehe) {
+    case G::hoeheB: return G::seiteB;
+    case G::hoeheC: return G::seiteC;
+    default: return G::seiteA;
+    }
+}
+
+TDreiecksGroesse TDreiecksMethoden::winkelZwischen(G s1, G s2)
+{
+    return gegenwinkel(dritteSeite(s1, s2));
+}
+
 void TDreiecksMethoden::gegebeneNachZiel2Kopieren(G g1, G g2, G g3)
 {
     for (G g : {g1, g2, g3})
         ziel2[g] = ziel[g];
+}
+
+// --- the second triangle of the leaf solvers ---
+
+void TDreiecksMethoden::zweiteLoesungAnkuendigen(const std::string& eroeffnung, int n, G x,
+                                                 long double w2)
+{
+    zeile("");
+    zeile(eroeffnung + ganzeZahl(n) + ".Schritt: " + sym(x) + "=" + zahl(w2));
+}
+
+bool TDreiecksMethoden::zweiteLoesungEinordnen(bool ergebnis, bool zweites)
+{
+    zweiteLoesung = zweites;
+    if (zweiteLoesung && !ergebnis) {
+        ziel = ziel2;
+        zweiteLoesung = false;
+        return true;
+    }
+    return ergebnis;
 }
 
 bool TDreiecksMethoden::seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr)

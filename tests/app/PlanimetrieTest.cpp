@@ -363,6 +363,65 @@ TEST_F(PlanimetrieTest, TrianglesFromTheInputGrid)
     }
 }
 
+// Triangles from heights, angles, the area, the inradius and the perimeter
+// typed into the grid: the first triangle in the output grid, the second
+// one (or none) in the result memo.
+TEST_F(PlanimetrieTest, TrianglesFromHeightsAreaInradiusAndPerimeter)
+{
+    enum { ha = 6, hb, hc, wa, wb, wc, sa, sb, sc, r, i, A, U };
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<int, std::string>> eingabe;
+        std::vector<std::string> seitenUndWinkel;  // a, b, c, alpha, beta, gamma
+        std::vector<std::string> zweite;           // memo lines of the second triangle
+    };
+    const std::vector<Fall> faelle = {
+        {"two sides and the height on the third",
+         {{z::a, "5"}, {z::b, "4"}, {hc, "3"}},
+         {"5", "4", "6,645751", "48,590378", "36,869898", "94,539724"},
+         {"Seite c:\t\t\t1,354249", "Höhe auf c:\t\t3"}},
+        {"a side, an angle and the height from its vertex",
+         {{z::a, "5"}, {z::beta, "30"}, {hb, "4"}},
+         {"5", "2,518079", "4,028926", "96,869898", "30", "53,130102"},
+         {"gamma°:\t\t\t126,869898", "Höhe auf b:\t\t4"}},
+        {"the inradius with a side and an angle",
+         {{z::a, "6"}, {z::beta, "60"}, {i, "1"}},
+         {"6", "5,206578", "2,670679", "93,626429", "60", "26,373571"},
+         {}},
+        {"an angle, its bisector and the area",
+         {{z::alpha, "90"}, {wa, "sqrt(2)"}, {A, "2"}},
+         {"2,828427", "2", "2", "90", "45", "45"},
+         {}},
+        {"two sides and the perimeter",
+         {{z::a, "3"}, {z::b, "4"}, {U, "12"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"},
+         {}},
+        {"a side, a height and the perimeter: the obtuse angle as well",
+         {{z::a, "6"}, {hb, "1,5*sqrt(7)"}, {U, "15"}},
+         {"6", "5", "4", "82,819244", "55,771134", "41,409622"},
+         {"gamma°:\t\t\t138,590378", "Umfang:\t\t\t15"}},
+    };
+    menue("Dreiecksgroessen");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        recorder.meldungen.clear();
+        neuBerechnen(f.eingabe);
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> werte = spalte(ausgabe, 1);
+        EXPECT_THAT(std::vector<std::string>(werte.begin(), werte.begin() + 6),
+                    ElementsAreArray(f.seitenUndWinkel));
+        const std::vector<std::string> memo = zeilenVon(ergebnisMemo);
+        ASSERT_FALSE(memo.empty());
+        if (f.zweite.empty()) {
+            EXPECT_EQ(memo[0], "2.Lösung existiert nicht bzw. konnte nicht gefunden werden");
+        } else {
+            EXPECT_EQ(memo[0], "2. Lösung:");
+            for (const std::string& zeile : f.zweite)
+                EXPECT_NE(std::find(memo.begin(), memo.end(), zeile), memo.end()) << zeile;
+        }
+    }
+}
+
 // "Lösungsweg" computes anew and shows the numbered worked solution.
 TEST_F(PlanimetrieTest, LoesungswegShowsTheNumberedSteps)
 {

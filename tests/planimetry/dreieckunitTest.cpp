@@ -276,8 +276,8 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn das Dreieck gleichseitig "
           "ist, also wa=wb=wc"},
          {}},
-        {"drei Höhen: Verfahren noch nicht vorhanden", {{"ha", "2"}, {"hb", "2"}, {"hc", "3"}},
-         {noch}, {}},
+        {"drei Seitenhalbierende: Verfahren noch nicht vorhanden",
+         {{"sa", "2"}, {"sb", "2"}, {"sc", "3"}}, {noch}, {}},
     };
     for (const Fehleingabe& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -410,9 +410,10 @@ TEST(DreiecksDispatch, PerimeterBetweenTheBoundsPassesThePreCheck)
 {
     TDreiecksMethoden d;
     const TDreiecksAufgabe a = dreiecksAufgabe(d, {{"a", "3"}, {"b", "4"}, {"U", "13"}});
-    EXPECT_THAT(a.meldungen,
-                ElementsAre("Für diese Kombination liegt (noch) kein Lösungsverfahren vor"));
-    EXPECT_THAT(a.loesungsweg, IsEmpty());
+    EXPECT_TRUE(a.geloest);
+    EXPECT_THAT(a.meldungen, IsEmpty());
+    ASSERT_GT(a.loesungsweg.size(), 2u);
+    EXPECT_EQ(a.loesungsweg[2], "c=U-a-b=6");
 }
 
 TEST(DreiecksDispatch, EveryCombinationEndsInAnAnswerWithoutInvalidNumbers)
