@@ -214,6 +214,13 @@ std::unique_ptr<TListe> TEuklidGeoR2::schnittStreckePolygon(
     auto ergebnis = std::make_unique<TListe>();
     TEcken punkte;
     const TEcken ecken = polygonEcken(polygon);
+    // Each common point once.
+    const auto neuerPunkt = [&](const TVektorR2& p) {
+        if (enthaelt(punkte, p))
+            return;
+        punkte.push_back(p);
+        ergebnis->insertLast(new TTVektorR2(p));
+    };
     // The edges that the segment does not meet at all.
     std::size_t verfehlt = 0;
     for (std::size_t k = 0; k < ecken.size(); ++k) {
@@ -222,10 +229,8 @@ std::unique_ptr<TListe> TEuklidGeoR2::schnittStreckePolygon(
         const TVektorR2 s = schnittZweiStrecken(strecke, seite, lage);
         switch (lage) {
         case TLageStreckeStrecke::strIdentisch:
-            for (const TVektorR2& e : {seite.punkt1, seite.punkt2}) {
-                punkte.push_back(e);
-                ergebnis->insertLast(new TTVektorR2(e));
-            }
+            neuerPunkt(seite.punkt1);
+            neuerPunkt(seite.punkt2);
             break;
         case TLageStreckeStrecke::strSchraeg:
         case TLageStreckeStrecke::strEchtParallel:
@@ -237,10 +242,7 @@ std::unique_ptr<TListe> TEuklidGeoR2::schnittStreckePolygon(
         case TLageStreckeStrecke::strSchneidenSichImEckpunkt:
         case TLageStreckeStrecke::strIneinanderMitEckpunktGemeinsam:
         case TLageStreckeStrecke::strHintereinanderMitEckpunktGemeinsam:
-            if (!enthaelt(punkte, s)) {
-                punkte.push_back(s);
-                ergebnis->insertLast(new TTVektorR2(s));
-            }
+            neuerPunkt(s);
             break;
         case TLageStreckeStrecke::strAufeinander:
         case TLageStreckeStrecke::strIneinander:
