@@ -86,7 +86,10 @@ bool TEuklidGeo::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2,
         skalar = 0;
         return false;
     }
-    if (!istNull(p2.x)) {
+    // The factor comes from the larger component of p2: a quotient of a
+    // small component magnifies the rounding of p1, and points computed
+    // on a steep segment would then count as beside it.
+    if (!istNull(p2.x) && geoToleranz::betrag(p2.x) >= geoToleranz::betrag(p2.y)) {
         skalar = p1.x / p2.x;
         return !gleich(p1.y, skalar * p2.y);
     }

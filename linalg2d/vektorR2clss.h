@@ -238,10 +238,30 @@ public:
 
     // liegtAuf or liegtNichtAuf, with worked text.
     TPunktLage lagePunktGerade(const TVektorR2& p, const TGeradeR2& gerade);
+    // The line is converted to parameter form first (with that text); a line
+    // with a = b = 0 raises error 2 and gives liegtNichtAuf.
+    TPunktLage lagePunktGerade(const TVektorR2& p, const TGeradeInKoordinaten& gerade);
     // Whether p3 lies on the line through p1 and p2 (gerade), with the text
     // of lagePunktGerade; two coinciding points raise error 8 and give false.
     bool liegenAufEinerGeraden(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                                TGeradeR2& gerade);
+    // Whether all points of the list (TTVektorR2) lie on one line; gerade :=
+    // the line through the first point and the first point after it that
+    // differs from it. Fewer than two points raise error 11, no two
+    // different points error 12 (false in both cases).
+    bool liegenAufEinerGeraden(TListe& vektorListe, TGeradeR2& gerade);
+    // By the gardener's construction: the sum of the distances from the foci
+    // against 2a. The lines of the conversion to the focal form stay only
+    // when umwandlungAngeben. An invalid ellipse raises error 19 (or 23, 24)
+    // and gives liegtNichtAuf.
+    TPunktLage lagePunktEllipse(const TVektorR2& p, const TEllipseR2& ellipse,
+                                bool umwandlungAngeben);
+    TPunktLage lagePunktEllipse(const TVektorR2& p, const TEllipseInBrennpunktForm& eb);
+    // liegtInnen, liegtAussen or liegtAuf, by the oriented tests (with text)
+    // against the sides P2->P3, P3->P1, P1->P2. On a side: seite := that
+    // side, ecke := the opposite vertex; otherwise both are left unchanged.
+    TPunktLage lagePunktDreieck(const TVektorR2& p, const TDreieckR2& dreieck, TPunktePaarR2& seite,
+                                TVektorR2& ecke);
 
     // ---- intersections, distances, perpendiculars, triangle centres --------
     // (with the point, vertex and angle tests that they rest on)
@@ -265,16 +285,144 @@ public:
                                 const TPunktePaarR2& strecke, const std::string& punktName1,
                                 const std::string& punktName2);
     TPunktLage lagePunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke) const;
+    // The shortest connection from p (punkt1) to the segment (punkt2 its
+    // nearest point); punktLage as the oriented test gives it, abstand its
+    // length. A segment whose ends coincide raises error 6; its nearest
+    // point is then its one point and punktLage liegtNichtAuf.
+    TPunktePaarR2 abstandStrecke(const TVektorR2& p, const TPunktePaarR2& strecke,
+                                 TPunktLage& punktLage, long double& abstand);
     TLageZweiKreise lageKreisKreis(const TKreisR2& kreis1, const TKreisR2& kreis2);
-    // p is an end point of the segment.
+
+    // ---- identity, vertices, edges and polygons --------------------------
+    // A polygon is a TListe of TTVektorR2, the vertices in boundary order,
+    // the closing edge implied; elements of other classes are not vertices.
+    // The polygon lists come back unchanged (the cursor may move). Two
+    // records' points are compared by sindIdentisch, a point is searched in
+    // a list exactly. No heading of their own: the intersection and position
+    // tests they run leave their worked text.
+
+    using TEuklidGeo::sindIdentisch;
+    // The same end points in either order.
+    bool sindIdentisch(const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2) const;
+    // Each vertex of dreieck1 is a vertex of dreieck2.
+    bool sindIdentisch(const TDreieckR2& dreieck1, const TDreieckR2& dreieck2) const;
+    // The same vertices exactly, in the same order, from the same first one.
+    bool sindIdentisch(TListe& polygon1, TListe& polygon2) const;
+    // p is an end point of the segment / a vertex.
     bool istEckpunkt(const TVektorR2& p, const TPunktePaarR2& strecke) const;
+    bool istEckpunkt(const TVektorR2& p, const TDreieckR2& dreieck) const;
+    bool istEckpunkt(const TVektorR2& p, TListe& polygon) const;
+    // The segment is an edge of the closed polygon, in either orientation.
+    bool istKante(const TPunktePaarR2& strecke, TListe& polygon) const;
+    // An edge of the triangle; ecke := the opposite vertex (unchanged when
+    // false).
+    bool istKante(const TPunktePaarR2& strecke, const TDreieckR2& dreieck, TVektorR2& ecke) const;
     // p := the first end point of strecke1 that is an end point of strecke2;
     // false (p unchanged) when there is none.
     bool habenGemeinsamenEckpunkt(const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2,
                                   TVektorR2& p) const;
+    // p := the first vertex of dreieck1 (punkt1, punkt2, punkt3) that is one
+    // of dreieck2; unchanged when false.
+    bool habenGemeinsamenEckpunkt(const TDreieckR2& dreieck1, const TDreieckR2& dreieck2,
+                                  TVektorR2& p) const;
+    // p := the first vertex of polygon1 that polygon2 holds; after false p
+    // holds the last vertex of polygon1.
+    bool habenGemeinsamenEckpunkt(TListe& polygon1, TListe& polygon2, TVektorR2& p) const;
+    // strecke := the first edge of polygon1 that is an edge of polygon2;
+    // after false it holds the last edge tried.
+    bool habenGemeinsameKante(TListe& polygon1, TListe& polygon2, TPunktePaarR2& strecke) const;
+    // The sides (punkt1, punkt2), (punkt1, punkt3), (punkt2, punkt3) of
+    // dreieck1 against dreieck2: at the first common one strecke := it,
+    // ecke1, ecke2 := the vertex opposite it in either triangle.
+    bool habenGemeinsameKante(const TDreieckR2& dreieck1, const TDreieckR2& dreieck2,
+                              TPunktePaarR2& strecke, TVektorR2& ecke1, TVektorR2& ecke2) const;
+    // Ray casting from p along +x, a vertex that the boundary crosses counted
+    // once; liegtAuf on an edge, otherwise liegtInnen or liegtAussen.
+    TPunktLage lagePunktPolygon(const TVektorR2& p, TListe& polygon);
+    TPunktLage lagePunktRechteck(const TVektorR2& p, const TRechteckR2& rechtEck);
+    // The points the segment shares with the polygon's edges, and its
+    // position: an edge (istEineKante), a diagonal (inner, outer or other),
+    // crossing the boundary, or wholly inside or outside.
+    std::unique_ptr<TListe> schnittStreckePolygon(const TPunktePaarR2& strecke, TListe& polygon,
+                                                  TLageStreckePolygon& lageStreckePolygon);
+    // The same against the rectangle's corner polygon; an invalid segment
+    // (error 6) or rectangle (error 17) gives no list (nullptr) and leaves
+    // the position. An outer or other diagonal leaves it too.
+    std::unique_ptr<TListe> schnittStreckeRechteck(const TPunktePaarR2& strecke,
+                                                   const TRechteckR2& rechtEck,
+                                                   TLageStreckeRechteck& lageStreckeRechteck);
+    // Both ends are vertices that are not neighbours on the boundary.
+    bool istDiagonale(const TPunktePaarR2& strecke, TListe& polygon) const;
+    // The open polyline V0 ... Vn-1 has no two segments that cross away
+    // from a common end point (the closing edge is not tested).
+    bool ueberschneidungsfrei(TListe& vektorListe);
+    // An inner diagonal that cuts the polygon into two parts of area greater
+    // than 50 each, else the last inner diagonal found; for a triangle the
+    // segment from the midpoint of V0V1 to V2. Without an inner diagonal the
+    // null record.
+    TPunktePaarR2 innereStrecke(TListe& polygon);
+    // An edge of polygon1 is an inner diagonal of polygon2.
+    bool eineKanteIstInnereDiagonale(TListe& polygon1, TListe& polygon2);
+    // A vertex of polygon1 that is not one of polygon2 lies inside polygon2.
+    bool eineEckeLiegtImInneren(TListe& polygon1, TListe& polygon2);
+
+    // ---- measures --------------------------------------------------------
+    // Radians throughout; only texts show degrees.
+
     // The angle between two vectors, 0 ... pi; a null vector raises error 5
     // and gives 0. No text.
     long double winkel(const TVektorR2& p1, const TVektorR2& p2);
+    // The angle between two lines, 0 ... pi/2 (0 for parallel lines), with
+    // text; lageZweiGeraden receives their position.
+    long double winkel(const TGeradeR2& gerade1, const TGeradeR2& gerade2,
+                       TLageZweiGeraden& lageZweiGeraden);
+    TDreiecksWinkel dreiecksWinkel(const TDreieckR2& dreieck);
+    // The area by the shoelace formula; no text. The cursor ends at the end.
+    long double flaechenInhalt(TListe& polygon);
+    // The area of the part polygon of the vertices i ... j (0-based); i > j
+    // gives 0.
+    long double flaechenInhalt(TListe& polygon, int i, int j);
+    // The perimeter of the closed polygon, with the text of each distance.
+    long double umfang(TListe& polygon);
+    // |AB| * |distance of C from AB| / 2 and |AB| + |BC| + |CA|, with the
+    // texts of the distances.
+    long double flaecheninhalt(const TDreieckR2& dreieck);
+    long double umfang(const TDreieckR2& dreieck);
+    // pi*r^2, 2*pi*r, pi*a*b; no text.
+    long double flaechenInhalt(const TKreisR2& kreis) const;
+    long double umfang(const TKreisR2& kreis) const;
+    long double flaechenInhalt(const TEllipseR2& ellipse) const;
+
+    // Circle parts. An arc describes a segment (arc and chord) and a sector
+    // (arc and two radii); its central angle is that of the short side of
+    // the chord, 0 ... pi. A chord longer than the diameter raises error 32
+    // (the angle is then pi).
+    long double flaechenInhalt(const TKreisBogenR2& segment, bool istSegment);
+    long double umfang(const TKreisBogenR2& segment, bool istSegment);
+    long double mittelpunktswinkel(const TKreisBogenR2& segment);
+    long double hoehe(const TKreisBogenR2& segment);
+    long double sehne(const TKreisBogenR2& segment);
+    long double bogen(const TKreisBogenR2& segment);
+    // True when the centre lies strictly between the two chord lines, that
+    // is inside the zone (the name says the opposite; the zone formulas rest
+    // on this sense). b1 := the arc over chord 1, b2 := the arc over chord 2
+    // as the formulas need it.
+    bool kreiMittelpunktLiegtAussen(const TKreisZoneR2& zone, TKreisBogenR2& b1,
+                                    TKreisBogenR2& b2);
+    long double flaechenInhalt(const TKreisZoneR2& zone);
+    long double umfang(const TKreisZoneR2& zone);
+    // Chord 1 joins bogen1.ende and bogen2.anfang, chord 2 bogen1.anfang and
+    // bogen2.ende.
+    long double mittelpunktswinkel1(const TKreisZoneR2& zone);
+    long double mittelpunktswinkel2(const TKreisZoneR2& zone);
+    long double hoehe(const TKreisZoneR2& zone);
+    long double sehne1(const TKreisZoneR2& zone);
+    long double sehne2(const TKreisZoneR2& zone) const;
+    // The length of one of the two bounding arcs.
+    long double bogen(const TKreisZoneR2& zone);
+    // punkt1 = (smallest x; smallest y), punkt2 = (largest x; largest y);
+    // the null record for an empty list.
+    TPunktePaarR2 minRechtEck(TListe& polygon) const;
 
     // Intersections of lines, rays and segments.
     TVektorR2 schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
@@ -321,6 +469,20 @@ public:
     TPunktePaarR2 schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
                                            const TEllipseInKoordinaten& ellipse,
                                            TLageHalbGeradeKreis& lageHalbGeradeEllipse);
+    // Segments with circles and axis-parallel ellipses: the end points'
+    // positions decide alone where they can, otherwise the carrier line is
+    // intersected with the curve. The pair holds the points the segment
+    // shares with the curve (the same point twice when there is one); it is
+    // the null record when there is none. A segment whose ends coincide
+    // outside the curve raises error 3 and lies ausserhalb.
+    TPunktePaarR2 schnittStreckeKreis(const TPunktePaarR2& strecke, const TKreisR2& kreis,
+                                      TLageStreckeKreis& lageStreckeKreis);
+    // The lines of the conversion to coordinate form stay only when
+    // koordinatenFormAngeben. An invalid ellipse raises error 19 and gives
+    // the null record, the position unchanged.
+    TPunktePaarR2 schnittStreckeEllipse(const TPunktePaarR2& strecke, const TEllipseR2& ellipse,
+                                        TLageStreckeKreis& lageStreckeEllipse,
+                                        bool koordinatenFormAngeben);
 
     // Distances and perpendiculars.
     long double abstandZweiPunkte(const TVektorR2& p1, const TVektorR2& p2);
@@ -412,6 +574,16 @@ private:
     // no error.
     bool dreiPunkteOhneFehler(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                               bool& aufEinerGeraden);
+    // The gardener's test of lagePunktEllipse: the sum of the distances of
+    // p from the foci against 2a, with its lines.
+    TPunktLage lageNachGaertner(const TVektorR2& p, const TEllipseInBrennpunktForm& eb);
+    // The common end of the segment intersections with a circle or an
+    // ellipse, once both end points are placed and the carrier line is cut
+    // with the curve (lageGerade, s1, s2); ellipse chooses the texts.
+    TPunktePaarR2 schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2, TLageGeradeKreis lageGerade,
+                                          const TVektorR2& s1, const TVektorR2& s2,
+                                          const TPunktePaarR2& strecke, bool ellipse,
+                                          TLageStreckeKreis& lageStreckeKreis);
     // winkelhalbierende1 (summe: the direction is the sum of the unit
     // directions) and winkelhalbierende2 (their difference).
     TGeradeR2 winkelhalbierende(const TGeradeR2& gerade1, const TGeradeR2& gerade2,

@@ -1,7 +1,9 @@
-// TEuklidGeoR2: the position of a point relative to a circle.
+// TEuklidGeoR2: the position of a point relative to a circle and an ellipse.
 
 #include "linalg2d/vektorR2clss.h"
 
+#include "core/Utils.h"
+#include "linalg2d/geoOhneText.h"
 #include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
@@ -22,4 +24,54 @@ TPunktLage TEuklidGeoR2::lagePunktKreis(const TVektorR2& p, const TKreisR2& krei
     }
     zeileAnfuegen("Da der Abstand größer als Kreisradius ist, liegt der Punkt im Kreisäußeren.");
     return TPunktLage::liegtAussen;
+}
+
+TPunktLage TEuklidGeoR2::lagePunktEllipse(const TVektorR2& p, const TEllipseR2& ellipse,
+                                          bool umwandlungAngeben)
+{
+    naechster("Lage von Punkt und Ellipse");
+    zeileAnfuegen("Um die Lage eines Punktes bzgl. einer Ellipse zu bestimmen, wird die "
+                  "Brennpunktsform der Ellipse benötigt.");
+    const TListe::Word zeilen = geoListe.count();
+    const TEllipseInBrennpunktForm eb = ellipseR2ToEllipseInBrennpunktForm(ellipse);
+    if (!umwandlungAngeben)
+        geoListe.deleteAllN(zeilen);
+    // An invalid ellipse has raised error 19 and converted to the null record.
+    if (!(ellipse.a > 0 && ellipse.b > 0))
+        return TPunktLage::liegtNichtAuf;
+    return lageNachGaertner(p, eb);
+}
+
+TPunktLage TEuklidGeoR2::lagePunktEllipse(const TVektorR2& p, const TEllipseInBrennpunktForm& eb)
+{
+    if (!istEllipseInBrennpunktForm(eb))
+        return TPunktLage::liegtNichtAuf;
+    naechster("Lage von Punkt und Ellipse in Brennpunktsform");
+    return lageNachGaertner(p, eb);
+}
+
+TPunktLage TEuklidGeoR2::lageNachGaertner(const TVektorR2& p, const TEllipseInBrennpunktForm& eb)
+{
+    long double s = 0;
+    {
+        TOhneText ohneText(geoListe);
+        s = abstandZweiPunkte(eb.f1, p) + abstandZweiPunkte(eb.f2, p);
+    }
+    const std::string punkt = vektorToStr(p, 2);
+    zeileAnfuegen("Es sei a die Summe der Abstände des Punktes "s + punkt +
+                  " von den beiden Brennpunkten: a=" + floatToDezimalStr(s));
+    zeileAnfuegen("Nach der sog. Gärtnerkonstruktion gilt für jeden Punkt der Ellipse, dass diese "
+                  "Abstandsumme a das Doppelte der Hauptachsenlänge (="s +
+                  floatToDezimalStr(2 * eb.a) + ") beträgt.");
+    const int v = geoToleranz::vergleiche(s, 2 * eb.a);
+    if (v == 0) {
+        zeileAnfuegen("Da diese Werte gleich sind, liegt "s + punkt + " auf der Ellipse.");
+        return TPunktLage::liegtAuf;
+    }
+    if (v > 0) {
+        zeileAnfuegen("Da a größer ist, liegt "s + punkt + " außerhalb der Ellipse.");
+        return TPunktLage::liegtAussen;
+    }
+    zeileAnfuegen("Da a kleiner ist, liegt "s + punkt + " innerhalb der Ellipse.");
+    return TPunktLage::liegtInnen;
 }

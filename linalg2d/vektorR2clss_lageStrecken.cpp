@@ -1,10 +1,11 @@
 // TEuklidGeoR2: where a point lies relative to an oriented segment, a ray
-// and a segment; end points shared by segments; two circles.
+// and a segment, and its shortest connection to a segment; two circles.
 
 #include "linalg2d/vektorR2clss.h"
 
 #include <cmath>
-#include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
@@ -45,6 +46,38 @@ TOrientierung orientierung(const TEuklidGeoR2& geo, const TVektorR2& p, const TV
     return o;
 }
 
+// The lines of the oriented test for a point beside the carrier line: the
+// vector product and the side it shows.
+std::vector<std::string> danebenZeilen(const TEuklidGeoR2& geo, const TOrientierung& o)
+{
+    return {
+        "Denkt man sich die Vektoren d1 und d2 um eine z-Komponente mit dem Wert 0 ergänzt, so "
+        "liegen diese Vektoren in der x-y-Ebene.",
+        "Bildet man nun das Vektorprodukt d1xd2, so erhält man den Vektor "s +
+            geo.vektorToStr(TVektorR3{0, 0, o.z}) + ", der senkrecht auf d1 und d2 steht.",
+        o.lage == TPunktLage::liegtRechts
+            ? "Da die 3. Komponente dieses Vektors negativ ist, ist d1xd2 rechtsdrehend, d.h. P1 "
+              "liegt rechts von der Strecke P2P3."
+            : "Da die 3. Komponente dieses Vektors positiv ist, ist d1xd2 linksdrehend, d.h. P1 "
+              "liegt links von der Strecke P2P3.",
+    };
+}
+
+// The final line of the oriented test for a point on the carrier line.
+std::string aufDerGeradenZeile(const TOrientierung& o)
+{
+    const std::string t = floatToDezimalStr(o.t);
+    const std::string durchlauf =
+        "Durchläuft man die durch die Strecke festgelegte Gerade von P2 nach P3, so liegt der "
+        "Punkt P1";
+    if (o.lage == TPunktLage::liegtVor)
+        return durchlauf + " vor P2, da d2=t*d1 und der Faktor t (=" + t + ") negativ ist.";
+    if (o.lage == TPunktLage::liegtHinter)
+        return durchlauf + " nach P3, da d2=t*d1 und der Faktor t (=" + t + ") größer als 1 ist.";
+    return "Da d2=t*d1 und der Faktor t (="s + t + ") eine Zahl zwischen 0 und 1 " +
+           "(einschließlich) ist, liegt der Punkt auf der Strecke.";
+}
+
 // 0 <= t <= 1 within the default tolerance.
 bool zwischenNullUndEins(long double t)
 {
@@ -64,31 +97,11 @@ TPunktLage TEuklidGeoR2::lagePunktOrientierteStrecke(const TVektorR2& p,
     zeileAnfuegen("d2 = "s + vektorToStr(o.d2, 2) + " ist der Vektor von P2 nach P1");
 
     if (o.daneben) {
-        zeileAnfuegen("Denkt man sich die Vektoren d1 und d2 um eine z-Komponente mit dem Wert 0 "
-                      "ergänzt, so liegen diese Vektoren in der x-y-Ebene.");
-        zeileAnfuegen("Bildet man nun das Vektorprodukt d1xd2, so erhält man den Vektor "s +
-                      vektorToStr(TVektorR3{0, 0, o.z}) + ", der senkrecht auf d1 und d2 steht.");
-        if (o.lage == TPunktLage::liegtRechts)
-            zeileAnfuegen("Da die 3. Komponente dieses Vektors negativ ist, ist d1xd2 "
-                          "rechtsdrehend, d.h. P1 liegt rechts von der Strecke P2P3.");
-        else
-            zeileAnfuegen("Da die 3. Komponente dieses Vektors positiv ist, ist d1xd2 "
-                          "linksdrehend, d.h. P1 liegt links von der Strecke P2P3.");
-        return o.lage;
+        for (const std::string& zeile : danebenZeilen(*this, o))
+            zeileAnfuegen(zeile);
+    } else {
+        zeileAnfuegen(aufDerGeradenZeile(o));
     }
-
-    const std::string t = floatToDezimalStr(o.t);
-    const std::string durchlauf =
-        "Durchläuft man die durch die Strecke festgelegte Gerade von P2 nach P3, so liegt der "
-        "Punkt P1";
-    if (o.lage == TPunktLage::liegtVor)
-        zeileAnfuegen(durchlauf + " vor P2, da d2=t*d1 und der Faktor t (=" + t + ") negativ ist.");
-    else if (o.lage == TPunktLage::liegtHinter)
-        zeileAnfuegen(durchlauf + " nach P3, da d2=t*d1 und der Faktor t (=" + t +
-                      ") größer als 1 ist.");
-    else
-        zeileAnfuegen("Da d2=t*d1 und der Faktor t (="s + t + ") eine Zahl zwischen 0 und 1 " +
-                      "(einschließlich) ist, liegt der Punkt auf der Strecke.");
     return o.lage;
 }
 
@@ -160,6 +173,75 @@ TPunktLage TEuklidGeoR2::lagePunktStrecke(const TVektorR2& p, const TPunktePaarR
     return TPunktLage::liegtNichtAuf;
 }
 
+TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TPunktePaarR2& strecke,
+                                           TPunktLage& punktLage, long double& abstand)
+{
+    const TVektorR2& a = strecke.punkt1;
+    const TVektorR2& b = strecke.punkt2;
+    naechster("Lage eines Punktes bzgl. einer orientierten Strecke");
+    zeileAnfuegen("Punkt P1="s + vektorToStr(p, 2) + ", Strecke von P2=" + vektorToStr(a, 2) +
+                  " nach P3=" + vektorToStr(b, 2));
+    const struct {
+        const TVektorR2& ende;
+        const char* zeile;
+    } enden[] = {
+        {a, "Der Punkt P1 ist mit dem Streckenendpunkt P2 identisch. Also beträgt der Abstand 0."},
+        {b, "Der Punkt P1 ist mit dem Streckenendpunkt P3 identisch. Also beträgt der Abstand 0."},
+    };
+    for (const auto& e : enden)
+        if (sindIdentisch(p, e.ende)) {
+            zeileAnfuegen(e.zeile);
+            punktLage = TPunktLage::liegtAuf;
+            abstand = 0;
+            return {p, e.ende};
+        }
+    // A segment of one point has no carrier line; its nearest point is that
+    // point.
+    if (!istStrecke(strecke)) {
+        punktLage = TPunktLage::liegtNichtAuf;
+        abstand = abstandZweiPunkte(p, a);
+        return {p, a};
+    }
+
+    const TOrientierung o = orientierung(*this, p, a, b);
+    zeileAnfuegen("d1 = "s + vektorToStr(o.d1, 2) + " ist der Vektor von P2 nach P3.");
+    zeileAnfuegen("d2 = "s + vektorToStr(o.d2, 2) + " ist der Vektor von P2 nach P1");
+    const TVektorR2 f = lotStrecke(p, erzeugeGerade(a, b)).punkt2;
+
+    punktLage = o.lage;
+    TVektorR2 naechsterPunkt = p;
+    std::string schluss;
+    if (o.daneben) {
+        for (const std::string& zeile : danebenZeilen(*this, o))
+            zeileAnfuegen(zeile);
+        if (lagePunktStrecke(f, strecke) == TPunktLage::liegtAuf) {
+            naechsterPunkt = f;
+        } else if (betrag(vektorDifferenz(a, f)) >= betrag(vektorDifferenz(b, f))) {
+            naechsterPunkt = b;
+            schluss = "Da der Vektor vom Lotfußpunkt zum Streckenendpunkt P2 länger ist als der "
+                      "Vektor vom Lotfußpunkt zum Streckenendpunkt P3, ist der Abstand des Punktes "
+                      "P1 von der Strecke gleich dem Abstand des Punktes P1 vom Streckenendpunkt "
+                      "P3:";
+        } else {
+            naechsterPunkt = a;
+            schluss = "Da der Vektor vom Lotfußpunkt zum Streckenendpunkt P2 kürzer ist als der "
+                      "Vektor vom Lotfußpunkt zum Streckenendpunkt P3, ist der Abstand des Punktes "
+                      "P1 von der Strecke gleich dem Abstand des Punktes P1 vom Streckenendpunkt "
+                      "P2:";
+        }
+    } else {
+        if (o.lage == TPunktLage::liegtVor)
+            naechsterPunkt = a;
+        else if (o.lage == TPunktLage::liegtHinter)
+            naechsterPunkt = b;
+        schluss = aufDerGeradenZeile(o);
+    }
+    abstand = abstandZweiPunkte(p, naechsterPunkt);
+    if (!schluss.empty())
+        zeileAnfuegen(schluss);
+    return {p, naechsterPunkt};
+}
+
 TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKreisR2& kreis2)
 {
     naechster("Lage zweier Kreise zueinander");
@@ -203,39 +285,4 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
     zeileAnfuegen("Da dieser Abstand größer als der Unterschied der Radien, aber kleiner als die "
                   "Summe der Radien ist, schneiden sich die Kreise.");
     return TLageZweiKreise::kreiseSchneidenSich;
-}
-
-bool TEuklidGeoR2::istEckpunkt(const TVektorR2& p, const TPunktePaarR2& strecke) const
-{
-    return sindIdentisch(p, strecke.punkt1) || sindIdentisch(p, strecke.punkt2);
-}
-
-bool TEuklidGeoR2::habenGemeinsamenEckpunkt(const TPunktePaarR2& strecke1,
-                                            const TPunktePaarR2& strecke2, TVektorR2& p) const
-{
-    if (istEckpunkt(strecke1.punkt1, strecke2)) {
-        p = strecke1.punkt1;
-        return true;
-    }
-    if (istEckpunkt(strecke1.punkt2, strecke2)) {
-        p = strecke1.punkt2;
-        return true;
-    }
-    return false;
-}
-
-long double TEuklidGeoR2::winkel(const TVektorR2& p1, const TVektorR2& p2)
-{
-    const long double b1 = betrag(p1);
-    const long double b2 = betrag(p2);
-    if (geoToleranz::istNull(b1) || geoToleranz::istNull(b2)) {
-        fehlerAnzeigen(5);
-        return 0;
-    }
-    const long double c = skalarProdukt(p1, p2) / (b1 * b2);
-    if (c >= 1)
-        return 0;
-    if (c <= -1)
-        return std::numbers::pi_v<long double>;
-    return std::acos(c);
 }

@@ -74,7 +74,12 @@ TEST(EuklidGeo, linearUnabhaengigInThePlane)
         {{0, 0}, {1, 2}, false, 0},  // a null vector: dependent with factor 0
         {{1, 2}, {0, 0}, false, 0},
         {{-3, 1.5L}, {2, -1}, false, -1.5L},
-        {{1, 3}, {1, 3 * (1 + 1e-17L)}, false, 1},  // equal within the default tolerance
+        // equal within the default tolerance; the factor from the larger y
+        {{1, 3}, {1, 3 * (1 + 1e-17L)}, false, 3 / (3 * (1 + 1e-17L))},
+        {{1, 3}, {2, 6}, false, 0.5L},
+        // a point computed on a steep segment: its small x difference
+        // carries rounding that a quotient of x would magnify
+        {{-0.0027L + 1e-18L, 1.755L}, {-0.005L, 3.25L}, false, 1.755L / 3.25L},
         {{1, 2}, {2, 5}, true, 0},
         {{1, 0}, {0, 1}, true, 0},
         {{1, 3}, {1, 3 + 1e-14L}, true, 0},

@@ -2,6 +2,7 @@
 
 // Small helpers shared by the tests of the geometry engines.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/baseClss.h"
 #include "core/listClss.h"
 #include "linalg2d/figurRecordsR2.h"
+#include "linalg2d/vektorR2Element.h"
 #include "linalg2d/vektorRecords.h"
 
 // The lines of a worked-solution list, in order.
@@ -52,4 +54,13 @@ inline void erwarteKreis(const TKreisR2& ist, const TKreisR2& soll, double toler
 {
     erwartePunkt(ist.mittelpunkt, soll.mittelpunkt, toleranz);
     EXPECT_NEAR(double(ist.radius), double(soll.radius), toleranz);
+}
+
+// A polygon or point list: a TListe of TTVektorR2 with the points given.
+inline std::unique_ptr<TListe> punktListe(const std::vector<TVektorR2>& punkte)
+{
+    auto liste = std::make_unique<TListe>();
+    for (const TVektorR2& p : punkte)
+        liste->insertLast(new TTVektorR2(p));
+    return liste;
 }

@@ -198,18 +198,19 @@ TEST(EuklidGeoR2LageStrecken, lageKreisKreis)
 TEST(EuklidGeoR2LageStrecken, sharedEndPoints)
 {
     TEuklidGeoR2 geo(false);
-    EXPECT_TRUE(geo.istEckpunkt({1, 0}, {{0, 0}, {1, 0}}));
-    EXPECT_TRUE(geo.istEckpunkt({1e-17L, 0}, {{0, 0}, {1, 0}}));
-    EXPECT_FALSE(geo.istEckpunkt({0.5L, 0}, {{0, 0}, {1, 0}}));
+    const TPunktePaarR2 s{{0, 0}, {1, 0}};
+    EXPECT_TRUE(geo.istEckpunkt({1, 0}, s));
+    EXPECT_TRUE(geo.istEckpunkt({1e-17L, 0}, s));
+    EXPECT_FALSE(geo.istEckpunkt({0.5L, 0}, s));
 
     TVektorR2 p{9, 9};
-    EXPECT_TRUE(geo.habenGemeinsamenEckpunkt({{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, p));
+    EXPECT_TRUE(geo.habenGemeinsamenEckpunkt(s, TPunktePaarR2{{1, 0}, {1, 1}}, p));
     EXPECT_EQ(p, (TVektorR2{1, 0}));
     // punkt1 of the first segment is preferred
-    EXPECT_TRUE(geo.habenGemeinsamenEckpunkt({{0, 0}, {1, 0}}, {{1, 0}, {0, 0}}, p));
+    EXPECT_TRUE(geo.habenGemeinsamenEckpunkt(s, TPunktePaarR2{{1, 0}, {0, 0}}, p));
     EXPECT_EQ(p, (TVektorR2{0, 0}));
     p = {9, 9};
-    EXPECT_FALSE(geo.habenGemeinsamenEckpunkt({{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, p));
+    EXPECT_FALSE(geo.habenGemeinsamenEckpunkt(s, TPunktePaarR2{{2, 0}, {3, 0}}, p));
     EXPECT_EQ(p, (TVektorR2{9, 9}));
 }
 
