@@ -66,14 +66,13 @@ bool nullOhneLetzteSpalte(const TVektorRN& zeile)
 // x is a whole number from 1 to 2147483647 (after taking its absolute value).
 bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
 {
+    // At 1 and above neighbouring 80-bit values lie more than 1e-19 apart,
+    // so "equal within 1e-19 to its integer part" means equal.
     const long double b = std::fabs(x);
     if (!(b >= 1 && b <= 2147483647.0L))
         return false;
-    const long double t = std::trunc(b);
-    if (!winzig(b - t))
-        return false;
-    ganz = static_cast<std::int32_t>(t);
-    return true;
+    ganz = static_cast<std::int32_t>(b);
+    return static_cast<long double>(ganz) == b;
 }
 
 // A row or column number in the text.
@@ -138,11 +137,14 @@ bool TMatrizenRechnung::zeileKombinieren(TMatrix& t, const TVektorRN& pivotZeile
     }
     // Zero by construction; rounding must not leave a remainder there.
     r[idx(e)] = 0;
+    // x * 0 is 0 for every finite x and NaN for an infinity or NaN.
+    long double pruefung = 0;
     for (long double x : r)
-        if (!std::isfinite(x)) {
-            errortext = zahlbereichsUeberschreitung;
-            return false;
-        }
+        pruefung += x * 0;
+    if (pruefung != 0) {
+        errortext = zahlbereichsUeberschreitung;
+        return false;
+    }
     return true;
 }
 
@@ -218,7 +220,7 @@ TMatrix TMatrizenRechnung::vorwaertsElimination(const TMatrix& m, int& nichtNull
                 tauscheZeile(t, k, s);
             }
         }
-        const TVektorRN p = t[idx(k)];
+        const TVektorRN& p = t[idx(k)];
         for (int j = k + 1; j < n; ++j) {
             const TVektorRN& r = t[idx(j)];
             long double q = 0;
@@ -257,7 +259,7 @@ TMatrix TMatrizenRechnung::rueckwaertsElimination(const TMatrix& m)
     for (int i = n - 1; i >= 1; --i) {
         if (i >= c)
             continue;
-        const TVektorRN p = t[idx(i)];
+        const TVektorRN& p = t[idx(i)];
         for (int j = i - 1; j >= 0; --j) {
             const TVektorRN& r = t[idx(j)];
             long double q = 0;
