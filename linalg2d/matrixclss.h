@@ -1,14 +1,345 @@
 #pragma once
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TMatrizenRechnung {
+// TMatrizenRechnung: the matrix engine. Vectors and matrices of any size
+// with 80-bit elements: elementary arithmetic, Gauss and Gauss-Jordan
+// elimination with the step texts of a hand calculation, products, powers,
+// determinant and inverse, linear systems, Markov chains and the
+// descriptive statistics of samples and frequency tables.
+//
+// Implementation files by concern: matrixclss.cpp (elementary operations,
+// conversions, text forms, the demonstration wait), matrixclss_gauss.cpp,
+// matrixclss_produkte.cpp, matrixclss_lgs.cpp, matrixclss_markow.cpp,
+// matrixclss_statistik.cpp.
+//
+// Errors: no exceptions. A failing operation stores a German text in
+// errortext (empty: no failure) and returns an empty vector or a matrix
+// without rows where its comment says so. Callers clear errortext before
+// an operation and test it afterwards; the operations that clear it
+// themselves say so.
+//
+// Sizes are the caller's duty: a matrix takes its column count from row 0
+// and all rows have that length; row and column numbers must lie inside.
+// A matrix without rows is an allowed input only where a comment says so.
+//
+// Tolerances (core/toleranz.h): "zero" |x| <= 1e-16, "tiny" |x| <= 1e-19,
+// "equal" the program's default rule.
+//
+// Demonstrations: while demo is true, the products and the eliminations
+// stop at every step. Before a stop the engine publishes its state
+// (ausgabeMatrix, schritt, zeile1, zeile2, spalte, sk, faktor1, faktor2);
+// the stop waits through the platform's demonstration wait (dienste().warten)
+// until weiter is true or demo has been turned off, then sets weiter back to
+// false. demo is read anew at every step, so turning it off lets the
+// operation finish without further stops.
+
+#include <array>
+#include <bitset>
+#include <string>
+#include <vector>
+
+#include "linalg2d/euklidGeo.h"
+#include "linalg2d/vektorRecords.h"
+
+// A vector of any dimension, components from 0; length 0 is allowed.
+using TVektorRN = std::vector<long double>;
+// A matrix, rows first: m[i][j] is row i, column j, both from 0.
+using TMatrix = std::vector<TVektorRN>;
+
+// Outcome of Cramer's rule and of the inverse-matrix solver; the engine
+// produces only the first two.
+enum class TLoesung { eineLoesung, keineOderUnendlichViele, keineLoesung, unendlichViele };
+
+// A set of numbers 0 to 255 (1-based row, column or state numbers).
+using TIndexMenge = std::bitset<256>;
+
+// Per-row texts of the matrix-times-vector demonstration, rows 1 to 9.
+// A row number outside 1 to 9 reads the empty text and writes nowhere.
+class TStringArray {
 public:
-    // The demonstration protocol: a demonstration runs, the user asked for
-    // the next step.
-    bool demo = false;
-    bool weiter = false;
+    std::string& operator[](int zeile);
+    const std::string& operator[](int zeile) const;
+    void loeschen();
+
+private:
+    std::array<std::string, 9> texte;
+    std::string ausserhalb;
 };
 
-// The long-lived instances, created by the main window at start-up.
+// Per-element texts of the matrix-product demonstration, (column, row),
+// both 1 to 9; outside, as TStringArray.
+class TStringMatrix {
+public:
+    std::string& operator()(int spalte, int zeile);
+    const std::string& operator()(int spalte, int zeile) const;
+    void loeschen();
+
+private:
+    std::array<std::array<std::string, 9>, 9> texte;
+    std::string ausserhalb;
+};
+
+class TMatrizenRechnung : public TEuklidGeo {
+public:
+    // The texts the engine stores in errortext.
+    static constexpr const char* zahlbereichsUeberschreitung = "Zahlbereichsüberschreitung";
+    static constexpr const char* keineNegativePotenz =
+        "Die Matrix ist nicht invertierbar, also existiert keine negative Potenz";
+    static constexpr const char* keinLimes =
+        "Die Potenzen der Matrix konvergieren nicht, also existiert kein Grenzwert";
+    static constexpr const char* keineGrenzMatrix =
+        "Die Potenzen der Übergangsmatrix konvergieren nicht, also existiert keine Grenzmatrix";
+    static constexpr const char* keineGrenzVerteilung =
+        "Die Verteilungen konvergieren für diese Anfangsverteilung nicht, also wird keine stationäre "
+        "Verteilung erreicht";
+    static constexpr const char* ungleicheDimension = "Die Vektoren müssen gleiche Dimension haben";
+    static constexpr const char* zweiSpalten = "Die Matrix muss 2 Spalten haben";
+    static constexpr const char* xIdentisch = "Die x-Werte sind identisch";
+    static constexpr const char* yIdentisch = "Die y-Werte sind identisch";
+    static constexpr const char* yParallel = "yparallel";
+    static constexpr const char* leereStichprobe = "Die Stichprobe enthält keine Werte";
+    static constexpr const char* zuKleineStichprobe = "Die Stichprobe muss mindestens 2 Werte enthalten";
+    static constexpr const char* beobachtungenIdentisch = "Die beobachteten Werte sind identisch";
+
+    TMatrizenRechnung() = default;
+
+    // --- demonstration state (published before every stop) ---
+    bool weiter = false;
+    bool demo = false;
+    // Integer-multiplier mode of the elimination factor; true only while
+    // diagonalVerfahren runs.
+    bool multiplikativ = false;
+    TMatrix ausgabeMatrix;
+    std::string errortext;
+    int schritt = 0;
+    int zeile1 = 0;
+    int zeile2 = 0;
+    int spalte = 0;
+    TStringMatrix stringMatrix;
+    TStringArray stringArray;
+    long double faktor1 = 0;
+    long double faktor2 = 0;
+    // True while inverseMatrix runs its Gauss-Jordan elimination.
+    bool inverseBestimmen = false;
+    // Worked text of the last scalar product.
+    std::string sk;
+
+    // --- elementary operations (matrixclss.cpp); 0-based numbers ---
+    TVektorRN erzeugeNullVektor(int dimension) const;
+    // Every component zero; true for length 0.
+    bool istNullVektor(const TVektorRN& v) const;
+    using TEuklidGeo::istNullVektor;
+    // Sum over the components of v1 (v2 at least as long).
+    long double skalarProdukt(const TVektorRN& v1, const TVektorRN& v2) const;
+    // The same; s receives the worked text, e.g. (1; -2)*(3; 4)=1*3+(-2)*4=-5.
+    long double skalarProdukt(const TVektorRN& v1, const TVektorRN& v2, std::string& s) const;
+    TVektorRN skalarMultiplikation(long double r, const TVektorRN& v) const;
+    TMatrix skalarMultiplikation(long double r, const TMatrix& m) const;
+    TVektorRN vektorSumme(const TVektorRN& v1, const TVektorRN& v2) const;
+    TVektorRN vektorDifferenz(const TVektorRN& v1, const TVektorRN& v2) const;
+    using TEuklidGeo::vektorDifferenz;
+    TMatrix einheitsMatrix(int dim) const;
+    // Without rows when the row or column counts differ.
+    TMatrix matrixSumme(const TMatrix& m1, const TMatrix& m2) const;
+    TMatrix matrixDifferenz(const TMatrix& m1, const TMatrix& m2) const;
+    TMatrix zeileErsetzen(const TMatrix& m, const TVektorRN& v, int nummer) const;
+    TMatrix zeileEntfernen(const TMatrix& m, int nummer) const;
+    TMatrix spalteEntfernen(const TMatrix& m, int nummer) const;
+    // Removes the rows or columns whose 1-based numbers are in the set.
+    TMatrix zeilenEntfernen(const TMatrix& m, const TIndexMenge& nummern) const;
+    TMatrix spaltenEntfernen(const TMatrix& m, const TIndexMenge& nummern) const;
+    // v inserted as column nummer; m without rows gives the column v.
+    TMatrix spalteEinfuegen(const TMatrix& m, const TVektorRN& v, int nummer) const;
+    TVektorRN matrixZeileToVektor(const TMatrix& m, int zeile) const;
+    TVektorRN matrixSpalteToVektor(const TMatrix& m, int sp) const;
+    // Swaps two rows of m in place.
+    void tauscheZeile(TMatrix& m, int z1, int z2) const;
+    TMatrix kopie(const TMatrix& m) const;
+    TVektorRN kopie(const TVektorRN& v) const;
+    // m without rows gives a matrix without rows.
+    TMatrix transPonierteMatrix(const TMatrix& m) const;
+
+    // --- conversions ---
+    TVektorRN vektorR2ToVektorRN(const TVektorR2& v) const;
+    TVektorRN vektorR3ToVektorRN(const TVektorR3& v) const;
+    TVektorR2 vektorRNToVektorR2(const TVektorRN& v) const;
+    // (v0; v1; v2) for 3 components, (v0; v1; 0) for 2, (v0; 0; 0) else.
+    TVektorR3 vektorRNToVektorR3(const TVektorRN& v) const;
+    // The vectors as the columns, in this order.
+    TMatrix vektorenR2ToMatrix(const TVektorR2& v1, const TVektorR2& v2) const;
+    TMatrix vektorenR3ToMatrix(const TVektorR3& v1, const TVektorR3& v2, const TVektorR3& v3) const;
+
+    // --- text forms ---
+    // "(" + components to nachKomma decimals, separated by ";  ", + ")";
+    // length 0 gives "(".
+    std::string vektorRnToStr(const TVektorRN& v, int nachKomma) const;
+    // The same in the general number text, separated by "; ".
+    std::string vektorRnToStr(const TVektorRN& v) const;
+
+    // --- Gauss elimination (matrixclss_gauss.cpp) ---
+    // Upper triangular form (forward elimination); clears errortext.
+    TMatrix gaussVerfahren(const TMatrix& m);
+    // Gauss-Jordan form: forward and back elimination in the multiplier
+    // mode, each row divided by its diagonal element (rows with a zero
+    // diagonal element stay). At least as many columns as rows.
+    TMatrix diagonalVerfahren(const TMatrix& m);
+    // The smaller count of non-zero rows of the forward eliminations of m
+    // and of its transpose; 0 on an error. Clears errortext.
+    int rang(const TMatrix& m);
+    // The text of the step published in schritt (see the step table in
+    // matrixclss_gauss.cpp). Two negative factors of a row operation are
+    // made positive here, and the row operation after the stop uses them.
+    std::string getLoesungsSchrittGauss();
+
+    // --- products, powers, determinant, inverse (matrixclss_produkte.cpp) ---
+    // m without rows gives an empty vector.
+    TVektorRN multiplikation(const TMatrix& m, const TVektorRN& v);
+    // The row vector v times m; zeile1 is the caller's row number.
+    TVektorRN multiplikation(const TVektorRN& v, const TMatrix& m);
+    TMatrix multiplikation(const TMatrix& m1, const TMatrix& m2);
+    // The text of the current product step.
+    std::string getLoesungsschrittMultiplikation(bool mulmatrizen) const;
+    // Integral powers of the square m; negative ones through the inverse.
+    // Clears errortext; a singular m and a negative exponent give no rows
+    // and keineNegativePotenz.
+    TMatrix potenzMatrix(const TMatrix& m, int exponent);
+    // The limit of the powers of m, read at the powers 1000, 1001 and 2000;
+    // when they differ (the powers do not converge) no rows and keinLimes.
+    // Elements that are zero become 0.
+    TMatrix limes(const TMatrix& m);
+    // Same size and all elements equal (default rule).
+    bool gleich(const TMatrix& m1, const TMatrix& m2) const;
+    // Laplace expansion along the first row; every determinant, each
+    // minor's included, that is zero becomes 0. m without rows gives 0.
+    long double determinante(const TMatrix& m) const;
+    // Square m with at least 2 rows.
+    TMatrix kofaktorMatrix(const TMatrix& m) const;
+    TMatrix adjungierteMatrix(const TMatrix& m) const;
+    // No rows when the determinant is tiny (errortext stays empty) or on an
+    // overflow (zahlbereichsUeberschreitung). Clears errortext.
+    TMatrix inverseMatrix(const TMatrix& m);
+
+    // --- linear systems (matrixclss_lgs.cpp) ---
+    // A solution of m*x = v. loesungsdim: -1 none, 0 exactly one, k > 0 a
+    // family with k free unknowns (one particular solution, the free
+    // unknowns set to 1). nichtErmittelt: no solution was determined (the
+    // vector then has no meaning). Every solution returned with
+    // nichtErmittelt false satisfies m*x = v. Clears errortext; on an
+    // overflow empty, loesungsdim and nichtErmittelt unchanged.
+    TVektorRN xVektorGauss(const TMatrix& m, const TVektorRN& v, int& loesungsdim, bool& nichtErmittelt);
+    // One particular solution of the system whose triangular augmented
+    // matrix m has rank r.
+    TVektorRN nichtEindeutigeLoesung(const TMatrix& m, int r, bool& nichtErmittelt);
+    // Cramer's rule; zeros and keineOderUnendlichViele for a tiny
+    // determinant. Clears errortext.
+    TVektorRN xVektorCramer(const TMatrix& m, const TVektorRN& v, TLoesung& loesung);
+    // inverse(m)*v; empty for a singular m (keineOderUnendlichViele) or on
+    // an overflow (loesung unchanged).
+    TVektorRN xVektorInvers(const TMatrix& m, const TVektorRN& v, TLoesung& loesung);
+
+    // --- Markov chains, column form (matrixclss_markow.cpp) ---
+    // No component below 0 or above 1, the sum within 1e-4 of 1; false for
+    // length 0.
+    bool stochastischerVektor(const TVektorRN& v) const;
+    bool stochastischeMatrix(const TMatrix& m) const;
+    // A stationary distribution of m. v empty: the one of the linear system
+    // with component sum 1 (loesungsdim 0 unique, 1 several; any other
+    // outcome gives an empty vector). v given: the distribution reached from
+    // v, lim m^n*v (loesungsdim as before); when it does not converge an
+    // empty vector and keineGrenzVerteilung. Clears errortext.
+    TVektorRN stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim);
+    // The matrix whose columns are the unique stationary distribution; no
+    // rows when there are several (callers fall back to limes) and, with
+    // keineGrenzMatrix, when the powers of m do not converge.
+    TMatrix grenzMatrix(const TMatrix& m);
+    // 0 when every column is a probability vector or zero, 1 at the first
+    // column that is neither. Fills the boundary states (1-based), their
+    // count, the number of start states and the last start state found.
+    int istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, int& startNummer, int& startAnz,
+                           int& randAnz);
+    // Rows 0 .. randAnz-1: probabilities of ending in each boundary state;
+    // row randAnz: mean number of steps; one column per non-boundary state.
+    TMatrix markowBerechnen(const TMatrix& m, const TIndexMenge& rand, int randAnz);
+
+    // --- statistics (matrixclss_statistik.cpp) ---
+    // A frequency table has the values in column 0 and their frequencies
+    // (truncated to integers) in column 1. Empty samples and divisors
+    // n - 1 = 0 end with a text in errortext and the result 0.
+    long double quadratSumme(const TVektorRN& v) const;
+    long double quadratSumme(const TMatrix& m) const;
+    long double summeAbweichungsQuadrate(const TMatrix& m) const;
+    long double gemischteSumme(const TVektorRN& v1, const TVektorRN& v2);
+    long double mittelwert(const TVektorRN& v);
+    long double mittelwert(const TMatrix& m);
+    long double median(const TVektorRN& v);
+    long double median(const TMatrix& m);
+    long double spannweite(const TVektorRN& v);
+    long double spannweite(const TMatrix& m);
+    long double sxx(const TVektorRN& v);
+    long double sxx(const TMatrix& m);
+    long double sx(const TVektorRN& v);
+    long double sx(const TMatrix& m);
+    long double ksxx(const TVektorRN& v);
+    long double ksxx(const TMatrix& m);
+    long double ksx(const TVektorRN& v);
+    long double ksx(const TMatrix& m);
+    long double sxy(const TVektorRN& v1, const TVektorRN& v2);
+    long double ksxy(const TVektorRN& v1, const TVektorRN& v2);
+    // Least-squares line y = steigung*x + abschnitt; clears errortext.
+    void ausgleichsGeradey(const TMatrix& m, long double& steigung, long double& abschnitt);
+    long double rxy(const TVektorRN& v1, const TVektorRN& v2);
+    long double rxy(const TMatrix& m);
+    long double rQuadrat(const TVektorRN& v1, const TVektorRN& v2);
+    long double rQuadrat(const TMatrix& m);
+    void rangsummen(const TVektorRN& v1, const TVektorRN& v2, long double& s1, long double& s2);
+    bool dreieckigMitHauptdiagonaleNull(const TMatrix& m) const;
+    bool nichtnegativ(const TMatrix& m) const;
+    bool nichtnegativ(const TVektorRN& v) const;
+
+private:
+    // The demonstration stop.
+    void warteAufWeiter();
+
+    // elementary helpers
+    TMatrix spalteErsetzen(const TMatrix& m, const TVektorRN& v, int col) const;
+    TMatrix streichungsMatrix(const TMatrix& m, int i, int j) const;
+    TMatrix spaltenBereich(const TMatrix& m, int von, int bis) const;
+    TMatrix minusEinheitsMatrix(const TMatrix& m) const;
+    void tauscheSpalte(TMatrix& m, int s1, int s2) const;
+    int anzahlNullZeilen(const TMatrix& m) const;
+    bool istObereDreiecksMatrix(const TMatrix& m) const;
+    bool istUntereDreiecksMatrix(const TMatrix& m) const;
+    bool hauptdiagonaleNull(const TMatrix& m) const;
+
+    // elimination
+    TMatrix vorwaertsElimination(const TMatrix& m, int& nichtNullZeilen);
+    TMatrix rueckwaertsElimination(const TMatrix& m);
+    // Sets faktor1 and faktor2 (multiplier mode) and returns the plain
+    // quotient a / b; false on an overflow (errortext set).
+    bool eliminationsFaktor(long double a, long double b, long double& q);
+    // Replaces row `ziel` of t by the combination with the pivot row that
+    // makes its element in column e zero; false on an overflow.
+    bool zeileKombinieren(TMatrix& t, const TVektorRN& pivotZeile, int ziel, int e, long double q);
+    // The stop of a row operation (steps 2 and 7).
+    void zeilenSchrittZeigen(const TMatrix& t, int schrittArt, int z1, int z2);
+    bool multiplikatorModus() const { return demo || multiplikativ; }
+    int pivotZeileSuchen(const TMatrix& m, int zeile, int spalte) const;
+    // m has zero rows (judged without its last column), and the first of
+    // them stands above the last block of as many rows.
+    bool nullZeilenNichtAmEnde(const TMatrix& m) const;
+    // Step 8 of both eliminations: the zero rows (judged without the last
+    // column) below the others, keeping the order of the others.
+    void nullZeilenAnsEnde(TMatrix& t);
+
+    // linear systems
+    bool widerspruchInLetzterZeile(const TMatrix& t) const;
+
+    // Markov chains
+    bool istAbsorbierend(const TMatrix& m, int j) const;
+    TVektorRN rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const;
+    // lim m^n * v from m^1000 * v, m^1001 * v and m^2000 * v; empty when
+    // they differ.
+    TVektorRN grenzVerteilung(const TMatrix& m, const TVektorRN& v);
+};
+
+// The long-lived instance, created by the main window at start-up.
 extern TMatrizenRechnung* matrizenRechnungGlobal;

@@ -9,7 +9,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/lgs3.h"
+#include "linalg2d/matrixclss.h"
 
 using namespace std::string_literals;
 
@@ -58,19 +58,19 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, co
                   "Variablen a,b und c:");
 
     // a + xi*b + yi*c = -(xi^2 + yi^2) for each point
-    TMatrix3x3 m{};
-    TVektor3 v{};
-    const TVektorR2* punkte[] = {&p1, &p2, &p3};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const TVektorR2& p = *punkte[i];
-        m[i] = {1, p.x, p.y};
-        v[i] = -(p.x * p.x + p.y * p.y);
-        zeileAnfuegen("a + ("s + zahl(p.x) + ")*b + (" + zahl(p.y) + ")*c = " + zahl(v[i]));
+    TMatrix m;
+    TVektorRN v;
+    for (const TVektorR2* p : {&p1, &p2, &p3}) {
+        m.push_back({1, p->x, p->y});
+        v.push_back(-(p->x * p->x + p->y * p->y));
+        zeileAnfuegen("a + ("s + zahl(p->x) + ")*b + (" + zahl(p->y) + ")*c = " + zahl(v.back()));
     }
 
-    int loesungsdim = 0;
-    const TVektor3 loesung = xVektorGauss3x3(m, v, loesungsdim);
-    if (loesungsdim != 0) {
+    int loesungsdim = -1;
+    bool nichtErmittelt = true;
+    TMatrizenRechnung matrizenRechnung;
+    const TVektorRN loesung = matrizenRechnung.xVektorGauss(m, v, loesungsdim, nichtErmittelt);
+    if (!matrizenRechnung.errortext.empty() || loesungsdim != 0 || nichtErmittelt) {
         fehlerAnzeigen(7);
         zeileAnfuegen("Das System ist nicht eindeutig lösbar. Also gibt es keinen Kreis, auf dem die "
                       "3 gegebenen Punkte liegen.");

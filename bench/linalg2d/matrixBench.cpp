@@ -1,0 +1,239 @@
+// Determinant, inverse and the solution of A*x = b for the matrix tab's
+// sizes n = 2 ... 9, ours side by side with Eigen's PartialPivLU on
+// long double, alternating per size. Ours also with every worked step
+// written: the Gauss-Jordan demonstration with each stop answered at once and
+// its step text formed.
+//
+// Before timing, both libraries compute every case and the largest relative
+// difference of their results is printed; the run stops when they disagree.
+// Run: build/bench/linalg2d/matrixBench
+
+#include "linalg2d/matrixclss.h"
+#include "platform/services.h"
+
+#include <Eigen/Dense>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using EigenMatrix = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
+using EigenVektor = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
+
+constexpr int kleinste = 2;
+constexpr int groesste = 9;
+constexpr int faelleJeGroesse = 16;
+
+struct Fall {
+    TMatrix a;
+    TVektorRN b;
+    EigenMatrix ea;
+    EigenVektor eb;
+};
+
+// Regular random integer systems with entries -9 ... 9.
+std::vector<Fall> erzeugeFaelle(int n)
+{
+    std::mt19937 zufall(static_cast<unsigned>(100 + n));
+    std::uniform_int_distribution<int> wert(-9, 9);
+    TMatrizenRechnung pruefer;
+    std::vector<Fall> faelle;
+    while (static_cast<int>(faelle.size()) < faelleJeGroesse) {
+        Fall f;
+        f.a.assign(static_cast<std::size_t>(n), TVektorRN(static_cast<std::size_t>(n)));
+        f.b.assign(static_cast<std::size_t>(n), 0);
+        f.ea.resize(n, n);
+        f.eb.resize(n);
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j)
+                f.ea(i, j) = f.a[std::size_t(i)][std::size_t(j)] = wert(zufall);
+            f.eb(i) = f.b[std::size_t(i)] = wert(zufall);
+        }
+        if (pruefer.determinante(f.a) != 0)
+            faelle.push_back(std::move(f));
+    }
+    return faelle;
+}
+
+const std::vector<Fall>& faelle(int n)
+{
+    static const std::vector<std::vector<Fall>> alle = [] {
+        std::vector<std::vector<Fall>> v;
+        for (int k = 0; k <= groesste; ++k)
+            v.push_back(k < kleinste ? std::vector<Fall>{} : erzeugeFaelle(k));
+        return v;
+    }();
+    return alle[std::size_t(n)];
+}
+
+long double relativ(long double a, long double b)
+{
+    return std::fabs(a - b) / std::max<long double>(1, std::fabs(b));
+}
+
+// The demonstration's waits return at once; each stop forms its step text.
+class SchrittSchreiber : public TDiensteRecorder {
+public:
+    TMatrizenRechnung* engine = nullptr;
+    std::size_t zeichen = 0;
+    void warten(const std::function<bool()>& freigegeben) override
+    {
+        if (freigegeben())
+            return;
+        zeichen += engine->getLoesungsSchrittGauss().size();
+        engine->weiter = true;
+    }
+};
+
+TVektorRN loesenMitSchritten(SchrittSchreiber& schreiber, const Fall& f)
+{
+    TMatrizenRechnung engine;
+    schreiber.engine = &engine;
+    engine.demo = true;
+    int dim = 0;
+    bool nichtErmittelt = true;
+    return engine.xVektorGauss(f.a, f.b, dim, nichtErmittelt);
+}
+
+void vergleiche()
+{
+    SchrittSchreiber schreiber;
+    installiereDienste(&schreiber);
+    long double maxDet = 0;
+    long double maxInv = 0;
+    long double maxLoes = 0;
+    for (int n = kleinste; n <= groesste; ++n)
+        for (const Fall& f : faelle(n)) {
+            TMatrizenRechnung engine;
+            Eigen::PartialPivLU<EigenMatrix> lu(f.ea);
+            maxDet = std::max(maxDet, relativ(engine.determinante(f.a), lu.determinant()));
+            const TMatrix inv = engine.inverseMatrix(f.a);
+            const EigenMatrix einv = lu.inverse();
+            const EigenVektor ex = lu.solve(f.eb);
+            int dim = 0;
+            bool nichtErmittelt = true;
+            const TVektorRN x = engine.xVektorGauss(f.a, f.b, dim, nichtErmittelt);
+            const TVektorRN xs = loesenMitSchritten(schreiber, f);
+            if (inv.empty() || x.size() != std::size_t(n) || xs.size() != std::size_t(n) || !engine.errortext.empty()) {
+                std::fprintf(stderr, "n = %d: no result (%s)\n", n, engine.errortext.c_str());
+                std::exit(1);
+            }
+            for (int i = 0; i < n; ++i) {
+                maxLoes = std::max({maxLoes, relativ(x[std::size_t(i)], ex(i)), relativ(xs[std::size_t(i)], ex(i))});
+                for (int j = 0; j < n; ++j)
+                    maxInv = std::max(maxInv, relativ(inv[std::size_t(i)][std::size_t(j)], einv(i, j)));
+            }
+        }
+    installiereDienste(nullptr);
+    std::printf("largest relative difference to Eigen: determinant %Lg, inverse %Lg, solution %Lg\n", maxDet,
+                maxInv, maxLoes);
+    if (maxDet > 1e-12L || maxInv > 1e-12L || maxLoes > 1e-12L) {
+        std::fprintf(stderr, "results differ\n");
+        std::exit(1);
+    }
+}
+
+void BM_DetQuadrivo(benchmark::State& state)
+{
+    const auto& f = faelle(int(state.range(0)));
+    TMatrizenRechnung engine;
+    for (auto _ : state)
+        for (const Fall& x : f)
+            benchmark::DoNotOptimize(engine.determinante(x.a));
+}
+
+void BM_DetEigen(benchmark::State& state)
+{
+    const auto& f = faelle(int(state.range(0)));
+    for (auto _ : state)
+        for (const Fall& x : f)
+            benchmark::DoNotOptimize(Eigen::PartialPivLU<EigenMatrix>(x.ea).determinant());
+}
+
+void BM_InverseQuadrivo(benchmark::State& state)
+{
+    const auto& f = faelle(int(state.range(0)));
+    TMatrizenRechnung engine;
+    for (auto _ : state)
+        for (const Fall& x : f)
+            benchmark::DoNotOptimize(engine.inverseMatrix(x.a));
+}
+
+void BM_InverseEigen(benchmark::State& state)
+{
+    const auto& f = faelle(int(state.range(0)));
+    for (auto _ : state)
+        for (const Fall& x : f) {
+            EigenMatrix inv = Eigen::PartialPivLU<EigenMatrix>(x.ea).inverse();
+            benchmark::DoNotOptimize(inv.data());
+        }
+}
+
+void BM_LoesenQuadrivo(benchmark::State& state)
+{
+    const auto& f = faelle(int(state.range(0)));
+    TMatrizenRechnung engine;
+    for (auto _ : state)
+        for (const Fall& x : f) {
+            int dim = 0;
+            bool nichtErmittelt = true;
+            benchmark::DoNotOptimize(engine.xVektorGauss(x.a, x.b, dim, nichtErmittelt));
+        }
+}
+
+void BM_LoesenEigen(benchmark::State& state)
+{
+    const auto& f = faelle(int(state.range(0)));
+    for (auto _ : state)
+        for (const Fall& x : f) {
+            EigenVektor loesung = Eigen::PartialPivLU<EigenMatrix>(x.ea).solve(x.eb);
+            benchmark::DoNotOptimize(loesung.data());
+        }
+}
+
+void BM_LoesenMitSchrittenQuadrivo(benchmark::State& state)
+{
+    const auto& f = faelle(int(state.range(0)));
+    SchrittSchreiber schreiber;
+    installiereDienste(&schreiber);
+    for (auto _ : state)
+        for (const Fall& x : f)
+            benchmark::DoNotOptimize(loesenMitSchritten(schreiber, x));
+    installiereDienste(nullptr);
+}
+
+void registriere()
+{
+    // Ours and Eigen's alternate for every size.
+    for (int n = kleinste; n <= groesste; ++n) {
+        benchmark::RegisterBenchmark("Det/Quadrivo", BM_DetQuadrivo)->Arg(n);
+        benchmark::RegisterBenchmark("Det/Eigen", BM_DetEigen)->Arg(n);
+        benchmark::RegisterBenchmark("Inverse/Quadrivo", BM_InverseQuadrivo)->Arg(n);
+        benchmark::RegisterBenchmark("Inverse/Eigen", BM_InverseEigen)->Arg(n);
+        benchmark::RegisterBenchmark("Loesen/Quadrivo", BM_LoesenQuadrivo)->Arg(n);
+        benchmark::RegisterBenchmark("Loesen/Eigen", BM_LoesenEigen)->Arg(n);
+        benchmark::RegisterBenchmark("LoesenMitSchritten/Quadrivo", BM_LoesenMitSchrittenQuadrivo)->Arg(n);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::AddCustomContext("Eigen", std::to_string(EIGEN_WORLD_VERSION) + "." + std::to_string(EIGEN_MAJOR_VERSION) +
+                                             "." + std::to_string(EIGEN_MINOR_VERSION));
+    benchmark::AddCustomContext("cases per size", std::to_string(faelleJeGroesse));
+    vergleiche();
+    registriere();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

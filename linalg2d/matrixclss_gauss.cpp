@@ -1,0 +1,391 @@
+// TMatrizenRechnung: Gauss and Gauss-Jordan elimination, rank and the step
+// texts of the demonstration.
+//
+// The school method: the pivot is the diagonal element; a row swap happens
+// only when it is tiny (the first usable row below is taken); a row is
+// replaced by a combination of the pivot row and itself. When the pivot
+// column has no pivot, the column to its right is tried once (step 7).
+//
+// Row operation on pivot row p and row r, eliminating column e, with the
+// plain quotient q = a / b (forward a = -p[e], b = r[e]; backward a = p[e],
+// b = -r[e]):
+//   plain mode        p + q*r
+//   multiplier mode   faktor1*p + faktor2*r (demonstrations and Gauss-Jordan)
+// In the multiplier mode whole-numbered elements give whole-numbered factors
+// (through their least common multiple), so that the steps read like a hand
+// calculation. Where the factors would leave the 64-bit integers, that one
+// step is taken as in the plain mode (factors 1 and q): the values are far
+// inside the range of the 80-bit numbers, and reporting an overflow there
+// would refuse ordinary matrices of the tab's sizes. An overflow is reported
+// when q or a new element leaves that range.
+//
+// Steps published in schritt (zeile1, zeile2 0-based unless said):
+//   1 row swap                    pivot row, row swapped in
+//   2 row operation, pivot column pivot row (= column), row replaced
+//   3 upper triangular form reached
+//   4 back elimination done; rows are divided next
+//   5 Gauss-Jordan done while computing an inverse
+//   6 done
+//   7 row operation one column right of the pivot column:
+//                                 that column (= 1-based pivot row), row replaced
+//   8 zero rows are moved to the end
+
+#include "linalg2d/matrixclss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "platform/numbertext.h"
+
+namespace {
+
+std::size_t idx(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool winzig(long double x)
+{
+    return toleranz::istNull(x, 1e-19L);
+}
+
+// Every element except the last is zero.
+bool nullOhneLetzteSpalte(const TVektorRN& zeile)
+{
+    for (std::size_t i = 0; i + 1 < zeile.size(); ++i)
+        if (!toleranz::istNull(zeile[i]))
+            return false;
+    return true;
+}
+
+// x is a whole number from 1 to 2147483647 (after taking its absolute value).
+bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
+{
+    // At 1 and above neighbouring 80-bit values lie more than 1e-19 apart,
+    // so "equal within 1e-19 to its integer part" means equal.
+    const long double b = std::fabs(x);
+    if (!(b >= 1 && b <= 2147483647.0L))
+        return false;
+    ganz = static_cast<std::int32_t>(b);
+    return static_cast<long double>(ganz) == b;
+}
+
+// A row or column number in the text.
+std::string nummer(int n)
+{
+    return floatToDezimalStr(static_cast<long double>(n));
+}
+
+constexpr long double int64Grenze = 9223372036854775807.0L;
+constexpr long double quotientGrenze = 1.1E1000L;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Factors and row operations
+
+bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long double& q)
+{
+    q = a / b;
+    if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
+        errortext = zahlbereichsUeberschreitung;
+        return false;
+    }
+    if (!multiplikatorModus())
+        return true;
+    std::int32_t ganzA = 0;
+    std::int32_t ganzB = 0;
+    if (!(std::fabs(a * b) <= int64Grenze)) {
+        faktor1 = 1;
+        faktor2 = q;
+    } else if (winzig(b - a)) {
+        faktor1 = 1;
+        faktor2 = 1;
+    } else if (winzig(b + a)) {
+        faktor1 = 1;
+        faktor2 = -1;
+    } else if (ganzeZahlImIntegerBereich(a, ganzA) && ganzeZahlImIntegerBereich(b, ganzB)) {
+        const std::int64_t l = kgV(ganzB, ganzA);
+        faktor1 = static_cast<long double>(l / ganzA);
+        if (b < 0)
+            faktor1 = -faktor1;
+        faktor2 = static_cast<long double>(l / ganzB);
+        if (a < 0)
+            faktor2 = -faktor2;
+    } else {
+        faktor1 = b;
+        faktor2 = a;
+    }
+    return true;
+}
+
+bool TMatrizenRechnung::zeileKombinieren(TMatrix& t, const TVektorRN& pivotZeile, int ziel, int e,
+                                         long double q)
+{
+    TVektorRN& r = t[idx(ziel)];
+    if (multiplikatorModus()) {
+        for (std::size_t k = 0; k < r.size(); ++k)
+            r[k] = faktor1 * pivotZeile[k] + faktor2 * r[k];
+    } else {
+        for (std::size_t k = 0; k < r.size(); ++k)
+            r[k] = pivotZeile[k] + q * r[k];
+    }
+    // Zero by construction; rounding must not leave a remainder there.
+    r[idx(e)] = 0;
+    // x * 0 is 0 for every finite x and NaN for an infinity or NaN.
+    long double pruefung = 0;
+    for (long double x : r)
+        pruefung += x * 0;
+    if (pruefung != 0) {
+        errortext = zahlbereichsUeberschreitung;
+        return false;
+    }
+    return true;
+}
+
+void TMatrizenRechnung::zeilenSchrittZeigen(const TMatrix& t, int schrittArt, int z1, int z2)
+{
+    zeile1 = z1;
+    zeile2 = z2;
+    if (!demo)
+        return;
+    ausgabeMatrix = t;
+    schritt = schrittArt;
+    warteAufWeiter();
+}
+
+int TMatrizenRechnung::pivotZeileSuchen(const TMatrix& m, int zeile, int spalte) const
+{
+    for (std::size_t j = idx(zeile) + 1; j < m.size(); ++j)
+        if (!winzig(m[j][idx(spalte)]))
+            return static_cast<int>(j);
+    return 0;
+}
+
+bool TMatrizenRechnung::nullZeilenNichtAmEnde(const TMatrix& m) const
+{
+    const int n = static_cast<int>(m.size());
+    int nullZeilen = 0;
+    int erste = -1;
+    for (int i = 0; i < n; ++i)
+        if (nullOhneLetzteSpalte(m[idx(i)])) {
+            if (erste < 0)
+                erste = i;
+            ++nullZeilen;
+        }
+    return nullZeilen > 0 && erste < n - nullZeilen;
+}
+
+void TMatrizenRechnung::nullZeilenAnsEnde(TMatrix& t)
+{
+    if (!nullZeilenNichtAmEnde(t))
+        return;
+    if (demo) {
+        ausgabeMatrix = t;
+        schritt = 8;
+        warteAufWeiter();
+    }
+    std::stable_partition(t.begin(), t.end(),
+                          [](const TVektorRN& zeile) { return !nullOhneLetzteSpalte(zeile); });
+}
+
+// ---------------------------------------------------------------------------
+// Eliminations
+
+TMatrix TMatrizenRechnung::vorwaertsElimination(const TMatrix& m, int& nichtNullZeilen)
+{
+    errortext.clear();
+    TMatrix t = m;
+    const int n = static_cast<int>(t.size());
+    const int c = t.empty() ? 0 : static_cast<int>(t[0].size());
+    nichtNullZeilen = 0;
+    for (int k = 0; k + 1 < n; ++k) {
+        if (k >= c)
+            continue;
+        if (winzig(t[idx(k)][idx(k)])) {
+            const int s = pivotZeileSuchen(t, k, k);
+            if (s != 0) {
+                zeile1 = k;
+                zeile2 = s;
+                if (demo) {
+                    ausgabeMatrix = t;
+                    schritt = 1;
+                    warteAufWeiter();
+                }
+                tauscheZeile(t, k, s);
+            }
+        }
+        const TVektorRN& p = t[idx(k)];
+        for (int j = k + 1; j < n; ++j) {
+            const TVektorRN& r = t[idx(j)];
+            long double q = 0;
+            if (!winzig(r[idx(k)])) {
+                if (!eliminationsFaktor(-p[idx(k)], r[idx(k)], q))
+                    return t;
+                zeilenSchrittZeigen(t, 2, k, j);
+                if (!zeileKombinieren(t, p, j, k, q))
+                    return t;
+            } else if (k < c - 1 && winzig(p[idx(k)]) && !winzig(r[idx(k + 1)]) &&
+                       !winzig(p[idx(k + 1)])) {
+                if (!eliminationsFaktor(-p[idx(k + 1)], r[idx(k + 1)], q))
+                    return t;
+                zeilenSchrittZeigen(t, 7, k + 1, j);
+                if (!zeileKombinieren(t, p, j, k + 1, q))
+                    return t;
+            }
+        }
+    }
+    nichtNullZeilen = n - anzahlNullZeilen(t);
+    nullZeilenAnsEnde(t);
+    if (demo) {
+        ausgabeMatrix = t;
+        schritt = 3;
+        warteAufWeiter();
+    }
+    return t;
+}
+
+TMatrix TMatrizenRechnung::rueckwaertsElimination(const TMatrix& m)
+{
+    errortext.clear();
+    TMatrix t = m;
+    const int n = static_cast<int>(t.size());
+    const int c = t.empty() ? 0 : static_cast<int>(t[0].size());
+    for (int i = n - 1; i >= 1; --i) {
+        if (i >= c)
+            continue;
+        const TVektorRN& p = t[idx(i)];
+        for (int j = i - 1; j >= 0; --j) {
+            const TVektorRN& r = t[idx(j)];
+            long double q = 0;
+            if (!winzig(r[idx(i)]) && !winzig(p[idx(i)])) {
+                if (!eliminationsFaktor(p[idx(i)], -r[idx(i)], q))
+                    return t;
+                zeilenSchrittZeigen(t, 2, i, j);
+                if (!zeileKombinieren(t, p, j, i, q))
+                    return t;
+            } else if (i < c - 1 && winzig(r[idx(i)]) && winzig(p[idx(i)]) &&
+                       !winzig(r[idx(i + 1)]) && !winzig(p[idx(i + 1)])) {
+                if (!eliminationsFaktor(p[idx(i + 1)], -r[idx(i + 1)], q))
+                    return t;
+                zeilenSchrittZeigen(t, 7, i + 1, j);
+                if (!zeileKombinieren(t, p, j, i + 1, q))
+                    return t;
+            }
+        }
+    }
+    nullZeilenAnsEnde(t);
+    if (demo) {
+        ausgabeMatrix = t;
+        schritt = 4;
+        warteAufWeiter();
+    }
+    return t;
+}
+
+TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m)
+{
+    int nichtNull = 0;
+    return vorwaertsElimination(m, nichtNull);
+}
+
+TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
+{
+    multiplikativ = true;
+    int nichtNull = 0;
+    TMatrix t = vorwaertsElimination(m, nichtNull);
+    if (errortext.empty())
+        t = rueckwaertsElimination(t);
+    if (!errortext.empty()) {
+        multiplikativ = false;
+        return t;
+    }
+    const std::size_t spalten = t.empty() ? 0 : t[0].size();
+    for (std::size_t i = 0; i < t.size() && i < spalten; ++i) {
+        const long double d = t[i][i];
+        if (winzig(d))
+            continue;
+        for (std::size_t k = 0; k < spalten; ++k)
+            t[i][k] /= d;
+        t[i][i] = 1;
+    }
+    if (demo) {
+        ausgabeMatrix = t;
+        schritt = inverseBestimmen ? 5 : 6;
+        warteAufWeiter();
+    }
+    multiplikativ = false;
+    return t;
+}
+
+int TMatrizenRechnung::rang(const TMatrix& m)
+{
+    errortext.clear();
+    int zeilenRang = 0;
+    int spaltenRang = 0;
+    vorwaertsElimination(m, zeilenRang);
+    if (!errortext.empty())
+        return 0;
+    vorwaertsElimination(transPonierteMatrix(m), spaltenRang);
+    if (!errortext.empty())
+        return 0;
+    return std::min(zeilenRang, spaltenRang);
+}
+
+// ---------------------------------------------------------------------------
+// Step texts
+
+std::string TMatrizenRechnung::getLoesungsSchrittGauss()
+{
+    const std::string z1 = nummer(zeile1 + 1);
+    const std::string z2 = nummer(zeile2 + 1);
+    switch (schritt) {
+    case 1:
+        return "Tausche die " + z1 + ". Zeile und die " + z2 + ". Zeile, damit an der Stelle (" + z1 +
+               "/" + z1 + ") ein von 0 verschiedenes Element steht";
+    case 2:
+    case 7: {
+        std::string operation = "Summe";
+        long double f1 = faktor1;
+        long double f2 = faktor2;
+        if (f1 >= 0 && f2 < 0) {
+            operation = "Differenz";
+            f2 = -f2;
+        } else if (f1 < 0 && f2 >= 0) {
+            operation = "Differenz";
+            f1 = -f1;
+        } else if (f1 < 0 && f2 < 0) {
+            f1 = -f1;
+            f2 = -f2;
+            faktor1 = f1;
+            faktor2 = f2;
+        }
+        const std::string n = nummer(schritt == 2 ? zeile1 + 1 : zeile1);
+        const std::string teil1 = f1 != 1 ? " des " + allgemeinerZahlText(f1) + "-fachen der " + n + ". Zeile"
+                                          : " der " + n + ". Zeile";
+        const std::string teil2 = f2 != 1
+                                      ? " und dem " + allgemeinerZahlText(f2) + "-fachen der " + z2 + ". Zeile, "
+                                      : " und der " + z2 + ". Zeile, ";
+        return "Ersetze die " + z2 + ". Zeile durch die " + operation + teil1 + teil2 + "damit an der Stelle (" +
+               z2 + "/" + z1 + ") das Element 0 steht";
+    }
+    case 3:
+        return "Zu einer oberen Dreiecksmatrix umgeformt";
+    case 4:
+        return "Die Zeilen werden ggf. dividiert, um die Diagonalelemente auf 1 zu setzen";
+    case 5:
+        return "Die linke Matrixhälfte ist eine Einheitsmatrix - die rechte Hälfte ist die inverse Matrix zur "
+               "Eingabematrix";
+    case 6:
+        return "Fertig";
+    case 8:
+        return "Nullzeilen der Matrix kommen an das \"Matrixende\"";
+    default:
+        return "";
+    }
+}

@@ -1,0 +1,190 @@
+// TMatrizenRechnung: linear systems by Gauss elimination (with the case
+// analysis of the solution set), by Cramer's rule and by the inverse.
+
+#include "linalg2d/matrixclss.h"
+
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
+#include "core/toleranz.h"
+
+namespace {
+
+std::size_t idx(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool winzig(long double x)
+{
+    return toleranz::istNull(x, 1e-19L);
+}
+
+// m*x = v up to the rounding of the elimination: each equation within a
+// small multiple of the size of its terms.
+bool erfuelltSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v)
+{
+    if (x.size() != (m.empty() ? 0 : m[0].size()))
+        return false;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        long double summe = -v[i];
+        long double groesse = std::fabs(v[i]);
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            summe += m[i][k] * x[k];
+            groesse += std::fabs(m[i][k] * x[k]);
+        }
+        if (!(std::fabs(summe) <= 1e-9L * (groesse > 1 ? groesse : 1)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TMatrizenRechnung::widerspruchInLetzterZeile(const TMatrix& t) const
+{
+    if (t.empty())
+        return false;
+    const TVektorRN& zeile = t.back();
+    for (std::size_t k = 0; k + 1 < zeile.size(); ++k)
+        if (!toleranz::istNull(zeile[k]))
+            return false;
+    return !zeile.empty() && !toleranz::istNull(zeile.back());
+}
+
+TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, int& loesungsdim,
+                                          bool& nichtErmittelt)
+{
+    errortext.clear();
+    nichtErmittelt = true;
+    const int n = static_cast<int>(m.size());
+    const int u = m.empty() ? 0 : static_cast<int>(m[0].size());
+    const TMatrix e = spalteEinfuegen(m, v, u);
+
+    if (n == u && !winzig(determinante(m))) {
+        const TMatrix r = diagonalVerfahren(e);
+        if (!errortext.empty())
+            return {};
+        loesungsdim = 0;
+        nichtErmittelt = false;
+        return matrixSpalteToVektor(r, u);
+    }
+
+    const int rangA = rang(m);
+    if (!errortext.empty())
+        return {};
+    const int rangE = rang(e);
+    if (!errortext.empty())
+        return {};
+    TMatrix t = gaussVerfahren(e);
+    if (!errortext.empty())
+        return {};
+    if (rangA < rangE || widerspruchInLetzterZeile(t)) {
+        loesungsdim = -1;
+        return {};
+    }
+    loesungsdim = u - rangA;
+    TVektorRN x;
+    if (loesungsdim > 0) {
+        x = nichtEindeutigeLoesung(t, rangE, nichtErmittelt);
+    } else {
+        for (int i = 0; i < n - rangA && !t.empty(); ++i)
+            t.pop_back();
+        const TMatrix r = diagonalVerfahren(t);
+        if (!errortext.empty())
+            return {};
+        x = r.empty() ? TVektorRN{} : matrixSpalteToVektor(r, static_cast<int>(r[0].size()) - 1);
+        nichtErmittelt = false;
+    }
+    // The school elimination may leave a system whose back substitution does
+    // not hold for the given one; such a vector is no solution.
+    if (!nichtErmittelt && !erfuelltSystem(m, x, v))
+        nichtErmittelt = true;
+    return x;
+}
+
+TVektorRN TMatrizenRechnung::nichtEindeutigeLoesung(const TMatrix& m, int r, bool& nichtErmittelt)
+{
+    TMatrix t = m;
+    const int u = t.empty() ? 0 : static_cast<int>(t[0].size()) - 1;
+    if (r == static_cast<int>(t.size()))
+        t.push_back(TVektorRN(idx(u + 1), 0.0L));
+    const int zeilen = static_cast<int>(t.size());
+    nichtErmittelt = false;
+    std::vector<int> permutation(idx(u));
+    std::iota(permutation.begin(), permutation.end(), 0);
+    bool getauscht = false;
+
+    for (int i = r - 1; i >= 0; --i) {
+        if (!winzig(t[idx(i)][idx(i)]))
+            continue;
+        bool zeileGetauscht = false;
+        for (int j = i + 1; j <= u - 1 && i <= zeilen - 2 && !zeileGetauscht; ++j) {
+            if (winzig(t[idx(i)][idx(j)]))
+                continue;
+            // Column j may take the diagonal place only when no row below
+            // has an element in it; otherwise the substitution would skip it.
+            bool untenNull = true;
+            for (int k = i + 1; k < zeilen && untenNull; ++k)
+                untenNull = winzig(t[idx(k)][idx(j)]);
+            if (!untenNull)
+                continue;
+            tauscheSpalte(t, i, j);
+            std::swap(permutation[idx(i)], permutation[idx(j)]);
+            zeileGetauscht = true;
+            getauscht = true;
+        }
+    }
+
+    TVektorRN x(idx(u), 0.0L);
+    for (int k = u - 1; k >= r; --k)
+        x[idx(k)] = 1;
+    for (int i = r - 1; i >= 0; --i) {
+        const TVektorRN& zeile = t[idx(i)];
+        if (winzig(zeile[idx(i)])) {
+            nichtErmittelt = true;
+            continue;
+        }
+        long double summe = zeile[idx(u)];
+        for (int k = i + 1; k <= u - 1; ++k)
+            summe -= zeile[idx(k)] * x[idx(k)];
+        x[idx(i)] = summe / zeile[idx(i)];
+    }
+    if (getauscht && !nichtErmittelt) {
+        TVektorRN zurueck(x.size());
+        for (std::size_t k = 0; k < x.size(); ++k)
+            zurueck[idx(permutation[k])] = x[k];
+        x = zurueck;
+    }
+    return x;
+}
+
+TVektorRN TMatrizenRechnung::xVektorCramer(const TMatrix& m, const TVektorRN& v, TLoesung& loesung)
+{
+    errortext.clear();
+    TVektorRN x(v.size(), 0.0L);
+    const long double d = determinante(m);
+    if (winzig(d)) {
+        loesung = TLoesung::keineOderUnendlichViele;
+        return x;
+    }
+    for (std::size_t k = 0; k < x.size(); ++k)
+        x[k] = determinante(spalteErsetzen(m, v, static_cast<int>(k))) / d;
+    loesung = TLoesung::eineLoesung;
+    return x;
+}
+
+TVektorRN TMatrizenRechnung::xVektorInvers(const TMatrix& m, const TVektorRN& v, TLoesung& loesung)
+{
+    const TMatrix inverse = inverseMatrix(m);
+    if (!errortext.empty())
+        return {};
+    if (inverse.empty()) {
+        loesung = TLoesung::keineOderUnendlichViele;
+        return {};
+    }
+    loesung = TLoesung::eineLoesung;
+    return multiplikation(inverse, v);
+}

@@ -1,0 +1,203 @@
+// TMatrizenRechnung: Markov chains in column form (column j holds the
+// transition probabilities from state j + 1): probability vectors and
+// stochastic matrices, stationary distributions, the limit matrix and
+// absorbing chains.
+
+#include "linalg2d/matrixclss.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "core/toleranz.h"
+
+namespace {
+
+std::size_t idx(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool vektorenGleich(const TVektorRN& a, const TVektorRN& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!toleranz::gleich(a[i], b[i]))
+            return false;
+    return true;
+}
+
+long double summe(const TVektorRN& v)
+{
+    long double s = 0;
+    for (long double x : v)
+        s += x;
+    return s;
+}
+
+}  // namespace
+
+bool TMatrizenRechnung::stochastischerVektor(const TVektorRN& v) const
+{
+    if (v.empty())
+        return false;
+    for (long double x : v)
+        if (toleranz::vergleiche(x, 0) < 0 || toleranz::vergleiche(x, 1) > 0)
+            return false;
+    return std::fabs(summe(v) - 1) <= 1e-4L;
+}
+
+bool TMatrizenRechnung::stochastischeMatrix(const TMatrix& m) const
+{
+    if (m.empty())
+        return false;
+    for (std::size_t j = 0; j < m[0].size(); ++j)
+        if (!stochastischerVektor(matrixSpalteToVektor(m, static_cast<int>(j))))
+            return false;
+    return true;
+}
+
+TVektorRN TMatrizenRechnung::grenzVerteilung(const TMatrix& m, const TVektorRN& v)
+{
+    const TMatrix p = potenzMatrix(m, 1000);
+    if (p.empty())
+        return {};
+    const TVektorRN w = multiplikation(p, v);
+    TVektorRN w2 = multiplikation(p, w);
+    if (!vektorenGleich(w, multiplikation(m, w)) || !vektorenGleich(w, w2))
+        return {};
+    for (long double& x : w2)
+        if (toleranz::istNull(x))
+            x = 0;
+    return w2;
+}
+
+TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim)
+{
+    errortext.clear();
+    const std::size_t n = m.size();
+    TMatrix t = gaussVerfahren(minusEinheitsMatrix(m));
+    if (!errortext.empty() || n == 0)
+        return {};
+    for (long double& x : t.back())
+        x = 1;
+    TVektorRN b(n, 0.0L);
+    const long double sollSumme = v.empty() ? 1.0L : summe(v);
+    b.back() = sollSumme;
+    bool nichtErmittelt = true;
+    TVektorRN s = xVektorGauss(t, b, loesungsdim, nichtErmittelt);
+    if (!errortext.empty())
+        return {};
+    if ((loesungsdim != 0 && loesungsdim != 1) || nichtErmittelt)
+        s.clear();
+
+    // Where the chain has several closed classes, the particular solution
+    // may mix them with a negative weight. Its positive part is stationary
+    // as well (the matrix keeps the sum of absolute values), and scaled to
+    // the wanted sum it is a distribution.
+    bool negativ = false;
+    for (long double x : s)
+        negativ = negativ || (x < 0 && !toleranz::istNull(x));
+    if (negativ && sollSumme > 0 && stochastischeMatrix(m)) {
+        long double positiv = 0;
+        for (long double x : s)
+            positiv += x > 0 ? x : 0;
+        for (long double& x : s)
+            x = x > 0 ? x / positiv * sollSumme : 0;
+    }
+
+    if (v.empty())
+        return s;
+    // From a start distribution the chain reaches lim m^n * v, which need
+    // not be the distribution of the linear system.
+    const int dim = loesungsdim;
+    TVektorRN erreicht = grenzVerteilung(m, v);
+    loesungsdim = dim;
+    if (!errortext.empty())
+        return {};
+    if (erreicht.empty())
+        errortext = keineGrenzVerteilung;
+    return erreicht;
+}
+
+TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
+{
+    if (limes(m).empty()) {
+        if (errortext == keinLimes)
+            errortext = keineGrenzMatrix;
+        return {};
+    }
+    int d = -1;
+    const TVektorRN s = stationaer(m, {}, d);
+    if (s.empty() || d != 0)
+        return {};
+    TMatrix e(s.size());
+    for (TVektorRN& zeile : e)
+        zeile.resize(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i)
+        for (std::size_t j = 0; j < s.size(); ++j)
+            e[i][j] = s[i];
+    return e;
+}
+
+bool TMatrizenRechnung::istAbsorbierend(const TMatrix& m, int j) const
+{
+    return m[idx(j)][idx(j)] == 1;
+}
+
+int TMatrizenRechnung::istRegMarkowMatrix(const TMatrix& m, TIndexMenge& rand, int& startNummer, int& startAnz,
+                                          int& randAnz)
+{
+    rand.reset();
+    randAnz = 0;
+    startAnz = 0;
+    for (std::size_t j = 0; j < m.size(); ++j) {
+        const TVektorRN c = matrixSpalteToVektor(m, static_cast<int>(j));
+        const TVektorRN& z = m[j];
+        const bool spalteStochastisch = stochastischerVektor(c);
+        const bool spalteNull = istNullVektor(c);
+        if (!spalteStochastisch && !spalteNull)
+            return 1;
+        if ((spalteNull && !istNullVektor(z)) || istAbsorbierend(m, static_cast<int>(j))) {
+            rand.set(j + 1);
+            ++randAnz;
+        }
+        if (istNullVektor(z) && spalteStochastisch) {
+            startNummer = static_cast<int>(j) + 1;
+            ++startAnz;
+        }
+    }
+    return 0;
+}
+
+TVektorRN TMatrizenRechnung::rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const
+{
+    TVektorRN b;
+    for (std::size_t j = 1; j <= m.size(); ++j)
+        if (!rand.test(j))
+            b.push_back(-m[idx(k - 1)][j - 1]);
+    return b;
+}
+
+TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& rand, int randAnz)
+{
+    const int u = static_cast<int>(m.size()) - randAnz;
+    TMatrix e(idx(2 * randAnz), TVektorRN(idx(u < 0 ? 0 : u), 0.0L));
+    if (randAnz <= 0 || u <= 0)
+        return e;
+    const TMatrix q = minusEinheitsMatrix(transPonierteMatrix(spaltenEntfernen(zeilenEntfernen(m, rand), rand)));
+    TLoesung loesung = TLoesung::keineOderUnendlichViele;
+    int p = 0;
+    for (std::size_t k = 1; k <= m.size(); ++k) {
+        if (!rand.test(k))
+            continue;
+        const TVektorRN x = xVektorCramer(q, rechteSeiteMarkow(m, rand, static_cast<int>(k)), loesung);
+        if (loesung == TLoesung::eineLoesung)
+            e[idx(p)] = x;
+        ++p;
+    }
+    const TVektorRN x = xVektorCramer(q, TVektorRN(idx(u), -1.0L), loesung);
+    if (loesung == TLoesung::eineLoesung)
+        e[idx(randAnz)] = x;
+    return e;
+}

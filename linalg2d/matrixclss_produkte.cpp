@@ -1,0 +1,334 @@
+// TMatrizenRechnung: the three products with their demonstration stops,
+// powers, the limit of the powers, determinant, cofactors, adjugate and
+// inverse.
+
+#include "linalg2d/matrixclss.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+
+namespace {
+
+std::size_t idx(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+bool winzig(long double x)
+{
+    return toleranz::istNull(x, 1e-19L);
+}
+
+long double nullBereinigt(long double x)
+{
+    return toleranz::istNull(x) ? 0.0L : x;
+}
+
+// The Laplace expansion along the first row, each minor computed once: a
+// minor of the expansion is fixed by the set of its columns (its rows are
+// the last ones), so the determinants of all column sets are built from the
+// smaller ones upwards. Every term and every sum is formed exactly as the
+// plain recursion forms it, so the result is the same to the last bit;
+// only the repetitions of the n! terms are saved. `minoren` holds 2^n
+// values.
+long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
+{
+    const int n = static_cast<int>(m.size());
+    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
+    for (std::uint32_t menge = 3; menge <= alle; ++menge) {
+        const int s = std::popcount(menge);
+        if (s < 2)
+            continue;
+        const std::size_t r = idx(n - s);
+        const TVektorRN& zeile = m[r];
+        if (s == 2) {
+            const std::size_t c0 = idx(std::countr_zero(menge));
+            const std::size_t c1 = idx(std::countr_zero(menge & (menge - 1)));
+            minoren[menge] = nullBereinigt(zeile[c0] * m[r + 1][c1] - m[r + 1][c0] * zeile[c1]);
+            continue;
+        }
+        long double summe = 0;
+        bool ungerade = false;
+        for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
+            const std::uint32_t bit = rest & (~rest + 1);
+            const long double term = zeile[idx(std::countr_zero(bit))] * minoren[menge ^ bit];
+            summe = ungerade ? summe - term : summe + term;
+            ungerade = !ungerade;
+        }
+        minoren[menge] = nullBereinigt(summe);
+    }
+    return minoren[alle];
+}
+
+// Beyond this size the 2^n minors no longer fit; the plain expansion with
+// its n! terms could not be computed either.
+constexpr int groessteLaplaceOrdnung = 20;
+
+// The determinant by elimination with partial pivoting, for the sizes the
+// expansion cannot handle.
+long double determinanteDurchElimination(TMatrix t)
+{
+    const std::size_t n = t.size();
+    long double d = 1;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t pivot = k;
+        for (std::size_t i = k + 1; i < n; ++i)
+            if (std::fabs(t[i][k]) > std::fabs(t[pivot][k]))
+                pivot = i;
+        if (t[pivot][k] == 0)
+            return 0;
+        if (pivot != k) {
+            std::swap(t[pivot], t[k]);
+            d = -d;
+        }
+        d *= t[k][k];
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const long double f = t[i][k] / t[k][k];
+            for (std::size_t j = k + 1; j < n; ++j)
+                t[i][j] -= f * t[k][j];
+        }
+    }
+    return d;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Products
+
+TVektorRN TMatrizenRechnung::multiplikation(const TMatrix& m, const TVektorRN& v)
+{
+    stringArray.loeschen();
+    TVektorRN e(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        zeile1 = static_cast<int>(i) + 1;
+        if (demo || i + 1 == m.size()) {
+            e[i] = skalarProdukt(m[i], v, sk);
+        } else {
+            e[i] = skalarProdukt(m[i], v);
+        }
+        if (demo) {
+            warteAufWeiter();
+            stringArray[zeile1] = floatToDezimalStr(e[i]);
+        }
+    }
+    if (demo)
+        warteAufWeiter();
+    return e;
+}
+
+TVektorRN TMatrizenRechnung::multiplikation(const TVektorRN& v, const TMatrix& m)
+{
+    const std::size_t spalten = m.empty() ? 0 : m[0].size();
+    TVektorRN e(spalten);
+    for (std::size_t i = 0; i < spalten; ++i) {
+        spalte = static_cast<int>(i) + 1;
+        const TVektorRN s = matrixSpalteToVektor(m, static_cast<int>(i));
+        e[i] = demo || i + 1 == spalten ? skalarProdukt(v, s, sk) : skalarProdukt(v, s);
+        if (demo) {
+            warteAufWeiter();
+            stringMatrix(spalte, zeile1) = floatToDezimalStr(e[i]);
+        }
+    }
+    return e;
+}
+
+TMatrix TMatrizenRechnung::multiplikation(const TMatrix& m1, const TMatrix& m2)
+{
+    stringMatrix.loeschen();
+    TMatrix e(m1.size());
+    if (demo) {
+        for (std::size_t i = 0; i < m1.size() && demo; ++i) {
+            zeile1 = static_cast<int>(i) + 1;
+            e[i] = multiplikation(m1[i], m2);
+        }
+        if (demo) {
+            warteAufWeiter();
+            return e;
+        }
+    }
+    // Without demonstration (also the rest of one that was ended): the same
+    // sums, and the published state as the last element leaves it.
+    const std::size_t spalten = m2.empty() ? 0 : m2[0].size();
+    for (std::size_t i = 0; i < m1.size(); ++i) {
+        if (!e[i].empty())
+            continue;
+        e[i].assign(spalten, 0.0L);
+        const TVektorRN& a = m1[i];
+        for (std::size_t j = 0; j < spalten; ++j) {
+            long double summe = 0;
+            for (std::size_t k = 0; k < a.size(); ++k)
+                summe += a[k] * m2[k][j];
+            e[i][j] = summe;
+        }
+    }
+    if (!m1.empty() && spalten > 0) {
+        zeile1 = static_cast<int>(m1.size());
+        spalte = static_cast<int>(spalten);
+        skalarProdukt(m1.back(), matrixSpalteToVektor(m2, spalte - 1), sk);
+    }
+    return e;
+}
+
+std::string TMatrizenRechnung::getLoesungsschrittMultiplikation(bool mulmatrizen) const
+{
+    const std::string z = floatToDezimalStr(static_cast<long double>(zeile1));
+    if (mulmatrizen)
+        return "Es wird das Skalarprodukt aus dem " + z + ". Zeilenvektor der 1.Matrix und dem " +
+               floatToDezimalStr(static_cast<long double>(spalte)) + ".Spaltenvektor der 2.Matrix gebildet: " +
+               sk;
+    return "Es wird das Skalarprodukt aus dem " + z + ". Zeilenvektor der Matrix und dem " +
+           "Eingabevektor gebildet: " + sk;
+}
+
+// ---------------------------------------------------------------------------
+// Powers and their limit
+
+TMatrix TMatrizenRechnung::potenzMatrix(const TMatrix& m, int exponent)
+{
+    errortext.clear();
+    if (exponent == -1) {
+        TMatrix e = inverseMatrix(m);
+        if (e.empty() && errortext.empty())
+            errortext = keineNegativePotenz;
+        return e;
+    }
+    if (exponent == 0)
+        return einheitsMatrix(static_cast<int>(m.size()));
+    if (exponent == 1)
+        return m;
+    TMatrix basis = m;
+    long long hoch = exponent;
+    if (hoch < 0) {
+        basis = inverseMatrix(m);
+        hoch = -hoch;
+        if (basis.empty()) {
+            if (errortext.empty())
+                errortext = keineNegativePotenz;
+            return {};
+        }
+    }
+    if (!errortext.empty())
+        return {};
+    const long long h = hoch / 2;
+    TMatrix p = basis;
+    for (long long i = 1; i < h; ++i)
+        p = multiplikation(p, basis);
+    TMatrix e = multiplikation(p, p);
+    if (hoch % 2 != 0)
+        e = multiplikation(e, basis);
+    return e;
+}
+
+bool TMatrizenRechnung::gleich(const TMatrix& m1, const TMatrix& m2) const
+{
+    if (m1.size() != m2.size())
+        return false;
+    if (m1.empty())
+        return true;
+    if (m1[0].size() != m2[0].size())
+        return false;
+    for (std::size_t i = 0; i < m1.size(); ++i)
+        for (std::size_t j = 0; j < m1[0].size(); ++j)
+            if (!toleranz::gleich(m1[i][j], m2[i][j]))
+                return false;
+    return true;
+}
+
+TMatrix TMatrizenRechnung::limes(const TMatrix& m)
+{
+    const TMatrix p = potenzMatrix(m, 1000);
+    if (p.empty())
+        return {};
+    // The powers 1000 and 2000 alone agree for every period that divides
+    // 1000, (0 1; 1 0) among them; the power 1001 tells those apart.
+    TMatrix q = multiplikation(p, p);
+    if (!gleich(q, p) || !gleich(multiplikation(p, m), p)) {
+        errortext = keinLimes;
+        return {};
+    }
+    for (TVektorRN& zeile : q)
+        for (long double& x : zeile)
+            x = nullBereinigt(x);
+    return q;
+}
+
+// ---------------------------------------------------------------------------
+// Determinant, cofactors, adjugate, inverse
+
+long double TMatrizenRechnung::determinante(const TMatrix& m) const
+{
+    const int n = static_cast<int>(m.size());
+    if (n == 0)
+        return 0;
+    if (n == 1)
+        return nullBereinigt(m[0][0]);
+    if (n == 2)
+        return nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]);
+    if (n > groessteLaplaceOrdnung)
+        return nullBereinigt(determinanteDurchElimination(m));
+    if (n <= 10) {
+        std::array<long double, 1024> minoren;
+        return laplaceUeberSpaltenMengen(m, minoren.data());
+    }
+    std::vector<long double> minoren(std::size_t{1} << n);
+    return laplaceUeberSpaltenMengen(m, minoren.data());
+}
+
+TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const
+{
+    const std::size_t n = m.size();
+    if (n == 2)
+        return {{m[1][1], -m[1][0]}, {-m[0][1], m[0][0]}};
+    TMatrix e(n, TVektorRN(n, 0.0L));
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            const long double d = determinante(streichungsMatrix(m, static_cast<int>(i), static_cast<int>(j)));
+            e[i][j] = (i + j) % 2 == 0 ? d : -d;
+        }
+    return e;
+}
+
+TMatrix TMatrizenRechnung::adjungierteMatrix(const TMatrix& m) const
+{
+    return transPonierteMatrix(kofaktorMatrix(m));
+}
+
+TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
+{
+    errortext.clear();
+    const int n = static_cast<int>(m.size());
+    if (n == 0 || winzig(determinante(m)))
+        return {};
+    inverseBestimmen = true;
+    TMatrix erweitert = m;
+    for (std::size_t i = 0; i < erweitert.size(); ++i) {
+        erweitert[i].resize(idx(2 * n), 0.0L);
+        erweitert[i][idx(n) + i] = 1;
+    }
+    const TMatrix r = diagonalVerfahren(erweitert);
+    if (!errortext.empty()) {
+        inverseBestimmen = false;
+        return {};
+    }
+    if (demo) {
+        ausgabeMatrix = r;
+        schritt = 6;
+        warteAufWeiter();
+    }
+    inverseBestimmen = false;
+    // A diagonal element that stayed zero (a determinant that is tiny only
+    // in its rounding) leaves no inverse.
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r[i][i] != 1)
+            return {};
+    return spaltenBereich(r, n, 2 * n - 1);
+}

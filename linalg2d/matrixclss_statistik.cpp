@@ -1,0 +1,466 @@
+// TMatrizenRechnung: descriptive statistics of samples (vectors) and
+// frequency tables (column 0 the value, column 1 its frequency, truncated to
+// an integer), least-squares line, correlation, rank sums and the matrix
+// predicates of the input-output tasks.
+//
+// An empty sample (N = 0 for a table) and a divisor n - 1 = 0 end with a
+// text in errortext and the result 0; no operation divides by zero.
+
+#include "linalg2d/matrixclss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include "core/listClss.h"
+#include "core/toleranz.h"
+#include "linalg2d/stichprobenDaten.h"
+
+namespace {
+
+bool winzig(long double x)
+{
+    return toleranz::istNull(x, 1e-19L);
+}
+
+long double haeufigkeit(const TVektorRN& zeile)
+{
+    return std::trunc(zeile[1]);
+}
+
+long double umfang(const TMatrix& m)
+{
+    long double n = 0;
+    for (const TVektorRN& zeile : m)
+        n += haeufigkeit(zeile);
+    return n;
+}
+
+TVektorRN sortiert(TVektorRN v)
+{
+    std::stable_sort(v.begin(), v.end(), [](long double a, long double b) { return toleranz::ordnung(a, b) < 0; });
+    return v;
+}
+
+}  // namespace
+
+long double TMatrizenRechnung::quadratSumme(const TVektorRN& v) const
+{
+    long double s = 0;
+    for (long double x : v)
+        s += x * x;
+    return s;
+}
+
+long double TMatrizenRechnung::quadratSumme(const TMatrix& m) const
+{
+    long double s = 0;
+    for (const TVektorRN& zeile : m)
+        s += haeufigkeit(zeile) * zeile[0] * zeile[0];
+    return s;
+}
+
+long double TMatrizenRechnung::summeAbweichungsQuadrate(const TMatrix& m) const
+{
+    long double s = 0;
+    for (const TVektorRN& zeile : m)
+        s += (zeile[0] - zeile[1]) * (zeile[0] - zeile[1]);
+    return s;
+}
+
+long double TMatrizenRechnung::gemischteSumme(const TVektorRN& v1, const TVektorRN& v2)
+{
+    if (v1.size() != v2.size()) {
+        errortext = ungleicheDimension;
+        return 0;
+    }
+    return skalarProdukt(v1, v2);
+}
+
+long double TMatrizenRechnung::mittelwert(const TVektorRN& v)
+{
+    if (v.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    long double s = 0;
+    for (long double x : v)
+        s += x;
+    return s / static_cast<long double>(v.size());
+}
+
+long double TMatrizenRechnung::mittelwert(const TMatrix& m)
+{
+    const long double n = umfang(m);
+    if (n <= 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    long double s = 0;
+    for (const TVektorRN& zeile : m)
+        s += haeufigkeit(zeile) * zeile[0];
+    return s / n;
+}
+
+long double TMatrizenRechnung::median(const TVektorRN& v)
+{
+    if (v.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    const TVektorRN s = sortiert(v);
+    const std::size_t k = s.size();
+    if (k == 1)
+        return v[0];
+    if (k % 2 == 0)
+        return (s[k / 2 - 1] + s[k / 2]) / 2;
+    return s[k / 2];
+}
+
+long double TMatrizenRechnung::median(const TMatrix& m)
+{
+    const long double n = umfang(m);
+    if (m.empty() || n <= 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (n == 1)
+        return m[0][0];
+    TSortListe liste;
+    for (const TVektorRN& zeile : m) {
+        auto element = std::make_unique<TStichprobenDaten>(zeile[0], static_cast<int>(haeufigkeit(zeile)));
+        if (liste.insert(element.get()))
+            element.release();
+    }
+    const long double h = std::trunc(n / 2);
+    const bool gerade = std::fmod(n, 2) == 0;
+    liste.reset();
+    auto aktuell = [&liste] { return static_cast<const TStichprobenDaten*>(liste.getElem()); };
+    long double c = aktuell()->anz;
+    for (;;) {
+        const TStichprobenDaten* jetzt = aktuell();
+        if (c > h)
+            return jetzt->wert;
+        const bool letztes = liste.currentPos() + 1 >= liste.count();
+        if (c == h) {
+            if (letztes)
+                return jetzt->wert;
+            liste.advance();
+            const long double naechster = aktuell()->wert;
+            return gerade ? (jetzt->wert + naechster) / 2 : naechster;
+        }
+        if (letztes)
+            return jetzt->wert;
+        liste.advance();
+        c += aktuell()->anz;
+    }
+}
+
+long double TMatrizenRechnung::spannweite(const TVektorRN& v)
+{
+    if (v.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    const auto [kleinstes, groesstes] = std::minmax_element(v.begin(), v.end());
+    return *groesstes - *kleinstes;
+}
+
+long double TMatrizenRechnung::spannweite(const TMatrix& m)
+{
+    if (m.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    return spannweite(matrixSpalteToVektor(m, 0));
+}
+
+long double TMatrizenRechnung::sxx(const TVektorRN& v)
+{
+    if (v.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    const long double mw = mittelwert(v);
+    // Rounding can leave a tiny negative difference; a variance is not
+    // negative.
+    return std::max(quadratSumme(v) / static_cast<long double>(v.size()) - mw * mw, 0.0L);
+}
+
+long double TMatrizenRechnung::sxx(const TMatrix& m)
+{
+    const long double n = umfang(m);
+    if (n <= 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    const long double mw = mittelwert(m);
+    return std::max(quadratSumme(m) / n - mw * mw, 0.0L);
+}
+
+long double TMatrizenRechnung::sx(const TVektorRN& v)
+{
+    return std::sqrt(sxx(v));
+}
+
+long double TMatrizenRechnung::sx(const TMatrix& m)
+{
+    return std::sqrt(sxx(m));
+}
+
+long double TMatrizenRechnung::ksxx(const TVektorRN& v)
+{
+    const long double n = static_cast<long double>(v.size());
+    if (n == 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (n == 1) {
+        errortext = zuKleineStichprobe;
+        return 0;
+    }
+    return sxx(v) * n / (n - 1);
+}
+
+long double TMatrizenRechnung::ksxx(const TMatrix& m)
+{
+    const long double n = umfang(m);
+    if (n <= 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (n == 1) {
+        errortext = zuKleineStichprobe;
+        return 0;
+    }
+    return sxx(m) * n / (n - 1);
+}
+
+long double TMatrizenRechnung::ksx(const TVektorRN& v)
+{
+    const long double n = static_cast<long double>(v.size());
+    if (n == 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (n == 1) {
+        errortext = zuKleineStichprobe;
+        return 0;
+    }
+    return std::sqrt(n) * sx(v) / std::sqrt(n - 1);
+}
+
+long double TMatrizenRechnung::ksx(const TMatrix& m)
+{
+    const long double n = umfang(m);
+    if (n <= 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (n == 1) {
+        errortext = zuKleineStichprobe;
+        return 0;
+    }
+    return std::sqrt(n) * sx(m) / std::sqrt(n - 1);
+}
+
+long double TMatrizenRechnung::sxy(const TVektorRN& v1, const TVektorRN& v2)
+{
+    if (v1.size() != v2.size()) {
+        errortext = ungleicheDimension;
+        return 0;
+    }
+    if (v1.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    const long double n = static_cast<long double>(v1.size());
+    return gemischteSumme(v1, v2) / n - mittelwert(v1) * mittelwert(v2);
+}
+
+long double TMatrizenRechnung::ksxy(const TVektorRN& v1, const TVektorRN& v2)
+{
+    if (v1.size() != v2.size()) {
+        errortext = ungleicheDimension;
+        return 0;
+    }
+    const long double n = static_cast<long double>(v1.size());
+    if (n == 0) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (n == 1) {
+        errortext = zuKleineStichprobe;
+        return 0;
+    }
+    return sxy(v1, v2) * n / (n - 1);
+}
+
+void TMatrizenRechnung::ausgleichsGeradey(const TMatrix& m, long double& steigung, long double& abschnitt)
+{
+    errortext.clear();
+    if (m.empty()) {
+        errortext = leereStichprobe;
+        return;
+    }
+    if (m[0].size() != 2) {
+        errortext = zweiSpalten;
+        return;
+    }
+    const TVektorRN x = matrixSpalteToVektor(m, 0);
+    const TVektorRN y = matrixSpalteToVektor(m, 1);
+    const long double varianz = sxx(x);
+    if (winzig(varianz)) {
+        errortext = yParallel;
+        return;
+    }
+    steigung = sxy(x, y) / varianz;
+    if (winzig(steigung))
+        steigung = 0;
+    abschnitt = mittelwert(y) - mittelwert(x) * steigung;
+    if (winzig(abschnitt))
+        abschnitt = 0;
+}
+
+long double TMatrizenRechnung::rxy(const TVektorRN& v1, const TVektorRN& v2)
+{
+    errortext.clear();
+    if (v1.size() != v2.size()) {
+        errortext = ungleicheDimension;
+        return 0;
+    }
+    if (v1.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (istNullVektor(vektorDifferenz(v1, v2)))
+        return 1;
+    const long double a = sx(v1);
+    const long double b = sx(v2);
+    if (winzig(a)) {
+        errortext = xIdentisch;
+        return 0;
+    }
+    if (winzig(b)) {
+        errortext = yIdentisch;
+        return 0;
+    }
+    return sxy(v1, v2) / (a * b);
+}
+
+long double TMatrizenRechnung::rxy(const TMatrix& m)
+{
+    errortext.clear();
+    if (m.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (m[0].size() != 2) {
+        errortext = zweiSpalten;
+        return 0;
+    }
+    return rxy(matrixSpalteToVektor(m, 0), matrixSpalteToVektor(m, 1));
+}
+
+long double TMatrizenRechnung::rQuadrat(const TVektorRN& v1, const TVektorRN& v2)
+{
+    if (v1.size() != v2.size()) {
+        errortext = ungleicheDimension;
+        return 0;
+    }
+    if (v1.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    const long double mw = mittelwert(v1);
+    long double rest = 0;
+    long double gesamt = 0;
+    for (std::size_t i = 0; i < v1.size(); ++i) {
+        rest += (v1[i] - v2[i]) * (v1[i] - v2[i]);
+        gesamt += (v1[i] - mw) * (v1[i] - mw);
+    }
+    if (winzig(gesamt)) {
+        errortext = beobachtungenIdentisch;
+        return 0;
+    }
+    return 1 - rest / gesamt;
+}
+
+long double TMatrizenRechnung::rQuadrat(const TMatrix& m)
+{
+    errortext.clear();
+    if (m.empty()) {
+        errortext = leereStichprobe;
+        return 0;
+    }
+    if (m[0].size() != 2) {
+        errortext = zweiSpalten;
+        return 0;
+    }
+    return rQuadrat(matrixSpalteToVektor(m, 0), matrixSpalteToVektor(m, 1));
+}
+
+void TMatrizenRechnung::rangsummen(const TVektorRN& v1, const TVektorRN& v2, long double& s1, long double& s2)
+{
+    s1 = 0;
+    s2 = 0;
+    TVektorRN alle = v1;
+    alle.insert(alle.end(), v2.begin(), v2.end());
+    alle = sortiert(alle);
+    TVektorRN erste = sortiert(v1);
+    TVektorRN zweite = sortiert(v2);
+    // Removes every value equal to u and adds the mean rank for each.
+    auto entfernen = [](TVektorRN& werte, long double u, long double rang, long double& s) {
+        const auto neuesEnde = std::remove_if(werte.begin(), werte.end(), [&](long double x) {
+            if (!toleranz::gleich(x, u))
+                return false;
+            s += rang;
+            return true;
+        });
+        werte.erase(neuesEnde, werte.end());
+    };
+    std::size_t p = 0;
+    while (p < alle.size()) {
+        const long double u = alle[p];
+        long double rangSumme = static_cast<long double>(p + 1);
+        long double t = 1;
+        std::size_t q = p + 1;
+        while (q < alle.size() && toleranz::gleich(alle[q], u)) {
+            rangSumme += static_cast<long double>(q + 1);
+            t += 1;
+            ++q;
+        }
+        const long double mittlererRang = rangSumme / t;
+        entfernen(erste, u, mittlererRang, s1);
+        entfernen(zweite, u, mittlererRang, s2);
+        p = q;
+    }
+}
+
+bool TMatrizenRechnung::dreieckigMitHauptdiagonaleNull(const TMatrix& m) const
+{
+    if (m.empty() || m.size() != m[0].size() || !hauptdiagonaleNull(m))
+        return false;
+    return istObereDreiecksMatrix(m) || istUntereDreiecksMatrix(m);
+}
+
+bool TMatrizenRechnung::nichtnegativ(const TMatrix& m) const
+{
+    if (m.empty())
+        return true;
+    const std::size_t spalten = m[0].size();
+    for (const TVektorRN& zeile : m)
+        for (std::size_t j = 0; j < spalten && j < zeile.size(); ++j)
+            if (zeile[j] < 0)
+                return false;
+    return true;
+}
+
+bool TMatrizenRechnung::nichtnegativ(const TVektorRN& v) const
+{
+    for (long double x : v)
+        if (x < 0)
+            return false;
+    return true;
+}

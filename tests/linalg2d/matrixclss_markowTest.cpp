@@ -1,0 +1,100 @@
+#include "linalg2d/matrixclss.h"
+
+#include "matrixTestHilfen.h"
+
+TEST(MatrixMarkow, StochasticVectors)
+{
+    const struct {
+        TVektorRN v;
+        bool stochastisch;
+    } faelle[] = {
+        {{0.3L, 0.7L}, true},        {{0.5L, 0.49995L}, true}, {{0.5L, 0.4998L}, false},
+        {{1.2L, -0.2L}, false},      {{}, false},              {{1, 0, 0}, true},
+    };
+    TMatrizenRechnung engine;
+    for (const auto& f : faelle)
+        EXPECT_EQ(engine.stochastischerVektor(f.v), f.stochastisch);
+    EXPECT_TRUE(engine.stochastischeMatrix({{0.9L, 0.5L}, {0.1L, 0.5L}}));
+    EXPECT_FALSE(engine.stochastischeMatrix({{0.5L, 0.6L}, {0.5L, 0.5L}}));
+}
+
+TEST(MatrixMarkow, StationaryDistributions)
+{
+    const TMatrix zweiKlassen{{1, 0, 0}, {0, 0.5L, 0.5L}, {0, 0.5L, 0.5L}};
+    const struct {
+        const char* name;
+        TMatrix m;
+        TVektorRN start;
+        int loesungsdim;
+        TVektorRN verteilung;
+        const char* errortext;
+    } faelle[] = {
+        {"regular", {{0.9L, 0.5L}, {0.1L, 0.5L}}, {}, 0, {5.0L / 6, 1.0L / 6}, ""},
+        {"regular from a start", {{0.9L, 0.5L}, {0.1L, 0.5L}}, {0, 1}, 0, {5.0L / 6, 1.0L / 6}, ""},
+        {"identity", {{1, 0}, {0, 1}}, {}, 1, {0, 1}, ""},
+        {"identity from a start", {{1, 0}, {0, 1}}, {0.3L, 0.7L}, 1, {0.3L, 0.7L}, ""},
+        {"periodic", {{0, 1}, {1, 0}}, {}, 0, {0.5L, 0.5L}, ""},
+        {"periodic from its distribution", {{0, 1}, {1, 0}}, {0.5L, 0.5L}, 0, {0.5L, 0.5L}, ""},
+        {"periodic from a state", {{0, 1}, {1, 0}}, {1, 0}, 0, {}, TMatrizenRechnung::keineGrenzVerteilung},
+        // The system's particular solution (-1; 1; 1) mixes the two closed
+        // classes with a negative weight; its positive part is shown.
+        {"two closed classes", zweiKlassen, {}, 1, {0, 0.5L, 0.5L}, ""},
+        {"two closed classes from a start", zweiKlassen, {0.5L, 0.5L, 0}, 1, {0.5L, 0.25L, 0.25L}, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TMatrizenRechnung engine;
+        int loesungsdim = 99;
+        const TVektorRN s = engine.stationaer(f.m, f.start, loesungsdim);
+        EXPECT_EQ(loesungsdim, f.loesungsdim);
+        erwarteVektor(s, f.verteilung);
+        EXPECT_EQ(engine.errortext, f.errortext);
+        if (!s.empty()) {
+            EXPECT_TRUE(engine.stochastischerVektor(s));
+            erwarteVektor(engine.multiplikation(f.m, s), s);
+        }
+    }
+}
+
+TEST(MatrixMarkow, LimitMatrix)
+{
+    TMatrizenRechnung engine;
+    erwarteMatrix(engine.grenzMatrix({{0.9L, 0.5L}, {0.1L, 0.5L}}), {{5.0L / 6, 5.0L / 6}, {1.0L / 6, 1.0L / 6}});
+    EXPECT_EQ(engine.errortext, "");
+
+    // several stationary distributions: none here, the powers' limit exists
+    EXPECT_TRUE(engine.grenzMatrix({{1, 0}, {0, 1}}).empty());
+    EXPECT_EQ(engine.errortext, "");
+    erwarteMatrix(engine.limes({{1, 0}, {0, 1}}), {{1, 0}, {0, 1}});
+
+    // a unique stationary distribution, but the powers alternate
+    EXPECT_TRUE(engine.grenzMatrix({{0, 1}, {1, 0}}).empty());
+    EXPECT_EQ(engine.errortext, TMatrizenRechnung::keineGrenzMatrix);
+}
+
+TEST(MatrixMarkow, AbsorbingChains)
+{
+    TMatrizenRechnung engine;
+    TIndexMenge rand;
+    int startNummer = 0;
+    int startAnz = -1;
+    int randAnz = -1;
+
+    // 1 goes to 2 or 3, 2 goes to 3, 3 has no outgoing transitions
+    const TMatrix m{{0, 0, 0}, {0.5L, 0, 0}, {0.5L, 1, 0}};
+    EXPECT_EQ(engine.istRegMarkowMatrix(m, rand, startNummer, startAnz, randAnz), 0);
+    EXPECT_EQ(rand, TIndexMenge().set(3));
+    EXPECT_EQ(randAnz, 1);
+    EXPECT_EQ(startAnz, 1);
+    EXPECT_EQ(startNummer, 1);
+    erwarteMatrix(engine.markowBerechnen(m, rand, randAnz), {{1, 1}, {1.5L, 1}});
+
+    // 1 -> 2; 2 -> 1 or 3; 3 absorbing: no start state
+    EXPECT_EQ(engine.istRegMarkowMatrix({{0, 0.5L, 0}, {1, 0, 0}, {0, 0.5L, 1}}, rand, startNummer, startAnz, randAnz),
+              0);
+    EXPECT_EQ(rand, TIndexMenge().set(3));
+    EXPECT_EQ(startAnz, 0);
+
+    EXPECT_EQ(engine.istRegMarkowMatrix({{0.5L, 0, 0}, {0.6L, 0, 0}, {0, 0, 0}}, rand, startNummer, startAnz, randAnz),
+              1);
+}

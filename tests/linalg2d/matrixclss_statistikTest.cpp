@@ -1,0 +1,156 @@
+#include "linalg2d/matrixclss.h"
+
+#include <memory>
+
+#include "linalg2d/stichprobenDaten.h"
+#include "matrixTestHilfen.h"
+#include "platform/valuestream.h"
+
+TEST(MatrixStatistik, Medians)
+{
+    TMatrizenRechnung engine;
+    EXPECT_EQ(engine.median(TVektorRN{3, 1, 2}), 2);
+    EXPECT_EQ(engine.median(TVektorRN{4, 1, 3, 2}), 2.5L);
+    EXPECT_EQ(engine.median(TVektorRN{7}), 7);
+    EXPECT_EQ(engine.median(TMatrix{{1, 2}, {2, 3}}), 2);
+    EXPECT_EQ(engine.median(TMatrix{{2, 2}, {1, 2}}), 1.5L);
+    EXPECT_EQ(engine.median(TMatrix{{5, 1}}), 5);
+    EXPECT_EQ(engine.errortext, "");
+}
+
+TEST(MatrixStatistik, SpreadAndMeans)
+{
+    TMatrizenRechnung engine;
+    const TVektorRN v{1, 2, 3, 4};
+    EXPECT_EQ(engine.mittelwert(v), 2.5L);
+    EXPECT_EQ(engine.sxx(v), 1.25L);
+    EXPECT_NEAR(double(engine.ksxx(v)), 5.0 / 3, 1e-15);
+    EXPECT_NEAR(double(engine.ksx(v)), std::sqrt(5.0 / 3), 1e-15);
+    EXPECT_EQ(engine.spannweite(v), 3);
+    // the table (1: twice, 3: twice) is the sample 1, 1, 3, 3; 2,7 counts 2
+    const TMatrix tabelle{{1, 2}, {3, 2.7L}};
+    EXPECT_EQ(engine.mittelwert(tabelle), 2);
+    EXPECT_EQ(engine.sxx(tabelle), 1);
+    EXPECT_NEAR(double(engine.ksxx(tabelle)), 4.0 / 3, 1e-15);
+    EXPECT_EQ(engine.spannweite(tabelle), 2);
+    // equal values: no negative variance from rounding, no NaN
+    EXPECT_EQ(engine.sx(TVektorRN{0.1L, 0.1L, 0.1L}), 0);
+    EXPECT_NEAR(double(engine.sxy(TVektorRN{1, 2, 3}, TVektorRN{2, 4, 6})), 4.0 / 3, 1e-15);
+    EXPECT_NEAR(double(engine.ksxy(TVektorRN{1, 2, 3}, TVektorRN{2, 4, 6})), 2, 1e-15);
+    EXPECT_EQ(engine.errortext, "");
+}
+
+TEST(MatrixStatistik, RegressionAndCorrelation)
+{
+    TMatrizenRechnung engine;
+    long double steigung = 0;
+    long double abschnitt = 0;
+    engine.ausgleichsGeradey({{0, 1}, {1, 3}, {2, 5}}, steigung, abschnitt);
+    EXPECT_EQ(engine.errortext, "");
+    EXPECT_NEAR(double(steigung), 2, 1e-15);
+    EXPECT_NEAR(double(abschnitt), 1, 1e-15);
+    steigung = 2;
+    engine.ausgleichsGeradey({{1, 1}, {1, 3}, {1, 5}}, steigung, abschnitt);
+    EXPECT_EQ(engine.errortext, "yparallel");
+    EXPECT_EQ(steigung, 2);
+
+    EXPECT_EQ(engine.rxy(TVektorRN{2, 2, 2}, TVektorRN{2, 2, 2}), 1);
+    EXPECT_NEAR(double(engine.rxy(TMatrix{{1, 2}, {2, 4}, {3, 6.5L}})), 0.997948715788673, 1e-14);
+    EXPECT_EQ(engine.rxy(TVektorRN{1, 1, 1}, TVektorRN{1, 2, 3}), 0);
+    EXPECT_EQ(engine.errortext, "Die x-Werte sind identisch");
+    EXPECT_EQ(engine.rxy(TVektorRN{1, 2, 3}, TVektorRN{5, 5, 5}), 0);
+    EXPECT_EQ(engine.errortext, "Die y-Werte sind identisch");
+    EXPECT_EQ(engine.rxy(TMatrix{{1, 2, 3}}), 0);
+    EXPECT_EQ(engine.errortext, "Die Matrix muss 2 Spalten haben");
+
+    engine.errortext.clear();
+    EXPECT_EQ(engine.rQuadrat(TVektorRN{1, 2, 3}, TVektorRN{1, 2, 3}), 1);
+    EXPECT_EQ(engine.rQuadrat(TVektorRN{1, 2, 3}, TVektorRN{1, 2, 4}), 0.5L);
+}
+
+TEST(MatrixStatistik, RankSums)
+{
+    TMatrizenRechnung engine;
+    long double s1 = 0;
+    long double s2 = 0;
+    engine.rangsummen({1, 2}, {2, 3}, s1, s2);
+    EXPECT_EQ(s1, 3.5L);
+    EXPECT_EQ(s2, 6.5L);
+    engine.rangsummen({5, 1, 5}, {5, 2}, s1, s2);
+    EXPECT_EQ(s1, 1 + 4 + 4);
+    EXPECT_EQ(s2, 2 + 4);
+}
+
+TEST(MatrixStatistik, InputOutputPredicates)
+{
+    TMatrizenRechnung engine;
+    EXPECT_TRUE(engine.dreieckigMitHauptdiagonaleNull({{0, 1}, {0, 0}}));
+    EXPECT_TRUE(engine.dreieckigMitHauptdiagonaleNull({{0, 0}, {3, 0}}));
+    EXPECT_FALSE(engine.dreieckigMitHauptdiagonaleNull({{0, 1}, {1, 0}}));
+    EXPECT_FALSE(engine.dreieckigMitHauptdiagonaleNull({{0, 1, 0}, {0, 0, 0}}));
+    EXPECT_TRUE(engine.nichtnegativ(TMatrix{{0, 0.2L}, {0, 0}}));
+    EXPECT_FALSE(engine.nichtnegativ(TVektorRN{1, -1}));
+}
+
+// Empty samples and a single value for the sample forms end with a text,
+// never with a division by zero.
+TEST(MatrixStatistik, TooFewValues)
+{
+    const struct {
+        const char* name;
+        long double (*rechnung)(TMatrizenRechnung&);
+        const char* errortext;
+    } faelle[] = {
+        {"mean", [](TMatrizenRechnung& e) { return e.mittelwert(TVektorRN{}); }, TMatrizenRechnung::leereStichprobe},
+        {"median", [](TMatrizenRechnung& e) { return e.median(TVektorRN{}); }, TMatrizenRechnung::leereStichprobe},
+        {"range", [](TMatrizenRechnung& e) { return e.spannweite(TVektorRN{}); }, TMatrizenRechnung::leereStichprobe},
+        {"variance", [](TMatrizenRechnung& e) { return e.sx(TVektorRN{}); }, TMatrizenRechnung::leereStichprobe},
+        {"table without frequencies", [](TMatrizenRechnung& e) { return e.mittelwert(TMatrix{{3, 0.5L}}); },
+         TMatrizenRechnung::leereStichprobe},
+        {"table median", [](TMatrizenRechnung& e) { return e.median(TMatrix{}); }, TMatrizenRechnung::leereStichprobe},
+        {"sample variance of one value", [](TMatrizenRechnung& e) { return e.ksxx(TVektorRN{4}); },
+         TMatrizenRechnung::zuKleineStichprobe},
+        {"sample deviation of one value", [](TMatrizenRechnung& e) { return e.ksx(TMatrix{{4, 1}}); },
+         TMatrizenRechnung::zuKleineStichprobe},
+        {"sample covariance of one pair", [](TMatrizenRechnung& e) { return e.ksxy(TVektorRN{1}, TVektorRN{2}); },
+         TMatrizenRechnung::zuKleineStichprobe},
+        {"covariance of unequal lengths", [](TMatrizenRechnung& e) { return e.sxy(TVektorRN{1}, TVektorRN{1, 2}); },
+         TMatrizenRechnung::ungleicheDimension},
+        {"determination of equal observations",
+         [](TMatrizenRechnung& e) { return e.rQuadrat(TVektorRN{2, 2}, TVektorRN{1, 3}); },
+         TMatrizenRechnung::beobachtungenIdentisch},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TMatrizenRechnung engine;
+        EXPECT_EQ(f.rechnung(engine), 0);
+        EXPECT_EQ(engine.errortext, f.errortext);
+    }
+}
+
+TEST(StichprobenDaten, CompareCopyAndStream)
+{
+    const TStichprobenDaten a(2.5L, 3);
+    EXPECT_EQ(a.compare(std::unique_ptr<TBase>(a.copy()).get()), 0);
+    EXPECT_EQ(a.compare(std::make_unique<TStichprobenDaten>(3, 1).get()), -1);
+    EXPECT_EQ(a.compare(std::make_unique<TStichprobenDaten>(2, 1).get()), 1);
+    EXPECT_EQ(TStichprobenDaten(2.5L, 1, 0.1L).compare(std::make_unique<TStichprobenDaten>(2.55L, 1).get()), 0);
+    EXPECT_EQ(a.compare(std::make_unique<TExtended>(2.5L).get()), 2);
+
+    registriereBasisKlassen();
+    registriereStichprobenKlassen();
+    TWriter w;
+    speichereObjekt(w, TStichprobenDaten(-1.25L, 7));
+    TReader r(w.bytes());
+    EXPECT_EQ(r.readString(), "TStichprobenDaten");
+    EXPECT_EQ(r.readFloat(), -1.25L);
+    EXPECT_EQ(r.readInteger(), 7);
+    EXPECT_TRUE(r.amEnde());
+
+    TReader wieder(w.bytes());
+    const auto geladen = ladeObjekt(wieder);
+    const auto* daten = dynamic_cast<const TStichprobenDaten*>(geladen.get());
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->wert, -1.25L);
+    EXPECT_EQ(daten->anz, 7);
+}
