@@ -3,6 +3,7 @@
 #include "core/baseClss.h"
 #include "core/listClss.h"
 #include "core/treeclss.h"
+#include "linalg2d/stichprobenDaten.h"
 #include "platform/ui/qtservices.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     registriereBasisKlassen();
     registriereListenKlassen();
     registriereBaumKlassen();
+    registriereStichprobenKlassen();
 
     TProgrammFenster fenster;
     fenster.hauptfenster().show();
