@@ -23,6 +23,9 @@ bool TSolveTermTree::koeffizientenBestimmen(TBinTreeNode*& t,
         return false;
     const TOption gespeichert = option;
     option.binomAufloesen = true;
+    // Factoring out would leave 2*x^3-4*x+1 as 1-x*(4-2*x^2): the normal
+    // form of a polynomial is its multiplied-out form.
+    option.ausmultiplizieren = true;
     simplify(t);
     option = gespeichert;
     if (t == nullptr || !noError())
