@@ -64,11 +64,12 @@ def vergleichen(liste, unsere, x):
     for text, ours in zip(liste, unsere):
         menge = sympy_loesen(sympy_gleichung(text, x), x)
         if menge == sympy.S.EmptySet:
-            menge = sympy.FiniteSet()
-        if not isinstance(menge, sympy.FiniteSet):
+            theirs = []
+        elif isinstance(menge, sympy.FiniteSet):
+            theirs = sorted(float(w) for w in menge)
+        else:
             abweichungen.append(f"{text}: SymPy gibt {menge}")
             continue
-        theirs = sorted(float(w) for w in menge)
         if ours is None or len(ours) != len(theirs) or any(
                 abs(a - b) > 1e-9 for a, b in zip(ours, theirs)):
             abweichungen.append(f"{text}: Quadrivo {ours}, SymPy {theirs}")
