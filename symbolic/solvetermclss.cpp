@@ -74,6 +74,9 @@ std::string TSolveTermTree::solveErrorText(int number) const
     case 100:
         return "Zähler- und Nennergrad dürfen sich nicht mehr als um " +
                allgemeinerZahlText(static_cast<long double>(gradDifferenz)) + " unterscheiden";
+    case 110:
+        return "Durch Probieren wurde keine Nullstelle gefunden - die Gleichung kann mit diesem "
+               "Verfahren nicht gelöst werden";
     case 150:
         return "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
                "Betrag des Steigungsfaktor im linearem Term";

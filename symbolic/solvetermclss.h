@@ -26,8 +26,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TImage;
+
+// The coefficients of a polynomial: entry i belongs to x^i.
+using koeffArray = std::vector<long double>;
 
 // One solution value with its multiplicity. compare uses the argument's
 // tolerance prec. Never streamed.
@@ -87,6 +91,18 @@ enum class TTermArt {
     sonstig                     // anything else
 };
 
+// What a partial fraction decomposition found: the numerator is constant or
+// linear, the denominator is not split, has a double linear factor or two
+// different linear factors.
+enum class TZerlegungsArt {
+    zaehlerKonstantNennerKeine,
+    zaehlerLinearNennerkeine,
+    zaehlerKonstantNennerEine,
+    zaehlerLinearNennerEine,
+    zaehlerKonstantNennerZwei,
+    zaehlerLinearNennerZwei
+};
+
 class TSolveTermTree : public TSimpTermTree {
     friend struct TSolveTermTreePruefer; // test access to the private state
 public:
@@ -97,6 +113,9 @@ public:
     static constexpr int fehlerAllgemeingueltig = 30;
     static constexpr int fehlerNichtLoesbar = 40;
     static constexpr int fehlerUnzulaessigerTermtyp = 60;
+    static constexpr int fehlerGradDifferenz = 100;
+    // The trial search found no root, and no other method is tried.
+    static constexpr int fehlerKeineNullstelleGefunden = 110;
     static constexpr int fehlerNegativeBasis = 180;
     // Two solutions closer than this are the same solution.
     static constexpr long double loesungsToleranz = 1e-11L;
@@ -184,6 +203,46 @@ public:
     // Products sin*sin, sin*cos and cos*cos of multiples of one variable
     // become sums; true when at least one product was rewritten.
     bool trigProduktUmwandeln(TBinTreeNode*& b);
+
+    // --- cubic equations ------------------------------------------------------------------
+    // Reads the coefficients of t (simplified in place, binomials
+    // multiplied out); grad receives the degree, and when it is 3 the roots
+    // found by cardano go into loesungen (a new list, the caller owns it).
+    // Otherwise loesungen is not touched.
+    void kubischLoesen(TBinTreeNode*& t, int& grad, TListe*& loesungen);
+    // The real roots of a*x^3+b*x^2+c*x+d = 0 (a not 0) by Cardano's
+    // formulas, with the explanation in solveRegelliste. loesungsliste
+    // receives a new list (the caller owns it, an old one is not freed)
+    // holding the roots as TExtended in the reverse order of computation;
+    // with doppelteAusgeben a double root stands twice and a triple one
+    // three times. t is not read.
+    void cardano(const TBinTreeNode* t, long double a, long double b, long double c,
+                 long double d, bool doppelteAusgeben, TListe*& loesungsliste);
+
+    // --- polynomial division and partial fractions --------------------------------------
+    // Divides the whole term: polynomDivision(root, anzeigen).
+    void polynomDivision(bool anzeigen);
+    // Checks b (errors 2, 8, 15), then replaces ganzRationalerAnteil and
+    // gebrochenRationalerAnteil by the parts of b and rewrites b.
+    void polynomDivision(TBinTreeNode*& b, bool anzeigen);
+    // Divides numerator by denominator of the fractional rational term b:
+    // ganzrational receives the quotient and gebrochenRational the remainder
+    // fraction (new trees, the caller owns them; nullptr when none); b
+    // becomes quotient + remainder. Without anzeigen the division's step
+    // lines are removed again.
+    void polynomDivision(TBinTreeNode*& b, TBinTreeNode*& ganzrational,
+                         TBinTreeNode*& gebrochenRational, bool anzeigen);
+    // Partial fractions of the whole term: ganzRationalerAnteil receives the
+    // polynomial part, gebrochenRationalerAnteil the sum of the partial
+    // fractions.
+    void partialBruchZerlegung();
+    // Partial fractions of b, a fractional rational term whose denominator
+    // has degree 2: ganzRational the polynomial part, summand1 and summand2
+    // the partial fractions (new trees, the caller owns them; nullptr when
+    // none). b becomes quotient + remainder when a division took place.
+    void partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganzRational,
+                               TBinTreeNode*& summand1, TBinTreeNode*& summand2,
+                               TZerlegungsArt& zerlegungsArt);
 
     // --- exponential functions ---------------------------------------------------------
     // A new copy of the base of the first power (preorder) whose exponent
@@ -324,6 +383,39 @@ protected:
                                       TBinTreeNode*& R, long double n, long double c,
                                       long double b, long double a);
     bool nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F, TBinTreeNode*& R);
+    // The long division of the polynomial dividend by the polynomial
+    // divisor with its numbered steps; quotient and rest (the remainder
+    // fraction) are new trees or nullptr. False when one of them is no
+    // polynomial, when the degrees differ too much (error 100) or when a
+    // step met an error.
+    bool polynomDividieren(const TBinTreeNode* dividend, const TBinTreeNode* divisor,
+                           TBinTreeNode*& rest, TBinTreeNode*& quotient);
+    // Divides the polynomial R by the linear factor of the root x0: F takes
+    // the factor on (F := factor * F), R becomes the quotient (nullptr when
+    // the division was refused). With ausgeben the steps are written.
+    void linearfaktorAbspalten(TBinTreeNode*& F, TBinTreeNode*& R, bool ausgeben, long double x0);
+    // c + a*x^n = 0: w := -c/a, r := |w|^(1/n); negativ tells the sign of w.
+    // False when there is no real solution (or the tree is in error).
+    bool potenzWurzelWert(long double n, long double c, long double a, long double& w,
+                          long double& r, bool& negativ);
+    // The line of taking the n-th root of w (r the result).
+    void wurzelSchrittAusgeben(long double w, long double n, long double r);
+    // (b/(2a))^2 - c/a, exactly 0 when it is 0 up to the rounding of its
+    // two terms.
+    long double diskriminante(long double c, long double b, long double a);
+    static long double pHalbeQuadrat(long double b, long double a);
+    // The line of the substitution z = X and the quadratic equation in z
+    // (Q receives its text).
+    void substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
+                                        std::string& Q, long double c, long double b,
+                                        long double a);
+    // The coefficients of the polynomial t (simplified in place with
+    // binomials multiplied out): variable a copy of its variable (nullptr
+    // for a number), grad its degree. False when t is no polynomial or a
+    // coefficient cannot be read. The switches stay as they were.
+    bool koeffizientenBestimmen(TBinTreeNode*& t, std::unique_ptr<TBinTreeNode>& variable,
+                                koeffArray& koeff, int& grad);
+
     // Stands for a kind that no solver settled: in solving mode error 60
     // (the kind cannot be solved); nothing in factor mode, where the missing
     // factorisation gives error 7.
@@ -356,6 +448,10 @@ private:
     bool frei(const TBinTreeNode* b) const;
     bool enthaeltLoesungsVariable(const TBinTreeNode* b) const;
     bool trigProduktWalk(TBinTreeNode*& b, int tiefe);
+    // One node of koeffizientenBestimmen's walk (children first).
+    bool koeffizientenSammeln(const TBinTreeNode* b, koeffArray& koeff, int tiefe);
+    // The roots of the quadratic rest of a substitution: solves X - r = 0.
+    void ruecksubstitution(const TBinTreeNode* X, long double r);
     bool istFunktionsProdukt(const TBinTreeNode* n, long double& k1, long double& k2,
                              TKindOfFunction& f, TKindOfFunction& g, char& v);
     bool zulaessigesProdukt(const TBinTreeNode* n, int tiefe);

@@ -199,6 +199,11 @@ void TSolveTermTree::loeseNachTermArt(TBinTreeNode*& t, bool loesen)
             option.binomAufloesen = pass > 1;
             resetError();
             option.ergebnisTeilFaktorisieren = false;
+            // The second pass also multiplies products out: factoring out
+            // common factors leaves a polynomial as x*(4-2*x^2)+1, which no
+            // polynomial kind reads.
+            if (pass > 1)
+                option.ausmultiplizieren = true;
             const std::string vorher = text(t);
             simplify(t);
             if (t == nullptr)
@@ -269,10 +274,6 @@ void TSolveTermTree::loeserAufrufen(TArtTeile& k, TBinTreeNode*& t, bool loesen,
         if (loesen)
             loeseBiquadratischMitTerm(t, k.node.get(), k.exponent, k.c, k.b, k.a);
         break;
-    case TTermArt::sonstigesPolynom:
-        if (nullstelleDurchProbieren(t, F, R))
-            faktorenEinsetzen(t, loesen, F, R);
-        break;
     case TTermArt::exponentialMitTerm:
         if (loesen) {
             exponentialgleichungLoesen(t);
@@ -282,6 +283,14 @@ void TSolveTermTree::loeserAufrufen(TArtTeile& k, TBinTreeNode*& t, bool loesen,
                 loeserFehlt();
         }
         break;
+    case TTermArt::sonstigesPolynom:
+        if (varCount(t) > 0) {
+            if (nullstelleDurchProbieren(t, F, R))
+                faktorenEinsetzen(t, loesen, F, R);
+            break;
+        }
+        // A number or constant is no polynomial to search roots of.
+        [[fallthrough]];
     case TTermArt::sonstig:
         weiter = true;
         if (!loesen)

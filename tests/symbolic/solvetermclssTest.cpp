@@ -197,7 +197,7 @@ TEST(Solve, TheStepListOnlyGrows)
 
 TEST(Solve, AKindWithoutSolverIsReportedNotAnEmptySolutionSet)
 {
-    for (const char* g : {"x^2-4=0", "x^3+x^2+1=0", "2^x-8=0", "sin(x)=0,5", "x^4-5*x^2+4=0"}) {
+    for (const char* g : {"2^x-8=0", "sin(x)=0,5", "ln(x)*x=1"}) {
         SCOPED_TRACE(g);
         auto t = gebaut(g);
         t->solve(false, bruch);

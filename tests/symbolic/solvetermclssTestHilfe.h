@@ -92,6 +92,21 @@ struct TSolveTermTreePruefer {
     {
         t.potenzenMitGleichenExponentenZusammenfassen(n, geaendert);
     }
+    static bool koeffizienten(TSolveTermTree& t, TBinTreeNode*& n, koeffArray& koeff, int& grad)
+    {
+        std::unique_ptr<TBinTreeNode> variable;
+        return t.koeffizientenBestimmen(n, variable, koeff, grad);
+    }
+    static long double diskriminante(TSolveTermTree& t, long double c, long double b,
+                                     long double a)
+    {
+        return t.diskriminante(c, b, a);
+    }
+    static void linearfaktorAbspalten(TSolveTermTree& t, TBinTreeNode*& F, TBinTreeNode*& R,
+                                      bool ausgeben, long double x0)
+    {
+        t.linearfaktorAbspalten(F, R, ausgeben, x0);
+    }
     static bool istGeraderWert(long double x) { return TSolveTermTree::istGeraderWert(x); }
     static bool istUngeraderWert(long double x) { return TSolveTermTree::istUngeraderWert(x); }
     static bool istNatuerlicherWert(long double x)

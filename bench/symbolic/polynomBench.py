@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""The polynomial equation benchmark side by side with SymPy.
+
+Solves the fifty school equations of polynomgleichungen.txt with ours (the
+Google Benchmark executable polynomBench, BM_solveEinzeln) and with SymPy's
+solveset over the reals, in several rounds that take the two sides in turn,
+and takes the median per equation and side. SymPy's cache is cleared before
+each timed solveset. Before measuring, both sides' real solutions are
+compared equation by equation (within 1e-9); a difference is reported and
+fails the run.
+
+Targets: ours at least 100 times faster per equation, and no equation
+slower than 10 ms.
+
+    /usr/bin/python3 bench/symbolic/polynomBench.py [path/to/polynomBench]
+
+SymPy comes from the Debian package python3-sympy (scripts/common.sh
+installs it), so the system's python3 is the one to run this with; it is
+used by this benchmark only.
+"""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+GLEICHUNGEN = os.path.join(HIER, "polynomgleichungen.txt")
+STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "symbolic", "polynomBench")
+RUNDEN = 5
+ZIEL_FAKTOR = 100
+ZIEL_HOECHSTENS = 10e-3
+
+
+def gleichungen():
+    with open(GLEICHUNGEN, encoding="utf-8") as datei:
+        return [z.strip() for z in datei if z.strip() and not z.startswith("#")]
+
+
+def sympy_gleichung(text, x):
+    """The program's notation in SymPy's: an Eq of the two sides."""
+    import sympy
+    links, rechts = text.replace(",", ".").replace("^", "**").split("=")
+    return sympy.Eq(sympy.sympify(links, locals={"x": x}), sympy.sympify(rechts, locals={"x": x}))
+
+
+def sympy_loesen(gleichung, x):
+    import sympy
+    return sympy.solveset(gleichung, x, domain=sympy.S.Reals)
+
+
+def unsere_loesungen(programm):
+    ausgabe = subprocess.run([programm, "--loesungen"], check=True, capture_output=True,
+                             text=True).stdout
+    return [None if z.startswith("FEHLER") else sorted(float(w) for w in z.split())
+            for z in ausgabe.splitlines()]
+
+
+def vergleichen(liste, unsere, x):
+    import sympy
+    abweichungen = []
+    for text, ours in zip(liste, unsere):
+        menge = sympy_loesen(sympy_gleichung(text, x), x)
+        if menge == sympy.S.EmptySet:
+            theirs = []
+        elif isinstance(menge, sympy.FiniteSet):
+            theirs = sorted(float(w) for w in menge)
+        else:
+            abweichungen.append(f"{text}: SymPy gibt {menge}")
+            continue
+        if ours is None or len(ours) != len(theirs) or any(
+                abs(a - b) > 1e-9 for a, b in zip(ours, theirs)):
+            abweichungen.append(f"{text}: Quadrivo {ours}, SymPy {theirs}")
+    return abweichungen
+
+
+def unsere_runde(programm):
+    ausgabe = subprocess.run(
+        [programm, "--benchmark_filter=BM_solveEinzeln/", "--benchmark_format=json"],
+        check=True, capture_output=True, text=True).stdout
+    zeiten = {}
+    for b in json.loads(ausgabe)["benchmarks"]:
+        nummer = int(b["name"].split("/")[1])
+        zeiten[nummer] = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[
+            b["time_unit"]]
+    return [zeiten[i] for i in sorted(zeiten)]
+
+
+def sympy_runde(ausdruecke, x, mindestdauer=0.2):
+    from sympy.core.cache import clear_cache
+    zeiten = []
+    for g in ausdruecke:
+        gesamt = 0.0
+        anzahl = 0
+        while gesamt < mindestdauer or anzahl < 3:
+            clear_cache()
+            start = time.perf_counter()
+            sympy_loesen(g, x)
+            gesamt += time.perf_counter() - start
+            anzahl += 1
+        zeiten.append(gesamt / anzahl)
+    return zeiten
+
+
+def main():
+    import sympy
+    programm = sys.argv[1] if len(sys.argv) > 1 else STANDARD_PROGRAMM
+    liste = gleichungen()
+    x = sympy.Symbol("x")
+
+    abweichungen = vergleichen(liste, unsere_loesungen(programm), x)
+    for a in abweichungen:
+        print("Abweichung:", a)
+
+    ausdruecke = [sympy_gleichung(t, x) for t in liste]
+    unsere = [[] for _ in liste]
+    ihre = [[] for _ in liste]
+    for _ in range(RUNDEN):
+        for i, z in enumerate(unsere_runde(programm)):
+            unsere[i].append(z)
+        for i, z in enumerate(sympy_runde(ausdruecke, x)):
+            ihre[i].append(z)
+
+    print(f"SymPy {sympy.__version__} solveset (Reals) gegen Quadrivo solve, "
+          f"{len(liste)} Gleichungen, Median aus {RUNDEN} Runden im Wechsel")
+    print(f"{'Gleichung':34} {'Quadrivo':>12} {'SymPy':>12} {'Faktor':>9}")
+    verfehlt = 0
+    faktoren = []
+    for text, u, s in zip(liste, unsere, ihre):
+        mu = statistics.median(u)
+        ms = statistics.median(s)
+        faktor = ms / mu
+        faktoren.append(faktor)
+        merke = ""
+        if faktor < ZIEL_FAKTOR or mu > ZIEL_HOECHSTENS:
+            merke = "  <- Ziel verfehlt"
+            verfehlt += 1
+        print(f"{text:34} {mu * 1e6:9.1f} us {ms * 1e6:9.1f} us {faktor:9.1f}{merke}")
+    print(f"kleinster Faktor {min(faktoren):.1f}, Median {statistics.median(faktoren):.1f}, "
+          f"langsamste Gleichung {max(statistics.median(u) for u in unsere) * 1e3:.3f} ms")
+    print(f"Ziele verfehlt: {verfehlt}, Abweichungen: {len(abweichungen)}")
+    return 1 if abweichungen or verfehlt else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

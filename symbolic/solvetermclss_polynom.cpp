@@ -1,0 +1,584 @@
+// The closed solvers of the polynomial term kinds: linear, power (also of
+// an inner term), quadratic by the p,q-formula, quadratic in an inner term
+// by substitution, biquadratic, and every other polynomial by a trial
+// search for roots with division by the linear factors found.
+
+#include "symbolic/solvetermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+
+// Replaces what the node variable holds (and frees the old subtree).
+void setzen(TBinTreeNode*& ziel, TBinTreeNode* neu)
+{
+    delete ziel;
+    ziel = neu;
+}
+
+// n written as a decimal is a whole number above 0.
+bool positiveGanzzahl(const std::string& N)
+{
+    std::int64_t z = 0;
+    return ganzzahlAusText(N, z) && z > 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Linear equations
+// ---------------------------------------------------------------------------
+
+bool TSolveTermTree::loeseLineareGleichung(const TBinTreeNode* t, TBinTreeNode*& F,
+                                           TBinTreeNode*& R, long double b, long double c)
+{
+    zeile("Lösen der linearen Gleichung " + text(t) + "=0");
+    erledigt = true;
+    if (b == 0)
+        return false;
+    const long double x0 = -c / b;
+    zeile("Die Lösung der linearen Gleichung ist " + zahlText(x0));
+    loesungsListe.insert(new TExtended(x0, loesungsToleranz));
+    setzen(F, nullptr);
+    setzen(R, teilbaumKopie(t));
+    linearfaktorAbspalten(F, R, false, x0);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Power equations
+// ---------------------------------------------------------------------------
+
+bool TSolveTermTree::potenzWurzelWert(long double n, long double c, long double a, long double& w,
+                                      long double& r, bool& negativ)
+{
+    if (a == 0)
+        return false;
+    w = -c / a;
+    if (!noError())
+        return false;
+    negativ = w < 0;
+    const bool loesbar = w > 0 || (w == 0 && n > 0) || (w < 0 && istUngeraderWert(n));
+    if (loesbar) {
+        w = std::fabs(w);
+        r = std::pow(w, 1 / n);
+    }
+    return loesbar;
+}
+
+void TSolveTermTree::wurzelSchrittAusgeben(long double w, long double n, long double r)
+{
+    const std::string W = zahlText(w);
+    const std::string R = zahlText(r);
+    std::string N = zahlToStr(TZahlDarstellung::alsDezimalZahl, n);
+    std::int64_t ganz = 0;
+    if (ganzzahlAusText(N, ganz)) {
+        if (!N.empty() && N[0] == '-') {
+            N.erase(0, 1);
+            if (N == "1")
+                zeile("Berechnen des Kehrwertes von " + W +
+                      " wegen des negativen Exponenten -1(= " + R + ")");
+            else
+                zeile("Ziehen der " + N + ".ten Wurzel aus dem Kehrwert von " + W +
+                      " - wegen des negativen Exponenten(= " + R + ")");
+        } else {
+            zeile("Ziehen der " + N + ".ten Wurzel aus " + W);
+        }
+    } else if (n >= 0) {
+        zeile("Potenzieren von " + W + " mit dem Kehrwert von " + zahlText(n));
+        zeile("Also: " + W + "^(1/" + zahlText(n) + ")= " + R);
+    } else {
+        zeile("Potenzieren des Kehrwertes von " + W + " mit dem Kehrwert von " + zahlText(-n) +
+              " - wegen des negativen Exponenten");
+        zeile("Also: (1/" + W + ")^(1/" + zahlText(-n) + ")= " + R);
+    }
+}
+
+bool TSolveTermTree::loesePotenzgleichung(const TBinTreeNode* t, TBinTreeNode*& F,
+                                          bool mitFaktoren, TBinTreeNode*& R, long double n,
+                                          long double c, long double a)
+{
+    const std::string x = onlyExistingVar(t);
+    const std::string N = zahlToStr(TZahlDarstellung::alsDezimalZahl, n);
+    const std::string P = positiveGanzzahl(N) ? x + "^" + N : x + "^(" + N + ")";
+    setzen(F, nullptr);
+    setzen(R, teilbaumKopie(t));
+    long double w = 0;
+    long double r = 0;
+    bool negativ = false;
+    if (!potenzWurzelWert(n, c, a, w, r, negativ)) {
+        zeile("Lösen der Potenzgleichung " + text(t) + "=0" + " durch Auflösen nach " + P + ":");
+        zeile(P + "=" + zahlText(w));
+        zeile("Da der Exponent keine ungerade Zahl ist und das Ergebnis negativ ist, gibt es "
+              "keine Lösung");
+        return false;
+    }
+    if (negativ) {
+        w = -w;
+        r = -r;
+    }
+    loesungsListe.insert(new TExtended(r, loesungsToleranz));
+    if (mitFaktoren) {
+        linearfaktorAbspalten(F, R, false, r);
+        if (R == nullptr)
+            setzen(F, nullptr);
+    }
+    zeile("Lösen der Potenzgleichung " + P + "=" + zahlText(w));
+    if (w < 0) {
+        w = -w;
+        r = -r;
+        wurzelSchrittAusgeben(w, n, r);
+        zeile("Das (angenäherte) Ergebnis ist: " + zahlText(r));
+        r = -r;
+        zeile("Wegen des negativen Potenzwertes ist die Lösung der Gleichung: " + zahlText(r));
+    } else {
+        wurzelSchrittAusgeben(w, n, r);
+        zeile("Das (angenäherte) Ergebnis ist: " + zahlText(r));
+    }
+    if (istGeraderWert(n)) {
+        r = -r;
+        if (r != 0) {
+            zeile("Da der Exponent " + zahlText(n) + " eine gerade Zahl ist,");
+            zeile("gibt es eine weitere Lösung:" + zahlText(r));
+        }
+        loesungsListe.insert(new TExtended(r, loesungsToleranz));
+        if (mitFaktoren && R != nullptr)
+            linearfaktorAbspalten(F, R, false, r);
+    }
+    erledigt = true;
+    return true;
+}
+
+void TSolveTermTree::loesePotenzgleichungMitTerm(const TBinTreeNode* t, const TBinTreeNode* X,
+                                                 long double n, long double c, long double a)
+{
+    const std::string Xt = text(X);
+    const std::string N = zahlToStr(TZahlDarstellung::alsDezimalZahl, n);
+    const std::string P = positiveGanzzahl(N) ? "(" + Xt + ")^" + N : "(" + Xt + ")^(" + N + ")";
+    zeile("Lösen der Potenzgleichung " + text(t) + "=0" + " durch Auflösen nach " + P + ":");
+    zeile(P + "=" + zahlText(a != 0 ? -c / a : 0));
+    long double w = 0;
+    long double r = 0;
+    bool negativ = false;
+    if (!potenzWurzelWert(n, c, a, w, r, negativ)) {
+        zeile("Da der Exponent keine ungerade Zahl ist und das Ergebnis negativ ist, gibt es "
+              "keine Lösung");
+        erledigt = true;
+        return;
+    }
+    if (r == 0)
+        zeile("Da der Potenzwert 0 ist, muss gelten " + Xt + "=0");
+    else
+        wurzelSchrittAusgeben(w, n, r);
+    if (negativ)
+        r = -r;
+    int k = 1;
+    if (istGeraderWert(n) && r != 0) {
+        k = 2;
+        zeile("Da der Exponent " + zahlText(n) + " gerade ist, gibt es zwei Möglichkeiten");
+    }
+    for (int i = 1; i <= k && noError(); ++i) {
+        if (negativ)
+            zeile("und Beachten des negativen Vorzeichens");
+        const std::string E = Xt + "=" + zahlText(r);
+        TBinTreeNode* u = knotenBauen(teilbaumKopie(X), "-", extendKnoten(r));
+        vereinfachen(u);
+        if (k == 2)
+            zeile(allgemeinerZahlText(static_cast<long double>(i)) + ". Möglichkeit: " + E);
+        else if (r != 0)
+            zeile(E);
+        zeile("bzw. " + text(u) + "=0");
+        untersucheGleichung(u, true);
+        resetError();
+        delete u;
+        r = -r;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Quadratic equations
+// ---------------------------------------------------------------------------
+
+long double TSolveTermTree::pHalbeQuadrat(long double b, long double a)
+{
+    const long double pHalbe = b / (2 * a);
+    return pHalbe * pHalbe;
+}
+
+long double TSolveTermTree::diskriminante(long double c, long double b, long double a)
+{
+    const long double quadrat = pHalbeQuadrat(b, a);
+    const long double q = c / a;
+    const long double D = quadrat - q;
+    // A value that is 0 up to the rounding of its two terms is 0: a double
+    // root must not turn into "no solution" by the last digit.
+    const long double groesse = std::fmax(std::fabs(quadrat), std::fabs(q));
+    if (std::fabs(D) <= 1e-100L || std::fabs(D) <= groesse * toleranz::aufloesung)
+        return 0;
+    return D;
+}
+
+bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeNode*& F,
+                                                bool loesen, TBinTreeNode*& R, long double c,
+                                                long double b, long double a)
+{
+    const std::string A = zahlText(a);
+    zeile("Lösen der quadratischen Gleichung " + text(t) + "=0" + ":");
+    if (A != "1")
+        zeile("Division durch " + A + " und Anwenden der p,q-Formel mit p=" + zahlText(b / a) +
+              " und q=" + zahlText(c / a));
+    else
+        zeile("Anwenden der p,q-Formel mit p=" + zahlText(b) + " und q=" + zahlText(c));
+    setzen(F, nullptr);
+    erledigt = true;
+    const long double D = diskriminante(c, b, a);
+    if (!noError())
+        return false;
+    if (D < 0) {
+        setzen(R, teilbaumKopie(t));
+        zeile("Da die Diskriminante (" + zahlText(D) + ") negativ ist,");
+        zeile("hat die quadratische Gleichung keine Lösung");
+        if (!loesen)
+            zeile("Daher existiert keine Zerlegung in Linearfaktoren");
+        return false;
+    }
+    const long double s = std::sqrt(D);
+    const long double m = -b / (2 * a);
+    const long double x1 = m + s;
+    const long double x2 = m - s;
+    if (s == 0) {
+        zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + zahlText(x1) +
+              " gibt");
+    } else {
+        zeile("Die Diskriminante hat den Wert " + zahlText(D) + " ,also gibt es 2 Lösungen,");
+        zeile("nämlich: " + zahlText(x1) + " und " + zahlText(x2));
+    }
+    loesungsListe.insert(new TExtended(x1, loesungsToleranz));
+    loesungsListe.insert(new TExtended(x2, loesungsToleranz));
+
+    const std::string x = onlyExistingVar(t);
+    TBinTreeNode* f1 = knotenBauen(blattBauen(x), "-", extendKnoten(x1));
+    TBinTreeNode* f2 = knotenBauen(blattBauen(x), "-", extendKnoten(x2));
+    vereinfachen(f1);
+    vereinfachen(f2);
+    TBinTreeNode* produkt = knotenBauen(f1, "*", f2);
+    if (!sameValue(a, 1, 1e-100L))
+        produkt = knotenBauen(extendKnoten(a), "*", produkt);
+    setzen(F, produkt);
+    setzen(R, extendKnoten(1));
+    if (!loesen)
+        zeile("Zerlegung des quadratischen Terms in Linearfaktoren: " + text(F));
+    operandenOrdnen(F);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Substitution and biquadratic equations
+// ---------------------------------------------------------------------------
+
+void TSolveTermTree::substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
+                                                    std::string& Q, long double c, long double b,
+                                                    long double a)
+{
+    zeile("Durch Substitution " + z + "=" + text(X) + " erhält man eine quadratische Gleichung:");
+    std::string bTeil;
+    if (b == 1)
+        bTeil = "+" + z;
+    else if (b == -1)
+        bTeil = "-" + z;
+    else if (b > 0)
+        bTeil = "+" + zahlText(b) + z;
+    else if (b < 0)
+        bTeil = zahlText(b) + z;
+    std::string cTeil;
+    if (c > 0)
+        cTeil = "+" + zahlText(c);
+    else if (c < 0)
+        cTeil = zahlText(c);
+    if (a == -1)
+        Q = "-" + z + "^2";
+    else if (a == 1)
+        Q = z + "^2";
+    else
+        Q = zahlText(a) + z + "^2";
+    Q += bTeil + cTeil;
+    zeile(Q + "=0");
+}
+
+void TSolveTermTree::ruecksubstitution(const TBinTreeNode* X, long double r)
+{
+    TBinTreeNode* u = knotenBauen(teilbaumKopie(X), "-", extendKnoten(r));
+    assOrdVer(u);
+    untersucheGleichung(u, true);
+    delete u;
+}
+
+void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
+                                                     const TBinTreeNode* X, long double c,
+                                                     long double b, long double a)
+{
+    const std::string z = onlyExistingVar(t) == "x" ? "z" : "x";
+    std::string Q;
+    substitutionsGleichungAusgeben(X, z, Q, c, b, a);
+    const long double m = -b / (2 * a);
+    if (a == 1)
+        zeile("Anwenden der p,q-Formel mit p=" + zahlText(b) + " und q=" + zahlText(c));
+    else
+        zeile("Division durch " + zahlText(a) + " und Anwenden der p,q-Formel mit p=" +
+              zahlText(b / a) + " und q=" + zahlText(c / a));
+    const long double D = diskriminante(c, b, a);
+    const std::string Xt = text(X);
+    switch (compareValue(D, 0)) {
+    case -1:
+        zeile("Die die Diskriminante negativ ist, existieren keine Lösungen");
+        erledigt = true;
+        break;
+    case 0: {
+        zeile("Da die Diskriminante 0 ist, hat die quadratische Gleichung die Lösung: " + z + "=" +
+              zahlText(m));
+        zeile("Rücksubstitution mit der Lösung: " + Xt + "=" + zahlText(m));
+        TBinTreeNode* u = knotenBauen(teilbaumKopie(X), "-", extendKnoten(m));
+        zeile("bzw. " + text(u) + "=0");
+        untersucheGleichung(u, true);
+        delete u;
+        // The double solution of the quadratic: every solution of X = m
+        // counts twice, its steps are shown once.
+        const int p = solveRegelliste.count();
+        u = knotenBauen(teilbaumKopie(X), "-", extendKnoten(m));
+        untersucheGleichung(u, true);
+        delete u;
+        solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+        break;
+    }
+    default: {
+        const long double r1 = m + std::sqrt(D);
+        const long double r2 = m - std::sqrt(D);
+        zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
+              z + "=" + zahlText(r1) + " und " + z + "=" + zahlText(r2));
+        zeile("Rücksubstitution mit der 1.Lösung: " + Xt + "=" + zahlText(r1));
+        {
+            TBinTreeNode* u = knotenBauen(teilbaumKopie(X), "-", extendKnoten(r1));
+            zeile("bzw. " + text(u) + "=0");
+            delete u;
+        }
+        ruecksubstitution(X, r1);
+        resetError();
+        zeile("Rücksubstitution mit der 2.Lösung: " + Xt + "=" + zahlText(r2));
+        ruecksubstitution(X, r2);
+        break;
+    }
+    }
+}
+
+void TSolveTermTree::loeseBiquadratischMitTerm(const TBinTreeNode* t, const TBinTreeNode* X,
+                                               long double n, long double c, long double b,
+                                               long double a)
+{
+    const std::unique_ptr<TBinTreeNode> P(
+        knotenBauen(teilbaumKopie(X), "^", extendKnoten(n)));
+    loeseQuadratischMitSubstitution(t, P.get(), c, b, a);
+}
+
+bool TSolveTermTree::loeseBiquadratischeGleichung(const TBinTreeNode* t, TBinTreeNode*& F,
+                                                  bool mitFaktoren, TBinTreeNode*& R,
+                                                  long double n, long double c, long double b,
+                                                  long double a)
+{
+    const std::unique_ptr<TListe> beiseite(loesungsListe.copy());
+    loesungsListe.clear();
+    {
+        std::string x = onlyExistingVar(t);
+        if (x.empty())
+            x = std::string(1, loesungsVariable != '\0' ? loesungsVariable : 'x');
+        const std::unique_ptr<TBinTreeNode> P(knotenBauen(blattBauen(x), "^", extendKnoten(n)));
+        loeseQuadratischMitSubstitution(t, P.get(), c, b, a);
+    }
+    bool ergebnis = true;
+    if (loesungsListe.empty()) {
+        zeile("Die biquadratische Gleichung hat keine Lösung, ");
+        zeile("da die quadratische Gleichung keine Lösung hat");
+        ergebnis = false;
+    } else if (mitFaktoren) {
+        setzen(F, nullptr);
+        setzen(R, teilbaumKopie(t));
+        for (int i = 0; i < loesungsListe.count() && R != nullptr; ++i) {
+            const auto* l = static_cast<const TExtended*>(loesungsListe.getElemN(i));
+            linearfaktorAbspalten(F, R, false, l->getValue());
+        }
+        if (R == nullptr)
+            setzen(F, nullptr);
+    }
+    // The solutions found before come back (also when this equation has
+    // none).
+    for (int i = 0; i < beiseite->count(); ++i) {
+        TBase* k = beiseite->getElemN(i)->copy();
+        if (!loesungsListe.insert(k))
+            delete k;
+    }
+    erledigt = true;
+    return ergebnis;
+}
+
+// ---------------------------------------------------------------------------
+// Splitting off linear factors and the trial search
+// ---------------------------------------------------------------------------
+
+void TSolveTermTree::linearfaktorAbspalten(TBinTreeNode*& F, TBinTreeNode*& R, bool ausgeben,
+                                           long double x0)
+{
+    if (R == nullptr)
+        return;
+    std::string x = onlyExistingVar(R);
+    if (x.empty())
+        x = std::string(1, loesungsVariable != '\0' ? loesungsVariable : 'x');
+    TBinTreeNode* L = blattBauen(x);
+    if (x0 != 0)
+        L = knotenBauen(extendKnoten(-x0), "+", L);
+    if (ausgeben) {
+        zeile("Es wurde die Lösung " + zahlText(x0) + " gefunden");
+        zeile("Daher wird eine Polynomdivision mit " + text(L) + " durchgeführt");
+        zeile("Die einzelnen Lösungsschritte einer Polynomdivision werden hier nicht angezeigt, "
+              "sondern nur bei Wahl des entsprechenden Menüpunktes.");
+    }
+    F = F == nullptr ? teilbaumKopie(L) : knotenBauen(teilbaumKopie(L), "*", F);
+
+    const int p = solveRegelliste.count();
+    TBinTreeNode* rest = nullptr;
+    TBinTreeNode* Q = nullptr;
+    const bool geteilt = polynomDividieren(R, L, rest, Q);
+    solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+    if (geteilt) {
+        if (ausgeben)
+            zeile("Das Ergebnis ist der Term " + text(Q));
+    } else {
+        setzen(Q, nullptr);
+        if (ausgeben) {
+            if (noError()) {
+                zeile("Es konnte keine erfolgreiche Polynomdivision durchgeführt werden, da der "
+                      "Grad  des zu dividierenden Polynoms größer als " +
+                      allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) + " ist");
+            } else {
+                solveRegelliste.deleteLast();
+                zeile(getErrorText());
+                zeile("Daher wird keine Polynomdivision durchgeführt");
+            }
+        }
+    }
+    delete rest;
+    delete L;
+    setzen(R, Q);
+}
+
+bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F,
+                                              TBinTreeNode*& R)
+{
+    setzen(F, nullptr);
+    setzen(R, nullptr);
+    TBinTreeNode* W = teilbaumKopie(t);
+    zeile("Lösen einer Polynomgleichung: Durch Probieren wird versucht, ");
+    zeile("eine Lösung (mit der Schrittweite " + allgemeinerZahlText(0.5L) +
+          ") im Bereich von -50 bis 50 zu finden");
+    long double x = -50.5L;
+    bool fertig = false;
+    bool gefunden = false;
+    bool geteilt = true;
+    bool geschlossen = false;
+    while (!fertig) {
+        bool treffer = false;
+        x += 0.5L;
+        while (x <= 50 && !treffer) {
+            long double y = 0;
+            if (W != nullptr && auswerten(W, x, y) == 0 && std::fabs(y) <= 1e-14L) {
+                treffer = true;
+                loesungsListe.insert(new TExtended(x, 0));
+            } else {
+                x += 0.5L;
+            }
+        }
+        if (!treffer) {
+            fertig = true;
+        } else {
+            gefunden = true;
+            geteilt = true;
+            TBinTreeNode* K = teilbaumKopie(W);
+            linearfaktorAbspalten(F, W, true, x);
+            if (W != nullptr) {
+                delete K;
+                TBinTreeNode* node = nullptr;
+                long double a = 0, b = 0, c = 0, n = 0;
+                TKindOfFunction sorte = TKindOfFunction::keine;
+                const TTermArt art = termArt(W, node, a, b, c, n, sorte);
+                delete node;
+                TBinTreeNode* F2 = nullptr;
+                TBinTreeNode* R2 = nullptr;
+                bool geloest = true;
+                switch (art) {
+                case TTermArt::linear:
+                    // A root of a linear rest need not lie on the grid.
+                    loeseLineareGleichung(W, F2, R2, b, c);
+                    break;
+                case TTermArt::potenzMitBezeichner:
+                    loesePotenzgleichung(W, F2, true, R2, n, c, a);
+                    break;
+                case TTermArt::quadratischMitBezeichner:
+                    loeseQuadratischeGleichung(W, F2, true, R2, c, b, a);
+                    break;
+                case TTermArt::biquadratischMitBezeichner:
+                    loeseBiquadratischeGleichung(W, F2, true, R2, n, c, b, a);
+                    break;
+                default:
+                    geloest = false;
+                    break;
+                }
+                if (geloest) {
+                    if (F2 != nullptr)
+                        F = knotenBauen(F, "*", F2);
+                    setzen(W, R2);
+                    fertig = true;
+                    geschlossen = true;
+                } else {
+                    delete R2;
+                }
+            } else {
+                geteilt = false;
+                W = K;
+            }
+            if (!fertig) {
+                if (geteilt)
+                    x -= 0.5L;
+                zeile("Durch Probieren wird versucht, ");
+                zeile("eine weitere Lösung im Bereich von " + allgemeinerZahlText(x + 0.5L) +
+                      " bis 50 zu finden");
+            }
+        }
+    }
+    if (!gefunden) {
+        zeile("Durch Probieren wurde keine Nullstelle gefunden - ");
+        zeile("daher werden keine weiteren Verfahren eingesetzt");
+        zeile("Falls es sich um ein Polynom 3. Grades handelt, wählen Sie den Menüpunkt");
+        zeile("\"Kubische Gleichung mit Cardano lösen\".");
+        // No root is not the same as no solution: the equation is left
+        // unsolved, and says so.
+        if (!faktorenModus)
+            solveFehlerSetzen(fehlerKeineNullstelleGefunden);
+    } else if (fertig && !geschlossen) {
+        zeile("Durch Probieren wurde keine weitere Nullstelle gefunden - ");
+        zeile("daher werden keine weiteren Verfahren eingesetzt");
+    }
+    erledigt = true;
+    if (!geteilt) {
+        setzen(W, nullptr);
+        setzen(F, nullptr);
+        R = nullptr;
+        return false;
+    }
+    R = W;
+    return gefunden;
+}

@@ -1,0 +1,272 @@
+// Polynomial division by long division in the school manner, with its
+// numbered steps.
+
+#include "symbolic/solvetermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+
+std::string ganzText(std::int64_t z)
+{
+    return allgemeinerZahlText(static_cast<long double>(z));
+}
+
+bool istSummeOderDifferenz(const TTermTree& baum, const TBinTreeNode* n)
+{
+    return n != nullptr && (baum.kind(n) == K::plus || baum.kind(n) == K::minus);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Public forms
+// ---------------------------------------------------------------------------
+
+void TSolveTermTree::polynomDivision(bool anzeigen)
+{
+    polynomDivision(root, anzeigen);
+}
+
+void TSolveTermTree::polynomDivision(TBinTreeNode*& b, bool anzeigen)
+{
+    if (varCount(b) != 1) {
+        solveFehlerSetzen(fehlerZuVieleVariablen);
+        return;
+    }
+    if (!gebrochenRationalerTerm(b)) {
+        solveFehlerSetzen(8);
+        return;
+    }
+    if (varCount(b->left) != 1 || varCount(b->right) != 1) {
+        solveFehlerSetzen(15);
+        return;
+    }
+    delete ganzRationalerAnteil;
+    delete gebrochenRationalerAnteil;
+    ganzRationalerAnteil = nullptr;
+    gebrochenRationalerAnteil = nullptr;
+    polynomDivision(b, ganzRationalerAnteil, gebrochenRationalerAnteil, anzeigen);
+}
+
+void TSolveTermTree::polynomDivision(TBinTreeNode*& b, TBinTreeNode*& ganzrational,
+                                     TBinTreeNode*& gebrochenRational, bool anzeigen)
+{
+    ganzrational = nullptr;
+    gebrochenRational = nullptr;
+    if (b == nullptr)
+        return;
+    const TOption gespeichert = option;
+    option.binomAufloesen = true;
+    option.ergebnisTeilFaktorisieren = false;
+    // Polynomials are read in their multiplied-out form.
+    option.ausmultiplizieren = true;
+
+    TBinTreeNode* W = teilbaumKopie(b);
+    inQuotientenUmwandeln(W, TExponentenTyp::minusEins);
+    TBinTreeNode* N = teilbaumKopie(W->left);
+    TBinTreeNode* M = teilbaumKopie(W->right);
+    simplify(N);
+    simplify(M);
+    if (N != nullptr && M != nullptr && noError()) {
+        const int p = solveRegelliste.count();
+        polynomDividieren(N, M, gebrochenRational, ganzrational);
+        if (!anzeigen)
+            solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+    }
+    delete N;
+    delete M;
+    delete W;
+
+    if (ganzrational != nullptr) {
+        delete b;
+        b = gebrochenRational == nullptr
+                ? teilbaumKopie(ganzrational)
+                : knotenBauen(teilbaumKopie(ganzrational), "+", teilbaumKopie(gebrochenRational));
+        simplify(b);
+        inQuotientenUmwandeln(b, TExponentenTyp::minusEins);
+    }
+    option = gespeichert;
+}
+
+// ---------------------------------------------------------------------------
+// The long division
+// ---------------------------------------------------------------------------
+
+bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinTreeNode* divisor,
+                                       TBinTreeNode*& rest, TBinTreeNode*& Q)
+{
+    rest = nullptr;
+    Q = nullptr;
+    std::int64_t gD = 0;
+    std::int64_t gd = 0;
+    if (dividend == nullptr || divisor == nullptr || !ganzRationalerTerm(dividend, gD) ||
+        !ganzRationalerTerm(divisor, gd))
+        return false;
+    if (gd < gD - gradDifferenz) {
+        exponentenFehler = true;
+        solveFehlerSetzen(fehlerGradDifferenz);
+        return false;
+    }
+    const TOption gespeichert = option;
+    option.ausmultiplizieren = true;
+    struct TZurueck {
+        TSolveTermTree& baum;
+        TOption option;
+        ~TZurueck() { baum.option = option; }
+    } zurueck{*this, gespeichert};
+
+    zeile("1. Schritt:");
+    int schritt = 1;
+    std::string x = onlyExistingVar(dividend);
+    if (x.empty())
+        x = onlyExistingVar(divisor);
+    std::unique_ptr<TBinTreeNode> D(teilbaumKopie(dividend));
+    const std::unique_ptr<TBinTreeNode> d(teilbaumKopie(divisor));
+
+    // The leading summand of P (the normal form puts the highest power
+    // rightmost): its coefficient and degree; false when it is not of the
+    // form x, k*x or a*x^n with a whole n.
+    auto fuehrenderSummand = [this](const TBinTreeNode* P, long double& koeff,
+                                    std::int64_t& grad) {
+        const TBinTreeNode* s = P;
+        bool negativ = false;
+        if (istSummeOderDifferenz(*this, P)) {
+            s = P->right;
+            negativ = kind(P) == K::minus;
+        }
+        long double k = 0;
+        if (variablenVielfachesErkennen(s, k)) {
+            koeff = k;
+            grad = 1;
+        } else {
+            long double a = 0;
+            long double e = 0;
+            std::unique_ptr<TBinTreeNode> basis;
+            if (vielfachesPotenzErkennen(s, a, e, basis) != 0 || !std::isfinite(e) ||
+                std::fabs(e) > 9e18L || e != static_cast<long double>(rundeInt64(e)))
+                return false;
+            koeff = a;
+            grad = rundeInt64(e);
+        }
+        if (negativ)
+            koeff = -koeff;
+        return true;
+    };
+    auto summandText = [this, &x](long double koeff, std::int64_t grad) {
+        std::string potenz = grad == 1 ? x : x + "^" + ganzText(grad);
+        if (sameValue(koeff, 1, 1e-100L))
+            return potenz;
+        if (sameValue(koeff, -1, 1e-100L))
+            return "-" + potenz;
+        std::string k = zahlText(koeff);
+        if (zahlDarstellung == TZahlDarstellung::alsBruch &&
+            koeff != static_cast<long double>(rundeInt64(koeff)))
+            k = "(" + k + ")";
+        return k + potenz;
+    };
+
+    // Every step lowers the degree of the dividend; a few more steps than
+    // the degree can never be needed.
+    const std::int64_t maxSchritte = gD + 2;
+    for (;;) {
+        long double kD = 0;
+        long double kd = 0;
+        std::int64_t degD = 0;
+        std::int64_t degd = 0;
+        const bool lesbar = fuehrenderSummand(D.get(), kD, degD) &&
+                            fuehrenderSummand(d.get(), kd, degd) && kd != 0;
+        if (!lesbar || degD < degd || schritt > maxSchritte) {
+            if (Q != nullptr) {
+                rest = knotenBauen(teilbaumKopie(D.get()), "/", teilbaumKopie(d.get()));
+                solveRegelliste.deleteLast();
+                solveRegelliste.deleteLast();
+                zeile("Da der Grad des neuen Dividenden kleiner als der Grad des Divisors ist, "
+                      "ist das Verfahren beendet.");
+                zeile("Man erhält einen Rest, da der neue Dividend nicht 0 ist.");
+            }
+            return noError();
+        }
+        const std::int64_t delta = degD - degd;
+        const long double k = kD / kd;
+        if (!noError())
+            return false;
+        zeile("Der erste Summand " + summandText(kD, degD) +
+              (schritt == 1 ? " des Dividenden" : " des neuen Dividenden") +
+              " wird durch den ersten Summanden " + summandText(kd, degd) + " des Divisors dividiert.");
+        TBinTreeNode* q =
+            knotenBauen(extendKnoten(k), "*", knotenBauen(blattBauen(x), "^", blattBauen(ganzText(delta))));
+        vereinfachen(q);
+        const std::unique_ptr<TBinTreeNode> qHalter(q);
+        const std::string Tq = text(q);
+        std::unique_ptr<TBinTreeNode> F(knotenBauen(teilbaumKopie(d.get()), "*", teilbaumKopie(q)));
+        if (Q != nullptr) {
+            const std::string alt = text(Q);
+            TBinTreeNode* neu = knotenBauen(Q, "+", teilbaumKopie(q));
+            simplify(neu);
+            Q = neu;
+            zeile("Das Ergebnis " + Tq + " und das bisherige Teilergebnis " + alt +
+                  " werden addiert." + " Neues Teilergebnis: " + text(Q));
+        } else {
+            Q = teilbaumKopie(q);
+            zeile("Ergebnis: " + Tq +
+                  " - dies ist der erste Summand des Divisionsergebnisses (Teilergebnis).");
+        }
+        {
+            TBinTreeNode* f = F.release();
+            simplify(f);
+            F.reset(f);
+        }
+        zeile("Der Divisor wird mit " + Tq + " multipliziert. Ergebnis: " + text(F.get()));
+        zeile("Dieser Term wird vom Dividenden " + text(D.get()) + " subtrahiert.");
+        {
+            TBinTreeNode* neu = knotenBauen(D.release(), "-", teilbaumKopie(F.get()));
+            simplify(neu);
+            D.reset(neu);
+        }
+        if (!noError() || D == nullptr)
+            return false;
+        // The leading summands cancel by construction; what the rounding of
+        // the coefficients leaves of them is dropped.
+        {
+            long double kNeu = 0;
+            std::int64_t degNeu = 0;
+            if (fuehrenderSummand(D.get(), kNeu, degNeu) && degNeu >= degD) {
+                TBinTreeNode* alt = D.release();
+                TBinTreeNode* neu = nullptr;
+                if (istSummeOderDifferenz(*this, alt)) {
+                    neu = alt->left;
+                    alt->left = nullptr;
+                } else {
+                    neu = blattBauen("0");
+                }
+                delete alt;
+                simplify(neu);
+                D.reset(neu);
+            }
+        }
+        zeile("Ergebnis: " + text(D.get()) + " - dies ist der neue Dividend.");
+        if (istBlattNull(D.get())) {
+            zeile("Da der neue Dividend 0 ist, ist das Verfahren beendet");
+            return noError();
+        }
+        if (varCount(D.get()) > 0 || delta != 0) {
+            ++schritt;
+            zeile("Das Verfahren wird wiederholt");
+            zeile(ganzText(schritt) + ". Schritt:");
+            continue;
+        }
+        rest = knotenBauen(teilbaumKopie(D.get()), "/", teilbaumKopie(d.get()));
+        zeile("Das Verfahren ist beendet, da der neue Dividend keine Variable enthält.");
+        zeile("Man erhält einen Rest, da der neue Dividend nicht 0 ist.");
+        return noError();
+    }
+}

@@ -1,0 +1,236 @@
+// Polynomial division with its numbered steps, and partial fractions of
+// terms with a denominator of degree 2.
+
+#include "symbolic/solvetermclss.h"
+
+#include "solvetermclssTestHilfe.h"
+
+#include "core/baseClss.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using Zeilen = std::vector<std::string>;
+constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
+
+// --- division -------------------------------------------------------------------------------
+
+TEST(PolynomDivision, TheNumberedStepsOfADivisionWithoutRemainder)
+{
+    auto t = gebaut("(x^2-1)/(x-1)");
+    t->polynomDivision(true);
+    ASSERT_TRUE(t->noError());
+    EXPECT_EQ(t->getterm(t->ganzRationalerAnteil, bruch), "x+1");
+    EXPECT_EQ(t->gebrochenRationalerAnteil, nullptr);
+    EXPECT_EQ(t->getterm(bruch), "x+1");
+    EXPECT_THAT(
+        zeilen(t->solveRegelliste),
+        ElementsAre(
+            "1. Schritt:",
+            "Der erste Summand x^2 des Dividenden wird durch den ersten Summanden x des Divisors "
+            "dividiert.",
+            "Ergebnis: x - dies ist der erste Summand des Divisionsergebnisses (Teilergebnis).",
+            "Der Divisor wird mit x multipliziert. Ergebnis: x^2-x",
+            "Dieser Term wird vom Dividenden x^2-1 subtrahiert.",
+            "Ergebnis: x-1 - dies ist der neue Dividend.", "Das Verfahren wird wiederholt",
+            "2. Schritt:",
+            "Der erste Summand x des neuen Dividenden wird durch den ersten Summanden x des "
+            "Divisors dividiert.",
+            "Das Ergebnis 1 und das bisherige Teilergebnis x werden addiert. Neues "
+            "Teilergebnis: x+1",
+            "Der Divisor wird mit 1 multipliziert. Ergebnis: x-1",
+            "Dieser Term wird vom Dividenden x-1 subtrahiert.",
+            "Ergebnis: 0 - dies ist der neue Dividend.",
+            "Da der neue Dividend 0 ist, ist das Verfahren beendet"));
+}
+
+TEST(PolynomDivision, QuotientRemainderAndTheLastLines)
+{
+    struct Fall {
+        const char* term;
+        const char* quotient;
+        const char* rest; // "" for none
+        Zeilen schluss;   // the last lines
+    };
+    const Fall faelle[] = {
+        {"(x^2+x)/(x+1)", "x", "",
+         {"Ergebnis: 0 - dies ist der neue Dividend.",
+          "Da der neue Dividend 0 ist, ist das Verfahren beendet"}},
+        {"(x^2+1)/(x-1)", "x+1", "2/(x-1)",
+         {"Das Verfahren ist beendet, da der neue Dividend keine Variable enthält.",
+          "Man erhält einen Rest, da der neue Dividend nicht 0 ist."}},
+        {"(x^2+x+1)/(x^2+1)", "1", "x/(x^2+1)",
+         {"Ergebnis: x - dies ist der neue Dividend.",
+          "Da der Grad des neuen Dividenden kleiner als der Grad des Divisors ist, ist das "
+          "Verfahren beendet.",
+          "Man erhält einen Rest, da der neue Dividend nicht 0 ist."}},
+        {"(2*x^3+x)/(3*x-1)", "(2/3)*x^2+(2/9)*x+(11/27)", "(11/27)/(3*x-1)",
+         {"Man erhält einen Rest, da der neue Dividend nicht 0 ist."}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        t->polynomDivision(true);
+        ASSERT_TRUE(t->noError());
+        EXPECT_EQ(t->getterm(t->ganzRationalerAnteil, bruch), f.quotient);
+        EXPECT_EQ(t->getterm(t->gebrochenRationalerAnteil, bruch), f.rest);
+        const Zeilen z = zeilen(t->solveRegelliste);
+        ASSERT_GE(z.size(), f.schluss.size());
+        EXPECT_EQ(Zeilen(z.end() - static_cast<long>(f.schluss.size()), z.end()), f.schluss);
+    }
+    // the announcement of a step that cannot begin is taken back
+    auto t = gebaut("(x^2+x+1)/(x^2+1)");
+    t->polynomDivision(true);
+    EXPECT_THAT(zeilen(t->solveRegelliste), Not(Contains("2. Schritt:")));
+}
+
+TEST(PolynomDivision, WithoutShowingNoStepLinesStay)
+{
+    auto t = gebaut("(x^2+1)/(x-1)");
+    t->polynomDivision(false);
+    EXPECT_TRUE(t->solveRegelliste.empty());
+    EXPECT_EQ(t->getterm(t->ganzRationalerAnteil, bruch), "x+1");
+    // a second division replaces the parts of the first
+    auto u = gebaut("(x^2+x)/(x+1)");
+    u->polynomDivision(false);
+    u->polynomDivision(false);
+    EXPECT_EQ(u->getterm(u->ganzRationalerAnteil, bruch), "x");
+    EXPECT_EQ(u->gebrochenRationalerAnteil, nullptr);
+}
+
+TEST(PolynomDivision, Errors)
+{
+    struct Fall {
+        const char* term;
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"(x^2+1)/(y-1)", 2},
+        {"3/4", 2},
+        {"sin(x)/x", 8},
+        {"x^23/(x^2+1)", 100},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        t->polynomDivision(true);
+        EXPECT_EQ(t->solveTermTreeError.number, f.fehler);
+        EXPECT_EQ(t->ganzRationalerAnteil, nullptr);
+        EXPECT_EQ(t->gebrochenRationalerAnteil, nullptr);
+        EXPECT_EQ(t->exponentenFehler, f.fehler == 100);
+    }
+    auto t = gebaut("x^23/(x^2+1)");
+    t->gradDifferenz = 21;
+    t->polynomDivision(false);
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(t->getterm(t->gebrochenRationalerAnteil, bruch), "-x/(x^2+1)");
+}
+
+// --- partial fractions ------------------------------------------------------------------------
+
+struct Zerlegung {
+    const char* term;
+    TZerlegungsArt art;
+    const char* ganz; // "" for none
+    // Lines the steps must hold.
+    Zeilen zeilen;
+};
+
+// The value of the node at x ("nothing" counts 0).
+long double wert(TSolveTermTree& t, const TBinTreeNode* b, long double x)
+{
+    return b == nullptr ? 0 : t.treeValue(b, x);
+}
+
+TEST(PartialBruchZerlegung, EveryKindOfDecomposition)
+{
+    const std::vector<Zerlegung> faelle = {
+        {"1/(x^2+1)", TZerlegungsArt::zaehlerKonstantNennerKeine, "", {}},
+        {"x/(x^2+1)", TZerlegungsArt::zaehlerLinearNennerkeine, "",
+         {"Der Nenner wird ggf. in Linearfaktoren zerlegt.",
+          "Daher existiert keine Zerlegung in Linearfaktoren"}},
+        {"1/(x^2-2*x+1)", TZerlegungsArt::zaehlerKonstantNennerEine, "",
+         {"Da der Zähler konstant ist, lautet die Partialbruchzerlegung: 1/(x-1)^2"}},
+        {"(x+3)/(x^2-2*x+1)", TZerlegungsArt::zaehlerLinearNennerEine, "",
+         {"Es wird folgender Ansatz gemacht:", "(x+3)/(x^2-2*x+1)=a/(x-1)+b/(x-1)^2",
+          "Multiplikation mit dem Hauptnenner ergibt:", "x+3=a*(x-1)+b",
+          "Setzt man in diese Gleichung 1 ein, so folgt: b=4",
+          "Setzt man in diese Gleichung -1 und den Wert für b ein, so folgt: a=1"}},
+        {"1/(x^2-1)", TZerlegungsArt::zaehlerKonstantNennerZwei, "",
+         {"1/(x^2-1)=a/(x-1)+b/(x+1)", "1=a*(x+1)+b*(x-1)",
+          "Setzt man in diese Gleichung 1 ein, so folgt: a=1/2",
+          "Setzt man in diese Gleichung -1 ein, so folgt: b=-1/2"}},
+        {"(2*t+3)/(t^2-1)", TZerlegungsArt::zaehlerLinearNennerZwei, "",
+         {"(2*t+3)/(t^2-1)=v/(t-1)+w/(t+1)", "2*t+3=v*(t+1)+w*(t-1)",
+          "Setzt man in diese Gleichung 1 ein, so folgt: v=5/2"}},
+        {"1/(2*x^2-2)", TZerlegungsArt::zaehlerKonstantNennerZwei, "",
+         {"1/(2*x^2-2)=a/(2*(x-1))+b/(2*(x+1))"}},
+        {"(x^3+1)/(x^2-1)", TZerlegungsArt::zaehlerLinearNennerZwei, "x",
+         {"Da der Zähler nicht linear ist, wird eine Polynomdivision durchgeführt.",
+          "Die Lösungschritte einer Polynomdivision werden nur bei Wahl des entsprechenden "
+          "Menüpunktes angezeigt.",
+          "Ergebnis: x+((x+1)/(x^2-1))", "Der Nenner wird ggf. in Linearfaktoren zerlegt."}},
+        {"(x^3+x)/(x^2+3*x+2)", TZerlegungsArt::zaehlerLinearNennerZwei, "x-3",
+         {"8*x+6=a*(x+2)+b*(x+1)"}},
+    };
+    for (const Zerlegung& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = gebaut(f.term);
+        TBinTreeNode* b = t->root->copy();
+        TBinTreeNode* ganz = nullptr;
+        TBinTreeNode* s1 = nullptr;
+        TBinTreeNode* s2 = nullptr;
+        TZerlegungsArt art = TZerlegungsArt::zaehlerLinearNennerZwei;
+        t->partialBruchZerlegung(b, ganz, s1, s2, art);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(art, f.art);
+        EXPECT_EQ(t->getterm(ganz, bruch), f.ganz);
+        ASSERT_NE(s1, nullptr);
+        // the parts add up to the term
+        for (long double x : {-2.5L, 0.25L, 3.5L}) {
+            const long double soll = t->treeValue(t->root, x);
+            const long double ist = wert(*t, ganz, x) + wert(*t, s1, x) + wert(*t, s2, x);
+            EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll), 1e-12) << "x=" << static_cast<double>(x);
+        }
+        const Zeilen z = zeilen(t->solveRegelliste);
+        for (const std::string& zeile : f.zeilen)
+            EXPECT_THAT(z, Contains(zeile));
+        delete b;
+        delete ganz;
+        delete s1;
+        delete s2;
+    }
+}
+
+TEST(PartialBruchZerlegung, TheWholeTermFillsBothParts)
+{
+    auto t = gebaut("(x+3)/(x^2-2*x+1)");
+    t->partialBruchZerlegung();
+    EXPECT_TRUE(t->noError());
+    EXPECT_EQ(t->ganzRationalerAnteil, nullptr);
+    EXPECT_EQ(t->getterm(t->gebrochenRationalerAnteil, bruch), "1/(x-1)+4/(x-1)^2");
+
+    auto mitDivision = gebaut("(x^3+1)/(x^2-1)");
+    mitDivision->partialBruchZerlegung();
+    EXPECT_EQ(mitDivision->getterm(mitDivision->ganzRationalerAnteil, bruch), "x");
+    EXPECT_EQ(mitDivision->getterm(mitDivision->gebrochenRationalerAnteil, bruch), "1/(x-1)");
+    // the term itself now stands as quotient and remainder
+    EXPECT_EQ(mitDivision->getterm(bruch), "x+(x+1)/(x^2-1)");
+
+    auto fehler = gebaut("sin(x)/(x^2-1)");
+    fehler->partialBruchZerlegung();
+    EXPECT_EQ(fehler->solveTermTreeError.number, 8);
+    EXPECT_EQ(fehler->gebrochenRationalerAnteil, nullptr);
+}
+
+} // namespace

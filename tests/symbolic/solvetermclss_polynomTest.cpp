@@ -1,0 +1,435 @@
+// Polynomial equations: the coefficients of a polynomial, the closed
+// solvers of the polynomial kinds reached through solve, the trial search,
+// splitting off linear factors and Cardano's formulas.
+
+#include "symbolic/solvetermclss.h"
+
+#include "solvetermclssTestHilfe.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+#include "platform/random.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using P = TSolveTermTreePruefer;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Zeilen = std::vector<std::string>;
+using Ordnungen = std::vector<std::pair<long double, std::int64_t>>;
+constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
+
+// (value, multiplicity) pairs compared within 1e-9.
+void ordnungenVergleichen(TListe& liste, const Ordnungen& erwartet)
+{
+    const Ordnungen ist = ordnungen(liste);
+    ASSERT_EQ(ist.size(), erwartet.size());
+    for (std::size_t i = 0; i < ist.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(ist[i].first), static_cast<double>(erwartet[i].first),
+                    1e-9);
+        EXPECT_EQ(ist[i].second, erwartet[i].second) << "bei " << static_cast<double>(ist[i].first);
+    }
+}
+
+// --- coefficients ------------------------------------------------------------------------
+
+TEST(KoeffizientenBestimmen, DegreeAndCoefficientsFromTheLowestPowerUp)
+{
+    struct Fall {
+        const char* term;
+        bool polynom;
+        int grad;
+        koeffArray koeff;
+    };
+    const Fall faelle[] = {
+        {"2*x^3-4*x+1", true, 3, {1, -4, 0, 2}},
+        {"x^3", true, 3, {0, 0, 0, 1}},
+        {"x", true, 1, {0, 1}},
+        {"5", true, 0, {5}},
+        {"(x+1)^3", true, 3, {1, 3, 3, 1}},
+        {"x^4-x", true, 4, {0, -1, 0, 0, 1}},
+        {"0,5*x^2+pi", true, 2, {3.14159265358979323846L, 0, 0.5L}},
+        {"x^2,5", false, 0, {}},
+        {"sin(x)+x", false, 0, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TOption option;
+        option.hypErsetzen = true;
+        auto t = gebaut(f.term, option);
+        koeffArray koeff;
+        int grad = -1;
+        EXPECT_EQ(P::koeffizienten(*t, t->root, koeff, grad), f.polynom);
+        EXPECT_EQ(t->option, option);
+        if (!f.polynom)
+            continue;
+        EXPECT_EQ(grad, f.grad);
+        ASSERT_EQ(koeff.size(), f.koeff.size());
+        for (std::size_t i = 0; i < koeff.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(koeff[i]), static_cast<double>(f.koeff[i]), 1e-15)
+                << "x^" << i;
+    }
+}
+
+// --- solve: the polynomial kinds --------------------------------------------------------
+
+struct Gleichung {
+    const char* text;
+    Ordnungen loesungen;
+    // Lines the worked solution must hold (in this order).
+    Zeilen zeilen;
+};
+
+void gleichungenPruefen(const std::vector<Gleichung>& faelle)
+{
+    for (const Gleichung& g : faelle) {
+        SCOPED_TRACE(g.text);
+        RandomSeed(1);
+        auto t = gebaut(g.text);
+        t->solve(false, bruch);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        ordnungenVergleichen(t->ordnungsliste, g.loesungen);
+        const Zeilen z = zeilen(t->solveRegelliste);
+        auto von = z.begin();
+        for (const std::string& erwartet : g.zeilen) {
+            const auto gefunden = std::find(von, z.end(), erwartet);
+            EXPECT_NE(gefunden, z.end()) << "fehlt (in dieser Folge): " << erwartet;
+            if (gefunden != z.end())
+                von = gefunden + 1;
+        }
+    }
+}
+
+TEST(PolynomGleichung, LinearAndPowerEquations)
+{
+    gleichungenPruefen({
+        {"-6+3*x=0", {{2, 1}},
+         {"Lösen der linearen Gleichung 3*x-6=0", "Die Lösung der linearen Gleichung ist 2"}},
+        {"x^3-8=0", {{2, 1}},
+         {"Lösen der Potenzgleichung x^3=8", "Ziehen der 3.ten Wurzel aus 8",
+          "Das (angenäherte) Ergebnis ist: 2"}},
+        {"x^3+8=0", {{-2, 1}},
+         {"Lösen der Potenzgleichung x^3=-8", "Ziehen der 3.ten Wurzel aus 8",
+          "Das (angenäherte) Ergebnis ist: 2",
+          "Wegen des negativen Potenzwertes ist die Lösung der Gleichung: -2"}},
+        {"x^4=16", {{-2, 1}, {2, 1}},
+         {"Lösen der Potenzgleichung x^4=16", "Da der Exponent 4 eine gerade Zahl ist,",
+          "gibt es eine weitere Lösung:-2"}},
+        {"x^4+16=0", {},
+         {"Lösen der Potenzgleichung x^4+16=0 durch Auflösen nach x^4:", "x^4=-16",
+          "Da der Exponent keine ungerade Zahl ist und das Ergebnis negativ ist, gibt es keine "
+          "Lösung"}},
+    });
+}
+
+TEST(PolynomGleichung, QuadraticEquationsByThePqFormula)
+{
+    gleichungenPruefen({
+        {"x^2-3*x+2=0", {{1, 1}, {2, 1}},
+         {"Lösen der quadratischen Gleichung x^2-3*x+2=0:",
+          "Anwenden der p,q-Formel mit p=-3 und q=2",
+          "Die Diskriminante hat den Wert 1/4 ,also gibt es 2 Lösungen,", "nämlich: 2 und 1"}},
+        {"x^2-2*x+1=0", {{1, 2}},
+         {"Die Diskriminante hat den Wert 0, so dass es nur die Lösung 1 gibt"}},
+        {"x^2+1=0", {},
+         {"Da die Diskriminante (-1) negativ ist,", "hat die quadratische Gleichung keine Lösung"}},
+        // decimal commas, and a leading coefficient other than 1
+        {"0,5*x^2-1,5*x+1=0", {{1, 1}, {2, 1}},
+         {"Division durch 1/2 und Anwenden der p,q-Formel mit p=-3 und q=2"}},
+        // (b/2)^2 - c comes out a few units of the last digit below 0
+        {"x^2-1,8*x+0,81=0", {{0.9L, 2}},
+         {"Die Diskriminante hat den Wert 0, so dass es nur die Lösung 9/10 gibt"}},
+    });
+}
+
+TEST(PolynomGleichung, BiquadraticEquationsBySubstitution)
+{
+    gleichungenPruefen({
+        {"x^4-5*x^2+4=0", {{-2, 1}, {-1, 1}, {1, 1}, {2, 1}},
+         {"Durch Substitution z=x^2 erhält man eine quadratische Gleichung:", "z^2-5z+4=0",
+          "Anwenden der p,q-Formel mit p=-5 und q=4",
+          "Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: z=4 "
+          "und z=1",
+          "Rücksubstitution mit der 1.Lösung: x^2=4", "bzw. x^2-4=0",
+          "Rücksubstitution mit der 2.Lösung: x^2=1"}},
+        {"x^4-3*x^2-4=0", {{-2, 1}, {2, 1}}, {"z^2-3z-4=0"}},
+        {"x^4+5*x^2+4=0", {},
+         {"Die biquadratische Gleichung hat keine Lösung, ",
+          "da die quadratische Gleichung keine Lösung hat"}},
+        {"x^4-2*x^2+1=0", {{-1, 2}, {1, 2}},
+         {"Da die Diskriminante 0 ist, hat die quadratische Gleichung die Lösung: z=1",
+          "Rücksubstitution mit der Lösung: x^2=1"}},
+        // the variable x takes the letter z, any other the letter x
+        {"t^4-5*t^2+4=0", {{-2, 1}, {-1, 1}, {1, 1}, {2, 1}},
+         {"Durch Substitution x=t^2 erhält man eine quadratische Gleichung:", "x^2-5x+4=0"}},
+    });
+}
+
+TEST(PolynomGleichung, OtherPolynomialsByTheTrialSearch)
+{
+    gleichungenPruefen({
+        {"x^3-6*x^2+11*x-6=0", {{1, 1}, {2, 1}, {3, 1}},
+         {"Lösen einer Polynomgleichung: Durch Probieren wird versucht, ",
+          "eine Lösung (mit der Schrittweite 0,5) im Bereich von -50 bis 50 zu finden",
+          "Es wurde die Lösung 1 gefunden", "Daher wird eine Polynomdivision mit x-1 durchgeführt",
+          "Das Ergebnis ist der Term x^2-5*x+6", "nämlich: 3 und 2"}},
+        {"x^4-x^3-7*x^2+x+6=0", {{-2, 1}, {-1, 1}, {1, 1}, {3, 1}},
+         {"Es wurde die Lösung -2 gefunden", "Durch Probieren wird versucht, ",
+          "eine weitere Lösung im Bereich von -2 bis 50 zu finden",
+          "Es wurde die Lösung -1 gefunden"}},
+        {"2*x^3-x^2-2*x+1=0", {{-1, 1}, {0.5L, 1}, {1, 1}}, {"Es wurde die Lösung -1 gefunden"}},
+        {"x^3-3*x^2+3*x-1=0", {{1, 3}}, {"Es wurde die Lösung 1 gefunden"}},
+        // roots of the rest that are not on the grid still come from its solver
+        {"x^3-x^2-2*x+2=0", {{-std::sqrt(2.0L), 1}, {1, 1}, {std::sqrt(2.0L), 1}},
+         {"Es wurde die Lösung 1 gefunden"}},
+    });
+}
+
+TEST(PolynomGleichung, ATrialSearchWithoutARootSaysSoAndIsNoEmptySolutionSet)
+{
+    auto t = gebaut("x^3+x+1=0");
+    t->solve(false, bruch);
+    EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerKeineNullstelleGefunden);
+    EXPECT_EQ(t->getErrorText(), "Durch Probieren wurde keine Nullstelle gefunden - die "
+                                 "Gleichung kann mit diesem Verfahren nicht gelöst werden");
+    EXPECT_TRUE(t->loesungsListe.empty());
+    const Zeilen z = zeilen(t->solveRegelliste);
+    ASSERT_GE(z.size(), 4u);
+    EXPECT_THAT(Zeilen(z.end() - 4, z.end()),
+                ElementsAre("Durch Probieren wurde keine Nullstelle gefunden - ",
+                            "daher werden keine weiteren Verfahren eingesetzt",
+                            "Falls es sich um ein Polynom 3. Grades handelt, wählen Sie den "
+                            "Menüpunkt",
+                            "\"Kubische Gleichung mit Cardano lösen\"."));
+}
+
+TEST(PolynomGleichung, AConstantLeftAfterCancellingIsNotSearchedForRoots)
+{
+    auto t = gebaut("x^2-x^2+3=0");
+    t->solve(false, bruch);
+    EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerNichtLoesbar);
+}
+
+// For random polynomials with whole roots (degree 1 to 4, typed multiplied
+// out) the solution set is the set of the roots.
+TEST(PolynomGleichung, SolutionSetOfRandomPolynomialsWithWholeRootsIsTheirRoots)
+{
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<int> wurzel(-6, 6);
+    std::uniform_int_distribution<int> grad(1, 4);
+    std::uniform_int_distribution<int> fuehrend(1, 3);
+    for (int fall = 0; fall < 150; ++fall) {
+        const int n = grad(zufall);
+        std::vector<long double> k = {static_cast<long double>(fuehrend(zufall))};
+        std::set<int> wurzeln;
+        for (int i = 0; i < n; ++i) {
+            const int r = wurzel(zufall);
+            wurzeln.insert(r);
+            // k := k * (x - r), k[i] the coefficient of x^i
+            std::vector<long double> neu(k.size() + 1, 0);
+            for (std::size_t j = 0; j < k.size(); ++j) {
+                neu[j + 1] += k[j];
+                neu[j] -= r * k[j];
+            }
+            k = neu;
+        }
+        std::string text;
+        for (std::size_t j = k.size(); j-- > 0;) {
+            if (k[j] == 0)
+                continue;
+            if (!text.empty() && k[j] > 0)
+                text += "+";
+            text += allgemeinerZahlText(k[j]) + "*x^" + allgemeinerZahlText(static_cast<long double>(j));
+        }
+        text += "=0";
+        SCOPED_TRACE(text);
+        RandomSeed(1);
+        auto t = gebaut(text);
+        t->solve(false, bruch);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        const std::vector<long double> w = werte(t->loesungsListe);
+        ASSERT_EQ(w.size(), wurzeln.size());
+        auto r = wurzeln.begin();
+        for (long double x : w)
+            EXPECT_NEAR(static_cast<double>(x), *r++, 1e-9);
+    }
+}
+
+// --- factor mode and the linear factors ------------------------------------------------
+
+TEST(PolynomGleichung, FactorModeGivesTheProductOfLinearFactors)
+{
+    struct Fall {
+        const char* term;
+        const char* faktoren;
+    };
+    const Fall faelle[] = {
+        {"-6+3*x", "3*(x-2)"},
+        {"2-3*x+x^2", "(x-2)*(x-1)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto baum = gebaut("x=0");
+        TSolveTermTree& t = *baum;
+        TBinTreeNode* n = knotenAus(f.term);
+        P::untersuche(t, n, false);
+        EXPECT_TRUE(P::faktorenErmittelt(t));
+        EXPECT_EQ(t.getterm(n, bruch), f.faktoren);
+        delete n;
+    }
+}
+
+TEST(LinearfaktorAbspalten, DividesByTheFactorOfTheRoot)
+{
+    auto baum = gebaut("x=0");
+    TSolveTermTree& t = *baum;
+    TBinTreeNode* F = nullptr;
+    TBinTreeNode* R = knotenAus("-1+x^3");
+    P::linearfaktorAbspalten(t, F, R, true, 1);
+    ASSERT_NE(R, nullptr);
+    EXPECT_EQ(t.getterm(F, bruch), "x-1");
+    EXPECT_EQ(t.getterm(R, bruch), "x^2+x+1");
+    EXPECT_THAT(zeilen(t.solveRegelliste),
+                ElementsAre("Es wurde die Lösung 1 gefunden",
+                            "Daher wird eine Polynomdivision mit x-1 durchgeführt",
+                            "Die einzelnen Lösungsschritte einer Polynomdivision werden hier "
+                            "nicht angezeigt, sondern nur bei Wahl des entsprechenden "
+                            "Menüpunktes.",
+                            "Das Ergebnis ist der Term x^2+x+1"));
+    // a second factor goes in front of the first
+    P::linearfaktorAbspalten(t, F, R, false, 0);
+    EXPECT_EQ(t.getterm(F, bruch), "x*(x-1)");
+    delete F;
+    delete R;
+}
+
+TEST(LinearfaktorAbspalten, ADegreeTooHighEndsTheSplitting)
+{
+    auto baum = gebaut("x=0");
+    TSolveTermTree& t = *baum;
+    TBinTreeNode* F = nullptr;
+    TBinTreeNode* R = knotenAus("x^23-1");
+    P::linearfaktorAbspalten(t, F, R, true, 1);
+    EXPECT_EQ(R, nullptr);
+    EXPECT_TRUE(t.exponentenFehler);
+    EXPECT_EQ(t.solveTermTreeError.number, TSolveTermTree::fehlerGradDifferenz);
+    const Zeilen z = zeilen(t.solveRegelliste);
+    ASSERT_GE(z.size(), 2u);
+    EXPECT_EQ(z[z.size() - 2],
+              "Zähler- und Nennergrad dürfen sich nicht mehr als um 20 unterscheiden");
+    EXPECT_EQ(z.back(), "Daher wird keine Polynomdivision durchgeführt");
+    delete F;
+}
+
+TEST(Diskriminante, ZeroUpToTheRoundingOfItsTerms)
+{
+    TSolveTermTree t("x=0", TOption{});
+    EXPECT_EQ(P::diskriminante(t, 2, -3, 1), 0.25L);
+    EXPECT_EQ(P::diskriminante(t, 1, 0, 1), -1);
+    EXPECT_EQ(P::diskriminante(t, 1, -2, 1), 0);
+    const long double b = -1.8L;
+    const long double c = 0.81L;
+    ASSERT_LT((b / 2) * (b / 2) - c, 0) << "the case must be negative by rounding";
+    EXPECT_EQ(P::diskriminante(t, c, b, 1), 0);
+    // a small negative value of small coefficients stays negative
+    EXPECT_LT(P::diskriminante(t, 1e-20L, 0, 1), 0);
+}
+
+// --- Cardano ------------------------------------------------------------------------------
+
+TEST(Cardano, RootsInTheReverseOrderOfComputation)
+{
+    struct Fall {
+        long double a, b, c, d;
+        bool doppelte;
+        std::vector<long double> wurzeln;
+        const char* rZeile;
+    };
+    const Fall faelle[] = {
+        {1, 0, -7, 6, true, {2, 1, -3}, "Im vorliegenden Fall gilt r=-3,7037037037037"},
+        {1, -3, 3, -1, true, {1, 1, 1}, "Im vorliegenden Fall gilt r=0"},
+        {1, -3, 3, -1, false, {1}, "Im vorliegenden Fall gilt r=0"},
+        {1, -4, 5, -2, true, {1, 1, 2}, "Im vorliegenden Fall gilt r=0"},
+        {1, -4, 5, -2, false, {1, 2}, "Im vorliegenden Fall gilt r=0"},
+        {1, 0, 1, 1, true, {-0.682327803828019327369483739711L},
+         "Im vorliegenden Fall gilt r=0,287037037037037"},
+        {2, 0, -14, 12, true, {2, 1, -3}, "Im vorliegenden Fall gilt r=-3,7037037037037"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.b));
+        TSolveTermTree t("x=0", TOption{});
+        TListe* liste = nullptr;
+        t.cardano(nullptr, f.a, f.b, f.c, f.d, f.doppelte, liste);
+        ASSERT_NE(liste, nullptr);
+        const std::unique_ptr<TListe> halter(liste);
+        const std::vector<long double> w = werte(*liste);
+        ASSERT_EQ(w.size(), f.wurzeln.size());
+        for (std::size_t i = 0; i < w.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(w[i]), static_cast<double>(f.wurzeln[i]), 1e-12);
+        const Zeilen z = zeilen(t.solveRegelliste);
+        EXPECT_EQ(z.back(), f.rZeile);
+    }
+}
+
+TEST(Cardano, TheExplanationLines)
+{
+    TSolveTermTree t("x=0", TOption{});
+    TListe* liste = nullptr;
+    t.cardano(nullptr, 1, 0, -7, 6, true, liste);
+    delete liste;
+    EXPECT_THAT(zeilen(t.solveRegelliste),
+                ElementsAre("Um die Formeln von Cardano anwenden zu können, muss die Gleichung",
+                            "auf die Form ax^3+bx^2+cx+d=0 gebracht werden.",
+                            "Es gilt a=1, b=0, c=-7, d=6",
+                            "Mit der Substitution x=z-b/(3a) fällt das quadratische Glied weg.",
+                            "Dadurch ergibt sich die reduzierte kubische Gelchung z^3+pz+q=0",
+                            "mit p=-7 und q=6.", "Mit r=(q/2)^2+(p/3)^3,",
+                            "u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)",
+                            "ergibt sich die Lösung z=u-v für r>0.",
+                            "Ist r=0, so ist z1=-2*(q/2)^(1/3) und z2=(q/2)^(1/3),",
+                            "wobei z2 doppelt vorkommt.",
+                            "Die Lösungen x der Gleichung erhält man aus x=z-b/(3a).",
+                            "Der Fall r<0 führt auf drei verschiedene Lösungen,",
+                            "was hier nicht erläutert wird, da dazu komplexe Zahlen benötigt "
+                            "werden.",
+                            "Im vorliegenden Fall gilt r=-3,7037037037037"));
+}
+
+TEST(Cardano, KubischLoesenReadsTheCoefficientsAndOnlySolvesCubics)
+{
+    auto t = gebaut("(x-1)*(x^2+x-6)");
+    int grad = -1;
+    TListe* liste = nullptr;
+    t->kubischLoesen(t->root, grad, liste);
+    EXPECT_EQ(grad, 3);
+    ASSERT_NE(liste, nullptr);
+    std::vector<long double> w = werte(*liste);
+    delete liste;
+    std::sort(w.begin(), w.end());
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(w[0]), -3, 1e-12);
+    EXPECT_NEAR(static_cast<double>(w[1]), 1, 1e-12);
+    EXPECT_NEAR(static_cast<double>(w[2]), 2, 1e-12);
+
+    for (const char* term : {"x^2+1", "x^4-x", "sin(x)"}) {
+        SCOPED_TRACE(term);
+        auto u = gebaut(term);
+        TListe* unberuehrt = nullptr;
+        u->kubischLoesen(u->root, grad, unberuehrt);
+        EXPECT_NE(grad, 3);
+        EXPECT_EQ(unberuehrt, nullptr);
+    }
+}
+
+} // namespace
