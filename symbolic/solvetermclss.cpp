@@ -89,6 +89,7 @@ std::string TSolveTermTree::solveErrorText(int number) const
     case 180: return "Exponentialfunktionen dürfen keine negative Basis haben";
     case 200: return "Alle nicht negativen Zahlen lösen die Gleichung";
     case 250: return "Alle negativen Zahlen und 0 lösen die Gleichung";
+    case 260: return "Die Gleichung kann mit den Verfahren dieses Programms nicht gelöst werden";
     case 251: return "Es dürfen nicht mehr als 3 Terme ineinander verschachtelt sein";
     default: return {};
     }

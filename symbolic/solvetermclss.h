@@ -116,6 +116,16 @@ public:
     static constexpr int fehlerGradDifferenz = 100;
     // The trial search found no root, and no other method is tried.
     static constexpr int fehlerKeineNullstelleGefunden = 110;
+    // More than 100 periodic solutions in the interval (linear, logarithmic,
+    // exponential inner term).
+    static constexpr int fehlerZuVielePeriodenLinear = 150;
+    static constexpr int fehlerZuVielePeriodenLogarithmus = 160;
+    static constexpr int fehlerZuVielePeriodenExponential = 170;
+    // An equation with abs holds for every x >= 0, for every x <= 0.
+    static constexpr int fehlerAlleNichtNegativen = 200;
+    static constexpr int fehlerAlleNichtPositiven = 250;
+    // A shape was recognised but this program has no method for it.
+    static constexpr int fehlerKeinVerfahren = 260;
     static constexpr int fehlerNegativeBasis = 180;
     // Two solutions closer than this are the same solution.
     static constexpr long double loesungsToleranz = 1e-11L;
@@ -218,6 +228,13 @@ public:
     // three times. t is not read.
     void cardano(const TBinTreeNode* t, long double a, long double b, long double c,
                  long double d, bool doppelteAusgeben, TListe*& loesungsliste);
+
+    // --- factorising ---------------------------------------------------------------------
+    // Writes the term (or the left side of the equation) as a product of
+    // factors, with the steps in solveRegelliste; error 7 when the zeros of
+    // a part could not be determined. With ggfVereinfachen the result is
+    // simplified. The switches are as before afterwards.
+    void zerlegen(bool ggfVereinfachen);
 
     // --- polynomial division and partial fractions --------------------------------------
     // Divides the whole term: polynomDivision(root, anzeigen).
@@ -351,14 +368,113 @@ protected:
     // a^n*b^n becomes (a*b)^n and a^n/b^n becomes (a/b)^n; no step lines.
     void potenzenMitGleichenExponentenZusammenfassen(TBinTreeNode*& t, bool& geaendert);
 
-    // --- solvers of later kinds (each: the equation by reference) -----------------------
-    // The transforming solvers; each sets erledigt when it settled the
-    // equation.
-    void nennerBeseitigen(TBinTreeNode*& e);
+    // --- the transforming solvers (each: the equation by reference) ----------------------
+    // Each transforms the equation e, or settles it (erledigt), or leaves it
+    // as it was.
+    // Multiplies e by the common denominator of its fractions; with
+    // mitParameter a denominator in the parameter alone stays.
+    void nennerBeseitigen(TBinTreeNode*& e, bool mitParameter = false);
     void potenzgleichungLoesen(TBinTreeNode*& e);
     void exponentialgleichungLoesen(TBinTreeNode*& e);
     void wurzelgleichungLoesen(TBinTreeNode*& e);
     void funktionsgleichungLoesen(TBinTreeNode*& e);
+
+    // --- isolating a summand, squaring ----------------------------------------------------
+    // Shapes of summandIsolieren (the TTermArt ordinals of the same shapes).
+    static constexpr int summandPotenz = 2;
+    static constexpr int summandWurzel = 3;
+    static constexpr int summandExponential = 10;
+    static constexpr int summandLogarithmus = 12;
+    static constexpr int summandBetrag = 16;
+    // Moves one summand of the shape code from T = 0 to the right side;
+    // false (e unchanged) when there is none.
+    bool summandIsolieren(TBinTreeNode*& e, int code);
+    // Takes the summand out of the chain of sums t (it becomes the leaf 0)
+    // and returns it with the opposite sign (a new tree), or nullptr.
+    TBinTreeNode* summandHerausloesen(TBinTreeNode*& t, int code);
+    bool summandPasst(const TBinTreeNode* s, int code);
+    void beideSeitenQuadrieren(TBinTreeNode*& e);
+    // sqrt(U) or U^(1/2) with U holding the solution variable.
+    bool istWurzelterm(const TBinTreeNode* n);
+    // n is a root term or a product with a root term as a factor.
+    bool enthaeltWurzelfaktor(const TBinTreeNode* n);
+    // The exponent n is one half (0,5 or 1/2).
+    bool exponentIstEinhalb(const TBinTreeNode* n);
+
+    // --- power equations with equal exponents --------------------------------------------
+    void potenzenGleicherVorfaktoren(TBinTreeNode*& e, const TBinTreeNode* U, const TBinTreeNode* V,
+                                     long double a, long double b);
+    void potenzenVerschiedenerVorfaktoren(TBinTreeNode*& e, TBinTreeNode*& U, TBinTreeNode*& V,
+                                          long double a, long double c2, long double c1);
+    void basenBisAufVorzeichenGleich(TBinTreeNode*& e, const TBinTreeNode* U,
+                                     const TBinTreeNode* V);
+    void geradePotenzenVerschiedenerVorfaktoren(TBinTreeNode*& e, TBinTreeNode*& U,
+                                                TBinTreeNode*& V, long double a, long double c2,
+                                                long double c1);
+    void basenGleichSetzen(TBinTreeNode*& e, TBinTreeNode*& U, TBinTreeNode*& V, bool ungerade,
+                           long double a, long double c2, long double c1);
+    // U := e1*U, V := e2*V with e = k^(1/a); fall 1 negates e1, fall 2 e2.
+    void vorfaktorenInKlammerZiehen(TBinTreeNode*& U, TBinTreeNode*& V, int fall, long double a,
+                                    long double k2, long double k1);
+
+    // --- exponential and logarithmic equations -------------------------------------------
+    // The value of a base text of exponentialErkennen ("e", "pi" or a number).
+    static long double basisWert(const std::string& k);
+    void loeseExponentialgleichung(TBinTreeNode*& e, const TBinTreeNode* U, const std::string& k,
+                                   long double a, long double c, bool mitTerm);
+    // k^U = -c/a: v := log_k(-c/a); false (error 40) when -c/a <= 0.
+    bool exponentLogarithmieren(TBinTreeNode* U, const std::string& k, long double a,
+                                long double c, long double& v);
+    void exponentialgleichungBeidseitig(TBinTreeNode*& e);
+    void beidseitigLogarithmieren(TBinTreeNode*& e, const std::string& k, long double a1,
+                                  const TBinTreeNode* U1, long double a2, const TBinTreeNode* U2);
+    // Two exponentials of different bases: both sides are logarithmised.
+    void verschiedeneBasenLogarithmieren(TBinTreeNode*& e, const std::string& k1, long double a1,
+                                         const TBinTreeNode* U1, const std::string& k2,
+                                         long double a2, const TBinTreeNode* U2);
+    void loeseLogarithmusgleichung(TBinTreeNode*& e, const TBinTreeNode* U, long double a,
+                                   long double c, bool mitTerm);
+    // ln(U) = -c/a: v := e^(-c/a).
+    long double logarithmusAufloesen(const TBinTreeNode* U, long double a, long double c);
+    void logarithmusgleichungBeidseitig(TBinTreeNode*& e);
+    void logarithmenVergleichen(TBinTreeNode*& e, long double a1, const TBinTreeNode* U1,
+                                long double a2, const TBinTreeNode* U2);
+
+    // --- function equations and periodic solutions ---------------------------------------
+    int sinQuadratKosinusErkennen(const TBinTreeNode* T, long double& c, TKindOfFunction& f,
+                                  std::unique_ptr<TBinTreeNode>& U, long double& aQuadrat,
+                                  long double& bEinfach);
+    int zweiFunktionenErkennen(const TBinTreeNode* T, std::unique_ptr<TBinTreeNode>& U,
+                               TKindOfFunction& f, TKindOfFunction& g, long double& a1,
+                               long double& a2, long double& c);
+    // The x in [intervallLinks; intervallRechts] with U(x) = w0 + k*P, k
+    // whole (a new list of TExtended, the caller owns it); errors 150, 160,
+    // 170 when there would be more than 100.
+    TListe* periodischeLoesungenImIntervall(const TBinTreeNode* U, long double P, long double w0);
+
+    // --- trigonometric, hyperbolic and absolute-value equations --------------------------
+    // Tests the range of f at e, computes the first (p) and second (q)
+    // solution of f(X) = e and writes the lines; false after error 40.
+    bool umkehrfunktionAnwenden(const TBinTreeNode* X, TKindOfFunction f, long double& q,
+                                long double& p, long double e);
+    void loeseFunktionsgleichung(const TBinTreeNode* T, const TBinTreeNode* X, TKindOfFunction f,
+                                 long double c, long double a);
+    void loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,
+                                        TKindOfFunction f, long double c, long double a);
+    void periodischeLoesungenErgaenzen(const TBinTreeNode* X, TKindOfFunction f, long double w);
+    void loeseBetragsgleichung(const TBinTreeNode* X, long double c, long double a);
+    // abs(X) = -c/a; T may become X - s for the dispatcher to go on with.
+    void loeseBetragsgleichungMitTerm(TBinTreeNode*& T, const TBinTreeNode* X, long double c,
+                                      long double a);
+    void loeseZweiFunktionen(const TBinTreeNode* Y, TKindOfFunction f, TKindOfFunction g,
+                             long double a1, long double a2, long double c0);
+    void loeseSinCosQuadratisch(const TBinTreeNode* T, const TBinTreeNode* Y, TKindOfFunction f,
+                                long double c, long double b, long double a);
+    void loeseBetragsGleichheit(TBinTreeNode*& e);
+    // Parses the equation text (text = 0) in a tree of its own and solves
+    // it here; with vorher the root is first simplified by vereinfachen and
+    // its text written as a line.
+    void gleichungstextLoesen(const std::string& gleichung, bool vorherVereinfachen);
     // The parameter branch: solves t = 0 for loesungsVariable with the
     // parameter.
     void loeseMitParameter(TBinTreeNode*& t);
@@ -455,6 +571,15 @@ private:
     bool istFunktionsProdukt(const TBinTreeNode* n, long double& k1, long double& k2,
                              TKindOfFunction& f, TKindOfFunction& g, char& v);
     bool zulaessigesProdukt(const TBinTreeNode* n, int tiefe);
+    // The steps of zerlegen.
+    void teiltermZerlegen(TBinTreeNode*& b);
+    void nullstellenFaktorisieren(TBinTreeNode*& b);
+    void faktorenAusklammern(TBinTreeNode*& b);
+    // The closed forms and the search of periodischeLoesungenImIntervall.
+    void periodenDurchlaufen(TListe& ergebnis, TTermArt art, long double a, long double b,
+                             long double c, long double basis, long double P, long double w0);
+    void periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U, long double P,
+                             long double w0);
     bool zulaessigerFaktor(const TBinTreeNode* n, int tiefe);
 
     TSortListe hilfOrdnungsliste;

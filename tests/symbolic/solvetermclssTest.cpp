@@ -197,7 +197,7 @@ TEST(Solve, TheStepListOnlyGrows)
 
 TEST(Solve, AKindWithoutSolverIsReportedNotAnEmptySolutionSet)
 {
-    for (const char* g : {"2^x-8=0", "sin(x)=0,5", "ln(x)*x=1"}) {
+    for (const char* g : {"x+sin(x)=1", "x^x=4", "ln(x)*x=1"}) {
         SCOPED_TRACE(g);
         auto t = gebaut(g);
         t->solve(false, bruch);

@@ -195,7 +195,7 @@ TEST(UntersucheGleichung, ProductsAndQuotients)
 
 TEST(UntersucheGleichung, AShapeNoSolverKnowsIsAnInadmissibleKind)
 {
-    const Untersuchung u = untersuche("x*sin(x)");
+    const Untersuchung u = untersuche("x+sin(x)");
     EXPECT_EQ(u.fehler, TSolveTermTree::fehlerUnzulaessigerTermtyp);
 }
 

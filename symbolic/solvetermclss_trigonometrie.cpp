@@ -1,0 +1,460 @@
+// Trigonometric and hyperbolic equations: c + a*f(X) = 0 is solved by the
+// inverse function, with the second solution of one period or, with an
+// interval given, every periodic solution inside it; sums of two angle
+// functions of one argument and quadratic mixes of sine and cosine are
+// turned into equations of one function first.
+
+#include "symbolic/solvetermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+using F = TKindOfFunction;
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+bool istWinkelfunktion(F f)
+{
+    return f == F::sinus || f == F::cosinus || f == F::tangens || f == F::cotangens;
+}
+
+bool istArcusfunktion(F f)
+{
+    return f == F::arccosinus || f == F::arcsinus || f == F::arctangens || f == F::arccotangens;
+}
+
+// The range test of the inverse function: the first of the two lines when
+// e lies outside the range of f, else empty.
+std::string ausserhalbDesWertebereichs(F f, long double e)
+{
+    switch (f) {
+    case F::sinus:
+    case F::cosinus:
+        if (std::fabs(e) > 1)
+            return "Da Funktionswerte von sinus/cosinus nur im Intervall [-1;1] liegen,";
+        break;
+    case F::arccosinus:
+        if (e < 0 || e > pi)
+            return "Da Funktionswerte von arccos nur im Intervall [0;pi] liegen,";
+        break;
+    case F::arcsinus:
+        if (std::fabs(e) > pi / 2)
+            return "Da Funktionswerte von arcsin nur im Intervall [-pi/2;pi/2] liegen,";
+        break;
+    case F::arctangens:
+        if (std::fabs(e) >= pi / 2)
+            return "Da Funktionswerte von arctan nur im Intervall (-pi/2;pi/2) liegen,";
+        break;
+    case F::arccotangens:
+        // arccot(x) = arctan(1/x) never reaches -pi/2 or pi/2.
+        if (std::fabs(e) >= pi / 2 || e == 0)
+            return "Da Funktionswerte von arccot nur im Intervall [-pi/2;pi/2] liegen und von 0 "
+                   "verschieden sind,";
+        break;
+    case F::cosinush:
+        if (e < 1)
+            return "Da Funktionswerte von cosinus hyperbolicus größer oder gleich 1 sind ,";
+        break;
+    case F::tangensh:
+        if (std::fabs(e) >= 1)
+            return "Da Funktionswerte von tangens hyperbolicus im Intervall (-1;1) liegen ,";
+        break;
+    case F::cotangensh:
+        if (std::fabs(e) <= 1)
+            return "Da Funktionswerte von cotangens hyperbolicus kleiner als -1 oder größer als 1 "
+                   "sind ,";
+        break;
+    case F::arcotangensh:
+        if (e == 0)
+            return "Da Funktionswerte von arcotangens hyperbolicus ungleich 0 sind ,";
+        break;
+    default: break;
+    }
+    return {};
+}
+
+} // namespace
+
+bool TSolveTermTree::umkehrfunktionAnwenden(const TBinTreeNode* X, F f, long double& q,
+                                            long double& p, long double e)
+{
+    const std::string grenze = ausserhalbDesWertebereichs(f, e);
+    if (!grenze.empty()) {
+        zeile(grenze);
+        zeile("existiert keine Lösung");
+        solveFehlerSetzen(fehlerNichtLoesbar);
+        erledigt = true;
+        return false;
+    }
+    std::string name;
+    q = 0;
+    switch (f) {
+    case F::sinus:
+        p = std::asin(e);
+        q = p == pi / 2 ? -3 * pi / 2 : pi - p;
+        name = "arcsin(";
+        break;
+    case F::cosinus:
+        p = std::atan2(std::sqrt((1 + e) * (1 - e)), e);
+        q = p == 0 ? 2 * pi : -p;
+        name = "arccos(";
+        break;
+    case F::tangens:
+        p = std::atan(e);
+        q = p + pi;
+        name = "arctan(";
+        break;
+    case F::cotangens:
+        p = e == 0 ? pi / 2 : std::atan(1 / e);
+        q = p + pi;
+        name = "arccot(";
+        break;
+    case F::arccosinus: p = std::cos(e); name = "cos("; break;
+    case F::arcsinus: p = std::sin(e); name = "sin("; break;
+    case F::arctangens: p = std::tan(e); name = "tan("; break;
+    case F::arccotangens: p = 1 / std::tan(e); name = "cot("; break;
+    case F::sinush: p = std::log(e + std::sqrt(e * e + 1)); name = "arsinh("; break;
+    case F::cosinush:
+        p = std::log(e + (e + 1) * std::sqrt((e - 1) / (e + 1)));
+        q = -p;
+        name = "arcosh(";
+        break;
+    case F::tangensh:
+        p = e == 1 ? HUGE_VALL : e == -1 ? -HUGE_VALL : 0.5L * std::log((1 + e) / (1 - e));
+        name = "artanh(";
+        break;
+    case F::cotangensh:
+        p = e == 1 ? HUGE_VALL : e == -1 ? -HUGE_VALL : 0.5L * std::log((e + 1) / (e - 1));
+        name = "arcoth(";
+        break;
+    case F::arsinush: p = std::sinh(e); name = "sinh("; break;
+    case F::arcosinush: p = std::cosh(e); name = "cosh("; break;
+    case F::artangensh: p = std::tanh(e); name = "tanh("; break;
+    case F::arcotangensh: p = 1 / std::tanh(e); name = "coth("; break;
+    default: return false;
+    }
+    if (!std::isfinite(p) || !std::isfinite(q)) {
+        solveFehlerSetzen(fehlerNichtLoesbar);
+        erledigt = true;
+        return false;
+    }
+    if (!noError())
+        return false;
+    const std::string Xt = text(X);
+    zeile("Anwendung der Umkehrfunktion: " + Xt + "=" + name + zahlText(e) + ")");
+    zeile("bzw. " + Xt + "=" + zahlText(p) + " (1. Möglichkeit)");
+    return true;
+}
+
+namespace {
+
+void einfuegen(TSortListe& liste, long double w, long double toleranz)
+{
+    auto* x = new TExtended(w, toleranz);
+    if (!liste.insert(x))
+        delete x;
+}
+
+std::string kopfzeile(F f)
+{
+    return istWinkelfunktion(f) || istArcusfunktion(f)
+               ? "Die evtl. umgeformte trigonometrische Gleichung lautet: "
+               : "Die evtl. umgeformte hyperbolische Gleichung lautet: ";
+}
+
+} // namespace
+
+void TSolveTermTree::loeseFunktionsgleichung(const TBinTreeNode* T, const TBinTreeNode* X, F f,
+                                             long double c, long double a)
+{
+    zeile(kopfzeile(f) + text(T) + "=0");
+    long double p = 0, q = 0;
+    if (!umkehrfunktionAnwenden(X, f, q, p, -c / a))
+        return;
+    if (!istWinkelfunktion(f)) {
+        einfuegen(loesungsListe, p, loesungsToleranz);
+        if (f == F::cosinush && p != 0) {
+            zeile("Es existiert eine weitere Lösung:" + zahlText(q));
+            einfuegen(loesungsListe, q, loesungsToleranz);
+        }
+    } else if (intervallLoesung) {
+        const std::unique_ptr<TBinTreeNode> x(teilbaumKopie(X));
+        periodischeLoesungenErgaenzen(x.get(), f, p);
+        if (noError())
+            periodischeLoesungenErgaenzen(x.get(), f, q);
+    } else {
+        einfuegen(loesungsListe, p, loesungsToleranz);
+        zeile("Wegen der Periodizität der trigonometrischen Funktion wird noch eine weitere "
+              "(benachbarte) Lösung angegeben: " +
+              zahlText(q));
+        einfuegen(loesungsListe, q, loesungsToleranz);
+    }
+    erledigt = true;
+}
+
+void TSolveTermTree::periodischeLoesungenErgaenzen(const TBinTreeNode* X, F f, long double w)
+{
+    const long double P = f == F::sinus || f == F::cosinus ? 2 * pi : pi;
+    const std::unique_ptr<TListe> liste(periodischeLoesungenImIntervall(X, P, w));
+    int anzahl = 0;
+    for (int i = 0; i < liste->count(); ++i) {
+        if (loesungsListe.findElem(liste->getElemN(i)) != nullptr)
+            continue;
+        TBase* k = liste->getElemN(i)->copy();
+        if (loesungsListe.insert(k))
+            ++anzahl;
+        else
+            delete k;
+    }
+    if (anzahl > 0) {
+        zeile("Wegen der Periodizität der trigonometrischen Funktion gibt es im Intervall");
+        zeile("[" + allgemeinerZahlText(intervallLinks) + ";" + allgemeinerZahlText(intervallRechts) +
+              "] " +
+              (anzahl == 1 ? std::string("eine weitere Lösung")
+                           : allgemeinerZahlText(static_cast<long double>(anzahl)) +
+                                 " weitere Lösungen"));
+    }
+}
+
+void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,
+                                                    F f, long double c, long double a)
+{
+    std::string E;
+    if (c == 0)
+        E = text(T) + "=0";
+    else if (T->right != nullptr && kind(T->right) == TKindOfToken::mal)
+        E = text(T->right->right) + "=" + allgemeinerZahlText(-c / a);
+    else
+        E = text(T->right) + "=" + allgemeinerZahlText(-c);
+    zeile(kopfzeile(f) + E);
+    long double p = 0, q = 0;
+    if (!umkehrfunktionAnwenden(X, f, q, p, -c / a))
+        return;
+    const int moeglichkeiten = f == F::sinus || f == F::cosinus || f == F::cosinush ? 2 : 1;
+    const long double altLinks = intervallLinks;
+    const long double altRechts = intervallRechts;
+    long double r = p;
+    for (int i = 1; i <= moeglichkeiten && noError(); ++i) {
+        if (i == 2 && f == F::cosinush && sameValue(q, p, 1e-100L))
+            break;
+        const std::unique_ptr<TBinTreeNode> N(teilbaumKopie(X));
+        TBinTreeNode* u = teilbaumKopie(X);
+        if (r != 0) {
+            u = knotenBauen(u, "-", extendKnoten(r));
+            vereinfachen(u);
+        }
+        if (i == 2) {
+            if (f == F::sinus || f == F::cosinus) {
+                zeile("Wegen der Periodizität der trigonometrischen Funktion wird eine weitere ");
+                zeile("Möglichkeit untersucht: " + text(X) + "=" + zahlText(r) +
+                      " (2. Möglichkeit)");
+            } else {
+                zeile("Es gibt eine 2.Möglichkeit: " + text(u) + "=0");
+            }
+        }
+        untersucheGleichung(u, true);
+        if (istWinkelfunktion(f)) {
+            if (intervallLoesung) {
+                periodischeLoesungenErgaenzen(N.get(), f, r);
+            } else if (loesungsListe.count() > 1) {
+                intervallLinks = static_cast<const TExtended*>(loesungsListe.getElemN(0))->getValue();
+                intervallRechts = static_cast<const TExtended*>(
+                                      loesungsListe.getElemN(loesungsListe.count() - 1))
+                                      ->getValue();
+                periodischeLoesungenErgaenzen(N.get(), f, r);
+            }
+        }
+        delete u;
+        r = q;
+    }
+    if (!intervallLoesung) {
+        intervallLinks = altLinks;
+        intervallRechts = altRechts;
+    }
+    erledigt = true;
+}
+
+// ---------------------------------------------------------------------------
+// Two functions of one argument
+// ---------------------------------------------------------------------------
+
+void TSolveTermTree::gleichungstextLoesen(const std::string& gleichung, bool vorherVereinfachen)
+{
+    TOption lokal;
+    TSolveTermTree hilf(gleichung, lokal);
+    hilf.build();
+    if (!hilf.noError() || hilf.root == nullptr) {
+        solveFehlerSetzen(fehlerNichtLoesbar);
+        return;
+    }
+    if (vorherVereinfachen) {
+        hilf.vereinfachen(hilf.root);
+        zeile(hilf.getterm(hilf.root, zahlDarstellung) + "=0");
+    }
+    TBinTreeNode* t = teilbaumKopie(hilf.root);
+    untersucheGleichung(t, true);
+    delete t;
+}
+
+namespace {
+
+std::string funktionsName(F f)
+{
+    switch (f) {
+    case F::sinus: return "sin";
+    case F::cosinus: return "cos";
+    case F::tangens: return "tan";
+    default: return "cot";
+    }
+}
+
+} // namespace
+
+void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long double a1,
+                                         long double a2, long double c0)
+{
+    const std::string Y = text(Yn);
+    auto dezimal = [](long double x) { return zahlToStr(TZahlDarstellung::alsDezimalZahl, x); };
+    const std::string S = "sqrt(1-sin(" + Y + ")^2)";
+    const bool ohneKonstante = c0 == 0;
+    auto methodeAB = [&](bool mitKonstante) {
+        if (!sameValue(-a2, 1, 1e-100L))
+            zeile("Die Gleichung wird durch " + zahlText(-a2) + " dividiert");
+        zeile("cos(" + Y + ") wird durch " + S + " ersetzt und die Gleichung wird umgeformt");
+        const long double k = a1 / (-a2);
+        if (!mitKonstante) {
+            if (k == 1)
+                zeile("sin(" + Y + ")=" + S);
+            else if (k == -1)
+                zeile("-sin(" + Y + ")=" + S);
+            else
+                zeile(zahlText(k) + "sin(" + Y + ")=" + S);
+            zeile("Beide Seiten werden quadriert und");
+            zeile("sin(" + Y + ")^2 wird auf beiden Seiten addiert:");
+            const long double m = a1 * a1 / (a2 * a2) + 1;
+            zeile(zahlText(m) + "*sin(" + Y + ")^2=1");
+            gleichungstextLoesen("-1+" + dezimal(m) + "*sin(" + Y + ")^2", false);
+        } else {
+            const long double d = c0 / (-a2);
+            if (k == 1)
+                zeile(zahlText(d) + "+sin(" + Y + ")=" + S);
+            else if (k == -1)
+                zeile(zahlText(d) + "-sin(" + Y + ")=" + S);
+            else if (k >= 0)
+                zeile(zahlText(d) + "+" + zahlText(k) + "sin(" + Y + ")=" + S);
+            else
+                zeile(zahlText(d) + zahlText(k) + "sin(" + Y + ")=" + S);
+            zeile("Beide Seiten werden quadriert und");
+            zeile("1-sin(" + Y + ")^2 wird auf beiden Seiten subtrahiert:");
+            const bool pythagoras = option.trigPythagorasAnwenden;
+            option.trigPythagorasAnwenden = false;
+            gleichungstextLoesen(dezimal(d * d - 1) + "+(" + dezimal(2 * d * k) + ")*sin(" + Y +
+                                     ")+(" + dezimal(k * k + 1) + ")*sin(" + Y + ")^2",
+                                 true);
+            option.trigPythagorasAnwenden = pythagoras;
+        }
+        quadriert = true;
+    };
+    auto methodeC = [&](const std::string& Q, const std::string& F1, const std::string& F2) {
+        if (!sameValue(a1, 1, 1e-100L))
+            zeile("Die Gleichung wird durch " + zahlText(a1) + " dividiert");
+        zeile(Q + "(" + Y + ") wird durch " + F1 + "(" + Y + ")/" + F2 + "(" + Y +
+              ") ersetzt und die Gleichung wird umgeformt");
+        const long double k = -a2 / a1;
+        zeile("Nach Umformung folgt: " + F2 + "(" + Y + ")=" + zahlText(k) + " oder " + F1 + "(" +
+              Y + ")=0");
+        if (std::fabs(k) > 1) {
+            zeile("Da die " + std::string(F2 == "cos" ? "Cosinuswerte" : "Sinuswerte") +
+                  " zwischen -1 und 1 liegen, ist die erste Gleichung nicht lösbar");
+            zeile("Daher wird nur die 2. Gleichung untersucht");
+        } else if (std::fabs(k) == 1) {
+            zeile("Da aus der 1. Gleichung die 2. Gleichung folgt, wird die 2. Gleichung "
+                  "untersucht");
+        } else {
+            gleichungstextLoesen(dezimal(k) + "-" + F2 + "(" + Y + ")", false);
+            zeile("Lösung der 2. Gleichung " + F1 + "(" + Y + ")=0");
+        }
+        gleichungstextLoesen(F1 + "(" + Y + ")", false);
+    };
+    auto methodeD = [&](const std::string& Q, const std::string& F1, const std::string& F2) {
+        if (!sameValue(a1, 1, 1e-100L))
+            zeile("Die Gleichung wird durch " + zahlText(a1) + " dividiert");
+        zeile(Q + "(" + Y + ") wird durch " + F2 + "(" + Y + ")/" + F1 + "(" + Y + ") ersetzt");
+        zeile("Nach Multiplikation mit " + F1 + "(" + Y + ") und Ersetzen von " + F1 + "(" + Y +
+              ")^2 durch");
+        zeile("1-" + F2 + "(" + Y + ")^2 folgt: ");
+        const long double k = -a2 / a1;
+        const std::string G2 = F2 + "(" + Y + ")";
+        std::string gleichung;
+        if (k == 1) {
+            zeile(G2 + "^2+" + G2 + "-1=0");
+            gleichung = "-1+" + G2 + "+" + G2 + "^2";
+        } else if (k >= 0) {
+            zeile(G2 + "^2+" + zahlText(k) + G2 + "-1=0");
+            gleichung = "-1+" + dezimal(k) + "*" + G2 + "+" + G2 + "^2";
+        } else if (k == -1) {
+            zeile(G2 + "^2-" + G2 + "-1=0");
+            gleichung = "-1-" + G2 + "+" + G2 + "^2";
+        } else {
+            zeile(G2 + "^2" + zahlText(k) + G2 + "-1=0");
+            gleichung = "-1" + dezimal(k) + "*" + G2 + "+" + G2 + "^2";
+        }
+        const bool pythagoras = option.trigPythagorasAnwenden;
+        option.trigPythagorasAnwenden = false;
+        gleichungstextLoesen(gleichung, false);
+        option.trigPythagorasAnwenden = pythagoras;
+    };
+    auto tanCotKopf = [&]() {
+        if (!sameValue(a1, 1, 1e-100L))
+            zeile("Die Gleichung wird durch " + zahlText(a1) + " dividiert");
+        zeile("und cot(" + Y + ") durch 1/tan(" + Y + ") ersetzt");
+    };
+
+    if (f == F::sinus && g == F::cosinus) {
+        methodeAB(!isZero(c0));
+    } else if (f == F::sinus && g == F::tangens && ohneKonstante) {
+        methodeC("tan", "sin", "cos");
+    } else if (f == F::cosinus && g == F::cotangens && ohneKonstante) {
+        methodeC("cot", "cos", "sin");
+    } else if (f == F::sinus && g == F::cotangens && ohneKonstante) {
+        methodeD("cot", "sin", "cos");
+    } else if (f == F::cosinus && g == F::tangens && ohneKonstante) {
+        methodeD("tan", "cos", "sin");
+    } else if (f == F::tangens && g == F::cotangens && isZero(c0)) {
+        tanCotKopf();
+        const long double k = -a2 / a1;
+        zeile("Nach Umformung folgt: tan(" + Y + ")^2=" + zahlText(k));
+        if (k >= 0)
+            gleichungstextLoesen(dezimal(-k) + "+tan(" + Y + ")^2", false);
+        else
+            zeile("Da ein Quadrat nicht negativ sein kann, gibt es keine Lösung");
+    } else if (f == F::tangens && g == F::cotangens) {
+        tanCotKopf();
+        gleichungstextLoesen(dezimal(a2 / a1) + "+(" + dezimal(c0 / a1) + "*tan(" + Y +
+                                 "))+tan(" + Y + ")^2",
+                             true);
+    } else {
+        // No method for this pair: said so, not an empty solution set.
+        zeile("Für die Gleichung mit " + funktionsName(f) + "(" + Y + ") und " + funktionsName(g) +
+              "(" + Y + ") gibt es in diesem Programm kein Lösungsverfahren");
+        solveFehlerSetzen(fehlerKeinVerfahren);
+    }
+    erledigt = true;
+}
+
+void TSolveTermTree::loeseSinCosQuadratisch(const TBinTreeNode* T, const TBinTreeNode* Y, F f,
+                                            long double c, long double b, long double a)
+{
+    const F g = f == F::sinus ? F::cosinus : F::sinus;
+    const std::string Yt = text(Y);
+    zeile(funktionsName(f) + "(" + Yt + ")^2 wird ersetzt durch 1-" + funktionsName(g) + "(" + Yt +
+          ")^2");
+    const std::unique_ptr<TBinTreeNode> G(aufrufBauen(g, teilbaumKopie(Y)));
+    loeseQuadratischMitSubstitution(T, G.get(), c + a, b, -a);
+    erledigt = true;
+}
