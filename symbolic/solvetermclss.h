@@ -462,6 +462,9 @@ protected:
     void loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const TBinTreeNode* X,
                                         TKindOfFunction f, long double c, long double a);
     void periodischeLoesungenErgaenzen(const TBinTreeNode* X, TKindOfFunction f, long double w);
+    // Removes the solutions outside [intervallLinks; intervallRechts] that
+    // vorher does not hold.
+    void ausserhalbDesIntervallsEntfernen(TListe& vorher);
     void loeseBetragsgleichung(const TBinTreeNode* X, long double c, long double a);
     // abs(X) = -c/a; T may become X - s for the dispatcher to go on with.
     void loeseBetragsgleichungMitTerm(TBinTreeNode*& T, const TBinTreeNode* X, long double c,
@@ -475,6 +478,11 @@ protected:
     // it here; with vorher the root is first simplified by vereinfachen and
     // its text written as a line.
     void gleichungstextLoesen(const std::string& gleichung, bool vorherVereinfachen);
+    // Writes the simplified text of the equation gleichung = 0 as a line and
+    // solves c + b*g(Y) + a*g(Y)^2 = 0 by substitution.
+    void quadratischInFunktionLoesen(const std::string& gleichung, TKindOfFunction g,
+                                     const TBinTreeNode* Y, long double c, long double b,
+                                     long double a);
     // The parameter branch: solves t = 0 for loesungsVariable with the
     // parameter.
     void loeseMitParameter(TBinTreeNode*& t);

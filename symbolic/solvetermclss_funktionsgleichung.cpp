@@ -7,7 +7,6 @@
 #include "core/baseClss.h"
 
 #include <cmath>
-#include <cfloat>
 #include <memory>
 
 namespace {
@@ -229,12 +228,6 @@ void eintragen(TListe& ergebnis, long double x, long double L, long double R)
         delete neu;
 }
 
-// k moved one further away from 0 and truncated towards 0.
-long double weiterWeg(long double k)
-{
-    return std::trunc(k >= 0 ? k + 1 : k - 1);
-}
-
 } // namespace
 
 TListe* TSolveTermTree::periodischeLoesungenImIntervall(const TBinTreeNode* U, long double P,
@@ -289,15 +282,18 @@ void TSolveTermTree::periodenDurchlaufen(TListe& ergebnis, TTermArt art, long do
                                          long double b, long double c, long double basis,
                                          long double P, long double w0)
 {
-    long double L = intervallLinks;
+    const long double L = intervallLinks;
     const long double R = intervallRechts;
-    // ln is defined for x > 0 only: an interval reaching 0 is cut there
-    // (the periods then crowd towards 0, and the count stops the list).
+    // ln is defined for x > 0 only; towards 0 its values pass through
+    // endlessly many periods, so an interval reaching 0 holds more than 100
+    // solutions.
     if (art == TTermArt::logarithmusMitBezeichner) {
         if (R <= 0)
             return;
-        if (L <= 0)
-            L = LDBL_MIN;
+        if (L <= 0) {
+            solveFehlerSetzen(fehlerZuVielePeriodenLogarithmus);
+            return;
+        }
     }
     auto wert = [&](long double x) {
         switch (art) {
@@ -306,12 +302,14 @@ void TSolveTermTree::periodenDurchlaufen(TListe& ergebnis, TTermArt art, long do
         default: return a * std::log(x) + c;
         }
     };
-    const long double kL = weiterWeg((wert(L) - w0) / P);
-    const long double kR = weiterWeg((wert(R) - w0) / P);
+    // The whole k of the two ends, one more on each side: values outside
+    // the interval are dropped below, and k = 0 (w0 itself) is never lost.
+    const long double kL = (wert(L) - w0) / P;
+    const long double kR = (wert(R) - w0) / P;
     if (!std::isfinite(kL) || !std::isfinite(kR))
         return;
-    const long double erstes = std::min(kL, kR);
-    const long double letztes = std::max(kL, kR);
+    const long double erstes = std::floor(std::min(kL, kR)) - 1;
+    const long double letztes = std::ceil(std::max(kL, kR)) + 1;
     int schritte = 0;
     for (long double k = erstes; k <= letztes; k += 1) {
         if (++schritte > 100000)

@@ -257,7 +257,14 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
                 zeile("Es gibt eine 2.Möglichkeit: " + text(u) + "=0");
             }
         }
-        untersucheGleichung(u, true);
+        {
+            // With an interval, solutions of X = r outside it are no
+            // solutions asked for.
+            const std::unique_ptr<TListe> vorher(loesungsListe.copy());
+            untersucheGleichung(u, true);
+            if (intervallLoesung)
+                ausserhalbDesIntervallsEntfernen(*vorher);
+        }
         if (istWinkelfunktion(f)) {
             if (intervallLoesung) {
                 periodischeLoesungenErgaenzen(N.get(), f, r);
@@ -277,6 +284,18 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
         intervallRechts = altRechts;
     }
     erledigt = true;
+}
+
+void TSolveTermTree::ausserhalbDesIntervallsEntfernen(TListe& vorher)
+{
+    for (int i = loesungsListe.count() - 1; i >= 0; --i) {
+        const TBase* x = loesungsListe.getElemN(i);
+        const long double w = static_cast<const TExtended*>(x)->getValue();
+        if ((w >= intervallLinks && w <= intervallRechts) || vorher.findElem(x) != nullptr)
+            continue;
+        loesungsListe.gotoN(i);
+        loesungsListe.deleteElem();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -299,6 +318,23 @@ void TSolveTermTree::gleichungstextLoesen(const std::string& gleichung, bool vor
     TBinTreeNode* t = teilbaumKopie(hilf.root);
     untersucheGleichung(t, true);
     delete t;
+}
+
+void TSolveTermTree::quadratischInFunktionLoesen(const std::string& gleichung, F g,
+                                                 const TBinTreeNode* Y, long double c,
+                                                 long double b, long double a)
+{
+    // The line shows the equation as the simplifier writes it; it is solved
+    // as a quadratic in g(Y), whatever the simplifier would make of g.
+    TOption lokal;
+    TSolveTermTree hilf(gleichung, lokal);
+    hilf.build();
+    if (hilf.noError() && hilf.root != nullptr) {
+        hilf.vereinfachen(hilf.root);
+        zeile(hilf.getterm(hilf.root, zahlDarstellung) + "=0");
+    }
+    const std::unique_ptr<TBinTreeNode> X(aufrufBauen(g, teilbaumKopie(Y)));
+    loeseQuadratischMitSubstitution(X.get(), X.get(), c, b, a);
 }
 
 namespace {
@@ -353,9 +389,10 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
             zeile("1-sin(" + Y + ")^2 wird auf beiden Seiten subtrahiert:");
             const bool pythagoras = option.trigPythagorasAnwenden;
             option.trigPythagorasAnwenden = false;
-            gleichungstextLoesen(dezimal(d * d - 1) + "+(" + dezimal(2 * d * k) + ")*sin(" + Y +
-                                     ")+(" + dezimal(k * k + 1) + ")*sin(" + Y + ")^2",
-                                 true);
+            quadratischInFunktionLoesen(dezimal(d * d - 1) + "+(" + dezimal(2 * d * k) +
+                                            ")*sin(" + Y + ")+(" + dezimal(k * k + 1) + ")*sin(" +
+                                            Y + ")^2",
+                                        F::sinus, Yn, d * d - 1, 2 * d * k, k * k + 1);
             option.trigPythagorasAnwenden = pythagoras;
         }
         quadriert = true;
@@ -390,23 +427,22 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
         zeile("1-" + F2 + "(" + Y + ")^2 folgt: ");
         const long double k = -a2 / a1;
         const std::string G2 = F2 + "(" + Y + ")";
-        std::string gleichung;
+        const F g2 = F2 == "cos" ? F::cosinus : F::sinus;
         if (k == 1) {
             zeile(G2 + "^2+" + G2 + "-1=0");
-            gleichung = "-1+" + G2 + "+" + G2 + "^2";
         } else if (k >= 0) {
             zeile(G2 + "^2+" + zahlText(k) + G2 + "-1=0");
-            gleichung = "-1+" + dezimal(k) + "*" + G2 + "+" + G2 + "^2";
         } else if (k == -1) {
             zeile(G2 + "^2-" + G2 + "-1=0");
-            gleichung = "-1-" + G2 + "+" + G2 + "^2";
         } else {
             zeile(G2 + "^2" + zahlText(k) + G2 + "-1=0");
-            gleichung = "-1" + dezimal(k) + "*" + G2 + "+" + G2 + "^2";
         }
         const bool pythagoras = option.trigPythagorasAnwenden;
         option.trigPythagorasAnwenden = false;
-        gleichungstextLoesen(gleichung, false);
+        {
+            const std::unique_ptr<TBinTreeNode> X(aufrufBauen(g2, teilbaumKopie(Yn)));
+            loeseQuadratischMitSubstitution(X.get(), X.get(), -1, k, 1);
+        }
         option.trigPythagorasAnwenden = pythagoras;
     };
     auto tanCotKopf = [&]() {
@@ -435,9 +471,9 @@ void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long 
             zeile("Da ein Quadrat nicht negativ sein kann, gibt es keine Lösung");
     } else if (f == F::tangens && g == F::cotangens) {
         tanCotKopf();
-        gleichungstextLoesen(dezimal(a2 / a1) + "+(" + dezimal(c0 / a1) + "*tan(" + Y +
-                                 "))+tan(" + Y + ")^2",
-                             true);
+        quadratischInFunktionLoesen(dezimal(a2 / a1) + "+(" + dezimal(c0 / a1) + "*tan(" + Y +
+                                        "))+tan(" + Y + ")^2",
+                                    F::tangens, Yn, a2 / a1, c0 / a1, 1);
     } else {
         // No method for this pair: said so, not an empty solution set.
         zeile("Für die Gleichung mit " + funktionsName(f) + "(" + Y + ") und " + funktionsName(g) +
