@@ -39,7 +39,10 @@ void TSolveTermTree::exponentialgleichungLoesen(TBinTreeNode*& e)
         return;
     // From the term kind's solver a bare term arrives: it stands for T = 0.
     const bool gleichung = knotenText(e) == "=";
-    TBinTreeNode* G = gleichung ? e : knotenBauen(teilbaumKopie(e), "=", blattBauen("0"));
+    TBinTreeNode* termGleichung =
+        gleichung ? nullptr : knotenBauen(teilbaumKopie(e), "=", blattBauen("0"));
+    // The solvers may replace the equation: G is the variable that holds it.
+    TBinTreeNode*& G = gleichung ? e : termGleichung;
     aufNullUmformenUndVereinfachen(G, false);
     long double c = 0, a = 0;
     std::string k;

@@ -306,12 +306,26 @@ void TSolveTermTree::loeserAufrufen(TArtTeile& k, TBinTreeNode*& t, bool loesen,
             solveFehlerSetzen(fehlerUnzulaessigerTermtyp);
         }
         break;
-    case TTermArt::wurzelMitTerm:
     case TTermArt::exponentialMitBezeichner:
     case TTermArt::logarithmusMitBezeichner:
     case TTermArt::logarithmusMitTerm:
     case TTermArt::funktionMitBezeichner:
     case TTermArt::funktionMitTerm:
+        // The shape came out of this pass's simplification (ln(2*x) as
+        // ln(2)+ln(x)): the transforming solvers take it now, and what they
+        // leave (X - v) is solved as an equation of its own.
+        if (loesen) {
+            const std::string vorher = text(t);
+            gleichungUmformen(t);
+            if (!erledigt && noError()) {
+                if (text(t) != vorher)
+                    untersucheGleichung(t, true);
+                else
+                    loeserFehlt();
+            }
+        }
+        break;
+    case TTermArt::wurzelMitTerm:
     case TTermArt::absMitBezeichner:
     case TTermArt::absMitTerm:
         // These kinds are settled by the transforming solvers before; one

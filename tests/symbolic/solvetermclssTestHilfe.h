@@ -83,6 +83,21 @@ struct TSolveTermTreePruefer {
     {
         t.untersucheGleichung(n, loesen);
     }
+    static void potenzgleichungLoesen(TSolveTermTree& t, TBinTreeNode*& e)
+    {
+        t.potenzgleichungLoesen(e);
+    }
+    static TListe* periodisch(TSolveTermTree& t, const TBinTreeNode* U, long double P,
+                              long double w0)
+    {
+        return t.periodischeLoesungenImIntervall(U, P, w0);
+    }
+    static int sinQuadratKosinus(TSolveTermTree& t, const TBinTreeNode* T, long double& c,
+                                 TKindOfFunction& f, long double& aQuadrat, long double& bEinfach)
+    {
+        std::unique_ptr<TBinTreeNode> U;
+        return t.sinQuadratKosinusErkennen(T, c, f, U, aQuadrat, bEinfach);
+    }
     static bool faktorenErmittelt(const TSolveTermTree& t) { return t.faktorenErmittelt; }
     static void exponentenZerlegen(TSolveTermTree& t, TBinTreeNode*& n)
     {

@@ -1,0 +1,307 @@
+// Function equations through solve: trigonometric and hyperbolic
+// equations with their second or periodic solutions, absolute-value
+// equations, the recognisers of the combined shapes and the periodic
+// solutions in an interval; and a property test over random equations
+// built from a known solution.
+
+#include "symbolic/solvetermclss.h"
+
+#include "solvetermclssTestHilfe.h"
+
+#include "platform/numbertext.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using P = TSolveTermTreePruefer;
+using testing::Contains;
+using testing::IsSupersetOf;
+using Zeilen = std::vector<std::string>;
+constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+struct Geloest {
+    std::vector<long double> loesungen;
+    int fehler = 0;
+    Zeilen zeilen;
+    bool quadriert = false;
+};
+
+struct Fall {
+    const char* gleichung;
+    std::vector<long double> loesungen;
+    int fehler = 0;
+    // With an interval [links; rechts] when links < rechts.
+    long double links = 0;
+    long double rechts = 0;
+};
+
+Geloest loesen(const std::string& gleichung, long double links = 0, long double rechts = 0)
+{
+    auto t = gebaut(gleichung);
+    if (links < rechts) {
+        t->intervallLoesung = true;
+        t->intervallLinks = links;
+        t->intervallRechts = rechts;
+    }
+    t->solve(false, bruch);
+    return {werte(t->loesungsListe), t->solveTermTreeError.number, zeilen(t->solveRegelliste),
+            P::quadriert(*t)};
+}
+
+void pruefen(const Fall& f)
+{
+    SCOPED_TRACE(f.gleichung);
+    const Geloest g = loesen(f.gleichung, f.links, f.rechts);
+    EXPECT_EQ(g.fehler, f.fehler);
+    ASSERT_EQ(g.loesungen.size(), f.loesungen.size());
+    for (std::size_t i = 0; i < g.loesungen.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(g.loesungen[i]), static_cast<double>(f.loesungen[i]), 1e-9);
+}
+
+} // namespace
+
+TEST(Funktionsgleichung, TrigonometricAndHyperbolicSolutionSets)
+{
+    const long double a = std::asin(0.5L);
+    const long double ach2 = std::acosh(2.0L);
+    const Fall faelle[] = {
+        {"2*sin(x)-1=0", {a, pi - a}},
+        {"2*sin(x)-1=0", {a, pi - a, 2 * pi + a, 3 * pi - a}, 0, 0, 10},
+        {"sin(x)=1", {-3 * pi / 2, pi / 2}},
+        {"cos(x)=1", {0, 2 * pi}},
+        {"tan(x)=1", {pi / 4, 5 * pi / 4}},
+        {"sin(x)=2", {}, TSolveTermTree::fehlerNichtLoesbar},
+        {"sin(2*x)=0,5", {pi / 12, 5 * pi / 12, 13 * pi / 12, 17 * pi / 12}, 0, 0, 2 * pi},
+        {"sin(2*x)=0,5", {}, 0, 2, 3},
+        {"cosh(x)=1", {0}},
+        {"cosh(x)=2", {-ach2, ach2}},
+        {"cosh(x)=0,5", {}, TSolveTermTree::fehlerNichtLoesbar},
+        {"sinh(x)=2", {std::asinh(2.0L)}},
+        {"tanh(x)=2", {}, TSolveTermTree::fehlerNichtLoesbar},
+        {"arctan(x)=1", {std::tan(1.0L)}},
+        {"arctan(x)=2", {}, TSolveTermTree::fehlerNichtLoesbar},
+        {"cos(x-1)=0", {1 - pi / 2, 1 + pi / 2}},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f);
+}
+
+TEST(Funktionsgleichung, TheLinesOfTheInverseFunction)
+{
+    EXPECT_THAT(loesen("2*sin(x)-1=0").zeilen,
+                IsSupersetOf(Zeilen{"Anwendung der Umkehrfunktion: x=arcsin(1/2)",
+                              "Wegen der Periodizität der trigonometrischen Funktion wird noch "
+                              "eine weitere (benachbarte) Lösung angegeben: " +
+                                  zahlToStr(bruch, pi - std::asin(0.5L))}));
+    EXPECT_THAT(loesen("2*sin(x)-1=0", 0, 10).zeilen,
+                IsSupersetOf({"Wegen der Periodizität der trigonometrischen Funktion gibt es im "
+                              "Intervall",
+                              "[0;10] 2 weitere Lösungen"}));
+    EXPECT_THAT(loesen("sin(x)=2").zeilen,
+                IsSupersetOf({"Da Funktionswerte von sinus/cosinus nur im Intervall [-1;1] liegen,",
+                              "existiert keine Lösung"}));
+    const Zeilen cosh1 = loesen("cosh(x)=1").zeilen;
+    EXPECT_TRUE(std::none_of(cosh1.begin(), cosh1.end(), [](const std::string& z) {
+        return z.rfind("Es existiert eine weitere Lösung:", 0) == 0;
+    }));
+}
+
+TEST(Funktionsgleichung, ArccotNeverReachesMinusHalfPi)
+{
+    // arccot(x) = arctan(1/x) takes no value of magnitude pi/2.
+    auto t = gebaut("arccot(x)=-1");
+    t->solve(false, bruch);
+    EXPECT_EQ(t->solveTermTreeError.number, 0);
+    const std::string grenze = "arccot(x)=" + zahlToStr(TZahlDarstellung::alsDezimalZahl, -pi / 2);
+    EXPECT_EQ(loesen(grenze).fehler, TSolveTermTree::fehlerNichtLoesbar);
+}
+
+TEST(Funktionsgleichung, TwoFunctionsOfOneArgument)
+{
+    const Fall faelle[] = {
+        {"sin(x)+cos(x)=0", {-pi / 4, 3 * pi / 4}},
+        {"sin(x)+cos(x)=1", {0, pi / 2, 2 * pi}, 0, 0, 7},
+        {"sin(x)+tan(x)=0", {0, pi}},
+        {"2*tan(x)-cot(x)=0", {-std::atan(std::sqrt(0.5L)), std::atan(std::sqrt(0.5L)),
+                               pi - std::atan(std::sqrt(0.5L)), pi + std::atan(std::sqrt(0.5L))}},
+        {"tan(x)+cot(x)+3=0",
+         {std::atan((-3 - std::sqrt(5.0L)) / 2), std::atan((-3 + std::sqrt(5.0L)) / 2),
+          pi + std::atan((-3 - std::sqrt(5.0L)) / 2), pi + std::atan((-3 + std::sqrt(5.0L)) / 2)}},
+        {"3+2*sin(x)^2-cos(x)=0", {}, TSolveTermTree::fehlerNichtLoesbar},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f);
+    const Geloest a = loesen("sin(x)+cos(x)=0");
+    EXPECT_TRUE(a.quadriert);
+    EXPECT_THAT(a.zeilen, IsSupersetOf({"Die Gleichung wird durch -1 dividiert",
+                                        "-sin(x)=sqrt(1-sin(x)^2)", "2*sin(x)^2=1"}));
+}
+
+TEST(Funktionsgleichung, CombinedShapesAreRecognised)
+{
+    struct Form {
+        const char* term;
+        int antwort;
+        TKindOfFunction f;
+        long double c, aQuadrat, bEinfach;
+    };
+    const Form faelle[] = {
+        {"3+2*sin(x)^2-cos(x)", 0, TKindOfFunction::sinus, 3, 2, -1},
+        {"2*sin(x)^2-3*cos(x)", 0, TKindOfFunction::sinus, 0, 2, -3},
+        {"sin(x)-cos(x)^2", 0, TKindOfFunction::cosinus, 0, -1, 1},
+        {"cos(x)+sin(x)^2", 2, TKindOfFunction::keine, 0, 0, 0},
+        {"sin(x)^2+cos(2*x)", 2, TKindOfFunction::keine, 0, 0, 0},
+    };
+    for (const Form& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TSolveTermTree t("x=0", TOption{});
+        t.build();
+        const std::unique_ptr<TBinTreeNode> n(knotenAus(f.term));
+        long double c = 0, aQ = 0, bE = 0;
+        TKindOfFunction art = TKindOfFunction::keine;
+        ASSERT_EQ(P::sinQuadratKosinus(t, n.get(), c, art, aQ, bE), f.antwort);
+        if (f.antwort == 2)
+            continue;
+        EXPECT_EQ(art, f.f);
+        EXPECT_EQ(c, f.c);
+        EXPECT_EQ(aQ, f.aQuadrat);
+        EXPECT_EQ(bE, f.bEinfach);
+    }
+}
+
+TEST(Funktionsgleichung, PairsWithoutAMethodAreReportedNotEmpty)
+{
+    // sin and cot with a constant: no method, and said so.
+    const Geloest g = loesen("sin(x)+cot(x)=1");
+    EXPECT_EQ(g.fehler, TSolveTermTree::fehlerKeinVerfahren);
+    EXPECT_TRUE(g.loesungen.empty());
+}
+
+TEST(Betragsgleichung, SolutionSetsAndErrors)
+{
+    const Fall faelle[] = {
+        {"abs(x)=3", {-3, 3}},
+        {"abs(x)=-1", {}, TSolveTermTree::fehlerNichtLoesbar},
+        {"abs(2*x-3)=5", {-1, 4}},
+        {"abs(2*x-1)=0", {0.5L}},
+        {"abs(x+1)=-2", {}, TSolveTermTree::fehlerNichtLoesbar},
+        {"abs(x-1)=abs(2*x+4)", {-5, -1}},
+        {"abs(x-1)=2*x", {1.0L / 3}},
+        {"x=abs(x)", {}, TSolveTermTree::fehlerAlleNichtNegativen},
+        {"-x=abs(x)", {0}, TSolveTermTree::fehlerAlleNichtPositiven},
+        {"abs(x)=-abs(x-1)", {}, TSolveTermTree::fehlerNichtLoesbar},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f);
+    EXPECT_THAT(loesen("abs(x)=3").zeilen,
+                IsSupersetOf({"Eine Lösung ist: 3",
+                              "Es exitieren 2 Lösungen, die sich durch das Vorzeichen "
+                              "unterscheiden",
+                              "Also ist die weitere Lösung: -3"}));
+    EXPECT_THAT(loesen("x=abs(x)").zeilen,
+                Contains("lösen nur nicht negative Zahlen die Ausgangsgleichung"));
+}
+
+TEST(PeriodischeLoesungen, ClosedFormsAndTheirLimits)
+{
+    struct Periodisch {
+        const char* U;
+        long double links, rechts, P, w0;
+        std::vector<long double> werte;
+        int fehler;
+    };
+    const Periodisch faelle[] = {
+        {"2*x", 0, 2 * pi, 2 * pi, 0, {0, pi, 2 * pi}, 0},
+        {"2*x", 0, 1000, 2 * pi, 0, {}, TSolveTermTree::fehlerZuVielePeriodenLinear},
+        {"ln(x)", 0, 10, pi, 0, {}, TSolveTermTree::fehlerZuVielePeriodenLogarithmus},
+        {"ln(x)", 0.5L, 30, pi, 0, {1, std::exp(pi)}, 0},
+        // The base 2: the logarithm to base 2, not the natural one.
+        {"2^x", 0, 3, pi, 0, {std::log2(pi), std::log2(2 * pi)}, 0},
+        {"x^2", 0, 3, pi, 0, {0, std::sqrt(pi), std::sqrt(2 * pi)}, 0},
+    };
+    for (const Periodisch& f : faelle) {
+        SCOPED_TRACE(f.U);
+        TSolveTermTree t("x=0", TOption{});
+        t.build();
+        t.loesungsVariable = 'x';
+        t.intervallLinks = f.links;
+        t.intervallRechts = f.rechts;
+        const std::unique_ptr<TBinTreeNode> U(knotenAus(f.U));
+        const std::unique_ptr<TListe> liste(P::periodisch(t, U.get(), f.P, f.w0));
+        EXPECT_EQ(t.solveTermTreeError.number, f.fehler);
+        std::vector<long double> w = werte(*liste);
+        std::sort(w.begin(), w.end());
+        ASSERT_EQ(w.size(), f.werte.size());
+        for (std::size_t i = 0; i < w.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(w[i]), static_cast<double>(f.werte[i]), 1e-9);
+        EXPECT_TRUE(t.solveRegelliste.empty());
+        EXPECT_TRUE(t.loesungsListe.empty());
+    }
+}
+
+// Random equations built from a known solution x0: a*f(b*x+c) + d = R with
+// R := the left side at x0. x0 must be among the solutions, and every
+// listed solution must satisfy the equation.
+TEST(Funktionsgleichung, RandomEquationsKeepTheirKnownSolution)
+{
+    std::mt19937 zufall(20240518);
+    std::uniform_int_distribution<int> ganz(1, 4);
+    std::uniform_int_distribution<int> vorzeichen(0, 1);
+    const char* formen[] = {"sqrt", "exp", "ln", "sin", "abs", "cos", "sqrt2"};
+    int geprueft = 0;
+    for (int i = 0; i < 120; ++i) {
+        const std::string form = formen[i % std::size(formen)];
+        const int a = ganz(zufall) * (vorzeichen(zufall) ? 1 : -1);
+        const int b = ganz(zufall);
+        const int c = ganz(zufall) - 2;
+        const long double x0 = static_cast<long double>(ganz(zufall)) / 2;
+        const std::string innen = std::to_string(b) + "*x" + (c < 0 ? "" : "+") + std::to_string(c);
+        std::string links;
+        if (form == "sqrt")
+            links = std::to_string(a) + "*sqrt(" + innen + ")+x";
+        else if (form == "sqrt2")
+            links = "sqrt(" + innen + ")+sqrt(x+" + std::to_string(b) + ")";
+        else if (form == "exp")
+            links = std::to_string(a) + "*e^(" + innen + ")";
+        else
+            links = std::to_string(a) + "*" + form + "(" + innen + ")";
+        TSolveTermTree auswertung(links, TOption{});
+        auswertung.build();
+        const long double rechts = auswertung.treeValue(auswertung.root, x0);
+        if (!auswertung.noError() || !std::isfinite(rechts))
+            continue;
+        const std::string gleichung =
+            links + "=" + zahlToStr(TZahlDarstellung::alsDezimalZahl, rechts);
+        SCOPED_TRACE(gleichung);
+        auto t = gebaut(gleichung);
+        if (form == "sin" || form == "cos") {
+            // Periodic: every solution in an interval around x0.
+            t->intervallLoesung = true;
+            t->intervallLinks = -1;
+            t->intervallRechts = 3;
+        }
+        t->solve(false, bruch);
+        ASSERT_EQ(t->solveTermTreeError.number, 0);
+        const std::vector<long double> l = werte(t->loesungsListe);
+        EXPECT_TRUE(std::any_of(l.begin(), l.end(),
+                                [&](long double x) { return std::fabs(x - x0) < 1e-7; }));
+        for (long double x : l) {
+            const long double wert = auswertung.treeValue(auswertung.root, x);
+            EXPECT_NEAR(static_cast<double>(wert), static_cast<double>(rechts),
+                        1e-6 * std::max(1.0, std::fabs(static_cast<double>(rechts))))
+                << "bei x=" << static_cast<double>(x);
+        }
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 60);
+}
