@@ -1,6 +1,8 @@
-// Solving the school polynomial equations in polynomgleichungen.txt: each
-// equation is parsed once and solved from a fresh copy in every iteration,
-// with the worked steps written as on the algebra page. polynomBench.py
+// Solving the school equations in polynomgleichungen.txt (polynomials,
+// numbers 0 to 49) and umformgleichungen.txt (roots, fractions,
+// exponentials, logarithms, angle functions in an interval, abs; numbers
+// 50 to 99): each equation is parsed once and solved from a fresh copy in
+// every iteration, with the worked steps written as on the algebra page. polynomBench.py
 // runs this benchmark and SymPy's solveset on the same equations, round by
 // round in turn, checks that both find the same real solutions and prints
 // the times per equation and their ratios.
@@ -25,26 +27,72 @@
 
 namespace {
 
-std::vector<std::string> polynomgleichungen()
+struct TBenchGleichung {
+    std::string text;
+    // Periodic solutions are listed in [links; rechts] when intervall.
+    bool intervall = false;
+    long double links = 0;
+    long double rechts = 0;
+};
+
+long double intervallEnde(const std::string& term)
 {
-    std::vector<std::string> gleichungen;
-    std::ifstream datei(QUADRIVO_POLYNOMGLEICHUNGEN);
+    TTermTree t(term);
+    t.build();
+    return t.treeValue(t.root);
+}
+
+void gleichungenLesen(const char* pfad, std::vector<TBenchGleichung>& gleichungen)
+{
+    std::ifstream datei(pfad);
     std::string zeile;
-    while (std::getline(datei, zeile))
-        if (!zeile.empty() && zeile[0] != '#')
-            gleichungen.push_back(zeile);
+    while (std::getline(datei, zeile)) {
+        if (zeile.empty() || zeile[0] == '#')
+            continue;
+        TBenchGleichung g;
+        const auto strich = zeile.find('|');
+        g.text = zeile.substr(0, strich);
+        if (strich != std::string::npos) {
+            const std::string intervall = zeile.substr(strich + 1);
+            const auto semikolon = intervall.find(';');
+            g.intervall = true;
+            g.links = intervallEnde(intervall.substr(0, semikolon));
+            g.rechts = intervallEnde(intervall.substr(semikolon + 1));
+        }
+        gleichungen.push_back(g);
+    }
+}
+
+std::vector<TBenchGleichung> benchGleichungen()
+{
+    std::vector<TBenchGleichung> gleichungen;
+    gleichungenLesen(QUADRIVO_POLYNOMGLEICHUNGEN, gleichungen);
+    gleichungenLesen(QUADRIVO_UMFORMGLEICHUNGEN, gleichungen);
     return gleichungen;
 }
 
 std::vector<std::unique_ptr<TSolveTermTree>> gebauteGleichungen()
 {
     std::vector<std::unique_ptr<TSolveTermTree>> baeume;
-    for (const std::string& text : polynomgleichungen()) {
-        auto baum = std::make_unique<TSolveTermTree>(text, TOption{});
+    for (const TBenchGleichung& g : benchGleichungen()) {
+        auto baum = std::make_unique<TSolveTermTree>(g.text, TOption{});
         baum->build();
+        baum->intervallLoesung = g.intervall;
+        baum->intervallLinks = g.links;
+        baum->intervallRechts = g.rechts;
         baeume.push_back(std::move(baum));
     }
     return baeume;
+}
+
+// A fresh copy of a built equation with its interval.
+std::unique_ptr<TSolveTermTree> arbeitsKopie(const TSolveTermTree& baum)
+{
+    std::unique_ptr<TSolveTermTree> kopie(baum.copy());
+    kopie->intervallLoesung = baum.intervallLoesung;
+    kopie->intervallLinks = baum.intervallLinks;
+    kopie->intervallRechts = baum.intervallRechts;
+    return kopie;
 }
 
 void loesen(TSolveTermTree& baum)
@@ -53,7 +101,7 @@ void loesen(TSolveTermTree& baum)
     benchmark::DoNotOptimize(baum.loesungsListe.count());
 }
 
-// One equation by its line number (0 to 49).
+// One equation by its number (0 to 99).
 void BM_solveEinzeln(benchmark::State& state)
 {
     RandomSeed(1);
@@ -65,23 +113,23 @@ void BM_solveEinzeln(benchmark::State& state)
     }
     state.SetLabel(baeume[i]->gettermstring(TZahlDarstellung::alsDezimalZahl));
     for (auto _ : state) {
-        std::unique_ptr<TSolveTermTree> arbeit(baeume[i]->copy());
+        const std::unique_ptr<TSolveTermTree> arbeit = arbeitsKopie(*baeume[i]);
         loesen(*arbeit);
     }
 }
 
-// All fifty, one after the other; proTerm is the time per equation.
+// All hundred, one after the other; proGleichung is the time per equation.
 void BM_solveAlle(benchmark::State& state)
 {
     RandomSeed(1);
     const auto baeume = gebauteGleichungen();
     if (baeume.empty()) {
-        state.SkipWithError("polynomgleichungen.txt not found or empty");
+        state.SkipWithError("the equation lists were not found or are empty");
         return;
     }
     for (auto _ : state)
         for (const auto& baum : baeume) {
-            std::unique_ptr<TSolveTermTree> arbeit(baum->copy());
+            const std::unique_ptr<TSolveTermTree> arbeit = arbeitsKopie(*baum);
             loesen(*arbeit);
         }
     state.counters["proGleichung"] = benchmark::Counter(
@@ -115,7 +163,7 @@ int loesungenAusgeben()
 } // namespace
 
 BENCHMARK(BM_solveAlle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_solveEinzeln)->DenseRange(0, 49)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_solveEinzeln)->DenseRange(0, 99)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

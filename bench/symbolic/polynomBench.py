@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""The polynomial equation benchmark side by side with SymPy.
+"""The equation benchmark side by side with SymPy.
 
-Solves the fifty school equations of polynomgleichungen.txt with ours (the
-Google Benchmark executable polynomBench, BM_solveEinzeln) and with SymPy's
-solveset over the reals, in several rounds that take the two sides in turn,
+Solves the fifty school polynomial equations of polynomgleichungen.txt and
+the fifty equations of the transforming solvers in umformgleichungen.txt
+(roots, fractions, exponentials, logarithms, angle functions in an
+interval, abs) with ours (the Google Benchmark executable polynomBench,
+BM_solveEinzeln) and with SymPy's solveset over the reals (over the
+Interval where the line gives one), in several rounds that take the two
+sides in turn,
 and takes the median per equation and side. SymPy's cache is cleared before
 each timed solveset. Before measuring, both sides' real solutions are
 compared equation by equation (within 1e-9); a difference is reported and
@@ -27,7 +31,8 @@ import sys
 import time
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-GLEICHUNGEN = os.path.join(HIER, "polynomgleichungen.txt")
+LISTEN = [os.path.join(HIER, "polynomgleichungen.txt"),
+          os.path.join(HIER, "umformgleichungen.txt")]
 STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "symbolic", "polynomBench")
 RUNDEN = 5
 ZIEL_FAKTOR = 100
@@ -35,27 +40,46 @@ ZIEL_HOECHSTENS = 10e-3
 
 
 def gleichungen():
-    with open(GLEICHUNGEN, encoding="utf-8") as datei:
-        return [z.strip() for z in datei if z.strip() and not z.startswith("#")]
+    zeilen = []
+    for liste in LISTEN:
+        with open(liste, encoding="utf-8") as datei:
+            zeilen += [z.strip() for z in datei if z.strip() and not z.startswith("#")]
+    return zeilen
 
 
-def sympy_gleichung(text, x):
-    """The program's notation in SymPy's: an Eq of the two sides."""
+def sympy_text(text):
+    return text.replace(",", ".").replace("^", "**")
+
+
+def sympy_gleichung(zeile, x):
+    """The program's notation in SymPy's: an Eq of the two sides and the
+    domain (the reals, or the Interval after "|")."""
     import sympy
-    links, rechts = text.replace(",", ".").replace("^", "**").split("=")
-    return sympy.Eq(sympy.sympify(links, locals={"x": x}), sympy.sympify(rechts, locals={"x": x}))
+    namen = {"x": x, "e": sympy.E, "pi": sympy.pi, "ln": sympy.log, "abs": sympy.Abs}
+    gleichung, _, intervall = zeile.partition("|")
+    links, rechts = gleichung.split("=")
+    eq = sympy.Eq(sympy.sympify(sympy_text(links), locals=namen, rational=True),
+                  sympy.sympify(sympy_text(rechts), locals=namen, rational=True))
+    domain = sympy.S.Reals
+    if intervall:
+        a, b = intervall.split(";")
+        domain = sympy.Interval(sympy.sympify(sympy_text(a), locals=namen),
+                                sympy.sympify(sympy_text(b), locals=namen))
+    return eq, domain
 
 
 def sympy_loesen(gleichung, x):
     import sympy
-    return sympy.solveset(gleichung, x, domain=sympy.S.Reals)
+    eq, domain = gleichung
+    return sympy.solveset(eq, x, domain=domain)
 
 
 def unsere_loesungen(programm):
     ausgabe = subprocess.run([programm, "--loesungen"], check=True, capture_output=True,
                              text=True).stdout
-    return [None if z.startswith("FEHLER") else sorted(float(w) for w in z.split())
-            for z in ausgabe.splitlines()]
+    # Error 40 says the equation has no solution: the empty set.
+    return [[] if z == "FEHLER 40" else None if z.startswith("FEHLER") else
+            sorted(float(w) for w in z.split()) for z in ausgabe.splitlines()]
 
 
 def vergleichen(liste, unsere, x):
@@ -66,7 +90,11 @@ def vergleichen(liste, unsere, x):
         if menge == sympy.S.EmptySet:
             theirs = []
         elif isinstance(menge, sympy.FiniteSet):
-            theirs = sorted(float(w) for w in menge)
+            # SymPy admits values at which a logarithm is complex (ln(-2)):
+            # only values at which both sides are real count.
+            eq = sympy_gleichung(text, x)[0]
+            theirs = sorted(float(w) for w in menge
+                            if eq.lhs.subs(x, w).is_real and eq.rhs.subs(x, w).is_real)
         else:
             abweichungen.append(f"{text}: SymPy gibt {menge}")
             continue
@@ -125,7 +153,7 @@ def main():
 
     print(f"SymPy {sympy.__version__} solveset (Reals) gegen Quadrivo solve, "
           f"{len(liste)} Gleichungen, Median aus {RUNDEN} Runden im Wechsel")
-    print(f"{'Gleichung':34} {'Quadrivo':>12} {'SymPy':>12} {'Faktor':>9}")
+    print(f"{'Gleichung':40} {'Quadrivo':>12} {'SymPy':>12} {'Faktor':>9}")
     verfehlt = 0
     faktoren = []
     for text, u, s in zip(liste, unsere, ihre):
@@ -137,7 +165,7 @@ def main():
         if faktor < ZIEL_FAKTOR or mu > ZIEL_HOECHSTENS:
             merke = "  <- Ziel verfehlt"
             verfehlt += 1
-        print(f"{text:34} {mu * 1e6:9.1f} us {ms * 1e6:9.1f} us {faktor:9.1f}{merke}")
+        print(f"{text:40} {mu * 1e6:9.1f} us {ms * 1e6:9.1f} us {faktor:9.1f}{merke}")
     print(f"kleinster Faktor {min(faktoren):.1f}, Median {statistics.median(faktoren):.1f}, "
           f"langsamste Gleichung {max(statistics.median(u) for u in unsere) * 1e3:.3f} ms")
     print(f"Ziele verfehlt: {verfehlt}, Abweichungen: {len(abweichungen)}")
