@@ -54,7 +54,16 @@ TEST(SolveFrame, ErrorTextsOfThisLevel)
         {40, "Die Gleichung ist nicht lösbar"},
         {60, "Unzulässiger Termtyp"},
         {100, "Zähler- und Nennergrad dürfen sich nicht mehr als um 20 unterscheiden"},
+        {150, "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
+              "Betrag des Steigungsfaktor im linearem Term"},
+        {160, "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
+              "Betrag des Faktors vor ln oder vergrößern Sie den Abstand des Intervalls von 0"},
+        {170, "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
+              "Betrag des Faktors vor e"},
         {180, "Exponentialfunktionen dürfen keine negative Basis haben"},
+        {200, "Alle nicht negativen Zahlen lösen die Gleichung"},
+        {250, "Alle negativen Zahlen und 0 lösen die Gleichung"},
+        {260, "Die Gleichung kann mit den Verfahren dieses Programms nicht gelöst werden"},
         {251, "Es dürfen nicht mehr als 3 Terme ineinander verschachtelt sein"},
         {253, ""},
         {0, ""},

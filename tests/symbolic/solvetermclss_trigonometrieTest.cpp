@@ -305,3 +305,23 @@ TEST(Funktionsgleichung, RandomEquationsKeepTheirKnownSolution)
     }
     EXPECT_GT(geprueft, 60);
 }
+
+// Deeply nested functions are solved or refused with an error, and never
+// overflow the stack.
+TEST(Funktionsgleichung, DeepNestingEndsWithAResultOrAnError)
+{
+    for (const char* f : {"sin(", "sqrt(", "abs(", "ln(", "cosh("}) {
+        for (int tiefe : {50, 400}) {
+            std::string g;
+            for (int i = 0; i < tiefe; ++i)
+                g += f;
+            g += "x+1";
+            g += std::string(static_cast<std::size_t>(tiefe), ')');
+            g += "=0,5";
+            SCOPED_TRACE(std::string(f) + " " + std::to_string(tiefe));
+            auto t = gebaut(g);
+            t->solve(false, bruch);
+            SUCCEED();
+        }
+    }
+}
