@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TImage;
@@ -365,8 +366,12 @@ protected:
     // Folds the operator node b with two number (or e, pi) operands into the
     // leaf of its value; errors 1, 4, 9, 12 leave b unchanged.
     void zahlenVerknuepfen(TBinTreeNode*& b);
-    // x, or the 32-bit integer within 1e-13 of it.
+    // x, or the integer within 1e-13 of it; below 1 the tolerance is
+    // 1e-13*groesse (the size of the value, or of the operands it came
+    // from), so that no small value becomes 0 and no value becomes 0
+    // unless it is a rounding error of the operands.
     long double ganzzahlRunden(long double x) const;
+    long double ganzzahlRunden(long double x, long double groesse) const;
     void durchBlattErsetzen(TBinTreeNode*& b, const std::string& str);
     void linkenTeilbaumHochziehen(TBinTreeNode*& b);
     void rechtenTeilbaumHochziehen(TBinTreeNode*& b);
@@ -483,6 +488,12 @@ protected:
     void gemeinsameFaktorenAusklammern(TBinTreeNode*& b);
     // F: the common factor (a new tree, nullptr when there is none).
     void gemeinsameFaktorenSuchen(TBinTreeNode* b, TBinTreeNode*& F);
+
+    // ===== collecting like terms ==========================================
+    // Every sum in b that holds two summands with the same power product,
+    // or a summand that is not one (a power of a product, a base twice), is
+    // written anew as its sparse polynomial; any other sum is left as it is.
+    void gleicheGliederSammeln(TBinTreeNode*& b);
 
     // A flat picture of a subtree as it stands, for the loops that compare a
     // tree with its forms one, two and three passes before: equal(picture,
@@ -741,6 +752,20 @@ private:
     // Distributing a product over a sum at b, and at every node below.
     void ausmultiplizierenAn(TBinTreeNode*& b);
     void ausmultiplizierenAbwaerts(TBinTreeNode*& b);
+    // ---- helpers of collecting like terms ----
+    struct TMonom;
+    // The base subtrees of a sum by their keys.
+    using TBasen = std::unordered_map<std::string, const TBinTreeNode*>;
+    void gleicheGliederWalk(TBinTreeNode*& b, bool inSumme);
+    // The sum at b collected; true when it was written anew.
+    bool summeSammeln(TBinTreeNode*& b);
+    // Reads the summands of the sum b (times vorzeichen) and the factors of
+    // the summand b (to the power exponent); false when b is no such term.
+    bool summandenLesen(const TBinTreeNode* b, long double vorzeichen, std::vector<TMonom>& monome,
+                        TBasen& basen, int tiefe);
+    bool monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMonom& m, TBasen& basen,
+                    int& zahlen, int tiefe);
+    void basisSchluessel(const TBinTreeNode* b, std::string& s) const;
     // One pair of factors f (of b's left operand) and g (of its right
     // operand) for gemeinsameFaktorenSuchen.
     bool faktorPaarAusklammern(TBinTreeNode* b, TBinTreeNode* f, TBinTreeNode* g,

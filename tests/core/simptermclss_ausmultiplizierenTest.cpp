@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +150,86 @@ TEST(SimpAusmultiplizieren, SimplifyCollectsLikeSummands)
         auto t = gebaut(f.term);
         t->simplify();
         EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.ergebnis);
+    }
+}
+
+// With multiplying out, every rational result is in normal form: like
+// summands collected, no power of a product left standing in the sum.
+TEST(SimpAusmultiplizieren, MultipliedOutResultsHaveLikeSummandsCollected)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const std::vector<FormFall> faelle{
+        {"(x+1)^3*(x+1)^3", "x^6+6*x^5+15*x^4+20*x^3+15*x^2+6*x+1"},
+        {"(x+1)*(x+1)*(x+1)*(x+1)*(x+1)*(x+1)", "x^6+6*x^5+15*x^4+20*x^3+15*x^2+6*x+1"},
+        {"(x-1)^3*(x+1)^3", "x^6-3*x^4+3*x^2-1"},
+        {"(x^2+3)*(x^2+4)", "x^4+7*x^2+12"},
+        {"2*x*(5-4*x)+x", "-8*x^2+11*x"},
+        {"(1-x)^6+1", "x^6-6*x^5+15*x^4-20*x^3+15*x^2-6*x+2"},
+        {"(a+b)^3*(a-b)", "a^4-b^4+2*a^3*b-2*a*b^3"},
+    };
+    for (const auto& f : faelle) {
+        for (const std::uint64_t saat : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(f.term) + " seed " + std::to_string(saat));
+            RandomSeed(saat);
+            auto t = gebaut(f.term, option);
+            t->simplify();
+            EXPECT_TRUE(t->noError());
+            EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.ergebnis);
+        }
+    }
+}
+
+// The summands of a multiplied-out text without their number coefficient:
+// no two may be the same power product, and none may hold a power of a
+// bracket.
+std::vector<std::string> potenzProdukte(const std::string& text)
+{
+    std::vector<std::string> produkte;
+    std::string summand;
+    int tiefe = 0;
+    auto abschliessen = [&] {
+        std::size_t i = 0;
+        while (i < summand.size() && (std::isdigit(static_cast<unsigned char>(summand[i])) ||
+                                      summand[i] == ',' || summand[i] == '*'))
+            ++i;
+        produkte.push_back(summand.substr(i));
+        summand.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        tiefe += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (tiefe == 0 && (c == '+' || c == '-') && i > 0 && text[i - 1] != '^')
+            abschliessen();
+        else
+            summand += c;
+    }
+    abschliessen();
+    return produkte;
+}
+
+TEST(SimpAusmultiplizieren, NoTwoMultipliedOutSummandsShareTheirPowerProduct)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const std::vector<const char*> terme{
+        "(a+b+c)^4", "(a+b+c)^7", "(x+y)^3*(x-y)^2", "(x+1)^2*(y+1)^2*(x+y)",
+        "(2*x+3*y-z)^3", "(x+1)*(x+2)*(x+3)*(x+4)*(x+5)",
+    };
+    for (const char* term : terme) {
+        SCOPED_TRACE(term);
+        RandomSeed(5);
+        auto t = gebaut(term, option);
+        t->simplify();
+        ASSERT_TRUE(t->noError());
+        const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
+        std::vector<std::string> produkte = potenzProdukte(text);
+        for (const std::string& p : produkte)
+            EXPECT_EQ(p.find(")^"), std::string::npos) << text;
+        std::sort(produkte.begin(), produkte.end());
+        EXPECT_EQ(std::adjacent_find(produkte.begin(), produkte.end()), produkte.end()) << text;
     }
 }
 
