@@ -389,7 +389,8 @@ protected:
     // b is (a*c)^e with e not an integer token, and a is a negative number
     // and c a variable, or a factor of a equals a factor of c.
     bool potenzNichtVerteilbar(const TBinTreeNode* b) const;
-    // The factors of the product b (b itself when it is none).
+    // The factors of the product b, the numerators and denominators of its
+    // quotients included (b itself when it is neither).
     void faktorenSammeln(const TBinTreeNode* b, std::vector<const TBinTreeNode*>& faktoren) const;
     // (a*c)^n becomes a^n*c^n unless potenzNichtVerteilbar.
     void potenzVerteilenKnoten(TBinTreeNode*& b);

@@ -269,7 +269,8 @@ bool TSimpTermTree::potenzNichtVerteilbar(const TBinTreeNode* b) const
         return true;
     // A factor that stands on both sides of the split: (c*x*x)^0,5 would
     // become c^0,5*x^0,5*x^0,5 and then c^0,5*x, which drops the sign of a
-    // negative x; the product is kept until x*x has become x^2.
+    // negative x; the product is kept until x*x has become x^2. Factors of
+    // a quotient count as well: (x*(x/3))^0,5 is (x^2/3)^0,5.
     std::vector<const TBinTreeNode*> links;
     std::vector<const TBinTreeNode*> rechts;
     faktorenSammeln(basis->left, links);
@@ -290,7 +291,9 @@ void TSimpTermTree::faktorenSammeln(const TBinTreeNode* b,
         offen.pop_back();
         if (n == nullptr)
             continue;
-        if (kind(n) == TKindOfToken::mal && n->left != nullptr && n->right != nullptr) {
+        const TKindOfToken k = kind(n);
+        if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) && n->left != nullptr &&
+            n->right != nullptr) {
             offen.push_back(n->right);
             offen.push_back(n->left);
         } else {
