@@ -65,6 +65,9 @@ std::string TSimpTermTree::simpErrorText(int number)
     case fehlerErsetzungsTerm:
         return "Der zu ersetzende Term bzw. der neue Term ist fehlerhaft";
     case fehlerZuTief: return TTermTree::errorText(fehlerZuTief);
+    case fehlerArbeitsGrenze:
+        return "Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt "
+               "(der Term ist zu aufwendig, nicht zu lang)";
     default: return {};
     }
 }

@@ -26,7 +26,7 @@
 //
 // Work: one simplification, or one derivative with everything it
 // simplifies, walks at most maxArbeitsSchritte frames; past them it ends with
-// error 60. Steps known to change nothing in the state they run in (see
+// error 61 (the work limit). Steps known to change nothing in the state they run in (see
 // TFixpunkt) are left out, and their random draws are made all the same, so
 // that leaving them out changes no result.
 
@@ -77,13 +77,16 @@ public:
     // Error of a term too deep for the simplifier (the term engine's number
     // and text).
     static constexpr int fehlerZuTief = 60;
+    // Error of a simplification (or derivative) that reached the work
+    // limit maxArbeitsSchritte.
+    static constexpr int fehlerArbeitsGrenze = 61;
     // Error of ersetzen when a text it is given does not parse.
     static constexpr int fehlerErsetzungsTerm = 24;
     // No loop of passes runs more than this many passes.
     static constexpr int maxDurchlaeufe = 6;
     // The work one simplification (or one derivative, with every
     // simplification it begins) may do, counted in frames of the recursive
-    // walks: past it the work ends with error 60, like a term too deep.
+    // walks: past it the work ends with error 61 (fehlerArbeitsGrenze).
     // School terms need a few thousand frames, the slowest a few hundred
     // thousand.
     static constexpr std::uint64_t maxArbeitsSchritte = 30000000;
@@ -265,7 +268,7 @@ protected:
     //     if (tiefe.zuTief()) return;
     // The frames also count as the work of a simplification (see
     // maxArbeitsSchritte): while one runs, a walk past its budget ends in
-    // the same way.
+    // the same way, with error 61.
     class TTiefe {
     public:
         explicit TTiefe(TSimpTermTree& baum) : baum_(baum)
@@ -278,10 +281,13 @@ protected:
         TTiefe& operator=(const TTiefe&) = delete;
         bool zuTief() const
         {
-            if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe &&
-                (baum_.budgetLaeufe_ == 0 || baum_.arbeitsSchritte_ <= maxArbeitsSchritte))
+            if (baum_.rekursionsTiefe_ > maxRekursionsTiefe) {
+                baum_.simpFehlerSetzen(fehlerZuTief);
+                return true;
+            }
+            if (baum_.budgetLaeufe_ == 0 || baum_.arbeitsSchritte_ <= maxArbeitsSchritte)
                 return false;
-            baum_.simpFehlerSetzen(fehlerZuTief);
+            baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
             return true;
         }
 

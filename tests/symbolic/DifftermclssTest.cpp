@@ -327,8 +327,9 @@ TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
 
     RandomSeed(1);
     auto darueber = abgeleitet("tan(tanh(tan(coth(arcoth(x)))))");
-    EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
-    EXPECT_EQ(darueber->getErrorText(), TTermTree::errorText(60));
+    EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
+    EXPECT_EQ(darueber->getErrorText(),
+              TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
     EXPECT_GT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
     EXPECT_LT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte + 100000);
 }
