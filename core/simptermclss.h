@@ -356,7 +356,8 @@ protected:
     void teilbaumVereinfachen(TBinTreeNode*& b);
 
     // ===== simplifier frame ====================================================
-    void vollstaendigVereinfachen(TBinTreeNode*& b);
+    // True when b stands in its final order already (multiplied out at once).
+    bool vollstaendigVereinfachen(TBinTreeNode*& b);
     // bild: a picture of b as it stands (or nullptr).
     void vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
     void durchlaufSchritte(TBinTreeNode*& b);
@@ -501,6 +502,11 @@ protected:
     // or a summand that is not one (a power of a product, a base twice), is
     // written anew as its sparse polynomial; any other sum is left as it is.
     void gleicheGliederSammeln(TBinTreeNode*& b);
+    // With multiplying out (and no factoring of the result): a term built
+    // from numbers and variables by + - * and positive integer powers
+    // becomes its multiplied-out polynomial at once, read as a sparse
+    // polynomial; true when it did so (or set an overflow error).
+    bool polynomDirektAusmultiplizieren(TBinTreeNode*& b);
 
     // A flat picture of a subtree as it stands, for the loops that compare a
     // tree with its forms one, two and three passes before: equal(picture,
@@ -761,6 +767,7 @@ private:
     void ausmultiplizierenAbwaerts(TBinTreeNode*& b);
     // ---- helpers of collecting like terms ----
     struct TMonom;
+    class TPolynomLeser;
     // The base subtrees of a sum by their keys.
     using TBasen = std::unordered_map<std::string, const TBinTreeNode*>;
     void gleicheGliederWalk(TBinTreeNode*& b, bool inSumme);

@@ -224,3 +224,241 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
         operandenOrdnen(b);
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Multiplying out a whole polynomial at once
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A sparse polynomial in the variables of one term: a coefficient for every
+// exponent vector (one exponent per variable, in the order the variables
+// were met), multiplied through a hash map.
+using TExponenten = std::vector<std::int32_t>;
+
+struct TExponentenHash {
+    std::size_t operator()(const TExponenten& e) const
+    {
+        std::uint64_t h = 1469598103934665603ULL;
+        for (const std::int32_t x : e)
+            h = (h ^ static_cast<std::uint32_t>(x)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+using TPolynom = std::unordered_map<TExponenten, long double, TExponentenHash>;
+
+// No polynomial grows beyond this many monomials on the direct way.
+constexpr std::size_t groessteMonomzahl = 200000;
+// nor its exponents beyond this
+constexpr std::int32_t groessterPolynomExponent = 10000;
+// The direct way is taken for polynomials with this many monomials, or
+// terms with this many nodes: the passes need much more work for them.
+constexpr std::size_t direktAbMonomen = 8;
+constexpr int direktAbKnoten = 30;
+
+void angleichen(TPolynom& p, std::size_t variablen)
+{
+    if (p.empty() || p.begin()->first.size() == variablen)
+        return;
+    TPolynom neu;
+    neu.reserve(p.size());
+    for (auto& [e, k] : p) {
+        TExponenten f = e;
+        f.resize(variablen, 0);
+        neu.emplace(std::move(f), k);
+    }
+    p = std::move(neu);
+}
+
+bool polynomProdukt(const TPolynom& a, const TPolynom& c, TPolynom& ergebnis)
+{
+    ergebnis.clear();
+    if (a.size() * c.size() > groessteMonomzahl * 8)
+        return false;
+    ergebnis.reserve(a.size() * c.size());
+    for (const auto& [ea, ka] : a) {
+        for (const auto& [ec, kc] : c) {
+            TExponenten e(ea.size());
+            for (std::size_t i = 0; i < e.size(); ++i) {
+                e[i] = ea[i] + ec[i];
+                if (e[i] > groessterPolynomExponent)
+                    return false;
+            }
+            ergebnis[std::move(e)] += ka * kc;
+        }
+    }
+    return ergebnis.size() <= groessteMonomzahl;
+}
+
+} // namespace
+
+// The polynomial of b: numbers, variables, sums, differences, products and
+// powers with positive integer exponents (of a sum only with binomial
+// expansion on); false for any other term.
+class TSimpTermTree::TPolynomLeser {
+public:
+    explicit TPolynomLeser(TSimpTermTree& baum) : baum_(baum) {}
+
+    bool lesen(const TBinTreeNode* b, TPolynom& p, int tiefe)
+    {
+        if (b == nullptr || tiefe > maxRekursionsTiefe)
+            return false;
+        ++knoten;
+        long double z = 0;
+        const K k = baum_.kind(b);
+        if (b->left == nullptr && b->right == nullptr) {
+            if (baum_.istZahl(b, z)) {
+                p.clear();
+                p.emplace(TExponenten(variablen.size(), 0), z);
+                return std::isfinite(z);
+            }
+            if (k != K::variable)
+                return false;
+            const std::string& name = knotenText(b);
+            std::size_t i = 0;
+            while (i < variablen.size() && variablen[i] != name)
+                ++i;
+            if (i == variablen.size())
+                variablen.push_back(name);
+            TExponenten e(variablen.size(), 0);
+            e[i] = 1;
+            p.clear();
+            p.emplace(std::move(e), 1);
+            return true;
+        }
+        if (b->left == nullptr || b->right == nullptr)
+            return false;
+        TPolynom links;
+        TPolynom rechts;
+        switch (k) {
+        case K::plus:
+        case K::minus: {
+            if (!lesen(b->left, links, tiefe + 1) || !lesen(b->right, rechts, tiefe + 1))
+                return false;
+            angleichen(links, variablen.size());
+            angleichen(rechts, variablen.size());
+            const long double vorzeichen = k == K::minus ? -1 : 1;
+            for (auto& [e, kr] : rechts)
+                links[e] += vorzeichen * kr;
+            p = std::move(links);
+            return p.size() <= groessteMonomzahl;
+        }
+        case K::mal:
+            if (!lesen(b->left, links, tiefe + 1) || !lesen(b->right, rechts, tiefe + 1))
+                return false;
+            angleichen(links, variablen.size());
+            angleichen(rechts, variablen.size());
+            return polynomProdukt(links, rechts, p);
+        case K::hoch: {
+            std::int64_t n = 0;
+            if (!baum_.istPositiveGanzeZahl(b->right, n) || n > groessterPolynomExponent)
+                return false;
+            // without binomial expansion only a power of a monomial
+            if (!baum_.option.binomAufloesen && enthaeltSumme(b->left, tiefe + 1))
+                return false;
+            if (!lesen(b->left, links, tiefe + 1))
+                return false;
+            angleichen(links, variablen.size());
+            // by squaring
+            TPolynom ergebnis;
+            ergebnis.emplace(TExponenten(variablen.size(), 0), 1);
+            TPolynom hilfe;
+            while (true) {
+                if (n & 1) {
+                    if (!polynomProdukt(ergebnis, links, hilfe))
+                        return false;
+                    ergebnis.swap(hilfe);
+                }
+                n >>= 1;
+                if (n == 0)
+                    break;
+                if (!polynomProdukt(links, links, hilfe))
+                    return false;
+                links.swap(hilfe);
+            }
+            p = std::move(ergebnis);
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+    std::vector<std::string> variablen;
+    // the nodes read
+    int knoten = 0;
+
+private:
+    bool enthaeltSumme(const TBinTreeNode* b, int tiefe) const
+    {
+        if (b == nullptr || tiefe > maxRekursionsTiefe)
+            return b != nullptr;
+        return istSummeOderDifferenz(baum_.kind(b)) || enthaeltSumme(b->left, tiefe + 1) ||
+               enthaeltSumme(b->right, tiefe + 1);
+    }
+
+    TSimpTermTree& baum_;
+};
+
+bool TSimpTermTree::polynomDirektAusmultiplizieren(TBinTreeNode*& b)
+{
+    if (b == nullptr || !option.ausmultiplizieren || option.ergebnisTeilFaktorisieren ||
+        b->left == nullptr)
+        return false;
+    TPolynomLeser leser(*this);
+    TPolynom p;
+    if (!leser.lesen(b, p, 0))
+        return false;
+    // School-sized polynomials keep the way through the passes, whose
+    // forms and random draws the results of the whole run depend on.
+    if (p.size() < direktAbMonomen && leser.knoten < direktAbKnoten)
+        return false;
+    angleichen(p, leser.variablen.size());
+    // the monomials by falling total degree, then by their exponents
+    std::vector<std::pair<TExponenten, long double>> monome;
+    monome.reserve(p.size());
+    for (auto& [e, k] : p) {
+        const long double koeff = ganzzahlRunden(k, std::fabs(k));
+        if (koeff != 0)
+            monome.emplace_back(e, koeff);
+        if (!std::isfinite(koeff)) {
+            simpFehlerSetzen(9);
+            return true;
+        }
+    }
+    std::vector<std::size_t> reihenfolge(leser.variablen.size());
+    for (std::size_t i = 0; i < reihenfolge.size(); ++i)
+        reihenfolge[i] = i;
+    std::sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t i, std::size_t j) {
+        return leser.variablen[i] < leser.variablen[j];
+    });
+    std::sort(monome.begin(), monome.end(), [&](const auto& m, const auto& n) {
+        for (const std::size_t i : reihenfolge)
+            if (m.first[i] != n.first[i])
+                return m.first[i] > n.first[i];
+        return false;
+    });
+    TBinTreeNode* neu = nullptr;
+    for (const auto& [e, koeff] : monome) {
+        const bool abziehen = neu != nullptr && koeff < 0;
+        const long double betrag = abziehen ? -koeff : koeff;
+        bool ohneVariable = true;
+        for (const std::int32_t x : e)
+            ohneVariable = ohneVariable && x == 0;
+        TBinTreeNode* produkt = betrag != 1 || ohneVariable ? extendKnoten(betrag) : nullptr;
+        for (const std::size_t i : reihenfolge) {
+            if (e[i] == 0)
+                continue;
+            TBinTreeNode* faktor = blattBauen(leser.variablen[i]);
+            if (e[i] != 1)
+                faktor = knotenBauen(faktor, "^", extendKnoten(static_cast<long double>(e[i])));
+            produkt = produkt == nullptr ? faktor : knotenBauen(produkt, "*", faktor);
+        }
+        neu = neu == nullptr ? produkt : knotenBauen(neu, abziehen ? "-" : "+", produkt);
+    }
+    if (neu == nullptr)
+        neu = blattBauen("0");
+    delete b;
+    b = neu;
+    return true;
+}

@@ -151,7 +151,8 @@ TEST(SimpKnoten, SmallConstantsAreNotSnappedToZero)
         auto t = gebaut(f.term, f.option);
         t->simplify();
         ASSERT_TRUE(t->noError());
-        EXPECT_NEAR(t->treeValue(f.x), f.wert, 1e-12L * std::fabs(f.wert));
+        EXPECT_NEAR(static_cast<double>(t->treeValue(f.x)), static_cast<double>(f.wert),
+                    1e-12 * std::fabs(static_cast<double>(f.wert)));
     }
     RandomSeed(1);
     auto t = gebaut("0,1+0,2-0,3");
