@@ -254,8 +254,8 @@ constexpr std::size_t groessteMonomzahl = 200000;
 constexpr std::int32_t groessterPolynomExponent = 10000;
 // The direct way is taken for polynomials with this many monomials, or
 // terms with this many nodes: the passes need much more work for them.
-constexpr std::size_t direktAbMonomen = 8;
-constexpr int direktAbKnoten = 30;
+constexpr std::size_t direktAbMonomen = 6;
+constexpr int direktAbKnoten = 20;
 
 void angleichen(TPolynom& p, std::size_t variablen)
 {
@@ -352,6 +352,12 @@ public:
             return polynomProdukt(links, rechts, p);
         case K::hoch: {
             std::int64_t n = 0;
+            if (baum_.kind(b->left) == K::variable && tokenIst(b->right, "0")) {
+                // x^0 is 1 (0^0 and the like keep the passes)
+                p.clear();
+                p.emplace(TExponenten(variablen.size(), 0), 1);
+                return true;
+            }
             if (!baum_.istPositiveGanzeZahl(b->right, n) || n > groessterPolynomExponent)
                 return false;
             // without binomial expansion only a power of a monomial
