@@ -444,6 +444,12 @@ bool TSimpTermTree::polynomDirektAusmultiplizieren(TBinTreeNode*& b)
                 return m.first[i] > n.first[i];
         return false;
     });
+    // A polynomial in one variable is built as the passes leave its normal
+    // form: the lowest power leftmost, the leading one rightmost (the
+    // display turns it round), so that whoever reads the leading summand
+    // finds it there. Several variables keep the lexicographic order.
+    if (leser.variablen.size() == 1)
+        std::reverse(monome.begin(), monome.end());
     TBinTreeNode* neu = nullptr;
     for (const auto& [e, koeff] : monome) {
         const bool abziehen = neu != nullptr && koeff < 0;
