@@ -1,3 +1,0 @@
-#include "stochastics/calcunit1.h"
-
-TCalculator1* calculator1 = nullptr;
