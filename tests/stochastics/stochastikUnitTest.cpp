@@ -5,7 +5,9 @@
 
 #include "core/Utils.h"
 #include "core/baseClss.h"
+#include "platform/canvas.h"
 #include "platform/random.h"
+#include "symbolic/Difftermclss.h"
 
 #include <gtest/gtest.h>
 
@@ -347,6 +349,59 @@ TEST_F(StochastikUnitTest, ClosedFormsAgreeWithTheSimpsonSums)
         EXPECT_NEAR(static_cast<double>(st.integralGrenzeGlockenKurve(0, 1, inhalt)),
                     static_cast<double>(st.integralGrenzeGlockenKurveSimpson(0, 1, inhalt)), 1e-8);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The running integral of the standard normal density drawn on a picture
+// whose x axis shows -4 to 4 (50 pixels per unit) and whose y axis 0 to 1
+// (100 pixels per unit, origin at row 150): with an open left end it
+// starts near 0 at the left edge and reaches 1 at the right one.
+TEST(NumerischeIntegration, DrawsTheDistributionFunctionOfADensity)
+{
+    TImage bild(400, 200);
+    bild.canvas.brush.color = clWhite;
+    bild.canvas.fillRect(0, 0, 400, 200);
+    TDiffTermTree t("0,398942280401433*e^(-x^2/2)", "x", TOption{}, nullptr, &bild);
+    t.build();
+    ASSERT_TRUE(t.noError());
+    t.setKoordinatenWerte(200, 150, 0.8L, 0.4L);
+    TStochastikMethoden st;
+    st.erwartungswert = 0;
+    st.stAbweichung = 1;
+    std::string fehler;
+    st.numerischeIntegrationZeichnen(t, TIntervall{}, clRed, fehler);
+    EXPECT_EQ(fehler, "");
+    const auto zeileBei = [&](int spalte) {
+        for (int y = 0; y < 200; ++y)
+            if (bild.canvas.pixel(spalte, y) == clRed)
+                return y;
+        return -1;
+    };
+    EXPECT_EQ(zeileBei(200), 100); // F(0) = 0,5
+    EXPECT_NEAR(zeileBei(398), 50, 1); // F(4) = 1
+    EXPECT_NEAR(zeileBei(2), 150, 1);  // F(-4) = 0
+    EXPECT_NEAR(zeileBei(250), 150 - 84, 1); // F(1) = 0,841
+
+    // A finite left end inside the view: nothing left of it.
+    TImage leer(400, 200);
+    TDiffTermTree t2("0,398942280401433*e^(-x^2/2)", "x", TOption{}, nullptr, &leer);
+    t2.build();
+    t2.setKoordinatenWerte(200, 150, 0.8L, 0.4L);
+    TIntervall ab0;
+    ab0.minusUnendlich = false;
+    ab0.links = 0;
+    st.numerischeIntegrationZeichnen(t2, ab0, clRed, fehler);
+    EXPECT_EQ(leer.canvas.pixel(150, 150) == clRed, false);
+    EXPECT_NEAR(static_cast<double>([&] {
+                    for (int y = 0; y < 200; ++y)
+                        if (leer.canvas.pixel(250, y) == clRed)
+                            return y;
+                    return -1;
+                }()),
+                150 - 34, 1); // F(1) - F(0) = 0,341
 }
 
 } // namespace
