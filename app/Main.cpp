@@ -27,11 +27,12 @@
 #include "stereometry/rpyramidenUnit.h"
 #include "stereometry/stereometrieUnit.h"
 #include "stochastics/baumUnit.h"
-#include "stochastics/calcunit1.h"
+#include "app/calcUnit1.h"
 #include "stochastics/deskriptivUnit.h"
 #include "stochastics/statistikUnit.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab.h"
 #include "view3d/R3Unit.h"
 #include "view3d/calcunit3.h"
 #include "view3d/ui/dreiDFormular.h"
@@ -251,6 +252,9 @@ void TForm1::FormCreate()
     TabSheetPlanimetrie->figurenSetzen(planimetrieFiguren());
     TabSheetPlanimetrie->aufgabenSetzen(calculator2);
     TabSheetPlanimetrie->bildOrdner = pfad;
+
+    TabSheetStochastikEins->stochastikSetzen(stochastikMethoden);
+    TabSheetStochastikEins->aufgabenSetzen(calculator1);
 }
 
 TPlanimetrieFiguren TForm1::planimetrieFiguren() const
@@ -268,7 +272,7 @@ void TForm1::berechnungenZuruecksetzen()
     berechnungR2 = TBerechnungR2::keineBerechnungR2;
     berechnungR3 = TBerechnungR3::keineBerechnungR3;
     berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
-    berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
+    TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
     berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
     TabSheetPlanimetrie->berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
@@ -335,7 +339,7 @@ void TForm1::menueEnable(bool aktiv, bool enable)
     }
     if (aktiv && enable) {
         BitBtnMatrixBerechne->setEnabled(true);
-        BitBtnStochastikZeichne->setEnabled(true);
+        TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true);
         BitBtnAlgebraBerechne->setEnabled(true);
     }
 }
@@ -422,7 +426,7 @@ void TForm1::tabSheetMatrixAktivieren()
 void TForm1::tabSheetStochastikEinsAktivieren()
 {
     tabZeigen(PageControl, TabSheetStochastikEins, EditZellinhalt);
-    stochastikMethoden->objekteStochastikEntfernenUndLoeschen();
+    TabSheetStochastikEins->objekteStochastikEntfernenUndLoeschen();
     if (FormStochastik)
         FormStochastik->stochastikRoutine = true;
 }
@@ -691,7 +695,8 @@ TForm1::TDemonstration TForm1::matrixDemonstration()
 
 TForm1::TDemonstration TForm1::stochastikDemonstration()
 {
-    return {BitBtnStochastikdemo, BitBtnStochastikZeichne, QStringLiteral("Berechne-Zeichne"),
+    return {TabSheetStochastikEins->BitBtnStochastikdemo, TabSheetStochastikEins->BitBtnStochastikZeichne,
+            QStringLiteral("Berechne-Zeichne"),
             &stochastikMethoden->demo, &stochastikMethoden->weiter, true};
 }
 

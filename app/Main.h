@@ -8,7 +8,6 @@
 #include "plotter/bestimmenUnit.h"
 #include "stereometry/stereometrieUnit.h"
 #include "stochastics/statistikUnit.h"
-#include "stochastics/stochastikUnit.h"
 #include "view3d/R3Unit.h"
 
 #include <QMainWindow>
@@ -31,6 +30,7 @@ class QWidget;
 class TLabeledEdit;
 class TListe;
 class TPlanimetrieTab;
+class TStochastikTab;
 struct TPlanimetrieFiguren;
 class TSpinEdit;
 class TStringGrid;
@@ -126,12 +126,9 @@ public:
     QPushButton* BitBtnMatrixBerechne = nullptr;
     QPushButton* BitBtnMatrixDemo = nullptr;
 
-    QWidget* TabSheetStochastikEins = nullptr;
-    QLabel* LabelStochastikMenue = nullptr;
-    QPushButton* BitBtnStochastikBerechne = nullptr;
-    QPushButton* BitBtnStochastikZeichne = nullptr;
-    QPushButton* BitBtnStochastikLoesungsweg = nullptr;
-    QPushButton* BitBtnStochastikdemo = nullptr;
+    // Tab Stochastik I, with its controls, its task selection and its
+    // menu items.
+    TStochastikTab* TabSheetStochastikEins = nullptr;
 
     QWidget* TabSheetStochastikZwei = nullptr;
     QLabel* LabelStatistikMenue = nullptr;
@@ -162,7 +159,6 @@ public:
     TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
     TBerechnungMatrix berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
-    TBerechnungStochastik berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     TBerechnungStatistik berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
     TBerechnungStereometrie berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
 

@@ -6,6 +6,7 @@
 #include "app/Main.h"
 
 #include "planimetry/ui/planimetrieTab.h"
+#include "stochastics/ui/stochastikTab.h"
 #include "platform/ui/aufgabenSeite.h"
 #include "platform/ui/spinedit.h"
 
@@ -231,14 +232,9 @@ void TForm1::layoutAufbauen()
         BitBtnMatrixBerechne = t->tabKnopf("BitBtnMatrixBerechne", berechne);
         BitBtnMatrixDemo = t->tabKnopf("BitBtnMatrixDemo", demonstration);
     }
-    {
-        auto t = tabSeite(PageControl, "TabSheetStochastikEins", QStringLiteral("Tab Stochastik I"), LabelStochastikMenue, "LabelStochastikMenue");
-        TabSheetStochastikEins = t;
-        BitBtnStochastikBerechne = t->tabKnopf("BitBtnStochastikBerechne", berechne);
-        BitBtnStochastikZeichne = t->tabKnopf("BitBtnStochastikZeichne", zeichne);
-        BitBtnStochastikLoesungsweg = t->tabKnopf("BitBtnStochastikLoesungsweg", loesungsweg);
-        BitBtnStochastikdemo = t->tabKnopf("BitBtnStochastikdemo", demonstration);
-    }
+    TabSheetStochastikEins = new TStochastikTab(*this);
+    PageControl->addTab(TabSheetStochastikEins, QStringLiteral("Tab Stochastik I"));
+    TabSheetStochastikEins->menueFuellen(MenueStochastikEins);
     {
         auto t = tabSeite(PageControl, "TabSheetStochastikZwei", QStringLiteral("Tab Stochastik II"), LabelStatistikMenue, "LabelStatistikMenue");
         TabSheetStochastikZwei = t;

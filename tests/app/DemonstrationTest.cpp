@@ -57,7 +57,7 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
     EXPECT_EQ(f.BitBtnAlgebraBerechne->text(), QStringLiteral("Berechne"));
     EXPECT_TRUE(f.BitBtnAlgebraBerechne->isEnabled());
     EXPECT_TRUE(f.BitBtnMatrixBerechne->isEnabled());
-    EXPECT_TRUE(f.BitBtnStochastikZeichne->isEnabled());
+    EXPECT_TRUE(f.TabSheetStochastikEins->BitBtnStochastikZeichne->isEnabled());
 
     // Outside a demonstration the compute button computes.
     EXPECT_FALSE(f.demonstrationBeendenKlick(d));
@@ -69,10 +69,10 @@ TEST_F(ProgrammTest, StochasticsDemonstrationSetsTheStopHint)
     const auto d = f.stochastikDemonstration();
     f.demonstrationKlick(d, [&] {
         f.demonstrationKlick(d, {});
-        EXPECT_EQ(f.BitBtnStochastikZeichne->text(), QStringLiteral("Beenden"));
-        EXPECT_EQ(f.BitBtnStochastikZeichne->toolTip(), QStringLiteral("Demonstration beenden"));
+        EXPECT_EQ(f.TabSheetStochastikEins->BitBtnStochastikZeichne->text(), QStringLiteral("Beenden"));
+        EXPECT_EQ(f.TabSheetStochastikEins->BitBtnStochastikZeichne->toolTip(), QStringLiteral("Demonstration beenden"));
     });
-    EXPECT_EQ(f.BitBtnStochastikZeichne->text(), QStringLiteral("Berechne-Zeichne"));
+    EXPECT_EQ(f.TabSheetStochastikEins->BitBtnStochastikZeichne->text(), QStringLiteral("Berechne-Zeichne"));
 }
 
 TEST_F(ProgrammTest, ClosingTheWindowEndsAWaitingDemonstration)

@@ -94,7 +94,7 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_EQ(f.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
     EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
     EXPECT_EQ(f.TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
-    EXPECT_EQ(static_cast<int>(f.berechnungStochastik), 0);
+    EXPECT_EQ(static_cast<int>(f.TabSheetStochastikEins->berechnungStochastik), 0);
     EXPECT_EQ(static_cast<int>(f.berechnungStatistik), 0);
     EXPECT_EQ(static_cast<int>(f.berechnungAnalysis), 54);
     EXPECT_EQ(static_cast<int>(f.berechnungR3), 67);

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/Programm.h"
 #include "planimetry/ui/planimetrieTab.h"
+#include "stochastics/ui/stochastikTab.h"
 
 #include <QAbstractButton>
 #include <QAction>
