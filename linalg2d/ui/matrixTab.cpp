@@ -521,6 +521,7 @@ void TMatrixTab::memoZeilen(QPlainTextEdit* memo, const std::vector<std::string>
 {
     for (const std::string& z : zeilen)
         memo->appendPlainText(qText(z));
+    memoAnfangZeigen(memo);
 }
 
 void TMatrixTab::geradeR2Ausgeben(const TVektorR2& ort, const TVektorR2& richtung)

@@ -6,6 +6,7 @@
 #include "linalg2d/ui/matrixTab.h"
 
 #include "core/Utils.h"
+#include "core/ui/loesungsWeg.h"
 #include "linalg2d/ui/calcUnit2_matrix.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -503,6 +504,8 @@ void TMatrixTab::BitBtnMatrixDemoClick()
     default:
         break;
     }
+    memoAnfangZeigen(MemoMatrix);
+    memoAnfangZeigen(MemoVektor);
 }
 
 // The back substitution of the Gauss demonstration, then one more wait
