@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
+#include "linalg2d/ui/matrixTab.h"
 #include "linalg2d/vektorR2clss.h"
 #include "app/calcUnit2.h"
 #include "core/ui/loesungsWeg.h"
@@ -255,6 +256,8 @@ void TForm1::FormCreate()
 
     TabSheetStochastikEins->stochastikSetzen(stochastikMethoden);
     TabSheetStochastikEins->aufgabenSetzen(calculator1);
+    TabSheetMatrizen->bereicheSetzen(matrizenRechnungGlobal, matrixMethoden);
+    TabSheetMatrizen->aufgabenSetzen(calculator2);
 }
 
 TPlanimetrieFiguren TForm1::planimetrieFiguren() const
@@ -271,7 +274,7 @@ void TForm1::berechnungenZuruecksetzen()
     berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     berechnungR2 = TBerechnungR2::keineBerechnungR2;
     berechnungR3 = TBerechnungR3::keineBerechnungR3;
-    berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
+    TabSheetMatrizen->berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
     TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
     berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
@@ -337,8 +340,13 @@ void TForm1::menueEnable(bool aktiv, bool enable)
         m->setEnabled(aktiv);
         m->menuAction()->setEnabled(aktiv);
     }
+    // The other tabs are locked with the menus, so that nothing is computed
+    // beside a waiting demonstration.
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (i != PageControl->currentIndex())
+            PageControl->setTabEnabled(i, aktiv);
     if (aktiv && enable) {
-        BitBtnMatrixBerechne->setEnabled(true);
+        TabSheetMatrizen->BitBtnMatrixBerechne->setEnabled(true);
         TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true);
         BitBtnAlgebraBerechne->setEnabled(true);
     }
@@ -418,9 +426,7 @@ void TForm1::tabSheetR3Aktivieren()
 
 void TForm1::tabSheetMatrixAktivieren()
 {
-    tabZeigen(PageControl, TabSheetMatrizen, EditZellinhalt);
-    freigeben({Matrixspeichern, Matrixoeffnen}, {SpeedButtonMatrixSpeichern, SpeedButtonMatrixOeffnen}, true);
-    matrixMethoden->ObjekteMatrixEntfernenUndLoeschen();
+    TabSheetMatrizen->tabSheetMatrixAktivieren();
 }
 
 void TForm1::tabSheetStochastikEinsAktivieren()
@@ -689,7 +695,7 @@ TForm1::TDemonstration TForm1::algebraDemonstration()
 
 TForm1::TDemonstration TForm1::matrixDemonstration()
 {
-    return {BitBtnMatrixDemo, BitBtnMatrixBerechne, QStringLiteral("Berechne"),
+    return {TabSheetMatrizen->BitBtnMatrixDemo, TabSheetMatrizen->BitBtnMatrixBerechne, QStringLiteral("Berechne"),
             &matrizenRechnungGlobal->demo, &matrizenRechnungGlobal->weiter, false};
 }
 

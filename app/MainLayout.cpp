@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 
+#include "linalg2d/ui/matrixTab.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "platform/ui/aufgabenSeite.h"
@@ -114,8 +115,6 @@ void TForm1::layoutAufbauen()
     MenueRaum = menue(leiste, "MenueRaum", QStringLiteral("Geometrie des Raumes"));
 
     MenueMatrizen = menue(leiste, "MenueMatrizen", QStringLiteral("Matrizen"));
-    Matrixspeichern = eintrag(MenueMatrizen, "Matrixspeichern", QStringLiteral("Matrix/Matrizen speichern"));
-    Matrixoeffnen = eintrag(MenueMatrizen, "Matrixoeffnen", QStringLiteral("Matrix/Matrizen öffnen"));
 
     MenueStochastikEins = menue(leiste, "MenueStochastikEins", QStringLiteral("Stochastik I"));
     eintrag(MenueStochastikEins, "StochastikMatrizen", QStringLiteral("Stochastische Matrizen - siehe Matrizen"));
@@ -224,14 +223,9 @@ void TForm1::layoutAufbauen()
         BitBtnR3Zeichne = t->tabKnopf("BitBtnR3Zeichne", zeichne);
         BitBtnR3Loesungsweg = t->tabKnopf("BitBtnR3Loesungsweg", loesungsweg);
     }
-    {
-        auto t = tabSeite(PageControl, "TabSheetMatrizen", QStringLiteral("Tab Matrizen"), LabelMatrixMenue, "LabelMatrixMenue");
-        TabSheetMatrizen = t;
-        SpeedButtonMatrixSpeichern = t->schnellKnopf("SpeedButtonMatrixSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Matrix/Matrizen speichern"));
-        SpeedButtonMatrixOeffnen = t->schnellKnopf("SpeedButtonMatrixOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Matrix/Matrizen öffnen"));
-        BitBtnMatrixBerechne = t->tabKnopf("BitBtnMatrixBerechne", berechne);
-        BitBtnMatrixDemo = t->tabKnopf("BitBtnMatrixDemo", demonstration);
-    }
+    TabSheetMatrizen = new TMatrixTab(*this);
+    PageControl->addTab(TabSheetMatrizen, QStringLiteral("Tab Matrizen"));
+    TabSheetMatrizen->menueFuellen(MenueMatrizen);
     TabSheetStochastikEins = new TStochastikTab(*this);
     PageControl->addTab(TabSheetStochastikEins, QStringLiteral("Tab Stochastik I"));
     TabSheetStochastikEins->menueFuellen(MenueStochastikEins);
@@ -259,11 +253,10 @@ void TForm1::layoutAufbauen()
 
     // The save and open entries stay disabled until their tab is activated.
     for (QAction* a : {AlgebraSpeichern, AlgebraOeffnen, AnalysisSpeichern, AnalysisOeffnen,
-                       Wertepaarespeichern, Wertepaareoeffnen, Matrixspeichern, Matrixoeffnen})
+                       Wertepaarespeichern, Wertepaareoeffnen})
         a->setEnabled(false);
     for (QToolButton* b : {SpeedButtonAlgebraSpeichern, SpeedButtonAlgebraOeffnen,
                            SpeedButtonAnalysisSpeichern, SpeedButtonAnalysisOeffnen,
-                           SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen,
-                           SpeedButtonMatrixSpeichern, SpeedButtonMatrixOeffnen})
+                           SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen})
         b->setEnabled(false);
 }
