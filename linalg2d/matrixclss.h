@@ -337,6 +337,11 @@ private:
     // column) below the others, keeping the order of the others.
     void nullZeilenAnsEnde(TArbeitsMatrix& t);
 
+    // The determinant of m is certainly not zero within 1e-19 (a whole-
+    // numbered m whose determinant is exact and, by a modular elimination,
+    // not 0); false says nothing.
+    bool istSicherRegulaer(const TMatrix& m) const;
+
     // linear systems
     bool widerspruchInLetzterZeile(const TMatrix& t) const;
 

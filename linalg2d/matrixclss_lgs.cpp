@@ -63,7 +63,7 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     nichtErmittelt = true;
     const int n = static_cast<int>(m.size());
     const int u = m.empty() ? 0 : static_cast<int>(m[0].size());
-    if (n == u && !winzig(determinante(m))) {
+    if (n == u && n > 0 && (istSicherRegulaer(m) || !winzig(determinante(m)))) {
         // Gauss-Jordan of the augmented matrix (m | v).
         TArbeitsMatrix t(n, u + 1);
         for (int i = 0; i < n; ++i) {

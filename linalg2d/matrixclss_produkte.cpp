@@ -94,14 +94,16 @@ int bitAnzahl(std::uint32_t menge)
 // the zero rule changes none of them (a whole number within 1e-16 of 0 is
 // 0), so the value is the one of the expansion in long double, to the last
 // bit. False when the matrix is not of that kind.
-bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long double& det)
+// The elements of the n x n matrix m as integers in a (row after row), when
+// they are whole numbers and the product of the row lengths stays below
+// 2^60 (see below).
+bool ganzzahligBeschraenkt(const TMatrix& m, std::int64_t* a)
 {
     const int n = static_cast<int>(m.size());
     // Squared lengths, each at least 1 (a zero row makes the products that
     // contain it 0); 2^120 for the squares leaves room for their rounding.
     constexpr long double grenzeQuadrat = 1.329227995784915872903807060280344576e36L;  // 2^120
     constexpr long double groessterBetrag = 2147483648.0L;                              // 2^31
-    std::array<std::int64_t, 20 * 20> a;
     long double produkt = 1;
     for (int i = 0; i < n; ++i) {
         const TVektorRN& zeile = m[idx(i)];
@@ -125,6 +127,18 @@ bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long 
         if (!(produkt < grenzeQuadrat))
             return false;
     }
+    return true;
+}
+
+// The largest order of the integer short cuts (their elements fit in a).
+constexpr int groessteGanzzahlOrdnung = 20;
+
+bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long double& det)
+{
+    const int n = static_cast<int>(m.size());
+    std::array<std::int64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> a;
+    if (!ganzzahligBeschraenkt(m, a.data()))
+        return false;
     const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
     for (std::uint32_t menge = 3; menge <= alle; ++menge) {
         const int s = bitAnzahl(menge);
@@ -182,6 +196,48 @@ long double determinanteDurchElimination(TMatrix t)
         }
     }
     return d;
+}
+
+// m is whole-numbered within the bound above and its determinant is not 0
+// modulo the prime 2^31 - 1, so the exact determinant, and with it the
+// expansion's value, is not 0. Elimination without division (each row
+// below the pivot row becomes pivot * row - element * pivot row), which
+// keeps a zero determinant zero and a non-zero one non-zero modulo p.
+// False says nothing.
+bool ganzzahligRegulaer(const TMatrix& m)
+{
+    const int n = static_cast<int>(m.size());
+    if (n < 3 || n > groessteGanzzahlOrdnung)
+        return false;
+    std::array<std::int64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> ganz;
+    if (!ganzzahligBeschraenkt(m, ganz.data()))
+        return false;
+    constexpr std::uint64_t p = 2147483647;
+    std::array<std::uint64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> a;
+    for (std::size_t i = 0; i < idx(n * n); ++i) {
+        const std::int64_t r = ganz[i] % static_cast<std::int64_t>(p);
+        a[i] = static_cast<std::uint64_t>(r < 0 ? r + static_cast<std::int64_t>(p) : r);
+    }
+    auto element = [&a, n](int i, int j) -> std::uint64_t& { return a[idx(i * n + j)]; };
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        while (pivot < n && element(pivot, k) == 0)
+            ++pivot;
+        if (pivot == n)
+            return false;
+        if (pivot != k)
+            for (int j = k; j < n; ++j)
+                std::swap(element(pivot, j), element(k, j));
+        const std::uint64_t d = element(k, k);
+        for (int i = k + 1; i < n; ++i) {
+            const std::uint64_t f = element(i, k);
+            if (f == 0)
+                continue;
+            for (int j = k + 1; j < n; ++j)
+                element(i, j) = (d * element(i, j) % p + (p - f) * element(k, j) % p) % p;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -377,6 +433,11 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
     return laplaceUeberSpaltenMengen(m, minoren.data());
 }
 
+bool TMatrizenRechnung::istSicherRegulaer(const TMatrix& m) const
+{
+    return ganzzahligRegulaer(m);
+}
+
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const
 {
     const std::size_t n = m.size();
@@ -400,7 +461,7 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
 {
     errortext.clear();
     const int n = static_cast<int>(m.size());
-    if (n == 0 || winzig(determinante(m)))
+    if (n == 0 || (!istSicherRegulaer(m) && winzig(determinante(m))))
         return {};
     inverseBestimmen = true;
     // (m | E): each row of m continued to 2n columns, the unit vector after it.
