@@ -341,3 +341,156 @@ TEST(Integrate, ErrorTexts)
 }
 
 } // namespace
+
+namespace {
+
+// --- state between calls, copies, limits ---------------------------------------------
+
+// A remembered 7 from an earlier integrate is not reported for a later,
+// unrelated failure of the same tree.
+TEST(Integrate, ARememberedErrorBelongsToItsOwnCall)
+{
+    RandomSeed(1);
+    TIntTermTree t("x*x^x", "x");
+    t.build();
+    std::string umgeformt;
+    t.integrate(false, true, bruch, umgeformt);
+    ASSERT_EQ(t.intTermTreeError.number, TIntTermTree::fehlerXHochX);
+    delete t.root;
+    t.root = knotenAus("e^(x^2)");
+    t.integrate(false, true, bruch, umgeformt);
+    EXPECT_EQ(t.intTermTreeError.number, TIntTermTree::fehlerNichtMoeglich);
+}
+
+TEST(Integrate, CopiesAreIntegratingTreesAlsoThroughTheDerivativeLevel)
+{
+    TIntTermTree t("x*e^x", "x", TOption{}, 5);
+    t.build();
+    t.loesungsVariable = 'x';
+    const TDiffTermTree& alsAbleitungsbaum = t;
+    const std::unique_ptr<TDiffTermTree> k(alsAbleitungsbaum.copy());
+    auto* kopie = dynamic_cast<TIntTermTree*>(k.get());
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_STREQ(kopie->className(), "TIntTermTree");
+    EXPECT_EQ(kopie->aktMaxAnzPartiell, 5);
+    EXPECT_EQ(kopie->loesungsVariable, 'x');
+    EXPECT_EQ(kopie->gettermstring(bruch), "x*e^x");
+    std::string umgeformt;
+    kopie->integrate(false, true, bruch, umgeformt);
+    EXPECT_TRUE(kopie->noError()) << kopie->getErrorText();
+    // the copy still differentiates
+    const std::unique_ptr<TDiffTermTree> d(alsAbleitungsbaum.copy());
+    d->derive(bruch);
+    EXPECT_TRUE(d->noError());
+    EXPECT_EQ(d->getterm(bruch), "e^x*(x+1)");
+}
+
+TEST(Integrate, TheThreeConstructorsSetTheirSwitches)
+{
+    const TIntTermTree seiten("x", "x");
+    EXPECT_EQ(seiten.option, (TOption{false, false, false, true, true, true}));
+    EXPECT_EQ(seiten.aktMaxAnzPartiell, 3);
+    TOption alle{true, true, true, true, true, true};
+    const TIntTermTree teilweise("x", "x", alle);
+    EXPECT_EQ(teilweise.option, TOption{});
+    const TIntTermTree voll("x", "x", alle, 9);
+    EXPECT_EQ(voll.option, alle);
+    EXPECT_EQ(voll.aktMaxAnzPartiell, 9);
+}
+
+// Deep nesting and a deep partial integration end with a result or an
+// error, never with a stack overflow.
+TEST(Integrate, DeepInputsEndWithAnError)
+{
+    std::string klammern = "x";
+    for (int i = 0; i < 500; ++i)
+        klammern = "(" + klammern + ")";
+    auto k = integriert("sin" + klammern);
+    EXPECT_TRUE(k->noError()) << k->getErrorText();
+
+    // nested too deeply for the parser: the build's error is reported
+    std::string verschachtelt = "x";
+    for (int i = 0; i < 3000; ++i)
+        verschachtelt = "sin(" + verschachtelt + ")";
+    auto v = integriert(verschachtelt);
+    EXPECT_FALSE(v->noError());
+    EXPECT_FALSE(v->getErrorText().empty());
+
+    // a depth limit far beyond school use: twelve levels of partial
+    // integration, each within the bounds of the recursion
+    RandomSeed(1);
+    TDiensteRecorder recorder;
+    TDienste* vorher = installiereDienste(&recorder);
+    TIntTermTree p("x^12*e^x", "x", TOption{}, 1000);
+    p.build();
+    std::string umgeformt;
+    p.integrate(false, true, bruch, umgeformt);
+    installiereDienste(vorher);
+    EXPECT_TRUE(recorder.meldungen.empty());
+    if (p.noError()) {
+        // F'(2) = 2^12*e^2: F(2+h) - F(2-h) over 2h
+        const long double h = 1e-5L;
+        const long double quotient = (p.treeValue(2 + h) - p.treeValue(2 - h)) / (2 * h);
+        const double soll = 4096 * std::exp(2.0);
+        EXPECT_NEAR(static_cast<double>(quotient), soll, 1e-6 * soll);
+    } else {
+        EXPECT_FALSE(p.getErrorText().empty());
+    }
+}
+
+// --- property: F' = f -------------------------------------------------------------
+
+// A random integrand of the shapes the rules of this program cover: sums of
+// constant multiples of powers of x, linear chains of the table functions,
+// and products of a power of x or an exponential with e^, sin, cos.
+std::string zufallsIntegrand(std::mt19937& zufall)
+{
+    std::uniform_int_distribution<int> ziffer(1, 4);
+    std::uniform_int_distribution<int> form(0, 9);
+    auto z = [&] { return std::to_string(ziffer(zufall)); };
+    auto linear = [&] { return z() + "*x+" + z(); };
+    std::string summe;
+    const int summanden = ziffer(zufall) % 3 + 1;
+    for (int i = 0; i < summanden; ++i) {
+        std::string s;
+        switch (form(zufall)) {
+        case 0: s = z() + "*x^" + z(); break;
+        case 1: s = "e^(" + linear() + ")"; break;
+        case 2: s = "sin(" + linear() + ")"; break;
+        case 3: s = "cos(" + linear() + ")"; break;
+        case 4: s = "(" + linear() + ")^" + z(); break;
+        case 5: s = "x^" + std::to_string(ziffer(zufall) % 3) + "*e^(" + z() + "*x)"; break;
+        case 6: s = "x*sin(" + z() + "*x)"; break;
+        case 7: s = "e^(" + z() + "*x)*cos(" + z() + "*x)"; break;
+        case 8: s = "cosh(" + linear() + ")"; break;
+        default: s = z() + "/(" + linear() + ")"; break;
+        }
+        summe += (i == 0 ? "" : "+") + s;
+    }
+    return summe;
+}
+
+TEST(IntegrateProperty, TheDerivativeOfTheAntiderivativeIsTheIntegrand)
+{
+    std::mt19937 zufall(2024);
+    int integriertAnzahl = 0;
+    for (int n = 0; n < 150; ++n) {
+        const std::string term = zufallsIntegrand(zufall);
+        for (bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(term + (erstPartiell ? " (partiell zuerst)" : ""));
+            auto t = integriert(term, erstPartiell);
+            // with substitution first, a partial integration nested inside
+            // a product may fail (an error of the substitution stays set)
+            if (erstPartiell) {
+                ASSERT_TRUE(t->noError()) << t->getErrorText();
+            }
+            if (!t->noError())
+                continue;
+            ableitungPruefen(term, t->gettermstring(dezimal));
+            ++integriertAnzahl;
+        }
+    }
+    EXPECT_GT(integriertAnzahl, 200);
+}
+
+} // namespace
