@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
+#include "linalg2d/ui/matrixTab.h"
 #include "linalg2d/vektorR2clss.h"
 #include "app/calcUnit2.h"
 #include "core/ui/loesungsWeg.h"
@@ -27,11 +28,12 @@
 #include "stereometry/rpyramidenUnit.h"
 #include "stereometry/stereometrieUnit.h"
 #include "stochastics/baumUnit.h"
-#include "stochastics/calcunit1.h"
+#include "app/calcUnit1.h"
 #include "stochastics/deskriptivUnit.h"
 #include "stochastics/statistikUnit.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab.h"
 #include "view3d/R3Unit.h"
 #include "view3d/calcunit3.h"
 #include "view3d/ui/dreiDFormular.h"
@@ -251,6 +253,11 @@ void TForm1::FormCreate()
     TabSheetPlanimetrie->figurenSetzen(planimetrieFiguren());
     TabSheetPlanimetrie->aufgabenSetzen(calculator2);
     TabSheetPlanimetrie->bildOrdner = pfad;
+
+    TabSheetStochastikEins->stochastikSetzen(stochastikMethoden);
+    TabSheetStochastikEins->aufgabenSetzen(calculator1);
+    TabSheetMatrizen->bereicheSetzen(matrizenRechnungGlobal, matrixMethoden);
+    TabSheetMatrizen->aufgabenSetzen(calculator2);
 }
 
 TPlanimetrieFiguren TForm1::planimetrieFiguren() const
@@ -267,8 +274,8 @@ void TForm1::berechnungenZuruecksetzen()
     berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     berechnungR2 = TBerechnungR2::keineBerechnungR2;
     berechnungR3 = TBerechnungR3::keineBerechnungR3;
-    berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
-    berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
+    TabSheetMatrizen->berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
+    TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
     berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
     TabSheetPlanimetrie->berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
@@ -333,9 +340,14 @@ void TForm1::menueEnable(bool aktiv, bool enable)
         m->setEnabled(aktiv);
         m->menuAction()->setEnabled(aktiv);
     }
+    // The other tabs are locked with the menus, so that nothing is computed
+    // beside a waiting demonstration.
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (i != PageControl->currentIndex())
+            PageControl->setTabEnabled(i, aktiv);
     if (aktiv && enable) {
-        BitBtnMatrixBerechne->setEnabled(true);
-        BitBtnStochastikZeichne->setEnabled(true);
+        TabSheetMatrizen->BitBtnMatrixBerechne->setEnabled(true);
+        TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true);
         BitBtnAlgebraBerechne->setEnabled(true);
     }
 }
@@ -414,15 +426,13 @@ void TForm1::tabSheetR3Aktivieren()
 
 void TForm1::tabSheetMatrixAktivieren()
 {
-    tabZeigen(PageControl, TabSheetMatrizen, EditZellinhalt);
-    freigeben({Matrixspeichern, Matrixoeffnen}, {SpeedButtonMatrixSpeichern, SpeedButtonMatrixOeffnen}, true);
-    matrixMethoden->ObjekteMatrixEntfernenUndLoeschen();
+    TabSheetMatrizen->tabSheetMatrixAktivieren();
 }
 
 void TForm1::tabSheetStochastikEinsAktivieren()
 {
     tabZeigen(PageControl, TabSheetStochastikEins, EditZellinhalt);
-    stochastikMethoden->objekteStochastikEntfernenUndLoeschen();
+    TabSheetStochastikEins->objekteStochastikEntfernenUndLoeschen();
     if (FormStochastik)
         FormStochastik->stochastikRoutine = true;
 }
@@ -685,13 +695,14 @@ TForm1::TDemonstration TForm1::algebraDemonstration()
 
 TForm1::TDemonstration TForm1::matrixDemonstration()
 {
-    return {BitBtnMatrixDemo, BitBtnMatrixBerechne, QStringLiteral("Berechne"),
+    return {TabSheetMatrizen->BitBtnMatrixDemo, TabSheetMatrizen->BitBtnMatrixBerechne, QStringLiteral("Berechne"),
             &matrizenRechnungGlobal->demo, &matrizenRechnungGlobal->weiter, false};
 }
 
 TForm1::TDemonstration TForm1::stochastikDemonstration()
 {
-    return {BitBtnStochastikdemo, BitBtnStochastikZeichne, QStringLiteral("Berechne-Zeichne"),
+    return {TabSheetStochastikEins->BitBtnStochastikdemo, TabSheetStochastikEins->BitBtnStochastikZeichne,
+            QStringLiteral("Berechne-Zeichne"),
             &stochastikMethoden->demo, &stochastikMethoden->weiter, true};
 }
 

@@ -8,7 +8,6 @@
 #include "plotter/bestimmenUnit.h"
 #include "stereometry/stereometrieUnit.h"
 #include "stochastics/statistikUnit.h"
-#include "stochastics/stochastikUnit.h"
 #include "view3d/R3Unit.h"
 
 #include <QMainWindow>
@@ -30,7 +29,9 @@ class QToolButton;
 class QWidget;
 class TLabeledEdit;
 class TListe;
+class TMatrixTab;
 class TPlanimetrieTab;
+class TStochastikTab;
 struct TPlanimetrieFiguren;
 class TSpinEdit;
 class TStringGrid;
@@ -61,8 +62,6 @@ public:
     QMenu* MenueEbene = nullptr;
     QMenu* MenueRaum = nullptr;
     QMenu* MenueMatrizen = nullptr;
-    QAction* Matrixspeichern = nullptr;
-    QAction* Matrixoeffnen = nullptr;
     QMenu* MenueStochastikEins = nullptr;
     QMenu* menueStochastikZwei = nullptr;
     QMenu* MenuePlanimetrie = nullptr;
@@ -119,19 +118,12 @@ public:
     QPushButton* BitBtnR3Zeichne = nullptr;
     QPushButton* BitBtnR3Loesungsweg = nullptr;
 
-    QWidget* TabSheetMatrizen = nullptr;
-    QLabel* LabelMatrixMenue = nullptr;
-    QToolButton* SpeedButtonMatrixSpeichern = nullptr;
-    QToolButton* SpeedButtonMatrixOeffnen = nullptr;
-    QPushButton* BitBtnMatrixBerechne = nullptr;
-    QPushButton* BitBtnMatrixDemo = nullptr;
+    // The matrix tab, with its controls and its menu items.
+    TMatrixTab* TabSheetMatrizen = nullptr;
 
-    QWidget* TabSheetStochastikEins = nullptr;
-    QLabel* LabelStochastikMenue = nullptr;
-    QPushButton* BitBtnStochastikBerechne = nullptr;
-    QPushButton* BitBtnStochastikZeichne = nullptr;
-    QPushButton* BitBtnStochastikLoesungsweg = nullptr;
-    QPushButton* BitBtnStochastikdemo = nullptr;
+    // Tab Stochastik I, with its controls, its task selection and its
+    // menu items.
+    TStochastikTab* TabSheetStochastikEins = nullptr;
 
     QWidget* TabSheetStochastikZwei = nullptr;
     QLabel* LabelStatistikMenue = nullptr;
@@ -161,8 +153,6 @@ public:
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
-    TBerechnungMatrix berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
-    TBerechnungStochastik berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     TBerechnungStatistik berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
     TBerechnungStereometrie berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
 
@@ -183,7 +173,8 @@ public:
     // Locks (aktiv false) or unlocks the area menus and "Info"; with aktiv
     // and enable both true it also enables the stop buttons of the
     // algebra, matrix and Stochastik I demonstrations.
-    void menueEnable(bool aktiv, bool enable);
+    // While locked, the tabs other than the current one are locked too.
+    void menueEnable(bool aktiv, bool enable) override;
 
     void tabsheetAlgebraAktivieren();
     void tabsheetAnalysisAktivieren();

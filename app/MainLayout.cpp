@@ -5,7 +5,9 @@
 
 #include "app/Main.h"
 
+#include "linalg2d/ui/matrixTab.h"
 #include "planimetry/ui/planimetrieTab.h"
+#include "stochastics/ui/stochastikTab.h"
 #include "platform/ui/aufgabenSeite.h"
 #include "platform/ui/spinedit.h"
 
@@ -113,8 +115,6 @@ void TForm1::layoutAufbauen()
     MenueRaum = menue(leiste, "MenueRaum", QStringLiteral("Geometrie des Raumes"));
 
     MenueMatrizen = menue(leiste, "MenueMatrizen", QStringLiteral("Matrizen"));
-    Matrixspeichern = eintrag(MenueMatrizen, "Matrixspeichern", QStringLiteral("Matrix/Matrizen speichern"));
-    Matrixoeffnen = eintrag(MenueMatrizen, "Matrixoeffnen", QStringLiteral("Matrix/Matrizen öffnen"));
 
     MenueStochastikEins = menue(leiste, "MenueStochastikEins", QStringLiteral("Stochastik I"));
     eintrag(MenueStochastikEins, "StochastikMatrizen", QStringLiteral("Stochastische Matrizen - siehe Matrizen"));
@@ -223,22 +223,12 @@ void TForm1::layoutAufbauen()
         BitBtnR3Zeichne = t->tabKnopf("BitBtnR3Zeichne", zeichne);
         BitBtnR3Loesungsweg = t->tabKnopf("BitBtnR3Loesungsweg", loesungsweg);
     }
-    {
-        auto t = tabSeite(PageControl, "TabSheetMatrizen", QStringLiteral("Tab Matrizen"), LabelMatrixMenue, "LabelMatrixMenue");
-        TabSheetMatrizen = t;
-        SpeedButtonMatrixSpeichern = t->schnellKnopf("SpeedButtonMatrixSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Matrix/Matrizen speichern"));
-        SpeedButtonMatrixOeffnen = t->schnellKnopf("SpeedButtonMatrixOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Matrix/Matrizen öffnen"));
-        BitBtnMatrixBerechne = t->tabKnopf("BitBtnMatrixBerechne", berechne);
-        BitBtnMatrixDemo = t->tabKnopf("BitBtnMatrixDemo", demonstration);
-    }
-    {
-        auto t = tabSeite(PageControl, "TabSheetStochastikEins", QStringLiteral("Tab Stochastik I"), LabelStochastikMenue, "LabelStochastikMenue");
-        TabSheetStochastikEins = t;
-        BitBtnStochastikBerechne = t->tabKnopf("BitBtnStochastikBerechne", berechne);
-        BitBtnStochastikZeichne = t->tabKnopf("BitBtnStochastikZeichne", zeichne);
-        BitBtnStochastikLoesungsweg = t->tabKnopf("BitBtnStochastikLoesungsweg", loesungsweg);
-        BitBtnStochastikdemo = t->tabKnopf("BitBtnStochastikdemo", demonstration);
-    }
+    TabSheetMatrizen = new TMatrixTab(*this);
+    PageControl->addTab(TabSheetMatrizen, QStringLiteral("Tab Matrizen"));
+    TabSheetMatrizen->menueFuellen(MenueMatrizen);
+    TabSheetStochastikEins = new TStochastikTab(*this);
+    PageControl->addTab(TabSheetStochastikEins, QStringLiteral("Tab Stochastik I"));
+    TabSheetStochastikEins->menueFuellen(MenueStochastikEins);
     {
         auto t = tabSeite(PageControl, "TabSheetStochastikZwei", QStringLiteral("Tab Stochastik II"), LabelStatistikMenue, "LabelStatistikMenue");
         TabSheetStochastikZwei = t;
@@ -263,11 +253,10 @@ void TForm1::layoutAufbauen()
 
     // The save and open entries stay disabled until their tab is activated.
     for (QAction* a : {AlgebraSpeichern, AlgebraOeffnen, AnalysisSpeichern, AnalysisOeffnen,
-                       Wertepaarespeichern, Wertepaareoeffnen, Matrixspeichern, Matrixoeffnen})
+                       Wertepaarespeichern, Wertepaareoeffnen})
         a->setEnabled(false);
     for (QToolButton* b : {SpeedButtonAlgebraSpeichern, SpeedButtonAlgebraOeffnen,
                            SpeedButtonAnalysisSpeichern, SpeedButtonAnalysisOeffnen,
-                           SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen,
-                           SpeedButtonMatrixSpeichern, SpeedButtonMatrixOeffnen})
+                           SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen})
         b->setEnabled(false);
 }

@@ -6,6 +6,8 @@
 #include "planimetry/ui/planimetrieTab.h"
 #include "plane/ui/zweiDFormular.h"
 #include "plotter/ui/Plotter2D.h"
+#include "stochastics/stochastikPlotterPartner.h"
+#include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/stochastikFormular.h"
 #include "view3d/ui/dreiDFormular.h"
 
@@ -39,6 +41,8 @@ TProgrammFenster::TProgrammFenster()
     anlegen(form2D, Form2D);
     form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
     anlegen(formPlotter2D, FormPlotter2D);
+    stochastikPartner = std::make_unique<TStochastikPlotterPartner>(*stochastikMethoden);
+    formPlotter2D->partnerSetzen(stochastikPartner.get());
     // Until the analysis tab draws into it, "Plotter f(x)" opens the
     // plotter empty.
     QAction* plotter = form1->MenueAnalysis->addAction(QStringLiteral("Plotter f(x)"));

@@ -9,6 +9,7 @@ class TForm3D;
 class TFormBaum;
 class TFormPlotter2D;
 class TFormStochastik;
+class TStochastikPlotterPartner;
 
 // The program's windows, created in start-up order (the main window
 // first, the tree editor last) and kept until the program ends. Only the
@@ -25,6 +26,8 @@ public:
 
 private:
     std::unique_ptr<TForm1> form1;
+    // The plotter's partner routines of the stochastics object.
+    std::unique_ptr<TStochastikPlotterPartner> stochastikPartner;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TForm3D> form3D;
     std::unique_ptr<TForm2D> form2D;

@@ -65,6 +65,9 @@ std::string TSimpTermTree::simpErrorText(int number)
     case fehlerErsetzungsTerm:
         return "Der zu ersetzende Term bzw. der neue Term ist fehlerhaft";
     case fehlerZuTief: return TTermTree::errorText(fehlerZuTief);
+    case fehlerArbeitsGrenze:
+        return "Die Umformung wurde abgebrochen: Sie braucht mehr Rechenschritte als erlaubt "
+               "(der Term ist zu aufwendig, nicht zu lang)";
     default: return {};
     }
 }
@@ -144,8 +147,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
     rueckwaerts = false;
     teilLaeufe_ = 0;
     try {
-        vollstaendigVereinfachen(b);
-        if (gesund())
+        if (!vollstaendigVereinfachen(b) && gesund())
             operandenOrdnen(b);
     } catch (const std::bad_alloc&) {
         simpFehlerSetzen(fehlerZuTief);
@@ -165,27 +167,29 @@ void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
     {
         const TZaehler lauf(laufTiefe_);
         rueckwaerts = false;
-        vollstaendigVereinfachen(b);
-        if (gesund())
+        if (!vollstaendigVereinfachen(b) && gesund())
             operandenOrdnen(b);
     }
     rueckwaerts = altRueckwaerts;
     schleifenDurchlauf = altDurchlauf;
 }
 
-void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
+bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
 {
     // 1. An equation or inequality becomes L - R rel 0.
     if (istRelationszeichen(b) && !tokenIst(b->right, "0")) {
         b->left = knotenBauen(b->left, "-", b->right);
         b->right = blattBauen("0");
     }
+    // A polynomial to multiply out is multiplied out at once.
+    if (polynomDirektAusmultiplizieren(b))
+        return true;
     // 2.-4. Roots become powers, calls are simplified once; an error ends
     // the work here.
     wurzelErsetzen(b, true);
     funktionVereinfachen(b);
     if (!noError())
-        return;
+        return false;
     // 5.-7. The forms the passes work on (tangents and cotangents, only when
     // there are any: replacing one makes no other).
     if (istVorhanden(b, TFunktionsMenge{TKindOfFunction::tangens, TKindOfFunction::cotangens,
@@ -263,6 +267,7 @@ void TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         }
     }
     option = gespeichert;
+    return false;
 }
 
 template <class F>

@@ -26,7 +26,7 @@
 //
 // Work: one simplification, or one derivative with everything it
 // simplifies, walks at most maxArbeitsSchritte frames; past them it ends with
-// error 60. Steps known to change nothing in the state they run in (see
+// error 61 (the work limit). Steps known to change nothing in the state they run in (see
 // TFixpunkt) are left out, and their random draws are made all the same, so
 // that leaving them out changes no result.
 
@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TImage;
@@ -76,13 +77,16 @@ public:
     // Error of a term too deep for the simplifier (the term engine's number
     // and text).
     static constexpr int fehlerZuTief = 60;
+    // Error of a simplification (or derivative) that reached the work
+    // limit maxArbeitsSchritte.
+    static constexpr int fehlerArbeitsGrenze = 61;
     // Error of ersetzen when a text it is given does not parse.
     static constexpr int fehlerErsetzungsTerm = 24;
     // No loop of passes runs more than this many passes.
     static constexpr int maxDurchlaeufe = 6;
     // The work one simplification (or one derivative, with every
     // simplification it begins) may do, counted in frames of the recursive
-    // walks: past it the work ends with error 60, like a term too deep.
+    // walks: past it the work ends with error 61 (fehlerArbeitsGrenze).
     // School terms need a few thousand frames, the slowest a few hundred
     // thousand.
     static constexpr std::uint64_t maxArbeitsSchritte = 30000000;
@@ -264,7 +268,7 @@ protected:
     //     if (tiefe.zuTief()) return;
     // The frames also count as the work of a simplification (see
     // maxArbeitsSchritte): while one runs, a walk past its budget ends in
-    // the same way.
+    // the same way, with error 61.
     class TTiefe {
     public:
         explicit TTiefe(TSimpTermTree& baum) : baum_(baum)
@@ -277,10 +281,13 @@ protected:
         TTiefe& operator=(const TTiefe&) = delete;
         bool zuTief() const
         {
-            if (baum_.rekursionsTiefe_ <= maxRekursionsTiefe &&
-                (baum_.budgetLaeufe_ == 0 || baum_.arbeitsSchritte_ <= maxArbeitsSchritte))
+            if (baum_.rekursionsTiefe_ > maxRekursionsTiefe) {
+                baum_.simpFehlerSetzen(fehlerZuTief);
+                return true;
+            }
+            if (baum_.budgetLaeufe_ == 0 || baum_.arbeitsSchritte_ <= maxArbeitsSchritte)
                 return false;
-            baum_.simpFehlerSetzen(fehlerZuTief);
+            baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
             return true;
         }
 
@@ -349,7 +356,8 @@ protected:
     void teilbaumVereinfachen(TBinTreeNode*& b);
 
     // ===== simplifier frame ====================================================
-    void vollstaendigVereinfachen(TBinTreeNode*& b);
+    // True when b stands in its final order already (multiplied out at once).
+    bool vollstaendigVereinfachen(TBinTreeNode*& b);
     // bild: a picture of b as it stands (or nullptr).
     void vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
     void durchlaufSchritte(TBinTreeNode*& b);
@@ -365,8 +373,12 @@ protected:
     // Folds the operator node b with two number (or e, pi) operands into the
     // leaf of its value; errors 1, 4, 9, 12 leave b unchanged.
     void zahlenVerknuepfen(TBinTreeNode*& b);
-    // x, or the 32-bit integer within 1e-13 of it.
+    // x, or the integer within 1e-13 of it; below 1 the tolerance is
+    // 1e-13*groesse (the size of the value, or of the operands it came
+    // from), so that no small value becomes 0 and no value becomes 0
+    // unless it is a rounding error of the operands.
     long double ganzzahlRunden(long double x) const;
+    long double ganzzahlRunden(long double x, long double groesse) const;
     void durchBlattErsetzen(TBinTreeNode*& b, const std::string& str);
     void linkenTeilbaumHochziehen(TBinTreeNode*& b);
     void rechtenTeilbaumHochziehen(TBinTreeNode*& b);
@@ -384,7 +396,8 @@ protected:
     // b is (a*c)^e with e not an integer token, and a is a negative number
     // and c a variable, or a factor of a equals a factor of c.
     bool potenzNichtVerteilbar(const TBinTreeNode* b) const;
-    // The factors of the product b (b itself when it is none).
+    // The factors of the product b, the numerators and denominators of its
+    // quotients included (b itself when it is neither).
     void faktorenSammeln(const TBinTreeNode* b, std::vector<const TBinTreeNode*>& faktoren) const;
     // (a*c)^n becomes a^n*c^n unless potenzNichtVerteilbar.
     void potenzVerteilenKnoten(TBinTreeNode*& b);
@@ -483,6 +496,17 @@ protected:
     void gemeinsameFaktorenAusklammern(TBinTreeNode*& b);
     // F: the common factor (a new tree, nullptr when there is none).
     void gemeinsameFaktorenSuchen(TBinTreeNode* b, TBinTreeNode*& F);
+
+    // ===== collecting like terms ==========================================
+    // Every sum in b that holds two summands with the same power product,
+    // or a summand that is not one (a power of a product, a base twice), is
+    // written anew as its sparse polynomial; any other sum is left as it is.
+    void gleicheGliederSammeln(TBinTreeNode*& b);
+    // With multiplying out (and no factoring of the result): a term built
+    // from numbers and variables by + - * and positive integer powers
+    // becomes its multiplied-out polynomial at once, read as a sparse
+    // polynomial; true when it did so (or set an overflow error).
+    bool polynomDirektAusmultiplizieren(TBinTreeNode*& b);
 
     // A flat picture of a subtree as it stands, for the loops that compare a
     // tree with its forms one, two and three passes before: equal(picture,
@@ -741,6 +765,21 @@ private:
     // Distributing a product over a sum at b, and at every node below.
     void ausmultiplizierenAn(TBinTreeNode*& b);
     void ausmultiplizierenAbwaerts(TBinTreeNode*& b);
+    // ---- helpers of collecting like terms ----
+    struct TMonom;
+    class TPolynomLeser;
+    // The base subtrees of a sum by their keys.
+    using TBasen = std::unordered_map<std::string, const TBinTreeNode*>;
+    void gleicheGliederWalk(TBinTreeNode*& b, bool inSumme);
+    // The sum at b collected; true when it was written anew.
+    bool summeSammeln(TBinTreeNode*& b);
+    // Reads the summands of the sum b (times vorzeichen) and the factors of
+    // the summand b (to the power exponent); false when b is no such term.
+    bool summandenLesen(const TBinTreeNode* b, long double vorzeichen, std::vector<TMonom>& monome,
+                        TBasen& basen, int tiefe);
+    bool monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMonom& m, TBasen& basen,
+                    int& zahlen, int tiefe);
+    void basisSchluessel(const TBinTreeNode* b, std::string& s) const;
     // One pair of factors f (of b's left operand) and g (of its right
     // operand) for gemeinsameFaktorenSuchen.
     bool faktorPaarAusklammern(TBinTreeNode* b, TBinTreeNode* f, TBinTreeNode* g,

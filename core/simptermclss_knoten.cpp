@@ -72,11 +72,19 @@ TBinTreeNode* TSimpTermTree::zahlBlatt(long double e)
 
 long double TSimpTermTree::ganzzahlRunden(long double x) const
 {
+    return ganzzahlRunden(x, std::fabs(x));
+}
+
+long double TSimpTermTree::ganzzahlRunden(long double x, long double groesse) const
+{
     constexpr long double grenze = 9223372036854775808.0L; // 2^63
     if (!(x > -grenze && x < grenze))
         return x;
     const auto k = static_cast<long double>(rundeInteger(x));
-    if (sameValue(x, k, 1e-13L))
+    // The tolerance shrinks with the size below 1: a small number is
+    // itself, not a rounding error of 0 (0,5^45 is not 0).
+    const long double toleranz = 1e-13L * (groesse < 1 ? groesse : 1.0L);
+    if (toleranz > 0 && sameValue(x, k, toleranz))
         return k;
     return x;
 }
@@ -130,8 +138,13 @@ void TSimpTermTree::zahlenVerknuepfen(TBinTreeNode*& b)
     }
     if (simpTermTreeError.number != 0)
         return;
+    // A sum or difference is as exact as its larger operand: what is left
+    // of 0,1+0,2-0,3 is a rounding error, 0,5^45 is a value.
+    long double groesse = std::fabs(r);
+    if (kind(b) == TKindOfToken::plus || kind(b) == TKindOfToken::minus)
+        groesse = std::fmax(std::fabs(a), std::fabs(c));
     delete b;
-    b = extendKnoten(ganzzahlRunden(r));
+    b = extendKnoten(ganzzahlRunden(r, groesse));
 }
 
 // ---------------------------------------------------------------------------
@@ -256,7 +269,8 @@ bool TSimpTermTree::potenzNichtVerteilbar(const TBinTreeNode* b) const
         return true;
     // A factor that stands on both sides of the split: (c*x*x)^0,5 would
     // become c^0,5*x^0,5*x^0,5 and then c^0,5*x, which drops the sign of a
-    // negative x; the product is kept until x*x has become x^2.
+    // negative x; the product is kept until x*x has become x^2. Factors of
+    // a quotient count as well: (x*(x/3))^0,5 is (x^2/3)^0,5.
     std::vector<const TBinTreeNode*> links;
     std::vector<const TBinTreeNode*> rechts;
     faktorenSammeln(basis->left, links);
@@ -277,7 +291,9 @@ void TSimpTermTree::faktorenSammeln(const TBinTreeNode* b,
         offen.pop_back();
         if (n == nullptr)
             continue;
-        if (kind(n) == TKindOfToken::mal && n->left != nullptr && n->right != nullptr) {
+        const TKindOfToken k = kind(n);
+        if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) && n->left != nullptr &&
+            n->right != nullptr) {
             offen.push_back(n->right);
             offen.push_back(n->left);
         } else {

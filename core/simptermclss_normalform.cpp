@@ -247,6 +247,8 @@ void TSimpTermTree::aufNormalform(TBinTreeNode*& b)
     if (gesund())
         produkteAusmultiplizieren(b);
     assOrdVer(b);
+    if (gesund())
+        gleicheGliederSammeln(b);
 }
 
 void TSimpTermTree::aufNormalform()

@@ -1,5 +1,183 @@
 #include "linalg2d/MatrixUnit.h"
 
-void TMatrixMethoden::ObjekteMatrixEntfernenUndLoeschen() {}
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
 
 TMatrixMethoden* matrixMethoden = nullptr;
+
+namespace {
+
+std::string ganz(long double n)
+{
+    return allgemeinerZahlText(n);
+}
+
+std::string matrixName(int matrixNummer)
+{
+    return matrixNummer != 0 ? " der " + ganz(matrixNummer) + ".Matrix" : " der Matrix";
+}
+
+std::string buchstabe(int spalte)
+{
+    return std::string(1, static_cast<char>('a' + spalte));
+}
+
+} // namespace
+
+bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m) const
+{
+    const int zeilen = std::max(g.rowCount() - 1, 0);
+    const int spalten = std::max(g.colCount() - 1, 0);
+    m.assign(static_cast<std::size_t>(zeilen), TVektorRN(static_cast<std::size_t>(spalten), 0));
+    for (int c = 1; c <= spalten; ++c)
+        for (int r = 1; r <= zeilen; ++r) {
+            long double x = 0;
+            if (!strToFloatOderTerm(g.cells(c, r), x)) {
+                g.zelleWaehlen(c, r);
+                meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
+                        ".Zeile und " + ganz(c) + ".Spalte -" + matrixName(matrixNummer));
+                m.clear();
+                return false;
+            }
+            m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = x;
+        }
+    return true;
+}
+
+bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m,
+                                            long double& gesamtAnz) const
+{
+    if (!tryStringGridToMatrix(g, matrixNummer, m))
+        return false;
+    gesamtAnz = 0;
+    const long double grenze = 2147483647.0L;
+    const long double n = static_cast<long double>(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const long double a = m[i].size() > 1 ? m[i][1] : 0;
+        const int zeile = static_cast<int>(i) + 1;
+        const std::string ort = matrixNummer != 0 ? "Fehler in Zeile " + ganz(zeile) + " der " +
+                                                        ganz(matrixNummer) + ".Matrix: "
+                                                  : "Fehler in Zeile " + ganz(zeile) + ": ";
+        std::string text;
+        if (a > 0 && n * a >= grenze)
+            text = ort + "Die Anzahl muss kleiner als " + ganz(std::floor(grenze / n)) + " sein.";
+        else if (a > 0 && a == std::trunc(a))
+            gesamtAnz += a;
+        else
+            text = ort + "Die Anzahl muss eine positive ganze Zahl sein";
+        if (!text.empty()) {
+            g.zelleWaehlen(2, zeile);
+            meldung(text);
+            m.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v) const
+{
+    const int zeilen = std::max(g.rowCount() - 1, 0);
+    v.assign(static_cast<std::size_t>(zeilen), 0);
+    for (int r = 1; r <= zeilen; ++r) {
+        long double x = 0;
+        if (!strToFloatOderTerm(g.cells(1, r), x)) {
+            g.zelleWaehlen(1, r);
+            meldung("Ungültige Eingabe im Feld(" + ganz(r) + ") des " +
+                    (nummer != 0 ? ganz(nummer) + ".Eingabevektors" : std::string("Eingabevektors")));
+            return false;
+        }
+        v[static_cast<std::size_t>(r - 1)] = x;
+    }
+    return true;
+}
+
+void TMatrixMethoden::matrixToStringGrid(const TMatrix& m, TMatrixGitter& g) const
+{
+    for (std::size_t i = 0; i < m.size(); ++i)
+        for (std::size_t j = 0; j < m[i].size(); ++j)
+            g.setCells(static_cast<int>(j) + 1, static_cast<int>(i) + 1, floatToDezimalStr(m[i][j]));
+}
+
+void TMatrixMethoden::vektorRnToStringGrid(const TVektorRN& v, TMatrixGitter& g) const
+{
+    for (std::size_t i = 0; i < v.size(); ++i)
+        g.setCells(1, static_cast<int>(i) + 1, floatToDezimalStr(v[i]));
+}
+
+void TMatrixMethoden::arrayToStringGrid(const TStringMatrix& sm, TMatrixGitter& g) const
+{
+    for (int c = 1; c < std::min(g.colCount(), 10); ++c)
+        for (int r = 1; r < std::min(g.rowCount(), 10); ++r)
+            g.setCells(c, r, sm(c, r));
+}
+
+void TMatrixMethoden::arrayToStringGrid(const TStringArray& sa, TMatrixGitter& g) const
+{
+    for (int r = 1; r < std::min(g.rowCount(), 10); ++r)
+        g.setCells(1, r, sa[r]);
+}
+
+std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TMatrix& m)
+{
+    std::vector<std::string> zeilen;
+    if (m.empty() || m.front().size() < 2)
+        return zeilen;
+    const std::size_t z = m.size() - 1;
+    const std::size_t c = m.front().size() - 2;
+    const auto zahl = [](long double x) { return floatToDezimalStr(x); };
+    if (!toleranz::gleich(m[z][c], 0) && z >= 1 && c >= 1) {
+        const long double x = m[z][c + 1] / m[z][c];
+        const long double y = x * m[z - 1][c];
+        const long double w = (m[z - 1][c + 1] - y) / m[z - 1][c - 1];
+        const std::string lc = buchstabe(static_cast<int>(c));
+        const std::string lc1 = buchstabe(static_cast<int>(c) - 1);
+        zeilen.push_back("Aus der letzten Matrixzeile ergibt sich:");
+        zeilen.push_back(zahl(m[z][c]) + "*" + lc + "=" + zahl(m[z][c + 1]));
+        zeilen.push_back("Daraus lässt sich " + lc + " berechnen: " + lc + "=" + zahl(x));
+        zeilen.push_back("Setzt man diesen Wert in die Gleichung ein, die sich aus der vorletzten "
+                         "Matrixzeile ergibt, so erhält man:");
+        zeilen.push_back(zahl(m[z - 1][c - 1]) + "*" + lc1 + "+(" + zahl(y) + ")=" + zahl(m[z - 1][c + 1]));
+        zeilen.push_back("Hieraus lässt sich " + lc1 + " berechnen: " + lc1 + "=" + zahl(w));
+        if (m.size() >= 3)
+            zeilen.push_back("Das Verfahren wird nun für die restliche/-n Matrixzeile/-n analog fortgesetzt.");
+    } else if (!toleranz::gleich(m[z][c + 1], 0)) {
+        zeilen.push_back("Da die letzte Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung.");
+    } else {
+        zeilen.push_back("Da die letzte Matrixzeile eine Nullzeile ist, gibt es unendlich viele Lösungen.");
+    }
+    return zeilen;
+}
+
+std::vector<std::string> TMatrixMethoden::markowtext(int nummer)
+{
+    const std::string menuePunkt = "\"Stochastik I - Baum/Übergangsgraph erstellen\"";
+    std::vector<std::string> zeilen;
+    if (nummer >= 1 && nummer <= 4) {
+        static const char* const knopf[] = {"Stat. Verteilung", "Stat. Verteilung mit Anf.", "Grenzmatrix",
+                                            "Generationen"};
+        zeilen = {"Erstellen Sie einen Übergangsgraphen.",
+                  "Zum Erstellen eines solchen Graphen geben Sie hier eine ",
+                  "spaltenstochastische Matrix ein oder wählen Sie den Menüpunkt",
+                  menuePunkt,
+                  std::string("Nach Fertigstellung wählen Sie den Radiobutton ") + knopf[nummer - 1] +
+                      ", drücken den Button \"Verwenden\" und dann ",
+                  "im Hauptmenü den Button \"Berechne\"."};
+    } else if (nummer == 5) {
+        zeilen = {"Erstellen Sie einen Übergangsgraphen mit folgenden Bedingungen:",
+                  "Der Graph enthält genau einen Startknoten, d.h. zu diesem Knoten",
+                  "führen keine Übergänge - es führen nur Übergänge weg.",
+                  "Generieren Sie mindestens einen Randknoten, d.h. von diesem Knoten",
+                  "führen keine Übergänge weg - es führen nur Übergänge hin.",
+                  "Zum Erstellen eines solchen Graphen geben Sie hier die entsprechende ",
+                  "Matrix ein oder wählen Sie den Menüpunkt",
+                  menuePunkt,
+                  "Nach Fertigstellung wählen Sie den Radiobutton \"Markow-Kette\",",
+                  "und drücken den Button \"Verwenden\"."};
+    }
+    zeilen.push_back("Nach Eingabe der erforderlichen Daten drücken Sie den Button \"Berechne\".");
+    return zeilen;
+}

@@ -1,5 +1,17 @@
 #pragma once
 
+// TMatrixMethoden: the matrix tab's controller on the engine side. It reads
+// the tab's grids into matrices and vectors with validated input, writes
+// results and the demonstration texts back into grids, and supplies the
+// explanation of the back substitution and the hints for entering Markov
+// chains. The grids are reached through TMatrixGitter, so the statistics
+// tabs can use the readers with their own grids as well.
+
+#include "linalg2d/matrixclss.h"
+
+#include <string>
+#include <vector>
+
 // The task chosen on the matrix tab; keineBerechnungMatrix until a menu
 // item has chosen one.
 enum class TBerechnungMatrix {
@@ -13,12 +25,55 @@ enum class TBerechnungMatrix {
     keineBerechnungMatrix
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
+// A string grid as the controller sees it: cells (column, row), row 0 and
+// column 0 are heads, data cells start at (1, 1).
+class TMatrixGitter {
+public:
+    virtual ~TMatrixGitter() = default;
+    virtual int rowCount() const = 0;
+    virtual int colCount() const = 0;
+    virtual std::string cells(int col, int row) const = 0;
+    virtual void setCells(int col, int row, const std::string& text) = 0;
+    // Makes the cell the grid's selected one (an invalid input is shown so).
+    virtual void zelleWaehlen(int col, int row) = 0;
+};
+
 class TMatrixMethoden {
 public:
-    // Nothing to hide or clear yet: the tab's task controls come with its tab.
-    void ObjekteMatrixEntfernenUndLoeschen();
+    // The first matrix as it stood before the last operation of the
+    // interactive Gauss method ("Ein Schritt zurück" restores it).
+    TMatrix matrix;
+    // The shape of the last system solved by Gauss on the tab (3 x 3 or
+    // 2 x 2), read by "Übertragen".
+    bool dreiQuadratisch = false;
+    bool zweiQuadratisch = false;
+
+    // Reads the data cells (numbers with a decimal comma, or terms without
+    // variables). On the first invalid cell (taken column by column) the
+    // cell is selected, the message names it and the matrix is emptied.
+    // matrixNummer 0 names "der Matrix", otherwise "der <n>.Matrix".
+    bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m) const;
+    // The same, then the second column as positive whole counts whose sum
+    // goes to gesamtAnz.
+    bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, long double& gesamtAnz) const;
+    // Column 1 into a vector; on the first invalid cell it is selected and
+    // named (the components read so far stay).
+    bool tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v) const;
+
+    // Element (i, j) into cell (j + 1, i + 1); the grid keeps its size.
+    void matrixToStringGrid(const TMatrix& m, TMatrixGitter& g) const;
+    // Component i into cell (1, i + 1).
+    void vektorRnToStringGrid(const TVektorRN& v, TMatrixGitter& g) const;
+    // The texts of a demonstration into every data cell (at most 9 x 9).
+    void arrayToStringGrid(const TStringMatrix& sm, TMatrixGitter& g) const;
+    void arrayToStringGrid(const TStringArray& sa, TMatrixGitter& g) const;
+
+    // The explanation of the back substitution for the triangular augmented
+    // matrix m of the Gauss demonstration, one text per memo line.
+    static std::vector<std::string> weitererLoesungsTextGaussDemo(const TMatrix& m);
+    // The hints for building a transition graph: 1 to 4 name the editor's
+    // radio buttons, 5 describes an absorbing chain.
+    static std::vector<std::string> markowtext(int nummer);
 };
 
 // The long-lived instances, created by the main window at start-up.

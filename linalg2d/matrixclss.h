@@ -49,6 +49,8 @@ using TMatrix = std::vector<TVektorRN>;
 // produces only the first two.
 enum class TLoesung { eineLoesung, keineOderUnendlichViele, keineLoesung, unendlichViele };
 
+class TArbeitsMatrix;
+
 // A set of numbers 0 to 255 (1-based row, column or state numbers).
 using TIndexMenge = std::bitset<256>;
 
@@ -310,25 +312,35 @@ private:
     bool istUntereDreiecksMatrix(const TMatrix& m) const;
     bool hauptdiagonaleNull(const TMatrix& m) const;
 
-    // elimination
-    TMatrix vorwaertsElimination(const TMatrix& m, int& nichtNullZeilen);
-    TMatrix rueckwaertsElimination(const TMatrix& m);
+    // elimination, in place on the working storage; false on an overflow
+    // (errortext set, the matrix as far as the elimination got)
+    bool vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZeilen);
+    bool rueckwaertsElimination(TArbeitsMatrix& t);
+    // Gauss-Jordan in place (see diagonalVerfahren).
+    void gaussJordan(TArbeitsMatrix& t);
     // Sets faktor1 and faktor2 (multiplier mode) and returns the plain
     // quotient a / b; false on an overflow (errortext set).
     bool eliminationsFaktor(long double a, long double b, long double& q);
-    // Replaces row `ziel` of t by the combination with the pivot row that
+    // Replaces row `ziel` of t by the combination with row `pivot` that
     // makes its element in column e zero; false on an overflow.
-    bool zeileKombinieren(TMatrix& t, const TVektorRN& pivotZeile, int ziel, int e, long double q);
+    bool zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e, long double q);
     // The stop of a row operation (steps 2 and 7).
-    void zeilenSchrittZeigen(const TMatrix& t, int schrittArt, int z1, int z2);
+    void zeilenSchrittZeigen(const TArbeitsMatrix& t, int schrittArt, int z1, int z2);
+    // A stop that publishes t with the given step.
+    void stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt);
     bool multiplikatorModus() const { return demo || multiplikativ; }
-    int pivotZeileSuchen(const TMatrix& m, int zeile, int spalte) const;
+    int pivotZeileSuchen(const TArbeitsMatrix& m, int zeile, int spalte) const;
     // m has zero rows (judged without its last column), and the first of
     // them stands above the last block of as many rows.
-    bool nullZeilenNichtAmEnde(const TMatrix& m) const;
+    bool nullZeilenNichtAmEnde(const TArbeitsMatrix& m) const;
     // Step 8 of both eliminations: the zero rows (judged without the last
     // column) below the others, keeping the order of the others.
-    void nullZeilenAnsEnde(TMatrix& t);
+    void nullZeilenAnsEnde(TArbeitsMatrix& t);
+
+    // The determinant of m is certainly not zero within 1e-19 (a whole-
+    // numbered m whose determinant is exact and, by a modular elimination,
+    // not 0); false says nothing.
+    bool istSicherRegulaer(const TMatrix& m) const;
 
     // linear systems
     bool widerspruchInLetzterZeile(const TMatrix& t) const;

@@ -39,6 +39,7 @@
 #include <string>
 
 #include "core/Utils.h"
+#include "linalg2d/arbeitsMatrix.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 
@@ -55,9 +56,18 @@ bool winzig(long double x)
 }
 
 // Every element except the last is zero.
-bool nullOhneLetzteSpalte(const TVektorRN& zeile)
+bool nullOhneLetzteSpalte(const long double* zeile, int laenge)
 {
-    for (std::size_t i = 0; i + 1 < zeile.size(); ++i)
+    for (int i = 0; i + 1 < laenge; ++i)
+        if (!toleranz::istNull(zeile[i]))
+            return false;
+    return true;
+}
+
+// Every element is zero.
+bool istNullZeile(const long double* zeile, int laenge)
+{
+    for (int i = 0; i < laenge; ++i)
         if (!toleranz::istNull(zeile[i]))
             return false;
     return true;
@@ -71,8 +81,14 @@ bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
     const long double b = std::fabs(x);
     if (!(b >= 1 && b <= 2147483647.0L))
         return false;
-    ganz = static_cast<std::int32_t>(b);
-    return static_cast<long double>(ganz) == b;
+    // Through double: a whole number of this size is exact there, and the
+    // conversion to an integer then needs no change of the x87 rounding
+    // mode, which costs more than the rest of the elimination step.
+    const double d = static_cast<double>(b);
+    if (static_cast<long double>(d) != b)
+        return false;
+    ganz = static_cast<std::int32_t>(d);
+    return static_cast<double>(ganz) == d;
 }
 
 // A row or column number in the text.
@@ -124,23 +140,37 @@ bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long do
     return true;
 }
 
-bool TMatrizenRechnung::zeileKombinieren(TMatrix& t, const TVektorRN& pivotZeile, int ziel, int e,
-                                         long double q)
+bool TMatrizenRechnung::zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e, long double q)
 {
-    TVektorRN& r = t[idx(ziel)];
+    const long double* p = t.zeile(pivot);
+    long double* r = t.zeile(ziel);
+    const int c = t.spalten();
+    // x * 0 is 0 for every finite x and NaN for an infinity or NaN; the new
+    // element of column e counts as the 0 it becomes.
+    long double pruefung = 0;
     if (multiplikatorModus()) {
-        for (std::size_t k = 0; k < r.size(); ++k)
-            r[k] = faktor1 * pivotZeile[k] + faktor2 * r[k];
+        const long double f1 = faktor1;
+        const long double f2 = faktor2;
+        for (int k = 0; k < c; ++k) {
+            const long double x = f1 * p[k] + f2 * r[k];
+            r[k] = x;
+            pruefung += x * 0;
+        }
     } else {
-        for (std::size_t k = 0; k < r.size(); ++k)
-            r[k] = pivotZeile[k] + q * r[k];
+        for (int k = 0; k < c; ++k) {
+            const long double x = p[k] + q * r[k];
+            r[k] = x;
+            pruefung += x * 0;
+        }
     }
     // Zero by construction; rounding must not leave a remainder there.
-    r[idx(e)] = 0;
-    // x * 0 is 0 for every finite x and NaN for an infinity or NaN.
-    long double pruefung = 0;
-    for (long double x : r)
-        pruefung += x * 0;
+    r[e] = 0;
+    if (pruefung != 0) {
+        // Only column e may have been the non-finite one: count again.
+        pruefung = 0;
+        for (int k = 0; k < c; ++k)
+            pruefung += r[k] * 0;
+    }
     if (pruefung != 0) {
         errortext = zahlbereichsUeberschreitung;
         return false;
@@ -148,32 +178,39 @@ bool TMatrizenRechnung::zeileKombinieren(TMatrix& t, const TVektorRN& pivotZeile
     return true;
 }
 
-void TMatrizenRechnung::zeilenSchrittZeigen(const TMatrix& t, int schrittArt, int z1, int z2)
+void TMatrizenRechnung::zeilenSchrittZeigen(const TArbeitsMatrix& t, int schrittArt, int z1, int z2)
 {
     zeile1 = z1;
     zeile2 = z2;
     if (!demo)
         return;
-    ausgabeMatrix = t;
+    t.nach(ausgabeMatrix);
     schritt = schrittArt;
     warteAufWeiter();
 }
 
-int TMatrizenRechnung::pivotZeileSuchen(const TMatrix& m, int zeile, int spalte) const
+void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
 {
-    for (std::size_t j = idx(zeile) + 1; j < m.size(); ++j)
-        if (!winzig(m[j][idx(spalte)]))
-            return static_cast<int>(j);
+    t.nach(ausgabeMatrix);
+    schritt = schrittArt;
+    warteAufWeiter();
+}
+
+int TMatrizenRechnung::pivotZeileSuchen(const TArbeitsMatrix& m, int zeile, int spalte) const
+{
+    for (int j = zeile + 1; j < m.zeilen(); ++j)
+        if (!winzig(m(j, spalte)))
+            return j;
     return 0;
 }
 
-bool TMatrizenRechnung::nullZeilenNichtAmEnde(const TMatrix& m) const
+bool TMatrizenRechnung::nullZeilenNichtAmEnde(const TArbeitsMatrix& m) const
 {
-    const int n = static_cast<int>(m.size());
+    const int n = m.zeilen();
     int nullZeilen = 0;
     int erste = -1;
     for (int i = 0; i < n; ++i)
-        if (nullOhneLetzteSpalte(m[idx(i)])) {
+        if (nullOhneLetzteSpalte(m.zeile(i), m.spalten())) {
             if (erste < 0)
                 erste = i;
             ++nullZeilen;
@@ -181,146 +218,137 @@ bool TMatrizenRechnung::nullZeilenNichtAmEnde(const TMatrix& m) const
     return nullZeilen > 0 && erste < n - nullZeilen;
 }
 
-void TMatrizenRechnung::nullZeilenAnsEnde(TMatrix& t)
+void TMatrizenRechnung::nullZeilenAnsEnde(TArbeitsMatrix& t)
 {
     if (!nullZeilenNichtAmEnde(t))
         return;
-    if (demo) {
-        ausgabeMatrix = t;
-        schritt = 8;
-        warteAufWeiter();
-    }
-    std::stable_partition(t.begin(), t.end(),
-                          [](const TVektorRN& zeile) { return !nullOhneLetzteSpalte(zeile); });
+    if (demo)
+        stoppMitMatrix(t, 8);
+    const int c = t.spalten();
+    t.stabilTeilen([c](const long double* zeile) { return !nullOhneLetzteSpalte(zeile, c); });
 }
 
 // ---------------------------------------------------------------------------
 // Eliminations
 
-TMatrix TMatrizenRechnung::vorwaertsElimination(const TMatrix& m, int& nichtNullZeilen)
+bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZeilen)
 {
     errortext.clear();
-    TMatrix t = m;
-    const int n = static_cast<int>(t.size());
-    const int c = t.empty() ? 0 : static_cast<int>(t[0].size());
+    const int n = t.zeilen();
+    const int c = t.spalten();
     nichtNullZeilen = 0;
     for (int k = 0; k + 1 < n; ++k) {
         if (k >= c)
             continue;
-        if (winzig(t[idx(k)][idx(k)])) {
+        if (winzig(t(k, k))) {
             const int s = pivotZeileSuchen(t, k, k);
             if (s != 0) {
                 zeile1 = k;
                 zeile2 = s;
-                if (demo) {
-                    ausgabeMatrix = t;
-                    schritt = 1;
-                    warteAufWeiter();
-                }
-                tauscheZeile(t, k, s);
+                if (demo)
+                    stoppMitMatrix(t, 1);
+                t.tauscheZeilen(k, s);
             }
         }
-        const TVektorRN& p = t[idx(k)];
+        const long double* p = t.zeile(k);
         for (int j = k + 1; j < n; ++j) {
-            const TVektorRN& r = t[idx(j)];
+            const long double* r = t.zeile(j);
             long double q = 0;
-            if (!winzig(r[idx(k)])) {
-                if (!eliminationsFaktor(-p[idx(k)], r[idx(k)], q))
-                    return t;
+            if (!winzig(r[k])) {
+                if (!eliminationsFaktor(-p[k], r[k], q))
+                    return false;
                 zeilenSchrittZeigen(t, 2, k, j);
-                if (!zeileKombinieren(t, p, j, k, q))
-                    return t;
-            } else if (k < c - 1 && winzig(p[idx(k)]) && !winzig(r[idx(k + 1)]) &&
-                       !winzig(p[idx(k + 1)])) {
-                if (!eliminationsFaktor(-p[idx(k + 1)], r[idx(k + 1)], q))
-                    return t;
+                if (!zeileKombinieren(t, k, j, k, q))
+                    return false;
+            } else if (k < c - 1 && winzig(p[k]) && !winzig(r[k + 1]) && !winzig(p[k + 1])) {
+                if (!eliminationsFaktor(-p[k + 1], r[k + 1], q))
+                    return false;
                 zeilenSchrittZeigen(t, 7, k + 1, j);
-                if (!zeileKombinieren(t, p, j, k + 1, q))
-                    return t;
+                if (!zeileKombinieren(t, k, j, k + 1, q))
+                    return false;
             }
         }
     }
-    nichtNullZeilen = n - anzahlNullZeilen(t);
+    int nullZeilen = 0;
+    for (int i = 0; i < n; ++i)
+        if (istNullZeile(t.zeile(i), c))
+            ++nullZeilen;
+    nichtNullZeilen = n - nullZeilen;
     nullZeilenAnsEnde(t);
-    if (demo) {
-        ausgabeMatrix = t;
-        schritt = 3;
-        warteAufWeiter();
-    }
-    return t;
+    if (demo)
+        stoppMitMatrix(t, 3);
+    return true;
 }
 
-TMatrix TMatrizenRechnung::rueckwaertsElimination(const TMatrix& m)
+bool TMatrizenRechnung::rueckwaertsElimination(TArbeitsMatrix& t)
 {
     errortext.clear();
-    TMatrix t = m;
-    const int n = static_cast<int>(t.size());
-    const int c = t.empty() ? 0 : static_cast<int>(t[0].size());
+    const int n = t.zeilen();
+    const int c = t.spalten();
     for (int i = n - 1; i >= 1; --i) {
         if (i >= c)
             continue;
-        const TVektorRN& p = t[idx(i)];
+        const long double* p = t.zeile(i);
         for (int j = i - 1; j >= 0; --j) {
-            const TVektorRN& r = t[idx(j)];
+            const long double* r = t.zeile(j);
             long double q = 0;
-            if (!winzig(r[idx(i)]) && !winzig(p[idx(i)])) {
-                if (!eliminationsFaktor(p[idx(i)], -r[idx(i)], q))
-                    return t;
+            if (!winzig(r[i]) && !winzig(p[i])) {
+                if (!eliminationsFaktor(p[i], -r[i], q))
+                    return false;
                 zeilenSchrittZeigen(t, 2, i, j);
-                if (!zeileKombinieren(t, p, j, i, q))
-                    return t;
-            } else if (i < c - 1 && winzig(r[idx(i)]) && winzig(p[idx(i)]) &&
-                       !winzig(r[idx(i + 1)]) && !winzig(p[idx(i + 1)])) {
-                if (!eliminationsFaktor(p[idx(i + 1)], -r[idx(i + 1)], q))
-                    return t;
+                if (!zeileKombinieren(t, i, j, i, q))
+                    return false;
+            } else if (i < c - 1 && winzig(r[i]) && winzig(p[i]) && !winzig(r[i + 1]) && !winzig(p[i + 1])) {
+                if (!eliminationsFaktor(p[i + 1], -r[i + 1], q))
+                    return false;
                 zeilenSchrittZeigen(t, 7, i + 1, j);
-                if (!zeileKombinieren(t, p, j, i + 1, q))
-                    return t;
+                if (!zeileKombinieren(t, i, j, i + 1, q))
+                    return false;
             }
         }
     }
     nullZeilenAnsEnde(t);
-    if (demo) {
-        ausgabeMatrix = t;
-        schritt = 4;
-        warteAufWeiter();
+    if (demo)
+        stoppMitMatrix(t, 4);
+    return true;
+}
+
+void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
+{
+    multiplikativ = true;
+    int nichtNull = 0;
+    if (!vorwaertsElimination(t, nichtNull) || !rueckwaertsElimination(t)) {
+        multiplikativ = false;
+        return;
     }
-    return t;
+    const int spalten = t.spalten();
+    for (int i = 0; i < t.zeilen() && i < spalten; ++i) {
+        long double* zeile = t.zeile(i);
+        const long double d = zeile[i];
+        if (winzig(d))
+            continue;
+        for (int k = 0; k < spalten; ++k)
+            zeile[k] /= d;
+        zeile[i] = 1;
+    }
+    if (demo)
+        stoppMitMatrix(t, inverseBestimmen ? 5 : 6);
+    multiplikativ = false;
 }
 
 TMatrix TMatrizenRechnung::gaussVerfahren(const TMatrix& m)
 {
+    TArbeitsMatrix t(m);
     int nichtNull = 0;
-    return vorwaertsElimination(m, nichtNull);
+    vorwaertsElimination(t, nichtNull);
+    return t.alsMatrix();
 }
 
 TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
 {
-    multiplikativ = true;
-    int nichtNull = 0;
-    TMatrix t = vorwaertsElimination(m, nichtNull);
-    if (errortext.empty())
-        t = rueckwaertsElimination(t);
-    if (!errortext.empty()) {
-        multiplikativ = false;
-        return t;
-    }
-    const std::size_t spalten = t.empty() ? 0 : t[0].size();
-    for (std::size_t i = 0; i < t.size() && i < spalten; ++i) {
-        const long double d = t[i][i];
-        if (winzig(d))
-            continue;
-        for (std::size_t k = 0; k < spalten; ++k)
-            t[i][k] /= d;
-        t[i][i] = 1;
-    }
-    if (demo) {
-        ausgabeMatrix = t;
-        schritt = inverseBestimmen ? 5 : 6;
-        warteAufWeiter();
-    }
-    multiplikativ = false;
-    return t;
+    TArbeitsMatrix t(m);
+    gaussJordan(t);
+    return t.alsMatrix();
 }
 
 int TMatrizenRechnung::rang(const TMatrix& m)
@@ -328,11 +356,19 @@ int TMatrizenRechnung::rang(const TMatrix& m)
     errortext.clear();
     int zeilenRang = 0;
     int spaltenRang = 0;
-    vorwaertsElimination(m, zeilenRang);
-    if (!errortext.empty())
-        return 0;
-    vorwaertsElimination(transPonierteMatrix(m), spaltenRang);
-    if (!errortext.empty())
+    {
+        TArbeitsMatrix t(m);
+        if (!vorwaertsElimination(t, zeilenRang))
+            return 0;
+    }
+    // The transpose; a matrix without columns gives one without rows.
+    const int zeilen = static_cast<int>(m.size());
+    const int spalten = m.empty() ? 0 : static_cast<int>(m[0].size());
+    TArbeitsMatrix t(spalten, zeilen);
+    for (int i = 0; i < zeilen; ++i)
+        for (int j = 0; j < spalten; ++j)
+            t(j, i) = m[idx(i)][idx(j)];
+    if (!vorwaertsElimination(t, spaltenRang))
         return 0;
     return std::min(zeilenRang, spaltenRang);
 }

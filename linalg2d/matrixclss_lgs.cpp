@@ -3,12 +3,14 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numeric>
 #include <vector>
 
 #include "core/toleranz.h"
+#include "linalg2d/arbeitsMatrix.h"
 
 namespace {
 
@@ -61,17 +63,22 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     nichtErmittelt = true;
     const int n = static_cast<int>(m.size());
     const int u = m.empty() ? 0 : static_cast<int>(m[0].size());
-    const TMatrix e = spalteEinfuegen(m, v, u);
-
-    if (n == u && !winzig(determinante(m))) {
-        const TMatrix r = diagonalVerfahren(e);
+    if (n == u && n > 0 && (istSicherRegulaer(m) || !winzig(determinante(m)))) {
+        // Gauss-Jordan of the augmented matrix (m | v).
+        TArbeitsMatrix t(n, u + 1);
+        for (int i = 0; i < n; ++i) {
+            std::copy_n(m[idx(i)].begin(), u, t.zeile(i));
+            t(i, u) = v[idx(i)];
+        }
+        gaussJordan(t);
         if (!errortext.empty())
             return {};
         loesungsdim = 0;
         nichtErmittelt = false;
-        return matrixSpalteToVektor(r, u);
+        return t.spalteAlsVektor(u);
     }
 
+    const TMatrix e = spalteEinfuegen(m, v, u);
     const int rangA = rang(m);
     if (!errortext.empty())
         return {};

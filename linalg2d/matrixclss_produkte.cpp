@@ -4,6 +4,7 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "linalg2d/arbeitsMatrix.h"
 
 namespace {
 
@@ -68,6 +70,103 @@ long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
     return minoren[alle];
 }
 
+// The number of elements of a column set (without a processor instruction
+// for it, a table is quicker than the library call).
+constexpr auto bitAnzahlen = [] {
+    std::array<std::uint8_t, 1024> t{};
+    for (std::size_t i = 1; i < t.size(); ++i)
+        t[i] = static_cast<std::uint8_t>(t[i / 2] + (i % 2));
+    return t;
+}();
+
+int bitAnzahl(std::uint32_t menge)
+{
+    return bitAnzahlen[menge & 1023u] + bitAnzahlen[(menge >> 10) & 1023u] + bitAnzahlen[menge >> 20];
+}
+
+// The same expansion for a matrix of whole numbers, in 64-bit integers.
+// Every minor, term and partial sum of the expansion is a whole number, and
+// its size is at most the product of the Euclidean lengths of the rows it
+// involves (Hadamard's inequality; a partial sum is the determinant of the
+// minor whose first row has its remaining elements set to 0). When the
+// product over all rows stays below 2^60, each of these numbers is exact in
+// the 80-bit arithmetic (64-bit mantissa) as well as in the integers, and
+// the zero rule changes none of them (a whole number within 1e-16 of 0 is
+// 0), so the value is the one of the expansion in long double, to the last
+// bit. False when the matrix is not of that kind.
+// The elements of the n x n matrix m as integers in a (row after row), when
+// they are whole numbers and the product of the row lengths stays below
+// 2^60 (see below).
+bool ganzzahligBeschraenkt(const TMatrix& m, std::int64_t* a)
+{
+    const int n = static_cast<int>(m.size());
+    // Squared lengths, each at least 1 (a zero row makes the products that
+    // contain it 0); 2^120 for the squares leaves room for their rounding.
+    constexpr long double grenzeQuadrat = 1.329227995784915872903807060280344576e36L;  // 2^120
+    constexpr long double groessterBetrag = 2147483648.0L;                              // 2^31
+    long double produkt = 1;
+    for (int i = 0; i < n; ++i) {
+        const TVektorRN& zeile = m[idx(i)];
+        long double quadrat = 0;
+        for (int j = 0; j < n; ++j) {
+            const long double x = zeile[idx(j)];
+            if (!(std::fabs(x) <= groessterBetrag))
+                return false;
+            // Through double (exact for these whole numbers): no change of
+            // the x87 rounding mode.
+            const double d = static_cast<double>(x);
+            if (static_cast<long double>(d) != x)
+                return false;
+            const auto ganz = static_cast<std::int64_t>(d);
+            if (static_cast<double>(ganz) != d)
+                return false;
+            a[idx(i * n + j)] = ganz;
+            quadrat += x * x;
+        }
+        produkt *= quadrat < 1 ? 1 : quadrat;
+        if (!(produkt < grenzeQuadrat))
+            return false;
+    }
+    return true;
+}
+
+// The largest order of the integer short cuts (their elements fit in a).
+constexpr int groessteGanzzahlOrdnung = 20;
+
+bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long double& det)
+{
+    const int n = static_cast<int>(m.size());
+    std::array<std::int64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> a;
+    if (!ganzzahligBeschraenkt(m, a.data()))
+        return false;
+    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
+    for (std::uint32_t menge = 3; menge <= alle; ++menge) {
+        const int s = bitAnzahl(menge);
+        if (s < 2)
+            continue;
+        const std::int64_t* zeile = a.data() + idx((n - s) * n);
+        if (s == 2) {
+            const std::int64_t* unten = zeile + n;
+            const std::size_t c0 = idx(std::countr_zero(menge));
+            const std::size_t c1 = idx(std::countr_zero(menge & (menge - 1)));
+            minoren[menge] = zeile[c0] * unten[c1] - unten[c0] * zeile[c1];
+            continue;
+        }
+        // a0*M0 - a1*M1 + a2*M2 - ... as a0*M0 - (a1*M1 - (a2*M2 - ...)),
+        // from the last column of the set to the first.
+        std::int64_t summe = 0;
+        for (std::uint32_t rest = menge; rest != 0;) {
+            const int spalte = 31 - std::countl_zero(rest);
+            const std::uint32_t bit = std::uint32_t{1} << spalte;
+            rest ^= bit;
+            summe = zeile[spalte] * minoren[menge ^ bit] - summe;
+        }
+        minoren[menge] = summe;
+    }
+    det = static_cast<long double>(minoren[alle]);
+    return true;
+}
+
 // Beyond this size the 2^n minors no longer fit; the plain expansion with
 // its n! terms could not be computed either.
 constexpr int groessteLaplaceOrdnung = 20;
@@ -97,6 +196,48 @@ long double determinanteDurchElimination(TMatrix t)
         }
     }
     return d;
+}
+
+// m is whole-numbered within the bound above and its determinant is not 0
+// modulo the prime 2^31 - 1, so the exact determinant, and with it the
+// expansion's value, is not 0. Elimination without division (each row
+// below the pivot row becomes pivot * row - element * pivot row), which
+// keeps a zero determinant zero and a non-zero one non-zero modulo p.
+// False says nothing.
+bool ganzzahligRegulaer(const TMatrix& m)
+{
+    const int n = static_cast<int>(m.size());
+    if (n < 3 || n > groessteGanzzahlOrdnung)
+        return false;
+    std::array<std::int64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> ganz;
+    if (!ganzzahligBeschraenkt(m, ganz.data()))
+        return false;
+    constexpr std::uint64_t p = 2147483647;
+    std::array<std::uint64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> a;
+    for (std::size_t i = 0; i < idx(n * n); ++i) {
+        const std::int64_t r = ganz[i] % static_cast<std::int64_t>(p);
+        a[i] = static_cast<std::uint64_t>(r < 0 ? r + static_cast<std::int64_t>(p) : r);
+    }
+    auto element = [&a, n](int i, int j) -> std::uint64_t& { return a[idx(i * n + j)]; };
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        while (pivot < n && element(pivot, k) == 0)
+            ++pivot;
+        if (pivot == n)
+            return false;
+        if (pivot != k)
+            for (int j = k; j < n; ++j)
+                std::swap(element(pivot, j), element(k, j));
+        const std::uint64_t d = element(k, k);
+        for (int i = k + 1; i < n; ++i) {
+            const std::uint64_t f = element(i, k);
+            if (f == 0)
+                continue;
+            for (int j = k + 1; j < n; ++j)
+                element(i, j) = (d * element(i, j) % p + (p - f) * element(k, j) % p) % p;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -275,12 +416,26 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
         return nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]);
     if (n > groessteLaplaceOrdnung)
         return nullBereinigt(determinanteDurchElimination(m));
+    long double det = 0;
     if (n <= 10) {
+        std::array<std::int64_t, 1024> ganz;
+        if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
+            return det;
         std::array<long double, 1024> minoren;
         return laplaceUeberSpaltenMengen(m, minoren.data());
     }
+    {
+        std::vector<std::int64_t> ganz(std::size_t{1} << n);
+        if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
+            return det;
+    }
     std::vector<long double> minoren(std::size_t{1} << n);
     return laplaceUeberSpaltenMengen(m, minoren.data());
+}
+
+bool TMatrizenRechnung::istSicherRegulaer(const TMatrix& m) const
+{
+    return ganzzahligRegulaer(m);
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const
@@ -306,29 +461,34 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
 {
     errortext.clear();
     const int n = static_cast<int>(m.size());
-    if (n == 0 || winzig(determinante(m)))
+    if (n == 0 || (!istSicherRegulaer(m) && winzig(determinante(m))))
         return {};
     inverseBestimmen = true;
-    TMatrix erweitert = m;
-    for (std::size_t i = 0; i < erweitert.size(); ++i) {
-        erweitert[i].resize(idx(2 * n), 0.0L);
-        erweitert[i][idx(n) + i] = 1;
+    // (m | E): each row of m continued to 2n columns, the unit vector after it.
+    TArbeitsMatrix t(n, 2 * n);
+    for (int i = 0; i < n; ++i) {
+        const TVektorRN& zeile = m[idx(i)];
+        std::copy_n(zeile.begin(), std::min(zeile.size(), idx(2 * n)), t.zeile(i));
+        t(i, n + i) = 1;
     }
-    const TMatrix r = diagonalVerfahren(erweitert);
+    gaussJordan(t);
     if (!errortext.empty()) {
         inverseBestimmen = false;
         return {};
     }
     if (demo) {
-        ausgabeMatrix = r;
+        t.nach(ausgabeMatrix);
         schritt = 6;
         warteAufWeiter();
     }
     inverseBestimmen = false;
     // A diagonal element that stayed zero (a determinant that is tiny only
     // in its rounding) leaves no inverse.
-    for (std::size_t i = 0; i < r.size(); ++i)
-        if (r[i][i] != 1)
+    for (int i = 0; i < n; ++i)
+        if (t(i, i) != 1)
             return {};
-    return spaltenBereich(r, n, 2 * n - 1);
+    TMatrix e(idx(n));
+    for (int i = 0; i < n; ++i)
+        e[idx(i)].assign(t.zeile(i) + n, t.zeile(i) + 2 * n);
+    return e;
 }

@@ -1,3 +1,337 @@
+// TEuklidGeoR3: creation, errors, validators, the helpers shared by the
+// operations, and the text forms of lines, planes, circles, spheres and
+// segments.
+
 #include "space/vektorR3clss.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// Error texts by number (ascending).
+constexpr std::array<std::pair<int, const char*>, 36> fehlerTexte = {{
+    {1, "Kreise müssen positive Radien haben"},
+    {2, "Nicht alle Koeffizienten der linken Seite einer Ebenengleichung dürfen 0 sein"},
+    {3, "Der Richtungsvektor einer Geraden darf nicht der Nullvektor sein - bzw. die beiden Punkte "
+        "sind identisch"},
+    {4, "Die Richtungsvektoren einer Ebene müssen linear unabhängig sein bzw.  die drei Punkte "
+        "dürfen nicht auf einer Geraden liegen"},
+    {6, "Der Normalenvektor darf nicht der Nullvektor sein"},
+    {7, "Die angegebenen Daten beschreiben keinen Kreis im R3"},
+    {8, "Anfangs- und Endpunkt einer Strecke müssen verschieden sein bzw. weiter auseinander "
+        "liegen"},
+    {9, "Es muss ein vom Nullvektor verschiedener Vektor angegeben werden"},
+    {10, "Die angegebenen Daten beschreiben keinen Kegel im R3"},
+    {12, "Der Punkt darf nicht in der Ebene liegen"},
+    {13, "Die angegebenen Punkte legen keine/n eindeutige/n Kugel/Kegel fest"},
+    {14, "Es dürfen keine identischen Punkte vorkommen"},
+    {15, "Grund- und Deckfläche müssen in verschiedenen Ebenen liegen"},
+    {18, "Die Pyramidenspitze darf nicht in der Grundfläche liegen"},
+    {19, "Grund- und Deckfläche müssen dieselbe Eckenanzahl haben"},
+    {20, "Der Mittelpunkt liegt nicht in der durch die Vektoren aufgespannten Ebene"},
+    {22, "Die Grund- bzw. Deckfläche muss 3 oder 4 Eckpunkte haben"},
+    {23, "3 Eckpunkte liegen auf einer Geraden bzw. Eckpunkte sind identisch"},
+    {24, "Grund- bzw. Deckfläche bilden kein Parallelogramm"},
+    {25, "Grund- und Deckfläche liegen nicht in echt parallelen Ebenen"},
+    {26, "Grund- und Deckfläche sind unterschiedlich groß"},
+    {29, "Die Punkte bilden kein Parallelogramm"},
+    {30, "Berechnung kann nicht durchgeführt werden"},
+    {31, "Die angegebenen Punkte/Vektoren erzeugen keinen Drachen"},
+    {40, "Der Punkt liegt auf der Geraden - daher existiert keine eindeutige Lotgerade"},
+    {50, "Die Geraden dürfen nicht windschief sein"},
+    {51, "Die Geraden dürfen nicht identisch sein"},
+    {52, "Der Punkt darf nicht auf der Geraden liegen"},
+    {60, "Die angegebenen Koeffizienten definieren keine Kugel"},
+    {70, "Es existiert keine Winkelhalbierende, da die Geraden identisch oder echt parallel sind"},
+    {80, "Es existiert keine winkelhalbierende Ebene, da die Ebenen identisch oder echt parallel "
+         "sind"},
+    {90, "Die Kugelmittelpunkte müssen verschieden sein"},
+    {100, "Der Kegel ist nicht gerade"},
+    {200, "Es müssen mindestens 2 Vektoren angegeben werden"},
+    {210, "Die Geraden schneiden sich nicht"},
+    {220, "Der Punkt muss innerhalb der Kugel liegen und vom Kugelmittelpunkt verschieden sein"},
+}};
+
+// A number in the general format, or with the given number of decimals.
+std::string zahl(long double x, std::optional<int> nachKomma)
+{
+    return nachKomma ? floatToStrGerundet(*nachKomma, x) : floatToDezimalStr(x);
+}
+
+// One linear term of a plane or sphere equation after an earlier term:
+// 1 " +x", -1 " -x", other positive " +" num "*x", other negative " " num
+// "*x"; 0 nothing. Without an earlier term a positive coefficient has no
+// sign: "x", num "*x". Every comparison is exact.
+std::string linearerTerm(long double k, const char* variable, bool vorgaenger,
+                         std::optional<int> nachKomma)
+{
+    if (k == 0)
+        return "";
+    if (k == 1)
+        return (vorgaenger ? " +"s : ""s) + variable;
+    if (k == -1)
+        return " -"s + variable;
+    if (k > 0)
+        return (vorgaenger ? " +"s : ""s) + zahl(k, nachKomma) + "*" + variable;
+    return " "s + zahl(k, nachKomma) + "*" + variable;
+}
+
+// a*x + b*y + c*z = d with a, b, c in the given format, d in the general one.
+std::string ebenenGleichung(const TEbeneInKoordinaten& e, std::optional<int> nachKomma)
+{
+    std::string xTerm;
+    if (e.a == 1)
+        xTerm = "x";
+    else if (e.a == -1)
+        xTerm = "-x";
+    else if (e.a != 0)
+        xTerm = zahl(e.a, nachKomma) + "*x";
+    const std::string yTerm = linearerTerm(e.b, "y", !xTerm.empty(), nachKomma);
+    const std::string zTerm = linearerTerm(e.c, "z", !xTerm.empty() || !yTerm.empty(), nachKomma);
+    return xTerm + yTerm + zTerm + " = " + floatToDezimalStr(e.d);
+}
+
+}  // namespace
+
+TEuklidGeoR3::TEuklidGeoR3(bool zeigen) : anzeigen(zeigen) {}
+
+// ---- errors -----------------------------------------------------------------
+
+std::string TEuklidGeoR3::fehlerText(int fehlerNummer)
+{
+    const auto* eintrag =
+        std::find_if(fehlerTexte.begin(), fehlerTexte.end(),
+                     [fehlerNummer](const auto& e) { return e.first == fehlerNummer; });
+    if (eintrag == fehlerTexte.end())
+        return "";
+    return eintrag->second;
+}
+
+void TEuklidGeoR3::fehlerAnzeigen(int fehlerNummer)
+{
+    const std::string text = fehlerText(fehlerNummer);
+    if (text.empty())
+        return;
+    errorText = text;
+    if (anzeigen)
+        meldung(errorText);
+}
+
+// ---- validators -------------------------------------------------------------
+
+bool TEuklidGeoR3::istGerade(const TGeradeR3& gerade)
+{
+    if (!istNullVektor(gerade.richtungsVektor))
+        return true;
+    fehlerAnzeigen(3);
+    return false;
+}
+
+bool TEuklidGeoR3::istEbene(const TEbeneInKoordinaten& ebene)
+{
+    if (!geoToleranz::istNull(ebene.a) || !geoToleranz::istNull(ebene.b) ||
+        !geoToleranz::istNull(ebene.c))
+        return true;
+    fehlerAnzeigen(2);
+    return false;
+}
+
+bool TEuklidGeoR3::istEbene(const TEbeneR3& ebene)
+{
+    long double skalar = 0;
+    if (linearUnabhaengig(ebene.richtungsVektor1, ebene.richtungsVektor2, skalar))
+        return true;
+    fehlerAnzeigen(4);
+    return false;
+}
+
+bool TEuklidGeoR3::istEbeneInHesseForm(const TEbeneInHesseForm& ebene)
+{
+    if (!istNullVektor(ebene.normalenVektor))
+        return true;
+    fehlerAnzeigen(6);
+    return false;
+}
+
+// ---- helpers ------------------------------------------------------------------
+
+bool TEuklidGeoR3::istEckpunkt(const TVektorR3& p, const TPunktePaarR3& strecke) const
+{
+    return sindIdentisch(p, strecke.punkt1) || sindIdentisch(p, strecke.punkt2);
+}
+
+bool TEuklidGeoR3::gleicheRichtung(const TVektorR3& u, const TVektorR3& w) const
+{
+    long double t = 0;
+    if (istNullVektor(u) || istNullVektor(w))
+        return false;
+    return !linearUnabhaengig(u, w, t) && t > 0;
+}
+
+bool TEuklidGeoR3::habenGemeinsamenEckpunkt(const TPunktePaarR3& strecke1,
+                                           const TPunktePaarR3& strecke2, TVektorR3& p) const
+{
+    if (istEckpunkt(strecke1.punkt1, strecke2)) {
+        p = strecke1.punkt1;
+        return true;
+    }
+    if (istEckpunkt(strecke1.punkt2, strecke2)) {
+        p = strecke1.punkt2;
+        return true;
+    }
+    return false;
+}
+
+TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const std::string& pName,
+                                          const TPunktePaarR3& strecke,
+                                          const std::string& punktName1,
+                                          const std::string& punktName2)
+{
+    zeileAnfuegen("Bestimmung der Lage des Punktes "s + pName + "=" + vektorToStr(p, 2) +
+                  " bzgl. der Strecke mit den Endpunkten " + punktName1 + "=" +
+                  vektorToStr(strecke.punkt1, 2) + " und " + punktName2 + "=" +
+                  vektorToStr(strecke.punkt2, 2));
+    const TVektorR3 d1 = vektorDifferenz(strecke.punkt2, strecke.punkt1);
+    zeileAnfuegen("d1 = "s + vektorToStr(d1, 2) + " ist der Vektor von " + punktName1 + " nach " +
+                  punktName2 + ".");
+    const TVektorR3 d2 = vektorDifferenz(p, strecke.punkt1);
+    zeileAnfuegen("d2 = "s + vektorToStr(d2, 2) + " ist der Vektor von " + punktName1 + " nach " +
+                  pName);
+
+    // A null d2 is 0*d1. Against a segment whose ends coincide (null d1)
+    // any other d2 is no multiple of d1.
+    long double t = 0;
+    const bool unabhaengig =
+        !istNullVektor(d2) && (istNullVektor(d1) || linearUnabhaengig(d2, d1, t));
+    if (unabhaengig) {
+        zeileAnfuegen("Da d1 und d2 keine Vielfache voneinander sind, liegt der Punkt "s + pName +
+                      " nicht auf der Strecke.");
+        return TPunktLage::liegtNichtAuf;
+    }
+    if (geoToleranz::vergleiche(t, 0) < 0 || geoToleranz::vergleiche(t, 1) > 0) {
+        zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
+                      ") keine Zahl zwischen 0 und 1 " + "(einschließlich) ist, liegt der Punkt " +
+                      pName + " nicht auf der Strecke.");
+        return TPunktLage::liegtNichtAuf;
+    }
+    zeileAnfuegen("Da d2=t*d1 und der Faktor t (="s + floatToDezimalStr(t) +
+                  ") eine Zahl zwischen 0 und 1 " + "(einschließlich) ist, liegt der Punkt " +
+                  pName + " auf der Strecke.");
+    return TPunktLage::liegtAuf;
+}
+
+TVektorR3 TEuklidGeoR3::ortsVektorDerEbene(const TEbeneInKoordinaten& ebene)
+{
+    // Without this test a = b = c = 0 would divide by zero.
+    if (!istEbene(ebene))
+        return erzeugeNullVektorR3();
+    naechster("Bestimmung eines Ortsvektors einer Ebene in Koodinatenform");
+    zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene, 2));
+    TVektorR3 p;
+    if (ebene.a != 0) {
+        p = erzeugeVektor(ebene.d / ebene.a, 0, 0);
+        zeileAnfuegen("Da der Koeffizient a von 0 verschieden ist, kann als x-Koordinate der "
+                      "Quotient aus d und a gewählt werden.  y- und z-Koordinate sind dann 0");
+    } else if (ebene.b != 0) {
+        p = erzeugeVektor(0, ebene.d / ebene.b, 0);
+        zeileAnfuegen("Da der Koeffizient b von 0 verschieden ist, kann als y-Koordinate der "
+                      "Quotient aus d und b gewählt werden.  x- und z-Koordinate sind dann 0");
+    } else {
+        p = erzeugeVektor(0, 0, ebene.d / ebene.c);
+        zeileAnfuegen("Da der Koeffizient c von 0 verschieden ist, kann als z-Koordinate der "
+                      "Quotient aus d und c gewählt werden.  x- und y-Koordinate sind dann 0");
+    }
+    zeileAnfuegen("Ergebnis: "s + vektorToStr(p, 2));
+    return p;
+}
+
+// ---- text forms ---------------------------------------------------------------
+
+std::string TEuklidGeoR3::geradeToStr(const TGeradeR3& g, char r) const
+{
+    return "(x;y;z)="s + vektorToStr(g.ortsVektor) + "+" + r + "*" +
+           vektorToStr(g.richtungsVektor);
+}
+
+std::string TEuklidGeoR3::geradeToStr(const TGeradeR3& g, char r, int nachkomma) const
+{
+    return "(x;y;z)="s + vektorToStr(g.ortsVektor, nachkomma) + "+" + r + "*" +
+           vektorToStr(g.richtungsVektor, nachkomma);
+}
+
+std::string TEuklidGeoR3::ebeneToStr(const TEbeneR3& e, char r, char s) const
+{
+    return "(x;y;z)="s + vektorToStr(e.ortsVektor) + "+" + r + "*" +
+           vektorToStr(e.richtungsVektor1) + "+" + s + "*" + vektorToStr(e.richtungsVektor2);
+}
+
+std::string TEuklidGeoR3::ebeneToStr(const TEbeneR3& e, char r, char s, int nachkomma) const
+{
+    return "(x;y;z)="s + vektorToStr(e.ortsVektor, nachkomma) + "+" + r + "*" +
+           vektorToStr(e.richtungsVektor1, nachkomma) + "+" + s + "*" +
+           vektorToStr(e.richtungsVektor2, nachkomma);
+}
+
+std::string TEuklidGeoR3::ebeneToStr(const TEbeneInKoordinaten& e) const
+{
+    return ebenenGleichung(e, std::nullopt);
+}
+
+std::string TEuklidGeoR3::ebeneToStr(const TEbeneInKoordinaten& e, int nachkomma) const
+{
+    return ebenenGleichung(e, nachkomma);
+}
+
+std::string TEuklidGeoR3::ebeneToStr(const TEbeneInHesseForm& e, int nachKomma) const
+{
+    return vektorToStr(e.normalenVektor, nachKomma) + "*(x-" + vektorToStr(e.ortsVektor, nachKomma) +
+           ")=0";
+}
+
+std::string TEuklidGeoR3::kreisToStr(const TKreisR3& k, char r, char s, int nachKomma) const
+{
+    return "Kreismittelpunkt: "s + vektorToStr(k.mittelpunkt, nachKomma) +
+           "; Kreisradius: " + floatToDezimalStr(k.radius) + "; " + "Kreisebene: " +
+           ebeneToStr(k.ebene, r, s, nachKomma);
+}
+
+std::string TEuklidGeoR3::kugelToStr(const TKugel& k, int nachKomma) const
+{
+    return "Kugelmittelpunkt: "s + vektorToStr(k.mittelpunkt, nachKomma) +
+           "; Kugelradius: " + floatToDezimalStr(k.radius);
+}
+
+std::string TEuklidGeoR3::kugelToStr(const TKugelInKoordinaten& k, int nachKomma) const
+{
+    std::string text;
+    const std::string a = zahl(k.a, nachKomma);
+    if (k.a == 1)
+        text = "x^2+y^2+z^2";
+    else if (k.a == -1)
+        text = "-x^2-y^2-z^2";
+    else if (k.a > 0)
+        text = a + "*x^2+" + a + "*y^2+" + a + "*z^2";
+    else
+        text = a + "*x^2" + a + "*y^2" + a + "*z^2";
+    // The linear terms always follow the quadratic part.
+    text += linearerTerm(k.b, "x", true, nachKomma);
+    text += linearerTerm(k.c, "y", true, nachKomma);
+    text += linearerTerm(k.d, "z", true, nachKomma);
+    return text + " = " + floatToDezimalStr(k.e);
+}
+
+std::string TEuklidGeoR3::streckeToStr(const TPunktePaarR3& strecke, int nachKomma) const
+{
+    return "["s + vektorToStr(strecke.punkt1, nachKomma) + ";" +
+           vektorToStr(strecke.punkt2, nachKomma) + "]";
+}
 
 TEuklidGeoR3* euklidGeoR3Global = nullptr;

@@ -1,15 +1,205 @@
 #pragma once
 
-#include "linalg2d/euklidGeo.h"
+// TEuklidGeoR3: the engine of analytic geometry in space. It takes and
+// returns the records of space/figurRecordsR3.h, reports positions with the
+// enumerations of space/lageR3.h and linalg2d/lage.h, and writes its worked
+// solution into geoListe (see TEuklidGeo for the step-list conventions: a
+// section starts with naechster(heading); an operation that does not want
+// the text of an operation it calls cuts it back with deleteAllN).
+//
+// Errors: an operation that finds invalid input raises its numbered error
+// through fehlerAnzeigen: errorText receives the German text (fehlerText)
+// and, when anzeigen is on, the message box shows it at once. An operation
+// that validates its input first returns the null record (zero-filled) when
+// the validator fails; a construction that validates what it has built
+// raises the error and still returns the value. errorText is cleared only
+// by the constructor and by the validators that say so; callers clear it
+// before a task and test it afterwards.
+//
+// Tolerances (core/toleranz.h): "zero" |x| <= 1e-16, "equal" the program's
+// default rule; the classifications of lines and planes test components
+// against 1e-100; the text forms compare coefficients with 0, 1 and -1
+// exactly.
+//
+// Implementation files by concern: vektorR3clss.cpp (creation, errors,
+// validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,
+// vektorR3clss_formen.cpp (plane and sphere form conversions),
+// vektorR3clss_geradenEbenen.cpp (constructions and classifications of
+// lines and planes).
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
+#include <optional>
+#include <string>
+
+#include "linalg2d/euklidGeo.h"
+#include "linalg2d/lage.h"
+#include "linalg2d/matrixclss.h"
+#include "linalg2d/vektorRecords.h"
+#include "space/figurRecordsR3.h"
+#include "space/lageR3.h"
+
 class TEuklidGeoR3 : public TEuklidGeo {
 public:
     // zeigen: whether the engine shows its errors in the message box.
-    explicit TEuklidGeoR3(bool zeigen) : anzeigen(zeigen) {}
+    explicit TEuklidGeoR3(bool zeigen);
 
-    bool anzeigen;
+    // The text of the last error raised; empty when none was raised since it
+    // was last cleared.
+    std::string errorText;
+    // The linear-algebra object for the systems of equations (owned).
+    TMatrizenRechnung matrizenRechnung;
+    // Show each raised error at once in the message box.
+    bool anzeigen = false;
+
+    // ---- errors ----------------------------------------------------------------
+
+    // The German text of an error number; empty for a number without a text.
+    static std::string fehlerText(int fehlerNummer);
+    // errorText := the text of the number (and the message box shows it when
+    // anzeigen is on); a number without a text changes nothing.
+    void fehlerAnzeigen(int fehlerNummer);
+
+    // ---- validators ------------------------------------------------------------
+    // Each raises its error when the answer is false.
+
+    // The direction is not the null vector (error 3).
+    bool istGerade(const TGeradeR3& gerade);
+    // Not all of a, b, c zero (error 2).
+    bool istEbene(const TEbeneInKoordinaten& ebene);
+    // The two directions are linearly independent, a null vector counting as
+    // dependent (error 4).
+    bool istEbene(const TEbeneR3& ebene);
+    // The normal is not the null vector (error 6).
+    bool istEbeneInHesseForm(const TEbeneInHesseForm& ebene);
+
+    // ---- helpers of the engine's operations -----------------------------------
+
+    // p coincides with an end point of the segment.
+    bool istEckpunkt(const TVektorR3& p, const TPunktePaarR3& strecke) const;
+    // u = t*w with t > 0 (a null vector gives false).
+    bool gleicheRichtung(const TVektorR3& u, const TVektorR3& w) const;
+    // p := strecke1.punkt1 when it is an end point of strecke2, else
+    // strecke1.punkt2 when it is one; false (p unchanged) otherwise. No text.
+    bool habenGemeinsamenEckpunkt(const TPunktePaarR3& strecke1, const TPunktePaarR3& strecke2,
+                                  TVektorR3& p) const;
+    // liegtAuf or liegtNichtAuf, with worked text (no heading) that calls the
+    // points by the names given. A segment whose ends coincide holds only
+    // that point.
+    TPunktLage lagePunktStrecke(const TVektorR3& p, const std::string& pName,
+                                const TPunktePaarR3& strecke, const std::string& punktName1,
+                                const std::string& punktName2);
+    // A point of the plane, with worked text: (d/a; 0; 0) when a is not 0,
+    // else (0; d/b; 0) when b is not 0, else (0; 0; d/c). An invalid plane
+    // raises error 2 and gives the null vector without text.
+    TVektorR3 ortsVektorDerEbene(const TEbeneInKoordinaten& ebene);
+
+    // ---- text forms (append nothing to geoListe) ------------------------------
+    // Numbers in the general format, or with nachkomma decimals where given.
+
+    // "(x;y;z)=" + ortsVektor + "+" + r + "*" + richtungsVektor
+    std::string geradeToStr(const TGeradeR3& g, char r) const;
+    std::string geradeToStr(const TGeradeR3& g, char r, int nachkomma) const;
+    // "(x;y;z)=" + ortsVektor + "+" + r + "*" + richtung1 + "+" + s + "*" + richtung2
+    std::string ebeneToStr(const TEbeneR3& e, char r, char s) const;
+    std::string ebeneToStr(const TEbeneR3& e, char r, char s, int nachkomma) const;
+    // "2*x -y = 4"; with nachkomma a, b, c rounded, d in the general format.
+    std::string ebeneToStr(const TEbeneInKoordinaten& e) const;
+    std::string ebeneToStr(const TEbeneInKoordinaten& e, int nachkomma) const;
+    // normalenVektor + "*(x-" + ortsVektor + ")=0"
+    std::string ebeneToStr(const TEbeneInHesseForm& e, int nachKomma) const;
+    // "Kreismittelpunkt: ...; Kreisradius: ...; Kreisebene: ..."
+    std::string kreisToStr(const TKreisR3& k, char r, char s, int nachKomma) const;
+    // "Kugelmittelpunkt: ...; Kugelradius: ..."
+    std::string kugelToStr(const TKugel& k, int nachKomma) const;
+    // "x^2+y^2+z^2 -2*x +4*z = 5"; a .. d rounded, e in the general format.
+    std::string kugelToStr(const TKugelInKoordinaten& k, int nachKomma) const;
+    // "[" + punkt1 + ";" + punkt2 + "]"
+    std::string streckeToStr(const TPunktePaarR3& strecke, int nachKomma) const;
+
+    // ---- vector algebra --------------------------------------------------------
+    // Every vector result goes through erzeugeVektor (tiny components become
+    // exactly 0), except those of the perpendicular vectors.
+
+    TVektorR3 skalarMultiplikation(long double skalar, const TVektorR3& p) const;
+    TVektorR3 vektorSumme(const TVektorR3& p1, const TVektorR3& p2) const;
+    long double skalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const;
+    long double betrag(const TVektorR3& p) const;
+    // The unit vector; the null vector comes back as it is.
+    TVektorR3 normiert(const TVektorR3& p) const;
+    // The cross product p1 x p2.
+    TVektorR3 vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) const;
+    // (p1 x p2) * p3, signed, with worked text.
+    long double spatProdukt(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    // A vector perpendicular to p in the coordinate plane x_y, x_z or y_z;
+    // any other eTyp gives the null vector without an error. A null p raises
+    // error 9 (null vector).
+    TVektorR3 senkrechterVektor(const TVektorR3& p, TEbenenArt eTyp);
+    // Two independent vectors perpendicular to p; a null p raises error 9
+    // (null record).
+    TPunktePaarR3 senkrechteVektoren(const TVektorR3& p);
+    // One vector perpendicular to p; a null p raises error 9 (null vector).
+    TVektorR3 senkrechterVektor1(const TVektorR3& p);
+    // richtungsVektor1 x richtungsVektor2, not normalised.
+    TVektorR3 normalenVektor(const TEbeneR3& ebene) const;
+    // (a; b; c)
+    TVektorR3 normalenVektor(const TEbeneInKoordinaten& ebene) const;
+    using TEuklidGeo::linearUnabhaengig;
+    // The triple product is not zero. No text.
+    bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    // 2 vectors: not multiples of each other; 3: triple product not zero;
+    // 4 or more: false. Fewer than 2 raise error 200 (false). No text.
+    bool linearUnabhaengig(const TVektorR3Feld& feld);
+    // The distance of the two points, with worked text.
+    long double abstandZweiPunkte(const TVektorR3& p1, const TVektorR3& p2);
+    // Coefficients (a; b; c) with a*p1 + b*p2 + c*p3 = 0: the null vector
+    // (frei 0) for independent vectors, otherwise one non-trivial solution
+    // with frei = 3 - rank free unknowns; nichtErmittelt when none could be
+    // formed. No text.
+    TVektorR3 linKompNullvektor(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                                int& frei, bool& nichtErmittelt);
+
+    // ---- conversions of plane and sphere forms --------------------------------
+    // Each with its worked text. Each validates its input form first (errors
+    // 2, 4, 6) and then returns the null record without text.
+
+    TEbeneR3 ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& ebene);
+    TEbeneInKoordinaten ebeneR3ToEbeneInKoordinaten(const TEbeneR3& ebene);
+    TEbeneInKoordinaten ebeneInHesseFormToEbeneInKoordinaten(const TEbeneInHesseForm& ebene);
+    TEbeneR3 ebeneInHesseFormToEbeneR3(const TEbeneInHesseForm& ebene);
+    TEbeneInHesseForm ebeneR3ToEbeneInHesseForm(const TEbeneR3& ebene);
+    TEbeneInHesseForm ebeneInKoordinatenToEbeneInHesseForm(const TEbeneInKoordinaten& ebene);
+    TKugelInKoordinaten kugelToKugelInKoordinaten(const TKugel& kugel);
+    // a = 0 or a right-hand side that is not positive raise error 60 (null
+    // record).
+    TKugel kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel);
+
+    // ---- lines and planes: construction and classification --------------------
+
+    // The line through p1 and p2 (direction p2 - p1); equal points raise
+    // error 3. The record is returned in every case. No text.
+    TGeradeR3 erzeugeGerade(const TVektorR3& p1, const TVektorR3& p2);
+    // The sentence that places the line in the coordinate system (with its
+    // reason in geoListe); istAchse when it is a coordinate axis. A null
+    // direction raises error 3 and gives the empty text.
+    std::string geradenArt(const TGeradeR3& g, bool& istAchse);
+    // The coordinate form with these coefficients; no validation, no text.
+    TEbeneInKoordinaten erzeugeEbene(long double a, long double b, long double c,
+                                     long double d) const;
+    // The plane through three points, with text; points on one line raise
+    // error 4. The record is returned in every case.
+    TEbeneR3 erzeugeEbene(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    // The Hesse form with normal n through p; a null n raises error 6. The
+    // record is returned in every case. No text.
+    TEbeneInHesseForm erzeugeEbene(const TVektorR3& n, const TVektorR3& p);
+    // The plane (X - M)*(p - M) = r^2: the tangent plane for p on the sphere,
+    // the polar plane for p outside. With text. p at the centre gives no
+    // plane (a = b = c = 0) and raises error 2.
+    TEbeneInKoordinaten erzeugeTangentialPolarEbene(const TVektorR3& p, const TKugel& kugel);
+    // The position of the plane in the coordinate system; info receives the
+    // sentence, geoListe the sentence with its reason. An invalid plane
+    // raises its error (2, or 4 for the parameter form) and gives no answer
+    // (nullopt, info empty, no text).
+    std::optional<TEbenenArt> ebenenArt(const TEbeneInKoordinaten& ebene, std::string& info);
+    std::optional<TEbenenArt> ebenenArt(const TEbeneR3& ebene, std::string& info);
 };
 
 // The long-lived instances, created by the main window at start-up.

@@ -1,5 +1,12 @@
 #include "stochastics/stochastikUnit.h"
 
-void TStochastikMethoden::objekteStochastikEntfernenUndLoeschen() {}
+#include "platform/random.h"
+
+TStochastikMethoden::TStochastikMethoden()
+{
+    Randomize();
+}
+
+TStochastikMethoden::~TStochastikMethoden() = default;
 
 TStochastikMethoden* stochastikMethoden = nullptr;

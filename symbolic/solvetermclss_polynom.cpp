@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,158 @@ bool positiveGanzzahl(const std::string& N)
 {
     std::int64_t z = 0;
     return ganzzahlAusText(N, z) && z > 0;
+}
+
+// ---------------------------------------------------------------------------
+// Splitting off a root from the coefficients
+// ---------------------------------------------------------------------------
+//
+// The long division by x - x0 simplifies several times in each of its steps.
+// Where its outcome is known in advance it is computed from the
+// coefficients instead (synthetic division) and written in the simplifier's
+// normal form, which is the form the long division leaves its quotient in.
+// That is the case when the dividend stands in that normal form and every
+// number that the division computes is exact: then the simplifier's
+// arithmetic, which writes each number it makes as a decimal of 15 digits,
+// rounds nothing either.
+
+// Degrees up to this one are split directly.
+constexpr int direktGradGrenze = 12;
+
+// v is a multiple of 1/256 below 10^6 in magnitude: a product of two such
+// numbers and the sum of such a product and such a number are exact in
+// long double, and the decimal of v (at most 14 digits) reads back as v.
+bool exakteZahl(long double v)
+{
+    if (!(std::fabs(v) < 1e6L))
+        return false;
+    const long double s = v * 256;
+    return s == std::floor(s);
+}
+
+// One summand of the normal form: a number (leftmost only), x, k*x, x^n or
+// k*x^n with a number k and a whole n of at least 2.
+bool normalformSummand(const TTermTree& baum, const TBinTreeNode* s, const std::string& x,
+                       bool ganzLinks, long double& koeff, int& grad)
+{
+    using K = TKindOfToken;
+    auto istZahl = [&baum](const TBinTreeNode* n) {
+        const K k = baum.kind(n);
+        return n->left == nullptr && n->right == nullptr &&
+               (k == K::ganzeZahl || k == K::kommaZahl);
+    };
+    auto istX = [&baum, &x](const TBinTreeNode* n) {
+        return n->left == nullptr && n->right == nullptr && baum.kind(n) == K::variable &&
+               TTermTree::tokenIst(n, x);
+    };
+    auto potenz = [&](const TBinTreeNode* n, int& g) {
+        if (istX(n)) {
+            g = 1;
+            return true;
+        }
+        std::int64_t e = 0;
+        if (baum.kind(n) != K::hoch || n->left == nullptr || n->right == nullptr ||
+            !istX(n->left) || baum.kind(n->right) != K::ganzeZahl ||
+            !baum.tryNodeToInt64(n->right, e) || e < 2 || e > direktGradGrenze)
+            return false;
+        g = static_cast<int>(e);
+        return true;
+    };
+    if (s == nullptr)
+        return false;
+    if (istZahl(s)) {
+        if (!ganzLinks)
+            return false;
+        koeff = baum.nodeToFloat(s);
+        grad = 0;
+        return true;
+    }
+    if (potenz(s, grad)) {
+        koeff = 1;
+        return true;
+    }
+    if (baum.kind(s) != K::mal || s->left == nullptr || s->right == nullptr || !istZahl(s->left))
+        return false;
+    koeff = baum.nodeToFloat(s->left);
+    return potenz(s->right, grad);
+}
+
+// The coefficients a[0..n] of R when R is a polynomial in x of a degree n
+// from 1 to direktGradGrenze in the simplifier's normal form (a left-nested
+// chain of sums and differences with the powers rising from left to right).
+bool normalformKoeffizienten(const TTermTree& baum, const TBinTreeNode* R, const std::string& x,
+                             std::vector<long double>& a)
+{
+    using K = TKindOfToken;
+    std::vector<std::pair<long double, int>> summanden; // from right to left
+    const TBinTreeNode* n = R;
+    while (n != nullptr && n->left != nullptr &&
+           (baum.kind(n) == K::plus || baum.kind(n) == K::minus)) {
+        long double k = 0;
+        int g = 0;
+        if (!normalformSummand(baum, n->right, x, false, k, g))
+            return false;
+        summanden.emplace_back(baum.kind(n) == K::minus ? -k : k, g);
+        n = n->left;
+    }
+    {
+        long double k = 0;
+        int g = 0;
+        if (!normalformSummand(baum, n, x, true, k, g))
+            return false;
+        summanden.emplace_back(k, g);
+    }
+    const int grad = summanden.front().second;
+    if (grad < 1)
+        return false;
+    a.assign(static_cast<std::size_t>(grad) + 1, 0);
+    int vorher = -1;
+    for (auto it = summanden.rbegin(); it != summanden.rend(); ++it) {
+        if (it->second <= vorher || it->first == 0 || !std::isfinite(it->first))
+            return false;
+        vorher = it->second;
+        a[static_cast<std::size_t>(it->second)] = it->first;
+    }
+    return true;
+}
+
+// The coefficients b[0..n-1] of the quotient of a[0..n] by x - x0, when the
+// long division computes them exactly: every coefficient, every product
+// with x0 and every sum is an exact number (see exakteZahl). A linear
+// dividend c + b*x has the quotient b whatever x0 is; x0 and the product
+// only have to stay well inside the range of the decimals.
+bool quotientKoeffizienten(const std::vector<long double>& a, long double x0,
+                           std::vector<long double>& b)
+{
+    const std::size_t n = a.size() - 1;
+    b.assign(n, 0);
+    if (n == 1) {
+        const long double k = a[1];
+        auto gemaessigt = [](long double v) {
+            return v == 0 || (std::fabs(v) >= 1e-12L && std::fabs(v) <= 1e12L);
+        };
+        if (!gemaessigt(k) || !gemaessigt(x0) || !gemaessigt(x0 * k) || !gemaessigt(a[0]))
+            return false;
+        b[0] = k;
+        return true;
+    }
+    if (!exakteZahl(x0))
+        return false;
+    for (const long double k : a)
+        if (!exakteZahl(k))
+            return false;
+    b[n - 1] = a[n];
+    for (std::size_t i = n - 1; i >= 1; --i) {
+        const long double produkt = x0 * b[i];
+        const long double summe = a[i] + produkt;
+        if (!exakteZahl(produkt) || !exakteZahl(summe))
+            return false;
+        b[i - 1] = summe;
+    }
+    // The remainder (thrown away) must be exact as well: it is the last
+    // number the division computes.
+    const long double produkt = x0 * b[0];
+    return exakteZahl(produkt) && exakteZahl(a[0] + produkt);
 }
 
 } // namespace
@@ -449,11 +603,51 @@ void TSolveTermTree::linearfaktorAbspalten(TBinTreeNode*& F, TBinTreeNode*& R, b
     }
     F = F == nullptr ? teilbaumKopie(L) : knotenBauen(teilbaumKopie(L), "*", F);
 
-    const int p = solveRegelliste.count();
+    // The quotient straight from the coefficients, in the normal form, or
+    // nullptr when the long division has to do it (see
+    // quotientKoeffizienten).
+    auto direktGeteilt = [this, &x, x0](const TBinTreeNode* dividend) -> TBinTreeNode* {
+        std::vector<long double> a;
+        std::vector<long double> b;
+        if (!noError() || !normalformKoeffizienten(*this, dividend, x, a) ||
+            1 < static_cast<std::int64_t>(a.size()) - 1 - gradDifferenz ||
+            !quotientKoeffizienten(a, x0, b))
+            return nullptr;
+        auto potenz = [this, &x](std::size_t i) {
+            return i == 1 ? blattBauen(x)
+                          : knotenBauen(blattBauen(x), "^",
+                                        extendKnoten(static_cast<long double>(i)));
+        };
+        TBinTreeNode* kette = nullptr;
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            const long double k = b[i];
+            if (k == 0)
+                continue;
+            if (kette == nullptr) {
+                // The first summand carries its sign in the number.
+                if (i == 0)
+                    kette = extendKnoten(k);
+                else if (k == 1)
+                    kette = potenz(i);
+                else
+                    kette = knotenBauen(extendKnoten(k), "*", potenz(i));
+                continue;
+            }
+            const long double betrag = std::fabs(k);
+            TBinTreeNode* summand =
+                betrag == 1 ? potenz(i) : knotenBauen(extendKnoten(betrag), "*", potenz(i));
+            kette = knotenBauen(kette, k < 0 ? "-" : "+", summand);
+        }
+        return kette;
+    };
     TBinTreeNode* rest = nullptr;
-    TBinTreeNode* Q = nullptr;
-    const bool geteilt = polynomDividieren(R, L, rest, Q);
-    solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+    TBinTreeNode* Q = direktGeteilt(R);
+    bool geteilt = Q != nullptr;
+    if (!geteilt) {
+        const int p = solveRegelliste.count();
+        geteilt = polynomDividieren(R, L, rest, Q);
+        solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+    }
     if (geteilt) {
         if (ausgeben)
             zeile("Das Ergebnis ist der Term " + text(Q));

@@ -174,9 +174,10 @@ bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinT
         return k + potenz;
     };
 
-    // Every step lowers the degree of the dividend; a few more steps than
-    // the degree can never be needed.
-    const std::int64_t maxSchritte = gD + 2;
+    // Every step lowers the degree of the dividend or takes away a summand
+    // the simplifier left beside another of the same power; a few more
+    // steps than that can never be needed.
+    const std::int64_t maxSchritte = 2 * gD + 2;
     for (;;) {
         long double kD = 0;
         long double kd = 0;
@@ -235,11 +236,15 @@ bool TSolveTermTree::polynomDividieren(const TBinTreeNode* dividend, const TBinT
         if (!noError() || D == nullptr)
             return false;
         // The leading summands cancel by construction; what the rounding of
-        // the coefficients leaves of them is dropped.
+        // the coefficients leaves of them is dropped. A summand of that
+        // degree that is no rounding residue (two summands of the same power
+        // the simplifier left apart) stays: the next step divides it.
         {
             long double kNeu = 0;
             std::int64_t degNeu = 0;
-            if (fuehrenderSummand(D.get(), kNeu, degNeu) && degNeu >= degD) {
+            if (fuehrenderSummand(D.get(), kNeu, degNeu) &&
+                (degNeu > degD ||
+                 (degNeu == degD && std::fabs(kNeu) <= 1e-9L * std::fabs(kD)))) {
                 TBinTreeNode* alt = D.release();
                 TBinTreeNode* neu = nullptr;
                 if (istSummeOderDifferenz(*this, alt)) {

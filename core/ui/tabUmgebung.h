@@ -24,4 +24,12 @@ public:
     virtual void alleRegelListenLoeschen() = 0;
     // The input-error flag shared by the tabs' compute and draw handlers.
     virtual void eingabeFehlerSetzen(bool fehler) = 0;
+    // Locks (aktiv false) or unlocks the area menus and the other tabs while
+    // a demonstration waits; with aktiv and enable both true it also
+    // enables the demonstrations' stop buttons.
+    virtual void menueEnable(bool aktiv, bool enable)
+    {
+        (void)aktiv;
+        (void)enable;
+    }
 };

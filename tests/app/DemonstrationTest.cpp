@@ -23,6 +23,8 @@ std::vector<bool> menuesFrei(TForm1& f)
 TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
 {
     TForm1& f = form();
+    // A demonstration runs on the tab in front; the other tabs are locked.
+    f.PageControl->setCurrentWidget(f.TabSheetAlgebra);
     const auto d = f.algebraDemonstration();
     f.BitBtnAlgebraDemo->setEnabled(true);
 
@@ -33,6 +35,8 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
         EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, false));
         EXPECT_TRUE(f.MenueBeenden->isEnabled());
         EXPECT_TRUE(algebraMethoden->demo);
+        EXPECT_FALSE(f.PageControl->isTabEnabled(f.PageControl->indexOf(f.TabSheetMatrizen)));
+        EXPECT_TRUE(f.PageControl->isTabEnabled(f.PageControl->indexOf(f.TabSheetAlgebra)));
         EXPECT_FALSE(algebraMethoden->weiter);
         EXPECT_EQ(f.BitBtnAlgebraDemo->text(), QStringLiteral("Weiter"));
 
@@ -52,12 +56,13 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
     });
     EXPECT_EQ(schritte, 1);
     EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, true));
+    EXPECT_TRUE(f.PageControl->isTabEnabled(f.PageControl->indexOf(f.TabSheetMatrizen)));
     EXPECT_EQ(f.BitBtnAlgebraDemo->text(), QStringLiteral("Demonstration"));
     EXPECT_TRUE(f.BitBtnAlgebraDemo->isEnabled());
     EXPECT_EQ(f.BitBtnAlgebraBerechne->text(), QStringLiteral("Berechne"));
     EXPECT_TRUE(f.BitBtnAlgebraBerechne->isEnabled());
-    EXPECT_TRUE(f.BitBtnMatrixBerechne->isEnabled());
-    EXPECT_TRUE(f.BitBtnStochastikZeichne->isEnabled());
+    EXPECT_TRUE(f.TabSheetMatrizen->BitBtnMatrixBerechne->isEnabled());
+    EXPECT_TRUE(f.TabSheetStochastikEins->BitBtnStochastikZeichne->isEnabled());
 
     // Outside a demonstration the compute button computes.
     EXPECT_FALSE(f.demonstrationBeendenKlick(d));
@@ -69,10 +74,10 @@ TEST_F(ProgrammTest, StochasticsDemonstrationSetsTheStopHint)
     const auto d = f.stochastikDemonstration();
     f.demonstrationKlick(d, [&] {
         f.demonstrationKlick(d, {});
-        EXPECT_EQ(f.BitBtnStochastikZeichne->text(), QStringLiteral("Beenden"));
-        EXPECT_EQ(f.BitBtnStochastikZeichne->toolTip(), QStringLiteral("Demonstration beenden"));
+        EXPECT_EQ(f.TabSheetStochastikEins->BitBtnStochastikZeichne->text(), QStringLiteral("Beenden"));
+        EXPECT_EQ(f.TabSheetStochastikEins->BitBtnStochastikZeichne->toolTip(), QStringLiteral("Demonstration beenden"));
     });
-    EXPECT_EQ(f.BitBtnStochastikZeichne->text(), QStringLiteral("Berechne-Zeichne"));
+    EXPECT_EQ(f.TabSheetStochastikEins->BitBtnStochastikZeichne->text(), QStringLiteral("Berechne-Zeichne"));
 }
 
 TEST_F(ProgrammTest, ClosingTheWindowEndsAWaitingDemonstration)

@@ -65,8 +65,8 @@ TEST_F(ProgrammTest, StartState)
     // Nothing can be computed before a menu item has chosen a task; the
     // buttons that clear an input or print or copy a memo stay usable.
     const auto nebenKnopf = [](const QString& name) {
-        return name.endsWith(QLatin1String("Loeschen")) || name.endsWith(QLatin1String("Drucken")) ||
-               name.endsWith(QLatin1String("Kopieren"));
+        return name.contains(QLatin1String("Loeschen")) || name.endsWith(QLatin1String("Drucken")) ||
+               name.endsWith(QLatin1String("Kopieren")) || name.startsWith(QLatin1String("BitBtnZufallsmatrix"));
     };
     for (QPushButton* b : f.findChildren<QPushButton*>()) {
         if (b->objectName().startsWith(QLatin1String("BitBtn")) && !nebenKnopf(b->objectName())) {
@@ -94,7 +94,7 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_EQ(f.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
     EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
     EXPECT_EQ(f.TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
-    EXPECT_EQ(static_cast<int>(f.berechnungStochastik), 0);
+    EXPECT_EQ(static_cast<int>(f.TabSheetStochastikEins->berechnungStochastik), 0);
     EXPECT_EQ(static_cast<int>(f.berechnungStatistik), 0);
     EXPECT_EQ(static_cast<int>(f.berechnungAnalysis), 54);
     EXPECT_EQ(static_cast<int>(f.berechnungR3), 67);
@@ -180,9 +180,9 @@ TEST_F(ProgrammTest, TabActivationShowsTheTabAndEnablesItsButtons)
     EXPECT_FALSE(f.BitBtnR3Loesungsweg->isEnabled());
 
     f.tabSheetMatrixAktivieren();
-    EXPECT_TRUE(f.Matrixspeichern->isEnabled());
-    EXPECT_TRUE(f.SpeedButtonMatrixOeffnen->isEnabled());
-    EXPECT_FALSE(f.BitBtnMatrixBerechne->isEnabled());
+    EXPECT_TRUE(f.TabSheetMatrizen->Matrixspeichern->isEnabled());
+    EXPECT_TRUE(f.TabSheetMatrizen->SpeedButtonMatrixOeffnen->isEnabled());
+    EXPECT_FALSE(f.TabSheetMatrizen->BitBtnMatrixBerechne->isEnabled());
 
     f.tabSheetStochastikEinsAktivieren();
     EXPECT_TRUE(FormStochastik->stochastikRoutine);

@@ -2,7 +2,9 @@
 
 #include "app/Main.h"
 #include "app/Programm.h"
+#include "linalg2d/ui/matrixTab.h"
 #include "planimetry/ui/planimetrieTab.h"
+#include "stochastics/ui/stochastikTab.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -373,7 +373,7 @@ TEST(SimpArbeit, TermsThatOnceTookSecondsEndWellWithinTheBudget)
     }
 }
 
-TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheErrorOfATooLongTerm)
+TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheWorkLimitError)
 {
     // Expansions and orderings far beyond school terms: each stops where the
     // budget is spent (the frames begun until the walks have returned come
@@ -385,7 +385,7 @@ TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheErrorOfATooLongTerm)
         std::string term;
         TOption option;
     } faelle[] = {
-        {polynom(80, true), ausmultiplizierend()},
+        {"sin(" + polynom(80, true) + ")", ausmultiplizierend()},
         {"(a+b+c+d+e+f+g)^6", ausmultiplizierend()},
         {sinusSumme, TOption{}},
     };
@@ -395,15 +395,20 @@ TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheErrorOfATooLongTerm)
         auto t = gebaut(f.term, f.option);
         ASSERT_TRUE(t->noError());
         t->simplify();
-        EXPECT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
-        EXPECT_EQ(t->getErrorText(), TTermTree::errorText(60));
+        EXPECT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
+        EXPECT_EQ(t->getErrorText(),
+                  TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
         EXPECT_GT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
         EXPECT_LT(t->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte + 100000);
     }
+    // A short, shallow term that needs too much work is told so, not that
+    // it is too long or too deep.
+    EXPECT_NE(TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze),
+              TTermTree::errorText(60));
     // The next run has a budget of its own: a small term simplifies again.
-    auto t = gebaut(polynom(80, true), ausmultiplizierend());
+    auto t = gebaut("sin(" + polynom(80, true) + ")", ausmultiplizierend());
     t->simplify();
-    ASSERT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
+    ASSERT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
     delete t->root;
     t->root = nullptr;
     auto neu = gebaut("2*x+x");

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <memory>
+#include <tuple>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -147,6 +152,154 @@ TEST(SimpAusmultiplizieren, SimplifyCollectsLikeSummands)
         auto t = gebaut(f.term);
         t->simplify();
         EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.ergebnis);
+    }
+}
+
+// With multiplying out, every rational result is in normal form: like
+// summands collected, no power of a product left standing in the sum.
+TEST(SimpAusmultiplizieren, MultipliedOutResultsHaveLikeSummandsCollected)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const std::vector<FormFall> faelle{
+        {"(x+1)^3*(x+1)^3", "x^6+6*x^5+15*x^4+20*x^3+15*x^2+6*x+1"},
+        {"(x+1)*(x+1)*(x+1)*(x+1)*(x+1)*(x+1)", "x^6+6*x^5+15*x^4+20*x^3+15*x^2+6*x+1"},
+        {"(x-1)^3*(x+1)^3", "x^6-3*x^4+3*x^2-1"},
+        {"(x^2+3)*(x^2+4)", "x^4+7*x^2+12"},
+        {"2*x*(5-4*x)+x", "-8*x^2+11*x"},
+        {"(1-x)^6+1", "x^6-6*x^5+15*x^4-20*x^3+15*x^2-6*x+2"},
+        {"(a+b)^3*(a-b)", "a^4-b^4+2*a^3*b-2*a*b^3"},
+    };
+    for (const auto& f : faelle) {
+        for (const std::uint64_t saat : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(f.term) + " seed " + std::to_string(saat));
+            RandomSeed(saat);
+            auto t = gebaut(f.term, option);
+            t->simplify();
+            EXPECT_TRUE(t->noError());
+            EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.ergebnis);
+        }
+    }
+}
+
+// The summands of a multiplied-out text without their number coefficient:
+// no two may be the same power product, and none may hold a power of a
+// bracket.
+std::vector<std::string> potenzProdukte(const std::string& text)
+{
+    std::vector<std::string> produkte;
+    std::string summand;
+    int tiefe = 0;
+    auto abschliessen = [&] {
+        std::size_t i = 0;
+        while (i < summand.size() && (std::isdigit(static_cast<unsigned char>(summand[i])) ||
+                                      summand[i] == ',' || summand[i] == '*'))
+            ++i;
+        produkte.push_back(summand.substr(i));
+        summand.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        tiefe += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (tiefe == 0 && (c == '+' || c == '-') && i > 0 && text[i - 1] != '^')
+            abschliessen();
+        else
+            summand += c;
+    }
+    abschliessen();
+    return produkte;
+}
+
+TEST(SimpAusmultiplizieren, NoTwoMultipliedOutSummandsShareTheirPowerProduct)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const std::vector<const char*> terme{
+        "(a+b+c)^4", "(a+b+c)^7", "(x+y)^3*(x-y)^2", "(x+1)^2*(y+1)^2*(x+y)",
+        "(2*x+3*y-z)^3", "(x+1)*(x+2)*(x+3)*(x+4)*(x+5)",
+    };
+    for (const char* term : terme) {
+        SCOPED_TRACE(term);
+        RandomSeed(5);
+        auto t = gebaut(term, option);
+        t->simplify();
+        ASSERT_TRUE(t->noError());
+        const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
+        std::vector<std::string> produkte = potenzProdukte(text);
+        for (const std::string& p : produkte)
+            EXPECT_EQ(p.find(")^"), std::string::npos) << text;
+        std::sort(produkte.begin(), produkte.end());
+        EXPECT_EQ(std::adjacent_find(produkte.begin(), produkte.end()), produkte.end()) << text;
+    }
+}
+
+// Polynomials beyond school size are multiplied out at once: in normal
+// form, the monomials in lexicographic order of the letters, and with the
+// value of the term.
+TEST(SimpAusmultiplizieren, LargePolynomialsAreMultipliedOutAtOnce)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const std::vector<FormFall> faelle{
+        {"(x+1)^10", "x^10+10*x^9+45*x^8+120*x^7+210*x^6+252*x^5+210*x^4+120*x^3+45*x^2+10*x+1"},
+        {"(a+b+c)^3", "a^3+3*a^2*b+3*a^2*c+3*a*b^2+6*a*b*c+3*a*c^2+b^3+3*b^2*c+3*b*c^2+c^3"},
+        {"(x-y)^8-(x-y)^8+(x+1)*(x-1)", "x^2-1"},
+        {"x*y+2*y*x+z^2+z^2+x+y+z+1+2*x-y+x^3*y+x^3*y+y^4+z*y*x+x*z*y",
+         "2*x^3*y+2*x*y*z+3*x*y+3*x+y^4+2*z^2+z+1"},
+        {"(x+1)*(x+2)*(x+3)*(x+4)*(x+5)*(x+6)*(x+7)*(x+8)*(x+9)*(x+10)*(x+11)*(x+12)",
+         "x^12+78*x^11+2717*x^10+55770*x^9+749463*x^8+6926634*x^7+44990231*x^6+"
+         "206070150*x^5+657206836*x^4+1414014888*x^3+1931559552*x^2+1486442880*x+479001600"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(1);
+        auto t = gebaut(f.term, option);
+        t->simplify();
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.ergebnis);
+        EXPECT_LT(t->arbeitsSchritte(), 100000u);
+    }
+
+    // Without binomial expansion a power of a sum stays.
+    TOption ohneBinom;
+    ohneBinom.ausmultiplizieren = true;
+    RandomSeed(1);
+    auto t = gebaut("(x+1)^9*(x+2)*(x+3)", ohneBinom);
+    t->simplify();
+    EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), "6*(x+1)^9+5*x*(x+1)^9+x^2*(x+1)^9");
+}
+
+TEST(SimpAusmultiplizieren, TheDirectWayKeepsTheValue)
+{
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const std::vector<const char*> terme{
+        "(2*x-3*y+z)^5", "(x+y)^4*(x-2*y)^3-(3*x+1)^6", "(0,5*x+1,25)^7*(x-0,1)",
+        "(a+b+c)^6-(a-b)^5*(c+1)", "x^3*y^2*(x+y+1)^4+7*x-y^2",
+    };
+    for (const char* term : terme) {
+        SCOPED_TRACE(term);
+        TSimpTermTree original(term, option);
+        original.build();
+        RandomSeed(1);
+        auto t = gebaut(term, option);
+        t->simplify();
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        for (const auto& [a, b, c] : {std::tuple{0.3L, -1.7L, 2.1L}, std::tuple{-2.5L, 0.9L, 1.3L}}) {
+            for (TSimpTermTree* baum : {&original, t.get()})
+                for (const auto& [buchstabe, wert] :
+                     {std::pair{'x', a}, {'y', b}, {'z', c}, {'a', a}, {'b', b}, {'c', c}})
+                    baum->varSetRecord[buchstabe] = {true, wert};
+            const long double soll =
+                original.compute(original.root, TKindOfCompute::other, 0, 0);
+            EXPECT_NEAR(static_cast<double>(t->compute(t->root, TKindOfCompute::other, 0, 0)),
+                        static_cast<double>(soll),
+                        1e-12 * std::max(1.0, std::fabs(static_cast<double>(soll))));
+        }
     }
 }
 

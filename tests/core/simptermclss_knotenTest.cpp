@@ -3,6 +3,8 @@
 #include "core/baseClss.h"
 #include "simptermclssTestHilfe.h"
 
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,6 +119,45 @@ TEST(SimpKnoten, GanzzahlRundenSnapsOnlyWithinTheIntegerRange)
     EXPECT_EQ(P::ganzzahlRunden(t, 6e9L), 6e9L); // beyond the 32-bit range
     EXPECT_EQ(P::ganzzahlRunden(t, 1e30L), 1e30L);
     EXPECT_TRUE(std::isnan(P::ganzzahlRunden(t, NAN)));
+    // a small value is itself, not a rounding error of 0
+    EXPECT_EQ(P::ganzzahlRunden(t, 2.8e-14L), 2.8e-14L);
+    EXPECT_EQ(P::ganzzahlRunden(t, -1e-40L), -1e-40L);
+    EXPECT_EQ(P::ganzzahlRunden(t, 0.0L), 0.0L);
+}
+
+// Folded constants keep their value however small; only what is left of
+// a sum of larger operands is a rounding error.
+TEST(SimpKnoten, SmallConstantsAreNotSnappedToZero)
+{
+    TOption quotientAlsProdukt;
+    quotientAlsProdukt.quotientInProduktVerwandeln = true;
+    struct Fall {
+        const char* term;
+        TOption option;
+        long double x;
+        long double wert;
+    };
+    const std::vector<Fall> faelle{
+        {"0,5^45*10^20", {}, 0, 2842170.943040400743L},
+        {"x^52*2^(-52)", {}, 2, 1},
+        {"(x/2)^45", quotientAlsProdukt, 2, 1},
+        {"tanh(86,05)*(0+x)", quotientAlsProdukt, 3, 3},
+        {"10^(-20)*x+x", {}, 1, 1 + 1e-20L},
+        {"0,1+0,2-0,3+x", {}, 1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(1);
+        auto t = gebaut(f.term, f.option);
+        t->simplify();
+        ASSERT_TRUE(t->noError());
+        EXPECT_NEAR(static_cast<double>(t->treeValue(f.x)), static_cast<double>(f.wert),
+                    1e-12 * std::fabs(static_cast<double>(f.wert)));
+    }
+    RandomSeed(1);
+    auto t = gebaut("0,1+0,2-0,3");
+    t->simplify();
+    EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), "0");
 }
 
 TEST(SimpKnoten, LiftingKeepsThePartAndFreesTheRest)

@@ -131,8 +131,8 @@ TEST(SimpNormalform, AufNormalformMultipliesOutAndOrders)
         {"(x+1)*(x-1)", "+(-1,^(x,2))"},
         {"(a+b)*(a-b)", "-(^(a,2),^(b,2))"},
         {"x*(x+1)-x^2", "x"},
-        // like summands are not collected here: that is the passes' work
-        {"(x+2)*(x+3)", "+(+(+(6,*(2,x)),*(3,x)),^(x,2))"},
+        // like summands are collected
+        {"(x+2)*(x+3)", "+(+(6,*(5,x)),^(x,2))"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);

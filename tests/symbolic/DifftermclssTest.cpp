@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -326,10 +327,46 @@ TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
 
     RandomSeed(1);
     auto darueber = abgeleitet("tan(tanh(tan(coth(arcoth(x)))))");
-    EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerZuTief);
-    EXPECT_EQ(darueber->getErrorText(), TTermTree::errorText(60));
+    EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
+    EXPECT_EQ(darueber->getErrorText(),
+              TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
     EXPECT_GT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
     EXPECT_LT(darueber->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte + 100000);
+}
+
+// The last simplification of a derivative keeps the sign of a root of a
+// square and the value of small constants, whatever the seed.
+TEST(Derive, TheLastSimplificationKeepsSignsAndSmallValues)
+{
+    TOption quotientAlsProdukt;
+    quotientAlsProdukt.quotientInProduktVerwandeln = true;
+    struct Fall {
+        const char* term;
+        TOption option;
+        long double x;
+        long double ableitung;
+    };
+    const long double wurzelDrittel = 1 / std::sqrt(3.0L);
+    const std::vector<Fall> faelle{
+        {"sqrt(x*(x/3))", quotientAlsProdukt, -2, -wurzelDrittel},
+        {"sqrt(x*(x/3))", quotientAlsProdukt, 2, wurzelDrittel},
+        {"sqrt(x*(x/3))", {}, -2, -wurzelDrittel},
+        {"1/(100000/x)^2", {}, 3, 6e-10L},
+        {"tanh(86,05)*(0+x)", quotientAlsProdukt, 5, 1},
+    };
+    for (const auto& f : faelle) {
+        for (const std::uint64_t saat : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(f.term) + " seed " + std::to_string(saat));
+            RandomSeed(saat);
+            TDiffTermTree t(f.term, "x", f.option);
+            t.build();
+            t.derive(bruch);
+            ASSERT_TRUE(t.noError()) << t.getErrorText();
+            EXPECT_NEAR(static_cast<double>(t.treeValue(f.x)), static_cast<double>(f.ableitung),
+                        1e-12 * std::fabs(static_cast<double>(f.ableitung)))
+                << t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+        }
+    }
 }
 
 TEST(DeriveProperty, TheDerivativeMatchesACentralDifferenceQuotient)

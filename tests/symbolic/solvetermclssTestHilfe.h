@@ -122,6 +122,12 @@ struct TSolveTermTreePruefer {
     {
         t.linearfaktorAbspalten(F, R, ausgeben, x0);
     }
+    static bool polynomDividieren(TSolveTermTree& t, const TBinTreeNode* dividend,
+                                  const TBinTreeNode* divisor, TBinTreeNode*& rest,
+                                  TBinTreeNode*& quotient)
+    {
+        return t.polynomDividieren(dividend, divisor, rest, quotient);
+    }
     static bool istGeraderWert(long double x) { return TSolveTermTree::istGeraderWert(x); }
     static bool istUngeraderWert(long double x) { return TSolveTermTree::istUngeraderWert(x); }
     static bool istNatuerlicherWert(long double x)

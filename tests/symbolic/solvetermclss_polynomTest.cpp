@@ -332,6 +332,128 @@ TEST(LinearfaktorAbspalten, ADegreeTooHighEndsTheSplitting)
     delete F;
 }
 
+// The token texts of a tree, node for node.
+std::string knotenFolge(const TBinTreeNode* b)
+{
+    if (b == nullptr)
+        return "nil";
+    const std::string& t = TTermTree::knotenText(b);
+    if (b->left == nullptr && b->right == nullptr)
+        return t;
+    return "(" + t + " " + knotenFolge(b->left) + " " + knotenFolge(b->right) + ")";
+}
+
+// linearfaktorAbspalten takes the quotient of a polynomial in normal form
+// with exact coefficients straight from the coefficients; it must be the
+// tree the long division leaves, node for node, for the roots of random
+// polynomials (whole and half roots, degrees 1 to 9, with and without a
+// factor that has no root, under random switches) and for numbers that are
+// no root. The direct way makes no draw of the random generator (the
+// simplifier's passes do), which shows that it was taken.
+TEST(LinearfaktorAbspalten, TheQuotientFromTheCoefficientsIsTheLongDivisionsOne)
+{
+    std::mt19937 zufall(23);
+    auto wahl = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    const long double fuehrend[] = {1, -1, 2, -3, 0.5L, 4};
+    int faelle = 0;
+    int direkt = 0;
+    for (int fall = 0; fall < 250; ++fall) {
+        const std::string x = wahl(3) == 0 ? "t" : "x";
+        std::vector<long double> k = {fuehrend[wahl(6)]};
+        std::vector<long double> wurzeln;
+        const int n = 1 + wahl(8);
+        for (int i = 0; i < n; ++i) {
+            long double r = static_cast<long double>(wahl(17) - 8);
+            if (wahl(4) == 0)
+                r += 0.5L;
+            wurzeln.push_back(r);
+            std::vector<long double> neu(k.size() + 1, 0);
+            for (std::size_t j = 0; j < k.size(); ++j) {
+                neu[j + 1] += k[j];
+                neu[j] -= r * k[j];
+            }
+            k = neu;
+        }
+        if (wahl(4) == 0) { // times x^2 + x + 3
+            std::vector<long double> neu(k.size() + 2, 0);
+            for (std::size_t j = 0; j < k.size(); ++j) {
+                neu[j] += 3 * k[j];
+                neu[j + 1] += k[j];
+                neu[j + 2] += k[j];
+            }
+            k = neu;
+        }
+        std::string text;
+        for (std::size_t j = 0; j < k.size(); ++j) {
+            if (k[j] == 0)
+                continue;
+            if (!text.empty() && k[j] > 0)
+                text += "+";
+            text += allgemeinerZahlText(k[j]) + "*" + x + "^" +
+                    allgemeinerZahlText(static_cast<long double>(j));
+        }
+        const unsigned bits = zufall() % 64;
+        TOption o;
+        o.binomAufloesen = bits & 1;
+        o.ergebnisTeilFaktorisieren = bits & 2;
+        o.hypErsetzen = bits & 4;
+        o.trigPythagorasAnwenden = bits & 8;
+        o.quotientInProduktVerwandeln = bits & 16;
+        o.ausmultiplizieren = true;
+        auto baum = gebaut<TSolveTermTree>(text, o);
+        TSolveTermTree& t = *baum;
+        t.simplify();
+        t.option.ausmultiplizieren = (bits & 32) != 0;
+        ASSERT_TRUE(t.noError()) << text;
+
+        wurzeln.push_back(static_cast<long double>(wahl(9)) + 0.5L); // no root, mostly
+        wurzeln.push_back(1.0L / 3);
+        for (const long double x0 : wurzeln) {
+            SCOPED_TRACE(text + " durch " + x + "-" + allgemeinerZahlText(x0));
+            ++faelle;
+            TBinTreeNode* F = nullptr;
+            TBinTreeNode* R = t.root->copy();
+            RandomSeed(5);
+            P::linearfaktorAbspalten(t, F, R, false, x0);
+            const long double danach = Random();
+            RandomSeed(5);
+            if (Random() == danach)
+                ++direkt;
+            const bool fehlerfrei = t.noError();
+
+            TBinTreeNode* L = new TBinTreeNode(nullptr, x, nullptr);
+            if (x0 != 0)
+                L = new TBinTreeNode(TSimpTermTree::zahlBlatt(-x0), "+", L);
+            TBinTreeNode* rest = nullptr;
+            TBinTreeNode* Q = nullptr;
+            RandomSeed(5);
+            P::polynomDividieren(t, t.root, L, rest, Q);
+            EXPECT_EQ(knotenFolge(R), knotenFolge(Q));
+            EXPECT_EQ(fehlerfrei, t.noError());
+            t.resetError();
+            t.solveRegelliste.clear();
+            delete F;
+            delete R;
+            delete L;
+            delete rest;
+            delete Q;
+        }
+    }
+    // Whole and half roots of these polynomials are split directly.
+    EXPECT_GT(direkt, faelle / 2);
+}
+
+// The simplifier leaves 7*x^2-6*x^2 apart in the second step of this
+// division; that summand is divided in a step of its own instead of being
+// dropped as a residue of rounding, so the trial search finds all roots.
+TEST(PolynomGleichung, ATrialSearchDividesExactlyWhereTheSimplifierLeavesEqualPowersApart)
+{
+    auto t = gebaut("x^3+7*x^2-6*x-72=0");
+    t->solve(false, bruch);
+    EXPECT_TRUE(t->noError()) << t->getErrorText();
+    ordnungenVergleichen(t->ordnungsliste, {{-6, 1}, {-4, 1}, {3, 1}});
+}
+
 TEST(Diskriminante, ZeroUpToTheRoundingOfItsTerms)
 {
     TSolveTermTree t("x=0", TOption{});

@@ -1,3 +1,3 @@
-#include "stochastics/calcunit1.h"
+#include "app/calcUnit1.h"
 
 TCalculator1* calculator1 = nullptr;

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""The antiderivative benchmark side by side with SymPy.
+
+Integrates the fifty school integrands of integrale.txt with ours (the
+Google Benchmark executable integralBench, BM_integrateEinzeln) and with
+SymPy's integrate, in several rounds that take the two sides in turn, and
+takes the median per integrand and side. SymPy's cache is cleared before
+each timed integrate. Before measuring, both sides' antiderivatives are
+compared integrand by integrand: they may differ by a constant only, so
+their difference is evaluated at several points and must not vary (within
+1e-9 relative); a difference is reported and fails the run.
+
+Targets: ours at least 100 times faster per integrand, and no integrand
+slower than 10 ms.
+
+    /usr/bin/python3 bench/symbolic/integralBench.py [path/to/integralBench]
+
+SymPy comes from the Debian package python3-sympy (scripts/common.sh
+installs it), so the system's python3 is the one to run this with; it is
+used by this benchmark only.
+"""
+
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+INTEGRALE = os.path.join(HIER, "integrale.txt")
+STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "symbolic", "integralBench")
+RUNDEN = 5
+ZIEL_FAKTOR = 100
+ZIEL_HOECHSTENS = 10e-3
+STELLEN = (0.3, 0.7, 1.3, 2.1)
+
+
+def integranden():
+    with open(INTEGRALE, encoding="utf-8") as datei:
+        return [z.strip() for z in datei if z.strip() and not z.startswith("#")]
+
+
+def sympy_text(term):
+    """The program's notation in SymPy's."""
+    t = term.replace(",", ".")
+    t = t.replace("^", "**")
+    for alt, neu in (("arcsin", "asin"), ("arccos", "acos"), ("arctan", "atan"),
+                     ("ln", "log"), ("abs", "Abs"), ("sign", "sign")):
+        t = re.sub(r"\b" + alt + r"\(", neu + "(", t)
+    return t
+
+
+def sympy_ausdruck(term, x):
+    import sympy
+    return sympy.sympify(sympy_text(term), locals={"x": x, "e": sympy.E})
+
+
+def unsere_stammfunktionen(programm):
+    ausgabe = subprocess.run([programm, "--stammfunktionen"], check=True, capture_output=True,
+                             text=True).stdout
+    return [None if z.startswith("FEHLER") else z for z in ausgabe.splitlines()]
+
+
+def vergleichen(liste, unsere, x):
+    import sympy
+    abweichungen = []
+    for text, ours in zip(liste, unsere):
+        if ours is None:
+            abweichungen.append(f"{text}: Quadrivo findet keine Stammfunktion")
+            continue
+        theirs = sympy.integrate(sympy_ausdruck(text, x), x)
+        differenz = sympy.lambdify(x, sympy_ausdruck(ours, x) - theirs, "mpmath")
+        werte = [float(differenz(s)) for s in STELLEN]
+        groesse = max(1.0, max(abs(w) for w in werte))
+        if max(werte) - min(werte) > 1e-9 * groesse:
+            abweichungen.append(f"{text}: Quadrivo {ours}, SymPy {theirs}")
+    return abweichungen
+
+
+def unsere_runde(programm):
+    ausgabe = subprocess.run(
+        [programm, "--benchmark_filter=BM_integrateEinzeln/", "--benchmark_format=json"],
+        check=True, capture_output=True, text=True).stdout
+    zeiten = {}
+    for b in json.loads(ausgabe)["benchmarks"]:
+        nummer = int(b["name"].split("/")[1])
+        zeiten[nummer] = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[
+            b["time_unit"]]
+    return [zeiten[i] for i in sorted(zeiten)]
+
+
+def sympy_runde(ausdruecke, x, mindestdauer=0.2):
+    import sympy
+    from sympy.core.cache import clear_cache
+    zeiten = []
+    for a in ausdruecke:
+        gesamt = 0.0
+        anzahl = 0
+        while gesamt < mindestdauer or anzahl < 2:
+            clear_cache()
+            start = time.perf_counter()
+            sympy.integrate(a, x)
+            gesamt += time.perf_counter() - start
+            anzahl += 1
+        zeiten.append(gesamt / anzahl)
+    return zeiten
+
+
+def main():
+    import sympy
+    programm = sys.argv[1] if len(sys.argv) > 1 else STANDARD_PROGRAMM
+    liste = integranden()
+    x = sympy.Symbol("x", positive=True)
+
+    abweichungen = vergleichen(liste, unsere_stammfunktionen(programm), x)
+    for a in abweichungen:
+        print("Abweichung:", a)
+
+    ausdruecke = [sympy_ausdruck(t, x) for t in liste]
+    unsere = [[] for _ in liste]
+    ihre = [[] for _ in liste]
+    for _ in range(RUNDEN):
+        for i, z in enumerate(unsere_runde(programm)):
+            unsere[i].append(z)
+        for i, z in enumerate(sympy_runde(ausdruecke, x)):
+            ihre[i].append(z)
+
+    print(f"SymPy {sympy.__version__} integrate gegen Quadrivo integrate, "
+          f"{len(liste)} Integranden, Median aus {RUNDEN} Runden im Wechsel")
+    print(f"{'Integrand':24} {'Quadrivo':>12} {'SymPy':>12} {'Faktor':>9}")
+    verfehlt = 0
+    faktoren = []
+    for text, u, s in zip(liste, unsere, ihre):
+        mu = statistics.median(u)
+        ms = statistics.median(s)
+        faktor = ms / mu
+        faktoren.append(faktor)
+        merke = ""
+        if faktor < ZIEL_FAKTOR or mu > ZIEL_HOECHSTENS:
+            merke = "  <- Ziel verfehlt"
+            verfehlt += 1
+        print(f"{text:24} {mu * 1e6:9.1f} us {ms * 1e6:9.1f} us {faktor:9.1f}{merke}")
+    print(f"kleinster Faktor {min(faktoren):.1f}, Median {statistics.median(faktoren):.1f}, "
+          f"langsamster Integrand {max(statistics.median(u) for u in unsere) * 1e3:.3f} ms")
+    print(f"Ziele verfehlt: {verfehlt}, Abweichungen: {len(abweichungen)}")
+    return 1 if abweichungen or verfehlt else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,476 @@
+// Collecting like terms of a multiplied-out sum. The passes multiply out
+// and factor out in turn, and a loop of passes may end between the two: a
+// sum can then keep two summands with the same power product (9*x^4 and
+// 6*x^4), or a summand with a power of a product (35*a*(a*b)^3). Such a sum
+// is read as a sparse polynomial, a coefficient for every power product,
+// and written anew; a sum without either fault is left exactly as it is.
+
+#include "core/simptermclss.h"
+
+#include "core/simptermclss_intern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+using simpintern::istSummeOderDifferenz;
+
+namespace {
+
+using K = TKindOfToken;
+
+// No exponent of a collected power grows beyond this; a sum that would
+// need one is left as it is.
+constexpr std::int64_t groessterExponent = 1000000;
+
+} // namespace
+
+// One summand: its coefficient and its power product, the bases (by their
+// key) with their exponents, sorted by key and each base once.
+struct TSimpTermTree::TMonom {
+    long double koeff = 1;
+    std::vector<std::pair<std::string, std::int64_t>> potenzen;
+    // reading it merged factors: it was not in normal form
+    bool umgeformt = false;
+};
+
+// The key of a subtree: its token texts and its shape.
+void TSimpTermTree::basisSchluessel(const TBinTreeNode* b, std::string& s) const
+{
+    if (b == nullptr) {
+        s += '.';
+        return;
+    }
+    s += knotenText(b);
+    if (b->left == nullptr && b->right == nullptr)
+        return;
+    s += '(';
+    basisSchluessel(b->left, s);
+    s += ',';
+    basisSchluessel(b->right, s);
+    s += ')';
+}
+
+bool TSimpTermTree::monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMonom& m,
+                               TBasen& basen, int& zahlen, int tiefe)
+{
+    if (b == nullptr || tiefe > maxRekursionsTiefe)
+        return false;
+    long double z = 0;
+    if (istZahl(b, z)) {
+        m.koeff *= exponent == 1 ? z : std::pow(z, static_cast<long double>(exponent));
+        if (++zahlen > 1 || exponent != 1)
+            m.umgeformt = true;
+        return std::isfinite(m.koeff);
+    }
+    if (kind(b) == K::mal && b->left != nullptr && b->right != nullptr) {
+        // a power of a product is a product of powers
+        if (exponent != 1)
+            m.umgeformt = true;
+        return monomLesen(b->left, exponent, m, basen, zahlen, tiefe + 1) &&
+               monomLesen(b->right, exponent, m, basen, zahlen, tiefe + 1);
+    }
+    std::int64_t n = 0;
+    std::int64_t innen = 0;
+    if (kind(b) == K::hoch && b->left != nullptr && istPositiveGanzeZahl(b->right, n) &&
+        (kind(b->left) == K::mal ||
+         (kind(b->left) == K::hoch && istPositiveGanzeZahl(b->left->right, innen)))) {
+        // (u*v)^n is u^n*v^n, (u^m)^n is u^(m*n)
+        if (n > groessterExponent / exponent)
+            return false;
+        m.umgeformt = true;
+        return monomLesen(b->left, exponent * n, m, basen, zahlen, tiefe + 1);
+    }
+    const TBinTreeNode* basis = b;
+    if (kind(b) == K::hoch && b->left != nullptr && istPositiveGanzeZahl(b->right, n)) {
+        if (n > groessterExponent / exponent)
+            return false;
+        basis = b->left;
+        exponent *= n;
+    }
+    std::string schluessel;
+    basisSchluessel(basis, schluessel);
+    basen.try_emplace(schluessel, basis);
+    m.potenzen.emplace_back(std::move(schluessel), exponent);
+    return true;
+}
+
+bool TSimpTermTree::summandenLesen(const TBinTreeNode* b, long double vorzeichen,
+                                   std::vector<TMonom>& monome, TBasen& basen, int tiefe)
+{
+    if (b == nullptr || tiefe > maxRekursionsTiefe)
+        return false;
+    if (istSummeOderDifferenz(kind(b)) && b->left != nullptr && b->right != nullptr) {
+        const long double rechts = kind(b) == K::minus ? -vorzeichen : vorzeichen;
+        return summandenLesen(b->left, vorzeichen, monome, basen, tiefe + 1) &&
+               summandenLesen(b->right, rechts, monome, basen, tiefe + 1);
+    }
+    TMonom m;
+    int zahlen = 0;
+    if (!monomLesen(b, 1, m, basen, zahlen, tiefe))
+        return false;
+    m.koeff *= vorzeichen;
+    std::sort(m.potenzen.begin(), m.potenzen.end());
+    // equal bases become one power
+    std::size_t ziel = 0;
+    for (std::size_t i = 0; i < m.potenzen.size(); ++i) {
+        if (ziel > 0 && m.potenzen[ziel - 1].first == m.potenzen[i].first) {
+            m.potenzen[ziel - 1].second += m.potenzen[i].second;
+            m.umgeformt = true;
+            if (m.potenzen[ziel - 1].second > groessterExponent)
+                return false;
+        } else {
+            if (ziel != i)
+                m.potenzen[ziel] = std::move(m.potenzen[i]);
+            ++ziel;
+        }
+    }
+    m.potenzen.resize(ziel);
+    monome.push_back(std::move(m));
+    return true;
+}
+
+void TSimpTermTree::gleicheGliederSammeln(TBinTreeNode*& b)
+{
+    gleicheGliederWalk(b, false);
+}
+
+void TSimpTermTree::gleicheGliederWalk(TBinTreeNode*& b, bool inSumme)
+{
+    if (b == nullptr || b->left == nullptr || !gesund())
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    const bool summe = istSummeOderDifferenz(kind(b));
+    if (summe && !inSumme && summeSammeln(b))
+        return;
+    gleicheGliederWalk(b->left, summe);
+    if (b->right != nullptr)
+        gleicheGliederWalk(b->right, summe);
+}
+
+bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
+{
+    std::vector<TMonom> monome;
+    TBasen basen;
+    if (!summandenLesen(b, 1, monome, basen, 0))
+        return false;
+    // The sums of the coefficients per power product, in the order of the
+    // first summand of each; a product met twice means a change.
+    bool aendern = false;
+    std::unordered_map<std::string, std::size_t> stelle;
+    std::vector<TMonom> gesammelt;
+    std::vector<long double> groesse;
+    for (TMonom& m : monome) {
+        aendern = aendern || m.umgeformt;
+        std::string schluessel;
+        for (const auto& [basis, exponent] : m.potenzen) {
+            schluessel += basis;
+            schluessel += '^';
+            schluessel += std::to_string(exponent);
+            schluessel += ';';
+        }
+        const auto [it, neu] = stelle.try_emplace(schluessel, gesammelt.size());
+        if (neu) {
+            groesse.push_back(std::fabs(m.koeff));
+            gesammelt.push_back(std::move(m));
+        } else {
+            aendern = true;
+            TMonom& ziel = gesammelt[it->second];
+            ziel.koeff += m.koeff;
+            groesse[it->second] = std::max(groesse[it->second], std::fabs(m.koeff));
+        }
+    }
+    if (!aendern)
+        return false;
+
+    TBinTreeNode* neu = nullptr;
+    for (std::size_t i = 0; i < gesammelt.size(); ++i) {
+        const TMonom& m = gesammelt[i];
+        const long double koeff = ganzzahlRunden(m.koeff, groesse[i]);
+        if (koeff == 0)
+            continue;
+        if (!std::isfinite(koeff)) {
+            delete neu;
+            simpFehlerSetzen(9);
+            return true;
+        }
+        // the coefficient, then the powers, as a left-nested product
+        const bool abziehen = neu != nullptr && koeff < 0;
+        const long double betrag = abziehen ? -koeff : koeff;
+        TBinTreeNode* produkt =
+            betrag != 1 || m.potenzen.empty() ? extendKnoten(betrag) : nullptr;
+        for (const auto& [basis, exponent] : m.potenzen) {
+            TBinTreeNode* faktor = teilbaumKopie(basen.at(basis));
+            if (exponent != 1)
+                faktor = knotenBauen(faktor, "^", extendKnoten(static_cast<long double>(exponent)));
+            produkt = produkt == nullptr ? faktor : knotenBauen(produkt, "*", faktor);
+        }
+        if (neu == nullptr)
+            neu = produkt;
+        else
+            neu = knotenBauen(neu, abziehen ? "-" : "+", produkt);
+    }
+    if (neu == nullptr)
+        neu = blattBauen("0");
+    delete b;
+    b = neu;
+    if (gesund())
+        operandenOrdnen(b);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Multiplying out a whole polynomial at once
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A sparse polynomial in the variables of one term: a coefficient for every
+// exponent vector (one exponent per variable, in the order the variables
+// were met), multiplied through a hash map.
+using TExponenten = std::vector<std::int32_t>;
+
+struct TExponentenHash {
+    std::size_t operator()(const TExponenten& e) const
+    {
+        std::uint64_t h = 1469598103934665603ULL;
+        for (const std::int32_t x : e)
+            h = (h ^ static_cast<std::uint32_t>(x)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+using TPolynom = std::unordered_map<TExponenten, long double, TExponentenHash>;
+
+// No polynomial grows beyond this many monomials on the direct way.
+constexpr std::size_t groessteMonomzahl = 200000;
+// nor its exponents beyond this
+constexpr std::int32_t groessterPolynomExponent = 10000;
+// The direct way is taken for polynomials with this many monomials, or
+// terms with this many nodes: the passes need much more work for them.
+constexpr std::size_t direktAbMonomen = 6;
+constexpr int direktAbKnoten = 20;
+
+void angleichen(TPolynom& p, std::size_t variablen)
+{
+    if (p.empty() || p.begin()->first.size() == variablen)
+        return;
+    TPolynom neu;
+    neu.reserve(p.size());
+    for (auto& [e, k] : p) {
+        TExponenten f = e;
+        f.resize(variablen, 0);
+        neu.emplace(std::move(f), k);
+    }
+    p = std::move(neu);
+}
+
+bool polynomProdukt(const TPolynom& a, const TPolynom& c, TPolynom& ergebnis)
+{
+    ergebnis.clear();
+    if (a.size() * c.size() > groessteMonomzahl * 8)
+        return false;
+    ergebnis.reserve(a.size() * c.size());
+    for (const auto& [ea, ka] : a) {
+        for (const auto& [ec, kc] : c) {
+            TExponenten e(ea.size());
+            for (std::size_t i = 0; i < e.size(); ++i) {
+                e[i] = ea[i] + ec[i];
+                if (e[i] > groessterPolynomExponent)
+                    return false;
+            }
+            ergebnis[std::move(e)] += ka * kc;
+        }
+    }
+    return ergebnis.size() <= groessteMonomzahl;
+}
+
+} // namespace
+
+// The polynomial of b: numbers, variables, sums, differences, products and
+// powers with positive integer exponents (of a sum only with binomial
+// expansion on); false for any other term.
+class TSimpTermTree::TPolynomLeser {
+public:
+    explicit TPolynomLeser(TSimpTermTree& baum) : baum_(baum) {}
+
+    bool lesen(const TBinTreeNode* b, TPolynom& p, int tiefe)
+    {
+        if (b == nullptr || tiefe > maxRekursionsTiefe)
+            return false;
+        ++knoten;
+        long double z = 0;
+        const K k = baum_.kind(b);
+        if (b->left == nullptr && b->right == nullptr) {
+            if (baum_.istZahl(b, z)) {
+                p.clear();
+                p.emplace(TExponenten(variablen.size(), 0), z);
+                return std::isfinite(z);
+            }
+            if (k != K::variable)
+                return false;
+            const std::string& name = knotenText(b);
+            std::size_t i = 0;
+            while (i < variablen.size() && variablen[i] != name)
+                ++i;
+            if (i == variablen.size())
+                variablen.push_back(name);
+            TExponenten e(variablen.size(), 0);
+            e[i] = 1;
+            p.clear();
+            p.emplace(std::move(e), 1);
+            return true;
+        }
+        if (b->left == nullptr || b->right == nullptr)
+            return false;
+        TPolynom links;
+        TPolynom rechts;
+        switch (k) {
+        case K::plus:
+        case K::minus: {
+            if (!lesen(b->left, links, tiefe + 1) || !lesen(b->right, rechts, tiefe + 1))
+                return false;
+            angleichen(links, variablen.size());
+            angleichen(rechts, variablen.size());
+            const long double vorzeichen = k == K::minus ? -1 : 1;
+            for (auto& [e, kr] : rechts)
+                links[e] += vorzeichen * kr;
+            p = std::move(links);
+            return p.size() <= groessteMonomzahl;
+        }
+        case K::mal:
+            if (!lesen(b->left, links, tiefe + 1) || !lesen(b->right, rechts, tiefe + 1))
+                return false;
+            angleichen(links, variablen.size());
+            angleichen(rechts, variablen.size());
+            return polynomProdukt(links, rechts, p);
+        case K::hoch: {
+            std::int64_t n = 0;
+            if (baum_.kind(b->left) == K::variable && tokenIst(b->right, "0")) {
+                // x^0 is 1 (0^0 and the like keep the passes)
+                p.clear();
+                p.emplace(TExponenten(variablen.size(), 0), 1);
+                return true;
+            }
+            if (!baum_.istPositiveGanzeZahl(b->right, n) || n > groessterPolynomExponent)
+                return false;
+            // without binomial expansion only a power of a monomial
+            if (!baum_.option.binomAufloesen && enthaeltSumme(b->left, tiefe + 1))
+                return false;
+            if (!lesen(b->left, links, tiefe + 1))
+                return false;
+            angleichen(links, variablen.size());
+            // by squaring
+            TPolynom ergebnis;
+            ergebnis.emplace(TExponenten(variablen.size(), 0), 1);
+            TPolynom hilfe;
+            while (true) {
+                if (n & 1) {
+                    if (!polynomProdukt(ergebnis, links, hilfe))
+                        return false;
+                    ergebnis.swap(hilfe);
+                }
+                n >>= 1;
+                if (n == 0)
+                    break;
+                if (!polynomProdukt(links, links, hilfe))
+                    return false;
+                links.swap(hilfe);
+            }
+            p = std::move(ergebnis);
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+    std::vector<std::string> variablen;
+    // the nodes read
+    int knoten = 0;
+
+private:
+    bool enthaeltSumme(const TBinTreeNode* b, int tiefe) const
+    {
+        if (b == nullptr || tiefe > maxRekursionsTiefe)
+            return b != nullptr;
+        return istSummeOderDifferenz(baum_.kind(b)) || enthaeltSumme(b->left, tiefe + 1) ||
+               enthaeltSumme(b->right, tiefe + 1);
+    }
+
+    TSimpTermTree& baum_;
+};
+
+bool TSimpTermTree::polynomDirektAusmultiplizieren(TBinTreeNode*& b)
+{
+    if (b == nullptr || !option.ausmultiplizieren || option.ergebnisTeilFaktorisieren ||
+        b->left == nullptr)
+        return false;
+    TPolynomLeser leser(*this);
+    TPolynom p;
+    if (!leser.lesen(b, p, 0))
+        return false;
+    // School-sized polynomials keep the way through the passes, whose
+    // forms and random draws the results of the whole run depend on.
+    if (p.size() < direktAbMonomen && leser.knoten < direktAbKnoten)
+        return false;
+    angleichen(p, leser.variablen.size());
+    // the monomials by falling total degree, then by their exponents
+    std::vector<std::pair<TExponenten, long double>> monome;
+    monome.reserve(p.size());
+    for (auto& [e, k] : p) {
+        const long double koeff = ganzzahlRunden(k, std::fabs(k));
+        if (koeff != 0)
+            monome.emplace_back(e, koeff);
+        if (!std::isfinite(koeff)) {
+            simpFehlerSetzen(9);
+            return true;
+        }
+    }
+    std::vector<std::size_t> reihenfolge(leser.variablen.size());
+    for (std::size_t i = 0; i < reihenfolge.size(); ++i)
+        reihenfolge[i] = i;
+    std::sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t i, std::size_t j) {
+        return leser.variablen[i] < leser.variablen[j];
+    });
+    std::sort(monome.begin(), monome.end(), [&](const auto& m, const auto& n) {
+        for (const std::size_t i : reihenfolge)
+            if (m.first[i] != n.first[i])
+                return m.first[i] > n.first[i];
+        return false;
+    });
+    // A polynomial in one variable is built as the passes leave its normal
+    // form: the lowest power leftmost, the leading one rightmost (the
+    // display turns it round), so that whoever reads the leading summand
+    // finds it there. Several variables keep the lexicographic order.
+    if (leser.variablen.size() == 1)
+        std::reverse(monome.begin(), monome.end());
+    TBinTreeNode* neu = nullptr;
+    for (const auto& [e, koeff] : monome) {
+        const bool abziehen = neu != nullptr && koeff < 0;
+        const long double betrag = abziehen ? -koeff : koeff;
+        bool ohneVariable = true;
+        for (const std::int32_t x : e)
+            ohneVariable = ohneVariable && x == 0;
+        TBinTreeNode* produkt = betrag != 1 || ohneVariable ? extendKnoten(betrag) : nullptr;
+        for (const std::size_t i : reihenfolge) {
+            if (e[i] == 0)
+                continue;
+            TBinTreeNode* faktor = blattBauen(leser.variablen[i]);
+            if (e[i] != 1)
+                faktor = knotenBauen(faktor, "^", extendKnoten(static_cast<long double>(e[i])));
+            produkt = produkt == nullptr ? faktor : knotenBauen(produkt, "*", faktor);
+        }
+        neu = neu == nullptr ? produkt : knotenBauen(neu, abziehen ? "-" : "+", produkt);
+    }
+    if (neu == nullptr)
+        neu = blattBauen("0");
+    delete b;
+    b = neu;
+    return true;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+// TArbeitsMatrix: the working storage of the matrix engine's eliminations.
+// The rows stand one after the other in one block; up to 200 elements (the
+// 9 x 18 scheme of a 9 x 9 inverse) the block lies inside the object, so an
+// elimination of the matrix tab's sizes allocates nothing. Rows have equal
+// length; the engine converts from and to TMatrix at its public calls.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "linalg2d/matrixclss.h"
+
+class TArbeitsMatrix {
+public:
+    // zeilen x spalten zeros.
+    TArbeitsMatrix(int zeilen, int spalten) { anlegen(zeilen, spalten); }
+
+    // A copy of m; the column count is that of row 0 (a shorter row is
+    // filled with zeros, a longer one cut).
+    explicit TArbeitsMatrix(const TMatrix& m)
+    {
+        anlegen(static_cast<int>(m.size()), m.empty() ? 0 : static_cast<int>(m[0].size()));
+        for (int i = 0; i < n; ++i)
+            std::copy_n(m[idx(i)].begin(), std::min(idx(c), m[idx(i)].size()), zeile(i));
+    }
+
+    TArbeitsMatrix(const TArbeitsMatrix&) = delete;
+    TArbeitsMatrix& operator=(const TArbeitsMatrix&) = delete;
+
+    int zeilen() const { return n; }
+    int spalten() const { return c; }
+    long double* zeile(int i) { return daten + idx(i) * idx(c); }
+    const long double* zeile(int i) const { return daten + idx(i) * idx(c); }
+    long double& operator()(int i, int j) { return zeile(i)[idx(j)]; }
+    long double operator()(int i, int j) const { return zeile(i)[idx(j)]; }
+
+    void tauscheZeilen(int a, int b) { std::swap_ranges(zeile(a), zeile(a) + c, zeile(b)); }
+
+    // Drops the last row.
+    void letzteZeileEntfernen()
+    {
+        if (n > 0)
+            --n;
+    }
+
+    // Moves the rows for which `bleibtOben` holds above the others, keeping
+    // the order within both groups.
+    template <typename Bedingung>
+    void stabilTeilen(Bedingung bleibtOben)
+    {
+        std::vector<long double> kopie(daten, daten + idx(n) * idx(c));
+        int ziel = 0;
+        for (int durchgang = 0; durchgang < 2; ++durchgang)
+            for (int i = 0; i < n; ++i) {
+                const long double* quelle = kopie.data() + idx(i) * idx(c);
+                if (bleibtOben(quelle) == (durchgang == 0))
+                    std::copy_n(quelle, c, zeile(ziel++));
+            }
+    }
+
+    // Writes the matrix into ziel, reusing its storage.
+    void nach(TMatrix& ziel) const
+    {
+        ziel.resize(idx(n));
+        for (int i = 0; i < n; ++i)
+            ziel[idx(i)].assign(zeile(i), zeile(i) + c);
+    }
+
+    TMatrix alsMatrix() const
+    {
+        TMatrix e;
+        nach(e);
+        return e;
+    }
+
+    // Column j as a vector.
+    TVektorRN spalteAlsVektor(int j) const
+    {
+        TVektorRN v(idx(n));
+        for (int i = 0; i < n; ++i)
+            v[idx(i)] = (*this)(i, j);
+        return v;
+    }
+
+private:
+    static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+
+    void anlegen(int zeilen, int spalten)
+    {
+        n = zeilen;
+        c = spalten;
+        const std::size_t groesse = idx(n) * idx(c);
+        if (groesse <= lokal.size()) {
+            daten = lokal.data();
+            std::fill_n(daten, groesse, 0.0L);
+        } else {
+            halde.assign(groesse, 0.0L);
+            daten = halde.data();
+        }
+    }
+
+    int n = 0;
+    int c = 0;
+    long double* daten = nullptr;
+    std::array<long double, 200> lokal;
+    std::vector<long double> halde;
+};

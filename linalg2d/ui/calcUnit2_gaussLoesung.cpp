@@ -1,0 +1,148 @@
+// The outcome of a linear system solved by Gauss on the matrix tab, with
+// the geometric interpretation of 2 x 2 systems (two lines of the plane)
+// and 3 x 3 systems (three planes of space).
+
+#include "linalg2d/ui/calcUnit2_matrix.h"
+
+#include "linalg2d/ui/matrixAufgabenHilfen.h"
+#include "linalg2d/ui/matrixTab.h"
+#include "linalg2d/vektorR2clss.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <string>
+#include <vector>
+
+using namespace matrixAufgabenHilfen;
+
+namespace {
+
+bool quadratisch(const TMatrix& a, std::size_t n)
+{
+    return a.size() == n && !a.empty() && a.front().size() == n;
+}
+
+std::vector<std::string> einleitung(bool raum)
+{
+    if (raum)
+        return {"Jede Zeile des Gleichungssystems kann als Ebenengleichung interpretiert werden,",
+                "falls die zugehörige Matrixzeile nicht nur aus Nullen besteht.",
+                "Der Schnitt der drei Ebenen ist die Lösung des Gleichungssystems.",
+                "Enthält eine Matrixzeile nur Nullen und ist die zugehörige Komponente des Vektors v von 0 "
+                "verschieden, so erfüllt kein Punkt des Raumes diese Gleichung.",
+                "In diesem Fall hat das Gleichungssystem ebenfalls keine Lösung.",
+                "Enthält eine Matrixzeile nur Nullen und hat die zugehörige Komponente des Vektors v den Wert 0, "
+                "so erfüllt jeder Punkt des Raumes diese Gleichung.",
+                "In diesem Fall hängt die Lösung des Gleichungssystems nur von den beiden anderen Gleichungen ab.",
+                ""};
+    return {"Jede Zeile des Gleichungssystems kann als Gleichung einer Geraden in der Ebene interpretiert werden.",
+            "falls die zugehörige Matrixzeile nicht nur aus Nullen besteht.",
+            "Der Schnitt der beiden Geraden ist die Lösung des Gleichungssystems.",
+            "Enthält eine Matrixzeile nur Nullen und ist die zugehörige Komponente des Vektors v von 0 "
+            "verschieden, so erfüllt kein Punkt der Ebene diese Gleichung.",
+            "In diesem Fall hat das Gleichungssystem ebenfalls keine Lösung.",
+            "Enthält eine Matrixzeile nur Nullen und hat die zugehörige Komponente des Vektors v den Wert 0, so "
+            "erfüllt jeder Punkt der Ebene diese Gleichung.",
+            "In diesem Fall hängt die Lösung des Gleichungssystems nur von der anderen Gleichung ab.",
+            ""};
+}
+
+std::vector<std::string> schlussHinweis(bool raum)
+{
+    const std::string menue = raum ? "\"Geometrie des Raumes\"" : "\"Geometrie der Ebene\"";
+    const std::string aufgabe = raum ? "\"Schnitt von drei Ebenen\"" : "\"Schnitt von zwei Geraden\"";
+    return {"",
+            "Enthält die Matrix keine Nullzeile, so können Sie ausführlichere Informationen ",
+            "über den Menüpunkt " + menue + ", dann \"Berechnungen (Anzeige des Lösungsweges)\", dann " + aufgabe +
+                " erhalten.",
+            raum ? "Wählen Sie dann für alle drei Ebenen als Eingabe die Koordinatenform und übertragen Sie die "
+                   "Matrixelemente in die Koeffizienten a,b,c."
+                 : "Wählen Sie dann für beide Geraden als Eingabe die Koordinatenform und übertragen Sie die "
+                   "Matrixelemente in die Koeffizienten a,b.",
+            raum ? "Die zugehörige Komponente des Vektors v wird beim Koeffiziente d eingetragen."
+                 : "Die zugehörige Komponente des Vektors v wird beim Koeffiziente c eingetragen.",
+            "Betätigen Sie den Button \"Lösungsweg\" oder den Button \"Berechne-Zeichne\".",
+            "Alternativ können Sie auch den Button \"Übertragen\" betätigen."};
+}
+
+// The line or plane of the solution set of a 3 x 3 system needs the
+// intersections of the space engine, which is not built yet.
+const char* raumNichtVerfuegbar =
+    "Die Lösungsgerade oder Lösungsebene im Raum kann noch nicht angegeben werden: die Geometrie des Raumes "
+    "ist noch nicht verfügbar.";
+
+} // namespace
+
+void TCalculator2Matrix::gaussLoesungAusgeben(TMatrixTab& tab, const TMatrix& a, const TVektorRN& v,
+                                              bool nichtErmittelt, int loesungsdim, const TVektorRN& x)
+{
+    TMatrixMethoden& mm = tab.methoden();
+    const bool raum = quadratisch(a, 3);
+    const bool ebene = quadratisch(a, 2);
+    mm.dreiQuadratisch = raum;
+    mm.zweiQuadratisch = ebene;
+    const bool deuten = raum || ebene;
+    tab.GroupBoxGeometrischeInterpretation->setVisible(deuten &&
+                                                       tab.berechnungMatrix == TBerechnungMatrix::berechneXVektorGauss);
+    QPlainTextEdit* memo = tab.MemoGeometrischeInterpretation;
+    if (deuten)
+        tab.memoZeilen(memo, einleitung(raum));
+
+    if (loesungsdim < 0) {
+        tab.EditMatrixErgebnis->setText(QStringLiteral("Keine Lösung"));
+        if (raum)
+            tab.memoZeilen(memo, {"Die drei Ebenen haben 1. keinen gemeinsamen Punkt oder 2. eine Matrixzeile enthält "
+                                  "nur Nullen und die zugehörige Komponente des Vektors v ist von 0 verschieden. Im "
+                                  "zweiten Fall erfüllt kein Punkt des Raumes die zugehörige Gleichung."});
+        else if (ebene)
+            tab.memoZeilen(memo, {"Die beiden Geraden verlaufen 1. echt parallel oder 2. eine Matrixzeile enthält nur "
+                                  "Nullen und die zugehörige Komponente des Vektors v ist von 0 verschieden. Im "
+                                  "zweiten Fall erfüllt kein Punkt der Ebene die zugehörige Gleichung."});
+    } else if (loesungsdim == 0) {
+        vektorZeigen(tab, x);
+        if (raum)
+            tab.memoZeilen(memo, {"Die drei Ebenen haben genau einen gemeinsamen Punkt."});
+        else if (ebene)
+            tab.memoZeilen(memo, {"Die beiden Geraden schneiden sich in einem Punkt."});
+    } else if (loesungsdim == 1) {
+        tab.EditMatrixErgebnis->setText(QStringLiteral("Eine Variable frei wählbar"));
+        if (nichtErmittelt) {
+            tab.EditMatrixErgebnis2->setText(QStringLiteral("Keine spezielle Lösung ermittelt"));
+        } else {
+            if (raum) {
+                tab.memoZeilen(memo, {raumNichtVerfuegbar});
+            } else if (ebene) {
+                TEuklidGeoR2 geo(false);
+                const TGeradeInKoordinaten g1 = geo.erzeugeGerade(a[0][0], a[0][1], v[0]);
+                const TGeradeInKoordinaten g2 = geo.erzeugeGerade(a[1][0], a[1][1], v[1]);
+                const TGeradeR2 g = geo.geradeInKoordinatenToGeradeR2(geo.istGerade(g1) ? g1 : g2);
+                tab.GroupBoxLoesungGaussgeradeR2->setVisible(true);
+                tab.geradeR2Ausgeben(g.ortsVektor, g.richtungsVektor);
+                // Two proportional equations describe one line twice; only
+                // a zero row leaves a single line.
+                if (geo.istGerade(g1) && geo.istGerade(g2))
+                    tab.memoZeilen(memo, {"Die beiden Geraden sind identisch."});
+                else
+                    tab.memoZeilen(memo, {"Da die Matrix eine Nullzeile enthält, liegt nur eine Gerade vor.",
+                                          "Die Gleichung, in der alle Koeffizienten 0 sind, wird von jedem Punkt "
+                                          "der Ebene erfüllt."});
+            }
+            tab.EditMatrixErgebnis2->setText(QStringLiteral("Eine von unendlich vielen Lösungen (s.o.)"));
+            vektorZeigen(tab, x);
+        }
+    } else {
+        tab.EditMatrixErgebnis->setText(ganzText(loesungsdim) + QStringLiteral(" Variablen frei wählbar"));
+        if (nichtErmittelt) {
+            tab.EditMatrixErgebnis2->setText(QStringLiteral("Keine spezielle Lösung ermittelt"));
+        } else {
+            tab.EditMatrixErgebnis2->setText(QStringLiteral("Eine von unendlich vielen Lösungen (s.o.)"));
+            if (raum && loesungsdim == 2)
+                tab.memoZeilen(memo, {raumNichtVerfuegbar});
+            vektorZeigen(tab, x);
+        }
+    }
+    if (deuten)
+        tab.memoZeilen(memo, schlussHinweis(raum));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// Small steps the matrix tasks share: reading the tab's inputs, reporting
+// the engine's error text, writing results.
+
+#include "linalg2d/matrixclss.h"
+
+#include <QString>
+
+class TMatrixTab;
+class TStringGrid;
+
+namespace matrixAufgabenHilfen {
+
+// Reads a matrix grid (matrixNummer as in the reader's message) and sets
+// the main window's input-error flag; false after the reader's message.
+bool matrixLesen(TMatrixTab& tab, TStringGrid* grid, int matrixNummer, TMatrix& m);
+// The input vector v (number 0).
+bool vektorLesen(TMatrixTab& tab, TVektorRN& v);
+// When the engine's errortext is set: an overflow is reported as
+// "Zahlbereichsüberschreitung im Algorithmus", any other text (a power or a
+// chain that does not converge) as it is; true then.
+bool fehlerGemeldet(const TMatrizenRechnung& r);
+// When errortext is set it is shown unchanged; true then.
+bool textGemeldet(const TMatrizenRechnung& r);
+void matrixZeigen(TMatrixTab& tab, const TMatrix& m, TStringGrid* grid);
+// Into the result vector grid.
+void vektorZeigen(TMatrixTab& tab, const TVektorRN& v);
+QString ganzText(int n);
+// Hides the three solution groups of the Gauss tasks.
+void loesungsGruppenVerbergen(TMatrixTab& tab);
+
+} // namespace matrixAufgabenHilfen

@@ -1,0 +1,641 @@
+// The handlers of the matrix tab: the menu items, the sizing of the grids,
+// the clear and random buttons, the interactive Gauss method, "Berechne"
+// with its demonstration, "Prüfen", "Übertragen", the hand-over of a
+// transition matrix and the matrix files.
+
+#include "linalg2d/ui/matrixTab.h"
+
+#include "core/Utils.h"
+#include "core/ui/loesungsWeg.h"
+#include "linalg2d/ui/calcUnit2_matrix.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "platform/valuestream.h"
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+QString qText(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+const QString beendenText = QStringLiteral("Beenden");
+const QString weiterText = QStringLiteral("Weiter");
+const QString demonstrationText = QStringLiteral("Demonstration");
+
+// The new value of a size spin edit, when its text is a whole number within
+// its range (typing in progress is ignored).
+bool neuerWert(const TSpinEdit* s, int& wert)
+{
+    return s->textIstGanzeZahl(wert) && wert >= s->minValue() && wert <= s->maxValue();
+}
+
+TTextZeilen gitterTexte(const TStringGrid* g)
+{
+    TTextZeilen t;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        std::vector<std::string> zeile;
+        for (int c = 1; c < g->colCount(); ++c)
+            zeile.push_back(g->cells(c, r).toStdString());
+        t.push_back(std::move(zeile));
+    }
+    return t;
+}
+
+void texteInGitter(const TTextZeilen& t, TStringGrid* g)
+{
+    g->setRowCount(static_cast<int>(t.size()) + 1);
+    g->setColCount(static_cast<int>(t.front().size()) + 1);
+    for (std::size_t r = 0; r < t.size(); ++r)
+        for (std::size_t c = 0; c < t[r].size(); ++c)
+            g->setCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1, qText(t[r][c]));
+}
+
+} // namespace
+
+// ---- Menu "Matrizen" ----
+
+void TMatrixTab::auswaehlen(TBerechnungMatrix b, const QString& titel, int markow)
+{
+    berechnungMatrix = b;
+    aktivierenMatrix();
+    LabelMatrixMenue->setText(titel);
+    if (markow > 0) {
+        MemoStochastischeMatrizen->clear();
+        memoZeilen(MemoStochastischeMatrizen, TMatrixMethoden::markowtext(markow));
+    }
+}
+
+using B = TBerechnungMatrix;
+
+void TMatrixTab::MultiplikationABClick() { auswaehlen(B::berechneMatrixMalMatrix, QStringLiteral("Multiplikation zweier Matrizen"), 0); }
+void TMatrixTab::PotenzvonAClick() { auswaehlen(B::berechnePotenz, QStringLiteral("Potenz einer Matrix"), 0); }
+void TMatrixTab::MultiplikationAvClick() { auswaehlen(B::berechneMatrixMalVektor, QStringLiteral("Multiplikation einer Matrix mit einem Vektor"), 0); }
+void TMatrixTab::MultiplikationPAvClick() { auswaehlen(B::berechnePotenzMalVektor, QStringLiteral("Multiplikation einer Matrixpotenz mit einem Vektor"), 0); }
+void TMatrixTab::MultiplikationPAPBClick() { auswaehlen(B::berechnePotenzMalPotenz, QStringLiteral("Multiplikation der Potenzen zweier Matrizen"), 0); }
+void TMatrixTab::LoesungvonAxvCramerClick() { auswaehlen(B::berechneXVektorCramer, QStringLiteral("Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix (Anwendung der Cramerschen Regel)"), 0); }
+void TMatrixTab::LoesungvonAxvGaussClick() { auswaehlen(B::berechneXVektorGauss, QStringLiteral("Lösung eines Gleichungssystems A*x = v (Anwendung des Gaußverfahrens)"), 0); }
+void TMatrixTab::LoesungxvonPAxvCramerClick() { auswaehlen(B::berechnePotenzXVektorCramer, QStringLiteral("Lösung eines Gleichungssystems P(A)*x = v mit der Potenz einer quadratischen Matrix (Anwendung der Cramerschen Regel)"), 0); }
+void TMatrixTab::LoesungxvonPAxvGaussClick() { auswaehlen(B::berechnePotenzXVektorGauss, QStringLiteral("Lösung eines Gleichungssystems P(A)*x = v mit der Potenz einer quadratischen Matrix (Anwendung des Gaußverfahrens)"), 0); }
+void TMatrixTab::LoesungxvonAxvInversClick() { auswaehlen(B::berechneXVektorInvers, QStringLiteral("Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix (Anwendung der inversen Matrix)"), 0); }
+void TMatrixTab::GaussverfahrenfuerAClick() { auswaehlen(B::berechneGaussverfahren, QStringLiteral("Gaussverfahren"), 0); }
+void TMatrixTab::GaussverfahreninteraktivClick() { auswaehlen(B::berechneGaussAvInteraktiv, QStringLiteral("Gaussverfahren (Umformung einer Matrix) zur Lösung eines Gleichungssystesm A*x = v mit quadratischer Matrix"), 0); }
+void TMatrixTab::GaussverfahrenAVClick() { auswaehlen(B::berechneGaussAv, QStringLiteral("Gaussverfahren (Überführung in eine obere Dreiecksmatrix) zur Lösung eines Gleichungssystesm A*x = v mit quadratischer Matrix"), 0); }
+void TMatrixTab::DiagonalverfahrenClick() { auswaehlen(B::berechneDiagonalverfahren, QStringLiteral("Erweitertes Gaußverfahren (Überführung in eine Diagonalmatrix - falls möglich) zur Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix"), 0); }
+void TMatrixTab::InversevonAClick() { auswaehlen(B::berechneInverseMatrix, QStringLiteral("Bestimmung der Inversen einer quadratischen Matrix - bei der Demonstration maximal 4x4-Matrix"), 0); }
+void TMatrixTab::DeterminantevonAClick() { auswaehlen(B::berechneDeterminante, QStringLiteral("Bestimmung der Determinante einer quadratischen Matrix"), 0); }
+void TMatrixTab::StationaereVerteilungClick() { auswaehlen(B::berechneStationaer, QStringLiteral("Bestimmung der stationären Verteilung einer spaltenstochastischen Matrix"), 1); }
+void TMatrixTab::StationaereVerteilungmitAnfangClick() { auswaehlen(B::berechneStationaerMitAnfang, QStringLiteral("Bestimmung der stationären Verteilung einer spaltenstochastischen Matrix bei vorgegebener Anfangsverteilung"), 2); }
+void TMatrixTab::GrenzmatrixStochastischClick() { auswaehlen(B::berechneGrenzMatrix, QStringLiteral("Bestimmung der Grenzmatrix einer spaltenstochastischen Matrix"), 3); }
+void TMatrixTab::GenerationenClick() { auswaehlen(B::berechneGenerationen, QStringLiteral("Bestimmung von Generationen (vorher/nachher) bei einer spaltenstochastischen Matrix"), 4); }
+void TMatrixTab::RegulaereMarkowKetteClick() { auswaehlen(B::berechneMarkow, QStringLiteral("Bestimmung der mittleren Wahrscheinlichkeit und der mittleren Weglänge in einer Markow-Kette"), 5); }
+void TMatrixTab::TransponierteMatrixClick() { auswaehlen(B::berechneTransponiert, QStringLiteral("Bestimmung der transponierten Matrix"), 0); }
+void TMatrixTab::AdjungierteMatrixClick() { auswaehlen(B::berechneAdjungiert, QStringLiteral("Bestimmung der adjungierten Matrix"), 0); }
+void TMatrixTab::NettoOutputClick() { auswaehlen(B::berechneNetto, QStringLiteral("Bestimmung des Netto-Outputs bei einer Verflechtung"), 0); }
+void TMatrixTab::BruttoOutputClick() { auswaehlen(B::berechneBrutto, QStringLiteral("Bestimmung des Brutto-Outputs bei einer Verflechtung"), 0); }
+
+// ---- Sizing ----
+
+void TMatrixTab::SpinEditMatrix1ZeilenChange()
+{
+    int wert = 0;
+    if (!neuerWert(SpinEditMatrix1Zeilen, wert))
+        return;
+    StringGridMatrix1->setRowCount(wert + 1);
+    const int zeilen = StringGridMatrix1->rowCount();
+    switch (berechnungMatrix) {
+    case B::berechneMatrixMalMatrix:
+    case B::berechneGaussverfahren:
+        StringGridErgebnisMatrix->setRowCount(zeilen);
+        break;
+    case B::berechneMatrixMalVektor:
+        StringGridErgebnisVektorRN->setRowCount(zeilen);
+        break;
+    case B::berechneXVektorGauss:
+        StringGridEingabeVektorRN->setRowCount(zeilen);
+        break;
+    case B::berechneTransponiert:
+        StringGridErgebnisMatrix->setColCount(zeilen);
+        break;
+    default:
+        break;
+    }
+    zeileGeaendert();
+    objekteMatrixLoeschen();
+    alleStringGridMatrixInit();
+}
+
+void TMatrixTab::SpinEditMatrix1SpaltenChange()
+{
+    int wert = 0;
+    if (!neuerWert(SpinEditMatrix1Spalten, wert))
+        return;
+    StringGridMatrix1->setColCount(wert + 1);
+    const int c = StringGridMatrix1->colCount();
+    const auto quadratisch = [this] { quadratischeMatrixInit(); };
+    const auto vektoren = [this, c] {
+        StringGridEingabeVektorRN->setRowCount(c);
+        StringGridErgebnisVektorRN->setRowCount(c);
+    };
+    const auto augmentiert = [this, c] {
+        StringGridMatrix1->setRowCount(c - 1);
+        SpinEditMatrix1Zeilen->setValue(StringGridMatrix1->rowCount() - 1);
+    };
+    switch (berechnungMatrix) {
+    case B::berechneMatrixMalMatrix:
+        StringGridMatrix2->setRowCount(c);
+        break;
+    case B::berechneMatrixMalVektor:
+        StringGridEingabeVektorRN->setRowCount(c);
+        break;
+    case B::berechneGaussAv:
+    case B::berechneDiagonalverfahren:
+        augmentiert();
+        ergebnisWieA();
+        break;
+    case B::berechneGaussAvInteraktiv: {
+        augmentiert();
+        // Every row operand stays within the matrix's rows.
+        const int zeilen = SpinEditMatrix1Zeilen->value();
+        for (TSpinEdit* s : {SpinEditGaussInteraktivMul, SpinEditGaussInteraktivDiv, SpinEditGaussInteraktivAdd1,
+                             SpinEditGaussInteraktivAdd2, SpinEditGaussInteraktivSub1, SpinEditGaussInteraktivSub2,
+                             SpinEditGaussInteraktivTausch1, SpinEditGaussInteraktivTausch2}) {
+            s->setMaxValue(zeilen);
+            if (s->value() > zeilen)
+                s->setValue(zeilen);
+        }
+        break;
+    }
+    case B::berechneInverseMatrix:
+    case B::berechnePotenz:
+    case B::berechneAdjungiert:
+    case B::berechneGrenzMatrix:
+        quadratisch();
+        ergebnisWieA();
+        break;
+    case B::berechnePotenzMalPotenz:
+        quadratisch();
+        StringGridMatrix2->setRowCount(StringGridMatrix1->rowCount());
+        StringGridMatrix2->setColCount(StringGridMatrix2->rowCount());
+        SpinEditMatrix2Spalten->setValue(StringGridMatrix2->colCount() - 1);
+        ergebnisWieA();
+        break;
+    case B::berechneXVektorGauss:
+        StringGridErgebnisVektorRN->setRowCount(c);
+        break;
+    case B::berechneGaussverfahren:
+        ergebnisWieA();
+        break;
+    case B::berechneDeterminante:
+    case B::berechneMarkow:
+        quadratisch();
+        break;
+    case B::berechnePotenzMalVektor:
+    case B::berechneXVektorCramer:
+    case B::berechneXVektorInvers:
+    case B::berechnePotenzXVektorCramer:
+    case B::berechneStationaerMitAnfang:
+    case B::berechneGenerationen:
+    case B::berechneNetto:
+    case B::berechneBrutto:
+        quadratisch();
+        vektoren();
+        break;
+    case B::berechneStationaer:
+        quadratisch();
+        StringGridErgebnisVektorRN->setRowCount(StringGridMatrix1->rowCount());
+        break;
+    case B::berechneTransponiert:
+        StringGridErgebnisMatrix->setRowCount(c);
+        break;
+    case B::berechnePotenzXVektorGauss:
+    case B::keineBerechnungMatrix:
+        break;
+    }
+    zeileGeaendert();
+    objekteMatrixLoeschen();
+    alleStringGridMatrixInit();
+}
+
+void TMatrixTab::SpinEditMatrix2SpaltenChange()
+{
+    int wert = 0;
+    if (!neuerWert(SpinEditMatrix2Spalten, wert))
+        return;
+    StringGridMatrix2->setColCount(wert + 1);
+    if (berechnungMatrix == B::berechneMatrixMalMatrix || berechnungMatrix == B::berechnePotenzMalPotenz)
+        StringGridErgebnisMatrix->setColCount(StringGridMatrix2->colCount());
+    objekteMatrixLoeschen();
+    alleStringGridMatrixInit();
+}
+
+// ---- Clear and random ----
+
+namespace {
+
+void gitterLeeren(TStringGrid* g)
+{
+    for (int c = g->fixedCols(); c < g->colCount(); ++c)
+        for (int r = g->fixedRows(); r < g->rowCount(); ++r)
+            g->setCells(c, r, QString());
+}
+
+void zufallsZiffern(TStringGrid* g)
+{
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 1; c < g->colCount(); ++c)
+            g->setCells(c, r, QString(QChar(u'0' + Random(10))));
+}
+
+} // namespace
+
+void TMatrixTab::BitBtnLoeschenMatrix1Click() { gitterLeeren(StringGridMatrix1); }
+void TMatrixTab::BitBtnLoeschenMatrix2Click() { gitterLeeren(StringGridMatrix2); }
+void TMatrixTab::BitBtnLoeschenEingabeVektorRNClick() { gitterLeeren(StringGridEingabeVektorRN); }
+void TMatrixTab::BitBtnErgebnisVektorLoeschenClick() { gitterLeeren(StringGridErgebnisVektorRN); }
+void TMatrixTab::BitBtnLoeschenMatrixErgebnisClick() { gitterLeeren(StringGridErgebnisMatrix); }
+void TMatrixTab::BitBtnZufallsmatrix1Click() { zufallsZiffern(StringGridMatrix1); }
+void TMatrixTab::BitBtnZufallsmatrix2Click() { zufallsZiffern(StringGridMatrix2); }
+
+// ---- Interactive Gauss method ----
+
+void TMatrixTab::gaussSchritt(const std::function<bool(TMatrix& m, int zeilen)>& operation)
+{
+    TMatrixStringGitter g(StringGridMatrix1);
+    TMatrix m;
+    const bool gelesen = methoden().tryStringGridToMatrix(g, 1, m);
+    eingabeFehlerSetzen(!gelesen);
+    if (!gelesen)
+        return;
+    const TMatrix vorher = rechnung().kopie(m);
+    // The operation checks its operands first and changes nothing when one
+    // is refused; only then is the copy for the step back replaced.
+    if (!operation(m, static_cast<int>(m.size())))
+        return;
+    methoden().matrix = vorher;
+    BitBtnGaussInteraktivZurueck->setEnabled(true);
+    methoden().matrixToStringGrid(m, g);
+}
+
+namespace {
+
+bool zeileGueltig(int zeile, int zeilen)
+{
+    return zeile >= 1 && zeile <= zeilen;
+}
+
+} // namespace
+
+void TMatrixTab::EditGaussInteraktivMulClick()
+{
+    gaussSchritt([this](TMatrix& m, int zeilen) {
+        const int z = SpinEditGaussInteraktivMul->value();
+        long double faktor = 0;
+        if (!strToFloatOderTerm(EditGaussInteraktivFaktor->text().toStdString(), faktor)) {
+            meldung("Ungültige Eingabe beim Faktor");
+            return false;
+        }
+        if (!zeileGueltig(z, zeilen))
+            return false;
+        TMatrizenRechnung& r = rechnung();
+        m = r.zeileErsetzen(m, r.skalarMultiplikation(faktor, r.matrixZeileToVektor(m, z - 1)), z - 1);
+        return true;
+    });
+}
+
+void TMatrixTab::EditGaussInteraktivDivClick()
+{
+    gaussSchritt([this](TMatrix& m, int zeilen) {
+        const int z = SpinEditGaussInteraktivDiv->value();
+        long double divisor = 0;
+        if (!strToFloatOderTerm(EditGaussInteraktivDividend->text().toStdString(), divisor) ||
+            std::fabs(divisor) <= 1e-16L) {
+            meldung("Ungültige Eingabe beim Dividenden");
+            return false;
+        }
+        if (!zeileGueltig(z, zeilen))
+            return false;
+        TMatrizenRechnung& r = rechnung();
+        m = r.zeileErsetzen(m, r.skalarMultiplikation(1 / divisor, r.matrixZeileToVektor(m, z - 1)), z - 1);
+        return true;
+    });
+}
+
+void TMatrixTab::EditGaussInteraktivAddClick()
+{
+    gaussSchritt([this](TMatrix& m, int zeilen) {
+        const int a = SpinEditGaussInteraktivAdd1->value();
+        const int b = SpinEditGaussInteraktivAdd2->value();
+        if (!zeileGueltig(a, zeilen) || !zeileGueltig(b, zeilen))
+            return false;
+        TMatrizenRechnung& r = rechnung();
+        m = r.zeileErsetzen(m, r.vektorSumme(r.matrixZeileToVektor(m, a - 1), r.matrixZeileToVektor(m, b - 1)), a - 1);
+        return true;
+    });
+}
+
+void TMatrixTab::EditGaussInteraktivSubClick()
+{
+    gaussSchritt([this](TMatrix& m, int zeilen) {
+        const int a = SpinEditGaussInteraktivSub1->value();
+        const int b = SpinEditGaussInteraktivSub2->value();
+        if (!zeileGueltig(a, zeilen) || !zeileGueltig(b, zeilen))
+            return false;
+        TMatrizenRechnung& r = rechnung();
+        const TVektorRN minusB = r.skalarMultiplikation(-1, r.matrixZeileToVektor(m, b - 1));
+        m = r.zeileErsetzen(m, r.vektorSumme(r.matrixZeileToVektor(m, a - 1), minusB), a - 1);
+        return true;
+    });
+}
+
+void TMatrixTab::EditGaussInteraktivTauschClick()
+{
+    gaussSchritt([this](TMatrix& m, int zeilen) {
+        const int a = SpinEditGaussInteraktivTausch1->value();
+        const int b = SpinEditGaussInteraktivTausch2->value();
+        if (!zeileGueltig(a, zeilen) || !zeileGueltig(b, zeilen))
+            return false;
+        rechnung().tauscheZeile(m, a - 1, b - 1);
+        return true;
+    });
+}
+
+void TMatrixTab::BitBtnGaussInteraktivZurueckClick()
+{
+    TMatrixStringGitter g(StringGridMatrix1);
+    methoden().matrixToStringGrid(methoden().matrix, g);
+    BitBtnGaussInteraktivZurueck->setEnabled(false);
+}
+
+// ---- "Berechne" and the demonstration ----
+
+bool TMatrixTab::demoAufgabe() const
+{
+    return berechnungMatrix == B::berechneMatrixMalMatrix || berechnungMatrix == B::berechneMatrixMalVektor ||
+           berechnungMatrix == B::berechneGaussAv || berechnungMatrix == B::berechneDiagonalverfahren ||
+           berechnungMatrix == B::berechneInverseMatrix;
+}
+
+void TMatrixTab::BitBtnMatrixBerechneClick()
+{
+    TMatrizenRechnung& r = rechnung();
+    eingabeFehlerSetzen(false);
+    BitBtnProbeMatrix->setVisible(false);
+    if (BitBtnMatrixBerechne->text() == beendenText) {
+        // Pressed inside the demonstration's wait: the task runs to its end
+        // without further stops, and the handler that started it restores
+        // the tab.
+        r.demo = false;
+        r.weiter = true;
+        BitBtnMatrixDemo->setEnabled(false);
+        MemoMatrix->clear();
+        MemoVektor->clear();
+        if (berechnungMatrix == B::berechneInverseMatrix)
+            GroupBoxMatrixErgebnis->setTitle(QStringLiteral("Ergebnismatrix"));
+        return;
+    }
+    objekteMatrixLoeschen();
+    if (r.demo) {
+        const QString bitte = QStringLiteral("Bitte \"Weiter\" drücken");
+        MemoMatrix->appendPlainText(bitte);
+        MemoVektor->appendPlainText(bitte);
+    }
+    r.errortext.clear();
+    if (aufgaben)
+        aufgaben->matrixAufgabe(*this);
+
+    BitBtnMatrixDemo->setText(demonstrationText);
+    if (demoAufgabe()) {
+        BitBtnMatrixDemo->setEnabled(true);
+        umgebung.menueEnable(true, true);
+    }
+    if (berechnungMatrix == B::berechneInverseMatrix) {
+        StringGridErgebnisMatrix->setColCount(StringGridMatrix1->colCount());
+        GroupBoxMatrixErgebnis->setTitle(QStringLiteral("Ergebnismatrix"));
+        stringGridMatrixInit(StringGridErgebnisMatrix);
+    }
+    BitBtnMatrixBerechne->setText(QStringLiteral("Berechne"));
+    BitBtnMatrixBerechne->setEnabled(true);
+    r.demo = false;
+    StringGridMatrix1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                       QAbstractItemView::AnyKeyPressed);
+}
+
+void TMatrixTab::BitBtnMatrixDemoClick()
+{
+    TMatrizenRechnung& r = rechnung();
+    if (BitBtnMatrixDemo->text() != weiterText) {
+        if (berechnungMatrix == B::berechneInverseMatrix) {
+            if (StringGridMatrix1->colCount() > 5) {
+                meldung("Bei der Demonstration sind maximal 4 Matrixspalten möglich - bitte ändern");
+                return;
+            }
+            StringGridErgebnisMatrix->setColCount(2 * StringGridMatrix1->colCount() - 1);
+            stringGridMatrixInit(StringGridErgebnisMatrix);
+            GroupBoxMatrixErgebnis->setTitle(QStringLiteral("Eingabematrix mit angehängter Einheitsmatrix"));
+        }
+        r.weiter = false;
+        r.demo = true;
+        BitBtnMatrixDemo->setText(weiterText);
+        BitBtnMatrixBerechne->setEnabled(false);
+        umgebung.menueEnable(false, true);
+        StringGridMatrix1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        BitBtnMatrixBerechneClick();
+        return;
+    }
+
+    // "Weiter": show the step the engine waits at and release the next.
+    r.weiter = true;
+    BitBtnMatrixBerechne->setText(beendenText);
+    BitBtnMatrixBerechne->setEnabled(true);
+    MemoMatrix->clear();
+    MemoVektor->clear();
+    switch (berechnungMatrix) {
+    case B::berechneMatrixMalMatrix: {
+        TMatrixStringGitter ergebnis(StringGridErgebnisMatrix);
+        methoden().arrayToStringGrid(r.stringMatrix, ergebnis);
+        StringGridMatrix1->clearSelection();
+        StringGridMatrix1->setRangeSelected(
+            QTableWidgetSelectionRange(r.zeile1, 1, r.zeile1, StringGridMatrix1->colCount() - 1), true);
+        StringGridMatrix2->clearSelection();
+        StringGridMatrix2->setRangeSelected(
+            QTableWidgetSelectionRange(1, r.spalte, StringGridMatrix2->rowCount() - 1, r.spalte), true);
+        MemoMatrix->appendPlainText(qText(r.getLoesungsschrittMultiplikation(true)));
+        break;
+    }
+    case B::berechneMatrixMalVektor: {
+        TMatrixStringGitter ergebnis(StringGridErgebnisVektorRN);
+        methoden().arrayToStringGrid(r.stringArray, ergebnis);
+        StringGridMatrix1->clearSelection();
+        StringGridMatrix1->setRangeSelected(
+            QTableWidgetSelectionRange(r.zeile1, 1, r.zeile1, StringGridMatrix1->colCount() - 1), true);
+        StringGridEingabeVektorRN->clearSelection();
+        StringGridEingabeVektorRN->setRangeSelected(
+            QTableWidgetSelectionRange(1, 1, StringGridEingabeVektorRN->rowCount() - 1, 1), true);
+        MemoVektor->appendPlainText(qText(r.getLoesungsschrittMultiplikation(false)));
+        break;
+    }
+    case B::berechneGaussAv:
+    case B::berechneInverseMatrix:
+    case B::berechneDiagonalverfahren: {
+        TMatrixStringGitter ergebnis(StringGridErgebnisMatrix);
+        methoden().matrixToStringGrid(r.ausgabeMatrix, ergebnis);
+        if (r.schritt == 1)
+            StringGridErgebnisMatrix->setCurrentCell(r.zeile1 + 1, r.zeile1 + 1);
+        else if (r.schritt == 2 || r.schritt == 7)
+            StringGridErgebnisMatrix->setCurrentCell(r.zeile2 + 1, r.zeile1 + 1);
+        MemoMatrix->appendPlainText(qText(r.getLoesungsSchrittGauss()));
+        if (berechnungMatrix == B::berechneGaussAv && r.schritt == 3)
+            weitererLoesungsTextGaussDemo();
+        break;
+    }
+    default:
+        break;
+    }
+    memoAnfangZeigen(MemoMatrix);
+    memoAnfangZeigen(MemoVektor);
+}
+
+// The back substitution of the Gauss demonstration, then one more wait
+// (the next "Weiter" shows "Fertig"). Ending the demonstration ends the
+// wait as well.
+void TMatrixTab::weitererLoesungsTextGaussDemo()
+{
+    TMatrizenRechnung& r = rechnung();
+    memoZeilen(MemoMatrix, TMatrixMethoden::weitererLoesungsTextGaussDemo(r.ausgabeMatrix));
+    r.weiter = false;
+    r.schritt = 6;
+    dienste().warten([&r] { return r.weiter || !r.demo; });
+    r.weiter = true;
+}
+
+// ---- "Prüfen" and "Übertragen" ----
+
+void TMatrixTab::BitBtnProbeMatrixClick()
+{
+    StringGridMatrix2->setColCount(StringGridMatrix1->colCount());
+    StringGridMatrix2->setRowCount(StringGridMatrix1->rowCount());
+    for (int c = 1; c < StringGridMatrix2->colCount(); ++c)
+        for (int r = 1; r < StringGridMatrix2->rowCount(); ++r)
+            StringGridMatrix2->setCells(c, r, StringGridErgebnisMatrix->cells(c, r));
+    SpinEditMatrix2Spalten->setValue(StringGridMatrix2->colCount() - 1);
+    MultiplikationABClick();
+}
+
+void TMatrixTab::BitBtnInterpretationClick()
+{
+    // The geometry tabs that take over the system are not built yet.
+    if (methoden().dreiQuadratisch)
+        meldung("Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar");
+    else if (methoden().zweiQuadratisch)
+        meldung("Die Übertragung auf die Geometrie der Ebene ist noch nicht verfügbar");
+}
+
+// ---- Hand-over from the graph editor ----
+
+void TMatrixTab::uebergangsMatrixUebernehmen(const TTextZeilen& matrix, const std::vector<std::string>& namen)
+{
+    const std::size_t n = matrix.size();
+    if (n < 2 || n > 9) {
+        meldung("Die zu übertragende Matrix muss mindestens 2 und darf höchstens 9 Zeilen haben");
+        return;
+    }
+    for (const auto& zeile : matrix)
+        if (zeile.size() != n) {
+            meldung("Die zu übertragende Matrix muss quadratisch sein");
+            return;
+        }
+    SpinEditMatrix1Spalten->setValue(static_cast<int>(n));
+    uebernahmeLaeuft = true;
+    texteInGitter(matrix, StringGridMatrix1);
+    knotenNamen.fill(std::string());
+    for (std::size_t i = 0; i < namen.size() && i < n; ++i)
+        knotenNamen[i + 1] = namen[i];
+    uebernahmeLaeuft = false;
+}
+
+// ---- Files ----
+
+std::optional<std::string> TMatrixTab::dateiDialog(bool speichern)
+{
+    QFileDialog dialog(this, QString(), QString(), QStringLiteral("Matrix(*.mtr)"));
+    dialog.setObjectName(speichern ? QStringLiteral("MatrixSaveDialog") : QStringLiteral("MatrixOpenDialog"));
+    dialog.setDefaultSuffix(QStringLiteral("mtr"));
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void TMatrixTab::MatrixspeichernClick()
+{
+    umgebung.tabAktivieren(this);
+    TMatrix m;
+    TMatrixStringGitter g1(StringGridMatrix1);
+    if (!methoden().tryStringGridToMatrix(g1, 1, m)) {
+        eingabeFehlerSetzen(true);
+        return;
+    }
+    // The second matrix goes into the file whenever the task uses it, so
+    // that opening the file gives back what was saved.
+    TStringGrid* zweite = StringGridMatrix1;
+    if (berechnungMatrix == B::berechneMatrixMalMatrix || berechnungMatrix == B::berechnePotenzMalPotenz) {
+        TMatrixStringGitter g2(StringGridMatrix2);
+        if (!methoden().tryStringGridToMatrix(g2, 2, m)) {
+            eingabeFehlerSetzen(true);
+            return;
+        }
+        zweite = StringGridMatrix2;
+    }
+    const std::optional<std::string> datei = dateiWahl ? dateiWahl(true) : std::nullopt;
+    if (!datei)
+        return;
+    const TTextZeilen a = gitterTexte(StringGridMatrix1);
+    const TTextZeilen b = gitterTexte(zweite);
+    std::string fehlerText;
+    if (!dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { matrizenSchreiben(w, a, b); }))
+        meldung(fehlerText);
+}
+
+void TMatrixTab::MatrixoeffnenClick()
+{
+    umgebung.tabAktivieren(this);
+    const std::optional<std::string> datei = dateiWahl ? dateiWahl(false) : std::nullopt;
+    if (!datei)
+        return;
+    TTextZeilen a;
+    TTextZeilen b;
+    TDateiLesefehler fehler = TDateiLesefehler::keiner;
+    std::string fehlerText;
+    const TAnzahlGrenzen groesse{2, 9};
+    if (!dateiLaden(*datei, fehlerText, [&](TReader& r) { fehler = matrizenLesen(r, groesse, groesse, a, b); })) {
+        meldung(fehlerText);
+        return;
+    }
+    if (fehler != TDateiLesefehler::keiner) {
+        meldung(dateiLesefehlerText(fehler));
+        return;
+    }
+    gitterLeeren(StringGridMatrix1);
+    gitterLeeren(StringGridMatrix2);
+    texteInGitter(a, StringGridMatrix1);
+    texteInGitter(b, StringGridMatrix2);
+    zeileGeaendert();
+    SpinEditMatrix1Zeilen->setValue(StringGridMatrix1->rowCount() - 1);
+    SpinEditMatrix1Spalten->setValue(StringGridMatrix1->colCount() - 1);
+    SpinEditMatrix1SpaltenChange();
+    SpinEditMatrix2Spalten->setValue(StringGridMatrix2->colCount() - 1);
+}

@@ -1,0 +1,193 @@
+// TEuklidGeoR3: the vector arithmetic of space. Only the triple product and
+// the distance of two points write text; the independence tests that use
+// the triple product cut its text back.
+
+#include "space/vektorR3clss.h"
+
+#include <cmath>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+TVektorR3 TEuklidGeoR3::skalarMultiplikation(long double skalar, const TVektorR3& p) const
+{
+    return erzeugeVektor(skalar * p.x, skalar * p.y, skalar * p.z);
+}
+
+TVektorR3 TEuklidGeoR3::vektorSumme(const TVektorR3& p1, const TVektorR3& p2) const
+{
+    return erzeugeVektor(p1.x + p2.x, p1.y + p2.y, p1.z + p2.z);
+}
+
+long double TEuklidGeoR3::skalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const
+{
+    return p1.x * p2.x + p1.y * p2.y + p1.z * p2.z;
+}
+
+long double TEuklidGeoR3::betrag(const TVektorR3& p) const
+{
+    return std::sqrt(skalarProdukt(p, p));
+}
+
+TVektorR3 TEuklidGeoR3::normiert(const TVektorR3& p) const
+{
+    if (istNullVektor(p))
+        return p;
+    return skalarMultiplikation(1 / betrag(p), p);
+}
+
+TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) const
+{
+    return erzeugeVektor(p1.y * p2.z - p1.z * p2.y, p1.z * p2.x - p1.x * p2.z,
+                         p1.x * p2.y - p1.y * p2.x);
+}
+
+long double TEuklidGeoR3::spatProdukt(const TVektorR3& p1, const TVektorR3& p2,
+                                      const TVektorR3& p3)
+{
+    naechster("Bestimmung des Spatprodukts dreier Vektoren");
+    const TVektorR3 v = vektorProdukt(p1, p2);
+    const long double s = skalarProdukt(v, p3);
+    zeileAnfuegen("Zunächst wird das Vektorprodukt v der Vektoren v1 und v2 gebildet. v ist ein "
+                  "Vektor, der auf v1 und v2 senkrecht steht.");
+    zeileAnfuegen("v berechnet sich wie folgt:");
+    zeileAnfuegen("v.x=v1.y*v2.z - v1.z*v2.y");
+    zeileAnfuegen("v.y=v1.z*v2.x - v1.x*v2.z");
+    zeileAnfuegen("v.z=v1.x*v2.y - v1.y*v2.x");
+    zeileAnfuegen("Dann wird das Skalarprodukt s aus v und v3 gebildet: s=v.x*v3.x + v.y*v3.y + "
+                  "v.z*v3.z ="s +
+                  floatToDezimalStr(s));
+    zeileAnfuegen("Das Spatprodukt gibt das Volumen eines von den Vektoren v1,v2 und v3 "
+                  "aufgespannten Spats (Prisma) an.");
+    return s;
+}
+
+TVektorR3 TEuklidGeoR3::senkrechterVektor(const TVektorR3& p, TEbenenArt eTyp)
+{
+    if (istNullVektor(p)) {
+        fehlerAnzeigen(9);
+        return {};
+    }
+    switch (eTyp) {
+    case TEbenenArt::x_y:
+        if (p.x != 0)
+            return {-p.y, p.x, 0};
+        return p.y != 0 ? TVektorR3{1, 0, 0} : TVektorR3{0, 1, 0};
+    case TEbenenArt::x_z:
+        if (p.x != 0)
+            return {-p.z, 0, p.x};
+        return p.z != 0 ? TVektorR3{1, 0, 0} : TVektorR3{0, 0, 1};
+    case TEbenenArt::y_z:
+        if (p.y != 0)
+            return {0, -p.z, p.y};
+        return p.z != 0 ? TVektorR3{0, 1, 0} : TVektorR3{0, 0, 1};
+    case TEbenenArt::echtParallel_x_y:
+    case TEbenenArt::echtParallel_x_z:
+    case TEbenenArt::echtparallel_y_z:
+    case TEbenenArt::enthaelt_x:
+    case TEbenenArt::echtParallel_x:
+    case TEbenenArt::enthaelt_y:
+    case TEbenenArt::echtParallel_y:
+    case TEbenenArt::enthaelt_z:
+    case TEbenenArt::echtParallel_z:
+    case TEbenenArt::enthaelt_0:
+    case TEbenenArt::enthaelt_nicht_0:
+        break;
+    }
+    return {};
+}
+
+TPunktePaarR3 TEuklidGeoR3::senkrechteVektoren(const TVektorR3& p)
+{
+    if (istNullVektor(p)) {
+        fehlerAnzeigen(9);
+        return {};
+    }
+    if (p.x != 0)
+        return {{-p.y, p.x, 0}, {-p.z, 0, p.x}};
+    return {{0, -p.z, p.y}, {1, -p.z, p.y}};
+}
+
+TVektorR3 TEuklidGeoR3::senkrechterVektor1(const TVektorR3& p)
+{
+    if (istNullVektor(p)) {
+        fehlerAnzeigen(9);
+        return {};
+    }
+    if (p.x != 0)
+        return {-p.y, p.x, 0};
+    return {0, -p.z, p.y};
+}
+
+TVektorR3 TEuklidGeoR3::normalenVektor(const TEbeneR3& ebene) const
+{
+    return vektorProdukt(ebene.richtungsVektor1, ebene.richtungsVektor2);
+}
+
+TVektorR3 TEuklidGeoR3::normalenVektor(const TEbeneInKoordinaten& ebene) const
+{
+    return erzeugeVektor(ebene.a, ebene.b, ebene.c);
+}
+
+bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
+                                     const TVektorR3& p3)
+{
+    const TListe::Word zeilen = geoListe.count();
+    const long double s = spatProdukt(p1, p2, p3);
+    geoListe.deleteAllN(zeilen);
+    return !geoToleranz::istNull(s);
+}
+
+bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3Feld& feld)
+{
+    const TListe::Word zeilen = geoListe.count();
+    bool unabhaengig = false;
+    if (feld.size() < 2) {
+        fehlerAnzeigen(200);
+    } else if (feld.size() == 2) {
+        long double skalar = 0;
+        unabhaengig = linearUnabhaengig(feld[0], feld[1], skalar);
+    } else if (feld.size() == 3) {
+        unabhaengig = !geoToleranz::istNull(spatProdukt(feld[0], feld[1], feld[2]));
+    }
+    // Four or more vectors of space are always dependent.
+    geoListe.deleteAllN(zeilen);
+    return unabhaengig;
+}
+
+long double TEuklidGeoR3::abstandZweiPunkte(const TVektorR3& p1, const TVektorR3& p2)
+{
+    naechster("Berechnung des Abstands zweier Punkte");
+    const long double abstand = betrag(vektorDifferenz(p1, p2));
+    zeileAnfuegen("Der Abstand zweier Punkte berechnet sich mithilfe des Satzes von Pythagoras: "
+                  "sqrt((x1-x2)^2+(y1-y2)^2+(z1-z2)^2)");
+    const auto quadrat = [](long double a, long double b) {
+        return "("s + floatToDezimalStr(a) + "-" + floatToDezimalStr(b) + ")^2";
+    };
+    zeileAnfuegen("= sqrt("s + quadrat(p1.x, p2.x) + "+" + quadrat(p1.y, p2.y) + "+" +
+                  quadrat(p1.z, p2.z) + ")=" + floatToDezimalStr(abstand));
+    return abstand;
+}
+
+TVektorR3 TEuklidGeoR3::linKompNullvektor(const TVektorR3& p1, const TVektorR3& p2,
+                                          const TVektorR3& p3, int& frei, bool& nichtErmittelt)
+{
+    TMatrizenRechnung& mr = matrizenRechnung;
+    TMatrix m;
+    m = mr.spalteEinfuegen(m, mr.vektorR3ToVektorRN(p1), 0);
+    m = mr.spalteEinfuegen(m, mr.vektorR3ToVektorRN(p2), 1);
+    m = mr.spalteEinfuegen(m, mr.vektorR3ToVektorRN(p3), 2);
+    const TMatrix erweitert = mr.spalteEinfuegen(m, mr.erzeugeNullVektor(3), 3);
+    const TMatrix reduziert = mr.diagonalVerfahren(erweitert);
+
+    if (geoToleranz::istNull(mr.determinante(m))) {
+        const int r = mr.rang(m);
+        frei = 3 - r;
+        return mr.vektorRNToVektorR3(mr.nichtEindeutigeLoesung(reduziert, r, nichtErmittelt));
+    }
+    frei = 0;
+    nichtErmittelt = false;
+    return erzeugeNullVektorR3();
+}

@@ -1,0 +1,519 @@
+#include "stochastics/diskreteAufgaben.h"
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "stochastics/stochastikUnit.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using toleranz::gleich;
+
+const std::string k1GroesserK2 = "k1 darf nicht größer als k2 sein";
+
+long double l(int n)
+{
+    return static_cast<long double>(n);
+}
+
+// Probabilities: P as the general text, P6 with six decimals.
+std::string P(long double w)
+{
+    return floatToDezimalStr(w);
+}
+std::string P6(long double w)
+{
+    return floatToStrGerundet(6, w);
+}
+std::string ganz(long double k)
+{
+    return floatToDezimalStr(k);
+}
+
+// A number in [0; 1] (ends compared within the default tolerance).
+bool inGeschlossen(long double x, long double a, long double b)
+{
+    return (x >= a || gleich(x, a)) && (x <= b || gleich(x, b));
+}
+// A number in (a; b): neither end nor a value equal to it.
+bool inOffen(long double x, long double a, long double b)
+{
+    return x > a && !gleich(x, a) && x < b && !gleich(x, b);
+}
+
+bool lesen(const std::string& text, long double& x)
+{
+    return strToFloatOderTerm(text, x);
+}
+
+TDiskretErgebnis fehler(const std::string& text)
+{
+    TDiskretErgebnis e;
+    e.fehler = text;
+    return e;
+}
+
+// The two bound texts of the inverse tasks that give the largest k with
+// P(X<=k)<=w and the next one.
+void inversTexte(TDiskretErgebnis& e, long double a, long double w)
+{
+    e.inversBereich1 = ganz(a) + " ist das größte k mit P(X<=k)<=" + P6(w);
+    e.inversBereich2 = ganz(a + 1) + " ist das kleinste k mit P(X<=k)>=" + P6(w);
+}
+
+long double normalDichte(long double x, long double e, long double s)
+{
+    const long double z = (x - e) / s;
+    return std::exp(-z * z / 2) / (s * std::sqrt(2 * std::numbers::pi_v<long double>));
+}
+
+// ---- the three parts of the binomial task ----
+
+std::string binomialMedianText(int n, long double p)
+{
+    const long double a = std::trunc(l(n) * p);
+    const long double b = std::trunc((l(n) + 1) * p);
+    if (a == b)
+        return ganz(a);
+    return "zwischen " + ganz(a) + " und " + ganz(b);
+}
+
+void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, long double erwartung, long double sigma)
+{
+    if (sigma < 3) {
+        e.sigma[0] = "Angabe nur für sigma>=3";
+        return;
+    }
+    const long double faktoren[6] = {1.64L, 1.96L, 2.58L, 1, 2, 3};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const long double unten = erwartung - faktoren[i] * sigma;
+        const long double oben = erwartung + faktoren[i] * sigma;
+        const long double lo = gleich(unten, std::trunc(unten)) ? std::trunc(unten) : std::trunc(unten) + 1;
+        e.sigma[i] = "[" + ganz(lo) + " ; " + ganz(std::trunc(oben)) + "]";
+    }
+}
+
+void binomialAnnaeherungAusgeben(const TStochastikMethoden& st, TDiskretErgebnis& e, int n, int k1,
+                                 int k2, long double p, long double erwartung, long double sigma)
+{
+    const std::string L = k1 == k2 ? "P(X=" + ganz(l(k1)) + ")="
+                                   : "P(" + ganz(l(k1)) + "<=X<=" + ganz(l(k2)) + ")=";
+    e.memo.emplace_back();
+    e.memo.push_back("Annäherung durch die Normalverteilung - (hinreichend genau, falls n>=" +
+                     ganz(l(rundeInteger(9 / ((1 - p) * p)))) + "):");
+    if (k1 == k2)
+        e.memo.push_back("Dichtefunktionswert:\t" + L + P(normalDichte(l(k1), erwartung, sigma)));
+    else
+        e.memo.push_back("Ohne Stetigkeitskorrektur:\t" + L +
+                         P(st.glockenKurvenInhalt(erwartung, sigma, l(k1), l(k2))));
+    e.memo.push_back("Mit Stetigkeitskorrektur:\t" + L +
+                     P(st.glockenKurvenInhalt(erwartung, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
+    e.memo.emplace_back();
+    if (l(n) * p < 1000) {
+        e.memo.push_back("Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1");
+        e.memo.push_back(L + P(st.poissonBereichsWahrscheinlichkeit(l(n) * p, k1, k2)));
+    }
+}
+
+// The smallest k with P(X <= k) >= 1/2 for X on {1, 2, ...}.
+long double geometrischerMedian(long double p)
+{
+    const long double q = 1 - p;
+    const auto bis = [q](long double k) { return 1 - std::pow(q, k); };
+    long double k = std::ceil(std::log(0.5L) / std::log(q));
+    if (!(k >= 1))
+        k = 1;
+    while (k > 1 && bis(k - 1) >= 0.5L)
+        k -= 1;
+    while (bis(k) < 0.5L)
+        k += 1;
+    return k;
+}
+
+const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
+const std::string inversGeoText =
+    "Die Bereichswahrscheinlichkeit muss mindestens so gross wie p und kleiner als 1 sein";
+const std::string zwischenText = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
+
+} // namespace
+
+TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2, const std::string& pText)
+{
+    if (k1 > k2)
+        return fehler(k1GroesserK2);
+    long double p = 0;
+    if (!lesen(pText, p) || !inGeschlossen(p, 0, 1))
+        return fehler("Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein");
+    TDiskretErgebnis e;
+    e.balken1 = rundeInteger(p * 100);
+    long double w = 0, erwartung = 0, sigma = 0;
+    st.binomialBerechnung(n, k1, k2, p, w, erwartung, sigma);
+    const long double q1 = k1 == 0 ? 0 : st.binomialBereichsWahrscheinlichkeit(n, 0, k1 - 1, p);
+    e.bereich = P(w);
+    e.kleiner = P(q1);
+    e.groesser = P(1 - w - q1);
+
+    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
+    e.memo.push_back("Standardabweichung (sigma):\t" + floatToDezimalStr(sigma));
+    e.memo.push_back("Median:\t\t\t" + binomialMedianText(n, p));
+    if (toleranz::istNull(p) || toleranz::istNull(sigma))
+        e.memo.push_back("Schiefe:\t\t\texistiert nicht");
+    else
+        e.memo.push_back("Schiefe:\t\t\t" + P((1 - 2 * p) / sigma));
+    e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(st.groessteBinomialWahrscheinlichkeit(n, p)));
+    std::string modus;
+    if (gleich(p, 1)) {
+        modus = ganz(l(n));
+    } else if (toleranz::istNull(p)) {
+        modus = "0";
+    } else {
+        const long double r = (l(n) + 1) * p;
+        const long double t = std::trunc(r);
+        modus = r != t ? ganz(t) : ganz(t - 1) + " und " + ganz(t);
+    }
+    e.memo.push_back("Maximalstelle:\t\t" + modus);
+    if (!toleranz::istNull(p) && !gleich(p, 1) && p > 0 && p < 1)
+        binomialAnnaeherungAusgeben(st, e, n, k1, k2, p, erwartung, sigma);
+    e.zeichnenMoeglich = n <= 500;
+    binomialSigmaIntervalleAusgeben(e, erwartung, sigma);
+    return e;
+}
+
+TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std::string& pText,
+                                       const std::string& wText, bool linksseitig)
+{
+    long double p = 0;
+    if (!lesen(pText, p) || !inGeschlossen(p, 0, 1))
+        return fehler("Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein");
+    long double w = 0;
+    if (!lesen(wText, w) || !inOffen(w, 0, 1))
+        return fehler("Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+    TDiskretErgebnis e;
+    e.balken1 = rundeInteger(p * 100);
+    e.balken2 = rundeInteger(w * 100);
+    int grenze = 0;
+    const TInversTexte t = linksseitig ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
+                                       : st.ausgabeBinomialInversRechts(p, w, n, grenze);
+    e.inversBereich1 = t.bereich1;
+    e.inversBereich2 = t.bereich2;
+    e.zeichnenMoeglich = n <= 500;
+    return e;
+}
+
+TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, int n, int k1, int k2)
+{
+    if (k1 > k2)
+        return fehler(k1GroesserK2);
+    TDiskretErgebnis e;
+    long double w = 0, erwartung = 0, abweichung = 0, schiefe = 0;
+    int max = 0;
+    bool schiefeVorhanden = false;
+    st.hyperGeometrischeBerechnung(m, s, n, k1, k2, w, erwartung, abweichung, schiefe, max, schiefeVorhanden);
+    const long double q1 = k1 <= 0 ? 0 : st.hyperGeometrischeBereichsWahrscheinlichkeit(m, s, n, 0, k1 - 1);
+    const long double g = st.groessteHypergeometrischeWahrscheinlichkeit(m, s, n);
+    e.bereich = P(w);
+    e.groesser = P(1 - w - q1);
+    e.kleiner = P(q1);
+    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
+    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
+    e.memo.push_back(schiefeVorhanden ? "Schiefe:\t\t\t" + floatToDezimalStr(schiefe)
+                                      : std::string("Schiefe existiert nicht"));
+    e.memo.push_back("Maximalstelle:\t\t" + ganz(l(max)));
+    e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(g));
+    e.memo.emplace_back();
+    e.memo.push_back("Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=" +
+                     ganz(l(rundeInteger(l(n) / 0.05L))) + " und n=" + ganz(l(n)));
+    e.memo.push_back("oder falls n<=" + ganz(l(rundeInteger(l(m) * 0.05L))) + " und m=" + ganz(l(m)) + ":");
+    e.memo.push_back("p(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
+    e.zeichnenMoeglich = s <= 100;
+    return e;
+}
+
+TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, int s, int n,
+                                               const std::string& wText)
+{
+    long double w = 0;
+    if (!lesen(wText, w) || !inOffen(w, 0, 1))
+        return fehler(zwischenText);
+    TDiskretErgebnis e;
+    e.balken1 = rundeInteger(w * 100);
+    inversTexte(e, l(st.hypergeometrischInvers(m, s, n, w)), w);
+    e.zeichnenMoeglich = s <= 100;
+    return e;
+}
+
+TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& pText, int k1, int k2)
+{
+    long double p = 0;
+    if (!lesen(pText, p) || !inOffen(p, 0, 1))
+        return fehler(trefferText);
+    if (k1 > k2)
+        return fehler(k1GroesserK2);
+    TDiskretErgebnis e;
+    e.balken1 = rundeInteger(p * 100);
+    st.k1 = k1;
+    st.k2 = k2;
+    e.bereich = P(st.geometrischeBereichsWahrscheinlichkeit(k1, k2, p));
+    e.groesser = P(std::pow(1 - p, l(k2)));
+    e.kleiner = P(1 - std::pow(1 - p, l(k1 - 1)));
+    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(1 / p));
+    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt((1 - p) / (p * p))));
+    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt(1 - p)));
+    e.memo.push_back("Median:\t\t\t" + ganz(geometrischerMedian(p)));
+    e.memo.push_back("Maximalstelle:\t\t1");
+    e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(p));
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+namespace {
+
+// The checks and scroll bars of the inverse geometric and negative
+// binomial tasks; false with the message in e.fehler.
+bool geoInversLesen(const std::string& pText, const std::string& wText, long double& p,
+                    long double& w, TDiskretErgebnis& e)
+{
+    if (!lesen(pText, p) || !inOffen(p, 0, 1)) {
+        e.fehler = trefferText;
+        return false;
+    }
+    if (!lesen(wText, w) || (w < p && !gleich(w, p)) || w >= 1 || gleich(w, 1)) {
+        e.fehler = inversGeoText;
+        return false;
+    }
+    e.balken1 = rundeInteger(p * 100);
+    e.balken2 = rundeInteger(w * 100);
+    return true;
+}
+
+} // namespace
+
+TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::string& pText,
+                                          const std::string& wText)
+{
+    TDiskretErgebnis e;
+    long double p = 0, w = 0;
+    if (!geoInversLesen(pText, wText, p, w, e))
+        return fehler(e.fehler);
+    inversTexte(e, std::trunc(std::log(1 - w) / std::log(1 - p)), w);
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::string& pText, int k1,
+                                        int k2, int erfolge)
+{
+    long double p = 0;
+    if (!lesen(pText, p) || !inOffen(p, 0, 1))
+        return fehler(trefferText);
+    if (k1 > k2)
+        return fehler(k1GroesserK2);
+    TDiskretErgebnis e;
+    e.balken1 = rundeInteger(p * 100);
+    st.k1 = k1;
+    st.k2 = k2;
+    st.negBinomialErfolge = erfolge;
+    const long double d = st.negativeBinomialBereichsWahrscheinlichkeit(p, k1, k2, erfolge);
+    const long double g = st.negativeBinomialBereichsWahrscheinlichkeit(p, 1, k1 - 1, erfolge);
+    e.bereich = P(d);
+    e.groesser = P(1 - d - g);
+    e.kleiner = P(g);
+    const long double t = l(erfolge);
+    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(t / p));
+    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(std::sqrt((1 - p) * t / (p * p))));
+    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr((2 - p) / std::sqrt((1 - p) * t)));
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std::string& pText,
+                                              const std::string& wText, int erfolge)
+{
+    TDiskretErgebnis e;
+    long double p = 0, w = 0;
+    if (!geoInversLesen(pText, wText, p, w, e))
+        return fehler(e.fehler);
+    st.negBinomialErfolge = erfolge;
+    inversTexte(e, l(st.negativBinomialInvers(p, w, erfolge)), w);
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwartung, int k1, int k2)
+{
+    // A readable mean is kept even when it is out of range (the draw
+    // button's rule reads it); an unreadable text stores nothing.
+    long double mue = 0;
+    const bool gelesen = lesen(erwartung, mue);
+    if (gelesen)
+        st.erwartungswert = mue;
+    if (!gelesen || mue <= 0 || mue > 1000)
+        return fehler("Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein");
+    st.k1 = k1;
+    st.k2 = k2;
+    if (k1 > k2)
+        return fehler(k1GroesserK2);
+    TDiskretErgebnis e;
+    const long double a = st.poissonBereichsWahrscheinlichkeit(mue, k1, k2);
+    const long double c = k1 < 1 ? 0 : st.poissonBereichsWahrscheinlichkeit(mue, 0, k1 - 1);
+    e.bereich = P(a);
+    e.groesser = P(1 - a - c);
+    e.kleiner = P(c);
+    const long double sigma = std::sqrt(mue);
+    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(mue));
+    e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(sigma));
+    e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr(1 / sigma));
+    const long double k = std::trunc(mue);
+    const int ki = static_cast<int>(k);
+    if (mue != k) {
+        e.memo.push_back("Maximalstelle:\t\t" + ganz(k));
+        e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(st.poissonBereichsWahrscheinlichkeit(mue, ki, ki)));
+    } else {
+        e.memo.push_back("Maximalstelle:\t\t" + ganz(k - 1) + " und " + ganz(k));
+        const long double vorher = st.poissonBereichsWahrscheinlichkeit(mue, ki - 1, ki - 1);
+        const long double dort = st.poissonBereichsWahrscheinlichkeit(mue, ki, ki);
+        e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(vorher > dort ? vorher : dort));
+    }
+    e.memo.emplace_back();
+    e.memo.push_back("Annäherung durch die Normalverteilung - (hinreichend genau, falls der Erwartungswert größer als 9 ist):");
+    e.memo.push_back("Ohne Stetigkeitskorrektur:");
+    e.memo.push_back("p(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1), l(k2))));
+    e.memo.push_back("Mit Stetigkeitskorrektur:");
+    e.memo.push_back("p(k1<=X<=k2)=" + P(st.glockenKurvenInhalt(mue, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string& erwartung,
+                                      const std::string& wText)
+{
+    long double mue = 0;
+    const bool gelesen = lesen(erwartung, mue);
+    if (gelesen)
+        st.erwartungswert = mue;
+    if (!gelesen || mue <= 0 || mue > 50)
+        return fehler("Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 50 sein");
+    long double w = 0;
+    if (!lesen(wText, w) || !inOffen(w, 0, 1))
+        return fehler(zwischenText);
+    TDiskretErgebnis e;
+    e.balken1 = rundeInteger(w * 100);
+    inversTexte(e, l(st.poissonInvers(mue, w) - 1), w);
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung, TVollstaendigeSerie typ,
+                                     int n, int k1, int k2, int t)
+{
+    TDiskretErgebnis e;
+    if (nurErwartung) {
+        e.memo.push_back("Erwartungswert:\t\t" +
+                         floatToDezimalStr(st.erwartungswertVollstaendigeSerie(
+                             TVollstaendigeSerie::serieVollstaendig, n, 0)));
+        return e;
+    }
+    st.anzAusfaelle = n;
+    st.k1 = k1;
+    st.k2 = k2;
+    if (k1 > k2)
+        return fehler(k1GroesserK2);
+    if (typ == TVollstaendigeSerie::serieVollstaendig)
+        t = 0;
+    else if (t >= n)
+        return fehler("Die Anzahl der Teilerfolge muss kleiner als die Anzahl der Ausfälle sein");
+    const long double b = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, k1, k2);
+    const long double d = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, 1, k1 - 1);
+    e.bereich = P(b);
+    e.groesser = P(1 - b - d);
+    e.kleiner = P(d);
+    e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(st.erwartungswertVollstaendigeSerie(typ, n, t)));
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const std::string& wText)
+{
+    long double w = 0;
+    if (!lesen(wText, w) || (w < 0 && !gleich(w, 0)) || w >= 1 || gleich(w, 1))
+        return fehler(zwischenText);
+    TDiskretErgebnis e;
+    e.balken1 = rundeInteger(w * 100);
+    st.anzAusfaelle = n;
+    inversTexte(e, l(st.vollstaendigeSerieInvers(n, w)), w);
+    e.zeichnenMoeglich = true;
+    return e;
+}
+
+std::string kombinatorikErgebnis(int n, int k, bool zuruecklegen, bool reihenfolge)
+{
+    long double anzahl = 0;
+    if (zuruecklegen)
+        anzahl = reihenfolge ? std::pow(l(n), l(k)) : binomialKoeffizient(n + k - 1, k);
+    else if (k <= n)
+        anzahl = reihenfolge ? fallendesProdukt(n, k) : binomialKoeffizient(n, k);
+    return floatToDezimalStr(anzahl);
+}
+
+std::string vonBisPruefen(const std::string& von, const std::string& bis, const TErlaubterBereich& bereich,
+                          TIntervall& intervall)
+{
+    const std::string L = floatToDezimalStr(bereich.links);
+    const std::string R = floatToDezimalStr(bereich.rechts);
+    intervall.minusUnendlich = false;
+    intervall.plusUnendlich = false;
+    const std::string vonFehler = "Ungültige Eingabe bei \"Von\"";
+    const std::string bisFehler = "Ungültige Eingabe bei \"Bis\"";
+    if (!von.empty()) {
+        if (!lesen(von, intervall.links))
+            return vonFehler;
+    } else if (bereich.minusUnendlich) {
+        intervall.minusUnendlich = true;
+    } else {
+        return vonFehler;
+    }
+    if (!bis.empty()) {
+        if (!lesen(bis, intervall.rechts))
+            return bisFehler;
+    } else if (bereich.plusUnendlich) {
+        intervall.plusUnendlich = true;
+    } else {
+        return bisFehler;
+    }
+    const auto vonPruefen = [&]() -> std::string {
+        const long double v = intervall.links;
+        if (bereich.minusUnendlich) {
+            if (bereich.linksBegrenzt && v < bereich.links)
+                return "\"Von\" darf nicht kleiner als " + L + " sein - außer es ist minus unendlich";
+            if (bereich.rechtsBegrenzt && v > bereich.rechts)
+                return "\"Von\" darf nicht größer als " + R + " sein";
+        } else if (v < bereich.links) {
+            return "\"Von\" muss größer oder gleich " + L + " sein";
+        }
+        return {};
+    };
+    const auto bisPruefen = [&]() -> std::string {
+        const long double b = intervall.rechts;
+        if (bereich.plusUnendlich) {
+            if (bereich.rechtsBegrenzt && b > bereich.rechts)
+                return "\"Bis\" darf nicht größer als " + R + " sein - außer es ist plus unendlich";
+            if (bereich.linksBegrenzt && b < bereich.links)
+                return "\"Bis\" darf nicht kleiner als " + L + " sein";
+        } else if (b > bereich.rechts) {
+            return "\"Bis\" muss kleiner oder gleich " + R + " sein";
+        }
+        return {};
+    };
+    if (intervall.minusUnendlich && intervall.plusUnendlich)
+        return {};
+    if (intervall.minusUnendlich)
+        return bisPruefen();
+    if (intervall.plusUnendlich)
+        return vonPruefen();
+    if (intervall.links > intervall.rechts)
+        return "\"Von\" darf nicht größer als \"Bis\" sein";
+    const std::string v = vonPruefen();
+    return v.empty() ? bisPruefen() : v;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The tasks of the discrete distributions and of combinatorics on tab
+// Stochastik I, without the controls: each takes what its controls hold
+// (spin values as numbers, edit texts as typed), checks it in a fixed
+// order, computes with the stochastics object and answers with the texts
+// of its result edits and memo, or with the message of the first failing
+// check and nothing else. The tasks write the fields of the stochastics
+// object that the drawings read (k1, k2, erwartungswert, ...).
+
+#include "core/drawtermclss.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TStochastikMethoden;
+enum class TVollstaendigeSerie;
+
+struct TDiskretErgebnis {
+    // The message of the first failing check; empty when the task ran.
+    std::string fehler;
+    // P(k1 <= X <= k2), P(X < k1), P(X > k2).
+    std::string bereich;
+    std::string kleiner;
+    std::string groesser;
+    // The lines of the result memo.
+    std::vector<std::string> memo;
+    // The binomial sigma intervals: 90 %, 95 %, 99 %, 1, 2 and 3 sigma.
+    std::array<std::string, 6> sigma;
+    // The bound texts of an inverse task.
+    std::string inversBereich1;
+    std::string inversBereich2;
+    // The positions the task gives the scroll bars of the probabilities it
+    // read (-1: not moved): the first and the second probability edit.
+    int balken1 = -1;
+    int balken2 = -1;
+    bool zeichnenMoeglich = false;
+};
+
+TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2, const std::string& p);
+TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std::string& p,
+                                       const std::string& w, bool linksseitig);
+TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, int n, int k1, int k2);
+TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, int s, int n,
+                                               const std::string& w);
+TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& p, int k1, int k2);
+TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden& st, const std::string& p,
+                                          const std::string& w);
+TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::string& p, int k1, int k2,
+                                        int erfolge);
+TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std::string& p,
+                                              const std::string& w, int erfolge);
+TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwartung, int k1, int k2);
+TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string& erwartung,
+                                      const std::string& w);
+// nurErwartung: only the expected number of trials for all n outcomes.
+TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
+                                     TVollstaendigeSerie typ, int n, int k1, int k2, int t);
+TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const std::string& w);
+
+// The number of ways to draw k of n balls; without replacement and k > n
+// there is none (0).
+std::string kombinatorikErgebnis(int n, int k, bool zuruecklegen, bool reihenfolge);
+
+// The permitted range of a "Von"/"Bis" pair: a side that is open may be
+// left empty (minus or plus infinity); a side with a bound limits a typed
+// value, a side without one (begrenzt false) does not.
+struct TErlaubterBereich {
+    bool minusUnendlich = false;
+    bool plusUnendlich = false;
+    bool linksBegrenzt = true;
+    bool rechtsBegrenzt = true;
+    long double links = 0;
+    long double rechts = 0;
+};
+
+// The range check of the continuous tasks: reads von and bis into
+// intervall (an empty open side becomes infinite) and answers the message
+// of the first failing check, or "" when the range is accepted.
+std::string vonBisPruefen(const std::string& von, const std::string& bis,
+                          const TErlaubterBereich& bereich, TIntervall& intervall);

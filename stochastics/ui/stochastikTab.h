@@ -1,0 +1,240 @@
+#pragma once
+
+// Tab Stochastik I ("Tab Stochastik I"): the discrete distributions
+// (binomial, hypergeometric, geometric, negative binomial, complete series,
+// Poisson, each with its inverse) and combinatorics.
+//
+// The tab builds, owns and connects its controls (each named as its
+// objectName) and fills the main window's menu "Stochastik I". A menu item
+// chooses the task (berechnungStochastik) and arranges the tab for it;
+// "Berechne" runs the task of the task holder, "Berechne-Zeichne" runs it
+// and then draws the distribution. The stochastics object and the task
+// holder are handed in by whoever puts the windows together; the main
+// window's shared operations are reached through TTabUmgebung.
+
+#include "core/ui/tabUmgebung.h"
+#include "platform/ui/aufgabenSeite.h"
+#include "stochastics/stochastikUnit.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+class TCalculator1Stochastik;
+class TLabeledEdit;
+class TSpinEdit;
+
+class TStochastikTab : public TAufgabenSeite {
+    Q_OBJECT
+public:
+    explicit TStochastikTab(TTabUmgebung& umgebung, QWidget* parent = nullptr);
+    ~TStochastikTab() override;
+
+    // ---- What the tab works with (not owned) ----
+    void stochastikSetzen(TStochastikMethoden* s) { stochastik = s; }
+    TStochastikMethoden* stochastikObjekt() const { return stochastik; }
+    void aufgabenSetzen(TCalculator1Stochastik* a) { aufgaben = a; }
+
+    // The task chosen by the menu; keineBerechnungStochastik until then.
+    TBerechnungStochastik berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
+
+    // Adds the task items to the main window's menu "Stochastik I".
+    void menueFuellen(QMenu* menue);
+
+    // ---- Menu items ----
+    QAction* Binomialverteilung = nullptr;
+    QAction* BinomialverteilungInvers = nullptr;
+    QAction* HypergeometrischeVerteilung = nullptr;
+    QAction* HypergeometrischeVerteilunginvers = nullptr;
+    QAction* GeometrischeVerteilung = nullptr;
+    QAction* GeometrischeVerteilunginvers = nullptr;
+    QAction* NegativeBinomialverteilung = nullptr;
+    QAction* NegativeBinomialverteilunginvers = nullptr;
+    QAction* VollstaendigeSerie = nullptr;
+    QAction* VollstaendigeSerieInvers = nullptr;
+    QAction* PoissonVerteilung = nullptr;
+    QAction* Poissonverteilunginvers = nullptr;
+    QAction* Kombinatorik = nullptr;
+
+    // ---- Controls ----
+    QLabel* LabelStochastikMenue = nullptr;
+    QPushButton* BitBtnStochastikBerechne = nullptr;
+    QPushButton* BitBtnStochastikZeichne = nullptr;
+    QPushButton* BitBtnStochastikdemo = nullptr;
+    QPushButton* BitBtnStochastikLoesungsweg = nullptr;
+
+    QGroupBox* GroupBoxBinomial = nullptr;
+    TSpinEdit* SpinEditBinomialAnzVersuche = nullptr;
+    QLabel* LabelBinomialK1 = nullptr;
+    TSpinEdit* SpinEditBinomialK1 = nullptr;
+    QLabel* LabelBinomialK2 = nullptr;
+    TSpinEdit* SpinEditBinomialK2 = nullptr;
+    TLabeledEdit* LabeledEditBinomialWahrscheinlichkeit = nullptr;
+    QScrollBar* ScrollBarBinomialWahrscheinlichkeit = nullptr;
+
+    QGroupBox* GroupBoxBinomialInvers = nullptr;
+    TSpinEdit* SpinEditAnzVersucheBinomialInvers = nullptr;
+    TLabeledEdit* LabeledEditBinomialInversErfolg = nullptr;
+    QScrollBar* ScrollBarBinomialInversErfolg = nullptr;
+    TLabeledEdit* LabeledEditWahrscheinlichkeitBinomialInvers = nullptr;
+    QScrollBar* ScrollBarWahrscheinlichkeitBinomialInvers = nullptr;
+    QRadioButton* RadioButtonBinomialInversLinks = nullptr;
+    QRadioButton* RadioButtonBinomialInversRechts = nullptr;
+
+    QGroupBox* GroupBoxHypergeometrisch = nullptr;
+    TSpinEdit* SpinEditHypergeometrischM = nullptr;
+    QLabel* LabelHyperGeometrischS = nullptr;
+    TSpinEdit* SpinEditHypergeometrischS = nullptr;
+    QLabel* LabelHypergeometrischN = nullptr;
+    TSpinEdit* SpinEditHypergeometrischN = nullptr;
+    QWidget* PanelHypergeometrisch = nullptr;
+    QLabel* LabelHypergeometrischK1 = nullptr;
+    TSpinEdit* SpinEditHypergeometrischK1 = nullptr;
+    QLabel* LabelHypergeometrischK2 = nullptr;
+    TSpinEdit* SpinEditHypergeometrischK2 = nullptr;
+    TLabeledEdit* LabeledEditHypergeometrischInvers = nullptr;
+    QScrollBar* ScrollBarHyperGeometrischInvers = nullptr;
+
+    QGroupBox* GroupBoxGeoNeg = nullptr;
+    TLabeledEdit* LabeledEditGeoNegWahrscheinlichkeit = nullptr;
+    QScrollBar* ScrollBarGeoNegWahrscheinlichkeit = nullptr;
+    QWidget* PanelGeoNeg = nullptr;
+    TSpinEdit* SpinEditGeoNegK1 = nullptr;
+    TSpinEdit* SpinEditGeoNegK2 = nullptr;
+    QLabel* LabelGeoNegErfolge = nullptr;
+    TSpinEdit* SpinEditGeoNegErfolge = nullptr;
+    TLabeledEdit* LabeledEditGeoNegInvers = nullptr;
+    QScrollBar* ScrollBarGeoNegInvers = nullptr;
+    QPlainTextEdit* MemoGeoNeg = nullptr;
+
+    QGroupBox* GroupBoxVollstaendig = nullptr;
+    TSpinEdit* SpinEditVollstaendigAnzAusfaelle = nullptr;
+    QWidget* PanelVollstaendig = nullptr;
+    TSpinEdit* SpinEditVollstaendigK1 = nullptr;
+    TSpinEdit* SpinEditVollstaendigK2 = nullptr;
+    QLabel* LabelVollstaendigTeilerfolge = nullptr;
+    TSpinEdit* SpinEditVollstaendigTeilErfolge = nullptr;
+    QGroupBox* GroupBoxVollstaendigAuswahl = nullptr;
+    QRadioButton* RadioButtonVollstaendigErwartung = nullptr;
+    QRadioButton* RadioButtonVollstaendigeSerie = nullptr;
+    QRadioButton* radioButtonVollstaendigeSerieAnfang = nullptr;
+    QRadioButton* RadioButtonVollstaendigeSerieKomplettierung = nullptr;
+    TLabeledEdit* LabeledEditVollstaendigInvers = nullptr;
+    QScrollBar* ScrollBarVollStaendigInvers = nullptr;
+
+    QGroupBox* GroupBoxPoisson = nullptr;
+    TLabeledEdit* LabeledEditPoissonErwartung = nullptr;
+    TSpinEdit* SpinEditPoissonK1 = nullptr;
+    TSpinEdit* SpinEditPoissonK2 = nullptr;
+
+    // The inverse Poisson distribution's inputs.
+    QGroupBox* GroupBoxStetigInvers = nullptr;
+    TLabeledEdit* LabeledEditWahrscheinlichkeitInvers = nullptr;
+    QScrollBar* ScrollBarWahrscheinlichkeitInvers = nullptr;
+    TLabeledEdit* LabeledEditInversErwartungswert = nullptr;
+
+    QGroupBox* GroupBoxKombinatorik = nullptr;
+    TSpinEdit* SpinEditKombinatorikKugeln = nullptr;
+    QLabel* LabelKombinatorikZiehungen = nullptr;
+    TSpinEdit* SpinEditKombinatorikZiehungen = nullptr;
+    QRadioButton* RadioButtonZuruecklegenJa = nullptr;
+    QRadioButton* RadioButtonZuruecklegenNein = nullptr;
+    QRadioButton* RadioButtonReihenfolgeJa = nullptr;
+    QRadioButton* RadioButtonReihenfolgeNein = nullptr;
+
+    // Outputs.
+    QGroupBox* GroupBoxBinomialErgebnis = nullptr;
+    TLabeledEdit* LabeledEditBinomialK = nullptr;
+    TLabeledEdit* LabeledEditBinomialKleinerK = nullptr;
+    TLabeledEdit* LabeledEditBinomialGroesserK = nullptr;
+    QPlainTextEdit* MemoDiskretParameter = nullptr;
+    QGroupBox* GroupBoxSigma = nullptr;
+    TLabeledEdit* LabeledEdit90 = nullptr;
+    TLabeledEdit* LabeledEdit95 = nullptr;
+    TLabeledEdit* LabeledEdit99 = nullptr;
+    TLabeledEdit* LabeledEdit1Sigma = nullptr;
+    TLabeledEdit* LabeledEdit2Sigma = nullptr;
+    TLabeledEdit* LabeledEdit3Sigma = nullptr;
+    QGroupBox* GroupBoxDiskretErgebnis = nullptr;
+    TLabeledEdit* LabeledEditDiskretK = nullptr;
+    TLabeledEdit* LabeledEditDiskretKleinerK = nullptr;
+    TLabeledEdit* LabeledEditDiskretGroesserK = nullptr;
+    QPlainTextEdit* MemoDiskretErgebnis = nullptr;
+    QGroupBox* GroupBoxInversErgebnis = nullptr;
+    QLineEdit* EditInversbereich1 = nullptr;
+    QLineEdit* EditInversBereich2 = nullptr;
+    QGroupBox* GroupBoxKombinatorikErgebnis = nullptr;
+    TLabeledEdit* LabeledEditKombinatorikErgebnis = nullptr;
+    // The worked solution of the task that ran ("Lösungsweg").
+    QPlainTextEdit* MemoLoesungswegBaum = nullptr;
+
+    // ---- Handlers ----
+
+    // Menu "Stochastik I": chooses the task, arranges the tab and writes
+    // the task's title.
+    void aufgabeWaehlen(TBerechnungStochastik aufgabe, const QString& titel);
+    // "Berechne": empties the outputs and runs the chosen task.
+    void BitBtnStochastikBerechneClick();
+    // "Berechne-Zeichne": stops a running demonstration, or computes and
+    // draws when the task allows a drawing.
+    void BitBtnStochastikZeichneClick();
+    // "Lösungsweg": computes and shows the worked solution of the object
+    // that ran the task.
+    void BitBtnStochastikLoesungswegClick();
+
+    // The parameter controls that keep each other consistent.
+    void SpinEditBinomialAnzVersucheChange();
+    void SpinEditAnzVersucheBinomialInversChange();
+    void SpinEditHypergeometrischMChange();
+    void SpinEditHypergeometrischSChange();
+    void SpinEditHypergeometrischNChange();
+    void SpinEditVollstaendigAnzAusfaelleChange();
+    void SpinEditKombinatorikKugelnChange();
+    // The Poisson mean: a readable value above 50 disables drawing while
+    // it is typed; an unreadable text is reported when the edit is left.
+    void LabeledEditPoissonErwartungChange();
+    void LabeledEditPoissonErwartungExit();
+    // A probability scroll bar moved by the user writes position / 100
+    // into its edit.
+    void wahrscheinlichkeitsBalkenBewegt(QScrollBar* balken, TLabeledEdit* edit, int position);
+    void RadioButtonBinomialInversLinksClick();
+    void RadioButtonBinomialInversRechtsClick();
+    void RadioButtonVollstaendigErwartungClick();
+
+    // ---- Arranging and clearing the tab ----
+
+    // Arranges the tab for berechnungStochastik.
+    void aktivierenStochastik();
+    // Hides every group of the tab, then clears the outputs.
+    void objekteStochastikEntfernenUndLoeschen();
+    // Empties every output of the tab and the worked solution.
+    void objekteStochastikLoeschen();
+    // Enables "Berechne-Zeichne" unless the task's drawing would be too large.
+    void stochastikZeichneButtonEnable();
+
+    // ---- What the tasks use ----
+
+    // A scroll bar moved by a task: no handler runs.
+    static void balkenSetzen(QScrollBar* balken, int position);
+
+private:
+    void aufbauen();
+    void anschliessen();
+    void verteilungZeichnen();
+    std::vector<QWidget*> alleGruppen() const;
+
+    TTabUmgebung& umgebung;
+    TStochastikMethoden* stochastik = nullptr;
+    TCalculator1Stochastik* aufgaben = nullptr;
+};

@@ -1,0 +1,249 @@
+// The handlers of tab Stochastik I: the compute, draw and solution buttons,
+// and the parameter controls that keep each other consistent.
+
+#include "stochastics/ui/stochastikTab.h"
+
+#include "core/Utils.h"
+#include "core/ui/loesungsWeg.h"
+#include "platform/numbertext.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+#include "stochastics/ui/calcUnit1_stochastik.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+using B = TBerechnungStochastik;
+
+QString zahl(int n)
+{
+    return QString::fromStdString(floatToDezimalStr(static_cast<long double>(n)));
+}
+
+// The common input rule of the validated handlers: the spin edit's text
+// as a whole number within its limits, else false (the text is ignored
+// until it is valid).
+bool gueltig(const TSpinEdit* s, int& wert)
+{
+    return s->textIstGanzeZahl(wert);
+}
+
+// Lowers the maximum of s to m, and its value with it.
+void begrenzen(TSpinEdit* s, int m)
+{
+    s->setMaxValue(m);
+    if (s->value() > m)
+        s->setValue(m);
+}
+
+} // namespace
+
+void TStochastikTab::BitBtnStochastikBerechneClick()
+{
+    objekteStochastikLoeschen();
+    BitBtnStochastikBerechne->setEnabled(false);
+    BitBtnStochastikZeichne->setEnabled(false);
+    BitBtnStochastikdemo->setEnabled(false);
+    if (stochastik) {
+        stochastik->demo = false;
+        stochastik->zeichnenMoeglich = false;
+    }
+    umgebung.eingabeFehlerSetzen(false);
+    if (aufgaben && stochastik) {
+        switch (berechnungStochastik) {
+        case B::berechneBinomial: aufgaben->calcBinomial(*this); break;
+        case B::berechneBinomialInvers: aufgaben->calcBinomialInvers(*this); break;
+        case B::berechneHyperGeometrisch: aufgaben->calcHyperGeometrisch(*this); break;
+        case B::berechneHypergeometrischInvers: aufgaben->calcHyperGeometrischInvers(*this); break;
+        case B::berechneGeometrisch: aufgaben->calcGeometrisch(*this); break;
+        case B::berechneGeometrischInvers: aufgaben->calcGeometrischInvers(*this); break;
+        case B::berechneNegativBinomial: aufgaben->calcNegativBinomial(*this); break;
+        case B::berechneNegativBinomialInvers: aufgaben->calcNegativBinomialInvers(*this); break;
+        case B::berechneVollstaendig: aufgaben->calcVollstaendig(*this); break;
+        case B::berechneVollstaendigInvers: aufgaben->calcVollstaendigInvers(*this); break;
+        case B::berechnePoisson: aufgaben->calcPoisson(*this); break;
+        case B::berechnePoissonInvers: aufgaben->calcPoissonInvers(*this); break;
+        case B::berechneKombinatorik: aufgaben->calcKombinatorik(*this); break;
+        default: break;
+        }
+    }
+    BitBtnStochastikBerechne->setEnabled(true);
+    stochastikZeichneButtonEnable();
+    BitBtnStochastikdemo->setEnabled(true);
+}
+
+void TStochastikTab::BitBtnStochastikZeichneClick()
+{
+    umgebung.eingabeFehlerSetzen(false);
+    if (BitBtnStochastikZeichne->text() == QStringLiteral("Beenden")) {
+        if (stochastik) {
+            stochastik->demo = false;
+            stochastik->weiter = true;
+        }
+        BitBtnStochastikdemo->setEnabled(false);
+        return;
+    }
+    BitBtnStochastikBerechneClick();
+    if (!stochastik || !stochastik->zeichnenMoeglich)
+        return;
+    BitBtnStochastikBerechne->setEnabled(false);
+    BitBtnStochastikZeichne->setEnabled(false);
+    verteilungZeichnen();
+    BitBtnStochastikBerechne->setEnabled(true);
+    BitBtnStochastikZeichne->setEnabled(true);
+    BitBtnStochastikdemo->setEnabled(true);
+    stochastik->demo = false;
+}
+
+// The histograms of the discrete distributions belong to the demonstration
+// window, which cannot draw them yet.
+void TStochastikTab::verteilungZeichnen()
+{
+    meldung("Die Zeichnung der Verteilung im Fenster \"Stochastik-Demonstrationen\" ist noch nicht verfügbar");
+}
+
+void TStochastikTab::BitBtnStochastikLoesungswegClick()
+{
+    BitBtnStochastikBerechneClick();
+    MemoLoesungswegBaum->clear();
+    if (stochastik)
+        loesungsWegAusgabe(MemoLoesungswegBaum, stochastik->regelListe);
+}
+
+void TStochastikTab::SpinEditBinomialAnzVersucheChange()
+{
+    int n = 0;
+    if (!gueltig(SpinEditBinomialAnzVersuche, n))
+        return;
+    begrenzen(SpinEditBinomialK1, n);
+    LabelBinomialK1->setText(QStringLiteral("k1: 0 bis ") + zahl(n));
+    begrenzen(SpinEditBinomialK2, n);
+    LabelBinomialK2->setText(QStringLiteral("k2: 0 bis ") + zahl(n));
+    BitBtnStochastikZeichne->setEnabled(n <= 500);
+}
+
+void TStochastikTab::SpinEditAnzVersucheBinomialInversChange()
+{
+    int n = 0;
+    if (gueltig(SpinEditAnzVersucheBinomialInvers, n))
+        BitBtnStochastikZeichne->setEnabled(n <= 500);
+}
+
+void TStochastikTab::SpinEditHypergeometrischMChange()
+{
+    int m = 0;
+    if (!gueltig(SpinEditHypergeometrischM, m))
+        return;
+    begrenzen(SpinEditHypergeometrischS, m - 1);
+    LabelHyperGeometrischS->setText(QStringLiteral("Anzahl schwarze Kugeln s (1 bis ") + zahl(m - 1) + QStringLiteral(" )"));
+    begrenzen(SpinEditHypergeometrischN, m - 1);
+    LabelHypergeometrischN->setText(QStringLiteral("Anzahl Ziehungen n (1 bis ") + zahl(m - 1) + QStringLiteral(" )"));
+    const int s = SpinEditHypergeometrischS->value();
+    begrenzen(SpinEditHypergeometrischK1, s);
+    LabelHypergeometrischK1->setText(QStringLiteral("k1: 0 bis ") + zahl(s));
+    begrenzen(SpinEditHypergeometrischK2, s);
+    LabelHypergeometrischK2->setText(QStringLiteral("k2: 0 bis ") + zahl(s));
+}
+
+void TStochastikTab::SpinEditHypergeometrischSChange()
+{
+    int s = 0;
+    if (!gueltig(SpinEditHypergeometrischS, s))
+        return;
+    SpinEditHypergeometrischNChange();
+    BitBtnStochastikZeichne->setEnabled(s <= 100);
+}
+
+void TStochastikTab::SpinEditHypergeometrischNChange()
+{
+    int s = 0;
+    int n = 0;
+    if (!gueltig(SpinEditHypergeometrischS, s) || !gueltig(SpinEditHypergeometrischN, n))
+        return;
+    const int m = std::min(s, n);
+    begrenzen(SpinEditHypergeometrischK1, m);
+    LabelHypergeometrischK1->setText(QStringLiteral("k1: 0 bis ") + zahl(m));
+    begrenzen(SpinEditHypergeometrischK2, m);
+    LabelHypergeometrischK2->setText(QStringLiteral("k2: 0 bis ") + zahl(m));
+}
+
+void TStochastikTab::SpinEditVollstaendigAnzAusfaelleChange()
+{
+    int a = SpinEditVollstaendigAnzAusfaelle->value();
+    if (a > SpinEditVollstaendigAnzAusfaelle->maxValue()) {
+        a = SpinEditVollstaendigAnzAusfaelle->maxValue();
+        SpinEditVollstaendigAnzAusfaelle->setValue(a);
+    }
+    if (RadioButtonVollstaendigErwartung->isChecked())
+        return;
+    if (stochastik)
+        stochastik->anzAusfaelle = a;
+    SpinEditVollstaendigTeilErfolge->setMaxValue(a - 1);
+    LabelVollstaendigTeilerfolge->setText(QStringLiteral("Anzahl Teilerfolge (1 bis ") + zahl(a - 1) + QStringLiteral(")"));
+}
+
+void TStochastikTab::SpinEditKombinatorikKugelnChange()
+{
+    int n = 0;
+    if (!gueltig(SpinEditKombinatorikKugeln, n))
+        return;
+    begrenzen(SpinEditKombinatorikZiehungen, n);
+    LabelKombinatorikZiehungen->setText(QStringLiteral("Anzahl Ziehungen (2 bis ") + zahl(n) + QStringLiteral(")"));
+}
+
+void TStochastikTab::LabeledEditPoissonErwartungChange()
+{
+    long double mue = 0;
+    const std::string text = LabeledEditPoissonErwartung->text().toStdString();
+    if (text.empty() || !strToFloatOderTerm(text, mue))
+        return;
+    if (berechnungStochastik == B::berechnePoisson)
+        BitBtnStochastikZeichne->setEnabled(mue <= 50);
+}
+
+void TStochastikTab::LabeledEditPoissonErwartungExit()
+{
+    long double mue = 0;
+    const std::string text = LabeledEditPoissonErwartung->text().toStdString();
+    if (!text.empty() && !strToFloatOderTerm(text, mue))
+        meldung("Ungültige Eingabe beim Erwartungswert");
+}
+
+void TStochastikTab::wahrscheinlichkeitsBalkenBewegt(QScrollBar*, TLabeledEdit* edit, int position)
+{
+    edit->setText(QString::fromStdString(festerZahlText(static_cast<long double>(position) / 100, 2)));
+}
+
+void TStochastikTab::RadioButtonBinomialInversLinksClick()
+{
+    LabelStochastikMenue->setText(QStringLiteral("Berechnung der inversen Binomialverteilung: P(X<=k) <= Wahrscheinlichkeit - Zeichnung nur für n<=") + zahl(500));
+}
+
+void TStochastikTab::RadioButtonBinomialInversRechtsClick()
+{
+    LabelStochastikMenue->setText(QStringLiteral("Berechnung der inversen Binomialverteilung: P(X>=k) <= Wahrscheinlichkeit - Zeichnung nur für n<=") + zahl(500));
+}
+
+// The kind of complete series: "Nur Erwartunswert" allows up to 1000000
+// outcomes and hides the range; the partial kinds show their count.
+void TStochastikTab::RadioButtonVollstaendigErwartungClick()
+{
+    const bool nurErwartung = RadioButtonVollstaendigErwartung->isChecked();
+    const bool teil = radioButtonVollstaendigeSerieAnfang->isChecked() ||
+                      RadioButtonVollstaendigeSerieKomplettierung->isChecked();
+    SpinEditVollstaendigAnzAusfaelle->setMaxValue(nurErwartung ? 1000000 : 20);
+    if (!nurErwartung && SpinEditVollstaendigAnzAusfaelle->value() > 20)
+        SpinEditVollstaendigAnzAusfaelle->setValue(20);
+    if (berechnungStochastik != B::berechneVollstaendig)
+        return;
+    PanelVollstaendig->setVisible(!nurErwartung);
+    SpinEditVollstaendigTeilErfolge->setVisible(teil);
+    LabelVollstaendigTeilerfolge->setVisible(teil);
+    SpinEditVollstaendigAnzAusfaelleChange();
+}

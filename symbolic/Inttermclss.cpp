@@ -1,0 +1,464 @@
+#include "symbolic/Inttermclss.h"
+
+#include "core/baseClss.h"
+#include "platform/numbertext.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+using K = TKindOfToken;
+
+TOption seitenOption()
+{
+    TOption o;
+    o.trigPythagorasAnwenden = true;
+    o.quotientInProduktVerwandeln = true;
+    o.ausmultiplizieren = true;
+    return o;
+}
+
+// Counts the nodes of b, stopping once more than grenze are found.
+int knotenZaehlen(const TBinTreeNode* b, int grenze)
+{
+    if (b == nullptr)
+        return 0;
+    int anzahl = 1;
+    std::vector<const TBinTreeNode*> offen{b};
+    while (!offen.empty() && anzahl <= grenze) {
+        const TBinTreeNode* n = offen.back();
+        offen.pop_back();
+        for (const TBinTreeNode* kind : {n->left, n->right}) {
+            if (kind != nullptr) {
+                ++anzahl;
+                offen.push_back(kind);
+            }
+        }
+    }
+    return anzahl;
+}
+
+// A copy of the list of step lines.
+void zeilenKopieren(TListe& von, TListe& nach)
+{
+    nach.clear();
+    nach.concatCopy(von);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction, copy, errors
+// ---------------------------------------------------------------------------
+
+TIntTermTree::TIntTermTree(const std::string& s, const std::string& fv, const TOption& pOption,
+                           int maxAnzPartiell, TImage* pImageTree, TImage* pImageGraph2D)
+    : TDiffTermTree(s, fv, pOption, pImageTree, pImageGraph2D), aktMaxAnzPartiell(maxAnzPartiell)
+{
+}
+
+TIntTermTree::TIntTermTree(const std::string& s, const std::string& fv, TImage* pImageTree,
+                           TImage* pImageGraph2D)
+    : TIntTermTree(s, fv, seitenOption(), 3, pImageTree, pImageGraph2D)
+{
+}
+
+TIntTermTree::TIntTermTree(const std::string& s, const std::string& fv, const TOption& /*pOption*/,
+                           TImage* pImageTree, TImage* pImageGraph2D)
+    : TIntTermTree(s, fv, TOption{}, 3, pImageTree, pImageGraph2D)
+{
+}
+
+TIntTermTree::~TIntTermTree() = default;
+
+TIntTermTree* TIntTermTree::copy() const
+{
+    auto* k = new TIntTermTree(gettermstring(TZahlDarstellung::alsDezimalZahl), funktionsVariable,
+                               option, aktMaxAnzPartiell, imageTree, image2D);
+    if (root != nullptr)
+        k->root = root->copy();
+    k->varSetRecord = varSetRecord;
+    k->loesungsVariable = loesungsVariable;
+    return k;
+}
+
+std::string TIntTermTree::intErrorText(int number) const
+{
+    switch (number) {
+    case 1: return "Es muss eine Variable festgelegt werden, nach der aufgeleitet werden soll";
+    case 2: return "Unzulässiger Variablenname";
+    case 3: return "Die EulerscheZahl e kann nicht als Variable benutzt werden";
+    case 4: return "Kein Term vorhanden";
+    case 5: return "Es kann nur ein Term und keine Gleichung aufgeleitet werden";
+    case 6:
+        if (aktMaxAnzPartiell == 9)
+            return "Keine Aufleitung möglich - evtl. verschiedene Optionen ausprobieren: "
+                   "vorhandene Formvariable entfernen, Definition sinh/cosh verwenden";
+        return "Keine Aufleitung möglich - evtl. verschiedene Optionen ausprobieren: vorhandene "
+               "Formvariable entfernen, maximale Anzahl der Iterationsschritte bei der partiellen "
+               "Integration erhöhen, Definition sinh/cosh verwenden";
+    case 7: return "Funktionen der Form x^x oder ähnlich können nicht aufgeleitet werden";
+    case 9: return "Mit diesem Funktionsargument ist keine Aufleitung möglich";
+    case 10:
+        return "Die Versuche mit der partiellen Integration und der Integration durch "
+               "Substitution waren erfolglos- evtl. verschiedene Optionen ausprobieren: "
+               "vorhandene Formvariable entfernen, maximale Anzahl der Iterationsschritte bei "
+               "der partiellen Integration erhöhen, Definition sinh/cosh verwenden";
+    case 20:
+        return "Da für die Integration durch Substitution eine Variable benötigt wird, muss aus "
+               "dem Term eine Formvariable (a bis d; f bis z) entfernt werden";
+    case 30: return "Die Absolut-Funktion/Signum-Funktion darf nicht als innere Funktion vorkommen";
+    case 40:
+        return "Der Term enthält zu viele Elemente - mehr als " +
+               allgemeinerZahlText(static_cast<long double>(maxKnoten));
+    case 50: return "Eine Aufleitung dieser Funktion ist mit diesem Programm nicht möglich";
+    case 100:
+        return "Es liegt eine unglückliche Wahl der Teilfunktionen bei der partiellen Integration "
+               "vor";
+    default: return {};
+    }
+}
+
+std::string TIntTermTree::getErrorText() const
+{
+    std::string text = TDiffTermTree::getErrorText();
+    if (!text.empty())
+        return text;
+    text = intErrorText(intTermTreeError.number);
+    if (!text.empty() && umformungsfehler)
+        text += ". Evtl. führte eine Umformung zu einem nicht definierten Term";
+    return text;
+}
+
+bool TIntTermTree::noError() const
+{
+    const bool ergebnis = TDiffTermTree::noError() && intTermTreeError.number == 0;
+    if (diffTermTreeError.number == fehlerFunktionsargument)
+        intFehler(fehlerFunktionsargument);
+    return ergebnis;
+}
+
+void TIntTermTree::resetError()
+{
+    TDiffTermTree::resetError();
+    intTermTreeError = TError{};
+}
+
+// ---------------------------------------------------------------------------
+// Small helpers
+// ---------------------------------------------------------------------------
+
+void TIntTermTree::regelZeile(std::string zeile)
+{
+    auto* z = new TString(std::move(zeile));
+    if (!intRegelliste.insertLast(z))
+        delete z;
+}
+
+void TIntTermTree::zeilenEntfernen(int anzahl)
+{
+    while (intRegelliste.count() > anzahl)
+        intRegelliste.deleteLast();
+}
+
+bool TIntTermTree::enthaeltToken(const TBinTreeNode* b, const std::string& token)
+{
+    if (b == nullptr)
+        return false;
+    const TString muster(token);
+    return b->lookUp(&muster) != nullptr;
+}
+
+bool TIntTermTree::enthaeltX(const TBinTreeNode* b) const
+{
+    return !funktionsVariable.empty() && enthaeltToken(b, funktionsVariable);
+}
+
+bool TIntTermTree::istAufruf(const TBinTreeNode* b)
+{
+    return b != nullptr && tokenIst(b, "(");
+}
+
+bool TIntTermTree::istPotenz(const TBinTreeNode* b) const
+{
+    return b != nullptr && kind(b) == K::hoch;
+}
+
+void TIntTermTree::ergebnisZeile(const std::string& integrand, const TBinTreeNode* ergebnis)
+{
+    regelZeile("Integral( " + integrand + " )" + dx() + " = " + text(ergebnis));
+}
+
+bool TIntTermTree::neueVariable(std::string& v)
+{
+    for (char c = 'z'; c >= 'a'; --c) {
+        if (c == 'e' || bezeichnerSet.contains(c))
+            continue;
+        v = std::string(1, c);
+        bezeichnerSet.include(c);
+        return true;
+    }
+    return false;
+}
+
+void TIntTermTree::variableFreigeben(const std::string& v)
+{
+    if (v.size() != 1)
+        return;
+    TVarSet rest;
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (c != v[0] && bezeichnerSet.contains(c))
+            rest.include(c);
+    bezeichnerSet = rest;
+}
+
+void TIntTermTree::lnBetragSetzen(TBinTreeNode*& b)
+{
+    if (b == nullptr || b->left == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    lnBetragSetzen(b->left);
+    lnBetragSetzen(b->right);
+    if (istAufruf(b) && kindOfFunction(b->left) == TKindOfFunction::ln)
+        b->right = aufrufBauen(TKindOfFunction::abs, b->right);
+}
+
+// ---------------------------------------------------------------------------
+// integrate
+// ---------------------------------------------------------------------------
+
+bool TIntTermTree::eingabePruefen()
+{
+    // Errors of a failed build belong to the tree and stay: a tree that
+    // did not parse is not integrated.
+    fehlerAusserBaufehlerLoeschen();
+    intTermTreeError = TError{};
+    if (!noError())
+        return false;
+    int fehler = 0;
+    const std::string& v = funktionsVariable;
+    if (v.empty())
+        fehler = fehlerKeineVariable;
+    else if (v.size() > 1 || v[0] < 'a' || v[0] > 'z')
+        fehler = fehlerVariablenName;
+    else if (v == "e")
+        fehler = fehlerEulerscheZahl;
+    else if (root == nullptr)
+        fehler = fehlerKeinTerm;
+    else if (tokenIst(root, "="))
+        fehler = fehlerGleichung;
+    else if (varCount(bezeichnerSet) == 25)
+        fehler = fehlerKeinBuchstabeFrei;
+    else if (knotenZaehlen(root, maxKnoten) > maxKnoten)
+        fehler = fehlerZuVieleKnoten;
+    intFehler(fehler);
+    return fehler == 0;
+}
+
+void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung darstellung,
+                             std::string& umgeformterTerm)
+{
+    umgeformterTerm.clear();
+    zahlDarstellung = darstellung;
+    zuerstPartiell = erstPartiell;
+    partiellesAusgangsIntegral.reset();
+    intRegelliste.clear();
+    merkeFehlerNummer = 0;
+    umformungsfehler = false;
+    if (!eingabePruefen())
+        return;
+    // The derivatives the rules form write their lines there; they are not
+    // shown and must not pile up.
+    diffRegelListe.clear();
+
+    const TArbeitsBudget budget(*this);
+    std::unique_ptr<TBinTreeNode> startBaum(root->copy());
+    try {
+        const std::string ausgangsText = text(root);
+        if (trigProduktErsetzen && trigProduktUmwandeln(root)) {
+            startBaum.reset(root->copy());
+            regelZeile("Es gilt " + ausgangsText + "= " + text(root));
+        }
+        gradGemeldet = false;
+        loesungGefunden = false;
+        gradMelden = true;
+
+        bool erfolg[2] = {false, false};
+        std::string umgeformt[2];
+        std::unique_ptr<TBinTreeNode> ergebnis1;
+        std::string text1;
+        std::string text2;
+        TListe gespeicherteZeilen;
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            if (versuch == 1 && gradGemeldet)
+                break;
+            partiellZaehler = 0;
+            partiellGeloest = false;
+            zuerstPartiell = erstPartiell;
+            substZaehler = 0;
+            if (versuch == 0) {
+                if (binomAufloesen(root))
+                    option.binomAufloesen = true;
+                simplify();
+                umformungsfehler = simpTermTreeError.number != 0;
+            } else {
+                resetError();
+                vereinfachen(root);
+                inQuotientenUmwandeln(root, TExponentenTyp::minusEins);
+                if (!umformungsfehler)
+                    umformungsfehler = simpTermTreeError.number != 0;
+            }
+            const std::string t = text(root);
+            if (t != ausgangsText) {
+                regelZeile("Umformung und Aufleiten von " + t + ":");
+                umgeformt[versuch] = t;
+            } else {
+                regelZeile("Aufleiten von " + t + ":");
+            }
+            TBinTreeNode* ergebnis = noError() && root != nullptr ? integriere(root) : nullptr;
+            delete root;
+            root = ergebnis;
+            if (!noError() || root == nullptr) {
+                delete root;
+                root = startBaum->copy();
+                continue;
+            }
+            erfolg[versuch] = true;
+            if (versuch == 0) {
+                ergebnis1.reset(root->copy());
+                text1 = text(root);
+                loesungGefunden = true;
+                zeilenKopieren(intRegelliste, gespeicherteZeilen);
+                delete root;
+                root = startBaum->copy();
+            } else {
+                text2 = text(root);
+            }
+        }
+        if (gradGemeldet)
+            erfolg[1] = false;
+        umgeformterTerm = umgeformt[1];
+        if (erfolg[0] && (!erfolg[1] || text1.size() <= text2.size())) {
+            zeilenKopieren(gespeicherteZeilen, intRegelliste);
+            umgeformterTerm = umgeformt[0];
+            delete root;
+            root = ergebnis1->copy();
+        } else if (!erfolg[1]) {
+            delete root;
+            root = startBaum->copy();
+        }
+        if (erfolg[0] || erfolg[1]) {
+            resetError();
+        } else {
+            if (merkeFehlerNummer != 0)
+                intFehler(merkeFehlerNummer);
+            if (intTermTreeError.number == 0)
+                intFehler(fehlerNichtMoeglich);
+            umgeformterTerm.clear();
+        }
+        if (root != nullptr && lnAbs)
+            lnBetragSetzen(root);
+    } catch (const std::bad_alloc&) {
+        delete root;
+        root = startBaum.release();
+        simpFehlerSetzen(fehlerZuTief);
+    }
+    partiellesAusgangsIntegral.reset();
+}
+
+// ---------------------------------------------------------------------------
+// The dispatcher
+// ---------------------------------------------------------------------------
+
+TBinTreeNode* TIntTermTree::integriere(TBinTreeNode*& b)
+{
+    if (b == nullptr) {
+        intFehler(fehlerKeineAufleitung);
+        return nullptr;
+    }
+    // Every rule comes back here: the depth of the rules is the depth of
+    // this recursion, bounded like the simplifier's walks.
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return nullptr;
+    return integriereMitTiefe(b);
+}
+
+TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
+{
+    if (!enthaeltX(b))
+        return integriereKonstante(b);
+    const std::string t0 = text(b);
+    if (wurzelErsetzen(b, false))
+        regelZeile("Zunächst werden Wurzeln als Potenz geschrieben: " + t0 + "=" + text(b));
+
+    switch (kind(b)) {
+    case K::ganzeZahl:
+    case K::kommaZahl:
+    case K::konstante: return integriereKonstante(b);
+    case K::variable:
+        if (istFormvariable(b))
+            return integriereKonstante(b);
+        return integriereVariable();
+    case K::plus:
+    case K::minus: return summenRegel(b);
+    case K::mal: {
+        TBinTreeNode* ergebnis = faktorRegel(b);
+        if (ergebnis != nullptr)
+            return ergebnis;
+        resetError();
+        if ((istPotenz(b->right) && tokenIst(b->right->right, "-1")) ||
+            (istPotenz(b->left) && tokenIst(b->left->right, "-1")))
+            ergebnis = rationaleFunktion(b);
+        if (ergebnis != nullptr)
+            return ergebnis;
+        resetError();
+        return integriereProdukt(b);
+    }
+    case K::geteilt: {
+        TBinTreeNode* ergebnis = rationaleFunktion(b);
+        if (ergebnis != nullptr)
+            return ergebnis;
+        resetError();
+        inProduktUmwandeln(b, false);
+        if (b != nullptr && kind(b) == K::mal && tokenIst(b->left, "1"))
+            rechtenTeilbaumHochziehen(b);
+        if (b == nullptr || kind(b) == K::geteilt) {
+            // no product form: the quotient would come back here unchanged
+            intFehler(fehlerKeineAufleitung);
+            return nullptr;
+        }
+        return integriere(b);
+    }
+    case K::hoch:
+    case K::klammerauf: {
+        if (tokenIst(b->left, "abs"))
+            return absRegel(b);
+        if (tokenIst(b->left, "sign"))
+            return signRegel(b);
+        const TArcusForm form = arcusFormErkennen(b);
+        if (form != TArcusForm::keine)
+            return nullptr; // the inverse-function forms come with their rules
+        resetError();
+        TBinTreeNode* ergebnis = wurzelIntegral(b);
+        if (ergebnis != nullptr || !noError())
+            return ergebnis;
+        using Regel = TBinTreeNode* (TIntTermTree::*)(TBinTreeNode*&);
+        for (Regel regel : {&TIntTermTree::kehrwertWinkelfunktion, &TIntTermTree::kehrwertCosh,
+                            &TIntTermTree::arcusVonKehrwert, &TIntTermTree::quadratWinkelfunktion,
+                            &TIntTermTree::lineareVerkettung}) {
+            ergebnis = (this->*regel)(b);
+            if (ergebnis != nullptr)
+                return ergebnis;
+        }
+        if (noError() && istPotenz(b) && tokenIst(b->right, "-1"))
+            return rationaleFunktion(b);
+        return nullptr;
+    }
+    default: return nullptr;
+    }
+}

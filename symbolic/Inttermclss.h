@@ -1,0 +1,202 @@
+#pragma once
+
+// The integrating level of the term tree, the last of the chain and the one
+// the pages create: everything the levels below can do (parse, evaluate,
+// draw, simplify, solve, differentiate) plus the antiderivative with a
+// worked explanation in German.
+//
+// Calling order: construct with the term text and the variable, build, set
+// trigProduktErsetzen if wanted, integrate, then noError / getErrorText,
+// getterm for the antiderivative and the lines of intRegelliste.
+//
+// integrate makes two attempts (the first after a full simplification, the
+// second after one pass and with powers -1 as quotients) and keeps the
+// shorter result. The rules: constants, the variable, sums, constant
+// factors, linear chains of the table functions, logarithm laws (the file
+// Inttermclss_regeln.cpp), partial integration (Inttermclss_partiell.cpp)
+// and substitution with back-substitution (Inttermclss_substitution.cpp).
+//
+// Limits: a term of more than maxKnoten nodes is refused; partial
+// integration nests at most aktMaxAnzPartiell deep, at most two
+// substitutions run per attempt, and every recursion counts its depth, so
+// no input ends in a stack overflow.
+//
+// Errors: intTermTreeError is this level's error in the chain of the term
+// trees; its texts come from intErrorText. The degree check of partial
+// integration reports through the platform's message service (meldung).
+
+#include "symbolic/Difftermclss.h"
+
+#include <memory>
+#include <string>
+
+class TImage;
+
+class TIntTermTree : public TDiffTermTree {
+    friend struct TIntTermTreePruefer; // test access to the private state
+public:
+    // Error numbers of this level (texts: intErrorText).
+    static constexpr int fehlerKeineVariable = 1;
+    static constexpr int fehlerVariablenName = 2;
+    static constexpr int fehlerEulerscheZahl = 3;
+    static constexpr int fehlerKeinTerm = 4;
+    static constexpr int fehlerGleichung = 5;
+    static constexpr int fehlerKeineAufleitung = 6;
+    static constexpr int fehlerXHochX = 7;
+    static constexpr int fehlerFunktionsargument = 9;
+    static constexpr int fehlerSubstitution = 10;
+    static constexpr int fehlerKeinBuchstabeFrei = 20;
+    static constexpr int fehlerAbsInnen = 30;
+    static constexpr int fehlerZuVieleKnoten = 40;
+    static constexpr int fehlerNichtMoeglich = 50;
+    static constexpr int fehlerUngluecklicheWahl = 100;
+
+    // The full constructor: the tree for the text s (build parses it), the
+    // variable fv (stored in lower case), the switches and the greatest
+    // nesting depth of partial integration.
+    TIntTermTree(const std::string& s, const std::string& fv, const TOption& pOption,
+                 int maxAnzPartiell, TImage* pImageTree = nullptr,
+                 TImage* pImageGraph2D = nullptr);
+    // The constructor most pages use: depth 3, and of the switches only
+    // trigPythagorasAnwenden, quotientInProduktVerwandeln and
+    // ausmultiplizieren on.
+    explicit TIntTermTree(const std::string& s, const std::string& fv,
+                          TImage* pImageTree = nullptr, TImage* pImageGraph2D = nullptr);
+    // Depth 3 and all six switches off: pOption is accepted but not read
+    // (the pages that use this form fill their records only in part).
+    TIntTermTree(const std::string& s, const std::string& fv, const TOption& pOption,
+                 TImage* pImageTree = nullptr, TImage* pImageGraph2D = nullptr);
+    ~TIntTermTree() override;
+    TIntTermTree(const TIntTermTree&) = delete;
+    TIntTermTree& operator=(const TIntTermTree&) = delete;
+
+    const char* className() const override { return "TIntTermTree"; }
+
+    // This level's error; pos is always 0. Mutable because noError takes
+    // over the derivative level's error 9.
+    mutable TError intTermTreeError;
+    // The greatest nesting depth of partial integration.
+    int aktMaxAnzPartiell = 3;
+    // The degree check of partial integration has reported that the depth
+    // is too small; integrate then makes no second attempt.
+    bool gradGemeldet = false;
+    // integrate first rewrites products of sine and cosine into sums.
+    bool trigProduktErsetzen = false;
+    // The step lines of the last integrate (TString); owned.
+    TListe intRegelliste;
+    // The letters of the term and those reserved for substitutions.
+    TVarSet bezeichnerSet;
+
+    // A new tree of the decimal text of the term with a deep copy of the
+    // nodes, the same variable, switches, depth, pictures, variable values
+    // and solution variable; the step lines and the state of integrate are
+    // not copied.
+    TIntTermTree* copy() const override;
+
+    std::string getErrorText() const override;
+    bool noError() const override;
+    void resetError() override;
+    // The message of an intTermTreeError number (the text of 6 depends on
+    // aktMaxAnzPartiell); empty for 0 and unknown numbers.
+    std::string intErrorText(int number) const;
+
+    // Replaces the term by an antiderivative with respect to
+    // funktionsVariable and writes the steps into intRegelliste. lnAbs puts
+    // every ln argument of the result into abs; erstPartiell tries partial
+    // integration before substitution for products; umgeformterTerm
+    // receives the rewritten integrand when the simplification before
+    // integrating changed its text (else the empty text). On failure the
+    // tree holds the term as before and the error is set.
+    void integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung darstellung,
+                   std::string& umgeformterTerm);
+
+private:
+    // ===== frame (Inttermclss.cpp) =========================================
+    bool eingabePruefen();
+    // The dispatcher: the antiderivative of the subtree held in b as a new
+    // subtree (the caller owns it), or nullptr. b may be rewritten in place.
+    TBinTreeNode* integriere(TBinTreeNode*& b);
+    TBinTreeNode* integriereMitTiefe(TBinTreeNode*& b);
+    // Takes the next free letter from z down to a (never e) into
+    // bezeichnerSet; false (v unchanged) when none is left.
+    bool neueVariable(std::string& v);
+    void variableFreigeben(const std::string& v);
+    static std::string differential(const std::string& v) { return "d" + v; }
+    std::string dx() const { return differential(funktionsVariable); }
+    void lnBetragSetzen(TBinTreeNode*& b);
+
+    // Appends one step line.
+    void regelZeile(std::string zeile);
+    // Removes the step lines from index anzahl to the end.
+    void zeilenEntfernen(int anzahl);
+    // Sets this level's error number.
+    void intFehler(int number) const { intTermTreeError.number = number; }
+    // The variable of integration occurs as a token in b.
+    bool enthaeltX(const TBinTreeNode* b) const;
+    // The token text occurs in b.
+    static bool enthaeltToken(const TBinTreeNode* b, const std::string& token);
+    static bool istAufruf(const TBinTreeNode* b);
+    bool istPotenz(const TBinTreeNode* b) const;
+    // The standard result line of a rule.
+    void ergebnisZeile(const std::string& integrand, const TBinTreeNode* ergebnis);
+
+    // ===== elementary rules and table integrals (Inttermclss_regeln.cpp) ===
+    TBinTreeNode* integriereKonstante(const TBinTreeNode* b);
+    TBinTreeNode* integriereVariable();
+    TBinTreeNode* summenRegel(TBinTreeNode*& b);
+    TBinTreeNode* faktorRegel(TBinTreeNode*& b);
+    TBinTreeNode* lineareVerkettung(TBinTreeNode*& b);
+    TBinTreeNode* logarithmengesetz(const TBinTreeNode* b);
+    TBinTreeNode* potenzRegel(TBinTreeNode*& b);
+    TBinTreeNode* exponentialRegel(const TBinTreeNode* b);
+    TBinTreeNode* tabellenIntegral(const TBinTreeNode* b, TKindOfFunction f);
+    TBinTreeNode* malEinsPartiell(const TBinTreeNode* b);
+    TBinTreeNode* absRegel(TBinTreeNode*& b);
+    TBinTreeNode* signRegel(const TBinTreeNode* b);
+
+    // ===== partial integration (Inttermclss_partiell.cpp) ====================
+    TBinTreeNode* integriereProdukt(TBinTreeNode*& b);
+    TBinTreeNode* partielleIntegration(TBinTreeNode*& b);
+    void partiellKopfSchreiben(const std::string& uText, const std::string& uName,
+                               const std::string& vName, const std::string& vText);
+    // One level: u is differentiated, vStrich integrated (both stay the
+    // caller's).
+    TBinTreeNode* partiellSchritt(const TBinTreeNode* u, TBinTreeNode*& vStrich);
+    // True in the equation case (the remaining integral q is a multiple of
+    // the starting one).
+    bool ausgangsintegralPruefen(const TBinTreeNode* q, int n, const std::string& uName,
+                                 const std::string& vName);
+
+    // ===== substitution (Inttermclss_substitution.cpp) =======================
+    TBinTreeNode* substitution(TBinTreeNode*& b);
+    TBinTreeNode* substituieren(const TBinTreeNode* a, TBinTreeNode*& g, int art,
+                                const std::string& v);
+    // H still holds the function variable: solves zText = v for it and
+    // puts the solution into H.
+    bool variableErsetzen(TIntTermTree& H, const std::string& zText, const std::string& v);
+    void potenzNachRechts(TBinTreeNode*& g);
+
+    // ===== rules of later kinds (Inttermclss_spaeter.cpp) ===================
+    enum class TArcusForm { keine, arcsinus, arctangens, arsinush, arcosinush };
+    TArcusForm arcusFormErkennen(const TBinTreeNode* b);
+    TBinTreeNode* rationaleFunktion(TBinTreeNode*& b);
+    TBinTreeNode* wurzelIntegral(TBinTreeNode*& b);
+    TBinTreeNode* kehrwertWinkelfunktion(TBinTreeNode*& b);
+    TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
+    TBinTreeNode* arcusVonKehrwert(TBinTreeNode*& b);
+    TBinTreeNode* quadratWinkelfunktion(TBinTreeNode*& b);
+
+    // A remembered error 7 or 9 that integrate reports when both attempts
+    // fail; cleared at the start of every integrate.
+    int merkeFehlerNummer = 0;
+    bool umformungsfehler = false;
+    bool loesungGefunden = false;
+    bool partiellGeloest = false;
+    bool zuerstPartiell = false;
+    bool gradMelden = false;
+    int substZaehler = 0;
+    int partiellZaehler = 0;
+    long double partiellFaktor = 0;
+    // u*v' of the outermost partial integration of the current chain; owned.
+    std::unique_ptr<TBinTreeNode> partiellesAusgangsIntegral;
+};

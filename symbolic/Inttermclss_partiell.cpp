@@ -1,0 +1,296 @@
+// Partial integration of products: the factor to differentiate u and the
+// factor to integrate v' are chosen, u*v - Integral(u'*v) is formed, and
+// repeated up to the depth limit. When the remaining integral turns out to
+// be k times the starting one, the chain closes as an equation and the
+// alternating sum of the products u*v is divided by k+1.
+
+#include "symbolic/Inttermclss.h"
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "platform/numbertext.h"
+
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+
+std::string zahl(long double k)
+{
+    return allgemeinerZahlText(k);
+}
+
+} // namespace
+
+TBinTreeNode* TIntTermTree::integriereProdukt(TBinTreeNode*& b)
+{
+    TBinTreeNode* ergebnis = nullptr;
+    if (zuerstPartiell) {
+        ergebnis = partielleIntegration(b);
+        if (ergebnis == nullptr) {
+            zuerstPartiell = false;
+            substZaehler = 0;
+            intFehler(fehlerKeineAufleitung);
+            ergebnis = substitution(b);
+        }
+    } else {
+        intFehler(fehlerKeineAufleitung);
+        ergebnis = substitution(b);
+        if (ergebnis == nullptr)
+            ergebnis = partielleIntegration(b);
+    }
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::partielleIntegration(TBinTreeNode*& b)
+{
+    if (partiellZaehler >= aktMaxAnzPartiell) {
+        intFehler(fehlerKeineAufleitung);
+        return nullptr;
+    }
+    auto ePotenz = [&](const TBinTreeNode* n) { return istPotenz(n) && tokenIst(n->left, "e"); };
+    std::int64_t grad = 0;
+    const TBinTreeNode* l = b->left;
+    const TBinTreeNode* r = b->right;
+    bool tauschen = false;
+    if (istAufruf(r) && kindOfFunction(r->left) == TKindOfFunction::ln)
+        tauschen = true;
+    else if (ePotenz(l))
+        tauschen = true;
+    else if (l != nullptr && kind(l) == K::mal && ePotenz(l->right))
+        tauschen = true;
+    else if (ganzRationalerTerm(r, grad))
+        tauschen = true;
+    if (tauschen)
+        vertauschen(b->left, b->right);
+
+    // Degree check: a polynomial u needs one level per degree.
+    if (!loesungGefunden && gradMelden && !gradGemeldet && ganzRationalerTerm(b->left, grad) &&
+        grad > aktMaxAnzPartiell) {
+        if (partiellZaehler == 0)
+            meldung("Die Anzahl der partiellen Iterationsschritte muss erhöht werden");
+        intFehler(fehlerKeineAufleitung);
+        gradGemeldet = true;
+        return nullptr;
+    }
+
+    TBinTreeNode* ergebnis = nullptr;
+    {
+        const std::unique_ptr<TBinTreeNode> u(b->left->copy());
+        TBinTreeNode* vStrich = b->right->copy();
+        ergebnis = partiellSchritt(u.get(), vStrich);
+        delete vStrich;
+    }
+    if (partiellZaehler == 0 && ergebnis == nullptr) {
+        resetError();
+        const std::unique_ptr<TBinTreeNode> u(b->right->copy());
+        TBinTreeNode* vStrich = b->left->copy();
+        ergebnis = partiellSchritt(u.get(), vStrich);
+        delete vStrich;
+    }
+    if (intTermTreeError.number == fehlerXHochX || intTermTreeError.number == fehlerFunktionsargument)
+        merkeFehlerNummer = intTermTreeError.number;
+    return ergebnis;
+}
+
+void TIntTermTree::partiellKopfSchreiben(const std::string& uText, const std::string& uName,
+                                         const std::string& vName, const std::string& vText)
+{
+    regelZeile("Partielle Integration:");
+    regelZeile("Integral(" + uName + " * " + vName + "') = " + uName + " * " + vName +
+               " - Integral(" + uName + "' * " + vName + ")");
+    regelZeile(uName + " = " + uText);
+    regelZeile(vName + "' = " + vText);
+}
+
+TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*& vStrich)
+{
+    const int n = ++partiellZaehler;
+    const int anfang = intRegelliste.count();
+    if (n == 1)
+        partiellesAusgangsIntegral.reset(knotenBauen(u->copy(), "*", vStrich->copy()));
+    const std::string nummer = allgemeinerZahlText(static_cast<long double>(n));
+    const std::string uName = "u" + nummer;
+    const std::string vName = "v" + nummer;
+    const std::string uText = text(u);
+    partiellKopfSchreiben(uText, uName, vName, text(vStrich));
+    const bool vStrichEins = tokenIst(vStrich, "1");
+
+    TBinTreeNode* ergebnis = nullptr;
+    std::unique_ptr<TBinTreeNode> v;
+    std::unique_ptr<TBinTreeNode> du;
+    std::unique_ptr<TBinTreeNode> rest;
+    std::unique_ptr<TBinTreeNode> fn;
+    bool gleichung = false;
+    // An error left by an earlier rule (a failed substitution) makes this
+    // order fail, as the integral of v' would be reported with it.
+    bool weiter = noError();
+    if (weiter) {
+        v.reset(integriere(vStrich));
+        if (v == nullptr && noError())
+            intFehler(fehlerKeineAufleitung);
+        weiter = noError();
+    }
+    if (weiter) {
+        TBinTreeNode* vn = v.release();
+        simplify(vn);
+        v.reset(vn);
+        weiter = v != nullptr && noError();
+    }
+    if (weiter) {
+        regelZeile(uName + " * " + vName + " = (" + uText + ")*(" + text(v.get()) + ")");
+        TBinTreeNode* f = knotenBauen(u->copy(), "*", v->copy());
+        vereinfachen(f);
+        fn.reset(f);
+        du.reset(ableitenKnoten(u));
+        if (du == nullptr && noError())
+            intFehler(fehlerKeineAufleitung);
+        weiter = noError();
+    }
+    if (weiter) {
+        TBinTreeNode* d = du.release();
+        simplify(d);
+        du.reset(d);
+        weiter = du != nullptr && noError();
+    }
+    if (weiter) {
+        regelZeile(uName + "' = " + text(du.get()));
+        TBinTreeNode* q = nullptr;
+        if (tokenIst(du.get(), "0"))
+            q = blattBauen("0");
+        else if (tokenIst(du.get(), "1"))
+            q = v->copy();
+        else
+            q = knotenBauen(du->copy(), "*", v->copy());
+        simplify(q);
+        std::unique_ptr<TBinTreeNode> qHalter(q);
+        gleichung = q != nullptr && ausgangsintegralPruefen(q, n, uName, vName);
+        if (!gleichung && noError() && q != nullptr) {
+            regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + " = Integral( " +
+                       text(q) + " )" + dx());
+            if (vStrichEins)
+                zuerstPartiell = false;
+            TBinTreeNode* qn = qHalter.release();
+            rest.reset(integriere(qn));
+            qHalter.reset(qn);
+            if (rest == nullptr && noError())
+                intFehler(fehlerKeineAufleitung);
+        }
+        weiter = noError();
+    }
+    if (weiter) {
+        const long double k = partiellFaktor;
+        auto geteiltDurchKPlusEins = [&](const TBinTreeNode* t) {
+            return knotenBauen(extendKnoten(1 / (k + 1)), "*", t->copy());
+        };
+        if (gleichung) {
+            partiellGeloest = true;
+            ergebnis = fn.release();
+            if (n == 1) {
+                regelZeile("Ergebnis der " + nummer + ". partiellen Integration:");
+                const std::unique_ptr<TBinTreeNode> t(geteiltDurchKPlusEins(ergebnis));
+                regelZeile(text(t.get()));
+            }
+        } else {
+            TBinTreeNode* rn = rest.release();
+            simplify(rn);
+            const std::string restText = text(rn);
+            ergebnis = knotenBauen(fn.release(), "-", rn);
+            std::string zuletzt;
+            if (partiellGeloest) {
+                const std::unique_ptr<TBinTreeNode> t(geteiltDurchKPlusEins(ergebnis));
+                zuletzt = text(t.get());
+                if (zuletzt != "0") {
+                    regelZeile("Ergebnis der " + nummer + ". partiellen Integration");
+                    regelZeile(zuletzt);
+                }
+            } else {
+                zuletzt = text(ergebnis);
+                regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + "=" + restText);
+                regelZeile("Ergebnis der " + nummer + ". partiellen Integration:");
+                regelZeile(zuletzt);
+            }
+            simplify(ergebnis);
+            const std::string neu = text(ergebnis);
+            if (neu != zuletzt && !partiellGeloest) {
+                regelZeile("Umformung des Ergebnisses:");
+                regelZeile(neu);
+            }
+            if (!noError()) {
+                delete ergebnis;
+                ergebnis = nullptr;
+                zeilenEntfernen(anfang);
+            }
+        }
+    } else {
+        zeilenEntfernen(anfang);
+    }
+
+    if (n == 1) {
+        if (partiellGeloest && ergebnis != nullptr)
+            ergebnis = knotenBauen(extendKnoten(1 / (partiellFaktor + 1)), "*", ergebnis);
+        partiellGeloest = false;
+    }
+    partiellZaehler = n - 1;
+    return ergebnis;
+}
+
+bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const std::string& uName,
+                                           const std::string& vName)
+{
+    if (partiellesAusgangsIntegral == nullptr)
+        return false;
+    TBinTreeNode* c = knotenBauen(q->copy(), "/", partiellesAusgangsIntegral->copy());
+    simplify(c);
+    const std::unique_ptr<TBinTreeNode> cHalter(c);
+    long double k = 0;
+    if (c == nullptr || !noError() || !istZahlOderKonstante(c, k))
+        return false;
+    partiellFaktor = k;
+    const bool ungerade = n % 2 == 1;
+    if ((ungerade && toleranz::gleich(k, -1)) || (!ungerade && toleranz::gleich(k, 1))) {
+        intFehler(fehlerUngluecklicheWahl);
+        return false;
+    }
+    regelZeile("Integral(" + uName + "' * " + vName + ")" + dx() + " = Integral( " + text(q) +
+               " )" + dx());
+    if (ungerade) {
+        if (toleranz::vergleiche(k, 0) > 0 && k == 1)
+            regelZeile("Da man durch das Verfahren wieder das Ausgangsintegral erhält, wird das "
+                       "Ausgangsintegral auf beiden Seiten addiert.");
+        else if (toleranz::vergleiche(k, 0) > 0)
+            regelZeile("Da man durch das Verfahren das " + zahl(k) +
+                       "-fache des Ausgangsintegrals erhält, wird das " + zahl(k) +
+                       "-fache des Ausgangsintegrals auf beiden Seiten addiert.");
+        else
+            regelZeile("Da man durch das Verfahren das " + zahl(k) +
+                       "-fache des Ausgangsintegrals erhält, wird das " + zahl(-k) +
+                       "-fache des Ausgangsintegrals auf beiden Seiten subtrahiert.");
+    } else {
+        if (toleranz::vergleiche(k, 0) < 0 && k == -1)
+            regelZeile("Da man durch das Verfahren das negative Ausgangsintegral erhält, wird das "
+                       "Ausgangsintegral auf beiden Seiten addiert.");
+        else if (toleranz::vergleiche(k, 0) < 0)
+            regelZeile("Da man durch das Verfahren das " + zahl(k) +
+                       "-fache des Ausgangsintegrals erhält, wird das " + zahl(-k) +
+                       "-fache des Ausgangsintegrals auf beiden Seiten addiert.");
+        else
+            regelZeile("Da man durch das Verfahren das " + zahl(k) +
+                       "-fache des Ausgangsintegrals erhält, wird das " + zahl(k) +
+                       "-fache des Ausgangsintegrals auf beiden Seiten subtrahiert.");
+        k = -k;
+        partiellFaktor = k;
+    }
+    if (k == 1)
+        regelZeile("Das bisherige Teilergebnis stellt also das doppelte Ausgangsintegral dar. "
+                   "Daher muss das bisherige Teilergebnis (Summe/Differenz der Terme ui*vi) nur "
+                   "noch durch 2 dividiert werden.");
+    else
+        regelZeile("Das bisherige Teilergebnis stellt also das " + zahl(k + 1) +
+                   "-fache des Ausgangsintegrals dar. " +
+                   "Daher muss das bisherige Teilergebnis (Summe/Differenz der Terme ui*vi) nur "
+                   "noch durch " +
+                   zahl(k + 1) + " dividiert werden.");
+    return true;
+}

@@ -1,0 +1,362 @@
+// The rules of the antiderivative that need no search: constants, the
+// variable, sums, constant factors, the logarithm laws and the table
+// integrals of powers, exponential, angle and hyperbolic functions of a
+// linear argument (the table antiderivative divided by the constant inner
+// derivative).
+
+#include "symbolic/Inttermclss.h"
+
+#include "platform/numbertext.h"
+
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+using F = TKindOfFunction;
+
+bool istUmkehrOderLn(F f)
+{
+    switch (f) {
+    case F::arccosinus:
+    case F::arcsinus:
+    case F::arctangens:
+    case F::arccotangens:
+    case F::arsinush:
+    case F::arcosinush:
+    case F::artangensh:
+    case F::arcotangensh:
+    case F::ln: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+TBinTreeNode* TIntTermTree::integriereKonstante(const TBinTreeNode* b)
+{
+    TBinTreeNode* ergebnis = knotenBauen(b->copy(), "*", blattBauen(funktionsVariable));
+    ergebnisZeile(text(b), ergebnis);
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::integriereVariable()
+{
+    TBinTreeNode* ergebnis = knotenBauen(
+        knotenBauen(blattBauen(funktionsVariable), "^", blattBauen("2")), "/", blattBauen("2"));
+    ergebnisZeile(funktionsVariable, ergebnis);
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::summenRegel(TBinTreeNode*& b)
+{
+    const int anfang = intRegelliste.count();
+    const std::string op = knotenText(b);
+    regelZeile("Summen bzw. Differenzenregel:");
+    regelZeile("Integral( " + text(b) + " )" + dx() + " = Integral( " + text(b->left) + " )" +
+               dx() + op + "Integral( " + text(b->right) + " )" + dx());
+    std::unique_ptr<TBinTreeNode> L(integriere(b->left));
+    if (L == nullptr) {
+        zeilenEntfernen(anfang);
+        return nullptr;
+    }
+    std::unique_ptr<TBinTreeNode> R(integriere(b->right));
+    if (R == nullptr) {
+        zeilenEntfernen(anfang);
+        return nullptr;
+    }
+    TBinTreeNode* ergebnis = knotenBauen(L.release(), op, R.release());
+    vereinfachen(ergebnis);
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::faktorRegel(TBinTreeNode*& b)
+{
+    if (b == nullptr) {
+        intFehler(fehlerKeineAufleitung);
+        return nullptr;
+    }
+    const bool linksX = enthaeltX(b->left);
+    const bool rechtsX = enthaeltX(b->right);
+    if (linksX && rechtsX)
+        return nullptr;
+    const int anfang = intRegelliste.count();
+    regelZeile("Faktorregel:");
+    TBinTreeNode* ergebnis = nullptr;
+    if (!linksX) {
+        regelZeile("Integral( " + text(b) + " )" + dx() + " = (" + text(b->left) +
+                   ")*Integral( " + text(b->right) + " )" + dx());
+        TBinTreeNode* stamm = integriere(b->right);
+        if (stamm != nullptr)
+            ergebnis = knotenBauen(b->left->copy(), "*", stamm);
+    } else {
+        regelZeile("Integral( " + text(b) + ")" + dx() + " =Integral( " + text(b->left) +
+                   " )*(" + text(b->right) + " )" + dx());
+        TBinTreeNode* stamm = integriere(b->left);
+        if (stamm != nullptr)
+            ergebnis = knotenBauen(stamm, "*", b->right->copy());
+    }
+    if (ergebnis == nullptr) {
+        zeilenEntfernen(anfang);
+        return nullptr;
+    }
+    const TOption gespeichert = option;
+    option.quotientInProduktVerwandeln = true;
+    simplify(ergebnis);
+    option = gespeichert;
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::lineareVerkettung(TBinTreeNode*& b)
+{
+    const bool potenz = istPotenz(b);
+    std::unique_ptr<TBinTreeNode> r;
+    auto absOderSign = [](const TBinTreeNode* n) {
+        return enthaeltToken(n, "abs") || enthaeltToken(n, "sign");
+    };
+    if (potenz) {
+        if (absOderSign(b->right) || absOderSign(b->left)) {
+            intFehler(fehlerAbsInnen);
+            return nullptr;
+        }
+        if (enthaeltX(b->right)) {
+            if (enthaeltX(b->left)) {
+                intFehler(fehlerXHochX);
+                return nullptr;
+            }
+            r.reset(ableitenKnoten(b->right));
+        } else {
+            long double z = 0;
+            if (tokenIst(b->right, "-1") && istPotenz(b->left) && istZahl(b->left->right, z)) {
+                // (u^z)^(-1) becomes u^(-z)
+                TBinTreeNode* innen = b->left->copy();
+                delete innen->right;
+                innen->right = blattBauen(allgemeinerZahlText(-z));
+                delete b;
+                b = innen;
+            }
+            r.reset(ableitenKnoten(b->left));
+        }
+    } else {
+        if (absOderSign(b->right)) {
+            intFehler(fehlerAbsInnen);
+            return nullptr;
+        }
+        r.reset(ableitenKnoten(b->right));
+    }
+    if (r == nullptr && noError())
+        intFehler(fehlerKeineAufleitung);
+    if (!noError())
+        return nullptr;
+    {
+        TBinTreeNode* n = r.release();
+        simplify(n);
+        r.reset(n);
+    }
+    if (r == nullptr || !noError())
+        return nullptr;
+
+    if (enthaeltX(r.get())) {
+        // The inner function is not linear.
+        if (!potenz && kindOfFunction(b->left) == F::ln) {
+            std::unique_ptr<TBinTreeNode> gesetz(logarithmengesetz(b));
+            if (gesetz == nullptr) {
+                intFehler(fehlerKeineAufleitung);
+                return nullptr;
+            }
+            TBinTreeNode* n = gesetz.release();
+            TBinTreeNode* ergebnis = integriere(n);
+            delete n;
+            return ergebnis;
+        }
+        if (potenz && tokenIst(b->right, "-1"))
+            return rationaleFunktion(b);
+        std::int64_t exponent = 0;
+        if (potenz && istPositiveGanzeZahl(b->right, exponent)) {
+            std::string buchstabe;
+            if (!neueVariable(buchstabe)) {
+                intFehler(fehlerSubstitution);
+                return nullptr;
+            }
+            zuerstPartiell = false;
+            ++substZaehler;
+            const std::unique_ptr<TBinTreeNode> eins(blattBauen("1"));
+            TBinTreeNode* g = b->copy();
+            TBinTreeNode* ergebnis = substituieren(eins.get(), g, 2, buchstabe);
+            delete g;
+            return ergebnis;
+        }
+        return nullptr;
+    }
+
+    // The inner function is linear with the derivative r.
+    if (!tokenIst(b->left, funktionsVariable))
+        regelZeile("Es liegt eine verkettete Funktion mit einer linearen inneren Funktion, deren "
+                   "Ableitung " +
+                   text(r.get()) + " ist");
+    const std::string bText = text(b);
+    TBinTreeNode* s = nullptr;
+    bool innereAbleitungEnthalten = false;
+    if (potenz) {
+        s = enthaeltX(b->right) ? exponentialRegel(b) : potenzRegel(b);
+    } else {
+        const F f = kindOfFunction(b->left);
+        if (istUmkehrOderLn(f)) {
+            innereAbleitungEnthalten = true;
+            s = malEinsPartiell(b);
+        } else {
+            s = tabellenIntegral(b, f);
+        }
+    }
+    if (s == nullptr)
+        return nullptr;
+    if (!noError()) {
+        delete s;
+        return nullptr;
+    }
+    TBinTreeNode* ergebnis = s;
+    if (!tokenIst(r.get(), "1") && !innereAbleitungEnthalten) {
+        regelZeile("Da die innere Ableitung von 1 verschieden ist, muss " + text(s) +
+                   " noch durch die innere Ableitung " + text(r.get()) + " dividiert werden");
+        ergebnis = knotenBauen(s, "/", r->copy());
+    }
+    ergebnisZeile(bText, ergebnis);
+    vereinfachen(ergebnis);
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::logarithmengesetz(const TBinTreeNode* b)
+{
+    const TBinTreeNode* a = b->right;
+    TBinTreeNode* ergebnis = nullptr;
+    switch (kind(a)) {
+    case K::mal:
+        ergebnis = knotenBauen(aufrufBauen(F::ln, a->left->copy()), "+",
+                               aufrufBauen(F::ln, a->right->copy()));
+        break;
+    case K::geteilt:
+        ergebnis = knotenBauen(aufrufBauen(F::ln, a->left->copy()), "-",
+                               aufrufBauen(F::ln, a->right->copy()));
+        break;
+    case K::hoch:
+        ergebnis = knotenBauen(a->right->copy(), "*", aufrufBauen(F::ln, a->left->copy()));
+        break;
+    default: return nullptr;
+    }
+    regelZeile("Anwenden eines Logarithmengesetzes");
+    regelZeile(text(b) + "= " + text(ergebnis));
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::potenzRegel(TBinTreeNode*& b)
+{
+    vereinfachen(b->right);
+    if (!tokenIst(b->right, "-1")) {
+        TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
+        TBinTreeNode* potenz = knotenBauen(b->left->copy(), "^", exponent);
+        TBinTreeNode* ergebnis = knotenBauen(potenz, "/", exponent->copy());
+        const std::string t = text(ergebnis);
+        vereinfachen(ergebnis);
+        operandenOrdnen(ergebnis);
+        regelZeile("Anwendung der Potenzregel: ");
+        regelZeile("Die Potenz wird ggf. mit einem negativen Exponenten geschrieben.");
+        regelZeile("Der Exponent wird um 1 erhöht und durch den erhöhten Exponenten wird "
+                   "dividiert:");
+        regelZeile(t + "=" + text(ergebnis));
+        return ergebnis;
+    }
+    regelZeile("Es wird die Ableitungsregel für die ln-Funktion benutzt");
+    return aufrufBauen(F::ln, b->left->copy());
+}
+
+TBinTreeNode* TIntTermTree::exponentialRegel(const TBinTreeNode* b)
+{
+    if (tokenIst(b->left, "e")) {
+        regelZeile("Es wird benutzt: Aufleitung der e-Funktion ist die e-Funktion");
+        return b->copy();
+    }
+    regelZeile("Es wird benutzt: (a^x)'=ln(a)*a^x");
+    return knotenBauen(b->copy(), "/", aufrufBauen(F::ln, b->left->copy()));
+}
+
+TBinTreeNode* TIntTermTree::tabellenIntegral(const TBinTreeNode* b, TKindOfFunction f)
+{
+    const TBinTreeNode* u = b->right;
+    auto aufruf = [&](F g) { return aufrufBauen(g, u->copy()); };
+    auto minus = [&](TBinTreeNode* n) { return knotenBauen(blattBauen("-1"), "*", n); };
+    const std::string logarithmisch =
+        "Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(abs(f(x))):";
+    switch (f) {
+    case F::sinus:
+        regelZeile("Es wird benutzt: Aufleitung von sinus ist -cosinus");
+        return minus(aufruf(F::cosinus));
+    case F::cosinus:
+        regelZeile("Es wird benutzt: Aufleitung von cosinus ist sinus");
+        return aufruf(F::sinus);
+    case F::tangens:
+        regelZeile("Umformung: tan als Quotient von sin und cos geschrieben");
+        regelZeile(logarithmisch);
+        return minus(aufrufBauen(F::ln, aufruf(F::cosinus)));
+    case F::cotangens:
+        regelZeile("Umformung: cot als Quotient von cos und sin geschrieben");
+        regelZeile(logarithmisch);
+        return aufrufBauen(F::ln, aufruf(F::sinus));
+    case F::sinush:
+        regelZeile("Bestimmen des Integrals durch Anwenden der Definition:");
+        regelZeile("sinh(x)=(e^x-e^(-x))/2");
+        regelZeile("Integral((e^x-e^(-x))/2))=(e^x+e^(-x))/2=cosh(x)");
+        return aufruf(F::cosinush);
+    case F::cosinush:
+        regelZeile("Bestimmen des Integrals durch Anwenden der Definition:");
+        regelZeile("cosh(x)=(e^x+e^(-x))/2");
+        regelZeile("Integral((e^x+e^(-x))/2))=(e^x-e^(-x))/2=sinh(x)");
+        return aufruf(F::sinush);
+    case F::tangensh:
+        regelZeile("Umformung: tanh als Quotient von sinh und cosh geschrieben");
+        regelZeile("Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(f(x))");
+        return aufrufBauen(F::ln, aufruf(F::cosinush));
+    case F::cotangensh:
+        regelZeile("Umformung: coth als Quotient von cosh und sinh geschrieben");
+        regelZeile(logarithmisch);
+        return aufrufBauen(F::ln, aufruf(F::sinush));
+    default: return nullptr;
+    }
+}
+
+TBinTreeNode* TIntTermTree::malEinsPartiell(const TBinTreeNode* b)
+{
+    if (b == nullptr) {
+        intFehler(fehlerKeineAufleitung);
+        return nullptr;
+    }
+    regelZeile("Multiplikation mit 1, um partielle Integration anzuwenden:");
+    const std::string t = text(b);
+    regelZeile(t + "=" + t + "*1");
+    TBinTreeNode* eins = blattBauen("1");
+    TBinTreeNode* ergebnis = partiellSchritt(b, eins);
+    delete eins;
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::absRegel(TBinTreeNode*& b)
+{
+    const std::string f = text(b->right);
+    const std::string& x = funktionsVariable;
+    std::unique_ptr<TBinTreeNode> s(aufrufBauen(F::signum, b->right->copy()));
+    regelZeile("Es wird folgende Regel angewandt: integral(abs(f(x)))dx=sign(f(x))*int(f(x))dx");
+    regelZeile("Also: integral(abs(" + f + "))d" + x + "=sign(" + f + ")*int(" + f + ")d" + x);
+    TBinTreeNode* stamm = integriere(b->right);
+    if (stamm == nullptr)
+        return nullptr;
+    TBinTreeNode* ergebnis = knotenBauen(s.release(), "*", stamm);
+    regelZeile("integral(abs(" + f + "))d" + x + "=" + text(ergebnis));
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::signRegel(const TBinTreeNode* b)
+{
+    TBinTreeNode* ergebnis = knotenBauen(blattBauen(funktionsVariable), "*", b->copy());
+    regelZeile("Es wird folgende Regel angewandt: integral(sign(f(x))dx=x*sign(f(x))");
+    regelZeile("=" + text(ergebnis));
+    return ergebnis;
+}

@@ -1,0 +1,238 @@
+// Integration by substitution: an inner term z of the integrand is replaced
+// by a fresh letter v, dx by dv/z', the substituted integral is integrated
+// in a tree of its own with this tree's rules, and v is substituted back.
+
+#include "symbolic/Inttermclss.h"
+
+#include "core/baseClss.h"
+
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
+
+} // namespace
+
+TBinTreeNode* TIntTermTree::substitution(TBinTreeNode*& b)
+{
+    if (substZaehler >= 2)
+        return nullptr;
+    ++substZaehler;
+    std::string buchstabe;
+    if (!neueVariable(buchstabe)) {
+        intFehler(fehlerSubstitution);
+        return nullptr;
+    }
+    TBinTreeNode* ergebnis = nullptr;
+    if (zuerstPartiell)
+        gradMelden = false;
+    for (int art = 0; art < 4 && !noError(); ++art) {
+        if (intTermTreeError.number == fehlerXHochX ||
+            intTermTreeError.number == fehlerFunktionsargument)
+            merkeFehlerNummer = intTermTreeError.number;
+        resetError();
+        {
+            TBinTreeNode* g = b->right->copy();
+            ergebnis = substituieren(b->left, g, art, buchstabe);
+            delete g;
+        }
+        if (!noError()) {
+            delete ergebnis;
+            resetError();
+            TBinTreeNode* g = b->left->copy();
+            ergebnis = substituieren(b->right, g, art, buchstabe);
+            delete g;
+        }
+        if (!noError()) {
+            delete ergebnis;
+            ergebnis = nullptr;
+        }
+    }
+    if (ergebnis != nullptr)
+        variableFreigeben(buchstabe);
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& g, int art,
+                                          const std::string& v)
+{
+    const std::string x = funktionsVariable;
+    option.binomAufloesen = false;
+    option.ergebnisTeilFaktorisieren = false;
+    vereinfachen(g);
+    if (g != nullptr && kind(g) == K::mal)
+        potenzNachRechts(g);
+
+    // The inner term z by the shape of g and art.
+    const TBinTreeNode* z = nullptr;
+    if (g != nullptr) {
+        if (kind(g) == K::mal) {
+            const TBinTreeNode* r = g->right;
+            if (istPotenz(r)) {
+                if (art == 1)
+                    z = r->right;
+                else if (art == 2)
+                    z = r->left;
+            } else if (istAufruf(r)) {
+                if (art == 1)
+                    z = r;
+                else if (art == 2)
+                    z = r->right;
+            }
+        } else if (istPotenz(g)) {
+            if (art == 0 || art == 4)
+                z = g;
+            else if (art == 1)
+                z = g->right;
+            else if (art == 2)
+                z = g->left;
+            else if (art == 3 && istAufruf(g->left))
+                z = g->left->right;
+        } else if (istAufruf(g)) {
+            if (art == 1)
+                z = g->right;
+            else if (art == 2)
+                z = g;
+        }
+    }
+    if (z == nullptr || z->left == nullptr || substZaehler > 2 || v.empty()) {
+        intFehler(fehlerSubstitution);
+        return nullptr;
+    }
+
+    const int anfang = intRegelliste.count();
+    auto scheitern = [&](int fehler) -> TBinTreeNode* {
+        intFehler(fehler);
+        zeilenEntfernen(anfang);
+        return nullptr;
+    };
+    const std::string zText = gettermstring(z, dezimal);
+    regelZeile("Substitution: " + v + " = " + zText);
+    std::string gText = gettermstring(g, dezimal);
+    if (!tokenIst(a, "1"))
+        gText = "(" + gText + ")" + "*(" + gettermstring(a, dezimal) + ")";
+    std::unique_ptr<TBinTreeNode> dz(ableitenKnoten(z));
+    if (dz == nullptr || !noError())
+        return scheitern(fehlerSubstitution);
+    {
+        TBinTreeNode* d = dz.release();
+        vereinfachen(d);
+        dz.reset(d);
+    }
+    regelZeile(differential(v) + " = (" + text(dz.get()) + ")" + differential(x));
+    const std::string neuText = "(" + gText + ")/(" + gettermstring(dz.get(), dezimal) + ")";
+
+    auto H = std::make_unique<TIntTermTree>(neuText, v, option, aktMaxAnzPartiell);
+    H->zahlDarstellung = zahlDarstellung;
+    H->build();
+    if (H->noError())
+        H->ersetzen(zText, v);
+    if (H->noError())
+        H->simplify();
+    if (!H->noError() || H->root == nullptr)
+        return scheitern(fehlerSubstitution);
+    if (enthaeltToken(H->root, x) && !variableErsetzen(*H, zText, v))
+        return scheitern(fehlerKeineAufleitung);
+
+    const std::string hText = H->getterm(zahlDarstellung);
+    regelZeile("Integral( " + gText + ")" + differential(x) + " =Integral( " + neuText + " )" +
+               differential(v) + " =");
+    regelZeile("Integral( " + hText + " )" + differential(v));
+
+    funktionsVariable = v;
+    TBinTreeNode* stamm = integriere(H->root);
+    funktionsVariable = x;
+    delete H->root;
+    H->root = stamm;
+    if (H->root == nullptr || !H->noError() || !noError())
+        return scheitern(fehlerSubstitution);
+
+    H->simplify();
+    if (!H->noError() || H->root == nullptr)
+        return scheitern(fehlerSubstitution);
+    const std::string stammZeile =
+        "Integral( " + hText + " )" + differential(v) + " = " + H->getterm(zahlDarstellung);
+    const auto* letzte = intRegelliste.empty()
+                             ? nullptr
+                             : static_cast<const TString*>(intRegelliste.getElemLast());
+    if (letzte == nullptr || letzte->getValue() != stammZeile)
+        regelZeile(stammZeile);
+    const std::string FText = H->gettermstring(dezimal);
+    regelZeile("Rücksubstitution: " + v + " = " + zText);
+    H.reset();
+
+    TIntTermTree H2(FText, x, option, aktMaxAnzPartiell);
+    H2.build();
+    if (H2.noError())
+        H2.ersetzen(v, "(" + zText + ")");
+    if (H2.noError())
+        H2.simplify();
+    if (!H2.noError() || H2.root == nullptr)
+        return scheitern(fehlerSubstitution);
+    return H2.root->copy();
+}
+
+bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,
+                                    const std::string& v)
+{
+    const std::string& x = funktionsVariable;
+    const std::string gleichung = zText + "=" + v;
+    std::string loesung;
+    {
+        TSolveTermTree S(gleichung, option);
+        S.build();
+        if (!S.noError())
+            return false;
+        S.loesungsVariable = x[0];
+        S.parameter = v[0];
+        S.solve(true, zahlDarstellung);
+        if (!S.noError() || S.paramLoesungsListe.empty())
+            return false;
+        loesung = static_cast<const TString*>(S.paramLoesungsListe.getElemFirst())->getValue();
+    }
+    const std::string hText = H.getterm(zahlDarstellung);
+    regelZeile("Da in dem substituierten Term " + hText + " noch die Funktionsvariable " + x +
+               " vorkommt, muss diese noch ersetzt werden");
+    regelZeile("Dazu wird die Gleichung " + gleichung + " nach " + x +
+               " aufgelöst und der erhaltene Term in " + hText + " eingesetzt");
+    regelZeile("Ggf. werden zur Vereinfachung trigonometrische Formeln benutzt");
+    if (!H.ersetzen(x, loesung))
+        return false;
+    const std::string eingesetzt = H.getterm(zahlDarstellung);
+    regelZeile("Man erhält:");
+    regelZeile(eingesetzt);
+    H.simplify();
+    if (!H.noError())
+        return false;
+    const std::string umgeformt = H.getterm(zahlDarstellung);
+    if (umgeformt != eingesetzt) {
+        regelZeile("Man erhält nach Umformung:");
+        regelZeile(umgeformt);
+    }
+    return true;
+}
+
+void TIntTermTree::potenzNachRechts(TBinTreeNode*& g)
+{
+    auto potenzMitX = [&](const TBinTreeNode* n) { return istPotenz(n) && enthaeltX(n); };
+    if (potenzMitX(g->right))
+        return;
+    TBinTreeNode* n = g;
+    // bounded by the length of the product chain
+    while (n != nullptr && n->left != nullptr) {
+        TBinTreeNode*& links = n->left;
+        if (kind(links) == K::mal && potenzMitX(links->right)) {
+            vertauschen(links->right, g->right);
+            return;
+        }
+        if (potenzMitX(links)) {
+            vertauschen(links, g->right);
+            return;
+        }
+        if (kind(links) != K::mal)
+            return;
+        n = links;
+    }
+}

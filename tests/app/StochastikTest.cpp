@@ -1,0 +1,80 @@
+// Tab Stochastik I driven through the main window: its menu items, typed
+// parameters, the buttons, and what the result edits and memos then show.
+
+#include "qtTestFenster.h"
+
+#include "platform/services.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class StochastikFensterTest : public ProgrammTest {
+protected:
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        vorher = installiereDienste(&recorder);
+    }
+    void TearDown() override
+    {
+        installiereDienste(vorher);
+        ProgrammTest::TearDown();
+    }
+    QAction* menuepunkt(const char* name)
+    {
+        QAction* a = form().MenueStochastikEins->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+};
+
+TEST_F(StochastikFensterTest, BinomialFromTheMenuToTheResults)
+{
+    TForm1& f = form();
+    menuepunkt("Binomialverteilung")->trigger();
+    EXPECT_EQ(f.PageControl->currentWidget(), f.TabSheetStochastikEins);
+    finde<TSpinEdit>("SpinEditBinomialAnzVersuche")->setValue(10);
+    finde<TSpinEdit>("SpinEditBinomialK1")->setValue(5);
+    finde<TSpinEdit>("SpinEditBinomialK2")->setValue(5);
+    finde<TLabeledEdit>("LabeledEditBinomialWahrscheinlichkeit")->setText(QStringLiteral("0,5"));
+    finde<QPushButton>("BitBtnStochastikBerechne")->click();
+    EXPECT_EQ(finde<TLabeledEdit>("LabeledEditBinomialK")->text(), QStringLiteral("0,24609375"));
+    const QStringList memo = finde<QPlainTextEdit>("MemoDiskretParameter")->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(memo[2], QStringLiteral("Median:\t\t\t5"));
+    EXPECT_EQ(memo[5], QStringLiteral("Maximalstelle:\t\t5"));
+    EXPECT_TRUE(memo[8].startsWith(QStringLiteral("Dichtefunktionswert:\tP(X=5)=")));
+    EXPECT_EQ(finde<TLabeledEdit>("LabeledEdit90")->text(), QStringLiteral("Angabe nur für sigma>=3"));
+
+    // "Berechne-Zeichne" computes again; the histogram itself is not yet
+    // available and says so.
+    finde<QPushButton>("BitBtnStochastikZeichne")->click();
+    EXPECT_EQ(recorder.meldungen.size(), 1u);
+    EXPECT_EQ(finde<TLabeledEdit>("LabeledEditBinomialK")->text(), QStringLiteral("0,24609375"));
+    EXPECT_TRUE(finde<QPushButton>("BitBtnStochastikBerechne")->isEnabled());
+}
+
+TEST_F(StochastikFensterTest, InverseHypergeometricAndCombinatorics)
+{
+    menuepunkt("HypergeometrischeVerteilunginvers")->trigger();
+    finde<QPushButton>("BitBtnStochastikBerechne")->click();
+    EXPECT_EQ(finde<QLineEdit>("EditInversbereich1")->text(),
+              QStringLiteral("0 ist das größte k mit P(X<=k)<=0,500000"));
+
+    menuepunkt("Kombinatorik")->trigger();
+    EXPECT_EQ(form().TabSheetStochastikEins->LabelStochastikMenue->text(), QStringLiteral("Berechnungen zur Kombinatorik"));
+    EXPECT_EQ(finde<QLineEdit>("EditInversbereich1")->text(), QString());
+    finde<QPushButton>("BitBtnStochastikBerechne")->click();
+    EXPECT_EQ(finde<TLabeledEdit>("LabeledEditKombinatorikErgebnis")->text(), QStringLiteral("10^200"));
+    EXPECT_TRUE(recorder.meldungen.empty());
+}
+
+} // namespace

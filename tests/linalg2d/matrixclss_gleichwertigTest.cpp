@@ -1,0 +1,629 @@
+// The engine's eliminations, determinant, inverse and Gauss solver work on
+// their own storage and take short cuts (whole-numbered determinants in
+// integers). Here they are compared with the literal computation, written
+// out below with a new matrix for every step, on many random matrices:
+// every value, every error, the published state and every demonstration
+// stop must agree to the last bit.
+
+#include "linalg2d/matrixclss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "matrixTestHilfen.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The literal computation
+
+bool winzig(long double x)
+{
+    return toleranz::istNull(x, 1e-19L);
+}
+
+bool nullOhneLetzteSpalte(const TVektorRN& zeile)
+{
+    for (std::size_t i = 0; i + 1 < zeile.size(); ++i)
+        if (!toleranz::istNull(zeile[i]))
+            return false;
+    return true;
+}
+
+long double bereinigt(long double x)
+{
+    return toleranz::istNull(x) ? 0.0L : x;
+}
+
+long double laplace(const TMatrix& m)
+{
+    const std::size_t n = m.size();
+    if (n == 1)
+        return bereinigt(m[0][0]);
+    if (n == 2)
+        return bereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]);
+    long double summe = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        TMatrix minor;
+        for (std::size_t z = 1; z < n; ++z) {
+            TVektorRN zeile = m[z];
+            zeile.erase(zeile.begin() + static_cast<std::ptrdiff_t>(i));
+            minor.push_back(zeile);
+        }
+        const long double term = m[0][i] * laplace(minor);
+        summe = i % 2 == 0 ? summe + term : summe - term;
+    }
+    return bereinigt(summe);
+}
+
+// One demonstration stop as the user interface sees it.
+struct Halt {
+    int schritt = 0;
+    int zeile1 = 0;
+    int zeile2 = 0;
+    std::string text;
+    TMatrix matrix;
+};
+
+// The elimination state and the stops of the literal computation; the step
+// text comes from the engine's text routine, which may turn both factors
+// positive.
+struct Literal {
+    bool demo = false;
+    bool multiplikativ = false;
+    bool inverseBestimmen = false;
+    long double faktor1 = 0;
+    long double faktor2 = 0;
+    int schritt = 0;
+    int zeile1 = 0;
+    int zeile2 = 0;
+    std::string errortext;
+    std::vector<Halt> halte;
+
+    bool modus() const { return demo || multiplikativ; }
+
+    void halt(const TMatrix& t, int art)
+    {
+        schritt = art;
+        TMatrizenRechnung texte;
+        texte.schritt = schritt;
+        texte.zeile1 = zeile1;
+        texte.zeile2 = zeile2;
+        texte.faktor1 = faktor1;
+        texte.faktor2 = faktor2;
+        halte.push_back({schritt, zeile1, zeile2, texte.getLoesungsSchrittGauss(), t});
+        faktor1 = texte.faktor1;
+        faktor2 = texte.faktor2;
+    }
+
+    bool faktor(long double a, long double b, long double& q)
+    {
+        q = a / b;
+        if (!std::isfinite(q) || std::fabs(q) > 1.1E1000L) {
+            errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
+            return false;
+        }
+        if (!modus())
+            return true;
+        const long double ba = std::fabs(a);
+        const long double bb = std::fabs(b);
+        if (!(std::fabs(a * b) <= 9223372036854775807.0L)) {
+            faktor1 = 1;
+            faktor2 = q;
+        } else if (winzig(b - a)) {
+            faktor1 = 1;
+            faktor2 = 1;
+        } else if (winzig(b + a)) {
+            faktor1 = 1;
+            faktor2 = -1;
+        } else if (ba >= 1 && ba <= 2147483647.0L && bb >= 1 && bb <= 2147483647.0L && ba == std::trunc(ba) &&
+                   bb == std::trunc(bb)) {
+            const auto ga = static_cast<std::int32_t>(ba);
+            const auto gb = static_cast<std::int32_t>(bb);
+            const std::int64_t l = kgV(gb, ga);
+            faktor1 = static_cast<long double>(l / ga);
+            if (b < 0)
+                faktor1 = -faktor1;
+            faktor2 = static_cast<long double>(l / gb);
+            if (a < 0)
+                faktor2 = -faktor2;
+        } else {
+            faktor1 = b;
+            faktor2 = a;
+        }
+        return true;
+    }
+
+    // A new matrix for every row operation.
+    bool kombinieren(TMatrix& t, std::size_t pivot, std::size_t ziel, std::size_t e, long double q)
+    {
+        TVektorRN r(t[ziel].size());
+        for (std::size_t k = 0; k < r.size(); ++k)
+            r[k] = modus() ? faktor1 * t[pivot][k] + faktor2 * t[ziel][k] : t[pivot][k] + q * t[ziel][k];
+        r[e] = 0;
+        TMatrix neu = t;
+        neu[ziel] = r;
+        t = neu;
+        for (long double x : r)
+            if (!std::isfinite(x)) {
+                errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
+                return false;
+            }
+        return true;
+    }
+
+    bool schrittZeigen(TMatrix& t, int art, std::size_t z1, std::size_t z2, std::size_t e, long double q)
+    {
+        zeile1 = static_cast<int>(art == 7 ? e : z1);
+        zeile2 = static_cast<int>(z2);
+        if (demo)
+            halt(t, art);
+        return kombinieren(t, z1, z2, e, q);
+    }
+
+    void nullZeilenAnsEnde(TMatrix& t)
+    {
+        const int n = static_cast<int>(t.size());
+        int nullZeilen = 0;
+        int erste = -1;
+        for (int i = 0; i < n; ++i)
+            if (nullOhneLetzteSpalte(t[std::size_t(i)])) {
+                erste = erste < 0 ? i : erste;
+                ++nullZeilen;
+            }
+        if (!(nullZeilen > 0 && erste < n - nullZeilen))
+            return;
+        if (demo)
+            halt(t, 8);
+        TMatrix oben;
+        TMatrix unten;
+        for (const TVektorRN& zeile : t)
+            (nullOhneLetzteSpalte(zeile) ? unten : oben).push_back(zeile);
+        oben.insert(oben.end(), unten.begin(), unten.end());
+        t = oben;
+    }
+
+    TMatrix vorwaerts(const TMatrix& m, int& nichtNull)
+    {
+        errortext.clear();
+        TMatrix t = m;
+        const std::size_t n = t.size();
+        const std::size_t c = t.empty() ? 0 : t[0].size();
+        nichtNull = 0;
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            if (k >= c)
+                continue;
+            if (winzig(t[k][k])) {
+                std::size_t s = 0;
+                for (std::size_t j = k + 1; j < n && s == 0; ++j)
+                    if (!winzig(t[j][k]))
+                        s = j;
+                if (s != 0) {
+                    zeile1 = static_cast<int>(k);
+                    zeile2 = static_cast<int>(s);
+                    if (demo)
+                        halt(t, 1);
+                    std::swap(t[k], t[s]);
+                }
+            }
+            for (std::size_t j = k + 1; j < n; ++j) {
+                long double q = 0;
+                if (!winzig(t[j][k])) {
+                    if (!faktor(-t[k][k], t[j][k], q) || !schrittZeigen(t, 2, k, j, k, q))
+                        return t;
+                } else if (k + 1 < c && winzig(t[k][k]) && !winzig(t[j][k + 1]) && !winzig(t[k][k + 1])) {
+                    if (!faktor(-t[k][k + 1], t[j][k + 1], q) || !schrittZeigen(t, 7, k, j, k + 1, q))
+                        return t;
+                }
+            }
+        }
+        nichtNull = static_cast<int>(n);
+        for (const TVektorRN& zeile : t)
+            if (std::all_of(zeile.begin(), zeile.end(), [](long double x) { return toleranz::istNull(x); }))
+                --nichtNull;
+        nullZeilenAnsEnde(t);
+        if (demo)
+            halt(t, 3);
+        return t;
+    }
+
+    TMatrix rueckwaerts(const TMatrix& m)
+    {
+        errortext.clear();
+        TMatrix t = m;
+        const std::size_t n = t.size();
+        const std::size_t c = t.empty() ? 0 : t[0].size();
+        for (std::size_t i = n - 1; i >= 1 && i < n; --i) {
+            if (i >= c)
+                continue;
+            for (std::size_t j = i; j-- > 0;) {
+                long double q = 0;
+                if (!winzig(t[j][i]) && !winzig(t[i][i])) {
+                    if (!faktor(t[i][i], -t[j][i], q) || !schrittZeigen(t, 2, i, j, i, q))
+                        return t;
+                } else if (i + 1 < c && winzig(t[j][i]) && winzig(t[i][i]) && !winzig(t[j][i + 1]) &&
+                           !winzig(t[i][i + 1])) {
+                    if (!faktor(t[i][i + 1], -t[j][i + 1], q) || !schrittZeigen(t, 7, i, j, i + 1, q))
+                        return t;
+                }
+            }
+        }
+        nullZeilenAnsEnde(t);
+        if (demo)
+            halt(t, 4);
+        return t;
+    }
+
+    TMatrix diagonal(const TMatrix& m)
+    {
+        multiplikativ = true;
+        int nichtNull = 0;
+        TMatrix t = vorwaerts(m, nichtNull);
+        if (errortext.empty())
+            t = rueckwaerts(t);
+        if (!errortext.empty()) {
+            multiplikativ = false;
+            return t;
+        }
+        for (std::size_t i = 0; i < t.size() && i < t[0].size(); ++i) {
+            const long double d = t[i][i];
+            if (winzig(d))
+                continue;
+            for (long double& x : t[i])
+                x /= d;
+            t[i][i] = 1;
+        }
+        if (demo)
+            halt(t, inverseBestimmen ? 5 : 6);
+        multiplikativ = false;
+        return t;
+    }
+
+    int rang(const TMatrix& m)
+    {
+        errortext.clear();
+        int zeilenRang = 0;
+        int spaltenRang = 0;
+        vorwaerts(m, zeilenRang);
+        if (!errortext.empty())
+            return 0;
+        TMatrix transponiert(m.empty() ? 0 : m[0].size(), TVektorRN(m.size()));
+        for (std::size_t i = 0; i < m.size(); ++i)
+            for (std::size_t j = 0; j < m[i].size(); ++j)
+                transponiert[j][i] = m[i][j];
+        vorwaerts(transponiert, spaltenRang);
+        if (!errortext.empty())
+            return 0;
+        return std::min(zeilenRang, spaltenRang);
+    }
+
+    TMatrix inverse(const TMatrix& m)
+    {
+        errortext.clear();
+        const std::size_t n = m.size();
+        if (n == 0 || winzig(laplace(m)))
+            return {};
+        inverseBestimmen = true;
+        TMatrix erweitert = m;
+        for (std::size_t i = 0; i < n; ++i) {
+            erweitert[i].resize(2 * n, 0.0L);
+            erweitert[i][n + i] = 1;
+        }
+        const TMatrix r = diagonal(erweitert);
+        if (!errortext.empty()) {
+            inverseBestimmen = false;
+            return {};
+        }
+        if (demo)
+            halt(r, 6);
+        inverseBestimmen = false;
+        TMatrix e(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (r[i][i] != 1)
+                return {};
+            e[i].assign(r[i].begin() + static_cast<std::ptrdiff_t>(n), r[i].end());
+        }
+        return e;
+    }
+
+    // The Gauss solver up to the point where it leaves the eliminations;
+    // the rest (particular solution, check) is the engine's own code.
+    TVektorRN gauss(TMatrizenRechnung& rest, const TMatrix& m, const TVektorRN& v, int& dim, bool& nichtErmittelt)
+    {
+        errortext.clear();
+        nichtErmittelt = true;
+        const std::size_t n = m.size();
+        const std::size_t u = m.empty() ? 0 : m[0].size();
+        TMatrix e = m;
+        for (std::size_t i = 0; i < n; ++i)
+            e[i].push_back(v[i]);
+        if (n == u && n > 0 && !winzig(laplace(m))) {
+            const TMatrix r = diagonal(e);
+            if (!errortext.empty())
+                return {};
+            dim = 0;
+            nichtErmittelt = false;
+            TVektorRN x(n);
+            for (std::size_t i = 0; i < n; ++i)
+                x[i] = r[i][u];
+            return x;
+        }
+        const int rangA = rang(m);
+        if (!errortext.empty())
+            return {};
+        const int rangE = rang(e);
+        if (!errortext.empty())
+            return {};
+        int nichtNull = 0;
+        TMatrix t = vorwaerts(e, nichtNull);
+        if (!errortext.empty())
+            return {};
+        const TVektorRN& letzte = t.back();
+        if (rangA < rangE || (!toleranz::istNull(letzte.back()) &&
+                              std::all_of(letzte.begin(), letzte.end() - 1,
+                                          [](long double x) { return toleranz::istNull(x); }))) {
+            dim = -1;
+            return {};
+        }
+        dim = static_cast<int>(u) - rangA;
+        if (dim > 0)
+            return rest.nichtEindeutigeLoesung(t, rangE, nichtErmittelt);
+        for (int i = 0; i < static_cast<int>(n) - rangA; ++i)
+            t.pop_back();
+        const TMatrix r = diagonal(t);
+        if (!errortext.empty())
+            return {};
+        nichtErmittelt = false;
+        TVektorRN x(r.size());
+        for (std::size_t i = 0; i < r.size(); ++i)
+            x[i] = r[i].back();
+        return x;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Comparison to the bit
+
+// The ten bytes of an 80-bit number (the rest of its storage is padding).
+bool gleicheBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+::testing::AssertionResult gleicheBits(const TVektorRN& a, const TVektorRN& b)
+{
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "lengths " << a.size() << " and " << b.size();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!gleicheBits(a[i], b[i]))
+            return ::testing::AssertionFailure() << "component " << i << ": " << double(a[i]) << " and "
+                                                 << double(b[i]);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult gleicheBits(const TMatrix& a, const TMatrix& b)
+{
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "rows " << a.size() << " and " << b.size();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (auto r = gleicheBits(a[i], b[i]); !r)
+            return r << " in row " << i;
+    return ::testing::AssertionSuccess();
+}
+
+void erwarteGleichenZustand(const TMatrizenRechnung& engine, const Literal& literal)
+{
+    EXPECT_EQ(engine.errortext, literal.errortext);
+    EXPECT_EQ(engine.zeile1, literal.zeile1);
+    EXPECT_EQ(engine.zeile2, literal.zeile2);
+    EXPECT_TRUE(gleicheBits(engine.faktor1, literal.faktor1)) << double(engine.faktor1) << " " << double(literal.faktor1);
+    EXPECT_TRUE(gleicheBits(engine.faktor2, literal.faktor2)) << double(engine.faktor2) << " " << double(literal.faktor2);
+    EXPECT_FALSE(engine.multiplikativ);
+    EXPECT_FALSE(engine.inverseBestimmen);
+}
+
+// Random matrices of the kinds that take different ways through the code:
+// small whole numbers with many zeros (row swaps, column shifts, zero rows),
+// whole numbers beyond the exact integer expansion, whole numbers large
+// enough for the plain factors, decimals, rows repeated (singular systems),
+// and elements near the end of the 80-bit range (overflow).
+enum class Art { ganz, ganzMitNullen, ganzGross, ganzRiesig, dezimal, reell, singulaer, ueberlauf };
+
+TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spalten, Art art)
+{
+    std::uniform_int_distribution<int> klein(-9, 9);
+    std::uniform_int_distribution<int> null(0, 2);
+    std::uniform_int_distribution<long long> gross(-4000000, 4000000);
+    std::uniform_int_distribution<long long> riesig(-40000000000LL, 40000000000LL);
+    std::uniform_int_distribution<int> zehntel(-99, 99);
+    std::uniform_real_distribution<double> reell(-3, 3);
+    TMatrix m(zeilen, TVektorRN(spalten));
+    for (auto& zeile : m)
+        for (auto& x : zeile)
+            switch (art) {
+            case Art::ganz:
+            case Art::singulaer:
+                x = klein(zufall);
+                break;
+            case Art::ganzMitNullen:
+                x = null(zufall) == 0 ? klein(zufall) : 0;
+                break;
+            case Art::ganzGross:
+                x = static_cast<long double>(gross(zufall));
+                break;
+            case Art::ganzRiesig:
+                x = static_cast<long double>(riesig(zufall));
+                break;
+            case Art::dezimal:
+                x = zehntel(zufall) / 10.0L;
+                break;
+            case Art::reell:
+                x = reell(zufall) / 7;
+                break;
+            case Art::ueberlauf:
+                x = klein(zufall) * 1e4931L;
+                break;
+            }
+    if (art == Art::singulaer && zeilen > 1) {
+        std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
+        const std::size_t a = zeile(zufall);
+        const std::size_t b = (a + 1) % zeilen;
+        for (std::size_t j = 0; j < spalten; ++j)
+            m[b][j] = 2 * m[a][j];
+    }
+    return m;
+}
+
+constexpr Art alleArten[] = {Art::ganz,   Art::ganzMitNullen, Art::ganzGross, Art::ganzRiesig,
+                             Art::dezimal, Art::reell,         Art::singulaer, Art::ueberlauf};
+
+}  // namespace
+
+TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
+{
+    std::mt19937 zufall(5);
+    TMatrizenRechnung engine;
+    for (std::size_t n = 1; n <= 8; ++n)
+        for (Art art : alleArten)
+            for (int versuch = 0; versuch < (n <= 6 ? 6 : 1); ++versuch) {
+                const TMatrix m = zufallsMatrix(zufall, n, n, art);
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), laplace(m)))
+                    << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
+                    << double(laplace(m));
+            }
+    // Whole numbers at the edge of the exact integer expansion: rows of
+    // length just below and above 2^(60/n).
+    for (long double a : {1048575.0L, 1048577.0L, 2147483647.0L, 2147483648.0L, 4294967296.0L}) {
+        const TMatrix m = {{a, 1, 2}, {3, a, -5}, {-7, 11, a}};
+        EXPECT_TRUE(gleicheBits(engine.determinante(m), laplace(m))) << double(a);
+    }
+}
+
+TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
+{
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<int> zusatz(-2, 2);
+    int ueberlaeufe = 0;
+    for (std::size_t n = 1; n <= 9; ++n)
+        for (Art art : alleArten)
+            for (int versuch = 0; versuch < 4; ++versuch) {
+                SCOPED_TRACE("n " + std::to_string(n) + ", kind " + std::to_string(int(art)) + ", case " +
+                             std::to_string(versuch));
+                const std::size_t spalten = std::max<int>(1, int(n) + zusatz(zufall));
+                const TMatrix m = zufallsMatrix(zufall, n, n, art);
+                const TMatrix rechteck = zufallsMatrix(zufall, n, spalten, art);
+                const TVektorRN v = zufallsMatrix(zufall, 1, n, art)[0];
+                TMatrizenRechnung engine;
+                Literal literal;
+
+                EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(rechteck), [&] {
+                    int nichtNull = 0;
+                    return literal.vorwaerts(rechteck, nichtNull);
+                }()));
+                erwarteGleichenZustand(engine, literal);
+
+                const TMatrix breit = zufallsMatrix(zufall, n, n + 1, art);
+                EXPECT_TRUE(gleicheBits(engine.diagonalVerfahren(breit), literal.diagonal(breit)));
+                erwarteGleichenZustand(engine, literal);
+
+                EXPECT_EQ(engine.rang(rechteck), literal.rang(rechteck));
+                erwarteGleichenZustand(engine, literal);
+
+                EXPECT_TRUE(gleicheBits(engine.inverseMatrix(m), literal.inverse(m)));
+                erwarteGleichenZustand(engine, literal);
+                ueberlaeufe += !literal.errortext.empty();
+
+                for (const TMatrix* a : {&m, &rechteck}) {
+                    int dim = 7;
+                    int dimLiteral = 7;
+                    bool offen = false;
+                    bool offenLiteral = false;
+                    const TVektorRN x = engine.xVektorGauss(*a, v, dim, offen);
+                    TMatrizenRechnung rest;
+                    const TVektorRN xLiteral = literal.gauss(rest, *a, v, dimLiteral, offenLiteral);
+                    EXPECT_EQ(dim, dimLiteral);
+                    erwarteGleichenZustand(engine, literal);
+                    // A vector that is no solution has no meaning (the
+                    // engine's final check is not part of the literal part).
+                    if (!offen) {
+                        EXPECT_FALSE(offenLiteral);
+                        EXPECT_TRUE(gleicheBits(x, xLiteral));
+                    }
+                }
+            }
+    // The overflow's early end was among the cases.
+    EXPECT_GT(ueberlaeufe, 3);
+}
+
+// The demonstrations: every stop with its step, rows, text and matrix.
+class MatrixGleichwertigDemo : public MatrixDemo {
+protected:
+    std::vector<Halt> halte;
+
+    void SetUp() override
+    {
+        MatrixDemo::SetUp();
+        beimHalt = [this] {
+            const std::string text = engine.getLoesungsSchrittGauss();
+            halte.push_back({engine.schritt, engine.zeile1, engine.zeile2, text, engine.ausgabeMatrix});
+        };
+    }
+
+    void erwarteGleicheHalte(const Literal& literal)
+    {
+        ASSERT_EQ(halte.size(), literal.halte.size());
+        for (std::size_t i = 0; i < halte.size(); ++i) {
+            SCOPED_TRACE("stop " + std::to_string(i));
+            EXPECT_EQ(halte[i].schritt, literal.halte[i].schritt);
+            EXPECT_EQ(halte[i].zeile1, literal.halte[i].zeile1);
+            EXPECT_EQ(halte[i].zeile2, literal.halte[i].zeile2);
+            EXPECT_EQ(halte[i].text, literal.halte[i].text);
+            EXPECT_TRUE(gleicheBits(halte[i].matrix, literal.halte[i].matrix));
+        }
+        halte.clear();
+    }
+};
+
+TEST_F(MatrixGleichwertigDemo, EveryStopOfInverseAndSolver)
+{
+    std::mt19937 zufall(23);
+    // One literal state over all cases, as the engine keeps its state.
+    Literal literal;
+    literal.demo = true;
+    engine.demo = true;
+    for (std::size_t n = 2; n <= 9; n += 1)
+        for (Art art : alleArten)
+            for (int versuch = 0; versuch < 2; ++versuch) {
+                SCOPED_TRACE("n " + std::to_string(n) + ", kind " + std::to_string(int(art)));
+                const TMatrix m = zufallsMatrix(zufall, n, n, art);
+                const TVektorRN v = zufallsMatrix(zufall, 1, n, art)[0];
+
+                EXPECT_TRUE(gleicheBits(engine.inverseMatrix(m), literal.inverse(m)));
+                erwarteGleichenZustand(engine, literal);
+                erwarteGleicheHalte(literal);
+                literal.halte.clear();
+
+                int dim = 0;
+                int dimLiteral = 0;
+                bool offen = false;
+                bool offenLiteral = false;
+                const TVektorRN x = engine.xVektorGauss(m, v, dim, offen);
+                TMatrizenRechnung rest;
+                const TVektorRN xLiteral = literal.gauss(rest, m, v, dimLiteral, offenLiteral);
+                EXPECT_EQ(dim, dimLiteral);
+                if (!offen) {
+                    EXPECT_TRUE(gleicheBits(x, xLiteral));
+                }
+                erwarteGleichenZustand(engine, literal);
+                erwarteGleicheHalte(literal);
+                literal.halte.clear();
+            }
+    engine.demo = false;
+}

@@ -1,0 +1,407 @@
+// The matrix tab driven through its widgets: a task per family, the
+// interactive Gauss method with its one step back, the demonstrations
+// stepped through and ended mid-way, and the sizing of the grids.
+
+#include "matrixTabFixture.h"
+
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+std::vector<std::string> MatrixTabTest::zeilen(const QPlainTextEdit* memo)
+{
+    std::vector<std::string> z;
+    const QString text = memo->toPlainText();
+    if (text.isEmpty())
+        return z;
+    for (const QString& s : text.split(QLatin1Char('\n')))
+        z.push_back(s.toStdString());
+    return z;
+}
+
+namespace {
+
+void klicken(QWidget* w)
+{
+    const QPointF p(5, 5);
+    QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QApplication::sendEvent(w, &los);
+}
+
+} // namespace
+
+TEST_F(MatrixTabTest, ConstructsStandaloneWithItsMenu)
+{
+    EXPECT_EQ(tab.objectName(), QStringLiteral("TabSheetMatrizen"));
+    // Save, open, separator and the five sub-menus.
+    EXPECT_EQ(menue.actions().size(), 8);
+    EXPECT_EQ(menue.actions()[0], tab.Matrixspeichern);
+    EXPECT_FALSE(tab.Matrixspeichern->isEnabled());
+    int aufgabenPunkte = 0;
+    for (QMenu* m : menue.findChildren<QMenu*>())
+        aufgabenPunkte += static_cast<int>(m->actions().size());
+    EXPECT_EQ(aufgabenPunkte, 25);
+
+    tab.MultiplikationAB->trigger();
+    EXPECT_EQ(umgebung.aktiviert, std::vector<QWidget*>{&tab});
+    EXPECT_TRUE(tab.Matrixspeichern->isEnabled());
+    EXPECT_EQ(tab.LabelMatrixMenue->text(), QStringLiteral("Multiplikation zweier Matrizen"));
+    EXPECT_TRUE(tab.GroupBoxMatrix2->isVisibleTo(&tab));
+    EXPECT_TRUE(tab.BitBtnMatrixDemo->isVisibleTo(&tab));
+}
+
+TEST_F(MatrixTabTest, ProductOfTwoMatrices)
+{
+    tab.MultiplikationAB->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    tab.SpinEditMatrix2Spalten->setValue(2);
+    ASSERT_EQ(tab.StringGridMatrix2->rowCount(), 4);
+    eingeben(tab.StringGridMatrix1, {{"1", "2", "3"}, {"0", "1/2", "-1"}});
+    eingeben(tab.StringGridMatrix2, {{"1", "0"}, {"2", "1"}, {"0", "4"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"5", "14"}, {"1", "-3,5"}}));
+
+    // Incompatible sizes are refused and nothing is written.
+    tab.SpinEditMatrix2Spalten->setValue(2);
+    tab.StringGridMatrix2->setRowCount(3);
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Spaltenanzahl der ersten Matrix stimmt nicht mit der "
+                                                           "Zeilenanzahl der zweiten Matrix überein"});
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"", ""}, {"", ""}}));
+}
+
+TEST_F(MatrixTabTest, InverseThenCheckGivesTheUnitMatrix)
+{
+    tab.InversevonA->trigger();
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    ASSERT_EQ(tab.StringGridMatrix1->rowCount(), 3);
+    eingeben(tab.StringGridMatrix1, {{"2", "1"}, {"1", "1"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"1", "-1"}, {"-1", "2"}}));
+    EXPECT_TRUE(tab.BitBtnProbeMatrix->isVisibleTo(&tab));
+
+    tab.BitBtnProbeMatrix->click();
+    EXPECT_EQ(tab.berechnungMatrix, TBerechnungMatrix::berechneMatrixMalMatrix);
+    EXPECT_EQ(lesen(tab.StringGridMatrix2), (std::vector<std::vector<std::string>>{{"1", "-1"}, {"-1", "2"}}));
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"1", "0"}, {"0", "1"}}));
+
+    // A singular matrix has no inverse.
+    tab.InversevonA->trigger();
+    eingeben(tab.StringGridMatrix1, {{"1", "2"}, {"2", "4"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen.back(), "Es existiert keine inverse Matrix, weil die Determinante den Wert 0 hat");
+}
+
+TEST_F(MatrixTabTest, DeterminantAndRank)
+{
+    tab.DeterminantevonA->trigger();
+    eingeben(tab.StringGridMatrix1, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "10"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.LabeledEditDeterminante->text(), QStringLiteral("-3"));
+    EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("3"));
+    // An invalid cell: its message, and the flag of the main window.
+    tab.StringGridMatrix1->setCells(2, 2, QStringLiteral("x+1"));
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Ungültige Eingabe im Feld(2;2) - 2.Zeile und 2.Spalte - der Matrix"});
+    EXPECT_TRUE(umgebung.eingabeFehler.back());
+    EXPECT_TRUE(tab.LabeledEditDeterminante->text().isEmpty());
+}
+
+TEST_F(MatrixTabTest, GaussSystemsWithTheirInterpretation)
+{
+    tab.LoesungvonAxvGauss->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    ASSERT_EQ(tab.StringGridEingabeVektorRN->rowCount(), 3);
+
+    // x + y = 2, x - y = 0: one point.
+    eingeben(tab.StringGridMatrix1, {{"1", "1"}, {"1", "-1"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"2"}, {"0"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN), (std::vector<std::vector<std::string>>{{"1"}, {"1"}}));
+    EXPECT_TRUE(tab.GroupBoxGeometrischeInterpretation->isVisibleTo(&tab));
+    const auto memo = zeilen(tab.MemoGeometrischeInterpretation);
+    EXPECT_NE(std::find(memo.begin(), memo.end(), "Die beiden Geraden schneiden sich in einem Punkt."), memo.end());
+    EXPECT_TRUE(methoden.zweiQuadratisch);
+
+    // A zero row: one free unknown, the other equation's line in
+    // parameter form, the particular solution with the free unknown 1.
+    eingeben(tab.StringGridMatrix1, {{"0", "0"}, {"1", "1"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"0"}, {"2"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Eine Variable frei wählbar"));
+    EXPECT_EQ(tab.EditMatrixErgebnis2->text(), QStringLiteral("Eine von unendlich vielen Lösungen (s.o.)"));
+    EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN), (std::vector<std::vector<std::string>>{{"1"}, {"1"}}));
+    EXPECT_TRUE(tab.GroupBoxLoesungGaussgeradeR2->isVisibleTo(&tab));
+    // The line x + y = 2: its point lies on it, its direction along it.
+    const long double ox = wert(tab.StringGridLoesungGaussGeradeR2, 1, 1);
+    const long double oy = wert(tab.StringGridLoesungGaussGeradeR2, 1, 2);
+    const long double rx = wert(tab.StringGridLoesungGaussGeradeR2, 2, 1);
+    const long double ry = wert(tab.StringGridLoesungGaussGeradeR2, 2, 2);
+    EXPECT_NEAR(static_cast<double>(ox + oy), 2.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(rx + ry), 0.0, 1e-12);
+    EXPECT_NE(rx, 0);
+    const auto memo2 = zeilen(tab.MemoGeometrischeInterpretation);
+    EXPECT_NE(std::find(memo2.begin(), memo2.end(), "Da die Matrix eine Nullzeile enthält, liegt nur eine Gerade vor."),
+              memo2.end());
+
+    // Parallel lines: no solution.
+    eingeben(tab.StringGridMatrix1, {{"1", "1"}, {"1", "1"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"1"}, {"3"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Keine Lösung"));
+
+    // 3 x 3 with two free unknowns: the count, and the plain statement that
+    // the space geometry is not there yet.
+    tab.SpinEditMatrix1Zeilen->setValue(3);
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    eingeben(tab.StringGridMatrix1, {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "3", "3"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"1"}, {"2"}, {"3"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("2 Variablen frei wählbar"));
+    EXPECT_TRUE(methoden.dreiQuadratisch);
+    const auto memo3 = zeilen(tab.MemoGeometrischeInterpretation);
+    EXPECT_NE(std::find_if(memo3.begin(), memo3.end(),
+                           [](const std::string& z) { return z.find("noch nicht verfügbar") != std::string::npos; }),
+              memo3.end());
+    tab.BitBtnInterpretation->click();
+    EXPECT_EQ(recorder.meldungen.back(), "Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar");
+}
+
+TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
+{
+    tab.StationaereVerteilung->trigger();
+    EXPECT_EQ(zeilen(tab.MemoStochastischeMatrizen), TMatrixMethoden::markowtext(1));
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"0,9", "0,5"}, {"0,1", "0,5"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_NEAR(static_cast<double>(wert(tab.StringGridErgebnisVektorRN, 1, 1)), 5.0 / 6, 1e-12);
+    EXPECT_NEAR(static_cast<double>(wert(tab.StringGridErgebnisVektorRN, 1, 2)), 1.0 / 6, 1e-12);
+
+    eingeben(tab.StringGridMatrix1, {{"0,5", "0,6"}, {"0,5", "0,5"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen.back(), "Die Matrix darf nur nicht negative Koeffizienten enthalten und die "
+                                         "Koeffizientensumme muss in jeder Spalte 1 sein");
+
+    // A periodic chain has no limit matrix: the engine's text is shown.
+    tab.GrenzmatrixStochastisch->trigger();
+    eingeben(tab.StringGridMatrix1, {{"0", "1"}, {"1", "0"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen.back(), TMatrizenRechnung::keineGrenzMatrix);
+    eingeben(tab.StringGridMatrix1, {{"1", "0"}, {"0", "1"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"1", "0"}, {"0", "1"}}));
+
+    // An absorbing chain, named by the states of a handed-over graph.
+    tab.RegulaereMarkowKetteClick();
+    tab.uebergangsMatrixUebernehmen({{"0", "0", "0"}, {"0,5", "0", "0"}, {"0,5", "1", "0"}}, {"Start", "Mitte", "Ziel"});
+    EXPECT_EQ(tab.SpinEditMatrix1Spalten->value(), 3);
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
+              (std::vector<std::string>{"Die Wahrscheinlichkeit, vom Startzustand 1 (Start) zum Randzustand 3 (Ziel) zu gelangen, beträgt 1",
+                                        "", "Die mittlere Weglänge vom Startzustand 1 (Start) bis zum Rand beträgt 1,5000"}));
+    // Typing into the matrix makes the names meaningless.
+    tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("0,0"));
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe)[0],
+              "Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 3 () zu gelangen, beträgt 1");
+
+    tab.NettoOutputClick();
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"0", "0,2"}, {"0", "0"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"100"}, {"50"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN), (std::vector<std::vector<std::string>>{{"90"}, {"50"}}));
+    tab.BruttoOutputClick();
+    eingeben(tab.StringGridMatrix1, {{"0", "0,2"}, {"0", "0"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"90"}, {"50"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN), (std::vector<std::vector<std::string>>{{"100"}, {"50"}}));
+}
+
+TEST_F(MatrixTabTest, InteractiveGaussWithOneStepBack)
+{
+    tab.Gaussverfahreninteraktiv->trigger();
+    EXPECT_FALSE(tab.BitBtnMatrixBerechne->isVisibleTo(&tab));
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    ASSERT_EQ(tab.StringGridMatrix1->rowCount(), 3);
+    // Every row operand is bounded by the two rows.
+    EXPECT_EQ(tab.SpinEditGaussInteraktivDiv->maxValue(), 2);
+    EXPECT_EQ(tab.SpinEditGaussInteraktivSub2->maxValue(), 2);
+    eingeben(tab.StringGridMatrix1, {{"1", "2", "3"}, {"2", "1", "0"}});
+    const auto anfang = lesen(tab.StringGridMatrix1);
+
+    // Add row 2 to row 2: row 2 doubles.
+    tab.SpinEditGaussInteraktivAdd1->setValue(2);
+    tab.SpinEditGaussInteraktivAdd2->setValue(2);
+    klicken(tab.EditGaussInteraktivAdd);
+    EXPECT_EQ(lesen(tab.StringGridMatrix1), (std::vector<std::vector<std::string>>{{"1", "2", "3"}, {"4", "2", "0"}}));
+    const auto verdoppelt = lesen(tab.StringGridMatrix1);
+
+    // A refused divisor changes nothing, not even the copy for the step back.
+    tab.EditGaussInteraktivDividend->setText(QStringLiteral("0"));
+    klicken(tab.EditGaussInteraktivDiv);
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Ungültige Eingabe beim Dividenden"});
+    EXPECT_EQ(lesen(tab.StringGridMatrix1), verdoppelt);
+
+    tab.SpinEditGaussInteraktivTausch1->setValue(1);
+    tab.SpinEditGaussInteraktivTausch2->setValue(2);
+    klicken(tab.EditGaussInteraktivTausch);
+    EXPECT_EQ(lesen(tab.StringGridMatrix1), (std::vector<std::vector<std::string>>{{"4", "2", "0"}, {"1", "2", "3"}}));
+    EXPECT_TRUE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+    tab.BitBtnGaussInteraktivZurueck->click();
+    EXPECT_EQ(lesen(tab.StringGridMatrix1), verdoppelt);
+    EXPECT_FALSE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+
+    // Multiply by a constant term and subtract.
+    tab.EditGaussInteraktivFaktor->setText(QStringLiteral("1/2"));
+    tab.SpinEditGaussInteraktivMul->setValue(2);
+    klicken(tab.EditGaussInteraktivMul);
+    tab.SpinEditGaussInteraktivSub1->setValue(2);
+    tab.SpinEditGaussInteraktivSub2->setValue(1);
+    klicken(tab.EditGaussInteraktivSub);
+    EXPECT_EQ(lesen(tab.StringGridMatrix1), (std::vector<std::vector<std::string>>{{"1", "2", "3"}, {"1", "-1", "-3"}}));
+    EXPECT_NE(lesen(tab.StringGridMatrix1), anfang);
+}
+
+TEST_F(MatrixTabTest, ProductDemonstrationSteppedThrough)
+{
+    tab.MultiplikationAB->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    tab.SpinEditMatrix2Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"1", "2"}, {"3", "4"}});
+    eingeben(tab.StringGridMatrix2, {{"5", "6"}, {"7", "8"}});
+    std::vector<std::string> schritte;
+    recorder.beimWarten = [&](int) {
+        EXPECT_EQ(tab.BitBtnMatrixDemo->text(), QStringLiteral("Weiter"));
+        EXPECT_EQ(umgebung.menues.back(), std::make_pair(false, true));
+        EXPECT_EQ(tab.StringGridMatrix1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        tab.BitBtnMatrixDemo->click();
+        EXPECT_EQ(tab.BitBtnMatrixBerechne->text(), QStringLiteral("Beenden"));
+        schritte.push_back(zeilen(tab.MemoMatrix).at(0));
+    };
+    tab.BitBtnMatrixDemo->click();
+    // One stop per element of the product (the engine may stop once more
+    // at the end).
+    ASSERT_GE(schritte.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string ende = std::vector<std::string>{"=19", "=22", "=43", "=50"}[i];
+        EXPECT_TRUE(schritte[i].ends_with(ende)) << schritte[i];
+    }
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"19", "22"}, {"43", "50"}}));
+    EXPECT_EQ(zeilen(tab.MemoMatrix), std::vector<std::string>{"Fertig"});
+    EXPECT_EQ(tab.BitBtnMatrixDemo->text(), QStringLiteral("Demonstration"));
+    EXPECT_EQ(tab.BitBtnMatrixBerechne->text(), QStringLiteral("Berechne"));
+    EXPECT_EQ(umgebung.menues.back(), std::make_pair(true, true));
+    EXPECT_FALSE(rechnung.demo);
+    EXPECT_NE(tab.StringGridMatrix1->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(MatrixTabTest, GaussDemonstrationExplainsTheBackSubstitutionAndEndsMidWay)
+{
+    tab.GaussverfahrenAV->trigger();
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    eingeben(tab.StringGridMatrix1, {{"1", "1", "3"}, {"1", "3", "5"}});
+    std::vector<std::vector<std::string>> memos;
+    recorder.beimWarten = [&](int) {
+        memos.push_back(zeilen(tab.MemoMatrix));
+        tab.BitBtnMatrixDemo->click();
+    };
+    tab.BitBtnMatrixDemo->click();
+    ASSERT_FALSE(memos.empty());
+    const auto mitRueckwaerts = std::find_if(memos.begin(), memos.end(), [](const auto& m) {
+        return std::find(m.begin(), m.end(), "Aus der letzten Matrixzeile ergibt sich:") != m.end();
+    });
+    ASSERT_NE(mitRueckwaerts, memos.end());
+    EXPECT_EQ(mitRueckwaerts->back(), "Hieraus lässt sich a berechnen: a=2");
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"1", "1", "3"}, {"0", "-2", "-2"}}));
+
+    // Ended at the first stop: no further stop, the result complete, the
+    // step memos empty, the buttons as before.
+    recorder.anzahlWarten = 0;
+    recorder.beimWarten = [&](int n) {
+        if (n == 1) {
+            tab.BitBtnMatrixDemo->click();
+            tab.BitBtnMatrixBerechne->click();
+        }
+    };
+    tab.BitBtnMatrixDemo->click();
+    EXPECT_EQ(recorder.anzahlWarten, 1);
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"1", "1", "3"}, {"0", "-2", "-2"}}));
+    EXPECT_EQ(tab.BitBtnMatrixDemo->text(), QStringLiteral("Demonstration"));
+    EXPECT_EQ(tab.BitBtnMatrixBerechne->text(), QStringLiteral("Berechne"));
+    EXPECT_TRUE(tab.BitBtnMatrixDemo->isEnabled());
+}
+
+TEST_F(MatrixTabTest, InverseDemonstrationWidensTheResultGrid)
+{
+    tab.InversevonA->trigger();
+    tab.SpinEditMatrix1Spalten->setValue(5);
+    tab.BitBtnMatrixDemo->click();
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Bei der Demonstration sind maximal 4 Matrixspalten möglich - bitte ändern"});
+    EXPECT_FALSE(rechnung.demo);
+
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    eingeben(tab.StringGridMatrix1, {{"2", "0", "0", "0"}, {"0", "1", "0", "0"}, {"0", "0", "4", "0"}, {"0", "0", "0", "1"}});
+    bool breit = false;
+    recorder.beimWarten = [&](int) {
+        breit = tab.StringGridErgebnisMatrix->colCount() == 9 &&
+                tab.GroupBoxMatrixErgebnis->title() == QStringLiteral("Eingabematrix mit angehängter Einheitsmatrix");
+        tab.BitBtnMatrixDemo->click();
+    };
+    tab.BitBtnMatrixDemo->click();
+    EXPECT_TRUE(breit);
+    EXPECT_EQ(tab.StringGridErgebnisMatrix->colCount(), 5);
+    EXPECT_EQ(tab.GroupBoxMatrixErgebnis->title(), QStringLiteral("Ergebnismatrix"));
+    EXPECT_EQ(tab.StringGridErgebnisMatrix->cells(1, 1), QStringLiteral("0,5"));
+}
+
+TEST_F(MatrixTabTest, GridsFollowTheTask)
+{
+    // The augmented matrix of Gauss: 9 rows leave 8 rows and 9 columns.
+    tab.TransponierteMatrix->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(9);
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    EXPECT_EQ(tab.StringGridErgebnisMatrix->colCount(), 10);
+    EXPECT_EQ(tab.StringGridErgebnisMatrix->rowCount(), 5);
+    tab.GaussverfahrenAV->trigger();
+    EXPECT_EQ(tab.StringGridMatrix1->rowCount(), 9);
+    EXPECT_EQ(tab.StringGridMatrix1->colCount(), 10);
+    EXPECT_EQ(tab.SpinEditMatrix1Zeilen->value(), 8);
+    EXPECT_EQ(tab.StringGridMatrix1->cells(9, 0), QStringLiteral("Vekt. v"));
+    // Four columns make three equations.
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    EXPECT_EQ(tab.StringGridMatrix1->rowCount(), 4);
+    EXPECT_EQ(tab.StringGridErgebnisMatrix->colCount(), 5);
+    EXPECT_EQ(tab.SpinEditMatrix1Zeilen->value(), 3);
+
+    // Typing in progress is ignored.
+    tab.SpinEditMatrix1Spalten->setText(QStringLiteral("1"));
+    EXPECT_EQ(tab.StringGridMatrix1->colCount(), 5);
+
+    // Random digits fill only the data cells.
+    tab.BitBtnZufallsmatrix1->click();
+    for (const auto& zeile : lesen(tab.StringGridMatrix1))
+        for (const std::string& z : zeile)
+            EXPECT_TRUE(z.size() == 1 && z[0] >= '0' && z[0] <= '9') << z;
+    EXPECT_EQ(tab.StringGridMatrix1->cells(0, 1), QStringLiteral("1"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+// The one application of the test program, created on first use.
+inline void qtAnwendung()
+{
+    static int argc = 1;
+    static char name[] = "test_linalg2d_ui";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+}

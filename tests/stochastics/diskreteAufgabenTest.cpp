@@ -1,0 +1,258 @@
+// The discrete distribution tasks and combinatorics without controls: the
+// texts of the result edits and memos, and the message of every check.
+
+#include "stochastics/diskreteAufgaben.h"
+
+#include "stochastics/stochastikUnit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAreArray;
+using T = TVollstaendigeSerie;
+
+class DiskreteAufgabenTest : public ::testing::Test {
+protected:
+    TStochastikMethoden st;
+};
+
+TEST_F(DiskreteAufgabenTest, BinomialTenTrialsHalfAtFive)
+{
+    const TDiskretErgebnis e = binomialAufgabe(st, 10, 5, 5, "1/2");
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(e.bereich, "0,24609375");
+    EXPECT_EQ(e.kleiner, "0,376953125");
+    EXPECT_EQ(e.groesser, "0,376953125");
+    EXPECT_EQ(e.balken1, 50);
+    EXPECT_THAT(e.memo, ElementsAreArray(std::vector<std::string>{
+                            "Erwartungswert:\t\t5",
+                            "Standardabweichung (sigma):\t1,58113883008419",
+                            "Median:\t\t\t5",
+                            "Schiefe:\t\t\t0",
+                            "Größte Wahrscheinlichkeit:\t0,24609375",
+                            "Maximalstelle:\t\t5",
+                            "",
+                            "Annäherung durch die Normalverteilung - (hinreichend genau, falls n>=36):",
+                            "Dichtefunktionswert:\tP(X=5)=0,252313252202016",
+                            "Mit Stetigkeitskorrektur:\tP(X=5)=0,248170365954151",
+                            "",
+                            "Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1",
+                            "P(X=5)=0,175467369767851",
+                        }));
+    EXPECT_EQ(e.sigma[0], "Angabe nur für sigma>=3");
+    EXPECT_EQ(e.sigma[1], "");
+    EXPECT_TRUE(e.zeichnenMoeglich);
+}
+
+TEST_F(DiskreteAufgabenTest, BinomialModeMedianSigmaAndLimits)
+{
+    // n = 9: (n+1)p = 5 is whole.
+    TDiskretErgebnis e = binomialAufgabe(st, 9, 0, 2, "0,5");
+    EXPECT_EQ(e.memo[2], "Median:\t\t\tzwischen 4 und 5");
+    EXPECT_EQ(e.memo[5], "Maximalstelle:\t\t4 und 5");
+    EXPECT_EQ(e.memo[8], "Ohne Stetigkeitskorrektur:\tP(0<=X<=2)=0,0464404542411846");
+
+    // p = 0: no skewness, mode 0, no approximations.
+    e = binomialAufgabe(st, 10, 0, 2, "0");
+    EXPECT_EQ(e.bereich, "1");
+    EXPECT_EQ(e.memo.size(), 6u);
+    EXPECT_EQ(e.memo[3], "Schiefe:\t\t\texistiert nicht");
+    EXPECT_EQ(e.memo[5], "Maximalstelle:\t\t0");
+    e = binomialAufgabe(st, 10, 0, 2, "1");
+    EXPECT_EQ(e.memo[3], "Schiefe:\t\t\texistiert nicht");
+    EXPECT_EQ(e.memo[5], "Maximalstelle:\t\t10");
+
+    // sigma = 10: the six intervals; n p >= 1000 drops the Poisson lines.
+    e = binomialAufgabe(st, 400, 180, 220, "0,5");
+    EXPECT_EQ(e.sigma, (std::array<std::string, 6>{"[184 ; 216]", "[181 ; 219]", "[175 ; 225]",
+                                                   "[190 ; 210]", "[180 ; 220]", "[170 ; 230]"}));
+    EXPECT_TRUE(e.zeichnenMoeglich);
+    e = binomialAufgabe(st, 4000, 0, 2, "0,5");
+    EXPECT_EQ(e.memo.back(), "");
+    EXPECT_FALSE(e.zeichnenMoeglich);
+    e = binomialAufgabe(st, 501, 0, 2, "0,5");
+    EXPECT_FALSE(e.zeichnenMoeglich);
+}
+
+TEST_F(DiskreteAufgabenTest, InverseTasks)
+{
+    TDiskretErgebnis e = binomialInversAufgabe(st, 20, "0,5", "0,05", true);
+    EXPECT_EQ(e.inversBereich1, "5 ist das größte k mit P(X<=k)<=0,05");
+    EXPECT_EQ(e.inversBereich2, "6 ist das kleinste k mit P(X<=k)>=0,05");
+    EXPECT_EQ(e.balken2, 5);
+    e = binomialInversAufgabe(st, 20, "0,5", "0,05", false);
+    EXPECT_EQ(e.inversBereich1, "14 ist das größte k mit P(X>=k)>=0,05");
+
+    e = hyperGeometrischInversAufgabe(st, 49, 6, 6, "0,5");
+    EXPECT_EQ(e.inversBereich1, "0 ist das größte k mit P(X<=k)<=0,500000");
+    EXPECT_EQ(e.inversBereich2, "1 ist das kleinste k mit P(X<=k)>=0,500000");
+
+    e = geometrischInversAufgabe(st, "0,5", "0,5");
+    EXPECT_EQ(e.inversBereich1, "1 ist das größte k mit P(X<=k)<=0,500000");
+    e = negativBinomialInversAufgabe(st, "0,5", "0,8", 1);
+    EXPECT_EQ(e.inversBereich1, "2 ist das größte k mit P(X<=k)<=0,800000");
+    EXPECT_EQ(st.negBinomialErfolge, 1);
+
+    // w <= e^(-mue): -1 and 0.
+    e = poissonInversAufgabe(st, "1", "0,3");
+    EXPECT_EQ(e.inversBereich1, "-1 ist das größte k mit P(X<=k)<=0,300000");
+    EXPECT_EQ(e.inversBereich2, "0 ist das kleinste k mit P(X<=k)>=0,300000");
+    e = poissonInversAufgabe(st, "1", "0,5");
+    EXPECT_EQ(e.inversBereich1, "0 ist das größte k mit P(X<=k)<=0,500000");
+
+    e = vollstaendigInversAufgabe(st, 6, "0,5");
+    EXPECT_EQ(e.inversBereich1, "12 ist das größte k mit P(X<=k)<=0,500000");
+    EXPECT_EQ(st.anzAusfaelle, 6);
+    EXPECT_EQ(vollstaendigInversAufgabe(st, 6, "0").fehler, "");
+}
+
+TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
+{
+    TDiskretErgebnis e = hyperGeometrischAufgabe(st, 49, 6, 6, 6, 6);
+    EXPECT_EQ(e.bereich, "7,151123*10^(-8)");
+    EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t0");
+    EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 und n=6");
+    EXPECT_EQ(e.memo[7], "oder falls n<=2 und m=49:");
+
+    e = geometrischAufgabe(st, "0,5", 1, 2);
+    EXPECT_EQ(e.bereich, "0,75");
+    EXPECT_EQ(e.groesser, "0,25");
+    EXPECT_EQ(e.kleiner, "0");
+    EXPECT_THAT(e.memo, ElementsAreArray(std::vector<std::string>{
+                            "Erwartungswert:\t\t2", "Standardabweichung:\t1,4142135623731",
+                            "Schiefe:\t\t\t2,12132034355964", "Median:\t\t\t1", "Maximalstelle:\t\t1",
+                            "Größte Wahrscheinlichkeit:\t0,5"}));
+    EXPECT_EQ(geometrischAufgabe(st, "0,3", 1, 1).memo[3], "Median:\t\t\t2");
+    EXPECT_EQ(st.k2, 1);
+
+    e = negativBinomialAufgabe(st, "0,5", 2, 4, 2);
+    EXPECT_EQ(e.bereich, "0,6875");
+    EXPECT_EQ(e.kleiner, "0");
+
+    // mue = 4 is whole: the mode line names 3 und 4.
+    e = poissonAufgabe(st, "4", 0, 2);
+    EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t3 und 4");
+    EXPECT_EQ(e.memo[4], "Größte Wahrscheinlichkeit:\t0,195366814813165");
+    EXPECT_EQ(st.erwartungswert, 4);
+
+    e = vollstaendigAufgabe(st, false, T::serieVollstaendig, 6, 1, 12, 3);
+    EXPECT_EQ(e.bereich, "0,437815680621179");
+    EXPECT_EQ(e.memo, std::vector<std::string>{"Erwartungswert:\t\t14,7"});
+    e = vollstaendigAufgabe(st, true, T::serieVollstaendig, 1000000, 1, 12, 3);
+    EXPECT_EQ(e.memo.size(), 1u);
+    EXPECT_FALSE(e.zeichnenMoeglich);
+}
+
+TEST_F(DiskreteAufgabenTest, Combinatorics)
+{
+    EXPECT_EQ(kombinatorikErgebnis(5, 3, true, true), "125");
+    EXPECT_EQ(kombinatorikErgebnis(5, 3, true, false), "35");
+    EXPECT_EQ(kombinatorikErgebnis(5, 3, false, true), "60");
+    EXPECT_EQ(kombinatorikErgebnis(5, 3, false, false), "10");
+    EXPECT_EQ(kombinatorikErgebnis(100, 100, true, true), "10^200");
+    EXPECT_EQ(kombinatorikErgebnis(3, 5, false, false), "0");
+}
+
+TEST_F(DiskreteAufgabenTest, EveryInputMessage)
+{
+    struct Fall {
+        TDiskretErgebnis ergebnis;
+        std::string meldung;
+    };
+    const std::string k1k2 = "k1 darf nicht größer als k2 sein";
+    const std::string treffer = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
+    const std::string geo = "Die Bereichswahrscheinlichkeit muss mindestens so gross wie p und kleiner als 1 sein";
+    const std::string zwischen = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
+    const Fall faelle[] = {
+        {binomialAufgabe(st, 10, 3, 2, "x"), k1k2},
+        {binomialAufgabe(st, 10, 0, 2, "1,5"), "Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"},
+        {binomialAufgabe(st, 10, 0, 2, ""), "Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"},
+        {binomialInversAufgabe(st, 10, "-0,1", "0,5", true), "Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein"},
+        {binomialInversAufgabe(st, 10, "0,5", "1", true), "Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"},
+        {hyperGeometrischAufgabe(st, 49, 6, 6, 3, 2), k1k2},
+        {hyperGeometrischInversAufgabe(st, 49, 6, 6, "0"), zwischen},
+        {geometrischAufgabe(st, "1", 1, 2), treffer},
+        {geometrischAufgabe(st, "0,5", 3, 2), k1k2},
+        {geometrischInversAufgabe(st, "0,5", "0,4"), geo},
+        {geometrischInversAufgabe(st, "0,5", "1"), geo},
+        {negativBinomialAufgabe(st, "0", 1, 2, 1), treffer},
+        {negativBinomialInversAufgabe(st, "0,5", "abc", 1), geo},
+        {poissonAufgabe(st, "0", 0, 2), "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"},
+        {poissonAufgabe(st, "1000,5", 0, 2), "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"},
+        {poissonAufgabe(st, "5", 3, 2), k1k2},
+        {poissonInversAufgabe(st, "51", "0,5"), "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 50 sein"},
+        {poissonInversAufgabe(st, "5", "1"), zwischen},
+        {vollstaendigAufgabe(st, false, T::serieVollstaendig, 6, 3, 2, 0), k1k2},
+        {vollstaendigAufgabe(st, false, T::serieTeil, 6, 1, 2, 6), "Die Anzahl der Teilerfolge muss kleiner als die Anzahl der Ausfälle sein"},
+        {vollstaendigAufgabe(st, false, T::serieKomplettierung, 6, 1, 2, 7), "Die Anzahl der Teilerfolge muss kleiner als die Anzahl der Ausfälle sein"},
+        {vollstaendigInversAufgabe(st, 6, "1"), zwischen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        EXPECT_EQ(f.ergebnis.fehler, f.meldung);
+        EXPECT_EQ(f.ergebnis.bereich, "");
+        EXPECT_TRUE(f.ergebnis.memo.empty());
+        EXPECT_FALSE(f.ergebnis.zeichnenMoeglich);
+    }
+}
+
+TEST_F(DiskreteAufgabenTest, PoissonKeepsOnlyAReadableMean)
+{
+    st.erwartungswert = 7;
+    poissonAufgabe(st, "2*", 0, 2);
+    EXPECT_EQ(st.erwartungswert, 7);
+    poissonAufgabe(st, "60", 0, 2);
+    EXPECT_EQ(st.erwartungswert, 60);
+    poissonAufgabe(st, "2000", 0, 2);
+    EXPECT_EQ(st.erwartungswert, 2000);
+}
+
+TEST_F(DiskreteAufgabenTest, RangeCheckOfTheContinuousTasks)
+{
+    struct Fall {
+        std::string von, bis;
+        TErlaubterBereich bereich;
+        std::string meldung;
+    };
+    TErlaubterBereich normal; // E = 100, S = 1: E +- 100 S, open sides
+    normal.minusUnendlich = normal.plusUnendlich = true;
+    normal.links = 0;
+    normal.rechts = 200;
+    TErlaubterBereich exponential; // closed left side at 0, open right side
+    exponential.plusUnendlich = true;
+    exponential.links = 0;
+    exponential.rechtsBegrenzt = false;
+    TErlaubterBereich ohneGrenze = normal;
+    ohneGrenze.linksBegrenzt = false;
+    const Fall faelle[] = {
+        {"", "", normal, ""},
+        {"50", "50", normal, ""},
+        {"-1000000", "5", normal, "\"Von\" darf nicht kleiner als 0 sein - außer es ist minus unendlich"},
+        {"-1000000", "5", ohneGrenze, ""},
+        {"300", "", normal, "\"Von\" darf nicht größer als 200 sein"},
+        {"", "300", normal, "\"Bis\" darf nicht größer als 200 sein - außer es ist plus unendlich"},
+        {"5", "3", normal, "\"Von\" darf nicht größer als \"Bis\" sein"},
+        {"a", "3", normal, "Ungültige Eingabe bei \"Von\""},
+        {"", "3", exponential, "Ungültige Eingabe bei \"Von\""},
+        {"1", "b", exponential, "Ungültige Eingabe bei \"Bis\""},
+        {"-1", "", exponential, "\"Von\" muss größer oder gleich 0 sein"},
+        {"1", "", exponential, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.von + " / " + f.bis);
+        TIntervall i;
+        EXPECT_EQ(vonBisPruefen(f.von, f.bis, f.bereich, i), f.meldung);
+    }
+    TIntervall i;
+    ASSERT_EQ(vonBisPruefen("", "7", normal, i), "");
+    EXPECT_TRUE(i.minusUnendlich);
+    EXPECT_FALSE(i.plusUnendlich);
+    EXPECT_EQ(i.rechts, 7);
+}
+
+} // namespace

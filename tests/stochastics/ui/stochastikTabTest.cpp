@@ -1,0 +1,271 @@
+// Tab Stochastik I on its own, without the main window: what it needs of
+// the window comes through a recording stand-in. Driven by objectName as a
+// user drives it.
+
+#include "stochastics/ui/stochastikTab.h"
+
+#include "platform/services.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+#include "qtAnwendung.h"
+#include "stochastics/ui/calcUnit1_stochastik.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TUmgebungProtokoll : TTabUmgebung {
+    std::vector<QWidget*> aktiviert;
+    std::vector<bool> eingabeFehler;
+
+    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
+    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
+    void alleRegelListenLoeschen() override {}
+    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler.push_back(fehler); }
+};
+
+class StochastikTabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qtAnwendung(); }
+
+    void SetUp() override
+    {
+        vorher = installiereDienste(&recorder);
+        tab.stochastikSetzen(&stochastik);
+        tab.aufgabenSetzen(&aufgaben);
+        tab.menueFuellen(&menue);
+    }
+    void TearDown() override { installiereDienste(vorher); }
+
+    template <class T>
+    T* finde(const char* name)
+    {
+        T* w = tab.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* eintrag(const char* name)
+    {
+        QAction* a = menue.findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    void tippen(const char* edit, const QString& text) { finde<TLabeledEdit>(edit)->setText(text); }
+    void spin(const char* name, int wert) { finde<TSpinEdit>(name)->setValue(wert); }
+    QString text(const char* edit) { return finde<TLabeledEdit>(edit)->text(); }
+    QString zeile(const char* edit) { return finde<QLineEdit>(edit)->text(); }
+    QStringList memo(const char* name)
+    {
+        const QString t = finde<QPlainTextEdit>(name)->toPlainText();
+        return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+    }
+    void berechne() { finde<QPushButton>("BitBtnStochastikBerechne")->click(); }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+    TStochastikMethoden stochastik;
+    TCalculator1Stochastik aufgaben;
+    TUmgebungProtokoll umgebung;
+    QMenu menue;
+    TStochastikTab tab{umgebung};
+};
+
+TEST_F(StochastikTabTest, MenuItemsArrangeTheTab)
+{
+    EXPECT_EQ(tab.objectName(), QStringLiteral("TabSheetStochastikEins"));
+    QMenu* diskret = menue.findChild<QMenu*>(QStringLiteral("DiskreteVerteilungen"));
+    ASSERT_NE(diskret, nullptr);
+    EXPECT_EQ(diskret->title(), QStringLiteral("Diskrete Verteilungen"));
+    EXPECT_EQ(diskret->actions().size(), 12);
+    EXPECT_FALSE(finde<QGroupBox>("GroupBoxBinomial")->isVisibleTo(&tab));
+
+    eintrag("Binomialverteilung")->trigger();
+    EXPECT_EQ(umgebung.aktiviert, std::vector<QWidget*>{&tab});
+    EXPECT_EQ(tab.berechnungStochastik, TBerechnungStochastik::berechneBinomial);
+    EXPECT_EQ(tab.LabelStochastikMenue->text(),
+              QStringLiteral("Berechnungen zur Binomialverteilung - Zeichnung nur für n<=500"));
+    for (const char* g : {"GroupBoxBinomial", "GroupBoxBinomialErgebnis", "GroupBoxSigma"})
+        EXPECT_TRUE(finde<QGroupBox>(g)->isVisibleTo(&tab)) << g;
+    EXPECT_FALSE(finde<QGroupBox>("GroupBoxDiskretErgebnis")->isVisibleTo(&tab));
+    EXPECT_TRUE(finde<QPushButton>("BitBtnStochastikBerechne")->isEnabled());
+    EXPECT_TRUE(finde<QPushButton>("BitBtnStochastikZeichne")->isEnabled());
+
+    eintrag("Kombinatorik")->trigger();
+    EXPECT_FALSE(finde<QGroupBox>("GroupBoxBinomial")->isVisibleTo(&tab));
+    EXPECT_TRUE(finde<QGroupBox>("GroupBoxKombinatorik")->isVisibleTo(&tab));
+    EXPECT_FALSE(finde<QPushButton>("BitBtnStochastikZeichne")->isVisibleTo(&tab));
+
+    eintrag("HypergeometrischeVerteilunginvers")->trigger();
+    EXPECT_EQ(finde<QGroupBox>("GroupBoxHypergeometrisch")->title(), QStringLiteral("Inverse Hypergeometrische Verteilung"));
+    EXPECT_FALSE(finde<QWidget>("PanelHypergeometrisch")->isVisibleTo(&tab));
+    EXPECT_TRUE(finde<TLabeledEdit>("LabeledEditHypergeometrischInvers")->isVisibleTo(&tab));
+
+    eintrag("NegativeBinomialverteilung")->trigger();
+    EXPECT_TRUE(finde<TSpinEdit>("SpinEditGeoNegErfolge")->isVisibleTo(&tab));
+    EXPECT_EQ(memo("MemoGeoNeg")[4], QStringLiteral("Es sei X die Anzahl der Versuche bis zum t-ten Treffer."));
+}
+
+TEST_F(StochastikTabTest, BinomialTaskFillsItsEditsMemoAndSigmaTable)
+{
+    eintrag("Binomialverteilung")->trigger();
+    spin("SpinEditBinomialAnzVersuche", 400);
+    spin("SpinEditBinomialK1", 180);
+    spin("SpinEditBinomialK2", 220);
+    tippen("LabeledEditBinomialWahrscheinlichkeit", QStringLiteral("1/2"));
+    finde<QScrollBar>("ScrollBarBinomialWahrscheinlichkeit")->setValue(10);
+    tippen("LabeledEditBinomialWahrscheinlichkeit", QStringLiteral("1/2"));
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(text("LabeledEditBinomialK"), QStringLiteral("0,959769260319362"));
+    EXPECT_EQ(finde<QScrollBar>("ScrollBarBinomialWahrscheinlichkeit")->value(), 50);
+    EXPECT_EQ(text("LabeledEditBinomialWahrscheinlichkeit"), QStringLiteral("1/2"));
+    const QStringList zeilen = memo("MemoDiskretParameter");
+    ASSERT_GE(zeilen.size(), 6);
+    EXPECT_EQ(zeilen[0], QStringLiteral("Erwartungswert:\t\t200"));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Standardabweichung (sigma):\t10"));
+    EXPECT_EQ(text("LabeledEdit1Sigma"), QStringLiteral("[190 ; 210]"));
+    EXPECT_EQ(text("LabeledEdit99"), QStringLiteral("[175 ; 225]"));
+    EXPECT_TRUE(stochastik.zeichnenMoeglich);
+}
+
+TEST_F(StochastikTabTest, BadInputShowsOneMessageAndLeavesTheOutputsEmpty)
+{
+    struct Fall {
+        const char* menue;
+        const char* edit;
+        QString text;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"Binomialverteilung", "LabeledEditBinomialWahrscheinlichkeit", QStringLiteral("1,2"),
+         "Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein"},
+        {"GeometrischeVerteilung", "LabeledEditGeoNegWahrscheinlichkeit", QStringLiteral("0"),
+         "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"},
+        {"GeometrischeVerteilunginvers", "LabeledEditGeoNegInvers", QStringLiteral("0,1"),
+         "Die Bereichswahrscheinlichkeit muss mindestens so gross wie p und kleiner als 1 sein"},
+        {"PoissonVerteilung", "LabeledEditPoissonErwartung", QStringLiteral("-3"),
+         "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"},
+        {"Poissonverteilunginvers", "LabeledEditWahrscheinlichkeitInvers", QStringLiteral("1"),
+         "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        recorder.meldungen.clear();
+        eintrag(f.menue)->trigger();
+        tippen(f.edit, f.text);
+        berechne();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(text("LabeledEditDiskretK"), QString());
+        EXPECT_EQ(text("LabeledEditBinomialK"), QString());
+        EXPECT_EQ(zeile("EditInversbereich1"), QString());
+        EXPECT_FALSE(stochastik.zeichnenMoeglich);
+        tippen(f.edit, QStringLiteral("0,5"));
+    }
+    // k1 above k2.
+    recorder.meldungen.clear();
+    eintrag("PoissonVerteilung")->trigger();
+    spin("SpinEditPoissonK1", 5);
+    spin("SpinEditPoissonK2", 3);
+    berechne();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"k1 darf nicht größer als k2 sein"});
+}
+
+TEST_F(StochastikTabTest, InverseTasksWriteTheirBoundTexts)
+{
+    eintrag("BinomialverteilungInvers")->trigger();
+    finde<TSpinEdit>("SpinEditAnzVersucheBinomialInvers")->setValue(20);
+    tippen("LabeledEditWahrscheinlichkeitBinomialInvers", QStringLiteral("0,05"));
+    finde<QRadioButton>("RadioButtonBinomialInversRechts")->click();
+    EXPECT_EQ(tab.LabelStochastikMenue->text(),
+              QStringLiteral("Berechnung der inversen Binomialverteilung: P(X>=k) <= Wahrscheinlichkeit - Zeichnung nur für n<=500"));
+    berechne();
+    EXPECT_EQ(zeile("EditInversbereich1"), QStringLiteral("14 ist das größte k mit P(X>=k)>=0,05"));
+    EXPECT_EQ(zeile("EditInversBereich2"), QStringLiteral("15 ist das kleinste k mit P(X>=k)<=0,05"));
+
+    eintrag("VollstaendigeSerieInvers")->trigger();
+    berechne();
+    EXPECT_EQ(zeile("EditInversbereich1"), QStringLiteral("12 ist das größte k mit P(X<=k)<=0,500000"));
+}
+
+TEST_F(StochastikTabTest, CombinatoricsOverTheFourChoices)
+{
+    eintrag("Kombinatorik")->trigger();
+    spin("SpinEditKombinatorikKugeln", 5);
+    finde<TSpinEdit>("SpinEditKombinatorikKugeln")->onChange();
+    EXPECT_EQ(finde<QLabel>("LabelKombinatorikZiehungen")->text(), QStringLiteral("Anzahl Ziehungen (2 bis 5)"));
+    EXPECT_EQ(finde<TSpinEdit>("SpinEditKombinatorikZiehungen")->value(), 5);
+    spin("SpinEditKombinatorikZiehungen", 3);
+    struct Fall {
+        const char* zurueck;
+        const char* folge;
+        QString ergebnis;
+    };
+    const Fall faelle[] = {{"RadioButtonZuruecklegenJa", "RadioButtonReihenfolgeJa", QStringLiteral("125")},
+                           {"RadioButtonZuruecklegenJa", "RadioButtonReihenfolgeNein", QStringLiteral("35")},
+                           {"RadioButtonZuruecklegenNein", "RadioButtonReihenfolgeJa", QStringLiteral("60")},
+                           {"RadioButtonZuruecklegenNein", "RadioButtonReihenfolgeNein", QStringLiteral("10")}};
+    for (const Fall& f : faelle) {
+        finde<QRadioButton>(f.zurueck)->click();
+        finde<QRadioButton>(f.folge)->click();
+        berechne();
+        EXPECT_EQ(text("LabeledEditKombinatorikErgebnis"), f.ergebnis) << f.zurueck << " " << f.folge;
+    }
+}
+
+TEST_F(StochastikTabTest, ParameterControlsKeepEachOtherConsistent)
+{
+    eintrag("Binomialverteilung")->trigger();
+    auto* n = finde<TSpinEdit>("SpinEditBinomialAnzVersuche");
+    n->setText(QStringLiteral("501"));
+    EXPECT_FALSE(finde<QPushButton>("BitBtnStochastikZeichne")->isEnabled());
+    n->setText(QStringLiteral("500"));
+    EXPECT_TRUE(finde<QPushButton>("BitBtnStochastikZeichne")->isEnabled());
+    n->setText(QStringLiteral("1"));
+    EXPECT_EQ(finde<TSpinEdit>("SpinEditBinomialK2")->value(), 1);
+    EXPECT_EQ(finde<QLabel>("LabelBinomialK2")->text(), QStringLiteral("k2: 0 bis 1"));
+
+    auto* m = finde<TSpinEdit>("SpinEditHypergeometrischM");
+    m->setText(QStringLiteral("10"));
+    EXPECT_EQ(finde<QLabel>("LabelHyperGeometrischS")->text(), QStringLiteral("Anzahl schwarze Kugeln s (1 bis 9 )"));
+    EXPECT_EQ(finde<TSpinEdit>("SpinEditHypergeometrischN")->maxValue(), 9);
+
+    // A probability bar moved by the user writes its value; one moved by
+    // a task does not.
+    finde<QScrollBar>("ScrollBarGeoNegInvers")->setValue(7);
+    EXPECT_EQ(text("LabeledEditGeoNegInvers"), QStringLiteral("0,07"));
+
+    // The Poisson mean: nothing while typing, one message on leaving an
+    // unreadable text; the draw rule reads the last computed mean.
+    eintrag("PoissonVerteilung")->trigger();
+    auto* mue = finde<TLabeledEdit>("LabeledEditPoissonErwartung")->edit();
+    mue->setText(QString());
+    for (const QString& t : {QStringLiteral("-"), QStringLiteral("2*")}) {
+        mue->setText(t);
+        emit mue->textEdited(t);
+    }
+    EXPECT_TRUE(recorder.meldungen.empty());
+    emit mue->editingFinished();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Ungültige Eingabe beim Erwartungswert"});
+    mue->setText(QStringLiteral("60"));
+    berechne();
+    EXPECT_FALSE(finde<QPushButton>("BitBtnStochastikZeichne")->isEnabled());
+    mue->setText(QStringLiteral("4"));
+    berechne();
+    EXPECT_TRUE(finde<QPushButton>("BitBtnStochastikZeichne")->isEnabled());
+    EXPECT_EQ(memo("MemoDiskretErgebnis")[3], QStringLiteral("Maximalstelle:\t\t3 und 4"));
+}
+
+} // namespace
