@@ -45,14 +45,23 @@ TKreisR3 T3DObjekt::kreis(const TVektorR3& mitte, long double radius, const TVek
 
 TListe* T3DObjekt::kreisPolylinie(const TKreisR3& k, int eckenAnz)
 {
+    // The start vector s turned about the unit normal n by -k*step (the
+    // engine's sense of drehenUmAchseDurchNull): cos*s - sin*(n x s), one
+    // sine and cosine per corner instead of a rotation matrix.
     TEuklidGeoR3& g = geo();
     const TVektorR3 n = g.normiert(g.vektorProdukt(k.ebene.richtungsVektor1, k.ebene.richtungsVektor2));
     const TVektorR3 s = g.skalarMultiplikation(k.radius, g.normiert(k.ebene.richtungsVektor1));
-    int ecken = eckenAnz <= 0 ? 2 : std::min(eckenAnz, maxKreisEcken);
+    const TVektorR3 q = g.vektorProdukt(n, s);
+    const int ecken = eckenAnz <= 0 ? 2 : std::min(eckenAnz, maxKreisEcken);
     const long double schritt = 2 * pi / ecken;
+    const TVektorR3& m = k.mittelpunkt;
     auto* l = new TListe();
-    for (int i = 0; i <= ecken; ++i)
-        punktAnfuegen(*l, g.vektorSumme(k.mittelpunkt, g.drehenUmAchseDurchNull(s, n, i * schritt)));
+    for (int i = 0; i <= ecken; ++i) {
+        const long double c = i == ecken ? 1 : std::cos(i * schritt);
+        const long double si = i == ecken ? 0 : std::sin(i * schritt);
+        punktAnfuegen(*l, g.erzeugeVektor(m.x + c * s.x - si * q.x, m.y + c * s.y - si * q.y,
+                                          m.z + c * s.z - si * q.z));
+    }
     return l;
 }
 
