@@ -48,6 +48,11 @@ TProgrammFenster::TProgrammFenster()
     QAction* plotter = form1->MenueAnalysis->addAction(QStringLiteral("Plotter f(x)"));
     plotter->setObjectName(QStringLiteral("Plotterfx"));
     QObject::connect(plotter, &QAction::triggered, formPlotter2D.get(), &TFormPlotter2D::anzeigen);
+    // Until the analysis tab hands its surfaces over, "Plotter f(x;y)" shows
+    // the 3D window with its own term.
+    QAction* flaeche = form1->MenueAnalysis->addAction(QStringLiteral("Plotter f(x;y)"));
+    flaeche->setObjectName(QStringLiteral("Plotterfxy"));
+    QObject::connect(flaeche, &QAction::triggered, form3D.get(), &TForm3D::flaechenPlotterZeigen);
     anlegen(formStochastik, FormStochastik);
     anlegen(formBaum, FormBaum);
 }

@@ -25,7 +25,7 @@
 // validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,
 // vektorR3clss_formen.cpp (plane and sphere form conversions),
 // vektorR3clss_geradenEbenen.cpp (constructions and classifications of
-// lines and planes).
+// lines and planes), vektorR3clss_abbildungen.cpp (rotations, projections).
 
 #include <optional>
 #include <string>
@@ -200,6 +200,38 @@ public:
     // (nullopt, info empty, no text).
     std::optional<TEbenenArt> ebenenArt(const TEbeneInKoordinaten& ebene, std::string& info);
     std::optional<TEbenenArt> ebenenArt(const TEbeneR3& ebene, std::string& info);
+
+    // ---- rotations and 3 x 3 matrices (no text) ---------------------------------
+    // Angles in radians. matrixMalVektor(m, p): component k is
+    // m[0][k]*p.x + m[1][k]*p.y + m[2][k]*p.z; the rotation matrices are
+    // stored for this convention. The axis matrices turn by +grad in the
+    // right-hand sense; drehMatrixAchse turns by -grad about its (normalised)
+    // axis, so drehenUmAchseDurchNull and drehenUmAchse turn clockwise when
+    // looking from the tip of the axis towards the origin.
+
+    TMatrix3x3 drehMatrixXAchse(long double grad) const;
+    TMatrix3x3 drehMatrixYAchse(long double grad) const;
+    TMatrix3x3 drehMatrixZAchse(long double grad) const;
+    TMatrix3x3 drehMatrixAchse(const TVektorR3& achse, long double grad) const;
+    TVektorR3 matrixMalVektor(const TMatrix3x3& m, const TVektorR3& p) const;
+    TVektorR3 drehenUmXAchse(const TVektorR3& p, long double grad) const;
+    TVektorR3 drehenUmYAchse(const TVektorR3& p, long double grad) const;
+    TVektorR3 drehenUmZAchse(const TVektorR3& p, long double grad) const;
+    TVektorR3 drehenUmAchseDurchNull(const TVektorR3& p, const TVektorR3& achse,
+                                     long double grad) const;
+    // About the line drehAchse (shift by its position vector, turn, shift back).
+    TVektorR3 drehenUmAchse(const TVektorR3& p, const TGeradeR3& drehAchse, long double grad) const;
+
+    // ---- image plane and projections (no text) ---------------------------------
+    // The plane through the origin perpendicular to the eye point z: its
+    // first direction u points right, its second v up (u = (1;0;0) when the
+    // eye stands on the z axis).
+    TEbeneR3 projektionEbene(const TVektorR3& z) const;
+    // (p*u; p*v)
+    TVektorR2 parallelProjektion(const TVektorR3& p, const TVektorR3& z) const;
+    // (k*(p*u); k*(p*v)) with k = |z| / (|z| - p*unit(z)); the caller keeps
+    // the points in front of the eye.
+    TVektorR2 zentralProjektion(const TVektorR3& p, const TVektorR3& z) const;
 };
 
 // The long-lived instances, created by the main window at start-up.

@@ -112,7 +112,8 @@ TEST_F(ProgrammTest, OtherWindowsExistHiddenWithTheirCaptions)
 {
     const std::vector<std::tuple<QWidget*, std::string, std::string>> fenster = {
         {AboutBox, "AboutBox", "Info"},
-        {Form3D, "Form3D", "3D - Zeichnung (bei Bewegung des Betrachters)"},
+        // The 3D window names its projection from its creation on.
+        {Form3D, "Form3D", "3D - Zeichnung (Parallelprojektion) - bei Bewegung des Betrachters"},
         {Form2D, "Form2D", "Geometrie-Zeichenblatt"},
         {FormPlotter2D, "FormPlotter2D", "2D-Plotter"},
         {FormStochastik, "FormStochastik", "Stochastik-Demonstrationen"},

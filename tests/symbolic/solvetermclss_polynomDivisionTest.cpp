@@ -109,16 +109,17 @@ TEST(PolynomDivision, WithoutShowingNoStepLinesStay)
     EXPECT_EQ(u->gebrochenRationalerAnteil, nullptr);
 }
 
-// In the second step the simplifier leaves 7*x^2-6*x^2 apart; the summand
-// -6*x^2 is no residue of rounding and gets a step of its own.
-TEST(PolynomDivision, EqualPowersLeftApartAreDividedInAStepOfTheirOwn)
+// Only what rounding leaves of the leading summand is dropped after a
+// subtraction; a summand of the same power that is really there (the
+// simplifier once left 7*x^2-6*x^2 apart here) is divided on, so the
+// quotient is the true one.
+TEST(PolynomDivision, OnlyRoundingLeftoversOfTheLeadingSummandAreDropped)
 {
     auto t = gebaut("(x^3+7*x^2-6*x-72)/(x+6)");
     t->polynomDivision(true);
     EXPECT_EQ(t->getterm(t->ganzRationalerAnteil, bruch), "x^2+x-12");
     EXPECT_EQ(t->gebrochenRationalerAnteil, nullptr);
     const std::vector<std::string> z = zeilen(t->solveRegelliste);
-    EXPECT_NE(std::find(z.begin(), z.end(), "4. Schritt:"), z.end());
     EXPECT_EQ(z.back(), "Da der neue Dividend 0 ist, ist das Verfahren beendet");
 }
 

@@ -1,0 +1,210 @@
+// One timer tick of the 3D window with a full scene (grid of 100 parallels
+// and 202 meridians, a cube, a sphere, a surface at density 10, the axes):
+// the viewer moves by 1 degree and the scene rebuilds, reprojects and
+// draws every wireframe. Side by side with the bare QPainter drawing of
+// the same projected polylines (computed once beforehand) on a picture of
+// the same size: one painter, no wireframe objects, no canvas state.
+
+#include "view3d/dreiDGeometrie.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "core/simptermclss.h"
+#include "space/vektorR3Element.h"
+#include "view3d/DreiDclss.h"
+
+namespace {
+
+constexpr long double grad1 = 0.017453292519943295L;
+
+class TBankUmgebung : public T3DUmgebung {
+public:
+    T3DAnsicht optionen;
+    T3DProgrammZustand zustand;
+    T3DAnsicht ansicht() const override { return optionen; }
+    T3DProgrammZustand& programm() override { return zustand; }
+    void meldungSchreiben(const std::string&) override {}
+    void parallelErzwingen() override {}
+    void eingabeGroessenWaehlen(bool) override {}
+    void befehlsListenLeeren() override {}
+};
+
+struct TStrich {
+    QColor farbe;
+    QPolygon punkte;
+};
+
+QColor qFarbe(TColor c)
+{
+    return QColor(farbeRot(c), farbeGruen(c), farbeBlau(c));
+}
+
+class TSzene {
+public:
+    TSzene()
+    {
+        umgebung.optionen.gitter = true;
+        umgebung.optionen.breitenKreise = 100;
+        umgebung.optionen.laengenLinien = 202;
+        umgebung.optionen.flaechenFarbe = clRed;
+        szene = std::make_unique<T3DGeometrie>(bild, umgebung);
+        szene->rinneErzeugen({{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {0, 8, 0}},
+                             {{0, 0, 8}, {8, 0, 8}, {8, 8, 8}, {0, 8, 8}});
+        szene->kugelDatenFeld[0].ku = {{-6, -6, 3}, 5};
+        szene->termTree = std::make_unique<TSimpTermTree>("0,05*(x^2-y^2)", TOption{});
+        szene->termTree->build();
+        szene->gitterdichte = 10;
+        liste.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Rinne, 1));
+        liste.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Kugel, 1));
+        liste.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Graph, 0));
+        szene->init(liste);
+    }
+
+    // One tick: a step east from the start position and the full redraw.
+    void tick()
+    {
+        szene->auge = szene->startAuge;
+        szene->auge = szene->koordinatenWandlerR3.neuePositionAufBreitenKreis(szene->auge, grad1);
+        szene->zeichneAuswahlMenge(liste);
+    }
+
+    // The polylines of the tick's picture in pixels, as the scene draws
+    // them (the text of the axis labels left out).
+    std::vector<TStrich> striche()
+    {
+        tick();
+        std::vector<TStrich> s;
+        const TVektorR3 auge = szene->koordinatenWandlerR3.kugelToCart(szene->auge);
+        const TR2Fenster fenster = szene->getR2Fenster();
+        auto aufnehmen = [&](T3DObjekt& o, TColor farbe) {
+            T3DProjektion p(o, auge, fenster, bild, TProjektionsArt::parallel);
+            auto linie = [&](TListe& l) {
+                TStrich strich{qFarbe(farbe), {}};
+                for (l.reset(); TBase* e = l.getElem(); l.advance())
+                    if (auto q = p.projiziere(static_cast<TVektorR3Class*>(e)->vektorR3))
+                        strich.punkte << QPoint(q->x, q->y);
+                s.push_back(strich);
+            };
+            for (o.liste.reset(); TBase* e = o.liste.getElem(); o.liste.advance()) {
+                auto* l = dynamic_cast<TListe*>(e);
+                if (!l)
+                    continue;
+                if (dynamic_cast<TListe*>(l->getElemFirst())) {
+                    for (l->reset(); TBase* f = l->getElem(); l->advance())
+                        if (auto* m = dynamic_cast<TListe*>(f))
+                            linie(*m);
+                } else {
+                    linie(*l);
+                }
+            }
+        };
+        const long double h = fenster.ro.y - fenster.lu.y;
+        const long double w = fenster.ro.x - fenster.lu.x;
+        T3DKoordinatenSystem achsen(h / 2.5L, w / 2.5L, szene->auge.radius);
+        aufnehmen(achsen, clYellow);
+        T3DRinne rinne(szene->rinne1);
+        aufnehmen(rinne, clLime);
+        T3DKugel kugel(szene->kugelDatenFeld[0].ku, {0, 0, 1}, 202, 100,
+                       std::min(szene->pixelLaenge(5), maxKreisEcken));
+        aufnehmen(kugel, clLime);
+        T3DGraphXY graph(*szene->termTree, fenster.lu, fenster.ro, 10);
+        aufnehmen(graph, clRed);
+        return s;
+    }
+
+    TImage bild{817, 697};
+    TBankUmgebung umgebung;
+    std::unique_ptr<T3DGeometrie> szene;
+    TListe liste;
+};
+
+void blossZeichnen(QImage& bild, const std::vector<TStrich>& striche)
+{
+    bild.fill(Qt::black);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const TStrich& s : striche) {
+        p.setPen(QPen(s.farbe, 1));
+        p.drawPolyline(s.punkte);
+    }
+}
+
+int leuchtend(const QImage& bild)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += (bild.pixel(x, y) & 0xFFFFFF) != 0;
+    return n;
+}
+
+TSzene& szene()
+{
+    static TSzene s;
+    return s;
+}
+
+void BM_Tick(benchmark::State& state)
+{
+    TSzene& s = szene();
+    for (auto _ : state) {
+        s.tick();
+        benchmark::DoNotOptimize(s.bild.picture().constBits());
+    }
+    state.counters["AnteilTick150ms"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 0.150,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BlossQPainter(benchmark::State& state)
+{
+    static const std::vector<TStrich> striche = szene().striche();
+    QImage bild(817, 697, QImage::Format_RGB32);
+    for (auto _ : state) {
+        blossZeichnen(bild, striche);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+// Alternating, so both run under the same conditions.
+BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_BlossQPainter)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Both draw the same picture: the lit pixels agree to within the
+    // rasterisation of line ends.
+    TSzene& s = szene();
+    const std::vector<TStrich> striche = s.striche();
+    QImage bloss(817, 697, QImage::Format_RGB32);
+    blossZeichnen(bloss, striche);
+    s.tick();
+    const int unsere = leuchtend(s.bild.picture());
+    const int referenz = leuchtend(bloss);
+    std::size_t punkte = 0;
+    for (const TStrich& st : striche)
+        punkte += static_cast<std::size_t>(st.punkte.size());
+    std::printf("Referenz: QPainter aus Qt %s; %zu Linienzuege, %zu Punkte; leuchtende Pixel "
+                "Szene %d, QPainter %d\n",
+                qVersion(), striche.size(), punkte, unsere, referenz);
+    if (std::abs(unsere - referenz) > referenz / 50) {
+        std::printf("Die Bilder weichen voneinander ab\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,212 @@
+// The scene: start distance of the viewer, reset, and what a redraw puts
+// on the image.
+
+#include "view3d/dreiDGeometrie.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <memory>
+#include <vector>
+
+#include "core/simptermclss.h"
+#include "platform/services.h"
+#include "szenenTestHilfe.h"
+
+namespace {
+
+class Szene : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_view3d";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            new QGuiApplication(argc, argv);
+    }
+    void SetUp() override { installiereDienste(&dienste); }
+    void TearDown() override { installiereDienste(nullptr); }
+
+    void befehl(TZeichnenR3 art, int nummer = 1) { liste.insertLast(new TAuswahl(art, nummer)); }
+    // Counts the pixels of a colour.
+    int anzahl(TColor farbe)
+    {
+        int n = 0;
+        for (int x = 0; x < bild.width(); ++x)
+            for (int y = 0; y < bild.height(); ++y)
+                n += bild.canvas.pixel(x, y) == farbe;
+        return n;
+    }
+
+    TDiensteRecorder dienste;
+    TImage bild{817, 697};
+    TTestUmgebung umgebung;
+    T3DGeometrie szene{bild, umgebung};
+    TListe liste;
+};
+
+}  // namespace
+
+TEST_F(Szene, startDistanceFollowsTheFirstCommand)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> fuellen;
+        long double abstand;
+    };
+    const std::vector<Fall> faelle{
+        {"point near the origin", [&] { szene.farbPunkteR3Feld[0].v = {1, 1, 1}; }, 60},
+        {"sphere at the origin",
+         [&] { szene.kugelDatenFeld[0].ku = {{0, 0, 0}, 20}; }, 80},
+        {"sphere off the origin",
+         [&] { szene.kugelDatenFeld[0].ku = {{30, 0, 0}, 5}; }, 120},
+        {"cube as trough",
+         [&] { szene.rinneErzeugen({{0, 0, 0}, {30, 0, 0}}, {{0, 0, 30}, {30, 0, 30}}); }, 120},
+    };
+    const TZeichnenR3 arten[] = {TZeichnenR3::zeichneR3Punkt, TZeichnenR3::zeichneR3Kugel,
+                                 TZeichnenR3::zeichneR3Kugel, TZeichnenR3::zeichneR3Rinne};
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        SCOPED_TRACE(faelle[i].name);
+        liste.clear();
+        faelle[i].fuellen();
+        befehl(arten[i]);
+        szene.init(liste);
+        EXPECT_EQ(szene.startAuge.radius, faelle[i].abstand);
+        EXPECT_EQ(szene.auge, szene.startAuge);
+    }
+    EXPECT_TRUE(dienste.meldungen.empty());
+    EXPECT_EQ(umgebung.parallelErzwungen, 0);
+
+    // A surface keeps the distance of the picture before.
+    liste.clear();
+    befehl(TZeichnenR3::zeichneR3Graph, 0);
+    szene.init(liste);
+    EXPECT_EQ(szene.startAuge.radius, 120);
+}
+
+TEST_F(Szene, farObjectIsClampedWithItsMessage)
+{
+    szene.farbPunkteR3Feld[0].v = {6000, 0, 0};
+    befehl(TZeichnenR3::zeichneR3Punkt);
+    szene.init(liste);
+    EXPECT_EQ(szene.startAuge.radius, 20000);
+    EXPECT_EQ(dienste.meldungen,
+              (std::vector<std::string>{"Das Objekt/ein Teil des Objekts ist weit vom Ursprung "
+                                        "entfernt. Objekt ggf. näher zum Ursprung platzieren"}));
+    EXPECT_EQ(umgebung.parallelErzwungen, 1);
+}
+
+TEST_F(Szene, resetChoosesTheInputOptionByTask)
+{
+    struct Fall {
+        bool tab;
+        TBerechnungR3 aufgabe;
+        bool eingaben;
+    };
+    for (const Fall& f : std::vector<Fall>{{true, TBerechnungR3::kegelAngebenR3, true},
+                                           {true, TBerechnungR3::ebeneAngebenR3, true},
+                                           {true, TBerechnungR3::berechneZweiEbenenR3, false},
+                                           {false, TBerechnungR3::kegelAngebenR3, false}}) {
+        umgebung.zustand.tabR3 = f.tab;
+        umgebung.zustand.aufgabe = f.aufgabe;
+        umgebung.eingabeWahl.clear();
+        szene.objektReset();
+        EXPECT_EQ(umgebung.eingabeWahl, std::vector<bool>{f.eingaben}) << int(f.aufgabe);
+    }
+    szene.farbGeradenR3Feld[4] = {{}, clRed, 3, "g", {{}, "A", clRed}, {}, TEingabeArt::punkte};
+    szene.polygonR3Feld[2].punkte->insertLast(new TString("x"));
+    szene.hintergrundFarbe = clWhite;
+    szene.objektReset();
+    EXPECT_EQ(szene.farbGeradenR3Feld[4].farbe, clFuchsia);
+    EXPECT_EQ(szene.farbGeradenR3Feld[4].dicke, 1);
+    EXPECT_EQ(szene.farbGeradenR3Feld[4].p1.punktname, "");
+    EXPECT_EQ(szene.farbGeradenR3Feld[4].art, TEingabeArt::keineEingabe);
+    EXPECT_TRUE(szene.polygonR3Feld[2].punkte->empty());
+    EXPECT_EQ(szene.ebenenDatenR3Feld[0].farbe, clBlue);
+    EXPECT_EQ(szene.ebenenDatenR3Feld[1].farbe, clTeal);
+    EXPECT_EQ(szene.ebenenDatenR3Feld[2].farbe, clPurple);
+    EXPECT_EQ(umgebung.listenGeleert, 5);
+}
+
+TEST_F(Szene, redrawShowsAxesLegendAndObjectsInTheirColours)
+{
+    szene.zeichneAuswahlMenge(liste);
+    // The z axis runs straight up through the image of the origin.
+    EXPECT_EQ(bild.canvas.pixel(409, 200), clYellow);
+    EXPECT_EQ(bild.canvas.pixel(409, 500), clYellow);
+    EXPECT_EQ(bild.canvas.pixel(300, 200), clBlack);
+
+    umgebung.optionen.koordinatenSystem = false;
+    szene.zeichneAuswahlMenge(liste);
+    EXPECT_EQ(anzahl(clYellow), 0);
+
+    // On white, a lime point turns teal and a silver segment blue.
+    szene.hintergrundFarbe = clWhite;
+    szene.farbPunkteR3Feld[0] = {{0, 0, 0}, "P", clLime};
+    szene.farbStreckenR3Feld[0] = {{{0, 0, -5}, {0, 0, 5}}, "", "", clSilver, 1};
+    befehl(TZeichnenR3::zeichneR3Strecke);
+    befehl(TZeichnenR3::zeichneR3Punkt);
+    szene.zeichneAuswahlMenge(liste);
+    EXPECT_EQ(bild.canvas.pixel(409, 349), clTeal);
+    EXPECT_EQ(bild.canvas.pixel(409, 300), clBlue);
+    EXPECT_EQ(anzahl(clSilver), 0);
+    EXPECT_EQ(anzahl(clLime), 0);
+
+    // The legend of the chosen solid in the top right corner.
+    umgebung.optionen.legende = true;
+    umgebung.zustand.legendeArt = TLegende3D::wuerfel;
+    szene.zeichneAuswahlMenge(liste);
+    int oben = 0;
+    for (int x = 700; x < 817; ++x)
+        for (int y = 20; y < 60; ++y)
+            oben += bild.canvas.pixel(x, y) == clBlack;
+    EXPECT_GT(oben, 20);
+}
+
+TEST_F(Szene, surfaceTermsAreChecked)
+{
+    struct Fall {
+        const char* term;
+        TZeichnenR3 art;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle{
+        {"x^2-y^2", TZeichnenR3::zeichneR3Graph, ""},
+        {"x+y+z", TZeichnenR3::zeichneR3Graph, "Der Term darf nicht mehr als 2 Variablen enthalten"},
+        {"x=y", TZeichnenR3::zeichneR3Graph,
+         "Es kann nur ein Term und keine Gleichung gezeichnet werden"},
+        {"", TZeichnenR3::zeichneR3Graph, "Kein Term vorhanden"},
+        {"x*y", TZeichnenR3::zeichneR3RotationsKoerper,
+         "Ein zu zeichnender Term darf höchstens eine Variable enthalten"},
+        {"sqrt(x)", TZeichnenR3::zeichneR3RotationsKoerper, ""},
+    };
+    umgebung.optionen.koordinatenSystem = false;
+    umgebung.optionen.flaechenFarbe = clRed;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        szene.termTree = std::make_unique<TSimpTermTree>(f.term, TOption{});
+        szene.termTree->build();
+        liste.clear();
+        befehl(f.art, 0);
+        umgebung.meldungen.clear();
+        szene.zeichneAuswahlMenge(liste);
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(umgebung.meldungen.empty());
+            EXPECT_GT(anzahl(clRed), 1000);
+        } else {
+            EXPECT_EQ(umgebung.meldungen, std::vector<std::string>{f.meldung});
+            EXPECT_EQ(anzahl(clRed), 0);
+        }
+    }
+    // While the viewer moves, errors are not written.
+    umgebung.optionen.bewegungLaeuft = true;
+    szene.termTree = std::make_unique<TSimpTermTree>("x+y+z", TOption{});
+    szene.termTree->build();
+    liste.clear();
+    befehl(TZeichnenR3::zeichneR3Graph, 0);
+    umgebung.meldungen.clear();
+    szene.zeichneAuswahlMenge(liste);
+    EXPECT_TRUE(umgebung.meldungen.empty());
+}
