@@ -25,7 +25,10 @@
 // validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,
 // vektorR3clss_formen.cpp (plane and sphere form conversions),
 // vektorR3clss_geradenEbenen.cpp (constructions and classifications of
-// lines and planes), vektorR3clss_abbildungen.cpp (rotations, projections).
+// lines and planes), vektorR3clss_lage.cpp (positions of points),
+// vektorR3clss_abstaende.cpp (distances), vektorR3clss_schnittGeraden.cpp
+// (two lines), vektorR3clss_schnittEbenen.cpp (two and three planes),
+// vektorR3clss_abbildungen.cpp (rotations, projections).
 
 #include <optional>
 #include <string>
@@ -232,6 +235,75 @@ public:
     // (k*(p*u); k*(p*v)) with k = |z| / (|z| - p*unit(z)); the caller keeps
     // the points in front of the eye.
     TVektorR2 zentralProjektion(const TVektorR3& p, const TVektorR3& z) const;
+
+    // ---- positions of points ---------------------------------------------------
+    // Each with its worked text (heading and reasoning); liegtAuf or
+    // liegtNichtAuf. Nothing is validated: a null direction makes every
+    // point lie on the line.
+
+    // n*p equals d within 1e-10.
+    TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
+    // The coordinate equations o + r*u + s*v = p: two of them solved by
+    // Cramer's rule, the third checked within 1e-10.
+    TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneR3& ebene);
+    // p - ortsVektor is a multiple of the direction.
+    TPunktLage lagePunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
+
+    // ---- distances --------------------------------------------------------------
+
+    // The signed distance of p from the plane, with worked text: the unit
+    // normal is turned towards the plane as seen from the origin, so a point
+    // beyond the plane gives a positive, one on the origin's side a negative
+    // value; for a plane through the origin the value is never negative.
+    // Within 1e-10 of 0 it is 0. Not validated: the coordinate form needs
+    // a, b, c not all zero, the parameter form independent directions.
+    long double abstandPunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
+    long double abstandPunktEbene(const TVektorR3& p, const TEbeneR3& ebene);
+
+    // ---- intersections of lines --------------------------------------------------
+
+    // How two lines lie (identical, echt parallel, skew, intersecting), with
+    // worked text; the intersection point for intersecting lines, the null
+    // vector otherwise.
+    TVektorR3 schnittZweiGeraden(const TGeradeR3& g1, const TGeradeR3& g2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    // The intersection point of two lines known to intersect, with worked
+    // text. Two coordinate equations with independent rows are solved by
+    // Cramer's rule; when none has a unique solution error 210 is raised
+    // and the null vector returned.
+    TVektorR3 schnittZweiGeraden(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+
+    // ---- intersections of planes -------------------------------------------------
+    // nummer1, nummer2: the numbers under which the caller shows the planes
+    // (they appear only in the worked text). The planes are not validated
+    // (a, b, c not all zero, independent directions: the caller checks with
+    // istEbene). The line is the null record where the planes do not meet
+    // in one.
+
+    // A common point (ortsVektor) of two planes that meet, found by Gauss
+    // elimination with one coordinate chosen, and a direction of their line
+    // (richtungsVektor). Planes that do not meet divide by zero.
+    TGeradeR3 schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                                int nummer1, int nummer2);
+    // The position by the normals: independent normals meet in the line
+    // with direction n1 x n2; dependent ones are identical when d1 and d2
+    // are the same multiple (default rule), echt parallel otherwise.
+    TGeradeR3 schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    // The parameter form substituted into the coordinate form:
+    // A*r + B*s = D.
+    TGeradeR3 schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneR3& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    // Planes 1, 2 in coordinate form, plane 3 in parameter form, examined
+    // pair by pair (1-2, then 1-3, then 2-3 and the two lines where
+    // needed). The common line where the three planes share one; the
+    // details (coinciding planes, the common point, the distances of echt
+    // parallel pairs, never negative, and the lines of the pairs that meet)
+    // in dreiEbenenInfo, whose p and distances keep their values where the
+    // outcome does not set them.
+    TGeradeR3 schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                                const TEbeneR3& ebene3, TLageDreiEbenen& lageDreiEbenen,
+                                TDreiEbenenInfo& dreiEbenenInfo);
 };
 
 // The long-lived instances, created by the main window at start-up.

@@ -7,11 +7,14 @@
 #include "linalg2d/ui/matrixAufgabenHilfen.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "linalg2d/vektorR2clss.h"
+#include "space/vektorR3clss.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,11 +70,83 @@ std::vector<std::string> schlussHinweis(bool raum)
             "Alternativ können Sie auch den Button \"Übertragen\" betätigen."};
 }
 
-// The line or plane of the solution set of a 3 x 3 system needs the
-// intersections of the space engine, which is not built yet.
-const char* raumNichtVerfuegbar =
-    "Die Lösungsgerade oder Lösungsebene im Raum kann noch nicht angegeben werden: die Geometrie des Raumes "
-    "ist noch nicht verfügbar.";
+// The three planes of the rows of a 3 x 3 system, and which of them are
+// planes at all (a row of zeros is none).
+struct TRaumZeilen {
+    std::array<TEbeneInKoordinaten, 3> ebene;
+    std::array<bool, 3> istEbene{};
+    int anzahl = 0;
+};
+
+TRaumZeilen raumZeilen(TEuklidGeoR3& geo, const TMatrix& a, const TVektorRN& v)
+{
+    TRaumZeilen z;
+    for (std::size_t i = 0; i < 3; ++i) {
+        z.ebene[i] = geo.erzeugeEbene(a[i][0], a[i][1], a[i][2], v[i]);
+        z.istEbene[i] = geo.istEbene(z.ebene[i]);
+        z.anzahl += z.istEbene[i] ? 1 : 0;
+    }
+    return z;
+}
+
+// One free unknown: the line that the planes share, with its sentences.
+void loesungsGeradeR3(TMatrixTab& tab, const TMatrix& a, const TVektorRN& v)
+{
+    // The engine's errors and worked steps are not shown here.
+    TEuklidGeoR3 geo(false);
+    const TRaumZeilen z = raumZeilen(geo, a, v);
+    const auto& e = z.ebene;
+    TLageZweiEbenen lage = TLageZweiEbenen::ebenenSchneidenSich;
+    TGeradeR3 g;
+    if (!z.istEbene[0])
+        g = geo.schnittZweiEbenen(e[1], e[2], 2, 3, lage);
+    else if (!z.istEbene[1])
+        g = geo.schnittZweiEbenen(e[0], e[2], 1, 3, lage);
+    else if (!z.istEbene[2])
+        g = geo.schnittZweiEbenen(e[0], e[1], 1, 2, lage);
+    else {
+        TLageDreiEbenen lageDrei = TLageDreiEbenen::schneidenSichInEinerGeraden;
+        TDreiEbenenInfo info;
+        g = geo.schnittDreiEbenen(e[0], e[1], geo.ebeneInKoordinatenToEbeneR3(e[2]), lageDrei, info);
+    }
+    tab.GroupBoxLoesungGaussGeradeR3->setVisible(true);
+    tab.geradeR3Ausgeben(g);
+    if (z.anzahl == 3)
+        tab.memoZeilen(tab.MemoGeometrischeInterpretation, {"Die drei Ebenen schneiden sich in einer Geraden,"});
+    else
+        tab.memoZeilen(tab.MemoGeometrischeInterpretation,
+                       {"Da die Matrix eine Nullzeile enthält, liegen nur zwei Ebenen vor.",
+                        "Diese beiden Ebenen schneiden sich in einer Geraden.",
+                        "Die Gleichung, in der alle Koeffizienten 0 sind, wird von jedem Punkt des Raumes erfüllt."});
+}
+
+// Two free unknowns: the one plane that the equations describe.
+void loesungsEbeneR3(TMatrixTab& tab, const TMatrix& a, const TVektorRN& v)
+{
+    TEuklidGeoR3 geo(false);
+    const TRaumZeilen z = raumZeilen(geo, a, v);
+    const auto erste = std::find(z.istEbene.begin(), z.istEbene.end(), true);
+    if (erste == z.istEbene.end())
+        return;
+    const auto i = static_cast<std::size_t>(erste - z.istEbene.begin());
+    tab.GroupBoxLoesungGaussEbene->setVisible(true);
+    tab.ebeneR3Ausgeben(geo.ebeneInKoordinatenToEbeneR3(z.ebene[i]));
+    // Proportional equations describe one plane more than once; only zero
+    // rows leave a single equation.
+    const char* genauDiese = "Die Lösung des Systems ist dann genau diese Ebene.";
+    QPlainTextEdit* memo = tab.MemoGeometrischeInterpretation;
+    if (z.anzahl == 3)
+        tab.memoZeilen(memo, {"Die drei Ebenen sind identisch.", genauDiese});
+    else if (z.anzahl == 2)
+        tab.memoZeilen(memo, {"Da die Matrix eine Nullzeile enthält, liegen nur zwei Ebenen vor.",
+                              "Diese beiden Ebenen sind identisch.", genauDiese,
+                              "Die Gleichung, in der alle Koeffizienten 0 sind, wird von jedem Punkt des Raumes "
+                              "erfüllt."});
+    else
+        tab.memoZeilen(memo, {"Da die Matrix zwei Nullzeilen enthält, liegt nur eine Ebene vor.", genauDiese,
+                              "Die Gleichungen, in der alle Koeffizienten 0 sind, wird von jedem Punkt des Raumes "
+                              "erfüllt."});
+}
 
 } // namespace
 
@@ -112,7 +187,7 @@ void TCalculator2Matrix::gaussLoesungAusgeben(TMatrixTab& tab, const TMatrix& a,
             tab.EditMatrixErgebnis2->setText(QStringLiteral("Keine spezielle Lösung ermittelt"));
         } else {
             if (raum) {
-                tab.memoZeilen(memo, {raumNichtVerfuegbar});
+                loesungsGeradeR3(tab, a, v);
             } else if (ebene) {
                 TEuklidGeoR2 geo(false);
                 const TGeradeInKoordinaten g1 = geo.erzeugeGerade(a[0][0], a[0][1], v[0]);
@@ -139,7 +214,7 @@ void TCalculator2Matrix::gaussLoesungAusgeben(TMatrixTab& tab, const TMatrix& a,
         } else {
             tab.EditMatrixErgebnis2->setText(QStringLiteral("Eine von unendlich vielen Lösungen (s.o.)"));
             if (raum && loesungsdim == 2)
-                tab.memoZeilen(memo, {raumNichtVerfuegbar});
+                loesungsEbeneR3(tab, a, v);
             vektorZeigen(tab, x);
         }
     }

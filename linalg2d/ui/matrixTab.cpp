@@ -1,6 +1,7 @@
 #include "linalg2d/ui/matrixTab.h"
 
 #include "core/ui/loesungsWeg.h"
+#include "space/figurRecordsR3.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
@@ -528,4 +529,21 @@ void TMatrixTab::geradeR2Ausgeben(const TVektorR2& ort, const TVektorR2& richtun
 {
     TMatrixStringGitter g(StringGridLoesungGaussGeradeR2);
     matrixMethodenObjekt->matrixToStringGrid({{ort.x, richtung.x}, {ort.y, richtung.y}}, g);
+}
+
+void TMatrixTab::geradeR3Ausgeben(const TGeradeR3& g)
+{
+    TMatrixStringGitter gitter(StringGridLoesungGaussGeradeR3);
+    const TVektorR3& o = g.ortsVektor;
+    const TVektorR3& r = g.richtungsVektor;
+    matrixMethodenObjekt->matrixToStringGrid({{o.x, r.x}, {o.y, r.y}, {o.z, r.z}}, gitter);
+}
+
+void TMatrixTab::ebeneR3Ausgeben(const TEbeneR3& e)
+{
+    TMatrixStringGitter gitter(StringGridLoesungGaussEbene);
+    const TVektorR3& o = e.ortsVektor;
+    const TVektorR3& u = e.richtungsVektor1;
+    const TVektorR3& v = e.richtungsVektor2;
+    matrixMethodenObjekt->matrixToStringGrid({{o.x, u.x, v.x}, {o.y, u.y, v.y}, {o.z, u.z, v.z}}, gitter);
 }

@@ -39,6 +39,8 @@ class TCalculator2Matrix;
 class TLabeledEdit;
 class TSpinEdit;
 class TStringGrid;
+struct TEbeneR3;
+struct TGeradeR3;
 
 // A string grid of the tab as the matrix controller reads and writes it.
 class TMatrixStringGitter : public TMatrixGitter {
@@ -289,6 +291,10 @@ public:
     void memoZeilen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen);
     // Writes a line of the plane (point and direction, x and y rows).
     void geradeR2Ausgeben(const TVektorR2& ort, const TVektorR2& richtung);
+    // Writes a line of space (point and direction) and a plane of space
+    // (point and two directions), x, y and z rows.
+    void geradeR3Ausgeben(const TGeradeR3& g);
+    void ebeneR3Ausgeben(const TEbeneR3& e);
 
 private:
     void aufbauen();

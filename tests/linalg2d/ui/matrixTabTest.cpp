@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 std::vector<std::string> MatrixTabTest::zeilen(const QPlainTextEdit* memo)
@@ -167,21 +169,107 @@ TEST_F(MatrixTabTest, GaussSystemsWithTheirInterpretation)
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Keine Lösung"));
 
-    // 3 x 3 with two free unknowns: the count, and the plain statement that
-    // the space geometry is not there yet.
+    // "Übertragen" to the space tab is not there yet and says so.
     tab.SpinEditMatrix1Zeilen->setValue(3);
     tab.SpinEditMatrix1Spalten->setValue(3);
     eingeben(tab.StringGridMatrix1, {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "3", "3"}});
     eingeben(tab.StringGridEingabeVektorRN, {{"1"}, {"2"}, {"3"}});
     tab.BitBtnMatrixBerechne->click();
-    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("2 Variablen frei wählbar"));
     EXPECT_TRUE(methoden.dreiQuadratisch);
-    const auto memo3 = zeilen(tab.MemoGeometrischeInterpretation);
-    EXPECT_NE(std::find_if(memo3.begin(), memo3.end(),
-                           [](const std::string& z) { return z.find("noch nicht verfügbar") != std::string::npos; }),
-              memo3.end());
     tab.BitBtnInterpretation->click();
     EXPECT_EQ(recorder.meldungen.back(), "Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar");
+}
+
+namespace {
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& z)
+{
+    return std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end();
+}
+
+} // namespace
+
+TEST_F(MatrixTabTest, ThreeByThreeSystemsAsPlanesOfSpace)
+{
+    tab.LoesungvonAxvGauss->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(3);
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    ASSERT_EQ(tab.StringGridEingabeVektorRN->rowCount(), 4);
+    const auto loesen = [&](const std::vector<std::vector<std::string>>& a, const std::vector<std::string>& v) {
+        eingeben(tab.StringGridMatrix1, a);
+        eingeben(tab.StringGridEingabeVektorRN, {{v[0]}, {v[1]}, {v[2]}});
+        tab.BitBtnMatrixBerechne->click();
+        return zeilen(tab.MemoGeometrischeInterpretation);
+    };
+    // The line of the grid (point and direction) lies in the plane of each
+    // row: a*o = d and a*r = 0.
+    const auto geradeInEbenen = [&](const std::vector<std::array<long double, 4>>& ebenen) {
+        const TStringGrid* g = tab.StringGridLoesungGaussGeradeR3;
+        const std::array<long double, 3> o{wert(g, 1, 1), wert(g, 1, 2), wert(g, 1, 3)};
+        const std::array<long double, 3> r{wert(g, 2, 1), wert(g, 2, 2), wert(g, 2, 3)};
+        EXPECT_GT(std::fabs(static_cast<double>(r[0])) + std::fabs(static_cast<double>(r[1])) +
+                      std::fabs(static_cast<double>(r[2])),
+                  0.1);
+        for (const auto& e : ebenen) {
+            EXPECT_NEAR(static_cast<double>(e[0] * o[0] + e[1] * o[1] + e[2] * o[2] - e[3]), 0.0, 1e-12);
+            EXPECT_NEAR(static_cast<double>(e[0] * r[0] + e[1] * r[1] + e[2] * r[2]), 0.0, 1e-12);
+        }
+    };
+
+    // A unique system: one common point, no line.
+    auto memo = loesen({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}}, {"1", "2", "3"});
+    EXPECT_TRUE(enthaelt(memo, "Die drei Ebenen haben genau einen gemeinsamen Punkt."));
+    EXPECT_TRUE(tab.GroupBoxGeometrischeInterpretation->isVisibleTo(&tab));
+    EXPECT_FALSE(tab.GroupBoxLoesungGaussGeradeR3->isVisibleTo(&tab));
+
+    // Three distinct planes through the z axis.
+    memo = loesen({{"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "0"}}, {"0", "0", "0"});
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Eine Variable frei wählbar"));
+    EXPECT_TRUE(tab.GroupBoxLoesungGaussGeradeR3->isVisibleTo(&tab));
+    EXPECT_FALSE(tab.GroupBoxLoesungGaussEbene->isVisibleTo(&tab));
+    EXPECT_TRUE(enthaelt(memo, "Die drei Ebenen schneiden sich in einer Geraden,"));
+    geradeInEbenen({{1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}});
+
+    // Two equal planes and a third across them; numbers that round.
+    memo = loesen({{"0,3", "0,3", "0,3"}, {"1", "1", "1"}, {"11", "1", "1"}}, {"0,9", "3", "1422"});
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Eine Variable frei wählbar"));
+    EXPECT_TRUE(enthaelt(memo, "Die drei Ebenen schneiden sich in einer Geraden,"));
+    geradeInEbenen({{1, 1, 1, 3}, {11, 1, 1, 1422}});
+
+    // A zero row leaves two planes.
+    memo = loesen({{"1", "0", "0"}, {"0", "0", "0"}, {"0", "1", "0"}}, {"1", "0", "2"});
+    EXPECT_TRUE(enthaelt(memo, "Da die Matrix eine Nullzeile enthält, liegen nur zwei Ebenen vor."));
+    EXPECT_TRUE(enthaelt(memo, "Diese beiden Ebenen schneiden sich in einer Geraden."));
+    EXPECT_FALSE(enthaelt(memo, "Die drei Ebenen schneiden sich in einer Geraden,"));
+    geradeInEbenen({{1, 0, 0, 1}, {0, 1, 0, 2}});
+    // The particular solution has the free unknown z = 1.
+    EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN), (std::vector<std::vector<std::string>>{{"1"}, {"2"}, {"1"}}));
+
+    // Two zero rows: the one plane z = 2 in parameter form.
+    memo = loesen({{"0", "0", "0"}, {"0", "0", "2"}, {"0", "0", "0"}}, {"0", "4", "0"});
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("2 Variablen frei wählbar"));
+    EXPECT_EQ(tab.EditMatrixErgebnis2->text(), QStringLiteral("Eine von unendlich vielen Lösungen (s.o.)"));
+    EXPECT_TRUE(tab.GroupBoxLoesungGaussEbene->isVisibleTo(&tab));
+    EXPECT_FALSE(tab.GroupBoxLoesungGaussGeradeR3->isVisibleTo(&tab));
+    EXPECT_EQ(lesen(tab.StringGridLoesungGaussEbene),
+              (std::vector<std::vector<std::string>>{{"0", "1", "0"}, {"0", "0", "1"}, {"2", "0", "0"}}));
+    EXPECT_TRUE(enthaelt(memo, "Da die Matrix zwei Nullzeilen enthält, liegt nur eine Ebene vor."));
+    EXPECT_TRUE(enthaelt(memo, "Die Lösung des Systems ist dann genau diese Ebene."));
+
+    // Three proportional equations: the first plane x + y + z = 1, named
+    // as the same plane three times rather than as zero rows.
+    memo = loesen({{"1", "1", "1"}, {"2", "2", "2"}, {"3", "3", "3"}}, {"1", "2", "3"});
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("2 Variablen frei wählbar"));
+    EXPECT_EQ(lesen(tab.StringGridLoesungGaussEbene),
+              (std::vector<std::vector<std::string>>{{"1", "-1", "-1"}, {"0", "1", "0"}, {"0", "0", "1"}}));
+    EXPECT_TRUE(enthaelt(memo, "Die drei Ebenen sind identisch."));
+    EXPECT_FALSE(enthaelt(memo, "Da die Matrix zwei Nullzeilen enthält, liegt nur eine Ebene vor."));
+    EXPECT_EQ(memo.back(), "Alternativ können Sie auch den Button \"Übertragen\" betätigen.");
+
+    // No common point.
+    memo = loesen({{"1", "0", "0"}, {"1", "0", "0"}, {"0", "1", "0"}}, {"0", "1", "0"});
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Keine Lösung"));
+    EXPECT_FALSE(tab.GroupBoxLoesungGaussGeradeR3->isVisibleTo(&tab));
 }
 
 TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)

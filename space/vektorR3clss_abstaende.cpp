@@ -1,0 +1,82 @@
+// TEuklidGeoR3: the distance of a point from a plane, with its worked text.
+// The sign tells the side: the unit normal is turned so that it points from
+// the origin towards the plane.
+
+#include "space/vektorR3clss.h"
+
+#include <functional>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// The steps that the plane forms share once the unit normal n0 and a point
+// q of the plane are known: the orientation of n0, the difference vector,
+// the signed distance, and its text. zeile appends a line; ursprungInEbene
+// tests (without leaving text) whether the plane contains the origin.
+long double abstandAusNormale(const TEuklidGeoR3& geo, const TVektorR3& p, TVektorR3 n0,
+                              const TVektorR3& q, const char* verbindung,
+                              const std::function<void(const std::string&)>& zeile,
+                              const std::function<bool()>& ursprungInEbene)
+{
+    if (geo.skalarProdukt(n0, q) < 0)
+        n0 = geo.skalarMultiplikation(-1, n0);
+    zeile("Es wird die Differenzvektor zwischen dem Vektor "s + geo.vektorToStr(p, 2) + verbindung +
+          geo.vektorToStr(q, 2) + " gebildet.");
+    long double abstand = geo.skalarProdukt(n0, geo.vektorDifferenz(p, q));
+    // A plane through the origin has no side of the origin: never negative.
+    if (abstand < 0 && ursprungInEbene())
+        abstand = -abstand;
+    if (geo.fastGleich(abstand, 0))
+        abstand = 0;
+    zeile("Der Abstand "s + floatToDezimalStr(abstand) +
+          " ergibt sich als Skalarprodukt zwischen dem Normalenvektor und diesem Differenzvektor.");
+    return abstand;
+}
+
+const char* normalenZeile = "Es wird ein Normalenvektor der Ebene mit der Länge 1 bestimmt:";
+
+}  // namespace
+
+long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene)
+{
+    naechster("Berechnung des Abstands eines Punktes von einer Ebene in Koordinatenform");
+    zeileAnfuegen("Punkt: "s + vektorToStr(p));
+    zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene));
+    const TVektorR3 n0 = normiert(normalenVektor(ebene));
+    zeileAnfuegen(normalenZeile + vektorToStr(n0, 2));
+    zeileAnfuegen("Dann wird ein Punkte der Ebene bestimmt.");
+    const TVektorR3 q = ortsVektorDerEbene(ebene);
+    zeileAnfuegen("");
+    zeileAnfuegen("Fortsetzung der Abstandsberechnung");
+    return abstandAusNormale(
+        *this, p, n0, q, " und dem gerade bestimmet Punktvektor ",
+        [this](const std::string& z) { zeileAnfuegen(z); },
+        [this, &ebene] {
+            const auto zeilen = geoListe.count();
+            const bool aufEbene = lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf;
+            geoListe.deleteAllN(zeilen);
+            return aufEbene;
+        });
+}
+
+long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneR3& ebene)
+{
+    naechster("Berechnung des Abstands eines Punktes von einer Ebene in Parameterform");
+    zeileAnfuegen("Punkt: "s + vektorToStr(p));
+    zeileAnfuegen("Gleichung der Ebene "s + ebeneToStr(ebene, 'r', 's'));
+    const TVektorR3 n0 = normiert(normalenVektor(ebene));
+    zeileAnfuegen(normalenZeile + vektorToStr(n0, 2));
+    return abstandAusNormale(
+        *this, p, n0, ebene.ortsVektor, " und dem Ortsvektor der Ebene ",
+        [this](const std::string& z) { zeileAnfuegen(z); },
+        [this, &ebene] {
+            const auto zeilen = geoListe.count();
+            const bool aufEbene = lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf;
+            geoListe.deleteAllN(zeilen);
+            return aufEbene;
+        });
+}

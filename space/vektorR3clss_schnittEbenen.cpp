@@ -1,0 +1,391 @@
+// TEuklidGeoR3: how two or three planes lie to each other, their common
+// line or point, with the worked text.
+//
+// Whether parallel planes coincide is decided with the default rule of
+// equality (core/toleranz.h), the same rule that found the normals to be
+// multiples: an exact comparison would call planes such as
+// 0.1x+0.1y+0.1z=0.3 and x+y+z=3, or a plane and its own parameter form,
+// echt parallel over the rounding of one division.
+
+#include "space/vektorR3clss.h"
+
+#include <cmath>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string zahl3(long double x)
+{
+    return floatToStrGerundet(3, x);
+}
+
+std::string zahl(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+// A plane's number in the texts.
+std::string nummerText(int nummer)
+{
+    return floatToDezimalStr(static_cast<long double>(nummer));
+}
+
+// The name of a plane in the texts: "2. Ebene ".
+std::string ebenenName(int nummer)
+{
+    return nummerText(nummer) + ". Ebene ";
+}
+
+// A scalar product n*u that is zero up to the rounding of its terms: within
+// 1e-16 of 0, or within 1e-16 of the size of its largest term.
+bool produktNull(long double wert, const TVektorR3& n, const TVektorR3& u)
+{
+    const long double groesse = std::fabs(n.x * u.x) + std::fabs(n.y * u.y) + std::fabs(n.z * u.z);
+    return geoToleranz::istNull(wert) || geoToleranz::betrag(wert) <= groesse * geoToleranz::aufloesung;
+}
+
+}  // namespace
+
+TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
+                                          const TEbeneInKoordinaten& ebene2, int nummer1, int nummer2)
+{
+    naechster("Bestimmmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform");
+    zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer1) + ": " + ebeneToStr(ebene1, 2));
+    zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer2) + ": " + ebeneToStr(ebene2, 2));
+    const TMatrix dreieck = matrizenRechnung.gaussVerfahren(
+        {{ebene1.a, ebene1.b, ebene1.c, ebene1.d}, {ebene2.a, ebene2.b, ebene2.c, ebene2.d}});
+    const TVektorRN zeile1 = matrizenRechnung.matrixZeileToVektor(dreieck, 0);
+    const TVektorRN zeile2 = matrizenRechnung.matrixZeileToVektor(dreieck, 1);
+    const long double a1 = zeile1[0], b1 = zeile1[1], c1 = zeile1[2], d1 = zeile1[3];
+    const long double b2 = zeile2[1], c2 = zeile2[2], d2 = zeile2[3];
+    zeileAnfuegen("Die beiden Ebenengleichungen ergeben ein Gleichungssystem mit zwei Gleichungen "
+                  "und drei Variablen.");
+    zeileAnfuegen("Nach Anwendung des Gaussverfahrens erhält man folgende Koeffizientenmatrix - "
+                  "evtl. sind die Ebenen vertauscht:");
+    zeileAnfuegen("(a1, b1, c1, d1)="s + matrizenRechnung.vektorRnToStr(zeile1, 3));
+    zeileAnfuegen("(a2, b2, c2, d2)="s + matrizenRechnung.vektorRnToStr(zeile2, 3));
+
+    const auto null = [](long double x) { return geoToleranz::istNull(x); };
+    const char* xBeliebig = "x ist beliebig und wird auf 0 gesetzt.";
+    TGeradeR3 g;
+    if (null(b2)) {
+        const long double z = d2 / c2;
+        zeileAnfuegen("Es folgt z=d2/c2=("s + zahl3(d2) + ")/(" + zahl3(c2) + ")=" + zahl3(z));
+        if (null(a1)) {
+            const long double y = (d1 - c1 * z) / b1;
+            zeileAnfuegen("Man erhält y=");
+            zeileAnfuegen("(d1-c1*z)/b1=(("s + zahl3(d1) + ")-(" + zahl3(c1) + ")*(" + zahl3(z) + "))/(" +
+                          zahl3(b1) + ")=" + zahl3(y));
+            zeileAnfuegen(xBeliebig);
+            g = {erzeugeVektor(0, y, z), erzeugeVektor(1, 0, 0)};
+        } else {
+            const long double x = (d1 - c1 * z) / a1;
+            zeileAnfuegen("Mit der Vorwahl von y=0 erhält man x=");
+            zeileAnfuegen("(d1-c1*z)/a1=(("s + zahl3(d1) + ")-(" + zahl3(c1) + ")*(" + zahl3(z) + "))/(" +
+                          zahl3(a1) + ")=" + zahl3(x));
+            g = {erzeugeVektor(x, 0, z), erzeugeVektor(-b1 / a1, 1, 0)};
+        }
+    } else if (null(c2)) {
+        const long double y = d2 / b2;
+        zeileAnfuegen("Es folgt y=d2/b2=("s + zahl3(d2) + ")/(" + zahl3(b2) + ")=" + zahl3(y));
+        if (null(a1)) {
+            const long double z = (d1 - b1 * y) / c1;
+            zeileAnfuegen("Man erhält z=");
+            zeileAnfuegen(xBeliebig);
+            g = {erzeugeVektor(0, y, z), erzeugeVektor(1, 0, 0)};
+        } else {
+            const long double x = (d1 - b1 * y) / a1;
+            zeileAnfuegen("Mit der Vorwahl von z=0 erhält man x=");
+            zeileAnfuegen("(d1-b1*y)/a1=(("s + zahl3(d1) + ")-(" + zahl3(b1) + ")*(" + zahl3(y) + "))/(" +
+                          zahl3(a1) + ")=" + zahl3(x));
+            g = {erzeugeVektor(x, y, 0), erzeugeVektor(-c1 / a1, 0, 1)};
+        }
+    } else if (null(a1)) {
+        const long double z = d1 / c1;
+        zeileAnfuegen("Es folgt z=d1/c1=("s + zahl3(d1) + ")/(" + zahl3(c1) + ")=" + zahl3(z));
+        const long double y = (d2 - c2 * z) / b2;
+        zeileAnfuegen("Man erhält y=");
+        zeileAnfuegen("(d2-c2*z/b2=(("s + zahl3(d2) + ")-(" + zahl3(c2) + ")*(" + zahl3(z) + "))/(" + zahl3(b2) +
+                      ")=" + zahl3(y));
+        zeileAnfuegen(xBeliebig);
+        g = {erzeugeVektor(0, y, z), erzeugeVektor(1, 0, 0)};
+    } else {
+        const long double y = d2 / b2;
+        const long double x = (d1 - b1 * y) / a1;
+        zeileAnfuegen("Mit der Vorwahl von z=0 erhält man ");
+        zeileAnfuegen("y=d2/b2=("s + zahl3(d2) + ")/(" + zahl3(b2) + ")=" + zahl3(y));
+        zeileAnfuegen("Weiter folgt x=");
+        zeileAnfuegen("(d1-b1*y/a1=(("s + zahl3(d1) + ")-(" + zahl3(b1) + ")*(" + zahl3(y) + "))/(" + zahl3(a1) +
+                      ")=" + zahl3(x));
+        g = {erzeugeVektor(x, y, 0), erzeugeVektor((c2 / b2 * b1 - c1) / a1, -c2 / b2, 1)};
+    }
+    return g;
+}
+
+TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
+                                          const TEbeneInKoordinaten& ebene2, int nummer1, int nummer2,
+                                          TLageZweiEbenen& lageZweiEbenen)
+{
+    naechster("Bestimmung des Schnitts zwischen zwei Ebenen in Koordinatenform");
+    zeileAnfuegen("Von beiden Ebenen wird ein Normalenvektor bestimmt");
+    const TVektorR3 n1 = normalenVektor(ebene1);
+    const TVektorR3 n2 = normalenVektor(ebene2);
+    zeileAnfuegen(nummerText(nummer1) + ".Normalenvektor n1=" + vektorToStr(n1, 2));
+    zeileAnfuegen(nummerText(nummer2) + ".Normalenvektor n2=" + vektorToStr(n2, 2));
+
+    long double skalar = 0;
+    if (linearUnabhaengig(n1, n2, skalar)) {
+        zeileAnfuegen("Die Normalenvektoren sind keine Vielfache voneinander. Daher schneiden sich die "
+                      "Ebenen.");
+        TGeradeR3 g;
+        g.richtungsVektor = vektorProdukt(n1, n2);
+        zeileAnfuegen("Der Richtungsvektor der Schnittgeraden steht senkrecht auf beiden "
+                      "Normalenvektoren.");
+        zeileAnfuegen("Der Richtungsvektor ergibt sich dann als Vektorprodukt aus den beiden "
+                      "Normalenvektoren.");
+        zeileAnfuegen("Richtungsvektor: "s + vektorToStr(g.richtungsVektor, 2));
+        zeileAnfuegen("Ein gemeinsamer Punkt der beiden Ebenen ergibt den Ortsvektor der beiden "
+                      "Schnittgeraden.");
+        g.ortsVektor = schnittZweiEbenen(ebene1, ebene2, nummer1, nummer2).ortsVektor;
+        zeileAnfuegen("Ortsvektor: "s + vektorToStr(g.ortsVektor, 2));
+        lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
+        return g;
+    }
+    zeileAnfuegen("Die Normalenvektoren sind Vielfache voneinander.");
+    if (geoToleranz::gleich(ebene1.d, skalar * ebene2.d)) {
+        lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
+        zeileAnfuegen("Da die absoluten Glieder dasselbe Vielfache voneinander sind, sind die Ebenen "
+                      "identisch.");
+    } else {
+        lageZweiEbenen = TLageZweiEbenen::echtParalleleEbenen;
+        zeileAnfuegen("Da die absoluten Glieder nicht dasselbe Vielfache voneinander sind, sind die "
+                      "Ebenen echt parallel.");
+    }
+    return {};
+}
+
+TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneR3& ebene2,
+                                          int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen)
+{
+    const std::string e1 = ebenenName(nummer1);
+    const std::string e2 = ebenenName(nummer2);
+    naechster("Bestimmung des Schnitts zwischen einer Ebene in Koordinatenform und einer Ebene in "
+              "Parameterform");
+    zeileAnfuegen("Koordinatenform der "s + e1 + ": " + ebeneToStr(ebene1, 2));
+    zeileAnfuegen("Parameterform der "s + e2 + ": " + ebeneToStr(ebene2, 'r', 's', 2));
+
+    // o + r*u + s*v in a*x + b*y + c*z = d gives A*r + B*s = D.
+    const TVektorR3& o = ebene2.ortsVektor;
+    const TVektorR3& u = ebene2.richtungsVektor1;
+    const TVektorR3& v = ebene2.richtungsVektor2;
+    const TVektorR3 n = normalenVektor(ebene1);
+    const long double a = skalarProdukt(n, u);
+    const long double b = skalarProdukt(n, v);
+    const long double c = skalarProdukt(n, o);
+    const long double d = ebene1.d - c;
+
+    const auto einsetzen = [&] {
+        const auto komponente = [](const char* name, long double oi, long double ui, long double vi) {
+            return std::string(name) + zahl(oi) + "+r*(" + zahl(ui) + ")+s*(" + zahl(vi) + ")";
+        };
+        zeileAnfuegen("Setzt man die Komponenten der "s + e2 + komponente("x=", o.x, u.x, v.x) + "," +
+                      komponente("y=", o.y, u.y, v.y) + " und " + komponente("z=", o.z, u.z, v.z) +
+                      " in die Koordinatenform der " + e1 +
+                      "ein, so erhält man eine Gleichung mit den beiden Variablen r und s.");
+        zeileAnfuegen("Nach Umformung erhält man: "s + zahl(a) + "*r+(" + zahl(b) + ")*s=" + zahl(d));
+    };
+    const auto schlussZeile = [&](const TGeradeR3& g) {
+        zeileAnfuegen("Man erhält die Schnittgerade mit dem Ortsvektor "s + vektorToStr(g.ortsVektor, 2) +
+                      " und dem Richtungsvektor " + vektorToStr(g.richtungsVektor, 2));
+    };
+
+    if (!produktNull(a, n, u)) {
+        einsetzen();
+        zeileAnfuegen("Der Faktor vor r ist von 0 verschieden. Die Gleichung wird nach r aufgelöst und der "
+                      "Term in die Parameterform der "s +
+                      e2 + "eingesetzt.");
+        const TGeradeR3 g{vektorSumme(o, skalarMultiplikation(d / a, u)),
+                          vektorSumme(v, skalarMultiplikation(-b / a, u))};
+        lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
+        schlussZeile(g);
+        return g;
+    }
+    if (produktNull(b, n, v)) {
+        zeileAnfuegen("Die Koeffizienten a,b,c der Koordinatenform der "s + e1 + "ergeben einen Normalenvektor " +
+                      vektorToStr(n, 2) + " dieser Ebene.");
+        zeileAnfuegen("Da dieser Normalenvektor der "s + e1 + "senkrecht auf beiden Richtungsvektoren der " + e2 +
+                      "steht, sind die Ebenen parallel.");
+        const std::string anfang = "Da der Koeffizient d (="s + zahl(ebene1.d) + ") der Kordinatenform der " + e1;
+        const std::string mitte =
+            "Normalenvektor der "s + e1 + "und dem Orstvektor der " + e2 + " (=" + zahl(c) + ")";
+        if (geoToleranz::gleich(ebene1.d, c)) {
+            lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
+            zeileAnfuegen(anfang + "gleich dem Skalarprodukt aus dem " + mitte + " ist, sind die Ebenen identisch.");
+        } else {
+            lageZweiEbenen = TLageZweiEbenen::echtParalleleEbenen;
+            zeileAnfuegen(anfang + "vom Skalarprodukt aus dem " + mitte +
+                          " verschieden ist, sind die Ebenen echt parallel.");
+        }
+        return {};
+    }
+    einsetzen();
+    zeileAnfuegen("Der Faktor vor r hat den Wert 0. Die Gleichung wird nach s aufgelöst und der Wert in die "
+                  "Parameterform der "s +
+                  e2 + "eingesetzt.");
+    const TGeradeR3 g{vektorSumme(o, skalarMultiplikation(d / b, v)), u};
+    lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
+    schlussZeile(g);
+    return g;
+}
+
+TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                                          const TEbeneR3& ebene3, TLageDreiEbenen& lageDreiEbenen,
+                                          TDreiEbenenInfo& dreiEbenenInfo)
+{
+    using L2 = TLageZweiEbenen;
+    using L3 = TLageDreiEbenen;
+    const std::string text1 = ebeneToStr(ebene1, 2);
+    const std::string text2 = ebeneToStr(ebene2, 2);
+    const std::string text3 = ebeneToStr(ebene3, 'r', 's');
+    naechster("Bestimmung des Schnitts dreier Ebenen");
+    zeileAnfuegen("Es wird der Schnitt der ersten beiden Ebenen bestimmt. 1. Ebene: "s + text1 + "; 2.Ebene: " +
+                  text2);
+
+    TDreiEbenenInfo& info = dreiEbenenInfo;
+    info.identischMenge.reset();
+    info.gemeinsamerPunkt = false;
+    info.g12 = {};
+    info.g13 = {};
+    info.g23 = {};
+
+    // What the text of the operation leaves out: the steps are cut back.
+    const auto still = [this](auto schritt) {
+        const TListe::Word zeilen = geoListe.count();
+        const auto ergebnis = schritt();
+        geoListe.deleteAllN(zeilen);
+        return ergebnis;
+    };
+    // The distance of the point of a plane in coordinate form from another
+    // plane, never negative.
+    const auto abstand = [&](const TEbeneInKoordinaten& von, const auto& zu) {
+        return still([&] { return std::fabs(abstandPunktEbene(ortsVektorDerEbene(von), zu)); });
+    };
+    const auto menge = [&](std::initializer_list<int> nummern) {
+        for (int i : nummern)
+            info.identischMenge.set(static_cast<std::size_t>(i));
+    };
+    // "Da 1. und 2.Ebene ... , wird der Schnitt zwischen 1.Ebene ... und
+    // 3.Ebene: ... untersucht."
+    const auto mitDrei = [&](const char* grund) {
+        zeileAnfuegen("Da 1. und 2.Ebene "s + grund + ", wird der Schnitt zwischen 1.Ebene " + text1 +
+                      " und 3.Ebene: " + text3 + " untersucht.");
+    };
+
+    TGeradeR3 ergebnis;
+    L2 lage12 = L2::identischeEbenen;
+    const TGeradeR3 g12 = schnittZweiEbenen(ebene1, ebene2, 1, 2, lage12);
+    zeileAnfuegen("");
+    L2 lage13 = L2::identischeEbenen;
+    L2 lage23 = L2::identischeEbenen;
+
+    switch (lage12) {
+    case L2::identischeEbenen: {
+        mitDrei("identisch sind");
+        const TGeradeR3 g = schnittZweiEbenen(ebene1, ebene3, 1, 3, lage13);
+        if (lage13 == L2::identischeEbenen) {
+            lageDreiEbenen = L3::alleIdentisch;
+            menge({1, 2, 3});
+        } else if (lage13 == L2::echtParalleleEbenen) {
+            lageDreiEbenen = L3::einsDreiEchtParallel;
+            menge({1, 2});
+            info.abstand13 = abstand(ebene1, ebene3);
+            info.abstand23 = info.abstand13;
+        } else {
+            lageDreiEbenen = L3::schneidenSichInEinerGeraden;
+            menge({1, 2});
+            ergebnis = g;
+            info.g13 = g;
+            info.g23 = g;
+        }
+        break;
+    }
+    case L2::echtParalleleEbenen: {
+        mitDrei("echt parallel sind");
+        info.abstand12 = abstand(ebene1, ebene2);
+        const TGeradeR3 g13 = schnittZweiEbenen(ebene1, ebene3, 1, 3, lage13);
+        if (lage13 == L2::identischeEbenen) {
+            lageDreiEbenen = L3::einsZweiEchtParallel;
+            menge({1, 3});
+            info.abstand23 = info.abstand12;
+        } else if (lage13 == L2::echtParalleleEbenen) {
+            zeileAnfuegen("Da 1. und 3.Ebene echt parallel sind, wird nun noch der Schnitt zwischen 2.Ebene "s +
+                          text2 + "und 3.Ebene: " + text3 + " untersucht.");
+            schnittZweiEbenen(ebene2, ebene3, 2, 3, lage23);
+            if (lage23 == L2::echtParalleleEbenen) {
+                lageDreiEbenen = L3::alleEchtParallel;
+                info.abstand13 = abstand(ebene1, ebene3);
+                info.abstand23 = abstand(ebene2, ebene3);
+            } else {
+                lageDreiEbenen = L3::einsZweiEchtParallel;
+                menge({2, 3});
+                info.abstand13 = info.abstand12;
+            }
+        } else {
+            lageDreiEbenen = L3::einsZweiEchtParallel;
+            info.g13 = g13;
+            info.g23 = still([&] { return schnittZweiEbenen(ebene2, ebene3, 2, 3, lage23); });
+        }
+        break;
+    }
+    case L2::ebenenSchneidenSich: {
+        mitDrei("sich schneiden");
+        info.g12 = g12;
+        const TGeradeR3 g13 = schnittZweiEbenen(ebene1, ebene3, 1, 3, lage13);
+        if (lage13 == L2::identischeEbenen) {
+            lageDreiEbenen = L3::schneidenSichInEinerGeraden;
+            ergebnis = g12;
+            menge({1, 3});
+            info.g23 = g12;
+        } else if (lage13 == L2::echtParalleleEbenen) {
+            lageDreiEbenen = L3::einsDreiEchtParallel;
+            info.abstand13 = abstand(ebene1, ebene3);
+            info.g23 = still([&] { return schnittZweiEbenen(ebene2, ebene3, 2, 3, lage23); });
+        } else {
+            zeileAnfuegen("Da 1. und 3.Ebene sich schneiden, wird nun noch der Schnitt zwischen 2.Ebene "s + text2 +
+                          " und 3.Ebene: " + text3 + " untersucht.");
+            const TGeradeR3 g23 = schnittZweiEbenen(ebene2, ebene3, 2, 3, lage23);
+            info.g13 = g13;
+            if (lage23 == L2::identischeEbenen) {
+                lageDreiEbenen = L3::schneidenSichInEinerGeraden;
+                ergebnis = g13;
+                menge({2, 3});
+            } else if (lage23 == L2::echtParalleleEbenen) {
+                lageDreiEbenen = L3::zweiDreiEchtparallel;
+                info.abstand23 = abstand(ebene2, ebene3);
+            } else {
+                zeileAnfuegen("Da sich die drei Ebenen paarweise schneiden, muss nun die Lage zweier dieser "
+                              "Schnittgeraden  zueinander untersucht werden");
+                info.g23 = g23;
+                TLageZweiGeraden lageGeraden = TLageZweiGeraden::geradenSchneidenSich;
+                const TVektorR3 p = schnittZweiGeraden(g12, g13, lageGeraden);
+                if (lageGeraden == TLageZweiGeraden::identischeGeraden) {
+                    lageDreiEbenen = L3::schneidenSichInEinerGeraden;
+                    ergebnis = g13;
+                } else if (lageGeraden == TLageZweiGeraden::geradenSchneidenSich) {
+                    lageDreiEbenen = L3::schneidenSichInEinemPunkt;
+                    info.gemeinsamerPunkt = true;
+                    info.p = p;
+                } else {
+                    lageDreiEbenen = L3::keinGemeinsamerSchnitt;
+                }
+            }
+        }
+        break;
+    }
+    }
+    return ergebnis;
+}

@@ -1,0 +1,285 @@
+// Two and three planes: their position, their common line or point, the
+// details of three planes, and the worked text.
+
+#include "space/vektorR3clss.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "raumTestHilfen.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+namespace {
+
+// The point lies in the plane and the direction along it.
+void erwarteInEbene(TEuklidGeoR3& geo, const TGeradeR3& g, const TEbeneInKoordinaten& e, double toleranz = 1e-12)
+{
+    const TVektorR3 n = geo.normalenVektor(e);
+    EXPECT_NEAR(double(geo.skalarProdukt(n, g.ortsVektor) - e.d), 0, toleranz);
+    EXPECT_NEAR(double(geo.skalarProdukt(n, g.richtungsVektor)), 0, toleranz);
+}
+
+TEbeneInKoordinaten koordinaten(TEuklidGeoR3& geo, const TEbeneR3& e)
+{
+    const TVektorR3 n = geo.normalenVektor(e);
+    return {n.x, n.y, n.z, geo.skalarProdukt(n, e.ortsVektor)};
+}
+
+TIndexMenge menge(std::initializer_list<int> nummern)
+{
+    TIndexMenge m;
+    for (int i : nummern)
+        m.set(static_cast<std::size_t>(i));
+    return m;
+}
+
+}  // namespace
+
+TEST(EuklidGeoR3SchnittEbenen, twoPlanesInCoordinateForm)
+{
+    TEuklidGeoR3 geo(false);
+    using L = TLageZweiEbenen;
+    const struct {
+        TEbeneInKoordinaten e1, e2;
+        L lage;
+    } faelle[] = {
+        {{2, 2, 2, 2}, {1, 1, 1, 1}, L::identischeEbenen},
+        {{2, 2, 2, 2}, {1, 1, 1, 1 + 1e-12L}, L::echtParalleleEbenen},
+        // the same plane up to the rounding of 0.3 and 0.9
+        {{0.3L, 0.3L, 0.3L, 0.9L}, {1, 1, 1, 3}, L::identischeEbenen},
+        {{-3, 0, 0, 7000}, {6, 0, 0, -14000}, L::identischeEbenen},
+        {{0, 0, 1, 1}, {0, 0, 1, 4}, L::echtParalleleEbenen},
+        {{1, 0, 0, 0}, {0, 1, 0, 0}, L::ebenenSchneidenSich},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(geo.ebeneToStr(f.e1) + " / " + geo.ebeneToStr(f.e2));
+        L lage = L::ebenenSchneidenSich;
+        const TGeradeR3 g = geo.schnittZweiEbenen(f.e1, f.e2, 1, 2, lage);
+        EXPECT_EQ(lage, f.lage);
+        if (lage != L::ebenenSchneidenSich) {
+            EXPECT_EQ(g, TGeradeR3{});
+        }
+    }
+
+    // x + y = 1 and y + z = 1: the direction n1 x n2, the point from the
+    // fourth case of the elimination (z = 0 chosen).
+    geo.geoListe.clear();
+    L lage = L::identischeEbenen;
+    const TGeradeR3 g = geo.schnittZweiEbenen(TEbeneInKoordinaten{1, 1, 0, 1}, TEbeneInKoordinaten{0, 1, 1, 1}, 1, 2, lage);
+    EXPECT_EQ(lage, L::ebenenSchneidenSich);
+    EXPECT_EQ(g, (TGeradeR3{{0, 1, 0}, {1, -1, 1}}));
+    EXPECT_THAT(ueberschriften(geo.geoListe),
+                ElementsAre("Bestimmung des Schnitts zwischen zwei Ebenen in Koordinatenform",
+                            "Bestimmmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform"));
+    const auto text = zeilen(geo.geoListe);
+    EXPECT_THAT(text, Contains("1.Normalenvektor n1=(1; 1; 0)"));
+    EXPECT_THAT(text, Contains("Koordinatenform der 2. Ebene : y +z = 1"));
+    EXPECT_THAT(text, Contains("(a2, b2, c2, d2)=(0;  1;  1;  1)"));
+    EXPECT_THAT(text, Contains("(d1-b1*y/a1=((1)-(1)*(1))/(1)=0"));
+    EXPECT_EQ(text.back(), "Ortsvektor: (0; 1; 0)");
+}
+
+TEST(EuklidGeoR3SchnittEbenen, commonPointCoversEveryCaseOfTheElimination)
+{
+    TEuklidGeoR3 geo(false);
+    // Small integer coefficients with many zeros reach every case of the
+    // back substitution (a1, b2 or c2 zero).
+    std::mt19937 zufall(110);
+    std::uniform_int_distribution<int> wert(-2, 2);
+    const auto ebene = [&] {
+        return TEbeneInKoordinaten{static_cast<long double>(wert(zufall)), static_cast<long double>(wert(zufall)), static_cast<long double>(wert(zufall)),
+                                   static_cast<long double>(wert(zufall))};
+    };
+    int geschnitten = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const TEbeneInKoordinaten e1 = ebene();
+        const TEbeneInKoordinaten e2 = ebene();
+        if (!geo.istEbene(e1) || !geo.istEbene(e2))
+            continue;
+        TLageZweiEbenen lage = TLageZweiEbenen::identischeEbenen;
+        const TGeradeR3 g = geo.schnittZweiEbenen(e1, e2, 1, 2, lage);
+        if (lage == TLageZweiEbenen::ebenenSchneidenSich) {
+            SCOPED_TRACE(geo.ebeneToStr(e1) + " / " + geo.ebeneToStr(e2));
+            ++geschnitten;
+            erwarteInEbene(geo, g, e1);
+            erwarteInEbene(geo, g, e2);
+            // The line of the overload without a position lies in both too.
+            const TGeradeR3 h = geo.schnittZweiEbenen(e1, e2, 1, 2);
+            erwarteInEbene(geo, h, e1);
+            erwarteInEbene(geo, h, e2);
+        }
+        geo.geoListe.clear();
+    }
+    EXPECT_GT(geschnitten, 500);
+}
+
+TEST(EuklidGeoR3SchnittEbenen, coordinateFormWithParameterForm)
+{
+    TEuklidGeoR3 geo(false);
+    using L = TLageZweiEbenen;
+    const TEbeneInKoordinaten z0{0, 0, 1, 0};
+    const struct {
+        TEbeneR3 e2;
+        L lage;
+    } faelle[] = {
+        {{{5, 5, 0}, {1, 0, 0}, {0, 1, 0}}, L::identischeEbenen},
+        {{{5, 5, 2}, {1, 0, 0}, {0, 1, 0}}, L::echtParalleleEbenen},
+        {{{0, 0, 3}, {1, 0, 1}, {0, 1, 0}}, L::ebenenSchneidenSich},  // the factor of r is not 0
+        {{{0, 0, 3}, {1, 0, 0}, {0, 1, 1}}, L::ebenenSchneidenSich},  // solved for s
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(geo.ebeneToStr(f.e2, 'r', 's'));
+        L lage = L::ebenenSchneidenSich;
+        const TGeradeR3 g = geo.schnittZweiEbenen(z0, f.e2, 1, 2, lage);
+        EXPECT_EQ(lage, f.lage);
+        if (lage == L::ebenenSchneidenSich) {
+            erwarteInEbene(geo, g, z0);
+            erwarteInEbene(geo, g, koordinaten(geo, f.e2));
+            EXPECT_FALSE(geo.istNullVektor(g.richtungsVektor));
+        }
+    }
+    geo.geoListe.clear();
+    L lage = L::ebenenSchneidenSich;
+    geo.schnittZweiEbenen(z0, TEbeneR3{{5, 5, 0}, {1, 0, 0}, {0, 1, 0}}, 1, 2, lage);
+    EXPECT_EQ(zeilen(geo.geoListe).back(),
+              "Da der Koeffizient d (=0) der Kordinatenform der 1. Ebene gleich dem Skalarprodukt aus dem "
+              "Normalenvektor der 1. Ebene und dem Orstvektor der 2. Ebene  (=0) ist, sind die Ebenen identisch.");
+
+    // A plane against its own parameter form, whose point d/a is rounded.
+    for (const TEbeneInKoordinaten& e : {TEbeneInKoordinaten{11, 1, 1, 1422}, TEbeneInKoordinaten{7, -3, 11, 1000},
+                                         TEbeneInKoordinaten{0.3L, 0.7L, 0.1L, 0.9L}}) {
+        SCOPED_TRACE(geo.ebeneToStr(e));
+        const TEbeneR3 p = geo.ebeneInKoordinatenToEbeneR3(e);
+        EXPECT_EQ(geo.schnittZweiEbenen(e, p, 1, 2, lage), TGeradeR3{});
+        EXPECT_EQ(lage, L::identischeEbenen);
+    }
+
+    // Random planes through three points against random coordinate forms.
+    std::mt19937 zufall(1103);
+    std::uniform_int_distribution<int> wert(-3, 3);
+    const auto punkt = [&] {
+        return TVektorR3{static_cast<long double>(wert(zufall)), static_cast<long double>(wert(zufall)), static_cast<long double>(wert(zufall))};
+    };
+    for (int i = 0; i < 500; ++i) {
+        const TEbeneInKoordinaten e1{static_cast<long double>(wert(zufall)), static_cast<long double>(wert(zufall)), static_cast<long double>(wert(zufall)),
+                                     static_cast<long double>(wert(zufall))};
+        const TEbeneR3 e2 = geo.erzeugeEbene(punkt(), punkt(), punkt());
+        if (!geo.istEbene(e1) || !geo.istEbene(e2))
+            continue;
+        const TGeradeR3 g = geo.schnittZweiEbenen(e1, e2, 1, 2, lage);
+        if (lage == L::ebenenSchneidenSich) {
+            SCOPED_TRACE(geo.ebeneToStr(e1) + " / " + geo.ebeneToStr(e2, 'r', 's'));
+            erwarteInEbene(geo, g, e1);
+            erwarteInEbene(geo, g, koordinaten(geo, e2));
+        }
+        geo.geoListe.clear();
+    }
+}
+
+TEST(EuklidGeoR3SchnittEbenen, everyOutcomeOfThreePlanes)
+{
+    using L = TLageDreiEbenen;
+    const TEbeneInKoordinaten x0{1, 0, 0, 0}, x1{1, 0, 0, 1}, zweiX2{2, 0, 0, 2}, y0{0, 1, 0, 0};
+    // Parameter forms: x = c, y = c, the plane through the z axis along
+    // (1; 1; 0), x + y = 1, and z = 0.
+    const auto xGleich = [](long double c) { return TEbeneR3{{c, 0, 0}, {0, 1, 0}, {0, 0, 1}}; };
+    const auto yGleich = [](long double c) { return TEbeneR3{{0, c, 0}, {1, 0, 0}, {0, 0, 1}}; };
+    const TEbeneR3 diagonal{{0, 0, 0}, {1, 1, 0}, {0, 0, 1}};
+    const TEbeneR3 xPlusY1{{1, 0, 0}, {-1, 1, 0}, {0, 0, 1}};
+    const TEbeneR3 z0{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const struct {
+        const char* name;
+        TEbeneInKoordinaten e1, e2;
+        TEbeneR3 e3;
+        L lage;
+        TIndexMenge identisch;
+        bool gerade;  // the result is a common line
+        long double abstand12, abstand13, abstand23;
+    } faelle[] = {
+        {"alle identisch", x1, zweiX2, xGleich(1), L::alleIdentisch, menge({1, 2, 3}), false, 0, 0, 0},
+        {"1=2, 3 parallel", x1, zweiX2, xGleich(3), L::einsDreiEchtParallel, menge({1, 2}), false, 0, 2, 2},
+        {"1=2, 3 schneidet", x1, zweiX2, yGleich(0), L::schneidenSichInEinerGeraden, menge({1, 2}), true, 0, 0, 0},
+        {"1||2, 1=3", x0, x1, xGleich(0), L::einsZweiEchtParallel, menge({1, 3}), false, 1, 0, 1},
+        {"alle parallel", x0, x1, xGleich(3), L::alleEchtParallel, {}, false, 1, 3, 2},
+        {"1||2, 2=3", x0, x1, xGleich(1), L::einsZweiEchtParallel, menge({2, 3}), false, 1, 1, 0},
+        {"1||2, 3 schneidet", x0, x1, yGleich(0), L::einsZweiEchtParallel, {}, false, 1, 0, 0},
+        {"1=3, 2 schneidet", x0, y0, xGleich(0), L::schneidenSichInEinerGeraden, menge({1, 3}), true, 0, 0, 0},
+        {"1||3, 2 schneidet", x0, y0, xGleich(2), L::einsDreiEchtParallel, {}, false, 0, 2, 0},
+        {"2=3, 1 schneidet", x0, y0, yGleich(0), L::schneidenSichInEinerGeraden, menge({2, 3}), true, 0, 0, 0},
+        {"2||3, 1 schneidet", x0, y0, yGleich(1), L::zweiDreiEchtparallel, {}, false, 0, 0, 1},
+        {"eine Gerade", x0, y0, diagonal, L::schneidenSichInEinerGeraden, {}, true, 0, 0, 0},
+        {"drei parallele Geraden", x0, y0, xPlusY1, L::keinGemeinsamerSchnitt, {}, false, 0, 0, 0},
+        {"ein Punkt", x0, y0, z0, L::schneidenSichInEinemPunkt, {}, false, 0, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TEuklidGeoR3 geo(false);
+        TLageDreiEbenen lage = L::keinGemeinsamerSchnitt;
+        TDreiEbenenInfo info;
+        const TGeradeR3 g = geo.schnittDreiEbenen(f.e1, f.e2, f.e3, lage, info);
+        EXPECT_EQ(lage, f.lage);
+        EXPECT_EQ(info.identischMenge, f.identisch);
+        EXPECT_NEAR(double(info.abstand12), double(f.abstand12), 1e-15);
+        EXPECT_NEAR(double(info.abstand13), double(f.abstand13), 1e-15);
+        EXPECT_NEAR(double(info.abstand23), double(f.abstand23), 1e-15);
+        EXPECT_EQ(info.gemeinsamerPunkt, lage == L::schneidenSichInEinemPunkt);
+        if (f.gerade) {
+            erwarteInEbene(geo, g, f.e1);
+            erwarteInEbene(geo, g, f.e2);
+            erwarteInEbene(geo, g, koordinaten(geo, f.e3));
+            EXPECT_FALSE(geo.istNullVektor(g.richtungsVektor));
+        } else {
+            EXPECT_EQ(g, TGeradeR3{});
+        }
+        // The line of each pair that meets lies in both of its planes.
+        const auto paar = [&](const TGeradeR3& gij, const TEbeneInKoordinaten& a, const TEbeneInKoordinaten& b) {
+            if (gij == TGeradeR3{})
+                return;
+            erwarteInEbene(geo, gij, a);
+            erwarteInEbene(geo, gij, b);
+        };
+        const TEbeneInKoordinaten e3 = koordinaten(geo, f.e3);
+        paar(info.g12, f.e1, f.e2);
+        paar(info.g13, f.e1, e3);
+        paar(info.g23, f.e2, e3);
+    }
+}
+
+TEST(EuklidGeoR3SchnittEbenen, threePlanesDetailsAndText)
+{
+    TEuklidGeoR3 geo(false);
+    TLageDreiEbenen lage = TLageDreiEbenen::alleIdentisch;
+    TDreiEbenenInfo info;
+    info.p = {9, 9, 9};
+    info.abstand12 = 5;
+    // x + y + z = 6, x - y = 0 and z = 3 meet in (1,5; 1,5; 3).
+    const TGeradeR3 g = geo.schnittDreiEbenen(TEbeneInKoordinaten{1, 1, 1, 6}, TEbeneInKoordinaten{1, -1, 0, 0},
+                                              TEbeneR3{{0, 0, 3}, {1, 0, 0}, {0, 1, 0}}, lage, info);
+    EXPECT_EQ(lage, TLageDreiEbenen::schneidenSichInEinemPunkt);
+    EXPECT_EQ(g, TGeradeR3{});
+    EXPECT_TRUE(info.gemeinsamerPunkt);
+    erwartePunkt(info.p, {1.5L, 1.5L, 3});
+    EXPECT_EQ(info.abstand12, 5);  // not set by this outcome
+    EXPECT_FALSE(geo.istNullVektor(info.g23.richtungsVektor));
+    const auto text = zeilen(geo.geoListe);
+    EXPECT_EQ(text[1], "&Bestimmung des Schnitts dreier Ebenen");
+    EXPECT_EQ(text[2], "Es wird der Schnitt der ersten beiden Ebenen bestimmt. 1. Ebene: x +y +z = 6; 2.Ebene: x -y = 0");
+    EXPECT_THAT(text, Contains("Da 1. und 2.Ebene sich schneiden, wird der Schnitt zwischen 1.Ebene x +y +z = 6 und "
+                               "3.Ebene: (x;y;z)=(0; 0; 3)+r*(1; 0; 0)+s*(0; 1; 0) untersucht."));
+    EXPECT_THAT(text, Contains("Da sich die drei Ebenen paarweise schneiden, muss nun die Lage zweier dieser "
+                               "Schnittgeraden  zueinander untersucht werden"));
+    EXPECT_EQ(ueberschriften(geo.geoListe).back(), "Bestimmung des Schnittpunktes zwischen zwei sich schneidenden Geraden");
+
+    // The distances are worked out without text.
+    geo.geoListe.clear();
+    geo.schnittDreiEbenen(TEbeneInKoordinaten{1, 0, 0, 0}, TEbeneInKoordinaten{1, 0, 0, 1},
+                          TEbeneR3{{3, 0, 0}, {0, 1, 0}, {0, 0, 1}}, lage, info);
+    EXPECT_EQ(lage, TLageDreiEbenen::alleEchtParallel);
+    for (const std::string& u : ueberschriften(geo.geoListe))
+        EXPECT_EQ(u.find("Abstand"), std::string::npos) << u;
+}
