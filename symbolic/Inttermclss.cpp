@@ -191,6 +191,13 @@ void TIntTermTree::ergebnisZeile(const std::string& integrand, const TBinTreeNod
     regelZeile("Integral( " + integrand + " )" + dx() + " = " + text(ergebnis));
 }
 
+TBinTreeNode* TIntTermTree::vereinfacht(TBinTreeNode* n)
+{
+    if (n != nullptr)
+        simplify(n);
+    return n;
+}
+
 bool TIntTermTree::neueVariable(std::string& v)
 {
     for (char c = 'z'; c >= 'a'; --c) {
@@ -440,9 +447,11 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
             return absRegel(b);
         if (tokenIst(b->left, "sign"))
             return signRegel(b);
-        const TArcusForm form = arcusFormErkennen(b);
+        std::unique_ptr<TBinTreeNode> divisor;
+        std::unique_ptr<TBinTreeNode> innen;
+        const TArcusForm form = arcusFormErkennen(b, divisor, innen);
         if (form != TArcusForm::keine)
-            return nullptr; // the inverse-function forms come with their rules
+            return arcusStammfunktion(form, std::move(divisor), std::move(innen));
         resetError();
         TBinTreeNode* ergebnis = wurzelIntegral(b);
         if (ergebnis != nullptr || !noError())

@@ -13,8 +13,12 @@
 // second after one pass and with powers -1 as quotients) and keeps the
 // shorter result. The rules: constants, the variable, sums, constant
 // factors, linear chains of the table functions, logarithm laws (the file
-// Inttermclss_regeln.cpp), partial integration (Inttermclss_partiell.cpp)
-// and substitution with back-substitution (Inttermclss_substitution.cpp).
+// Inttermclss_regeln.cpp), partial integration (Inttermclss_partiell.cpp),
+// substitution with back-substitution (Inttermclss_substitution.cpp), the
+// inverse-function forms and root integrals (Inttermclss_arcus.cpp), squares
+// of angle and hyperbolic functions (Inttermclss_quadrat.cpp), rational
+// integrands (Inttermclss_rational.cpp) and reciprocals of angle and
+// hyperbolic functions (Inttermclss_kehrwert.cpp).
 //
 // Limits: a term of more than maxKnoten nodes is refused; partial
 // integration nests at most aktMaxAnzPartiell deep, at most two
@@ -139,6 +143,28 @@ private:
     bool istPotenz(const TBinTreeNode* b) const;
     // The standard result line of a rule.
     void ergebnisZeile(const std::string& integrand, const TBinTreeNode* ergebnis);
+    // n simplified (simplify on the subtree); nullptr stays nullptr.
+    TBinTreeNode* vereinfacht(TBinTreeNode* n);
+    // The letter v, taken by neueVariable, is given back when the holder
+    // goes out of scope.
+    class TBuchstabe {
+    public:
+        explicit TBuchstabe(TIntTermTree& baum) : baum_(baum) { frei_ = baum_.neueVariable(v_); }
+        ~TBuchstabe()
+        {
+            if (frei_)
+                baum_.variableFreigeben(v_);
+        }
+        TBuchstabe(const TBuchstabe&) = delete;
+        TBuchstabe& operator=(const TBuchstabe&) = delete;
+        bool frei() const { return frei_; }
+        const std::string& text() const { return v_; }
+
+    private:
+        TIntTermTree& baum_;
+        std::string v_;
+        bool frei_ = false;
+    };
 
     // ===== elementary rules and table integrals (Inttermclss_regeln.cpp) ===
     TBinTreeNode* integriereKonstante(const TBinTreeNode* b);
@@ -176,15 +202,55 @@ private:
     bool variableErsetzen(TIntTermTree& H, const std::string& zText, const std::string& v);
     void potenzNachRechts(TBinTreeNode*& g);
 
-    // ===== rules of later kinds (Inttermclss_spaeter.cpp) ===================
+    // ===== inverse-function forms and root integrals (Inttermclss_arcus.cpp)
     enum class TArcusForm { keine, arcsinus, arctangens, arsinush, arcosinush };
-    TArcusForm arcusFormErkennen(const TBinTreeNode* b);
-    TBinTreeNode* rationaleFunktion(TBinTreeNode*& b);
+    // n is a power of 2 of a base whose derivative is free of x (q a copy
+    // of the base, p its derivative), or a constant multiple of one inside
+    // a product chain (q then takes the root of the constant).
+    bool linearesQuadrat(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& p,
+                         std::unique_ptr<TBinTreeNode>& q);
+    bool vielfachesLinearesQuadrat(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& p,
+                                   std::unique_ptr<TBinTreeNode>& q);
+    bool quadratErkennen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& p,
+                         std::unique_ptr<TBinTreeNode>& q);
+    // n has no variable and the value a/b (within 1e-11).
+    bool istZahlwert(const TBinTreeNode* n, long double a, long double b);
+    // N = 1 + q^2 (aus 1) or N = -1 - q^2 (aus -1).
+    bool arctanNennerErkennen(const TBinTreeNode* N, std::unique_ptr<TBinTreeNode>& p,
+                              int& aus, std::unique_ptr<TBinTreeNode>& q);
+    // N = c + q^2 or c - q^2 with a number c, rewritten as c*(1 +- Q^2) or
+    // c*(-1 + Q^2); q becomes Q and p its derivative, c the number |c|.
+    bool wurzelRadikandErkennen(const TBinTreeNode* N, std::unique_ptr<TBinTreeNode>& p,
+                                bool& neg, std::unique_ptr<TBinTreeNode>& c,
+                                std::unique_ptr<TBinTreeNode>& q);
+    // The antiderivative of b is name(inner)/divisor for the form found.
+    TArcusForm arcusFormErkennen(const TBinTreeNode* b, std::unique_ptr<TBinTreeNode>& divisor,
+                                 std::unique_ptr<TBinTreeNode>& inner);
+    TBinTreeNode* arcusStammfunktion(TArcusForm form, std::unique_ptr<TBinTreeNode> divisor,
+                                     std::unique_ptr<TBinTreeNode> inner);
     TBinTreeNode* wurzelIntegral(TBinTreeNode*& b);
+    TBinTreeNode* arcusVonKehrwert(TBinTreeNode*& b);
+
+    // ===== squares of angle and hyperbolic functions (Inttermclss_quadrat.cpp)
+    TBinTreeNode* quadratWinkelfunktion(TBinTreeNode*& b);
+    TBinTreeNode* hypQuadratIntegral(const TBinTreeNode* a, bool cosh, const TBinTreeNode* d);
+
+    // ===== rational integrands (Inttermclss_rational.cpp) ====================
+    TBinTreeNode* rationaleFunktion(TBinTreeNode*& b);
+    TBinTreeNode* ableitungImZaehler(const TBinTreeNode* b);
+    TBinTreeNode* bruchAufteilen(const TBinTreeNode* c);
+    TBinTreeNode* partialbruchIntegral(const TBinTreeNode* b);
+    TBinTreeNode* arctanIntegral(const TBinTreeNode* b);
+    TBinTreeNode* logarithmusIntegral(const TBinTreeNode* b);
+
+    // ===== reciprocals of angle and hyperbolic functions (Inttermclss_kehrwert.cpp)
+    // n = a*x + c: a and c as new subtrees.
+    bool linearZerlegen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& a,
+                        std::unique_ptr<TBinTreeNode>& c);
+    bool vielfachesDerVariablen(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& a);
+    bool konstanterSummand(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& c);
     TBinTreeNode* kehrwertWinkelfunktion(TBinTreeNode*& b);
     TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
-    TBinTreeNode* arcusVonKehrwert(TBinTreeNode*& b);
-    TBinTreeNode* quadratWinkelfunktion(TBinTreeNode*& b);
 
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.

@@ -53,7 +53,7 @@ void integrieren(TIntTermTree& baum)
     baum.integrate(false, true, TZahlDarstellung::alsBruch, umgeformt);
 }
 
-// One integrand by its line number (0 to 49).
+// One integrand by its line number (0 to 79).
 void BM_integrateEinzeln(benchmark::State& state)
 {
     RandomSeed(1);
@@ -89,7 +89,7 @@ int stammfunktionenAusgeben()
 
 } // namespace
 
-BENCHMARK(BM_integrateEinzeln)->DenseRange(0, 49)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_integrateEinzeln)->DenseRange(0, 79)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """The antiderivative benchmark side by side with SymPy.
 
-Integrates the fifty school integrands of integrale.txt with ours (the
+Integrates the eighty school integrands of integrale.txt with ours (the
 Google Benchmark executable integralBench, BM_integrateEinzeln) and with
 SymPy's integrate, in several rounds that take the two sides in turn, and
 takes the median per integrand and side. SymPy's cache is cleared before
 each timed integrate. Before measuring, both sides' antiderivatives are
-compared integrand by integrand: they may differ by a constant only, so
-their difference is evaluated at several points and must not vary (within
-1e-9 relative); a difference is reported and fails the run.
+compared integrand by integrand: they may differ by a constant only (one
+constant per interval between poles), so the derivative of their
+difference must vanish at the points where the integrand is real (at
+least two of them), within 1e-9 relative to the integrand; a difference
+is reported and fails the run.
 
 Targets: ours at least 100 times faster per integrand, and no integrand
 slower than 10 ms.
@@ -34,7 +36,7 @@ STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "symbolic",
 RUNDEN = 5
 ZIEL_FAKTOR = 100
 ZIEL_HOECHSTENS = 10e-3
-STELLEN = (0.3, 0.7, 1.3, 2.1)
+STELLEN = (0.15, 0.3, 0.5, 0.7, 1.3, 2.1, 2.6, 3.4)
 
 
 def integranden():
@@ -47,7 +49,8 @@ def sympy_text(term):
     t = term.replace(",", ".")
     t = t.replace("^", "**")
     for alt, neu in (("arcsin", "asin"), ("arccos", "acos"), ("arctan", "atan"),
-                     ("ln", "log"), ("abs", "Abs"), ("sign", "sign")):
+                     ("arsinh", "asinh"), ("arcosh", "acosh"), ("ln", "log"),
+                     ("abs", "Abs"), ("sign", "sign")):
         t = re.sub(r"\b" + alt + r"\(", neu + "(", t)
     return t
 
@@ -63,6 +66,26 @@ def unsere_stammfunktionen(programm):
     return [None if z.startswith("FEHLER") else z for z in ausgabe.splitlines()]
 
 
+def reelle_stellen(integrand, x):
+    """The sample points where the integrand has a finite real value."""
+    import mpmath
+    f = sympy_lambda(integrand, x)
+    stellen = []
+    for s in STELLEN:
+        try:
+            w = mpmath.mpmathify(f(s))
+        except (ZeroDivisionError, ValueError):
+            continue
+        if mpmath.isfinite(w) and abs(mpmath.im(w)) <= 1e-12 * max(1, abs(w)):
+            stellen.append(s)
+    return stellen
+
+
+def sympy_lambda(ausdruck, x):
+    import sympy
+    return sympy.lambdify(x, ausdruck, "mpmath")
+
+
 def vergleichen(liste, unsere, x):
     import sympy
     abweichungen = []
@@ -70,11 +93,13 @@ def vergleichen(liste, unsere, x):
         if ours is None:
             abweichungen.append(f"{text}: Quadrivo findet keine Stammfunktion")
             continue
-        theirs = sympy.integrate(sympy_ausdruck(text, x), x)
-        differenz = sympy.lambdify(x, sympy_ausdruck(ours, x) - theirs, "mpmath")
-        werte = [float(differenz(s)) for s in STELLEN]
-        groesse = max(1.0, max(abs(w) for w in werte))
-        if max(werte) - min(werte) > 1e-9 * groesse:
+        integrand = sympy_ausdruck(text, x)
+        theirs = sympy.integrate(integrand, x)
+        stellen = reelle_stellen(integrand, x)
+        f = sympy_lambda(integrand, x)
+        ableitung = sympy_lambda(sympy.diff(sympy_ausdruck(ours, x) - theirs, x), x)
+        fehler = [abs(complex(ableitung(s))) / max(1.0, abs(complex(f(s)))) for s in stellen]
+        if len(fehler) < 2 or max(fehler) > 1e-9:
             abweichungen.append(f"{text}: Quadrivo {ours}, SymPy {theirs}")
     return abweichungen
 

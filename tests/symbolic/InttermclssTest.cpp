@@ -1,5 +1,6 @@
 #include "symbolic/Inttermclss.h"
 
+#include "InttermclssTestHilfe.h"
 #include "solvetermclssTestHilfe.h"
 
 #include "platform/random.h"
@@ -23,44 +24,6 @@ using testing::StartsWith;
 using Zeilen = std::vector<std::string>;
 constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
 constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
-
-// A built tree of the pages' kind, integrated with partial integration
-// first (or not).
-std::unique_ptr<TIntTermTree> integriert(const std::string& term, bool erstPartiell = true,
-                                         bool lnAbs = false)
-{
-    RandomSeed(1);
-    auto t = std::make_unique<TIntTermTree>(term, "x");
-    t->build();
-    std::string umgeformt;
-    t->integrate(lnAbs, erstPartiell, bruch, umgeformt);
-    return t;
-}
-
-// F' equals f at the sample points, relative to max(1, |f|).
-void ableitungPruefen(const std::string& integrand, const std::string& stammfunktion,
-                      std::initializer_list<long double> stellen = {0.3L, 0.7L, 1.3L, 2.1L})
-{
-    SCOPED_TRACE(integrand + "  ->  " + stammfunktion);
-    TTermTree f(integrand);
-    f.build();
-    ASSERT_TRUE(f.noError()) << f.getErrorText();
-    TDiffTermTree d(stammfunktion, "x", TOption{});
-    d.build();
-    ASSERT_TRUE(d.noError()) << d.getErrorText();
-    d.derive(dezimal);
-    ASSERT_TRUE(d.noError()) << d.getErrorText();
-    for (long double x : stellen) {
-        const long double soll = f.treeValue(x);
-        ASSERT_TRUE(f.noError());
-        const long double ist = d.treeValue(x);
-        ASSERT_TRUE(d.noError()) << "x = " << static_cast<double>(x);
-        EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
-                    1e-9 * std::max(1.0, std::fabs(static_cast<double>(soll))))
-            << "x = " << static_cast<double>(x) << ", F' = "
-            << d.gettermstring(dezimal);
-    }
-}
 
 // --- antiderivatives and their key lines ------------------------------------------
 
@@ -97,7 +60,7 @@ const std::vector<Fall>& faelle()
         {"cosh(x)", true, "sinh(x)",
          {"Bestimmen des Integrals durch Anwenden der Definition:", "cosh(x)=(e^x+e^(-x))/2"}},
         {"2^x", true, nullptr, {"Es wird benutzt: (a^x)'=ln(a)*a^x"}},
-        {"1/x", true, "ln(x)", {"Es wird die Ableitungsregel für die ln-Funktion benutzt"}},
+        {"1/x", true, "ln(x)", {"Der Zähler ist Ableitung des Nenners"}},
         {"sqrt(x)", true, "(2/3)*x^(3/2)", {}},
         {"(2*x+1)^5", true, "(1/12)*(2*x+1)^6", {}},
         {"ln(x)", true, "-x+x*ln(x)",
@@ -285,7 +248,7 @@ TEST(Integrate, Errors)
         {"x*x^x", "x", 7},
         {"sin(abs(x))", "x", 30},
         {"e^(x^2)", "x", 50},
-        {"1/(x^2+1)", "x", 6},
+        {"sin(x^2)^2", "x", 6},
     };
     for (const Fehlerfall& f : faelle) {
         SCOPED_TRACE(f.term + " / " + f.variable);

@@ -1,0 +1,536 @@
+// The antiderivatives of rational integrands, reciprocals of angle and
+// hyperbolic functions, inverse-function forms, root integrals and squares
+// of angle and hyperbolic functions.
+
+#include "symbolic/Inttermclss.h"
+
+#include "InttermclssTestHilfe.h"
+#include "solvetermclssTestHilfe.h"
+
+#include "platform/random.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+// Test access to the recognisers.
+struct TIntTermTreePruefer {
+    using Form = TIntTermTree::TArcusForm;
+    TIntTermTree baum;
+    explicit TIntTermTreePruefer(const std::string& term) : baum(term, "x") { baum.build(); }
+    Form arcusForm(std::string& divisor, std::string& innen)
+    {
+        std::unique_ptr<TBinTreeNode> d;
+        std::unique_ptr<TBinTreeNode> i;
+        const Form f = baum.arcusFormErkennen(baum.root, d, i);
+        divisor = d ? baum.getterm(d.get(), TZahlDarstellung::alsBruch) : "";
+        innen = i ? baum.getterm(i.get(), TZahlDarstellung::alsBruch) : "";
+        return f;
+    }
+    bool linear(std::string& a, std::string& c)
+    {
+        std::unique_ptr<TBinTreeNode> an;
+        std::unique_ptr<TBinTreeNode> cn;
+        const bool ja = baum.linearZerlegen(baum.root, an, cn);
+        a = an ? baum.getterm(an.get(), TZahlDarstellung::alsBruch) : "";
+        c = cn ? baum.getterm(cn.get(), TZahlDarstellung::alsBruch) : "";
+        return ja;
+    }
+    // Runs one rule on the root; the result as text ("" for none).
+    std::string regel(TBinTreeNode* (TIntTermTree::*r)(TBinTreeNode*&))
+    {
+        baum.varCount(baum.bezeichnerSet);
+        std::unique_ptr<TBinTreeNode> e((baum.*r)(baum.root));
+        return e ? baum.getterm(e.get(), TZahlDarstellung::alsBruch) : "";
+    }
+    // The dispatcher on the term as built (no simplification before).
+    std::string integriere()
+    {
+        baum.varCount(baum.bezeichnerSet);
+        std::unique_ptr<TBinTreeNode> e(baum.integriere(baum.root));
+        return e ? baum.getterm(e.get(), TZahlDarstellung::alsBruch) : "";
+    }
+    static auto kehrwert() { return &TIntTermTree::kehrwertWinkelfunktion; }
+    static auto kehrwertCosh() { return &TIntTermTree::kehrwertCosh; }
+    static auto wurzel() { return &TIntTermTree::wurzelIntegral; }
+};
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAreArray;
+using Zeilen = std::vector<std::string>;
+constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
+constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
+
+struct Fall {
+    const char* term;
+    const char* stammfunktion; // nullptr: the form is not compared
+    Zeilen schluesselZeilen;
+};
+
+// Integrated as written and with ln in abs: the result, its key lines, and
+// F' = f wherever the integrand is defined.
+void faellePruefen(const std::vector<Fall>& faelle)
+{
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = integriert(f.term);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        if (f.stammfunktion != nullptr) {
+            EXPECT_EQ(t->getterm(bruch), f.stammfunktion);
+        }
+        const Zeilen z = zeilen(t->intRegelliste);
+        for (const std::string& zeile : f.schluesselZeilen)
+            EXPECT_THAT(z, Contains(zeile));
+        auto betrag = integriert(f.term, true, true);
+        ASSERT_TRUE(betrag->noError()) << betrag->getErrorText();
+        EXPECT_GE(ableitungImDefinitionsbereichPruefen(f.term, betrag->gettermstring(dezimal)), 2);
+    }
+}
+
+// --- rational integrands ----------------------------------------------------------
+
+TEST(IntegrateRational, AntiderivativesWithTheirKeyLines)
+{
+    faellePruefen({
+        {"2*x/(x^2+1)", "ln(x^2+1)",
+         {"Der Zähler ist Ableitung des Nenners",
+          "Logarithmische Integration: Integral( f'(x)/f(x) )dx= ln(abs(f(x))):",
+          "Integral( 2*x/(x^2+1) )dx = ln(x^2+1)"}},
+        {"x/(x^2+1)", "(1/2)*ln(x^2+1)",
+         {"Der Zähler ist das 1/2-fache der Ableitung des Nenners",
+          "Logarithmische Integration: 1/2*Integral( f'(x)/f(x) )dx= 1/2*ln(abs(f(x))):"}},
+        {"(2*x+1)/(x^2+x+3)", "ln(x^2+x+3)", {"Der Zähler ist Ableitung des Nenners"}},
+        {"(x^2+1)/(x+1)", "(1/2)*x^2-x+2*ln(x+1)",
+         {"Polynomdivision: (x^2+1)/(x+1) = x-1+2/(x+1)",
+          "Die Polynomdivision wird hier nicht erläutert, sondern nur in dem entsprechenden "
+          "Algebra-Menüpunkt",
+          "Summenregel: Integral( x-1+2/(x+1) )dx = Integral( x-1 )dx+Integral( 2/(x+1) )dx"}},
+        {"(x^3+1)/(x-2)", "(1/3)*x^3+x^2+4*x+9*ln(x-2)", {}},
+        {"1/(x^2+2*x+2)", "arctan(x+1)",
+         {"Umformung, um die Ableitung von arctan anwenden zu können:", "x^2+2*x+2=1+(x+1)^2",
+          "Also gilt: 1/(x^2+2*x+2)=1/(1+(x+1)^2)", "Es liegt die Ableitung von arctan(x) vor",
+          "Ergebnis: Integral(1/(x^2+2*x+2))dx=arctan(x+1)"}},
+        {"1/(x^2+4)", "(1/2)*arctan((1/2)*x)",
+         {"Damit man die Ableitung von arctan erhält, muss im Zähler der Vorfaktor von x "
+          "auftreten"}},
+        {"1/(1+9*x^2)", "(1/3)*arctan(3*x)", {}},
+        {"(2*x+3)/(x^2+2*x+2)", "arctan(x+1)+ln(x^2+2*x+2)",
+         {"Integral( (2*x+3)/(x^2+2*x+2) )dx = Integral( (2*x+2)/(x^2+2*x+2) ) + Integral( "
+          "(1)/(x^2+2*x+2) )dx",
+          "Der Bruch wurde in zwei Brüche zerlegt, so dass der eine Zähler die Ableitung des "
+          "Nenners ist.Auf diesen Teilbruch kann dann Logarithmische Integration angewandt "
+          "werden",
+          "Integral( (2*x+2)/(x^2+2*x+2) )dx = ln(x^2+2*x+2)"}},
+        {"1/(x^2-1)", "(1/2)*ln(x-1)-(1/2)*ln(x+1)",
+         {"Partialbruchzerlegung: 1/(x^2-1)=(1/2)/(x-1)+((-1/2))/(x+1)",
+          "Die Partialbruchzerlegung wird hier nicht erläutert, sondern nur in dem "
+          "entsprechenden Algebra-Menüpunkt",
+          "Summenregel: Integral( 1/(x^2-1) )dx = Integral( (1/2)/(x-1) )dx+Integral( "
+          "((-1/2))/(x+1) )dx"}},
+        {"1/(x^2-4)", "(1/4)*ln(x-2)-(1/4)*ln(x+2)", {}},
+        {"(3*x+1)/(x^2-5*x+6)", "10*ln(x-3)-7*ln(x-2)", {}},
+        {"1/(x^2+2*x+1)", nullptr, {}},
+        {"(x+3)/(x^2+2*x+1)", nullptr, {}},
+        {"(x^2+3)/(x^2-1)", "x+2*ln(x-1)-2*ln(x+1)",
+         {"PolynomDivision: (x^2+3)/(x^2-1)=1+(4/(x^2-1))"}},
+        {"(x^3+1)/(x^2+1)", "(1/2)*x^2-(1/2)*ln(x^2+1)+arctan(x)", {}},
+        {"x^2/(x^2+4)", "x-2*arctan((1/2)*x)", {}},
+        {"1/((x-1)*(x+2))", nullptr, {}},
+        {"5/(x^2+x+1)", nullptr, {}},
+    });
+}
+
+// --- reciprocals of angle and hyperbolic functions ----------------------------------
+
+TEST(IntegrateReciprocals, AntiderivativesWithTheirKeyLines)
+{
+    faellePruefen({
+        {"1/sin(x)", "(-1/2)*(ln(cos(x)+1)-ln(1-cos(x)))",
+         {"Rücksubstitution z=cos(x)", "Ergebnis: (-1/2)*(ln(cos(x)+1)-ln(1-cos(x)))"}},
+        {"1/sin(2*x)", "(-1/4)*(ln(cos(2*x)+1)-ln(1-cos(2*x)))", {}},
+        {"1/cos(2*x+1)", "(1/4)*(ln(sin(2*x+1)+1)-ln(1-sin(2*x+1)))",
+         {"Es wird substituiert: 2*x+1=arcsin(z)", "bzw. x=(1/2)*(-1+arcsin(z))",
+          "Ableiten ergibt dx/dz=(1/2)/sqrt(1-z^2)",
+          "Integral(1/cos(2*x+1)dx)=Integral(1/cos(arcsin(z))*((1/2)/sqrt(1-z^2)))dz (*)",
+          "(1/2)*Integral(1/(1-z^2))dz=(1/2)*Integral(0,5/(1-z)+0,5/(1+z))dz",
+          "=(1/2)*(-0,5*ln(1-z)+0,5*ln(1+z))"}},
+        {"1/sinh(x)", "(-1/2)*(ln(cosh(x)+1)-ln(cosh(x)-1))",
+         {"Integral(1/(z^2-1))dz=Integral(0,5/(z-1)-0,5/(z+1))dz",
+          "=0,5*ln(z-1)-0,5*ln(z+1)", "Rücksubstitution z=cosh(x)"}},
+        {"1/sinh(3-2*x)", nullptr, {}},
+        {"1/cosh(x)", "arctan(sinh(x))", {"Es gilt: cosh(arsinh(z))=sqrt(1+z^2)"}},
+        {"1/cosh(3*x+1)", "arctan(sinh(3*x+1))/3",
+         {"Es wird substituiert: 3*x+1=arsinh(z)",
+          "Integral(1/cosh(arsinh(z))*((1/3)/sqrt(1+z^2)))dz=(1/3)*Integral(1/(1+z^2))dz",
+          "=(1/3)*arctan(z)", "Rücksubstitution z=sinh(3*x+1)",
+          "Ergebnis: arctan(sinh(3*x+1))/3"}},
+        {"2/cos(x)", nullptr, {}},
+    });
+}
+
+// The whole derivation for 1/sin(x): the partial fractions of 1/(1-z^2)
+// give 0,5*ln(1+z) - 0,5*ln(1-z), and the logarithms of the result have
+// arguments that are positive wherever sin(x) is not 0.
+TEST(IntegrateReciprocals, TheDerivationOfOneOverSine)
+{
+    auto t = integriert("sin(x)^(-1)");
+    ASSERT_TRUE(t->noError()) << t->getErrorText();
+    EXPECT_THAT(zeilen(t->intRegelliste),
+                ElementsAreArray(Zeilen{
+                    "Aufleiten von 1/sin(x):",
+                    "Berechnung von Integral(1/sin(x))dx",
+                    "Es wird substituiert: x=arccos(z)",
+                    "bzw. x=arccos(z)",
+                    "Ableiten ergibt dx/dz=-1/sqrt(1-z^2)",
+                    "Einsetzen ergibt:",
+                    "Integral(1/sin(x))dx=Integral(1/sin(arccos(z))*(-1/sqrt(1-z^2)))dz (*)",
+                    "Es gilt: sin(arccos(z))=sqrt(1-z^2)",
+                    "Setzt man diesen Ausdruck in (*) ein, so erhält man:",
+                    "-1*Integral(1/(1-z^2))dz",
+                    "Dieses Integral wird mithilfe der Partialbruchzerlegung gelöst:",
+                    "-1*Integral(1/(1-z^2))dz=-1*Integral(0,5/(1-z)+0,5/(1+z))dz",
+                    "=-1*(-0,5*ln(1-z)+0,5*ln(1+z))",
+                    "Rücksubstitution z=cos(x)",
+                    "Ergebnis: (-1/2)*(ln(cos(x)+1)-ln(1-cos(x)))",
+                }));
+    EXPECT_FALSE(t->bezeichnerSet.contains('z'));
+}
+
+// Without ln in abs the antiderivatives of 1/sin, 1/cos and 1/sinh are
+// defined wherever the integrand is.
+TEST(IntegrateReciprocals, WithoutAbsTheLogarithmsAreDefinedWhereTheIntegrandIs)
+{
+    for (const char* term : {"1/sin(x)", "1/cos(x)", "1/sin(2*x-1)", "1/cos(3*x+2)",
+                             "1/sinh(x)", "1/sinh(2*x+1)"}) {
+        auto t = integriert(term);
+        ASSERT_TRUE(t->noError()) << term << ": " << t->getErrorText();
+        EXPECT_GE(ableitungImDefinitionsbereichPruefen(term, t->gettermstring(dezimal)), 8);
+    }
+}
+
+TEST(IntegrateReciprocals, LinearArgumentsAndTheLetterOfTheSteps)
+{
+    struct Linear {
+        const char* term;
+        bool linear;
+        const char* a;
+        const char* c;
+    };
+    for (const Linear& l : std::vector<Linear>{
+             {"x", true, "1", "0"},
+             {"3*x", true, "3", "0"},
+             {"2*x+1", true, "2", "1"},
+             {"1+2*x", true, "2", "1"},
+             {"2*x-1", true, "2", "-1"},
+             {"4-3*x", true, "-3", "4"},
+             {"a*x+b", true, "a", "b"},
+             {"2*a*x", true, "2*a", "0"},
+             {"y", false, "", "0"},
+             {"x^2+1", false, "", "0"},
+             {"x*x", false, "", "0"},
+         }) {
+        SCOPED_TRACE(l.term);
+        TIntTermTreePruefer p(l.term);
+        std::string a;
+        std::string c;
+        EXPECT_EQ(p.linear(a, c), l.linear);
+        if (l.linear) {
+            EXPECT_EQ(a, l.a);
+            EXPECT_EQ(c, l.c);
+        }
+    }
+
+    // the letter taken for the lines is free again, whether or not the
+    // rule applied
+    for (const char* term : {"sin(x)^(-1)", "sin(x^2)^(-1)", "cosh(x)^(-1)", "cosh(x^2)^(-1)",
+                             "tan(x)^(-1)"}) {
+        SCOPED_TRACE(term);
+        TIntTermTreePruefer p(term);
+        const bool passt = std::string(term).find("x^2") == std::string::npos &&
+                           std::string(term).find("tan") == std::string::npos;
+        const bool cosh = std::string(term).find("cosh") != std::string::npos;
+        const std::string e = p.regel(cosh ? TIntTermTreePruefer::kehrwertCosh()
+                                           : TIntTermTreePruefer::kehrwert());
+        EXPECT_EQ(!e.empty(), passt);
+        EXPECT_FALSE(p.baum.bezeichnerSet.contains('z'));
+    }
+}
+
+// --- inverse-function forms and root integrals ---------------------------------------
+
+TEST(IntegrateInverseForms, AntiderivativesWithTheirKeyLines)
+{
+    faellePruefen({
+        {"(1-x^2)^(-0,5)", "arcsin(x)",
+         {"Es wird die Ableitung von arcsin angewandt",
+          "Integral( (1-(x)^2)^(-0,5) )dx = arcsin(x)"}},
+        {"1/sqrt(1-x^2)", "arcsin(x)", {}},
+        {"(4-(2*x)^2)^(-0,5)", "arcsin(x)/2",
+         {"Es wird die Ableitung von arcsin angewandt",
+          "Integral( (1-(x)^2)^(-0,5) )dx = arcsin(x)/2"}},
+        {"1/sqrt(4-9*x^2)", "arcsin((3/2)*x)/3",
+         {"4-9*x^2 wird umgeformt zu 4*(1-((3/2)*x)^2),",
+          "um die Ableitung von arcsin anwenden zu können"}},
+        {"(1+x^2)^(-0,5)", "arsinh(x)", {"Es wird die Ableitung von arcsin hyperbolicus angewandt"}},
+        {"(4+x^2)^(-0,5)", "arsinh((1/2)*x)",
+         {"4+x^2 wird umgeformt zu 4*(1+((1/2)*x)^2),",
+          "um die Ableitung von arcsin hyperbolicus anwenden zu können"}},
+        {"(-1+x^2)^(-0,5)", "sign(x)*arcosh(abs(x))",
+         {"Es wird die Ableitung von arccos hyperbolicus angewandt",
+          "Integral( (-1+(x)^2)^(-0,5) )dx = sign(x)*arcosh(abs(x))"}},
+        {"1/sqrt(x^2-1)", nullptr, {}},
+        {"(-4+x^2)^(-0,5)", nullptr, {}},
+        {"(1+x^2)^(-1)", "arctan(x)", {}},
+        {"(3*(1+x^2))^(-1)", "(1/3)*arctan(x)", {}},
+        {"(-1-x^2)^(-1)", nullptr, {}},
+        {"(1-x^2)^(1/2)", "(1/2)*arcsin(x)+(1/2)*x*sqrt(-x^2+1)",
+         {"Umformung: (-x^2+1)^(1/2) = (1-(x)^2)^(1/2)", "Substitution: x=sin(z)",
+          "dx=cos(z)dz",
+          "(1-(x)^2)^(1/2)*dx = (1-sin(z)^2)^(1/2)*cos(z)*dz = cos(z)^2*dz",
+          "Also: Integral(cos(z)^2)*dz= (1/2)*(z+sin(z)*cos(z))",
+          "Rücksubstitution: z=arcsin(x)", "Umformung: sin(arcsin(x))=x",
+          "Umformung: cos(arcsin(x))=(1-(x)^2)^(1/2)"}},
+        {"sqrt(4-x^2)", "2*arcsin((1/2)*x)+x*sqrt((-1/4)*x^2+1)",
+         {"Faktorregel:",
+          "Integral( 2*(1-((1/2)*x)^2)^(1/2) )dx = 2*Integral( (1-((1/2)*x)^2)^(1/2) )dx",
+          "Substitution: (1/2)*x=sin(z)", "(1/2)*dx=cos(z)dz"}},
+        {"sqrt(1+x^2)", "(1/2)*arsinh(x)+(1/2)*x*sqrt(x^2+1)",
+         {"Substitution: x=sinh(z)", "Also: Integral(cosh(z)^2)*dz= (1/2)*(z+sinh(2*z)/2)",
+          "Rücksubstitution: z=arsinh(x)",
+          "Umformung: sinh(2*arsinh(x))=2*sinh(arsinh(x))*cosh(arsinh(x))=2*x*(1+(x)^2)^(1/2)"}},
+        {"sqrt(9+4*x^2)", nullptr, {}},
+        {"arcsin(2/x)", "x*arcsin(2/x)+2*arcosh(abs(x)/abs(2))",
+         {"Umformung: arcsin(2/x)=arcsin(2/x)*1, um partielle Integration anwenden zu können",
+          "Der Radikand des 2. Integrals lässt sich vereinfachen zu: -(1/sqrt((x/2)^2-1))",
+          "Dies ist aber gerade die Ableitung von -2*arcosh(abs(x/2))"}},
+        {"arccos(2/x)", "x*arccos(2/x)-2*arcosh(abs(x)/abs(2))",
+         {"Der Radikand des 2. Integrals lässt sich vereinfachen zu: 1/sqrt((x/2)^2-1)",
+          "Dies ist aber gerade die Ableitung von 2*arcosh(abs(x/2))"}},
+        {"arsinh(3/x)", "x*arsinh(3/x)+3*arsinh(abs(x)/abs(3))", {}},
+        {"arcosh(2/x)", "x*arcosh(2/x)+2*arcsin(abs(x)/abs(2))", {}},
+    });
+}
+
+TEST(IntegrateInverseForms, TheRecogniser)
+{
+    using Form = TIntTermTreePruefer::Form;
+    struct Erkennung {
+        const char* term;
+        Form form;
+        const char* divisor;
+        const char* innen;
+    };
+    for (const Erkennung& e : std::vector<Erkennung>{
+             {"(1+x^2)^(-1)", Form::arctangens, "1", "x"},
+             {"(3*(1+x^2))^(-1)", Form::arctangens, "3", "x"},
+             {"(1+(2*x)^2)^(-1)", Form::arctangens, "2", "2*x"},
+             {"(-1-x^2)^(-1)", Form::arctangens, "-1", "x"},
+             {"(1-x^2)^(-1/2)", Form::arcsinus, "1", "x"},
+             {"(4-(2*x)^2)^(-1/2)", Form::arcsinus, "2", "x"},
+             {"(2*(1-x^2))^(-1/2)", Form::arcsinus, "1,4142135623731", "x"},
+             {"(1+x^2)^(-0,5)", Form::arsinush, "1", "x"},
+             {"(-1+x^2)^(-1/2)", Form::arcosinush, "1", "x"},
+             // the constant must come first, and c - q^2 needs c > 0
+             {"(x^2-1)^(-1/2)", Form::keine, "", ""},
+             {"(-1-x^2)^(-1/2)", Form::keine, "", ""},
+             {"(4+x^2)^(-1)", Form::keine, "", ""},
+             {"(1+x^3)^(-1)", Form::keine, "", ""},
+             {"(1+x^2)^2", Form::keine, "", ""},
+             {"sin(x)", Form::keine, "", ""},
+         }) {
+        SCOPED_TRACE(e.term);
+        TIntTermTreePruefer p(e.term);
+        std::string divisor;
+        std::string innen;
+        EXPECT_EQ(p.arcusForm(divisor, innen), e.form);
+        EXPECT_EQ(divisor, e.divisor);
+        EXPECT_EQ(innen, e.innen);
+    }
+
+    // -c + q^2 under the root is not integrated by the root rule, and
+    // what it found is not left in the lines
+    TIntTermTreePruefer p("(-1+x^2)^(1/2)");
+    EXPECT_EQ(p.regel(TIntTermTreePruefer::wurzel()), "");
+    EXPECT_EQ(p.baum.intRegelliste.count(), 0);
+    EXPECT_FALSE(p.baum.bezeichnerSet.contains('z'));
+}
+
+// The dispatcher hands the inverse-function forms to their antiderivative.
+TEST(IntegrateInverseForms, TheDispatcherWritesTheResultLineOfTheForm)
+{
+    struct Form {
+        const char* term;
+        const char* stammfunktion;
+        Zeilen zeilen;
+    };
+    for (const Form& f : std::vector<Form>{
+             {"(1+x^2)^(-1)", "arctan(x)",
+              {"Es liegt die Ableitung von arctan vor",
+               "Integral( (1+(x)^2)^(-1) )dx = arctan(x)"}},
+             {"(3*(1+x^2))^(-1)", "arctan(x)/3",
+              {"Es liegt die Ableitung von arctan vor",
+               "Integral( (1+(x)^2)^(-1) )dx = arctan(x)/3"}},
+             {"(-1-(2*x)^2)^(-1)", "arctan(2*x)/(-2)",
+              {"Es liegt die Ableitung von arctan vor",
+               "Integral( (1+(2*x)^2)^(-1) )dx = arctan(2*x)/(-2)"}},
+             {"(1-x^2)^(-1/2)", "arcsin(x)",
+              {"Es wird die Ableitung von arcsin angewandt",
+               "Integral( (1-(x)^2)^(-0,5) )dx = arcsin(x)"}},
+             {"(9+x^2)^(-1/2)", "arsinh((1/3)*x)",
+              {"9+x^2 wird umgeformt zu 9*(1+((1/3)*x)^2),",
+               "um die Ableitung von arcsin hyperbolicus anwenden zu können",
+               "Integral( (1+((1/3)*x)^2)^(-0,5) )dx = arsinh((1/3)*x)"}},
+             {"(-1+x^2)^(-1/2)", "sign(x)*arcosh(abs(x))",
+              {"Es wird die Ableitung von arccos hyperbolicus angewandt",
+               "Integral( (-1+(x)^2)^(-0,5) )dx = sign(x)*arcosh(abs(x))"}},
+         }) {
+        SCOPED_TRACE(f.term);
+        TIntTermTreePruefer p(f.term);
+        EXPECT_EQ(p.integriere(), f.stammfunktion);
+        EXPECT_THAT(zeilen(p.baum.intRegelliste), ElementsAreArray(f.zeilen));
+    }
+}
+
+// The antiderivative of 1/sqrt(x^2-1) holds on both branches, x > 1 and
+// x < -1.
+TEST(IntegrateInverseForms, TheArcoshFormHoldsForNegativeArguments)
+{
+    for (const char* term : {"(-1+x^2)^(-0,5)", "(-4+x^2)^(-0,5)", "(-1+(2*x+1)^2)^(-0,5)"}) {
+        auto t = integriert(term);
+        ASSERT_TRUE(t->noError()) << term << ": " << t->getErrorText();
+        TTermTree f(term);
+        f.build();
+        TDiffTermTree d(t->gettermstring(dezimal), "x", TOption{});
+        d.build();
+        d.derive(dezimal);
+        ASSERT_TRUE(d.noError()) << d.getErrorText();
+        for (long double x : {-3.4L, -2.6L, 2.6L, 3.4L}) {
+            SCOPED_TRACE(std::string(term) + " at " + std::to_string(static_cast<double>(x)));
+            const long double soll = f.treeValue(x);
+            ASSERT_TRUE(f.noError());
+            EXPECT_NEAR(static_cast<double>(d.treeValue(x)), static_cast<double>(soll), 1e-12);
+        }
+    }
+}
+
+// --- squares of angle and hyperbolic functions ------------------------------------------
+
+TEST(IntegrateSquares, AntiderivativesWithTheirKeyLines)
+{
+    faellePruefen({
+        {"sin(x)^2", "(-sin(x)*cos(x)+x)/2",
+         {"Partielle Integration: Integral(u*v') = u*v-Integral(u' * v)", "u=sin(x)",
+          "v'=sin(x)", "Integral( sin(x)*sin(x) )dx = -sin(x)*cos(x)+Integral( cos(x)^2 )dx=",
+          "-sin(x)*cos(x)+Integral( 1 - sin(x)^2 )dx=",
+          "-sin(x)*cos(x)+x-Integral( sin(x)^2 )dx",
+          "Addition des letzten Integrals auf beiden Seiten der Gleichung und Division durch 2",
+          "Ergebnis: (-sin(x)*cos(x)+x)/2"}},
+        {"cos(3*x)^2", nullptr,
+         {"Integral( cos(3*x)*cos(3*x) )dx = cos(3*x)*sin(3*x)*(1/3)+Integral( sin(3*x)^2 )dx="}},
+        {"sin(2-x)^2", "(sin(-x+2)*cos(-x+2)+x)/2",
+         {"Integral( sin(-x+2)*sin(-x+2) )dx = -sin(-x+2)*cos(-x+2)*(-1)+Integral( "
+          "cos(-x+2)^2 )dx="}},
+        {"1/cos(x)^2", "tan(x)", {}},
+        {"cos(2*x)^(-2)", "tan(2*x)/2",
+         {"Umformung: cos(2*x)^(-2)=1/cos(2*x)^2", "Integral(1/cos(2*x)^2)dx=tan(2*x)/2",
+          "unter Verwendung der Umkehrung der Ableitung von tan(2*x)",
+          "und ggf. der Umformung tan(2*x)=sin(2*x)/cos(2*x)"}},
+        {"sin(x)^(-2)", "-cot(x)", {}},
+        {"tan(x)^2", "tan(x)-x",
+         {"Umformung: tan(x)^2=sin(x)^2/cos(x)^2=", "(1-cos(x)^2)/cos(x)^2=", "1/cos(x)^2 - 1",
+          "Integral(tan(x)^2)dx=Integral(1/cos(x)^2)dx-Integral(1)dx",
+          "Ergebnis: Integral(tan(x)^2)dx=tan(x)-x"}},
+        {"tan(x)^(-2)", "-cot(x)-x",
+         {"Evtl. wurde umgeformt: tan(x)^(-2)=cot(x)^2",
+          "Ergebnis: Integral(cot(x)^2)dx=-cot(x)-x"}},
+        {"cot(2*x+1)^2", nullptr, {}},
+        {"sinh(x)^2", nullptr,
+         {"Unter Verwendung der Definition sinh(x)=1/2*(e^x-e^(-x)) und Ausmultiplizieren "
+          "erhält man:"}},
+        {"cosh(3*x)^2", nullptr, {"(cosh(3*x))^2=1/2+1/2*cosh(2*3*x)"}},
+        {"sinh(x)^(-2)", "-coth(x)", {}},
+        {"cosh(x)^(-2)", "tanh(x)", {}},
+        {"tanh(x)^2", "x-tanh(x)",
+         {"Evtl. Umformung: coth(x)^(-2)=tanh(x)^2",
+          "Lösung durch Umkehrung der Ableitung von tanh(x):"}},
+        {"coth(2*x)^2", nullptr, {"Evtl. Umformung: tanh(2*x)^(-2)=coth(2*x)^2"}},
+        {"tanh(x)^(-2)", nullptr, {}},
+    });
+}
+
+// --- property: F' = f for random integrands of these shapes ------------------------------
+
+TEST(IntegrateFormsProperty, TheDerivativeOfTheAntiderivativeIsTheIntegrand)
+{
+    std::mt19937 zufall(2025);
+    std::uniform_int_distribution<int> ziffer(1, 4);
+    auto z = [&] { return std::to_string(ziffer(zufall)); };
+    const std::vector<std::function<std::string()>> formen = {
+        // rational integrands
+        [&] {
+            const std::string k = z();
+            return "(2*x+" + k + ")/(x^2+" + k + "*x+" + std::to_string(ziffer(zufall) + 4) + ")";
+        },
+        [&] { return z() + "/(x^2+" + z() + ")"; },
+        [&] { return z() + "/(" + z() + "*x^2+" + z() + ")"; },
+        [&] {
+            const int m = ziffer(zufall);
+            return z() + "/(x^2-" + std::to_string(m * m) + ")";
+        },
+        [&] { return "(" + z() + "*x+" + z() + ")/((x-" + z() + ")*(x+" + z() + "))"; },
+        [&] { return "(x^3+" + z() + ")/(x-" + z() + ")"; },
+        [&] { return "(x^2+" + z() + "*x)/(x+" + z() + ")"; },
+        [&] { return "(" + z() + "*x+1)/(x+" + z() + ")^2"; },
+        [&] { return "(x^3+" + z() + ")/(x^2+" + z() + ")"; },
+        [&] { return "(" + z() + "*x-" + z() + ")/(x^2+2*x+" + std::to_string(ziffer(zufall) + 1) + ")"; },
+        // reciprocals
+        [&] { return "1/sin(" + z() + "*x+" + z() + ")"; },
+        [&] { return z() + "/cos(" + z() + "*x-" + z() + ")"; },
+        [&] { return "1/sinh(" + z() + "*x+" + z() + ")"; },
+        [&] { return "1/cosh(" + z() + "*x-" + z() + ")"; },
+        // inverse-function forms and roots
+        [&] {
+            const int c = ziffer(zufall);
+            return "1/sqrt(" + std::to_string(c * c) + "-" + z() + "*x^2)";
+        },
+        [&] { return "1/sqrt(" + z() + "+" + z() + "*x^2)"; },
+        [&] { return "(-" + z() + "+x^2)^(-1/2)"; },
+        [&] { return "1/(1+" + z() + "*x^2)"; },
+        [&] {
+            const int c = ziffer(zufall);
+            return "sqrt(" + std::to_string(c * c) + "-x^2)";
+        },
+        [&] { return "sqrt(" + z() + "+x^2)"; },
+        [&] {
+            static const char* f[] = {"arcsin", "arccos", "arsinh", "arcosh"};
+            return std::string(f[ziffer(zufall) - 1]) + "(" + z() + "/x)";
+        },
+        // squares
+        [&] {
+            static const char* f[] = {"sin", "cos", "tan", "cot", "sinh", "cosh", "tanh", "coth"};
+            return std::string(f[ziffer(zufall) * 2 - 1 - ziffer(zufall) % 2]) + "(" + z() +
+                   "*x+" + z() + ")^" + (ziffer(zufall) % 2 == 0 ? "2" : "(-2)");
+        },
+    };
+    int geprueft = 0;
+    for (int n = 0; n < 200; ++n) {
+        const std::string term = formen[static_cast<std::size_t>(n) % formen.size()]();
+        for (bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(term + (erstPartiell ? " (partiell zuerst)" : ""));
+            auto t = integriert(term, erstPartiell, true);
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            if (ableitungImDefinitionsbereichPruefen(term, t->gettermstring(dezimal)) > 0)
+                ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 380);
+}
+
+} // namespace
