@@ -440,7 +440,6 @@ void TForm1::tabSheetStochastikEinsAktivieren()
 void TForm1::tabSheetStochastikZweiAktivieren()
 {
     tabZeigen(PageControl, TabSheetStochastikZwei, EditZellinhalt);
-    statistikMethoden->objekteStatistikEntfernenUndLoeschen();
     if (FormStochastik)
         FormStochastik->stochastikRoutine = false;
 }
