@@ -423,12 +423,14 @@ void TStatistikTab::stringGridStichprobeInit(TStringGrid* sGrid)
                  B::berechneStudenttestzweiStichprobenEinseitigRechts)) {
         if (sGrid->colCount() == 2) {
             sGrid->setColCount(3);
-            sGrid->setCells(2, 0, QStringLiteral("Anzahl"));
             for (int z = 1; z < sGrid->rowCount(); ++z) {
                 sGrid->setCells(1, z, QString());
                 sGrid->setCells(2, z, QString());
             }
         }
+        // The head also when the grid already had three columns (as it
+        // has from the start).
+        sGrid->setCells(2, 0, QStringLiteral("Anzahl"));
     } else {
         sGrid->setColCount(2);
     }
