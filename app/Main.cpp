@@ -33,6 +33,7 @@
 #include "stochastics/statistikUnit.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "view3d/R3Unit.h"
 #include "view3d/calcunit3.h"
@@ -256,6 +257,9 @@ void TForm1::FormCreate()
 
     TabSheetStochastikEins->stochastikSetzen(stochastikMethoden);
     TabSheetStochastikEins->aufgabenSetzen(calculator1);
+    TabSheetStochastikZwei->statistikSetzen(statistikMethoden);
+    TabSheetStochastikZwei->stochastikSetzen(stochastikMethoden);
+    TabSheetStochastikZwei->aufgabenSetzen(calculator1);
     TabSheetMatrizen->bereicheSetzen(matrizenRechnungGlobal, matrixMethoden);
     TabSheetMatrizen->aufgabenSetzen(calculator2);
 }
@@ -276,7 +280,7 @@ void TForm1::berechnungenZuruecksetzen()
     berechnungR3 = TBerechnungR3::keineBerechnungR3;
     TabSheetMatrizen->berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
     TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
-    berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
+    TabSheetStochastikZwei->berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
     berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
     TabSheetPlanimetrie->berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
 }
@@ -440,7 +444,7 @@ void TForm1::tabSheetStochastikEinsAktivieren()
 void TForm1::tabSheetStochastikZweiAktivieren()
 {
     tabZeigen(PageControl, TabSheetStochastikZwei, EditZellinhalt);
-    statistikMethoden->objekteStatistikEntfernenUndLoeschen();
+    TabSheetStochastikZwei->objekteStatistikEntfernenUndLoeschen();
     if (FormStochastik)
         FormStochastik->stochastikRoutine = false;
 }
@@ -708,7 +712,8 @@ TForm1::TDemonstration TForm1::stochastikDemonstration()
 
 TForm1::TDemonstration TForm1::statistikDemonstration()
 {
-    return {BitBtnStatistikDemo, BitBtnStatistikZeichne, QStringLiteral("Berechne-Zeichne"),
+    return {TabSheetStochastikZwei->BitBtnStatistikDemo, TabSheetStochastikZwei->BitBtnStatistikZeichne,
+            QStringLiteral("Berechne-Zeichne"),
             &statistikMethoden->demo, &statistikMethoden->weiter, true};
 }
 

@@ -7,7 +7,6 @@
 #include "plane/R2Unit.h"
 #include "plotter/bestimmenUnit.h"
 #include "stereometry/stereometrieUnit.h"
-#include "stochastics/statistikUnit.h"
 #include "view3d/R3Unit.h"
 
 #include <QMainWindow>
@@ -31,6 +30,7 @@ class TLabeledEdit;
 class TListe;
 class TMatrixTab;
 class TPlanimetrieTab;
+class TStatistikTab;
 class TStochastikTab;
 struct TPlanimetrieFiguren;
 class TSpinEdit;
@@ -125,12 +125,9 @@ public:
     // menu items.
     TStochastikTab* TabSheetStochastikEins = nullptr;
 
-    QWidget* TabSheetStochastikZwei = nullptr;
-    QLabel* LabelStatistikMenue = nullptr;
-    QPushButton* BitBtnStatistikBerechne = nullptr;
-    QPushButton* BitBtnStatistikZeichne = nullptr;
-    QPushButton* BitBtnStatistikLoesungsweg = nullptr;
-    QPushButton* BitBtnStatistikDemo = nullptr;
+    // Tab Stochastik II, with its controls, its test selection and its
+    // menu items.
+    TStatistikTab* TabSheetStochastikZwei = nullptr;
 
     // The planimetry tab, with its controls and its menu items.
     TPlanimetrieTab* TabSheetPlanimetrie = nullptr;
@@ -153,7 +150,6 @@ public:
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
-    TBerechnungStatistik berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
     TBerechnungStereometrie berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
 
     // The executable's directory with a trailing "/"; the help file lies there.

@@ -7,6 +7,7 @@
 
 #include "linalg2d/ui/matrixTab.h"
 #include "planimetry/ui/planimetrieTab.h"
+#include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "platform/ui/aufgabenSeite.h"
 #include "platform/ui/spinedit.h"
@@ -229,14 +230,9 @@ void TForm1::layoutAufbauen()
     TabSheetStochastikEins = new TStochastikTab(*this);
     PageControl->addTab(TabSheetStochastikEins, QStringLiteral("Tab Stochastik I"));
     TabSheetStochastikEins->menueFuellen(MenueStochastikEins);
-    {
-        auto t = tabSeite(PageControl, "TabSheetStochastikZwei", QStringLiteral("Tab Stochastik II"), LabelStatistikMenue, "LabelStatistikMenue");
-        TabSheetStochastikZwei = t;
-        BitBtnStatistikBerechne = t->tabKnopf("BitBtnStatistikBerechne", berechne);
-        BitBtnStatistikZeichne = t->tabKnopf("BitBtnStatistikZeichne", zeichne);
-        BitBtnStatistikLoesungsweg = t->tabKnopf("BitBtnStatistikLoesungsweg", loesungsweg);
-        BitBtnStatistikDemo = t->tabKnopf("BitBtnStatistikDemo", demonstration);
-    }
+    TabSheetStochastikZwei = new TStatistikTab(*this);
+    PageControl->addTab(TabSheetStochastikZwei, QStringLiteral("Tab Stochastik II"));
+    TabSheetStochastikZwei->menueFuellen(menueStochastikZwei);
     TabSheetPlanimetrie = new TPlanimetrieTab(*this);
     PageControl->addTab(TabSheetPlanimetrie, QStringLiteral("Tab Planimetrie"));
     TabSheetPlanimetrie->menueFuellen(MenuePlanimetrie);

@@ -7,6 +7,7 @@
 #include "platform/ui/spinedit.h"
 #include "stereometry/platonUnit.h"
 #include "plotter/ui/Plotter2D.h"
+#include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikFormular.h"
 #include "view3d/ui/dreiDFormular.h"
 
@@ -63,10 +64,12 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_EQ(f.size(), QSize(1265, 784));
 
     // Nothing can be computed before a menu item has chosen a task; the
-    // buttons that clear an input or print or copy a memo stay usable.
+    // buttons that clear an input, save or open a sample grid, print or
+    // copy a memo, and the one that opens the data entry stay usable.
     const auto nebenKnopf = [](const QString& name) {
         return name.contains(QLatin1String("Loeschen")) || name.endsWith(QLatin1String("Drucken")) ||
-               name.endsWith(QLatin1String("Kopieren")) || name.startsWith(QLatin1String("BitBtnZufallsmatrix"));
+               name.endsWith(QLatin1String("Kopieren")) || name.startsWith(QLatin1String("BitBtnZufallsmatrix")) ||
+               name.startsWith(QLatin1String("BitBtnStichprobe")) || name == QLatin1String("BitBtnDateneingabe");
     };
     for (QPushButton* b : f.findChildren<QPushButton*>()) {
         if (b->objectName().startsWith(QLatin1String("BitBtn")) && !nebenKnopf(b->objectName())) {
@@ -95,7 +98,7 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
     EXPECT_EQ(f.TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
     EXPECT_EQ(static_cast<int>(f.TabSheetStochastikEins->berechnungStochastik), 0);
-    EXPECT_EQ(static_cast<int>(f.berechnungStatistik), 0);
+    EXPECT_EQ(static_cast<int>(f.TabSheetStochastikZwei->berechnungStatistik), 0);
     EXPECT_EQ(static_cast<int>(f.berechnungAnalysis), 54);
     EXPECT_EQ(static_cast<int>(f.berechnungR3), 67);
 

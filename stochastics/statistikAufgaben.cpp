@@ -1,0 +1,152 @@
+#include "stochastics/statistikAufgaben.h"
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "stochastics/stochastikUnit.h"
+
+#include <cmath>
+
+namespace {
+
+using toleranz::gleich;
+
+std::string ganz(int n)
+{
+    return floatToDezimalStr(static_cast<long double>(n));
+}
+
+bool ganzeZahl(long double x)
+{
+    return std::isfinite(x) && x == std::trunc(x);
+}
+
+const char* const niveauFehler = "Das SignifikanzNiveau muss größer als 0 und höchstens 0,5 sein";
+
+} // namespace
+
+bool signifikanzNiveauLesen(const std::string& text, long double& niveau)
+{
+    long double x = 0;
+    if (!strToFloatOderTerm(text, x) || !std::isfinite(x))
+        return false;
+    if (x <= 0 || gleich(x, 0))
+        return false;
+    if (x > 0.5L && !gleich(x, 0.5L))
+        return false;
+    niveau = x;
+    return true;
+}
+
+bool vorzeichenAnzahlLesen(const std::string& text, int& n)
+{
+    long double x = 0;
+    if (!strToFloatOderTerm(text, x) || !ganzeZahl(x) || x <= 0 || x > vorzeichenTestGrenze)
+        return false;
+    n = static_cast<int>(x);
+    return true;
+}
+
+TTestErgebnis binomialTestAufgabe(TStatistikMethoden& st, const TStochastikMethoden& v, TTestSeite seite,
+                                  int n, const std::string& pText, const std::string& niveauText)
+{
+    TTestErgebnis e;
+    long double p = 0;
+    if (!strToFloatOderTerm(pText, p) || !std::isfinite(p) || p <= 0 || gleich(p, 0) || p >= 1 || gleich(p, 1)) {
+        e.fehler = "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein";
+        return e;
+    }
+    long double niveau = 0;
+    if (!signifikanzNiveauLesen(niveauText, niveau)) {
+        e.fehler = niveauFehler;
+        return e;
+    }
+    e.balkenErfolg = rundeInteger(p * 100);
+    e.balkenNiveau = rundeInteger(niveau * 100);
+    st.ablehnungVorhanden = true;
+    st.annahmeVorhanden = true;
+    int l = 0;
+    int r = 0;
+    e.bereiche = st.binomialTest(v, seite, n, p, niveau, l, r);
+    if (st.annahmeVorhanden)
+        e.fehlerArt2 = st.fehlerArt2Signifikanz(v, n, l, r);
+    e.zeichnenMoeglich = n <= 500;
+    return e;
+}
+
+TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMethoden& v, TTestSeite seite,
+                                    const std::string& niveauText, const std::string& nText,
+                                    const std::string& kText)
+{
+    TTestErgebnis e;
+    long double niveau = 0;
+    if (!signifikanzNiveauLesen(niveauText, niveau)) {
+        e.fehler = niveauFehler;
+        return e;
+    }
+    long double x = 0;
+    if (!strToFloatOderTerm(nText, x) || !ganzeZahl(x) || x <= 0) {
+        e.fehler = "n muss eine natürliche Zahl sein";
+        return e;
+    }
+    // Larger n would overflow the counts and make the walks long.
+    if (x > vorzeichenTestGrenze) {
+        e.fehler = "n darf höchstens " + ganz(vorzeichenTestGrenze) + " sein";
+        return e;
+    }
+    const int n = static_cast<int>(x);
+    long double y = 0;
+    if (!strToFloatOderTerm(kText, y) || !ganzeZahl(y) || y < 0 || y > x) {
+        e.fehler = "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein";
+        return e;
+    }
+    const int k = static_cast<int>(y);
+    e.balkenNiveau = rundeInteger(niveau * 100);
+    st.annahmeVorhanden = true;
+    st.ablehnungVorhanden = true;
+    int l = 0;
+    int r = 0;
+    e.bereiche = st.binomialTest(v, seite, n, 0.5L, niveau, l, r);
+    e.testergebnis.push_back("Sollten die Daten aus Stichproben stammen, dann gilt: In der 2. Stichprobe sind " +
+                             ganz(k) + " Wert/e größer und " + ganz(n - k) +
+                             " Werte/e kleiner als in der 1. Stichprobe.");
+    bool abgelehnt = false;
+    std::string hypothese;
+    switch (seite) {
+    case TTestSeite::zweiseitig:
+        abgelehnt = k <= st.signifikanzLinks || k >= st.signifikanzRechts;
+        hypothese = "Die Hypothese, dass es keinen Unterschied zwischen den Stichprobenwerten gibt,";
+        break;
+    case TTestSeite::links:
+        abgelehnt = k <= st.signifikanzLinks;
+        hypothese = "Die Hypothese, dass die Werte der 1.Stichprobe nicht größer als die Werte der 2.Stichprobe sind,";
+        break;
+    case TTestSeite::rechts:
+        abgelehnt = k >= st.signifikanzRechts;
+        hypothese = "Die Hypothese, dass die Werte der 2.Stichprobe nicht größer als die Werte der 1.Stichprobe sind,";
+        break;
+    }
+    const std::string nicht = abgelehnt ? "" : "nicht ";
+    if (st.ablehnungVorhanden)
+        e.testergebnis.push_back(hypothese + " ist auf dem angegebenen Niveau " + nicht +
+                                 "abzulehnen, da die Anzahl " + ganz(k) + " der positiven Vorzeichen " + nicht +
+                                 "im Ablehnungsbereich liegt.");
+    else
+        e.testergebnis.push_back(hypothese +
+                                 " ist auf dem angegebenen Niveau nicht abzulehnen, da es keinen Ablehnungsbereich gibt.");
+    e.zeichnenMoeglich = n <= 100;
+    e.erlaeuterung = st.vorzeichenText(seite, n, k, nicht);
+    return e;
+}
+
+TBayesErgebnis bayesAufgabe(TStatistikMethoden& st, int n, int k, int i, const TBayesZeilen& zeilen)
+{
+    TBayesErgebnis e;
+    e.fehler = st.bayesDatenOk(n, k, i, zeilen);
+    if (!e.fehler.empty())
+        return e;
+    long double wert = 0;
+    if (!st.bayesWahrscheinlichkeit(wert, e.fehler))
+        return e;
+    e.ergebnis = floatToDezimalStr(wert);
+    return e;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class TStatistikTab;
+
+// The tasks of tab Stochastik II of the task holder calculator1: the
+// binomial significance tests, the sign test and the Bayes supplier task,
+// each run by the tab's "Berechne", and the drawings of the two tests run
+// by "Berechne-Zeichne". A task reads the tab's controls, lets the task
+// engine (stochastics/statistikAufgaben.h) check and compute, moves the
+// scroll bars, and fills the outputs or shows the message of the first
+// failing check (the outputs then stay empty). The tasks hold no state;
+// the tab hands them itself and, through it, the statistics and
+// stochastics objects.
+class TCalculator1Statistik {
+public:
+    void calcBinomialtest(TStatistikTab& tab);
+    void calcVorzeichenTest(TStatistikTab& tab);
+    void calcBayes(TStatistikTab& tab);
+    void zeichneBinomialTest(TStatistikTab& tab);
+    void zeichneVorzeichenTest(TStatistikTab& tab);
+};

@@ -1,0 +1,253 @@
+#pragma once
+
+// Tab Stochastik II ("Tab Stochastik II"): the hypothesis tests. Built so
+// far: the binomial significance tests, the sign test and the Bayes
+// supplier task, with the set-ups of every test family, the sample grids
+// and the shared significance level.
+//
+// The tab builds, owns and connects its controls (each named as its
+// objectName) and fills the main window's menu "Stochastik II". A menu
+// item chooses the test (berechnungStatistik) and arranges the tab for it;
+// "Berechne" runs the test of the task holder, "Berechne-Zeichne" runs it
+// and draws the regions, "Lösungsweg" shows the worked solution. The
+// statistics and stochastics objects and the task holder are handed in by
+// whoever puts the windows together; the main window's shared operations
+// are reached through TTabUmgebung.
+
+#include "core/ui/tabUmgebung.h"
+#include "platform/ui/aufgabenSeite.h"
+#include "stochastics/statistikUnit.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+class TCalculator1Statistik;
+class TLabeledEdit;
+class TSpinEdit;
+class TStochastikMethoden;
+class TStringGrid;
+
+class TStatistikTab : public TAufgabenSeite {
+    Q_OBJECT
+public:
+    explicit TStatistikTab(TTabUmgebung& umgebung, QWidget* parent = nullptr);
+    ~TStatistikTab() override;
+
+    // ---- What the tab works with (not owned) ----
+    void statistikSetzen(TStatistikMethoden* s) { statistik = s; }
+    TStatistikMethoden* statistikObjekt() const { return statistik; }
+    void stochastikSetzen(TStochastikMethoden* s) { stochastik = s; }
+    TStochastikMethoden* stochastikObjekt() const { return stochastik; }
+    void aufgabenSetzen(TCalculator1Statistik* a) { aufgaben = a; }
+
+    // The test chosen by the menu; keineBerechnungStatistik until then.
+    TBerechnungStatistik berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
+
+    // Adds the test items to the main window's menu "Stochastik II".
+    void menueFuellen(QMenu* menue);
+
+    // Chooses the file of a save (speichern) or an open dialog for a
+    // sample (stichprobe true: ".sti", else value pairs ".wrt"); nullopt
+    // when cancelled. The system's own dialogs by default; tests put in
+    // their own choice.
+    std::function<std::optional<std::string>(bool speichern, bool stichprobe)> dateiWahl;
+
+    // ---- Menu items ----
+    QAction* TestvonFisher = nullptr;
+    QAction* TestenmitBayes = nullptr;
+    QAction* RechtseinseitigBinomial = nullptr;
+    QAction* LinkseinseitigBinomial = nullptr;
+    QAction* ZweiseitigBinomial = nullptr;
+    QAction* LinkseinseitigNormal = nullptr;
+    QAction* RechtseinseitigNormal = nullptr;
+    QAction* ZweiseitigNormal = nullptr;
+    QAction* Linkseinseitig_t = nullptr;
+    QAction* Rechtseinseitig_t = nullptr;
+    QAction* Zweiseitig_t = nullptr;
+    QAction* ZweiStichprobentestZweiseitig = nullptr;
+    QAction* Zweistichprobentestlinkseinseitig = nullptr;
+    QAction* Zweistichprobentestrechtseinseitig = nullptr;
+    QAction* ZweiseitigWilcoxon = nullptr;
+    QAction* LinkseinseitigWilcoxon = nullptr;
+    QAction* RechtseinseitigWilcoxon = nullptr;
+    QAction* ZweiseitigVorzeichen = nullptr;
+    QAction* LinkseinseitigVorzeichen = nullptr;
+    QAction* RechtseinseitigVorzeichen = nullptr;
+
+    // ---- Controls shared by the tests ----
+    QLabel* LabelStatistikMenue = nullptr;
+    QPushButton* BitBtnStatistikBerechne = nullptr;
+    QPushButton* BitBtnStatistikZeichne = nullptr;
+    QPushButton* BitBtnStatistikDemo = nullptr;
+    QPushButton* BitBtnStatistikLoesungsweg = nullptr;
+
+    QWidget* PanelSignifikanzNiveauTest = nullptr;
+    TLabeledEdit* LabeledEditSignifikanzNiveauTest = nullptr;
+    QScrollBar* ScrollBarSignifikanzNiveauTest = nullptr;
+
+    QGroupBox* GroupboxDateneingabe = nullptr;
+    QPushButton* BitBtnDateneingabe = nullptr;
+    QPushButton* BitBtnDateneingabeSchliessen = nullptr;
+    QPushButton* BitBtnUebertragen = nullptr;
+
+    QWidget* PanelStichprobexy = nullptr;
+    TStringGrid* StringGridStichprobexy = nullptr;
+    TSpinEdit* SpinEditStichprobexy = nullptr;
+    QPushButton* BitBtnStichprobexyLoeschen = nullptr;
+    QPushButton* BitBtnStichprobexySpeichern = nullptr;
+    QPushButton* BitBtnStichprobexyOeffnen = nullptr;
+    QWidget* PanelStichprobe1 = nullptr;
+    TStringGrid* StringGridStichprobe1 = nullptr;
+    TSpinEdit* SpinEditStichprobe1 = nullptr;
+    QPushButton* BitBtnStichprobe1Loeschen = nullptr;
+    QPushButton* BitBtnStichprobe1Speichern = nullptr;
+    QPushButton* BitBtnStichprobe1Oeffnen = nullptr;
+    QWidget* PanelStichprobe2 = nullptr;
+    TStringGrid* StringGridStichprobe2 = nullptr;
+    TSpinEdit* SpinEditStichprobe2 = nullptr;
+    QPushButton* BitBtnStichprobe2Loeschen = nullptr;
+    QPushButton* BitBtnStichprobe2Speichern = nullptr;
+    QPushButton* BitBtnStichprobe2Oeffnen = nullptr;
+
+    QGroupBox* GroupBoxTestergebnisse = nullptr;
+    QLineEdit* EditBereich1 = nullptr;
+    QLineEdit* EditBereich2 = nullptr;
+    TLabeledEdit* LabeledEditFehlerArt1 = nullptr;
+    TStringGrid* StringGridFehlerArt2 = nullptr;
+    QPlainTextEdit* MemoTestergebnis = nullptr;
+    QPlainTextEdit* MemoTestErlaeuterung = nullptr;
+    TStringGrid* StringGridChiNormalDemo = nullptr;
+    TLabeledEdit* LabeledEditChiQuadratTestGroesse = nullptr;
+    TLabeledEdit* LabeledEditChiQuadratFreiheitsgrad = nullptr;
+    QGroupBox* GroupBoxZeichneAnnahmeAbnahme = nullptr;
+    QRadioButton* RadioButtonAblehnungsbereich = nullptr;
+    QRadioButton* RadioButtonAnnahmebereich = nullptr;
+
+    // ---- The test groups ----
+    QGroupBox* GroupBoxFisher = nullptr;
+    QGroupBox* GroupBoxFisherErgebnis = nullptr;
+    QPlainTextEdit* MemoFisherLoesungsweg = nullptr;
+    QPlainTextEdit* MemoFisherErgebnisse = nullptr;
+
+    QGroupBox* GroupBoxBayes = nullptr;
+    TStringGrid* StringGridBayes = nullptr;
+    TSpinEdit* SpinEditBayesAnzHersteller = nullptr;
+    TSpinEdit* SpinEditBayesHersteller = nullptr;
+    TSpinEdit* SpinEditBayesStichprobenUmfang = nullptr;
+    QLabel* LabelBayesAnzMerkmal = nullptr;
+    TSpinEdit* SpinEditBayesAnzMerkmal = nullptr;
+    QPlainTextEdit* MemoBayes = nullptr;
+    QGroupBox* GroupBoxErgebnisBayes = nullptr;
+    QLineEdit* EditBayesErgebnis = nullptr;
+    QPlainTextEdit* MemoBayesErgebnis = nullptr;
+
+    QGroupBox* GroupBoxBinomialtest = nullptr;
+    TSpinEdit* SpinEditAnzversucheBinomialTest = nullptr;
+    TLabeledEdit* LabeledEditBinomialtestErfolg = nullptr;
+    QScrollBar* ScrollBarBinomialtestErfolg = nullptr;
+
+    QGroupBox* GroupBoxNormalVerteilungMittelwertTest = nullptr;
+    QGroupBox* GroupBoxStudentTest = nullptr;
+    QGroupBox* GroupBoxStudentTestZweiStichproben = nullptr;
+    QGroupBox* groupboxWilcoxon = nullptr;
+
+    QGroupBox* GroupBoxVorzeichentest = nullptr;
+    TLabeledEdit* LabeledEditVorzeichen = nullptr;
+    TLabeledEdit* LabeledEditVorzeichenPlus = nullptr;
+    QPlainTextEdit* MemoVorzeicheneingabe = nullptr;
+
+    // ---- Handlers ----
+
+    // Menu "Stochastik II": chooses the test, arranges the tab and writes
+    // the test's title.
+    void aufgabeWaehlen(TBerechnungStatistik aufgabe, const QString& titel);
+    // "Berechne": empties the outputs and runs the chosen test.
+    void BitBtnStatistikBerechneClick();
+    // "Berechne-Zeichne": computes, then draws the chosen region when it
+    // exists.
+    void BitBtnStatistikZeichneClick();
+    // "Lösungsweg": computes and shows the worked solution.
+    void BitBtnStatistikLoesungswegClick();
+    // The data entry: opens the sample grids of the test, closes them,
+    // and transfers the sample's figures into the test's inputs.
+    void BitBtnDateneingabeClick();
+    void BitBtnDateneingabeSchliessenClick();
+    void BitBtnUebertragenClick();
+
+    // The parameter controls that keep each other consistent.
+    void SpinEditAnzversucheBinomialTestChange();
+    void SpinEditBayesStichprobenUmfangChange();
+    void SpinEditBayesAnzHerstellerChange();
+    // A probability scroll bar moved by the user writes position / 100
+    // into its edit.
+    void wahrscheinlichkeitsBalkenBewegt(TLabeledEdit* edit, int position);
+
+    // The sample grids: size, clearing and files.
+    void SpinEditStichprobexyChange();
+    void SpinEditStichprobeChange(TSpinEdit* spin, TStringGrid* grid);
+    void stichprobeLoeschen(TStringGrid* grid);
+    void stichprobeSpeichern(TStringGrid* grid);
+    void stichprobeOeffnen(TStringGrid* grid, TSpinEdit* spin);
+
+    // ---- Arranging and clearing the tab ----
+
+    // Arranges the tab for berechnungStatistik.
+    void aktivierenStatistik();
+    // Hides every group of the tab, then clears the outputs.
+    void objekteStatistikEntfernenUndLoeschen();
+    // Empties every output of the tab and the worked solution.
+    void objekteStatistikLoeschen();
+    // Enables "Berechne-Zeichne" unless a binomial test has more than 500
+    // trials.
+    void statistikZeichneButtonEnable();
+    // Heads and row numbers of the sample grids for the chosen test.
+    void stringGridStichprobeXYInit();
+    void stringGridStichprobeInit(TStringGrid* sGrid);
+    // Heads and row numbers of the Bayes grid.
+    void stringGridBayesInit();
+
+    // ---- What the tasks use ----
+
+    // A scroll bar moved by a task: no handler runs.
+    static void balkenSetzen(QScrollBar* balken, int position);
+    // The display of a test's regions: the region texts, the type-1 error
+    // and the radio button "Ablehnungsbereich", which a two-sided test
+    // without rejection region switches off and the next test on again.
+    void bereicheZeigen(const TTestBereiche& b);
+
+private:
+    void aufbauen();
+    void anschliessen();
+    void dateneingabeAnzeigen(const QString& uebertragenText);
+    void testergebnisseAnzeigen();
+    void testergebnisseMitFehlerAnzeigen();
+    void bayesAktivieren();
+    void binomialTestAktivieren();
+    void normalTestAktivieren();
+    void studentTestAktivieren();
+    void studentTestZweiStichprobenAktivieren();
+    void wilcoxonAktivieren();
+    void vorzeichenTestAktivieren();
+    void vorzeichenUebertragen();
+    std::optional<std::string> dateiDialog(bool speichern, bool stichprobe);
+    std::vector<QWidget*> alleGruppen() const;
+
+    TTabUmgebung& umgebung;
+    TStatistikMethoden* statistik = nullptr;
+    TStochastikMethoden* stochastik = nullptr;
+    TCalculator1Statistik* aufgaben = nullptr;
+};

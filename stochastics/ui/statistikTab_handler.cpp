@@ -1,0 +1,350 @@
+// The handlers of tab Stochastik II: the compute, draw and solution
+// buttons, the data entry with its transfer, the parameter controls and
+// the sample grids with their files.
+
+#include "stochastics/ui/statistikTab.h"
+
+#include "core/Utils.h"
+#include "core/datenDateien.h"
+#include "core/ui/loesungsWeg.h"
+#include "linalg2d/MatrixUnit.h"
+#include "platform/numbertext.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "platform/valuestream.h"
+#include "stochastics/ui/calcUnit1_statistik.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+using B = TBerechnungStatistik;
+
+bool zwischen(B a, B von, B bis)
+{
+    return static_cast<int>(a) >= static_cast<int>(von) && static_cast<int>(a) <= static_cast<int>(bis);
+}
+
+QString ganz(int n)
+{
+    return QString::fromStdString(floatToDezimalStr(static_cast<long double>(n)));
+}
+
+// Lowers the maximum of s to m, and its value with it.
+void begrenzen(TSpinEdit* s, int m)
+{
+    s->setMaxValue(m);
+    if (s->value() > m)
+        s->setValue(m);
+}
+
+// A grid of the tab as the matrix readers see it.
+class TStatistikGitter : public TMatrixGitter {
+public:
+    explicit TStatistikGitter(TStringGrid* g) : grid(g) {}
+    int rowCount() const override { return grid->rowCount(); }
+    int colCount() const override { return grid->colCount(); }
+    std::string cells(int col, int row) const override { return grid->cells(col, row).toStdString(); }
+    void setCells(int col, int row, const std::string& text) override
+    {
+        grid->setCells(col, row, QString::fromStdString(text));
+    }
+    void zelleWaehlen(int col, int row) override { grid->setCurrentCell(row, col); }
+
+private:
+    TStringGrid* grid;
+};
+
+// The cells of the data rows from column von, cols columns wide.
+TTextZeilen gitterTexte(const TStringGrid* g, int von, int spalten)
+{
+    TTextZeilen z;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        std::vector<std::string> zeile;
+        for (int c = von; c < von + spalten; ++c)
+            zeile.push_back(g->cells(c, r).toStdString());
+        z.push_back(zeile);
+    }
+    return z;
+}
+
+} // namespace
+
+void TStatistikTab::BitBtnStatistikBerechneClick()
+{
+    objekteStatistikLoeschen();
+    BitBtnStatistikBerechne->setEnabled(false);
+    BitBtnStatistikZeichne->setEnabled(false);
+    BitBtnStatistikDemo->setEnabled(false);
+    if (statistik) {
+        statistik->demo = false;
+        statistik->zeichnenMoeglich = false;
+    }
+    umgebung.eingabeFehlerSetzen(false);
+    if (aufgaben && statistik && stochastik) {
+        const B a = berechnungStatistik;
+        if (a == B::berechneBayes)
+            aufgaben->calcBayes(*this);
+        else if (zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig))
+            aufgaben->calcBinomialtest(*this);
+        else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
+            aufgaben->calcVorzeichenTest(*this);
+        else if (a != B::keineBerechnungStatistik)
+            meldung("Dieser Test ist noch nicht verfügbar");
+    }
+    BitBtnStatistikBerechne->setEnabled(true);
+    statistikZeichneButtonEnable();
+    BitBtnStatistikDemo->setEnabled(true);
+}
+
+void TStatistikTab::BitBtnStatistikZeichneClick()
+{
+    umgebung.eingabeFehlerSetzen(false);
+    if (BitBtnStatistikZeichne->text() == QStringLiteral("Beenden")) {
+        if (statistik) {
+            statistik->demo = false;
+            statistik->weiter = true;
+        }
+        BitBtnStatistikDemo->setEnabled(false);
+        return;
+    }
+    BitBtnStatistikBerechneClick();
+    if (!statistik || !statistik->zeichnenMoeglich) {
+        if (statistik)
+            statistik->demo = false;
+        return;
+    }
+    BitBtnStatistikBerechne->setEnabled(false);
+    BitBtnStatistikZeichne->setEnabled(false);
+    if (!statistik->demo)
+        BitBtnStatistikDemo->setEnabled(false);
+    const B a = berechnungStatistik;
+    if (aufgaben) {
+        if (zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig))
+            aufgaben->zeichneBinomialTest(*this);
+        else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
+            aufgaben->zeichneVorzeichenTest(*this);
+    }
+    BitBtnStatistikBerechne->setEnabled(true);
+    BitBtnStatistikZeichne->setEnabled(true);
+    BitBtnStatistikDemo->setEnabled(true);
+    statistik->demo = false;
+}
+
+void TStatistikTab::BitBtnStatistikLoesungswegClick()
+{
+    BitBtnStatistikBerechneClick();
+    MemoBayesErgebnis->clear();
+    if (statistik)
+        loesungsWegAusgabe(MemoBayesErgebnis, statistik->regelListe);
+}
+
+void TStatistikTab::BitBtnDateneingabeClick()
+{
+    BitBtnDateneingabe->setEnabled(false);
+    BitBtnDateneingabeSchliessen->setEnabled(true);
+    BitBtnUebertragen->setEnabled(true);
+    const B a = berechnungStatistik;
+    if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig) ||
+        zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneStudentTestZweiseitig) ||
+        zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
+        PanelStichprobexy->setVisible(true);
+    if (zwischen(a, B::berechneStudentTestZweiStichprobenZweiseitig, B::berechneWilcoxonEinseitigRechts)) {
+        PanelStichprobe1->setVisible(true);
+        PanelStichprobe2->setVisible(true);
+    }
+}
+
+void TStatistikTab::BitBtnDateneingabeSchliessenClick()
+{
+    for (QWidget* p : {PanelStichprobexy, PanelStichprobe1, PanelStichprobe2})
+        p->setVisible(false);
+    BitBtnStatistikDemo->setEnabled(false);
+    if (statistik)
+        statistik->demo = false;
+    BitBtnDateneingabe->setEnabled(true);
+    BitBtnDateneingabeSchliessen->setEnabled(false);
+    BitBtnUebertragen->setEnabled(false);
+}
+
+void TStatistikTab::BitBtnUebertragenClick()
+{
+    const B a = berechnungStatistik;
+    if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
+        vorzeichenUebertragen();
+    else if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig) ||
+             zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneWilcoxonEinseitigRechts))
+        meldung("Die Übertragung für diesen Test ist noch nicht verfügbar");
+}
+
+// The sign test's counts from the value pairs: the rows whose values
+// differ, and of them those whose second value is larger.
+void TStatistikTab::vorzeichenUebertragen()
+{
+    TMatrixMethoden leser;
+    TStatistikGitter g(StringGridStichprobexy);
+    TMatrix m;
+    if (!leser.tryStringGridToMatrix(g, 0, m)) {
+        umgebung.eingabeFehlerSetzen(true);
+        return;
+    }
+    int verschieden = 0;
+    int positiv = 0;
+    for (const auto& zeile : m) {
+        if (zeile.size() < 2)
+            continue;
+        if (zeile[0] < zeile[1])
+            ++positiv;
+        if (zeile[0] != zeile[1])
+            ++verschieden;
+    }
+    LabeledEditVorzeichen->setText(ganz(verschieden));
+    LabeledEditVorzeichenPlus->setText(ganz(positiv));
+}
+
+// ---- Parameter controls ----
+
+void TStatistikTab::SpinEditAnzversucheBinomialTestChange()
+{
+    int n = 0;
+    if (!SpinEditAnzversucheBinomialTest->textIstGanzeZahl(n))
+        return;
+    BitBtnStatistikZeichne->setEnabled(n <= 500);
+}
+
+void TStatistikTab::SpinEditBayesStichprobenUmfangChange()
+{
+    int n = 0;
+    if (!SpinEditBayesStichprobenUmfang->textIstGanzeZahl(n))
+        return;
+    begrenzen(SpinEditBayesAnzMerkmal, n);
+    LabelBayesAnzMerkmal->setText(QStringLiteral("Anzahl k (1 bis ") + ganz(n) + QStringLiteral(")"));
+}
+
+void TStatistikTab::SpinEditBayesAnzHerstellerChange()
+{
+    int m = 0;
+    if (!SpinEditBayesAnzHersteller->textIstGanzeZahl(m))
+        return;
+    StringGridBayes->setRowCount(m + 1);
+    stringGridBayesInit();
+    begrenzen(SpinEditBayesHersteller, m);
+}
+
+void TStatistikTab::wahrscheinlichkeitsBalkenBewegt(TLabeledEdit* edit, int position)
+{
+    edit->setText(QString::fromStdString(festerZahlText(static_cast<long double>(position) / 100, 2)));
+}
+
+// ---- Sample grids ----
+
+void TStatistikTab::SpinEditStichprobexyChange()
+{
+    int v = 0;
+    if (!SpinEditStichprobexy->textIstGanzeZahl(v))
+        return;
+    StringGridStichprobexy->setRowCount(v + 1);
+    stringGridStichprobeXYInit();
+}
+
+void TStatistikTab::SpinEditStichprobeChange(TSpinEdit* spin, TStringGrid* grid)
+{
+    int v = 0;
+    if (!spin->textIstGanzeZahl(v))
+        return;
+    grid->setRowCount(v + 1);
+    stringGridStichprobeInit(grid);
+}
+
+void TStatistikTab::stichprobeLoeschen(TStringGrid* grid)
+{
+    const int letzte = grid == StringGridStichprobexy || grid->colCount() == 3 ? 2 : 1;
+    for (int z = 1; z < grid->rowCount(); ++z)
+        for (int s = 1; s <= letzte; ++s)
+            grid->setCells(s, z, QString());
+}
+
+std::optional<std::string> TStatistikTab::dateiDialog(bool speichern, bool stichprobe)
+{
+    const QString filter = stichprobe ? (speichern ? QStringLiteral("Stichprobenwerte (*.sti)")
+                                                   : QStringLiteral("Stichprobenwerte(*.sti)"))
+                                      : QStringLiteral("Wertepaare (*.wrt)");
+    QFileDialog dialog(this, QString(), QString(), filter);
+    dialog.setObjectName(stichprobe ? (speichern ? QStringLiteral("StichprobeSaveDialog") : QStringLiteral("StichprobeOpenDialog"))
+                                    : (speichern ? QStringLiteral("XYSaveDialog") : QStringLiteral("XYOpenDialog")));
+    dialog.setDefaultSuffix(stichprobe ? QStringLiteral("sti") : QStringLiteral("wrt"));
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+// A sample grid of two columns goes into a sample file, any other (and
+// the value-pair grid) into a value-pair file of columns 1 and 2.
+void TStatistikTab::stichprobeSpeichern(TStringGrid* grid)
+{
+    const bool stichprobe = grid != StringGridStichprobexy && grid->colCount() == 2;
+    const std::optional<std::string> datei = dateiWahl ? dateiWahl(true, stichprobe) : std::nullopt;
+    if (!datei)
+        return;
+    std::string fehlerText;
+    bool ok = false;
+    if (stichprobe) {
+        std::vector<std::string> werte;
+        for (const auto& z : gitterTexte(grid, 1, 1))
+            werte.push_back(z[0]);
+        ok = dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { stichprobeSchreiben(w, werte); });
+    } else {
+        const TTextZeilen paare = gitterTexte(grid, 1, 2);
+        ok = dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { wertepaareSchreiben(w, paare); });
+    }
+    if (!ok)
+        meldung(fehlerText);
+}
+
+void TStatistikTab::stichprobeOeffnen(TStringGrid* grid, TSpinEdit* spin)
+{
+    const bool stichprobe = grid != StringGridStichprobexy && grid->colCount() == 2;
+    const std::optional<std::string> datei = dateiWahl ? dateiWahl(false, stichprobe) : std::nullopt;
+    if (!datei)
+        return;
+    const int maxZeilen = spin->maxValue();
+    TTextZeilen zeilen;
+    TDateiLesefehler fehler = TDateiLesefehler::keiner;
+    std::string fehlerText;
+    const bool gelesen = dateiLaden(*datei, fehlerText, [&](TReader& r) {
+        if (stichprobe) {
+            std::vector<std::string> werte;
+            fehler = stichprobeLesen(r, maxZeilen, werte);
+            for (const std::string& w : werte)
+                zeilen.push_back({w});
+        } else {
+            fehler = wertepaareLesen(r, maxZeilen, zeilen);
+        }
+    });
+    if (!gelesen) {
+        meldung(fehlerText);
+        return;
+    }
+    if (fehler != TDateiLesefehler::keiner) {
+        meldung(dateiLesefehlerText(fehler));
+        return;
+    }
+    grid->setRowCount(static_cast<int>(zeilen.size()) + 1);
+    for (std::size_t r = 0; r < zeilen.size(); ++r)
+        for (std::size_t c = 0; c < zeilen[r].size(); ++c)
+            grid->setCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1, QString::fromStdString(zeilen[r][c]));
+    spin->setValue(grid->rowCount() - 1);
+    if (grid == StringGridStichprobexy)
+        stringGridStichprobeXYInit();
+    else
+        stringGridStichprobeInit(grid);
+}
