@@ -6,7 +6,6 @@
 #include "linalg2d/MatrixUnit.h"
 #include "plane/R2Unit.h"
 #include "plotter/bestimmenUnit.h"
-#include "stereometry/stereometrieUnit.h"
 #include "stochastics/statistikUnit.h"
 #include "view3d/R3Unit.h"
 
@@ -32,6 +31,8 @@ class TListe;
 class TMatrixTab;
 class TPlanimetrieTab;
 class TStochastikTab;
+class TStereometrieTab;
+struct TStereometrieKoerper;
 struct TPlanimetrieFiguren;
 class TSpinEdit;
 class TStringGrid;
@@ -135,13 +136,8 @@ public:
     // The planimetry tab, with its controls and its menu items.
     TPlanimetrieTab* TabSheetPlanimetrie = nullptr;
 
-    QWidget* TabSheetStereometrie = nullptr;
-    QLabel* LabelStereometrieMenue = nullptr;
-    QPushButton* BitBtnStereometrieBerechne = nullptr;
-    QPushButton* BitBtnStereometrieZeichne = nullptr;
-    QPushButton* BitBtnStereometrieLoesungsweg = nullptr;
-    QPushButton* BitBtnStereometrieMuster = nullptr;
-    QPushButton* BitBtnStereometrieZeichnen2 = nullptr;
+    // The stereometry tab, with its controls and its menu items.
+    TStereometrieTab* TabSheetStereometrie = nullptr;
 
     // ---- State shared with the tab handlers and the area controllers ----
 
@@ -154,7 +150,6 @@ public:
     TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
     TBerechnungStatistik berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
-    TBerechnungStereometrie berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
 
     // The executable's directory with a trailing "/"; the help file lies there.
     QString pfad;
@@ -258,6 +253,8 @@ private:
     void FormCreate();
     // The figure calculators, created by FormCreate.
     TPlanimetrieFiguren planimetrieFiguren() const;
+    // The solid calculators, created by FormCreate.
+    TStereometrieKoerper stereometrieKoerper() const;
     void berechnungenZuruecksetzen();
 
     struct TBereiche;
