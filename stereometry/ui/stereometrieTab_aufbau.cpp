@@ -85,40 +85,42 @@ void TStereometrieTab::aufbauen()
     auto* links = new QVBoxLayout;
     zeile->addLayout(links, 0);
 
-    // Input: the grid, beside it "Löschen", the side count and the hints.
+    // Input: the grid, below it "Löschen" with the side count, then the
+    // hints.
     GroupBoxStereometrieEingabe = benannt(
         new QGroupBox(QStringLiteral("Eingabe Stereometriegrößen"), inhalt), "GroupBoxStereometrieEingabe");
     {
-        auto* reihe = new QHBoxLayout(GroupBoxStereometrieEingabe);
+        auto* spalte = new QVBoxLayout(GroupBoxStereometrieEingabe);
         StringGridStereometrieEingabe = gitter(GroupBoxStereometrieEingabe, "StringGridStereometrieEingabe", 15, true);
-        reihe->addWidget(StringGridStereometrieEingabe, 0, Qt::AlignTop);
-        auto* spalte = new QVBoxLayout;
-        reihe->addLayout(spalte, 1);
+        spalte->addWidget(StringGridStereometrieEingabe);
+        auto* reihe = new QHBoxLayout;
         BitBtnStereometrieEingabeLoeschen = benannt(
             new QPushButton(QStringLiteral("Löschen"), GroupBoxStereometrieEingabe), "BitBtnStereometrieEingabeLoeschen");
-        spalte->addWidget(BitBtnStereometrieEingabeLoeschen, 0, Qt::AlignLeft);
+        reihe->addWidget(BitBtnStereometrieEingabeLoeschen, 0, Qt::AlignLeft);
         LabelStereometrieAnzSeiten = benannt(
             new QLabel(QStringLiteral("Anzahl n der Seiten (3 bis 50)  Zeichnung für n<=12"), GroupBoxStereometrieEingabe),
             "LabelStereometrieAnzSeiten");
         LabelStereometrieAnzSeiten->setWordWrap(true);
-        spalte->addWidget(LabelStereometrieAnzSeiten);
+        reihe->addWidget(LabelStereometrieAnzSeiten, 1);
         SpinEditStereometrieAnzSeiten = benannt(new TSpinEdit(GroupBoxStereometrieEingabe), "SpinEditStereometrieAnzSeiten");
         SpinEditStereometrieAnzSeiten->setMinValue(3);
         SpinEditStereometrieAnzSeiten->setMaxValue(50);
         SpinEditStereometrieAnzSeiten->setValue(3);
         SpinEditStereometrieAnzSeiten->onExit = [this] { spinEditKorrigieren(SpinEditStereometrieAnzSeiten); };
-        spalte->addWidget(SpinEditStereometrieAnzSeiten, 0, Qt::AlignLeft);
+        reihe->addWidget(SpinEditStereometrieAnzSeiten);
+        spalte->addLayout(reihe);
         MemoStereometrieEingabe = benannt(new QPlainTextEdit(GroupBoxStereometrieEingabe), "MemoStereometrieEingabe");
         MemoStereometrieEingabe->setReadOnly(true);
-        MemoStereometrieEingabe->setMinimumWidth(260);
+        MemoStereometrieEingabe->setFixedWidth(330);
+        MemoStereometrieEingabe->setMinimumHeight(120);
         MemoStereometrieEingabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         spalte->addWidget(MemoStereometrieEingabe, 1);
     }
-    links->addWidget(GroupBoxStereometrieEingabe);
+    links->addWidget(GroupBoxStereometrieEingabe, 1);
 
     // The drawing options of each solid and the platonic kinds.
     auto* optionen = new QHBoxLayout;
-    links->addLayout(optionen);
+    links->addLayout(optionen, 0);
     CheckBoxWuerfelDiagonale = box("CheckBoxWuerfelDiagonale", QStringLiteral("Flächendiagonale AC"));
     CheckBoxWuerfelRaumDiagonale = box("CheckBoxWuerfelRaumDiagonale", QStringLiteral("Raumdiagonale AG"));
     GroupBoxStereometrieAuswahlWuerfel = auswahl(inhalt, "GroupBoxStereometrieAuswahlWuerfel",
@@ -237,7 +239,6 @@ void TStereometrieTab::aufbauen()
                          GroupBoxStereometrieAuswahlPlaton, GroupBoxStereometriePlatonTyp})
         optionen->addWidget(g, 0, Qt::AlignTop);
     optionen->addStretch(1);
-    links->addStretch(1);
 
     // Output: the quantities, the second solution and the worked solution.
     GroupBoxStereometrieAusgabe = benannt(
