@@ -20,13 +20,8 @@
 #include "platform/ui/stringgrid.h"
 #include "plotter/bestimmenUnit.h"
 #include "space/vektorR3clss.h"
-#include "stereometry/kegelZylinderUnit.h"
-#include "stereometry/kugelunit.h"
-#include "stereometry/platonUnit.h"
-#include "stereometry/pyramidenUnit.h"
-#include "stereometry/rStumpfUnit.h"
-#include "stereometry/rpyramidenUnit.h"
-#include "stereometry/stereometrieUnit.h"
+#include "stereometry/stereometrieKoerper.h"
+#include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/baumUnit.h"
 #include "app/calcUnit1.h"
 #include "stochastics/deskriptivUnit.h"
@@ -255,6 +250,9 @@ void TForm1::FormCreate()
     TabSheetPlanimetrie->aufgabenSetzen(calculator2);
     TabSheetPlanimetrie->bildOrdner = pfad;
 
+    TabSheetStereometrie->koerperSetzen(stereometrieKoerper());
+    TabSheetStereometrie->aufgabenSetzen(calculator2);
+
     TabSheetStochastikEins->stochastikSetzen(stochastikMethoden);
     TabSheetStochastikEins->aufgabenSetzen(calculator1);
     TabSheetStochastikZwei->statistikSetzen(statistikMethoden);
@@ -271,6 +269,15 @@ TPlanimetrieFiguren TForm1::planimetrieFiguren() const
             bereiche->kreisSegment.get(), bereiche->kreisZonen.get(),   bereiche->ellipsen.get()};
 }
 
+TStereometrieKoerper TForm1::stereometrieKoerper() const
+{
+    return {bereiche->wuerfel.get(),     bereiche->quader.get(),       bereiche->prismen.get(),
+            bereiche->pyramiden.get(),   bereiche->rPyramiden.get(),   bereiche->pyramidenStumpf.get(),
+            bereiche->rStumpf.get(),     bereiche->zylinder.get(),     bereiche->kegel.get(),
+            bereiche->kegelStumpf.get(), bereiche->kugel.get(),        bereiche->kugelSegment.get(),
+            bereiche->kugelSektor.get(), bereiche->kugelZonen.get(),   bereiche->platon.get()};
+}
+
 void TForm1::berechnungenZuruecksetzen()
 {
     berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
@@ -281,7 +288,7 @@ void TForm1::berechnungenZuruecksetzen()
     TabSheetMatrizen->berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
     TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     TabSheetStochastikZwei->berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
-    berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
+    TabSheetStereometrie->berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
     TabSheetPlanimetrie->berechnungPlanimetrie = TBerechnungPlanimetrie::keineBerechnungPlanimetrie;
 }
 
@@ -451,8 +458,7 @@ void TForm1::tabSheetStochastikZweiAktivieren()
 
 void TForm1::tabsheetStereometrieAktivieren()
 {
-    tabZeigen(PageControl, TabSheetStereometrie, EditZellinhalt);
-    wuerfelMethoden->objekteStereometrieEntFernenUndLoeschen();
+    TabSheetStereometrie->tabsheetStereometrieAktivieren();
 }
 
 // ---- Grids ----
@@ -674,8 +680,10 @@ bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
 // calculators.
 void TForm1::alleRegelListenLoeschen()
 {
-    if (bereiche)
+    if (bereiche) {
         TPlanimetrieMethoden::alleRegellistenLoeschen(planimetrieFiguren().alle());
+        TStereometrieMethoden::alleRegelListenLoeschen(stereometrieKoerper().alle());
+    }
     if (euklidGeoR2)
         euklidGeoR2->geoListe.clear();
     if (euklidGeoR3Global)

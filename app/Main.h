@@ -6,7 +6,6 @@
 #include "linalg2d/MatrixUnit.h"
 #include "plane/R2Unit.h"
 #include "plotter/bestimmenUnit.h"
-#include "stereometry/stereometrieUnit.h"
 #include "view3d/R3Unit.h"
 
 #include <QMainWindow>
@@ -32,6 +31,8 @@ class TMatrixTab;
 class TPlanimetrieTab;
 class TStatistikTab;
 class TStochastikTab;
+class TStereometrieTab;
+struct TStereometrieKoerper;
 struct TPlanimetrieFiguren;
 class TSpinEdit;
 class TStringGrid;
@@ -132,13 +133,8 @@ public:
     // The planimetry tab, with its controls and its menu items.
     TPlanimetrieTab* TabSheetPlanimetrie = nullptr;
 
-    QWidget* TabSheetStereometrie = nullptr;
-    QLabel* LabelStereometrieMenue = nullptr;
-    QPushButton* BitBtnStereometrieBerechne = nullptr;
-    QPushButton* BitBtnStereometrieZeichne = nullptr;
-    QPushButton* BitBtnStereometrieLoesungsweg = nullptr;
-    QPushButton* BitBtnStereometrieMuster = nullptr;
-    QPushButton* BitBtnStereometrieZeichnen2 = nullptr;
+    // The stereometry tab, with its controls and its menu items.
+    TStereometrieTab* TabSheetStereometrie = nullptr;
 
     // ---- State shared with the tab handlers and the area controllers ----
 
@@ -150,7 +146,6 @@ public:
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
-    TBerechnungStereometrie berechnungStereometrie = TBerechnungStereometrie::keineBerechnungStereometrie;
 
     // The executable's directory with a trailing "/"; the help file lies there.
     QString pfad;
@@ -254,6 +249,8 @@ private:
     void FormCreate();
     // The figure calculators, created by FormCreate.
     TPlanimetrieFiguren planimetrieFiguren() const;
+    // The solid calculators, created by FormCreate.
+    TStereometrieKoerper stereometrieKoerper() const;
     void berechnungenZuruecksetzen();
 
     struct TBereiche;

@@ -7,6 +7,7 @@
 
 #include "linalg2d/ui/matrixTab.h"
 #include "planimetry/ui/planimetrieTab.h"
+#include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "platform/ui/aufgabenSeite.h"
@@ -124,8 +125,6 @@ void TForm1::layoutAufbauen()
     MenuePlanimetrie = menue(leiste, "MenuePlanimetrie", QStringLiteral("Planimetrie"));
 
     menueStereometrie = menue(leiste, "menueStereometrie", QStringLiteral("Stereometrie"));
-    menueStereometrie->addSeparator();
-    eintrag(menueStereometrie, "StereometrieKoerper", QStringLiteral("Körper vektoriell - siehe Geometrie des Raumes"));
 
     MenueInfo = menue(leiste, "MenueInfo", QStringLiteral("Info"));
     Hilfe = eintrag(MenueInfo, "Hilfe", QStringLiteral("Hilfe"));
@@ -236,15 +235,9 @@ void TForm1::layoutAufbauen()
     TabSheetPlanimetrie = new TPlanimetrieTab(*this);
     PageControl->addTab(TabSheetPlanimetrie, QStringLiteral("Tab Planimetrie"));
     TabSheetPlanimetrie->menueFuellen(MenuePlanimetrie);
-    {
-        auto t = tabSeite(PageControl, "TabSheetStereometrie", QStringLiteral("Tab Stereometrie"), LabelStereometrieMenue, "LabelStereometrieMenue");
-        TabSheetStereometrie = t;
-        BitBtnStereometrieBerechne = t->tabKnopf("BitBtnStereometrieBerechne", berechne);
-        BitBtnStereometrieZeichne = t->tabKnopf("BitBtnStereometrieZeichne", zeichne);
-        BitBtnStereometrieLoesungsweg = t->tabKnopf("BitBtnStereometrieLoesungsweg", loesungsweg);
-        BitBtnStereometrieMuster = t->tabKnopf("BitBtnStereometrieMuster", QStringLiteral("Muster"));
-        BitBtnStereometrieZeichnen2 = t->tabKnopf("BitBtnStereometrieZeichnen2", QStringLiteral("Zeichne"));
-    }
+    TabSheetStereometrie = new TStereometrieTab(*this);
+    PageControl->addTab(TabSheetStereometrie, QStringLiteral("Tab Stereometrie"));
+    TabSheetStereometrie->menueFuellen(menueStereometrie);
     PageControl->setCurrentWidget(TabsheetStart);
 
     // The save and open entries stay disabled until their tab is activated.

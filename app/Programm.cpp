@@ -8,6 +8,7 @@
 #include "plotter/ui/Plotter2D.h"
 #include "stochastics/stochastikPlotterPartner.h"
 #include "stochastics/stochastikUnit.h"
+#include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/ui/stochastikFormular.h"
 #include "view3d/ui/dreiDFormular.h"
 
@@ -31,6 +32,17 @@ void abbauen(std::unique_ptr<T>& besitzer, T*& global)
     besitzer.reset();
 }
 
+// What the 3D window reads of the main window: the legend of the solid
+// chosen on the stereometry tab.
+class TProgrammZustand3D : public T3DProgrammZustand {
+public:
+    explicit TProgrammZustand3D(TForm1& f) : form1(f) {}
+    TLegende3D legende() const override { return form1.TabSheetStereometrie->legende3D(); }
+
+private:
+    TForm1& form1;
+};
+
 } // namespace
 
 TProgrammFenster::TProgrammFenster()
@@ -38,6 +50,9 @@ TProgrammFenster::TProgrammFenster()
     anlegen(form1, Form1);
     anlegen(aboutBox, AboutBox);
     anlegen(form3D, Form3D);
+    zustand3D = std::make_unique<TProgrammZustand3D>(*form1);
+    form3D->programmZustandSetzen(zustand3D.get());
+    form1->TabSheetStereometrie->dreiDFensterSetzen(form3D.get());
     anlegen(form2D, Form2D);
     form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
     anlegen(formPlotter2D, FormPlotter2D);
@@ -65,7 +80,9 @@ TProgrammFenster::~TProgrammFenster()
     abbauen(formStochastik, FormStochastik);
     abbauen(formPlotter2D, FormPlotter2D);
     abbauen(form2D, Form2D);
+    form3D->programmZustandSetzen(nullptr);
     abbauen(form3D, Form3D);
+    zustand3D.reset();
     abbauen(aboutBox, AboutBox);
     abbauen(form1, Form1);
 }

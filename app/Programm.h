@@ -10,6 +10,7 @@ class TFormBaum;
 class TFormPlotter2D;
 class TFormStochastik;
 class TStochastikPlotterPartner;
+class T3DProgrammZustand;
 
 // The program's windows, created in start-up order (the main window
 // first, the tree editor last) and kept until the program ends. Only the
@@ -30,6 +31,8 @@ private:
     std::unique_ptr<TStochastikPlotterPartner> stochastikPartner;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TForm3D> form3D;
+    // The main window's state as the 3D window reads it.
+    std::unique_ptr<T3DProgrammZustand> zustand3D;
     std::unique_ptr<TForm2D> form2D;
     std::unique_ptr<TFormPlotter2D> formPlotter2D;
     std::unique_ptr<TFormStochastik> formStochastik;

@@ -1,7 +1,464 @@
 #include "stereometry/stereometrieUnit.h"
 
-void TStereometrieMethoden::objekteStereometrieEntFernenUndLoeschen() {}
+#include <cmath>
+
+#include "core/Utils.h"
+#include "core/baseClss.h"
+#include "core/toleranz.h"
+#include "platform/numbertext.h"
+#include "space/vektorR3Element.h"
+#include "view3d/dreiDGeometrie.h"
 
 TWuerfelMethoden* wuerfelMethoden = nullptr;
 TQuaderMethoden* quaderMethoden = nullptr;
 TPrismenMethoden* prismenMethoden = nullptr;
+
+TStereometrieMethoden::TStereometrieMethoden() = default;
+
+TStereometrieMethoden::~TStereometrieMethoden() = default;
+
+// ---- tab-wide operations ----
+
+void TStereometrieMethoden::objekteStereometrieLoeschen(TStereometrieGitter& ausgabe,
+                                                        TStereometrieGitter* ausgabe2)
+{
+    for (int zeile = 0; zeile < ausgabe.rowCount(); ++zeile)
+        ausgabe.setCells(1, zeile, "");
+    if (ausgabe2 != nullptr)
+        for (int zeile = 0; zeile < ausgabe2->rowCount(); ++zeile)
+            ausgabe2->setCells(1, zeile, "");
+}
+
+void TStereometrieMethoden::alleRegelListenLoeschen(const TStereometrieRechner& rechner)
+{
+    for (TStereometrieMethoden* r : rechner)
+        if (r != nullptr)
+            r->regelListe.clear();
+}
+
+std::string TStereometrieMethoden::eingabeLesen(const TStereometrieGitter& gitter, int anzahl,
+                                                std::vector<TStereometrieEingabe>& zeilen)
+{
+    zeilen.clear();
+    int j = 0;
+    for (int r = 0; r < gitter.rowCount(); ++r) {
+        const std::string text = gitter.cells(1, r);
+        if (text.empty())
+            continue;
+        const std::string caption = gitter.cells(0, r);
+        long double wert = 0;
+        if (!strToFloatOderTerm(text, wert))
+            return "Ungültige Eingabe in der " + ganzeZahl(r + 1) + ".Zeile (" + caption + ")";
+        if (!(wert > 0))
+            return "Eingegebene Werte müssen positiv sein (" + caption + ")";
+        if (j < anzahl)
+            zeilen.push_back({caption, wert});
+        ++j;
+    }
+    if (j == 0)
+        return "Es wurde kein Wert eingegeben";
+    if (j != anzahl) {
+        switch (anzahl) {
+        case 1: return "Es darf nur ein Wert eingegeben werden";
+        case 2: return "Es müssen genau zwei Werte eingegeben werden";
+        case 3: return "Es müssen genau drei Werte eingegeben werden";
+        default: return "Es müssen genau vier Werte eingegeben werden";
+        }
+    }
+    return "";
+}
+
+// ---- worked-solution writers ----
+
+void TStereometrieMethoden::zeile(const std::string& text)
+{
+    auto* s = new TString(text);
+    if (!regelListe.insertLast(s))
+        delete s;  // a full list keeps no more lines
+}
+
+std::string TStereometrieMethoden::klammern(const std::string& name)
+{
+    // Symbols are ASCII, so the byte count is the character count.
+    return name.size() > 2 ? "(" + name + ")" : name;
+}
+
+std::string TStereometrieMethoden::zahl(long double v)
+{
+    return floatToStrGerundet(6, v);
+}
+
+std::string TStereometrieMethoden::ganzeZahl(int n)
+{
+    return festerZahlText(n, 0);
+}
+
+void TStereometrieMethoden::naechsterSchritt()
+{
+    ++schritt;
+    zeile("");
+    zeile(ganzeZahl(schritt) + ".Schritt:");
+}
+
+namespace {
+
+// a tolerantly greater than b: greater and not equal within the tolerance.
+bool groesser(long double a, long double b)
+{
+    return a > b && !toleranz::gleich(a, b);
+}
+
+const std::string hypotenuseGroesser =
+    " sein (in einem rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)";
+
+}  // namespace
+
+void TStereometrieMethoden::pythagorasText(const std::string& hyp, const std::string& kath1,
+                                           const std::string& kath2, bool schrittAngabe)
+{
+    if (schrittAngabe)
+        naechsterSchritt();
+    zeile("Anwendung des Satzes von Pythagoras im Teildreieck aus " + hyp + ", " + kath1 +
+          " und " + kath2 + ":");
+    zeile(klammern(hyp) + "^2=" + klammern(kath1) + "^2+" + klammern(kath2) + "^2");
+}
+
+long double TStereometrieMethoden::pythagorasKathete(const std::string& ergebnis,
+                                                     const std::string& hyp, long double hypwert)
+{
+    pythagorasText(hyp, ergebnis, ergebnis, true);
+    const long double wert = std::sqrt(hypwert * hypwert / 2);
+    zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2/2)=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::pythagorasKathete(const std::string& ergebnis,
+                                                     const std::string& hyp,
+                                                     const std::string& kath, long double werthyp,
+                                                     long double wertKath, bool& fehler)
+{
+    fehler = false;
+    if (groesser(werthyp, wertKath)) {
+        const long double wert = std::sqrt(werthyp * werthyp - wertKath * wertKath);
+        pythagorasText(hyp, ergebnis, kath, true);
+        zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + klammern(hyp) + "^2-" +
+              klammern(kath) + "^2)=" + zahl(wert));
+        return wert;
+    }
+    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + kath + "=" +
+          zahl(wertKath) + hypotenuseGroesser);
+    fehler = true;
+    return 0;
+}
+
+long double TStereometrieMethoden::pythagorasHypotenuse(const std::string& ergebnis,
+                                                        const std::string& kath1,
+                                                        const std::string& kath2,
+                                                        long double wertKath1,
+                                                        long double wertKath2)
+{
+    const long double wert = std::sqrt(wertKath1 * wertKath1 + wertKath2 * wertKath2);
+    pythagorasText(ergebnis, kath1, kath2, true);
+    zeile("Umformung ergibt " + ergebnis + "=sqrt(" + klammern(kath1) + "^2+" +
+          klammern(kath2) + "^2)=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::pythagorasRaumDiagonale(
+    const std::string& ergebnis, const std::string& kath1, const std::string& kath2,
+    const std::string& kath3, long double wertKath1, long double wertKath2, long double wertkath3)
+{
+    const long double wert =
+        std::sqrt(wertKath1 * wertKath1 + wertKath2 * wertKath2 + wertkath3 * wertkath3);
+    pythagorasText("f", kath1, kath2, true);
+    pythagorasText(ergebnis, "f", kath3, false);
+    zeile("Umformung ergibt " + ergebnis + "=sqrt(" + kath1 + "^2+" + kath2 + "^2+" + kath3 +
+          "^2)=" + zahl(wert));
+    return wert;
+}
+
+// The edge ergebnis stands with the face diagonal f of the two other edges
+// in a right triangle whose hypotenuse is the space diagonal: both
+// Pythagoras lines name the edges that were passed.
+long double TStereometrieMethoden::pythagorasRaumKathete(
+    const std::string& ergebnis, const std::string& hyp, const std::string& kath1,
+    const std::string& kath2, long double werthyp, long double wertKath1, long double wertKath2,
+    bool& fehler)
+{
+    fehler = false;
+    const long double d = werthyp * werthyp - wertKath1 * wertKath1 - wertKath2 * wertKath2;
+    if (groesser(d, 0)) {
+        const long double wert = std::sqrt(d);
+        pythagorasText("f", kath1, kath2, true);
+        pythagorasText(hyp, "f", ergebnis, false);
+        zeile("Umformung ergibt: " + ergebnis + "=sqrt(" + hyp + "^2-" + kath1 + "^2-" + kath2 +
+              "^2)=" + zahl(wert));
+        return wert;
+    }
+    zeile(hyp + "muss größer als " +
+          zahl(std::sqrt(wertKath1 * wertKath1 + wertKath2 * wertKath2)) + " sein.");
+    fehler = true;
+    return 0;
+}
+
+// ---- right-triangle trigonometry ----
+
+namespace {
+
+const std::string tangensText = "Anwendung der tangens-Definition im rechtwinkligen Dreieck mit dem Winkel ";
+const std::string sinusText = "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel ";
+const std::string cosinusText = "Anwendung der cosinus-Definition im rechtwinkligen Dreieck mit dem Winkel ";
+
+}  // namespace
+
+long double TStereometrieMethoden::tanWinkel(const std::string& ergebnis,
+                                             const std::string& ankath,
+                                             const std::string& gegenkath,
+                                             long double wertAnKath, long double wertGegenkath)
+{
+    const long double wert = bogenToGrad(std::atan2(wertGegenkath, wertAnKath));
+    naechsterSchritt();
+    zeile("Anwendung der tangens-Definition im rechtwinkligen Dreieck mit den Katheten " + ankath +
+          ", " + gegenkath + ": " + ergebnis + "=arctan(" + gegenkath + "/" + ankath + ")=" +
+          zahl(wert) + "°");
+    return wert;
+}
+
+long double TStereometrieMethoden::tanGegenKathete(const std::string& ergebnis,
+                                                   const std::string& winkel,
+                                                   const std::string& Ankath,
+                                                   long double wertWinkel, long double wertAnKath)
+{
+    const long double wert = wertAnKath * std::tan(gradToBogen(wertWinkel));
+    naechsterSchritt();
+    zeile(tangensText + winkel + ", der Ankathete " + Ankath + " und der Gegenkathete " +
+          ergebnis + ": " + ergebnis + "=" + Ankath + "*tan(" + winkel + ")=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::tanAnKathete(const std::string& ergebnis,
+                                                const std::string& winkel,
+                                                const std::string& gegenkath,
+                                                long double wertWinkel, long double wertgegenKath)
+{
+    const long double wert = wertgegenKath / std::tan(gradToBogen(wertWinkel));
+    naechsterSchritt();
+    zeile(tangensText + winkel + ", der Ankathete " + ergebnis + " und der Gegenkathete " +
+          gegenkath + ": " + ergebnis + "=" + gegenkath + "/tan(" + winkel + ")=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::sinusKathete(const std::string& ergebnis,
+                                                const std::string& winkel,
+                                                const std::string& hyp, long double wertWinkel,
+                                                long double wertHyp)
+{
+    const long double wert = wertHyp * std::sin(gradToBogen(wertWinkel));
+    naechsterSchritt();
+    zeile(sinusText + winkel + ", der Gegenkathete " + ergebnis + " und der Hypotenuse " + hyp +
+          ": " + ergebnis + "=" + hyp + "*sin(" + winkel + ")=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::sinusHypotenuse(const std::string& ergebnis,
+                                                   const std::string& winkel,
+                                                   const std::string& gegenkath,
+                                                   long double wertWinkel,
+                                                   long double wertGegenKath)
+{
+    const long double wert = wertGegenKath / std::sin(gradToBogen(wertWinkel));
+    const std::string g = klammern(gegenkath);
+    naechsterSchritt();
+    zeile(sinusText + winkel + ", der Hypotenuse " + ergebnis + " und der Gegenkathete " + g +
+          ": " + ergebnis + "=" + g + "/sin(" + winkel + ")=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::sinusWinkel(const std::string& ergebnis,
+                                               const std::string& hyp,
+                                               const std::string& gegenkath, long double wertHyp,
+                                               long double wertGegenKath, bool& fehler)
+{
+    // Cleared first, like the Pythagoras routines: the caller's flag tells
+    // about this call only.
+    fehler = false;
+    if (groesser(wertHyp, wertGegenKath)) {
+        const std::string g = klammern(gegenkath);
+        const std::string h = klammern(hyp);
+        const long double wert = bogenToGrad(std::asin(wertGegenKath / wertHyp));
+        naechsterSchritt();
+        zeile(sinusText + ergebnis + ", der Hypotenuse " + h + " und der Gegenkathete " + g +
+              ": " + ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
+        return wert;
+    }
+    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + gegenkath + "=" +
+          zahl(wertGegenKath) + hypotenuseGroesser);
+    fehler = true;
+    return 0;
+}
+
+long double TStereometrieMethoden::cosinusKathete(const std::string& ergebnis,
+                                                  const std::string& winkel,
+                                                  const std::string& hyp, long double wertWinkel,
+                                                  long double wertHyp)
+{
+    const long double wert = wertHyp * std::cos(gradToBogen(wertWinkel));
+    naechsterSchritt();
+    zeile(cosinusText + winkel + ", der Ankathete " + ergebnis + " und der Hypotenuse " + hyp +
+          ": " + ergebnis + "=" + hyp + "*cos(" + winkel + ")=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::bogenToGrad(long double w)
+{
+    return w * 180 / stereometriePi;
+}
+
+long double TStereometrieMethoden::gradToBogen(long double w)
+{
+    return w * stereometriePi / 180;
+}
+
+// ---- regular n-gon ----
+
+void TStereometrieMethoden::flaecheNEck(int n)
+{
+    zeile("");
+    if (n == 3) {
+        zeile("Die Grundfläche ist ein gleichseitiges Dreieck mit der Seitenlänge a. Die Höhe d "
+              "in einem gleichseitigen Dreieck berechnet sich mit dem Satz des Pythagoras: "
+              "d=sqrt(a^2-(a/2)^2)=a/2*sqrt(3)");
+        zeile("Also gilt für den Flächeninhalt G der Grundfläche G=h*a/2=a^2/4*sqrt(3)");
+    } else if (n == 4) {
+        zeile("Da die Grundfläche ein Quadrat ist ,gilt für deren Flächeninhalt G=a^2");
+    } else {
+        zeile("Die Grundfläche wird in n=" + ganzeZahl(n) +
+              " kongruente gleichschenklige Dreiecke mit der Basis a zerlegt");
+        zeile("Der Winkel gamma an der Dreiecksspitze beträgt 360°/n");
+        zeile("Daher berechnet sich die Dreieckshöhe d als d=(a/2)/tan(gamma/2) und folglich "
+              "gilt für den Flächeninhalt F eines Dreiecks:");
+        zeile("F=(a*d)/2=a^2/(4*tan(gamma/2))=a^2/(4*tan(pi/n))");
+        zeile("Der Inhalt der Grundfläche ist dann G=n*F=n*a^2/(4*tan(pi/n))");
+    }
+}
+
+long double TStereometrieMethoden::FlaechenInhaltNEck(int n, long double seite,
+                                                      const std::string& name)
+{
+    long double wert = 0;
+    if (n == 3) {
+        wert = std::sqrt(3.0L) * seite * seite / 4;
+        zeile("Da die Fläche ein gleichseitiges Dreieck mit der Seitenlänge a ist, gilt für "
+              "deren Flächeninhalt " + name + "=a^2/4*sqrt(3)");
+        zeile("Zur Erklärung: siehe unten");
+        flaechenErklaerung = true;
+    } else if (n == 4) {
+        wert = seite * seite;
+        zeile("Da die Fläche ein Quadrat mit der Seitenlänge a ist ,gilt für deren "
+              "Flächeninhalt " + name + "=a^2");
+    } else {
+        wert = n * seite * seite / (4 * std::tan(stereometriePi / n));
+        zeile("Da die Fläche ein regelmäßiges n-Eck mit der Seitenlänge a ist, gilt für deren "
+              "Flächeninhalt " + name + "=n*a^2/(4*tan(pi/n))");
+        zeile("Zur Erklärung: siehe unten");
+        flaechenErklaerung = true;
+    }
+    zeile("Ergebnis " + name + "=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::seiteAusUmfang(long double u, int n)
+{
+    naechsterSchritt();
+    const long double wert = u / n;
+    zeile("Es gilt U=n*a, also a=U/n=" + zahl(wert));
+    return wert;
+}
+
+long double TStereometrieMethoden::seiteAusflaeche(long double g, int n)
+{
+    naechsterSchritt();
+    flaechenErklaerung = true;
+    long double wert = 0;
+    if (n == 3) {
+        zeile("Es gilt G=a^2/4*sqrt(3) - zur Begründung siehe unten");
+        wert = std::sqrt(4 * g / std::sqrt(3.0L));
+        zeile("Auflösung nach a ergibt: a=sqrt(4*G/sqrt(3))=" + zahl(wert));
+    } else if (n == 4) {
+        zeile("Es gilt G=a^2, da die Grundfläche ein Quadrat ist");
+        wert = std::sqrt(g);
+        zeile("Auflösung nach a ergibt: a=sqrt(G))=" + zahl(wert));
+    } else {
+        zeile("Es gilt G=n*a^2/(4*tan(pi/n)) - zur Begründung siehe unten");
+        wert = std::sqrt(4 * std::tan(stereometriePi / n) * g / n);
+        zeile("Auflösung nach a ergibt: a=sqrt(4*tan(pi/n)*G/n)=" + zahl(wert));
+    }
+    return wert;
+}
+
+// ---- drawing helpers ----
+
+void TStereometrieMethoden::flaecheNEckErstellen(TVektorR3Feld& flaeche, int n,
+                                                 long double seite) const
+{
+    flaeche.clear();
+    if (n < 1)
+        return;
+    const long double d = seite / (2 * std::sin(stereometriePi / n));
+    for (int k = 1; k <= n; ++k) {
+        const long double w = k * 2 * stereometriePi / n;
+        flaeche.push_back({mittlererPunkt.x + d * std::cos(w), mittlererPunkt.y + d * std::sin(w),
+                           mittlererPunkt.z});
+    }
+}
+
+void TStereometrieMethoden::rechtEckErstellen(TVektorR3Feld& flaeche, long double a,
+                                              long double b) const
+{
+    const TVektorR3 p0{mittlererPunkt.x - a / 2, mittlererPunkt.y - b / 2, mittlererPunkt.z};
+    const TVektorR3 p1{p0.x + a, p0.y, p0.z};
+    const TVektorR3 p2{p1.x, p1.y + b, p1.z};
+    const TVektorR3 p3{p0.x, p0.y + b, p0.z};
+    flaeche = {p0, p1, p2, p3};
+}
+
+void TStereometrieMethoden::initEckpunkte(T3DGeometrie& szene, const TVektorR3Feld& feld,
+                                          int start, int anz)
+{
+    for (int i = 0; i < anz; ++i) {
+        const int nummer = start + i;
+        if (nummer < 1 || nummer > static_cast<int>(szene.farbPunkteR3Feld.size()) ||
+            i >= static_cast<int>(feld.size()))
+            break;
+        slot(szene.farbPunkteR3Feld, nummer).v = feld[static_cast<std::size_t>(i)];
+    }
+}
+
+void TStereometrieMethoden::initEckpunkteNamen(T3DGeometrie& szene, int start, int anz,
+                                               int nummer)
+{
+    for (int i = start; i < start + anz; ++i) {
+        if (i < 1 || i > static_cast<int>(szene.farbPunkteR3Feld.size()))
+            break;
+        TFarbPunktR3& p = slot(szene.farbPunkteR3Feld, i);
+        p.punktname = std::string(1, static_cast<char>('A' + (i - start)));
+        if (nummer != 0)
+            p.punktname += ganzeZahl(nummer);
+        p.farbe = clLime;
+    }
+}
+
+void TStereometrieMethoden::dreieckZeichnenInit(T3DGeometrie& szene, TFarbPolygonR3& l,
+                                                const TVektorR3& p1, const TVektorR3& p2,
+                                                const TVektorR3& p3, const std::string& name1,
+                                                const std::string& name2,
+                                                const std::string& name3)
+{
+    for (const auto& [p, name] : {std::pair{p1, name1}, std::pair{p2, name2},
+                                  std::pair{p3, name3}, std::pair{p1, name1}}) {
+        l.punkte->insertLast(new TVektorR3Class(p));
+        l.punkte->insertLast(new TString(name));
+    }
+    l.farbe = clSilver;
+    szene.polygonMitPunkte = true;
+}

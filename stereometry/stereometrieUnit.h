@@ -1,5 +1,34 @@
 #pragma once
 
+// The base of the solid calculators of the stereometry tab, and the cube.
+//
+// Every solid (cube, cuboid, prism, pyramids and frusta, cylinder, cone,
+// sphere and its parts, platonic solids) has one calculator derived from
+// TStereometrieMethoden, created once by the main window. A calculator reads
+// the given quantities from the input grid (each row found by its caption),
+// derives all others with a numbered worked solution in regelListe, writes
+// them into the output grid and sketches the solid in the 3D window's scene.
+//
+// The engine knows no widgets: the grids reach it through the small
+// interface TStereometrieGitter, the 3D window through TStereometrieZeichnung,
+// messages go through meldung (core/Utils.h), and the tab's arrangement for a
+// solid is handed back as a record (TStereometrieAnordnung) that the tab
+// applies.
+//
+// Worked solutions: a step is an empty line followed by "<n>.Schritt:"
+// (naechsterSchritt); numbers are written with 6 decimals, an integral value
+// as an integer (floatToStrGerundet). Angles are in degrees.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/listClss.h"
+#include "linalg2d/vektorRecords.h"
+
+class T3DGeometrie;
+struct TFarbPolygonR3;
+
 // The solid chosen on the stereometry tab; keineBerechnungStereometrie
 // until a menu item has chosen one.
 enum class TBerechnungStereometrie {
@@ -11,19 +40,253 @@ enum class TBerechnungStereometrie {
     keineBerechnungStereometrie
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TStereometrieMethoden {
+// A grid of text cells as the calculators see it: column 0 holds the row
+// captions, column 1 the values, row 0 is the first quantity. The tab adapts
+// its string grids to it. The engine calls setCells only for rows below
+// rowCount().
+class TStereometrieGitter {
 public:
-    virtual ~TStereometrieMethoden() = default;
-
-    // Nothing to hide or clear yet: the tab's task controls come with its tab.
-    void objekteStereometrieEntFernenUndLoeschen();
+    virtual ~TStereometrieGitter() = default;
+    virtual int rowCount() const = 0;
+    virtual void setRowCount(int n) = 0;
+    virtual std::string cells(int col, int row) const = 0;
+    virtual void setCells(int col, int row, const std::string& text) = 0;
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TWuerfelMethoden : public TStereometrieMethoden {};
+// The 3D window as a solid's drawing sees it: the scene with its slots, the
+// two command lists (always drawn; input objects such as the vertices), the
+// window's vertex option group, and the start of the drawing.
+class TStereometrieZeichnung {
+public:
+    virtual ~TStereometrieZeichnung() = default;
+    virtual T3DGeometrie& szene() = 0;
+    virtual TListe& ausgabeListe() = 0;
+    virtual TListe& eingabeListe() = 0;
+    // Shows the window's group "Eckpunkte".
+    virtual void eckpunkteZeigen() = 0;
+    // Draws the queued commands (TForm3D::starte).
+    virtual void starte() = 0;
+};
+
+// How the tab is arranged for a solid, after every solid-specific control
+// has been hidden and the outputs emptied: the tab enables its four task
+// buttons, shows the input and output groups with these captions, fills the
+// hint memo, shows the option box named auswahlGruppe (an object name), the
+// side-count edit and the platonic kinds where asked, and writes the row
+// captions (alleStringGridStereometrieInit).
+struct TStereometrieAnordnung {
+    std::string eingabeTitel;
+    std::string ausgabeTitel;
+    // The lines of MemoStereometrieEingabe, the closing "Muster" hint
+    // included; an empty text is an empty line.
+    std::vector<std::string> hinweise;
+    std::string auswahlGruppe;
+    // SpinEditStereometrieAnzSeiten and LabelStereometrieAnzSeiten.
+    bool anzahlSeiten = false;
+    // GroupBoxStereometriePlatonTyp.
+    bool platonTyp = false;
+    bool operator==(const TStereometrieAnordnung&) const = default;
+};
+
+// The row captions of a solid: the input grid shows what can be given, the
+// output grid everything that is computed; the second output grid, where a
+// solid has a second solution, repeats the output captions. The captions
+// are the keys by which the readers find the quantity of a row.
+struct TStereometrieZeilen {
+    std::vector<std::string> eingabe;
+    std::vector<std::string> ausgabe;
+    bool zweiteAusgabe = false;
+    bool operator==(const TStereometrieZeilen&) const = default;
+};
+
+// One accepted row of the input grid: its caption and its value.
+struct TStereometrieEingabe {
+    std::string caption;
+    long double wert = 0;
+};
+
+class TStereometrieMethoden;
+
+// The fifteen solid calculators in the order of TBerechnungStereometrie (not
+// owned; a missing one is nullptr).
+using TStereometrieRechner = std::array<TStereometrieMethoden*, 15>;
+
+class TStereometrieMethoden {
+public:
+    TStereometrieMethoden();
+    virtual ~TStereometrieMethoden();
+    TStereometrieMethoden(const TStereometrieMethoden&) = delete;
+    TStereometrieMethoden& operator=(const TStereometrieMethoden&) = delete;
+
+    // The last computation of this solid succeeded and can be drawn.
+    bool zeichnenMoeglich = false;
+    // A step routine used the area formula of the regular n-gon and wrote
+    // "siehe unten"; the solid appends the explanation (flaecheNEck) at the end.
+    bool flaechenErklaerung = false;
+    // The worked solution, one TString per line (owns its lines).
+    TListe regelListe;
+    // The number of the last step heading written; 0 before the first.
+    int schritt = 0;
+    // The point around which the solid is drawn (the centre of its base).
+    TVektorR3 mittlererPunkt{0, 0, -3};
+    // The next drawing shows the sample solid with fixed sizes; the
+    // drawing resets it.
+    bool muster = false;
+
+    // --- tab-wide operations (they do not depend on the instance) ---
+
+    // The arrangement of the tab for the solid.
+    static TStereometrieAnordnung aktivierenStereometrie(TBerechnungStereometrie koerper);
+    // The row captions of the solid's grids.
+    static TStereometrieZeilen zeilenNamen(TBerechnungStereometrie koerper);
+    // Sets the row counts of the grids and writes the captions in column 0
+    // (column 1 is not touched); ausgabe2 may be nullptr and is written only
+    // for the solids with a second solution.
+    static void alleStringGridStereometrieInit(TBerechnungStereometrie koerper,
+                                               TStereometrieGitter& eingabe,
+                                               TStereometrieGitter& ausgabe,
+                                               TStereometrieGitter* ausgabe2);
+    // Empties column 1 of every row of the output grids. The tab empties
+    // the solution memo and calls the main window's alleRegelListenLoeschen.
+    static void objekteStereometrieLoeschen(TStereometrieGitter& ausgabe,
+                                            TStereometrieGitter* ausgabe2);
+    // Empties the worked solutions of the solid calculators.
+    static void alleRegelListenLoeschen(const TStereometrieRechner& rechner);
+
+    // The reading frame of every solid: every filled row of column 1 is
+    // read as a number or constant term and must be positive; rows are
+    // taken in grid order. The result is empty when exactly anzahl rows
+    // were filled (they are in zeilen), otherwise the message to show.
+    static std::string eingabeLesen(const TStereometrieGitter& gitter, int anzahl,
+                                    std::vector<TStereometrieEingabe>& zeilen);
+
+    // --- worked-solution writers ---
+
+    // schritt + 1; an empty line and "<schritt>.Schritt:".
+    void naechsterSchritt();
+
+    // Pythagoras in a right triangle and in a cuboid.
+    void pythagorasText(const std::string& hyp, const std::string& kath1,
+                        const std::string& kath2, bool schrittAngabe);
+    // The leg of an isosceles right triangle (a square's side from its
+    // diagonal).
+    long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
+                                  long double hypwert);
+    long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
+                                  const std::string& kath, long double werthyp,
+                                  long double wertKath, bool& fehler);
+    long double pythagorasHypotenuse(const std::string& ergebnis, const std::string& kath1,
+                                     const std::string& kath2, long double wertKath1,
+                                     long double wertKath2);
+    // A space diagonal over the face diagonal f.
+    long double pythagorasRaumDiagonale(const std::string& ergebnis, const std::string& kath1,
+                                        const std::string& kath2, const std::string& kath3,
+                                        long double wertKath1, long double wertKath2,
+                                        long double wertkath3);
+    // An edge ergebnis from the space diagonal hyp and the two other edges.
+    long double pythagorasRaumKathete(const std::string& ergebnis, const std::string& hyp,
+                                      const std::string& kath1, const std::string& kath2,
+                                      long double werthyp, long double wertKath1,
+                                      long double wertKath2, bool& fehler);
+
+    // Right-triangle trigonometry; angles in degrees.
+    long double tanWinkel(const std::string& ergebnis, const std::string& ankath,
+                          const std::string& gegenkath, long double wertAnKath,
+                          long double wertGegenkath);
+    long double tanGegenKathete(const std::string& ergebnis, const std::string& winkel,
+                                const std::string& Ankath, long double wertWinkel,
+                                long double wertAnKath);
+    long double tanAnKathete(const std::string& ergebnis, const std::string& winkel,
+                             const std::string& gegenkath, long double wertWinkel,
+                             long double wertgegenKath);
+    long double sinusKathete(const std::string& ergebnis, const std::string& winkel,
+                             const std::string& hyp, long double wertWinkel, long double wertHyp);
+    long double sinusHypotenuse(const std::string& ergebnis, const std::string& winkel,
+                                const std::string& gegenkath, long double wertWinkel,
+                                long double wertGegenKath);
+    long double sinusWinkel(const std::string& ergebnis, const std::string& hyp,
+                            const std::string& gegenkath, long double wertHyp,
+                            long double wertGegenKath, bool& fehler);
+    long double cosinusKathete(const std::string& ergebnis, const std::string& winkel,
+                               const std::string& hyp, long double wertWinkel,
+                               long double wertHyp);
+    static long double bogenToGrad(long double w);
+    static long double gradToBogen(long double w);
+
+    // The regular n-gon base.
+    void flaecheNEck(int n);
+    long double FlaechenInhaltNEck(int n, long double seite, const std::string& name);
+    long double seiteAusUmfang(long double u, int n);
+    long double seiteAusflaeche(long double g, int n);
+
+    // --- drawing helpers (point slots are numbered from 1) ---
+
+    // The regular n-gon of side seite around mittlererPunkt in its z plane,
+    // counter-clockwise, the last vertex on the positive x direction.
+    void flaecheNEckErstellen(TVektorR3Feld& flaeche, int n, long double seite) const;
+    // The rectangle a (along x) by b (along y) centred on mittlererPunkt.
+    void rechtEckErstellen(TVektorR3Feld& flaeche, long double a, long double b) const;
+    // The positions of the point slots start .. start+anz-1.
+    static void initEckpunkte(T3DGeometrie& szene, const TVektorR3Feld& feld, int start, int anz);
+    // Names "A", "B", ... (followed by nummer when it is not 0) and lime for
+    // the point slots start .. start+anz-1.
+    static void initEckpunkteNamen(T3DGeometrie& szene, int start, int anz, int nummer);
+    // Appends the closed triangle p1 p2 p3, each point followed by its name,
+    // to the polygon; silver; the scene draws polygons with their names.
+    static void dreieckZeichnenInit(T3DGeometrie& szene, TFarbPolygonR3& l, const TVektorR3& p1,
+                                    const TVektorR3& p2, const TVektorR3& p3,
+                                    const std::string& name1, const std::string& name2,
+                                    const std::string& name3);
+
+protected:
+    // Appends one line to regelListe.
+    void zeile(const std::string& text);
+    // A name longer than two characters in parentheses, for formula lines.
+    static std::string klammern(const std::string& name);
+    // 6 decimals, an integral value as an integer.
+    static std::string zahl(long double v);
+    // An integer in decimal digits.
+    static std::string ganzeZahl(int n);
+};
+
+// pi as the 80-bit constant the calculators use.
+inline constexpr long double stereometriePi = 3.1415926535897932385L;
+
+// The cube's quantities, in the order of its grid rows.
+enum class TWuerfelGroesse { wseite, wdiagonale, wraumdiagonale, woberflaeche, wVolumen };
+using TWuerfelGroessenArray = std::array<long double, 5>;
+
+// The cube's drawing options as ticked on the tab.
+struct TWuerfelZeichenAuswahl {
+    bool diagonale = false;      // CheckBoxWuerfelDiagonale: face diagonal AC
+    bool raumDiagonale = false;  // CheckBoxWuerfelRaumDiagonale: space diagonal AG
+};
+
+// The cube from any one of its five quantities.
+class TWuerfelMethoden : public TStereometrieMethoden {
+public:
+    // The values of the current task, indexed by TWuerfelGroesse; 0 = not
+    // yet known.
+    TWuerfelGroessenArray ziel{};
+    // The given quantity.
+    TWuerfelGroesse eins = TWuerfelGroesse::wseite;
+
+    // Empty when the grid holds exactly one valid quantity, otherwise the
+    // message to show.
+    std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
+    // Derives the side and from it every quantity still 0; always true.
+    bool loesen();
+    // Column 1 of the output grid, in the order of the quantities.
+    void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
+    // The cube with its vertices A to H (input objects) and the diagonals
+    // asked for; in sample mode a cube of side 10 with both diagonals.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TWuerfelZeichenAuswahl& auswahl);
+
+    long double& wert(TWuerfelGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
+
+private:
+    static TWuerfelGroesse zeilenNameToGroesse(const std::string& caption);
+};
 
 // So far it holds only what the main window's start-up and shared
 // operations use of it.

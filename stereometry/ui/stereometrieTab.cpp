@@ -1,0 +1,201 @@
+#include "stereometry/ui/stereometrieTab.h"
+
+#include "core/ui/loesungsWeg.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace {
+
+QString qText(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+// ---- TStereometrieStringGitter ----
+
+int TStereometrieStringGitter::rowCount() const
+{
+    return grid ? grid->rowCount() : 0;
+}
+
+void TStereometrieStringGitter::setRowCount(int n)
+{
+    if (grid)
+        grid->setRowCount(n);
+}
+
+std::string TStereometrieStringGitter::cells(int col, int row) const
+{
+    return grid ? grid->cells(col, row).toStdString() : std::string();
+}
+
+void TStereometrieStringGitter::setCells(int col, int row, const std::string& text)
+{
+    if (grid)
+        grid->setCells(col, row, qText(text));
+}
+
+// ---- TStereometrieTab ----
+
+TStereometrieTab::TStereometrieTab(TTabUmgebung& umgebung, QWidget* parent)
+    : TAufgabenSeite("TabSheetStereometrie", "LabelStereometrieMenue", parent), umgebung(umgebung)
+{
+    aufbauen();
+    anschliessen();
+}
+
+TStereometrieTab::~TStereometrieTab() = default;
+
+TLegende3D TStereometrieTab::legende3D() const
+{
+    using B = TBerechnungStereometrie;
+    switch (berechnungStereometrie) {
+    case B::berechneWuerfelGroessen: return TLegende3D::wuerfel;
+    case B::berechneQuaderGroessen: return TLegende3D::quader;
+    case B::berechnePrismenGroessen: return TLegende3D::prisma;
+    case B::berechnePyramidenGroessen: return TLegende3D::pyramide;
+    case B::berechneRPyramidenGroessen: return TLegende3D::rPyramide;
+    case B::berechnePyramidenStumpfGroessen: return TLegende3D::pyramidenStumpf;
+    case B::berechneRStumpfGroessen: return TLegende3D::rStumpf;
+    case B::berechneZylinderGroessen: return TLegende3D::zylinder;
+    case B::berechneKegelGroessen: return TLegende3D::kegel;
+    case B::berechneKegelstumpfGroessen: return TLegende3D::kegelStumpf;
+    case B::berechneKugelGroessen: return TLegende3D::kugel;
+    case B::berechneKugelsegmentGroessen:
+    case B::berechneKugelSektorGroessen: return TLegende3D::segmentSektor;
+    case B::berechneKugelZonenGroessen: return TLegende3D::zone;
+    case B::berechnePlatonGroessen: return TLegende3D::platonischerKoerper;
+    case B::keineBerechnungStereometrie: return TLegende3D::keine;
+    }
+    return TLegende3D::keine;
+}
+
+TStereometrieGitter& TStereometrieTab::eingabeGitter()
+{
+    eingabeAdapter.grid = StringGridStereometrieEingabe;
+    return eingabeAdapter;
+}
+
+TStereometrieGitter& TStereometrieTab::ausgabeGitter()
+{
+    ausgabeAdapter.grid = StringGridStereometrieAusgabe;
+    return ausgabeAdapter;
+}
+
+int TStereometrieTab::anzahlSeiten() const
+{
+    return SpinEditStereometrieAnzSeiten->value();
+}
+
+TWuerfelZeichenAuswahl TStereometrieTab::wuerfelZeichenAuswahl() const
+{
+    return {CheckBoxWuerfelDiagonale->isChecked(), CheckBoxWuerfelRaumDiagonale->isChecked()};
+}
+
+void TStereometrieTab::loesungswegZeigen(TListe& regelListe)
+{
+    loesungsWegAusgabe(MemoStereometrieLoesungsweg, regelListe);
+}
+
+bool TStereometrieTab::mitSeitenzahl() const
+{
+    using B = TBerechnungStereometrie;
+    return berechnungStereometrie == B::berechnePrismenGroessen ||
+           berechnungStereometrie == B::berechnePyramidenGroessen ||
+           berechnungStereometrie == B::berechnePyramidenStumpfGroessen;
+}
+
+QGroupBox* TStereometrieTab::auswahlGruppe(const std::string& name) const
+{
+    for (QGroupBox* g : findChildren<QGroupBox*>())
+        if (g->objectName().toStdString() == name)
+            return g;
+    return nullptr;
+}
+
+// ---- Arranging and clearing ----
+
+void TStereometrieTab::tabsheetStereometrieAktivieren()
+{
+    umgebung.tabAktivieren(this);
+    objekteStereometrieEntFernenUndLoeschen();
+}
+
+void TStereometrieTab::aktivierenStereometrie()
+{
+    tabsheetStereometrieAktivieren();
+    for (QPushButton* b : {BitBtnStereometrieMuster, BitBtnStereometrieBerechne,
+                           BitBtnStereometrieZeichne, BitBtnStereometrieLoesungsweg})
+        b->setEnabled(true);
+    GroupBoxStereometrieEingabe->setVisible(true);
+    GroupBoxStereometrieAusgabe->setVisible(true);
+    MemoStereometrieEingabe->clear();
+
+    const TStereometrieAnordnung a = TStereometrieMethoden::aktivierenStereometrie(berechnungStereometrie);
+    GroupBoxStereometrieEingabe->setTitle(qText(a.eingabeTitel));
+    GroupBoxStereometrieAusgabe->setTitle(qText(a.ausgabeTitel));
+    if (QGroupBox* g = auswahlGruppe(a.auswahlGruppe))
+        g->setVisible(true);
+    if (a.platonTyp)
+        GroupBoxStereometriePlatonTyp->setVisible(true);
+    if (a.anzahlSeiten) {
+        SpinEditStereometrieAnzSeiten->setVisible(true);
+        LabelStereometrieAnzSeiten->setVisible(true);
+        if (SpinEditStereometrieAnzSeiten->value() > 12)
+            BitBtnStereometrieZeichne->setEnabled(false);
+    }
+    alleStringGridStereometrieInit();
+    for (const std::string& zeile : a.hinweise)
+        MemoStereometrieEingabe->appendPlainText(qText(zeile));
+    memoAnfangZeigen(MemoStereometrieEingabe);
+    StringGridStereometrieEingabe->setCurrentCell(1, 0);
+}
+
+void TStereometrieTab::alleStringGridStereometrieInit()
+{
+    ausgabe2Adapter.grid = StringGridStereometrieAusgabe2;
+    TStereometrieMethoden::alleStringGridStereometrieInit(berechnungStereometrie, eingabeGitter(),
+                                                          ausgabeGitter(), &ausgabe2Adapter);
+    for (TStringGrid* g : {StringGridStereometrieEingabe, StringGridStereometrieAusgabe,
+                           StringGridStereometrieAusgabe2})
+        g->hoeheAnZeilenAnpassen();
+}
+
+void TStereometrieTab::objekteStereometrieEntFernenUndLoeschen()
+{
+    koerperSteuerelementeVerstecken();
+    objekteStereometrieLoeschen();
+}
+
+void TStereometrieTab::koerperSteuerelementeVerstecken()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             SpinEditStereometrieAnzSeiten, LabelStereometrieAnzSeiten,
+             GroupBoxStereometrieAuswahlWuerfel, GroupBoxStereometrieAuswahlQuader,
+             GroupBoxStereometrieAuswahlPrisma, GroupBoxStereometrieAuswahlPyramide,
+             GroupBoxStereometrieAuswahlPyramidenstumpf, GroupBoxStereometrieAuswahlRPyramide,
+             GroupBoxStereometrieAuswahlRStumpf, GroupBoxStereometrieAuswahlZylinder,
+             GroupBoxStereometrieAuswahlKegel, GroupBoxStereometrieAuswahlKegelstumpf,
+             GroupBoxStereometrieAuswahlKugel, GroupBoxStereometrieAuswahlSegment,
+             GroupBoxStereometrieAuswahlSektor, GroupBoxStereometrieAuswahlZone,
+             GroupBoxStereometrieAuswahlPlaton, GroupBoxStereometriePlatonTyp,
+             StringGridStereometrieAusgabe2, LabelStereometrieAusgabe2, BitBtnStereometrieZeichnen2})
+        w->setVisible(false);
+}
+
+void TStereometrieTab::objekteStereometrieLoeschen()
+{
+    ausgabe2Adapter.grid = StringGridStereometrieAusgabe2;
+    TStereometrieMethoden::objekteStereometrieLoeschen(ausgabeGitter(), &ausgabe2Adapter);
+    MemoStereometrieLoesungsweg->clear();
+    umgebung.alleRegelListenLoeschen();
+}

@@ -1,0 +1,362 @@
+// The handlers of the stereometry tab: the items of the menu "Stereometrie",
+// the compute, draw, sample and solution buttons, the side count, the input
+// grid's "Löschen" and the solution memo's buttons.
+
+#include "stereometry/ui/stereometrieTab.h"
+
+#include "core/Utils.h"
+#include "platform/services.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "stereometry/ui/calcUnit2_stereometrie.h"
+#include "view3d/ui/dreiDFormular.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using B = TBerechnungStereometrie;
+
+// The 3D window as the solids' drawings see it.
+class TFensterZeichnung : public TStereometrieZeichnung {
+public:
+    explicit TFensterZeichnung(TForm3D& f) : fenster(f) {}
+    T3DGeometrie& szene() override { return *fenster.geometrie3D; }
+    TListe& ausgabeListe() override { return fenster.ausgabeListe; }
+    TListe& eingabeListe() override { return fenster.eingabeListe; }
+    void eckpunkteZeigen() override { fenster.GroupBoxEckpunkte->show(); }
+    void starte() override { fenster.starte(); }
+
+private:
+    TForm3D& fenster;
+};
+
+} // namespace
+
+void TStereometrieTab::dreiDFensterSetzen(TForm3D* fenster)
+{
+    dreiDFenster = fenster;
+}
+
+void TStereometrieTab::menueFuellen(QMenu* menue)
+{
+    const auto eintrag = [menue](const char* name, const QString& text) {
+        QAction* a = menue->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    StWuerfel = eintrag("StWuerfel", QStringLiteral("Würfel"));
+    StQuader = eintrag("StQuader", QStringLiteral("Quader"));
+    StPrisma = eintrag("StPrisma", QStringLiteral("Gerades regelmäßiges Prisma"));
+    StPyramide = eintrag("StPyramide", QStringLiteral("Gerade regelmäßige Pyramide"));
+    StPyramidenstumpf = eintrag("StPyramidenstumpf", QStringLiteral("Gerader regelmäßiger Pyramidenstumpf"));
+    STRechteckspyramide = eintrag("STRechteckspyramide", QStringLiteral("Gerade rechteckige Pyramide"));
+    STRechteckspyramidenstumpf = eintrag("STRechteckspyramidenstumpf", QStringLiteral("Gerader rechteckiger Pyramidenstumpf"));
+    StPlaton = eintrag("StPlaton", QStringLiteral("Platonische Körper"));
+    menue->addSeparator();
+    StZylinder = eintrag("StZylinder", QStringLiteral("Gerader Zylinder"));
+    StKegel = eintrag("StKegel", QStringLiteral("Gerader Kegel"));
+    StKegelstumpf = eintrag("StKegelstumpf", QStringLiteral("Gerader Kegelstumpf"));
+    menue->addSeparator();
+    StKugel = eintrag("StKugel", QStringLiteral("Kugel"));
+    StKugelsegment = eintrag("StKugelsegment", QStringLiteral("Kugelsegment, -abschnitt"));
+    StKugelsektor = eintrag("StKugelsektor", QStringLiteral("Kugelsektor, -ausschnitt"));
+    StKugelzone = eintrag("StKugelzone", QStringLiteral("Kugelzone, -schicht"));
+    menue->addSeparator();
+    eintrag("StereometrieKoerper", QStringLiteral("Körper vektoriell - siehe Geometrie des Raumes"));
+
+    connect(StWuerfel, &QAction::triggered, this, &TStereometrieTab::StWuerfelClick);
+    connect(StQuader, &QAction::triggered, this, &TStereometrieTab::StQuaderClick);
+    connect(StPrisma, &QAction::triggered, this, &TStereometrieTab::StPrismaClick);
+    connect(StPyramide, &QAction::triggered, this, &TStereometrieTab::StPyramideClick);
+    connect(StPyramidenstumpf, &QAction::triggered, this, &TStereometrieTab::StPyramidenstumpfClick);
+    connect(STRechteckspyramide, &QAction::triggered, this, &TStereometrieTab::STRechteckspyramideClick);
+    connect(STRechteckspyramidenstumpf, &QAction::triggered, this, &TStereometrieTab::STRechteckspyramidenstumpfClick);
+    connect(StPlaton, &QAction::triggered, this, &TStereometrieTab::StPlatonClick);
+    connect(StZylinder, &QAction::triggered, this, &TStereometrieTab::StZylinderClick);
+    connect(StKegel, &QAction::triggered, this, &TStereometrieTab::StKegelClick);
+    connect(StKegelstumpf, &QAction::triggered, this, &TStereometrieTab::StKegelstumpfClick);
+    connect(StKugel, &QAction::triggered, this, &TStereometrieTab::StKugelClick);
+    connect(StKugelsegment, &QAction::triggered, this, &TStereometrieTab::StKugelsegmentClick);
+    connect(StKugelsektor, &QAction::triggered, this, &TStereometrieTab::StKugelsektorClick);
+    connect(StKugelzone, &QAction::triggered, this, &TStereometrieTab::StKugelzoneClick);
+}
+
+void TStereometrieTab::anschliessen()
+{
+    connect(BitBtnStereometrieBerechne, &QPushButton::clicked, this, &TStereometrieTab::BitBtnStereometrieBerechneClick);
+    connect(BitBtnStereometrieZeichne, &QPushButton::clicked, this, &TStereometrieTab::BitBtnStereometrieZeichneClick);
+    connect(BitBtnStereometrieZeichnen2, &QPushButton::clicked, this, &TStereometrieTab::BitBtnStereometrieZeichnen2Click);
+    connect(BitBtnStereometrieMuster, &QPushButton::clicked, this, &TStereometrieTab::BitBtnStereometrieMusterClick);
+    connect(BitBtnStereometrieLoesungsweg, &QPushButton::clicked, this, &TStereometrieTab::BitBtnStereometrieLoesungswegClick);
+    connect(BitBtnStereometrieEingabeLoeschen, &QPushButton::clicked, this,
+            &TStereometrieTab::BitBtnStereometrieEingabeLoeschenClick);
+    connect(BitBtnMemoStereometriemetrieLoesungswegKopieren, &QPushButton::clicked, this,
+            &TStereometrieTab::BitBtnMemoStereometriemetrieLoesungswegKopierenClick);
+    connect(BitBtnMemoStereometriemetrieLoesungswegDrucken, &QPushButton::clicked, this,
+            &TStereometrieTab::BitBtnMemoStereometriemetrieLoesungswegDruckenClick);
+    SpinEditStereometrieAnzSeiten->onChange = [this] { SpinEditStereometrieAnzSeitenChange(); };
+
+    for (TStringGrid* g : {StringGridStereometrieEingabe, StringGridStereometrieAusgabe,
+                           StringGridStereometrieAusgabe2})
+        umgebung.gitterAnschliessen(g, TTabUmgebung::TGitterFarbe::koepfe, true);
+}
+
+// ---- Menu "Stereometrie" ----
+
+void TStereometrieTab::stereometrieAuswaehlen(TBerechnungStereometrie koerper, const QString& titel)
+{
+    berechnungStereometrie = koerper;
+    aktivierenStereometrie();
+    LabelStereometrieMenue->setText(titel);
+}
+
+void TStereometrieTab::StWuerfelClick()
+{
+    stereometrieAuswaehlen(B::berechneWuerfelGroessen, QStringLiteral("Berechnung von Würfelgrößen"));
+}
+
+void TStereometrieTab::StQuaderClick()
+{
+    stereometrieAuswaehlen(B::berechneQuaderGroessen, QStringLiteral("Berechnung von Quadergrößen"));
+}
+
+void TStereometrieTab::StPrismaClick()
+{
+    stereometrieAuswaehlen(B::berechnePrismenGroessen,
+                           QStringLiteral("Berechnung von Prismengrößen (gerades, regelmäßiges Prisma)"));
+}
+
+void TStereometrieTab::StPyramideClick()
+{
+    stereometrieAuswaehlen(B::berechnePyramidenGroessen,
+                           QStringLiteral("Berechnung von Pyramidengrößen (gerade, regelmäßige Pyramide)"));
+}
+
+void TStereometrieTab::StPyramidenstumpfClick()
+{
+    stereometrieAuswaehlen(
+        B::berechnePyramidenStumpfGroessen,
+        QStringLiteral("Berechnung von Pyramidenstumpfgrößen (gerader, regelmäßiger Pyramidenstumpf)"));
+}
+
+void TStereometrieTab::STRechteckspyramideClick()
+{
+    stereometrieAuswaehlen(B::berechneRPyramidenGroessen,
+                           QStringLiteral("Berechnung von Rechteckspyramidengrößen (gerade Pyramide)"));
+}
+
+void TStereometrieTab::STRechteckspyramidenstumpfClick()
+{
+    stereometrieAuswaehlen(
+        B::berechneRStumpfGroessen,
+        QStringLiteral("Berechnung von Größen eines rechteckigen PyramidenStumpfes (gerader Stumpf)"));
+}
+
+void TStereometrieTab::StPlatonClick()
+{
+    stereometrieAuswaehlen(B::berechnePlatonGroessen, QStringLiteral("Berechnung von Größen platonischer Körper"));
+}
+
+void TStereometrieTab::StZylinderClick()
+{
+    stereometrieAuswaehlen(B::berechneZylinderGroessen,
+                           QStringLiteral("Berechnung von Zylindergrößen (gerader Zylinder)"));
+}
+
+void TStereometrieTab::StKegelClick()
+{
+    stereometrieAuswaehlen(B::berechneKegelGroessen, QStringLiteral("Berechnung von Kegelgrößen (gerader Kegel)"));
+}
+
+void TStereometrieTab::StKegelstumpfClick()
+{
+    stereometrieAuswaehlen(B::berechneKegelstumpfGroessen,
+                           QStringLiteral("Berechnung von Kegelstumpfgrößen gerader Kegelstumpf)"));
+}
+
+void TStereometrieTab::StKugelClick()
+{
+    stereometrieAuswaehlen(B::berechneKugelGroessen, QStringLiteral("Berechnung von Kugelgrößen"));
+}
+
+void TStereometrieTab::StKugelsegmentClick()
+{
+    stereometrieAuswaehlen(B::berechneKugelsegmentGroessen, QStringLiteral("Berechnung von Kugelsegmentgrößen"));
+}
+
+void TStereometrieTab::StKugelsektorClick()
+{
+    stereometrieAuswaehlen(B::berechneKugelSektorGroessen, QStringLiteral("Berechnung von Kugelsektorgrößen"));
+}
+
+void TStereometrieTab::StKugelzoneClick()
+{
+    stereometrieAuswaehlen(B::berechneKugelZonenGroessen, QStringLiteral("Berechnung von Kugelzonengrößen"));
+}
+
+// ---- Buttons ----
+
+void TStereometrieTab::BitBtnStereometrieBerechneClick()
+{
+    objekteStereometrieLoeschen();
+    for (QPushButton* b : {BitBtnStereometrieBerechne, BitBtnStereometrieLoesungsweg,
+                           BitBtnStereometrieZeichne, BitBtnStereometrieMuster})
+        b->setEnabled(false);
+    if (aufgaben) {
+        TCalculator2Stereometrie& a = *aufgaben;
+        switch (berechnungStereometrie) {
+        case B::berechneWuerfelGroessen: a.calcStereometrieWuerfel(*this); break;
+        case B::berechneQuaderGroessen: a.calcStereometrieQuader(*this); break;
+        case B::berechnePrismenGroessen: a.calcStereometriePrisma(*this); break;
+        case B::berechnePyramidenGroessen: a.calcStereometriePyramide(*this); break;
+        case B::berechneRPyramidenGroessen: a.calcStereometrieRPyramide(*this); break;
+        case B::berechnePyramidenStumpfGroessen: a.calcStereometriePyramidenStumpf(*this); break;
+        case B::berechneRStumpfGroessen: a.calcStereometrieRStumpf(*this); break;
+        case B::berechneZylinderGroessen: a.calcStereometrieZylinder(*this); break;
+        case B::berechneKegelGroessen: a.calcStereometrieKegel(*this); break;
+        case B::berechneKegelstumpfGroessen: a.calcStereometrieKegelStumpf(*this); break;
+        case B::berechneKugelGroessen: a.calcStereometrieKugel(*this); break;
+        case B::berechneKugelsegmentGroessen: a.calcStereometrieKugelSegment(*this); break;
+        case B::berechneKugelSektorGroessen: a.calcStereometrieKugelSektor(*this); break;
+        case B::berechneKugelZonenGroessen: a.calcStereometrieKugelZone(*this); break;
+        case B::berechnePlatonGroessen: a.calcStereometriePlaton(*this); break;
+        case B::keineBerechnungStereometrie: break;
+        }
+    }
+    for (QPushButton* b : {BitBtnStereometrieBerechne, BitBtnStereometrieLoesungsweg, BitBtnStereometrieMuster})
+        b->setEnabled(true);
+    // Drawings exist for at most 12 base vertices.
+    BitBtnStereometrieZeichne->setEnabled(!mitSeitenzahl() || SpinEditStereometrieAnzSeiten->value() <= 12);
+}
+
+bool TStereometrieTab::fensterVorbereiten()
+{
+    if (!dreiDFenster)
+        return false;
+    TForm3D& f = *dreiDFenster;
+    f.BitBtnSchliessenClick();
+    f.show();
+    f.raise();
+    f.activateWindow();
+    f.GroupBoxEingabeGroessen->hide();
+    return true;
+}
+
+bool TStereometrieTab::zeichnen(bool zweiteLoesung)
+{
+    if (!dreiDFenster || zweiteLoesung)
+        return false;
+    TFensterZeichnung zeichnung(*dreiDFenster);
+    switch (berechnungStereometrie) {
+    case B::berechneWuerfelGroessen:
+        if (!koerperObjekte.wuerfel)
+            return false;
+        koerperObjekte.wuerfel->GroessenZeichnenInit(zeichnung, wuerfelZeichenAuswahl());
+        return true;
+    default:
+        // The other solids draw once their calculators exist.
+        return false;
+    }
+}
+
+void TStereometrieTab::BitBtnStereometrieZeichneClick()
+{
+    if (dreiDFenster)
+        dreiDFenster->geometrie3D->objektReset();
+    BitBtnStereometrieBerechneClick();
+    TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
+    if (!m || !m->zeichnenMoeglich || !fensterVorbereiten())
+        return;
+    dreiDFenster->RadioButtonMitKoordinaten->setChecked(true);
+    dreiDFenster->GroupBoxProjektionsArt->show();
+    zeichnen(false);
+}
+
+void TStereometrieTab::BitBtnStereometrieZeichnen2Click()
+{
+    if (berechnungStereometrie != B::berechneRPyramidenGroessen &&
+        berechnungStereometrie != B::berechneKugelZonenGroessen)
+        return;
+    TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
+    if (!m || !m->zeichnenMoeglich || !fensterVorbereiten())
+        return;
+    dreiDFenster->RadioButtonMitKoordinaten->setChecked(true);
+    dreiDFenster->GroupBoxProjektionsArt->show();
+    zeichnen(true);
+}
+
+void TStereometrieTab::BitBtnStereometrieMusterClick()
+{
+    TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
+    if (!m)
+        return;
+    // Only the cube has its drawing so far; the window stays as it is for
+    // the others.
+    if (berechnungStereometrie != B::berechneWuerfelGroessen) {
+        // The menu items in the order of the solids.
+        const QAction* eintraege[] = {StWuerfel, StQuader, StPrisma, StPyramide, STRechteckspyramide,
+                                      StPyramidenstumpf, STRechteckspyramidenstumpf, StZylinder, StKegel,
+                                      StKegelstumpf, StKugel, StKugelsegment, StKugelsektor, StKugelzone,
+                                      StPlaton};
+        const QAction* eintrag = eintraege[static_cast<std::size_t>(berechnungStereometrie)];
+        const std::string name = eintrag ? eintrag->text().toStdString() : std::string();
+        meldung("Die Musterzeichnung (" + name + ") ist in dieser Programmversion noch nicht verfügbar");
+        return;
+    }
+    if (!dreiDFenster)
+        return;
+    dreiDFenster->geometrie3D->objektReset();
+    if (!fensterVorbereiten())
+        return;
+    dreiDFenster->RadioButtonOhneKoordinaten->setChecked(true);
+    dreiDFenster->GroupBoxProjektionsArt->show();
+    dreiDFenster->GroupBoxLegende->show();
+    m->muster = true;
+    zeichnen(false);
+}
+
+void TStereometrieTab::BitBtnStereometrieLoesungswegClick()
+{
+    BitBtnStereometrieBerechneClick();
+    if (TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie))
+        loesungswegZeigen(m->regelListe);
+}
+
+void TStereometrieTab::BitBtnStereometrieEingabeLoeschenClick()
+{
+    for (int row = 0; row < StringGridStereometrieEingabe->rowCount(); ++row)
+        StringGridStereometrieEingabe->setCells(1, row, QString());
+}
+
+void TStereometrieTab::SpinEditStereometrieAnzSeitenChange()
+{
+    BitBtnStereometrieZeichne->setEnabled(SpinEditStereometrieAnzSeiten->value() <= 12);
+}
+
+void TStereometrieTab::BitBtnMemoStereometriemetrieLoesungswegKopierenClick()
+{
+    MemoStereometrieLoesungsweg->selectAll();
+    MemoStereometrieLoesungsweg->copy();
+}
+
+void TStereometrieTab::BitBtnMemoStereometriemetrieLoesungswegDruckenClick()
+{
+    if (!dienste().druckerEinrichten())
+        return;
+    std::vector<std::string> zeilen;
+    const QString text = MemoStereometrieLoesungsweg->toPlainText();
+    if (!text.isEmpty())
+        for (const QString& z : text.split(QLatin1Char('\n')))
+            zeilen.push_back(z.toStdString());
+    zeilenDrucken(zeilen);
+}

@@ -1,0 +1,312 @@
+// The stereometry tab on its own, without the main window: what it needs of
+// the window comes through a recording stand-in, the 3D window is a real one.
+
+#include "stereometry/ui/stereometrieTab.h"
+
+#include "platform/services.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "stereometry/ui/calcUnit2_stereometrie.h"
+#include "view3d/ui/dreiDFormular.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct TUmgebungProtokoll : TTabUmgebung {
+    std::vector<QWidget*> aktiviert;
+    int gitter = 0;
+    int regelListenGeloescht = 0;
+
+    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
+    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override { ++gitter; }
+    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
+    void eingabeFehlerSetzen(bool) override {}
+};
+
+std::vector<std::string> spalte(const TStringGrid* g, int col)
+{
+    std::vector<std::string> s;
+    for (int r = 0; r < g->rowCount(); ++r)
+        s.push_back(g->cells(col, r).toStdString());
+    return s;
+}
+
+class StereometrieTabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_stereometry_ui";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        vorher = installiereDienste(&recorder);
+        tab.koerperSetzen({&wuerfel, &quader, &prisma, &pyramide, &rPyramide, &pyramidenStumpf, &rStumpf,
+                           &zylinder, &kegel, &kegelStumpf, &kugel, &kugelSegment, &kugelSektor, &kugelZone,
+                           &platon});
+        tab.aufgabenSetzen(&aufgaben);
+        tab.menueFuellen(&menue);
+    }
+    void TearDown() override { installiereDienste(vorher); }
+
+    template <class T>
+    T* finde(const char* name)
+    {
+        T* w = tab.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* eintrag(const char* name)
+    {
+        for (QAction* a : menue.actions())
+            if (a->objectName() == QLatin1String(name))
+                return a;
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+    void wuerfelRechnen(std::initializer_list<std::pair<int, const char*>> werte, const char* knopf)
+    {
+        eintrag("StWuerfel")->trigger();
+        auto* ein = finde<TStringGrid>("StringGridStereometrieEingabe");
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, text] : werte)
+            ein->setCells(1, zeile, QString::fromUtf8(text));
+        finde<QPushButton>(knopf)->click();
+    }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+    TWuerfelMethoden wuerfel;
+    TQuaderMethoden quader;
+    TPrismenMethoden prisma;
+    TPyramidenMethoden pyramide;
+    TRPyramidenMethoden rPyramide;
+    TPyramidenStumpfMethoden pyramidenStumpf;
+    TRStumpfMethoden rStumpf;
+    TZylinderMethoden zylinder;
+    TKegelMethoden kegel;
+    TKegelStumpfMethoden kegelStumpf;
+    TKugelMethoden kugel;
+    TKugelSegmentMethoden kugelSegment;
+    TKugelSektorMethoden kugelSektor;
+    TKugelZonenMethoden kugelZone;
+    TPlatonMethoden platon;
+    TCalculator2Stereometrie aufgaben;
+    TUmgebungProtokoll umgebung;
+    QMenu menue;
+    TStereometrieTab tab{umgebung};
+};
+
+// Each item of the menu arranges the tab for its solid: title, captions,
+// its option box only, the side count for the n-gon solids, the rows.
+TEST_F(StereometrieTabTest, EachSolidArrangesTheTab)
+{
+    EXPECT_EQ(tab.objectName(), QStringLiteral("TabSheetStereometrie"));
+    EXPECT_EQ(umgebung.gitter, 3);
+    ASSERT_EQ(menue.actions().size(), 19);
+    for (const char* k : {"BitBtnStereometrieBerechne", "BitBtnStereometrieZeichne",
+                          "BitBtnStereometrieLoesungsweg", "BitBtnStereometrieMuster"})
+        EXPECT_FALSE(finde<QPushButton>(k)->isEnabled()) << k;
+
+    struct Fall {
+        const char* eintrag;
+        const char* titel;
+        const char* gruppe;
+        int eingabe;
+        int ausgabe;
+        bool seiten;
+    };
+    const std::vector<Fall> faelle = {
+        {"StWuerfel", "Berechnung von Würfelgrößen", "GroupBoxStereometrieAuswahlWuerfel", 5, 5, false},
+        {"StQuader", "Berechnung von Quadergrößen", "GroupBoxStereometrieAuswahlQuader", 9, 9, false},
+        {"StPrisma", "Berechnung von Prismengrößen (gerades, regelmäßiges Prisma)", "GroupBoxStereometrieAuswahlPrisma", 7, 7, true},
+        {"StPyramide", "Berechnung von Pyramidengrößen (gerade, regelmäßige Pyramide)", "GroupBoxStereometrieAuswahlPyramide", 10, 12, true},
+        {"StPyramidenstumpf", "Berechnung von Pyramidenstumpfgrößen (gerader, regelmäßiger Pyramidenstumpf)", "GroupBoxStereometrieAuswahlPyramidenstumpf", 10, 15, true},
+        {"STRechteckspyramide", "Berechnung von Rechteckspyramidengrößen (gerade Pyramide)", "GroupBoxStereometrieAuswahlRPyramide", 10, 16, false},
+        {"STRechteckspyramidenstumpf", "Berechnung von Größen eines rechteckigen PyramidenStumpfes (gerader Stumpf)", "GroupBoxStereometrieAuswahlRStumpf", 7, 20, false},
+        {"StPlaton", "Berechnung von Größen platonischer Körper", "GroupBoxStereometrieAuswahlPlaton", 9, 11, false},
+        {"StZylinder", "Berechnung von Zylindergrößen (gerader Zylinder)", "GroupBoxStereometrieAuswahlZylinder", 7, 7, false},
+        {"StKegel", "Berechnung von Kegelgrößen (gerader Kegel)", "GroupBoxStereometrieAuswahlKegel", 10, 10, false},
+        {"StKegelstumpf", "Berechnung von Kegelstumpfgrößen gerader Kegelstumpf)", "GroupBoxStereometrieAuswahlKegelstumpf", 9, 12, false},
+        {"StKugel", "Berechnung von Kugelgrößen", "GroupBoxStereometrieAuswahlKugel", 3, 3, false},
+        {"StKugelsegment", "Berechnung von Kugelsegmentgrößen", "GroupBoxStereometrieAuswahlSegment", 8, 8, false},
+        {"StKugelsektor", "Berechnung von Kugelsektorgrößen", "GroupBoxStereometrieAuswahlSektor", 8, 11, false},
+        {"StKugelzone", "Berechnung von Kugelzonengrößen", "GroupBoxStereometrieAuswahlZone", 7, 9, false},
+    };
+    const QList<QGroupBox*> gruppen = tab.findChildren<QGroupBox*>();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        eintrag(f.eintrag)->trigger();
+        EXPECT_EQ(tab.LabelStereometrieMenue->text(), QString::fromUtf8(f.titel));
+        EXPECT_EQ(finde<TStringGrid>("StringGridStereometrieEingabe")->rowCount(), f.eingabe);
+        EXPECT_EQ(finde<TStringGrid>("StringGridStereometrieAusgabe")->rowCount(), f.ausgabe);
+        EXPECT_EQ(!finde<TSpinEdit>("SpinEditStereometrieAnzSeiten")->isHidden(), f.seiten);
+        for (QGroupBox* g : gruppen) {
+            const std::string name = g->objectName().toStdString();
+            if (name.rfind("GroupBoxStereometrieAuswahl", 0) == 0)
+                EXPECT_EQ(!g->isHidden(), name == f.gruppe) << name;
+        }
+        EXPECT_EQ(!finde<QGroupBox>("GroupBoxStereometriePlatonTyp")->isHidden(),
+                  std::string(f.eintrag) == "StPlaton");
+        for (const char* k : {"BitBtnStereometrieBerechne", "BitBtnStereometrieZeichne",
+                              "BitBtnStereometrieLoesungsweg", "BitBtnStereometrieMuster"})
+            EXPECT_TRUE(finde<QPushButton>(k)->isEnabled()) << k;
+    }
+    EXPECT_EQ(umgebung.aktiviert.size(), 15u);
+
+    eintrag("StWuerfel")->trigger();
+    EXPECT_EQ(finde<QGroupBox>("GroupBoxStereometrieEingabe")->title(), QStringLiteral("Eingabe Würfelgröße"));
+    EXPECT_THAT(spalte(tab.StringGridStereometrieEingabe, 0),
+                ElementsAre("Seite a", "Flächendiagonale AC=e", "Raumdiagonale AG=r", "Oberfläche O", "Volumen V"));
+    EXPECT_EQ(finde<QPlainTextEdit>("MemoStereometrieEingabe")->toPlainText().split(QLatin1Char('\n')).first(),
+              QStringLiteral("Eine Größe eingeben"));
+}
+
+// The cube through the tab, a table of given quantities; switching solids
+// keeps the typed values; "Löschen" empties them.
+TEST_F(StereometrieTabTest, CubeFromEachQuantityAndTheWorkedSolution)
+{
+    const std::vector<std::pair<int, const char*>> faelle = {
+        {0, "2"}, {1, "2*sqrt(2)"}, {2, "sqrt(12)"}, {3, "24"}, {4, "8"}};
+    for (const auto& [zeile, text] : faelle) {
+        SCOPED_TRACE(text);
+        wuerfelRechnen({{zeile, text}}, "BitBtnStereometrieLoesungsweg");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_THAT(spalte(tab.StringGridStereometrieAusgabe, 1),
+                    ElementsAre("2", "2,828427", "3,464102", "24", "8"));
+        EXPECT_TRUE(wuerfel.zeichnenMoeglich);
+        const QStringList memo = tab.MemoStereometrieLoesungsweg->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_EQ(memo.count(QStringLiteral("4.Schritt:")), 1);
+        EXPECT_EQ(memo.count(QStringLiteral("5.Schritt:")), 0);
+        EXPECT_EQ(memo.first(), QString());
+    }
+
+    eintrag("StQuader")->trigger();
+    EXPECT_EQ(tab.StringGridStereometrieEingabe->cells(1, 4), QStringLiteral("8"));
+    EXPECT_TRUE(tab.StringGridStereometrieAusgabe->cells(1, 0).isEmpty());
+    finde<QPushButton>("BitBtnStereometrieEingabeLoeschen")->click();
+    for (int r = 0; r < tab.StringGridStereometrieEingabe->rowCount(); ++r)
+        EXPECT_TRUE(tab.StringGridStereometrieEingabe->cells(1, r).isEmpty());
+}
+
+TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
+{
+    struct Fall {
+        std::vector<std::pair<int, const char*>> werte;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {{{0, "abc"}}, "Ungültige Eingabe in der 1.Zeile (Seite a)"},
+        {{{3, "0"}}, "Eingegebene Werte müssen positiv sein (Oberfläche O)"},
+        {{{4, "-8"}}, "Eingegebene Werte müssen positiv sein (Volumen V)"},
+        {{{0, "2"}, {4, "8"}}, "Es darf nur ein Wert eingegeben werden"},
+        {{}, "Es wurde kein Wert eingegeben"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        recorder.meldungen.clear();
+        eintrag("StWuerfel")->trigger();
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, text] : f.werte)
+            ein->setCells(1, zeile, QString::fromUtf8(text));
+        tab.BitBtnStereometrieBerechne->click();
+        EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
+        EXPECT_FALSE(wuerfel.zeichnenMoeglich);
+        EXPECT_TRUE(tab.StringGridStereometrieAusgabe->cells(1, 0).isEmpty());
+        EXPECT_TRUE(tab.BitBtnStereometrieBerechne->isEnabled());
+    }
+}
+
+// The solids without a calculator yet say so plainly, for computing and
+// for the sample.
+TEST_F(StereometrieTabTest, OtherSolidsAreNotAvailableYet)
+{
+    eintrag("StKegel")->trigger();
+    tab.StringGridStereometrieEingabe->setCells(1, 0, QStringLiteral("2"));
+    tab.BitBtnStereometrieZeichne->click();
+    tab.BitBtnStereometrieMuster->click();
+    EXPECT_THAT(recorder.meldungen,
+                ElementsAre("Die Berechnung von Kegelgrößen ist in dieser Programmversion noch nicht verfügbar",
+                            "Die Musterzeichnung (Gerader Kegel) ist in dieser Programmversion noch nicht verfügbar"));
+    EXPECT_FALSE(kegel.zeichnenMoeglich);
+}
+
+// "Berechne-Zeichne" is unavailable for more than 12 base vertices.
+TEST_F(StereometrieTabTest, SideCountAboveTwelveDisablesTheDrawing)
+{
+    eintrag("StPrisma")->trigger();
+    TSpinEdit* seiten = tab.SpinEditStereometrieAnzSeiten;
+    seiten->setValue(13);
+    EXPECT_FALSE(tab.BitBtnStereometrieZeichne->isEnabled());
+    seiten->setValue(12);
+    EXPECT_TRUE(tab.BitBtnStereometrieZeichne->isEnabled());
+    seiten->setValue(13);
+    eintrag("StPyramide")->trigger();
+    EXPECT_FALSE(tab.BitBtnStereometrieZeichne->isEnabled());
+    tab.BitBtnStereometrieBerechne->click();
+    EXPECT_FALSE(tab.BitBtnStereometrieZeichne->isEnabled());
+    EXPECT_TRUE(tab.BitBtnStereometrieBerechne->isEnabled());
+    // The cube has no side count.
+    eintrag("StWuerfel")->trigger();
+    EXPECT_TRUE(tab.BitBtnStereometrieZeichne->isEnabled());
+}
+
+TEST_F(StereometrieTabTest, DrawsTheCubeAndTheSampleInThe3DWindow)
+{
+    TForm3D fenster;
+    tab.dreiDFensterSetzen(&fenster);
+    tab.CheckBoxWuerfelDiagonale->setChecked(true);
+    wuerfelRechnen({{0, "2"}}, "BitBtnStereometrieZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(fenster.RadioButtonMitKoordinaten->isChecked());
+    EXPECT_FALSE(fenster.GroupBoxProjektionsArt->isHidden());
+    EXPECT_FALSE(fenster.GroupBoxEckpunkte->isHidden());
+    EXPECT_EQ(fenster.geometrie3D->rinne1.deckFlaeche[2], (TVektorR3{2, 2, -1}));
+    // The cube, the face diagonal and, with "Eckpunkte" on, the vertices.
+    EXPECT_EQ(fenster.ausgabeListe.count(), 2 + 8);
+    EXPECT_EQ(fenster.eingabeListe.count(), 8);
+
+    // A refused input draws nothing new: the scene is emptied first.
+    wuerfelRechnen({{0, "x"}}, "BitBtnStereometrieZeichne");
+    EXPECT_EQ(fenster.ausgabeListe.count(), 0);
+    recorder.meldungen.clear();
+
+    tab.CheckBoxWuerfelDiagonale->setChecked(false);
+    tab.BitBtnStereometrieMuster->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_TRUE(fenster.RadioButtonOhneKoordinaten->isChecked());
+    EXPECT_FALSE(fenster.GroupBoxLegende->isHidden());
+    EXPECT_EQ(fenster.geometrie3D->rinne1.deckFlaeche[2], (TVektorR3{10, 10, 5}));
+    EXPECT_EQ(fenster.ausgabeListe.count(), 3 + 8);
+    EXPECT_FALSE(wuerfel.muster);
+    EXPECT_EQ(tab.legende3D(), TLegende3D::wuerfel);
+    fenster.hide();
+}
+
+} // namespace
