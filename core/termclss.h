@@ -383,7 +383,13 @@ private:
     bool programmPasst(const TBinTreeNode* b) const;
     void programmUebersetzen(const TBinTreeNode* b);
     void uebersetzen(const TBinTreeNode* b, int tiefe);
-    long double programmWert();
+    // The value of the compiled subtree; fehler receives the first error.
+    // Unchecked (geprueft false, only for every variable taking x) the
+    // results are not tested for overflow: the caller runs it checked again
+    // when the unit reports one.
+    template <bool geprueft>
+    long double programmWert(int& fehler);
+    template <bool geprueft>
     void blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl);
     static void funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
                                std::size_t anzahl);

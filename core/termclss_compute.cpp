@@ -24,6 +24,64 @@ namespace {
 using termintern::blockGroesse;
 using termintern::TBefehl;
 
+// The operations of the compiled form: checked, each as in
+// termclss_rechnen.h; unchecked, without the overflow test (only run where
+// the unit's exception flags tell afterwards whether one happened).
+template <bool geprueft>
+inline long double plusOp(long double l, long double r, int& fehler)
+{
+    if constexpr (geprueft)
+        return termintern::summenWert(l, r, fehler);
+    else
+        return l + r;
+}
+
+template <bool geprueft>
+inline long double minusOp(long double l, long double r, int& fehler)
+{
+    if constexpr (geprueft) {
+        return termintern::differenzWert(l, r, fehler);
+    } else {
+        if (toleranz::gleich(l, r))
+            return 0;
+        return l - r;
+    }
+}
+
+template <bool geprueft>
+inline long double malOp(long double l, long double r, int& fehler)
+{
+    if constexpr (geprueft)
+        return termintern::produktWert(l, r, fehler);
+    else
+        return l * r;
+}
+
+// the denominator is no zero (tested before)
+template <bool geprueft>
+inline long double durchOp(long double l, long double r, int& fehler)
+{
+    if constexpr (geprueft)
+        return termintern::quotientWert(l, r, fehler);
+    else
+        return l / r;
+}
+
+template <bool geprueft>
+inline long double hochGanzOp(long double basis, std::int32_t n, int& fehler)
+{
+    if constexpr (geprueft) {
+        return termintern::ganzePotenzWert(basis, n, fehler);
+    } else {
+        if (std::fabs(basis) <= termintern::exakt)
+            return 0;
+        long double ergebnis = basis;
+        for (std::int32_t i = 1; i < n; ++i)
+            ergebnis *= basis;
+        return ergebnis;
+    }
+}
+
 // aus[i] := f(aus[i], r[i] or c, fehler[i]) for every point without an error.
 template <class F>
 inline void punktweise(long double* aus, const long double* r, long double c, int* fehler,
@@ -47,6 +105,15 @@ inline void einstellig(long double* aus, const int* fehler, std::size_t anzahl, 
     for (std::size_t i = 0; i < anzahl; ++i)
         if (fehler[i] == 0)
             aus[i] = f(aus[i]);
+}
+
+// aus[i] := f(aus[i], fehler[i]) for every point without an error.
+template <class F>
+inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzahl, F f)
+{
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (fehler[i] == 0)
+            aus[i] = f(aus[i], fehler[i]);
 }
 
 // A node whose value is known when compiling (a 32-bit integer, a decimal
@@ -87,7 +154,25 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
         if (termTreeError.number != 0)
             return 0;
     }
-    long double v = programmWert();
+    int fehler = 0;
+    long double v = 0;
+    if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar) {
+        // unchecked first; a flag raised (by it, or left by other code) sends
+        // the point through the checked run
+        v = programmWert<false>(fehler);
+        if (termintern::ausnahmeAufgetreten(v)) {
+            termintern::ausnahmenLoeschen();
+            fehler = 0;
+            v = programmWert<true>(fehler);
+            termintern::ausnahmenLoeschen();
+        }
+    } else {
+        v = programmWert<true>(fehler);
+    }
+    if (fehler != 0) {
+        setzeFehler(fehler, 0);
+        v = 0;
+    }
     if (termTreeError.number == 0 && !cancel && toleranz::istNull(v))
         v = 0;
     return v;
@@ -190,8 +275,10 @@ bool TTermTree::programmPasst(const TBinTreeNode* b) const
         const TBinTreeNode* k = pruefung.knoten;
         if (k->left != pruefung.links || k->right != pruefung.rechts)
             return false;
+        // the same value object, still a text (a new value resets the
+        // node's reading)
         const TBase* v = k->getElem();
-        if (v != pruefung.wert || v == nullptr || typeid(*v) != typeid(TString))
+        if (v != pruefung.wert || v == nullptr || !gelesen(k).text)
             return false;
         const std::string& text = static_cast<const TString*>(v)->getValue();
         const std::size_t laenge = text.size();
@@ -225,7 +312,7 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     std::size_t tiefe = 0;
     p.stapelTiefe = 0;
     for (const TBefehl& c : p.befehle) {
-        if (c.op == Op::zahl || c.op == Op::variable)
+        if (c.op == Op::zahl || c.op == Op::variable || c.op == Op::variableHochGanz)
             p.stapelTiefe = std::max(p.stapelTiefe, ++tiefe);
         else if (c.quelle == TBefehl::Quelle::stapel &&
                  (c.op == Op::plus || c.op == Op::minus || c.op == Op::mal || c.op == Op::hoch ||
@@ -293,16 +380,26 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
     case TKindOfToken::minus:
     case TKindOfToken::mal:
     case TKindOfToken::hoch: {
-        uebersetzen(b->left, tiefe + 1);
         TBefehl c;
+        const TBinTreeNode* l = b->left;
         const TBinTreeNode* r = b->right;
         std::int32_t n = 0;
         if (art == TKindOfToken::hoch && r != nullptr && r->left == nullptr && r->right == nullptr &&
             termintern::ganzzahl32(knotenText(r), n) && n >= 1 && n <= 64) {
             // a whole exponent (x^2, x^3): multiplied out directly
+            c.ganz = n;
+            if (l != nullptr && termintern::artDesTextes(knotenText(l)) == TKindOfToken::variable) {
+                pruefen(l);
+                pruefen(r);
+                c.op = Op::variableHochGanz;
+                c.buchstabe = knotenText(l)[0];
+                p.buchstaben.include(c.buchstabe);
+                p.befehle.push_back(c);
+                return;
+            }
+            uebersetzen(l, tiefe + 1);
             pruefen(r);
             c.op = Op::hochGanz;
-            c.ganz = n;
             p.befehle.push_back(c);
             return;
         }
@@ -310,20 +407,28 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
                : art == TKindOfToken::minus ? Op::minus
                : art == TKindOfToken::mal   ? Op::mal
                                             : Op::hoch;
-        // a number or a variable as the right operand is read by the
-        // operation itself
+        // a number or a variable as an operand is read by the operation
+        // itself (a number on the left has no effect that could come first)
         long double z = 0;
         if (zahlKnoten(*this, r, z)) {
+            uebersetzen(l, tiefe + 1);
             pruefen(r);
             c.quelle = Quelle::zahl;
             c.zahl = z;
         } else if (r != nullptr && termintern::artDesTextes(knotenText(r)) == TKindOfToken::variable) {
+            uebersetzen(l, tiefe + 1);
             pruefen(r);
             const char letter = knotenText(r)[0];
             p.buchstaben.include(letter);
             c.quelle = Quelle::variable;
             c.buchstabe = letter;
+        } else if (zahlKnoten(*this, l, z)) {
+            pruefen(l);
+            uebersetzen(r, tiefe + 1);
+            c.quelle = Quelle::zahlLinks;
+            c.zahl = z;
         } else {
+            uebersetzen(l, tiefe + 1);
             uebersetzen(r, tiefe + 1);
         }
         p.befehle.push_back(c);
@@ -333,23 +438,28 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         // the denominator first; a number other than 0 needs no test
         TBefehl c;
         c.op = Op::geteilt;
+        const TBinTreeNode* l = b->left;
         const TBinTreeNode* r = b->right;
-        long double nenner = 0;
-        if (zahlKnoten(*this, r, nenner)) {
-            if (!toleranz::istNull(nenner)) {
-                pruefen(r);
-                uebersetzen(b->left, tiefe + 1);
-                c.quelle = Quelle::zahl;
-                c.zahl = nenner;
-                p.befehle.push_back(c);
-                return;
-            }
+        long double z = 0;
+        if (zahlKnoten(*this, r, z) && !toleranz::istNull(z)) {
+            pruefen(r);
+            uebersetzen(l, tiefe + 1);
+            c.quelle = Quelle::zahl;
+            c.zahl = z;
+            p.befehle.push_back(c);
+            return;
         }
         uebersetzen(r, tiefe + 1);
         TBefehl test;
         test.op = Op::nennerPruefen;
         p.befehle.push_back(test);
-        uebersetzen(b->left, tiefe + 1);
+        if (zahlKnoten(*this, l, z)) {
+            pruefen(l);
+            c.quelle = Quelle::zahlLinks;
+            c.zahl = z;
+        } else {
+            uebersetzen(l, tiefe + 1);
+        }
         p.befehle.push_back(c);
         return;
     }
@@ -371,81 +481,123 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
     }
 }
 
-long double TTermTree::programmWert()
+template <bool geprueft>
+long double TTermTree::programmWert(int& fehler)
 {
     using Op = TBefehl::Op;
     using Quelle = TBefehl::Quelle;
     termintern::TAuswertungsProgramm& p = *programm_;
+    // the stack below the top; the top itself stays in a register
     long double* s = p.stapel.data();
     std::size_t sp = 0;
+    long double top = 0;
     const bool nurX = computeArt_ == TKindOfCompute::one;
-    int fehler = 0;
     for (const TBefehl& c : p.befehle) {
         switch (c.op) {
         case Op::zahl:
-            s[sp++] = c.zahl;
+            s[sp++] = top;
+            top = c.zahl;
             continue;
         case Op::variable:
-            s[sp++] = nurX ? computeX_ : variablenWert(c.buchstabe);
+            s[sp++] = top;
+            top = nurX ? computeX_ : variablenWert(c.buchstabe);
             if (cancel)
                 return 0;
             continue;
+        case Op::variableHochGanz:
+            s[sp++] = top;
+            top = nurX ? computeX_ : variablenWert(c.buchstabe);
+            if (cancel)
+                return 0;
+            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
+            break;
         case Op::plus:
         case Op::minus:
         case Op::mal:
         case Op::hoch: {
-            long double r;
-            if (c.quelle == Quelle::stapel) {
-                r = s[--sp];
-            } else if (c.quelle == Quelle::zahl) {
+            long double l = 0;
+            long double r = 0;
+            switch (c.quelle) {
+            case Quelle::stapel:
+                l = s[--sp];
+                r = top;
+                break;
+            case Quelle::zahl:
+                l = top;
                 r = c.zahl;
-            } else {
+                break;
+            case Quelle::variable:
+                l = top;
                 r = nurX ? computeX_ : variablenWert(c.buchstabe);
                 if (cancel)
                     return 0;
+                break;
+            case Quelle::zahlLinks:
+                l = c.zahl;
+                r = top;
+                break;
             }
-            long double& l = s[sp - 1];
             switch (c.op) {
             case Op::plus:
-                l = termintern::summenWert(l, r, fehler);
+                top = plusOp<geprueft>(l, r, fehler);
                 break;
             case Op::minus:
-                l = termintern::differenzWert(l, r, fehler);
+                top = minusOp<geprueft>(l, r, fehler);
                 break;
             case Op::mal:
-                l = termintern::produktWert(l, r, fehler);
+                top = malOp<geprueft>(l, r, fehler);
                 break;
             default:
-                l = termintern::potenzWert(l, r, fehler);
+                top = termintern::potenzWert(l, r, fehler);
                 break;
             }
             break;
         }
         case Op::hochGanz:
-            s[sp - 1] = termintern::ganzePotenzWert(s[sp - 1], c.ganz, fehler);
+            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
             break;
         case Op::nennerPruefen:
-            if (toleranz::istNull(s[sp - 1]))
+            if (toleranz::istNull(top))
                 fehler = 6;
             break;
         case Op::geteilt:
-            if (c.quelle == Quelle::stapel) {
-                const long double zaehler = s[--sp];
-                s[sp - 1] = termintern::quotientWert(zaehler, s[sp - 1], fehler);
-            } else {
-                s[sp - 1] = termintern::quotientWert(s[sp - 1], c.zahl, fehler);
+            switch (c.quelle) {
+            case Quelle::stapel:
+                top = durchOp<geprueft>(top, s[--sp], fehler);
+                break;
+            case Quelle::zahlLinks:
+                top = durchOp<geprueft>(c.zahl, top, fehler);
+                break;
+            default:
+                top = durchOp<geprueft>(top, c.zahl, fehler);
+                break;
             }
             break;
         case Op::funktion:
-            s[sp - 1] = termintern::funktionsWert(c.funktion, s[sp - 1], fehler);
+            switch (c.funktion) {
+            // the frequent functions without a domain test directly
+            case TKindOfFunction::sinus:
+                top = termintern::sinExt(top);
+                break;
+            case TKindOfFunction::cosinus:
+                top = termintern::cosExt(top);
+                break;
+            case TKindOfFunction::abs:
+                top = std::fabs(top);
+                break;
+            case TKindOfFunction::arctangens:
+                top = termintern::atanExt(top);
+                break;
+            default:
+                top = termintern::funktionsWert(c.funktion, top, fehler);
+                break;
+            }
             break;
         }
-        if (fehler != 0) {
-            setzeFehler(fehler, 0);
+        if (fehler != 0)
             return 0;
-        }
     }
-    return s[0];
+    return top;
 }
 
 void TTermTree::treeValues(std::span<const long double> xs, std::span<long double> werte,
@@ -475,7 +627,17 @@ void TTermTree::treeValues(std::span<const long double> xs, std::span<long doubl
         long double* w = werte.data() + start;
         int* f = fehler.data() + start;
         std::fill_n(f, m, 0);
-        blockWerte(xs.data() + start, w, f, m);
+        if (termintern::ausnahmenLesbar) {
+            blockWerte<false>(xs.data() + start, w, f, m);
+            if (termintern::ausnahmeAufgetreten(0)) {
+                termintern::ausnahmenLoeschen();
+                std::fill_n(f, m, 0);
+                blockWerte<true>(xs.data() + start, w, f, m);
+                termintern::ausnahmenLoeschen();
+            }
+        } else {
+            blockWerte<true>(xs.data() + start, w, f, m);
+        }
         for (std::size_t i = 0; i < m; ++i)
             if (f[i] != 0 || toleranz::istNull(w[i]))
                 w[i] = 0;
@@ -486,6 +648,7 @@ void TTermTree::treeValues(std::span<const long double> xs, std::span<long doubl
 // the others are blocks of the program. The first error of each point goes
 // to fehler, and a point with an error keeps it (its later values are
 // meaningless).
+template <bool geprueft>
 void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl)
 {
     using Op = TBefehl::Op;
@@ -504,6 +667,13 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         case Op::variable:
             std::copy_n(x, anzahl, platz(sp++));
             break;
+        case Op::variableHochGanz: {
+            long double* aus2 = platz(sp++);
+            for (std::size_t i = 0; i < anzahl; ++i)
+                if (fehler[i] == 0)
+                    aus2[i] = hochGanzOp<geprueft>(x[i], c.ganz, fehler[i]);
+            break;
+        }
         case Op::plus:
         case Op::minus:
         case Op::mal:
@@ -512,20 +682,45 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
                                    : c.quelle == Quelle::variable ? x
                                                                   : nullptr;
             long double* l = platz(sp - 1);
+            if (c.quelle == Quelle::zahlLinks) {
+                switch (c.op) {
+                case Op::plus:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return plusOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                case Op::minus:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return minusOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                case Op::mal:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return malOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                default:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return termintern::potenzWert(c.zahl, a, f);
+                    });
+                    break;
+                }
+                break;
+            }
             switch (c.op) {
             case Op::plus:
                 punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
-                    return termintern::summenWert(a, b, f);
+                    return plusOp<geprueft>(a, b, f);
                 });
                 break;
             case Op::minus:
                 punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
-                    return termintern::differenzWert(a, b, f);
+                    return minusOp<geprueft>(a, b, f);
                 });
                 break;
             case Op::mal:
                 punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
-                    return termintern::produktWert(a, b, f);
+                    return malOp<geprueft>(a, b, f);
                 });
                 break;
             default:
@@ -540,7 +735,7 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
             long double* l = platz(sp - 1);
             for (std::size_t i = 0; i < anzahl; ++i)
                 if (fehler[i] == 0)
-                    l[i] = termintern::ganzePotenzWert(l[i], c.ganz, fehler[i]);
+                    l[i] = hochGanzOp<geprueft>(l[i], c.ganz, fehler[i]);
             break;
         }
         case Op::nennerPruefen: {
@@ -556,12 +751,16 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
                 long double* nenner = platz(sp - 1);
                 for (std::size_t i = 0; i < anzahl; ++i)
                     if (fehler[i] == 0)
-                        nenner[i] = termintern::quotientWert(zaehler[i], nenner[i], fehler[i]);
+                        nenner[i] = durchOp<geprueft>(zaehler[i], nenner[i], fehler[i]);
+            } else if (c.quelle == Quelle::zahlLinks) {
+                einstelligMitFehler(platz(sp - 1), fehler, anzahl, [&c](long double a, int& f) {
+                    return durchOp<geprueft>(c.zahl, a, f);
+                });
             } else {
                 long double* l = platz(sp - 1);
                 punktweise(l, nullptr, c.zahl, fehler, anzahl,
                            [](long double a, long double b, int& f) {
-                               return termintern::quotientWert(a, b, f);
+                               return durchOp<geprueft>(a, b, f);
                            });
             }
             break;

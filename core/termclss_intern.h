@@ -51,22 +51,25 @@ TKindOfFunction funktionsArt(std::string_view t);
 // order reads only live nodes).
 struct TBefehl {
     enum class Op : std::uint8_t {
-        zahl,          // push `zahl`
-        variable,      // push the value of `buchstabe`
-        plus,          // the top two (or the top and the right operand) joined
+        zahl,             // push `zahl`
+        variable,         // push the value of `buchstabe`
+        variableHochGanz, // push the value of `buchstabe` to the power `ganz`
+        plus,             // two operands joined (see Quelle)
         minus,
         mal,
         hoch,
         hochGanz,      // the top to the power `ganz` (a whole exponent 1..64)
         nennerPruefen, // error 6 when the top is zero (a denominator)
-        geteilt,       // numerator on top, denominator below (or `zahl`)
+        geteilt,       // numerator on top, denominator below (or see Quelle)
         funktion,      // `funktion` of the top
     };
-    // where the right operand of plus .. hoch and geteilt comes from
+    // where the operands of plus .. hoch and geteilt come from
     enum class Quelle : std::uint8_t {
-        stapel,   // the stack
-        zahl,     // `zahl`
-        variable, // the value of `buchstabe`
+        stapel,     // left below the top, right on top (a quotient: the
+                    // numerator on top, the denominator below)
+        zahl,       // left on top, right `zahl`
+        variable,   // left on top, right the value of `buchstabe`
+        zahlLinks,  // left `zahl`, right on top
     };
     Op op = Op::zahl;
     Quelle quelle = Quelle::stapel;
@@ -94,8 +97,8 @@ struct TAuswertungsProgramm {
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
-    // the stack of a single point, and the stack places 1.. of treeValues
-    // (place 0 is the caller's output block)
+    // the stack of a single point below its top, and the stack places 1..
+    // of treeValues (place 0 is the caller's output block)
     std::vector<long double> stapel;
     std::vector<long double> bloecke;
 };
@@ -150,6 +153,27 @@ inline long double atanExt(long double x)
     return r;
 }
 
+// The exception flags of the unit that a non-finite result from finite
+// operands raises: invalid operation, division by zero, overflow.
+inline constexpr std::uint16_t x87Ausnahmen = 0x0D;
+inline constexpr bool ausnahmenLesbar = true;
+
+// Whether one of x87Ausnahmen is set, by the computation of `ergebnis` or
+// of anything written to memory before. The flags are sticky: the
+// evaluation keeps them clear between its runs (ausnahmenLoeschen after a
+// run that raised one), so that a set flag tells of its last run.
+inline bool ausnahmeAufgetreten(long double ergebnis)
+{
+    std::uint16_t status;
+    __asm__ __volatile__("fnstsw %0" : "=a"(status) : "f"(ergebnis) : "memory");
+    return (status & x87Ausnahmen) != 0;
+}
+
+inline void ausnahmenLoeschen()
+{
+    __asm__ __volatile__("fnclex" : : : "memory");
+}
+
 // Natural logarithm; x > 0.
 inline long double lnExt(long double x)
 {
@@ -186,6 +210,9 @@ inline long double powPositivExt(long double basis, long double exponent)
     return exp2Ext(t);
 }
 #else
+inline constexpr bool ausnahmenLesbar = false;
+inline bool ausnahmeAufgetreten(long double) { return true; }
+inline void ausnahmenLoeschen() {}
 inline long double sinExt(long double x) { return std::sin(x); }
 inline long double cosExt(long double x) { return std::cos(x); }
 inline long double tanExt(long double x) { return std::tan(x); }
