@@ -491,7 +491,8 @@ long double TTermTree::programmWert(int& fehler)
     long double* s = p.stapel.data();
     std::size_t sp = 0;
     long double top = 0;
-    const bool nurX = computeArt_ == TKindOfCompute::one;
+    // the unchecked run serves only every variable taking x
+    const bool nurX = !geprueft || computeArt_ == TKindOfCompute::one;
     for (const TBefehl& c : p.befehle) {
         switch (c.op) {
         case Op::zahl:
@@ -501,13 +502,13 @@ long double TTermTree::programmWert(int& fehler)
         case Op::variable:
             s[sp++] = top;
             top = nurX ? computeX_ : variablenWert(c.buchstabe);
-            if (cancel)
+            if (!nurX && cancel)
                 return 0;
             continue;
         case Op::variableHochGanz:
             s[sp++] = top;
             top = nurX ? computeX_ : variablenWert(c.buchstabe);
-            if (cancel)
+            if (!nurX && cancel)
                 return 0;
             top = hochGanzOp<geprueft>(top, c.ganz, fehler);
             break;
@@ -529,7 +530,7 @@ long double TTermTree::programmWert(int& fehler)
             case Quelle::variable:
                 l = top;
                 r = nurX ? computeX_ : variablenWert(c.buchstabe);
-                if (cancel)
+                if (!nurX && cancel)
                     return 0;
                 break;
             case Quelle::zahlLinks:

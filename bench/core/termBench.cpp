@@ -2,7 +2,9 @@
 // per pixel column, many curves), side by side with muparser on the same
 // terms and points: point by point (treeValue(x)) and as whole curves
 // (treeValues, 1000 points per curve). Before timing, both are evaluated at
-// every point and the largest relative difference is printed.
+// every point and the largest relative difference is printed. For ratios
+// on a busy machine run with --benchmark_repetitions=9
+// --benchmark_enable_random_interleaving=true and compare the medians.
 
 #include "core/termclss.h"
 
