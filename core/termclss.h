@@ -41,7 +41,6 @@
 class TString;
 namespace termintern {
 struct TAuswertungsProgramm;
-struct TAuswertungsKnoten;
 }
 
 // Function kinds with their keywords, in this order (ordinals are relied on).
@@ -378,15 +377,22 @@ private:
     TBinTreeNode* neuerKnoten(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
     TBinTreeNode* knotenAusValue(TBinTreeNode* l, TBinTreeNode* r);
 
-    // evaluation: the subtree is translated into a program once and run
-    // again as long as the subtree is unchanged (plotting evaluates one term
-    // at hundreds of points)
+    // evaluation: the subtree is compiled into a flat instruction list once
+    // and run again as long as the subtree is unchanged (plotting evaluates
+    // one term at hundreds of points)
     bool programmPasst(const TBinTreeNode* b) const;
     void programmUebersetzen(const TBinTreeNode* b);
-    std::int32_t uebersetzen(const TBinTreeNode* b, int tiefe);
-    long double knotenWert(const termintern::TAuswertungsKnoten& k);
-    void blockWert(const termintern::TAuswertungsKnoten& k, const long double* x, long double* aus,
-                   int* fehler, std::size_t anzahl, std::size_t stufe);
+    void uebersetzen(const TBinTreeNode* b, int tiefe);
+    // The value of the compiled subtree; fehler receives the first error.
+    // Unchecked (geprueft false, only for every variable taking x) the
+    // results are not tested for overflow: the caller runs it checked again
+    // when the unit reports one.
+    template <bool geprueft>
+    long double programmWert(int& fehler);
+    template <bool geprueft>
+    void blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl);
+    static void funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
+                               std::size_t anzahl);
     long double funktionswert(TKindOfFunction art, long double wert);
     long double potenzBerechnen(long double basis, long double exponent);
     long double variablenWert(char letter);

@@ -1,17 +1,14 @@
-// Evaluation of term trees: the value of a subtree for given variable
-// values, with every case where school mathematics has no value (division
-// by zero, roots and logarithms of negative numbers, 0^0, poles, the domains
-// of the inverse functions) reported as an error number instead of an
-// infinity or not-a-number.
-//
-// Overflow is detected portably: every intermediate result is tested with
-// std::isfinite (the operands are always finite, so a non-finite result can
-// only come from an overflow, an invalid operation or a division by zero).
+// Evaluation of term trees: a subtree is compiled once into a flat list of
+// instructions (see termintern::TAuswertungsProgramm) and the list is run
+// for a single point or for whole blocks of points; the list is compiled
+// again only when the subtree has changed. The arithmetic of every
+// operation and function is in termclss_rechnen.h.
 
 #include "core/termclss.h"
 
 #include "core/baseClss.h"
 #include "core/termclss_intern.h"
+#include "core/termclss_rechnen.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -24,229 +21,65 @@
 
 namespace {
 
-constexpr long double exakt = 1e-100L;
-constexpr long double int64Min = -9223372036854775808.0L;
-constexpr long double int64Max = 9223372036854775807.0L;
-constexpr long double int32Max = 2147483647.0L;
-// points per block of treeValues
-constexpr std::size_t blockGroesse = 256;
+using termintern::blockGroesse;
+using termintern::TBefehl;
 
-// base^n for an integral n (|n| <= 2^31 - 1) by repeated squaring; a negative
-// n gives the reciprocal of base^|n|.
-long double ganzzahligePotenz(long double basis, long double n)
+// The operations of the compiled form: checked, each as in
+// termclss_rechnen.h; unchecked, without the overflow test (only run where
+// the unit's exception flags tell afterwards whether one happened).
+template <bool geprueft>
+inline long double plusOp(long double l, long double r, int& fehler)
 {
-    auto rest = static_cast<std::uint64_t>(std::fabs(n));
-    long double ergebnis = 1.0L;
-    long double faktor = basis;
-    while (rest != 0) {
-        if ((rest & 1u) != 0)
-            ergebnis *= faktor;
-        rest >>= 1;
-        if (rest != 0)
-            faktor *= faktor;
-    }
-    return n < 0 ? 1.0L / ergebnis : ergebnis;
-}
-
-
-// basis^exponent by the rules of the program; fehler receives the error
-// number (0: none).
-long double potenzWert(long double basis, long double exponent, int& fehler)
-{
-    if (exponent < int64Min || exponent > int64Max) {
-        fehler = 50;
-        return 0;
-    }
-    const bool ganzzahlig = exponent == std::trunc(exponent);
-    if ((!ganzzahlig || exponent > int32Max) && basis < 0) {
-        fehler = 13;
-        return 0;
-    }
-    if (std::fabs(basis) <= exakt) {
-        if (exponent < 0) {
-            fehler = 6;
-            return 0;
-        }
-        if (std::fabs(exponent) <= exakt) {
-            fehler = 8;
-            return 0;
-        }
-        return 0;
-    }
-    if (std::fabs(basis - 1) <= exakt)
-        return 1;
-    if (std::fabs(basis + 1) <= exakt) {
-        const std::int32_t n = rundeInteger(exponent);
-        if (std::fabs(exponent - static_cast<long double>(n)) <= exakt)
-            return (n % 2 != 0) ? -1 : 1;
-    }
-    long double ergebnis = 0;
-    if (ganzzahlig && std::fabs(exponent) <= int32Max)
-        ergebnis = ganzzahligePotenz(basis, exponent);
+    if constexpr (geprueft)
+        return termintern::summenWert(l, r, fehler);
     else
-        ergebnis = termintern::powPositivExt(basis, exponent);
-    if (!std::isfinite(ergebnis)) {
-        const long double betrag = std::fabs(basis);
-        if ((betrag < 1 && exponent > 0) || (betrag > 1 && exponent < 0))
-            return 0;
-        fehler = 12;
-        return 0;
-    }
-    return ergebnis;
+        return l + r;
 }
 
-// The function art at wert; fehler receives the error number of a domain
-// violation (0: none).
-long double funktionsWert(TKindOfFunction art, long double wert, int& fehler)
+template <bool geprueft>
+inline long double minusOp(long double l, long double r, int& fehler)
 {
-    using F = TKindOfFunction;
-    using namespace termintern;
-    auto fehlerWert = [&fehler](int nummer) {
-        fehler = nummer;
-        return 0.0L;
-    };
-    auto endlich = [&fehlerWert](long double v, int nummer) {
-        return std::isfinite(v) ? v : fehlerWert(nummer);
-    };
-    // tan and cot have their poles where 2*wert/pi is an odd or even integer.
-    auto polTest = [wert](bool ungerade) {
-        const long double c = 2 * wert / piZahl;
-        const std::int32_t n = rundeInteger(c);
-        return c == static_cast<long double>(n) && ((n % 2 != 0) == ungerade);
-    };
-
-    switch (art) {
-    case F::abs:
-        return std::fabs(wert);
-    case F::signum:
-        if (toleranz::istNull(wert))
-            return 0;
-        return wert < 0 ? -1 : 1;
-    case F::sinus:
-        return sinExt(wert);
-    case F::cosinus:
-        return cosExt(wert);
-    case F::tangens:
-        if (polTest(true))
-            return fehlerWert(20);
-        return endlich(tanExt(wert), 11);
-    case F::cotangens:
-        if (polTest(false))
-            return fehlerWert(21);
-        return endlich(1.0L / tanExt(wert), 11);
-    case F::arccosinus:
-        if (std::fabs(wert) > 1)
-            return fehlerWert(23);
-        return std::acos(wert);
-    case F::arcsinus:
-        if (std::fabs(wert) > 1)
-            return fehlerWert(22);
-        return std::asin(wert);
-    case F::arctangens:
-        return atanExt(wert);
-    case F::arccotangens:
-        if (toleranz::istNull(wert))
-            return piZahl / 2;
-        return atanExt(1.0L / wert);
-    case F::sinush:
-        return endlich(std::sinh(wert), 50);
-    case F::cosinush:
-        return endlich(std::cosh(wert), 50);
-    case F::tangensh:
-        return std::tanh(wert);
-    case F::cotangensh:
-        if (toleranz::istNull(wert))
-            return fehlerWert(31);
-        return endlich(1.0L / std::tanh(wert), 50);
-    case F::arsinush:
-        return endlich(std::asinh(wert), 50);
-    case F::arcosinush:
-        if (wert < 1)
-            return fehlerWert(32);
-        return endlich(std::acosh(wert), 50);
-    case F::artangensh:
-        if (std::fabs(wert) >= 1)
-            return fehlerWert(33);
-        return std::atanh(wert);
-    case F::arcotangensh:
-        if (std::fabs(wert) <= 1)
-            return fehlerWert(34);
-        return std::atanh(1.0L / wert);
-    case F::ln:
-        if (wert <= 0)
-            return fehlerWert(9);
-        return lnExt(wert);
-    case F::sqrt:
-        if (wert < 0)
-            return fehlerWert(7);
-        return std::sqrt(wert);
-    case F::secans:
-    case F::cosecans:
-    case F::arcsecans:
-    case F::arccosecans:
-    case F::secansh:
-    case F::cosecansh:
-    case F::arsecansh:
-    case F::arcosecansh:
-    case F::lg2:
-    case F::lg10:
-    case F::sqrt3:
-    case F::keine:
-        // Rewritten by build; never in a built tree.
-        return 0;
-    }
-    return 0;
-}
-
-
-// potenzWert for a whole exponent n >= 1: a base within 1e-100 of 0 gives
-// 0, else the product (the bases 1 and -1 come out exact).
-inline long double ganzePotenzWert(long double basis, std::int32_t n, int& fehler)
-{
-    if (std::fabs(basis) <= exakt)
-        return 0;
-    long double ergebnis = basis;
-    for (std::int32_t i = 1; i < n; ++i)
-        ergebnis *= basis;
-    if (!std::isfinite(ergebnis)) {
-        fehler = 12;
-        return 0;
-    }
-    return ergebnis;
-}
-
-// l + r, l - r (0 for values equal within the tolerance) or l * r; an
-// overflow is error 12.
-inline long double verknuepfung(termintern::TAuswertungsKnoten::Op op, long double l, long double r,
-                                int& fehler)
-{
-    using Op = termintern::TAuswertungsKnoten::Op;
-    long double ergebnis;
-    if (op == Op::plus) {
-        ergebnis = l + r;
-    } else if (op == Op::mal) {
-        ergebnis = l * r;
+    if constexpr (geprueft) {
+        return termintern::differenzWert(l, r, fehler);
     } else {
         if (toleranz::gleich(l, r))
             return 0;
-        ergebnis = l - r;
+        return l - r;
     }
-    if (!std::isfinite(ergebnis)) {
-        fehler = 12;
-        return 0;
-    }
-    return ergebnis;
 }
 
-// l / r for |r| > 1e-16; an overflow is error 6.
-inline long double quotient(long double l, long double r, int& fehler)
+template <bool geprueft>
+inline long double malOp(long double l, long double r, int& fehler)
 {
-    const long double ergebnis = l / r;
-    if (!std::isfinite(ergebnis)) {
-        fehler = 6;
-        return 0;
+    if constexpr (geprueft)
+        return termintern::produktWert(l, r, fehler);
+    else
+        return l * r;
+}
+
+// the denominator is no zero (tested before)
+template <bool geprueft>
+inline long double durchOp(long double l, long double r, int& fehler)
+{
+    if constexpr (geprueft)
+        return termintern::quotientWert(l, r, fehler);
+    else
+        return l / r;
+}
+
+template <bool geprueft>
+inline long double hochGanzOp(long double basis, std::int32_t n, int& fehler)
+{
+    if constexpr (geprueft) {
+        return termintern::ganzePotenzWert(basis, n, fehler);
+    } else {
+        if (std::fabs(basis) <= termintern::exakt)
+            return 0;
+        long double ergebnis = basis;
+        for (std::int32_t i = 1; i < n; ++i)
+            ergebnis *= basis;
+        return ergebnis;
     }
-    return ergebnis;
 }
 
 // aus[i] := f(aus[i], r[i] or c, fehler[i]) for every point without an error.
@@ -274,6 +107,37 @@ inline void einstellig(long double* aus, const int* fehler, std::size_t anzahl, 
             aus[i] = f(aus[i]);
 }
 
+// aus[i] := f(aus[i], fehler[i]) for every point without an error.
+template <class F>
+inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzahl, F f)
+{
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (fehler[i] == 0)
+            aus[i] = f(aus[i], fehler[i]);
+}
+
+// A node whose value is known when compiling (a 32-bit integer, a decimal
+// number or a constant) gives its value.
+bool zahlKnoten(const TTermTree& baum, const TBinTreeNode* b, long double& wert)
+{
+    if (b == nullptr)
+        return false;
+    const std::string& text = TTermTree::knotenText(b);
+    const TKindOfToken art = termintern::artDesTextes(text);
+    if (art == TKindOfToken::ganzeZahl) {
+        std::int32_t z = 0;
+        if (!termintern::ganzzahl32(text, z))
+            return false;
+        wert = z;
+        return true;
+    }
+    if (art == TKindOfToken::kommaZahl || art == TKindOfToken::konstante) {
+        wert = baum.nodeToFloat(b);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompute, long double x,
@@ -290,7 +154,25 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
         if (termTreeError.number != 0)
             return 0;
     }
-    long double v = knotenWert(programm_->knoten.front());
+    int fehler = 0;
+    long double v = 0;
+    if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar) {
+        // unchecked first; a flag raised (by it, or left by other code) sends
+        // the point through the checked run
+        v = programmWert<false>(fehler);
+        if (termintern::ausnahmeAufgetreten(v)) {
+            termintern::ausnahmenLoeschen();
+            fehler = 0;
+            v = programmWert<true>(fehler);
+            termintern::ausnahmenLoeschen();
+        }
+    } else {
+        v = programmWert<true>(fehler);
+    }
+    if (fehler != 0) {
+        setzeFehler(fehler, 0);
+        v = 0;
+    }
     if (termTreeError.number == 0 && !cancel && toleranz::istNull(v))
         v = 0;
     return v;
@@ -393,8 +275,10 @@ bool TTermTree::programmPasst(const TBinTreeNode* b) const
         const TBinTreeNode* k = pruefung.knoten;
         if (k->left != pruefung.links || k->right != pruefung.rechts)
             return false;
+        // the same value object, still a text (a new value resets the
+        // node's reading)
         const TBase* v = k->getElem();
-        if (v == nullptr || typeid(*v) != typeid(TString))
+        if (v != pruefung.wert || v == nullptr || !gelesen(k).text)
             return false;
         const std::string& text = static_cast<const TString*>(v)->getValue();
         const std::size_t laenge = text.size();
@@ -411,17 +295,32 @@ bool TTermTree::programmPasst(const TBinTreeNode* b) const
 
 void TTermTree::programmUebersetzen(const TBinTreeNode* b)
 {
+    using Op = TBefehl::Op;
     if (!programm_)
         programm_ = std::make_unique<termintern::TAuswertungsProgramm>();
     termintern::TAuswertungsProgramm& p = *programm_;
     p.wurzel = b;
     p.gueltig = false;
     p.pruefungen.clear();
-    p.knoten.clear();
+    p.befehle.clear();
     p.buchstaben.clear();
     uebersetzen(b, 0);
     if (termTreeError.number != 0)
         return;
+    // the deepest stack: a push adds a place, an operation on two stack
+    // places frees one
+    std::size_t tiefe = 0;
+    p.stapelTiefe = 0;
+    for (const TBefehl& c : p.befehle) {
+        if (c.op == Op::zahl || c.op == Op::variable || c.op == Op::variableHochGanz)
+            p.stapelTiefe = std::max(p.stapelTiefe, ++tiefe);
+        else if (c.quelle == TBefehl::Quelle::stapel &&
+                 (c.op == Op::plus || c.op == Op::minus || c.op == Op::mal || c.op == Op::hoch ||
+                  c.op == Op::geteilt))
+            --tiefe;
+    }
+    p.stapel.assign(p.stapelTiefe, 0.0L);
+    p.bloecke.clear();
     // The letter x takes x and every other letter y; without an x, a y keeps
     // y and the alphabetically first other letter takes x.
     p.xBuchstabe = 0;
@@ -431,153 +330,276 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.gueltig = true;
 }
 
-std::int32_t TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
+void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
 {
-    using Op = termintern::TAuswertungsKnoten::Op;
+    using Op = TBefehl::Op;
+    using Quelle = TBefehl::Quelle;
     termintern::TAuswertungsProgramm& p = *programm_;
-    const auto index = static_cast<std::int32_t>(p.knoten.size());
-    p.knoten.emplace_back();
-    if (termTreeError.number != 0 || b == nullptr)
-        return index;
+    if (termTreeError.number != 0)
+        return;
+    auto zahl = [&p](long double z) {
+        TBefehl c;
+        c.zahl = z;
+        p.befehle.push_back(c);
+    };
+    if (b == nullptr) {
+        zahl(0);
+        return;
+    }
     if (tiefe > termintern::maxWalkTiefe) {
         setzeFehler(termintern::fehlerZuTief, 0);
-        return index;
+        return;
     }
-    const std::string& text = knotenText(b);
-    p.pruefungen.push_back({b, b->left, b->right, text});
-    // p.knoten may grow below: the new node is written through its index.
-    auto knoten = [&p, index]() -> termintern::TAuswertungsKnoten& {
-        return p.knoten[static_cast<std::size_t>(index)];
+    auto pruefen = [&p](const TBinTreeNode* k) {
+        p.pruefungen.push_back({k, k->left, k->right, k->getElem(), knotenText(k)});
     };
+    pruefen(b);
+    const std::string& text = knotenText(b);
     const TKindOfToken art = termintern::artDesTextes(text);
     switch (art) {
     case TKindOfToken::ganzeZahl: {
         std::int32_t z = 0;
         if (!termintern::ganzzahl32(text, z))
             setzeFehler(50, 0);
-        knoten().zahl = z;
-        return index;
+        zahl(z);
+        return;
     }
     case TKindOfToken::kommaZahl:
     case TKindOfToken::konstante:
-        knoten().zahl = nodeToFloat(b);
-        return index;
-    case TKindOfToken::variable:
+        zahl(nodeToFloat(b));
+        return;
+    case TKindOfToken::variable: {
         p.buchstaben.include(text[0]);
-        knoten().op = Op::variable;
-        knoten().buchstabe = text[0];
-        return index;
+        TBefehl c;
+        c.op = Op::variable;
+        c.buchstabe = text[0];
+        p.befehle.push_back(c);
+        return;
+    }
     case TKindOfToken::plus:
     case TKindOfToken::minus:
     case TKindOfToken::mal:
     case TKindOfToken::hoch: {
-        const std::int32_t links = uebersetzen(b->left, tiefe + 1);
-        knoten().links = links;
-        std::int32_t n = 0;
+        TBefehl c;
+        const TBinTreeNode* l = b->left;
         const TBinTreeNode* r = b->right;
+        std::int32_t n = 0;
         if (art == TKindOfToken::hoch && r != nullptr && r->left == nullptr && r->right == nullptr &&
             termintern::ganzzahl32(knotenText(r), n) && n >= 1 && n <= 64) {
             // a whole exponent (x^2, x^3): multiplied out directly
-            p.pruefungen.push_back({r, nullptr, nullptr, knotenText(r)});
-            knoten().op = Op::hochGanz;
-            knoten().ganz = n;
-            return index;
+            c.ganz = n;
+            if (l != nullptr && termintern::artDesTextes(knotenText(l)) == TKindOfToken::variable) {
+                pruefen(l);
+                pruefen(r);
+                c.op = Op::variableHochGanz;
+                c.buchstabe = knotenText(l)[0];
+                p.buchstaben.include(c.buchstabe);
+                p.befehle.push_back(c);
+                return;
+            }
+            uebersetzen(l, tiefe + 1);
+            pruefen(r);
+            c.op = Op::hochGanz;
+            p.befehle.push_back(c);
+            return;
         }
-        const std::int32_t rechts = uebersetzen(r, tiefe + 1);
-        knoten().rechts = rechts;
-        knoten().op = art == TKindOfToken::plus    ? Op::plus
-                      : art == TKindOfToken::minus ? Op::minus
-                      : art == TKindOfToken::mal   ? Op::mal
-                                                   : Op::hoch;
-        return index;
+        c.op = art == TKindOfToken::plus    ? Op::plus
+               : art == TKindOfToken::minus ? Op::minus
+               : art == TKindOfToken::mal   ? Op::mal
+                                            : Op::hoch;
+        // a number or a variable as an operand is read by the operation
+        // itself (a number on the left has no effect that could come first)
+        long double z = 0;
+        if (zahlKnoten(*this, r, z)) {
+            uebersetzen(l, tiefe + 1);
+            pruefen(r);
+            c.quelle = Quelle::zahl;
+            c.zahl = z;
+        } else if (r != nullptr && termintern::artDesTextes(knotenText(r)) == TKindOfToken::variable) {
+            uebersetzen(l, tiefe + 1);
+            pruefen(r);
+            const char letter = knotenText(r)[0];
+            p.buchstaben.include(letter);
+            c.quelle = Quelle::variable;
+            c.buchstabe = letter;
+        } else if (zahlKnoten(*this, l, z)) {
+            pruefen(l);
+            uebersetzen(r, tiefe + 1);
+            c.quelle = Quelle::zahlLinks;
+            c.zahl = z;
+        } else {
+            uebersetzen(l, tiefe + 1);
+            uebersetzen(r, tiefe + 1);
+        }
+        p.befehle.push_back(c);
+        return;
     }
     case TKindOfToken::geteilt: {
-        const std::int32_t links = uebersetzen(b->left, tiefe + 1);
-        const std::int32_t rechts = uebersetzen(b->right, tiefe + 1);
-        knoten().links = links;
-        knoten().rechts = rechts;
-        knoten().op = Op::geteilt;
-        return index;
+        // the denominator first; a number other than 0 needs no test
+        TBefehl c;
+        c.op = Op::geteilt;
+        const TBinTreeNode* l = b->left;
+        const TBinTreeNode* r = b->right;
+        long double z = 0;
+        if (zahlKnoten(*this, r, z) && !toleranz::istNull(z)) {
+            pruefen(r);
+            uebersetzen(l, tiefe + 1);
+            c.quelle = Quelle::zahl;
+            c.zahl = z;
+            p.befehle.push_back(c);
+            return;
+        }
+        uebersetzen(r, tiefe + 1);
+        TBefehl test;
+        test.op = Op::nennerPruefen;
+        p.befehle.push_back(test);
+        if (zahlKnoten(*this, l, z)) {
+            pruefen(l);
+            c.quelle = Quelle::zahlLinks;
+            c.zahl = z;
+        } else {
+            uebersetzen(l, tiefe + 1);
+        }
+        p.befehle.push_back(c);
+        return;
     }
     case TKindOfToken::klammerauf: {
-        const std::int32_t rechts = uebersetzen(b->right, tiefe + 1);
-        knoten().rechts = rechts;
-        knoten().op = Op::funktion;
-        knoten().funktion = kindOfFunction(b->left);
-        return index;
+        if (b->left != nullptr)
+            pruefen(b->left);
+        uebersetzen(b->right, tiefe + 1);
+        TBefehl c;
+        c.op = Op::funktion;
+        c.funktion = kindOfFunction(b->left);
+        p.befehle.push_back(c);
+        return;
     }
     default:
         // A relation reached through compute, or a lone function name, has
-        // no value of its own (the value 0 of a new node).
-        return index;
+        // no value of its own.
+        zahl(0);
+        return;
     }
 }
 
-long double TTermTree::knotenWert(const termintern::TAuswertungsKnoten& k)
+template <bool geprueft>
+long double TTermTree::programmWert(int& fehler)
 {
-    using Op = termintern::TAuswertungsKnoten::Op;
-    const termintern::TAuswertungsKnoten* alle = programm_->knoten.data();
-    auto gestoppt = [this] { return cancel || termTreeError.number != 0; };
-    switch (k.op) {
-    case Op::zahl:
-        return k.zahl;
-    case Op::variable:
-        return computeArt_ == TKindOfCompute::one ? computeX_ : variablenWert(k.buchstabe);
-    case Op::plus:
-    case Op::minus:
-    case Op::mal:
-    case Op::hoch: {
-        const long double l = knotenWert(alle[k.links]);
-        if (gestoppt())
-            return 0;
-        const long double r = knotenWert(alle[k.rechts]);
-        if (gestoppt())
-            return 0;
-        if (k.op == Op::hoch)
-            return potenzBerechnen(l, r);
-        int fehler = 0;
-        const long double ergebnis = verknuepfung(k.op, l, r, fehler);
-        if (fehler != 0)
-            setzeFehler(fehler, 0);
-        return ergebnis;
-    }
-    case Op::hochGanz: {
-        const long double basis = knotenWert(alle[k.links]);
-        if (gestoppt())
-            return 0;
-        int fehler = 0;
-        const long double ergebnis = ganzePotenzWert(basis, k.ganz, fehler);
-        if (fehler != 0)
-            setzeFehler(fehler, 0);
-        return ergebnis;
-    }
-    case Op::geteilt: {
-        const long double r = knotenWert(alle[k.rechts]);
-        if (gestoppt())
-            return 0;
-        if (toleranz::istNull(r)) {
-            setzeFehler(6, 0);
-            return 0;
+    using Op = TBefehl::Op;
+    using Quelle = TBefehl::Quelle;
+    termintern::TAuswertungsProgramm& p = *programm_;
+    // the stack below the top; the top itself stays in a register
+    long double* s = p.stapel.data();
+    std::size_t sp = 0;
+    long double top = 0;
+    // the unchecked run serves only every variable taking x
+    const bool nurX = !geprueft || computeArt_ == TKindOfCompute::one;
+    for (const TBefehl& c : p.befehle) {
+        switch (c.op) {
+        case Op::zahl:
+            s[sp++] = top;
+            top = c.zahl;
+            continue;
+        case Op::variable:
+            s[sp++] = top;
+            top = nurX ? computeX_ : variablenWert(c.buchstabe);
+            if (!nurX && cancel)
+                return 0;
+            continue;
+        case Op::variableHochGanz:
+            s[sp++] = top;
+            top = nurX ? computeX_ : variablenWert(c.buchstabe);
+            if (!nurX && cancel)
+                return 0;
+            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
+            break;
+        case Op::plus:
+        case Op::minus:
+        case Op::mal:
+        case Op::hoch: {
+            long double l = 0;
+            long double r = 0;
+            switch (c.quelle) {
+            case Quelle::stapel:
+                l = s[--sp];
+                r = top;
+                break;
+            case Quelle::zahl:
+                l = top;
+                r = c.zahl;
+                break;
+            case Quelle::variable:
+                l = top;
+                r = nurX ? computeX_ : variablenWert(c.buchstabe);
+                if (!nurX && cancel)
+                    return 0;
+                break;
+            case Quelle::zahlLinks:
+                l = c.zahl;
+                r = top;
+                break;
+            }
+            switch (c.op) {
+            case Op::plus:
+                top = plusOp<geprueft>(l, r, fehler);
+                break;
+            case Op::minus:
+                top = minusOp<geprueft>(l, r, fehler);
+                break;
+            case Op::mal:
+                top = malOp<geprueft>(l, r, fehler);
+                break;
+            default:
+                top = termintern::potenzWert(l, r, fehler);
+                break;
+            }
+            break;
         }
-        const long double l = knotenWert(alle[k.links]);
-        if (gestoppt())
-            return 0;
-        int fehler = 0;
-        const long double ergebnis = quotient(l, r, fehler);
+        case Op::hochGanz:
+            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
+            break;
+        case Op::nennerPruefen:
+            if (toleranz::istNull(top))
+                fehler = 6;
+            break;
+        case Op::geteilt:
+            switch (c.quelle) {
+            case Quelle::stapel:
+                top = durchOp<geprueft>(top, s[--sp], fehler);
+                break;
+            case Quelle::zahlLinks:
+                top = durchOp<geprueft>(c.zahl, top, fehler);
+                break;
+            default:
+                top = durchOp<geprueft>(top, c.zahl, fehler);
+                break;
+            }
+            break;
+        case Op::funktion:
+            switch (c.funktion) {
+            // the frequent functions without a domain test directly
+            case TKindOfFunction::sinus:
+                top = termintern::sinExt(top);
+                break;
+            case TKindOfFunction::cosinus:
+                top = termintern::cosExt(top);
+                break;
+            case TKindOfFunction::abs:
+                top = std::fabs(top);
+                break;
+            case TKindOfFunction::arctangens:
+                top = termintern::atanExt(top);
+                break;
+            default:
+                top = termintern::funktionsWert(c.funktion, top, fehler);
+                break;
+            }
+            break;
+        }
         if (fehler != 0)
-            setzeFehler(fehler, 0);
-        return ergebnis;
-    }
-    case Op::funktion: {
-        const long double a = knotenWert(alle[k.rechts]);
-        if (gestoppt())
             return 0;
-        return funktionswert(k.funktion, a);
     }
-    }
-    return 0;
+    return top;
 }
-
 
 void TTermTree::treeValues(std::span<const long double> xs, std::span<long double> werte,
                            std::span<int> fehler)
@@ -598,142 +620,202 @@ void TTermTree::treeValues(std::span<const long double> xs, std::span<long doubl
         std::fill_n(fehler.begin(), anzahl, termTreeError.number);
         return;
     }
-    computeArt_ = TKindOfCompute::one;
+    termintern::TAuswertungsProgramm& p = *programm_;
+    if (p.stapelTiefe > 1)
+        p.bloecke.resize((p.stapelTiefe - 1) * blockGroesse);
     for (std::size_t start = 0; start < anzahl; start += blockGroesse) {
         const std::size_t m = std::min(blockGroesse, anzahl - start);
         long double* w = werte.data() + start;
         int* f = fehler.data() + start;
         std::fill_n(f, m, 0);
-        blockWert(programm_->knoten.front(), xs.data() + start, w, f, m, 0);
+        if (termintern::ausnahmenLesbar) {
+            blockWerte<false>(xs.data() + start, w, f, m);
+            if (termintern::ausnahmeAufgetreten(0)) {
+                termintern::ausnahmenLoeschen();
+                std::fill_n(f, m, 0);
+                blockWerte<true>(xs.data() + start, w, f, m);
+                termintern::ausnahmenLoeschen();
+            }
+        } else {
+            blockWerte<true>(xs.data() + start, w, f, m);
+        }
         for (std::size_t i = 0; i < m; ++i)
             if (f[i] != 0 || toleranz::istNull(w[i]))
                 w[i] = 0;
     }
 }
 
-// The values of node k at the points x[0..anzahl) into aus; the first error
-// of each point (in the order of the recursive rules) goes to fehler, and a
-// point with an error keeps it (its later values are meaningless).
-void TTermTree::blockWert(const termintern::TAuswertungsKnoten& k, const long double* x,
-                          long double* aus, int* fehler, std::size_t anzahl, std::size_t stufe)
+// The instructions run over the points x[0..anzahl): stack place 0 is aus,
+// the others are blocks of the program. The first error of each point goes
+// to fehler, and a point with an error keeps it (its later values are
+// meaningless).
+template <bool geprueft>
+void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl)
 {
-    using Op = termintern::TAuswertungsKnoten::Op;
+    using Op = TBefehl::Op;
+    using Quelle = TBefehl::Quelle;
     termintern::TAuswertungsProgramm& p = *programm_;
-    const termintern::TAuswertungsKnoten* alle = p.knoten.data();
-    // a second operand: a constant, the points themselves, or a working block
-    auto operand = [&](const termintern::TAuswertungsKnoten& o, long double& konstante) -> const long double* {
-        if (o.op == Op::zahl) {
-            konstante = o.zahl;
-            return nullptr;
-        }
-        if (o.op == Op::variable)
-            return x;
-        if (p.puffer.size() <= stufe)
-            p.puffer.resize(stufe + 1);
-        p.puffer[stufe].resize(blockGroesse);
-        long double* block = p.puffer[stufe].data();
-        blockWert(o, x, block, fehler, anzahl, stufe + 1);
-        return block;
+    long double* const puffer = p.bloecke.data();
+    auto platz = [aus, puffer](std::size_t k) {
+        return k == 0 ? aus : puffer + (k - 1) * blockGroesse;
     };
-    switch (k.op) {
-    case Op::zahl:
-        std::fill_n(aus, anzahl, k.zahl);
-        return;
-    case Op::variable:
-        std::copy_n(x, anzahl, aus);
-        return;
-    case Op::plus:
-    case Op::minus:
-    case Op::mal:
-    case Op::hoch: {
-        blockWert(alle[k.links], x, aus, fehler, anzahl, stufe);
-        long double c = 0;
-        const long double* r = operand(alle[k.rechts], c);
-        switch (k.op) {
+    std::size_t sp = 0;
+    for (const TBefehl& c : p.befehle) {
+        switch (c.op) {
+        case Op::zahl:
+            std::fill_n(platz(sp++), anzahl, c.zahl);
+            break;
+        case Op::variable:
+            std::copy_n(x, anzahl, platz(sp++));
+            break;
+        case Op::variableHochGanz: {
+            long double* aus2 = platz(sp++);
+            for (std::size_t i = 0; i < anzahl; ++i)
+                if (fehler[i] == 0)
+                    aus2[i] = hochGanzOp<geprueft>(x[i], c.ganz, fehler[i]);
+            break;
+        }
         case Op::plus:
-            punktweise(aus, r, c, fehler, anzahl, [](long double a, long double b, int& f) {
-                return verknuepfung(Op::plus, a, b, f);
-            });
-            break;
         case Op::minus:
-            punktweise(aus, r, c, fehler, anzahl, [](long double a, long double b, int& f) {
-                return verknuepfung(Op::minus, a, b, f);
-            });
-            break;
         case Op::mal:
-            punktweise(aus, r, c, fehler, anzahl, [](long double a, long double b, int& f) {
-                return verknuepfung(Op::mal, a, b, f);
-            });
-            break;
-        default:
-            punktweise(aus, r, c, fehler, anzahl, potenzWert);
+        case Op::hoch: {
+            const long double* r = c.quelle == Quelle::stapel     ? platz(--sp)
+                                   : c.quelle == Quelle::variable ? x
+                                                                  : nullptr;
+            long double* l = platz(sp - 1);
+            if (c.quelle == Quelle::zahlLinks) {
+                switch (c.op) {
+                case Op::plus:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return plusOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                case Op::minus:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return minusOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                case Op::mal:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return malOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                default:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return termintern::potenzWert(c.zahl, a, f);
+                    });
+                    break;
+                }
+                break;
+            }
+            switch (c.op) {
+            case Op::plus:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return plusOp<geprueft>(a, b, f);
+                });
+                break;
+            case Op::minus:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return minusOp<geprueft>(a, b, f);
+                });
+                break;
+            case Op::mal:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return malOp<geprueft>(a, b, f);
+                });
+                break;
+            default:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return termintern::potenzWert(a, b, f);
+                });
+                break;
+            }
             break;
         }
-        return;
-    }
-    case Op::hochGanz:
-        blockWert(alle[k.links], x, aus, fehler, anzahl, stufe);
-        for (std::size_t i = 0; i < anzahl; ++i)
-            if (fehler[i] == 0)
-                aus[i] = ganzePotenzWert(aus[i], k.ganz, fehler[i]);
-        return;
-    case Op::geteilt: {
-        // the denominator first
-        long double c = 0;
-        const long double* r = operand(alle[k.rechts], c);
-        for (std::size_t i = 0; i < anzahl; ++i)
-            if (fehler[i] == 0 && toleranz::istNull(r != nullptr ? r[i] : c))
-                fehler[i] = 6;
-        blockWert(alle[k.links], x, aus, fehler, anzahl, stufe + 1);
-        for (std::size_t i = 0; i < anzahl; ++i)
-            if (fehler[i] == 0)
-                aus[i] = quotient(aus[i], r != nullptr ? r[i] : c, fehler[i]);
-        return;
-    }
-    case Op::funktion:
-        blockWert(alle[k.rechts], x, aus, fehler, anzahl, stufe);
-        // the frequent functions without a domain test in tight loops
-        switch (k.funktion) {
-        case TKindOfFunction::sinus:
-            einstellig(aus, fehler, anzahl, [](long double a) { return termintern::sinExt(a); });
-            return;
-        case TKindOfFunction::cosinus:
-            einstellig(aus, fehler, anzahl, [](long double a) { return termintern::cosExt(a); });
-            return;
-        case TKindOfFunction::abs:
-            einstellig(aus, fehler, anzahl, [](long double a) { return std::fabs(a); });
-            return;
-        case TKindOfFunction::arctangens:
-            einstellig(aus, fehler, anzahl, [](long double a) { return termintern::atanExt(a); });
-            return;
-        case TKindOfFunction::ln:
-            for (std::size_t i = 0; i < anzahl; ++i) {
-                if (fehler[i] == 0) {
-                    if (aus[i] <= 0)
-                        fehler[i] = 9;
-                    else
-                        aus[i] = termintern::lnExt(aus[i]);
-                }
-            }
-            return;
-        case TKindOfFunction::sqrt:
-            for (std::size_t i = 0; i < anzahl; ++i) {
-                if (fehler[i] == 0) {
-                    if (aus[i] < 0)
-                        fehler[i] = 7;
-                    else
-                        aus[i] = std::sqrt(aus[i]);
-                }
-            }
-            return;
-        default:
+        case Op::hochGanz: {
+            long double* l = platz(sp - 1);
+            for (std::size_t i = 0; i < anzahl; ++i)
+                if (fehler[i] == 0)
+                    l[i] = hochGanzOp<geprueft>(l[i], c.ganz, fehler[i]);
             break;
         }
-        for (std::size_t i = 0; i < anzahl; ++i)
-            if (fehler[i] == 0)
-                aus[i] = funktionsWert(k.funktion, aus[i], fehler[i]);
-        return;
+        case Op::nennerPruefen: {
+            const long double* r = platz(sp - 1);
+            for (std::size_t i = 0; i < anzahl; ++i)
+                if (fehler[i] == 0 && toleranz::istNull(r[i]))
+                    fehler[i] = 6;
+            break;
+        }
+        case Op::geteilt:
+            if (c.quelle == Quelle::stapel) {
+                const long double* zaehler = platz(--sp);
+                long double* nenner = platz(sp - 1);
+                for (std::size_t i = 0; i < anzahl; ++i)
+                    if (fehler[i] == 0)
+                        nenner[i] = durchOp<geprueft>(zaehler[i], nenner[i], fehler[i]);
+            } else if (c.quelle == Quelle::zahlLinks) {
+                einstelligMitFehler(platz(sp - 1), fehler, anzahl, [&c](long double a, int& f) {
+                    return durchOp<geprueft>(c.zahl, a, f);
+                });
+            } else {
+                long double* l = platz(sp - 1);
+                punktweise(l, nullptr, c.zahl, fehler, anzahl,
+                           [](long double a, long double b, int& f) {
+                               return durchOp<geprueft>(a, b, f);
+                           });
+            }
+            break;
+        case Op::funktion:
+            funktionsBlock(c.funktion, platz(sp - 1), fehler, anzahl);
+            break;
+        }
     }
+}
+
+// The function art of every point without an error; the frequent functions
+// without a domain test run in tight loops.
+void TTermTree::funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
+                               std::size_t anzahl)
+{
+    switch (art) {
+    case TKindOfFunction::sinus:
+        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::sinExt(a); });
+        return;
+    case TKindOfFunction::cosinus:
+        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::cosExt(a); });
+        return;
+    case TKindOfFunction::abs:
+        einstellig(aus, fehler, anzahl, [](long double a) { return std::fabs(a); });
+        return;
+    case TKindOfFunction::arctangens:
+        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::atanExt(a); });
+        return;
+    case TKindOfFunction::ln:
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (fehler[i] == 0) {
+                if (aus[i] <= 0)
+                    fehler[i] = 9;
+                else
+                    aus[i] = termintern::lnExt(aus[i]);
+            }
+        }
+        return;
+    case TKindOfFunction::sqrt:
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (fehler[i] == 0) {
+                if (aus[i] < 0)
+                    fehler[i] = 7;
+                else
+                    aus[i] = std::sqrt(aus[i]);
+            }
+        }
+        return;
+    default:
+        break;
+    }
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (fehler[i] == 0)
+            aus[i] = termintern::funktionsWert(art, aus[i], fehler[i]);
 }
 
 long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
@@ -744,7 +826,7 @@ long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
 long double TTermTree::funktionswert(TKindOfFunction art, long double wert)
 {
     int fehler = 0;
-    const long double v = funktionsWert(art, wert, fehler);
+    const long double v = termintern::funktionsWert(art, wert, fehler);
     if (fehler == 0)
         return v;
     setzeFehler(fehler, 0);
@@ -754,7 +836,7 @@ long double TTermTree::funktionswert(TKindOfFunction art, long double wert)
 long double TTermTree::potenzBerechnen(long double basis, long double exponent)
 {
     int fehler = 0;
-    const long double v = potenzWert(basis, exponent, fehler);
+    const long double v = termintern::potenzWert(basis, exponent, fehler);
     if (fehler == 0)
         return v;
     setzeFehler(fehler, 0);

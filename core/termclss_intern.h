@@ -38,55 +38,79 @@ bool ganzzahl32(std::string_view t, std::int32_t& z);
 TKindOfToken artDesTextes(const std::string& t);
 TKindOfFunction funktionsArt(std::string_view t);
 
-// A subtree translated for evaluation. `pruefungen` lists the nodes in
-// preorder with what they held at translation time; the translation may be
-// used again only while every node still holds the same text and children
-// (the first node is the subtree's root, and each further one is a child
-// checked before it, so only live nodes are read). `knoten` is the subtree
-// with every text already classified and every number converted; the
-// evaluation walks it recursively in the order of the rules.
-struct TAuswertungsKnoten {
+// A subtree compiled for evaluation: a flat list of instructions over a
+// stack of long double values, in the order in which the rules evaluate the
+// operands (left before right; a quotient's denominator first, tested for
+// zero before the numerator is evaluated). One list serves a single point
+// (treeValue) and whole blocks of points (treeValues, where every stack
+// place is a block).
+//
+// `pruefungen` lists the nodes with what they held at compile time, each
+// node after its parent; the list may be used again only while every node
+// still holds the same value object, text and children (checking in this
+// order reads only live nodes).
+struct TBefehl {
     enum class Op : std::uint8_t {
-        zahl,     // the value `zahl`
-        variable, // the value of `buchstabe`
-        plus,
+        zahl,             // push `zahl`
+        variable,         // push the value of `buchstabe`
+        variableHochGanz, // push the value of `buchstabe` to the power `ganz`
+        plus,             // two operands joined (see Quelle)
         minus,
         mal,
         hoch,
-        hochGanz, // links to the power `ganz` (a whole exponent 1..64)
-        geteilt,
-        funktion, // `funktion` of rechts
+        hochGanz,      // the top to the power `ganz` (a whole exponent 1..64)
+        nennerPruefen, // error 6 when the top is zero (a denominator)
+        geteilt,       // numerator on top, denominator below (or see Quelle)
+        funktion,      // `funktion` of the top
+    };
+    // where the operands of plus .. hoch and geteilt come from
+    enum class Quelle : std::uint8_t {
+        stapel,     // left below the top, right on top (a quotient: the
+                    // numerator on top, the denominator below)
+        zahl,       // left on top, right `zahl`
+        variable,   // left on top, right the value of `buchstabe`
+        zahlLinks,  // left `zahl`, right on top
     };
     Op op = Op::zahl;
+    Quelle quelle = Quelle::stapel;
     TKindOfFunction funktion = TKindOfFunction::keine;
     char buchstabe = 0;
     std::int32_t ganz = 0;
-    // indices into TAuswertungsProgramm::knoten, -1 for none
-    std::int32_t links = -1;
-    std::int32_t rechts = -1;
     long double zahl = 0;
 };
 
 struct TAuswertungsProgramm {
-    using Knoten = TAuswertungsKnoten;
     struct Pruefung {
         const TBinTreeNode* knoten;
         const TBinTreeNode* links;
         const TBinTreeNode* rechts;
+        const TBase* wert;
         std::string text;
     };
 
     const TBinTreeNode* wurzel = nullptr;
     bool gueltig = false;
     std::vector<Pruefung> pruefungen;
-    // the root is knoten[0]
-    std::vector<Knoten> knoten;
+    std::vector<TBefehl> befehle;
+    // the deepest stack the instructions reach
+    std::size_t stapelTiefe = 0;
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
-    // working values of treeValues, one block per level of the subtree
-    std::vector<std::vector<long double>> puffer;
+    // the stack of a single point below its top, and the stack places 1..
+    // of treeValues (place 0 is the caller's output block)
+    std::vector<long double> stapel;
+    std::vector<long double> bloecke;
 };
+
+// Points per block of treeValues.
+inline constexpr std::size_t blockGroesse = 256;
+
+// The value of the subtree b with every variable taking x, read by walking
+// the tree node by node with the rules of the evaluation (no compiled form):
+// fehler receives the first error in the order of the rules (0: none), and
+// the value is 0 then. The compiled evaluation is checked against it.
+long double baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int& fehler);
 
 // Extended-precision functions on the x87 unit, several times faster than the
 // C library; the unit reduces angles with a 66-bit pi, which is exact enough
@@ -129,6 +153,27 @@ inline long double atanExt(long double x)
     return r;
 }
 
+// The exception flags of the unit that a non-finite result from finite
+// operands raises: invalid operation, division by zero, overflow.
+inline constexpr std::uint16_t x87Ausnahmen = 0x0D;
+inline constexpr bool ausnahmenLesbar = true;
+
+// Whether one of x87Ausnahmen is set, by the computation of `ergebnis` or
+// of anything written to memory before. The flags are sticky: the
+// evaluation keeps them clear between its runs (ausnahmenLoeschen after a
+// run that raised one), so that a set flag tells of its last run.
+inline bool ausnahmeAufgetreten(long double ergebnis)
+{
+    std::uint16_t status;
+    __asm__ __volatile__("fnstsw %0" : "=a"(status) : "f"(ergebnis) : "memory");
+    return (status & x87Ausnahmen) != 0;
+}
+
+inline void ausnahmenLoeschen()
+{
+    __asm__ __volatile__("fnclex" : : : "memory");
+}
+
 // Natural logarithm; x > 0.
 inline long double lnExt(long double x)
 {
@@ -165,6 +210,9 @@ inline long double powPositivExt(long double basis, long double exponent)
     return exp2Ext(t);
 }
 #else
+inline constexpr bool ausnahmenLesbar = false;
+inline bool ausnahmeAufgetreten(long double) { return true; }
+inline void ausnahmenLoeschen() {}
 inline long double sinExt(long double x) { return std::sin(x); }
 inline long double cosExt(long double x) { return std::cos(x); }
 inline long double tanExt(long double x) { return std::tan(x); }

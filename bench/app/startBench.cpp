@@ -1,6 +1,8 @@
-// Time from process start to the main window shown: Quadrivo's start-up
-// against a minimal Qt program with one empty main window, both started
-// as processes on the same display (run under Xvfb or offscreen).
+// Time from process start to the first painted frame: the program's real
+// main (services, registrations, windows) against a minimal Qt program with
+// one empty main window, both started as processes on the same display (run
+// under Xvfb or offscreen), alternating start by start; each side's time is
+// the median of its starts.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -27,7 +29,7 @@ void messen(benchmark::State& state, const std::string& programm)
 {
     for (auto _ : state) {
         if (!starte(programm)) {
-            state.SkipWithError("the window was not shown");
+            state.SkipWithError("no frame was painted");
             break;
         }
     }
@@ -38,6 +40,18 @@ void BM_StartLeeresFenster(benchmark::State& state) { messen(state, QUADRIVO_STA
 
 } // namespace
 
-BENCHMARK(BM_StartLeeresFenster)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK(BM_StartQuadrivo)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+// One start per repetition; with --benchmark_enable_random_interleaving the
+// two sides alternate.
+BENCHMARK(BM_StartLeeresFenster)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->UseRealTime()
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_StartQuadrivo)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->UseRealTime()
+    ->ReportAggregatesOnly();
 BENCHMARK_MAIN();

@@ -3,12 +3,17 @@
 // switches of the algebra page (none) and with binomial expansion,
 // quotients as products and multiplying out. The time per term is the
 // benchmark's time divided by the number of terms (reported as a counter).
+// BM_simplifyTerm times each term alone (no switches) and puts the result
+// text in its label, so that simplifyBench.py can run it side by side with
+// SymPy's simplify and check both results; --liste prints the terms.
 
 #include "core/simptermclss.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -68,9 +73,55 @@ void BM_simplifyAusmultiplizieren(benchmark::State& state)
     simplifyAlle(state, option);
 }
 
+// One term (by its number among the terms) from a fresh copy; the label is
+// "number|result text".
+void BM_simplifyTerm(benchmark::State& state)
+{
+    const std::vector<std::string> terme = schulterme();
+    const auto i = static_cast<std::size_t>(state.range(0));
+    if (i >= terme.size()) {
+        state.SkipWithError("no such term");
+        return;
+    }
+    TSimpTermTree vorlage(terme[i], TOption{});
+    vorlage.build();
+    if (!vorlage.noError()) {
+        state.SkipWithError("the term does not parse");
+        return;
+    }
+    std::string ergebnis;
+    for (auto _ : state) {
+        RandomSeed(1);
+        std::unique_ptr<TSimpTermTree> arbeit(vorlage.copy());
+        arbeit->simplify();
+        benchmark::DoNotOptimize(arbeit->root);
+        state.PauseTiming();
+        ergebnis = arbeit->noError() ? arbeit->getterm(TZahlDarstellung::alsDezimalZahl) : "";
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(i) + "|" + ergebnis);
+}
+
 } // namespace
 
 BENCHMARK(BM_simplifyOhneSchalter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_simplifyAusmultiplizieren)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_simplifyTerm)
+    ->DenseRange(0, static_cast<int>(schulterme().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--liste") == 0) {
+        int i = 0;
+        for (const std::string& t : schulterme())
+            std::printf("%d\t%s\n", i++, t.c_str());
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,9 @@
 // per pixel column, many curves), side by side with muparser on the same
 // terms and points: point by point (treeValue(x)) and as whole curves
 // (treeValues, 1000 points per curve). Before timing, both are evaluated at
-// every point and the largest relative difference is printed.
+// every point and the largest relative difference is printed. For ratios
+// on a busy machine run with --benchmark_repetitions=9
+// --benchmark_enable_random_interleaving=true and compare the medians.
 
 #include "core/termclss.h"
 
@@ -115,9 +117,19 @@ void BM_MuParser(benchmark::State& state)
     state.SetLabel(t.muparser);
 }
 
-BENCHMARK(BM_Quadrivo)->DenseRange(0, std::size(terme) - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuadrivoKurven)->DenseRange(0, std::size(terme) - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MuParser)->DenseRange(0, std::size(terme) - 1)->Unit(benchmark::kMillisecond);
+// Term by term, the three sides one after the other (run with
+// --benchmark_repetitions=N --benchmark_enable_random_interleaving=true to
+// alternate them over the repetitions, and read the medians).
+void registrieren()
+{
+    for (int i = 0; i < static_cast<int>(std::size(terme)); ++i) {
+        benchmark::RegisterBenchmark("BM_Quadrivo", BM_Quadrivo)->Arg(i)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_QuadrivoKurven", BM_QuadrivoKurven)
+            ->Arg(i)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_MuParser", BM_MuParser)->Arg(i)->Unit(benchmark::kMillisecond);
+    }
+}
 
 // The largest relative difference of the two at all points; false when a
 // term does not build or the values differ by more than 1e-12.
@@ -161,6 +173,7 @@ int main(int argc, char** argv)
         std::printf("values differ\n");
         return 1;
     }
+    registrieren();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

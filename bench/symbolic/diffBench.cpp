@@ -4,13 +4,16 @@
 // copies is not timed (SymPy's side times its diff alone too). The time per
 // term is the benchmark's time divided by the number of terms (the counter
 // proTerm). diffBench.py runs this benchmark and SymPy's diff on the same
-// terms and prints the ratio.
+// terms, alternating, and prints the ratios; --ergebnisse prints each term
+// with its derivative, which diffBench.py checks against SymPy's.
 
 #include "symbolic/Difftermclss.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -95,4 +98,26 @@ void BM_deriveEinzeln(benchmark::State& state)
 BENCHMARK(BM_deriveAlle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_deriveEinzeln)->DenseRange(0, 49)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--ergebnisse") == 0) {
+        // term, tab, derivative in decimal numbers (empty after an error)
+        RandomSeed(1);
+        for (const std::string& text : ableitungsterme()) {
+            TDiffTermTree baum(text, "x", TOption{});
+            baum.build();
+            if (baum.noError())
+                baum.derive(TZahlDarstellung::alsBruch);
+            const std::string ergebnis =
+                baum.noError() ? baum.getterm(TZahlDarstellung::alsDezimalZahl) : "";
+            std::printf("%s\t%s\n", text.c_str(), ergebnis.c_str());
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,11 +2,14 @@
 """The derivative benchmark side by side with SymPy.
 
 Runs the Google Benchmark executable diffBench (BM_deriveAlle) and SymPy's
-diff on the same fifty school terms (ableitungsterme.txt), and prints the
-time per term of both and their ratio. SymPy's cache is cleared before each
-timed diff, so that every call differentiates afresh as ours does. Each side
-is measured in several rounds and its median taken, so that a round slowed
-down by other work on the machine does not decide the figure.
+diff on the same fifty school terms (ableitungsterme.txt), alternating the
+sides round by round, and prints the time per term of each and the ratios.
+SymPy is timed twice: with a cold cache (cleared before each diff, so that
+every call differentiates afresh as ours does) and with a warm one (the
+same terms differentiated before, as in a session that repeats its work).
+Each side's figure is the median of its rounds, so that a round slowed down
+by other work on the machine does not decide it. Every derivative of ours
+is checked against SymPy's by value at sample points.
 
     /usr/bin/python3 bench/symbolic/diffBench.py [path/to/diffBench]
 
@@ -46,51 +49,105 @@ def sympy_text(term):
 
 
 RUNDEN = 5
+# sample points where every term and its derivative is defined
+PUNKTE = ["3/10", "7/10", "6/5"]
 
 
-def sympy_zeit_pro_term(liste, runden=RUNDEN, mindestdauer=1.0):
+def sympy_ausdruecke(liste):
+    import sympy
+
+    x = sympy.Symbol("x")
+    return x, [sympy.sympify(sympy_text(t), locals={"x": x}) for t in liste]
+
+
+def sympy_runde(x, ausdruecke, kalt, mindestdauer=0.3):
+    """The time per term of one round; kalt: the cache cleared before each
+    diff, else warmed by one pass before the timed ones."""
     import sympy
     from sympy.core.cache import clear_cache
 
-    x = sympy.Symbol("x")
-    ausdruecke = [sympy.sympify(sympy_text(t), locals={"x": x}) for t in liste]
-    zeiten = []
-    for _ in range(runden):
-        gesamt = 0.0
-        anzahl = 0
-        while gesamt < mindestdauer:
-            for a in ausdruecke:
+    clear_cache()
+    if not kalt:
+        for a in ausdruecke:
+            sympy.diff(a, x)
+    gesamt = 0.0
+    anzahl = 0
+    while gesamt < mindestdauer:
+        for a in ausdruecke:
+            if kalt:
                 clear_cache()
-                start = time.perf_counter()
-                sympy.diff(a, x)
-                gesamt += time.perf_counter() - start
-                anzahl += 1
-        zeiten.append(gesamt / anzahl)
-    return statistics.median(zeiten), sympy.__version__
+            start = time.perf_counter()
+            sympy.diff(a, x)
+            gesamt += time.perf_counter() - start
+            anzahl += 1
+    return gesamt / anzahl
 
 
-def unsere_zeit_pro_term(programm, runden=RUNDEN):
+def unsere_runde(programm):
     ausgabe = subprocess.run(
-        [programm, "--benchmark_filter=BM_deriveAlle$", "--benchmark_format=json",
-         f"--benchmark_repetitions={runden}"],
+        [programm, "--benchmark_filter=BM_deriveAlle$", "--benchmark_format=json"],
         check=True, capture_output=True, text=True).stdout
     zeiten = [b["proTerm"] for b in json.loads(ausgabe)["benchmarks"]
               if b["name"] == "BM_deriveAlle" and b.get("run_type") == "iteration"]
     if not zeiten:
         raise RuntimeError("BM_deriveAlle fehlt in der Ausgabe")
-    return statistics.median(zeiten)
+    return zeiten[0]
+
+
+def abweichende_ableitungen(programm, liste):
+    """The terms whose derivative of ours differs in value from SymPy's
+    (both read with a real x, so that SymPy's derivative of abs is sign)."""
+    import sympy
+
+    x = sympy.Symbol("x", real=True)
+    ausdruecke = [sympy.sympify(sympy_text(t), locals={"x": x}) for t in liste]
+    ausgabe = subprocess.run([programm, "--ergebnisse"], check=True, capture_output=True,
+                             text=True).stdout
+    unsere = dict(zeile.split("\t", 1) for zeile in ausgabe.splitlines() if "\t" in zeile)
+    falsch = []
+    for term, a in zip(liste, ausdruecke):
+        text = unsere.get(term, "")
+        try:
+            unsere_ableitung = sympy.sympify(sympy_text(text).replace("e**", "E**"),
+                                             locals={"x": x, "e": sympy.E, "pi": sympy.pi,
+                                                     "sign": sympy.sign})
+        except (sympy.SympifyError, SyntaxError, TypeError):
+            falsch.append(term)
+            continue
+        soll = sympy.diff(a, x)
+        for p in PUNKTE:
+            w1 = complex(sympy.N(soll.subs(x, sympy.Rational(p)), 30))
+            w2 = complex(sympy.N(unsere_ableitung.subs(x, sympy.Rational(p)), 30))
+            if abs(w1 - w2) > 1e-9 * max(1.0, abs(w1)):
+                falsch.append(term)
+                break
+    return falsch
 
 
 def main():
+    import sympy
+
     programm = sys.argv[1] if len(sys.argv) > 1 else STANDARD_PROGRAMM
     liste = terme()
-    unsere = unsere_zeit_pro_term(programm)
-    sympy_zeit, version = sympy_zeit_pro_term(liste)
-    print(f"Terme:          {len(liste)}   (Median aus {RUNDEN} Runden je Seite)")
-    print(f"Quadrivo derive: {unsere * 1e6:10.1f} us pro Term")
-    print(f"SymPy {version} diff: {sympy_zeit * 1e6:10.1f} us pro Term")
-    print(f"Verhältnis:     {sympy_zeit / unsere:10.1f}")
+    x, ausdruecke = sympy_ausdruecke(liste)
+    unsere, kalt, warm = [], [], []
+    for _ in range(RUNDEN):
+        unsere.append(unsere_runde(programm))
+        kalt.append(sympy_runde(x, ausdruecke, kalt=True))
+        warm.append(sympy_runde(x, ausdruecke, kalt=False))
+    u = statistics.median(unsere)
+    k = statistics.median(kalt)
+    w = statistics.median(warm)
+    falsch = abweichende_ableitungen(programm, liste)
+    print(f"Terme:          {len(liste)}   (Median aus {RUNDEN} Runden je Seite, abwechselnd)")
+    print(f"Quadrivo derive:               {u * 1e6:10.1f} us pro Term")
+    print(f"SymPy {sympy.__version__} diff, kalter Cache: {k * 1e6:10.1f} us pro Term, "
+          f"Verhältnis {k / u:.1f}")
+    print(f"SymPy {sympy.__version__} diff, warmer Cache: {w * 1e6:10.1f} us pro Term, "
+          f"Verhältnis {w / u:.1f}")
+    print(f"Ableitungen mit anderem Wert als SymPys: {len(falsch)} {falsch}")
+    return 1 if falsch else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -291,6 +291,13 @@ TEST_F(TermValueTest, changesOfTheTreeBetweenEvaluationsAreSeen)
     // another subtree of the same tree
     EXPECT_EQ(baum->treeValue(baum->root->left, 3.0L), 1);
     EXPECT_EQ(baum->treeValue(3.0L), -2);
+
+    // the name of a called function renamed in place
+    auto aufruf = gebauterTerm("sqrt(x)+1");
+    EXPECT_EQ(aufruf->treeValue(16.0L), 5);
+    aufruf->root->left->left->update(std::string("abs"));
+    EXPECT_EQ(aufruf->treeValue(-16.0L), 17);
+    EXPECT_TRUE(aufruf->noError());
 }
 
 TEST_F(TermValueTest, computeFunctionOfANameLeaf)

@@ -1,0 +1,252 @@
+#pragma once
+
+// The arithmetic of term evaluation, one rule per function: the value of an
+// operation or function for given operand values, with every case where
+// school mathematics has no value (division by zero, roots and logarithms of
+// negative numbers, 0^0, poles, the domains of the inverse functions)
+// reported as an error number instead of an infinity or not-a-number. The
+// compiled evaluation of a term and the plain walk of its tree both use
+// these, so they agree bit for bit. Not for use outside core/termclss*.cpp.
+//
+// Overflow is detected portably: every intermediate result is tested with
+// std::isfinite (the operands are always finite, so a non-finite result can
+// only come from an overflow, an invalid operation or a division by zero).
+
+#include "core/termclss.h"
+#include "core/termclss_intern.h"
+#include "core/toleranz.h"
+#include "core/Utils.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace termintern {
+
+inline constexpr long double exakt = 1e-100L;
+inline constexpr long double int64Min = -9223372036854775808.0L;
+inline constexpr long double int64Max = 9223372036854775807.0L;
+inline constexpr long double int32Max = 2147483647.0L;
+
+// base^n for an integral n (|n| <= 2^31 - 1) by repeated squaring; a negative
+// n gives the reciprocal of base^|n|.
+inline long double ganzzahligePotenz(long double basis, long double n)
+{
+    auto rest = static_cast<std::uint64_t>(std::fabs(n));
+    long double ergebnis = 1.0L;
+    long double faktor = basis;
+    while (rest != 0) {
+        if ((rest & 1u) != 0)
+            ergebnis *= faktor;
+        rest >>= 1;
+        if (rest != 0)
+            faktor *= faktor;
+    }
+    return n < 0 ? 1.0L / ergebnis : ergebnis;
+}
+
+
+// basis^exponent by the rules of the program; fehler receives the error
+// number (0: none).
+inline long double potenzWert(long double basis, long double exponent, int& fehler)
+{
+    if (exponent < int64Min || exponent > int64Max) {
+        fehler = 50;
+        return 0;
+    }
+    const bool ganzzahlig = exponent == std::trunc(exponent);
+    if ((!ganzzahlig || exponent > int32Max) && basis < 0) {
+        fehler = 13;
+        return 0;
+    }
+    if (std::fabs(basis) <= exakt) {
+        if (exponent < 0) {
+            fehler = 6;
+            return 0;
+        }
+        if (std::fabs(exponent) <= exakt) {
+            fehler = 8;
+            return 0;
+        }
+        return 0;
+    }
+    if (std::fabs(basis - 1) <= exakt)
+        return 1;
+    if (std::fabs(basis + 1) <= exakt) {
+        const std::int32_t n = rundeInteger(exponent);
+        if (std::fabs(exponent - static_cast<long double>(n)) <= exakt)
+            return (n % 2 != 0) ? -1 : 1;
+    }
+    long double ergebnis = 0;
+    if (ganzzahlig && std::fabs(exponent) <= int32Max)
+        ergebnis = ganzzahligePotenz(basis, exponent);
+    else
+        ergebnis = powPositivExt(basis, exponent);
+    if (!std::isfinite(ergebnis)) {
+        const long double betrag = std::fabs(basis);
+        if ((betrag < 1 && exponent > 0) || (betrag > 1 && exponent < 0))
+            return 0;
+        fehler = 12;
+        return 0;
+    }
+    return ergebnis;
+}
+
+// The function art at wert; fehler receives the error number of a domain
+// violation (0: none).
+inline long double funktionsWert(TKindOfFunction art, long double wert, int& fehler)
+{
+    using F = TKindOfFunction;
+    auto fehlerWert = [&fehler](int nummer) {
+        fehler = nummer;
+        return 0.0L;
+    };
+    auto endlich = [&fehlerWert](long double v, int nummer) {
+        return std::isfinite(v) ? v : fehlerWert(nummer);
+    };
+    // tan and cot have their poles where 2*wert/pi is an odd or even integer.
+    auto polTest = [wert](bool ungerade) {
+        const long double c = 2 * wert / piZahl;
+        const std::int32_t n = rundeInteger(c);
+        return c == static_cast<long double>(n) && ((n % 2 != 0) == ungerade);
+    };
+
+    switch (art) {
+    case F::abs:
+        return std::fabs(wert);
+    case F::signum:
+        if (toleranz::istNull(wert))
+            return 0;
+        return wert < 0 ? -1 : 1;
+    case F::sinus:
+        return sinExt(wert);
+    case F::cosinus:
+        return cosExt(wert);
+    case F::tangens:
+        if (polTest(true))
+            return fehlerWert(20);
+        return endlich(tanExt(wert), 11);
+    case F::cotangens:
+        if (polTest(false))
+            return fehlerWert(21);
+        return endlich(1.0L / tanExt(wert), 11);
+    case F::arccosinus:
+        if (std::fabs(wert) > 1)
+            return fehlerWert(23);
+        return std::acos(wert);
+    case F::arcsinus:
+        if (std::fabs(wert) > 1)
+            return fehlerWert(22);
+        return std::asin(wert);
+    case F::arctangens:
+        return atanExt(wert);
+    case F::arccotangens:
+        if (toleranz::istNull(wert))
+            return piZahl / 2;
+        return atanExt(1.0L / wert);
+    case F::sinush:
+        return endlich(std::sinh(wert), 50);
+    case F::cosinush:
+        return endlich(std::cosh(wert), 50);
+    case F::tangensh:
+        return std::tanh(wert);
+    case F::cotangensh:
+        if (toleranz::istNull(wert))
+            return fehlerWert(31);
+        return endlich(1.0L / std::tanh(wert), 50);
+    case F::arsinush:
+        return endlich(std::asinh(wert), 50);
+    case F::arcosinush:
+        if (wert < 1)
+            return fehlerWert(32);
+        return endlich(std::acosh(wert), 50);
+    case F::artangensh:
+        if (std::fabs(wert) >= 1)
+            return fehlerWert(33);
+        return std::atanh(wert);
+    case F::arcotangensh:
+        if (std::fabs(wert) <= 1)
+            return fehlerWert(34);
+        return std::atanh(1.0L / wert);
+    case F::ln:
+        if (wert <= 0)
+            return fehlerWert(9);
+        return lnExt(wert);
+    case F::sqrt:
+        if (wert < 0)
+            return fehlerWert(7);
+        return std::sqrt(wert);
+    case F::secans:
+    case F::cosecans:
+    case F::arcsecans:
+    case F::arccosecans:
+    case F::secansh:
+    case F::cosecansh:
+    case F::arsecansh:
+    case F::arcosecansh:
+    case F::lg2:
+    case F::lg10:
+    case F::sqrt3:
+    case F::keine:
+        // Rewritten by build; never in a built tree.
+        return 0;
+    }
+    return 0;
+}
+
+
+// potenzWert for a whole exponent n >= 1: a base within 1e-100 of 0 gives
+// 0, else the product (the bases 1 and -1 come out exact).
+inline long double ganzePotenzWert(long double basis, std::int32_t n, int& fehler)
+{
+    if (std::fabs(basis) <= exakt)
+        return 0;
+    long double ergebnis = basis;
+    for (std::int32_t i = 1; i < n; ++i)
+        ergebnis *= basis;
+    if (!std::isfinite(ergebnis)) {
+        fehler = 12;
+        return 0;
+    }
+    return ergebnis;
+}
+
+// l + r, l - r (0 for values equal within the tolerance) and l * r; an
+// overflow is error 12.
+inline long double endlichOder12(long double ergebnis, int& fehler)
+{
+    if (!std::isfinite(ergebnis)) {
+        fehler = 12;
+        return 0;
+    }
+    return ergebnis;
+}
+
+inline long double summenWert(long double l, long double r, int& fehler)
+{
+    return endlichOder12(l + r, fehler);
+}
+
+inline long double differenzWert(long double l, long double r, int& fehler)
+{
+    if (toleranz::gleich(l, r))
+        return 0;
+    return endlichOder12(l - r, fehler);
+}
+
+inline long double produktWert(long double l, long double r, int& fehler)
+{
+    return endlichOder12(l * r, fehler);
+}
+
+// l / r for |r| > 1e-16; an overflow is error 6.
+inline long double quotientWert(long double l, long double r, int& fehler)
+{
+    const long double ergebnis = l / r;
+    if (!std::isfinite(ergebnis)) {
+        fehler = 6;
+        return 0;
+    }
+    return ergebnis;
+}
+
+} // namespace termintern
