@@ -221,13 +221,21 @@ void TStochastikZeichnung::achsenZeichnen(int n, bool mitNull, bool mitGitter)
     c.lineTo(breite, hoehe - 21);
     binomGeox0 = static_cast<int>(std::trunc(u - 0.5L)) + 30;
     binomGeoy0 = hoehe - 21;
+    // Without grid the ticks are one line hanging down from the base line
+    // (which it runs along between them).
+    std::vector<TPoint> ticks;
+    std::vector<std::pair<int, int>> beschriftungen;
     for (int i = mitNull ? 0 : 1; i <= anzahl; ++i) {
         const int x = static_cast<int>(std::trunc((l(i) + 1) * u - 0.5L)) + 30;
-        c.moveTo(x, hoehe - 16);
-        c.lineTo(x, hoehe - 21);
         if (mitGitter) {
+            c.moveTo(x, hoehe - 16);
+            c.lineTo(x, hoehe - 21);
             c.moveTo(x, hoehe - 21);
             c.lineTo(x, 0);
+        } else {
+            ticks.push_back({x, hoehe - 21});
+            ticks.push_back({x, hoehe - 16});
+            ticks.push_back({x, hoehe - 21});
         }
         bool beschriften = false;
         int zahl = i;
@@ -249,19 +257,62 @@ void TStochastikZeichnung::achsenZeichnen(int n, bool mitNull, bool mitGitter)
                 beschriften = false;
         }
         if (beschriften)
-            c.textOut(x - 5, hoehe - 15, ganz(zahl));
+            beschriftungen.push_back({x - 5, zahl});
     }
+    c.polyline(ticks);
+    for (const auto& [x, zahl] : beschriftungen)
+        c.textOut(x, hoehe - 15, ganz(zahl));
 }
 
 // ---- histograms ----
 
+// A bar at most two pixels wide is only its outline: one or two columns
+// in the pen colour. Such bars (every bar of a histogram with several
+// hundred values) are gathered into one line through their columns and set
+// pixel by pixel, flushed whenever the pen colour changes, so that the
+// picture is the same as with one rectangle each. The joins run along the
+// base line, which the axis covers afterwards.
 void TStochastikZeichnung::balken(int k, int anzahl, long double wahrscheinlichkeit)
 {
     const int hoehe = bild.height();
     const long double u = l(bild.width() - 30) / (l(anzahl) + 2);
     const int x1 = rundeInteger(u * (l(k) + 1) - u / 2) + 30;
     const int x2 = rundeInteger(u * (l(k) + 2) - u / 2) + 29;
-    bild.canvas.rectangle(x1, hoehe - 21 - wahrscheinlichkeitToAnzYPixel(wahrscheinlichkeit), x2, hoehe - 20);
+    const int y1 = hoehe - 21 - wahrscheinlichkeitToAnzYPixel(wahrscheinlichkeit);
+    const int y2 = hoehe - 20;
+    TCanvas& c = bild.canvas;
+    const int links = std::min(x1, x2);
+    const int breite = std::max(std::max(x1, x2) - links - 1, 0);
+    const bool schmal = breite <= 1 && c.pen.width <= 1 && c.pen.style == TPenStyle::psSolid &&
+                        c.pen.mode == TPenMode::pmCopy;
+    if (!schmal || (!schmaleBalken.empty() && schmaleFarbe != c.pen.color))
+        schmaleBalkenZeichnen();
+    if (!schmal) {
+        c.rectangle(x1, y1, x2, y2);
+        return;
+    }
+    schmaleFarbe = c.pen.color;
+    const int oben = std::min(y1, y2);
+    const int unten = std::max(oben, std::max(y1, y2) - 1);
+    for (int x = links; x <= links + breite; ++x) {
+        schmaleBalken.push_back({x, unten});
+        schmaleBalken.push_back({x, oben});
+        schmaleBalken.push_back({x, unten});
+    }
+}
+
+void TStochastikZeichnung::schmaleBalkenZeichnen()
+{
+    if (schmaleBalken.empty())
+        return;
+    TCanvas& c = bild.canvas;
+    const TColor vorher = c.pen.color;
+    c.pen.color = schmaleFarbe;
+    if (schmaleBalken.size() == 1)
+        schmaleBalken.push_back(schmaleBalken.front());
+    c.polyline(schmaleBalken);
+    c.pen.color = vorher;
+    schmaleBalken.clear();
 }
 
 void TStochastikZeichnung::zeichneBinomialHistogramm(int n, int k1, int k2, long double p, bool annahme,
@@ -279,6 +330,7 @@ void TStochastikZeichnung::zeichneBinomialHistogramm(int n, int k1, int k2, long
         c.brush.color = gefaerbt ? farbe : stochastikFlaechenFarbe;
         balken(k, n, w[static_cast<std::size_t>(k)]);
     }
+    schmaleBalkenZeichnen();
     achsenZeichnen(n, true, false);
     c.pen.color = clBlack;
 }
@@ -295,6 +347,7 @@ void TStochastikZeichnung::zeichneHypergeometrischHistogramm(int m, int s, int n
         c.brush.color = k1 <= k && k <= k2 ? clRed : stochastikFlaechenFarbe;
         balken(k, maxk, stochastik->hypergeometrischeWahrscheinlichkeit(m, s, n, k));
     }
+    schmaleBalkenZeichnen();
     achsenZeichnen(maxk, true, false);
 }
 
@@ -313,6 +366,7 @@ void TStochastikZeichnung::zeichnePoissonHistogramm(long double mue, int k1, int
         c.brush.color = k1 <= k && k <= k2 ? clRed : stochastikFlaechenFarbe;
         balken(k, b, stochastik->poissonBereichsWahrscheinlichkeit(mue, k, k));
     }
+    schmaleBalkenZeichnen();
     achsenZeichnen(b, true, false);
 }
 
@@ -329,6 +383,7 @@ void TStochastikZeichnung::zeichneGeometrischHistogramm(long double p, int k1, i
         c.brush.color = k1 <= k && k <= k2 ? clRed : stochastikFlaechenFarbe;
         balken(k, b, p * std::pow(1 - p, l(k - 1)));
     }
+    schmaleBalkenZeichnen();
     achsenZeichnen(b, false, false);
 }
 
@@ -345,6 +400,7 @@ void TStochastikZeichnung::zeichneNegativBinomialHistogramm(long double p, int k
         c.brush.color = k1 <= k && k <= k2 ? clRed : stochastikFlaechenFarbe;
         balken(k, b, stochastik->negativeBinomialWahrscheinlichkeit(p, k, erfolge));
     }
+    schmaleBalkenZeichnen();
     achsenZeichnen(b, false, false);
 }
 
@@ -366,6 +422,7 @@ void TStochastikZeichnung::zeichneVollstaendigHistogramm(TVollstaendigeSerie typ
             balken(k, b, wert ? wert->getValue() : 0);
         }
     }
+    schmaleBalkenZeichnen();
     achsenZeichnen(b, false, false);
 }
 

@@ -23,6 +23,7 @@
 #include "stochastics/statistikUnit.h"
 #include "stochastics/stochastikUnit.h"
 
+#include "platform/canvas.h"
 #include "platform/color.h"
 
 #include <functional>
@@ -162,6 +163,10 @@ private:
     // Replaces the curve term by s (variable x) and plots it in black.
     void kurveZeichnen(const std::string& s, long double von, long double bis);
     long double pixelProWahrscheinlichkeit() const;
+    // Draws the gathered narrow bars.
+    void schmaleBalkenZeichnen();
 
     std::unique_ptr<TIntTermTree> stochastikTermTree;
+    std::vector<TPoint> schmaleBalken;
+    TColor schmaleFarbe = clBlack;
 };

@@ -134,6 +134,36 @@ TEST_F(StochastikZeichnungTest, BinomialColouringOfRegionsAndOutlines)
     }
 }
 
+TEST_F(StochastikZeichnungTest, NarrowBarsGiveThePictureOfOneRectangleEach)
+{
+    // n = 1000: bars narrower than a pixel, drawn as gathered lines; the
+    // picture above the base line, right of the vertical axis's labels, is
+    // the one of a rectangle per bar.
+    stufe = 0.1L;
+    const int n = 1000;
+    zeichnung.zeichneBinomialHistogramm(n, 450, 520, 0.5L, true, clGreen);
+    TImage vergleich(W, H);
+    TCanvas& c = vergleich.canvas;
+    c.pen.color = clBlack;
+    c.brush.color = stochastikFlaechenFarbe;
+    c.rectangle(0, 0, W, H);
+    const long double u = static_cast<long double>(W - 30) / (n + 2);
+    for (int k = 0; k <= n; ++k) {
+        const bool gefaerbt = k >= 450 && k <= 520;
+        c.pen.color = gefaerbt ? clGreen : clBlack;
+        c.brush.color = gefaerbt ? clGreen : stochastikFlaechenFarbe;
+        const long double p = stochastik.binomialBereichsWahrscheinlichkeit(n, k, k, 0.5L);
+        c.rectangle(static_cast<int>(std::lround(u * (k + 1) - u / 2)) + 30,
+                    H - 21 - zeichnung.wahrscheinlichkeitToAnzYPixel(p),
+                    static_cast<int>(std::lround(u * (k + 2) - u / 2)) + 29, H - 20);
+    }
+    int verschieden = 0;
+    for (int y = 0; y < H - 21; ++y)
+        for (int x = 60; x < W; ++x)
+            verschieden += bild.canvas.pixel(x, y) != vergleich.canvas.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(verschieden, 0);
+}
+
 TEST_F(StochastikZeichnungTest, OpenEndedHistogramsShowFiveValuesBeyondTheRangeAndAtMostHundred)
 {
     stufe = 0.1L;
