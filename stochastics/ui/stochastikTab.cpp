@@ -204,6 +204,8 @@ void TStochastikTab::aktivierenStochastik()
 {
     umgebung.tabAktivieren(this);
     objekteStochastikEntfernenUndLoeschen();
+    if (FormStochastik)
+        FormStochastik->stochastikRoutine = true;
     BitBtnStochastikBerechne->setVisible(true);
     BitBtnStochastikBerechne->setEnabled(true);
     const B a = berechnungStochastik;
