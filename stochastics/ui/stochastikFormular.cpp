@@ -8,6 +8,7 @@
 #include "platform/ui/stringgrid.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -177,22 +178,22 @@ void TFormStochastik::aufbauen()
 
     LabelAchse = new QLabel(QStringLiteral("Senkrechte z-Achse verschieben:"), this);
     LabelAchse->setObjectName(QStringLiteral("LabelAchse"));
-    LabelAchse->setGeometry(8, 549, 180, 18);
+    LabelAchse->setGeometry(8, 549, 195, 18);
     ScrollBarAchse = new QScrollBar(Qt::Horizontal, this);
     ScrollBarAchse->setObjectName(QStringLiteral("ScrollBarAchse"));
     ScrollBarAchse->setRange(0, 498);
     ScrollBarAchse->setValue(0);
     ScrollBarAchse->setToolTip(QStringLiteral("Senkrechte Achse verschieben"));
-    ScrollBarAchse->setGeometry(190, 549, 190, 17);
+    ScrollBarAchse->setGeometry(205, 549, 175, 17);
     LabelpAchse = new QLabel(QStringLiteral("Senkrechte p-Achse verschieben:"), this);
     LabelpAchse->setObjectName(QStringLiteral("LabelpAchse"));
-    LabelpAchse->setGeometry(390, 549, 180, 18);
+    LabelpAchse->setGeometry(388, 549, 195, 18);
     ScrollBarPAchse = new QScrollBar(Qt::Horizontal, this);
     ScrollBarPAchse->setObjectName(QStringLiteral("ScrollBarPAchse"));
     ScrollBarPAchse->setRange(0, 498);
     ScrollBarPAchse->setValue(498);
     ScrollBarPAchse->setToolTip(QStringLiteral("Senkrechte Achse verschieben"));
-    ScrollBarPAchse->setGeometry(572, 549, 190, 17);
+    ScrollBarPAchse->setGeometry(585, 549, 175, 17);
 
     SpeedButtonKleiner = new QToolButton(this);
     SpeedButtonKleiner->setObjectName(QStringLiteral("SpeedButtonKleiner"));
@@ -274,18 +275,46 @@ void TFormStochastik::gruppenAufbauen()
         GroupBoxBinomialAnnaeherung->layout()->addWidget(reihe);
     }
     GroupBoxSigmaUmgebung = untergruppe(g, "GroupBoxSigmaUmgebung", QStringLiteral("Sigma-Umgebungen (für sigma>3)"));
-    RadioButtonKeinSigma = radio(GroupBoxSigmaUmgebung, "RadioButtonKeinSigma", QStringLiteral("Ausgangssituation"));
-    RadioButton1Sigma = radio(GroupBoxSigmaUmgebung, "RadioButton1Sigma", QStringLiteral("1-Sigma-Umgebung"));
-    RadioButton2Sigma = radio(GroupBoxSigmaUmgebung, "RadioButton2Sigma", QStringLiteral("2-Sigma-Umgebung"));
-    RadioButton3Sigma = radio(GroupBoxSigmaUmgebung, "RadioButton3Sigma", QStringLiteral("3-Sigma-Umgebung"));
-    RadioButton90 = radio(GroupBoxSigmaUmgebung, "RadioButton90", QStringLiteral("90%-Umgebung (1,64)"));
-    RadioButton95 = radio(GroupBoxSigmaUmgebung, "RadioButton95", QStringLiteral("95%-Umgebung (1,96)"));
-    RadioButton99 = radio(GroupBoxSigmaUmgebung, "RadioButton99", QStringLiteral("99%-Umgebung (2,58)"));
+    {
+        // Two columns, so that the group fits the column.
+        auto* feld = new QWidget(GroupBoxSigmaUmgebung);
+        auto* raster = new QGridLayout;
+        raster->setContentsMargins(0, 0, 0, 0);
+        raster->setVerticalSpacing(0);
+        const auto knopf = [feld, raster](const char* name, const char* text, int zeile, int spalte) {
+            QRadioButton* r = radio(feld, name, QString::fromUtf8(text));
+            raster->addWidget(r, zeile, spalte);
+            return r;
+        };
+        RadioButtonKeinSigma = knopf("RadioButtonKeinSigma", "Ausgangssituation", 0, 0);
+        RadioButton1Sigma = knopf("RadioButton1Sigma", "1-Sigma-Umgebung", 1, 0);
+        RadioButton2Sigma = knopf("RadioButton2Sigma", "2-Sigma-Umgebung", 2, 0);
+        RadioButton3Sigma = knopf("RadioButton3Sigma", "3-Sigma-Umgebung", 3, 0);
+        RadioButton90 = knopf("RadioButton90", "90%-Umgebung (1,64)", 1, 1);
+        RadioButton95 = knopf("RadioButton95", "95%-Umgebung (1,96)", 2, 1);
+        RadioButton99 = knopf("RadioButton99", "99%-Umgebung (2,58)", 3, 1);
+        feld->setLayout(raster);
+        QFont klein = feld->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.85);
+        feld->setFont(klein);
+        raster->setHorizontalSpacing(2);
+        GroupBoxSigmaUmgebung->setMinimumHeight(92);
+        GroupBoxSigmaUmgebung->layout()->addWidget(feld);
+    }
     RadioButtonKeinSigma->setChecked(true);
     LabeledEditBinomialVersuche = lEdit(g, "LabeledEditBinomialVersuche", QStringLiteral("Anzahl Versuche (1 bis 100)"));
     ScrollBarBinomialVersuche = balken(g, "ScrollBarBinomialVersuche", 1, 100, 50, QStringLiteral("Versuchsanzahl ändern"));
-    LabeledEditErwartung = lEdit(g, "LabeledEditErwartung", QStringLiteral("Erwarungswert"));
-    LabeledEditAbweichung = lEdit(g, "LabeledEditAbweichung", QStringLiteral(" Standardabweichung"));
+    {
+        // Expectation and deviation side by side.
+        auto* reihe = new QWidget(g);
+        LabeledEditErwartung = lEdit(reihe, "LabeledEditErwartung", QStringLiteral("Erwarungswert"));
+        LabeledEditAbweichung = lEdit(reihe, "LabeledEditAbweichung", QStringLiteral(" Standardabweichung"));
+        auto* l = new QHBoxLayout(reihe);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(LabeledEditErwartung);
+        l->addWidget(LabeledEditAbweichung);
+        g->layout()->addWidget(reihe);
+    }
     LabeledEditAbweichung->editLabel()->setWordWrap(true);
     LabeledEditBinomialErfolg = lEdit(g, "LabeledEditBinomialErfolg", QStringLiteral("Erfolgswahrscheinlichkeit"));
     ScrollBarBinomialErfolg = balken(g, "ScrollBarBinomialErfolg", 1, 99, 50, QStringLiteral("Wahrscheinlichkeit ändern"));
