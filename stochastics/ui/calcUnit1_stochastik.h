@@ -1,5 +1,6 @@
 #pragma once
 
+class TFormStochastik;
 class TStochastikTab;
 
 // The tasks of tab Stochastik I of the task holder calculator1: one per
@@ -25,4 +26,21 @@ public:
     void calcVollstaendig(TStochastikTab& tab);
     void calcVollstaendigInvers(TStochastikTab& tab);
     void calcKombinatorik(TStochastikTab& tab);
+
+    // The drawing tasks ("Berechne-Zeichne", after a successful task): copy
+    // the tab's parameters into the stochastics object, show and label the
+    // distribution's group of the demonstration window, set its controls
+    // and choose the scale level, which draws the histogram.
+    void zeichneBinomialVerteilung(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneBinomialInvers(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneHypergeometrischeVerteilung(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneHypergeometrischInvers(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneGeometrischeVerteilung(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneGeometrischInvers(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneNegativBinomialVerteilung(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneNegativBinomialInvers(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneVollstaendigeSerie(TStochastikTab& tab, TFormStochastik& form);
+    void zeichneVollstaendigeSerieInvers(TStochastikTab& tab, TFormStochastik& form);
+    void zeichnePoissonVerteilung(TStochastikTab& tab, TFormStochastik& form);
+    void zeichnePoissoninvers(TStochastikTab& tab, TFormStochastik& form);
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
+#include "stochastics/ui/stochastikFormular.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -114,6 +115,9 @@ void TStochastikTab::menueFuellen(QMenu* menue)
         const B aufgabe = e.aufgabe;
         const QString titel = e.titel;
         connect(a, &QAction::triggered, this, [this, aufgabe, titel] {
+            // A running Galton board ends first.
+            if (FormStochastik)
+                FormStochastik->galtonBeenden();
             if (aufgabe == B::berechneBinomialInvers) {
                 RadioButtonBinomialInversLinks->setChecked(true);
                 RadioButtonBinomialInversLinksClick();
@@ -200,6 +204,8 @@ void TStochastikTab::aktivierenStochastik()
 {
     umgebung.tabAktivieren(this);
     objekteStochastikEntfernenUndLoeschen();
+    if (FormStochastik)
+        FormStochastik->stochastikRoutine = true;
     BitBtnStochastikBerechne->setVisible(true);
     BitBtnStochastikBerechne->setEnabled(true);
     const B a = berechnungStochastik;
@@ -213,10 +219,16 @@ void TStochastikTab::aktivierenStochastik()
     case B::berechneBinomial:
         GroupBoxBinomialErgebnis->setTitle(QStringLiteral("Binomialverteilung Ergebnis"));
         zeigen({GroupBoxBinomial, GroupBoxBinomialErgebnis, GroupBoxSigma});
+        if (FormStochastik) {
+            zeigen({FormStochastik->EditInfo, FormStochastik->GroupBoxSigmaUmgebung});
+            FormStochastik->zeichnung().binomialVerteilung = true;
+        }
         break;
     case B::berechneBinomialInvers:
         GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Werte der Binomialverteilung"));
         zeigen({GroupBoxBinomialInvers, GroupBoxInversErgebnis});
+        if (FormStochastik)
+            FormStochastik->zeichnung().binomialVerteilung = true;
         break;
     case B::berechneHyperGeometrisch:
         GroupBoxHypergeometrisch->setTitle(QStringLiteral("Hypergeometrische Verteilung"));
@@ -298,6 +310,8 @@ void TStochastikTab::aktivierenStochastik()
 
 void TStochastikTab::objekteStochastikEntfernenUndLoeschen()
 {
+    if (FormStochastik)
+        FormStochastik->objekteStochastikEntfernen();
     for (QWidget* w : alleGruppen())
         w->setVisible(false);
     objekteStochastikLoeschen();

@@ -9,6 +9,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
+#include "stochastics/ui/stochastikFormular.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,11 +102,30 @@ void TStochastikTab::BitBtnStochastikZeichneClick()
     stochastik->demo = false;
 }
 
-// The histograms of the discrete distributions belong to the demonstration
-// window, which cannot draw them yet.
+// Opens the demonstration window for this tab and runs the drawing task
+// of the selection there.
 void TStochastikTab::verteilungZeichnen()
 {
-    meldung("Die Zeichnung der Verteilung im Fenster \"Stochastik-Demonstrationen\" ist noch nicht verfügbar");
+    if (!FormStochastik || !aufgaben || !stochastik)
+        return;
+    TFormStochastik& f = *FormStochastik;
+    f.verbinden(this, stochastik);
+    f.fuerStochastikZeichnungOeffnen();
+    switch (berechnungStochastik) {
+    case B::berechneBinomial: aufgaben->zeichneBinomialVerteilung(*this, f); break;
+    case B::berechneBinomialInvers: aufgaben->zeichneBinomialInvers(*this, f); break;
+    case B::berechneHyperGeometrisch: aufgaben->zeichneHypergeometrischeVerteilung(*this, f); break;
+    case B::berechneHypergeometrischInvers: aufgaben->zeichneHypergeometrischInvers(*this, f); break;
+    case B::berechneGeometrisch: aufgaben->zeichneGeometrischeVerteilung(*this, f); break;
+    case B::berechneGeometrischInvers: aufgaben->zeichneGeometrischInvers(*this, f); break;
+    case B::berechneNegativBinomial: aufgaben->zeichneNegativBinomialVerteilung(*this, f); break;
+    case B::berechneNegativBinomialInvers: aufgaben->zeichneNegativBinomialInvers(*this, f); break;
+    case B::berechneVollstaendig: aufgaben->zeichneVollstaendigeSerie(*this, f); break;
+    case B::berechneVollstaendigInvers: aufgaben->zeichneVollstaendigeSerieInvers(*this, f); break;
+    case B::berechnePoisson: aufgaben->zeichnePoissonVerteilung(*this, f); break;
+    case B::berechnePoissonInvers: aufgaben->zeichnePoissoninvers(*this, f); break;
+    default: break;
+    }
 }
 
 void TStochastikTab::BitBtnStochastikLoesungswegClick()

@@ -6,10 +6,12 @@
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "stochastics/ui/stochastikFormular.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QGroupBox>
 #include <QPushButton>
 
 namespace {
@@ -54,10 +56,15 @@ TEST_F(StochastikFensterTest, BinomialFromTheMenuToTheResults)
     EXPECT_TRUE(memo[8].startsWith(QStringLiteral("Dichtefunktionswert:\tP(X=5)=")));
     EXPECT_EQ(finde<TLabeledEdit>("LabeledEdit90")->text(), QStringLiteral("Angabe nur für sigma>=3"));
 
-    // "Berechne-Zeichne" computes again; the histogram itself is not yet
-    // available and says so.
+    // "Berechne-Zeichne" computes again and opens the demonstration window
+    // with the histogram and its range probability.
     finde<QPushButton>("BitBtnStochastikZeichne")->click();
-    EXPECT_EQ(recorder.meldungen.size(), 1u);
+    EXPECT_TRUE(recorder.meldungen.empty());
+    ASSERT_NE(FormStochastik, nullptr);
+    EXPECT_TRUE(FormStochastik->isVisible());
+    EXPECT_TRUE(FormStochastik->GroupBoxBinomial->isVisible());
+    EXPECT_EQ(FormStochastik->findChild<TLabeledEdit*>(QStringLiteral("LabeledEditBinomialBereichwR"))->text(),
+              QStringLiteral("0,24609375"));
     EXPECT_EQ(finde<TLabeledEdit>("LabeledEditBinomialK")->text(), QStringLiteral("0,24609375"));
     EXPECT_TRUE(finde<QPushButton>("BitBtnStochastikBerechne")->isEnabled());
 }
