@@ -24,6 +24,11 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "core/Utils.h"
+#include "core/simptermclss.h"
 
 // The kind of a definition gap: removable, pole with or without change of
 // sign, or undecided (a term that is not fractional rational).
@@ -100,14 +105,78 @@ enum class TGrenzWertArt {
     gExistiert, gExistiertNicht, gPlusUnendlich, gMinusUnendlich, gNichtDefiniert, gnichtbestimmt
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
+class TDiffTermTree;
+class TIntTermTree;
+class TSortListe;
+
+// Where the analysis engine writes its lines: the worked-solution memo, the
+// result memo and the message box. The analysis tab implements it; without
+// one the lines are dropped.
+class TAnalysisAnzeige {
+public:
+    virtual ~TAnalysisAnzeige() = default;
+    virtual void loesungswegZeile(const std::string& text) = 0;
+    virtual void ergebnisZeile(const std::string& text) = 0;
+    virtual void meldung(const std::string& text) = 0;
+};
+
+// The analysis engine: definition gaps, asymptotes and the small helpers of
+// the analysis tasks.
 class TDiffMethoden {
 public:
+    TDiffMethoden();
+    virtual ~TDiffMethoden();
+    TDiffMethoden(const TDiffMethoden&) = delete;
+    TDiffMethoden& operator=(const TDiffMethoden&) = delete;
+
     // Labels the analysis tab's grids once at start-up; the grids come with
     // the analysis tab.
     void alleStringGridAnalysisInit();
 
     // Nothing to hide or clear yet: the tab's task controls come with its tab.
     void objekteAnalysisEntfernenUndLoeschen();
+
+    // The chosen task; it decides the solver's degree limit for gaps.
+    TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
+    // The simplifier switches of the task's function tree.
+    TOption optionen{};
+    // How numbers are written in results.
+    TZahlDarstellung zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
+    // Whether the note on the degree limit was written during this task.
+    bool angezeigt = false;
+    // The second curve of a task (the asymptote); nullptr when none.
+    std::unique_ptr<TDiffTermTree> weitererFunktionstermTree;
+    // Not owned; may be nullptr.
+    TAnalysisAnzeige* anzeige = nullptr;
+
+    // --- definition gaps --------------------------------------------------
+    // The gaps of t (TLuecke, ascending); t is not changed.
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TDiffTermTree& t);
+    // t must be a fractional rational term p/q.
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraischGebrochenRational(
+        const TDiffTermTree& t);
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraischSonstig(const TDiffTermTree& t);
+    // The solutions of s = 0: TLoesungMitOrdnung with gebrochen, else
+    // TExtended, ascending.
+    std::unique_ptr<TSortListe> nullstellenAlgebraisch(const std::string& s, bool gebrochen);
+    // The text of the asymptote of the fractional rational term t; empty
+    // when it is the x-axis or there is none (fehlerText tells why).
+    std::string asymptote(const TDiffTermTree& t, std::string& fehlerText);
+
+    // --- small helpers ----------------------------------------------------
+    // A new simplified tree of t1 - (t2).
+    std::unique_ptr<TIntTermTree> differenzTermTree(const TDiffTermTree& t1,
+                                                    const TDiffTermTree& t2);
+    // The parabola through three points with different x as text.
+    static std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3);
+    // The kind of the function of t for the transformed-function edit.
+    static std::string funktionsArtText(TDiffTermTree& t);
+    // Gamma(n/2) and Gamma((n + 1)/2) / Gamma(n/2) for a positive integer n.
+    static long double gammaHalbe(int n);
+    static long double gammaQuotient(int n);
+
+protected:
+    void loesungsweg(const std::string& text);
+    void ergebnis(const std::string& text);
+    void melden(const std::string& text);
 };
