@@ -28,6 +28,7 @@
 #include <string>
 
 #include "core/Utils.h"
+#include "core/listClss.h"
 #include "core/simptermclss.h"
 
 // The kind of a definition gap: removable, pole with or without change of
@@ -107,7 +108,7 @@ enum class TGrenzWertArt {
 
 class TDiffTermTree;
 class TIntTermTree;
-class TSortListe;
+class TSolveTermTree;
 
 // Where the analysis engine writes its lines: the worked-solution memo, the
 // result memo and the message box. The analysis tab implements it; without
@@ -118,6 +119,13 @@ public:
     virtual void loesungswegZeile(const std::string& text) = 0;
     virtual void ergebnisZeile(const std::string& text) = 0;
     virtual void meldung(const std::string& text) = 0;
+    // Whether the tab's radio button or check box of that name is checked.
+    virtual bool angekreuzt(const std::string& /*objektName*/) const { return false; }
+    // Lets the window process pending events during a long search.
+    virtual void ereignisseVerarbeiten() {}
+    // Locks (true) or frees the menus and the other tabs around a search
+    // that processes events.
+    virtual void bedienungSperren(bool /*gesperrt*/) {}
 };
 
 // The analysis engine: definition gaps, asymptotes and the small helpers of
@@ -148,6 +156,41 @@ public:
     std::unique_ptr<TDiffTermTree> weitererFunktionstermTree;
     // Not owned; may be nullptr.
     TAnalysisAnzeige* anzeige = nullptr;
+    // The interval of the task.
+    long double grlinks = -10;
+    long double grrechts = 10;
+    // The worked steps of the last solver run (TString).
+    TListe regelliste;
+    // A Newton search is running (it processes events); nothing it uses may
+    // be cleared meanwhile.
+    bool sucheLaeuft = false;
+    // The Newton search ends after this many results, and one start value
+    // after this many steps.
+    static constexpr int maxNewtonErgebnisse = 20;
+    static constexpr int maxNewtonSchritte = 100;
+
+    // --- zeros and intersections (TTPunkt lists, ascending by x) ----------
+    std::unique_ptr<TSortListe> nullPunkte(TDiffTermTree& t, bool anzeigen, bool& gemeldet);
+    // Derives a copy of t once; nullptr when the derivative fails.
+    std::unique_ptr<TSortListe> nullPunkteMitNewton(TDiffTermTree& t, long double li,
+                                                    long double re, bool anzeigen, bool& gemeldet,
+                                                    bool& fehler, bool& abgebrochen);
+    std::unique_ptr<TSortListe> nullPunkteMitNewton(TDiffTermTree& t,
+                                                    TDiffTermTree& ableitungsBaum, long double li,
+                                                    long double re, bool anzeigen, bool& gemeldet,
+                                                    bool& fehler, bool& abgebrochen);
+    std::unique_ptr<TSortListe> schnittPunkte(TDiffTermTree& t1, TDiffTermTree& t2,
+                                              bool& gemeldet);
+    std::unique_ptr<TSortListe> schnittPunkteNumerisch(TDiffTermTree& t1, TDiffTermTree& t2,
+                                                       long double li, long double re,
+                                                       bool& gemeldet, bool& fehler);
+    std::unique_ptr<TSortListe> schnittpunktListeAlgebraischNumerisch(TDiffTermTree& t1,
+                                                                      TDiffTermTree& t2);
+    // TExtended positions as points (x; 0).
+    static std::unique_ptr<TSortListe> stellenListeToPunktListe(TListe& l, TPunktArt art,
+                                                                TColor f);
+    // One line explaining the solver's result in the result memo.
+    void meldenImMemo(TSolveTermTree& t, const std::string& aus);
 
     // --- definition gaps --------------------------------------------------
     // The gaps of t (TLuecke, ascending); t is not changed.
@@ -179,4 +222,5 @@ protected:
     void loesungsweg(const std::string& text);
     void ergebnis(const std::string& text);
     void melden(const std::string& text);
+    void regellisteUebernehmen(TListe& schritte, bool anhaengen, const std::string& kopf);
 };
