@@ -159,6 +159,10 @@ public:
     // The interval of the task.
     long double grlinks = -10;
     long double grrechts = 10;
+    // The gaps of the task's term: TLuecke (algebraic) or TTPunkt (numeric).
+    TSortListe listeVonLuecken;
+    // The marked points of the task (TTPunkt).
+    TSortListe punktListe;
     // The worked steps of the last solver run (TString).
     TListe regelliste;
     // A Newton search is running (it processes events); nothing it uses may
@@ -202,6 +206,19 @@ public:
     // The solutions of s = 0: TLoesungMitOrdnung with gebrochen, else
     // TExtended, ascending.
     std::unique_ptr<TSortListe> nullstellenAlgebraisch(const std::string& s, bool gebrochen);
+    // Gaps in [li; re] as zeros of denominators by Newton's method (TTPunkt
+    // at (x; 0), ascending, without kind).
+    std::unique_ptr<TSortListe> definitionsLueckenNumerisch(const TDiffTermTree& t, long double li,
+                                                            long double re);
+    // Whether f is undefined somewhere in the integration interval [l; r];
+    // the gap found is reported and returned in stelle.
+    bool lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,
+                                long double& stelle);
+    // Whether a gap of listeVonLuecken lies in [grlinks; grrechts].
+    bool lueckenImIntervall();
+    // White points on the curve t at the removable gaps of listeVonLuecken
+    // go to punktListe; t may be factorised on the way.
+    void hebbareLueckenMarkieren(TDiffTermTree& t);
     // The text of the asymptote of the fractional rational term t; empty
     // when it is the x-axis or there is none (fehlerText tells why).
     std::string asymptote(const TDiffTermTree& t, std::string& fehlerText);
@@ -222,5 +239,7 @@ protected:
     void loesungsweg(const std::string& text);
     void ergebnis(const std::string& text);
     void melden(const std::string& text);
+    bool lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
+                                 long double& stelle);
     void regellisteUebernehmen(TListe& schritte, bool anhaengen, const std::string& kopf);
 };

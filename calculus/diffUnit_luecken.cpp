@@ -7,6 +7,9 @@
 #include "core/Utils.h"
 #include "symbolic/Difftermclss.h"
 
+#include <algorithm>
+#include <cmath>
+
 int TLuecke::compare(const TBase* tb) const
 {
     if (tb == nullptr || !gleicheKlasse(*this, *tb))
@@ -159,4 +162,167 @@ std::string TDiffMethoden::asymptote(const TDiffTermTree& t, std::string& fehler
         std::make_unique<TDiffTermTree>(weiterer, t.funktionsVariable, optionen);
     weitererFunktionstermTree->build();
     return ergebnis;
+}
+
+namespace {
+
+// The position of a gap of either kind of list.
+long double lueckenStelle(const TBase* e)
+{
+    if (const auto* l = dynamic_cast<const TLuecke*>(e))
+        return l->wert;
+    return static_cast<const TTPunkt*>(e)->punkt.v.x;
+}
+
+bool definiert(TTermTree& t, long double x, long double& y)
+{
+    y = t.treeValue(x);
+    const bool ok = t.noError() && std::isfinite(y);
+    t.resetError();
+    return ok;
+}
+
+// The common value of f just left and right of x, when both agree.
+bool stetigeFortsetzung(TTermTree& t, long double x, long double& y)
+{
+    constexpr long double h = 1e-7L;
+    long double links = 0;
+    long double rechts = 0;
+    if (!definiert(t, x - h, links) || !definiert(t, x + h, rechts))
+        return false;
+    if (std::fabs(links - rechts) > 1e-5L * std::max(1.0L, std::fabs(links)))
+        return false;
+    y = (links + rechts) / 2;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDiffTermTree& t,
+                                                                      long double li,
+                                                                      long double re)
+{
+    std::unique_ptr<TDiffTermTree> kopie(t.copy());
+    ersetzeTrigQuotienten(*kopie);
+    if (!kopie->gebrochenRationalerTerm())
+        kopie->inEinenBruchUmgewandelt(false);
+    TOption option;
+    option.hypErsetzen = true;
+    option.trigPythagorasAnwenden = true;
+    option.quotientInProduktVerwandeln = true;
+    auto ergebnisListe = std::make_unique<TSortListe>();
+    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr)
+            return;
+        selbst(selbst, b->leftTree());
+        selbst(selbst, b->rightTree());
+        if (!istDivision(*kopie, b))
+            return;
+        TDiffTermTree nenner(kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl),
+                             kopie->funktionsVariable, option);
+        nenner.build();
+        if (!nenner.noError())
+            return;
+        bool gemeldet = false;
+        bool fehler = false;
+        bool abgebrochen = false;
+        auto punkte = nullPunkteMitNewton(nenner, li, re, false, gemeldet, fehler, abgebrochen);
+        if (punkte == nullptr)
+            return;
+        for (int i = 0; i < punkte->count(); ++i)
+            ergebnisListe->insert(punkte->getElemN(i)->copy());
+        if (abgebrochen)
+            melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
+                   floatToDezimalStr(maxNewtonErgebnisse) + " Definitionslücken abgebrochen");
+    };
+    besuchen(besuchen, kopie->root);
+    return ergebnisListe;
+}
+
+bool TDiffMethoden::lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
+                                            long double& stelle)
+{
+    auto luecken = definitionsLueckenAlgebraisch(t);
+    if (luecken->empty())
+        luecken = definitionsLueckenNumerisch(t, l, r);
+    for (int i = 0; i < luecken->count(); ++i) {
+        const long double x = lueckenStelle(luecken->getElemN(i));
+        if (x >= l && x <= r) {
+            stelle = x;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,
+                                           long double& stelle)
+{
+    const std::string term = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+    long double y = 0;
+    bool gefunden = true;
+    if (!definiert(t, l, y))
+        stelle = l;
+    else if (!definiert(t, r, y))
+        stelle = r;
+    else
+        gefunden = lueckeImIntervallSuchen(t, l, r, stelle);
+    if (gefunden) {
+        melden("Die Definitionslücke " + floatToDezimalStr(stelle) + " des Funktionsterms " + term +
+               " liegt im (berechneten) Integrationsintervall");
+        return true;
+    }
+    const long double schritt = (r - l) / 100;
+    for (int k = 1; k <= 99; ++k) {
+        const long double x = l + k * schritt;
+        if (x >= r - schritt)
+            break;
+        if (!definiert(t, x, y)) {
+            stelle = x;
+            melden("Im (berechneten) Integrationsintervall liegt eine Definitionslücke des "
+                   "Funktionsterms " +
+                   term + " z.B. " + floatToDezimalStr(stelle));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDiffMethoden::lueckenImIntervall()
+{
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const long double x = lueckenStelle(listeVonLuecken.getElemN(i));
+        if (x >= grlinks && x <= grrechts)
+            return true;
+    }
+    return false;
+}
+
+void TDiffMethoden::hebbareLueckenMarkieren(TDiffTermTree& t)
+{
+    t.exponentenFehler = false;
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const TBase* e = listeVonLuecken.getElemN(i);
+        const auto* algebraisch = dynamic_cast<const TLuecke*>(e);
+        if (algebraisch != nullptr && algebraisch->lueckenArt != TLueckenArt::hebbar)
+            continue;
+        const long double x = lueckenStelle(e);
+        long double y = 0;
+        if (!definiert(t, x, y)) {
+            t.zerlegen(true);
+            if (t.exponentenFehler) {
+                t.resetError();
+                continue;
+            }
+            // The factorisation need not cancel the common factor; then the
+            // two neighbouring values give the value that closes the gap.
+            if (!definiert(t, x, y) && !stetigeFortsetzung(t, x, y)) {
+                t.resetError();
+                continue;
+            }
+        } else if (algebraisch == nullptr && std::fabs(y) > 1e8L) {
+            continue;
+        }
+        punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clWhite));
+    }
 }

@@ -82,6 +82,74 @@ TEST(DefinitionsLuecken, TangentGapsAreZerosOfTheCosineOfUnknownKind)
     }
 }
 
+TEST(DefinitionsLuecken, NumericGapsInAnInterval)
+{
+    TDiffMethoden m;
+    auto stellen = [&](const char* term, long double li, long double re) {
+        auto l = m.definitionsLueckenNumerisch(*baum(term), li, re);
+        std::vector<long double> v;
+        for (int i = 0; i < l->count(); ++i)
+            v.push_back(static_cast<const TTPunkt*>(l->getElemN(i))->punkt.v.x);
+        return v;
+    };
+    auto a = stellen("1/(x^2-4)", -5, 5);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(a[0]), -2.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(a[1]), 2.0, 1e-9);
+    auto b = stellen("1/(x^2-4)", 0, 5);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(b[0]), 2.0, 1e-9);
+    EXPECT_TRUE(stellen("x^2", -5, 5).empty());
+}
+
+TEST(DefinitionsLuecken, GapInTheIntegrationInterval)
+{
+    TDiffMethoden m;
+    Aufzeichnung a;
+    m.anzeige = &a;
+    long double stelle = 99;
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("1/x"), -1, 1, stelle));
+    EXPECT_EQ(stelle, 0.0L);
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("sqrt(x)"), -1, 1, stelle));
+    EXPECT_EQ(stelle, -1.0L);
+    EXPECT_FALSE(m.lueckeLiegtImIntervall(*baum("1/x"), 1, 2, stelle));
+    EXPECT_EQ(a.meldungen,
+              (std::vector<std::string>{
+                  "Die Definitionslücke 0 des Funktionsterms 1/x liegt im (berechneten) "
+                  "Integrationsintervall",
+                  "Die Definitionslücke -1 des Funktionsterms sqrt(x) liegt im (berechneten) "
+                  "Integrationsintervall"}));
+}
+
+TEST(DefinitionsLuecken, RemovableGapsAreMarkedWhite)
+{
+    TDiffMethoden m;
+    auto t = baum("(x^2-1)/(x-1)");
+    auto l = m.definitionsLueckenAlgebraisch(*t);
+    TSortListe* roh = l.release();
+    m.listeVonLuecken.merge(roh);
+    m.grlinks = 0;
+    m.grrechts = 2;
+    EXPECT_TRUE(m.lueckenImIntervall());
+    m.grlinks = 3;
+    m.grrechts = 4;
+    EXPECT_FALSE(m.lueckenImIntervall());
+    m.hebbareLueckenMarkieren(*t);
+    ASSERT_EQ(m.punktListe.count(), 1);
+    const auto& p = static_cast<const TTPunkt*>(m.punktListe.getElemN(0))->punkt;
+    EXPECT_NEAR(static_cast<double>(p.v.x), 1.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(p.v.y), 2.0, 1e-9);
+    EXPECT_EQ(p.farbe, clWhite);
+
+    // A pole is not marked.
+    TDiffMethoden pol;
+    auto q = baum("1/(x-1)");
+    TSortListe* lq = pol.definitionsLueckenAlgebraisch(*q).release();
+    pol.listeVonLuecken.merge(lq);
+    pol.hebbareLueckenMarkieren(*q);
+    EXPECT_TRUE(pol.punktListe.empty());
+}
+
 TEST(Asymptote, ObliqueHorizontalAndNone)
 {
     TDiffMethoden m;
@@ -135,6 +203,26 @@ TEST(AnalysisHilfen, KindOfFunctionAndDifference)
     ASSERT_TRUE(d->noError());
     for (long double x : {-2.0L, 0.5L, 3.0L})
         EXPECT_NEAR(static_cast<double>(d->treeValue(x)), static_cast<double>(x * x - x), 1e-12);
+}
+
+}  // namespace
+
+#include "calculus/analysisPlotterPartner.h"
+
+namespace {
+
+TEST(AnalysisPlotterPartner, GivesTheAlgebraicGapsAsPositions)
+{
+    TDiffMethoden m;
+    TAnalysisPlotterPartner partner(m, nullptr);
+    auto l = partner.definitionsLuecken(*baum("1/(x^2-4)"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_NEAR(static_cast<double>(static_cast<const TExtended*>(l->getElemN(0))->getValue()), -2.0,
+                1e-9);
+    EXPECT_NEAR(static_cast<double>(static_cast<const TExtended*>(l->getElemN(1))->getValue()), 2.0,
+                1e-9);
+    EXPECT_EQ(partner.definitionsLuecken(*baum("x^2")), nullptr);
 }
 
 }  // namespace
