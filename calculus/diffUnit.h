@@ -126,6 +126,12 @@ public:
     // Locks (true) or frees the menus and the other tabs around a search
     // that processes events.
     virtual void bedienungSperren(bool /*gesperrt*/) {}
+    // Writes text into the edit of that name.
+    virtual void textSetzen(const std::string& /*objektName*/, const std::string& /*text*/) {}
+    // Checks or unchecks the check box of that name.
+    virtual void ankreuzen(const std::string& /*objektName*/, bool /*an*/) {}
+    // Whether the control of that name is visible.
+    virtual bool sichtbar(const std::string& /*objektName*/) const { return false; }
 };
 
 // The analysis engine: definition gaps, asymptotes and the small helpers of
@@ -223,6 +229,38 @@ public:
     // when it is the x-axis or there is none (fehlerText tells why).
     std::string asymptote(const TDiffTermTree& t, std::string& fehlerText);
 
+    // --- derivatives, tangents, curvature, angles ---------------------------
+    // The derivative trees of the task (the first also holds the normal
+    // after tangentenTermTree).
+    std::unique_ptr<TDiffTermTree> ersterTermTree;
+    std::unique_ptr<TDiffTermTree> zweiterTermTree;
+    std::unique_ptr<TDiffTermTree> dritterTermTree;
+    // The derivatives of t up to order maxOrd (1 to 3) as texts and trees;
+    // false after an error (shown).
+    bool ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste, std::string& zweite,
+                     std::string& dritte);
+    // The tangent at the x of p (p receives f(x)); the normal is left in
+    // ersterTermTree (nullptr for a vertical normal). nullptr after an error.
+    std::unique_ptr<TIntTermTree> tangentenTermTree(TDiffTermTree& t, TPunkt& p,
+                                                    std::string& tangentenTerm,
+                                                    std::string& normalenTerm);
+    // The curvature function as tree and as text s; nullptr after an error.
+    std::unique_ptr<TIntTermTree> kruemmungsTermTree(TDiffTermTree& t, std::string& s);
+    // Per intersection point: the point and three TExtended (the two
+    // inclination angles and the intersection angle, in degrees), or the
+    // point and the TString "nicht definiert".
+    std::unique_ptr<TListe> schnittWinkel(TDiffTermTree& t1, TDiffTermTree& t2, bool& gemeldet);
+    std::unique_ptr<TListe> schnittWinkelNumerisch(TDiffTermTree& t1, TDiffTermTree& t2,
+                                                   long double li, long double re,
+                                                   bool& gemeldet, bool& fehler);
+    // The line y = m*x + b as text.
+    std::string geradenGleichung(const std::string& variable, long double steigung,
+                                 long double abschnitt) const;
+    std::string geradenGleichung(const std::string& variable, long double steigung,
+                                 const TPunkt& p) const;
+    // The function variable of t := its first variable.
+    static void funktionsVariableFestlegen(TDiffTermTree& t);
+
     // --- small helpers ----------------------------------------------------
     // A new simplified tree of t1 - (t2).
     std::unique_ptr<TIntTermTree> differenzTermTree(const TDiffTermTree& t1,
@@ -239,6 +277,18 @@ protected:
     void loesungsweg(const std::string& text);
     void ergebnis(const std::string& text);
     void melden(const std::string& text);
+    void textSetzen(const std::string& name, const std::string& text)
+    {
+        if (anzeige != nullptr)
+            anzeige->textSetzen(name, text);
+    }
+    void ankreuzen(const std::string& name, bool an)
+    {
+        if (anzeige != nullptr)
+            anzeige->ankreuzen(name, an);
+    }
+    void regelZeile(const std::string& text);
+    std::unique_ptr<TListe> winkelListe(TDiffTermTree& t1, TDiffTermTree& t2, TSortListe& punkte);
     bool lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                  long double& stelle);
     void regellisteUebernehmen(TListe& schritte, bool anhaengen, const std::string& kopf);
