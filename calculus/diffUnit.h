@@ -261,6 +261,21 @@ public:
     // The function variable of t := its first variable.
     static void funktionsVariableFestlegen(TDiffTermTree& t);
 
+    // --- limits -------------------------------------------------------------
+    // The one-sided limit of t at stelle; grenzwert is written only for
+    // gExistiert. Writes no text.
+    TGrenzWertArt grenzwertBestimmung(TDiffTermTree& t, long double stelle, long double epsilon,
+                                      bool vonRechts, int minInnerhalbEpsUmgebung,
+                                      int maxAusserhalbEpsUmgebung, long double& grenzwert);
+    // The limit towards plus or minus infinity; erledigt when the rule for
+    // polynomials or rational terms decided (its lines are written then).
+    // t is simplified in place.
+    TGrenzWertArt grenzWertBestimmungGegenUnendlich(TDiffTermTree& t, bool plusUnendlich,
+                                                    long double epsilon,
+                                                    int minInnerhalbEpsUmgebung,
+                                                    int maxAusserhalbEpsUmgebung,
+                                                    long double& grenzwert, bool& erledigt);
+
     // --- small helpers ----------------------------------------------------
     // A new simplified tree of t1 - (t2).
     std::unique_ptr<TIntTermTree> differenzTermTree(const TDiffTermTree& t1,
@@ -288,6 +303,11 @@ protected:
             anzeige->ankreuzen(name, an);
     }
     void regelZeile(const std::string& text);
+    TGrenzWertArt polynomVerhaltenImUnendlichen(const std::string& praefix, std::int64_t grad,
+                                                long double koeff, bool plusUnendlich,
+                                                const std::string& schrittPhrase,
+                                                const std::string& memoPhrase,
+                                                long double& grenzwert);
     std::unique_ptr<TListe> winkelListe(TDiffTermTree& t1, TDiffTermTree& t2, TSortListe& punkte);
     bool lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                  long double& stelle);
