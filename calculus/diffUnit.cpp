@@ -14,7 +14,6 @@ TDiffMethoden::~TDiffMethoden() = default;
 
 void TDiffMethoden::alleStringGridAnalysisInit() {}
 
-void TDiffMethoden::objekteAnalysisEntfernenUndLoeschen() {}
 
 void TDiffMethoden::loesungsweg(const std::string& text)
 {

@@ -132,6 +132,21 @@ public:
     virtual void ankreuzen(const std::string& /*objektName*/, bool /*an*/) {}
     // Whether the control of that name is visible.
     virtual bool sichtbar(const std::string& /*objektName*/) const { return false; }
+    // Shows or hides the control of that name.
+    virtual void sichtbarSetzen(const std::string& /*objektName*/, bool /*sichtbar*/) {}
+    // The text of the edit of that name.
+    virtual std::string text(const std::string& /*objektName*/) const { return {}; }
+    // Focuses the edit of that name and selects laenge characters from
+    // start.
+    virtual void auswaehlen(const std::string& /*objektName*/, int /*start*/, int /*laenge*/) {}
+    // Selects column 0 of that row of the grid of that name.
+    virtual void gridZeileAuswaehlen(const std::string& /*objektName*/, int /*zeile*/) {}
+    // Empties the value columns 0 and 1 of the data rows of the grid.
+    virtual void gridWerteLeeren(const std::string& /*objektName*/) {}
+    // The main window's input-error flag.
+    virtual void eingabeFehlerSetzen(bool /*fehler*/) {}
+    // Clears the worked-solution lists of every page.
+    virtual void alleRegelListenLoeschen() {}
 };
 
 // The analysis engine: definition gaps, asymptotes and the small helpers of
@@ -147,8 +162,29 @@ public:
     // the analysis tab.
     void alleStringGridAnalysisInit();
 
-    // Nothing to hide or clear yet: the tab's task controls come with its tab.
+    // Hides the tab's optional controls, numbers in decimal form, then
+    // objekteAnalysisLoeschen. Nothing happens while a search runs.
     void objekteAnalysisEntfernenUndLoeschen();
+    // Empties the result edits, memos, worked-solution lists and the value
+    // columns of the tables. Nothing happens while a search runs.
+    void objekteAnalysisLoeschen();
+
+    // --- input --------------------------------------------------------------
+    // Reads a constant term from the edit of that name; s names the field in
+    // messages. A parse error selects the faulty text.
+    bool trylabeledEditEingabe(const std::string& labEdit, const std::string& s,
+                               long double& wert);
+    bool tryEditEingabe(const std::string& edit, const std::string& s, long double& wert);
+    // Reads grlinks and grrechts from the tab; false when they are no
+    // interval.
+    bool grenzenTest();
+    // The tab's simplifier switches for t.
+    void optionenAnalysisFestlegen(TSimpTermTree& t) const;
+    // The value table: TTVektorR2 (x; f(x)), or TExtended x where f is
+    // undefined. A step <= 0 is refused.
+    std::unique_ptr<TListe> werteTabelleErstellen(TDiffTermTree& t, long double von,
+                                                  long double bis, long double schrittweite);
+    static constexpr int maxWertepaare = 65535;
 
     // The chosen task; it decides the solver's degree limit for gaps.
     TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
@@ -258,8 +294,9 @@ public:
                                  long double abschnitt) const;
     std::string geradenGleichung(const std::string& variable, long double steigung,
                                  const TPunkt& p) const;
-    // The function variable of t := its first variable.
-    static void funktionsVariableFestlegen(TDiffTermTree& t);
+    // When t has no function variable yet: its only variable, or "x"; shown
+    // in LabeledEditFunktionsvariable.
+    void funktionsVariableFestlegen(TDiffTermTree& t);
 
     // --- limits -------------------------------------------------------------
     // The one-sided limit of t at stelle; grenzwert is written only for

@@ -29,14 +29,14 @@ long double steigungsWinkel(long double m)
     return a;
 }
 
-}  // namespace
-
-void TDiffMethoden::funktionsVariableFestlegen(TDiffTermTree& t)
+void ersteVariableSetzen(TDiffTermTree& t)
 {
     t.loesungsVariableInit();
     if (t.loesungsVariable != '\0')
         t.funktionsVariable = std::string(1, t.loesungsVariable);
 }
+
+}  // namespace
 
 void TDiffMethoden::regelZeile(const std::string& text)
 {
@@ -139,7 +139,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::tangentenTermTree(TDiffTermTree& t,
                                                                std::string& tangentenTerm,
                                                                std::string& normalenTerm)
 {
-    funktionsVariableFestlegen(t);
+    ersteVariableSetzen(t);
     const std::string variable = t.funktionsVariable;
     const long double x1 = p.v.x;
     long double y1 = 0;
