@@ -145,6 +145,8 @@ public:
     virtual void gridWerteLeeren(const std::string& /*objektName*/) {}
     // The main window's input-error flag.
     virtual void eingabeFehlerSetzen(bool /*fehler*/) {}
+    // The value of the spin edit of that name.
+    virtual int spinWert(const std::string& /*objektName*/) const { return 3; }
     // Clears the worked-solution lists of every page.
     virtual void alleRegelListenLoeschen() {}
 };
@@ -168,6 +170,15 @@ public:
     // Empties the result edits, memos, worked-solution lists and the value
     // columns of the tables. Nothing happens while a search runs.
     void objekteAnalysisLoeschen();
+
+    // --- the task's term ---------------------------------------------------
+    // Parses s into tree for the chosen task and prepares it; the answer is
+    // the prepared term's text, empty when the term was refused (with one
+    // message; a parse error selects the faulty text in labEdit or the row
+    // intervallNummer of the section grid).
+    std::string aufbauen(const std::string& s, const std::string& eingabe,
+                         const std::string& funktionsVar, int intervallNummer,
+                         const std::string& labEdit, std::unique_ptr<TIntTermTree>& tree);
 
     // --- input --------------------------------------------------------------
     // Reads a constant term from the edit of that name; s names the field in
@@ -340,6 +351,12 @@ protected:
             anzeige->ankreuzen(name, an);
     }
     void regelZeile(const std::string& text);
+    std::string plotterTermVorbereiten(TIntTermTree& tree);
+    std::string diskussionsTermVorbereiten(TIntTermTree& tree, bool numerisch);
+    std::string vereinfachtenTextBilden(TIntTermTree& tree);
+    // Cancels common factors; true when the term was replaced.
+    bool faktorisierteForm(TIntTermTree& tree);
+    void lueckenAuflisten();
     TGrenzWertArt polynomVerhaltenImUnendlichen(const std::string& praefix, std::int64_t grad,
                                                 long double koeff, bool plusUnendlich,
                                                 const std::string& schrittPhrase,
