@@ -22,6 +22,7 @@
 #include "linalg2d/punktRecords.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -205,8 +206,55 @@ public:
     TZahlDarstellung zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
     // Whether the note on the degree limit was written during this task.
     bool angezeigt = false;
-    // The second curve of a task (the asymptote); nullptr when none.
-    std::unique_ptr<TDiffTermTree> weitererFunktionstermTree;
+    // The function term of the task.
+    std::unique_ptr<TIntTermTree> funktionsTermtree;
+    // The second function of a task (intersections, areas between graphs,
+    // the asymptote); nullptr when none.
+    std::unique_ptr<TIntTermTree> weitererFunktionstermTree;
+    // The term of a curve family and the terms of the Newton and secant
+    // demonstrations.
+    std::unique_ptr<TIntTermTree> scharTermtree;
+    std::unique_ptr<TIntTermTree> newtonDemoTermTree;
+    std::unique_ptr<TIntTermTree> ableitungNewtonDemoTermTree;
+    std::unique_ptr<TIntTermTree> sekantenTermTree;
+    // The lines of the Newton and secant demonstrations, the inflection
+    // points, the coloured segments handed to the plotter, the pieces of a
+    // piecewise function and the points of a sketch with a parameter.
+    TListe tangentenListe;
+    TListe sekantenListe;
+    TListe wendePunktliste;
+    TListe ListeVonStrecken;
+    TListe abschnittsListe;
+    TListe parameterPunktListe;
+    long double aktuellerNewtonWert = 0;
+    // Which zero searches of curve sketching found nothing: 0 the function,
+    // 1 and 2 its derivatives.
+    std::bitset<256> keineNullstellenBerechnung;
+    TParameterArray parameterArray{};
+    int anzParameter = 0;
+    char parameterName = '\0';
+    TParameterPunkt ortslinienPunkt;
+    bool ortsLinienPunktVorhanden = false;
+    TColor newtonFarbe = clBlack;
+    TColor sekantenFarbe = clBlack;
+    TColor scharfarbe = clBlack;
+    TColor abschnittFarbe = clBlack;
+    TColor aktuelleFarbe = clBlack;
+    TAlgorithmenArt algorithmenArt{};
+    bool vzwErsteBenutzt = false;
+    bool vzwZweiteBenutzt = false;
+    bool analysisZeichnenMoeglich = false;
+    int freiheitsgrad = 0;
+    // The tasks that take a second function.
+    const TBerechnungAnalysisMenge berechnungZwischen{
+        TBerechnungAnalysis::berechneSchnittpunkte, TBerechnungAnalysis::berechneSchnittpunkteNumerisch,
+        TBerechnungAnalysis::berechneSchnittWinkel, TBerechnungAnalysis::berechneSchnittwinkelNumerisch,
+        TBerechnungAnalysis::berechneZwischenFlaeche,
+        TBerechnungAnalysis::berechneZwischenFlaecheImIntervall,
+        TBerechnungAnalysis::berechneSchwerpunktZwischen,
+        TBerechnungAnalysis::berechneZwischenFlaecheNumerisch,
+        TBerechnungAnalysis::berechneSchwerpunktZwischenNumerisch,
+        TBerechnungAnalysis::berechneZwischenFlaecheImIntervallNumerisch};
     // Not owned; may be nullptr.
     TAnalysisAnzeige* anzeige = nullptr;
     // The interval of the task.

@@ -5,7 +5,7 @@
 
 #include "core/toleranz.h"
 #include "core/Utils.h"
-#include "symbolic/Difftermclss.h"
+#include "symbolic/Inttermclss.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,7 +159,7 @@ std::string TDiffMethoden::asymptote(const TDiffTermTree& t, std::string& fehler
         weiterer = ergebnis;
     }
     weitererFunktionstermTree =
-        std::make_unique<TDiffTermTree>(weiterer, t.funktionsVariable, optionen);
+        std::make_unique<TIntTermTree>(weiterer, t.funktionsVariable, optionen, 3);
     weitererFunktionstermTree->build();
     return ergebnis;
 }

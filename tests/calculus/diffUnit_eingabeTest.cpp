@@ -180,3 +180,22 @@ TEST(Controller, SwitchesAndFunctionVariable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controller, StartState)
+{
+    TDiffMethoden m;
+    EXPECT_EQ(m.zahlDarstellung, TZahlDarstellung::alsDezimalZahl);
+    EXPECT_EQ(m.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
+    EXPECT_TRUE(m.regelliste.empty());
+    EXPECT_TRUE(m.listeVonLuecken.empty());
+    EXPECT_EQ(m.aktuelleFarbe, clBlack);
+    for (int k = 0; k <= static_cast<int>(TBerechnungAnalysis::keineBerechnungAnalysis); ++k) {
+        const bool zwischen = k == 8 || k == 9 || k == 10 || k == 11 || k == 36 || k == 37 ||
+                              k == 42 || k == 46 || k == 48 || k == 49;
+        EXPECT_EQ(m.berechnungZwischen.contains(static_cast<TBerechnungAnalysis>(k)), zwischen) << k;
+    }
+}
+
+}  // namespace
