@@ -38,7 +38,8 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::differenzTermTree(const TDiffTermTr
 {
     const std::string text = t1.gettermstring(TZahlDarstellung::alsDezimalZahl) + "-(" +
                              t2.gettermstring(TZahlDarstellung::alsDezimalZahl) + ")";
-    auto d = std::make_unique<TIntTermTree>(text, t1.funktionsVariable, optionen, 3);
+    const TOption& option = funktionsTermtree != nullptr ? funktionsTermtree->option : optionen;
+    auto d = std::make_unique<TIntTermTree>(text, t1.funktionsVariable, option, 3);
     d->build();
     if (d->noError())
         d->simplify();

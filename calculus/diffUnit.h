@@ -300,6 +300,8 @@ public:
     // --- definition gaps --------------------------------------------------
     // The gaps of t (TLuecke, ascending); t is not changed.
     std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TDiffTermTree& t);
+    // The same for the subtree b of funktionsTermtree.
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TBinTreeNode* b);
     // t must be a fractional rational term p/q.
     std::unique_ptr<TSortListe> definitionsLueckenAlgebraischGebrochenRational(
         const TDiffTermTree& t);
@@ -363,6 +365,10 @@ public:
     TGrenzWertArt grenzwertBestimmung(TDiffTermTree& t, long double stelle, long double epsilon,
                                       bool vonRechts, int minInnerhalbEpsUmgebung,
                                       int maxAusserhalbEpsUmgebung, long double& grenzwert);
+    // Whether the limits from the left and from the right are one limit:
+    // they agree at the precision of the search.
+    static bool einseitigeGrenzwerteGleich(long double links, long double rechts,
+                                           long double epsilon);
     // The limit towards plus or minus infinity; erledigt when the rule for
     // polynomials or rational terms decided (its lines are written then).
     // t is simplified in place.

@@ -179,6 +179,12 @@ TGrenzWertArt TDiffMethoden::grenzwertBestimmung(TDiffTermTree& t, long double s
     return s.artBestimmen(grenzwert);
 }
 
+bool TDiffMethoden::einseitigeGrenzwerteGleich(long double links, long double rechts,
+                                               long double epsilon)
+{
+    return std::fabs(links - rechts) <= epsilon * std::max(1.0L, std::fabs(links));
+}
+
 TGrenzWertArt TDiffMethoden::polynomVerhaltenImUnendlichen(const std::string& praefix,
                                                            std::int64_t grad, long double koeff,
                                                            bool plusUnendlich,

@@ -82,6 +82,18 @@ std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const T
     return definitionsLueckenAlgebraischSonstig(*kopie);
 }
 
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const TBinTreeNode* b)
+{
+    if (funktionsTermtree == nullptr || b == nullptr)
+        return std::make_unique<TSortListe>();
+    TIntTermTree teil(funktionsTermtree->gettermstring(b, TZahlDarstellung::alsDezimalZahl),
+                      funktionsTermtree->funktionsVariable, funktionsTermtree->option, 3);
+    teil.build();
+    if (!teil.noError())
+        return std::make_unique<TSortListe>();
+    return definitionsLueckenAlgebraisch(teil);
+}
+
 std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebrochenRational(
     const TDiffTermTree& t)
 {

@@ -60,6 +60,20 @@ TEST(Grenzwert, OneSidedAtAPoint)
     }
 }
 
+TEST(Grenzwert, RemovableGapHasOneLimit)
+{
+    TDiffMethoden m;
+    long double links = 0;
+    long double rechts = 0;
+    ASSERT_EQ(m.grenzwertBestimmung(*baum("(x^2-1)/(x-1)"), 1, 1e-6L, false, 100, 100, links),
+              G::gExistiert);
+    ASSERT_EQ(m.grenzwertBestimmung(*baum("(x^2-1)/(x-1)"), 1, 1e-6L, true, 100, 100, rechts),
+              G::gExistiert);
+    EXPECT_TRUE(TDiffMethoden::einseitigeGrenzwerteGleich(2 - 1e-8L, 2 + 1e-8L, 1e-6L));
+    EXPECT_TRUE(TDiffMethoden::einseitigeGrenzwerteGleich(links, rechts, 1e-6L));
+    EXPECT_FALSE(TDiffMethoden::einseitigeGrenzwerteGleich(1, 1.001L, 1e-6L));
+}
+
 TEST(Grenzwert, TowardsInfinityByTheRules)
 {
     const struct {

@@ -71,6 +71,16 @@ TEST(DefinitionsLuecken, AlgebraicGapsWithTheirKind)
     }
 }
 
+TEST(DefinitionsLuecken, GapsOfASubtreeOfTheFunction)
+{
+    TDiffMethoden m;
+    m.funktionsTermtree = std::make_unique<TIntTermTree>("x^2+1/(x-3)", "x", TOption{}, 3);
+    m.funktionsTermtree->build();
+    auto l = m.definitionsLueckenAlgebraisch(m.funktionsTermtree->root->rightTree());
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_NEAR(static_cast<double>(static_cast<const TLuecke*>(l->getElemN(0))->wert), 3.0, 1e-12);
+}
+
 TEST(DefinitionsLuecken, TangentGapsAreZerosOfTheCosineOfUnknownKind)
 {
     TDiffMethoden m;
