@@ -163,7 +163,7 @@ TGrenzWertArt TDiffMethoden::grenzwertBestimmung(TDiffTermTree& t, long double s
 {
     variableFestlegen(t);
     TGrenzwertSuche s{t, stelle, vonRechts ? 1.0L : -1.0L, epsilon, minInnerhalbEpsUmgebung,
-                      maxAusserhalbEpsUmgebung};
+                      maxAusserhalbEpsUmgebung, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     for (long double h = epsilon / 10; h <= 1; h *= 1000) {
         long double y1 = 0;
         long double y2 = 0;

@@ -100,8 +100,9 @@ TEST(Grenzwert, TowardsInfinityByTheRules)
             m.grenzWertBestimmungGegenUnendlich(*baum(f.term), f.plus, 1e-6L, 100, 100, g, erledigt);
         EXPECT_EQ(art, f.art) << f.term;
         EXPECT_TRUE(erledigt) << f.term;
-        if (art == G::gExistiert)
+        if (art == G::gExistiert) {
             EXPECT_NEAR(static_cast<double>(g), static_cast<double>(f.wert), 1e-15) << f.term;
+        }
         ASSERT_EQ(memo.ergebnisse.size(), 1u) << f.term;
         const std::string& zeile = memo.ergebnisse[0];
         EXPECT_EQ(zeile.substr(zeile.size() - std::string(f.memo).size()), f.memo) << zeile;
@@ -142,8 +143,9 @@ TEST(Grenzwert, OtherTermsTowardsInfinityThroughTheReciprocal)
         EXPECT_FALSE(erledigt) << f.term;
         EXPECT_TRUE(memo.ergebnisse.empty()) << f.term;
         EXPECT_EQ(art, f.art) << f.term;
-        if (f.art == G::gExistiert)
+        if (f.art == G::gExistiert) {
             EXPECT_NEAR(static_cast<double>(g), static_cast<double>(f.wert), 1e-4) << f.term;
+        }
     }
 }
 
