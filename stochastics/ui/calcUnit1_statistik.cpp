@@ -8,6 +8,7 @@
 #include "stochastics/statistikAufgaben.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/statistikTab.h"
+#include "stochastics/ui/stochastikFormular.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,13 +64,6 @@ void zeigen(TStatistikTab& tab, const TTestErgebnis& e)
     st.zeichnenMoeglich = e.zeichnenMoeglich;
 }
 
-// The histograms of the tests belong to the demonstration window, which
-// cannot draw them yet.
-void histogrammZeichnen()
-{
-    meldung("Die Zeichnung des Tests im Fenster \"Stochastik-Demonstrationen\" ist noch nicht verfügbar");
-}
-
 // Whether the region chosen by the radio buttons exists.
 bool bereichVorhanden(const TStatistikTab& tab)
 {
@@ -118,8 +112,8 @@ void TCalculator1Statistik::zeichneBinomialTest(TStatistikTab& tab)
     v.anzVersucheBinomial = n;
     v.wahrscheinlichkeit = p;
     v.maxp = v.groessteBinomialWahrscheinlichkeit(n, p);
-    if (bereichVorhanden(tab))
-        histogrammZeichnen();
+    if (FormStochastik)
+        FormStochastik->binomialTestZeigen(n, p);
 }
 
 void TCalculator1Statistik::zeichneVorzeichenTest(TStatistikTab& tab)
@@ -146,6 +140,6 @@ void TCalculator1Statistik::zeichneVorzeichenTest(TStatistikTab& tab)
         v.k2 = ablehnung ? R : R - 1;
         break;
     }
-    if (bereichVorhanden(tab))
-        histogrammZeichnen();
+    if (FormStochastik && bereichVorhanden(tab))
+        FormStochastik->testHistogrammZeichnen(n, 0.5L);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/stringgrid.h"
 #include "platform/valuestream.h"
 #include "stochastics/ui/calcUnit1_statistik.h"
+#include "stochastics/ui/stochastikFormular.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -126,6 +127,17 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
     if (!statistik->demo)
         BitBtnStatistikDemo->setEnabled(false);
     const B a = berechnungStatistik;
+    const bool test = zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig) ||
+                      zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts);
+    if (FormStochastik && test) {
+        // The test draws into the demonstration window; the zoom is offered
+        // only when the chosen region exists.
+        FormStochastik->statistikVerbinden(this, statistik, stochastik);
+        FormStochastik->berechnungStatistik = a;
+        const bool bereich = (RadioButtonAblehnungsbereich->isChecked() && statistik->ablehnungVorhanden) ||
+                             (RadioButtonAnnahmebereich->isChecked() && statistik->annahmeVorhanden);
+        FormStochastik->fuerTestZeichnungOeffnen(bereich);
+    }
     if (aufgaben) {
         if (zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig))
             aufgaben->zeichneBinomialTest(*this);

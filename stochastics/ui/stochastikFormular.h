@@ -18,7 +18,10 @@
 //
 // Tab Stochastik I connects itself (verbinden) before it draws; the window
 // reads that tab's selection and the few of its controls the redraw needs.
-// Tab Stochastik II sets berechnungStatistik when it draws here.
+// Tab Stochastik II connects itself (statistikVerbinden) and sets
+// berechnungStatistik before it draws here; the binomial-test display
+// reads that tab's significance level, its region choice and its trial
+// count, and writes the region limits and flags of its statistics object.
 //
 // Ownership: the window owns its controls, its picture and the drawing.
 
@@ -44,6 +47,7 @@ class QWidget;
 class TImageView;
 class TLabeledEdit;
 class TSpinEdit;
+class TStatistikTab;
 class TStochastikTab;
 class TStringGrid;
 
@@ -74,6 +78,11 @@ public:
     void verbinden(TStochastikTab* tab, TStochastikMethoden* stochastik);
     TStochastikTab* stochastikTab() const { return tab; }
     TStochastikMethoden* stochastikObjekt() const;
+
+    // Tab Stochastik II with its statistics object and the stochastics
+    // object it draws with (none owned).
+    void statistikVerbinden(TStatistikTab* t, TStatistikMethoden* s, TStochastikMethoden* v);
+    TStatistikTab* statistikTabelle() const { return statistikTab; }
 
     TImage& bild() { return bildStochastik; }
     TStochastikZeichnung& zeichnung() { return *zeichner; }
@@ -156,7 +165,30 @@ public:
     void sigmaUmgebungZeichnen(long double x);
 
     // ---- test displays ----
+    // Opens the window for a test of tab Stochastik II: the drawing at
+    // full size, the axis shifter at 0, the window in front; with mitZoom
+    // (a region to draw) the zoom buttons are shown and the redraw goes
+    // through the test.
+    void fuerTestZeichnungOeffnen(bool mitZoom);
+    // The binomial test of tab Stochastik II for n trials and p, with the
+    // regions its last computation found: shows the test group with the
+    // two scroll bars, the region texts and the type-2 table, and draws
+    // the chosen region.
+    void binomialTestZeigen(int n, long double p);
+    // Recomputes the regions from the two scroll bars and the tab's level
+    // and redraws.
     void zeichneUndBerechneBinomialTest();
+    // The region texts of a right-, left- and two-sided test from the
+    // stored limits; l and r are the ends of the acceptance region. Each
+    // clears the flag of a region that does not exist.
+    void binTestAnzeigeRechts(int n, int r, long double p);
+    void binTestAnzeigeLinks(int n, int l, long double p);
+    void binTestAnzeigeMittig(int n, int l, int r, long double p);
+    // The region chosen on tab Stochastik II as a coloured histogram of
+    // B(n; p) over the bar range k1, k2 of the stochastics object: the
+    // rejection region red, the acceptance region green; nothing when the
+    // chosen region does not exist. False when nothing was drawn.
+    bool testHistogrammZeichnen(int n, long double p);
     void ScrollBarBinTestErfolgScroll(int position);
     void ScrollBarBinTestVersucheScroll(int position);
     void RadioButtonZAchseClick();
@@ -295,12 +327,17 @@ private:
     // The probability paper, with the test's points when it showed them.
     void papierNeuZeichnen();
     TBerechnungStochastik auswahl() const;
+    // The type-2 table of the acceptance region [l; r] into StringGridFehlerArt2.
+    void fehlerArt2Anzeigen(int n, int l, int r);
+    void binTestTexteZeigen(const TBinTestTexte& t);
     bool inversLinks() const;
 
     TImage bildStochastik{800, 545};
     std::unique_ptr<TStochastikZeichnung> zeichner;
     TStochastikTab* tab = nullptr;
     TStochastikMethoden* stochastik = nullptr;
+    TStatistikTab* statistikTab = nullptr;
+    TStatistikMethoden* statistik = nullptr;
     std::vector<TPapierPunkt> papierPunkte;
     long double papierMinwert = 0;
     long double papierMaxwert = 0;

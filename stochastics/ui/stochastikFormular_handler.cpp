@@ -9,6 +9,8 @@
 #include "platform/ui/imageview.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "stochastics/statistikAufgaben.h"
+#include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 
 #include <QClipboard>
@@ -245,11 +247,27 @@ void TFormStochastik::diagrammeStochastikNeuZeichnen()
     }
 }
 
-// The binomial and sign tests draw through tab Stochastik II, which hands
-// its test here; the probability paper needs nothing else.
+// The binomial and sign tests redraw their region from the bar range of
+// the last drawing: a binomial test with the n and p of its scroll bars
+// (kept in the stochastics object), a sign test with the number of signs
+// of tab Stochastik II and p = 0,5.
 void TFormStochastik::diagrammeStatistikNeuZeichnen()
 {
     switch (berechnungStatistik) {
+    case S::berechneBinomialEinseitigRechts:
+    case S::berechneBinomialEinseitigLinks:
+    case S::berechneBinomialZweiseitig:
+        if (zeichner->stochastik)
+            testHistogrammZeichnen(zeichner->stochastik->anzVersucheBinomial, zeichner->stochastik->wahrscheinlichkeit);
+        break;
+    case S::berechneVorzeichenZweiseitig:
+    case S::berechneVorzeichenEinseitigLinks:
+    case S::berechneVorzeichenEinseitigRechts: {
+        int n = 0;
+        if (statistikTab && vorzeichenAnzahlLesen(statistikTab->LabeledEditVorzeichen->text().toStdString(), n))
+            testHistogrammZeichnen(n, 0.5L);
+        break;
+    }
     case S::berechneTestAufNormalverteilungGraphisch:
         normalTestZeichnen(papierPunkte, papierMinwert, papierMaxwert);
         break;

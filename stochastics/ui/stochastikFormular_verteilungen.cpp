@@ -555,14 +555,6 @@ void TFormStochastik::sigmaUmgebungZeichnen(long double x)
 
 // ---- test displays ----
 
-// The recomputation of the binomial test needs the test of tab
-// Stochastik II (its significance level and regions), which is not part of
-// the program yet.
-void TFormStochastik::zeichneUndBerechneBinomialTest()
-{
-    meldung("Der Binomialtest im Fenster \"Stochastik-Demonstrationen\" ist noch nicht verfügbar");
-}
-
 void TFormStochastik::ScrollBarBinTestErfolgScroll(int position)
 {
     TStochastikMethoden* st = zeichner->stochastik;
