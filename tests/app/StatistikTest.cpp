@@ -10,12 +10,18 @@
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikFormular.h"
 
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -50,12 +56,60 @@ TEST_F(StatistikFensterTest, SignTestFromTheMenuToTheDecision)
     ASSERT_EQ(erg.size(), 2);
     EXPECT_TRUE(erg[1].endsWith(QStringLiteral("abzulehnen, da die Anzahl 4 der positiven Vorzeichen im Ablehnungsbereich liegt.")));
 
-    // "Berechne-Zeichne" computes again; the histogram is not yet available
-    // and says so.
+    // "Berechne-Zeichne" computes again and draws the rejection region in
+    // the demonstration window.
     finde<QPushButton>("BitBtnStatistikZeichne")->click();
-    EXPECT_EQ(recorder.meldungen.size(), 1u);
+    EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(finde<QLineEdit>("EditBereich1")->text(), QStringLiteral("Ablehnungsbereich: [0;6]"));
     EXPECT_TRUE(finde<QPushButton>("BitBtnStatistikBerechne")->isEnabled());
+    EXPECT_TRUE(FormStochastik->isVisible());
+    EXPECT_EQ(FormStochastik->berechnungStatistik, TBerechnungStatistik::berechneVorzeichenEinseitigLinks);
+    EXPECT_FALSE(FormStochastik->findChild<QGroupBox*>(QStringLiteral("GroupBoxBinTest"))->isVisibleTo(FormStochastik));
+    FormStochastik->hide();
+}
+
+// The binomial test drawn from the main window: the window's test group
+// with the regions and the type-2 table, the red rejection region, and a
+// scroll-bar move that recomputes; the window as a picture.
+TEST_F(StatistikFensterTest, BinomialTestInTheDemonstrationWindow)
+{
+    menuepunkt("ZweiseitigBinomial")->trigger();
+    finde<TSpinEdit>("SpinEditAnzversucheBinomialTest")->setValue(100);
+    finde<TLabeledEdit>("LabeledEditBinomialtestErfolg")->setText(QStringLiteral("0,5"));
+    finde<TLabeledEdit>("LabeledEditSignifikanzNiveauTest")->setText(QStringLiteral("0,05"));
+    finde<QPushButton>("BitBtnStatistikZeichne")->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    TFormStochastik& w = *FormStochastik;
+    ASSERT_TRUE(w.isVisible());
+    const auto fensterText = [&w](const char* name) {
+        return w.findChild<TLabeledEdit*>(QLatin1String(name))->text();
+    };
+    EXPECT_TRUE(w.findChild<QGroupBox*>(QStringLiteral("GroupBoxBinTest"))->isVisibleTo(&w));
+    EXPECT_EQ(fensterText("LabeledEditBinTestAblehnung"), QStringLiteral("Ablehnungsbereich: [0;39] und [61;100]"));
+    EXPECT_EQ(fensterText("LabeledEditBinTestAnnahme"), QStringLiteral("Annahmebereich: [40;60]"));
+    EXPECT_EQ(fensterText("LabeledEditBinTestFehlerArt1"), finde<TLabeledEdit>("LabeledEditFehlerArt1")->text());
+    auto* gitter = w.findChild<TStringGrid*>(QStringLiteral("StringGridFehlerArt2"));
+    EXPECT_EQ(gitter->cells(1, 0), QStringLiteral("Fehler 2. Art"));
+    EXPECT_EQ(gitter->cells(0, 6), QStringLiteral("0,5"));
+    // Bar 38 of B(100; 0,5) (P = 0,0045) lies in the red left tail, bar 50
+    // in the acceptance region.
+    const TImage& b = w.bild();
+    const auto balken = [&b](int k) {
+        const double u = (b.width() - 30.0) / 102;
+        return b.canvas.pixel(static_cast<int>(std::lround(u * (k + 1))) + 30, b.height() - 23);
+    };
+    EXPECT_EQ(balken(38), clRed);
+    EXPECT_NE(balken(50), clRed);
+
+    w.findChild<QScrollBar*>(QStringLiteral("ScrollBarBinTestErfolg"))
+        ->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(fensterText("LabeledEditBinTestErfolg"), QStringLiteral("0,6"));
+    EXPECT_NE(fensterText("LabeledEditBinTestAblehnung"), QStringLiteral("Ablehnungsbereich: [0;39] und [61;100]"));
+
+    const QImage bild = w.grab().toImage();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_binomialtest.png"))));
+    w.hide();
 }
 
 TEST_F(StatistikFensterTest, BayesAndATestThatComesLater)
