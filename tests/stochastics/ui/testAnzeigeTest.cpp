@@ -89,10 +89,12 @@ protected:
         for (int k = 0; k <= anzahl; ++k) {
             const TColor c = balken(k, anzahl);
             if (k >= von && k <= bis) {
-                if (stochastik.binomialBereichsWahrscheinlichkeit(anzahl, k, k, p) >= 0.01L)
+                if (stochastik.binomialBereichsWahrscheinlichkeit(anzahl, k, k, p) >= 0.01L) {
                     EXPECT_EQ(c, farbe) << k;
-            } else
+                }
+            } else {
                 EXPECT_NE(c, farbe) << k;
+            }
         }
     }
 
