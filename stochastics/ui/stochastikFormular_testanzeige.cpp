@@ -106,6 +106,14 @@ void TFormStochastik::fehlerArt2Anzeigen(int n, int l, int r)
 {
     if (!statistik || !zeichner->stochastik)
         return;
+    // Without an acceptance region there is no type-2 error: no rows of an
+    // earlier test stay behind.
+    if (!statistik->annahmeVorhanden) {
+        for (int z = StringGridFehlerArt2->fixedRows(); z < StringGridFehlerArt2->rowCount(); ++z)
+            for (int s = 0; s < StringGridFehlerArt2->colCount(); ++s)
+                StringGridFehlerArt2->setCells(s, z, QString());
+        return;
+    }
     const TFehlerArt2Tabelle t = statistik->fehlerArt2Signifikanz(*zeichner->stochastik, n, l, r);
     for (std::size_t z = 0; z < t.size() && static_cast<int>(z) < StringGridFehlerArt2->rowCount(); ++z)
         for (int s = 0; s < 2; ++s)
@@ -161,8 +169,7 @@ void TFormStochastik::binomialTestZeigen(int n, long double p)
         binTestAnzeigeMittig(n, l, r, p);
         break;
     }
-    if (statistik->annahmeVorhanden)
-        fehlerArt2Anzeigen(n, l, r);
+    fehlerArt2Anzeigen(n, l, r);
     TStochastikZeichnung::histogrammGrenzenBestimmen(berechnungStatistik,
                                                      statistikTab->RadioButtonAblehnungsbereich->isChecked(), L, R,
                                                      ScrollBarBinTestVersuche->value(), st->k1, st->k2);
@@ -207,7 +214,6 @@ void TFormStochastik::zeichneUndBerechneBinomialTest()
                                                      statistikTab->RadioButtonAblehnungsbereich->isChecked(),
                                                      statistik->signifikanzLinks, statistik->signifikanzRechts, n,
                                                      st->k1, st->k2);
-    if (statistik->annahmeVorhanden)
-        fehlerArt2Anzeigen(n, l, r);
+    fehlerArt2Anzeigen(n, l, r);
     testHistogrammZeichnen(n, p);
 }
