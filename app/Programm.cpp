@@ -2,6 +2,8 @@
 
 #include "app/Main.h"
 #include "app/UnitAbout.h"
+#include "calculus/analysisPlotterPartner.h"
+#include "calculus/analysisUnit.h"
 #include "graphs/ui/BaumFormular.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "plane/ui/zweiDFormular.h"
@@ -57,7 +59,9 @@ TProgrammFenster::TProgrammFenster()
     form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
     anlegen(formPlotter2D, FormPlotter2D);
     stochastikPartner = std::make_unique<TStochastikPlotterPartner>(*stochastikMethoden);
-    formPlotter2D->partnerSetzen(stochastikPartner.get());
+    analysisPartner =
+        std::make_unique<TAnalysisPlotterPartner>(*analysisMethoden, stochastikPartner.get());
+    formPlotter2D->partnerSetzen(analysisPartner.get());
     // Until the analysis tab draws into it, "Plotter f(x)" opens the
     // plotter empty.
     QAction* plotter = form1->MenueAnalysis->addAction(QStringLiteral("Plotter f(x)"));

@@ -10,6 +10,7 @@ class TFormBaum;
 class TFormPlotter2D;
 class TFormStochastik;
 class TStochastikPlotterPartner;
+class TAnalysisPlotterPartner;
 class T3DProgrammZustand;
 
 // The program's windows, created in start-up order (the main window
@@ -29,6 +30,8 @@ private:
     std::unique_ptr<TForm1> form1;
     // The plotter's partner routines of the stochastics object.
     std::unique_ptr<TStochastikPlotterPartner> stochastikPartner;
+    // The analysis object's definition gaps, then the stochastics partner.
+    std::unique_ptr<TAnalysisPlotterPartner> analysisPartner;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TForm3D> form3D;
     // The main window's state as the 3D window reads it.

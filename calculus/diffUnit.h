@@ -22,8 +22,15 @@
 #include "linalg2d/punktRecords.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "core/Utils.h"
+#include "core/listClss.h"
+#include "core/simptermclss.h"
 
 // The kind of a definition gap: removable, pole with or without change of
 // sign, or undecided (a term that is not fractional rational).
@@ -100,14 +107,317 @@ enum class TGrenzWertArt {
     gExistiert, gExistiertNicht, gPlusUnendlich, gMinusUnendlich, gNichtDefiniert, gnichtbestimmt
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
+class TDiffTermTree;
+class TIntTermTree;
+class TSolveTermTree;
+
+// Where the analysis engine writes its lines: the worked-solution memo, the
+// result memo and the message box. The analysis tab implements it; without
+// one the lines are dropped.
+class TAnalysisAnzeige {
+public:
+    virtual ~TAnalysisAnzeige() = default;
+    virtual void loesungswegZeile(const std::string& text) = 0;
+    virtual void ergebnisZeile(const std::string& text) = 0;
+    virtual void meldung(const std::string& text) = 0;
+    // Whether the tab's radio button or check box of that name is checked.
+    virtual bool angekreuzt(const std::string& /*objektName*/) const { return false; }
+    // Lets the window process pending events during a long search.
+    virtual void ereignisseVerarbeiten() {}
+    // Locks (true) or frees the menus and the other tabs around a search
+    // that processes events.
+    virtual void bedienungSperren(bool /*gesperrt*/) {}
+    // Writes text into the edit of that name.
+    virtual void textSetzen(const std::string& /*objektName*/, const std::string& /*text*/) {}
+    // Checks or unchecks the check box of that name.
+    virtual void ankreuzen(const std::string& /*objektName*/, bool /*an*/) {}
+    // Whether the control of that name is visible.
+    virtual bool sichtbar(const std::string& /*objektName*/) const { return false; }
+    // Shows or hides the control of that name.
+    virtual void sichtbarSetzen(const std::string& /*objektName*/, bool /*sichtbar*/) {}
+    // The text of the edit of that name.
+    virtual std::string text(const std::string& /*objektName*/) const { return {}; }
+    // Focuses the edit of that name and selects laenge characters from
+    // start.
+    virtual void auswaehlen(const std::string& /*objektName*/, int /*start*/, int /*laenge*/) {}
+    // Selects column 0 of that row of the grid of that name.
+    virtual void gridZeileAuswaehlen(const std::string& /*objektName*/, int /*zeile*/) {}
+    // Empties the value columns 0 and 1 of the data rows of the grid.
+    virtual void gridWerteLeeren(const std::string& /*objektName*/) {}
+    // The main window's input-error flag.
+    virtual void eingabeFehlerSetzen(bool /*fehler*/) {}
+    // The value of the spin edit of that name.
+    virtual int spinWert(const std::string& /*objektName*/) const { return 3; }
+    // Clears the worked-solution lists of every page.
+    virtual void alleRegelListenLoeschen() {}
+};
+
+// The analysis engine: definition gaps, asymptotes and the small helpers of
+// the analysis tasks.
 class TDiffMethoden {
 public:
+    TDiffMethoden();
+    virtual ~TDiffMethoden();
+    TDiffMethoden(const TDiffMethoden&) = delete;
+    TDiffMethoden& operator=(const TDiffMethoden&) = delete;
+
     // Labels the analysis tab's grids once at start-up; the grids come with
     // the analysis tab.
     void alleStringGridAnalysisInit();
 
-    // Nothing to hide or clear yet: the tab's task controls come with its tab.
+    // Hides the tab's optional controls, numbers in decimal form, then
+    // objekteAnalysisLoeschen. Nothing happens while a search runs.
     void objekteAnalysisEntfernenUndLoeschen();
+    // Empties the result edits, memos, worked-solution lists and the value
+    // columns of the tables. Nothing happens while a search runs.
+    void objekteAnalysisLoeschen();
+
+    // --- the task's term ---------------------------------------------------
+    // Parses s into tree for the chosen task and prepares it; the answer is
+    // the prepared term's text, empty when the term was refused (with one
+    // message; a parse error selects the faulty text in labEdit or the row
+    // intervallNummer of the section grid).
+    std::string aufbauen(const std::string& s, const std::string& eingabe,
+                         const std::string& funktionsVar, int intervallNummer,
+                         const std::string& labEdit, std::unique_ptr<TIntTermTree>& tree);
+
+    // --- input --------------------------------------------------------------
+    // Reads a constant term from the edit of that name; s names the field in
+    // messages. A parse error selects the faulty text.
+    bool trylabeledEditEingabe(const std::string& labEdit, const std::string& s,
+                               long double& wert);
+    bool tryEditEingabe(const std::string& edit, const std::string& s, long double& wert);
+    // Reads grlinks and grrechts from the tab; false when they are no
+    // interval.
+    bool grenzenTest();
+    // The tab's simplifier switches for t.
+    void optionenAnalysisFestlegen(TSimpTermTree& t) const;
+    // The value table: TTVektorR2 (x; f(x)), or TExtended x where f is
+    // undefined. A step <= 0 is refused.
+    std::unique_ptr<TListe> werteTabelleErstellen(TDiffTermTree& t, long double von,
+                                                  long double bis, long double schrittweite);
+    static constexpr int maxWertepaare = 65535;
+
+    // The chosen task; it decides the solver's degree limit for gaps.
+    TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
+    // The simplifier switches of the task's function tree.
+    TOption optionen{};
+    // How numbers are written in results.
+    TZahlDarstellung zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
+    // Whether the note on the degree limit was written during this task.
+    bool angezeigt = false;
+    // The function term of the task.
+    std::unique_ptr<TIntTermTree> funktionsTermtree;
+    // The second function of a task (intersections, areas between graphs,
+    // the asymptote); nullptr when none.
+    std::unique_ptr<TIntTermTree> weitererFunktionstermTree;
+    // The term of a curve family and the terms of the Newton and secant
+    // demonstrations.
+    std::unique_ptr<TIntTermTree> scharTermtree;
+    std::unique_ptr<TIntTermTree> newtonDemoTermTree;
+    std::unique_ptr<TIntTermTree> ableitungNewtonDemoTermTree;
+    std::unique_ptr<TIntTermTree> sekantenTermTree;
+    // The lines of the Newton and secant demonstrations, the inflection
+    // points, the coloured segments handed to the plotter, the pieces of a
+    // piecewise function and the points of a sketch with a parameter.
+    TListe tangentenListe;
+    TListe sekantenListe;
+    TListe wendePunktliste;
+    TListe ListeVonStrecken;
+    TListe abschnittsListe;
+    TListe parameterPunktListe;
+    long double aktuellerNewtonWert = 0;
+    // Which zero searches of curve sketching found nothing: 0 the function,
+    // 1 and 2 its derivatives.
+    std::bitset<256> keineNullstellenBerechnung;
+    TParameterArray parameterArray{};
+    int anzParameter = 0;
+    char parameterName = '\0';
+    TParameterPunkt ortslinienPunkt;
+    bool ortsLinienPunktVorhanden = false;
+    TColor newtonFarbe = clBlack;
+    TColor sekantenFarbe = clBlack;
+    TColor scharfarbe = clBlack;
+    TColor abschnittFarbe = clBlack;
+    TColor aktuelleFarbe = clBlack;
+    TAlgorithmenArt algorithmenArt{};
+    bool vzwErsteBenutzt = false;
+    bool vzwZweiteBenutzt = false;
+    bool analysisZeichnenMoeglich = false;
+    int freiheitsgrad = 0;
+    // The tasks that take a second function.
+    const TBerechnungAnalysisMenge berechnungZwischen{
+        TBerechnungAnalysis::berechneSchnittpunkte, TBerechnungAnalysis::berechneSchnittpunkteNumerisch,
+        TBerechnungAnalysis::berechneSchnittWinkel, TBerechnungAnalysis::berechneSchnittwinkelNumerisch,
+        TBerechnungAnalysis::berechneZwischenFlaeche,
+        TBerechnungAnalysis::berechneZwischenFlaecheImIntervall,
+        TBerechnungAnalysis::berechneSchwerpunktZwischen,
+        TBerechnungAnalysis::berechneZwischenFlaecheNumerisch,
+        TBerechnungAnalysis::berechneSchwerpunktZwischenNumerisch,
+        TBerechnungAnalysis::berechneZwischenFlaecheImIntervallNumerisch};
+    // Not owned; may be nullptr.
+    TAnalysisAnzeige* anzeige = nullptr;
+    // The interval of the task.
+    long double grlinks = -10;
+    long double grrechts = 10;
+    // The gaps of the task's term: TLuecke (algebraic) or TTPunkt (numeric).
+    TSortListe listeVonLuecken;
+    // The marked points of the task (TTPunkt).
+    TSortListe punktListe;
+    // The worked steps of the last solver run (TString).
+    TListe regelliste;
+    // A Newton search is running (it processes events); nothing it uses may
+    // be cleared meanwhile.
+    bool sucheLaeuft = false;
+    // The Newton search ends after this many results, and one start value
+    // after this many steps.
+    static constexpr int maxNewtonErgebnisse = 20;
+    static constexpr int maxNewtonSchritte = 100;
+
+    // --- zeros and intersections (TTPunkt lists, ascending by x) ----------
+    std::unique_ptr<TSortListe> nullPunkte(TDiffTermTree& t, bool anzeigen, bool& gemeldet);
+    // Derives a copy of t once; nullptr when the derivative fails.
+    std::unique_ptr<TSortListe> nullPunkteMitNewton(TDiffTermTree& t, long double li,
+                                                    long double re, bool anzeigen, bool& gemeldet,
+                                                    bool& fehler, bool& abgebrochen);
+    std::unique_ptr<TSortListe> nullPunkteMitNewton(TDiffTermTree& t,
+                                                    TDiffTermTree& ableitungsBaum, long double li,
+                                                    long double re, bool anzeigen, bool& gemeldet,
+                                                    bool& fehler, bool& abgebrochen);
+    std::unique_ptr<TSortListe> schnittPunkte(TDiffTermTree& t1, TDiffTermTree& t2,
+                                              bool& gemeldet);
+    std::unique_ptr<TSortListe> schnittPunkteNumerisch(TDiffTermTree& t1, TDiffTermTree& t2,
+                                                       long double li, long double re,
+                                                       bool& gemeldet, bool& fehler);
+    std::unique_ptr<TSortListe> schnittpunktListeAlgebraischNumerisch(TDiffTermTree& t1,
+                                                                      TDiffTermTree& t2);
+    // TExtended positions as points (x; 0).
+    static std::unique_ptr<TSortListe> stellenListeToPunktListe(TListe& l, TPunktArt art,
+                                                                TColor f);
+    // One line explaining the solver's result in the result memo.
+    void meldenImMemo(TSolveTermTree& t, const std::string& aus);
+
+    // --- definition gaps --------------------------------------------------
+    // The gaps of t (TLuecke, ascending); t is not changed.
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TDiffTermTree& t);
+    // The same for the subtree b of funktionsTermtree.
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraisch(const TBinTreeNode* b);
+    // t must be a fractional rational term p/q.
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraischGebrochenRational(
+        const TDiffTermTree& t);
+    std::unique_ptr<TSortListe> definitionsLueckenAlgebraischSonstig(const TDiffTermTree& t);
+    // The solutions of s = 0: TLoesungMitOrdnung with gebrochen, else
+    // TExtended, ascending.
+    std::unique_ptr<TSortListe> nullstellenAlgebraisch(const std::string& s, bool gebrochen);
+    // Gaps in [li; re] as zeros of denominators by Newton's method (TTPunkt
+    // at (x; 0), ascending, without kind).
+    std::unique_ptr<TSortListe> definitionsLueckenNumerisch(const TDiffTermTree& t, long double li,
+                                                            long double re);
+    // Whether f is undefined somewhere in the integration interval [l; r];
+    // the gap found is reported and returned in stelle.
+    bool lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,
+                                long double& stelle);
+    // Whether a gap of listeVonLuecken lies in [grlinks; grrechts].
+    bool lueckenImIntervall();
+    // White points on the curve t at the removable gaps of listeVonLuecken
+    // go to punktListe; t may be factorised on the way.
+    void hebbareLueckenMarkieren(TDiffTermTree& t);
+    // The text of the asymptote of the fractional rational term t; empty
+    // when it is the x-axis or there is none (fehlerText tells why).
+    std::string asymptote(const TDiffTermTree& t, std::string& fehlerText);
+
+    // --- derivatives, tangents, curvature, angles ---------------------------
+    // The derivative trees of the task (the first also holds the normal
+    // after tangentenTermTree).
+    std::unique_ptr<TDiffTermTree> ersterTermTree;
+    std::unique_ptr<TDiffTermTree> zweiterTermTree;
+    std::unique_ptr<TDiffTermTree> dritterTermTree;
+    // The derivatives of t up to order maxOrd (1 to 3) as texts and trees;
+    // false after an error (shown).
+    bool ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste, std::string& zweite,
+                     std::string& dritte);
+    // The tangent at the x of p (p receives f(x)); the normal is left in
+    // ersterTermTree (nullptr for a vertical normal). nullptr after an error.
+    std::unique_ptr<TIntTermTree> tangentenTermTree(TDiffTermTree& t, TPunkt& p,
+                                                    std::string& tangentenTerm,
+                                                    std::string& normalenTerm);
+    // The curvature function as tree and as text s; nullptr after an error.
+    std::unique_ptr<TIntTermTree> kruemmungsTermTree(TDiffTermTree& t, std::string& s);
+    // Per intersection point: the point and three TExtended (the two
+    // inclination angles and the intersection angle, in degrees), or the
+    // point and the TString "nicht definiert".
+    std::unique_ptr<TListe> schnittWinkel(TDiffTermTree& t1, TDiffTermTree& t2, bool& gemeldet);
+    std::unique_ptr<TListe> schnittWinkelNumerisch(TDiffTermTree& t1, TDiffTermTree& t2,
+                                                   long double li, long double re,
+                                                   bool& gemeldet, bool& fehler);
+    // The line y = m*x + b as text.
+    std::string geradenGleichung(const std::string& variable, long double steigung,
+                                 long double abschnitt) const;
+    std::string geradenGleichung(const std::string& variable, long double steigung,
+                                 const TPunkt& p) const;
+    // When t has no function variable yet: its only variable, or "x"; shown
+    // in LabeledEditFunktionsvariable.
+    void funktionsVariableFestlegen(TDiffTermTree& t);
+
+    // --- limits -------------------------------------------------------------
+    // The one-sided limit of t at stelle; grenzwert is written only for
+    // gExistiert. Writes no text.
+    TGrenzWertArt grenzwertBestimmung(TDiffTermTree& t, long double stelle, long double epsilon,
+                                      bool vonRechts, int minInnerhalbEpsUmgebung,
+                                      int maxAusserhalbEpsUmgebung, long double& grenzwert);
+    // Whether the limits from the left and from the right are one limit:
+    // they agree at the precision of the search.
+    static bool einseitigeGrenzwerteGleich(long double links, long double rechts,
+                                           long double epsilon);
+    // The limit towards plus or minus infinity; erledigt when the rule for
+    // polynomials or rational terms decided (its lines are written then).
+    // t is simplified in place.
+    TGrenzWertArt grenzWertBestimmungGegenUnendlich(TDiffTermTree& t, bool plusUnendlich,
+                                                    long double epsilon,
+                                                    int minInnerhalbEpsUmgebung,
+                                                    int maxAusserhalbEpsUmgebung,
+                                                    long double& grenzwert, bool& erledigt);
+
+    // --- small helpers ----------------------------------------------------
+    // A new simplified tree of t1 - (t2).
+    std::unique_ptr<TIntTermTree> differenzTermTree(const TDiffTermTree& t1,
+                                                    const TDiffTermTree& t2);
+    // The parabola through three points with different x as text.
+    static std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3);
+    // The kind of the function of t for the transformed-function edit.
+    static std::string funktionsArtText(TDiffTermTree& t);
+    // Gamma(n/2) and Gamma((n + 1)/2) / Gamma(n/2) for a positive integer n.
+    static long double gammaHalbe(int n);
+    static long double gammaQuotient(int n);
+
+protected:
+    void loesungsweg(const std::string& text);
+    void ergebnis(const std::string& text);
+    void melden(const std::string& text);
+    void textSetzen(const std::string& name, const std::string& text)
+    {
+        if (anzeige != nullptr)
+            anzeige->textSetzen(name, text);
+    }
+    void ankreuzen(const std::string& name, bool an)
+    {
+        if (anzeige != nullptr)
+            anzeige->ankreuzen(name, an);
+    }
+    void regelZeile(const std::string& text);
+    std::string plotterTermVorbereiten(TIntTermTree& tree);
+    std::string diskussionsTermVorbereiten(TIntTermTree& tree, bool numerisch);
+    std::string vereinfachtenTextBilden(TIntTermTree& tree);
+    // Cancels common factors; true when the term was replaced.
+    bool faktorisierteForm(TIntTermTree& tree);
+    void lueckenAuflisten();
+    TGrenzWertArt polynomVerhaltenImUnendlichen(const std::string& praefix, std::int64_t grad,
+                                                long double koeff, bool plusUnendlich,
+                                                const std::string& schrittPhrase,
+                                                const std::string& memoPhrase,
+                                                long double& grenzwert);
+    std::unique_ptr<TListe> winkelListe(TDiffTermTree& t1, TDiffTermTree& t2, TSortListe& punkte);
+    bool lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
+                                 long double& stelle);
+    void regellisteUebernehmen(TListe& schritte, bool anhaengen, const std::string& kopf);
 };

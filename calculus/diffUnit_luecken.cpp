@@ -1,8 +1,14 @@
-// The definition gaps of the analysis engine: their comparison and copy.
+// The definition gaps of the analysis engine: their comparison and copy,
+// the algebraic search for them and the asymptote of a rational term.
 
 #include "calculus/diffUnit.h"
 
 #include "core/toleranz.h"
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+#include <algorithm>
+#include <cmath>
 
 int TLuecke::compare(const TBase* tb) const
 {
@@ -17,4 +23,318 @@ int TLuecke::compare(const TBase* tb) const
 TLuecke* TLuecke::copy() const
 {
     return new TLuecke(wert, lueckenArt);
+}
+
+namespace {
+
+bool istDivision(const TTermTree& t, const TBinTreeNode* b)
+{
+    return b != nullptr && t.kind(b) == TKindOfToken::geteilt;
+}
+
+void ersetzeTrigQuotienten(TSimpTermTree& t)
+{
+    t.tangensErsetzen(t.root);
+    t.cotangensErsetzen(t.root);
+    t.cotangensHypErsetzen(t.root);
+}
+
+}  // namespace
+
+std::unique_ptr<TSortListe> TDiffMethoden::nullstellenAlgebraisch(const std::string& s,
+                                                                  bool gebrochen)
+{
+    TOption option;
+    option.binomAufloesen = false;
+    option.ergebnisTeilFaktorisieren = false;
+    option.hypErsetzen = true;
+    option.trigPythagorasAnwenden = true;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = false;
+    TSolveTermTree baum(s + "=0", option);
+    if (berechnungAnalysis == TBerechnungAnalysis::berechneUntersuchung ||
+        berechnungAnalysis == TBerechnungAnalysis::berechneWendetangenten)
+        baum.gradDifferenz = 10;
+    baum.build();
+    if (baum.noError())
+        baum.solve(false, zahlDarstellung);
+    if ((baum.exponentenFehler ||
+         baum.solveTermTreeError.number == TSolveTermTree::fehlerGradDifferenz) &&
+        !angezeigt) {
+        loesungsweg("Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht größer als " +
+                    floatToDezimalStr(10) +
+                    " sein - außer bei Potenztermen oder multiquadratischen Termen");
+        loesungsweg("Da in einem der Terme ein derartiges Polynom vorkommt, können evtl. nicht "
+                    "alle Definitionslücken bestimmt werden");
+        angezeigt = true;
+    }
+    return std::unique_ptr<TSortListe>(gebrochen ? baum.ordnungsliste.copy()
+                                                 : baum.loesungsListe.copy());
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const TDiffTermTree& t)
+{
+    std::unique_ptr<TDiffTermTree> kopie(t.copy());
+    if (!kopie->gebrochenRationalerTerm())
+        kopie->inEinenBruchUmgewandelt(false);
+    if (kopie->gebrochenRationalerTerm() && istDivision(*kopie, kopie->root))
+        return definitionsLueckenAlgebraischGebrochenRational(*kopie);
+    return definitionsLueckenAlgebraischSonstig(*kopie);
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraisch(const TBinTreeNode* b)
+{
+    if (funktionsTermtree == nullptr || b == nullptr)
+        return std::make_unique<TSortListe>();
+    TIntTermTree teil(funktionsTermtree->gettermstring(b, TZahlDarstellung::alsDezimalZahl),
+                      funktionsTermtree->funktionsVariable, funktionsTermtree->option, 3);
+    teil.build();
+    if (!teil.noError())
+        return std::make_unique<TSortListe>();
+    return definitionsLueckenAlgebraisch(teil);
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischGebrochenRational(
+    const TDiffTermTree& t)
+{
+    auto ergebnis = std::make_unique<TSortListe>();
+    if (!istDivision(t, t.root))
+        return ergebnis;
+    auto zaehler = nullstellenAlgebraisch(
+        t.gettermstring(t.root->leftTree(), TZahlDarstellung::alsDezimalZahl), true);
+    auto nenner = nullstellenAlgebraisch(
+        t.gettermstring(t.root->rightTree(), TZahlDarstellung::alsDezimalZahl), true);
+    for (int i = 0; i < nenner->count(); ++i) {
+        const auto* n = static_cast<const TLoesungMitOrdnung*>(nenner->getElemN(i));
+        std::int64_t k = 0;
+        for (int j = 0; j < zaehler->count(); ++j) {
+            const auto* z = static_cast<const TLoesungMitOrdnung*>(zaehler->getElemN(j));
+            if (z->compare(n) == 0)
+                k = z->ordnung;
+        }
+        const std::int64_t d = n->ordnung;
+        TLueckenArt art = TLueckenArt::hebbar;
+        if (k < d)
+            art = (d - k) % 2 == 1 ? TLueckenArt::polMit : TLueckenArt::polOhne;
+        ergebnis->insert(new TLuecke(n->wert, art));
+    }
+    return ergebnis;
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenAlgebraischSonstig(
+    const TDiffTermTree& t)
+{
+    std::unique_ptr<TDiffTermTree> kopie(t.copy());
+    ersetzeTrigQuotienten(*kopie);
+    auto ergebnis = std::make_unique<TSortListe>();
+    // Bottom-up: left subtree, right subtree, node.
+    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr)
+            return;
+        selbst(selbst, b->leftTree());
+        selbst(selbst, b->rightTree());
+        if (!istDivision(*kopie, b))
+            return;
+        auto loesungen = nullstellenAlgebraisch(
+            kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl), false);
+        for (int i = 0; i < loesungen->count(); ++i)
+            ergebnis->insert(new TLuecke(
+                static_cast<const TExtended*>(loesungen->getElemN(i))->getValue(),
+                TLueckenArt::unbekannt));
+    };
+    besuchen(besuchen, kopie->root);
+    return ergebnis;
+}
+
+std::string TDiffMethoden::asymptote(const TDiffTermTree& t, std::string& fehlerText)
+{
+    fehlerText.clear();
+    std::string ergebnis;
+    std::unique_ptr<TDiffTermTree> kopie(t.copy());
+    if (!kopie->inEinenBruchUmgewandelt(true) || !kopie->gebrochenRationalerTerm() ||
+        !istDivision(*kopie, kopie->root)) {
+        fehlerText = "Da kein gebrochen rationaler Term vorliegt, existiert auch keine Asymptote";
+        return ergebnis;
+    }
+    TBinTreeNode* ganz = nullptr;
+    TBinTreeNode* rest = nullptr;
+    kopie->polynomDivision(kopie->root, ganz, rest, false);
+    std::unique_ptr<TBinTreeNode> ganzTeil(ganz);
+    std::unique_ptr<TBinTreeNode> restTeil(rest);
+    if (!kopie->noError()) {
+        fehlerText = kopie->getErrorText();
+        return ergebnis;
+    }
+    std::string weiterer = "0";
+    if (ganzTeil != nullptr) {
+        ergebnis = kopie->gettermstring(ganzTeil.get(), TZahlDarstellung::alsDezimalZahl);
+        weiterer = ergebnis;
+    }
+    weitererFunktionstermTree =
+        std::make_unique<TIntTermTree>(weiterer, t.funktionsVariable, optionen, 3);
+    weitererFunktionstermTree->build();
+    return ergebnis;
+}
+
+namespace {
+
+// The position of a gap of either kind of list.
+long double lueckenStelle(const TBase* e)
+{
+    if (const auto* l = dynamic_cast<const TLuecke*>(e))
+        return l->wert;
+    return static_cast<const TTPunkt*>(e)->punkt.v.x;
+}
+
+bool definiert(TTermTree& t, long double x, long double& y)
+{
+    y = t.treeValue(x);
+    const bool ok = t.noError() && std::isfinite(y);
+    t.resetError();
+    return ok;
+}
+
+// The common value of f just left and right of x, when both agree.
+bool stetigeFortsetzung(TTermTree& t, long double x, long double& y)
+{
+    constexpr long double h = 1e-7L;
+    long double links = 0;
+    long double rechts = 0;
+    if (!definiert(t, x - h, links) || !definiert(t, x + h, rechts))
+        return false;
+    if (std::fabs(links - rechts) > 1e-5L * std::max(1.0L, std::fabs(links)))
+        return false;
+    y = (links + rechts) / 2;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<TSortListe> TDiffMethoden::definitionsLueckenNumerisch(const TDiffTermTree& t,
+                                                                      long double li,
+                                                                      long double re)
+{
+    std::unique_ptr<TDiffTermTree> kopie(t.copy());
+    ersetzeTrigQuotienten(*kopie);
+    if (!kopie->gebrochenRationalerTerm())
+        kopie->inEinenBruchUmgewandelt(false);
+    TOption option;
+    option.hypErsetzen = true;
+    option.trigPythagorasAnwenden = true;
+    option.quotientInProduktVerwandeln = true;
+    auto ergebnisListe = std::make_unique<TSortListe>();
+    auto besuchen = [&](auto& selbst, const TBinTreeNode* b) -> void {
+        if (b == nullptr)
+            return;
+        selbst(selbst, b->leftTree());
+        selbst(selbst, b->rightTree());
+        if (!istDivision(*kopie, b))
+            return;
+        TDiffTermTree nenner(kopie->gettermstring(b->rightTree(), TZahlDarstellung::alsDezimalZahl),
+                             kopie->funktionsVariable, option);
+        nenner.build();
+        if (!nenner.noError())
+            return;
+        bool gemeldet = false;
+        bool fehler = false;
+        bool abgebrochen = false;
+        auto punkte = nullPunkteMitNewton(nenner, li, re, false, gemeldet, fehler, abgebrochen);
+        if (punkte == nullptr)
+            return;
+        for (int i = 0; i < punkte->count(); ++i)
+            ergebnisListe->insert(punkte->getElemN(i)->copy());
+        if (abgebrochen)
+            melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
+                   floatToDezimalStr(maxNewtonErgebnisse) + " Definitionslücken abgebrochen");
+    };
+    besuchen(besuchen, kopie->root);
+    return ergebnisListe;
+}
+
+bool TDiffMethoden::lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
+                                            long double& stelle)
+{
+    auto luecken = definitionsLueckenAlgebraisch(t);
+    if (luecken->empty())
+        luecken = definitionsLueckenNumerisch(t, l, r);
+    for (int i = 0; i < luecken->count(); ++i) {
+        const long double x = lueckenStelle(luecken->getElemN(i));
+        if (x >= l && x <= r) {
+            stelle = x;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDiffMethoden::lueckeLiegtImIntervall(TDiffTermTree& t, long double l, long double r,
+                                           long double& stelle)
+{
+    const std::string term = t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+    long double y = 0;
+    bool gefunden = true;
+    if (!definiert(t, l, y))
+        stelle = l;
+    else if (!definiert(t, r, y))
+        stelle = r;
+    else
+        gefunden = lueckeImIntervallSuchen(t, l, r, stelle);
+    if (gefunden) {
+        melden("Die Definitionslücke " + floatToDezimalStr(stelle) + " des Funktionsterms " + term +
+               " liegt im (berechneten) Integrationsintervall");
+        return true;
+    }
+    const long double schritt = (r - l) / 100;
+    for (int k = 1; k <= 99; ++k) {
+        const long double x = l + k * schritt;
+        if (x >= r - schritt)
+            break;
+        if (!definiert(t, x, y)) {
+            stelle = x;
+            melden("Im (berechneten) Integrationsintervall liegt eine Definitionslücke des "
+                   "Funktionsterms " +
+                   term + " z.B. " + floatToDezimalStr(stelle));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDiffMethoden::lueckenImIntervall()
+{
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const long double x = lueckenStelle(listeVonLuecken.getElemN(i));
+        if (x >= grlinks && x <= grrechts)
+            return true;
+    }
+    return false;
+}
+
+void TDiffMethoden::hebbareLueckenMarkieren(TDiffTermTree& t)
+{
+    t.exponentenFehler = false;
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const TBase* e = listeVonLuecken.getElemN(i);
+        const auto* algebraisch = dynamic_cast<const TLuecke*>(e);
+        if (algebraisch != nullptr && algebraisch->lueckenArt != TLueckenArt::hebbar)
+            continue;
+        const long double x = lueckenStelle(e);
+        long double y = 0;
+        if (!definiert(t, x, y)) {
+            t.zerlegen(true);
+            if (t.exponentenFehler) {
+                t.resetError();
+                continue;
+            }
+            // The factorisation need not cancel the common factor; then the
+            // two neighbouring values give the value that closes the gap.
+            if (!definiert(t, x, y) && !stetigeFortsetzung(t, x, y)) {
+                t.resetError();
+                continue;
+            }
+        } else if (algebraisch == nullptr && std::fabs(y) > 1e8L) {
+            continue;
+        }
+        punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clWhite));
+    }
 }

@@ -5,6 +5,9 @@ include(GoogleTest)
 function(quadrivo_add_test)
   cmake_parse_arguments(ARG "UI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
+  # The test sources themselves need no heavy optimisation (the libraries
+  # they test keep theirs); this roughly halves their compile time.
+  target_compile_options(${ARG_NAME} PRIVATE -O1)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main quadrivo_warnings)
   set(env "")
   if(ARG_UI)

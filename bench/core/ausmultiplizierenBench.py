@@ -14,15 +14,15 @@ SymPy comes from the Debian package python3-sympy (scripts/common.sh
 installs it), so the system's python3 is the one to run this with.
 """
 
-import json
 import os
 import random
 import statistics
-import subprocess
 import sys
-import time
 
 HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, ".."))
+import sympyVergleich  # noqa: E402
+
 STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "core",
                                  "ausmultiplizierenBench")
 RUNDEN = 3
@@ -32,18 +32,11 @@ def sympy_text(term):
     return term.replace(",", ".").replace("^", "**")
 
 
-def faelle(programm):
-    ausgabe = subprocess.run([programm, "--liste"], check=True, capture_output=True,
-                             text=True).stdout
-    return [zeile.split("\t", 1) for zeile in ausgabe.splitlines() if "\t" in zeile]
-
-
 def unsere_runde(programm):
-    ausgabe = subprocess.run([programm, "--benchmark_format=json", "--benchmark_min_time=0.05"],
-                             check=True, capture_output=True, text=True).stdout
+    laeufe = sympyVergleich.benchmarks(programm, "--benchmark_min_time=0.05")
     zeiten = {}
     texte = {}
-    for b in json.loads(ausgabe)["benchmarks"]:
+    for b in laeufe:
         name, _, text = b.get("label", "").partition("|")
         if b.get("error_occurred"):
             zeiten[name or b["name"]] = float("nan")
@@ -55,20 +48,12 @@ def unsere_runde(programm):
 
 def sympy_runde(ausdruecke, mindestdauer=0.05):
     import sympy
-    from sympy.core.cache import clear_cache
 
     zeiten = {}
     ergebnisse = {}
     for name, a in ausdruecke.items():
-        gesamt = 0.0
-        anzahl = 0
-        while gesamt < mindestdauer:
-            clear_cache()
-            start = time.perf_counter()
-            ergebnisse[name] = sympy.expand(a)
-            gesamt += time.perf_counter() - start
-            anzahl += 1
-        zeiten[name] = gesamt / anzahl
+        zeiten[name], ergebnisse[name] = sympyVergleich.sympy_zeit(
+            lambda: sympy.expand(a), mindestdauer)
     return zeiten, ergebnisse
 
 
@@ -91,19 +76,15 @@ def main():
     import sympy
 
     programm = sys.argv[1] if len(sys.argv) > 1 else STANDARD_PROGRAMM
-    liste = faelle(programm)
+    liste = sympyVergleich.faelle(programm)
     ausdruecke = {name: sympy.sympify(sympy_text(term)) for name, term in liste}
-    unsere = {name: [] for name, _ in liste}
-    fremde = {name: [] for name, _ in liste}
-    texte = {}
-    ergebnisse = {}
-    for _ in range(RUNDEN):
-        z, texte = unsere_runde(programm)
-        for name in unsere:
-            unsere[name].append(z.get(name, float("nan")))
-        z, ergebnisse = sympy_runde(ausdruecke)
-        for name in fremde:
-            fremde[name].append(z[name])
+    unsere_runden, fremde_runden = sympyVergleich.im_wechsel(
+        RUNDEN, lambda: unsere_runde(programm), lambda: sympy_runde(ausdruecke))
+    unsere = {name: [z.get(name, float("nan")) for z, _ in unsere_runden]
+              for name, _ in liste}
+    fremde = {name: [z[name] for z, _ in fremde_runden] for name, _ in liste}
+    texte = unsere_runden[-1][1]
+    ergebnisse = fremde_runden[-1][1]
     print(f"SymPy {sympy.__version__} expand gegen Quadrivo (Median aus {RUNDEN} Runden, "
           "abwechselnd)")
     print(f"{'Fall':12} {'Quadrivo ms':>12} {'SymPy ms':>10} {'Faktor':>8}  gleich")

@@ -16,15 +16,15 @@ SymPy comes from the Debian package python3-sympy (scripts/common.sh
 installs it), so the system's python3 is the one to run this with.
 """
 
-import json
 import os
 import re
 import statistics
-import subprocess
 import sys
-import time
 
 HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, ".."))
+import sympyVergleich  # noqa: E402
+
 STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "core", "simplifyBench")
 RUNDEN = 3
 # every variable of the school terms, at a point where every function of
@@ -60,20 +60,12 @@ def sympy_ausdruck(sympy, text, auswerten=True):
     return ausdruecke[0], False
 
 
-def faelle(programm):
-    ausgabe = subprocess.run([programm, "--liste"], check=True, capture_output=True,
-                             text=True).stdout
-    return [zeile.split("\t", 1) for zeile in ausgabe.splitlines() if "\t" in zeile]
-
-
 def unsere_runde(programm):
-    ausgabe = subprocess.run(
-        [programm, "--benchmark_filter=BM_simplifyTerm/", "--benchmark_format=json",
-         "--benchmark_min_time=0.02"],
-        check=True, capture_output=True, text=True).stdout
+    laeufe = sympyVergleich.benchmarks(programm, "--benchmark_filter=BM_simplifyTerm/",
+                                       "--benchmark_min_time=0.02")
     zeiten = {}
     texte = {}
-    for b in json.loads(ausgabe)["benchmarks"]:
+    for b in laeufe:
         nummer, _, text = b.get("label", "").partition("|")
         if b.get("error_occurred") or not nummer:
             continue
@@ -84,20 +76,12 @@ def unsere_runde(programm):
 
 def sympy_runde(ausdruecke, mindestdauer=0.02):
     import sympy
-    from sympy.core.cache import clear_cache
 
     zeiten = {}
     ergebnisse = {}
     for nummer, a in ausdruecke.items():
-        gesamt = 0.0
-        anzahl = 0
-        while gesamt < mindestdauer:
-            clear_cache()
-            start = time.perf_counter()
-            ergebnisse[nummer] = sympy.simplify(a)
-            gesamt += time.perf_counter() - start
-            anzahl += 1
-        zeiten[nummer] = gesamt / anzahl
+        zeiten[nummer], ergebnisse[nummer] = sympyVergleich.sympy_zeit(
+            lambda: sympy.simplify(a), mindestdauer)
     return zeiten, ergebnisse
 
 
@@ -126,7 +110,7 @@ def main():
     import sympy
 
     programm = sys.argv[1] if len(sys.argv) > 1 else STANDARD_PROGRAMM
-    liste = faelle(programm)
+    liste = sympyVergleich.faelle(programm)
     terme = dict(liste)
     ausdruecke = {}
     gleichungen = {}
@@ -134,17 +118,13 @@ def main():
     for nummer, term in liste:
         ausdruecke[nummer], gleichungen[nummer] = sympy_ausdruck(sympy, term)
         eingaben[nummer] = sympy_ausdruck(sympy, term, auswerten=False)[0]
-    unsere = {nummer: [] for nummer, _ in liste}
-    fremde = {nummer: [] for nummer, _ in liste}
-    texte = {}
-    ergebnisse = {}
-    for _ in range(RUNDEN):
-        z, texte = unsere_runde(programm)
-        for nummer in unsere:
-            unsere[nummer].append(z.get(nummer, float("nan")))
-        z, ergebnisse = sympy_runde(eingaben)
-        for nummer in fremde:
-            fremde[nummer].append(z[nummer])
+    unsere_runden, fremde_runden = sympyVergleich.im_wechsel(
+        RUNDEN, lambda: unsere_runde(programm), lambda: sympy_runde(eingaben))
+    unsere = {nummer: [z.get(nummer, float("nan")) for z, _ in unsere_runden]
+              for nummer, _ in liste}
+    fremde = {nummer: [z[nummer] for z, _ in fremde_runden] for nummer, _ in liste}
+    texte = unsere_runden[-1][1]
+    ergebnisse = fremde_runden[-1][1]
     print(f"SymPy {sympy.__version__} simplify gegen Quadrivo simplify (keine Schalter), "
           f"Median aus {RUNDEN} Runden, abwechselnd")
     print(f"{'Term':32} {'Quadrivo us':>12} {'SymPy us':>10} {'Faktor':>8}  Wert Q/S  Quadrivo")

@@ -18,22 +18,22 @@ installs it), so the system's python3 is the one to run this with; it is
 used by this benchmark only.
 """
 
-import json
 import os
 import re
 import statistics
-import subprocess
 import sys
 import time
 
 HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, ".."))
+import sympyVergleich  # noqa: E402
+
 TERME = os.path.join(HIER, "ableitungsterme.txt")
 STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "symbolic", "diffBench")
 
 
 def terme():
-    with open(TERME, encoding="utf-8") as datei:
-        return [z.strip() for z in datei if z.strip() and not z.startswith("#")]
+    return sympyVergleich.listenzeilen(TERME)
 
 
 def sympy_text(term):
@@ -84,10 +84,8 @@ def sympy_runde(x, ausdruecke, kalt, mindestdauer=0.3):
 
 
 def unsere_runde(programm):
-    ausgabe = subprocess.run(
-        [programm, "--benchmark_filter=BM_deriveAlle$", "--benchmark_format=json"],
-        check=True, capture_output=True, text=True).stdout
-    zeiten = [b["proTerm"] for b in json.loads(ausgabe)["benchmarks"]
+    laeufe = sympyVergleich.benchmarks(programm, "--benchmark_filter=BM_deriveAlle$")
+    zeiten = [b["proTerm"] for b in laeufe
               if b["name"] == "BM_deriveAlle" and b.get("run_type") == "iteration"]
     if not zeiten:
         raise RuntimeError("BM_deriveAlle fehlt in der Ausgabe")
@@ -101,8 +99,7 @@ def abweichende_ableitungen(programm, liste):
 
     x = sympy.Symbol("x", real=True)
     ausdruecke = [sympy.sympify(sympy_text(t), locals={"x": x}) for t in liste]
-    ausgabe = subprocess.run([programm, "--ergebnisse"], check=True, capture_output=True,
-                             text=True).stdout
+    ausgabe = sympyVergleich.ausgabe(programm, "--ergebnisse")
     unsere = dict(zeile.split("\t", 1) for zeile in ausgabe.splitlines() if "\t" in zeile)
     falsch = []
     for term, a in zip(liste, ausdruecke):
@@ -130,11 +127,9 @@ def main():
     programm = sys.argv[1] if len(sys.argv) > 1 else STANDARD_PROGRAMM
     liste = terme()
     x, ausdruecke = sympy_ausdruecke(liste)
-    unsere, kalt, warm = [], [], []
-    for _ in range(RUNDEN):
-        unsere.append(unsere_runde(programm))
-        kalt.append(sympy_runde(x, ausdruecke, kalt=True))
-        warm.append(sympy_runde(x, ausdruecke, kalt=False))
+    unsere, kalt, warm = sympyVergleich.im_wechsel(
+        RUNDEN, lambda: unsere_runde(programm), lambda: sympy_runde(x, ausdruecke, kalt=True),
+        lambda: sympy_runde(x, ausdruecke, kalt=False))
     u = statistics.median(unsere)
     k = statistics.median(kalt)
     w = statistics.median(warm)

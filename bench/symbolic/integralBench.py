@@ -22,15 +22,14 @@ installs it), so the system's python3 is the one to run this with; it is
 used by this benchmark only.
 """
 
-import json
 import os
 import re
-import statistics
-import subprocess
 import sys
-import time
 
 HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, ".."))
+import sympyVergleich  # noqa: E402
+
 INTEGRALE = os.path.join(HIER, "integrale.txt")
 STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "symbolic", "integralBench")
 RUNDEN = 5
@@ -40,8 +39,7 @@ STELLEN = (0.15, 0.3, 0.5, 0.7, 1.3, 2.1, 2.6, 3.4)
 
 
 def integranden():
-    with open(INTEGRALE, encoding="utf-8") as datei:
-        return [z.strip() for z in datei if z.strip() and not z.startswith("#")]
+    return sympyVergleich.listenzeilen(INTEGRALE)
 
 
 def sympy_text(term):
@@ -61,8 +59,7 @@ def sympy_ausdruck(term, x):
 
 
 def unsere_stammfunktionen(programm):
-    ausgabe = subprocess.run([programm, "--stammfunktionen"], check=True, capture_output=True,
-                             text=True).stdout
+    ausgabe = sympyVergleich.ausgabe(programm, "--stammfunktionen")
     return [None if z.startswith("FEHLER") else z for z in ausgabe.splitlines()]
 
 
@@ -105,32 +102,13 @@ def vergleichen(liste, unsere, x):
 
 
 def unsere_runde(programm):
-    ausgabe = subprocess.run(
-        [programm, "--benchmark_filter=BM_integrateEinzeln/", "--benchmark_format=json"],
-        check=True, capture_output=True, text=True).stdout
-    zeiten = {}
-    for b in json.loads(ausgabe)["benchmarks"]:
-        nummer = int(b["name"].split("/")[1])
-        zeiten[nummer] = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[
-            b["time_unit"]]
-    return [zeiten[i] for i in sorted(zeiten)]
+    return sympyVergleich.einzelzeiten(programm, "BM_integrateEinzeln")
 
 
 def sympy_runde(ausdruecke, x, mindestdauer=0.2):
     import sympy
-    from sympy.core.cache import clear_cache
-    zeiten = []
-    for a in ausdruecke:
-        gesamt = 0.0
-        anzahl = 0
-        while gesamt < mindestdauer or anzahl < 2:
-            clear_cache()
-            start = time.perf_counter()
-            sympy.integrate(a, x)
-            gesamt += time.perf_counter() - start
-            anzahl += 1
-        zeiten.append(gesamt / anzahl)
-    return zeiten
+    return [sympyVergleich.sympy_zeit(lambda: sympy.integrate(a, x), mindestdauer, 2)[0]
+            for a in ausdruecke]
 
 
 def main():
@@ -144,31 +122,15 @@ def main():
         print("Abweichung:", a)
 
     ausdruecke = [sympy_ausdruck(t, x) for t in liste]
-    unsere = [[] for _ in liste]
-    ihre = [[] for _ in liste]
-    for _ in range(RUNDEN):
-        for i, z in enumerate(unsere_runde(programm)):
-            unsere[i].append(z)
-        for i, z in enumerate(sympy_runde(ausdruecke, x)):
-            ihre[i].append(z)
+    unsere, ihre = sympyVergleich.im_wechsel(
+        RUNDEN, lambda: unsere_runde(programm), lambda: sympy_runde(ausdruecke, x))
+    unsere = sympyVergleich.je_fall(unsere)
+    ihre = sympyVergleich.je_fall(ihre)
 
     print(f"SymPy {sympy.__version__} integrate gegen Quadrivo integrate, "
           f"{len(liste)} Integranden, Median aus {RUNDEN} Runden im Wechsel")
-    print(f"{'Integrand':24} {'Quadrivo':>12} {'SymPy':>12} {'Faktor':>9}")
-    verfehlt = 0
-    faktoren = []
-    for text, u, s in zip(liste, unsere, ihre):
-        mu = statistics.median(u)
-        ms = statistics.median(s)
-        faktor = ms / mu
-        faktoren.append(faktor)
-        merke = ""
-        if faktor < ZIEL_FAKTOR or mu > ZIEL_HOECHSTENS:
-            merke = "  <- Ziel verfehlt"
-            verfehlt += 1
-        print(f"{text:24} {mu * 1e6:9.1f} us {ms * 1e6:9.1f} us {faktor:9.1f}{merke}")
-    print(f"kleinster Faktor {min(faktoren):.1f}, Median {statistics.median(faktoren):.1f}, "
-          f"langsamster Integrand {max(statistics.median(u) for u in unsere) * 1e3:.3f} ms")
+    verfehlt = sympyVergleich.zielbericht(liste, unsere, ihre, 24, "Integrand",
+                                          "langsamster Integrand", ZIEL_FAKTOR, ZIEL_HOECHSTENS)
     print(f"Ziele verfehlt: {verfehlt}, Abweichungen: {len(abweichungen)}")
     return 1 if abweichungen or verfehlt else 0
 

@@ -23,14 +23,13 @@ installs it), so the system's python3 is the one to run this with; it is
 used by this benchmark only.
 """
 
-import json
 import os
-import statistics
-import subprocess
 import sys
-import time
 
 HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, ".."))
+import sympyVergleich  # noqa: E402
+
 LISTEN = [os.path.join(HIER, "polynomgleichungen.txt"),
           os.path.join(HIER, "umformgleichungen.txt")]
 STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "symbolic", "polynomBench")
@@ -40,11 +39,7 @@ ZIEL_HOECHSTENS = 10e-3
 
 
 def gleichungen():
-    zeilen = []
-    for liste in LISTEN:
-        with open(liste, encoding="utf-8") as datei:
-            zeilen += [z.strip() for z in datei if z.strip() and not z.startswith("#")]
-    return zeilen
+    return sympyVergleich.listenzeilen(*LISTEN)
 
 
 def sympy_text(text):
@@ -75,8 +70,7 @@ def sympy_loesen(gleichung, x):
 
 
 def unsere_loesungen(programm):
-    ausgabe = subprocess.run([programm, "--loesungen"], check=True, capture_output=True,
-                             text=True).stdout
+    ausgabe = sympyVergleich.ausgabe(programm, "--loesungen")
     # Error 40 says the equation has no solution: the empty set.
     return [[] if z == "FEHLER 40" else None if z.startswith("FEHLER") else
             sorted(float(w) for w in z.split()) for z in ausgabe.splitlines()]
@@ -105,31 +99,12 @@ def vergleichen(liste, unsere, x):
 
 
 def unsere_runde(programm):
-    ausgabe = subprocess.run(
-        [programm, "--benchmark_filter=BM_solveEinzeln/", "--benchmark_format=json"],
-        check=True, capture_output=True, text=True).stdout
-    zeiten = {}
-    for b in json.loads(ausgabe)["benchmarks"]:
-        nummer = int(b["name"].split("/")[1])
-        zeiten[nummer] = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[
-            b["time_unit"]]
-    return [zeiten[i] for i in sorted(zeiten)]
+    return sympyVergleich.einzelzeiten(programm, "BM_solveEinzeln")
 
 
 def sympy_runde(ausdruecke, x, mindestdauer=0.2):
-    from sympy.core.cache import clear_cache
-    zeiten = []
-    for g in ausdruecke:
-        gesamt = 0.0
-        anzahl = 0
-        while gesamt < mindestdauer or anzahl < 3:
-            clear_cache()
-            start = time.perf_counter()
-            sympy_loesen(g, x)
-            gesamt += time.perf_counter() - start
-            anzahl += 1
-        zeiten.append(gesamt / anzahl)
-    return zeiten
+    return [sympyVergleich.sympy_zeit(lambda: sympy_loesen(g, x), mindestdauer, 3)[0]
+            for g in ausdruecke]
 
 
 def main():
@@ -143,31 +118,15 @@ def main():
         print("Abweichung:", a)
 
     ausdruecke = [sympy_gleichung(t, x) for t in liste]
-    unsere = [[] for _ in liste]
-    ihre = [[] for _ in liste]
-    for _ in range(RUNDEN):
-        for i, z in enumerate(unsere_runde(programm)):
-            unsere[i].append(z)
-        for i, z in enumerate(sympy_runde(ausdruecke, x)):
-            ihre[i].append(z)
+    unsere, ihre = sympyVergleich.im_wechsel(
+        RUNDEN, lambda: unsere_runde(programm), lambda: sympy_runde(ausdruecke, x))
+    unsere = sympyVergleich.je_fall(unsere)
+    ihre = sympyVergleich.je_fall(ihre)
 
     print(f"SymPy {sympy.__version__} solveset (Reals) gegen Quadrivo solve, "
           f"{len(liste)} Gleichungen, Median aus {RUNDEN} Runden im Wechsel")
-    print(f"{'Gleichung':40} {'Quadrivo':>12} {'SymPy':>12} {'Faktor':>9}")
-    verfehlt = 0
-    faktoren = []
-    for text, u, s in zip(liste, unsere, ihre):
-        mu = statistics.median(u)
-        ms = statistics.median(s)
-        faktor = ms / mu
-        faktoren.append(faktor)
-        merke = ""
-        if faktor < ZIEL_FAKTOR or mu > ZIEL_HOECHSTENS:
-            merke = "  <- Ziel verfehlt"
-            verfehlt += 1
-        print(f"{text:40} {mu * 1e6:9.1f} us {ms * 1e6:9.1f} us {faktor:9.1f}{merke}")
-    print(f"kleinster Faktor {min(faktoren):.1f}, Median {statistics.median(faktoren):.1f}, "
-          f"langsamste Gleichung {max(statistics.median(u) for u in unsere) * 1e3:.3f} ms")
+    verfehlt = sympyVergleich.zielbericht(liste, unsere, ihre, 40, "Gleichung",
+                                          "langsamste Gleichung", ZIEL_FAKTOR, ZIEL_HOECHSTENS)
     print(f"Ziele verfehlt: {verfehlt}, Abweichungen: {len(abweichungen)}")
     return 1 if abweichungen or verfehlt else 0
 

@@ -9,6 +9,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
 
 #include <QAbstractItemView>
@@ -24,19 +25,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using steuerelemente::benannt;
+using steuerelemente::beschriftung;
+using steuerelemente::gruppe;
+using steuerelemente::knopf;
+
 namespace {
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel)
-{
-    return benannt(new QGroupBox(titel, parent), name);
-}
 
 // A grid with one head row and one head column.
 TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zeilen, bool eingabe)
@@ -53,24 +47,12 @@ TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zei
     return g;
 }
 
+// A spin edit no wider than its few digits.
 TSpinEdit* spin(QWidget* parent, const char* name, int min, int max, int wert)
 {
-    auto* s = benannt(new TSpinEdit(parent), name);
-    s->setMinValue(min);
-    s->setMaxValue(max);
-    s->setValue(wert);
+    TSpinEdit* s = steuerelemente::spin(parent, name, min, max, wert);
     s->setMaximumWidth(70);
     return s;
-}
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
-{
-    return benannt(new QPushButton(text, parent), name);
-}
-
-QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
-{
-    return benannt(new QLabel(text, parent), name);
 }
 
 // A read-only edit that acts as a button (the operations of the

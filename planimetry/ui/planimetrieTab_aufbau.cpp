@@ -7,6 +7,7 @@
 
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
 
 #include <QAbstractItemView>
@@ -25,31 +26,14 @@
 #include <algorithm>
 #include <cmath>
 
+using steuerelemente::ankreuzen;
+using steuerelemente::benannt;
+using steuerelemente::box;
+using steuerelemente::gruppe;
+using steuerelemente::memo;
+using steuerelemente::zeichenGruppe;
+
 namespace {
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel)
-{
-    return benannt(new QGroupBox(titel, parent), name);
-}
-
-QCheckBox* ankreuzen(QWidget* parent, const char* name, const QString& text, bool an)
-{
-    auto* c = benannt(new QCheckBox(text, parent), name);
-    c->setChecked(an);
-    return c;
-}
-
-QPlainTextEdit* memo(QWidget* parent, const char* name)
-{
-    return benannt(new QPlainTextEdit(parent), name);
-}
 
 // A grid of labels (column 0) and values (column 1), with no head row.
 TStringGrid* gitter(QWidget* parent, const char* name, int zeilen, bool eingabe)
@@ -66,23 +50,6 @@ TStringGrid* gitter(QWidget* parent, const char* name, int zeilen, bool eingabe)
     if (!eingabe)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return g;
-}
-
-// A drawing-option group: its check boxes one below the other.
-QGroupBox* zeichenGruppe(QWidget* parent, const char* name, std::initializer_list<QCheckBox*> boxen)
-{
-    auto* g = gruppe(parent, name, QStringLiteral("Zeichnen Auswahl"));
-    auto* spalte = new QVBoxLayout(g);
-    for (QCheckBox* c : boxen) {
-        c->setParent(g);
-        spalte->addWidget(c);
-    }
-    return g;
-}
-
-QCheckBox* box(const char* name, const QString& text, bool an = false)
-{
-    return ankreuzen(nullptr, name, text, an);
 }
 
 } // namespace

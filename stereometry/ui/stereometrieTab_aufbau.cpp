@@ -7,6 +7,7 @@
 
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
 
 #include <QAbstractItemView>
@@ -21,14 +22,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
+using steuerelemente::benannt;
+using steuerelemente::box;
+using steuerelemente::zeichenGruppe;
 
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+namespace {
 
 // A grid of captions (column 0) and values (column 1), each 140 wide, with
 // no head row.
@@ -47,24 +45,6 @@ TStringGrid* gitter(QWidget* parent, const char* name, int zeilen, bool eingabe)
     g->hoeheAnZeilenAnpassen();
     if (!eingabe)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
-
-QCheckBox* box(const char* name, const QString& text)
-{
-    return benannt(new QCheckBox(text), name);
-}
-
-// A drawing-option box "Zeichnen Auswahl": its check boxes one below the
-// other, all unchecked.
-QGroupBox* auswahl(QWidget* parent, const char* name, std::initializer_list<QCheckBox*> boxen)
-{
-    auto* g = benannt(new QGroupBox(QStringLiteral("Zeichnen Auswahl"), parent), name);
-    auto* spalte = new QVBoxLayout(g);
-    for (QCheckBox* c : boxen) {
-        c->setParent(g);
-        spalte->addWidget(c);
-    }
     return g;
 }
 
@@ -123,92 +103,92 @@ void TStereometrieTab::aufbauen()
     links->addLayout(optionen, 0);
     CheckBoxWuerfelDiagonale = box("CheckBoxWuerfelDiagonale", QStringLiteral("Flächendiagonale AC"));
     CheckBoxWuerfelRaumDiagonale = box("CheckBoxWuerfelRaumDiagonale", QStringLiteral("Raumdiagonale AG"));
-    GroupBoxStereometrieAuswahlWuerfel = auswahl(inhalt, "GroupBoxStereometrieAuswahlWuerfel",
-                                                 {CheckBoxWuerfelDiagonale, CheckBoxWuerfelRaumDiagonale});
+    GroupBoxStereometrieAuswahlWuerfel = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlWuerfel",
+                                                       {CheckBoxWuerfelDiagonale, CheckBoxWuerfelRaumDiagonale});
     CheckBoxQuaderDiagonaleac = box("CheckBoxQuaderDiagonaleac", QStringLiteral("Flächendiagonale AC"));
     CheckBoxQuaderRaumdiagonale = box("CheckBoxQuaderRaumdiagonale", QStringLiteral("Raumdiagonale AG"));
     CheckBoxquaderdiagonaleaf = box("CheckBoxquaderdiagonaleaf", QStringLiteral("Flächendiagonale AF"));
     CheckBoxQuaderdiagonalebg = box("CheckBoxQuaderdiagonalebg", QStringLiteral("Flächendiagonale BG"));
-    GroupBoxStereometrieAuswahlQuader = auswahl(inhalt, "GroupBoxStereometrieAuswahlQuader",
-                                                {CheckBoxQuaderDiagonaleac, CheckBoxQuaderRaumdiagonale,
-                                                 CheckBoxquaderdiagonaleaf, CheckBoxQuaderdiagonalebg});
+    GroupBoxStereometrieAuswahlQuader = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlQuader",
+                                                      {CheckBoxQuaderDiagonaleac, CheckBoxQuaderRaumdiagonale,
+                                                       CheckBoxquaderdiagonaleaf, CheckBoxQuaderdiagonalebg});
     CheckBoxPrismaHoehe = box("CheckBoxPrismaHoehe", QStringLiteral("Höhe h"));
     CheckBoxPrismaDreieck = box("CheckBoxPrismaDreieck", QStringLiteral("Dreieck in der Grundfläche "));
-    GroupBoxStereometrieAuswahlPrisma = auswahl(inhalt, "GroupBoxStereometrieAuswahlPrisma",
-                                                {CheckBoxPrismaHoehe, CheckBoxPrismaDreieck});
+    GroupBoxStereometrieAuswahlPrisma = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlPrisma",
+                                                      {CheckBoxPrismaHoehe, CheckBoxPrismaDreieck});
     CheckBoxPyramideKoerperHoehe = box("CheckBoxPyramideKoerperHoehe", QStringLiteral("Körperhöhe h"));
     CheckBoxPyramideSeitenHoehe = box("CheckBoxPyramideSeitenHoehe", QStringLiteral("Seitenhöhe k"));
     CheckBoxPyramideDreieck = box("CheckBoxPyramideDreieck", QStringLiteral("Dreieck in der Grundfläche"));
-    GroupBoxStereometrieAuswahlPyramide = auswahl(inhalt, "GroupBoxStereometrieAuswahlPyramide",
-                                                  {CheckBoxPyramideKoerperHoehe, CheckBoxPyramideSeitenHoehe,
-                                                   CheckBoxPyramideDreieck});
+    GroupBoxStereometrieAuswahlPyramide = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlPyramide",
+                                                        {CheckBoxPyramideKoerperHoehe, CheckBoxPyramideSeitenHoehe,
+                                                         CheckBoxPyramideDreieck});
     CheckBoxPyramidenStumpfKoerperhoehe = box("CheckBoxPyramidenStumpfKoerperhoehe", QStringLiteral("Körperhöhe h (M1M2)"));
     CheckBoxPyramidenStumpfSeitenHoehe = box("CheckBoxPyramidenStumpfSeitenHoehe", QStringLiteral("Seitenhöhe k (R1R2)"));
     CheckBoxPyramidenStumpfGrundDreieck = box("CheckBoxPyramidenStumpfGrundDreieck", QStringLiteral("Dreieck in der Grundfläche"));
     CheckBoxPyramidenStumpfDeckDreieck = box("CheckBoxPyramidenStumpfDeckDreieck", QStringLiteral("Dreieck in der Deckfläche"));
-    GroupBoxStereometrieAuswahlPyramidenstumpf = auswahl(
+    GroupBoxStereometrieAuswahlPyramidenstumpf = zeichenGruppe(
         inhalt, "GroupBoxStereometrieAuswahlPyramidenstumpf",
         {CheckBoxPyramidenStumpfKoerperhoehe, CheckBoxPyramidenStumpfSeitenHoehe,
          CheckBoxPyramidenStumpfGrundDreieck, CheckBoxPyramidenStumpfDeckDreieck});
     CheckBoxRpyramideDreieckS = box("CheckBoxRpyramideDreieckS", QStringLiteral("Dreieck mit Seitenkante s"));
     CheckBoxRpyramideDreieckka = box("CheckBoxRpyramideDreieckka", QStringLiteral("Dreieck mit Höhe ka"));
     CheckBoxRpyramideDreieckKb = box("CheckBoxRpyramideDreieckKb", QStringLiteral("Dreieck mit Höhe kb"));
-    GroupBoxStereometrieAuswahlRPyramide = auswahl(inhalt, "GroupBoxStereometrieAuswahlRPyramide",
-                                                   {CheckBoxRpyramideDreieckS, CheckBoxRpyramideDreieckka,
-                                                    CheckBoxRpyramideDreieckKb});
+    GroupBoxStereometrieAuswahlRPyramide = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlRPyramide",
+                                                         {CheckBoxRpyramideDreieckS, CheckBoxRpyramideDreieckka,
+                                                          CheckBoxRpyramideDreieckKb});
     CheckBoxRStumpfDiagonalen = box("CheckBoxRStumpfDiagonalen", QStringLiteral("Diagonalen d1, d2"));
     CheckBoxRStumpfKoerperHoehe = box("CheckBoxRStumpfKoerperHoehe", QStringLiteral("Körperhöhe h"));
     CheckBoxRStumpfSeitenhoehen = box("CheckBoxRStumpfSeitenhoehen", QStringLiteral("Seitenhöhen ka, kb"));
-    GroupBoxStereometrieAuswahlRStumpf = auswahl(inhalt, "GroupBoxStereometrieAuswahlRStumpf",
-                                                 {CheckBoxRStumpfDiagonalen, CheckBoxRStumpfKoerperHoehe,
-                                                  CheckBoxRStumpfSeitenhoehen});
+    GroupBoxStereometrieAuswahlRStumpf = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlRStumpf",
+                                                       {CheckBoxRStumpfDiagonalen, CheckBoxRStumpfKoerperHoehe,
+                                                        CheckBoxRStumpfSeitenhoehen});
     CheckBoxZylinderhoehe = box("CheckBoxZylinderhoehe", QStringLiteral("Höhe h (M1M2)"));
     CheckBoxZylinderRadius = box("CheckBoxZylinderRadius", QStringLiteral("Radien r (M1K1)"));
-    GroupBoxStereometrieAuswahlZylinder = auswahl(inhalt, "GroupBoxStereometrieAuswahlZylinder",
-                                                  {CheckBoxZylinderhoehe, CheckBoxZylinderRadius});
+    GroupBoxStereometrieAuswahlZylinder = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlZylinder",
+                                                        {CheckBoxZylinderhoehe, CheckBoxZylinderRadius});
     CheckBoxKegelhoehe = box("CheckBoxKegelhoehe", QStringLiteral("Höhe h (MS)"));
     CheckBoxKegelRadius = box("CheckBoxKegelRadius", QStringLiteral("Radius r (MK)"));
     CheckBoxKegelkante = box("CheckBoxKegelkante", QStringLiteral("Seitenkante s (KS)"));
-    GroupBoxStereometrieAuswahlKegel = auswahl(inhalt, "GroupBoxStereometrieAuswahlKegel",
-                                               {CheckBoxKegelhoehe, CheckBoxKegelRadius, CheckBoxKegelkante});
+    GroupBoxStereometrieAuswahlKegel = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlKegel",
+                                                     {CheckBoxKegelhoehe, CheckBoxKegelRadius, CheckBoxKegelkante});
     CheckBoxKegelStumpfKoerperhoehe = box("CheckBoxKegelStumpfKoerperhoehe", QStringLiteral("Körperhöhe h (M1M2)"));
     CheckBoxKegelstumpfSeitenkante = box("CheckBoxKegelstumpfSeitenkante", QStringLiteral("Seitenkante s (K1K2)"));
     CheckBoxKegelstumpfGrundradius = box("CheckBoxKegelstumpfGrundradius", QStringLiteral("Grundkreisradius r1 (M1K1)"));
     CheckBoxKegelstumpfDeckradius = box("CheckBoxKegelstumpfDeckradius", QStringLiteral("Deckkreisradius r2 (M2K2)"));
-    GroupBoxStereometrieAuswahlKegelstumpf = auswahl(
+    GroupBoxStereometrieAuswahlKegelstumpf = zeichenGruppe(
         inhalt, "GroupBoxStereometrieAuswahlKegelstumpf",
         {CheckBoxKegelStumpfKoerperhoehe, CheckBoxKegelstumpfSeitenkante, CheckBoxKegelstumpfGrundradius,
          CheckBoxKegelstumpfDeckradius});
     CheckBoxKugelRadius = box("CheckBoxKugelRadius", QStringLiteral("Radius r"));
-    GroupBoxStereometrieAuswahlKugel = auswahl(inhalt, "GroupBoxStereometrieAuswahlKugel", {CheckBoxKugelRadius});
+    GroupBoxStereometrieAuswahlKugel = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlKugel", {CheckBoxKugelRadius});
     CheckBoxSegmentKugelradius = box("CheckBoxSegmentKugelradius", QStringLiteral("Kugelradius r (MK)"));
     CheckBoxSegmentradius = box("CheckBoxSegmentradius", QStringLiteral("Radius r1 (HK,HL)"));
     CheckBoxSegmentHoehe = box("CheckBoxSegmentHoehe", QStringLiteral("Höhe h (HN)"));
     CheckBoxSegmentWinkel = box("CheckBoxSegmentWinkel", QStringLiteral("Mittelpunktswinkel gamma"));
-    GroupBoxStereometrieAuswahlSegment = auswahl(inhalt, "GroupBoxStereometrieAuswahlSegment",
-                                                 {CheckBoxSegmentKugelradius, CheckBoxSegmentradius,
-                                                  CheckBoxSegmentHoehe, CheckBoxSegmentWinkel});
+    GroupBoxStereometrieAuswahlSegment = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlSegment",
+                                                       {CheckBoxSegmentKugelradius, CheckBoxSegmentradius,
+                                                        CheckBoxSegmentHoehe, CheckBoxSegmentWinkel});
     CheckBoxSektorKugelradius = box("CheckBoxSektorKugelradius", QStringLiteral("Kugelradius r (MK)"));
     CheckBoxSektorradius = box("CheckBoxSektorradius", QStringLiteral("Radius r1 (HK)"));
     CheckBoxSektorHoehe = box("CheckBoxSektorHoehe", QStringLiteral("Höhe h (HN)"));
     CheckBoxSektorWinkel = box("CheckBoxSektorWinkel", QStringLiteral("Mittelpunktswinkel gamma"));
-    GroupBoxStereometrieAuswahlSektor = auswahl(inhalt, "GroupBoxStereometrieAuswahlSektor",
-                                                {CheckBoxSektorKugelradius, CheckBoxSektorradius,
-                                                 CheckBoxSektorHoehe, CheckBoxSektorWinkel});
+    GroupBoxStereometrieAuswahlSektor = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlSektor",
+                                                      {CheckBoxSektorKugelradius, CheckBoxSektorradius,
+                                                       CheckBoxSektorHoehe, CheckBoxSektorWinkel});
     CheckBoxZoneKugelradius = box("CheckBoxZoneKugelradius", QStringLiteral("Kugelradius r (MK)"));
     CheckBoxZoneGrundradius = box("CheckBoxZoneGrundradius", QStringLiteral("Grundkreisradius r1 (NL)"));
     CheckBoxZoneHoehe = box("CheckBoxZoneHoehe", QStringLiteral("Höhe h (HN)"));
     CheckBoxZoneDeckradius = box("CheckBoxZoneDeckradius", QStringLiteral("Deckkreisradius r2 (HK)"));
-    GroupBoxStereometrieAuswahlZone = auswahl(inhalt, "GroupBoxStereometrieAuswahlZone",
-                                              {CheckBoxZoneKugelradius, CheckBoxZoneGrundradius,
-                                               CheckBoxZoneHoehe, CheckBoxZoneDeckradius});
+    GroupBoxStereometrieAuswahlZone = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlZone",
+                                                    {CheckBoxZoneKugelradius, CheckBoxZoneGrundradius,
+                                                     CheckBoxZoneHoehe, CheckBoxZoneDeckradius});
     CheckBoxPlatonAussenKugel = box("CheckBoxPlatonAussenKugel", QStringLiteral("Aussenkugel"));
     CheckBoxPlatonInnenKugel = box("CheckBoxPlatonInnenKugel", QStringLiteral("Innenkugel"));
     CheckBoxPlatonKantenkugel = box("CheckBoxPlatonKantenkugel", QStringLiteral("Kantenkugel"));
     CheckBoxPlatonBerechnungsLinien = box("CheckBoxPlatonBerechnungsLinien", QStringLiteral("Berechnungslinien"));
     CheckBoxPlatonEckpunktBezeichnungen = box("CheckBoxPlatonEckpunktBezeichnungen", QStringLiteral("Eckpunkte mit Namen"));
     CheckBoxPlatonSymmetrieEbene = box("CheckBoxPlatonSymmetrieEbene", QStringLiteral("Eine Symmetrieebene"));
-    GroupBoxStereometrieAuswahlPlaton = auswahl(
+    GroupBoxStereometrieAuswahlPlaton = zeichenGruppe(
         inhalt, "GroupBoxStereometrieAuswahlPlaton",
         {CheckBoxPlatonAussenKugel, CheckBoxPlatonInnenKugel, CheckBoxPlatonKantenkugel,
          CheckBoxPlatonBerechnungsLinien, CheckBoxPlatonEckpunktBezeichnungen, CheckBoxPlatonSymmetrieEbene});

@@ -7,6 +7,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
 
 #include <QGridLayout>
@@ -20,58 +21,15 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using steuerelemente::balken;
+using steuerelemente::benannt;
+using steuerelemente::beschriftung;
+using steuerelemente::edit;
+using steuerelemente::gruppe;
+using steuerelemente::knopf;
+using steuerelemente::spin;
+
 namespace {
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel)
-{
-    return benannt(new QGroupBox(titel, parent), name);
-}
-
-TSpinEdit* spin(QWidget* parent, const char* name, int min, int max, int wert)
-{
-    auto* s = benannt(new TSpinEdit(parent), name);
-    s->setMinValue(min);
-    s->setMaxValue(max);
-    s->setValue(wert);
-    return s;
-}
-
-TLabeledEdit* edit(QWidget* parent, const char* name, const QString& beschriftung, const QString& text,
-                   bool nurLesen = false)
-{
-    auto* e = benannt(new TLabeledEdit(beschriftung, parent), name);
-    e->setText(text);
-    e->edit()->setReadOnly(nurLesen);
-    return e;
-}
-
-QScrollBar* balken(QWidget* parent, const char* name, int max, int position, const QString& hinweis)
-{
-    auto* b = benannt(new QScrollBar(Qt::Horizontal, parent), name);
-    b->setRange(0, max);
-    b->setValue(position);
-    b->setToolTip(hinweis);
-    return b;
-}
-
-QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
-{
-    return benannt(new QLabel(text, parent), name);
-}
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text, bool aktiv = true)
-{
-    auto* b = benannt(new QPushButton(text, parent), name);
-    b->setEnabled(aktiv);
-    return b;
-}
 
 TStringGrid* gitter(QWidget* parent, const char* name, int spalten, int zeilen)
 {

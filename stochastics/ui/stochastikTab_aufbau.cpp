@@ -7,6 +7,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -20,58 +21,15 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using steuerelemente::balken;
+using steuerelemente::benannt;
+using steuerelemente::beschriftung;
+using steuerelemente::edit;
+using steuerelemente::gruppe;
+using steuerelemente::radio;
+using steuerelemente::spin;
+
 namespace {
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel)
-{
-    return benannt(new QGroupBox(titel, parent), name);
-}
-
-TSpinEdit* spin(QWidget* parent, const char* name, int min, int max, int wert)
-{
-    auto* s = benannt(new TSpinEdit(parent), name);
-    s->setMinValue(min);
-    s->setMaxValue(max);
-    s->setValue(wert);
-    return s;
-}
-
-TLabeledEdit* edit(QWidget* parent, const char* name, const QString& beschriftung, const QString& text,
-                   bool nurLesen = false)
-{
-    auto* e = benannt(new TLabeledEdit(beschriftung, parent), name);
-    e->setText(text);
-    e->edit()->setReadOnly(nurLesen);
-    return e;
-}
-
-QScrollBar* balken(QWidget* parent, const char* name, int position, const QString& hinweis)
-{
-    auto* b = benannt(new QScrollBar(Qt::Horizontal, parent), name);
-    b->setRange(0, 100);
-    b->setValue(position);
-    b->setToolTip(hinweis);
-    return b;
-}
-
-QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
-{
-    return benannt(new QLabel(text, parent), name);
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& text, bool an = false)
-{
-    auto* r = benannt(new QRadioButton(text, parent), name);
-    r->setChecked(an);
-    return r;
-}
 
 // A label above a spin edit, in one cell of a grid.
 void mitLabel(QGridLayout* g, int zeile, int spalte, QLabel* l, QWidget* w)
@@ -116,7 +74,7 @@ void TStochastikTab::aufbauen()
                          edit(GroupBoxBinomial, "LabeledEditBinomialWahrscheinlichkeit", erfolgP, QStringLiteral("0,50")),
                      2, 0);
         g->addWidget(ScrollBarBinomialWahrscheinlichkeit =
-                         balken(GroupBoxBinomial, "ScrollBarBinomialWahrscheinlichkeit", 50, wrAendern),
+                         balken(GroupBoxBinomial, "ScrollBarBinomialWahrscheinlichkeit", 100, 50, wrAendern),
                      2, 1, 1, 2, Qt::AlignBottom);
     }
     links->addWidget(GroupBoxBinomial);
@@ -130,13 +88,13 @@ void TStochastikTab::aufbauen()
         g->addWidget(LabeledEditBinomialInversErfolg =
                          edit(GroupBoxBinomialInvers, "LabeledEditBinomialInversErfolg", erfolgP, QStringLiteral("0,5")),
                      2, 0);
-        g->addWidget(ScrollBarBinomialInversErfolg = balken(GroupBoxBinomialInvers, "ScrollBarBinomialInversErfolg", 50, wrAendern),
+        g->addWidget(ScrollBarBinomialInversErfolg = balken(GroupBoxBinomialInvers, "ScrollBarBinomialInversErfolg", 100, 50, wrAendern),
                      2, 1, Qt::AlignBottom);
         g->addWidget(LabeledEditWahrscheinlichkeitBinomialInvers =
                          edit(GroupBoxBinomialInvers, "LabeledEditWahrscheinlichkeitBinomialInvers", bereichsWr, QStringLiteral("0,5")),
                      3, 0);
         g->addWidget(ScrollBarWahrscheinlichkeitBinomialInvers =
-                         balken(GroupBoxBinomialInvers, "ScrollBarWahrscheinlichkeitBinomialInvers", 50, wrAendern),
+                         balken(GroupBoxBinomialInvers, "ScrollBarWahrscheinlichkeitBinomialInvers", 100, 50, wrAendern),
                      3, 1, Qt::AlignBottom);
         g->addWidget(RadioButtonBinomialInversLinks = radio(GroupBoxBinomialInvers, "RadioButtonBinomialInversLinks", QStringLiteral("Linksseitig"), true), 4, 0);
         g->addWidget(RadioButtonBinomialInversRechts = radio(GroupBoxBinomialInvers, "RadioButtonBinomialInversRechts", QStringLiteral("Rechtsseitig")), 4, 1);
@@ -165,7 +123,7 @@ void TStochastikTab::aufbauen()
                          edit(GroupBoxHypergeometrisch, "LabeledEditHypergeometrischInvers", bereichsWr, QStringLiteral("0,5")),
                      3, 0);
         g->addWidget(ScrollBarHyperGeometrischInvers =
-                         balken(GroupBoxHypergeometrisch, "ScrollBarHyperGeometrischInvers", 50, wrAendern),
+                         balken(GroupBoxHypergeometrisch, "ScrollBarHyperGeometrischInvers", 100, 50, wrAendern),
                      3, 1, 1, 2, Qt::AlignBottom);
     }
     links->addWidget(GroupBoxHypergeometrisch);
@@ -178,7 +136,7 @@ void TStochastikTab::aufbauen()
                          edit(GroupBoxGeoNeg, "LabeledEditGeoNegWahrscheinlichkeit", erfolgP, QStringLiteral("0,5")),
                      0, 0);
         g->addWidget(ScrollBarGeoNegWahrscheinlichkeit =
-                         balken(GroupBoxGeoNeg, "ScrollBarGeoNegWahrscheinlichkeit", 50, QStringLiteral("Trefferwahrscheinlichkeit ändern")),
+                         balken(GroupBoxGeoNeg, "ScrollBarGeoNegWahrscheinlichkeit", 100, 50, QStringLiteral("Trefferwahrscheinlichkeit ändern")),
                      0, 1, Qt::AlignBottom);
         PanelGeoNeg = benannt(new QWidget(GroupBoxGeoNeg), "PanelGeoNeg");
         auto* p = new QGridLayout(PanelGeoNeg);
@@ -191,7 +149,7 @@ void TStochastikTab::aufbauen()
         mitLabel(g, 2, 0, LabelGeoNegErfolge = beschriftung(GroupBoxGeoNeg, "LabelGeoNegErfolge", QStringLiteral("Erfolge 1 bis 10")),
                  SpinEditGeoNegErfolge = spin(GroupBoxGeoNeg, "SpinEditGeoNegErfolge", 1, 10, 1));
         g->addWidget(LabeledEditGeoNegInvers = edit(GroupBoxGeoNeg, "LabeledEditGeoNegInvers", bereichsWr, QStringLiteral("0,5")), 4, 0);
-        g->addWidget(ScrollBarGeoNegInvers = balken(GroupBoxGeoNeg, "ScrollBarGeoNegInvers", 50, wrAendern), 4, 1, Qt::AlignBottom);
+        g->addWidget(ScrollBarGeoNegInvers = balken(GroupBoxGeoNeg, "ScrollBarGeoNegInvers", 100, 50, wrAendern), 4, 1, Qt::AlignBottom);
         MemoGeoNeg = ausgabeMemo(GroupBoxGeoNeg, "MemoGeoNeg");
         g->addWidget(MemoGeoNeg, 5, 0, 1, 2);
     }
@@ -221,7 +179,7 @@ void TStochastikTab::aufbauen()
         a->addWidget(RadioButtonVollstaendigeSerieKomplettierung = radio(GroupBoxVollstaendigAuswahl, "RadioButtonVollstaendigeSerieKomplettierung", QStringLiteral("Komplettierung einer Teilserie")));
         g->addWidget(GroupBoxVollstaendigAuswahl, 0, 2, 4, 1);
         g->addWidget(LabeledEditVollstaendigInvers = edit(GroupBoxVollstaendig, "LabeledEditVollstaendigInvers", bereichsWr, QStringLiteral("0,5")), 4, 0);
-        g->addWidget(ScrollBarVollStaendigInvers = balken(GroupBoxVollstaendig, "ScrollBarVollStaendigInvers", 50, wrAendern), 4, 1, Qt::AlignBottom);
+        g->addWidget(ScrollBarVollStaendigInvers = balken(GroupBoxVollstaendig, "ScrollBarVollStaendigInvers", 100, 50, wrAendern), 4, 1, Qt::AlignBottom);
     }
     links->addWidget(GroupBoxVollstaendig);
 
@@ -247,7 +205,7 @@ void TStochastikTab::aufbauen()
                          edit(GroupBoxStetigInvers, "LabeledEditWahrscheinlichkeitInvers", bereichsWr, QStringLiteral("0,05")),
                      0, 0);
         g->addWidget(ScrollBarWahrscheinlichkeitInvers =
-                         balken(GroupBoxStetigInvers, "ScrollBarWahrscheinlichkeitInvers", 5, wrAendern),
+                         balken(GroupBoxStetigInvers, "ScrollBarWahrscheinlichkeitInvers", 100, 5, wrAendern),
                      0, 1, Qt::AlignBottom);
         g->addWidget(LabeledEditInversErwartungswert =
                          edit(GroupBoxStetigInvers, "LabeledEditInversErwartungswert", QStringLiteral("Erwartungswert"), QStringLiteral("1")),

@@ -1,7 +1,7 @@
 // Tab Stochastik II driven through the main window: its menu items, typed
 // parameters, the buttons, and what the result edits and memos then show.
 
-#include "qtTestFenster.h"
+#include "programmMitDiensten.h"
 
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
@@ -19,27 +19,14 @@
 
 namespace {
 
-class StatistikFensterTest : public ProgrammTest {
+class StatistikFensterTest : public ProgrammMitDienstenTest {
 protected:
-    void SetUp() override
-    {
-        ProgrammTest::SetUp();
-        vorher = installiereDienste(&recorder);
-    }
-    void TearDown() override
-    {
-        installiereDienste(vorher);
-        ProgrammTest::TearDown();
-    }
     QAction* menuepunkt(const char* name)
     {
         QAction* a = form().menueStochastikZwei->findChild<QAction*>(QLatin1String(name));
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
 };
 
 TEST_F(StatistikFensterTest, SignTestFromTheMenuToTheDecision)

@@ -1,7 +1,7 @@
 // Tab Stochastik I driven through the main window: its menu items, typed
 // parameters, the buttons, and what the result edits and memos then show.
 
-#include "qtTestFenster.h"
+#include "programmMitDiensten.h"
 
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
@@ -16,27 +16,14 @@
 
 namespace {
 
-class StochastikFensterTest : public ProgrammTest {
+class StochastikFensterTest : public ProgrammMitDienstenTest {
 protected:
-    void SetUp() override
-    {
-        ProgrammTest::SetUp();
-        vorher = installiereDienste(&recorder);
-    }
-    void TearDown() override
-    {
-        installiereDienste(vorher);
-        ProgrammTest::TearDown();
-    }
     QAction* menuepunkt(const char* name)
     {
         QAction* a = form().MenueStochastikEins->findChild<QAction*>(QLatin1String(name));
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
 };
 
 TEST_F(StochastikFensterTest, BinomialFromTheMenuToTheResults)

@@ -9,7 +9,7 @@
 #include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/stringgrid.h"
-#include "qtAnwendung.h"
+#include "tests/platform/ui/qtAnwendung.h"
 
 #include <QMenu>
 

@@ -2,7 +2,7 @@
 
 #include "linalg2d/punktRecords.h"
 #include "planimetry/dreieckunit.h"
-#include "qtAnwendung.h"
+#include "tests/platform/ui/qtAnwendung.h"
 #include "plane/zeichenblatt.h"
 #include "plane/zeichnungen.h"
 

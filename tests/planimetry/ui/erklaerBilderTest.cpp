@@ -1,5 +1,5 @@
 #include "planimetry/ui/erklaerBilder.h"
-#include "qtAnwendung.h"
+#include "tests/platform/ui/qtAnwendung.h"
 
 #include <QColor>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "planimetry/ui/calcUnit2_planimetrie.h"
 #include "platform/services.h"
 #include "platform/ui/stringgrid.h"
-#include "qtAnwendung.h"
+#include "tests/platform/ui/qtAnwendung.h"
 
 #include <QAction>
 #include <QApplication>

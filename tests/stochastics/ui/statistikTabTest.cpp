@@ -8,9 +8,9 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
-#include "qtAnwendung.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/calcUnit1_statistik.h"
+#include "stochastikTabHilfen.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,37 +31,18 @@
 
 namespace {
 
-struct TUmgebungProtokoll : TTabUmgebung {
-    std::vector<QWidget*> aktiviert;
-    std::vector<bool> eingabeFehler;
-
-    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler.push_back(fehler); }
-};
-
-class StatistikTabTest : public ::testing::Test {
+class StatistikTabTest : public StochastikTabFixture {
 protected:
-    static void SetUpTestSuite() { qtAnwendung(); }
-
     void SetUp() override
     {
-        vorher = installiereDienste(&recorder);
+        StochastikTabFixture::SetUp();
         tab.statistikSetzen(&statistik);
         tab.stochastikSetzen(&stochastik);
         tab.aufgabenSetzen(&aufgaben);
         tab.menueFuellen(&menue);
     }
-    void TearDown() override { installiereDienste(vorher); }
+    QWidget& seite() override { return tab; }
 
-    template <class T>
-    T* finde(const char* name)
-    {
-        T* w = tab.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     void waehle(const char* name)
     {
         QAction* a = menue.findChild<QAction*>(QLatin1String(name));
@@ -69,19 +50,8 @@ protected:
         a->trigger();
     }
     bool sichtbar(const char* name) { return finde<QWidget>(name)->isVisibleTo(&tab); }
-    void tippen(const char* edit, const QString& text) { finde<TLabeledEdit>(edit)->setText(text); }
-    void spin(const char* name, int wert) { finde<TSpinEdit>(name)->setValue(wert); }
-    QString zeile(const char* edit) { return finde<QLineEdit>(edit)->text(); }
-    QString text(const char* edit) { return finde<TLabeledEdit>(edit)->text(); }
-    QStringList memo(const char* name)
-    {
-        const QString t = finde<QPlainTextEdit>(name)->toPlainText();
-        return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
-    }
     void klick(const char* name) { finde<QPushButton>(name)->click(); }
 
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
     TStatistikMethoden statistik;
     TStochastikMethoden stochastik;
     TCalculator1Statistik aufgaben;

@@ -9,7 +9,7 @@
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
-#include "qtAnwendung.h"
+#include "tests/platform/ui/qtAnwendung.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikTab.h"
 

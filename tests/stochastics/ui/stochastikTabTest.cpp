@@ -7,8 +7,8 @@
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
-#include "qtAnwendung.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
+#include "stochastikTabHilfen.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -27,55 +27,25 @@
 
 namespace {
 
-struct TUmgebungProtokoll : TTabUmgebung {
-    std::vector<QWidget*> aktiviert;
-    std::vector<bool> eingabeFehler;
-
-    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler.push_back(fehler); }
-};
-
-class StochastikTabTest : public ::testing::Test {
+class StochastikTabTest : public StochastikTabFixture {
 protected:
-    static void SetUpTestSuite() { qtAnwendung(); }
-
     void SetUp() override
     {
-        vorher = installiereDienste(&recorder);
+        StochastikTabFixture::SetUp();
         tab.stochastikSetzen(&stochastik);
         tab.aufgabenSetzen(&aufgaben);
         tab.menueFuellen(&menue);
     }
-    void TearDown() override { installiereDienste(vorher); }
+    QWidget& seite() override { return tab; }
 
-    template <class T>
-    T* finde(const char* name)
-    {
-        T* w = tab.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     QAction* eintrag(const char* name)
     {
         QAction* a = menue.findChild<QAction*>(QLatin1String(name));
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
-    void tippen(const char* edit, const QString& text) { finde<TLabeledEdit>(edit)->setText(text); }
-    void spin(const char* name, int wert) { finde<TSpinEdit>(name)->setValue(wert); }
-    QString text(const char* edit) { return finde<TLabeledEdit>(edit)->text(); }
-    QString zeile(const char* edit) { return finde<QLineEdit>(edit)->text(); }
-    QStringList memo(const char* name)
-    {
-        const QString t = finde<QPlainTextEdit>(name)->toPlainText();
-        return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
-    }
     void berechne() { finde<QPushButton>("BitBtnStochastikBerechne")->click(); }
 
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
     TStochastikMethoden stochastik;
     TCalculator1Stochastik aufgaben;
     TUmgebungProtokoll umgebung;

@@ -1,0 +1,32 @@
+#pragma once
+
+// The plotter's partner routine that the analysis object provides: the
+// definition gaps of a rational curve. Every other routine goes to the next
+// partner (or keeps the plotter's default when there is none).
+
+#include "plotter/plotterGraphen.h"
+
+class TDiffMethoden;
+
+class TAnalysisPlotterPartner : public TPlotterPartner {
+public:
+    // Neither the analysis object nor the next partner is owned; both must
+    // outlive this partner. naechster may be nullptr.
+    TAnalysisPlotterPartner(TDiffMethoden& analysis, TPlotterPartner* naechster)
+        : analysis(analysis), naechster(naechster)
+    {
+    }
+
+    // The algebraic gaps as TExtended positions, ascending; nullptr when
+    // there are none.
+    std::unique_ptr<TSortListe> definitionsLuecken(TDiffTermTree& tree) override;
+    std::string numerischeIntegrationZeichnen(TDiffTermTree& tree, const TIntervall& intervall,
+                                              TColor farbe) override;
+    bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe) override;
+    void elementZeichnen(TDrawTermtree& ansicht, TBase& element) override;
+    bool elementFarbe(const TBase& element, TColor& farbe) override;
+
+private:
+    TDiffMethoden& analysis;
+    TPlotterPartner* naechster;
+};

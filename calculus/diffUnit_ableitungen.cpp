@@ -1,0 +1,295 @@
+// Derivatives of the task's function, tangents and normals, the curvature
+// function and the angles under which two graphs intersect.
+
+#include "calculus/diffUnit.h"
+
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+bool wertBei(TTermTree& t, long double x, long double& y)
+{
+    y = t.treeValue(x);
+    const bool ok = t.noError() && std::isfinite(y);
+    return ok;
+}
+
+// The inclination angle of slope m in degrees, 0 <= angle < 180.
+long double steigungsWinkel(long double m)
+{
+    if (std::fabs(m) < 1e-10L)
+        m = 0;
+    long double a = std::atan(m) * 180 / std::numbers::pi_v<long double>;
+    if (a < 0)
+        a += 180;
+    return a;
+}
+
+void ersteVariableSetzen(TDiffTermTree& t)
+{
+    t.loesungsVariableInit();
+    if (t.loesungsVariable != '\0')
+        t.funktionsVariable = std::string(1, t.loesungsVariable);
+}
+
+}  // namespace
+
+void TDiffMethoden::regelZeile(const std::string& text)
+{
+    regelliste.insertLast(new TString(text));
+}
+
+bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste,
+                                std::string& zweite, std::string& dritte)
+{
+    erste.clear();
+    zweite.clear();
+    dritte.clear();
+    textSetzen("LabeledEditAbleitung1", "Bitte warten");
+    if (maxOrd < 2)
+        ankreuzen("CheckBoxAbleitung2", false);
+    else
+        textSetzen("LabeledEditAbleitung2", "Bitte warten");
+    if (maxOrd < 3)
+        ankreuzen("CheckBoxAbleitung3", false);
+    else
+        textSetzen("LabeledEditAbleitung3", "Bitte warten");
+    funktionsVariableFestlegen(t);
+
+    ersterTermTree.reset(t.copy());
+    ersterTermTree->derive(zahlDarstellung);
+    if (!ersterTermTree->noError()) {
+        melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
+        ankreuzen("CheckBoxAbleitung1", false);
+        ankreuzen("CheckBoxAbleitung2", false);
+        ankreuzen("CheckBoxAbleitung3", false);
+        return false;
+    }
+    if (anzeige != nullptr && anzeige->sichtbar("GroupBoxBruch") &&
+        anzeige->angekreuzt("RadioButtonBruchJa"))
+        ersterTermTree->inQuotientenUmwandeln(TExponentenTyp::negativGanz);
+    erste = ersterTermTree->gettermstring(zahlDarstellung);
+    textSetzen("LabeledEditAbleitung1", erste);
+    using B = TBerechnungAnalysis;
+    const bool anhaengen = berechnungAnalysis >= B::berechneUntersuchung &&
+                           berechnungAnalysis <= B::berechneWendetangentenNumerisch;
+    regellisteUebernehmen(ersterTermTree->diffRegelListe, anhaengen, "");
+
+    if (ersterTermTree->count() > TDiffTermTree::maxKnoten || maxOrd < 2) {
+        ankreuzen("CheckBoxAbleitung2", false);
+        ankreuzen("CheckBoxAbleitung3", false);
+        return true;
+    }
+    zweiterTermTree.reset(ersterTermTree->copy());
+    zweiterTermTree->derive(zahlDarstellung);
+    if (!zweiterTermTree->noError()) {
+        melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
+        return false;
+    }
+    zweite = zweiterTermTree->gettermstring(zahlDarstellung);
+    textSetzen("LabeledEditAbleitung2", zweite);
+
+    if (zweiterTermTree->count() > TDiffTermTree::maxKnoten || maxOrd < 3) {
+        ankreuzen("CheckBoxAbleitung3", false);
+        return true;
+    }
+    dritterTermTree.reset(zweiterTermTree->copy());
+    dritterTermTree->derive(zahlDarstellung);
+    if (!dritterTermTree->noError()) {
+        melden("Fehler bei der 3.Ableitung: " + dritterTermTree->getErrorText());
+        return false;
+    }
+    dritte = dritterTermTree->gettermstring(zahlDarstellung);
+    textSetzen("LabeledEditAbleitung3", dritte);
+    return true;
+}
+
+std::string TDiffMethoden::geradenGleichung(const std::string& variable, long double steigung,
+                                            long double abschnitt) const
+{
+    const long double eps = 1e-50L;
+    if (std::fabs(steigung) <= eps)
+        return "y=" + zahlToStr(zahlDarstellung, abschnitt);
+    std::string g = "y=";
+    if (std::fabs(steigung - 1) <= eps)
+        g += variable;
+    else if (std::fabs(steigung + 1) <= eps)
+        g += "-" + variable;
+    else
+        g += zahlToStr(zahlDarstellung, steigung) + variable;
+    if (std::fabs(abschnitt) > eps) {
+        if (abschnitt > 0)
+            g += "+";
+        g += zahlToStr(zahlDarstellung, abschnitt);
+    }
+    return g;
+}
+
+std::string TDiffMethoden::geradenGleichung(const std::string& variable, long double steigung,
+                                            const TPunkt& p) const
+{
+    return geradenGleichung(variable, steigung, p.v.y - steigung * p.v.x);
+}
+
+std::unique_ptr<TIntTermTree> TDiffMethoden::tangentenTermTree(TDiffTermTree& t, TPunkt& p,
+                                                               std::string& tangentenTerm,
+                                                               std::string& normalenTerm)
+{
+    ersteVariableSetzen(t);
+    const std::string variable = t.funktionsVariable;
+    const long double x1 = p.v.x;
+    long double y1 = 0;
+    if (!wertBei(t, x1, y1)) {
+        melden("Fehler bei der Funktionswertberechnung: " + t.getErrorText());
+        t.resetError();
+        return nullptr;
+    }
+    p.v.y = y1;
+    p.art = TPunktArt::SonstigerPunkt;
+    ersterTermTree.reset(t.copy());
+    ersterTermTree->derive(zahlDarstellung);
+    if (!ersterTermTree->noError()) {
+        melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
+        return nullptr;
+    }
+    regelZeile("Die 1. Ableitung f' lautet " + ersterTermTree->gettermstring(zahlDarstellung));
+    long double m = 0;
+    if (!wertBei(*ersterTermTree, x1, m)) {
+        melden("Fehler bei der Steigungsberechnung: " + ersterTermTree->getErrorText());
+        return nullptr;
+    }
+    const std::string x1Text = zahlToStr(zahlDarstellung, x1);
+    const std::string y1Text = zahlToStr(zahlDarstellung, y1);
+    regelZeile("Für die Tangentensteigung m gilt m=f'(" + x1Text + ") = " +
+               zahlToStr(zahlDarstellung, m));
+    regelZeile("Ist (x1/y1) ein Punkt des Graphen und m die zugehörige Steigung an der Stelle x1, "
+               "so gilt für die Gleichung der Tangente an der Stelle x1: y = m(x-x1)+y1");
+    const std::string g = geradenGleichung(variable, m, p);
+    regelZeile("Mit x1=" + x1Text + " und y1=f(x1)=" + y1Text + " folgt: " + g);
+    auto tangente = std::make_unique<TIntTermTree>(g.substr(2), variable, optionen, 3);
+    tangente->build();
+    tangentenTerm = tangente->gettermstring(zahlDarstellung);
+    ersterTermTree.reset();
+
+    if (m == 0) {
+        regelZeile("Die Normale verläuft ebenfalls durch (x1/y1) und steht senkrecht auf der "
+                   "Tangente.");
+        regelZeile("Da die Tangente parallel zur x-Achse verläuft, steht die Normale senkrecht auf "
+                   "der x-Achse.");
+        normalenTerm = "x=" + floatToDezimalStr(x1);
+        regelZeile("Gleichung der Normalen: " + normalenTerm);
+        return tangente;
+    }
+    const std::string n = geradenGleichung(variable, -1 / m, p);
+    regelZeile("Die Normale verläuft ebenfalls durch (x1/y1), steht senkrecht auf der Tangente  "
+               "und hat folglich die Steigung -1/m");
+    regelZeile("Gleichung der Normalen: " + n);
+    normalenTerm = n.substr(2);
+    ersterTermTree = std::make_unique<TDiffTermTree>(normalenTerm, variable, optionen);
+    ersterTermTree->build();
+    return tangente;
+}
+
+std::unique_ptr<TIntTermTree> TDiffMethoden::kruemmungsTermTree(TDiffTermTree& t, std::string& s)
+{
+    s.clear();
+    regelZeile("Die Krümmungsfunktion k einer Funktion f berechnet sich wie folgt:");
+    regelZeile("k(x)=f''(x)/(1+f'(x)^2)^(3/2)");
+    funktionsVariableFestlegen(t);
+    ersterTermTree.reset(t.copy());
+    ersterTermTree->derive(zahlDarstellung);
+    if (!ersterTermTree->noError()) {
+        melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
+        return nullptr;
+    }
+    const std::string f1 = ersterTermTree->gettermstring(zahlDarstellung);
+    regelZeile("f'(x)=" + f1);
+    s = "(1+(" + f1 + ")^2)^(3/2)";
+    zweiterTermTree.reset(ersterTermTree->copy());
+    zweiterTermTree->derive(zahlDarstellung);
+    if (!zweiterTermTree->noError()) {
+        melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
+        return nullptr;
+    }
+    const std::string f2 = zweiterTermTree->gettermstring(zahlDarstellung);
+    long double c = 0;
+    if (zweiterTermTree->istZahl(zweiterTermTree->root, c))
+        s = zahlToStr(zahlDarstellung, c) + "/(" + s + ")";
+    else
+        s = "(" + f2 + ")/(" + s + ")";
+    regelZeile("f''(x)=" + f2);
+    auto k = std::make_unique<TIntTermTree>(s, t.funktionsVariable, optionen, 3);
+    k->build();
+    return k;
+}
+
+std::unique_ptr<TListe> TDiffMethoden::winkelListe(TDiffTermTree& t1, TDiffTermTree& t2,
+                                                   TSortListe& punkte)
+{
+    auto liste = std::make_unique<TListe>();
+    if (punkte.empty())
+        return liste;
+    funktionsVariableFestlegen(t1);
+    std::unique_ptr<TDiffTermTree> a1(t1.copy());
+    a1->derive(zahlDarstellung);
+    if (!a1->noError()) {
+        melden("Fehler bei der Ableitung der 1.Funktion: " + a1->getErrorText());
+        return liste;
+    }
+    std::unique_ptr<TDiffTermTree> a2(t2.copy());
+    a2->funktionsVariable = t1.funktionsVariable;
+    a2->derive(zahlDarstellung);
+    if (!a2->noError()) {
+        melden("Fehler bei der Ableitung der 2.Funktion: " + a2->getErrorText());
+        return liste;
+    }
+    regelZeile("");
+    regelZeile("Die Ableitung der 1.Funktion lautet " + a1->gettermstring(zahlDarstellung));
+    regelZeile("Die Ableitung der 2.Funktion lautet " + a2->gettermstring(zahlDarstellung));
+    for (int i = 0; i < punkte.count(); ++i) {
+        const auto* p = static_cast<const TTPunkt*>(punkte.getElemN(i));
+        const long double x = p->punkt.v.x;
+        long double m1 = 0;
+        long double m2 = 0;
+        if (!wertBei(*a1, x, m1)) {
+            a1->resetError();
+            liste->insertLast(p->copy());
+            liste->insertLast(new TString("nicht definiert"));
+            continue;
+        }
+        if (!wertBei(*a2, x, m2)) {
+            a2->resetError();
+            continue;
+        }
+        const long double alpha1 = steigungsWinkel(m1);
+        const long double alpha2 = steigungsWinkel(m2);
+        long double gamma = std::fabs(alpha1 - alpha2);
+        if (gamma > 90)
+            gamma = 180 - gamma;
+        liste->insertLast(p->copy());
+        liste->insertLast(new TExtended(alpha1));
+        liste->insertLast(new TExtended(alpha2));
+        liste->insertLast(new TExtended(gamma));
+    }
+    return liste;
+}
+
+std::unique_ptr<TListe> TDiffMethoden::schnittWinkel(TDiffTermTree& t1, TDiffTermTree& t2,
+                                                     bool& gemeldet)
+{
+    auto punkte = schnittPunkte(t1, t2, gemeldet);
+    return winkelListe(t1, t2, *punkte);
+}
+
+std::unique_ptr<TListe> TDiffMethoden::schnittWinkelNumerisch(TDiffTermTree& t1,
+                                                              TDiffTermTree& t2, long double li,
+                                                              long double re, bool& gemeldet,
+                                                              bool& fehler)
+{
+    auto punkte = schnittPunkteNumerisch(t1, t2, li, re, gemeldet, fehler);
+    return winkelListe(t1, t2, *punkte);
+}

@@ -1,0 +1,264 @@
+// Turning the text typed into the analysis tab into the task's term tree:
+// parsing with the tab's switches, refusing what the task cannot handle and
+// preparing the term the way the task needs it.
+
+#include "calculus/diffUnit.h"
+
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+namespace {
+
+using B = TBerechnungAnalysis;
+
+// The tasks whose terms may call abs and sign.
+const TBerechnungAnalysisMenge absErlaubt{
+    B::berechnePlotter, B::berechnePlotterWertepaare, B::berechnePlotterschar,
+    B::berechneKurveAnpassen, B::berechneWerteTabelle, B::berechnePlotterAbschnitte,
+    B::berechneGrenzwert, B::berechneAbleitung, B::berechneStammfunktion,
+    B::berechneBestimmtesIntegralNumerisch, B::berechneZwischenFlaecheNumerisch,
+    B::berechneZwischenFlaecheImIntervallNumerisch, B::berechneFlaecheImIntervallNumerisch,
+    B::berechneRechteGrenzeNumerisch, B::berechneLinkeGrenzeNumerisch,
+    B::berechneRotationsVolumenNumerisch};
+
+bool enthaeltAufruf(const TTermTree& t, const TBinTreeNode* b, const std::string& name)
+{
+    if (b == nullptr)
+        return false;
+    if (t.kind(b) == TKindOfToken::funktion && t.nodeToStr(b) == name)
+        return true;
+    return enthaeltAufruf(t, b->leftTree(), name) || enthaeltAufruf(t, b->rightTree(), name);
+}
+
+bool istPlotterAufgabe(B b)
+{
+    return b == B::berechnePlotter || b == B::berechnePlotterWertepaare ||
+           b == B::berechnePlotterschar || b == B::berechneKurveAnpassen ||
+           b == B::berechneWerteTabelle;
+}
+
+int fuehrendeLeerzeichen(const std::string& s)
+{
+    int n = 0;
+    while (n < static_cast<int>(s.size()) && s[static_cast<std::size_t>(n)] == ' ')
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& eingabe,
+                                    const std::string& funktionsVar, int intervallNummer,
+                                    const std::string& labEdit,
+                                    std::unique_ptr<TIntTermTree>& tree)
+{
+    std::string antwort;
+    const B b = berechnungAnalysis;
+    int partiell = 3;
+    if ((b == B::berechneStammfunktion || b == B::berechneBestimmtesIntegral) && anzeige != nullptr)
+        partiell = anzeige->spinWert("SpinEditPartiell");
+
+    tree.reset();
+    tree = std::make_unique<TIntTermTree>(s, funktionsVar, optionen, partiell);
+    optionenAnalysisFestlegen(*tree);
+    tree->build();
+    if (!tree->noError()) {
+        const int pos = tree->getErrorPosition();
+        const std::string praefix =
+            pos > 0 ? "An der Stelle " + floatToDezimalStr(static_cast<long double>(pos)) + ": "
+                    : std::string();
+        melden(praefix + tree->getErrorText() + (eingabe.empty() ? "" : " (" + eingabe + ")"));
+        if (anzeige != nullptr) {
+            if (!labEdit.empty()) {
+                const int blanks = fuehrendeLeerzeichen(s);
+                anzeige->auswaehlen(labEdit, pos < 3 ? blanks : pos + blanks - 2, 3);
+            } else if (intervallNummer > 0) {
+                anzeige->gridZeileAuswaehlen("StringGridAbschnitt", intervallNummer);
+            }
+        }
+        return antwort;
+    }
+
+    {
+        std::unique_ptr<TIntTermTree> kopie(tree->copy());
+        if (!funktionsVar.empty())
+            kopie->loesungsVariable = funktionsVar[0];
+        else
+            kopie->loesungsVariableInit();
+        std::unique_ptr<TBinTreeNode> basis(kopie->basisEinerExponentialfunktion(kopie->root));
+        if (kopie->solveTermTreeError.number != 0) {
+            melden(kopie->getErrorText());
+            tree->solveTermTreeError.number = kopie->solveTermTreeError.number;
+            return antwort;
+        }
+    }
+
+    if (anzeige != nullptr && anzeige->sichtbar("GroupBoxAnalysisZahlAusgabeWahl"))
+        zahlDarstellung = anzeige->angekreuzt("RadioButtonAnalysisAusgabeDezimalzahl")
+                              ? TZahlDarstellung::alsDezimalZahl
+                              : TZahlDarstellung::alsBruch;
+    else
+        zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
+
+    if (istPlotterAufgabe(b)) {
+        antwort = plotterTermVorbereiten(*tree);
+    } else if (b == B::berechneAbleitung) {
+        if (tree->kind(tree->root) == TKindOfToken::geteilt) {
+            const bool vorher = tree->option.quotientInProduktVerwandeln;
+            tree->option.quotientInProduktVerwandeln = true;
+            tree->simplify();
+            tree->inQuotientenUmwandeln(TExponentenTyp::negativGanz);
+            tree->option.quotientInProduktVerwandeln = vorher;
+        } else {
+            tree->simplify();
+        }
+        antwort = tree->gettermstring(zahlDarstellung);
+    } else if (b == B::berechneUntersuchung || b == B::berechneExtremwerte ||
+               b == B::berechneWendetangenten) {
+        antwort = diskussionsTermVorbereiten(*tree, false);
+    } else if (b == B::berechneUntersuchungNumerisch || b == B::berechneExtremwerteNumerisch ||
+               b == B::berechneWendetangentenNumerisch) {
+        if (!grenzenTest())
+            return antwort;
+        if (grrechts - grlinks > 1000) {
+            melden("Aus Laufzeitgründen darf die Intervalllänge nicht größer als 1000 sein");
+            return antwort;
+        }
+        antwort = diskussionsTermVorbereiten(*tree, true);
+    } else {
+        antwort = vereinfachtenTextBilden(*tree);
+    }
+
+    if (!absErlaubt.contains(b) &&
+        (enthaeltAufruf(*tree, tree->root, "abs") || enthaeltAufruf(*tree, tree->root, "sign"))) {
+        melden("abs und sign sind im Funktionsterm bei diesem Menüpunkt nicht erlaubt");
+        antwort.clear();
+    }
+    if (b == B::berechnePlotter || b == B::berechneAbleitung || b == B::berechneStammfunktion)
+        lueckenAuflisten();
+    return antwort;
+}
+
+std::string TDiffMethoden::plotterTermVorbereiten(TIntTermTree& tree)
+{
+    if (istRelationsArt(tree.kind(tree.root))) {
+        melden("=,< oder > nicht erlaubt");
+        return {};
+    }
+    const bool plotter = berechnungAnalysis == B::berechnePlotter;
+    const bool algebraisch =
+        anzeige != nullptr && anzeige->angekreuzt("RadioButtonHebbarJaAlgebraisch");
+    const bool numerisch = anzeige != nullptr && anzeige->angekreuzt("RadioButtonHebbarJaNumerisch");
+    if (plotter && (algebraisch || numerisch)) {
+        listeVonLuecken.clear();
+        std::unique_ptr<TSortListe> l = algebraisch ? definitionsLueckenAlgebraisch(tree)
+                                                    : definitionsLueckenNumerisch(tree, grlinks,
+                                                                                  grrechts);
+        TSortListe* roh = l.release();
+        listeVonLuecken.merge(roh);
+        delete roh;
+    }
+    std::string antwort;
+    const bool umformen =
+        anzeige != nullptr && anzeige->angekreuzt("RadioButtonFunktionTermUmformen");
+    if (umformen) {
+        tree.simplify();
+        antwort = tree.gettermstring(zahlDarstellung);
+        if (plotter) {
+            TVarSet v;
+            textSetzen("LabeledEditVereinfachteweitereFunktion",
+                       tree.varCount(v) <= 1 ? funktionsArtText(tree) : std::string());
+        }
+    } else {
+        antwort = vereinfachtenTextBilden(tree);
+    }
+    if (plotter && (algebraisch || numerisch)) {
+        if (!umformen)
+            tree.simplify();
+        hebbareLueckenMarkieren(tree);
+    }
+    return antwort;
+}
+
+std::string TDiffMethoden::vereinfachtenTextBilden(TIntTermTree& tree)
+{
+    std::unique_ptr<TIntTermTree> kopie(tree.copy());
+    if (kopie->gebrochenRationalerTerm()) {
+        kopie->option.quotientInProduktVerwandeln = true;
+        kopie->simplify();
+        kopie->inQuotientenUmwandeln(TExponentenTyp::negativGanz);
+    } else {
+        kopie->simplify();
+    }
+    return kopie->gettermstring(zahlDarstellung);
+}
+
+bool TDiffMethoden::faktorisierteForm(TIntTermTree& tree)
+{
+    if (tree.ganzRationalerTerm())
+        return false;
+    std::unique_ptr<TIntTermTree> kopie(tree.copy());
+    kopie->zerlegen(true);
+    if (!kopie->noError() || kopie->count() >= tree.count())
+        return false;
+    std::swap(tree.root, kopie->root);
+    std::int64_t grad = 0;
+    auto ausmultiplizieren = [&](TBinTreeNode*& b) {
+        const bool vorher = tree.option.ausmultiplizieren;
+        tree.option.ausmultiplizieren = true;
+        tree.aufNormalform(b);
+        tree.option.ausmultiplizieren = vorher;
+    };
+    if (tree.ganzRationalerTerm(grad)) {
+        ausmultiplizieren(tree.root);
+    } else {
+        tree.inQuotientenUmwandeln(TExponentenTyp::negativGanz);
+        if (tree.gebrochenRationalerTerm() && tree.kind(tree.root) == TKindOfToken::geteilt) {
+            TBinTreeNode* zaehler = tree.root->leftTree();
+            ausmultiplizieren(zaehler);
+            tree.root->insertLeft(zaehler);
+        }
+    }
+    return true;
+}
+
+std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool numerisch)
+{
+    tree.loesungsVariableInit();
+    listeVonLuecken.clear();
+    loesungsweg("Bitte warten");
+    loesungsweg("Untersuchungen mit trigonometrischen Termen werden nur in einem begrenzten "
+                "Intervall durchgeführt");
+    loesungsweg("");
+    std::unique_ptr<TSortListe> l = numerisch ? definitionsLueckenNumerisch(tree, grlinks, grrechts)
+                                              : definitionsLueckenAlgebraisch(tree);
+    TSortListe* roh = l.release();
+    listeVonLuecken.merge(roh);
+    delete roh;
+    if (anzeige != nullptr && anzeige->sichtbar("GroupBoxBruch") &&
+        anzeige->angekreuzt("RadioButtonBruchJa") && tree.rationalerTerm() &&
+        !tree.ganzRationalerTerm()) {
+        tree.inEinenBruchUmgewandelt(true);
+    } else {
+        if (faktorisierteForm(tree))
+            textSetzen("LabeledEditVereinfachteFunktion",
+                       tree.gettermstring(TZahlDarstellung::alsDezimalZahl));
+        tree.inQuotientenUmwandeln(TExponentenTyp::negativGanz);
+    }
+    return tree.gettermstring(TZahlDarstellung::alsDezimalZahl);
+}
+
+void TDiffMethoden::lueckenAuflisten()
+{
+    if (listeVonLuecken.empty()) {
+        ergebnis("Es konnte keine Definitionslücke ermittelt werden:");
+        return;
+    }
+    ergebnis("Folgende Definitionslücke/n konnte/n ermittelt werden:");
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const TBase* e = listeVonLuecken.getElemN(i);
+        const auto* l = dynamic_cast<const TLuecke*>(e);
+        ergebnis(floatToDezimalStr(l != nullptr ? l->wert
+                                                : static_cast<const TTPunkt*>(e)->punkt.v.x));
+    }
+}

@@ -1,0 +1,167 @@
+// The analysis tab's controller side of the engine: reading numbers from
+// edits, the interval bounds, the simplifier switches, the value table and
+// clearing the tab between tasks.
+
+#include "calculus/diffUnit.h"
+
+#include "core/toleranz.h"
+#include "linalg2d/vektorR2Element.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+
+namespace {
+
+// The controls that only some tasks show.
+const char* const optionaleObjekte[] = {
+    "GroupBoxScharFunktionWertepaare", "GroupBoxScharFunktionWertepaareAuswahl",
+    "GroupBoxParameter", "GroupBoxOptionAnalysis", "GroupBoxAnalysisZahlAusgabeWahl",
+    "GroupBoxGrenzwert", "GroupBoxUneigentlich", "GroupBoxIntegrationsReihenfolge",
+    "GroupBoxAsymptote", "GroupBoxErrechnetePunkte", "GroupBoxHebbar", "GroupBoxFunktion",
+    "GroupBoxWertetabelle", "GroupBoxScharauswahl", "GroupBoxFunktionTermUmformen",
+    "GroupBoxTeilintervalle", "SpinEditTeilintervalle", "LabeledEditBreiteSehnentrapeze",
+    "SpinEditPartiell", "LabelPartiell", "SpinEditAbschnittPartiell", "LabelAbschnittPartiell",
+    "LabeledEditFunktionsvariable", "LabeledEditVereinfachteFunktion",
+    "LabeledEditWeitereFunktion", "GroupBoxNumerischAlgebraisch",
+    "GroupBoxSpeichernOeffnenAuswahl", "LabeledEditVereinfachteweitereFunktion",
+    "CheckBoxVereinfachteFunktion", "groupBoxAnalysisRegelnUndUntersuchung",
+    "BitBtnAnalysisLoesungsweg", "PanelAbleitung1", "PanelAbleitung2", "PanelAbleitung3",
+    "PanelIntegral", "LabeledEditAufleitung", "CheckBoxAufleitung", "PanelIntervallGrenzen",
+    "PanelWertetabelle", "GroupBoxAnalysisErgebnisse", "GroupBoxAbschnittsweise",
+    "SpinEditTeileAnz", "LabelTeileAnz", "CheckBoxAbsAnalysis", "CheckBoxTrigProdukte",
+    "CheckBoxIntegralMittelwert", "CheckBoxKennlinien", "LabeledEditStelle", "GroupBoxSekante",
+    "GroupBoxBruch", "MemoAnalysisParameter", "MemoIntegral", "SpinEditAbleitungen",
+    "LabelAbleitungen"};
+
+}  // namespace
+
+void TDiffMethoden::objekteAnalysisEntfernenUndLoeschen()
+{
+    // A running search still writes into the task's objects.
+    if (sucheLaeuft)
+        return;
+    if (anzeige != nullptr)
+        for (const char* name : optionaleObjekte)
+            anzeige->sichtbarSetzen(name, false);
+    zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
+    objekteAnalysisLoeschen();
+}
+
+void TDiffMethoden::objekteAnalysisLoeschen()
+{
+    if (sucheLaeuft)
+        return;
+    for (const char* name : {"LabeledEditVereinfachteFunktion", "LabeledEditAbleitung1",
+                             "LabeledEditAbleitung2", "LabeledEditAbleitung3",
+                             "LabeledEditAufleitung", "LabeledEditVereinfachteweitereFunktion",
+                             "MemoAnalysisLoesungsweg", "MemoSteckbriefLoesungsweg",
+                             "MemoOrtDglLoesungsweg", "MemoAnalysisErgebnisse", "MemoIntegral"})
+        textSetzen(name, "");
+    regelliste.clear();
+    if (anzeige != nullptr) {
+        anzeige->alleRegelListenLoeschen();
+        anzeige->gridWerteLeeren("StringGridWertetabelle");
+        anzeige->gridWerteLeeren("StringGridSplineAusgabe");
+    }
+}
+
+bool TDiffMethoden::trylabeledEditEingabe(const std::string& labEdit, const std::string& s,
+                                          long double& wert)
+{
+    const std::string text = anzeige != nullptr ? anzeige->text(labEdit) : std::string();
+    bool ok = false;
+    TSimpTermTree t(text, TOption{});
+    t.build();
+    TVarSet variablen;
+    if (!t.noError()) {
+        melden(t.getErrorText() + " bei " + s);
+        const int pos = t.getErrorPosition();
+        if (anzeige != nullptr)
+            anzeige->auswaehlen(labEdit, pos < 3 ? 0 : pos - 2, 3);
+    } else if (t.varCount(variablen) > 0) {
+        melden("Die Eingabe bei " + s + " darf keine Variable enthalten");
+        if (anzeige != nullptr)
+            anzeige->auswaehlen(labEdit, 0, 0);
+    } else {
+        t.simplify();
+        const long double w = t.noError() ? t.treeValue() : 0;
+        if (!t.noError() || !std::isfinite(w)) {
+            melden(t.getErrorText() + " bei " + s);
+            if (anzeige != nullptr)
+                anzeige->auswaehlen(labEdit, 0, 0);
+        } else {
+            wert = w;
+            ok = true;
+        }
+    }
+    if (anzeige != nullptr)
+        anzeige->eingabeFehlerSetzen(!ok);
+    return ok;
+}
+
+bool TDiffMethoden::tryEditEingabe(const std::string& edit, const std::string& s,
+                                   long double& wert)
+{
+    return trylabeledEditEingabe(edit, s, wert);
+}
+
+bool TDiffMethoden::grenzenTest()
+{
+    if (!trylabeledEditEingabe("LabeledEditLinkeGrenze", "\"Linke Intervallgrenze\"", grlinks) ||
+        !trylabeledEditEingabe("LabeledEditRechteGrenze", "\"Rechte Intervallgrenze\"", grrechts))
+        return false;
+    if (grrechts <= grlinks) {
+        melden("Die rechte Intervallgrenze muss größer als die linke Intervallgrenze sein");
+        return false;
+    }
+    return true;
+}
+
+void TDiffMethoden::optionenAnalysisFestlegen(TSimpTermTree& t) const
+{
+    if (anzeige != nullptr && anzeige->sichtbar("GroupBoxOptionAnalysis"))
+        t.setOption(anzeige->angekreuzt("CheckBoxBinomAnalysis"), false,
+                    anzeige->angekreuzt("CheckBoxHyperbolischAnalysis"), true, true, true);
+    else
+        t.setOption(false, false, false, true, true, true);
+}
+
+void TDiffMethoden::funktionsVariableFestlegen(TDiffTermTree& t)
+{
+    if (!t.funktionsVariable.empty())
+        return;
+    TVarSet variablen;
+    t.funktionsVariable = t.varCount(variablen) == 1 ? t.onlyExistingVar() : "x";
+    textSetzen("LabeledEditFunktionsvariable", t.funktionsVariable);
+}
+
+std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, long double von,
+                                                             long double bis,
+                                                             long double schrittweite)
+{
+    auto liste = std::make_unique<TListe>();
+    TVarSet variablen;
+    if (t.varCount(variablen) != 1) {
+        melden("Im Funktionsterm muss genau eine Variable auftreten");
+        return liste;
+    }
+    // A step that does not move forward would never reach the end.
+    if (!(schrittweite > 0)) {
+        melden("Die Schrittweite muss größer als 0 sein");
+        return liste;
+    }
+    for (long double x = von; x < bis || toleranz::vergleiche(x, bis, 0) == 0;
+         x += schrittweite) {
+        if (liste->count() >= maxWertepaare) {
+            melden("Maximal 65535 Wertepaare");
+            break;
+        }
+        const long double y = t.treeValue(x);
+        if (t.noError() && std::isfinite(y))
+            liste->insertLast(new TTVektorR2(x, y));
+        else
+            liste->insertLast(new TExtended(x));
+        t.resetError();
+    }
+    return liste;
+}

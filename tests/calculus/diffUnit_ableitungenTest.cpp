@@ -1,0 +1,160 @@
+#include "calculus/diffUnit.h"
+
+#include "symbolic/Inttermclss.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Tab : TAnalysisAnzeige {
+    std::map<std::string, std::string> texte;
+    std::map<std::string, bool> kreuze;
+    std::vector<std::string> meldungen;
+    void loesungswegZeile(const std::string&) override {}
+    void ergebnisZeile(const std::string&) override {}
+    void meldung(const std::string& t) override { meldungen.push_back(t); }
+    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
+    void ankreuzen(const std::string& n, bool an) override { kreuze[n] = an; }
+};
+
+std::unique_ptr<TDiffTermTree> baum(const std::string& text)
+{
+    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
+    b->build();
+    EXPECT_TRUE(b->noError()) << text;
+    return b;
+}
+
+TEST(Ableitungen, UpToThreeDerivativesIntoTheEdits)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    std::string a1, a2, a3;
+    ASSERT_TRUE(m.ableitungen(*baum("x^3"), 3, a1, a2, a3));
+    EXPECT_EQ(a1, "3*x^2");
+    EXPECT_EQ(a2, "6*x");
+    EXPECT_EQ(a3, "6");
+    EXPECT_EQ(tab.texte["LabeledEditAbleitung3"], "6");
+    ASSERT_NE(m.dritterTermTree, nullptr);
+
+    tab = Tab{};
+    ASSERT_TRUE(m.ableitungen(*baum("x^3"), 1, a1, a2, a3));
+    EXPECT_EQ(a2, "");
+    EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung2"));
+    EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung3"));
+}
+
+TEST(Ableitungen, LargeDerivativeStopsTheChain)
+{
+    // Small enough to be derived, but its first derivative has more than
+    // 100 nodes.
+    const std::string term = "sin(x)*cos(x)*e^x*x^3*ln(x)*sqrt(x)*tan(x)";
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    std::string a1, a2, a3;
+    ASSERT_TRUE(m.ableitungen(*baum(term), 3, a1, a2, a3)) << tab.meldungen.at(0);
+    EXPECT_GT(m.ersterTermTree->count(), TDiffTermTree::maxKnoten);
+    EXPECT_FALSE(a1.empty());
+    EXPECT_EQ(a2, "");
+    EXPECT_EQ(tab.texte["LabeledEditAbleitung2"], "Bitte warten");
+    EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung2"));
+}
+
+TEST(Tangente, TangentAndNormalAtAPoint)
+{
+    const struct {
+        const char* term;
+        long double x1;
+        const char* tangente;
+        const char* normale;
+        bool normalenBaum;
+    } faelle[] = {
+        {"x^2", 1, "2*x-1", "-0,5x+1,5", true},
+        {"x^2", 0, "0", "x=0", false},
+        {"x", 2, "x", "-x+4", true},
+    };
+    for (const auto& f : faelle) {
+        TDiffMethoden m;
+        m.zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
+        TPunkt p{{f.x1, 99}};
+        std::string tt, nt;
+        auto t = m.tangentenTermTree(*baum(f.term), p, tt, nt);
+        ASSERT_NE(t, nullptr) << f.term;
+        EXPECT_EQ(tt, f.tangente) << f.term;
+        EXPECT_EQ(nt, f.normale) << f.term;
+        EXPECT_EQ(p.v.y, f.x1 * (std::string(f.term) == "x" ? 1 : f.x1)) << f.term;
+        EXPECT_EQ(m.ersterTermTree != nullptr, f.normalenBaum) << f.term;
+    }
+}
+
+TEST(Tangente, LineTexts)
+{
+    TDiffMethoden m;
+    m.zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
+    EXPECT_EQ(m.geradenGleichung("x", 2, -1), "y=2x-1");
+    EXPECT_EQ(m.geradenGleichung("x", 1, 0), "y=x");
+    EXPECT_EQ(m.geradenGleichung("x", -1, 4), "y=-x+4");
+    EXPECT_EQ(m.geradenGleichung("t", 0, 3), "y=3");
+    EXPECT_EQ(m.geradenGleichung("x", -1, TPunkt{{2, 2}}), "y=-x+4");
+}
+
+TEST(Tangente, UndefinedValueIsReported)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    TPunkt p{{-1, 0}};
+    std::string tt, nt;
+    EXPECT_EQ(m.tangentenTermTree(*baum("sqrt(x)"), p, tt, nt), nullptr);
+    ASSERT_EQ(tab.meldungen.size(), 1u);
+    EXPECT_EQ(tab.meldungen[0].rfind("Fehler bei der Funktionswertberechnung: ", 0), 0u);
+}
+
+TEST(Kruemmung, NumberSecondDerivativeIsWrittenBare)
+{
+    TDiffMethoden m;
+    m.zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
+    std::string s;
+    auto k = m.kruemmungsTermTree(*baum("x^2"), s);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(s, "2/((1+(2*x)^2)^(3/2))");
+    EXPECT_NEAR(static_cast<double>(k->treeValue(0.0L)), 2.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(k->treeValue(1.0L)), 2.0 / std::pow(5.0, 1.5), 1e-12);
+    k = m.kruemmungsTermTree(*baum("x^3"), s);
+    EXPECT_EQ(s.substr(0, 5), "(6*x)");
+}
+
+TEST(SchnittWinkel, AnglesAtEachIntersection)
+{
+    TDiffMethoden m;
+    bool gemeldet = false;
+    auto l = m.schnittWinkel(*baum("x"), *baum("-x"), gemeldet);
+    ASSERT_EQ(l->count(), 4);
+    EXPECT_NEAR(static_cast<double>(static_cast<TExtended*>(l->getElemN(1))->getValue()), 45, 1e-12);
+    EXPECT_NEAR(static_cast<double>(static_cast<TExtended*>(l->getElemN(2))->getValue()), 135, 1e-12);
+    EXPECT_NEAR(static_cast<double>(static_cast<TExtended*>(l->getElemN(3))->getValue()), 90, 1e-12);
+
+    const double a = std::atan(4.0) * 180 / M_PI;  // 75.96...
+    for (bool numerisch : {false, true}) {
+        bool fehler = false;
+        l = numerisch ? m.schnittWinkelNumerisch(*baum("2"), *baum("x^2-2"), -5, 5, gemeldet, fehler)
+                      : m.schnittWinkel(*baum("2"), *baum("x^2-2"), gemeldet);
+        ASSERT_EQ(l->count(), 8) << numerisch;
+        auto w = [&](int i) { return static_cast<double>(static_cast<TExtended*>(l->getElemN(i))->getValue()); };
+        EXPECT_NEAR(w(1), 0, 1e-12);
+        EXPECT_NEAR(w(2), 180 - a, 1e-7);
+        EXPECT_NEAR(w(3), a, 1e-7);
+        EXPECT_NEAR(w(5), 0, 1e-12);
+        EXPECT_NEAR(w(6), a, 1e-7);
+        EXPECT_NEAR(w(7), a, 1e-7);
+    }
+}
+
+}  // namespace

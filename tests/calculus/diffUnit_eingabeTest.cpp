@@ -1,0 +1,201 @@
+#include "calculus/diffUnit.h"
+
+#include "linalg2d/vektorR2Element.h"
+#include "symbolic/Inttermclss.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct Tab : TAnalysisAnzeige {
+    std::map<std::string, std::string> texte;
+    std::map<std::string, bool> sichtbarkeit;
+    std::vector<std::string> meldungen;
+    std::vector<std::tuple<std::string, int, int>> auswahl;
+    std::vector<std::string> geleerteGrids;
+    bool eingabeFehler = false;
+    int regelListenGeloescht = 0;
+    void loesungswegZeile(const std::string&) override {}
+    void ergebnisZeile(const std::string&) override {}
+    void meldung(const std::string& t) override { meldungen.push_back(t); }
+    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
+    std::string text(const std::string& n) const override
+    {
+        auto it = texte.find(n);
+        return it == texte.end() ? std::string() : it->second;
+    }
+    void sichtbarSetzen(const std::string& n, bool s) override { sichtbarkeit[n] = s; }
+    bool sichtbar(const std::string& n) const override
+    {
+        auto it = sichtbarkeit.find(n);
+        return it != sichtbarkeit.end() && it->second;
+    }
+    void auswaehlen(const std::string& n, int start, int laenge) override
+    {
+        auswahl.emplace_back(n, start, laenge);
+    }
+    void gridWerteLeeren(const std::string& n) override { geleerteGrids.push_back(n); }
+    void eingabeFehlerSetzen(bool f) override { eingabeFehler = f; }
+    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
+};
+
+std::unique_ptr<TDiffTermTree> baum(const std::string& text)
+{
+    auto b = std::make_unique<TDiffTermTree>(text, "", TOption{});
+    b->build();
+    EXPECT_TRUE(b->noError()) << text;
+    return b;
+}
+
+TEST(Eingabe, ConstantTermsAreRead)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    const struct {
+        const char* text;
+        long double wert;
+    } faelle[] = {{"2*pi", 6.283185307179586477L}, {"sqrt(2)/3", 0.47140452079103168293L},
+                  {"-1,5", -1.5L}, {"2^10", 1024}};
+    for (const auto& f : faelle) {
+        tab.texte["LabeledEditStelle"] = f.text;
+        long double w = 0;
+        ASSERT_TRUE(m.trylabeledEditEingabe("LabeledEditStelle", "\"Stelle\"", w)) << f.text;
+        EXPECT_NEAR(static_cast<double>(w), static_cast<double>(f.wert), 1e-12) << f.text;
+        EXPECT_FALSE(tab.eingabeFehler);
+    }
+    EXPECT_TRUE(tab.meldungen.empty());
+}
+
+TEST(Eingabe, BadInputIsRefusedWithItsMessageAndSelection)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    long double w = 7;
+    tab.texte["LabeledEditStelle"] = "2*x";
+    EXPECT_FALSE(m.trylabeledEditEingabe("LabeledEditStelle", "\"Stelle\"", w));
+    EXPECT_EQ(tab.meldungen.back(), "Die Eingabe bei \"Stelle\" darf keine Variable enthalten");
+    EXPECT_TRUE(tab.eingabeFehler);
+    EXPECT_EQ(w, 7.0L);
+
+    tab.texte["LabeledEditStelle"] = ")";
+    EXPECT_FALSE(m.tryEditEingabe("LabeledEditStelle", "\"Stelle\"", w));
+    EXPECT_NE(tab.meldungen.back().find(" bei \"Stelle\""), std::string::npos);
+    EXPECT_EQ(tab.auswahl.back(), std::make_tuple(std::string("LabeledEditStelle"), 0, 3));
+
+    tab.texte["LabeledEditStelle"] = "1+2+3+4+";
+    EXPECT_FALSE(m.tryEditEingabe("LabeledEditStelle", "\"Stelle\"", w));
+    EXPECT_GT(std::get<1>(tab.auswahl.back()), 3);
+    EXPECT_EQ(std::get<2>(tab.auswahl.back()), 3);
+
+    tab.texte["LabeledEditStelle"] = "1/0";
+    EXPECT_FALSE(m.tryEditEingabe("LabeledEditStelle", "\"Stelle\"", w));
+    EXPECT_TRUE(tab.eingabeFehler);
+}
+
+TEST(Eingabe, IntervalBounds)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    tab.texte["LabeledEditLinkeGrenze"] = "-pi";
+    tab.texte["LabeledEditRechteGrenze"] = "2";
+    ASSERT_TRUE(m.grenzenTest());
+    EXPECT_NEAR(static_cast<double>(m.grlinks), -3.14159265358979, 1e-12);
+    EXPECT_EQ(m.grrechts, 2.0L);
+    tab.texte["LabeledEditRechteGrenze"] = "-4";
+    EXPECT_FALSE(m.grenzenTest());
+    EXPECT_EQ(tab.meldungen.back(),
+              "Die rechte Intervallgrenze muss größer als die linke Intervallgrenze sein");
+}
+
+TEST(WerteTabelle, RowsAndUndefinedValues)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    EXPECT_EQ(m.werteTabelleErstellen(*baum("x^2"), 0, 1, 0.1L)->count(), 11);
+
+    auto l = m.werteTabelleErstellen(*baum("1/x"), -1, 1, 0.5L);
+    ASSERT_EQ(l->count(), 5);
+    EXPECT_EQ(std::string(l->getElemN(2)->className()), "TExtended");
+    EXPECT_EQ(static_cast<const TExtended*>(l->getElemN(2))->getValue(), 0.0L);
+    EXPECT_EQ(static_cast<const TTVektorR2*>(l->getElemN(4))->vektorR2.y, 1.0L);
+
+    EXPECT_TRUE(m.werteTabelleErstellen(*baum("x*y"), 0, 1, 0.5L)->empty());
+    EXPECT_EQ(tab.meldungen.back(), "Im Funktionsterm muss genau eine Variable auftreten");
+    for (long double schritt : {0.0L, -1.0L}) {
+        EXPECT_TRUE(m.werteTabelleErstellen(*baum("x"), 0, 1, schritt)->empty());
+        EXPECT_EQ(tab.meldungen.back(), "Die Schrittweite muss größer als 0 sein");
+    }
+}
+
+TEST(Controller, ClearingHidesAndEmptiesButNotDuringASearch)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    m.zahlDarstellung = TZahlDarstellung::alsBruch;
+    tab.texte["LabeledEditAbleitung1"] = "2*x";
+    tab.sichtbarkeit["GroupBoxBruch"] = true;
+
+    m.sucheLaeuft = true;
+    m.objekteAnalysisEntfernenUndLoeschen();
+    EXPECT_TRUE(tab.sichtbarkeit["GroupBoxBruch"]);
+    EXPECT_EQ(tab.texte["LabeledEditAbleitung1"], "2*x");
+
+    m.sucheLaeuft = false;
+    m.objekteAnalysisEntfernenUndLoeschen();
+    EXPECT_FALSE(tab.sichtbarkeit["GroupBoxBruch"]);
+    EXPECT_FALSE(tab.sichtbarkeit["LabelAbleitungen"]);
+    EXPECT_EQ(tab.texte["LabeledEditAbleitung1"], "");
+    EXPECT_EQ(m.zahlDarstellung, TZahlDarstellung::alsDezimalZahl);
+    EXPECT_EQ(tab.regelListenGeloescht, 1);
+    EXPECT_EQ(tab.geleerteGrids,
+              (std::vector<std::string>{"StringGridWertetabelle", "StringGridSplineAusgabe"}));
+}
+
+TEST(Controller, SwitchesAndFunctionVariable)
+{
+    TDiffMethoden m;
+    Tab tab;
+    m.anzeige = &tab;
+    auto t = baum("t^2");
+    m.optionenAnalysisFestlegen(*t);
+    EXPECT_EQ(t->option, (TOption{false, false, false, true, true, true}));
+
+    m.funktionsVariableFestlegen(*t);
+    EXPECT_EQ(t->funktionsVariable, "t");
+    EXPECT_EQ(tab.texte["LabeledEditFunktionsvariable"], "t");
+    auto zwei = baum("a*x");
+    m.funktionsVariableFestlegen(*zwei);
+    EXPECT_EQ(zwei->funktionsVariable, "x");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Controller, StartState)
+{
+    TDiffMethoden m;
+    EXPECT_EQ(m.zahlDarstellung, TZahlDarstellung::alsDezimalZahl);
+    EXPECT_EQ(m.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
+    EXPECT_TRUE(m.regelliste.empty());
+    EXPECT_TRUE(m.listeVonLuecken.empty());
+    EXPECT_EQ(m.aktuelleFarbe, clBlack);
+    for (int k = 0; k <= static_cast<int>(TBerechnungAnalysis::keineBerechnungAnalysis); ++k) {
+        const bool zwischen = k == 8 || k == 9 || k == 10 || k == 11 || k == 36 || k == 37 ||
+                              k == 42 || k == 46 || k == 48 || k == 49;
+        EXPECT_EQ(m.berechnungZwischen.contains(static_cast<TBerechnungAnalysis>(k)), zwischen) << k;
+    }
+}
+
+}  // namespace

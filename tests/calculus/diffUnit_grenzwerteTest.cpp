@@ -1,0 +1,152 @@
+#include "calculus/diffUnit.h"
+
+#include "symbolic/Difftermclss.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Memo : TAnalysisAnzeige {
+    std::vector<std::string> ergebnisse;
+    void loesungswegZeile(const std::string&) override {}
+    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
+    void meldung(const std::string&) override {}
+};
+
+std::unique_ptr<TDiffTermTree> baum(const std::string& text)
+{
+    auto b = std::make_unique<TDiffTermTree>(text, "", TOption{});
+    b->build();
+    EXPECT_TRUE(b->noError()) << text;
+    return b;
+}
+
+using G = TGrenzWertArt;
+
+TEST(Grenzwert, OneSidedAtAPoint)
+{
+    const struct {
+        const char* term;
+        long double stelle;
+        bool vonRechts;
+        TGrenzWertArt art;
+        long double wert;
+    } faelle[] = {
+        {"(x^2-1)/(x-1)", 1, false, G::gExistiert, 2},
+        {"(x^2-1)/(x-1)", 1, true, G::gExistiert, 2},
+        {"1/x", 0, false, G::gMinusUnendlich, 0},
+        {"1/x", 0, true, G::gPlusUnendlich, 0},
+        {"sin(x)/x", 0, true, G::gExistiert, 1},
+        {"x^2", 3, false, G::gExistiert, 9},
+        {"sqrt(x)", 0, true, G::gExistiert, 0},
+        {"sqrt(x)", 0, false, G::gNichtDefiniert, 0},
+        {"sin(1/x)", 0, true, G::gExistiertNicht, 0},
+    };
+    for (const auto& f : faelle) {
+        TDiffMethoden m;
+        long double g = 123;
+        const TGrenzWertArt art =
+            m.grenzwertBestimmung(*baum(f.term), f.stelle, 1e-6L, f.vonRechts, 100, 100, g);
+        EXPECT_EQ(art, f.art) << f.term << " " << f.vonRechts;
+        if (f.art == G::gExistiert)
+            EXPECT_NEAR(static_cast<double>(g), static_cast<double>(f.wert), 1e-5) << f.term;
+        else
+            EXPECT_EQ(g, 123.0L) << f.term;
+    }
+}
+
+TEST(Grenzwert, RemovableGapHasOneLimit)
+{
+    TDiffMethoden m;
+    long double links = 0;
+    long double rechts = 0;
+    ASSERT_EQ(m.grenzwertBestimmung(*baum("(x^2-1)/(x-1)"), 1, 1e-6L, false, 100, 100, links),
+              G::gExistiert);
+    ASSERT_EQ(m.grenzwertBestimmung(*baum("(x^2-1)/(x-1)"), 1, 1e-6L, true, 100, 100, rechts),
+              G::gExistiert);
+    EXPECT_TRUE(TDiffMethoden::einseitigeGrenzwerteGleich(2 - 1e-8L, 2 + 1e-8L, 1e-6L));
+    EXPECT_TRUE(TDiffMethoden::einseitigeGrenzwerteGleich(links, rechts, 1e-6L));
+    EXPECT_FALSE(TDiffMethoden::einseitigeGrenzwerteGleich(1, 1.001L, 1e-6L));
+}
+
+TEST(Grenzwert, TowardsInfinityByTheRules)
+{
+    const struct {
+        const char* term;
+        bool plus;
+        TGrenzWertArt art;
+        long double wert;
+        const char* memo;
+    } faelle[] = {
+        {"-2*x^3+x", false, G::gPlusUnendlich, 0, "strebt für x gegen minus unendlich gegen plus unendlich"},
+        {"x^2", false, G::gPlusUnendlich, 0, "gegen plus unendlich"},
+        {"-x^2", true, G::gMinusUnendlich, 0, "gegen minus unendlich"},
+        {"(3*x^2+1)/(x^2-4)", true, G::gExistiert, 3, "strebt für x gegen plus unendlich  gegen 3"},
+        {"(x+1)/(x^2+1)", false, G::gExistiert, 0, "strebt für x gegen minus unendlich gegen 0"},
+        {"(x^3+1)/(x-1)", false, G::gPlusUnendlich, 0, "gegen plus unendlich"},
+    };
+    for (const auto& f : faelle) {
+        TDiffMethoden m;
+        Memo memo;
+        m.anzeige = &memo;
+        long double g = 123;
+        bool erledigt = false;
+        const TGrenzWertArt art =
+            m.grenzWertBestimmungGegenUnendlich(*baum(f.term), f.plus, 1e-6L, 100, 100, g, erledigt);
+        EXPECT_EQ(art, f.art) << f.term;
+        EXPECT_TRUE(erledigt) << f.term;
+        if (art == G::gExistiert) {
+            EXPECT_NEAR(static_cast<double>(g), static_cast<double>(f.wert), 1e-15) << f.term;
+        }
+        ASSERT_EQ(memo.ergebnisse.size(), 1u) << f.term;
+        const std::string& zeile = memo.ergebnisse[0];
+        EXPECT_EQ(zeile.substr(zeile.size() - std::string(f.memo).size()), f.memo) << zeile;
+    }
+
+    TDiffMethoden m;
+    long double g = 0;
+    bool erledigt = true;
+    auto t = baum("-2*x^3+x");
+    m.grenzWertBestimmungGegenUnendlich(*t, false, 1e-6L, 100, 100, g, erledigt);
+    ASSERT_EQ(m.regelliste.count(), 2);
+    EXPECT_EQ(static_cast<const TString*>(m.regelliste.getElemN(1))->getValue(),
+              "Da der Grad ungerade und Koeffizient negativ ist, strebt die Funktion für x gegen "
+              "minus unendlich gegen plus unendlich");
+}
+
+TEST(Grenzwert, OtherTermsTowardsInfinityThroughTheReciprocal)
+{
+    const struct {
+        const char* term;
+        bool plus;
+        TGrenzWertArt art;
+        long double wert;
+    } faelle[] = {
+        {"e^(-x)", true, G::gExistiert, 0},
+        {"e^x", true, G::gPlusUnendlich, 0},
+        {"sin(x)/x", true, G::gExistiert, 0},
+        {"(1+1/x)^x", true, G::gExistiert, 2.718281828459045L},
+    };
+    for (const auto& f : faelle) {
+        TDiffMethoden m;
+        Memo memo;
+        m.anzeige = &memo;
+        long double g = 123;
+        bool erledigt = true;
+        const TGrenzWertArt art =
+            m.grenzWertBestimmungGegenUnendlich(*baum(f.term), f.plus, 1e-6L, 100, 100, g, erledigt);
+        EXPECT_FALSE(erledigt) << f.term;
+        EXPECT_TRUE(memo.ergebnisse.empty()) << f.term;
+        EXPECT_EQ(art, f.art) << f.term;
+        if (f.art == G::gExistiert) {
+            EXPECT_NEAR(static_cast<double>(g), static_cast<double>(f.wert), 1e-4) << f.term;
+        }
+    }
+}
+
+}  // namespace

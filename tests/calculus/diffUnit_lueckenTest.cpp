@@ -1,0 +1,238 @@
+#include "calculus/diffUnit.h"
+
+#include "symbolic/Inttermclss.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Aufzeichnung : TAnalysisAnzeige {
+    std::vector<std::string> loesungsweg, ergebnisse, meldungen;
+    void loesungswegZeile(const std::string& t) override { loesungsweg.push_back(t); }
+    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
+    void meldung(const std::string& t) override { meldungen.push_back(t); }
+};
+
+std::unique_ptr<TDiffTermTree> baum(const std::string& text)
+{
+    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
+    b->build();
+    EXPECT_TRUE(b->noError()) << text;
+    return b;
+}
+
+std::vector<std::pair<long double, TLueckenArt>> luecken(TSortListe& l)
+{
+    std::vector<std::pair<long double, TLueckenArt>> v;
+    for (int i = 0; i < l.count(); ++i) {
+        const auto* g = static_cast<const TLuecke*>(l.getElemN(i));
+        v.emplace_back(g->wert, g->lueckenArt);
+    }
+    return v;
+}
+
+TEST(DefinitionsLuecken, AlgebraicGapsWithTheirKind)
+{
+    using A = TLueckenArt;
+    const struct {
+        const char* term;
+        std::vector<std::pair<long double, TLueckenArt>> erwartet;
+    } faelle[] = {
+        {"(x^2-1)/(x-1)", {{1, A::hebbar}}},
+        {"1/x^2", {{0, A::polOhne}}},
+        {"1/x^3", {{0, A::polMit}}},
+        {"x/x^3", {{0, A::polOhne}}},
+        {"(x+2)/(x^2-4)", {{-2, A::hebbar}, {2, A::polMit}}},
+        {"x^2+1", {}},
+        {"1/x+1/(x-3)", {{0, A::polMit}, {3, A::polMit}}},
+    };
+    for (const auto& f : faelle) {
+        TDiffMethoden m;
+        auto t = baum(f.term);
+        auto l = m.definitionsLueckenAlgebraisch(*t);
+        auto ist = luecken(*l);
+        ASSERT_EQ(ist.size(), f.erwartet.size()) << f.term;
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(ist[i].first), static_cast<double>(f.erwartet[i].first),
+                        1e-9)
+                << f.term;
+            EXPECT_EQ(ist[i].second, f.erwartet[i].second) << f.term;
+        }
+        EXPECT_EQ(t->gettermstring(TZahlDarstellung::alsDezimalZahl),
+                  baum(f.term)->gettermstring(TZahlDarstellung::alsDezimalZahl))
+            << "the term itself stays as it was";
+    }
+}
+
+TEST(DefinitionsLuecken, GapsOfASubtreeOfTheFunction)
+{
+    TDiffMethoden m;
+    m.funktionsTermtree = std::make_unique<TIntTermTree>("x^2+1/(x-3)", "x", TOption{}, 3);
+    m.funktionsTermtree->build();
+    auto l = m.definitionsLueckenAlgebraisch(m.funktionsTermtree->root->rightTree());
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_NEAR(static_cast<double>(static_cast<const TLuecke*>(l->getElemN(0))->wert), 3.0, 1e-12);
+}
+
+TEST(DefinitionsLuecken, TangentGapsAreZerosOfTheCosineOfUnknownKind)
+{
+    TDiffMethoden m;
+    auto l = m.definitionsLueckenAlgebraisch(*baum("tan(x)"));
+    ASSERT_FALSE(l->empty());
+    for (auto [x, art] : luecken(*l)) {
+        EXPECT_NEAR(std::cos(static_cast<double>(x)), 0.0, 1e-9);
+        EXPECT_EQ(art, TLueckenArt::unbekannt);
+    }
+}
+
+TEST(DefinitionsLuecken, NumericGapsInAnInterval)
+{
+    TDiffMethoden m;
+    auto stellen = [&](const char* term, long double li, long double re) {
+        auto l = m.definitionsLueckenNumerisch(*baum(term), li, re);
+        std::vector<long double> v;
+        for (int i = 0; i < l->count(); ++i)
+            v.push_back(static_cast<const TTPunkt*>(l->getElemN(i))->punkt.v.x);
+        return v;
+    };
+    auto a = stellen("1/(x^2-4)", -5, 5);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(a[0]), -2.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(a[1]), 2.0, 1e-9);
+    auto b = stellen("1/(x^2-4)", 0, 5);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(b[0]), 2.0, 1e-9);
+    EXPECT_TRUE(stellen("x^2", -5, 5).empty());
+}
+
+TEST(DefinitionsLuecken, GapInTheIntegrationInterval)
+{
+    TDiffMethoden m;
+    Aufzeichnung a;
+    m.anzeige = &a;
+    long double stelle = 99;
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("1/x"), -1, 1, stelle));
+    EXPECT_EQ(stelle, 0.0L);
+    EXPECT_TRUE(m.lueckeLiegtImIntervall(*baum("sqrt(x)"), -1, 1, stelle));
+    EXPECT_EQ(stelle, -1.0L);
+    EXPECT_FALSE(m.lueckeLiegtImIntervall(*baum("1/x"), 1, 2, stelle));
+    EXPECT_EQ(a.meldungen,
+              (std::vector<std::string>{
+                  "Die Definitionslücke 0 des Funktionsterms 1/x liegt im (berechneten) "
+                  "Integrationsintervall",
+                  "Die Definitionslücke -1 des Funktionsterms sqrt(x) liegt im (berechneten) "
+                  "Integrationsintervall"}));
+}
+
+TEST(DefinitionsLuecken, RemovableGapsAreMarkedWhite)
+{
+    TDiffMethoden m;
+    auto t = baum("(x^2-1)/(x-1)");
+    auto l = m.definitionsLueckenAlgebraisch(*t);
+    TSortListe* roh = l.release();
+    m.listeVonLuecken.merge(roh);
+    m.grlinks = 0;
+    m.grrechts = 2;
+    EXPECT_TRUE(m.lueckenImIntervall());
+    m.grlinks = 3;
+    m.grrechts = 4;
+    EXPECT_FALSE(m.lueckenImIntervall());
+    m.hebbareLueckenMarkieren(*t);
+    ASSERT_EQ(m.punktListe.count(), 1);
+    const auto& p = static_cast<const TTPunkt*>(m.punktListe.getElemN(0))->punkt;
+    EXPECT_NEAR(static_cast<double>(p.v.x), 1.0, 1e-12);
+    EXPECT_NEAR(static_cast<double>(p.v.y), 2.0, 1e-9);
+    EXPECT_EQ(p.farbe, clWhite);
+
+    // A pole is not marked.
+    TDiffMethoden pol;
+    auto q = baum("1/(x-1)");
+    TSortListe* lq = pol.definitionsLueckenAlgebraisch(*q).release();
+    pol.listeVonLuecken.merge(lq);
+    pol.hebbareLueckenMarkieren(*q);
+    EXPECT_TRUE(pol.punktListe.empty());
+}
+
+TEST(Asymptote, ObliqueHorizontalAndNone)
+{
+    TDiffMethoden m;
+    std::string fehler;
+    EXPECT_EQ(m.asymptote(*baum("(x^2+1)/x"), fehler), "x");
+    EXPECT_EQ(fehler, "");
+    ASSERT_NE(m.weitererFunktionstermTree, nullptr);
+    EXPECT_EQ(m.weitererFunktionstermTree->gettermstring(TZahlDarstellung::alsDezimalZahl), "x");
+
+    EXPECT_EQ(m.asymptote(*baum("1/(x+1)"), fehler), "");
+    EXPECT_EQ(fehler, "");
+    ASSERT_NE(m.weitererFunktionstermTree, nullptr);
+    EXPECT_EQ(m.weitererFunktionstermTree->gettermstring(TZahlDarstellung::alsDezimalZahl), "0");
+
+    EXPECT_EQ(m.asymptote(*baum("x^2"), fehler), "");
+    EXPECT_EQ(fehler, "Da kein gebrochen rationaler Term vorliegt, existiert auch keine Asymptote");
+}
+
+TEST(AnalysisHilfen, ParabolaThroughThreePoints)
+{
+    EXPECT_EQ(TDiffMethoden::parabel({0, 0}, {1, 1}, {2, 4}), "1*x^2+(0)*x+(0)");
+    EXPECT_EQ(TDiffMethoden::parabel({-1, 2}, {0, 1}, {1, 2}), "1*x^2+(0)*x+(1)");
+}
+
+TEST(AnalysisHilfen, GammaHelpers)
+{
+    const long double wurzelPi = std::sqrt(std::numbers::pi_v<long double>);
+    EXPECT_NEAR(static_cast<double>(TDiffMethoden::gammaHalbe(5)),
+                static_cast<double>(3 * wurzelPi / 4), 1e-15);
+    EXPECT_EQ(TDiffMethoden::gammaHalbe(4), 1.0L);
+    EXPECT_EQ(TDiffMethoden::gammaHalbe(8), 6.0L);
+    EXPECT_NEAR(static_cast<double>(TDiffMethoden::gammaQuotient(2)),
+                static_cast<double>(wurzelPi / 2), 1e-15);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_NEAR(static_cast<double>(TDiffMethoden::gammaQuotient(n)),
+                    std::tgamma((n + 1) / 2.0) / std::tgamma(n / 2.0), 1e-12)
+            << n;
+}
+
+TEST(AnalysisHilfen, KindOfFunctionAndDifference)
+{
+    EXPECT_EQ(TDiffMethoden::funktionsArtText(*baum("x^3-x")),
+              "Ganz rationale Funktion vom Grad 3 (Nach evtl. Kürzen)");
+    EXPECT_EQ(TDiffMethoden::funktionsArtText(*baum("(x^2+1)/(x-1)")),
+              "Gebrochen rationale Funktion mit dem Zählergrad 2 und dem Nennergrad 1 (Nach evtl. "
+              "Kürzen)");
+    EXPECT_EQ(TDiffMethoden::funktionsArtText(*baum("sin(x)")), "Keine rationale Funktion");
+
+    TDiffMethoden m;
+    auto d = m.differenzTermTree(*baum("x^2+1"), *baum("x+1"));
+    ASSERT_TRUE(d->noError());
+    for (long double x : {-2.0L, 0.5L, 3.0L})
+        EXPECT_NEAR(static_cast<double>(d->treeValue(x)), static_cast<double>(x * x - x), 1e-12);
+}
+
+}  // namespace
+
+#include "calculus/analysisPlotterPartner.h"
+
+namespace {
+
+TEST(AnalysisPlotterPartner, GivesTheAlgebraicGapsAsPositions)
+{
+    TDiffMethoden m;
+    TAnalysisPlotterPartner partner(m, nullptr);
+    auto l = partner.definitionsLuecken(*baum("1/(x^2-4)"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_NEAR(static_cast<double>(static_cast<const TExtended*>(l->getElemN(0))->getValue()), -2.0,
+                1e-9);
+    EXPECT_NEAR(static_cast<double>(static_cast<const TExtended*>(l->getElemN(1))->getValue()), 2.0,
+                1e-9);
+    EXPECT_EQ(partner.definitionsLuecken(*baum("x^2")), nullptr);
+}
+
+}  // namespace

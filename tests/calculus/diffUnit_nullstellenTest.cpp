@@ -1,0 +1,151 @@
+#include "calculus/diffUnit.h"
+
+#include "symbolic/Difftermclss.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Aufzeichnung : TAnalysisAnzeige {
+    std::vector<std::string> ergebnisse, meldungen;
+    std::vector<bool> sperren;
+    int ereignisse = 0;
+    bool algebraisch = true;
+    void loesungswegZeile(const std::string&) override {}
+    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
+    void meldung(const std::string& t) override { meldungen.push_back(t); }
+    bool angekreuzt(const std::string& n) const override
+    {
+        return n == "RadioButtonAlgebraisch" && algebraisch;
+    }
+    void ereignisseVerarbeiten() override { ++ereignisse; }
+    void bedienungSperren(bool g) override { sperren.push_back(g); }
+};
+
+std::unique_ptr<TDiffTermTree> baum(const std::string& text)
+{
+    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
+    b->build();
+    EXPECT_TRUE(b->noError()) << text;
+    return b;
+}
+
+std::vector<long double> xWerte(TSortListe& l)
+{
+    std::vector<long double> v;
+    for (int i = 0; i < l.count(); ++i)
+        v.push_back(static_cast<const TTPunkt*>(l.getElemN(i))->punkt.v.x);
+    return v;
+}
+
+void erwarteStellen(TSortListe& l, const std::vector<long double>& erwartet, const std::string& was)
+{
+    auto ist = xWerte(l);
+    ASSERT_EQ(ist.size(), erwartet.size()) << was;
+    for (std::size_t i = 0; i < ist.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(ist[i]), static_cast<double>(erwartet[i]), 1e-9) << was;
+}
+
+TEST(Nullstellen, AlgebraicAndNewtonAgree)
+{
+    const struct {
+        const char* term;
+        std::vector<long double> stellen;
+    } faelle[] = {
+        {"x^2-2", {-1.4142135623730950488L, 1.4142135623730950488L}},
+        {"x^3-x", {-1, 0, 1}},
+        {"(x-1)*(x+3)", {-3, 1}},
+        {"x^2+1", {}},
+    };
+    for (const auto& f : faelle) {
+        TDiffMethoden m;
+        bool gemeldet = false, fehler = false, abgebrochen = false;
+        auto t = baum(f.term);
+        erwarteStellen(*m.nullPunkte(*t, false, gemeldet), f.stellen, std::string(f.term) + " alg");
+        auto n = m.nullPunkteMitNewton(*t, -5, 5, false, gemeldet, fehler, abgebrochen);
+        ASSERT_NE(n, nullptr);
+        erwarteStellen(*n, f.stellen, std::string(f.term) + " Newton");
+        EXPECT_FALSE(fehler);
+        EXPECT_FALSE(abgebrochen);
+        for (int i = 0; i < n->count(); ++i) {
+            const auto& p = static_cast<const TTPunkt*>(n->getElemN(i))->punkt;
+            EXPECT_EQ(p.art, TPunktArt::SchnittpunktXAchse);
+            EXPECT_EQ(p.farbe, clBlue);
+        }
+    }
+}
+
+TEST(Nullstellen, NewtonEdgeCases)
+{
+    TDiffMethoden m;
+    Aufzeichnung a;
+    m.anzeige = &a;
+    bool gemeldet = false, fehler = false, abgebrochen = false;
+    // Slow convergence to 0, stored as exactly 0.
+    auto l = m.nullPunkteMitNewton(*baum("x^3"), -1, 1, false, gemeldet, fehler, abgebrochen);
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_EQ(xWerte(*l)[0], 0.0L);
+    EXPECT_GT(a.ereignisse, 100);
+    EXPECT_EQ(a.sperren, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(m.sucheLaeuft);
+
+    // Many zeros: the search stops at 20.
+    l = m.nullPunkteMitNewton(*baum("sin(10*x)"), -5, 5, false, gemeldet, fehler, abgebrochen);
+    EXPECT_EQ(l->count(), 20);
+    EXPECT_TRUE(abgebrochen);
+
+    // Undefined start values set fehler and are skipped.
+    fehler = false;
+    l = m.nullPunkteMitNewton(*baum("sqrt(x)-1/2"), -1, 1, false, gemeldet, fehler, abgebrochen);
+    EXPECT_TRUE(fehler);
+    erwarteStellen(*l, {0.25L}, "sqrt");
+}
+
+TEST(Schnittpunkte, ParallelIdenticalAndCrossing)
+{
+    TDiffMethoden m;
+    Aufzeichnung a;
+    m.anzeige = &a;
+    bool gemeldet = false, fehler = false;
+    EXPECT_TRUE(m.schnittPunkte(*baum("x"), *baum("x+1"), gemeldet)->empty());
+    EXPECT_TRUE(gemeldet);
+    EXPECT_TRUE(m.schnittPunkte(*baum("x+x"), *baum("2*x"), gemeldet)->empty());
+    EXPECT_TRUE(m.schnittPunkteNumerisch(*baum("x+x"), *baum("2*x"), -5, 5, gemeldet, fehler)
+                    ->empty());
+    EXPECT_EQ(a.ergebnisse, (std::vector<std::string>{
+                                "Es gibt keine Schnittpunkte, da die Graphen echt parallel verlaufen",
+                                "Die Funktionsterme sind identisch", "Die Funktionen sind identisch"}));
+
+    auto s = m.schnittPunkte(*baum("x^2"), *baum("x+2"), gemeldet);
+    erwarteStellen(*s, {-1, 2}, "algebraic");
+    EXPECT_EQ(static_cast<const TTPunkt*>(s->getElemN(0))->punkt.art, TPunktArt::Schnittpunkt);
+    EXPECT_FALSE(m.regelliste.empty());
+    EXPECT_EQ(static_cast<const TString*>(m.regelliste.getElemN(0))->getValue(),
+              "Die Funktionsterme werden gleichgesetzt");
+
+    a.algebraisch = false;
+    a.ergebnisse.clear();
+    s = m.schnittpunktListeAlgebraischNumerisch(*baum("x^2"), *baum("x+2"));
+    erwarteStellen(*s, {-1, 2}, "Newton");
+    EXPECT_EQ(a.ergebnisse, (std::vector<std::string>{
+                                "Die Schnittstellenberechnung wird auf das Intervall [-50;50] beschränkt"}));
+}
+
+TEST(Nullstellen, SolverFailureIsExplained)
+{
+    TDiffMethoden m;
+    Aufzeichnung a;
+    m.anzeige = &a;
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneNullstellen;
+    bool gemeldet = false;
+    EXPECT_TRUE(m.nullPunkte(*baum("x+sin(x)+1"), true, gemeldet)->empty());
+    EXPECT_TRUE(gemeldet);
+    ASSERT_EQ(a.ergebnisse.size(), 1u);
+    EXPECT_EQ(a.ergebnisse[0], "Für diese/n Term sind keine (vollständigen) Lösungsverfahren implementiert.");
+}
+
+}  // namespace
