@@ -232,7 +232,12 @@ void TSolveTermTree::parameterTermLoesen(TBinTreeNode*& t, bool& geloest)
     {
         const std::unique_ptr<TBinTreeNode> kopie(teilbaumKopie(t));
         const std::string vorher = text(t);
-        vereinfachen(t);
+        // Factoring out would turn x^2+a*x+1 into x*(a+x)+1, which no form
+        // reads: the forms read the multiplied-out sum.
+        const TOption gespeichert = option;
+        option.ausmultiplizieren = true;
+        simplify(t);
+        option = gespeichert;
         potenzVerteilen(t);
         if (!equal(kopie.get(), t))
             zeile("Umformung (ggf.unnötig): " + vorher + "=" + text(t));

@@ -399,6 +399,9 @@ bool TSolveTermTree::istQuadratischMitParameter(TBinTreeNode*& T, TBinTreeNode*&
     if (A != nullptr) {
         simplify(T);
         produkteAusmultiplizieren(T);
+        // The rest may be -1+(a^2-2*a*x): the summand walk reads only a
+        // left-nested chain.
+        linksAssoziieren(T);
         simplify(A);
         if (istLinearMitParameter(T, B, C)) {
             TBinTreeNode* x2 = knotenBauen(blattBauen(x), "^", blattBauen("2"));
