@@ -84,6 +84,8 @@ TEST(ParameterGleichung, FormsGiveSolutionTermsThatSolveTheEquation)
         {"x^2-4*a=0", 2, "Ziehen der Quadratwurzel aus beiden Seiten", {"1", "2,5"}},
         {"(x+1)^2=a", 2, "Ziehen der Quadratwurzel aus beiden Seiten", {"4", "9"}},
         {"x^3=a", 1, "Potenzieren beider Seiten mit dem Kehrwert von 3, also mit 1/3:", {"8", "2"}},
+        {"(x+1)^4-a=0", 2, "Potenzieren beider Seiten mit dem Kehrwert von 4, also mit 1/4:",
+         {"16", "3"}},
         {"x^2+a*x+1=0", 2, "Anwenden der p-q-Lösungsformel für quadratische Gleichungen", {"3", "-5"}},
         {"x^2-2*a*x+a^2-1=0", 2, "Anwenden der p-q-Lösungsformel für quadratische Gleichungen",
          {"0", "3"}},
@@ -117,6 +119,8 @@ TEST(ParameterGleichung, NegativePowerValueWithEvenExponentHasNoSolution)
                          "geradem Index gezogen werden kann."));
     auto ungerade = geloest("x^3+8*a^0=0");
     loesungenPruefen("x^3+8=0", zeilen(ungerade->paramLoesungsListe), {"1"});
+    EXPECT_THAT(zeilen(ungerade->solveRegelliste),
+                Contains(testing::EndsWith(" und Multiplikation mit -1")));
 }
 
 TEST(ParameterGleichung, EquationWithoutTheSolutionVariableBecomesAParameterEquation)
