@@ -188,7 +188,10 @@ bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,
         S.loesungsVariable = x[0];
         S.parameter = v[0];
         S.solve(true, zahlDarstellung);
-        if (!S.noError() || S.paramLoesungsListe.empty())
+        // Only a unique inverse may replace x: with several branches (x^2=z
+        // gives sqrt(z) and -sqrt(z)) the first one holds on part of the
+        // domain only, and the back-substitution turns it into abs(...).
+        if (!S.noError() || S.paramLoesungsListe.count() != 1)
             return false;
         loesung = static_cast<const TString*>(S.paramLoesungsListe.getElemFirst())->getValue();
     }

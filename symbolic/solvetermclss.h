@@ -595,4 +595,48 @@ private:
     TBinTreeNode* alteGleichung = nullptr;
     // Call counter of the parameter branch.
     int aufrufeFormTerm = 0;
+
+    // --- equations with a parameter ----------------------------------------------------
+    // The slots of one dispatcher run: what a recogniser found for its
+    // solver. The run owns A, B, C, X and basis.
+    struct TParameterFall {
+        TBinTreeNode* A = nullptr;
+        TBinTreeNode* B = nullptr;
+        TBinTreeNode* C = nullptr;
+        TBinTreeNode* X = nullptr;
+        TBinTreeNode* basis = nullptr;
+        long double E = 0;
+        TKindOfFunction K = TKindOfFunction::keine;
+        void freigeben();
+    };
+    void parameterFaktorLoesen(TBinTreeNode*& t);
+    bool parameterVersuchNenner(TBinTreeNode*& t);
+    bool parameterVersuchWurzel(TBinTreeNode*& t);
+    void parameterTermLoesen(TBinTreeNode*& t, bool& geloest);
+    void parameterTermVersuchen(TBinTreeNode*& t, bool& geloest);
+    // The form number 0..12 of t = 0 (0: none); fills the slots of fall.
+    int parameterFallBestimmen(TBinTreeNode*& t, TParameterFall& fall);
+    // The equation links = rechts holds no solution variable.
+    void parameterGleichungUntersuchen(const TBinTreeNode* t, const TBinTreeNode* links,
+                                       const TBinTreeNode* rechts);
+    char freieSubstitutionsVariable() const;
+    // b holds exactly one variable, the parameter.
+    bool nurParameter(const TBinTreeNode* b) const;
+    // The forms 1, 2 and 4: linear, quadratic and power.
+    bool linearerFaktor(const TBinTreeNode* n, TBinTreeNode*& k);
+    bool potenzFaktor(const TBinTreeNode* n, TBinTreeNode*& k, long double& e, TBinTreeNode*& P);
+    bool potenzSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& P, long double& e,
+                                TBinTreeNode*& S);
+    bool istLinearMitParameter(TBinTreeNode*& T, TBinTreeNode*& B, TBinTreeNode*& C);
+    bool istPotenzgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& X, long double& e);
+    bool istQuadratischMitParameter(TBinTreeNode*& T, TBinTreeNode*& A, TBinTreeNode*& B,
+                                    TBinTreeNode*& C);
+    void loeseLinearMitParameter(const TBinTreeNode* T, TBinTreeNode*& B, TBinTreeNode*& C);
+    void loesePotenzgleichungMitParameter(TBinTreeNode*& P, TBinTreeNode*& X, bool& geloest,
+                                          long double e);
+    void loeseQuadratischMitParameter(const TBinTreeNode* T, TBinTreeNode*& A, TBinTreeNode*& C,
+                                      TBinTreeNode*& B);
+    // The nesting limit of the form solvers: raises aufrufeFormTerm; false
+    // (error 251 and its line) at the limit.
+    bool formTiefeErhoehen();
 };

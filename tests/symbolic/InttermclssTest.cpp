@@ -98,12 +98,17 @@ const std::vector<Fall>& faelle()
           "Das bisherige Teilergebnis stellt also das doppelte Ausgangsintegral dar. Daher muss "
           "das bisherige Teilergebnis (Summe/Differenz der Terme ui*vi) nur noch durch 2 "
           "dividiert werden."}},
-        {"ln(x)/x", false, nullptr, {"Rücksubstitution: z = ln(x)"}},
-        // the letter z stays reserved by a substitution that failed inside
-        // the partial integration tried first
+        // z = 1/x is taken first: x = 1/z is put into the substituted term,
+        // and ln(z)^2/2 is brought back by z = x^(-1)
+        {"ln(x)/x", false, "(1/2)*ln(x)^2",
+         {"Dazu wird die Gleichung x^(-1)=z nach x aufgelöst und der erhaltene Term in "
+          "-x^2*z*ln(x) eingesetzt",
+          "Man erhält nach Umformung:", "ln(z)/z", "Rücksubstitution: z = x^(-1)"}},
+        // the letters z and y stay reserved by substitutions that failed
+        // inside the partial integration tried first
         {"x*e^(x^2)", true, "(1/2)*e^(x^2)",
-         {"Substitution: y = e^(x^2)", "dy = (e^(x^2)*(2*x))dx", "Integral( (1/2) )dy = (1/2)*y",
-          "Rücksubstitution: y = e^(x^2)"}},
+         {"Substitution: w = e^(x^2)", "dw = (e^(x^2)*(2*x))dx", "Integral( (1/2) )dw = (1/2)*w",
+          "Rücksubstitution: w = e^(x^2)"}},
         {"sin(x)*cos(x)^3", false, "(-1/4)*cos(x)^4",
          {"Substitution: z = cos(x)", "Rücksubstitution: z = cos(x)"}},
         // partial integration first: the remaining integral is 3 times the

@@ -213,11 +213,6 @@ TEST(Solve, AKindWithoutSolverIsReportedNotAnEmptySolutionSet)
         EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerUnzulaessigerTermtyp);
         EXPECT_TRUE(t->loesungsListe.empty());
     }
-    auto mitParameter = gebaut("x^2-a=0");
-    mitParameter->loesungsVariable = 'x';
-    mitParameter->parameter = 'a';
-    mitParameter->solve(true, bruch);
-    EXPECT_EQ(mitParameter->solveTermTreeError.number, TSolveTermTree::fehlerUnzulaessigerTermtyp);
 }
 
 TEST(Solve, PreparingWritesTheEquationToSolve)

@@ -1,0 +1,383 @@
+// Equations with a parameter: the entry that splits products, quotients and
+// powers, the three attempts made for every factor, the dispatcher that
+// recognises the form of a factor and calls its solver, and the equation
+// that is left when the solution variable drops out.
+
+#include "symbolic/solvetermclss.h"
+
+#include "core/Utils.h"
+#include "core/baseClss.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+
+} // namespace
+
+void TSolveTermTree::TParameterFall::freigeben()
+{
+    delete A;
+    delete B;
+    delete C;
+    delete X;
+    delete basis;
+    A = B = C = X = basis = nullptr;
+}
+
+bool TSolveTermTree::nurParameter(const TBinTreeNode* b) const
+{
+    return varCount(b) == 1 && onlyExistingVar(b) == std::string(1, parameter);
+}
+
+char TSolveTermTree::freieSubstitutionsVariable() const
+{
+    for (char c = 'z'; c >= 'a'; --c)
+        if (c != loesungsVariable && c != parameter)
+            return c;
+    return 'z';
+}
+
+bool TSolveTermTree::formTiefeErhoehen()
+{
+    ++aufrufeFormTerm;
+    if (aufrufeFormTerm < 4)
+        return true;
+    solveFehlerSetzen(251);
+    zeile(solveErrorText(251) + ". Daher wird die weitere Berechnung abgebrochen");
+    return false;
+}
+
+void TSolveTermTree::loeseMitParameter(TBinTreeNode*& t)
+{
+    erledigt = false;
+    resetError();
+    aufrufeFormTerm = 0;
+    if (t == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    auto gleichungText = [this](const TBinTreeNode* b) { return text(b) + "=0"; };
+    auto enthaeltParameter = [this](const TBinTreeNode* b) {
+        TVarSet buchstaben;
+        varCount(b, buchstaben);
+        return buchstaben.contains(parameter);
+    };
+
+    switch (kind(t)) {
+    case K::mal: {
+        TBinTreeNode*& L = t->left;
+        TBinTreeNode*& R = t->right;
+        if (text(L) == "-1") {
+            zeile("Untersuchung von:");
+            zeile(gleichungText(R));
+            loeseMitParameter(R);
+            return;
+        }
+        zeile("Der Term der linken Gleichungsseite ist ein Produkt bzw. konnte durch "
+              "Ausklammern ");
+        zeile("in ein Produkt verwandelt werden: " + text(t));
+        zeile("Ein Produkt hat den Wert 0, wenn mindestens ein Faktor den Wert 0 hat");
+        if (!enthaeltLoesungsVariable(L)) {
+            zeile("Da ein Faktor keine Lösungsvariable enthält, wird nur der andere Faktor "
+                  "untersucht.");
+            zeile("Zu beachten ist, dass Quotienten ggf. in ein Produkt umgeformt werden.");
+        } else {
+            zeile("Untersuchung des Faktors:");
+            zeile(gleichungText(L));
+            if (enthaeltParameter(L))
+                loeseMitParameter(L);
+            else
+                untersucheGleichung(L, true);
+        }
+        zeile("Untersuchung des anderen Faktors:");
+        zeile(gleichungText(R));
+        if (solveTermTreeError.number != fehlerKeineZerlegung) {
+            if (enthaeltParameter(R))
+                loeseMitParameter(R);
+            else
+                untersucheGleichung(R, true);
+        }
+        return;
+    }
+    case K::geteilt:
+        zeile("Ein Quotient hat nur dann den Wert 0, wenn der Zähler den Wert 0 hat");
+        loeseMitParameter(t->left);
+        return;
+    case K::hoch: {
+        TBinTreeNode*& P = t->left;
+        const TBinTreeNode* n = t->right;
+        long double w = 0;
+        if (istNegativeZahl(n, w)) {
+            zeile("Da der Exponent negativ ist, kann die Potenz nicht den Wert 0 haben");
+        } else if (text(n) == "0") {
+            zeile("Da der Exponent 0 ist, kann die Potenz nicht den Wert 0 haben");
+        } else if (frei(n)) {
+            zeile("Die Potenz hat den Wert 0, wenn die Basis " + text(P) + " den Wert 0 hat");
+            loeseMitParameter(P);
+        } else if (text(P) == "0") {
+            zeile("Die Gleichung ist für alle natürlichen Exponenten allgemeingültig");
+            sonderFall = TSonderfall::allgemeinGueltigfuerNatuerlich;
+        } else {
+            zeile("Keine Lösung, da die Basis von 0 verschieden ist und daher der Potenzwert "
+                  "nicht 0 sein kann");
+        }
+        return;
+    }
+    default:
+        parameterFaktorLoesen(t);
+    }
+}
+
+void TSolveTermTree::parameterFaktorLoesen(TBinTreeNode*& t)
+{
+    const std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(t));
+    bool geloest = parameterVersuchNenner(t);
+    if (!geloest)
+        geloest = parameterVersuchWurzel(t);
+    if (!geloest) {
+        delete t;
+        t = teilbaumKopie(K0.get());
+        solveRegelliste.deleteAllN(2);
+        parameterTermVersuchen(t, geloest);
+    }
+    if (!geloest)
+        zeile("Für den Term " + text(t) + " ist kein Verfahren implementiert");
+}
+
+bool TSolveTermTree::parameterVersuchNenner(TBinTreeNode*& t)
+{
+    if (frei(t)) {
+        zeile(text(t) + " ist konstant (enthält keine Lösungsvariable)");
+        const std::unique_ptr<TBinTreeNode> null(blattBauen("0"));
+        parameterGleichungUntersuchen(t, t, null.get());
+        return true;
+    }
+    option.binomAufloesen = false;
+    option.ergebnisTeilFaktorisieren = false;
+    TBinTreeNode* e = knotenBauen(teilbaumKopie(t), "=", blattBauen("0"));
+    const std::string vorher = getterm(e, TZahlDarstellung::alsDezimalZahl);
+    erledigt = false;
+    nennerBeseitigen(e, true);
+    if (getterm(e, TZahlDarstellung::alsDezimalZahl) != vorher) {
+        delete t;
+        t = istBlattNull(e->right)
+                ? teilbaumKopie(e->left)
+                : knotenBauen(teilbaumKopie(e->left), "-", teilbaumKopie(e->right));
+    }
+    delete e;
+    bool geloest = false;
+    parameterTermLoesen(t, geloest);
+    return geloest;
+}
+
+bool TSolveTermTree::parameterVersuchWurzel(TBinTreeNode*& t)
+{
+    TBinTreeNode* e = knotenBauen(teilbaumKopie(t), "=", blattBauen("0"));
+    const std::string anfang = getterm(e, TZahlDarstellung::alsDezimalZahl);
+    for (int runde = 0; runde < 4; ++runde) {
+        const std::string vorher = getterm(e, TZahlDarstellung::alsDezimalZahl);
+        erledigt = false;
+        wurzelgleichungLoesen(e);
+        aufNullUmformenUndVereinfachen(e, false);
+        if (getterm(e, TZahlDarstellung::alsDezimalZahl) == vorher)
+            break;
+    }
+    bool geloest = false;
+    if (getterm(e, TZahlDarstellung::alsDezimalZahl) != anfang) {
+        delete t;
+        t = teilbaumKopie(e->left);
+        parameterTermLoesen(t, geloest);
+    }
+    delete e;
+    return geloest;
+}
+
+void TSolveTermTree::parameterTermVersuchen(TBinTreeNode*& t, bool& geloest)
+{
+    geloest = false;
+    parameterTermLoesen(t, geloest);
+    if (!noError() || geloest)
+        return;
+    const std::string vorher = text(t);
+    if (kind(t) != K::mal)
+        produkteAusmultiplizieren(t);
+    option.binomAufloesen = true;
+    option.trigPythagorasAnwenden = true;
+    simplify(t);
+    option.trigPythagorasAnwenden = false;
+    if (text(t) != vorher)
+        zeile("(Versuchsweise) Durchführung einer Umformung: " + text(t) + "=0");
+    long double v = 0;
+    if (istZahlOderKonstante(t, v)) {
+        sonderFall = std::fabs(v) <= 1e-16L ? TSonderfall::allgemeingueltig
+                                            : TSonderfall::nichtloesbar;
+        geloest = true;
+        return;
+    }
+    parameterTermLoesen(t, geloest);
+}
+
+void TSolveTermTree::parameterTermLoesen(TBinTreeNode*& t, bool& geloest)
+{
+    resetError();
+    if (t == nullptr)
+        return;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return;
+    {
+        const std::unique_ptr<TBinTreeNode> kopie(teilbaumKopie(t));
+        const std::string vorher = text(t);
+        // Factoring out would turn x^2+a*x+1 into x*(a+x)+1, which no form
+        // reads: the forms read the multiplied-out sum.
+        const TOption gespeichert = option;
+        option.ausmultiplizieren = true;
+        simplify(t);
+        option = gespeichert;
+        potenzVerteilen(t);
+        if (!equal(kopie.get(), t))
+            zeile("Umformung (ggf.unnötig): " + vorher + "=" + text(t));
+    }
+    TParameterFall fall;
+    fall.basis = basisEinerExponentialfunktion(t);
+    if (fall.basis != nullptr) {
+        if (!noError()) {
+            meldung(getErrorText());
+            geloest = true;
+            fall.freigeben();
+            return;
+        }
+        const std::string vorher = text(t);
+        exponentenZerlegen(t);
+        if (text(t) != vorher)
+            zeile("Umformung: " + vorher + "=" + text(t));
+        const TOption gespeichert = option;
+        option.ergebnisTeilFaktorisieren = true;
+        simplify(t);
+        option = gespeichert;
+        if (frei(t)) {
+            zeile(text(t) + " ist konstant (enthält keine Lösungsvariable)");
+            const std::unique_ptr<TBinTreeNode> null(blattBauen("0"));
+            parameterGleichungUntersuchen(t, t, null.get());
+            geloest = true;
+            fall.freigeben();
+            return;
+        }
+    }
+    int form = parameterFallBestimmen(t, fall);
+    if (noError() && form == 0) {
+        bool geaendert = false;
+        potenzenMitGleichenExponentenZusammenfassen(t, geaendert);
+        if (geaendert) {
+            zeile("Umformung: " + text(t) + "=0");
+            form = parameterFallBestimmen(t, fall);
+        }
+    }
+    if (noError() && form != 0) {
+        drittesPotenzGesetzAnwenden = false;
+        switch (form) {
+        case 1:
+            loeseLinearMitParameter(t, fall.B, fall.C);
+            geloest = true;
+            break;
+        case 2:
+            loeseQuadratischMitParameter(t, fall.A, fall.C, fall.B);
+            geloest = true;
+            break;
+        case 4:
+            loesePotenzgleichungMitParameter(t, fall.X, geloest, fall.E);
+            break;
+        default:
+            break;
+        }
+        drittesPotenzGesetzAnwenden = true;
+    }
+    fall.freigeben();
+}
+
+int TSolveTermTree::parameterFallBestimmen(TBinTreeNode*& t, TParameterFall& fall)
+{
+    drittesPotenzGesetzAnwenden = false;
+    if (istLinearMitParameter(t, fall.B, fall.C))
+        return 1;
+    if (istPotenzgleichungMitParameter(t, fall.X, fall.E))
+        return 4;
+    if (!noError())
+        return 0;
+    if (istQuadratischMitParameter(t, fall.A, fall.B, fall.C))
+        return 2;
+    // The biquadratic, function, exponential and parameter-exponent forms
+    // (3, 5 to 12)
+    // have no solver in this program yet.
+    drittesPotenzGesetzAnwenden = true;
+    return 0;
+}
+
+void TSolveTermTree::parameterGleichungUntersuchen(const TBinTreeNode* t,
+                                                   const TBinTreeNode* links,
+                                                   const TBinTreeNode* rechts)
+{
+    (void)t;
+    const std::string L = getterm(links, TZahlDarstellung::alsDezimalZahl);
+    const std::string R = getterm(rechts, TZahlDarstellung::alsDezimalZahl);
+    const std::string x(1, loesungsVariable);
+    const std::string p(1, parameter);
+    auto neu = std::make_unique<TSolveTermTree>(L + "=" + R, option);
+    neu->build();
+    neu->setOption(false, false, true, true, false, false);
+    if (!neu->noError() || neu->root == nullptr)
+        return;
+    const int anzahl = neu->varCount(neu->root);
+    if (anzahl >= 1) {
+        zeile("Da in der Gleichung " + text(links) + "=" + text(rechts) +
+              " die Lösungsvariable " + x + " nicht vorkommt, " +
+              "ist die Gleichung für eine passende Wahl des Parameters " + p + " allgemeingültig");
+        zeile("Es wird versucht diese Gleichung mit dem Parameter " + p + " als Variable zu lösen");
+        neu->loesungsVariable = parameter;
+        neu->solve(false, zahlDarstellung);
+        parameterWerteListe.clear();
+        for (int i = 0; i < neu->loesungsListe.count(); ++i) {
+            TBase* k = neu->loesungsListe.getElemN(i)->copy();
+            if (!parameterWerteListe.insert(k))
+                delete k;
+        }
+        if (parameterWerteListe.empty()) {
+            zeile("Da diese \"Parametergleichung\" nicht gelöst werden konnte, ist die "
+                  "Ausgangsgleichung nicht lösbar");
+            sonderFall = TSonderfall::nichtloesbar;
+            return;
+        }
+        sonderFall = TSonderfall::allgemeingueltigFuer;
+        auto wert = [this](int i) {
+            return static_cast<const TExtended*>(parameterWerteListe.getElemN(i))->getValue();
+        };
+        if (parameterWerteListe.count() == 1) {
+            zeile("Für den Parameterwert " + p + "=" + floatToDezimalStr(wert(0)) +
+                  " ist die Ausgangsgleichung (in ihrem Definitionsbereich) allgemeingültig");
+        } else {
+            zeile("Für folgende Parameterwerte  ist die Ausgangsgleichung (in ihrem "
+                  "Definitionsbereich) allgemeingültig:");
+            for (int i = 0; i < parameterWerteListe.count(); ++i)
+                zeile(floatToDezimalStr(wert(i)));
+        }
+        return;
+    }
+    zeile("Da in der Gleichung " + text(links) + "=" + text(rechts) + " weder die Lösungsvariable " +
+          x + " noch der Parameter " + p + " vorkommen, " +
+          "ist die Ausgangsgleichung entweder allgemeingültig oder nicht lösbar");
+    const long double l = neu->treeValue(neu->root->left);
+    const long double r = neu->treeValue(neu->root->right);
+    if (sameValue(l, r, 1e-10L)) {
+        zeile("Die Ausgangsgleichung ist allgemeingültig, da auf beiden Seiten derselbe "
+              "(gerundete) Wert steht");
+        sonderFall = TSonderfall::allgemeingueltig;
+    } else {
+        zeile("Die Ausgangsgleichung ist nicht lösbar, da auf beiden Seiten verschiedene Werte "
+              "stehen");
+        sonderFall = TSonderfall::nichtloesbar;
+    }
+}

@@ -1,0 +1,486 @@
+// Equations with a parameter: the linear, power and quadratic forms, their
+// recognisers and solvers.
+
+#include "symbolic/solvetermclss.h"
+
+#include "core/Utils.h"
+#include "core/baseClss.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using K = TKindOfToken;
+
+bool istSummeOderDifferenz(TKindOfToken k)
+{
+    return k == K::plus || k == K::minus;
+}
+
+} // namespace
+
+bool TSolveTermTree::linearerFaktor(const TBinTreeNode* n, TBinTreeNode*& k)
+{
+    const std::string x(1, loesungsVariable);
+    k = nullptr;
+    if (kind(n) == K::variable && knotenText(n) == x) {
+        k = blattBauen("1");
+        return true;
+    }
+    if (kind(n) != K::mal)
+        return false;
+    auto mal = [this, &k](const TBinTreeNode* f) {
+        k = k == nullptr ? teilbaumKopie(f) : knotenBauen(k, "*", teilbaumKopie(f));
+    };
+    bool gefunden = false;
+    long double w = 0;
+    for (const TBinTreeNode* s = n; s != nullptr && kind(s) == K::mal && !gefunden;
+         s = s->left) {
+        if (knotenText(s->left) == x && kind(s->left) == K::variable && nurParameter(s->right)) {
+            gefunden = true;
+            mal(s->right);
+        } else if (knotenText(s->right) == x && kind(s->right) == K::variable &&
+                   (nurParameter(s->left) || istZahlOderKonstante(s->left, w))) {
+            gefunden = true;
+            mal(s->left);
+        } else if (frei(s->right)) {
+            mal(s->right);
+        } else {
+            break;
+        }
+    }
+    if (!gefunden) {
+        delete k;
+        k = nullptr;
+    }
+    return gefunden;
+}
+
+bool TSolveTermTree::istLinearMitParameter(TBinTreeNode*& T, TBinTreeNode*& B, TBinTreeNode*& C)
+{
+    B = nullptr;
+    C = nullptr;
+    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
+    auto sammeln = [this, &B](TBinTreeNode* k, bool negativ) {
+        if (negativ)
+            k = knotenBauen(blattBauen("-1"), "*", k);
+        B = B == nullptr ? k : knotenBauen(B, "+", k);
+    };
+    TBinTreeNode* k = nullptr;
+    for (TBinTreeNode* N = T; N != nullptr && istSummeOderDifferenz(kind(N)); N = N->left) {
+        if (linearerFaktor(N->right, k)) {
+            sammeln(k, kind(N) == K::minus);
+            delete N->right;
+            N->right = blattBauen("0");
+        }
+        if (linearerFaktor(N->left, k)) {
+            sammeln(k, false);
+            delete N->left;
+            N->left = blattBauen("0");
+            break;
+        }
+    }
+    if (B != nullptr) {
+        simplify(T);
+        simplify(B);
+        if (frei(T)) {
+            C = teilbaumKopie(T);
+            delete T;
+            T = knotenBauen(knotenBauen(teilbaumKopie(B), "*",
+                                        blattBauen(std::string(1, loesungsVariable))),
+                            "+", teilbaumKopie(C));
+            vereinfachen(T);
+            return true;
+        }
+    }
+    delete B;
+    B = nullptr;
+    delete T;
+    T = K0.release();
+    return false;
+}
+
+void TSolveTermTree::loeseLinearMitParameter(const TBinTreeNode* T, TBinTreeNode*& B,
+                                             TBinTreeNode*& C)
+{
+    const std::string b = text(B);
+    TBinTreeNode* L = nullptr;
+    if (b == "-1") {
+        L = teilbaumKopie(C);
+    } else if (b == "1") {
+        L = knotenBauen(blattBauen("-1"), "*", teilbaumKopie(C));
+    } else {
+        zeile("Evtl. Umformung und Lösen der linearen Gleichung:");
+        zeile(text(T) + "=0");
+        TBinTreeNode* N = knotenBauen(blattBauen("-1"), "*", teilbaumKopie(C));
+        simplify(N);
+        zeile("Division von " + text(N) + " durch " + b);
+        L = knotenBauen(N, "/", teilbaumKopie(B));
+        inQuotientenUmwandeln(L, TExponentenTyp::minusEins);
+    }
+    simplify(L);
+    zeile("Die Lösung der Gleichung ist:");
+    zeile(text(L));
+    paramLoesungsListe.insertLast(new TString(text(L)));
+    delete L;
+    delete B;
+    delete C;
+    B = nullptr;
+    C = nullptr;
+}
+
+bool TSolveTermTree::potenzFaktor(const TBinTreeNode* n, TBinTreeNode*& k, long double& e,
+                                  TBinTreeNode*& P)
+{
+    k = nullptr;
+    P = nullptr;
+    auto potenzVonX = [this](const TBinTreeNode* m, long double& ex) {
+        return potenzDerVariableErkennen(m, loesungsVariable, ex) <= 1;
+    };
+    if (potenzVonX(n, e)) {
+        k = blattBauen("1");
+        P = teilbaumKopie(n->left);
+        return true;
+    }
+    if (kind(n) != K::mal)
+        return false;
+    auto mal = [this, &k](const TBinTreeNode* f) {
+        k = k == nullptr ? teilbaumKopie(f) : knotenBauen(k, "*", teilbaumKopie(f));
+    };
+    bool gefunden = false;
+    for (const TBinTreeNode* s = n; s != nullptr && kind(s) == K::mal && !gefunden;
+         s = s->left) {
+        if (potenzVonX(s->left, e) && frei(s->right)) {
+            gefunden = true;
+            P = teilbaumKopie(s->left->left);
+            mal(s->right);
+        } else if (potenzVonX(s->right, e) && frei(s->left)) {
+            gefunden = true;
+            P = teilbaumKopie(s->right->left);
+            mal(s->left);
+        } else if (frei(s->right)) {
+            mal(s->right);
+        } else {
+            break;
+        }
+    }
+    if (!gefunden) {
+        delete k;
+        k = nullptr;
+    }
+    return gefunden;
+}
+
+bool TSolveTermTree::potenzSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& P, long double& e,
+                                            TBinTreeNode*& S)
+{
+    P = nullptr;
+    S = nullptr;
+    TBinTreeNode* k = nullptr;
+    TBinTreeNode* Q = nullptr;
+    long double f = 0;
+    if (potenzFaktor(T, k, f, Q)) {
+        S = k;
+        P = Q;
+        e = f;
+        delete T;
+        T = blattBauen("0");
+        return true;
+    }
+    // Takes the summand when it fits the exponent and base found so far.
+    auto nehmen = [&](TBinTreeNode*& operand, bool negativ) {
+        if (!potenzFaktor(operand, k, f, Q))
+            return false;
+        if ((e != 0 && f != e) || (P != nullptr && !equal(P, Q))) {
+            delete k;
+            delete Q;
+            return false;
+        }
+        e = f;
+        if (P == nullptr)
+            P = Q;
+        else
+            delete Q;
+        if (negativ)
+            k = knotenBauen(blattBauen("-1"), "*", k);
+        S = S == nullptr ? k : knotenBauen(S, "+", k);
+        delete operand;
+        operand = blattBauen("0");
+        return true;
+    };
+    for (TBinTreeNode* N = T; N != nullptr && istSummeOderDifferenz(kind(N)); N = N->left) {
+        nehmen(N->right, kind(N) == K::minus);
+        if (nehmen(N->left, false))
+            break;
+    }
+    return S != nullptr;
+}
+
+bool TSolveTermTree::istPotenzgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& X,
+                                                    long double& e)
+{
+    X = nullptr;
+    e = 0;
+    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
+    const std::string anfang = text(T);
+    wurzelErsetzen(T, false);
+    const std::string nachWurzel = text(T);
+    if (nachWurzel != anfang)
+        zeile("Umformung (ggf.unnötig): " + anfang + "=" + nachWurzel);
+    vereinfachen(T);
+    potenzVerteilen(T);
+    linksAssoziieren(T);
+    if (text(T) != nachWurzel)
+        zeile("Umformung: " + nachWurzel + "=" + text(T));
+    TBinTreeNode* P = nullptr;
+    TBinTreeNode* A = nullptr;
+    if (!potenzSummandenSammeln(T, P, e, A)) {
+        delete T;
+        T = K0.release();
+        return false;
+    }
+    simplify(T);
+    simplify(A);
+    if (!frei(T)) {
+        delete A;
+        delete P;
+        delete T;
+        T = K0.release();
+        return false;
+    }
+    TBinTreeNode* R = knotenBauen(blattBauen("-1"), "*", teilbaumKopie(T));
+    simplify(R);
+    const std::unique_ptr<TBinTreeNode> Q(
+        knotenBauen(teilbaumKopie(P), "^", blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, e))));
+    if (text(A) != "1") {
+        std::string D;
+        if (varCount(A) == 1) {
+            zeile(istSummeOderDifferenz(kind(A)) ? "Ausklammern von " + text(Q.get()) + ":"
+                                                  : "Umformung:");
+            D = "(" + text(Q.get()) + ")*(" + text(A) + ")=" + text(R);
+            zeile(D);
+        } else {
+            D = text(A) + "*(" + text(Q.get()) + ")=" + text(R);
+        }
+        zeile("Division von " + D + " durch " + text(A));
+    }
+    X = knotenBauen(R, "/", A);
+    potenzenZusammenfassen(X);
+    simplify(X);
+    zeile("Man erhält (ggf. nach Umformung) " + text(Q.get()) + "=" + text(X));
+    bool abgelehnt = false;
+    long double v = 0;
+    const bool ganz = e == std::trunc(e);
+    if (istNegativeZahlOderKonstante(X, v)) {
+        if (!ganz) {
+            zeile("Es existiert keine Lösung, da die Potenz mit einem nicht ganzzahligen "
+                  "Exponenten nicht negativ sein kann.");
+            abgelehnt = true;
+        } else if (std::fmod(e, 2.0L) == 0) {
+            zeile("Es existiert keine Lösung, da aus einer negativen Zahl keine Wurzel mit "
+                  "geradem Index gezogen werden kann.");
+            abgelehnt = true;
+        } else {
+            // v^(1/e) for odd e keeps the sign: X^e = v.
+            const long double r = -std::pow(std::fabs(v), 1.0L / e);
+            delete X;
+            X = blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, r));
+            if (e > 0)
+                zeile("Potenzieren von " + floatToDezimalStr(-v) + " mit dem Kehrwert von " +
+                      zahlToStr(TZahlDarstellung::alsDezimalZahl, e) +
+                      " und Multiplikation mit -1");
+            else
+                zeile("Potenzieren von " + floatToDezimalStr(-v) + " mit dem Kehrwert von " +
+                      zahlToStr(TZahlDarstellung::alsDezimalZahl, e) +
+                      " und Bildung des negativen Kehrwertes");
+            simplify(X);
+        }
+    } else if (e == 2) {
+        zeile("Ziehen der Quadratwurzel aus beiden Seiten");
+        X = aufrufBauen(TKindOfFunction::sqrt, X);
+    } else if (!ganz) {
+        zeile("Potenzieren beider Seiten mit dem Kehrwert von " +
+              zahlToStr(TZahlDarstellung::alsDezimalZahl, e) + ", also mit " +
+              zahlToStr(TZahlDarstellung::alsDezimalZahl, 1.0L / e));
+        X = knotenBauen(X, "^", blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, 1.0L / e)));
+    } else {
+        const long long n = static_cast<long long>(std::trunc(e));
+        std::string q;
+        if (n >= 0)
+            q = "1/" + zahlToStr(TZahlDarstellung::alsDezimalZahl, n) + ":";
+        else if (n < -1)
+            q = "-1/" + zahlToStr(TZahlDarstellung::alsDezimalZahl, -n) + ":";
+        else
+            q = "-1";
+        zeile("Potenzieren beider Seiten mit dem Kehrwert von " +
+              zahlToStr(TZahlDarstellung::alsDezimalZahl, e) + ", also mit " + q);
+        X = knotenBauen(X, "^", knotenBauen(blattBauen(e < 0 ? "-1" : "1"), "/",
+                                            blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, std::fabs(e)))));
+    }
+    delete T;
+    T = P;
+    if (abgelehnt) {
+        solveFehlerSetzen(fehlerNichtLoesbar);
+        zeile(getErrorText());
+        delete X;
+        X = nullptr;
+        return false;
+    }
+    simplify(X);
+    zeile("Nach Umformung erhält man: " + text(T) + "=" + text(X));
+    return true;
+}
+
+void TSolveTermTree::loesePotenzgleichungMitParameter(TBinTreeNode*& P, TBinTreeNode*& X,
+                                                      bool& geloest, long double e)
+{
+    if (!formTiefeErhoehen())
+        return;
+    const std::unique_ptr<TBinTreeNode> B0(teilbaumKopie(P));
+    bool zweite = e == std::trunc(e) && std::fmod(e, 2.0L) == 0;
+    const long long n = static_cast<long long>(std::trunc(e));
+    for (;;) {
+        TBinTreeNode* V = teilbaumKopie(X);
+        if (kind(P) == K::variable && knotenText(P) == std::string(1, loesungsVariable) &&
+            frei(V)) {
+            TBinTreeNode* B = blattBauen("1");
+            TBinTreeNode* C = knotenBauen(blattBauen("-1"), "*", V);
+            loeseLinearMitParameter(P, B, C);
+            geloest = !zweite;
+        } else {
+            P = knotenBauen(P, "-", V);
+            parameterTermVersuchen(P, geloest);
+        }
+        if (!noError() || !zweite)
+            break;
+        zeile("Da der Exponent in der " + zahlToStr(TZahlDarstellung::alsDezimalZahl, aufrufeFormTerm) + ". Potenzgleichung " +
+              zahlToStr(TZahlDarstellung::alsDezimalZahl, n) + " ist, gibt es eine weitere Gleichung:");
+        X = knotenBauen(blattBauen("-1"), "*", X);
+        vereinfachen(X);
+        zeile(text(B0.get()) + "=" + text(X));
+        delete P;
+        P = teilbaumKopie(B0.get());
+        zweite = false;
+    }
+    --aufrufeFormTerm;
+}
+
+bool TSolveTermTree::istQuadratischMitParameter(TBinTreeNode*& T, TBinTreeNode*& A,
+                                                TBinTreeNode*& B, TBinTreeNode*& C)
+{
+    A = nullptr;
+    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
+    const std::string x(1, loesungsVariable);
+    TBinTreeNode* k = nullptr;
+    TBinTreeNode* Q = nullptr;
+    long double f = 0;
+    auto nehmen = [&](TBinTreeNode*& operand, bool negativ) {
+        if (!potenzFaktor(operand, k, f, Q))
+            return false;
+        const bool passt = f == 2 && kind(Q) == K::variable && knotenText(Q) == x;
+        delete Q;
+        if (!passt) {
+            delete k;
+            return false;
+        }
+        if (negativ)
+            k = knotenBauen(blattBauen("-1"), "*", k);
+        A = A == nullptr ? k : knotenBauen(A, "+", k);
+        delete operand;
+        operand = blattBauen("0");
+        return true;
+    };
+    for (TBinTreeNode* N = T; N != nullptr && istSummeOderDifferenz(kind(N)); N = N->left) {
+        nehmen(N->right, kind(N) == K::minus);
+        if (nehmen(N->left, false))
+            break;
+    }
+    if (A != nullptr) {
+        simplify(T);
+        produkteAusmultiplizieren(T);
+        // The rest may be -1+(a^2-2*a*x): the summand walk reads only a
+        // left-nested chain.
+        linksAssoziieren(T);
+        simplify(A);
+        if (istLinearMitParameter(T, B, C)) {
+            TBinTreeNode* x2 = knotenBauen(blattBauen(x), "^", blattBauen("2"));
+            TBinTreeNode* neu = knotenBauen(
+                knotenBauen(knotenBauen(teilbaumKopie(A), "*", x2), "+",
+                            knotenBauen(teilbaumKopie(B), "*", blattBauen(x))),
+                "+", teilbaumKopie(C));
+            vereinfachen(neu);
+            delete T;
+            T = neu;
+            return true;
+        }
+    }
+    delete A;
+    A = nullptr;
+    delete T;
+    T = K0.release();
+    return false;
+}
+
+void TSolveTermTree::loeseQuadratischMitParameter(const TBinTreeNode* T, TBinTreeNode*& A,
+                                                  TBinTreeNode*& C, TBinTreeNode*& B)
+{
+    zeile("Evtl. Umformung und Lösen der quadratischen Gleichung:");
+    zeile(text(T) + "=0");
+    TBinTreeNode* p = nullptr;
+    TBinTreeNode* q = nullptr;
+    if (text(A) != "1") {
+        zeile("Division der Gleichung durch " + text(A));
+        p = knotenBauen(teilbaumKopie(B), "/", teilbaumKopie(A));
+        q = knotenBauen(teilbaumKopie(C), "/", teilbaumKopie(A));
+        simplify(p);
+        simplify(q);
+    } else {
+        p = teilbaumKopie(B);
+        q = teilbaumKopie(C);
+    }
+    zeile("Anwenden der p-q-Lösungsformel für quadratische Gleichungen");
+    zeile("wobei p=" + text(p) + " und q=" + text(q));
+    TBinTreeNode* h = knotenBauen(knotenBauen(blattBauen("-1"), "*", p), "/", blattBauen("2"));
+    drittesPotenzGesetzAnwenden = true;
+    simplify(h);
+    drittesPotenzGesetzAnwenden = false;
+    TBinTreeNode* D = knotenBauen(knotenBauen(teilbaumKopie(h), "^", blattBauen("2")), "-", q);
+    simplify(D);
+    TBinTreeNode* W = nullptr;
+    if (varCount(D) > 0) {
+        W = aufrufBauen(TKindOfFunction::sqrt, D);
+        D = nullptr;
+        simplify(W);
+    } else {
+        const long double d = treeValue(D);
+        if (std::fabs(d) <= 1e-15L * std::max<long double>(1, std::fabs(d)) || d == 0) {
+            zeile("Die Diskriminante hat den Wert 0");
+            paramLoesungsListe.insertLast(new TString(text(h)));
+            zeile("1. Lösung: " + text(h));
+        } else if (d < 0) {
+            zeile("Es existiert keine Lösung, da die Diskriminante negativ ist");
+        } else {
+            W = aufrufBauen(TKindOfFunction::sqrt,
+                            blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, d)));
+            simplify(W);
+        }
+    }
+    if (W != nullptr) {
+        TBinTreeNode* S1 = knotenBauen(teilbaumKopie(h), "+", teilbaumKopie(W));
+        TBinTreeNode* S2 = knotenBauen(teilbaumKopie(h), "-", teilbaumKopie(W));
+        simplify(S1);
+        simplify(S2);
+        paramLoesungsListe.insertLast(new TString(text(S1)));
+        zeile("1. Lösung: " + text(S1));
+        paramLoesungsListe.insertLast(new TString(text(S2)));
+        zeile("2. Lösung: " + text(S2));
+        delete S1;
+        delete S2;
+    }
+    delete W;
+    delete D;
+    delete h;
+    delete A;
+    A = nullptr;
+}
