@@ -11,6 +11,15 @@
 
 namespace {
 
+// A point at (x; y) with the other fields at their defaults.
+TPunkt punktBei(long double x, long double y)
+{
+    TPunkt p;
+    p.v = {x, y};
+    return p;
+}
+
+
 struct Tab : TAnalysisAnzeige {
     std::map<std::string, std::string> texte;
     std::map<std::string, bool> kreuze;
@@ -83,7 +92,7 @@ TEST(Tangente, TangentAndNormalAtAPoint)
     for (const auto& f : faelle) {
         TDiffMethoden m;
         m.zahlDarstellung = TZahlDarstellung::alsDezimalZahl;
-        TPunkt p{{f.x1, 99}};
+        TPunkt p = punktBei(f.x1, 99);
         std::string tt, nt;
         auto t = m.tangentenTermTree(*baum(f.term), p, tt, nt);
         ASSERT_NE(t, nullptr) << f.term;
@@ -102,7 +111,7 @@ TEST(Tangente, LineTexts)
     EXPECT_EQ(m.geradenGleichung("x", 1, 0), "y=x");
     EXPECT_EQ(m.geradenGleichung("x", -1, 4), "y=-x+4");
     EXPECT_EQ(m.geradenGleichung("t", 0, 3), "y=3");
-    EXPECT_EQ(m.geradenGleichung("x", -1, TPunkt{{2, 2}}), "y=-x+4");
+    EXPECT_EQ(m.geradenGleichung("x", -1, punktBei(2, 2)), "y=-x+4");
 }
 
 TEST(Tangente, UndefinedValueIsReported)
@@ -110,7 +119,7 @@ TEST(Tangente, UndefinedValueIsReported)
     TDiffMethoden m;
     Tab tab;
     m.anzeige = &tab;
-    TPunkt p{{-1, 0}};
+    TPunkt p = punktBei(-1, 0);
     std::string tt, nt;
     EXPECT_EQ(m.tangentenTermTree(*baum("sqrt(x)"), p, tt, nt), nullptr);
     ASSERT_EQ(tab.meldungen.size(), 1u);
