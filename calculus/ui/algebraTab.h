@@ -191,12 +191,18 @@ private:
     void aufgabeWaehlen(TBerechnungAlgebra b, const char* titel);
     void berechnen();
     void memoDrucken(QPlainTextEdit* memo);
+    void bildAnpassen();
     QWidget* element(const std::string& name) const;
     std::optional<std::string> dateiDialog(bool speichern);
 
     TTabUmgebung& umgebung;
     // The scroll area around ImageAlgebra; shown and hidden with it.
     QWidget* bildRahmen = nullptr;
+    // The columns of the memos and of the picture; hidden when the task
+    // shows nothing in them.
+    QWidget* mitteSpalte = nullptr;
+    QWidget* rechteSpalte = nullptr;
+    void spaltenZeigen();
     TAlgebraMethoden* algebraMethodenObjekt = nullptr;
     TCalculator* aufgaben = nullptr;
 };

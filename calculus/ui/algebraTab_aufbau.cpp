@@ -73,7 +73,9 @@ void TAlgebraTab::aufbauen()
     BitBtnAlgebraDemo = tabKnopf("BitBtnAlgebraDemo", QStringLiteral("Demonstration"));
 
     QWidget* w = inhalt();
-    auto* raster = new QGridLayout(w);
+    // A box layout: a column whose controls are all hidden takes no room,
+    // so the memos or the picture get the width the task leaves free.
+    auto* raster = new QHBoxLayout(w);
     raster->setContentsMargins(0, 0, 0, 0);
 
     // Left column: input, output, hints and options.
@@ -104,7 +106,7 @@ void TAlgebraTab::aufbauen()
             spalte->addWidget(e);
     }
     links->addWidget(GroupBoxAlgebra);
-    MemoTerme = hinweisMemo(w, "MemoTerme", 5);
+    MemoTerme = hinweisMemo(w, "MemoTerme", 9);
     MemoTerme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     links->addWidget(MemoTerme);
 
@@ -169,12 +171,14 @@ void TAlgebraTab::aufbauen()
     links->addStretch(1);
 
     // Middle column: results and the worked solution.
-    auto* mitte = new QVBoxLayout;
-    GroupBoxAlgebraErgebnisse = memoGruppe(w, "GroupBoxAlgebraErgebnisse", QStringLiteral("Ergebnisse und Informationen"),
+    mitteSpalte = new QWidget(w);
+    auto* mitte = new QVBoxLayout(mitteSpalte);
+    mitte->setContentsMargins(0, 0, 0, 0);
+    GroupBoxAlgebraErgebnisse = memoGruppe(mitteSpalte, "GroupBoxAlgebraErgebnisse", QStringLiteral("Ergebnisse und Informationen"),
                                            MemoAlgebraErgebnisse, "MemoAlgebraErgebnisse",
                                            BitBtnMemoAlgebraErgebnisseDrucken, "BitBtnMemoAlgebraErgebnisseDrucken",
                                            BitBtnMemoAlgebraErgebnisseKopieren, "BitBtnMemoAlgebraErgebnisseKopieren");
-    groupboxAlgebraRegeln = memoGruppe(w, "groupboxAlgebraRegeln", QStringLiteral("Lösungsweg"), MemoAlgebraLoesungsweg,
+    groupboxAlgebraRegeln = memoGruppe(mitteSpalte, "groupboxAlgebraRegeln", QStringLiteral("Lösungsweg"), MemoAlgebraLoesungsweg,
                                        "MemoAlgebraLoesungsweg", BitBtnMemoAlgebraLoesungswegDrucken,
                                        "BitBtnMemoAlgebraLoesungswegDrucken", BitBtnMemoAlgebraLoesungswegKopieren,
                                        "BitBtnMemoAlgebraLoesungswegKopieren");
@@ -182,18 +186,20 @@ void TAlgebraTab::aufbauen()
     mitte->addWidget(groupboxAlgebraRegeln, 2);
 
     // Right column: the term tree.
-    auto* rechts = new QVBoxLayout;
-    ImageAlgebra = benannt(new TImageView(bild, w), "ImageAlgebra");
-    auto* rollen = new QScrollArea(w);
+    rechteSpalte = new QWidget(w);
+    auto* rechts = new QVBoxLayout(rechteSpalte);
+    rechts->setContentsMargins(0, 0, 0, 0);
+    ImageAlgebra = benannt(new TImageView(bild, rechteSpalte), "ImageAlgebra");
+    auto* rollen = new QScrollArea(rechteSpalte);
     rollen->setWidget(ImageAlgebra);
     rollen->setWidgetResizable(false);
     rollen->setMinimumWidth(360);
     rechts->addWidget(rollen, 1);
     auto* baumKnoepfe = new QHBoxLayout;
-    BitBtnTermBaumLoeschen = knopf(w, "BitBtnTermBaumLoeschen", QStringLiteral("Löschen"), false);
+    BitBtnTermBaumLoeschen = knopf(rechteSpalte, "BitBtnTermBaumLoeschen", QStringLiteral("Löschen"), false);
     BitBtnTermBaumLoeschen->setToolTip(QStringLiteral("Baum löschen"));
-    BitBtnTermbaumDrucken = knopf(w, "BitBtnTermbaumDrucken", QStringLiteral("Drucken"), false);
-    BitBtnTermbaumKopieren = knopf(w, "BitBtnTermbaumKopieren", QStringLiteral("Kopieren"), false);
+    BitBtnTermbaumDrucken = knopf(rechteSpalte, "BitBtnTermbaumDrucken", QStringLiteral("Drucken"), false);
+    BitBtnTermbaumKopieren = knopf(rechteSpalte, "BitBtnTermbaumKopieren", QStringLiteral("Kopieren"), false);
     for (QPushButton* b : {BitBtnTermBaumLoeschen, BitBtnTermbaumDrucken, BitBtnTermbaumKopieren})
         baumKnoepfe->addWidget(b);
     baumKnoepfe->addStretch(1);
@@ -201,10 +207,7 @@ void TAlgebraTab::aufbauen()
     // The scroll area shows and hides with the picture.
     bildRahmen = rollen;
 
-    raster->addLayout(links, 0, 0);
-    raster->addLayout(mitte, 0, 1);
-    raster->addLayout(rechts, 0, 2);
-    raster->setColumnStretch(0, 3);
-    raster->setColumnStretch(1, 4);
-    raster->setColumnStretch(2, 4);
+    raster->addLayout(links, 3);
+    raster->addWidget(mitteSpalte, 5);
+    raster->addWidget(rechteSpalte, 5);
 }

@@ -6,6 +6,7 @@
 
 #include "calculus/calcUnit.h"
 #include "core/Utils.h"
+#include "core/ui/loesungsWeg.h"
 #include "core/ui/relationsZeichen.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -38,6 +41,13 @@ void TAlgebraTab::aufgabeWaehlen(TBerechnungAlgebra b, const char* titel)
     tabsheetAlgebraAktivieren();
     methoden().aktivierenAlgebra();
     LabelAlgebraMenue->setText(QString::fromUtf8(titel));
+    spaltenZeigen();
+}
+
+void TAlgebraTab::spaltenZeigen()
+{
+    mitteSpalte->setVisible(!GroupBoxAlgebraErgebnisse->isHidden() || !groupboxAlgebraRegeln->isHidden());
+    rechteSpalte->setVisible(!bildRahmen->isHidden());
 }
 
 void TAlgebraTab::PrimfaktorzerlegungClick()
@@ -280,11 +290,25 @@ void TAlgebraTab::BitBtnAlgebraLoesungswegClick()
     for (const std::string& z : methoden().loesungsweg())
         zeilen.push_back(QString::fromStdString(z));
     MemoAlgebraLoesungsweg->setPlainText(zeilen.join(QLatin1Char('\n')));
+    memoAnfangZeigen(MemoAlgebraLoesungsweg);
     BitBtnAlgebraLoesungsweg->setEnabled(true);
+}
+
+void TAlgebraTab::bildAnpassen()
+{
+    // The tree is laid out over the whole picture: the picture takes the
+    // size of the visible area, so that the tree fits the window. A layout
+    // still pending (a column just shown) is settled first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize sichtbar = bildRahmen->size() - QSize(4, 4);
+    if (sichtbar.width() > 200 && sichtbar.height() > 150 &&
+        (sichtbar.width() != bild.width() || sichtbar.height() != bild.height()))
+        bild.setSize(sichtbar.width(), sichtbar.height());
 }
 
 void TAlgebraTab::BitBtnAlgebraZeichneClick()
 {
+    bildAnpassen();
     BitBtnAlgebraBerechneClick();
     TAlgebraMethoden& m = methoden();
     if (m.termTree->noError() && !m.termTree->empty()) {
@@ -327,6 +351,7 @@ void TAlgebraTab::BitBtnAlgebraDemoClick()
     berechnen();
     for (QPushButton* k : {BitBtnTermBaumLoeschen, BitBtnTermbaumKopieren, BitBtnTermbaumDrucken})
         k->setEnabled(false);
+    bildAnpassen();
     m.termBaeumeSchrittweiseZeichnen();
     BitBtnAlgebraZeichne->setEnabled(true);
     BitBtnAlgebraBerechne->setText(QStringLiteral("Berechne"));
