@@ -410,15 +410,21 @@ void TAlgebraMethoden::demonstrationBeenden()
             t->stepBuildFinished = true;
 }
 
-void TAlgebraMethoden::division()
+bool TAlgebraMethoden::gebrochenRational(std::int64_t& zGrad, std::int64_t& nGrad)
 {
     termTree->gradDifferenz = maxGradDifferenz;
+    if (termTree->gebrochenRationalerTerm(zGrad, nGrad))
+        return true;
+    melden("Der Term ist nicht gebrochen rational");
+    return false;
+}
+
+void TAlgebraMethoden::division()
+{
     std::int64_t zGrad = 0;
     std::int64_t nGrad = 0;
-    if (!termTree->gebrochenRationalerTerm(zGrad, nGrad)) {
-        melden("Der Term ist nicht gebrochen rational");
+    if (!gebrochenRational(zGrad, nGrad))
         return;
-    }
     if (zGrad < nGrad) {
         melden("Der Zählergrad darf nicht kleiner als der Nennergrad sein");
         return;
@@ -498,13 +504,10 @@ void TAlgebraMethoden::faktorisieren(bool ggfVereinfachen)
 
 void TAlgebraMethoden::partialZerlegung()
 {
-    termTree->gradDifferenz = maxGradDifferenz;
     std::int64_t zGrad = 0;
     std::int64_t nGrad = 0;
-    if (!termTree->gebrochenRationalerTerm(zGrad, nGrad)) {
-        melden("Der Term ist nicht gebrochen rational");
+    if (!gebrochenRational(zGrad, nGrad))
         return;
-    }
     if (nGrad != 2) {
         melden("Der Nennergrad muss 2 sein");
         return;

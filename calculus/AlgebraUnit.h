@@ -151,6 +151,8 @@ public:
 
 private:
     void anteileAnzeigen();
+    // termTree is a fraction of polynomials (else the message); the degrees.
+    bool gebrochenRational(std::int64_t& zGrad, std::int64_t& nGrad);
     void termEingabe(const std::string& titel, bool gleichung);
     std::unique_ptr<TSolveTermTree> neuerBaum(const std::string& s);
     TImage* bild() const;

@@ -65,6 +65,17 @@ std::vector<long double> werte(TListe& l)
     return w;
 }
 
+// An equation with abs that holds for every x >= 0 or every x <= 0: its
+// text is the result line.
+bool betragsFall(TAlgebraMethoden& m, TSolveTermTree& v)
+{
+    const int fehler = v.solveTermTreeError.number;
+    if (fehler != TSolveTermTree::fehlerAlleNichtNegativen && fehler != TSolveTermTree::fehlerAlleNichtPositiven)
+        return false;
+    m.ergebnis(v.getErrorText());
+    return true;
+}
+
 } // namespace
 
 // ---- Number theory ----
@@ -174,11 +185,8 @@ void TCalculator::calcGleichungloesen(TAlgebraMethoden& m)
     }
     m.loesen(false);
     TSolveTermTree& v = *m.vereinfachterTermTree;
-    const int fehler = v.solveTermTreeError.number;
-    if (fehler == TSolveTermTree::fehlerAlleNichtNegativen || fehler == TSolveTermTree::fehlerAlleNichtPositiven) {
-        m.ergebnis(v.getErrorText());
+    if (betragsFall(m, v))
         return;
-    }
     const std::vector<long double> l = werte(v.loesungsListe);
     if (!l.empty()) {
         m.ergebnis(loesungenKopf(l.size()));
@@ -236,11 +244,8 @@ void TCalculator::calcParameterGleichungLoesen(TAlgebraMethoden& m)
     }
     m.loesen(true);
     TSolveTermTree& v = *m.vereinfachterTermTree;
-    const int fehler = v.solveTermTreeError.number;
-    if (fehler == TSolveTermTree::fehlerAlleNichtNegativen || fehler == TSolveTermTree::fehlerAlleNichtPositiven) {
-        m.ergebnis(v.getErrorText());
+    if (betragsFall(m, v))
         return;
-    }
     std::vector<std::string> loesungen;
     const auto dazu = [&loesungen](const std::string& s) {
         for (const std::string& l : loesungen)

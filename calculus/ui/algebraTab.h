@@ -190,7 +190,6 @@ private:
     void anschliessen();
     void aufgabeWaehlen(TBerechnungAlgebra b, const char* titel);
     void berechnen();
-    void memoDrucken(QPlainTextEdit* memo);
     void bildAnpassen();
     QWidget* element(const std::string& name) const;
     std::optional<std::string> dateiDialog(bool speichern);

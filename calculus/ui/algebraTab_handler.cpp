@@ -383,21 +383,9 @@ void TAlgebraTab::BitBtnTermbaumDruckenClick()
         bildDrucken(bild);
 }
 
-void TAlgebraTab::memoDrucken(QPlainTextEdit* memo)
-{
-    if (!dienste().druckerEinrichten())
-        return;
-    std::vector<std::string> zeilen;
-    const QString text = memo->toPlainText();
-    if (!text.isEmpty())
-        for (const QString& z : text.split(QLatin1Char('\n')))
-            zeilen.push_back(z.toStdString());
-    zeilenDrucken(zeilen);
-}
-
 void TAlgebraTab::BitBtnMemoAlgebraLoesungswegDruckenClick()
 {
-    memoDrucken(MemoAlgebraLoesungsweg);
+    ::memoDrucken(MemoAlgebraLoesungsweg);
 }
 
 void TAlgebraTab::BitBtnMemoAlgebraLoesungswegKopierenClick()
@@ -408,7 +396,7 @@ void TAlgebraTab::BitBtnMemoAlgebraLoesungswegKopierenClick()
 
 void TAlgebraTab::BitBtnMemoAlgebraErgebnisseDruckenClick()
 {
-    memoDrucken(MemoAlgebraErgebnisse);
+    ::memoDrucken(MemoAlgebraErgebnisse);
 }
 
 void TAlgebraTab::BitBtnMemoAlgebraErgebnisseKopierenClick()

@@ -18,6 +18,16 @@ void aufgabe(TCalculator& c, TAlgebraMethoden& m)
     }
 }
 
+void zahlAufgabe(TCalculator& c, TAlgebraMethoden& m)
+{
+    switch (m.berechnungAlgebra) {
+    case B::berechnePrimZerlegung: c.calcPrimfaktoren(m); break;
+    case B::berechneGgtKgV: c.calcGgtkgV(m); break;
+    case B::berechneTeiler: c.calcTeiler(m); break;
+    default: c.calcPrimzahlen(m); break;
+    }
+}
+
 } // namespace
 
 TEST_F(AlgebraFixture, EquationsAndInequalitiesGiveTheirResultLines)
@@ -186,12 +196,7 @@ TEST_F(AlgebraFixture, PrimeFactorsGcdAndDivisors)
         waehle(f.b);
         tab.texte["LabeledEditAlgebraEingabeTerm1"] = f.eins;
         tab.texte["LabeledEditAlgebraEingabeTerm2"] = f.zwei;
-        switch (f.b) {
-        case B::berechnePrimZerlegung: c.calcPrimfaktoren(m); break;
-        case B::berechneGgtKgV: c.calcGgtkgV(m); break;
-        case B::berechneTeiler: c.calcTeiler(m); break;
-        default: c.calcPrimzahlen(m); break;
-        }
+        zahlAufgabe(c, m);
         EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisterm1"), f.ergebnis1);
         EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisTerm2"), f.ergebnis2);
         EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
@@ -230,12 +235,7 @@ TEST_F(AlgebraFixture, NumberTheoryRefusesBadInput)
         tab.meldungen.clear();
         tab.texte["LabeledEditAlgebraEingabeTerm1"] = f.eins;
         tab.texte["LabeledEditAlgebraEingabeTerm2"] = f.zwei;
-        switch (f.b) {
-        case B::berechnePrimZerlegung: c.calcPrimfaktoren(m); break;
-        case B::berechneGgtKgV: c.calcGgtkgV(m); break;
-        case B::berechneTeiler: c.calcTeiler(m); break;
-        default: c.calcPrimzahlen(m); break;
-        }
+        zahlAufgabe(c, m);
         EXPECT_THAT(tab.meldungen, ElementsAreArray({f.meldung}));
     }
     // The gcd of a too large product is shown all the same.

@@ -7,6 +7,7 @@
 #include "calculus/calcUnit.h"
 #include "calculus/ui/algebraTab.h"
 #include "platform/services.h"
+#include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "platform/ui/labelededit.h"
 #include "tests/platform/ui/qtAnwendung.h"
 
@@ -20,18 +21,7 @@
 #include <string>
 #include <vector>
 
-struct TAlgebraUmgebungProtokoll : TTabUmgebung {
-    std::vector<QWidget*> aktiviert;
-    int regelListenGeloescht = 0;
-    std::vector<bool> eingabeFehler;
-    std::vector<std::pair<bool, bool>> menues;
-
-    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
-    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler.push_back(fehler); }
-    void menueEnable(bool aktiv, bool enable) override { menues.emplace_back(aktiv, enable); }
-};
+using TAlgebraUmgebungProtokoll = TTabUmgebungProtokoll;
 
 class AlgebraTabTest : public ::testing::Test {
 protected:
