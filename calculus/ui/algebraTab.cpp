@@ -48,10 +48,10 @@ TAlgebraTab::TAlgebraTab(TTabUmgebung& umgebung, QWidget* parent)
     SpeedButtonAlgebraOeffnen->setEnabled(false);
 }
 
+// The controller may be gone already (the main window frees its area
+// objects before its child widgets), so it is not touched here.
 TAlgebraTab::~TAlgebraTab()
 {
-    if (algebraMethodenObjekt != nullptr && algebraMethodenObjekt->anzeige == this)
-        algebraMethodenObjekt->anzeige = nullptr;
     ImageAlgebra->trennen();
 }
 
