@@ -4,9 +4,11 @@
 #include "calculus/AlgebraUnit.h"
 #include "calculus/analysisUnit.h"
 #include "calculus/calcUnit.h"
+#include "calculus/ui/algebraTab.h"
 #include "core/Utils.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
+#include "core/ui/relationsZeichen.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "linalg2d/vektorR2clss.h"
 #include "app/calcUnit2.h"
@@ -260,6 +262,7 @@ void TForm1::FormCreate()
     TabSheetStochastikZwei->aufgabenSetzen(calculator1);
     TabSheetMatrizen->bereicheSetzen(matrizenRechnungGlobal, matrixMethoden);
     TabSheetMatrizen->aufgabenSetzen(calculator2);
+    TabSheetAlgebra->bereicheSetzen(algebraMethoden, calculator);
 }
 
 TPlanimetrieFiguren TForm1::planimetrieFiguren() const
@@ -280,7 +283,7 @@ TStereometrieKoerper TForm1::stereometrieKoerper() const
 
 void TForm1::berechnungenZuruecksetzen()
 {
-    berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
+    algebraMethoden->berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
     berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     berechnungR2 = TBerechnungR2::keineBerechnungR2;
@@ -359,7 +362,7 @@ void TForm1::menueEnable(bool aktiv, bool enable)
     if (aktiv && enable) {
         TabSheetMatrizen->BitBtnMatrixBerechne->setEnabled(true);
         TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true);
-        BitBtnAlgebraBerechne->setEnabled(true);
+        TabSheetAlgebra->BitBtnAlgebraBerechne->setEnabled(true);
     }
 }
 
@@ -391,10 +394,7 @@ void TForm1::tabAktivieren(QWidget* seite)
 
 void TForm1::tabsheetAlgebraAktivieren()
 {
-    tabZeigen(PageControl, TabSheetAlgebra, EditZellinhalt);
-    BitBtnAlgebraBerechne->setEnabled(true);
-    freigeben({AlgebraSpeichern, AlgebraOeffnen}, {SpeedButtonAlgebraSpeichern, SpeedButtonAlgebraOeffnen}, true);
-    algebraMethoden->objekteAlgebraEntfernenUndLoeschen();
+    TabSheetAlgebra->tabsheetAlgebraAktivieren();
 }
 
 void TForm1::tabsheetAnalysisAktivieren()
@@ -663,17 +663,7 @@ void TForm1::StringGridSelectCell(TStringGrid* grid, int aCol, int aRow, bool& c
 
 bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
 {
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar z = s[i];
-        if (z != u'=' && z != u'<' && z != u'>')
-            continue;
-        const int stelle = static_cast<int>(i) + 1; // counted from 1
-        meldung("Der Term darf nicht =,< oder > enthalten");
-        labEdit->edit()->setFocus();
-        labEdit->edit()->setSelection(stelle < 3 ? 0 : stelle - 2, 3);
-        return true;
-    }
-    return false;
+    return ::enthaeltRelationsZeichen(s, labEdit);
 }
 
 // The solution lists of the plane and space engines and of the figure
@@ -690,6 +680,8 @@ void TForm1::alleRegelListenLoeschen()
         euklidGeoR3Global->geoListe.clear();
     if (Form3D && Form3D->geometrie3D && Form3D->geometrie3D->euklidGeoR3)
         Form3D->geometrie3D->euklidGeoR3->geoListe.clear();
+    if (algebraMethoden && algebraMethoden->vereinfachterTermTree)
+        algebraMethoden->vereinfachterTermTree->solveRegelliste.clear();
 }
 
 void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)
@@ -701,7 +693,7 @@ void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)
 
 TForm1::TDemonstration TForm1::algebraDemonstration()
 {
-    return {BitBtnAlgebraDemo, BitBtnAlgebraBerechne, QStringLiteral("Berechne"),
+    return {TabSheetAlgebra->BitBtnAlgebraDemo, TabSheetAlgebra->BitBtnAlgebraBerechne, QStringLiteral("Berechne"),
             &algebraMethoden->demo, &algebraMethoden->weiter, false};
 }
 
@@ -768,4 +760,7 @@ void TForm1::alleDemonstrationenBeenden()
         *d.demo = false;
         *d.weiter = true;
     }
+    // The step-wise building of the term tree ends too.
+    if (algebraMethoden)
+        algebraMethoden->demonstrationBeenden();
 }

@@ -25,6 +25,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TAlgebraTab;
 class TLabeledEdit;
 class TListe;
 class TMatrixTab;
@@ -52,8 +53,6 @@ public:
     // Menu bar, in this order.
     QAction* MenueTitel = nullptr; // "Menü:", no action
     QMenu* MenueAlgebra = nullptr;
-    QAction* AlgebraSpeichern = nullptr;
-    QAction* AlgebraOeffnen = nullptr;
     QMenu* MenueAnalysis = nullptr;
     QAction* AnalysisSpeichern = nullptr;
     QAction* AnalysisOeffnen = nullptr;
@@ -80,14 +79,8 @@ public:
     QLabel* LabelStartseite = nullptr;
     QPlainTextEdit* MemoStartseite = nullptr;
 
-    QWidget* TabSheetAlgebra = nullptr;
-    QLabel* LabelAlgebraMenue = nullptr;
-    QToolButton* SpeedButtonAlgebraSpeichern = nullptr;
-    QToolButton* SpeedButtonAlgebraOeffnen = nullptr;
-    QPushButton* BitBtnAlgebraBerechne = nullptr;
-    QPushButton* BitBtnAlgebraZeichne = nullptr;
-    QPushButton* BitBtnAlgebraLoesungsweg = nullptr;
-    QPushButton* BitBtnAlgebraDemo = nullptr;
+    // The algebra tab, with its controls and its menu items.
+    TAlgebraTab* TabSheetAlgebra = nullptr;
 
     QWidget* TabSheetAnalysis = nullptr;
     QLabel* LabelAnalysisMenue = nullptr;
@@ -141,7 +134,6 @@ public:
     // Set by the input readers on an invalid entry; the compute handlers
     // clear it and the draw handlers that test it draw nothing while set.
     bool eingabeFehler = false;
-    TBerechnungAlgebra berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
     TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;

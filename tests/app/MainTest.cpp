@@ -1,5 +1,7 @@
 #include "qtTestFenster.h"
 
+#include "calculus/ui/algebraTab.h"
+
 #include "app/UnitAbout.h"
 #include "calculus/analysisUnit.h"
 #include "graphs/ui/BaumFormular.h"
@@ -93,7 +95,7 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_TRUE(finde<QLabel>("LabelStartseite")->font().bold());
 
     EXPECT_FALSE(f.eingabeFehler);
-    EXPECT_EQ(f.berechnungAlgebra, TBerechnungAlgebra::keineBerechnungAlgebra);
+    EXPECT_EQ(algebraMethoden->berechnungAlgebra, TBerechnungAlgebra::keineBerechnungAlgebra);
     EXPECT_EQ(f.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
     EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
     EXPECT_EQ(f.TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
