@@ -830,6 +830,9 @@ void TR2Tab::objekteR2Loeschen()
     MemoR2VielecksWerte->clear();
     RichEditR2Loesungsweg->clear();
     MemoR2VieleckLoesungsweg->clear();
+    // The plane engine's worked solution, and through the main window every
+    // other one.
+    geo().geoListe.clear();
     umgebung.alleRegelListenLoeschen();
 }
 
