@@ -139,7 +139,7 @@ void TR2Tab::aufbauen()
     zeile->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout* links = nullptr;
     QScrollArea* linksBereich = rollBereich(seite, links);
-    linksBereich->setMinimumWidth(330);
+    linksBereich->setMinimumWidth(400);
     zeile->addWidget(linksBereich, 0);
     QWidget* li = linksBereich->widget();
 
@@ -312,15 +312,12 @@ void TR2Tab::aufbauen()
     // ---- results ----
     QVBoxLayout* mitte = nullptr;
     QScrollArea* mitteBereich = rollBereich(seite, mitte);
-    mitteBereich->setMinimumWidth(330);
+    mitteBereich->setMinimumWidth(550);
     zeile->addWidget(mitteBereich, 0);
     QWidget* mi = mitteBereich->widget();
 
     GroupBoxR2Ergebnisse = box(mi, "GroupBoxR2Ergebnisse", QStringLiteral("Ergebnisse"));
-    StringGridR2Werte = gitter(GroupBoxR2Ergebnisse, "StringGridR2Werte", 8, 2, 0, 1, false, 72);
-    StringGridR2Werte->setFixedWidth(6 * 72 + 2 * StringGridR2Werte->frameWidth() + 1);
-    StringGridR2Werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    StringGridR2Werte->setFixedHeight(StringGridR2Werte->height() + 18);
+    StringGridR2Werte = gitter(GroupBoxR2Ergebnisse, "StringGridR2Werte", 8, 2, 0, 1, false, 64);
     MemoR2Ergebnis = memo(GroupBoxR2Ergebnisse, "MemoR2Ergebnis");
     MemoR2Ergebnis->setReadOnly(true);
     MemoR2Ergebnis->setMinimumHeight(70);
