@@ -630,6 +630,15 @@ void TR2Tab::ellipseEingabeZeigen()
     eingabenR2EllipseZeigenVerstecken(art);
 }
 
+void TR2Tab::punkteGridZeigen(TStringGrid* grid, QLabel* label, int zeilen, const QString& buchstabe)
+{
+    grid->setRowCount(zeilen);
+    grid->hoeheAnZeilenAnpassen();
+    gitterBeschriftung::punkte(grid, buchstabe);
+    grid->setVisible(true);
+    label->setVisible(true);
+}
+
 void TR2Tab::eingabenR2GeradenZeigenVerstecken(int geradenNummer, TEingabeArt art)
 {
     objekteR2Loeschen();
@@ -638,13 +647,7 @@ void TR2Tab::eingabenR2GeradenZeigenVerstecken(int geradenNummer, TEingabeArt ar
     const bool geradenTask = geradenAufgabe(geradenNummer);
     const bool halbTask = halbgeradenAufgabe(geradenNummer);
     const QString letter = geradenNummer == 1 ? QStringLiteral("G") : QStringLiteral("H");
-    const auto punkteGrid = [&](int zeilen) {
-        e.punkteGrid->setRowCount(zeilen);
-        e.punkteGrid->hoeheAnZeilenAnpassen();
-        gitterBeschriftung::punkte(e.punkteGrid, letter);
-        e.punkteGrid->setVisible(true);
-        e.punkteLabel->setVisible(true);
-    };
+    const auto punkteGrid = [&](int zeilen) { punkteGridZeigen(e.punkteGrid, e.punkteLabel, zeilen, letter); };
     switch (art) {
     case TEingabeArt::koord:
         e.koordinatenGrid->setVisible(true);
@@ -700,13 +703,7 @@ void TR2Tab::eingabenR2KreiseZeigenVerstecken(int kreisNummer, TKreisEingabe art
     TKreisEingabeFelder& e = kreis[kreisNummer - 1];
     const bool zweiKreise = berechnungR2 == B::berechneZweiKreiseR2;
     const QString letter = kreisNummer == 1 ? QStringLiteral("K") : QStringLiteral("L");
-    const auto punkteGrid = [&](int zeilen) {
-        e.punkteGrid->setRowCount(zeilen);
-        e.punkteGrid->hoeheAnZeilenAnpassen();
-        gitterBeschriftung::punkte(e.punkteGrid, letter);
-        e.punkteGrid->setVisible(true);
-        e.punkteLabel->setVisible(true);
-    };
+    const auto punkteGrid = [&](int zeilen) { punkteGridZeigen(e.punkteGrid, e.punkteLabel, zeilen, letter); };
     const auto mittelpunktBox = [&] {
         if (zweiKreise)
             ergebnisMittelPunkteR2Zeigen(2, QStringLiteral("Kreismittelpunkte"), QChar(u'M'));

@@ -353,6 +353,14 @@ private:
     std::string eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKoordinaten& kreisK,
                                           TKreisDaten& k, TTextAusgabe loesungsText);
     void kreisNameUndFarbe(int nummer, TKreisDaten& k) const;
+    // The end of the forms through circle points: the anzahl read points
+    // (slots 1 …) become the record's named points, then the coordinate
+    // form with its explanation and the outputs.
+    void kreisAusPunktenAbschliessen(int nummer, int anzahl, TKreisEingabe art, TKreisInKoordinaten& kreisK,
+                                     TKreisDaten& k, TTextAusgabe loesungsText);
+    // Shows a point grid of an input panel with zeilen rows, labelled with
+    // the letter.
+    void punkteGridZeigen(TStringGrid* grid, QLabel* label, int zeilen, const QString& buchstabe);
     // Reads the cells (spalte0 …, zeile) into werte; false at the first
     // cell that cannot be read.
     bool koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte);

@@ -361,6 +361,29 @@ std::string TR2Tab::eingabeKreisKoordinatenOk(int nummer, bool einer, TKreisInKo
     return {};
 }
 
+void TR2Tab::kreisAusPunktenAbschliessen(int nummer, int anzahl, TKreisEingabe art, TKreisInKoordinaten& kreisK,
+                                         TKreisDaten& k, TTextAusgabe loesungsText)
+{
+    const TPunktFeldR2& feld = blatt().punktFeldR2;
+    TPunkt* punkte[] = {&k.k1, &k.k2, &k.k3};
+    for (int i = 0; i < anzahl; ++i) {
+        *punkte[i] = feld[static_cast<std::size_t>(i)];
+        punkte[i]->farbe = clRed;
+        punkte[i]->punktname = (nummer == 1 ? "K" : "L") + nr(i + 1);
+    }
+    k.art = art;
+    kreisNameUndFarbe(nummer, k);
+    TEuklidGeoR2& geo = this->geo();
+    const int n = geo.geoListe.count();
+    kreisK = geo.kreisR2ToKreisInKoordinaten(k.kr);
+    if (loesungsText == TTextAusgabe::nurMittelPunktsForm)
+        schritteKuerzen(geo, n);
+    if (berechnungR2 != B::berechneZweiKreiseR2) {
+        kreisAusgabeR2(kreisK);
+        kreisAusgabeR2(k.kr);
+    }
+}
+
 std::string TR2Tab::eingabeKreisDreiPunkteOk(int nummer, bool einer, TKreisInKoordinaten& kreisK, TKreisDaten& k,
                                              TTextAusgabe loesungsText)
 {
@@ -376,22 +399,7 @@ std::string TR2Tab::eingabeKreisDreiPunkteOk(int nummer, bool einer, TKreisInKoo
     k.kr = geo.erzeugeKreis(feld[0].v, feld[1].v, feld[2].v);
     if (!geo.errorText.empty())
         return (einer ? std::string() : nr(nummer) + ".Kreis: ") + geo.errorText;
-    TPunkt* punkte[] = {&k.k1, &k.k2, &k.k3};
-    for (int i = 0; i < 3; ++i) {
-        *punkte[i] = feld[static_cast<std::size_t>(i)];
-        punkte[i]->farbe = clRed;
-        punkte[i]->punktname = std::string(1, buchstabe) + nr(i + 1);
-    }
-    k.art = TKreisEingabe::krDreiPunkte;
-    kreisNameUndFarbe(nummer, k);
-    const int n = geo.geoListe.count();
-    kreisK = geo.kreisR2ToKreisInKoordinaten(k.kr);
-    if (loesungsText == TTextAusgabe::nurMittelPunktsForm)
-        schritteKuerzen(geo, n);
-    if (berechnungR2 != B::berechneZweiKreiseR2) {
-        kreisAusgabeR2(kreisK);
-        kreisAusgabeR2(k.kr);
-    }
+    kreisAusPunktenAbschliessen(nummer, 3, TKreisEingabe::krDreiPunkte, kreisK, k, loesungsText);
     return {};
 }
 
@@ -449,21 +457,7 @@ std::string TR2Tab::eingabeKreisSehneWinkelOk(int nummer, bool einer, TKreisInKo
     k.kr = geo.erzeugeKreis(feld[0].v, feld[1].v, w);
     if (!geo.errorText.empty())
         return (einer ? std::string() : nr(nummer) + ".Kreis: ") + geo.errorText;
-    k.k1 = feld[0];
-    k.k2 = feld[1];
-    k.k1.farbe = k.k2.farbe = clRed;
-    k.k1.punktname = std::string(1, buchstabe) + "1";
-    k.k2.punktname = std::string(1, buchstabe) + "2";
-    k.art = TKreisEingabe::krSehneWinkel;
-    kreisNameUndFarbe(nummer, k);
-    const int n = geo.geoListe.count();
-    kreisK = geo.kreisR2ToKreisInKoordinaten(k.kr);
-    if (loesungsText == TTextAusgabe::nurMittelPunktsForm)
-        schritteKuerzen(geo, n);
-    if (berechnungR2 != B::berechneZweiKreiseR2) {
-        kreisAusgabeR2(kreisK);
-        kreisAusgabeR2(k.kr);
-    }
+    kreisAusPunktenAbschliessen(nummer, 2, TKreisEingabe::krSehneWinkel, kreisK, k, loesungsText);
     return {};
 }
 
@@ -497,21 +491,7 @@ std::string TR2Tab::eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKo
     }
     if (!text.empty())
         return (einer ? std::string() : nr(nummer) + ".Kreis: ") + text;
-    k.k1 = feld[0];
-    k.k2 = feld[1];
-    k.k1.farbe = k.k2.farbe = clRed;
-    k.k1.punktname = std::string(1, buchstabe) + "1";
-    k.k2.punktname = std::string(1, buchstabe) + "2";
-    k.art = TKreisEingabe::krSehneRadius;
-    kreisNameUndFarbe(nummer, k);
-    const int n = geo.geoListe.count();
-    kreisK = geo.kreisR2ToKreisInKoordinaten(k.kr);
-    if (loesungsText == TTextAusgabe::nurMittelPunktsForm)
-        schritteKuerzen(geo, n);
-    if (berechnungR2 != B::berechneZweiKreiseR2) {
-        kreisAusgabeR2(kreisK);
-        kreisAusgabeR2(k.kr);
-    }
+    kreisAusPunktenAbschliessen(nummer, 2, TKreisEingabe::krSehneRadius, kreisK, k, loesungsText);
     return {};
 }
 

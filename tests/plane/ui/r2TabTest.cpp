@@ -104,8 +104,6 @@ protected:
 
     void waehlen(B b) { tab.menuePunkt(b)->trigger(); }
     void berechne() { tab.BitBtnR2Berechne->click(); }
-    std::string werteZeile(int r) const { return {}; }
-    std::vector<std::string> werte(int r) { return zeile(tab.StringGridR2Werte, r, 0, 7); }
 
     TDiensteRecorder recorder;
     TDienste* vorher = nullptr;
@@ -461,10 +459,12 @@ TEST_F(R2TabTest, GivenCircleInEveryForm)
         EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
         EXPECT_EQ(zeile(tab.StringGridR2Werte, 0, 2, 4), (std::vector<std::string>{"Radius", "Fläche", "Umfang"}));
         EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), f.werte);
-        if (!f.mittelpunkt.empty())
+        if (!f.mittelpunkt.empty()) {
             EXPECT_EQ(zeile(tab.StringGridR2ErgebnisMittelpunkte, 1, 1, 2), f.mittelpunkt);
-        if (!f.koordinaten.empty())
+        }
+        if (!f.koordinaten.empty()) {
             EXPECT_EQ(zeile(tab.StringGridR2ErgebnisKreisInKoordinaten, 1, 0, 3), f.koordinaten);
+        }
         EXPECT_TRUE(methoden.zeichnenMoeglich);
         EXPECT_EQ(tab.blatt().kreisFeldR2[0].kreisname, "M");
     }
