@@ -32,20 +32,12 @@ using steuerelemente::memo;
 
 namespace {
 
-const char* n(const std::string& s)
-{
-    // The names live as long as the program: Qt copies them.
-    static thread_local std::string puffer;
-    puffer = s;
-    return puffer.c_str();
-}
-
 // A grid of cols x rows cells with the given fixed columns and rows;
 // editable grids take input, the others only show results.
 TStringGrid* gitter(QWidget* parent, const std::string& name, int cols, int rows, int fixedCols,
                     int fixedRows, bool eingabe, int spaltenBreite = 64)
 {
-    auto* g = benannt(new TStringGrid(parent), n(name));
+    auto* g = benannt(new TStringGrid(parent), name.c_str());
     g->setColCount(cols);
     g->setRowCount(rows);
     g->setFixedCols(fixedCols);
@@ -64,12 +56,12 @@ TStringGrid* gitter(QWidget* parent, const std::string& name, int cols, int rows
 
 QLabel* beschriftet(QWidget* parent, const std::string& name, const QString& text)
 {
-    return benannt(new QLabel(text, parent), n(name));
+    return benannt(new QLabel(text, parent), name.c_str());
 }
 
 QRadioButton* radio(QWidget* parent, const std::string& name, const QString& text, bool an = false)
 {
-    auto* r = benannt(new QRadioButton(text, parent), n(name));
+    auto* r = benannt(new QRadioButton(text, parent), name.c_str());
     r->setChecked(an);
     return r;
 }
@@ -77,7 +69,7 @@ QRadioButton* radio(QWidget* parent, const std::string& name, const QString& tex
 TLabeledEdit* labeledEdit(QWidget* parent, const std::string& name, const QString& beschriftung,
                           bool nurLesen = false)
 {
-    auto* e = benannt(new TLabeledEdit(beschriftung, parent), n(name));
+    auto* e = benannt(new TLabeledEdit(beschriftung, parent), name.c_str());
     e->edit()->setReadOnly(nurLesen);
     e->setMaximumWidth(220);
     return e;
@@ -85,7 +77,7 @@ TLabeledEdit* labeledEdit(QWidget* parent, const std::string& name, const QStrin
 
 QFrame* panel(QWidget* parent, const std::string& name)
 {
-    auto* p = benannt(new QFrame(parent), n(name));
+    auto* p = benannt(new QFrame(parent), name.c_str());
     p->setFrameShape(QFrame::StyledPanel);
     return p;
 }
