@@ -147,6 +147,28 @@ TEST_F(R2TabTest, MenuHoldsTheThirtyEightTasksInTheirSubmenus)
     EXPECT_EQ(umgebung.aktiviert.back(), &tab);
 }
 
+// Every task arranges the tab, and "Berechne" on the empty inputs ends in
+// at most one message, never in a result.
+TEST_F(R2TabTest, EveryTaskArrangesTheTabAndComputesWithoutResultOnEmptyInput)
+{
+    for (int i = 0; i < static_cast<int>(B::keineBerechnungR2); ++i) {
+        const B b = static_cast<B>(i);
+        SCOPED_TRACE(i);
+        recorder.meldungen.clear();
+        waehlen(b);
+        EXPECT_EQ(tab.berechnungR2, b);
+        EXPECT_FALSE(tab.LabelR2Menue->text().isEmpty());
+        const bool vieleck = b == B::berechneDreieckR2 || b == B::berechneParallelogrammR2 || b == B::berechneDrachenR2;
+        EXPECT_EQ(tab.GroupBoxR2Ergebnisse->isHidden(), vieleck);
+        EXPECT_EQ(tab.GroupBoxR2Vieleck->isHidden(), !vieleck);
+        recorder.meldungen.clear(); // the circle parts' missing pictures
+        berechne();
+        EXPECT_LE(recorder.meldungen.size(), 1u);
+        EXPECT_FALSE(methoden.zeichnenMoeglich);
+        EXPECT_TRUE(tab.BitBtnR2Berechne->isEnabled());
+    }
+}
+
 TEST_F(R2TabTest, SwitchingTasksClearsAndRelabelsTheGrids)
 {
     waehlen(B::berechnePunktStreckeR2);
