@@ -412,13 +412,10 @@ std::string TR2Tab::eingabeKreisMittePunktOk(int nummer, bool einer, TKreisInKoo
     const TVektorR2 m = blatt().punktFeldR2[0].v;
     const char buchstabe = nummer == 1 ? 'K' : 'L';
     const std::string lesen = tryStringGridR2PunkteToPunktFeldR2(e.punkteGrid, buchstabe);
-    // The reader puts the circle point into slot 1; the centre goes back
-    // into it afterwards.
-    TPunktFeldR2& feld = blatt().punktFeldR2;
-    const TVektorR2 p = feld[0].v;
-    feld[0].v = m;
     if (!lesen.empty())
         return lesen + suffix;
+    // The reader has put the circle point into slot 1, over the centre.
+    const TVektorR2 p = blatt().punktFeldR2[0].v;
     TEuklidGeoR2& geo = this->geo();
     if (geo.sindIdentisch(m, p))
         return "Mittelpunkt und Punkt des " +

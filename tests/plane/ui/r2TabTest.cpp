@@ -430,6 +430,44 @@ TEST_F(R2TabTest, InvalidLinesAreRefusedWithTheirMessage)
     EXPECT_EQ(schritte(geo.geoListe).size(), 4u);
 }
 
+// The readers of the second line and circle, as the two-object tasks call
+// them: texts with the object's number, line 2 with the parameter t.
+TEST_F(R2TabTest, SecondLineAndCircleCarryTheirNumber)
+{
+    waehlen(B::berechneZweiGeradenR2);
+    wahl(tab.gerade[1].koordinaten);
+    setzen(tab.gerade[1].koordinatenGrid, {{0, 1, "1"}, {1, 1, "1"}, {2, 1, "2"}});
+    TGeradenDatenR2 g;
+    TGeradeR2 g2;
+    EXPECT_EQ(tab.eingabeGeradeR2Ok(2, false, g, g2), "");
+    const std::vector<std::string> s = schritte(geo.geoListe);
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(s.front(), "2. Gerade:");
+    EXPECT_NE(s.back().find("+t*"), std::string::npos) << s.back();
+    EXPECT_EQ(g.farbe, clGreen);
+
+    wahl(tab.gerade[1].punkte);
+    setzen(tab.gerade[1].punkteGrid, {{1, 1, "1"}, {2, 1, "1"}, {1, 2, "1"}, {2, 2, "1"}});
+    EXPECT_EQ(tab.eingabeGeradeR2Ok(2, false, g, g2), "2. Gerade: " + TEuklidGeoR2::fehlerText(3));
+
+    geo.errorText.clear(); // as "Berechne" does before each task
+    waehlen(B::berechneZweiKreiseR2);
+    wahl(tab.kreis[1].sehneWinkel);
+    tab.kreis[1].winkel->setText(QStringLiteral("90"));
+    setzen(tab.kreis[1].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, ""}});
+    TKreisInKoordinaten kk;
+    TKreisDaten k;
+    EXPECT_EQ(tab.eingabeKreisR2OK(2, false, kk, k, TTextAusgabe::alleFormen),
+              "Ungültige Eingabe beim Punkt L2 des 2. Kreises");
+    setzen(tab.kreis[1].punkteGrid, {{2, 2, "0"}});
+    EXPECT_EQ(tab.eingabeKreisR2OK(2, false, kk, k, TTextAusgabe::alleFormen), "");
+    EXPECT_EQ(k.kreisname, "M2");
+    EXPECT_EQ(k.k2.punktname, "L2");
+    // The task with two circles writes no output grid of a circle.
+    EXPECT_EQ(tab.StringGridR2ErgebnisKreisInKoordinaten->cells(0, 1), QString());
+    EXPECT_EQ(tab.StringGridR2Werte->cells(2, 1), QString());
+}
+
 // ---- Circles ----
 
 struct KreisFall {
