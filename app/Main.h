@@ -30,6 +30,7 @@ class TLabeledEdit;
 class TListe;
 class TMatrixTab;
 class TPlanimetrieTab;
+class TR2Tab;
 class TStatistikTab;
 class TStochastikTab;
 class TStereometrieTab;
@@ -100,11 +101,9 @@ public:
     QPushButton* BitBtnTermeBestimmenZeichne = nullptr;
     QPushButton* BitBtnTermeBestimmenLoesungsweg = nullptr;
 
-    QWidget* TabSheetR2 = nullptr;
-    QLabel* LabelR2Menue = nullptr;
-    QPushButton* BitBtnR2Berechne = nullptr;
-    QPushButton* BitBtnR2Zeichne = nullptr;
-    QPushButton* BitBtnR2Loesungsweg = nullptr;
+    // The plane-geometry tab, with its controls, its task selection and
+    // its menu items.
+    TR2Tab* TabSheetR2 = nullptr;
 
     QWidget* TabSheetR3 = nullptr;
     QLabel* LabelR3Menue = nullptr;
@@ -136,7 +135,6 @@ public:
     bool eingabeFehler = false;
     TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
-    TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
 
     // The executable's directory with a trailing "/"; the help file lies there.

@@ -8,6 +8,7 @@
 #include "calculus/ui/algebraTab.h"
 
 #include "linalg2d/ui/matrixTab.h"
+#include "plane/ui/r2Tab.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/ui/statistikTab.h"
@@ -200,13 +201,9 @@ void TForm1::layoutAufbauen()
         BitBtnTermeBestimmenZeichne = t->tabKnopf("BitBtnTermeBestimmenZeichne", zeichne);
         BitBtnTermeBestimmenLoesungsweg = t->tabKnopf("BitBtnTermeBestimmenLoesungsweg", loesungsweg);
     }
-    {
-        auto t = tabSeite(PageControl, "TabSheetR2", QStringLiteral("Tab Ebene"), LabelR2Menue, "LabelR2Menue");
-        TabSheetR2 = t;
-        BitBtnR2Berechne = t->tabKnopf("BitBtnR2Berechne", berechne);
-        BitBtnR2Zeichne = t->tabKnopf("BitBtnR2Zeichne", zeichne);
-        BitBtnR2Loesungsweg = t->tabKnopf("BitBtnR2Loesungsweg", loesungsweg);
-    }
+    TabSheetR2 = new TR2Tab(*this);
+    PageControl->addTab(TabSheetR2, QStringLiteral("Tab Ebene"));
+    TabSheetR2->menueFuellen(MenueEbene);
     {
         auto t = tabSeite(PageControl, "TabSheetR3", QStringLiteral("Tab Raum"), LabelR3Menue, "LabelR3Menue");
         TabSheetR3 = t;
