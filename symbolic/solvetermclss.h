@@ -24,6 +24,7 @@
 #include "core/simptermclss.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -639,4 +640,128 @@ private:
     // The nesting limit of the form solvers: raises aufrufeFormTerm; false
     // (error 251 and its line) at the limit.
     bool formTiefeErhoehen();
+
+    // The factor test shared by the forms: n itself matches (k := 1), or n
+    // is a product and a walk down its left operands finds at some product
+    // a matching operand whose partner is free; the free right operands
+    // passed on the way are multiplied into k. Returns the matching operand
+    // (k a new tree) or nullptr (k nullptr).
+    const TBinTreeNode* faktorSuchen(const TBinTreeNode* n, TBinTreeNode*& k,
+                                     const std::function<bool(const TBinTreeNode*)>& passt,
+                                     bool linksZuerst);
+    // The summand walk down the sum chain T: every summand for which nimm
+    // returns a coefficient (a new tree, negated here for the right operand
+    // of a difference) is added to S and replaced by 0 in T. True when
+    // anything was taken.
+    bool summandenSammeln(TBinTreeNode* T, TBinTreeNode*& S,
+                          const std::function<TBinTreeNode*(const TBinTreeNode*)>& nimm);
+    // The texts of paramLoesungsListe, and the list made of texts.
+    std::vector<std::string> paramLoesungsTexte();
+    void paramLoesungsTexteSetzen(const std::vector<std::string>& texte);
+    // Multiplies out the products of T and makes it a left-nested sum
+    // chain: partial factoring (e^(2*x)+a*(2*a-3*e^x)) hides summands from
+    // the summand walk.
+    void summenketteBilden(TBinTreeNode*& T);
+    // Solves the text (a term, = 0) through parameterTermVersuchen in this
+    // tree, after simplifying it in a tree of its own.
+    void textMitParameterLoesen(const std::string& term);
+    // A numeric solution s of a substituted quadratic that is negative
+    // while the back-substitution takes a root of even or broken index:
+    // the line saying it is dropped; true then.
+    bool negativeWurzelVerwerfen(const std::string& s, long double index);
+
+    // Form 3: biquadratic.
+    long double hoechsterExponent(const TBinTreeNode* n);
+    bool istBiquadratischMitParameter(TBinTreeNode*& T, TBinTreeNode*& A, long double& e,
+                                      TBinTreeNode*& C, TBinTreeNode*& B);
+    TBinTreeNode* quadratischenTermBilden(const TBinTreeNode* T, const TBinTreeNode* A,
+                                          long double e, const TBinTreeNode* C,
+                                          const TBinTreeNode* B);
+    void loeseBiquadratischMitParameter(TBinTreeNode*& P, TBinTreeNode*& A, bool& geloest,
+                                        long double e, TBinTreeNode*& C, TBinTreeNode*& B);
+    // Solves T = root of every text of L (e the exponent of the
+    // substitution); paramLoesungsListe receives the new solutions in the
+    // reverse order of finding.
+    // nurPositiv: T takes no negative values (an exponential), so the
+    // negative root of an even exponent is left out.
+    void ruecksubstituieren(const TBinTreeNode* T, const std::vector<std::string>& L,
+                            long double e, bool nurPositiv = false);
+
+    // Forms 8 and 9: function equations.
+    bool funktionsFaktor(const TBinTreeNode* n, TBinTreeNode*& k, TKindOfFunction& K,
+                         TBinTreeNode*& u);
+    bool funktionsSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u, TKindOfFunction& K,
+                                   TBinTreeNode*& S);
+    bool istFunktionsgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& A,
+                                           TKindOfFunction& K, TBinTreeNode*& C);
+    void loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinTreeNode*& A, bool& geloest,
+                                             TKindOfFunction K, TBinTreeNode*& C);
+    bool funktionsPotenz(const TBinTreeNode* n, TBinTreeNode*& u, long double& e,
+                         TKindOfFunction& K);
+    bool funktionsPotenzFaktor(const TBinTreeNode* n, TBinTreeNode*& k, long double& e,
+                               TKindOfFunction& K, TBinTreeNode*& u);
+    bool funktionsQuadratSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u,
+                                          TKindOfFunction& K, TBinTreeNode*& S);
+    bool istQuadratischInFunktion(TBinTreeNode*& T, TBinTreeNode*& A, TKindOfFunction& K,
+                                  TBinTreeNode*& C, TBinTreeNode*& B);
+    void loeseQuadratischInFunktion(TBinTreeNode*& u, TBinTreeNode*& A, TKindOfFunction K,
+                                    TBinTreeNode*& C, TBinTreeNode*& B);
+
+    // Forms 5 to 7: exponential equations in the base b.
+    bool exponentialFaktor(const TBinTreeNode* n, const TBinTreeNode* b, TBinTreeNode*& u,
+                           TBinTreeNode*& k);
+    bool exponentialSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u, const TBinTreeNode* b,
+                                     TBinTreeNode*& S);
+    bool exponentenSubtrahieren(TBinTreeNode*& T, TBinTreeNode*& V, const TBinTreeNode* b);
+    // b^E = V becomes E = ln(V)/ln(b); false (error 40) for a value that is
+    // not positive.
+    bool logarithmieren(const TBinTreeNode* E, TBinTreeNode*& V, const TBinTreeNode* b);
+    bool istExponentialgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& X,
+                                             const TBinTreeNode* b);
+    void loeseExponentialgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& X,
+                                               bool& geloest);
+    bool exponentialVielfachesFaktor(const TBinTreeNode* n, const TBinTreeNode* b,
+                                     long double& f, TBinTreeNode*& w, TBinTreeNode*& k);
+    bool exponentialVielfacheSammeln(TBinTreeNode*& T, TBinTreeNode*& w, long double f,
+                                     const TBinTreeNode* b, TBinTreeNode*& S);
+    long double hoechsterExponentImExponenten(const TBinTreeNode* n);
+    bool istQuadratischInExponential(TBinTreeNode*& T, TBinTreeNode*& A, const TBinTreeNode* b,
+                                     TBinTreeNode*& C, TBinTreeNode*& B);
+    bool istBiquadratischInExponential(TBinTreeNode*& T, TBinTreeNode*& A, long double& e,
+                                       const TBinTreeNode* b, TBinTreeNode*& C,
+                                       TBinTreeNode*& B);
+    void loeseQuadratischInExponential(TBinTreeNode*& w, TBinTreeNode*& A, bool& geloest,
+                                       const TBinTreeNode* b, TBinTreeNode*& C, TBinTreeNode*& B);
+    void exponentialRuecksubstitution(const TBinTreeNode* w, const TBinTreeNode* b);
+    void loeseBiquadratischInExponential(TBinTreeNode*& w, TBinTreeNode*& A, bool& geloest,
+                                         long double e, const TBinTreeNode* b, TBinTreeNode*& C,
+                                         TBinTreeNode*& B);
+
+    // Forms 10 to 12: powers with a parameter exponent.
+    bool parameterPotenz(const TBinTreeNode* n, TBinTreeNode*& P, TBinTreeNode*& m);
+    bool parameterPotenzFaktor(const TBinTreeNode* n, TBinTreeNode*& k, TBinTreeNode*& m,
+                               TBinTreeNode*& P);
+    bool gleicheBasisExponentenSubtrahieren(TBinTreeNode*& T, TBinTreeNode*& P,
+                                            TBinTreeNode*& V);
+    bool parameterPotenzSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& S, TBinTreeNode*& m,
+                                         TBinTreeNode*& P);
+    bool parameterPotenzVielfachesFaktor(const TBinTreeNode* n, TBinTreeNode*& k,
+                                         long double& f, TBinTreeNode*& m, TBinTreeNode*& P);
+    bool parameterPotenzVielfacheSammeln(TBinTreeNode*& T, TBinTreeNode*& S, long double f,
+                                         TBinTreeNode*& m, TBinTreeNode*& P);
+    bool istParameterPotenzgleichung(TBinTreeNode*& T, TBinTreeNode*& A, TBinTreeNode*& C,
+                                     TBinTreeNode*& m);
+    bool istQuadratischInParameterPotenz(TBinTreeNode*& T, TBinTreeNode*& A, TBinTreeNode*& C,
+                                         TBinTreeNode*& B, TBinTreeNode*& m);
+    bool istBiquadratischInParameterPotenz(TBinTreeNode*& T, TBinTreeNode*& A, long double& e,
+                                           TBinTreeNode*& C, TBinTreeNode*& B, TBinTreeNode*& m);
+    // Forms 11 and 12: A*P^(e*m)+B*P^(e/2*m)+C with the factor e given.
+    bool istBiquadratischInParameterPotenzMit(TBinTreeNode*& T, TBinTreeNode*& A, long double e,
+                                              TBinTreeNode*& C, TBinTreeNode*& B,
+                                              TBinTreeNode*& m);
+    void loeseParameterPotenzgleichung(TBinTreeNode*& P, TBinTreeNode*& A, bool& geloest,
+                                       TBinTreeNode*& C, TBinTreeNode*& m);
+    void loeseBiquadratischInParameterPotenz(TBinTreeNode*& P, TBinTreeNode*& A, bool& geloest,
+                                             long double e, TBinTreeNode*& C, TBinTreeNode*& B,
+                                             TBinTreeNode*& m);
 };

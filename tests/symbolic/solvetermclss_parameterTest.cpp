@@ -145,7 +145,7 @@ TEST(ParameterGleichung, PowerWithTheVariableInTheExponent)
 
 TEST(ParameterGleichung, AnUnknownFormIsReportedAsNotImplemented)
 {
-    auto t = geloest("sin(x)-a=0");
+    auto t = geloest("x^x-a=0");
     EXPECT_TRUE(t->paramLoesungsListe.empty());
     const auto z = zeilen(t->solveRegelliste);
     ASSERT_FALSE(z.empty());
