@@ -669,6 +669,15 @@ private:
     // while the back-substitution takes a root of even or broken index:
     // the line saying it is dropped; true then.
     bool negativeWurzelVerwerfen(const std::string& s, long double index);
+    // The root of index e/2 of the text s (e = 4: sqrt) with its line; the
+    // odd root of a negative number is written with the sign outside.
+    // klammern: the line shows s in parentheses.
+    std::string wurzelBilden(const std::string& s, long double e, bool klammern);
+    // A*z^2+B*z+C = 0 for the substitution letter z: its lines, the p-q
+    // formula; frees A, B and C. Returns the z-solutions and leaves
+    // paramLoesungsListe empty.
+    std::vector<std::string> substitutionsgleichungLoesen(char z, TBinTreeNode*& A,
+                                                          TBinTreeNode*& C, TBinTreeNode*& B);
 
     // Form 3: biquadratic.
     long double hoechsterExponent(const TBinTreeNode* n);
@@ -732,7 +741,9 @@ private:
                                        TBinTreeNode*& B);
     void loeseQuadratischInExponential(TBinTreeNode*& w, TBinTreeNode*& A, bool& geloest,
                                        const TBinTreeNode* b, TBinTreeNode*& C, TBinTreeNode*& B);
-    void exponentialRuecksubstitution(const TBinTreeNode* w, const TBinTreeNode* b);
+    // Solves b^(w) = s for every solution s of the quadratic in L.
+    void exponentialRuecksubstitution(const TBinTreeNode* w, const TBinTreeNode* b,
+                                      const std::vector<std::string>& L);
     void loeseBiquadratischInExponential(TBinTreeNode*& w, TBinTreeNode*& A, bool& geloest,
                                          long double e, const TBinTreeNode* b, TBinTreeNode*& C,
                                          TBinTreeNode*& B);

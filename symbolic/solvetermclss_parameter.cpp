@@ -157,22 +157,6 @@ void TSolveTermTree::textMitParameterLoesen(const std::string& term)
         solveTermTreeError = TError{};
 }
 
-bool TSolveTermTree::negativeWurzelVerwerfen(const std::string& s, long double index)
-{
-    if (index == std::trunc(index) && std::fmod(index, 2.0L) != 0)
-        return false;
-    TSimpTermTree wert(s, option);
-    wert.build();
-    if (!wert.noError() || wert.root == nullptr || wert.varCount() != 0)
-        return false;
-    const long double v = wert.treeValue();
-    if (!wert.noError() || v >= 0)
-        return false;
-    zeile(s + " ist negativ und entfällt, da aus einer negativen Zahl keine Wurzel mit "
-              "geradem Index gezogen werden kann.");
-    return true;
-}
-
 void TSolveTermTree::loeseMitParameter(TBinTreeNode*& t)
 {
     erledigt = false;

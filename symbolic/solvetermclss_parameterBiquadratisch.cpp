@@ -111,75 +111,119 @@ TBinTreeNode* TSolveTermTree::quadratischenTermBilden(const TBinTreeNode* T,
     return G;
 }
 
-void TSolveTermTree::loeseBiquadratischMitParameter(TBinTreeNode*& P, TBinTreeNode*& A,
-                                                    bool& geloest, long double e,
-                                                    TBinTreeNode*& C, TBinTreeNode*& B)
+namespace {
+
+// The value of the text s when it is a number without variables.
+bool zahlWert(const std::string& s, const TOption& option, long double& v)
 {
-    geloest = true;
-    const std::unique_ptr<TBinTreeNode> G(quadratischenTermBilden(P, A, e, C, B));
-    zeile("Evtl. Umformung und Lösen der biquadratischen Gleichung:");
-    zeile(text(G.get()) + "=0");
-    const std::string z(1, freieSubstitutionsVariable());
-    P = knotenBauen(P, "^", blattBauen(dezimal(e / 2)));
-    zeile("Substitution von " + text(P) + " durch " + z);
-    const std::unique_ptr<TBinTreeNode> zBlatt(blattBauen(z));
+    TSimpTermTree wert(s, option);
+    wert.build();
+    if (!wert.noError() || wert.root == nullptr || wert.varCount() != 0)
+        return false;
+    v = wert.treeValue();
+    return wert.noError();
+}
+
+} // namespace
+
+bool TSolveTermTree::negativeWurzelVerwerfen(const std::string& s, long double index)
+{
+    long double v = 0;
+    if ((istGanz(index) && !istGeradeGanz(index)) || !zahlWert(s, option, v) || v >= 0)
+        return false;
+    zeile(s + " ist negativ und entfällt, da aus einer negativen Zahl keine Wurzel mit "
+              "geradem Index gezogen werden kann.");
+    return true;
+}
+
+std::string TSolveTermTree::wurzelBilden(const std::string& s, long double e, bool klammern)
+{
+    const long double h = e / 2;
+    const std::string sz = klammern ? "(" + s + ")" : s;
+    long double v = 0;
+    if (istGanz(h) && !istGeradeGanz(h) && zahlWert(s, option, v) && v < 0) {
+        zeile("Potenzieren von " + floatToDezimalStr(-v) + " mit dem Kehrwert von " + dezimal(h) +
+              " und Multiplikation mit -1");
+        return "-(" + dezimal(-v) + ")^(1/" + dezimal(h) + ")";
+    }
+    if (e == 4) {
+        zeile("Ziehen der Quadratwurzel aus " + sz);
+        return "sqrt(" + s + ")";
+    }
+    if (!istGanz(h)) {
+        zeile("Potenzieren von " + sz + " mit dem Kehrwert von " + dezimal(h) + ", also mit " +
+              dezimal(2 / e) + ":");
+        return "(" + s + ")^" + dezimal(2 / e);
+    }
+    const std::string m = dezimal(std::trunc(h));
+    zeile("Potenzieren von " + sz + " mit dem Kehrwert von " + dezimal(h) + ", also mit 1/" + m +
+          ":");
+    return "(" + s + ")^(1/" + m + ")";
+}
+
+std::vector<std::string> TSolveTermTree::substitutionsgleichungLoesen(char z, TBinTreeNode*& A,
+                                                                      TBinTreeNode*& C,
+                                                                      TBinTreeNode*& B)
+{
+    const std::unique_ptr<TBinTreeNode> zBlatt(blattBauen(std::string(1, z)));
     const std::unique_ptr<TBinTreeNode> Gz(quadratischenTermBilden(zBlatt.get(), A, 2, C, B));
     zeile("Lösen der quadratischen Gleichung:");
     zeile(text(Gz.get()) + "=0");
-    std::vector<std::string> gespeichert = paramLoesungsTexte();
     paramLoesungsListe.clear();
     loeseQuadratischMitParameter(Gz.get(), A, C, B);
     delete C;
     delete B;
     C = B = nullptr;
-    if (paramLoesungsListe.empty()) {
+    std::vector<std::string> loesungen = paramLoesungsTexte();
+    paramLoesungsListe.clear();
+    return loesungen;
+}
+
+void TSolveTermTree::loeseBiquadratischMitParameter(TBinTreeNode*& P, TBinTreeNode*& A,
+                                                    bool& geloest, long double e,
+                                                    TBinTreeNode*& C, TBinTreeNode*& B)
+{
+    geloest = true;
+    {
+        const std::unique_ptr<TBinTreeNode> G(quadratischenTermBilden(P, A, e, C, B));
+        zeile("Evtl. Umformung und Lösen der biquadratischen Gleichung:");
+        zeile(text(G.get()) + "=0");
+    }
+    const char z = freieSubstitutionsVariable();
+    P = knotenBauen(P, "^", blattBauen(dezimal(e / 2)));
+    zeile("Substitution von " + text(P) + " durch " + z);
+    std::vector<std::string> gespeichert = paramLoesungsTexte();
+    const std::vector<std::string> zLoesungen = substitutionsgleichungLoesen(z, A, C, B);
+    if (zLoesungen.empty()) {
         zeile("Da die quadratische Gleichung keine Lösung hat, hat auch die biquadratische "
               "Gleichung keine Lösung");
         geloest = false;
-    } else {
-        zeile("Rücksubstitution von " + z + " durch " + text(P));
-        const std::vector<std::string> zLoesungen = paramLoesungsTexte();
-        const std::string x(1, loesungsVariable);
-        if (kind(P->left) == K::variable && knotenText(P->left) == x) {
-            zeile("Lösungen der biquadratischen Gleichung:");
-            const long double h = e / 2;
-            int k = 1;
-            for (const std::string& s : zLoesungen) {
-                if (negativeWurzelVerwerfen(s, h))
-                    continue;
-                std::string r;
-                if (e == 4) {
-                    zeile("Ziehen der Quadratwurzel aus " + s);
-                    r = "sqrt(" + s + ")";
-                } else if (!istGanz(h)) {
-                    zeile("Potenzieren von " + s + " mit dem Kehrwert von " + dezimal(h) +
-                          ", also mit " + dezimal(2 / e) + ":");
-                    r = "(" + s + ")^" + dezimal(2 / e);
-                } else {
-                    const std::string m = dezimal(std::trunc(h));
-                    zeile("Potenzieren von " + s + " mit dem Kehrwert von " + dezimal(h) +
-                          ", also mit 1/" + m + ":");
-                    r = "(" + s + ")^(1/" + m + ")";
-                }
-                gespeichert.push_back(r);
-                zeile(dezimal(k) + ". Lösung: " + r);
-                if (istGeradeGanz(h)) {
-                    zeile("Da in der Substitution ein gerader Exponent auftritt, gibt es eine "
-                          "weitere Lösung:");
-                    gespeichert.push_back("-" + r);
-                    zeile(dezimal(k + 1) + ". Lösung: -" + r);
-                    k += 2;
-                } else {
-                    ++k;
-                }
+    } else if (kind(P->left) == K::variable &&
+               knotenText(P->left) == std::string(1, loesungsVariable)) {
+        zeile("Rücksubstitution von " + std::string(1, z) + " durch " + text(P));
+        zeile("Lösungen der biquadratischen Gleichung:");
+        const long double h = e / 2;
+        int k = 1;
+        for (const std::string& s : zLoesungen) {
+            if (negativeWurzelVerwerfen(s, h))
+                continue;
+            const std::string r = wurzelBilden(s, e, false);
+            gespeichert.push_back(r);
+            zeile(dezimal(k) + ". Lösung: " + r);
+            ++k;
+            if (istGeradeGanz(h)) {
+                zeile("Da in der Substitution ein gerader Exponent auftritt, gibt es eine "
+                      "weitere Lösung:");
+                gespeichert.push_back("-" + r);
+                zeile(dezimal(k) + ". Lösung: -" + r);
+                ++k;
             }
-            paramLoesungsListe.clear();
-        } else {
-            ruecksubstituieren(P, zLoesungen, 2);
-            for (const std::string& s : paramLoesungsTexte())
-                gespeichert.push_back(s);
-            paramLoesungsListe.clear();
         }
+    } else {
+        zeile("Rücksubstitution von " + std::string(1, z) + " durch " + text(P));
+        ruecksubstituieren(P, zLoesungen, 2);
+        for (const std::string& s : paramLoesungsTexte())
+            gespeichert.push_back(s);
     }
     paramLoesungsTexteSetzen(gespeichert);
 }
@@ -203,20 +247,7 @@ void TSolveTermTree::ruecksubstituieren(const TBinTreeNode* T, const std::vector
     for (const std::string& s : L) {
         if (e != 2 && negativeWurzelVerwerfen(s, h))
             continue;
-        std::string r = "(" + s + ")";
-        if (e == 4) {
-            zeile("Ziehen der Quadratwurzel aus " + r);
-            r = "sqrt" + r;
-        } else if (e != 2 && !istGanz(h)) {
-            zeile("Potenzieren von " + r + " mit dem Kehrwert von " + dezimal(h) + ", also mit " +
-                  dezimal(2 / e) + ":");
-            r = r + "^" + dezimal(2 / e);
-        } else if (e != 2) {
-            const std::string m = dezimal(std::trunc(h));
-            zeile("Potenzieren von " + r + " mit dem Kehrwert von " + dezimal(h) +
-                  ", also mit 1/" + m + ":");
-            r = r + "^(1/" + m + ")";
-        }
+        const std::string r = e == 2 ? "(" + s + ")" : wurzelBilden(s, e, true);
         zeile("Lösen von " + text(T) + "=" + r);
         textMitParameterLoesen(Tt + "-" + r);
         sammeln();

@@ -366,36 +366,29 @@ void TSolveTermTree::loeseQuadratischInExponential(TBinTreeNode*& w, TBinTreeNod
         zeile(text(G.get()) + "=0");
     }
     const std::string bt = geklammert(getterm(b, TZahlDarstellung::alsDezimalZahl));
-    const std::string z(1, freieSubstitutionsVariable());
+    const char z = freieSubstitutionsVariable();
     zeile("Ersetze " + bt + "^(" + text(w) + ") durch " + z);
-    const std::unique_ptr<TBinTreeNode> zBlatt(blattBauen(z));
-    const std::unique_ptr<TBinTreeNode> Gz(quadratischenTermBilden(zBlatt.get(), A, 2, C, B));
-    zeile("Lösen der quadratischen Gleichung:");
-    zeile(text(Gz.get()) + "=0");
     std::vector<std::string> gespeichert = paramLoesungsTexte();
-    paramLoesungsListe.clear();
-    loeseQuadratischMitParameter(Gz.get(), A, C, B);
-    delete C;
-    delete B;
-    C = B = nullptr;
-    if (paramLoesungsListe.empty()) {
+    const std::vector<std::string> zLoesungen = substitutionsgleichungLoesen(z, A, C, B);
+    if (zLoesungen.empty()) {
         zeile("Da die quadratische Gleichung keine Lösung hat, hat auch die quadratische "
               "Gleichung mit Exponentialtermen keine Lösung");
     } else {
-        zeile("Rücksubstitution von " + z + " durch " + bt + "^(" + text(w) + ")");
-        exponentialRuecksubstitution(w, b);
+        zeile("Rücksubstitution von " + std::string(1, z) + " durch " + bt + "^(" + text(w) +
+              ")");
+        exponentialRuecksubstitution(w, b, zLoesungen);
         geloest = true;
+        for (const std::string& s : paramLoesungsTexte())
+            gespeichert.push_back(s);
     }
-    for (const std::string& s : paramLoesungsTexte())
-        gespeichert.push_back(s);
     paramLoesungsTexteSetzen(gespeichert);
 }
 
-void TSolveTermTree::exponentialRuecksubstitution(const TBinTreeNode* w, const TBinTreeNode* b)
+void TSolveTermTree::exponentialRuecksubstitution(const TBinTreeNode* w, const TBinTreeNode* b,
+                                                  const std::vector<std::string>& L)
 {
     std::vector<std::string> neu;
     int k = 1;
-    const std::vector<std::string> L = paramLoesungsTexte();
     paramLoesungsListe.clear();
     const std::string Q = geklammert(text(b)) + "^(" + text(w) + ")";
     for (const std::string& s : L) {
@@ -428,26 +421,17 @@ void TSolveTermTree::loeseBiquadratischInExponential(TBinTreeNode*& w, TBinTreeN
         zeile(text(G.get()) + "=0");
     }
     const std::string bt = geklammert(getterm(b, TZahlDarstellung::alsDezimalZahl));
-    const std::string z(1, freieSubstitutionsVariable());
+    const char z = freieSubstitutionsVariable();
     const std::string potenz = bt + "^(" + text(w) + ")^" + dezimal(e / 2);
     zeile("Substitution von " + potenz + " durch " + z);
-    const std::unique_ptr<TBinTreeNode> zBlatt(blattBauen(z));
-    const std::unique_ptr<TBinTreeNode> Gz(quadratischenTermBilden(zBlatt.get(), A, 2, C, B));
-    zeile("Lösen der quadratischen Gleichung:");
-    zeile(text(Gz.get()) + "=0");
     std::vector<std::string> gespeichert = paramLoesungsTexte();
-    paramLoesungsListe.clear();
-    loeseQuadratischMitParameter(Gz.get(), A, C, B);
-    delete C;
-    delete B;
-    C = B = nullptr;
-    if (paramLoesungsListe.empty()) {
+    const std::vector<std::string> zLoesungen = substitutionsgleichungLoesen(z, A, C, B);
+    if (zLoesungen.empty()) {
         zeile("Da die quadratische Gleichung keine Lösung hat, hat auch die biquadratische "
               "Gleichung keine Lösung");
     } else {
-        zeile("Rücksubstitution von " + z + " durch " + potenz);
-        const std::vector<std::string> L = paramLoesungsTexte();
-        ruecksubstituieren(H.get(), L, e, true);
+        zeile("Rücksubstitution von " + std::string(1, z) + " durch " + potenz);
+        ruecksubstituieren(H.get(), zLoesungen, e, true);
         for (const std::string& s : paramLoesungsTexte())
             gespeichert.push_back(s);
     }

@@ -337,29 +337,18 @@ void TSolveTermTree::loeseQuadratischInFunktion(TBinTreeNode*& u, TBinTreeNode*&
     const std::unique_ptr<TBinTreeNode> G(quadratischenTermBilden(u, A, 2, C, B));
     zeile("Evtl. Umformung und Lösen der quadratischen Gleichung:");
     zeile(text(G.get()) + "=0");
-    const std::string z(1, freieSubstitutionsVariable());
+    const char z = freieSubstitutionsVariable();
     zeile("Substitution von " + text(u) + " durch " + z);
-    const std::unique_ptr<TBinTreeNode> zBlatt(blattBauen(z));
-    const std::unique_ptr<TBinTreeNode> Gz(quadratischenTermBilden(zBlatt.get(), A, 2, C, B));
-    zeile("Lösen der quadratischen Gleichung:");
-    zeile(text(Gz.get()) + "=0");
-    const std::vector<std::string> gespeichert = paramLoesungsTexte();
-    paramLoesungsListe.clear();
-    loeseQuadratischMitParameter(Gz.get(), A, C, B);
-    delete C;
-    delete B;
-    C = B = nullptr;
-    if (paramLoesungsListe.empty()) {
+    std::vector<std::string> alle = paramLoesungsTexte();
+    const std::vector<std::string> zLoesungen = substitutionsgleichungLoesen(z, A, C, B);
+    if (zLoesungen.empty()) {
         zeile("Da die quadratische Gleichung keine Lösung hat, hat auch die Ausgangsgleichung "
               "keine Lösung");
     } else {
-        zeile("Rücksubstitution von " + z + " durch " + text(u));
-        const std::vector<std::string> L = paramLoesungsTexte();
-        paramLoesungsListe.clear();
-        ruecksubstituieren(u, L, 2);
+        zeile("Rücksubstitution von " + std::string(1, z) + " durch " + text(u));
+        ruecksubstituieren(u, zLoesungen, 2);
+        for (const std::string& s : paramLoesungsTexte())
+            alle.push_back(s);
     }
-    std::vector<std::string> alle = gespeichert;
-    for (const std::string& s : paramLoesungsTexte())
-        alle.push_back(s);
     paramLoesungsTexteSetzen(alle);
 }
