@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -655,6 +656,16 @@ private:
     // anything was taken.
     bool summandenSammeln(TBinTreeNode* T, TBinTreeNode*& S,
                           const std::function<TBinTreeNode*(const TBinTreeNode*)>& nimm);
+    // A recogniser refuses: the nodes it collected are freed (and their
+    // variables set to nullptr), and the kept copy K0 becomes T again.
+    // Always false.
+    bool formAblehnen(TBinTreeNode*& T, std::unique_ptr<TBinTreeNode>& K0,
+                      std::initializer_list<TBinTreeNode**> gesammelt);
+    // A1*P^u +- A2*P^v = 0 divided by P^u (Pt the text of P): the lines,
+    // T := v-u and V := A1/A2, both simplified. Takes u, v, A1 and A2.
+    void exponentenDifferenzBilden(const std::string& Pt, TBinTreeNode* u, TBinTreeNode* v,
+                                   TBinTreeNode* A1, TBinTreeNode* A2, TBinTreeNode*& T,
+                                   TBinTreeNode*& V);
     // The texts of paramLoesungsListe, and the list made of texts.
     std::vector<std::string> paramLoesungsTexte();
     void paramLoesungsTexteSetzen(const std::vector<std::string>& texte);
@@ -699,6 +710,19 @@ private:
     // Forms 8 and 9: function equations.
     bool funktionsFaktor(const TBinTreeNode* n, TBinTreeNode*& k, TKindOfFunction& K,
                          TBinTreeNode*& u);
+    // A summand found by a collector of forms 8 and 9 with the kind
+    // gefunden and the argument v (taken): false (v freed) when the kind
+    // or the argument found so far differs; otherwise they are set.
+    bool gleicheFunktion(TKindOfFunction gefunden, TBinTreeNode* v, TKindOfFunction& art,
+                         TBinTreeNode*& u);
+    // A factor test of forms 8 and 9: n is k*f(v) (or k*f(v)^2) with the
+    // kind gefunden.
+    using TFunktionsTest = std::function<bool(const TBinTreeNode* n, TBinTreeNode*& k,
+                                              TKindOfFunction& gefunden, TBinTreeNode*& v)>;
+    // The collector of forms 8 and 9: the whole side, or the summands, that
+    // pass the test with one kind and one argument.
+    bool funktionsSummandenSammelnMit(TBinTreeNode*& T, TBinTreeNode*& u, TKindOfFunction& art,
+                                      TBinTreeNode*& S, const TFunktionsTest& test);
     bool funktionsSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u, TKindOfFunction& K,
                                    TBinTreeNode*& S);
     bool istFunktionsgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& A,
@@ -736,6 +760,10 @@ private:
     long double hoechsterExponentImExponenten(const TBinTreeNode* n);
     bool istQuadratischInExponential(TBinTreeNode*& T, TBinTreeNode*& A, const TBinTreeNode* b,
                                      TBinTreeNode*& C, TBinTreeNode*& B);
+    // Forms 6 and 7: A*b^(e*w)+B*b^(e/2*w)+C with the factor e given.
+    bool istBiquadratischInExponentialMit(TBinTreeNode*& T, TBinTreeNode*& A, long double e,
+                                          const TBinTreeNode* b, TBinTreeNode*& C,
+                                          TBinTreeNode*& B);
     bool istBiquadratischInExponential(TBinTreeNode*& T, TBinTreeNode*& A, long double& e,
                                        const TBinTreeNode* b, TBinTreeNode*& C,
                                        TBinTreeNode*& B);
@@ -754,6 +782,11 @@ private:
                                TBinTreeNode*& P);
     bool gleicheBasisExponentenSubtrahieren(TBinTreeNode*& T, TBinTreeNode*& P,
                                             TBinTreeNode*& V);
+    // A summand found by a collector of forms 10 to 12 with the exponent e
+    // and the base Q (both taken): false (both freed) when m or P is set
+    // and differs; otherwise m and P are set the first time.
+    bool gleicheParameterPotenz(TBinTreeNode* e, TBinTreeNode* Q, TBinTreeNode*& m,
+                                TBinTreeNode*& P);
     bool parameterPotenzSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& S, TBinTreeNode*& m,
                                          TBinTreeNode*& P);
     bool parameterPotenzVielfachesFaktor(const TBinTreeNode* n, TBinTreeNode*& k,

@@ -117,6 +117,18 @@ bool TSolveTermTree::summandenSammeln(
     return genommen;
 }
 
+bool TSolveTermTree::formAblehnen(TBinTreeNode*& T, std::unique_ptr<TBinTreeNode>& K0,
+                                  std::initializer_list<TBinTreeNode**> gesammelt)
+{
+    for (TBinTreeNode** n : gesammelt) {
+        delete *n;
+        *n = nullptr;
+    }
+    delete T;
+    T = K0.release();
+    return false;
+}
+
 std::vector<std::string> TSolveTermTree::paramLoesungsTexte()
 {
     std::vector<std::string> texte;

@@ -65,11 +65,8 @@ bool TSolveTermTree::istBiquadratischMitParameter(TBinTreeNode*& T, TBinTreeNode
     if (!(e > 0))
         return false;
     TBinTreeNode* P = nullptr;
-    if (!potenzSummandenSammeln(T, P, e, A)) {
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!potenzSummandenSammeln(T, P, e, A))
+        return formAblehnen(T, K0, {&A});
     simplify(A);
     const TListe::Word m0 = solveRegelliste.count();
     e = e / 2;
@@ -81,15 +78,8 @@ bool TSolveTermTree::istBiquadratischMitParameter(TBinTreeNode*& T, TBinTreeNode
     }
     delete P2;
     solveRegelliste.deleteAllN(m0);
-    if (!angenommen) {
-        delete P;
-        delete A;
-        delete B;
-        A = B = nullptr;
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!angenommen)
+        return formAblehnen(T, K0, {&P, &A, &B});
     simplify(B);
     C = T;
     T = P;

@@ -92,15 +92,23 @@ bool TSolveTermTree::exponentenSubtrahieren(TBinTreeNode*& T, TBinTreeNode*& V,
         simplify(A1);
     }
     delete T;
-    const std::string bt = geklammert(text(b));
+    exponentenDifferenzBilden(geklammert(text(b)), u, v, A1, A2, T, V);
+    return true;
+}
+
+void TSolveTermTree::exponentenDifferenzBilden(const std::string& Pt, TBinTreeNode* u,
+                                               TBinTreeNode* v, TBinTreeNode* A1,
+                                               TBinTreeNode* A2, TBinTreeNode*& T,
+                                               TBinTreeNode*& V)
+{
     if (text(A2) != "1") {
-        zeile("Division der Gleichung durch " + bt + "^(" + text(u) + ") und durch " + text(A2) +
+        zeile("Division der Gleichung durch " + Pt + "^(" + text(u) + ") und durch " + text(A2) +
               " ergibt:");
-        zeile(bt + "^(" + text(v) + ")/" + bt + "^(" + text(u) + ")=(" + text(A1) + ")/(" +
+        zeile(Pt + "^(" + text(v) + ")/" + Pt + "^(" + text(u) + ")=(" + text(A1) + ")/(" +
               text(A2) + ")");
     } else {
-        zeile("Division der Gleichung durch " + bt + "^(" + text(u) + ")");
-        zeile(bt + "^(" + text(v) + ")/" + bt + "^(" + text(u) + ")=" + text(A1));
+        zeile("Division der Gleichung durch " + Pt + "^(" + text(u) + ")");
+        zeile(Pt + "^(" + text(v) + ")/" + Pt + "^(" + text(u) + ")=" + text(A1));
     }
     T = knotenBauen(v, "-", u);
     zeile("Die Exponenten werden subtrahiert und beide Seiten ggf. vereinfacht");
@@ -108,8 +116,7 @@ bool TSolveTermTree::exponentenSubtrahieren(TBinTreeNode*& T, TBinTreeNode*& V,
     potenzenZusammenfassen(V);
     simplify(V);
     simplify(T);
-    zeile("Man erhält: " + bt + "^(" + text(T) + ")=" + text(V));
-    return true;
+    zeile("Man erhält: " + Pt + "^(" + text(T) + ")=" + text(V));
 }
 
 bool TSolveTermTree::logarithmieren(const TBinTreeNode* E, TBinTreeNode*& V,
@@ -156,20 +163,12 @@ bool TSolveTermTree::istExponentialgleichungMitParameter(TBinTreeNode*& T, TBinT
     }
     TBinTreeNode* u = nullptr;
     TBinTreeNode* A = nullptr;
-    if (!exponentialSummandenSammeln(T, u, b, A)) {
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!exponentialSummandenSammeln(T, u, b, A))
+        return formAblehnen(T, K0, {&u, &A});
     simplify(T);
     simplify(A);
-    if (!frei(T)) {
-        delete u;
-        delete A;
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!frei(T))
+        return formAblehnen(T, K0, {&u, &A});
     TBinTreeNode* Fw = knotenBauen(blattBauen("-1"), "*", T);
     T = nullptr;
     simplify(Fw);
@@ -290,32 +289,7 @@ bool TSolveTermTree::istQuadratischInExponential(TBinTreeNode*& T, TBinTreeNode*
                                                  const TBinTreeNode* b, TBinTreeNode*& C,
                                                  TBinTreeNode*& B)
 {
-    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
-    summenketteBilden(T);
-    TBinTreeNode* w = nullptr;
-    A = B = nullptr;
-    bool angenommen = exponentialVielfacheSammeln(T, w, 2, b, A);
-    if (angenommen) {
-        simplify(A);
-        angenommen = exponentialVielfacheSammeln(T, w, 1, b, B);
-        if (angenommen) {
-            simplify(T);
-            angenommen = frei(T);
-        }
-    }
-    if (!angenommen) {
-        delete A;
-        delete B;
-        delete w;
-        A = B = nullptr;
-        delete T;
-        T = K0.release();
-        return false;
-    }
-    simplify(B);
-    C = T;
-    T = w;
-    return true;
+    return istBiquadratischInExponentialMit(T, A, 2, b, C, B);
 }
 
 bool TSolveTermTree::istBiquadratischInExponential(TBinTreeNode*& T, TBinTreeNode*& A,
@@ -324,34 +298,31 @@ bool TSolveTermTree::istBiquadratischInExponential(TBinTreeNode*& T, TBinTreeNod
 {
     A = B = nullptr;
     e = hoechsterExponentImExponenten(T);
-    if (!(e > 0))
-        return false;
+    return e > 0 && istBiquadratischInExponentialMit(T, A, e, b, C, B);
+}
+
+bool TSolveTermTree::istBiquadratischInExponentialMit(TBinTreeNode*& T, TBinTreeNode*& A,
+                                                      long double e, const TBinTreeNode* b,
+                                                      TBinTreeNode*& C, TBinTreeNode*& B)
+{
     std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
     summenketteBilden(T);
+    A = B = nullptr;
     TBinTreeNode* w = nullptr;
     bool angenommen = exponentialVielfacheSammeln(T, w, e, b, A);
     if (angenommen) {
         simplify(A);
-        e = e / 2;
-        angenommen = exponentialVielfacheSammeln(T, w, e, b, B);
+        angenommen = exponentialVielfacheSammeln(T, w, e / 2, b, B);
         if (angenommen) {
             simplify(T);
             angenommen = frei(T);
         }
     }
-    if (!angenommen) {
-        delete A;
-        delete B;
-        delete w;
-        A = B = nullptr;
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!angenommen)
+        return formAblehnen(T, K0, {&A, &B, &w});
     simplify(B);
     C = T;
     T = w;
-    e = 2 * e;
     return true;
 }
 

@@ -79,37 +79,58 @@ bool TSolveTermTree::funktionsFaktor(const TBinTreeNode* n, TBinTreeNode*& k, TK
     return true;
 }
 
-bool TSolveTermTree::funktionsSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u,
-                                               TKindOfFunction& art, TBinTreeNode*& S)
+bool TSolveTermTree::gleicheFunktion(TKindOfFunction gefunden, TBinTreeNode* v,
+                                     TKindOfFunction& art, TBinTreeNode*& u)
+{
+    if ((art != F::keine && gefunden != art) || (u != nullptr && !equal(u, v))) {
+        delete v;
+        return false;
+    }
+    art = gefunden;
+    if (u == nullptr)
+        u = v;
+    else
+        delete v;
+    return true;
+}
+
+bool TSolveTermTree::funktionsSummandenSammelnMit(TBinTreeNode*& T, TBinTreeNode*& u,
+                                                  TKindOfFunction& art, TBinTreeNode*& S,
+                                                  const TFunktionsTest& test)
 {
     u = nullptr;
     S = nullptr;
     TBinTreeNode* k = nullptr;
     TBinTreeNode* v = nullptr;
     F gefunden = F::keine;
-    if (funktionsFaktor(T, k, gefunden, v)) {
-        S = k;
-        u = v;
-        art = gefunden;
-        delete T;
-        T = blattBauen("0");
-        return true;
+    if (test(T, k, gefunden, v)) {
+        if (gleicheFunktion(gefunden, v, art, u)) {
+            S = k;
+            delete T;
+            T = blattBauen("0");
+            return true;
+        }
+        delete k;
     }
     return summandenSammeln(T, S, [&](const TBinTreeNode* operand) -> TBinTreeNode* {
-        if (!funktionsFaktor(operand, k, gefunden, v))
+        if (!test(operand, k, gefunden, v))
             return nullptr;
-        if ((art != F::keine && gefunden != art) || (u != nullptr && !equal(u, v))) {
+        if (!gleicheFunktion(gefunden, v, art, u)) {
             delete k;
-            delete v;
             return nullptr;
         }
-        art = gefunden;
-        if (u == nullptr)
-            u = v;
-        else
-            delete v;
         return k;
     });
+}
+
+bool TSolveTermTree::funktionsSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u,
+                                               TKindOfFunction& art, TBinTreeNode*& S)
+{
+    return funktionsSummandenSammelnMit(
+        T, u, art, S,
+        [this](const TBinTreeNode* n, TBinTreeNode*& k, F& gefunden, TBinTreeNode*& v) {
+            return funktionsFaktor(n, k, gefunden, v);
+        });
 }
 
 bool TSolveTermTree::istFunktionsgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& A,
@@ -128,12 +149,7 @@ bool TSolveTermTree::istFunktionsgleichungMitParameter(TBinTreeNode*& T, TBinTre
             return true;
         }
     }
-    delete u;
-    delete A;
-    A = nullptr;
-    delete T;
-    T = K0.release();
-    return false;
+    return formAblehnen(T, K0, {&u, &A});
 }
 
 void TSolveTermTree::loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinTreeNode*& A,
@@ -265,39 +281,18 @@ bool TSolveTermTree::funktionsPotenzFaktor(const TBinTreeNode* n, TBinTreeNode*&
 bool TSolveTermTree::funktionsQuadratSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u,
                                                       TKindOfFunction& art, TBinTreeNode*& S)
 {
-    u = nullptr;
-    S = nullptr;
-    TBinTreeNode* k = nullptr;
-    TBinTreeNode* v = nullptr;
-    long double e = 0;
-    F gefunden = F::keine;
-    if (funktionsPotenzFaktor(T, k, e, gefunden, v)) {
-        if (e == 2 && (art == F::keine || art == gefunden)) {
-            S = k;
-            u = v;
-            art = gefunden;
-            delete T;
-            T = blattBauen("0");
-            return true;
-        }
-        delete k;
-        delete v;
-    }
-    return summandenSammeln(T, S, [&](const TBinTreeNode* operand) -> TBinTreeNode* {
-        if (!funktionsPotenzFaktor(operand, k, e, gefunden, v))
-            return nullptr;
-        if (e != 2 || (art != F::keine && gefunden != art) || (u != nullptr && !equal(u, v))) {
+    return funktionsSummandenSammelnMit(
+        T, u, art, S,
+        [this](const TBinTreeNode* n, TBinTreeNode*& k, F& gefunden, TBinTreeNode*& v) {
+            long double e = 0;
+            if (!funktionsPotenzFaktor(n, k, e, gefunden, v))
+                return false;
+            if (e == 2)
+                return true;
             delete k;
             delete v;
-            return nullptr;
-        }
-        art = gefunden;
-        if (u == nullptr)
-            u = v;
-        else
-            delete v;
-        return k;
-    });
+            return false;
+        });
 }
 
 bool TSolveTermTree::istQuadratischInFunktion(TBinTreeNode*& T, TBinTreeNode*& A,
@@ -316,15 +311,8 @@ bool TSolveTermTree::istQuadratischInFunktion(TBinTreeNode*& T, TBinTreeNode*& A
     if (angenommen && !umkehrbar(art))
         angenommen = false;
     delete u2;
-    if (!angenommen) {
-        delete A;
-        delete B;
-        delete C;
-        A = B = C = nullptr;
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!angenommen)
+        return formAblehnen(T, K0, {&A, &B, &C});
     simplify(A);
     return true;
 }

@@ -189,20 +189,12 @@ bool TSolveTermTree::istPotenzgleichungMitParameter(TBinTreeNode*& T, TBinTreeNo
         zeile("Umformung: " + nachWurzel + "=" + text(T));
     TBinTreeNode* P = nullptr;
     TBinTreeNode* A = nullptr;
-    if (!potenzSummandenSammeln(T, P, e, A)) {
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!potenzSummandenSammeln(T, P, e, A))
+        return formAblehnen(T, K0, {&A});
     simplify(T);
     simplify(A);
-    if (!frei(T)) {
-        delete A;
-        delete P;
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!frei(T))
+        return formAblehnen(T, K0, {&A, &P});
     TBinTreeNode* R = knotenBauen(blattBauen("-1"), "*", teilbaumKopie(T));
     simplify(R);
     const std::unique_ptr<TBinTreeNode> Q(

@@ -67,25 +67,27 @@ bool TSolveTermTree::gleicheBasisExponentenSubtrahieren(TBinTreeNode*& T, TBinTr
     delete T;
     delete P2;
     P = P1;
-    const std::string Pt = geklammert(text(P));
-    if (text(A2) != "1") {
-        zeile("Division der Gleichung durch " + Pt + "^(" + text(m1) + ") und durch " +
-              text(A2) + " ergibt:");
-        zeile(Pt + "^(" + text(m2) + ")/" + Pt + "^(" + text(m1) + ")=(" + text(A1) + ")/(" +
-              text(A2) + ")");
-    } else {
-        zeile("Division der Gleichung durch " + Pt + "^(" + text(m1) + ")");
-        zeile(Pt + "^(" + text(m2) + ")/" + Pt + "^(" + text(m1) + ")=" + text(A1));
-    }
-    T = knotenBauen(m2, "-", m1);
-    zeile("Die Exponenten werden subtrahiert und beide Seiten ggf. vereinfacht");
-    V = knotenBauen(A1, "/", A2);
-    potenzenZusammenfassen(V);
-    simplify(V);
-    simplify(T);
-    zeile("Man erhält: " + Pt + "^(" + text(T) + ")=" + text(V));
+    exponentenDifferenzBilden(geklammert(text(P)), m1, m2, A1, A2, T, V);
     V = knotenBauen(blattBauen("-1"), "*", V);
     simplify(V);
+    return true;
+}
+
+bool TSolveTermTree::gleicheParameterPotenz(TBinTreeNode* e, TBinTreeNode* Q, TBinTreeNode*& m,
+                                            TBinTreeNode*& P)
+{
+    if ((m != nullptr && !equal(m, e)) || (P != nullptr && !equal(P, Q))) {
+        delete e;
+        delete Q;
+        return false;
+    }
+    if (m == nullptr) {
+        m = e;
+        P = Q;
+    } else {
+        delete e;
+        delete Q;
+    }
     return true;
 }
 
@@ -97,18 +99,9 @@ bool TSolveTermTree::parameterPotenzSummandenSammeln(TBinTreeNode*& T, TBinTreeN
         TBinTreeNode *k = nullptr, *e = nullptr, *Q = nullptr;
         if (!parameterPotenzFaktor(operand, k, e, Q))
             return nullptr;
-        if ((m != nullptr && !equal(m, e)) || (P != nullptr && !equal(P, Q))) {
+        if (!gleicheParameterPotenz(e, Q, m, P)) {
             delete k;
-            delete e;
-            delete Q;
             return nullptr;
-        }
-        if (m == nullptr) {
-            m = e;
-            P = Q;
-        } else {
-            delete e;
-            delete Q;
         }
         return k;
     });
@@ -144,19 +137,15 @@ bool TSolveTermTree::parameterPotenzVielfacheSammeln(TBinTreeNode*& T, TBinTreeN
         long double g = 0;
         if (!parameterPotenzVielfachesFaktor(operand, k, g, e, Q))
             return nullptr;
-        if ((f != 0 && g != f) || (m != nullptr && !equal(m, e)) ||
-            (P != nullptr && !equal(P, Q))) {
-            delete k;
+        if (f != 0 && g != f) {
             delete e;
             delete Q;
+            delete k;
             return nullptr;
         }
-        if (m == nullptr) {
-            m = e;
-            P = Q;
-        } else {
-            delete e;
-            delete Q;
+        if (!gleicheParameterPotenz(e, Q, m, P)) {
+            delete k;
+            return nullptr;
         }
         return k;
     });
@@ -188,13 +177,7 @@ bool TSolveTermTree::istParameterPotenzgleichung(TBinTreeNode*& T, TBinTreeNode*
             return true;
         }
     }
-    delete A;
-    delete m;
-    delete P;
-    A = m = nullptr;
-    delete T;
-    T = K0.release();
-    return false;
+    return formAblehnen(T, K0, {&A, &m, &P});
 }
 
 bool TSolveTermTree::istQuadratischInParameterPotenz(TBinTreeNode*& T, TBinTreeNode*& A,
@@ -234,16 +217,8 @@ bool TSolveTermTree::istBiquadratischInParameterPotenzMit(TBinTreeNode*& T, TBin
             angenommen = frei(T);
         }
     }
-    if (!angenommen) {
-        delete A;
-        delete B;
-        delete m;
-        delete P;
-        A = B = m = nullptr;
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!angenommen)
+        return formAblehnen(T, K0, {&A, &B, &m, &P});
     simplify(B);
     C = T;
     T = P;
