@@ -202,10 +202,8 @@ void TSolveTermTree::loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinT
         V = aufrufBauen(umkehr, V);
     }
     zeile(text(u) + "=" + text(V));
-    long double w = 0;
-    const bool auszurechnen =
-        (kind(V) == K::klammerauf || kind(V) == K::hoch) && istZahlOderKonstante(V->right, w);
-    if (auszurechnen) {
+    // A value without variables is computed: arcsin(2) does not exist.
+    if ((kind(V) == K::klammerauf || kind(V) == K::hoch) && varCount(V) == 0) {
         long double x = 0;
         if (auswerten(V, 0, x) != 0 || !std::isfinite(x)) {
             zeile("Der zu berechnende Funktionswert existiert nicht");
@@ -216,11 +214,13 @@ void TSolveTermTree::loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinT
         // The inverse gives a value outside the range of an arc function or
         // of sqrt when the function never takes the value w: arctan(x) = 2
         // has no solution, though tan(2) exists.
+        long double w = 0;
         long double zurueck = 0;
         const std::unique_ptr<TBinTreeNode> probe(
             aufrufBauen(art, blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, x))));
-        if (auswerten(probe.get(), 0, zurueck) != 0 ||
-            std::fabs(zurueck - w) > 1e-9L * std::max<long double>(1, std::fabs(w))) {
+        if (auswerten(wert.get(), 0, w) == 0 &&
+            (auswerten(probe.get(), 0, zurueck) != 0 ||
+             std::fabs(zurueck - w) > 1e-9L * std::max<long double>(1, std::fabs(w)))) {
             zeile("Die Gleichung hat keine Lösung, da " + n + " den Wert " + text(wert.get()) +
                   " nicht annimmt");
             delete V;

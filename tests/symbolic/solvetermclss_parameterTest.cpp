@@ -169,6 +169,8 @@ TEST(ParameterGleichung, FunctionValuesOutsideTheRangeGiveNoSolution)
         // tan(2) exists, but arctan never takes the value 2
         {"arctan(x)-2=0", TSonderfall::keinSonderfall,
          "Die Gleichung hat keine Lösung, da arctan den Wert 2 nicht annimmt"},
+        {"arccos(x)-5=0", TSonderfall::keinSonderfall,
+         "Die Gleichung hat keine Lösung, da arccos den Wert 5 nicht annimmt"},
     };
     for (const Ablehnung& f : faelle) {
         SCOPED_TRACE(f.gleichung);
