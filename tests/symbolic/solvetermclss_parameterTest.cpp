@@ -112,6 +112,9 @@ TEST(ParameterGleichung, FormsGiveSolutionTermsThatSolveTheEquation)
         {"3*e^(2*x)-5*a*e^x=0", 1, "Die Exponenten werden subtrahiert und beide Seiten ggf. "
                                    "vereinfacht", {"1", "2"}},
         {"e^(2*x)-3*a*e^x+2*a^2=0", 2, "Ersetze e^(x) durch z", {"1", "3"}},
+        // one exponential summand alone is not biquadratic
+        {"e^(4*x)-a=0", 1, "Bilden des natürlichen Logarithmus auf beiden Seiten der Gleichung",
+         {"2", "0,5"}},
         // biquadratic in e^x: e^x is positive, the negative roots drop out
         {"e^(4*x)-5*a*e^(2*x)+4*a^2=0", 2,
          "Die negative Wurzel entfällt, da e^x nur positive Werte annimmt", {"1", "2"}},
@@ -272,11 +275,16 @@ TEST(ParameterGleichung, PowerWithTheVariableInTheExponent)
 
 TEST(ParameterGleichung, AnUnknownFormIsReportedAsNotImplemented)
 {
-    auto t = geloest("x^x-a=0");
-    EXPECT_TRUE(t->paramLoesungsListe.empty());
-    const auto z = zeilen(t->solveRegelliste);
-    ASSERT_FALSE(z.empty());
-    EXPECT_THAT(z.back(), testing::EndsWith(" ist kein Verfahren implementiert"));
+    // x in base and exponent; two powers of different bases; a square of
+    // sin next to cos
+    for (const char* gleichung : {"x^x-a=0", "x^(2*a)+(x+1)^a+1=0", "sin(x)^2+cos(x)-a=0"}) {
+        SCOPED_TRACE(gleichung);
+        auto t = geloest(gleichung);
+        EXPECT_TRUE(t->paramLoesungsListe.empty());
+        const auto z = zeilen(t->solveRegelliste);
+        ASSERT_FALSE(z.empty());
+        EXPECT_THAT(z.back(), testing::EndsWith(" ist kein Verfahren implementiert"));
+    }
 }
 
 TEST(ParameterGleichung, SubstitutionLetterAvoidsBothLetters)
