@@ -21,6 +21,7 @@
 #include "plane/zeichnungen.h"
 #include "platform/canvas.h"
 #include "space/vektorR3clss.h"
+#include "view3d/drahtModelle.h"
 #include "view3d/dreiDUmgebung.h"
 #include "view3d/dreiDdarstellungclss.h"
 
@@ -244,6 +245,7 @@ private:
     std::unique_ptr<TEuklidGeoR3> engine;
     TR2Fenster r2Fenster;
     T3DAnsicht ansicht;  // the options of the redraw in progress
+    TDrahtModelle modelle;  // the wireframes of the last redraw
     int anzBreitenKreise = 10;
     int anzLaengenLinien = 50;
 };
