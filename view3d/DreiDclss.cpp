@@ -13,6 +13,7 @@
 
 #include "core/Utils.h"
 #include "space/vektorR3Element.h"
+#include "view3d/drahtPunkt.h"
 
 namespace {
 constexpr long double pi = std::numbers::pi_v<long double>;
@@ -59,7 +60,7 @@ T3DObjekt::~T3DObjekt() = default;
 
 void T3DObjekt::punktAnfuegen(TListe& l, const TVektorR3& p)
 {
-    l.insertLast(new TVektorR3Class(p));
+    l.insertLast(new TDrahtPunkt(p));
 }
 
 TListe* T3DObjekt::strecke(const TVektorR3& p1, const TVektorR3& p2)

@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -153,6 +154,18 @@ void blossZeichnen(QImage& bild, const std::vector<TStrich>& striche)
     }
 }
 
+// A checksum of the pixels (FNV-1a), to compare pictures between versions.
+std::uint64_t pruefsumme(const QImage& bild)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    for (int y = 0; y < bild.height(); ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        for (int i = 0; i < bild.width() * 4; ++i)
+            h = (h ^ zeile[i]) * 1099511628211ULL;
+    }
+    return h;
+}
+
 int leuchtend(const QImage& bild)
 {
     int n = 0;
@@ -196,7 +209,8 @@ void BM_BlossQPainter(benchmark::State& state)
 void BM_TickNaeher(benchmark::State& state)
 {
     TSzene& s = szene();
-    bool naeher = false;
+    // Kept across runs, so that no tick repeats the one before.
+    static bool naeher = false;
     for (auto _ : state) {
         naeher = !naeher;
         s.tickNaeher(naeher);
@@ -218,7 +232,7 @@ void BM_BlossQPainterNaeher(benchmark::State& state)
                                                         return szene().striche();
                                                     }()};
     QImage bild(817, 697, QImage::Format_RGB32);
-    bool naeher = false;
+    static bool naeher = false;
     for (auto _ : state) {
         naeher = !naeher;
         blossZeichnen(bild, striche[naeher ? 1 : 0]);
@@ -254,8 +268,9 @@ int main(int argc, char** argv)
         for (const TStrich& st : striche)
             punkte += static_cast<std::size_t>(st.punkte.size());
         std::printf("%s: QPainter aus Qt %s; %zu Linienzuege, %zu Punkte; leuchtende Pixel "
-                    "Szene %d, QPainter %d\n",
-                    name, qVersion(), striche.size(), punkte, unsere, referenz);
+                    "Szene %d, QPainter %d; Pruefsumme des Bildes %016llx\n",
+                    name, qVersion(), striche.size(), punkte, unsere, referenz,
+                    static_cast<unsigned long long>(pruefsumme(s.bild.picture())));
         return std::abs(unsere - referenz) <= referenz / 50;
     };
     if (!vergleichen("Schritt nach Osten", [&] { s.tick(); }) ||
