@@ -21,7 +21,11 @@ public:
     void beginnen() { stelle = 0; }
     // The redraw is over: what it did not use goes.
     void beenden() { eintraege.resize(stelle); }
-    void leeren() { eintraege.clear(), stelle = 0; }
+    void leeren()
+    {
+        eintraege.clear();
+        stelle = 0;
+    }
 
     // The wireframe T(argumente...), the kept one when the wireframe at this
     // place of the redraw was built from equal arguments.

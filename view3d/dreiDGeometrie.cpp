@@ -152,6 +152,8 @@ int T3DGeometrie::pixelLaenge(long double laenge) const
 
 void T3DGeometrie::objektReset()
 {
+    // A new hand-off: the wireframes of the pictures before are not needed.
+    modelle.leeren();
     kegelSchnitt = false;
     for (TGeradenDatenR3& g : farbGeradenR3Feld) {
         g.farbe = clFuchsia;
