@@ -4,8 +4,11 @@
 // write plain records into its numbered slots and queue draw commands
 // (TAuswahl) in the window's lists; a redraw clears the image, draws the
 // axes and the legend and runs every command in order: each builds the
-// wireframe of its slot (view3d/DreiDclss.h), projects it from the current
-// viewer position (view3d/dreiDdarstellungclss.h) and frees it again.
+// wireframe of its slot (view3d/DreiDclss.h) and projects it from the
+// current viewer position (view3d/dreiDdarstellungclss.h). The wireframes
+// are kept until the next redraw, which draws a kept one again when its
+// arguments are unchanged (view3d/drahtModelle.h): a timer tick that turns
+// the viewer only reprojects.
 //
 // The hand-off: objektReset; fill the slots; reset and show the window;
 // queue the commands (the main object first: it fixes the viewer's start
