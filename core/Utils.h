@@ -57,6 +57,30 @@ std::string zahlToStrStellen(TZahlDarstellung darstellung, X x, S stellen) = del
 std::int32_t rundeInteger(long double x);
 std::int64_t rundeInt64(long double x);
 
+// v rounded half away from zero for |v| < 1e9 exactly as rundeInteger
+// rounds, trunc(v + 0.5) or trunc(v - 0.5), but inline and without the x87
+// truncation (which switches the control word, slowly): the double
+// conversion truncates to within 1, an exact comparison corrects it. For
+// loops that map many points to pixels.
+inline std::int64_t halbWegVonNull(long double v)
+{
+    const long double w = v >= 0 ? v + 0.5L : v - 0.5L;
+    auto n = static_cast<std::int64_t>(static_cast<double>(w));
+    const auto nl = static_cast<long double>(n);
+    if (w >= 0) {  // trunc = floor
+        if (nl > w)
+            --n;
+        else if (nl + 1 <= w)
+            ++n;
+    } else {  // trunc = ceil
+        if (nl < w)
+            ++n;
+        else if (nl - 1 >= w)
+            --n;
+    }
+    return n;
+}
+
 // Fractions: a fraction with a denominator up to 999 within 1E-9, else a
 // decimal with at most three decimals over a power of ten.
 bool dezimalZahlToBruch(TBruch& b, long double x);

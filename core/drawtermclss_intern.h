@@ -10,28 +10,7 @@
 
 namespace drawintern {
 
-// v rounded half away from zero for |v| < 1e9 exactly as rundeInteger
-// rounds, trunc(v + 0.5) or trunc(v - 0.5), but without the x87
-// truncation (which switches the control word, slowly): the double
-// conversion truncates to within 1, an exact comparison corrects it.
-inline std::int64_t halbWegVonNull(long double v)
-{
-    const long double w = v >= 0 ? v + 0.5L : v - 0.5L;
-    auto n = static_cast<std::int64_t>(static_cast<double>(w));
-    const auto nl = static_cast<long double>(n);
-    if (w >= 0) {  // trunc = floor
-        if (nl > w)
-            --n;
-        else if (nl + 1 <= w)
-            ++n;
-    } else {  // trunc = ceil
-        if (nl < w)
-            ++n;
-        else if (nl - 1 >= w)
-            --n;
-    }
-    return n;
-}
+using ::halbWegVonNull;
 
 // null + vorzeichen * round(wert * faktor): the product rounded half away
 // from zero and saturated at the bounds of a 32-bit integer (rundeInteger),

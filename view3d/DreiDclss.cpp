@@ -8,13 +8,51 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/Utils.h"
 #include "space/vektorR3Element.h"
+#include "view3d/drahtPunkt.h"
 
 namespace {
 constexpr long double pi = std::numbers::pi_v<long double>;
+
+struct TKosSin {
+    long double c;
+    long double s;
+};
+
+// cos and sin of k * 2pi/ecken for k = 0..ecken (the last exactly 1 and 0).
+// A redraw turns hundreds of circles with the same corner count, so the
+// last few tables are kept; the values are those of computing them afresh.
+const std::vector<TKosSin>& eckenTabelle(int ecken)
+{
+    struct TEintrag {
+        int ecken;
+        std::vector<TKosSin> werte;
+    };
+    static thread_local std::vector<TEintrag> tabellen;
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        if (tabellen[i].ecken == ecken) {
+            if (i != 0)
+                std::swap(tabellen[i], tabellen[0]);
+            return tabellen[0].werte;
+        }
+    }
+    constexpr std::size_t behalten = 8;
+    if (tabellen.size() == behalten)
+        tabellen.pop_back();
+    std::vector<TKosSin> werte(static_cast<std::size_t>(ecken) + 1);
+    const long double schritt = 2 * pi / ecken;
+    for (int i = 0; i < ecken; ++i)
+        werte[static_cast<std::size_t>(i)] = {std::cos(i * schritt), std::sin(i * schritt)};
+    werte[static_cast<std::size_t>(ecken)] = {1, 0};
+    tabellen.insert(tabellen.begin(), TEintrag{ecken, std::move(werte)});
+    return tabellen[0].werte;
 }
+
+}  // namespace
 
 T3DObjekt::T3DObjekt() : euklidGeoR3(std::make_unique<TEuklidGeoR3>(false)) {}
 
@@ -22,7 +60,7 @@ T3DObjekt::~T3DObjekt() = default;
 
 void T3DObjekt::punktAnfuegen(TListe& l, const TVektorR3& p)
 {
-    l.insertLast(new TVektorR3Class(p));
+    l.insertLast(new TDrahtPunkt(p));
 }
 
 TListe* T3DObjekt::strecke(const TVektorR3& p1, const TVektorR3& p2)
@@ -53,12 +91,11 @@ TListe* T3DObjekt::kreisPolylinie(const TKreisR3& k, int eckenAnz)
     const TVektorR3 s = g.skalarMultiplikation(k.radius, g.normiert(k.ebene.richtungsVektor1));
     const TVektorR3 q = g.vektorProdukt(n, s);
     const int ecken = eckenAnz <= 0 ? 2 : std::min(eckenAnz, maxKreisEcken);
-    const long double schritt = 2 * pi / ecken;
     const TVektorR3& m = k.mittelpunkt;
     auto* l = new TListe();
-    for (int i = 0; i <= ecken; ++i) {
-        const long double c = i == ecken ? 1 : std::cos(i * schritt);
-        const long double si = i == ecken ? 0 : std::sin(i * schritt);
+    for (const TKosSin& w : eckenTabelle(ecken)) {
+        const long double c = w.c;
+        const long double si = w.s;
         punktAnfuegen(*l, g.erzeugeVektor(m.x + c * s.x - si * q.x, m.y + c * s.y - si * q.y,
                                           m.z + c * s.z - si * q.z));
     }

@@ -5,8 +5,9 @@
 // coordinates, all in its constructor, and keeps only the result; the
 // projection (view3d/dreiDdarstellungclss.h) draws it by its bezeichnung.
 //
-// Layouts of liste (points are TVektorR3Class elements, a polyline is a
-// TListe of points):
+// Layouts of liste (points are TVektorR3Class elements, of the kind
+// TDrahtPunkt that takes its memory from a free list, view3d/drahtPunkt.h;
+// a polyline is a TListe of points):
 // - koordinatensystem: x arrow, x label point, y arrow, y label point, z
 //   arrow, z label point, tick polyline, tick label point, TString tick text
 // - punkt: one point; strecke: two points; ebene: four corners

@@ -152,6 +152,8 @@ int T3DGeometrie::pixelLaenge(long double laenge) const
 
 void T3DGeometrie::objektReset()
 {
+    // A new hand-off: the wireframes of the pictures before are not needed.
+    modelle.leeren();
     kegelSchnitt = false;
     for (TGeradenDatenR3& g : farbGeradenR3Feld) {
         g.farbe = clFuchsia;
@@ -223,6 +225,7 @@ void T3DGeometrie::bildLoeschen()
 void T3DGeometrie::zeichneAuswahlMenge(TListe& auswahlListe)
 {
     ansicht = umgebung.ansicht();
+    modelle.beginnen();
     bildLoeschen();
     setR2Fenster(auge);
     if (ansicht.koordinatenSystem)
@@ -232,13 +235,15 @@ void T3DGeometrie::zeichneAuswahlMenge(TListe& auswahlListe)
     for (auswahlListe.reset(); TBase* e = auswahlListe.getElem(); auswahlListe.advance())
         if (auto* a = dynamic_cast<TAuswahl*>(e))
             auswahlZeichnen(*a);
+    modelle.beenden();
 }
 
 void T3DGeometrie::koordinatenSystemZeichnen()
 {
     const long double hoehe = r2Fenster.ro.y - r2Fenster.lu.y;
     const long double breite = r2Fenster.ro.x - r2Fenster.lu.x;
-    T3DKoordinatenSystem achsen(hoehe / 2.5L, breite / 2.5L, auge.radius);
+    T3DKoordinatenSystem& achsen =
+        modelle.modell<T3DKoordinatenSystem>(hoehe / 2.5L, breite / 2.5L, auge.radius);
     objektZeichnen(achsen, achsenFarbe, hintergrundFarbe, 1);
 }
 

@@ -4,8 +4,11 @@
 // write plain records into its numbered slots and queue draw commands
 // (TAuswahl) in the window's lists; a redraw clears the image, draws the
 // axes and the legend and runs every command in order: each builds the
-// wireframe of its slot (view3d/DreiDclss.h), projects it from the current
-// viewer position (view3d/dreiDdarstellungclss.h) and frees it again.
+// wireframe of its slot (view3d/DreiDclss.h) and projects it from the
+// current viewer position (view3d/dreiDdarstellungclss.h). The wireframes
+// are kept until the next redraw, which draws a kept one again when its
+// arguments are unchanged (view3d/drahtModelle.h): a timer tick that turns
+// the viewer only reprojects.
 //
 // The hand-off: objektReset; fill the slots; reset and show the window;
 // queue the commands (the main object first: it fixes the viewer's start
@@ -21,6 +24,7 @@
 #include "plane/zeichnungen.h"
 #include "platform/canvas.h"
 #include "space/vektorR3clss.h"
+#include "view3d/drahtModelle.h"
 #include "view3d/dreiDUmgebung.h"
 #include "view3d/dreiDdarstellungclss.h"
 
@@ -244,6 +248,7 @@ private:
     std::unique_ptr<TEuklidGeoR3> engine;
     TR2Fenster r2Fenster;
     T3DAnsicht ansicht;  // the options of the redraw in progress
+    TDrahtModelle modelle;  // the wireframes of the last redraw
     int anzBreitenKreise = 10;
     int anzLaengenLinien = 50;
 };

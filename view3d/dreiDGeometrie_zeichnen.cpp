@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/simptermclss.h"
 #include "view3d/DreiDclss.h"
@@ -38,7 +39,7 @@ void T3DGeometrie::objektZeichnen(T3DObjekt& objekt, TColor farbe, TColor farbe2
 void T3DGeometrie::pfeil(const TVektorR3& von, const TVektorR3& bis, TColor farbe, int dicke,
                          const std::string& name)
 {
-    T3DPfeil p({von, bis});
+    T3DPfeil& p = modelle.modell<T3DPfeil>(TPunktePaarR3{von, bis});
     objektZeichnen(p, farbe, hintergrundFarbe, dicke, name);
 }
 
@@ -49,7 +50,7 @@ void T3DGeometrie::eingabePfeil(const TVektorR3& von, const TVektorR3& bis, TCol
 
 void T3DGeometrie::farbPunkt(const TFarbPunktR3& p)
 {
-    T3DPunkt punkt(p.v);
+    T3DPunkt& punkt = modelle.modell<T3DPunkt>(p.v);
     const TColor farbe = weiss() && p.farbe == clLime ? clTeal : p.farbe;
     objektZeichnen(punkt, farbe, hintergrundFarbe, 3, p.punktname);
 }
@@ -77,12 +78,12 @@ void T3DGeometrie::auswahlZeichnen(const TAuswahl& a)
     case TZeichnenR3::zeichneR3Kegel: kegelZeichnen(kegel1); break;
     case TZeichnenR3::zeichneR3Roehre: roehreZeichnen(roehre1); break;
     case TZeichnenR3::zeichneR3Rinne: {
-        T3DRinne rinne(rinne1);
+        T3DRinne& rinne = modelle.modell<T3DRinne>(rinne1);
         objektZeichnen(rinne, weiss() ? clTeal : clLime, weiss() ? clGray : clAqua, 1);
         break;
     }
     case TZeichnenR3::zeichneR3Pyramide: {
-        T3DPyramide pyramide(pyramide1);
+        T3DPyramide& pyramide = modelle.modell<T3DPyramide>(pyramide1);
         objektZeichnen(pyramide, weiss() ? clTeal : clLime, weiss() ? clGray : clAqua, 1);
         break;
     }
@@ -131,8 +132,8 @@ void T3DGeometrie::auswahlZeichnen(const TAuswahl& a)
 
 void T3DGeometrie::kugelZeichnen(const TKugelDaten& d)
 {
-    T3DKugel kugel(d.ku, {0, 0, 1}, anzLaengenLinien, anzBreitenKreise,
-                   ecken(pixelLaenge(d.ku.radius)));
+    T3DKugel& kugel = modelle.modell<T3DKugel>(d.ku, TVektorR3{0, 0, 1}, anzLaengenLinien,
+                                               anzBreitenKreise, ecken(pixelLaenge(d.ku.radius)));
     const TColor farbe = weiss() ? (d.farbe == clLime ? clTeal : clGray) : d.farbe;
     objektZeichnen(kugel, farbe, hintergrundFarbe, 1);
     if (!ansicht.eingabeGroessen)
@@ -150,8 +151,8 @@ void T3DGeometrie::kugelSegmentZeichnen(const TKugelSegment& s)
     TVektorR3 achse = euklidGeoR3->vektorDifferenz(s.Punkt, s.kugel.mittelpunkt);
     if (euklidGeoR3->istNullVektor(achse))
         achse = {0, 0, 1};
-    T3DKugelSegment segment(s, achse, anzBreitenKreise, anzLaengenLinien,
-                            ecken(pixelLaenge(s.kugel.radius)));
+    T3DKugelSegment& segment = modelle.modell<T3DKugelSegment>(
+        s, achse, anzBreitenKreise, anzLaengenLinien, ecken(pixelLaenge(s.kugel.radius)));
     objektZeichnen(segment, weiss() ? clTeal : clLime, hintergrundFarbe, 1);
 }
 
@@ -161,8 +162,8 @@ void T3DGeometrie::kugelSektorZeichnen(const TKugelSegment& s)
     TKegel kegel;
     kegel.grundkreis = raumSchnitte::kreisEinesKugelSegments(*euklidGeoR3, s);
     kegel.spitze = s.kugel.mittelpunkt;
-    T3DKegel k(kegel, anzBreitenKreise, anzLaengenLinien,
-               ecken(pixelLaenge(kegel.grundkreis.radius)));
+    T3DKegel& k = modelle.modell<T3DKegel>(kegel, anzBreitenKreise, anzLaengenLinien,
+                                           ecken(pixelLaenge(kegel.grundkreis.radius)));
     objektZeichnen(k, weiss() ? clGray : clAqua, hintergrundFarbe, 1);
 }
 
@@ -171,29 +172,31 @@ void T3DGeometrie::kugelZoneZeichnen(const TKugelZone& z)
     TVektorR3 achse = euklidGeoR3->vektorDifferenz(z.punkt, z.kugel.mittelpunkt);
     if (euklidGeoR3->istNullVektor(achse))
         achse = {0, 0, 1};
-    T3DKugelZone zone(z, achse, anzBreitenKreise, anzLaengenLinien,
-                      ecken(pixelLaenge(z.kugel.radius)));
+    T3DKugelZone& zone = modelle.modell<T3DKugelZone>(z, achse, anzBreitenKreise, anzLaengenLinien,
+                                                      ecken(pixelLaenge(z.kugel.radius)));
     objektZeichnen(zone, weiss() ? clTeal : clLime, hintergrundFarbe, 1);
 }
 
 void T3DGeometrie::kegelZeichnen(const TKegel& k)
 {
-    T3DKegel kegel(k, anzBreitenKreise, anzLaengenLinien, ecken(pixelLaenge(k.grundkreis.radius)));
+    T3DKegel& kegel = modelle.modell<T3DKegel>(k, anzBreitenKreise, anzLaengenLinien,
+                                               ecken(pixelLaenge(k.grundkreis.radius)));
     const TColor farbe = weiss() ? (kegelSchnitt ? clGray : clTeal) : clLime;
     objektZeichnen(kegel, farbe, hintergrundFarbe, 1);
 }
 
 void T3DGeometrie::roehreZeichnen(const TRoehre& r)
 {
-    T3DRoehre roehre(r, anzBreitenKreise, anzLaengenLinien, ecken(pixelLaenge(r.grundkreis.radius)));
+    T3DRoehre& roehre = modelle.modell<T3DRoehre>(r, anzBreitenKreise, anzLaengenLinien,
+                                                  ecken(pixelLaenge(r.grundkreis.radius)));
     objektZeichnen(roehre, weiss() ? clTeal : clLime, hintergrundFarbe, 1);
 }
 
 void T3DGeometrie::kreisZeichnen(const TKreisDatenR3& k)
 {
-    T3DKreis kreis(k.kr, ecken(pixelLaenge(k.kr.radius)));
+    T3DKreis& kreis = modelle.modell<T3DKreis>(k.kr, ecken(pixelLaenge(k.kr.radius)));
     objektZeichnen(kreis, k.farbe, hintergrundFarbe, k.dicke);
-    T3DPunkt mitte(k.kr.mittelpunkt);
+    T3DPunkt& mitte = modelle.modell<T3DPunkt>(k.kr.mittelpunkt);
     objektZeichnen(mitte, k.farbe, hintergrundFarbe, 3, k.kreisname);
     if (!ansicht.eingabeGroessen)
         return;
@@ -217,12 +220,11 @@ void T3DGeometrie::nEckZeichnen(const TNeckDatenR3& d)
 {
     if (d.nEck.n < 3)
         return;
-    std::unique_ptr<T3DNeck> neck = d.art == TEingabeArt::vektoren
-                                        ? std::make_unique<T3DNeck>(d.nEck)
-                                        : std::make_unique<T3DNeck>(d.nEck, d.k.v);
+    T3DNeck& neck = d.art == TEingabeArt::vektoren ? modelle.modell<T3DNeck>(d.nEck)
+                                                   : modelle.modell<T3DNeck>(d.nEck, d.k.v);
     const TColor farbe = weiss() ? clBlue : d.farbe;
-    objektZeichnen(*neck, farbe, hintergrundFarbe, 1);
-    T3DPunkt mitte(d.nEck.mittelpunkt);
+    objektZeichnen(neck, farbe, hintergrundFarbe, 1);
+    T3DPunkt& mitte = modelle.modell<T3DPunkt>(d.nEck.mittelpunkt);
     objektZeichnen(mitte, farbe, hintergrundFarbe, 3, "M");
     if (!ansicht.eingabeGroessen)
         return;
@@ -252,7 +254,7 @@ void T3DGeometrie::ebeneZeichnen(const TEbenenDatenR3& d)
     const long double h = (r2Fenster.ro.y - r2Fenster.lu.y) / 1.25L;
     e.richtungsVektor1 = g.skalarMultiplikation(h / 2, e.richtungsVektor1);
     e.richtungsVektor2 = g.skalarMultiplikation(h / 2, e.richtungsVektor2);
-    T3DEbene ebene(e);
+    T3DEbene& ebene = modelle.modell<T3DEbene>(e);
     objektZeichnen(ebene, d.farbe, hintergrundFarbe, 1);
     if (!ansicht.eingabeGroessen)
         return;
@@ -286,12 +288,9 @@ void T3DGeometrie::geradeZeichnen(const TGeradenDatenR3& d, bool halb)
         return;
     TGeradeR3 gerade = d.gerade;
     gerade.richtungsVektor = g.skalarMultiplikation(auge.radius, g.normiert(gerade.richtungsVektor));
-    std::unique_ptr<T3DObjekt> linie;
-    if (halb)
-        linie = std::make_unique<T3DHalbGerade>(gerade);
-    else
-        linie = std::make_unique<T3DGerade>(gerade);
-    objektZeichnen(*linie, d.farbe, hintergrundFarbe, d.dicke, d.name);
+    T3DObjekt& linie = halb ? static_cast<T3DObjekt&>(modelle.modell<T3DHalbGerade>(gerade))
+                            : modelle.modell<T3DGerade>(gerade);
+    objektZeichnen(linie, d.farbe, hintergrundFarbe, d.dicke, d.name);
     if (ansicht.eingabeGroessen)
         geradenEingaben(d);
 }
@@ -314,12 +313,12 @@ void T3DGeometrie::geradenEingaben(const TGeradenDatenR3& d)
 void T3DGeometrie::streckeZeichnen(const TFarbStreckeR3& s)
 {
     const bool blass = weiss() && (s.farbe == clSilver || s.farbe == himmelBlau);
-    T3DStrecke strecke(s.strecke);
+    T3DStrecke& strecke = modelle.modell<T3DStrecke>(s.strecke);
     objektZeichnen(strecke, blass ? clBlue : s.farbe, hintergrundFarbe, s.dicke);
     const TColor endFarbe = blass ? clBlack : s.farbe;
-    T3DPunkt p1(s.strecke.punkt1);
+    T3DPunkt& p1 = modelle.modell<T3DPunkt>(s.strecke.punkt1);
     objektZeichnen(p1, endFarbe, hintergrundFarbe, 3, s.name1);
-    T3DPunkt p2(s.strecke.punkt2);
+    T3DPunkt& p2 = modelle.modell<T3DPunkt>(s.strecke.punkt2);
     objektZeichnen(p2, endFarbe, hintergrundFarbe, 3, s.name2);
 }
 
@@ -364,7 +363,14 @@ void T3DGeometrie::graphZeichnen()
 {
     if (!termPruefen(2, 5))
         return;
-    T3DGraphXY graph(*termTree, r2Fenster.lu, r2Fenster.ro, gitterdichte);
+    // The term stands in the key by its tree, its root and its text: a new
+    // or rebuilt term builds the surface anew.
+    TSimpTermTree& t = *termTree;
+    const auto schluessel = std::make_tuple(&t, t.root, t.gettermstring(TZahlDarstellung::alsDezimalZahl),
+                                            r2Fenster.lu, r2Fenster.ro, gitterdichte);
+    T3DGraphXY& graph = modelle.modellMit<T3DGraphXY>(schluessel, [&] {
+        return std::make_unique<T3DGraphXY>(t, r2Fenster.lu, r2Fenster.ro, gitterdichte);
+    });
     objektZeichnen(graph, ansicht.flaechenFarbe, hintergrundFarbe, 0);
 }
 
@@ -390,7 +396,7 @@ void T3DGeometrie::rotationsKoerperZeichnen()
 
 void T3DGeometrie::kegelSchnittZeichnen()
 {
-    T3DKegelschnitt schnitt(kegel1, ebenenDatenR3Feld[0].e,
-                            ecken(pixelLaenge(kegel1.grundkreis.radius)));
+    T3DKegelschnitt& schnitt = modelle.modell<T3DKegelschnitt>(
+        kegel1, ebenenDatenR3Feld[0].e, ecken(pixelLaenge(kegel1.grundkreis.radius)));
     objektZeichnen(schnitt, clRed, hintergrundFarbe, 3);
 }

@@ -30,14 +30,6 @@ TTransformer::TTransformer(const TR2Fenster& fenster, const TImage& image)
 {
 }
 
-TPoint TTransformer::R2ToBildschirmKoordinaten(const TVektorR2& p) const
-{
-    const TR2Fenster& f = r2Fenster;
-    const TBildSchirmFenster& b = bildschirmFenster;
-    return {rundeInteger((p.x - f.lu.x) * (b.x2 - b.x1) / (f.ro.x - f.lu.x) + b.x1),
-            rundeInteger((p.y - f.lu.y) * (b.y2 - b.y1) / (f.ro.y - f.lu.y) + b.y1)};
-}
-
 int TTransformer::laengeR2ToBildschirmLaenge(long double l) const
 {
     const TPoint a = R2ToBildschirmKoordinaten(r2Fenster.lu);

@@ -10,10 +10,12 @@
 // picture: a polyline is broken there, and a point, arrow or label there is
 // left out.
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/Utils.h"
 #include "platform/canvas.h"
 #include "space/vektorR3clss.h"
 
@@ -44,11 +46,24 @@ public:
 
     void setR2Fenster(const TR2Fenster& fenster) { r2Fenster = fenster; }
     const TR2Fenster& getR2Fenster() const { return r2Fenster; }
-    TPoint R2ToBildschirmKoordinaten(const TVektorR2& p) const;
+    // Inline: the projection maps every point of every wireframe.
+    TPoint R2ToBildschirmKoordinaten(const TVektorR2& p) const
+    {
+        const TR2Fenster& f = r2Fenster;
+        const TBildSchirmFenster& b = bildschirmFenster;
+        return {pixel((p.x - f.lu.x) * (b.x2 - b.x1) / (f.ro.x - f.lu.x) + b.x1),
+                pixel((p.y - f.lu.y) * (b.y2 - b.y1) / (f.ro.y - f.lu.y) + b.y1)};
+    }
     // The pixel length of a world length (horizontal).
     int laengeR2ToBildschirmLaenge(long double l) const;
 
 private:
+    // rundeInteger(v), the usual case inline.
+    static int pixel(long double v)
+    {
+        return std::fabs(v) < 1e9L ? static_cast<int>(halbWegVonNull(v)) : rundeInteger(v);
+    }
+
     TR2Fenster r2Fenster;
     TBildSchirmFenster bildschirmFenster;
 };

@@ -4,6 +4,13 @@
 // draws every wireframe. Side by side with the bare QPainter drawing of
 // the same projected polylines (computed once beforehand) on a picture of
 // the same size: one painter, no wireframe objects, no canvas state.
+//
+// A step east leaves every wireframe's arguments unchanged, so the scene
+// draws the wireframes of the tick before again. A step nearer changes the
+// corner counts and the window: the second pair (...Naeher) alternates
+// between the start distance and one step nearer, so that every tick
+// builds every wireframe anew, against the bare drawing of the same two
+// pictures in turn.
 
 #include "view3d/dreiDGeometrie.h"
 
@@ -13,7 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,11 +85,19 @@ public:
         szene->zeichneAuswahlMenge(liste);
     }
 
-    // The polylines of the tick's picture in pixels, as the scene draws
-    // them (the text of the axis labels left out).
+    // One tick at the start position (naeher false) or one step nearer.
+    void tickNaeher(bool naeher)
+    {
+        szene->auge = szene->startAuge;
+        if (naeher)
+            szene->auge.radius *= 0.95L;
+        szene->zeichneAuswahlMenge(liste);
+    }
+
+    // The polylines of the picture of the last tick in pixels, as the scene
+    // draws them (the text of the axis labels left out).
     std::vector<TStrich> striche()
     {
-        tick();
         std::vector<TStrich> s;
         const TVektorR3 auge = szene->koordinatenWandlerR3.kugelToCart(szene->auge);
         const TR2Fenster fenster = szene->getR2Fenster();
@@ -137,6 +154,18 @@ void blossZeichnen(QImage& bild, const std::vector<TStrich>& striche)
     }
 }
 
+// A checksum of the pixels (FNV-1a), to compare pictures between versions.
+std::uint64_t pruefsumme(const QImage& bild)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    for (int y = 0; y < bild.height(); ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        for (int i = 0; i < bild.width() * 4; ++i)
+            h = (h ^ zeile[i]) * 1099511628211ULL;
+    }
+    return h;
+}
+
 int leuchtend(const QImage& bild)
 {
     int n = 0;
@@ -166,7 +195,10 @@ void BM_Tick(benchmark::State& state)
 
 void BM_BlossQPainter(benchmark::State& state)
 {
-    static const std::vector<TStrich> striche = szene().striche();
+    static const std::vector<TStrich> striche = [] {
+        szene().tick();
+        return szene().striche();
+    }();
     QImage bild(817, 697, QImage::Format_RGB32);
     for (auto _ : state) {
         blossZeichnen(bild, striche);
@@ -174,9 +206,46 @@ void BM_BlossQPainter(benchmark::State& state)
     }
 }
 
-// Alternating, so both run under the same conditions.
+void BM_TickNaeher(benchmark::State& state)
+{
+    TSzene& s = szene();
+    // Kept across runs, so that no tick repeats the one before.
+    static bool naeher = false;
+    for (auto _ : state) {
+        naeher = !naeher;
+        s.tickNaeher(naeher);
+        benchmark::DoNotOptimize(s.bild.picture().constBits());
+    }
+    state.counters["AnteilTick150ms"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 0.150,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BlossQPainterNaeher(benchmark::State& state)
+{
+    static const std::vector<TStrich> striche[2] = {[] {
+                                                        szene().tickNaeher(false);
+                                                        return szene().striche();
+                                                    }(),
+                                                    [] {
+                                                        szene().tickNaeher(true);
+                                                        return szene().striche();
+                                                    }()};
+    QImage bild(817, 697, QImage::Format_RGB32);
+    static bool naeher = false;
+    for (auto _ : state) {
+        naeher = !naeher;
+        blossZeichnen(bild, striche[naeher ? 1 : 0]);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+// Run with --benchmark_enable_random_interleaving=true, so that the
+// repetitions of both sides alternate under the same conditions.
 BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_BlossQPainter)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_TickNaeher)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_BlossQPainterNaeher)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 
@@ -187,19 +256,26 @@ int main(int argc, char** argv)
     // Both draw the same picture: the lit pixels agree to within the
     // rasterisation of line ends.
     TSzene& s = szene();
-    const std::vector<TStrich> striche = s.striche();
-    QImage bloss(817, 697, QImage::Format_RGB32);
-    blossZeichnen(bloss, striche);
-    s.tick();
-    const int unsere = leuchtend(s.bild.picture());
-    const int referenz = leuchtend(bloss);
-    std::size_t punkte = 0;
-    for (const TStrich& st : striche)
-        punkte += static_cast<std::size_t>(st.punkte.size());
-    std::printf("Referenz: QPainter aus Qt %s; %zu Linienzuege, %zu Punkte; leuchtende Pixel "
-                "Szene %d, QPainter %d\n",
-                qVersion(), striche.size(), punkte, unsere, referenz);
-    if (std::abs(unsere - referenz) > referenz / 50) {
+    auto vergleichen = [&](const char* name, const std::function<void()>& tick) {
+        tick();
+        const std::vector<TStrich> striche = s.striche();
+        QImage bloss(817, 697, QImage::Format_RGB32);
+        blossZeichnen(bloss, striche);
+        tick();
+        const int unsere = leuchtend(s.bild.picture());
+        const int referenz = leuchtend(bloss);
+        std::size_t punkte = 0;
+        for (const TStrich& st : striche)
+            punkte += static_cast<std::size_t>(st.punkte.size());
+        std::printf("%s: QPainter aus Qt %s; %zu Linienzuege, %zu Punkte; leuchtende Pixel "
+                    "Szene %d, QPainter %d; Pruefsumme des Bildes %016llx\n",
+                    name, qVersion(), striche.size(), punkte, unsere, referenz,
+                    static_cast<unsigned long long>(pruefsumme(s.bild.picture())));
+        return std::abs(unsere - referenz) <= referenz / 50;
+    };
+    if (!vergleichen("Schritt nach Osten", [&] { s.tick(); }) ||
+        !vergleichen("Start", [&] { s.tickNaeher(false); }) ||
+        !vergleichen("Schritt naeher", [&] { s.tickNaeher(true); })) {
         std::printf("Die Bilder weichen voneinander ab\n");
         return 1;
     }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/simptermclss.h"
@@ -276,4 +278,40 @@ TEST(DreiDclss, solidOfRevolution)
     // A huge radius in pixels is bounded.
     T3DRotationsKoerper gross(*t, 0, 1, 100000, 2);
     EXPECT_EQ(linien(gross.liste).front().size(), std::size_t(maxKreisEcken) + 1);
+}
+
+// The points of a wireframe come from a free list of their own: they are
+// space points to every reader, copies of them outlive the wireframe, and
+// wireframes built and freed in several threads at once keep their points.
+TEST(DreiDclss, wireframePointsAreSpacePointsInAnyThread)
+{
+    const TKugel kugel{{1, 2, 3}, 4};
+    auto bauen = [&] { return std::make_unique<T3DKugel>(kugel, TVektorR3{0, 0, 1}, 30, 9, 60); };
+    std::unique_ptr<TListe> kopie;
+    std::vector<Linie> soll;
+    {
+        auto k = bauen();
+        soll = linien(k->liste);
+        auto* erste = static_cast<TListe*>(k->liste.getElemFirst());
+        EXPECT_STREQ(erste->getElemFirst()->className(), "TVektorR3Class");
+        kopie.reset(k->liste.copy());
+        EXPECT_EQ(kopie->compare(&k->liste), 0);
+    }
+    EXPECT_EQ(linien(*kopie), soll);
+
+    std::vector<std::thread> faeden;
+    std::vector<int> fehler(4, 0);
+    for (std::size_t f = 0; f < fehler.size(); ++f)
+        faeden.emplace_back([&, f] {
+            for (int i = 0; i < 20; ++i) {
+                auto a = bauen();
+                auto b = bauen();
+                fehler[f] += linien(a->liste) != soll;
+                a.reset();
+                fehler[f] += linien(b->liste) != soll;
+            }
+        });
+    for (std::thread& t : faeden)
+        t.join();
+    EXPECT_EQ(fehler, std::vector<int>(4, 0));
 }

@@ -210,3 +210,74 @@ TEST_F(Szene, surfaceTermsAreChecked)
     szene.zeichneAuswahlMenge(liste);
     EXPECT_TRUE(umgebung.meldungen.empty());
 }
+
+// The scene keeps the wireframes of one redraw for the next: after any
+// change of slots, term, grid, viewer or order of commands the picture must
+// be the one a scene drawing for the first time makes.
+TEST_F(Szene, redrawAfterChangesMatchesAFreshScene)
+{
+    auto termSetzen = [](T3DGeometrie& s, const char* text) {
+        s.termTree = std::make_unique<TSimpTermTree>(text, TOption{});
+        s.termTree->build();
+    };
+    struct Stand {
+        TKugel kugel{{-6, -6, 3}, 5};
+        const char* term = "0,05*(x^2-y^2)";
+        bool gitter = true;
+        long double phi = T3DGeometrie::startPhi;
+        long double abstand = 60;
+        bool kugelZuerst = true;
+    };
+    auto zeichnen = [&](T3DGeometrie& s, TTestUmgebung& u, const Stand& st) {
+        s.kugelDatenFeld[0].ku = st.kugel;
+        s.rinneErzeugen({{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {0, 8, 0}},
+                        {{0, 0, 8}, {8, 0, 8}, {8, 8, 8}, {0, 8, 8}});
+        termSetzen(s, st.term);
+        u.optionen.gitter = st.gitter;
+        u.optionen.flaechenFarbe = clRed;
+        s.auge = {st.phi, T3DGeometrie::startTeta, st.abstand};
+        TListe befehle;
+        const TZeichnenR3 erst =
+            st.kugelZuerst ? TZeichnenR3::zeichneR3Kugel : TZeichnenR3::zeichneR3Rinne;
+        const TZeichnenR3 dann =
+            st.kugelZuerst ? TZeichnenR3::zeichneR3Rinne : TZeichnenR3::zeichneR3Kugel;
+        befehle.insertLast(new TAuswahl(erst, 1));
+        befehle.insertLast(new TAuswahl(dann, 1));
+        befehle.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Graph, 0));
+        s.zeichneAuswahlMenge(befehle);
+    };
+    auto frisch = [&](const Stand& st) {
+        TImage b{817, 697};
+        TTestUmgebung u;
+        T3DGeometrie s{b, u};
+        zeichnen(s, u, st);
+        return b.picture().copy();
+    };
+
+    Stand st;
+    zeichnen(szene, umgebung, st);
+    const QImage vorher = bild.picture().copy();
+    ASSERT_EQ(vorher, frisch(st));
+
+    struct Aenderung {
+        const char* name;
+        std::function<void(Stand&)> aendern;
+    };
+    const std::vector<Aenderung> aenderungen{
+        {"viewer one degree east", [](Stand& s) { s.phi += 0.017453292519943295L; }},
+        {"sphere radius", [](Stand& s) { s.kugel.radius = 4; }},
+        {"sphere centre", [](Stand& s) { s.kugel.mittelpunkt = {6, -6, 3}; }},
+        {"term", [](Stand& s) { s.term = "x*y/10"; }},
+        {"first term again", [](Stand& s) { s.term = "0,05*(x^2-y^2)"; }},
+        {"grid off", [](Stand& s) { s.gitter = false; }},
+        {"viewer nearer", [](Stand& s) { s.abstand *= 0.95L; }},
+        {"order of commands", [](Stand& s) { s.kugelZuerst = false; }},
+    };
+    for (const Aenderung& a : aenderungen) {
+        SCOPED_TRACE(a.name);
+        a.aendern(st);
+        zeichnen(szene, umgebung, st);
+        EXPECT_NE(bild.picture(), vorher);
+        EXPECT_EQ(bild.picture(), frisch(st));
+    }
+}

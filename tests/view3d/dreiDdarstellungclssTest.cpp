@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "core/Utils.h"
 #include "linalg2d/Koordinatenclss.h"
 #include "view3d/DreiDclss.h"
 #include "view3d/dreiDGeometrie.h"
@@ -60,6 +63,30 @@ TEST(Projektion, pixelMapping)
     EXPECT_EQ(t.R2ToBildschirmKoordinaten({0, 0}), (TPoint{409, 349}));
     t.setR2Fenster(fenster(120));
     EXPECT_EQ(t.laengeR2ToBildschirmLaenge(2), 23);
+
+    // On a window of one unit per pixel X is the rounded x: half away from
+    // zero, saturated far out, 0 for no number; as rundeInteger everywhere.
+    t.setR2Fenster({{0, 0}, {817, 697}});
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    struct Fall {
+        long double x;
+        int pixel;
+    };
+    for (const Fall& f : std::vector<Fall>{{2.5L, 3},
+                                           {-2.5L, -3},
+                                           {2.4999999L, 2},
+                                           {-0.5L, -1},
+                                           {0.4999999999L, 0},
+                                           {1e12L, std::numeric_limits<std::int32_t>::max()},
+                                           {-1e12L, std::numeric_limits<std::int32_t>::min()},
+                                           {nan, 0}}) {
+        SCOPED_TRACE(double(f.x));
+        EXPECT_EQ(t.R2ToBildschirmKoordinaten({f.x, 0}).x, f.pixel);
+    }
+    for (int i = -20000; i <= 20000; ++i) {
+        const long double x = i * 0.05L + 1e-3L * (i % 7);
+        ASSERT_EQ(t.R2ToBildschirmKoordinaten({x, 0}).x, rundeInteger(x)) << double(x);
+    }
 }
 
 TEST(Projektion, pointsDrawnWhereTheyProject)
