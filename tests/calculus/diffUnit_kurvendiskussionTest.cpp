@@ -476,4 +476,37 @@ TEST(Kurvendiskussion, RefusalsAndLimitsAreReported)
                                   "der 2.Ableitung abgebrochen"}));
 }
 
+// The classification steps by themselves, for a state a full sketch
+// rarely reaches.
+struct Schritte : TDiffMethoden {
+    using TDiffMethoden::wendepunkteKlassifizieren;
+};
+
+std::unique_ptr<TDiffTermTree> baum(const std::string& text)
+{
+    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
+    b->build();
+    return b;
+}
+
+TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
+{
+    // The zero of f' was missed: the saddle point found by the second
+    // derivative joins the extreme points instead of getting lost.
+    Schritte s;
+    auto f = baum("x^3");
+    s.ersterTermTree = baum("3*x^2");
+    s.zweiterTermTree = baum("6*x");
+    TSortListe kandidaten, extrema;
+    kandidaten.insert(new TTPunkt(TVektorR2{0, 0}, A::SchnittpunktXAchse, clBlue));
+    bool anwendbar = true;
+    s.wendepunkteKlassifizieren(*f, kandidaten, extrema, anwendbar);
+    EXPECT_TRUE(kandidaten.empty());
+    ASSERT_EQ(extrema.count(), 1);
+    const auto& p = static_cast<const TTPunkt*>(extrema.getElemN(0))->punkt;
+    EXPECT_EQ(p.art, A::SattelpunktRL);
+    EXPECT_EQ(p.farbe, clGreen);
+    EXPECT_TRUE(anwendbar);
+}
+
 }  // namespace
