@@ -153,8 +153,10 @@ public:
     virtual void alleRegelListenLoeschen() {}
 };
 
-// The analysis engine: definition gaps, asymptotes and the small helpers of
-// the analysis tasks.
+// The analysis engine: the task's term, zeros and intersections,
+// derivatives, limits, definition gaps and asymptotes, curve sketching and
+// the interval filter of extremal problems, and the small helpers of the
+// analysis tasks.
 class TDiffMethoden {
 public:
     TDiffMethoden();
@@ -483,9 +485,11 @@ protected:
     // neighbours among stellen (1 beyond x at either end).
     static int vorzeichenwechsel(const std::vector<long double>& stellen, long double x,
                                  TDiffTermTree& g);
-    void extremaNurVorzeichenwechsel(TDiffTermTree& t, TSortListe& kandidaten, bool& anwendbar);
+    // Classifies the extreme candidates: by f'' (not numerisch), else and
+    // where |f''| <= 0,01 by the change of sign of f'. Without a second
+    // derivative every candidate goes by the change of sign, numbered.
     void extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten, bool numerisch,
-                               bool& anwendbar);
+                               bool mitZweiterAbleitung, bool& anwendbar);
     void wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten,
                                    TSortListe& extrema, bool& anwendbar);
     void konstanteFunktionMelden(TDiffTermTree& t);

@@ -101,10 +101,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     auto extrema = std::make_unique<TSortListe>();
     if (diskussion != TDiskussion::nurWendepunkte) {
         extrema = kandidatenSuchen(1, *ersterTermTree, f2, numerisch, li, re);
-        if (f2 != nullptr)
-            extremaKlassifizieren(t, *extrema, numerisch, anwendbar);
-        else
-            extremaNurVorzeichenwechsel(t, *extrema, anwendbar);
+        extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
     }
     auto wendestellen = std::make_unique<TSortListe>();
     if (!nurExtrema && f2 != nullptr) {
@@ -243,8 +240,9 @@ int TDiffMethoden::vorzeichenwechsel(const std::vector<long double>& stellen, lo
     return yr > 0 ? 1 : 3;
 }
 
-void TDiffMethoden::extremaNurVorzeichenwechsel(TDiffTermTree& t, TSortListe& kandidaten,
-                                                bool& anwendbar)
+void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten,
+                                          bool numerisch, bool mitZweiterAbleitung,
+                                          bool& anwendbar)
 {
     // A dropped candidate stays a neighbour: the test positions lie
     // between the zeros of the derivative as they were found.
@@ -255,16 +253,35 @@ void TDiffMethoden::extremaNurVorzeichenwechsel(TDiffTermTree& t, TSortListe& ka
         ++nummer;
         TTPunkt& p = *punktN(kandidaten, i);
         const long double x = p.punkt.v.x;
+        // Without a second derivative the lines are numbered.
+        const std::string stelle = (mitZweiterAbleitung ? "" : anzahl(nummer) + ". ") +
+                                   "Da an der Stelle " + floatToDezimalStr(x);
         long double y = 0;
         regelZeile("");
         if (!funktionsWertBei(t, x, y)) {
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
         }
+        long double f2 = 0;
+        if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
+            f2 = 0;
+        if (!numerisch && f2 > kruemmungsSchranke) {
+            klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
+            regelZeile(stelle + " die zweite Ableitung positiv ist " +
+                       "liegt an dieser Stelle ein Tiefpunkt vor.");
+            ++i;
+            continue;
+        }
+        if (!numerisch && f2 < -kruemmungsSchranke) {
+            klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
+            regelZeile(stelle + " die zweite Ableitung negativ ist " +
+                       "liegt an dieser Stelle ein Hochpunkt vor.");
+            ++i;
+            continue;
+        }
         const int vzw = vorzeichenwechsel(stellen, x, *ersterTermTree);
         vzwErsteBenutzt = true;
-        const std::string kopf = anzahl(nummer) + ". Da an der Stelle " + floatToDezimalStr(x) +
-                                 " die erste Ableitung ";
+        const std::string kopf = stelle + " die erste Ableitung ";
         switch (vzw) {
         case 0:
             klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
@@ -279,87 +296,36 @@ void TDiffMethoden::extremaNurVorzeichenwechsel(TDiffTermTree& t, TSortListe& ka
                        "Steigen), liegt an dieser Stelle ein Tiefpunkt vor.");
             break;
         case 2:
+            if (!mitZweiterAbleitung) {
+                klassifizieren(p, y, TPunktArt::Sattelpunkt, clGreen);
+                regelZeile(kopf + "keinen Vorzeichenwechsel " +
+                           "hat (durchgehendes Steigen oder Fallen), liegt an dieser Stelle ein "
+                           "Sattelpunkt vor.");
+                break;
+            }
+            klassifizieren(p, y, TPunktArt::SattelpunktRL, clGreen);
+            regelZeile(kopf + "keinen Vorzeichenwechsel " +
+                       "hat (durchgehendes Steigen), liegt an dieser Stelle ein Sattelpunkt vor.");
+            regelZeile("Da die positive Steigung zunächst abnimmt, dann 0 ist und dann wieder "
+                       "zunimmt, handelt es sich um einen Übergang von einer Rechts- in eine "
+                       "Linkskurve.");
+            break;
         case 3:
-            klassifizieren(p, y, TPunktArt::Sattelpunkt, clGreen);
+            klassifizieren(p, y, mitZweiterAbleitung ? TPunktArt::SattelpunktLR
+                                                     : TPunktArt::Sattelpunkt,
+                           clGreen);
             regelZeile(kopf + "keinen Vorzeichenwechsel " +
                        "hat (durchgehendes Steigen oder Fallen), liegt an dieser Stelle ein "
                        "Sattelpunkt vor.");
+            if (mitZweiterAbleitung)
+                regelZeile("Da die negative Steigung zunächst zunimmt, dann 0 ist und dann "
+                           "wieder abnimmt, handelt es sich um einen Übergang von einer Links- "
+                           "in eine Rechtskurve.");
             break;
         default:
             anwendbar = false;
             kandidaten.deleteN(static_cast<TListe::Word>(i));
             continue;
-        }
-        ++i;
-    }
-}
-
-void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten,
-                                          bool numerisch, bool& anwendbar)
-{
-    const std::vector<long double> stellen = nachbarStellen(kandidaten);
-    int i = 0;
-    while (i < kandidaten.count()) {
-        TTPunkt& p = *punktN(kandidaten, i);
-        const long double x = p.punkt.v.x;
-        const std::string stelle = "Da an der Stelle " + floatToDezimalStr(x);
-        long double y = 0;
-        regelZeile("");
-        if (!funktionsWertBei(t, x, y)) {
-            kandidaten.deleteN(static_cast<TListe::Word>(i));
-            continue;
-        }
-        long double f2 = 0;
-        if (!funktionsWertBei(*zweiterTermTree, x, f2))
-            f2 = 0;
-        if (!numerisch && f2 > kruemmungsSchranke) {
-            klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
-            regelZeile(stelle + " die zweite Ableitung positiv ist " +
-                       "liegt an dieser Stelle ein Tiefpunkt vor.");
-        } else if (!numerisch && f2 < -kruemmungsSchranke) {
-            klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
-            regelZeile(stelle + " die zweite Ableitung negativ ist " +
-                       "liegt an dieser Stelle ein Hochpunkt vor.");
-        } else {
-            const int vzw = vorzeichenwechsel(stellen, x, *ersterTermTree);
-            vzwErsteBenutzt = true;
-            const std::string kopf = stelle + " die erste Ableitung ";
-            switch (vzw) {
-            case 0:
-                klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
-                regelZeile(kopf + "einen Vorzeichenwechsel " +
-                           "von plus nach minus hat (Übergang des Funktionsgraphen vom Steigen "
-                           "zum Fallen), liegt an dieser Stelle ein Hochpunkt vor.");
-                break;
-            case 1:
-                klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
-                regelZeile(kopf + "einen Vorzeichenwechsel " +
-                           "von minus nach plus hat (Übergang des Funktionsgraphen vom Fallen "
-                           "zum Steigen), liegt an dieser Stelle ein Tiefpunkt vor.");
-                break;
-            case 2:
-                klassifizieren(p, y, TPunktArt::SattelpunktRL, clGreen);
-                regelZeile(kopf + "keinen Vorzeichenwechsel " +
-                           "hat (durchgehendes Steigen), liegt an dieser Stelle ein Sattelpunkt "
-                           "vor.");
-                regelZeile("Da die positive Steigung zunächst abnimmt, dann 0 ist und dann "
-                           "wieder zunimmt, handelt es sich um einen Übergang von einer Rechts- "
-                           "in eine Linkskurve.");
-                break;
-            case 3:
-                klassifizieren(p, y, TPunktArt::SattelpunktLR, clGreen);
-                regelZeile(kopf + "keinen Vorzeichenwechsel " +
-                           "hat (durchgehendes Steigen oder Fallen), liegt an dieser Stelle ein "
-                           "Sattelpunkt vor.");
-                regelZeile("Da die negative Steigung zunächst zunimmt, dann 0 ist und dann "
-                           "wieder abnimmt, handelt es sich um einen Übergang von einer Links- "
-                           "in eine Rechtskurve.");
-                break;
-            default:
-                anwendbar = false;
-                kandidaten.deleteN(static_cast<TListe::Word>(i));
-                continue;
-            }
         }
         ++i;
     }

@@ -1,12 +1,12 @@
 #include "calculus/diffUnit.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/punktListen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,18 +14,6 @@ namespace {
 
 using ::testing::ElementsAreArray;
 using A = TPunktArt;
-
-struct Punkt {
-    TPunktArt art;
-    long double x, y;
-    bool operator==(const Punkt&) const = default;
-};
-
-void PrintTo(const Punkt& p, std::ostream* os)
-{
-    *os << static_cast<int>(p.art) << " (" << static_cast<double>(p.x) << "; "
-        << static_cast<double>(p.y) << ")";
-}
 
 struct Strecke {
     long double x1, y1, x2, y2;
@@ -68,15 +56,7 @@ struct Problem {
             m.punktListe.insert(new TTPunkt(TVektorR2{p.x, p.y}, p.art, clRed));
     }
 
-    std::vector<Punkt> punkte()
-    {
-        std::vector<Punkt> v;
-        for (int i = 0; i < m.punktListe.count(); ++i) {
-            const auto& p = static_cast<const TTPunkt*>(m.punktListe.getElemN(i))->punkt;
-            v.push_back({p.art, p.v.x, p.v.y});
-        }
-        return v;
-    }
+    std::vector<Punkt> punkte() { return punkteAus(m.punktListe); }
     std::vector<Strecke> strecken()
     {
         std::vector<Strecke> v;
@@ -89,13 +69,7 @@ struct Problem {
         }
         return v;
     }
-    std::vector<std::string> regeln()
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < m.regelliste.count(); ++i)
-            v.push_back(static_cast<const TString*>(m.regelliste.getElemN(i))->getValue());
-        return v;
-    }
+    std::vector<std::string> regeln() { return textZeilen(m.regelliste); }
 };
 
 TEST(Extremwertproblem, InteriorAndBoundaryOptima)

@@ -1,6 +1,7 @@
 #include "calculus/diffUnit.h"
 
 #include "symbolic/Inttermclss.h"
+#include "tests/calculus/punktListen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,11 +30,6 @@ struct Aufzeichnung : TAnalysisAnzeige {
     {
         return n == "LabeledEditLinkeGrenze" ? links : n == "LabeledEditRechteGrenze" ? rechts : "";
     }
-};
-
-struct Punkt {
-    TPunktArt art;
-    long double x, y;
 };
 
 // One curve investigation the way the sketching task runs it: the term is
@@ -65,20 +61,9 @@ struct Untersuchung {
 
     std::vector<Punkt> liste() const
     {
-        std::vector<Punkt> v;
-        for (int i = 0; punkte != nullptr && i < punkte->count(); ++i) {
-            const auto& p = static_cast<const TTPunkt*>(punkte->getElemN(i))->punkt;
-            v.push_back({p.art, p.v.x, p.v.y});
-        }
-        return v;
+        return punkte != nullptr ? punkteAus(*punkte) : std::vector<Punkt>{};
     }
-    std::vector<std::string> regeln()
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < m.regelliste.count(); ++i)
-            v.push_back(static_cast<const TString*>(m.regelliste.getElemN(i))->getValue());
-        return v;
-    }
+    std::vector<std::string> regeln() { return textZeilen(m.regelliste); }
 };
 
 bool nahe(long double ist, long double soll)
@@ -432,13 +417,9 @@ TEST(Kurvendiskussion, ConstantFunctionsAreNotInvestigated)
         EXPECT_THAT(u.a.loesungsweg, Contains(f.zeile));
         EXPECT_EQ(u.regeln().back(), "Alle Ableitungen haben den Wert 0 - daher gibt es keine "
                                      "weiteren Untersuchungen.");
-        std::vector<Punkt> weisse;
-        for (int i = 0; i < u.m.punktListe.count(); ++i) {
-            const auto& p = static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt;
-            EXPECT_EQ(p.farbe, clWhite);
-            weisse.push_back({p.art, p.v.x, p.v.y});
-        }
-        erwartePunkte(weisse, f.weisse, "white points");
+        for (int i = 0; i < u.m.punktListe.count(); ++i)
+            EXPECT_EQ(static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt.farbe, clWhite);
+        erwartePunkte(punkteAus(u.m.punktListe), f.weisse, "white points");
     }
 }
 
