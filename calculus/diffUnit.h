@@ -456,17 +456,18 @@ protected:
     bool lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                  long double& stelle);
     void regellisteUebernehmen(TListe& schritte, bool anhaengen, const std::string& kopf);
-    // Runs schritt and takes out again every line it left in regelliste
-    // (also when it replaced the list); the lines before stay.
+    // Runs schritt without the worked lines it would write into regelliste
+    // (neither appended nor replacing the list); the lines before stay.
     template <typename F>
     void ohneNeueRegelZeilen(F schritt)
     {
-        TListe* vorher = regelliste.cutFirst(regelliste.count());
+        const bool vorher = regelnVerwerfen;
+        regelnVerwerfen = true;
         schritt();
-        regelliste.clear();
-        regelliste.concat(vorher);
-        delete vorher;
+        regelnVerwerfen = vorher;
     }
+    // Set while ohneNeueRegelZeilen runs a step.
+    bool regelnVerwerfen = false;
 
     // Curve sketching, step by step.
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,

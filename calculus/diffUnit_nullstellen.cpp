@@ -71,6 +71,8 @@ void TDiffMethoden::meldenImMemo(TSolveTermTree& t, const std::string& aus)
 void TDiffMethoden::regellisteUebernehmen(TListe& schritte, bool anhaengen,
                                           const std::string& kopf)
 {
+    if (regelnVerwerfen)
+        return;
     if (!anhaengen)
         regelliste.clear();
     if (!kopf.empty())

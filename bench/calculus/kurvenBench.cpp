@@ -1,9 +1,10 @@
 // Sketching the thirty school functions of kurven.txt the way the analysis
-// tab's curve-sketching item does: the term is built and prepared for the
-// task (definition gaps, factorised form), then investigated completely
-// (zeros, y-axis point, three derivatives, the zeros of the first and
-// second derivative and their classification). A line with "|a;b" is
-// sketched numerically in [a; b]. kurvenBench.py runs this benchmark and
+// tab's curve-sketching item does: each term is built and prepared for the
+// task once (definition gaps, factorised form), and every iteration
+// investigates a fresh copy of it completely (zeros, y-axis point, three
+// derivatives, the zeros of the first and second derivative and their
+// classification, with every worked line). A line with "|a;b" is sketched
+// numerically in [a; b]. kurvenBench.py runs this benchmark and
 // SymPy (solveset of f, f' and f'', classification by the derivatives) on
 // the same functions, round by round in turn, checks that both find the
 // same points and prints the times per function and their ratios.
@@ -75,13 +76,17 @@ struct TStilleAnzeige : TAnalysisAnzeige {
     }
 };
 
-struct TSkizze {
-    bool gelungen = false;
-    bool konstante = false;
-    std::unique_ptr<TSortListe> punkte;
+// A function as the tab has it when the sketch starts: the term built and
+// prepared for the task, with its definition gaps and interval.
+struct TVorbereitet {
+    bool numerisch = false;
+    long double links = 0;
+    long double rechts = 0;
+    std::unique_ptr<TIntTermTree> baum;
+    std::unique_ptr<TSortListe> luecken;
 };
 
-TSkizze skizzieren(const TBenchFunktion& f)
+TVorbereitet vorbereiten(const TBenchFunktion& f)
 {
     TStilleAnzeige anzeige;
     anzeige.links = f.links;
@@ -90,12 +95,51 @@ TSkizze skizzieren(const TBenchFunktion& f)
     m.anzeige = &anzeige;
     m.berechnungAnalysis = f.numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
                                        : TBerechnungAnalysis::berechneUntersuchung;
-    TSkizze s;
+    TVorbereitet v;
+    v.numerisch = f.numerisch;
     if (m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
+        return v;
+    v.links = m.grlinks;
+    v.rechts = m.grrechts;
+    v.baum = std::move(m.funktionsTermtree);
+    v.luecken.reset(m.listeVonLuecken.copy());
+    return v;
+}
+
+std::vector<TVorbereitet> vorbereiteteFunktionen()
+{
+    std::vector<TVorbereitet> alle;
+    for (const TBenchFunktion& f : benchFunktionen())
+        alle.push_back(vorbereiten(f));
+    return alle;
+}
+
+struct TSkizze {
+    bool gelungen = false;
+    bool konstante = false;
+    std::unique_ptr<TSortListe> punkte;
+};
+
+// The sketch itself, on fresh copies of the prepared term and its gaps.
+TSkizze skizzieren(const TVorbereitet& v)
+{
+    TSkizze s;
+    if (v.baum == nullptr)
         return s;
+    TStilleAnzeige anzeige;
+    TDiffMethoden m;
+    m.anzeige = &anzeige;
+    m.berechnungAnalysis = v.numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
+                                       : TBerechnungAnalysis::berechneUntersuchung;
+    m.grlinks = v.links;
+    m.grrechts = v.rechts;
+    m.funktionsTermtree.reset(v.baum->copy());
+    TSortListe* luecken = v.luecken->copy();
+    m.listeVonLuecken.merge(luecken);
+    delete luecken;
     std::string erste, zweite, dritte;
     bool anwendbar = false;
-    s.gelungen = m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, f.numerisch,
+    s.gelungen = m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, v.numerisch,
                                     m.grlinks, m.grrechts, erste, zweite, dritte, s.punkte,
                                     anwendbar, s.konstante);
     return s;
@@ -105,13 +149,15 @@ TSkizze skizzieren(const TBenchFunktion& f)
 void BM_kurvendiskussionEinzeln(benchmark::State& state)
 {
     RandomSeed(1);
-    const auto funktionen = benchFunktionen();
+    const auto funktionen = vorbereiteteFunktionen();
     const auto i = static_cast<std::size_t>(state.range(0));
     if (i >= funktionen.size()) {
         state.SkipWithError("no such function");
         return;
     }
-    state.SetLabel(funktionen[i].term);
+    state.SetLabel(funktionen[i].baum != nullptr
+                       ? funktionen[i].baum->gettermstring(TZahlDarstellung::alsDezimalZahl)
+                       : std::string("refused"));
     for (auto _ : state) {
         TSkizze s = skizzieren(funktionen[i]);
         benchmark::DoNotOptimize(s.punkte);
@@ -122,7 +168,7 @@ void BM_kurvendiskussionEinzeln(benchmark::State& state)
 void BM_kurvendiskussionAlle(benchmark::State& state)
 {
     RandomSeed(1);
-    const auto funktionen = benchFunktionen();
+    const auto funktionen = vorbereiteteFunktionen();
     if (funktionen.empty()) {
         state.SkipWithError("the function list was not found or is empty");
         return;
@@ -173,8 +219,8 @@ char kuerzel(TPunktArt art)
 int punkteAusgeben()
 {
     RandomSeed(1);
-    for (const auto& f : benchFunktionen()) {
-        const TSkizze s = skizzieren(f);
+    for (const auto& v : vorbereiteteFunktionen()) {
+        const TSkizze s = skizzieren(v);
         if (s.konstante) {
             std::printf("KONSTANT\n");
             continue;
