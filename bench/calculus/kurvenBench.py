@@ -4,9 +4,10 @@
 Sketches the thirty school functions of kurven.txt (polynomials of degree
 2 to 5, rational functions with gaps, e-functions, logarithms, angle
 functions in an interval, a constant, saddle points) with ours (the Google
-Benchmark executable kurvenBench, BM_kurvendiskussionEinzeln: the term
-built and prepared for the task, then investigated completely) and with
-SymPy doing the same work: the zeros of f, f' and f'' with solveset over
+Benchmark executable kurvenBench, BM_kurvendiskussionEinzeln: each term
+built and prepared for the task once, every iteration investigating a
+fresh copy completely, worked lines included) and with SymPy doing the
+same work on the function parsed once: the zeros of f, f' and f'' with solveset over
 the reals (over the Interval where the line gives one), each candidate of
 f' classified by the second derivative (by the next non-zero derivative
 where f'' is 0), each candidate of f'' kept as an inflection point where
