@@ -7,13 +7,14 @@ functions in an interval, a constant, saddle points) with ours (the Google
 Benchmark executable kurvenBench, BM_kurvendiskussionEinzeln: each term
 built and prepared for the task once, every iteration investigating a
 fresh copy completely, worked lines included) and with SymPy doing the
-same work on the function parsed once: the zeros of f, f' and f'' with solveset over
-the reals (over the Interval where the line gives one), each candidate of
-f' classified by the second derivative (by the next non-zero derivative
-where f'' is 0), each candidate of f'' kept as an inflection point where
-f''' is not 0 and f' is not 0. The two sides run in several rounds that
-take them in turn; the figure per function and side is the median of its
-rounds. SymPy's cache is cleared before each timed sketch.
+same work on the function parsed once: the zeros of f, f' and f'' with
+solveset over the reals (over the Interval where the line gives one),
+each candidate of f' classified by the second derivative (by the next
+non-zero derivative where f'' is 0), each candidate of f'' kept as an
+inflection point where f''' is not 0 and f' is not 0. The two sides run
+in several rounds that take them in turn; the figure per function and
+side is the median of its rounds. SymPy's cache is cleared before each
+timed sketch.
 
 Before measuring, both sides' points are compared function by function
 (zeros, maxima, minima, saddle and inflection points, each x and y within
