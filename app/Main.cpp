@@ -4,9 +4,11 @@
 #include "calculus/AlgebraUnit.h"
 #include "calculus/analysisUnit.h"
 #include "calculus/calcUnit.h"
+#include "calculus/ui/algebraTab.h"
 #include "core/Utils.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
+#include "core/ui/relationsZeichen.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "linalg2d/vektorR2clss.h"
 #include "app/calcUnit2.h"
@@ -14,6 +16,8 @@
 #include "planimetry/planimetrieFiguren.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "plane/R2Unit.h"
+#include "plane/ui/r2Tab.h"
+#include "platform/ui/gitterBeschriftung.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/shellopen.h"
 #include "platform/ui/spinedit.h"
@@ -52,7 +56,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <charconv>
 
 TForm1* Form1 = nullptr;
 
@@ -235,7 +238,6 @@ void TForm1::FormCreate()
 
     analysisMethoden->alleStringGridAnalysisInit();
     bestimmenMethoden->alleStringGridBestimmenInit();
-    r2Methoden->alleStringGridR2Init();
     r3Methoden->alleStringGridR3Init();
 
     SpinEditTeilintervalle->setMaxValue(10000);
@@ -250,6 +252,11 @@ void TForm1::FormCreate()
     TabSheetPlanimetrie->aufgabenSetzen(calculator2);
     TabSheetPlanimetrie->bildOrdner = pfad;
 
+    TabSheetR2->geoSetzen(euklidGeoR2);
+    TabSheetR2->methodenSetzen(r2Methoden);
+    TabSheetR2->aufgabenSetzen(calculator2);
+    TabSheetR2->bildOrdner = pfad;
+
     TabSheetStereometrie->koerperSetzen(stereometrieKoerper());
     TabSheetStereometrie->aufgabenSetzen(calculator2);
 
@@ -260,6 +267,7 @@ void TForm1::FormCreate()
     TabSheetStochastikZwei->aufgabenSetzen(calculator1);
     TabSheetMatrizen->bereicheSetzen(matrizenRechnungGlobal, matrixMethoden);
     TabSheetMatrizen->aufgabenSetzen(calculator2);
+    TabSheetAlgebra->bereicheSetzen(algebraMethoden, calculator);
 }
 
 TPlanimetrieFiguren TForm1::planimetrieFiguren() const
@@ -280,10 +288,10 @@ TStereometrieKoerper TForm1::stereometrieKoerper() const
 
 void TForm1::berechnungenZuruecksetzen()
 {
-    berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
+    algebraMethoden->berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
     berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
-    berechnungR2 = TBerechnungR2::keineBerechnungR2;
+    TabSheetR2->berechnungR2 = TBerechnungR2::keineBerechnungR2;
     berechnungR3 = TBerechnungR3::keineBerechnungR3;
     TabSheetMatrizen->berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
     TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
@@ -359,7 +367,7 @@ void TForm1::menueEnable(bool aktiv, bool enable)
     if (aktiv && enable) {
         TabSheetMatrizen->BitBtnMatrixBerechne->setEnabled(true);
         TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true);
-        BitBtnAlgebraBerechne->setEnabled(true);
+        TabSheetAlgebra->BitBtnAlgebraBerechne->setEnabled(true);
     }
 }
 
@@ -391,10 +399,7 @@ void TForm1::tabAktivieren(QWidget* seite)
 
 void TForm1::tabsheetAlgebraAktivieren()
 {
-    tabZeigen(PageControl, TabSheetAlgebra, EditZellinhalt);
-    BitBtnAlgebraBerechne->setEnabled(true);
-    freigeben({AlgebraSpeichern, AlgebraOeffnen}, {SpeedButtonAlgebraSpeichern, SpeedButtonAlgebraOeffnen}, true);
-    algebraMethoden->objekteAlgebraEntfernenUndLoeschen();
+    TabSheetAlgebra->tabsheetAlgebraAktivieren();
 }
 
 void TForm1::tabsheetAnalysisAktivieren()
@@ -420,11 +425,7 @@ void TForm1::tabsheetTermeBestimmenAktivieren()
 
 void TForm1::tabSheetR2Aktivieren()
 {
-    tabZeigen(PageControl, TabSheetR2, EditZellinhalt);
-    BitBtnR2Berechne->setEnabled(true);
-    BitBtnR2Zeichne->setEnabled(true);
-    BitBtnR2Loesungsweg->setEnabled(true);
-    r2Methoden->ObjekteR2EntfernenUndLoeschen();
+    TabSheetR2->tabSheetR2Aktivieren();
 }
 
 void TForm1::tabSheetR3Aktivieren()
@@ -483,115 +484,22 @@ void TForm1::stringGridAbschnittInit(TStringGrid* sg, bool spline)
 
 void TForm1::stringGridMittelpunktInit(TStringGrid* sGrid)
 {
-    sGrid->setCells(0, 0, QStringLiteral("x"));
-    sGrid->setCells(1, 0, QStringLiteral("y"));
-    if (sGrid->colCount() == 3)
-        sGrid->setCells(2, 0, QStringLiteral("z"));
+    gitterBeschriftung::mittelpunkt(sGrid);
 }
-
-namespace {
-
-// The text followed by the number, as in "P1" or "Richt2".
-QString mitNummer(const QString& text, int nummer)
-{
-    char puffer[12];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, nummer);
-    return text + QString::fromLatin1(puffer, static_cast<int>(ende - puffer));
-}
-
-} // namespace
 
 void TForm1::stringGridPunkteInit(TStringGrid* sGrid, const QString& bezeichnung)
 {
-    const int zeilen = sGrid->rowCount();
-    const QString ms = QStringLiteral("MS");
-    const QString a = QStringLiteral("A");
-    if (zeilen == 2) {
-        sGrid->setCells(0, 1, bezeichnung);
-    } else if (zeilen == 3) {
-        if (bezeichnung == ms) {
-            sGrid->setCells(0, 1, QStringLiteral("M"));
-            sGrid->setCells(0, 2, QStringLiteral("S"));
-        } else if (bezeichnung == a) {
-            sGrid->setCells(0, 1, QStringLiteral("A"));
-            sGrid->setCells(0, 2, QStringLiteral("B"));
-        } else {
-            sGrid->setCells(0, 1, mitNummer(bezeichnung, 1));
-            sGrid->setCells(0, 2, mitNummer(bezeichnung, 2));
-        }
-    } else if (bezeichnung == a) {
-        sGrid->setCells(0, 1, QStringLiteral("A"));
-        sGrid->setCells(0, 2, QStringLiteral("B"));
-        sGrid->setCells(0, 3, QStringLiteral("C"));
-    } else if (bezeichnung == ms) {
-        sGrid->setCells(0, 1, QStringLiteral("M"));
-        sGrid->setCells(0, 2, QStringLiteral("S1"));
-        sGrid->setCells(0, 3, QStringLiteral("S2"));
-    } else {
-        for (int zeile = 1; zeile < zeilen; ++zeile)
-            sGrid->setCells(0, zeile, mitNummer(bezeichnung, zeile));
-    }
-    sGrid->setCells(1, 0, QStringLiteral("x"));
-    sGrid->setCells(2, 0, QStringLiteral("y"));
-    if (sGrid->colCount() == 4)
-        sGrid->setCells(3, 0, QStringLiteral("z"));
+    gitterBeschriftung::punkte(sGrid, bezeichnung);
 }
 
 void TForm1::stringGridVektorenInit(TStringGrid* sGrid, QChar buchstabe, bool xyz)
 {
-    sGrid->setCells(0, 1, xyz ? QStringLiteral("x") : QStringLiteral("a"));
-    sGrid->setCells(0, 2, xyz ? QStringLiteral("y") : QStringLiteral("b"));
-    if (sGrid->rowCount() == 4)
-        sGrid->setCells(0, 3, xyz ? QStringLiteral("z") : QStringLiteral("c"));
-
-    const QString l(buchstabe);
-    QStringList koepfe;
-    switch (sGrid->colCount()) {
-    case 2:
-        if (buchstabe == u'V')
-            koepfe = {QStringLiteral("Richt")};
-        else if (buchstabe == u'N')
-            koepfe = {QStringLiteral("Normal")};
-        else
-            koepfe = {l};
-        break;
-    case 3:
-        if (buchstabe == u'V')
-            koepfe = {QStringLiteral("Richt1"), QStringLiteral("Richt2")};
-        else if (buchstabe == u'R')
-            koepfe = {QStringLiteral("Ort"), QStringLiteral("Richt")};
-        else if (buchstabe == u'H')
-            koepfe = {QStringLiteral("Ort"), QStringLiteral("Normal")};
-        else
-            koepfe = {mitNummer(l, 1), mitNummer(l, 2)};
-        break;
-    case 4:
-        if (buchstabe == u'R')
-            koepfe = {QStringLiteral("Ort"), QStringLiteral("Richt1"), QStringLiteral("Richt2")};
-        else if (buchstabe == u'S')
-            koepfe = {QStringLiteral("Ort (A)"), QStringLiteral("Spann1"), QStringLiteral("Spann2")};
-        else
-            koepfe = {mitNummer(l, 1), mitNummer(l, 2), mitNummer(l, 3)};
-        break;
-    case 5:
-        koepfe = {mitNummer(l, 1), mitNummer(l, 2), mitNummer(l, 3), mitNummer(l, 4)};
-        break;
-    default:
-        break;
-    }
-    for (int i = 0; i < koepfe.size(); ++i)
-        sGrid->setCells(i + 1, 0, koepfe[i]);
+    gitterBeschriftung::vektoren(sGrid, buchstabe, xyz);
 }
 
 void TForm1::stringGridKoordinatenInit(TStringGrid* sGrid)
 {
-    sGrid->setCells(0, 0, QStringLiteral("a"));
-    sGrid->setCells(1, 0, QStringLiteral("b"));
-    sGrid->setCells(2, 0, QStringLiteral("c"));
-    if (sGrid->colCount() >= 4)
-        sGrid->setCells(3, 0, QStringLiteral("d"));
-    if (sGrid->colCount() == 5)
-        sGrid->setCells(4, 0, QStringLiteral("e"));
+    gitterBeschriftung::koordinaten(sGrid);
 }
 
 void TForm1::stringGridLoeschen(TStringGrid* grid)
@@ -663,17 +571,7 @@ void TForm1::StringGridSelectCell(TStringGrid* grid, int aCol, int aRow, bool& c
 
 bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
 {
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar z = s[i];
-        if (z != u'=' && z != u'<' && z != u'>')
-            continue;
-        const int stelle = static_cast<int>(i) + 1; // counted from 1
-        meldung("Der Term darf nicht =,< oder > enthalten");
-        labEdit->edit()->setFocus();
-        labEdit->edit()->setSelection(stelle < 3 ? 0 : stelle - 2, 3);
-        return true;
-    }
-    return false;
+    return ::enthaeltRelationsZeichen(s, labEdit);
 }
 
 // The solution lists of the plane and space engines and of the figure
@@ -690,6 +588,8 @@ void TForm1::alleRegelListenLoeschen()
         euklidGeoR3Global->geoListe.clear();
     if (Form3D && Form3D->geometrie3D && Form3D->geometrie3D->euklidGeoR3)
         Form3D->geometrie3D->euklidGeoR3->geoListe.clear();
+    if (algebraMethoden && algebraMethoden->vereinfachterTermTree)
+        algebraMethoden->vereinfachterTermTree->solveRegelliste.clear();
 }
 
 void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)
@@ -701,7 +601,7 @@ void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)
 
 TForm1::TDemonstration TForm1::algebraDemonstration()
 {
-    return {BitBtnAlgebraDemo, BitBtnAlgebraBerechne, QStringLiteral("Berechne"),
+    return {TabSheetAlgebra->BitBtnAlgebraDemo, TabSheetAlgebra->BitBtnAlgebraBerechne, QStringLiteral("Berechne"),
             &algebraMethoden->demo, &algebraMethoden->weiter, false};
 }
 
@@ -768,4 +668,7 @@ void TForm1::alleDemonstrationenBeenden()
         *d.demo = false;
         *d.weiter = true;
     }
+    // The step-wise building of the term tree ends too.
+    if (algebraMethoden)
+        algebraMethoden->demonstrationBeenden();
 }

@@ -25,10 +25,12 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TAlgebraTab;
 class TLabeledEdit;
 class TListe;
 class TMatrixTab;
 class TPlanimetrieTab;
+class TR2Tab;
 class TStatistikTab;
 class TStochastikTab;
 class TStereometrieTab;
@@ -52,8 +54,6 @@ public:
     // Menu bar, in this order.
     QAction* MenueTitel = nullptr; // "Menü:", no action
     QMenu* MenueAlgebra = nullptr;
-    QAction* AlgebraSpeichern = nullptr;
-    QAction* AlgebraOeffnen = nullptr;
     QMenu* MenueAnalysis = nullptr;
     QAction* AnalysisSpeichern = nullptr;
     QAction* AnalysisOeffnen = nullptr;
@@ -80,14 +80,8 @@ public:
     QLabel* LabelStartseite = nullptr;
     QPlainTextEdit* MemoStartseite = nullptr;
 
-    QWidget* TabSheetAlgebra = nullptr;
-    QLabel* LabelAlgebraMenue = nullptr;
-    QToolButton* SpeedButtonAlgebraSpeichern = nullptr;
-    QToolButton* SpeedButtonAlgebraOeffnen = nullptr;
-    QPushButton* BitBtnAlgebraBerechne = nullptr;
-    QPushButton* BitBtnAlgebraZeichne = nullptr;
-    QPushButton* BitBtnAlgebraLoesungsweg = nullptr;
-    QPushButton* BitBtnAlgebraDemo = nullptr;
+    // The algebra tab, with its controls and its menu items.
+    TAlgebraTab* TabSheetAlgebra = nullptr;
 
     QWidget* TabSheetAnalysis = nullptr;
     QLabel* LabelAnalysisMenue = nullptr;
@@ -107,11 +101,9 @@ public:
     QPushButton* BitBtnTermeBestimmenZeichne = nullptr;
     QPushButton* BitBtnTermeBestimmenLoesungsweg = nullptr;
 
-    QWidget* TabSheetR2 = nullptr;
-    QLabel* LabelR2Menue = nullptr;
-    QPushButton* BitBtnR2Berechne = nullptr;
-    QPushButton* BitBtnR2Zeichne = nullptr;
-    QPushButton* BitBtnR2Loesungsweg = nullptr;
+    // The plane-geometry tab, with its controls, its task selection and
+    // its menu items.
+    TR2Tab* TabSheetR2 = nullptr;
 
     QWidget* TabSheetR3 = nullptr;
     QLabel* LabelR3Menue = nullptr;
@@ -141,10 +133,8 @@ public:
     // Set by the input readers on an invalid entry; the compute handlers
     // clear it and the draw handlers that test it draw nothing while set.
     bool eingabeFehler = false;
-    TBerechnungAlgebra berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
     TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
-    TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
 
     // The executable's directory with a trailing "/"; the help file lies there.

@@ -5,7 +5,10 @@
 
 #include "app/Main.h"
 
+#include "calculus/ui/algebraTab.h"
+
 #include "linalg2d/ui/matrixTab.h"
+#include "plane/ui/r2Tab.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/ui/statistikTab.h"
@@ -100,10 +103,6 @@ void TForm1::layoutAufbauen()
     MenueTitel->setObjectName(QStringLiteral("MenueTitel"));
 
     MenueAlgebra = menue(leiste, "MenueAlgebra", QStringLiteral("Algebra"));
-    AlgebraSpeichern = eintrag(MenueAlgebra, "AlgebraSpeichern", QStringLiteral("Term/Gleichung/Ungleichung speichern"));
-    AlgebraOeffnen = eintrag(MenueAlgebra, "AlgebraOeffnen", QStringLiteral("Term/Gleichung/Ungleichung öffnen"));
-    MenueAlgebra->addSeparator();
-    eintrag(MenueAlgebra, "AlgebraLGS", QStringLiteral("Lineares Gleichungssystem - siehe Matrizen"));
 
     MenueAnalysis = menue(leiste, "MenueAnalysis", QStringLiteral("Analysis"));
     AnalysisSpeichern = eintrag(MenueAnalysis, "AnalysisSpeichern", QStringLiteral("Term speichern"));
@@ -172,16 +171,9 @@ void TForm1::layoutAufbauen()
     const QString loesungsweg = QStringLiteral("Lösungsweg");
     const QString demonstration = QStringLiteral("Demonstration");
 
-    {
-        auto t = tabSeite(PageControl, "TabSheetAlgebra", QStringLiteral("Tab Algebra"), LabelAlgebraMenue, "LabelAlgebraMenue");
-        TabSheetAlgebra = t;
-        SpeedButtonAlgebraSpeichern = t->schnellKnopf("SpeedButtonAlgebraSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term/Gleichung/Ungleichung speichern"));
-        SpeedButtonAlgebraOeffnen = t->schnellKnopf("SpeedButtonAlgebraOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term/Gleichung/Ungleichung öffnen"));
-        BitBtnAlgebraBerechne = t->tabKnopf("BitBtnAlgebraBerechne", berechne);
-        BitBtnAlgebraZeichne = t->tabKnopf("BitBtnAlgebraZeichne", zeichne);
-        BitBtnAlgebraLoesungsweg = t->tabKnopf("BitBtnAlgebraLoesungsweg", loesungsweg);
-        BitBtnAlgebraDemo = t->tabKnopf("BitBtnAlgebraDemo", demonstration);
-    }
+    TabSheetAlgebra = new TAlgebraTab(*this);
+    PageControl->addTab(TabSheetAlgebra, QStringLiteral("Tab Algebra"));
+    TabSheetAlgebra->menueFuellen(MenueAlgebra);
     {
         auto t = tabSeite(PageControl, "TabSheetAnalysis", QStringLiteral("Tab Analysis"), LabelAnalysisMenue, "LabelAnalysisMenue");
         TabSheetAnalysis = t;
@@ -209,13 +201,9 @@ void TForm1::layoutAufbauen()
         BitBtnTermeBestimmenZeichne = t->tabKnopf("BitBtnTermeBestimmenZeichne", zeichne);
         BitBtnTermeBestimmenLoesungsweg = t->tabKnopf("BitBtnTermeBestimmenLoesungsweg", loesungsweg);
     }
-    {
-        auto t = tabSeite(PageControl, "TabSheetR2", QStringLiteral("Tab Ebene"), LabelR2Menue, "LabelR2Menue");
-        TabSheetR2 = t;
-        BitBtnR2Berechne = t->tabKnopf("BitBtnR2Berechne", berechne);
-        BitBtnR2Zeichne = t->tabKnopf("BitBtnR2Zeichne", zeichne);
-        BitBtnR2Loesungsweg = t->tabKnopf("BitBtnR2Loesungsweg", loesungsweg);
-    }
+    TabSheetR2 = new TR2Tab(*this);
+    PageControl->addTab(TabSheetR2, QStringLiteral("Tab Ebene"));
+    TabSheetR2->menueFuellen(MenueEbene);
     {
         auto t = tabSeite(PageControl, "TabSheetR3", QStringLiteral("Tab Raum"), LabelR3Menue, "LabelR3Menue");
         TabSheetR3 = t;
@@ -241,11 +229,10 @@ void TForm1::layoutAufbauen()
     PageControl->setCurrentWidget(TabsheetStart);
 
     // The save and open entries stay disabled until their tab is activated.
-    for (QAction* a : {AlgebraSpeichern, AlgebraOeffnen, AnalysisSpeichern, AnalysisOeffnen,
+    for (QAction* a : {AnalysisSpeichern, AnalysisOeffnen,
                        Wertepaarespeichern, Wertepaareoeffnen})
         a->setEnabled(false);
-    for (QToolButton* b : {SpeedButtonAlgebraSpeichern, SpeedButtonAlgebraOeffnen,
-                           SpeedButtonAnalysisSpeichern, SpeedButtonAnalysisOeffnen,
+    for (QToolButton* b : {SpeedButtonAnalysisSpeichern, SpeedButtonAnalysisOeffnen,
                            SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen})
         b->setEnabled(false);
 }

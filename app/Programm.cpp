@@ -6,6 +6,7 @@
 #include "calculus/analysisUnit.h"
 #include "graphs/ui/BaumFormular.h"
 #include "planimetry/ui/planimetrieTab.h"
+#include "plane/ui/r2Tab.h"
 #include "plane/ui/zweiDFormular.h"
 #include "plotter/ui/Plotter2D.h"
 #include "stochastics/stochastikPlotterPartner.h"
@@ -57,6 +58,7 @@ TProgrammFenster::TProgrammFenster()
     form1->TabSheetStereometrie->dreiDFensterSetzen(form3D.get());
     anlegen(form2D, Form2D);
     form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
+    form1->TabSheetR2->zeichenblattSetzen(form2D.get());
     anlegen(formPlotter2D, FormPlotter2D);
     stochastikPartner = std::make_unique<TStochastikPlotterPartner>(*stochastikMethoden);
     analysisPartner =

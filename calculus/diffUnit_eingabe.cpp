@@ -4,6 +4,7 @@
 
 #include "calculus/diffUnit.h"
 
+#include "core/konstanteEingabe.h"
 #include "core/toleranz.h"
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
@@ -69,34 +70,17 @@ bool TDiffMethoden::trylabeledEditEingabe(const std::string& labEdit, const std:
                                           long double& wert)
 {
     const std::string text = anzeige != nullptr ? anzeige->text(labEdit) : std::string();
-    bool ok = false;
-    TSimpTermTree t(text, TOption{});
-    t.build();
-    TVarSet variablen;
-    if (!t.noError()) {
-        melden(t.getErrorText() + " bei " + s);
-        const int pos = t.getErrorPosition();
-        if (anzeige != nullptr)
-            anzeige->auswaehlen(labEdit, pos < 3 ? 0 : pos - 2, 3);
-    } else if (t.varCount(variablen) > 0) {
-        melden("Die Eingabe bei " + s + " darf keine Variable enthalten");
-        if (anzeige != nullptr)
-            anzeige->auswaehlen(labEdit, 0, 0);
+    const TKonstantenEingabe e = konstanteLesen(text, s);
+    if (e.ok) {
+        wert = e.wert;
     } else {
-        t.simplify();
-        const long double w = t.noError() ? t.treeValue() : 0;
-        if (!t.noError() || !std::isfinite(w)) {
-            melden(t.getErrorText() + " bei " + s);
-            if (anzeige != nullptr)
-                anzeige->auswaehlen(labEdit, 0, 0);
-        } else {
-            wert = w;
-            ok = true;
-        }
+        melden(e.meldung);
+        if (anzeige != nullptr)
+            anzeige->auswaehlen(labEdit, e.auswahlStart, e.auswahlLaenge);
     }
     if (anzeige != nullptr)
-        anzeige->eingabeFehlerSetzen(!ok);
-    return ok;
+        anzeige->eingabeFehlerSetzen(!e.ok);
+    return e.ok;
 }
 
 bool TDiffMethoden::tryEditEingabe(const std::string& edit, const std::string& s,

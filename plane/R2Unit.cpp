@@ -1,8 +1,13 @@
 #include "plane/R2Unit.h"
 
+#include "core/listClss.h"
+#include "linalg2d/vektorR2clss.h"
+#include "platform/numbertext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace {
 
@@ -16,11 +21,21 @@ TVektorR2 betragsMaximum(std::initializer_list<TVektorR2> punkte)
     return m;
 }
 
-}  // namespace
+// The hundredfold value cut towards zero. A value within a relative 1e-12
+// of a whole number of hundredths counts as that number, so that a decimal
+// value stored a hair below itself is not cut one hundredth too low.
+long double hundertstelAbgeschnitten(long double wert)
+{
+    const long double h = wert * 100;
+    if (!std::isfinite(h))
+        return h;
+    const long double naechste = std::nearbyint(h);
+    if (std::fabs(h - naechste) <= 1e-12L * std::max(1.0L, std::fabs(h)))
+        return naechste;
+    return std::trunc(h);
+}
 
-void TR2Methoden::alleStringGridR2Init() {}
-
-void TR2Methoden::ObjekteR2EntfernenUndLoeschen() {}
+} // namespace
 
 TVektorR2 TR2Methoden::maximum(const TVektorR2& p1, const TVektorR2& p2) const
 {
@@ -47,6 +62,31 @@ TVektorR2 TR2Methoden::maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2,
                                const TPunktePaarR2& s3) const
 {
     return betragsMaximum({s1.punkt1, s1.punkt2, s2.punkt1, s2.punkt2, s3.punkt1, s3.punkt2});
+}
+
+std::string TR2Methoden::zweiStellenText(long double wert)
+{
+    const long double h = hundertstelAbgeschnitten(wert);
+    return allgemeinerZahlText(h == 0 ? 0.0L : h / 100);
+}
+
+std::string TR2Methoden::winkelText(long double bogen)
+{
+    return zweiStellenText(bogen / std::numbers::pi_v<long double> * 180) + "°";
+}
+
+void TR2Methoden::umwandlungstextGerade(TEuklidGeoR2& geo, const TGeradeR2& geradeR2,
+                                        const TGeradeInKoordinaten& g)
+{
+    const TVektorR2& r = geradeR2.richtungsVektor;
+    const TVektorR2 nv = geo.erzeugeVektor(-r.y, r.x);
+    geo.geoListe.insertLast(new TString("Umwandlung der Parameterform in die Koordinatenform:"));
+    geo.geoListe.insertLast(new TString("Ein auf dem Richtungsvektor " + geo.vektorToStr(r) +
+                                        " senkrecht stehender Vektor ist " + geo.vektorToStr(nv)));
+    geo.geoListe.insertLast(new TString("Die Komponenten von n sind die Koeffizienten a,b der Koordinatenform."));
+    geo.geoListe.insertLast(new TString("c = " + allgemeinerZahlText(g.c) +
+                                        " ergibt sich als Skalarprodukt aus dem Vektor n und dem Ortsvektor der Ebene."));
+    geo.geoListe.insertLast(new TString("Geradengleichung: " + geo.geradeToStr(g)));
 }
 
 TR2Methoden* r2Methoden = nullptr;

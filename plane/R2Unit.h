@@ -1,7 +1,17 @@
 #pragma once
 
+// The plane-geometry tab's controller state on the engine side: the task
+// chosen on the tab, the flags through which a task tells the drawing
+// routines what can be drawn, the zoom point of a drawing, the number texts
+// of the tab's value table and the explanation texts of the line readers.
+// The tab itself (plane/ui/r2Tab.h) reads and arranges its controls.
+
 #include "linalg2d/figurRecordsR2.h"
 #include "linalg2d/vektorRecords.h"
+
+#include <string>
+
+class TEuklidGeoR2;
 
 // The task chosen on the plane-geometry tab; keineBerechnungR2 until a menu
 // item has chosen one.
@@ -20,15 +30,37 @@ enum class TBerechnungR2 {
     berechneLinearKombinationR2, keineBerechnungR2
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
+// What the vectors v1, v2 of the linear-combination task span.
+enum class TLageKombination { nullpunkt, geradedurchNull, gesamteEbene };
+
+// Which conversions a circle or ellipse reader explains in the worked
+// solution.
+enum class TTextAusgabe { nurMittelPunktsForm, nurKoordinatenForm, alleFormen };
+
 class TR2Methoden {
 public:
-    // Labels the tab's grids once at start-up; the grids come with the tab.
-    void alleStringGridR2Init();
-
-    // Nothing to hide or clear yet: the tab's task controls come with its tab.
-    void ObjekteR2EntfernenUndLoeschen();
+    // The last task produced something to draw.
+    bool zeichnenMoeglich = false;
+    // An error of the last task was already shown.
+    bool fehlerGemeldet = false;
+    // Point and line (or ray): a perpendicular foot exists.
+    bool lotVorhanden = false;
+    // The last task found an intersection point.
+    bool schnittVorhanden = false;
+    // The quadrilateral has an incircle, a circumcircle, mid-parallels,
+    // diagonals.
+    bool inkreisVorhanden = false;
+    bool umkreisVorhanden = false;
+    bool mittellinieVorhanden = false;
+    bool diagonalenVorhanden = false;
+    // The three triangle points form a proper triangle.
+    bool allesZeichnen = false;
+    // The two given objects coincide.
+    bool identisch = false;
+    // The reader of line 1 (or circle 1) has shown the drawing sheet's
+    // input-quantities box for this task.
+    bool groupboxEingabegroessenSichtbar = false;
+    TLageKombination lageKombination = TLageKombination::nullpunkt;
 
     // The zoom point of a drawing: the largest |x| and the largest |y| over
     // the points (a segment counts with both end points). A circle enters
@@ -40,6 +72,19 @@ public:
     TVektorR2 maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2) const;
     TVektorR2 maximum(const TPunktePaarR2& s1, const TPunktePaarR2& s2,
                       const TPunktePaarR2& s3) const;
+
+    // The value-table text of a number: cut (not rounded) to two decimals,
+    // in the general number text ("2,99" for 2.999, "-2,99" for -2.999).
+    // The cut is decimal: a value whose binary form lies a hair below its
+    // decimal form (0.29 as 0.28999...) keeps its decimals.
+    static std::string zweiStellenText(long double wert);
+    // An angle in radians as degrees cut to two decimals, followed by "°".
+    static std::string winkelText(long double bogen);
+
+    // Appends the five lines that turn the parameter form geradeR2 into
+    // the coordinate form g (the one geradeR2ToGeradeInKoordinaten made).
+    static void umwandlungstextGerade(TEuklidGeoR2& geo, const TGeradeR2& geradeR2,
+                                      const TGeradeInKoordinaten& g);
 };
 
 // The long-lived instances, created by the main window at start-up.

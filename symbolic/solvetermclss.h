@@ -24,6 +24,8 @@
 #include "core/simptermclss.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -639,4 +641,171 @@ private:
     // The nesting limit of the form solvers: raises aufrufeFormTerm; false
     // (error 251 and its line) at the limit.
     bool formTiefeErhoehen();
+
+    // The factor test shared by the forms: n itself matches (k := 1), or n
+    // is a product and a walk down its left operands finds at some product
+    // a matching operand whose partner is free; the free right operands
+    // passed on the way are multiplied into k. Returns the matching operand
+    // (k a new tree) or nullptr (k nullptr).
+    const TBinTreeNode* faktorSuchen(const TBinTreeNode* n, TBinTreeNode*& k,
+                                     const std::function<bool(const TBinTreeNode*)>& passt,
+                                     bool linksZuerst);
+    // The summand walk down the sum chain T: every summand for which nimm
+    // returns a coefficient (a new tree, negated here for the right operand
+    // of a difference) is added to S and replaced by 0 in T. True when
+    // anything was taken.
+    bool summandenSammeln(TBinTreeNode* T, TBinTreeNode*& S,
+                          const std::function<TBinTreeNode*(const TBinTreeNode*)>& nimm);
+    // A recogniser refuses: the nodes it collected are freed (and their
+    // variables set to nullptr), and the kept copy K0 becomes T again.
+    // Always false.
+    bool formAblehnen(TBinTreeNode*& T, std::unique_ptr<TBinTreeNode>& K0,
+                      std::initializer_list<TBinTreeNode**> gesammelt);
+    // A1*P^u +- A2*P^v = 0 divided by P^u (Pt the text of P): the lines,
+    // T := v-u and V := A1/A2, both simplified. Takes u, v, A1 and A2.
+    void exponentenDifferenzBilden(const std::string& Pt, TBinTreeNode* u, TBinTreeNode* v,
+                                   TBinTreeNode* A1, TBinTreeNode* A2, TBinTreeNode*& T,
+                                   TBinTreeNode*& V);
+    // The texts of paramLoesungsListe, and the list made of texts.
+    std::vector<std::string> paramLoesungsTexte();
+    void paramLoesungsTexteSetzen(const std::vector<std::string>& texte);
+    // Multiplies out the products of T and makes it a left-nested sum
+    // chain: partial factoring (e^(2*x)+a*(2*a-3*e^x)) hides summands from
+    // the summand walk.
+    void summenketteBilden(TBinTreeNode*& T);
+    // Solves the text (a term, = 0) through parameterTermVersuchen in this
+    // tree, after simplifying it in a tree of its own.
+    void textMitParameterLoesen(const std::string& term);
+    // A numeric solution s of a substituted quadratic that is negative
+    // while the back-substitution takes a root of even or broken index:
+    // the line saying it is dropped; true then.
+    bool negativeWurzelVerwerfen(const std::string& s, long double index);
+    // The root of index e/2 of the text s (e = 4: sqrt) with its line; the
+    // odd root of a negative number is written with the sign outside.
+    // klammern: the line shows s in parentheses.
+    std::string wurzelBilden(const std::string& s, long double e, bool klammern);
+    // A*z^2+B*z+C = 0 for the substitution letter z: its lines, the p-q
+    // formula; frees A, B and C. Returns the z-solutions and leaves
+    // paramLoesungsListe empty.
+    std::vector<std::string> substitutionsgleichungLoesen(char z, TBinTreeNode*& A,
+                                                          TBinTreeNode*& C, TBinTreeNode*& B);
+
+    // Form 3: biquadratic.
+    long double hoechsterExponent(const TBinTreeNode* n);
+    bool istBiquadratischMitParameter(TBinTreeNode*& T, TBinTreeNode*& A, long double& e,
+                                      TBinTreeNode*& C, TBinTreeNode*& B);
+    TBinTreeNode* quadratischenTermBilden(const TBinTreeNode* T, const TBinTreeNode* A,
+                                          long double e, const TBinTreeNode* C,
+                                          const TBinTreeNode* B);
+    void loeseBiquadratischMitParameter(TBinTreeNode*& P, TBinTreeNode*& A, bool& geloest,
+                                        long double e, TBinTreeNode*& C, TBinTreeNode*& B);
+    // Solves T = root of every text of L (e the exponent of the
+    // substitution); paramLoesungsListe receives the new solutions in the
+    // reverse order of finding.
+    // nurPositiv: T takes no negative values (an exponential), so the
+    // negative root of an even exponent is left out.
+    void ruecksubstituieren(const TBinTreeNode* T, const std::vector<std::string>& L,
+                            long double e, bool nurPositiv = false);
+
+    // Forms 8 and 9: function equations.
+    bool funktionsFaktor(const TBinTreeNode* n, TBinTreeNode*& k, TKindOfFunction& K,
+                         TBinTreeNode*& u);
+    // A summand found by a collector of forms 8 and 9 with the kind
+    // gefunden and the argument v (taken): false (v freed) when the kind
+    // or the argument found so far differs; otherwise they are set.
+    bool gleicheFunktion(TKindOfFunction gefunden, TBinTreeNode* v, TKindOfFunction& art,
+                         TBinTreeNode*& u);
+    // A factor test of forms 8 and 9: n is k*f(v) (or k*f(v)^2) with the
+    // kind gefunden.
+    using TFunktionsTest = std::function<bool(const TBinTreeNode* n, TBinTreeNode*& k,
+                                              TKindOfFunction& gefunden, TBinTreeNode*& v)>;
+    // The collector of forms 8 and 9: the whole side, or the summands, that
+    // pass the test with one kind and one argument.
+    bool funktionsSummandenSammelnMit(TBinTreeNode*& T, TBinTreeNode*& u, TKindOfFunction& art,
+                                      TBinTreeNode*& S, const TFunktionsTest& test);
+    bool funktionsSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u, TKindOfFunction& K,
+                                   TBinTreeNode*& S);
+    bool istFunktionsgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& A,
+                                           TKindOfFunction& K, TBinTreeNode*& C);
+    void loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinTreeNode*& A, bool& geloest,
+                                             TKindOfFunction K, TBinTreeNode*& C);
+    bool funktionsPotenz(const TBinTreeNode* n, TBinTreeNode*& u, long double& e,
+                         TKindOfFunction& K);
+    bool funktionsPotenzFaktor(const TBinTreeNode* n, TBinTreeNode*& k, long double& e,
+                               TKindOfFunction& K, TBinTreeNode*& u);
+    bool funktionsQuadratSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u,
+                                          TKindOfFunction& K, TBinTreeNode*& S);
+    bool istQuadratischInFunktion(TBinTreeNode*& T, TBinTreeNode*& A, TKindOfFunction& K,
+                                  TBinTreeNode*& C, TBinTreeNode*& B);
+    void loeseQuadratischInFunktion(TBinTreeNode*& u, TBinTreeNode*& A, TKindOfFunction K,
+                                    TBinTreeNode*& C, TBinTreeNode*& B);
+
+    // Forms 5 to 7: exponential equations in the base b.
+    bool exponentialFaktor(const TBinTreeNode* n, const TBinTreeNode* b, TBinTreeNode*& u,
+                           TBinTreeNode*& k);
+    bool exponentialSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& u, const TBinTreeNode* b,
+                                     TBinTreeNode*& S);
+    bool exponentenSubtrahieren(TBinTreeNode*& T, TBinTreeNode*& V, const TBinTreeNode* b);
+    // b^E = V becomes E = ln(V)/ln(b); false (error 40) for a value that is
+    // not positive.
+    bool logarithmieren(const TBinTreeNode* E, TBinTreeNode*& V, const TBinTreeNode* b);
+    bool istExponentialgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& X,
+                                             const TBinTreeNode* b);
+    void loeseExponentialgleichungMitParameter(TBinTreeNode*& T, TBinTreeNode*& X,
+                                               bool& geloest);
+    bool exponentialVielfachesFaktor(const TBinTreeNode* n, const TBinTreeNode* b,
+                                     long double& f, TBinTreeNode*& w, TBinTreeNode*& k);
+    bool exponentialVielfacheSammeln(TBinTreeNode*& T, TBinTreeNode*& w, long double f,
+                                     const TBinTreeNode* b, TBinTreeNode*& S);
+    long double hoechsterExponentImExponenten(const TBinTreeNode* n);
+    bool istQuadratischInExponential(TBinTreeNode*& T, TBinTreeNode*& A, const TBinTreeNode* b,
+                                     TBinTreeNode*& C, TBinTreeNode*& B);
+    // Forms 6 and 7: A*b^(e*w)+B*b^(e/2*w)+C with the factor e given.
+    bool istBiquadratischInExponentialMit(TBinTreeNode*& T, TBinTreeNode*& A, long double e,
+                                          const TBinTreeNode* b, TBinTreeNode*& C,
+                                          TBinTreeNode*& B);
+    bool istBiquadratischInExponential(TBinTreeNode*& T, TBinTreeNode*& A, long double& e,
+                                       const TBinTreeNode* b, TBinTreeNode*& C,
+                                       TBinTreeNode*& B);
+    void loeseQuadratischInExponential(TBinTreeNode*& w, TBinTreeNode*& A, bool& geloest,
+                                       const TBinTreeNode* b, TBinTreeNode*& C, TBinTreeNode*& B);
+    // Solves b^(w) = s for every solution s of the quadratic in L.
+    void exponentialRuecksubstitution(const TBinTreeNode* w, const TBinTreeNode* b,
+                                      const std::vector<std::string>& L);
+    void loeseBiquadratischInExponential(TBinTreeNode*& w, TBinTreeNode*& A, bool& geloest,
+                                         long double e, const TBinTreeNode* b, TBinTreeNode*& C,
+                                         TBinTreeNode*& B);
+
+    // Forms 10 to 12: powers with a parameter exponent.
+    bool parameterPotenz(const TBinTreeNode* n, TBinTreeNode*& P, TBinTreeNode*& m);
+    bool parameterPotenzFaktor(const TBinTreeNode* n, TBinTreeNode*& k, TBinTreeNode*& m,
+                               TBinTreeNode*& P);
+    bool gleicheBasisExponentenSubtrahieren(TBinTreeNode*& T, TBinTreeNode*& P,
+                                            TBinTreeNode*& V);
+    // A summand found by a collector of forms 10 to 12 with the exponent e
+    // and the base Q (both taken): false (both freed) when m or P is set
+    // and differs; otherwise m and P are set the first time.
+    bool gleicheParameterPotenz(TBinTreeNode* e, TBinTreeNode* Q, TBinTreeNode*& m,
+                                TBinTreeNode*& P);
+    bool parameterPotenzSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& S, TBinTreeNode*& m,
+                                         TBinTreeNode*& P);
+    bool parameterPotenzVielfachesFaktor(const TBinTreeNode* n, TBinTreeNode*& k,
+                                         long double& f, TBinTreeNode*& m, TBinTreeNode*& P);
+    bool parameterPotenzVielfacheSammeln(TBinTreeNode*& T, TBinTreeNode*& S, long double f,
+                                         TBinTreeNode*& m, TBinTreeNode*& P);
+    bool istParameterPotenzgleichung(TBinTreeNode*& T, TBinTreeNode*& A, TBinTreeNode*& C,
+                                     TBinTreeNode*& m);
+    bool istQuadratischInParameterPotenz(TBinTreeNode*& T, TBinTreeNode*& A, TBinTreeNode*& C,
+                                         TBinTreeNode*& B, TBinTreeNode*& m);
+    bool istBiquadratischInParameterPotenz(TBinTreeNode*& T, TBinTreeNode*& A, long double& e,
+                                           TBinTreeNode*& C, TBinTreeNode*& B, TBinTreeNode*& m);
+    // Forms 11 and 12: A*P^(e*m)+B*P^(e/2*m)+C with the factor e given.
+    bool istBiquadratischInParameterPotenzMit(TBinTreeNode*& T, TBinTreeNode*& A, long double e,
+                                              TBinTreeNode*& C, TBinTreeNode*& B,
+                                              TBinTreeNode*& m);
+    void loeseParameterPotenzgleichung(TBinTreeNode*& P, TBinTreeNode*& A, bool& geloest,
+                                       TBinTreeNode*& C, TBinTreeNode*& m);
+    void loeseBiquadratischInParameterPotenz(TBinTreeNode*& P, TBinTreeNode*& A, bool& geloest,
+                                             long double e, TBinTreeNode*& C, TBinTreeNode*& B,
+                                             TBinTreeNode*& m);
 };

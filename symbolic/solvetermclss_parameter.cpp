@@ -9,6 +9,7 @@
 #include "core/baseClss.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -48,6 +49,124 @@ bool TSolveTermTree::formTiefeErhoehen()
     solveFehlerSetzen(251);
     zeile(solveErrorText(251) + ". Daher wird die weitere Berechnung abgebrochen");
     return false;
+}
+
+const TBinTreeNode* TSolveTermTree::faktorSuchen(
+    const TBinTreeNode* n, TBinTreeNode*& k, const std::function<bool(const TBinTreeNode*)>& passt,
+    bool linksZuerst)
+{
+    k = nullptr;
+    if (n == nullptr)
+        return nullptr;
+    if (passt(n)) {
+        k = blattBauen("1");
+        return n;
+    }
+    if (kind(n) != K::mal)
+        return nullptr;
+    auto mal = [this, &k](const TBinTreeNode* f) {
+        k = k == nullptr ? teilbaumKopie(f) : knotenBauen(k, "*", teilbaumKopie(f));
+    };
+    for (const TBinTreeNode* s = n; s != nullptr && kind(s) == K::mal; s = s->left) {
+        const TBinTreeNode* erster = linksZuerst ? s->left : s->right;
+        const TBinTreeNode* zweiter = linksZuerst ? s->right : s->left;
+        const TBinTreeNode* treffer = nullptr;
+        if (passt(erster) && frei(zweiter))
+            treffer = erster;
+        else if (passt(zweiter) && frei(erster))
+            treffer = zweiter;
+        if (treffer != nullptr) {
+            mal(treffer == s->left ? s->right : s->left);
+            return treffer;
+        }
+        if (!frei(s->right))
+            break;
+        mal(s->right);
+    }
+    delete k;
+    k = nullptr;
+    return nullptr;
+}
+
+bool TSolveTermTree::summandenSammeln(
+    TBinTreeNode* T, TBinTreeNode*& S,
+    const std::function<TBinTreeNode*(const TBinTreeNode*)>& nimm)
+{
+    auto dazu = [this, &S](TBinTreeNode* k, bool negativ) {
+        if (negativ)
+            k = knotenBauen(blattBauen("-1"), "*", k);
+        S = S == nullptr ? k : knotenBauen(S, "+", k);
+    };
+    bool genommen = false;
+    for (TBinTreeNode* N = T; N != nullptr && (kind(N) == K::plus || kind(N) == K::minus);
+         N = N->left) {
+        if (TBinTreeNode* k = nimm(N->right)) {
+            dazu(k, kind(N) == K::minus);
+            delete N->right;
+            N->right = blattBauen("0");
+            genommen = true;
+        }
+        if (TBinTreeNode* k = nimm(N->left)) {
+            dazu(k, false);
+            delete N->left;
+            N->left = blattBauen("0");
+            genommen = true;
+            break;
+        }
+    }
+    return genommen;
+}
+
+bool TSolveTermTree::formAblehnen(TBinTreeNode*& T, std::unique_ptr<TBinTreeNode>& K0,
+                                  std::initializer_list<TBinTreeNode**> gesammelt)
+{
+    for (TBinTreeNode** n : gesammelt) {
+        delete *n;
+        *n = nullptr;
+    }
+    delete T;
+    T = K0.release();
+    return false;
+}
+
+std::vector<std::string> TSolveTermTree::paramLoesungsTexte()
+{
+    std::vector<std::string> texte;
+    for (int i = 0; i < paramLoesungsListe.count(); ++i)
+        texte.push_back(static_cast<const TString*>(paramLoesungsListe.getElemN(i))->getValue());
+    return texte;
+}
+
+void TSolveTermTree::paramLoesungsTexteSetzen(const std::vector<std::string>& texte)
+{
+    paramLoesungsListe.clear();
+    for (const std::string& s : texte)
+        paramLoesungsListe.insertLast(new TString(s));
+}
+
+void TSolveTermTree::summenketteBilden(TBinTreeNode*& T)
+{
+    if (kind(T) != K::mal)
+        produkteAusmultiplizieren(T);
+    linksAssoziieren(T);
+}
+
+void TSolveTermTree::textMitParameterLoesen(const std::string& term)
+{
+    TSolveTermTree hilf(term, option);
+    hilf.build();
+    if (!hilf.noError() || hilf.root == nullptr)
+        return;
+    hilf.setOption(false, false, true, true, false, false);
+    hilf.simplify();
+    TBinTreeNode* t = teilbaumKopie(hilf.root);
+    bool geloest = false;
+    parameterTermVersuchen(t, geloest);
+    delete t;
+    // One back-substituted equation without solution is stated by its
+    // lines; it does not make the whole equation unsolvable.
+    if (solveTermTreeError.number == fehlerNichtLoesbar)
+        solveTermTreeError = TError{};
 }
 
 void TSolveTermTree::loeseMitParameter(TBinTreeNode*& t)
@@ -134,6 +253,8 @@ void TSolveTermTree::loeseMitParameter(TBinTreeNode*& t)
 
 void TSolveTermTree::parameterFaktorLoesen(TBinTreeNode*& t)
 {
+    // The third attempt removes the lines of the first two, and only those.
+    const TListe::Word zeilenAmAnfang = solveRegelliste.count();
     const std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(t));
     bool geloest = parameterVersuchNenner(t);
     if (!geloest)
@@ -141,7 +262,7 @@ void TSolveTermTree::parameterFaktorLoesen(TBinTreeNode*& t)
     if (!geloest) {
         delete t;
         t = teilbaumKopie(K0.get());
-        solveRegelliste.deleteAllN(2);
+        solveRegelliste.deleteAllN(zeilenAmAnfang);
         parameterTermVersuchen(t, geloest);
     }
     if (!geloest)
@@ -268,6 +389,11 @@ void TSolveTermTree::parameterTermLoesen(TBinTreeNode*& t, bool& geloest)
             return;
         }
     }
+    // A recogniser replaces t by the inner term of its form; when its
+    // solver leaves the term unsettled, the next attempt starts from the
+    // term itself, not from that inner term (sin(x)-2 must not become
+    // x = 0).
+    const std::unique_ptr<TBinTreeNode> vorDerForm(teilbaumKopie(t));
     int form = parameterFallBestimmen(t, fall);
     if (noError() && form == 0) {
         bool geaendert = false;
@@ -288,13 +414,47 @@ void TSolveTermTree::parameterTermLoesen(TBinTreeNode*& t, bool& geloest)
             loeseQuadratischMitParameter(t, fall.A, fall.C, fall.B);
             geloest = true;
             break;
+        case 3:
+            loeseBiquadratischMitParameter(t, fall.A, geloest, fall.E, fall.C, fall.B);
+            break;
         case 4:
             loesePotenzgleichungMitParameter(t, fall.X, geloest, fall.E);
+            break;
+        case 5:
+            loeseExponentialgleichungMitParameter(t, fall.X, geloest);
+            break;
+        case 6:
+            loeseQuadratischInExponential(t, fall.A, geloest, fall.basis, fall.C, fall.B);
+            break;
+        case 7:
+            loeseBiquadratischInExponential(t, fall.A, geloest, fall.E, fall.basis, fall.C,
+                                            fall.B);
+            break;
+        case 8:
+            loeseFunktionsgleichungMitParameter(t, fall.A, geloest, fall.K, fall.C);
+            break;
+        case 9:
+            loeseQuadratischInFunktion(t, fall.A, fall.K, fall.C, fall.B);
+            geloest = true;
+            break;
+        case 10:
+            loeseParameterPotenzgleichung(t, fall.A, geloest, fall.C, fall.B);
+            break;
+        case 11:
+            loeseQuadratischInExponential(fall.X, fall.A, geloest, t, fall.C, fall.B);
+            break;
+        case 12:
+            loeseBiquadratischInParameterPotenz(t, fall.A, geloest, fall.E, fall.C, fall.B,
+                                                fall.X);
             break;
         default:
             break;
         }
         drittesPotenzGesetzAnwenden = true;
+    }
+    if (form != 0 && !geloest) {
+        delete t;
+        t = teilbaumKopie(vorDerForm.get());
     }
     fall.freigeben();
 }
@@ -310,11 +470,31 @@ int TSolveTermTree::parameterFallBestimmen(TBinTreeNode*& t, TParameterFall& fal
         return 0;
     if (istQuadratischMitParameter(t, fall.A, fall.B, fall.C))
         return 2;
-    // The biquadratic, function, exponential and parameter-exponent forms
-    // (3, 5 to 12)
-    // have no solver in this program yet.
+    if (istBiquadratischMitParameter(t, fall.A, fall.E, fall.C, fall.B))
+        return 3;
+    fall.K = TKindOfFunction::keine;
+    if (istFunktionsgleichungMitParameter(t, fall.A, fall.K, fall.C))
+        return 8;
+    if (istQuadratischInFunktion(t, fall.A, fall.K, fall.C, fall.B))
+        return 9;
+    if (fall.basis != nullptr) {
+        if (istExponentialgleichungMitParameter(t, fall.X, fall.basis))
+            return 5;
+        if (!noError())
+            return 0;
+        if (istQuadratischInExponential(t, fall.A, fall.basis, fall.C, fall.B))
+            return 6;
+        if (istBiquadratischInExponential(t, fall.A, fall.E, fall.basis, fall.C, fall.B))
+            return 7;
+    }
+    if (istParameterPotenzgleichung(t, fall.A, fall.C, fall.B))
+        return 10;
+    if (istQuadratischInParameterPotenz(t, fall.A, fall.C, fall.B, fall.X))
+        return 11;
+    const bool zwoelf = istBiquadratischInParameterPotenz(t, fall.A, fall.E, fall.C, fall.B,
+                                                          fall.X);
     drittesPotenzGesetzAnwenden = true;
-    return 0;
+    return zwoelf ? 12 : 0;
 }
 
 void TSolveTermTree::parameterGleichungUntersuchen(const TBinTreeNode* t,

@@ -62,24 +62,15 @@ bool TSolveTermTree::istLinearMitParameter(TBinTreeNode*& T, TBinTreeNode*& B, T
     B = nullptr;
     C = nullptr;
     std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
-    auto sammeln = [this, &B](TBinTreeNode* k, bool negativ) {
-        if (negativ)
-            k = knotenBauen(blattBauen("-1"), "*", k);
-        B = B == nullptr ? k : knotenBauen(B, "+", k);
-    };
-    TBinTreeNode* k = nullptr;
-    for (TBinTreeNode* N = T; N != nullptr && istSummeOderDifferenz(kind(N)); N = N->left) {
-        if (linearerFaktor(N->right, k)) {
-            sammeln(k, kind(N) == K::minus);
-            delete N->right;
-            N->right = blattBauen("0");
-        }
-        if (linearerFaktor(N->left, k)) {
-            sammeln(k, false);
-            delete N->left;
-            N->left = blattBauen("0");
-            break;
-        }
+    // x or a*x alone (x = 0) is linear too.
+    if (linearerFaktor(T, B)) {
+        delete T;
+        T = blattBauen("0");
+    } else {
+        summandenSammeln(T, B, [this](const TBinTreeNode* n) {
+            TBinTreeNode* k = nullptr;
+            return linearerFaktor(n, k) ? k : nullptr;
+        });
     }
     if (B != nullptr) {
         simplify(T);
@@ -133,43 +124,16 @@ void TSolveTermTree::loeseLinearMitParameter(const TBinTreeNode* T, TBinTreeNode
 bool TSolveTermTree::potenzFaktor(const TBinTreeNode* n, TBinTreeNode*& k, long double& e,
                                   TBinTreeNode*& P)
 {
-    k = nullptr;
     P = nullptr;
-    auto potenzVonX = [this](const TBinTreeNode* m, long double& ex) {
-        return potenzDerVariableErkennen(m, loesungsVariable, ex) <= 1;
+    auto potenzVonX = [this, &e](const TBinTreeNode* m) {
+        return potenzDerVariableErkennen(m, loesungsVariable, e) <= 1;
     };
-    if (potenzVonX(n, e)) {
-        k = blattBauen("1");
-        P = teilbaumKopie(n->left);
-        return true;
-    }
-    if (kind(n) != K::mal)
+    const TBinTreeNode* treffer = faktorSuchen(n, k, potenzVonX, true);
+    if (treffer == nullptr)
         return false;
-    auto mal = [this, &k](const TBinTreeNode* f) {
-        k = k == nullptr ? teilbaumKopie(f) : knotenBauen(k, "*", teilbaumKopie(f));
-    };
-    bool gefunden = false;
-    for (const TBinTreeNode* s = n; s != nullptr && kind(s) == K::mal && !gefunden;
-         s = s->left) {
-        if (potenzVonX(s->left, e) && frei(s->right)) {
-            gefunden = true;
-            P = teilbaumKopie(s->left->left);
-            mal(s->right);
-        } else if (potenzVonX(s->right, e) && frei(s->left)) {
-            gefunden = true;
-            P = teilbaumKopie(s->right->left);
-            mal(s->left);
-        } else if (frei(s->right)) {
-            mal(s->right);
-        } else {
-            break;
-        }
-    }
-    if (!gefunden) {
-        delete k;
-        k = nullptr;
-    }
-    return gefunden;
+    potenzVonX(treffer);
+    P = teilbaumKopie(treffer->left);
+    return true;
 }
 
 bool TSolveTermTree::potenzSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& P, long double& e,
@@ -189,31 +153,21 @@ bool TSolveTermTree::potenzSummandenSammeln(TBinTreeNode*& T, TBinTreeNode*& P, 
         return true;
     }
     // Takes the summand when it fits the exponent and base found so far.
-    auto nehmen = [&](TBinTreeNode*& operand, bool negativ) {
+    summandenSammeln(T, S, [&](const TBinTreeNode* operand) -> TBinTreeNode* {
         if (!potenzFaktor(operand, k, f, Q))
-            return false;
+            return nullptr;
         if ((e != 0 && f != e) || (P != nullptr && !equal(P, Q))) {
             delete k;
             delete Q;
-            return false;
+            return nullptr;
         }
         e = f;
         if (P == nullptr)
             P = Q;
         else
             delete Q;
-        if (negativ)
-            k = knotenBauen(blattBauen("-1"), "*", k);
-        S = S == nullptr ? k : knotenBauen(S, "+", k);
-        delete operand;
-        operand = blattBauen("0");
-        return true;
-    };
-    for (TBinTreeNode* N = T; N != nullptr && istSummeOderDifferenz(kind(N)); N = N->left) {
-        nehmen(N->right, kind(N) == K::minus);
-        if (nehmen(N->left, false))
-            break;
-    }
+        return k;
+    });
     return S != nullptr;
 }
 
@@ -235,20 +189,12 @@ bool TSolveTermTree::istPotenzgleichungMitParameter(TBinTreeNode*& T, TBinTreeNo
         zeile("Umformung: " + nachWurzel + "=" + text(T));
     TBinTreeNode* P = nullptr;
     TBinTreeNode* A = nullptr;
-    if (!potenzSummandenSammeln(T, P, e, A)) {
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!potenzSummandenSammeln(T, P, e, A))
+        return formAblehnen(T, K0, {&A});
     simplify(T);
     simplify(A);
-    if (!frei(T)) {
-        delete A;
-        delete P;
-        delete T;
-        T = K0.release();
-        return false;
-    }
+    if (!frei(T))
+        return formAblehnen(T, K0, {&A, &P});
     TBinTreeNode* R = knotenBauen(blattBauen("-1"), "*", teilbaumKopie(T));
     simplify(R);
     const std::unique_ptr<TBinTreeNode> Q(
@@ -375,27 +321,17 @@ bool TSolveTermTree::istQuadratischMitParameter(TBinTreeNode*& T, TBinTreeNode*&
     TBinTreeNode* k = nullptr;
     TBinTreeNode* Q = nullptr;
     long double f = 0;
-    auto nehmen = [&](TBinTreeNode*& operand, bool negativ) {
+    summandenSammeln(T, A, [&](const TBinTreeNode* operand) -> TBinTreeNode* {
         if (!potenzFaktor(operand, k, f, Q))
-            return false;
+            return nullptr;
         const bool passt = f == 2 && kind(Q) == K::variable && knotenText(Q) == x;
         delete Q;
         if (!passt) {
             delete k;
-            return false;
+            return nullptr;
         }
-        if (negativ)
-            k = knotenBauen(blattBauen("-1"), "*", k);
-        A = A == nullptr ? k : knotenBauen(A, "+", k);
-        delete operand;
-        operand = blattBauen("0");
-        return true;
-    };
-    for (TBinTreeNode* N = T; N != nullptr && istSummeOderDifferenz(kind(N)); N = N->left) {
-        nehmen(N->right, kind(N) == K::minus);
-        if (nehmen(N->left, false))
-            break;
-    }
+        return k;
+    });
     if (A != nullptr) {
         simplify(T);
         produkteAusmultiplizieren(T);

@@ -1,7 +1,9 @@
 #include "core/ui/loesungsWeg.h"
 
 #include "core/baseClss.h"
+#include "core/Utils.h"
 #include "core/listClss.h"
+#include "platform/services.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -38,4 +40,16 @@ void memoAnfangZeigen(QPlainTextEdit* memo)
     memo->moveCursor(QTextCursor::Start);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->minimum());
     memo->horizontalScrollBar()->setValue(memo->horizontalScrollBar()->minimum());
+}
+
+void memoDrucken(const QPlainTextEdit* memo)
+{
+    if (!dienste().druckerEinrichten())
+        return;
+    std::vector<std::string> zeilen;
+    const QString text = memo->toPlainText();
+    if (!text.isEmpty())
+        for (const QString& z : text.split(QLatin1Char('\n')))
+            zeilen.push_back(z.toStdString());
+    zeilenDrucken(zeilen);
 }

@@ -15,3 +15,6 @@ QPlainTextEdit* ausgabeMemo(QWidget* parent, const char* name);
 
 // Scrolls a memo back to its first line after it has been filled.
 void memoAnfangZeigen(QPlainTextEdit* memo);
+// "Drucken" of a memo: the printer set-up dialog and, when confirmed, the
+// memo's lines as printed text lines.
+void memoDrucken(const QPlainTextEdit* memo);

@@ -5,6 +5,7 @@
 #include "planimetry/ui/planimetrieTab.h"
 
 #include "core/Utils.h"
+#include "core/ui/loesungsWeg.h"
 #include "plane/ui/zweiDFormular.h"
 #include "planimetry/ui/calcUnit2_planimetrie.h"
 #include "planimetry/ui/dreieckSkizze.h"
@@ -290,12 +291,5 @@ void TPlanimetrieTab::BitBtnMemoplanimetrieLoesungswegKopierenClick()
 
 void TPlanimetrieTab::BitBtnMemoplanimetrieLoesungswegDruckenClick()
 {
-    if (!dienste().druckerEinrichten())
-        return;
-    std::vector<std::string> zeilen;
-    const QString text = MemoPlanimetrieLoesungsweg->toPlainText();
-    if (!text.isEmpty())
-        for (const QString& z : text.split(QLatin1Char('\n')))
-            zeilen.push_back(z.toStdString());
-    zeilenDrucken(zeilen);
+    memoDrucken(MemoPlanimetrieLoesungsweg);
 }

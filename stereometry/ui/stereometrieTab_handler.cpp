@@ -5,6 +5,7 @@
 #include "stereometry/ui/stereometrieTab.h"
 
 #include "core/Utils.h"
+#include "core/ui/loesungsWeg.h"
 #include "platform/services.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
@@ -351,12 +352,5 @@ void TStereometrieTab::BitBtnMemoStereometriemetrieLoesungswegKopierenClick()
 
 void TStereometrieTab::BitBtnMemoStereometriemetrieLoesungswegDruckenClick()
 {
-    if (!dienste().druckerEinrichten())
-        return;
-    std::vector<std::string> zeilen;
-    const QString text = MemoStereometrieLoesungsweg->toPlainText();
-    if (!text.isEmpty())
-        for (const QString& z : text.split(QLatin1Char('\n')))
-            zeilen.push_back(z.toStdString());
-    zeilenDrucken(zeilen);
+    memoDrucken(MemoStereometrieLoesungsweg);
 }

@@ -1,5 +1,7 @@
 #include "qtTestFenster.h"
 
+#include "calculus/ui/algebraTab.h"
+
 #include "calculus/AlgebraUnit.h"
 #include "linalg2d/matrixclss.h"
 #include "stochastics/ui/stochastikFormular.h"
@@ -26,7 +28,7 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
     // A demonstration runs on the tab in front; the other tabs are locked.
     f.PageControl->setCurrentWidget(f.TabSheetAlgebra);
     const auto d = f.algebraDemonstration();
-    f.BitBtnAlgebraDemo->setEnabled(true);
+    f.TabSheetAlgebra->BitBtnAlgebraDemo->setEnabled(true);
 
     int schritte = 0;
     f.demonstrationKlick(d, [&] {
@@ -38,13 +40,13 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
         EXPECT_FALSE(f.PageControl->isTabEnabled(f.PageControl->indexOf(f.TabSheetMatrizen)));
         EXPECT_TRUE(f.PageControl->isTabEnabled(f.PageControl->indexOf(f.TabSheetAlgebra)));
         EXPECT_FALSE(algebraMethoden->weiter);
-        EXPECT_EQ(f.BitBtnAlgebraDemo->text(), QStringLiteral("Weiter"));
+        EXPECT_EQ(f.TabSheetAlgebra->BitBtnAlgebraDemo->text(), QStringLiteral("Weiter"));
 
         // "Weiter": the next step is released and the stop button appears.
         f.demonstrationKlick(d, {});
         EXPECT_TRUE(algebraMethoden->weiter);
-        EXPECT_TRUE(f.BitBtnAlgebraBerechne->isEnabled());
-        EXPECT_EQ(f.BitBtnAlgebraBerechne->text(), QStringLiteral("Beenden"));
+        EXPECT_TRUE(f.TabSheetAlgebra->BitBtnAlgebraBerechne->isEnabled());
+        EXPECT_EQ(f.TabSheetAlgebra->BitBtnAlgebraBerechne->text(), QStringLiteral("Beenden"));
         ++schritte;
         algebraMethoden->weiter = false;
 
@@ -52,15 +54,15 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
         EXPECT_TRUE(f.demonstrationBeendenKlick(d));
         EXPECT_FALSE(algebraMethoden->demo);
         EXPECT_TRUE(algebraMethoden->weiter);
-        EXPECT_FALSE(f.BitBtnAlgebraDemo->isEnabled());
+        EXPECT_FALSE(f.TabSheetAlgebra->BitBtnAlgebraDemo->isEnabled());
     });
     EXPECT_EQ(schritte, 1);
     EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, true));
     EXPECT_TRUE(f.PageControl->isTabEnabled(f.PageControl->indexOf(f.TabSheetMatrizen)));
-    EXPECT_EQ(f.BitBtnAlgebraDemo->text(), QStringLiteral("Demonstration"));
-    EXPECT_TRUE(f.BitBtnAlgebraDemo->isEnabled());
-    EXPECT_EQ(f.BitBtnAlgebraBerechne->text(), QStringLiteral("Berechne"));
-    EXPECT_TRUE(f.BitBtnAlgebraBerechne->isEnabled());
+    EXPECT_EQ(f.TabSheetAlgebra->BitBtnAlgebraDemo->text(), QStringLiteral("Demonstration"));
+    EXPECT_TRUE(f.TabSheetAlgebra->BitBtnAlgebraDemo->isEnabled());
+    EXPECT_EQ(f.TabSheetAlgebra->BitBtnAlgebraBerechne->text(), QStringLiteral("Berechne"));
+    EXPECT_TRUE(f.TabSheetAlgebra->BitBtnAlgebraBerechne->isEnabled());
     EXPECT_TRUE(f.TabSheetMatrizen->BitBtnMatrixBerechne->isEnabled());
     EXPECT_TRUE(f.TabSheetStochastikEins->BitBtnStochastikZeichne->isEnabled());
 
@@ -100,7 +102,7 @@ TEST_F(ProgrammTest, MenuLockingAndUnlocking)
     EXPECT_TRUE(f.MenueTitel->isEnabled());
     f.menueEnable(true, false);
     EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, true));
-    EXPECT_FALSE(f.BitBtnAlgebraBerechne->isEnabled());
+    EXPECT_FALSE(f.TabSheetAlgebra->BitBtnAlgebraBerechne->isEnabled());
 }
 
 TEST_F(ProgrammTest, BeendenStopsTheDemonstrationWindow)

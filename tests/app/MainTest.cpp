@@ -1,8 +1,11 @@
 #include "qtTestFenster.h"
 
+#include "calculus/ui/algebraTab.h"
+
 #include "app/UnitAbout.h"
 #include "calculus/analysisUnit.h"
 #include "graphs/ui/BaumFormular.h"
+#include "plane/ui/r2Tab.h"
 #include "plane/ui/zweiDFormular.h"
 #include "platform/ui/spinedit.h"
 #include "stereometry/platonUnit.h"
@@ -93,7 +96,7 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_TRUE(finde<QLabel>("LabelStartseite")->font().bold());
 
     EXPECT_FALSE(f.eingabeFehler);
-    EXPECT_EQ(f.berechnungAlgebra, TBerechnungAlgebra::keineBerechnungAlgebra);
+    EXPECT_EQ(algebraMethoden->berechnungAlgebra, TBerechnungAlgebra::keineBerechnungAlgebra);
     EXPECT_EQ(f.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
     EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
     EXPECT_EQ(f.TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
@@ -175,9 +178,9 @@ TEST_F(ProgrammTest, TabActivationShowsTheTabAndEnablesItsButtons)
     EXPECT_TRUE(f.PageControl->isTabVisible(f.PageControl->indexOf(f.TabSheetR2)));
     EXPECT_FALSE(f.EditZellinhalt->isHidden());
     EXPECT_EQ(f.EditZellinhalt->text(), QStringLiteral("Nach Anklicken einer Matrixzelle wird hier deren Inhalt angezeigt:"));
-    EXPECT_TRUE(f.BitBtnR2Berechne->isEnabled());
-    EXPECT_TRUE(f.BitBtnR2Zeichne->isEnabled());
-    EXPECT_TRUE(f.BitBtnR2Loesungsweg->isEnabled());
+    EXPECT_TRUE(f.TabSheetR2->BitBtnR2Berechne->isEnabled());
+    EXPECT_TRUE(f.TabSheetR2->BitBtnR2Zeichne->isEnabled());
+    EXPECT_TRUE(f.TabSheetR2->BitBtnR2Loesungsweg->isEnabled());
 
     f.tabSheetR3Aktivieren();
     EXPECT_TRUE(f.BitBtnR3Berechne->isEnabled());

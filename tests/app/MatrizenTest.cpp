@@ -4,6 +4,8 @@
 
 #include "qtTestFenster.h"
 
+#include "calculus/ui/algebraTab.h"
+
 #include "linalg2d/matrixclss.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"

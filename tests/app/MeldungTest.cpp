@@ -1,5 +1,7 @@
 #include "qtTestFenster.h"
 
+#include "calculus/ui/algebraTab.h"
+
 #include "calculus/AlgebraUnit.h"
 #include "core/baseClss.h"
 #include "linalg2d/vektorR2clss.h"
@@ -88,7 +90,7 @@ TEST_F(MitRecorder, DemonstrationStepsWaitForWeiter)
     });
     EXPECT_EQ(schritte, 3);
     EXPECT_EQ(recorder.anzahlWarten, 3);
-    EXPECT_EQ(f.BitBtnAlgebraDemo->text(), QStringLiteral("Demonstration"));
+    EXPECT_EQ(f.TabSheetAlgebra->BitBtnAlgebraDemo->text(), QStringLiteral("Demonstration"));
 }
 
 TEST_F(ProgrammTest, SolutionListShownLineByLineAndClearedEverywhere)

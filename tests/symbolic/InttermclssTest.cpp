@@ -109,8 +109,12 @@ const std::vector<Fall>& faelle()
         {"x*e^(x^2)", true, "(1/2)*e^(x^2)",
          {"Substitution: w = e^(x^2)", "dw = (e^(x^2)*(2*x))dx", "Integral( (1/2) )dw = (1/2)*w",
           "Rücksubstitution: w = e^(x^2)"}},
+        // z = cos(x)^3 is solved for x through the inverse cosine
         {"sin(x)*cos(x)^3", false, "(-1/4)*cos(x)^4",
-         {"Substitution: z = cos(x)", "Rücksubstitution: z = cos(x)"}},
+         {"Substitution: z = cos(x)^3",
+          "Dazu wird die Gleichung cos(x)^3=z nach x aufgelöst und der erhaltene Term in "
+          "(-1/3)*z/cos(x)^2 eingesetzt",
+          "Rücksubstitution: z = cos(x)^3"}},
         // partial integration first: the remaining integral is 3 times the
         // starting one
         {"sin(x)*cos(x)^3", true, nullptr,

@@ -89,6 +89,41 @@ TEST(ParameterGleichung, FormsGiveSolutionTermsThatSolveTheEquation)
         {"x^2+a*x+1=0", 2, "Anwenden der p-q-Lösungsformel für quadratische Gleichungen", {"3", "-5"}},
         {"x^2-2*a*x+a^2-1=0", 2, "Anwenden der p-q-Lösungsformel für quadratische Gleichungen",
          {"0", "3"}},
+        // biquadratic: z = x^2, each z-solution gives a root and its negative
+        {"x^4-5*a*x^2+4*a^2=0", 4, "Substitution von x^2 durch z", {"1", "2,5"}},
+        {"x^6-9*a*x^3+8*a^2=0", 2, "Lösungen der biquadratischen Gleichung:", {"1", "2"}},
+        // the odd root of the negative z = -8 keeps its sign outside
+        {"x^6+7*x^3-8=0", 2, "Potenzieren von 8 mit dem Kehrwert von 3 und Multiplikation mit -1",
+         {"0"}},
+        // function equations: the inverse function on both sides
+        {"sin(x)-a=0", 1, "Freistellen nach sin:sin(x)=a", {"0,5", "-0,3"}},
+        {"a*ln(x)-1=0", 1, "Bilden der e-Funktion auf beiden Seiten ergibt:", {"2", "-1"}},
+        {"2*cos(x)-1=0", 1, "Bilden des arccos auf beiden Seiten ergibt:", {"0"}},
+        {"cosh(x)=a+1", 1, "Bilden des arcosh auf beiden Seiten ergibt:", {"1", "4"}},
+        {"sqrt(x+a)=3", 1, "Potenzieren beider Seiten mit dem Kehrwert von 0,5, also mit 2",
+         {"1", "-2"}},
+        // quadratic in a function: z = ln(x), back-substituted as ln(x) = s
+        {"ln(x)^2-3*a*ln(x)+2*a^2=0", 2, "Substitution von ln(x) durch z", {"1", "0,5"}},
+        // exponential equations: the logarithm
+        {"2^x-a=0", 1, "Bilden des natürlichen Logarithmus auf beiden Seiten der Gleichung",
+         {"3", "0,5"}},
+        {"e^(a*x)=2", 1, "Bilden des natürlichen Logarithmus auf beiden Seiten der Gleichung",
+         {"1", "-3"}},
+        {"3*e^(2*x)-5*a*e^x=0", 1, "Die Exponenten werden subtrahiert und beide Seiten ggf. "
+                                   "vereinfacht", {"1", "2"}},
+        {"e^(2*x)-3*a*e^x+2*a^2=0", 2, "Ersetze e^(x) durch z", {"1", "3"}},
+        // one exponential summand alone is not biquadratic
+        {"e^(4*x)-a=0", 1, "Bilden des natürlichen Logarithmus auf beiden Seiten der Gleichung",
+         {"2", "0,5"}},
+        // biquadratic in e^x: e^x is positive, the negative roots drop out
+        {"e^(4*x)-5*a*e^(2*x)+4*a^2=0", 2,
+         "Die negative Wurzel entfällt, da e^x nur positive Werte annimmt", {"1", "2"}},
+        // powers with a parameter exponent
+        {"x^a-5=0", 1, "Potenzieren von 5 mit dem Kehrwert von a", {"2", "0,5"}},
+        {"x^(2*a)-3*x^a=0", 1, "Die Exponenten werden subtrahiert und beide Seiten ggf. "
+                               "vereinfacht", {"1", "3"}},
+        {"(x+1)^(2*a)-3*(x+1)^a+2=0", 2, "Ersetze (x+1)^(a) durch z", {"1", "2"}},
+        {"x^(4*a)-5*a*x^(2*a)+4*a^2=0", 2, "Lösen der quadratischen Gleichung:", {"1", "2"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.gleichung);
@@ -99,6 +134,93 @@ TEST(ParameterGleichung, FormsGiveSolutionTermsThatSolveTheEquation)
         EXPECT_THAT(zeilen(t->solveRegelliste), Contains(std::string(f.schluessel)));
         loesungenPruefen(f.gleichung, loesungen, f.parameterWerte);
     }
+}
+
+TEST(ParameterGleichung, NegativeSubstitutionValuesGiveNoRoots)
+{
+    // z^2+3*z-4 = 0 gives z = 1 and z = -4; x^2 = -4 has no real solution.
+    auto t = geloest("x^4+3*x^2-4=0");
+    EXPECT_TRUE(t->noError()) << t->getErrorText();
+    EXPECT_THAT(zeilen(t->paramLoesungsListe), ElementsAre("sqrt(1)", "-sqrt(1)"));
+    EXPECT_THAT(zeilen(t->solveRegelliste),
+                Contains("-4 ist negativ und entfällt, da aus einer negativen Zahl keine Wurzel "
+                         "mit geradem Index gezogen werden kann."));
+
+    // e^x = -1 has no solution: the other value stands alone, without error.
+    auto e = geloest("e^(2*x)-e^x-2=0");
+    EXPECT_TRUE(e->noError()) << e->getErrorText();
+    loesungenPruefen("e^(2*x)-e^x-2=0", zeilen(e->paramLoesungsListe), {"1"});
+    EXPECT_EQ(e->paramLoesungsListe.count(), 1);
+    EXPECT_THAT(zeilen(e->solveRegelliste),
+                Contains("-1 ist zwar Lösung der quadratischen Gleichung, nicht jedoch Lösung "
+                         "der Ausgangsgleichung"));
+}
+
+TEST(ParameterGleichung, FunctionValuesOutsideTheRangeGiveNoSolution)
+{
+    struct Ablehnung {
+        const char* gleichung;
+        TSonderfall sonderFall;
+        const char* zeile; // empty: no line asked for
+    };
+    const std::vector<Ablehnung> faelle = {
+        // no inverse: sign(x) = a must not give x = a
+        {"sign(x)-a=0", TSonderfall::nichtzugelassen, ""},
+        {"abs(x)-a=0", TSonderfall::nichtzugelassen, ""},
+        {"sin(x)-2=0", TSonderfall::existiertNicht,
+         "Der zu berechnende Funktionswert existiert nicht"},
+        // tan(2) exists, but arctan never takes the value 2
+        {"arctan(x)-2=0", TSonderfall::keinSonderfall,
+         "Die Gleichung hat keine Lösung, da arctan den Wert 2 nicht annimmt"},
+        {"arccos(x)-5=0", TSonderfall::keinSonderfall,
+         "Die Gleichung hat keine Lösung, da arccos den Wert 5 nicht annimmt"},
+    };
+    for (const Ablehnung& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = geloest(f.gleichung);
+        EXPECT_TRUE(t->paramLoesungsListe.empty()) << zeilen(t->paramLoesungsListe).front();
+        EXPECT_TRUE(t->loesungsListe.empty());
+        EXPECT_EQ(t->sonderFall, f.sonderFall);
+        if (*f.zeile != '\0') {
+            EXPECT_THAT(zeilen(t->solveRegelliste), Contains(std::string(f.zeile)));
+        }
+    }
+}
+
+TEST(ParameterGleichung, ExponentialOfANegativeValueIsUnsolvable)
+{
+    auto t = geloest("e^x+1=0");
+    EXPECT_EQ(t->solveTermTreeError.number, TSolveTermTree::fehlerNichtLoesbar);
+    EXPECT_TRUE(t->paramLoesungsListe.empty());
+    EXPECT_THAT(zeilen(t->solveRegelliste),
+                Contains("Es existiert keine Lösung, da aus einer nicht positiven Zahl kein "
+                         "Logarithmus gebildet werden kann."));
+}
+
+TEST(ParameterGleichung, MoreThanThreeNestedFormsStopWithError251)
+{
+    // three nested solvers (ln, ln, ln) are allowed
+    auto drei = geloest("ln(ln(ln(x)))-a=0");
+    EXPECT_TRUE(drei->noError()) << drei->getErrorText();
+    loesungenPruefen("ln(ln(ln(x)))-a=0", zeilen(drei->paramLoesungsListe), {"0", "0,3"});
+
+    // ln, sin, 2^ and the power x^a are four
+    auto vier = geloest("ln(sin(2^(x^a)))-a=0");
+    EXPECT_EQ(vier->solveTermTreeError.number, 251);
+    EXPECT_TRUE(vier->paramLoesungsListe.empty());
+    EXPECT_THAT(zeilen(vier->solveRegelliste),
+                Contains("Es dürfen nicht mehr als 3 Terme ineinander verschachtelt sein. Daher "
+                         "wird die weitere Berechnung abgebrochen"));
+}
+
+TEST(ParameterGleichung, AFactorWithoutMethodKeepsTheLinesOfTheOtherFactor)
+{
+    auto t = geloest("(x-a)*(x^x-a)=0");
+    EXPECT_THAT(zeilen(t->paramLoesungsListe), ElementsAre("a"));
+    const auto z = zeilen(t->solveRegelliste);
+    EXPECT_THAT(z, Contains("Die Lösung der Gleichung ist:"));
+    EXPECT_THAT(z, Contains("Untersuchung des Faktors:"));
+    EXPECT_THAT(z, Contains(testing::EndsWith(" ist kein Verfahren implementiert")));
 }
 
 TEST(ParameterGleichung, ProductSolvesFactorsWithAndWithoutParameter)
@@ -132,6 +254,14 @@ TEST(ParameterGleichung, EquationWithoutTheSolutionVariableBecomesAParameterEqua
                 Contains("Für den Parameterwert a=2 ist die Ausgangsgleichung (in ihrem "
                          "Definitionsbereich) allgemeingültig"));
 
+    auto zwei = geloest("a^2-4=0");
+    EXPECT_EQ(zwei->sonderFall, TSonderfall::allgemeingueltigFuer);
+    EXPECT_THAT(werte(zwei->parameterWerteListe), ElementsAre(-2.0L, 2.0L));
+    EXPECT_THAT(zeilen(zwei->solveRegelliste),
+                testing::IsSupersetOf({"Für folgende Parameterwerte  ist die Ausgangsgleichung (in "
+                                       "ihrem Definitionsbereich) allgemeingültig:",
+                                       "-2", "2"}));
+
     auto keine = geloest("a^2+1=0");
     EXPECT_EQ(keine->sonderFall, TSonderfall::nichtloesbar);
     EXPECT_TRUE(keine->parameterWerteListe.empty());
@@ -145,11 +275,16 @@ TEST(ParameterGleichung, PowerWithTheVariableInTheExponent)
 
 TEST(ParameterGleichung, AnUnknownFormIsReportedAsNotImplemented)
 {
-    auto t = geloest("sin(x)-a=0");
-    EXPECT_TRUE(t->paramLoesungsListe.empty());
-    const auto z = zeilen(t->solveRegelliste);
-    ASSERT_FALSE(z.empty());
-    EXPECT_THAT(z.back(), testing::EndsWith(" ist kein Verfahren implementiert"));
+    // x in base and exponent; two powers of different bases; a square of
+    // sin next to cos
+    for (const char* gleichung : {"x^x-a=0", "x^(2*a)+(x+1)^a+1=0", "sin(x)^2+cos(x)-a=0"}) {
+        SCOPED_TRACE(gleichung);
+        auto t = geloest(gleichung);
+        EXPECT_TRUE(t->paramLoesungsListe.empty());
+        const auto z = zeilen(t->solveRegelliste);
+        ASSERT_FALSE(z.empty());
+        EXPECT_THAT(z.back(), testing::EndsWith(" ist kein Verfahren implementiert"));
+    }
 }
 
 TEST(ParameterGleichung, SubstitutionLetterAvoidsBothLetters)

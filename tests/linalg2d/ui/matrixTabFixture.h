@@ -8,6 +8,7 @@
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
+#include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "platform/ui/stringgrid.h"
 #include "tests/platform/ui/qtAnwendung.h"
 
@@ -18,18 +19,7 @@
 #include <string>
 #include <vector>
 
-struct TMatrixUmgebungProtokoll : TTabUmgebung {
-    std::vector<QWidget*> aktiviert;
-    int regelListenGeloescht = 0;
-    std::vector<bool> eingabeFehler;
-    std::vector<std::pair<bool, bool>> menues;
-
-    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
-    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler.push_back(fehler); }
-    void menueEnable(bool aktiv, bool enable) override { menues.emplace_back(aktiv, enable); }
-};
+using TMatrixUmgebungProtokoll = TTabUmgebungProtokoll;
 
 class MatrixTabTest : public ::testing::Test {
 protected:

@@ -1,0 +1,458 @@
+// The inequality task of the algebra tab: a sign test between the
+// definition gaps of the left side and the solutions of the associated
+// equation.
+
+#include "calculus/calcUnit.h"
+
+#include "calculus/AlgebraUnit.h"
+#include "core/baseClss.h"
+#include "core/toleranz.h"
+#include "symbolic/Difftermclss.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using K = TKindOfToken;
+
+bool istRelation(K k)
+{
+    return k == K::kleiner || k == K::groesser || k == K::kleinergleich || k == K::groessergleich ||
+           k == K::ungleich;
+}
+
+bool strikt(K k)
+{
+    return k == K::kleiner || k == K::groesser;
+}
+
+const char* const gleichheitsKopf = "Die Ungleichung ist (wegen des Gleichheitszeichens) für ";
+
+} // namespace
+
+long double TCalculator::vorPunkt(long double x1)
+{
+    long double t = x1 - pruefAbstand;
+    if (!(t < x1))
+        t = std::nextafter(x1, -INFINITY) - std::fabs(x1) * 1e-15L;
+    return t;
+}
+
+long double TCalculator::zwischenPunkt(long double a, long double b)
+{
+    return a + (b - a) / 2;
+}
+
+long double TCalculator::nachPunkt(long double xn)
+{
+    long double t = xn + pruefAbstand;
+    if (!(t > xn))
+        t = std::nextafter(xn, INFINITY) + std::fabs(xn) * 1e-15L;
+    return t;
+}
+
+// What the tests of one inequality share.
+struct TCalculator::TPruefung {
+    TAlgebraMethoden& m;
+    K k;
+    bool gefunden = false;
+
+    std::string text(long double x) const { return zahlToStr(m.zahlDarstellung, x); }
+    std::string text(const TStelle& s) const { return text(s.x); }
+    // The value of the left side R at t; false where R is undefined.
+    bool wert(long double t, long double& v) const
+    {
+        TSolveTermTree& b = *m.termTree;
+        v = b.treeValue(b.root->leftTree(), t);
+        return b.noError() && std::isfinite(v);
+    }
+    bool erfuellt(long double v) const
+    {
+        return (k == K::kleiner || k == K::kleinergleich) ? v < 0 : v > 0;
+    }
+    std::string wahr(long double t) const
+    {
+        return "Da sich für " + floatToDezimalStr(t) + " eine wahre Aussage ergibt, ist die Ungleichung ";
+    }
+    std::string falsch(long double t) const
+    {
+        return "Da sich für " + floatToDezimalStr(t) + " keine wahre Aussage ergibt, ist die Ungleichung ";
+    }
+    void memo(const std::string& bereich)
+    {
+        m.ergebnis("Die Ungleichung ist " + bereich + " erfüllt");
+        gefunden = true;
+    }
+    void gilt(long double t, const std::string& bereich)
+    {
+        memo(bereich);
+        m.regelZeile(wahr(t) + bereich + " erfüllt");
+    }
+    void giltNicht(long double t, const std::string& bereich) { m.regelZeile(falsch(t) + bereich + " nicht erfüllt"); }
+    std::string gleichheit(const TStelle& s) const { return gleichheitsKopf + text(s) + " erfüllt"; }
+    void gleichheitMelden(long double t, const std::string& bereich, const TStelle& s)
+    {
+        m.ergebnis(gleichheit(s));
+        giltNicht(t, bereich);
+        m.regelZeile(gleichheit(s));
+        gefunden = true;
+    }
+    void luecke(const std::string& bereich)
+    {
+        m.ergebnis("Die Überprüfung führte im Bereich " + bereich +
+                   " zu einer Definitionslücke. Daher kann für diesen Bereich keine Aussage gemacht werden");
+        gefunden = true;
+    }
+};
+
+void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
+{
+    TSolveTermTree* t = m.termTree.get();
+    const K k = t->root != nullptr ? t->kind(t->root) : K::ende;
+    if (!istRelation(k)) {
+        m.melden("Keine Ungleichung vorhanden");
+        return;
+    }
+    t->root->update("=");
+
+    // The gaps of the left side as it was typed.
+    std::vector<long double> luecken;
+    {
+        std::string variable = t->onlyExistingVar();
+        TDiffTermTree links(t->gettermstring(t->root->leftTree(), TZahlDarstellung::alsDezimalZahl),
+                            variable.empty() ? "x" : variable, t->option);
+        links.build();
+        if (links.noError()) {
+            TDiffMethoden analysis;
+            const std::unique_ptr<TSortListe> l = analysis.definitionsLueckenAlgebraisch(links);
+            for (int i = 0; i < static_cast<int>(l->count()); ++i)
+                if (const auto* lu = dynamic_cast<const TLuecke*>(l->getElemN(i)))
+                    luecken.push_back(lu->wert);
+        }
+    }
+
+    // R rel 0: the left side minus the right side, simplified, unless the
+    // right side is 0 and the left a product or a quotient.
+    const auto neuAufbauen = [&m, &t](const std::string& text) {
+        m.termTree = std::make_unique<TSolveTermTree>(text, t->option, t->imageTree);
+        t = m.termTree.get();
+        t->build();
+    };
+    const TBinTreeNode* rechts = t->root->rightTree();
+    const TBinTreeNode* links = t->root->leftTree();
+    const bool rechtsNull = t->gettermstring(rechts, TZahlDarstellung::alsDezimalZahl) == "0";
+    const K linksArt = t->kind(links);
+    if (!(rechtsNull && (linksArt == K::mal || linksArt == K::geteilt))) {
+        if (!rechtsNull)
+            neuAufbauen("(" + t->gettermstring(links, TZahlDarstellung::alsDezimalZahl) + ")-(" +
+                        t->gettermstring(rechts, TZahlDarstellung::alsDezimalZahl) + ")=0");
+        t->simplify();
+    }
+    if (!t->noError() || t->root == nullptr || t->root->leftTree() == nullptr) {
+        m.melden("Die Ungleichung enthält unzulässige Terme");
+        return;
+    }
+    const auto istWurzelAufruf = [&t](const TBinTreeNode* b) {
+        return t->kind(b) == K::klammerauf && TTermTree::knotenText(b->leftTree()) == "sqrt";
+    };
+    if (t->kind(t->root->leftTree()) != K::klammerauf)
+        t->wurzelErsetzen(t->root->left, true);
+    if (!t->zulaessigerUngleichungsterm(t->root->left)) {
+        m.melden("Die Ungleichung enthält unzulässige Terme");
+        return;
+    }
+
+    // The square root of R: its sign is that of R where it exists.
+    K rel = k;
+    std::string text;
+    bool gestoppt = false;
+    if (istWurzelAufruf(t->root->leftTree())) {
+        const std::string radikand =
+            t->gettermstring(t->root->leftTree()->rightTree(), TZahlDarstellung::alsDezimalZahl) + "=0";
+        switch (k) {
+        case K::kleiner:
+            text = "Da eine Wurzel nicht negativ sein kann, hat die Ungleichung keine Lösung";
+            m.ergebnis("Die Ungleichung ist niemals erfüllt");
+            gestoppt = true;
+            break;
+        case K::groesser:
+            text = "Die Wurzel ist genau dann positiv, wenn der Radikand R positiv ist. Also wird R>0 untersucht.";
+            break;
+        case K::kleinergleich:
+            text = "Da eine Wurzel nicht negativ sein kann, ist die Ungleichung nur erfüllt, wenn der Radikand den "
+                   "Wert 0 hat. Also wird R=0 untersucht";
+            rel = K::gleich;
+            break;
+        case K::groessergleich:
+            text = "Die Wurzel ist genau dann nicht negativ, wenn der Radikand nicht negariv ist. Also wird R>=0 "
+                   "untersucht.";
+            break;
+        default:
+            text = "Da eine Wurzel nicht negativ sein kann, ist die Ungleichung nur erfüllt, wenn der Radikand "
+                   "positiv ist. Also wird R>0 untersucht.";
+            rel = K::groesser;
+            break;
+        }
+        if (!gestoppt)
+            neuAufbauen(radikand);
+    }
+    if (!gestoppt)
+        m.loesen(false);
+    std::vector<std::string> loeserSchritte = m.loesungsweg();
+    m.vereinfachterTermTree->solveRegelliste.clear();
+    m.regelZeile(text);
+    if (gestoppt)
+        return;
+
+    definitionsLueckenMelden(m, luecken);
+    for (const std::string& s : loeserSchritte)
+        m.regelZeile(s);
+
+    // The values that split the number line, ascending.
+    std::vector<TStelle> p;
+    for (long double x : luecken)
+        p.push_back({x, true});
+    TListe& l = m.vereinfachterTermTree->loesungsListe;
+    for (int i = 0; i < static_cast<int>(l.count()); ++i)
+        if (const auto* e = dynamic_cast<const TExtended*>(l.getElemN(i))) {
+            const long double x = e->getValue();
+            if (std::none_of(luecken.begin(), luecken.end(), [x](long double g) { return toleranz::gleich(g, x); }))
+                p.push_back({x, false});
+        }
+    std::sort(p.begin(), p.end(), [](const TStelle& a, const TStelle& b) { return a.x < b.x; });
+
+    if (rel == K::gleich) {
+        gleichungsLoesungenAusgeben(m, p);
+        return;
+    }
+    if (p.empty()) {
+        ungleichungOhneStellenPruefen(m, rel);
+        return;
+    }
+    m.regelZeile("");
+    m.regelZeile("Damit ergibt sich folgende Liste von Lücken bzw. Nullstellen:");
+    for (const TStelle& s : p)
+        m.regelZeile(zahlToStr(m.vereinfachterTermTree->zahlDarstellung, s.x));
+    m.regelZeile("Nun wird überprüft, ob die Ungleichung für Werte vor und nach bzw. zwischen  den Lösungen der "
+                 "Gleichung und den Definitionslücken erfüllt ist");
+    m.regelZeile("Für den ersten Wert x1 wird die Überprüfung an der Stelle x1-0.001 vorgenommen; für den letzten "
+                 "Wert xn an der Stelle xn+0.001, für alle anderen benachbarten Werte xi, xj für (xi+xj)/2");
+    TPruefung pr{m, rel};
+    bereichVorErsterStellePruefen(pr, p.front(), p, vorPunkt(p.front().x));
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        bereichZwischenStellenPruefen(pr, p[i], p[i + 1], zwischenPunkt(p[i].x, p[i + 1].x));
+    bereichNachLetzterStellePruefen(pr, p.back(), nachPunkt(p.back().x));
+    if (!pr.gefunden)
+        einzigeStelleAuswerten(pr, p.back());
+}
+
+void TCalculator::definitionsLueckenMelden(TAlgebraMethoden& m, const std::vector<long double>& luecken)
+{
+    if (luecken.empty()) {
+        m.regelZeile("Definitionslücken existieren nicht oder konnten nicht bestimmt werden");
+    } else {
+        m.regelZeile("Folgende Definitionslücke/n konnte/n bestimmt werden:");
+        for (long double x : luecken)
+            m.regelZeile(zahlToStr(m.zahlDarstellung, x));
+    }
+    m.regelZeile("Nun werden die Lösungen der ggf. vereinfachten zugehörigen Gleichung bestimmt");
+}
+
+void TCalculator::bereichVorErsterStellePruefen(TPruefung& pr, const TStelle& erste, const std::vector<TStelle>& p,
+                                                long double t)
+{
+    TAlgebraMethoden& m = pr.m;
+    if (pr.k == K::ungleich) {
+        const std::string a = "Die Ungleichung ist für alle Zahlen erfüllt, die weder Definitionslücken noch "
+                              "Lösungen der zugehörigen Gleichung sind.";
+        std::string b = "Somit ist die Ungleichung für alle Zahlen erfüllt, die von der/den nachfolgenden Zahl/en "
+                        "verschieden sind: ";
+        for (const TStelle& s : p)
+            b += pr.text(s) + ";";
+        for (const std::string& z : {a, b}) {
+            m.ergebnis(z);
+            m.regelZeile(z);
+        }
+        pr.gefunden = true;
+        return;
+    }
+    long double v = 0;
+    if (!pr.wert(t, v)) {
+        pr.luecke("bis " + floatToDezimalStr(erste.x));
+        return;
+    }
+    const std::string le = "für Werte kleiner oder gleich " + pr.text(erste);
+    const std::string lt = "für Werte kleiner als " + pr.text(erste);
+    const bool gilt = pr.erfuellt(v);
+    if (strikt(pr.k)) {
+        if (gilt)
+            pr.gilt(t, lt);
+        else
+            pr.giltNicht(t, erste.luecke ? lt : le);
+    } else if (!erste.luecke) {
+        if (gilt)
+            pr.gilt(t, le);
+        else
+            pr.gleichheitMelden(t, lt, erste);
+    } else if (gilt) {
+        pr.gilt(t, lt);
+    } else {
+        pr.giltNicht(t, lt);
+    }
+}
+
+void TCalculator::bereichZwischenStellenPruefen(TPruefung& pr, const TStelle& a, const TStelle& b, long double t)
+{
+    long double v = 0;
+    if (!pr.wert(t, v)) {
+        pr.luecke("von " + floatToDezimalStr(a.x) + " bis " + floatToDezimalStr(b.x));
+        return;
+    }
+    if (pr.k == K::ungleich)
+        return;
+    const auto bereich = [&pr, &a, &b](bool links, bool rechts) {
+        return std::string("für Werte ") + (links ? "größer oder gleich " : "größer als ") + pr.text(a) +
+               (rechts ? " und kleiner oder gleich " : " und kleiner als ") + pr.text(b);
+    };
+    const bool gilt = pr.erfuellt(v);
+    const std::string offen = bereich(false, false);
+    if (strikt(pr.k)) {
+        if (gilt)
+            pr.gilt(t, offen);
+        else
+            pr.giltNicht(t, bereich(!a.luecke, !b.luecke));
+        return;
+    }
+    if (gilt)
+        pr.gilt(t, bereich(!a.luecke, !b.luecke));
+    else if (!b.luecke)
+        pr.gleichheitMelden(t, offen, b);
+    else
+        pr.giltNicht(t, offen);
+}
+
+void TCalculator::bereichNachLetzterStellePruefen(TPruefung& pr, const TStelle& letzte, long double t)
+{
+    long double v = 0;
+    if (!pr.wert(t, v)) {
+        pr.luecke("ab " + floatToDezimalStr(letzte.x));
+        return;
+    }
+    if (pr.k == K::ungleich)
+        return;
+    const std::string ge = "für Werte größer oder gleich " + pr.text(letzte);
+    const std::string gt = "für Werte größer als " + pr.text(letzte);
+    const bool gilt = pr.erfuellt(v);
+    if (strikt(pr.k)) {
+        if (gilt)
+            pr.gilt(t, gt);
+        else
+            pr.giltNicht(t, letzte.luecke ? gt : ge);
+    } else if (!letzte.luecke) {
+        if (gilt) {
+            pr.gilt(t, ge);
+        } else {
+            const std::vector<std::string> schritte = pr.m.loesungsweg();
+            const bool schonGemeldet = !schritte.empty() && schritte.back() == pr.gleichheit(letzte);
+            if (!schonGemeldet)
+                pr.m.ergebnis(pr.gleichheit(letzte));
+            pr.giltNicht(t, gt);
+            if (!schonGemeldet)
+                pr.m.regelZeile("Die Ungleichung ist (wegen des Gleicheitszeichens) für " + pr.text(letzte) +
+                                " erfüllt");
+            pr.gefunden = true;
+        }
+    } else if (gilt) {
+        pr.gilt(t, gt);
+    } else {
+        pr.giltNicht(t, gt);
+    }
+}
+
+void TCalculator::einzigeStelleAuswerten(TPruefung& pr, const TStelle& letzte)
+{
+    TAlgebraMethoden& m = pr.m;
+    const std::string x = pr.text(letzte);
+    const std::string rest = " hat und die Ungleichung für keinen davon verschiedenen Wert erfüllt ist, ";
+    if (pr.k != K::kleinergleich && pr.k != K::groessergleich) {
+        m.ergebnis("Die Ungleichung ist niemals erfüllt");
+        m.regelZeile("Da die zugehörige Gleichung nur die Lösung bzw. Definitionslücke " + x + rest +
+                     "hat die Ungleichung keine Lösung");
+    } else if (!letzte.luecke) {
+        m.ergebnis("Die Ungleichung ist nur für " + x + " erfüllt");
+        m.regelZeile("Da die zugehörige Gleichung nur die Lösung " + x + rest + "ist " + x + " die einzige Lösung");
+    } else {
+        m.ergebnis("Die Ungleichung ist niemals erfüllt");
+        m.regelZeile("Da die zugehörige Gleichung nur die Definitionslücke " + x + rest +
+                     "hat die Ungleichung keine Lösung");
+    }
+}
+
+void TCalculator::gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::vector<TStelle>& p)
+{
+    if (!p.empty()) {
+        m.ergebnis("Die Ungleichung ist für folgende Werte erfüllt:");
+        bool loesung = false;
+        for (const TStelle& s : p)
+            if (!s.luecke) {
+                m.ergebnis(zahlToStr(m.zahlDarstellung, s.x));
+                loesung = true;
+            }
+        if (loesung) {
+            m.regelZeile("Die Ungleichung ist für alle Lösungen der Gleichung erfüllt");
+        } else {
+            m.textSetzen("MemoAlgebraErgebnisse", "");
+            m.ergebnis("Die Ungleichung ist niemals erfüllt");
+            m.regelZeile("Da es keine Lösungen der Gleichung gibt, ist die Ungleichung niemals erfüllt");
+        }
+        return;
+    }
+    if (m.vereinfachterTermTree->solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig) {
+        m.ergebnis("Die Ungleichung ist immer erfüllt");
+        m.regelZeile("Nach Umformung lautet die zugehörige Gleichung 0=0 und ist  daher allgemeingültig. Daher ist "
+                     "die Ungleichung wegen des Ungleichheitszeichens <= bzw. ebenfalls allgemeingültig");
+    } else {
+        m.regelZeile("Da es keine Lösung der zugehörigen Gleichung gibt, ist die Ungleichung nie erfüllt");
+        m.ergebnis("Die Ungleichung ist nie erfüllt");
+    }
+}
+
+void TCalculator::ungleichungOhneStellenPruefen(TAlgebraMethoden& m, K k)
+{
+    if (m.vereinfachterTermTree->solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig) {
+        const std::string kopf = "Nach Umformung lautet die zugehörige Gleichung 0=0 und ist  daher allgemeingültig. "
+                                 "Daher ist die Ungleichung wegen des Ungleichheitszeichens ";
+        if (k == K::kleinergleich || k == K::groessergleich) {
+            m.ergebnis("Die Ungleichung ist immer erfüllt");
+            m.regelZeile(kopf + "<= bzw. >= ebenfalls allgemeingültig");
+        } else {
+            m.ergebnis("Die Ungleichung ist nie erfüllt");
+            m.regelZeile(kopf + "< bzw. > niemals erfüllt");
+        }
+        return;
+    }
+    if (k == K::ungleich) {
+        m.regelZeile("Da es weder eine Definitionslücke noch eine Lösung der zugehörigen Gleichung gibt, ist die "
+                     "Ungleichung immer erfüllt");
+        m.ergebnis("Die Ungleichung ist immer erfüllt");
+        return;
+    }
+    m.regelZeile("Da es weder eine Definitionslücke noch eine Lösung der zugehörigen Gleichung gibt, kann durch "
+                 "Einsetzen von 0 in die Ungleichung die Lösungsmenge bestimmt werden");
+    TPruefung pr{m, k};
+    long double v = 0;
+    if (!pr.wert(0, v)) {
+        pr.luecke("um 0");
+        return;
+    }
+    const bool kleiner = k == K::kleiner || k == K::kleinergleich;
+    const bool immer = kleiner ? v < 0 : v >= 0;
+    if (immer) {
+        m.ergebnis("Die Ungleichung ist immer erfüllt");
+        m.regelZeile("Da sich eine wahre Aussage ergibt, ist die Ungleichung immer erfüllt");
+    } else {
+        m.ergebnis("Die Ungleichung ist nie erfüllt");
+        m.regelZeile("Da sich eine falsche Aussage ergibt, ist die Ungleichung nie erfüllt");
+    }
+}

@@ -1,0 +1,177 @@
+#include "plane/ui/calcUnit2_ebene.h"
+
+#include "core/Utils.h"
+#include "linalg2d/vektorR2clss.h"
+#include "plane/ui/r2Tab.h"
+#include "plane/zeichenblatt.h"
+#include "platform/ui/stringgrid.h"
+
+#include <QRadioButton>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The end of every task: an empty error text makes the result drawable,
+// any other is shown; after a line reader only when the reader has not
+// reported the fault itself.
+void abschliessen(TR2Tab& tab, const std::string& fehler, bool mitGerade)
+{
+    TR2Methoden& m = tab.methoden();
+    if (fehler.empty()) {
+        m.zeichnenMoeglich = true;
+        return;
+    }
+    if (!mitGerade || !m.fehlerGemeldet)
+        meldung(fehler);
+}
+
+void nochNichtVerfuegbar()
+{
+    meldung("Die Berechnung dieser Aufgabe ist noch nicht verfügbar");
+}
+
+std::string punktText(const TVektorR2& p)
+{
+    return "(" + floatToDezimalStr(p.x) + ";" + floatToDezimalStr(p.y) + ")";
+}
+
+// Radius, area and perimeter of a circle.
+void kreisMasse(TR2Tab& tab, const TKreisR2& k)
+{
+    TEuklidGeoR2& geo = tab.geo();
+    tab.ausgabe3R2(k.radius, QStringLiteral("Radius"));
+    tab.ausgabe4R2(geo.flaechenInhalt(k), QStringLiteral("Fläche"));
+    tab.ausgabe5R2(geo.umfang(k), QStringLiteral("Umfang"));
+}
+
+// The area of the ellipse slot; an ellipse with equal half axes is a
+// circle, with radius and perimeter, and its foci are not drawn.
+void ellipsenMasse(TR2Tab& tab)
+{
+    const TEllipseR2& e = tab.blatt().ellipseR2.ellips;
+    tab.ausgabe4R2(tab.geo().flaechenInhalt(e), QStringLiteral("Fläche"));
+    if (e.a == e.b) {
+        tab.ergebnisZeile("Die Ellipse ist ein Kreis");
+        tab.ausgabe3R2(e.a, QStringLiteral("Radius"));
+        tab.ausgabe5R2(2 * std::numbers::pi_v<long double> * e.a, QStringLiteral("Umfang"));
+        tab.RadioButtonBrennpunkteNichtzeichnen->setChecked(true);
+    }
+}
+
+} // namespace
+
+void TCalculator2Ebene::calcGeradenAngabeR2(TR2Tab& tab)
+{
+    TGeradenDatenR2& slot = tab.blatt().geradenFeldR2[0];
+    TGeradeR2 g2;
+    const std::string fehler = tab.eingabeGeradeR2Ok(1, true, slot, g2);
+    if (fehler.empty()) {
+        TPunktePaarR2 paar;
+        tab.ergebnisZeile(tab.geo().geradenArt(slot.gerade, paar));
+        const std::string t1 = punktText(paar.punkt1);
+        const std::string t2 = punktText(paar.punkt2);
+        if (std::fabs(paar.punkt1.x) <= 1e-100L && std::fabs(paar.punkt1.y) <= 1e-100L)
+            tab.ergebnisZeile(std::string());
+        else if (t1 != t2)
+            tab.ergebnisZeile("und hat die Achsenschnittpunkte " + t1 + " und " + t2);
+        else
+            tab.ergebnisZeile("und verläuft durch " + t1);
+        slot.farbe = clBlack;
+    }
+    abschliessen(tab, fehler, true);
+}
+
+void TCalculator2Ebene::calcKreisAngabeR2(TR2Tab& tab)
+{
+    TKreisDaten& slot = tab.blatt().kreisFeldR2[0];
+    TKreisInKoordinaten kreis;
+    const std::string fehler = tab.eingabeKreisR2OK(1, true, kreis, slot, TTextAusgabe::alleFormen);
+    if (fehler.empty())
+        kreisMasse(tab, slot.kr);
+    abschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcEllipseAngabeR2(TR2Tab& tab)
+{
+    TEllipseInKoordinaten ellipse;
+    const std::string fehler = tab.eingabeEllipseR2Ok(ellipse, tab.blatt().ellipseR2, TTextAusgabe::alleFormen);
+    if (fehler.empty())
+        ellipsenMasse(tab);
+    abschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcThalesKreisR2(TR2Tab& tab)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    std::string fehler = tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+    if (fehler.empty()) {
+        TEuklidGeoR2& geo = tab.geo();
+        const TVektorR2 p1 = blatt.punktFeldR2[0].v;
+        const TVektorR2 p2 = blatt.punktFeldR2[1].v;
+        if (geo.sindIdentisch(p1, p2)) {
+            fehler = "Die Punkte dürfen nicht identisch sein";
+        } else {
+            blatt.streckenFeldR2[0].strecke = {p1, p2};
+            const TKreisR2 k = geo.erzeugeThalesKreis(p1, p2);
+            blatt.kreisFeldR2[0].kr = k;
+            tab.ausgabe5R2(geo.umfang(k), QStringLiteral("Umfang"));
+            tab.ausgabe3R2(k.radius, QStringLiteral("Radius"));
+            tab.ausgabe4R2(geo.flaechenInhalt(k), QStringLiteral("Fläche"));
+            tab.kreisAusgabeR2(k);
+            tab.kreisAusgabeR2(geo.kreisR2ToKreisInKoordinaten(k));
+        }
+    }
+    abschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcMittelSenkrechteR2(TR2Tab& tab)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    const std::string fehler = tab.eingabeStreckeR2Ok();
+    if (fehler.empty()) {
+        TEuklidGeoR2& geo = tab.geo();
+        const TGeradeR2 m = geo.erzeugeMittelSenkrechte(blatt.streckenFeldR2[0].strecke);
+        TGeradenDatenR2& slot = blatt.geradenFeldR2[0];
+        slot.gerade = geo.geradeR2ToGeradeInKoordinaten(m);
+        tab.umwandlungstextGerade(m, slot.gerade);
+        tab.geradenAusgabeR2(slot.gerade);
+        tab.geradenAusgabeR2(m, tab.StringGridR2ErgebnisVektoren1);
+    }
+    abschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcKreissegmentR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcKreissektorR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcKreisZoneR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcZweiGeradenR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcZweiKreiseR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcKreisGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcStreckeKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcStreckeGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcEllipseGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcStreckeEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcZweiPunkteR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcPunktStreckeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcPunktGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcPunktEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcPunktHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcZweiStreckenR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcStreckeHalbGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcPunktKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcKreisHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcEllipseHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcPolareKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcTangenteKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcPolareEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcTangenteEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcZweiHalbgeradenR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcHalbGeradeGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcDreieckR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcParallelogrammR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcDrachenR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcVektorenR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcNormalenVektorR2(TR2Tab&) { nochNichtVerfuegbar(); }
+void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab&) { nochNichtVerfuegbar(); }

@@ -1,0 +1,113 @@
+#include "plane/ui/r2Aufgaben.h"
+
+#include "plane/ui/calcUnit2_ebene.h"
+
+#include <array>
+
+namespace {
+
+using B = TBerechnungR2;
+using U = TR2Untermenue;
+using C = TCalculator2Ebene;
+
+const std::array<TR2Aufgabe, 38> tabelle{{
+    {B::geradeAngebenR2, "GeradeDurchZweiPunkte2", U::geraden,
+     "Umwandlung von Geradengleichungen und Gerade durch 2 Punkte",
+     "Angaben zu einer Geraden - Button auswählen und die entsprechenden Angaben machen", nullptr,
+     &C::calcGeradenAngabeR2},
+    {B::kreisAngebenR2, "KreisbestimmungR2", U::kreise, "Kreisbestimmung",
+     "Angaben zu einem Kreis - Button auswählen und die entsprechenden Angaben machen", nullptr,
+     &C::calcKreisAngabeR2},
+    {B::ellipseAngebenR2, "EllipsebestimmungR2", U::ellipsen,
+     "Umwandlung von Ellipsengleichungen und Ellipse mit verschiedenen Eigenschaften",
+     "Angaben zu einer Ellipse - Button auswählen und die entsprechenden Angaben machen", nullptr,
+     &C::calcEllipseAngabeR2},
+    {B::berechneThaleskreisR2, "Thaleskreis", U::kreise, "Thaleskreis", "Thaleskreis über einer Strecke P1P2",
+     nullptr, &C::calcThalesKreisR2},
+    {B::berechneKreissegmentR2, "KreissegmentR2", U::kreise, "Kreissegment, -abschnitt",
+     "Angaben zu einem Kreissegment - H=Mittelpunkt der Segmentsehne", "segment.jpg", &C::calcKreissegmentR2},
+    {B::berechneKreisSektorR2, "KreissektorR2", U::kreise, "Kreissektor, -ausschnitt",
+     "Angaben zu einem Kreissektor - H=Mittelpunkt der Sektorsehne", "sektor.jpg", &C::calcKreissektorR2},
+    {B::berechneKreisZoneR2, "KreiszoneR2", U::kreise, "Kreiszone, -schicht",
+     "Angaben zu einer Kreiszone - H1=Mittelpunkt der oberen Sehne", "zone.jpg", &C::calcKreisZoneR2},
+    {B::berechneZweiGeradenR2, "BerechnungVonZweiGeradenR2", U::geraden,
+     "Schnitt, Abstand, Winkel und Winkelhalbierende zwischen zwei Geraden",
+     "Schnitt, Abstand, Winkel und Winkelhalbierende zwischen zwei Geraden", nullptr, &C::calcZweiGeradenR2},
+    {B::berechneZweiKreiseR2, "zweiKreisenR2", U::kreise, "Schnitt und Abstand von zwei Kreisen",
+     "Schnitt und Abstand zweier Kreise", nullptr, &C::calcZweiKreiseR2},
+    {B::berechneGeradeKreisR2, "KreisundGeradeR2", U::kreise, "Schnitt und Abstand von Kreis und Gerade",
+     "Schnitt und Abstand von Gerade und Kreis", nullptr, &C::calcKreisGeradeR2},
+    {B::berechneStreckeKreisR2, "StreckeundKreisR2", U::strecken, "Schnitt von Strecke und Kreis",
+     "Schnitt von Strecke und Kreis", nullptr, &C::calcStreckeKreisR2},
+    {B::berechneStreckeGeradeR2, "StreckeundGeradeR2", U::strecken, "Schnitt von Strecke und Gerade",
+     "Schnitt von Strecke P1P2 und Gerade", nullptr, &C::calcStreckeGeradeR2},
+    {B::berechneGeradeEllipseR2, "EllipseUndGeradeR2", U::ellipsen, "Schnitt von Ellipse und Gerade",
+     "Schnitt von Gerade und Ellipse", nullptr, &C::calcEllipseGeradeR2},
+    {B::berechneStreckeEllipseR2, "StreckeundEllipseR2", U::strecken, "Schnitt von Strecke und Ellipse",
+     "Schnitt von Strecke und Ellipse", nullptr, &C::calcStreckeEllipseR2},
+    {B::berechnePunktPunktR2, "zweiPunkteR2", U::punkte, "Abstand von zwei Punkten", "Abstand zweier Punkte",
+     nullptr, &C::calcZweiPunkteR2},
+    {B::berechnePunktStreckeR2, "PunktundStreckeR2", U::punkte,
+     "Abstand und Lage von Punkt und Strecke (Punktprobe)", "Abstand und Lage von Punkt P1 und Strecke P2P3",
+     nullptr, &C::calcPunktStreckeR2},
+    {B::berechnePunktGeradeR2, "PunktundGeradeR2", U::punkte,
+     "Abstand und Lage von Punkt und Gerade (Punktprobe)", "Abstand und Lage von Punkt und Gerade", nullptr,
+     &C::calcPunktGeradeR2},
+    {B::berechnePunktEllipseR2, "PunktundEllipseR2", U::punkte, "Lage von Punkt und Ellipse (Punktprobe)",
+     "Lage von Punkt und Ellipse", nullptr, &C::calcPunktEllipseR2},
+    {B::berechnePunktHalbGeradeR2, "PunktUndHalbgeradeR2", U::punkte,
+     "Abstand und Lage von Punkt und Halbgerade (Punktprobe)", "Abstand und Lage von Punkt und Halbgerade",
+     nullptr, &C::calcPunktHalbgeradeR2},
+    {B::berechneMittelSenkrechteR2, "MittelsenkrechteeinerStrecke", U::strecken,
+     "Mittelsenkrechte einer Strecke", "Mittelsenkrechte einer Strecke", nullptr, &C::calcMittelSenkrechteR2},
+    {B::berechneZweiStreckenR2, "zweiStreckenR2", U::strecken, "Schnitt von zwei Strecken",
+     "Schnitt von Strecke P1P2 und P3P4", nullptr, &C::calcZweiStreckenR2},
+    {B::berechneStreckeHalbGeradeR2, "StreckeundHalbgeradeR2", U::strecken, "Schnitt von Strecke und Halbgerade",
+     "Schnitt von Strecke P1P2 und Halbgerade", nullptr, &C::calcStreckeHalbGeradeR2},
+    {B::berechnePunktKreisR2, "PunktundKreisR2", U::punkte, "Abstand und Lage von Punkt und Kreis (Punktprobe)",
+     "Abstand und Lage von Punkt und Kreis", nullptr, &C::calcPunktKreisR2},
+    {B::berechneHalbGeradeKreisR2, "KreisundHalbgeradeR2", U::kreise,
+     "Schnitt und Abstand von Kreis und Halbgerade", "Schnitt und Abstand von Halbgerade und Kreis", nullptr,
+     &C::calcKreisHalbgeradeR2},
+    {B::berechneHalbGeradeEllipseR2, "EllipseundHalbgeradeR2", U::ellipsen, "Schnitt von Ellipse und Halbgerade",
+     "Schnitt von Halbgerade und Ellipse", nullptr, &C::calcEllipseHalbgeradeR2},
+    {B::berechnePolareKreisR2, "TangentePolareKreis", U::kreise, "Tangente/Polare an einen Kreis",
+     "Polare und Tangenten von einem Punkt an einen Kreis", nullptr, &C::calcPolareKreisR2},
+    {B::berechneTangenteKreisR2, "TangenteIneinemKreispunkt", U::kreise, "Tangente in einem Kreispunkt",
+     "Tangente in einem Kreispunkt", nullptr, &C::calcTangenteKreisR2},
+    {B::berechnePolareEllipseR2, "TangentePolareEllipse", U::ellipsen, "Tangente/Polare an eine Ellipse",
+     "Polare und Tangenten von einem Punkt an eine Ellipse", nullptr, &C::calcPolareEllipseR2},
+    {B::berechneTangenteEllipseR2, "TangenteIneinemEllipsenpunkt", U::ellipsen, "Tangente in einem Ellipsenpunkt",
+     "Tangente in einem Ellipsenpunkt", nullptr, &C::calcTangenteEllipseR2},
+    {B::berechneTangentenThalesR2, "TangentenThaleskreis", U::kreise, "Tangenten an einen Kreis (Thaleskreis)",
+     "Tangenten von einem Punkt an einen Kreis", nullptr, &C::calcTangentenThalesR2},
+    {B::berechneZweiHalbgeradenR2, "ZweiHalbgeradenR2", U::halbgerade, "Schnitt von zwei Halbgeraden",
+     "Schnitt zwischen zwei Halbgeraden", nullptr, &C::calcZweiHalbgeradenR2},
+    {B::berechneHalbGeradeGeradeR2, "HalbgeradeundGeradeR2", U::halbgerade, "Schnitt von Halbgerade und Gerade",
+     "Schnitt von Halbgerade und Gerade", nullptr, &C::calcHalbGeradeGeradeR2},
+    {B::berechneDreieckR2, "DreieckeR2", U::direkt, "Dreieck (Linien, Winkel, Kreise, besondere Punkte)",
+     "Eigenschaften von Dreiecken in der Ebene", nullptr, &C::calcDreieckR2},
+    {B::berechneParallelogrammR2, "ParallelogrammeR2", U::direkt, "Parallelogramm (Linien, Winkel, Kreise)",
+     "Eigenschaften von Parallelogrammen in der Ebene", nullptr, &C::calcParallelogrammR2},
+    {B::berechneDrachenR2, "DrachenR2", U::direkt, "Drachen (Linien, Winkel, Kreise)",
+     "Eigenschaften von Drachen in der Ebene", nullptr, &C::calcDrachenR2},
+    {B::berechneVektorenR2, "VektoreigenschaftenR2", U::vektoren, "Vektoren (Länge, Skalarprodukt, Winkel)",
+     "Vektoren (Länge, Skalarprodukt, Winkel)", nullptr, &C::calcVektorenR2},
+    {B::berechneNormalenVektorR2, "NormalenvektorGerade", U::vektoren, "Normalenvektor einer Geraden",
+     "Normalenvektor (mit vorgegebener Länge) einer Geraden", nullptr, &C::calcNormalenVektorR2},
+    {B::berechneLinearKombinationR2, "LinearkombinationR2", U::vektoren, "Linearkombination (a*v1+b*v2=v3)",
+     "Linearkombination a*v1+b*v2=v3", nullptr, &C::calcLinearKombinationR2},
+}};
+
+} // namespace
+
+std::span<const TR2Aufgabe> r2Aufgaben()
+{
+    return tabelle;
+}
+
+const TR2Aufgabe* r2Aufgabe(TBerechnungR2 b)
+{
+    const auto i = static_cast<std::size_t>(b);
+    return i < tabelle.size() ? &tabelle[i] : nullptr;
+}

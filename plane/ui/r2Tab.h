@@ -1,0 +1,383 @@
+#pragma once
+
+// The plane-geometry tab ("Tab Ebene"): 38 tasks of plane analytic geometry
+// on points, vectors, lines, rays, segments, circles and ellipses, each with
+// its results, its worked solution and (with its drawing routine) a figure
+// on the drawing sheet.
+//
+// The tab builds, owns and connects its controls (each named as its
+// objectName) and fills the main window's menu "Geometrie der Ebene". A menu
+// item chooses the task and arranges the tab for it (aktivierenR2); the
+// radio buttons of the input forms switch the visible inputs; "Berechne"
+// runs the task of the task holder, "Lösungsweg" shows the worked solution
+// of the plane engine, "Berechne-Zeichne" computes and draws.
+//
+// The tab is the widget side of the controller TR2Methoden: it reads points,
+// vectors, lines, circles and the ellipse from its grids and edits into the
+// drawing sheet's slots and writes results back. The plane engine, the
+// controller's flags, the task holder and the drawing sheet are handed in
+// by whoever puts the windows together (the tab has its own until then);
+// the main window's shared operations are reached through TTabUmgebung.
+
+#include "core/ui/tabUmgebung.h"
+#include "linalg2d/figurRecordsR2.h"
+#include "plane/R2Unit.h"
+#include "plane/zeichnungen.h"
+#include "platform/ui/aufgabenSeite.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class TCalculator2Ebene;
+class TEuklidGeoR2;
+class TForm2D;
+class TLabeledEdit;
+class TStringGrid;
+class TZeichenblatt;
+struct TR2Aufgabe;
+
+class TR2Tab : public TAufgabenSeite {
+    Q_OBJECT
+public:
+    explicit TR2Tab(TTabUmgebung& umgebung, QWidget* parent = nullptr);
+    ~TR2Tab() override;
+
+    // ---- What the tab works with (not owned; the tab's own until set) ----
+    void geoSetzen(TEuklidGeoR2* g) { geoExtern = g; }
+    void methodenSetzen(TR2Methoden* m) { methodenExtern = m; }
+    void aufgabenSetzen(TCalculator2Ebene* a) { aufgaben = a; }
+    void zeichenblattSetzen(TForm2D* blatt);
+    TEuklidGeoR2& geo();
+    TR2Methoden& methoden();
+    // The drawing sheet's slots: those of the drawing sheet when one is set.
+    TZeichenblatt& blatt();
+    // The folder of the explanation pictures, with a trailing "/".
+    QString bildOrdner;
+
+    // The task chosen by the menu; keineBerechnungR2 until then.
+    TBerechnungR2 berechnungR2 = TBerechnungR2::keineBerechnungR2;
+    // The input-error flag as this tab last set it (the main window keeps
+    // its own copy through TTabUmgebung).
+    bool eingabeFehler = false;
+    void eingabeFehlerSetzen(bool fehler);
+
+    // Adds the 38 task items, in their submenus, to the main window's menu.
+    void menueFuellen(QMenu* menue);
+    // The menu item of a task.
+    QAction* menuePunkt(TBerechnungR2 b) const;
+
+    // ---- Controls ----
+    QLabel* LabelR2Menue = nullptr;
+    QPushButton* BitBtnR2Berechne = nullptr;
+    QPushButton* BitBtnR2Zeichne = nullptr;
+    QPushButton* BitBtnR2Loesungsweg = nullptr;
+    QLabel* ImageEbeneKreisteile = nullptr;
+
+    // Line inputs 1 and 2 (index 0 and 1).
+    struct TGeradenEingabe {
+        QFrame* panel = nullptr;
+        QLabel* label = nullptr;
+        QRadioButton* koordinaten = nullptr;
+        QRadioButton* vektoren = nullptr;
+        QRadioButton* punkte = nullptr;
+        QRadioButton* abschnitt = nullptr;
+        QRadioButton* punktSteigung = nullptr;
+        TStringGrid* koordinatenGrid = nullptr;
+        QLabel* koordinatenLabel = nullptr;
+        TStringGrid* vektorenGrid = nullptr;
+        QLabel* vektorenLabel = nullptr;
+        TStringGrid* punkteGrid = nullptr;
+        QLabel* punkteLabel = nullptr;
+        TLabeledEdit* steigung = nullptr;
+        TLabeledEdit* abschnittEdit = nullptr;
+    };
+    TGeradenEingabe gerade[2];
+    // Circle inputs 1 and 2.
+    struct TKreisEingabeFelder {
+        QFrame* panel = nullptr;
+        QLabel* label = nullptr;
+        QRadioButton* mittelpunktsform = nullptr;
+        QRadioButton* koordinatenform = nullptr;
+        QRadioButton* punkte = nullptr;
+        QRadioButton* mittelpunktPunkt = nullptr;
+        QRadioButton* sehneWinkel = nullptr;
+        QRadioButton* sehneRadius = nullptr;
+        TStringGrid* mittelpunktGrid = nullptr;
+        QLabel* mittelpunktLabel = nullptr;
+        TStringGrid* koordinatenGrid = nullptr;
+        QLabel* koordinatenLabel = nullptr;
+        TStringGrid* punkteGrid = nullptr;
+        QLabel* punkteLabel = nullptr;
+        TLabeledEdit* radius = nullptr;
+        TLabeledEdit* winkel = nullptr;
+    };
+    TKreisEingabeFelder kreis[2];
+    QGroupBox* GroupBoxR2Sehne = nullptr;
+    QRadioButton* RadioButtonR2GegebeneSehne = nullptr;
+    QRadioButton* RadioButtonR2AndereSehne = nullptr;
+    TLabeledEdit* LabeledEditR2KreiszonenHoehe = nullptr;
+
+    // Ellipse input.
+    QFrame* PanelR2Ellipse = nullptr;
+    QRadioButton* RadioButtonR2EllipseMittelpunktsform = nullptr;
+    QRadioButton* RadioButtonR2EllipseKoordinatenform = nullptr;
+    QRadioButton* RadioButtonR2EllipseBrennPunkte = nullptr;
+    TStringGrid* StringGridR2EllipseMittelpunkt = nullptr;
+    QLabel* LabelR2EllipseMittelpunkt = nullptr;
+    TStringGrid* StringGridR2EllipseKoordinaten = nullptr;
+    QLabel* LabelR2EllipseKoordinaten = nullptr;
+    TStringGrid* StringGridR2EllipseBrennPunkte = nullptr;
+    QLabel* LabelR2EllipseBrennPunkte = nullptr;
+    TLabeledEdit* LabeledEditR2EllipseAchseA = nullptr;
+    TLabeledEdit* LabeledEditR2EllipseAchseB = nullptr;
+    QGroupBox* GroupBoxBrennpunkteZeichnen = nullptr;
+    QRadioButton* RadioButtonBrennpunkteZeichnen = nullptr;
+    QRadioButton* RadioButtonBrennpunkteNichtzeichnen = nullptr;
+
+    // Points and vectors of a task.
+    QGroupBox* GroupBoxR2Punkte = nullptr;
+    TStringGrid* StringGridR2Punkte = nullptr;
+    QGroupBox* GroupBoxR2Vektoren = nullptr;
+    TStringGrid* StringGridR2Vektoren = nullptr;
+    QGroupBox* GroupBoxR2PunktKoordinate = nullptr;
+    QLineEdit* EditPunktkoordinate = nullptr;
+    QRadioButton* RadioButtonXKoordinate = nullptr;
+    QRadioButton* RadioButtonYKoordinate = nullptr;
+    TLabeledEdit* LabeledEditNormalenvektorR2 = nullptr;
+
+    // Results.
+    QGroupBox* GroupBoxR2Ergebnisse = nullptr;
+    TStringGrid* StringGridR2Werte = nullptr;
+    QPlainTextEdit* MemoR2Ergebnis = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisPunkte = nullptr;
+    TStringGrid* StringGridR2ErgebnisPunkte = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisMittelpunkte = nullptr;
+    TStringGrid* StringGridR2ErgebnisMittelpunkte = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisGeradeKoordinaten = nullptr;
+    TStringGrid* StringGridR2ErgebnisGeradeKoordinaten = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisVektoren1 = nullptr;
+    TStringGrid* StringGridR2ErgebnisVektoren1 = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisVektoren2 = nullptr;
+    TStringGrid* StringGridR2ErgebnisVektoren2 = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisKreisInKoordinaten = nullptr;
+    TStringGrid* StringGridR2ErgebnisKreisInKoordinaten = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisEllipseInKoordinaten = nullptr;
+    TStringGrid* StringGridR2ErgebnisEllipseInKoordinaten = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisBrennpunkte = nullptr;
+    TStringGrid* StringGridR2ErgebnisBrennpunkte = nullptr;
+    TLabeledEdit* LabeledEditR2ErgebnisEllipseAchseA = nullptr;
+    TLabeledEdit* LabeledEditR2ErgebnisEllipseAchseB = nullptr;
+    QGroupBox* GroupBoxR2Linearkombination = nullptr;
+    TStringGrid* StringGridR2Linearkombination = nullptr;
+    QGroupBox* GroupBoxR2Winkelhalbierende = nullptr;
+    QRadioButton* RadioButtonR2WinkelhalbierendeZeichnen = nullptr;
+    QRadioButton* RadioButtonR2WinkelhalbierendeNichtZeichnen = nullptr;
+    QTextEdit* RichEditR2Loesungsweg = nullptr;
+    QPushButton* BitBtnR2RichEditLoesungswegDrucken = nullptr;
+    QPushButton* BitBtnR2RichEditLoesungswegKopieren = nullptr;
+
+    // Triangle and quadrilateral.
+    QGroupBox* GroupBoxR2Vieleck = nullptr;
+    TStringGrid* StringGridR2VieleckPunkte = nullptr;
+    TStringGrid* StringGridR2VieleckVektoren = nullptr;
+    QGroupBox* GroupBoxAuswahlVieleckEingabe = nullptr;
+    QRadioButton* RadioButtonR2VieleckPunkte = nullptr;
+    QRadioButton* RadioButtonR2VieleckVektoren = nullptr;
+    QGroupBox* GroupBoxR2DreieckAuswahl = nullptr;
+    QPlainTextEdit* MemoR2DreieckErklaerung = nullptr;
+    QGroupBox* GroupBoxR2ViereckAuswahl = nullptr;
+    QCheckBox* CheckBoxR2ViereckUmkreis = nullptr;
+    QCheckBox* CheckBoxR2ViereckInkreis = nullptr;
+    QCheckBox* CheckBoxR2ViereckDiagonalen = nullptr;
+    QCheckBox* CheckBoxR2ViereckMittelparallelen = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisseVieleck = nullptr;
+    QPlainTextEdit* MemoR2VielecksWerte = nullptr;
+    QGroupBox* GroupBoxR2ErgebnisVieleckslinien = nullptr;
+    QLabel* LabelR2VielecksLinie[4] = {};
+    TStringGrid* StringGridR2VielecksLinie[4] = {};
+    QGroupBox* GroupBoxR2AuswahlDreieckslinien = nullptr;
+    QGroupBox* GroupBoxR2AuswahlVierecksLinien = nullptr;
+    QRadioButton* RadioButtonErgebnisMittelsenkrechten = nullptr;
+    QRadioButton* RadioButtonErgebnisSeiten = nullptr;
+    QRadioButton* RadioButtonErgebnisWinkelhalbierendeAussen = nullptr;
+    QRadioButton* RadioButtonErgebnisWinkelhalbierendeInnen = nullptr;
+    QRadioButton* RadioButtonErgebnisSeitenhalbierenden = nullptr;
+    QRadioButton* RadioButtonErgebnisHoehenlinien = nullptr;
+    QRadioButton* RadioButtonErgebnisEulergerade = nullptr;
+    QRadioButton* RadioButtonErgebnisSimsonGeraden = nullptr;
+    QRadioButton* RadioButtonErgebnisGergonneGeraden = nullptr;
+    QRadioButton* RadioButtonErgebnisSeitenVieleck = nullptr;
+    QRadioButton* RadioButtonErgebnisDiagonalenVieleck = nullptr;
+    QRadioButton* RadioButtonErgebnisMittelparallelenVieleck = nullptr;
+    QPlainTextEdit* MemoR2VieleckLoesungsweg = nullptr;
+    QPushButton* BitBtnMemoR2VieleckswerteDrucken = nullptr;
+    QPushButton* BitBtnR2MemoVieleckswerteKopieren = nullptr;
+    QPushButton* BitBtnMemoR2VielecksLoesungswegDrucken = nullptr;
+    QPushButton* BitBtnMemoR2VielecksLoesungswegKopieren = nullptr;
+
+    // ---- Handlers ----
+    // A menu item: chooses its task, arranges the tab, writes its title; the
+    // circle parts also show their explanation picture.
+    void aufgabeWaehlen(TBerechnungR2 b);
+    // "Berechne": resets the flags and the outputs and runs the task.
+    void BitBtnR2BerechneClick();
+    // "Berechne-Zeichne": computes, then draws the task's figure.
+    void BitBtnR2ZeichneClick();
+    // "Lösungsweg": computes, then shows the plane engine's worked solution.
+    void BitBtnR2LoesungswegClick();
+    void BitBtnMemoR2VieleckswerteDruckenClick();
+    void BitBtnMemoR2VielecksLoesungswegDruckenClick();
+    void BitBtnR2RichEditLoesungswegDruckenClick();
+    void BitBtnR2MemoVieleckswerteKopierenClick();
+    void BitBtnMemoR2VielecksLoesungswegKopierenClick();
+    void BitBtnR2RichEditLoesungswegKopierenClick();
+    // The result radio buttons of the figure tasks: line labels and grids.
+    void vieleckslinienZeigen(bool sichtbar);
+
+    // ---- Arranging and clearing the tab (TR2Methoden) ----
+    // Shows the tab in front, enables its buttons and hides and clears it.
+    void tabSheetR2Aktivieren();
+    // Arranges the tab for the chosen task.
+    void aktivierenR2();
+    // Labels the fixed cells of the tab's grids (once, at start).
+    void alleStringGridR2Init();
+    void ObjekteR2EntfernenUndLoeschen();
+    void objekteR2Loeschen();
+    void ergebnisPunkteR2Zeigen(int anz, const QString& s, QChar buchstabe);
+    void ergebnisMittelPunkteR2Zeigen(int anz, const QString& s, QChar buchstabe);
+    void eingabenR2GeradenZeigenVerstecken(int geradenNummer, TEingabeArt art);
+    void eingabenR2KreiseZeigenVerstecken(int kreisNummer, TKreisEingabe art);
+    void eingabenR2EllipseZeigenVerstecken(TEllipsenEingabe art);
+    void ergebnisBoxZeigen(bool werteZeigen, const QString& titel);
+    void ergebnisBoxMitPunktenZeigen(bool werteZeigen, const QString& titel, int anzahl,
+                                     const QString& punkteTitel);
+    void ergebnisBoxMitVektorenZeigen(bool werteZeigen, const QString& titel, int anzahl,
+                                      const QString& vektorenTitel);
+    void geradenFormenZulassen(bool zulassen, int nummer);
+    void gerade1EingabeZeigen() { geradeEingabeZeigen(1); }
+    void gerade2EingabeZeigen() { geradeEingabeZeigen(2); }
+    void kreis1EingabeZeigen() { kreisEingabeZeigen(1); }
+    void kreis2EingabeZeigen() { kreisEingabeZeigen(2); }
+    void ellipseEingabeZeigen();
+    void gridZeilenLoeschen(TStringGrid* sGrid, bool mitKopf);
+    void zweiDimensionalesStringGridLoeschen(TStringGrid* sGrid);
+
+    // ---- Readers (Parts of TR2Methoden): an error text, empty on success ----
+    std::string tryStringGridR2PunkteToPunktFeldR2(TStringGrid* sGrid, char bezeichnung);
+    std::string tryStringGridR2VektorenToVektorFeldR2(TStringGrid* sGrid, char buchstabe);
+    bool tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid);
+    // Reads one number or constant term from the edit; on failure shows the
+    // message, selects the faulty text and sets the input-error flag.
+    bool tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert);
+    std::string eingabeStreckeR2Ok();
+    std::string eingabeGeradeR2Ok(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
+    std::string eingabeKreisR2OK(int nummer, bool einer, TKreisInKoordinaten& kreisK,
+                                 TKreisDaten& k, TTextAusgabe loesungsText);
+    std::string eingabeEllipseR2Ok(TEllipseInKoordinaten& ellipse, TEllipsenDaten& e,
+                                   TTextAusgabe loesungsText);
+    void umwandlungstextGerade(const TGeradeR2& geradeR2, const TGeradeInKoordinaten& g);
+
+    // ---- Output (TR2Methoden) ----
+    // Column spalte (0 to 5) of the value table: head s, value cut to two
+    // decimals.
+    void ausgabeR2(int spalte, long double wert, const QString& s);
+    void ausgabe1R2(long double wert, const QString& s) { ausgabeR2(0, wert, s); }
+    void ausgabe2R2(long double wert, const QString& s) { ausgabeR2(1, wert, s); }
+    void ausgabe3R2(long double wert, const QString& s) { ausgabeR2(2, wert, s); }
+    void ausgabe4R2(long double wert, const QString& s) { ausgabeR2(3, wert, s); }
+    void ausgabe5R2(long double wert, const QString& s) { ausgabeR2(4, wert, s); }
+    void ausgabe6R2(long double wert, const QString& s) { ausgabeR2(5, wert, s); }
+    void winkelausgabe1R2(long double wert);
+    void winkelausgabe2R2(long double wert);
+    void punktAusgabeR2(const TVektorR2& v, TStringGrid* sGrid);
+    void punktAusgabeR2(const TPunktePaarR2& paar, TStringGrid* sGrid);
+    void punktAusgabeR2(const std::vector<TPunkt>& feld, TStringGrid* sGrid);
+    void vektorAusgabeR2(const TVektorR2& v);
+    void geradenAusgabeR2(const TGeradeInKoordinaten& gerade);
+    void geradenAusgabeR2(const TGeradeR2& gerade, TStringGrid* sGrid);
+    void ellipsenAusgabeR2(const TEllipseInKoordinaten& ellipse);
+    void ellipsenAusgabeR2(const TEllipseR2& ellipse);
+    void ellipsenAusgabeR2(const TEllipseInBrennpunktForm& ellipse);
+    void kreisAusgabeR2(const TKreisInKoordinaten& k);
+    void kreisAusgabeR2(const TKreisR2& k);
+    // Appends a line to MemoR2Ergebnis.
+    void ergebnisZeile(const std::string& zeile);
+    // Shows the plane engine's worked solution (RichEditR2Loesungsweg or,
+    // for the figure tasks, MemoR2VieleckLoesungsweg).
+    void loesungswegZeigen();
+
+private:
+    void aufbauen();
+    void anschliessen();
+    void geradeEingabeZeigen(int n);
+    void kreisEingabeZeigen(int n);
+    void gerade1EingabenVerstecken() { geradeEingabenVerstecken(1); }
+    void geradeEingabenVerstecken(int n);
+    void kreisEingabenVerstecken(int n);
+    void ellipseEingabenVerstecken();
+    void groupBoxEingabegroessenZeigen(bool zeigen);
+    // Line and ray tasks whose result boxes follow the input form of line n.
+    bool geradenAufgabe(int n) const;
+    bool halbgeradenAufgabe(int n) const;
+    bool koordinatenAusgabeAufgabe() const;
+    bool kreisteilAufgabe() const;
+    bool vieleckAufgabe() const;
+
+    std::string eingabeGeradeKoordinatenOk(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
+    std::string eingabeGeradeVektorenOk(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
+    std::string eingabeGeradePunkteOk(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
+    std::string eingabeGeradeSteigungAbschnittOk(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
+    std::string eingabeGeradePunktSteigungOk(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
+    std::string eingabeKreisMitteRadiusOk(int nummer, bool einer, TKreisInKoordinaten& kreisK, TKreisDaten& k);
+    std::string eingabeKreisKoordinatenOk(int nummer, bool einer, TKreisInKoordinaten& kreisK, TKreisDaten& k);
+    std::string eingabeKreisDreiPunkteOk(int nummer, bool einer, TKreisInKoordinaten& kreisK,
+                                         TKreisDaten& k, TTextAusgabe loesungsText);
+    std::string eingabeKreisMittePunktOk(int nummer, bool einer, TKreisInKoordinaten& kreisK, TKreisDaten& k);
+    std::string eingabeKreisSehneWinkelOk(int nummer, bool einer, TKreisInKoordinaten& kreisK,
+                                          TKreisDaten& k, TTextAusgabe loesungsText);
+    std::string eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKoordinaten& kreisK,
+                                          TKreisDaten& k, TTextAusgabe loesungsText);
+    void kreisNameUndFarbe(int nummer, TKreisDaten& k) const;
+    // The end of the forms through circle points: the anzahl read points
+    // (slots 1 …) become the record's named points, then the coordinate
+    // form with its explanation and the outputs.
+    void kreisAusPunktenAbschliessen(int nummer, int anzahl, TKreisEingabe art, TKreisInKoordinaten& kreisK,
+                                     TKreisDaten& k, TTextAusgabe loesungsText);
+    // Shows a point grid of an input panel with zeilen rows, labelled with
+    // the letter.
+    void punkteGridZeigen(TStringGrid* grid, QLabel* label, int zeilen, const QString& buchstabe);
+    // Reads the cells (spalte0 …, zeile) into werte; false at the first
+    // cell that cannot be read.
+    bool koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte);
+    std::string eingabeEllipseMitteAchsenOk(TEllipseInKoordinaten& ellipse, TEllipsenDaten& e,
+                                            TTextAusgabe loesungsText);
+    std::string eingabeEllipseKoordinatenOk(TEllipseInKoordinaten& ellipse, TEllipsenDaten& e,
+                                            TTextAusgabe loesungsText);
+    std::string eingabeEllipseBrennpunkteOk(TEllipseInKoordinaten& ellipse, TEllipsenDaten& e,
+                                            TTextAusgabe loesungsText);
+
+    TTabUmgebung& umgebung;
+    TEuklidGeoR2* geoExtern = nullptr;
+    TR2Methoden* methodenExtern = nullptr;
+    TCalculator2Ebene* aufgaben = nullptr;
+    QPointer<TForm2D> zeichenblatt;
+    std::unique_ptr<TEuklidGeoR2> eigenerGeo;
+    std::unique_ptr<TR2Methoden> eigeneMethoden;
+    std::unique_ptr<TZeichenblatt> eigenesBlatt;
+    std::vector<std::pair<TBerechnungR2, QAction*>> menuePunkte;
+};

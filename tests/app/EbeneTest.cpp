@@ -1,0 +1,78 @@
+// The plane-geometry tab in the running program: its menu in the main
+// window, a task computed through the program's task holder and plane
+// engine, the worked solution and the circle parts' pictures.
+
+#include "qtTestFenster.h"
+
+#include "plane/ui/r2Tab.h"
+#include "platform/services.h"
+#include "platform/ui/stringgrid.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class EbeneTest : public ProgrammTest {
+protected:
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        vorher = installiereDienste(&recorder);
+    }
+    void TearDown() override
+    {
+        installiereDienste(vorher);
+        ProgrammTest::TearDown();
+    }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+};
+
+TEST_F(EbeneTest, ThalesCircleFromTheMenuWithItsWorkedSolution)
+{
+    QMenu* ebene = finde<QMenu>("MenueEbene");
+    ASSERT_NE(ebene, nullptr);
+    EXPECT_EQ(ebene->title(), QStringLiteral("Geometrie der Ebene"));
+    finde<QAction>("Thaleskreis")->trigger();
+    TR2Tab* tab = form().TabSheetR2;
+    EXPECT_EQ(form().PageControl->currentWidget(), tab);
+    EXPECT_EQ(finde<QLabel>("LabelR2Menue")->text(), QStringLiteral("Thaleskreis über einer Strecke P1P2"));
+
+    TStringGrid* punkte = finde<TStringGrid>("StringGridR2Punkte");
+    for (const auto& [c, r, t] : std::vector<std::tuple<int, int, const char*>>{
+             {1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}})
+        punkte->setCells(c, r, QString::fromLatin1(t));
+    finde<QPushButton>("BitBtnR2Loesungsweg")->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    TStringGrid* mitte = finde<TStringGrid>("StringGridR2ErgebnisMittelpunkte");
+    EXPECT_EQ(mitte->cells(1, 1), QStringLiteral("2"));
+    EXPECT_EQ(mitte->cells(2, 1), QStringLiteral("0"));
+    const QString weg = finde<QTextEdit>("RichEditR2Loesungsweg")->toPlainText();
+    EXPECT_TRUE(weg.contains(QStringLiteral("Erläuterung des Lösungsweges:")));
+    EXPECT_GT(weg.split(QLatin1Char('\n')).size(), 3);
+
+    // Another task clears the results and the worked solution.
+    finde<QAction>("MittelsenkrechteeinerStrecke")->trigger();
+    EXPECT_TRUE(finde<QTextEdit>("RichEditR2Loesungsweg")->toPlainText().isEmpty());
+    EXPECT_EQ(mitte->cells(1, 1), QString());
+}
+
+TEST_F(EbeneTest, CirclePartsShowTheirPicture)
+{
+    finde<QAction>("KreiszoneR2")->trigger();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    QLabel* bild = finde<QLabel>("ImageEbeneKreisteile");
+    EXPECT_FALSE(bild->isHidden());
+    EXPECT_FALSE(bild->pixmap().isNull());
+    finde<QAction>("KreisbestimmungR2")->trigger();
+    EXPECT_TRUE(bild->isHidden());
+}
+
+} // namespace

@@ -1,0 +1,341 @@
+#include "algebraFixture.h"
+
+#include <gmock/gmock.h>
+
+using B = TBerechnungAlgebra;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+void aufgabe(TCalculator& c, TAlgebraMethoden& m)
+{
+    switch (m.berechnungAlgebra) {
+    case B::berechneGleichungLoesen: c.calcGleichungloesen(m); break;
+    case B::berechneCardano: c.calcCardano(m); break;
+    case B::berechneUngleichungLoesen: c.calcUngleichungloesen(m); break;
+    case B::berechneParameterLoesen: c.calcParameterGleichungLoesen(m); break;
+    default: FAIL() << "keine Gleichungsaufgabe";
+    }
+}
+
+void zahlAufgabe(TCalculator& c, TAlgebraMethoden& m)
+{
+    switch (m.berechnungAlgebra) {
+    case B::berechnePrimZerlegung: c.calcPrimfaktoren(m); break;
+    case B::berechneGgtKgV: c.calcGgtkgV(m); break;
+    case B::berechneTeiler: c.calcTeiler(m); break;
+    default: c.calcPrimzahlen(m); break;
+    }
+}
+
+} // namespace
+
+TEST_F(AlgebraFixture, EquationsAndInequalitiesGiveTheirResultLines)
+{
+    const struct {
+        B b;
+        const char* eingabe;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {B::berechneGleichungLoesen, "x^2-5x+6=0", {"Folgende 2 Lösungen wurden ermittelt:", "2", "3"}},
+        {B::berechneGleichungLoesen, "x^2=4", {"Folgende 2 Lösungen wurden ermittelt:", "-2", "2"}},
+        {B::berechneGleichungLoesen, "sqrt(x+3)=x-3", {"Folgende Lösung wurde ermittelt:", "6"}},
+        {B::berechneGleichungLoesen, "x^2+1", {"Keine Gleichung vorhanden"}},
+        {B::berechneCardano, "x^3-6x^2+11x-6=0",
+         {"Die Gleichung hat folgende (angenäherte) Lösungen:", "3", "2", "1"}},
+        {B::berechneCardano, "x^2=1", {"Es liegt keine kubische Gleichung vor"}},
+        {B::berechneCardano, "x^3", {"Keine Gleichung vorhanden"}},
+        {B::berechneUngleichungLoesen, "(x-1)/(x+2)>0",
+         {"Die Ungleichung ist für Werte kleiner als -2 erfüllt", "Die Ungleichung ist für Werte größer als 1 erfüllt"}},
+        {B::berechneUngleichungLoesen, "x^2>4",
+         {"Die Ungleichung ist für Werte kleiner als -2 erfüllt", "Die Ungleichung ist für Werte größer als 2 erfüllt"}},
+        {B::berechneUngleichungLoesen, "x^2>=4",
+         {"Die Ungleichung ist für Werte kleiner oder gleich -2 erfüllt",
+          "Die Ungleichung ist (wegen des Gleichheitszeichens) für 2 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 2 erfüllt"}},
+        {B::berechneUngleichungLoesen, "x^2<0", {"Die Ungleichung ist niemals erfüllt"}},
+        {B::berechneUngleichungLoesen, "x^2<=0", {"Die Ungleichung ist (wegen des Gleichheitszeichens) für 0 erfüllt"}},
+        {B::berechneUngleichungLoesen, "1/x>0", {"Die Ungleichung ist für Werte größer als 0 erfüllt"}},
+        {B::berechneUngleichungLoesen, "x^2+1>0", {"Die Ungleichung ist immer erfüllt"}},
+        {B::berechneUngleichungLoesen, "sqrt(x)<0", {"Die Ungleichung ist niemals erfüllt"}},
+        {B::berechneUngleichungLoesen, "x<>3",
+         {"Die Ungleichung ist für alle Zahlen erfüllt, die weder Definitionslücken noch Lösungen der zugehörigen "
+          "Gleichung sind.",
+          "Somit ist die Ungleichung für alle Zahlen erfüllt, die von der/den nachfolgenden Zahl/en verschieden "
+          "sind: 3;"}},
+        // Boundaries closer together than the offset of the outer test points.
+        {B::berechneUngleichungLoesen, "(x-1)*(x-1,0005)>0",
+         {"Die Ungleichung ist für Werte kleiner als 1 erfüllt",
+          "Die Ungleichung ist für Werte größer als 1,0005 erfüllt"}},
+        {B::berechneUngleichungLoesen, "(x-1)*(x-1,0005)<0",
+         {"Die Ungleichung ist für Werte größer als 1 und kleiner als 1,0005 erfüllt"}},
+        {B::berechneUngleichungLoesen, "x/(x-0,0002)<=0",
+         {"Die Ungleichung ist (wegen des Gleichheitszeichens) für 0 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 0,0002 erfüllt"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(f.b);
+        ASSERT_TRUE(baue(f.eingabe));
+        aufgabe(c, m);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_TRUE(tab.meldungen.empty());
+    }
+}
+
+TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
+{
+    waehle(B::berechneUngleichungLoesen);
+    ASSERT_TRUE(baue("x^2>4"));
+    c.calcUngleichungloesen(m);
+    const std::vector<std::string> schritte = m.loesungsweg();
+    ASSERT_GE(schritte.size(), 6u);
+    EXPECT_EQ(schritte[0], "");
+    EXPECT_EQ(schritte[1], "Definitionslücken existieren nicht oder konnten nicht bestimmt werden");
+    EXPECT_EQ(schritte[2], "Nun werden die Lösungen der ggf. vereinfachten zugehörigen Gleichung bestimmt");
+    const std::vector<std::string> ende(schritte.end() - 3, schritte.end());
+    EXPECT_THAT(ende, ElementsAreArray({
+                          "Da sich für -2,001 eine wahre Aussage ergibt, ist die Ungleichung für Werte kleiner als "
+                          "-2 erfüllt",
+                          "Da sich für 0 keine wahre Aussage ergibt, ist die Ungleichung für Werte größer oder "
+                          "gleich -2 und kleiner oder gleich 2 nicht erfüllt",
+                          "Da sich für 2,001 eine wahre Aussage ergibt, ist die Ungleichung für Werte größer als 2 "
+                          "erfüllt",
+                      }));
+}
+
+TEST_F(AlgebraFixture, InequalityRefusals)
+{
+    waehle(B::berechneUngleichungLoesen);
+    ASSERT_TRUE(baue("x^2+1"));
+    c.calcUngleichungloesen(m);
+    EXPECT_THAT(tab.meldungen, ElementsAreArray({"Keine Ungleichung vorhanden"}));
+    EXPECT_TRUE(tab.memo.empty());
+}
+
+TEST(Pruefpunkte, StayInsideTheirPieceAlsoForHugeValues)
+{
+    for (long double x : {0.0L, 1.0L, -3.5L, 1e20L, -1e25L}) {
+        SCOPED_TRACE(static_cast<double>(x));
+        EXPECT_LT(TCalculator::vorPunkt(x), x);
+        EXPECT_GT(TCalculator::nachPunkt(x), x);
+    }
+    EXPECT_EQ(TCalculator::vorPunkt(2), 2 - 0.001L);
+    EXPECT_EQ(TCalculator::zwischenPunkt(1, 1.0005L), 1.00025L);
+}
+
+TEST_F(AlgebraFixture, EquationWithParameter)
+{
+    waehle(B::berechneParameterLoesen);
+    ASSERT_TRUE(baue("x^2-2a*x+a^2-1=0"));
+    bool mitParameter = true;
+    ASSERT_TRUE(m.variableUndParameter(*m.termTree, "x", mitParameter));
+    EXPECT_EQ(m.termTree->parameter, 'a');
+    c.calcParameterGleichungLoesen(m);
+    ASSERT_GE(tab.memo.size(), 3u);
+    EXPECT_EQ(tab.memo[0], "Folgende 2 Lösungen wurden ermittelt:");
+    EXPECT_EQ(tab.memo[tab.memo.size() - 2],
+              "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren");
+}
+
+TEST_F(AlgebraFixture, SolutionVariableAndParameterAreChecked)
+{
+    const struct {
+        const char* eingabe;
+        const char* variable;
+        const char* meldung;
+    } faelle[] = {
+        {"x^2=a", "", "Es wurde keine Lösungs- bzw. Funktionsvariable angegeben"},
+        {"x^2=a", "xy", "Unzulässige Lösungs- bzw. Funktionsvariablenbezeichnung"},
+        {"y^2=a", "x",
+         "Die festgelegte Lösungs- bzw. Funktionsvariable kommt im eingegebenen Term/in der eingegebenen Gleichung "
+         "nicht vor"},
+        {"x^2=a+b", "x", "Im Term müssen genau eine Lösungs- bzw. Funktionsvariable und genau ein Parameter vorkommen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneParameterLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        tab.meldungen.clear();
+        bool mitParameter = true;
+        EXPECT_FALSE(m.variableUndParameter(*m.termTree, f.variable, mitParameter));
+        EXPECT_THAT(tab.meldungen, ElementsAreArray({f.meldung}));
+    }
+}
+
+// ---- Number theory ----
+
+TEST_F(AlgebraFixture, PrimeFactorsGcdAndDivisors)
+{
+    const struct {
+        B b;
+        const char* eins;
+        const char* zwei;
+        std::string ergebnis1;
+        std::string ergebnis2;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {B::berechnePrimZerlegung, "360", "", "360=2^3*3^2*5", "", {}},
+        {B::berechnePrimZerlegung, "2", "", "2=2", "", {}},
+        {B::berechnePrimZerlegung, "3", "", "3 ist eine Primzahl", "", {}},
+        {B::berechnePrimZerlegung, "1024", "", "1024=2^10", "", {}},
+        {B::berechnePrimZerlegung, "9", "", "9=3^2", "", {}},
+        {B::berechnePrimZerlegung, "77", "", "77=7*11", "", {}},
+        {B::berechnePrimZerlegung, "999999999999989", "", "999999999999989 ist eine Primzahl", "", {}},
+        {B::berechneGgtKgV, "84", "126", "42", "252", {}},
+        {B::berechneGgtKgV, "12", "18", "6", "36", {}},
+        {B::berechneTeiler, "36", "", "", "", {"2\t\t3\t\t4\t\t6", "9\t\t12\t\t18"}},
+        {B::berechneTeiler, "2", "", "", "", {"2 ist eine Primzahl"}},
+        {B::berechnePrim, "2", "2", "Im angegebenen Intervall gibt es 1 Primzahl/en", "", {"2"}},
+        {B::berechnePrim, "90", "96", "Im angegebenen Intervall gibt es 0 Primzahl/en", "", {}},
+        {B::berechnePrim, "2", "30", "Im angegebenen Intervall gibt es 10 Primzahl/en", "",
+         {"2\t3\t5\t7\t11\t13\t17\t19", "23\t29"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.eins) + " " + f.zwei);
+        waehle(f.b);
+        tab.texte["LabeledEditAlgebraEingabeTerm1"] = f.eins;
+        tab.texte["LabeledEditAlgebraEingabeTerm2"] = f.zwei;
+        zahlAufgabe(c, m);
+        EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisterm1"), f.ergebnis1);
+        EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisTerm2"), f.ergebnis2);
+        EXPECT_THAT(tab.memo, ElementsAreArray(f.memo));
+        EXPECT_TRUE(tab.meldungen.empty());
+    }
+}
+
+TEST_F(AlgebraFixture, NumberTheoryRefusesBadInput)
+{
+    const struct {
+        B b;
+        const char* eins;
+        const char* zwei;
+        std::string meldung;
+    } faelle[] = {
+        {B::berechnePrimZerlegung, "1", "",
+         "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 10^15 eingegeben werden"},
+        {B::berechnePrimZerlegung, "2,5", "",
+         "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 10^15 eingegeben werden"},
+        {B::berechnePrimZerlegung, "a", "",
+         "Die Eingabe bei \"Zu zerlegende natürliche Zahl\" darf keine Variable enthalten"},
+        {B::berechnePrim, "2", "1000001",
+         "Bis muss eine natürliche Zahl nicht kleiner als von und nicht größer als 10^6 sein"},
+        {B::berechnePrim, "1", "10", "Von muss eine natürliche Zahl größer als 1 und nicht größer als 10^6 sein"},
+        {B::berechneTeiler, "2147483648", "",
+         "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 2147483647 eingegeben werden"},
+        {B::berechneGgtKgV, "12", "0",
+         "Es darf im zweiten Feld nur eine natürliche Zahl nicht größer als 10^15 eingegeben werden"},
+        {B::berechneGgtKgV, "1000000000000000", "999999999999999",
+         "Es können nicht alle signifikanten Ziffern des Produkts der beiden Zahlen bestimmt werden, deshalb wird "
+         "das kgV nicht berechnet"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.eins) + " " + f.zwei);
+        waehle(f.b);
+        tab.meldungen.clear();
+        tab.texte["LabeledEditAlgebraEingabeTerm1"] = f.eins;
+        tab.texte["LabeledEditAlgebraEingabeTerm2"] = f.zwei;
+        zahlAufgabe(c, m);
+        EXPECT_THAT(tab.meldungen, ElementsAreArray({f.meldung}));
+    }
+    // The gcd of a too large product is shown all the same.
+    EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisterm1"), "1");
+}
+
+TEST_F(AlgebraFixture, PrimeFactorDemonstrationWaitsForEachStep)
+{
+    waehle(B::berechnePrimZerlegung);
+    tab.texte["LabeledEditAlgebraEingabeTerm1"] = "360";
+    m.demo = true;
+    dienste.beimWarten = [this](int) { m.weiter = true; };
+    c.calcPrimfaktoren(m);
+    EXPECT_EQ(dienste.anzahlWarten, 4); // 2^3, 3^2, 5 and the end
+    EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisterm1"), "360=2^3*3^2*5");
+    ASSERT_GE(tab.memo.size(), 4u);
+    EXPECT_EQ(tab.memo[0], "360 kann 3-mal ganzzahlig durch 2 dividiert werden.");
+    EXPECT_EQ(tab.memo[1], "Also enthält 360 den Faktor 2^3");
+    EXPECT_EQ(tab.memo[2], "360 wird durch 2^3 geteilt. Man erhält: 45");
+    EXPECT_EQ(tab.memo.back(),
+              "Das Verfahren wird beendet, da die auszuprobierenden Teiler die Grenze von sqrt(45)=6,70820393249937 "
+              "überschritten haben.");
+}
+
+TEST_F(AlgebraFixture, EndedDemonstrationStopsWaitingAndStillGivesTheResult)
+{
+    waehle(B::berechneGgtKgV);
+    tab.texte["LabeledEditAlgebraEingabeTerm1"] = "84";
+    tab.texte["LabeledEditAlgebraEingabeTerm2"] = "126";
+    m.demo = true;
+    // "Beenden" (or closing the window) at the first wait.
+    dienste.beimWarten = [this](int) { m.demonstrationBeenden(); };
+    c.calcGgtkgV(m);
+    EXPECT_EQ(dienste.anzahlWarten, 1);
+    EXPECT_THAT(tab.memo, ElementsAreArray({"Es wird der Rest bei der ganzzahligen Division von 84 und 126 bestimmt.",
+                                            "Da der Rest 84 ist, wird das Verfahren mit 126 und 84 fortgesetzt."}));
+    EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisterm1"), "42");
+    EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisTerm2"), "252");
+}
+
+// ---- Terms ----
+
+TEST_F(AlgebraFixture, ParseErrorIsShownWithThePlaceSelected)
+{
+    waehle(B::berechneTermbaum);
+    EXPECT_FALSE(baue("x^2+"));
+    ASSERT_EQ(tab.meldungen.size(), 1u);
+    EXPECT_EQ(tab.meldungen[0].rfind("(Fehler) an der Stelle ", 0), 0u) << tab.meldungen[0];
+    ASSERT_EQ(tab.auswahl.size(), 1u);
+    EXPECT_EQ(std::get<0>(tab.auswahl[0]), "LabeledEditAlgebraEingabeTerm1");
+    EXPECT_EQ(std::get<2>(tab.auswahl[0]), 3);
+}
+
+TEST_F(AlgebraFixture, TermTasksShowTheirPartsOrRefuse)
+{
+    const struct {
+        B b;
+        const char* eingabe;
+        std::string eins;
+        std::string zwei;
+        std::string meldung;
+    } faelle[] = {
+        {B::berechneDivision, "(x^2+3x+2)/(x+1)", "x+2", "Es existiert kein gebrochen rationaler Anteil", ""},
+        {B::berechneDivision, "x/(x^2+1)", "", "", "Der Zählergrad darf nicht kleiner als der Nennergrad sein"},
+        {B::berechneDivision, "sin(x)", "", "", "Der Term ist nicht gebrochen rational"},
+        {B::berechnePartialBruch, "1/(x^3-x)", "", "", "Der Nennergrad muss 2 sein"},
+        {B::berechneFaktorisieren, "x^2-1", "(x-1)*(x+1)", "", ""},
+        {B::berechneFaktorisieren, "1/x+1/(x+1)", "", "",
+         "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt -  (keine Summen "
+         "von gebrochen rationalen Termen)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(f.b);
+        tab.meldungen.clear();
+        ASSERT_TRUE(baue(f.eingabe));
+        switch (f.b) {
+        case B::berechneDivision: m.division(); break;
+        case B::berechnePartialBruch: m.partialZerlegung(); break;
+        default: m.faktorisieren(false); break;
+        }
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(tab.meldungen.empty());
+            EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisterm1"), f.eins);
+            EXPECT_EQ(tab.text("LabeledEditAlgebraErgebnisTerm2"), f.zwei);
+        } else {
+            EXPECT_THAT(tab.meldungen, ElementsAreArray({f.meldung}));
+        }
+    }
+}
+
+TEST_F(AlgebraFixture, TaskSetUpShowsItsControls)
+{
+    waehle(B::berechneParameterLoesen);
+    EXPECT_TRUE(tab.sichtbar("LabeledEditLoesungsVariable"));
+    EXPECT_FALSE(tab.sichtbar("GroupBoxAlgebraZahlAusgabeWahl"));
+    EXPECT_EQ(tab.beschriftungen["LabeledEditAlgebraEingabeTerm1"], "Eingabe Gleichung");
+    waehle(B::berechneTermbaum);
+    EXPECT_FALSE(tab.sichtbar("LabeledEditLoesungsVariable"));
+    for (const char* n : {"ImageAlgebra", "GroupBoxTermAuswahl", "GroupBoxOptionenAlgebra", "BitBtnAlgebraDemo"})
+        EXPECT_TRUE(tab.sichtbar(n)) << n;
+    EXPECT_FALSE(tab.aktivitaet["BitBtnTermBaumLoeschen"]);
+}
