@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Utils.h"
 #include "core/listClss.h"
@@ -152,8 +153,10 @@ public:
     virtual void alleRegelListenLoeschen() {}
 };
 
-// The analysis engine: definition gaps, asymptotes and the small helpers of
-// the analysis tasks.
+// The analysis engine: the task's term, zeros and intersections,
+// derivatives, limits, definition gaps and asymptotes, curve sketching and
+// the interval filter of extremal problems, and the small helpers of the
+// analysis tasks.
 class TDiffMethoden {
 public:
     TDiffMethoden();
@@ -378,6 +381,39 @@ public:
                                                     int maxAusserhalbEpsUmgebung,
                                                     long double& grenzwert, bool& erledigt);
 
+    // --- curve sketching -----------------------------------------------------
+    // Investigates t: zeros and the y-axis point (vollstaendig only), up to
+    // three derivatives, the zeros of the first and second derivative
+    // (algebraically, or by Newton's method in [li; re] when numerisch) and
+    // their classification by the second derivative and by the change of
+    // sign. punkte receives, in this order, the y-axis point, the zeros, the
+    // classified extreme points and the classified inflection points, each
+    // group ascending in x. anwendbar is false when a sign-change test
+    // stayed undecided; konstante when the first derivative is 0. False
+    // when the investigation was not carried out (punkte then is empty).
+    // The worked lines go to regelliste; the derivative trees stay in
+    // ersterTermTree to dritterTermTree.
+    bool kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, bool numerisch,
+                          long double li, long double re, std::string& erste,
+                          std::string& zweite, std::string& dritte,
+                          std::unique_ptr<TSortListe>& punkte, bool& anwendbar, bool& konstante);
+    // The behaviour of funktionsTermtree towards minus and plus infinity as
+    // lines of the worked-solution memo.
+    void grenzWertBestimmungDiskussion();
+
+    // --- extremal problems ----------------------------------------------------
+    // Removes the points of punktListe left of grlinks (when linkerRand) or
+    // right of grrechts (when rechterRand).
+    void entferneExtremaAusserhalb(bool linkerRand, bool rechterRand);
+    // Keeps only the highest maxima (lowest minima) of punktListe; punkt
+    // receives the first of them. False when there is none.
+    bool hoechsteHochPunkte(TPunkt& punkt);
+    bool tiefsteTiefpunkte(TPunkt& punkt);
+    // Compares the extrema with the values of funktionsTermtree at grlinks
+    // and grrechts; boundary extrema join punktListe, their dashed marker
+    // segments ListeVonStrecken.
+    void randWertePruefen();
+
     // --- small helpers ----------------------------------------------------
     // A new simplified tree of t1 - (t2).
     std::unique_ptr<TIntTermTree> differenzTermTree(const TDiffTermTree& t1,
@@ -420,4 +456,50 @@ protected:
     bool lueckeImIntervallSuchen(const TDiffTermTree& t, long double l, long double r,
                                  long double& stelle);
     void regellisteUebernehmen(TListe& schritte, bool anhaengen, const std::string& kopf);
+    // Runs schritt without the worked lines it would write into regelliste
+    // (neither appended nor replacing the list); the lines before stay.
+    template <typename F>
+    void ohneNeueRegelZeilen(F schritt)
+    {
+        const bool vorher = regelnVerwerfen;
+        regelnVerwerfen = true;
+        schritt();
+        regelnVerwerfen = vorher;
+    }
+    // Set while ohneNeueRegelZeilen runs a step.
+    bool regelnVerwerfen = false;
+
+    // Curve sketching, step by step.
+    bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
+                              std::unique_ptr<TSortListe>& nullstellen,
+                              std::unique_ptr<TTPunkt>& yAchsenPunkt);
+    // The candidates of one derivative (algebraically or by Newton with the
+    // next derivative), with their lines; nr is 1 or 2.
+    std::unique_ptr<TSortListe> kandidatenSuchen(int nr, TDiffTermTree& ableitung,
+                                                 TDiffTermTree* naechsteAbleitung, bool numerisch,
+                                                 long double li, long double re);
+    // The positions of the gaps and of the candidates as found, ascending,
+    // without repeated values: the neighbours of the sign-change test.
+    std::vector<long double> nachbarStellen(TListe& kandidaten);
+    // 0 plus to minus, 1 minus to plus, 2 plus on both sides, 3 minus on
+    // both sides, 4 undecided: the sign of g halfway between x and its
+    // neighbours among stellen (1 beyond x at either end).
+    static int vorzeichenwechsel(const std::vector<long double>& stellen, long double x,
+                                 TDiffTermTree& g);
+    // Classifies the extreme candidates: by f'' (not numerisch), else and
+    // where |f''| <= 0,01 by the change of sign of f'. Without a second
+    // derivative every candidate goes by the change of sign, numbered.
+    void extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten, bool numerisch,
+                               bool mitZweiterAbleitung, bool& anwendbar);
+    void wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten,
+                                   TSortListe& extrema, bool& anwendbar);
+    void konstanteFunktionMelden(TDiffTermTree& t);
+    // Adds the boundary extremum at the left or right end with value v.
+    void randExtremumEinfuegen(bool links, bool minimum, long double v);
+    // Removes every extreme point of that kind at the ordinate y, each with
+    // its line.
+    void extremaAufHoeheEntfernen(TPunktArt art, long double y);
+    // Keeps only the points of that kind with the greatest (hoch) or least
+    // ordinate; punkt receives the first of them.
+    bool extremaAuslesen(TPunktArt art, bool hoch, TPunkt& punkt);
 };

@@ -40,6 +40,8 @@ void ersteVariableSetzen(TDiffTermTree& t)
 
 void TDiffMethoden::regelZeile(const std::string& text)
 {
+    if (regelnVerwerfen)
+        return;
     regelliste.insertLast(new TString(text));
 }
 

@@ -4,6 +4,7 @@
 
 #include "calculus/diffUnit.h"
 
+#include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Difftermclss.h"
 
@@ -20,15 +21,6 @@ bool hatVariable(const TTermTree& t)
 {
     TVarSet v;
     return t.varCount(v) > 0;
-}
-
-// The value of t at x; false when it is undefined there.
-bool wertBei(TTermTree& t, long double x, long double& y)
-{
-    y = t.treeValue(x);
-    const bool ok = t.noError() && std::isfinite(y);
-    t.resetError();
-    return ok;
 }
 
 bool istNull(const TTermTree& t, const TBinTreeNode* b)
@@ -79,6 +71,8 @@ void TDiffMethoden::meldenImMemo(TSolveTermTree& t, const std::string& aus)
 void TDiffMethoden::regellisteUebernehmen(TListe& schritte, bool anhaengen,
                                           const std::string& kopf)
 {
+    if (regelnVerwerfen)
+        return;
     if (!anhaengen)
         regelliste.clear();
     if (!kopf.empty())
@@ -164,7 +158,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             anzeige->ereignisseVerarbeiten();
         long double fs = 0;
         long double as = 0;
-        if (!wertBei(t, s, fs)) {
+        if (!funktionsWertBei(t, s, fs)) {
             fehler = true;
             if (anzeigen) {
                 t.treeValue(s);
@@ -174,7 +168,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             }
             continue;
         }
-        if (!wertBei(ableitungsBaum, s, as) || std::fabs(as) <= ableitungsSchranke)
+        if (!funktionsWertBei(ableitungsBaum, s, as) || std::fabs(as) <= ableitungsSchranke)
             continue;
         long double x0 = s;
         long double x1 = s - fs / as;
@@ -184,7 +178,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
         for (int schritt = 0; schritt < maxNewtonSchritte; ++schritt) {
             long double f1 = 0;
             long double a1 = 0;
-            if (!wertBei(t, x1, f1)) {
+            if (!funktionsWertBei(t, x1, f1)) {
                 fehler = true;
                 if (anzeigen) {
                     t.treeValue(x1);
@@ -194,7 +188,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 }
                 break;
             }
-            if (!wertBei(ableitungsBaum, x1, a1) || std::fabs(a1) <= ableitungsSchranke)
+            if (!funktionsWertBei(ableitungsBaum, x1, a1) || std::fabs(a1) <= ableitungsSchranke)
                 break;
             const long double x2 = x1 - f1 / a1;
             if (std::fabs(x2 - x1) <= konvergenzSchranke && x2 >= li && x2 <= re) {
@@ -202,7 +196,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
                 if (std::fabs(x) < nullRundung)
                     x = 0;
                 long double fx = 0;
-                if (wertBei(t, x, fx) &&
+                if (funktionsWertBei(t, x, fx) &&
                     (std::fabs(fx) <= ableitungsSchranke || std::fabs(x - x0) <= konvergenzSchranke)) {
                     auto* p = new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue,
                                           punktToleranz);

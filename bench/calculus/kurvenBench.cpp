@@ -1,0 +1,260 @@
+// Sketching the thirty school functions of kurven.txt the way the analysis
+// tab's curve-sketching item does: each term is built and prepared for the
+// task once (definition gaps, factorised form), and every iteration
+// investigates a fresh copy of it completely (zeros, y-axis point, three
+// derivatives, the zeros of the first and second derivative and their
+// classification, with every worked line). A line with "|a;b" is sketched
+// numerically in [a; b]. kurvenBench.py runs this benchmark and
+// SymPy (solveset of f, f' and f'', classification by the derivatives) on
+// the same functions, round by round in turn, checks that both find the
+// same points and prints the times per function and their ratios.
+//
+//   kurvenBench --punkte   prints the points of every function (one line
+//                          each, "KONSTANT" for a constant function)
+//                          instead of measuring.
+
+#include "calculus/diffUnit.h"
+
+#include "platform/random.h"
+#include "symbolic/Inttermclss.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TBenchFunktion {
+    std::string term;
+    bool numerisch = false;
+    std::string links;
+    std::string rechts;
+};
+
+std::vector<TBenchFunktion> benchFunktionen()
+{
+    std::vector<TBenchFunktion> funktionen;
+    std::ifstream datei(QUADRIVO_KURVEN);
+    std::string zeile;
+    while (std::getline(datei, zeile)) {
+        if (zeile.empty() || zeile[0] == '#')
+            continue;
+        TBenchFunktion f;
+        const auto strich = zeile.find('|');
+        f.term = zeile.substr(0, strich);
+        if (strich != std::string::npos) {
+            const std::string intervall = zeile.substr(strich + 1);
+            const auto semikolon = intervall.find(';');
+            f.numerisch = true;
+            f.links = intervall.substr(0, semikolon);
+            f.rechts = intervall.substr(semikolon + 1);
+        }
+        funktionen.push_back(f);
+    }
+    return funktionen;
+}
+
+// The tab as the engine sees it: the interval edits, nothing shown.
+struct TStilleAnzeige : TAnalysisAnzeige {
+    std::string links;
+    std::string rechts;
+    void loesungswegZeile(const std::string&) override {}
+    void ergebnisZeile(const std::string&) override {}
+    void meldung(const std::string&) override {}
+    std::string text(const std::string& name) const override
+    {
+        if (name == "LabeledEditLinkeGrenze")
+            return links;
+        if (name == "LabeledEditRechteGrenze")
+            return rechts;
+        return {};
+    }
+};
+
+// A function as the tab has it when the sketch starts: the term built and
+// prepared for the task, with its definition gaps and interval.
+struct TVorbereitet {
+    bool numerisch = false;
+    long double links = 0;
+    long double rechts = 0;
+    std::unique_ptr<TIntTermTree> baum;
+    std::unique_ptr<TSortListe> luecken;
+};
+
+TVorbereitet vorbereiten(const TBenchFunktion& f)
+{
+    TStilleAnzeige anzeige;
+    anzeige.links = f.links;
+    anzeige.rechts = f.rechts;
+    TDiffMethoden m;
+    m.anzeige = &anzeige;
+    m.berechnungAnalysis = f.numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
+                                       : TBerechnungAnalysis::berechneUntersuchung;
+    TVorbereitet v;
+    v.numerisch = f.numerisch;
+    if (m.aufbauen(f.term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
+        return v;
+    v.links = m.grlinks;
+    v.rechts = m.grrechts;
+    v.baum = std::move(m.funktionsTermtree);
+    v.luecken.reset(m.listeVonLuecken.copy());
+    return v;
+}
+
+std::vector<TVorbereitet> vorbereiteteFunktionen()
+{
+    std::vector<TVorbereitet> alle;
+    for (const TBenchFunktion& f : benchFunktionen())
+        alle.push_back(vorbereiten(f));
+    return alle;
+}
+
+struct TSkizze {
+    bool gelungen = false;
+    bool konstante = false;
+    std::unique_ptr<TSortListe> punkte;
+};
+
+// The sketch itself, on fresh copies of the prepared term and its gaps.
+TSkizze skizzieren(const TVorbereitet& v)
+{
+    TSkizze s;
+    if (v.baum == nullptr)
+        return s;
+    TStilleAnzeige anzeige;
+    TDiffMethoden m;
+    m.anzeige = &anzeige;
+    m.berechnungAnalysis = v.numerisch ? TBerechnungAnalysis::berechneUntersuchungNumerisch
+                                       : TBerechnungAnalysis::berechneUntersuchung;
+    m.grlinks = v.links;
+    m.grrechts = v.rechts;
+    m.funktionsTermtree.reset(v.baum->copy());
+    TSortListe* luecken = v.luecken->copy();
+    m.listeVonLuecken.merge(luecken);
+    delete luecken;
+    std::string erste, zweite, dritte;
+    bool anwendbar = false;
+    s.gelungen = m.kurvendiskussion(*m.funktionsTermtree, TDiskussion::vollstaendig, v.numerisch,
+                                    m.grlinks, m.grrechts, erste, zweite, dritte, s.punkte,
+                                    anwendbar, s.konstante);
+    return s;
+}
+
+// One function by its number (0 to 29).
+void BM_kurvendiskussionEinzeln(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto funktionen = vorbereiteteFunktionen();
+    const auto i = static_cast<std::size_t>(state.range(0));
+    if (i >= funktionen.size()) {
+        state.SkipWithError("no such function");
+        return;
+    }
+    state.SetLabel(funktionen[i].baum != nullptr
+                       ? funktionen[i].baum->gettermstring(TZahlDarstellung::alsDezimalZahl)
+                       : std::string("refused"));
+    for (auto _ : state) {
+        TSkizze s = skizzieren(funktionen[i]);
+        benchmark::DoNotOptimize(s.punkte);
+    }
+}
+
+// All thirty, one after the other; proFunktion is the time per function.
+void BM_kurvendiskussionAlle(benchmark::State& state)
+{
+    RandomSeed(1);
+    const auto funktionen = vorbereiteteFunktionen();
+    if (funktionen.empty()) {
+        state.SkipWithError("the function list was not found or is empty");
+        return;
+    }
+    for (auto _ : state)
+        for (const auto& f : funktionen) {
+            TSkizze s = skizzieren(f);
+            benchmark::DoNotOptimize(s.punkte);
+        }
+    state.counters["proFunktion"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(funktionen.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+char kuerzel(TPunktArt art)
+{
+    switch (art) {
+    case TPunktArt::SchnittpunktXAchse:
+        return 'N';
+    case TPunktArt::SchnittpunktYAchse:
+        return 'Y';
+    case TPunktArt::Hochpunkt:
+        return 'H';
+    case TPunktArt::Tiefpunkt:
+        return 'T';
+    case TPunktArt::Sattelpunkt:
+    case TPunktArt::SattelpunktRL:
+    case TPunktArt::SattelpunktLR:
+        return 'S';
+    case TPunktArt::Wendepunkt:
+    case TPunktArt::WendepunktRL:
+    case TPunktArt::WendepunktLR:
+        return 'W';
+    case TPunktArt::SonstigerPunkt:
+    case TPunktArt::UnsichtbarerPunkt:
+    case TPunktArt::Schnittpunkt:
+    case TPunktArt::PunktErsteNull:
+    case TPunktArt::PunktZweiteNull:
+    case TPunktArt::Randminimum:
+    case TPunktArt::Randmaximum:
+        break;
+    }
+    return '?';
+}
+
+// The points of every function, for the comparison with SymPy (machine
+// text with a decimal point, not shown to a user): kind:x:y per point.
+int punkteAusgeben()
+{
+    RandomSeed(1);
+    for (const auto& v : vorbereiteteFunktionen()) {
+        const TSkizze s = skizzieren(v);
+        if (s.konstante) {
+            std::printf("KONSTANT\n");
+            continue;
+        }
+        if (!s.gelungen) {
+            std::printf("FEHLER\n");
+            continue;
+        }
+        std::string zeile;
+        for (int i = 0; i < s.punkte->count(); ++i) {
+            const TPunkt& p = static_cast<const TTPunkt*>(s.punkte->getElemN(i))->punkt;
+            char text[96];
+            std::snprintf(text, sizeof text, "%c:%.17Lg:%.17Lg", kuerzel(p.art), p.v.x, p.v.y);
+            zeile += (zeile.empty() ? "" : " ") + std::string(text);
+        }
+        std::printf("%s\n", zeile.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_kurvendiskussionAlle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_kurvendiskussionEinzeln)->DenseRange(0, 29)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--punkte") == 0)
+            return punkteAusgeben();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,493 @@
+// Curve sketching: zeros and the y-axis point, the candidates for extreme
+// and inflection points among the zeros of the derivatives, their
+// classification by the second derivative and by the change of sign, the
+// note for constant functions and the behaviour at infinity.
+
+#include "calculus/diffUnit.h"
+
+#include "calculus/funktionsWert.h"
+#include "core/toleranz.h"
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// |f''| up to this bound leaves an extreme candidate to the sign-change
+// test.
+constexpr long double kruemmungsSchranke = 0.01L;
+// A derivative value up to this bound counts as 0.
+constexpr long double nullSchranke = 1e-11L;
+
+std::string anzahl(int n)
+{
+    return floatToDezimalStr(static_cast<long double>(n));
+}
+
+TTPunkt* punktN(TListe& l, int i)
+{
+    return static_cast<TTPunkt*>(l.getElemN(i));
+}
+
+// Appends the nodes of l to the end of ziel, in their order.
+void anhaengen(TSortListe& ziel, std::unique_ptr<TSortListe> l)
+{
+    TListe* roh = l.release();
+    ziel.concat(roh);
+    delete roh;
+}
+
+void klassifizieren(TTPunkt& p, long double y, TPunktArt art, TColor farbe)
+{
+    p.punkt.v.y = y;
+    p.punkt.art = art;
+    p.punkt.farbe = farbe;
+}
+
+}  // namespace
+
+bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, bool numerisch,
+                                     long double li, long double re, std::string& erste,
+                                     std::string& zweite, std::string& dritte,
+                                     std::unique_ptr<TSortListe>& punkte, bool& anwendbar,
+                                     bool& konstante)
+{
+    konstante = false;
+    anwendbar = true;
+    vzwErsteBenutzt = false;
+    vzwZweiteBenutzt = false;
+    keineNullstellenBerechnung.reset();
+    punkte = std::make_unique<TSortListe>();
+    erste.clear();
+    zweite.clear();
+    dritte.clear();
+
+    auto nullstellen = std::make_unique<TSortListe>();
+    std::unique_ptr<TTPunkt> yAchsenPunkt;
+    if (diskussion == TDiskussion::vollstaendig &&
+        !nullstellenUndYAchse(t, numerisch, li, re, nullstellen, yAchsenPunkt))
+        return false;
+
+    regelZeile("");
+    const bool nurExtrema = diskussion == TDiskussion::nurExtremwerte;
+    regelZeile(nurExtrema ? "Für die weiteren Untersuchungen werden die 1. und 2. Ableitung "
+                            "bestimmt. Die Vorgehensweise kann beim entsprechenden "
+                            "Analysis-Menüpunkt eingesehen werden."
+                          : "Für die weiteren Untersuchungen werden die 1. bis 3. Ableitung "
+                            "bestimmt. Die Vorgehensweise kann beim entsprechenden "
+                            "Analysis-Menüpunkt eingesehen werden.");
+    bool abgeleitet = false;
+    ohneNeueRegelZeilen(
+        [&] { abgeleitet = ableitungen(t, nurExtrema ? 2 : 3, erste, zweite, dritte); });
+    if (!abgeleitet) {
+        regelZeile("Ableitungen konnten nicht bestimmt werden.");
+        return false;
+    }
+    if (erste == "0") {
+        konstanteFunktionMelden(t);
+        konstante = true;
+        regelZeile("Alle Ableitungen haben den Wert 0 - daher gibt es keine weiteren "
+                   "Untersuchungen.");
+        return false;
+    }
+    // The derivatives that exist as text; a derivative stops after a term
+    // of more than 100 nodes.
+    TDiffTermTree* f2 = zweite.empty() ? nullptr : zweiterTermTree.get();
+    TDiffTermTree* f3 = dritte.empty() ? nullptr : dritterTermTree.get();
+
+    auto extrema = std::make_unique<TSortListe>();
+    if (diskussion != TDiskussion::nurWendepunkte) {
+        extrema = kandidatenSuchen(1, *ersterTermTree, f2, numerisch, li, re);
+        extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
+    }
+    auto wendestellen = std::make_unique<TSortListe>();
+    if (!nurExtrema && f2 != nullptr) {
+        wendestellen = kandidatenSuchen(2, *f2, f3, numerisch, li, re);
+        wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
+    }
+
+    if (yAchsenPunkt != nullptr)
+        punkte->insertLast(yAchsenPunkt.release());
+    anhaengen(*punkte, std::move(nullstellen));
+    anhaengen(*punkte, std::move(extrema));
+    if (f2 != nullptr)
+        anhaengen(*punkte, std::move(wendestellen));
+    return true;
+}
+
+bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li,
+                                         long double re, std::unique_ptr<TSortListe>& nullstellen,
+                                         std::unique_ptr<TTPunkt>& yAchsenPunkt)
+{
+    bool gemeldet = false;
+    if (numerisch) {
+        regelZeile("Mögliche Nullstellen im angegebenen Intervall werden mit dem Newtonverfahren "
+                   "ermittelt - vgl. den entsprechenden Menüpunkt zur Demonstration des "
+                   "Verfahrens.");
+        bool fehler = false;
+        bool abgebrochen = false;
+        auto l = nullPunkteMitNewton(t, li, re, false, gemeldet, fehler, abgebrochen);
+        nullstellen = l != nullptr ? std::move(l) : std::make_unique<TSortListe>();
+        if (abgebrochen)
+            melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
+                   anzahl(maxNewtonErgebnisse) + " Nullstellen abgebrochen");
+    } else {
+        regelZeile("Mögliche Nullstellen der Funktion werden mit algebraischen Verfahren "
+                   "ermittelt - zur Anzeige der Verfahren vgl. den entsprechenden Menüpunkt.");
+        t.exponentenFehler = false;
+        ohneNeueRegelZeilen([&] { nullstellen = nullPunkte(t, false, gemeldet); });
+        if (t.exponentenFehler) {
+            melden("Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht größer als " +
+                   anzahl(10) + " sein -" + " außer bei Potenztermen oder multiquadratischen Termen");
+            nullstellen = std::make_unique<TSortListe>();
+            return false;
+        }
+    }
+    if (nullstellen->empty())
+        keineNullstellenBerechnung.set(0);
+    regelZeile("Es wurde/n " + anzahl(nullstellen->count()) + " Nullstelle/n der Funktion ermittelt.");
+
+    long double y0 = 0;
+    if (funktionsWertBei(t, 0, y0)) {
+        yAchsenPunkt = std::make_unique<TTPunkt>(TVektorR2{0, y0}, TPunktArt::SchnittpunktYAchse,
+                                                 clBlue);
+        regelZeile("");
+        regelZeile("Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des "
+                   "Funktionswertes an der Stelle 0");
+    } else {
+        regelZeile("Es konnte kein Schnittpunkt mit der y-Achse berechnet werden, z.B. weil die "
+                   "Funktion an der Stelle 0 nicht definiert ist.");
+    }
+    return true;
+}
+
+std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTree& ableitung,
+                                                            TDiffTermTree* naechsteAbleitung,
+                                                            bool numerisch, long double li,
+                                                            long double re)
+{
+    const std::string n = anzahl(nr);
+    regelZeile("");
+    std::unique_ptr<TSortListe> kandidaten;
+    bool gemeldet = false;
+    if (numerisch && naechsteAbleitung != nullptr) {
+        regelZeile("Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der " +
+                   n + ".Ableitung bestimmt.");
+        bool fehler = false;
+        bool abgebrochen = false;
+        kandidaten = nullPunkteMitNewton(ableitung, *naechsteAbleitung, li, re, false, gemeldet,
+                                         fehler, abgebrochen);
+        if (abgebrochen)
+            melden("Das Newton-Verfahren wurde nach der Bestimmung von " +
+                   anzahl(maxNewtonErgebnisse) + " Nullstellen der " + n +
+                   ".Ableitung abgebrochen");
+    } else {
+        regelZeile("Mit algebraischen Verfahren werden die Nullstellen der " + n +
+                   ".Ableitung bestimmt.");
+        ohneNeueRegelZeilen([&] { kandidaten = nullPunkte(ableitung, false, gemeldet); });
+    }
+    if (kandidaten == nullptr)
+        kandidaten = std::make_unique<TSortListe>();
+    regelZeile(nr == 1 ? "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen."
+                       : "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.");
+    if (kandidaten->empty()) {
+        regelZeile("Es konnten keine Nullstellen der " + n + ".Ableitung berechnet werden.");
+        keineNullstellenBerechnung.set(static_cast<std::size_t>(nr));
+    } else {
+        regelZeile("Es konnte/n " + anzahl(kandidaten->count()) + " Nullstelle/n der " + n +
+                   ".Ableitung berechnet werden.");
+    }
+    return kandidaten;
+}
+
+std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
+{
+    std::vector<long double> stellen;
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const TBase* e = listeVonLuecken.getElemN(i);
+        const auto* l = dynamic_cast<const TLuecke*>(e);
+        stellen.push_back(l != nullptr ? l->wert : static_cast<const TTPunkt*>(e)->punkt.v.x);
+    }
+    for (int i = 0; i < kandidaten.count(); ++i)
+        stellen.push_back(punktN(kandidaten, i)->punkt.v.x);
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end(),
+                              [](long double a, long double b) { return toleranz::gleich(a, b); }),
+                  stellen.end());
+    return stellen;
+}
+
+int TDiffMethoden::vorzeichenwechsel(const std::vector<long double>& stellen, long double x,
+                                     TDiffTermTree& g)
+{
+    const auto k = static_cast<std::size_t>(
+        std::find_if(stellen.begin(), stellen.end(),
+                     [x](long double s) { return toleranz::gleich(s, x); }) -
+        stellen.begin());
+    const long double links = k > 0 ? (x + stellen[k - 1]) / 2 : x - 1;
+    const long double rechts = k + 1 < stellen.size() ? (x + stellen[k + 1]) / 2 : x + 1;
+
+    long double yl = 0;
+    long double yr = 0;
+    if (!funktionsWertBei(g, links, yl) || !funktionsWertBei(g, rechts, yr) ||
+        std::fabs(yl) <= nullSchranke || std::fabs(yr) <= nullSchranke)
+        return 4;
+    if (yl > 0)
+        return yr > 0 ? 2 : 0;
+    return yr > 0 ? 1 : 3;
+}
+
+void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten,
+                                          bool numerisch, bool mitZweiterAbleitung,
+                                          bool& anwendbar)
+{
+    // A dropped candidate stays a neighbour: the test positions lie
+    // between the zeros of the derivative as they were found.
+    const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    int nummer = 0;
+    int i = 0;
+    while (i < kandidaten.count()) {
+        ++nummer;
+        TTPunkt& p = *punktN(kandidaten, i);
+        const long double x = p.punkt.v.x;
+        // Without a second derivative the lines are numbered.
+        const std::string stelle = (mitZweiterAbleitung ? "" : anzahl(nummer) + ". ") +
+                                   "Da an der Stelle " + floatToDezimalStr(x);
+        long double y = 0;
+        regelZeile("");
+        if (!funktionsWertBei(t, x, y)) {
+            kandidaten.deleteN(static_cast<TListe::Word>(i));
+            continue;
+        }
+        long double f2 = 0;
+        if (!mitZweiterAbleitung || !funktionsWertBei(*zweiterTermTree, x, f2))
+            f2 = 0;
+        if (!numerisch && f2 > kruemmungsSchranke) {
+            klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
+            regelZeile(stelle + " die zweite Ableitung positiv ist " +
+                       "liegt an dieser Stelle ein Tiefpunkt vor.");
+            ++i;
+            continue;
+        }
+        if (!numerisch && f2 < -kruemmungsSchranke) {
+            klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
+            regelZeile(stelle + " die zweite Ableitung negativ ist " +
+                       "liegt an dieser Stelle ein Hochpunkt vor.");
+            ++i;
+            continue;
+        }
+        const int vzw = vorzeichenwechsel(stellen, x, *ersterTermTree);
+        vzwErsteBenutzt = true;
+        const std::string kopf = stelle + " die erste Ableitung ";
+        switch (vzw) {
+        case 0:
+            klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
+            regelZeile(kopf + "einen Vorzeichenwechsel " +
+                       "von plus nach minus hat (Übergang des Funktionsgraphen vom Steigen zum "
+                       "Fallen), liegt an dieser Stelle ein Hochpunkt vor.");
+            break;
+        case 1:
+            klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
+            regelZeile(kopf + "einen Vorzeichenwechsel " +
+                       "von minus nach plus hat (Übergang des Funktionsgraphen vom Fallen zum "
+                       "Steigen), liegt an dieser Stelle ein Tiefpunkt vor.");
+            break;
+        case 2:
+            if (!mitZweiterAbleitung) {
+                klassifizieren(p, y, TPunktArt::Sattelpunkt, clGreen);
+                regelZeile(kopf + "keinen Vorzeichenwechsel " +
+                           "hat (durchgehendes Steigen oder Fallen), liegt an dieser Stelle ein "
+                           "Sattelpunkt vor.");
+                break;
+            }
+            klassifizieren(p, y, TPunktArt::SattelpunktRL, clGreen);
+            regelZeile(kopf + "keinen Vorzeichenwechsel " +
+                       "hat (durchgehendes Steigen), liegt an dieser Stelle ein Sattelpunkt vor.");
+            regelZeile("Da die positive Steigung zunächst abnimmt, dann 0 ist und dann wieder "
+                       "zunimmt, handelt es sich um einen Übergang von einer Rechts- in eine "
+                       "Linkskurve.");
+            break;
+        case 3:
+            klassifizieren(p, y, mitZweiterAbleitung ? TPunktArt::SattelpunktLR
+                                                     : TPunktArt::Sattelpunkt,
+                           clGreen);
+            regelZeile(kopf + "keinen Vorzeichenwechsel " +
+                       "hat (durchgehendes Steigen oder Fallen), liegt an dieser Stelle ein "
+                       "Sattelpunkt vor.");
+            if (mitZweiterAbleitung)
+                regelZeile("Da die negative Steigung zunächst zunimmt, dann 0 ist und dann "
+                           "wieder abnimmt, handelt es sich um einen Übergang von einer Links- "
+                           "in eine Rechtskurve.");
+            break;
+        default:
+            anwendbar = false;
+            kandidaten.deleteN(static_cast<TListe::Word>(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kandidaten,
+                                              TSortListe& extrema, bool& anwendbar)
+{
+    if (!kandidaten.empty())
+        regelZeile("Mithilfe des Vorzeichenwechselkriterium wird überprüft, ob tatsächlich "
+                   "Wendestellen vorliegen.");
+    // A point found here joins the extreme points unless one with the same
+    // coordinates stands there already.
+    auto zuDenExtrema = [&extrema](const TVektorR2& v, TPunktArt art, TColor farbe) {
+        auto neu = std::make_unique<TTPunkt>(v, art, farbe);
+        if (extrema.findElem(neu.get()) == nullptr)
+            extrema.insert(neu.release());
+    };
+    const std::vector<long double> stellen = nachbarStellen(kandidaten);
+    int i = 0;
+    while (i < kandidaten.count()) {
+        TTPunkt& p = *punktN(kandidaten, i);
+        const long double x = p.punkt.v.x;
+        const std::string stelle = "Da an der Stelle " + floatToDezimalStr(x);
+        long double y = 0;
+        regelZeile("");
+        if (!funktionsWertBei(t, x, y)) {
+            kandidaten.deleteN(static_cast<TListe::Word>(i));
+            continue;
+        }
+        const int vzw = vorzeichenwechsel(stellen, x, *zweiterTermTree);
+        vzwZweiteBenutzt = true;
+        long double f1 = 0;
+        const bool waagerecht =
+            funktionsWertBei(*ersterTermTree, x, f1) && std::fabs(f1) <= nullSchranke;
+        bool bleibt = false;
+        switch (vzw) {
+        case 0:
+            if (waagerecht) {
+                regelZeile(stelle +
+                           " die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat und " +
+                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
+                           " liegt ein Sattelpunkt mit einem Übergang von einer Links- in eine "
+                           "Rechtskurve vor.");
+                zuDenExtrema({x, y}, TPunktArt::SattelpunktLR, clGreen);
+            } else {
+                klassifizieren(p, y, TPunktArt::WendepunktLR, clGreen);
+                regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat, " +
+                           " liegt ein Wendepunkt mit einem Übergang von einer Links- in eine "
+                           "Rechtskurve vor.");
+                bleibt = true;
+            }
+            break;
+        case 1:
+            if (waagerecht) {
+                regelZeile(stelle +
+                           " die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat und " +
+                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
+                           " liegt ein Sattelpunkt mit einem Übergang von einer Rechts- in eine "
+                           "Linkskurve vor.");
+                zuDenExtrema({x, y}, TPunktArt::SattelpunktRL, clGreen);
+            } else {
+                klassifizieren(p, y, TPunktArt::WendepunktRL, clGreen);
+                regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, " +
+                           " liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine "
+                           "Linkskurve vor.");
+                bleibt = true;
+            }
+            break;
+        case 2:
+            if (waagerecht) {
+                regelZeile(stelle + " die 2.Ableitung einen Übergang von plus nach plus hat und " +
+                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
+                           "liegt ein Tiefpunkt vor.");
+                zuDenExtrema({x, y}, TPunktArt::Tiefpunkt, clRed);
+            } else {
+                regelZeile("An der Stelle " + floatToDezimalStr(x) +
+                           " liegt bei der 2.Ableitung ein Übergang von plus nach plus vor. " +
+                           " Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
+                           "werden.");
+            }
+            break;
+        case 3:
+            if (waagerecht) {
+                regelZeile(stelle + " die 2.Ableitung einen Übergang von minus nach minus hat und " +
+                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
+                           "liegt ein Hochpunkt vor.");
+                zuDenExtrema({x, y}, TPunktArt::Hochpunkt, clRed);
+            } else {
+                regelZeile("An der Stelle " + floatToDezimalStr(x) +
+                           " liegt bei der 2.Ableitung ein Übergang von minus nach minus vor. " +
+                           " Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
+                           "werden.");
+            }
+            break;
+        default:
+            anwendbar = false;
+            break;
+        }
+        if (bleibt)
+            ++i;
+        else
+            kandidaten.deleteN(static_cast<TListe::Word>(i));
+    }
+}
+
+void TDiffMethoden::konstanteFunktionMelden(TDiffTermTree& t)
+{
+    if (listeVonLuecken.empty()) {
+        loesungsweg("Eine konstante Funktion wird nicht weiter untersucht");
+        return;
+    }
+    std::string stellen;
+    for (int i = 0; i < listeVonLuecken.count(); ++i) {
+        const TBase* e = listeVonLuecken.getElemN(i);
+        const auto* l = dynamic_cast<const TLuecke*>(e);
+        const long double x = l != nullptr ? l->wert : static_cast<const TTPunkt*>(e)->punkt.v.x;
+        stellen += (i == 0 ? "" : " ; ") + zahlToStr(zahlDarstellung, x);
+        long double y = 0;
+        if (funktionsWertBei(t, x, y))
+            punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clWhite));
+    }
+    loesungsweg((listeVonLuecken.count() == 1 ? "Die Funktion ist bis auf die Stelle "
+                                              : "Die Funktion ist bis auf die Stellen ") +
+                stellen + " konstant und wird daher nicht weiter untersucht");
+}
+
+void TDiffMethoden::grenzWertBestimmungDiskussion()
+{
+    if (funktionsTermtree == nullptr)
+        return;
+    // The limit search simplifies the tree it is given; the task's own tree
+    // stays as it is.
+    std::unique_ptr<TDiffTermTree> kopie(funktionsTermtree->copy());
+    for (const bool plus : {false, true}) {
+        long double grenzwert = 0;
+        bool erledigt = false;
+        TGrenzWertArt art = TGrenzWertArt::gnichtbestimmt;
+        ohneNeueRegelZeilen([&] {
+            art = grenzWertBestimmungGegenUnendlich(*kopie, plus, 1e-6L, 100, 100, grenzwert,
+                                                    erledigt);
+        });
+        const std::string v = kopie->funktionsVariable;
+        const std::string richtung = plus ? " gegen plus unendlich" : " gegen minus unendlich";
+        switch (art) {
+        case TGrenzWertArt::gExistiert:
+            loesungsweg("Die Funktion strebt für " + v + richtung + " gegen den (gerundeten) Wert " +
+                        floatToStrGerundet(5, grenzwert));
+            break;
+        case TGrenzWertArt::gPlusUnendlich:
+            loesungsweg("Die Funktion strebt für " + v + richtung + " gegen plus unendlich");
+            break;
+        case TGrenzWertArt::gMinusUnendlich:
+            loesungsweg("Die Funktion strebt für " + v + richtung + " gegen minus unendlich");
+            break;
+        case TGrenzWertArt::gExistiertNicht:
+        case TGrenzWertArt::gNichtDefiniert:
+            loesungsweg("Ein Grenzwert für " + v + richtung + " existiert nicht");
+            break;
+        case TGrenzWertArt::gnichtbestimmt:
+            break;
+        }
+        loesungsweg("");
+    }
+}

@@ -1,0 +1,493 @@
+#include "calculus/diffUnit.h"
+
+#include "symbolic/Inttermclss.h"
+#include "tests/calculus/punktListen.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+using B = TBerechnungAnalysis;
+using A = TPunktArt;
+
+struct Aufzeichnung : TAnalysisAnzeige {
+    std::vector<std::string> loesungsweg, ergebnisse, meldungen;
+    std::string links = "-5", rechts = "5";
+    void loesungswegZeile(const std::string& t) override { loesungsweg.push_back(t); }
+    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
+    void meldung(const std::string& t) override { meldungen.push_back(t); }
+    std::string text(const std::string& n) const override
+    {
+        return n == "LabeledEditLinkeGrenze" ? links : n == "LabeledEditRechteGrenze" ? rechts : "";
+    }
+};
+
+// One curve investigation the way the sketching task runs it: the term is
+// built and prepared for the task (gaps, interval), then investigated.
+struct Untersuchung {
+    TDiffMethoden m;
+    Aufzeichnung a;
+    std::string erste, zweite, dritte;
+    std::unique_ptr<TSortListe> punkte;
+    bool anwendbar = false, konstante = false, antwort = false;
+
+    Untersuchung(const std::string& term, B aufgabe, TDiskussion diskussion = TDiskussion::vollstaendig,
+                 const std::string& links = "-5", const std::string& rechts = "5")
+    {
+        m.anzeige = &a;
+        a.links = links;
+        a.rechts = rechts;
+        m.berechnungAnalysis = aufgabe;
+        const bool numerisch = aufgabe == B::berechneUntersuchungNumerisch ||
+                               aufgabe == B::berechneExtremwerteNumerisch ||
+                               aufgabe == B::berechneWendetangentenNumerisch;
+        EXPECT_FALSE(m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty())
+            << term;
+        if (m.funktionsTermtree == nullptr)
+            return;
+        antwort = m.kurvendiskussion(*m.funktionsTermtree, diskussion, numerisch, m.grlinks,
+                                     m.grrechts, erste, zweite, dritte, punkte, anwendbar, konstante);
+    }
+
+    std::vector<Punkt> liste() const
+    {
+        return punkte != nullptr ? punkteAus(*punkte) : std::vector<Punkt>{};
+    }
+    std::vector<std::string> regeln() { return textZeilen(m.regelliste); }
+};
+
+bool nahe(long double ist, long double soll)
+{
+    return std::fabs(ist - soll) <= 1e-9L * std::max(1.0L, std::fabs(soll));
+}
+
+void erwartePunkte(const std::vector<Punkt>& ist, const std::vector<Punkt>& soll, const char* was)
+{
+    SCOPED_TRACE(was);
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 0; i < ist.size(); ++i) {
+        EXPECT_EQ(ist[i].art, soll[i].art) << "point " << i;
+        EXPECT_TRUE(nahe(ist[i].x, soll[i].x)) << "point " << i << " x " << static_cast<double>(ist[i].x);
+        EXPECT_TRUE(nahe(ist[i].y, soll[i].y)) << "point " << i << " y " << static_cast<double>(ist[i].y);
+    }
+}
+
+bool istWendeArt(A a)
+{
+    return a == A::Wendepunkt || a == A::WendepunktRL || a == A::WendepunktLR;
+}
+
+std::string verhalten(bool plus, const std::string& ziel)
+{
+    const std::string richtung = plus ? " gegen plus unendlich" : " gegen minus unendlich";
+    if (ziel == "existiert nicht")
+        return "Ein Grenzwert für x" + richtung + " existiert nicht";
+    return "Die Funktion strebt für x" + richtung + " " + ziel;
+}
+
+const std::string plusU = "gegen plus unendlich";
+const std::string minusU = "gegen minus unendlich";
+const std::string nullWert = "gegen den (gerundeten) Wert 0";
+
+TEST(Kurvendiskussion, SchoolFunctionsAgainstTheirClosedForms)
+{
+    const long double e = std::numbers::e_v<long double>;
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double w2 = std::sqrt(2.0L);
+    const long double w3 = std::sqrt(3.0L);
+    auto p5 = [](long double x) { return x * x * x * x * x - 5 * x * x * x + 4 * x; };
+    const long double e1 = std::sqrt((15 - std::sqrt(145.0L)) / 10);
+    const long double e2 = std::sqrt((15 + std::sqrt(145.0L)) / 10);
+    const long double w15 = std::sqrt(1.5L);
+    auto fj = [](long double x) { return (x * x - 1) * std::exp(-x); };
+    auto f55 = [](long double x) { return x * x * x * x * x - 5 * x * x * x; };
+
+    const struct {
+        const char* term;
+        B aufgabe;
+        const char* links;
+        const char* rechts;
+        std::vector<long double> nullstellen;
+        bool yAchse;
+        long double y0;
+        std::vector<Punkt> extrema;
+        std::vector<Punkt> wendepunkte;
+        std::string minusUnendlich, plusUnendlich;  // empty: not checked
+    } faelle[] = {
+        {"x^2-4", B::berechneUntersuchung, "-5", "5", {-2, 2}, true, -4,
+         {{A::Tiefpunkt, 0, -4}}, {}, plusU, plusU},
+        {"x^3-3*x", B::berechneUntersuchung, "-5", "5", {-w3, 0, w3}, true, 0,
+         {{A::Hochpunkt, -1, 2}, {A::Tiefpunkt, 1, -2}}, {{A::WendepunktRL, 0, 0}}, minusU, plusU},
+        {"x^4-4*x^3", B::berechneUntersuchung, "-5", "5", {0, 4}, true, 0,
+         {{A::SattelpunktLR, 0, 0}, {A::Tiefpunkt, 3, -27}}, {{A::WendepunktRL, 2, -16}}, plusU, plusU},
+        {"x^5-5*x^3+4*x", B::berechneUntersuchung, "-5", "5", {-2, -1, 0, 1, 2}, true, 0,
+         {{A::Hochpunkt, -e2, p5(-e2)}, {A::Tiefpunkt, -e1, p5(-e1)}, {A::Hochpunkt, e1, p5(e1)},
+          {A::Tiefpunkt, e2, p5(e2)}},
+         {{A::WendepunktRL, -w15, p5(-w15)}, {A::WendepunktLR, 0, 0}, {A::WendepunktRL, w15, p5(w15)}},
+         minusU, plusU},
+        // The saddle candidate 0 of f'' leaves the inflection list; the
+        // candidate at sqrt(1,5) is still tested between 0 and 1+sqrt(1,5).
+        {"x^5-5*x^3", B::berechneUntersuchung, "-5", "5", {-std::sqrt(5.0L), 0, std::sqrt(5.0L)}, true, 0,
+         {{A::Hochpunkt, -w3, f55(-w3)}, {A::SattelpunktLR, 0, 0}, {A::Tiefpunkt, w3, f55(w3)}},
+         {{A::WendepunktRL, -w15, f55(-w15)}, {A::WendepunktRL, w15, f55(w15)}}, minusU, plusU},
+        {"x^3", B::berechneUntersuchung, "-5", "5", {0}, true, 0, {{A::SattelpunktRL, 0, 0}}, {},
+         minusU, plusU},
+        {"x^2/(x-1)", B::berechneUntersuchung, "-5", "5", {0}, true, 0,
+         {{A::Hochpunkt, 0, 0}, {A::Tiefpunkt, 2, 4}}, {}, minusU, plusU},
+        {"x/(x^2+1)", B::berechneUntersuchung, "-5", "5", {0}, true, 0,
+         {{A::Tiefpunkt, -1, -0.5L}, {A::Hochpunkt, 1, 0.5L}},
+         {{A::WendepunktRL, -w3, -w3 / 4}, {A::WendepunktLR, 0, 0}, {A::WendepunktRL, w3, w3 / 4}},
+         nullWert, nullWert},
+        {"(x^2+1)/(x^2-4)", B::berechneUntersuchung, "-5", "5", {}, true, -0.25L,
+         {{A::Hochpunkt, 0, -0.25L}}, {}, "gegen den (gerundeten) Wert 1", "gegen den (gerundeten) Wert 1"},
+        {"x*e^x", B::berechneUntersuchung, "-5", "5", {0}, true, 0, {{A::Tiefpunkt, -1, -1 / e}},
+         {{A::WendepunktRL, -2, -2 / (e * e)}}, nullWert, plusU},
+        {"(x^2-1)*e^(-x)", B::berechneUntersuchung, "-5", "5", {-1, 1}, true, -1,
+         {{A::Tiefpunkt, 1 - w2, fj(1 - w2)}, {A::Hochpunkt, 1 + w2, fj(1 + w2)}},
+         {{A::WendepunktLR, 2 - w3, fj(2 - w3)}, {A::WendepunktRL, 2 + w3, fj(2 + w3)}}, plusU, nullWert},
+        {"ln(x)/x", B::berechneUntersuchung, "-5", "5", {1}, false, 0, {{A::Hochpunkt, e, 1 / e}},
+         {{A::WendepunktRL, std::pow(e, 1.5L), 1.5L / std::pow(e, 1.5L)}}, "existiert nicht",
+         "gegen den (gerundeten) Wert 0,00000"},
+        {"x*ln(x)", B::berechneUntersuchung, "-5", "5", {1}, false, 0, {{A::Tiefpunkt, 1 / e, -1 / e}},
+         {}, "existiert nicht", plusU},
+        {"sin(x)", B::berechneUntersuchungNumerisch, "-4", "4", {-pi, 0, pi}, true, 0,
+         {{A::Tiefpunkt, -pi / 2, -1}, {A::Hochpunkt, pi / 2, 1}},
+         {{A::WendepunktRL, -pi, 0}, {A::WendepunktLR, 0, 0}, {A::WendepunktRL, pi, 0}},
+         "existiert nicht", "existiert nicht"},
+        {"x^3-3*x", B::berechneUntersuchungNumerisch, "-5", "5", {-w3, 0, w3}, true, 0,
+         {{A::Hochpunkt, -1, 2}, {A::Tiefpunkt, 1, -2}}, {{A::WendepunktRL, 0, 0}}, minusU, plusU},
+        // The gap 0 lies between the candidates -1 and 1.
+        {"x+1/x", B::berechneUntersuchungNumerisch, "-5", "5", {}, false, 0,
+         {{A::Hochpunkt, -1, -2}, {A::Tiefpunkt, 1, 2}}, {}, minusU, plusU},
+        {"(x^2-1)*e^(-x)", B::berechneUntersuchungNumerisch, "-5", "5", {-1, 1}, true, -1,
+         {{A::Tiefpunkt, 1 - w2, fj(1 - w2)}, {A::Hochpunkt, 1 + w2, fj(1 + w2)}},
+         {{A::WendepunktLR, 2 - w3, fj(2 - w3)}, {A::WendepunktRL, 2 + w3, fj(2 + w3)}}, "", ""},
+        // The first derivative has more than 100 nodes: no second
+        // derivative, the candidates are classified by the change of sign.
+        {"e^(x^8-4*x^6+6*x^4-4*x^2)", B::berechneUntersuchung, "-5", "5", {}, true, 1,
+         {{A::Tiefpunkt, -1, 1 / e}, {A::Hochpunkt, 0, 1}, {A::Tiefpunkt, 1, 1 / e}}, {}, "", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + (f.aufgabe == B::berechneUntersuchung ? "" : " numerisch"));
+        Untersuchung u(f.term, f.aufgabe, TDiskussion::vollstaendig, f.links, f.rechts);
+        ASSERT_TRUE(u.antwort);
+        EXPECT_TRUE(u.anwendbar);
+        EXPECT_FALSE(u.konstante);
+
+        std::vector<Punkt> yAchse, nullstellen, extrema, wende;
+        for (const Punkt& p : u.liste()) {
+            if (p.art == A::SchnittpunktYAchse)
+                yAchse.push_back(p);
+            else if (p.art == A::SchnittpunktXAchse)
+                nullstellen.push_back(p);
+            else if (istWendeArt(p.art))
+                wende.push_back(p);
+            else
+                extrema.push_back(p);
+        }
+        std::vector<Punkt> sollNull;
+        for (long double x : f.nullstellen)
+            sollNull.push_back({A::SchnittpunktXAchse, x, 0});
+        erwartePunkte(yAchse, f.yAchse ? std::vector<Punkt>{{A::SchnittpunktYAchse, 0, f.y0}}
+                                       : std::vector<Punkt>{},
+                      "y-axis");
+        erwartePunkte(nullstellen, sollNull, "zeros");
+        erwartePunkte(extrema, f.extrema, "extrema");
+        erwartePunkte(wende, f.wendepunkte, "inflection points");
+
+        if (!f.minusUnendlich.empty()) {
+            u.a.loesungsweg.clear();
+            const int regeln = u.m.regelliste.count();
+            u.m.grenzWertBestimmungDiskussion();
+            EXPECT_THAT(u.a.loesungsweg,
+                        ElementsAreArray({verhalten(false, f.minusUnendlich), std::string(),
+                                          verhalten(true, f.plusUnendlich), std::string()}));
+            EXPECT_EQ(u.m.regelliste.count(), regeln);
+        }
+    }
+}
+
+TEST(Kurvendiskussion, GroupsFollowEachOtherInTheirOrder)
+{
+    Untersuchung u("x^3-3*x", B::berechneUntersuchung);
+    const A arten[] = {A::SchnittpunktYAchse, A::SchnittpunktXAchse, A::SchnittpunktXAchse,
+                       A::SchnittpunktXAchse, A::Hochpunkt, A::Tiefpunkt, A::WendepunktRL};
+    const auto l = u.liste();
+    ASSERT_EQ(l.size(), std::size(arten));
+    for (std::size_t i = 0; i < l.size(); ++i)
+        EXPECT_EQ(l[i].art, arten[i]) << i;
+    const auto& p = static_cast<const TTPunkt*>(u.punkte->getElemN(4))->punkt;
+    EXPECT_EQ(p.farbe, clRed);
+    EXPECT_EQ(static_cast<const TTPunkt*>(u.punkte->getElemN(0))->punkt.farbe, clBlue);
+    EXPECT_EQ(static_cast<const TTPunkt*>(u.punkte->getElemN(6))->punkt.farbe, clGreen);
+    EXPECT_EQ(u.erste, "-3+3*x^2");
+    EXPECT_EQ(u.dritte, "6");
+    EXPECT_FALSE(u.m.vzwErsteBenutzt);
+    EXPECT_TRUE(u.m.vzwZweiteBenutzt);
+    EXPECT_TRUE(u.m.keineNullstellenBerechnung.none());
+}
+
+TEST(Kurvendiskussion, CubeHasASaddleWithEveryLine)
+{
+    Untersuchung u("x^3", B::berechneUntersuchung);
+    EXPECT_THAT(
+        u.regeln(),
+        ElementsAreArray(std::vector<std::string>{
+            "Mögliche Nullstellen der Funktion werden mit algebraischen Verfahren ermittelt - zur "
+            "Anzeige der Verfahren vgl. den entsprechenden Menüpunkt.",
+            "Es wurde/n 1 Nullstelle/n der Funktion ermittelt.",
+            "",
+            "Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des Funktionswertes an "
+            "der Stelle 0",
+            "",
+            "Für die weiteren Untersuchungen werden die 1. bis 3. Ableitung bestimmt. Die "
+            "Vorgehensweise kann beim entsprechenden Analysis-Menüpunkt eingesehen werden.",
+            "",
+            "Mit algebraischen Verfahren werden die Nullstellen der 1.Ableitung bestimmt.",
+            "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen.",
+            "Es konnte/n 1 Nullstelle/n der 1.Ableitung berechnet werden.",
+            "",
+            "Da an der Stelle 0 die erste Ableitung keinen Vorzeichenwechsel hat (durchgehendes "
+            "Steigen), liegt an dieser Stelle ein Sattelpunkt vor.",
+            "Da die positive Steigung zunächst abnimmt, dann 0 ist und dann wieder zunimmt, "
+            "handelt es sich um einen Übergang von einer Rechts- in eine Linkskurve.",
+            "",
+            "Mit algebraischen Verfahren werden die Nullstellen der 2.Ableitung bestimmt.",
+            "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.",
+            "Es konnte/n 1 Nullstelle/n der 2.Ableitung berechnet werden.",
+            "Mithilfe des Vorzeichenwechselkriterium wird überprüft, ob tatsächlich Wendestellen "
+            "vorliegen.",
+            "",
+            "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat und "
+            " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
+            "Sattelpunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor.",
+        }));
+    EXPECT_TRUE(u.m.vzwErsteBenutzt);
+    EXPECT_TRUE(u.m.vzwZweiteBenutzt);
+    EXPECT_TRUE(u.a.meldungen.empty());
+}
+
+TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
+{
+    const struct {
+        const char* term;
+        B aufgabe;
+        std::vector<std::string> zeilen;
+        std::vector<Punkt> punkte;
+    } faelle[] = {
+        // f''(0) = 0: the sign change of f' decides; f'' is positive on both
+        // sides of its zero 0, so the minimum found there is not added twice.
+        {"x^4",
+         B::berechneUntersuchung,
+         {"Da an der Stelle 0 die erste Ableitung einen Vorzeichenwechsel von minus nach plus hat "
+          "(Übergang des Funktionsgraphen vom Fallen zum Steigen), liegt an dieser Stelle ein "
+          "Tiefpunkt vor.",
+          "Da an der Stelle 0 die 2.Ableitung einen Übergang von plus nach plus hat und  "
+          "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein Tiefpunkt "
+          "vor."},
+         {{A::SchnittpunktYAchse, 0, 0}, {A::SchnittpunktXAchse, 0, 0}, {A::Tiefpunkt, 0, 0}}},
+        {"x^3-3*x",
+         B::berechneUntersuchung,
+         {"Da an der Stelle -1 die zweite Ableitung negativ ist liegt an dieser Stelle ein "
+          "Hochpunkt vor.",
+          "Da an der Stelle 1 die zweite Ableitung positiv ist liegt an dieser Stelle ein "
+          "Tiefpunkt vor.",
+          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat,  "
+          "liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor."},
+         {}},
+        {"x/(x^2+1)",
+         B::berechneUntersuchung,
+         {"Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat,  "
+          "liegt ein Wendepunkt mit einem Übergang von einer Links- in eine Rechtskurve vor."},
+         {}},
+        {"x^4-4*x^3",
+         B::berechneUntersuchung,
+         {"Da an der Stelle 0 die erste Ableitung keinen Vorzeichenwechsel hat (durchgehendes "
+          "Steigen oder Fallen), liegt an dieser Stelle ein Sattelpunkt vor.",
+          "Da die negative Steigung zunächst zunimmt, dann 0 ist und dann wieder abnimmt, handelt "
+          "es sich um einen Übergang von einer Links- in eine Rechtskurve.",
+          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat und  "
+          "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
+          "Sattelpunkt mit einem Übergang von einer Links- in eine Rechtskurve vor."},
+         {}},
+        // Numeric sketching decides every extreme candidate by the change of
+        // sign, never by the value of f''.
+        {"x+1/x",
+         B::berechneUntersuchungNumerisch,
+         {"Mögliche Nullstellen im angegebenen Intervall werden mit dem Newtonverfahren ermittelt "
+          "- vgl. den entsprechenden Menüpunkt zur Demonstration des Verfahrens.",
+          "Es wurde/n 0 Nullstelle/n der Funktion ermittelt.",
+          "Es konnte kein Schnittpunkt mit der y-Achse berechnet werden, z.B. weil die Funktion an "
+          "der Stelle 0 nicht definiert ist.",
+          "Mit dem Newtonverfahren werden im angegebenen Intervall die Nullstellen der 1.Ableitung "
+          "bestimmt.",
+          "Es konnte/n 2 Nullstelle/n der 1.Ableitung berechnet werden.",
+          "Da an der Stelle -1 die erste Ableitung einen Vorzeichenwechsel von plus nach minus hat "
+          "(Übergang des Funktionsgraphen vom Steigen zum Fallen), liegt an dieser Stelle ein "
+          "Hochpunkt vor.",
+          "Es konnten keine Nullstellen der 2.Ableitung berechnet werden."},
+         {}},
+        // Without a second derivative the candidates are numbered.
+        {"e^(x^8-4*x^6+6*x^4-4*x^2)",
+         B::berechneUntersuchung,
+         {"2. Da an der Stelle 0 die erste Ableitung einen Vorzeichenwechsel von plus nach minus "
+          "hat (Übergang des Funktionsgraphen vom Steigen zum Fallen), liegt an dieser Stelle ein "
+          "Hochpunkt vor."},
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, f.aufgabe);
+        ASSERT_TRUE(u.antwort);
+        const auto regeln = u.regeln();
+        for (const auto& z : f.zeilen)
+            EXPECT_THAT(regeln, Contains(z));
+        if (!f.punkte.empty())
+            erwartePunkte(u.liste(), f.punkte, "points");
+    }
+}
+
+TEST(Kurvendiskussion, DepthDecidesTheSearches)
+{
+    Untersuchung extrema("x^3-3*x", B::berechneExtremwerte, TDiskussion::nurExtremwerte);
+    ASSERT_TRUE(extrema.antwort);
+    erwartePunkte(extrema.liste(), {{A::Hochpunkt, -1, 2}, {A::Tiefpunkt, 1, -2}}, "extrema only");
+    EXPECT_TRUE(extrema.dritte.empty());
+    EXPECT_FALSE(extrema.zweite.empty());
+    const auto r = extrema.regeln();
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[0], "");
+    EXPECT_EQ(r[1], "Für die weiteren Untersuchungen werden die 1. und 2. Ableitung bestimmt. Die "
+                    "Vorgehensweise kann beim entsprechenden Analysis-Menüpunkt eingesehen werden.");
+    EXPECT_THAT(r, Not(Contains("Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.")));
+
+    Untersuchung wende("x^3-3*x", B::berechneWendetangenten, TDiskussion::nurWendepunkte);
+    ASSERT_TRUE(wende.antwort);
+    erwartePunkte(wende.liste(), {{A::WendepunktRL, 0, 0}}, "inflection only");
+    EXPECT_FALSE(wende.dritte.empty());
+    EXPECT_THAT(wende.regeln(),
+                Not(Contains("Die Nullstellen der 1.Ableitung sind mögliche Extremstellen.")));
+}
+
+TEST(Kurvendiskussion, EmptySearchesAreRecorded)
+{
+    Untersuchung u("1/x", B::berechneUntersuchung);
+    ASSERT_TRUE(u.antwort);
+    EXPECT_TRUE(u.liste().empty());
+    EXPECT_TRUE(u.m.keineNullstellenBerechnung.test(0));
+    EXPECT_TRUE(u.m.keineNullstellenBerechnung.test(1));
+    EXPECT_TRUE(u.m.keineNullstellenBerechnung.test(2));
+    const auto r = u.regeln();
+    EXPECT_THAT(r, Contains("Es konnte kein Schnittpunkt mit der y-Achse berechnet werden, z.B. "
+                            "weil die Funktion an der Stelle 0 nicht definiert ist."));
+    EXPECT_THAT(r, Contains("Es konnten keine Nullstellen der 1.Ableitung berechnet werden."));
+    EXPECT_THAT(r, Contains("Es wurde/n 0 Nullstelle/n der Funktion ermittelt."));
+}
+
+TEST(Kurvendiskussion, ConstantFunctionsAreNotInvestigated)
+{
+    const struct {
+        const char* term;
+        std::string zeile;
+        std::vector<Punkt> weisse;
+    } faelle[] = {
+        {"5", "Eine konstante Funktion wird nicht weiter untersucht", {}},
+        {"(x-1)/(x-1)", "Die Funktion ist bis auf die Stelle 1 konstant und wird daher nicht weiter untersucht",
+         {{A::SonstigerPunkt, 1, 1}}},
+        {"x*(x-2)/(x*(x-2))",
+         "Die Funktion ist bis auf die Stellen 0 ; 2 konstant und wird daher nicht weiter untersucht",
+         {{A::SonstigerPunkt, 0, 1}, {A::SonstigerPunkt, 2, 1}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchung);
+        EXPECT_FALSE(u.antwort);
+        EXPECT_TRUE(u.konstante);
+        EXPECT_TRUE(u.liste().empty());
+        EXPECT_THAT(u.a.loesungsweg, Contains(f.zeile));
+        EXPECT_EQ(u.regeln().back(), "Alle Ableitungen haben den Wert 0 - daher gibt es keine "
+                                     "weiteren Untersuchungen.");
+        for (int i = 0; i < u.m.punktListe.count(); ++i)
+            EXPECT_EQ(static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt.farbe, clWhite);
+        erwartePunkte(punkteAus(u.m.punktListe), f.weisse, "white points");
+    }
+}
+
+TEST(Kurvendiskussion, RefusalsAndLimitsAreReported)
+{
+    // The solver's degree limit stops the investigation of the function.
+    Untersuchung grad("x^12-3*x^11+x^2+1", B::berechneUntersuchung);
+    EXPECT_FALSE(grad.antwort);
+    EXPECT_FALSE(grad.konstante);
+    EXPECT_TRUE(grad.liste().empty());
+    EXPECT_THAT(grad.a.meldungen,
+                ElementsAreArray({"Der Grad eines im Funktionsterm vorkommenden Polynoms darf nicht "
+                                  "größer als 10 sein - außer bei Potenztermen oder "
+                                  "multiquadratischen Termen"}));
+
+    // More than 100 nodes cannot be derived.
+    std::string lang = "sin(x)";
+    for (int k = 2; k <= 25; ++k)
+        lang += "+sin(" + std::to_string(k) + "*x)";
+    Untersuchung gross(lang, B::berechneExtremwerte, TDiskussion::nurExtremwerte);
+    EXPECT_FALSE(gross.antwort);
+    EXPECT_EQ(gross.regeln().back(), "Ableitungen konnten nicht bestimmt werden.");
+    ASSERT_EQ(gross.a.meldungen.size(), 1u);
+    EXPECT_EQ(gross.a.meldungen[0].rfind("Fehler bei der 1.Ableitung: ", 0), 0u);
+
+    // Newton's method stops after 20 zeros of f, f' and f''.
+    Untersuchung viele("sin(10*x)", B::berechneUntersuchungNumerisch);
+    EXPECT_TRUE(viele.antwort);
+    EXPECT_THAT(viele.a.meldungen,
+                ElementsAreArray({"Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen "
+                                  "abgebrochen",
+                                  "Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen "
+                                  "der 1.Ableitung abgebrochen",
+                                  "Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen "
+                                  "der 2.Ableitung abgebrochen"}));
+}
+
+// The classification steps by themselves, for a state a full sketch
+// rarely reaches.
+struct Schritte : TDiffMethoden {
+    using TDiffMethoden::wendepunkteKlassifizieren;
+};
+
+std::unique_ptr<TDiffTermTree> baum(const std::string& text)
+{
+    auto b = std::make_unique<TDiffTermTree>(text, "x", TOption{});
+    b->build();
+    return b;
+}
+
+TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
+{
+    // The zero of f' was missed: the saddle point found by the second
+    // derivative joins the extreme points instead of getting lost.
+    Schritte s;
+    auto f = baum("x^3");
+    s.ersterTermTree = baum("3*x^2");
+    s.zweiterTermTree = baum("6*x");
+    TSortListe kandidaten, extrema;
+    kandidaten.insert(new TTPunkt(TVektorR2{0, 0}, A::SchnittpunktXAchse, clBlue));
+    bool anwendbar = true;
+    s.wendepunkteKlassifizieren(*f, kandidaten, extrema, anwendbar);
+    EXPECT_TRUE(kandidaten.empty());
+    ASSERT_EQ(extrema.count(), 1);
+    const auto& p = static_cast<const TTPunkt*>(extrema.getElemN(0))->punkt;
+    EXPECT_EQ(p.art, A::SattelpunktRL);
+    EXPECT_EQ(p.farbe, clGreen);
+    EXPECT_TRUE(anwendbar);
+}
+
+}  // namespace
