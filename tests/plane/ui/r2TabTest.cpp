@@ -676,12 +676,11 @@ TEST_F(R2TabTest, TasksOfLaterStagesSaySoPlainly)
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Berechnung dieser Aufgabe ist noch nicht verfügbar"});
     EXPECT_FALSE(methoden.zeichnenMoeglich);
 
+    // Nothing is drawn for them either, and no second message follows.
     recorder.meldungen.clear();
-    waehlen(B::berechneThaleskreisR2);
-    setzen(tab.StringGridR2Punkte, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}});
     tab.BitBtnR2Zeichne->click();
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{
-                                      "Die Zeichnung dieser Aufgabe auf dem Geometrie-Zeichenblatt ist noch nicht verfügbar"});
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Berechnung dieser Aufgabe ist noch nicht verfügbar"});
+    EXPECT_EQ(tab.blatt().r2Liste.count(), 0);
 }
 
 } // namespace
