@@ -11,31 +11,6 @@ namespace {
 using namespace r2TabTest;
 using B = TBerechnungR2;
 
-// Points P1, P2, ... into StringGridR2Punkte: x, y of each row in turn.
-void punkte(TR2Tab& t, std::initializer_list<const char*> xy)
-{
-    int i = 0;
-    for (const char* w : xy) {
-        t.StringGridR2Punkte->setCells(1 + i % 2, 1 + i / 2, QString::fromUtf8(w));
-        ++i;
-    }
-}
-
-// Line n (1 or 2) in coordinate form a*x + b*y = c.
-void koordinaten(TR2Tab& t, int n, const char* a, const char* b, const char* c)
-{
-    wahl(t.gerade[n - 1].koordinaten);
-    setzen(t.gerade[n - 1].koordinatenGrid, {{0, 1, a}, {1, 1, b}, {2, 1, c}});
-}
-
-// Line or ray n in parameter form: position vector (ox; oy), direction
-// (dx; dy).
-void parameter(TR2Tab& t, int n, const char* ox, const char* oy, const char* dx, const char* dy)
-{
-    wahl(t.gerade[n - 1].vektoren);
-    setzen(t.gerade[n - 1].vektorenGrid, {{1, 1, ox}, {1, 2, oy}, {2, 1, dx}, {2, 2, dy}});
-}
-
 struct TFall {
     const char* name;
     B aufgabe;
