@@ -35,6 +35,15 @@ std::string zweiteGeradeLesen(TR2Tab& tab, int nummer, TGeradeR2& g)
     return fehler;
 }
 
+// Reads both lines or rays of a task into line slots 1 and 2.
+std::string zweiGeradenLesen(TR2Tab& tab, TGeradeR2& g1, TGeradeR2& g2)
+{
+    std::string fehler = zweiteGeradeLesen(tab, 1, g1);
+    if (fehler.empty())
+        fehler = zweiteGeradeLesen(tab, 2, g2);
+    return fehler;
+}
+
 // The intersection point found: into the result grid, drawable.
 void schnittpunktMelden(TR2Tab& tab, const TVektorR2& s)
 {
@@ -86,6 +95,25 @@ void streckeMitGeradeMelden(TR2Tab& tab, const TVektorR2& s, TLageStreckeHalbGer
     }
     if (satz)
         tab.ergebnisZeile(satz);
+}
+
+// The segment P1P2 (segment slot 1) with the line or ray of line slot 1.
+void streckeMitGerade(TR2Tab& tab, bool halbgerade)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TGeradeR2 g;
+    std::string fehler = tab.eingabeStreckeR2Ok();
+    if (fehler.empty())
+        fehler = tab.eingabeGeradeR2Ok(1, true, blatt.geradenFeldR2[0], g);
+    if (fehler.empty()) {
+        TLageStreckeHalbGerade lage = TLageStreckeHalbGerade::liegenWindSchief;
+        const TPunktePaarR2& strecke = blatt.streckenFeldR2[0].strecke;
+        const TVektorR2 s = halbgerade ? tab.geo().schnittStreckeHalbGerade(g, strecke, lage)
+                                       : tab.geo().schnittStreckeGerade(strecke, g, lage);
+        blatt.punktFeldR2[0].v = s;
+        streckeMitGeradeMelden(tab, s, lage, halbgerade);
+    }
+    aufgabeAbschliessen(tab, fehler, true);
 }
 
 } // namespace
@@ -270,9 +298,7 @@ void TCalculator2Ebene::calcZweiGeradenR2(TR2Tab& tab)
     TEuklidGeoR2& geo = tab.geo();
     TGeradeR2 g1;
     TGeradeR2 g2;
-    std::string fehler = zweiteGeradeLesen(tab, 1, g1);
-    if (fehler.empty())
-        fehler = zweiteGeradeLesen(tab, 2, g2);
+    const std::string fehler = zweiGeradenLesen(tab, g1, g2);
     if (fehler.empty()) {
         using L = TLageZweiGeraden;
         L lage = L::windschiefeGeraden;
@@ -317,9 +343,7 @@ void TCalculator2Ebene::calcZweiHalbgeradenR2(TR2Tab& tab)
     TEuklidGeoR2& geo = tab.geo();
     TGeradeR2 h1;
     TGeradeR2 h2;
-    std::string fehler = zweiteGeradeLesen(tab, 1, h1);
-    if (fehler.empty())
-        fehler = zweiteGeradeLesen(tab, 2, h2);
+    const std::string fehler = zweiGeradenLesen(tab, h1, h2);
     if (fehler.empty()) {
         using L = TLageZweiHalbgeraden;
         L lage = L::windschiefeHalbgeraden;
@@ -377,9 +401,7 @@ void TCalculator2Ebene::calcHalbGeradeGeradeR2(TR2Tab& tab)
     TEuklidGeoR2& geo = tab.geo();
     TGeradeR2 h;
     TGeradeR2 g;
-    std::string fehler = zweiteGeradeLesen(tab, 1, h);
-    if (fehler.empty())
-        fehler = zweiteGeradeLesen(tab, 2, g);
+    const std::string fehler = zweiGeradenLesen(tab, h, g);
     if (fehler.empty()) {
         using L = TLageZweiHalbgeraden;
         L lage = L::windschiefeHalbgeraden;
@@ -413,32 +435,10 @@ void TCalculator2Ebene::calcHalbGeradeGeradeR2(TR2Tab& tab)
 
 void TCalculator2Ebene::calcStreckeGeradeR2(TR2Tab& tab)
 {
-    TZeichenblatt& blatt = tab.blatt();
-    TGeradeR2 g;
-    std::string fehler = tab.eingabeStreckeR2Ok();
-    if (fehler.empty())
-        fehler = tab.eingabeGeradeR2Ok(1, true, blatt.geradenFeldR2[0], g);
-    if (fehler.empty()) {
-        TLageStreckeHalbGerade lage = TLageStreckeHalbGerade::liegenWindSchief;
-        const TVektorR2 s = tab.geo().schnittStreckeGerade(blatt.streckenFeldR2[0].strecke, g, lage);
-        blatt.punktFeldR2[0].v = s;
-        streckeMitGeradeMelden(tab, s, lage, false);
-    }
-    aufgabeAbschliessen(tab, fehler, true);
+    streckeMitGerade(tab, false);
 }
 
 void TCalculator2Ebene::calcStreckeHalbGeradeR2(TR2Tab& tab)
 {
-    TZeichenblatt& blatt = tab.blatt();
-    TGeradeR2 h;
-    std::string fehler = tab.eingabeStreckeR2Ok();
-    if (fehler.empty())
-        fehler = tab.eingabeGeradeR2Ok(1, true, blatt.geradenFeldR2[0], h);
-    if (fehler.empty()) {
-        TLageStreckeHalbGerade lage = TLageStreckeHalbGerade::liegenWindSchief;
-        const TVektorR2 s = tab.geo().schnittStreckeHalbGerade(h, blatt.streckenFeldR2[0].strecke, lage);
-        blatt.punktFeldR2[0].v = s;
-        streckeMitGeradeMelden(tab, s, lage, true);
-    }
-    aufgabeAbschliessen(tab, fehler, true);
+    streckeMitGerade(tab, true);
 }

@@ -401,6 +401,10 @@ private:
     TVektorR2 yAchsenPunkt(int k);
     // Segment slot k with its line and end points in colour, named n1, n2.
     void streckeFaerben(int k, TColor farbe, const char* n1, const char* n2);
+    // Ray 1 with ray 2 or line 2 and their intersection S.
+    void halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbgerade);
+    // Segment 1 with line 1 or ray 1 and their intersection S.
+    void streckeMitLinieZeichnen(bool halbgerade);
 
     void aufbauen();
     void anschliessen();

@@ -143,25 +143,23 @@ void TR2Tab::ZweiGeradenR2Zeichnen()
 
 void TR2Tab::zweiHalbgeradenR2Zeichnen()
 {
-    TZeichenblatt& b = blatt();
-    legendeSchreiben(QStringLiteral("1.Halbgerade (schwarz); 2.Halbgerade (grün)"));
-    zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[0]));
-    zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[1]));
-    if (methoden().schnittVorhanden) {
-        punktBenennen(1, "S");
-        punktEinfuegen(1);
-        zeichnungZeigen(b.punktFeldR2[0].v);
-        return;
-    }
-    zeichnungZeigen(methoden().maximum(b.geradenFeldR2[0].p1.v, b.geradenFeldR2[1].p1.v));
+    halbgeradeMitLinieZeichnen(QStringLiteral("1.Halbgerade (schwarz); 2.Halbgerade (grün)"), true);
 }
 
 void TR2Tab::halbgeradeGeradeR2Zeichnen()
 {
+    halbgeradeMitLinieZeichnen(QStringLiteral("Halbgerade (schwarz); Gerade (grün)"), false);
+}
+
+void TR2Tab::halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbgerade)
+{
     TZeichenblatt& b = blatt();
-    legendeSchreiben(QStringLiteral("Halbgerade (schwarz); Gerade (grün)"));
+    legendeSchreiben(legende);
     zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[0]));
-    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[1]));
+    if (zweiteHalbgerade)
+        zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[1]));
+    else
+        zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[1]));
     if (methoden().schnittVorhanden) {
         punktBenennen(1, "S");
         punktEinfuegen(1);
@@ -203,31 +201,31 @@ void TR2Tab::ZweiStreckenR2Zeichnen()
 
 void TR2Tab::StreckeGeradeR2Zeichnen()
 {
+    streckeMitLinieZeichnen(false);
+}
+
+void TR2Tab::streckeHalbgeradeR2Zeichnen()
+{
+    streckeMitLinieZeichnen(true);
+}
+
+void TR2Tab::streckeMitLinieZeichnen(bool halbgerade)
+{
     TZeichenblatt& b = blatt();
-    b.geradenFeldR2[0].farbe = clBlack;
+    TGeradenDatenR2& linie = b.geradenFeldR2[0];
+    linie.farbe = clBlack;
     streckeFaerben(1, clBlue, "P1", "P2");
     zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
-    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    if (halbgerade)
+        zeichnungEinfuegen(new THalbGeradenZeichnung(linie));
+    else
+        zeichnungEinfuegen(new TGeradenZeichnung(linie));
     if (methoden().schnittVorhanden) {
         punktBenennen(1, "S");
         punktEinfuegen(1);
     }
     const TPunktePaarR2& s = b.streckenFeldR2[0].strecke;
-    zeichnungZeigen(methoden().maximum(s.punkt1, s.punkt2));
-}
-
-void TR2Tab::streckeHalbgeradeR2Zeichnen()
-{
-    TZeichenblatt& b = blatt();
-    b.geradenFeldR2[0].farbe = clBlack;
-    streckeFaerben(1, clBlue, "P1", "P2");
-    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
-    zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[0]));
-    if (methoden().schnittVorhanden) {
-        punktBenennen(1, "S");
-        punktEinfuegen(1);
-    }
-    zeichnungZeigen(methoden().maximum(b.streckenFeldR2[0].strecke.punkt1, b.geradenFeldR2[0].p1.v));
+    zeichnungZeigen(methoden().maximum(s.punkt1, halbgerade ? linie.p1.v : s.punkt2));
 }
 
 // ---- Points ----

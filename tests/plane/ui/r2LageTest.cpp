@@ -4,6 +4,7 @@
 
 #include "tests/plane/ui/r2TabFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -199,6 +200,32 @@ TEST_F(R2TabTest, PositionTasksGiveTheirSentencesValuesAndFlags)
         EXPECT_EQ(methoden.lotVorhanden, f.lot);
         EXPECT_EQ(methoden.zeichnenMoeglich, f.meldungen.empty());
     }
+}
+
+} // namespace
+
+namespace {
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& z)
+{
+    return std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end();
+}
+
+TEST_F(R2TabTest, LinesInParameterFormLeaveNoReadingStepsRaysKeepThem)
+{
+    const std::string umwandlung = "Umwandlung der Parameterform in die Koordinatenform:";
+    waehlen(B::berechnePunktGeradeR2);
+    parameter(tab, 1, "0", "2", "1", "0");
+    punkte(tab, {"3", "5"});
+    berechne();
+    EXPECT_FALSE(enthaelt(schritte(geo.geoListe), umwandlung));
+    EXPECT_FALSE(schritte(geo.geoListe).empty());
+
+    waehlen(B::berechnePunktHalbGeradeR2);
+    parameter(tab, 1, "0", "2", "1", "0");
+    punkte(tab, {"3", "5"});
+    berechne();
+    EXPECT_TRUE(enthaelt(schritte(geo.geoListe), umwandlung));
 }
 
 } // namespace
