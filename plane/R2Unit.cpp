@@ -1,5 +1,6 @@
 #include "plane/R2Unit.h"
 
+#include "calculus/diffUnit.h"
 #include "core/listClss.h"
 #include "linalg2d/vektorR2clss.h"
 #include "platform/numbertext.h"
@@ -68,6 +69,16 @@ std::string TR2Methoden::zweiStellenText(long double wert)
 {
     const long double h = hundertstelAbgeschnitten(wert);
     return allgemeinerZahlText(h == 0 ? 0.0L : h / 100);
+}
+
+std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)
+{
+    const auto zweiStellen = [](long double x) { return hundertstelAbgeschnitten(x) / 100; };
+    if (std::fabs(gerade.b) <= 1e-16L)
+        return "x=" + allgemeinerZahlText(zweiStellen(gerade.c / gerade.a) + 0.0L);
+    const long double m = zweiStellen(-gerade.a / gerade.b) + 0.0L;
+    const long double n = zweiStellen(gerade.c / gerade.b) + 0.0L;
+    return TDiffMethoden().geradenGleichung("x", m, n);
 }
 
 std::string TR2Methoden::winkelText(long double bogen)

@@ -81,6 +81,10 @@ public:
     // An angle in radians as degrees cut to two decimals, followed by "°".
     static std::string winkelText(long double bogen);
 
+    // The explicit equation of a line, slope and intercept cut to two
+    // decimals: "x=2,5" for a vertical line, else "y=..." ("y=-0,33x+2").
+    static std::string geradenGleichung(const TGeradeInKoordinaten& gerade);
+
     // Appends the five lines that turn the parameter form geradeR2 into
     // the coordinate form g (the one geradeR2ToGeradeInKoordinaten made).
     static void umwandlungstextGerade(TEuklidGeoR2& geo, const TGeradeR2& geradeR2,

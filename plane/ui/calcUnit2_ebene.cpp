@@ -1,5 +1,7 @@
 #include "plane/ui/calcUnit2_ebene.h"
 
+#include "plane/ui/calcUnit2_protokoll.h"
+
 #include "core/Utils.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/r2Tab.h"
@@ -12,20 +14,6 @@
 #include <numbers>
 
 namespace {
-
-// The end of every task: an empty error text makes the result drawable,
-// any other is shown; after a line reader only when the reader has not
-// reported the fault itself.
-void abschliessen(TR2Tab& tab, const std::string& fehler, bool mitGerade)
-{
-    TR2Methoden& m = tab.methoden();
-    if (fehler.empty()) {
-        m.zeichnenMoeglich = true;
-        return;
-    }
-    if (!mitGerade || !m.fehlerGemeldet)
-        meldung(fehler);
-}
 
 void nochNichtVerfuegbar()
 {
@@ -62,6 +50,23 @@ void ellipsenMasse(TR2Tab& tab)
 
 } // namespace
 
+void aufgabeAbschliessen(TR2Tab& tab, const std::string& fehler, bool mitGerade)
+{
+    TR2Methoden& m = tab.methoden();
+    if (fehler.empty()) {
+        m.zeichnenMoeglich = true;
+        return;
+    }
+    if (!mitGerade || !m.fehlerGemeldet)
+        meldung(fehler);
+}
+
+void geradenRegel(TR2Tab& tab, int nummer, int n)
+{
+    if (tab.gerade[nummer - 1].vektoren->isChecked())
+        tab.geo().geoListe.deleteAllN(static_cast<TListe::Word>(n));
+}
+
 void TCalculator2Ebene::calcGeradenAngabeR2(TR2Tab& tab)
 {
     TGeradenDatenR2& slot = tab.blatt().geradenFeldR2[0];
@@ -80,7 +85,7 @@ void TCalculator2Ebene::calcGeradenAngabeR2(TR2Tab& tab)
             tab.ergebnisZeile("und verläuft durch " + t1);
         slot.farbe = clBlack;
     }
-    abschliessen(tab, fehler, true);
+    aufgabeAbschliessen(tab, fehler, true);
 }
 
 void TCalculator2Ebene::calcKreisAngabeR2(TR2Tab& tab)
@@ -90,7 +95,7 @@ void TCalculator2Ebene::calcKreisAngabeR2(TR2Tab& tab)
     const std::string fehler = tab.eingabeKreisR2OK(1, true, kreis, slot, TTextAusgabe::alleFormen);
     if (fehler.empty())
         kreisMasse(tab, slot.kr);
-    abschliessen(tab, fehler, false);
+    aufgabeAbschliessen(tab, fehler, false);
 }
 
 void TCalculator2Ebene::calcEllipseAngabeR2(TR2Tab& tab)
@@ -99,7 +104,7 @@ void TCalculator2Ebene::calcEllipseAngabeR2(TR2Tab& tab)
     const std::string fehler = tab.eingabeEllipseR2Ok(ellipse, tab.blatt().ellipseR2, TTextAusgabe::alleFormen);
     if (fehler.empty())
         ellipsenMasse(tab);
-    abschliessen(tab, fehler, false);
+    aufgabeAbschliessen(tab, fehler, false);
 }
 
 void TCalculator2Ebene::calcThalesKreisR2(TR2Tab& tab)
@@ -123,7 +128,7 @@ void TCalculator2Ebene::calcThalesKreisR2(TR2Tab& tab)
             tab.kreisAusgabeR2(geo.kreisR2ToKreisInKoordinaten(k));
         }
     }
-    abschliessen(tab, fehler, false);
+    aufgabeAbschliessen(tab, fehler, false);
 }
 
 void TCalculator2Ebene::calcMittelSenkrechteR2(TR2Tab& tab)
@@ -139,26 +144,18 @@ void TCalculator2Ebene::calcMittelSenkrechteR2(TR2Tab& tab)
         tab.geradenAusgabeR2(slot.gerade);
         tab.geradenAusgabeR2(m, tab.StringGridR2ErgebnisVektoren1);
     }
-    abschliessen(tab, fehler, false);
+    aufgabeAbschliessen(tab, fehler, false);
 }
 
 void TCalculator2Ebene::calcKreissegmentR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcKreissektorR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcKreisZoneR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcZweiGeradenR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcZweiKreiseR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcKreisGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcStreckeKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcStreckeGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcEllipseGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcStreckeEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcZweiPunkteR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcPunktStreckeR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcPunktGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcPunktEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcPunktHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcZweiStreckenR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcStreckeHalbGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcPunktKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcKreisHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcEllipseHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
@@ -167,8 +164,6 @@ void TCalculator2Ebene::calcTangenteKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcPolareEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcTangenteEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcZweiHalbgeradenR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcHalbGeradeGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcDreieckR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcParallelogrammR2(TR2Tab&) { nochNichtVerfuegbar(); }
 void TCalculator2Ebene::calcDrachenR2(TR2Tab&) { nochNichtVerfuegbar(); }

@@ -18,24 +18,28 @@ public:
     void calcThalesKreisR2(TR2Tab& tab);
     void calcMittelSenkrechteR2(TR2Tab& tab);
 
+    // Positions of points, segments, rays and lines (calcUnit2_lage.cpp).
+    void calcZweiPunkteR2(TR2Tab& tab);
+    void calcPunktGeradeR2(TR2Tab& tab);
+    void calcPunktHalbgeradeR2(TR2Tab& tab);
+    void calcPunktStreckeR2(TR2Tab& tab);
+    void calcZweiStreckenR2(TR2Tab& tab);
+    void calcZweiGeradenR2(TR2Tab& tab);
+    void calcZweiHalbgeradenR2(TR2Tab& tab);
+    void calcHalbGeradeGeradeR2(TR2Tab& tab);
+    void calcStreckeGeradeR2(TR2Tab& tab);
+    void calcStreckeHalbGeradeR2(TR2Tab& tab);
+
     // The tasks whose computations are not built yet: each says so.
     void calcKreissegmentR2(TR2Tab& tab);
     void calcKreissektorR2(TR2Tab& tab);
     void calcKreisZoneR2(TR2Tab& tab);
-    void calcZweiGeradenR2(TR2Tab& tab);
     void calcZweiKreiseR2(TR2Tab& tab);
     void calcKreisGeradeR2(TR2Tab& tab);
     void calcStreckeKreisR2(TR2Tab& tab);
-    void calcStreckeGeradeR2(TR2Tab& tab);
     void calcEllipseGeradeR2(TR2Tab& tab);
     void calcStreckeEllipseR2(TR2Tab& tab);
-    void calcZweiPunkteR2(TR2Tab& tab);
-    void calcPunktStreckeR2(TR2Tab& tab);
-    void calcPunktGeradeR2(TR2Tab& tab);
     void calcPunktEllipseR2(TR2Tab& tab);
-    void calcPunktHalbgeradeR2(TR2Tab& tab);
-    void calcZweiStreckenR2(TR2Tab& tab);
-    void calcStreckeHalbGeradeR2(TR2Tab& tab);
     void calcPunktKreisR2(TR2Tab& tab);
     void calcKreisHalbgeradeR2(TR2Tab& tab);
     void calcEllipseHalbgeradeR2(TR2Tab& tab);
@@ -44,8 +48,6 @@ public:
     void calcPolareEllipseR2(TR2Tab& tab);
     void calcTangenteEllipseR2(TR2Tab& tab);
     void calcTangentenThalesR2(TR2Tab& tab);
-    void calcZweiHalbgeradenR2(TR2Tab& tab);
-    void calcHalbGeradeGeradeR2(TR2Tab& tab);
     void calcDreieckR2(TR2Tab& tab);
     void calcParallelogrammR2(TR2Tab& tab);
     void calcDrachenR2(TR2Tab& tab);

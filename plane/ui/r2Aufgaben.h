@@ -2,8 +2,8 @@
 
 // The 38 tasks of the plane-geometry tab in one table: the menu item (its
 // object name, its submenu and caption), the title the tab shows, the
-// explanation picture of the circle parts and the task of the task holder
-// that "Berechne" runs.
+// explanation picture of the circle parts, the task of the task holder
+// that "Berechne" runs and the drawing routine of "Berechne-Zeichne".
 
 #include "plane/R2Unit.h"
 
@@ -24,6 +24,9 @@ struct TR2Aufgabe {
     // The explanation picture of a circle part; nullptr for the others.
     const char* bild;
     void (TCalculator2Ebene::*aufgabe)(TR2Tab&);
+    // The drawing routine of "Berechne-Zeichne"; nullptr while the task's
+    // drawing is not built.
+    void (TR2Tab::*zeichnung)();
 };
 
 // The rows in the order of TBerechnungR2 (without keineBerechnungR2).

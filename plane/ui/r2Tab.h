@@ -28,8 +28,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -199,6 +201,25 @@ public:
     QRadioButton* RadioButtonR2VieleckPunkte = nullptr;
     QRadioButton* RadioButtonR2VieleckVektoren = nullptr;
     QGroupBox* GroupBoxR2DreieckAuswahl = nullptr;
+    // What the triangle's drawing shows besides the triangle.
+    QCheckBox* CheckBoxUmkreis = nullptr;
+    QCheckBox* CheckBoxInkreis = nullptr;
+    QCheckBox* CheckBoxSchwerpunkt = nullptr;
+    QCheckBox* CheckBoxHoehenSchnittpunkt = nullptr;
+    QCheckBox* CheckBoxMittelsenkrechte = nullptr;
+    QCheckBox* CheckBoxSeitenhalbierende = nullptr;
+    QCheckBox* CheckBoxWinkelhalbierendeInnen = nullptr;
+    QCheckBox* CheckBoxWinkelhalbierendeAussen = nullptr;
+    QCheckBox* CheckBoxFermatpunkt = nullptr;
+    // Captioned "Fermat-Geraden": the lines it shows (line slots 20 to 22
+    // with the equilateral triangles' segments) are the Fermat lines.
+    QCheckBox* CheckBoxSimsongeraden = nullptr;
+    QCheckBox* CheckBoxAnkreise = nullptr;
+    QCheckBox* CheckBoxHoehenlinien = nullptr;
+    QCheckBox* CheckBoxFeuerbachkreis = nullptr;
+    QCheckBox* CheckBoxGergonnePunkt = nullptr;
+    QCheckBox* CheckBoxGergonneGeraden = nullptr;
+    QCheckBox* CheckBoxEulergerade = nullptr;
     QPlainTextEdit* MemoR2DreieckErklaerung = nullptr;
     QGroupBox* GroupBoxR2ViereckAuswahl = nullptr;
     QCheckBox* CheckBoxR2ViereckUmkreis = nullptr;
@@ -219,6 +240,7 @@ public:
     QRadioButton* RadioButtonErgebnisSeitenhalbierenden = nullptr;
     QRadioButton* RadioButtonErgebnisHoehenlinien = nullptr;
     QRadioButton* RadioButtonErgebnisEulergerade = nullptr;
+    // Captioned "Fermat-Geraden", as CheckBoxSimsongeraden.
     QRadioButton* RadioButtonErgebnisSimsonGeraden = nullptr;
     QRadioButton* RadioButtonErgebnisGergonneGeraden = nullptr;
     QRadioButton* RadioButtonErgebnisSeitenVieleck = nullptr;
@@ -315,6 +337,48 @@ public:
     void ellipsenAusgabeR2(const TEllipseInBrennpunktForm& ellipse);
     void kreisAusgabeR2(const TKreisInKoordinaten& k);
     void kreisAusgabeR2(const TKreisR2& k);
+    // ---- Figure lines (TR2Methoden) ----
+    // Each builder puts one family of lines of the figure into its fixed
+    // line slots of the drawing sheet, with the family's colour, and writes
+    // them in parameter form into the result grids when the family's result
+    // radio button is checked. The figure must be proper (the reports check).
+    void seitenErzeugen(const TDreieckR2& dreieck);
+    void seitenErzeugen(const TViereckR2& para);
+    void mittelParallelenErzeugen(const TViereckR2& para);
+    void diagonalenErzeugen(const TViereckR2& para);
+    void seitenHalbierendeErzeugen(const TDreieckR2& dreieck);
+    void winkelHalbierendeErzeugen(const TDreieckR2& dreieck);
+    void mittelSenkrechteErzeugen(const TDreieckR2& dreieck);
+    void hoehenLinienErzeugen(const TDreieckR2& dreieck);
+    void eulerGeradeErzeugen(const TDreieckR2& dreieck);
+    void gergonneGeradenErzeugen(const TDreieckR2& dreieck);
+
+    // ---- Drawings (TR2Methoden) ----
+    // Each turns the slots and flags its task left into drawing objects on
+    // the drawing sheet (names, colours, legend), fits the view and draws.
+    // Within one drawing the objects added later are painted underneath.
+    void geradeAngebenR2Zeichnen();
+    void kreisAngebenR2Zeichnen();
+    void ellipseAngebenR2Zeichnen();
+    void thalesKreisZeichnen();
+    void MittelsenkrechteR2Zeichnen();
+    void ZweiGeradenR2Zeichnen();
+    void zweiHalbgeradenR2Zeichnen();
+    void halbgeradeGeradeR2Zeichnen();
+    void ZweiStreckenR2Zeichnen();
+    void StreckeGeradeR2Zeichnen();
+    void streckeHalbgeradeR2Zeichnen();
+    void PunktPunktR2Zeichnen();
+    void PunktStreckeR2Zeichnen();
+    void punktHalbGeradeR2Zeichnen();
+    void PunktGeradeR2Zeichnen();
+    // The triangle with what the check boxes of GroupBoxR2DreieckAuswahl
+    // choose; each of them needs a proper triangle (allesZeichnen).
+    void DreieckR2Zeichnen();
+    // The parallelogram or kite with the circles and lines chosen in
+    // GroupBoxR2ViereckAuswahl that the figure has.
+    void ViereckR2Zeichnen();
+
     // Appends a line to MemoR2Ergebnis.
     void ergebnisZeile(const std::string& zeile);
     // Shows the plane engine's worked solution (RichEditR2Loesungsweg or,
@@ -322,6 +386,26 @@ public:
     void loesungswegZeigen();
 
 private:
+    // The lines (slot, line) into their slots with the colour; into the
+    // result grids in their order when ausgabe is checked.
+    void figurenLinienSetzen(std::initializer_list<std::pair<int, TGeradeR2>> linien, TColor farbe,
+                             QRadioButton* ausgabe);
+    // Drawing helpers: an object into the draw list at its cursor; point
+    // slot k as it is now; point slot k named and red; the legend; the zoom
+    // point and the drawing itself; the y-axis point of line slot k.
+    void zeichnungEinfuegen(TBase* objekt);
+    void punktEinfuegen(int k);
+    void punktBenennen(int k, const char* name);
+    void legendeSchreiben(const QString& text);
+    void zeichnungZeigen(const TVektorR2& zoom);
+    TVektorR2 yAchsenPunkt(int k);
+    // Segment slot k with its line and end points in colour, named n1, n2.
+    void streckeFaerben(int k, TColor farbe, const char* n1, const char* n2);
+    // Ray 1 with ray 2 or line 2 and their intersection S.
+    void halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbgerade);
+    // Segment 1 with line 1 or ray 1 and their intersection S.
+    void streckeMitLinieZeichnen(bool halbgerade);
+
     void aufbauen();
     void anschliessen();
     void geradeEingabeZeigen(int n);

@@ -281,6 +281,43 @@ void TR2Tab::aufbauen()
         GroupBoxR2Vieleck->layout()->addWidget(w);
     links->addWidget(GroupBoxR2Vieleck);
     GroupBoxR2DreieckAuswahl = box(li, "GroupBoxR2DreieckAuswahl", QStringLiteral("Zeichnen Auswahl"));
+    {
+        // Two columns of check boxes. The lines through a vertex and the apex
+        // of the equilateral triangle on the opposite side meet in the Fermat
+        // point: they are the Fermat lines, and their box says so.
+        const struct {
+            QCheckBox*& box;
+            const char* name;
+            const char* text;
+        } dreieck[] = {
+            {CheckBoxUmkreis, "CheckBoxUmkreis", "Umkreis"},
+            {CheckBoxInkreis, "CheckBoxInkreis", "Inkreis"},
+            {CheckBoxSchwerpunkt, "CheckBoxSchwerpunkt", "Schwerpunkt"},
+            {CheckBoxHoehenSchnittpunkt, "CheckBoxHoehenSchnittpunkt", "Höhenschnittpunkt"},
+            {CheckBoxMittelsenkrechte, "CheckBoxMittelsenkrechte", "Mittelsenkrechte"},
+            {CheckBoxSeitenhalbierende, "CheckBoxSeitenhalbierende", "Seitenhalbierende"},
+            {CheckBoxWinkelhalbierendeInnen, "CheckBoxWinkelhalbierendeInnen", "Winkelhalb. innen"},
+            {CheckBoxWinkelhalbierendeAussen, "CheckBoxWinkelhalbierendeAussen", "Winkelhalb. außen"},
+            {CheckBoxFermatpunkt, "CheckBoxFermatpunkt", "Fermat-Punkt"},
+            {CheckBoxSimsongeraden, "CheckBoxSimsongeraden", "Fermat-Geraden"},
+            {CheckBoxAnkreise, "CheckBoxAnkreise", "Ankreise"},
+            {CheckBoxHoehenlinien, "CheckBoxHoehenlinien", "Höhenlinien"},
+            {CheckBoxFeuerbachkreis, "CheckBoxFeuerbachkreis", "Feuerbachkreis"},
+            {CheckBoxGergonnePunkt, "CheckBoxGergonnePunkt", "Gergonne-Punkt"},
+            {CheckBoxGergonneGeraden, "CheckBoxGergonneGeraden", "Gergonne-Geraden"},
+            {CheckBoxEulergerade, "CheckBoxEulergerade", "Euler-Gerade"},
+        };
+        auto* spalten = new QWidget(GroupBoxR2DreieckAuswahl);
+        auto* raster = new QGridLayout(spalten);
+        raster->setContentsMargins(0, 0, 0, 0);
+        int i = 0;
+        for (const auto& d : dreieck) {
+            d.box = steuerelemente::ankreuzen(spalten, d.name, QString::fromUtf8(d.text));
+            raster->addWidget(d.box, i % 8, i / 8);
+            ++i;
+        }
+        GroupBoxR2DreieckAuswahl->layout()->addWidget(spalten);
+    }
     links->addWidget(GroupBoxR2DreieckAuswahl);
     GroupBoxR2ViereckAuswahl = box(li, "GroupBoxR2ViereckAuswahl", QStringLiteral("Zeichnen Auswahl"));
     CheckBoxR2ViereckUmkreis = steuerelemente::ankreuzen(GroupBoxR2ViereckAuswahl, "CheckBoxR2ViereckUmkreis", QStringLiteral("Umkreis, falls vorhanden"));
@@ -396,7 +433,7 @@ void TR2Tab::aufbauen()
     RadioButtonErgebnisSeitenhalbierenden = radio(GroupBoxR2AuswahlDreieckslinien, "RadioButtonErgebnisSeitenhalbierenden", QStringLiteral("Seitenhalbierenden"));
     RadioButtonErgebnisHoehenlinien = radio(GroupBoxR2AuswahlDreieckslinien, "RadioButtonErgebnisHoehenlinien", QStringLiteral("Höhenlinien"));
     RadioButtonErgebnisEulergerade = radio(GroupBoxR2AuswahlDreieckslinien, "RadioButtonErgebnisEulergerade", QStringLiteral("Euler-Gerade"));
-    RadioButtonErgebnisSimsonGeraden = radio(GroupBoxR2AuswahlDreieckslinien, "RadioButtonErgebnisSimsonGeraden", QStringLiteral("Simson-Geraden"));
+    RadioButtonErgebnisSimsonGeraden = radio(GroupBoxR2AuswahlDreieckslinien, "RadioButtonErgebnisSimsonGeraden", QStringLiteral("Fermat-Geraden"));
     RadioButtonErgebnisGergonneGeraden = radio(GroupBoxR2AuswahlDreieckslinien, "RadioButtonErgebnisGergonneGeraden", QStringLiteral("Gergonne-Geraden"));
     for (QWidget* w : std::initializer_list<QWidget*>{
              RadioButtonErgebnisSeiten, RadioButtonErgebnisMittelsenkrechten,

@@ -163,7 +163,7 @@ void TR2Tab::anschliessen()
         {RadioButtonErgebnisSeitenhalbierenden, {"Seitenhalbierende der Seite a", "Seitenhalbierende der Seite b", "Seitenhalbierende der Seite c"}, true},
         {RadioButtonErgebnisHoehenlinien, {"Höhe von A auf die Seite a", "Höhe von B auf die Seite b", "Höhe von C auf die Seite c"}, true},
         {RadioButtonErgebnisEulergerade, {"Euler-Gerade", nullptr, nullptr}, false},
-        {RadioButtonErgebnisSimsonGeraden, {"Simson-Gerade durch A", "Simson-Gerade durch B", "Simson-Gerade durch C"}, true},
+        {RadioButtonErgebnisSimsonGeraden, {"Fermat-Gerade durch A", "Fermat-Gerade durch B", "Fermat-Gerade durch C"}, true},
         {RadioButtonErgebnisGergonneGeraden, {"Gergonne-Gerade von A auf die Seite a", "Gergonne-Gerade von B auf die Seite b", "Gergonne-Gerade von C auf die Seite c"}, true},
     };
     for (const TLinien& l : dreieck) {
@@ -281,10 +281,19 @@ void TR2Tab::BitBtnR2ZeichneClick()
         blatt().objektReset();
     }
     BitBtnR2BerechneClick();
-    if (!eingabeFehler && methoden().zeichnenMoeglich && berechnungR2 != TBerechnungR2::keineBerechnungR2) {
-        // The drawing routines of the tasks come later; the sheet is not
-        // shown empty.
-        meldung("Die Zeichnung dieser Aufgabe auf dem Geometrie-Zeichenblatt ist noch nicht verfügbar");
+    const TR2Aufgabe* a = r2Aufgabe(berechnungR2);
+    if (a && !eingabeFehler && methoden().zeichnenMoeglich) {
+        if (!a->zeichnung) {
+            // The sheet is not shown empty.
+            meldung("Die Zeichnung dieser Aufgabe auf dem Geometrie-Zeichenblatt ist noch nicht verfügbar");
+        } else {
+            if (zeichenblatt) {
+                zeichenblatt->show();
+                zeichenblatt->raise();
+                zeichenblatt->activateWindow();
+            }
+            (this->*(a->zeichnung))();
+        }
     }
     methoden().groupboxEingabegroessenSichtbar = false;
 }

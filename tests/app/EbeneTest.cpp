@@ -5,15 +5,19 @@
 #include "qtTestFenster.h"
 
 #include "plane/ui/r2Tab.h"
+#include "plane/ui/zweiDFormular.h"
 #include "platform/services.h"
 #include "platform/ui/stringgrid.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -73,6 +77,27 @@ TEST_F(EbeneTest, CirclePartsShowTheirPicture)
     EXPECT_FALSE(bild->pixmap().isNull());
     finde<QAction>("KreisbestimmungR2")->trigger();
     EXPECT_TRUE(bild->isHidden());
+}
+
+TEST_F(EbeneTest, DrawingTwoLinesShowsTheSheetWithTheirLegend)
+{
+    finde<QAction>("BerechnungVonZweiGeradenR2")->trigger();
+    TR2Tab* tab = form().TabSheetR2;
+    tab->gerade[0].koordinaten->click();
+    tab->gerade[1].koordinaten->click();
+    for (const auto& [grid, a, b, c] : std::vector<std::tuple<TStringGrid*, const char*, const char*, const char*>>{
+             {tab->gerade[0].koordinatenGrid, "1", "1", "3"}, {tab->gerade[1].koordinatenGrid, "1", "-1", "1"}}) {
+        grid->setCells(0, 1, QString::fromLatin1(a));
+        grid->setCells(1, 1, QString::fromLatin1(b));
+        grid->setCells(2, 1, QString::fromLatin1(c));
+    }
+    finde<QPushButton>("BitBtnR2Zeichne")->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    ASSERT_NE(Form2D, nullptr);
+    EXPECT_TRUE(Form2D->isVisible());
+    EXPECT_TRUE(Form2D->EditHinweis->text().startsWith(QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)")));
+    EXPECT_GE(Form2D->r2Liste.count(), 3);
+    Form2D->BitBtnSchliessenClick();
 }
 
 } // namespace

@@ -2,118 +2,14 @@
 // needs of the main window comes through a recording stand-in, messages
 // through the recording services.
 
-#include "plane/ui/r2Tab.h"
-
-#include "core/baseClss.h"
-#include "core/listClss.h"
-#include "linalg2d/vektorR2clss.h"
-#include "plane/ui/calcUnit2_ebene.h"
-#include "plane/zeichenblatt.h"
-#include "platform/services.h"
-#include "platform/ui/labelededit.h"
-#include "platform/ui/stringgrid.h"
-#include "tests/platform/ui/qtAnwendung.h"
-
-#include <QAction>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextBlock>
-#include <QTextEdit>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/plane/ui/r2TabFixture.h"
 
 namespace {
 
+using namespace r2TabTest;
 using B = TBerechnungR2;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-struct TUmgebungProtokoll : TTabUmgebung {
-    std::vector<QWidget*> aktiviert;
-    int regelListenGeloescht = 0;
-    bool eingabeFehler = false;
-
-    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
-    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler = fehler; }
-};
-
-// Cell texts of a grid, (col, row) from (c0, r) to (c1, r).
-std::vector<std::string> zeile(TStringGrid* g, int r, int c0, int c1)
-{
-    std::vector<std::string> z;
-    for (int c = c0; c <= c1; ++c)
-        z.push_back(g->cells(c, r).toStdString());
-    return z;
-}
-
-std::vector<std::string> spalte(TStringGrid* g, int c, int r0, int r1)
-{
-    std::vector<std::string> z;
-    for (int r = r0; r <= r1; ++r)
-        z.push_back(g->cells(c, r).toStdString());
-    return z;
-}
-
-void setzen(TStringGrid* g, std::initializer_list<std::tuple<int, int, const char*>> zellen)
-{
-    for (const auto& [c, r, t] : zellen)
-        g->setCells(c, r, QString::fromUtf8(t));
-}
-
-// Chooses an input form as a user does: a click on a button not yet checked.
-void wahl(QRadioButton* r)
-{
-    if (!r->isChecked())
-        r->click();
-}
-
-std::vector<std::string> schritte(TListe& l)
-{
-    std::vector<std::string> z;
-    for (l.reset(); !l.endpos(); l.advance()) {
-        const auto* s = dynamic_cast<const TString*>(l.getElem());
-        z.push_back(s ? s->getValue() : std::string());
-    }
-    return z;
-}
-
-class R2TabTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { qtAnwendung(); }
-
-    void SetUp() override
-    {
-        vorher = installiereDienste(&recorder);
-        tab.geoSetzen(&geo);
-        tab.methodenSetzen(&methoden);
-        tab.aufgabenSetzen(&aufgaben);
-        tab.menueFuellen(&menue);
-    }
-    void TearDown() override { installiereDienste(vorher); }
-
-    void waehlen(B b) { tab.menuePunkt(b)->trigger(); }
-    void berechne() { tab.BitBtnR2Berechne->click(); }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
-    TEuklidGeoR2 geo{false};
-    TR2Methoden methoden;
-    TCalculator2Ebene aufgaben;
-    TUmgebungProtokoll umgebung;
-    QMenu menue;
-    TR2Tab tab{umgebung};
-};
 
 // ---- Menu and arranging ----
 
@@ -774,18 +670,17 @@ TEST_F(R2TabTest, WorkedSolutionShowsHeadingsInRedBold)
 
 TEST_F(R2TabTest, TasksOfLaterStagesSaySoPlainly)
 {
-    waehlen(B::berechnePunktPunktR2);
-    setzen(tab.StringGridR2Punkte, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}});
+    waehlen(B::berechnePunktKreisR2);
+    setzen(tab.StringGridR2Punkte, {{1, 1, "0"}, {2, 1, "0"}});
     berechne();
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Berechnung dieser Aufgabe ist noch nicht verfügbar"});
     EXPECT_FALSE(methoden.zeichnenMoeglich);
 
+    // Nothing is drawn for them either, and no second message follows.
     recorder.meldungen.clear();
-    waehlen(B::berechneThaleskreisR2);
-    setzen(tab.StringGridR2Punkte, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}});
     tab.BitBtnR2Zeichne->click();
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{
-                                      "Die Zeichnung dieser Aufgabe auf dem Geometrie-Zeichenblatt ist noch nicht verfügbar"});
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Berechnung dieser Aufgabe ist noch nicht verfügbar"});
+    EXPECT_EQ(tab.blatt().r2Liste.count(), 0);
 }
 
 } // namespace

@@ -1,0 +1,384 @@
+// The drawings of the plane-geometry tasks on the drawing sheet: which slots
+// become drawing objects, in which order, with which names and colours,
+// the colour legend and the point the view is fitted to.
+
+#include "plane/ui/r2Tab.h"
+
+#include "linalg2d/vektorR2clss.h"
+#include "plane/ui/zweiDFormular.h"
+#include "plane/zeichenblatt.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+std::size_t slot(int k)
+{
+    return static_cast<std::size_t>(k - 1);
+}
+
+} // namespace
+
+// ---- Helpers ----
+
+void TR2Tab::zeichnungEinfuegen(TBase* objekt)
+{
+    blatt().r2Liste.insert(objekt);
+}
+
+void TR2Tab::punktEinfuegen(int k)
+{
+    zeichnungEinfuegen(new TTPunkt(blatt().punktFeldR2[slot(k)]));
+}
+
+void TR2Tab::punktBenennen(int k, const char* name)
+{
+    TPunkt& p = blatt().punktFeldR2[slot(k)];
+    p.punktname = name;
+    p.farbe = clRed;
+}
+
+void TR2Tab::legendeSchreiben(const QString& text)
+{
+    if (zeichenblatt)
+        zeichenblatt->EditHinweis->setText(text);
+}
+
+void TR2Tab::zeichnungZeigen(const TVektorR2& zoom)
+{
+    blatt().zoomPunkt = zoom;
+    blatt().zeichnen();
+}
+
+TVektorR2 TR2Tab::yAchsenPunkt(int k)
+{
+    return geo().achsenSchnittpunkte(blatt().geradenFeldR2[slot(k)].gerade).punkt1;
+}
+
+void TR2Tab::streckeFaerben(int k, TColor farbe, const char* n1, const char* n2)
+{
+    TStreckenDatenR2& s = blatt().streckenFeldR2[slot(k)];
+    s.punktname1 = n1;
+    s.punktname2 = n2;
+    s.streckenFarbe = farbe;
+    s.punktFarbe1 = farbe;
+    s.punktFarbe2 = farbe;
+}
+
+// ---- Given objects ----
+
+void TR2Tab::geradeAngebenR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    zeichnungZeigen(methoden().maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v));
+}
+
+void TR2Tab::kreisAngebenR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[0]));
+    zeichnungZeigen(b.kreisFeldR2[0].kr.mittelpunkt);
+}
+
+void TR2Tab::ellipseAngebenR2Zeichnen()
+{
+    TEllipsenDaten& e = blatt().ellipseR2;
+    e.brennPunkteZeichnen = RadioButtonBrennpunkteZeichnen->isChecked();
+    zeichnungEinfuegen(new TEllipsenZeichnung(e));
+    zeichnungZeigen(e.brennPunkteZeichnen ? methoden().maximum(e.f1.v, e.f2.v) : e.ellips.mittelpunkt);
+}
+
+void TR2Tab::thalesKreisZeichnen()
+{
+    TZeichenblatt& b = blatt();
+    streckeFaerben(1, clBlue, "P1", "P2");
+    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    TKreisDaten& k = b.kreisFeldR2[0];
+    k.kreisname = "M";
+    k.farbe = clMaroon;
+    zeichnungEinfuegen(new TKreisZeichnung(k));
+    zeichnungZeigen(k.kr.mittelpunkt);
+}
+
+void TR2Tab::MittelsenkrechteR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    b.geradenFeldR2[0].farbe = clBlack;
+    streckeFaerben(1, clBlue, "P1", "P2");
+    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    const TPunktePaarR2& s = b.streckenFeldR2[0].strecke;
+    zeichnungZeigen(methoden().maximum(s.punkt1, s.punkt2));
+}
+
+// ---- Lines and rays ----
+
+void TR2Tab::ZweiGeradenR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    const bool schnitt = methoden().schnittVorhanden;
+    QString legende = QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)");
+    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[1]));
+    if (schnitt) {
+        punktBenennen(1, "S");
+        punktEinfuegen(1);
+        if (RadioButtonR2WinkelhalbierendeZeichnen->isChecked()) {
+            b.geradenFeldR2[2].farbe = clFuchsia;
+            b.geradenFeldR2[3].farbe = clMaroon;
+            legende += QStringLiteral(" 1.Halbierende (fuchsia); 2.Halbierende (braun)");
+            zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[2]));
+            zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[3]));
+        }
+    }
+    legendeSchreiben(legende);
+    zeichnungZeigen(schnitt ? b.punktFeldR2[0].v : methoden().maximum(yAchsenPunkt(1), yAchsenPunkt(2)));
+}
+
+void TR2Tab::zweiHalbgeradenR2Zeichnen()
+{
+    halbgeradeMitLinieZeichnen(QStringLiteral("1.Halbgerade (schwarz); 2.Halbgerade (grün)"), true);
+}
+
+void TR2Tab::halbgeradeGeradeR2Zeichnen()
+{
+    halbgeradeMitLinieZeichnen(QStringLiteral("Halbgerade (schwarz); Gerade (grün)"), false);
+}
+
+void TR2Tab::halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbgerade)
+{
+    TZeichenblatt& b = blatt();
+    legendeSchreiben(legende);
+    zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[0]));
+    if (zweiteHalbgerade)
+        zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[1]));
+    else
+        zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[1]));
+    if (methoden().schnittVorhanden) {
+        punktBenennen(1, "S");
+        punktEinfuegen(1);
+        zeichnungZeigen(b.punktFeldR2[0].v);
+        return;
+    }
+    zeichnungZeigen(methoden().maximum(b.geradenFeldR2[0].p1.v, b.geradenFeldR2[1].p1.v));
+}
+
+// ---- Segments ----
+
+void TR2Tab::ZweiStreckenR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    streckeFaerben(1, clBlue, "P1", "P2");
+    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    streckeFaerben(2, clBlack, "P3", "P4");
+    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[1]));
+    const TPunktePaarR2& s1 = b.streckenFeldR2[0].strecke;
+    const TPunktePaarR2& s2 = b.streckenFeldR2[1].strecke;
+    if (methoden().schnittVorhanden) {
+        // The intersection is named after the end point it coincides with.
+        const TVektorR2 s = b.punktFeldR2[0].v;
+        const std::pair<const TVektorR2*, const char*> ecken[] = {
+            {&s1.punkt1, "P1"}, {&s1.punkt2, "P2"}, {&s2.punkt1, "P3"}, {&s2.punkt2, "P4"}};
+        const char* name = "S";
+        for (const auto& [ecke, n] : ecken)
+            if (geo().sindIdentisch(s, *ecke)) {
+                name = n;
+                break;
+            }
+        punktBenennen(1, name);
+        punktEinfuegen(1);
+        zeichnungZeigen(s);
+        return;
+    }
+    zeichnungZeigen(methoden().maximum(s1, s2));
+}
+
+void TR2Tab::StreckeGeradeR2Zeichnen()
+{
+    streckeMitLinieZeichnen(false);
+}
+
+void TR2Tab::streckeHalbgeradeR2Zeichnen()
+{
+    streckeMitLinieZeichnen(true);
+}
+
+void TR2Tab::streckeMitLinieZeichnen(bool halbgerade)
+{
+    TZeichenblatt& b = blatt();
+    TGeradenDatenR2& linie = b.geradenFeldR2[0];
+    linie.farbe = clBlack;
+    streckeFaerben(1, clBlue, "P1", "P2");
+    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    if (halbgerade)
+        zeichnungEinfuegen(new THalbGeradenZeichnung(linie));
+    else
+        zeichnungEinfuegen(new TGeradenZeichnung(linie));
+    if (methoden().schnittVorhanden) {
+        punktBenennen(1, "S");
+        punktEinfuegen(1);
+    }
+    const TPunktePaarR2& s = b.streckenFeldR2[0].strecke;
+    zeichnungZeigen(methoden().maximum(s.punkt1, halbgerade ? linie.p1.v : s.punkt2));
+}
+
+// ---- Points ----
+
+void TR2Tab::PunktPunktR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    b.punktFeldR2[0].punktname = "P1";
+    b.punktFeldR2[1].punktname = "P2";
+    punktEinfuegen(1);
+    if (!methoden().lotVorhanden) {
+        zeichnungZeigen(b.punktFeldR2[0].v);
+        return;
+    }
+    TStreckenDatenR2& s = b.streckenFeldR2[0];
+    s.streckenFarbe = clBlue;
+    punktEinfuegen(2);
+    zeichnungEinfuegen(new TStreckenZeichnung(s));
+    zeichnungZeigen(methoden().maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v));
+}
+
+void TR2Tab::PunktStreckeR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    streckeFaerben(1, clBlue, "P2", "P3");
+    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    const TPunktePaarR2& s1 = b.streckenFeldR2[0].strecke;
+    TStreckenDatenR2& s2 = b.streckenFeldR2[1];
+    s2.punktname1 = "P1";
+    if (geo().sindIdentisch(s2.strecke.punkt1, s2.strecke.punkt2)) {
+        // The point lies on the segment.
+        punktBenennen(1, "P1");
+        punktEinfuegen(1);
+    } else {
+        const TVektorR2& fuss = s2.strecke.punkt2;
+        s2.punktname2 = geo().sindIdentisch(fuss, s1.punkt1) ? "P2" : geo().sindIdentisch(fuss, s1.punkt2) ? "P3" : "S";
+        s2.streckenFarbe = clBlack;
+        s2.punktFarbe1 = clRed;
+        s2.punktFarbe2 = clRed;
+        zeichnungEinfuegen(new TStreckenZeichnung(s2));
+    }
+    zeichnungZeigen(methoden().maximum(s1.punkt1, s1.punkt2, b.punktFeldR2[0].v));
+}
+
+void TR2Tab::punktHalbGeradeR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[0]));
+    const TVektorR2 start = b.geradenFeldR2[0].p1.v;
+    if (methoden().lotVorhanden) {
+        TStreckenDatenR2& s = b.streckenFeldR2[0];
+        streckeFaerben(1, clRed, "L1=P", "L2");
+        s.streckenFarbe = clBlue;
+        zeichnungEinfuegen(new TStreckenZeichnung(s));
+        zeichnungZeigen(methoden().maximum(start, s.strecke.punkt1));
+        return;
+    }
+    punktBenennen(1, "P");
+    punktEinfuegen(1);
+    zeichnungZeigen(methoden().maximum(start, b.punktFeldR2[0].v));
+}
+
+void TR2Tab::PunktGeradeR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    if (methoden().lotVorhanden) {
+        TStreckenDatenR2& s = b.streckenFeldR2[0];
+        streckeFaerben(1, clRed, "L1=P", "L2");
+        s.streckenFarbe = clBlue;
+        // The perpendicular goes to the end of the list: painted last.
+        b.r2Liste.insertLast(new TStreckenZeichnung(s));
+        zeichnungZeigen(methoden().maximum(yAchsenPunkt(1), s.strecke.punkt1));
+        return;
+    }
+    punktBenennen(1, "P");
+    punktEinfuegen(1);
+    zeichnungZeigen(methoden().maximum(yAchsenPunkt(1), b.punktFeldR2[0].v));
+}
+
+// ---- Figures ----
+
+void TR2Tab::DreieckR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    zeichnungEinfuegen(b.polygon1R2.copy());
+    struct TWahl {
+        QCheckBox* box;
+        std::vector<int> kreise;
+        std::vector<int> punkte;
+        std::vector<int> linien;
+    };
+    const TWahl wahl[] = {
+        {CheckBoxUmkreis, {1}, {}, {}},
+        {CheckBoxInkreis, {2}, {}, {}},
+        {CheckBoxFeuerbachkreis, {3}, {}, {}},
+        {CheckBoxAnkreise, {4, 5, 6}, {}, {26, 27, 28}},
+        {CheckBoxSchwerpunkt, {}, {4}, {}},
+        {CheckBoxHoehenSchnittpunkt, {}, {5}, {}},
+        {CheckBoxSeitenhalbierende, {}, {}, {1, 2, 3}},
+        {CheckBoxMittelsenkrechte, {}, {}, {4, 5, 6}},
+        {CheckBoxWinkelhalbierendeInnen, {}, {}, {7, 8, 9}},
+        {CheckBoxWinkelhalbierendeAussen, {}, {}, {23, 24, 25}},
+        {CheckBoxHoehenlinien, {}, {}, {10, 11, 12}},
+        {CheckBoxEulergerade, {}, {}, {13}},
+        {CheckBoxGergonnePunkt, {}, {6}, {}},
+        {CheckBoxGergonneGeraden, {}, {}, {14, 15, 16}},
+        {CheckBoxFermatpunkt, {}, {7}, {}},
+        {CheckBoxSimsongeraden, {}, {}, {20, 21, 22}},
+    };
+    std::set<int> kreise;
+    std::set<int> punkte{1, 2, 3};
+    std::set<int> linien;
+    // Everything but the triangle itself needs a proper triangle: after
+    // points on one line the slots still hold an earlier figure.
+    if (methoden().allesZeichnen) {
+        for (const TWahl& w : wahl) {
+            if (!w.box->isChecked())
+                continue;
+            kreise.insert(w.kreise.begin(), w.kreise.end());
+            punkte.insert(w.punkte.begin(), w.punkte.end());
+            linien.insert(w.linien.begin(), w.linien.end());
+            if (w.box == CheckBoxSimsongeraden)
+                for (int k = 1; k <= 6; ++k)
+                    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[slot(k)]));
+        }
+    }
+    for (int k : linien)
+        zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[slot(k)]));
+    for (int k : punkte)
+        punktEinfuegen(k);
+    for (int k : kreise)
+        zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[slot(k)]));
+    zeichnungZeigen(methoden().maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v, b.punktFeldR2[2].v));
+}
+
+void TR2Tab::ViereckR2Zeichnen()
+{
+    TZeichenblatt& b = blatt();
+    const TR2Methoden& m = methoden();
+    zeichnungEinfuegen(b.polygon1R2.copy());
+    if (CheckBoxR2ViereckUmkreis->isChecked() && m.umkreisVorhanden)
+        zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[0]));
+    if (CheckBoxR2ViereckInkreis->isChecked() && m.inkreisVorhanden)
+        zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[1]));
+    std::set<int> linien;
+    if (CheckBoxR2ViereckDiagonalen->isChecked() && m.diagonalenVorhanden)
+        linien.insert({7, 8});
+    if (CheckBoxR2ViereckMittelparallelen->isChecked() && m.mittellinieVorhanden)
+        linien.insert({5, 6});
+    for (int k = 1; k <= 4; ++k)
+        punktEinfuegen(k);
+    for (int k : linien)
+        zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[slot(k)]));
+    zeichnungZeigen(m.maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v, b.punktFeldR2[2].v, b.punktFeldR2[3].v));
+}

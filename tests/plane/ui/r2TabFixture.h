@@ -1,0 +1,143 @@
+#pragma once
+
+// The fixture of the plane-geometry tab tests: the tab on its own, driven
+// through its controls; what it needs of the main window comes through a
+// recording stand-in, messages through the recording services.
+
+#include "plane/ui/r2Tab.h"
+
+#include "core/baseClss.h"
+#include "core/listClss.h"
+#include "linalg2d/vektorR2clss.h"
+#include "plane/ui/calcUnit2_ebene.h"
+#include "plane/zeichenblatt.h"
+#include "platform/services.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/stringgrid.h"
+#include "tests/platform/ui/qtAnwendung.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace r2TabTest {
+
+
+
+struct TUmgebungProtokoll : TTabUmgebung {
+    std::vector<QWidget*> aktiviert;
+    int regelListenGeloescht = 0;
+    bool eingabeFehler = false;
+
+    void tabAktivieren(QWidget* seite) override { aktiviert.push_back(seite); }
+    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
+    void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
+    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler = fehler; }
+};
+
+// Cell texts of a grid, (col, row) from (c0, r) to (c1, r).
+inline std::vector<std::string> zeile(TStringGrid* g, int r, int c0, int c1)
+{
+    std::vector<std::string> z;
+    for (int c = c0; c <= c1; ++c)
+        z.push_back(g->cells(c, r).toStdString());
+    return z;
+}
+
+inline std::vector<std::string> spalte(TStringGrid* g, int c, int r0, int r1)
+{
+    std::vector<std::string> z;
+    for (int r = r0; r <= r1; ++r)
+        z.push_back(g->cells(c, r).toStdString());
+    return z;
+}
+
+inline void setzen(TStringGrid* g, std::initializer_list<std::tuple<int, int, const char*>> zellen)
+{
+    for (const auto& [c, r, t] : zellen)
+        g->setCells(c, r, QString::fromUtf8(t));
+}
+
+// Chooses an input form as a user does: a click on a button not yet checked.
+inline void wahl(QRadioButton* r)
+{
+    if (!r->isChecked())
+        r->click();
+}
+
+inline std::vector<std::string> schritte(TListe& l)
+{
+    std::vector<std::string> z;
+    for (l.reset(); !l.endpos(); l.advance()) {
+        const auto* s = dynamic_cast<const TString*>(l.getElem());
+        z.push_back(s ? s->getValue() : std::string());
+    }
+    return z;
+}
+
+// Points P1, P2, ... into StringGridR2Punkte: x, y of each row in turn.
+inline void punkte(TR2Tab& t, std::initializer_list<const char*> xy)
+{
+    int i = 0;
+    for (const char* w : xy) {
+        t.StringGridR2Punkte->setCells(1 + i % 2, 1 + i / 2, QString::fromUtf8(w));
+        ++i;
+    }
+}
+
+// Line n (1 or 2) in coordinate form a*x + b*y = c.
+inline void koordinaten(TR2Tab& t, int n, const char* a, const char* b, const char* c)
+{
+    wahl(t.gerade[n - 1].koordinaten);
+    setzen(t.gerade[n - 1].koordinatenGrid, {{0, 1, a}, {1, 1, b}, {2, 1, c}});
+}
+
+// Line or ray n in parameter form: position vector (ox; oy), direction
+// (dx; dy).
+inline void parameter(TR2Tab& t, int n, const char* ox, const char* oy, const char* dx, const char* dy)
+{
+    wahl(t.gerade[n - 1].vektoren);
+    setzen(t.gerade[n - 1].vektorenGrid, {{1, 1, ox}, {1, 2, oy}, {2, 1, dx}, {2, 2, dy}});
+}
+
+class R2TabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qtAnwendung(); }
+
+    void SetUp() override
+    {
+        vorher = installiereDienste(&recorder);
+        tab.geoSetzen(&geo);
+        tab.methodenSetzen(&methoden);
+        tab.aufgabenSetzen(&aufgaben);
+        tab.menueFuellen(&menue);
+    }
+    void TearDown() override { installiereDienste(vorher); }
+
+    void waehlen(TBerechnungR2 b) { tab.menuePunkt(b)->trigger(); }
+    void berechne() { tab.BitBtnR2Berechne->click(); }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+    TEuklidGeoR2 geo{false};
+    TR2Methoden methoden;
+    TCalculator2Ebene aufgaben;
+    TUmgebungProtokoll umgebung;
+    QMenu menue;
+    TR2Tab tab{umgebung};
+};
+
+} // namespace r2TabTest

@@ -1,0 +1,409 @@
+// The drawings of the plane-geometry tab on the drawing sheet: objects,
+// names, colours, legend and view, checked on the sheet's pixels where its
+// mapping puts the objects; and the figure lines of triangles and
+// quadrilaterals with the triangle's drawing choices.
+
+#include "tests/plane/ui/r2TabFixture.h"
+
+#include "core/Utils.h"
+#include "plane/ui/zweiDFormular.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace r2TabTest;
+using B = TBerechnungR2;
+
+class R2ZeichnenTest : public R2TabTest {
+protected:
+    void SetUp() override
+    {
+        R2TabTest::SetUp();
+        tab.zeichenblattSetzen(&form);
+        // Only the objects on the picture: no grid, no axes.
+        form.CheckBoxGitterlinien->setChecked(false);
+        form.CheckBoxAchsen->setChecked(false);
+    }
+
+    void zeichne() { tab.BitBtnR2Zeichne->click(); }
+
+    int px(long double x) const { return form.ansicht().xKoordinateToXPixel(x); }
+    int py(long double y) const { return form.ansicht().yKoordinateToYPixel(y); }
+    // The colours within one pixel of where the sheet maps (x; y).
+    std::set<TColor> farbenBei(long double x, long double y) const
+    {
+        std::set<TColor> f;
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i)
+                f.insert(form.bild().canvas.pixel(px(x) + i, py(y) + j));
+        return f;
+    }
+    bool farbeBei(long double x, long double y, TColor farbe) const { return farbenBei(x, y).count(farbe) > 0; }
+    bool leerBei(long double x, long double y) const { return farbenBei(x, y) == std::set<TColor>{clWhite}; }
+
+    // The class names of the draw list, first to last.
+    std::vector<std::string> klassen()
+    {
+        std::vector<std::string> k;
+        TListe& l = form.r2Liste;
+        for (l.reset(); !l.endpos(); l.advance())
+            k.emplace_back(l.getElem()->className());
+        return k;
+    }
+    // The names of the points in the draw list, first to last.
+    std::vector<std::string> punktNamen()
+    {
+        std::vector<std::string> n;
+        TListe& l = form.r2Liste;
+        for (l.reset(); !l.endpos(); l.advance())
+            if (const auto* p = dynamic_cast<const TTPunkt*>(l.getElem()))
+                n.push_back(p->punkt.punktname);
+        return n;
+    }
+
+    TForm2D form;
+};
+
+TEST_F(R2ZeichnenTest, TwoLinesWithTheirIntersectionAndBisectors)
+{
+    waehlen(B::berechneZweiGeradenR2);
+    koordinaten(tab, 1, "1", "1", "3");
+    koordinaten(tab, 2, "1", "-1", "1");
+    tab.RadioButtonR2WinkelhalbierendeZeichnen->setChecked(true);
+    zeichne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.EditHinweis->text(),
+              QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün) 1.Halbierende (fuchsia); 2.Halbierende (braun)"));
+    // Added: line 1, line 2, S, bisector 1, bisector 2; each in front of the
+    // one before.
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TGeradenZeichnung", "TGeradenZeichnung", "TTPunkt",
+                                                   "TGeradenZeichnung", "TGeradenZeichnung"}));
+    EXPECT_EQ(punktNamen(), std::vector<std::string>{"S"});
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{2, 1}));
+    EXPECT_TRUE(farbeBei(2.5L, 0.5L, clBlack));
+    EXPECT_TRUE(farbeBei(2.5L, 1.5L, clGreen));
+    // The bisectors through S: y = 1 and x = 2.
+    EXPECT_EQ((std::set<TColor>{form.bild().canvas.pixel(px(2.6L), py(1)), form.bild().canvas.pixel(px(2), py(1.6L))}),
+              (std::set<TColor>{clFuchsia, clMaroon}));
+    // The red point S, off the four lines through it.
+    EXPECT_EQ(form.bild().canvas.pixel(px(2) + 1, py(1) + 2), clRed);
+
+    // Without "Zeichnen" of the bisectors: two lines and S only.
+    tab.RadioButtonR2WinkelhalbierendeNichtZeichnen->setChecked(true);
+    form.BitBtnSchliessenClick();
+    zeichne();
+    EXPECT_EQ(form.EditHinweis->text(), QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)"));
+    EXPECT_EQ(klassen().size(), 3u);
+}
+
+TEST_F(R2ZeichnenTest, ParallelLinesFitTheViewToTheirAxisPoints)
+{
+    waehlen(B::berechneZweiGeradenR2);
+    koordinaten(tab, 1, "0", "1", "1");
+    koordinaten(tab, 2, "0", "2", "6");
+    zeichne();
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TGeradenZeichnung", "TGeradenZeichnung"}));
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{0, 3}));
+    EXPECT_TRUE(farbeBei(1, 1, clBlack));
+    EXPECT_TRUE(farbeBei(1, 3, clGreen));
+    EXPECT_TRUE(leerBei(1, 2));
+}
+
+TEST_F(R2ZeichnenTest, PointAndRayDrawTheRayOnlyFromItsStartAndTheDistanceSegment)
+{
+    waehlen(B::berechnePunktHalbGeradeR2);
+    parameter(tab, 1, "0", "0", "1", "0");
+    punkte(tab, {"2", "3"});
+    zeichne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    // Each object goes in front of the one added before it.
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TStreckenZeichnung", "THalbGeradenZeichnung"}));
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{2, 3}));
+    EXPECT_TRUE(farbeBei(1, 0, clBlack));
+    EXPECT_TRUE(leerBei(-1, 0));
+    EXPECT_TRUE(farbeBei(2, 1.5L, clBlue));
+    EXPECT_EQ(form.bild().canvas.pixel(px(2), py(3)), clRed);
+    const auto* s = dynamic_cast<const TStreckenZeichnung*>(form.r2Liste.getElemN(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->streckenDaten.punktname1, "L1=P");
+    EXPECT_EQ(s->streckenDaten.punktname2, "L2");
+
+    // A point on the ray: the ray and the red point P.
+    form.BitBtnSchliessenClick();
+    punkte(tab, {"2", "0"});
+    zeichne();
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TTPunkt", "THalbGeradenZeichnung"}));
+    EXPECT_EQ(punktNamen(), std::vector<std::string>{"P"});
+}
+
+TEST_F(R2ZeichnenTest, ThalesCircleAndItsSegment)
+{
+    waehlen(B::berechneThaleskreisR2);
+    punkte(tab, {"0", "0", "4", "0"});
+    zeichne();
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TKreisZeichnung", "TStreckenZeichnung"}));
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{2, 0}));
+    EXPECT_TRUE(farbeBei(2, 2, clMaroon));
+    EXPECT_TRUE(farbeBei(1, 0, clBlue));
+    EXPECT_TRUE(leerBei(2, 1));
+}
+
+TEST_F(R2ZeichnenTest, GivenEllipseWithAndWithoutItsFoci)
+{
+    waehlen(B::ellipseAngebenR2);
+    wahl(tab.RadioButtonR2EllipseMittelpunktsform);
+    setzen(tab.StringGridR2EllipseMittelpunkt, {{0, 1, "0"}, {1, 1, "0"}});
+    tab.LabeledEditR2EllipseAchseA->setText(QStringLiteral("5"));
+    tab.LabeledEditR2EllipseAchseB->setText(QStringLiteral("3"));
+    tab.RadioButtonBrennpunkteNichtzeichnen->setChecked(true);
+    zeichne();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
+    EXPECT_EQ(klassen(), std::vector<std::string>{"TEllipsenZeichnung"});
+    EXPECT_TRUE(farbeBei(5, 0, clGreen));
+    EXPECT_TRUE(farbeBei(0, 3, clGreen));
+    EXPECT_TRUE(leerBei(4, 0));
+
+    // With the foci (4; 0) and (-4; 0) the view fits them.
+    form.BitBtnSchliessenClick();
+    tab.RadioButtonBrennpunkteZeichnen->setChecked(true);
+    zeichne();
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{4, 0}));
+    EXPECT_TRUE(farbeBei(4, 0, clGreen));
+}
+
+TEST_F(R2ZeichnenTest, SegmentsNameTheirIntersectionAfterACommonEndPoint)
+{
+    waehlen(B::berechneZweiStreckenR2);
+    punkte(tab, {"0", "0", "4", "4", "2", "2", "5", "0"});
+    zeichne();
+    EXPECT_TRUE(methoden.schnittVorhanden);
+    EXPECT_EQ(punktNamen(), std::vector<std::string>{"P3"});
+    EXPECT_TRUE(farbeBei(1, 1, clBlue));
+    EXPECT_TRUE(farbeBei(3.5L, 1, clBlack));
+
+    // Crossing segments: "S".
+    form.BitBtnSchliessenClick();
+    punkte(tab, {"0", "0", "4", "4", "0", "4", "4", "0"});
+    zeichne();
+    EXPECT_EQ(punktNamen(), std::vector<std::string>{"S"});
+}
+
+TEST_F(R2ZeichnenTest, PerpendicularFromAPointGoesToTheEndOfTheDrawList)
+{
+    waehlen(B::berechnePunktGeradeR2);
+    koordinaten(tab, 1, "0", "1", "2");
+    punkte(tab, {"3", "5"});
+    zeichne();
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TGeradenZeichnung", "TStreckenZeichnung"}));
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{3, 5}));
+    EXPECT_TRUE(farbeBei(3, 3.5L, clBlue));
+    EXPECT_TRUE(farbeBei(1, 2, clBlack));
+}
+
+TEST_F(R2ZeichnenTest, PointsAndSegmentTasks)
+{
+    // Two points: P1, P2 and their blue segment; equal points: P1 alone.
+    waehlen(B::berechnePunktPunktR2);
+    punkte(tab, {"0", "0", "3", "4"});
+    zeichne();
+    EXPECT_EQ(punktNamen(), (std::vector<std::string>{"P2", "P1"}));
+    EXPECT_TRUE(farbeBei(1.5L, 2, clBlue));
+    form.BitBtnSchliessenClick();
+    punkte(tab, {"1", "1", "1", "1"});
+    zeichne();
+    EXPECT_EQ(klassen(), std::vector<std::string>{"TTPunkt"});
+
+    // Point and segment: the distance segment ends in P3 when P3 is nearest.
+    form.BitBtnSchliessenClick();
+    waehlen(B::berechnePunktStreckeR2);
+    punkte(tab, {"6", "1", "0", "0", "4", "0"});
+    zeichne();
+    ASSERT_EQ(klassen(), (std::vector<std::string>{"TStreckenZeichnung", "TStreckenZeichnung"}));
+    const auto* abstand = dynamic_cast<const TStreckenZeichnung*>(form.r2Liste.getElemN(0));
+    EXPECT_EQ(abstand->streckenDaten.punktname1, "P1");
+    EXPECT_EQ(abstand->streckenDaten.punktname2, "P3");
+
+    // Segment and line: segment, line and S.
+    form.BitBtnSchliessenClick();
+    waehlen(B::berechneStreckeGeradeR2);
+    punkte(tab, {"0", "-1", "0", "1"});
+    koordinaten(tab, 1, "0", "1", "0");
+    zeichne();
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TTPunkt", "TGeradenZeichnung", "TStreckenZeichnung"}));
+    EXPECT_EQ(punktNamen(), std::vector<std::string>{"S"});
+}
+
+TEST_F(R2ZeichnenTest, DrawingTwiceWithoutClosingShowsBothFigures)
+{
+    waehlen(B::berechneMittelSenkrechteR2);
+    punkte(tab, {"0", "0", "2", "0"});
+    zeichne();
+    EXPECT_EQ(klassen().size(), 2u);
+    punkte(tab, {"0", "1", "2", "1"});
+    zeichne();
+    EXPECT_EQ(klassen().size(), 4u);
+    EXPECT_TRUE(farbeBei(1, 0, clBlue));
+    EXPECT_TRUE(farbeBei(1, 1, clBlue));
+}
+
+// ---- Figures ----
+
+class R2FigurTest : public R2ZeichnenTest {
+protected:
+    // A(0; 0), B(4; 0), C(0; 3) as the triangle report leaves them.
+    TDreieckR2 dreieckAnlegen()
+    {
+        TZeichenblatt& b = form;
+        b.punktFeldR2[0].v = {0, 0};
+        b.punktFeldR2[1].v = {4, 0};
+        b.punktFeldR2[2].v = {0, 3};
+        return b.punktFeldToDreieckUndPolygon();
+    }
+};
+
+TEST_F(R2FigurTest, TriangleSidesIntoTheirSlotsAndGrids)
+{
+    waehlen(B::berechneDreieckR2);
+    const TDreieckR2 d = dreieckAnlegen();
+    tab.seitenErzeugen(d);
+    const TGeradenFeldR2& g = form.geradenFeldR2;
+    EXPECT_EQ(g[16].gerade, (TGeradeInKoordinaten{0, 4, 0}));
+    EXPECT_EQ(g[18].gerade, (TGeradeInKoordinaten{-3, 0, 0}));
+    EXPECT_EQ(g[16].farbe, clLime);
+    EXPECT_EQ(TR2Methoden::geradenGleichung(g[18].gerade), "x=0");
+    EXPECT_EQ(TR2Methoden::geradenGleichung(g[16].gerade), "y=0");
+    EXPECT_EQ(zeile(tab.StringGridR2VielecksLinie[0], 1, 1, 2), (std::vector<std::string>{"0", "4"}));
+    EXPECT_EQ(zeile(tab.StringGridR2VielecksLinie[2], 2, 1, 2), (std::vector<std::string>{"0", "3"}));
+}
+
+TEST_F(R2FigurTest, BisectorGridsShowOnlyTheChosenFamily)
+{
+    waehlen(B::berechneDreieckR2);
+    const TDreieckR2 d = dreieckAnlegen();
+    tab.RadioButtonErgebnisWinkelhalbierendeAussen->click();
+    tab.winkelHalbierendeErzeugen(d);
+    const TGeradeR2 aussen = geo.winkelHalbierendeAussen1(d);
+    EXPECT_EQ(tab.StringGridR2VielecksLinie[0]->cells(2, 2).toStdString(), floatToDezimalStr(aussen.richtungsVektor.y));
+    EXPECT_EQ(form.geradenFeldR2[6].farbe, clFuchsia);
+    EXPECT_EQ(form.geradenFeldR2[22].farbe, clLime);
+
+    tab.RadioButtonErgebnisWinkelhalbierendeInnen->click();
+    tab.winkelHalbierendeErzeugen(d);
+    const TGeradeR2 innen = geo.winkelHalbierendeInnen1(d);
+    EXPECT_EQ(tab.StringGridR2VielecksLinie[0]->cells(2, 2).toStdString(), floatToDezimalStr(innen.richtungsVektor.y));
+    EXPECT_NE(innen.richtungsVektor.y, aussen.richtungsVektor.y);
+}
+
+TEST_F(R2FigurTest, QuadrilateralMidParallelsAndDiagonals)
+{
+    waehlen(B::berechneParallelogrammR2);
+    TZeichenblatt& b = form;
+    const TVektorR2 ecken[] = {{0, 0}, {4, 0}, {5, 2}, {1, 2}};
+    for (int i = 0; i < 4; ++i)
+        b.punktFeldR2[static_cast<std::size_t>(i)].v = ecken[i];
+    const TViereckR2 v = b.punktFeldToViereckUndPolygon();
+    tab.RadioButtonErgebnisMittelparallelenVieleck->click();
+    tab.mittelParallelenErzeugen(v);
+    tab.diagonalenErzeugen(v);
+    // Through (2; 0) along (1; 2), and through (4,5; 1) along (-4; 0).
+    EXPECT_EQ(b.geradenFeldR2[4].gerade, (TGeradeInKoordinaten{-2, 1, -4}));
+    EXPECT_EQ(b.geradenFeldR2[5].gerade, (TGeradeInKoordinaten{0, -4, -4}));
+    EXPECT_EQ(zeile(tab.StringGridR2VielecksLinie[1], 1, 1, 2), (std::vector<std::string>{"4,5", "-4"}));
+    EXPECT_EQ(b.geradenFeldR2[6].farbe, clFuchsia);
+
+    // The drawing: outline, the four vertices, the chosen lines the figure
+    // has.
+    methoden.diagonalenVorhanden = true;
+    methoden.mittellinieVorhanden = false;
+    tab.CheckBoxR2ViereckDiagonalen->setChecked(true);
+    tab.CheckBoxR2ViereckMittelparallelen->setChecked(true);
+    tab.ViereckR2Zeichnen();
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TGeradenZeichnung", "TGeradenZeichnung", "TTPunkt", "TTPunkt",
+                                                   "TTPunkt", "TTPunkt", "TListe"}));
+    EXPECT_EQ(b.zoomPunkt, (TVektorR2{5, 2}));
+    EXPECT_TRUE(farbeBei(2.5L, 1, clFuchsia));
+}
+
+TEST_F(R2FigurTest, ExplicitEquationsCutTheirNumbers)
+{
+    EXPECT_EQ(TR2Methoden::geradenGleichung({1, 3, 6}), "y=-0,33x+2");
+    EXPECT_EQ(TR2Methoden::geradenGleichung({-2, 3, -3}), "y=0,66x-1");
+    EXPECT_EQ(TR2Methoden::geradenGleichung({2, 0, 5}), "x=2,5");
+    EXPECT_EQ(TR2Methoden::geradenGleichung({-1, 1, 0}), "y=x");
+}
+
+TEST_F(R2FigurTest, TriangleDrawingFollowsTheCheckBoxes)
+{
+    waehlen(B::berechneDreieckR2);
+    const TDreieckR2 d = dreieckAnlegen();
+    tab.seitenHalbierendeErzeugen(d);
+    TKreisDaten& umkreis = form.kreisFeldR2[0];
+    umkreis.kr = geo.dreiecksUmkreis(d);
+    umkreis.farbe = clMaroon;
+    form.punktFeldR2[3].v = geo.schwerpunkt(d);
+    form.punktFeldR2[3].farbe = clRed;
+    methoden.allesZeichnen = true;
+    tab.CheckBoxUmkreis->setChecked(true);
+    tab.CheckBoxSeitenhalbierende->setChecked(true);
+    tab.CheckBoxSchwerpunkt->setChecked(true);
+    tab.DreieckR2Zeichnen();
+    // Added: the outline, the lines, the points, the circle; each in front
+    // of the one before.
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TKreisZeichnung", "TTPunkt", "TTPunkt", "TTPunkt", "TTPunkt",
+                                                   "TGeradenZeichnung", "TGeradenZeichnung", "TGeradenZeichnung",
+                                                   "TListe"}));
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{4, 3}));
+    // The circumcircle through (2; 1,5) with radius 2,5; the median from A
+    // through the midpoint (2; 1,5) of BC.
+    EXPECT_TRUE(farbeBei(2, 4, clMaroon));
+    EXPECT_TRUE(farbeBei(1, 0.75L, clBlack));
+}
+
+TEST_F(R2FigurTest, FermatLinesAreCaptionedAsWhatTheyShow)
+{
+    EXPECT_EQ(tab.CheckBoxSimsongeraden->text(), QStringLiteral("Fermat-Geraden"));
+    EXPECT_EQ(tab.RadioButtonErgebnisSimsonGeraden->text(), QStringLiteral("Fermat-Geraden"));
+    waehlen(B::berechneDreieckR2);
+    tab.RadioButtonErgebnisSimsonGeraden->click();
+    EXPECT_EQ(tab.LabelR2VielecksLinie[0]->text(), QStringLiteral("Fermat-Gerade durch A"));
+
+    // The box draws the three lines and the six segments of the equilateral
+    // triangles.
+    dreieckAnlegen();
+    methoden.allesZeichnen = true;
+    tab.CheckBoxSimsongeraden->setChecked(true);
+    tab.DreieckR2Zeichnen();
+    std::vector<std::string> k = klassen();
+    EXPECT_EQ(std::count(k.begin(), k.end(), "TGeradenZeichnung"), 3);
+    EXPECT_EQ(std::count(k.begin(), k.end(), "TStreckenZeichnung"), 6);
+}
+
+TEST_F(R2FigurTest, PointsOnOneLineDrawNothingOfAnEarlierTriangle)
+{
+    // An earlier triangle left its circles and lines in the slots.
+    waehlen(B::berechneDreieckR2);
+    TDreieckR2 d = dreieckAnlegen();
+    tab.seitenHalbierendeErzeugen(d);
+    form.kreisFeldR2[0].kr = geo.dreiecksUmkreis(d);
+    form.kreisFeldR2[3].kr = geo.dreiecksAnkreis1(d);
+    for (QCheckBox* c : tab.GroupBoxR2DreieckAuswahl->findChildren<QCheckBox*>())
+        c->setChecked(true);
+    EXPECT_EQ(tab.GroupBoxR2DreieckAuswahl->findChildren<QCheckBox*>().size(), 16);
+
+    // Now three points on one line: the report stops early.
+    form.punktFeldR2[0].v = {0, 0};
+    form.punktFeldR2[1].v = {1, 1};
+    form.punktFeldR2[2].v = {2, 2};
+    form.punktFeldToDreieckUndPolygon();
+    methoden.allesZeichnen = false;
+    tab.DreieckR2Zeichnen();
+    EXPECT_EQ(klassen(), (std::vector<std::string>{"TTPunkt", "TTPunkt", "TTPunkt", "TListe"}));
+}
+
+} // namespace
