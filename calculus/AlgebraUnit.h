@@ -161,5 +161,9 @@ private:
     TDiffMethoden eingabe;
 };
 
+// A whole number written with all its digits ("1000000000000000", not
+// "1E15"): the number-theory tasks show values up to 10^18.
+std::string ganzeZahlText(std::int64_t n);
+
 // The long-lived instances, created by the main window at start-up.
 extern TAlgebraMethoden* algebraMethoden;

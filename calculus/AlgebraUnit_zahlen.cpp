@@ -10,11 +10,16 @@
 
 #include <cmath>
 
+std::string ganzeZahlText(std::int64_t n)
+{
+    return std::to_string(n);
+}
+
 namespace {
 
 std::string z(std::int64_t n)
 {
-    return allgemeinerZahlText(static_cast<long double>(n));
+    return ganzeZahlText(n);
 }
 
 std::string faktorText(std::int64_t basis, std::int64_t exponent)

@@ -7,7 +7,6 @@
 #include "platform/numbertext.h"
 #include "platform/services.h"
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -22,7 +21,7 @@ const char* const ergebnis2 = "LabeledEditAlgebraErgebnisTerm2";
 
 std::string z(std::int64_t n)
 {
-    return allgemeinerZahlText(static_cast<long double>(n));
+    return ganzeZahlText(n);
 }
 
 // A whole number from the edit within [min; max]; false after a message.
@@ -144,15 +143,11 @@ void TCalculator::calcGgtkgV(TAlgebraMethoden& m)
         return;
     }
     const auto p = static_cast<std::int64_t>(produkt);
-    char puffer[24];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, p);
-    (void)fehler;
-    const std::string produktText(puffer, ende);
     m.textSetzen(ergebnis2, z(p / g));
     if (m.demo) {
         m.ergebnis("");
         m.ergebnis("Das kgv erhält man, indem das Produkt aus " + z(a) + " und " + z(b) + ",");
-        m.ergebnis("nämlich " + produktText + ", durch den ggT, nämlich " + z(g) + ", geteilt wird.");
+        m.ergebnis("nämlich " + z(p) + ", durch den ggT, nämlich " + z(g) + ", geteilt wird.");
     }
 }
 

@@ -46,6 +46,10 @@ QGroupBox* memoGruppe(QWidget* parent, const char* name, const QString& titel, Q
     QGroupBox* g = gruppe(parent, name, titel);
     auto* spalte = new QVBoxLayout(g);
     memo = ausgabeMemo(g, memoName);
+    // The results and the worked steps are sentences, many longer than the
+    // column: they wrap, so that a pupil reads them without scrolling
+    // sideways.
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     spalte->addWidget(memo, 1);
     auto* zeile = new QHBoxLayout;
     drucken = knopf(g, druckName, QStringLiteral("Drucken"));

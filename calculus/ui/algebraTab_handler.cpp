@@ -6,6 +6,7 @@
 
 #include "calculus/calcUnit.h"
 #include "core/Utils.h"
+#include "core/drawtermclss.h"
 #include "core/ui/loesungsWeg.h"
 #include "core/ui/relationsZeichen.h"
 #include "platform/numbertext.h"
@@ -22,6 +23,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,6 +178,9 @@ void TAlgebraTab::berechnen()
     TAlgebraMethoden& m = methoden();
     TCalculator& c = *aufgaben;
     const B b = m.berechnungAlgebra;
+    // The tree's demonstration computes first and then builds the tree
+    // step by step.
+    const bool schrittweiseZeichnung = b == B::berechneTermbaum && BitBtnAlgebraDemo->text() != demonstrationText;
     for (QPushButton* k : {BitBtnAlgebraBerechne, BitBtnAlgebraZeichne, BitBtnAlgebraLoesungsweg})
         k->setEnabled(false);
     umgebung.eingabeFehlerSetzen(false);
@@ -208,6 +217,7 @@ void TAlgebraTab::berechnen()
         }
         m.objekteAlgebraLoeschen();
         c.calcPrimzahlen(m);
+        memoAnfangZeigen(MemoAlgebraErgebnisse); // the list from its smallest number on
         break;
     case B::berechneTeiler:
         if (enthaeltRelationsZeichen(term1, LabeledEditAlgebraEingabeTerm1)) {
@@ -216,6 +226,7 @@ void TAlgebraTab::berechnen()
         }
         m.objekteAlgebraLoeschen();
         c.calcTeiler(m);
+        memoAnfangZeigen(MemoAlgebraErgebnisse);
         break;
     case B::berechneGgtKgV:
         if (!enthaeltRelationsZeichen(term1, LabeledEditAlgebraEingabeTerm1) &&
@@ -228,8 +239,9 @@ void TAlgebraTab::berechnen()
     case B::keineBerechnungAlgebra:
         break;
     default: {
-        if ((b == B::berechneDivision || b == B::berechneFaktorisieren || b == B::berechnePartialBruch) &&
-            enthaeltRelationsZeichen(term1, LabeledEditAlgebraEingabeTerm1)) {
+        const bool termAufgabe = b == B::berechneDivision || b == B::berechneFaktorisieren ||
+                                 b == B::berechnePartialBruch;
+        if (termAufgabe && enthaeltRelationsZeichen(term1, LabeledEditAlgebraEingabeTerm1)) {
             berechneUndZeichne();
             return;
         }
@@ -237,10 +249,18 @@ void TAlgebraTab::berechnen()
         const std::string text = m.aufbauen(term1.toStdString(), "LabeledEditAlgebraEingabeTerm1");
         if (text.empty())
             break;
+        // A term that cannot even be simplified (a division by 0, say) has
+        // been reported; dividing, factorising or splitting it would only
+        // show a meaningless result after that message.
+        if (termAufgabe && !m.vereinfachterTermTree->noError())
+            break;
         if (m.termTree->count() > TAlgebraMethoden::maxElemente) {
             ::meldung("Der Term darf höchstens " + allgemeinerZahlText(TAlgebraMethoden::maxElemente) +
                       " Elemente (ohne Klammern) enthalten ");
-            berechneUndZeichne();
+            // The step-wise drawing of the tree goes on after this refusal;
+            // while it waits nothing may rebuild the tree it builds.
+            if (!schrittweiseZeichnung)
+                berechneUndZeichne();
             return;
         }
         if (b != B::berechneTermbaum && b != B::berechneParameterLoesen && m.termTree->varCount() != 1) {
@@ -271,7 +291,7 @@ void TAlgebraTab::berechnen()
     // The buttons are usable again; during the step-wise drawing of the tree
     // "Berechne" waits for the first "Weiter" to become "Beenden".
     if (b == B::berechneTermbaum) {
-        if (BitBtnAlgebraDemo->text() == demonstrationText) {
+        if (!schrittweiseZeichnung) {
             BitBtnAlgebraZeichne->setEnabled(true);
             BitBtnAlgebraBerechne->setEnabled(true);
         }
@@ -297,23 +317,50 @@ void TAlgebraTab::BitBtnAlgebraLoesungswegClick()
 void TAlgebraTab::bildAnpassen()
 {
     // The tree is laid out over the whole picture: the picture takes the
-    // size of the visible area, so that the tree fits the window. A layout
-    // still pending (a column just shown) is settled first.
+    // size of the visible area, so that the tree fits the window. Each
+    // level halves the room of its nodes, so a deep tree gets a larger
+    // picture, which the scroll area shows, rather than nodes drawn over
+    // each other or cut off at the edge. A layout still pending (a column
+    // just shown) is settled first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QSize sichtbar = bildRahmen->size() - QSize(4, 4);
-    if (sichtbar.width() > 200 && sichtbar.height() > 150 &&
-        (sichtbar.width() != bild.width() || sichtbar.height() != bild.height()))
-        bild.setSize(sichtbar.width(), sichtbar.height());
+    QSize groesse = bildRahmen->size() - QSize(4, 4);
+    if (groesse.width() <= 200 || groesse.height() <= 150)
+        return;
+    const TAlgebraMethoden& m = methoden();
+    const TSolveTermTree* t = RadioButtonTerm->isChecked() ? m.termTree.get() : m.vereinfachterTermTree.get();
+    const int ebenen = t != nullptr && t->noError() ? static_cast<int>(t->depth()) : 0;
+    if (ebenen > 1) {
+        constexpr int knotenRaum = 24;
+        constexpr int groessteSeite = 4096;
+        const int breite = ebenen > 8 ? groessteSeite : std::min(groessteSeite, knotenRaum << (ebenen - 1));
+        const int hoehe = std::min(groessteSeite, 50 + (ebenen - 1) * TDrawTermtree::ebenenAbstand);
+        const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        // A scroll bar for one side takes room from the other.
+        if (breite > groesse.width())
+            groesse.setHeight(groesse.height() - leiste);
+        if (hoehe > groesse.height())
+            groesse.setWidth(groesse.width() - leiste);
+        groesse = groesse.expandedTo(QSize(breite, hoehe));
+    }
+    if (groesse.width() != bild.width() || groesse.height() != bild.height())
+        bild.setSize(groesse.width(), groesse.height());
+    // The root stands in the middle of the top line.
+    if (auto* rollen = qobject_cast<QScrollArea*>(bildRahmen)) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QScrollBar* quer = rollen->horizontalScrollBar();
+        quer->setValue((quer->minimum() + quer->maximum()) / 2);
+        rollen->verticalScrollBar()->setValue(0);
+    }
 }
 
 void TAlgebraTab::BitBtnAlgebraZeichneClick()
 {
-    bildAnpassen();
     BitBtnAlgebraBerechneClick();
     TAlgebraMethoden& m = methoden();
     if (m.termTree->noError() && !m.termTree->empty()) {
         for (QPushButton* k : {BitBtnTermBaumLoeschen, BitBtnTermbaumDrucken, BitBtnTermbaumKopieren})
             k->setEnabled(true);
+        bildAnpassen();
         m.baumZeichnen();
     } else {
         m.bildLoeschen();

@@ -182,8 +182,11 @@ TEST_F(AlgebraFixture, PrimeFactorsGcdAndDivisors)
         {B::berechnePrimZerlegung, "9", "", "9=3^2", "", {}},
         {B::berechnePrimZerlegung, "77", "", "77=7*11", "", {}},
         {B::berechnePrimZerlegung, "999999999999989", "", "999999999999989 ist eine Primzahl", "", {}},
+        // Numbers of 16 and more digits keep all of them.
+        {B::berechnePrimZerlegung, "10^15", "", "1000000000000000=2^15*5^15", "", {}},
         {B::berechneGgtKgV, "84", "126", "42", "252", {}},
         {B::berechneGgtKgV, "12", "18", "6", "36", {}},
+        {B::berechneGgtKgV, "1000000001", "999999999", "1", "999999999999999999", {}},
         {B::berechneTeiler, "36", "", "", "", {"2\t\t3\t\t4\t\t6", "9\t\t12\t\t18"}},
         {B::berechneTeiler, "2", "", "", "", {"2 ist eine Primzahl"}},
         {B::berechnePrim, "2", "2", "Im angegebenen Intervall gibt es 1 Primzahl/en", "", {"2"}},

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -106,6 +108,11 @@ TEST_F(AlgebraTabTest, BadInputsGiveTheirMessages)
         {"UngleichungLoesen", "x^2+1", "", "Keine Ungleichung vorhanden"},
         {"GleichungMitParameterLoesen", "x^2=a+b", "",
          "Im Term müssen genau eine Lösungs- bzw. Funktionsvariable und genau ein Parameter vorkommen"},
+        // A term that cannot be simplified is not divided, factorised or
+        // split after its message.
+        {"Polynomdivision", "(x^2+1)/(x-x)", "", "Division durch 0 oder durch eine Zahl nahe bei 0"},
+        {"Faktorisieren", "x/(x-x)", "", "Division durch 0 oder durch eine Zahl nahe bei 0"},
+        {"Partialbruchzerlegung", "1/(x^2-x^2)", "", "Division durch 0 oder durch eine Zahl nahe bei 0"},
         {"PrimzahlenimIntervall", "2", "=5", "Der Term darf nicht =,< oder > enthalten"},
     };
     for (const auto& f : faelle) {
@@ -118,6 +125,8 @@ TEST_F(AlgebraTabTest, BadInputsGiveTheirMessages)
         EXPECT_THAT(recorder.meldungen, ElementsAreArray({f.meldung}));
         EXPECT_TRUE(knopf("BitBtnAlgebraBerechne")->isEnabled());
         EXPECT_TRUE(zeilen("MemoAlgebraErgebnisse").empty());
+        EXPECT_EQ(feld("LabeledEditAlgebraErgebnisterm1"), "");
+        EXPECT_EQ(feld("LabeledEditAlgebraErgebnisTerm2"), "");
     }
     // The "=" in the second field is selected.
     EXPECT_EQ(tab.LabeledEditAlgebraEingabeTerm2->edit()->selectedText(), QStringLiteral("=5"));
@@ -139,6 +148,20 @@ TEST_F(AlgebraTabTest, TermOfMoreThanHundredElementsIsRefused)
     klick("BitBtnAlgebraBerechne");
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(feld("LabeledEditAlgebraErgebnisterm1"), "50*x");
+
+    // The demonstration builds the refused term all the same; while it
+    // waits, "Berechne" and "Berechne-Zeichne" cannot rebuild the tree it
+    // is building.
+    tippen("LabeledEditAlgebraEingabeTerm1", term + "+1");
+    bool gesperrt = false;
+    recorder.beimWarten = [&](int) {
+        gesperrt = !tab.BitBtnAlgebraBerechne->isEnabled() && !tab.BitBtnAlgebraZeichne->isEnabled();
+        methoden.demonstrationBeenden();
+    };
+    klick("BitBtnAlgebraDemo");
+    EXPECT_TRUE(gesperrt);
+    EXPECT_EQ(recorder.anzahlWarten, 1);
+    EXPECT_EQ(tab.BitBtnAlgebraDemo->text(), QStringLiteral("Demonstration"));
 }
 
 TEST_F(AlgebraTabTest, TaskSetUpArrangesTheTab)
@@ -181,6 +204,21 @@ TEST_F(AlgebraTabTest, DrawingTheTreeAndClearingIt)
     klick("BitBtnTermBaumLoeschen");
     EXPECT_TRUE(ganzWeiss(tab.bild));
     EXPECT_FALSE(knopf("BitBtnTermbaumDrucken")->isEnabled());
+
+    // A deep tree gets a picture wide enough for its lowest level, which the
+    // scroll area shows; a flat one fits the view again.
+    tab.resize(1250, 700);
+    tab.show();
+    QScrollBar* quer = tab.findChild<QScrollArea*>()->horizontalScrollBar();
+    tippen("LabeledEditAlgebraEingabeTerm1", "(x+1)^2*(x-1)/(x^2-1)+sin(x)^2+cos(x)^2");
+    klick("BitBtnAlgebraZeichne");
+    const int ebenen = static_cast<int>(methoden.termTree->depth());
+    ASSERT_EQ(ebenen, 7);
+    EXPECT_GE(tab.bild.width() >> (ebenen - 1), 24);
+    tippen("LabeledEditAlgebraEingabeTerm1", "2*x+3*x");
+    klick("BitBtnAlgebraZeichne");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quer->maximum(), 0);
 
     // A parse error leaves the picture white and its buttons disabled.
     tippen("LabeledEditAlgebraEingabeTerm1", "2*(x+");
@@ -301,6 +339,37 @@ TEST_F(AlgebraTabTest, TermSavedAndOpened)
     tab.AlgebraOeffnenClick();
     EXPECT_EQ(recorder.meldungen.size(), 1u);
     EXPECT_EQ(feld("LabeledEditAlgebraEingabeTerm1"), "x^2-5x+6=0");
+}
+
+// At the size of the program's window: long result and step lines wrap, and
+// long lists are shown from their first line.
+TEST_F(AlgebraTabTest, LongResultsAreReadFromTheirStart)
+{
+    tab.resize(1250, 700);
+    tab.show();
+    const struct {
+        const char* menue;
+        const char* eins;
+        const char* zwei;
+    } faelle[] = {
+        {"PrimzahlenimIntervall", "2", "1000"},
+        {"teilereinerZahl", "720720", ""},
+        {"GleichungMitParameterLoesen", "x^2-2ax+a^2-1=0", ""},
+        {"UngleichungLoesen", "(x-1)/(x+2)>0", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        menuePunkt(f.menue);
+        tippen("LabeledEditAlgebraEingabeTerm1", f.eins);
+        tippen("LabeledEditAlgebraEingabeTerm2", f.zwei);
+        klick("BitBtnAlgebraLoesungsweg");
+        QCoreApplication::processEvents();
+        for (QPlainTextEdit* m : {tab.MemoAlgebraErgebnisse, tab.MemoAlgebraLoesungsweg}) {
+            SCOPED_TRACE(m->objectName().toStdString());
+            EXPECT_EQ(m->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(m->verticalScrollBar()->value(), 0);
+        }
+    }
 }
 
 TEST_F(AlgebraTabTest, PrintingAndCopying)
