@@ -24,8 +24,7 @@ struct TR2Aufgabe {
     // The explanation picture of a circle part; nullptr for the others.
     const char* bild;
     void (TCalculator2Ebene::*aufgabe)(TR2Tab&);
-    // The drawing routine of "Berechne-Zeichne"; nullptr while the task's
-    // drawing is not built.
+    // The drawing routine of "Berechne-Zeichne".
     void (TR2Tab::*zeichnung)();
 };
 

@@ -372,6 +372,31 @@ public:
     void PunktStreckeR2Zeichnen();
     void punktHalbGeradeR2Zeichnen();
     void PunktGeradeR2Zeichnen();
+    void PunktEllipseR2Zeichnen();
+    void punktKreisR2Zeichnen();
+    // Circle parts: the part with the chord's midpoint P; the input-quantities
+    // box of the sheet offers the whole circle.
+    void kreisSegmentR2Zeichnen();
+    void kreisSektorR2Zeichnen();
+    void kreisZoneR2Zeichnen();
+    // Circles and the ellipse with a line, ray, segment or second circle.
+    void ZweiKreiseR2Zeichnen();
+    void GeradeKreisR2Zeichnen();
+    void halbgeradeKreisR2Zeichnen();
+    void StreckeKreisR2Zeichnen();
+    void GeradeEllipseR2Zeichnen();
+    void halbgeradeEllipseR2Zeichnen();
+    void StreckeEllipseR2Zeichnen();
+    // Polars and tangents.
+    void PolareKreisR2Zeichnen();
+    void TangenteKreisR2Zeichnen();
+    void PolareEllipseR2Zeichnen();
+    void TangenteEllipseR2Zeichnen();
+    void tangentenThalesZeichnen();
+    // Vectors as arrows.
+    void VektorenR2Zeichnen();
+    void normalenVektorZeichnen();
+    void LinearKombinationR2Zeichnen();
     // The triangle with what the check boxes of GroupBoxR2DreieckAuswahl
     // choose; each of them needs a proper triangle (allesZeichnen).
     void DreieckR2Zeichnen();
@@ -401,6 +426,35 @@ private:
     TVektorR2 yAchsenPunkt(int k);
     // Segment slot k with its line and end points in colour, named n1, n2.
     void streckeFaerben(int k, TColor farbe, const char* n1, const char* n2);
+    // The same for a distance segment: a blue line between red end points.
+    void abstandFaerben(int k, const char* n1, const char* n2);
+    // Line, ray, circle, segment or arrow of slot k, and the ellipse with its
+    // foci as RadioButtonBrennpunkteZeichnen chooses, into the draw list.
+    void geradeEinfuegen(int k);
+    void halbgeradeEinfuegen(int k);
+    void kreisEinfuegen(int k);
+    void streckeEinfuegen(int k);
+    void pfeilEinfuegen(int k);
+    void ellipseEinfuegen();
+    // Point slots 1 and 2 coincide.
+    bool punkteGleich();
+    // With an intersection: point slot 1 named einName when point slots 1
+    // and 2 coincide, else S1 and S2, into the draw list. The number of
+    // points added (0 without an intersection).
+    int schnittpunkteEinfuegen(const char* einName);
+    // The zoom point of anzahl points from point slot 1 on; ohnePunkte when
+    // there are none. The ellipse's view adds its foci when they are drawn.
+    TVektorR2 punkteZoom(int anzahl, const TVektorR2& ohnePunkte);
+    TVektorR2 ellipsenZoom(int anzahl, const TVektorR2& ohnePunkte);
+    // The circle part teil with the midpoint P of its chord (from, to).
+    void kreisteilZeichnen(const TVektorR2& von, const TVektorR2& bis, TBase* teil, const TVektorR2& zoom);
+    // Line 1 or ray 1 with circle 1: intersections, contact point or the
+    // distance segment.
+    void kreisMitLinieZeichnen(bool halbgerade);
+    // Line 1 or ray 1 with the ellipse and their intersections.
+    void ellipseMitLinieZeichnen(bool halbgerade);
+    // The polar (line 1) of point 1 with the tangents of an outside point.
+    void polareZeichnen(bool ellipse);
     // Ray 1 with ray 2 or line 2 and their intersection S.
     void halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbgerade);
     // Segment 1 with line 1 or ray 1 and their intersection S.

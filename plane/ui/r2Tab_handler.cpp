@@ -283,17 +283,12 @@ void TR2Tab::BitBtnR2ZeichneClick()
     BitBtnR2BerechneClick();
     const TR2Aufgabe* a = r2Aufgabe(berechnungR2);
     if (a && !eingabeFehler && methoden().zeichnenMoeglich) {
-        if (!a->zeichnung) {
-            // The sheet is not shown empty.
-            meldung("Die Zeichnung dieser Aufgabe auf dem Geometrie-Zeichenblatt ist noch nicht verfügbar");
-        } else {
-            if (zeichenblatt) {
-                zeichenblatt->show();
-                zeichenblatt->raise();
-                zeichenblatt->activateWindow();
-            }
-            (this->*(a->zeichnung))();
+        if (zeichenblatt) {
+            zeichenblatt->show();
+            zeichenblatt->raise();
+            zeichenblatt->activateWindow();
         }
+        (this->*(a->zeichnung))();
     }
     methoden().groupboxEingabegroessenSichtbar = false;
 }

@@ -70,27 +70,109 @@ void TR2Tab::streckeFaerben(int k, TColor farbe, const char* n1, const char* n2)
     s.punktFarbe2 = farbe;
 }
 
+void TR2Tab::abstandFaerben(int k, const char* n1, const char* n2)
+{
+    streckeFaerben(k, clRed, n1, n2);
+    blatt().streckenFeldR2[slot(k)].streckenFarbe = clBlue;
+}
+
+void TR2Tab::geradeEinfuegen(int k)
+{
+    zeichnungEinfuegen(new TGeradenZeichnung(blatt().geradenFeldR2[slot(k)]));
+}
+
+void TR2Tab::halbgeradeEinfuegen(int k)
+{
+    zeichnungEinfuegen(new THalbGeradenZeichnung(blatt().geradenFeldR2[slot(k)]));
+}
+
+void TR2Tab::kreisEinfuegen(int k)
+{
+    zeichnungEinfuegen(new TKreisZeichnung(blatt().kreisFeldR2[slot(k)]));
+}
+
+void TR2Tab::streckeEinfuegen(int k)
+{
+    zeichnungEinfuegen(new TStreckenZeichnung(blatt().streckenFeldR2[slot(k)]));
+}
+
+void TR2Tab::pfeilEinfuegen(int k)
+{
+    zeichnungEinfuegen(new TPFeilZeichnung(blatt().streckenFeldR2[slot(k)]));
+}
+
+void TR2Tab::ellipseEinfuegen()
+{
+    // The slot outlives the drawing that last set the flag: every drawing of
+    // the ellipse follows the choice on the tab, as its view does.
+    TEllipsenDaten& e = blatt().ellipseR2;
+    e.brennPunkteZeichnen = RadioButtonBrennpunkteZeichnen->isChecked();
+    zeichnungEinfuegen(new TEllipsenZeichnung(e));
+}
+
+bool TR2Tab::punkteGleich()
+{
+    const TPunktFeldR2& p = blatt().punktFeldR2;
+    return geo().sindIdentisch(p[0].v, p[1].v);
+}
+
+int TR2Tab::schnittpunkteEinfuegen(const char* einName)
+{
+    if (!methoden().schnittVorhanden)
+        return 0;
+    if (punkteGleich()) {
+        punktBenennen(1, einName);
+        punktEinfuegen(1);
+        return 1;
+    }
+    punktBenennen(1, "S1");
+    punktBenennen(2, "S2");
+    punktEinfuegen(1);
+    punktEinfuegen(2);
+    return 2;
+}
+
+TVektorR2 TR2Tab::punkteZoom(int anzahl, const TVektorR2& ohnePunkte)
+{
+    const TPunktFeldR2& p = blatt().punktFeldR2;
+    if (anzahl == 1)
+        return p[0].v;
+    if (anzahl == 2)
+        return methoden().maximum(p[0].v, p[1].v);
+    return ohnePunkte;
+}
+
+TVektorR2 TR2Tab::ellipsenZoom(int anzahl, const TVektorR2& ohnePunkte)
+{
+    const TPunktFeldR2& p = blatt().punktFeldR2;
+    const TEllipsenDaten& e = blatt().ellipseR2;
+    if (anzahl == 0 || !RadioButtonBrennpunkteZeichnen->isChecked())
+        return punkteZoom(anzahl, ohnePunkte);
+    if (anzahl == 1)
+        return methoden().maximum(p[0].v, e.f1.v, e.f2.v);
+    return methoden().maximum(p[0].v, p[1].v, e.f2.v, e.f1.v);
+}
+
 // ---- Given objects ----
 
 void TR2Tab::geradeAngebenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
-    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    geradeEinfuegen(1);
     zeichnungZeigen(methoden().maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v));
 }
 
 void TR2Tab::kreisAngebenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
-    zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[0]));
+    kreisEinfuegen(1);
     zeichnungZeigen(b.kreisFeldR2[0].kr.mittelpunkt);
 }
 
 void TR2Tab::ellipseAngebenR2Zeichnen()
 {
-    TEllipsenDaten& e = blatt().ellipseR2;
-    e.brennPunkteZeichnen = RadioButtonBrennpunkteZeichnen->isChecked();
-    zeichnungEinfuegen(new TEllipsenZeichnung(e));
+    ellipseEinfuegen();
+    const TEllipsenDaten& e = blatt().ellipseR2;
     zeichnungZeigen(e.brennPunkteZeichnen ? methoden().maximum(e.f1.v, e.f2.v) : e.ellips.mittelpunkt);
 }
 
@@ -98,7 +180,7 @@ void TR2Tab::thalesKreisZeichnen()
 {
     TZeichenblatt& b = blatt();
     streckeFaerben(1, clBlue, "P1", "P2");
-    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    streckeEinfuegen(1);
     TKreisDaten& k = b.kreisFeldR2[0];
     k.kreisname = "M";
     k.farbe = clMaroon;
@@ -111,8 +193,8 @@ void TR2Tab::MittelsenkrechteR2Zeichnen()
     TZeichenblatt& b = blatt();
     b.geradenFeldR2[0].farbe = clBlack;
     streckeFaerben(1, clBlue, "P1", "P2");
-    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
-    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    streckeEinfuegen(1);
+    geradeEinfuegen(1);
     const TPunktePaarR2& s = b.streckenFeldR2[0].strecke;
     zeichnungZeigen(methoden().maximum(s.punkt1, s.punkt2));
 }
@@ -124,8 +206,8 @@ void TR2Tab::ZweiGeradenR2Zeichnen()
     TZeichenblatt& b = blatt();
     const bool schnitt = methoden().schnittVorhanden;
     QString legende = QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)");
-    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
-    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[1]));
+    geradeEinfuegen(1);
+    geradeEinfuegen(2);
     if (schnitt) {
         punktBenennen(1, "S");
         punktEinfuegen(1);
@@ -133,8 +215,8 @@ void TR2Tab::ZweiGeradenR2Zeichnen()
             b.geradenFeldR2[2].farbe = clFuchsia;
             b.geradenFeldR2[3].farbe = clMaroon;
             legende += QStringLiteral(" 1.Halbierende (fuchsia); 2.Halbierende (braun)");
-            zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[2]));
-            zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[3]));
+            geradeEinfuegen(3);
+            geradeEinfuegen(4);
         }
     }
     legendeSchreiben(legende);
@@ -155,11 +237,11 @@ void TR2Tab::halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbg
 {
     TZeichenblatt& b = blatt();
     legendeSchreiben(legende);
-    zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[0]));
+    halbgeradeEinfuegen(1);
     if (zweiteHalbgerade)
-        zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[1]));
+        halbgeradeEinfuegen(2);
     else
-        zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[1]));
+        geradeEinfuegen(2);
     if (methoden().schnittVorhanden) {
         punktBenennen(1, "S");
         punktEinfuegen(1);
@@ -175,9 +257,9 @@ void TR2Tab::ZweiStreckenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
     streckeFaerben(1, clBlue, "P1", "P2");
-    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    streckeEinfuegen(1);
     streckeFaerben(2, clBlack, "P3", "P4");
-    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[1]));
+    streckeEinfuegen(2);
     const TPunktePaarR2& s1 = b.streckenFeldR2[0].strecke;
     const TPunktePaarR2& s2 = b.streckenFeldR2[1].strecke;
     if (methoden().schnittVorhanden) {
@@ -215,7 +297,7 @@ void TR2Tab::streckeMitLinieZeichnen(bool halbgerade)
     TGeradenDatenR2& linie = b.geradenFeldR2[0];
     linie.farbe = clBlack;
     streckeFaerben(1, clBlue, "P1", "P2");
-    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    streckeEinfuegen(1);
     if (halbgerade)
         zeichnungEinfuegen(new THalbGeradenZeichnung(linie));
     else
@@ -251,7 +333,7 @@ void TR2Tab::PunktStreckeR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
     streckeFaerben(1, clBlue, "P2", "P3");
-    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[0]));
+    streckeEinfuegen(1);
     const TPunktePaarR2& s1 = b.streckenFeldR2[0].strecke;
     TStreckenDatenR2& s2 = b.streckenFeldR2[1];
     s2.punktname1 = "P1";
@@ -273,13 +355,12 @@ void TR2Tab::PunktStreckeR2Zeichnen()
 void TR2Tab::punktHalbGeradeR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
-    zeichnungEinfuegen(new THalbGeradenZeichnung(b.geradenFeldR2[0]));
+    halbgeradeEinfuegen(1);
     const TVektorR2 start = b.geradenFeldR2[0].p1.v;
     if (methoden().lotVorhanden) {
-        TStreckenDatenR2& s = b.streckenFeldR2[0];
-        streckeFaerben(1, clRed, "L1=P", "L2");
-        s.streckenFarbe = clBlue;
-        zeichnungEinfuegen(new TStreckenZeichnung(s));
+        const TStreckenDatenR2& s = b.streckenFeldR2[0];
+        abstandFaerben(1, "L1=P", "L2");
+        streckeEinfuegen(1);
         zeichnungZeigen(methoden().maximum(start, s.strecke.punkt1));
         return;
     }
@@ -291,11 +372,10 @@ void TR2Tab::punktHalbGeradeR2Zeichnen()
 void TR2Tab::PunktGeradeR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
-    zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[0]));
+    geradeEinfuegen(1);
     if (methoden().lotVorhanden) {
-        TStreckenDatenR2& s = b.streckenFeldR2[0];
-        streckeFaerben(1, clRed, "L1=P", "L2");
-        s.streckenFarbe = clBlue;
+        const TStreckenDatenR2& s = b.streckenFeldR2[0];
+        abstandFaerben(1, "L1=P", "L2");
         // The perpendicular goes to the end of the list: painted last.
         b.r2Liste.insertLast(new TStreckenZeichnung(s));
         zeichnungZeigen(methoden().maximum(yAchsenPunkt(1), s.strecke.punkt1));
@@ -350,15 +430,15 @@ void TR2Tab::DreieckR2Zeichnen()
             linien.insert(w.linien.begin(), w.linien.end());
             if (w.box == CheckBoxSimsongeraden)
                 for (int k = 1; k <= 6; ++k)
-                    zeichnungEinfuegen(new TStreckenZeichnung(b.streckenFeldR2[slot(k)]));
+                    streckeEinfuegen(k);
         }
     }
     for (int k : linien)
-        zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[slot(k)]));
+        geradeEinfuegen(k);
     for (int k : punkte)
         punktEinfuegen(k);
     for (int k : kreise)
-        zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[slot(k)]));
+        kreisEinfuegen(k);
     zeichnungZeigen(methoden().maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v, b.punktFeldR2[2].v));
 }
 
@@ -368,9 +448,9 @@ void TR2Tab::ViereckR2Zeichnen()
     const TR2Methoden& m = methoden();
     zeichnungEinfuegen(b.polygon1R2.copy());
     if (CheckBoxR2ViereckUmkreis->isChecked() && m.umkreisVorhanden)
-        zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[0]));
+        kreisEinfuegen(1);
     if (CheckBoxR2ViereckInkreis->isChecked() && m.inkreisVorhanden)
-        zeichnungEinfuegen(new TKreisZeichnung(b.kreisFeldR2[1]));
+        kreisEinfuegen(2);
     std::set<int> linien;
     if (CheckBoxR2ViereckDiagonalen->isChecked() && m.diagonalenVorhanden)
         linien.insert({7, 8});
@@ -379,6 +459,38 @@ void TR2Tab::ViereckR2Zeichnen()
     for (int k = 1; k <= 4; ++k)
         punktEinfuegen(k);
     for (int k : linien)
-        zeichnungEinfuegen(new TGeradenZeichnung(b.geradenFeldR2[slot(k)]));
+        geradeEinfuegen(k);
     zeichnungZeigen(m.maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v, b.punktFeldR2[2].v, b.punktFeldR2[3].v));
+}
+
+// ---- Vectors ----
+
+void TR2Tab::normalenVektorZeichnen()
+{
+    TZeichenblatt& b = blatt();
+    b.geradenFeldR2[0].farbe = clBlack;
+    b.streckenFeldR2[0].streckenFarbe = clBlue;
+    geradeEinfuegen(1);
+    pfeilEinfuegen(1);
+    const TPunktePaarR2& n = b.streckenFeldR2[0].strecke;
+    zeichnungZeigen(methoden().maximum(n.punkt1, n.punkt2));
+}
+
+void TR2Tab::VektorenR2Zeichnen()
+{
+    const TStreckenFeldR2& s = blatt().streckenFeldR2;
+    pfeilEinfuegen(1);
+    pfeilEinfuegen(2);
+    zeichnungZeigen(methoden().maximum(s[0].strecke, s[1].strecke));
+}
+
+void TR2Tab::LinearKombinationR2Zeichnen()
+{
+    const TStreckenFeldR2& s = blatt().streckenFeldR2;
+    for (int k = 1; k <= 3; ++k)
+        pfeilEinfuegen(k);
+    // v1 and v2 span only a line through the origin.
+    if (methoden().lageKombination == TLageKombination::geradedurchNull)
+        geradeEinfuegen(1);
+    zeichnungZeigen(methoden().maximum(s[0].strecke, s[1].strecke, s[2].strecke));
 }
