@@ -2,7 +2,7 @@
 // window, a task computed through the program's task holder and plane
 // engine, the worked solution and the circle parts' pictures.
 
-#include "qtTestFenster.h"
+#include "programmMitDiensten.h"
 
 #include "plane/ui/r2Tab.h"
 #include "plane/ui/zweiDFormular.h"
@@ -22,22 +22,7 @@
 
 namespace {
 
-class EbeneTest : public ProgrammTest {
-protected:
-    void SetUp() override
-    {
-        ProgrammTest::SetUp();
-        vorher = installiereDienste(&recorder);
-    }
-    void TearDown() override
-    {
-        installiereDienste(vorher);
-        ProgrammTest::TearDown();
-    }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
-};
+using EbeneTest = ProgrammMitDienstenTest;
 
 TEST_F(EbeneTest, ThalesCircleFromTheMenuWithItsWorkedSolution)
 {

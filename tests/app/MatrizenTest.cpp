@@ -2,7 +2,7 @@
 // menu, a demonstration that locks the menus and the other tabs and is
 // ended by closing the window, and pictures of the tab.
 
-#include "qtTestFenster.h"
+#include "programmMitDiensten.h"
 
 #include "calculus/ui/algebraTab.h"
 
@@ -19,18 +19,8 @@
 
 namespace {
 
-class MatrizenTest : public ProgrammTest {
+class MatrizenTest : public ProgrammMitDienstenTest {
 protected:
-    void SetUp() override
-    {
-        ProgrammTest::SetUp();
-        vorher = installiereDienste(&recorder);
-    }
-    void TearDown() override
-    {
-        installiereDienste(vorher);
-        ProgrammTest::TearDown();
-    }
     void menue(const char* eintrag) { finde<QAction>(eintrag)->trigger(); }
     void klick(const char* knopf) { finde<QPushButton>(knopf)->click(); }
     void eingeben(const char* gitter, const std::vector<std::vector<const char*>>& zeilen)
@@ -47,9 +37,6 @@ protected:
         ASSERT_FALSE(b.isNull());
         EXPECT_TRUE(b.save(QDir::temp().filePath(QString::fromLatin1(name))));
     }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
 };
 
 } // namespace

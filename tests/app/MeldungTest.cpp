@@ -1,4 +1,4 @@
-#include "qtTestFenster.h"
+#include "programmMitDiensten.h"
 
 #include "calculus/ui/algebraTab.h"
 
@@ -20,22 +20,7 @@
 
 namespace {
 
-// Records every message instead of showing it.
-class MitRecorder : public ProgrammTest {
-protected:
-    void SetUp() override
-    {
-        ProgrammTest::SetUp();
-        vorher = installiereDienste(&recorder);
-    }
-    void TearDown() override
-    {
-        installiereDienste(vorher);
-        ProgrammTest::TearDown();
-    }
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
-};
+using MitRecorder = ProgrammMitDienstenTest;
 
 } // namespace
 
