@@ -268,7 +268,14 @@ void TCalculator::calcParameterGleichungLoesen(TAlgebraMethoden& m)
                    "Betracht");
         return;
     }
-    switch (v.sonderFall) {
+    // An identity such as x+a=x+a reads 0=0 before the parameter branch
+    // starts, and the solver stops with the number for "allgemeingültig"
+    // instead of the special case.
+    TSonderfall fall = v.sonderFall;
+    if (fall == TSonderfall::keinSonderfall &&
+        v.solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig)
+        fall = TSonderfall::allgemeingueltig;
+    switch (fall) {
     case TSonderfall::keinSonderfall:
         if (v.noError()) {
             m.ergebnis("Die Gleichung ist nicht lösbar bzw. es konnten keine Lösungen ermittelt werden - siehe auch "

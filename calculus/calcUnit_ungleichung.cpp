@@ -29,6 +29,22 @@ bool strikt(K k)
 
 const char* const gleichheitsKopf = "Die Ungleichung ist (wegen des Gleichheitszeichens) für ";
 
+// The simplifier may leave R as a sum with a fraction, -2+(x+1)/(x-1) for
+// (x+1)/(x-1)>2, which is of no admissible kind itself. Brought to one
+// fraction, (3-x)/(x-1), R has the sign changes the test needs only at the
+// zeros of its numerator and of its denominator, so it is admissible when
+// that fraction is.
+bool alsEinBruchZulaessig(TSolveTermTree& t)
+{
+    TBinTreeNode*& links = t.root->left;
+    const K art = t.kind(links);
+    if ((art != K::plus && art != K::minus) || !t.inEinenBruchUmgewandelt(links, true) ||
+        t.kind(links) != K::geteilt)
+        return false;
+    t.simplify(links->left);
+    return t.noError() && t.zulaessigerUngleichungsterm(links);
+}
+
 } // namespace
 
 long double TCalculator::vorPunkt(long double x1)
@@ -158,7 +174,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     };
     if (t->kind(t->root->leftTree()) != K::klammerauf)
         t->wurzelErsetzen(t->root->left, true);
-    if (!t->zulaessigerUngleichungsterm(t->root->left)) {
+    if (!t->zulaessigerUngleichungsterm(t->root->left) && !alsEinBruchZulaessig(*t)) {
         m.melden("Die Ungleichung enthält unzulässige Terme");
         return;
     }

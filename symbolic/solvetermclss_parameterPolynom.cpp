@@ -28,6 +28,14 @@ bool TSolveTermTree::linearerFaktor(const TBinTreeNode* n, TBinTreeNode*& k)
         k = blattBauen("1");
         return true;
     }
+    // x/a reads as x times 1/a: the simplifier keeps a free divisor as a
+    // quotient.
+    if (kind(n) == K::geteilt) {
+        if (!frei(n->right) || !linearerFaktor(n->left, k))
+            return false;
+        k = knotenBauen(k, "/", teilbaumKopie(n->right));
+        return true;
+    }
     if (kind(n) != K::mal)
         return false;
     auto mal = [this, &k](const TBinTreeNode* f) {

@@ -13,7 +13,13 @@ void aufgabe(TCalculator& c, TAlgebraMethoden& m)
     case B::berechneGleichungLoesen: c.calcGleichungloesen(m); break;
     case B::berechneCardano: c.calcCardano(m); break;
     case B::berechneUngleichungLoesen: c.calcUngleichungloesen(m); break;
-    case B::berechneParameterLoesen: c.calcParameterGleichungLoesen(m); break;
+    case B::berechneParameterLoesen: {
+        // As the compute handler does: the solution variable is x.
+        bool mitParameter = true;
+        ASSERT_TRUE(m.variableUndParameter(*m.termTree, "x", mitParameter));
+        c.calcParameterGleichungLoesen(m);
+        break;
+    }
     default: FAIL() << "keine Gleichungsaufgabe";
     }
 }
@@ -72,6 +78,48 @@ TEST_F(AlgebraFixture, EquationsAndInequalitiesGiveTheirResultLines)
         {B::berechneUngleichungLoesen, "x/(x-0,0002)<=0",
          {"Die Ungleichung ist (wegen des Gleichheitszeichens) für 0 erfüllt",
           "Die Ungleichung ist für Werte größer oder gleich 0 und kleiner als 0,0002 erfüllt"}},
+        // Fractions against a number: the simplified side is a sum with a
+        // fraction until it is brought to one fraction.
+        {B::berechneUngleichungLoesen, "(x+1)/(x-1)>2",
+         {"Die Ungleichung ist für Werte größer als 1 und kleiner als 3 erfüllt"}},
+        {B::berechneUngleichungLoesen, "1/x<1",
+         {"Die Ungleichung ist für Werte kleiner als 0 erfüllt", "Die Ungleichung ist für Werte größer als 1 erfüllt"}},
+        {B::berechneUngleichungLoesen, "(2x-1)/(x+3)>=1",
+         {"Die Ungleichung ist für Werte kleiner als -3 erfüllt",
+          "Die Ungleichung ist (wegen des Gleichheitszeichens) für 4 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 4 erfüllt"}},
+        {B::berechneUngleichungLoesen, "x/(x-2)<=3",
+         {"Die Ungleichung ist für Werte kleiner als 2 erfüllt",
+          "Die Ungleichung ist (wegen des Gleichheitszeichens) für 3 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 3 erfüllt"}},
+        {B::berechneUngleichungLoesen, "(x-2)/(x+1)>1", {"Die Ungleichung ist für Werte kleiner als -1 erfüllt"}},
+        {B::berechneUngleichungLoesen, "2/(x+1)<=1",
+         {"Die Ungleichung ist für Werte kleiner als -1 erfüllt",
+          "Die Ungleichung ist (wegen des Gleichheitszeichens) für 1 erfüllt",
+          "Die Ungleichung ist für Werte größer oder gleich 1 erfüllt"}},
+        // numerator x^2+2x+2 without a zero
+        {B::berechneUngleichungLoesen, "(x^2-4)/(x+3)>-2", {"Die Ungleichung ist für Werte größer als -3 erfüllt"}},
+        // (x-1)^2/x: the double zero 1 splits the range without a change of sign
+        {B::berechneUngleichungLoesen, "x+1/x>2",
+         {"Die Ungleichung ist für Werte größer als 0 und kleiner als 1 erfüllt",
+          "Die Ungleichung ist für Werte größer als 1 erfüllt"}},
+        {B::berechneUngleichungLoesen, "1/(x-1)+1/(x+1)<0",
+         {"Die Ungleichung ist für Werte kleiner als -1 erfüllt",
+          "Die Ungleichung ist für Werte größer als 0 und kleiner als 1 erfüllt"}},
+        {B::berechneUngleichungLoesen, "(x+1)/(x-1)<>2",
+         {"Die Ungleichung ist für alle Zahlen erfüllt, die weder Definitionslücken noch Lösungen der zugehörigen "
+          "Gleichung sind.",
+          "Somit ist die Ungleichung für alle Zahlen erfüllt, die von der/den nachfolgenden Zahl/en verschieden "
+          "sind: 1;3;"}},
+        // Equations with the parameter a.
+        {B::berechneParameterLoesen, "x/a=1",
+         {"Folgende Lösung wurde ermittelt:", "a",
+          "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren",
+          "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
+          "Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"}},
+        {B::berechneParameterLoesen, "x+a=x+a", {"Die Gleichung ist (in ihrem Definitionsbereich) allgemeingültig"}},
+        {B::berechneParameterLoesen, "(x+a)^2=x^2+2a*x+a^2",
+         {"Die Gleichung ist (in ihrem Definitionsbereich) allgemeingültig"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.eingabe);
@@ -106,11 +154,24 @@ TEST_F(AlgebraFixture, InequalityWorkedSolutionTestsEachPiece)
 
 TEST_F(AlgebraFixture, InequalityRefusals)
 {
-    waehle(B::berechneUngleichungLoesen);
-    ASSERT_TRUE(baue("x^2+1"));
-    c.calcUngleichungloesen(m);
-    EXPECT_THAT(tab.meldungen, ElementsAreArray({"Keine Ungleichung vorhanden"}));
-    EXPECT_TRUE(tab.memo.empty());
+    const struct {
+        const char* eingabe;
+        const char* meldung;
+    } faelle[] = {
+        {"x^2+1", "Keine Ungleichung vorhanden"},
+        // also as one fraction, (x*sin(x)+1)/x, of no admissible kind
+        {"sin(x)+1/x>0", "Die Ungleichung enthält unzulässige Terme"},
+        {"2^x>3", "Die Ungleichung enthält unzulässige Terme"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        waehle(B::berechneUngleichungLoesen);
+        ASSERT_TRUE(baue(f.eingabe));
+        tab.meldungen.clear();
+        c.calcUngleichungloesen(m);
+        EXPECT_THAT(tab.meldungen, ElementsAreArray({f.meldung}));
+        EXPECT_TRUE(tab.memo.empty());
+    }
 }
 
 TEST(Pruefpunkte, StayInsideTheirPieceAlsoForHugeValues)

@@ -81,6 +81,11 @@ TEST(ParameterGleichung, FormsGiveSolutionTermsThatSolveTheEquation)
         {"a*x+3=0", 1, "Evtl. Umformung und Lösen der linearen Gleichung:", {"2", "-0,5"}},
         {"x-a=0", 1, "Die Lösung der Gleichung ist:", {"2", "-7"}},
         {"2*x+1=a", 1, "Die Lösung der Gleichung ist:", {"3", "0,25"}},
+        // a free divisor: x/a is x times 1/a
+        {"x/a=1", 1, "Division von 1 durch 1/a", {"2", "-0,5"}},
+        {"1-x/a=0", 1, "Die Lösung der Gleichung ist:", {"3", "-4"}},
+        {"2*x/a=1", 1, "Division von 1 durch 2/a", {"3", "0,5"}},
+        {"x/(a+1)=3", 1, "Division von 3 durch 1/(a+1)", {"1", "-3"}},
         {"x^2-4*a=0", 2, "Ziehen der Quadratwurzel aus beiden Seiten", {"1", "2,5"}},
         {"(x+1)^2=a", 2, "Ziehen der Quadratwurzel aus beiden Seiten", {"4", "9"}},
         {"x^3=a", 1, "Potenzieren beider Seiten mit dem Kehrwert von 3, also mit 1/3:", {"8", "2"}},

@@ -70,6 +70,19 @@ TEST_F(AlgebraTabTest, EveryMenuItemComputesItsTask)
          {"Die Ungleichung ist für Werte kleiner als -2 erfüllt", "Die Ungleichung ist für Werte größer als 1 erfüllt"},
          "Da sich für -0,5 keine wahre Aussage ergibt, ist die Ungleichung für Werte größer als -2 und kleiner oder "
          "gleich 1 nicht erfüllt"},
+        // a fraction against a number
+        {"UngleichungLoesen", "(x+1)/(x-1)>2", "", "", "",
+         {"Die Ungleichung ist für Werte größer als 1 und kleiner als 3 erfüllt"},
+         "Da sich für 3,001 keine wahre Aussage ergibt, ist die Ungleichung für Werte größer oder gleich 3 nicht "
+         "erfüllt"},
+        {"GleichungMitParameterLoesen", "x/a=1", "", "", "",
+         {"Folgende Lösung wurde ermittelt:", "a",
+          "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren",
+          "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
+          "Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"},
+         "Division von 1 durch 1/a"},
+        {"GleichungMitParameterLoesen", "x+a=x+a", "", "", "",
+         {"Die Gleichung ist (in ihrem Definitionsbereich) allgemeingültig"}, "0=0"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.menue) + " " + f.eins);
