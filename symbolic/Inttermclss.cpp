@@ -328,8 +328,6 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
-            if (versuch == 0 && bereit)
-                erster.zufallDanach = RandomErzeugt();
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {
@@ -340,6 +338,9 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             erfolg[versuch] = true;
             if (versuch == 0) {
                 text1 = text(root);
+                // showing the result may draw too
+                erster.zufallDanach = RandomErzeugt();
+                erster.richtungGelesenDanach = reinheitsStand().richtung;
                 ergebnis1.reset(root);
                 loesungGefunden = true;
                 zeilen1 = intRegelliste.count();
@@ -389,17 +390,26 @@ void TIntTermTree::ersterVersuchBeginnt(TErsterVersuch& v)
     v.term.aufnehmen(*this, root);
     v.option = option;
     v.bezeichner = bezeichnerSet;
+    v.richtung = richtungNachLauf();
+    v.drittesPotenzGesetz = drittesPotenzGesetzAnwenden;
+    v.abgebrochen = cancel;
     v.zufall = RandomErzeugt();
+    v.richtungGelesen = reinheitsStand().richtung;
     gradPruefungZuege = 0;
     gradPruefungFehler = false;
 }
 
 bool TIntTermTree::zweiterVersuchWiederholt(const TErsterVersuch& v)
 {
-    // The state the rules read: the term, the switches, the letters taken
+    // The state the rules read: the term, the switches, the letters taken,
+    // the direction of the passes (unless the first attempt never read it)
     // and a clean error state.
-    if (!noError() || root == nullptr || gradPruefungFehler || !(option == v.option) ||
-        !(bezeichnerSet == v.bezeichner) || !v.term.identisch(root))
+    const bool richtungGleich =
+        richtungNachLauf() == v.richtung || v.richtungGelesenDanach == v.richtungGelesen;
+    if (!wiederholungAuslassen || !noError() || root == nullptr || gradPruefungFehler ||
+        !(option == v.option) || !(bezeichnerSet == v.bezeichner) || !richtungGleich ||
+        drittesPotenzGesetzAnwenden != v.drittesPotenzGesetz || cancel != v.abgebrochen ||
+        !v.term.identisch(root))
         return false;
     RandomUeberspringen(v.zufallDanach - v.zufall - gradPruefungZuege);
     return true;

@@ -254,7 +254,8 @@ private:
     TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
 
     // ===== the second attempt of integrate (Inttermclss.cpp) ==================
-    // Where the first attempt began. A second attempt on the same term
+    // Where the first attempt began and what it drew up to its result
+    // text. A second attempt on the same term
     // (texts and shape) in the same state repeats the first one step by
     // step, the degree check of partial integration aside, which no longer
     // runs once a solution is known; its result cannot be shorter, so it is
@@ -267,8 +268,14 @@ private:
         TAbbild term;
         TOption option;
         TVarSet bezeichner;
+        bool richtung = false;
+        bool drittesPotenzGesetz = false;
+        bool abgebrochen = false;
         std::uint64_t zufall = 0;
         std::uint64_t zufallDanach = 0;
+        // readings of the direction, before and after
+        std::uint64_t richtungGelesen = 0;
+        std::uint64_t richtungGelesenDanach = 0;
     };
     void ersterVersuchBeginnt(TErsterVersuch& v);
     // True when the second attempt would repeat the first (v); the random
@@ -278,6 +285,8 @@ private:
     // whether one of them set an error.
     std::uint64_t gradPruefungZuege = 0;
     bool gradPruefungFehler = false;
+    // Off in tests that compare with the second attempt run in full.
+    bool wiederholungAuslassen = true;
 
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.
