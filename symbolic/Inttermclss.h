@@ -254,16 +254,16 @@ private:
     TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
 
     // ===== the second attempt of integrate (Inttermclss.cpp) ==================
-    // Where the first attempt began and what it drew up to its result
-    // text. A second attempt on the same term
-    // (texts and shape) in the same state repeats the first one step by
-    // step, the degree check of partial integration aside, which no longer
-    // runs once a solution is known; its result cannot be shorter, so it is
-    // left out, and the random numbers it would have drawn are passed over,
-    // so that the draws after integrate stay as they were. (The derivative
-    // and solver lines the rules leave in diffRegelListe and
-    // solveRegelliste, which integrate never shows, are then those of the
-    // first attempt only.)
+    // Where the first attempt began, and what it drew up to the text of its
+    // result. A second attempt on the same term (texts and shape) in the
+    // same state repeats the first one step by step, the degree check of
+    // partial integration aside, which no longer runs once a solution is
+    // known: its result is the first one's and would lose to it (the
+    // shorter text wins, the first on a tie). It is left out, and the
+    // random numbers it would have drawn are passed over, so that the draws
+    // after integrate stay as they were. (The derivative and solver lines
+    // the rules leave in diffRegelListe and solveRegelliste, which
+    // integrate never shows, are then those of the first attempt only.)
     struct TErsterVersuch {
         TAbbild term;
         TOption option;
