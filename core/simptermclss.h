@@ -260,6 +260,9 @@ protected:
         bool operator==(const TReinheitsStand&) const = default;
     };
     TReinheitsStand reinheitsStand() const { return {zuege_, unreineSchritte_, richtungGelesen_}; }
+    // The direction the last loop of passes left, which the rules of a
+    // single pass (vereinfachen) read afterwards.
+    bool richtungNachLauf() const { return rueckwaerts; }
 
     // ===== helpers shared by the simplifier's files ==========================
     // Counts the frames of a recursive walk; a walk that goes deeper than

@@ -5,9 +5,26 @@
 
 namespace {
 
-std::mt19937_64& generator()
+// The Mersenne twister with a count of the numbers it produced; the
+// distributions see the same engine (same range, same numbers).
+struct TZaehlenderGenerator {
+    using result_type = std::mt19937_64::result_type;
+    static constexpr result_type min() { return std::mt19937_64::min(); }
+    static constexpr result_type max() { return std::mt19937_64::max(); }
+    result_type operator()()
+    {
+        ++erzeugt;
+        return g();
+    }
+    void seed(std::uint64_t s) { g.seed(s); }
+    void seed(std::seed_seq& folge) { g.seed(folge); }
+    std::mt19937_64 g;  // default seed until Randomize or RandomSeed
+    std::uint64_t erzeugt = 0;
+};
+
+TZaehlenderGenerator& generator()
 {
-    static std::mt19937_64 g;  // default seed until Randomize or RandomSeed
+    static TZaehlenderGenerator g;
     return g;
 }
 
@@ -43,4 +60,15 @@ void Randomize()
 void RandomSeed(std::uint64_t seed)
 {
     generator().seed(seed);
+}
+
+std::uint64_t RandomErzeugt()
+{
+    return generator().erzeugt;
+}
+
+void RandomUeberspringen(std::uint64_t n)
+{
+    generator().g.discard(n);
+    generator().erzeugt += n;
 }

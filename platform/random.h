@@ -14,3 +14,10 @@ long double Random();
 void Randomize();
 // Seeds the generator with a fixed value.
 void RandomSeed(std::uint64_t seed);
+// The numbers the generator has produced so far (a draw takes one or more;
+// seeding does not reset the count). A caller that leaves out work whose
+// draws it knows moves the generator on by as many numbers, so that the
+// draws after it stay those that follow the work.
+std::uint64_t RandomErzeugt();
+// Moves the generator on by n numbers, as if they had been drawn.
+void RandomUeberspringen(std::uint64_t n);

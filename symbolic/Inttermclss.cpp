@@ -2,6 +2,7 @@
 
 #include "core/baseClss.h"
 #include "platform/numbertext.h"
+#include "platform/random.h"
 
 #include <memory>
 #include <new>
@@ -38,13 +39,6 @@ int knotenZaehlen(const TBinTreeNode* b, int grenze)
         }
     }
     return anzahl;
-}
-
-// A copy of the list of step lines.
-void zeilenKopieren(TListe& von, TListe& nach)
-{
-    nach.clear();
-    nach.concatCopy(von);
 }
 
 } // namespace
@@ -299,7 +293,9 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         std::unique_ptr<TBinTreeNode> ergebnis1;
         std::string text1;
         std::string text2;
-        TListe gespeicherteZeilen;
+        // the lines of the first attempt, up to its result
+        int zeilen1 = 0;
+        TErsterVersuch erster;
         for (int versuch = 0; versuch < 2; ++versuch) {
             if (versuch == 1 && gradGemeldet)
                 break;
@@ -326,7 +322,12 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             } else {
                 regelZeile("Aufleiten von " + t + ":");
             }
-            TBinTreeNode* ergebnis = noError() && root != nullptr ? integriere(root) : nullptr;
+            if (versuch == 1 && erfolg[0] && zweiterVersuchWiederholt(erster))
+                break;
+            const bool bereit = noError() && root != nullptr;
+            if (versuch == 0 && bereit)
+                ersterVersuchBeginnt(erster);
+            TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {
@@ -336,11 +337,13 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             }
             erfolg[versuch] = true;
             if (versuch == 0) {
-                ergebnis1.reset(root->copy());
                 text1 = text(root);
+                // showing the result may draw too
+                erster.zufallDanach = RandomErzeugt();
+                erster.richtungGelesenDanach = reinheitsStand().richtung;
+                ergebnis1.reset(root);
                 loesungGefunden = true;
-                zeilenKopieren(intRegelliste, gespeicherteZeilen);
-                delete root;
+                zeilen1 = intRegelliste.count();
                 root = startBaum->copy();
             } else {
                 text2 = text(root);
@@ -350,10 +353,15 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             erfolg[1] = false;
         umgeformterTerm = umgeformt[1];
         if (erfolg[0] && (!erfolg[1] || text1.size() <= text2.size())) {
-            zeilenKopieren(gespeicherteZeilen, intRegelliste);
+            // the second attempt only appended lines
+            zeilenEntfernen(zeilen1);
+            if (zeilen1 > 0)
+                intRegelliste.gotoN(zeilen1 - 1);
+            else
+                intRegelliste.reset();
             umgeformterTerm = umgeformt[0];
             delete root;
-            root = ergebnis1->copy();
+            root = ergebnis1.release();
         } else if (!erfolg[1]) {
             delete root;
             root = startBaum->copy();
@@ -375,6 +383,36 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         simpFehlerSetzen(fehlerZuTief);
     }
     partiellesAusgangsIntegral.reset();
+}
+
+void TIntTermTree::ersterVersuchBeginnt(TErsterVersuch& v)
+{
+    v.term.aufnehmen(*this, root);
+    v.option = option;
+    v.bezeichner = bezeichnerSet;
+    v.richtung = richtungNachLauf();
+    v.drittesPotenzGesetz = drittesPotenzGesetzAnwenden;
+    v.abgebrochen = cancel;
+    v.zufall = RandomErzeugt();
+    v.richtungGelesen = reinheitsStand().richtung;
+    gradPruefungZuege = 0;
+    gradPruefungFehler = false;
+}
+
+bool TIntTermTree::zweiterVersuchWiederholt(const TErsterVersuch& v)
+{
+    // The state the rules read: the term, the switches, the letters taken,
+    // the direction of the passes (unless the first attempt never read it)
+    // and a clean error state.
+    const bool richtungGleich =
+        richtungNachLauf() == v.richtung || v.richtungGelesenDanach == v.richtungGelesen;
+    if (!wiederholungAuslassen || !noError() || root == nullptr || gradPruefungFehler ||
+        !(option == v.option) || !(bezeichnerSet == v.bezeichner) || !richtungGleich ||
+        drittesPotenzGesetzAnwenden != v.drittesPotenzGesetz || cancel != v.abgebrochen ||
+        !v.term.identisch(root))
+        return false;
+    RandomUeberspringen(v.zufallDanach - v.zufall - gradPruefungZuege);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

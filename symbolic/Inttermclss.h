@@ -31,6 +31,7 @@
 
 #include "symbolic/Difftermclss.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -251,6 +252,41 @@ private:
     bool konstanterSummand(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& c);
     TBinTreeNode* kehrwertWinkelfunktion(TBinTreeNode*& b);
     TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
+
+    // ===== the second attempt of integrate (Inttermclss.cpp) ==================
+    // Where the first attempt began, and what it drew up to the text of its
+    // result. A second attempt on the same term (texts and shape) in the
+    // same state repeats the first one step by step, the degree check of
+    // partial integration aside, which no longer runs once a solution is
+    // known: its result is the first one's and would lose to it (the
+    // shorter text wins, the first on a tie). It is left out, and the
+    // random numbers it would have drawn are passed over, so that the draws
+    // after integrate stay as they were. (The derivative and solver lines
+    // the rules leave in diffRegelListe and solveRegelliste, which
+    // integrate never shows, are then those of the first attempt only.)
+    struct TErsterVersuch {
+        TAbbild term;
+        TOption option;
+        TVarSet bezeichner;
+        bool richtung = false;
+        bool drittesPotenzGesetz = false;
+        bool abgebrochen = false;
+        std::uint64_t zufall = 0;
+        std::uint64_t zufallDanach = 0;
+        // readings of the direction, before and after
+        std::uint64_t richtungGelesen = 0;
+        std::uint64_t richtungGelesenDanach = 0;
+    };
+    void ersterVersuchBeginnt(TErsterVersuch& v);
+    // True when the second attempt would repeat the first (v); the random
+    // numbers it would have drawn are then passed over.
+    bool zweiterVersuchWiederholt(const TErsterVersuch& v);
+    // The random numbers the degree checks of the first attempt drew, and
+    // whether one of them set an error.
+    std::uint64_t gradPruefungZuege = 0;
+    bool gradPruefungFehler = false;
+    // Off in tests that compare with the second attempt run in full.
+    bool wiederholungAuslassen = true;
 
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.

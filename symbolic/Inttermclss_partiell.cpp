@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
+#include "platform/random.h"
 
 #include <memory>
 
@@ -65,14 +66,22 @@ TBinTreeNode* TIntTermTree::partielleIntegration(TBinTreeNode*& b)
     if (tauschen)
         vertauschen(b->left, b->right);
 
-    // Degree check: a polynomial u needs one level per degree.
-    if (!loesungGefunden && gradMelden && !gradGemeldet && ganzRationalerTerm(b->left, grad) &&
-        grad > aktMaxAnzPartiell) {
-        if (partiellZaehler == 0)
-            meldung("Die Anzahl der partiellen Iterationsschritte muss erhöht werden");
-        intFehler(fehlerKeineAufleitung);
-        gradGemeldet = true;
-        return nullptr;
+    // Degree check: a polynomial u needs one level per degree. Only the
+    // first attempt of integrate makes it (see TErsterVersuch).
+    if (!loesungGefunden && gradMelden && !gradGemeldet) {
+        const std::uint64_t zufall = RandomErzeugt();
+        const bool fehlerfrei = noError();
+        const bool polynom = ganzRationalerTerm(b->left, grad);
+        gradPruefungZuege += RandomErzeugt() - zufall;
+        if (noError() != fehlerfrei)
+            gradPruefungFehler = true;
+        if (polynom && grad > aktMaxAnzPartiell) {
+            if (partiellZaehler == 0)
+                meldung("Die Anzahl der partiellen Iterationsschritte muss erhöht werden");
+            intFehler(fehlerKeineAufleitung);
+            gradGemeldet = true;
+            return nullptr;
+        }
     }
 
     TBinTreeNode* ergebnis = nullptr;

@@ -44,4 +44,27 @@ TEST(Random, DrawsStayInTheirRangesAndCoverThem)
     EXPECT_EQ(Random(1), 0);
 }
 
+TEST(Random, SkippingNumbersLeavesTheDrawsThatFollowThem)
+{
+    RandomSeed(5);
+    const auto anfang = RandomErzeugt();
+    for (int i = 0; i < 30; ++i) {
+        Random(4);
+        Random(1000);
+        Random();
+    }
+    const auto gezogen = RandomErzeugt() - anfang;
+    EXPECT_GE(gezogen, 90u);
+    std::vector<long double> danach;
+    for (int i = 0; i < 10; ++i)
+        danach.push_back(Random());
+
+    RandomSeed(5);
+    RandomUeberspringen(gezogen);
+    std::vector<long double> uebersprungen;
+    for (int i = 0; i < 10; ++i)
+        uebersprungen.push_back(Random());
+    EXPECT_EQ(uebersprungen, danach);
+}
+
 }  // namespace

@@ -55,6 +55,9 @@ struct TIntTermTreePruefer {
         std::unique_ptr<TBinTreeNode> e(baum.integriere(baum.root));
         return e ? baum.getterm(e.get(), TZahlDarstellung::alsBruch) : "";
     }
+    // integrate runs its second attempt in full even where it would repeat
+    // the first.
+    void zweitenVersuchRechnen() { baum.wiederholungAuslassen = false; }
     static auto kehrwert() { return &TIntTermTree::kehrwertWinkelfunktion; }
     static auto kehrwertCosh() { return &TIntTermTree::kehrwertCosh; }
     static auto wurzel() { return &TIntTermTree::wurzelIntegral; }
@@ -531,6 +534,54 @@ TEST(IntegrateFormsProperty, TheDerivativeOfTheAntiderivativeIsTheIntegrand)
         }
     }
     EXPECT_GT(geprueft, 380);
+}
+
+// --- the second attempt ----------------------------------------------------------
+
+// What an integrate leaves: the antiderivative in both notations, the
+// rewritten integrand, the error, every step line, and where the random
+// generator stands (its count and the next draw).
+std::vector<std::string> integrateErgebnis(const std::string& term, bool erstPartiell, bool lnAbs,
+                                           bool zweitenVersuchRechnen)
+{
+    RandomSeed(3);
+    TIntTermTreePruefer p(term);
+    if (zweitenVersuchRechnen)
+        p.zweitenVersuchRechnen();
+    std::string umgeformt;
+    const std::uint64_t vorher = RandomErzeugt();
+    p.baum.integrate(lnAbs, erstPartiell, bruch, umgeformt);
+    std::vector<std::string> e{p.baum.getterm(bruch), p.baum.gettermstring(dezimal), umgeformt,
+                               std::to_string(p.baum.intTermTreeError.number),
+                               p.baum.getErrorText(),
+                               std::to_string(RandomErzeugt() - vorher),
+                               std::to_string(static_cast<double>(Random()))};
+    for (int i = 0; i < p.baum.intRegelliste.count(); ++i)
+        e.push_back(static_cast<const TString*>(p.baum.intRegelliste.getElemN(i))->getValue());
+    return e;
+}
+
+// A second attempt that would repeat the first on the same term is left
+// out: nothing of the result, the lines or the random draws that follow
+// shows it. The table holds integrands whose two attempts start alike and
+// some whose attempts differ or fail.
+TEST(IntegrateSecondAttempt, LeavingOutTheRepetitionChangesNothing)
+{
+    for (const char* term :
+         {"x", "5", "x^2", "e^x", "sin(x)", "1/x", "3/(x+1)", "x*sin(x)", "x^2*cos(3*x)",
+          "e^x*sin(x)", "ln(x)/x", "arctan(x)", "(x^3+1)/(x-2)", "(x^2+1)/(x+1)",
+          "(3*x+1)/(x^2-5*x+6)", "(x^3+1)/(x^2+1)", "1/(x^2+4)", "1/sin(2*x)", "sqrt(4-x^2)",
+          "tan(x)^2", "cosh(x)^2", "3*x^2+2*x-5", "x*(x^2+1)^3", "x*e^(x^2)", "x^x",
+          "e^(x^2)", "x^5*e^x"}) {
+        for (const bool erstPartiell : {true, false}) {
+            for (const bool lnAbs : {false, true}) {
+                SCOPED_TRACE(std::string(term) + (erstPartiell ? " partiell zuerst" : "") +
+                             (lnAbs ? " ln mit abs" : ""));
+                EXPECT_EQ(integrateErgebnis(term, erstPartiell, lnAbs, false),
+                          integrateErgebnis(term, erstPartiell, lnAbs, true));
+            }
+        }
+    }
 }
 
 } // namespace
