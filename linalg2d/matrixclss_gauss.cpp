@@ -36,6 +36,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <bit>
 #include <string>
 
 #include "core/Utils.h"
@@ -91,6 +93,21 @@ bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
     return static_cast<double>(ganz) == d;
 }
 
+// The greatest common divisor of two numbers from 1 to 2^31 - 1 (binary
+// method: no divisions).
+std::uint32_t ggT32(std::uint32_t a, std::uint32_t b)
+{
+    const int gemeinsam = std::countr_zero(a | b);
+    a >>= std::countr_zero(a);
+    do {
+        b >>= std::countr_zero(b);
+        if (a > b)
+            std::swap(a, b);
+        b -= a;
+    } while (b != 0);
+    return a << gemeinsam;
+}
+
 // A row or column number in the text.
 std::string nummer(int n)
 {
@@ -105,12 +122,21 @@ constexpr long double quotientGrenze = 1.1E1000L;
 // ---------------------------------------------------------------------------
 // Factors and row operations
 
-bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long double& q)
+[[gnu::always_inline]] inline bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long double& q)
 {
-    q = a / b;
-    if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
-        errortext = zahlbereichsUeberschreitung;
-        return false;
+    // b is never tiny here (|b| > 1e-19). In the multiplier mode the
+    // quotient only serves the range check, unless it becomes a factor;
+    // for a far inside the range and a finite b the check cannot fail.
+    const bool quotientNoetig = !multiplikatorModus() || !(std::fabs(a * b) <= int64Grenze) ||
+                                !(std::fabs(a) <= 1e900L && std::fabs(b) >= 1e-19L &&
+                                  std::fabs(b) <= std::numeric_limits<long double>::max());
+    q = 0;
+    if (quotientNoetig) {
+        q = a / b;
+        if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
+            errortext = zahlbereichsUeberschreitung;
+            return false;
+        }
     }
     if (!multiplikatorModus())
         return true;
@@ -126,11 +152,12 @@ bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long do
         faktor1 = 1;
         faktor2 = -1;
     } else if (ganzeZahlImIntegerBereich(a, ganzA) && ganzeZahlImIntegerBereich(b, ganzB)) {
-        const std::int64_t l = kgV(ganzB, ganzA);
-        faktor1 = static_cast<long double>(l / ganzA);
+        // L = lcm(|b|, |a|); L / |a| = |b| / gcd and L / |b| = |a| / gcd.
+        const std::uint32_t g = ggT32(static_cast<std::uint32_t>(ganzA), static_cast<std::uint32_t>(ganzB));
+        faktor1 = static_cast<long double>(static_cast<std::uint32_t>(ganzB) / g);
         if (b < 0)
             faktor1 = -faktor1;
-        faktor2 = static_cast<long double>(l / ganzB);
+        faktor2 = static_cast<long double>(static_cast<std::uint32_t>(ganzA) / g);
         if (a < 0)
             faktor2 = -faktor2;
     } else {
@@ -140,38 +167,58 @@ bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long do
     return true;
 }
 
-bool TMatrizenRechnung::zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e, long double q)
+[[gnu::always_inline]] inline bool TMatrizenRechnung::zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e,
+                                                                      long double q)
 {
     const long double* p = t.zeile(pivot);
     long double* r = t.zeile(ziel);
     const int c = t.spalten();
-    // x * 0 is 0 for every finite x and NaN for an infinity or NaN; the new
-    // element of column e counts as the 0 it becomes.
-    long double pruefung = 0;
-    if (multiplikatorModus()) {
-        const long double f1 = faktor1;
-        const long double f2 = faktor2;
-        for (int k = 0; k < c; ++k) {
-            const long double x = f1 * p[k] + f2 * r[k];
-            r[k] = x;
-            pruefung += x * 0;
+    const bool multiplikator = multiplikatorModus();
+    // The plain mode is the multiplier mode with the factors 1 and q (1*x is
+    // x, also for a zero's sign).
+    const long double f1 = multiplikator ? faktor1 : 1.0L;
+    const long double f2 = multiplikator ? faktor2 : q;
+    bool endlich = true;
+    // Columns von .. bis - 1, column e left out of the range check.
+    auto kombinieren = [&](int von, int bis) {
+        if (multiplikator) {
+            for (int k = von; k < bis; ++k) {
+                const long double x = f1 * p[k] + f2 * r[k];
+                r[k] = x;
+                endlich &= k == e || std::fabs(x) <= std::numeric_limits<long double>::max();
+            }
+        } else {
+            for (int k = von; k < bis; ++k) {
+                const long double x = p[k] + f2 * r[k];
+                r[k] = x;
+                endlich &= k == e || std::fabs(x) <= std::numeric_limits<long double>::max();
+            }
         }
+    };
+    const int links = t.verborgen();
+    if (links > 0 && e < links && std::isfinite(f1) && std::isfinite(f2)) {
+        // Outside both rows' ranges the left columns hold zeros on both
+        // sides; finite factors make a zero of them again.
+        int& von = t.bereichVon(ziel);
+        int& bis = t.bereichBis(ziel);
+        von = std::min(von, t.bereichVon(pivot));
+        bis = std::max(bis, t.bereichBis(pivot));
+        kombinieren(von, bis + 1);
+        kombinieren(links, c);
+        if (von == e)
+            ++von;
+        if (bis == e)
+            --bis;
     } else {
-        for (int k = 0; k < c; ++k) {
-            const long double x = p[k] + q * r[k];
-            r[k] = x;
-            pruefung += x * 0;
+        kombinieren(0, c);
+        if (links > 0) {
+            t.bereichVon(ziel) = 0;
+            t.bereichBis(ziel) = links - 1;
         }
     }
     // Zero by construction; rounding must not leave a remainder there.
     r[e] = 0;
-    if (pruefung != 0) {
-        // Only column e may have been the non-finite one: count again.
-        pruefung = 0;
-        for (int k = 0; k < c; ++k)
-            pruefung += r[k] * 0;
-    }
-    if (pruefung != 0) {
+    if (!endlich) {
         errortext = zahlbereichsUeberschreitung;
         return false;
     }
@@ -237,6 +284,8 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     const int n = t.zeilen();
     const int c = t.spalten();
     nichtNullZeilen = 0;
+    if (t.verborgen() > 0)
+        t.bereicheBerechnen();
     for (int k = 0; k + 1 < n; ++k) {
         if (k >= c)
             continue;
@@ -285,6 +334,8 @@ bool TMatrizenRechnung::rueckwaertsElimination(TArbeitsMatrix& t)
     errortext.clear();
     const int n = t.zeilen();
     const int c = t.spalten();
+    if (t.verborgen() > 0)
+        t.bereicheBerechnen();
     for (int i = n - 1; i >= 1; --i) {
         if (i >= c)
             continue;
@@ -327,7 +378,8 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
         const long double d = zeile[i];
         if (winzig(d))
             continue;
-        for (int k = 0; k < spalten; ++k)
+        // A hidden left block is not divided (only its diagonal is read).
+        for (int k = t.verborgen(); k < spalten; ++k)
             zeile[k] /= d;
         zeile[i] = 1;
     }

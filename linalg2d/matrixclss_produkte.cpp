@@ -229,15 +229,125 @@ bool ganzzahligRegulaer(const TMatrix& m)
             for (int j = k; j < n; ++j)
                 std::swap(element(pivot, j), element(k, j));
         const std::uint64_t d = element(k, k);
+        const std::uint64_t* oben = &element(k, 0);
         for (int i = k + 1; i < n; ++i) {
             const std::uint64_t f = element(i, k);
             if (f == 0)
                 continue;
-            for (int j = k + 1; j < n; ++j)
-                element(i, j) = (d * element(i, j) % p + (p - f) * element(k, j) % p) % p;
+            const std::uint64_t g = p - f;
+            std::uint64_t* zeile = &element(i, 0);
+            // Both products lie below 2^62, their sum below 2^63; 2^31 is 1
+            // modulo p, so the high part folds onto the low one.
+            for (int j = k + 1; j < n; ++j) {
+                std::uint64_t x = d * zeile[j] + g * oben[j];
+                x = (x & p) + (x >> 31);
+                x = (x & p) + (x >> 31);
+                zeile[j] = x >= p ? x - p : x;
+            }
         }
     }
     return true;
+}
+
+// The expansion's value of the n x n matrix m (3 <= n <= the largest order
+// of the expansion) is certainly not tiny: a bound on how far the computed
+// expansion can lie from the exact determinant, and a lower bound on the
+// exact determinant from an elimination in double precision with its own
+// error bound, leave a value beyond 1e-19. False says nothing.
+//
+// The expansion: the minors of size s use the last s rows; with the row
+// sums rho_i of |m| every minor of size s is at most P_s, the product of
+// the last s row sums, and its computed value lies within e_s of it, where
+// e_s = rho_r*e_(s-1) + g_s*rho_r*(P_(s-1) + e_(s-1)) + 1e-16 (g_s bounds
+// the rounding of a sum of s products in 80 bits; 1e-16 is the most the
+// zero rule takes away).
+//
+// The elimination (partial pivoting, in double): L*U = P*(m + C) + D with
+// |C| <= u|m| from the conversion and |D| <= g_n |L||U| (u and g_n of
+// double); with |l_ik| <= 1 the column sums of the whole perturbation are at
+// most d_j = g_n * sum_k (n - k)|u_kj| + u * kappa_j, kappa_j the column sums
+// of |m|. By the multilinearity of the determinant and Hadamard's bound on
+// the columns, |det m| >= |prod u_kk| - sum_j d_j * prod_(k != j)(kappa_k +
+// 2 d_k).
+//
+// Every bound is taken twice over, which covers the rounding of the bounds
+// themselves; elements beyond 1e100 or row and column sums outside 1e-100
+// to 1e100 are left to the expansion.
+bool gleitkommaRegulaer(const TMatrix& m)
+{
+    const int n = static_cast<int>(m.size());
+    if (n < 3 || n > groessteLaplaceOrdnung)
+        return false;
+    std::array<double, groessteLaplaceOrdnung * groessteLaplaceOrdnung> a;
+    std::array<long double, groessteLaplaceOrdnung> zeilenSumme{};
+    std::array<long double, groessteLaplaceOrdnung> spaltenSumme{};
+    for (int i = 0; i < n; ++i) {
+        const TVektorRN& zeile = m[idx(i)];
+        for (int j = 0; j < n; ++j) {
+            const long double x = zeile[idx(j)];
+            if (!(std::fabs(x) <= 1e100L))
+                return false;
+            a[idx(i * n + j)] = static_cast<double>(x);
+            zeilenSumme[idx(i)] += std::fabs(x);
+            spaltenSumme[idx(j)] += std::fabs(x);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        if (!(zeilenSumme[idx(i)] >= 1e-100L && zeilenSumme[idx(i)] <= 1e100L &&
+              spaltenSumme[idx(i)] >= 1e-100L && spaltenSumme[idx(i)] <= 1e100L))
+            return false;
+
+    // How far the expansion's value may lie from the exact determinant.
+    constexpr long double u80 = 0x1p-64L;
+    long double produkt = zeilenSumme[idx(n - 1)];
+    long double fehlerLaplace = 0;
+    for (int s = 2; s <= n; ++s) {
+        const long double rho = zeilenSumme[idx(n - s)];
+        const long double g = (s + 1) * u80;
+        fehlerLaplace = rho * fehlerLaplace * (1 + g) + g * rho * (produkt + fehlerLaplace) + 1e-16L;
+        produkt *= rho;
+    }
+
+    // Elimination with partial pivoting.
+    auto element = [&a, n](int i, int j) -> double& { return a[idx(i * n + j)]; };
+    long double det = 1;
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(element(i, k)) > std::fabs(element(pivot, k)))
+                pivot = i;
+        const double d = element(pivot, k);
+        if (d == 0)
+            return false;
+        if (pivot != k)
+            for (int j = k; j < n; ++j)
+                std::swap(element(pivot, j), element(k, j));
+        det *= d;
+        for (int i = k + 1; i < n; ++i) {
+            const double l = element(i, k) / d;
+            for (int j = k + 1; j < n; ++j)
+                element(i, j) -= l * element(k, j);
+        }
+    }
+    constexpr long double u64 = 0x1p-53L;
+    const long double gn = (n + 1) * u64;
+    std::array<long double, groessteLaplaceOrdnung> stoerung;
+    for (int j = 0; j < n; ++j) {
+        long double summe = 0;
+        for (int k = 0; k <= j; ++k)
+            summe += (n - k) * std::fabs(static_cast<long double>(element(k, j)));
+        stoerung[idx(j)] = gn * summe + u64 * spaltenSumme[idx(j)];
+    }
+    long double fehlerElimination = 0;
+    for (int j = 0; j < n; ++j) {
+        long double p = stoerung[idx(j)];
+        for (int k = 0; k < n; ++k)
+            if (k != j)
+                p *= spaltenSumme[idx(k)] + 2 * stoerung[idx(k)];
+        fehlerElimination += p;
+    }
+    const long double schranke = 2 * fehlerElimination + 2 * fehlerLaplace + 1e-19L;
+    return std::isfinite(schranke) && std::fabs(det) * 0.999L > schranke;
 }
 
 }  // namespace
@@ -435,7 +545,7 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
 
 bool TMatrizenRechnung::istSicherRegulaer(const TMatrix& m) const
 {
-    return ganzzahligRegulaer(m);
+    return ganzzahligRegulaer(m) || gleitkommaRegulaer(m);
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const
@@ -471,6 +581,10 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
         std::copy_n(zeile.begin(), std::min(zeile.size(), idx(2 * n)), t.zeile(i));
         t(i, n + i) = 1;
     }
+    // Only the right half and the diagonal are read (a demonstration shows
+    // every column).
+    if (!demo)
+        t.linkeSpaltenVerbergen(n);
     gaussJordan(t);
     if (!errortext.empty()) {
         inverseBestimmen = false;
