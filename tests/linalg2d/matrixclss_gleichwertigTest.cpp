@@ -433,8 +433,25 @@ void erwarteGleichenZustand(const TMatrizenRechnung& engine, const Literal& lite
 // small whole numbers with many zeros (row swaps, column shifts, zero rows),
 // whole numbers beyond the exact integer expansion, whole numbers large
 // enough for the plain factors, decimals, rows repeated (singular systems),
-// and elements near the end of the 80-bit range (overflow).
-enum class Art { ganz, ganzMitNullen, ganzGross, ganzRiesig, dezimal, reell, singulaer, ueberlauf };
+// and elements near the end of the 80-bit range (overflow). Around the
+// regularity decision (determinant tiny or not): decimals with one
+// row a tenth of another (singular up to the rounding of the tenths), and
+// decimals scaled so that the determinant lands near 1e-16, below which the
+// expansion makes it 0 (and so tiny); both also with
+// the sparse pattern of ganzMitNullen.
+enum class Art {
+    ganz,
+    ganzMitNullen,
+    ganzGross,
+    ganzRiesig,
+    dezimal,
+    reell,
+    singulaer,
+    ueberlauf,
+    dezimalFastSingulaer,
+    determinanteAmRand,
+    duennAmRand
+};
 
 TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spalten, Art art)
 {
@@ -470,7 +487,35 @@ TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spal
             case Art::ueberlauf:
                 x = klein(zufall) * 1e4931L;
                 break;
+            case Art::dezimalFastSingulaer:
+                x = zehntel(zufall) / 10.0L;
+                break;
+            case Art::determinanteAmRand:
+                x = zehntel(zufall) / 10.0L;
+                break;
+            case Art::duennAmRand:
+                x = null(zufall) == 0 ? zehntel(zufall) / 10.0L : 0;
+                break;
             }
+    if (art == Art::dezimalFastSingulaer && zeilen > 1) {
+        std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
+        const std::size_t a = zeile(zufall);
+        const std::size_t b = (a + 1) % zeilen;
+        for (std::size_t j = 0; j < spalten; ++j)
+            m[b][j] = m[a][j] / 10;
+    }
+    if ((art == Art::determinanteAmRand || art == Art::duennAmRand) && zeilen == spalten) {
+        // det(s*m) = s^n det(m): s^n near 1e-16 / |det m|, times 10^-2 ... 10^2.
+        long double d = std::fabs(laplace(m));
+        if (d > 0) {
+            std::uniform_real_distribution<double> exponent(-2, 2);
+            const long double s = std::pow(1e-16L / d * std::pow(10.0L, exponent(zufall)),
+                                           1.0L / static_cast<long double>(zeilen));
+            for (auto& zeile : m)
+                for (auto& x : zeile)
+                    x *= s;
+        }
+    }
     if (art == Art::singulaer && zeilen > 1) {
         std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
         const std::size_t a = zeile(zufall);
@@ -481,8 +526,9 @@ TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spal
     return m;
 }
 
-constexpr Art alleArten[] = {Art::ganz,   Art::ganzMitNullen, Art::ganzGross, Art::ganzRiesig,
-                             Art::dezimal, Art::reell,         Art::singulaer, Art::ueberlauf};
+constexpr Art alleArten[] = {Art::ganz,      Art::ganzMitNullen, Art::ganzGross,           Art::ganzRiesig,
+                             Art::dezimal,   Art::reell,         Art::singulaer,           Art::ueberlauf,
+                             Art::dezimalFastSingulaer,          Art::determinanteAmRand, Art::duennAmRand};
 
 }  // namespace
 
@@ -511,6 +557,8 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
     std::mt19937 zufall(17);
     std::uniform_int_distribution<int> zusatz(-2, 2);
     int ueberlaeufe = 0;
+    int winzigeDeterminanten = 0;
+    int nahDeterminanten = 0;
     for (std::size_t n = 1; n <= 9; ++n)
         for (Art art : alleArten)
             for (int versuch = 0; versuch < 4; ++versuch) {
@@ -522,6 +570,11 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
                 const TVektorRN v = zufallsMatrix(zufall, 1, n, art)[0];
                 TMatrizenRechnung engine;
                 Literal literal;
+                if (art == Art::determinanteAmRand || art == Art::duennAmRand) {
+                    const bool winzigeDet = winzig(laplace(m));
+                    winzigeDeterminanten += winzigeDet;
+                    nahDeterminanten += !winzigeDet;
+                }
 
                 EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(rechteck), [&] {
                     int nichtNull = 0;
@@ -558,8 +611,11 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
                     }
                 }
             }
-    // The overflow's early end was among the cases.
+    // The overflow's early end was among the cases, and determinants on both
+    // sides of the regularity bound.
     EXPECT_GT(ueberlaeufe, 3);
+    EXPECT_GT(winzigeDeterminanten, 5);
+    EXPECT_GT(nahDeterminanten, 5);
 }
 
 // The demonstrations: every stop with its step, rows, text and matrix.
