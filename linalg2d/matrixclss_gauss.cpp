@@ -178,32 +178,41 @@ constexpr long double quotientGrenze = 1.1E1000L;
     // x, also for a zero's sign).
     const long double f1 = multiplikator ? faktor1 : 1.0L;
     const long double f2 = multiplikator ? faktor2 : q;
-    bool endlich = true;
-    // Columns von .. bis - 1, column e left out of the range check.
+    // The sum of the new elements is finite when they all are; when it is
+    // not (an element is not, or the sum itself overflowed) they are
+    // counted one by one below.
+    long double summe = 0;
     auto kombinieren = [&](int von, int bis) {
         if (multiplikator) {
             for (int k = von; k < bis; ++k) {
                 const long double x = f1 * p[k] + f2 * r[k];
                 r[k] = x;
-                endlich &= k == e || std::fabs(x) <= std::numeric_limits<long double>::max();
+                summe += x;
             }
         } else {
             for (int k = von; k < bis; ++k) {
                 const long double x = p[k] + f2 * r[k];
                 r[k] = x;
-                endlich &= k == e || std::fabs(x) <= std::numeric_limits<long double>::max();
+                summe += x;
             }
         }
     };
     const int links = t.verborgen();
     if (links > 0 && e < links && std::isfinite(f1) && std::isfinite(f2)) {
         // Outside both rows' ranges the left columns hold zeros on both
-        // sides; finite factors make a zero of them again.
+        // sides; finite factors make a zero of them again. Column e becomes
+        // 0 below and is not computed when it ends the range.
         int& von = t.bereichVon(ziel);
         int& bis = t.bereichBis(ziel);
         von = std::min(von, t.bereichVon(pivot));
         bis = std::max(bis, t.bereichBis(pivot));
-        kombinieren(von, bis + 1);
+        int erste = von;
+        int letzte = bis;
+        if (erste == e)
+            ++erste;
+        else if (letzte == e)
+            --letzte;
+        kombinieren(erste, letzte + 1);
         kombinieren(links, c);
         if (von == e)
             ++von;
@@ -218,10 +227,12 @@ constexpr long double quotientGrenze = 1.1E1000L;
     }
     // Zero by construction; rounding must not leave a remainder there.
     r[e] = 0;
-    if (!endlich) {
-        errortext = zahlbereichsUeberschreitung;
-        return false;
-    }
+    if (!std::isfinite(summe))
+        for (int k = 0; k < c; ++k)
+            if (k != e && !(std::fabs(r[k]) <= std::numeric_limits<long double>::max())) {
+                errortext = zahlbereichsUeberschreitung;
+                return false;
+            }
     return true;
 }
 
