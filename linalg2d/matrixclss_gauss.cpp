@@ -236,15 +236,15 @@ constexpr long double quotientGrenze = 1.1E1000L;
     return true;
 }
 
-void TMatrizenRechnung::zeilenSchrittZeigen(const TArbeitsMatrix& t, int schrittArt, int z1, int z2)
+[[gnu::always_inline]] inline void TMatrizenRechnung::zeilenSchrittZeigen(const TArbeitsMatrix& t, int schrittArt,
+                                                                          int z1, int z2)
 {
     zeile1 = z1;
     zeile2 = z2;
-    if (!demo)
-        return;
-    t.nach(ausgabeMatrix);
-    schritt = schrittArt;
-    warteAufWeiter();
+    // Without a stop nothing can change the factors before the row
+    // operation reads them.
+    if (demo)
+        stoppMitMatrix(t, schrittArt);
 }
 
 void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
