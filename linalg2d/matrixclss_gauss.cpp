@@ -449,7 +449,7 @@ std::string TMatrizenRechnung::getLoesungsSchrittGauss()
                "/" + z1 + ") ein von 0 verschiedenes Element steht";
     case 2:
     case 7: {
-        std::string operation = "Summe";
+        const char* operation = "Summe";
         long double f1 = faktor1;
         long double f2 = faktor2;
         if (f1 >= 0 && f2 < 0) {
@@ -465,13 +465,22 @@ std::string TMatrizenRechnung::getLoesungsSchrittGauss()
             faktor2 = f2;
         }
         const std::string n = nummer(schritt == 2 ? zeile1 + 1 : zeile1);
-        const std::string teil1 = f1 != 1 ? " des " + allgemeinerZahlText(f1) + "-fachen der " + n + ". Zeile"
-                                          : " der " + n + ". Zeile";
-        const std::string teil2 = f2 != 1
-                                      ? " und dem " + allgemeinerZahlText(f2) + "-fachen der " + z2 + ". Zeile, "
-                                      : " und der " + z2 + ". Zeile, ";
-        return "Ersetze die " + z2 + ". Zeile durch die " + operation + teil1 + teil2 + "damit an der Stelle (" +
-               z2 + "/" + z1 + ") das Element 0 steht";
+        // One string grown in place (the text is formed at every stop).
+        std::string text;
+        text.reserve(200);
+        text.append("Ersetze die ").append(z2).append(". Zeile durch die ").append(operation);
+        if (f1 != 1)
+            text.append(" des ").append(allgemeinerZahlText(f1)).append("-fachen der ");
+        else
+            text.append(" der ");
+        text.append(n).append(". Zeile");
+        if (f2 != 1)
+            text.append(" und dem ").append(allgemeinerZahlText(f2)).append("-fachen der ");
+        else
+            text.append(" und der ");
+        text.append(z2).append(". Zeile, damit an der Stelle (").append(z2).append("/").append(z1);
+        text.append(") das Element 0 steht");
+        return text;
     }
     case 3:
         return "Zu einer oberen Dreiecksmatrix umgeformt";
