@@ -44,30 +44,72 @@ long double nullBereinigt(long double x)
 long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
 {
     const int n = static_cast<int>(m.size());
-    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
-    for (std::uint32_t menge = 3; menge <= alle; ++menge) {
-        const int s = std::popcount(menge);
-        if (s < 2)
-            continue;
-        const std::size_t r = idx(n - s);
-        const TVektorRN& zeile = m[r];
-        if (s == 2) {
-            const std::size_t c0 = idx(std::countr_zero(menge));
-            const std::size_t c1 = idx(std::countr_zero(menge & (menge - 1)));
-            minoren[menge] = nullBereinigt(zeile[c0] * m[r + 1][c1] - m[r + 1][c0] * zeile[c1]);
-            continue;
-        }
-        long double summe = 0;
-        bool ungerade = false;
-        for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
-            const std::uint32_t bit = rest & (~rest + 1);
-            const long double term = zeile[idx(std::countr_zero(bit))] * minoren[menge ^ bit];
-            summe = ungerade ? summe - term : summe + term;
-            ungerade = !ungerade;
-        }
-        minoren[menge] = nullBereinigt(summe);
+    const std::uint32_t grenze = std::uint32_t{1} << n;
+    // Size 2: the last two rows.
+    {
+        const TVektorRN& zeile = m[idx(n - 2)];
+        const TVektorRN& unten = m[idx(n - 1)];
+        for (int c0 = 0; c0 < n; ++c0)
+            for (int c1 = c0 + 1; c1 < n; ++c1)
+                minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
+                    nullBereinigt(zeile[idx(c0)] * unten[idx(c1)] - unten[idx(c0)] * zeile[idx(c1)]);
     }
-    return minoren[alle];
+    // The sets of each size s from 3 on, in increasing order, two at a
+    // time: their sums are independent, so the two chains of additions
+    // overlap. Each sum is formed term by term from the lowest column up,
+    // alternately adding and subtracting, as in the plain expansion.
+    auto naechsteMenge = [](std::uint32_t x) {
+        const std::uint32_t c = x & (~x + 1);
+        const std::uint32_t r = x + c;
+        return (((r ^ x) >> 2) >> std::countr_zero(x)) | r;
+    };
+    for (int s = 3; s <= n; ++s) {
+        std::array<long double, 20> zeile;
+        std::copy_n(m[idx(n - s)].begin(), n, zeile.begin());
+        std::uint32_t a = (std::uint32_t{1} << s) - 1;
+        while (a < grenze) {
+            const std::uint32_t b = naechsteMenge(a);
+            if (b >= grenze) {
+                long double summe = 0;
+                std::uint32_t rest = a;
+                for (int i = 0; i < s; ++i) {
+                    const std::uint32_t bit = rest & (~rest + 1);
+                    rest ^= bit;
+                    const long double term = zeile[idx(std::countr_zero(bit))] * minoren[a ^ bit];
+                    summe = i % 2 == 0 ? summe + term : summe - term;
+                }
+                minoren[a] = nullBereinigt(summe);
+                break;
+            }
+            long double summeA = 0;
+            long double summeB = 0;
+            std::uint32_t restA = a;
+            std::uint32_t restB = b;
+            int i = 0;
+            for (; i + 1 < s; i += 2) {
+                std::uint32_t bitA = restA & (~restA + 1);
+                std::uint32_t bitB = restB & (~restB + 1);
+                restA ^= bitA;
+                restB ^= bitB;
+                summeA = summeA + zeile[idx(std::countr_zero(bitA))] * minoren[a ^ bitA];
+                summeB = summeB + zeile[idx(std::countr_zero(bitB))] * minoren[b ^ bitB];
+                bitA = restA & (~restA + 1);
+                bitB = restB & (~restB + 1);
+                restA ^= bitA;
+                restB ^= bitB;
+                summeA = summeA - zeile[idx(std::countr_zero(bitA))] * minoren[a ^ bitA];
+                summeB = summeB - zeile[idx(std::countr_zero(bitB))] * minoren[b ^ bitB];
+            }
+            if (i < s) {
+                summeA = summeA + zeile[idx(std::countr_zero(restA))] * minoren[a ^ restA];
+                summeB = summeB + zeile[idx(std::countr_zero(restB))] * minoren[b ^ restB];
+            }
+            minoren[a] = nullBereinigt(summeA);
+            minoren[b] = nullBereinigt(summeB);
+            a = naechsteMenge(b);
+        }
+    }
+    return minoren[grenze - 1];
 }
 
 // The number of elements of a column set (without a processor instruction

@@ -536,7 +536,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
 {
     std::mt19937 zufall(5);
     TMatrizenRechnung engine;
-    for (std::size_t n = 1; n <= 8; ++n)
+    for (std::size_t n = 1; n <= 9; ++n)
         for (Art art : alleArten)
             for (int versuch = 0; versuch < (n <= 6 ? 6 : 1); ++versuch) {
                 const TMatrix m = zufallsMatrix(zufall, n, n, art);
