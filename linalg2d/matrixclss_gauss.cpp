@@ -99,12 +99,14 @@ std::uint32_t ggT32(std::uint32_t a, std::uint32_t b)
 {
     const int gemeinsam = std::countr_zero(a | b);
     a >>= std::countr_zero(a);
-    do {
-        b >>= std::countr_zero(b);
-        if (a > b)
-            std::swap(a, b);
-        b -= a;
-    } while (b != 0);
+    b >>= std::countr_zero(b);
+    // Both odd: the difference is even and not 0 until they agree; the
+    // shift of the difference runs beside the minimum.
+    while (a != b) {
+        const std::uint32_t d = a > b ? a - b : b - a;
+        a = a < b ? a : b;
+        b = d >> std::countr_zero(d);
+    }
     return a << gemeinsam;
 }
 
