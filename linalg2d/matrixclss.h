@@ -315,6 +315,11 @@ private:
     // elimination, in place on the working storage; false on an overflow
     // (errortext set, the matrix as far as the elimination got)
     bool vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZeilen);
+    // The first steps of the forward elimination of a whole-numbered t in
+    // 64-bit integers, as long as every value stays exact (only with a
+    // hidden left block, see TArbeitsMatrix); the pivot position and the
+    // row where the elimination goes on.
+    void ganzzahligerAnfang(TArbeitsMatrix& t, int& k, int& j);
     bool rueckwaertsElimination(TArbeitsMatrix& t);
     // Gauss-Jordan in place (see diagonalVerfahren).
     void gaussJordan(TArbeitsMatrix& t);

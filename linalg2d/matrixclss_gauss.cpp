@@ -33,6 +33,7 @@
 #include "linalg2d/matrixclss.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -291,15 +292,165 @@ void TMatrizenRechnung::nullZeilenAnsEnde(TArbeitsMatrix& t)
 // ---------------------------------------------------------------------------
 // Eliminations
 
+// While the matrix is whole-numbered and every product and sum stays below
+// 2^63, the 80-bit arithmetic of the multiplier mode is exact: the integer
+// arithmetic gives the same values and the same decisions (a whole number is
+// tiny only when it is 0; |a*b| passes the 64-bit bound exactly when the
+// exact product does). The left block is hidden, so the sign of its zeros
+// does not count; the right block's zeros keep their sign in a mask (-0
+// only from -0 + -0, a product's sign from its factors). The integer steps
+// end before the first step that leaves the integers (the factor q of the
+// plain branch) or overflows; the 80-bit elimination redoes that step.
+void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int& anfangJ)
+{
+    const int n = t.zeilen();
+    const int c = t.spalten();
+    const int links = t.verborgen();
+    anfangK = 0;
+    anfangJ = 1;
+    constexpr int groesste = 200;
+    if (n * c > groesste || c - links > 64 || n < 2)
+        return;
+    std::array<std::int64_t, groesste> a;
+    std::array<std::uint64_t, 64> negativeNullen{};
+    auto element = [&a, c](int i, int j) -> std::int64_t& { return a[idx(i * c + j)]; };
+    constexpr long double exaktBis = 9007199254740992.0L;  // 2^53: exact through double
+    for (int i = 0; i < n; ++i) {
+        const long double* z = t.zeile(i);
+        for (int j = 0; j < c; ++j) {
+            const long double x = z[j];
+            if (!(std::fabs(x) <= exaktBis))
+                return;
+            const double d = static_cast<double>(x);
+            if (static_cast<long double>(d) != x || d != std::trunc(d))
+                return;
+            element(i, j) = static_cast<std::int64_t>(d);
+            if (x == 0 && j >= links && std::signbit(x))
+                negativeNullen[idx(i)] |= std::uint64_t{1} << (j - links);
+        }
+    }
+    auto tauschen = [&](int x, int y) {
+        for (int j = 0; j < c; ++j)
+            std::swap(element(x, j), element(y, j));
+        std::swap(negativeNullen[idx(x)], negativeNullen[idx(y)]);
+    };
+    std::array<std::int64_t, 64> neu;
+    // One row operation on row j with pivot row k and eliminated column e;
+    // false when a factor leaves the integers or a value the 64-bit range.
+    auto kombinieren = [&](int k, int j, int e, int z1) {
+        const std::int64_t ga = -element(k, e);
+        const std::int64_t gb = element(j, e);
+        const std::uint64_t betragA = ga < 0 ? 0 - static_cast<std::uint64_t>(ga) : static_cast<std::uint64_t>(ga);
+        const std::uint64_t betragB = gb < 0 ? 0 - static_cast<std::uint64_t>(gb) : static_cast<std::uint64_t>(gb);
+        if (static_cast<unsigned __int128>(betragA) * betragB > 9223372036854775807ULL)
+            return false;
+        std::int64_t f1 = 0;
+        std::int64_t f2 = 0;
+        if (gb == ga) {
+            f1 = 1;
+            f2 = 1;
+        } else if (gb == -ga) {
+            f1 = 1;
+            f2 = -1;
+        } else if (betragA >= 1 && betragA <= 2147483647 && betragB >= 1 && betragB <= 2147483647) {
+            const std::uint32_t g = ggT32(static_cast<std::uint32_t>(betragA), static_cast<std::uint32_t>(betragB));
+            f1 = static_cast<std::int64_t>(betragB / g);
+            if (gb < 0)
+                f1 = -f1;
+            f2 = static_cast<std::int64_t>(betragA / g);
+            if (ga < 0)
+                f2 = -f2;
+        } else {
+            f1 = gb;
+            f2 = ga;
+        }
+        // A factor 0 would give signed zeros of non-zero elements.
+        if (f1 == 0 || f2 == 0)
+            return false;
+        for (int x = 0; x < c; ++x) {
+            std::int64_t produkt1 = 0;
+            std::int64_t produkt2 = 0;
+            if (__builtin_mul_overflow(f1, element(k, x), &produkt1) ||
+                __builtin_mul_overflow(f2, element(j, x), &produkt2) ||
+                __builtin_add_overflow(produkt1, produkt2, &neu[idx(x)]))
+                return false;
+        }
+        faktor1 = static_cast<long double>(f1);
+        faktor2 = static_cast<long double>(f2);
+        zeile1 = z1;
+        zeile2 = j;
+        std::uint64_t negativ = 0;
+        const std::uint64_t negP = negativeNullen[idx(k)];
+        const std::uint64_t negR = negativeNullen[idx(j)];
+        for (int x = links; x < c; ++x)
+            if (neu[idx(x)] == 0 && element(k, x) == 0 && element(j, x) == 0) {
+                const bool p = ((negP >> (x - links)) & 1) != (f1 < 0);
+                const bool r = ((negR >> (x - links)) & 1) != (f2 < 0);
+                if (p && r)
+                    negativ |= std::uint64_t{1} << (x - links);
+            }
+        neu[idx(e)] = 0;
+        std::copy_n(neu.begin(), c, &element(j, 0));
+        negativeNullen[idx(j)] = negativ;
+        return true;
+    };
+    auto zurueckschreiben = [&] {
+        for (int i = 0; i < n; ++i) {
+            long double* z = t.zeile(i);
+            for (int j = 0; j < c; ++j)
+                z[j] = static_cast<long double>(element(i, j));
+            for (std::uint64_t w = negativeNullen[idx(i)]; w != 0; w &= w - 1)
+                z[links + std::countr_zero(w)] = -0.0L;
+        }
+    };
+    for (int k = 0; k + 1 < n; ++k) {
+        anfangK = k;
+        anfangJ = k + 1;
+        if (k >= c)
+            continue;
+        if (element(k, k) == 0) {
+            int s = 0;
+            for (int j = k + 1; j < n && s == 0; ++j)
+                if (element(j, k) != 0)
+                    s = j;
+            if (s != 0) {
+                zeile1 = k;
+                zeile2 = s;
+                tauschen(k, s);
+            }
+        }
+        for (int j = k + 1; j < n; ++j) {
+            anfangJ = j;
+            bool weiter = true;
+            if (element(j, k) != 0)
+                weiter = kombinieren(k, j, k, k);
+            else if (k < c - 1 && element(k, k) == 0 && element(j, k + 1) != 0 && element(k, k + 1) != 0)
+                weiter = kombinieren(k, j, k + 1, k + 1);
+            if (!weiter) {
+                zurueckschreiben();
+                return;
+            }
+        }
+    }
+    anfangK = n - 1;
+    anfangJ = n;
+    zurueckschreiben();
+}
+
 bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZeilen)
 {
     errortext.clear();
     const int n = t.zeilen();
     const int c = t.spalten();
     nichtNullZeilen = 0;
-    if (t.verborgen() > 0)
+    int anfangK = 0;
+    int anfangJ = 1;
+    if (t.verborgen() > 0) {
+        if (multiplikatorModus() && !demo)
+            ganzzahligerAnfang(t, anfangK, anfangJ);
         t.bereicheBerechnen();
-    for (int k = 0; k + 1 < n; ++k) {
+    }
+    for (int k = anfangK; k + 1 < n; ++k) {
         if (k >= c)
             continue;
         if (winzig(t(k, k))) {
@@ -313,7 +464,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
             }
         }
         const long double* p = t.zeile(k);
-        for (int j = k + 1; j < n; ++j) {
+        for (int j = k == anfangK ? anfangJ : k + 1; j < n; ++j) {
             const long double* r = t.zeile(j);
             long double q = 0;
             if (!winzig(r[k])) {
