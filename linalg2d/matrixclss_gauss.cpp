@@ -129,8 +129,10 @@ constexpr long double quotientGrenze = 1.1E1000L;
 {
     // b is never tiny here (|b| > 1e-19). In the multiplier mode the
     // quotient only serves the range check, unless it becomes a factor;
-    // for a far inside the range and a finite b the check cannot fail.
-    const bool quotientNoetig = !multiplikatorModus() || !(std::fabs(a * b) <= int64Grenze) ||
+    // for a far inside the range and a finite b the check cannot fail. A
+    // demonstration ended at the stop before the row operation leaves the
+    // plain mode, which takes the quotient.
+    const bool quotientNoetig = demo || !multiplikatorModus() || !(std::fabs(a * b) <= int64Grenze) ||
                                 !(std::fabs(a) <= 1e900L && std::fabs(b) >= 1e-19L &&
                                   std::fabs(b) <= std::numeric_limits<long double>::max());
     q = 0;

@@ -86,6 +86,9 @@ struct Literal {
     int zeile2 = 0;
     std::string errortext;
     std::vector<Halt> halte;
+    // The demonstration is ended at this stop (counted from 1), as the
+    // user may end it; 0: never.
+    std::size_t endeBeiHalt = 0;
 
     bool modus() const { return demo || multiplikativ; }
 
@@ -101,6 +104,8 @@ struct Literal {
         halte.push_back({schritt, zeile1, zeile2, texte.getLoesungsSchrittGauss(), t});
         faktor1 = texte.faktor1;
         faktor2 = texte.faktor2;
+        if (halte.size() == endeBeiHalt)
+            demo = false;
     }
 
     bool faktor(long double a, long double b, long double& q)
@@ -680,6 +685,58 @@ TEST_F(MatrixGleichwertigDemo, EveryStopOfInverseAndSolver)
                 erwarteGleichenZustand(engine, literal);
                 erwarteGleicheHalte(literal);
                 literal.halte.clear();
+            }
+    engine.demo = false;
+}
+
+// A demonstration ended at one of its stops: the rest of the elimination
+// runs without stops, in the plain mode where it is not multiplicative.
+TEST_F(MatrixGleichwertigDemo, DemonstrationEndedAtAStop)
+{
+    std::mt19937 zufall(29);
+    std::size_t endeBeiHalt = 0;
+    // One literal state over all cases, as the engine keeps its state.
+    Literal literal;
+    beimHalt = [&] {
+        halte.push_back({engine.schritt, engine.zeile1, engine.zeile2, engine.getLoesungsSchrittGauss(),
+                         engine.ausgabeMatrix});
+        if (halte.size() == endeBeiHalt)
+            engine.demo = false;
+    };
+    for (std::size_t n = 2; n <= 6; ++n)
+        for (Art art : alleArten)
+            for (std::size_t ende = 1; ende <= 3; ++ende) {
+                SCOPED_TRACE("n " + std::to_string(n) + ", kind " + std::to_string(int(art)) + ", end at stop " +
+                             std::to_string(ende));
+                const TMatrix m = zufallsMatrix(zufall, n, n + 1, art);
+                literal.demo = true;
+                literal.halte.clear();
+                literal.endeBeiHalt = ende;
+                endeBeiHalt = ende;
+                engine.demo = true;
+                int nichtNull = 0;
+                EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(m), literal.vorwaerts(m, nichtNull)));
+                erwarteGleichenZustand(engine, literal);
+                erwarteGleicheHalte(literal);
+
+                const TMatrix a = zufallsMatrix(zufall, n, n, art);
+                const TVektorRN v = zufallsMatrix(zufall, 1, n, art)[0];
+                literal.demo = true;
+                literal.halte.clear();
+                engine.demo = true;
+                int dim = 0;
+                int dimLiteral = 0;
+                bool offen = false;
+                bool offenLiteral = false;
+                const TVektorRN x = engine.xVektorGauss(a, v, dim, offen);
+                TMatrizenRechnung rest;
+                const TVektorRN xLiteral = literal.gauss(rest, a, v, dimLiteral, offenLiteral);
+                EXPECT_EQ(dim, dimLiteral);
+                if (!offen) {
+                    EXPECT_TRUE(gleicheBits(x, xLiteral));
+                }
+                erwarteGleichenZustand(engine, literal);
+                erwarteGleicheHalte(literal);
             }
     engine.demo = false;
 }
