@@ -41,6 +41,14 @@ long double nullBereinigt(long double x)
 // plain recursion forms it, so the result is the same to the last bit;
 // only the repetitions of the n! terms are saved. `minoren` holds 2^n
 // values.
+// The next larger set of as many columns (Gosper's rule).
+std::uint32_t naechsteMenge(std::uint32_t x)
+{
+    const std::uint32_t c = x & (~x + 1);
+    const std::uint32_t r = x + c;
+    return (((r ^ x) >> 2) >> std::countr_zero(x)) | r;
+}
+
 long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
 {
     const int n = static_cast<int>(m.size());
@@ -54,83 +62,78 @@ long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
                 minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
                     nullBereinigt(zeile[idx(c0)] * unten[idx(c1)] - unten[idx(c0)] * zeile[idx(c1)]);
     }
-    // The sets of each size s from 3 on, in increasing order, two at a
-    // time: their sums are independent, so the two chains of additions
+    // The sets of each size s from 3 on, in increasing order, four at a
+    // time: their sums are independent, so the four chains of additions
     // overlap. Each sum is formed term by term from the lowest column up,
     // alternately adding and subtracting, as in the plain expansion.
-    auto naechsteMenge = [](std::uint32_t x) {
-        const std::uint32_t c = x & (~x + 1);
-        const std::uint32_t r = x + c;
-        return (((r ^ x) >> 2) >> std::countr_zero(x)) | r;
-    };
     for (int s = 3; s <= n; ++s) {
         std::array<long double, 20> zeile;
         std::copy_n(m[idx(n - s)].begin(), n, zeile.begin());
-        std::uint32_t a = (std::uint32_t{1} << s) - 1;
-        while (a < grenze) {
-            const std::uint32_t b = naechsteMenge(a);
-            if (b >= grenze) {
-                long double summe = 0;
-                std::uint32_t rest = a;
-                for (int i = 0; i < s; ++i) {
-                    const std::uint32_t bit = rest & (~rest + 1);
-                    rest ^= bit;
-                    const long double term = zeile[idx(std::countr_zero(bit))] * minoren[a ^ bit];
-                    summe = i % 2 == 0 ? summe + term : summe - term;
+        auto term = [&](std::uint32_t& rest, std::uint32_t x) {
+            const std::uint32_t bit = rest & (~rest + 1);
+            rest ^= bit;
+            return zeile[idx(std::countr_zero(bit))] * minoren[x ^ bit];
+        };
+        std::uint32_t menge = (std::uint32_t{1} << s) - 1;
+        while (menge < grenze) {
+            constexpr int breite = 4;
+            std::array<std::uint32_t, breite> mengen;
+            int anzahl = 0;
+            for (; anzahl < breite && menge < grenze; ++anzahl) {
+                mengen[idx(anzahl)] = menge;
+                menge = naechsteMenge(menge);
+            }
+            if (anzahl < breite) {
+                for (int q = 0; q < anzahl; ++q) {
+                    const std::uint32_t x = mengen[idx(q)];
+                    long double summe = 0;
+                    std::uint32_t rest = x;
+                    for (int i = 0; i < s; ++i)
+                        summe = i % 2 == 0 ? summe + term(rest, x) : summe - term(rest, x);
+                    minoren[x] = nullBereinigt(summe);
                 }
-                minoren[a] = nullBereinigt(summe);
                 break;
             }
-            long double summeA = 0;
-            long double summeB = 0;
-            std::uint32_t restA = a;
-            std::uint32_t restB = b;
+            long double s0 = 0;
+            long double s1 = 0;
+            long double s2 = 0;
+            long double s3 = 0;
+            std::uint32_t r0 = mengen[0];
+            std::uint32_t r1 = mengen[1];
+            std::uint32_t r2 = mengen[2];
+            std::uint32_t r3 = mengen[3];
             int i = 0;
             for (; i + 1 < s; i += 2) {
-                std::uint32_t bitA = restA & (~restA + 1);
-                std::uint32_t bitB = restB & (~restB + 1);
-                restA ^= bitA;
-                restB ^= bitB;
-                summeA = summeA + zeile[idx(std::countr_zero(bitA))] * minoren[a ^ bitA];
-                summeB = summeB + zeile[idx(std::countr_zero(bitB))] * minoren[b ^ bitB];
-                bitA = restA & (~restA + 1);
-                bitB = restB & (~restB + 1);
-                restA ^= bitA;
-                restB ^= bitB;
-                summeA = summeA - zeile[idx(std::countr_zero(bitA))] * minoren[a ^ bitA];
-                summeB = summeB - zeile[idx(std::countr_zero(bitB))] * minoren[b ^ bitB];
+                s0 = s0 + term(r0, mengen[0]);
+                s1 = s1 + term(r1, mengen[1]);
+                s2 = s2 + term(r2, mengen[2]);
+                s3 = s3 + term(r3, mengen[3]);
+                s0 = s0 - term(r0, mengen[0]);
+                s1 = s1 - term(r1, mengen[1]);
+                s2 = s2 - term(r2, mengen[2]);
+                s3 = s3 - term(r3, mengen[3]);
             }
             if (i < s) {
-                summeA = summeA + zeile[idx(std::countr_zero(restA))] * minoren[a ^ restA];
-                summeB = summeB + zeile[idx(std::countr_zero(restB))] * minoren[b ^ restB];
+                s0 = s0 + term(r0, mengen[0]);
+                s1 = s1 + term(r1, mengen[1]);
+                s2 = s2 + term(r2, mengen[2]);
+                s3 = s3 + term(r3, mengen[3]);
             }
-            minoren[a] = nullBereinigt(summeA);
-            minoren[b] = nullBereinigt(summeB);
-            a = naechsteMenge(b);
+            minoren[mengen[0]] = nullBereinigt(s0);
+            minoren[mengen[1]] = nullBereinigt(s1);
+            minoren[mengen[2]] = nullBereinigt(s2);
+            minoren[mengen[3]] = nullBereinigt(s3);
         }
     }
     return minoren[grenze - 1];
 }
 
-// The number of elements of a column set (without a processor instruction
-// for it, a table is quicker than the library call).
-constexpr auto bitAnzahlen = [] {
-    std::array<std::uint8_t, 1024> t{};
-    for (std::size_t i = 1; i < t.size(); ++i)
-        t[i] = static_cast<std::uint8_t>(t[i / 2] + (i % 2));
-    return t;
-}();
-
-int bitAnzahl(std::uint32_t menge)
-{
-    return bitAnzahlen[menge & 1023u] + bitAnzahlen[(menge >> 10) & 1023u] + bitAnzahlen[menge >> 20];
-}
-
 // The same expansion for a matrix of whole numbers, in 64-bit integers.
 // Every minor, term and partial sum of the expansion is a whole number, and
 // its size is at most the product of the Euclidean lengths of the rows it
-// involves (Hadamard's inequality; a partial sum is the determinant of the
-// minor whose first row has its remaining elements set to 0). When the
+// involves (Hadamard's inequality; a sum of some of a minor's terms is, up
+// to its sign, the determinant of the minor whose first row has the other
+// elements set to 0). When the
 // product over all rows stays below 2^60, each of these numbers is exact in
 // the 80-bit arithmetic (64-bit mantissa) as well as in the integers, and
 // the zero rule changes none of them (a whole number within 1e-16 of 0 is
@@ -182,28 +185,36 @@ bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long 
     if (!ganzzahligBeschraenkt(m, a.data()))
         return false;
     const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
-    for (std::uint32_t menge = 3; menge <= alle; ++menge) {
-        const int s = bitAnzahl(menge);
-        if (s < 2)
-            continue;
+    {
+        const std::int64_t* zeile = a.data() + idx((n - 2) * n);
+        const std::int64_t* unten = zeile + n;
+        for (int c0 = 0; c0 < n; ++c0)
+            for (int c1 = c0 + 1; c1 < n; ++c1)
+                minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
+                    zeile[c0] * unten[c1] - unten[c0] * zeile[c1];
+    }
+    // a0*M0 - a1*M1 + a2*M2 - ... over the columns of the set in increasing
+    // order; the order of an exact sum does not matter, so the terms of
+    // even and odd places are summed apart.
+    for (int s = 3; s <= n; ++s) {
         const std::int64_t* zeile = a.data() + idx((n - s) * n);
-        if (s == 2) {
-            const std::int64_t* unten = zeile + n;
-            const std::size_t c0 = idx(std::countr_zero(menge));
-            const std::size_t c1 = idx(std::countr_zero(menge & (menge - 1)));
-            minoren[menge] = zeile[c0] * unten[c1] - unten[c0] * zeile[c1];
-            continue;
+        for (std::uint32_t menge = (std::uint32_t{1} << s) - 1; menge <= alle; menge = naechsteMenge(menge)) {
+            std::int64_t gerade = 0;
+            std::int64_t ungerade = 0;
+            std::uint32_t rest = menge;
+            int i = 0;
+            for (; i + 1 < s; i += 2) {
+                std::uint32_t bit = rest & (~rest + 1);
+                rest ^= bit;
+                gerade += zeile[std::countr_zero(bit)] * minoren[menge ^ bit];
+                bit = rest & (~rest + 1);
+                rest ^= bit;
+                ungerade += zeile[std::countr_zero(bit)] * minoren[menge ^ bit];
+            }
+            if (i < s)
+                gerade += zeile[std::countr_zero(rest)] * minoren[menge ^ rest];
+            minoren[menge] = gerade - ungerade;
         }
-        // a0*M0 - a1*M1 + a2*M2 - ... as a0*M0 - (a1*M1 - (a2*M2 - ...)),
-        // from the last column of the set to the first.
-        std::int64_t summe = 0;
-        for (std::uint32_t rest = menge; rest != 0;) {
-            const int spalte = 31 - std::countl_zero(rest);
-            const std::uint32_t bit = std::uint32_t{1} << spalte;
-            rest ^= bit;
-            summe = zeile[spalte] * minoren[menge ^ bit] - summe;
-        }
-        minoren[menge] = summe;
     }
     det = static_cast<long double>(minoren[alle]);
     return true;
