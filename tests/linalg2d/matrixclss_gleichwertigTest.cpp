@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -455,7 +456,8 @@ enum class Art {
     ueberlauf,
     dezimalFastSingulaer,
     determinanteAmRand,
-    duennAmRand
+    duennAmRand,
+    nichtEndlich
 };
 
 TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spalten, Art art)
@@ -501,7 +503,20 @@ TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spal
             case Art::duennAmRand:
                 x = null(zufall) == 0 ? zehntel(zufall) / 10.0L : 0;
                 break;
+            case Art::nichtEndlich:
+                x = klein(zufall);
+                break;
             }
+    if (art == Art::nichtEndlich) {
+        // One element infinite or NaN (a typed 1E5000, an overflowed input).
+        std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
+        std::uniform_int_distribution<std::size_t> spalte(0, spalten - 1);
+        std::uniform_int_distribution<int> welche(0, 2);
+        const int w = welche(zufall);
+        m[zeile(zufall)][spalte(zufall)] = w == 0   ? std::numeric_limits<long double>::infinity()
+                                           : w == 1 ? -std::numeric_limits<long double>::infinity()
+                                                    : std::numeric_limits<long double>::quiet_NaN();
+    }
     if (art == Art::dezimalFastSingulaer && zeilen > 1) {
         std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
         const std::size_t a = zeile(zufall);
@@ -533,7 +548,8 @@ TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spal
 
 constexpr Art alleArten[] = {Art::ganz,      Art::ganzMitNullen, Art::ganzGross,           Art::ganzRiesig,
                              Art::dezimal,   Art::reell,         Art::singulaer,           Art::ueberlauf,
-                             Art::dezimalFastSingulaer,          Art::determinanteAmRand, Art::duennAmRand};
+                             Art::dezimalFastSingulaer,          Art::determinanteAmRand, Art::duennAmRand,
+                             Art::nichtEndlich};
 
 }  // namespace
 
