@@ -311,7 +311,8 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
     anfangK = 0;
     anfangJ = 1;
     constexpr int groesste = 200;
-    if (n * c > groesste || c - links > 64 || n < 2)
+    // Below 5 rows the conversions cost more than the integer steps save.
+    if (n * c > groesste || c - links > 64 || n < 5)
         return;
     std::array<std::int64_t, groesste> a;
     std::array<std::uint64_t, 64> negativeNullen{};

@@ -302,7 +302,7 @@ bool ganzzahligRegulaer(const TMatrix& m)
     return true;
 }
 
-// The expansion's value of the n x n matrix m (3 <= n <= the largest order
+// The expansion's value of the n x n matrix m (6 <= n <= the largest order
 // of the expansion) is certainly not tiny: a bound on how far the computed
 // expansion can lie from the exact determinant, and a lower bound on the
 // exact determinant from an elimination in double precision with its own
@@ -329,7 +329,8 @@ bool ganzzahligRegulaer(const TMatrix& m)
 bool gleitkommaRegulaer(const TMatrix& m)
 {
     const int n = static_cast<int>(m.size());
-    if (n < 3 || n > groessteLaplaceOrdnung)
+    // Below 6 rows the expansion costs less than the proof.
+    if (n < 6 || n > groessteLaplaceOrdnung)
         return false;
     std::array<double, groessteLaplaceOrdnung * groessteLaplaceOrdnung> a;
     std::array<long double, groessteLaplaceOrdnung> zeilenSumme{};
