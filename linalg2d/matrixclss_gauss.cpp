@@ -34,11 +34,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <bit>
 #include <string>
 
 #include "core/Utils.h"
@@ -183,9 +183,9 @@ constexpr long double quotientGrenze = 1.1E1000L;
     // x, also for a zero's sign).
     const long double f1 = multiplikator ? faktor1 : 1.0L;
     const long double f2 = multiplikator ? faktor2 : q;
-    // The sum of the new elements is finite when they all are; when it is
-    // not (an element is not, or the sum itself overflowed) they are
-    // counted one by one below.
+    // When the sum of the new elements is finite, so is each of them; when
+    // it is not (an element is not, or the sum itself overflowed), they are
+    // checked one by one below.
     long double summe = 0;
     auto kombinieren = [&](int von, int bis) {
         if (multiplikator) {
@@ -375,7 +375,8 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
             std::int64_t produkt2 = 0;
             if (__builtin_mul_overflow(f1, element(k, x), &produkt1) ||
                 __builtin_mul_overflow(f2, element(j, x), &produkt2) ||
-                __builtin_add_overflow(produkt1, produkt2, &neu[idx(x)]))
+                __builtin_add_overflow(produkt1, produkt2, &neu[idx(x)]) ||
+                neu[idx(x)] == std::numeric_limits<std::int64_t>::min())
                 return false;
         }
         faktor1 = static_cast<long double>(f1);
