@@ -96,7 +96,7 @@ bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
 
 // The greatest common divisor of two numbers from 1 to 2^31 - 1 (binary
 // method: no divisions).
-std::uint32_t ggT32(std::uint32_t a, std::uint32_t b)
+[[gnu::always_inline]] inline std::uint32_t ggT32(std::uint32_t a, std::uint32_t b)
 {
     const int gemeinsam = std::countr_zero(a | b);
     a >>= std::countr_zero(a);
