@@ -666,6 +666,26 @@ protected:
         }
         halte.clear();
     }
+
+    // The Gauss solver of the engine and of the literal computation on the
+    // same system: dimension, solution, state and stops.
+    void vergleicheLoeser(Literal& literal, const TMatrix& a, const TVektorRN& v)
+    {
+        int dim = 0;
+        int dimLiteral = 0;
+        bool offen = false;
+        bool offenLiteral = false;
+        const TVektorRN x = engine.xVektorGauss(a, v, dim, offen);
+        TMatrizenRechnung rest;
+        const TVektorRN xLiteral = literal.gauss(rest, a, v, dimLiteral, offenLiteral);
+        EXPECT_EQ(dim, dimLiteral);
+        if (!offen) {
+            EXPECT_TRUE(gleicheBits(x, xLiteral));
+        }
+        erwarteGleichenZustand(engine, literal);
+        erwarteGleicheHalte(literal);
+        literal.halte.clear();
+    }
 };
 
 TEST_F(MatrixGleichwertigDemo, EveryStopOfInverseAndSolver)
@@ -687,20 +707,7 @@ TEST_F(MatrixGleichwertigDemo, EveryStopOfInverseAndSolver)
                 erwarteGleicheHalte(literal);
                 literal.halte.clear();
 
-                int dim = 0;
-                int dimLiteral = 0;
-                bool offen = false;
-                bool offenLiteral = false;
-                const TVektorRN x = engine.xVektorGauss(m, v, dim, offen);
-                TMatrizenRechnung rest;
-                const TVektorRN xLiteral = literal.gauss(rest, m, v, dimLiteral, offenLiteral);
-                EXPECT_EQ(dim, dimLiteral);
-                if (!offen) {
-                    EXPECT_TRUE(gleicheBits(x, xLiteral));
-                }
-                erwarteGleichenZustand(engine, literal);
-                erwarteGleicheHalte(literal);
-                literal.halte.clear();
+                vergleicheLoeser(literal, m, v);
             }
     engine.demo = false;
 }
@@ -740,19 +747,7 @@ TEST_F(MatrixGleichwertigDemo, DemonstrationEndedAtAStop)
                 literal.demo = true;
                 literal.halte.clear();
                 engine.demo = true;
-                int dim = 0;
-                int dimLiteral = 0;
-                bool offen = false;
-                bool offenLiteral = false;
-                const TVektorRN x = engine.xVektorGauss(a, v, dim, offen);
-                TMatrizenRechnung rest;
-                const TVektorRN xLiteral = literal.gauss(rest, a, v, dimLiteral, offenLiteral);
-                EXPECT_EQ(dim, dimLiteral);
-                if (!offen) {
-                    EXPECT_TRUE(gleicheBits(x, xLiteral));
-                }
-                erwarteGleichenZustand(engine, literal);
-                erwarteGleicheHalte(literal);
+                vergleicheLoeser(literal, a, v);
             }
     engine.demo = false;
 }
