@@ -5,10 +5,20 @@
 // 9 x 18 scheme of a 9 x 9 inverse) the block lies inside the object, so an
 // elimination of the matrix tab's sizes allocates nothing. Rows have equal
 // length; the engine converts from and to TMatrix at its public calls.
+//
+// Hidden left block: where a caller reads only the columns from `links` on
+// (the right side of a system, the right half of (m | E)), the left block
+// serves the elimination only through its values, never through the sign of
+// a zero. A row operation then skips the left columns in which both rows
+// hold zeros: the result there is a zero as well, of a sign nobody reads.
+// For this, each row of up to 64 rows carries the range of left columns
+// that may hold non-zero elements; an elimination computes the ranges at its
+// start (bereicheBerechnen) and keeps them while it combines and swaps rows.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "linalg2d/matrixclss.h"
@@ -37,7 +47,40 @@ public:
     long double& operator()(int i, int j) { return zeile(i)[idx(j)]; }
     long double operator()(int i, int j) const { return zeile(i)[idx(j)]; }
 
-    void tauscheZeilen(int a, int b) { std::swap_ranges(zeile(a), zeile(a) + c, zeile(b)); }
+    void tauscheZeilen(int a, int b)
+    {
+        std::swap_ranges(zeile(a), zeile(a) + c, zeile(b));
+        if (links > 0) {
+            std::swap(von[idx(a)], von[idx(b)]);
+            std::swap(bis[idx(a)], bis[idx(b)]);
+        }
+    }
+
+    // Hides the columns before `anzahl` (see above); without effect beyond
+    // 64 rows.
+    void linkeSpaltenVerbergen(int anzahl) { links = n <= bereichsGrenze ? std::min(anzahl, c) : 0; }
+    // The number of hidden left columns; 0 when nothing is hidden.
+    int verborgen() const { return links; }
+    // The range of the left columns of each row that may hold non-zero
+    // elements, from the elements.
+    void bereicheBerechnen()
+    {
+        for (int i = 0; i < n; ++i) {
+            const long double* z = zeile(i);
+            int a = 0;
+            while (a < links && z[a] == 0)
+                ++a;
+            int b = links - 1;
+            while (b >= a && z[b] == 0)
+                --b;
+            von[idx(i)] = a;
+            bis[idx(i)] = b;
+        }
+    }
+    // First and last left column of row i that may hold a non-zero element
+    // (empty when the first lies behind the last).
+    int& bereichVon(int i) { return von[idx(i)]; }
+    int& bereichBis(int i) { return bis[idx(i)]; }
 
     // Drops the last row.
     void letzteZeileEntfernen()
@@ -102,9 +145,14 @@ private:
         }
     }
 
+    static constexpr int bereichsGrenze = 64;
+
     int n = 0;
     int c = 0;
+    int links = 0;
     long double* daten = nullptr;
+    std::array<int, bereichsGrenze> von;
+    std::array<int, bereichsGrenze> bis;
     std::array<long double, 200> lokal;
     std::vector<long double> halde;
 };

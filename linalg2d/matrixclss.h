@@ -315,11 +315,17 @@ private:
     // elimination, in place on the working storage; false on an overflow
     // (errortext set, the matrix as far as the elimination got)
     bool vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZeilen);
+    // The first steps of the forward elimination of a whole-numbered t in
+    // 64-bit integers, as long as every value stays exact (only with a
+    // hidden left block, see TArbeitsMatrix); the pivot position and the
+    // row where the elimination goes on.
+    void ganzzahligerAnfang(TArbeitsMatrix& t, int& k, int& j);
     bool rueckwaertsElimination(TArbeitsMatrix& t);
     // Gauss-Jordan in place (see diagonalVerfahren).
     void gaussJordan(TArbeitsMatrix& t);
     // Sets faktor1 and faktor2 (multiplier mode) and returns the plain
-    // quotient a / b; false on an overflow (errortext set).
+    // quotient a / b (in the multiplier mode only where it becomes a factor,
+    // else 0); false on an overflow (errortext set).
     bool eliminationsFaktor(long double a, long double b, long double& q);
     // Replaces row `ziel` of t by the combination with row `pivot` that
     // makes its element in column e zero; false on an overflow.
@@ -337,9 +343,11 @@ private:
     // column) below the others, keeping the order of the others.
     void nullZeilenAnsEnde(TArbeitsMatrix& t);
 
-    // The determinant of m is certainly not zero within 1e-19 (a whole-
+    // The determinant of m is certainly not zero within 1e-19: a whole-
     // numbered m whose determinant is exact and, by a modular elimination,
-    // not 0); false says nothing.
+    // not 0, or any m whose determinant an elimination in double precision
+    // bounds away from 0 by more than the expansion's error; false says
+    // nothing.
     bool istSicherRegulaer(const TMatrix& m) const;
 
     // linear systems

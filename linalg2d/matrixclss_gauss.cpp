@@ -33,9 +33,12 @@
 #include "linalg2d/matrixclss.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/Utils.h"
@@ -91,6 +94,23 @@ bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
     return static_cast<double>(ganz) == d;
 }
 
+// The greatest common divisor of two numbers from 1 to 2^31 - 1 (binary
+// method: no divisions).
+[[gnu::always_inline]] inline std::uint32_t ggT32(std::uint32_t a, std::uint32_t b)
+{
+    const int gemeinsam = std::countr_zero(a | b);
+    a >>= std::countr_zero(a);
+    b >>= std::countr_zero(b);
+    // Both odd: the difference is even and not 0 until they agree; the
+    // shift of the difference runs beside the minimum.
+    while (a != b) {
+        const std::uint32_t d = a > b ? a - b : b - a;
+        a = a < b ? a : b;
+        b = d >> std::countr_zero(d);
+    }
+    return a << gemeinsam;
+}
+
 // A row or column number in the text.
 std::string nummer(int n)
 {
@@ -105,12 +125,23 @@ constexpr long double quotientGrenze = 1.1E1000L;
 // ---------------------------------------------------------------------------
 // Factors and row operations
 
-bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long double& q)
+[[gnu::always_inline]] inline bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long double& q)
 {
-    q = a / b;
-    if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
-        errortext = zahlbereichsUeberschreitung;
-        return false;
+    // b is never tiny here (|b| > 1e-19). In the multiplier mode the
+    // quotient only serves the range check, unless it becomes a factor;
+    // for a far inside the range and a finite b the check cannot fail. A
+    // demonstration ended at the stop before the row operation leaves the
+    // plain mode, which takes the quotient.
+    const bool quotientNoetig = demo || !multiplikatorModus() || !(std::fabs(a * b) <= int64Grenze) ||
+                                !(std::fabs(a) <= 1e900L && std::fabs(b) >= 1e-19L &&
+                                  std::fabs(b) <= std::numeric_limits<long double>::max());
+    q = 0;
+    if (quotientNoetig) {
+        q = a / b;
+        if (!std::isfinite(q) || std::fabs(q) > quotientGrenze) {
+            errortext = zahlbereichsUeberschreitung;
+            return false;
+        }
     }
     if (!multiplikatorModus())
         return true;
@@ -126,11 +157,12 @@ bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long do
         faktor1 = 1;
         faktor2 = -1;
     } else if (ganzeZahlImIntegerBereich(a, ganzA) && ganzeZahlImIntegerBereich(b, ganzB)) {
-        const std::int64_t l = kgV(ganzB, ganzA);
-        faktor1 = static_cast<long double>(l / ganzA);
+        // L = lcm(|b|, |a|); L / |a| = |b| / gcd and L / |b| = |a| / gcd.
+        const std::uint32_t g = ggT32(static_cast<std::uint32_t>(ganzA), static_cast<std::uint32_t>(ganzB));
+        faktor1 = static_cast<long double>(static_cast<std::uint32_t>(ganzB) / g);
         if (b < 0)
             faktor1 = -faktor1;
-        faktor2 = static_cast<long double>(l / ganzB);
+        faktor2 = static_cast<long double>(static_cast<std::uint32_t>(ganzA) / g);
         if (a < 0)
             faktor2 = -faktor2;
     } else {
@@ -140,53 +172,84 @@ bool TMatrizenRechnung::eliminationsFaktor(long double a, long double b, long do
     return true;
 }
 
-bool TMatrizenRechnung::zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e, long double q)
+[[gnu::always_inline]] inline bool TMatrizenRechnung::zeileKombinieren(TArbeitsMatrix& t, int pivot, int ziel, int e,
+                                                                      long double q)
 {
     const long double* p = t.zeile(pivot);
     long double* r = t.zeile(ziel);
     const int c = t.spalten();
-    // x * 0 is 0 for every finite x and NaN for an infinity or NaN; the new
-    // element of column e counts as the 0 it becomes.
-    long double pruefung = 0;
-    if (multiplikatorModus()) {
-        const long double f1 = faktor1;
-        const long double f2 = faktor2;
-        for (int k = 0; k < c; ++k) {
-            const long double x = f1 * p[k] + f2 * r[k];
-            r[k] = x;
-            pruefung += x * 0;
+    const bool multiplikator = multiplikatorModus();
+    // The plain mode is the multiplier mode with the factors 1 and q (1*x is
+    // x, also for a zero's sign).
+    const long double f1 = multiplikator ? faktor1 : 1.0L;
+    const long double f2 = multiplikator ? faktor2 : q;
+    // When the sum of the new elements is finite, so is each of them; when
+    // it is not (an element is not, or the sum itself overflowed), they are
+    // checked one by one below.
+    long double summe = 0;
+    auto kombinieren = [&](int von, int bis) {
+        if (multiplikator) {
+            for (int k = von; k < bis; ++k) {
+                const long double x = f1 * p[k] + f2 * r[k];
+                r[k] = x;
+                summe += x;
+            }
+        } else {
+            for (int k = von; k < bis; ++k) {
+                const long double x = p[k] + f2 * r[k];
+                r[k] = x;
+                summe += x;
+            }
         }
+    };
+    const int links = t.verborgen();
+    if (links > 0 && e < links && std::isfinite(f1) && std::isfinite(f2)) {
+        // Outside both rows' ranges the left columns hold zeros on both
+        // sides; finite factors make a zero of them again. Column e becomes
+        // 0 below and is not computed when it ends the range.
+        int& von = t.bereichVon(ziel);
+        int& bis = t.bereichBis(ziel);
+        von = std::min(von, t.bereichVon(pivot));
+        bis = std::max(bis, t.bereichBis(pivot));
+        int erste = von;
+        int letzte = bis;
+        if (erste == e)
+            ++erste;
+        else if (letzte == e)
+            --letzte;
+        kombinieren(erste, letzte + 1);
+        kombinieren(links, c);
+        if (von == e)
+            ++von;
+        if (bis == e)
+            --bis;
     } else {
-        for (int k = 0; k < c; ++k) {
-            const long double x = p[k] + q * r[k];
-            r[k] = x;
-            pruefung += x * 0;
+        kombinieren(0, c);
+        if (links > 0) {
+            t.bereichVon(ziel) = 0;
+            t.bereichBis(ziel) = links - 1;
         }
     }
     // Zero by construction; rounding must not leave a remainder there.
     r[e] = 0;
-    if (pruefung != 0) {
-        // Only column e may have been the non-finite one: count again.
-        pruefung = 0;
+    if (!std::isfinite(summe))
         for (int k = 0; k < c; ++k)
-            pruefung += r[k] * 0;
-    }
-    if (pruefung != 0) {
-        errortext = zahlbereichsUeberschreitung;
-        return false;
-    }
+            if (k != e && !(std::fabs(r[k]) <= std::numeric_limits<long double>::max())) {
+                errortext = zahlbereichsUeberschreitung;
+                return false;
+            }
     return true;
 }
 
-void TMatrizenRechnung::zeilenSchrittZeigen(const TArbeitsMatrix& t, int schrittArt, int z1, int z2)
+[[gnu::always_inline]] inline void TMatrizenRechnung::zeilenSchrittZeigen(const TArbeitsMatrix& t, int schrittArt,
+                                                                          int z1, int z2)
 {
     zeile1 = z1;
     zeile2 = z2;
-    if (!demo)
-        return;
-    t.nach(ausgabeMatrix);
-    schritt = schrittArt;
-    warteAufWeiter();
+    // Without a stop nothing can change the factors before the row
+    // operation reads them.
+    if (demo)
+        stoppMitMatrix(t, schrittArt);
 }
 
 void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
@@ -231,13 +294,167 @@ void TMatrizenRechnung::nullZeilenAnsEnde(TArbeitsMatrix& t)
 // ---------------------------------------------------------------------------
 // Eliminations
 
+// While the matrix is whole-numbered and every product and sum stays below
+// 2^63, the 80-bit arithmetic of the multiplier mode is exact: the integer
+// arithmetic gives the same values and the same decisions (a whole number is
+// tiny only when it is 0; |a*b| passes the 64-bit bound exactly when the
+// exact product does). The left block is hidden, so the sign of its zeros
+// does not count; the right block's zeros keep their sign in a mask (-0
+// only from -0 + -0, a product's sign from its factors). The integer steps
+// end before the first step that leaves the integers (the factor q of the
+// plain branch) or overflows; the 80-bit elimination redoes that step.
+void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int& anfangJ)
+{
+    const int n = t.zeilen();
+    const int c = t.spalten();
+    const int links = t.verborgen();
+    anfangK = 0;
+    anfangJ = 1;
+    constexpr int groesste = 200;
+    // Below 5 rows the conversions cost more than the integer steps save.
+    if (n * c > groesste || c - links > 64 || n < 5)
+        return;
+    std::array<std::int64_t, groesste> a;
+    std::array<std::uint64_t, 64> negativeNullen{};
+    auto element = [&a, c](int i, int j) -> std::int64_t& { return a[idx(i * c + j)]; };
+    constexpr long double exaktBis = 9007199254740992.0L;  // 2^53: exact through double
+    for (int i = 0; i < n; ++i) {
+        const long double* z = t.zeile(i);
+        for (int j = 0; j < c; ++j) {
+            const long double x = z[j];
+            if (!(std::fabs(x) <= exaktBis))
+                return;
+            const double d = static_cast<double>(x);
+            if (static_cast<long double>(d) != x || d != std::trunc(d))
+                return;
+            element(i, j) = static_cast<std::int64_t>(d);
+            if (x == 0 && j >= links && std::signbit(x))
+                negativeNullen[idx(i)] |= std::uint64_t{1} << (j - links);
+        }
+    }
+    auto tauschen = [&](int x, int y) {
+        for (int j = 0; j < c; ++j)
+            std::swap(element(x, j), element(y, j));
+        std::swap(negativeNullen[idx(x)], negativeNullen[idx(y)]);
+    };
+    std::array<std::int64_t, 64> neu;
+    // One row operation on row j with pivot row k and eliminated column e;
+    // false when a factor leaves the integers or a value the 64-bit range.
+    auto kombinieren = [&](int k, int j, int e, int z1) {
+        const std::int64_t ga = -element(k, e);
+        const std::int64_t gb = element(j, e);
+        const std::uint64_t betragA = ga < 0 ? 0 - static_cast<std::uint64_t>(ga) : static_cast<std::uint64_t>(ga);
+        const std::uint64_t betragB = gb < 0 ? 0 - static_cast<std::uint64_t>(gb) : static_cast<std::uint64_t>(gb);
+        if (static_cast<unsigned __int128>(betragA) * betragB > 9223372036854775807ULL)
+            return false;
+        std::int64_t f1 = 0;
+        std::int64_t f2 = 0;
+        if (gb == ga) {
+            f1 = 1;
+            f2 = 1;
+        } else if (gb == -ga) {
+            f1 = 1;
+            f2 = -1;
+        } else if (betragA >= 1 && betragA <= 2147483647 && betragB >= 1 && betragB <= 2147483647) {
+            const std::uint32_t g = ggT32(static_cast<std::uint32_t>(betragA), static_cast<std::uint32_t>(betragB));
+            f1 = static_cast<std::int64_t>(betragB / g);
+            if (gb < 0)
+                f1 = -f1;
+            f2 = static_cast<std::int64_t>(betragA / g);
+            if (ga < 0)
+                f2 = -f2;
+        } else {
+            f1 = gb;
+            f2 = ga;
+        }
+        // A factor 0 would give signed zeros of non-zero elements.
+        if (f1 == 0 || f2 == 0)
+            return false;
+        for (int x = 0; x < c; ++x) {
+            std::int64_t produkt1 = 0;
+            std::int64_t produkt2 = 0;
+            if (__builtin_mul_overflow(f1, element(k, x), &produkt1) ||
+                __builtin_mul_overflow(f2, element(j, x), &produkt2) ||
+                __builtin_add_overflow(produkt1, produkt2, &neu[idx(x)]) ||
+                neu[idx(x)] == std::numeric_limits<std::int64_t>::min())
+                return false;
+        }
+        faktor1 = static_cast<long double>(f1);
+        faktor2 = static_cast<long double>(f2);
+        zeile1 = z1;
+        zeile2 = j;
+        std::uint64_t negativ = 0;
+        const std::uint64_t negP = negativeNullen[idx(k)];
+        const std::uint64_t negR = negativeNullen[idx(j)];
+        for (int x = links; x < c; ++x)
+            if (neu[idx(x)] == 0 && element(k, x) == 0 && element(j, x) == 0) {
+                const bool p = ((negP >> (x - links)) & 1) != (f1 < 0);
+                const bool r = ((negR >> (x - links)) & 1) != (f2 < 0);
+                if (p && r)
+                    negativ |= std::uint64_t{1} << (x - links);
+            }
+        neu[idx(e)] = 0;
+        std::copy_n(neu.begin(), c, &element(j, 0));
+        negativeNullen[idx(j)] = negativ;
+        return true;
+    };
+    auto zurueckschreiben = [&] {
+        for (int i = 0; i < n; ++i) {
+            long double* z = t.zeile(i);
+            for (int j = 0; j < c; ++j)
+                z[j] = static_cast<long double>(element(i, j));
+            for (std::uint64_t w = negativeNullen[idx(i)]; w != 0; w &= w - 1)
+                z[links + std::countr_zero(w)] = -0.0L;
+        }
+    };
+    for (int k = 0; k + 1 < n; ++k) {
+        anfangK = k;
+        anfangJ = k + 1;
+        if (k >= c)
+            continue;
+        if (element(k, k) == 0) {
+            int s = 0;
+            for (int j = k + 1; j < n && s == 0; ++j)
+                if (element(j, k) != 0)
+                    s = j;
+            if (s != 0) {
+                zeile1 = k;
+                zeile2 = s;
+                tauschen(k, s);
+            }
+        }
+        for (int j = k + 1; j < n; ++j) {
+            anfangJ = j;
+            bool weiter = true;
+            if (element(j, k) != 0)
+                weiter = kombinieren(k, j, k, k);
+            else if (k < c - 1 && element(k, k) == 0 && element(j, k + 1) != 0 && element(k, k + 1) != 0)
+                weiter = kombinieren(k, j, k + 1, k + 1);
+            if (!weiter) {
+                zurueckschreiben();
+                return;
+            }
+        }
+    }
+    anfangK = n - 1;
+    anfangJ = n;
+    zurueckschreiben();
+}
+
 bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZeilen)
 {
     errortext.clear();
     const int n = t.zeilen();
     const int c = t.spalten();
     nichtNullZeilen = 0;
-    for (int k = 0; k + 1 < n; ++k) {
+    int anfangK = 0;
+    int anfangJ = 1;
+    if (t.verborgen() > 0) {
+        if (multiplikatorModus() && !demo)
+            ganzzahligerAnfang(t, anfangK, anfangJ);
+        t.bereicheBerechnen();
+    }
+    for (int k = anfangK; k + 1 < n; ++k) {
         if (k >= c)
             continue;
         if (winzig(t(k, k))) {
@@ -251,7 +468,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
             }
         }
         const long double* p = t.zeile(k);
-        for (int j = k + 1; j < n; ++j) {
+        for (int j = k == anfangK ? anfangJ : k + 1; j < n; ++j) {
             const long double* r = t.zeile(j);
             long double q = 0;
             if (!winzig(r[k])) {
@@ -285,6 +502,8 @@ bool TMatrizenRechnung::rueckwaertsElimination(TArbeitsMatrix& t)
     errortext.clear();
     const int n = t.zeilen();
     const int c = t.spalten();
+    if (t.verborgen() > 0)
+        t.bereicheBerechnen();
     for (int i = n - 1; i >= 1; --i) {
         if (i >= c)
             continue;
@@ -327,7 +546,8 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
         const long double d = zeile[i];
         if (winzig(d))
             continue;
-        for (int k = 0; k < spalten; ++k)
+        // A hidden left block is not divided (only its diagonal is read).
+        for (int k = t.verborgen(); k < spalten; ++k)
             zeile[k] /= d;
         zeile[i] = 1;
     }
@@ -386,7 +606,7 @@ std::string TMatrizenRechnung::getLoesungsSchrittGauss()
                "/" + z1 + ") ein von 0 verschiedenes Element steht";
     case 2:
     case 7: {
-        std::string operation = "Summe";
+        const char* operation = "Summe";
         long double f1 = faktor1;
         long double f2 = faktor2;
         if (f1 >= 0 && f2 < 0) {
@@ -402,13 +622,22 @@ std::string TMatrizenRechnung::getLoesungsSchrittGauss()
             faktor2 = f2;
         }
         const std::string n = nummer(schritt == 2 ? zeile1 + 1 : zeile1);
-        const std::string teil1 = f1 != 1 ? " des " + allgemeinerZahlText(f1) + "-fachen der " + n + ". Zeile"
-                                          : " der " + n + ". Zeile";
-        const std::string teil2 = f2 != 1
-                                      ? " und dem " + allgemeinerZahlText(f2) + "-fachen der " + z2 + ". Zeile, "
-                                      : " und der " + z2 + ". Zeile, ";
-        return "Ersetze die " + z2 + ". Zeile durch die " + operation + teil1 + teil2 + "damit an der Stelle (" +
-               z2 + "/" + z1 + ") das Element 0 steht";
+        // One string grown in place (the text is formed at every stop).
+        std::string text;
+        text.reserve(200);
+        text.append("Ersetze die ").append(z2).append(". Zeile durch die ").append(operation);
+        if (f1 != 1)
+            text.append(" des ").append(allgemeinerZahlText(f1)).append("-fachen der ");
+        else
+            text.append(" der ");
+        text.append(n).append(". Zeile");
+        if (f2 != 1)
+            text.append(" und dem ").append(allgemeinerZahlText(f2)).append("-fachen der ");
+        else
+            text.append(" und der ");
+        text.append(z2).append(". Zeile, damit an der Stelle (").append(z2).append("/").append(z1);
+        text.append(") das Element 0 steht");
+        return text;
     }
     case 3:
         return "Zu einer oberen Dreiecksmatrix umgeformt";

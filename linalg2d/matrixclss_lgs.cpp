@@ -70,6 +70,9 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
             std::copy_n(m[idx(i)].begin(), u, t.zeile(i));
             t(i, u) = v[idx(i)];
         }
+        // Only column u is read (a demonstration shows every column).
+        if (!demo)
+            t.linkeSpaltenVerbergen(u);
         gaussJordan(t);
         if (!errortext.empty())
             return {};

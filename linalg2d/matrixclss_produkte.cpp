@@ -41,54 +41,99 @@ long double nullBereinigt(long double x)
 // plain recursion forms it, so the result is the same to the last bit;
 // only the repetitions of the n! terms are saved. `minoren` holds 2^n
 // values.
+// The next larger set of as many columns (Gosper's rule).
+std::uint32_t naechsteMenge(std::uint32_t x)
+{
+    const std::uint32_t c = x & (~x + 1);
+    const std::uint32_t r = x + c;
+    return (((r ^ x) >> 2) >> std::countr_zero(x)) | r;
+}
+
 long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
 {
     const int n = static_cast<int>(m.size());
-    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
-    for (std::uint32_t menge = 3; menge <= alle; ++menge) {
-        const int s = std::popcount(menge);
-        if (s < 2)
-            continue;
-        const std::size_t r = idx(n - s);
-        const TVektorRN& zeile = m[r];
-        if (s == 2) {
-            const std::size_t c0 = idx(std::countr_zero(menge));
-            const std::size_t c1 = idx(std::countr_zero(menge & (menge - 1)));
-            minoren[menge] = nullBereinigt(zeile[c0] * m[r + 1][c1] - m[r + 1][c0] * zeile[c1]);
-            continue;
-        }
-        long double summe = 0;
-        bool ungerade = false;
-        for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
-            const std::uint32_t bit = rest & (~rest + 1);
-            const long double term = zeile[idx(std::countr_zero(bit))] * minoren[menge ^ bit];
-            summe = ungerade ? summe - term : summe + term;
-            ungerade = !ungerade;
-        }
-        minoren[menge] = nullBereinigt(summe);
+    const std::uint32_t grenze = std::uint32_t{1} << n;
+    // Size 2: the last two rows.
+    {
+        const TVektorRN& zeile = m[idx(n - 2)];
+        const TVektorRN& unten = m[idx(n - 1)];
+        for (int c0 = 0; c0 < n; ++c0)
+            for (int c1 = c0 + 1; c1 < n; ++c1)
+                minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
+                    nullBereinigt(zeile[idx(c0)] * unten[idx(c1)] - unten[idx(c0)] * zeile[idx(c1)]);
     }
-    return minoren[alle];
-}
-
-// The number of elements of a column set (without a processor instruction
-// for it, a table is quicker than the library call).
-constexpr auto bitAnzahlen = [] {
-    std::array<std::uint8_t, 1024> t{};
-    for (std::size_t i = 1; i < t.size(); ++i)
-        t[i] = static_cast<std::uint8_t>(t[i / 2] + (i % 2));
-    return t;
-}();
-
-int bitAnzahl(std::uint32_t menge)
-{
-    return bitAnzahlen[menge & 1023u] + bitAnzahlen[(menge >> 10) & 1023u] + bitAnzahlen[menge >> 20];
+    // The sets of each size s from 3 on, in increasing order, four at a
+    // time: their sums are independent, so the four chains of additions
+    // overlap. Each sum is formed term by term from the lowest column up,
+    // alternately adding and subtracting, as in the plain expansion.
+    for (int s = 3; s <= n; ++s) {
+        std::array<long double, 20> zeile;
+        std::copy_n(m[idx(n - s)].begin(), n, zeile.begin());
+        auto term = [&](std::uint32_t& rest, std::uint32_t x) {
+            const std::uint32_t bit = rest & (~rest + 1);
+            rest ^= bit;
+            return zeile[idx(std::countr_zero(bit))] * minoren[x ^ bit];
+        };
+        std::uint32_t menge = (std::uint32_t{1} << s) - 1;
+        while (menge < grenze) {
+            constexpr int breite = 4;
+            std::array<std::uint32_t, breite> mengen;
+            int anzahl = 0;
+            for (; anzahl < breite && menge < grenze; ++anzahl) {
+                mengen[idx(anzahl)] = menge;
+                menge = naechsteMenge(menge);
+            }
+            if (anzahl < breite) {
+                for (int q = 0; q < anzahl; ++q) {
+                    const std::uint32_t x = mengen[idx(q)];
+                    long double summe = 0;
+                    std::uint32_t rest = x;
+                    for (int i = 0; i < s; ++i)
+                        summe = i % 2 == 0 ? summe + term(rest, x) : summe - term(rest, x);
+                    minoren[x] = nullBereinigt(summe);
+                }
+                break;
+            }
+            long double s0 = 0;
+            long double s1 = 0;
+            long double s2 = 0;
+            long double s3 = 0;
+            std::uint32_t r0 = mengen[0];
+            std::uint32_t r1 = mengen[1];
+            std::uint32_t r2 = mengen[2];
+            std::uint32_t r3 = mengen[3];
+            int i = 0;
+            for (; i + 1 < s; i += 2) {
+                s0 = s0 + term(r0, mengen[0]);
+                s1 = s1 + term(r1, mengen[1]);
+                s2 = s2 + term(r2, mengen[2]);
+                s3 = s3 + term(r3, mengen[3]);
+                s0 = s0 - term(r0, mengen[0]);
+                s1 = s1 - term(r1, mengen[1]);
+                s2 = s2 - term(r2, mengen[2]);
+                s3 = s3 - term(r3, mengen[3]);
+            }
+            if (i < s) {
+                s0 = s0 + term(r0, mengen[0]);
+                s1 = s1 + term(r1, mengen[1]);
+                s2 = s2 + term(r2, mengen[2]);
+                s3 = s3 + term(r3, mengen[3]);
+            }
+            minoren[mengen[0]] = nullBereinigt(s0);
+            minoren[mengen[1]] = nullBereinigt(s1);
+            minoren[mengen[2]] = nullBereinigt(s2);
+            minoren[mengen[3]] = nullBereinigt(s3);
+        }
+    }
+    return minoren[grenze - 1];
 }
 
 // The same expansion for a matrix of whole numbers, in 64-bit integers.
 // Every minor, term and partial sum of the expansion is a whole number, and
 // its size is at most the product of the Euclidean lengths of the rows it
-// involves (Hadamard's inequality; a partial sum is the determinant of the
-// minor whose first row has its remaining elements set to 0). When the
+// involves (Hadamard's inequality; a sum of some of a minor's terms is, up
+// to its sign, the determinant of the minor whose first row has the other
+// elements set to 0). When the
 // product over all rows stays below 2^60, each of these numbers is exact in
 // the 80-bit arithmetic (64-bit mantissa) as well as in the integers, and
 // the zero rule changes none of them (a whole number within 1e-16 of 0 is
@@ -140,28 +185,36 @@ bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long 
     if (!ganzzahligBeschraenkt(m, a.data()))
         return false;
     const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
-    for (std::uint32_t menge = 3; menge <= alle; ++menge) {
-        const int s = bitAnzahl(menge);
-        if (s < 2)
-            continue;
+    {
+        const std::int64_t* zeile = a.data() + idx((n - 2) * n);
+        const std::int64_t* unten = zeile + n;
+        for (int c0 = 0; c0 < n; ++c0)
+            for (int c1 = c0 + 1; c1 < n; ++c1)
+                minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
+                    zeile[c0] * unten[c1] - unten[c0] * zeile[c1];
+    }
+    // a0*M0 - a1*M1 + a2*M2 - ... over the columns of the set in increasing
+    // order; the order of an exact sum does not matter, so the terms of
+    // even and odd places are summed apart.
+    for (int s = 3; s <= n; ++s) {
         const std::int64_t* zeile = a.data() + idx((n - s) * n);
-        if (s == 2) {
-            const std::int64_t* unten = zeile + n;
-            const std::size_t c0 = idx(std::countr_zero(menge));
-            const std::size_t c1 = idx(std::countr_zero(menge & (menge - 1)));
-            minoren[menge] = zeile[c0] * unten[c1] - unten[c0] * zeile[c1];
-            continue;
+        for (std::uint32_t menge = (std::uint32_t{1} << s) - 1; menge <= alle; menge = naechsteMenge(menge)) {
+            std::int64_t gerade = 0;
+            std::int64_t ungerade = 0;
+            std::uint32_t rest = menge;
+            int i = 0;
+            for (; i + 1 < s; i += 2) {
+                std::uint32_t bit = rest & (~rest + 1);
+                rest ^= bit;
+                gerade += zeile[std::countr_zero(bit)] * minoren[menge ^ bit];
+                bit = rest & (~rest + 1);
+                rest ^= bit;
+                ungerade += zeile[std::countr_zero(bit)] * minoren[menge ^ bit];
+            }
+            if (i < s)
+                gerade += zeile[std::countr_zero(rest)] * minoren[menge ^ rest];
+            minoren[menge] = gerade - ungerade;
         }
-        // a0*M0 - a1*M1 + a2*M2 - ... as a0*M0 - (a1*M1 - (a2*M2 - ...)),
-        // from the last column of the set to the first.
-        std::int64_t summe = 0;
-        for (std::uint32_t rest = menge; rest != 0;) {
-            const int spalte = 31 - std::countl_zero(rest);
-            const std::uint32_t bit = std::uint32_t{1} << spalte;
-            rest ^= bit;
-            summe = zeile[spalte] * minoren[menge ^ bit] - summe;
-        }
-        minoren[menge] = summe;
     }
     det = static_cast<long double>(minoren[alle]);
     return true;
@@ -229,15 +282,126 @@ bool ganzzahligRegulaer(const TMatrix& m)
             for (int j = k; j < n; ++j)
                 std::swap(element(pivot, j), element(k, j));
         const std::uint64_t d = element(k, k);
+        const std::uint64_t* oben = &element(k, 0);
         for (int i = k + 1; i < n; ++i) {
             const std::uint64_t f = element(i, k);
             if (f == 0)
                 continue;
-            for (int j = k + 1; j < n; ++j)
-                element(i, j) = (d * element(i, j) % p + (p - f) * element(k, j) % p) % p;
+            const std::uint64_t g = p - f;
+            std::uint64_t* zeile = &element(i, 0);
+            // Both products lie below 2^62, their sum below 2^63; 2^31 is 1
+            // modulo p, so the high part folds onto the low one.
+            for (int j = k + 1; j < n; ++j) {
+                std::uint64_t x = d * zeile[j] + g * oben[j];
+                x = (x & p) + (x >> 31);
+                x = (x & p) + (x >> 31);
+                zeile[j] = x >= p ? x - p : x;
+            }
         }
     }
     return true;
+}
+
+// The expansion's value of the n x n matrix m (6 <= n <= the largest order
+// of the expansion) is certainly not tiny: a bound on how far the computed
+// expansion can lie from the exact determinant, and a lower bound on the
+// exact determinant from an elimination in double precision with its own
+// error bound, leave a value beyond 1e-19. False says nothing.
+//
+// The expansion: the minors of size s use the last s rows; with the row
+// sums rho_i of |m| every minor of size s is at most P_s, the product of
+// the last s row sums, and its computed value lies within e_s of it, where
+// e_s = rho_r*e_(s-1) + g_s*rho_r*(P_(s-1) + e_(s-1)) + 1e-16 (g_s bounds
+// the rounding of a sum of s products in 80 bits; 1e-16 is the most the
+// zero rule takes away).
+//
+// The elimination (partial pivoting, in double): L*U = P*(m + C) + D with
+// |C| <= u|m| from the conversion and |D| <= g_n |L||U| (u and g_n of
+// double); with |l_ik| <= 1 the column sums of the whole perturbation are at
+// most d_j = g_n * sum_k (n - k)|u_kj| + u * kappa_j, kappa_j the column sums
+// of |m|. By the multilinearity of the determinant and Hadamard's bound on
+// the columns, |det m| >= |prod u_kk| - sum_j d_j * prod_(k != j)(kappa_k +
+// 2 d_k).
+//
+// Every bound is taken twice over, which covers the rounding of the bounds
+// themselves; elements beyond 1e100 or row and column sums outside 1e-100
+// to 1e100 are left to the expansion.
+bool gleitkommaRegulaer(const TMatrix& m)
+{
+    const int n = static_cast<int>(m.size());
+    // Below 6 rows the expansion costs less than the proof.
+    if (n < 6 || n > groessteLaplaceOrdnung)
+        return false;
+    std::array<double, groessteLaplaceOrdnung * groessteLaplaceOrdnung> a;
+    std::array<long double, groessteLaplaceOrdnung> zeilenSumme{};
+    std::array<long double, groessteLaplaceOrdnung> spaltenSumme{};
+    for (int i = 0; i < n; ++i) {
+        const TVektorRN& zeile = m[idx(i)];
+        for (int j = 0; j < n; ++j) {
+            const long double x = zeile[idx(j)];
+            if (!(std::fabs(x) <= 1e100L))
+                return false;
+            a[idx(i * n + j)] = static_cast<double>(x);
+            zeilenSumme[idx(i)] += std::fabs(x);
+            spaltenSumme[idx(j)] += std::fabs(x);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        if (!(zeilenSumme[idx(i)] >= 1e-100L && zeilenSumme[idx(i)] <= 1e100L &&
+              spaltenSumme[idx(i)] >= 1e-100L && spaltenSumme[idx(i)] <= 1e100L))
+            return false;
+
+    // How far the expansion's value may lie from the exact determinant.
+    constexpr long double u80 = 0x1p-64L;
+    long double produkt = zeilenSumme[idx(n - 1)];
+    long double fehlerLaplace = 0;
+    for (int s = 2; s <= n; ++s) {
+        const long double rho = zeilenSumme[idx(n - s)];
+        const long double g = (s + 1) * u80;
+        fehlerLaplace = rho * fehlerLaplace * (1 + g) + g * rho * (produkt + fehlerLaplace) + 1e-16L;
+        produkt *= rho;
+    }
+
+    // Elimination with partial pivoting.
+    auto element = [&a, n](int i, int j) -> double& { return a[idx(i * n + j)]; };
+    long double det = 1;
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(element(i, k)) > std::fabs(element(pivot, k)))
+                pivot = i;
+        const double d = element(pivot, k);
+        if (d == 0)
+            return false;
+        if (pivot != k)
+            for (int j = k; j < n; ++j)
+                std::swap(element(pivot, j), element(k, j));
+        det *= d;
+        for (int i = k + 1; i < n; ++i) {
+            const double l = element(i, k) / d;
+            for (int j = k + 1; j < n; ++j)
+                element(i, j) -= l * element(k, j);
+        }
+    }
+    constexpr long double u64 = 0x1p-53L;
+    const long double gn = (n + 1) * u64;
+    std::array<long double, groessteLaplaceOrdnung> stoerung;
+    for (int j = 0; j < n; ++j) {
+        long double summe = 0;
+        for (int k = 0; k <= j; ++k)
+            summe += (n - k) * std::fabs(static_cast<long double>(element(k, j)));
+        stoerung[idx(j)] = gn * summe + u64 * spaltenSumme[idx(j)];
+    }
+    long double fehlerElimination = 0;
+    for (int j = 0; j < n; ++j) {
+        long double p = stoerung[idx(j)];
+        for (int k = 0; k < n; ++k)
+            if (k != j)
+                p *= spaltenSumme[idx(k)] + 2 * stoerung[idx(k)];
+        fehlerElimination += p;
+    }
+    const long double schranke = 2 * fehlerElimination + 2 * fehlerLaplace + 1e-19L;
+    return std::isfinite(schranke) && std::fabs(det) * 0.999L > schranke;
 }
 
 }  // namespace
@@ -435,7 +599,7 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
 
 bool TMatrizenRechnung::istSicherRegulaer(const TMatrix& m) const
 {
-    return ganzzahligRegulaer(m);
+    return ganzzahligRegulaer(m) || gleitkommaRegulaer(m);
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const
@@ -471,6 +635,10 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
         std::copy_n(zeile.begin(), std::min(zeile.size(), idx(2 * n)), t.zeile(i));
         t(i, n + i) = 1;
     }
+    // Only the right half and the diagonal are read (a demonstration shows
+    // every column).
+    if (!demo)
+        t.linkeSpaltenVerbergen(n);
     gaussJordan(t);
     if (!errortext.empty()) {
         inverseBestimmen = false;

@@ -1,43 +1,14 @@
 #include "platform/numbertext.h"
 
+#include "platform/dezimalform.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace {
 
-// A finite, non-zero number as 0.ziffern * 10^exponent.
-struct Dezimalform {
-    bool negativ = false;
-    std::string ziffern;
-    int exponent = 0;
-};
-
-// The 18-digit decimal form (correctly rounded from the binary value).
-Dezimalform dezimalform18(long double x)
-{
-    char puffer[64];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x,
-                                        std::chars_format::scientific, 17);
-    Dezimalform d;
-    if (fehler != std::errc{})
-        return d;
-    const char* p = puffer;
-    if (*p == '-') {
-        d.negativ = true;
-        ++p;
-    }
-    for (; p < ende && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.ziffern.push_back(*p);
-    int e10 = 0;
-    if (p < ende) {
-        ++p;  // 'e'
-        std::from_chars(*p == '+' ? p + 1 : p, ende, e10);
-    }
-    d.exponent = e10 + 1;
-    return d;
-}
+using Dezimalform = TDezimalform;
 
 // Keeps the first n digits, rounding half up on the next one. A carry out
 // of the first digit raises the exponent. n <= 0 leaves no digit unless the

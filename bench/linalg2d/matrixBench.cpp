@@ -1,6 +1,8 @@
 // Determinant, inverse and the solution of A*x = b for the matrix tab's
 // sizes n = 2 ... 9, ours side by side with Eigen's PartialPivLU on
-// long double, alternating per size. Ours also with every worked step
+// long double, alternating per size, for two kinds of matrices: whole
+// numbers -9 ... 9 and decimals -9,9 ... 9,9 with one place (what a pupil
+// types). Ours also with every worked step
 // written: the Gauss-Jordan demonstration with each stop answered at once and
 // its step text formed.
 //
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,11 +41,18 @@ struct Fall {
     EigenVektor eb;
 };
 
-// Regular random integer systems with entries -9 ... 9.
-std::vector<Fall> erzeugeFaelle(int n)
+enum Art { ganz = 0, dezimal = 1 };
+constexpr const char* artNamen[] = {"ganz", "dezimal"};
+
+// Regular random systems with entries -9 ... 9 (whole) or -9,9 ... 9,9.
+std::vector<Fall> erzeugeFaelle(int n, Art art)
 {
-    std::mt19937 zufall(static_cast<unsigned>(100 + n));
-    std::uniform_int_distribution<int> wert(-9, 9);
+    std::mt19937 zufall(static_cast<unsigned>(100 + n + 50 * art));
+    std::uniform_int_distribution<int> ganzWert(-9, 9);
+    std::uniform_int_distribution<int> zehntel(-99, 99);
+    auto wert = [&]() -> long double {
+        return art == ganz ? ganzWert(zufall) : zehntel(zufall) / 10.0L;
+    };
     TMatrizenRechnung pruefer;
     std::vector<Fall> faelle;
     while (static_cast<int>(faelle.size()) < faelleJeGroesse) {
@@ -53,8 +63,8 @@ std::vector<Fall> erzeugeFaelle(int n)
         f.eb.resize(n);
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j)
-                f.ea(i, j) = f.a[std::size_t(i)][std::size_t(j)] = wert(zufall);
-            f.eb(i) = f.b[std::size_t(i)] = wert(zufall);
+                f.ea(i, j) = f.a[std::size_t(i)][std::size_t(j)] = wert();
+            f.eb(i) = f.b[std::size_t(i)] = wert();
         }
         if (pruefer.determinante(f.a) != 0)
             faelle.push_back(std::move(f));
@@ -62,15 +72,21 @@ std::vector<Fall> erzeugeFaelle(int n)
     return faelle;
 }
 
-const std::vector<Fall>& faelle(int n)
+const std::vector<Fall>& faelle(int n, int art)
 {
     static const std::vector<std::vector<Fall>> alle = [] {
         std::vector<std::vector<Fall>> v;
-        for (int k = 0; k <= groesste; ++k)
-            v.push_back(k < kleinste ? std::vector<Fall>{} : erzeugeFaelle(k));
+        for (int a : {ganz, dezimal})
+            for (int k = 0; k <= groesste; ++k)
+                v.push_back(k < kleinste ? std::vector<Fall>{} : erzeugeFaelle(k, Art(a)));
         return v;
     }();
-    return alle[std::size_t(n)];
+    return alle[std::size_t(art * (groesste + 1) + n)];
+}
+
+const std::vector<Fall>& faelle(const benchmark::State& state)
+{
+    return faelle(int(state.range(0)), int(state.range(1)));
 }
 
 long double relativ(long double a, long double b)
@@ -109,28 +125,31 @@ void vergleiche()
     long double maxDet = 0;
     long double maxInv = 0;
     long double maxLoes = 0;
-    for (int n = kleinste; n <= groesste; ++n)
-        for (const Fall& f : faelle(n)) {
-            TMatrizenRechnung engine;
-            Eigen::PartialPivLU<EigenMatrix> lu(f.ea);
-            maxDet = std::max(maxDet, relativ(engine.determinante(f.a), lu.determinant()));
-            const TMatrix inv = engine.inverseMatrix(f.a);
-            const EigenMatrix einv = lu.inverse();
-            const EigenVektor ex = lu.solve(f.eb);
-            int dim = 0;
-            bool nichtErmittelt = true;
-            const TVektorRN x = engine.xVektorGauss(f.a, f.b, dim, nichtErmittelt);
-            const TVektorRN xs = loesenMitSchritten(schreiber, f);
-            if (inv.empty() || x.size() != std::size_t(n) || xs.size() != std::size_t(n) || !engine.errortext.empty()) {
-                std::fprintf(stderr, "n = %d: no result (%s)\n", n, engine.errortext.c_str());
-                std::exit(1);
+    for (int art : {ganz, dezimal})
+        for (int n = kleinste; n <= groesste; ++n)
+            for (const Fall& f : faelle(n, art)) {
+                TMatrizenRechnung engine;
+                Eigen::PartialPivLU<EigenMatrix> lu(f.ea);
+                maxDet = std::max(maxDet, relativ(engine.determinante(f.a), lu.determinant()));
+                const TMatrix inv = engine.inverseMatrix(f.a);
+                const EigenMatrix einv = lu.inverse();
+                const EigenVektor ex = lu.solve(f.eb);
+                int dim = 0;
+                bool nichtErmittelt = true;
+                const TVektorRN x = engine.xVektorGauss(f.a, f.b, dim, nichtErmittelt);
+                const TVektorRN xs = loesenMitSchritten(schreiber, f);
+                if (inv.empty() || x.size() != std::size_t(n) || xs.size() != std::size_t(n) ||
+                    !engine.errortext.empty()) {
+                    std::fprintf(stderr, "%s, n = %d: no result (%s)\n", artNamen[art], n, engine.errortext.c_str());
+                    std::exit(1);
+                }
+                for (int i = 0; i < n; ++i) {
+                    maxLoes = std::max(
+                        {maxLoes, relativ(x[std::size_t(i)], ex(i)), relativ(xs[std::size_t(i)], ex(i))});
+                    for (int j = 0; j < n; ++j)
+                        maxInv = std::max(maxInv, relativ(inv[std::size_t(i)][std::size_t(j)], einv(i, j)));
+                }
             }
-            for (int i = 0; i < n; ++i) {
-                maxLoes = std::max({maxLoes, relativ(x[std::size_t(i)], ex(i)), relativ(xs[std::size_t(i)], ex(i))});
-                for (int j = 0; j < n; ++j)
-                    maxInv = std::max(maxInv, relativ(inv[std::size_t(i)][std::size_t(j)], einv(i, j)));
-            }
-        }
     installiereDienste(nullptr);
     std::printf("largest relative difference to Eigen: determinant %Lg, inverse %Lg, solution %Lg\n", maxDet,
                 maxInv, maxLoes);
@@ -142,7 +161,7 @@ void vergleiche()
 
 void BM_DetQuadrivo(benchmark::State& state)
 {
-    const auto& f = faelle(int(state.range(0)));
+    const auto& f = faelle(state);
     TMatrizenRechnung engine;
     for (auto _ : state)
         for (const Fall& x : f)
@@ -151,7 +170,7 @@ void BM_DetQuadrivo(benchmark::State& state)
 
 void BM_DetEigen(benchmark::State& state)
 {
-    const auto& f = faelle(int(state.range(0)));
+    const auto& f = faelle(state);
     for (auto _ : state)
         for (const Fall& x : f)
             benchmark::DoNotOptimize(Eigen::PartialPivLU<EigenMatrix>(x.ea).determinant());
@@ -159,7 +178,7 @@ void BM_DetEigen(benchmark::State& state)
 
 void BM_InverseQuadrivo(benchmark::State& state)
 {
-    const auto& f = faelle(int(state.range(0)));
+    const auto& f = faelle(state);
     TMatrizenRechnung engine;
     for (auto _ : state)
         for (const Fall& x : f)
@@ -168,7 +187,7 @@ void BM_InverseQuadrivo(benchmark::State& state)
 
 void BM_InverseEigen(benchmark::State& state)
 {
-    const auto& f = faelle(int(state.range(0)));
+    const auto& f = faelle(state);
     for (auto _ : state)
         for (const Fall& x : f) {
             EigenMatrix inv = Eigen::PartialPivLU<EigenMatrix>(x.ea).inverse();
@@ -178,7 +197,7 @@ void BM_InverseEigen(benchmark::State& state)
 
 void BM_LoesenQuadrivo(benchmark::State& state)
 {
-    const auto& f = faelle(int(state.range(0)));
+    const auto& f = faelle(state);
     TMatrizenRechnung engine;
     for (auto _ : state)
         for (const Fall& x : f) {
@@ -190,7 +209,7 @@ void BM_LoesenQuadrivo(benchmark::State& state)
 
 void BM_LoesenEigen(benchmark::State& state)
 {
-    const auto& f = faelle(int(state.range(0)));
+    const auto& f = faelle(state);
     for (auto _ : state)
         for (const Fall& x : f) {
             EigenVektor loesung = Eigen::PartialPivLU<EigenMatrix>(x.ea).solve(x.eb);
@@ -200,7 +219,7 @@ void BM_LoesenEigen(benchmark::State& state)
 
 void BM_LoesenMitSchrittenQuadrivo(benchmark::State& state)
 {
-    const auto& f = faelle(int(state.range(0)));
+    const auto& f = faelle(state);
     SchrittSchreiber schreiber;
     installiereDienste(&schreiber);
     for (auto _ : state)
@@ -211,16 +230,20 @@ void BM_LoesenMitSchrittenQuadrivo(benchmark::State& state)
 
 void registriere()
 {
-    // Ours and Eigen's alternate for every size.
-    for (int n = kleinste; n <= groesste; ++n) {
-        benchmark::RegisterBenchmark("Det/Quadrivo", BM_DetQuadrivo)->Arg(n);
-        benchmark::RegisterBenchmark("Det/Eigen", BM_DetEigen)->Arg(n);
-        benchmark::RegisterBenchmark("Inverse/Quadrivo", BM_InverseQuadrivo)->Arg(n);
-        benchmark::RegisterBenchmark("Inverse/Eigen", BM_InverseEigen)->Arg(n);
-        benchmark::RegisterBenchmark("Loesen/Quadrivo", BM_LoesenQuadrivo)->Arg(n);
-        benchmark::RegisterBenchmark("Loesen/Eigen", BM_LoesenEigen)->Arg(n);
-        benchmark::RegisterBenchmark("LoesenMitSchritten/Quadrivo", BM_LoesenMitSchrittenQuadrivo)->Arg(n);
-    }
+    // Ours and Eigen's alternate for every kind and size.
+    for (int art : {ganz, dezimal})
+        for (int n = kleinste; n <= groesste; ++n) {
+            const std::string a = std::string("/") + artNamen[art];
+            const std::vector<std::int64_t> args = {n, art};
+            benchmark::RegisterBenchmark(("Det/Quadrivo" + a).c_str(), BM_DetQuadrivo)->Args(args);
+            benchmark::RegisterBenchmark(("Det/Eigen" + a).c_str(), BM_DetEigen)->Args(args);
+            benchmark::RegisterBenchmark(("Inverse/Quadrivo" + a).c_str(), BM_InverseQuadrivo)->Args(args);
+            benchmark::RegisterBenchmark(("Inverse/Eigen" + a).c_str(), BM_InverseEigen)->Args(args);
+            benchmark::RegisterBenchmark(("Loesen/Quadrivo" + a).c_str(), BM_LoesenQuadrivo)->Args(args);
+            benchmark::RegisterBenchmark(("Loesen/Eigen" + a).c_str(), BM_LoesenEigen)->Args(args);
+            benchmark::RegisterBenchmark(("LoesenMitSchritten/Quadrivo" + a).c_str(), BM_LoesenMitSchrittenQuadrivo)
+                ->Args(args);
+        }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ struct Literal {
     int zeile2 = 0;
     std::string errortext;
     std::vector<Halt> halte;
+    // The demonstration is ended at this stop (counted from 1), as the
+    // user may end it; 0: never.
+    std::size_t endeBeiHalt = 0;
 
     bool modus() const { return demo || multiplikativ; }
 
@@ -101,6 +105,8 @@ struct Literal {
         halte.push_back({schritt, zeile1, zeile2, texte.getLoesungsSchrittGauss(), t});
         faktor1 = texte.faktor1;
         faktor2 = texte.faktor2;
+        if (halte.size() == endeBeiHalt)
+            demo = false;
     }
 
     bool faktor(long double a, long double b, long double& q)
@@ -433,8 +439,26 @@ void erwarteGleichenZustand(const TMatrizenRechnung& engine, const Literal& lite
 // small whole numbers with many zeros (row swaps, column shifts, zero rows),
 // whole numbers beyond the exact integer expansion, whole numbers large
 // enough for the plain factors, decimals, rows repeated (singular systems),
-// and elements near the end of the 80-bit range (overflow).
-enum class Art { ganz, ganzMitNullen, ganzGross, ganzRiesig, dezimal, reell, singulaer, ueberlauf };
+// and elements near the end of the 80-bit range (overflow). Around the
+// regularity decision (determinant tiny or not): decimals with one
+// row a tenth of another (singular up to the rounding of the tenths), and
+// decimals scaled so that the determinant lands near 1e-16, below which the
+// expansion makes it 0 (and so tiny); both also with
+// the sparse pattern of ganzMitNullen.
+enum class Art {
+    ganz,
+    ganzMitNullen,
+    ganzGross,
+    ganzRiesig,
+    dezimal,
+    reell,
+    singulaer,
+    ueberlauf,
+    dezimalFastSingulaer,
+    determinanteAmRand,
+    duennAmRand,
+    nichtEndlich
+};
 
 TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spalten, Art art)
 {
@@ -470,7 +494,48 @@ TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spal
             case Art::ueberlauf:
                 x = klein(zufall) * 1e4931L;
                 break;
+            case Art::dezimalFastSingulaer:
+                x = zehntel(zufall) / 10.0L;
+                break;
+            case Art::determinanteAmRand:
+                x = zehntel(zufall) / 10.0L;
+                break;
+            case Art::duennAmRand:
+                x = null(zufall) == 0 ? zehntel(zufall) / 10.0L : 0;
+                break;
+            case Art::nichtEndlich:
+                x = klein(zufall);
+                break;
             }
+    if (art == Art::nichtEndlich) {
+        // One element infinite or NaN (a typed 1E5000, an overflowed input).
+        std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
+        std::uniform_int_distribution<std::size_t> spalte(0, spalten - 1);
+        std::uniform_int_distribution<int> welche(0, 2);
+        const int w = welche(zufall);
+        m[zeile(zufall)][spalte(zufall)] = w == 0   ? std::numeric_limits<long double>::infinity()
+                                           : w == 1 ? -std::numeric_limits<long double>::infinity()
+                                                    : std::numeric_limits<long double>::quiet_NaN();
+    }
+    if (art == Art::dezimalFastSingulaer && zeilen > 1) {
+        std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
+        const std::size_t a = zeile(zufall);
+        const std::size_t b = (a + 1) % zeilen;
+        for (std::size_t j = 0; j < spalten; ++j)
+            m[b][j] = m[a][j] / 10;
+    }
+    if ((art == Art::determinanteAmRand || art == Art::duennAmRand) && zeilen == spalten) {
+        // det(s*m) = s^n det(m): s^n near 1e-16 / |det m|, times 10^-2 ... 10^2.
+        long double d = std::fabs(laplace(m));
+        if (d > 0) {
+            std::uniform_real_distribution<double> exponent(-2, 2);
+            const long double s = std::pow(1e-16L / d * std::pow(10.0L, exponent(zufall)),
+                                           1.0L / static_cast<long double>(zeilen));
+            for (auto& zeile : m)
+                for (auto& x : zeile)
+                    x *= s;
+        }
+    }
     if (art == Art::singulaer && zeilen > 1) {
         std::uniform_int_distribution<std::size_t> zeile(0, zeilen - 1);
         const std::size_t a = zeile(zufall);
@@ -481,8 +546,10 @@ TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spal
     return m;
 }
 
-constexpr Art alleArten[] = {Art::ganz,   Art::ganzMitNullen, Art::ganzGross, Art::ganzRiesig,
-                             Art::dezimal, Art::reell,         Art::singulaer, Art::ueberlauf};
+constexpr Art alleArten[] = {Art::ganz,      Art::ganzMitNullen, Art::ganzGross,           Art::ganzRiesig,
+                             Art::dezimal,   Art::reell,         Art::singulaer,           Art::ueberlauf,
+                             Art::dezimalFastSingulaer,          Art::determinanteAmRand, Art::duennAmRand,
+                             Art::nichtEndlich};
 
 }  // namespace
 
@@ -490,7 +557,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
 {
     std::mt19937 zufall(5);
     TMatrizenRechnung engine;
-    for (std::size_t n = 1; n <= 8; ++n)
+    for (std::size_t n = 1; n <= 9; ++n)
         for (Art art : alleArten)
             for (int versuch = 0; versuch < (n <= 6 ? 6 : 1); ++versuch) {
                 const TMatrix m = zufallsMatrix(zufall, n, n, art);
@@ -511,6 +578,8 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
     std::mt19937 zufall(17);
     std::uniform_int_distribution<int> zusatz(-2, 2);
     int ueberlaeufe = 0;
+    int winzigeDeterminanten = 0;
+    int nahDeterminanten = 0;
     for (std::size_t n = 1; n <= 9; ++n)
         for (Art art : alleArten)
             for (int versuch = 0; versuch < 4; ++versuch) {
@@ -522,6 +591,11 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
                 const TVektorRN v = zufallsMatrix(zufall, 1, n, art)[0];
                 TMatrizenRechnung engine;
                 Literal literal;
+                if (art == Art::determinanteAmRand || art == Art::duennAmRand) {
+                    const bool winzigeDet = winzig(laplace(m));
+                    winzigeDeterminanten += winzigeDet;
+                    nahDeterminanten += !winzigeDet;
+                }
 
                 EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(rechteck), [&] {
                     int nichtNull = 0;
@@ -558,8 +632,11 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
                     }
                 }
             }
-    // The overflow's early end was among the cases.
+    // The overflow's early end was among the cases, and determinants on both
+    // sides of the regularity bound.
     EXPECT_GT(ueberlaeufe, 3);
+    EXPECT_GT(winzigeDeterminanten, 5);
+    EXPECT_GT(nahDeterminanten, 5);
 }
 
 // The demonstrations: every stop with its step, rows, text and matrix.
@@ -589,6 +666,26 @@ protected:
         }
         halte.clear();
     }
+
+    // The Gauss solver of the engine and of the literal computation on the
+    // same system: dimension, solution, state and stops.
+    void vergleicheLoeser(Literal& literal, const TMatrix& a, const TVektorRN& v)
+    {
+        int dim = 0;
+        int dimLiteral = 0;
+        bool offen = false;
+        bool offenLiteral = false;
+        const TVektorRN x = engine.xVektorGauss(a, v, dim, offen);
+        TMatrizenRechnung rest;
+        const TVektorRN xLiteral = literal.gauss(rest, a, v, dimLiteral, offenLiteral);
+        EXPECT_EQ(dim, dimLiteral);
+        if (!offen) {
+            EXPECT_TRUE(gleicheBits(x, xLiteral));
+        }
+        erwarteGleichenZustand(engine, literal);
+        erwarteGleicheHalte(literal);
+        literal.halte.clear();
+    }
 };
 
 TEST_F(MatrixGleichwertigDemo, EveryStopOfInverseAndSolver)
@@ -610,20 +707,47 @@ TEST_F(MatrixGleichwertigDemo, EveryStopOfInverseAndSolver)
                 erwarteGleicheHalte(literal);
                 literal.halte.clear();
 
-                int dim = 0;
-                int dimLiteral = 0;
-                bool offen = false;
-                bool offenLiteral = false;
-                const TVektorRN x = engine.xVektorGauss(m, v, dim, offen);
-                TMatrizenRechnung rest;
-                const TVektorRN xLiteral = literal.gauss(rest, m, v, dimLiteral, offenLiteral);
-                EXPECT_EQ(dim, dimLiteral);
-                if (!offen) {
-                    EXPECT_TRUE(gleicheBits(x, xLiteral));
-                }
+                vergleicheLoeser(literal, m, v);
+            }
+    engine.demo = false;
+}
+
+// A demonstration ended at one of its stops: the rest of the elimination
+// runs without stops, in the plain mode where it is not multiplicative.
+TEST_F(MatrixGleichwertigDemo, DemonstrationEndedAtAStop)
+{
+    std::mt19937 zufall(29);
+    std::size_t endeBeiHalt = 0;
+    // One literal state over all cases, as the engine keeps its state.
+    Literal literal;
+    beimHalt = [&] {
+        halte.push_back({engine.schritt, engine.zeile1, engine.zeile2, engine.getLoesungsSchrittGauss(),
+                         engine.ausgabeMatrix});
+        if (halte.size() == endeBeiHalt)
+            engine.demo = false;
+    };
+    for (std::size_t n = 2; n <= 6; ++n)
+        for (Art art : alleArten)
+            for (std::size_t ende = 1; ende <= 3; ++ende) {
+                SCOPED_TRACE("n " + std::to_string(n) + ", kind " + std::to_string(int(art)) + ", end at stop " +
+                             std::to_string(ende));
+                const TMatrix m = zufallsMatrix(zufall, n, n + 1, art);
+                literal.demo = true;
+                literal.halte.clear();
+                literal.endeBeiHalt = ende;
+                endeBeiHalt = ende;
+                engine.demo = true;
+                int nichtNull = 0;
+                EXPECT_TRUE(gleicheBits(engine.gaussVerfahren(m), literal.vorwaerts(m, nichtNull)));
                 erwarteGleichenZustand(engine, literal);
                 erwarteGleicheHalte(literal);
+
+                const TMatrix a = zufallsMatrix(zufall, n, n, art);
+                const TVektorRN v = zufallsMatrix(zufall, 1, n, art)[0];
+                literal.demo = true;
                 literal.halte.clear();
+                engine.demo = true;
+                vergleicheLoeser(literal, a, v);
             }
     engine.demo = false;
 }
