@@ -83,9 +83,10 @@ public:
     // r; empty cells are skipped; a cell is a number or a constant term).
     // Returns the German error text, empty when the input is valid.
     std::string tryStringGridEingabeToGroessenArray(const TPlanimetrieGitter& eingabe);
-    // Solves the triangle; true when ziel holds a complete triangle. A
-    // failure that was shown in a message box sets gemeldet; otherwise the
-    // reason stands in regelListe.
+    // Solves the triangle; true when ziel holds a complete triangle. Given
+    // values outside dreieckEingabeMinimum .. dreieckEingabeMaximum are
+    // refused first. A failure that was shown in a message box sets
+    // gemeldet; otherwise the reason stands in regelListe.
     bool loesen();
     // Column 1 of the output grid's 19 rows := the values of ziel.
     void ausgabeGroessenArray(TPlanimetrieGitter& ausgabe) const;

@@ -46,6 +46,11 @@ bool TDreiecksMethoden::loesen()
 {
     zweiteLoesung = false;
     gemeldet = false;
+    for (long double w : ziel.werte)
+        if (w > 0 && (w > dreieckEingabeMaximum || w < dreieckEingabeMinimum)) {
+            melden(eingabeBereichMeldungText);
+            return false;
+        }
     int anzahl = 0;
     for (int i = 0; i < dreiecksGroessenAnzahl; ++i) {
         const G q = dreiecksGroesse(i);

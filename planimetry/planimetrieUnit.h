@@ -44,6 +44,15 @@ inline constexpr const char* keineLoesungMeldungText = "Es existiert keine Lösu
 inline constexpr const char* keineZweiteLoesungText =
     "2.Lösung existiert nicht bzw. konnte nicht gefunden werden";
 inline constexpr const char* zweiteLoesungKopfText = "2. Lösung:";
+// The bounds of a given triangle value. Above: the formulas take lengths to
+// the fourth power (Heron), so squares overflow and a valid triangle would be
+// called impossible. Below: the program-wide comparison tolerance has an
+// absolute floor of 1e-16, so tiny different sides would count as equal (a
+// 3-4-5 triangle of 10^(-18) came out equilateral).
+inline constexpr long double dreieckEingabeMinimum = 1e-10L;
+inline constexpr long double dreieckEingabeMaximum = 1e1000L;
+inline constexpr const char* eingabeBereichMeldungText =
+    "Eingegebene Werte müssen zwischen 10^(-10) und 10^(1000) liegen";
 
 // A grid of text cells as the calculators see it: column 0 holds the row
 // labels, column 1 the values, row 0 is the first quantity. The tab's

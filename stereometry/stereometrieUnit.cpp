@@ -68,6 +68,17 @@ std::string TStereometrieMethoden::eingabeLesen(const TStereometrieGitter& gitte
     return "";
 }
 
+const std::string TStereometrieMethoden::zahlbereichMeldung =
+    "Mindestens ein Ergebnis ist zu groß für den Zahlbereich - bitte kleinere Werte eingeben";
+
+bool TStereometrieMethoden::alleEndlich(std::span<const long double> werte)
+{
+    for (long double w : werte)
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+
 // ---- worked-solution writers ----
 
 void TStereometrieMethoden::zeile(const std::string& text)

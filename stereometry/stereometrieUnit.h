@@ -20,6 +20,7 @@
 // as an integer (floatToStrGerundet). Angles are in degrees.
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,13 @@ public:
     static std::string eingabeLesen(const TStereometrieGitter& gitter, int anzahl,
                                     std::vector<TStereometrieEingabe>& zeilen);
 
+    // Every value is a finite number: huge given values can make a derived
+    // one overflow (the cube's volume from a side of 1e2000), and such a
+    // solid is refused instead of showing "INF".
+    static bool alleEndlich(std::span<const long double> werte);
+    // The message for a solid refused by alleEndlich.
+    static const std::string zahlbereichMeldung;
+
     // --- worked-solution writers ---
 
     // schritt + 1; an empty line and "<schritt>.Schritt:".
@@ -274,7 +282,8 @@ public:
     // Empty when the grid holds exactly one valid quantity, otherwise the
     // message to show.
     std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
-    // Derives the side and from it every quantity still 0; always true.
+    // Derives the side and from it every quantity still 0; false (with a
+    // closing line in regelListe) when a value left the number range.
     bool loesen();
     // Column 1 of the output grid, in the order of the quantities.
     void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;

@@ -75,6 +75,11 @@ bool TWuerfelMethoden::loesen()
         naechsterSchritt();
         zeile("Das Volumen berechnet sich wie folgt: V=a^3=" + zahl(wert(W::wVolumen)));
     }
+    if (!alleEndlich(ziel)) {
+        zeile("");
+        zeile(zahlbereichMeldung);
+        return false;
+    }
     return true;
 }
 

@@ -35,10 +35,12 @@ void TCalculator2Stereometrie::calcStereometrieWuerfel(TStereometrieTab& tab)
     }
     m->schritt = 0;
     m->regelListe.clear();
-    if (m->loesen()) {
-        m->ausgabeGroessenArray(tab.ausgabeGitter());
-        m->zeichnenMoeglich = true;
+    if (!m->loesen()) {
+        meldung(TStereometrieMethoden::zahlbereichMeldung);
+        return;
     }
+    m->ausgabeGroessenArray(tab.ausgabeGitter());
+    m->zeichnenMoeglich = true;
 }
 
 void TCalculator2Stereometrie::calcStereometrieQuader(TStereometrieTab& tab)

@@ -678,6 +678,44 @@ TEST(DreiecksFehlerBehoben, DegenerateTrianglesAreNoTriangles)
     }
 }
 
+// Huge sides were shown with "INF" for the area and the inradius (the
+// equilateral triangle), or called no triangle because their squares
+// overflow (3, 4, 5 times 10^2500); tiny different sides counted as equal
+// under the tolerance's absolute floor (3, 4, 5 times 10^(-18) came out
+// equilateral). Given values outside 10^(-10) .. 10^1000 are refused with
+// their own message; triangles within the bounds are still solved.
+TEST(DreiecksFehlerBehoben, ValuesBeyondTheNumberRangeAreRefused)
+{
+    struct Fall {
+        Zellen eingabe;
+        const char* meldung;  // nullptr: solved
+    };
+    const Fall faelle[] = {
+        {{{"a", "1e4000"}, {"b", "1e4000"}, {"c", "1e4000"}}, eingabeBereichMeldungText},
+        {{{"a", "3e2500"}, {"b", "4e2500"}, {"c", "5e2500"}}, eingabeBereichMeldungText},
+        {{{"a", "3e-18"}, {"b", "4e-18"}, {"c", "5e-18"}}, eingabeBereichMeldungText},
+        {{{"a", "3e-2500"}, {"b", "4e-2500"}, {"c", "5e-2500"}}, eingabeBereichMeldungText},
+        {{{"a", "1"}, {"b", "1"}, {"gamma", "1e-12"}}, eingabeBereichMeldungText},
+        {{{"a", "3e999"}, {"b", "4e999"}, {"c", "5e999"}}, nullptr},
+        {{{"a", "3e-10"}, {"b", "4e-10"}, {"c", "5e-10"}}, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.eingabe));
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f.eingabe);
+        EXPECT_EQ(a.geloest, f.meldung == nullptr);
+        EXPECT_EQ(d.zeichnenMoeglich, f.meldung == nullptr);
+        for (const std::string& z : a.ausgabe)
+            EXPECT_EQ(z.find("INF"), std::string::npos) << z;
+        if (f.meldung == nullptr) {
+            EXPECT_EQ(a.ausgabe[5], "90");
+            continue;
+        }
+        EXPECT_THAT(a.meldungen, ElementsAre(f.meldung));
+        EXPECT_THAT(a.ausgabe, testing::Each(""));
+    }
+}
+
 TEST(DreiecksFehlerBehoben, ThinButValidTrianglesAreStillSolved)
 {
     struct Fall {

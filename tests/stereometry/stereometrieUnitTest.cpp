@@ -355,6 +355,35 @@ TEST(Wuerfel, FromEachQuantity)
     }
 }
 
+// Huge given values: a derived value that leaves the 80-bit range refuses
+// the cube with a closing line, where "INF" used to stand in the grid; a
+// huge cube whose values all fit is still solved.
+TEST(Wuerfel, ValuesBeyondTheNumberRangeAreRefused)
+{
+    struct Fall {
+        int zeile;
+        std::string eingabe;
+        bool geloest;
+    };
+    const std::vector<Fall> faelle = {
+        {0, "1e4000", false},   // e = sqrt(a^2+a^2) overflows in a^2
+        {3, "10^4000", false},  // V = a^3
+        {1, "2^10000", false},  // O and V
+        {4, "1e4000", true},    // a = 2,15*10^1333, O = 2,78*10^2667
+        {0, "1e1500", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        TWuerfelMethoden w;
+        ASSERT_EQ(w.tryStringGridEingabeToGroessenArray(wuerfelGitter({{f.zeile, f.eingabe}})), "");
+        EXPECT_EQ(w.loesen(), f.geloest);
+        const std::vector<std::string> z = zeilenVon(w.regelListe);
+        EXPECT_EQ(z.back() == TStereometrieMethoden::zahlbereichMeldung, !f.geloest);
+    }
+    EXPECT_EQ(TStereometrieMethoden::zahlbereichMeldung,
+              "Mindestens ein Ergebnis ist zu groß für den Zahlbereich - bitte kleinere Werte eingeben");
+}
+
 TEST(Wuerfel, WorkedSolutionFromTheSide)
 {
     TWuerfelMethoden w;

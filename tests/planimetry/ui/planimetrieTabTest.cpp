@@ -5,6 +5,7 @@
 
 #include "planimetry/ui/calcUnit2_planimetrie.h"
 #include "platform/services.h"
+#include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "tests/platform/ui/qtAnwendung.h"
 
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,20 @@ TEST_F(PlanimetrieTabTest, GridsFitTheirRowsAndTheFirstCellHasTheFocus)
     }
     EXPECT_EQ(tab.MemoplanimetrieAusgabe->toPlainText().split(QLatin1Char('\n')).first(),
               QStringLiteral("2. Lösung:"));
+    tab.hide();
+}
+
+// The corner count is readable: the edit is as wide as a spin box that
+// shows 10000 (it was squeezed until even "6" was cut).
+TEST_F(PlanimetrieTabTest, CornerCountEditShowsItsDigits)
+{
+    tab.resize(1250, 700);
+    tab.show();
+    tab.nEcksgroessen->trigger();
+    QApplication::processEvents();
+    QSpinBox muster;
+    muster.setRange(3, 10000);
+    EXPECT_GE(tab.SpinEditEckenAnz->width(), muster.sizeHint().width());
     tab.hide();
 }
 

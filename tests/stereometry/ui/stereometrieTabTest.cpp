@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -224,6 +225,8 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
         {{{4, "-8"}}, "Eingegebene Werte müssen positiv sein (Volumen V)"},
         {{{0, "2"}, {4, "8"}}, "Es darf nur ein Wert eingegeben werden"},
         {{}, "Es wurde kein Wert eingegeben"},
+        // Derived values beyond the number range: no "INF" in the grid.
+        {{{0, "1e4000"}}, "Mindestens ein Ergebnis ist zu groß für den Zahlbereich - bitte kleinere Werte eingeben"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -274,6 +277,20 @@ TEST_F(StereometrieTabTest, SideCountAboveTwelveDisablesTheDrawing)
     // The cube has no side count.
     eintrag("StWuerfel")->trigger();
     EXPECT_TRUE(tab.BitBtnStereometrieZeichne->isEnabled());
+}
+
+// The side count is readable: the edit is as wide as a spin box that shows
+// 50 (it was squeezed beside its label until even "3" was cut).
+TEST_F(StereometrieTabTest, SideCountEditShowsItsDigits)
+{
+    tab.resize(1250, 700);
+    tab.show();
+    eintrag("StPyramide")->trigger();
+    QApplication::processEvents();
+    QSpinBox muster;
+    muster.setRange(3, 50);
+    EXPECT_GE(tab.SpinEditStereometrieAnzSeiten->width(), muster.sizeHint().width());
+    tab.hide();
 }
 
 TEST_F(StereometrieTabTest, DrawsTheCubeAndTheSampleInThe3DWindow)
