@@ -159,9 +159,6 @@ void TPlanimetrieTab::aufbauen()
         SpinEditEckenAnz->setMaxValue(10000);
         SpinEditEckenAnz->setValue(6);
         SpinEditEckenAnz->onExit = [this] { spinEditKorrigieren(SpinEditEckenAnz); };
-        // The spin edit's own size hint leaves no room for its digits.
-        SpinEditEckenAnz->setMinimumWidth(SpinEditEckenAnz->sizeHint().width() +
-                                          SpinEditEckenAnz->fontMetrics().horizontalAdvance(QStringLiteral("10000")));
         anzahl->addWidget(LabelEckenAnz);
         anzahl->addWidget(SpinEditEckenAnz);
         anzahl->addStretch(1);

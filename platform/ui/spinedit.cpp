@@ -1,6 +1,8 @@
 #include "platform/ui/spinedit.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +16,25 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
         if (onChange)
             onChange();
     });
+}
+
+QSize TSpinEdit::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics fm(fontMetrics());
+    int breite = 0;
+    for (const int grenze : {minWert, maxWert})
+        breite = std::max(breite, fm.horizontalAdvance(QString::number(grenze) + QLatin1Char(' ')));
+    breite += 2; // room for the cursor
+    const QSize inhalt(breite, lineEdit()->sizeHint().height());
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, inhalt, this);
+}
+
+QSize TSpinEdit::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 bool TSpinEdit::textIstGanzeZahl(int& wert) const

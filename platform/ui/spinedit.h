@@ -36,6 +36,10 @@ public:
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
+    // Wide enough for the longer of the two bounds, as a spin box is.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -88,10 +88,6 @@ void TStereometrieTab::aufbauen()
         SpinEditStereometrieAnzSeiten->setMaxValue(50);
         SpinEditStereometrieAnzSeiten->setValue(3);
         SpinEditStereometrieAnzSeiten->onExit = [this] { spinEditKorrigieren(SpinEditStereometrieAnzSeiten); };
-        // The spin edit's own size hint leaves no room for its digits.
-        SpinEditStereometrieAnzSeiten->setMinimumWidth(
-            SpinEditStereometrieAnzSeiten->sizeHint().width() +
-            SpinEditStereometrieAnzSeiten->fontMetrics().horizontalAdvance(QStringLiteral("50")));
         reihe->addWidget(SpinEditStereometrieAnzSeiten);
         spalte->addLayout(reihe);
         MemoStereometrieEingabe = benannt(new QPlainTextEdit(GroupBoxStereometrieEingabe), "MemoStereometrieEingabe");

@@ -167,8 +167,9 @@ TEST_F(StereometrieTabTest, EachSolidArrangesTheTab)
         EXPECT_EQ(!finde<TSpinEdit>("SpinEditStereometrieAnzSeiten")->isHidden(), f.seiten);
         for (QGroupBox* g : gruppen) {
             const std::string name = g->objectName().toStdString();
-            if (name.rfind("GroupBoxStereometrieAuswahl", 0) == 0)
+            if (name.rfind("GroupBoxStereometrieAuswahl", 0) == 0) {
                 EXPECT_EQ(!g->isHidden(), name == f.gruppe) << name;
+            }
         }
         EXPECT_EQ(!finde<QGroupBox>("GroupBoxStereometriePlatonTyp")->isHidden(),
                   std::string(f.eintrag) == "StPlaton");
