@@ -460,7 +460,8 @@ void TR2Tab::aufbauen()
     rechts->addWidget(weg);
     RichEditR2Loesungsweg = benannt(new QTextEdit(seite), "RichEditR2Loesungsweg");
     RichEditR2Loesungsweg->setReadOnly(true);
-    RichEditR2Loesungsweg->setLineWrapMode(QTextEdit::NoWrap);
+    // Long explanation lines wrap at the edge of the box.
+    RichEditR2Loesungsweg->setLineWrapMode(QTextEdit::WidgetWidth);
     rechts->addWidget(RichEditR2Loesungsweg, 1);
     auto* knoepfe = new QHBoxLayout;
     BitBtnR2RichEditLoesungswegDrucken = steuerelemente::knopf(seite, "BitBtnR2RichEditLoesungswegDrucken", QStringLiteral("Drucken"));

@@ -4,6 +4,9 @@
 
 #include "tests/plane/ui/r2TabFixture.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+
 namespace {
 
 using namespace r2TabTest;
@@ -390,6 +393,11 @@ TEST_F(R2TabTest, GivenCircleInEveryForm)
              wahl(t.kreis[0].punkte);
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "6"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "8"}});
          }, {"5", "78,53", "31,41"}, {"3", "4"}, {"1", "-6", "-8", "0"}},
+        // Radius sqrt(8): squaring the rounded root leaves no residue in d.
+        {"3 Punkte, Radius eine Wurzel", [](TR2Tab& t) {
+             wahl(t.kreis[0].punkte);
+             setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "4"}});
+         }, {"2,82", "25,13", "17,77"}, {"2", "2"}, {"1", "-4", "-4", "0"}},
         {"Mittelpunkt, Kreispunkt", [](TR2Tab& t) {
              wahl(t.kreis[0].mittelpunktPunkt);
              setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "0"}, {1, 1, "0"}});
@@ -662,6 +670,12 @@ TEST_F(R2TabTest, WorkedSolutionShowsHeadingsInRedBold)
     }
     EXPECT_TRUE(kopfGesehen);
     EXPECT_TRUE(textGesehen);
+
+    // Long lines wrap at the edge instead of running out of sight.
+    tab.resize(1265, 784);
+    tab.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.RichEditR2Loesungsweg->horizontalScrollBar()->maximum(), 0);
 
     tab.BitBtnR2RichEditLoesungswegDrucken->click();
     ASSERT_EQ(recorder.gedruckteZeilen.size(), 1u);
