@@ -53,6 +53,14 @@ class TStringGrid;
 class TZeichenblatt;
 struct TR2Aufgabe;
 
+namespace r2Tab {
+// The property of a result grid that holds its designed column width.
+inline constexpr const char* spaltenBreiteName = "spaltenBreite";
+// Widens each column of a result grid to its longest text, never below the
+// designed width, and the grid with it, so that every number shows whole.
+void spaltenAnpassen(TStringGrid* sGrid);
+} // namespace r2Tab
+
 class TR2Tab : public TAufgabenSeite {
     Q_OBJECT
 public:

@@ -49,8 +49,11 @@ TStringGrid* gitter(QWidget* parent, const std::string& name, int cols, int rows
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setFixedWidth(cols * spaltenBreite + 2 * g->frameWidth() + 1);
     g->hoeheAnZeilenAnpassen();
-    if (!eingabe)
+    if (!eingabe) {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Result grids widen a column for a longer number (spaltenAnpassen).
+        g->setProperty(r2Tab::spaltenBreiteName, spaltenBreite);
+    }
     return g;
 }
 

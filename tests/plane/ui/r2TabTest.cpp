@@ -5,7 +5,10 @@
 #include "tests/plane/ui/r2TabFixture.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScrollBar>
+
+#include <functional>
 
 namespace {
 
@@ -639,6 +642,53 @@ TEST_F(R2TabTest, PerpendicularBisectorOfASegment)
 }
 
 // ---- Worked solution, later tasks, printing ----
+
+// A result grid widens a column for a long number, so that it shows whole,
+// and returns to its designed width for the next result.
+TEST_F(R2TabTest, ResultGridsShowTheirNumbersWhole)
+{
+    const struct {
+        const char* name;
+        B aufgabe;
+        std::function<void(TR2Tab&)> eingabe;
+        TStringGrid* TR2Tab::*grid;
+        int spalte;
+        int zeile;
+        const char* text;
+    } faelle[] = {
+        {"Gerade 2x+3y=6: Richtung", B::geradeAngebenR2, [](TR2Tab& t) { koordinaten(t, 1, "2", "3", "6"); },
+         &TR2Tab::StringGridR2ErgebnisVektoren1, 2, 2, "-0,666666666666667"},
+        {"zwei Geraden: 2. Winkelhalbierende", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { koordinaten(t, 1, "1", "1", "3"); koordinaten(t, 2, "1", "-1", "1"); },
+         &TR2Tab::StringGridR2ErgebnisVektoren2, 2, 2, "-1,4142135623731"},
+        {"Kreis: Koordinatenform", B::kreisAngebenR2,
+         [](TR2Tab& t) {
+             wahl(t.kreis[0].mittelpunktsform);
+             setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "1/3"}, {1, 1, "0"}});
+             t.kreis[0].radius->setText(QStringLiteral("1"));
+         },
+         &TR2Tab::StringGridR2ErgebnisKreisInKoordinaten, 3, 1, "0,888888888888889"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        waehlen(f.aufgabe);
+        f.eingabe(tab);
+        berechne();
+        TStringGrid* g = tab.*f.grid;
+        ASSERT_EQ(g->cells(f.spalte, f.zeile).toStdString(), f.text);
+        const int breite = QFontMetrics(g->font()).horizontalAdvance(g->cells(f.spalte, f.zeile));
+        EXPECT_GT(g->columnWidth(f.spalte), breite);
+        int summe = 0;
+        for (int c = 0; c < g->colCount(); ++c)
+            summe += g->columnWidth(c);
+        EXPECT_GE(g->width(), summe);
+    }
+    // A short result: the designed width again.
+    waehlen(B::geradeAngebenR2);
+    koordinaten(tab, 1, "1", "1", "2");
+    berechne();
+    EXPECT_EQ(tab.StringGridR2ErgebnisVektoren1->columnWidth(2), 90);
+}
 
 TEST_F(R2TabTest, WorkedSolutionShowsHeadingsInRedBold)
 {
