@@ -211,6 +211,13 @@ TEST_F(R2TabTest, GivenLineInEveryFormGivesBothFormsAndItsAxisPoints)
              setzen(t.gerade[0].vektorenGrid, {{1, 1, "0"}, {1, 2, "0"}, {2, 1, "1"}, {2, 2, "1"}});
          },
          {"-1", "1", "0"}, {"0", "0", "1", "1"}, ""},
+        // A tiny direction: the line y = 2 still meets the y-axis at (0;2).
+        {"Parameterform, Richtung (10^(-20); 0)",
+         [](TR2Tab& t) {
+             wahl(t.gerade[0].vektoren);
+             setzen(t.gerade[0].vektorenGrid, {{1, 1, "1"}, {1, 2, "2"}, {2, 1, "1e-20"}, {2, 2, "0"}});
+         },
+         {"0", "10^(-20)", "2*10^(-20)"}, {"1", "2", "10^(-20)", "0"}, "und verläuft durch (0;2)"},
     };
     for (const GeradenFall& f : faelle) {
         SCOPED_TRACE(f.name);
