@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -20,6 +21,14 @@ namespace {
 std::size_t slot(int k)
 {
     return static_cast<std::size_t>(k - 1);
+}
+
+// The corner of the box around a curve with centre m and half widths rx,
+// ry: a view fitted to it shows the whole circle or ellipse, not only its
+// centre (a circle of radius 20 about the origin fell outside the view).
+TVektorR2 kurvenEcke(const TVektorR2& m, long double rx, long double ry)
+{
+    return {std::fabs(m.x) + rx, std::fabs(m.y) + ry};
 }
 
 } // namespace
@@ -166,14 +175,16 @@ void TR2Tab::kreisAngebenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
     kreisEinfuegen(1);
-    zeichnungZeigen(b.kreisFeldR2[0].kr.mittelpunkt);
+    const TKreisR2& k = b.kreisFeldR2[0].kr;
+    zeichnungZeigen(kurvenEcke(k.mittelpunkt, k.radius, k.radius));
 }
 
 void TR2Tab::ellipseAngebenR2Zeichnen()
 {
     ellipseEinfuegen();
-    const TEllipsenDaten& e = blatt().ellipseR2;
-    zeichnungZeigen(e.brennPunkteZeichnen ? methoden().maximum(e.f1.v, e.f2.v) : e.ellips.mittelpunkt);
+    // The box around the ellipse holds its foci as well.
+    const TEllipseR2& e = blatt().ellipseR2.ellips;
+    zeichnungZeigen(kurvenEcke(e.mittelpunkt, e.a, e.b));
 }
 
 void TR2Tab::thalesKreisZeichnen()
@@ -185,7 +196,7 @@ void TR2Tab::thalesKreisZeichnen()
     k.kreisname = "M";
     k.farbe = clMaroon;
     zeichnungEinfuegen(new TKreisZeichnung(k));
-    zeichnungZeigen(k.kr.mittelpunkt);
+    zeichnungZeigen(kurvenEcke(k.kr.mittelpunkt, k.kr.radius, k.kr.radius));
 }
 
 void TR2Tab::MittelsenkrechteR2Zeichnen()
