@@ -168,6 +168,12 @@ void TR2Tab::geradeAngebenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
     geradeEinfuegen(1);
+    // The coordinate form leaves the point slots empty: the view fits the
+    // line's axis point instead (3x + 4y = 120 lay outside the view).
+    if (b.geradenFeldR2[0].art == TEingabeArt::koord) {
+        zeichnungZeigen(yAchsenPunkt(1));
+        return;
+    }
     zeichnungZeigen(methoden().maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v));
 }
 

@@ -129,7 +129,8 @@ TEST_F(R2ZeichnenTest, GivenEllipseWithAndWithoutItsFoci)
 }
 
 // The view fits the whole curve, not only its centre: a circle of radius 20
-// about the origin lay outside the standard view.
+// about the origin lay outside the standard view; a line in coordinate form
+// fits its axis point.
 TEST_F(R2ZeichnenTest, GivenCurvesAreSeenWhole)
 {
     const struct {
@@ -161,6 +162,10 @@ TEST_F(R2ZeichnenTest, GivenCurvesAreSeenWhole)
              t.LabeledEditR2EllipseAchseB->setText(QStringLiteral("8"));
          },
          {{1, 9}, {1, -7}, {4, 1}}, clGreen},
+        {"Gerade 3x+4y=120", B::geradeAngebenR2, [](TR2Tab& t) { koordinaten(t, 1, "3", "4", "120"); },
+         {{0, 30}, {20, 15}}, clBlack},
+        {"Gerade x=100", B::geradeAngebenR2, [](TR2Tab& t) { koordinaten(t, 1, "1", "0", "100"); },
+         {{100, 0}, {100, 3}}, clBlack},
         {"Thaleskreis über (0;0), (0;16)", B::berechneThaleskreisR2,
          [](TR2Tab& t) { punkte(t, {"0", "0", "0", "16"}); }, {{8, 8}, {-8, 8}}, clMaroon},
     };
