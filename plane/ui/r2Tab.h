@@ -432,6 +432,9 @@ private:
     void legendeSchreiben(const QString& text);
     void zeichnungZeigen(const TVektorR2& zoom);
     TVektorR2 yAchsenPunkt(int k);
+    // A point of line k for fitting the view: its first given point, or for
+    // the coordinate form, which gives none, its axis point.
+    TVektorR2 linienPunkt(int k);
     // Segment slot k with its line and end points in colour, named n1, n2.
     void streckeFaerben(int k, TColor farbe, const char* n1, const char* n2);
     // The same for a distance segment: a blue line between red end points.

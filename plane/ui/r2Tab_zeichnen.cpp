@@ -69,6 +69,12 @@ TVektorR2 TR2Tab::yAchsenPunkt(int k)
     return geo().achsenSchnittpunkte(blatt().geradenFeldR2[slot(k)].gerade).punkt1;
 }
 
+TVektorR2 TR2Tab::linienPunkt(int k)
+{
+    const TGeradenDatenR2& g = blatt().geradenFeldR2[slot(k)];
+    return g.art == TEingabeArt::koord ? yAchsenPunkt(k) : g.p1.v;
+}
+
 void TR2Tab::streckeFaerben(int k, TColor farbe, const char* n1, const char* n2)
 {
     TStreckenDatenR2& s = blatt().streckenFeldR2[slot(k)];
@@ -265,7 +271,7 @@ void TR2Tab::halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbg
         zeichnungZeigen(b.punktFeldR2[0].v);
         return;
     }
-    zeichnungZeigen(methoden().maximum(b.geradenFeldR2[0].p1.v, b.geradenFeldR2[1].p1.v));
+    zeichnungZeigen(methoden().maximum(b.geradenFeldR2[0].p1.v, linienPunkt(2)));
 }
 
 // ---- Segments ----
@@ -324,7 +330,12 @@ void TR2Tab::streckeMitLinieZeichnen(bool halbgerade)
         punktEinfuegen(1);
     }
     const TPunktePaarR2& s = b.streckenFeldR2[0].strecke;
-    zeichnungZeigen(methoden().maximum(s.punkt1, halbgerade ? linie.p1.v : s.punkt2));
+    // With a line, a point of it as well: a line beside the segment stays in
+    // view.
+    if (halbgerade)
+        zeichnungZeigen(methoden().maximum(s.punkt1, linie.p1.v));
+    else
+        zeichnungZeigen(methoden().maximum(s.punkt1, s.punkt2, linienPunkt(1)));
 }
 
 // ---- Points ----

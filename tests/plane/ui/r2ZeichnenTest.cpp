@@ -129,9 +129,9 @@ TEST_F(R2ZeichnenTest, GivenEllipseWithAndWithoutItsFoci)
 }
 
 // The view fits the whole curve, not only its centre: a circle of radius 20
-// about the origin lay outside the standard view; a line in coordinate form
-// fits its axis point.
-TEST_F(R2ZeichnenTest, GivenCurvesAreSeenWhole)
+// about the origin lay outside the standard view; a line in coordinate form,
+// which gives no point, fits its axis point.
+TEST_F(R2ZeichnenTest, ObjectsAreSeenWhole)
 {
     const struct {
         const char* name;
@@ -166,6 +166,12 @@ TEST_F(R2ZeichnenTest, GivenCurvesAreSeenWhole)
          {{0, 30}, {20, 15}}, clBlack},
         {"Gerade x=100", B::geradeAngebenR2, [](TR2Tab& t) { koordinaten(t, 1, "1", "0", "100"); },
          {{100, 0}, {100, 3}}, clBlack},
+        {"Strecke (0;0)(1;1) neben der Geraden x+y=100", B::berechneStreckeGeradeR2,
+         [](TR2Tab& t) { punkte(t, {"0", "0", "1", "1"}); koordinaten(t, 1, "1", "1", "100"); },
+         {{50, 50}, {0, 100}}, clBlack},
+        {"Halbgerade parallel zur Geraden x+y=100", B::berechneHalbGeradeGeradeR2,
+         [](TR2Tab& t) { parameter(t, 1, "0", "0", "1", "-1"); koordinaten(t, 2, "1", "1", "100"); },
+         {{50, 50}, {0, 100}}, clGreen},
         {"Thaleskreis über (0;0), (0;16)", B::berechneThaleskreisR2,
          [](TR2Tab& t) { punkte(t, {"0", "0", "0", "16"}); }, {{8, 8}, {-8, 8}}, clMaroon},
     };
