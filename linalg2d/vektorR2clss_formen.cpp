@@ -3,6 +3,7 @@
 
 #include "linalg2d/vektorR2clss.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Utils.h"
@@ -15,6 +16,18 @@ namespace {
 std::string zahl(long double x)
 {
     return floatToDezimalStr(x);
+}
+
+// The constant a - b of a converted equation: 0 when it is zero relative to
+// the size of the terms it came from. Squaring a rounded root leaves a
+// residue (the circle through (0;0), (4;0), (0;4) has r^2 = 8 + 4e-19),
+// which is no coefficient of the equation; a small circle keeps its small
+// constant.
+long double konstante(long double a, long double b)
+{
+    const long double d = a - b;
+    const long double groesse = std::max(std::fabs(a), std::fabs(b));
+    return groesse > 0 && geoToleranz::istNull(d / groesse) ? 0 : d;
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ TKreisInKoordinaten TEuklidGeoR2::kreisR2ToKreisInKoordinaten(const TKreisR2& kr
     const long double xm = kreis.mittelpunkt.x;
     const long double ym = kreis.mittelpunkt.y;
     const long double r = kreis.radius;
-    const TKreisInKoordinaten k{1, -2 * xm, -2 * ym, r * r - xm * xm - ym * ym};
+    const TKreisInKoordinaten k{1, -2 * xm, -2 * ym, konstante(r * r, xm * xm + ym * ym)};
     zeileAnfuegen("Löst man in der Mittelpunktsform "s + kreisToStr(kreis, 2) +
                   " die Klammern auf und formt um, so erhält man die Koordinatendarstellung "
                   "a*x^2 + a*y^2 + b*x + c*y = d:");
@@ -156,7 +169,7 @@ TEllipseInKoordinaten TEuklidGeoR2::ellipseR2ToEllipseInKoordinaten(const TEllip
     const long double h2 = ellipse.a * ellipse.a;
     const long double n2 = ellipse.b * ellipse.b;
     const TEllipseInKoordinaten e{n2, h2, -2 * n2 * xm, -2 * h2 * ym,
-                                  h2 * n2 - n2 * xm * xm - h2 * ym * ym};
+                                  konstante(h2 * n2, n2 * xm * xm + h2 * ym * ym)};
     zeileAnfuegen("Ist (xm;ym) der Mittelpunkt der Ellipse, h die Hauptachse und n die Nebenachse, "
                   "so hat die Ellipse die Gleichung (x - xm)^2/h^2 + (y - ym)^2/n^2 = 1.");
     zeileAnfuegen("Löst man die Klammern auf, multipliziert mit dem Haupnenner h^2*n^2 und formt "

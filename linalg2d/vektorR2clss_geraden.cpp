@@ -3,6 +3,7 @@
 
 #include "linalg2d/vektorR2clss.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Utils.h"
@@ -15,6 +16,15 @@ namespace {
 std::string zahl(long double x)
 {
     return floatToDezimalStr(x);
+}
+
+// The size of a line's equation, max(|a|, |b|), against which its
+// coefficients count as zero; 1 for the invalid a = b = 0, whose callers
+// have refused it before.
+long double koeffizientenSkala(const TGeradeInKoordinaten& g)
+{
+    const long double s = std::max(std::fabs(g.a), std::fabs(g.b));
+    return s > 0 ? s : 1;
 }
 
 }  // namespace
@@ -117,9 +127,13 @@ std::string TEuklidGeoR2::geradenArt(const TGeradeInKoordinaten& gerade, TPunkte
     paar = achsenSchnittpunkte(gerade);
     naechster("Bestimmen einer Geradenart");
 
-    // b and c count as zero far below the default resolution.
-    const auto fastNull = [](long double x) { return std::fabs(x) <= 1e-50L; };
-    const bool aNull = geoToleranz::istNull(gerade.a);
+    // a counts as zero with the default resolution, b and c far below it,
+    // each measured against the larger of a and b: the kind of a line does
+    // not change with the scale of its equation (1e-20*x = 1 is parallel to
+    // the y-axis, as x = 10^20 is).
+    const long double skala = koeffizientenSkala(gerade);
+    const auto fastNull = [skala](long double x) { return std::fabs(x / skala) <= 1e-50L; };
+    const bool aNull = geoToleranz::istNull(gerade.a / skala);
     const bool bNull = fastNull(gerade.b);
     const bool cNull = fastNull(gerade.c);
 
@@ -153,12 +167,15 @@ std::string TEuklidGeoR2::geradenArt(const TGeradeInKoordinaten& gerade, TPunkte
 
 TPunktePaarR2 TEuklidGeoR2::achsenSchnittpunkte(const TGeradeInKoordinaten& gerade) const
 {
-    if (geoToleranz::istNull(gerade.b)) {
+    // Zero relative to the larger of a and b, as in geradenArt: a line with
+    // a = 0 and b = 1e-20 meets the y-axis, it is not cut at c/0.
+    const long double skala = koeffizientenSkala(gerade);
+    if (geoToleranz::istNull(gerade.b / skala)) {
         const TVektorR2 x = erzeugeVektor(gerade.c / gerade.a, 0);
         return {x, x};
     }
     const TVektorR2 y = erzeugeVektor(0, gerade.c / gerade.b);
-    if (geoToleranz::istNull(gerade.a))
+    if (geoToleranz::istNull(gerade.a / skala))
         return {y, y};
     return {y, erzeugeVektor(gerade.c / gerade.a, 0)};
 }

@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -52,6 +55,24 @@ void zeigen(std::initializer_list<QWidget*> ws, bool sichtbar)
 }
 
 } // namespace
+
+void r2Tab::spaltenAnpassen(TStringGrid* sGrid)
+{
+    const int grund = sGrid->property(spaltenBreiteName).toInt();
+    if (grund <= 0)
+        return;
+    const QFontMetrics fm(sGrid->font());
+    int summe = 0;
+    for (int c = 0; c < sGrid->colCount(); ++c) {
+        int breite = grund;
+        for (int r = 0; r < sGrid->rowCount(); ++r)
+            breite = std::max(breite, fm.horizontalAdvance(sGrid->cells(c, r)) + 12);
+        if (sGrid->columnWidth(c) != breite)
+            sGrid->setColumnWidth(c, breite);
+        summe += breite;
+    }
+    sGrid->setFixedWidth(summe + 2 * sGrid->frameWidth() + 1);
+}
 
 TR2Tab::TR2Tab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetR2", "LabelR2Menue", parent), umgebung(umgebung)
@@ -800,6 +821,7 @@ void TR2Tab::gridZeilenLoeschen(TStringGrid* sGrid, bool mitKopf)
         if (mitKopf)
             sGrid->setCells(c, 0, QString());
     }
+    r2Tab::spaltenAnpassen(sGrid);
 }
 
 void TR2Tab::zweiDimensionalesStringGridLoeschen(TStringGrid* sGrid)
@@ -807,6 +829,7 @@ void TR2Tab::zweiDimensionalesStringGridLoeschen(TStringGrid* sGrid)
     for (int c = 1; c < sGrid->colCount(); ++c)
         for (int r = 1; r < sGrid->rowCount(); ++r)
             sGrid->setCells(c, r, QString());
+    r2Tab::spaltenAnpassen(sGrid);
 }
 
 void TR2Tab::objekteR2Loeschen()
@@ -969,24 +992,28 @@ void TR2Tab::ausgabeR2(int spalte, long double wert, const QString& s)
 {
     StringGridR2Werte->setCells(spalte, 0, s);
     StringGridR2Werte->setCells(spalte, 1, q(TR2Methoden::zweiStellenText(wert)));
+    r2Tab::spaltenAnpassen(StringGridR2Werte);
 }
 
 void TR2Tab::winkelausgabe1R2(long double wert)
 {
     StringGridR2Werte->setCells(6, 0, QStringLiteral("Winkel"));
     StringGridR2Werte->setCells(6, 1, q(TR2Methoden::winkelText(wert)));
+    r2Tab::spaltenAnpassen(StringGridR2Werte);
 }
 
 void TR2Tab::winkelausgabe2R2(long double wert)
 {
     StringGridR2Werte->setCells(7, 0, QStringLiteral("Winkel"));
     StringGridR2Werte->setCells(7, 1, q(TR2Methoden::winkelText(wert)));
+    r2Tab::spaltenAnpassen(StringGridR2Werte);
 }
 
 void TR2Tab::punktAusgabeR2(const TVektorR2& v, TStringGrid* sGrid)
 {
     sGrid->setCells(1, 1, zahl(v.x));
     sGrid->setCells(2, 1, zahl(v.y));
+    r2Tab::spaltenAnpassen(sGrid);
 }
 
 void TR2Tab::punktAusgabeR2(const TPunktePaarR2& paar, TStringGrid* sGrid)
@@ -995,6 +1022,7 @@ void TR2Tab::punktAusgabeR2(const TPunktePaarR2& paar, TStringGrid* sGrid)
     sGrid->setCells(2, 1, zahl(paar.punkt1.y));
     sGrid->setCells(1, 2, zahl(paar.punkt2.x));
     sGrid->setCells(2, 2, zahl(paar.punkt2.y));
+    r2Tab::spaltenAnpassen(sGrid);
 }
 
 void TR2Tab::punktAusgabeR2(const std::vector<TPunkt>& feld, TStringGrid* sGrid)
@@ -1003,12 +1031,14 @@ void TR2Tab::punktAusgabeR2(const std::vector<TPunkt>& feld, TStringGrid* sGrid)
         sGrid->setCells(1, static_cast<int>(k) + 1, zahl(feld[k].v.x));
         sGrid->setCells(2, static_cast<int>(k) + 1, zahl(feld[k].v.y));
     }
+    r2Tab::spaltenAnpassen(sGrid);
 }
 
 void TR2Tab::vektorAusgabeR2(const TVektorR2& v)
 {
     StringGridR2Linearkombination->setCells(1, 0, zahl(v.x));
     StringGridR2Linearkombination->setCells(1, 1, zahl(v.y));
+    r2Tab::spaltenAnpassen(StringGridR2Linearkombination);
 }
 
 void TR2Tab::geradenAusgabeR2(const TGeradeInKoordinaten& g)
@@ -1016,6 +1046,7 @@ void TR2Tab::geradenAusgabeR2(const TGeradeInKoordinaten& g)
     StringGridR2ErgebnisGeradeKoordinaten->setCells(0, 1, zahl(g.a));
     StringGridR2ErgebnisGeradeKoordinaten->setCells(1, 1, zahl(g.b));
     StringGridR2ErgebnisGeradeKoordinaten->setCells(2, 1, zahl(g.c));
+    r2Tab::spaltenAnpassen(StringGridR2ErgebnisGeradeKoordinaten);
 }
 
 void TR2Tab::geradenAusgabeR2(const TGeradeR2& g, TStringGrid* sGrid)
@@ -1024,6 +1055,7 @@ void TR2Tab::geradenAusgabeR2(const TGeradeR2& g, TStringGrid* sGrid)
     sGrid->setCells(1, 2, zahl(g.ortsVektor.y));
     sGrid->setCells(2, 1, zahl(g.richtungsVektor.x));
     sGrid->setCells(2, 2, zahl(g.richtungsVektor.y));
+    r2Tab::spaltenAnpassen(sGrid);
 }
 
 void TR2Tab::ellipsenAusgabeR2(const TEllipseInKoordinaten& e)
@@ -1031,6 +1063,7 @@ void TR2Tab::ellipsenAusgabeR2(const TEllipseInKoordinaten& e)
     const long double w[] = {e.a, e.b, e.c, e.d, e.e};
     for (int i = 0; i < 5; ++i)
         StringGridR2ErgebnisEllipseInKoordinaten->setCells(i, 1, zahl(w[i]));
+    r2Tab::spaltenAnpassen(StringGridR2ErgebnisEllipseInKoordinaten);
 }
 
 void TR2Tab::ellipsenAusgabeR2(const TEllipseR2& e)
@@ -1051,6 +1084,7 @@ void TR2Tab::kreisAusgabeR2(const TKreisInKoordinaten& k)
     const long double w[] = {k.a, k.b, k.c, k.d};
     for (int i = 0; i < 4; ++i)
         StringGridR2ErgebnisKreisInKoordinaten->setCells(i, 1, zahl(w[i]));
+    r2Tab::spaltenAnpassen(StringGridR2ErgebnisKreisInKoordinaten);
 }
 
 void TR2Tab::kreisAusgabeR2(const TKreisR2& k)

@@ -53,6 +53,14 @@ class TStringGrid;
 class TZeichenblatt;
 struct TR2Aufgabe;
 
+namespace r2Tab {
+// The property of a result grid that holds its designed column width.
+inline constexpr const char* spaltenBreiteName = "spaltenBreite";
+// Widens each column of a result grid to its longest text, never below the
+// designed width, and the grid with it, so that every number shows whole.
+void spaltenAnpassen(TStringGrid* sGrid);
+} // namespace r2Tab
+
 class TR2Tab : public TAufgabenSeite {
     Q_OBJECT
 public:
@@ -424,6 +432,9 @@ private:
     void legendeSchreiben(const QString& text);
     void zeichnungZeigen(const TVektorR2& zoom);
     TVektorR2 yAchsenPunkt(int k);
+    // A point of line k for fitting the view: its first given point, or for
+    // the coordinate form, which gives none, its axis point.
+    TVektorR2 linienPunkt(int k);
     // Segment slot k with its line and end points in colour, named n1, n2.
     void streckeFaerben(int k, TColor farbe, const char* n1, const char* n2);
     // The same for a distance segment: a blue line between red end points.

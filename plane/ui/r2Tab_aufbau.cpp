@@ -49,8 +49,11 @@ TStringGrid* gitter(QWidget* parent, const std::string& name, int cols, int rows
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setFixedWidth(cols * spaltenBreite + 2 * g->frameWidth() + 1);
     g->hoeheAnZeilenAnpassen();
-    if (!eingabe)
+    if (!eingabe) {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Result grids widen a column for a longer number (spaltenAnpassen).
+        g->setProperty(r2Tab::spaltenBreiteName, spaltenBreite);
+    }
     return g;
 }
 
@@ -460,7 +463,8 @@ void TR2Tab::aufbauen()
     rechts->addWidget(weg);
     RichEditR2Loesungsweg = benannt(new QTextEdit(seite), "RichEditR2Loesungsweg");
     RichEditR2Loesungsweg->setReadOnly(true);
-    RichEditR2Loesungsweg->setLineWrapMode(QTextEdit::NoWrap);
+    // Long explanation lines wrap at the edge of the box.
+    RichEditR2Loesungsweg->setLineWrapMode(QTextEdit::WidgetWidth);
     rechts->addWidget(RichEditR2Loesungsweg, 1);
     auto* knoepfe = new QHBoxLayout;
     BitBtnR2RichEditLoesungswegDrucken = steuerelemente::knopf(seite, "BitBtnR2RichEditLoesungswegDrucken", QStringLiteral("Drucken"));

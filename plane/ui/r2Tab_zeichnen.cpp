@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -20,6 +21,14 @@ namespace {
 std::size_t slot(int k)
 {
     return static_cast<std::size_t>(k - 1);
+}
+
+// The corner of the box around a curve with centre m and half widths rx,
+// ry: a view fitted to it shows the whole circle or ellipse, not only its
+// centre (a circle of radius 20 about the origin fell outside the view).
+TVektorR2 kurvenEcke(const TVektorR2& m, long double rx, long double ry)
+{
+    return {std::fabs(m.x) + rx, std::fabs(m.y) + ry};
 }
 
 } // namespace
@@ -58,6 +67,12 @@ void TR2Tab::zeichnungZeigen(const TVektorR2& zoom)
 TVektorR2 TR2Tab::yAchsenPunkt(int k)
 {
     return geo().achsenSchnittpunkte(blatt().geradenFeldR2[slot(k)].gerade).punkt1;
+}
+
+TVektorR2 TR2Tab::linienPunkt(int k)
+{
+    const TGeradenDatenR2& g = blatt().geradenFeldR2[slot(k)];
+    return g.art == TEingabeArt::koord ? yAchsenPunkt(k) : g.p1.v;
 }
 
 void TR2Tab::streckeFaerben(int k, TColor farbe, const char* n1, const char* n2)
@@ -159,6 +174,12 @@ void TR2Tab::geradeAngebenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
     geradeEinfuegen(1);
+    // The coordinate form leaves the point slots empty: the view fits the
+    // line's axis point instead (3x + 4y = 120 lay outside the view).
+    if (b.geradenFeldR2[0].art == TEingabeArt::koord) {
+        zeichnungZeigen(yAchsenPunkt(1));
+        return;
+    }
     zeichnungZeigen(methoden().maximum(b.punktFeldR2[0].v, b.punktFeldR2[1].v));
 }
 
@@ -166,14 +187,16 @@ void TR2Tab::kreisAngebenR2Zeichnen()
 {
     TZeichenblatt& b = blatt();
     kreisEinfuegen(1);
-    zeichnungZeigen(b.kreisFeldR2[0].kr.mittelpunkt);
+    const TKreisR2& k = b.kreisFeldR2[0].kr;
+    zeichnungZeigen(kurvenEcke(k.mittelpunkt, k.radius, k.radius));
 }
 
 void TR2Tab::ellipseAngebenR2Zeichnen()
 {
     ellipseEinfuegen();
-    const TEllipsenDaten& e = blatt().ellipseR2;
-    zeichnungZeigen(e.brennPunkteZeichnen ? methoden().maximum(e.f1.v, e.f2.v) : e.ellips.mittelpunkt);
+    // The box around the ellipse holds its foci as well.
+    const TEllipseR2& e = blatt().ellipseR2.ellips;
+    zeichnungZeigen(kurvenEcke(e.mittelpunkt, e.a, e.b));
 }
 
 void TR2Tab::thalesKreisZeichnen()
@@ -185,7 +208,7 @@ void TR2Tab::thalesKreisZeichnen()
     k.kreisname = "M";
     k.farbe = clMaroon;
     zeichnungEinfuegen(new TKreisZeichnung(k));
-    zeichnungZeigen(k.kr.mittelpunkt);
+    zeichnungZeigen(kurvenEcke(k.kr.mittelpunkt, k.kr.radius, k.kr.radius));
 }
 
 void TR2Tab::MittelsenkrechteR2Zeichnen()
@@ -248,7 +271,7 @@ void TR2Tab::halbgeradeMitLinieZeichnen(const QString& legende, bool zweiteHalbg
         zeichnungZeigen(b.punktFeldR2[0].v);
         return;
     }
-    zeichnungZeigen(methoden().maximum(b.geradenFeldR2[0].p1.v, b.geradenFeldR2[1].p1.v));
+    zeichnungZeigen(methoden().maximum(b.geradenFeldR2[0].p1.v, linienPunkt(2)));
 }
 
 // ---- Segments ----
@@ -307,7 +330,12 @@ void TR2Tab::streckeMitLinieZeichnen(bool halbgerade)
         punktEinfuegen(1);
     }
     const TPunktePaarR2& s = b.streckenFeldR2[0].strecke;
-    zeichnungZeigen(methoden().maximum(s.punkt1, halbgerade ? linie.p1.v : s.punkt2));
+    // With a line, a point of it as well: a line beside the segment stays in
+    // view.
+    if (halbgerade)
+        zeichnungZeigen(methoden().maximum(s.punkt1, linie.p1.v));
+    else
+        zeichnungZeigen(methoden().maximum(s.punkt1, s.punkt2, linienPunkt(1)));
 }
 
 // ---- Points ----

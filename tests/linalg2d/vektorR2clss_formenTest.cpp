@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -155,6 +157,41 @@ TEST(EuklidGeoR2Formen, kreisR2ToKreisInKoordinaten)
     EXPECT_EQ(geo.kreisR2ToKreisInKoordinaten({{1, 2}, 0}), TKreisInKoordinaten{});
     EXPECT_EQ(geo.errorText, TEuklidGeoR2::fehlerText(1));
     EXPECT_EQ(geo.geoListe.count(), 0);
+}
+
+// Squaring a rounded root (r = sqrt(8)) leaves a residue of about 4e-19 in the
+// constant; it is zero relative to the terms it came from and shown as 0.
+// A genuinely small constant stays.
+TEST(EuklidGeoR2Formen, constantsWithoutRoundingResidue)
+{
+    const long double w2 = std::sqrt(2.0L);
+    const long double w8 = std::sqrt(8.0L);
+    const struct {
+        const char* name;
+        TKreisR2 kreis;
+        long double d;
+    } kreise[] = {
+        {"centre (2;2), radius sqrt(8): through the origin", {{2, 2}, w8}, 0},
+        {"centre (1;-1), radius sqrt(2)", {{1, -1}, w2}, 0},
+        {"radius 1e-10 about the origin", {{0, 0}, 1e-10L}, 1e-20L},
+        {"centre (1;2), radius 3", {{1, 2}, 3}, 4},
+    };
+    for (const auto& k : kreise) {
+        SCOPED_TRACE(k.name);
+        TEuklidGeoR2 geo(false);
+        EXPECT_EQ(geo.kreisR2ToKreisInKoordinaten(k.kreis).d, k.d);
+    }
+    TEuklidGeoR2 geo(false);
+    const TEllipseInKoordinaten e = geo.ellipseR2ToEllipseInKoordinaten({{1, 1}, w2, w2});
+    EXPECT_EQ(e.e, 0);
+    EXPECT_THAT(zeilen(geo.geoListe).back(), HasSubstr("e = h^2*n^2 - n^2*xm^2 - h^2*ym^2 =0 hat"));
+
+    // The circle through (0;0), (4;0), (0;4), as the three-point form builds
+    // it, has the coordinate form x^2 + y^2 - 4x - 4y = 0.
+    geo.geoListe.clear();
+    const TKreisInKoordinaten k = geo.kreisR2ToKreisInKoordinaten(geo.erzeugeKreis({0, 0}, {4, 0}, {0, 4}));
+    EXPECT_EQ(k.d, 0);
+    EXPECT_THAT(zeilen(geo.geoListe).back(), HasSubstr("der Koeffizient d = 0 ist"));
 }
 
 TEST(EuklidGeoR2Formen, kreisInKoordinatenToKreisR2)

@@ -190,6 +190,23 @@ TEST(EuklidGeoR2Geraden, geradenArt)
          "Die Gerade verläuft nicht durch den Ursprung",
          " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.",
          {{0, 0}, {0, 0}}},
+        // Zero is measured against the larger of a and b: a line's kind does
+        // not change with the scale of its equation.
+        {{1e-20L, 0, 1},
+         "Die Gerade ist echt parallel zur y-Achse",
+         ", weil der Koeffizient b der Koordinatendarstellung 0 und der Koeffizient c von 0 "
+         "verschieden ist.",
+         {{1e20L, 0}, {1e20L, 0}}},
+        {{1e-20L, 1e-20L, 1e-20L},
+         "Die Gerade verläuft nicht durch den Ursprung",
+         " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.",
+         {{0, 1}, {1, 0}}},
+        // the line through (1;1) and (1;1+1e-17): x = 1
+        {{-1e-17L, 0, -1e-17L},
+         "Die Gerade ist echt parallel zur y-Achse",
+         ", weil der Koeffizient b der Koordinatendarstellung 0 und der Koeffizient c von 0 "
+         "verschieden ist.",
+         {{1, 0}, {1, 0}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.art);
@@ -213,6 +230,9 @@ TEST(EuklidGeoR2Geraden, achsenSchnittpunkte)
         {{2, 0, 8}, {{4, 0}, {4, 0}}},    // parallel to the y-axis
         {{-2, 1, 0}, {{0, 0}, {0, 0}}},   // through the origin, no negative zero
         {{1, -2, -3}, {{0, 1.5L}, {-3, 0}}},
+        // the line through (1;2) in the direction (1e-20;0): y = 2, not cut
+        // at c/0
+        {{0, 1e-20L, 2e-20L}, {{0, 2}, {0, 2}}},
     };
     TEuklidGeoR2 geo(false);
     for (const auto& f : faelle) {

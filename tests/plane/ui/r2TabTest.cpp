@@ -4,6 +4,12 @@
 
 #include "tests/plane/ui/r2TabFixture.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+
+#include <functional>
+
 namespace {
 
 using namespace r2TabTest;
@@ -205,6 +211,13 @@ TEST_F(R2TabTest, GivenLineInEveryFormGivesBothFormsAndItsAxisPoints)
              setzen(t.gerade[0].vektorenGrid, {{1, 1, "0"}, {1, 2, "0"}, {2, 1, "1"}, {2, 2, "1"}});
          },
          {"-1", "1", "0"}, {"0", "0", "1", "1"}, ""},
+        // A tiny direction: the line y = 2 still meets the y-axis at (0;2).
+        {"Parameterform, Richtung (10^(-20); 0)",
+         [](TR2Tab& t) {
+             wahl(t.gerade[0].vektoren);
+             setzen(t.gerade[0].vektorenGrid, {{1, 1, "1"}, {1, 2, "2"}, {2, 1, "1e-20"}, {2, 2, "0"}});
+         },
+         {"0", "10^(-20)", "2*10^(-20)"}, {"1", "2", "10^(-20)", "0"}, "und verläuft durch (0;2)"},
     };
     for (const GeradenFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -390,6 +403,11 @@ TEST_F(R2TabTest, GivenCircleInEveryForm)
              wahl(t.kreis[0].punkte);
              setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "6"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "8"}});
          }, {"5", "78,53", "31,41"}, {"3", "4"}, {"1", "-6", "-8", "0"}},
+        // Radius sqrt(8): squaring the rounded root leaves no residue in d.
+        {"3 Punkte, Radius eine Wurzel", [](TR2Tab& t) {
+             wahl(t.kreis[0].punkte);
+             setzen(t.kreis[0].punkteGrid, {{1, 1, "0"}, {2, 1, "0"}, {1, 2, "4"}, {2, 2, "0"}, {1, 3, "0"}, {2, 3, "4"}});
+         }, {"2,82", "25,13", "17,77"}, {"2", "2"}, {"1", "-4", "-4", "0"}},
         {"Mittelpunkt, Kreispunkt", [](TR2Tab& t) {
              wahl(t.kreis[0].mittelpunktPunkt);
              setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "0"}, {1, 1, "0"}});
@@ -632,6 +650,53 @@ TEST_F(R2TabTest, PerpendicularBisectorOfASegment)
 
 // ---- Worked solution, later tasks, printing ----
 
+// A result grid widens a column for a long number, so that it shows whole,
+// and returns to its designed width for the next result.
+TEST_F(R2TabTest, ResultGridsShowTheirNumbersWhole)
+{
+    const struct {
+        const char* name;
+        B aufgabe;
+        std::function<void(TR2Tab&)> eingabe;
+        TStringGrid* TR2Tab::*grid;
+        int spalte;
+        int zeile;
+        const char* text;
+    } faelle[] = {
+        {"Gerade 2x+3y=6: Richtung", B::geradeAngebenR2, [](TR2Tab& t) { koordinaten(t, 1, "2", "3", "6"); },
+         &TR2Tab::StringGridR2ErgebnisVektoren1, 2, 2, "-0,666666666666667"},
+        {"zwei Geraden: 2. Winkelhalbierende", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { koordinaten(t, 1, "1", "1", "3"); koordinaten(t, 2, "1", "-1", "1"); },
+         &TR2Tab::StringGridR2ErgebnisVektoren2, 2, 2, "-1,4142135623731"},
+        {"Kreis: Koordinatenform", B::kreisAngebenR2,
+         [](TR2Tab& t) {
+             wahl(t.kreis[0].mittelpunktsform);
+             setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "1/3"}, {1, 1, "0"}});
+             t.kreis[0].radius->setText(QStringLiteral("1"));
+         },
+         &TR2Tab::StringGridR2ErgebnisKreisInKoordinaten, 3, 1, "0,888888888888889"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        waehlen(f.aufgabe);
+        f.eingabe(tab);
+        berechne();
+        TStringGrid* g = tab.*f.grid;
+        ASSERT_EQ(g->cells(f.spalte, f.zeile).toStdString(), f.text);
+        const int breite = QFontMetrics(g->font()).horizontalAdvance(g->cells(f.spalte, f.zeile));
+        EXPECT_GT(g->columnWidth(f.spalte), breite);
+        int summe = 0;
+        for (int c = 0; c < g->colCount(); ++c)
+            summe += g->columnWidth(c);
+        EXPECT_GE(g->width(), summe);
+    }
+    // A short result: the designed width again.
+    waehlen(B::geradeAngebenR2);
+    koordinaten(tab, 1, "1", "1", "2");
+    berechne();
+    EXPECT_EQ(tab.StringGridR2ErgebnisVektoren1->columnWidth(2), 90);
+}
+
 TEST_F(R2TabTest, WorkedSolutionShowsHeadingsInRedBold)
 {
     waehlen(B::kreisAngebenR2);
@@ -662,6 +727,12 @@ TEST_F(R2TabTest, WorkedSolutionShowsHeadingsInRedBold)
     }
     EXPECT_TRUE(kopfGesehen);
     EXPECT_TRUE(textGesehen);
+
+    // Long lines wrap at the edge instead of running out of sight.
+    tab.resize(1265, 784);
+    tab.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.RichEditR2Loesungsweg->horizontalScrollBar()->maximum(), 0);
 
     tab.BitBtnR2RichEditLoesungswegDrucken->click();
     ASSERT_EQ(recorder.gedruckteZeilen.size(), 1u);

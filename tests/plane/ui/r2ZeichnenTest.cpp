@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -97,7 +98,8 @@ TEST_F(R2ZeichnenTest, ThalesCircleAndItsSegment)
     punkte(tab, {"0", "0", "4", "0"});
     zeichne();
     EXPECT_EQ(klassen(), (std::vector<std::string>{"TKreisZeichnung", "TStreckenZeichnung"}));
-    EXPECT_EQ(form.zoomPunkt, (TVektorR2{2, 0}));
+    // The view fits the whole circle: centre (2; 0), radius 2.
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{4, 2}));
     EXPECT_TRUE(farbeBei(2, 2, clMaroon));
     EXPECT_TRUE(farbeBei(1, 0, clBlue));
     EXPECT_TRUE(leerBei(2, 1));
@@ -118,12 +120,75 @@ TEST_F(R2ZeichnenTest, GivenEllipseWithAndWithoutItsFoci)
     EXPECT_TRUE(farbeBei(0, 3, clGreen));
     EXPECT_TRUE(leerBei(4, 0));
 
-    // With the foci (4; 0) and (-4; 0) the view fits them.
+    // With the foci (4; 0) and (-4; 0) the view fits the ellipse around them.
     form.BitBtnSchliessenClick();
     tab.RadioButtonBrennpunkteZeichnen->setChecked(true);
     zeichne();
-    EXPECT_EQ(form.zoomPunkt, (TVektorR2{4, 0}));
+    EXPECT_EQ(form.zoomPunkt, (TVektorR2{5, 3}));
     EXPECT_TRUE(farbeBei(4, 0, clGreen));
+}
+
+// The view fits the whole curve, not only its centre: a circle of radius 20
+// about the origin lay outside the standard view; a line in coordinate form,
+// which gives no point, fits its axis point.
+TEST_F(R2ZeichnenTest, ObjectsAreSeenWhole)
+{
+    const struct {
+        const char* name;
+        B aufgabe;
+        std::function<void(TR2Tab&)> eingabe;
+        std::vector<TVektorR2> kurvenPunkte;
+        TColor farbe;
+    } faelle[] = {
+        {"Kreis um (0;0) mit Radius 20", B::kreisAngebenR2,
+         [](TR2Tab& t) {
+             wahl(t.kreis[0].mittelpunktsform);
+             setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "0"}, {1, 1, "0"}});
+             t.kreis[0].radius->setText(QStringLiteral("20"));
+         },
+         {{20, 0}, {0, 20}, {0, -20}}, clMaroon},
+        {"Kreis um (2;4) mit Radius 5", B::kreisAngebenR2,
+         [](TR2Tab& t) {
+             wahl(t.kreis[0].mittelpunktsform);
+             setzen(t.kreis[0].mittelpunktGrid, {{0, 1, "2"}, {1, 1, "4"}});
+             t.kreis[0].radius->setText(QStringLiteral("5"));
+         },
+         {{2, 9}, {-3, 4}, {7, 4}}, clMaroon},
+        {"Ellipse um (1;1) mit den Halbachsen 3 und 8", B::ellipseAngebenR2,
+         [](TR2Tab& t) {
+             wahl(t.RadioButtonR2EllipseMittelpunktsform);
+             setzen(t.StringGridR2EllipseMittelpunkt, {{0, 1, "1"}, {1, 1, "1"}});
+             t.LabeledEditR2EllipseAchseA->setText(QStringLiteral("3"));
+             t.LabeledEditR2EllipseAchseB->setText(QStringLiteral("8"));
+         },
+         {{1, 9}, {1, -7}, {4, 1}}, clGreen},
+        {"Gerade 3x+4y=120", B::geradeAngebenR2, [](TR2Tab& t) { koordinaten(t, 1, "3", "4", "120"); },
+         {{0, 30}, {20, 15}}, clBlack},
+        {"Gerade x=100", B::geradeAngebenR2, [](TR2Tab& t) { koordinaten(t, 1, "1", "0", "100"); },
+         {{100, 0}, {100, 3}}, clBlack},
+        {"Strecke (0;0)(1;1) neben der Geraden x+y=100", B::berechneStreckeGeradeR2,
+         [](TR2Tab& t) { punkte(t, {"0", "0", "1", "1"}); koordinaten(t, 1, "1", "1", "100"); },
+         {{50, 50}, {0, 100}}, clBlack},
+        {"Halbgerade parallel zur Geraden x+y=100", B::berechneHalbGeradeGeradeR2,
+         [](TR2Tab& t) { parameter(t, 1, "0", "0", "1", "-1"); koordinaten(t, 2, "1", "1", "100"); },
+         {{50, 50}, {0, 100}}, clGreen},
+        {"Thaleskreis über (0;0), (0;16)", B::berechneThaleskreisR2,
+         [](TR2Tab& t) { punkte(t, {"0", "0", "0", "16"}); }, {{8, 8}, {-8, 8}}, clMaroon},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        form.BitBtnSchliessenClick();
+        waehlen(f.aufgabe);
+        f.eingabe(tab);
+        zeichne();
+        ASSERT_EQ(recorder.meldungen, std::vector<std::string>{});
+        const QRect bild(0, 0, form.bild().width(), form.bild().height());
+        for (const TVektorR2& p : f.kurvenPunkte) {
+            SCOPED_TRACE(std::to_string(static_cast<double>(p.x)) + ";" + std::to_string(static_cast<double>(p.y)));
+            EXPECT_TRUE(bild.contains(px(p.x), py(p.y)));
+            EXPECT_TRUE(farbeBei(p.x, p.y, f.farbe));
+        }
+    }
 }
 
 TEST_F(R2ZeichnenTest, SegmentsNameTheirIntersectionAfterACommonEndPoint)
