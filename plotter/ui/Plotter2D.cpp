@@ -273,7 +273,6 @@ void TFormPlotter2D::steuerelementeAnlegen()
     bildSpalte->addStretch(1);
     mitte->addLayout(bildSpalte);
     auto* spalte = new QWidget(this);
-    spalte->setFixedWidth(190);
     panelsAnlegen(spalte);
     mitte->addWidget(spalte, 0, Qt::AlignTop);
     form->addLayout(mitte, 1);
@@ -328,6 +327,9 @@ void TFormPlotter2D::panelsAnlegen(QWidget* spalte)
 {
     auto* l = new QVBoxLayout(spalte);
     l->setContentsMargins(0, 0, 0, 0);
+    // At least 190 pixels wide, wider where a caption needs it, so that no
+    // caption of the panels is cut off.
+    l->addStrut(190);
 
     GroupBoxAnpassen = benannt(new QGroupBox(QStringLiteral("Anpassen"), spalte), "GroupBoxAnpassen");
     {

@@ -217,8 +217,9 @@ void TForm3D::FormClose()
 
 void TForm3D::BitBtnZeichneClick()
 {
-    auto& baum = geometrie3D->termTree;
-    baum = std::make_unique<TSimpTermTree>(LabeledEditTerm->text().toStdString(), TOption{});
+    // The new term replaces the scene's only once it is read: a term that
+    // fails leaves the picture drawn, and every redraw of it, as it was.
+    auto baum = std::make_unique<TSimpTermTree>(LabeledEditTerm->text().toStdString(), TOption{});
     auto fehler = [&] {
         meldung(baum->getErrorText());
         LabeledEditTerm->edit()->setFocus();
@@ -237,6 +238,9 @@ void TForm3D::BitBtnZeichneClick()
         return;
     }
     LabeledEditTerm->setText(qText(baum->getterm(TZahlDarstellung::alsDezimalZahl)));
+    geometrie3D->termTree = std::move(baum);
+    // A message of the term drawn before does not belong to the new one.
+    EditMeldung->clear();
     ausgabeListe.clear();
     if (BitBtnZeichne->text() == QStringLiteral("Zeichne Graph")) {
         ausgabeListe.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Graph, 0));
@@ -246,7 +250,7 @@ void TForm3D::BitBtnZeichneClick()
         long double x = 0;
         ausgabeListe.insertLast(new TAuswahl(TZeichnenR3::zeichneR3RotationsKoerper, 0));
         if (zustand->schwerpunktRotationskoerperNumerisch(
-                *baum, SpinEditLinkeIntervallgrenze->value(),
+                *geometrie3D->termTree, SpinEditLinkeIntervallgrenze->value(),
                 SpinEditRechteIntervallGrenze->value(), zustand->teilintervalle(), x)) {
             geometrie3D->farbPunkteR3Feld[0] = {{x, 0, 0}, "S", clRed};
             ausgabeListe.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, 1));

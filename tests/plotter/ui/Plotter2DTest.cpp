@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -186,6 +188,23 @@ TEST_F(Plotter2DTest, ControlsCarryTheirNamesAndCaptions)
     EXPECT_EQ(ansicht(), (TAnsicht{480, 240, 1, 1}));
     EXPECT_FALSE(aktiv("SpeedButtonLoescheLetztenGraphen"));
     EXPECT_FALSE(aktiv("BitBtnEinSchrittZurueck"));
+}
+
+TEST_F(Plotter2DTest, ThePanelsBesideThePictureShowTheirCaptionsWhole)
+{
+    graph("x", clRed);
+    QApplication::processEvents();
+    for (const char* name : {"GroupBoxAnpassen", "GroupBoxNewton"}) {
+        auto* gruppe = finde<QGroupBox>(name);
+        ASSERT_NE(gruppe, nullptr);
+        ASSERT_TRUE(gruppe->isVisible());
+        for (QLabel* l : gruppe->findChildren<QLabel*>()) {
+            if (!l->isVisible())
+                continue;
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_GE(l->width(), l->sizeHint().width());
+        }
+    }
 }
 
 TEST_F(Plotter2DTest, GraphsAreDrawnWhereTheViewMapsThem)

@@ -272,6 +272,18 @@ TEST_F(Form3DTest, surfaceFromATypedTerm)
     klick("BitBtnZeichne");
     EXPECT_EQ(finde<QLineEdit>("EditMeldung")->text(),
               QStringLiteral("Der Term darf nicht mehr als 2 Variablen enthalten"));
+    // A valid term afterwards: drawn, and the old message goes.
+    finde<TLabeledEdit>("LabeledEditTerm")->setText(QStringLiteral("x^2-y^2"));
+    klick("BitBtnZeichne");
+    EXPECT_TRUE(finde<QLineEdit>("EditMeldung")->text().isEmpty());
+    const QImage sattel = bild();
+    // A refused term keeps the surface drawn, also through a redraw.
+    finde<TLabeledEdit>("LabeledEditTerm")->setText(QStringLiteral("x^2-"));
+    klick("BitBtnZeichne");
+    klick("RadioButtonWeiss");
+    klick("RadioButtonSchwarz");
+    EXPECT_EQ(bild(), sattel);
+    EXPECT_TRUE(finde<QLineEdit>("EditMeldung")->text().isEmpty());
 }
 
 TEST_F(Form3DTest, solidOfRevolutionWithItsCentroid)
