@@ -49,7 +49,8 @@ public:
     // The sub-intervals of the numerical centroid.
     virtual int teilintervalle() const { return 5000; }
     // The x of the centroid of the solid of revolution of t between lg and
-    // rg from n discs; false when t is undefined somewhere there.
+    // rg from n discs; false when t is undefined somewhere there or the
+    // solid has no finite volume (a pole between the discs' midpoints).
     virtual bool schwerpunktRotationskoerperNumerisch(TSimpTermTree& t, long double lg,
                                                       long double rg, int n, long double& x);
     // The space tab's bisecting-plane option, intersection flag and the
