@@ -131,6 +131,7 @@ TEST_F(TestAnzeigeTest, BerechneZeichneShowsTheRegionsTheTableAndTheRedRejection
     for (int z = 0; z < 12; ++z)
         for (int s = 0; s < 2; ++s)
             EXPECT_EQ(fensterGitter->cells(s, z), tabGitter->cells(s, z)) << s << "," << z;
+    zellenLesbar(*fensterGitter);
     nurGefaerbt(15, 20, 20, clRed);
     // The zoom redraws the same region.
     EXPECT_TRUE(fenster<QToolButton>("SpeedButtonKleiner")->isVisible());
