@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 using B = TBerechnungStatistik;
@@ -445,6 +447,11 @@ void TStatistikTab::stringGridBayesInit()
     StringGridBayes->setCells(2, 0, QStringLiteral("Fehlerquote pi"));
     for (int z = 1; z < StringGridBayes->rowCount(); ++z)
         StringGridBayes->setCells(0, z, ganz(z));
+    // The headings are shown whole, and a share or rate with a few
+    // decimals fits its cell.
+    StringGridBayes->resizeColumnsToContents();
+    for (int s = 1; s <= 2; ++s)
+        StringGridBayes->setColumnWidth(s, std::max(StringGridBayes->columnWidth(s), 110));
 }
 
 void TStatistikTab::balkenSetzen(QScrollBar* balken, int position)

@@ -257,6 +257,7 @@ TEST_F(StatistikTabTest, BayesTaskWithItsWorkedSolution)
     waehle("TestenmitBayes");
     EXPECT_EQ(tab.LabelBayesAnzMerkmal->text(), QStringLiteral("Anzahl k (1 bis 100)"));
     EXPECT_EQ(tab.StringGridBayes->cells(1, 0), QStringLiteral("Anteil ai"));
+    zellenLesbar(*tab.StringGridBayes);
     spin("SpinEditBayesStichprobenUmfang", 10);
     EXPECT_EQ(tab.LabelBayesAnzMerkmal->text(), QStringLiteral("Anzahl k (1 bis 10)"));
     EXPECT_EQ(tab.SpinEditBayesAnzMerkmal->value(), 10);
