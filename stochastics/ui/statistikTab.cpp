@@ -367,6 +367,10 @@ void TStatistikTab::vorzeichenTestAktivieren()
 
 void TStatistikTab::objekteStatistikEntfernenUndLoeschen()
 {
+    // The demonstration window's controls of the earlier task go first, so
+    // that they cannot recompute a task that is no longer chosen.
+    if (FormStochastik)
+        FormStochastik->objekteStochastikEntfernen();
     for (QWidget* w : alleGruppen())
         w->setVisible(false);
     objekteStatistikLoeschen();

@@ -143,6 +143,11 @@ TEST_F(TestAnzeigeTest, BerechneZeichneShowsTheRegionsTheTableAndTheRedRejection
     tab.RadioButtonAnnahmebereich->click();
     finde<QPushButton>("BitBtnStatistikZeichne")->click();
     nurGefaerbt(0, 14, 20, clGreen);
+
+    // Another task of the tab takes the window's test controls away.
+    menue.findChild<QAction*>(QStringLiteral("TestenmitBayes"))->trigger();
+    EXPECT_FALSE(fenster<QGroupBox>("GroupBoxBinTest")->isVisibleTo(form.get()));
+    EXPECT_FALSE(fenster<QGroupBox>("GroupBoxGroessteWr")->isVisibleTo(form.get()));
 }
 
 TEST_F(TestAnzeigeTest, TheScrollBarsRecomputeTheTestOnceAndLive)
