@@ -4,6 +4,7 @@
 #include "core/toleranz.h"
 #include "stochastics/stochastikUnit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -55,6 +56,14 @@ TDiskretErgebnis fehler(const std::string& text)
     return e;
 }
 
+// The probability of the rest of the range, 1 - a - b: rounding of the
+// two sums must not make it negative.
+long double rest(long double a, long double b)
+{
+    const long double r = 1 - a - b;
+    return r < 0 ? 0 : r;
+}
+
 // The two bound texts of the inverse tasks that give the largest k with
 // P(X<=k)<=w and the next one.
 void inversTexte(TDiskretErgebnis& e, long double a, long double w)
@@ -74,7 +83,8 @@ long double normalDichte(long double x, long double e, long double s)
 std::string binomialMedianText(int n, long double p)
 {
     const long double a = std::trunc(l(n) * p);
-    const long double b = std::trunc((l(n) + 1) * p);
+    // With p = 1 the second bound would be n + 1, which X never reaches.
+    const long double b = std::min(std::trunc((l(n) + 1) * p), l(n));
     if (a == b)
         return ganz(a);
     return "zwischen " + ganz(a) + " und " + ganz(b);
@@ -153,7 +163,7 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     const long double q1 = k1 == 0 ? 0 : st.binomialBereichsWahrscheinlichkeit(n, 0, k1 - 1, p);
     e.bereich = P(w);
     e.kleiner = P(q1);
-    e.groesser = P(1 - w - q1);
+    e.groesser = P(rest(w, q1));
 
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
     e.memo.push_back("Standardabweichung (sigma):\t" + floatToDezimalStr(sigma));
@@ -214,7 +224,7 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
     const long double q1 = k1 <= 0 ? 0 : st.hyperGeometrischeBereichsWahrscheinlichkeit(m, s, n, 0, k1 - 1);
     const long double g = st.groessteHypergeometrischeWahrscheinlichkeit(m, s, n);
     e.bereich = P(w);
-    e.groesser = P(1 - w - q1);
+    e.groesser = P(rest(w, q1));
     e.kleiner = P(q1);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
@@ -318,7 +328,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     const long double d = st.negativeBinomialBereichsWahrscheinlichkeit(p, k1, k2, erfolge);
     const long double g = st.negativeBinomialBereichsWahrscheinlichkeit(p, 1, k1 - 1, erfolge);
     e.bereich = P(d);
-    e.groesser = P(1 - d - g);
+    e.groesser = P(rest(d, g));
     e.kleiner = P(g);
     const long double t = l(erfolge);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(t / p));
@@ -335,6 +345,12 @@ TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std
     long double p = 0, w = 0;
     if (!geoInversLesen(pText, wText, p, w, e))
         return fehler(e.fehler);
+    // Beyond the walk's limit the answer would not be found (a tiny p
+    // with a level near 1 would need hundreds of millions of trials).
+    const int grenze = erfolge + TStochastikMethoden::negativBinomialInversGrenze;
+    if (st.negativeBinomialVerteilung(p, l(grenze), erfolge) < w)
+        return fehler("Das gesuchte k ist größer als " + ganz(l(grenze)) +
+                      " - die Trefferwahrscheinlichkeit ist zu klein");
     st.negBinomialErfolge = erfolge;
     inversTexte(e, l(st.negativBinomialInvers(p, w, erfolge)), w);
     e.zeichnenMoeglich = true;
@@ -359,7 +375,7 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
     const long double a = st.poissonBereichsWahrscheinlichkeit(mue, k1, k2);
     const long double c = k1 < 1 ? 0 : st.poissonBereichsWahrscheinlichkeit(mue, 0, k1 - 1);
     e.bereich = P(a);
-    e.groesser = P(1 - a - c);
+    e.groesser = P(rest(a, c));
     e.kleiner = P(c);
     const long double sigma = std::sqrt(mue);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(mue));
@@ -427,7 +443,7 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
     const long double b = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, k1, k2);
     const long double d = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, 1, k1 - 1);
     e.bereich = P(b);
-    e.groesser = P(1 - b - d);
+    e.groesser = P(rest(b, d));
     e.kleiner = P(d);
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(st.erwartungswertVollstaendigeSerie(typ, n, t)));
     e.zeichnenMoeglich = true;

@@ -614,16 +614,36 @@ long double TStochastikMethoden::negativeBinomialBereichsWahrscheinlichkeit(long
     return summe;
 }
 
+long double TStochastikMethoden::negativeBinomialVerteilung(long double p, long double k, int erfolge) const
+{
+    // X <= k means at least erfolge successes in the first k trials:
+    // 1 - P(fewer than erfolge successes in k trials), erfolge terms.
+    if (k < erfolge)
+        return 0;
+    long double unter = 0;
+    long double c = 1; // C(k, j)
+    for (int j = 0; j < erfolge; ++j) {
+        unter += c * std::pow(p, l(j)) * std::pow(1 - p, k - l(j));
+        c = c * (k - l(j)) / l(j + 1);
+    }
+    return unter >= 1 ? 0 : 1 - unter;
+}
+
 int TStochastikMethoden::negativBinomialInvers(long double p, long double w, int erfolge) const
 {
+    // P(X = k) from P(X = erfolge) = p^erfolge with the ratio
+    // P(X = k+1) / P(X = k) = k (1-p) / (k+1-erfolge): one product per
+    // step, so a walk over millions of trials stays quick. It ends after
+    // negativBinomialInversGrenze trials at the latest.
     int k = erfolge;
     long double summe = 0;
+    long double t = std::pow(p, l(erfolge));
     const long double modus = l(erfolge) / p;
     while (w > summe) {
-        const long double t = negativeBinomialWahrscheinlichkeit(p, k, erfolge);
         summe += t;
+        t = t * l(k) * (1 - p) / l(k + 1 - erfolge);
         ++k;
-        if ((t == 0 && l(k) > modus) || k == INT_MAX)
+        if ((t == 0 && l(k) > modus) || k - erfolge >= negativBinomialInversGrenze)
             break;
     }
     if (gleich(summe, w))

@@ -134,7 +134,12 @@ public:
     long double negativeBinomialWahrscheinlichkeit(long double p, int k, int erfolge) const;
     long double negativeBinomialBereichsWahrscheinlichkeit(long double p, int k1, int k2,
                                                           int erfolge) const;
+    // P(X <= k), from the binomial distribution of the first k trials.
+    long double negativeBinomialVerteilung(long double p, long double k, int erfolge) const;
+    // The largest k with P(X <= k) <= w; the walk goes at most
+    // negativBinomialInversGrenze trials beyond erfolge.
     int negativBinomialInvers(long double p, long double w, int erfolge) const;
+    static constexpr int negativBinomialInversGrenze = 10'000'000;
 
     // ---- complete series ----
     long double erwartungswertVollstaendigeSerie(TVollstaendigeSerie typ, int n, int t) const;

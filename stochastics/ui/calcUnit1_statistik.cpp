@@ -59,6 +59,8 @@ void zeigen(TStatistikTab& tab, const TTestErgebnis& e)
     for (std::size_t z = 0; z < e.fehlerArt2.size() && static_cast<int>(z) < tab.StringGridFehlerArt2->rowCount(); ++z)
         for (int s = 0; s < 2; ++s)
             tab.StringGridFehlerArt2->setCells(s, static_cast<int>(z), q(e.fehlerArt2[z][static_cast<std::size_t>(s)]));
+    // The probabilities have up to 15 digits: the columns take their width.
+    tab.StringGridFehlerArt2->resizeColumnsToContents();
     memoFuellen(tab.MemoTestergebnis, e.testergebnis);
     memoFuellen(tab.MemoTestErlaeuterung, e.erlaeuterung);
     st.zeichnenMoeglich = e.zeichnenMoeglich;

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 using B = TBerechnungStatistik;
@@ -365,6 +367,10 @@ void TStatistikTab::vorzeichenTestAktivieren()
 
 void TStatistikTab::objekteStatistikEntfernenUndLoeschen()
 {
+    // The demonstration window's controls of the earlier task go first, so
+    // that they cannot recompute a task that is no longer chosen.
+    if (FormStochastik)
+        FormStochastik->objekteStochastikEntfernen();
     for (QWidget* w : alleGruppen())
         w->setVisible(false);
     objekteStatistikLoeschen();
@@ -445,6 +451,11 @@ void TStatistikTab::stringGridBayesInit()
     StringGridBayes->setCells(2, 0, QStringLiteral("Fehlerquote pi"));
     for (int z = 1; z < StringGridBayes->rowCount(); ++z)
         StringGridBayes->setCells(0, z, ganz(z));
+    // The headings are shown whole, and a share or rate with a few
+    // decimals fits its cell.
+    StringGridBayes->resizeColumnsToContents();
+    for (int s = 1; s <= 2; ++s)
+        StringGridBayes->setColumnWidth(s, std::max(StringGridBayes->columnWidth(s), 110));
 }
 
 void TStatistikTab::balkenSetzen(QScrollBar* balken, int position)

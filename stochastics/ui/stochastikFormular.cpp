@@ -276,29 +276,32 @@ void TFormStochastik::gruppenAufbauen()
     }
     GroupBoxSigmaUmgebung = untergruppe(g, "GroupBoxSigmaUmgebung", QStringLiteral("Sigma-Umgebungen (für sigma>3)"));
     {
-        // Two columns, so that the group fits the column.
+        // The sigma environments in two columns, the three percentage
+        // environments in rows of their own: side by side their captions
+        // would not fit the column.
         auto* feld = new QWidget(GroupBoxSigmaUmgebung);
         auto* raster = new QGridLayout;
         raster->setContentsMargins(0, 0, 0, 0);
         raster->setVerticalSpacing(0);
-        const auto knopf = [feld, raster](const char* name, const char* text, int zeile, int spalte) {
+        const auto knopf = [feld, raster](const char* name, const char* text, int zeile, int spalte, int spalten) {
             QRadioButton* r = radio(feld, name, QString::fromUtf8(text));
-            raster->addWidget(r, zeile, spalte);
+            raster->addWidget(r, zeile, spalte, 1, spalten);
             return r;
         };
-        RadioButtonKeinSigma = knopf("RadioButtonKeinSigma", "Ausgangssituation", 0, 0);
-        RadioButton1Sigma = knopf("RadioButton1Sigma", "1-Sigma-Umgebung", 1, 0);
-        RadioButton2Sigma = knopf("RadioButton2Sigma", "2-Sigma-Umgebung", 2, 0);
-        RadioButton3Sigma = knopf("RadioButton3Sigma", "3-Sigma-Umgebung", 3, 0);
-        RadioButton90 = knopf("RadioButton90", "90%-Umgebung (1,64)", 1, 1);
-        RadioButton95 = knopf("RadioButton95", "95%-Umgebung (1,96)", 2, 1);
-        RadioButton99 = knopf("RadioButton99", "99%-Umgebung (2,58)", 3, 1);
+        RadioButtonKeinSigma = knopf("RadioButtonKeinSigma", "Ausgangssituation", 0, 0, 1);
+        RadioButton1Sigma = knopf("RadioButton1Sigma", "1-Sigma-Umgebung", 0, 1, 1);
+        RadioButton2Sigma = knopf("RadioButton2Sigma", "2-Sigma-Umgebung", 1, 0, 1);
+        RadioButton3Sigma = knopf("RadioButton3Sigma", "3-Sigma-Umgebung", 1, 1, 1);
+        RadioButton90 = knopf("RadioButton90", "90%-Umgebung (1,64)", 2, 0, 2);
+        RadioButton95 = knopf("RadioButton95", "95%-Umgebung (1,96)", 3, 0, 2);
+        RadioButton99 = knopf("RadioButton99", "99%-Umgebung (2,58)", 4, 0, 2);
         feld->setLayout(raster);
         QFont klein = feld->font();
         klein.setPointSizeF(klein.pointSizeF() * 0.85);
         feld->setFont(klein);
-        raster->setHorizontalSpacing(2);
-        GroupBoxSigmaUmgebung->setMinimumHeight(92);
+        raster->setHorizontalSpacing(0);
+        GroupBoxSigmaUmgebung->layout()->setContentsMargins(2, 2, 0, 2);
+        GroupBoxSigmaUmgebung->setMinimumHeight(110);
         GroupBoxSigmaUmgebung->layout()->addWidget(feld);
     }
     RadioButtonKeinSigma->setChecked(true);

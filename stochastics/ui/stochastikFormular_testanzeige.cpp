@@ -118,6 +118,9 @@ void TFormStochastik::fehlerArt2Anzeigen(int n, int l, int r)
     for (std::size_t z = 0; z < t.size() && static_cast<int>(z) < StringGridFehlerArt2->rowCount(); ++z)
         for (int s = 0; s < 2; ++s)
             StringGridFehlerArt2->setCells(s, static_cast<int>(z), q(t[z][static_cast<std::size_t>(s)]));
+    // The probabilities have up to 15 digits: the columns take their
+    // width (the grid scrolls sideways where the column is too narrow).
+    StringGridFehlerArt2->resizeColumnsToContents();
 }
 
 bool TFormStochastik::testHistogrammZeichnen(int n, long double p)

@@ -64,6 +64,7 @@ TEST_F(DiskreteAufgabenTest, BinomialModeMedianSigmaAndLimits)
     EXPECT_EQ(e.memo[3], "Schiefe:\t\t\texistiert nicht");
     EXPECT_EQ(e.memo[5], "Maximalstelle:\t\t0");
     e = binomialAufgabe(st, 10, 0, 2, "1");
+    EXPECT_EQ(e.memo[2], "Median:\t\t\t10");
     EXPECT_EQ(e.memo[3], "Schiefe:\t\t\texistiert nicht");
     EXPECT_EQ(e.memo[5], "Maximalstelle:\t\t10");
 
@@ -97,6 +98,9 @@ TEST_F(DiskreteAufgabenTest, InverseTasks)
     e = negativBinomialInversAufgabe(st, "0,5", "0,8", 1);
     EXPECT_EQ(e.inversBereich1, "2 ist das größte k mit P(X<=k)<=0,800000");
     EXPECT_EQ(st.negBinomialErfolge, 1);
+    // Nearly a million trials: P(X <= 966871) = 0,49999984.
+    e = negativBinomialInversAufgabe(st, "0,00001", "0,5", 10);
+    EXPECT_EQ(e.inversBereich1, "966871 ist das größte k mit P(X<=k)<=0,500000");
 
     // w <= e^(-mue): -1 and 0.
     e = poissonInversAufgabe(st, "1", "0,3");
@@ -139,6 +143,12 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t3 und 4");
     EXPECT_EQ(e.memo[4], "Größte Wahrscheinlichkeit:\t0,195366814813165");
     EXPECT_EQ(st.erwartungswert, 4);
+    // Far beyond the mean the rest above k2 is 0, not a rounding error
+    // below it.
+    e = poissonAufgabe(st, "1000", 10000, 10000);
+    EXPECT_EQ(e.bereich, "0");
+    EXPECT_EQ(e.kleiner, "1");
+    EXPECT_EQ(e.groesser, "0");
 
     e = vollstaendigAufgabe(st, false, T::serieVollstaendig, 6, 1, 12, 3);
     EXPECT_EQ(e.bereich, "0,437815680621179");
@@ -182,6 +192,8 @@ TEST_F(DiskreteAufgabenTest, EveryInputMessage)
         {geometrischInversAufgabe(st, "0,5", "1"), geo},
         {negativBinomialAufgabe(st, "0", 1, 2, 1), treffer},
         {negativBinomialInversAufgabe(st, "0,5", "abc", 1), geo},
+        {negativBinomialInversAufgabe(st, "0,0000001", "0,9999999", 10),
+         "Das gesuchte k ist größer als 10000010 - die Trefferwahrscheinlichkeit ist zu klein"},
         {poissonAufgabe(st, "0", 0, 2), "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"},
         {poissonAufgabe(st, "1000,5", 0, 2), "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"},
         {poissonAufgabe(st, "5", 3, 2), k1k2},

@@ -143,6 +143,7 @@ TEST_F(StatistikTabTest, BinomialTestThroughItsControls)
     EXPECT_EQ(tab.StringGridFehlerArt2->cells(0, 6), QStringLiteral("0,5"));
     EXPECT_TRUE(tab.StringGridFehlerArt2->cells(1, 6).startsWith(QStringLiteral("0,964")));
     EXPECT_EQ(tab.StringGridFehlerArt2->cells(1, 1), QStringLiteral("0"));
+    zellenLesbar(*tab.StringGridFehlerArt2);
     EXPECT_EQ(finde<QScrollBar>("ScrollBarBinomialtestErfolg")->value(), 50);
     EXPECT_EQ(finde<QScrollBar>("ScrollBarSignifikanzNiveauTest")->value(), 5);
     // The task moved the bars without writing into the edits.
@@ -256,6 +257,7 @@ TEST_F(StatistikTabTest, BayesTaskWithItsWorkedSolution)
     waehle("TestenmitBayes");
     EXPECT_EQ(tab.LabelBayesAnzMerkmal->text(), QStringLiteral("Anzahl k (1 bis 100)"));
     EXPECT_EQ(tab.StringGridBayes->cells(1, 0), QStringLiteral("Anteil ai"));
+    zellenLesbar(*tab.StringGridBayes);
     spin("SpinEditBayesStichprobenUmfang", 10);
     EXPECT_EQ(tab.LabelBayesAnzMerkmal->text(), QStringLiteral("Anzahl k (1 bis 10)"));
     EXPECT_EQ(tab.SpinEditBayesAnzMerkmal->value(), 10);

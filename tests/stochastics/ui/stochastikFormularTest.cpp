@@ -177,6 +177,13 @@ TEST_F(StochastikFormularTest, AScrollBarMovedByTheUserRedrawsOnceWithTheNewPara
 TEST_F(StochastikFormularTest, SigmaEnvironmentsAndTheNormalApproximation)
 {
     binomialZeichnen(100, 45, 55, "0,5");
+    // Every environment's caption is shown whole within the group.
+    for (const char* name : {"RadioButtonKeinSigma", "RadioButton1Sigma", "RadioButton2Sigma", "RadioButton3Sigma",
+                             "RadioButton90", "RadioButton95", "RadioButton99"}) {
+        SCOPED_TRACE(name);
+        const QRadioButton* r = fenster<QRadioButton>(name);
+        EXPECT_GE(r->width(), r->sizeHint().width());
+    }
     fenster<QRadioButton>("RadioButton2Sigma")->click();
     EXPECT_EQ(stochastik.k1, 40);
     EXPECT_EQ(stochastik.k2, 60);

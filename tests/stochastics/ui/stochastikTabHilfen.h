@@ -11,7 +11,9 @@
 #include "tests/platform/ui/qtAnwendung.h"
 
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,6 +30,17 @@ struct TUmgebungProtokoll : TTabUmgebung {
     void alleRegelListenLoeschen() override {}
     void eingabeFehlerSetzen(bool fehler) override { eingabeFehler.push_back(fehler); }
 };
+
+// Every cell's text fits its column: nothing of a number is cut off.
+inline void zellenLesbar(const QTableWidget& g)
+{
+    const QFontMetrics fm(g.font());
+    for (int z = 0; z < g.rowCount(); ++z)
+        for (int s = 0; s < g.columnCount(); ++s)
+            if (const QTableWidgetItem* zelle = g.item(z, s))
+                EXPECT_LE(fm.horizontalAdvance(zelle->text()), g.columnWidth(s) - 4)
+                    << g.objectName().toStdString() << " " << s << "," << z << ": " << zelle->text().toStdString();
+}
 
 // The fixture of a tab test derives from this, holds its tab and names it
 // in seite(); its SetUp calls this SetUp first.

@@ -131,6 +131,7 @@ TEST_F(TestAnzeigeTest, BerechneZeichneShowsTheRegionsTheTableAndTheRedRejection
     for (int z = 0; z < 12; ++z)
         for (int s = 0; s < 2; ++s)
             EXPECT_EQ(fensterGitter->cells(s, z), tabGitter->cells(s, z)) << s << "," << z;
+    zellenLesbar(*fensterGitter);
     nurGefaerbt(15, 20, 20, clRed);
     // The zoom redraws the same region.
     EXPECT_TRUE(fenster<QToolButton>("SpeedButtonKleiner")->isVisible());
@@ -142,6 +143,11 @@ TEST_F(TestAnzeigeTest, BerechneZeichneShowsTheRegionsTheTableAndTheRedRejection
     tab.RadioButtonAnnahmebereich->click();
     finde<QPushButton>("BitBtnStatistikZeichne")->click();
     nurGefaerbt(0, 14, 20, clGreen);
+
+    // Another task of the tab takes the window's test controls away.
+    menue.findChild<QAction*>(QStringLiteral("TestenmitBayes"))->trigger();
+    EXPECT_FALSE(fenster<QGroupBox>("GroupBoxBinTest")->isVisibleTo(form.get()));
+    EXPECT_FALSE(fenster<QGroupBox>("GroupBoxGroessteWr")->isVisibleTo(form.get()));
 }
 
 TEST_F(TestAnzeigeTest, TheScrollBarsRecomputeTheTestOnceAndLive)
