@@ -24,6 +24,21 @@ namespace {
 using termintern::blockGroesse;
 using termintern::TBefehl;
 
+// l - r, 0 for values equal within the tolerance (toleranz::gleich), with
+// the difference formed once: |l - r| is the distance the rule compares.
+inline long double differenzOhnePruefung(long double l, long double r)
+{
+    const long double d = l - r;
+    const long double abstand = std::fabs(d);
+    if (abstand <= toleranz::aufloesung)
+        return 0;
+    const long double kleiner = std::min(std::fabs(l), std::fabs(r));
+    if (abstand <= kleiner * toleranz::aufloesung &&
+        abstand <= std::numeric_limits<long double>::max())
+        return 0;
+    return d;
+}
+
 // The operations of the compiled form: checked, each as in
 // termclss_rechnen.h; unchecked, without the overflow test (only run where
 // the unit's exception flags tell afterwards whether one happened).
@@ -39,13 +54,10 @@ inline long double plusOp(long double l, long double r, int& fehler)
 template <bool geprueft>
 inline long double minusOp(long double l, long double r, int& fehler)
 {
-    if constexpr (geprueft) {
+    if constexpr (geprueft)
         return termintern::differenzWert(l, r, fehler);
-    } else {
-        if (toleranz::gleich(l, r))
-            return 0;
-        return l - r;
-    }
+    else
+        return differenzOhnePruefung(l, r);
 }
 
 template <bool geprueft>
@@ -136,6 +148,59 @@ bool zahlKnoten(const TTermTree& baum, const TBinTreeNode* b, long double& wert)
         return true;
     }
     return false;
+}
+
+// The single dispatch code of an instruction (see TBefehl::Code).
+TBefehl::Code dispatchCode(const TBefehl& c)
+{
+    using Op = TBefehl::Op;
+    using C = TBefehl::Code;
+    auto mitQuelle = [&c](C stapel) {
+        // the four sources follow each other in the order of Quelle
+        return static_cast<C>(static_cast<int>(stapel) + static_cast<int>(c.quelle));
+    };
+    switch (c.op) {
+    case Op::zahl:
+        return C::zahl;
+    case Op::variable:
+        return C::variable;
+    case Op::variableHochGanz:
+        return C::variableHochGanz;
+    case Op::hochGanz:
+        return C::hochGanz;
+    case Op::nennerPruefen:
+        return C::nennerPruefen;
+    case Op::plus:
+        return mitQuelle(C::plusStapel);
+    case Op::minus:
+        return mitQuelle(C::minusStapel);
+    case Op::mal:
+        return mitQuelle(C::malStapel);
+    case Op::hoch:
+        return mitQuelle(C::hochStapel);
+    case Op::geteilt:
+        return c.quelle == TBefehl::Quelle::stapel     ? C::geteiltStapel
+               : c.quelle == TBefehl::Quelle::zahlLinks ? C::geteiltZahlLinks
+                                                        : C::geteiltZahl;
+    case Op::funktion:
+        switch (c.funktion) {
+        case TKindOfFunction::sinus:
+            return C::sinus;
+        case TKindOfFunction::cosinus:
+            return C::cosinus;
+        case TKindOfFunction::abs:
+            return C::betrag;
+        case TKindOfFunction::arctangens:
+            return C::arctan;
+        case TKindOfFunction::ln:
+            return C::ln;
+        case TKindOfFunction::sqrt:
+            return C::wurzel;
+        default:
+            return C::funktion;
+        }
+    }
+    return C::zahl;
 }
 
 } // namespace
@@ -273,22 +338,9 @@ bool TTermTree::programmPasst(const TBinTreeNode* b) const
         return false;
     for (const auto& pruefung : p->pruefungen) {
         const TBinTreeNode* k = pruefung.knoten;
-        if (k->left != pruefung.links || k->right != pruefung.rechts)
+        if (k->left != pruefung.links || k->right != pruefung.rechts ||
+            k->stempel() != pruefung.stempel)
             return false;
-        // the same value object, still a text (a new value resets the
-        // node's reading)
-        const TBase* v = k->getElem();
-        if (v != pruefung.wert || v == nullptr || !gelesen(k).text)
-            return false;
-        const std::string& text = static_cast<const TString*>(v)->getValue();
-        const std::size_t laenge = text.size();
-        if (laenge != pruefung.text.size())
-            return false;
-        const char* a = text.data();
-        const char* b2 = pruefung.text.data();
-        for (std::size_t i = 0; i < laenge; ++i)
-            if (a[i] != b2[i])
-                return false;
     }
     return true;
 }
@@ -320,6 +372,8 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
             --tiefe;
     }
     p.stapel.assign(p.stapelTiefe, 0.0L);
+    for (TBefehl& c : p.befehle)
+        c.code = dispatchCode(c);
     p.bloecke.clear();
     // The letter x takes x and every other letter y; without an x, a y keeps
     // y and the alphabetically first other letter takes x.
@@ -351,7 +405,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         return;
     }
     auto pruefen = [&p](const TBinTreeNode* k) {
-        p.pruefungen.push_back({k, k->left, k->right, k->getElem(), knotenText(k)});
+        p.pruefungen.push_back({k, k->left, k->right, k->stempel()});
     };
     pruefen(b);
     const std::string& text = knotenText(b);
@@ -482,122 +536,156 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
 }
 
 template <bool geprueft>
-long double TTermTree::programmWert(int& fehler)
+long double TTermTree::programmWert(int& fehlerAus)
 {
-    using Op = TBefehl::Op;
-    using Quelle = TBefehl::Quelle;
+    using C = TBefehl::Code;
     termintern::TAuswertungsProgramm& p = *programm_;
     // the stack below the top; the top itself stays in a register
-    long double* s = p.stapel.data();
-    std::size_t sp = 0;
+    long double* sp = p.stapel.data();
     long double top = 0;
+    int fehler = 0;
     // the unchecked run serves only every variable taking x
     const bool nurX = !geprueft || computeArt_ == TKindOfCompute::one;
-    for (const TBefehl& c : p.befehle) {
-        switch (c.op) {
-        case Op::zahl:
-            s[sp++] = top;
-            top = c.zahl;
-            continue;
-        case Op::variable:
-            s[sp++] = top;
-            top = nurX ? computeX_ : variablenWert(c.buchstabe);
-            if (!nurX && cancel)
-                return 0;
-            continue;
-        case Op::variableHochGanz:
-            s[sp++] = top;
-            top = nurX ? computeX_ : variablenWert(c.buchstabe);
-            if (!nurX && cancel)
-                return 0;
-            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
-            break;
-        case Op::plus:
-        case Op::minus:
-        case Op::mal:
-        case Op::hoch: {
-            long double l = 0;
-            long double r = 0;
-            switch (c.quelle) {
-            case Quelle::stapel:
-                l = s[--sp];
-                r = top;
-                break;
-            case Quelle::zahl:
-                l = top;
-                r = c.zahl;
-                break;
-            case Quelle::variable:
-                l = top;
-                r = nurX ? computeX_ : variablenWert(c.buchstabe);
-                if (!nurX && cancel)
-                    return 0;
-                break;
-            case Quelle::zahlLinks:
-                l = c.zahl;
-                r = top;
-                break;
-            }
-            switch (c.op) {
-            case Op::plus:
-                top = plusOp<geprueft>(l, r, fehler);
-                break;
-            case Op::minus:
-                top = minusOp<geprueft>(l, r, fehler);
-                break;
-            case Op::mal:
-                top = malOp<geprueft>(l, r, fehler);
-                break;
-            default:
-                top = termintern::potenzWert(l, r, fehler);
-                break;
-            }
-            break;
+    const long double x = computeX_;
+    // the value of a variable; false when the user cancelled its prompt
+    auto variable = [this, nurX, x](char buchstabe, long double& wert) {
+        if (nurX) {
+            wert = x;
+            return true;
         }
-        case Op::hochGanz:
-            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
+        wert = variablenWert(buchstabe);
+        return !cancel;
+    };
+#define QUADRIVO_FEHLER_PRUEFEN                                                                    \
+    if (fehler != 0) {                                                                             \
+        fehlerAus = fehler;                                                                        \
+        return 0;                                                                                  \
+    }
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
+    for (const TBefehl* c = p.befehle.data(); c != ende; ++c) {
+        long double r = 0;
+        switch (c->code) {
+        case C::zahl:
+            *sp++ = top;
+            top = c->zahl;
+            continue;
+        case C::variable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            continue;
+        case C::variableHochGanz:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
             break;
-        case Op::nennerPruefen:
+        case C::hochGanz:
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            break;
+        case C::nennerPruefen:
             if (toleranz::istNull(top))
                 fehler = 6;
             break;
-        case Op::geteilt:
-            switch (c.quelle) {
-            case Quelle::stapel:
-                top = durchOp<geprueft>(top, s[--sp], fehler);
-                break;
-            case Quelle::zahlLinks:
-                top = durchOp<geprueft>(c.zahl, top, fehler);
-                break;
-            default:
-                top = durchOp<geprueft>(top, c.zahl, fehler);
-                break;
-            }
+        case C::plusStapel:
+            top = plusOp<geprueft>(*--sp, top, fehler);
             break;
-        case Op::funktion:
-            switch (c.funktion) {
-            // the frequent functions without a domain test directly
-            case TKindOfFunction::sinus:
-                top = termintern::sinExt(top);
-                break;
-            case TKindOfFunction::cosinus:
-                top = termintern::cosExt(top);
-                break;
-            case TKindOfFunction::abs:
-                top = std::fabs(top);
-                break;
-            case TKindOfFunction::arctangens:
-                top = termintern::atanExt(top);
-                break;
-            default:
-                top = termintern::funktionsWert(c.funktion, top, fehler);
-                break;
+        case C::plusZahl:
+            top = plusOp<geprueft>(top, c->zahl, fehler);
+            break;
+        case C::plusVariable:
+            if (!variable(c->buchstabe, r))
+                return 0;
+            top = plusOp<geprueft>(top, r, fehler);
+            break;
+        case C::plusZahlLinks:
+            top = plusOp<geprueft>(c->zahl, top, fehler);
+            break;
+        case C::minusStapel:
+            top = minusOp<geprueft>(*--sp, top, fehler);
+            break;
+        case C::minusZahl:
+            top = minusOp<geprueft>(top, c->zahl, fehler);
+            break;
+        case C::minusVariable:
+            if (!variable(c->buchstabe, r))
+                return 0;
+            top = minusOp<geprueft>(top, r, fehler);
+            break;
+        case C::minusZahlLinks:
+            top = minusOp<geprueft>(c->zahl, top, fehler);
+            break;
+        case C::malStapel:
+            top = malOp<geprueft>(*--sp, top, fehler);
+            break;
+        case C::malZahl:
+            top = malOp<geprueft>(top, c->zahl, fehler);
+            break;
+        case C::malVariable:
+            if (!variable(c->buchstabe, r))
+                return 0;
+            top = malOp<geprueft>(top, r, fehler);
+            break;
+        case C::malZahlLinks:
+            top = malOp<geprueft>(c->zahl, top, fehler);
+            break;
+        case C::hochStapel:
+            top = termintern::potenzWert(*--sp, top, fehler);
+            break;
+        case C::hochZahl:
+            top = termintern::potenzWert(top, c->zahl, fehler);
+            break;
+        case C::hochVariable:
+            if (!variable(c->buchstabe, r))
+                return 0;
+            top = termintern::potenzWert(top, r, fehler);
+            break;
+        case C::hochZahlLinks:
+            top = termintern::potenzWert(c->zahl, top, fehler);
+            break;
+        case C::geteiltStapel:
+            top = durchOp<geprueft>(top, *--sp, fehler);
+            break;
+        case C::geteiltZahl:
+            top = durchOp<geprueft>(top, c->zahl, fehler);
+            break;
+        case C::geteiltZahlLinks:
+            top = durchOp<geprueft>(c->zahl, top, fehler);
+            break;
+        // the frequent functions without a domain test directly
+        case C::sinus:
+            top = termintern::sinExt(top);
+            continue;
+        case C::cosinus:
+            top = termintern::cosExt(top);
+            continue;
+        case C::betrag:
+            top = std::fabs(top);
+            continue;
+        case C::arctan:
+            top = termintern::atanExt(top);
+            continue;
+        case C::ln:
+            if (top <= 0) {
+                fehlerAus = 9;
+                return 0;
             }
+            top = termintern::lnExt(top);
+            continue;
+        case C::wurzel:
+            if (top < 0) {
+                fehlerAus = 7;
+                return 0;
+            }
+            top = std::sqrt(top);
+            continue;
+        case C::funktion:
+            top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
         }
-        if (fehler != 0)
-            return 0;
+        QUADRIVO_FEHLER_PRUEFEN
     }
+#undef QUADRIVO_FEHLER_PRUEFEN
     return top;
 }
 

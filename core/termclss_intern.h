@@ -47,8 +47,8 @@ TKindOfFunction funktionsArt(std::string_view t);
 //
 // `pruefungen` lists the nodes with what they held at compile time, each
 // node after its parent; the list may be used again only while every node
-// still holds the same value object, text and children (checking in this
-// order reads only live nodes).
+// still has the same stamp (so the same value) and the same children
+// (checking in this order reads only live nodes).
 struct TBefehl {
     enum class Op : std::uint8_t {
         zahl,             // push `zahl`
@@ -71,8 +71,44 @@ struct TBefehl {
         variable,   // left on top, right the value of `buchstabe`
         zahlLinks,  // left `zahl`, right on top
     };
+    // op, quelle and (for the frequent functions) funktion in one, for the
+    // run of a single point, which dispatches once per instruction
+    enum class Code : std::uint8_t {
+        zahl,
+        variable,
+        variableHochGanz,
+        hochGanz,
+        nennerPruefen,
+        plusStapel,
+        plusZahl,
+        plusVariable,
+        plusZahlLinks,
+        minusStapel,
+        minusZahl,
+        minusVariable,
+        minusZahlLinks,
+        malStapel,
+        malZahl,
+        malVariable,
+        malZahlLinks,
+        hochStapel,
+        hochZahl,
+        hochVariable,
+        hochZahlLinks,
+        geteiltStapel,
+        geteiltZahl,
+        geteiltZahlLinks,
+        sinus,
+        cosinus,
+        betrag,
+        arctan,
+        ln,
+        wurzel,
+        funktion,
+    };
     Op op = Op::zahl;
     Quelle quelle = Quelle::stapel;
+    Code code = Code::zahl;
     TKindOfFunction funktion = TKindOfFunction::keine;
     char buchstabe = 0;
     std::int32_t ganz = 0;
@@ -84,8 +120,7 @@ struct TAuswertungsProgramm {
         const TBinTreeNode* knoten;
         const TBinTreeNode* links;
         const TBinTreeNode* rechts;
-        const TBase* wert;
-        std::string text;
+        std::uint64_t stempel;
     };
 
     const TBinTreeNode* wurzel = nullptr;

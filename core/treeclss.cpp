@@ -8,6 +8,7 @@
 #include "platform/valuestream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -24,6 +25,20 @@ void registriereBaumKlassen()
 
 // ---------------------------------------------------------------------------
 // TBinTreeNode
+
+namespace {
+// The last stamp given. Trees are made and changed on one thread; the
+// relaxed load and store keep the counter free of a data race all the same
+// (at worst two threads would give one stamp twice).
+std::atomic<std::uint64_t> letzterStempel{0};
+}  // namespace
+
+std::uint64_t TBinTreeNode::neuerStempel()
+{
+    const std::uint64_t s = letzterStempel.load(std::memory_order_relaxed) + 1;
+    letzterStempel.store(s, std::memory_order_relaxed);
+    return s;
+}
 
 TBinTreeNode::TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r) : left(l), right(r), value(tb) {}
 
@@ -140,6 +155,7 @@ bool TBinTreeNode::update(TBase* tb)
     wertFreigeben();
     value = tb;
     lesart = TLesart{};
+    stempel_ = neuerStempel();
     return true;
 }
 
@@ -151,6 +167,7 @@ bool TBinTreeNode::update(std::string text)
     new (&text_) TString(std::move(text));
     value = &text_;
     lesart = TLesart{};
+    stempel_ = neuerStempel();
     return true;
 }
 

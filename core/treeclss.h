@@ -105,10 +105,22 @@ public:
     TBinTreeNode* left = nullptr;
     TBinTreeNode* right = nullptr;
 
+    // A number that tells this node's value apart: it is new for every node
+    // made and every update, so that a node with the same stamp (at the same
+    // address) still holds the same value, while left and right may have
+    // been relinked. Code that keeps something derived from a tree (the
+    // compiled evaluation of a term) compares the stamps and links instead
+    // of the values themselves.
+    std::uint64_t stempel() const { return stempel_; }
+
 private:
+    static std::uint64_t neuerStempel();
+
     // the store the node's block came from, nullptr for the general
     // allocator (set by neu and copy)
     TKnotenVorrat* vorrat_ = nullptr;
+    TBase* value = nullptr;
+    std::uint64_t stempel_ = neuerStempel();
 
 public:
 
@@ -133,7 +145,6 @@ private:
     bool eigenerText() const { return value == &text_; }
     void wertFreigeben();
 
-    TBase* value = nullptr;
     // Storage for a TString value kept in the node (value == &text_); not
     // constructed otherwise.
     union {
