@@ -270,7 +270,29 @@ long double TTermTree::treeValue(const TBinTreeNode* b, long double x)
 
 long double TTermTree::treeValue(long double x)
 {
-    return treeValue(root, x);
+    // The entry of the plotters and tables, called point by point: with the
+    // program of the root still valid, straight to the unchecked run (as
+    // compute does, without its set-up).
+    const termintern::TAuswertungsProgramm* p = programm_.get();
+    if (!termintern::ausnahmenLesbar || p == nullptr || p->wurzelRelation || cancel ||
+        !programmPasst(root))
+        return treeValue(root, x);
+    resetError();
+    computeArt_ = TKindOfCompute::one;
+    computeX_ = x;
+    int fehler = 0;
+    long double v = programmWert<false>(fehler);
+    if (termintern::ausnahmeAufgetreten(v)) {
+        termintern::ausnahmenLoeschen();
+        fehler = 0;
+        v = programmWert<true>(fehler);
+        termintern::ausnahmenLoeschen();
+    }
+    if (fehler != 0) {
+        setzeFehler(fehler, 0);
+        return 0;
+    }
+    return toleranz::istNull(v) ? 0 : v;
 }
 
 long double TTermTree::treeValue(long double x, long double y)
@@ -352,6 +374,7 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
         programm_ = std::make_unique<termintern::TAuswertungsProgramm>();
     termintern::TAuswertungsProgramm& p = *programm_;
     p.wurzel = b;
+    p.wurzelRelation = b != nullptr && knotenText(b) == "=";
     p.gueltig = false;
     p.pruefungen.clear();
     p.befehle.clear();
@@ -561,6 +584,12 @@ long double TTermTree::programmWert(int& fehlerAus)
         fehlerAus = fehler;                                                                        \
         return 0;                                                                                  \
     }
+    // after an operation that fails only when checked
+#define QUADRIVO_WEITER                                                                            \
+    if constexpr (geprueft)                                                                        \
+        break;                                                                                     \
+    else                                                                                           \
+        continue;
     const TBefehl* const ende = p.befehle.data() + p.befehle.size();
     for (const TBefehl* c = p.befehle.data(); c != ende; ++c) {
         long double r = 0;
@@ -579,56 +608,56 @@ long double TTermTree::programmWert(int& fehlerAus)
             if (!variable(c->buchstabe, top))
                 return 0;
             top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::hochGanz:
             top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::nennerPruefen:
             if (toleranz::istNull(top))
                 fehler = 6;
             break;
         case C::plusStapel:
             top = plusOp<geprueft>(*--sp, top, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::plusZahl:
             top = plusOp<geprueft>(top, c->zahl, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::plusVariable:
             if (!variable(c->buchstabe, r))
                 return 0;
             top = plusOp<geprueft>(top, r, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::plusZahlLinks:
             top = plusOp<geprueft>(c->zahl, top, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::minusStapel:
             top = minusOp<geprueft>(*--sp, top, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::minusZahl:
             top = minusOp<geprueft>(top, c->zahl, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::minusVariable:
             if (!variable(c->buchstabe, r))
                 return 0;
             top = minusOp<geprueft>(top, r, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::minusZahlLinks:
             top = minusOp<geprueft>(c->zahl, top, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::malStapel:
             top = malOp<geprueft>(*--sp, top, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::malZahl:
             top = malOp<geprueft>(top, c->zahl, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::malVariable:
             if (!variable(c->buchstabe, r))
                 return 0;
             top = malOp<geprueft>(top, r, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::malZahlLinks:
             top = malOp<geprueft>(c->zahl, top, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::hochStapel:
             top = termintern::potenzWert(*--sp, top, fehler);
             break;
@@ -645,13 +674,13 @@ long double TTermTree::programmWert(int& fehlerAus)
             break;
         case C::geteiltStapel:
             top = durchOp<geprueft>(top, *--sp, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::geteiltZahl:
             top = durchOp<geprueft>(top, c->zahl, fehler);
-            break;
+            QUADRIVO_WEITER
         case C::geteiltZahlLinks:
             top = durchOp<geprueft>(c->zahl, top, fehler);
-            break;
+            QUADRIVO_WEITER
         // the frequent functions without a domain test directly
         case C::sinus:
             top = termintern::sinExt(top);
@@ -686,6 +715,7 @@ long double TTermTree::programmWert(int& fehlerAus)
         QUADRIVO_FEHLER_PRUEFEN
     }
 #undef QUADRIVO_FEHLER_PRUEFEN
+#undef QUADRIVO_WEITER
     return top;
 }
 

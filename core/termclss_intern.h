@@ -124,6 +124,8 @@ struct TAuswertungsProgramm {
     };
 
     const TBinTreeNode* wurzel = nullptr;
+    // the root is "=" (no value: error 10 for treeValue)
+    bool wurzelRelation = false;
     bool gueltig = false;
     std::vector<Pruefung> pruefungen;
     std::vector<TBefehl> befehle;
@@ -217,6 +219,16 @@ inline long double lnExt(long double x)
     return r;
 }
 
+// Whether x is a whole number: rounded to the nearest integer (the unit's
+// rounding mode, which the program never changes) it stays the same. Unlike
+// std::trunc, this needs no switch of the control word.
+inline bool istGanzzahlExt(long double x)
+{
+    long double gerundet;
+    __asm__("frndint" : "=t"(gerundet) : "0"(x));
+    return gerundet == x;
+}
+
 // 2^t.
 inline long double exp2Ext(long double t)
 {
@@ -248,6 +260,7 @@ inline long double powPositivExt(long double basis, long double exponent)
 inline constexpr bool ausnahmenLesbar = false;
 inline bool ausnahmeAufgetreten(long double) { return true; }
 inline void ausnahmenLoeschen() {}
+inline bool istGanzzahlExt(long double x) { return x == std::trunc(x); }
 inline long double sinExt(long double x) { return std::sin(x); }
 inline long double cosExt(long double x) { return std::cos(x); }
 inline long double tanExt(long double x) { return std::tan(x); }
