@@ -355,15 +355,34 @@ bool TTermTree::variablenWertErfragen(char letter, long double& wert)
 
 bool TTermTree::programmPasst(const TBinTreeNode* b) const
 {
-    const termintern::TAuswertungsProgramm* p = programm_.get();
+    termintern::TAuswertungsProgramm* p = programm_.get();
     if (p == nullptr || !p->gueltig || p->wurzel != b)
         return false;
+    const std::uint64_t stand = TBinTreeNode::letzterStempel();
+    if (stand == p->stempelStand) {
+        // No node has been made or changed since the last full check: the
+        // nodes still linked as then are the same, with the same values.
+        for (const auto& pruefung : p->pruefungen) {
+            const TBinTreeNode* k = pruefung.knoten;
+            if (k->left != pruefung.links || k->right != pruefung.rechts)
+                return false;
+        }
+        return true;
+    }
     for (const auto& pruefung : p->pruefungen) {
         const TBinTreeNode* k = pruefung.knoten;
         if (k->left != pruefung.links || k->right != pruefung.rechts ||
             k->stempel() != pruefung.stempel)
             return false;
     }
+    // every parent of these is checked above: they are still linked (and
+    // can be read without a test in between)
+    std::uint64_t abweichung = 0;
+    for (const auto& pruefung : p->blattPruefungen)
+        abweichung |= pruefung.knoten->stempel() ^ pruefung.stempel;
+    if (abweichung != 0)
+        return false;
+    p->stempelStand = stand;
     return true;
 }
 
@@ -374,9 +393,11 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
         programm_ = std::make_unique<termintern::TAuswertungsProgramm>();
     termintern::TAuswertungsProgramm& p = *programm_;
     p.wurzel = b;
+    p.stempelStand = TBinTreeNode::letzterStempel();
     p.wurzelRelation = b != nullptr && knotenText(b) == "=";
     p.gueltig = false;
     p.pruefungen.clear();
+    p.blattPruefungen.clear();
     p.befehle.clear();
     p.buchstaben.clear();
     uebersetzen(b, 0);
@@ -427,12 +448,30 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         setzeFehler(termintern::fehlerZuTief, 0);
         return;
     }
+    // a node whose children are read, and one of which only the text is
+    // read (a number, a variable, a function name: whatever hangs below it
+    // does not change the value)
     auto pruefen = [&p](const TBinTreeNode* k) {
         p.pruefungen.push_back({k, k->left, k->right, k->stempel()});
     };
-    pruefen(b);
+    auto blattPruefen = [&p](const TBinTreeNode* k) {
+        p.blattPruefungen.push_back({k, k->stempel()});
+    };
     const std::string& text = knotenText(b);
     const TKindOfToken art = termintern::artDesTextes(text);
+    switch (art) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::hoch:
+    case TKindOfToken::geteilt:
+    case TKindOfToken::klammerauf:
+        pruefen(b);
+        break;
+    default:
+        blattPruefen(b);
+        break;
+    }
     switch (art) {
     case TKindOfToken::ganzeZahl: {
         std::int32_t z = 0;
@@ -466,7 +505,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
             // a whole exponent (x^2, x^3): multiplied out directly
             c.ganz = n;
             if (l != nullptr && termintern::artDesTextes(knotenText(l)) == TKindOfToken::variable) {
-                pruefen(l);
+                blattPruefen(l);
                 pruefen(r);
                 c.op = Op::variableHochGanz;
                 c.buchstabe = knotenText(l)[0];
@@ -489,18 +528,18 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         long double z = 0;
         if (zahlKnoten(*this, r, z)) {
             uebersetzen(l, tiefe + 1);
-            pruefen(r);
+            blattPruefen(r);
             c.quelle = Quelle::zahl;
             c.zahl = z;
         } else if (r != nullptr && termintern::artDesTextes(knotenText(r)) == TKindOfToken::variable) {
             uebersetzen(l, tiefe + 1);
-            pruefen(r);
+            blattPruefen(r);
             const char letter = knotenText(r)[0];
             p.buchstaben.include(letter);
             c.quelle = Quelle::variable;
             c.buchstabe = letter;
         } else if (zahlKnoten(*this, l, z)) {
-            pruefen(l);
+            blattPruefen(l);
             uebersetzen(r, tiefe + 1);
             c.quelle = Quelle::zahlLinks;
             c.zahl = z;
@@ -519,7 +558,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         const TBinTreeNode* r = b->right;
         long double z = 0;
         if (zahlKnoten(*this, r, z) && !toleranz::istNull(z)) {
-            pruefen(r);
+            blattPruefen(r);
             uebersetzen(l, tiefe + 1);
             c.quelle = Quelle::zahl;
             c.zahl = z;
@@ -531,7 +570,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         test.op = Op::nennerPruefen;
         p.befehle.push_back(test);
         if (zahlKnoten(*this, l, z)) {
-            pruefen(l);
+            blattPruefen(l);
             c.quelle = Quelle::zahlLinks;
             c.zahl = z;
         } else {
@@ -542,7 +581,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
     }
     case TKindOfToken::klammerauf: {
         if (b->left != nullptr)
-            pruefen(b->left);
+            blattPruefen(b->left);
         uebersetzen(b->right, tiefe + 1);
         TBefehl c;
         c.op = Op::funktion;

@@ -45,10 +45,15 @@ TKindOfFunction funktionsArt(std::string_view t);
 // (treeValue) and whole blocks of points (treeValues, where every stack
 // place is a block).
 //
-// `pruefungen` lists the nodes with what they held at compile time, each
-// node after its parent; the list may be used again only while every node
-// still has the same stamp (so the same value) and the same children
-// (checking in this order reads only live nodes).
+// `pruefungen` lists the nodes whose children the program reads, with what
+// they held at compile time, each node after its parent; `blattPruefungen`
+// the nodes of which only the text is read (numbers, variables, function
+// names), each a child of a node in `pruefungen`. The list may be used
+// again only while every node still has the same stamp (so the same value)
+// and the nodes of `pruefungen` the same children (checking `pruefungen` in
+// order first reads only live nodes). While no node anywhere has been made
+// or changed since the last full check (`stempelStand`), the children alone
+// tell.
 struct TBefehl {
     enum class Op : std::uint8_t {
         zahl,             // push `zahl`
@@ -122,12 +127,19 @@ struct TAuswertungsProgramm {
         const TBinTreeNode* rechts;
         std::uint64_t stempel;
     };
+    struct BlattPruefung {
+        const TBinTreeNode* knoten;
+        std::uint64_t stempel;
+    };
 
     const TBinTreeNode* wurzel = nullptr;
     // the root is "=" (no value: error 10 for treeValue)
     bool wurzelRelation = false;
     bool gueltig = false;
     std::vector<Pruefung> pruefungen;
+    std::vector<BlattPruefung> blattPruefungen;
+    // TBinTreeNode::letzterStempel at the last full check
+    std::uint64_t stempelStand = 0;
     std::vector<TBefehl> befehle;
     // the deepest stack the instructions reach
     std::size_t stapelTiefe = 0;

@@ -8,7 +8,6 @@
 #include "platform/valuestream.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -25,20 +24,6 @@ void registriereBaumKlassen()
 
 // ---------------------------------------------------------------------------
 // TBinTreeNode
-
-namespace {
-// The last stamp given. Trees are made and changed on one thread; the
-// relaxed load and store keep the counter free of a data race all the same
-// (at worst two threads would give one stamp twice).
-std::atomic<std::uint64_t> letzterStempel{0};
-}  // namespace
-
-std::uint64_t TBinTreeNode::neuerStempel()
-{
-    const std::uint64_t s = letzterStempel.load(std::memory_order_relaxed) + 1;
-    letzterStempel.store(s, std::memory_order_relaxed);
-    return s;
-}
 
 TBinTreeNode::TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r) : left(l), right(r), value(tb) {}
 

@@ -9,6 +9,7 @@
 // preorder, each as the class name of its value, the value's payload, and two
 // Booleans (has a left subtree, has a right subtree).
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -112,9 +113,24 @@ public:
     // compiled evaluation of a term) compares the stamps and links instead
     // of the values themselves.
     std::uint64_t stempel() const { return stempel_; }
+    // The stamp given last, to any node: while it stays the same, no node
+    // anywhere has been made or got a new value (relinking is not counted).
+    static std::uint64_t letzterStempel()
+    {
+        return stempelZaehler_.load(std::memory_order_relaxed);
+    }
 
 private:
-    static std::uint64_t neuerStempel();
+    // Trees are made and changed on one thread; the relaxed load and store
+    // keep the counter free of a data race all the same (at worst two
+    // threads would give one stamp twice).
+    static std::uint64_t neuerStempel()
+    {
+        const std::uint64_t s = stempelZaehler_.load(std::memory_order_relaxed) + 1;
+        stempelZaehler_.store(s, std::memory_order_relaxed);
+        return s;
+    }
+    inline static std::atomic<std::uint64_t> stempelZaehler_{0};
 
     // the store the node's block came from, nullptr for the general
     // allocator (set by neu and copy)
