@@ -48,6 +48,18 @@ private:
     std::map<std::string, double> medianMs;
 };
 
+// Whether the command line keeps the console output (the summary needs it;
+// another format gets the library's own reporter and no summary).
+inline bool konsolenAusgabe(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.starts_with("--benchmark_format=") && a != "--benchmark_format=console")
+            return false;
+    }
+    return true;
+}
+
 // The command line with the alternating defaults added where it sets
 // nothing of its own: 9 repetitions in random order, medians reported.
 inline std::vector<char*> mitWechsel(int argc, char** argv)

@@ -112,6 +112,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&anzahl, args.data());
     if (benchmark::ReportUnrecognizedArguments(anzahl, args.data()))
         return 1;
+    if (!konsolenAusgabe(argc, argv)) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
     TMedianBericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
