@@ -231,14 +231,28 @@ inline long double lnExt(long double x)
     return r;
 }
 
-// Whether x is a whole number: rounded to the nearest integer (the unit's
-// rounding mode, which the program never changes) it stays the same. Unlike
-// std::trunc, this needs no switch of the control word.
-inline bool istGanzzahlExt(long double x)
+// x rounded to the nearest whole number, ties to even, as frndint rounds in
+// the unit's rounding mode (to nearest; the program never changes it), but
+// for |x| < 2^62 by adding and taking away 1.5 * 2^63 (above 2^63 the
+// spacing of 64-bit mantissas is 1), which takes two additions instead of
+// the slow frndint. Only the sign of a zero result may differ (+0 for a
+// small negative x), which no caller tells apart.
+inline long double naechsteGanzeExt(long double x)
 {
+    constexpr long double grenze = 4611686018427387904.0L; // 2^62
+    constexpr long double verschiebung = 13835058055282163712.0L; // 1.5 * 2^63
+    if (std::fabs(x) < grenze)
+        return (x + verschiebung) - verschiebung;
     long double gerundet;
     __asm__("frndint" : "=t"(gerundet) : "0"(x));
-    return gerundet == x;
+    return gerundet;
+}
+
+// Whether x is a whole number: rounded to the nearest integer it stays the
+// same. Unlike std::trunc, this needs no switch of the control word.
+inline bool istGanzzahlExt(long double x)
+{
+    return naechsteGanzeExt(x) == x;
 }
 
 // 2^t.
@@ -246,8 +260,7 @@ inline long double exp2Ext(long double t)
 {
     if (!std::isfinite(t))
         return std::exp2(t);
-    long double ganz;
-    __asm__("frndint" : "=t"(ganz) : "0"(t));
+    const long double ganz = naechsteGanzeExt(t);
     long double bruch;
     __asm__("f2xm1" : "=t"(bruch) : "0"(t - ganz));
     bruch += 1.0L;

@@ -212,6 +212,9 @@ TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
 TEST(TermCompiledWholeNumbers, roundingTellsWholeNumbersAsTruncationDoes)
 {
     std::vector<long double> werte{0.0L, -0.0L, 1.0L, -1.0L, 0.5L, -0.5L, 1.5L, 2.5L, -2.5L,
+                                   -0.3L, 3.5L, -3.5L, 4611686018427387903.5L,
+                                   -4611686018427387903.5L, 4611686018427387904.0L,
+                                   6917529027641081856.5L, 9223372036854775808.0L,
                                    1e-4000L, 0.49999999999999999999L, 4294967296.5L,
                                    9223372036854775807.0L, -9223372036854775807.0L,
                                    9223372036854775806.5L, 1e30L, -1e30L, 1e4000L,
@@ -225,8 +228,17 @@ TEST(TermCompiledWholeNumbers, roundingTellsWholeNumbersAsTruncationDoes)
         werte.push_back(std::trunc(v));
         werte.push_back(std::nextafter(std::trunc(v), 1e7L));
     }
-    for (long double v : werte)
+    for (long double v : werte) {
         EXPECT_EQ(termintern::istGanzzahlExt(v), v == std::trunc(v)) << static_cast<double>(v);
+#if defined(__x86_64__) || defined(__i386__)
+        // and the rounding itself is the unit's (ties to even)
+        long double frndint = 0;
+        __asm__("frndint" : "=t"(frndint) : "0"(v));
+        const long double gerundet = termintern::naechsteGanzeExt(v);
+        EXPECT_TRUE(gerundet == frndint || (std::isnan(gerundet) && std::isnan(frndint)))
+            << static_cast<double>(v);
+#endif
+    }
     termintern::ausnahmenLoeschen();
 }
 
