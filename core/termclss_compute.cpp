@@ -629,6 +629,23 @@ long double TTermTree::programmWert(int& fehlerAus)
         break;                                                                                     \
     else                                                                                           \
         continue;
+    // the four cases of an operation, one for each source of its operands
+    // (see TBefehl::Quelle), each followed by danach
+#define QUADRIVO_VIER_QUELLEN(name, op, danach)                                                    \
+    case C::name##Stapel:                                                                          \
+        top = op(*--sp, top, fehler);                                                              \
+        danach                                                                                     \
+    case C::name##Zahl:                                                                            \
+        top = op(top, c->zahl, fehler);                                                            \
+        danach                                                                                     \
+    case C::name##Variable:                                                                        \
+        if (!variable(c->buchstabe, r))                                                            \
+            return 0;                                                                              \
+        top = op(top, r, fehler);                                                                  \
+        danach                                                                                     \
+    case C::name##ZahlLinks:                                                                       \
+        top = op(c->zahl, top, fehler);                                                            \
+        danach
     const TBefehl* const ende = p.befehle.data() + p.befehle.size();
     for (const TBefehl* c = p.befehle.data(); c != ende; ++c) {
         long double r = 0;
@@ -655,62 +672,10 @@ long double TTermTree::programmWert(int& fehlerAus)
             if (toleranz::istNull(top))
                 fehler = 6;
             break;
-        case C::plusStapel:
-            top = plusOp<geprueft>(*--sp, top, fehler);
-            QUADRIVO_WEITER
-        case C::plusZahl:
-            top = plusOp<geprueft>(top, c->zahl, fehler);
-            QUADRIVO_WEITER
-        case C::plusVariable:
-            if (!variable(c->buchstabe, r))
-                return 0;
-            top = plusOp<geprueft>(top, r, fehler);
-            QUADRIVO_WEITER
-        case C::plusZahlLinks:
-            top = plusOp<geprueft>(c->zahl, top, fehler);
-            QUADRIVO_WEITER
-        case C::minusStapel:
-            top = minusOp<geprueft>(*--sp, top, fehler);
-            QUADRIVO_WEITER
-        case C::minusZahl:
-            top = minusOp<geprueft>(top, c->zahl, fehler);
-            QUADRIVO_WEITER
-        case C::minusVariable:
-            if (!variable(c->buchstabe, r))
-                return 0;
-            top = minusOp<geprueft>(top, r, fehler);
-            QUADRIVO_WEITER
-        case C::minusZahlLinks:
-            top = minusOp<geprueft>(c->zahl, top, fehler);
-            QUADRIVO_WEITER
-        case C::malStapel:
-            top = malOp<geprueft>(*--sp, top, fehler);
-            QUADRIVO_WEITER
-        case C::malZahl:
-            top = malOp<geprueft>(top, c->zahl, fehler);
-            QUADRIVO_WEITER
-        case C::malVariable:
-            if (!variable(c->buchstabe, r))
-                return 0;
-            top = malOp<geprueft>(top, r, fehler);
-            QUADRIVO_WEITER
-        case C::malZahlLinks:
-            top = malOp<geprueft>(c->zahl, top, fehler);
-            QUADRIVO_WEITER
-        case C::hochStapel:
-            top = termintern::potenzWert(*--sp, top, fehler);
-            break;
-        case C::hochZahl:
-            top = termintern::potenzWert(top, c->zahl, fehler);
-            break;
-        case C::hochVariable:
-            if (!variable(c->buchstabe, r))
-                return 0;
-            top = termintern::potenzWert(top, r, fehler);
-            break;
-        case C::hochZahlLinks:
-            top = termintern::potenzWert(c->zahl, top, fehler);
-            break;
+        QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
         case C::geteiltStapel:
             top = durchOp<geprueft>(top, *--sp, fehler);
             QUADRIVO_WEITER
@@ -755,6 +720,7 @@ long double TTermTree::programmWert(int& fehlerAus)
     }
 #undef QUADRIVO_FEHLER_PRUEFEN
 #undef QUADRIVO_WEITER
+#undef QUADRIVO_VIER_QUELLEN
     return top;
 }
 

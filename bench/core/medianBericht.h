@@ -48,35 +48,36 @@ private:
     std::map<std::string, double> medianMs;
 };
 
-// Whether the command line keeps the console output (the summary needs it;
-// another format gets the library's own reporter and no summary).
-inline bool konsolenAusgabe(int argc, char** argv)
+// Runs the registered benchmarks with the alternating defaults. True when
+// they ran with `bericht` on the console (the caller may print its summary
+// then); another output format gets the library's own reporter.
+inline bool vergleichLaufen(int argc, char** argv, TMedianBericht& bericht)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+    static const std::string wiederholungen = "--benchmark_repetitions=9";
+    static const std::string wechsel = "--benchmark_enable_random_interleaving=true";
+    static const std::string nurMedian = "--benchmark_report_aggregates_only=true";
+    std::vector<std::string> texte(argv, argv + argc);
+    bool eigeneWiederholungen = false;
+    bool konsole = true;
+    for (const std::string& a : texte) {
+        eigeneWiederholungen = eigeneWiederholungen || a.starts_with("--benchmark_repetitions");
         if (a.starts_with("--benchmark_format=") && a != "--benchmark_format=console")
-            return false;
+            konsole = false;
     }
-    return true;
-}
-
-// The command line with the alternating defaults added where it sets
-// nothing of its own: 9 repetitions in random order, medians reported.
-inline std::vector<char*> mitWechsel(int argc, char** argv)
-{
-    static std::string wiederholungen = "--benchmark_repetitions=9";
-    static std::string wechsel = "--benchmark_enable_random_interleaving=true";
-    static std::string nurMedian = "--benchmark_report_aggregates_only=true";
-    std::vector<char*> args(argv, argv + argc);
-    bool eigene = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).starts_with("--benchmark_repetitions"))
-            eigene = true;
-    if (!eigene) {
-        args.push_back(wiederholungen.data());
-        args.push_back(wechsel.data());
-        args.push_back(nurMedian.data());
-    }
+    if (!eigeneWiederholungen)
+        texte.insert(texte.end(), {wiederholungen, wechsel, nurMedian});
+    std::vector<char*> args;
+    for (std::string& t : texte)
+        args.push_back(t.data());
     args.push_back(nullptr);
-    return args;
+    int anzahl = static_cast<int>(texte.size());
+    benchmark::Initialize(&anzahl, args.data());
+    if (benchmark::ReportUnrecognizedArguments(anzahl, args.data()))
+        return false;
+    if (konsole)
+        benchmark::RunSpecifiedBenchmarks(&bericht);
+    else
+        benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return konsole;
 }

@@ -107,19 +107,9 @@ BENCHMARK(BM_Auswertung)->DenseRange(0, 2);
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args = mitWechsel(argc, argv);
-    int anzahl = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&anzahl, args.data());
-    if (benchmark::ReportUnrecognizedArguments(anzahl, args.data()))
-        return 1;
-    if (!konsolenAusgabe(argc, argv)) {
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    }
     TMedianBericht bericht;
-    benchmark::RunSpecifiedBenchmarks(&bericht);
-    benchmark::Shutdown();
+    if (!vergleichLaufen(argc, argv, bericht))
+        return 0;
     std::printf("\n%-19s %12s %12s %6s\n", "curve (medians, us)", "evaluation", "plot", "ratio");
     for (int i = 0; i < static_cast<int>(std::size(kurven)); ++i) {
         const std::string n = "/" + std::to_string(i);

@@ -179,19 +179,9 @@ int main(int argc, char** argv)
         return 1;
     }
     registrieren();
-    std::vector<char*> args = mitWechsel(argc, argv);
-    int anzahl = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&anzahl, args.data());
-    if (benchmark::ReportUnrecognizedArguments(anzahl, args.data()))
-        return 1;
-    if (!konsolenAusgabe(argc, argv)) {
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    }
     TMedianBericht bericht;
-    benchmark::RunSpecifiedBenchmarks(&bericht);
-    benchmark::Shutdown();
+    if (!vergleichLaufen(argc, argv, bericht))
+        return 0;
     // medians side by side: ours against muparser, point by point and as
     // whole curves
     std::printf("\n%-30s %9s %9s %6s %9s %6s\n", "term (medians, ms)", "muparser", "treeValue",
@@ -203,8 +193,8 @@ int main(int argc, char** argv)
         const double kurve = bericht.median("BM_QuadrivoKurven" + n);
         if (mu <= 0)
             continue;
-        std::printf("%-30s %9.3f %9.3f %5.2fx %9.3f %5.2fx\n", terme[i].unser, mu, punkt, punkt / mu,
-                    kurve, kurve / mu);
+        std::printf("%-30s %9.3f %9.3f %5.2fx %9.3f %5.2fx\n", terme[i].unser, mu, punkt,
+                    punkt / mu, kurve, kurve / mu);
     }
     return 0;
 }

@@ -64,8 +64,9 @@ protected:
     }
 
     // treeValue(x) and treeValues at xs against the walk, value bits and
-    // error numbers.
-    static void wieDerBaum(TTermTree& baum, const std::vector<long double>& xs)
+    // error numbers; counts the valid points and those with an error.
+    static void wieDerBaum(TTermTree& baum, const std::vector<long double>& xs,
+                           int& gueltig, int& fehlerhaft)
     {
         std::vector<long double> werte(xs.size());
         std::vector<int> fehler(xs.size());
@@ -77,8 +78,11 @@ protected:
             ASSERT_EQ(baum.termTreeError.number, walkFehler) << static_cast<double>(xs[i]);
             ASSERT_EQ(fehler[i], walkFehler) << static_cast<double>(xs[i]);
             if (walkFehler == 0) {
+                ++gueltig;
                 ASSERT_TRUE(gleicheBits(ist, soll)) << static_cast<double>(xs[i]);
                 ASSERT_TRUE(gleicheBits(werte[i], soll)) << static_cast<double>(xs[i]);
+            } else {
+                ++fehlerhaft;
             }
         }
     }
@@ -146,7 +150,8 @@ protected:
             return;
         }
         case 4: {
-            const TBinTreeNode* vorlage = *orte[static_cast<std::size_t>(wahl(static_cast<int>(orte.size())))];
+            const TBinTreeNode* vorlage =
+                *orte[static_cast<std::size_t>(wahl(static_cast<int>(orte.size())))];
             if (TTermTree::knotenText(vorlage).size() > 1 && vorlage->left == nullptr)
                 return;  // a function name
             if (TTermTree::knotenText(k).size() > 1 && k->left == nullptr)
@@ -160,7 +165,9 @@ protected:
             if (TTermTree::knotenText(k).size() > 1 && k->left == nullptr)
                 return;
             delete ort;
-            ort = new TBinTreeNode(nullptr, std::string(zahlen[static_cast<std::size_t>(wahl(zahlen.size()))]), nullptr);
+            ort = new TBinTreeNode(
+                nullptr, std::string(zahlen[static_cast<std::size_t>(wahl(zahlen.size()))]),
+                nullptr);
             return;
         }
     }
@@ -172,8 +179,6 @@ TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
     std::uniform_real_distribution<long double> verteilt(-20.0L, 20.0L);
     for (int i = 0; i < 40; ++i)
         xs.push_back(verteilt(zufall));
-    std::vector<long double> werte(xs.size());
-    std::vector<int> fehler(xs.size());
     int gebaut = 0;
     int gueltig = 0;
     int fehlerhaft = 0;
@@ -185,21 +190,8 @@ TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
             continue;
         ++gebaut;
         SCOPED_TRACE(text);
-        baum.treeValues(xs, werte, fehler);
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            int walkFehler = 0;
-            const long double soll = termintern::baumWert(baum, baum.root, xs[i], walkFehler);
-            const long double ist = baum.treeValue(xs[i]);
-            ASSERT_EQ(baum.termTreeError.number, walkFehler) << static_cast<double>(xs[i]);
-            ASSERT_EQ(fehler[i], walkFehler) << static_cast<double>(xs[i]);
-            if (walkFehler == 0) {
-                ++gueltig;
-                ASSERT_TRUE(gleicheBits(ist, soll)) << static_cast<double>(xs[i]);
-                ASSERT_TRUE(gleicheBits(werte[i], soll)) << static_cast<double>(xs[i]);
-            } else {
-                ++fehlerhaft;
-            }
-        }
+        wieDerBaum(baum, xs, gueltig, fehlerhaft);
+        ASSERT_FALSE(HasFatalFailure());
     }
     // the random terms reach values and errors alike
     EXPECT_GT(gebaut, 4000);
@@ -227,6 +219,7 @@ TEST(TermCompiledWholeNumbers, roundingTellsWholeNumbersAsTruncationDoes)
         werte.push_back(v);
         werte.push_back(std::trunc(v));
         werte.push_back(std::nextafter(std::trunc(v), 1e7L));
+        werte.push_back(std::trunc(v) + 0.5L);
     }
     for (long double v : werte) {
         EXPECT_EQ(termintern::istGanzzahlExt(v), v == std::trunc(v)) << static_cast<double>(v);
@@ -246,6 +239,8 @@ TEST_F(TermCompiledTest, changesInPlaceBetweenEvaluationsAreSeen)
 {
     std::vector<long double> xs{0.0L, 1.0L, -1.0L, 2.5L, 0.5L, -3.0L, 1e-20L};
     int geaendert = 0;
+    int gueltig = 0;
+    int fehlerhaft = 0;
     for (int n = 0; n < 1500; ++n) {
         const std::string text = term(1 + n % 5);
         TTermTree baum(text);
@@ -253,13 +248,13 @@ TEST_F(TermCompiledTest, changesInPlaceBetweenEvaluationsAreSeen)
         if (!baum.noError())
             continue;
         SCOPED_TRACE(text);
-        wieDerBaum(baum, xs);
+        wieDerBaum(baum, xs, gueltig, fehlerhaft);
         ASSERT_FALSE(HasFatalFailure());
         for (int schritt = 0; schritt < 6; ++schritt) {
             aendern(baum);
             ++geaendert;
             SCOPED_TRACE(baum.gettermstring(TZahlDarstellung::alsDezimalZahl));
-            wieDerBaum(baum, xs);
+            wieDerBaum(baum, xs, gueltig, fehlerhaft);
             ASSERT_FALSE(HasFatalFailure());
             // a node made elsewhere in between: the next evaluation checks
             // every stamp again
@@ -268,6 +263,8 @@ TEST_F(TermCompiledTest, changesInPlaceBetweenEvaluationsAreSeen)
         }
     }
     EXPECT_GT(geaendert, 5000);
+    EXPECT_GT(gueltig, 10000);
+    EXPECT_GT(fehlerhaft, 5000);
 }
 
 } // namespace
