@@ -33,6 +33,11 @@ const Term terme[] = {
     {"sqrt(abs(x))*e^(-x^2)", "sqrt(abs(x))*e^(-x^2)"},
     {"0,5*x^4-3,25*x^3+x-7", "0.5*x^4-3.25*x^3+x-7"},
     {"ln(x^2+1)*cos(2x)-arctan(x)", "ln(x^2+1)*cos(2*x)-atan(x)"},
+    // the three functions of the last term alone: what their 80-bit values
+    // cost (the x87 unit's fyl2x, fcos and fpatan) against muparser's double
+    {"ln(x^2+1)", "ln(x^2+1)"},
+    {"cos(2x)", "cos(2*x)"},
+    {"arctan(x)", "atan(x)"},
 };
 
 constexpr int anzahlPunkte = 100000;
