@@ -207,9 +207,20 @@ void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& interv
     int* const spalten = a.spalten.data();
     long double* const xs = a.xs.data();
     const bool mitLuecken = luecken != nullptr && !luecken->empty();
+    // the divisions in a loop of their own, which the processor can overlap
+    for (std::size_t p = 0; p < anzahl; ++p)
+        xs[p] = (static_cast<long double>(p) - x0) / faktor;
+    if (intervall.minusUnendlich && intervall.plusUnendlich && !mitLuecken) {
+        for (std::size_t p = 0; p < anzahl; ++p)
+            spalten[p] = static_cast<int>(p);
+        a.werte.anlegen(anzahl);
+        a.fehler.anlegen(anzahl);
+        return;
+    }
+    // the columns kept move to the front (never behind the one read)
     std::size_t n = 0;
     for (int p = 0; p <= breite; ++p) {
-        long double x = (static_cast<long double>(p) - x0) / faktor;
+        long double x = xs[p];
         if (!imIntervall(x, intervall))
             continue;
         if (mitLuecken) {
@@ -505,13 +516,17 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
     a.zeilenBerechnen(y0, yLaenge);
     TFehlerBericht bericht(*this);
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
-    linienZiehen(a, bericht, zug, [&](std::size_t i, std::size_t vorher, int p, int py) {
-        if (argumentVorzeichen.empty() ||
-            (argumentVorzeichen[i] != 2 && argumentVorzeichen[i] == argumentVorzeichen[vorher]))
-            zug.linie(p, py);
-        else
-            zug.punkt(p, py);
-    });
+    if (argumentVorzeichen.empty()) {
+        linienZiehen(a, bericht, zug,
+                     [&zug](std::size_t, std::size_t, int p, int py) { zug.linie(p, py); });
+    } else {
+        linienZiehen(a, bericht, zug, [&](std::size_t i, std::size_t vorher, int p, int py) {
+            if (argumentVorzeichen[i] != 2 && argumentVorzeichen[i] == argumentVorzeichen[vorher])
+                zug.linie(p, py);
+            else
+                zug.punkt(p, py);
+        });
+    }
     bericht.abschliessen(errorNumber, error);
 }
 
