@@ -135,7 +135,6 @@ private:
     // the store the node's block came from, nullptr for the general
     // allocator (set by neu and copy)
     TKnotenVorrat* vorrat_ = nullptr;
-    TBase* value = nullptr;
     std::uint64_t stempel_ = neuerStempel();
 
 public:
@@ -161,6 +160,7 @@ private:
     bool eigenerText() const { return value == &text_; }
     void wertFreigeben();
 
+    TBase* value = nullptr;
     // Storage for a TString value kept in the node (value == &text_); not
     // constructed otherwise.
     union {
