@@ -194,8 +194,8 @@ inline bool imIntervall(long double x, const TIntervall& intervall)
     return intervall.links <= x && x <= intervall.rechts;
 }
 
-// Columns 0 .. W inside the interval with their x; with gaps, a column
-// whose x is a gap is moved half a pixel to the right.
+// Columns 0 .. W inside the interval with their x; with gaps (sorted), a
+// column whose x is a gap is moved half a pixel to the right.
 void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& intervall,
                     const std::vector<long double>* luecken, TAbtastung& a)
 {
@@ -217,19 +217,21 @@ void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& interv
         a.fehler.anlegen(anzahl);
         return;
     }
-    // the columns kept move to the front (never behind the one read)
+    // the columns kept move to the front (never behind the one read); the
+    // gaps are sorted and x grows, so the gaps left behind (x - g > 1e-100)
+    // stay behind, and only the next one can be within 1e-100 of x
     std::size_t n = 0;
+    std::size_t naechsteLuecke = 0;
     for (int p = 0; p <= breite; ++p) {
         long double x = xs[p];
         if (!imIntervall(x, intervall))
             continue;
         if (mitLuecken) {
-            for (long double g : *luecken) {
-                if (std::fabs(x - g) <= 1e-100L) {
-                    x = (x + (static_cast<long double>(p) + 1 - x0) / faktor) / 2;
-                    break;
-                }
-            }
+            const std::vector<long double>& g = *luecken;
+            while (naechsteLuecke < g.size() && x - g[naechsteLuecke] > 1e-100L)
+                ++naechsteLuecke;
+            if (naechsteLuecke < g.size() && std::fabs(x - g[naechsteLuecke]) <= 1e-100L)
+                x = (x + (static_cast<long double>(p) + 1 - x0) / faktor) / 2;
         }
         spalten[n] = p;
         xs[n] = x;
