@@ -57,14 +57,32 @@ std::string zahlToStrStellen(TZahlDarstellung darstellung, X x, S stellen) = del
 std::int32_t rundeInteger(long double x);
 std::int64_t rundeInt64(long double x);
 
+#if defined(__x86_64__) || defined(__i386__)
+// Whether the unit truncates when storing an integer (fisttp, SSE3), without
+// the control word.
+inline const bool abschneidenDirekt = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse3") != 0;
+}();
+#endif
+
 // v rounded half away from zero for |v| < 1e9 exactly as rundeInteger
 // rounds, trunc(v + 0.5) or trunc(v - 0.5), but inline and without the x87
-// truncation (which switches the control word, slowly): the double
-// conversion truncates to within 1, an exact comparison corrects it. For
+// truncation of the compiler (which switches the control word, slowly):
+// fisttp truncates directly; without it the double conversion truncates to
+// within 1 and an exact comparison corrects it. (Before the start-up has
+// read the processor, the second way is taken; both give the same.) For
 // loops that map many points to pixels.
 inline std::int64_t halbWegVonNull(long double v)
 {
     const long double w = v >= 0 ? v + 0.5L : v - 0.5L;
+#if defined(__x86_64__) || defined(__i386__)
+    if (abschneidenDirekt) {
+        std::int64_t n;
+        __asm__("fisttpll %0" : "=m"(n) : "t"(w) : "st");
+        return n;
+    }
+#endif
     auto n = static_cast<std::int64_t>(static_cast<double>(w));
     const auto nl = static_cast<long double>(n);
     if (w >= 0) {  // trunc = floor

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -24,13 +25,13 @@ class TKurvenZug {
 public:
     TKurvenZug(TCanvas& canvas, int breite, int hoehe, TColor kurvenFarbe)
         : c(canvas), farbe(kurvenFarbe), links(-randBreite), oben(-randBreite),
-          rechts(breite + randBreite), unten(hoehe + randBreite)
+          rechts(breite + randBreite), unten(hoehe + randBreite),
+          puffer(static_cast<std::size_t>(breite < 0 ? 0 : breite) + 2)
     {
         c.pen.color = farbe;
         c.pen.width = 1;
         c.pen.style = TPenStyle::psSolid;
         c.pen.mode = TPenMode::pmCopy;
-        zug.reserve(static_cast<std::size_t>(breite < 0 ? 0 : breite) + 2);
     }
     TKurvenZug(const TKurvenZug&) = delete;
     TKurvenZug& operator=(const TKurvenZug&) = delete;
@@ -42,21 +43,17 @@ public:
         abschliessen();
         stift = {x, y};
     }
-    // A line from the current point to (x, y).
+    // A line from the current point to (x, y). The usual case (both ends
+    // inside, the line going on from the last one) inline, the rest apart.
     void linie(int x, int y)
     {
-        TPoint a = stift;
-        TPoint b{x, y};
-        stift = b;
-        if (!(innen(a) && innen(b)) && !streckeKappen(a, b, links, oben, rechts, unten)) {
-            abschliessen();
+        const TPoint b{x, y};
+        if (weiter && innen(b) && laenge < puffer.size()) [[likely]] {
+            puffer[laenge++] = b;
+            stift = b;
             return;
         }
-        if (zug.empty() || zug.back() != a) {
-            abschliessen();
-            zug.push_back(a);
-        }
-        zug.push_back(b);
+        linieAllgemein(b);
     }
     // A single pixel in the curve's colour; the next line starts there.
     void punkt(int x, int y)
@@ -80,37 +77,92 @@ private:
         return q.x >= links && q.x <= rechts && q.y >= oben && q.y <= unten;
     }
 
+    [[gnu::noinline]] void linieAllgemein(TPoint b)
+    {
+        TPoint a = stift;
+        stift = b;
+        weiter = false;
+        if (!(innen(a) && innen(b)) && !streckeKappen(a, b, links, oben, rechts, unten)) {
+            abschliessen();
+            return;
+        }
+        if (laenge == 0 || puffer[laenge - 1] != a) {
+            abschliessen();
+            anhaengen(a);
+        }
+        anhaengen(b);
+        weiter = puffer[laenge - 1] == stift && innen(stift);
+    }
+
+    void anhaengen(TPoint q)
+    {
+        if (laenge == puffer.size())
+            puffer.resize(2 * laenge + 2);
+        puffer[laenge++] = q;
+    }
+
     void abschliessen()
     {
-        if (zug.size() >= 2) {
-            fertig.push_back(zug);
-        }
-        zug.clear();
+        if (laenge >= 2)
+            fertig.emplace_back(puffer.begin(),
+                                puffer.begin() + static_cast<std::ptrdiff_t>(laenge));
+        laenge = 0;
+        weiter = false;
     }
 
     TCanvas& c;
     TColor farbe;
     int links, oben, rechts, unten;
     TPoint stift;
-    std::vector<TPoint> zug;
+    // the open line: its points puffer[0 .. laenge); weiter while it ends
+    // at stift and stift is inside (a line from stift just adds its end)
+    std::vector<TPoint> puffer;
+    std::size_t laenge = 0;
+    bool weiter = false;
     std::vector<std::vector<TPoint>> fertig;
+};
+
+// n values left uninitialised: every place is written before it is read.
+template <class T>
+class TFeld {
+public:
+    void anlegen(std::size_t n)
+    {
+        daten_.reset(new T[n]);
+        groesse_ = n;
+    }
+    // only ever shorter
+    void kuerzen(std::size_t n) { groesse_ = std::min(n, groesse_); }
+    std::size_t size() const { return groesse_; }
+    T* data() { return daten_.get(); }
+    const T* data() const { return daten_.get(); }
+    T& operator[](std::size_t i) { return daten_[i]; }
+    const T& operator[](std::size_t i) const { return daten_[i]; }
+    std::span<T> span() { return {daten_.get(), groesse_}; }
+
+private:
+    std::unique_ptr<T[]> daten_;
+    std::size_t groesse_ = 0;
 };
 
 // The samples of a curve: the columns inside the interval with their x,
 // value and error number (0: valid), evaluated at once.
 struct TAbtastung {
-    std::vector<int> spalten;
-    std::vector<long double> xs;
-    std::vector<long double> werte;
-    std::vector<int> fehler;
-    std::vector<int> zeilen;  // the pixel row of each value
+    TFeld<int> spalten;
+    TFeld<long double> xs;
+    TFeld<long double> werte;
+    TFeld<int> fehler;
+    TFeld<int> zeilen;  // the pixel row of each valid value
+
+    // the values and errors of every x
+    void auswerten(TTermTree& baum) { baum.treeValues(xs.span(), werte.span(), fehler.span()); }
 
     // The pixel rows of the valid values (in a loop of their own, which the
     // processor can overlap).
     void zeilenBerechnen(int y0, long double yLaenge)
     {
         const long double fy = 40 / yLaenge;
-        zeilen.resize(werte.size());
+        zeilen.anlegen(werte.size());
         for (std::size_t i = 0; i < werte.size(); ++i)
             zeilen[i] = fehler[i] == 0 ? drawintern::koordinateZuPixel(y0, -1, werte[i], fy) : 0;
     }
@@ -120,7 +172,7 @@ struct TAbtastung {
     {
         const long double fx = 40 / xLaenge;
         const long double fy = 40 / yLaenge;
-        zeilen.resize(werte.size());
+        zeilen.anlegen(werte.size());
         for (std::size_t i = 0; i < werte.size(); ++i) {
             if (fehler[i] != 0)
                 continue;
@@ -142,33 +194,53 @@ inline bool imIntervall(long double x, const TIntervall& intervall)
     return intervall.links <= x && x <= intervall.rechts;
 }
 
-// Columns 0 .. W inside the interval with their x; with gaps, a column
-// whose x is a gap is moved half a pixel to the right.
+// Columns 0 .. W inside the interval with their x; with gaps (sorted), a
+// column whose x is a gap is moved half a pixel to the right.
 void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& intervall,
                     const std::vector<long double>* luecken, TAbtastung& a)
 {
     const long double faktor = 40 / t.xLaenge;
+    const long double x0 = t.x0;
     const std::size_t anzahl = static_cast<std::size_t>(breite < 0 ? 0 : breite) + 1;
-    a.spalten.reserve(anzahl);
-    a.xs.reserve(anzahl);
+    a.spalten.anlegen(anzahl);
+    a.xs.anlegen(anzahl);
+    int* const spalten = a.spalten.data();
+    long double* const xs = a.xs.data();
     const bool mitLuecken = luecken != nullptr && !luecken->empty();
+    // the divisions in a loop of their own, which the processor can overlap
+    for (std::size_t p = 0; p < anzahl; ++p)
+        xs[p] = (static_cast<long double>(p) - x0) / faktor;
+    if (intervall.minusUnendlich && intervall.plusUnendlich && !mitLuecken) {
+        for (std::size_t p = 0; p < anzahl; ++p)
+            spalten[p] = static_cast<int>(p);
+        a.werte.anlegen(anzahl);
+        a.fehler.anlegen(anzahl);
+        return;
+    }
+    // the columns kept move to the front (never behind the one read); the
+    // gaps are sorted and x grows, so the gaps left behind (x - g > 1e-100)
+    // stay behind, and only the next one can be within 1e-100 of x
+    std::size_t n = 0;
+    std::size_t naechsteLuecke = 0;
     for (int p = 0; p <= breite; ++p) {
-        long double x = (static_cast<long double>(p) - t.x0) / faktor;
+        long double x = xs[p];
         if (!imIntervall(x, intervall))
             continue;
         if (mitLuecken) {
-            for (long double g : *luecken) {
-                if (std::fabs(x - g) <= 1e-100L) {
-                    x = (x + (static_cast<long double>(p) + 1 - t.x0) / faktor) / 2;
-                    break;
-                }
-            }
+            const std::vector<long double>& g = *luecken;
+            while (naechsteLuecke < g.size() && x - g[naechsteLuecke] > 1e-100L)
+                ++naechsteLuecke;
+            if (naechsteLuecke < g.size() && std::fabs(x - g[naechsteLuecke]) <= 1e-100L)
+                x = (x + (static_cast<long double>(p) + 1 - x0) / faktor) / 2;
         }
-        a.spalten.push_back(p);
-        a.xs.push_back(x);
+        spalten[n] = p;
+        xs[n] = x;
+        ++n;
     }
-    a.werte.resize(a.xs.size());
-    a.fehler.resize(a.xs.size());
+    a.spalten.kuerzen(n);
+    a.xs.kuerzen(n);
+    a.werte.anlegen(n);
+    a.fehler.anlegen(n);
 }
 
 // The errors met while sampling. A failed sample is one with an error
@@ -183,18 +255,33 @@ public:
     {
     }
 
-    bool fehlgeschlagen(int fehler)
+    // Whether the sample with this error number failed.
+    bool fehlgeschlagen(int fehler) const { return fehler != 0 || immerFehler; }
+    // An evaluation outside the samples, made while joining sample i, that
+    // left this error number.
+    void nachAuswertung(int fehler, std::size_t i)
+    {
+        nachFehler = fehler;
+        nachIndex = i;
+        nachGesehen = true;
+    }
+    // After every sample has been seen: the last failed one is reported,
+    // and the last evaluation (the last sample, or one made while joining
+    // it) is the one the tree keeps.
+    void abtastungenGesehen(const int* fehler, std::size_t n)
     {
         // a cancelled evaluation leaves no number
-        letzte = fehler > 0 ? fehler : 0;
-        if (fehler == 0 && !immerFehler)
-            return false;
-        gemeldet = true;
-        gemeldeteNummer = letzte;
-        return true;
+        auto nummer = [](int f) { return f > 0 ? f : 0; };
+        for (std::size_t i = n; i-- > 0;) {
+            if (fehlgeschlagen(fehler[i])) {
+                gemeldet = true;
+                gemeldeteNummer = nummer(fehler[i]);
+                break;
+            }
+        }
+        if (n > 0)
+            letzte = nachGesehen && nachIndex == n - 1 ? nachFehler : nummer(fehler[n - 1]);
     }
-    // An evaluation outside the samples that left this error number.
-    void nachAuswertung(int fehler) { letzte = fehler; }
 
     void abschliessen(int& errorNumber, std::string& error)
     {
@@ -212,6 +299,9 @@ private:
     bool gemeldet = false;
     int gemeldeteNummer = 0;
     int letzte = 0;
+    bool nachGesehen = false;
+    std::size_t nachIndex = 0;
+    int nachFehler = 0;
 };
 
 // Common to the samplers: a failed sample breaks the line (and is
@@ -222,15 +312,19 @@ template <class Verbinden>
 void linienZiehen(const TAbtastung& a, TFehlerBericht& bericht, TKurvenZug& zug,
                   Verbinden verbinden)
 {
+    const std::size_t n = a.xs.size();
+    const int* const fehler = a.fehler.data();
+    const int* const spalten = a.spalten.data();
+    const int* const zeilen = a.zeilen.data();
     bool neueLinie = true;
     std::size_t vorher = 0;
-    for (std::size_t i = 0; i < a.xs.size(); ++i) {
-        if (bericht.fehlgeschlagen(a.fehler[i])) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bericht.fehlgeschlagen(fehler[i])) {
             neueLinie = true;
             continue;
         }
-        const int p = a.spalten[i];
-        const int py = a.zeilen[i];
+        const int p = spalten[i];
+        const int py = zeilen[i];
         if (neueLinie) {
             zug.bewegen(p, py);
             neueLinie = false;
@@ -239,6 +333,7 @@ void linienZiehen(const TAbtastung& a, TFehlerBericht& bericht, TKurvenZug& zug,
         }
         vorher = i;
     }
+    bericht.abtastungenGesehen(fehler, n);
 }
 
 }  // namespace
@@ -297,7 +392,7 @@ void TDrawTermtree::polynomZeichnen(bool gespiegelt, const TIntervall& intervall
         return;
     TAbtastung a;
     spaltenWaehlen(*this, bildBreite(), intervall, nullptr, a);
-    treeValues(a.xs, a.werte, a.fehler);
+    a.auswerten(*this);
     if (gespiegelt)
         a.gespiegeltBerechnen(x0, xLaenge, y0, yLaenge);
     else
@@ -333,7 +428,7 @@ void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor f
 
     TAbtastung a;
     spaltenWaehlen(*this, bildBreite(), intervall, &gaps, a);
-    treeValues(a.xs, a.werte, a.fehler);
+    a.auswerten(*this);
     a.zeilenBerechnen(y0, yLaenge);
     TFehlerBericht bericht(*this);
     const long double fy = 40 / yLaenge;
@@ -368,7 +463,7 @@ void TDrawTermtree::rationaleKurveZeichnen(const TIntervall& intervall, TColor f
                 const bool linksDefiniert = noError();
                 const long double yr = treeValue(g + d);
                 const bool rechtsDefiniert = noError();
-                bericht.nachAuswertung(termTreeError.number);
+                bericht.nachAuswertung(termTreeError.number, i);
                 if (linksDefiniert && rechtsDefiniert) {
                     zug.linie(p - 1, drawintern::koordinateZuPixel(y0, -1, yl, fy));
                     zug.bewegen(p, drawintern::koordinateZuPixel(y0, -1, yr, fy));
@@ -408,7 +503,8 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
         if (argument.root != nullptr) {
             std::vector<long double> werte(a.xs.size());
             std::vector<int> fehler(a.xs.size());
-            argument.treeValues(a.xs, werte, fehler);
+            argument.treeValues(std::span<const long double>(a.xs.data(), a.xs.size()), werte,
+                                fehler);
             argumentVorzeichen.resize(a.xs.size());
             for (std::size_t i = 0; i < werte.size(); ++i) {
                 const long double v = werte[i];
@@ -418,17 +514,21 @@ void TDrawTermtree::sonstigeKurveZeichnen(const TIntervall& intervall, TColor fa
         }
     }
 
-    treeValues(a.xs, a.werte, a.fehler);
+    a.auswerten(*this);
     a.zeilenBerechnen(y0, yLaenge);
     TFehlerBericht bericht(*this);
     TKurvenZug zug(image2D->canvas, bildBreite(), bildHoehe(), farbe);
-    linienZiehen(a, bericht, zug, [&](std::size_t i, std::size_t vorher, int p, int py) {
-        if (argumentVorzeichen.empty() ||
-            (argumentVorzeichen[i] != 2 && argumentVorzeichen[i] == argumentVorzeichen[vorher]))
-            zug.linie(p, py);
-        else
-            zug.punkt(p, py);
-    });
+    if (argumentVorzeichen.empty()) {
+        linienZiehen(a, bericht, zug,
+                     [&zug](std::size_t, std::size_t, int p, int py) { zug.linie(p, py); });
+    } else {
+        linienZiehen(a, bericht, zug, [&](std::size_t i, std::size_t vorher, int p, int py) {
+            if (argumentVorzeichen[i] != 2 && argumentVorzeichen[i] == argumentVorzeichen[vorher])
+                zug.linie(p, py);
+            else
+                zug.punkt(p, py);
+        });
+    }
     bericht.abschliessen(errorNumber, error);
 }
 

@@ -24,6 +24,21 @@ namespace {
 using termintern::blockGroesse;
 using termintern::TBefehl;
 
+// l - r, 0 for values equal within the tolerance (toleranz::gleich), with
+// the difference formed once: |l - r| is the distance the rule compares.
+inline long double differenzOhnePruefung(long double l, long double r)
+{
+    const long double d = l - r;
+    const long double abstand = std::fabs(d);
+    if (abstand <= toleranz::aufloesung)
+        return 0;
+    const long double kleiner = std::min(std::fabs(l), std::fabs(r));
+    if (abstand <= kleiner * toleranz::aufloesung &&
+        abstand <= std::numeric_limits<long double>::max())
+        return 0;
+    return d;
+}
+
 // The operations of the compiled form: checked, each as in
 // termclss_rechnen.h; unchecked, without the overflow test (only run where
 // the unit's exception flags tell afterwards whether one happened).
@@ -39,13 +54,10 @@ inline long double plusOp(long double l, long double r, int& fehler)
 template <bool geprueft>
 inline long double minusOp(long double l, long double r, int& fehler)
 {
-    if constexpr (geprueft) {
+    if constexpr (geprueft)
         return termintern::differenzWert(l, r, fehler);
-    } else {
-        if (toleranz::gleich(l, r))
-            return 0;
-        return l - r;
-    }
+    else
+        return differenzOhnePruefung(l, r);
 }
 
 template <bool geprueft>
@@ -138,6 +150,59 @@ bool zahlKnoten(const TTermTree& baum, const TBinTreeNode* b, long double& wert)
     return false;
 }
 
+// The single dispatch code of an instruction (see TBefehl::Code).
+TBefehl::Code dispatchCode(const TBefehl& c)
+{
+    using Op = TBefehl::Op;
+    using C = TBefehl::Code;
+    auto mitQuelle = [&c](C stapel) {
+        // the four sources follow each other in the order of Quelle
+        return static_cast<C>(static_cast<int>(stapel) + static_cast<int>(c.quelle));
+    };
+    switch (c.op) {
+    case Op::zahl:
+        return C::zahl;
+    case Op::variable:
+        return C::variable;
+    case Op::variableHochGanz:
+        return C::variableHochGanz;
+    case Op::hochGanz:
+        return C::hochGanz;
+    case Op::nennerPruefen:
+        return C::nennerPruefen;
+    case Op::plus:
+        return mitQuelle(C::plusStapel);
+    case Op::minus:
+        return mitQuelle(C::minusStapel);
+    case Op::mal:
+        return mitQuelle(C::malStapel);
+    case Op::hoch:
+        return mitQuelle(C::hochStapel);
+    case Op::geteilt:
+        return c.quelle == TBefehl::Quelle::stapel     ? C::geteiltStapel
+               : c.quelle == TBefehl::Quelle::zahlLinks ? C::geteiltZahlLinks
+                                                        : C::geteiltZahl;
+    case Op::funktion:
+        switch (c.funktion) {
+        case TKindOfFunction::sinus:
+            return C::sinus;
+        case TKindOfFunction::cosinus:
+            return C::cosinus;
+        case TKindOfFunction::abs:
+            return C::betrag;
+        case TKindOfFunction::arctangens:
+            return C::arctan;
+        case TKindOfFunction::ln:
+            return C::ln;
+        case TKindOfFunction::sqrt:
+            return C::wurzel;
+        default:
+            return C::funktion;
+        }
+    }
+    return C::zahl;
+}
+
 } // namespace
 
 long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompute, long double x,
@@ -205,7 +270,29 @@ long double TTermTree::treeValue(const TBinTreeNode* b, long double x)
 
 long double TTermTree::treeValue(long double x)
 {
-    return treeValue(root, x);
+    // The entry of the plotters and tables, called point by point: with the
+    // program of the root still valid, straight to the unchecked run (as
+    // compute does, without its set-up).
+    const termintern::TAuswertungsProgramm* p = programm_.get();
+    if (!termintern::ausnahmenLesbar || p == nullptr || p->wurzelRelation || cancel ||
+        !programmPasst(root))
+        return treeValue(root, x);
+    resetError();
+    computeArt_ = TKindOfCompute::one;
+    computeX_ = x;
+    int fehler = 0;
+    long double v = programmWert<false>(fehler);
+    if (termintern::ausnahmeAufgetreten(v)) {
+        termintern::ausnahmenLoeschen();
+        fehler = 0;
+        v = programmWert<true>(fehler);
+        termintern::ausnahmenLoeschen();
+    }
+    if (fehler != 0) {
+        setzeFehler(fehler, 0);
+        return 0;
+    }
+    return toleranz::istNull(v) ? 0 : v;
 }
 
 long double TTermTree::treeValue(long double x, long double y)
@@ -268,28 +355,34 @@ bool TTermTree::variablenWertErfragen(char letter, long double& wert)
 
 bool TTermTree::programmPasst(const TBinTreeNode* b) const
 {
-    const termintern::TAuswertungsProgramm* p = programm_.get();
+    termintern::TAuswertungsProgramm* p = programm_.get();
     if (p == nullptr || !p->gueltig || p->wurzel != b)
         return false;
+    const std::uint64_t stand = TBinTreeNode::letzterStempel();
+    if (stand == p->stempelStand) {
+        // No node has been made or changed since the last full check: the
+        // nodes still linked as then are the same, with the same values.
+        for (const auto& pruefung : p->pruefungen) {
+            const TBinTreeNode* k = pruefung.knoten;
+            if (k->left != pruefung.links || k->right != pruefung.rechts)
+                return false;
+        }
+        return true;
+    }
     for (const auto& pruefung : p->pruefungen) {
         const TBinTreeNode* k = pruefung.knoten;
-        if (k->left != pruefung.links || k->right != pruefung.rechts)
+        if (k->left != pruefung.links || k->right != pruefung.rechts ||
+            k->stempel() != pruefung.stempel)
             return false;
-        // the same value object, still a text (a new value resets the
-        // node's reading)
-        const TBase* v = k->getElem();
-        if (v != pruefung.wert || v == nullptr || !gelesen(k).text)
-            return false;
-        const std::string& text = static_cast<const TString*>(v)->getValue();
-        const std::size_t laenge = text.size();
-        if (laenge != pruefung.text.size())
-            return false;
-        const char* a = text.data();
-        const char* b2 = pruefung.text.data();
-        for (std::size_t i = 0; i < laenge; ++i)
-            if (a[i] != b2[i])
-                return false;
     }
+    // every parent of these is checked above: they are still linked (and
+    // can be read without a test in between)
+    std::uint64_t abweichung = 0;
+    for (const auto& pruefung : p->blattPruefungen)
+        abweichung |= pruefung.knoten->stempel() ^ pruefung.stempel;
+    if (abweichung != 0)
+        return false;
+    p->stempelStand = stand;
     return true;
 }
 
@@ -300,8 +393,11 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
         programm_ = std::make_unique<termintern::TAuswertungsProgramm>();
     termintern::TAuswertungsProgramm& p = *programm_;
     p.wurzel = b;
+    p.stempelStand = TBinTreeNode::letzterStempel();
+    p.wurzelRelation = b != nullptr && knotenText(b) == "=";
     p.gueltig = false;
     p.pruefungen.clear();
+    p.blattPruefungen.clear();
     p.befehle.clear();
     p.buchstaben.clear();
     uebersetzen(b, 0);
@@ -320,6 +416,8 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
             --tiefe;
     }
     p.stapel.assign(p.stapelTiefe, 0.0L);
+    for (TBefehl& c : p.befehle)
+        c.code = dispatchCode(c);
     p.bloecke.clear();
     // The letter x takes x and every other letter y; without an x, a y keeps
     // y and the alphabetically first other letter takes x.
@@ -350,12 +448,30 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         setzeFehler(termintern::fehlerZuTief, 0);
         return;
     }
+    // a node whose children are read, and one of which only the text is
+    // read (a number, a variable, a function name: whatever hangs below it
+    // does not change the value)
     auto pruefen = [&p](const TBinTreeNode* k) {
-        p.pruefungen.push_back({k, k->left, k->right, k->getElem(), knotenText(k)});
+        p.pruefungen.push_back({k, k->left, k->right, k->stempel()});
     };
-    pruefen(b);
+    auto blattPruefen = [&p](const TBinTreeNode* k) {
+        p.blattPruefungen.push_back({k, k->stempel()});
+    };
     const std::string& text = knotenText(b);
     const TKindOfToken art = termintern::artDesTextes(text);
+    switch (art) {
+    case TKindOfToken::plus:
+    case TKindOfToken::minus:
+    case TKindOfToken::mal:
+    case TKindOfToken::hoch:
+    case TKindOfToken::geteilt:
+    case TKindOfToken::klammerauf:
+        pruefen(b);
+        break;
+    default:
+        blattPruefen(b);
+        break;
+    }
     switch (art) {
     case TKindOfToken::ganzeZahl: {
         std::int32_t z = 0;
@@ -389,7 +505,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
             // a whole exponent (x^2, x^3): multiplied out directly
             c.ganz = n;
             if (l != nullptr && termintern::artDesTextes(knotenText(l)) == TKindOfToken::variable) {
-                pruefen(l);
+                blattPruefen(l);
                 pruefen(r);
                 c.op = Op::variableHochGanz;
                 c.buchstabe = knotenText(l)[0];
@@ -412,18 +528,18 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         long double z = 0;
         if (zahlKnoten(*this, r, z)) {
             uebersetzen(l, tiefe + 1);
-            pruefen(r);
+            blattPruefen(r);
             c.quelle = Quelle::zahl;
             c.zahl = z;
         } else if (r != nullptr && termintern::artDesTextes(knotenText(r)) == TKindOfToken::variable) {
             uebersetzen(l, tiefe + 1);
-            pruefen(r);
+            blattPruefen(r);
             const char letter = knotenText(r)[0];
             p.buchstaben.include(letter);
             c.quelle = Quelle::variable;
             c.buchstabe = letter;
         } else if (zahlKnoten(*this, l, z)) {
-            pruefen(l);
+            blattPruefen(l);
             uebersetzen(r, tiefe + 1);
             c.quelle = Quelle::zahlLinks;
             c.zahl = z;
@@ -442,7 +558,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         const TBinTreeNode* r = b->right;
         long double z = 0;
         if (zahlKnoten(*this, r, z) && !toleranz::istNull(z)) {
-            pruefen(r);
+            blattPruefen(r);
             uebersetzen(l, tiefe + 1);
             c.quelle = Quelle::zahl;
             c.zahl = z;
@@ -454,7 +570,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         test.op = Op::nennerPruefen;
         p.befehle.push_back(test);
         if (zahlKnoten(*this, l, z)) {
-            pruefen(l);
+            blattPruefen(l);
             c.quelle = Quelle::zahlLinks;
             c.zahl = z;
         } else {
@@ -465,7 +581,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
     }
     case TKindOfToken::klammerauf: {
         if (b->left != nullptr)
-            pruefen(b->left);
+            blattPruefen(b->left);
         uebersetzen(b->right, tiefe + 1);
         TBefehl c;
         c.op = Op::funktion;
@@ -482,122 +598,129 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
 }
 
 template <bool geprueft>
-long double TTermTree::programmWert(int& fehler)
+long double TTermTree::programmWert(int& fehlerAus)
 {
-    using Op = TBefehl::Op;
-    using Quelle = TBefehl::Quelle;
+    using C = TBefehl::Code;
     termintern::TAuswertungsProgramm& p = *programm_;
     // the stack below the top; the top itself stays in a register
-    long double* s = p.stapel.data();
-    std::size_t sp = 0;
+    long double* sp = p.stapel.data();
     long double top = 0;
+    int fehler = 0;
     // the unchecked run serves only every variable taking x
     const bool nurX = !geprueft || computeArt_ == TKindOfCompute::one;
-    for (const TBefehl& c : p.befehle) {
-        switch (c.op) {
-        case Op::zahl:
-            s[sp++] = top;
-            top = c.zahl;
-            continue;
-        case Op::variable:
-            s[sp++] = top;
-            top = nurX ? computeX_ : variablenWert(c.buchstabe);
-            if (!nurX && cancel)
-                return 0;
-            continue;
-        case Op::variableHochGanz:
-            s[sp++] = top;
-            top = nurX ? computeX_ : variablenWert(c.buchstabe);
-            if (!nurX && cancel)
-                return 0;
-            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
-            break;
-        case Op::plus:
-        case Op::minus:
-        case Op::mal:
-        case Op::hoch: {
-            long double l = 0;
-            long double r = 0;
-            switch (c.quelle) {
-            case Quelle::stapel:
-                l = s[--sp];
-                r = top;
-                break;
-            case Quelle::zahl:
-                l = top;
-                r = c.zahl;
-                break;
-            case Quelle::variable:
-                l = top;
-                r = nurX ? computeX_ : variablenWert(c.buchstabe);
-                if (!nurX && cancel)
-                    return 0;
-                break;
-            case Quelle::zahlLinks:
-                l = c.zahl;
-                r = top;
-                break;
-            }
-            switch (c.op) {
-            case Op::plus:
-                top = plusOp<geprueft>(l, r, fehler);
-                break;
-            case Op::minus:
-                top = minusOp<geprueft>(l, r, fehler);
-                break;
-            case Op::mal:
-                top = malOp<geprueft>(l, r, fehler);
-                break;
-            default:
-                top = termintern::potenzWert(l, r, fehler);
-                break;
-            }
-            break;
+    const long double x = computeX_;
+    // the value of a variable; false when the user cancelled its prompt
+    auto variable = [this, nurX, x](char buchstabe, long double& wert) {
+        if (nurX) {
+            wert = x;
+            return true;
         }
-        case Op::hochGanz:
-            top = hochGanzOp<geprueft>(top, c.ganz, fehler);
-            break;
-        case Op::nennerPruefen:
+        wert = variablenWert(buchstabe);
+        return !cancel;
+    };
+#define QUADRIVO_FEHLER_PRUEFEN                                                                    \
+    if (fehler != 0) {                                                                             \
+        fehlerAus = fehler;                                                                        \
+        return 0;                                                                                  \
+    }
+    // after an operation that fails only when checked
+#define QUADRIVO_WEITER                                                                            \
+    if constexpr (geprueft)                                                                        \
+        break;                                                                                     \
+    else                                                                                           \
+        continue;
+    // the four cases of an operation, one for each source of its operands
+    // (see TBefehl::Quelle), each followed by danach
+#define QUADRIVO_VIER_QUELLEN(name, op, danach)                                                    \
+    case C::name##Stapel:                                                                          \
+        top = op(*--sp, top, fehler);                                                              \
+        danach                                                                                     \
+    case C::name##Zahl:                                                                            \
+        top = op(top, c->zahl, fehler);                                                            \
+        danach                                                                                     \
+    case C::name##Variable:                                                                        \
+        if (!variable(c->buchstabe, r))                                                            \
+            return 0;                                                                              \
+        top = op(top, r, fehler);                                                                  \
+        danach                                                                                     \
+    case C::name##ZahlLinks:                                                                       \
+        top = op(c->zahl, top, fehler);                                                            \
+        danach
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
+    for (const TBefehl* c = p.befehle.data(); c != ende; ++c) {
+        long double r = 0;
+        switch (c->code) {
+        case C::zahl:
+            *sp++ = top;
+            top = c->zahl;
+            continue;
+        case C::variable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            continue;
+        case C::variableHochGanz:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            QUADRIVO_WEITER
+        case C::hochGanz:
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            QUADRIVO_WEITER
+        case C::nennerPruefen:
             if (toleranz::istNull(top))
                 fehler = 6;
             break;
-        case Op::geteilt:
-            switch (c.quelle) {
-            case Quelle::stapel:
-                top = durchOp<geprueft>(top, s[--sp], fehler);
-                break;
-            case Quelle::zahlLinks:
-                top = durchOp<geprueft>(c.zahl, top, fehler);
-                break;
-            default:
-                top = durchOp<geprueft>(top, c.zahl, fehler);
-                break;
+        QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
+        case C::geteiltStapel:
+            top = durchOp<geprueft>(top, *--sp, fehler);
+            QUADRIVO_WEITER
+        case C::geteiltZahl:
+            top = durchOp<geprueft>(top, c->zahl, fehler);
+            QUADRIVO_WEITER
+        case C::geteiltZahlLinks:
+            top = durchOp<geprueft>(c->zahl, top, fehler);
+            QUADRIVO_WEITER
+        // the frequent functions without a domain test directly
+        case C::sinus:
+            top = termintern::sinExt(top);
+            continue;
+        case C::cosinus:
+            top = termintern::cosExt(top);
+            continue;
+        case C::betrag:
+            top = std::fabs(top);
+            continue;
+        case C::arctan:
+            top = termintern::atanExt(top);
+            continue;
+        case C::ln:
+            if (top <= 0) {
+                fehlerAus = 9;
+                return 0;
             }
-            break;
-        case Op::funktion:
-            switch (c.funktion) {
-            // the frequent functions without a domain test directly
-            case TKindOfFunction::sinus:
-                top = termintern::sinExt(top);
-                break;
-            case TKindOfFunction::cosinus:
-                top = termintern::cosExt(top);
-                break;
-            case TKindOfFunction::abs:
-                top = std::fabs(top);
-                break;
-            case TKindOfFunction::arctangens:
-                top = termintern::atanExt(top);
-                break;
-            default:
-                top = termintern::funktionsWert(c.funktion, top, fehler);
-                break;
+            top = termintern::lnExt(top);
+            continue;
+        case C::wurzel:
+            if (top < 0) {
+                fehlerAus = 7;
+                return 0;
             }
+            top = std::sqrt(top);
+            continue;
+        case C::funktion:
+            top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
         }
-        if (fehler != 0)
-            return 0;
+        QUADRIVO_FEHLER_PRUEFEN
     }
+#undef QUADRIVO_FEHLER_PRUEFEN
+#undef QUADRIVO_WEITER
+#undef QUADRIVO_VIER_QUELLEN
     return top;
 }
 

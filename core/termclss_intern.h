@@ -45,10 +45,15 @@ TKindOfFunction funktionsArt(std::string_view t);
 // (treeValue) and whole blocks of points (treeValues, where every stack
 // place is a block).
 //
-// `pruefungen` lists the nodes with what they held at compile time, each
-// node after its parent; the list may be used again only while every node
-// still holds the same value object, text and children (checking in this
-// order reads only live nodes).
+// `pruefungen` lists the nodes whose children the program reads, with what
+// they held at compile time, each node after its parent; `blattPruefungen`
+// the nodes of which only the text is read (numbers, variables, function
+// names), each a child of a node in `pruefungen`. The list may be used
+// again only while every node still has the same stamp (so the same value)
+// and the nodes of `pruefungen` the same children (checking `pruefungen` in
+// order first reads only live nodes). While no node anywhere has been made
+// or changed since the last full check (`stempelStand`), the children alone
+// tell.
 struct TBefehl {
     enum class Op : std::uint8_t {
         zahl,             // push `zahl`
@@ -71,8 +76,44 @@ struct TBefehl {
         variable,   // left on top, right the value of `buchstabe`
         zahlLinks,  // left `zahl`, right on top
     };
+    // op, quelle and (for the frequent functions) funktion in one, for the
+    // run of a single point, which dispatches once per instruction
+    enum class Code : std::uint8_t {
+        zahl,
+        variable,
+        variableHochGanz,
+        hochGanz,
+        nennerPruefen,
+        plusStapel,
+        plusZahl,
+        plusVariable,
+        plusZahlLinks,
+        minusStapel,
+        minusZahl,
+        minusVariable,
+        minusZahlLinks,
+        malStapel,
+        malZahl,
+        malVariable,
+        malZahlLinks,
+        hochStapel,
+        hochZahl,
+        hochVariable,
+        hochZahlLinks,
+        geteiltStapel,
+        geteiltZahl,
+        geteiltZahlLinks,
+        sinus,
+        cosinus,
+        betrag,
+        arctan,
+        ln,
+        wurzel,
+        funktion,
+    };
     Op op = Op::zahl;
     Quelle quelle = Quelle::stapel;
+    Code code = Code::zahl;
     TKindOfFunction funktion = TKindOfFunction::keine;
     char buchstabe = 0;
     std::int32_t ganz = 0;
@@ -84,13 +125,21 @@ struct TAuswertungsProgramm {
         const TBinTreeNode* knoten;
         const TBinTreeNode* links;
         const TBinTreeNode* rechts;
-        const TBase* wert;
-        std::string text;
+        std::uint64_t stempel;
+    };
+    struct BlattPruefung {
+        const TBinTreeNode* knoten;
+        std::uint64_t stempel;
     };
 
     const TBinTreeNode* wurzel = nullptr;
+    // the root is "=" (no value: error 10 for treeValue)
+    bool wurzelRelation = false;
     bool gueltig = false;
     std::vector<Pruefung> pruefungen;
+    std::vector<BlattPruefung> blattPruefungen;
+    // TBinTreeNode::letzterStempel at the last full check
+    std::uint64_t stempelStand = 0;
     std::vector<TBefehl> befehle;
     // the deepest stack the instructions reach
     std::size_t stapelTiefe = 0;
@@ -182,13 +231,36 @@ inline long double lnExt(long double x)
     return r;
 }
 
+// x rounded to the nearest whole number, ties to even, as frndint rounds in
+// the unit's rounding mode (to nearest; the program never changes it), but
+// for |x| < 2^62 by adding and taking away 1.5 * 2^63 (above 2^63 the
+// spacing of 64-bit mantissas is 1), which takes two additions instead of
+// the slow frndint. Only the sign of a zero result may differ (+0 for a
+// small negative x), which no caller tells apart.
+inline long double naechsteGanzeExt(long double x)
+{
+    constexpr long double grenze = 4611686018427387904.0L; // 2^62
+    constexpr long double verschiebung = 13835058055282163712.0L; // 1.5 * 2^63
+    if (std::fabs(x) < grenze)
+        return (x + verschiebung) - verschiebung;
+    long double gerundet;
+    __asm__("frndint" : "=t"(gerundet) : "0"(x));
+    return gerundet;
+}
+
+// Whether x is a whole number: rounded to the nearest integer it stays the
+// same. Unlike std::trunc, this needs no switch of the control word.
+inline bool istGanzzahlExt(long double x)
+{
+    return naechsteGanzeExt(x) == x;
+}
+
 // 2^t.
 inline long double exp2Ext(long double t)
 {
     if (!std::isfinite(t))
         return std::exp2(t);
-    long double ganz;
-    __asm__("frndint" : "=t"(ganz) : "0"(t));
+    const long double ganz = naechsteGanzeExt(t);
     long double bruch;
     __asm__("f2xm1" : "=t"(bruch) : "0"(t - ganz));
     bruch += 1.0L;
@@ -213,6 +285,7 @@ inline long double powPositivExt(long double basis, long double exponent)
 inline constexpr bool ausnahmenLesbar = false;
 inline bool ausnahmeAufgetreten(long double) { return true; }
 inline void ausnahmenLoeschen() {}
+inline bool istGanzzahlExt(long double x) { return x == std::trunc(x); }
 inline long double sinExt(long double x) { return std::sin(x); }
 inline long double cosExt(long double x) { return std::cos(x); }
 inline long double tanExt(long double x) { return std::tan(x); }

@@ -53,7 +53,7 @@ inline long double potenzWert(long double basis, long double exponent, int& fehl
         fehler = 50;
         return 0;
     }
-    const bool ganzzahlig = exponent == std::trunc(exponent);
+    const bool ganzzahlig = istGanzzahlExt(exponent);
     if ((!ganzzahlig || exponent > int32Max) && basis < 0) {
         fehler = 13;
         return 0;

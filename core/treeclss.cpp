@@ -140,6 +140,7 @@ bool TBinTreeNode::update(TBase* tb)
     wertFreigeben();
     value = tb;
     lesart = TLesart{};
+    stempel_ = neuerStempel();
     return true;
 }
 
@@ -151,6 +152,7 @@ bool TBinTreeNode::update(std::string text)
     new (&text_) TString(std::move(text));
     value = &text_;
     lesart = TLesart{};
+    stempel_ = neuerStempel();
     return true;
 }
 

@@ -9,6 +9,7 @@
 // preorder, each as the class name of its value, the value's payload, and two
 // Booleans (has a left subtree, has a right subtree).
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -105,10 +106,36 @@ public:
     TBinTreeNode* left = nullptr;
     TBinTreeNode* right = nullptr;
 
+    // A number that tells this node's value apart: it is new for every node
+    // made and every update, so that a node with the same stamp (at the same
+    // address) still holds the same value, while left and right may have
+    // been relinked. Code that keeps something derived from a tree (the
+    // compiled evaluation of a term) compares the stamps and links instead
+    // of the values themselves.
+    std::uint64_t stempel() const { return stempel_; }
+    // The stamp given last, to any node: while it stays the same, no node
+    // anywhere has been made or got a new value (relinking is not counted).
+    static std::uint64_t letzterStempel()
+    {
+        return stempelZaehler_.load(std::memory_order_relaxed);
+    }
+
 private:
+    // Trees are made and changed on one thread; the relaxed load and store
+    // keep the counter free of a data race all the same (at worst two
+    // threads would give one stamp twice).
+    static std::uint64_t neuerStempel()
+    {
+        const std::uint64_t s = stempelZaehler_.load(std::memory_order_relaxed) + 1;
+        stempelZaehler_.store(s, std::memory_order_relaxed);
+        return s;
+    }
+    inline static std::atomic<std::uint64_t> stempelZaehler_{0};
+
     // the store the node's block came from, nullptr for the general
     // allocator (set by neu and copy)
     TKnotenVorrat* vorrat_ = nullptr;
+    std::uint64_t stempel_ = neuerStempel();
 
 public:
 

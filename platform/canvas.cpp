@@ -198,8 +198,21 @@ void TCanvas::polyline(const std::vector<TPoint>& punkte)
         const TPixelFeld feld{reinterpret_cast<QRgb*>(image.bild.bits()),
                               image.bild.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
                               image.bild.width(), image.bild.height()};
-        for (std::size_t i = 1; i < punkte.size(); ++i)
-            linieSetzen(feld, punkte[i - 1], punkte[i], farbe);
+        for (std::size_t i = 1; i < punkte.size(); ++i) {
+            const TPoint a = punkte[i - 1];
+            const TPoint b = punkte[i];
+            // A step to a neighbouring pixel inside the picture (the most
+            // frequent piece of a curve) sets just its two ends, as the
+            // line would.
+            if (std::abs(b.x - a.x) <= 1 && std::abs(b.y - a.y) <= 1 && a.x >= 0 &&
+                a.x < feld.breite && a.y >= 0 && a.y < feld.hoehe && b.x >= 0 &&
+                b.x < feld.breite && b.y >= 0 && b.y < feld.hoehe) {
+                feld.bits[a.y * feld.zeile + a.x] = farbe;
+                feld.bits[b.y * feld.zeile + b.x] = farbe;
+                continue;
+            }
+            linieSetzen(feld, a, b, farbe);
+        }
         stift = punkte.back();
         image.geaendert();
         return;

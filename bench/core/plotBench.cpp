@@ -1,17 +1,22 @@
 // Plotting a curve on a 1000-pixel-wide picture, evaluation and drawing,
 // against the bare evaluation of the same 1001 points (one per pixel
 // column) as a whole curve. The ratio of the two is what drawing costs on
-// top of the evaluation.
+// top of the evaluation; the two alternate (9 repetitions in random order
+// unless the command line gives its own), and a table of the medians and
+// ratios ends the output.
 
 #include "core/baseClss.h"
 #include "core/drawtermclss.h"
 #include "core/listClss.h"
 #include "platform/canvas.h"
 
+#include "medianBericht.h"
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,4 +105,20 @@ void BM_Auswertung(benchmark::State& state)
 BENCHMARK(BM_Plot)->DenseRange(0, 2);
 BENCHMARK(BM_Auswertung)->DenseRange(0, 2);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    TMedianBericht bericht;
+    if (!vergleichLaufen(argc, argv, bericht))
+        return 0;
+    std::printf("\n%-19s %12s %12s %6s\n", "curve (medians, us)", "evaluation", "plot", "ratio");
+    for (int i = 0; i < static_cast<int>(std::size(kurven)); ++i) {
+        const std::string n = "/" + std::to_string(i);
+        const double auswertung = bericht.median("BM_Auswertung" + n) * 1000;
+        const double plot = bericht.median("BM_Plot" + n) * 1000;
+        if (auswertung <= 0)
+            continue;
+        std::printf("%-19s %12.2f %12.2f %5.2fx\n", kurven[i].term, auswertung, plot,
+                    plot / auswertung);
+    }
+    return 0;
+}

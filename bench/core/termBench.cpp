@@ -2,11 +2,14 @@
 // per pixel column, many curves), side by side with muparser on the same
 // terms and points: point by point (treeValue(x)) and as whole curves
 // (treeValues, 1000 points per curve). Before timing, both are evaluated at
-// every point and the largest relative difference is printed. For ratios
-// on a busy machine run with --benchmark_repetitions=9
-// --benchmark_enable_random_interleaving=true and compare the medians.
+// every point and the largest relative difference is printed (and the run
+// ends when a value differs). The sides alternate (9 repetitions in random
+// order unless the command line gives its own), and a table of the medians
+// and their ratios ends the output, with muparser's version at the top.
 
 #include "core/termclss.h"
+
+#include "medianBericht.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -30,6 +33,11 @@ const Term terme[] = {
     {"sqrt(abs(x))*e^(-x^2)", "sqrt(abs(x))*e^(-x^2)"},
     {"0,5*x^4-3,25*x^3+x-7", "0.5*x^4-3.25*x^3+x-7"},
     {"ln(x^2+1)*cos(2x)-arctan(x)", "ln(x^2+1)*cos(2*x)-atan(x)"},
+    // the three functions of the last term alone: what their 80-bit values
+    // cost (the x87 unit's fyl2x, fcos and fpatan) against muparser's double
+    {"ln(x^2+1)", "ln(x^2+1)"},
+    {"cos(2x)", "cos(2*x)"},
+    {"arctan(x)", "atan(x)"},
 };
 
 constexpr int anzahlPunkte = 100000;
@@ -117,9 +125,7 @@ void BM_MuParser(benchmark::State& state)
     state.SetLabel(t.muparser);
 }
 
-// Term by term, the three sides one after the other (run with
-// --benchmark_repetitions=N --benchmark_enable_random_interleaving=true to
-// alternate them over the repetitions, and read the medians).
+// Term by term, the three sides (alternated over the repetitions).
 void registrieren()
 {
     for (int i = 0; i < static_cast<int>(std::size(terme)); ++i) {
@@ -169,15 +175,31 @@ bool gleicheWerte()
 
 int main(int argc, char** argv)
 {
+    {
+        mu::Parser p;
+        std::printf("muparser %s\n", p.GetVersion().c_str());
+    }
     if (!gleicheWerte()) {
         std::printf("values differ\n");
         return 1;
     }
     registrieren();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    TMedianBericht bericht;
+    if (!vergleichLaufen(argc, argv, bericht))
+        return 0;
+    // medians side by side: ours against muparser, point by point and as
+    // whole curves
+    std::printf("\n%-30s %9s %9s %6s %9s %6s\n", "term (medians, ms)", "muparser", "treeValue",
+                "ratio", "curves", "ratio");
+    for (int i = 0; i < static_cast<int>(std::size(terme)); ++i) {
+        const std::string n = "/" + std::to_string(i);
+        const double mu = bericht.median("BM_MuParser" + n);
+        const double punkt = bericht.median("BM_Quadrivo" + n);
+        const double kurve = bericht.median("BM_QuadrivoKurven" + n);
+        if (mu <= 0)
+            continue;
+        std::printf("%-30s %9.3f %9.3f %5.2fx %9.3f %5.2fx\n", terme[i].unser, mu, punkt,
+                    punkt / mu, kurve, kurve / mu);
+    }
     return 0;
 }

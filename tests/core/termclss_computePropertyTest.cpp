@@ -1,6 +1,8 @@
 // The compiled evaluation against the plain walk of the tree: for many random
 // typed terms and points, the value of treeValue(x) and of treeValues agrees
-// bit for bit with the walk, and so does the error of every point.
+// bit for bit with the walk, and so does the error of every point; also
+// after the tree has been changed in place between evaluations (the compiled
+// form must notice every change).
 
 #include "core/termclss.h"
 #include "core/termclss_intern.h"
@@ -10,9 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,27 +62,14 @@ protected:
         // the 80 bits of the x87 format (the rest of the object is padding)
         return std::memcmp(&a, &b, 10) == 0;
     }
-};
 
-TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
-{
-    std::vector<long double> xs{0.0L, 1.0L, -1.0L, 2.0L, 0.5L, -0.5L, 3.0L, 1e-20L, -1e300L, 1e4000L};
-    std::uniform_real_distribution<long double> verteilt(-20.0L, 20.0L);
-    for (int i = 0; i < 40; ++i)
-        xs.push_back(verteilt(zufall));
-    std::vector<long double> werte(xs.size());
-    std::vector<int> fehler(xs.size());
-    int gebaut = 0;
-    int gueltig = 0;
-    int fehlerhaft = 0;
-    for (int n = 0; n < 6000; ++n) {
-        const std::string text = term(1 + n % 6);
-        TTermTree baum(text);
-        baum.build();
-        if (!baum.noError())
-            continue;
-        ++gebaut;
-        SCOPED_TRACE(text);
+    // treeValue(x) and treeValues at xs against the walk, value bits and
+    // error numbers; counts the valid points and those with an error.
+    static void wieDerBaum(TTermTree& baum, const std::vector<long double>& xs,
+                           int& gueltig, int& fehlerhaft)
+    {
+        std::vector<long double> werte(xs.size());
+        std::vector<int> fehler(xs.size());
         baum.treeValues(xs, werte, fehler);
         for (std::size_t i = 0; i < xs.size(); ++i) {
             int walkFehler = 0;
@@ -93,10 +86,185 @@ TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
             }
         }
     }
+
+    // The places of a tree that hold a node (the root pointer and the child
+    // links), in preorder.
+    static void plaetze(TBinTreeNode*& b, std::vector<TBinTreeNode**>& aus)
+    {
+        if (b == nullptr)
+            return;
+        aus.push_back(&b);
+        plaetze(b->left, aus);
+        plaetze(b->right, aus);
+    }
+
+    static bool liegtIn(const TBinTreeNode* b, const TBinTreeNode* gesucht)
+    {
+        return b != nullptr &&
+               (b == gesucht || liegtIn(b->left, gesucht) || liegtIn(b->right, gesucht));
+    }
+
+    // One change of the tree in place, as the rewriting code makes them: a
+    // new text for a node (of the same sort, or the same text again), the
+    // operands of an operator exchanged, two disjoint subtrees exchanged
+    // (links only), a subtree replaced by a copy of another one, or freed
+    // and replaced by a new leaf (which may take the freed memory).
+    void aendern(TTermTree& baum)
+    {
+        static constexpr std::array zahlen{"0", "1", "2", "-3", "0,5", "1E-20", "pi", "e", "x"};
+        static constexpr std::array operatoren{"+", "-", "*", "/", "^"};
+        static constexpr std::array namen{"sin", "cos", "arctan", "ln", "sqrt", "abs", "sign",
+                                          "tan", "arcsin", "cosh", "arcoth", "coth"};
+        std::vector<TBinTreeNode**> orte;
+        plaetze(baum.root, orte);
+        TBinTreeNode*& ort = *orte[static_cast<std::size_t>(wahl(static_cast<int>(orte.size())))];
+        TBinTreeNode* k = ort;
+        const std::string text = TTermTree::knotenText(k);
+        const bool operator_ = text.size() == 1 && std::string_view("+-*/^").find(text[0]) !=
+                                                       std::string_view::npos;
+        switch (wahl(6)) {
+        case 0:
+            if (k->left == nullptr && k->right == nullptr)
+                k->update(std::string(zahlen[static_cast<std::size_t>(wahl(zahlen.size()))]));
+            else if (operator_)
+                k->update(
+                    std::string(operatoren[static_cast<std::size_t>(wahl(operatoren.size()))]));
+            else if (text == "(" && k->left != nullptr)
+                k->left->update(std::string(namen[static_cast<std::size_t>(wahl(namen.size()))]));
+            return;
+        case 1:
+            k->update(std::string(text));
+            return;
+        case 2:
+            if (operator_)
+                std::swap(k->left, k->right);
+            return;
+        case 3: {
+            TBinTreeNode*& andererOrt =
+                *orte[static_cast<std::size_t>(wahl(static_cast<int>(orte.size())))];
+            // neither inside the other, and no function name moved
+            if (liegtIn(k, andererOrt) || liegtIn(andererOrt, k) ||
+                TTermTree::knotenText(k).size() > 1 || TTermTree::knotenText(andererOrt).size() > 1)
+                return;
+            std::swap(ort, andererOrt);
+            return;
+        }
+        case 4: {
+            const TBinTreeNode* vorlage =
+                *orte[static_cast<std::size_t>(wahl(static_cast<int>(orte.size())))];
+            if (TTermTree::knotenText(vorlage).size() > 1 && vorlage->left == nullptr)
+                return;  // a function name
+            if (TTermTree::knotenText(k).size() > 1 && k->left == nullptr)
+                return;
+            TBinTreeNode* kopie = vorlage->copy();
+            delete ort;
+            ort = kopie;
+            return;
+        }
+        default:
+            if (TTermTree::knotenText(k).size() > 1 && k->left == nullptr)
+                return;
+            delete ort;
+            ort = new TBinTreeNode(
+                nullptr, std::string(zahlen[static_cast<std::size_t>(wahl(zahlen.size()))]),
+                nullptr);
+            return;
+        }
+    }
+};
+
+TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
+{
+    std::vector<long double> xs{0.0L, 1.0L, -1.0L, 2.0L, 0.5L, -0.5L, 3.0L, 1e-20L, -1e300L, 1e4000L};
+    std::uniform_real_distribution<long double> verteilt(-20.0L, 20.0L);
+    for (int i = 0; i < 40; ++i)
+        xs.push_back(verteilt(zufall));
+    int gebaut = 0;
+    int gueltig = 0;
+    int fehlerhaft = 0;
+    for (int n = 0; n < 6000; ++n) {
+        const std::string text = term(1 + n % 6);
+        TTermTree baum(text);
+        baum.build();
+        if (!baum.noError())
+            continue;
+        ++gebaut;
+        SCOPED_TRACE(text);
+        wieDerBaum(baum, xs, gueltig, fehlerhaft);
+        ASSERT_FALSE(HasFatalFailure());
+    }
     // the random terms reach values and errors alike
     EXPECT_GT(gebaut, 4000);
     EXPECT_GT(gueltig, 40000);
     EXPECT_GT(fehlerhaft, 20000);
+}
+
+// The test for whole exponents rounds to nearest instead of truncating; it
+// must tell whole numbers exactly as truncation does.
+TEST(TermCompiledWholeNumbers, roundingTellsWholeNumbersAsTruncationDoes)
+{
+    std::vector<long double> werte{0.0L, -0.0L, 1.0L, -1.0L, 0.5L, -0.5L, 1.5L, 2.5L, -2.5L,
+                                   -0.3L, 3.5L, -3.5L, 4611686018427387903.5L,
+                                   -4611686018427387903.5L, 4611686018427387904.0L,
+                                   6917529027641081856.5L, 9223372036854775808.0L,
+                                   1e-4000L, 0.49999999999999999999L, 4294967296.5L,
+                                   9223372036854775807.0L, -9223372036854775807.0L,
+                                   9223372036854775806.5L, 1e30L, -1e30L, 1e4000L,
+                                   std::numeric_limits<long double>::quiet_NaN(),
+                                   std::numeric_limits<long double>::infinity()};
+    std::mt19937 zufall{7};
+    std::uniform_real_distribution<long double> verteilt(-1e6L, 1e6L);
+    for (int i = 0; i < 2000; ++i) {
+        const long double v = verteilt(zufall);
+        werte.push_back(v);
+        werte.push_back(std::trunc(v));
+        werte.push_back(std::nextafter(std::trunc(v), 1e7L));
+        werte.push_back(std::trunc(v) + 0.5L);
+    }
+    for (long double v : werte) {
+        EXPECT_EQ(termintern::istGanzzahlExt(v), v == std::trunc(v)) << static_cast<double>(v);
+#if defined(__x86_64__) || defined(__i386__)
+        // and the rounding itself is the unit's (ties to even)
+        long double frndint = 0;
+        __asm__("frndint" : "=t"(frndint) : "0"(v));
+        const long double gerundet = termintern::naechsteGanzeExt(v);
+        EXPECT_TRUE(gerundet == frndint || (std::isnan(gerundet) && std::isnan(frndint)))
+            << static_cast<double>(v);
+#endif
+    }
+    termintern::ausnahmenLoeschen();
+}
+
+TEST_F(TermCompiledTest, changesInPlaceBetweenEvaluationsAreSeen)
+{
+    std::vector<long double> xs{0.0L, 1.0L, -1.0L, 2.5L, 0.5L, -3.0L, 1e-20L};
+    int geaendert = 0;
+    int gueltig = 0;
+    int fehlerhaft = 0;
+    for (int n = 0; n < 1500; ++n) {
+        const std::string text = term(1 + n % 5);
+        TTermTree baum(text);
+        baum.build();
+        if (!baum.noError())
+            continue;
+        SCOPED_TRACE(text);
+        wieDerBaum(baum, xs, gueltig, fehlerhaft);
+        ASSERT_FALSE(HasFatalFailure());
+        for (int schritt = 0; schritt < 6; ++schritt) {
+            aendern(baum);
+            ++geaendert;
+            SCOPED_TRACE(baum.gettermstring(TZahlDarstellung::alsDezimalZahl));
+            wieDerBaum(baum, xs, gueltig, fehlerhaft);
+            ASSERT_FALSE(HasFatalFailure());
+            // a node made elsewhere in between: the next evaluation checks
+            // every stamp again
+            if (schritt % 2 == 0)
+                delete new TBinTreeNode(nullptr, std::string("1"), nullptr);
+        }
+    }
+    EXPECT_GT(geaendert, 5000);
+    EXPECT_GT(gueltig, 10000);
+    EXPECT_GT(fehlerhaft, 5000);
 }
 
 } // namespace
