@@ -9,6 +9,7 @@
 #include "symbolic/Difftermclss.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,32 @@ bool istNull(const TTermTree& t, const TBinTreeNode* b)
     long double z = 0;
     return t.istZahl(b, z) && z == 0;
 }
+
+// The values of a tree at the start values of the Newton search (li,
+// li + 0,01, ... up to re, added up as the search adds them), computed in
+// one pass; wertBei gives what funktionsWertBei gives at the k-th of them.
+class TRasterWerte {
+public:
+    TRasterWerte(TTermTree& t, long double li, long double re)
+    {
+        for (long double s = li; s <= re; s += 0.01L)
+            stellen_.push_back(s);
+        werte_.resize(stellen_.size());
+        fehler_.resize(stellen_.size());
+        t.treeValues(stellen_, werte_, fehler_);
+        t.resetError();
+    }
+    bool wertBei(std::size_t k, long double& y) const
+    {
+        y = werte_[k];
+        return fehler_[k] == 0 && std::isfinite(y);
+    }
+
+private:
+    std::vector<long double> stellen_;
+    std::vector<long double> werte_;
+    std::vector<int> fehler_;
+};
 
 }  // namespace
 
@@ -153,12 +180,17 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     if (anzeige != nullptr)
         anzeige->bedienungSperren(true);
 
-    for (long double s = li; s <= re && !abgebrochen; s += 0.01L) {
+    // The values of f and f' at the start values, all at once: the same
+    // values as one by one, at a fraction of the cost.
+    const TRasterWerte f(t, li, re);
+    const TRasterWerte a(ableitungsBaum, li, re);
+    std::size_t k = 0;
+    for (long double s = li; s <= re && !abgebrochen; s += 0.01L, ++k) {
         if (anzeige != nullptr)
             anzeige->ereignisseVerarbeiten();
         long double fs = 0;
         long double as = 0;
-        if (!funktionsWertBei(t, s, fs)) {
+        if (!f.wertBei(k, fs)) {
             fehler = true;
             if (anzeigen) {
                 t.treeValue(s);
@@ -168,7 +200,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
             }
             continue;
         }
-        if (!funktionsWertBei(ableitungsBaum, s, as) || std::fabs(as) <= ableitungsSchranke)
+        if (!a.wertBei(k, as) || std::fabs(as) <= ableitungsSchranke)
             continue;
         long double x0 = s;
         long double x1 = s - fs / as;

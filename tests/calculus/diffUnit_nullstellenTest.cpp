@@ -1,9 +1,11 @@
 #include "calculus/diffUnit.h"
 
+#include "calculus/funktionsWert.h"
 #include "symbolic/Difftermclss.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +105,47 @@ TEST(Nullstellen, NewtonEdgeCases)
     l = m.nullPunkteMitNewton(*baum("sqrt(x)-1/2"), -1, 1, false, gemeldet, fehler, abgebrochen);
     EXPECT_TRUE(fehler);
     erwarteStellen(*l, {0.25L}, "sqrt");
+}
+
+// Newton's search takes the values of f and f' at all its start values in
+// one pass of treeValues: they must be exactly those that funktionsWertBei
+// gives one by one (value and whether it exists), or the search would find
+// other zeros.
+TEST(Nullstellen, NewtonStartValuesAllAtOnceAsOneByOne)
+{
+    const char* terme[] = {"sin(x)", "sin(x)+cos(x)", "cos(2*x)", "x^3-3*x", "1/x", "x+1/x",
+                           "ln(x)/x", "x*ln(x)", "ln(x^2-4)", "sqrt(x)-1/2", "e^(-x^2)",
+                           "x/(x^2-1)", "tan(x)", "(x^2-1)*e^(-x)", "sin(10*x)", "x^(1/3)"};
+    const struct {
+        long double li, re;
+    } intervalle[] = {{-5, 5}, {-4, 4}, {-2, 2}, {-0.5L, 3.7L}};
+    for (const char* text : terme) {
+        auto f = baum(text);
+        std::unique_ptr<TDiffTermTree> a(f->copy());
+        a->derive(TZahlDarstellung::alsDezimalZahl);
+        ASSERT_TRUE(a->noError()) << text;
+        for (TDiffTermTree* t : {f.get(), a.get()})
+            for (const auto& iv : intervalle) {
+                std::vector<long double> xs;
+                for (long double s = iv.li; s <= iv.re; s += 0.01L)
+                    xs.push_back(s);
+                std::vector<long double> werte(xs.size());
+                std::vector<int> fehler(xs.size());
+                t->treeValues(xs, werte, fehler);
+                t->resetError();
+                int verschieden = 0;
+                for (std::size_t k = 0; k < xs.size(); ++k) {
+                    long double y = 0;
+                    const bool einzeln = funktionsWertBei(*t, xs[k], y);
+                    const bool aufEinmal = fehler[k] == 0 && std::isfinite(werte[k]);
+                    if (einzeln != aufEinmal || (einzeln && y != werte[k]))
+                        ++verschieden;
+                }
+                EXPECT_EQ(verschieden, 0) << (t == f.get() ? "f = " : "f' of ") << text << " in ["
+                                          << static_cast<double>(iv.li) << "; "
+                                          << static_cast<double>(iv.re) << "]";
+            }
+    }
 }
 
 TEST(Schnittpunkte, ParallelIdenticalAndCrossing)
