@@ -225,6 +225,8 @@ void TCalculator2Matrix::calcNettoOutput(TMatrixTab& tab)
     if (fehlerGemeldet(r))
         return;
     const TVektorRN y = r.vektorDifferenz(x, ax);
+    if (ueberlaufGemeldet(y))
+        return;
     if (hatNegative(y))
         tab.EditMatrixErgebnis->setText(QStringLiteral("Kein sinnvoller Eingabevektor"));
     vektorZeigen(tab, y);
@@ -253,6 +255,8 @@ void TCalculator2Matrix::calcBruttoOutput(TMatrixTab& tab)
     }
     const TVektorRN x = r.multiplikation(inv, y);
     if (fehlerGemeldet(r))
+        return;
+    if (ueberlaufGemeldet(x))
         return;
     if (hatNegative(x))
         tab.EditMatrixErgebnis->setText(QStringLiteral("Kein sinnvoller Eingabevektor"));

@@ -13,6 +13,7 @@
 #include "platform/ui/stringgrid.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,12 +26,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using steuerelemente::benannt;
 using steuerelemente::beschriftung;
 using steuerelemente::gruppe;
 using steuerelemente::knopf;
 
 namespace {
+
+constexpr int spaltenBreite = 58;
+
+void spalteAnpassen(TStringGrid* g, int spalte)
+{
+    const QFontMetrics fm = g->fontMetrics();
+    int breite = spaltenBreite;
+    for (int r = 0; r < g->rowCount(); ++r)
+        breite = std::max(breite, fm.horizontalAdvance(g->cells(spalte, r)) + 12);
+    if (g->columnWidth(spalte) != breite)
+        g->setColumnWidth(spalte, breite);
+}
 
 // A grid with one head row and one head column.
 TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zeilen, bool eingabe)
@@ -40,10 +55,18 @@ TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zei
     g->setRowCount(zeilen);
     g->setFixedCols(1);
     g->setFixedRows(1);
-    g->horizontalHeader()->setDefaultSectionSize(58);
+    g->horizontalHeader()->setDefaultSectionSize(spaltenBreite);
     g->verticalHeader()->setDefaultSectionSize(22);
     if (!eingabe)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column grows with its longest text and shrinks back to the default
+    // width, so that no number is cut off ("6,33333333333333" in place of
+    // "6,...").
+    QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
+                     [g](const QModelIndex& von, const QModelIndex& bis) {
+                         for (int c = von.column(); c <= bis.column(); ++c)
+                             spalteAnpassen(g, c);
+                     });
     return g;
 }
 
@@ -183,8 +206,13 @@ void TMatrixTab::aufbauen()
         int r = 0;
         for (const auto& reihe : reihen) {
             int c = 0;
-            for (QWidget* w : reihe)
+            for (QWidget* w : reihe) {
+                // The row numbers keep room for their digit beside the
+                // wide operation fields.
+                if (c > 0)
+                    w->setMinimumWidth(std::max(w->minimumSizeHint().width(), 50));
                 g->addWidget(w, r, c++);
+            }
             ++r;
         }
         BitBtnGaussInteraktivZurueck = knopf(p, "BitBtnGaussInteraktivZurueck", QStringLiteral("Ein Schritt zurück"));

@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "core/ui/loesungsWeg.h"
 #include "linalg2d/ui/calcUnit2_matrix.h"
+#include "linalg2d/ui/matrixAufgabenHilfen.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/ui/spinedit.h"
@@ -284,6 +285,10 @@ void TMatrixTab::gaussSchritt(const std::function<bool(TMatrix& m, int zeilen)>&
     // is refused; only then is the copy for the step back replaced.
     if (!operation(m, static_cast<int>(m.size())))
         return;
+    // A row that left the number range would be written as "INF" and could
+    // not be read back.
+    if (matrixAufgabenHilfen::ueberlaufGemeldet(m))
+        return;
     methoden().matrix = vorher;
     BitBtnGaussInteraktivZurueck->setEnabled(true);
     methoden().matrixToStringGrid(m, g);
@@ -303,7 +308,9 @@ void TMatrixTab::EditGaussInteraktivMulClick()
     gaussSchritt([this](TMatrix& m, int zeilen) {
         const int z = SpinEditGaussInteraktivMul->value();
         long double faktor = 0;
-        if (!strToFloatOderTerm(EditGaussInteraktivFaktor->text().toStdString(), faktor)) {
+        // A row times 0 is no equivalent transformation: the equation is lost.
+        if (!strToFloatOderTerm(EditGaussInteraktivFaktor->text().toStdString(), faktor) ||
+            std::fabs(faktor) <= 1e-16L) {
             meldung("Ungültige Eingabe beim Faktor");
             return false;
         }
@@ -491,7 +498,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
     case B::berechneInverseMatrix:
     case B::berechneDiagonalverfahren: {
         TMatrixStringGitter ergebnis(StringGridErgebnisMatrix);
-        methoden().matrixToStringGrid(r.ausgabeMatrix, ergebnis);
+        methoden().matrixToStringGrid(matrixAufgabenHilfen::ohneRundungsreste(r.ausgabeMatrix), ergebnis);
         if (r.schritt == 1)
             StringGridErgebnisMatrix->setCurrentCell(r.zeile1 + 1, r.zeile1 + 1);
         else if (r.schritt == 2 || r.schritt == 7)

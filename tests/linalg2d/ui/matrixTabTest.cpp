@@ -348,6 +348,24 @@ TEST_F(MatrixTabTest, InteractiveGaussWithOneStepBack)
     klicken(tab.EditGaussInteraktivDiv);
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Ungültige Eingabe beim Dividenden"});
     EXPECT_EQ(lesen(tab.StringGridMatrix1), verdoppelt);
+    // Neither is a row multiplied by 0 (the equation would be lost) nor a
+    // row that leaves the number range.
+    for (const char* faktor : {"0", "0,0"}) {
+        recorder.meldungen.clear();
+        tab.EditGaussInteraktivFaktor->setText(QString::fromLatin1(faktor));
+        tab.SpinEditGaussInteraktivMul->setValue(1);
+        klicken(tab.EditGaussInteraktivMul);
+        EXPECT_EQ(lesen(tab.StringGridMatrix1), verdoppelt) << faktor;
+    }
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Ungültige Eingabe beim Faktor"});
+    tab.EditGaussInteraktivFaktor->setText(QStringLiteral("1e4000"));
+    tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("1e4000"));
+    recorder.meldungen.clear();
+    klicken(tab.EditGaussInteraktivMul);
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    EXPECT_EQ(tab.StringGridMatrix1->cells(2, 1), QStringLiteral("2"));
+    tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("1"));
+    recorder.meldungen.clear();
 
     tab.SpinEditGaussInteraktivTausch1->setValue(1);
     tab.SpinEditGaussInteraktivTausch2->setValue(2);
@@ -492,4 +510,108 @@ TEST_F(MatrixTabTest, GridsFollowTheTask)
         for (const std::string& z : zeile)
             EXPECT_TRUE(z.size() == 1 && z[0] >= '0' && z[0] <= '9') << z;
     EXPECT_EQ(tab.StringGridMatrix1->cells(0, 1), QStringLiteral("1"));
+}
+
+TEST_F(MatrixTabTest, ResultsAreShownWhole)
+{
+    // Long numbers widen their column instead of being cut to "6,...".
+    tab.MultiplikationAB->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    tab.SpinEditMatrix2Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"1/3", "2"}, {"1", "1"}});
+    eingeben(tab.StringGridMatrix2, {{"19", "1"}, {"0", "1"}});
+    tab.BitBtnMatrixBerechne->click();
+    ASSERT_EQ(tab.StringGridErgebnisMatrix->cells(1, 1), QStringLiteral("6,33333333333333"));
+    for (TStringGrid* g : {tab.StringGridErgebnisMatrix, tab.StringGridMatrix1})
+        for (int c = 1; c < g->colCount(); ++c)
+            for (int r = 1; r < g->rowCount(); ++r)
+                EXPECT_GE(g->columnWidth(c), g->fontMetrics().horizontalAdvance(g->cells(c, r))) << c << ";" << r;
+    // An emptied grid narrows again.
+    tab.BitBtnLoeschenMatrixErgebnis->click();
+    EXPECT_LT(tab.StringGridErgebnisMatrix->columnWidth(1), 70);
+
+    // The row numbers of the interactive method keep room for their digit.
+    tab.Gaussverfahreninteraktiv->trigger();
+    tab.resize(1500, 950);
+    tab.show();
+    QApplication::processEvents();
+    for (TSpinEdit* s : {tab.SpinEditGaussInteraktivMul, tab.SpinEditGaussInteraktivDiv, tab.SpinEditGaussInteraktivAdd1,
+                         tab.SpinEditGaussInteraktivSub1, tab.SpinEditGaussInteraktivTausch1})
+        EXPECT_GE(s->width(), 50) << s->objectName().toStdString();
+}
+
+TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
+{
+    struct Fall {
+        const char* name;
+        QAction* aufgabe;
+        std::vector<std::vector<std::string>> a, b, v;
+        int potenz;
+    };
+    const std::vector<Fall> faelle{
+        {"A*B", tab.MultiplikationAB, {{"1e4000", "1e4000"}, {"1", "1"}}, {{"1e4000", "1"}, {"-1e4000", "1"}}, {}, 5},
+        {"A*v", tab.MultiplikationAv, {{"1e4000", "1e4000"}, {"1", "1"}}, {}, {{"1e4000"}, {"-1e4000"}}, 5},
+        {"power", tab.PotenzvonA, {{"1e300", "1"}, {"1", "1"}}, {}, {}, 1000},
+        {"net output", tab.NettoOutput, {{"0", "1e4000"}, {"0", "0"}}, {}, {{"1e4000"}, {"1e4000"}}, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        recorder.meldungen.clear();
+        f.aufgabe->trigger();
+        tab.SpinEditMatrix1Zeilen->setValue(2);
+        tab.SpinEditMatrix1Spalten->setValue(2);
+        tab.SpinEditMatrix2Spalten->setValue(2);
+        tab.SpinEditPotenz->setValue(f.potenz);
+        eingeben(tab.StringGridMatrix1, f.a);
+        eingeben(tab.StringGridMatrix2, f.b);
+        eingeben(tab.StringGridEingabeVektorRN, f.v);
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+        for (TStringGrid* g : {tab.StringGridErgebnisMatrix, tab.StringGridErgebnisVektorRN})
+            for (const auto& zeile : lesen(g))
+                for (const std::string& z : zeile)
+                    EXPECT_EQ(z, "");
+        EXPECT_TRUE(tab.EditMatrixErgebnis->text().isEmpty());
+    }
+    recorder.meldungen.clear();
+    tab.DeterminantevonA->trigger();
+    eingeben(tab.StringGridMatrix1, {{"1e4000", "1e4000"}, {"1e4000", "-1e4000"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    EXPECT_TRUE(tab.LabeledEditDeterminante->text().isEmpty());
+}
+
+TEST_F(MatrixTabTest, EliminationsShowNoRoundingRemainders)
+{
+    // Dependent rows cancel to zero rows, not to 1,084*10^(-19).
+    struct Fall {
+        const char* name;
+        QAction* aufgabe;
+        std::vector<std::vector<std::string>> a;
+        std::vector<std::string> letzteZeile;
+    };
+    const std::vector<Fall> faelle{
+        {"1..16", tab.GaussverfahrenfuerA,
+         {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10", "11", "12"}, {"13", "14", "15", "16"}},
+         {"0", "0", "0", "0"}},
+        {"decimals", tab.GaussverfahrenfuerA,
+         {{"0,1", "0,2", "0,3"}, {"0,4", "0,5", "0,6"}, {"0,7", "0,8", "0,9"}}, {"0", "0", "0"}},
+        {"augmented", tab.GaussverfahrenAV,
+         {{"1", "2", "3", "4", "1"}, {"5", "6", "7", "8", "2"}, {"9", "10", "11", "12", "3"}, {"13", "14", "15", "16", "4"}},
+         {"0", "0", "0", "0", "0"}},
+        {"diagonal", tab.Diagonalverfahren,
+         {{"0,1", "0,2", "0,3", "1"}, {"0,4", "0,5", "0,6", "1"}, {"0,7", "0,8", "0,9", "1"}}, {"0", "0", "0", "0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.aufgabe->trigger();
+        tab.SpinEditMatrix1Zeilen->setValue(static_cast<int>(f.a.size()));
+        tab.SpinEditMatrix1Spalten->setValue(static_cast<int>(f.a[0].size()));
+        eingeben(tab.StringGridMatrix1, f.a);
+        tab.BitBtnMatrixBerechne->click();
+        const auto t = lesen(tab.StringGridErgebnisMatrix);
+        ASSERT_EQ(t.size(), f.a.size());
+        EXPECT_EQ(t.back(), f.letzteZeile);
+    }
 }
