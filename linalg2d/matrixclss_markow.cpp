@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <limits>
 
 #include "core/toleranz.h"
 
@@ -185,19 +187,93 @@ TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& 
     TMatrix e(idx(2 * randAnz), TVektorRN(idx(u < 0 ? 0 : u), 0.0L));
     if (randAnz <= 0 || u <= 0)
         return e;
-    const TMatrix q = minusEinheitsMatrix(transPonierteMatrix(spaltenEntfernen(zeilenEntfernen(m, rand), rand)));
-    TLoesung loesung = TLoesung::keineOderUnendlichViele;
+    const std::size_t n = m.size();
+    const auto uebergang = [&](std::size_t von, std::size_t nach) { return !toleranz::istNull(m[nach - 1][von - 1]); };
+    // Inner states from which the boundary can be reached, and those from
+    // which it is reached with certainty (no path into an inner state that
+    // cannot reach it, such as a closed cycle). The absorption systems are
+    // regular only on these sets: a state outside the first ends in no
+    // boundary state, and from a state outside the second the mean number
+    // of steps is infinite.
+    TIndexMenge erreicht;
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::size_t j = 1; j <= n; ++j) {
+            if (rand.test(j) || erreicht.test(j))
+                continue;
+            for (std::size_t i = 1; i <= n; ++i)
+                if (uebergang(j, i) && (rand.test(i) || erreicht.test(i))) {
+                    erreicht.set(j);
+                    weiter = true;
+                    break;
+                }
+        }
+    }
+    TIndexMenge unsicher;
+    for (std::size_t j = 1; j <= n; ++j)
+        if (!rand.test(j) && !erreicht.test(j))
+            unsicher.set(j);
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::size_t j = 1; j <= n; ++j) {
+            if (rand.test(j) || unsicher.test(j))
+                continue;
+            for (std::size_t i = 1; i <= n; ++i)
+                if (uebergang(j, i) && unsicher.test(i)) {
+                    unsicher.set(j);
+                    weiter = true;
+                    break;
+                }
+        }
+    }
+    // The systems on the inner states outside `weg`; their solutions go into
+    // the columns of those states.
+    const auto loesen = [&](const TIndexMenge& weg, const std::function<TVektorRN(const TIndexMenge&)>& rechteSeite,
+                            TVektorRN& zeile) {
+        const TMatrix q = minusEinheitsMatrix(transPonierteMatrix(spaltenEntfernen(zeilenEntfernen(m, weg), weg)));
+        TLoesung loesung = TLoesung::keineOderUnendlichViele;
+        const TVektorRN x = xVektorCramer(q, rechteSeite(weg), loesung);
+        if (loesung != TLoesung::eineLoesung)
+            return;
+        std::size_t spalte = 0;
+        std::size_t k = 0;
+        for (std::size_t j = 1; j <= n; ++j) {
+            if (rand.test(j))
+                continue;
+            if (!weg.test(j))
+                zeile[spalte] = x[k++];
+            ++spalte;
+        }
+    };
+    TIndexMenge ohneErreichte = rand;
+    TIndexMenge ohneUnsichere = rand | unsicher;
+    std::size_t sichere = 0;
+    for (std::size_t j = 1; j <= n; ++j) {
+        if (!rand.test(j) && !erreicht.test(j))
+            ohneErreichte.set(j);
+        if (!ohneUnsichere.test(j))
+            ++sichere;
+    }
     int p = 0;
-    for (std::size_t k = 1; k <= m.size(); ++k) {
+    for (std::size_t k = 1; k <= n; ++k) {
         if (!rand.test(k))
             continue;
-        const TVektorRN x = xVektorCramer(q, rechteSeiteMarkow(m, rand, static_cast<int>(k)), loesung);
-        if (loesung == TLoesung::eineLoesung)
-            e[idx(p)] = x;
+        if (erreicht.any())
+            loesen(ohneErreichte, [&](const TIndexMenge& weg) { return rechteSeiteMarkow(m, weg, static_cast<int>(k)); },
+                   e[idx(p)]);
         ++p;
     }
-    const TVektorRN x = xVektorCramer(q, TVektorRN(idx(u), -1.0L), loesung);
-    if (loesung == TLoesung::eineLoesung)
-        e[idx(randAnz)] = x;
+    TVektorRN& schritte = e[idx(randAnz)];
+    if (sichere > 0)
+        loesen(ohneUnsichere, [&](const TIndexMenge&) { return TVektorRN(sichere, -1.0L); }, schritte);
+    std::size_t spalte = 0;
+    for (std::size_t j = 1; j <= n; ++j) {
+        if (rand.test(j))
+            continue;
+        // Reached, but not with certainty.
+        if (erreicht.test(j) && unsicher.test(j))
+            schritte[spalte] = std::numeric_limits<long double>::infinity();
+        ++spalte;
+    }
     return e;
 }

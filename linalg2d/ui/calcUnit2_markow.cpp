@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <cmath>
+
 using namespace matrixAufgabenHilfen;
 
 namespace {
@@ -200,7 +202,11 @@ void TCalculator2Matrix::calcMarkow(TMatrixTab& tab)
         ++p;
     }
     const long double weg = ergebnis[static_cast<std::size_t>(randAnz)][q];
-    if (weg != 0)
+    if (std::isinf(weg))
+        tab.memoZeilen(tab.MemoMarkowAusgabe,
+                       {"", "Die mittlere Weglänge vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
+                                ") bis zum Rand ist unendlich, weil der Rand nicht mit Sicherheit erreicht wird"});
+    else if (weg != 0)
         tab.memoZeilen(tab.MemoMarkowAusgabe,
                        {"", "Die mittlere Weglänge vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
                                 ") bis zum Rand beträgt " + floatToStrGerundet(4, weg)});

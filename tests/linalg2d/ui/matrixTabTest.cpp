@@ -311,6 +311,16 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe)[0],
               "Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 3 () zu gelangen, beträgt 1");
 
+    // Half of the walks end in state 4, the others circle between 2 and 3.
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    eingeben(tab.StringGridMatrix1, {{"0", "0", "0", "0"}, {"0,5", "0", "1", "0"}, {"0", "1", "0", "0"}, {"0,5", "0", "0", "0"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
+              (std::vector<std::string>{"Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 4 () zu gelangen, beträgt 0,5000",
+                                        "", "Die mittlere Weglänge vom Startzustand 1 () bis zum Rand ist unendlich, weil der "
+                                            "Rand nicht mit Sicherheit erreicht wird"}));
+    tab.SpinEditMatrix1Spalten->setValue(3);
+
     tab.NettoOutputClick();
     tab.SpinEditMatrix1Spalten->setValue(2);
     eingeben(tab.StringGridMatrix1, {{"0", "0,2"}, {"0", "0"}});
