@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -438,6 +439,30 @@ void TMatrixTab::BitBtnMatrixBerechneClick()
     r.demo = false;
     StringGridMatrix1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                        QAbstractItemView::AnyKeyPressed);
+    if (eingabenGesperrt)
+        eingabenSperren(false);
+}
+
+void TMatrixTab::eingabenSperren(bool gesperrt)
+{
+    // A grid resized, emptied or loaded during the waits would receive the
+    // result of the matrices read before (cut off or beside stale cells).
+    eingabenGesperrt = gesperrt;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             SpinEditMatrix1Zeilen, SpinEditMatrix1Spalten, SpinEditMatrix2Spalten, BitBtnZufallsmatrix1,
+             BitBtnZufallsmatrix2, BitBtnLoeschenMatrix1, BitBtnLoeschenMatrix2, BitBtnLoeschenEingabeVektorRN,
+             SpeedButtonMatrixOeffnen})
+        w->setEnabled(!gesperrt);
+    int i = 0;
+    for (TStringGrid* g : {StringGridMatrix2, StringGridEingabeVektorRN}) {
+        if (gesperrt) {
+            bearbeitungVorher[i] = static_cast<int>(g->editTriggers());
+            g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        } else {
+            g->setEditTriggers(QAbstractItemView::EditTriggers(bearbeitungVorher[i]));
+        }
+        ++i;
+    }
 }
 
 void TMatrixTab::BitBtnMatrixDemoClick()
@@ -459,6 +484,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
         BitBtnMatrixBerechne->setEnabled(false);
         umgebung.menueEnable(false, true);
         StringGridMatrix1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        eingabenSperren(true);
         BitBtnMatrixBerechneClick();
         return;
     }

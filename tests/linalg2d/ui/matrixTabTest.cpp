@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -410,6 +411,12 @@ TEST_F(MatrixTabTest, ProductDemonstrationSteppedThrough)
         EXPECT_EQ(tab.BitBtnMatrixDemo->text(), QStringLiteral("Weiter"));
         EXPECT_EQ(umgebung.menues.back(), std::make_pair(false, true));
         EXPECT_EQ(tab.StringGridMatrix1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // Nothing may resize, empty or reload the grids the steps are shown in.
+        for (QWidget* w : std::initializer_list<QWidget*>{tab.SpinEditMatrix1Zeilen, tab.SpinEditMatrix1Spalten,
+                                                          tab.SpinEditMatrix2Spalten, tab.BitBtnZufallsmatrix2,
+                                                          tab.BitBtnLoeschenMatrix1, tab.SpeedButtonMatrixOeffnen})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(tab.StringGridMatrix2->editTriggers(), QAbstractItemView::NoEditTriggers);
         tab.BitBtnMatrixDemo->click();
         EXPECT_EQ(tab.BitBtnMatrixBerechne->text(), QStringLiteral("Beenden"));
         schritte.push_back(zeilen(tab.MemoMatrix).at(0));
@@ -429,6 +436,9 @@ TEST_F(MatrixTabTest, ProductDemonstrationSteppedThrough)
     EXPECT_EQ(umgebung.menues.back(), std::make_pair(true, true));
     EXPECT_FALSE(rechnung.demo);
     EXPECT_NE(tab.StringGridMatrix1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_NE(tab.StringGridMatrix2->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(tab.SpinEditMatrix1Spalten->isEnabled());
+    EXPECT_TRUE(tab.SpeedButtonMatrixOeffnen->isEnabled());
 }
 
 TEST_F(MatrixTabTest, GaussDemonstrationExplainsTheBackSubstitutionAndEndsMidWay)
