@@ -304,6 +304,10 @@ void TMatrixTab::aufbauen()
         g->addWidget(LabeledEditRang2);
     }
     rechts->addWidget(GroupBoxRang);
+    // As tall as their edits: a taller group would move each label away
+    // from its edit.
+    for (QGroupBox* g : {GroupBoxRangDeterminante, GroupBoxRang})
+        g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     const auto memoGruppe = [&](const char* name, const QString& titel, const char* memoName, QPlainTextEdit*& memo) {
         QGroupBox* box = gruppe(inhalt, name, titel);
@@ -321,4 +325,11 @@ void TMatrixTab::aufbauen()
                                                     "MemoGeometrischeInterpretation", MemoGeometrischeInterpretation);
     BitBtnInterpretation = knopf(GroupBoxGeometrischeInterpretation, "BitBtnInterpretation", QStringLiteral("Übertragen"));
     GroupBoxGeometrischeInterpretation->layout()->addWidget(BitBtnInterpretation);
+    // The results, hints and step texts are sentences: they wrap at the
+    // memo's width instead of running out of sight.
+    for (QPlainTextEdit* m :
+         {MemoMatrix, MemoVektor, MemoMarkowAusgabe, MemoStochastischeMatrizen, MemoGeometrischeInterpretation})
+        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // When only the rank and determinant are shown they stay at the top.
+    rechts->addStretch();
 }

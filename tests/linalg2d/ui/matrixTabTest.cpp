@@ -559,6 +559,15 @@ TEST_F(MatrixTabTest, ResultsAreShownWhole)
     for (TSpinEdit* s : {tab.SpinEditGaussInteraktivMul, tab.SpinEditGaussInteraktivDiv, tab.SpinEditGaussInteraktivAdd1,
                          tab.SpinEditGaussInteraktivSub1, tab.SpinEditGaussInteraktivTausch1})
         EXPECT_GE(s->width(), 50) << s->objectName().toStdString();
+
+    // Sentences wrap at the memo's width instead of running out of sight.
+    for (QPlainTextEdit* m : {tab.MemoMatrix, tab.MemoVektor, tab.MemoMarkowAusgabe, tab.MemoStochastischeMatrizen,
+                              tab.MemoGeometrischeInterpretation})
+        EXPECT_EQ(m->lineWrapMode(), QPlainTextEdit::WidgetWidth) << m->objectName().toStdString();
+    // Rank and determinant alone keep their labels beside their edits.
+    tab.DeterminantevonA->trigger();
+    QApplication::processEvents();
+    EXPECT_LE(tab.GroupBoxRangDeterminante->height(), tab.GroupBoxRangDeterminante->sizeHint().height());
 }
 
 TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
