@@ -75,6 +75,11 @@ TSpinEdit* spin(QWidget* parent, const char* name, int min, int max, int wert)
 {
     TSpinEdit* s = steuerelemente::spin(parent, name, min, max, wert);
     s->setMaximumWidth(70);
+    // Room for the widest value beside the arrows, however narrow the
+    // layout gets.
+    const QFontMetrics fm = s->fontMetrics();
+    s->setMinimumWidth(
+        std::max(fm.horizontalAdvance(QString::number(min)), fm.horizontalAdvance(QString::number(max))) + 36);
     return s;
 }
 
@@ -86,6 +91,8 @@ QLineEdit* klickFeld(QWidget* parent, const char* name, const QString& text)
     e->setReadOnly(true);
     e->setCursor(Qt::PointingHandCursor);
     e->setStyleSheet(QStringLiteral("QLineEdit { background: lime; }"));
+    // The whole caption stays readable, "durch" and "die Zeile" included.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(text) + 16);
     return e;
 }
 
@@ -151,7 +158,8 @@ void TMatrixTab::aufbauen()
         RadioButtonGenerationenNach->setChecked(true);
         gen->addWidget(RadioButtonGenerationenVor);
         gen->addWidget(RadioButtonGenerationenNach);
-        g->addWidget(GroupBoxGenerationen, 3, 2, 1, 2);
+        // A row of its own: beside the exponent it would squeeze the label.
+        g->addWidget(GroupBoxGenerationen, 4, 0, 1, 4);
     }
     links->addWidget(GroupBoxMatrix1, 3);
 
@@ -206,13 +214,8 @@ void TMatrixTab::aufbauen()
         int r = 0;
         for (const auto& reihe : reihen) {
             int c = 0;
-            for (QWidget* w : reihe) {
-                // The row numbers keep room for their digit beside the
-                // wide operation fields.
-                if (c > 0)
-                    w->setMinimumWidth(std::max(w->minimumSizeHint().width(), 50));
+            for (QWidget* w : reihe)
                 g->addWidget(w, r, c++);
-            }
             ++r;
         }
         BitBtnGaussInteraktivZurueck = knopf(p, "BitBtnGaussInteraktivZurueck", QStringLiteral("Ein Schritt zurück"));

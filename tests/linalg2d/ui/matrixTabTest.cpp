@@ -551,14 +551,23 @@ TEST_F(MatrixTabTest, ResultsAreShownWhole)
     tab.BitBtnLoeschenMatrixErgebnis->click();
     EXPECT_LT(tab.StringGridErgebnisMatrix->columnWidth(1), 70);
 
-    // The row numbers of the interactive method keep room for their digit.
+    // In the main window's first size the operations of the interactive
+    // method show their whole captions and the row numbers their digit.
     tab.Gaussverfahreninteraktiv->trigger();
-    tab.resize(1500, 950);
+    tab.resize(1090, 640);
     tab.show();
     QApplication::processEvents();
+    for (QLineEdit* e : {tab.EditGaussInteraktivMul, tab.EditGaussInteraktivDiv, tab.EditGaussInteraktivAdd,
+                         tab.EditGaussInteraktivSub, tab.EditGaussInteraktivTausch})
+        EXPECT_GT(e->width(), e->fontMetrics().horizontalAdvance(e->text())) << e->objectName().toStdString();
     for (TSpinEdit* s : {tab.SpinEditGaussInteraktivMul, tab.SpinEditGaussInteraktivDiv, tab.SpinEditGaussInteraktivAdd1,
                          tab.SpinEditGaussInteraktivSub1, tab.SpinEditGaussInteraktivTausch1})
-        EXPECT_GE(s->width(), 50) << s->objectName().toStdString();
+        EXPECT_GE(s->width(), 40) << s->objectName().toStdString();
+    // The number of generations and its label side by side.
+    tab.GenerationenClick();
+    QApplication::processEvents();
+    EXPECT_GE(tab.LabelPotenz->width(), tab.LabelPotenz->sizeHint().width());
+    EXPECT_GE(tab.SpinEditPotenz->width(), tab.SpinEditPotenz->fontMetrics().horizontalAdvance(QStringLiteral("-1000")));
 
     // Sentences wrap at the memo's width instead of running out of sight.
     for (QPlainTextEdit* m : {tab.MemoMatrix, tab.MemoVektor, tab.MemoMarkowAusgabe, tab.MemoStochastischeMatrizen,
