@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 #include "core/toleranz.h"
 
@@ -117,17 +120,80 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     loesungsdim = dim;
     if (!errortext.empty())
         return {};
+    // A unique stationary distribution of a chain without periodic class is
+    // reached from every start, however slowly the powers approach it.
+    if (erreicht.empty() && dim == 0 && !s.empty() && !periodischeKlasse(m))
+        return s;
     if (erreicht.empty())
         errortext = keineGrenzVerteilung;
     return erreicht;
 }
 
+bool TMatrizenRechnung::periodischeKlasse(const TMatrix& m) const
+{
+    const std::size_t n = m.size();
+    // weg[j][i]: state i can be reached from state j (column j holds the
+    // transitions from j).
+    std::vector<std::vector<bool>> weg(n, std::vector<bool>(n, false));
+    for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t i = 0; i < n; ++i)
+            weg[j][i] = !toleranz::istNull(m[i][j]);
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < n; ++j)
+            if (weg[j][k])
+                for (std::size_t i = 0; i < n; ++i)
+                    if (weg[k][i])
+                        weg[j][i] = true;
+    for (std::size_t j = 0; j < n; ++j) {
+        // j stands for its class when it is the class's first state; the
+        // class is closed when every state reached from j leads back to j.
+        bool ersterUndGeschlossen = weg[j][j];
+        for (std::size_t i = 0; i < n && ersterUndGeschlossen; ++i) {
+            if (weg[j][i] && !weg[i][j])
+                ersterUndGeschlossen = false;
+            if (i < j && weg[j][i] && weg[i][j])
+                ersterUndGeschlossen = false;
+        }
+        if (!ersterUndGeschlossen)
+            continue;
+        // Distances from j by breadth-first search inside the class; the
+        // period is the greatest common divisor of d(u) + 1 - d(v) over its
+        // transitions u -> v.
+        std::vector<int> d(n, -1);
+        std::vector<std::size_t> schlange{j};
+        d[j] = 0;
+        for (std::size_t k = 0; k < schlange.size(); ++k) {
+            const std::size_t u = schlange[k];
+            for (std::size_t v = 0; v < n; ++v)
+                if (d[v] < 0 && !toleranz::istNull(m[v][u])) {
+                    d[v] = d[u] + 1;
+                    schlange.push_back(v);
+                }
+        }
+        int periode = 0;
+        for (std::size_t u = 0; u < n; ++u)
+            for (std::size_t v = 0; v < n; ++v)
+                if (d[u] >= 0 && d[v] >= 0 && !toleranz::istNull(m[v][u]))
+                    periode = std::gcd(periode, std::abs(d[u] + 1 - d[v]));
+        if (periode > 1)
+            return true;
+    }
+    return false;
+}
+
 TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
 {
     if (limes(m).empty()) {
-        if (errortext == keinLimes)
+        if (errortext != keinLimes)
+            return {};
+        // The powers 1000, 1001 and 2000 differ also where they converge
+        // slowly (a chain that keeps its state with probability 0,99): only
+        // a periodic class rules the limit out.
+        if (periodischeKlasse(m)) {
             errortext = keineGrenzMatrix;
-        return {};
+            return {};
+        }
+        errortext.clear();
     }
     int d = -1;
     const TVektorRN s = stationaer(m, {}, d);

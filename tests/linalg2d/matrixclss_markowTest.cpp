@@ -69,9 +69,26 @@ TEST(MatrixMarkow, LimitMatrix)
     EXPECT_EQ(engine.errortext, "");
     erwarteMatrix(engine.limes({{1, 0}, {0, 1}}), {{1, 0}, {0, 1}});
 
-    // a unique stationary distribution, but the powers alternate
-    EXPECT_TRUE(engine.grenzMatrix({{0, 1}, {1, 0}}).empty());
-    EXPECT_EQ(engine.errortext, TMatrizenRechnung::keineGrenzMatrix);
+    // a unique stationary distribution, but the powers alternate or cycle,
+    // also in a closed class beside a transient state
+    for (const TMatrix& m : {TMatrix{{0, 1}, {1, 0}}, TMatrix{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+                             TMatrix{{0, 0, 0}, {1, 0, 1}, {0, 1, 0}}}) {
+        EXPECT_TRUE(engine.grenzMatrix(m).empty());
+        EXPECT_EQ(engine.errortext, TMatrizenRechnung::keineGrenzMatrix);
+    }
+
+    // Slow, but converging: the powers 1000 and 2000 still differ.
+    const TMatrix treu{{0.99L, 0.01L}, {0.01L, 0.99L}};
+    erwarteMatrix(engine.grenzMatrix(treu), {{0.5L, 0.5L}, {0.5L, 0.5L}});
+    EXPECT_EQ(engine.errortext, "");
+    int d = -1;
+    erwarteVektor(engine.stationaer(treu, {1, 0}, d), {0.5L, 0.5L});
+    EXPECT_EQ(engine.errortext, "");
+    // A cycle of length 2 next to one of length 3 is aperiodic, a class
+    // with a loop too.
+    EXPECT_FALSE(engine.periodischeKlasse({{0, 0, 1}, {0.5L, 0, 0}, {0.5L, 1, 0}}));
+    EXPECT_FALSE(engine.periodischeKlasse({{0.5L, 1}, {0.5L, 0}}));
+    EXPECT_TRUE(engine.periodischeKlasse({{0, 0, 0, 1}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}));
 }
 
 TEST(MatrixMarkow, AbsorbingChains)

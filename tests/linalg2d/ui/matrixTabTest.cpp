@@ -297,6 +297,19 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     eingeben(tab.StringGridMatrix1, {{"1", "0"}, {"0", "1"}});
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"1", "0"}, {"0", "1"}}));
+    // A loyal chain converges slowly, but it converges.
+    eingeben(tab.StringGridMatrix1, {{"0,99", "0,01"}, {"0,01", "0,99"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"0,5", "0,5"}, {"0,5", "0,5"}}));
+    // Two such chains side by side: the power 1000 is too early to tell.
+    recorder.meldungen.clear();
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    eingeben(tab.StringGridMatrix1, {{"0,99", "0,01", "0", "0"}, {"0,01", "0,99", "0", "0"}, {"0", "0", "0,99", "0,01"},
+                                     {"0", "0", "0,01", "0,99"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Es konnte bis zur Potenz von 1000 keine hinreichende Näherung berechnet werden"});
+    tab.SpinEditMatrix1Spalten->setValue(2);
 
     // An absorbing chain, named by the states of a handed-over graph.
     tab.RegulaereMarkowKetteClick();
