@@ -72,6 +72,8 @@ void texteInGitter(const TTextZeilen& t, TStringGrid* g)
 void TMatrixTab::auswaehlen(TBerechnungMatrix b, const QString& titel, int markow)
 {
     berechnungMatrix = b;
+    // The step back belongs to the row operations just done.
+    BitBtnGaussInteraktivZurueck->setEnabled(false);
     aktivierenMatrix();
     LabelMatrixMenue->setText(titel);
     if (markow > 0) {

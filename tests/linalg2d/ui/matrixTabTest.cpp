@@ -409,6 +409,18 @@ TEST_F(MatrixTabTest, InteractiveGaussWithOneStepBack)
     klicken(tab.EditGaussInteraktivSub);
     EXPECT_EQ(lesen(tab.StringGridMatrix1), (std::vector<std::vector<std::string>>{{"1", "2", "3"}, {"1", "-1", "-3"}}));
     EXPECT_NE(lesen(tab.StringGridMatrix1), anfang);
+
+    // The step back is for the matrix of its size and task only: after a
+    // resize it would restore a part of the old matrix.
+    ASSERT_TRUE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    EXPECT_FALSE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+    eingeben(tab.StringGridMatrix1, {{"1", "2", "3", "4"}, {"1", "-1", "-3", "0"}, {"0", "0", "1", "1"}});
+    klicken(tab.EditGaussInteraktivSub);
+    ASSERT_TRUE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+    tab.DeterminantevonA->trigger();
+    tab.Gaussverfahreninteraktiv->trigger();
+    EXPECT_FALSE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
 }
 
 TEST_F(MatrixTabTest, ProductDemonstrationSteppedThrough)
