@@ -255,43 +255,36 @@ TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& 
         return e;
     const std::size_t n = m.size();
     const auto uebergang = [&](std::size_t von, std::size_t nach) { return !toleranz::istNull(m[nach - 1][von - 1]); };
-    // Inner states from which the boundary can be reached, and those from
-    // which it is reached with certainty (no path into an inner state that
-    // cannot reach it, such as a closed cycle). The absorption systems are
-    // regular only on these sets: a state outside the first ends in no
-    // boundary state, and from a state outside the second the mean number
-    // of steps is infinite.
-    TIndexMenge erreicht;
-    for (bool weiter = true; weiter;) {
-        weiter = false;
-        for (std::size_t j = 1; j <= n; ++j) {
-            if (rand.test(j) || erreicht.test(j))
-                continue;
-            for (std::size_t i = 1; i <= n; ++i)
-                if (uebergang(j, i) && (rand.test(i) || erreicht.test(i))) {
-                    erreicht.set(j);
-                    weiter = true;
-                    break;
-                }
+    // Adds to `menge` every inner state with a transition into `ziele` or
+    // into `menge` itself, until nothing changes.
+    const auto ausbreiten = [&](TIndexMenge& menge, const TIndexMenge& ziele) {
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (std::size_t j = 1; j <= n; ++j) {
+                if (rand.test(j) || menge.test(j))
+                    continue;
+                for (std::size_t i = 1; i <= n; ++i)
+                    if (uebergang(j, i) && (ziele.test(i) || menge.test(i))) {
+                        menge.set(j);
+                        weiter = true;
+                        break;
+                    }
+            }
         }
-    }
+    };
+    // Inner states from which the boundary can be reached (erreicht), and
+    // those from which it is not reached with certainty (unsicher: a path
+    // leads into an inner state that cannot reach it, such as a closed
+    // cycle). The absorption systems are regular only on the reaching and
+    // on the certain states: a state outside the first ends in no boundary
+    // state, and from an uncertain one the mean number of steps is infinite.
+    TIndexMenge erreicht;
+    ausbreiten(erreicht, rand);
     TIndexMenge unsicher;
     for (std::size_t j = 1; j <= n; ++j)
         if (!rand.test(j) && !erreicht.test(j))
             unsicher.set(j);
-    for (bool weiter = true; weiter;) {
-        weiter = false;
-        for (std::size_t j = 1; j <= n; ++j) {
-            if (rand.test(j) || unsicher.test(j))
-                continue;
-            for (std::size_t i = 1; i <= n; ++i)
-                if (uebergang(j, i) && unsicher.test(i)) {
-                    unsicher.set(j);
-                    weiter = true;
-                    break;
-                }
-        }
-    }
+    ausbreiten(unsicher, TIndexMenge());
     // The systems on the inner states outside `weg`; their solutions go into
     // the columns of those states.
     const auto loesen = [&](const TIndexMenge& weg, const std::function<TVektorRN(const TIndexMenge&)>& rechteSeite,
