@@ -147,6 +147,18 @@ std::vector<std::string> TMatrixMethoden::weitererLoesungsTextGaussDemo(const TM
     } else if (!toleranz::gleich(m[z][c + 1], 0)) {
         zeilen.push_back("Da die letzte Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung.");
     } else {
+        // A zero last row leaves infinitely many solutions only when no row
+        // above it contradicts (0 = 1 in the second of three rows).
+        for (std::size_t i = 0; i < z; ++i) {
+            bool koeffizientenNull = true;
+            for (std::size_t k = 0; k <= c && koeffizientenNull; ++k)
+                koeffizientenNull = toleranz::gleich(m[i][k], 0);
+            if (koeffizientenNull && !toleranz::gleich(m[i][c + 1], 0)) {
+                zeilen.push_back("Da die " + std::to_string(i + 1) +
+                                 ". Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung.");
+                return zeilen;
+            }
+        }
         zeilen.push_back("Da die letzte Matrixzeile eine Nullzeile ist, gibt es unendlich viele Lösungen.");
     }
     return zeilen;

@@ -253,6 +253,10 @@ public:
     // rows when there are several (callers fall back to limes) and, with
     // keineGrenzMatrix, when the powers of m do not converge.
     TMatrix grenzMatrix(const TMatrix& m);
+    // True when a closed class of the chain m is periodic (its states are
+    // revisited only at multiples of a step count above 1): then, and only
+    // then, the powers of the stochastic m do not converge.
+    bool periodischeKlasse(const TMatrix& m) const;
     // 0 when every column is a probability vector or zero, 1 at the first
     // column that is neither. Fills the boundary states (1-based), their
     // count, the number of start states and the last start state found.

@@ -7,6 +7,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <vector>
 
 #include "core/toleranz.h"
 
@@ -115,17 +120,80 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     loesungsdim = dim;
     if (!errortext.empty())
         return {};
+    // A unique stationary distribution of a chain without periodic class is
+    // reached from every start, however slowly the powers approach it.
+    if (erreicht.empty() && dim == 0 && !s.empty() && !periodischeKlasse(m))
+        return s;
     if (erreicht.empty())
         errortext = keineGrenzVerteilung;
     return erreicht;
 }
 
+bool TMatrizenRechnung::periodischeKlasse(const TMatrix& m) const
+{
+    const std::size_t n = m.size();
+    // weg[j][i]: state i can be reached from state j (column j holds the
+    // transitions from j).
+    std::vector<std::vector<bool>> weg(n, std::vector<bool>(n, false));
+    for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t i = 0; i < n; ++i)
+            weg[j][i] = !toleranz::istNull(m[i][j]);
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < n; ++j)
+            if (weg[j][k])
+                for (std::size_t i = 0; i < n; ++i)
+                    if (weg[k][i])
+                        weg[j][i] = true;
+    for (std::size_t j = 0; j < n; ++j) {
+        // j stands for its class when it is the class's first state; the
+        // class is closed when every state reached from j leads back to j.
+        bool ersterUndGeschlossen = weg[j][j];
+        for (std::size_t i = 0; i < n && ersterUndGeschlossen; ++i) {
+            if (weg[j][i] && !weg[i][j])
+                ersterUndGeschlossen = false;
+            if (i < j && weg[j][i] && weg[i][j])
+                ersterUndGeschlossen = false;
+        }
+        if (!ersterUndGeschlossen)
+            continue;
+        // Distances from j by breadth-first search inside the class; the
+        // period is the greatest common divisor of d(u) + 1 - d(v) over its
+        // transitions u -> v.
+        std::vector<int> d(n, -1);
+        std::vector<std::size_t> schlange{j};
+        d[j] = 0;
+        for (std::size_t k = 0; k < schlange.size(); ++k) {
+            const std::size_t u = schlange[k];
+            for (std::size_t v = 0; v < n; ++v)
+                if (d[v] < 0 && !toleranz::istNull(m[v][u])) {
+                    d[v] = d[u] + 1;
+                    schlange.push_back(v);
+                }
+        }
+        int periode = 0;
+        for (std::size_t u = 0; u < n; ++u)
+            for (std::size_t v = 0; v < n; ++v)
+                if (d[u] >= 0 && d[v] >= 0 && !toleranz::istNull(m[v][u]))
+                    periode = std::gcd(periode, std::abs(d[u] + 1 - d[v]));
+        if (periode > 1)
+            return true;
+    }
+    return false;
+}
+
 TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
 {
     if (limes(m).empty()) {
-        if (errortext == keinLimes)
+        if (errortext != keinLimes)
+            return {};
+        // The powers 1000, 1001 and 2000 differ also where they converge
+        // slowly (a chain that keeps its state with probability 0,99): only
+        // a periodic class rules the limit out.
+        if (periodischeKlasse(m)) {
             errortext = keineGrenzMatrix;
-        return {};
+            return {};
+        }
+        errortext.clear();
     }
     int d = -1;
     const TVektorRN s = stationaer(m, {}, d);
@@ -185,19 +253,86 @@ TMatrix TMatrizenRechnung::markowBerechnen(const TMatrix& m, const TIndexMenge& 
     TMatrix e(idx(2 * randAnz), TVektorRN(idx(u < 0 ? 0 : u), 0.0L));
     if (randAnz <= 0 || u <= 0)
         return e;
-    const TMatrix q = minusEinheitsMatrix(transPonierteMatrix(spaltenEntfernen(zeilenEntfernen(m, rand), rand)));
-    TLoesung loesung = TLoesung::keineOderUnendlichViele;
+    const std::size_t n = m.size();
+    const auto uebergang = [&](std::size_t von, std::size_t nach) { return !toleranz::istNull(m[nach - 1][von - 1]); };
+    // Adds to `menge` every inner state with a transition into `ziele` or
+    // into `menge` itself, until nothing changes.
+    const auto ausbreiten = [&](TIndexMenge& menge, const TIndexMenge& ziele) {
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (std::size_t j = 1; j <= n; ++j) {
+                if (rand.test(j) || menge.test(j))
+                    continue;
+                for (std::size_t i = 1; i <= n; ++i)
+                    if (uebergang(j, i) && (ziele.test(i) || menge.test(i))) {
+                        menge.set(j);
+                        weiter = true;
+                        break;
+                    }
+            }
+        }
+    };
+    // Inner states from which the boundary can be reached (erreicht), and
+    // those from which it is not reached with certainty (unsicher: a path
+    // leads into an inner state that cannot reach it, such as a closed
+    // cycle). The absorption systems are regular only on the reaching and
+    // on the certain states: a state outside the first ends in no boundary
+    // state, and from an uncertain one the mean number of steps is infinite.
+    TIndexMenge erreicht;
+    ausbreiten(erreicht, rand);
+    TIndexMenge unsicher;
+    for (std::size_t j = 1; j <= n; ++j)
+        if (!rand.test(j) && !erreicht.test(j))
+            unsicher.set(j);
+    ausbreiten(unsicher, TIndexMenge());
+    // The systems on the inner states outside `weg`; their solutions go into
+    // the columns of those states.
+    const auto loesen = [&](const TIndexMenge& weg, const std::function<TVektorRN(const TIndexMenge&)>& rechteSeite,
+                            TVektorRN& zeile) {
+        const TMatrix q = minusEinheitsMatrix(transPonierteMatrix(spaltenEntfernen(zeilenEntfernen(m, weg), weg)));
+        TLoesung loesung = TLoesung::keineOderUnendlichViele;
+        const TVektorRN x = xVektorCramer(q, rechteSeite(weg), loesung);
+        if (loesung != TLoesung::eineLoesung)
+            return;
+        std::size_t spalte = 0;
+        std::size_t k = 0;
+        for (std::size_t j = 1; j <= n; ++j) {
+            if (rand.test(j))
+                continue;
+            if (!weg.test(j))
+                zeile[spalte] = x[k++];
+            ++spalte;
+        }
+    };
+    TIndexMenge ohneErreichte = rand;
+    TIndexMenge ohneUnsichere = rand | unsicher;
+    std::size_t sichere = 0;
+    for (std::size_t j = 1; j <= n; ++j) {
+        if (!rand.test(j) && !erreicht.test(j))
+            ohneErreichte.set(j);
+        if (!ohneUnsichere.test(j))
+            ++sichere;
+    }
     int p = 0;
-    for (std::size_t k = 1; k <= m.size(); ++k) {
+    for (std::size_t k = 1; k <= n; ++k) {
         if (!rand.test(k))
             continue;
-        const TVektorRN x = xVektorCramer(q, rechteSeiteMarkow(m, rand, static_cast<int>(k)), loesung);
-        if (loesung == TLoesung::eineLoesung)
-            e[idx(p)] = x;
+        if (erreicht.any())
+            loesen(ohneErreichte, [&](const TIndexMenge& weg) { return rechteSeiteMarkow(m, weg, static_cast<int>(k)); },
+                   e[idx(p)]);
         ++p;
     }
-    const TVektorRN x = xVektorCramer(q, TVektorRN(idx(u), -1.0L), loesung);
-    if (loesung == TLoesung::eineLoesung)
-        e[idx(randAnz)] = x;
+    TVektorRN& schritte = e[idx(randAnz)];
+    if (sichere > 0)
+        loesen(ohneUnsichere, [&](const TIndexMenge&) { return TVektorRN(sichere, -1.0L); }, schritte);
+    std::size_t spalte = 0;
+    for (std::size_t j = 1; j <= n; ++j) {
+        if (rand.test(j))
+            continue;
+        // Reached, but not with certainty.
+        if (erreicht.test(j) && unsicher.test(j))
+            schritte[spalte] = std::numeric_limits<long double>::infinity();
+        ++spalte;
+    }
     return e;
 }

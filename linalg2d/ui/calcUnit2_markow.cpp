@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <cmath>
+
 using namespace matrixAufgabenHilfen;
 
 namespace {
@@ -142,6 +144,10 @@ void TCalculator2Matrix::calcGrenzMatrix(TMatrixTab& tab)
         return;
     if (g.empty()) {
         g = r.limes(a);
+        // The chain has no periodic class (grenzMatrix would have said so):
+        // differing powers only converge too slowly for the power 1000.
+        if (r.errortext == TMatrizenRechnung::keinLimes)
+            r.errortext.clear();
         if (fehlerGemeldet(r))
             return;
     }
@@ -200,7 +206,11 @@ void TCalculator2Matrix::calcMarkow(TMatrixTab& tab)
         ++p;
     }
     const long double weg = ergebnis[static_cast<std::size_t>(randAnz)][q];
-    if (weg != 0)
+    if (std::isinf(weg))
+        tab.memoZeilen(tab.MemoMarkowAusgabe,
+                       {"", "Die mittlere Weglänge vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
+                                ") bis zum Rand ist unendlich, weil der Rand nicht mit Sicherheit erreicht wird"});
+    else if (weg != 0)
         tab.memoZeilen(tab.MemoMarkowAusgabe,
                        {"", "Die mittlere Weglänge vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
                                 ") bis zum Rand beträgt " + floatToStrGerundet(4, weg)});
@@ -225,6 +235,8 @@ void TCalculator2Matrix::calcNettoOutput(TMatrixTab& tab)
     if (fehlerGemeldet(r))
         return;
     const TVektorRN y = r.vektorDifferenz(x, ax);
+    if (ueberlaufGemeldet(y))
+        return;
     if (hatNegative(y))
         tab.EditMatrixErgebnis->setText(QStringLiteral("Kein sinnvoller Eingabevektor"));
     vektorZeigen(tab, y);
@@ -253,6 +265,8 @@ void TCalculator2Matrix::calcBruttoOutput(TMatrixTab& tab)
     }
     const TVektorRN x = r.multiplikation(inv, y);
     if (fehlerGemeldet(r))
+        return;
+    if (ueberlaufGemeldet(x))
         return;
     if (hatNegative(x))
         tab.EditMatrixErgebnis->setText(QStringLiteral("Kein sinnvoller Eingabevektor"));

@@ -65,7 +65,8 @@ void TCalculator2Matrix::calcMatrixMalMatrix(TMatrixTab& tab)
     const TMatrix p = r.multiplikation(a, b);
     if (fehlerGemeldet(r))
         return;
-    matrixZeigen(tab, p, tab.StringGridErgebnisMatrix);
+    if (!matrixZeigen(tab, p, tab.StringGridErgebnisMatrix))
+        return;
     if (r.demo) {
         tab.MemoMatrix->clear();
         tab.MemoMatrix->appendPlainText(QStringLiteral("Fertig"));
@@ -85,7 +86,8 @@ void TCalculator2Matrix::calcMatrixMalVektor(TMatrixTab& tab)
     const TVektorRN x = r.multiplikation(a, v);
     if (fehlerGemeldet(r))
         return;
-    vektorZeigen(tab, x);
+    if (!vektorZeigen(tab, x))
+        return;
     if (r.demo) {
         tab.MemoVektor->clear();
         tab.MemoVektor->appendPlainText(QStringLiteral("Fertig"));
@@ -167,7 +169,7 @@ void TCalculator2Matrix::gaussTriangular(TMatrixTab& tab, bool diagonal)
     const TMatrix t = diagonal ? r.diagonalVerfahren(a) : r.gaussVerfahren(a);
     if (fehlerGemeldet(r))
         return;
-    matrixZeigen(tab, t, tab.StringGridErgebnisMatrix);
+    matrixZeigen(tab, ohneRundungsreste(t), tab.StringGridErgebnisMatrix);
     if (r.demo) {
         tab.MemoMatrix->clear();
         tab.MemoMatrix->appendPlainText(QString::fromStdString(r.getLoesungsSchrittGauss()));
@@ -196,7 +198,8 @@ void TCalculator2Matrix::calcGaussVerfahren(TMatrixTab& tab)
     const int rang = r.rang(a);
     if (fehlerGemeldet(r))
         return;
-    matrixZeigen(tab, t, tab.StringGridErgebnisMatrix);
+    if (!matrixZeigen(tab, ohneRundungsreste(t), tab.StringGridErgebnisMatrix))
+        return;
     tab.LabeledEditRang2->setText(ganzText(rang));
 }
 
@@ -207,7 +210,10 @@ void TCalculator2Matrix::calcDeterminante(TMatrixTab& tab)
         return;
     TMatrizenRechnung& r = tab.rechnung();
     r.errortext.clear();
-    tab.LabeledEditDeterminante->setText(QString::fromStdString(floatToDezimalStr(r.determinante(a))));
+    const long double d = r.determinante(a);
+    if (ueberlaufGemeldet(TVektorRN{d}))
+        return;
+    tab.LabeledEditDeterminante->setText(QString::fromStdString(floatToDezimalStr(d)));
     r.gaussVerfahren(a);
     if (fehlerGemeldet(r))
         return;
@@ -235,7 +241,8 @@ void TCalculator2Matrix::calcAdjungiert(TMatrixTab& tab)
     const TMatrix adj = r.adjungierteMatrix(a);
     if (fehlerGemeldet(r))
         return;
-    matrixZeigen(tab, adj, tab.StringGridErgebnisMatrix);
+    if (!matrixZeigen(tab, adj, tab.StringGridErgebnisMatrix))
+        return;
     tab.BitBtnProbeMatrix->setVisible(true);
     tab.memoZeilen(tab.MemoMatrix,
                    {"Prüfen überträgt die adjungierte Matrix auf die 2. Eingabematrix und es kann eine "
@@ -257,7 +264,8 @@ void TCalculator2Matrix::calcInverseMatrix(TMatrixTab& tab)
         meldung("Es existiert keine inverse Matrix, weil die Determinante den Wert 0 hat");
         return;
     }
-    matrixZeigen(tab, inv, tab.StringGridErgebnisMatrix);
+    if (!matrixZeigen(tab, inv, tab.StringGridErgebnisMatrix))
+        return;
     if (r.demo) {
         tab.MemoMatrix->clear();
         tab.MemoMatrix->appendPlainText(QString::fromStdString(r.getLoesungsSchrittGauss()));

@@ -1,10 +1,14 @@
 #include "linalg2d/ui/matrixAufgabenHilfen.h"
 
 #include "core/Utils.h"
+#include "core/toleranz.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/numbertext.h"
 
 #include <QGroupBox>
+
+#include <algorithm>
+#include <cmath>
 
 namespace matrixAufgabenHilfen {
 
@@ -43,16 +47,47 @@ bool textGemeldet(const TMatrizenRechnung& r)
     return true;
 }
 
-void matrixZeigen(TMatrixTab& tab, const TMatrix& m, TStringGrid* grid)
+bool ueberlaufGemeldet(const TVektorRN& v)
 {
-    TMatrixStringGitter g(grid);
-    tab.methoden().matrixToStringGrid(m, g);
+    if (std::all_of(v.begin(), v.end(), [](long double x) { return std::isfinite(x); }))
+        return false;
+    meldung("Zahlbereichsüberschreitung im Algorithmus");
+    return true;
 }
 
-void vektorZeigen(TMatrixTab& tab, const TVektorRN& v)
+bool ueberlaufGemeldet(const TMatrix& m)
 {
+    for (const TVektorRN& zeile : m)
+        if (ueberlaufGemeldet(zeile))
+            return true;
+    return false;
+}
+
+bool matrixZeigen(TMatrixTab& tab, const TMatrix& m, TStringGrid* grid)
+{
+    if (ueberlaufGemeldet(m))
+        return false;
+    TMatrixStringGitter g(grid);
+    tab.methoden().matrixToStringGrid(m, g);
+    return true;
+}
+
+bool vektorZeigen(TMatrixTab& tab, const TVektorRN& v)
+{
+    if (ueberlaufGemeldet(v))
+        return false;
     TMatrixStringGitter g(tab.StringGridErgebnisVektorRN);
     tab.methoden().vektorRnToStringGrid(v, g);
+    return true;
+}
+
+TMatrix ohneRundungsreste(TMatrix m)
+{
+    for (TVektorRN& zeile : m)
+        for (long double& x : zeile)
+            if (toleranz::istNull(x))
+                x = 0;
+    return m;
 }
 
 QString ganzText(int n)

@@ -23,9 +23,20 @@ bool vektorLesen(TMatrixTab& tab, TVektorRN& v);
 bool fehlerGemeldet(const TMatrizenRechnung& r);
 // When errortext is set it is shown unchanged; true then.
 bool textGemeldet(const TMatrizenRechnung& r);
-void matrixZeigen(TMatrixTab& tab, const TMatrix& m, TStringGrid* grid);
-// Into the result vector grid.
-void vektorZeigen(TMatrixTab& tab, const TVektorRN& v);
+// A result with an infinite or undefined element (the 80-bit range was
+// left) is reported as "Zahlbereichsüberschreitung im Algorithmus"; true
+// then.
+bool ueberlaufGemeldet(const TVektorRN& v);
+bool ueberlaufGemeldet(const TMatrix& m);
+// Writes the matrix into the grid; false, with nothing written, after an
+// overflow message.
+bool matrixZeigen(TMatrixTab& tab, const TMatrix& m, TStringGrid* grid);
+// Into the result vector grid; false as above.
+bool vektorZeigen(TMatrixTab& tab, const TVektorRN& v);
+// The eliminated matrix as shown: elements that are zero by the program's
+// tolerance (rounding remainders such as 1,084*10^(-19) where a row of
+// 1..16 cancels) are shown as 0.
+TMatrix ohneRundungsreste(TMatrix m);
 QString ganzText(int n);
 // Hides the three solution groups of the Gauss tasks.
 void loesungsGruppenVerbergen(TMatrixTab& tab);

@@ -6,6 +6,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,6 +201,12 @@ void TMatrixTab::anschliessen()
     klick(BitBtnZufallsmatrix1, &TMatrixTab::BitBtnZufallsmatrix1Click);
     klick(BitBtnZufallsmatrix2, &TMatrixTab::BitBtnZufallsmatrix2Click);
     klick(BitBtnGaussInteraktivZurueck, &TMatrixTab::BitBtnGaussInteraktivZurueckClick);
+    // The copy for the step back has the size of the matrix it was taken
+    // from: once grid 1 has another size it would be written in part only.
+    QAbstractItemModel* gitter1 = StringGridMatrix1->model();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(gitter1, signal, BitBtnGaussInteraktivZurueck, [this] { BitBtnGaussInteraktivZurueck->setEnabled(false); });
     connect(SpeedButtonMatrixSpeichern, &QToolButton::clicked, this, [this] { MatrixspeichernClick(); });
     connect(SpeedButtonMatrixOeffnen, &QToolButton::clicked, this, [this] { MatrixoeffnenClick(); });
 

@@ -306,6 +306,9 @@ private:
     void weitererLoesungsTextGaussDemo();
     void zeileGeaendert();
     bool demoAufgabe() const;
+    // Locks (or frees) what would change the inputs or the grid sizes while
+    // a demonstration works on the matrices it has read.
+    void eingabenSperren(bool gesperrt);
     std::optional<std::string> dateiDialog(bool speichern);
 
     TTabUmgebung& umgebung;
@@ -315,4 +318,7 @@ private:
     // Set while the graph editor hands over its matrix, so the state names
     // it brings survive the change of grid 1.
     bool uebernahmeLaeuft = false;
+    bool eingabenGesperrt = false;
+    // The editing of grid 2 and of the input vector before the lock.
+    int bearbeitungVorher[2] = {0, 0};
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/stringgrid.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,12 +26,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using steuerelemente::benannt;
 using steuerelemente::beschriftung;
 using steuerelemente::gruppe;
 using steuerelemente::knopf;
 
 namespace {
+
+constexpr int spaltenBreite = 58;
+
+void spalteAnpassen(TStringGrid* g, int spalte)
+{
+    const QFontMetrics fm = g->fontMetrics();
+    int breite = spaltenBreite;
+    for (int r = 0; r < g->rowCount(); ++r)
+        breite = std::max(breite, fm.horizontalAdvance(g->cells(spalte, r)) + 12);
+    if (g->columnWidth(spalte) != breite)
+        g->setColumnWidth(spalte, breite);
+}
 
 // A grid with one head row and one head column.
 TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zeilen, bool eingabe)
@@ -40,10 +55,18 @@ TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zei
     g->setRowCount(zeilen);
     g->setFixedCols(1);
     g->setFixedRows(1);
-    g->horizontalHeader()->setDefaultSectionSize(58);
+    g->horizontalHeader()->setDefaultSectionSize(spaltenBreite);
     g->verticalHeader()->setDefaultSectionSize(22);
     if (!eingabe)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column grows with its longest text and shrinks back to the default
+    // width, so that no number is cut off ("6,33333333333333" in place of
+    // "6,...").
+    QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
+                     [g](const QModelIndex& von, const QModelIndex& bis) {
+                         for (int c = von.column(); c <= bis.column(); ++c)
+                             spalteAnpassen(g, c);
+                     });
     return g;
 }
 
@@ -52,6 +75,11 @@ TSpinEdit* spin(QWidget* parent, const char* name, int min, int max, int wert)
 {
     TSpinEdit* s = steuerelemente::spin(parent, name, min, max, wert);
     s->setMaximumWidth(70);
+    // Room for the widest value beside the arrows, however narrow the
+    // layout gets.
+    const QFontMetrics fm = s->fontMetrics();
+    s->setMinimumWidth(
+        std::max(fm.horizontalAdvance(QString::number(min)), fm.horizontalAdvance(QString::number(max))) + 36);
     return s;
 }
 
@@ -63,6 +91,8 @@ QLineEdit* klickFeld(QWidget* parent, const char* name, const QString& text)
     e->setReadOnly(true);
     e->setCursor(Qt::PointingHandCursor);
     e->setStyleSheet(QStringLiteral("QLineEdit { background: lime; }"));
+    // The whole caption stays readable, "durch" and "die Zeile" included.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(text) + 16);
     return e;
 }
 
@@ -128,7 +158,8 @@ void TMatrixTab::aufbauen()
         RadioButtonGenerationenNach->setChecked(true);
         gen->addWidget(RadioButtonGenerationenVor);
         gen->addWidget(RadioButtonGenerationenNach);
-        g->addWidget(GroupBoxGenerationen, 3, 2, 1, 2);
+        // A row of its own: beside the exponent it would squeeze the label.
+        g->addWidget(GroupBoxGenerationen, 4, 0, 1, 4);
     }
     links->addWidget(GroupBoxMatrix1, 3);
 
@@ -276,6 +307,10 @@ void TMatrixTab::aufbauen()
         g->addWidget(LabeledEditRang2);
     }
     rechts->addWidget(GroupBoxRang);
+    // As tall as their edits: a taller group would move each label away
+    // from its edit.
+    for (QGroupBox* g : {GroupBoxRangDeterminante, GroupBoxRang})
+        g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     const auto memoGruppe = [&](const char* name, const QString& titel, const char* memoName, QPlainTextEdit*& memo) {
         QGroupBox* box = gruppe(inhalt, name, titel);
@@ -293,4 +328,11 @@ void TMatrixTab::aufbauen()
                                                     "MemoGeometrischeInterpretation", MemoGeometrischeInterpretation);
     BitBtnInterpretation = knopf(GroupBoxGeometrischeInterpretation, "BitBtnInterpretation", QStringLiteral("Übertragen"));
     GroupBoxGeometrischeInterpretation->layout()->addWidget(BitBtnInterpretation);
+    // The results, hints and step texts are sentences: they wrap at the
+    // memo's width instead of running out of sight.
+    for (QPlainTextEdit* m :
+         {MemoMatrix, MemoVektor, MemoMarkowAusgabe, MemoStochastischeMatrizen, MemoGeometrischeInterpretation})
+        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // When only the rank and determinant are shown they stay at the top.
+    rechts->addStretch();
 }

@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "core/ui/loesungsWeg.h"
 #include "linalg2d/ui/calcUnit2_matrix.h"
+#include "linalg2d/ui/matrixAufgabenHilfen.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/ui/spinedit.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -70,6 +72,8 @@ void texteInGitter(const TTextZeilen& t, TStringGrid* g)
 void TMatrixTab::auswaehlen(TBerechnungMatrix b, const QString& titel, int markow)
 {
     berechnungMatrix = b;
+    // The step back belongs to the row operations just done.
+    BitBtnGaussInteraktivZurueck->setEnabled(false);
     aktivierenMatrix();
     LabelMatrixMenue->setText(titel);
     if (markow > 0) {
@@ -284,6 +288,10 @@ void TMatrixTab::gaussSchritt(const std::function<bool(TMatrix& m, int zeilen)>&
     // is refused; only then is the copy for the step back replaced.
     if (!operation(m, static_cast<int>(m.size())))
         return;
+    // A row that left the number range would be written as "INF" and could
+    // not be read back.
+    if (matrixAufgabenHilfen::ueberlaufGemeldet(m))
+        return;
     methoden().matrix = vorher;
     BitBtnGaussInteraktivZurueck->setEnabled(true);
     methoden().matrixToStringGrid(m, g);
@@ -303,7 +311,9 @@ void TMatrixTab::EditGaussInteraktivMulClick()
     gaussSchritt([this](TMatrix& m, int zeilen) {
         const int z = SpinEditGaussInteraktivMul->value();
         long double faktor = 0;
-        if (!strToFloatOderTerm(EditGaussInteraktivFaktor->text().toStdString(), faktor)) {
+        // A row times 0 is no equivalent transformation: the equation is lost.
+        if (!strToFloatOderTerm(EditGaussInteraktivFaktor->text().toStdString(), faktor) ||
+            std::fabs(faktor) <= 1e-16L) {
             meldung("Ungültige Eingabe beim Faktor");
             return false;
         }
@@ -431,6 +441,30 @@ void TMatrixTab::BitBtnMatrixBerechneClick()
     r.demo = false;
     StringGridMatrix1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                        QAbstractItemView::AnyKeyPressed);
+    if (eingabenGesperrt)
+        eingabenSperren(false);
+}
+
+void TMatrixTab::eingabenSperren(bool gesperrt)
+{
+    // A grid resized, emptied or loaded during the waits would receive the
+    // result of the matrices read before (cut off or beside stale cells).
+    eingabenGesperrt = gesperrt;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             SpinEditMatrix1Zeilen, SpinEditMatrix1Spalten, SpinEditMatrix2Spalten, BitBtnZufallsmatrix1,
+             BitBtnZufallsmatrix2, BitBtnLoeschenMatrix1, BitBtnLoeschenMatrix2, BitBtnLoeschenEingabeVektorRN,
+             SpeedButtonMatrixOeffnen})
+        w->setEnabled(!gesperrt);
+    int i = 0;
+    for (TStringGrid* g : {StringGridMatrix2, StringGridEingabeVektorRN}) {
+        if (gesperrt) {
+            bearbeitungVorher[i] = static_cast<int>(g->editTriggers());
+            g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        } else {
+            g->setEditTriggers(QAbstractItemView::EditTriggers(bearbeitungVorher[i]));
+        }
+        ++i;
+    }
 }
 
 void TMatrixTab::BitBtnMatrixDemoClick()
@@ -452,6 +486,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
         BitBtnMatrixBerechne->setEnabled(false);
         umgebung.menueEnable(false, true);
         StringGridMatrix1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        eingabenSperren(true);
         BitBtnMatrixBerechneClick();
         return;
     }
@@ -491,7 +526,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
     case B::berechneInverseMatrix:
     case B::berechneDiagonalverfahren: {
         TMatrixStringGitter ergebnis(StringGridErgebnisMatrix);
-        methoden().matrixToStringGrid(r.ausgabeMatrix, ergebnis);
+        methoden().matrixToStringGrid(matrixAufgabenHilfen::ohneRundungsreste(r.ausgabeMatrix), ergebnis);
         if (r.schritt == 1)
             StringGridErgebnisMatrix->setCurrentCell(r.zeile1 + 1, r.zeile1 + 1);
         else if (r.schritt == 2 || r.schritt == 7)

@@ -130,6 +130,11 @@ TEST_F(MatrixUnitTest, BackSubstitutionText)
               std::vector<std::string>{"Da die letzte Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung."});
     EXPECT_EQ(TMatrixMethoden::weitererLoesungsTextGaussDemo({{1, 1, 3}, {0, 0, 0}}),
               std::vector<std::string>{"Da die letzte Matrixzeile eine Nullzeile ist, gibt es unendlich viele Lösungen."});
+    // A zero last row below a contradicting row: no solution.
+    EXPECT_EQ(TMatrixMethoden::weitererLoesungsTextGaussDemo({{1, 1, 1, 1}, {0, 0, 0, -1}, {0, 0, 0, 0}}),
+              std::vector<std::string>{"Da die 2. Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung."});
+    EXPECT_EQ(TMatrixMethoden::weitererLoesungsTextGaussDemo({{0, 0, 1}, {0, 0, 0}}),
+              std::vector<std::string>{"Da die 1. Matrixzeile bis auf das letzte Element 0 ist, gibt es keine Lösung."});
 }
 
 TEST_F(MatrixUnitTest, MarkovHintsNameTheEditorsButtons)

@@ -2,6 +2,8 @@
 
 #include "matrixTestHilfen.h"
 
+#include <cmath>
+
 TEST(MatrixMarkow, StochasticVectors)
 {
     const struct {
@@ -67,9 +69,26 @@ TEST(MatrixMarkow, LimitMatrix)
     EXPECT_EQ(engine.errortext, "");
     erwarteMatrix(engine.limes({{1, 0}, {0, 1}}), {{1, 0}, {0, 1}});
 
-    // a unique stationary distribution, but the powers alternate
-    EXPECT_TRUE(engine.grenzMatrix({{0, 1}, {1, 0}}).empty());
-    EXPECT_EQ(engine.errortext, TMatrizenRechnung::keineGrenzMatrix);
+    // a unique stationary distribution, but the powers alternate or cycle,
+    // also in a closed class beside a transient state
+    for (const TMatrix& m : {TMatrix{{0, 1}, {1, 0}}, TMatrix{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+                             TMatrix{{0, 0, 0}, {1, 0, 1}, {0, 1, 0}}}) {
+        EXPECT_TRUE(engine.grenzMatrix(m).empty());
+        EXPECT_EQ(engine.errortext, TMatrizenRechnung::keineGrenzMatrix);
+    }
+
+    // Slow, but converging: the powers 1000 and 2000 still differ.
+    const TMatrix treu{{0.99L, 0.01L}, {0.01L, 0.99L}};
+    erwarteMatrix(engine.grenzMatrix(treu), {{0.5L, 0.5L}, {0.5L, 0.5L}});
+    EXPECT_EQ(engine.errortext, "");
+    int d = -1;
+    erwarteVektor(engine.stationaer(treu, {1, 0}, d), {0.5L, 0.5L});
+    EXPECT_EQ(engine.errortext, "");
+    // A cycle of length 2 next to one of length 3 is aperiodic, a class
+    // with a loop too.
+    EXPECT_FALSE(engine.periodischeKlasse({{0, 0, 1}, {0.5L, 0, 0}, {0.5L, 1, 0}}));
+    EXPECT_FALSE(engine.periodischeKlasse({{0.5L, 1}, {0.5L, 0}}));
+    EXPECT_TRUE(engine.periodischeKlasse({{0, 0, 0, 1}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}));
 }
 
 TEST(MatrixMarkow, AbsorbingChains)
@@ -88,6 +107,35 @@ TEST(MatrixMarkow, AbsorbingChains)
     EXPECT_EQ(startAnz, 1);
     EXPECT_EQ(startNummer, 1);
     erwarteMatrix(engine.markowBerechnen(m, rand, randAnz), {{1, 1}, {1.5L, 1}});
+
+    // 1 goes to 2 or to the boundary state 4, 2 and 3 enter each other for
+    // ever: the boundary is reached from 1 with probability 1/2, from 2 and
+    // 3 never; the mean path from 1 is infinite.
+    const TMatrix kreis{{0, 0, 0, 0}, {0.5L, 0, 1, 0}, {0, 1, 0, 0}, {0.5L, 0, 0, 0}};
+    EXPECT_EQ(engine.istRegMarkowMatrix(kreis, rand, startNummer, startAnz, randAnz), 0);
+    EXPECT_EQ(rand, TIndexMenge().set(4));
+    EXPECT_EQ(startNummer, 1);
+    const TMatrix r = engine.markowBerechnen(kreis, rand, randAnz);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], (TVektorRN{0.5L, 0, 0}));
+    EXPECT_TRUE(std::isinf(r[1][0]));
+    EXPECT_EQ(r[1][1], 0);
+    EXPECT_EQ(r[1][2], 0);
+    // The same cycle with an absorbing state 4 that nothing enters but
+    // itself: nothing is reached.
+    const TMatrix abgeschnitten{{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}};
+    EXPECT_EQ(engine.istRegMarkowMatrix(abgeschnitten, rand, startNummer, startAnz, randAnz), 0);
+    EXPECT_EQ(rand, TIndexMenge().set(4));
+    erwarteMatrix(engine.markowBerechnen(abgeschnitten, rand, randAnz), {{0, 0, 0}, {0, 0, 0}});
+    // A cycle beside the chain that the start never enters leaves the
+    // chain's values as they are.
+    const TMatrix daneben{{0, 0, 0, 0, 0}, {0.5L, 0, 0, 0, 0}, {0.5L, 1, 0, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 0, 1, 0}};
+    EXPECT_EQ(engine.istRegMarkowMatrix(daneben, rand, startNummer, startAnz, randAnz), 0);
+    EXPECT_EQ(rand, TIndexMenge().set(3));
+    const TMatrix d = engine.markowBerechnen(daneben, rand, randAnz);
+    EXPECT_EQ(d[0][0], 1);
+    EXPECT_EQ(d[1][0], 1.5L);
+    EXPECT_EQ(d[0][2], 0);
 
     // 1 -> 2; 2 -> 1 or 3; 3 absorbing: no start state
     EXPECT_EQ(engine.istRegMarkowMatrix({{0, 0.5L, 0}, {1, 0, 0}, {0, 0.5L, 1}}, rand, startNummer, startAnz, randAnz),

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -296,6 +297,19 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     eingeben(tab.StringGridMatrix1, {{"1", "0"}, {"0", "1"}});
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"1", "0"}, {"0", "1"}}));
+    // A loyal chain converges slowly, but it converges.
+    eingeben(tab.StringGridMatrix1, {{"0,99", "0,01"}, {"0,01", "0,99"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"0,5", "0,5"}, {"0,5", "0,5"}}));
+    // Two such chains side by side: the power 1000 is too early to tell.
+    recorder.meldungen.clear();
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    eingeben(tab.StringGridMatrix1, {{"0,99", "0,01", "0", "0"}, {"0,01", "0,99", "0", "0"}, {"0", "0", "0,99", "0,01"},
+                                     {"0", "0", "0,01", "0,99"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Es konnte bis zur Potenz von 1000 keine hinreichende Näherung berechnet werden"});
+    tab.SpinEditMatrix1Spalten->setValue(2);
 
     // An absorbing chain, named by the states of a handed-over graph.
     tab.RegulaereMarkowKetteClick();
@@ -310,6 +324,16 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe)[0],
               "Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 3 () zu gelangen, beträgt 1");
+
+    // Half of the walks end in state 4, the others circle between 2 and 3.
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    eingeben(tab.StringGridMatrix1, {{"0", "0", "0", "0"}, {"0,5", "0", "1", "0"}, {"0", "1", "0", "0"}, {"0,5", "0", "0", "0"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
+              (std::vector<std::string>{"Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 4 () zu gelangen, beträgt 0,5000",
+                                        "", "Die mittlere Weglänge vom Startzustand 1 () bis zum Rand ist unendlich, weil der "
+                                            "Rand nicht mit Sicherheit erreicht wird"}));
+    tab.SpinEditMatrix1Spalten->setValue(3);
 
     tab.NettoOutputClick();
     tab.SpinEditMatrix1Spalten->setValue(2);
@@ -348,6 +372,24 @@ TEST_F(MatrixTabTest, InteractiveGaussWithOneStepBack)
     klicken(tab.EditGaussInteraktivDiv);
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Ungültige Eingabe beim Dividenden"});
     EXPECT_EQ(lesen(tab.StringGridMatrix1), verdoppelt);
+    // Neither is a row multiplied by 0 (the equation would be lost) nor a
+    // row that leaves the number range.
+    for (const char* faktor : {"0", "0,0"}) {
+        recorder.meldungen.clear();
+        tab.EditGaussInteraktivFaktor->setText(QString::fromLatin1(faktor));
+        tab.SpinEditGaussInteraktivMul->setValue(1);
+        klicken(tab.EditGaussInteraktivMul);
+        EXPECT_EQ(lesen(tab.StringGridMatrix1), verdoppelt) << faktor;
+    }
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Ungültige Eingabe beim Faktor"});
+    tab.EditGaussInteraktivFaktor->setText(QStringLiteral("1e4000"));
+    tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("1e4000"));
+    recorder.meldungen.clear();
+    klicken(tab.EditGaussInteraktivMul);
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    EXPECT_EQ(tab.StringGridMatrix1->cells(2, 1), QStringLiteral("2"));
+    tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("1"));
+    recorder.meldungen.clear();
 
     tab.SpinEditGaussInteraktivTausch1->setValue(1);
     tab.SpinEditGaussInteraktivTausch2->setValue(2);
@@ -367,6 +409,18 @@ TEST_F(MatrixTabTest, InteractiveGaussWithOneStepBack)
     klicken(tab.EditGaussInteraktivSub);
     EXPECT_EQ(lesen(tab.StringGridMatrix1), (std::vector<std::vector<std::string>>{{"1", "2", "3"}, {"1", "-1", "-3"}}));
     EXPECT_NE(lesen(tab.StringGridMatrix1), anfang);
+
+    // The step back is for the matrix of its size and task only: after a
+    // resize it would restore a part of the old matrix.
+    ASSERT_TRUE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+    tab.SpinEditMatrix1Spalten->setValue(4);
+    EXPECT_FALSE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+    eingeben(tab.StringGridMatrix1, {{"1", "2", "3", "4"}, {"1", "-1", "-3", "0"}, {"0", "0", "1", "1"}});
+    klicken(tab.EditGaussInteraktivSub);
+    ASSERT_TRUE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
+    tab.DeterminantevonA->trigger();
+    tab.Gaussverfahreninteraktiv->trigger();
+    EXPECT_FALSE(tab.BitBtnGaussInteraktivZurueck->isEnabled());
 }
 
 TEST_F(MatrixTabTest, ProductDemonstrationSteppedThrough)
@@ -382,6 +436,12 @@ TEST_F(MatrixTabTest, ProductDemonstrationSteppedThrough)
         EXPECT_EQ(tab.BitBtnMatrixDemo->text(), QStringLiteral("Weiter"));
         EXPECT_EQ(umgebung.menues.back(), std::make_pair(false, true));
         EXPECT_EQ(tab.StringGridMatrix1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // Nothing may resize, empty or reload the grids the steps are shown in.
+        for (QWidget* w : std::initializer_list<QWidget*>{tab.SpinEditMatrix1Zeilen, tab.SpinEditMatrix1Spalten,
+                                                          tab.SpinEditMatrix2Spalten, tab.BitBtnZufallsmatrix2,
+                                                          tab.BitBtnLoeschenMatrix1, tab.SpeedButtonMatrixOeffnen})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(tab.StringGridMatrix2->editTriggers(), QAbstractItemView::NoEditTriggers);
         tab.BitBtnMatrixDemo->click();
         EXPECT_EQ(tab.BitBtnMatrixBerechne->text(), QStringLiteral("Beenden"));
         schritte.push_back(zeilen(tab.MemoMatrix).at(0));
@@ -401,6 +461,9 @@ TEST_F(MatrixTabTest, ProductDemonstrationSteppedThrough)
     EXPECT_EQ(umgebung.menues.back(), std::make_pair(true, true));
     EXPECT_FALSE(rechnung.demo);
     EXPECT_NE(tab.StringGridMatrix1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_NE(tab.StringGridMatrix2->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(tab.SpinEditMatrix1Spalten->isEnabled());
+    EXPECT_TRUE(tab.SpeedButtonMatrixOeffnen->isEnabled());
 }
 
 TEST_F(MatrixTabTest, GaussDemonstrationExplainsTheBackSubstitutionAndEndsMidWay)
@@ -492,4 +555,126 @@ TEST_F(MatrixTabTest, GridsFollowTheTask)
         for (const std::string& z : zeile)
             EXPECT_TRUE(z.size() == 1 && z[0] >= '0' && z[0] <= '9') << z;
     EXPECT_EQ(tab.StringGridMatrix1->cells(0, 1), QStringLiteral("1"));
+}
+
+TEST_F(MatrixTabTest, ResultsAreShownWhole)
+{
+    // Long numbers widen their column instead of being cut to "6,...".
+    tab.MultiplikationAB->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    tab.SpinEditMatrix2Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"1/3", "2"}, {"1", "1"}});
+    eingeben(tab.StringGridMatrix2, {{"19", "1"}, {"0", "1"}});
+    tab.BitBtnMatrixBerechne->click();
+    ASSERT_EQ(tab.StringGridErgebnisMatrix->cells(1, 1), QStringLiteral("6,33333333333333"));
+    for (TStringGrid* g : {tab.StringGridErgebnisMatrix, tab.StringGridMatrix1})
+        for (int c = 1; c < g->colCount(); ++c)
+            for (int r = 1; r < g->rowCount(); ++r)
+                EXPECT_GE(g->columnWidth(c), g->fontMetrics().horizontalAdvance(g->cells(c, r))) << c << ";" << r;
+    // An emptied grid narrows again.
+    tab.BitBtnLoeschenMatrixErgebnis->click();
+    EXPECT_LT(tab.StringGridErgebnisMatrix->columnWidth(1), 70);
+
+    // In the main window's first size the operations of the interactive
+    // method show their whole captions and the row numbers their digit.
+    tab.Gaussverfahreninteraktiv->trigger();
+    tab.resize(1090, 640);
+    tab.show();
+    QApplication::processEvents();
+    for (QLineEdit* e : {tab.EditGaussInteraktivMul, tab.EditGaussInteraktivDiv, tab.EditGaussInteraktivAdd,
+                         tab.EditGaussInteraktivSub, tab.EditGaussInteraktivTausch})
+        EXPECT_GT(e->width(), e->fontMetrics().horizontalAdvance(e->text())) << e->objectName().toStdString();
+    for (TSpinEdit* s : {tab.SpinEditGaussInteraktivMul, tab.SpinEditGaussInteraktivDiv, tab.SpinEditGaussInteraktivAdd1,
+                         tab.SpinEditGaussInteraktivSub1, tab.SpinEditGaussInteraktivTausch1})
+        EXPECT_GE(s->width(), 40) << s->objectName().toStdString();
+    // The number of generations and its label side by side.
+    tab.GenerationenClick();
+    QApplication::processEvents();
+    EXPECT_GE(tab.LabelPotenz->width(), tab.LabelPotenz->sizeHint().width());
+    EXPECT_GE(tab.SpinEditPotenz->width(), tab.SpinEditPotenz->fontMetrics().horizontalAdvance(QStringLiteral("-1000")));
+
+    // Sentences wrap at the memo's width instead of running out of sight.
+    for (QPlainTextEdit* m : {tab.MemoMatrix, tab.MemoVektor, tab.MemoMarkowAusgabe, tab.MemoStochastischeMatrizen,
+                              tab.MemoGeometrischeInterpretation})
+        EXPECT_EQ(m->lineWrapMode(), QPlainTextEdit::WidgetWidth) << m->objectName().toStdString();
+    // Rank and determinant alone keep their labels beside their edits.
+    tab.DeterminantevonA->trigger();
+    QApplication::processEvents();
+    EXPECT_LE(tab.GroupBoxRangDeterminante->height(), tab.GroupBoxRangDeterminante->sizeHint().height());
+}
+
+TEST_F(MatrixTabTest, ResultsOutsideTheNumberRangeAreRefused)
+{
+    struct Fall {
+        const char* name;
+        QAction* aufgabe;
+        std::vector<std::vector<std::string>> a, b, v;
+        int potenz;
+    };
+    const std::vector<Fall> faelle{
+        {"A*B", tab.MultiplikationAB, {{"1e4000", "1e4000"}, {"1", "1"}}, {{"1e4000", "1"}, {"-1e4000", "1"}}, {}, 5},
+        {"A*v", tab.MultiplikationAv, {{"1e4000", "1e4000"}, {"1", "1"}}, {}, {{"1e4000"}, {"-1e4000"}}, 5},
+        {"power", tab.PotenzvonA, {{"1e300", "1"}, {"1", "1"}}, {}, {}, 1000},
+        {"net output", tab.NettoOutput, {{"0", "1e4000"}, {"0", "0"}}, {}, {{"1e4000"}, {"1e4000"}}, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        recorder.meldungen.clear();
+        f.aufgabe->trigger();
+        tab.SpinEditMatrix1Zeilen->setValue(2);
+        tab.SpinEditMatrix1Spalten->setValue(2);
+        tab.SpinEditMatrix2Spalten->setValue(2);
+        tab.SpinEditPotenz->setValue(f.potenz);
+        eingeben(tab.StringGridMatrix1, f.a);
+        eingeben(tab.StringGridMatrix2, f.b);
+        eingeben(tab.StringGridEingabeVektorRN, f.v);
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+        for (TStringGrid* g : {tab.StringGridErgebnisMatrix, tab.StringGridErgebnisVektorRN})
+            for (const auto& zeile : lesen(g))
+                for (const std::string& z : zeile)
+                    EXPECT_EQ(z, "");
+        EXPECT_TRUE(tab.EditMatrixErgebnis->text().isEmpty());
+    }
+    recorder.meldungen.clear();
+    tab.DeterminantevonA->trigger();
+    eingeben(tab.StringGridMatrix1, {{"1e4000", "1e4000"}, {"1e4000", "-1e4000"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    EXPECT_TRUE(tab.LabeledEditDeterminante->text().isEmpty());
+}
+
+TEST_F(MatrixTabTest, EliminationsShowNoRoundingRemainders)
+{
+    // Dependent rows cancel to zero rows, not to 1,084*10^(-19).
+    struct Fall {
+        const char* name;
+        QAction* aufgabe;
+        std::vector<std::vector<std::string>> a;
+        std::vector<std::string> letzteZeile;
+    };
+    const std::vector<Fall> faelle{
+        {"1..16", tab.GaussverfahrenfuerA,
+         {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10", "11", "12"}, {"13", "14", "15", "16"}},
+         {"0", "0", "0", "0"}},
+        {"decimals", tab.GaussverfahrenfuerA,
+         {{"0,1", "0,2", "0,3"}, {"0,4", "0,5", "0,6"}, {"0,7", "0,8", "0,9"}}, {"0", "0", "0"}},
+        {"augmented", tab.GaussverfahrenAV,
+         {{"1", "2", "3", "4", "1"}, {"5", "6", "7", "8", "2"}, {"9", "10", "11", "12", "3"}, {"13", "14", "15", "16", "4"}},
+         {"0", "0", "0", "0", "0"}},
+        {"diagonal", tab.Diagonalverfahren,
+         {{"0,1", "0,2", "0,3", "1"}, {"0,4", "0,5", "0,6", "1"}, {"0,7", "0,8", "0,9", "1"}}, {"0", "0", "0", "0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.aufgabe->trigger();
+        tab.SpinEditMatrix1Zeilen->setValue(static_cast<int>(f.a.size()));
+        tab.SpinEditMatrix1Spalten->setValue(static_cast<int>(f.a[0].size()));
+        eingeben(tab.StringGridMatrix1, f.a);
+        tab.BitBtnMatrixBerechne->click();
+        const auto t = lesen(tab.StringGridErgebnisMatrix);
+        ASSERT_EQ(t.size(), f.a.size());
+        EXPECT_EQ(t.back(), f.letzteZeile);
+    }
 }
