@@ -18,6 +18,8 @@
 #include "platform/random.h"
 #include "symbolic/Inttermclss.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -248,13 +250,5 @@ BENCHMARK(BM_kurvendiskussionEinzeln)->DenseRange(0, 29)->Unit(benchmark::kMicro
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--punkte") == 0)
-            return punkteAusgeben();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksOderAusgabe(argc, argv, "--punkte", punkteAusgeben);
 }

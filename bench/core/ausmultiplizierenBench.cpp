@@ -9,6 +9,8 @@
 #include "core/simptermclss.h"
 #include "platform/random.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -132,8 +134,5 @@ int main(int argc, char** argv)
             std::printf("%s\t%s\n", f.name.c_str(), f.term.c_str());
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

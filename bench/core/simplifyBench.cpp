@@ -10,6 +10,8 @@
 #include "core/simptermclss.h"
 #include "platform/random.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -118,10 +120,5 @@ int main(int argc, char** argv)
             std::printf("%d\t%s\n", i++, t.c_str());
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

@@ -14,6 +14,8 @@
 #include "platform/services.h"
 
 #include <Eigen/Dense>
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -255,8 +257,5 @@ int main(int argc, char** argv)
     benchmark::AddCustomContext("cases per size", std::to_string(faelleJeGroesse));
     vergleiche();
     registriere();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

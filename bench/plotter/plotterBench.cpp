@@ -22,6 +22,8 @@
 
 #include <QGuiApplication>
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -236,8 +238,5 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("Referenz/treeValues+polyline", BM_BlosseAuswertungUndPolylinie)
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

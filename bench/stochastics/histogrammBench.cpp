@@ -23,6 +23,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -167,8 +169,5 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Referenz/QPainter 1001 Balken", BM_Referenz)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

@@ -9,6 +9,8 @@
 
 #include "stochastics/stochastikUnit.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -152,8 +154,5 @@ int main(int argc, char** argv)
         werteAusgeben();
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

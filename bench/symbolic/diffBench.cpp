@@ -10,6 +10,8 @@
 #include "symbolic/Difftermclss.h"
 #include "platform/random.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -114,10 +116,5 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

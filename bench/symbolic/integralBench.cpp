@@ -14,6 +14,8 @@
 
 #include "platform/random.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -93,13 +95,5 @@ BENCHMARK(BM_integrateEinzeln)->DenseRange(0, 79)->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--stammfunktionen") == 0)
-            return stammfunktionenAusgeben();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksOderAusgabe(argc, argv, "--stammfunktionen", stammfunktionenAusgeben);
 }

@@ -9,6 +9,8 @@
 #include "platform/random.h"
 #include "symbolic/Difftermclss.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,10 +84,5 @@ int main(int argc, char** argv)
         std::printf("%s %s: %.1f ms, %llu frames\n  %s\n", f.ableiten ? "derive" : "simplify", f.term,
                     dauer.count(), static_cast<unsigned long long>(arbeit), ergebnis.c_str());
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

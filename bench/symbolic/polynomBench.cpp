@@ -16,6 +16,8 @@
 #include "core/baseClss.h"
 #include "platform/random.h"
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -167,13 +169,5 @@ BENCHMARK(BM_solveEinzeln)->DenseRange(0, 99)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--loesungen") == 0)
-            return loesungenAusgeben();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksOderAusgabe(argc, argv, "--loesungen", loesungenAusgeben);
 }

@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/benchStart.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -279,8 +281,5 @@ int main(int argc, char** argv)
         std::printf("Die Bilder weichen voneinander ab\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }
