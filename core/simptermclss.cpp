@@ -410,23 +410,87 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     // convert, no polynomial part to reorder (a leaf is one already).
     if (nurAufrufeUndBlaetter(b) || anzeigeUnveraendert(b, inBruchUmwandeln))
         return gettermstring(b, zahlDarstellung);
+    // A text remembered for this subtree in this state (see
+    // TAnzeigenMerken) is given again with the draws its conversions made.
+    bool merkbar = false;
+    if (anzeigenMerken_ > 0 && laufTiefe_ == 0 && budgetLaeufe_ == 0 && gesund() &&
+        rekursionsTiefe_ < maxFixpunktTiefe) {
+        anzeigeSchluessel_.clear();
+        std::size_t knoten = maxFixpunktKnoten;
+        merkbar = anzeigeSchluesselBilden(b, knoten);
+        if (merkbar) {
+            if (const TAnzeige* a = bekannteAnzeige(inBruchUmwandeln, zahlDarstellung)) {
+                nachziehen(a->zuege);
+                if (a->richtungGelesen)
+                    ++richtungGelesen_;
+                return a->text;
+            }
+        }
+    }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
     // Showing a term reports nothing: an error that a rule meets on the
     // display copy is not kept.
     const TError fehler = simpTermTreeError;
     TBinTreeNode* c = nullptr;
     std::string text;
+    bool vollstaendig = false;
     try {
         c = b->copy();
         if (inBruchUmwandeln)
             inQuotientenUmwandeln(c, TExponentenTyp::negativGanz);
         umordnen(c);
         text = gettermstring(c, zahlDarstellung);
+        vollstaendig = true;
     } catch (const std::bad_alloc&) {
         text.clear();
     }
     delete c;
+    if (merkbar && vollstaendig && unreineSchritte_ == unreinVorher && gesund()) {
+        TAnzeige a;
+        a.zustand = passZustand(TSchritt::anzeige);
+        a.richtungGelesen = richtungGelesen_ != richtungVorher;
+        a.richtung = rueckwaerts;
+        a.inBruchUmwandeln = inBruchUmwandeln;
+        a.darstellung = zahlDarstellung;
+        a.zuege = zuege_ - zuegeVorher;
+        a.schluessel = anzeigeSchluessel_;
+        a.text = text;
+        simpintern::ringAufnehmen(anzeigen_, naechsteAnzeige_, maxAnzeigen, std::move(a));
+    }
     simpTermTreeError = fehler;
     return text;
+}
+
+bool TSimpTermTree::anzeigeSchluesselBilden(const TBinTreeNode* b, std::size_t& knoten)
+{
+    if (knoten == 0)
+        return false;
+    --knoten;
+    // The text, a byte no text holds, and which operands follow; a node
+    // without a text has no key.
+    const std::string& text = knotenText(b);
+    if (&text == &knotenText(nullptr))
+        return false;
+    anzeigeSchluessel_ += text;
+    anzeigeSchluessel_ += '\0';
+    anzeigeSchluessel_ += static_cast<char>('0' + (b->left != nullptr ? 1 : 0) +
+                                            (b->right != nullptr ? 2 : 0));
+    return (b->left == nullptr || anzeigeSchluesselBilden(b->left, knoten)) &&
+           (b->right == nullptr || anzeigeSchluesselBilden(b->right, knoten));
+}
+
+const TSimpTermTree::TAnzeige* TSimpTermTree::bekannteAnzeige(bool inBruchUmwandeln,
+                                                              TZahlDarstellung darstellung) const
+{
+    const std::uint32_t zustand = passZustand(TSchritt::anzeige);
+    for (const TAnzeige& a : anzeigen_)
+        if (a.zustand == zustand && a.inBruchUmwandeln == inBruchUmwandeln &&
+            a.darstellung == darstellung && (!a.richtungGelesen || a.richtung == rueckwaerts) &&
+            a.schluessel == anzeigeSchluessel_)
+            return &a;
+    return nullptr;
 }
 
 std::string TSimpTermTree::getterm(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung)

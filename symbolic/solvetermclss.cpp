@@ -193,6 +193,9 @@ bool istGleichung(const TBinTreeNode* b)
 
 void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
 {
+    // The worked steps show the same equation many times: its text is made
+    // once.
+    const TAnzeigenMerken anzeigen(*this);
     // A fresh start: no error of an earlier run, no stale results, and no
     // squaring remembered from it.
     fehlerAusserBaufehlerLoeschen();
