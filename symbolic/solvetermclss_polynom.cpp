@@ -680,6 +680,9 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     zeile("eine Lösung (mit der Schrittweite " + allgemeinerZahlText(0.5L) +
           ") im Bereich von -50 bis 50 zu finden");
     long double x = -50.5L;
+    std::vector<long double> stellen;
+    std::vector<long double> werte;
+    std::vector<int> fehler;
     bool fertig = false;
     bool gefunden = false;
     bool geteilt = true;
@@ -687,15 +690,25 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     while (!fertig) {
         bool treffer = false;
         x += 0.5L;
-        while (x <= 50 && !treffer) {
-            long double y = 0;
-            if (W != nullptr && auswerten(W, x, y) == 0 && std::fabs(y) <= 1e-14L) {
-                treffer = true;
-                loesungsListe.insert(new TExtended(x, 0));
-            } else {
-                x += 0.5L;
-            }
+        // The grid points from x to 50 are evaluated at once; the first root
+        // among them is taken.
+        stellen.clear();
+        for (long double s = x; s <= 50; s += 0.5L)
+            stellen.push_back(s);
+        if (W != nullptr && !stellen.empty()) {
+            werte.resize(stellen.size());
+            fehler.resize(stellen.size());
+            auswertenAnStellen(W, stellen, werte, fehler);
         }
+        for (std::size_t i = 0; W != nullptr && i < stellen.size(); ++i)
+            if (fehler[i] == 0 && std::fabs(werte[i]) <= 1e-14L) {
+                treffer = true;
+                x = stellen[i];
+                loesungsListe.insert(new TExtended(x, 0));
+                break;
+            }
+        if (!treffer)
+            x = stellen.empty() ? x : stellen.back() + 0.5L;
         if (!treffer) {
             fertig = true;
         } else {
