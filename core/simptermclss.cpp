@@ -410,8 +410,10 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     // convert, no polynomial part to reorder (a leaf is one already).
     if (nurAufrufeUndBlaetter(b) || anzeigeUnveraendert(b, inBruchUmwandeln))
         return gettermstring(b, zahlDarstellung);
-    // A text remembered for this subtree in this state (see
-    // TAnzeigenMerken) is given again with the draws its conversions made.
+    // A copy remembered for this subtree in this state (see
+    // TAnzeigenMerken) is shown again, with the draws its conversions made.
+    const auto form = static_cast<std::size_t>(zahlDarstellung == TZahlDarstellung::alsBruch ? 0
+                                                                                             : 1);
     bool merkbar = false;
     if (anzeigenMerken_ > 0 && laufTiefe_ == 0 && budgetLaeufe_ == 0 && gesund() &&
         rekursionsTiefe_ < maxFixpunktTiefe) {
@@ -419,11 +421,15 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
         std::size_t knoten = maxFixpunktKnoten;
         merkbar = anzeigeSchluesselBilden(b, knoten);
         if (merkbar) {
-            if (const TAnzeige* a = bekannteAnzeige(inBruchUmwandeln, zahlDarstellung)) {
+            if (TAnzeige* a = bekannteAnzeige(inBruchUmwandeln)) {
                 nachziehen(a->zuege);
                 if (a->richtungGelesen)
                     ++richtungGelesen_;
-                return a->text;
+                if (!a->textGemacht[form]) {
+                    a->text[form] = gettermstring(a->kopie.get(), zahlDarstellung);
+                    a->textGemacht[form] = true;
+                }
+                return a->text[form];
             }
         }
     }
@@ -446,19 +452,21 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     } catch (const std::bad_alloc&) {
         text.clear();
     }
-    delete c;
-    if (merkbar && vollstaendig && unreineSchritte_ == unreinVorher && gesund()) {
+    if (merkbar && vollstaendig && c != nullptr && unreineSchritte_ == unreinVorher && gesund()) {
         TAnzeige a;
         a.zustand = passZustand(TSchritt::anzeige);
         a.richtungGelesen = richtungGelesen_ != richtungVorher;
         a.richtung = rueckwaerts;
         a.inBruchUmwandeln = inBruchUmwandeln;
-        a.darstellung = zahlDarstellung;
         a.zuege = zuege_ - zuegeVorher;
         a.schluessel = anzeigeSchluessel_;
-        a.text = text;
+        a.kopie.reset(c);
+        c = nullptr;
+        a.textGemacht[form] = true;
+        a.text[form] = text;
         simpintern::ringAufnehmen(anzeigen_, naechsteAnzeige_, maxAnzeigen, std::move(a));
     }
+    delete c;
     simpTermTreeError = fehler;
     return text;
 }
@@ -481,14 +489,12 @@ bool TSimpTermTree::anzeigeSchluesselBilden(const TBinTreeNode* b, std::size_t& 
            (b->right == nullptr || anzeigeSchluesselBilden(b->right, knoten));
 }
 
-const TSimpTermTree::TAnzeige* TSimpTermTree::bekannteAnzeige(bool inBruchUmwandeln,
-                                                              TZahlDarstellung darstellung) const
+TSimpTermTree::TAnzeige* TSimpTermTree::bekannteAnzeige(bool inBruchUmwandeln)
 {
     const std::uint32_t zustand = passZustand(TSchritt::anzeige);
-    for (const TAnzeige& a : anzeigen_)
+    for (TAnzeige& a : anzeigen_)
         if (a.zustand == zustand && a.inBruchUmwandeln == inBruchUmwandeln &&
-            a.darstellung == darstellung && (!a.richtungGelesen || a.richtung == rueckwaerts) &&
-            a.schluessel == anzeigeSchluessel_)
+            (!a.richtungGelesen || a.richtung == rueckwaerts) && a.schluessel == anzeigeSchluessel_)
             return &a;
     return nullptr;
 }

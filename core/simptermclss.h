@@ -702,21 +702,22 @@ private:
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
     std::size_t naechsteProduktform_ = 0;
-    // Display texts made by getterm while TAnzeigenMerken runs, under the
-    // same conditions as TFixpunkt (the conversions of the display copy
-    // took no unreine step and met no error), for the switch and the
-    // number form they were made with: the same subtree in the same state
-    // gives the same text and makes as many draws. The subtree is known by
-    // its texts and shape (anzeigeSchluessel).
+    // Display copies made by getterm while TAnzeigenMerken runs, under the
+    // same conditions as TFixpunkt (the conversions of the copy took no
+    // unreine step and met no error), for the switch they were made with:
+    // the same subtree in the same state is converted to the same copy with
+    // as many draws. The conversions do not depend on the number form; the
+    // texts of the copy are kept per number form once made.
     struct TAnzeige {
         std::uint32_t zustand = 0;
         bool richtungGelesen = false;
         bool richtung = false;
         bool inBruchUmwandeln = false;
-        TZahlDarstellung darstellung = TZahlDarstellung::alsBruch;
         std::uint64_t zuege = 0;
         std::string schluessel;
-        std::string text;
+        std::unique_ptr<TBinTreeNode> kopie;
+        bool textGemacht[2] = {false, false};
+        std::string text[2];
     };
     static constexpr std::size_t maxAnzeigen = 32;
     std::vector<TAnzeige> anzeigen_;
@@ -729,7 +730,7 @@ private:
     bool anzeigeSchluesselBilden(const TBinTreeNode* b, std::size_t& knoten);
     // The remembered text of the subtree whose key is anzeigeSchluessel_,
     // or nullptr.
-    const TAnzeige* bekannteAnzeige(bool inBruchUmwandeln, TZahlDarstellung darstellung) const;
+    TAnzeige* bekannteAnzeige(bool inBruchUmwandeln);
     // The state a step depends on besides its subtree.
     std::uint32_t passZustand(TSchritt schritt) const;
     // f was remembered in this state (passZustand) on this picture and, if
