@@ -670,6 +670,13 @@ void TSolveTermTree::linearfaktorAbspalten(TBinTreeNode*& F, TBinTreeNode*& R, b
     setzen(R, Q);
 }
 
+namespace {
+
+// Grid points the trial search evaluates at once.
+constexpr std::size_t probierBlock = 32;
+
+} // namespace
+
 bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F,
                                               TBinTreeNode*& R)
 {
@@ -690,25 +697,29 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     while (!fertig) {
         bool treffer = false;
         x += 0.5L;
-        // The grid points from x to 50 are evaluated at once; the first root
-        // among them is taken.
-        stellen.clear();
-        for (long double s = x; s <= 50; s += 0.5L)
-            stellen.push_back(s);
-        if (W != nullptr && !stellen.empty()) {
+        // The grid points from x to 50 are evaluated a block at a time; the
+        // first root among them is taken.
+        while (x <= 50 && !treffer) {
+            if (W == nullptr) {
+                x += 0.5L;
+                continue;
+            }
+            stellen.clear();
+            for (long double s = x; s <= 50 && stellen.size() < probierBlock; s += 0.5L)
+                stellen.push_back(s);
             werte.resize(stellen.size());
             fehler.resize(stellen.size());
             auswertenAnStellen(W, stellen, werte, fehler);
-        }
-        for (std::size_t i = 0; W != nullptr && i < stellen.size(); ++i)
-            if (fehler[i] == 0 && std::fabs(werte[i]) <= 1e-14L) {
-                treffer = true;
+            for (std::size_t i = 0; i < stellen.size() && !treffer; ++i) {
                 x = stellen[i];
-                loesungsListe.insert(new TExtended(x, 0));
-                break;
+                if (fehler[i] == 0 && std::fabs(werte[i]) <= 1e-14L) {
+                    treffer = true;
+                    loesungsListe.insert(new TExtended(x, 0));
+                }
             }
-        if (!treffer)
-            x = stellen.empty() ? x : stellen.back() + 0.5L;
+            if (!treffer)
+                x += 0.5L;
+        }
         if (!treffer) {
             fertig = true;
         } else {
