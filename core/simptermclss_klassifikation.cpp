@@ -543,7 +543,7 @@ std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const 
         return -1;
     const auto i = static_cast<std::int32_t>(eintraege_.size());
     {
-        TEintrag e;
+        TEintrag& e = eintraege_.emplace_back();
         const std::string& text = TTermTree::knotenText(b);
         e.textAnfang = static_cast<std::uint32_t>(texte_.size());
         e.textLaenge = static_cast<std::uint32_t>(text.size());
@@ -552,7 +552,6 @@ std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const 
         if (k == K::ganzeZahl || k == K::kommaZahl || k == K::konstante)
             e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
         e.vertauschbar = k == K::plus || k == K::mal;
-        eintraege_.push_back(e);
     }
     if (b->left != nullptr) {
         const std::int32_t links = eintragen(baum, b->left);
