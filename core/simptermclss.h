@@ -735,7 +735,12 @@ private:
     std::uint32_t passZustand(TSchritt schritt) const;
     // f was remembered in this state (passZustand) on this picture and, if
     // it read the direction, in the present one.
-    bool gleicherStand(const TFixpunkt& f, std::uint32_t zustand, const TAbbild& form) const;
+    // (The hash of the pictures first: most remembered steps differ there.)
+    bool gleicherStand(const TFixpunkt& f, std::uint32_t zustand, const TAbbild& form) const
+    {
+        return f.form.schluessel() == form.schluessel() && f.zustand == zustand &&
+               (!f.richtungGelesen || f.richtung == rueckwaerts) && f.form.gleicheForm(form);
+    }
     // A remembered step is left out: its draws are made and its reading of
     // the direction is counted (a step around it depends on what this one
     // would have read).
