@@ -266,8 +266,9 @@ TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
                 SCOPED_TRACE(static_cast<double>(xs[i]));
                 const long double w = baum->treeValue(teil, xs[i]);
                 EXPECT_EQ(fehler[i], baum->termTreeError.number);
-                if (baum->noError())
+                if (baum->noError()) {
                     EXPECT_EQ(werte[i], w);
+                }
             }
         }
     }
