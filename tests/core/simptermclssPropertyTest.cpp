@@ -22,6 +22,20 @@
 
 namespace {
 
+// The terme, then anzahl random terms of each generator (seeded with saat
+// and regelSaat).
+std::vector<std::string> mitZufallsTermen(std::vector<std::string> terme, unsigned saat,
+                                          std::uint64_t regelSaat, int anzahl)
+{
+    TZufallsTerm zufall(saat);
+    TRegelZufallsTerm regelZufall(regelSaat);
+    for (int i = 0; i < anzahl; ++i)
+        terme.push_back(zufall.term(3));
+    for (int i = 0; i < anzahl; ++i)
+        terme.push_back(regelZufall.term(3));
+    return terme;
+}
+
 // The six switches from the bits of schalter, lowest first.
 TOption schalterOptionen(int schalter)
 {
@@ -96,19 +110,14 @@ TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
 TEST(SimpAnzeigeEigenschaft, GettermShowsTheConvertedCopy)
 {
     RandomSeed(8642);
-    TZufallsTerm zufall(97531);
-    TRegelZufallsTerm regelZufall(13579);
-    std::vector<std::string> terme = {
+    const std::vector<std::string> terme = mitZufallsTermen({
         "2*x",       "x*2",         "x^2",       "2^x",        "3*x^2",    "x^2*3",
         "-1*x",      "x*(-1)",      "1/x",       "x^(-1)",     "2*x^(-1)", "x^(-2)*3",
         "e^(-x)",    "-sin(x)",     "sin(x)*2",  "(x+1)*2",    "2*(x+1)",  "x+1",
         "1+x",       "pi*x",        "x*pi",      "0,5*x^3",    "x^0,5",    "x*x",
         "2*3",       "3*2",         "e^x*x",     "x^2/(x-2)",  "(1/x)*x",  "x*(1/x)",
-        "(x/2)/3",   "x/(2/x)",     "sqrt(x^2)", "ln(x^(-1))", "2*e",      "e*2"};
-    for (int i = 0; i < 600; ++i)
-        terme.push_back(zufall.term(3));
-    for (int i = 0; i < 600; ++i)
-        terme.push_back(regelZufall.term(3));
+        "(x/2)/3",   "x/(2/x)",     "sqrt(x^2)", "ln(x^(-1))", "2*e",      "e*2"},
+        97531, 13579, 600);
     int verglichen = 0;
     for (std::size_t i = 0; i < terme.size(); ++i) {
         const int schalter = Random(64);
@@ -155,14 +164,10 @@ TEST(SimpAnzeigeEigenschaft, GettermShowsTheConvertedCopy)
 TEST(SimpAnzeigeEigenschaft, RememberedTextsKeepTheTextsAndTheDraws)
 {
     RandomSeed(97);
-    TZufallsTerm zufall(24680);
-    TRegelZufallsTerm regelZufall(86420);
-    std::vector<std::string> terme = {"x^2-2*x+1=0", "1+x^2", "x-3-(2*x+1)", "1/(x-3)-2=0",
-                                      "x^(-2)*3-x", "-3+sqrt(x)=0", "2*x-5-3=0"};
-    for (int i = 0; i < 400; ++i)
-        terme.push_back(zufall.term(3));
-    for (int i = 0; i < 400; ++i)
-        terme.push_back(regelZufall.term(3));
+    const std::vector<std::string> terme =
+        mitZufallsTermen({"x^2-2*x+1=0", "1+x^2", "x-3-(2*x+1)", "1/(x-3)-2=0", "x^(-2)*3-x",
+                          "-3+sqrt(x)=0", "2*x-5-3=0"},
+                         24680, 86420, 400);
     int gemerkt = 0;
     for (std::size_t i = 0; i < terme.size(); ++i) {
         const TOption option = schalterOptionen(Random(64));
