@@ -410,23 +410,93 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     // convert, no polynomial part to reorder (a leaf is one already).
     if (nurAufrufeUndBlaetter(b) || anzeigeUnveraendert(b, inBruchUmwandeln))
         return gettermstring(b, zahlDarstellung);
+    // A copy remembered for this subtree in this state (see
+    // TAnzeigenMerken) is shown again, with the draws its conversions made.
+    const auto form = static_cast<std::size_t>(zahlDarstellung == TZahlDarstellung::alsBruch ? 0
+                                                                                             : 1);
+    bool merkbar = false;
+    if (anzeigenMerken_ > 0 && laufTiefe_ == 0 && budgetLaeufe_ == 0 && gesund() &&
+        rekursionsTiefe_ < maxFixpunktTiefe) {
+        anzeigeSchluessel_.clear();
+        std::size_t knoten = maxFixpunktKnoten;
+        merkbar = anzeigeSchluesselBilden(b, knoten);
+        if (merkbar) {
+            if (TAnzeige* a = bekannteAnzeige(inBruchUmwandeln)) {
+                nachziehen(a->zuege);
+                if (a->richtungGelesen)
+                    ++richtungGelesen_;
+                if (!a->textGemacht[form]) {
+                    a->text[form] = gettermstring(a->kopie.get(), zahlDarstellung);
+                    a->textGemacht[form] = true;
+                }
+                return a->text[form];
+            }
+        }
+    }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
     // Showing a term reports nothing: an error that a rule meets on the
     // display copy is not kept.
     const TError fehler = simpTermTreeError;
     TBinTreeNode* c = nullptr;
     std::string text;
+    bool vollstaendig = false;
     try {
         c = b->copy();
         if (inBruchUmwandeln)
             inQuotientenUmwandeln(c, TExponentenTyp::negativGanz);
         umordnen(c);
         text = gettermstring(c, zahlDarstellung);
+        vollstaendig = true;
     } catch (const std::bad_alloc&) {
         text.clear();
+    }
+    if (merkbar && vollstaendig && c != nullptr && unreineSchritte_ == unreinVorher && gesund()) {
+        TAnzeige a;
+        a.zustand = passZustand(TSchritt::anzeige);
+        a.richtungGelesen = richtungGelesen_ != richtungVorher;
+        a.richtung = rueckwaerts;
+        a.inBruchUmwandeln = inBruchUmwandeln;
+        a.zuege = zuege_ - zuegeVorher;
+        a.schluessel = anzeigeSchluessel_;
+        a.kopie.reset(c);
+        c = nullptr;
+        a.textGemacht[form] = true;
+        a.text[form] = text;
+        simpintern::ringAufnehmen(anzeigen_, naechsteAnzeige_, maxAnzeigen, std::move(a));
     }
     delete c;
     simpTermTreeError = fehler;
     return text;
+}
+
+bool TSimpTermTree::anzeigeSchluesselBilden(const TBinTreeNode* b, std::size_t& knoten)
+{
+    if (knoten == 0)
+        return false;
+    --knoten;
+    // The text, a byte no text holds, and which operands follow; a node
+    // without a text has no key.
+    const std::string& text = knotenText(b);
+    if (&text == &knotenText(nullptr))
+        return false;
+    anzeigeSchluessel_ += text;
+    anzeigeSchluessel_ += '\0';
+    anzeigeSchluessel_ += static_cast<char>('0' + (b->left != nullptr ? 1 : 0) +
+                                            (b->right != nullptr ? 2 : 0));
+    return (b->left == nullptr || anzeigeSchluesselBilden(b->left, knoten)) &&
+           (b->right == nullptr || anzeigeSchluesselBilden(b->right, knoten));
+}
+
+TSimpTermTree::TAnzeige* TSimpTermTree::bekannteAnzeige(bool inBruchUmwandeln)
+{
+    const std::uint32_t zustand = passZustand(TSchritt::anzeige);
+    for (TAnzeige& a : anzeigen_)
+        if (a.zustand == zustand && a.inBruchUmwandeln == inBruchUmwandeln &&
+            (!a.richtungGelesen || a.richtung == rueckwaerts) && a.schluessel == anzeigeSchluessel_)
+            return &a;
+    return nullptr;
 }
 
 std::string TSimpTermTree::getterm(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung)

@@ -264,6 +264,29 @@ protected:
     // single pass (vereinfachen) read afterwards.
     bool richtungNachLauf() const { return rueckwaerts; }
 
+    // While an object of this class lives (nested ones share it), getterm
+    // remembers the texts it made of larger subtrees outside any
+    // simplification and gives them again for the same subtree in the same
+    // state, with the random draws the conversions made; the texts are
+    // forgotten when the outermost one ends. For callers that show the same
+    // term many times (the worked steps of the solver).
+    class TAnzeigenMerken {
+    public:
+        explicit TAnzeigenMerken(TSimpTermTree& baum) : baum_(baum) { ++baum_.anzeigenMerken_; }
+        ~TAnzeigenMerken()
+        {
+            if (--baum_.anzeigenMerken_ == 0) {
+                baum_.anzeigen_.clear();
+                baum_.naechsteAnzeige_ = 0;
+            }
+        }
+        TAnzeigenMerken(const TAnzeigenMerken&) = delete;
+        TAnzeigenMerken& operator=(const TAnzeigenMerken&) = delete;
+
+    private:
+        TSimpTermTree& baum_;
+    };
+
     // ===== helpers shared by the simplifier's files ==========================
     // Counts the frames of a recursive walk; a walk that goes deeper than
     // maxRekursionsTiefe sets error 60 and must return at once:
@@ -647,7 +670,8 @@ private:
         assOrdVerPass = 1,
         ordnenUndAusklammern = 2,
         produktform = 3,
-        vereinfachungsDurchlauf = 4
+        vereinfachungsDurchlauf = 4,
+        anzeige = 5
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
@@ -681,11 +705,45 @@ private:
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
     std::size_t naechsteProduktform_ = 0;
+    // Display copies made by getterm while TAnzeigenMerken runs, under the
+    // same conditions as TFixpunkt (the conversions of the copy took no
+    // unreine step and met no error), for the switch they were made with:
+    // the same subtree in the same state is converted to the same copy with
+    // as many draws. The conversions do not depend on the number form; the
+    // texts of the copy are kept per number form once made.
+    struct TAnzeige {
+        std::uint32_t zustand = 0;
+        bool richtungGelesen = false;
+        bool richtung = false;
+        bool inBruchUmwandeln = false;
+        std::uint64_t zuege = 0;
+        std::string schluessel;
+        std::unique_ptr<TBinTreeNode> kopie;
+        bool textGemacht[2] = {false, false};
+        std::string text[2];
+    };
+    static constexpr std::size_t maxAnzeigen = 32;
+    std::vector<TAnzeige> anzeigen_;
+    std::size_t naechsteAnzeige_ = 0;
+    int anzeigenMerken_ = 0;
+    // The key of the subtree getterm works on (kept for its buffer).
+    std::string anzeigeSchluessel_;
+    // Appends the texts and the shape of b, the root first, to
+    // anzeigeSchluessel_; false when b has more than knoten nodes.
+    bool anzeigeSchluesselBilden(const TBinTreeNode* b, std::size_t& knoten);
+    // The remembered text of the subtree whose key is anzeigeSchluessel_,
+    // or nullptr.
+    TAnzeige* bekannteAnzeige(bool inBruchUmwandeln);
     // The state a step depends on besides its subtree.
     std::uint32_t passZustand(TSchritt schritt) const;
     // f was remembered in this state (passZustand) on this picture and, if
     // it read the direction, in the present one.
-    bool gleicherStand(const TFixpunkt& f, std::uint32_t zustand, const TAbbild& form) const;
+    // (The hash of the pictures first: most remembered steps differ there.)
+    bool gleicherStand(const TFixpunkt& f, std::uint32_t zustand, const TAbbild& form) const
+    {
+        return f.form.schluessel() == form.schluessel() && f.zustand == zustand &&
+               (!f.richtungGelesen || f.richtung == rueckwaerts) && f.form.gleicheForm(form);
+    }
     // A remembered step is left out: its draws are made and its reading of
     // the direction is counted (a step around it depends on what this one
     // would have read).

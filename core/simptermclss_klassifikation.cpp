@@ -164,13 +164,17 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
         return b1 == b2;
     if (tiefe > TSimpTermTree::maxRekursionsTiefe)
         return false;
-    long double z1 = 0;
-    long double z2 = 0;
-    if (t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2) &&
-        toleranz::gleich(z1, z2))
+    // Different texts: equal only as numbers of the same value; the same
+    // text: two leaves are equal (numbers of one value, or one token).
+    if (!TTermTree::gleicherText(TTermTree::knotenText(b1), TTermTree::knotenText(b2))) {
+        long double z1 = 0;
+        long double z2 = 0;
+        return t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2) &&
+               toleranz::gleich(z1, z2);
+    }
+    if (b1->left == nullptr && b1->right == nullptr && b2->left == nullptr &&
+        b2->right == nullptr)
         return true;
-    if (!TTermTree::gleicherText(TTermTree::knotenText(b1), TTermTree::knotenText(b2)))
-        return false;
     if (gleich(t, b1->left, b2->left, tiefe + 1) && gleich(t, b1->right, b2->right, tiefe + 1))
         return true;
     const K k = t.kind(b1);
@@ -543,7 +547,7 @@ std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const 
         return -1;
     const auto i = static_cast<std::int32_t>(eintraege_.size());
     {
-        TEintrag e;
+        TEintrag& e = eintraege_.emplace_back();
         const std::string& text = TTermTree::knotenText(b);
         e.textAnfang = static_cast<std::uint32_t>(texte_.size());
         e.textLaenge = static_cast<std::uint32_t>(text.size());
@@ -552,7 +556,6 @@ std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const 
         if (k == K::ganzeZahl || k == K::kommaZahl || k == K::konstante)
             e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
         e.vertauschbar = k == K::plus || k == K::mal;
-        eintraege_.push_back(e);
     }
     if (b->left != nullptr) {
         const std::int32_t links = eintragen(baum, b->left);

@@ -192,13 +192,6 @@ std::uint32_t TSimpTermTree::passZustand(TSchritt schritt) const
     return z << 4 | static_cast<std::uint32_t>(schritt);
 }
 
-bool TSimpTermTree::gleicherStand(const TFixpunkt& f, std::uint32_t zustand,
-                                  const TAbbild& form) const
-{
-    return f.zustand == zustand && (!f.richtungGelesen || f.richtung == rueckwaerts) &&
-           f.form.gleicheForm(form);
-}
-
 void TSimpTermTree::nachziehenWie(const TFixpunkt& f)
 {
     nachziehen(f.zuege);

@@ -201,6 +201,9 @@ public:
     // three spans have the same length.
     void treeValues(std::span<const long double> xs, std::span<long double> werte,
                     std::span<int> fehler);
+    // The same for the subtree b (treeValue(b, x) at every point).
+    void treeValues(const TBinTreeNode* b, std::span<const long double> xs,
+                    std::span<long double> werte, std::span<int> fehler);
     // The function of the name leaf b at wert; sets the error on a domain
     // violation.
     long double computeFunction(const TBinTreeNode* b, long double wert);

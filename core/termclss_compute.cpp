@@ -727,6 +727,12 @@ long double TTermTree::programmWert(int& fehlerAus)
 void TTermTree::treeValues(std::span<const long double> xs, std::span<long double> werte,
                            std::span<int> fehler)
 {
+    treeValues(root, xs, werte, fehler);
+}
+
+void TTermTree::treeValues(const TBinTreeNode* b, std::span<const long double> xs,
+                           std::span<long double> werte, std::span<int> fehler)
+{
     const std::size_t anzahl = std::min({xs.size(), werte.size(), fehler.size()});
     resetError();
     if (cancel) {
@@ -734,10 +740,10 @@ void TTermTree::treeValues(std::span<const long double> xs, std::span<long doubl
         std::fill_n(fehler.begin(), anzahl, -1);
         return;
     }
-    if (root != nullptr && knotenText(root) == "=")
+    if (b != nullptr && knotenText(b) == "=")
         setzeFehler(10, 0);
-    else if (!programmPasst(root))
-        programmUebersetzen(root);
+    else if (!programmPasst(b))
+        programmUebersetzen(b);
     if (termTreeError.number != 0) {
         std::fill_n(werte.begin(), anzahl, 0.0L);
         std::fill_n(fehler.begin(), anzahl, termTreeError.number);

@@ -148,23 +148,63 @@ std::string TSolveTermTree::zahlText(long double x) const
     return zahlToStr(zahlDarstellung, x);
 }
 
+namespace {
+
+// Keeps the error state of every level of a tree and writes it back at the
+// end of its lifetime.
+class TFehlerstand {
+public:
+    explicit TFehlerstand(TError& term, TError& draw, TError& simp, TError& solve, bool& cancel)
+        : term_(term), draw_(draw), simp_(simp), solve_(solve), cancel_(cancel),
+          werte_{term, draw, simp, solve}, abgebrochen_(cancel)
+    {
+    }
+    ~TFehlerstand()
+    {
+        term_ = werte_[0];
+        draw_ = werte_[1];
+        simp_ = werte_[2];
+        solve_ = werte_[3];
+        cancel_ = abgebrochen_;
+    }
+    TFehlerstand(const TFehlerstand&) = delete;
+    TFehlerstand& operator=(const TFehlerstand&) = delete;
+
+private:
+    TError& term_;
+    TError& draw_;
+    TError& simp_;
+    TError& solve_;
+    bool& cancel_;
+    TError werte_[4];
+    bool abgebrochen_;
+};
+
+} // namespace
+
 int TSolveTermTree::auswerten(const TBinTreeNode* b, long double x, long double& wert)
 {
-    const TError termFehler = termTreeError;
-    const TError drawFehler = drawTermTreeError;
-    const TError simpFehler = simpTermTreeError;
-    const TError solveFehler = solveTermTreeError;
-    const bool abgebrochen = cancel;
+    const TFehlerstand stand(termTreeError, drawTermTreeError, simpTermTreeError,
+                             solveTermTreeError, cancel);
     wert = treeValue(b, x);
     int fehler = 0;
     if (!noError())
         fehler = termTreeError.number != 0 ? termTreeError.number : -1;
-    termTreeError = termFehler;
-    drawTermTreeError = drawFehler;
-    simpTermTreeError = simpFehler;
-    solveTermTreeError = solveFehler;
-    cancel = abgebrochen;
     return fehler;
+}
+
+void TSolveTermTree::auswertenAnStellen(const TBinTreeNode* b, std::span<const long double> xs,
+                                        std::span<long double> werte, std::span<int> fehler)
+{
+    const TFehlerstand stand(termTreeError, drawTermTreeError, simpTermTreeError,
+                             solveTermTreeError, cancel);
+    treeValues(b, xs, werte, fehler);
+    // A point without an evaluation error fails when another level holds one
+    // (auswerten gives -1 then).
+    if (!noError() && termTreeError.number == 0)
+        for (int& f : fehler)
+            if (f == 0)
+                f = -1;
 }
 
 void TSolveTermTree::loesungsVariableInit()
@@ -193,6 +233,9 @@ bool istGleichung(const TBinTreeNode* b)
 
 void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
 {
+    // The worked steps show the same equation many times: its text is made
+    // once.
+    const TAnzeigenMerken anzeigen(*this);
     // A fresh start: no error of an earlier run, no stale results, and no
     // squaring remembered from it.
     fehlerAusserBaufehlerLoeschen();

@@ -27,6 +27,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,10 @@ protected:
     // be evaluated, else the evaluation's error number (-1 when another
     // level failed); the error state of the tree is left as it was.
     int auswerten(const TBinTreeNode* b, long double x, long double& wert);
+    // auswerten at every point of xs at once: werte[i] and fehler[i] are the
+    // value and the return value of auswerten(b, xs[i], ...).
+    void auswertenAnStellen(const TBinTreeNode* b, std::span<const long double> xs,
+                            std::span<long double> werte, std::span<int> fehler);
 
     // --- the dispatcher -------------------------------------------------------------------
     // Solves (loesen) or factorises (factor mode) t = 0; t may be replaced.

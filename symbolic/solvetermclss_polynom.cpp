@@ -670,6 +670,13 @@ void TSolveTermTree::linearfaktorAbspalten(TBinTreeNode*& F, TBinTreeNode*& R, b
     setzen(R, Q);
 }
 
+namespace {
+
+// Grid points the trial search evaluates at once.
+constexpr std::size_t probierBlock = 32;
+
+} // namespace
+
 bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNode*& F,
                                               TBinTreeNode*& R)
 {
@@ -680,6 +687,9 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     zeile("eine Lösung (mit der Schrittweite " + allgemeinerZahlText(0.5L) +
           ") im Bereich von -50 bis 50 zu finden");
     long double x = -50.5L;
+    std::vector<long double> stellen;
+    std::vector<long double> werte;
+    std::vector<int> fehler;
     bool fertig = false;
     bool gefunden = false;
     bool geteilt = true;
@@ -687,14 +697,28 @@ bool TSolveTermTree::nullstelleDurchProbieren(const TBinTreeNode* t, TBinTreeNod
     while (!fertig) {
         bool treffer = false;
         x += 0.5L;
+        // The grid points from x to 50 are evaluated a block at a time; the
+        // first root among them is taken.
         while (x <= 50 && !treffer) {
-            long double y = 0;
-            if (W != nullptr && auswerten(W, x, y) == 0 && std::fabs(y) <= 1e-14L) {
-                treffer = true;
-                loesungsListe.insert(new TExtended(x, 0));
-            } else {
+            if (W == nullptr) {
                 x += 0.5L;
+                continue;
             }
+            stellen.clear();
+            for (long double s = x; s <= 50 && stellen.size() < probierBlock; s += 0.5L)
+                stellen.push_back(s);
+            werte.resize(stellen.size());
+            fehler.resize(stellen.size());
+            auswertenAnStellen(W, stellen, werte, fehler);
+            for (std::size_t i = 0; i < stellen.size() && !treffer; ++i) {
+                x = stellen[i];
+                if (fehler[i] == 0 && std::fabs(werte[i]) <= 1e-14L) {
+                    treffer = true;
+                    loesungsListe.insert(new TExtended(x, 0));
+                }
+            }
+            if (!treffer)
+                x += 0.5L;
         }
         if (!treffer) {
             fertig = true;

@@ -7,6 +7,7 @@
 
 #include "core/simptermclss.h"
 
+#include "simptermclssTestHilfe.h"
 #include "simptermclssZufallsTerm.h"
 
 #include "platform/random.h"
@@ -20,6 +21,20 @@
 #include <vector>
 
 namespace {
+
+// The terme, then anzahl random terms of each generator (seeded with saat
+// and regelSaat).
+std::vector<std::string> mitZufallsTermen(std::vector<std::string> terme, unsigned saat,
+                                          std::uint64_t regelSaat, int anzahl)
+{
+    TZufallsTerm zufall(saat);
+    TRegelZufallsTerm regelZufall(regelSaat);
+    for (int i = 0; i < anzahl; ++i)
+        terme.push_back(zufall.term(3));
+    for (int i = 0; i < anzahl; ++i)
+        terme.push_back(regelZufall.term(3));
+    return terme;
+}
 
 // The six switches from the bits of schalter, lowest first.
 TOption schalterOptionen(int schalter)
@@ -95,19 +110,14 @@ TEST(SimpRegelnEigenschaft, SimplifyingKeepsTheValueWhereBothAreDefined)
 TEST(SimpAnzeigeEigenschaft, GettermShowsTheConvertedCopy)
 {
     RandomSeed(8642);
-    TZufallsTerm zufall(97531);
-    TRegelZufallsTerm regelZufall(13579);
-    std::vector<std::string> terme = {
+    const std::vector<std::string> terme = mitZufallsTermen({
         "2*x",       "x*2",         "x^2",       "2^x",        "3*x^2",    "x^2*3",
         "-1*x",      "x*(-1)",      "1/x",       "x^(-1)",     "2*x^(-1)", "x^(-2)*3",
         "e^(-x)",    "-sin(x)",     "sin(x)*2",  "(x+1)*2",    "2*(x+1)",  "x+1",
         "1+x",       "pi*x",        "x*pi",      "0,5*x^3",    "x^0,5",    "x*x",
         "2*3",       "3*2",         "e^x*x",     "x^2/(x-2)",  "(1/x)*x",  "x*(1/x)",
-        "(x/2)/3",   "x/(2/x)",     "sqrt(x^2)", "ln(x^(-1))", "2*e",      "e*2"};
-    for (int i = 0; i < 600; ++i)
-        terme.push_back(zufall.term(3));
-    for (int i = 0; i < 600; ++i)
-        terme.push_back(regelZufall.term(3));
+        "(x/2)/3",   "x/(2/x)",     "sqrt(x^2)", "ln(x^(-1))", "2*e",      "e*2"},
+        97531, 13579, 600);
     int verglichen = 0;
     for (std::size_t i = 0; i < terme.size(); ++i) {
         const int schalter = Random(64);
@@ -141,4 +151,68 @@ TEST(SimpAnzeigeEigenschaft, GettermShowsTheConvertedCopy)
         }
     }
     EXPECT_GT(verglichen, 2000);
+}
+
+// While getterm remembers its texts (as it does while the solver runs), a
+// text given again is the one the conversions would make, and the random
+// draws after it are those that follow the conversions. For typed and
+// simplified random terms under random switches, a sequence of texts of the
+// term and its operands, with the direction of the power rules and the
+// switches changed in between, gives the same texts and the same next draw
+// with and without remembering; the texts given again come from what was
+// remembered.
+TEST(SimpAnzeigeEigenschaft, RememberedTextsKeepTheTextsAndTheDraws)
+{
+    RandomSeed(97);
+    const std::vector<std::string> terme =
+        mitZufallsTermen({"x^2-2*x+1=0", "1+x^2", "x-3-(2*x+1)", "1/(x-3)-2=0", "x^(-2)*3-x",
+                          "-3+sqrt(x)=0", "2*x-5-3=0"},
+                         24680, 86420, 400);
+    int gemerkt = 0;
+    for (std::size_t i = 0; i < terme.size(); ++i) {
+        const TOption option = schalterOptionen(Random(64));
+        TOption andere = option;
+        andere.ausmultiplizieren = !andere.ausmultiplizieren;
+        const bool vereinfachen = i % 2 == 1;
+        // The texts of the sequence and the draw after it.
+        auto folge = [&](bool merken, std::size_t& anzahl) {
+            TSimpTermTree t(terme[i], option);
+            t.build();
+            RandomSeed(static_cast<unsigned>(i));
+            if (vereinfachen)
+                t.simplify();
+            std::vector<std::string> texte;
+            auto lauf = [&] {
+                if (t.root == nullptr)
+                    return;
+                const TBinTreeNode* teile[] = {t.root, t.root->left, t.root->right};
+                for (int runde = 0; runde < 3; ++runde) {
+                    for (const TBinTreeNode* b : teile) {
+                        texte.push_back(t.getterm(b, true, TZahlDarstellung::alsBruch));
+                        texte.push_back(t.getterm(b, false, TZahlDarstellung::alsDezimalZahl));
+                    }
+                    TSimpTermTreePruefer::setzeSchleife(
+                        t, !TSimpTermTreePruefer::rueckwaerts(t),
+                        TSimpTermTreePruefer::schleifenDurchlauf(t));
+                    t.option = runde == 1 ? andere : option;
+                }
+                anzahl = TSimpTermTreePruefer::gemerkteAnzeigen(t);
+            };
+            if (merken)
+                TSimpTermTreePruefer::mitGemerktenAnzeigen(t, lauf);
+            else
+                lauf();
+            texte.push_back(std::to_string(Random(1 << 30)));
+            return texte;
+        };
+        std::size_t anzahl = 0;
+        std::size_t ohne = 0;
+        const std::vector<std::string> mit = folge(true, anzahl);
+        EXPECT_EQ(mit, folge(false, ohne)) << terme[i];
+        EXPECT_EQ(ohne, 0U);
+        if (anzahl > 0)
+            ++gemerkt;
+    }
+    // Enough of the terms go through the conversions to mean something.
+    EXPECT_GT(gemerkt, 100);
 }

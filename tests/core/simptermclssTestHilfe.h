@@ -105,4 +105,12 @@ struct TSimpTermTreePruefer {
     }
     static void summandenUmkehren(TSimpTermTree& t, TBinTreeNode*& b) { t.summandenUmkehren(b); }
     static void tiefeSetzen(TSimpTermTree& t, int tiefe) { t.rekursionsTiefe_ = tiefe; }
+    // Runs f while getterm remembers its texts.
+    template <class F>
+    static void mitGemerktenAnzeigen(TSimpTermTree& t, F f)
+    {
+        const TSimpTermTree::TAnzeigenMerken merken(t);
+        f();
+    }
+    static std::size_t gemerkteAnzeigen(const TSimpTermTree& t) { return t.anzeigen_.size(); }
 };

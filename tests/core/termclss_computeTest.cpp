@@ -257,6 +257,20 @@ TEST_F(TermValueTest, wholeCurvesGiveTheValuesAndErrorsOfSinglePoints)
             }
         }
         EXPECT_GT(gueltig, 0);
+        // the operands of the root as subtrees of their own
+        for (const TBinTreeNode* teil : {baum->root->left, baum->root->right}) {
+            if (teil == nullptr)
+                continue;
+            baum->treeValues(teil, xs, werte, fehler);
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                SCOPED_TRACE(static_cast<double>(xs[i]));
+                const long double w = baum->treeValue(teil, xs[i]);
+                EXPECT_EQ(fehler[i], baum->termTreeError.number);
+                if (baum->noError()) {
+                    EXPECT_EQ(werte[i], w);
+                }
+            }
+        }
     }
 
     auto gleichung = gebauterTerm("x^2=4");
