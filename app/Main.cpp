@@ -267,6 +267,10 @@ void TForm1::FormCreate()
     TabSheetStochastikZwei->aufgabenSetzen(calculator1);
     TabSheetMatrizen->bereicheSetzen(matrizenRechnungGlobal, matrixMethoden);
     TabSheetMatrizen->aufgabenSetzen(calculator2);
+    // "Übertragen" of a 2x2 system goes to the plane-geometry tab.
+    TabSheetMatrizen->zweiGeradenUebertragen = [this](const TMatrixTab::TZweiGeraden& geraden) {
+        TabSheetR2->zweiGeradenUebernehmen(geraden);
+    };
     TabSheetAlgebra->bereicheSetzen(algebraMethoden, calculator);
 }
 

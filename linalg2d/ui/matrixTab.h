@@ -20,6 +20,8 @@
 #include "linalg2d/MatrixUnit.h"
 #include "platform/ui/aufgabenSeite.h"
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -71,6 +73,15 @@ public:
     // matrix files; nullopt when cancelled. The system's own dialogs by
     // default; tests put in their own choice.
     std::function<std::optional<std::string>(bool speichern)> dateiWahl;
+
+    // The coefficients a, b, c of two lines a x + b y = c, one row per line,
+    // as the cells of the grids hold them.
+    using TZweiGeraden = std::array<std::array<QString, 3>, 2>;
+    // Hands a 2x2 system to the plane-geometry tab as two lines in
+    // coordinate form and shows that tab; set by whoever puts the windows
+    // together. Without it "Übertragen" says that the transfer is not
+    // available.
+    std::function<void(const TZweiGeraden& geraden)> zweiGeradenUebertragen;
 
     // The task chosen by the menu; keineBerechnungMatrix until then.
     TBerechnungMatrix berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;

@@ -571,11 +571,37 @@ void TMatrixTab::BitBtnProbeMatrixClick()
 
 void TMatrixTab::BitBtnInterpretationClick()
 {
-    // The geometry tabs that take over the system are not built yet.
-    if (methoden().dreiQuadratisch)
+    // The space-geometry tab that would take over a 3x3 system is not built
+    // yet.
+    if (methoden().dreiQuadratisch) {
         meldung("Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar");
-    else if (methoden().zweiQuadratisch)
+        return;
+    }
+    if (!methoden().zweiQuadratisch)
+        return;
+    if (!zweiGeradenUebertragen) {
         meldung("Die Übertragung auf die Geometrie der Ebene ist noch nicht verfügbar");
+        return;
+    }
+    // Only readable cells go over; an unreadable one is reported by the
+    // reader and nothing is handed over.
+    TMatrix a;
+    TVektorRN v;
+    if (!matrixAufgabenHilfen::matrixLesen(*this, StringGridMatrix1, 1, a) || !matrixAufgabenHilfen::vektorLesen(*this, v))
+        return;
+    // The grids may have been resized since the system was solved.
+    if (a.size() != 2 || a[0].size() != 2 || v.size() != 2) {
+        meldung("Übertragen lässt sich nur ein System mit einer 2x2-Matrix und einem Vektor mit 2 Komponenten");
+        return;
+    }
+    TZweiGeraden geraden;
+    for (int i = 1; i <= 2; ++i) {
+        auto& g = geraden[static_cast<std::size_t>(i - 1)];
+        g[0] = StringGridMatrix1->cells(1, i);
+        g[1] = StringGridMatrix1->cells(2, i);
+        g[2] = StringGridEingabeVektorRN->cells(1, i);
+    }
+    zweiGeradenUebertragen(geraden);
 }
 
 // ---- Hand-over from the graph editor ----

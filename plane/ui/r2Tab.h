@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -264,6 +265,11 @@ public:
     // A menu item: chooses its task, arranges the tab, writes its title; the
     // circle parts also show their explanation picture.
     void aufgabeWaehlen(TBerechnungR2 b);
+    // Takes over two lines a x + b y = c (the texts of a, b, c per line,
+    // e.g. a linear system of the matrix tab): both line inputs switch to
+    // the coordinate form and receive the coefficients, and the task
+    // "Schnitt von zwei Geraden" is chosen, which shows the tab.
+    void zweiGeradenUebernehmen(const std::array<std::array<QString, 3>, 2>& geraden);
     // "Berechne": resets the flags and the outputs and runs the task.
     void BitBtnR2BerechneClick();
     // "Berechne-Zeichne": computes, then draws the task's figure.

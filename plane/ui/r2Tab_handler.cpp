@@ -250,6 +250,18 @@ void TR2Tab::aufgabeWaehlen(TBerechnungR2 b)
     ImageEbeneKreisteile->setVisible(true);
 }
 
+void TR2Tab::zweiGeradenUebernehmen(const std::array<std::array<QString, 3>, 2>& geraden)
+{
+    for (int n = 0; n < 2; ++n) {
+        TGeradenEingabe& e = gerade[n];
+        e.koordinaten->setChecked(true);
+        eingabenR2GeradenZeigenVerstecken(n + 1, TEingabeArt::koord);
+        for (int c = 0; c < 3; ++c)
+            e.koordinatenGrid->setCells(c, 1, geraden[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]);
+    }
+    aufgabeWaehlen(TBerechnungR2::berechneZweiGeradenR2);
+}
+
 // ---- Buttons ----
 
 void TR2Tab::BitBtnR2BerechneClick()

@@ -1,10 +1,12 @@
 // The matrix tab in the main window, driven by objectName: a task from the
 // menu, a demonstration that locks the menus and the other tabs and is
-// ended by closing the window, and pictures of the tab.
+// ended by closing the window, pictures of the tab, and a solved system
+// handed over to the plane-geometry tab.
 
 #include "programmMitDiensten.h"
 
 #include "calculus/ui/algebraTab.h"
+#include "plane/ui/r2Tab.h"
 
 #include "linalg2d/matrixclss.h"
 #include "platform/services.h"
@@ -13,9 +15,15 @@
 #include "platform/ui/stringgrid.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,4 +110,118 @@ TEST_F(MatrizenTest, PicturesAfterAGaussStepAndAMarkovTask)
     EXPECT_TRUE(recorder.meldungen.empty());
     bild("quadrivo_matrix_markow.png");
     form().hide();
+}
+
+namespace {
+
+// A 2x2 system solved by Gauss on the matrix tab, ready for "Übertragen":
+// 0,5 x + y = 2 and x - y = 1, which meet in (2|1).
+class UebertragenTest : public MatrizenTest {
+protected:
+    void zweiMalZweiLoesen()
+    {
+        menue("LoesungvonAxvGauss");
+        finde<TSpinEdit>("SpinEditMatrix1Zeilen")->setValue(2);
+        finde<TSpinEdit>("SpinEditMatrix1Spalten")->setValue(2);
+        eingeben("StringGridMatrix1", {{"0,5", "1"}, {"1", "-1"}});
+        eingeben("StringGridEingabeVektorRN", {{"2"}, {"1"}});
+        klick("BitBtnMatrixBerechne");
+        ASSERT_TRUE(recorder.meldungen.empty());
+        ASSERT_FALSE(finde<QGroupBox>("GroupBoxGeometrischeInterpretation")->isHidden());
+    }
+    // Row 1 of a line's coefficient grid: a, b, c.
+    static std::vector<QString> koeffizienten(const TStringGrid* g)
+    {
+        return {g->cells(0, 1), g->cells(1, 1), g->cells(2, 1)};
+    }
+};
+
+} // namespace
+
+TEST_F(UebertragenTest, TwoByTwoSystemBecomesTwoLinesOnThePlaneTab)
+{
+    TForm1& f = form();
+    TR2Tab* ebene = f.TabSheetR2;
+    // The plane tab was left on another task with line 1 in parameter form.
+    menue("GeradeDurchZweiPunkte2");
+    ebene->gerade[0].vektoren->click();
+    ASSERT_TRUE(ebene->gerade[0].koordinatenGrid->isHidden());
+
+    zweiMalZweiLoesen();
+    klick("BitBtnInterpretation");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(f.PageControl->currentWidget(), ebene);
+    EXPECT_EQ(ebene->berechnungR2, TBerechnungR2::berechneZweiGeradenR2);
+    EXPECT_EQ(finde<QLabel>("LabelR2Menue")->text(),
+              QStringLiteral("Schnitt, Abstand, Winkel und Winkelhalbierende zwischen zwei Geraden"));
+    const std::vector<QString> g1{QStringLiteral("0,5"), QStringLiteral("1"), QStringLiteral("2")};
+    const std::vector<QString> g2{QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("1")};
+    for (const auto& [n, erwartet] : {std::pair{0, g1}, std::pair{1, g2}}) {
+        const TR2Tab::TGeradenEingabe& g = ebene->gerade[n];
+        EXPECT_TRUE(g.koordinaten->isChecked()) << n;
+        EXPECT_FALSE(g.koordinatenGrid->isHidden()) << n;
+        EXPECT_TRUE(g.vektorenGrid->isHidden()) << n;
+        EXPECT_EQ(koeffizienten(g.koordinatenGrid), erwartet) << n;
+    }
+    // The matrix tab keeps its system.
+    EXPECT_EQ(finde<TStringGrid>("StringGridMatrix1")->cells(1, 1), QStringLiteral("0,5"));
+    EXPECT_EQ(finde<TStringGrid>("StringGridErgebnisVektorRN")->cells(1, 1), QStringLiteral("2"));
+
+    klick("BitBtnR2Berechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    TStringGrid* punkte = finde<TStringGrid>("StringGridR2ErgebnisPunkte");
+    EXPECT_EQ(punkte->cells(1, 1), QStringLiteral("2"));
+    EXPECT_EQ(punkte->cells(2, 1), QStringLiteral("1"));
+}
+
+TEST_F(UebertragenTest, RefusedInputsHandNothingOver)
+{
+    struct TFall {
+        const char* gitter;
+        int spalte;
+        int zeile;
+        std::string meldung;
+    };
+    for (const TFall& fall : std::vector<TFall>{
+             {"StringGridMatrix1", 2, 2, "Ungültige Eingabe im Feld(2;2) - 2.Zeile und 2.Spalte - der 1.Matrix"},
+             {"StringGridEingabeVektorRN", 1, 2, "Ungültige Eingabe im Feld(2) des Eingabevektors"}}) {
+        SCOPED_TRACE(fall.gitter);
+        zweiMalZweiLoesen();
+        finde<TStringGrid>(fall.gitter)->setCells(fall.spalte, fall.zeile, QStringLiteral("x+1"));
+        klick("BitBtnInterpretation");
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{fall.meldung});
+        EXPECT_EQ(form().PageControl->currentWidget(), form().TabSheetMatrizen);
+        EXPECT_TRUE(form().eingabeFehler);
+        EXPECT_EQ(form().TabSheetR2->berechnungR2, TBerechnungR2::keineBerechnungR2);
+        EXPECT_EQ(koeffizienten(form().TabSheetR2->gerade[0].koordinatenGrid),
+                  (std::vector<QString>{QString(), QString(), QString()}));
+        recorder.meldungen.clear();
+    }
+
+    // The grids grown to 3x3 after the 2x2 system was solved.
+    zweiMalZweiLoesen();
+    finde<TSpinEdit>("SpinEditMatrix1Zeilen")->setValue(3);
+    finde<TSpinEdit>("SpinEditMatrix1Spalten")->setValue(3);
+    eingeben("StringGridMatrix1", {{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
+    eingeben("StringGridEingabeVektorRN", {{"1"}, {"1"}, {"1"}});
+    klick("BitBtnInterpretation");
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{
+                                      "Übertragen lässt sich nur ein System mit einer 2x2-Matrix und einem Vektor mit 2 Komponenten"});
+    EXPECT_EQ(form().PageControl->currentWidget(), form().TabSheetMatrizen);
+}
+
+TEST_F(UebertragenTest, ThreeByThreeSystemIsNotHandedOverYet)
+{
+    menue("LoesungvonAxvGauss");
+    finde<TSpinEdit>("SpinEditMatrix1Zeilen")->setValue(3);
+    finde<TSpinEdit>("SpinEditMatrix1Spalten")->setValue(3);
+    eingeben("StringGridMatrix1", {{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
+    eingeben("StringGridEingabeVektorRN", {{"1"}, {"2"}, {"3"}});
+    klick("BitBtnMatrixBerechne");
+    ASSERT_FALSE(finde<QGroupBox>("GroupBoxGeometrischeInterpretation")->isHidden());
+    klick("BitBtnInterpretation");
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar"});
+    EXPECT_EQ(form().PageControl->currentWidget(), form().TabSheetMatrizen);
+    EXPECT_EQ(form().TabSheetR2->berechnungR2, TBerechnungR2::keineBerechnungR2);
 }
