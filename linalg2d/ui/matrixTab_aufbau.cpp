@@ -37,16 +37,6 @@ namespace {
 
 constexpr int spaltenBreite = 58;
 
-void spalteAnpassen(TStringGrid* g, int spalte)
-{
-    const QFontMetrics fm = g->fontMetrics();
-    int breite = spaltenBreite;
-    for (int r = 0; r < g->rowCount(); ++r)
-        breite = std::max(breite, fm.horizontalAdvance(g->cells(spalte, r)) + 12);
-    if (g->columnWidth(spalte) != breite)
-        g->setColumnWidth(spalte, breite);
-}
-
 // A grid with one head row and one head column.
 TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zeilen, bool eingabe)
 {
@@ -65,7 +55,7 @@ TStringGrid* neuesGitter(QWidget* parent, const char* name, int spalten, int zei
     QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
                      [g](const QModelIndex& von, const QModelIndex& bis) {
                          for (int c = von.column(); c <= bis.column(); ++c)
-                             spalteAnpassen(g, c);
+                             g->spalteAnInhaltAnpassen(c, spaltenBreite);
                      });
     return g;
 }

@@ -61,16 +61,9 @@ void r2Tab::spaltenAnpassen(TStringGrid* sGrid)
     const int grund = sGrid->property(spaltenBreiteName).toInt();
     if (grund <= 0)
         return;
-    const QFontMetrics fm(sGrid->font());
     int summe = 0;
-    for (int c = 0; c < sGrid->colCount(); ++c) {
-        int breite = grund;
-        for (int r = 0; r < sGrid->rowCount(); ++r)
-            breite = std::max(breite, fm.horizontalAdvance(sGrid->cells(c, r)) + 12);
-        if (sGrid->columnWidth(c) != breite)
-            sGrid->setColumnWidth(c, breite);
-        summe += breite;
-    }
+    for (int c = 0; c < sGrid->colCount(); ++c)
+        summe += sGrid->spalteAnInhaltAnpassen(c, grund);
     sGrid->setFixedWidth(summe + 2 * sGrid->frameWidth() + 1);
 }
 

@@ -123,6 +123,17 @@ void TStringGrid::zellenFormatieren()
         }
 }
 
+int TStringGrid::spalteAnInhaltAnpassen(int col, int mindestBreite)
+{
+    const QFontMetrics fm(font());
+    int breite = mindestBreite;
+    for (int row = 0; row < rowCount(); ++row)
+        breite = std::max(breite, fm.horizontalAdvance(cells(col, row)) + 12);
+    if (columnWidth(col) != breite)
+        setColumnWidth(col, breite);
+    return breite;
+}
+
 void TStringGrid::hoeheAnZeilenAnpassen()
 {
     int hoehe = 2 * frameWidth();

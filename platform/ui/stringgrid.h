@@ -29,6 +29,9 @@ public:
     // Makes the grid exactly as tall as its rows, so that no empty area
     // shows below the last one.
     void hoeheAnZeilenAnpassen();
+    // Makes the column as wide as its longest text, at least mindestBreite,
+    // so that no number is cut off; returns the width.
+    int spalteAnInhaltAnpassen(int col, int mindestBreite);
     void setCells(int col, int row, const QString& text);
 
     // Called after a cell has been drawn in its default look; the handler

@@ -37,9 +37,10 @@ inline void zellenLesbar(const QTableWidget& g)
     const QFontMetrics fm(g.font());
     for (int z = 0; z < g.rowCount(); ++z)
         for (int s = 0; s < g.columnCount(); ++s)
-            if (const QTableWidgetItem* zelle = g.item(z, s))
+            if (const QTableWidgetItem* zelle = g.item(z, s)) {
                 EXPECT_LE(fm.horizontalAdvance(zelle->text()), g.columnWidth(s) - 4)
                     << g.objectName().toStdString() << " " << s << "," << z << ": " << zelle->text().toStdString();
+            }
 }
 
 // The fixture of a tab test derives from this, holds its tab and names it
