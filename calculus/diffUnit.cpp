@@ -12,8 +12,16 @@
 TDiffMethoden::TDiffMethoden() = default;
 TDiffMethoden::~TDiffMethoden() = default;
 
-void TDiffMethoden::alleStringGridAnalysisInit() {}
-
+void TDiffMethoden::alleStringGridAnalysisInit()
+{
+    if (anzeige == nullptr)
+        return;
+    anzeige->stringGridXYInit("StringGridWertetabelle");
+    anzeige->stringGridXYInit("StringGridWertepaare");
+    anzeige->stringGridAbschnittInit("StringGridAbschnitt", false);
+    anzeige->stringGridParameterInit();
+    anzeige->stringGridAbschnittNummerInit();
+}
 
 void TDiffMethoden::loesungsweg(const std::string& text)
 {

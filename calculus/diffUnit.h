@@ -151,6 +151,13 @@ public:
     virtual int spinWert(const std::string& /*objektName*/) const { return 3; }
     // Clears the worked-solution lists of every page.
     virtual void alleRegelListenLoeschen() {}
+    // The main window's grid labels: heads "x", "y" of the grid of that
+    // name; the heads of a piecewise grid; the parameter grids; the piece
+    // numbers.
+    virtual void stringGridXYInit(const std::string& /*objektName*/) {}
+    virtual void stringGridAbschnittInit(const std::string& /*objektName*/, bool /*spline*/) {}
+    virtual void stringGridParameterInit() {}
+    virtual void stringGridAbschnittNummerInit() {}
 };
 
 // The analysis engine: the task's term, zeros and intersections,
@@ -164,8 +171,9 @@ public:
     TDiffMethoden(const TDiffMethoden&) = delete;
     TDiffMethoden& operator=(const TDiffMethoden&) = delete;
 
-    // Labels the analysis tab's grids once at start-up; the grids come with
-    // the analysis tab.
+    // Lets the main window label the tab's grids once at start-up: the value
+    // table, the value pairs, the pieces, the parameters and the piece
+    // numbers.
     void alleStringGridAnalysisInit();
 
     // Hides the tab's optional controls, numbers in decimal form, then

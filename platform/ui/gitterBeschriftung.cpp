@@ -123,4 +123,22 @@ void koordinaten(TStringGrid* sGrid)
         sGrid->setCells(4, 0, QStringLiteral("e"));
 }
 
+void parameter(TStringGrid* sGrid, bool nummern)
+{
+    sGrid->setCells(0, 0, QStringLiteral("Parameter"));
+    sGrid->setCells(1, 0, QStringLiteral("Von"));
+    sGrid->setCells(2, 0, QStringLiteral("Bis"));
+    sGrid->setCells(3, 0, QStringLiteral("Schrittweite"));
+    if (nummern) {
+        for (int zeile = 1; zeile < sGrid->rowCount(); ++zeile)
+            sGrid->setCells(0, zeile, mitNummer(QString(), zeile) + QLatin1Char('.'));
+    }
+}
+
+void abschnittNummern(TStringGrid* sGrid)
+{
+    for (int zeile = 1; zeile < sGrid->rowCount(); ++zeile)
+        sGrid->setCells(0, zeile, mitNummer(QString(), zeile));
+}
+
 } // namespace gitterBeschriftung

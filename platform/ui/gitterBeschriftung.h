@@ -22,5 +22,11 @@ void punkte(TStringGrid* sGrid, const QString& bezeichnung);
 void vektoren(TStringGrid* sGrid, QChar buchstabe, bool xyz);
 // Column heads "a", "b", "c" (and "d", "e" with four or five columns).
 void koordinaten(TStringGrid* sGrid);
+// Column heads "Parameter", "Von", "Bis", "Schrittweite" of a parameter
+// grid; with nummern also the row heads "1.", "2.", ... in column 0.
+void parameter(TStringGrid* sGrid, bool nummern);
+// The numbers 1, 2, ... in column 0 of the data rows (the pieces of a
+// piecewise function).
+void abschnittNummern(TStringGrid* sGrid);
 
 } // namespace gitterBeschriftung

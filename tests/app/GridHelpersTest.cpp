@@ -1,5 +1,6 @@
 #include "qtTestFenster.h"
 
+#include "platform/ui/gitterBeschriftung.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/stringgrid.h"
 
@@ -151,6 +152,34 @@ TEST_F(ProgrammTest, FilledHeadCellsAreMoneyGreen)
     alle.setCells(2, 2, QStringLiteral("7"));
     EXPECT_EQ(farbeIn(alle, 2, 2), gruen);
     EXPECT_NE(farbeIn(alle, 1, 2), gruen);
+}
+
+TEST_F(ProgrammTest, ParameterAndPieceGridsAreLabelled)
+{
+    TStringGrid parameter;
+    parameter.setColCount(4);
+    parameter.setRowCount(4);
+    gitterBeschriftung::parameter(&parameter, true);
+    EXPECT_EQ(zeile(parameter, 0, 0, 3),
+              (std::vector<std::string>{"Parameter", "Von", "Bis", "Schrittweite"}));
+    EXPECT_EQ(spalte(parameter, 0, 1, 3), (std::vector<std::string>{"1.", "2.", "3."}));
+
+    // The locus grid takes the heads only.
+    TStringGrid ortslinie;
+    ortslinie.setColCount(4);
+    ortslinie.setRowCount(2);
+    gitterBeschriftung::parameter(&ortslinie, false);
+    EXPECT_EQ(zeile(ortslinie, 0, 0, 3),
+              (std::vector<std::string>{"Parameter", "Von", "Bis", "Schrittweite"}));
+    EXPECT_TRUE(ortslinie.cells(0, 1).isEmpty());
+
+    TStringGrid nummern;
+    nummern.setColCount(1);
+    nummern.setRowCount(11);
+    gitterBeschriftung::abschnittNummern(&nummern);
+    EXPECT_EQ(spalte(nummern, 0, 1, 10),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_TRUE(nummern.cells(0, 0).isEmpty());
 }
 
 TEST_F(ProgrammTest, GridClearingKeepsTheHeads)

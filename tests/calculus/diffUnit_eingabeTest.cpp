@@ -43,6 +43,14 @@ struct Tab : TAnalysisAnzeige {
     void gridWerteLeeren(const std::string& n) override { geleerteGrids.push_back(n); }
     void eingabeFehlerSetzen(bool f) override { eingabeFehler = f; }
     void alleRegelListenLoeschen() override { ++regelListenGeloescht; }
+    std::vector<std::string> beschriftet;
+    void stringGridXYInit(const std::string& n) override { beschriftet.push_back("xy " + n); }
+    void stringGridAbschnittInit(const std::string& n, bool spline) override
+    {
+        beschriftet.push_back((spline ? "spline " : "abschnitt ") + n);
+    }
+    void stringGridParameterInit() override { beschriftet.push_back("parameter"); }
+    void stringGridAbschnittNummerInit() override { beschriftet.push_back("nummern"); }
 };
 
 std::unique_ptr<TDiffTermTree> baum(const std::string& text)
@@ -196,6 +204,18 @@ TEST(Controller, StartState)
                               k == 42 || k == 46 || k == 48 || k == 49;
         EXPECT_EQ(m.berechnungZwischen.contains(static_cast<TBerechnungAnalysis>(k)), zwischen) << k;
     }
+}
+
+TEST(Controller, GridsAreLabelledThroughTheMainWindow)
+{
+    TDiffMethoden m;
+    m.alleStringGridAnalysisInit(); // without a window nothing happens
+    Tab tab;
+    m.anzeige = &tab;
+    m.alleStringGridAnalysisInit();
+    EXPECT_EQ(tab.beschriftet,
+              (std::vector<std::string>{"xy StringGridWertetabelle", "xy StringGridWertepaare",
+                                        "abschnitt StringGridAbschnitt", "parameter", "nummern"}));
 }
 
 }  // namespace
