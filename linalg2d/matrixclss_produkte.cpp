@@ -40,7 +40,8 @@ long double nullBereinigt(long double x)
 // smaller ones upwards. Every term and every sum is formed exactly as the
 // plain recursion forms it, so the result is the same to the last bit;
 // only the repetitions of the n! terms are saved. `minoren` holds 2^n
-// values.
+// values, indexed by the bit mask of the columns.
+
 // The next larger set of as many columns (Gosper's rule).
 std::uint32_t naechsteMenge(std::uint32_t x)
 {
@@ -49,83 +50,177 @@ std::uint32_t naechsteMenge(std::uint32_t x)
     return (((r ^ x) >> 2) >> std::countr_zero(x)) | r;
 }
 
-long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
+// One term of a column set's expansion: the element of the set's first row
+// in column `spalte` times the minor of the set without that column.
+template <class Index>
+struct SpaltenTerm {
+    Index spalte;
+    Index minor;
+};
+
+// Appends the sets of columns out of n from `menge` on, of its size (in
+// Gosper's order, at most `hoechstens` of them), with their terms, column
+// by column from the lowest up, to `mengen` and `terme`; returns the next
+// set.
+template <class Index>
+std::uint32_t mengenMitTermen(int n, std::uint32_t menge, std::size_t hoechstens, std::vector<Index>& mengen,
+                              std::vector<SpaltenTerm<Index>>& terme)
 {
-    const int n = static_cast<int>(m.size());
     const std::uint32_t grenze = std::uint32_t{1} << n;
-    // Size 2: the last two rows.
+    for (; menge < grenze && hoechstens > 0; menge = naechsteMenge(menge), --hoechstens) {
+        mengen.push_back(static_cast<Index>(menge));
+        for (std::uint32_t rest = menge; rest != 0; rest &= rest - 1) {
+            const std::uint32_t bit = rest & (~rest + 1);
+            terme.push_back({static_cast<Index>(std::countr_zero(bit)), static_cast<Index>(menge ^ bit)});
+        }
+    }
+    return menge;
+}
+
+// The sets of every size 3 ... n with their terms, for the tab's sizes made
+// once: the expansion then walks the lists without searching for bits.
+constexpr int groessteTafelOrdnung = 10;
+
+struct SpaltenMengenTafel {
+    std::vector<std::uint16_t> mengen;
+    std::vector<SpaltenTerm<std::uint16_t>> terme;
+    // Where the sets and the terms of size s begin (s = 3 ... n + 1).
+    std::array<std::size_t, groessteTafelOrdnung + 2> mengenBeginn{};
+    std::array<std::size_t, groessteTafelOrdnung + 2> termeBeginn{};
+};
+
+const SpaltenMengenTafel& spaltenMengenTafel(int n)
+{
+    static const std::array<SpaltenMengenTafel, groessteTafelOrdnung + 1> tafeln = [] {
+        std::array<SpaltenMengenTafel, groessteTafelOrdnung + 1> t;
+        for (int k = 3; k <= groessteTafelOrdnung; ++k)
+            for (int s = 3; s <= k + 1; ++s) {
+                t[idx(k)].mengenBeginn[idx(s)] = t[idx(k)].mengen.size();
+                t[idx(k)].termeBeginn[idx(s)] = t[idx(k)].terme.size();
+                if (s <= k)
+                    mengenMitTermen(k, (std::uint32_t{1} << s) - 1, std::size_t(-1), t[idx(k)].mengen,
+                                    t[idx(k)].terme);
+            }
+        return t;
+    }();
+    return tafeln[idx(n)];
+}
+
+// The zero rule of the expansion's values, |x| <= 1e-16 gives 0. Its
+// comparison in 80 bits costs more than the rest of a minor's bookkeeping;
+// rounded to double, the value is beyond 2^-53 (> 1e-16) only when it was
+// beyond 2^-53 already (rounding keeps the order), so only the few smaller
+// values take the exact comparison. Infinite and NaN values round to
+// themselves and are kept, as the exact comparison keeps them.
+long double nullBereinigtSchnell(long double x)
+{
+    const auto betrag = std::bit_cast<std::uint64_t>(static_cast<double>(x)) & ~(std::uint64_t{1} << 63);
+    return betrag <= std::bit_cast<std::uint64_t>(0x1p-53) ? nullBereinigt(x) : x;
+}
+
+std::int64_t nullBereinigtSchnell(std::int64_t x)
+{
+    return x;
+}
+
+// The minors of the sets `mengen` of s columns from those of s - 1 columns,
+// `zeile` being the first row of the size s minors. Each sum starts at 0
+// and takes the terms from the lowest column up, alternately adding and
+// subtracting, as in the plain expansion; four sets at a time, whose sums
+// are independent, so their chains of additions overlap.
+template <class Zahl, class Index>
+void minorenAusTermen(const Zahl* zeile, Zahl* minoren, const Index* mengen, const SpaltenTerm<Index>* t,
+                      std::size_t anzahl, int s)
+{
+    auto term = [&](const SpaltenTerm<Index>& x) { return zeile[x.spalte] * minoren[x.minor]; };
+    const auto breite = idx(s);
+    std::size_t k = 0;
+    for (; k + 4 <= anzahl; k += 4, t += 4 * breite) {
+        const SpaltenTerm<Index>* t0 = t;
+        const SpaltenTerm<Index>* t1 = t0 + breite;
+        const SpaltenTerm<Index>* t2 = t1 + breite;
+        const SpaltenTerm<Index>* t3 = t2 + breite;
+        Zahl s0 = Zahl{0} + term(t0[0]);
+        Zahl s1 = Zahl{0} + term(t1[0]);
+        Zahl s2 = Zahl{0} + term(t2[0]);
+        Zahl s3 = Zahl{0} + term(t3[0]);
+        std::size_t i = 1;
+        for (; i + 1 < breite; i += 2) {
+            s0 = s0 - term(t0[i]);
+            s1 = s1 - term(t1[i]);
+            s2 = s2 - term(t2[i]);
+            s3 = s3 - term(t3[i]);
+            s0 = s0 + term(t0[i + 1]);
+            s1 = s1 + term(t1[i + 1]);
+            s2 = s2 + term(t2[i + 1]);
+            s3 = s3 + term(t3[i + 1]);
+        }
+        if (i < breite) {
+            s0 = s0 - term(t0[i]);
+            s1 = s1 - term(t1[i]);
+            s2 = s2 - term(t2[i]);
+            s3 = s3 - term(t3[i]);
+        }
+        minoren[mengen[k]] = nullBereinigtSchnell(s0);
+        minoren[mengen[k + 1]] = nullBereinigtSchnell(s1);
+        minoren[mengen[k + 2]] = nullBereinigtSchnell(s2);
+        minoren[mengen[k + 3]] = nullBereinigtSchnell(s3);
+    }
+    for (; k < anzahl; ++k, t += breite) {
+        Zahl summe = Zahl{0} + term(t[0]);
+        for (std::size_t i = 1; i < breite; ++i)
+            summe = i % 2 == 0 ? summe + term(t[i]) : summe - term(t[i]);
+        minoren[mengen[k]] = nullBereinigtSchnell(summe);
+    }
+}
+
+// The expansion of the n x n matrix whose rows are `zeilen`: the minors of
+// the last two rows directly, then those of each larger size.
+template <class Zahl>
+Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren)
+{
     {
-        const TVektorRN& zeile = m[idx(n - 2)];
-        const TVektorRN& unten = m[idx(n - 1)];
+        const Zahl* zeile = zeilen[n - 2];
+        const Zahl* unten = zeilen[n - 1];
         for (int c0 = 0; c0 < n; ++c0)
             for (int c1 = c0 + 1; c1 < n; ++c1)
                 minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
-                    nullBereinigt(zeile[idx(c0)] * unten[idx(c1)] - unten[idx(c0)] * zeile[idx(c1)]);
+                    nullBereinigtSchnell(zeile[c0] * unten[c1] - unten[c0] * zeile[c1]);
     }
-    // The sets of each size s from 3 on, in increasing order, four at a
-    // time: their sums are independent, so the four chains of additions
-    // overlap. Each sum is formed term by term from the lowest column up,
-    // alternately adding and subtracting, as in the plain expansion.
-    for (int s = 3; s <= n; ++s) {
-        std::array<long double, 20> zeile;
-        std::copy_n(m[idx(n - s)].begin(), n, zeile.begin());
-        auto term = [&](std::uint32_t& rest, std::uint32_t x) {
-            const std::uint32_t bit = rest & (~rest + 1);
-            rest ^= bit;
-            return zeile[idx(std::countr_zero(bit))] * minoren[x ^ bit];
-        };
-        std::uint32_t menge = (std::uint32_t{1} << s) - 1;
-        while (menge < grenze) {
-            constexpr int breite = 4;
-            std::array<std::uint32_t, breite> mengen;
-            int anzahl = 0;
-            for (; anzahl < breite && menge < grenze; ++anzahl) {
-                mengen[idx(anzahl)] = menge;
-                menge = naechsteMenge(menge);
-            }
-            if (anzahl < breite) {
-                for (int q = 0; q < anzahl; ++q) {
-                    const std::uint32_t x = mengen[idx(q)];
-                    long double summe = 0;
-                    std::uint32_t rest = x;
-                    for (int i = 0; i < s; ++i)
-                        summe = i % 2 == 0 ? summe + term(rest, x) : summe - term(rest, x);
-                    minoren[x] = nullBereinigt(summe);
-                }
-                break;
-            }
-            long double s0 = 0;
-            long double s1 = 0;
-            long double s2 = 0;
-            long double s3 = 0;
-            std::uint32_t r0 = mengen[0];
-            std::uint32_t r1 = mengen[1];
-            std::uint32_t r2 = mengen[2];
-            std::uint32_t r3 = mengen[3];
-            int i = 0;
-            for (; i + 1 < s; i += 2) {
-                s0 = s0 + term(r0, mengen[0]);
-                s1 = s1 + term(r1, mengen[1]);
-                s2 = s2 + term(r2, mengen[2]);
-                s3 = s3 + term(r3, mengen[3]);
-                s0 = s0 - term(r0, mengen[0]);
-                s1 = s1 - term(r1, mengen[1]);
-                s2 = s2 - term(r2, mengen[2]);
-                s3 = s3 - term(r3, mengen[3]);
-            }
-            if (i < s) {
-                s0 = s0 + term(r0, mengen[0]);
-                s1 = s1 + term(r1, mengen[1]);
-                s2 = s2 + term(r2, mengen[2]);
-                s3 = s3 + term(r3, mengen[3]);
-            }
-            minoren[mengen[0]] = nullBereinigt(s0);
-            minoren[mengen[1]] = nullBereinigt(s1);
-            minoren[mengen[2]] = nullBereinigt(s2);
-            minoren[mengen[3]] = nullBereinigt(s3);
+    if (n <= groessteTafelOrdnung) {
+        const SpaltenMengenTafel& tafel = spaltenMengenTafel(n);
+        for (int s = 3; s <= n; ++s) {
+            const std::size_t beginn = tafel.mengenBeginn[idx(s)];
+            minorenAusTermen(zeilen[n - s], minoren, tafel.mengen.data() + beginn,
+                             tafel.terme.data() + tafel.termeBeginn[idx(s)], tafel.mengenBeginn[idx(s + 1)] - beginn,
+                             s);
         }
+    } else {
+        // Larger sizes: the lists made on the way, a block of sets at a time.
+        std::vector<std::uint32_t> mengen;
+        std::vector<SpaltenTerm<std::uint32_t>> terme;
+        for (int s = 3; s <= n; ++s)
+            for (std::uint32_t menge = (std::uint32_t{1} << s) - 1; menge < (std::uint32_t{1} << n);) {
+                mengen.clear();
+                terme.clear();
+                menge = mengenMitTermen(n, menge, 256, mengen, terme);
+                minorenAusTermen(zeilen[n - s], minoren, mengen.data(), terme.data(), mengen.size(), s);
+            }
     }
-    return minoren[grenze - 1];
+    return minoren[(std::uint32_t{1} << n) - 1];
+}
+
+// Beyond this size the 2^n minors no longer fit; the plain expansion with
+// its n! terms could not be computed either.
+constexpr int groessteLaplaceOrdnung = 20;
+
+long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
+{
+    const int n = static_cast<int>(m.size());
+    std::array<const long double*, groessteLaplaceOrdnung> zeilen;
+    for (int i = 0; i < n; ++i)
+        zeilen[idx(i)] = m[idx(i)].data();
+    return ueberSpaltenMengen(n, zeilen.data(), minoren);
 }
 
 // The same expansion for a matrix of whole numbers, in 64-bit integers.
@@ -184,45 +279,12 @@ bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long 
     std::array<std::int64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> a;
     if (!ganzzahligBeschraenkt(m, a.data()))
         return false;
-    const std::uint32_t alle = (std::uint32_t{1} << n) - 1;
-    {
-        const std::int64_t* zeile = a.data() + idx((n - 2) * n);
-        const std::int64_t* unten = zeile + n;
-        for (int c0 = 0; c0 < n; ++c0)
-            for (int c1 = c0 + 1; c1 < n; ++c1)
-                minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
-                    zeile[c0] * unten[c1] - unten[c0] * zeile[c1];
-    }
-    // a0*M0 - a1*M1 + a2*M2 - ... over the columns of the set in increasing
-    // order; the order of an exact sum does not matter, so the terms of
-    // even and odd places are summed apart.
-    for (int s = 3; s <= n; ++s) {
-        const std::int64_t* zeile = a.data() + idx((n - s) * n);
-        for (std::uint32_t menge = (std::uint32_t{1} << s) - 1; menge <= alle; menge = naechsteMenge(menge)) {
-            std::int64_t gerade = 0;
-            std::int64_t ungerade = 0;
-            std::uint32_t rest = menge;
-            int i = 0;
-            for (; i + 1 < s; i += 2) {
-                std::uint32_t bit = rest & (~rest + 1);
-                rest ^= bit;
-                gerade += zeile[std::countr_zero(bit)] * minoren[menge ^ bit];
-                bit = rest & (~rest + 1);
-                rest ^= bit;
-                ungerade += zeile[std::countr_zero(bit)] * minoren[menge ^ bit];
-            }
-            if (i < s)
-                gerade += zeile[std::countr_zero(rest)] * minoren[menge ^ rest];
-            minoren[menge] = gerade - ungerade;
-        }
-    }
-    det = static_cast<long double>(minoren[alle]);
+    std::array<const std::int64_t*, groessteGanzzahlOrdnung> zeilen;
+    for (int i = 0; i < n; ++i)
+        zeilen[idx(i)] = a.data() + idx(i * n);
+    det = static_cast<long double>(ueberSpaltenMengen(n, zeilen.data(), minoren));
     return true;
 }
-
-// Beyond this size the 2^n minors no longer fit; the plain expansion with
-// its n! terms could not be computed either.
-constexpr int groessteLaplaceOrdnung = 20;
 
 // The determinant by elimination with partial pivoting, for the sizes the
 // expansion cannot handle.

@@ -8,13 +8,16 @@
 //
 // Before timing, both libraries compute every case and the largest relative
 // difference of their results is printed; the run stops when they disagree.
-// Run: build/bench/linalg2d/matrixBench
+// The runs alternate in random order with repetitions, and a table of the
+// median times and their ratios (ours / Eigen) ends the console output.
+// Run: build/bench/linalg2d/matrixBench (--benchmark_min_time=0.1 for a
+// quicker round)
 
 #include "linalg2d/matrixclss.h"
 #include "platform/services.h"
 
 #include <Eigen/Dense>
-#include "bench/benchStart.h"
+#include "bench/core/medianBericht.h"
 
 #include <benchmark/benchmark.h>
 
@@ -248,14 +251,49 @@ void registriere()
         }
 }
 
+std::string eigenVersion()
+{
+    return std::to_string(EIGEN_WORLD_VERSION) + "." + std::to_string(EIGEN_MAJOR_VERSION) + "." +
+           std::to_string(EIGEN_MINOR_VERSION);
+}
+
+// Medians of ours and Eigen's side by side (µs for the 16 cases of a size)
+// with their ratio; the worked steps against Eigen's solve.
+void tabelle(const TMedianBericht& bericht)
+{
+    std::printf("\nmedians in µs for %d cases per size, ours / Eigen %s (PartialPivLU, long double)\n",
+                faelleJeGroesse, eigenVersion().c_str());
+    std::printf("%-8s %2s %9s %9s %6s %9s %9s %6s %9s %9s %6s %9s %6s\n", "kind", "n", "det", "Eigen", "ratio",
+                "inverse", "Eigen", "ratio", "solve", "Eigen", "ratio", "steps", "ratio");
+    for (int art : {ganz, dezimal})
+        for (int n = kleinste; n <= groesste; ++n) {
+            const std::string a = std::string("/") + artNamen[art] + "/" + std::to_string(n) + "/" + std::to_string(art);
+            auto us = [&](const char* name) { return 1000 * bericht.median(name + a); };
+            const double det = us("Det/Quadrivo");
+            const double detEigen = us("Det/Eigen");
+            const double inv = us("Inverse/Quadrivo");
+            const double invEigen = us("Inverse/Eigen");
+            const double loes = us("Loesen/Quadrivo");
+            const double loesEigen = us("Loesen/Eigen");
+            const double schritte = us("LoesenMitSchritten/Quadrivo");
+            if (detEigen <= 0 || invEigen <= 0 || loesEigen <= 0)
+                continue;
+            std::printf("%-8s %2d %9.2f %9.2f %5.2fx %9.2f %9.2f %5.2fx %9.2f %9.2f %5.2fx %9.2f %5.1fx\n", artNamen[art],
+                        n, det, detEigen, det / detEigen, inv, invEigen, inv / invEigen, loes, loesEigen,
+                        loes / loesEigen, schritte, schritte / loesEigen);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::AddCustomContext("Eigen", std::to_string(EIGEN_WORLD_VERSION) + "." + std::to_string(EIGEN_MAJOR_VERSION) +
-                                             "." + std::to_string(EIGEN_MINOR_VERSION));
+    benchmark::AddCustomContext("Eigen", eigenVersion());
     benchmark::AddCustomContext("cases per size", std::to_string(faelleJeGroesse));
     vergleiche();
     registriere();
-    return benchmarksLaufen(argc, argv);
+    TMedianBericht bericht;
+    if (vergleichLaufen(argc, argv, bericht))
+        tabelle(bericht);
+    return 0;
 }

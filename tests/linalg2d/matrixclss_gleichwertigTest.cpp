@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +63,42 @@ long double laplace(const TMatrix& m)
         summe = i % 2 == 0 ? summe + term : summe - term;
     }
     return bereinigt(summe);
+}
+
+// The same recursion with each minor computed once, for the sizes where the
+// literal one takes too long: a minor is fixed by its columns (its rows are
+// the last ones), so remembering its value changes nothing of the result.
+long double laplaceGemerkt(const TMatrix& m, std::uint32_t spalten, std::map<std::uint32_t, long double>& merker)
+{
+    const auto gemerkt = merker.find(spalten);
+    if (gemerkt != merker.end())
+        return gemerkt->second;
+    std::vector<std::size_t> s;
+    for (std::size_t c = 0; c < m.size(); ++c)
+        if (spalten >> c & 1)
+            s.push_back(c);
+    const std::size_t zeile = m.size() - s.size();
+    long double wert = 0;
+    if (s.size() == 1) {
+        wert = bereinigt(m[zeile][s[0]]);
+    } else if (s.size() == 2) {
+        wert = bereinigt(m[zeile][s[0]] * m[zeile + 1][s[1]] - m[zeile + 1][s[0]] * m[zeile][s[1]]);
+    } else {
+        long double summe = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const long double term = m[zeile][s[i]] * laplaceGemerkt(m, spalten ^ (std::uint32_t{1} << s[i]), merker);
+            summe = i % 2 == 0 ? summe + term : summe - term;
+        }
+        wert = bereinigt(summe);
+    }
+    merker[spalten] = wert;
+    return wert;
+}
+
+long double laplaceGemerkt(const TMatrix& m)
+{
+    std::map<std::uint32_t, long double> merker;
+    return laplaceGemerkt(m, (std::uint32_t{1} << m.size()) - 1, merker);
 }
 
 // One demonstration stop as the user interface sees it.
@@ -526,7 +563,7 @@ TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spal
     }
     if ((art == Art::determinanteAmRand || art == Art::duennAmRand) && zeilen == spalten) {
         // det(s*m) = s^n det(m): s^n near 1e-16 / |det m|, times 10^-2 ... 10^2.
-        long double d = std::fabs(laplace(m));
+        long double d = std::fabs(laplaceGemerkt(m));
         if (d > 0) {
             std::uniform_real_distribution<double> exponent(-2, 2);
             const long double s = std::pow(1e-16L / d * std::pow(10.0L, exponent(zufall)),
@@ -565,6 +602,20 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
                     << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
                     << double(laplace(m));
             }
+    // Larger than the tab's sizes: the largest size with the prepared lists
+    // of column sets and the sizes whose lists are made on the way, in
+    // blocks; against the recursion that remembers its minors, itself
+    // checked against the literal one on the smaller sizes.
+    for (std::size_t n = 3; n <= 12; ++n)
+        for (Art art : alleArten) {
+            const TMatrix m = zufallsMatrix(zufall, n, n, art);
+            if (n <= 7)
+                EXPECT_TRUE(gleicheBits(laplaceGemerkt(m), laplace(m))) << "n " << n << ", kind " << int(art);
+            else
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), laplaceGemerkt(m)))
+                    << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
+                    << double(laplaceGemerkt(m));
+        }
     // Whole numbers at the edge of the exact integer expansion: rows of
     // length just below and above 2^(60/n).
     for (long double a : {1048575.0L, 1048577.0L, 2147483647.0L, 2147483648.0L, 4294967296.0L}) {
