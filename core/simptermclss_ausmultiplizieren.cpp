@@ -85,13 +85,24 @@ void faktorAufnehmen(TBinTreeNode*& F, TBinTreeNode* x)
 
 void TSimpTermTree::produkteAusmultiplizieren(TBinTreeNode*& b)
 {
+    // What b may still grow by (counted where a product is distributed
+    // over a sum). A multiplying out nested in this one (in a
+    // simplification of a part) counts on its own.
+    const std::int64_t rest = ausmultiplizierenRest_;
+    ausmultiplizierenRest_ = knotenGrenze_ - simpintern::knotenBis(b, knotenGrenze_);
+    produkteAusmultiplizierenWalk(b);
+    ausmultiplizierenRest_ = rest;
+}
+
+void TSimpTermTree::produkteAusmultiplizierenWalk(TBinTreeNode*& b)
+{
     if (b == nullptr || b->left == nullptr)
         return;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    produkteAusmultiplizieren(b->left);
-    produkteAusmultiplizieren(b->right);
+    produkteAusmultiplizierenWalk(b->left);
+    produkteAusmultiplizierenWalk(b->right);
     ausmultiplizierenAbwaerts(b);
 }
 
@@ -117,7 +128,18 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
     if (!innererKnoten(b) || kind(b) != K::mal)
         return;
     TBinTreeNode* produkt = b;
-    if (innererKnoten(produkt->right) && istSummeOderDifferenz(kind(produkt->right))) {
+    const bool summeRechts =
+        innererKnoten(produkt->right) && istSummeOderDifferenz(kind(produkt->right));
+    if (!summeRechts &&
+        !(innererKnoten(produkt->left) && istSummeOderDifferenz(kind(produkt->left))))
+        return;
+    // What this adds (a copy of the factor that is not a sum, less what
+    // assOrdVer folds) must leave the term within its size.
+    const bool begrenzt = budgetLaeufe_ > 0;
+    if (begrenzt && zuGrossGewesen_)
+        return;
+    const int vorher = begrenzt ? simpintern::knotenBis(b, knotenGrenze_) : 0;
+    if (summeRechts) {
         TBinTreeNode* a = produkt->left;
         TBinTreeNode* summe = produkt->right;
         summe->left = knotenBauen(teilbaumKopie(a), "*", summe->left);
@@ -125,7 +147,7 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
         produkt->right = nullptr;
         delete produkt; // and a with it
         b = summe;
-    } else if (innererKnoten(produkt->left) && istSummeOderDifferenz(kind(produkt->left))) {
+    } else {
         TBinTreeNode* summe = produkt->left;
         TBinTreeNode* c = produkt->right;
         summe->left = knotenBauen(summe->left, "*", teilbaumKopie(c));
@@ -133,11 +155,14 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
         produkt->left = nullptr;
         delete produkt; // and c with it
         b = summe;
-    } else {
-        return;
     }
     assOrdVer(b->left);
     assOrdVer(b->right);
+    if (begrenzt) {
+        ausmultiplizierenRest_ -= simpintern::knotenBis(b, knotenGrenze_) - vorher;
+        if (ausmultiplizierenRest_ < 0)
+            zuGrossMelden();
+    }
 }
 
 // ---------------------------------------------------------------------------

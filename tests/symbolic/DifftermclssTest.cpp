@@ -317,16 +317,16 @@ TEST(Derive, CopyKeepsTheVariableButNoSteps)
 
 TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
 {
-    // Every rule line and simplification of these chains counts against the
-    // one budget of the derivative: the first ends within it, the second
-    // does not.
+    // Every rule line and simplification of these products counts against
+    // the one budget of the derivative: the first ends within it, the
+    // second does not (neither term grows too large on the way).
     RandomSeed(1);
-    auto innerhalb = abgeleitet("tanh(tan(coth(arcoth(x))))");
+    auto innerhalb = abgeleitet("tanh(tanh(tanh(tanh(x))))*tanh(x)");
     EXPECT_TRUE(innerhalb->noError()) << innerhalb->getErrorText();
     EXPECT_LT(innerhalb->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
 
     RandomSeed(1);
-    auto darueber = abgeleitet("tan(tanh(tan(coth(arcoth(x)))))");
+    auto darueber = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*sin(2*x)/(x+4)*x");
     EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
     EXPECT_EQ(darueber->getErrorText(),
               TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
