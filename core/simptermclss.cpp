@@ -350,8 +350,11 @@ void TSimpTermTree::durchlaufSchritte(TBinTreeNode*& b)
         gemeinsameFaktorenAusklammern(b);
     if (gesund())
         rechtsAssoziierenOrdnen(b, true);
-    if (gesund() && option.ausmultiplizieren)
+    if (gesund() && option.ausmultiplizieren) {
+        if (!option.ergebnisTeilFaktorisieren)
+            polynomTeileAusmultiplizieren(b);
         produkteAusmultiplizieren(b);
+    }
     wieBild = false;
     if (gesund())
         wieBild = ordnenUndAusklammern(b, bild);

@@ -553,8 +553,17 @@ protected:
     // With multiplying out (and no factoring of the result): a term built
     // from numbers and variables by + - * and positive integer powers
     // becomes its multiplied-out polynomial at once, read as a sparse
-    // polynomial; true when it did so (or set an overflow error).
+    // polynomial; true when it did so (or set an overflow error). In any
+    // other term, every largest such part with many monomials does.
     bool polynomDirektAusmultiplizieren(TBinTreeNode*& b);
+    void polynomTeileAusmultiplizieren(TBinTreeNode*& b);
+    // b has the form of such a polynomial (true), or its largest parts
+    // that have it are multiplied out where they are long.
+    bool polynomTeileWalk(TBinTreeNode*& b);
+    // b becomes its polynomial when it is one with at least abMonomen
+    // monomials or abKnoten nodes; true when it did so (or set an
+    // overflow error).
+    bool polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten);
 
     // A flat picture of a subtree as it stands, for the loops that compare a
     // tree with its forms one, two and three passes before: equal(picture,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -256,6 +257,10 @@ constexpr std::int32_t groessterPolynomExponent = 10000;
 // terms with this many nodes: the passes need much more work for them.
 constexpr std::size_t direktAbMonomen = 6;
 constexpr int direktAbKnoten = 20;
+// A polynomial part of a larger term is multiplied out at once from this
+// many monomials: the passes would multiply it out summand by summand,
+// with work that grows with the square of its length.
+constexpr std::size_t direktTeilAbMonomen = 20;
 
 void angleichen(TPolynom& p, std::size_t variablen)
 {
@@ -411,13 +416,56 @@ bool TSimpTermTree::polynomDirektAusmultiplizieren(TBinTreeNode*& b)
     if (b == nullptr || !option.ausmultiplizieren || option.ergebnisTeilFaktorisieren ||
         b->left == nullptr)
         return false;
+    // School-sized polynomials keep the way through the passes, whose
+    // forms and random draws the results of the whole run depend on.
+    if (polynomErsetzen(b, direktAbMonomen, direktAbKnoten))
+        return true;
+    polynomTeileAusmultiplizieren(b);
+    return false;
+}
+
+void TSimpTermTree::polynomTeileAusmultiplizieren(TBinTreeNode*& b)
+{
+    if (b != nullptr && b->left != nullptr && polynomTeileWalk(b) && gesund())
+        polynomErsetzen(b, direktTeilAbMonomen, std::numeric_limits<int>::max());
+}
+
+bool TSimpTermTree::polynomTeileWalk(TBinTreeNode*& b)
+{
+    if (b == nullptr)
+        return false;
+    long double z = 0;
+    if (b->left == nullptr && b->right == nullptr)
+        return istZahl(b, z) || kind(b) == K::variable;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return false;
+    const K k = kind(b);
+    // the operators of a polynomial (what TPolynomLeser reads further)
+    std::int64_t n = 0;
+    const bool polynomOperator =
+        istSummeOderDifferenz(k) || k == K::mal ||
+        (k == K::hoch && (istPositiveGanzeZahl(b->right, n) || tokenIst(b->right, "0")));
+    const bool links = polynomTeileWalk(b->left);
+    const bool rechts = polynomTeileWalk(b->right);
+    if (polynomOperator && links && rechts)
+        return true;
+    // b is none: its largest polynomial parts are multiplied out where
+    // they are long.
+    if (links && gesund())
+        polynomErsetzen(b->left, direktTeilAbMonomen, std::numeric_limits<int>::max());
+    if (rechts && gesund())
+        polynomErsetzen(b->right, direktTeilAbMonomen, std::numeric_limits<int>::max());
+    return false;
+}
+
+bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten)
+{
     TPolynomLeser leser(*this);
     TPolynom p;
     if (!leser.lesen(b, p, 0))
         return false;
-    // School-sized polynomials keep the way through the passes, whose
-    // forms and random draws the results of the whole run depend on.
-    if (p.size() < direktAbMonomen && leser.knoten < direktAbKnoten)
+    if (p.size() < abMonomen && leser.knoten < abKnoten)
         return false;
     angleichen(p, leser.variablen.size());
     // the monomials by falling total degree, then by their exponents
