@@ -90,13 +90,15 @@ public:
     // School terms need a few thousand frames, the slowest a few hundred
     // thousand.
     static constexpr std::uint64_t maxArbeitsSchritte = 30000000;
-    // The largest term a simplification works on: one whose term grows past
-    // this many nodes while it is rewritten ends with error 61 as well, at
-    // once (the passes need work that grows with the square of the term,
-    // and such growth is a blow-up: nested hyperbolic functions written as
-    // powers of e, products of long sums multiplied out). A term given
-    // larger than a quarter of it may grow to four times its size. The
-    // results of school terms pass through a few hundred nodes at most.
+    // The largest term a simplification works on: one whose term has grown
+    // past this many nodes before or after a pass ends with error 61 as
+    // well, at once (the passes need work that grows with the square of the
+    // term, and such growth is a blow-up: nested hyperbolic functions
+    // written as powers of e, products of long sums multiplied out);
+    // multiplying out, whose result the next steps factor again, may reach
+    // twice as many on the way. A term given larger than a quarter of it
+    // may grow to four times its size. The results of school terms pass
+    // through a few hundred nodes at most.
     static constexpr int maxArbeitsKnoten = 1000;
 
     // An empty tree for the text s (build parses it) with the switches

@@ -86,10 +86,12 @@ void faktorAufnehmen(TBinTreeNode*& F, TBinTreeNode* x)
 void TSimpTermTree::produkteAusmultiplizieren(TBinTreeNode*& b)
 {
     // What b may still grow by (counted where a product is distributed
-    // over a sum). A multiplying out nested in this one (in a
-    // simplification of a part) counts on its own.
+    // over a sum): twice the size a term may have between the passes, since
+    // the next steps factor much of it out again. A multiplying out nested
+    // in this one (in a simplification of a part) counts on its own.
     const std::int64_t rest = ausmultiplizierenRest_;
-    ausmultiplizierenRest_ = knotenGrenze_ - simpintern::knotenBis(b, knotenGrenze_);
+    const int grenze = 2 * knotenGrenze_;
+    ausmultiplizierenRest_ = grenze - simpintern::knotenBis(b, grenze);
     produkteAusmultiplizierenWalk(b);
     ausmultiplizierenRest_ = rest;
 }
@@ -138,7 +140,8 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
     const bool begrenzt = budgetLaeufe_ > 0;
     if (begrenzt && zuGrossGewesen_)
         return;
-    const int vorher = begrenzt ? simpintern::knotenBis(b, knotenGrenze_) : 0;
+    const int grenze = 2 * knotenGrenze_;
+    const int vorher = begrenzt ? simpintern::knotenBis(b, grenze) : 0;
     if (summeRechts) {
         TBinTreeNode* a = produkt->left;
         TBinTreeNode* summe = produkt->right;
@@ -159,7 +162,7 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
     assOrdVer(b->left);
     assOrdVer(b->right);
     if (begrenzt) {
-        ausmultiplizierenRest_ -= simpintern::knotenBis(b, knotenGrenze_) - vorher;
+        ausmultiplizierenRest_ -= simpintern::knotenBis(b, grenze) - vorher;
         if (ausmultiplizierenRest_ < 0)
             zuGrossMelden();
     }

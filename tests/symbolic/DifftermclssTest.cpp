@@ -321,12 +321,12 @@ TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
     // the one budget of the derivative: the first ends within it, the
     // second does not (neither term grows too large on the way).
     RandomSeed(1);
-    auto innerhalb = abgeleitet("tanh(tanh(tanh(tanh(x))))*tanh(x)");
+    auto innerhalb = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*x");
     EXPECT_TRUE(innerhalb->noError()) << innerhalb->getErrorText();
     EXPECT_LT(innerhalb->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
 
     RandomSeed(1);
-    auto darueber = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*sin(2*x)/(x+4)*x");
+    auto darueber = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*x^2/(x+4)");
     EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
     EXPECT_EQ(darueber->getErrorText(),
               TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
