@@ -559,9 +559,10 @@ protected:
     // other term, every largest such part with many monomials does.
     bool polynomDirektAusmultiplizieren(TBinTreeNode*& b);
     void polynomTeileAusmultiplizieren(TBinTreeNode*& b);
-    // b has the form of such a polynomial (true), or its largest parts
-    // that have it are multiplied out where they are long.
-    bool polynomTeileWalk(TBinTreeNode*& b);
+    // At most how many monomials b has when it has the form of such a
+    // polynomial; otherwise 0, and its largest parts that have it are
+    // multiplied out where they are long.
+    std::int64_t polynomTeileWalk(TBinTreeNode*& b);
     // b becomes its polynomial when it is one with at least abMonomen
     // monomials or abKnoten nodes; true when it did so (or set an
     // overflow error).

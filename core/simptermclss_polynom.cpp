@@ -426,37 +426,49 @@ bool TSimpTermTree::polynomDirektAusmultiplizieren(TBinTreeNode*& b)
 
 void TSimpTermTree::polynomTeileAusmultiplizieren(TBinTreeNode*& b)
 {
-    if (b != nullptr && b->left != nullptr && polynomTeileWalk(b) && gesund())
+    if (b != nullptr && b->left != nullptr &&
+        polynomTeileWalk(b) >= static_cast<std::int64_t>(direktTeilAbMonomen) && gesund())
         polynomErsetzen(b, direktTeilAbMonomen, std::numeric_limits<int>::max());
 }
 
-bool TSimpTermTree::polynomTeileWalk(TBinTreeNode*& b)
+std::int64_t TSimpTermTree::polynomTeileWalk(TBinTreeNode*& b)
 {
     if (b == nullptr)
-        return false;
+        return 0;
     long double z = 0;
     if (b->left == nullptr && b->right == nullptr)
-        return istZahl(b, z) || kind(b) == K::variable;
+        return istZahl(b, z) || kind(b) == K::variable ? 1 : 0;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
-        return false;
+        return 0;
     const K k = kind(b);
-    // the operators of a polynomial (what TPolynomLeser reads further)
+    const std::int64_t links = polynomTeileWalk(b->left);
+    const std::int64_t rechts = polynomTeileWalk(b->right);
+    // At most this many monomials (more are not told apart).
+    constexpr std::int64_t viele = 1000000;
     std::int64_t n = 0;
-    const bool polynomOperator =
-        istSummeOderDifferenz(k) || k == K::mal ||
-        (k == K::hoch && (istPositiveGanzeZahl(b->right, n) || tokenIst(b->right, "0")));
-    const bool links = polynomTeileWalk(b->left);
-    const bool rechts = polynomTeileWalk(b->right);
-    if (polynomOperator && links && rechts)
-        return true;
-    // b is none: its largest polynomial parts are multiplied out where
-    // they are long.
-    if (links && gesund())
+    if (links > 0 && rechts > 0) {
+        if (istSummeOderDifferenz(k))
+            return std::min(links + rechts, viele);
+        if (k == K::mal)
+            return std::min(links * rechts, viele);
+        if (k == K::hoch && tokenIst(b->right, "0"))
+            return 1;
+        if (k == K::hoch && istPositiveGanzeZahl(b->right, n)) {
+            std::int64_t m = 1;
+            for (std::int64_t i = 0; i < n && m < viele && links > 1; ++i)
+                m = std::min(m * links, viele);
+            return m;
+        }
+    }
+    // b is no polynomial: its largest polynomial parts are multiplied out
+    // where they may be long.
+    const auto lang = static_cast<std::int64_t>(direktTeilAbMonomen);
+    if (links >= lang && gesund())
         polynomErsetzen(b->left, direktTeilAbMonomen, std::numeric_limits<int>::max());
-    if (rechts && gesund())
+    if (rechts >= lang && gesund())
         polynomErsetzen(b->right, direktTeilAbMonomen, std::numeric_limits<int>::max());
-    return false;
+    return 0;
 }
 
 bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten)
