@@ -25,8 +25,8 @@
 // generator (platform/random.h); a hard ceiling bounds every loop of passes.
 //
 // Work: one simplification, or one derivative with everything it
-// simplifies, walks at most maxArbeitsSchritte frames; past them it ends with
-// error 61 (the work limit). Steps known to change nothing in the state they run in (see
+// simplifies, walks at most maxArbeitsSchritte frames on a term of at most
+// maxArbeitsKnoten nodes; past either it ends with error 61 (the work limit). Steps known to change nothing in the state they run in (see
 // TFixpunkt) are left out, and their random draws are made all the same, so
 // that leaving them out changes no result.
 
