@@ -4,6 +4,8 @@
 #include "core/simptermclss_intern.h"
 #include "platform/random.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -90,6 +92,32 @@ void TSimpTermTree::simpFehlerSetzen(int number)
 {
     if (simpTermTreeError.number == 0)
         simpTermTreeError = TError{number, 0};
+}
+
+// ---------------------------------------------------------------------------
+// The size of the term under a budget
+// ---------------------------------------------------------------------------
+
+void TSimpTermTree::knotenGrenzeSetzen()
+{
+    // A term given larger than a quarter of maxArbeitsKnoten may grow to
+    // four times its size.
+    const int knoten = simpintern::knotenBis(root, std::numeric_limits<int>::max() / 8);
+    knotenGrenze_ = std::max(maxArbeitsKnoten, 4 * knoten);
+}
+
+bool TSimpTermTree::zuGross(const TBinTreeNode* b)
+{
+    if (budgetLaeufe_ == 0 || simpintern::knotenBis(b, knotenGrenze_) <= knotenGrenze_)
+        return false;
+    zuGrossMelden();
+    return true;
+}
+
+void TSimpTermTree::zuGrossMelden()
+{
+    zuGrossGewesen_ = true;
+    simpFehlerSetzen(fehlerArbeitsGrenze);
 }
 
 // ---------------------------------------------------------------------------
@@ -203,10 +231,13 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         hyperbelfunktionenErsetzen(b);
     if (option.quotientInProduktVerwandeln)
         inProduktUmwandeln(b, true);
+    // Rewriting nested functions can make the term too large to go on.
+    if (zuGross(b))
+        return false;
 
     // 8. The passes, until the tree stops changing or returns to the form
-    // of one or two passes before, on error or cancel, and after r + 3
-    // passes (3 to 6).
+    // of one or two passes before, on error or cancel, after r + 3 passes
+    // (3 to 6), and when the term has grown too large.
     schleifenDurchlauf = 1;
     const int r = ziehen(4);
     ++unreineSchritte_;
@@ -218,7 +249,7 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
             vereinfachungsDurchlauf(b, &verlauf.neuestes());
             rueckwaerts = !rueckwaerts;
             ++schleifenDurchlauf;
-            if (verlauf.wiederholt(*this, b) || !noError() || cancel ||
+            if (zuGross(b) || verlauf.wiederholt(*this, b) || !noError() || cancel ||
                 schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
                 break;
         }
@@ -319,8 +350,11 @@ void TSimpTermTree::durchlaufSchritte(TBinTreeNode*& b)
         gemeinsameFaktorenAusklammern(b);
     if (gesund())
         rechtsAssoziierenOrdnen(b, true);
-    if (gesund() && option.ausmultiplizieren)
+    if (gesund() && option.ausmultiplizieren) {
+        if (!option.ergebnisTeilFaktorisieren)
+            polynomTeileAusmultiplizieren(b);
         produkteAusmultiplizieren(b);
+    }
     wieBild = false;
     if (gesund())
         wieBild = ordnenUndAusklammern(b, bild);

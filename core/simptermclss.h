@@ -25,8 +25,8 @@
 // generator (platform/random.h); a hard ceiling bounds every loop of passes.
 //
 // Work: one simplification, or one derivative with everything it
-// simplifies, walks at most maxArbeitsSchritte frames; past them it ends with
-// error 61 (the work limit). Steps known to change nothing in the state they run in (see
+// simplifies, walks at most maxArbeitsSchritte frames on a term of at most
+// maxArbeitsKnoten nodes; past either it ends with error 61 (the work limit). Steps known to change nothing in the state they run in (see
 // TFixpunkt) are left out, and their random draws are made all the same, so
 // that leaving them out changes no result.
 
@@ -90,6 +90,16 @@ public:
     // School terms need a few thousand frames, the slowest a few hundred
     // thousand.
     static constexpr std::uint64_t maxArbeitsSchritte = 30000000;
+    // The largest term a simplification works on: one whose term has grown
+    // past this many nodes before or after a pass ends with error 61 as
+    // well, at once (the passes need work that grows with the square of the
+    // term, and such growth is a blow-up: nested hyperbolic functions
+    // written as powers of e, products of long sums multiplied out);
+    // multiplying out, whose result the next steps factor again, may reach
+    // twice as many on the way. A term given larger than a quarter of it
+    // may grow to four times its size. The results of school terms pass
+    // through a few hundred nodes at most.
+    static constexpr int maxArbeitsKnoten = 1000;
 
     // An empty tree for the text s (build parses it) with the switches
     // pOption and the two pictures, which stay the caller's (either may be
@@ -293,8 +303,9 @@ protected:
     //     const TTiefe tiefe(*this);
     //     if (tiefe.zuTief()) return;
     // The frames also count as the work of a simplification (see
-    // maxArbeitsSchritte): while one runs, a walk past its budget ends in
-    // the same way, with error 61.
+    // maxArbeitsSchritte): while one runs, a walk past its budget, or after
+    // the term has grown too large (maxArbeitsKnoten), ends in the same
+    // way, with error 61.
     class TTiefe {
     public:
         explicit TTiefe(TSimpTermTree& baum) : baum_(baum)
@@ -311,7 +322,8 @@ protected:
                 baum_.simpFehlerSetzen(fehlerZuTief);
                 return true;
             }
-            if (baum_.budgetLaeufe_ == 0 || baum_.arbeitsSchritte_ <= maxArbeitsSchritte)
+            if (baum_.budgetLaeufe_ == 0 ||
+                (baum_.arbeitsSchritte_ <= maxArbeitsSchritte && !baum_.zuGrossGewesen_))
                 return false;
             baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
             return true;
@@ -326,6 +338,12 @@ protected:
     bool gesund() const { return !cancel && noError(); }
     // Sets simpTermTreeError to number unless an error is already set there.
     void simpFehlerSetzen(int number);
+    // While a budget runs: b has more nodes than the term may grow to
+    // (maxArbeitsKnoten). Error 61 is set then, and the budget counts as
+    // spent: every walk after it ends at once (also after a step that
+    // drops the errors of its copies).
+    bool zuGross(const TBinTreeNode* b);
+    void zuGrossMelden();
 
     // Puts the work of a simplification or derivative under the budget
     // maxArbeitsSchritte for the lifetime of the object; the outermost one
@@ -334,8 +352,11 @@ protected:
     public:
         explicit TArbeitsBudget(TSimpTermTree& baum) : baum_(baum)
         {
-            if (baum_.budgetLaeufe_++ == 0)
+            if (baum_.budgetLaeufe_++ == 0) {
                 baum_.arbeitsSchritte_ = 0;
+                baum_.zuGrossGewesen_ = false;
+                baum_.knotenGrenzeSetzen();
+            }
         }
         ~TArbeitsBudget() { --baum_.budgetLaeufe_; }
         TArbeitsBudget(const TArbeitsBudget&) = delete;
@@ -518,7 +539,10 @@ protected:
     bool potenzVorProdukt(const TBinTreeNode* p, const TBinTreeNode* m, int tiefeP, int tiefeM);
 
     // ===== multiplying out and factoring out ========================================
+    // While a budget runs, a term that grows too large (see zuGross) ends
+    // with error 61 as soon as it does.
     void produkteAusmultiplizieren(TBinTreeNode*& b);
+    void produkteAusmultiplizierenWalk(TBinTreeNode*& b);
     void gemeinsameFaktorenAusklammern(TBinTreeNode*& b);
     // F: the common factor (a new tree, nullptr when there is none).
     void gemeinsameFaktorenSuchen(TBinTreeNode* b, TBinTreeNode*& F);
@@ -531,8 +555,18 @@ protected:
     // With multiplying out (and no factoring of the result): a term built
     // from numbers and variables by + - * and positive integer powers
     // becomes its multiplied-out polynomial at once, read as a sparse
-    // polynomial; true when it did so (or set an overflow error).
+    // polynomial; true when it did so (or set an overflow error). In any
+    // other term, every largest such part with many monomials does.
     bool polynomDirektAusmultiplizieren(TBinTreeNode*& b);
+    void polynomTeileAusmultiplizieren(TBinTreeNode*& b);
+    // At most how many monomials b has when it has the form of such a
+    // polynomial; otherwise 0, and its largest parts that have it are
+    // multiplied out where they are long.
+    std::int64_t polynomTeileWalk(TBinTreeNode*& b);
+    // b becomes its polynomial when it is one with at least abMonomen
+    // monomials or abKnoten nodes; true when it did so (or set an
+    // overflow error).
+    bool polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten);
 
     // A flat picture of a subtree as it stands, for the loops that compare a
     // tree with its forms one, two and three passes before: equal(picture,
@@ -621,6 +655,14 @@ private:
     // Work counted (see TTiefe) and the budgets now running.
     std::uint64_t arbeitsSchritte_ = 0;
     int budgetLaeufe_ = 0;
+    // The nodes the term may grow to while the budget runs (see
+    // maxArbeitsKnoten), set from the term when the outermost begins.
+    int knotenGrenze_ = maxArbeitsKnoten;
+    bool zuGrossGewesen_ = false;
+    void knotenGrenzeSetzen();
+    // The nodes the running multiplying out may still add before the
+    // term is too large (see produkteAusmultiplizieren).
+    std::int64_t ausmultiplizierenRest_ = 0;
 
     // The histories of the loops now running, one per nesting level, kept
     // so that their buffers are used again (see TVerlaufNutzen).

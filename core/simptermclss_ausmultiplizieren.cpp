@@ -85,13 +85,26 @@ void faktorAufnehmen(TBinTreeNode*& F, TBinTreeNode* x)
 
 void TSimpTermTree::produkteAusmultiplizieren(TBinTreeNode*& b)
 {
+    // What b may still grow by (counted where a product is distributed
+    // over a sum): twice the size a term may have between the passes, since
+    // the next steps factor much of it out again. A multiplying out nested
+    // in this one (in a simplification of a part) counts on its own.
+    const std::int64_t rest = ausmultiplizierenRest_;
+    const int grenze = 2 * knotenGrenze_;
+    ausmultiplizierenRest_ = grenze - simpintern::knotenBis(b, grenze);
+    produkteAusmultiplizierenWalk(b);
+    ausmultiplizierenRest_ = rest;
+}
+
+void TSimpTermTree::produkteAusmultiplizierenWalk(TBinTreeNode*& b)
+{
     if (b == nullptr || b->left == nullptr)
         return;
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    produkteAusmultiplizieren(b->left);
-    produkteAusmultiplizieren(b->right);
+    produkteAusmultiplizierenWalk(b->left);
+    produkteAusmultiplizierenWalk(b->right);
     ausmultiplizierenAbwaerts(b);
 }
 
@@ -117,7 +130,19 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
     if (!innererKnoten(b) || kind(b) != K::mal)
         return;
     TBinTreeNode* produkt = b;
-    if (innererKnoten(produkt->right) && istSummeOderDifferenz(kind(produkt->right))) {
+    const bool summeRechts =
+        innererKnoten(produkt->right) && istSummeOderDifferenz(kind(produkt->right));
+    if (!summeRechts &&
+        !(innererKnoten(produkt->left) && istSummeOderDifferenz(kind(produkt->left))))
+        return;
+    // What this adds (a copy of the factor that is not a sum, less what
+    // assOrdVer folds) must leave the term within its size.
+    const bool begrenzt = budgetLaeufe_ > 0;
+    if (begrenzt && zuGrossGewesen_)
+        return;
+    const int grenze = 2 * knotenGrenze_;
+    const int vorher = begrenzt ? simpintern::knotenBis(b, grenze) : 0;
+    if (summeRechts) {
         TBinTreeNode* a = produkt->left;
         TBinTreeNode* summe = produkt->right;
         summe->left = knotenBauen(teilbaumKopie(a), "*", summe->left);
@@ -125,7 +150,7 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
         produkt->right = nullptr;
         delete produkt; // and a with it
         b = summe;
-    } else if (innererKnoten(produkt->left) && istSummeOderDifferenz(kind(produkt->left))) {
+    } else {
         TBinTreeNode* summe = produkt->left;
         TBinTreeNode* c = produkt->right;
         summe->left = knotenBauen(summe->left, "*", teilbaumKopie(c));
@@ -133,11 +158,14 @@ void TSimpTermTree::ausmultiplizierenAn(TBinTreeNode*& b)
         produkt->left = nullptr;
         delete produkt; // and c with it
         b = summe;
-    } else {
-        return;
     }
     assOrdVer(b->left);
     assOrdVer(b->right);
+    if (begrenzt) {
+        ausmultiplizierenRest_ -= simpintern::knotenBis(b, grenze) - vorher;
+        if (ausmultiplizierenRest_ < 0)
+            zuGrossMelden();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -325,12 +325,16 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     // The work of the copy counts against the budget of this tree.
     arbeit.arbeitsSchritte_ = arbeitsSchritte_;
     arbeit.budgetLaeufe_ = budgetLaeufe_;
+    arbeit.knotenGrenze_ = knotenGrenze_;
+    arbeit.zuGrossGewesen_ = zuGrossGewesen_;
     arbeit.root = b->copy();
     arbeit.simplify();
     if (laufTiefe_ > 0)
         teilLaeufe_ = arbeit.teilLaeufe_;
-    if (budgetLaeufe_ > 0)
+    if (budgetLaeufe_ > 0) {
         arbeitsSchritte_ = arbeit.arbeitsSchritte_;
+        zuGrossGewesen_ = arbeit.zuGrossGewesen_;
+    }
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
     if (arbeit.root == nullptr || !arbeit.isPolynom(arbeit.root))

@@ -237,6 +237,11 @@ void TSimpTermTree::aufNormalform(TBinTreeNode*& b)
 {
     if (b == nullptr)
         return;
+    // In a simplification that multiplies out, long polynomial parts are
+    // multiplied out at once (see polynomDirektAusmultiplizieren).
+    if (gesund() && laufTiefe_ > 0 && option.ausmultiplizieren &&
+        !option.ergebnisTeilFaktorisieren)
+        polynomTeileAusmultiplizieren(b);
     if (gesund())
         produkteAusmultiplizieren(b);
     assOrdVer(b);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -256,6 +257,10 @@ constexpr std::int32_t groessterPolynomExponent = 10000;
 // terms with this many nodes: the passes need much more work for them.
 constexpr std::size_t direktAbMonomen = 6;
 constexpr int direktAbKnoten = 20;
+// A polynomial part of a larger term is multiplied out at once from this
+// many monomials: the passes would multiply it out summand by summand,
+// with work that grows with the square of its length.
+constexpr std::size_t direktTeilAbMonomen = 20;
 
 void angleichen(TPolynom& p, std::size_t variablen)
 {
@@ -411,13 +416,68 @@ bool TSimpTermTree::polynomDirektAusmultiplizieren(TBinTreeNode*& b)
     if (b == nullptr || !option.ausmultiplizieren || option.ergebnisTeilFaktorisieren ||
         b->left == nullptr)
         return false;
+    // School-sized polynomials keep the way through the passes, whose
+    // forms and random draws the results of the whole run depend on.
+    if (polynomErsetzen(b, direktAbMonomen, direktAbKnoten))
+        return true;
+    polynomTeileAusmultiplizieren(b);
+    return false;
+}
+
+void TSimpTermTree::polynomTeileAusmultiplizieren(TBinTreeNode*& b)
+{
+    if (b != nullptr && b->left != nullptr &&
+        polynomTeileWalk(b) >= static_cast<std::int64_t>(direktTeilAbMonomen) && gesund())
+        polynomErsetzen(b, direktTeilAbMonomen, std::numeric_limits<int>::max());
+}
+
+std::int64_t TSimpTermTree::polynomTeileWalk(TBinTreeNode*& b)
+{
+    if (b == nullptr)
+        return 0;
+    long double z = 0;
+    if (b->left == nullptr && b->right == nullptr)
+        return istZahl(b, z) || kind(b) == K::variable ? 1 : 0;
+    const TTiefe tiefe(*this);
+    if (tiefe.zuTief())
+        return 0;
+    const K k = kind(b);
+    const std::int64_t links = polynomTeileWalk(b->left);
+    const std::int64_t rechts = polynomTeileWalk(b->right);
+    // At most this many monomials (more are not told apart).
+    constexpr std::int64_t viele = 1000000;
+    std::int64_t n = 0;
+    if (links > 0 && rechts > 0) {
+        if (istSummeOderDifferenz(k))
+            return std::min(links + rechts, viele);
+        if (k == K::mal)
+            return std::min(links * rechts, viele);
+        if (k == K::hoch && tokenIst(b->right, "0"))
+            return 1;
+        if (k == K::hoch && istPositiveGanzeZahl(b->right, n)) {
+            std::int64_t m = 1;
+            for (std::int64_t i = 0; i < n && m < viele && links > 1; ++i)
+                m = std::min(m * links, viele);
+            return m;
+        }
+    }
+    // b is no polynomial: its largest polynomial parts are multiplied out
+    // where they may be long.
+    const auto lang = static_cast<std::int64_t>(direktTeilAbMonomen);
+    if (links >= lang && gesund())
+        polynomErsetzen(b->left, direktTeilAbMonomen, std::numeric_limits<int>::max());
+    if (rechts >= lang && gesund())
+        polynomErsetzen(b->right, direktTeilAbMonomen, std::numeric_limits<int>::max());
+    return 0;
+}
+
+bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten)
+{
     TPolynomLeser leser(*this);
     TPolynom p;
     if (!leser.lesen(b, p, 0))
         return false;
-    // School-sized polynomials keep the way through the passes, whose
-    // forms and random draws the results of the whole run depend on.
-    if (p.size() < direktAbMonomen && leser.knoten < direktAbKnoten)
+    if (p.size() < abMonomen && leser.knoten < abKnoten)
         return false;
     angleichen(p, leser.variablen.size());
     // the monomials by falling total degree, then by their exponents

@@ -385,7 +385,7 @@ TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheWorkLimitError)
         std::string term;
         TOption option;
     } faelle[] = {
-        {"sin(" + polynom(80, true) + ")", ausmultiplizierend()},
+        {"sin(" + polynom(100, true) + ")", ausmultiplizierend()},
         {"(a+b+c+d+e+f+g)^6", ausmultiplizierend()},
         {sinusSumme, TOption{}},
     };
@@ -406,7 +406,7 @@ TEST(SimpArbeit, WorkPastTheBudgetEndsWithTheWorkLimitError)
     EXPECT_NE(TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze),
               TTermTree::errorText(60));
     // The next run has a budget of its own: a small term simplifies again.
-    auto t = gebaut("sin(" + polynom(80, true) + ")", ausmultiplizierend());
+    auto t = gebaut("sin(" + polynom(100, true) + ")", ausmultiplizierend());
     t->simplify();
     ASSERT_EQ(t->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
     delete t->root;

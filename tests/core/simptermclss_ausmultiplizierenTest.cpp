@@ -272,6 +272,34 @@ TEST(SimpAusmultiplizieren, LargePolynomialsAreMultipliedOutAtOnce)
     EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), "6*(x+1)^9+5*x*(x+1)^9+x^2*(x+1)^9");
 }
 
+TEST(SimpAusmultiplizieren, LongPolynomialPartsOfOtherTermsAreMultipliedOutAtOnce)
+{
+    // The passes would multiply these parts out summand by summand, and
+    // factor them and multiply them out again in every pass.
+    TOption option;
+    option.binomAufloesen = true;
+    option.ausmultiplizieren = true;
+    const std::vector<FormFall> faelle{
+        {"sin((x+1)^20)", "sin(x^20+20*x^19+190*x^18+1140*x^17+4845*x^16+15504*x^15+38760*x^14+"
+                          "77520*x^13+125970*x^12+167960*x^11+184756*x^10+167960*x^9+125970*x^8+"
+                          "77520*x^7+38760*x^6+15504*x^5+4845*x^4+1140*x^3+190*x^2+20*x+1)"},
+        {"1/x+(x+1)^19*(x-1)", nullptr},
+        {"-5/x^1-59(x-1)(x+1+x^4)^9", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(1);
+        auto t = gebaut(f.term, option);
+        t->simplify();
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
+        if (f.ergebnis != nullptr)
+            EXPECT_EQ(text, f.ergebnis);
+        EXPECT_EQ(text.find(")^"), std::string::npos) << text;
+        EXPECT_LT(t->arbeitsSchritte(), 2000000u);
+    }
+}
+
 TEST(SimpAusmultiplizieren, TheDirectWayKeepsTheValue)
 {
     TOption option;
@@ -280,6 +308,8 @@ TEST(SimpAusmultiplizieren, TheDirectWayKeepsTheValue)
     const std::vector<const char*> terme{
         "(2*x-3*y+z)^5", "(x+y)^4*(x-2*y)^3-(3*x+1)^6", "(0,5*x+1,25)^7*(x-0,1)",
         "(a+b+c)^6-(a-b)^5*(c+1)", "x^3*y^2*(x+y+1)^4+7*x-y^2",
+        // long polynomial parts of other terms
+        "1/x+(x+1)^19*(x-1)", "-5/x^1-59(x-1)(x+1+x^4)^9", "(x+y)^7/(x-y)+sin((0,25*x-0,25*y)^20)",
     };
     for (const char* term : terme) {
         SCOPED_TRACE(term);

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -317,16 +318,16 @@ TEST(Derive, CopyKeepsTheVariableButNoSteps)
 
 TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
 {
-    // Every rule line and simplification of these chains counts against the
-    // one budget of the derivative: the first ends within it, the second
-    // does not.
+    // Every rule line and simplification of these products counts against
+    // the one budget of the derivative: the first ends within it, the
+    // second does not (neither term grows too large on the way).
     RandomSeed(1);
-    auto innerhalb = abgeleitet("tanh(tan(coth(arcoth(x))))");
+    auto innerhalb = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*x");
     EXPECT_TRUE(innerhalb->noError()) << innerhalb->getErrorText();
     EXPECT_LT(innerhalb->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
 
     RandomSeed(1);
-    auto darueber = abgeleitet("tan(tanh(tan(coth(arcoth(x)))))");
+    auto darueber = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*x^2/(x+4)");
     EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
     EXPECT_EQ(darueber->getErrorText(),
               TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
@@ -366,6 +367,85 @@ TEST(Derive, TheLastSimplificationKeepsSignsAndSmallValues)
                         1e-12 * std::fabs(static_cast<double>(f.ableitung)))
                 << t.gettermstring(TZahlDarstellung::alsDezimalZahl);
         }
+    }
+}
+
+// The slowest inputs a random test found (each at most 100 nodes), typed
+// as it typed them: each once took a second or more to reach the work
+// limit or its result. A term that blows up (nested hyperbolic functions
+// written as powers of e, products of sums of them multiplied out) ends
+// with the work-limit error as soon as it grows too large, and long
+// polynomial parts are multiplied out at once; the frames are a
+// machine-independent measure of the time, the clock a generous bound
+// (a tenth of a second is the aim, on a build with optimisation).
+TEST(Derive, TheSlowestRandomInputsEndSoonWithAResultOrTheWorkLimit)
+{
+    // binomAufloesen, ergebnisTeilFaktorisieren, hypErsetzen,
+    // trigPythagorasAnwenden, quotientInProduktVerwandeln, ausmultiplizieren
+    const TOption fhtA{false, true, true, true, false, true};
+    const TOption alleOhneQ{true, true, true, true, false, true};
+    const TOption bhtA{true, false, true, true, false, true};
+    const std::string polynomTeil = "-5/x^1-59(x-1)(x+1+x^4)^9";
+    struct Fall {
+        std::string term;
+        TOption option;
+        bool ableiten;
+        int fehler;
+    };
+    const std::vector<Fall> faelle{
+        {"csc(nahytanh(taj(coth(tcsch(coth(x))))))", fhtA, false, 61},
+        {"csc(nahytanh(taj(coth(tcsch(coth(x))))))", fhtA, true, 61},
+        {"(x)+((((x)+(100000))/((1)^(4)))/((-tanh(x))))", alleOhneQ, true, 61},
+        {"((sinh(x))/(4!))/((x)*(sech(x)))", alleOhneQ, true, 61},
+        {polynomTeil, bhtA, false, 0},
+        {polynomTeil, bhtA, true, 0},
+        // too large only in a copy made for a comparison, whose errors are
+        // dropped: the derivative ends all the same
+        {"tanh(tan(coth(arcoth(x))))", {}, true, 61},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term + (f.ableiten ? " derived" : " simplified"));
+        RandomSeed(1);
+        TDiffTermTree t(f.term, "x", f.option);
+        t.build();
+        ASSERT_TRUE(t.noError()) << t.getErrorText();
+        const auto start = std::chrono::steady_clock::now();
+        if (f.ableiten)
+            t.derive(bruch);
+        else
+            t.simplify();
+        const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(t.simpTermTreeError.number, f.fehler) << t.getErrorText();
+        EXPECT_LT(t.arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 8);
+        EXPECT_LT(dauer.count(), 1.0);
+        if (f.fehler != 0)
+            EXPECT_EQ(t.getErrorText(), TSimpTermTree::simpErrorText(f.fehler));
+    }
+
+    // The results of the polynomial input keep their values (and the
+    // simplified text is the one the passes gave before).
+    RandomSeed(1);
+    TDiffTermTree einfach(polynomTeil, "x", bhtA);
+    einfach.build();
+    einfach.simplify();
+    EXPECT_EQ(einfach.gettermstring(bruch),
+              "59+472*x+((-5)/x)+1593*x^2+2832*x^3+3009*x^4+3717*x^5+8142*x^6+12036*x^7+"
+              "7965*x^8+4838*x^9+14809*x^10+19116*x^11+1239*x^12-5487*x^13+14868*x^14+"
+              "12036*x^15-19470*x^16-14868*x^17+12390*x^18-4956*x^19-29736*x^20-7434*x^21+"
+              "7434*x^22-14868*x^23-17346*x^24+2478*x^25-9912*x^27-2832*x^28+2124*x^29-"
+              "2124*x^30-2124*x^31+531*x^32-531*x^34+59*x^36-59*x^37");
+    RandomSeed(1);
+    TDiffTermTree abgeleitet(polynomTeil, "x", bhtA);
+    abgeleitet.build();
+    abgeleitet.derive(bruch);
+    ASSERT_TRUE(abgeleitet.noError()) << abgeleitet.getErrorText();
+    for (const long double x : {-1.3L, 0.4L, 1.1L}) {
+        const long double s = x + 1 + std::pow(x, 4.0L);
+        const long double soll =
+            5 / (x * x) -
+            59 * (std::pow(s, 9.0L) + 9 * (x - 1) * std::pow(s, 8.0L) * (1 + 4 * x * x * x));
+        EXPECT_NEAR(static_cast<double>(abgeleitet.treeValue(x)), static_cast<double>(soll),
+                    1e-12 * std::fabs(static_cast<double>(soll)));
     }
 }
 
