@@ -199,9 +199,9 @@ void TDiffTermTree::derive(TZahlDarstellung darstellung)
         inQuotientenUmwandeln(root, TExponentenTyp::negativGanz);
         simplify(root);
         if (root != nullptr && kind(root) != K::geteilt) {
-            const std::unique_ptr<TBinTreeNode> vorher(root->copy());
+            const std::unique_ptr<TBinTreeNode> vorher(schritteWeglassen ? nullptr : root->copy());
             assOrdVer(root);
-            if (!schritteWeglassen && !equal(vorher.get(), root))
+            if (vorher != nullptr && !equal(vorher.get(), root))
                 regel("Umformung: " + text(vorher.get()) + " = " + text(root));
         }
         option = gespeichert;
@@ -223,12 +223,12 @@ bool TDiffTermTree::tangensUmformen()
     // Without a tangent or cotangent the term stays as it is.
     if (!istVorhanden(root, TFunktionsMenge{F::tangens, F::cotangens, F::tangensh, F::cotangensh}))
         return false;
-    const std::unique_ptr<TBinTreeNode> vorher(root->copy());
+    const std::unique_ptr<TBinTreeNode> vorher(schritteWeglassen ? nullptr : root->copy());
     tangensErsetzen(root);
     cotangensErsetzen(root);
     tangensHypErsetzen(root);
     cotangensHypErsetzen(root);
-    if (!schritteWeglassen && !equal(root, vorher.get()))
+    if (vorher != nullptr && !equal(root, vorher.get()))
         regel("Umformung: " + gettermstring(vorher.get(), zahlDarstellung) + " = " +
               gettermstring(root, zahlDarstellung));
     // changed also where equal sees no difference (numbers within the
