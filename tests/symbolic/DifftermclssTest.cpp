@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -377,14 +376,7 @@ TEST(Derive, TheLastSimplificationKeepsSignsAndSmallValues)
 // the variable gives 0 at once.
 TEST(DeriveOhneLoesungsweg, TheSameDerivativeWithoutAnyLine)
 {
-    Zeilen terme;
-    {
-        std::ifstream datei(QUADRIVO_ABLEITUNGSTERME);
-        std::string zeile;
-        while (std::getline(datei, zeile))
-            if (!zeile.empty() && zeile[0] != '#')
-                terme.push_back(zeile);
-    }
+    Zeilen terme = termDatei(QUADRIVO_ABLEITUNGSTERME);
     ASSERT_GT(terme.size(), 40u);
     std::mt19937 zufall(77);
     for (int n = 0; n < 200; ++n)

@@ -8,13 +8,12 @@
 
 #include "solvetermclssTestHilfe.h"
 
-#include "core/termclss.h"
+#include "bench/symbolic/gleichungsListe.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,51 +21,19 @@ namespace {
 
 constexpr auto bruch = TZahlDarstellung::alsBruch;
 
-struct TGleichung {
-    std::string text;
-    bool intervall = false;
-    long double links = 0;
-    long double rechts = 0;
-};
-
-long double intervallEnde(const std::string& term)
+// The school equations of the solver benchmark.
+std::vector<TBenchGleichung> schulGleichungen()
 {
-    TTermTree t(term);
-    t.build();
-    return t.treeValue(t.root);
-}
-
-// The school equations of the solver benchmark; "|a;b" lists periodic
-// solutions in [a; b].
-std::vector<TGleichung> schulGleichungen()
-{
-    std::vector<TGleichung> gleichungen;
-    for (const char* pfad : {QUADRIVO_POLYNOMGLEICHUNGEN, QUADRIVO_UMFORMGLEICHUNGEN}) {
-        std::ifstream datei(pfad);
-        std::string zeile;
-        while (std::getline(datei, zeile)) {
-            if (zeile.empty() || zeile[0] == '#')
-                continue;
-            TGleichung g;
-            const auto strich = zeile.find('|');
-            g.text = zeile.substr(0, strich);
-            if (strich != std::string::npos) {
-                const std::string intervall = zeile.substr(strich + 1);
-                const auto semikolon = intervall.find(';');
-                g.intervall = true;
-                g.links = intervallEnde(intervall.substr(0, semikolon));
-                g.rechts = intervallEnde(intervall.substr(semikolon + 1));
-            }
-            gleichungen.push_back(g);
-        }
-    }
+    std::vector<TBenchGleichung> gleichungen;
+    gleichungenLesen(QUADRIVO_POLYNOMGLEICHUNGEN, gleichungen);
+    gleichungenLesen(QUADRIVO_UMFORMGLEICHUNGEN, gleichungen);
     return gleichungen;
 }
 
 // Equations whose solving compares display texts or builds a new equation
 // from one: two angle functions of one argument, and shapes that only the
 // simplification of a later pass shows (ln(2*x) as ln(2)+ln(x)).
-const std::vector<TGleichung> textGleichungen = {
+const std::vector<TBenchGleichung> textGleichungen = {
     {"sin(x)+cos(x)=0"}, {"sin(x)+cos(x)=1"}, {"sin(x)+tan(x)=0"}, {"2*tan(x)-cot(x)=0"},
     {"tan(x)+cot(x)+3=0"}, {"3*sin(x)-2*cos(x)=1"}, {"3*ln(2*x)=6"}, {"ln(2*x)=1"},
     {"ln(x^2)=2"}, {"ln(3*x)+ln(x)=1"}, {"e^(2*x)*3=6"}, {"2^(x+1)=3^x"},
@@ -81,7 +48,7 @@ struct TErgebnis {
     bool operator==(const TErgebnis&) const = default;
 };
 
-TErgebnis geloest(const TGleichung& g, bool mitLoesungsweg, std::uint64_t saat,
+TErgebnis geloest(const TBenchGleichung& g, bool mitLoesungsweg, std::uint64_t saat,
                   std::vector<std::string>& schritte)
 {
     auto t = gebaut(g.text);
@@ -98,11 +65,11 @@ TErgebnis geloest(const TGleichung& g, bool mitLoesungsweg, std::uint64_t saat,
 
 TEST(SolveOhneLoesungsweg, TheSameSolutionsWithoutAnyLine)
 {
-    std::vector<TGleichung> gleichungen = schulGleichungen();
+    std::vector<TBenchGleichung> gleichungen = schulGleichungen();
     ASSERT_GT(gleichungen.size(), 90u);
     gleichungen.insert(gleichungen.end(), textGleichungen.begin(), textGleichungen.end());
     int mitLoesungen = 0;
-    for (const TGleichung& g : gleichungen) {
+    for (const TBenchGleichung& g : gleichungen) {
         SCOPED_TRACE(g.text);
         std::vector<std::string> schritte;
         const TErgebnis soll = geloest(g, true, 1, schritte);
