@@ -449,6 +449,9 @@ protected:
             anzeige->ankreuzen(name, an);
     }
     void regelZeile(const std::string& text);
+    // t.derive in the object's number form; without its rule lines while
+    // they would be thrown away (ohneNeueRegelZeilen).
+    void ableiten(TDiffTermTree& t);
     std::string plotterTermVorbereiten(TIntTermTree& tree);
     std::string diskussionsTermVorbereiten(TIntTermTree& tree, bool numerisch);
     std::string vereinfachtenTextBilden(TIntTermTree& tree);
@@ -465,7 +468,8 @@ protected:
                                  long double& stelle);
     void regellisteUebernehmen(TListe& schritte, bool anhaengen, const std::string& kopf);
     // Runs schritt without the worked lines it would write into regelliste
-    // (neither appended nor replacing the list); the lines before stay.
+    // (neither appended nor replacing the list); the lines before stay. The
+    // solver and the derivatives it calls meanwhile make no steps at all.
     template <typename F>
     void ohneNeueRegelZeilen(F schritt)
     {

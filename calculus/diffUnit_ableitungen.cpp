@@ -45,6 +45,14 @@ void TDiffMethoden::regelZeile(const std::string& text)
     regelliste.insertLast(new TString(text));
 }
 
+void TDiffMethoden::ableiten(TDiffTermTree& t)
+{
+    // Rule lines that are thrown away are not made.
+    t.mitLoesungsweg = !regelnVerwerfen;
+    t.derive(zahlDarstellung);
+    t.mitLoesungsweg = true;
+}
+
 bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste,
                                 std::string& zweite, std::string& dritte)
 {
@@ -63,7 +71,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
     funktionsVariableFestlegen(t);
 
     ersterTermTree.reset(t.copy());
-    ersterTermTree->derive(zahlDarstellung);
+    ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
         melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
         ankreuzen("CheckBoxAbleitung1", false);
@@ -87,7 +95,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return true;
     }
     zweiterTermTree.reset(ersterTermTree->copy());
-    zweiterTermTree->derive(zahlDarstellung);
+    ableiten(*zweiterTermTree);
     if (!zweiterTermTree->noError()) {
         melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
         return false;
@@ -100,7 +108,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return true;
     }
     dritterTermTree.reset(zweiterTermTree->copy());
-    dritterTermTree->derive(zahlDarstellung);
+    ableiten(*dritterTermTree);
     if (!dritterTermTree->noError()) {
         melden("Fehler bei der 3.Ableitung: " + dritterTermTree->getErrorText());
         return false;
@@ -153,7 +161,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::tangentenTermTree(TDiffTermTree& t,
     p.v.y = y1;
     p.art = TPunktArt::SonstigerPunkt;
     ersterTermTree.reset(t.copy());
-    ersterTermTree->derive(zahlDarstellung);
+    ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
         melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
         return nullptr;
@@ -203,7 +211,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::kruemmungsTermTree(TDiffTermTree& t
     regelZeile("k(x)=f''(x)/(1+f'(x)^2)^(3/2)");
     funktionsVariableFestlegen(t);
     ersterTermTree.reset(t.copy());
-    ersterTermTree->derive(zahlDarstellung);
+    ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
         melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
         return nullptr;
@@ -212,7 +220,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::kruemmungsTermTree(TDiffTermTree& t
     regelZeile("f'(x)=" + f1);
     s = "(1+(" + f1 + ")^2)^(3/2)";
     zweiterTermTree.reset(ersterTermTree->copy());
-    zweiterTermTree->derive(zahlDarstellung);
+    ableiten(*zweiterTermTree);
     if (!zweiterTermTree->noError()) {
         melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
         return nullptr;

@@ -112,8 +112,25 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
                                                       bool& gemeldet)
 {
     gemeldet = false;
+    // A number c as the term needs no solver when its steps are not
+    // shown: c = 0 has no solution, 0 = 0 is solved by every x, and neither
+    // gives a zero to list.
+    long double c = 0;
+    if (regelnVerwerfen && t.root != nullptr && t.root->left == nullptr &&
+        t.istZahl(t.root, c)) {
+        t.solveTermTreeError.number = c == 0 ? TSolveTermTree::fehlerAllgemeingueltig
+                                             : TSolveTermTree::fehlerNichtLoesbar;
+        t.exponentenFehler = false;
+        if (anzeigen) {
+            meldenImMemo(t, "");
+            gemeldet = true;
+        }
+        return std::make_unique<TSortListe>();
+    }
     TSolveTermTree baum(t.gettermstring(TZahlDarstellung::alsDezimalZahl) + "=0", t.option);
     baum.gradDifferenz = 10;
+    // Steps that are thrown away are not made.
+    baum.mitLoesungsweg = !regelnVerwerfen;
     if (berechnungAnalysis == TBerechnungAnalysis::berechneZwischenFlaecheImIntervall ||
         berechnungAnalysis == TBerechnungAnalysis::berechneFlaecheImIntervall) {
         baum.intervallLoesung = true;

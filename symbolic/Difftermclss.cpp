@@ -122,6 +122,8 @@ bool TDiffTermTree::enthaeltVariablenToken(const TBinTreeNode* b) const
 
 void TDiffTermTree::regel(std::string zeile)
 {
+    if (schritteWeglassen)
+        return;
     auto* z = new TString(std::move(zeile));
     if (!diffRegelListe.insertLast(z))
         delete z;
@@ -162,6 +164,14 @@ void TDiffTermTree::derive(TZahlDarstellung darstellung)
         return;
     zahlDarstellung = darstellung;
     diffRegelListe.clear();
+    const TSchritteWeglassen schritte(*this, !mitLoesungsweg);
+    // Without the variable the derivative is 0; only the steps would show
+    // the rules that find it.
+    if (schritteWeglassen && !enthaeltFunktionsVariable(root)) {
+        delete root;
+        root = blattBauen("0");
+        return;
+    }
     const TArbeitsBudget budget(*this);
     const TOption gespeichert = option;
     try {
@@ -189,9 +199,9 @@ void TDiffTermTree::derive(TZahlDarstellung darstellung)
         inQuotientenUmwandeln(root, TExponentenTyp::negativGanz);
         simplify(root);
         if (root != nullptr && kind(root) != K::geteilt) {
-            const std::unique_ptr<TBinTreeNode> vorher(root->copy());
+            const std::unique_ptr<TBinTreeNode> vorher(schritteWeglassen ? nullptr : root->copy());
             assOrdVer(root);
-            if (!equal(vorher.get(), root))
+            if (vorher != nullptr && !equal(vorher.get(), root))
                 regel("Umformung: " + text(vorher.get()) + " = " + text(root));
         }
         option = gespeichert;
@@ -213,12 +223,12 @@ bool TDiffTermTree::tangensUmformen()
     // Without a tangent or cotangent the term stays as it is.
     if (!istVorhanden(root, TFunktionsMenge{F::tangens, F::cotangens, F::tangensh, F::cotangensh}))
         return false;
-    const std::unique_ptr<TBinTreeNode> vorher(root->copy());
+    const std::unique_ptr<TBinTreeNode> vorher(schritteWeglassen ? nullptr : root->copy());
     tangensErsetzen(root);
     cotangensErsetzen(root);
     tangensHypErsetzen(root);
     cotangensHypErsetzen(root);
-    if (!equal(root, vorher.get()))
+    if (vorher != nullptr && !equal(root, vorher.get()))
         regel("Umformung: " + gettermstring(vorher.get(), zahlDarstellung) + " = " +
               gettermstring(root, zahlDarstellung));
     // changed also where equal sees no difference (numbers within the
@@ -359,8 +369,9 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const st
     }
     if (istZahl(v, z)) {
         TBinTreeNode* kehrwert = knotenBauen(extendKnoten(1), "/", kopie(v));
-        regel("Umwandlung in ein Produkt:" + gettermstring(kehrwert, zahlDarstellung) + "*(" +
-              gettermstring(u, zahlDarstellung) + ")" + " und Anwendung dere Faktorregel");
+        if (!schritteWeglassen)
+            regel("Umwandlung in ein Produkt:" + gettermstring(kehrwert, zahlDarstellung) + "*(" +
+                  gettermstring(u, zahlDarstellung) + ")" + " und Anwendung dere Faktorregel");
         TBinTreeNode* du = ableitenKnoten(u);
         if (du == nullptr) {
             delete kehrwert;

@@ -133,12 +133,21 @@ void TSolveTermTree::fehlerAusserBaufehlerLoeschen()
 
 void TSolveTermTree::zeile(const std::string& text)
 {
+    if (schritteWeglassen)
+        return;
     auto* z = new TString(text);
     if (!solveRegelliste.insertLast(z))
         delete z;
 }
 
 std::string TSolveTermTree::text(const TBinTreeNode* b)
+{
+    if (schritteWeglassen)
+        return {};
+    return getterm(b, zahlDarstellung);
+}
+
+std::string TSolveTermTree::formText(const TBinTreeNode* b)
 {
     return getterm(b, zahlDarstellung);
 }
@@ -236,6 +245,8 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     // The worked steps show the same equation many times: its text is made
     // once.
     const TAnzeigenMerken anzeigen(*this);
+    // An equation with a parameter keeps its texts: its solutions are texts.
+    const TSchritteWeglassen schritte(*this, !mitLoesungsweg && !mitParameter);
     // A fresh start: no error of an earlier run, no stale results, and no
     // squaring remembered from it.
     fehlerAusserBaufehlerLoeschen();

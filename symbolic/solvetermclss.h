@@ -179,6 +179,14 @@ public:
     char parameter = '\0';
     // How numbers are written in the step lines.
     TZahlDarstellung zahlDarstellung = TZahlDarstellung::alsBruch;
+    // Whether solve (without a parameter) and derive write their worked
+    // steps. Off, solveRegelliste and diffRegelListe stay empty and the
+    // texts of the step lines are not made, which is most of the work of
+    // showing terms; for callers that throw the steps away. The same
+    // methods run on the same trees; only the random draws that showing
+    // the terms takes are left out, so the later draws shift (no result
+    // may depend on them).
+    bool mitLoesungsweg = true;
 
     // A new tree of the decimal text of the term with a deep copy of the
     // nodes, the variable values, the pictures, the switches, the solution
@@ -287,10 +295,32 @@ protected:
     void fehlerAusserBaufehlerLoeschen();
     // Sets solveTermTreeError unless an error is set there already.
     void solveFehlerSetzen(int number);
-    // Appends one step line.
+    // Appends one step line (none while the steps are left out).
     void zeile(const std::string& text);
-    // The display text of a subtree in the tree's number form.
+    // The display text of a subtree in the tree's number form, for a step
+    // line: empty while the steps are left out.
     std::string text(const TBinTreeNode* b);
+    // The same display text also while the steps are left out: for a
+    // decision that compares texts, or an equation built from the text.
+    std::string formText(const TBinTreeNode* b);
+    // Set while solve or derive runs with mitLoesungsweg off (see there);
+    // the steps set it for their run and restore it afterwards.
+    class TSchritteWeglassen {
+    public:
+        TSchritteWeglassen(TSolveTermTree& baum, bool weglassen)
+            : baum_(baum), vorher_(baum.schritteWeglassen)
+        {
+            baum_.schritteWeglassen = weglassen;
+        }
+        ~TSchritteWeglassen() { baum_.schritteWeglassen = vorher_; }
+        TSchritteWeglassen(const TSchritteWeglassen&) = delete;
+        TSchritteWeglassen& operator=(const TSchritteWeglassen&) = delete;
+
+    private:
+        TSolveTermTree& baum_;
+        bool vorher_;
+    };
+    bool schritteWeglassen = false;
     std::string zahlText(long double x) const;
     // b is the single leaf "0".
     static bool istBlattNull(const TBinTreeNode* b);

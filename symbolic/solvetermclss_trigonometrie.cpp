@@ -354,7 +354,8 @@ std::string funktionsName(F f)
 void TSolveTermTree::loeseZweiFunktionen(const TBinTreeNode* Yn, F f, F g, long double a1,
                                          long double a2, long double c0)
 {
-    const std::string Y = text(Yn);
+    // Y also enters the equations solved below.
+    const std::string Y = formText(Yn);
     auto dezimal = [](long double x) { return zahlToStr(TZahlDarstellung::alsDezimalZahl, x); };
     const std::string S = "sqrt(1-sin(" + Y + ")^2)";
     const bool ohneKonstante = c0 == 0;

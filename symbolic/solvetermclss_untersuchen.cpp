@@ -315,10 +315,10 @@ void TSolveTermTree::loeserAufrufen(TArtTeile& k, TBinTreeNode*& t, bool loesen,
         // ln(2)+ln(x)): the transforming solvers take it now, and what they
         // leave (X - v) is solved as an equation of its own.
         if (loesen) {
-            const std::string vorher = text(t);
+            const std::string vorher = formText(t);
             gleichungUmformen(t);
             if (!erledigt && noError()) {
-                if (text(t) != vorher)
+                if (formText(t) != vorher)
                     untersucheGleichung(t, true);
                 else
                     loeserFehlt();

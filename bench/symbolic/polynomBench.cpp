@@ -17,6 +17,7 @@
 #include "platform/random.h"
 
 #include "bench/benchStart.h"
+#include "bench/symbolic/gleichungsListe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,42 +29,6 @@
 #include <vector>
 
 namespace {
-
-struct TBenchGleichung {
-    std::string text;
-    // Periodic solutions are listed in [links; rechts] when intervall.
-    bool intervall = false;
-    long double links = 0;
-    long double rechts = 0;
-};
-
-long double intervallEnde(const std::string& term)
-{
-    TTermTree t(term);
-    t.build();
-    return t.treeValue(t.root);
-}
-
-void gleichungenLesen(const char* pfad, std::vector<TBenchGleichung>& gleichungen)
-{
-    std::ifstream datei(pfad);
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        TBenchGleichung g;
-        const auto strich = zeile.find('|');
-        g.text = zeile.substr(0, strich);
-        if (strich != std::string::npos) {
-            const std::string intervall = zeile.substr(strich + 1);
-            const auto semikolon = intervall.find(';');
-            g.intervall = true;
-            g.links = intervallEnde(intervall.substr(0, semikolon));
-            g.rechts = intervallEnde(intervall.substr(semikolon + 1));
-        }
-        gleichungen.push_back(g);
-    }
-}
 
 std::vector<TBenchGleichung> benchGleichungen()
 {

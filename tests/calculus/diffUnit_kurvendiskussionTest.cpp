@@ -1,5 +1,6 @@
 #include "calculus/diffUnit.h"
 
+#include "platform/random.h"
 #include "symbolic/Inttermclss.h"
 #include "tests/calculus/punktListen.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -16,6 +18,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
 using B = TBerechnungAnalysis;
 using A = TPunktArt;
@@ -420,6 +423,66 @@ TEST(Kurvendiskussion, ConstantFunctionsAreNotInvestigated)
         for (int i = 0; i < u.m.punktListe.count(); ++i)
             EXPECT_EQ(static_cast<const TTPunkt*>(u.m.punktListe.getElemN(i))->punkt.farbe, clWhite);
         erwartePunkte(punkteAus(u.m.punktListe), f.weisse, "white points");
+    }
+}
+
+// The sketch of a number finds its derivatives and its empty zero list
+// without the solver; the tree keeps the solver's verdict all the same.
+TEST(Kurvendiskussion, AConstantIsSettledWithoutTheSolver)
+{
+    for (const char* term : {"5", "-2,5"}) {
+        SCOPED_TRACE(term);
+        Untersuchung u(term, B::berechneUntersuchung);
+        EXPECT_TRUE(u.konstante);
+        EXPECT_EQ(u.erste, "0");
+        EXPECT_EQ(u.zweite, "0");
+        EXPECT_EQ(u.dritte, "0");
+        EXPECT_THAT(u.regeln(), IsSupersetOf({"Es wurde/n 0 Nullstelle/n der Funktion ermittelt.",
+                                              "Den Schnittpunkt mit der y-Achse erhält man durch "
+                                              "Berechnung des Funktionswertes an der Stelle 0"}));
+    }
+    // Its zero search gives what the solver gives: no zero, and the
+    // solver's verdict in the tree.
+    struct Offen : TDiffMethoden {
+        using TDiffMethoden::ohneNeueRegelZeilen;
+    };
+    for (const char* zahl : {"5", "0", "-2,5"}) {
+        SCOPED_TRACE(zahl);
+        Offen m;
+        TDiffTermTree mitLoeser(zahl, "x", TOption{});
+        mitLoeser.build();
+        TDiffTermTree ohneLoeser(zahl, "x", TOption{});
+        ohneLoeser.build();
+        bool gemeldet = false;
+        EXPECT_TRUE(m.nullPunkte(mitLoeser, false, gemeldet)->empty());
+        m.ohneNeueRegelZeilen([&] { EXPECT_TRUE(m.nullPunkte(ohneLoeser, false, gemeldet)->empty()); });
+        EXPECT_NE(mitLoeser.solveTermTreeError.number, 0);
+        EXPECT_EQ(ohneLoeser.solveTermTreeError.number, mitLoeser.solveTermTreeError.number);
+        EXPECT_EQ(ohneLoeser.exponentenFehler, mitLoeser.exponentenFehler);
+    }
+}
+
+// The simplifier draws random numbers, and the sketch leaves out the draws
+// of the step texts it does not make: what it finds must not depend on the
+// draws. Functions sketched under several seeds give the points,
+// derivatives and lines they give under the first.
+TEST(Kurvendiskussion, TheSameSketchUnderEverySeed)
+{
+    for (const char* term : {"x^3-6*x^2+9*x", "x/(x^2+1)", "(x^2-1)*e^(-x)", "ln(x)/x", "x+1/x",
+                             "ln(x^2+1)", "5"}) {
+        SCOPED_TRACE(term);
+        RandomSeed(1);
+        Untersuchung erste(term, B::berechneUntersuchung);
+        ASSERT_TRUE(erste.antwort || erste.konstante);
+        for (const std::uint64_t saat : {2u, 3u, 17u, 4711u, 987654321u}) {
+            SCOPED_TRACE(saat);
+            RandomSeed(saat);
+            Untersuchung u(term, B::berechneUntersuchung);
+            EXPECT_EQ(u.liste(), erste.liste());
+            EXPECT_EQ(u.erste + " | " + u.zweite + " | " + u.dritte,
+                      erste.erste + " | " + erste.zweite + " | " + erste.dritte);
+            EXPECT_EQ(u.regeln(), erste.regeln());
+        }
     }
 }
 

@@ -449,6 +449,54 @@ TEST(Derive, TheSlowestRandomInputsEndSoonWithAResultOrTheWorkLimit)
     }
 }
 
+// Without its step lines a derivative is the one derived with them, under
+// any seed (the texts of the steps draw random numbers that the quiet run
+// leaves out): the school terms of the derivative benchmark and random
+// terms, compared in both number forms with their errors. A term without
+// the variable gives 0 at once.
+TEST(DeriveOhneLoesungsweg, TheSameDerivativeWithoutAnyLine)
+{
+    Zeilen terme = termDatei(QUADRIVO_ABLEITUNGSTERME);
+    ASSERT_GT(terme.size(), 40u);
+    std::mt19937 zufall(77);
+    for (int n = 0; n < 200; ++n)
+        terme.push_back(zufallsTerm(zufall, 3));
+    for (const char* ohneX : {"5", "a", "2*pi*a", "e^2-sin(3)", "ln(0)", "1/0"})
+        terme.push_back(ohneX);
+
+    auto ergebnis = [](TDiffTermTree& t) {
+        return t.getterm(TZahlDarstellung::alsBruch) + " | " +
+               t.getterm(TZahlDarstellung::alsDezimalZahl) + " | " + t.getErrorText();
+    };
+    for (const std::string& term : terme) {
+        SCOPED_TRACE(term);
+        RandomSeed(1);
+        TDiffTermTree mit(term, "x", TOption{});
+        mit.build();
+        mit.derive(bruch);
+        const std::string soll = ergebnis(mit);
+        for (const std::uint64_t saat : {1u, 2u, 4711u}) {
+            SCOPED_TRACE(saat);
+            RandomSeed(saat);
+            TDiffTermTree ohne(term, "x", TOption{});
+            ohne.build();
+            ohne.mitLoesungsweg = false;
+            ohne.derive(bruch);
+            EXPECT_EQ(ergebnis(ohne), soll);
+            EXPECT_TRUE(ohne.diffRegelListe.empty());
+            // the next derive writes its lines again
+            ohne.mitLoesungsweg = true;
+            ohne.derive(bruch);
+            EXPECT_FALSE(ohne.diffRegelListe.empty());
+        }
+    }
+    TDiffTermTree konstant("2*pi*a", "x", TOption{});
+    konstant.build();
+    konstant.mitLoesungsweg = false;
+    konstant.derive(bruch);
+    EXPECT_EQ(konstant.gettermstring(bruch), "0");
+}
+
 TEST(DeriveProperty, TheDerivativeMatchesACentralDifferenceQuotient)
 {
     RandomSeed(12);

@@ -154,17 +154,6 @@ std::vector<TEintrag> korpusLesen(const std::string& datei)
     return eintraege;
 }
 
-Zeilen termDatei(const char* pfad)
-{
-    Zeilen terme;
-    std::ifstream ein(pfad);
-    std::string zeile;
-    while (std::getline(ein, zeile))
-        if (!zeile.empty() && zeile[0] != '#')
-            terme.push_back(zeile);
-    return terme;
-}
-
 // The terms of a new corpus: the school terms and the terms of mended
 // faults in full, then n terms of each random generator.
 std::vector<TEintrag> neueTerme(int n)

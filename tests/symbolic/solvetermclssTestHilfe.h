@@ -9,6 +9,7 @@
 #include "core/baseClss.h"
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,19 @@ inline std::vector<std::string> zeilen(TListe& liste)
     for (int i = 0; i < liste.count(); ++i)
         z.push_back(static_cast<const TString*>(liste.getElemN(i))->getValue());
     return z;
+}
+
+// The lines of a term or equation list file, without blank lines and
+// lines starting with #.
+inline std::vector<std::string> termDatei(const char* pfad)
+{
+    std::vector<std::string> terme;
+    std::ifstream ein(pfad);
+    std::string zeile;
+    while (std::getline(ein, zeile))
+        if (!zeile.empty() && zeile[0] != '#')
+            terme.push_back(zeile);
+    return terme;
 }
 
 inline std::vector<long double> werte(TListe& liste)
