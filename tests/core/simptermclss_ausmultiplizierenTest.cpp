@@ -293,8 +293,9 @@ TEST(SimpAusmultiplizieren, LongPolynomialPartsOfOtherTermsAreMultipliedOutAtOnc
         t->simplify();
         ASSERT_TRUE(t->noError()) << t->getErrorText();
         const std::string text = t->getterm(TZahlDarstellung::alsDezimalZahl);
-        if (f.ergebnis != nullptr)
+        if (f.ergebnis != nullptr) {
             EXPECT_EQ(text, f.ergebnis);
+        }
         EXPECT_EQ(text.find(")^"), std::string::npos) << text;
         EXPECT_LT(t->arbeitsSchritte(), 2000000u);
     }

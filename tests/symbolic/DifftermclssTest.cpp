@@ -418,8 +418,9 @@ TEST(Derive, TheSlowestRandomInputsEndSoonWithAResultOrTheWorkLimit)
         EXPECT_EQ(t.simpTermTreeError.number, f.fehler) << t.getErrorText();
         EXPECT_LT(t.arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 8);
         EXPECT_LT(dauer.count(), 1.0);
-        if (f.fehler != 0)
+        if (f.fehler != 0) {
             EXPECT_EQ(t.getErrorText(), TSimpTermTree::simpErrorText(f.fehler));
+        }
     }
 
     // The results of the polynomial input keep their values (and the
