@@ -203,6 +203,151 @@ TBefehl::Code dispatchCode(const TBefehl& c)
     return C::zahl;
 }
 
+// Whether the program still fits the subtree b while no node anywhere has
+// been made or changed since its last full check (see
+// TAuswertungsProgramm): the nodes still linked as then are the same, with
+// the same values, so the links alone tell. False when a node was made or
+// changed since (the stamps must be compared then).
+inline bool nachLetzterPruefung(const termintern::TAuswertungsProgramm& p, const TBinTreeNode* b)
+{
+    if (!p.gueltig || p.wurzel != b || TBinTreeNode::letzterStempel() != p.stempelStand)
+        return false;
+    for (const auto& pruefung : p.pruefungen) {
+        const TBinTreeNode* k = pruefung.knoten;
+        if (k->left != pruefung.links || k->right != pruefung.rechts)
+            return false;
+    }
+    return true;
+}
+
+// The run of the compiled program p for one point: variable(letter, wert)
+// gives the value of a variable (false when the user cancelled its prompt),
+// nurX tells that every variable takes x. Unchecked (geprueft false, only
+// for nurX) the results are not tested for overflow. Inlined into the
+// point-by-point entry treeValue(x), where a call and the handing over of x
+// through memory cost a good part of a short term.
+template <bool geprueft, class Variable>
+[[gnu::always_inline]] inline long double programmLauf(termintern::TAuswertungsProgramm& p,
+                                                       long double x, bool nurX,
+                                                       Variable variable, int& fehlerAus)
+{
+    using C = TBefehl::Code;
+    // the stack below the top; the top itself stays in a register
+    long double* sp = p.stapel.data();
+    long double top = 0;
+    int fehler = 0;
+#define QUADRIVO_FEHLER_PRUEFEN                                                                    \
+    if (fehler != 0) {                                                                             \
+        fehlerAus = fehler;                                                                        \
+        return 0;                                                                                  \
+    }
+    // after an operation that fails only when checked
+#define QUADRIVO_WEITER                                                                            \
+    if constexpr (geprueft)                                                                        \
+        break;                                                                                     \
+    else                                                                                           \
+        continue;
+    // the four cases of an operation, one for each source of its operands
+    // (see TBefehl::Quelle), each followed by danach
+#define QUADRIVO_VIER_QUELLEN(name, op, danach)                                                    \
+    case C::name##Stapel:                                                                          \
+        top = op(*--sp, top, fehler);                                                              \
+        danach                                                                                     \
+    case C::name##Zahl:                                                                            \
+        top = op(top, c->zahl, fehler);                                                            \
+        danach                                                                                     \
+    case C::name##Variable:                                                                        \
+        if (!variable(c->buchstabe, r))                                                            \
+            return 0;                                                                              \
+        top = op(top, r, fehler);                                                                  \
+        danach                                                                                     \
+    case C::name##ZahlLinks:                                                                       \
+        top = op(c->zahl, top, fehler);                                                            \
+        danach
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
+    const TBefehl* c = p.befehle.data();
+    // the first instruction pushes onto an empty stack: nothing to keep
+    if (c != ende && (c->code == C::zahl || (nurX && c->code == C::variable))) {
+        top = c->code == C::zahl ? c->zahl : x;
+        ++c;
+    }
+    for (; c != ende; ++c) {
+        long double r = 0;
+        switch (c->code) {
+        case C::zahl:
+            *sp++ = top;
+            top = c->zahl;
+            continue;
+        case C::variable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            continue;
+        case C::variableHochGanz:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            QUADRIVO_WEITER
+        case C::hochGanz:
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            QUADRIVO_WEITER
+        case C::nennerPruefen:
+            if (toleranz::istNull(top))
+                fehler = 6;
+            break;
+        QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
+        case C::geteiltStapel:
+            top = durchOp<geprueft>(top, *--sp, fehler);
+            QUADRIVO_WEITER
+        case C::geteiltZahl:
+            top = durchOp<geprueft>(top, c->zahl, fehler);
+            QUADRIVO_WEITER
+        case C::geteiltZahlLinks:
+            top = durchOp<geprueft>(c->zahl, top, fehler);
+            QUADRIVO_WEITER
+        // the frequent functions without a domain test directly
+        case C::sinus:
+            top = termintern::sinExt(top);
+            continue;
+        case C::cosinus:
+            top = termintern::cosExt(top);
+            continue;
+        case C::betrag:
+            top = std::fabs(top);
+            continue;
+        case C::arctan:
+            top = termintern::atanExt(top);
+            continue;
+        case C::ln:
+            if (top <= 0) {
+                fehlerAus = 9;
+                return 0;
+            }
+            top = termintern::lnExt(top);
+            continue;
+        case C::wurzel:
+            if (top < 0) {
+                fehlerAus = 7;
+                return 0;
+            }
+            top = std::sqrt(top);
+            continue;
+        case C::funktion:
+            top = termintern::funktionsWert(c->funktion, top, fehler);
+            break;
+        }
+        QUADRIVO_FEHLER_PRUEFEN
+    }
+#undef QUADRIVO_FEHLER_PRUEFEN
+#undef QUADRIVO_WEITER
+#undef QUADRIVO_VIER_QUELLEN
+    return top;
+}
+
 } // namespace
 
 long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompute, long double x,
@@ -224,15 +369,15 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
     if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar) {
         // unchecked first; a flag raised (by it, or left by other code) sends
         // the point through the checked run
-        v = programmWert<false>(fehler);
+        v = programmWert<false>(x, fehler);
         if (termintern::ausnahmeAufgetreten(v)) {
             termintern::ausnahmenLoeschen();
             fehler = 0;
-            v = programmWert<true>(fehler);
+            v = programmWert<true>(x, fehler);
             termintern::ausnahmenLoeschen();
         }
     } else {
-        v = programmWert<true>(fehler);
+        v = programmWert<true>(x, fehler);
     }
     if (fehler != 0) {
         setzeFehler(fehler, 0);
@@ -275,17 +420,21 @@ long double TTermTree::treeValue(long double x)
     // compute does, without its set-up).
     const termintern::TAuswertungsProgramm* p = programm_.get();
     if (!termintern::ausnahmenLesbar || p == nullptr || p->wurzelRelation || cancel ||
-        !programmPasst(root))
+        !(nachLetzterPruefung(*p, root) || programmPasst(root)))
         return treeValue(root, x);
     resetError();
-    computeArt_ = TKindOfCompute::one;
-    computeX_ = x;
     int fehler = 0;
-    long double v = programmWert<false>(fehler);
+    auto variable = [x](char, long double& wert) {
+        wert = x;
+        return true;
+    };
+    long double v = programmLauf<false>(*programm_, x, true, variable, fehler);
     if (termintern::ausnahmeAufgetreten(v)) {
         termintern::ausnahmenLoeschen();
+        computeArt_ = TKindOfCompute::one;
+        computeX_ = x;
         fehler = 0;
-        v = programmWert<true>(fehler);
+        v = programmWert<true>(x, fehler);
         termintern::ausnahmenLoeschen();
     }
     if (fehler != 0) {
@@ -359,16 +508,8 @@ bool TTermTree::programmPasst(const TBinTreeNode* b) const
     if (p == nullptr || !p->gueltig || p->wurzel != b)
         return false;
     const std::uint64_t stand = TBinTreeNode::letzterStempel();
-    if (stand == p->stempelStand) {
-        // No node has been made or changed since the last full check: the
-        // nodes still linked as then are the same, with the same values.
-        for (const auto& pruefung : p->pruefungen) {
-            const TBinTreeNode* k = pruefung.knoten;
-            if (k->left != pruefung.links || k->right != pruefung.rechts)
-                return false;
-        }
-        return true;
-    }
+    if (stand == p->stempelStand)
+        return nachLetzterPruefung(*p, b);
     for (const auto& pruefung : p->pruefungen) {
         const TBinTreeNode* k = pruefung.knoten;
         if (k->left != pruefung.links || k->right != pruefung.rechts ||
@@ -598,18 +739,10 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
 }
 
 template <bool geprueft>
-long double TTermTree::programmWert(int& fehlerAus)
+long double TTermTree::programmWert(long double x, int& fehlerAus)
 {
-    using C = TBefehl::Code;
-    termintern::TAuswertungsProgramm& p = *programm_;
-    // the stack below the top; the top itself stays in a register
-    long double* sp = p.stapel.data();
-    long double top = 0;
-    int fehler = 0;
     // the unchecked run serves only every variable taking x
     const bool nurX = !geprueft || computeArt_ == TKindOfCompute::one;
-    const long double x = computeX_;
-    // the value of a variable; false when the user cancelled its prompt
     auto variable = [this, nurX, x](char buchstabe, long double& wert) {
         if (nurX) {
             wert = x;
@@ -618,110 +751,7 @@ long double TTermTree::programmWert(int& fehlerAus)
         wert = variablenWert(buchstabe);
         return !cancel;
     };
-#define QUADRIVO_FEHLER_PRUEFEN                                                                    \
-    if (fehler != 0) {                                                                             \
-        fehlerAus = fehler;                                                                        \
-        return 0;                                                                                  \
-    }
-    // after an operation that fails only when checked
-#define QUADRIVO_WEITER                                                                            \
-    if constexpr (geprueft)                                                                        \
-        break;                                                                                     \
-    else                                                                                           \
-        continue;
-    // the four cases of an operation, one for each source of its operands
-    // (see TBefehl::Quelle), each followed by danach
-#define QUADRIVO_VIER_QUELLEN(name, op, danach)                                                    \
-    case C::name##Stapel:                                                                          \
-        top = op(*--sp, top, fehler);                                                              \
-        danach                                                                                     \
-    case C::name##Zahl:                                                                            \
-        top = op(top, c->zahl, fehler);                                                            \
-        danach                                                                                     \
-    case C::name##Variable:                                                                        \
-        if (!variable(c->buchstabe, r))                                                            \
-            return 0;                                                                              \
-        top = op(top, r, fehler);                                                                  \
-        danach                                                                                     \
-    case C::name##ZahlLinks:                                                                       \
-        top = op(c->zahl, top, fehler);                                                            \
-        danach
-    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
-    for (const TBefehl* c = p.befehle.data(); c != ende; ++c) {
-        long double r = 0;
-        switch (c->code) {
-        case C::zahl:
-            *sp++ = top;
-            top = c->zahl;
-            continue;
-        case C::variable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            continue;
-        case C::variableHochGanz:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            QUADRIVO_WEITER
-        case C::hochGanz:
-            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            QUADRIVO_WEITER
-        case C::nennerPruefen:
-            if (toleranz::istNull(top))
-                fehler = 6;
-            break;
-        QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
-        QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
-        QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
-        QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
-        case C::geteiltStapel:
-            top = durchOp<geprueft>(top, *--sp, fehler);
-            QUADRIVO_WEITER
-        case C::geteiltZahl:
-            top = durchOp<geprueft>(top, c->zahl, fehler);
-            QUADRIVO_WEITER
-        case C::geteiltZahlLinks:
-            top = durchOp<geprueft>(c->zahl, top, fehler);
-            QUADRIVO_WEITER
-        // the frequent functions without a domain test directly
-        case C::sinus:
-            top = termintern::sinExt(top);
-            continue;
-        case C::cosinus:
-            top = termintern::cosExt(top);
-            continue;
-        case C::betrag:
-            top = std::fabs(top);
-            continue;
-        case C::arctan:
-            top = termintern::atanExt(top);
-            continue;
-        case C::ln:
-            if (top <= 0) {
-                fehlerAus = 9;
-                return 0;
-            }
-            top = termintern::lnExt(top);
-            continue;
-        case C::wurzel:
-            if (top < 0) {
-                fehlerAus = 7;
-                return 0;
-            }
-            top = std::sqrt(top);
-            continue;
-        case C::funktion:
-            top = termintern::funktionsWert(c->funktion, top, fehler);
-            break;
-        }
-        QUADRIVO_FEHLER_PRUEFEN
-    }
-#undef QUADRIVO_FEHLER_PRUEFEN
-#undef QUADRIVO_WEITER
-#undef QUADRIVO_VIER_QUELLEN
-    return top;
+    return programmLauf<geprueft>(*programm_, x, nurX, variable, fehlerAus);
 }
 
 void TTermTree::treeValues(std::span<const long double> xs, std::span<long double> werte,
