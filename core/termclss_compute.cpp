@@ -128,6 +128,77 @@ inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzah
             aus[i] = f(aus[i], fehler[i]);
 }
 
+// A function joined at once with the operation after it, in one pass over
+// the block (the unchecked run, where plus, minus, times and a division by
+// a tested denominator have no error): ziel[i] := op(f(oben[i]), other) or
+// op(other, f(oben[i])) for every point without an error, the other
+// operand anderer[i * schritt] (schritt 0: one number for all). The value of
+// f stays in the unit's register, as it would in its 80 bits in memory.
+template <bool funktionLinks, class F, class Verknuepfung>
+inline void funktionUndOperation(const long double* oben, long double* ziel,
+                                 const long double* anderer, std::size_t schritt, int* fehler,
+                                 std::size_t anzahl, F f, Verknuepfung op)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (fehler[i] != 0)
+            continue;
+        int fehlerHier = 0;
+        const long double v = f(oben[i], fehlerHier);
+        if (fehlerHier != 0) {
+            fehler[i] = fehlerHier;
+            continue;
+        }
+        const long double o = anderer[i * schritt];
+        ziel[i] = funktionLinks ? op(v, o) : op(o, v);
+    }
+}
+
+// funktionUndOperation for the function art (as funktionsBlock evaluates it).
+template <bool funktionLinks, class Verknuepfung>
+void funktionUndOperation(TKindOfFunction art, const long double* oben, long double* ziel,
+                          const long double* anderer, std::size_t schritt, int* fehler,
+                          std::size_t anzahl, Verknuepfung op)
+{
+    auto lauf = [&](auto f) {
+        funktionUndOperation<funktionLinks>(oben, ziel, anderer, schritt, fehler, anzahl, f, op);
+    };
+    switch (art) {
+    case TKindOfFunction::sinus:
+        lauf([](long double a, int&) { return termintern::sinExt(a); });
+        return;
+    case TKindOfFunction::cosinus:
+        lauf([](long double a, int&) { return termintern::cosExt(a); });
+        return;
+    case TKindOfFunction::abs:
+        lauf([](long double a, int&) { return std::fabs(a); });
+        return;
+    case TKindOfFunction::arctangens:
+        lauf([](long double a, int&) { return termintern::atanExt(a); });
+        return;
+    case TKindOfFunction::ln:
+        lauf([](long double a, int& f) {
+            if (a <= 0) {
+                f = 9;
+                return 0.0L;
+            }
+            return termintern::lnExt(a);
+        });
+        return;
+    case TKindOfFunction::sqrt:
+        lauf([](long double a, int& f) {
+            if (a < 0) {
+                f = 7;
+                return 0.0L;
+            }
+            return std::sqrt(a);
+        });
+        return;
+    default:
+        lauf([art](long double a, int& f) { return termintern::funktionsWert(art, a, f); });
+        return;
+    }
+}
+
 // A node whose value is known when compiling (a 32-bit integer, a decimal
 // number or a constant) gives its value.
 bool zahlKnoten(const TTermTree& baum, const TBinTreeNode* b, long double& wert)
@@ -339,6 +410,12 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
+#if defined(__GNUC__)
+        default:
+            // every code comes from dispatchCode: no range test before the
+            // jump
+            __builtin_unreachable();
+#endif
         }
         QUADRIVO_FEHLER_PRUEFEN
     }
@@ -819,7 +896,94 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         return k == 0 ? aus : puffer + (k - 1) * blockGroesse;
     };
     std::size_t sp = 0;
-    for (const TBefehl& c : p.befehle) {
+    // Unchecked, two instructions in one pass where they allow it: a number
+    // joined with a variable (2*x), a function joined with the operation
+    // that takes its value (sin(x)/x, ln(..)*cos(..)); true when c and n
+    // are done so.
+    auto zusammen = [&](const TBefehl& c, const TBefehl& n) {
+        auto mitOperation = [&n](auto lauf) {
+            switch (n.op) {
+            case Op::plus:
+                lauf([](long double l, long double r) {
+                    int f = 0;
+                    return plusOp<false>(l, r, f);
+                });
+                return true;
+            case Op::minus:
+                lauf([](long double l, long double r) {
+                    int f = 0;
+                    return minusOp<false>(l, r, f);
+                });
+                return true;
+            case Op::mal:
+                lauf([](long double l, long double r) {
+                    int f = 0;
+                    return malOp<false>(l, r, f);
+                });
+                return true;
+            case Op::geteilt:
+                lauf([](long double l, long double r) {
+                    int f = 0;
+                    return durchOp<false>(l, r, f);
+                });
+                return true;
+            default:
+                return false;
+            }
+        };
+        if (c.op == Op::zahl && n.quelle == Quelle::variable && n.op != Op::geteilt) {
+            long double* ziel = platz(sp);
+            const bool fertig = mitOperation([&](auto op) {
+                for (std::size_t i = 0; i < anzahl; ++i)
+                    if (fehler[i] == 0)
+                        ziel[i] = op(c.zahl, x[i]);
+            });
+            sp += fertig ? 1 : 0;
+            return fertig;
+        }
+        if (c.op != Op::funktion)
+            return false;
+        long double* oben = platz(sp - 1);
+        switch (n.quelle) {
+        case Quelle::stapel: {
+            long double* unten = platz(sp - 2);
+            // a quotient: the function's value is the numerator
+            const bool fertig = mitOperation([&](auto op) {
+                if (n.op == Op::geteilt)
+                    funktionUndOperation<true>(c.funktion, oben, unten, unten, 1, fehler, anzahl,
+                                               op);
+                else
+                    funktionUndOperation<false>(c.funktion, oben, unten, unten, 1, fehler,
+                                                anzahl, op);
+            });
+            sp -= fertig ? 1 : 0;
+            return fertig;
+        }
+        case Quelle::zahl:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<true>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl, op);
+            });
+        case Quelle::variable:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<true>(c.funktion, oben, oben, x, 1, fehler, anzahl, op);
+            });
+        case Quelle::zahlLinks:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<false>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl,
+                                            op);
+            });
+        }
+        return false;
+    };
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
+    for (const TBefehl* befehl = p.befehle.data(); befehl != ende; ++befehl) {
+        const TBefehl& c = *befehl;
+        if constexpr (!geprueft) {
+            if (befehl + 1 != ende && zusammen(c, befehl[1])) {
+                ++befehl;
+                continue;
+            }
+        }
         switch (c.op) {
         case Op::zahl:
             std::fill_n(platz(sp++), anzahl, c.zahl);
