@@ -87,6 +87,12 @@ inline long double hochGanzOp(long double basis, std::int32_t n, int& fehler)
     } else {
         if (std::fabs(basis) <= termintern::exakt)
             return 0;
+        // the squares and cubes of school terms without the loop, in its
+        // order of products
+        if (n == 2)
+            return basis * basis;
+        if (n == 3)
+            return basis * basis * basis;
         long double ergebnis = basis;
         for (std::int32_t i = 1; i < n; ++i)
             ergebnis *= basis;
@@ -338,9 +344,17 @@ template <bool geprueft, class Variable>
     const TBefehl* const ende = p.befehle.data() + p.befehle.size();
     const TBefehl* c = p.befehle.data();
     // the first instruction pushes onto an empty stack: nothing to keep
-    if (c != ende && (c->code == C::zahl || (nurX && c->code == C::variable))) {
-        top = c->code == C::zahl ? c->zahl : x;
-        ++c;
+    if (c != ende) {
+        if (c->code == C::zahl) {
+            top = c->zahl;
+            ++c;
+        } else if (nurX && c->code == C::variable) {
+            top = x;
+            ++c;
+        } else if (!geprueft && c->code == C::variableHochGanz) {
+            top = hochGanzOp<false>(x, c->ganz, fehler);
+            ++c;
+        }
     }
     for (; c != ende; ++c) {
         long double r = 0;
