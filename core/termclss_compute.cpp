@@ -116,15 +116,6 @@ inline void punktweise(long double* aus, const long double* r, long double c, in
     }
 }
 
-// aus[i] := f(aus[i]) for every point without an error (f has no errors).
-template <class F>
-inline void einstellig(long double* aus, const int* fehler, std::size_t anzahl, F f)
-{
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (fehler[i] == 0)
-            aus[i] = f(aus[i]);
-}
-
 // aus[i] := f(aus[i], fehler[i]) for every point without an error.
 template <class F>
 inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzahl, F f)
@@ -133,6 +124,17 @@ inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzah
         if (fehler[i] == 0)
             aus[i] = f(aus[i], fehler[i]);
 }
+
+// An unchecked operation (which has no error) as a function of its two
+// operands.
+template <long double (*operation)(long double, long double, int&)>
+struct OhneFehler {
+    long double operator()(long double l, long double r) const
+    {
+        int fehler = 0;
+        return operation(l, r, fehler);
+    }
+};
 
 // A function joined at once with the operation after it, in one pass over
 // the block (the unchecked run, where plus, minus, times and a division by
@@ -159,15 +161,12 @@ inline void funktionUndOperation(const long double* oben, long double* ziel,
     }
 }
 
-// funktionUndOperation for the function art (as funktionsBlock evaluates it).
-template <bool funktionLinks, class Verknuepfung>
-void funktionUndOperation(TKindOfFunction art, const long double* oben, long double* ziel,
-                          const long double* anderer, std::size_t schritt, int* fehler,
-                          std::size_t anzahl, Verknuepfung op)
+// lauf(f) with f(wert, fehler) the function art of the unchecked block
+// run: the frequent ones without a domain test directly, ln and sqrt with
+// theirs, the others through funktionsWert.
+template <class Lauf>
+void mitFunktion(TKindOfFunction art, Lauf lauf)
 {
-    auto lauf = [&](auto f) {
-        funktionUndOperation<funktionLinks>(oben, ziel, anderer, schritt, fehler, anzahl, f, op);
-    };
     switch (art) {
     case TKindOfFunction::sinus:
         lauf([](long double a, int&) { return termintern::sinExt(a); });
@@ -203,6 +202,17 @@ void funktionUndOperation(TKindOfFunction art, const long double* oben, long dou
         lauf([art](long double a, int& f) { return termintern::funktionsWert(art, a, f); });
         return;
     }
+}
+
+// funktionUndOperation for the function art.
+template <bool funktionLinks, class Verknuepfung>
+void funktionUndOperation(TKindOfFunction art, const long double* oben, long double* ziel,
+                          const long double* anderer, std::size_t schritt, int* fehler,
+                          std::size_t anzahl, Verknuepfung op)
+{
+    mitFunktion(art, [&](auto f) {
+        funktionUndOperation<funktionLinks>(oben, ziel, anderer, schritt, fehler, anzahl, f, op);
+    });
 }
 
 // A node whose value is known when compiling (a 32-bit integer, a decimal
@@ -918,28 +928,16 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         auto mitOperation = [&n](auto lauf) {
             switch (n.op) {
             case Op::plus:
-                lauf([](long double l, long double r) {
-                    int f = 0;
-                    return plusOp<false>(l, r, f);
-                });
+                lauf(OhneFehler<plusOp<false>>{});
                 return true;
             case Op::minus:
-                lauf([](long double l, long double r) {
-                    int f = 0;
-                    return minusOp<false>(l, r, f);
-                });
+                lauf(OhneFehler<minusOp<false>>{});
                 return true;
             case Op::mal:
-                lauf([](long double l, long double r) {
-                    int f = 0;
-                    return malOp<false>(l, r, f);
-                });
+                lauf(OhneFehler<malOp<false>>{});
                 return true;
             case Op::geteilt:
-                lauf([](long double l, long double r) {
-                    int f = 0;
-                    return durchOp<false>(l, r, f);
-                });
+                lauf(OhneFehler<durchOp<false>>{});
                 return true;
             default:
                 return false;
@@ -1109,50 +1107,22 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
     }
 }
 
-// The function art of every point without an error; the frequent functions
-// without a domain test run in tight loops.
+// The function art of every point without an error (see mitFunktion).
 void TTermTree::funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
                                std::size_t anzahl)
 {
-    switch (art) {
-    case TKindOfFunction::sinus:
-        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::sinExt(a); });
-        return;
-    case TKindOfFunction::cosinus:
-        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::cosExt(a); });
-        return;
-    case TKindOfFunction::abs:
-        einstellig(aus, fehler, anzahl, [](long double a) { return std::fabs(a); });
-        return;
-    case TKindOfFunction::arctangens:
-        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::atanExt(a); });
-        return;
-    case TKindOfFunction::ln:
+    mitFunktion(art, [&](auto f) {
         for (std::size_t i = 0; i < anzahl; ++i) {
-            if (fehler[i] == 0) {
-                if (aus[i] <= 0)
-                    fehler[i] = 9;
-                else
-                    aus[i] = termintern::lnExt(aus[i]);
-            }
+            if (fehler[i] != 0)
+                continue;
+            int fehlerHier = 0;
+            const long double v = f(aus[i], fehlerHier);
+            if (fehlerHier != 0)
+                fehler[i] = fehlerHier;
+            else
+                aus[i] = v;
         }
-        return;
-    case TKindOfFunction::sqrt:
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            if (fehler[i] == 0) {
-                if (aus[i] < 0)
-                    fehler[i] = 7;
-                else
-                    aus[i] = std::sqrt(aus[i]);
-            }
-        }
-        return;
-    default:
-        break;
-    }
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (fehler[i] == 0)
-            aus[i] = termintern::funktionsWert(art, aus[i], fehler[i]);
+    });
 }
 
 long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
