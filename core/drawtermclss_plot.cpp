@@ -194,6 +194,31 @@ inline bool imIntervall(long double x, const TIntervall& intervall)
     return intervall.links <= x && x <= intervall.rechts;
 }
 
+// Every column moved half a pixel to the right whose x is within 1e-100 of
+// the first gap (sorted) that it has not passed (x - g > 1e-100), for the
+// columns xs[0 .. anzahl) of a growing x (faktor > 0): gap by gap, the
+// columns that have not passed it end at a partition point, and those just
+// before it are the ones within reach (x grows with the column). The
+// same columns as when every column is tested against its next gap.
+void lueckenSpaltenVerschieben(const std::vector<long double>& luecken, long double x0,
+                               long double faktor, long double* xs, std::size_t anzahl)
+{
+    std::size_t anfang = 0;
+    for (std::size_t k = 0; k < luecken.size() && anfang < anzahl; ++k) {
+        const long double g = luecken[k];
+        const std::size_t vorbei = static_cast<std::size_t>(
+            std::partition_point(xs + anfang, xs + anzahl,
+                                 [g](long double x) { return !(x - g > 1e-100L); }) -
+            xs);
+        for (std::size_t p = vorbei; p-- > anfang;) {
+            if (!(std::fabs(xs[p] - g) <= 1e-100L))
+                break;
+            xs[p] = (xs[p] + (static_cast<long double>(p) + 1 - x0) / faktor) / 2;
+        }
+        anfang = vorbei;
+    }
+}
+
 // Columns 0 .. W inside the interval with their x; with gaps (sorted), a
 // column whose x is a gap is moved half a pixel to the right.
 void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& intervall,
@@ -210,9 +235,11 @@ void spaltenWaehlen(const TDrawTermtree& t, int breite, const TIntervall& interv
     // the divisions in a loop of their own, which the processor can overlap
     for (std::size_t p = 0; p < anzahl; ++p)
         xs[p] = (static_cast<long double>(p) - x0) / faktor;
-    if (intervall.minusUnendlich && intervall.plusUnendlich && !mitLuecken) {
+    if (intervall.minusUnendlich && intervall.plusUnendlich && (!mitLuecken || faktor > 0)) {
         for (std::size_t p = 0; p < anzahl; ++p)
             spalten[p] = static_cast<int>(p);
+        if (mitLuecken)
+            lueckenSpaltenVerschieben(*luecken, x0, faktor, xs, anzahl);
         a.werte.anlegen(anzahl);
         a.fehler.anlegen(anzahl);
         return;

@@ -387,11 +387,12 @@ private:
     void programmUebersetzen(const TBinTreeNode* b);
     void uebersetzen(const TBinTreeNode* b, int tiefe);
     // The value of the compiled subtree; fehler receives the first error.
-    // Unchecked (geprueft false, only for every variable taking x) the
+    // x is the value of every variable when they all take x (unchecked, or
+    // computeArt_ one). Unchecked (geprueft false) the
     // results are not tested for overflow: the caller runs it checked again
     // when the unit reports one.
     template <bool geprueft>
-    long double programmWert(int& fehler);
+    long double programmWert(long double x, int& fehler);
     template <bool geprueft>
     void blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl);
     static void funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,

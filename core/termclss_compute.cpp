@@ -87,6 +87,12 @@ inline long double hochGanzOp(long double basis, std::int32_t n, int& fehler)
     } else {
         if (std::fabs(basis) <= termintern::exakt)
             return 0;
+        // the squares and cubes of school terms without the loop, in its
+        // order of products
+        if (n == 2)
+            return basis * basis;
+        if (n == 3)
+            return basis * basis * basis;
         long double ergebnis = basis;
         for (std::int32_t i = 1; i < n; ++i)
             ergebnis *= basis;
@@ -110,15 +116,6 @@ inline void punktweise(long double* aus, const long double* r, long double c, in
     }
 }
 
-// aus[i] := f(aus[i]) for every point without an error (f has no errors).
-template <class F>
-inline void einstellig(long double* aus, const int* fehler, std::size_t anzahl, F f)
-{
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (fehler[i] == 0)
-            aus[i] = f(aus[i]);
-}
-
 // aus[i] := f(aus[i], fehler[i]) for every point without an error.
 template <class F>
 inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzahl, F f)
@@ -126,6 +123,96 @@ inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzah
     for (std::size_t i = 0; i < anzahl; ++i)
         if (fehler[i] == 0)
             aus[i] = f(aus[i], fehler[i]);
+}
+
+// An unchecked operation (which has no error) as a function of its two
+// operands.
+template <long double (*operation)(long double, long double, int&)>
+struct OhneFehler {
+    long double operator()(long double l, long double r) const
+    {
+        int fehler = 0;
+        return operation(l, r, fehler);
+    }
+};
+
+// A function joined at once with the operation after it, in one pass over
+// the block (the unchecked run, where plus, minus, times and a division by
+// a tested denominator have no error): ziel[i] := op(f(oben[i]), other) or
+// op(other, f(oben[i])) for every point without an error, the other
+// operand anderer[i * schritt] (schritt 0: one number for all). The value of
+// f stays in the unit's register, as it would in its 80 bits in memory.
+template <bool funktionLinks, class F, class Verknuepfung>
+inline void funktionUndOperation(const long double* oben, long double* ziel,
+                                 const long double* anderer, std::size_t schritt, int* fehler,
+                                 std::size_t anzahl, F f, Verknuepfung op)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (fehler[i] != 0)
+            continue;
+        int fehlerHier = 0;
+        const long double v = f(oben[i], fehlerHier);
+        if (fehlerHier != 0) {
+            fehler[i] = fehlerHier;
+            continue;
+        }
+        const long double o = anderer[i * schritt];
+        ziel[i] = funktionLinks ? op(v, o) : op(o, v);
+    }
+}
+
+// lauf(f) with f(wert, fehler) the function art of the unchecked block
+// run: the frequent ones without a domain test directly, ln and sqrt with
+// theirs, the others through funktionsWert.
+template <class Lauf>
+void mitFunktion(TKindOfFunction art, Lauf lauf)
+{
+    switch (art) {
+    case TKindOfFunction::sinus:
+        lauf([](long double a, int&) { return termintern::sinExt(a); });
+        return;
+    case TKindOfFunction::cosinus:
+        lauf([](long double a, int&) { return termintern::cosExt(a); });
+        return;
+    case TKindOfFunction::abs:
+        lauf([](long double a, int&) { return std::fabs(a); });
+        return;
+    case TKindOfFunction::arctangens:
+        lauf([](long double a, int&) { return termintern::atanExt(a); });
+        return;
+    case TKindOfFunction::ln:
+        lauf([](long double a, int& f) {
+            if (a <= 0) {
+                f = 9;
+                return 0.0L;
+            }
+            return termintern::lnExt(a);
+        });
+        return;
+    case TKindOfFunction::sqrt:
+        lauf([](long double a, int& f) {
+            if (a < 0) {
+                f = 7;
+                return 0.0L;
+            }
+            return std::sqrt(a);
+        });
+        return;
+    default:
+        lauf([art](long double a, int& f) { return termintern::funktionsWert(art, a, f); });
+        return;
+    }
+}
+
+// funktionUndOperation for the function art.
+template <bool funktionLinks, class Verknuepfung>
+void funktionUndOperation(TKindOfFunction art, const long double* oben, long double* ziel,
+                          const long double* anderer, std::size_t schritt, int* fehler,
+                          std::size_t anzahl, Verknuepfung op)
+{
+    mitFunktion(art, [&](auto f) {
+        funktionUndOperation<funktionLinks>(oben, ziel, anderer, schritt, fehler, anzahl, f, op);
+    });
 }
 
 // A node whose value is known when compiling (a 32-bit integer, a decimal
@@ -203,6 +290,165 @@ TBefehl::Code dispatchCode(const TBefehl& c)
     return C::zahl;
 }
 
+// Whether the program still fits the subtree b while no node anywhere has
+// been made or changed since its last full check (see
+// TAuswertungsProgramm): the nodes still linked as then are the same, with
+// the same values, so the links alone tell. False when a node was made or
+// changed since (the stamps must be compared then).
+inline bool nachLetzterPruefung(const termintern::TAuswertungsProgramm& p, const TBinTreeNode* b)
+{
+    if (!p.gueltig || p.wurzel != b || TBinTreeNode::letzterStempel() != p.stempelStand)
+        return false;
+    for (const auto& pruefung : p.pruefungen) {
+        const TBinTreeNode* k = pruefung.knoten;
+        if (k->left != pruefung.links || k->right != pruefung.rechts)
+            return false;
+    }
+    return true;
+}
+
+// The run of the compiled program p for one point: variable(letter, wert)
+// gives the value of a variable (false when the user cancelled its prompt),
+// nurX tells that every variable takes x. Unchecked (geprueft false, only
+// for nurX) the results are not tested for overflow. Inlined into the
+// point-by-point entry treeValue(x), where a call and the handing over of x
+// through memory cost a good part of a short term.
+template <bool geprueft, class Variable>
+[[gnu::always_inline]] inline long double programmLauf(termintern::TAuswertungsProgramm& p,
+                                                       long double x, bool nurX,
+                                                       Variable variable, int& fehlerAus)
+{
+    using C = TBefehl::Code;
+    // the stack below the top; the top itself stays in a register
+    long double* sp = p.stapel.data();
+    long double top = 0;
+    int fehler = 0;
+#define QUADRIVO_FEHLER_PRUEFEN                                                                    \
+    if (fehler != 0) {                                                                             \
+        fehlerAus = fehler;                                                                        \
+        return 0;                                                                                  \
+    }
+    // after an operation that fails only when checked
+#define QUADRIVO_WEITER                                                                            \
+    if constexpr (geprueft)                                                                        \
+        break;                                                                                     \
+    else                                                                                           \
+        continue;
+    // the four cases of an operation, one for each source of its operands
+    // (see TBefehl::Quelle), each followed by danach
+#define QUADRIVO_VIER_QUELLEN(name, op, danach)                                                    \
+    case C::name##Stapel:                                                                          \
+        top = op(*--sp, top, fehler);                                                              \
+        danach                                                                                     \
+    case C::name##Zahl:                                                                            \
+        top = op(top, c->zahl, fehler);                                                            \
+        danach                                                                                     \
+    case C::name##Variable:                                                                        \
+        if (!variable(c->buchstabe, r))                                                            \
+            return 0;                                                                              \
+        top = op(top, r, fehler);                                                                  \
+        danach                                                                                     \
+    case C::name##ZahlLinks:                                                                       \
+        top = op(c->zahl, top, fehler);                                                            \
+        danach
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
+    const TBefehl* c = p.befehle.data();
+    // the first instruction pushes onto an empty stack: nothing to keep
+    if (c != ende) {
+        if (c->code == C::zahl) {
+            top = c->zahl;
+            ++c;
+        } else if (nurX && c->code == C::variable) {
+            top = x;
+            ++c;
+        } else if (!geprueft && c->code == C::variableHochGanz) {
+            top = hochGanzOp<false>(x, c->ganz, fehler);
+            ++c;
+        }
+    }
+    for (; c != ende; ++c) {
+        long double r = 0;
+        switch (c->code) {
+        case C::zahl:
+            *sp++ = top;
+            top = c->zahl;
+            continue;
+        case C::variable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            continue;
+        case C::variableHochGanz:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            QUADRIVO_WEITER
+        case C::hochGanz:
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            QUADRIVO_WEITER
+        case C::nennerPruefen:
+            if (toleranz::istNull(top))
+                fehler = 6;
+            break;
+        QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
+        QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
+        case C::geteiltStapel:
+            top = durchOp<geprueft>(top, *--sp, fehler);
+            QUADRIVO_WEITER
+        case C::geteiltZahl:
+            top = durchOp<geprueft>(top, c->zahl, fehler);
+            QUADRIVO_WEITER
+        case C::geteiltZahlLinks:
+            top = durchOp<geprueft>(c->zahl, top, fehler);
+            QUADRIVO_WEITER
+        // the frequent functions without a domain test directly
+        case C::sinus:
+            top = termintern::sinExt(top);
+            continue;
+        case C::cosinus:
+            top = termintern::cosExt(top);
+            continue;
+        case C::betrag:
+            top = std::fabs(top);
+            continue;
+        case C::arctan:
+            top = termintern::atanExt(top);
+            continue;
+        case C::ln:
+            if (top <= 0) {
+                fehlerAus = 9;
+                return 0;
+            }
+            top = termintern::lnExt(top);
+            continue;
+        case C::wurzel:
+            if (top < 0) {
+                fehlerAus = 7;
+                return 0;
+            }
+            top = std::sqrt(top);
+            continue;
+        case C::funktion:
+            top = termintern::funktionsWert(c->funktion, top, fehler);
+            break;
+#if defined(__GNUC__)
+        default:
+            // every code comes from dispatchCode: no range test before the
+            // jump
+            __builtin_unreachable();
+#endif
+        }
+        QUADRIVO_FEHLER_PRUEFEN
+    }
+#undef QUADRIVO_FEHLER_PRUEFEN
+#undef QUADRIVO_WEITER
+#undef QUADRIVO_VIER_QUELLEN
+    return top;
+}
+
 } // namespace
 
 long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompute, long double x,
@@ -224,15 +470,15 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
     if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar) {
         // unchecked first; a flag raised (by it, or left by other code) sends
         // the point through the checked run
-        v = programmWert<false>(fehler);
+        v = programmWert<false>(x, fehler);
         if (termintern::ausnahmeAufgetreten(v)) {
             termintern::ausnahmenLoeschen();
             fehler = 0;
-            v = programmWert<true>(fehler);
+            v = programmWert<true>(x, fehler);
             termintern::ausnahmenLoeschen();
         }
     } else {
-        v = programmWert<true>(fehler);
+        v = programmWert<true>(x, fehler);
     }
     if (fehler != 0) {
         setzeFehler(fehler, 0);
@@ -275,17 +521,21 @@ long double TTermTree::treeValue(long double x)
     // compute does, without its set-up).
     const termintern::TAuswertungsProgramm* p = programm_.get();
     if (!termintern::ausnahmenLesbar || p == nullptr || p->wurzelRelation || cancel ||
-        !programmPasst(root))
+        !(nachLetzterPruefung(*p, root) || programmPasst(root)))
         return treeValue(root, x);
     resetError();
-    computeArt_ = TKindOfCompute::one;
-    computeX_ = x;
     int fehler = 0;
-    long double v = programmWert<false>(fehler);
+    auto variable = [x](char, long double& wert) {
+        wert = x;
+        return true;
+    };
+    long double v = programmLauf<false>(*programm_, x, true, variable, fehler);
     if (termintern::ausnahmeAufgetreten(v)) {
         termintern::ausnahmenLoeschen();
+        computeArt_ = TKindOfCompute::one;
+        computeX_ = x;
         fehler = 0;
-        v = programmWert<true>(fehler);
+        v = programmWert<true>(x, fehler);
         termintern::ausnahmenLoeschen();
     }
     if (fehler != 0) {
@@ -359,16 +609,8 @@ bool TTermTree::programmPasst(const TBinTreeNode* b) const
     if (p == nullptr || !p->gueltig || p->wurzel != b)
         return false;
     const std::uint64_t stand = TBinTreeNode::letzterStempel();
-    if (stand == p->stempelStand) {
-        // No node has been made or changed since the last full check: the
-        // nodes still linked as then are the same, with the same values.
-        for (const auto& pruefung : p->pruefungen) {
-            const TBinTreeNode* k = pruefung.knoten;
-            if (k->left != pruefung.links || k->right != pruefung.rechts)
-                return false;
-        }
-        return true;
-    }
+    if (stand == p->stempelStand)
+        return nachLetzterPruefung(*p, b);
     for (const auto& pruefung : p->pruefungen) {
         const TBinTreeNode* k = pruefung.knoten;
         if (k->left != pruefung.links || k->right != pruefung.rechts ||
@@ -598,18 +840,10 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
 }
 
 template <bool geprueft>
-long double TTermTree::programmWert(int& fehlerAus)
+long double TTermTree::programmWert(long double x, int& fehlerAus)
 {
-    using C = TBefehl::Code;
-    termintern::TAuswertungsProgramm& p = *programm_;
-    // the stack below the top; the top itself stays in a register
-    long double* sp = p.stapel.data();
-    long double top = 0;
-    int fehler = 0;
     // the unchecked run serves only every variable taking x
     const bool nurX = !geprueft || computeArt_ == TKindOfCompute::one;
-    const long double x = computeX_;
-    // the value of a variable; false when the user cancelled its prompt
     auto variable = [this, nurX, x](char buchstabe, long double& wert) {
         if (nurX) {
             wert = x;
@@ -618,110 +852,7 @@ long double TTermTree::programmWert(int& fehlerAus)
         wert = variablenWert(buchstabe);
         return !cancel;
     };
-#define QUADRIVO_FEHLER_PRUEFEN                                                                    \
-    if (fehler != 0) {                                                                             \
-        fehlerAus = fehler;                                                                        \
-        return 0;                                                                                  \
-    }
-    // after an operation that fails only when checked
-#define QUADRIVO_WEITER                                                                            \
-    if constexpr (geprueft)                                                                        \
-        break;                                                                                     \
-    else                                                                                           \
-        continue;
-    // the four cases of an operation, one for each source of its operands
-    // (see TBefehl::Quelle), each followed by danach
-#define QUADRIVO_VIER_QUELLEN(name, op, danach)                                                    \
-    case C::name##Stapel:                                                                          \
-        top = op(*--sp, top, fehler);                                                              \
-        danach                                                                                     \
-    case C::name##Zahl:                                                                            \
-        top = op(top, c->zahl, fehler);                                                            \
-        danach                                                                                     \
-    case C::name##Variable:                                                                        \
-        if (!variable(c->buchstabe, r))                                                            \
-            return 0;                                                                              \
-        top = op(top, r, fehler);                                                                  \
-        danach                                                                                     \
-    case C::name##ZahlLinks:                                                                       \
-        top = op(c->zahl, top, fehler);                                                            \
-        danach
-    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
-    for (const TBefehl* c = p.befehle.data(); c != ende; ++c) {
-        long double r = 0;
-        switch (c->code) {
-        case C::zahl:
-            *sp++ = top;
-            top = c->zahl;
-            continue;
-        case C::variable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            continue;
-        case C::variableHochGanz:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            QUADRIVO_WEITER
-        case C::hochGanz:
-            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            QUADRIVO_WEITER
-        case C::nennerPruefen:
-            if (toleranz::istNull(top))
-                fehler = 6;
-            break;
-        QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
-        QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
-        QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
-        QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
-        case C::geteiltStapel:
-            top = durchOp<geprueft>(top, *--sp, fehler);
-            QUADRIVO_WEITER
-        case C::geteiltZahl:
-            top = durchOp<geprueft>(top, c->zahl, fehler);
-            QUADRIVO_WEITER
-        case C::geteiltZahlLinks:
-            top = durchOp<geprueft>(c->zahl, top, fehler);
-            QUADRIVO_WEITER
-        // the frequent functions without a domain test directly
-        case C::sinus:
-            top = termintern::sinExt(top);
-            continue;
-        case C::cosinus:
-            top = termintern::cosExt(top);
-            continue;
-        case C::betrag:
-            top = std::fabs(top);
-            continue;
-        case C::arctan:
-            top = termintern::atanExt(top);
-            continue;
-        case C::ln:
-            if (top <= 0) {
-                fehlerAus = 9;
-                return 0;
-            }
-            top = termintern::lnExt(top);
-            continue;
-        case C::wurzel:
-            if (top < 0) {
-                fehlerAus = 7;
-                return 0;
-            }
-            top = std::sqrt(top);
-            continue;
-        case C::funktion:
-            top = termintern::funktionsWert(c->funktion, top, fehler);
-            break;
-        }
-        QUADRIVO_FEHLER_PRUEFEN
-    }
-#undef QUADRIVO_FEHLER_PRUEFEN
-#undef QUADRIVO_WEITER
-#undef QUADRIVO_VIER_QUELLEN
-    return top;
+    return programmLauf<geprueft>(*programm_, x, nurX, variable, fehlerAus);
 }
 
 void TTermTree::treeValues(std::span<const long double> xs, std::span<long double> werte,
@@ -789,7 +920,82 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         return k == 0 ? aus : puffer + (k - 1) * blockGroesse;
     };
     std::size_t sp = 0;
-    for (const TBefehl& c : p.befehle) {
+    // Unchecked, two instructions in one pass where they allow it: a number
+    // joined with a variable (2*x), a function joined with the operation
+    // that takes its value (sin(x)/x, ln(..)*cos(..)); true when c and n
+    // are done so.
+    auto zusammen = [&](const TBefehl& c, const TBefehl& n) {
+        auto mitOperation = [&n](auto lauf) {
+            switch (n.op) {
+            case Op::plus:
+                lauf(OhneFehler<plusOp<false>>{});
+                return true;
+            case Op::minus:
+                lauf(OhneFehler<minusOp<false>>{});
+                return true;
+            case Op::mal:
+                lauf(OhneFehler<malOp<false>>{});
+                return true;
+            case Op::geteilt:
+                lauf(OhneFehler<durchOp<false>>{});
+                return true;
+            default:
+                return false;
+            }
+        };
+        if (c.op == Op::zahl && n.quelle == Quelle::variable && n.op != Op::geteilt) {
+            long double* ziel = platz(sp);
+            const bool fertig = mitOperation([&](auto op) {
+                for (std::size_t i = 0; i < anzahl; ++i)
+                    if (fehler[i] == 0)
+                        ziel[i] = op(c.zahl, x[i]);
+            });
+            sp += fertig ? 1 : 0;
+            return fertig;
+        }
+        if (c.op != Op::funktion)
+            return false;
+        long double* oben = platz(sp - 1);
+        switch (n.quelle) {
+        case Quelle::stapel: {
+            long double* unten = platz(sp - 2);
+            // a quotient: the function's value is the numerator
+            const bool fertig = mitOperation([&](auto op) {
+                if (n.op == Op::geteilt)
+                    funktionUndOperation<true>(c.funktion, oben, unten, unten, 1, fehler, anzahl,
+                                               op);
+                else
+                    funktionUndOperation<false>(c.funktion, oben, unten, unten, 1, fehler,
+                                                anzahl, op);
+            });
+            sp -= fertig ? 1 : 0;
+            return fertig;
+        }
+        case Quelle::zahl:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<true>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl, op);
+            });
+        case Quelle::variable:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<true>(c.funktion, oben, oben, x, 1, fehler, anzahl, op);
+            });
+        case Quelle::zahlLinks:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<false>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl,
+                                            op);
+            });
+        }
+        return false;
+    };
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
+    for (const TBefehl* befehl = p.befehle.data(); befehl != ende; ++befehl) {
+        const TBefehl& c = *befehl;
+        if constexpr (!geprueft) {
+            if (befehl + 1 != ende && zusammen(c, befehl[1])) {
+                ++befehl;
+                continue;
+            }
+        }
         switch (c.op) {
         case Op::zahl:
             std::fill_n(platz(sp++), anzahl, c.zahl);
@@ -901,50 +1107,22 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
     }
 }
 
-// The function art of every point without an error; the frequent functions
-// without a domain test run in tight loops.
+// The function art of every point without an error (see mitFunktion).
 void TTermTree::funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
                                std::size_t anzahl)
 {
-    switch (art) {
-    case TKindOfFunction::sinus:
-        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::sinExt(a); });
-        return;
-    case TKindOfFunction::cosinus:
-        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::cosExt(a); });
-        return;
-    case TKindOfFunction::abs:
-        einstellig(aus, fehler, anzahl, [](long double a) { return std::fabs(a); });
-        return;
-    case TKindOfFunction::arctangens:
-        einstellig(aus, fehler, anzahl, [](long double a) { return termintern::atanExt(a); });
-        return;
-    case TKindOfFunction::ln:
+    mitFunktion(art, [&](auto f) {
         for (std::size_t i = 0; i < anzahl; ++i) {
-            if (fehler[i] == 0) {
-                if (aus[i] <= 0)
-                    fehler[i] = 9;
-                else
-                    aus[i] = termintern::lnExt(aus[i]);
-            }
+            if (fehler[i] != 0)
+                continue;
+            int fehlerHier = 0;
+            const long double v = f(aus[i], fehlerHier);
+            if (fehlerHier != 0)
+                fehler[i] = fehlerHier;
+            else
+                aus[i] = v;
         }
-        return;
-    case TKindOfFunction::sqrt:
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            if (fehler[i] == 0) {
-                if (aus[i] < 0)
-                    fehler[i] = 7;
-                else
-                    aus[i] = std::sqrt(aus[i]);
-            }
-        }
-        return;
-    default:
-        break;
-    }
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (fehler[i] == 0)
-            aus[i] = termintern::funktionsWert(art, aus[i], fehler[i]);
+    });
 }
 
 long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)
