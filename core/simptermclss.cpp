@@ -167,11 +167,49 @@ void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
     {
         const TZaehler lauf(laufTiefe_);
         rueckwaerts = false;
-        if (!vollstaendigVereinfachen(b) && gesund())
-            operandenOrdnen(b);
+        teilbaumGemerktVereinfachen(b);
     }
     rueckwaerts = altRueckwaerts;
     schleifenDurchlauf = altDurchlauf;
+}
+
+void TSimpTermTree::teilbaumGemerktVereinfachen(TBinTreeNode*& b)
+{
+    // The rules of one run often simplify the same part again (a quotient
+    // and its numerator in every pass): a result made before under the same
+    // conditions is taken again (see TTeilergebnis).
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
+    verlauf.abbilden(*this, b);
+    const TAbbild& vorher = verlauf.neuestes();
+    const bool merkbar = teilergebnisseNutzen_ && merkbaresAbbild(vorher);
+    const std::uint32_t zustand = passZustand(TSchritt::teilbaumVereinfachen);
+    if (merkbar)
+        for (const TTeilergebnis& t : teilergebnisse_)
+            if (gleicherStand(t, zustand, vorher)) {
+                nachziehenWie(t);
+                delete b;
+                b = teilbaumKopie(t.ergebnis.get());
+                return;
+            }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
+    const bool richtung = rueckwaerts;
+    const bool direkt = vollstaendigVereinfachen(b);
+    if (!direkt && gesund())
+        operandenOrdnen(b);
+    // Without the multiplying-out at once, the loop of passes counts as the
+    // one unreine step; it did not depend on its drawn limit when it ended
+    // by its comparison within the passes every limit allows.
+    const std::uint64_t unrein = unreineSchritte_ - unreinVorher;
+    const bool rein = direkt ? unrein == 0 : unrein == 1 && schleifeOhneGrenze_;
+    if (merkbar && rein && b != nullptr && gesund())
+        simpintern::ringAufnehmen(
+            teilergebnisse_, naechstesTeilergebnis_, maxTeilergebnisse,
+            TTeilergebnis{{zustand, richtungGelesen_ != richtungVorher, richtung,
+                           zuege_ - zuegeVorher, vorher},
+                          std::unique_ptr<const TBinTreeNode>(teilbaumKopie(b))});
 }
 
 bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
@@ -210,6 +248,7 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     schleifenDurchlauf = 1;
     const int r = ziehen(4);
     ++unreineSchritte_;
+    schleifeOhneGrenze_ = false;
     {
         const TVerlaufNutzen nutzen(*this);
         TVerlauf& verlauf = nutzen.verlauf();
@@ -218,9 +257,14 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
             vereinfachungsDurchlauf(b, &verlauf.neuestes());
             rueckwaerts = !rueckwaerts;
             ++schleifenDurchlauf;
-            if (verlauf.wiederholt(*this, b) || !noError() || cancel ||
-                schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
+            const bool wiederholt = verlauf.wiederholt(*this, b);
+            if (wiederholt || !noError() || cancel || schleifenDurchlauf >= r + 4 ||
+                durchlaeufe >= maxDurchlaeufe) {
+                // The smallest limit (r = 0) ends the loop after three
+                // passes.
+                schleifeOhneGrenze_ = wiederholt && durchlaeufe <= 3 && gesund();
                 break;
+            }
         }
     }
     schleifenDurchlauf = 0;

@@ -671,7 +671,8 @@ private:
         ordnenUndAusklammern = 2,
         produktform = 3,
         vereinfachungsDurchlauf = 4,
-        anzeige = 5
+        anzeige = 5,
+        teilbaumVereinfachen = 6
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
@@ -705,6 +706,25 @@ private:
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
     std::size_t naechsteProduktform_ = 0;
+    // Results of nested simplifications (teilbaumVereinfachen), under the
+    // same conditions as TFixpunkt: a nested run starts in the forward
+    // direction, and its loop of passes, which always counts as unrein, is
+    // remembered only when it ended by its comparison before any drawn
+    // limit could end it; nothing else unrein and no error on the way.
+    struct TTeilergebnis : TFixpunkt {
+        std::unique_ptr<const TBinTreeNode> ergebnis;
+    };
+    static constexpr std::size_t maxTeilergebnisse = 32;
+    std::vector<TTeilergebnis> teilergebnisse_;
+    std::size_t naechstesTeilergebnis_ = 0;
+    // The last loop of passes of vollstaendigVereinfachen ended by its
+    // comparison within the passes the smallest drawn limit allows, so its
+    // result does not depend on the draw.
+    bool schleifeOhneGrenze_ = false;
+    // Off only in the tests that compare with and without remembering.
+    bool teilergebnisseNutzen_ = true;
+    // teilbaumVereinfachen's run itself, remembered.
+    void teilbaumGemerktVereinfachen(TBinTreeNode*& b);
     // Display copies made by getterm while TAnzeigenMerken runs, under the
     // same conditions as TFixpunkt (the conversions of the copy took no
     // unreine step and met no error), for the switch they were made with:
