@@ -182,34 +182,29 @@ void TSimpTermTree::teilbaumGemerktVereinfachen(TBinTreeNode*& b)
     TVerlauf& verlauf = nutzen.verlauf();
     verlauf.abbilden(*this, b);
     const TAbbild& vorher = verlauf.neuestes();
-    const bool merkbar = teilergebnisseNutzen_ && merkbaresAbbild(vorher);
-    const std::uint32_t zustand = passZustand(TSchritt::teilbaumVereinfachen);
-    if (merkbar)
-        for (const TTeilergebnis& t : teilergebnisse_)
-            if (gleicherStand(t, zustand, vorher)) {
-                nachziehenWie(t);
-                delete b;
-                b = teilbaumKopie(t.ergebnis.get());
-                return;
-            }
+    const bool merkbar = merkbaresAbbild(vorher);
+    if (merkbar && teilergebnisAnwenden(b, vorher, TSchritt::teilbaumVereinfachen))
+        return;
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
-    const bool richtung = rueckwaerts;
     const bool direkt = vollstaendigVereinfachen(b);
     if (!direkt && gesund())
         operandenOrdnen(b);
     // Without the multiplying-out at once, the loop of passes counts as the
     // one unreine step; it did not depend on its drawn limit when it ended
-    // by its comparison within the passes every limit allows.
+    // by its comparison within the passes every limit allows. The run
+    // started in the forward direction (the caller set it), and the result
+    // is remembered for that one.
     const std::uint64_t unrein = unreineSchritte_ - unreinVorher;
     const bool rein = direkt ? unrein == 0 : unrein == 1 && schleifeOhneGrenze_;
-    if (merkbar && rein && b != nullptr && gesund())
-        simpintern::ringAufnehmen(
-            teilergebnisse_, naechstesTeilergebnis_, maxTeilergebnisse,
-            TTeilergebnis{{zustand, richtungGelesen_ != richtungVorher, richtung,
-                           zuege_ - zuegeVorher, vorher},
-                          std::unique_ptr<const TBinTreeNode>(teilbaumKopie(b))});
+    if (merkbar && rein && b != nullptr && gesund()) {
+        const bool richtung = rueckwaerts;
+        rueckwaerts = false;
+        teilergebnisMerken(vorher, TSchritt::teilbaumVereinfachen, zuege_ - zuegeVorher,
+                           richtungGelesen_ != richtungVorher, b);
+        rueckwaerts = richtung;
+    }
 }
 
 bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
@@ -328,15 +323,53 @@ bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
     const bool merkbar = merkbaresAbbild(vorher);
     if (merkbar && fixpunktAnwenden(vorher, art))
         return true;
+    // A step that changed the same picture in the same state before is
+    // left out as well: its result is taken (see TTeilergebnis).
+    if (merkbar && teilergebnisAnwenden(b, vorher, art))
+        return false;
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
     schritt();
-    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b)) {
-        fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
-        return true;
+    if (merkbar && unreineSchritte_ == unreinVorher && gesund()) {
+        if (vorher.identisch(b)) {
+            fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
+            return true;
+        }
+        // (a result is kept only where doing the step again costs more
+        // than copying it)
+        if (b != nullptr && arbeitsSchritte_ - arbeitVorher >= minTeilergebnisArbeit)
+            teilergebnisMerken(vorher, art, zuege_ - zuegeVorher,
+                               richtungGelesen_ != richtungVorher, b);
     }
     return false;
+}
+
+bool TSimpTermTree::teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form, TSchritt schritt)
+{
+    if (!teilergebnisseNutzen_ || teilergebnisse_.empty())
+        return false;
+    const std::uint32_t zustand = passZustand(schritt);
+    for (const TTeilergebnis& t : teilergebnisse_)
+        if (gleicherStand(t, zustand, form)) {
+            nachziehenWie(t);
+            delete b;
+            b = teilbaumKopie(t.ergebnis.get());
+            return true;
+        }
+    return false;
+}
+
+void TSimpTermTree::teilergebnisMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                                      bool richtungGelesen, const TBinTreeNode* ergebnis)
+{
+    if (!teilergebnisseNutzen_)
+        return;
+    simpintern::ringAufnehmen(
+        teilergebnisse_, naechstesTeilergebnis_, maxTeilergebnisse,
+        TTeilergebnis{{passZustand(schritt), richtungGelesen, rueckwaerts, zuege, form},
+                      std::unique_ptr<const TBinTreeNode>(teilbaumKopie(ergebnis))});
 }
 
 void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)

@@ -706,15 +706,19 @@ private:
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
     std::size_t naechsteProduktform_ = 0;
-    // Results of nested simplifications (teilbaumVereinfachen), under the
-    // same conditions as TFixpunkt: a nested run starts in the forward
-    // direction, and its loop of passes, which always counts as unrein, is
-    // remembered only when it ended by its comparison before any drawn
-    // limit could end it; nothing else unrein and no error on the way.
+    // Results of steps that changed their subtree (the steps of TFixpunkt,
+    // and nested simplifications), under the same conditions as TFixpunkt:
+    // the same subtree in the same state becomes the same result with as
+    // many draws. A nested run starts in the forward direction, and its
+    // loop of passes, which always counts as unrein, is remembered only
+    // when it ended by its comparison before any drawn limit could end it;
+    // nothing else unrein and no error on the way.
     struct TTeilergebnis : TFixpunkt {
         std::unique_ptr<const TBinTreeNode> ergebnis;
     };
-    static constexpr std::size_t maxTeilergebnisse = 32;
+    static constexpr std::size_t maxTeilergebnisse = 64;
+    // The work (frames) below which a step's result is not kept.
+    static constexpr std::uint64_t minTeilergebnisArbeit = 64;
     std::vector<TTeilergebnis> teilergebnisse_;
     std::size_t naechstesTeilergebnis_ = 0;
     // The last loop of passes of vollstaendigVereinfachen ended by its
@@ -725,6 +729,11 @@ private:
     bool teilergebnisseNutzen_ = true;
     // teilbaumVereinfachen's run itself, remembered.
     void teilbaumGemerktVereinfachen(TBinTreeNode*& b);
+    // When a result of the step is known for this picture in this state:
+    // b becomes a copy of it, its draws are made, and the answer is true.
+    bool teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form, TSchritt schritt);
+    void teilergebnisMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                            bool richtungGelesen, const TBinTreeNode* ergebnis);
     // Display copies made by getterm while TAnzeigenMerken runs, under the
     // same conditions as TFixpunkt (the conversions of the copy took no
     // unreine step and met no error), for the switch they were made with:
