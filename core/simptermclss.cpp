@@ -353,9 +353,10 @@ bool TSimpTermTree::teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form, 
     const std::uint32_t zustand = passZustand(schritt);
     for (const TTeilergebnis& t : teilergebnisse_)
         if (gleicherStand(t, zustand, form)) {
+            TBinTreeNode* kopie = teilbaumKopie(t.ergebnis.get());
             nachziehenWie(t);
             delete b;
-            b = teilbaumKopie(t.ergebnis.get());
+            b = kopie;
             return true;
         }
     return false;
