@@ -147,8 +147,11 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
     rueckwaerts = false;
     teilLaeufe_ = 0;
     try {
-        if (!vollstaendigVereinfachen(b) && gesund())
+        if (ganzeVereinfachungenMerken) {
+            gemerktVereinfachen(b);
+        } else if (!vollstaendigVereinfachen(b) && gesund()) {
             operandenOrdnen(b);
+        }
     } catch (const std::bad_alloc&) {
         simpFehlerSetzen(fehlerZuTief);
     }
@@ -167,44 +170,54 @@ void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
     {
         const TZaehler lauf(laufTiefe_);
         rueckwaerts = false;
-        teilbaumGemerktVereinfachen(b);
+        gemerktVereinfachen(b);
     }
     rueckwaerts = altRueckwaerts;
     schleifenDurchlauf = altDurchlauf;
 }
 
-void TSimpTermTree::teilbaumGemerktVereinfachen(TBinTreeNode*& b)
+void TSimpTermTree::gemerktVereinfachen(TBinTreeNode*& b)
 {
-    // The rules of one run often simplify the same part again (a quotient
-    // and its numerator in every pass): a result made before under the same
-    // conditions is taken again (see TTeilergebnis).
+    // A run often simplifies the same part again (the rules a quotient and
+    // its numerator in every pass, the callers the same term in several
+    // steps): a result made before under the same conditions is taken
+    // again (see TTeilergebnis), with the direction and loop state the run
+    // would leave.
     const TVerlaufNutzen nutzen(*this);
     TVerlauf& verlauf = nutzen.verlauf();
     verlauf.abbilden(*this, b);
     const TAbbild& vorher = verlauf.neuestes();
     const bool merkbar = merkbaresAbbild(vorher);
-    if (merkbar && teilergebnisAnwenden(b, vorher, TSchritt::teilbaumVereinfachen))
-        return;
+    if (merkbar) {
+        if (const TTeilergebnis* t = teilergebnisAnwenden(b, vorher, TSchritt::vereinfachung)) {
+            rueckwaerts = t->richtungDanach;
+            if (!t->direkt) {
+                schleifenDurchlauf = 0;
+                schleifeOhneGrenze_ = true;
+            }
+            return;
+        }
+    }
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
+    const bool richtung = rueckwaerts;
     const bool direkt = vollstaendigVereinfachen(b);
     if (!direkt && gesund())
         operandenOrdnen(b);
     // Without the multiplying-out at once, the loop of passes counts as the
     // one unreine step; it did not depend on its drawn limit when it ended
-    // by its comparison within the passes every limit allows. The run
-    // started in the forward direction (the caller set it), and the result
-    // is remembered for that one.
+    // by its comparison within the passes every limit allows.
     const std::uint64_t unrein = unreineSchritte_ - unreinVorher;
     const bool rein = direkt ? unrein == 0 : unrein == 1 && schleifeOhneGrenze_;
-    if (merkbar && rein && b != nullptr && gesund()) {
-        const bool richtung = rueckwaerts;
-        rueckwaerts = false;
-        teilergebnisMerken(vorher, TSchritt::teilbaumVereinfachen, zuege_ - zuegeVorher,
-                           richtungGelesen_ != richtungVorher, b);
-        rueckwaerts = richtung;
-    }
+    // (a whole simplification is kept where it costs more than looking it
+    // up in the caller's other calls)
+    const bool lohnend =
+        laufTiefe_ > 1 || arbeitsSchritte_ - arbeitVorher >= minVereinfachungsArbeit;
+    if (merkbar && rein && lohnend && b != nullptr && gesund())
+        teilergebnisMerken(vorher, TSchritt::vereinfachung, zuege_ - zuegeVorher,
+                           richtungGelesen_ != richtungVorher, richtung, b, rueckwaerts, direkt);
 }
 
 bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
@@ -325,7 +338,7 @@ bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
         return true;
     // A step that changed the same picture in the same state before is
     // left out as well: its result is taken (see TTeilergebnis).
-    if (merkbar && teilergebnisAnwenden(b, vorher, art))
+    if (merkbar && teilergebnisAnwenden(b, vorher, art) != nullptr)
         return false;
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
@@ -341,15 +354,16 @@ bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
         // than copying it)
         if (b != nullptr && arbeitsSchritte_ - arbeitVorher >= minTeilergebnisArbeit)
             teilergebnisMerken(vorher, art, zuege_ - zuegeVorher,
-                               richtungGelesen_ != richtungVorher, b);
+                               richtungGelesen_ != richtungVorher, rueckwaerts, b);
     }
     return false;
 }
 
-bool TSimpTermTree::teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form, TSchritt schritt)
+const TSimpTermTree::TTeilergebnis*
+TSimpTermTree::teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form, TSchritt schritt)
 {
-    if (!teilergebnisseNutzen_ || teilergebnisse_.empty())
-        return false;
+    if (!teilergebnisseNutzen || teilergebnisse_.empty())
+        return nullptr;
     const std::uint32_t zustand = passZustand(schritt);
     for (const TTeilergebnis& t : teilergebnisse_)
         if (gleicherStand(t, zustand, form)) {
@@ -357,20 +371,25 @@ bool TSimpTermTree::teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form, 
             nachziehenWie(t);
             delete b;
             b = kopie;
-            return true;
+            return &t;
         }
-    return false;
+    return nullptr;
 }
 
 void TSimpTermTree::teilergebnisMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
-                                      bool richtungGelesen, const TBinTreeNode* ergebnis)
+                                      bool richtungGelesen, bool richtung,
+                                      const TBinTreeNode* ergebnis, bool richtungDanach,
+                                      bool direkt)
 {
-    if (!teilergebnisseNutzen_)
+    if (!teilergebnisseNutzen)
         return;
+    const std::uint32_t zustand = passZustand(schritt);
     simpintern::ringAufnehmen(
         teilergebnisse_, naechstesTeilergebnis_, maxTeilergebnisse,
-        TTeilergebnis{{passZustand(schritt), richtungGelesen, rueckwaerts, zuege, form},
-                      std::unique_ptr<const TBinTreeNode>(teilbaumKopie(ergebnis))});
+        TTeilergebnis{{zustand, richtungGelesen, richtung, zuege, form},
+                      std::unique_ptr<const TBinTreeNode>(teilbaumKopie(ergebnis)),
+                      richtungDanach,
+                      direkt});
 }
 
 void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
