@@ -110,6 +110,16 @@ private:
     int& zaehler_;
 };
 
+// b has at least n nodes (n > 0); n is counted down on the way.
+bool mindestensKnoten(const TBinTreeNode* b, int& n)
+{
+    if (b == nullptr)
+        return false;
+    if (--n <= 0)
+        return true;
+    return mindestensKnoten(b->left, n) || mindestensKnoten(b->right, n);
+}
+
 // Nested simplifications deeper than this (a rule simplifying a part that
 // again holds a part to simplify, ...) leave their subtree as it is.
 constexpr int maxLaufTiefe = 32;
@@ -147,7 +157,8 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
     rueckwaerts = false;
     teilLaeufe_ = 0;
     try {
-        if (ganzeVereinfachungenMerken) {
+        int knoten = minVereinfachungsKnoten;
+        if (ganzeVereinfachungenMerken && mindestensKnoten(b, knoten)) {
             gemerktVereinfachen(b);
         } else if (!vollstaendigVereinfachen(b) && gesund()) {
             operandenOrdnen(b);

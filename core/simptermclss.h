@@ -734,6 +734,9 @@ private:
     // of a whole (not nested) simplification.
     static constexpr std::uint64_t minTeilergebnisArbeit = 256;
     static constexpr std::uint64_t minVereinfachungsArbeit = 256;
+    // A whole simplification of a smaller term is done again sooner than
+    // looked up.
+    static constexpr int minVereinfachungsKnoten = 12;
     std::vector<TTeilergebnis> teilergebnisse_;
     std::size_t naechstesTeilergebnis_ = 0;
     // The last loop of passes of vollstaendigVereinfachen ended by its
