@@ -138,6 +138,16 @@ private:
     int& zaehler_;
 };
 
+// b has at least n nodes (n > 0); n is counted down on the way.
+bool mindestensKnoten(const TBinTreeNode* b, int& n)
+{
+    if (b == nullptr)
+        return false;
+    if (--n <= 0)
+        return true;
+    return mindestensKnoten(b->left, n) || mindestensKnoten(b->right, n);
+}
+
 // Nested simplifications deeper than this (a rule simplifying a part that
 // again holds a part to simplify, ...) leave their subtree as it is.
 constexpr int maxLaufTiefe = 32;
@@ -175,8 +185,12 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
     rueckwaerts = false;
     teilLaeufe_ = 0;
     try {
-        if (!vollstaendigVereinfachen(b) && gesund())
+        int knoten = minVereinfachungsKnoten;
+        if (ganzeVereinfachungenMerken && mindestensKnoten(b, knoten)) {
+            gemerktVereinfachen(b);
+        } else if (!vollstaendigVereinfachen(b) && gesund()) {
             operandenOrdnen(b);
+        }
     } catch (const std::bad_alloc&) {
         simpFehlerSetzen(fehlerZuTief);
     }
@@ -195,11 +209,54 @@ void TSimpTermTree::teilbaumVereinfachen(TBinTreeNode*& b)
     {
         const TZaehler lauf(laufTiefe_);
         rueckwaerts = false;
-        if (!vollstaendigVereinfachen(b) && gesund())
-            operandenOrdnen(b);
+        gemerktVereinfachen(b);
     }
     rueckwaerts = altRueckwaerts;
     schleifenDurchlauf = altDurchlauf;
+}
+
+void TSimpTermTree::gemerktVereinfachen(TBinTreeNode*& b)
+{
+    // A run often simplifies the same part again (the rules a quotient and
+    // its numerator in every pass, the callers the same term in several
+    // steps): a result made before under the same conditions is taken
+    // again (see TTeilergebnis), with the direction and loop state the run
+    // would leave.
+    const TVerlaufNutzen nutzen(*this);
+    TVerlauf& verlauf = nutzen.verlauf();
+    verlauf.abbilden(*this, b);
+    const TAbbild& vorher = verlauf.neuestes();
+    const bool merkbar = merkbaresAbbild(vorher);
+    if (merkbar) {
+        if (const TTeilergebnis* t = teilergebnisAnwenden(b, vorher, TSchritt::vereinfachung)) {
+            rueckwaerts = t->richtungDanach;
+            if (!t->direkt) {
+                schleifenDurchlauf = 0;
+                schleifeOhneGrenze_ = true;
+            }
+            return;
+        }
+    }
+    const std::uint64_t unreinVorher = unreineSchritte_;
+    const std::uint64_t zuegeVorher = zuege_;
+    const std::uint64_t richtungVorher = richtungGelesen_;
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
+    const bool richtung = rueckwaerts;
+    const bool direkt = vollstaendigVereinfachen(b);
+    if (!direkt && gesund())
+        operandenOrdnen(b);
+    // Without the multiplying-out at once, the loop of passes counts as the
+    // one unreine step; it did not depend on its drawn limit when it ended
+    // by its comparison within the passes every limit allows.
+    const std::uint64_t unrein = unreineSchritte_ - unreinVorher;
+    const bool rein = direkt ? unrein == 0 : unrein == 1 && schleifeOhneGrenze_;
+    // (a whole simplification is kept where it costs more than looking it
+    // up in the caller's other calls)
+    const bool lohnend =
+        laufTiefe_ > 1 || arbeitsSchritte_ - arbeitVorher >= minVereinfachungsArbeit;
+    if (merkbar && rein && lohnend && b != nullptr && gesund())
+        teilergebnisMerken(vorher, TSchritt::vereinfachung, zuege_ - zuegeVorher,
+                           richtungGelesen_ != richtungVorher, richtung, b, rueckwaerts, direkt);
 }
 
 bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
@@ -241,6 +298,7 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     schleifenDurchlauf = 1;
     const int r = ziehen(4);
     ++unreineSchritte_;
+    schleifeOhneGrenze_ = false;
     {
         const TVerlaufNutzen nutzen(*this);
         TVerlauf& verlauf = nutzen.verlauf();
@@ -249,9 +307,15 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
             vereinfachungsDurchlauf(b, &verlauf.neuestes());
             rueckwaerts = !rueckwaerts;
             ++schleifenDurchlauf;
-            if (zuGross(b) || verlauf.wiederholt(*this, b) || !noError() || cancel ||
-                schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe)
+            const bool zuGrossGeworden = zuGross(b);
+            const bool wiederholt = !zuGrossGeworden && verlauf.wiederholt(*this, b);
+            if (zuGrossGeworden || wiederholt || !noError() || cancel ||
+                schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe) {
+                // The smallest limit (r = 0) ends the loop after three
+                // passes.
+                schleifeOhneGrenze_ = wiederholt && durchlaeufe <= 3 && gesund();
                 break;
+            }
         }
     }
     schleifenDurchlauf = 0;
@@ -315,15 +379,60 @@ bool TSimpTermTree::gemerktAusfuehren(TBinTreeNode*& b, TSchritt art, F schritt,
     const bool merkbar = merkbaresAbbild(vorher);
     if (merkbar && fixpunktAnwenden(vorher, art))
         return true;
+    // A step that changed the same picture in the same state before is
+    // left out as well: its result is taken (see TTeilergebnis).
+    if (merkbar && teilergebnisAnwenden(b, vorher, art) != nullptr)
+        return false;
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
     schritt();
-    if (merkbar && unreineSchritte_ == unreinVorher && gesund() && vorher.identisch(b)) {
-        fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
-        return true;
+    if (merkbar && unreineSchritte_ == unreinVorher && gesund()) {
+        if (vorher.identisch(b)) {
+            fixpunktMerken(vorher, art, zuege_ - zuegeVorher, richtungGelesen_ != richtungVorher);
+            return true;
+        }
+        // (a result is kept only where doing the step again costs more
+        // than copying it)
+        if (b != nullptr && arbeitsSchritte_ - arbeitVorher >= minTeilergebnisArbeit)
+            teilergebnisMerken(vorher, art, zuege_ - zuegeVorher,
+                               richtungGelesen_ != richtungVorher, rueckwaerts, b);
     }
     return false;
+}
+
+const TSimpTermTree::TTeilergebnis*
+TSimpTermTree::teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form, TSchritt schritt)
+{
+    if (!teilergebnisseNutzen || teilergebnisse_.empty())
+        return nullptr;
+    const std::uint32_t zustand = passZustand(schritt);
+    for (const TTeilergebnis& t : teilergebnisse_)
+        if (gleicherStand(t, zustand, form)) {
+            TBinTreeNode* kopie = teilbaumKopie(t.ergebnis.get());
+            nachziehenWie(t);
+            delete b;
+            b = kopie;
+            return &t;
+        }
+    return nullptr;
+}
+
+void TSimpTermTree::teilergebnisMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                                      bool richtungGelesen, bool richtung,
+                                      const TBinTreeNode* ergebnis, bool richtungDanach,
+                                      bool direkt)
+{
+    if (!teilergebnisseNutzen)
+        return;
+    const std::uint32_t zustand = passZustand(schritt);
+    simpintern::ringAufnehmen(
+        teilergebnisse_, naechstesTeilergebnis_, maxTeilergebnisse,
+        TTeilergebnis{{zustand, richtungGelesen, richtung, zuege, form},
+                      std::unique_ptr<const TBinTreeNode>(teilbaumKopie(ergebnis)),
+                      richtungDanach,
+                      direkt});
 }
 
 void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)

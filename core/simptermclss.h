@@ -258,6 +258,14 @@ protected:
     // A flat picture of a subtree (see below).
     class TAbbild;
 
+    // simplify remembers its own results too (see TTeilergebnis), for a
+    // caller that simplifies the same terms in many of its steps (the
+    // antiderivative); for others looking them up costs more than it saves.
+    bool ganzeVereinfachungenMerken = false;
+    // Off only in the tests that compare with and without remembering
+    // results (TTeilergebnis).
+    bool teilergebnisseNutzen = true;
+
     // The counters of what a step can depend on besides its subtree and
     // the switches: random draws, unreine steps (see unreineSchritte_),
     // readings of the direction. Equal stands before and after a call mean
@@ -713,7 +721,8 @@ private:
         ordnenUndAusklammern = 2,
         produktform = 3,
         vereinfachungsDurchlauf = 4,
-        anzeige = 5
+        anzeige = 5,
+        vereinfachung = 6
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
@@ -747,6 +756,47 @@ private:
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
     std::size_t naechsteProduktform_ = 0;
+    // Results of steps that changed their subtree (the steps of TFixpunkt,
+    // and whole simplifications, nested or not), under the same conditions
+    // as TFixpunkt: the same subtree in the same state becomes the same
+    // result with as many draws. A simplification starts in the forward
+    // direction, and its loop of passes, which always counts as unrein, is
+    // remembered only when it ended by its comparison before any drawn
+    // limit could end it; nothing else unrein (no nested simplification)
+    // and no error on the way.
+    struct TTeilergebnis : TFixpunkt {
+        std::unique_ptr<const TBinTreeNode> ergebnis;
+        // a whole simplification: the direction it left, and whether it
+        // multiplied out at once (no loop of passes)
+        bool richtungDanach = false;
+        bool direkt = false;
+    };
+    static constexpr std::size_t maxTeilergebnisse = 64;
+    // The work (frames) below which a step's result is not kept, and that
+    // of a whole (not nested) simplification.
+    static constexpr std::uint64_t minTeilergebnisArbeit = 256;
+    static constexpr std::uint64_t minVereinfachungsArbeit = 256;
+    // A whole simplification of a smaller term is done again sooner than
+    // looked up.
+    static constexpr int minVereinfachungsKnoten = 12;
+    std::vector<TTeilergebnis> teilergebnisse_;
+    std::size_t naechstesTeilergebnis_ = 0;
+    // The last loop of passes of vollstaendigVereinfachen ended by its
+    // comparison within the passes the smallest drawn limit allows, so its
+    // result does not depend on the draw.
+    bool schleifeOhneGrenze_ = false;
+    // The run of simplify and of a nested simplification (started in the
+    // forward direction), remembered.
+    void gemerktVereinfachen(TBinTreeNode*& b);
+    // When a result of the step is known for this picture in this state:
+    // b becomes a copy of it, its draws are made, and the remembered entry
+    // is the answer (else nullptr).
+    const TTeilergebnis* teilergebnisAnwenden(TBinTreeNode*& b, const TAbbild& form,
+                                              TSchritt schritt);
+    // richtung: the direction the step started in.
+    void teilergebnisMerken(const TAbbild& form, TSchritt schritt, std::uint64_t zuege,
+                            bool richtungGelesen, bool richtung, const TBinTreeNode* ergebnis,
+                            bool richtungDanach = false, bool direkt = false);
     // Display copies made by getterm while TAnzeigenMerken runs, under the
     // same conditions as TFixpunkt (the conversions of the copy took no
     // unreine step and met no error), for the switch they were made with:

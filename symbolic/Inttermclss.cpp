@@ -51,6 +51,9 @@ TIntTermTree::TIntTermTree(const std::string& s, const std::string& fv, const TO
                            int maxAnzPartiell, TImage* pImageTree, TImage* pImageGraph2D)
     : TDiffTermTree(s, fv, pOption, pImageTree, pImageGraph2D), aktMaxAnzPartiell(maxAnzPartiell)
 {
+    // The rules simplify the same parts again and again (the factors and
+    // remainders of partial integration, the quotients of the divisions).
+    ganzeVereinfachungenMerken = true;
 }
 
 TIntTermTree::TIntTermTree(const std::string& s, const std::string& fv, TImage* pImageTree,

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -215,4 +216,69 @@ TEST(SimpAnzeigeEigenschaft, RememberedTextsKeepTheTextsAndTheDraws)
     }
     // Enough of the terms go through the conversions to mean something.
     EXPECT_GT(gemerkt, 100);
+}
+
+// A nested simplification whose result was remembered in the same run is
+// not done again: its result is taken and its draws are made. For school
+// quotients of polynomials (whose rules simplify numerator and remainder
+// in every pass) and random terms under random switches, simplify gives the
+// same texts, errors and next draw with and without remembering, and
+// remembering saves work on enough of them to mean something.
+TEST(SimpTeilergebnisEigenschaft, RememberedNestedResultsKeepTheResultsAndTheDraws)
+{
+    RandomSeed(5150);
+    std::vector<std::string> terme = {"(x^3+1)/(x-2)", "(x^2+1)/(x+1)", "(x^3+1)/(x^2+1)",
+                                      "x^2/(x^2+4)", "(3*x+1)/(x^2-5*x+6)",
+                                      "(2*x+3)/(x^2+2*x+2)",
+                                      "(3*x^3+6*x^5+3*x^7)/((x^6+3*x^4+3*x^2+1)*x)",
+                                      "4+2*x+x^2+9/(-2+x)", "(x^4-1)/(x^2+x)*e^x",
+                                      "sin(x)/(1-cos(x)^2)"};
+    // Random quotients of polynomials, random terms, and random sums with a
+    // quotient of random terms.
+    std::mt19937 zahlen(1174);
+    auto zahl = [&] { return std::to_string(static_cast<int>(zahlen() % 19) - 9); };
+    for (int i = 0; i < 150; ++i) {
+        terme.push_back("(" + zahl() + "*x^3+" + zahl() + "*x^2+" + zahl() + "*x+" + zahl() +
+                        ")/(" + zahl() + "*x+" + zahl() + ")");
+        terme.push_back("(" + zahl() + "*x^2+" + zahl() + ")/(x^2+" + zahl() + "*x+" + zahl() +
+                        ")");
+        // what a polynomial division leaves
+        terme.push_back(zahl() + "+" + zahl() + "*x+x^2+" + zahl() + "/(" + zahl() + "+x)");
+        terme.push_back(zahl() + "*x+(" + zahl() + "*x+" + zahl() + ")/(x^2+" + zahl() + "*x+" +
+                        zahl() + ")");
+    }
+    const std::vector<std::string> zufall = mitZufallsTermen({}, 4711, 1174, 150);
+    for (std::size_t i = 0; i + 2 < zufall.size(); i += 3) {
+        terme.push_back(zufall[i]);
+        terme.push_back(zufall[i] + "+(" + zufall[i + 1] + ")/(" + zufall[i + 2] + ")");
+    }
+    int gespart = 0;
+    for (std::size_t i = 0; i < terme.size(); ++i) {
+        const TOption option = schalterOptionen(Random(64));
+        auto ergebnis = [&](bool merken, std::uint64_t& arbeit) {
+            TSimpTermTree t(terme[i], option);
+            t.build();
+            TSimpTermTreePruefer::teilergebnisseNutzen(t, merken);
+            RandomSeed(static_cast<unsigned>(i));
+            t.simplify();
+            arbeit = t.arbeitsSchritte();
+            std::vector<std::string> werte = {
+                std::to_string(t.simpTermTreeError.number) + "/" +
+                std::to_string(t.termTreeError.number)};
+            if (t.root != nullptr) {
+                werte.push_back(t.getterm(TZahlDarstellung::alsBruch));
+                werte.push_back(t.getterm(TZahlDarstellung::alsDezimalZahl));
+            }
+            werte.push_back(std::to_string(Random(1 << 30)));
+            return werte;
+        };
+        std::uint64_t mitArbeit = 0;
+        std::uint64_t ohneArbeit = 0;
+        const std::vector<std::string> mit = ergebnis(true, mitArbeit);
+        EXPECT_EQ(mit, ergebnis(false, ohneArbeit)) << terme[i];
+        EXPECT_LE(mitArbeit, ohneArbeit) << terme[i];
+        if (mitArbeit < ohneArbeit)
+            ++gespart;
+    }
+    EXPECT_GT(gespart, 40);
 }

@@ -113,4 +113,5 @@ struct TSimpTermTreePruefer {
         f();
     }
     static std::size_t gemerkteAnzeigen(const TSimpTermTree& t) { return t.anzeigen_.size(); }
+    static void teilergebnisseNutzen(TSimpTermTree& t, bool ja) { t.teilergebnisseNutzen = ja; }
 };

@@ -58,6 +58,9 @@ struct TIntTermTreePruefer {
     // integrate runs its second attempt in full even where it would repeat
     // the first.
     void zweitenVersuchRechnen() { baum.wiederholungAuslassen = false; }
+    // The simplifier does every step again instead of taking results it
+    // remembered.
+    void ohneGemerkteErgebnisse() { baum.teilergebnisseNutzen = false; }
     static auto kehrwert() { return &TIntTermTree::kehrwertWinkelfunktion; }
     static auto kehrwertCosh() { return &TIntTermTree::kehrwertCosh; }
     static auto wurzel() { return &TIntTermTree::wurzelIntegral; }
@@ -542,12 +545,15 @@ TEST(IntegrateFormsProperty, TheDerivativeOfTheAntiderivativeIsTheIntegrand)
 // rewritten integrand, the error, every step line, and where the random
 // generator stands (its count and the next draw).
 std::vector<std::string> integrateErgebnis(const std::string& term, bool erstPartiell, bool lnAbs,
-                                           bool zweitenVersuchRechnen)
+                                           bool zweitenVersuchRechnen,
+                                           bool ohneGemerkteErgebnisse = false)
 {
     RandomSeed(3);
     TIntTermTreePruefer p(term);
     if (zweitenVersuchRechnen)
         p.zweitenVersuchRechnen();
+    if (ohneGemerkteErgebnisse)
+        p.ohneGemerkteErgebnisse();
     std::string umgeformt;
     const std::uint64_t vorher = RandomErzeugt();
     p.baum.integrate(lnAbs, erstPartiell, bruch, umgeformt);
@@ -565,14 +571,20 @@ std::vector<std::string> integrateErgebnis(const std::string& term, bool erstPar
 // out: nothing of the result, the lines or the random draws that follow
 // shows it. The table holds integrands whose two attempts start alike and
 // some whose attempts differ or fail.
+const std::vector<const char*>& wiederholungsTerme()
+{
+    static const std::vector<const char*> terme = {
+        "x", "5", "x^2", "e^x", "sin(x)", "1/x", "3/(x+1)", "x*sin(x)", "x^2*cos(3*x)",
+        "e^x*sin(x)", "ln(x)/x", "arctan(x)", "(x^3+1)/(x-2)", "(x^2+1)/(x+1)",
+        "(3*x+1)/(x^2-5*x+6)", "(x^3+1)/(x^2+1)", "1/(x^2+4)", "1/sin(2*x)", "sqrt(4-x^2)",
+        "tan(x)^2", "cosh(x)^2", "3*x^2+2*x-5", "x*(x^2+1)^3", "x*e^(x^2)", "x^x",
+        "e^(x^2)", "x^5*e^x"};
+    return terme;
+}
+
 TEST(IntegrateSecondAttempt, LeavingOutTheRepetitionChangesNothing)
 {
-    for (const char* term :
-         {"x", "5", "x^2", "e^x", "sin(x)", "1/x", "3/(x+1)", "x*sin(x)", "x^2*cos(3*x)",
-          "e^x*sin(x)", "ln(x)/x", "arctan(x)", "(x^3+1)/(x-2)", "(x^2+1)/(x+1)",
-          "(3*x+1)/(x^2-5*x+6)", "(x^3+1)/(x^2+1)", "1/(x^2+4)", "1/sin(2*x)", "sqrt(4-x^2)",
-          "tan(x)^2", "cosh(x)^2", "3*x^2+2*x-5", "x*(x^2+1)^3", "x*e^(x^2)", "x^x",
-          "e^(x^2)", "x^5*e^x"}) {
+    for (const char* term : wiederholungsTerme()) {
         for (const bool erstPartiell : {true, false}) {
             for (const bool lnAbs : {false, true}) {
                 SCOPED_TRACE(std::string(term) + (erstPartiell ? " partiell zuerst" : "") +
@@ -580,6 +592,27 @@ TEST(IntegrateSecondAttempt, LeavingOutTheRepetitionChangesNothing)
                 EXPECT_EQ(integrateErgebnis(term, erstPartiell, lnAbs, false),
                           integrateErgebnis(term, erstPartiell, lnAbs, true));
             }
+        }
+    }
+}
+
+// The rules simplify the same parts many times (partial integration, the
+// divisions of rational integrands); the simplifier takes results it made
+// before in the same state instead of doing the work again. Nothing of the
+// result, the lines or the draws that follow shows it; the same table, and
+// the rational integrands of a school book page.
+TEST(IntegrateRememberedResults, TakingRememberedResultsChangesNothing)
+{
+    std::vector<const char*> terme = wiederholungsTerme();
+    for (const char* term : {"(2*x+3)/(x^2+2*x+2)", "x^2/(x^2+4)", "x^3*e^x", "x^2*e^x",
+                             "(x^4+2*x)/(x^2-1)", "(5*x-3)/(x^2-2*x-3)", "(x^3-2*x+7)/(x+3)",
+                             "x*(2*x-1)^4", "x^2*(x^3+2)^2", "(4*x^2+1)/(2*x-1)"})
+        terme.push_back(term);
+    for (const char* term : terme) {
+        for (const bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(std::string(term) + (erstPartiell ? " partiell zuerst" : ""));
+            EXPECT_EQ(integrateErgebnis(term, erstPartiell, true, false),
+                      integrateErgebnis(term, erstPartiell, true, false, true));
         }
     }
 }
