@@ -327,7 +327,7 @@ TEST(Derive, AllSimplificationsOfADerivativeShareOneWorkBudget)
     EXPECT_LT(innerhalb->arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte);
 
     RandomSeed(1);
-    auto darueber = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*x^2/(x+4)");
+    auto darueber = abgeleitet("sin(x)/(x+1)*cos(x)/(x+2)*tan(x)/(x+3)*x^2/(x+4)/(x+5)");
     EXPECT_EQ(darueber->simpTermTreeError.number, TSimpTermTree::fehlerArbeitsGrenze);
     EXPECT_EQ(darueber->getErrorText(),
               TSimpTermTree::simpErrorText(TSimpTermTree::fehlerArbeitsGrenze));
