@@ -19,12 +19,12 @@
 #include "symbolic/Inttermclss.h"
 
 #include "bench/benchStart.h"
+#include "bench/listenDatei.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,22 +41,9 @@ struct TBenchFunktion {
 std::vector<TBenchFunktion> benchFunktionen()
 {
     std::vector<TBenchFunktion> funktionen;
-    std::ifstream datei(QUADRIVO_KURVEN);
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        TBenchFunktion f;
-        const auto strich = zeile.find('|');
-        f.term = zeile.substr(0, strich);
-        if (strich != std::string::npos) {
-            const std::string intervall = zeile.substr(strich + 1);
-            const auto semikolon = intervall.find(';');
-            f.numerisch = true;
-            f.links = intervall.substr(0, semikolon);
-            f.rechts = intervall.substr(semikolon + 1);
-        }
-        funktionen.push_back(f);
+    for (const std::string& zeile : listenZeilen(QUADRIVO_KURVEN)) {
+        const TListenFall fall = listenFall(zeile);
+        funktionen.push_back({fall.term, fall.intervall, fall.links, fall.rechts});
     }
     return funktionen;
 }

@@ -11,12 +11,12 @@
 #include "platform/random.h"
 
 #include "bench/benchStart.h"
+#include "bench/listenDatei.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +25,7 @@ namespace {
 
 std::vector<std::string> schulterme()
 {
-    std::vector<std::string> terme;
-    std::ifstream datei(QUADRIVO_SCHULTERME);
-    std::string zeile;
-    while (std::getline(datei, zeile))
-        if (!zeile.empty() && zeile[0] != '#')
-            terme.push_back(zeile);
-    return terme;
+    return listenZeilen(QUADRIVO_SCHULTERME);
 }
 
 void simplifyAlle(benchmark::State& state, const TOption& option)

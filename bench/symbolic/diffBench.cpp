@@ -11,12 +11,12 @@
 #include "platform/random.h"
 
 #include "bench/benchStart.h"
+#include "bench/listenDatei.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +25,7 @@ namespace {
 
 std::vector<std::string> ableitungsterme()
 {
-    std::vector<std::string> terme;
-    std::ifstream datei(QUADRIVO_ABLEITUNGSTERME);
-    std::string zeile;
-    while (std::getline(datei, zeile))
-        if (!zeile.empty() && zeile[0] != '#')
-            terme.push_back(zeile);
-    return terme;
+    return listenZeilen(QUADRIVO_ABLEITUNGSTERME);
 }
 
 std::vector<std::unique_ptr<TDiffTermTree>> gebauteTerme()

@@ -6,9 +6,9 @@
 // with # skipped, "|a;b" after an equation lists its periodic solutions in
 // [a; b].
 
+#include "bench/listenDatei.h"
 #include "core/termclss.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,20 +30,14 @@ inline long double intervallEnde(const std::string& term)
 // Appends the equations of the file pfad.
 inline void gleichungenLesen(const char* pfad, std::vector<TBenchGleichung>& gleichungen)
 {
-    std::ifstream datei(pfad);
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
+    for (const std::string& zeile : listenZeilen(pfad)) {
+        const TListenFall fall = listenFall(zeile);
         TBenchGleichung g;
-        const auto strich = zeile.find('|');
-        g.text = zeile.substr(0, strich);
-        if (strich != std::string::npos) {
-            const std::string intervall = zeile.substr(strich + 1);
-            const auto semikolon = intervall.find(';');
+        g.text = fall.term;
+        if (fall.intervall) {
             g.intervall = true;
-            g.links = intervallEnde(intervall.substr(0, semikolon));
-            g.rechts = intervallEnde(intervall.substr(semikolon + 1));
+            g.links = intervallEnde(fall.links);
+            g.rechts = intervallEnde(fall.rechts);
         }
         gleichungen.push_back(g);
     }

@@ -15,12 +15,12 @@
 #include "platform/random.h"
 
 #include "bench/benchStart.h"
+#include "bench/listenDatei.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,13 +29,7 @@ namespace {
 
 std::vector<std::string> integranden()
 {
-    std::vector<std::string> terme;
-    std::ifstream datei(QUADRIVO_INTEGRALE);
-    std::string zeile;
-    while (std::getline(datei, zeile))
-        if (!zeile.empty() && zeile[0] != '#')
-            terme.push_back(zeile);
-    return terme;
+    return listenZeilen(QUADRIVO_INTEGRALE);
 }
 
 std::vector<std::unique_ptr<TIntTermTree>> gebauteTerme()

@@ -6,10 +6,10 @@
 
 #include "symbolic/solvetermclss.h"
 
+#include "bench/listenDatei.h"
 #include "core/baseClss.h"
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,13 +26,7 @@ inline std::vector<std::string> zeilen(TListe& liste)
 // lines starting with #.
 inline std::vector<std::string> termDatei(const char* pfad)
 {
-    std::vector<std::string> terme;
-    std::ifstream ein(pfad);
-    std::string zeile;
-    while (std::getline(ein, zeile))
-        if (!zeile.empty() && zeile[0] != '#')
-            terme.push_back(zeile);
-    return terme;
+    return listenZeilen(pfad);
 }
 
 inline std::vector<long double> werte(TListe& liste)
