@@ -452,6 +452,11 @@ protected:
     // t.derive in the object's number form; without its rule lines while
     // they would be thrown away (ohneNeueRegelZeilen).
     void ableiten(TDiffTermTree& t);
+    // The derivative of a as a new tree (a copy of a, derived by ableiten).
+    // A derivative that is the number 0 gives 0 again; without rule lines
+    // deriving it only puts a new leaf 0 in place of the leaf 0, so the copy
+    // is taken as it stands.
+    std::unique_ptr<TDiffTermTree> naechsteAbleitung(const TDiffTermTree& a);
     std::string plotterTermVorbereiten(TIntTermTree& tree);
     std::string diskussionsTermVorbereiten(TIntTermTree& tree, bool numerisch);
     std::string vereinfachtenTextBilden(TIntTermTree& tree);

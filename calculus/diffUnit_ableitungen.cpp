@@ -53,6 +53,18 @@ void TDiffMethoden::ableiten(TDiffTermTree& t)
     t.mitLoesungsweg = true;
 }
 
+std::unique_ptr<TDiffTermTree> TDiffMethoden::naechsteAbleitung(const TDiffTermTree& a)
+{
+    std::unique_ptr<TDiffTermTree> d(a.copy());
+    if (regelnVerwerfen && TTermTree::tokenIst(a.root, "0")) {
+        // what derive sets besides the term (the copy has no error to clear)
+        d->zahlDarstellung = zahlDarstellung;
+        return d;
+    }
+    ableiten(*d);
+    return d;
+}
+
 bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste,
                                 std::string& zweite, std::string& dritte)
 {
@@ -94,8 +106,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         ankreuzen("CheckBoxAbleitung3", false);
         return true;
     }
-    zweiterTermTree.reset(ersterTermTree->copy());
-    ableiten(*zweiterTermTree);
+    zweiterTermTree = naechsteAbleitung(*ersterTermTree);
     if (!zweiterTermTree->noError()) {
         melden("Fehler bei der 2.Ableitung: " + zweiterTermTree->getErrorText());
         return false;
@@ -107,8 +118,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         ankreuzen("CheckBoxAbleitung3", false);
         return true;
     }
-    dritterTermTree.reset(zweiterTermTree->copy());
-    ableiten(*dritterTermTree);
+    dritterTermTree = naechsteAbleitung(*zweiterTermTree);
     if (!dritterTermTree->noError()) {
         melden("Fehler bei der 3.Ableitung: " + dritterTermTree->getErrorText());
         return false;

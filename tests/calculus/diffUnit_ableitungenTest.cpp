@@ -1,9 +1,11 @@
 #include "calculus/diffUnit.h"
 
+#include "platform/random.h"
 #include "symbolic/Inttermclss.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +76,70 @@ TEST(Ableitungen, LargeDerivativeStopsTheChain)
     EXPECT_EQ(a2, "");
     EXPECT_EQ(tab.texte["LabeledEditAbleitung2"], "Bitte warten");
     EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung2"));
+}
+
+// The next derivative of a derivative 0 is a copy of it when no rule lines
+// are wanted; it must be what deriving the copy gives: the term in both
+// number forms, the tree, errors, switches, rule lines, and the draws of
+// the call and of a derivative after it.
+TEST(Ableitungen, TheDerivativeOfZeroIsTheLongWaysDerivative)
+{
+    struct Offen : TDiffMethoden {
+        using TDiffMethoden::ableiten;
+        using TDiffMethoden::naechsteAbleitung;
+        using TDiffMethoden::ohneNeueRegelZeilen;
+    };
+    auto zustand = [](TDiffTermTree& d) {
+        std::string z = d.gettermstring(TZahlDarstellung::alsDezimalZahl) + " | " +
+                        d.gettermstring(TZahlDarstellung::alsBruch) + " | " +
+                        (d.noError() ? "ok" : d.getErrorText()) + " | " +
+                        std::to_string(static_cast<int>(d.zahlDarstellung)) + " " +
+                        std::to_string(d.mitLoesungsweg) + " |";
+        for (int i = 0; i < d.diffRegelListe.count(); ++i)
+            z += " " + static_cast<const TString*>(d.diffRegelListe.getElemN(i))->getValue();
+        return z;
+    };
+    // What follows: the derivative of the result and the draws of both.
+    auto danach = [&](TDiffTermTree& d, std::uint64_t vorher) {
+        const std::uint64_t nachAbleitung = RandomErzeugt();
+        std::unique_ptr<TDiffTermTree> weiter(d.copy());
+        weiter->derive(TZahlDarstellung::alsBruch);
+        return zustand(*weiter) + " draws " + std::to_string(nachAbleitung - vorher) + " " +
+               std::to_string(RandomErzeugt() - nachAbleitung);
+    };
+    std::vector<std::string> terme = {"0", "5", "-2,5", "0,0", "0+0", "0*x", "x", "3*x^2-x",
+                                      "1/x", "2/x^3"};
+    RandomSeed(4711);
+    for (int i = 0; i < 12; ++i)
+        terme.push_back(std::to_string(Random(7) - 3));
+    for (const std::string& term : terme)
+        for (const bool ohneZeilen : {true, false})
+            for (const TZahlDarstellung form :
+                 {TZahlDarstellung::alsDezimalZahl, TZahlDarstellung::alsBruch}) {
+                SCOPED_TRACE(term + (ohneZeilen ? " without lines" : " with lines"));
+                Offen m;
+                m.zahlDarstellung = form;
+                const auto a = baum(term);
+                auto schritt = [&](auto f) {
+                    if (ohneZeilen)
+                        m.ohneNeueRegelZeilen(f);
+                    else
+                        f();
+                };
+                RandomSeed(17);
+                std::unique_ptr<TDiffTermTree> lang(a->copy());
+                std::uint64_t vorher = RandomErzeugt();
+                schritt([&] { m.ableiten(*lang); });
+                const std::string langerWeg = zustand(*lang) + danach(*lang, vorher);
+
+                RandomSeed(17);
+                std::unique_ptr<TDiffTermTree> kurz;
+                vorher = RandomErzeugt();
+                schritt([&] { kurz = m.naechsteAbleitung(*a); });
+                ASSERT_NE(kurz, nullptr);
+                EXPECT_TRUE(kurz->equal(kurz->root, lang->root));
+                EXPECT_EQ(zustand(*kurz) + danach(*kurz, vorher), langerWeg);
+            }
 }
 
 TEST(Tangente, TangentAndNormalAtAPoint)
