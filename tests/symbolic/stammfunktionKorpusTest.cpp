@@ -19,6 +19,7 @@
 #include "symbolic/Inttermclss.h"
 
 #include "InttermclssTestHilfe.h"
+#include "korpusHilfe.h"
 #include "solvetermclssTestHilfe.h"
 
 #include "platform/random.h"
@@ -38,29 +39,6 @@ namespace {
 using Zeilen = std::vector<std::string>;
 
 constexpr std::uint64_t saat = 5;
-
-std::uint64_t pruefsumme(const Zeilen& zeilen)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const std::string& z : zeilen) {
-        for (const char c : z) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 1099511628211ULL;
-        }
-        h ^= 0xFF;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-std::string hex(std::uint64_t h)
-{
-    static const char ziffern[] = "0123456789abcdef";
-    std::string s(16, '0');
-    for (int i = 15; i >= 0; --i, h >>= 4)
-        s[static_cast<std::size_t>(i)] = ziffern[h & 15];
-    return s;
-}
 
 // The record of one term in both modes (without the term line).
 Zeilen ergebnisse(const std::string& term, bool alleSchritte)
@@ -91,9 +69,9 @@ Zeilen ergebnisse(const std::string& term, bool alleSchritte)
         z.push_back(std::string(erstPartiell ? "P" : "S") + "\t" +
                     std::to_string(t.intTermTreeError.number) + (fehlerfrei ? "" : "!") + "\t" +
                     std::to_string(zuege) + "\t" + std::to_string(naechster) + "\t" +
-                    hex(pruefsumme(schritte)) + "\t" + stammfunktion + "\t" + umgeformt + "\t" +
-                    std::to_string(recorder.meldungen.size()) + "\t" + danach + "\t" +
-                    std::to_string(zuegeDanach));
+                    korpus::hex(korpus::pruefsumme(schritte)) + "\t" + stammfunktion + "\t" +
+                    umgeformt + "\t" + std::to_string(recorder.meldungen.size()) + "\t" + danach +
+                    "\t" + std::to_string(zuegeDanach));
         if (alleSchritte && erstPartiell)
             for (const std::string& zeile : schritte)
                 z.push_back("L\t" + zeile);
@@ -101,33 +79,11 @@ Zeilen ergebnisse(const std::string& term, bool alleSchritte)
     return z;
 }
 
-struct TEintrag {
-    std::string term;
-    bool alleSchritte = false;
-    Zeilen zeilen;
-};
-
-std::vector<TEintrag> korpusLesen(const std::string& datei)
-{
-    std::vector<TEintrag> eintraege;
-    std::ifstream ein(datei);
-    std::string zeile;
-    while (std::getline(ein, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        if (zeile.rfind("T\t", 0) == 0 || zeile.rfind("V\t", 0) == 0)
-            eintraege.push_back({zeile.substr(2), zeile[0] == 'V', {}});
-        else if (!eintraege.empty())
-            eintraege.back().zeilen.push_back(zeile);
-    }
-    return eintraege;
-}
-
 // The terms of a new corpus: the school integrands in full, the integrands
 // of the tests, then random ones.
-std::vector<TEintrag> neueTerme()
+std::vector<korpus::TEintrag> neueTerme()
 {
-    std::vector<TEintrag> eintraege;
+    std::vector<korpus::TEintrag> eintraege;
     for (const std::string& term : termDatei(QUADRIVO_INTEGRALE))
         eintraege.push_back({term, true, {}});
     for (const char* term :
@@ -145,14 +101,6 @@ std::vector<TEintrag> neueTerme()
     return eintraege;
 }
 
-std::string zusammen(const Zeilen& zeilen)
-{
-    std::string s;
-    for (const std::string& z : zeilen)
-        s += z + "\n";
-    return s;
-}
-
 TEST(StammfunktionKorpus, EveryIntegrandGivesItsRecordedResults)
 {
     if (const char* ausgabe = std::getenv("QUADRIVO_KORPUS_AUSGABE")) {
@@ -164,23 +112,23 @@ TEST(StammfunktionKorpus, EveryIntegrandGivesItsRecordedResults)
                "# antiderivative, the rewritten integrand, the messages shown, and the\n"
                "# text and draws of simplify afterwards. Written by\n"
                "# stammfunktionKorpusTest.cpp.\n";
-        for (const TEintrag& e : neueTerme()) {
+        for (const korpus::TEintrag& e : neueTerme()) {
             aus << (e.alleSchritte ? "V\t" : "T\t") << e.term << "\n";
-            aus << zusammen(ergebnisse(e.term, e.alleSchritte));
+            aus << korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
         }
     }
 
-    const std::vector<TEintrag> korpus = korpusLesen(QUADRIVO_STAMMFUNKTIONKORPUS);
-    ASSERT_GT(korpus.size(), 300u) << "the corpus file is missing: "
+    const std::vector<korpus::TEintrag> eintraege = korpus::lesen(QUADRIVO_STAMMFUNKTIONKORPUS);
+    ASSERT_GT(eintraege.size(), 300u) << "the corpus file is missing: "
                                    << QUADRIVO_STAMMFUNKTIONKORPUS;
     int abweichungen = 0;
-    for (const TEintrag& e : korpus) {
-        const std::string ist = zusammen(ergebnisse(e.term, e.alleSchritte));
-        const std::string soll = zusammen(e.zeilen);
+    for (const korpus::TEintrag& e : eintraege) {
+        const std::string ist = korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
+        const std::string soll = korpus::zusammen(e.zeilen);
         if (ist != soll && ++abweichungen <= 20)
             ADD_FAILURE() << "integrand " << e.term << "\nrecorded:\n" << soll << "now:\n" << ist;
     }
-    EXPECT_EQ(abweichungen, 0) << "of " << korpus.size() << " integrands";
+    EXPECT_EQ(abweichungen, 0) << "of " << eintraege.size() << " integrands";
 }
 
 } // namespace
