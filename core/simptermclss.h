@@ -722,7 +722,8 @@ private:
         produktform = 3,
         vereinfachungsDurchlauf = 4,
         anzeige = 5,
-        vereinfachung = 6
+        vereinfachung = 6,
+        gradTest = 7
     };
     // Runs schritt on b unless it is known to change nothing there, and
     // remembers when it changed nothing.
@@ -860,6 +861,29 @@ private:
                form.knoten() <= maxFixpunktKnoten;
     }
 
+    // Answers of gradTest in trees that remember whole simplifications
+    // (ganzeVereinfachungenMerken): its working tree's simplification
+    // depends on the subtree, the switches and the state below only, when
+    // it took no unreine step besides a loop of passes that its comparison
+    // ended before any drawn limit could, and met no error. The same
+    // subtree in the same state then gives the same answer with as many
+    // random numbers drawn and as much work counted; it is given again and
+    // the numbers are passed over.
+    struct TGradErgebnis {
+        std::uint32_t zustand = 0;
+        int rekursionsTiefe = 0;
+        int knotenGrenze = 0;
+        bool imBudget = false;
+        TAbbild form;
+        std::uint64_t zufall = 0;
+        std::uint64_t arbeit = 0;
+        bool polynom = false;
+        std::int64_t grad = 0;
+        long double koeff = 0;
+    };
+    static constexpr std::size_t maxGradErgebnisse = 16;
+    std::vector<TGradErgebnis> gradErgebnisse_;
+    std::size_t naechstesGradErgebnis_ = 0;
     // Degree and leading coefficient of the simplified polynomial c.
     bool gradLesen(const TBinTreeNode* c, std::int64_t& grad, long double& koeff) const;
     bool gradTest(const TBinTreeNode* b, std::int64_t& grad, long double& koeff);

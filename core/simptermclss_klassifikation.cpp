@@ -8,6 +8,8 @@
 #include "core/simptermclss_intern.h"
 #include "core/toleranz.h"
 
+#include "platform/random.h"
+
 #include <cmath>
 #include <map>
 #include <new>
@@ -315,6 +317,34 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     // and products multiplied out, since the passes would otherwise factor
     // a polynomial (x^2+x becomes x*(x+1)) and it would not be recognised.
     ++unreineSchritte_;
+    // An answer made before on the same subtree in the same state (see
+    // TGradErgebnis).
+    const bool merkbar = ganzeVereinfachungenMerken && teilergebnisseNutzen && laufTiefe_ == 0 &&
+                         gesund() && !zuGrossGewesen_ && rekursionsTiefe_ < maxFixpunktTiefe;
+    TAbbild form;
+    const std::uint32_t zustand = passZustand(TSchritt::gradTest);
+    if (merkbar) {
+        form.aufnehmen(*this, b);
+        for (const TGradErgebnis& g : gradErgebnisse_) {
+            if (g.zustand != zustand || g.rekursionsTiefe != rekursionsTiefe_ ||
+                g.knotenGrenze != knotenGrenze_ || g.imBudget != (budgetLaeufe_ > 0) ||
+                g.form.schluessel() != form.schluessel() || !g.form.gleicheForm(form))
+                continue;
+            // the work must stay within the budget as the run did
+            if (budgetLaeufe_ > 0 && arbeitsSchritte_ + g.arbeit > maxArbeitsSchritte)
+                break;
+            RandomUeberspringen(g.zufall);
+            if (budgetLaeufe_ > 0)
+                arbeitsSchritte_ += g.arbeit;
+            if (g.polynom) {
+                grad = g.grad;
+                koeff = g.koeff;
+            }
+            return g.polynom;
+        }
+    }
+    const std::uint64_t zufallVorher = RandomErzeugt();
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
     TSimpTermTree arbeit("", option);
     arbeit.option.binomAufloesen = true;
     arbeit.option.ausmultiplizieren = true;
@@ -337,9 +367,29 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     }
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
-    if (arbeit.root == nullptr || !arbeit.isPolynom(arbeit.root))
-        return false;
-    return arbeit.gradLesen(arbeit.root, grad, koeff);
+    // (grad and koeff stay as they were unless the term is a polynomial)
+    const bool polynomForm = arbeit.root != nullptr && arbeit.isPolynom(arbeit.root);
+    const bool polynom = polynomForm && arbeit.gradLesen(arbeit.root, grad, koeff);
+    // the working tree started with no unreine step and no error
+    const bool rein = arbeit.unreineSchritte_ == 0 ||
+                      (arbeit.unreineSchritte_ == 1 && arbeit.schleifeOhneGrenze_);
+    if (merkbar && rein && polynomForm == polynom && arbeit.noError() && !arbeit.cancel &&
+        !arbeit.zuGrossGewesen_ && arbeit.root != nullptr && form.knoten() <= maxFixpunktKnoten) {
+        TGradErgebnis g;
+        g.zustand = zustand;
+        g.rekursionsTiefe = rekursionsTiefe_;
+        g.knotenGrenze = knotenGrenze_;
+        g.imBudget = budgetLaeufe_ > 0;
+        g.form = std::move(form);
+        g.zufall = RandomErzeugt() - zufallVorher;
+        g.arbeit = budgetLaeufe_ > 0 ? arbeitsSchritte_ - arbeitVorher : 0;
+        g.polynom = polynom;
+        g.grad = polynom ? grad : 0;
+        g.koeff = polynom ? koeff : 0;
+        simpintern::ringAufnehmen(gradErgebnisse_, naechstesGradErgebnis_, maxGradErgebnisse,
+                                  std::move(g));
+    }
+    return polynom;
 }
 
 bool TSimpTermTree::ganzRationalerTerm(const TBinTreeNode* b, std::int64_t& grad)

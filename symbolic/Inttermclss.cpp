@@ -164,8 +164,20 @@ bool TIntTermTree::enthaeltToken(const TBinTreeNode* b, const std::string& token
 {
     if (b == nullptr)
         return false;
-    const TString muster(token);
-    return b->lookUp(&muster) != nullptr;
+    if (token.empty()) {
+        const TString muster(token);
+        return b->lookUp(&muster) != nullptr;
+    }
+    // What lookUp finds, compared in place: a node whose value is a text
+    // equal to the token (knotenText is empty for any other value).
+    while (b != nullptr) {
+        if (tokenIst(b, token))
+            return true;
+        if (b->left != nullptr && enthaeltToken(b->left, token))
+            return true;
+        b = b->right;
+    }
+    return false;
 }
 
 bool TIntTermTree::enthaeltX(const TBinTreeNode* b) const

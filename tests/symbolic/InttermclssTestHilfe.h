@@ -13,6 +13,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <string>
 
 // A built tree of the pages' kind, integrated with partial integration
@@ -93,4 +94,34 @@ inline int ableitungImDefinitionsbereichPruefen(const std::string& integrand,
         ++geprueft;
     }
     return geprueft;
+}
+
+// A random integrand of the shapes the rules of this program cover: sums of
+// constant multiples of powers of x, linear chains of the table functions,
+// and products of a power of x or an exponential with e^, sin, cos.
+inline std::string zufallsIntegrand(std::mt19937& zufall)
+{
+    std::uniform_int_distribution<int> ziffer(1, 4);
+    std::uniform_int_distribution<int> form(0, 9);
+    auto z = [&] { return std::to_string(ziffer(zufall)); };
+    auto linear = [&] { return z() + "*x+" + z(); };
+    std::string summe;
+    const int summanden = ziffer(zufall) % 3 + 1;
+    for (int i = 0; i < summanden; ++i) {
+        std::string s;
+        switch (form(zufall)) {
+        case 0: s = z() + "*x^" + z(); break;
+        case 1: s = "e^(" + linear() + ")"; break;
+        case 2: s = "sin(" + linear() + ")"; break;
+        case 3: s = "cos(" + linear() + ")"; break;
+        case 4: s = "(" + linear() + ")^" + z(); break;
+        case 5: s = "x^" + std::to_string(ziffer(zufall) % 3) + "*e^(" + z() + "*x)"; break;
+        case 6: s = "x*sin(" + z() + "*x)"; break;
+        case 7: s = "e^(" + z() + "*x)*cos(" + z() + "*x)"; break;
+        case 8: s = "cosh(" + linear() + ")"; break;
+        default: s = z() + "/(" + linear() + ")"; break;
+        }
+        summe += (i == 0 ? "" : "+") + s;
+    }
+    return summe;
 }

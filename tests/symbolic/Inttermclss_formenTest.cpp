@@ -597,22 +597,70 @@ TEST(IntegrateSecondAttempt, LeavingOutTheRepetitionChangesNothing)
 }
 
 // The rules simplify the same parts many times (partial integration, the
-// divisions of rational integrands); the simplifier takes results it made
-// before in the same state instead of doing the work again. Nothing of the
-// result, the lines or the draws that follow shows it; the same table, and
-// the rational integrands of a school book page.
+// divisions of rational integrands) and test the degree of the same
+// numerators and denominators again; the simplifier takes results and
+// degrees it made before in the same state instead of doing the work again.
+// Nothing of the result, the lines or the draws that follow shows it; the
+// same table, the rational integrands of a school book page, and random
+// integrands.
 TEST(IntegrateRememberedResults, TakingRememberedResultsChangesNothing)
 {
-    std::vector<const char*> terme = wiederholungsTerme();
+    std::vector<std::string> terme(wiederholungsTerme().begin(), wiederholungsTerme().end());
     for (const char* term : {"(2*x+3)/(x^2+2*x+2)", "x^2/(x^2+4)", "x^3*e^x", "x^2*e^x",
                              "(x^4+2*x)/(x^2-1)", "(5*x-3)/(x^2-2*x-3)", "(x^3-2*x+7)/(x+3)",
-                             "x*(2*x-1)^4", "x^2*(x^3+2)^2", "(4*x^2+1)/(2*x-1)"})
+                             "x*(2*x-1)^4", "x^2*(x^3+2)^2", "(4*x^2+1)/(2*x-1)", "1/x^2",
+                             "x^(-3)", "1/(x^2+2*x+2)", "(x+1)/(x^2+2*x+5)^2", "3/(x^2-9)",
+                             "2/(x+1)+x/(x^2+1)", "(x^2+3)/(x^2+1)+1/(2*x-1)^2"})
         terme.push_back(term);
-    for (const char* term : terme) {
+    std::mt19937 zufall(31);
+    for (int i = 0; i < 60; ++i)
+        terme.push_back(zufallsIntegrand(zufall));
+    for (const std::string& term : terme) {
         for (const bool erstPartiell : {true, false}) {
-            SCOPED_TRACE(std::string(term) + (erstPartiell ? " partiell zuerst" : ""));
+            SCOPED_TRACE(term + (erstPartiell ? " partiell zuerst" : ""));
             EXPECT_EQ(integrateErgebnis(term, erstPartiell, true, false),
                       integrateErgebnis(term, erstPartiell, true, false, true));
+        }
+    }
+}
+
+
+// The degree test of a subtree, asked again on the same subtree, gives its
+// remembered answer with the draws and work of the first: only in the same
+// state (here the switch of the Pythagorean identity, under which
+// sin^2+cos^2 is the polynomial 1) and only where its simplification did not
+// depend on the drawn number of passes. Each sequence of questions under
+// several seeds against the tree that asks every question anew: the
+// answers, degrees, coefficients and the draws of each question.
+TEST(IntegrateRememberedResults, ARememberedDegreeHoldsForItsSubtreeAndState)
+{
+    auto fragen = [](const std::string& term, std::uint64_t saat, bool merken) {
+        RandomSeed(saat);
+        TIntTermTreePruefer p(term);
+        if (!merken)
+            p.ohneGemerkteErgebnisse();
+        std::vector<std::string> e;
+        for (int i = 0; i < 6; ++i) {
+            if (i == 2 || i == 4)
+                p.baum.option.trigPythagorasAnwenden = !p.baum.option.trigPythagorasAnwenden;
+            std::int64_t grad = -7;
+            long double koeff = -7;
+            const std::uint64_t vorher = RandomErzeugt();
+            const bool ja = p.baum.ganzRationalerTerm(grad, koeff);
+            e.push_back(std::to_string(ja) + " " + std::to_string(grad) + " " +
+                        std::to_string(static_cast<double>(koeff)) + " " +
+                        std::to_string(RandomErzeugt() - vorher));
+        }
+        e.push_back(std::to_string(Random(1 << 30)));
+        return e;
+    };
+    for (const char* term :
+         {"sin(x)^2+cos(x)^2", "3*sin(2*x)^2+3*cos(2*x)^2-x", "(x+1)^3-x^3", "(2*x-1)^4/4",
+          "x^2*(x-1)*(x+1)", "e^x*x-x", "(x^2+1)*(x^2-1)/(x-1)", "x*(x+1)^2*(x-2)^2",
+          "sqrt(x^2)*x", "sin(x)*cos(x)+x^2", "2^x*x^2+x", "(x^3+x)/x", "ln(x)*x^2"}) {
+        for (std::uint64_t saat = 1; saat <= 12; ++saat) {
+            SCOPED_TRACE(std::string(term) + " seed " + std::to_string(saat));
+            EXPECT_EQ(fragen(term, saat, true), fragen(term, saat, false));
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "symbolic/Difftermclss.h"
 
 #include "DifftermclssZufallsTerm.h"
+#include "korpusHilfe.h"
 #include "solvetermclssTestHilfe.h"
 #include "tests/core/simptermclssZufallsTerm.h"
 
@@ -83,29 +84,6 @@ std::string texte(TSimpTermTree& t)
     return dezimal == bruch ? bruch : bruch + "\t" + dezimal;
 }
 
-std::uint64_t pruefsumme(const Zeilen& zeilen)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const std::string& z : zeilen) {
-        for (const char c : z) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 1099511628211ULL;
-        }
-        h ^= 0xFF;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-std::string hex(std::uint64_t h)
-{
-    static const char ziffern[] = "0123456789abcdef";
-    std::string s(16, '0');
-    for (int i = 15; i >= 0; --i, h >>= 4)
-        s[static_cast<std::size_t>(i)] = ziffern[h & 15];
-    return s;
-}
-
 // The record of one term: its results, line by line (without the term line).
 Zeilen ergebnisse(const std::string& term, bool alleSchritte)
 {
@@ -123,42 +101,19 @@ Zeilen ergebnisse(const std::string& term, bool alleSchritte)
     d.derive(TZahlDarstellung::alsBruch);
     const Zeilen schritte = zeilen(d.diffRegelListe);
     z.push_back("D\t" + fehlerText(d) + "/" + std::to_string(d.solveTermTreeError.number) + "/" +
-                std::to_string(d.diffTermTreeError.number) + "\t" + hex(pruefsumme(schritte)) +
-                "\t" + texte(d));
+                std::to_string(d.diffTermTreeError.number) + "\t" +
+                korpus::hex(korpus::pruefsumme(schritte)) + "\t" + texte(d));
     if (alleSchritte)
         for (const std::string& zeile : schritte)
             z.push_back("L\t" + zeile);
     return z;
 }
 
-struct TEintrag {
-    std::string term;
-    bool alleSchritte = false;
-    Zeilen zeilen;
-};
-
-std::vector<TEintrag> korpusLesen(const std::string& datei)
-{
-    std::vector<TEintrag> eintraege;
-    std::ifstream ein(datei);
-    std::string zeile;
-    while (std::getline(ein, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        if (zeile.rfind("T\t", 0) == 0 || zeile.rfind("V\t", 0) == 0) {
-            eintraege.push_back({zeile.substr(2), zeile[0] == 'V', {}});
-        } else if (!eintraege.empty()) {
-            eintraege.back().zeilen.push_back(zeile);
-        }
-    }
-    return eintraege;
-}
-
 // The terms of a new corpus: the school terms and the terms of mended
 // faults in full, then n terms of each random generator.
-std::vector<TEintrag> neueTerme(int n)
+std::vector<korpus::TEintrag> neueTerme(int n)
 {
-    std::vector<TEintrag> eintraege;
+    std::vector<korpus::TEintrag> eintraege;
     for (const char* datei : {QUADRIVO_SCHULTERME, QUADRIVO_ABLEITUNGSTERME})
         for (const std::string& term : termDatei(datei))
             eintraege.push_back({term, true, {}});
@@ -177,14 +132,6 @@ std::vector<TEintrag> neueTerme(int n)
     return eintraege;
 }
 
-std::string zusammen(const Zeilen& zeilen)
-{
-    std::string s;
-    for (const std::string& z : zeilen)
-        s += z + "\n";
-    return s;
-}
-
 TEST(ErgebnisKorpus, EveryTermGivesItsRecordedResults)
 {
     if (const char* ausgabe = std::getenv("QUADRIVO_KORPUS_AUSGABE")) {
@@ -195,22 +142,22 @@ TEST(ErgebnisKorpus, EveryTermGivesItsRecordedResults)
                "# decimal text where it differs) and derive (D: error numbers, checksum of\n"
                "# the step lines, texts; L: the step lines) per term (T, or V with all\n"
                "# steps). Written by ergebnisKorpusTest.cpp.\n";
-        for (const TEintrag& e : neueTerme(n)) {
+        for (const korpus::TEintrag& e : neueTerme(n)) {
             aus << (e.alleSchritte ? "V\t" : "T\t") << e.term << "\n";
-            aus << zusammen(ergebnisse(e.term, e.alleSchritte));
+            aus << korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
         }
     }
 
-    const std::vector<TEintrag> korpus = korpusLesen(QUADRIVO_ERGEBNISKORPUS);
-    ASSERT_GT(korpus.size(), 1000u) << "the corpus file is missing: " << QUADRIVO_ERGEBNISKORPUS;
+    const std::vector<korpus::TEintrag> eintraege = korpus::lesen(QUADRIVO_ERGEBNISKORPUS);
+    ASSERT_GT(eintraege.size(), 1000u) << "the corpus file is missing: " << QUADRIVO_ERGEBNISKORPUS;
     int abweichungen = 0;
-    for (const TEintrag& e : korpus) {
-        const std::string ist = zusammen(ergebnisse(e.term, e.alleSchritte));
-        const std::string soll = zusammen(e.zeilen);
+    for (const korpus::TEintrag& e : eintraege) {
+        const std::string ist = korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
+        const std::string soll = korpus::zusammen(e.zeilen);
         if (ist != soll && ++abweichungen <= 20)
             ADD_FAILURE() << "term " << e.term << "\nrecorded:\n" << soll << "now:\n" << ist;
     }
-    EXPECT_EQ(abweichungen, 0) << "of " << korpus.size() << " terms";
+    EXPECT_EQ(abweichungen, 0) << "of " << eintraege.size() << " terms";
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+// Shared by the tests of recorded results (the corpus files): a checksum of
+// step lines, its hexadecimal text, and the reading of a corpus file into
+// its entries (a term line T or V, then the term's lines of results).
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace korpus {
+
+using Zeilen = std::vector<std::string>;
+
+// FNV-1a over the lines, each closed by a byte no line holds.
+inline std::uint64_t pruefsumme(const Zeilen& zeilen)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const std::string& z : zeilen) {
+        for (const char c : z) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ULL;
+        }
+        h ^= 0xFF;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+inline std::string hex(std::uint64_t h)
+{
+    static const char ziffern[] = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        s[static_cast<std::size_t>(i)] = ziffern[h & 15];
+    return s;
+}
+
+// One term of a corpus: V keeps every step line, T a checksum.
+struct TEintrag {
+    std::string term;
+    bool alleSchritte = false;
+    Zeilen zeilen;
+};
+
+inline std::vector<TEintrag> lesen(const std::string& datei)
+{
+    std::vector<TEintrag> eintraege;
+    std::ifstream ein(datei);
+    std::string zeile;
+    while (std::getline(ein, zeile)) {
+        if (zeile.empty() || zeile[0] == '#')
+            continue;
+        if (zeile.rfind("T\t", 0) == 0 || zeile.rfind("V\t", 0) == 0)
+            eintraege.push_back({zeile.substr(2), zeile[0] == 'V', {}});
+        else if (!eintraege.empty())
+            eintraege.back().zeilen.push_back(zeile);
+    }
+    return eintraege;
+}
+
+// The lines as one text, each closed by a line break.
+inline std::string zusammen(const Zeilen& zeilen)
+{
+    std::string s;
+    for (const std::string& z : zeilen)
+        s += z + "\n";
+    return s;
+}
+
+} // namespace korpus
