@@ -107,6 +107,7 @@ struct TSolveTermTreePruefer {
         return t.sinQuadratKosinusErkennen(T, c, f, U, aQuadrat, bEinfach);
     }
     static bool faktorenErmittelt(const TSolveTermTree& t) { return t.faktorenErmittelt; }
+    static void abkuerzen(TSolveTermTree& t, bool ja) { t.umformungenAbkuerzen = ja; }
     static void exponentenZerlegen(TSolveTermTree& t, TBinTreeNode*& n)
     {
         t.exponentenZerlegen(n);
