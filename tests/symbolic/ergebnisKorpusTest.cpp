@@ -83,29 +83,6 @@ std::string texte(TSimpTermTree& t)
     return dezimal == bruch ? bruch : bruch + "\t" + dezimal;
 }
 
-std::uint64_t pruefsumme(const Zeilen& zeilen)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const std::string& z : zeilen) {
-        for (const char c : z) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 1099511628211ULL;
-        }
-        h ^= 0xFF;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-std::string hex(std::uint64_t h)
-{
-    static const char ziffern[] = "0123456789abcdef";
-    std::string s(16, '0');
-    for (int i = 15; i >= 0; --i, h >>= 4)
-        s[static_cast<std::size_t>(i)] = ziffern[h & 15];
-    return s;
-}
-
 // The record of one term: its results, line by line (without the term line).
 Zeilen ergebnisse(const std::string& term, bool alleSchritte)
 {
@@ -137,23 +114,6 @@ struct TEintrag {
     Zeilen zeilen;
 };
 
-std::vector<TEintrag> korpusLesen(const std::string& datei)
-{
-    std::vector<TEintrag> eintraege;
-    std::ifstream ein(datei);
-    std::string zeile;
-    while (std::getline(ein, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        if (zeile.rfind("T\t", 0) == 0 || zeile.rfind("V\t", 0) == 0) {
-            eintraege.push_back({zeile.substr(2), zeile[0] == 'V', {}});
-        } else if (!eintraege.empty()) {
-            eintraege.back().zeilen.push_back(zeile);
-        }
-    }
-    return eintraege;
-}
-
 // The terms of a new corpus: the school terms and the terms of mended
 // faults in full, then n terms of each random generator.
 std::vector<TEintrag> neueTerme(int n)
@@ -177,14 +137,6 @@ std::vector<TEintrag> neueTerme(int n)
     return eintraege;
 }
 
-std::string zusammen(const Zeilen& zeilen)
-{
-    std::string s;
-    for (const std::string& z : zeilen)
-        s += z + "\n";
-    return s;
-}
-
 TEST(ErgebnisKorpus, EveryTermGivesItsRecordedResults)
 {
     if (const char* ausgabe = std::getenv("QUADRIVO_KORPUS_AUSGABE")) {
@@ -201,14 +153,14 @@ TEST(ErgebnisKorpus, EveryTermGivesItsRecordedResults)
         }
     }
 
-    const std::vector<TEintrag> korpus = korpusLesen(QUADRIVO_ERGEBNISKORPUS);
+    const std::vector<TKorpusEintrag> korpus = korpusLesen(QUADRIVO_ERGEBNISKORPUS, "TV");
     ASSERT_GT(korpus.size(), 1000u) << "the corpus file is missing: " << QUADRIVO_ERGEBNISKORPUS;
     int abweichungen = 0;
-    for (const TEintrag& e : korpus) {
-        const std::string ist = zusammen(ergebnisse(e.term, e.alleSchritte));
+    for (const TKorpusEintrag& e : korpus) {
+        const std::string ist = zusammen(ergebnisse(e.text, e.art == 'V'));
         const std::string soll = zusammen(e.zeilen);
         if (ist != soll && ++abweichungen <= 20)
-            ADD_FAILURE() << "term " << e.term << "\nrecorded:\n" << soll << "now:\n" << ist;
+            ADD_FAILURE() << "term " << e.text << "\nrecorded:\n" << soll << "now:\n" << ist;
     }
     EXPECT_EQ(abweichungen, 0) << "of " << korpus.size() << " terms";
 }

@@ -43,20 +43,6 @@ std::string hexWert(long double x)
     return text;
 }
 
-std::uint64_t pruefsumme(const Zeilen& zeilen)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const std::string& z : zeilen) {
-        for (const char c : z) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 1099511628211ULL;
-        }
-        h ^= 0xFF;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
 struct TKorpusGleichung {
     std::string zeile; // the equation, with "|a;b" for an interval
     bool alleSchritte = false;
@@ -84,9 +70,7 @@ Zeilen ergebnis(const TKorpusGleichung& g, TZahlDarstellung darstellung, char fo
     for (const auto& [x, n] : ordnungen(t->ordnungsliste))
         ordnung += (ordnung.empty() ? "" : " ") + hexWert(x) + ":" + std::to_string(n);
     const Zeilen schritte = zeilen(t->solveRegelliste);
-    char summe[20];
-    std::snprintf(summe, sizeof summe, "%016llx",
-                  static_cast<unsigned long long>(pruefsumme(schritte)));
+    const std::string summe = hex(pruefsumme(schritte));
 
     Zeilen z;
     z.push_back(std::string("E") + form + "\t" + std::to_string(t->termTreeError.number) + "/" +
@@ -201,35 +185,6 @@ std::vector<TKorpusGleichung> neueGleichungen()
     return g;
 }
 
-std::string zusammen(const Zeilen& zeilen)
-{
-    std::string s;
-    for (const std::string& z : zeilen)
-        s += z + "\n";
-    return s;
-}
-
-struct TEintrag {
-    TKorpusGleichung gleichung;
-    Zeilen zeilen;
-};
-
-std::vector<TEintrag> korpusLesen(const std::string& datei)
-{
-    std::vector<TEintrag> eintraege;
-    std::ifstream ein(datei);
-    std::string zeile;
-    while (std::getline(ein, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        if (zeile.rfind("G\t", 0) == 0 || zeile.rfind("V\t", 0) == 0)
-            eintraege.push_back({{zeile.substr(2), zeile[0] == 'V'}, {}});
-        else if (!eintraege.empty())
-            eintraege.back().zeilen.push_back(zeile);
-    }
-    return eintraege;
-}
-
 TEST(LoesungsKorpus, EveryEquationGivesItsRecordedResults)
 {
     if (const char* ausgabe = std::getenv("QUADRIVO_LOESUNGSKORPUS_AUSGABE")) {
@@ -246,14 +201,14 @@ TEST(LoesungsKorpus, EveryEquationGivesItsRecordedResults)
         }
     }
 
-    const std::vector<TEintrag> korpus = korpusLesen(QUADRIVO_LOESUNGSKORPUS);
+    const std::vector<TKorpusEintrag> korpus = korpusLesen(QUADRIVO_LOESUNGSKORPUS, "GV");
     ASSERT_GT(korpus.size(), 500u) << "the corpus file is missing: " << QUADRIVO_LOESUNGSKORPUS;
     int abweichungen = 0;
-    for (const TEintrag& e : korpus) {
-        const std::string ist = zusammen(ergebnisse(e.gleichung));
+    for (const TKorpusEintrag& e : korpus) {
+        const std::string ist = zusammen(ergebnisse({e.text, e.art == 'V'}));
         const std::string soll = zusammen(e.zeilen);
         if (ist != soll && ++abweichungen <= 20)
-            ADD_FAILURE() << "equation " << e.gleichung.zeile << "\nrecorded:\n"
+            ADD_FAILURE() << "equation " << e.text << "\nrecorded:\n"
                           << soll << "now:\n"
                           << ist;
     }

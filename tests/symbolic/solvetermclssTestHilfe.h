@@ -10,6 +10,8 @@
 #include "core/baseClss.h"
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,67 @@ inline std::vector<std::string> zeilen(TListe& liste)
 inline std::vector<std::string> termDatei(const char* pfad)
 {
     return listenZeilen(pfad);
+}
+
+// A checksum of step lines (FNV-1a over the lines, each closed by a byte no
+// text holds), for recorded results.
+inline std::uint64_t pruefsumme(const std::vector<std::string>& zeilen)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const std::string& z : zeilen) {
+        for (const char c : z) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ULL;
+        }
+        h ^= 0xFF;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// h as 16 hexadecimal digits.
+inline std::string hex(std::uint64_t h)
+{
+    static const char ziffern[] = "0123456789abcdef";
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        s[static_cast<std::size_t>(i)] = ziffern[h & 15];
+    return s;
+}
+
+// One record of a file of recorded results: the kind letter and text of the
+// line "K\ttext" that opens it, and the lines below it.
+struct TKorpusEintrag {
+    char art = '\0';
+    std::string text;
+    std::vector<std::string> zeilen;
+};
+
+// The records of the file pfad whose opening lines have one of the kind
+// letters koepfe; blank lines and lines starting with # are skipped.
+inline std::vector<TKorpusEintrag> korpusLesen(const char* pfad, const std::string& koepfe)
+{
+    std::vector<TKorpusEintrag> eintraege;
+    std::ifstream ein(pfad);
+    std::string zeile;
+    while (std::getline(ein, zeile)) {
+        if (zeile.empty() || zeile[0] == '#')
+            continue;
+        if (zeile.size() >= 2 && zeile[1] == '\t' && koepfe.find(zeile[0]) != std::string::npos)
+            eintraege.push_back({zeile[0], zeile.substr(2), {}});
+        else if (!eintraege.empty())
+            eintraege.back().zeilen.push_back(zeile);
+    }
+    return eintraege;
+}
+
+// The lines, each ended by a newline.
+inline std::string zusammen(const std::vector<std::string>& zeilen)
+{
+    std::string s;
+    for (const std::string& z : zeilen)
+        s += z + "\n";
+    return s;
 }
 
 inline std::vector<long double> werte(TListe& liste)
