@@ -196,7 +196,6 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
             const bool ohneLoesung = umformungenAbkuerzen && runde == 1 && textRein &&
                                      noError() &&
                                      istBlattNull(e->right) && potenzOhneLoesung(e->left);
-            const std::unique_ptr<TBinTreeNode> T(ohneLoesung ? teilbaumKopie(e->left) : nullptr);
             vorher = reinheitsStand();
             const std::uint64_t gezogen = RandomErzeugt();
             aufNullUmformenUndVereinfachen(e, false);
@@ -204,7 +203,7 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
             const std::uint64_t d = nachher.zuege - vorher.zuege;
             if (ohneLoesung && noError() && nachher.unrein == vorher.unrein &&
                 nachher.richtung == vorher.richtung && RandomErzeugt() - gezogen == d &&
-                istBlattNull(e->right) && gleicheBaeume(T.get(), e->left)) {
+                istBlattNull(e->right) && gleicheBaeume(t, e->left)) {
                 // exponentialgleichungLoesen: two, wurzelgleichungLoesen:
                 // one, funktionsgleichungLoesen: one such step; the root
                 // test of the exponent one draw.
