@@ -176,8 +176,9 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
     // state, with no effect: it is not made again while e stands as it
     // was.
     TReinheitsStand vorher = reinheitsStand();
+    std::uint64_t gezogen = RandomErzeugt();
     const std::string s0 = getterm(e, TZahlDarstellung::alsDezimalZahl);
-    bool textRein = reinheitsStand() == vorher;
+    bool textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
     std::string s2 = s0;
     for (int runde = 1; runde <= 3; ++runde) {
         const std::string s1 = umformungenAbkuerzen && textRein
@@ -197,7 +198,7 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
                                      noError() &&
                                      istBlattNull(e->right) && potenzOhneLoesung(e->left);
             vorher = reinheitsStand();
-            const std::uint64_t gezogen = RandomErzeugt();
+            gezogen = RandomErzeugt();
             aufNullUmformenUndVereinfachen(e, false);
             const TReinheitsStand nachher = reinheitsStand();
             const std::uint64_t d = nachher.zuege - vorher.zuege;
@@ -219,8 +220,9 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
         if (!erledigt)
             funktionsgleichungLoesen(e);
         vorher = reinheitsStand();
+        gezogen = RandomErzeugt();
         s2 = getterm(e, TZahlDarstellung::alsDezimalZahl);
-        textRein = reinheitsStand() == vorher;
+        textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
         if (erledigt || s1 == s2)
             break;
     }
