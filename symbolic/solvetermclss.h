@@ -408,10 +408,23 @@ protected:
     // --- the transforming solvers (each: the equation by reference) ----------------------
     // Each transforms the equation e, or settles it (erledigt), or leaves it
     // as it was.
+    // t is c + a*x^n or c - a*x^n with n even and -c/a < 0 (no solution),
+    // every part a leaf and x the solution variable: the transforming
+    // solvers only draw on it (see gleichungUmformen).
+    bool potenzOhneLoesung(const TBinTreeNode* t);
+    // Off only in the tests that compare the shortcuts of gleichungUmformen
+    // with the long way.
+    bool umformungenAbkuerzen = true;
+    // n draws of the simplifier whose values nothing depends on, as n
+    // assOrdVer calls on leaves make them.
+    void zuegeNachholen(std::uint64_t n);
     // Multiplies e by the common denominator of its fractions; with
     // mitParameter a denominator in the parameter alone stays.
     void nennerBeseitigen(TBinTreeNode*& e, bool mitParameter = false);
     void potenzgleichungLoesen(TBinTreeNode*& e);
+    // potenzgleichungLoesen after its first step (e brought to the form
+    // T = 0 and simplified).
+    void potenzgleichungUmgeformtLoesen(TBinTreeNode*& e);
     void exponentialgleichungLoesen(TBinTreeNode*& e);
     void wurzelgleichungLoesen(TBinTreeNode*& e);
     void funktionsgleichungLoesen(TBinTreeNode*& e);

@@ -518,6 +518,7 @@ void TSolveTermTree::parameterGleichungUntersuchen(const TBinTreeNode* t,
               "ist die Gleichung für eine passende Wahl des Parameters " + p + " allgemeingültig");
         zeile("Es wird versucht diese Gleichung mit dem Parameter " + p + " als Variable zu lösen");
         neu->loesungsVariable = parameter;
+        neu->umformungenAbkuerzen = umformungenAbkuerzen;
         neu->solve(false, zahlDarstellung);
         parameterWerteListe.clear();
         for (int i = 0; i < neu->loesungsListe.count(); ++i) {

@@ -19,6 +19,13 @@ void TSolveTermTree::potenzgleichungLoesen(TBinTreeNode*& e)
     if (e == nullptr)
         return;
     aufNullUmformenUndVereinfachen(e, false);
+    potenzgleichungUmgeformtLoesen(e);
+}
+
+void TSolveTermTree::potenzgleichungUmgeformtLoesen(TBinTreeNode*& e)
+{
+    if (e == nullptr)
+        return;
     long double c = 0, a = 0, n = 0;
     std::unique_ptr<TBinTreeNode> U;
     const int r = potenzTermErkennen(e->left, c, a, n, U);

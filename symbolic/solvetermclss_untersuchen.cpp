@@ -5,7 +5,9 @@
 #include "symbolic/solvetermclss.h"
 
 #include "core/baseClss.h"
+#include "platform/random.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -149,6 +151,19 @@ void TSolveTermTree::potenzUntersuchen(TBinTreeNode*& t, bool loesen)
     }
 }
 
+namespace {
+
+// The same texts in the same places of two trees.
+bool gleicheBaeume(const TBinTreeNode* a, const TBinTreeNode* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b;
+    return TTermTree::knotenText(a) == TTermTree::knotenText(b) &&
+           gleicheBaeume(a->left, b->left) && gleicheBaeume(a->right, b->right);
+}
+
+} // namespace
+
 void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
 {
     erledigt = false;
@@ -156,22 +171,58 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
         return;
     TBinTreeNode* e = knotenBauen(t->copy(), "=", blattBauen("0"));
     const int p = solveRegelliste.count();
+    // A text whose making drew nothing, read no direction and took no
+    // unreine step is made again the same for the same tree in the same
+    // state, with no effect: it is not made again while e stands as it
+    // was.
+    TReinheitsStand vorher = reinheitsStand();
+    std::uint64_t gezogen = RandomErzeugt();
     const std::string s0 = getterm(e, TZahlDarstellung::alsDezimalZahl);
+    bool textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
     std::string s2 = s0;
     for (int runde = 1; runde <= 3; ++runde) {
-        const std::string s1 = getterm(e, TZahlDarstellung::alsDezimalZahl);
+        const std::string s1 = umformungenAbkuerzen && textRein
+                                   ? s2
+                                   : getterm(e, TZahlDarstellung::alsDezimalZahl);
         inQuotientenUmwandeln(e, TExponentenTyp::negativGanz);
         if (!erledigt)
             nennerBeseitigen(e);
-        if (!erledigt)
-            potenzgleichungLoesen(e);
+        if (!erledigt) {
+            // c + a*x^n without a solution (x^2+1, x^4+16): the solvers
+            // below only bring the unchanged equation to the form T = 0
+            // again and again, write lines that are removed at the end, and
+            // test the exponent for a root. Their draws are made, the rest
+            // is left out, once the first of those steps has shown that it
+            // changes nothing and depends on nothing but its tree.
+            const bool ohneLoesung = umformungenAbkuerzen && runde == 1 && textRein &&
+                                     noError() &&
+                                     istBlattNull(e->right) && potenzOhneLoesung(e->left);
+            vorher = reinheitsStand();
+            gezogen = RandomErzeugt();
+            aufNullUmformenUndVereinfachen(e, false);
+            const TReinheitsStand nachher = reinheitsStand();
+            const std::uint64_t d = nachher.zuege - vorher.zuege;
+            if (ohneLoesung && noError() && nachher.unrein == vorher.unrein &&
+                nachher.richtung == vorher.richtung && RandomErzeugt() - gezogen == d &&
+                istBlattNull(e->right) && gleicheBaeume(t, e->left)) {
+                // exponentialgleichungLoesen: two, wurzelgleichungLoesen:
+                // one, funktionsgleichungLoesen: one such step; the root
+                // test of the exponent one draw.
+                zuegeNachholen(4 * d + 1);
+                break;
+            }
+            potenzgleichungUmgeformtLoesen(e);
+        }
         if (!erledigt)
             exponentialgleichungLoesen(e);
         if (!erledigt)
             wurzelgleichungLoesen(e);
         if (!erledigt)
             funktionsgleichungLoesen(e);
+        vorher = reinheitsStand();
+        gezogen = RandomErzeugt();
         s2 = getterm(e, TZahlDarstellung::alsDezimalZahl);
+        textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
         if (erledigt || s1 == s2)
             break;
     }
@@ -183,6 +234,43 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
     else
         t = knotenBauen(teilbaumKopie(e->left), "-", teilbaumKopie(e->right));
     delete e;
+}
+
+bool TSolveTermTree::potenzOhneLoesung(const TBinTreeNode* t)
+{
+    auto blatt = [](const TBinTreeNode* n) {
+        return n != nullptr && n->left == nullptr && n->right == nullptr;
+    };
+    long double w = 0;
+    if (t == nullptr || (kind(t) != K::plus && kind(t) != K::minus) || !blatt(t->left) ||
+        !istZahlOderKonstante(t->left, w))
+        return false;
+    const TBinTreeNode* potenz = t->right;
+    if (potenz != nullptr && kind(potenz) == K::mal) {
+        if (!blatt(potenz->left) || !istZahlOderKonstante(potenz->left, w))
+            return false;
+        potenz = potenz->right;
+    }
+    std::int64_t n = 0;
+    if (potenz == nullptr || kind(potenz) != K::hoch || !blatt(potenz->left) ||
+        !blatt(potenz->right) || kind(potenz->left) != K::variable ||
+        knotenText(potenz->left) != std::string(1, loesungsVariable) ||
+        !istPositiveGanzeZahl(potenz->right, n) || n % 2 != 0)
+        return false;
+    // What potenzgleichungLoesen reads, and its answer "no solution".
+    long double c = 0, a = 0, e = 0, r = 0;
+    bool negativ = false;
+    std::unique_ptr<TBinTreeNode> U;
+    return potenzTermErkennen(t, c, a, e, U) == 0 && !potenzWurzelWert(e, c, a, w, r, negativ) &&
+           noError();
+}
+
+void TSolveTermTree::zuegeNachholen(std::uint64_t n)
+{
+    TBinTreeNode* b = blattBauen("0");
+    for (std::uint64_t i = 0; i < n; ++i)
+        assOrdVer(b);
+    delete b;
 }
 
 void TSolveTermTree::loeseNachTermArt(TBinTreeNode*& t, bool loesen)

@@ -2,7 +2,7 @@
 
 // Shared by the tests of recorded results (the corpus files): a checksum of
 // step lines, its hexadecimal text, and the reading of a corpus file into
-// its entries (a term line T or V, then the term's lines of results).
+// its entries (a term line, then the term's lines of results).
 
 #include <cstdint>
 #include <fstream>
@@ -37,14 +37,17 @@ inline std::string hex(std::uint64_t h)
     return s;
 }
 
-// One term of a corpus: V keeps every step line, T a checksum.
+// One term of a corpus: V keeps every step line; the other kinds (T for a
+// term, G for an equation) a checksum of them.
 struct TEintrag {
     std::string term;
     bool alleSchritte = false;
     Zeilen zeilen;
 };
 
-inline std::vector<TEintrag> lesen(const std::string& datei)
+// The entries of a corpus file whose opening lines "K\tterm" have one of the
+// kind letters koepfe.
+inline std::vector<TEintrag> lesen(const std::string& datei, const std::string& koepfe = "TV")
 {
     std::vector<TEintrag> eintraege;
     std::ifstream ein(datei);
@@ -52,7 +55,7 @@ inline std::vector<TEintrag> lesen(const std::string& datei)
     while (std::getline(ein, zeile)) {
         if (zeile.empty() || zeile[0] == '#')
             continue;
-        if (zeile.rfind("T\t", 0) == 0 || zeile.rfind("V\t", 0) == 0)
+        if (zeile.size() >= 2 && zeile[1] == '\t' && koepfe.find(zeile[0]) != std::string::npos)
             eintraege.push_back({zeile.substr(2), zeile[0] == 'V', {}});
         else if (!eintraege.empty())
             eintraege.back().zeilen.push_back(zeile);

@@ -10,6 +10,8 @@
 #include "core/baseClss.h"
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +109,7 @@ struct TSolveTermTreePruefer {
         return t.sinQuadratKosinusErkennen(T, c, f, U, aQuadrat, bEinfach);
     }
     static bool faktorenErmittelt(const TSolveTermTree& t) { return t.faktorenErmittelt; }
+    static void abkuerzen(TSolveTermTree& t, bool ja) { t.umformungenAbkuerzen = ja; }
     static void exponentenZerlegen(TSolveTermTree& t, TBinTreeNode*& n)
     {
         t.exponentenZerlegen(n);
