@@ -27,7 +27,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -149,31 +148,24 @@ std::vector<korpus::TEintrag> neueTerme()
 
 TEST(PolynomDivisionKorpus, EveryQuotientGivesItsRecordedResults)
 {
-    if (const char* ausgabe = std::getenv("QUADRIVO_KORPUS_AUSGABE")) {
-        std::ofstream aus(ausgabe);
-        aus << "# Recorded results of polynomial division per quotient (T): per way\n"
-               "# (D: division with its steps; S: without; P: partial fractions; I:\n"
-               "# integrate) the error number (! when noError fails), the draws, the\n"
-               "# next draw, for I the work counted, the checksum of the step lines,\n"
-               "# and the texts of the parts (D, S, P: polynomial part, remainder or\n"
-               "# fractions, the term; I: antiderivative, rewritten integrand).\n"
-               "# Written by polynomDivisionKorpusTest.cpp.\n";
-        for (const korpus::TEintrag& e : neueTerme())
-            aus << "T\t" << e.term << "\n" << korpus::zusammen(ergebnisse(e.term));
-    }
+    const auto jeQuotient = [](const std::string& term, bool) { return ergebnisse(term); };
+    if (const char* ausgabe = std::getenv("QUADRIVO_KORPUS_AUSGABE"))
+        korpus::schreiben(
+            ausgabe,
+            "# Recorded results of polynomial division per quotient (T): per way\n"
+            "# (D: division with its steps; S: without; P: partial fractions; I:\n"
+            "# integrate) the error number (! when noError fails), the draws, the\n"
+            "# next draw, for I the work counted, the checksum of the step lines,\n"
+            "# and the texts of the parts (D, S, P: polynomial part, remainder or\n"
+            "# fractions, the term; I: antiderivative, rewritten integrand).\n"
+            "# Written by polynomDivisionKorpusTest.cpp.\n",
+            neueTerme(), jeQuotient);
 
     const std::vector<korpus::TEintrag> eintraege =
         korpus::lesen(QUADRIVO_POLYNOMDIVISIONKORPUS);
     ASSERT_GT(eintraege.size(), 200u) << "the corpus file is missing: "
                                       << QUADRIVO_POLYNOMDIVISIONKORPUS;
-    int abweichungen = 0;
-    for (const korpus::TEintrag& e : eintraege) {
-        const std::string ist = korpus::zusammen(ergebnisse(e.term));
-        const std::string soll = korpus::zusammen(e.zeilen);
-        if (ist != soll && ++abweichungen <= 20)
-            ADD_FAILURE() << "quotient " << e.term << "\nrecorded:\n" << soll << "now:\n" << ist;
-    }
-    EXPECT_EQ(abweichungen, 0) << "of " << eintraege.size() << " quotients";
+    korpus::vergleichen(eintraege, jeQuotient, "quotient");
 }
 
 } // namespace
