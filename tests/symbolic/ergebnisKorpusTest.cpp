@@ -137,27 +137,18 @@ TEST(ErgebnisKorpus, EveryTermGivesItsRecordedResults)
     if (const char* ausgabe = std::getenv("QUADRIVO_KORPUS_AUSGABE")) {
         const char* anzahl = std::getenv("QUADRIVO_KORPUS_ZUFALL");
         const int n = anzahl != nullptr ? std::atoi(anzahl) : 400;
-        std::ofstream aus(ausgabe);
-        aus << "# Recorded results of simplify (S + switches: error numbers, fraction text,\n"
-               "# decimal text where it differs) and derive (D: error numbers, checksum of\n"
-               "# the step lines, texts; L: the step lines) per term (T, or V with all\n"
-               "# steps). Written by ergebnisKorpusTest.cpp.\n";
-        for (const korpus::TEintrag& e : neueTerme(n)) {
-            aus << (e.alleSchritte ? "V\t" : "T\t") << e.term << "\n";
-            aus << korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
-        }
+        korpus::schreiben(
+            ausgabe,
+            "# Recorded results of simplify (S + switches: error numbers, fraction text,\n"
+            "# decimal text where it differs) and derive (D: error numbers, checksum of\n"
+            "# the step lines, texts; L: the step lines) per term (T, or V with all\n"
+            "# steps). Written by ergebnisKorpusTest.cpp.\n",
+            neueTerme(n), ergebnisse);
     }
 
     const std::vector<korpus::TEintrag> eintraege = korpus::lesen(QUADRIVO_ERGEBNISKORPUS);
     ASSERT_GT(eintraege.size(), 1000u) << "the corpus file is missing: " << QUADRIVO_ERGEBNISKORPUS;
-    int abweichungen = 0;
-    for (const korpus::TEintrag& e : eintraege) {
-        const std::string ist = korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
-        const std::string soll = korpus::zusammen(e.zeilen);
-        if (ist != soll && ++abweichungen <= 20)
-            ADD_FAILURE() << "term " << e.term << "\nrecorded:\n" << soll << "now:\n" << ist;
-    }
-    EXPECT_EQ(abweichungen, 0) << "of " << eintraege.size() << " terms";
+    korpus::vergleichen(eintraege, ergebnisse, "term");
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
 // Shared by the tests of recorded results (the corpus files): a checksum of
-// step lines, its hexadecimal text, and the reading of a corpus file into
-// its entries (a term line, then the term's lines of results).
+// step lines, its hexadecimal text, the reading of a corpus file into its
+// entries (a term line, then the term's lines of results), the
+// writing of a new one and the comparison of the recorded results with
+// those made now.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
@@ -70,6 +74,35 @@ inline std::string zusammen(const Zeilen& zeilen)
     for (const std::string& z : zeilen)
         s += z + "\n";
     return s;
+}
+
+// Writes a corpus file: the comment lines of kopf, then each entry's term
+// line (V, or the letter kurz for an entry with a checksum of its lines)
+// and the results ergebnisse(term, alleSchritte) makes for it.
+template <class F>
+void schreiben(const std::string& datei, const std::string& kopf,
+               const std::vector<TEintrag>& eintraege, F ergebnisse, char kurz = 'T')
+{
+    std::ofstream aus(datei);
+    aus << kopf;
+    for (const TEintrag& e : eintraege)
+        aus << (e.alleSchritte ? 'V' : kurz) << '\t' << e.term << "\n"
+            << zusammen(ergebnisse(e.term, e.alleSchritte));
+}
+
+// Every entry of the corpus must give its recorded results again; the
+// first 20 that differ are shown (was names the kind of term).
+template <class F>
+void vergleichen(const std::vector<TEintrag>& eintraege, F ergebnisse, const char* was)
+{
+    int abweichungen = 0;
+    for (const TEintrag& e : eintraege) {
+        const std::string ist = zusammen(ergebnisse(e.term, e.alleSchritte));
+        const std::string soll = zusammen(e.zeilen);
+        if (ist != soll && ++abweichungen <= 20)
+            ADD_FAILURE() << was << " " << e.term << "\nrecorded:\n" << soll << "now:\n" << ist;
+    }
+    EXPECT_EQ(abweichungen, 0) << "of " << eintraege.size() << " entries";
 }
 
 } // namespace korpus

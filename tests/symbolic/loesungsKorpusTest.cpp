@@ -188,32 +188,26 @@ std::vector<TKorpusGleichung> neueGleichungen()
 
 TEST(LoesungsKorpus, EveryEquationGivesItsRecordedResults)
 {
+    const auto ergebnisseVon = [](const std::string& zeile, bool alleSchritte) {
+        return ergebnisse({zeile, alleSchritte});
+    };
     if (const char* ausgabe = std::getenv("QUADRIVO_LOESUNGSKORPUS_AUSGABE")) {
-        std::ofstream aus(ausgabe);
-        aus << "# Recorded results of solve per equation (G, or V with all step lines):\n"
-               "# E + number form (B fraction, D decimal): error numbers of the term,\n"
-               "# simplifier and solver levels, special case, exponent error; numbers\n"
-               "# drawn; checksum of the step lines; solutions; multiplicities; the\n"
-               "# equation left in the tree. L: the step lines. Written by\n"
-               "# loesungsKorpusTest.cpp.\n";
-        for (const TKorpusGleichung& g : neueGleichungen()) {
-            aus << (g.alleSchritte ? "V\t" : "G\t") << g.zeile << "\n";
-            aus << korpus::zusammen(ergebnisse(g));
-        }
+        std::vector<korpus::TEintrag> neue;
+        for (const TKorpusGleichung& g : neueGleichungen())
+            neue.push_back({g.zeile, g.alleSchritte, {}});
+        korpus::schreiben(ausgabe,
+                          "# Recorded results of solve per equation (G, or V with all step lines):\n"
+                          "# E + number form (B fraction, D decimal): error numbers of the term,\n"
+                          "# simplifier and solver levels, special case, exponent error; numbers\n"
+                          "# drawn; checksum of the step lines; solutions; multiplicities; the\n"
+                          "# equation left in the tree. L: the step lines. Written by\n"
+                          "# loesungsKorpusTest.cpp.\n",
+                          neue, ergebnisseVon, 'G');
     }
 
     const std::vector<korpus::TEintrag> eintraege = korpus::lesen(QUADRIVO_LOESUNGSKORPUS, "GV");
     ASSERT_GT(eintraege.size(), 500u) << "the corpus file is missing: " << QUADRIVO_LOESUNGSKORPUS;
-    int abweichungen = 0;
-    for (const korpus::TEintrag& e : eintraege) {
-        const std::string ist = korpus::zusammen(ergebnisse({e.term, e.alleSchritte}));
-        const std::string soll = korpus::zusammen(e.zeilen);
-        if (ist != soll && ++abweichungen <= 20)
-            ADD_FAILURE() << "equation " << e.term << "\nrecorded:\n"
-                          << soll << "now:\n"
-                          << ist;
-    }
-    EXPECT_EQ(abweichungen, 0) << "of " << eintraege.size() << " equations";
+    korpus::vergleichen(eintraege, ergebnisseVon, "equation");
 }
 
 } // namespace

@@ -104,31 +104,22 @@ std::vector<korpus::TEintrag> neueTerme()
 TEST(StammfunktionKorpus, EveryIntegrandGivesItsRecordedResults)
 {
     if (const char* ausgabe = std::getenv("QUADRIVO_KORPUS_AUSGABE")) {
-        std::ofstream aus(ausgabe);
-        aus << "# Recorded results of integrate per integrand (T, or V with the step lines\n"
-               "# L of the first mode): per mode (P: partial integration first; S:\n"
-               "# substitution first, ln in abs) the error number (! when noError fails),\n"
-               "# the draws, the next draw, the checksum of the step lines, the\n"
-               "# antiderivative, the rewritten integrand, the messages shown, and the\n"
-               "# text and draws of simplify afterwards. Written by\n"
-               "# stammfunktionKorpusTest.cpp.\n";
-        for (const korpus::TEintrag& e : neueTerme()) {
-            aus << (e.alleSchritte ? "V\t" : "T\t") << e.term << "\n";
-            aus << korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
-        }
+        korpus::schreiben(
+            ausgabe,
+            "# Recorded results of integrate per integrand (T, or V with the step lines\n"
+            "# L of the first mode): per mode (P: partial integration first; S:\n"
+            "# substitution first, ln in abs) the error number (! when noError fails),\n"
+            "# the draws, the next draw, the checksum of the step lines, the\n"
+            "# antiderivative, the rewritten integrand, the messages shown, and the\n"
+            "# text and draws of simplify afterwards. Written by\n"
+            "# stammfunktionKorpusTest.cpp.\n",
+            neueTerme(), ergebnisse);
     }
 
     const std::vector<korpus::TEintrag> eintraege = korpus::lesen(QUADRIVO_STAMMFUNKTIONKORPUS);
     ASSERT_GT(eintraege.size(), 300u) << "the corpus file is missing: "
                                    << QUADRIVO_STAMMFUNKTIONKORPUS;
-    int abweichungen = 0;
-    for (const korpus::TEintrag& e : eintraege) {
-        const std::string ist = korpus::zusammen(ergebnisse(e.term, e.alleSchritte));
-        const std::string soll = korpus::zusammen(e.zeilen);
-        if (ist != soll && ++abweichungen <= 20)
-            ADD_FAILURE() << "integrand " << e.term << "\nrecorded:\n" << soll << "now:\n" << ist;
-    }
-    EXPECT_EQ(abweichungen, 0) << "of " << eintraege.size() << " integrands";
+    korpus::vergleichen(eintraege, ergebnisse, "integrand");
 }
 
 } // namespace
