@@ -177,6 +177,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
     const TZaehler lauf(laufTiefe_);
     const TArbeitsBudget budget(*this);
     resetError();
+    const TZaehler ohneFehler(abgeleiteteOhneFehler_);
     if (root == nullptr || b == nullptr) {
         simpFehlerSetzen(3);
         return;
@@ -273,7 +274,7 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // the work here.
     wurzelErsetzen(b, true);
     funktionVereinfachen(b);
-    if (!noError())
+    if (!fehlerfrei())
         return false;
     // 5.-7. The forms the passes work on (tangents and cotangents, only when
     // there are any: replacing one makes no other).
@@ -309,7 +310,7 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
             ++schleifenDurchlauf;
             const bool zuGrossGeworden = zuGross(b);
             const bool wiederholt = !zuGrossGeworden && verlauf.wiederholt(*this, b);
-            if (zuGrossGeworden || wiederholt || !noError() || cancel ||
+            if (zuGrossGeworden || wiederholt || !fehlerfrei() || cancel ||
                 schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe) {
                 // The smallest limit (r = 0) ends the loop after three
                 // passes.
@@ -513,6 +514,7 @@ void TSimpTermTree::vereinfachen(TBinTreeNode*& b)
     if (b == nullptr)
         return;
     const TZaehler lauf(laufTiefe_);
+    const TFehlerfreiPruefen fehlerfreiPruefen(*this);
     if (option.quotientInProduktVerwandeln)
         inProduktUmwandeln(b, true);
     vereinfachenWalk(b);
@@ -527,7 +529,7 @@ void TSimpTermTree::vereinfachenWalk(TBinTreeNode*& b)
         return;
     vereinfachenWalk(b->left);
     vereinfachenWalk(b->right);
-    if (!noError())
+    if (!fehlerfrei())
         return;
     switch (kind(b)) {
     case TKindOfToken::plus: summeVereinfachen(b); break;
@@ -553,6 +555,7 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     // convert, no polynomial part to reorder (a leaf is one already).
     if (nurAufrufeUndBlaetter(b) || anzeigeUnveraendert(b, inBruchUmwandeln))
         return gettermstring(b, zahlDarstellung);
+    const TFehlerfreiPruefen fehlerfreiPruefen(*this);
     // A copy remembered for this subtree in this state (see
     // TAnzeigenMerken) is shown again, with the draws its conversions made.
     const auto form = static_cast<std::size_t>(zahlDarstellung == TZahlDarstellung::alsBruch ? 0

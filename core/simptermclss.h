@@ -341,9 +341,40 @@ protected:
         TSimpTermTree& baum_;
     };
 
+    // noError, asked without the classes derived from this one while a
+    // simplification runs: it began by clearing the errors of every level,
+    // and only the derived classes' own code, which never runs inside it,
+    // sets theirs.
+    bool fehlerfrei() const
+    {
+        return abgeleiteteOhneFehler_ > 0 ? TSimpTermTree::noError() : noError();
+    }
+    // Marks the errors of the derived classes as clear for the lifetime of
+    // the object where noError holds when it begins (see fehlerfrei), for
+    // the operations that callers begin outside a simplification.
+    class TFehlerfreiPruefen {
+    public:
+        explicit TFehlerfreiPruefen(TSimpTermTree& baum)
+            : baum_(baum), gesetzt_(baum.abgeleiteteOhneFehler_ == 0 && baum.noError())
+        {
+            if (gesetzt_)
+                ++baum_.abgeleiteteOhneFehler_;
+        }
+        ~TFehlerfreiPruefen()
+        {
+            if (gesetzt_)
+                --baum_.abgeleiteteOhneFehler_;
+        }
+        TFehlerfreiPruefen(const TFehlerfreiPruefen&) = delete;
+        TFehlerfreiPruefen& operator=(const TFehlerfreiPruefen&) = delete;
+
+    private:
+        TSimpTermTree& baum_;
+        bool gesetzt_;
+    };
     // The tree is sound: no cancel, no error on any level. Guarded steps
     // run only then.
-    bool gesund() const { return !cancel && noError(); }
+    bool gesund() const { return !cancel && fehlerfrei(); }
     // Sets simpTermTreeError to number unless an error is already set there.
     void simpFehlerSetzen(int number);
     // While a budget runs: b has more nodes than the term may grow to
@@ -594,23 +625,30 @@ protected:
 
     private:
         struct TEintrag {
-            std::uint32_t textAnfang = 0;
+            // the bytes of a text of at most 8 (the rest zero); a longer
+            // text stands in texte_ from textAnfang
+            std::uint64_t wort = 0;
             std::uint32_t textLaenge = 0;
+            std::uint32_t textAnfang = 0;
             std::int32_t links = -1;
             std::int32_t rechts = -1;
-            // the value when the node is a number or constant
-            long double zahl = 0;
             bool zahlOderKonstante = false;
             // + or *: the operands may be compared crosswise
             bool vertauschbar = false;
+            // the value when the node is a number or constant
+            long double zahl = 0;
         };
-        std::int32_t eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        static constexpr std::size_t kurzerText = 8;
+        // b is not nullptr
+        void eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        // The text of entry e is text.
+        bool gleicherText(const TEintrag& e, const std::string& text) const;
         bool gleichAb(const TSimpTermTree& baum, std::int32_t i, const TBinTreeNode* b,
                       int tiefe) const;
         bool identischAb(std::int32_t i, const TBinTreeNode* b) const;
         // preorder, the root first
         std::vector<TEintrag> eintraege_;
-        // the token texts one after the other
+        // the texts longer than kurzerText one after the other
         std::string texte_;
         // a hash of the texts and the shape
         std::uint64_t schluessel_ = 0;
@@ -652,6 +690,9 @@ private:
     }
     std::uint64_t richtungGelesen_ = 0;
 
+    // Above 0 while the errors of the derived classes are known to be
+    // clear (see fehlerfrei).
+    int abgeleiteteOhneFehler_ = 0;
     // Frames of the recursive walks now running (see TTiefe).
     int rekursionsTiefe_ = 0;
     // Nesting of simplify and vereinfachen calls now running; above 0 a

@@ -138,7 +138,7 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
     funktionVereinfachen(b->left);
     funktionVereinfachen(b->right);
     // The first error met stays: no further rule runs after it.
-    if (kind(b) != TKindOfToken::klammerauf || b->right == nullptr || !noError())
+    if (kind(b) != TKindOfToken::klammerauf || b->right == nullptr || !fehlerfrei())
         return;
     TBinTreeNode* argument = b->right;
 
@@ -279,7 +279,7 @@ void TSimpTermTree::umkehrfunktionAufheben(TBinTreeNode*& b, TKindOfFunction inn
         return;
     TBinTreeNode* aufruf = b->right;
     vereinfachen(aufruf->right);
-    if (!noError() || kindOfFunction(aufruf->left) != innen)
+    if (!fehlerfrei() || kindOfFunction(aufruf->left) != innen)
         return;
     TBinTreeNode* u = aufruf->right;
     long double v = 0;

@@ -158,10 +158,10 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b, const TAbbild* bild)
             fixpunktMerken(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege_ - zuegeVorher,
                            richtungGelesen_ != richtungVorher);
         const bool wiederholt = verlauf.wiederholt(*this, b);
-        if (wiederholt || !noError() || durchlauf >= grenze) {
+        if (wiederholt || !fehlerfrei() || durchlauf >= grenze) {
             // Only a loop that its comparison ended within the fewest passes
             // any limit allows does not depend on the drawn limit.
-            if (!wiederholt || !noError() || durchlauf > kleinsteGrenze)
+            if (!wiederholt || !fehlerfrei() || durchlauf > kleinsteGrenze)
                 ++unreineSchritte_;
             break;
         }
