@@ -211,7 +211,16 @@ public:
     bool trigonometrischerTerm() const;
     // Structural equality: numbers and constants by value, the operands of
     // + and * also swapped.
-    bool equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const;
+    bool equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
+    {
+        // The kind of a node follows from its text: nodes of two kinds have
+        // two texts, and are equal only as two numbers or constants of one
+        // value (most comparisons of the rules end here).
+        if (b1 != nullptr && b2 != nullptr && kind(b1) != kind(b2) &&
+            !(zahlOderKonstanteArt(kind(b1)) && zahlOderKonstanteArt(kind(b2))))
+            return false;
+        return gleicheTeilbaeume(b1, b2);
+    }
     // Replaces every subtree of b equal to the term alt by the term neu. When
     // alt or neu does not parse, nothing is replaced, simpTermTreeError is
     // 24 and the result is false.
@@ -456,6 +465,14 @@ protected:
     void parameterSummandenUmkehren(TBinTreeNode*& n, char f);
 
     // ===== node arithmetic and tree operations ============================
+    // The kinds of a number or constant, whose nodes equal compares by value.
+    static bool zahlOderKonstanteArt(TKindOfToken k)
+    {
+        return k == TKindOfToken::ganzeZahl || k == TKindOfToken::kommaZahl ||
+               k == TKindOfToken::konstante;
+    }
+    // equal, without the test of the kinds.
+    bool gleicheTeilbaeume(const TBinTreeNode* b1, const TBinTreeNode* b2) const;
     // Folds the operator node b with two number (or e, pi) operands into the
     // leaf of its value; errors 1, 4, 9, 12 leave b unchanged.
     void zahlenVerknuepfen(TBinTreeNode*& b);

@@ -481,7 +481,7 @@ bool TSimpTermTree::binomAufloesen(const TBinTreeNode* b)
 // Comparison and substitution
 // ---------------------------------------------------------------------------
 
-bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
+bool TSimpTermTree::gleicheTeilbaeume(const TBinTreeNode* b1, const TBinTreeNode* b2) const
 {
     return gleich(*this, b1, b2, 0);
 }

@@ -19,7 +19,7 @@
 
 class TKnotenVorrat;
 
-class TBinTreeNode : public TBase {
+class TBinTreeNode final : public TBase {
 public:
     using Word = std::uint16_t;
 
@@ -158,7 +158,16 @@ public:
 
 private:
     bool eigenerText() const { return value == &text_; }
-    void wertFreigeben();
+    void wertFreigeben()
+    {
+        if (eigenerText())
+            text_.~TString();
+        else
+            delete value;
+        value = nullptr;
+    }
+    // Frees both subtrees (the destructor's work for an inner node).
+    void teilbaeumeFreigeben();
 
     TBase* value = nullptr;
     // Storage for a TString value kept in the node (value == &text_); not
