@@ -527,8 +527,10 @@ void TSimpTermTree::vereinfachenWalk(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    vereinfachenWalk(b->left);
-    vereinfachenWalk(b->right);
+    if (simpintern::hatOperanden(b->left))
+        vereinfachenWalk(b->left);
+    if (simpintern::hatOperanden(b->right))
+        vereinfachenWalk(b->right);
     if (!fehlerfrei())
         return;
     switch (kind(b)) {

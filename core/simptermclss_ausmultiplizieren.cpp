@@ -103,8 +103,10 @@ void TSimpTermTree::produkteAusmultiplizierenWalk(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    produkteAusmultiplizierenWalk(b->left);
-    produkteAusmultiplizierenWalk(b->right);
+    if (simpintern::hatOperanden(b->left))
+        produkteAusmultiplizierenWalk(b->left);
+    if (simpintern::hatOperanden(b->right))
+        produkteAusmultiplizierenWalk(b->right);
     ausmultiplizierenAbwaerts(b);
 }
 
@@ -119,8 +121,10 @@ void TSimpTermTree::ausmultiplizierenAbwaerts(TBinTreeNode*& b)
     if (tiefe.zuTief())
         return;
     ausmultiplizierenAn(b);
-    ausmultiplizierenAbwaerts(b->left);
-    ausmultiplizierenAbwaerts(b->right);
+    if (simpintern::hatOperanden(b->left))
+        ausmultiplizierenAbwaerts(b->left);
+    if (simpintern::hatOperanden(b->right))
+        ausmultiplizierenAbwaerts(b->right);
 }
 
 // a*(B±C) becomes a*B ± a*C, and (A±B)*c becomes A*c ± B*c; each new

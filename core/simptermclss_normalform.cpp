@@ -29,8 +29,10 @@ void TSimpTermTree::linksAssoziieren(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    linksAssoziieren(b->left);
-    linksAssoziieren(b->right);
+    if (simpintern::hatOperanden(b->left))
+        linksAssoziieren(b->left);
+    if (simpintern::hatOperanden(b->right))
+        linksAssoziieren(b->right);
     linksRotieren(b);
 }
 
@@ -73,7 +75,8 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    rechtsAssoziierenVereinfachen(b->left, ausklammern);
+    if (simpintern::hatOperanden(b->left))
+        rechtsAssoziierenVereinfachen(b->left, ausklammern);
 
     TBinTreeNode* L = b->left;
     if (innererKnoten(b) && innererKnoten(L)) {
@@ -97,7 +100,7 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
             vereinfachen(b);
         }
     }
-    if (b != nullptr && b->right != nullptr)
+    if (b != nullptr && simpintern::hatOperanden(b->right))
         rechtsAssoziierenVereinfachen(b->right, ausklammern);
 }
 

@@ -60,8 +60,10 @@ void TSimpTermTree::operandenOrdnen(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    operandenOrdnen(b->left);
-    operandenOrdnen(b->right);
+    if (simpintern::hatOperanden(b->left))
+        operandenOrdnen(b->left);
+    if (simpintern::hatOperanden(b->right))
+        operandenOrdnen(b->right);
     if (!innererKnoten(b))
         return;
 

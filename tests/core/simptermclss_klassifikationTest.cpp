@@ -271,6 +271,15 @@ TEST(SimpKlassifikation, EqualComparesStructureNumbersByValueAndSwapsPlusAndTime
     EXPECT_TRUE(t->equal(&piBlatt, &piKonstante));
     EXPECT_TRUE(t->equal(&eKonstante, &eBlatt));
     EXPECT_FALSE(t->equal(&eKonstante, &piKonstante));
+    // Numbers of two kinds (an integer and a decimal text) by value too,
+    // and neither equals a variable.
+    const TBinTreeNode zwei(new TString("2"));
+    const TBinTreeNode zweiKomma(new TString("2,0"));
+    const TBinTreeNode xBlatt(new TString("x"));
+    EXPECT_TRUE(t->equal(&zwei, &zweiKomma));
+    EXPECT_TRUE(t->equal(&zweiKomma, &zwei));
+    EXPECT_FALSE(t->equal(&zwei, &xBlatt));
+    EXPECT_FALSE(t->equal(&xBlatt, &piKonstante));
 
     auto x = gebaut("x");
     EXPECT_TRUE(t->equal(nullptr, nullptr));
