@@ -305,11 +305,11 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         TVerlauf& verlauf = nutzen.verlauf();
         for (int durchlaeufe = 1;; ++durchlaeufe) {
             verlauf.abbilden(*this, b);
-            vereinfachungsDurchlauf(b, &verlauf.neuestes());
+            const bool wieBild = vereinfachungsDurchlauf(b, &verlauf.neuestes());
             rueckwaerts = !rueckwaerts;
             ++schleifenDurchlauf;
             const bool zuGrossGeworden = zuGross(b);
-            const bool wiederholt = !zuGrossGeworden && verlauf.wiederholt(*this, b);
+            const bool wiederholt = !zuGrossGeworden && verlauf.wiederholt(*this, b, wieBild);
             if (zuGrossGeworden || wiederholt || !fehlerfrei() || cancel ||
                 schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe) {
                 // The smallest limit (r = 0) ends the loop after three
@@ -436,10 +436,10 @@ void TSimpTermTree::teilergebnisMerken(const TAbbild& form, TSchritt schritt, st
                       direkt});
 }
 
-void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
+bool TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
 {
     // Left out where it is known to change nothing (see TFixpunkt).
-    gemerktAusfuehren(
+    return gemerktAusfuehren(
         b, TSchritt::vereinfachungsDurchlauf, [this, &b] { durchlaufSchritte(b); }, bild);
 }
 

@@ -454,7 +454,8 @@ protected:
     // True when b stands in its final order already (multiplied out at once).
     bool vollstaendigVereinfachen(TBinTreeNode*& b);
     // bild: a picture of b as it stands (or nullptr).
-    void vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
+    // True when b is known to be as pictured afterwards.
+    bool vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
     void durchlaufSchritte(TBinTreeNode*& b);
     void ordnenUndAusklammern(TBinTreeNode*& b);
     // The same with a picture of b taken here: true when b is known to be
@@ -678,7 +679,10 @@ protected:
         void abbilden(const TSimpTermTree& baum, const TBinTreeNode* b);
         // Takes a copy of a picture of the tree as it stands instead.
         void uebernehmen(const TAbbild& bild);
-        bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+        // wieNeuestes: b is known to be as the newest picture shows it (so
+        // equal to it).
+        bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b,
+                        bool wieNeuestes = false) const;
         // The newest picture.
         const TAbbild& neuestes() const { return h_[neuestes_]; }
         // A picture apart from the three, for a step that takes one of its
@@ -909,6 +913,9 @@ private:
     // Pictures this large, or passes this deep in the recursion, are not
     // remembered (the depth limit of a pass could then matter).
     static constexpr std::size_t maxFixpunktKnoten = 400;
+    // (so that a picture that may be remembered is never too deep for the
+    // comparison of pictures: one identical to a tree is equal to it)
+    static_assert(maxFixpunktKnoten < static_cast<std::size_t>(maxRekursionsTiefe));
     static constexpr int maxFixpunktTiefe = maxRekursionsTiefe / 4;
     // A step on this picture may be looked up and remembered: the tree is
     // sound, and neither the picture nor the recursion is too large.

@@ -652,8 +652,11 @@ void TSimpTermTree::TVerlauf::uebernehmen(const TAbbild& bild)
         ++anzahl_;
 }
 
-bool TSimpTermTree::TVerlauf::wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const
+bool TSimpTermTree::TVerlauf::wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b,
+                                         bool wieNeuestes) const
 {
+    if (wieNeuestes && anzahl_ > 0)
+        return true;
     // The pictures from the newest to the oldest; one not yet taken stands
     // for nullptr.
     for (int k = 0; k < 3; ++k) {

@@ -156,11 +156,12 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b, const TAbbild* bild)
             linksAssoziieren(b);
         if (gesund())
             vereinfachen(b);
-        if (merkbar && unreineSchritte_ == unreinVorher && gesund() &&
-            verlauf.neuestes().identisch(b))
+        const bool wieBild = merkbar && unreineSchritte_ == unreinVorher && gesund() &&
+                             verlauf.neuestes().identisch(b);
+        if (wieBild)
             fixpunktMerken(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege_ - zuegeVorher,
                            richtungGelesen_ != richtungVorher);
-        const bool wiederholt = verlauf.wiederholt(*this, b);
+        const bool wiederholt = verlauf.wiederholt(*this, b, wieBild);
         if (wiederholt || !fehlerfrei() || durchlauf >= grenze) {
             // Only a loop that its comparison ended within the fewest passes
             // any limit allows does not depend on the drawn limit.
