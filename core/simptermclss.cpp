@@ -117,6 +117,7 @@ bool TSimpTermTree::zuGross(const TBinTreeNode* b)
 void TSimpTermTree::zuGrossMelden()
 {
     zuGrossGewesen_ = true;
+    arbeitsGrenzeSetzen();
     simpFehlerSetzen(fehlerArbeitsGrenze);
 }
 

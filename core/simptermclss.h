@@ -34,6 +34,7 @@
 #include "core/toleranz.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -339,8 +340,7 @@ protected:
                 baum_.simpFehlerSetzen(fehlerZuTief);
                 return true;
             }
-            if (baum_.budgetLaeufe_ == 0 ||
-                (baum_.arbeitsSchritte_ <= maxArbeitsSchritte && !baum_.zuGrossGewesen_))
+            if (baum_.arbeitsSchritte_ <= baum_.arbeitsGrenze_)
                 return false;
             baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
             return true;
@@ -405,8 +405,13 @@ protected:
                 baum_.zuGrossGewesen_ = false;
                 baum_.knotenGrenzeSetzen();
             }
+            baum_.arbeitsGrenzeSetzen();
         }
-        ~TArbeitsBudget() { --baum_.budgetLaeufe_; }
+        ~TArbeitsBudget()
+        {
+            --baum_.budgetLaeufe_;
+            baum_.arbeitsGrenzeSetzen();
+        }
         TArbeitsBudget(const TArbeitsBudget&) = delete;
         TArbeitsBudget& operator=(const TArbeitsBudget&) = delete;
 
@@ -729,6 +734,16 @@ private:
     // maxArbeitsKnoten), set from the term when the outermost begins.
     int knotenGrenze_ = maxArbeitsKnoten;
     bool zuGrossGewesen_ = false;
+    // The frames past which a walk ends with error 61 (see TTiefe): none
+    // without a budget, every one once the term has grown too large, else
+    // maxArbeitsSchritte. Set anew whenever one of the three changes.
+    std::uint64_t arbeitsGrenze_ = std::numeric_limits<std::uint64_t>::max();
+    void arbeitsGrenzeSetzen()
+    {
+        arbeitsGrenze_ = budgetLaeufe_ == 0 ? std::numeric_limits<std::uint64_t>::max()
+                         : zuGrossGewesen_  ? 0
+                                            : maxArbeitsSchritte;
+    }
     void knotenGrenzeSetzen();
     // The nodes the running multiplying out may still add before the
     // term is too large (see produkteAusmultiplizieren).

@@ -327,6 +327,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     arbeit.budgetLaeufe_ = budgetLaeufe_;
     arbeit.knotenGrenze_ = knotenGrenze_;
     arbeit.zuGrossGewesen_ = zuGrossGewesen_;
+    arbeit.arbeitsGrenzeSetzen();
     arbeit.root = b->copy();
     arbeit.simplify();
     if (laufTiefe_ > 0)
@@ -334,6 +335,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     if (budgetLaeufe_ > 0) {
         arbeitsSchritte_ = arbeit.arbeitsSchritte_;
         zuGrossGewesen_ = arbeit.zuGrossGewesen_;
+        arbeitsGrenzeSetzen();
     }
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
