@@ -430,7 +430,11 @@ protected:
     // Replaces the token of b by text.
     static void tokenSetzen(TBinTreeNode* b, const std::string& text);
     // b is a call of the function kof.
-    bool istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const;
+    bool istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const
+    {
+        return b != nullptr && kind(b) == TKindOfToken::klammerauf &&
+               kindOfFunction(b->left) == kof;
+    }
 
     // Tolerance tests on values, the rules of core/toleranz.h: epsilon 0
     // means the default tolerance, any other value |a - b| <= epsilon

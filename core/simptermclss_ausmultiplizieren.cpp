@@ -183,8 +183,20 @@ void TSimpTermTree::gemeinsameFaktorenAusklammern(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    gemeinsameFaktorenAusklammern(b->left);
-    gemeinsameFaktorenAusklammern(b->right);
+    // On a leaf the walk takes its frame and does nothing else: the frame
+    // is counted here instead of a call.
+    auto operand = [this](TBinTreeNode*& o) {
+        if (o == nullptr)
+            return;
+        if (o->left == nullptr && o->right == nullptr) {
+            const TTiefe blatt(*this);
+            static_cast<void>(blatt.zuTief());
+            return;
+        }
+        gemeinsameFaktorenAusklammern(o);
+    };
+    operand(b->left);
+    operand(b->right);
     if (!innererKnoten(b) || !istSummeOderDifferenz(kind(b)))
         return;
     linksAssoziieren(b->left);

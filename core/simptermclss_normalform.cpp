@@ -33,7 +33,9 @@ void TSimpTermTree::linksAssoziieren(TBinTreeNode*& b)
         linksAssoziieren(b->left);
     if (simpintern::hatOperanden(b->right))
         linksAssoziieren(b->right);
-    linksRotieren(b);
+    // (a rotation needs an inner node on the right)
+    if (innererKnoten(b) && innererKnoten(b->right))
+        linksRotieren(b);
 }
 
 // A+(B±C) becomes (A+B)±C, A*(B*C) becomes (A*B)*C, A-(B+C) becomes
