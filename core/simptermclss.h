@@ -1005,8 +1005,8 @@ private:
     // ---- helpers of collecting like terms ----
     struct TMonom;
     class TPolynomLeser;
-    // The base subtrees of a sum by their keys.
-    using TBasen = std::unordered_map<std::string, const TBinTreeNode*>;
+    // The base subtrees of a sum by their keys (the first one met for each).
+    class TBasen;
     void gleicheGliederWalk(TBinTreeNode*& b, bool inSumme);
     // The sum at b collected; true when it was written anew.
     bool summeSammeln(TBinTreeNode*& b);

@@ -114,6 +114,10 @@ struct TSimpTermTreePruefer {
     }
     static std::size_t gemerkteAnzeigen(const TSimpTermTree& t) { return t.anzeigen_.size(); }
     static void teilergebnisseNutzen(TSimpTermTree& t, bool ja) { t.teilergebnisseNutzen = ja; }
+    static void gleicheGliederSammeln(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.gleicheGliederSammeln(b);
+    }
     // The picture of a compared with b: gleich and identisch.
     static bool bildGleich(const TSimpTermTree& t, const TBinTreeNode* a, const TBinTreeNode* b)
     {
