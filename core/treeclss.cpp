@@ -29,28 +29,37 @@ TBinTreeNode::TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r) : left(l
 
 TBinTreeNode::TBinTreeNode(TBase* tb, TBinTreeNode* l, TBinTreeNode* r) : left(l), right(r), value(tb) {}
 
-TBinTreeNode::TBinTreeNode(TBinTreeNode* l, std::string text, TBinTreeNode* r) : left(l), right(r)
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, std::string&& text, TBinTreeNode* r)
+    : left(l), right(r)
 {
     new (&text_) TString(std::move(text));
+    value = &text_;
+}
+
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
+    : left(l), right(r)
+{
+    new (&text_) TString(text);
     value = &text_;
 }
 
 TBinTreeNode::TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r)
     : left(l), right(r)
 {
-    new (&text_) TString(text.getValue());
+    // (the copy constructor copies the string once)
+    new (&text_) TString(text);
     value = &text_;
 }
 
 static_assert(sizeof(TBinTreeNode) % alignof(std::max_align_t) == 0,
               "blocks of a node store must keep the alignment of the nodes");
 
-TBinTreeNode* TBinTreeNode::neu(TKnotenVorrat* v, TBinTreeNode* l, std::string text,
+TBinTreeNode* TBinTreeNode::neu(TKnotenVorrat* v, TBinTreeNode* l, const std::string& text,
                                 TBinTreeNode* r)
 {
     if (v == nullptr)
-        return new TBinTreeNode(l, std::move(text), r);
-    auto* node = new (*v) TBinTreeNode(l, std::move(text), r);
+        return new TBinTreeNode(l, text, r);
+    auto* node = new (*v) TBinTreeNode(l, text, r);
     node->vorrat_ = v;
     return node;
 }
