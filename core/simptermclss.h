@@ -666,10 +666,27 @@ protected:
             long double zahl = 0;
         };
         static constexpr std::size_t kurzerText = 8;
+        // The bytes of a text of at most eight, the first one lowest, the
+        // rest zero.
+        static std::uint64_t kurzesWort(const std::string& text)
+        {
+            std::uint64_t w = 0;
+            for (std::size_t i = text.size(); i-- > 0;)
+                w = w << 8 | static_cast<unsigned char>(text[i]);
+            return w;
+        }
         // b is not nullptr
         void eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
         // The text of entry e is text.
-        bool gleicherText(const TEintrag& e, const std::string& text) const;
+        bool gleicherText(const TEintrag& e, const std::string& text) const
+        {
+            if (text.size() != e.textLaenge)
+                return false;
+            if (e.textLaenge <= kurzerText)
+                return kurzesWort(text) == e.wort;
+            return langerTextGleich(e, text);
+        }
+        bool langerTextGleich(const TEintrag& e, const std::string& text) const;
         bool gleichAb(const TSimpTermTree& baum, std::int32_t i, const TBinTreeNode* b,
                       int tiefe) const;
         bool identischAb(std::int32_t i, const TBinTreeNode* b) const;

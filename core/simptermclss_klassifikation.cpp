@@ -494,15 +494,6 @@ bool TSimpTermTree::gleicheTeilbaeume(const TBinTreeNode* b1, const TBinTreeNode
 
 namespace {
 
-// The bytes of a text of at most eight, the first one lowest, the rest zero.
-std::uint64_t kurzesWort(const std::string& text)
-{
-    std::uint64_t w = 0;
-    for (std::size_t i = text.size(); i-- > 0;)
-        w = w << 8 | static_cast<unsigned char>(text[i]);
-    return w;
-}
-
 constexpr std::uint64_t fnvAnfang = 14695981039346656037ULL;
 
 inline void mischen(std::uint64_t& h, std::uint64_t w)
@@ -529,12 +520,8 @@ void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTree
         mischen(schluessel_, static_cast<unsigned char>(c));
 }
 
-bool TSimpTermTree::TAbbild::gleicherText(const TEintrag& e, const std::string& text) const
+bool TSimpTermTree::TAbbild::langerTextGleich(const TEintrag& e, const std::string& text) const
 {
-    if (text.size() != e.textLaenge)
-        return false;
-    if (e.textLaenge <= kurzerText)
-        return kurzesWort(text) == e.wort;
     return TTermTree::gleicherText(text, std::string_view(texte_).substr(e.textAnfang, e.textLaenge));
 }
 
