@@ -117,6 +117,7 @@ bool TSimpTermTree::zuGross(const TBinTreeNode* b)
 void TSimpTermTree::zuGrossMelden()
 {
     zuGrossGewesen_ = true;
+    arbeitsGrenzeSetzen();
     simpFehlerSetzen(fehlerArbeitsGrenze);
 }
 
@@ -177,6 +178,7 @@ void TSimpTermTree::simplify(TBinTreeNode*& b)
     const TZaehler lauf(laufTiefe_);
     const TArbeitsBudget budget(*this);
     resetError();
+    const TZaehler ohneFehler(abgeleiteteOhneFehler_);
     if (root == nullptr || b == nullptr) {
         simpFehlerSetzen(3);
         return;
@@ -273,7 +275,7 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // the work here.
     wurzelErsetzen(b, true);
     funktionVereinfachen(b);
-    if (!noError())
+    if (!fehlerfrei())
         return false;
     // 5.-7. The forms the passes work on (tangents and cotangents, only when
     // there are any: replacing one makes no other).
@@ -304,12 +306,12 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
         TVerlauf& verlauf = nutzen.verlauf();
         for (int durchlaeufe = 1;; ++durchlaeufe) {
             verlauf.abbilden(*this, b);
-            vereinfachungsDurchlauf(b, &verlauf.neuestes());
+            const bool wieBild = vereinfachungsDurchlauf(b, &verlauf.neuestes());
             rueckwaerts = !rueckwaerts;
             ++schleifenDurchlauf;
             const bool zuGrossGeworden = zuGross(b);
-            const bool wiederholt = !zuGrossGeworden && verlauf.wiederholt(*this, b);
-            if (zuGrossGeworden || wiederholt || !noError() || cancel ||
+            const bool wiederholt = !zuGrossGeworden && verlauf.wiederholt(*this, b, wieBild);
+            if (zuGrossGeworden || wiederholt || !fehlerfrei() || cancel ||
                 schleifenDurchlauf >= r + 4 || durchlaeufe >= maxDurchlaeufe) {
                 // The smallest limit (r = 0) ends the loop after three
                 // passes.
@@ -435,10 +437,10 @@ void TSimpTermTree::teilergebnisMerken(const TAbbild& form, TSchritt schritt, st
                       direkt});
 }
 
-void TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
+bool TSimpTermTree::vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild)
 {
     // Left out where it is known to change nothing (see TFixpunkt).
-    gemerktAusfuehren(
+    return gemerktAusfuehren(
         b, TSchritt::vereinfachungsDurchlauf, [this, &b] { durchlaufSchritte(b); }, bild);
 }
 
@@ -513,6 +515,7 @@ void TSimpTermTree::vereinfachen(TBinTreeNode*& b)
     if (b == nullptr)
         return;
     const TZaehler lauf(laufTiefe_);
+    const TFehlerfreiPruefen fehlerfreiPruefen(*this);
     if (option.quotientInProduktVerwandeln)
         inProduktUmwandeln(b, true);
     vereinfachenWalk(b);
@@ -525,9 +528,11 @@ void TSimpTermTree::vereinfachenWalk(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    vereinfachenWalk(b->left);
-    vereinfachenWalk(b->right);
-    if (!noError())
+    if (simpintern::hatOperanden(b->left))
+        vereinfachenWalk(b->left);
+    if (simpintern::hatOperanden(b->right))
+        vereinfachenWalk(b->right);
+    if (!fehlerfrei())
         return;
     switch (kind(b)) {
     case TKindOfToken::plus: summeVereinfachen(b); break;
@@ -553,6 +558,7 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     // convert, no polynomial part to reorder (a leaf is one already).
     if (nurAufrufeUndBlaetter(b) || anzeigeUnveraendert(b, inBruchUmwandeln))
         return gettermstring(b, zahlDarstellung);
+    const TFehlerfreiPruefen fehlerfreiPruefen(*this);
     // A copy remembered for this subtree in this state (see
     // TAnzeigenMerken) is shown again, with the draws its conversions made.
     const auto form = static_cast<std::size_t>(zahlDarstellung == TZahlDarstellung::alsBruch ? 0

@@ -34,6 +34,7 @@
 #include "core/toleranz.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -211,7 +212,16 @@ public:
     bool trigonometrischerTerm() const;
     // Structural equality: numbers and constants by value, the operands of
     // + and * also swapped.
-    bool equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const;
+    bool equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
+    {
+        // The kind of a node follows from its text: nodes of two kinds have
+        // two texts, and are equal only as two numbers or constants of one
+        // value (most comparisons of the rules end here).
+        if (b1 != nullptr && b2 != nullptr && kind(b1) != kind(b2) &&
+            !(zahlOderKonstanteArt(kind(b1)) && zahlOderKonstanteArt(kind(b2))))
+            return false;
+        return gleicheTeilbaeume(b1, b2);
+    }
     // Replaces every subtree of b equal to the term alt by the term neu. When
     // alt or neu does not parse, nothing is replaced, simpTermTreeError is
     // 24 and the result is false.
@@ -330,8 +340,7 @@ protected:
                 baum_.simpFehlerSetzen(fehlerZuTief);
                 return true;
             }
-            if (baum_.budgetLaeufe_ == 0 ||
-                (baum_.arbeitsSchritte_ <= maxArbeitsSchritte && !baum_.zuGrossGewesen_))
+            if (baum_.arbeitsSchritte_ <= baum_.arbeitsGrenze_)
                 return false;
             baum_.simpFehlerSetzen(fehlerArbeitsGrenze);
             return true;
@@ -341,9 +350,40 @@ protected:
         TSimpTermTree& baum_;
     };
 
+    // noError, asked without the classes derived from this one while a
+    // simplification runs: it began by clearing the errors of every level,
+    // and only the derived classes' own code, which never runs inside it,
+    // sets theirs.
+    bool fehlerfrei() const
+    {
+        return abgeleiteteOhneFehler_ > 0 ? TSimpTermTree::noError() : noError();
+    }
+    // Marks the errors of the derived classes as clear for the lifetime of
+    // the object where noError holds when it begins (see fehlerfrei), for
+    // the operations that callers begin outside a simplification.
+    class TFehlerfreiPruefen {
+    public:
+        explicit TFehlerfreiPruefen(TSimpTermTree& baum)
+            : baum_(baum), gesetzt_(baum.abgeleiteteOhneFehler_ == 0 && baum.noError())
+        {
+            if (gesetzt_)
+                ++baum_.abgeleiteteOhneFehler_;
+        }
+        ~TFehlerfreiPruefen()
+        {
+            if (gesetzt_)
+                --baum_.abgeleiteteOhneFehler_;
+        }
+        TFehlerfreiPruefen(const TFehlerfreiPruefen&) = delete;
+        TFehlerfreiPruefen& operator=(const TFehlerfreiPruefen&) = delete;
+
+    private:
+        TSimpTermTree& baum_;
+        bool gesetzt_;
+    };
     // The tree is sound: no cancel, no error on any level. Guarded steps
     // run only then.
-    bool gesund() const { return !cancel && noError(); }
+    bool gesund() const { return !cancel && fehlerfrei(); }
     // Sets simpTermTreeError to number unless an error is already set there.
     void simpFehlerSetzen(int number);
     // While a budget runs: b has more nodes than the term may grow to
@@ -365,8 +405,13 @@ protected:
                 baum_.zuGrossGewesen_ = false;
                 baum_.knotenGrenzeSetzen();
             }
+            baum_.arbeitsGrenzeSetzen();
         }
-        ~TArbeitsBudget() { --baum_.budgetLaeufe_; }
+        ~TArbeitsBudget()
+        {
+            --baum_.budgetLaeufe_;
+            baum_.arbeitsGrenzeSetzen();
+        }
         TArbeitsBudget(const TArbeitsBudget&) = delete;
         TArbeitsBudget& operator=(const TArbeitsBudget&) = delete;
 
@@ -385,7 +430,11 @@ protected:
     // Replaces the token of b by text.
     static void tokenSetzen(TBinTreeNode* b, const std::string& text);
     // b is a call of the function kof.
-    bool istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const;
+    bool istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const
+    {
+        return b != nullptr && kind(b) == TKindOfToken::klammerauf &&
+               kindOfFunction(b->left) == kof;
+    }
 
     // Tolerance tests on values, the rules of core/toleranz.h: epsilon 0
     // means the default tolerance, any other value |a - b| <= epsilon
@@ -414,7 +463,8 @@ protected:
     // True when b stands in its final order already (multiplied out at once).
     bool vollstaendigVereinfachen(TBinTreeNode*& b);
     // bild: a picture of b as it stands (or nullptr).
-    void vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
+    // True when b is known to be as pictured afterwards.
+    bool vereinfachungsDurchlauf(TBinTreeNode*& b, const TAbbild* bild = nullptr);
     void durchlaufSchritte(TBinTreeNode*& b);
     void ordnenUndAusklammern(TBinTreeNode*& b);
     // The same with a picture of b taken here: true when b is known to be
@@ -425,6 +475,14 @@ protected:
     void parameterSummandenUmkehren(TBinTreeNode*& n, char f);
 
     // ===== node arithmetic and tree operations ============================
+    // The kinds of a number or constant, whose nodes equal compares by value.
+    static bool zahlOderKonstanteArt(TKindOfToken k)
+    {
+        return k == TKindOfToken::ganzeZahl || k == TKindOfToken::kommaZahl ||
+               k == TKindOfToken::konstante;
+    }
+    // equal, without the test of the kinds.
+    bool gleicheTeilbaeume(const TBinTreeNode* b1, const TBinTreeNode* b2) const;
     // Folds the operator node b with two number (or e, pi) operands into the
     // leaf of its value; errors 1, 4, 9, 12 leave b unchanged.
     void zahlenVerknuepfen(TBinTreeNode*& b);
@@ -594,23 +652,47 @@ protected:
 
     private:
         struct TEintrag {
-            std::uint32_t textAnfang = 0;
+            // the bytes of a text of at most 8 (the rest zero); a longer
+            // text stands in texte_ from textAnfang
+            std::uint64_t wort = 0;
             std::uint32_t textLaenge = 0;
+            std::uint32_t textAnfang = 0;
             std::int32_t links = -1;
             std::int32_t rechts = -1;
-            // the value when the node is a number or constant
-            long double zahl = 0;
             bool zahlOderKonstante = false;
             // + or *: the operands may be compared crosswise
             bool vertauschbar = false;
+            // the value when the node is a number or constant
+            long double zahl = 0;
         };
-        std::int32_t eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        static constexpr std::size_t kurzerText = 8;
+        // The bytes of a text of at most eight, the first one lowest, the
+        // rest zero.
+        static std::uint64_t kurzesWort(const std::string& text)
+        {
+            std::uint64_t w = 0;
+            for (std::size_t i = text.size(); i-- > 0;)
+                w = w << 8 | static_cast<unsigned char>(text[i]);
+            return w;
+        }
+        // b is not nullptr
+        void eintragen(const TSimpTermTree& baum, const TBinTreeNode* b);
+        // The text of entry e is text.
+        bool gleicherText(const TEintrag& e, const std::string& text) const
+        {
+            if (text.size() != e.textLaenge)
+                return false;
+            if (e.textLaenge <= kurzerText)
+                return kurzesWort(text) == e.wort;
+            return langerTextGleich(e, text);
+        }
+        bool langerTextGleich(const TEintrag& e, const std::string& text) const;
         bool gleichAb(const TSimpTermTree& baum, std::int32_t i, const TBinTreeNode* b,
                       int tiefe) const;
         bool identischAb(std::int32_t i, const TBinTreeNode* b) const;
         // preorder, the root first
         std::vector<TEintrag> eintraege_;
-        // the token texts one after the other
+        // the texts longer than kurzerText one after the other
         std::string texte_;
         // a hash of the texts and the shape
         std::uint64_t schluessel_ = 0;
@@ -623,7 +705,10 @@ protected:
         void abbilden(const TSimpTermTree& baum, const TBinTreeNode* b);
         // Takes a copy of a picture of the tree as it stands instead.
         void uebernehmen(const TAbbild& bild);
-        bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const;
+        // wieNeuestes: b is known to be as the newest picture shows it (so
+        // equal to it).
+        bool wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b,
+                        bool wieNeuestes = false) const;
         // The newest picture.
         const TAbbild& neuestes() const { return h_[neuestes_]; }
         // A picture apart from the three, for a step that takes one of its
@@ -652,6 +737,9 @@ private:
     }
     std::uint64_t richtungGelesen_ = 0;
 
+    // Above 0 while the errors of the derived classes are known to be
+    // clear (see fehlerfrei).
+    int abgeleiteteOhneFehler_ = 0;
     // Frames of the recursive walks now running (see TTiefe).
     int rekursionsTiefe_ = 0;
     // Nesting of simplify and vereinfachen calls now running; above 0 a
@@ -667,6 +755,16 @@ private:
     // maxArbeitsKnoten), set from the term when the outermost begins.
     int knotenGrenze_ = maxArbeitsKnoten;
     bool zuGrossGewesen_ = false;
+    // The frames past which a walk ends with error 61 (see TTiefe): none
+    // without a budget, every one once the term has grown too large, else
+    // maxArbeitsSchritte. Set anew whenever one of the three changes.
+    std::uint64_t arbeitsGrenze_ = std::numeric_limits<std::uint64_t>::max();
+    void arbeitsGrenzeSetzen()
+    {
+        arbeitsGrenze_ = budgetLaeufe_ == 0 ? std::numeric_limits<std::uint64_t>::max()
+                         : zuGrossGewesen_  ? 0
+                                            : maxArbeitsSchritte;
+    }
     void knotenGrenzeSetzen();
     // The nodes the running multiplying out may still add before the
     // term is too large (see produkteAusmultiplizieren).
@@ -852,6 +950,9 @@ private:
     // Pictures this large, or passes this deep in the recursion, are not
     // remembered (the depth limit of a pass could then matter).
     static constexpr std::size_t maxFixpunktKnoten = 400;
+    // (so that a picture that may be remembered is never too deep for the
+    // comparison of pictures: one identical to a tree is equal to it)
+    static_assert(maxFixpunktKnoten < static_cast<std::size_t>(maxRekursionsTiefe));
     static constexpr int maxFixpunktTiefe = maxRekursionsTiefe / 4;
     // A step on this picture may be looked up and remembered: the tree is
     // sound, and neither the picture nor the recursion is too large.
@@ -945,8 +1046,8 @@ private:
     // ---- helpers of collecting like terms ----
     struct TMonom;
     class TPolynomLeser;
-    // The base subtrees of a sum by their keys.
-    using TBasen = std::unordered_map<std::string, const TBinTreeNode*>;
+    // The base subtrees of a sum by their keys (the first one met for each).
+    class TBasen;
     void gleicheGliederWalk(TBinTreeNode*& b, bool inSumme);
     // The sum at b collected; true when it was written anew.
     bool summeSammeln(TBinTreeNode*& b);

@@ -103,8 +103,10 @@ void TSimpTermTree::produkteAusmultiplizierenWalk(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    produkteAusmultiplizierenWalk(b->left);
-    produkteAusmultiplizierenWalk(b->right);
+    if (simpintern::hatOperanden(b->left))
+        produkteAusmultiplizierenWalk(b->left);
+    if (simpintern::hatOperanden(b->right))
+        produkteAusmultiplizierenWalk(b->right);
     ausmultiplizierenAbwaerts(b);
 }
 
@@ -119,8 +121,10 @@ void TSimpTermTree::ausmultiplizierenAbwaerts(TBinTreeNode*& b)
     if (tiefe.zuTief())
         return;
     ausmultiplizierenAn(b);
-    ausmultiplizierenAbwaerts(b->left);
-    ausmultiplizierenAbwaerts(b->right);
+    if (simpintern::hatOperanden(b->left))
+        ausmultiplizierenAbwaerts(b->left);
+    if (simpintern::hatOperanden(b->right))
+        ausmultiplizierenAbwaerts(b->right);
 }
 
 // a*(B±C) becomes a*B ± a*C, and (A±B)*c becomes A*c ± B*c; each new
@@ -179,8 +183,20 @@ void TSimpTermTree::gemeinsameFaktorenAusklammern(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    gemeinsameFaktorenAusklammern(b->left);
-    gemeinsameFaktorenAusklammern(b->right);
+    // On a leaf the walk takes its frame and does nothing else: the frame
+    // is counted here instead of a call.
+    auto operand = [this](TBinTreeNode*& o) {
+        if (o == nullptr)
+            return;
+        if (o->left == nullptr && o->right == nullptr) {
+            const TTiefe blatt(*this);
+            static_cast<void>(blatt.zuTief());
+            return;
+        }
+        gemeinsameFaktorenAusklammern(o);
+    };
+    operand(b->left);
+    operand(b->right);
     if (!innererKnoten(b) || !istSummeOderDifferenz(kind(b)))
         return;
     linksAssoziieren(b->left);

@@ -26,8 +26,10 @@ void TSimpTermTree::inQuotientenUmwandeln(TBinTreeNode*& b, TExponentenTyp typ)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    inQuotientenUmwandeln(b->left, typ);
-    inQuotientenUmwandeln(b->right, typ);
+    if (simpintern::hatOperanden(b->left))
+        inQuotientenUmwandeln(b->left, typ);
+    if (simpintern::hatOperanden(b->right))
+        inQuotientenUmwandeln(b->right, typ);
     if (!quotientenKnotenUmwandeln(b, typ))
         return;
     const TOption gespeichert = option;
@@ -132,8 +134,10 @@ void TSimpTermTree::inProduktUmwandeln(TBinTreeNode*& b, bool ordnen)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    inProduktUmwandeln(b->left, ordnen);
-    inProduktUmwandeln(b->right, ordnen);
+    if (simpintern::hatOperanden(b->left))
+        inProduktUmwandeln(b->left, ordnen);
+    if (simpintern::hatOperanden(b->right))
+        inProduktUmwandeln(b->right, ordnen);
     TBinTreeNode* d = b->right;
     if (kind(b) != K::geteilt || d == nullptr)
         return;

@@ -7,6 +7,8 @@
 
 #include "core/simptermclss.h"
 
+#include "core/simptermclss_intern.h"
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -135,10 +137,12 @@ void TSimpTermTree::funktionVereinfachen(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    funktionVereinfachen(b->left);
-    funktionVereinfachen(b->right);
+    if (simpintern::hatOperanden(b->left))
+        funktionVereinfachen(b->left);
+    if (simpintern::hatOperanden(b->right))
+        funktionVereinfachen(b->right);
     // The first error met stays: no further rule runs after it.
-    if (kind(b) != TKindOfToken::klammerauf || b->right == nullptr || !noError())
+    if (kind(b) != TKindOfToken::klammerauf || b->right == nullptr || !fehlerfrei())
         return;
     TBinTreeNode* argument = b->right;
 
@@ -279,7 +283,7 @@ void TSimpTermTree::umkehrfunktionAufheben(TBinTreeNode*& b, TKindOfFunction inn
         return;
     TBinTreeNode* aufruf = b->right;
     vereinfachen(aufruf->right);
-    if (!noError() || kindOfFunction(aufruf->left) != innen)
+    if (!fehlerfrei() || kindOfFunction(aufruf->left) != innen)
         return;
     TBinTreeNode* u = aufruf->right;
     long double v = 0;

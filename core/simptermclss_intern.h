@@ -29,6 +29,14 @@ inline bool innererKnoten(const TBinTreeNode* b)
     return b != nullptr && b->left != nullptr && b->right != nullptr;
 }
 
+// A node with a left operand: the walks that begin with
+//     if (b == nullptr || b->left == nullptr) return;
+// are called only for such nodes, which saves the call on every leaf.
+inline bool hatOperanden(const TBinTreeNode* b)
+{
+    return b != nullptr && b->left != nullptr;
+}
+
 // The nodes of b, counted up to hoechstens + 1 (the rest is not looked at).
 inline int knotenBis(const TBinTreeNode* b, int hoechstens)
 {

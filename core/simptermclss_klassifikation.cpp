@@ -357,6 +357,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     arbeit.budgetLaeufe_ = budgetLaeufe_;
     arbeit.knotenGrenze_ = knotenGrenze_;
     arbeit.zuGrossGewesen_ = zuGrossGewesen_;
+    arbeit.arbeitsGrenzeSetzen();
     arbeit.root = b->copy();
     arbeit.simplify();
     if (laufTiefe_ > 0)
@@ -364,6 +365,7 @@ bool TSimpTermTree::gradTest(const TBinTreeNode* b, std::int64_t& grad, long dou
     if (budgetLaeufe_ > 0) {
         arbeitsSchritte_ = arbeit.arbeitsSchritte_;
         zuGrossGewesen_ = arbeit.zuGrossGewesen_;
+        arbeitsGrenzeSetzen();
     }
     if (arbeit.simpTermTreeError.number != 0 && noError())
         simpTermTreeError = arbeit.simpTermTreeError;
@@ -531,7 +533,7 @@ bool TSimpTermTree::binomAufloesen(const TBinTreeNode* b)
 // Comparison and substitution
 // ---------------------------------------------------------------------------
 
-bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
+bool TSimpTermTree::gleicheTeilbaeume(const TBinTreeNode* b1, const TBinTreeNode* b2) const
 {
     return gleich(*this, b1, b2, 0);
 }
@@ -540,29 +542,37 @@ bool TSimpTermTree::equal(const TBinTreeNode* b1, const TBinTreeNode* b2) const
 // Pictures of a subtree for the loops
 // ---------------------------------------------------------------------------
 
+namespace {
+
+constexpr std::uint64_t fnvAnfang = 14695981039346656037ULL;
+
+inline void mischen(std::uint64_t& h, std::uint64_t w)
+{
+    h ^= w;
+    h *= 1099511628211ULL;
+}
+
+} // namespace
+
 void TSimpTermTree::TAbbild::aufnehmen(const TSimpTermTree& baum, const TBinTreeNode* b)
 {
     // Room for the terms of school size at once, so that a new picture
-    // does not grow step by step. The texts of small terms fit into the
-    // string itself.
+    // does not grow step by step.
     if (eintraege_.capacity() == 0)
         eintraege_.reserve(16);
     eintraege_.clear();
     texte_.clear();
-    eintragen(baum, b);
-    std::uint64_t h = 14695981039346656037ULL;
-    auto mischen = [&h](std::uint64_t w) {
-        h ^= w;
-        h *= 1099511628211ULL;
-    };
+    schluessel_ = fnvAnfang;
+    if (b != nullptr)
+        eintragen(baum, b);
+    // the long texts, whose entries hold only their lengths
     for (const char c : texte_)
-        mischen(static_cast<unsigned char>(c));
-    for (const TEintrag& e : eintraege_) {
-        mischen(e.textLaenge);
-        mischen(static_cast<std::uint32_t>(e.links));
-        mischen(static_cast<std::uint32_t>(e.rechts));
-    }
-    schluessel_ = h;
+        mischen(schluessel_, static_cast<unsigned char>(c));
+}
+
+bool TSimpTermTree::TAbbild::langerTextGleich(const TEintrag& e, const std::string& text) const
+{
+    return TTermTree::gleicherText(text, std::string_view(texte_).substr(e.textAnfang, e.textLaenge));
 }
 
 bool TSimpTermTree::TAbbild::identisch(const TBinTreeNode* b) const
@@ -572,54 +582,67 @@ bool TSimpTermTree::TAbbild::identisch(const TBinTreeNode* b) const
 
 bool TSimpTermTree::TAbbild::identischAb(std::int32_t i, const TBinTreeNode* b) const
 {
-    if (i < 0 || b == nullptr)
-        return i < 0 && b == nullptr;
-    const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
-    const std::string& text = TTermTree::knotenText(b);
-    if (!TTermTree::gleicherText(text, std::string_view(texte_).substr(e.textAnfang, e.textLaenge)))
-        return false;
-    return identischAb(e.links, b->left) && identischAb(e.rechts, b->right);
+    // down the right operands in the loop, the left ones by recursion
+    for (;;) {
+        if (i < 0 || b == nullptr)
+            return i < 0 && b == nullptr;
+        const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
+        if (!gleicherText(e, TTermTree::knotenText(b)) || !identischAb(e.links, b->left))
+            return false;
+        i = e.rechts;
+        b = b->right;
+    }
 }
 
 bool TSimpTermTree::TAbbild::gleicheForm(const TAbbild& anderes) const
 {
-    if (schluessel_ != anderes.schluessel_ || texte_ != anderes.texte_ ||
-        eintraege_.size() != anderes.eintraege_.size())
+    if (schluessel_ != anderes.schluessel_ || eintraege_.size() != anderes.eintraege_.size() ||
+        texte_ != anderes.texte_)
         return false;
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         const TEintrag& a = eintraege_[i];
         const TEintrag& c = anderes.eintraege_[i];
-        if (a.textLaenge != c.textLaenge || a.links != c.links || a.rechts != c.rechts)
+        if (a.wort != c.wort || a.textLaenge != c.textLaenge || a.links != c.links ||
+            a.rechts != c.rechts)
             return false;
     }
     return true;
 }
 
-std::int32_t TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const TBinTreeNode* b)
+void TSimpTermTree::TAbbild::eintragen(const TSimpTermTree& baum, const TBinTreeNode* b)
 {
-    if (b == nullptr)
-        return -1;
-    const auto i = static_cast<std::int32_t>(eintraege_.size());
-    {
+    // Preorder: the left operand follows its node at once, so its index
+    // needs no bookkeeping; down the right operands in the loop, the left
+    // ones by recursion. The hash takes every node's text and which
+    // operands it has, which in preorder fix the shape.
+    for (;;) {
+        const auto i = static_cast<std::int32_t>(eintraege_.size());
         TEintrag& e = eintraege_.emplace_back();
         const std::string& text = TTermTree::knotenText(b);
-        e.textAnfang = static_cast<std::uint32_t>(texte_.size());
         e.textLaenge = static_cast<std::uint32_t>(text.size());
-        texte_.append(text.data(), text.size());
+        if (text.size() <= kurzerText) {
+            e.wort = kurzesWort(text);
+        } else {
+            e.textAnfang = static_cast<std::uint32_t>(texte_.size());
+            texte_.append(text);
+        }
         const K k = baum.kind(b);
         if (k == K::ganzeZahl || k == K::kommaZahl || k == K::konstante)
             e.zahlOderKonstante = baum.istZahlOderKonstante(b, e.zahl);
         e.vertauschbar = k == K::plus || k == K::mal;
+        mischen(schluessel_, e.wort);
+        mischen(schluessel_, e.textLaenge << 2 | (b->left != nullptr ? 1u : 0u) |
+                                 (b->right != nullptr ? 2u : 0u));
+        if (b->left != nullptr) {
+            e.links = i + 1;
+            eintragen(baum, b->left);
+        }
+        if (b->right == nullptr)
+            return;
+        eintraege_[static_cast<std::size_t>(i)].rechts =
+            static_cast<std::int32_t>(eintraege_.size());
+        b = b->right;
     }
-    if (b->left != nullptr) {
-        const std::int32_t links = eintragen(baum, b->left);
-        eintraege_[static_cast<std::size_t>(i)].links = links;
-    }
-    if (b->right != nullptr) {
-        const std::int32_t rechts = eintragen(baum, b->right);
-        eintraege_[static_cast<std::size_t>(i)].rechts = rechts;
-    }
-    return i;
 }
 
 bool TSimpTermTree::TAbbild::gleich(const TSimpTermTree& baum, const TBinTreeNode* b) const
@@ -642,8 +665,7 @@ bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
         if (toleranz::gleich(e.zahl, z2))
             return true;
     }
-    const std::string& text = TTermTree::knotenText(b);
-    if (!TTermTree::gleicherText(text, std::string_view(texte_).substr(e.textAnfang, e.textLaenge)))
+    if (!gleicherText(e, TTermTree::knotenText(b)))
         return false;
     if (gleichAb(baum, e.links, b->left, tiefe + 1) && gleichAb(baum, e.rechts, b->right, tiefe + 1))
         return true;
@@ -669,8 +691,11 @@ void TSimpTermTree::TVerlauf::uebernehmen(const TAbbild& bild)
         ++anzahl_;
 }
 
-bool TSimpTermTree::TVerlauf::wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b) const
+bool TSimpTermTree::TVerlauf::wiederholt(const TSimpTermTree& baum, const TBinTreeNode* b,
+                                         bool wieNeuestes) const
 {
+    if (wieNeuestes && anzahl_ > 0)
+        return true;
     // The pictures from the newest to the oldest; one not yet taken stands
     // for nullptr.
     for (int k = 0; k < 3; ++k) {

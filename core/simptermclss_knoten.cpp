@@ -40,11 +40,6 @@ void TSimpTermTree::tokenSetzen(TBinTreeNode* b, const std::string& text)
         b->update(text);
 }
 
-bool TSimpTermTree::istFunktion(const TBinTreeNode* b, TKindOfFunction kof) const
-{
-    return b != nullptr && kind(b) == TKindOfToken::klammerauf && kindOfFunction(b->left) == kof;
-}
-
 // ---------------------------------------------------------------------------
 // Number leaves and numeric folding
 // ---------------------------------------------------------------------------

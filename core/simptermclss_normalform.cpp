@@ -29,9 +29,13 @@ void TSimpTermTree::linksAssoziieren(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    linksAssoziieren(b->left);
-    linksAssoziieren(b->right);
-    linksRotieren(b);
+    if (simpintern::hatOperanden(b->left))
+        linksAssoziieren(b->left);
+    if (simpintern::hatOperanden(b->right))
+        linksAssoziieren(b->right);
+    // (a rotation needs an inner node on the right)
+    if (innererKnoten(b) && innererKnoten(b->right))
+        linksRotieren(b);
 }
 
 // A+(B±C) becomes (A+B)±C, A*(B*C) becomes (A*B)*C, A-(B+C) becomes
@@ -73,7 +77,8 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    rechtsAssoziierenVereinfachen(b->left, ausklammern);
+    if (simpintern::hatOperanden(b->left))
+        rechtsAssoziierenVereinfachen(b->left, ausklammern);
 
     TBinTreeNode* L = b->left;
     if (innererKnoten(b) && innererKnoten(L)) {
@@ -97,7 +102,7 @@ void TSimpTermTree::rechtsAssoziierenVereinfachen(TBinTreeNode*& b, bool ausklam
             vereinfachen(b);
         }
     }
-    if (b != nullptr && b->right != nullptr)
+    if (b != nullptr && simpintern::hatOperanden(b->right))
         rechtsAssoziierenVereinfachen(b->right, ausklammern);
 }
 
@@ -153,15 +158,16 @@ void TSimpTermTree::assOrdVer(TBinTreeNode*& b, const TAbbild* bild)
             linksAssoziieren(b);
         if (gesund())
             vereinfachen(b);
-        if (merkbar && unreineSchritte_ == unreinVorher && gesund() &&
-            verlauf.neuestes().identisch(b))
+        const bool wieBild = merkbar && unreineSchritte_ == unreinVorher && gesund() &&
+                             verlauf.neuestes().identisch(b);
+        if (wieBild)
             fixpunktMerken(verlauf.neuestes(), TSchritt::assOrdVerPass, zuege_ - zuegeVorher,
                            richtungGelesen_ != richtungVorher);
-        const bool wiederholt = verlauf.wiederholt(*this, b);
-        if (wiederholt || !noError() || durchlauf >= grenze) {
+        const bool wiederholt = verlauf.wiederholt(*this, b, wieBild);
+        if (wiederholt || !fehlerfrei() || durchlauf >= grenze) {
             // Only a loop that its comparison ended within the fewest passes
             // any limit allows does not depend on the drawn limit.
-            if (!wiederholt || !noError() || durchlauf > kleinsteGrenze)
+            if (!wiederholt || !fehlerfrei() || durchlauf > kleinsteGrenze)
                 ++unreineSchritte_;
             break;
         }

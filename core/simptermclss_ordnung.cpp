@@ -28,12 +28,12 @@ using K = TKindOfToken;
 enum class TGruppe { zahl, konstante, variable, summe, produkt, quotient, potenz, aufruf, name,
                      andere };
 
-// wert: the value of a number.
-TGruppe gruppe(const TSimpTermTree& t, const TBinTreeNode* b, long double& wert)
+// The group of a node of the kind k (a number is an integer or a decimal).
+TGruppe gruppe(K k)
 {
-    if (t.istZahl(b, wert))
-        return TGruppe::zahl;
-    switch (t.kind(b)) {
+    switch (k) {
+    case K::ganzeZahl:
+    case K::kommaZahl: return TGruppe::zahl;
     case K::konstante: return TGruppe::konstante;
     case K::variable: return TGruppe::variable;
     case K::plus:
@@ -60,8 +60,10 @@ void TSimpTermTree::operandenOrdnen(TBinTreeNode*& b)
     const TTiefe tiefe(*this);
     if (tiefe.zuTief())
         return;
-    operandenOrdnen(b->left);
-    operandenOrdnen(b->right);
+    if (simpintern::hatOperanden(b->left))
+        operandenOrdnen(b->left);
+    if (simpintern::hatOperanden(b->right))
+        operandenOrdnen(b->right);
     if (!innererKnoten(b))
         return;
 
@@ -114,14 +116,16 @@ bool TSimpTermTree::kommtVor(const TBinTreeNode* x, const TBinTreeNode* y, int t
     if (tiefe.zuTief())
         return false;
 
-    long double wx = 0;
-    long double wy = 0;
-    const TGruppe gx = gruppe(*this, x, wx);
-    const TGruppe gy = gruppe(*this, y, wy);
+    const TGruppe gx = gruppe(kind(x));
+    const TGruppe gy = gruppe(kind(y));
     // Numbers first, in ascending order.
     if (gx == TGruppe::zahl) {
         if (gy != TGruppe::zahl)
             return true;
+        long double wx = 0;
+        long double wy = 0;
+        istZahl(x, wx);
+        istZahl(y, wy);
         return wy > wx || (sameValue(wx, wy, 1e-100L) && tiefeX < tiefeY);
     }
     if (gx == TGruppe::quotient) {

@@ -10,6 +10,7 @@
 #include "core/simptermclss_intern.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,6 +30,51 @@ using K = TKindOfToken;
 constexpr std::int64_t groessterExponent = 1000000;
 
 } // namespace
+
+namespace {
+
+// Values by string keys, the first one given for each key; searched along
+// the list while it is short (the sums of school terms have a few
+// summands), through a hash map beyond.
+template <class T>
+class TKleineTabelle {
+public:
+    // The value of the key; nullptr when there is none.
+    const T* finden(const std::string& schluessel) const
+    {
+        if (!index_.empty()) {
+            const auto it = index_.find(schluessel);
+            return it == index_.end() ? nullptr : &liste_[it->second].second;
+        }
+        for (const auto& [s, w] : liste_)
+            if (s == schluessel)
+                return &w;
+        return nullptr;
+    }
+    // Keeps the value of a key given before; true when the key is new.
+    bool aufnehmen(const std::string& schluessel, T wert)
+    {
+        if (finden(schluessel) != nullptr)
+            return false;
+        liste_.emplace_back(schluessel, wert);
+        if (!index_.empty()) {
+            index_.emplace(schluessel, liste_.size() - 1);
+        } else if (liste_.size() > kurz) {
+            for (std::size_t i = 0; i < liste_.size(); ++i)
+                index_.emplace(liste_[i].first, i);
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kurz = 16;
+    std::vector<std::pair<std::string, T>> liste_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+} // namespace
+
+class TSimpTermTree::TBasen : public TKleineTabelle<const TBinTreeNode*> {};
 
 // One summand: its coefficient and its power product, the bases (by their
 // key) with their exponents, sorted by key and each base once.
@@ -95,7 +141,7 @@ bool TSimpTermTree::monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMo
     }
     std::string schluessel;
     basisSchluessel(basis, schluessel);
-    basen.try_emplace(schluessel, basis);
+    basen.aufnehmen(schluessel, basis);
     m.potenzen.emplace_back(std::move(schluessel), exponent);
     return true;
 }
@@ -164,27 +210,32 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
     // The sums of the coefficients per power product, in the order of the
     // first summand of each; a product met twice means a change.
     bool aendern = false;
-    std::unordered_map<std::string, std::size_t> stelle;
+    TKleineTabelle<std::size_t> stelle;
     std::vector<TMonom> gesammelt;
     std::vector<long double> groesse;
+    gesammelt.reserve(monome.size());
+    groesse.reserve(monome.size());
+    std::string schluessel;
     for (TMonom& m : monome) {
         aendern = aendern || m.umgeformt;
-        std::string schluessel;
+        schluessel.clear();
         for (const auto& [basis, exponent] : m.potenzen) {
             schluessel += basis;
             schluessel += '^';
-            schluessel += std::to_string(exponent);
+            char ziffern[24];
+            const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, exponent).ptr;
+            schluessel.append(ziffern, ende);
             schluessel += ';';
         }
-        const auto [it, neu] = stelle.try_emplace(schluessel, gesammelt.size());
-        if (neu) {
+        if (const std::size_t* i = stelle.finden(schluessel)) {
+            aendern = true;
+            TMonom& ziel = gesammelt[*i];
+            ziel.koeff += m.koeff;
+            groesse[*i] = std::max(groesse[*i], std::fabs(m.koeff));
+        } else {
+            stelle.aufnehmen(schluessel, gesammelt.size());
             groesse.push_back(std::fabs(m.koeff));
             gesammelt.push_back(std::move(m));
-        } else {
-            aendern = true;
-            TMonom& ziel = gesammelt[it->second];
-            ziel.koeff += m.koeff;
-            groesse[it->second] = std::max(groesse[it->second], std::fabs(m.koeff));
         }
     }
     if (!aendern)
@@ -207,7 +258,7 @@ bool TSimpTermTree::summeSammeln(TBinTreeNode*& b)
         TBinTreeNode* produkt =
             betrag != 1 || m.potenzen.empty() ? extendKnoten(betrag) : nullptr;
         for (const auto& [basis, exponent] : m.potenzen) {
-            TBinTreeNode* faktor = teilbaumKopie(basen.at(basis));
+            TBinTreeNode* faktor = teilbaumKopie(*basen.finden(basis));
             if (exponent != 1)
                 faktor = knotenBauen(faktor, "^", extendKnoten(static_cast<long double>(exponent)));
             produkt = produkt == nullptr ? faktor : knotenBauen(produkt, "*", faktor);

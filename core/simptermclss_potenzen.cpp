@@ -58,10 +58,10 @@ void TSimpTermTree::potenzVereinfachen(TBinTreeNode*& b)
     std::int64_t n = 0;
     if (tokenIst(B, "pi") && istZahlOderKonstante(X, x)) {
         zahlWertEinsetzen(b, std::pow(nodeToFloat(B), x));
-    } else if (istPositiveGanzeZahl(X, n) && istSummeOderDifferenz(kind(B)) &&
-               option.binomAufloesen) {
+    } else if (option.binomAufloesen && istSummeOderDifferenz(kind(B)) &&
+               istPositiveGanzeZahl(X, n)) {
         binomischeFormelnAnwenden(b);
-    } else if (istGeradeZahl(X, n) && istFunktion(B, TKindOfFunction::abs)) {
+    } else if (istFunktion(B, TKindOfFunction::abs) && istGeradeZahl(X, n)) {
         // abs(u)^(2k) becomes u^(2k).
         b->left = B->right;
         B->right = nullptr;

@@ -204,6 +204,33 @@ std::string TTermTree::gettermstring(TZahlDarstellung zahlDarstellung) const
     return gettermstring(root, zahlDarstellung);
 }
 
+namespace {
+
+// Appends the text getMyString gives for the leaf b; an integer and a token
+// that is no number go straight into aus.
+void blattAnhaengen(const TTermTree& t, std::string& aus, const TBinTreeNode* b,
+                    TZahlDarstellung zd)
+{
+    const TKindOfToken art = t.kind(b);
+    if (art == TKindOfToken::ganzeZahl) {
+        std::int64_t g = 0;
+        if (t.tryNodeToInt64(b, g)) {
+            char puffer[24];
+            const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, g);
+            if (fehler == std::errc{}) {
+                aus.append(puffer, ende);
+                return;
+            }
+        }
+    } else if (art != TKindOfToken::kommaZahl) {
+        aus += TTermTree::knotenText(b);
+        return;
+    }
+    aus += t.getMyString(b, zd);
+}
+
+} // namespace
+
 // The text of b is appended to aus; the parentheses a right operand needs
 // depend on its own text, so they are put around it once it stands there.
 void TTermTree::termText(std::string& aus, const TBinTreeNode* b, TZahlDarstellung zd,
@@ -212,7 +239,7 @@ void TTermTree::termText(std::string& aus, const TBinTreeNode* b, TZahlDarstellu
     if (b == nullptr || tiefe > termintern::maxWalkTiefe)
         return;
     if (b->left == nullptr) {
-        aus += getMyString(b, zd);
+        blattAnhaengen(*this, aus, b, zd);
         return;
     }
     const std::string& text = knotenText(b);

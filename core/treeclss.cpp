@@ -29,28 +29,37 @@ TBinTreeNode::TBinTreeNode(TBinTreeNode* l, TBase* tb, TBinTreeNode* r) : left(l
 
 TBinTreeNode::TBinTreeNode(TBase* tb, TBinTreeNode* l, TBinTreeNode* r) : left(l), right(r), value(tb) {}
 
-TBinTreeNode::TBinTreeNode(TBinTreeNode* l, std::string text, TBinTreeNode* r) : left(l), right(r)
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, std::string&& text, TBinTreeNode* r)
+    : left(l), right(r)
 {
     new (&text_) TString(std::move(text));
+    value = &text_;
+}
+
+TBinTreeNode::TBinTreeNode(TBinTreeNode* l, const std::string& text, TBinTreeNode* r)
+    : left(l), right(r)
+{
+    new (&text_) TString(text);
     value = &text_;
 }
 
 TBinTreeNode::TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r)
     : left(l), right(r)
 {
-    new (&text_) TString(text.getValue());
+    // (the copy constructor copies the string once)
+    new (&text_) TString(text);
     value = &text_;
 }
 
 static_assert(sizeof(TBinTreeNode) % alignof(std::max_align_t) == 0,
               "blocks of a node store must keep the alignment of the nodes");
 
-TBinTreeNode* TBinTreeNode::neu(TKnotenVorrat* v, TBinTreeNode* l, std::string text,
+TBinTreeNode* TBinTreeNode::neu(TKnotenVorrat* v, TBinTreeNode* l, const std::string& text,
                                 TBinTreeNode* r)
 {
     if (v == nullptr)
-        return new TBinTreeNode(l, std::move(text), r);
-    auto* node = new (*v) TBinTreeNode(l, std::move(text), r);
+        return new TBinTreeNode(l, text, r);
+    auto* node = new (*v) TBinTreeNode(l, text, r);
     node->vorrat_ = v;
     return node;
 }
@@ -77,54 +86,51 @@ void TBinTreeNode::operator delete(TBinTreeNode* p, std::destroying_delete_t)
         ::operator delete(p);
 }
 
-void TBinTreeNode::wertFreigeben()
+TBinTreeNode::~TBinTreeNode()
 {
-    if (eigenerText())
-        text_.~TString();
-    else
-        delete value;
-    value = nullptr;
+    // A leaf (most nodes, and every node the loop below frees) needs no
+    // stack.
+    if (left != nullptr || right != nullptr)
+        teilbaeumeFreigeben();
+    wertFreigeben();
 }
 
-TBinTreeNode::~TBinTreeNode()
+void TBinTreeNode::teilbaeumeFreigeben()
 {
     // Subtrees are taken apart with a stack, so that a deep tree cannot
     // exhaust the call stack; every node below is detached before it is freed.
     // The stack lives in a small array while the tree is narrow enough (the
     // common case) and moves to the heap only beyond it.
-    if (left != nullptr || right != nullptr) {
-        constexpr std::size_t kurz = 64;
-        TBinTreeNode* kurzerStapel[kurz];
-        std::size_t anzahl = 0;
-        std::vector<TBinTreeNode*> langerStapel;
-        auto ablegen = [&](TBinTreeNode* node) {
-            if (anzahl < kurz)
-                kurzerStapel[anzahl++] = node;
-            else
-                langerStapel.push_back(node);
-        };
-        if (right != nullptr)
-            ablegen(right);
-        if (left != nullptr)
-            ablegen(left);
-        left = right = nullptr;
-        while (anzahl > 0 || !langerStapel.empty()) {
-            TBinTreeNode* node = nullptr;
-            if (!langerStapel.empty()) {
-                node = langerStapel.back();
-                langerStapel.pop_back();
-            } else {
-                node = kurzerStapel[--anzahl];
-            }
-            if (node->right != nullptr)
-                ablegen(node->right);
-            if (node->left != nullptr)
-                ablegen(node->left);
-            node->left = node->right = nullptr;
-            delete node;
+    constexpr std::size_t kurz = 64;
+    TBinTreeNode* kurzerStapel[kurz];
+    std::size_t anzahl = 0;
+    std::vector<TBinTreeNode*> langerStapel;
+    auto ablegen = [&](TBinTreeNode* node) {
+        if (anzahl < kurz)
+            kurzerStapel[anzahl++] = node;
+        else
+            langerStapel.push_back(node);
+    };
+    if (right != nullptr)
+        ablegen(right);
+    if (left != nullptr)
+        ablegen(left);
+    left = right = nullptr;
+    while (anzahl > 0 || !langerStapel.empty()) {
+        TBinTreeNode* node = nullptr;
+        if (!langerStapel.empty()) {
+            node = langerStapel.back();
+            langerStapel.pop_back();
+        } else {
+            node = kurzerStapel[--anzahl];
         }
+        if (node->right != nullptr)
+            ablegen(node->right);
+        if (node->left != nullptr)
+            ablegen(node->left);
+        node->left = node->right = nullptr;
+        delete node;
     }
-    wertFreigeben();
 }
 
 void TBinTreeNode::delNode()
@@ -172,7 +178,8 @@ TBinTreeNode* TBinTreeNode::copy() const
     std::unique_ptr<TBinTreeNode> l(left != nullptr ? left->copy() : nullptr);
     std::unique_ptr<TBinTreeNode> r(right != nullptr ? right->copy() : nullptr);
     TBinTreeNode* node = nullptr;
-    if (value != nullptr && typeid(*value) == typeid(TString)) {
+    // (the node's own text is a plain TString)
+    if (value != nullptr && (eigenerText() || typeid(*value) == typeid(TString))) {
         // a plain TString (not a class derived from it) is kept in the copy
         const TString& text = *static_cast<const TString*>(value);
         node = vorrat_ != nullptr ? new (*vorrat_) TBinTreeNode(l.get(), text, r.get())

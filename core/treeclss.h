@@ -19,7 +19,7 @@
 
 class TKnotenVorrat;
 
-class TBinTreeNode : public TBase {
+class TBinTreeNode final : public TBase {
 public:
     using Word = std::uint16_t;
 
@@ -31,7 +31,8 @@ public:
     // itself (one allocation instead of two); to everyone else it is a
     // TString value like any other: getElem gives it, update replaces it,
     // it is freed with the node.
-    TBinTreeNode(TBinTreeNode* l, std::string text, TBinTreeNode* r);
+    TBinTreeNode(TBinTreeNode* l, std::string&& text, TBinTreeNode* r);
+    TBinTreeNode(TBinTreeNode* l, const std::string& text, TBinTreeNode* r);
     TBinTreeNode(TBinTreeNode* l, const TString& text, TBinTreeNode* r);
     // Frees the left subtree, the right subtree and the value, in this order.
     ~TBinTreeNode() override;
@@ -43,7 +44,7 @@ public:
     // A node with the TString value text whose block comes from the store v
     // (from the general allocator without a store). Copies of the node take
     // their blocks from the same store.
-    static TBinTreeNode* neu(TKnotenVorrat* v, TBinTreeNode* l, std::string text,
+    static TBinTreeNode* neu(TKnotenVorrat* v, TBinTreeNode* l, const std::string& text,
                              TBinTreeNode* r);
     TKnotenVorrat* vorrat() const { return vorrat_; }
 
@@ -158,7 +159,16 @@ public:
 
 private:
     bool eigenerText() const { return value == &text_; }
-    void wertFreigeben();
+    void wertFreigeben()
+    {
+        if (eigenerText())
+            text_.~TString();
+        else
+            delete value;
+        value = nullptr;
+    }
+    // Frees both subtrees (the destructor's work for an inner node).
+    void teilbaeumeFreigeben();
 
     TBase* value = nullptr;
     // Storage for a TString value kept in the node (value == &text_); not

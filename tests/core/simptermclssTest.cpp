@@ -151,6 +151,39 @@ TEST(SimpFrame, SimplifyClearsAnEarlierErrorAndCancel)
     EXPECT_FALSE(t->cancel);
 }
 
+// A level above the simplifier with an error of its own, as the solver and
+// the derivative have.
+class TMitObererEbene : public TSimpTermTree {
+public:
+    using TSimpTermTree::TSimpTermTree;
+    int obererFehler = 0;
+    bool noError() const override { return TSimpTermTree::noError() && obererFehler == 0; }
+    void resetError() override
+    {
+        TSimpTermTree::resetError();
+        obererFehler = 0;
+    }
+};
+
+TEST(SimpFrame, AnErrorOfADerivedLevelStopsTheRulesUntilSimplifyClearsIt)
+{
+    // The rules ask the derived level too when they begin outside a
+    // simplification: with its error pending nothing is folded.
+    TMitObererEbene t("2+3*4", TOption{});
+    t.build();
+    t.obererFehler = 7;
+    t.vereinfachen(t.root);
+    EXPECT_EQ(t.gettermstring(TZahlDarstellung::alsBruch), "2+3*4");
+    t.assOrdVer();
+    t.aufNormalform();
+    EXPECT_EQ(t.gettermstring(TZahlDarstellung::alsBruch), "2+3*4");
+    // simplify begins by clearing every level, and then works.
+    t.simplify();
+    EXPECT_EQ(t.obererFehler, 0);
+    EXPECT_TRUE(t.noError());
+    EXPECT_EQ(t.gettermstring(TZahlDarstellung::alsBruch), "14");
+}
+
 TEST(SimpFrame, RelationsAreBroughtToZeroOnTheRight)
 {
     struct Fall {

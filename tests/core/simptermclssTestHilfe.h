@@ -114,4 +114,34 @@ struct TSimpTermTreePruefer {
     }
     static std::size_t gemerkteAnzeigen(const TSimpTermTree& t) { return t.anzeigen_.size(); }
     static void teilergebnisseNutzen(TSimpTermTree& t, bool ja) { t.teilergebnisseNutzen = ja; }
+    static void gleicheGliederSammeln(TSimpTermTree& t, TBinTreeNode*& b)
+    {
+        t.gleicheGliederSammeln(b);
+    }
+    // The picture of a compared with b: gleich and identisch.
+    static bool bildGleich(const TSimpTermTree& t, const TBinTreeNode* a, const TBinTreeNode* b)
+    {
+        TSimpTermTree::TAbbild bild;
+        bild.aufnehmen(t, a);
+        return bild.gleich(t, b);
+    }
+    static bool bildIdentisch(const TSimpTermTree& t, const TBinTreeNode* a, const TBinTreeNode* b)
+    {
+        TSimpTermTree::TAbbild bild;
+        bild.aufnehmen(t, a);
+        return bild.identisch(b);
+    }
+    // The pictures of a and b show the same form; a form shown the same
+    // has the same hash.
+    static bool gleicheBilder(const TSimpTermTree& t, const TBinTreeNode* a, const TBinTreeNode* b)
+    {
+        TSimpTermTree::TAbbild x;
+        TSimpTermTree::TAbbild y;
+        x.aufnehmen(t, a);
+        y.aufnehmen(t, b);
+        const bool gleich = x.gleicheForm(y);
+        if (gleich && x.schluessel() != y.schluessel())
+            return false;
+        return gleich;
+    }
 };

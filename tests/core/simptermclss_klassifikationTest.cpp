@@ -2,6 +2,7 @@
 
 #include "core/baseClss.h"
 #include "simptermclssTestHilfe.h"
+#include "simptermclssZufallsTerm.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,9 @@ TEST(SimpKlassifikation, EqualComparesStructureNumbersByValueAndSwapsPlusAndTime
         auto b = gebaut(f.b);
         EXPECT_EQ(t->equal(a->root, b->root), f.erwartet);
         EXPECT_EQ(t->equal(b->root, a->root), f.erwartet);
+        // the loops compare with pictures of earlier forms
+        EXPECT_EQ(TSimpTermTreePruefer::bildGleich(*t, a->root, b->root), f.erwartet);
+        EXPECT_EQ(TSimpTermTreePruefer::bildGleich(*t, b->root, a->root), f.erwartet);
     }
     // A leaf that holds the value of a constant to the default tolerance.
     const TBinTreeNode piBlatt(new TString("3,1415926535897932"));
@@ -267,11 +271,99 @@ TEST(SimpKlassifikation, EqualComparesStructureNumbersByValueAndSwapsPlusAndTime
     EXPECT_TRUE(t->equal(&piBlatt, &piKonstante));
     EXPECT_TRUE(t->equal(&eKonstante, &eBlatt));
     EXPECT_FALSE(t->equal(&eKonstante, &piKonstante));
+    // Numbers of two kinds (an integer and a decimal text) by value too,
+    // and neither equals a variable.
+    const TBinTreeNode zwei(new TString("2"));
+    const TBinTreeNode zweiKomma(new TString("2,0"));
+    const TBinTreeNode xBlatt(new TString("x"));
+    EXPECT_TRUE(t->equal(&zwei, &zweiKomma));
+    EXPECT_TRUE(t->equal(&zweiKomma, &zwei));
+    EXPECT_FALSE(t->equal(&zwei, &xBlatt));
+    EXPECT_FALSE(t->equal(&xBlatt, &piKonstante));
 
     auto x = gebaut("x");
     EXPECT_TRUE(t->equal(nullptr, nullptr));
     EXPECT_FALSE(t->equal(x->root, nullptr));
     EXPECT_FALSE(t->equal(nullptr, x->root));
+}
+
+// Texts and shape the same, node by node: what a picture calls identical.
+bool gleicheTexteUndForm(const TBinTreeNode* a, const TBinTreeNode* b)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b;
+    return TTermTree::knotenText(a) == TTermTree::knotenText(b) &&
+           gleicheTexteUndForm(a->left, b->left) && gleicheTexteUndForm(a->right, b->right);
+}
+
+TEST(SimpKlassifikation, PicturesCompareAsTheTreesTheyWereTakenOf)
+{
+    using P = TSimpTermTreePruefer;
+    auto t = gebaut("1");
+    // Texts of up to eight characters and longer ones, which a picture
+    // keeps apart.
+    struct Fall {
+        const char* a;
+        const char* b;
+        bool gleicheForm;
+    };
+    const std::vector<Fall> faelle{
+        {"x+1", "x+1", true},
+        {"x+1", "1+x", false},
+        {"x+1", "x-1", false},
+        {"sin(x)", "sin(x)", true},
+        {"sin(x)", "sinh(x)", false},
+        {"12345678+x", "12345678+x", true},
+        {"12345678+x", "12345679+x", false},
+        {"123456789+x", "123456789+x", true},
+        {"123456789+x", "123456788+x", false},
+        {"123456789+x", "12345678+x", false},
+        {"3,14159265358979*x+123456789", "3,14159265358979*x+123456789", true},
+        {"3,14159265358979*x+123456789", "3,14159265358979*x+123456788", false},
+        {"3,14159265358979*x+123456789", "3,14159265358978*x+123456789", false},
+        {"2", "2,5", false},
+        {"x^2", "x*2", false},
+        {"(x+1)*x", "x+1*x", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.a) + " ~ " + f.b);
+        auto a = gebaut(f.a);
+        auto b = gebaut(f.b);
+        EXPECT_EQ(P::gleicheBilder(*t, a->root, b->root), f.gleicheForm);
+        EXPECT_EQ(P::bildIdentisch(*t, a->root, b->root), f.gleicheForm);
+        EXPECT_EQ(P::bildGleich(*t, a->root, b->root), t->equal(a->root, b->root));
+    }
+    auto x = gebaut("x");
+    EXPECT_TRUE(P::bildGleich(*t, nullptr, nullptr));
+    EXPECT_TRUE(P::bildIdentisch(*t, nullptr, nullptr));
+    EXPECT_FALSE(P::bildGleich(*t, nullptr, x->root));
+    EXPECT_FALSE(P::bildIdentisch(*t, x->root, nullptr));
+    EXPECT_FALSE(P::gleicheBilder(*t, x->root, nullptr));
+
+    // Random terms against each other, against themselves and against
+    // their simplified and swapped forms: the pictures answer as the
+    // comparisons of the trees do.
+    TZufallsTerm zufall(20261212);
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = zufall.term(4);
+        SCOPED_TRACE(text);
+        auto a = gebaut(text);
+        auto b = gebaut(i % 3 == 0 ? text : zufall.term(3));
+        auto c = gebaut(text);
+        c->simplify();
+        auto d = gebaut(text);
+        if (d->root != nullptr)
+            d->root->swap();
+        for (const TSimpTermTree* anderer : {a.get(), b.get(), c.get(), d.get()}) {
+            const bool form = gleicheTexteUndForm(a->root, anderer->root);
+            EXPECT_EQ(P::gleicheBilder(*t, a->root, anderer->root), form);
+            EXPECT_EQ(P::bildIdentisch(*t, a->root, anderer->root), form);
+            EXPECT_EQ(P::bildGleich(*t, a->root, anderer->root),
+                      t->equal(a->root, anderer->root));
+            EXPECT_EQ(P::bildGleich(*t, anderer->root, a->root),
+                      t->equal(anderer->root, a->root));
+        }
+    }
 }
 
 TEST(SimpKlassifikation, ErsetzenReplacesEverySubtreeEqualToTheOldTerm)

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,6 +148,36 @@ TEST(SimpNormalform, AufNormalformMultipliesOutAndOrders)
     t->simpTermTreeError = TError{1, 0};
     t->aufNormalform();
     EXPECT_EQ(form(t->root), "*(+(x,1),-(x,1))");
+}
+
+TEST(SimpNormalform, LikeSummandsAreCollectedInShortAndLongSums)
+{
+    // A sum of x, x^2, ..., x^n with x^k once more: the powers that a sum
+    // holds are looked up along a list while there are few, through a hash
+    // beyond; either way x^k is collected where it stood first.
+    auto summe = [](int n, int k) {
+        std::string text = "x";
+        for (int i = 2; i <= n; ++i)
+            text += "+x^" + std::to_string(i);
+        return text + "+x^" + std::to_string(k);
+    };
+    auto gesammelt = [](int n, int k) {
+        std::string text = k == 1 ? "2*x" : "x";
+        for (int i = 2; i <= n; ++i)
+            text += (i == k ? "+2*x^" : "+x^") + std::to_string(i);
+        return text;
+    };
+    for (const auto& [n, k] : std::vector<std::pair<int, int>>{{3, 1}, {5, 4}, {16, 9}, {17, 17},
+                                                               {24, 2}, {40, 33}}) {
+        SCOPED_TRACE(summe(n, k));
+        auto t = gebaut(summe(n, k));
+        TSimpTermTreePruefer::gleicheGliederSammeln(*t, t->root);
+        EXPECT_EQ(t->gettermstring(TZahlDarstellung::alsBruch), gesammelt(n, k));
+    }
+    // Nothing to collect: the sum stays as it is.
+    auto t = gebaut("x+x^2+x^3");
+    TSimpTermTreePruefer::gleicheGliederSammeln(*t, t->root);
+    EXPECT_EQ(t->gettermstring(TZahlDarstellung::alsBruch), "x+x^2+x^3");
 }
 
 // The display text of whole terms after simplify, under the switches of the
