@@ -42,8 +42,7 @@ TKindOfFunction funktionsArt(std::string_view t);
 // stack of long double values, in the order in which the rules evaluate the
 // operands (left before right; a quotient's denominator first, tested for
 // zero before the numerator is evaluated). One list serves a single point
-// (treeValue) and whole blocks of points (treeValues, where every stack
-// place is a block).
+// (treeValue) and whole curves (treeValues, point by point).
 //
 // `pruefungen` lists the nodes whose children the program reads, with what
 // they held at compile time, each node after its parent; `blattPruefungen`
@@ -146,13 +145,12 @@ struct TAuswertungsProgramm {
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
-    // the stack of a single point below its top, and the stack places 1..
-    // of treeValues (place 0 is the caller's output block)
+    // the stack of a point below its top
     std::vector<long double> stapel;
-    std::vector<long double> bloecke;
 };
 
-// Points per block of treeValues.
+// Points per block of treeValues: a block is run unchecked, and checked again
+// when it raised a flag.
 inline constexpr std::size_t blockGroesse = 256;
 
 // The value of the subtree b with every variable taking x, read by walking
