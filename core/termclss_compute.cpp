@@ -236,22 +236,21 @@ template <bool geprueft, class Variable>
     case C::name##ZahlLinks:                                                                       \
         top = op(c->zahl, top, fehler);                                                            \
         danach
-    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
     const TBefehl* c = p.befehle.data();
     // the first instruction pushes onto an empty stack: nothing to keep
-    if (c != ende) {
-        if (c->code == C::zahl) {
-            top = c->zahl;
-            ++c;
-        } else if (nurX && c->code == C::variable) {
-            top = x;
-            ++c;
-        } else if (!geprueft && c->code == C::variableHochGanz) {
-            top = hochGanzOp<false>(x, c->ganz, fehler);
-            ++c;
-        }
+    if (c->code == C::zahl) {
+        top = c->zahl;
+        ++c;
+    } else if (nurX && c->code == C::variable) {
+        top = x;
+        ++c;
+    } else if (!geprueft && c->code == C::variableHochGanz) {
+        top = hochGanzOp<false>(x, c->ganz, fehler);
+        ++c;
     }
-    for (; c != ende; ++c) {
+    // the closing instruction ends the loop (no test of the end for every
+    // instruction)
+    for (;; ++c) {
         long double r = 0;
         switch (c->code) {
         case C::zahl:
@@ -319,6 +318,8 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
+        case C::ende:
+            return top;
 #if defined(__GNUC__)
         default:
             // every code comes from dispatchCode: no range test before the
@@ -331,7 +332,6 @@ template <bool geprueft, class Variable>
 #undef QUADRIVO_FEHLER_PRUEFEN
 #undef QUADRIVO_WEITER
 #undef QUADRIVO_VIER_QUELLEN
-    return top;
 }
 
 // The values and errors of the points xs[0 .. anzahl), every variable taking
@@ -568,6 +568,9 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.stapel.assign(p.stapelTiefe, 0.0L);
     for (TBefehl& c : p.befehle)
         c.code = dispatchCode(c);
+    TBefehl schluss;
+    schluss.code = TBefehl::Code::ende;
+    p.befehle.push_back(schluss);
     // The letter x takes x and every other letter y; without an x, a y keeps
     // y and the alphabetically first other letter takes x.
     p.xBuchstabe = 0;

@@ -109,6 +109,7 @@ struct TBefehl {
         ln,
         wurzel,
         funktion,
+        ende, // after the last instruction: the run ends there
     };
     Op op = Op::zahl;
     Quelle quelle = Quelle::stapel;
@@ -139,6 +140,7 @@ struct TAuswertungsProgramm {
     std::vector<BlattPruefung> blattPruefungen;
     // TBinTreeNode::letzterStempel at the last full check
     std::uint64_t stempelStand = 0;
+    // the instructions, closed by one with the code `ende`
     std::vector<TBefehl> befehle;
     // the deepest stack the instructions reach
     std::size_t stapelTiefe = 0;
