@@ -426,12 +426,17 @@ long double TTermTree::treeValue(long double x)
 {
     // The entry of the plotters and tables, called point by point: with the
     // program of the root still valid, straight to the unchecked run (as
-    // compute does, without its set-up).
+    // compute does, without its set-up). The errors are cleared first, so
+    // that x need not be kept across the call (every way clears them); x
+    // is read from its place in memory after it.
+    resetError();
+#if defined(__GNUC__)
+    __asm__("" : "+m"(x));
+#endif
     const termintern::TAuswertungsProgramm* p = programm_.get();
     if (!termintern::ausnahmenLesbar || p == nullptr || p->wurzelRelation || cancel ||
         !(nachLetzterPruefung(*p, root) || programmPasst(root)))
         return treeValue(root, x);
-    resetError();
     int fehler = 0;
     auto variable = [x](char, long double& wert) {
         wert = x;

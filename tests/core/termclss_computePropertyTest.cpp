@@ -199,6 +199,52 @@ TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
     EXPECT_GT(fehlerhaft, 20000);
 }
 
+// A curve longer than a block is run unchecked block by block, and a block
+// where the unit reports an overflow or invalid operation is run checked
+// again: points that overflow only in a later block, or only in one of
+// several, must get their errors there, and the blocks around them their
+// unchecked values, all as the walk gives them.
+TEST_F(TermCompiledTest, curvesOverSeveralBlocksCheckTheBlocksThatOverflow)
+{
+    const char* terme[] = {"x*x", "10^(x*1000)", "x^3-2*x^2+sin(x)/x",
+                           "ln(x^2+1)*cos(2x)-arctan(x)", "1/(x^2-1)", "sqrt(x)+x^9",
+                           "exp(x)", "(x+1)/(x-1)", "x^2-x^2", "1/x"};
+    const std::size_t bloecke = 3 * termintern::blockGroesse + 17;
+    std::uniform_real_distribution<long double> verteilt(-20.0L, 20.0L);
+    std::vector<long double> xs;
+    for (std::size_t i = 0; i < bloecke; ++i)
+        xs.push_back(verteilt(zufall));
+    // extremes in the second and the last block only, and one at the end of
+    // the third
+    const std::size_t b = termintern::blockGroesse;
+    xs[b + 5] = 1e4000L;
+    xs[b + 6] = -1e4000L;
+    xs[b + 7] = 1e-4000L;
+    xs[3 * b - 1] = 1e3000L;
+    xs[3 * b + 3] = 0;
+    xs[3 * b + 4] = 1;
+    for (const char* text : terme) {
+        SCOPED_TRACE(text);
+        TTermTree baum(text);
+        baum.build();
+        ASSERT_TRUE(baum.noError());
+        int gueltig = 0;
+        int fehlerhaft = 0;
+        wieDerBaum(baum, xs, gueltig, fehlerhaft);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_GT(gueltig, 0);
+    }
+    // and the overflowing points are errors indeed
+    TTermTree quadrat("x*x");
+    quadrat.build();
+    std::vector<long double> werte(xs.size());
+    std::vector<int> fehler(xs.size());
+    quadrat.treeValues(xs, werte, fehler);
+    EXPECT_EQ(fehler[b + 5], 12);
+    EXPECT_EQ(fehler[3 * b - 1], 12);
+    EXPECT_EQ(fehler[3 * b], 0);
+}
+
 // The test for whole exponents rounds to nearest instead of truncating; it
 // must tell whole numbers exactly as truncation does.
 TEST(TermCompiledWholeNumbers, roundingTellsWholeNumbersAsTruncationDoes)
