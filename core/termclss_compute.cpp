@@ -17,12 +17,16 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 namespace {
 
 using termintern::blockGroesse;
 using termintern::TBefehl;
+
+// Instructions of a list that treeValues still runs in passes over blocks.
+constexpr std::size_t kurzeListe = 4;
 
 // l - r, 0 for values equal within the tolerance (toleranz::gleich), with
 // the difference formed once: |l - r| is the distance the rule compares.
@@ -98,6 +102,121 @@ inline long double hochGanzOp(long double basis, std::int32_t n, int& fehler)
             ergebnis *= basis;
         return ergebnis;
     }
+}
+
+// aus[i] := f(aus[i], r[i] or c, fehler[i]) for every point without an error.
+template <class F>
+inline void punktweise(long double* aus, const long double* r, long double c, int* fehler,
+                       std::size_t anzahl, F f)
+{
+    if (r != nullptr) {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0)
+                aus[i] = f(aus[i], r[i], fehler[i]);
+    } else {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            if (fehler[i] == 0)
+                aus[i] = f(aus[i], c, fehler[i]);
+    }
+}
+
+// aus[i] := f(aus[i], fehler[i]) for every point without an error.
+template <class F>
+inline void einstelligMitFehler(long double* aus, int* fehler, std::size_t anzahl, F f)
+{
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (fehler[i] == 0)
+            aus[i] = f(aus[i], fehler[i]);
+}
+
+// An unchecked operation (which has no error) as a function of its two
+// operands.
+template <long double (*operation)(long double, long double, int&)>
+struct OhneFehler {
+    long double operator()(long double l, long double r) const
+    {
+        int fehler = 0;
+        return operation(l, r, fehler);
+    }
+};
+
+// A function joined at once with the operation after it, in one pass over
+// the block (the unchecked run, where plus, minus, times and a division by
+// a tested denominator have no error): ziel[i] := op(f(oben[i]), other) or
+// op(other, f(oben[i])) for every point without an error, the other
+// operand anderer[i * schritt] (schritt 0: one number for all). The value of
+// f stays in the unit's register, as it would in its 80 bits in memory.
+template <bool funktionLinks, class F, class Verknuepfung>
+inline void funktionUndOperation(const long double* oben, long double* ziel,
+                                 const long double* anderer, std::size_t schritt, int* fehler,
+                                 std::size_t anzahl, F f, Verknuepfung op)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (fehler[i] != 0)
+            continue;
+        int fehlerHier = 0;
+        const long double v = f(oben[i], fehlerHier);
+        if (fehlerHier != 0) {
+            fehler[i] = fehlerHier;
+            continue;
+        }
+        const long double o = anderer[i * schritt];
+        ziel[i] = funktionLinks ? op(v, o) : op(o, v);
+    }
+}
+
+// lauf(f) with f(wert, fehler) the function art of the unchecked block
+// run: the frequent ones without a domain test directly, ln and sqrt with
+// theirs, the others through funktionsWert.
+template <class Lauf>
+void mitFunktion(TKindOfFunction art, Lauf lauf)
+{
+    switch (art) {
+    case TKindOfFunction::sinus:
+        lauf([](long double a, int&) { return termintern::sinExt(a); });
+        return;
+    case TKindOfFunction::cosinus:
+        lauf([](long double a, int&) { return termintern::cosExt(a); });
+        return;
+    case TKindOfFunction::abs:
+        lauf([](long double a, int&) { return std::fabs(a); });
+        return;
+    case TKindOfFunction::arctangens:
+        lauf([](long double a, int&) { return termintern::atanExt(a); });
+        return;
+    case TKindOfFunction::ln:
+        lauf([](long double a, int& f) {
+            if (a <= 0) {
+                f = 9;
+                return 0.0L;
+            }
+            return termintern::lnExt(a);
+        });
+        return;
+    case TKindOfFunction::sqrt:
+        lauf([](long double a, int& f) {
+            if (a < 0) {
+                f = 7;
+                return 0.0L;
+            }
+            return std::sqrt(a);
+        });
+        return;
+    default:
+        lauf([art](long double a, int& f) { return termintern::funktionsWert(art, a, f); });
+        return;
+    }
+}
+
+// funktionUndOperation for the function art.
+template <bool funktionLinks, class Verknuepfung>
+void funktionUndOperation(TKindOfFunction art, const long double* oben, long double* ziel,
+                          const long double* anderer, std::size_t schritt, int* fehler,
+                          std::size_t anzahl, Verknuepfung op)
+{
+    mitFunktion(art, [&](auto f) {
+        funktionUndOperation<funktionLinks>(oben, ziel, anderer, schritt, fehler, anzahl, f, op);
+    });
 }
 
 // A node whose value is known when compiling (a 32-bit integer, a decimal
@@ -573,6 +692,12 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.stapel.assign(p.stapelTiefe, 0.0L);
     for (TBefehl& c : p.befehle)
         c.code = dispatchCode(c);
+    // A short list runs faster in passes over whole blocks (little work per
+    // point, which the passes pipeline); a longer one point by point, its
+    // values in the unit's registers instead of going through memory at
+    // every pass.
+    p.punktweise = p.befehle.size() > kurzeListe;
+    p.bloecke.clear();
     TBefehl schluss;
     schluss.code = TBefehl::Code::ende;
     p.befehle.push_back(schluss);
@@ -795,28 +920,260 @@ void TTermTree::treeValues(const TBinTreeNode* b, std::span<const long double> x
         std::fill_n(fehler.begin(), anzahl, termTreeError.number);
         return;
     }
-    // Point by point, each through the run of a single point: the values
-    // stay in the unit's registers from one instruction to the next, which
-    // costs less than passing every instruction over the whole block with
-    // its values in memory. Unchecked first, block by block; a flag raised
-    // sends the block through the checked run.
+    // Block by block: point by point, each through the run of a single
+    // point, or in passes over the block (see programmUebersetzen).
+    // Unchecked first; a flag raised sends the block through the checked
+    // run.
     termintern::TAuswertungsProgramm& p = *programm_;
+    if (!p.punktweise && p.stapelTiefe > 1)
+        p.bloecke.resize((p.stapelTiefe - 1) * blockGroesse);
     for (std::size_t start = 0; start < anzahl; start += blockGroesse) {
         const std::size_t m = std::min(blockGroesse, anzahl - start);
         const long double* x = xs.data() + start;
         long double* w = werte.data() + start;
         int* f = fehler.data() + start;
+        auto lauf = [&](auto geprueft) {
+            if (p.punktweise) {
+                punkteWerte<geprueft()>(p, x, w, f, m);
+                return;
+            }
+            std::fill_n(f, m, 0);
+            blockWerte<geprueft()>(x, w, f, m);
+            for (std::size_t i = 0; i < m; ++i)
+                if (f[i] != 0 || toleranz::istNull(w[i]))
+                    w[i] = 0;
+        };
         if (termintern::ausnahmenLesbar) {
-            punkteWerte<false>(p, x, w, f, m);
+            lauf(std::false_type{});
             if (!termintern::ausnahmeAufgetreten(0))
                 continue;
             termintern::ausnahmenLoeschen();
-            punkteWerte<true>(p, x, w, f, m);
+        }
+        lauf(std::true_type{});
+        if (termintern::ausnahmenLesbar)
             termintern::ausnahmenLoeschen();
-        } else {
-            punkteWerte<true>(p, x, w, f, m);
+    }
+}
+
+// The instructions run over the points x[0..anzahl): stack place 0 is aus,
+// the others are blocks of the program. The first error of each point goes
+// to fehler, and a point with an error keeps it (its later values are
+// meaningless).
+template <bool geprueft>
+void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, std::size_t anzahl)
+{
+    using Op = TBefehl::Op;
+    using Quelle = TBefehl::Quelle;
+    termintern::TAuswertungsProgramm& p = *programm_;
+    long double* const puffer = p.bloecke.data();
+    auto platz = [aus, puffer](std::size_t k) {
+        return k == 0 ? aus : puffer + (k - 1) * blockGroesse;
+    };
+    std::size_t sp = 0;
+    // Unchecked, two instructions in one pass where they allow it: a number
+    // joined with a variable (2*x), a function joined with the operation
+    // that takes its value (sin(x)/x, ln(..)*cos(..)); true when c and n
+    // are done so.
+    auto zusammen = [&](const TBefehl& c, const TBefehl& n) {
+        auto mitOperation = [&n](auto lauf) {
+            switch (n.op) {
+            case Op::plus:
+                lauf(OhneFehler<plusOp<false>>{});
+                return true;
+            case Op::minus:
+                lauf(OhneFehler<minusOp<false>>{});
+                return true;
+            case Op::mal:
+                lauf(OhneFehler<malOp<false>>{});
+                return true;
+            case Op::geteilt:
+                lauf(OhneFehler<durchOp<false>>{});
+                return true;
+            default:
+                return false;
+            }
+        };
+        if (c.op == Op::zahl && n.quelle == Quelle::variable && n.op != Op::geteilt) {
+            long double* ziel = platz(sp);
+            const bool fertig = mitOperation([&](auto op) {
+                for (std::size_t i = 0; i < anzahl; ++i)
+                    if (fehler[i] == 0)
+                        ziel[i] = op(c.zahl, x[i]);
+            });
+            sp += fertig ? 1 : 0;
+            return fertig;
+        }
+        if (c.op != Op::funktion)
+            return false;
+        long double* oben = platz(sp - 1);
+        switch (n.quelle) {
+        case Quelle::stapel: {
+            long double* unten = platz(sp - 2);
+            // a quotient: the function's value is the numerator
+            const bool fertig = mitOperation([&](auto op) {
+                if (n.op == Op::geteilt)
+                    funktionUndOperation<true>(c.funktion, oben, unten, unten, 1, fehler, anzahl,
+                                               op);
+                else
+                    funktionUndOperation<false>(c.funktion, oben, unten, unten, 1, fehler,
+                                                anzahl, op);
+            });
+            sp -= fertig ? 1 : 0;
+            return fertig;
+        }
+        case Quelle::zahl:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<true>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl, op);
+            });
+        case Quelle::variable:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<true>(c.funktion, oben, oben, x, 1, fehler, anzahl, op);
+            });
+        case Quelle::zahlLinks:
+            return mitOperation([&](auto op) {
+                funktionUndOperation<false>(c.funktion, oben, oben, &n.zahl, 0, fehler, anzahl,
+                                            op);
+            });
+        }
+        return false;
+    };
+    // without the closing instruction
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size() - 1;
+    for (const TBefehl* befehl = p.befehle.data(); befehl != ende; ++befehl) {
+        const TBefehl& c = *befehl;
+        if constexpr (!geprueft) {
+            if (befehl + 1 != ende && zusammen(c, befehl[1])) {
+                ++befehl;
+                continue;
+            }
+        }
+        switch (c.op) {
+        case Op::zahl:
+            std::fill_n(platz(sp++), anzahl, c.zahl);
+            break;
+        case Op::variable:
+            std::copy_n(x, anzahl, platz(sp++));
+            break;
+        case Op::variableHochGanz: {
+            long double* aus2 = platz(sp++);
+            for (std::size_t i = 0; i < anzahl; ++i)
+                if (fehler[i] == 0)
+                    aus2[i] = hochGanzOp<geprueft>(x[i], c.ganz, fehler[i]);
+            break;
+        }
+        case Op::plus:
+        case Op::minus:
+        case Op::mal:
+        case Op::hoch: {
+            const long double* r = c.quelle == Quelle::stapel     ? platz(--sp)
+                                   : c.quelle == Quelle::variable ? x
+                                                                  : nullptr;
+            long double* l = platz(sp - 1);
+            if (c.quelle == Quelle::zahlLinks) {
+                switch (c.op) {
+                case Op::plus:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return plusOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                case Op::minus:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return minusOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                case Op::mal:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return malOp<geprueft>(c.zahl, a, f);
+                    });
+                    break;
+                default:
+                    einstelligMitFehler(l, fehler, anzahl, [&c](long double a, int& f) {
+                        return termintern::potenzWert(c.zahl, a, f);
+                    });
+                    break;
+                }
+                break;
+            }
+            switch (c.op) {
+            case Op::plus:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return plusOp<geprueft>(a, b, f);
+                });
+                break;
+            case Op::minus:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return minusOp<geprueft>(a, b, f);
+                });
+                break;
+            case Op::mal:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return malOp<geprueft>(a, b, f);
+                });
+                break;
+            default:
+                punktweise(l, r, c.zahl, fehler, anzahl, [](long double a, long double b, int& f) {
+                    return termintern::potenzWert(a, b, f);
+                });
+                break;
+            }
+            break;
+        }
+        case Op::hochGanz: {
+            long double* l = platz(sp - 1);
+            for (std::size_t i = 0; i < anzahl; ++i)
+                if (fehler[i] == 0)
+                    l[i] = hochGanzOp<geprueft>(l[i], c.ganz, fehler[i]);
+            break;
+        }
+        case Op::nennerPruefen: {
+            const long double* r = platz(sp - 1);
+            for (std::size_t i = 0; i < anzahl; ++i)
+                if (fehler[i] == 0 && toleranz::istNull(r[i]))
+                    fehler[i] = 6;
+            break;
+        }
+        case Op::geteilt:
+            if (c.quelle == Quelle::stapel) {
+                const long double* zaehler = platz(--sp);
+                long double* nenner = platz(sp - 1);
+                for (std::size_t i = 0; i < anzahl; ++i)
+                    if (fehler[i] == 0)
+                        nenner[i] = durchOp<geprueft>(zaehler[i], nenner[i], fehler[i]);
+            } else if (c.quelle == Quelle::zahlLinks) {
+                einstelligMitFehler(platz(sp - 1), fehler, anzahl, [&c](long double a, int& f) {
+                    return durchOp<geprueft>(c.zahl, a, f);
+                });
+            } else {
+                long double* l = platz(sp - 1);
+                punktweise(l, nullptr, c.zahl, fehler, anzahl,
+                           [](long double a, long double b, int& f) {
+                               return durchOp<geprueft>(a, b, f);
+                           });
+            }
+            break;
+        case Op::funktion:
+            funktionsBlock(c.funktion, platz(sp - 1), fehler, anzahl);
+            break;
         }
     }
+}
+
+// The function art of every point without an error (see mitFunktion).
+void TTermTree::funktionsBlock(TKindOfFunction art, long double* aus, int* fehler,
+                               std::size_t anzahl)
+{
+    mitFunktion(art, [&](auto f) {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (fehler[i] != 0)
+                continue;
+            int fehlerHier = 0;
+            const long double v = f(aus[i], fehlerHier);
+            if (fehlerHier != 0)
+                fehler[i] = fehlerHier;
+            else
+                aus[i] = v;
+        }
+    });
 }
 
 long double TTermTree::computeFunction(const TBinTreeNode* b, long double wert)

@@ -42,7 +42,9 @@ TKindOfFunction funktionsArt(std::string_view t);
 // stack of long double values, in the order in which the rules evaluate the
 // operands (left before right; a quotient's denominator first, tested for
 // zero before the numerator is evaluated). One list serves a single point
-// (treeValue) and whole curves (treeValues, point by point).
+// (treeValue) and whole curves (treeValues: point by point, or for short
+// lists in passes over blocks of points, where every stack place is a
+// block).
 //
 // `pruefungen` lists the nodes whose children the program reads, with what
 // they held at compile time, each node after its parent; `blattPruefungen`
@@ -147,8 +149,13 @@ struct TAuswertungsProgramm {
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
-    // the stack of a point below its top
+    // whether treeValues runs the points one by one (else one pass over a
+    // block per instruction)
+    bool punktweise = false;
+    // the stack of a point below its top, and the stack places 1.. of the
+    // block passes (place 0 is the caller's output block)
     std::vector<long double> stapel;
+    std::vector<long double> bloecke;
 };
 
 // Points per block of treeValues: a block is run unchecked, and checked again
