@@ -303,6 +303,9 @@ inline bool nachLetzterPruefung(const termintern::TAuswertungsProgramm& p, const
 {
     if (!p.gueltig || p.wurzel != b || TBinTreeNode::letzterStempel() != p.stempelStand)
         return false;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 4
+#endif
     for (const auto& pruefung : p.pruefungen) {
         const TBinTreeNode* k = pruefung.knoten;
         if (k->left != pruefung.links || k->right != pruefung.rechts)
