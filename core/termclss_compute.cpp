@@ -28,6 +28,15 @@ using termintern::TBefehl;
 // Instructions of a list that treeValues still runs in passes over blocks.
 constexpr std::size_t kurzeListe = 4;
 
+// The unchecked runs take finite values of x only: the rules take their
+// operands as finite (see termclss_rechnen.h), and an infinite or undefined
+// x goes through arithmetic that raises no flag (inf - 1, NaN + 1), where
+// the checked run gives the error of the rules.
+inline bool endlich(long double x)
+{
+    return std::fabs(x) <= std::numeric_limits<long double>::max();
+}
+
 // l - r, 0 for values equal within the tolerance (toleranz::gleich), with
 // the difference formed once: |l - r| is the distance the rule compares.
 inline long double differenzOhnePruefung(long double l, long double r)
@@ -497,7 +506,7 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
     }
     int fehler = 0;
     long double v = 0;
-    if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar) {
+    if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar && endlich(x)) {
         // unchecked first; a flag raised (by it, or left by other code) sends
         // the point through the checked run
         v = programmWert<false>(x, fehler);
@@ -557,7 +566,7 @@ long double TTermTree::treeValue(long double x)
 #endif
     const termintern::TAuswertungsProgramm* p = programm_.get();
     if (!termintern::ausnahmenLesbar || p == nullptr || p->wurzelRelation || cancel ||
-        !(nachLetzterPruefung(*p, root) || programmPasst(root)))
+        !endlich(x) || !(nachLetzterPruefung(*p, root) || programmPasst(root)))
         return treeValue(root, x);
     int fehler = 0;
     auto variable = [x](char, long double& wert) {
@@ -946,7 +955,8 @@ void TTermTree::treeValues(const TBinTreeNode* b, std::span<const long double> x
                 if (f[i] != 0 || toleranz::istNull(w[i]))
                     w[i] = 0;
         };
-        if (termintern::ausnahmenLesbar) {
+        const bool ungeprueft = termintern::ausnahmenLesbar && std::all_of(x, x + m, endlich);
+        if (ungeprueft) {
             lauf(std::false_type{});
             if (!termintern::ausnahmeAufgetreten(0))
                 continue;

@@ -175,7 +175,13 @@ protected:
 
 TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
 {
-    std::vector<long double> xs{0.0L, 1.0L, -1.0L, 2.0L, 0.5L, -0.5L, 3.0L, 1e-20L, -1e300L, 1e4000L};
+    // with x infinite or undefined too (a search that ran away), where
+    // arithmetic raises no flag that would tell the unchecked run of its
+    // error
+    constexpr long double unendlich = std::numeric_limits<long double>::infinity();
+    std::vector<long double> xs{0.0L,   1.0L,    -1.0L,  2.0L,       0.5L,      -0.5L,
+                                3.0L,   1e-20L,  -1e300L, 1e4000L,   unendlich, -unendlich,
+                                std::numeric_limits<long double>::quiet_NaN()};
     std::uniform_real_distribution<long double> verteilt(-20.0L, 20.0L);
     for (int i = 0; i < 40; ++i)
         xs.push_back(verteilt(zufall));
