@@ -303,6 +303,37 @@ TBefehl::Code dispatchCode(const TBefehl& c)
     return C::zahl;
 }
 
+// The code of c run together with the instruction n after it (see
+// TBefehl::Code), or c's own code when the two are no such pair.
+TBefehl::Code paarCode(const TBefehl& c, const TBefehl& n)
+{
+    using C = TBefehl::Code;
+    const C eigener = dispatchCode(c);
+    if (eigener == C::variable) {
+        switch (n.code) {
+        case C::sinus:
+            return C::sinusVonVariable;
+        case C::cosinus:
+            return C::cosinusVonVariable;
+        case C::betrag:
+            return C::betragVonVariable;
+        case C::arctan:
+            return C::arctanVonVariable;
+        case C::ln:
+            return C::lnVonVariable;
+        case C::wurzel:
+            return C::wurzelVonVariable;
+        default:
+            return eigener;
+        }
+    }
+    if (eigener == C::zahl && n.code == C::malVariable)
+        return C::zahlMalVariable;
+    if (eigener == C::variableHochGanz && n.code == C::malZahlLinks)
+        return C::variableHochGanzMalZahl;
+    return eigener;
+}
+
 // Whether the program still fits the subtree b while no node anywhere has
 // been made or changed since its last full check (see
 // TAuswertungsProgramm): the nodes still linked as then are the same, with
@@ -449,6 +480,74 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
+        // two instructions in one (see paarCode); the second is passed over
+        case C::sinusVonVariable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = termintern::sinExt(top);
+            ++c;
+            continue;
+        case C::cosinusVonVariable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = termintern::cosExt(top);
+            ++c;
+            continue;
+        case C::betragVonVariable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = std::fabs(top);
+            ++c;
+            continue;
+        case C::arctanVonVariable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            top = termintern::atanExt(top);
+            ++c;
+            continue;
+        case C::lnVonVariable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            if (top <= 0) {
+                fehlerAus = 9;
+                return 0;
+            }
+            top = termintern::lnExt(top);
+            ++c;
+            continue;
+        case C::wurzelVonVariable:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            if (top < 0) {
+                fehlerAus = 7;
+                return 0;
+            }
+            top = std::sqrt(top);
+            ++c;
+            continue;
+        case C::zahlMalVariable:
+            *sp++ = top;
+            if (!variable(c[1].buchstabe, r))
+                return 0;
+            top = malOp<geprueft>(c->zahl, r, fehler);
+            ++c;
+            QUADRIVO_WEITER
+        case C::variableHochGanzMalZahl:
+            *sp++ = top;
+            if (!variable(c->buchstabe, top))
+                return 0;
+            // an overflow of the power stays the error (the product of its
+            // value 0 has none)
+            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+            ++c;
+            top = malOp<geprueft>(c->zahl, top, fehler);
+            QUADRIVO_WEITER
         case C::ende:
             return top;
 #if defined(__GNUC__)
@@ -704,6 +803,14 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.stapel.assign(p.stapelTiefe, 0.0L);
     for (TBefehl& c : p.befehle)
         c.code = dispatchCode(c);
+    // frequent pairs run as one instruction (a pair's second instruction
+    // keeps its code, which the run passes over, and starts no pair itself)
+    for (std::size_t i = 0; i + 1 < p.befehle.size(); ++i) {
+        TBefehl& c = p.befehle[i];
+        c.code = paarCode(c, p.befehle[i + 1]);
+        if (c.code != dispatchCode(c))
+            ++i;
+    }
     // A short list runs faster in passes over whole blocks (little work per
     // point, which the passes pipeline); a longer one point by point, its
     // values in the unit's registers instead of going through memory at

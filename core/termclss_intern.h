@@ -111,6 +111,19 @@ struct TBefehl {
         ln,
         wurzel,
         funktion,
+        // an instruction joined with the next one, which the run of a point
+        // passes over: a variable pushed with one of the frequent functions
+        // after it (sin(x)), a number with a variable that multiplies it
+        // (2x), a whole power of a variable multiplied by a number on the
+        // left (2*x^2)
+        sinusVonVariable,
+        cosinusVonVariable,
+        betragVonVariable,
+        arctanVonVariable,
+        lnVonVariable,
+        wurzelVonVariable,
+        zahlMalVariable,
+        variableHochGanzMalZahl,
         ende, // after the last instruction: the run ends there
     };
     Op op = Op::zahl;

@@ -251,6 +251,54 @@ TEST_F(TermCompiledTest, curvesOverSeveralBlocksCheckTheBlocksThatOverflow)
     EXPECT_EQ(fehler[3 * b], 0);
 }
 
+// A variable with a function after it, a number times a variable and a
+// number times a whole power of a variable run as one instruction each;
+// they give what the same operations give one by one (here the twin terms
+// with x^1 and the factors on the right, whose instructions are not
+// joined), with values by name (checked), point by point (unchecked) and
+// over curves, errors and overflows included.
+TEST_F(TermCompiledTest, joinedInstructionsGiveWhatTheirPartsGive)
+{
+    const std::pair<const char*, const char*> zwillinge[] = {
+        {"sin(y)+cos(x)*abs(y)-arctan(x)", "sin(y^1)+cos(x^1)*abs(y^1)-arctan(x^1)"},
+        {"ln(y)*sqrt(x)+sqrt(y)/ln(x)", "ln(y^1)*sqrt(x^1)+sqrt(y^1)/ln(x^1)"},
+        {"2*y-3*x^2+0,5*y^3", "y*2-x^2*3+y^3*0,5"},
+        {"1000000000000000000000000000000*x^4-2*y", "x^4*1000000000000000000000000000000-y*2"},
+        {"sin(x)", "sin(x^1)"},
+        {"2*x", "x*2"},
+        {"7*x^5", "x^5*7"},
+    };
+    // 1e1230^4 is finite, 1e30 times it is not; 1e2000^4 is not
+    const long double werte[] = {0.75L, -0.75L, 3.0L,    -2.5L,   0.0L,
+                                 1.0L,  1e1230L, 1e2000L, -1e2000L, 40.0L};
+    for (const auto& [verbunden, einzeln] : zwillinge) {
+        SCOPED_TRACE(verbunden);
+        TTermTree a(verbunden);
+        TTermTree b(einzeln);
+        a.build();
+        b.build();
+        ASSERT_TRUE(a.noError());
+        ASSERT_TRUE(b.noError());
+        for (long double x : werte) {
+            for (long double y : werte) {
+                SCOPED_TRACE(static_cast<double>(x));
+                SCOPED_TRACE(static_cast<double>(y));
+                const long double wa = a.treeValue(x, y);
+                const long double wb = b.treeValue(x, y);
+                ASSERT_EQ(a.termTreeError.number, b.termTreeError.number);
+                if (a.noError()) {
+                    ASSERT_TRUE(gleicheBits(wa, wb));
+                }
+            }
+        }
+        std::vector<long double> xs(std::begin(werte), std::end(werte));
+        int gueltig = 0;
+        int fehlerhaft = 0;
+        wieDerBaum(a, xs, gueltig, fehlerhaft);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
 // The test for whole exponents rounds to nearest instead of truncating; it
 // must tell whole numbers exactly as truncation does.
 TEST(TermCompiledWholeNumbers, roundingTellsWholeNumbersAsTruncationDoes)
