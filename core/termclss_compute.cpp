@@ -329,8 +329,6 @@ TBefehl::Code paarCode(const TBefehl& c, const TBefehl& n)
     }
     if (eigener == C::zahl && n.code == C::malVariable)
         return C::zahlMalVariable;
-    if (eigener == C::variableHochGanz && n.code == C::malZahlLinks)
-        return C::variableHochGanzMalZahl;
     return eigener;
 }
 
@@ -537,16 +535,6 @@ template <bool geprueft, class Variable>
                 return 0;
             top = malOp<geprueft>(c->zahl, r, fehler);
             ++c;
-            QUADRIVO_WEITER
-        case C::variableHochGanzMalZahl:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            // an overflow of the power stays the error (the product of its
-            // value 0 has none)
-            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            ++c;
-            top = malOp<geprueft>(c->zahl, top, fehler);
             QUADRIVO_WEITER
         case C::ende:
             return top;

@@ -114,8 +114,7 @@ struct TBefehl {
         // an instruction joined with the next one, which the run of a point
         // passes over: a variable pushed with one of the frequent functions
         // after it (sin(x)), a number with a variable that multiplies it
-        // (2x), a whole power of a variable multiplied by a number on the
-        // left (2*x^2)
+        // (2x)
         sinusVonVariable,
         cosinusVonVariable,
         betragVonVariable,
@@ -123,7 +122,6 @@ struct TBefehl {
         lnVonVariable,
         wurzelVonVariable,
         zahlMalVariable,
-        variableHochGanzMalZahl,
         ende, // after the last instruction: the run ends there
     };
     Op op = Op::zahl;

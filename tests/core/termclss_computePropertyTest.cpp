@@ -251,12 +251,11 @@ TEST_F(TermCompiledTest, curvesOverSeveralBlocksCheckTheBlocksThatOverflow)
     EXPECT_EQ(fehler[3 * b], 0);
 }
 
-// A variable with a function after it, a number times a variable and a
-// number times a whole power of a variable run as one instruction each;
-// they give what the same operations give one by one (here the twin terms
-// with x^1 and the factors on the right, whose instructions are not
-// joined), with values by name (checked), point by point (unchecked) and
-// over curves, errors and overflows included.
+// A variable with a function after it and a number times a variable run as
+// one instruction each; they give what the same operations give one by one
+// (here the twin terms with x^1 and the factors on the right, whose
+// instructions are not joined), with values by name (checked), point by
+// point (unchecked) and over curves, errors and overflows included.
 TEST_F(TermCompiledTest, joinedInstructionsGiveWhatTheirPartsGive)
 {
     const std::pair<const char*, const char*> zwillinge[] = {
