@@ -37,6 +37,20 @@ inline bool endlich(long double x)
     return std::fabs(x) <= std::numeric_limits<long double>::max();
 }
 
+// Whether v is infinite or undefined; for the x87 format read from the
+// exponent bits (all ones), which adds little to a loop over a curve.
+inline bool nichtEndlich(const long double& v)
+{
+    if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384) {
+        std::uint16_t oben = 0;
+        std::memcpy(&oben, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof oben);
+        return (oben & 0x7fffu) == 0x7fffu;
+    } else {
+        return !endlich(v);
+    }
+}
+
 // l - r, 0 for values equal within the tolerance (toleranz::gleich), with
 // the difference formed once: |l - r| is the distance the rule compares.
 inline long double differenzOhnePruefung(long double l, long double r)
@@ -552,11 +566,26 @@ template <bool geprueft, class Variable>
 #undef QUADRIVO_VIER_QUELLEN
 }
 
+// Values within the zero tolerance and those of points with an error
+// become 0; true when one of the xs is infinite or undefined (see endlich).
+inline bool nullenUndPruefen(const long double* xs, long double* werte, const int* fehler,
+                             std::size_t anzahl)
+{
+    bool unendlich = false;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        unendlich = unendlich || nichtEndlich(xs[i]);
+        if (fehler[i] != 0 || toleranz::istNull(werte[i]))
+            werte[i] = 0;
+    }
+    return unendlich;
+}
+
 // The values and errors of the points xs[0 .. anzahl), every variable taking
 // the point's x, as treeValue(x) gives them (a value within the zero
 // tolerance is 0, and so is the value of a point with an error).
+// True when one of the xs is infinite or undefined.
 template <bool geprueft>
-void punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, long double* werte,
+bool punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, long double* werte,
                  int* fehler, std::size_t anzahl)
 {
     for (std::size_t i = 0; i < anzahl; ++i) {
@@ -570,9 +599,7 @@ void punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, lon
         fehler[i] = f;
     }
     // in a loop of its own, which the processor can overlap
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (fehler[i] != 0 || toleranz::istNull(werte[i]))
-            werte[i] = 0;
+    return nullenUndPruefen(xs, werte, fehler, anzahl);
 }
 
 } // namespace
@@ -1039,21 +1066,19 @@ void TTermTree::treeValues(const TBinTreeNode* b, std::span<const long double> x
         const long double* x = xs.data() + start;
         long double* w = werte.data() + start;
         int* f = fehler.data() + start;
+        // true when an x was infinite or undefined
         auto lauf = [&](auto geprueft) {
-            if (p.punktweise) {
-                punkteWerte<geprueft()>(p, x, w, f, m);
-                return;
-            }
+            if (p.punktweise)
+                return punkteWerte<geprueft()>(p, x, w, f, m);
             std::fill_n(f, m, 0);
             blockWerte<geprueft()>(x, w, f, m);
-            for (std::size_t i = 0; i < m; ++i)
-                if (f[i] != 0 || toleranz::istNull(w[i]))
-                    w[i] = 0;
+            return nullenUndPruefen(x, w, f, m);
         };
-        const bool ungeprueft = termintern::ausnahmenLesbar && std::all_of(x, x + m, endlich);
-        if (ungeprueft) {
-            lauf(std::false_type{});
-            if (!termintern::ausnahmeAufgetreten(0))
+        if (termintern::ausnahmenLesbar) {
+            // an infinite or undefined x needs the checked run too (see
+            // endlich), told by the loop that ends the unchecked one
+            const bool unendlich = lauf(std::false_type{});
+            if (!unendlich && !termintern::ausnahmeAufgetreten(0))
                 continue;
             termintern::ausnahmenLoeschen();
         }
