@@ -492,57 +492,28 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
-        // two instructions in one (see paarCode); the second is passed over
-        case C::sinusVonVariable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            top = termintern::sinExt(top);
-            ++c;
-            continue;
-        case C::cosinusVonVariable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            top = termintern::cosExt(top);
-            ++c;
-            continue;
-        case C::betragVonVariable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            top = std::fabs(top);
-            ++c;
-            continue;
-        case C::arctanVonVariable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            top = termintern::atanExt(top);
-            ++c;
-            continue;
-        case C::lnVonVariable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            if (top <= 0) {
-                fehlerAus = 9;
-                return 0;
-            }
-            top = termintern::lnExt(top);
-            ++c;
-            continue;
-        case C::wurzelVonVariable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            if (top < 0) {
-                fehlerAus = 7;
-                return 0;
-            }
-            top = std::sqrt(top);
-            ++c;
-            continue;
+        // two instructions in one (see paarCode); the second is passed over:
+        // the variable pushed, then the function of it (nummer: the error of
+        // a value outside its domain, where `ausserhalb` holds)
+#define QUADRIVO_VON_VARIABLE(name, ausserhalb, nummer, funktion)                                  \
+    case C::name##VonVariable:                                                                     \
+        *sp++ = top;                                                                               \
+        if (!variable(c->buchstabe, top))                                                          \
+            return 0;                                                                              \
+        if (ausserhalb) {                                                                          \
+            fehlerAus = nummer;                                                                    \
+            return 0;                                                                              \
+        }                                                                                          \
+        top = funktion(top);                                                                       \
+        ++c;                                                                                       \
+        continue;
+        QUADRIVO_VON_VARIABLE(sinus, false, 0, termintern::sinExt)
+        QUADRIVO_VON_VARIABLE(cosinus, false, 0, termintern::cosExt)
+        QUADRIVO_VON_VARIABLE(betrag, false, 0, std::fabs)
+        QUADRIVO_VON_VARIABLE(arctan, false, 0, termintern::atanExt)
+        QUADRIVO_VON_VARIABLE(ln, top <= 0, 9, termintern::lnExt)
+        QUADRIVO_VON_VARIABLE(wurzel, top < 0, 7, std::sqrt)
+#undef QUADRIVO_VON_VARIABLE
         case C::zahlMalVariable:
             *sp++ = top;
             if (!variable(c[1].buchstabe, r))
