@@ -17,12 +17,39 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 namespace {
 
 using termintern::blockGroesse;
 using termintern::TBefehl;
+
+// Instructions of a list that treeValues still runs in passes over blocks.
+constexpr std::size_t kurzeListe = 4;
+
+// The unchecked runs take finite values of x only: the rules take their
+// operands as finite (see termclss_rechnen.h), and an infinite or undefined
+// x goes through arithmetic that raises no flag (inf - 1, NaN + 1), where
+// the checked run gives the error of the rules.
+inline bool endlich(long double x)
+{
+    return std::fabs(x) <= std::numeric_limits<long double>::max();
+}
+
+// Whether v is infinite or undefined; for the x87 format read from the
+// exponent bits (all ones), which adds little to a loop over a curve.
+inline bool nichtEndlich(const long double& v)
+{
+    if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384) {
+        std::uint16_t oben = 0;
+        std::memcpy(&oben, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof oben);
+        return (oben & 0x7fffu) == 0x7fffu;
+    } else {
+        return !endlich(v);
+    }
+}
 
 // l - r, 0 for values equal within the tolerance (toleranz::gleich), with
 // the difference formed once: |l - r| is the distance the rule compares.
@@ -290,6 +317,35 @@ TBefehl::Code dispatchCode(const TBefehl& c)
     return C::zahl;
 }
 
+// The code of c run together with the instruction n after it (see
+// TBefehl::Code), or c's own code when the two are no such pair.
+TBefehl::Code paarCode(const TBefehl& c, const TBefehl& n)
+{
+    using C = TBefehl::Code;
+    const C eigener = dispatchCode(c);
+    if (eigener == C::variable) {
+        switch (n.code) {
+        case C::sinus:
+            return C::sinusVonVariable;
+        case C::cosinus:
+            return C::cosinusVonVariable;
+        case C::betrag:
+            return C::betragVonVariable;
+        case C::arctan:
+            return C::arctanVonVariable;
+        case C::ln:
+            return C::lnVonVariable;
+        case C::wurzel:
+            return C::wurzelVonVariable;
+        default:
+            return eigener;
+        }
+    }
+    if (eigener == C::zahl && n.code == C::malVariable)
+        return C::zahlMalVariable;
+    return eigener;
+}
+
 // Whether the program still fits the subtree b while no node anywhere has
 // been made or changed since its last full check (see
 // TAuswertungsProgramm): the nodes still linked as then are the same, with
@@ -299,6 +355,9 @@ inline bool nachLetzterPruefung(const termintern::TAuswertungsProgramm& p, const
 {
     if (!p.gueltig || p.wurzel != b || TBinTreeNode::letzterStempel() != p.stempelStand)
         return false;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 4
+#endif
     for (const auto& pruefung : p.pruefungen) {
         const TBinTreeNode* k = pruefung.knoten;
         if (k->left != pruefung.links || k->right != pruefung.rechts)
@@ -351,22 +410,21 @@ template <bool geprueft, class Variable>
     case C::name##ZahlLinks:                                                                       \
         top = op(c->zahl, top, fehler);                                                            \
         danach
-    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
     const TBefehl* c = p.befehle.data();
     // the first instruction pushes onto an empty stack: nothing to keep
-    if (c != ende) {
-        if (c->code == C::zahl) {
-            top = c->zahl;
-            ++c;
-        } else if (nurX && c->code == C::variable) {
-            top = x;
-            ++c;
-        } else if (!geprueft && c->code == C::variableHochGanz) {
-            top = hochGanzOp<false>(x, c->ganz, fehler);
-            ++c;
-        }
+    if (c->code == C::zahl) {
+        top = c->zahl;
+        ++c;
+    } else if (nurX && c->code == C::variable) {
+        top = x;
+        ++c;
+    } else if (!geprueft && c->code == C::variableHochGanz) {
+        top = hochGanzOp<false>(x, c->ganz, fehler);
+        ++c;
     }
-    for (; c != ende; ++c) {
+    // the closing instruction ends the loop (no test of the end for every
+    // instruction)
+    for (;; ++c) {
         long double r = 0;
         switch (c->code) {
         case C::zahl:
@@ -434,6 +492,37 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
+        // two instructions in one (see paarCode); the second is passed over:
+        // the variable pushed, then the function of it (nummer: the error of
+        // a value outside its domain, where `ausserhalb` holds)
+#define QUADRIVO_VON_VARIABLE(name, ausserhalb, nummer, funktion)                                  \
+    case C::name##VonVariable:                                                                     \
+        *sp++ = top;                                                                               \
+        if (!variable(c->buchstabe, top))                                                          \
+            return 0;                                                                              \
+        if (ausserhalb) {                                                                          \
+            fehlerAus = nummer;                                                                    \
+            return 0;                                                                              \
+        }                                                                                          \
+        top = funktion(top);                                                                       \
+        ++c;                                                                                       \
+        continue;
+        QUADRIVO_VON_VARIABLE(sinus, false, 0, termintern::sinExt)
+        QUADRIVO_VON_VARIABLE(cosinus, false, 0, termintern::cosExt)
+        QUADRIVO_VON_VARIABLE(betrag, false, 0, std::fabs)
+        QUADRIVO_VON_VARIABLE(arctan, false, 0, termintern::atanExt)
+        QUADRIVO_VON_VARIABLE(ln, top <= 0, 9, termintern::lnExt)
+        QUADRIVO_VON_VARIABLE(wurzel, top < 0, 7, std::sqrt)
+#undef QUADRIVO_VON_VARIABLE
+        case C::zahlMalVariable:
+            *sp++ = top;
+            if (!variable(c[1].buchstabe, r))
+                return 0;
+            top = malOp<geprueft>(c->zahl, r, fehler);
+            ++c;
+            QUADRIVO_WEITER
+        case C::ende:
+            return top;
 #if defined(__GNUC__)
         default:
             // every code comes from dispatchCode: no range test before the
@@ -446,7 +535,42 @@ template <bool geprueft, class Variable>
 #undef QUADRIVO_FEHLER_PRUEFEN
 #undef QUADRIVO_WEITER
 #undef QUADRIVO_VIER_QUELLEN
-    return top;
+}
+
+// Values within the zero tolerance and those of points with an error
+// become 0; true when one of the xs is infinite or undefined (see endlich).
+inline bool nullenUndPruefen(const long double* xs, long double* werte, const int* fehler,
+                             std::size_t anzahl)
+{
+    bool unendlich = false;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        unendlich = unendlich || nichtEndlich(xs[i]);
+        if (fehler[i] != 0 || toleranz::istNull(werte[i]))
+            werte[i] = 0;
+    }
+    return unendlich;
+}
+
+// The values and errors of the points xs[0 .. anzahl), every variable taking
+// the point's x, as treeValue(x) gives them (a value within the zero
+// tolerance is 0, and so is the value of a point with an error).
+// True when one of the xs is infinite or undefined.
+template <bool geprueft>
+bool punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, long double* werte,
+                 int* fehler, std::size_t anzahl)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const long double x = xs[i];
+        auto variable = [x](char, long double& wert) {
+            wert = x;
+            return true;
+        };
+        int f = 0;
+        werte[i] = programmLauf<geprueft>(p, x, true, variable, f);
+        fehler[i] = f;
+    }
+    // in a loop of its own, which the processor can overlap
+    return nullenUndPruefen(xs, werte, fehler, anzahl);
 }
 
 } // namespace
@@ -467,7 +591,7 @@ long double TTermTree::compute(const TBinTreeNode* b, TKindOfCompute kindOfCompu
     }
     int fehler = 0;
     long double v = 0;
-    if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar) {
+    if (kindOfCompute == TKindOfCompute::one && termintern::ausnahmenLesbar && endlich(x)) {
         // unchecked first; a flag raised (by it, or left by other code) sends
         // the point through the checked run
         v = programmWert<false>(x, fehler);
@@ -518,12 +642,17 @@ long double TTermTree::treeValue(long double x)
 {
     // The entry of the plotters and tables, called point by point: with the
     // program of the root still valid, straight to the unchecked run (as
-    // compute does, without its set-up).
+    // compute does, without its set-up). The errors are cleared first, so
+    // that x need not be kept across the call (every way clears them); x
+    // is read from its place in memory after it.
+    resetError();
+#if defined(__GNUC__)
+    __asm__("" : "+m"(x));
+#endif
     const termintern::TAuswertungsProgramm* p = programm_.get();
     if (!termintern::ausnahmenLesbar || p == nullptr || p->wurzelRelation || cancel ||
-        !(nachLetzterPruefung(*p, root) || programmPasst(root)))
+        !endlich(x) || !(nachLetzterPruefung(*p, root) || programmPasst(root)))
         return treeValue(root, x);
-    resetError();
     int fehler = 0;
     auto variable = [x](char, long double& wert) {
         wert = x;
@@ -660,7 +789,23 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.stapel.assign(p.stapelTiefe, 0.0L);
     for (TBefehl& c : p.befehle)
         c.code = dispatchCode(c);
+    // frequent pairs run as one instruction (a pair's second instruction
+    // keeps its code, which the run passes over, and starts no pair itself)
+    for (std::size_t i = 0; i + 1 < p.befehle.size(); ++i) {
+        TBefehl& c = p.befehle[i];
+        c.code = paarCode(c, p.befehle[i + 1]);
+        if (c.code != dispatchCode(c))
+            ++i;
+    }
+    // A short list runs faster in passes over whole blocks (little work per
+    // point, which the passes pipeline); a longer one point by point, its
+    // values in the unit's registers instead of going through memory at
+    // every pass.
+    p.punktweise = p.befehle.size() > kurzeListe;
     p.bloecke.clear();
+    TBefehl schluss;
+    schluss.code = TBefehl::Code::ende;
+    p.befehle.push_back(schluss);
     // The letter x takes x and every other letter y; without an x, a y keeps
     // y and the alphabetically first other letter takes x.
     p.xBuchstabe = 0;
@@ -880,28 +1025,37 @@ void TTermTree::treeValues(const TBinTreeNode* b, std::span<const long double> x
         std::fill_n(fehler.begin(), anzahl, termTreeError.number);
         return;
     }
+    // Block by block: point by point, each through the run of a single
+    // point, or in passes over the block (see programmUebersetzen).
+    // Unchecked first; a flag raised sends the block through the checked
+    // run.
     termintern::TAuswertungsProgramm& p = *programm_;
-    if (p.stapelTiefe > 1)
+    if (!p.punktweise && p.stapelTiefe > 1)
         p.bloecke.resize((p.stapelTiefe - 1) * blockGroesse);
     for (std::size_t start = 0; start < anzahl; start += blockGroesse) {
         const std::size_t m = std::min(blockGroesse, anzahl - start);
+        const long double* x = xs.data() + start;
         long double* w = werte.data() + start;
         int* f = fehler.data() + start;
-        std::fill_n(f, m, 0);
+        // true when an x was infinite or undefined
+        auto lauf = [&](auto geprueft) {
+            if (p.punktweise)
+                return punkteWerte<geprueft()>(p, x, w, f, m);
+            std::fill_n(f, m, 0);
+            blockWerte<geprueft()>(x, w, f, m);
+            return nullenUndPruefen(x, w, f, m);
+        };
         if (termintern::ausnahmenLesbar) {
-            blockWerte<false>(xs.data() + start, w, f, m);
-            if (termintern::ausnahmeAufgetreten(0)) {
-                termintern::ausnahmenLoeschen();
-                std::fill_n(f, m, 0);
-                blockWerte<true>(xs.data() + start, w, f, m);
-                termintern::ausnahmenLoeschen();
-            }
-        } else {
-            blockWerte<true>(xs.data() + start, w, f, m);
+            // an infinite or undefined x needs the checked run too (see
+            // endlich), told by the loop that ends the unchecked one
+            const bool unendlich = lauf(std::false_type{});
+            if (!unendlich && !termintern::ausnahmeAufgetreten(0))
+                continue;
+            termintern::ausnahmenLoeschen();
         }
-        for (std::size_t i = 0; i < m; ++i)
-            if (f[i] != 0 || toleranz::istNull(w[i]))
-                w[i] = 0;
+        lauf(std::true_type{});
+        if (termintern::ausnahmenLesbar)
+            termintern::ausnahmenLoeschen();
     }
 }
 
@@ -987,7 +1141,8 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         }
         return false;
     };
-    const TBefehl* const ende = p.befehle.data() + p.befehle.size();
+    // without the closing instruction
+    const TBefehl* const ende = p.befehle.data() + p.befehle.size() - 1;
     for (const TBefehl* befehl = p.befehle.data(); befehl != ende; ++befehl) {
         const TBefehl& c = *befehl;
         if constexpr (!geprueft) {

@@ -42,8 +42,9 @@ TKindOfFunction funktionsArt(std::string_view t);
 // stack of long double values, in the order in which the rules evaluate the
 // operands (left before right; a quotient's denominator first, tested for
 // zero before the numerator is evaluated). One list serves a single point
-// (treeValue) and whole blocks of points (treeValues, where every stack
-// place is a block).
+// (treeValue) and whole curves (treeValues: point by point, or for short
+// lists in passes over blocks of points, where every stack place is a
+// block).
 //
 // `pruefungen` lists the nodes whose children the program reads, with what
 // they held at compile time, each node after its parent; `blattPruefungen`
@@ -110,6 +111,18 @@ struct TBefehl {
         ln,
         wurzel,
         funktion,
+        // an instruction joined with the next one, which the run of a point
+        // passes over: a variable pushed with one of the frequent functions
+        // after it (sin(x)), a number with a variable that multiplies it
+        // (2x)
+        sinusVonVariable,
+        cosinusVonVariable,
+        betragVonVariable,
+        arctanVonVariable,
+        lnVonVariable,
+        wurzelVonVariable,
+        zahlMalVariable,
+        ende, // after the last instruction: the run ends there
     };
     Op op = Op::zahl;
     Quelle quelle = Quelle::stapel;
@@ -140,19 +153,24 @@ struct TAuswertungsProgramm {
     std::vector<BlattPruefung> blattPruefungen;
     // TBinTreeNode::letzterStempel at the last full check
     std::uint64_t stempelStand = 0;
+    // the instructions, closed by one with the code `ende`
     std::vector<TBefehl> befehle;
     // the deepest stack the instructions reach
     std::size_t stapelTiefe = 0;
     // the letters of the subtree, and the one bound to x in mode `two`
     TVarSet buchstaben;
     char xBuchstabe = 0;
-    // the stack of a single point below its top, and the stack places 1..
-    // of treeValues (place 0 is the caller's output block)
+    // whether treeValues runs the points one by one (else one pass over a
+    // block per instruction)
+    bool punktweise = false;
+    // the stack of a point below its top, and the stack places 1.. of the
+    // block passes (place 0 is the caller's output block)
     std::vector<long double> stapel;
     std::vector<long double> bloecke;
 };
 
-// Points per block of treeValues.
+// Points per block of treeValues: a block is run unchecked, and checked again
+// when it raised a flag.
 inline constexpr std::size_t blockGroesse = 256;
 
 // The value of the subtree b with every variable taking x, read by walking

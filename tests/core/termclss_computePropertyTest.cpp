@@ -175,7 +175,13 @@ protected:
 
 TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
 {
-    std::vector<long double> xs{0.0L, 1.0L, -1.0L, 2.0L, 0.5L, -0.5L, 3.0L, 1e-20L, -1e300L, 1e4000L};
+    // with x infinite or undefined too (a search that ran away), where
+    // arithmetic raises no flag that would tell the unchecked run of its
+    // error
+    constexpr long double unendlich = std::numeric_limits<long double>::infinity();
+    std::vector<long double> xs{0.0L,   1.0L,    -1.0L,  2.0L,       0.5L,      -0.5L,
+                                3.0L,   1e-20L,  -1e300L, 1e4000L,   unendlich, -unendlich,
+                                std::numeric_limits<long double>::quiet_NaN()};
     std::uniform_real_distribution<long double> verteilt(-20.0L, 20.0L);
     for (int i = 0; i < 40; ++i)
         xs.push_back(verteilt(zufall));
@@ -197,6 +203,99 @@ TEST_F(TermCompiledTest, compiledEvaluationAgreesWithTheTreeWalk)
     EXPECT_GT(gebaut, 4000);
     EXPECT_GT(gueltig, 40000);
     EXPECT_GT(fehlerhaft, 20000);
+}
+
+// A curve longer than a block is run unchecked block by block, and a block
+// where the unit reports an overflow or invalid operation is run checked
+// again: points that overflow only in a later block, or only in one of
+// several, must get their errors there, and the blocks around them their
+// unchecked values, all as the walk gives them.
+TEST_F(TermCompiledTest, curvesOverSeveralBlocksCheckTheBlocksThatOverflow)
+{
+    const char* terme[] = {"x*x", "10^(x*1000)", "x^3-2*x^2+sin(x)/x",
+                           "ln(x^2+1)*cos(2x)-arctan(x)", "1/(x^2-1)", "sqrt(x)+x^9",
+                           "exp(x)", "(x+1)/(x-1)", "x^2-x^2", "1/x"};
+    const std::size_t bloecke = 3 * termintern::blockGroesse + 17;
+    std::uniform_real_distribution<long double> verteilt(-20.0L, 20.0L);
+    std::vector<long double> xs;
+    for (std::size_t i = 0; i < bloecke; ++i)
+        xs.push_back(verteilt(zufall));
+    // extremes in the second and the last block only, and one at the end of
+    // the third
+    const std::size_t b = termintern::blockGroesse;
+    xs[b + 5] = 1e4000L;
+    xs[b + 6] = -1e4000L;
+    xs[b + 7] = 1e-4000L;
+    xs[3 * b - 1] = 1e3000L;
+    xs[3 * b + 3] = 0;
+    xs[3 * b + 4] = 1;
+    for (const char* text : terme) {
+        SCOPED_TRACE(text);
+        TTermTree baum(text);
+        baum.build();
+        ASSERT_TRUE(baum.noError());
+        int gueltig = 0;
+        int fehlerhaft = 0;
+        wieDerBaum(baum, xs, gueltig, fehlerhaft);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_GT(gueltig, 0);
+    }
+    // and the overflowing points are errors indeed
+    TTermTree quadrat("x*x");
+    quadrat.build();
+    std::vector<long double> werte(xs.size());
+    std::vector<int> fehler(xs.size());
+    quadrat.treeValues(xs, werte, fehler);
+    EXPECT_EQ(fehler[b + 5], 12);
+    EXPECT_EQ(fehler[3 * b - 1], 12);
+    EXPECT_EQ(fehler[3 * b], 0);
+}
+
+// A variable with a function after it and a number times a variable run as
+// one instruction each; they give what the same operations give one by one
+// (here the twin terms with x^1 and the factors on the right, whose
+// instructions are not joined), with values by name (checked), point by
+// point (unchecked) and over curves, errors and overflows included.
+TEST_F(TermCompiledTest, joinedInstructionsGiveWhatTheirPartsGive)
+{
+    const std::pair<const char*, const char*> zwillinge[] = {
+        {"sin(y)+cos(x)*abs(y)-arctan(x)", "sin(y^1)+cos(x^1)*abs(y^1)-arctan(x^1)"},
+        {"ln(y)*sqrt(x)+sqrt(y)/ln(x)", "ln(y^1)*sqrt(x^1)+sqrt(y^1)/ln(x^1)"},
+        {"2*y-3*x^2+0,5*y^3", "y*2-x^2*3+y^3*0,5"},
+        {"1000000000000000000000000000000*x^4-2*y", "x^4*1000000000000000000000000000000-y*2"},
+        {"sin(x)", "sin(x^1)"},
+        {"2*x", "x*2"},
+        {"7*x^5", "x^5*7"},
+    };
+    // 1e1230^4 is finite, 1e30 times it is not; 1e2000^4 is not
+    const long double werte[] = {0.75L, -0.75L, 3.0L,    -2.5L,   0.0L,
+                                 1.0L,  1e1230L, 1e2000L, -1e2000L, 40.0L};
+    for (const auto& [verbunden, einzeln] : zwillinge) {
+        SCOPED_TRACE(verbunden);
+        TTermTree a(verbunden);
+        TTermTree b(einzeln);
+        a.build();
+        b.build();
+        ASSERT_TRUE(a.noError());
+        ASSERT_TRUE(b.noError());
+        for (long double x : werte) {
+            for (long double y : werte) {
+                SCOPED_TRACE(static_cast<double>(x));
+                SCOPED_TRACE(static_cast<double>(y));
+                const long double wa = a.treeValue(x, y);
+                const long double wb = b.treeValue(x, y);
+                ASSERT_EQ(a.termTreeError.number, b.termTreeError.number);
+                if (a.noError()) {
+                    ASSERT_TRUE(gleicheBits(wa, wb));
+                }
+            }
+        }
+        std::vector<long double> xs(std::begin(werte), std::end(werte));
+        int gueltig = 0;
+        int fehlerhaft = 0;
+        wieDerBaum(a, xs, gueltig, fehlerhaft);
+        ASSERT_FALSE(HasFatalFailure());
+    }
 }
 
 // The test for whole exponents rounds to nearest instead of truncating; it
