@@ -722,6 +722,10 @@ protected:
         int anzahl_ = 0;
     };
 
+    // Draws n numbers whose values nothing depends on, so that the draws
+    // after them are those that follow a step that was left out.
+    void nachziehen(std::uint64_t n);
+
 private:
     // Toggled after every pass of the loop; the rules alternate between
     // distributing a power over a product and collecting powers.
@@ -799,9 +803,6 @@ private:
     // The random draws made so far (the limits of the loops).
     std::uint64_t zuege_ = 0;
     int ziehen(int bereich);
-    // Draws n numbers whose values nothing depends on, so that the draws
-    // after them are those that follow a step that was left out.
-    void nachziehen(std::uint64_t n);
     // Counts the steps whose outcome depends on more than the subtree they
     // work on, the switches and the state below: a loop whose end its drawn
     // limit decided, nested simplifications (each of them counts, whether

@@ -415,9 +415,6 @@ protected:
     // Off only in the tests that compare the shortcuts of gleichungUmformen
     // with the long way.
     bool umformungenAbkuerzen = true;
-    // n draws of the simplifier whose values nothing depends on, as n
-    // assOrdVer calls on leaves make them.
-    void zuegeNachholen(std::uint64_t n);
     // Multiplies e by the common denominator of its fractions; with
     // mitParameter a denominator in the parameter alone stays.
     void nennerBeseitigen(TBinTreeNode*& e, bool mitParameter = false);

@@ -151,19 +151,6 @@ void TSolveTermTree::potenzUntersuchen(TBinTreeNode*& t, bool loesen)
     }
 }
 
-namespace {
-
-// The same texts in the same places of two trees.
-bool gleicheBaeume(const TBinTreeNode* a, const TBinTreeNode* b)
-{
-    if (a == nullptr || b == nullptr)
-        return a == b;
-    return TTermTree::knotenText(a) == TTermTree::knotenText(b) &&
-           gleicheBaeume(a->left, b->left) && gleicheBaeume(a->right, b->right);
-}
-
-} // namespace
-
 void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
 {
     erledigt = false;
@@ -204,11 +191,11 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
             const std::uint64_t d = nachher.zuege - vorher.zuege;
             if (ohneLoesung && noError() && nachher.unrein == vorher.unrein &&
                 nachher.richtung == vorher.richtung && RandomErzeugt() - gezogen == d &&
-                istBlattNull(e->right) && gleicheBaeume(t, e->left)) {
+                istBlattNull(e->right) && t->compare(e->left) == 0) {
                 // exponentialgleichungLoesen: two, wurzelgleichungLoesen:
                 // one, funktionsgleichungLoesen: one such step; the root
                 // test of the exponent one draw.
-                zuegeNachholen(4 * d + 1);
+                nachziehen(4 * d + 1);
                 break;
             }
             potenzgleichungUmgeformtLoesen(e);
@@ -263,14 +250,6 @@ bool TSolveTermTree::potenzOhneLoesung(const TBinTreeNode* t)
     std::unique_ptr<TBinTreeNode> U;
     return potenzTermErkennen(t, c, a, e, U) == 0 && !potenzWurzelWert(e, c, a, w, r, negativ) &&
            noError();
-}
-
-void TSolveTermTree::zuegeNachholen(std::uint64_t n)
-{
-    TBinTreeNode* b = blattBauen("0");
-    for (std::uint64_t i = 0; i < n; ++i)
-        assOrdVer(b);
-    delete b;
 }
 
 void TSolveTermTree::loeseNachTermArt(TBinTreeNode*& t, bool loesen)
