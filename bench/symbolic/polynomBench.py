@@ -9,7 +9,8 @@ BM_solveEinzeln) and with SymPy's solveset over the reals (over the
 Interval where the line gives one), in several rounds that take the two
 sides in turn,
 and takes the median per equation and side. SymPy's cache is cleared before
-each timed solveset. Before measuring, both sides' real solutions are
+each timed solveset; its equations are formed unevaluated, so that deciding
+one (Eq(Abs(x+1), -2) is False) is part of its timed solve as of ours. Before measuring, both sides' real solutions are
 compared equation by equation (within 1e-9); a difference is reported and
 fails the run.
 
@@ -53,8 +54,12 @@ def sympy_gleichung(zeile, x):
     namen = {"x": x, "e": sympy.E, "pi": sympy.pi, "ln": sympy.log, "abs": sympy.Abs}
     gleichung, _, intervall = zeile.partition("|")
     links, rechts = gleichung.split("=")
+    # The equation is formed unevaluated: Eq would otherwise decide some
+    # equations (abs(x+1)=-2 is False) before solveset is called, outside
+    # the timed call, while ours decides them inside solve.
     eq = sympy.Eq(sympy.sympify(sympy_text(links), locals=namen, rational=True),
-                  sympy.sympify(sympy_text(rechts), locals=namen, rational=True))
+                  sympy.sympify(sympy_text(rechts), locals=namen, rational=True),
+                  evaluate=False)
     domain = sympy.S.Reals
     if intervall:
         a, b = intervall.split(";")
