@@ -204,9 +204,11 @@ void TCanvas::polyline(const std::vector<TPoint>& punkte)
             // A step to a neighbouring pixel inside the picture (the most
             // frequent piece of a curve) sets just its two ends, as the
             // line would.
-            if (std::abs(b.x - a.x) <= 1 && std::abs(b.y - a.y) <= 1 && a.x >= 0 &&
-                a.x < feld.breite && a.y >= 0 && a.y < feld.hoehe && b.x >= 0 &&
-                b.x < feld.breite && b.y >= 0 && b.y < feld.hoehe) {
+            // (both ends are tested inside first: the distance of two far
+            // ends does not fit an int)
+            if (a.x >= 0 && a.x < feld.breite && a.y >= 0 && a.y < feld.hoehe && b.x >= 0 &&
+                b.x < feld.breite && b.y >= 0 && b.y < feld.hoehe && std::abs(b.x - a.x) <= 1 &&
+                std::abs(b.y - a.y) <= 1) {
                 feld.bits[a.y * feld.zeile + a.x] = farbe;
                 feld.bits[b.y * feld.zeile + b.x] = farbe;
                 continue;
