@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -448,7 +449,7 @@ protected:
         if (anzeige != nullptr)
             anzeige->ankreuzen(name, an);
     }
-    void regelZeile(const std::string& text);
+    void regelZeile(std::string text);
     // t.derive in the object's number form; without its rule lines while
     // they would be thrown away (ohneNeueRegelZeilen).
     void ableiten(TDiffTermTree& t);
@@ -489,7 +490,7 @@ protected:
     // Curve sketching, step by step.
     bool nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li, long double re,
                               std::unique_ptr<TSortListe>& nullstellen,
-                              std::unique_ptr<TTPunkt>& yAchsenPunkt);
+                              std::optional<long double>& yAchsenAbschnitt);
     // The candidates of one derivative (algebraically or by Newton with the
     // next derivative), with their lines; nr is 1 or 2.
     std::unique_ptr<TSortListe> kandidatenSuchen(int nr, TDiffTermTree& ableitung,

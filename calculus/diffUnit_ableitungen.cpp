@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,31 @@ long double steigungsWinkel(long double m)
     return a;
 }
 
+// The names of the derivative edits and their check boxes, made once: the
+// names are longer than a short string holds, and the sketch sets them on
+// every run.
+const std::string ableitungsEdit[3] = {"LabeledEditAbleitung1", "LabeledEditAbleitung2",
+                                       "LabeledEditAbleitung3"};
+const std::string ableitungsBox[3] = {"CheckBoxAbleitung1", "CheckBoxAbleitung2",
+                                      "CheckBoxAbleitung3"};
+const std::string bitteWarten = "Bitte warten";
+
+// Whether the tree b has more than grenze nodes; counts no further.
+bool mehrKnotenAls(const TBinTreeNode* b, int& grenze)
+{
+    if (b == nullptr)
+        return false;
+    if (--grenze < 0)
+        return true;
+    return mehrKnotenAls(b->left, grenze) || mehrKnotenAls(b->right, grenze);
+}
+
+bool zuGrossZumAbleiten(const TDiffTermTree& t)
+{
+    int grenze = TDiffTermTree::maxKnoten;
+    return mehrKnotenAls(t.root, grenze);
+}
+
 void ersteVariableSetzen(TDiffTermTree& t)
 {
     t.loesungsVariableInit();
@@ -38,11 +65,11 @@ void ersteVariableSetzen(TDiffTermTree& t)
 
 }  // namespace
 
-void TDiffMethoden::regelZeile(const std::string& text)
+void TDiffMethoden::regelZeile(std::string text)
 {
     if (regelnVerwerfen)
         return;
-    regelliste.insertLast(new TString(text));
+    regelliste.insertLast(new TString(std::move(text)));
 }
 
 void TDiffMethoden::ableiten(TDiffTermTree& t)
@@ -71,39 +98,39 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
     erste.clear();
     zweite.clear();
     dritte.clear();
-    textSetzen("LabeledEditAbleitung1", "Bitte warten");
+    textSetzen(ableitungsEdit[0], bitteWarten);
     if (maxOrd < 2)
-        ankreuzen("CheckBoxAbleitung2", false);
+        ankreuzen(ableitungsBox[1], false);
     else
-        textSetzen("LabeledEditAbleitung2", "Bitte warten");
+        textSetzen(ableitungsEdit[1], bitteWarten);
     if (maxOrd < 3)
-        ankreuzen("CheckBoxAbleitung3", false);
+        ankreuzen(ableitungsBox[2], false);
     else
-        textSetzen("LabeledEditAbleitung3", "Bitte warten");
+        textSetzen(ableitungsEdit[2], bitteWarten);
     funktionsVariableFestlegen(t);
 
     ersterTermTree.reset(t.copy());
     ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
         melden("Fehler bei der 1.Ableitung: " + ersterTermTree->getErrorText());
-        ankreuzen("CheckBoxAbleitung1", false);
-        ankreuzen("CheckBoxAbleitung2", false);
-        ankreuzen("CheckBoxAbleitung3", false);
+        ankreuzen(ableitungsBox[0], false);
+        ankreuzen(ableitungsBox[1], false);
+        ankreuzen(ableitungsBox[2], false);
         return false;
     }
     if (anzeige != nullptr && anzeige->sichtbar("GroupBoxBruch") &&
         anzeige->angekreuzt("RadioButtonBruchJa"))
         ersterTermTree->inQuotientenUmwandeln(TExponentenTyp::negativGanz);
     erste = ersterTermTree->gettermstring(zahlDarstellung);
-    textSetzen("LabeledEditAbleitung1", erste);
+    textSetzen(ableitungsEdit[0], erste);
     using B = TBerechnungAnalysis;
     const bool anhaengen = berechnungAnalysis >= B::berechneUntersuchung &&
                            berechnungAnalysis <= B::berechneWendetangentenNumerisch;
     regellisteUebernehmen(ersterTermTree->diffRegelListe, anhaengen, "");
 
-    if (ersterTermTree->count() > TDiffTermTree::maxKnoten || maxOrd < 2) {
-        ankreuzen("CheckBoxAbleitung2", false);
-        ankreuzen("CheckBoxAbleitung3", false);
+    if (zuGrossZumAbleiten(*ersterTermTree) || maxOrd < 2) {
+        ankreuzen(ableitungsBox[1], false);
+        ankreuzen(ableitungsBox[2], false);
         return true;
     }
     zweiterTermTree = naechsteAbleitung(*ersterTermTree);
@@ -112,10 +139,10 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return false;
     }
     zweite = zweiterTermTree->gettermstring(zahlDarstellung);
-    textSetzen("LabeledEditAbleitung2", zweite);
+    textSetzen(ableitungsEdit[1], zweite);
 
-    if (zweiterTermTree->count() > TDiffTermTree::maxKnoten || maxOrd < 3) {
-        ankreuzen("CheckBoxAbleitung3", false);
+    if (zuGrossZumAbleiten(*zweiterTermTree) || maxOrd < 3) {
+        ankreuzen(ableitungsBox[2], false);
         return true;
     }
     dritterTermTree = naechsteAbleitung(*zweiterTermTree);
@@ -124,7 +151,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return false;
     }
     dritte = dritterTermTree->gettermstring(zahlDarstellung);
-    textSetzen("LabeledEditAbleitung3", dritte);
+    textSetzen(ableitungsEdit[2], dritte);
     return true;
 }
 

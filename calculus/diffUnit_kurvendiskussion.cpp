@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,9 +33,12 @@ TTPunkt* punktN(TListe& l, int i)
     return static_cast<TTPunkt*>(l.getElemN(i));
 }
 
-// Appends the nodes of l to the end of ziel, in their order.
+// Appends the nodes of l (when there is one) to the end of ziel, in their
+// order.
 void anhaengen(TSortListe& ziel, std::unique_ptr<TSortListe> l)
 {
+    if (l == nullptr)
+        return;
     TListe* roh = l.release();
     ziel.concat(roh);
     delete roh;
@@ -65,10 +69,11 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     zweite.clear();
     dritte.clear();
 
-    auto nullstellen = std::make_unique<TSortListe>();
-    std::unique_ptr<TTPunkt> yAchsenPunkt;
+    // (lists and points are made where they are filled)
+    std::unique_ptr<TSortListe> nullstellen;
+    std::optional<long double> yAchsenAbschnitt;
     if (diskussion == TDiskussion::vollstaendig &&
-        !nullstellenUndYAchse(t, numerisch, li, re, nullstellen, yAchsenPunkt))
+        !nullstellenUndYAchse(t, numerisch, li, re, nullstellen, yAchsenAbschnitt))
         return false;
 
     regelZeile("");
@@ -98,19 +103,22 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
     TDiffTermTree* f2 = zweite.empty() ? nullptr : zweiterTermTree.get();
     TDiffTermTree* f3 = dritte.empty() ? nullptr : dritterTermTree.get();
 
-    auto extrema = std::make_unique<TSortListe>();
+    std::unique_ptr<TSortListe> extrema;
     if (diskussion != TDiskussion::nurWendepunkte) {
         extrema = kandidatenSuchen(1, *ersterTermTree, f2, numerisch, li, re);
         extremaKlassifizieren(t, *extrema, numerisch, f2 != nullptr, anwendbar);
+    } else {
+        extrema = std::make_unique<TSortListe>();
     }
-    auto wendestellen = std::make_unique<TSortListe>();
+    std::unique_ptr<TSortListe> wendestellen;
     if (!nurExtrema && f2 != nullptr) {
         wendestellen = kandidatenSuchen(2, *f2, f3, numerisch, li, re);
         wendepunkteKlassifizieren(t, *wendestellen, *extrema, anwendbar);
     }
 
-    if (yAchsenPunkt != nullptr)
-        punkte->insertLast(yAchsenPunkt.release());
+    if (yAchsenAbschnitt.has_value())
+        punkte->insertLast(
+            new TTPunkt(TVektorR2{0, *yAchsenAbschnitt}, TPunktArt::SchnittpunktYAchse, clBlue));
     anhaengen(*punkte, std::move(nullstellen));
     anhaengen(*punkte, std::move(extrema));
     if (f2 != nullptr)
@@ -120,7 +128,7 @@ bool TDiffMethoden::kurvendiskussion(TDiffTermTree& t, TDiskussion diskussion, b
 
 bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long double li,
                                          long double re, std::unique_ptr<TSortListe>& nullstellen,
-                                         std::unique_ptr<TTPunkt>& yAchsenPunkt)
+                                         std::optional<long double>& yAchsenAbschnitt)
 {
     bool gemeldet = false;
     if (numerisch) {
@@ -152,8 +160,7 @@ bool TDiffMethoden::nullstellenUndYAchse(TDiffTermTree& t, bool numerisch, long 
 
     long double y0 = 0;
     if (funktionsWertBei(t, 0, y0)) {
-        yAchsenPunkt = std::make_unique<TTPunkt>(TVektorR2{0, y0}, TPunktArt::SchnittpunktYAchse,
-                                                 clBlue);
+        yAchsenAbschnitt = y0;
         regelZeile("");
         regelZeile("Den Schnittpunkt mit der y-Achse erhält man durch Berechnung des "
                    "Funktionswertes an der Stelle 0");

@@ -78,6 +78,44 @@ TEST(Ableitungen, LargeDerivativeStopsTheChain)
     EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung2"));
 }
 
+// The chain goes on from a derivative of up to 100 nodes and stops after
+// one of more. Term trees have an odd number of nodes, so 99 and 101 are
+// the two sides of the limit.
+TEST(Ableitungen, TheChainStopsJustPastOneHundredNodes)
+{
+    std::string potenzen = "x^2";
+    for (int k = 3; k <= 25; ++k)
+        potenzen += "+x^" + std::to_string(k);
+    struct Fall {
+        std::string term;
+        int ersteKnoten;
+        bool zweite;
+        int zweiteKnoten;
+        bool dritte;
+    };
+    const Fall faelle[] = {
+        {potenzen + "+x^26", 99, true, 97, true},
+        {potenzen + "+x^27", 101, false, 0, false},
+        {potenzen + "+sin(x)", 99, true, 101, false},
+    };
+    for (const Fall& f : faelle) {
+        TDiffMethoden m;
+        Tab tab;
+        m.anzeige = &tab;
+        std::string a1, a2, a3;
+        ASSERT_TRUE(m.ableitungen(*baum(f.term), 3, a1, a2, a3)) << f.term;
+        EXPECT_EQ(TBinTreeNode::count(m.ersterTermTree->root), f.ersteKnoten) << f.term;
+        EXPECT_EQ(!a2.empty(), f.zweite) << f.term;
+        EXPECT_EQ(!a3.empty(), f.dritte) << f.term;
+        if (f.zweite) {
+            EXPECT_EQ(TBinTreeNode::count(m.zweiterTermTree->root), f.zweiteKnoten) << f.term;
+        }
+        if (!f.dritte) {
+            EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung3")) << f.term;
+        }
+    }
+}
+
 // The next derivative of a derivative 0 is a copy of it when no rule lines
 // are wanted; it must be what deriving the copy gives: the term in both
 // number forms, the tree, errors, switches, rule lines, and the draws of
