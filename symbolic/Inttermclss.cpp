@@ -156,8 +156,11 @@ void TIntTermTree::regelZeile(std::string zeile)
 
 void TIntTermTree::zeilenEntfernen(int anzahl)
 {
-    while (intRegelliste.count() > anzahl)
-        intRegelliste.deleteLast();
+    // The tail is cut off at once (removing the last line one by one walks
+    // the list from its head every time); the cursor stands at the end
+    // afterwards either way.
+    if (intRegelliste.count() > anzahl)
+        delete intRegelliste.cutLast(anzahl);
 }
 
 bool TIntTermTree::enthaeltToken(const TBinTreeNode* b, const std::string& token)
@@ -331,14 +334,14 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                     umformungsfehler = simpTermTreeError.number != 0;
             }
             const std::string t = text(root);
-            if (t != ausgangsText) {
-                regelZeile("Umformung und Aufleiten von " + t + ":");
+            if (t != ausgangsText)
                 umgeformt[versuch] = t;
-            } else {
-                regelZeile("Aufleiten von " + t + ":");
-            }
+            // (a repeated second attempt loses to the first, whose lines
+            // are kept without the heading it would add)
             if (versuch == 1 && erfolg[0] && zweiterVersuchWiederholt(erster))
                 break;
+            regelZeile((t != ausgangsText ? "Umformung und Aufleiten von " : "Aufleiten von ") + t +
+                       ":");
             const bool bereit = noError() && root != nullptr;
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);
