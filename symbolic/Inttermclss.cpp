@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -295,6 +296,11 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     diffRegelListe.clear();
 
     const TArbeitsBudget budget(*this);
+    // The rules show the same parts several times (the integrand in a
+    // heading and a rule's line, a result in its line and as the answer).
+    std::optional<TAnzeigenMerken> anzeigen;
+    if (anzeigenMerkenNutzen)
+        anzeigen.emplace(*this);
     std::unique_ptr<TBinTreeNode> startBaum(root->copy());
     try {
         const std::string ausgangsText = text(root);

@@ -61,6 +61,8 @@ struct TIntTermTreePruefer {
     // The simplifier does every step again instead of taking results it
     // remembered.
     void ohneGemerkteErgebnisse() { baum.teilergebnisseNutzen = false; }
+    // Every display text is made anew.
+    void ohneGemerkteAnzeigen() { baum.anzeigenMerkenNutzen = false; }
     static auto kehrwert() { return &TIntTermTree::kehrwertWinkelfunktion; }
     static auto kehrwertCosh() { return &TIntTermTree::kehrwertCosh; }
     static auto wurzel() { return &TIntTermTree::wurzelIntegral; }
@@ -624,6 +626,48 @@ TEST(IntegrateRememberedResults, TakingRememberedResultsChangesNothing)
     }
 }
 
+
+// The texts of the step lines: a text made before for the same subtree in
+// the same state is taken again while integrate runs, within its budget.
+// Nothing shows it: not the result, the lines, the error or the draws, nor
+// the work counted against the budget, which decides where a hard integrand
+// is given up. Its conversion must have drawn nothing: the loops of passes
+// a drawing conversion runs take steps they remembered meanwhile and count
+// less work the next time (x^(-3), 1/x^2, sqrt(4-x^2) show that).
+TEST(IntegrateRememberedResults, TakingRememberedTextsChangesNothingNorTheWork)
+{
+    auto ergebnis = [](const std::string& term, bool erstPartiell, bool merken) {
+        RandomSeed(5);
+        TIntTermTreePruefer p(term);
+        if (!merken)
+            p.ohneGemerkteAnzeigen();
+        std::string umgeformt;
+        const std::uint64_t vorher = RandomErzeugt();
+        p.baum.integrate(true, erstPartiell, bruch, umgeformt);
+        std::vector<std::string> e{p.baum.getterm(bruch), umgeformt,
+                                   std::to_string(p.baum.intTermTreeError.number),
+                                   std::to_string(RandomErzeugt() - vorher),
+                                   std::to_string(p.baum.arbeitsSchritte()),
+                                   std::to_string(static_cast<double>(Random()))};
+        for (int i = 0; i < p.baum.intRegelliste.count(); ++i)
+            e.push_back(static_cast<const TString*>(p.baum.intRegelliste.getElemN(i))->getValue());
+        return e;
+    };
+    std::vector<std::string> terme(wiederholungsTerme().begin(), wiederholungsTerme().end());
+    for (const char* term : {"x^(-3)", "1/x^2", "(3*x-1)^4", "1/(2*x+1)", "x^3*e^x",
+                             "(2*x+3)/(x^2+2*x+2)", "x^2/(x^2+4)", "1/sqrt(1-x^2)",
+                             "sqrt(4-x^2)", "1/cos(2*x+1)", "(x^3+1)/(x^2+1)", "sin(x)*cos(x)^3"})
+        terme.push_back(term);
+    std::mt19937 zufall(37);
+    for (int i = 0; i < 60; ++i)
+        terme.push_back(zufallsIntegrand(zufall));
+    for (const std::string& term : terme) {
+        for (const bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(term + (erstPartiell ? " partiell zuerst" : ""));
+            EXPECT_EQ(ergebnis(term, erstPartiell, true), ergebnis(term, erstPartiell, false));
+        }
+    }
+}
 
 // The degree test of a subtree, asked again on the same subtree, gives its
 // remembered answer with the draws and work of the first: only in the same
