@@ -7,7 +7,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -22,24 +21,25 @@ TOption seitenOption()
     return o;
 }
 
-// Counts the nodes of b, stopping once more than grenze are found.
-int knotenZaehlen(const TBinTreeNode* b, int grenze)
+// Counts down rest for the nodes of b, stopping at 0: the left operands by
+// recursion, the right ones in the loop (the recursion is no deeper than
+// the nodes counted).
+void knotenAbzaehlen(const TBinTreeNode* b, int& rest)
 {
-    if (b == nullptr)
-        return 0;
-    int anzahl = 1;
-    std::vector<const TBinTreeNode*> offen{b};
-    while (!offen.empty() && anzahl <= grenze) {
-        const TBinTreeNode* n = offen.back();
-        offen.pop_back();
-        for (const TBinTreeNode* kind : {n->left, n->right}) {
-            if (kind != nullptr) {
-                ++anzahl;
-                offen.push_back(kind);
-            }
-        }
+    while (b != nullptr && rest > 0) {
+        --rest;
+        if (b->left != nullptr)
+            knotenAbzaehlen(b->left, rest);
+        b = b->right;
     }
-    return anzahl;
+}
+
+// b has more than grenze nodes.
+bool mehrKnotenAls(const TBinTreeNode* b, int grenze)
+{
+    int rest = grenze + 1;
+    knotenAbzaehlen(b, rest);
+    return rest == 0;
 }
 
 } // namespace
@@ -273,7 +273,7 @@ bool TIntTermTree::eingabePruefen()
         fehler = fehlerGleichung;
     else if (varCount(bezeichnerSet) == 25)
         fehler = fehlerKeinBuchstabeFrei;
-    else if (knotenZaehlen(root, maxKnoten) > maxKnoten)
+    else if (mehrKnotenAls(root, maxKnoten))
         fehler = fehlerZuVieleKnoten;
     intFehler(fehler);
     return fehler == 0;
