@@ -564,14 +564,15 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     const auto form = static_cast<std::size_t>(zahlDarstellung == TZahlDarstellung::alsBruch ? 0
                                                                                              : 1);
     bool merkbar = false;
-    if (anzeigenMerken_ > 0 && laufTiefe_ == 0 && budgetLaeufe_ == 0 && gesund() &&
-        rekursionsTiefe_ < maxFixpunktTiefe) {
+    if (anzeigenMerken_ > 0 && laufTiefe_ == 0 && (budgetLaeufe_ == 0 || !zuGrossGewesen_) &&
+        gesund() && rekursionsTiefe_ < maxFixpunktTiefe) {
         anzeigeSchluessel_.clear();
         std::size_t knoten = maxFixpunktKnoten;
         merkbar = anzeigeSchluesselBilden(b, knoten);
         if (merkbar) {
             if (TAnzeige* a = bekannteAnzeige(inBruchUmwandeln)) {
                 nachziehen(a->zuege);
+                arbeitsSchritte_ += a->arbeit;
                 if (a->richtungGelesen)
                     ++richtungGelesen_;
                 if (!a->textGemacht[form]) {
@@ -585,6 +586,9 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     const std::uint64_t unreinVorher = unreineSchritte_;
     const std::uint64_t zuegeVorher = zuege_;
     const std::uint64_t richtungVorher = richtungGelesen_;
+    const std::uint64_t arbeitVorher = arbeitsSchritte_;
+    const std::uint64_t zufallVorher = RandomErzeugt();
+    const std::uint64_t fragenVorher = produktformFragen_;
     // Showing a term reports nothing: an error that a rule meets on the
     // display copy is not kept.
     const TError fehler = simpTermTreeError;
@@ -601,12 +605,20 @@ std::string TSimpTermTree::getterm(const TBinTreeNode* b, bool inBruchUmwandeln,
     } catch (const std::bad_alloc&) {
         text.clear();
     }
-    if (merkbar && vollstaendig && c != nullptr && unreineSchritte_ == unreinVorher && gesund()) {
+    // (under a budget only copies that can be taken there are kept)
+    const bool ohneGedaechtnis = zuege_ == zuegeVorher && RandomErzeugt() == zufallVorher &&
+                                 produktformFragen_ == fragenVorher;
+    if (merkbar && vollstaendig && c != nullptr && unreineSchritte_ == unreinVorher && gesund() &&
+        (budgetLaeufe_ == 0 || ohneGedaechtnis)) {
         TAnzeige a;
         a.zustand = passZustand(TSchritt::anzeige);
         a.richtungGelesen = richtungGelesen_ != richtungVorher;
         a.richtung = rueckwaerts;
         a.inBruchUmwandeln = inBruchUmwandeln;
+        a.imBudget = budgetLaeufe_ > 0;
+        a.ohneGedaechtnis = ohneGedaechtnis;
+        a.knotenGrenze = knotenGrenze_;
+        a.arbeit = a.imBudget ? arbeitsSchritte_ - arbeitVorher : 0;
         a.zuege = zuege_ - zuegeVorher;
         a.schluessel = anzeigeSchluessel_;
         a.kopie.reset(c);
@@ -641,10 +653,18 @@ bool TSimpTermTree::anzeigeSchluesselBilden(const TBinTreeNode* b, std::size_t& 
 TSimpTermTree::TAnzeige* TSimpTermTree::bekannteAnzeige(bool inBruchUmwandeln)
 {
     const std::uint32_t zustand = passZustand(TSchritt::anzeige);
-    for (TAnzeige& a : anzeigen_)
-        if (a.zustand == zustand && a.inBruchUmwandeln == inBruchUmwandeln &&
-            (!a.richtungGelesen || a.richtung == rueckwaerts) && a.schluessel == anzeigeSchluessel_)
-            return &a;
+    const bool imBudget = budgetLaeufe_ > 0;
+    for (TAnzeige& a : anzeigen_) {
+        if (a.zustand != zustand || a.inBruchUmwandeln != inBruchUmwandeln ||
+            a.imBudget != imBudget || (a.richtungGelesen && a.richtung != rueckwaerts) ||
+            a.schluessel != anzeigeSchluessel_)
+            continue;
+        // (see TAnzeige)
+        if (imBudget && (!a.ohneGedaechtnis || a.knotenGrenze != knotenGrenze_ ||
+                         arbeitsSchritte_ + a.arbeit > arbeitsGrenze_))
+            return nullptr;
+        return &a;
+    }
     return nullptr;
 }
 

@@ -855,6 +855,8 @@ private:
     };
     static constexpr std::size_t maxProduktformen = 32;
     std::vector<TProduktform> produktformen_;
+    // How often a product form was asked for (see TAnzeige).
+    std::uint64_t produktformFragen_ = 0;
     std::size_t naechsteProduktform_ = 0;
     // Results of steps that changed their subtree (the steps of TFixpunkt,
     // and whole simplifications, nested or not), under the same conditions
@@ -903,11 +905,26 @@ private:
     // the same subtree in the same state is converted to the same copy with
     // as many draws. The conversions do not depend on the number form; the
     // texts of the copy are kept per number form once made.
+    // While a budget runs, the work of a conversion counts as well, and it
+    // depends on what the remembered steps of the tree hold where the
+    // conversion asks them. A copy is taken there only when its conversion
+    // drew no random number (every loop of passes draws its limit first, and
+    // a remembered step taken makes its draws again) and asked for no
+    // remembered product form: its work then depends on the subtree and the
+    // state alone. It is taken with that work counted again, within the
+    // same node limit and only where the work stays within the limit of the
+    // budget (the conversion would not have been cut short).
     struct TAnzeige {
         std::uint32_t zustand = 0;
         bool richtungGelesen = false;
         bool richtung = false;
         bool inBruchUmwandeln = false;
+        // made while a budget ran, by a conversion that neither drew nor
+        // asked for a product form
+        bool imBudget = false;
+        bool ohneGedaechtnis = false;
+        int knotenGrenze = 0;
+        std::uint64_t arbeit = 0;
         std::uint64_t zuege = 0;
         std::string schluessel;
         std::unique_ptr<TBinTreeNode> kopie;

@@ -288,6 +288,7 @@ std::shared_ptr<const TBinTreeNode> TSimpTermTree::produktformKopie(const TBinTr
 {
     if (quotientVergleiche_ >= maxQuotientVergleiche)
         return nullptr;
+    ++produktformFragen_;
     struct TVergleich {
         explicit TVergleich(int& z) : zaehler(z) { ++zaehler; }
         ~TVergleich() { --zaehler; }

@@ -6,7 +6,7 @@
 
 #include <memory>
 #include <new>
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -21,24 +21,25 @@ TOption seitenOption()
     return o;
 }
 
-// Counts the nodes of b, stopping once more than grenze are found.
-int knotenZaehlen(const TBinTreeNode* b, int grenze)
+// Counts down rest for the nodes of b, stopping at 0: the left operands by
+// recursion, the right ones in the loop (the recursion is no deeper than
+// the nodes counted).
+void knotenAbzaehlen(const TBinTreeNode* b, int& rest)
 {
-    if (b == nullptr)
-        return 0;
-    int anzahl = 1;
-    std::vector<const TBinTreeNode*> offen{b};
-    while (!offen.empty() && anzahl <= grenze) {
-        const TBinTreeNode* n = offen.back();
-        offen.pop_back();
-        for (const TBinTreeNode* kind : {n->left, n->right}) {
-            if (kind != nullptr) {
-                ++anzahl;
-                offen.push_back(kind);
-            }
-        }
+    while (b != nullptr && rest > 0) {
+        --rest;
+        if (b->left != nullptr)
+            knotenAbzaehlen(b->left, rest);
+        b = b->right;
     }
-    return anzahl;
+}
+
+// b has more than grenze nodes.
+bool mehrKnotenAls(const TBinTreeNode* b, int grenze)
+{
+    int rest = grenze + 1;
+    knotenAbzaehlen(b, rest);
+    return rest == 0;
 }
 
 } // namespace
@@ -156,8 +157,11 @@ void TIntTermTree::regelZeile(std::string zeile)
 
 void TIntTermTree::zeilenEntfernen(int anzahl)
 {
-    while (intRegelliste.count() > anzahl)
-        intRegelliste.deleteLast();
+    // The tail is cut off at once (removing the last line one by one walks
+    // the list from its head every time); the cursor stands at the end
+    // afterwards either way.
+    if (intRegelliste.count() > anzahl)
+        delete intRegelliste.cutLast(anzahl);
 }
 
 bool TIntTermTree::enthaeltToken(const TBinTreeNode* b, const std::string& token)
@@ -269,7 +273,7 @@ bool TIntTermTree::eingabePruefen()
         fehler = fehlerGleichung;
     else if (varCount(bezeichnerSet) == 25)
         fehler = fehlerKeinBuchstabeFrei;
-    else if (knotenZaehlen(root, maxKnoten) > maxKnoten)
+    else if (mehrKnotenAls(root, maxKnoten))
         fehler = fehlerZuVieleKnoten;
     intFehler(fehler);
     return fehler == 0;
@@ -292,6 +296,11 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     diffRegelListe.clear();
 
     const TArbeitsBudget budget(*this);
+    // The rules show the same parts several times (the integrand in a
+    // heading and a rule's line, a result in its line and as the answer).
+    std::optional<TAnzeigenMerken> anzeigen;
+    if (anzeigenMerkenNutzen)
+        anzeigen.emplace(*this);
     std::unique_ptr<TBinTreeNode> startBaum(root->copy());
     try {
         const std::string ausgangsText = text(root);
@@ -331,14 +340,14 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                     umformungsfehler = simpTermTreeError.number != 0;
             }
             const std::string t = text(root);
-            if (t != ausgangsText) {
-                regelZeile("Umformung und Aufleiten von " + t + ":");
+            if (t != ausgangsText)
                 umgeformt[versuch] = t;
-            } else {
-                regelZeile("Aufleiten von " + t + ":");
-            }
+            // (a repeated second attempt loses to the first, whose lines
+            // are kept without the heading it would add)
             if (versuch == 1 && erfolg[0] && zweiterVersuchWiederholt(erster))
                 break;
+            regelZeile((t != ausgangsText ? "Umformung und Aufleiten von " : "Aufleiten von ") + t +
+                       ":");
             const bool bereit = noError() && root != nullptr;
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);

@@ -287,6 +287,9 @@ private:
     bool gradPruefungFehler = false;
     // Off in tests that compare with the second attempt run in full.
     bool wiederholungAuslassen = true;
+    // integrate lets getterm take display texts it made before (see
+    // TAnzeigenMerken); off in tests that compare with making every text.
+    bool anzeigenMerkenNutzen = true;
 
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -61,6 +62,8 @@ struct TIntTermTreePruefer {
     // The simplifier does every step again instead of taking results it
     // remembered.
     void ohneGemerkteErgebnisse() { baum.teilergebnisseNutzen = false; }
+    // Every display text is made anew.
+    void ohneGemerkteAnzeigen() { baum.anzeigenMerkenNutzen = false; }
     static auto kehrwert() { return &TIntTermTree::kehrwertWinkelfunktion; }
     static auto kehrwertCosh() { return &TIntTermTree::kehrwertCosh; }
     static auto wurzel() { return &TIntTermTree::wurzelIntegral; }
@@ -543,10 +546,13 @@ TEST(IntegrateFormsProperty, TheDerivativeOfTheAntiderivativeIsTheIntegrand)
 
 // What an integrate leaves: the antiderivative in both notations, the
 // rewritten integrand, the error, every step line, and where the random
-// generator stands (its count and the next draw).
+// generator stands (its count and the next draw); with mitArbeit also the
+// work counted against its budget.
 std::vector<std::string> integrateErgebnis(const std::string& term, bool erstPartiell, bool lnAbs,
                                            bool zweitenVersuchRechnen,
-                                           bool ohneGemerkteErgebnisse = false)
+                                           bool ohneGemerkteErgebnisse = false,
+                                           bool ohneGemerkteAnzeigen = false,
+                                           bool mitArbeit = false)
 {
     RandomSeed(3);
     TIntTermTreePruefer p(term);
@@ -554,6 +560,8 @@ std::vector<std::string> integrateErgebnis(const std::string& term, bool erstPar
         p.zweitenVersuchRechnen();
     if (ohneGemerkteErgebnisse)
         p.ohneGemerkteErgebnisse();
+    if (ohneGemerkteAnzeigen)
+        p.ohneGemerkteAnzeigen();
     std::string umgeformt;
     const std::uint64_t vorher = RandomErzeugt();
     p.baum.integrate(lnAbs, erstPartiell, bruch, umgeformt);
@@ -562,6 +570,8 @@ std::vector<std::string> integrateErgebnis(const std::string& term, bool erstPar
                                p.baum.getErrorText(),
                                std::to_string(RandomErzeugt() - vorher),
                                std::to_string(static_cast<double>(Random()))};
+    if (mitArbeit)
+        e.push_back(std::to_string(p.baum.arbeitsSchritte()));
     for (int i = 0; i < p.baum.intRegelliste.count(); ++i)
         e.push_back(static_cast<const TString*>(p.baum.intRegelliste.getElemN(i))->getValue());
     return e;
@@ -603,27 +613,56 @@ TEST(IntegrateSecondAttempt, LeavingOutTheRepetitionChangesNothing)
 // Nothing of the result, the lines or the draws that follow shows it; the
 // same table, the rational integrands of a school book page, and random
 // integrands.
-TEST(IntegrateRememberedResults, TakingRememberedResultsChangesNothing)
+// The table above, the given integrands and sixty random ones, each
+// integrated with and without partial integration first: the way that
+// takes what it remembered (kurz) leaves what the long way leaves.
+void wieDerLangeWeg(std::initializer_list<const char*> weitere, unsigned saat,
+                    const std::function<std::vector<std::string>(const std::string&, bool, bool)>&
+                        ergebnis)
 {
     std::vector<std::string> terme(wiederholungsTerme().begin(), wiederholungsTerme().end());
-    for (const char* term : {"(2*x+3)/(x^2+2*x+2)", "x^2/(x^2+4)", "x^3*e^x", "x^2*e^x",
-                             "(x^4+2*x)/(x^2-1)", "(5*x-3)/(x^2-2*x-3)", "(x^3-2*x+7)/(x+3)",
-                             "x*(2*x-1)^4", "x^2*(x^3+2)^2", "(4*x^2+1)/(2*x-1)", "1/x^2",
-                             "x^(-3)", "1/(x^2+2*x+2)", "(x+1)/(x^2+2*x+5)^2", "3/(x^2-9)",
-                             "2/(x+1)+x/(x^2+1)", "(x^2+3)/(x^2+1)+1/(2*x-1)^2"})
-        terme.push_back(term);
-    std::mt19937 zufall(31);
+    terme.insert(terme.end(), weitere.begin(), weitere.end());
+    std::mt19937 zufall(saat);
     for (int i = 0; i < 60; ++i)
         terme.push_back(zufallsIntegrand(zufall));
     for (const std::string& term : terme) {
         for (const bool erstPartiell : {true, false}) {
             SCOPED_TRACE(term + (erstPartiell ? " partiell zuerst" : ""));
-            EXPECT_EQ(integrateErgebnis(term, erstPartiell, true, false),
-                      integrateErgebnis(term, erstPartiell, true, false, true));
+            EXPECT_EQ(ergebnis(term, erstPartiell, true), ergebnis(term, erstPartiell, false));
         }
     }
 }
 
+TEST(IntegrateRememberedResults, TakingRememberedResultsChangesNothing)
+{
+    wieDerLangeWeg({"(2*x+3)/(x^2+2*x+2)", "x^2/(x^2+4)", "x^3*e^x", "x^2*e^x",
+                    "(x^4+2*x)/(x^2-1)", "(5*x-3)/(x^2-2*x-3)", "(x^3-2*x+7)/(x+3)",
+                    "x*(2*x-1)^4", "x^2*(x^3+2)^2", "(4*x^2+1)/(2*x-1)", "1/x^2", "x^(-3)",
+                    "1/(x^2+2*x+2)", "(x+1)/(x^2+2*x+5)^2", "3/(x^2-9)", "2/(x+1)+x/(x^2+1)",
+                    "(x^2+3)/(x^2+1)+1/(2*x-1)^2"},
+                   31, [](const std::string& term, bool erstPartiell, bool kurz) {
+                       return integrateErgebnis(term, erstPartiell, true, false, !kurz);
+                   });
+}
+
+
+// The texts of the step lines: a text made before for the same subtree in
+// the same state is taken again while integrate runs, within its budget.
+// Nothing shows it: not the result, the lines, the error or the draws, nor
+// the work counted against the budget, which decides where a hard integrand
+// is given up. Its conversion must have drawn nothing: the loops of passes
+// a drawing conversion runs take steps they remembered meanwhile and count
+// less work the next time (x^(-3), 1/x^2, sqrt(4-x^2) show that).
+TEST(IntegrateRememberedResults, TakingRememberedTextsChangesNothingNorTheWork)
+{
+    wieDerLangeWeg({"x^(-3)", "1/x^2", "(3*x-1)^4", "1/(2*x+1)", "x^3*e^x",
+                    "(2*x+3)/(x^2+2*x+2)", "x^2/(x^2+4)", "1/sqrt(1-x^2)", "sqrt(4-x^2)",
+                    "1/cos(2*x+1)", "(x^3+1)/(x^2+1)", "sin(x)*cos(x)^3"},
+                   37, [](const std::string& term, bool erstPartiell, bool kurz) {
+                       return integrateErgebnis(term, erstPartiell, true, false, false, !kurz,
+                                                true);
+                   });
+}
 
 // The degree test of a subtree, asked again on the same subtree, gives its
 // remembered answer with the draws and work of the first: only in the same
