@@ -366,7 +366,11 @@ void TSolveTermTree::aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausge
             zeile(text(t));
         }
     } else {
-        const std::string vorher = text(t);
+        // Without ausgeben the text only makes the draws of its making; a
+        // text that makes none is not made.
+        std::string vorher;
+        if (ausgeben || !umformungenAbkuerzen || !anzeigeOhneZuege(t->left))
+            vorher = text(t);
         assOrdVer(t->left);
         if (ausgeben) {
             const std::string nachher = text(t);
@@ -374,6 +378,38 @@ void TSolveTermTree::aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausge
                 zeile("Umformung: " + nachher);
         }
     }
+}
+
+bool TSolveTermTree::anzeigeOhneZuege(const TBinTreeNode* t) const
+{
+    auto blatt = [](const TBinTreeNode* n) {
+        return n != nullptr && n->left == nullptr && n->right == nullptr;
+    };
+    auto zahl = [this, &blatt](const TBinTreeNode* n) {
+        return blatt(n) &&
+               (kind(n) == TKindOfToken::ganzeZahl || kind(n) == TKindOfToken::kommaZahl);
+    };
+    auto potenz = [this, &blatt](const TBinTreeNode* n) {
+        if (blatt(n))
+            return kind(n) == TKindOfToken::variable;
+        std::int64_t e = 0;
+        return n != nullptr && kind(n) == TKindOfToken::hoch && blatt(n->left) &&
+               kind(n->left) == TKindOfToken::variable && blatt(n->right) &&
+               istPositiveGanzeZahl(n->right, e);
+    };
+    auto monom = [this, &zahl, &potenz](const TBinTreeNode* n) {
+        if (zahl(n) || potenz(n))
+            return true;
+        return n != nullptr && kind(n) == TKindOfToken::mal && zahl(n->left) && potenz(n->right);
+    };
+    for (int tiefe = 0; t != nullptr && tiefe <= maxTermTiefe; ++tiefe) {
+        if (kind(t) != TKindOfToken::plus)
+            return monom(t);
+        if (t->left == nullptr || !monom(t->right))
+            return false;
+        t = t->left;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -412,6 +412,12 @@ protected:
     // every part a leaf and x the solution variable: the transforming
     // solvers only draw on it (see gleichungUmformen).
     bool potenzOhneLoesung(const TBinTreeNode* t);
+    // t is a sum of plain monomials joined by + only (a number, the
+    // variable, a whole positive power of it, or a number times one of
+    // these; every number, variable and exponent a leaf): showing it
+    // converts no quotient and turns no difference round, so making its
+    // text draws no random number and takes no unreine step.
+    bool anzeigeOhneZuege(const TBinTreeNode* t) const;
     // Off only in the tests that compare the shortcuts of gleichungUmformen
     // with the long way.
     bool umformungenAbkuerzen = true;

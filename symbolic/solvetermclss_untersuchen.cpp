@@ -167,6 +167,8 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
     const std::string s0 = getterm(e, TZahlDarstellung::alsDezimalZahl);
     bool textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
     std::string s2 = s0;
+    // The shortcut below found e's left side equal to t: t stays.
+    bool tBleibt = false;
     for (int runde = 1; runde <= 3; ++runde) {
         const std::string s1 = umformungenAbkuerzen && textRein
                                    ? s2
@@ -196,6 +198,7 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
                 // one, funktionsgleichungLoesen: one such step; the root
                 // test of the exponent one draw.
                 nachziehen(4 * d + 1);
+                tBleibt = true;
                 break;
             }
             potenzgleichungUmgeformtLoesen(e);
@@ -215,6 +218,10 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
     }
     if (s2 == s0 && !erledigt)
         solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+    if (tBleibt) {
+        delete e;
+        return;
+    }
     delete t;
     if (istBlattNull(e->right))
         t = teilbaumKopie(e->left);
