@@ -152,6 +152,18 @@ std::string TSolveTermTree::formText(const TBinTreeNode* b)
     return getterm(b, zahlDarstellung);
 }
 
+std::string TSolveTermTree::gleichungsText(const TBinTreeNode* e, TZahlDarstellung zd)
+{
+    if (!umformungenAbkuerzen || e == nullptr || e->left == nullptr || knotenText(e) != "=" ||
+        !istBlattNull(e->right))
+        return getterm(e, zd);
+    std::string links = getterm(e->left, zd);
+    // (a text that could not be made is empty as a whole)
+    if (links.empty())
+        return links;
+    return links + "=" + knotenText(e->right);
+}
+
 std::string TSolveTermTree::zahlText(long double x) const
 {
     return zahlToStr(zahlDarstellung, x);
@@ -326,7 +338,7 @@ void TSolveTermTree::gleichungVorbereiten(bool mitParameter)
         }
     }
     zeile("Lösen der evtl. umgeformten Gleichung:");
-    const std::string vorher = text(root);
+    const std::string vorher = schritteWeglassen ? std::string() : gleichungsText(root, zahlDarstellung);
     zeile(vorher);
     if (istBlattNull(root->left)) {
         solveFehlerSetzen(fehlerAllgemeingueltig);
@@ -346,7 +358,8 @@ void TSolveTermTree::gleichungVorbereiten(bool mitParameter)
         }
         potenzVerteilen(root->left);
     }
-    const std::string nachher = text(root);
+    const std::string nachher =
+        schritteWeglassen ? std::string() : gleichungsText(root, zahlDarstellung);
     if (nachher != vorher)
         zeile("Versuchsweise Umformung und Ausklammern: " + nachher);
 }

@@ -303,6 +303,12 @@ protected:
     // The same display text also while the steps are left out: for a
     // decision that compares texts, or an equation built from the text.
     std::string formText(const TBinTreeNode* b);
+    // The display text of the equation e = L = 0 (L any term) in the form
+    // zd: made as the text of L and "=0", which is the same text with the
+    // same draws in the same order, since the 0 is shown as it is; the text
+    // of L is then known to the steps that show L alone. Other trees: the
+    // text of e.
+    std::string gleichungsText(const TBinTreeNode* e, TZahlDarstellung zd);
     // Set while solve or derive runs with mitLoesungsweg off (see there);
     // the steps set it for their run and restore it afterwards.
     class TSchritteWeglassen {

@@ -164,7 +164,7 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
     // was.
     TReinheitsStand vorher = reinheitsStand();
     std::uint64_t gezogen = RandomErzeugt();
-    const std::string s0 = getterm(e, TZahlDarstellung::alsDezimalZahl);
+    const std::string s0 = gleichungsText(e, TZahlDarstellung::alsDezimalZahl);
     bool textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
     std::string s2 = s0;
     // The shortcut below found e's left side equal to t: t stays.
@@ -172,7 +172,7 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
     for (int runde = 1; runde <= 3; ++runde) {
         const std::string s1 = umformungenAbkuerzen && textRein
                                    ? s2
-                                   : getterm(e, TZahlDarstellung::alsDezimalZahl);
+                                   : gleichungsText(e, TZahlDarstellung::alsDezimalZahl);
         inQuotientenUmwandeln(e, TExponentenTyp::negativGanz);
         if (!erledigt)
             nennerBeseitigen(e);
@@ -211,7 +211,7 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
             funktionsgleichungLoesen(e);
         vorher = reinheitsStand();
         gezogen = RandomErzeugt();
-        s2 = getterm(e, TZahlDarstellung::alsDezimalZahl);
+        s2 = gleichungsText(e, TZahlDarstellung::alsDezimalZahl);
         textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
         if (erledigt || s1 == s2)
             break;

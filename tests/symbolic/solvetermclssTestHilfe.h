@@ -111,6 +111,11 @@ struct TSolveTermTreePruefer {
     }
     static bool faktorenErmittelt(const TSolveTermTree& t) { return t.faktorenErmittelt; }
     static void abkuerzen(TSolveTermTree& t, bool ja) { t.umformungenAbkuerzen = ja; }
+    static std::string gleichungsText(TSolveTermTree& t, const TBinTreeNode* e,
+                                      TZahlDarstellung zd)
+    {
+        return t.gleichungsText(e, zd);
+    }
     static bool anzeigeOhneZuege(const TSolveTermTree& t, const TBinTreeNode* n)
     {
         return t.anzeigeOhneZuege(n);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -246,6 +247,41 @@ TEST(SolveAbkuerzung, TextsOfPlainPolynomialSumsDrawNothing)
         bool ohneZuege = true;
         ziehende += zieht(gleichung, ohneZuege) ? 1 : 0;
         EXPECT_FALSE(ohneZuege);
+    }
+    EXPECT_GT(ziehende, 0);
+}
+
+// The text of an equation L = 0 made as the text of L and "=0": the same
+// text, draws, unreine steps and next draw as the text of the equation, for
+// sides whose texts draw (differences, quotients, powers to turn) and sides
+// that draw nothing, in both number forms; other equations are shown whole.
+TEST(SolveAbkuerzung, EquationTextFromItsLeftSide)
+{
+    int ziehende = 0;
+    for (const char* gleichung :
+         {"x^2+1=0", "x^2-1=0", "x^4-5*x^2+4=0", "3-x=0", "x^2+1/x=0", "x^(-2)-x=0",
+          "(x-1)/(x+2)=0", "2^x-4=0", "sin(x)-0,5=0", "x*(x-1)*(x+1)=0", "x-x^3+2=0",
+          "x^2-1=x", "x^2-1=x-3", "x=0", "0=0", "x^2+1=0,5", "-x^2-x-1=0"}) {
+        SCOPED_TRACE(gleichung);
+        for (const auto form : {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl}) {
+            auto zeigen = [&](bool geteilt) {
+                auto t = gebaut(gleichung);
+                RandomSeed(11);
+                const std::uint64_t erzeugt = RandomErzeugt();
+                const auto vorher = TSolveTermTreePruefer::zuegeUndUnrein(*t);
+                const std::string text =
+                    geteilt ? TSolveTermTreePruefer::gleichungsText(*t, t->root, form)
+                            : t->getterm(t->root, form);
+                const auto nachher = TSolveTermTreePruefer::zuegeUndUnrein(*t);
+                const std::uint64_t gezogen = RandomErzeugt() - erzeugt;
+                const int naechster = Random(1 << 30);
+                return std::make_tuple(text, nachher.first - vorher.first,
+                                       nachher.second - vorher.second, gezogen, naechster);
+            };
+            const auto lang = zeigen(false);
+            EXPECT_EQ(zeigen(true), lang);
+            ziehende += std::get<3>(lang) > 0 ? 1 : 0;
+        }
     }
     EXPECT_GT(ziehende, 0);
 }
