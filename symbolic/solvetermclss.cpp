@@ -152,16 +152,15 @@ std::string TSolveTermTree::formText(const TBinTreeNode* b)
     return getterm(b, zahlDarstellung);
 }
 
-std::string TSolveTermTree::gleichungsText(const TBinTreeNode* e, TZahlDarstellung zd)
+std::string TSolveTermTree::summenGleichungsText(const TBinTreeNode* e, TZahlDarstellung zd)
 {
-    if (!umformungenAbkuerzen || e == nullptr || e->left == nullptr || knotenText(e) != "=" ||
-        !istBlattNull(e->right))
+    if (!umformungenAbkuerzen || knotenText(e->right) != "0" || !anzeigeOhneZuege(e->left))
         return getterm(e, zd);
     std::string links = getterm(e->left, zd);
     // (a text that could not be made is empty as a whole)
     if (links.empty())
         return links;
-    return links + "=" + knotenText(e->right);
+    return links + "=0";
 }
 
 std::string TSolveTermTree::zahlText(long double x) const
@@ -382,7 +381,8 @@ void TSolveTermTree::aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausge
         // Without ausgeben the text only makes the draws of its making; a
         // text that makes none is not made.
         std::string vorher;
-        if (ausgeben || !umformungenAbkuerzen || !anzeigeOhneZuege(t->left))
+        if (ausgeben || !umformungenAbkuerzen || !vielleichtSummenGleichung(t) ||
+            !anzeigeOhneZuege(t->left))
             vorher = text(t);
         assOrdVer(t->left);
         if (ausgeben) {
@@ -395,30 +395,39 @@ void TSolveTermTree::aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausge
 
 bool TSolveTermTree::anzeigeOhneZuege(const TBinTreeNode* t) const
 {
-    auto blatt = [](const TBinTreeNode* n) {
-        return n != nullptr && n->left == nullptr && n->right == nullptr;
+    using K = TKindOfToken;
+    auto blattArt = [this](const TBinTreeNode* n) {
+        return n != nullptr && n->left == nullptr && n->right == nullptr ? kind(n) : K::ende;
     };
-    auto zahl = [this, &blatt](const TBinTreeNode* n) {
-        return blatt(n) &&
-               (kind(n) == TKindOfToken::ganzeZahl || kind(n) == TKindOfToken::kommaZahl);
+    auto zahl = [&blattArt](const TBinTreeNode* n) {
+        const K k = blattArt(n);
+        return k == K::ganzeZahl || k == K::kommaZahl;
     };
-    auto potenz = [this, &blatt](const TBinTreeNode* n) {
-        if (blatt(n))
-            return kind(n) == TKindOfToken::variable;
+    // the variable or a whole positive power of it
+    auto potenz = [this, &blattArt](const TBinTreeNode* n) {
+        if (n == nullptr)
+            return false;
+        if (n->left == nullptr)
+            return blattArt(n) == K::variable;
         std::int64_t e = 0;
-        return n != nullptr && kind(n) == TKindOfToken::hoch && blatt(n->left) &&
-               kind(n->left) == TKindOfToken::variable && blatt(n->right) &&
-               istPositiveGanzeZahl(n->right, e);
+        return kind(n) == K::hoch && blattArt(n->left) == K::variable &&
+               blattArt(n->right) == K::ganzeZahl && istPositiveGanzeZahl(n->right, e);
     };
     auto monom = [this, &zahl, &potenz](const TBinTreeNode* n) {
-        if (zahl(n) || potenz(n))
-            return true;
-        return n != nullptr && kind(n) == TKindOfToken::mal && zahl(n->left) && potenz(n->right);
+        if (n == nullptr)
+            return false;
+        if (n->left == nullptr)
+            return zahl(n) || potenz(n);
+        switch (kind(n)) {
+        case K::hoch: return potenz(n);
+        case K::mal: return zahl(n->left) && potenz(n->right);
+        default: return false;
+        }
     };
     for (int tiefe = 0; t != nullptr && tiefe <= maxTermTiefe; ++tiefe) {
-        if (kind(t) != TKindOfToken::plus)
+        if (t->left == nullptr || kind(t) != K::plus)
             return monom(t);
-        if (t->left == nullptr || !monom(t->right))
+        if (!monom(t->right))
             return false;
         t = t->left;
     }

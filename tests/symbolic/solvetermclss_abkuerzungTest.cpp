@@ -251,17 +251,19 @@ TEST(SolveAbkuerzung, TextsOfPlainPolynomialSumsDrawNothing)
     EXPECT_GT(ziehende, 0);
 }
 
-// The text of an equation L = 0 made as the text of L and "=0": the same
-// text, draws, unreine steps and next draw as the text of the equation, for
-// sides whose texts draw (differences, quotients, powers to turn) and sides
-// that draw nothing, in both number forms; other equations are shown whole.
+// The text of an equation L = 0 made as the text of L and "=0" where L is a
+// sum of plain monomials: the same text, draws, unreine steps and next draw
+// as the text of the equation, for such sums and the sides next to them
+// (differences, quotients, powers to turn, whose texts draw), in both number
+// forms; other equations are shown whole.
 TEST(SolveAbkuerzung, EquationTextFromItsLeftSide)
 {
     int ziehende = 0;
     for (const char* gleichung :
          {"x^2+1=0", "x^2-1=0", "x^4-5*x^2+4=0", "3-x=0", "x^2+1/x=0", "x^(-2)-x=0",
           "(x-1)/(x+2)=0", "2^x-4=0", "sin(x)-0,5=0", "x*(x-1)*(x+1)=0", "x-x^3+2=0",
-          "x^2-1=x", "x^2-1=x-3", "x=0", "0=0", "x^2+1=0,5", "-x^2-x-1=0"}) {
+          "x^2-1=x", "x^2-1=x-3", "x=0", "0=0", "x^2+1=0,5", "-x^2-x-1=0", "4+5*x^2+x^4=0",
+          "x+x^2+x^3+1=0", "0,5*x^2+2,5=0", "1+x^2=0", "2*x^3=0", "x^2+x^2=0"}) {
         SCOPED_TRACE(gleichung);
         for (const auto form : {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl}) {
             auto zeigen = [&](bool geteilt) {
