@@ -337,7 +337,8 @@ void TSolveTermTree::gleichungVorbereiten(bool mitParameter)
         }
     }
     zeile("Lösen der evtl. umgeformten Gleichung:");
-    const std::string vorher = schritteWeglassen ? std::string() : gleichungsText(root, zahlDarstellung);
+    const std::string vorher =
+        schritteWeglassen ? std::string() : gleichungsText(root, zahlDarstellung);
     zeile(vorher);
     if (istBlattNull(root->left)) {
         solveFehlerSetzen(fehlerAllgemeingueltig);

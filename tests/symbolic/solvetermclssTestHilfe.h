@@ -120,6 +120,11 @@ struct TSolveTermTreePruefer {
     {
         return t.anzeigeOhneZuege(n);
     }
+    // The readings of the direction counted by the simplifier so far.
+    static std::uint64_t richtungGelesen(const TSolveTermTree& t)
+    {
+        return t.reinheitsStand().richtung;
+    }
     // The random draws and unreine steps counted by the simplifier so far.
     static std::pair<std::uint64_t, std::uint64_t> zuegeUndUnrein(const TSolveTermTree& t)
     {

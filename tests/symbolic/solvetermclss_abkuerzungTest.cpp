@@ -208,17 +208,21 @@ TEST(SolveAbkuerzung, PlainPolynomialSumsNotShownForNothing)
 }
 
 // The condition itself: making the text of an equation whose left side
-// passes it draws nothing and takes no unreine step; among the forms it
-// refuses are some whose texts draw.
+// passes it draws nothing, takes no unreine step and reads no direction;
+// among the forms it refuses are some whose texts draw.
 TEST(SolveAbkuerzung, TextsOfPlainPolynomialSumsDrawNothing)
 {
     auto zieht = [](const std::string& gleichung, bool& ohneZuege) {
         auto t = gebaut(gleichung);
         ohneZuege = TSolveTermTreePruefer::anzeigeOhneZuege(*t, t->root->left);
         const auto vorher = TSolveTermTreePruefer::zuegeUndUnrein(*t);
+        const std::uint64_t richtung = TSolveTermTreePruefer::richtungGelesen(*t);
         const std::uint64_t erzeugt = RandomErzeugt();
         t->getterm(t->root, TZahlDarstellung::alsBruch);
-        return TSolveTermTreePruefer::zuegeUndUnrein(*t) != vorher || RandomErzeugt() != erzeugt;
+        t->getterm(t->root->left, TZahlDarstellung::alsDezimalZahl);
+        return TSolveTermTreePruefer::zuegeUndUnrein(*t) != vorher ||
+               TSolveTermTreePruefer::richtungGelesen(*t) != richtung ||
+               RandomErzeugt() != erzeugt;
     };
     std::mt19937 zufall(2718);
     auto zahl = [&zufall](int von, int bis) {
