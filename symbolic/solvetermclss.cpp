@@ -152,6 +152,17 @@ std::string TSolveTermTree::formText(const TBinTreeNode* b)
     return getterm(b, zahlDarstellung);
 }
 
+std::string TSolveTermTree::summenGleichungsText(const TBinTreeNode* e, TZahlDarstellung zd)
+{
+    if (!umformungenAbkuerzen || knotenText(e->right) != "0" || !anzeigeOhneZuege(e->left))
+        return getterm(e, zd);
+    std::string links = getterm(e->left, zd);
+    // (a text that could not be made is empty as a whole)
+    if (links.empty())
+        return links;
+    return links + "=0";
+}
+
 std::string TSolveTermTree::zahlText(long double x) const
 {
     return zahlToStr(zahlDarstellung, x);
@@ -326,7 +337,8 @@ void TSolveTermTree::gleichungVorbereiten(bool mitParameter)
         }
     }
     zeile("Lösen der evtl. umgeformten Gleichung:");
-    const std::string vorher = text(root);
+    const std::string vorher =
+        schritteWeglassen ? std::string() : gleichungsText(root, zahlDarstellung);
     zeile(vorher);
     if (istBlattNull(root->left)) {
         solveFehlerSetzen(fehlerAllgemeingueltig);
@@ -346,7 +358,8 @@ void TSolveTermTree::gleichungVorbereiten(bool mitParameter)
         }
         potenzVerteilen(root->left);
     }
-    const std::string nachher = text(root);
+    const std::string nachher =
+        schritteWeglassen ? std::string() : gleichungsText(root, zahlDarstellung);
     if (nachher != vorher)
         zeile("Versuchsweise Umformung und Ausklammern: " + nachher);
 }
@@ -366,7 +379,12 @@ void TSolveTermTree::aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausge
             zeile(text(t));
         }
     } else {
-        const std::string vorher = text(t);
+        // Without ausgeben the text only makes the draws of its making; a
+        // text that makes none is not made.
+        std::string vorher;
+        if (ausgeben || !umformungenAbkuerzen || !vielleichtSummenGleichung(t) ||
+            !anzeigeOhneZuege(t->left))
+            vorher = text(t);
         assOrdVer(t->left);
         if (ausgeben) {
             const std::string nachher = text(t);
@@ -374,6 +392,47 @@ void TSolveTermTree::aufNullUmformenUndVereinfachen(TBinTreeNode*& t, bool ausge
                 zeile("Umformung: " + nachher);
         }
     }
+}
+
+bool TSolveTermTree::anzeigeOhneZuege(const TBinTreeNode* t) const
+{
+    using K = TKindOfToken;
+    auto blattArt = [this](const TBinTreeNode* n) {
+        return n != nullptr && n->left == nullptr && n->right == nullptr ? kind(n) : K::ende;
+    };
+    auto zahl = [&blattArt](const TBinTreeNode* n) {
+        const K k = blattArt(n);
+        return k == K::ganzeZahl || k == K::kommaZahl;
+    };
+    // the variable or a whole positive power of it
+    auto potenz = [this, &blattArt](const TBinTreeNode* n) {
+        if (n == nullptr)
+            return false;
+        if (n->left == nullptr)
+            return blattArt(n) == K::variable;
+        std::int64_t e = 0;
+        return kind(n) == K::hoch && blattArt(n->left) == K::variable &&
+               blattArt(n->right) == K::ganzeZahl && istPositiveGanzeZahl(n->right, e);
+    };
+    auto monom = [this, &zahl, &potenz](const TBinTreeNode* n) {
+        if (n == nullptr)
+            return false;
+        if (n->left == nullptr)
+            return zahl(n) || potenz(n);
+        switch (kind(n)) {
+        case K::hoch: return potenz(n);
+        case K::mal: return zahl(n->left) && potenz(n->right);
+        default: return false;
+        }
+    };
+    for (int tiefe = 0; t != nullptr && tiefe <= maxTermTiefe; ++tiefe) {
+        if (t->left == nullptr || kind(t) != K::plus)
+            return monom(t);
+        if (!monom(t->right))
+            return false;
+        t = t->left;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------

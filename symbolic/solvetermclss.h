@@ -303,6 +303,32 @@ protected:
     // The same display text also while the steps are left out: for a
     // decision that compares texts, or an equation built from the text.
     std::string formText(const TBinTreeNode* b);
+    // The display text of the tree e in the form zd. An equation L = 0 with
+    // a sum of plain monomials L (see anzeigeOhneZuege) is shown as the
+    // text of L and "=0", which is the same text, since the 0 is shown as
+    // it is and neither text draws; the text of L is then known to the
+    // steps that show L alone.
+    std::string gleichungsText(const TBinTreeNode* e, TZahlDarstellung zd)
+    {
+        return vielleichtSummenGleichung(e) ? summenGleichungsText(e, zd) : getterm(e, zd);
+    }
+    // The cheap part of the test of gleichungsText: e is an equation whose
+    // right side is a leaf and whose left side could be such a sum.
+    bool vielleichtSummenGleichung(const TBinTreeNode* e) const
+    {
+        const TBinTreeNode* r = e != nullptr ? e->right : nullptr;
+        if (r == nullptr || r->left != nullptr || r->right != nullptr || e->left == nullptr ||
+            kind(e) != TKindOfToken::gleich)
+            return false;
+        auto monomArt = [](TKindOfToken k) {
+            return k == TKindOfToken::mal || k == TKindOfToken::hoch ||
+                   k == TKindOfToken::variable || k == TKindOfToken::ganzeZahl ||
+                   k == TKindOfToken::kommaZahl;
+        };
+        const TKindOfToken k = kind(e->left);
+        return monomArt(k) || (k == TKindOfToken::plus && monomArt(kind(e->left->right)));
+    }
+    std::string summenGleichungsText(const TBinTreeNode* e, TZahlDarstellung zd);
     // Set while solve or derive runs with mitLoesungsweg off (see there);
     // the steps set it for their run and restore it afterwards.
     class TSchritteWeglassen {
@@ -412,6 +438,12 @@ protected:
     // every part a leaf and x the solution variable: the transforming
     // solvers only draw on it (see gleichungUmformen).
     bool potenzOhneLoesung(const TBinTreeNode* t);
+    // t is a sum of plain monomials joined by + only (a number, the
+    // variable, a whole positive power of it, or a number times one of
+    // these; every number, variable and exponent a leaf): showing it
+    // converts no quotient and turns no difference round, so making its
+    // text draws no random number and takes no unreine step.
+    bool anzeigeOhneZuege(const TBinTreeNode* t) const;
     // Off only in the tests that compare the shortcuts of gleichungUmformen
     // with the long way.
     bool umformungenAbkuerzen = true;

@@ -46,8 +46,9 @@ void loesungEntfernen(TListe& liste, int i)
 
 void TSolveTermTree::probeDurchfuehren()
 {
+    // Without solutions there is nothing to check (and nothing to write).
     if (alteGleichung == nullptr || alteGleichung->left == nullptr ||
-        alteGleichung->right == nullptr)
+        alteGleichung->right == nullptr || loesungsListe.empty())
         return;
     const TError solveFehler = solveTermTreeError;
     const TError simpFehler = simpTermTreeError;

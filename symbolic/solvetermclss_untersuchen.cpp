@@ -164,13 +164,32 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
     // was.
     TReinheitsStand vorher = reinheitsStand();
     std::uint64_t gezogen = RandomErzeugt();
-    const std::string s0 = getterm(e, TZahlDarstellung::alsDezimalZahl);
-    bool textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
+    // The text of a sum of plain monomials draws nothing and depends on the
+    // tree alone: it is made where it is compared, from t, which stays as e
+    // was (not at all when the shortcut below ends the work).
+    bool s0Offen = umformungenAbkuerzen && vielleichtSummenGleichung(e) && anzeigeOhneZuege(t);
+    std::string s0;
+    bool textRein = true;
+    if (!s0Offen) {
+        s0 = gleichungsText(e, TZahlDarstellung::alsDezimalZahl);
+        textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
+    }
     std::string s2 = s0;
+    auto s0Machen = [&] {
+        if (!s0Offen)
+            return;
+        s0 = getterm(t, TZahlDarstellung::alsDezimalZahl) + "=0";
+        s2 = s0;
+        s0Offen = false;
+    };
+    // The shortcut below found e's left side equal to t: t stays.
+    bool tBleibt = false;
     for (int runde = 1; runde <= 3; ++runde) {
+        // (s1 stands for s2 as it is now; while s0 is open that is s0)
+        const bool s1OffenWieS0 = s0Offen && umformungenAbkuerzen && textRein;
         const std::string s1 = umformungenAbkuerzen && textRein
                                    ? s2
-                                   : getterm(e, TZahlDarstellung::alsDezimalZahl);
+                                   : gleichungsText(e, TZahlDarstellung::alsDezimalZahl);
         inQuotientenUmwandeln(e, TExponentenTyp::negativGanz);
         if (!erledigt)
             nennerBeseitigen(e);
@@ -196,6 +215,7 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
                 // one, funktionsgleichungLoesen: one such step; the root
                 // test of the exponent one draw.
                 nachziehen(4 * d + 1);
+                tBleibt = true;
                 break;
             }
             potenzgleichungUmgeformtLoesen(e);
@@ -206,15 +226,21 @@ void TSolveTermTree::gleichungUmformen(TBinTreeNode*& t)
             wurzelgleichungLoesen(e);
         if (!erledigt)
             funktionsgleichungLoesen(e);
+        s0Machen();
         vorher = reinheitsStand();
         gezogen = RandomErzeugt();
-        s2 = getterm(e, TZahlDarstellung::alsDezimalZahl);
+        s2 = gleichungsText(e, TZahlDarstellung::alsDezimalZahl);
         textRein = reinheitsStand() == vorher && RandomErzeugt() == gezogen;
-        if (erledigt || s1 == s2)
+        if (erledigt || (s1OffenWieS0 ? s0 : s1) == s2)
             break;
     }
-    if (s2 == s0 && !erledigt)
+    // (an open s0 is s2: the shortcut ended the first round)
+    if ((s0Offen || s2 == s0) && !erledigt)
         solveRegelliste.deleteAllN(static_cast<TListe::Word>(p));
+    if (tBleibt) {
+        delete e;
+        return;
+    }
     delete t;
     if (istBlattNull(e->right))
         t = teilbaumKopie(e->left);

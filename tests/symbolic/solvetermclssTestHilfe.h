@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::vector<std::string> zeilen(TListe& liste)
@@ -110,6 +111,26 @@ struct TSolveTermTreePruefer {
     }
     static bool faktorenErmittelt(const TSolveTermTree& t) { return t.faktorenErmittelt; }
     static void abkuerzen(TSolveTermTree& t, bool ja) { t.umformungenAbkuerzen = ja; }
+    static std::string gleichungsText(TSolveTermTree& t, const TBinTreeNode* e,
+                                      TZahlDarstellung zd)
+    {
+        return t.gleichungsText(e, zd);
+    }
+    static bool anzeigeOhneZuege(const TSolveTermTree& t, const TBinTreeNode* n)
+    {
+        return t.anzeigeOhneZuege(n);
+    }
+    // The readings of the direction counted by the simplifier so far.
+    static std::uint64_t richtungGelesen(const TSolveTermTree& t)
+    {
+        return t.reinheitsStand().richtung;
+    }
+    // The random draws and unreine steps counted by the simplifier so far.
+    static std::pair<std::uint64_t, std::uint64_t> zuegeUndUnrein(const TSolveTermTree& t)
+    {
+        const auto stand = t.reinheitsStand();
+        return {stand.zuege, stand.unrein};
+    }
     static void exponentenZerlegen(TSolveTermTree& t, TBinTreeNode*& n)
     {
         t.exponentenZerlegen(n);

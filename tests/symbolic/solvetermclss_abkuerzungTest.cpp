@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -163,6 +164,133 @@ TEST(SolveAbkuerzung, SchoolAndRandomEquations)
         }
     }
     vergleichen(faelle);
+}
+
+// Sums of plain monomials joined by +, whose text a step makes only for
+// its draws, are not shown: random ones and the forms next to the
+// condition (a difference, a constant, a quotient, a negative or broken
+// exponent, a number on the right of a product, nested sums, two letters,
+// like summands) give the same results as with the text made.
+TEST(SolveAbkuerzung, PlainPolynomialSumsNotShownForNothing)
+{
+    std::vector<TFall> faelle = {
+        {"x^2+1=0"}, {"x^4+5*x^2+4=0"}, {"3*x+6=0"}, {"x+x^2+x^3+1=0"}, {"x^2+x^2+1=0"},
+        {"0*x^2+1=0"}, {"1*x^2+1=0"}, {"x^1+2=0"}, {"0,5*x^2+2,5=0"}, {"x^0+1=0"},
+        {"x^2-1=0"}, {"x^2-3*x+2=0"}, {"pi+x^2=0"}, {"x^2+1/2=0"}, {"x^(-2)+1=0"},
+        {"x^(0,5)+1=0"}, {"x^2*3+1=0"}, {"2*x*3+1=0"}, {"x^2+(x+1)=0"}, {"(x^2+1)+x=0"},
+        {"x*x+1=0"}, {"x^2+y+1=0"}, {"x^2+a+1=0", 'a'}, {"a*x^2+x+1=0", 'a'}, {"y^2+y+1=0"},
+        {"x^2+1=x"}, {"x^6+x^3+2=0"}, {"(-2)*x^2+1=0"}, {"-x^2+1=0"}, {"x^2-1+x=0"},
+        {"x^3-2+x^2=0"}, {"x^4-x^2+1+x=0"},
+    };
+    std::mt19937 zufall(815);
+    auto zahl = [&zufall](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    const std::vector<std::string> nachbarn = {"-x", "-2", "+pi", "+1/x", "+x^(-1)", "+x*x"};
+    for (int i = 0; i < 40; ++i) {
+        std::string p;
+        const int summanden = zahl(1, 4);
+        for (int k = 0; k < summanden; ++k) {
+            if (!p.empty())
+                p += "+";
+            const int e = zahl(0, 4);
+            const int c = zahl(0, 3);
+            const std::string potenz = e == 0 ? std::to_string(zahl(1, 9))
+                                       : e == 1 ? "x"
+                                                : "x^" + std::to_string(e);
+            p += c > 1 && e > 0 ? std::to_string(c) + "*" + potenz : potenz;
+        }
+        if (zahl(0, 3) == 0)
+            p += nachbarn[static_cast<std::size_t>(zahl(0, 5))];
+        faelle.push_back({p + "=0"});
+    }
+    vergleichen(faelle);
+}
+
+// The condition itself: making the text of an equation whose left side
+// passes it draws nothing, takes no unreine step and reads no direction;
+// among the forms it refuses are some whose texts draw.
+TEST(SolveAbkuerzung, TextsOfPlainPolynomialSumsDrawNothing)
+{
+    auto zieht = [](const std::string& gleichung, bool& ohneZuege) {
+        auto t = gebaut(gleichung);
+        ohneZuege = TSolveTermTreePruefer::anzeigeOhneZuege(*t, t->root->left);
+        const auto vorher = TSolveTermTreePruefer::zuegeUndUnrein(*t);
+        const std::uint64_t richtung = TSolveTermTreePruefer::richtungGelesen(*t);
+        const std::uint64_t erzeugt = RandomErzeugt();
+        t->getterm(t->root, TZahlDarstellung::alsBruch);
+        t->getterm(t->root->left, TZahlDarstellung::alsDezimalZahl);
+        return TSolveTermTreePruefer::zuegeUndUnrein(*t) != vorher ||
+               TSolveTermTreePruefer::richtungGelesen(*t) != richtung ||
+               RandomErzeugt() != erzeugt;
+    };
+    std::mt19937 zufall(2718);
+    auto zahl = [&zufall](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    for (int i = 0; i < 300; ++i) {
+        std::string p;
+        const int summanden = zahl(1, 6);
+        for (int k = 0; k < summanden; ++k) {
+            const int e = zahl(0, 5);
+            const std::string potenz = e == 0 ? std::to_string(zahl(0, 20))
+                                       : e == 1 ? "x"
+                                                : "x^" + std::to_string(e);
+            p += (p.empty() ? "" : "+") +
+                 (zahl(0, 1) == 0 && e > 0 ? std::to_string(zahl(0, 12)) + "*" + potenz : potenz);
+        }
+        SCOPED_TRACE(p);
+        bool ohneZuege = false;
+        const bool gezogen = zieht(p + "=0", ohneZuege);
+        EXPECT_TRUE(ohneZuege);
+        EXPECT_FALSE(gezogen);
+    }
+    int ziehende = 0;
+    for (const char* gleichung : {"x^2-1=0", "x^4-5*x^2+4=0", "x^2+1-x=0", "3-x=0", "x^2+1/x=0",
+                                  "x^2+x^(-2)=0", "pi+x^2=0", "x^2*3+1=0", "x^2+(x+1)=0"}) {
+        SCOPED_TRACE(gleichung);
+        bool ohneZuege = true;
+        ziehende += zieht(gleichung, ohneZuege) ? 1 : 0;
+        EXPECT_FALSE(ohneZuege);
+    }
+    EXPECT_GT(ziehende, 0);
+}
+
+// The text of an equation L = 0 made as the text of L and "=0" where L is a
+// sum of plain monomials: the same text, draws, unreine steps and next draw
+// as the text of the equation, for such sums and the sides next to them
+// (differences, quotients, powers to turn, whose texts draw), in both number
+// forms; other equations are shown whole.
+TEST(SolveAbkuerzung, EquationTextFromItsLeftSide)
+{
+    int ziehende = 0;
+    for (const char* gleichung :
+         {"x^2+1=0", "x^2-1=0", "x^4-5*x^2+4=0", "3-x=0", "x^2+1/x=0", "x^(-2)-x=0",
+          "(x-1)/(x+2)=0", "2^x-4=0", "sin(x)-0,5=0", "x*(x-1)*(x+1)=0", "x-x^3+2=0",
+          "x^2-1=x", "x^2-1=x-3", "x=0", "0=0", "x^2+1=0,5", "-x^2-x-1=0", "4+5*x^2+x^4=0",
+          "x+x^2+x^3+1=0", "0,5*x^2+2,5=0", "1+x^2=0", "2*x^3=0", "x^2+x^2=0"}) {
+        SCOPED_TRACE(gleichung);
+        for (const auto form : {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl}) {
+            auto zeigen = [&](bool geteilt) {
+                auto t = gebaut(gleichung);
+                RandomSeed(11);
+                const std::uint64_t erzeugt = RandomErzeugt();
+                const auto vorher = TSolveTermTreePruefer::zuegeUndUnrein(*t);
+                const std::string text =
+                    geteilt ? TSolveTermTreePruefer::gleichungsText(*t, t->root, form)
+                            : t->getterm(t->root, form);
+                const auto nachher = TSolveTermTreePruefer::zuegeUndUnrein(*t);
+                const std::uint64_t gezogen = RandomErzeugt() - erzeugt;
+                const int naechster = Random(1 << 30);
+                return std::make_tuple(text, nachher.first - vorher.first,
+                                       nachher.second - vorher.second, gezogen, naechster);
+            };
+            const auto lang = zeigen(false);
+            EXPECT_EQ(zeigen(true), lang);
+            ziehende += std::get<3>(lang) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ziehende, 0);
 }
 
 } // namespace
