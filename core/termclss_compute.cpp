@@ -317,32 +317,71 @@ TBefehl::Code dispatchCode(const TBefehl& c)
     return C::zahl;
 }
 
-// The code of c run together with the instruction n after it (see
-// TBefehl::Code), or c's own code when the two are no such pair.
-TBefehl::Code paarCode(const TBefehl& c, const TBefehl& n)
+// The place of one of the frequent functions in the order sinus, cosinus,
+// betrag, arctan, ln, wurzel (the order of every family of joined codes
+// that ends with one of them), -1 for any other code.
+int haeufigeFunktion(TBefehl::Code code)
 {
     using C = TBefehl::Code;
-    const C eigener = dispatchCode(c);
-    if (eigener == C::variable) {
-        switch (n.code) {
-        case C::sinus:
-            return C::sinusVonVariable;
-        case C::cosinus:
-            return C::cosinusVonVariable;
-        case C::betrag:
-            return C::betragVonVariable;
-        case C::arctan:
-            return C::arctanVonVariable;
-        case C::ln:
-            return C::lnVonVariable;
-        case C::wurzel:
-            return C::wurzelVonVariable;
+    static_assert(static_cast<int>(C::wurzel) - static_cast<int>(C::sinus) == 5 &&
+                  static_cast<int>(C::wurzelVonVariable) -
+                          static_cast<int>(C::sinusVonVariable) == 5 &&
+                  static_cast<int>(C::wurzelVonZahlMalVariable) -
+                          static_cast<int>(C::sinusVonZahlMalVariable) == 5 &&
+                  static_cast<int>(C::wurzelNachPlusZahl) -
+                          static_cast<int>(C::sinusNachPlusZahl) == 5);
+    const int stelle = static_cast<int>(code) - static_cast<int>(C::sinus);
+    return stelle >= 0 && stelle <= 5 ? stelle : -1;
+}
+
+// The code of the family whose first member is `erster`, for the frequent
+// function at `stelle`.
+TBefehl::Code ausFamilie(TBefehl::Code erster, int stelle)
+{
+    return static_cast<TBefehl::Code>(static_cast<int>(erster) + stelle);
+}
+
+// The code of the instruction c run together with the ones after it (see
+// TBefehl::Code), of which `rest` follow before the closing one; anzahl
+// receives how many instructions the code does (1: c alone).
+TBefehl::Code verbundenerCode(const TBefehl* c, std::size_t rest, std::size_t& anzahl)
+{
+    using C = TBefehl::Code;
+    const C eigener = c->code;
+    anzahl = 1;
+    if (rest == 0) {
+        // the last one: an operation on the stack places ends the run
+        switch (eigener) {
+        case C::plusStapel:
+            return C::plusStapelSchluss;
+        case C::minusStapel:
+            return C::minusStapelSchluss;
+        case C::malStapel:
+            return C::malStapelSchluss;
+        case C::geteiltStapel:
+            return C::geteiltStapelSchluss;
         default:
             return eigener;
         }
     }
-    if (eigener == C::zahl && n.code == C::malVariable)
+    const int danach = haeufigeFunktion(c[1].code);
+    if (eigener == C::variable && danach >= 0) {
+        anzahl = 2;
+        return ausFamilie(C::sinusVonVariable, danach);
+    }
+    if (eigener == C::plusZahl && danach >= 0) {
+        anzahl = 2;
+        return ausFamilie(C::sinusNachPlusZahl, danach);
+    }
+    if (eigener == C::zahl && c[1].code == C::malVariable) {
+        const int dann = rest >= 2 ? haeufigeFunktion(c[2].code) : -1;
+        if (dann >= 0) {
+            anzahl = 3;
+            return ausFamilie(C::sinusVonZahlMalVariable, dann);
+        }
+        anzahl = 2;
         return C::zahlMalVariable;
+    }
     return eigener;
 }
 
@@ -410,7 +449,7 @@ template <bool geprueft, class Variable>
     case C::name##ZahlLinks:                                                                       \
         top = op(c->zahl, top, fehler);                                                            \
         danach
-    const TBefehl* c = p.befehle.data();
+    const TBefehl* c = p.lauf.data();
     // the first instruction pushes onto an empty stack: nothing to keep
     if (c->code == C::zahl) {
         top = c->zahl;
@@ -492,9 +531,9 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
-        // two instructions in one (see paarCode); the second is passed over:
-        // the variable pushed, then the function of it (nummer: the error of
-        // a value outside its domain, where `ausserhalb` holds)
+        // two instructions in one (see verbundenerCode): the variable
+        // pushed, then the function of it (nummer: the error of a value
+        // outside its domain, where `ausserhalb` holds)
 #define QUADRIVO_VON_VARIABLE(name, ausserhalb, nummer, funktion)                                  \
     case C::name##VonVariable:                                                                     \
         *sp++ = top;                                                                               \
@@ -505,7 +544,6 @@ template <bool geprueft, class Variable>
             return 0;                                                                              \
         }                                                                                          \
         top = funktion(top);                                                                       \
-        ++c;                                                                                       \
         continue;
         QUADRIVO_VON_VARIABLE(sinus, false, 0, termintern::sinExt)
         QUADRIVO_VON_VARIABLE(cosinus, false, 0, termintern::cosExt)
@@ -516,11 +554,81 @@ template <bool geprueft, class Variable>
 #undef QUADRIVO_VON_VARIABLE
         case C::zahlMalVariable:
             *sp++ = top;
-            if (!variable(c[1].buchstabe, r))
+            if (!variable(c->buchstabe, r))
                 return 0;
             top = malOp<geprueft>(c->zahl, r, fehler);
-            ++c;
             QUADRIVO_WEITER
+        // three instructions in one: the product of a number and a variable,
+        // then a function of it
+#define QUADRIVO_VON_ZAHL_MAL_VARIABLE(name, ausserhalb, nummer, funktion)                         \
+    case C::name##VonZahlMalVariable:                                                              \
+        *sp++ = top;                                                                               \
+        if (!variable(c->buchstabe, r))                                                            \
+            return 0;                                                                              \
+        top = malOp<geprueft>(c->zahl, r, fehler);                                                 \
+        if constexpr (geprueft) {                                                                  \
+            QUADRIVO_FEHLER_PRUEFEN                                                                \
+        }                                                                                          \
+        if (ausserhalb) {                                                                          \
+            fehlerAus = nummer;                                                                    \
+            return 0;                                                                              \
+        }                                                                                          \
+        top = funktion(top);                                                                       \
+        continue;
+        QUADRIVO_VON_ZAHL_MAL_VARIABLE(sinus, false, 0, termintern::sinExt)
+        QUADRIVO_VON_ZAHL_MAL_VARIABLE(cosinus, false, 0, termintern::cosExt)
+        QUADRIVO_VON_ZAHL_MAL_VARIABLE(betrag, false, 0, std::fabs)
+        QUADRIVO_VON_ZAHL_MAL_VARIABLE(arctan, false, 0, termintern::atanExt)
+        QUADRIVO_VON_ZAHL_MAL_VARIABLE(ln, top <= 0, 9, termintern::lnExt)
+        QUADRIVO_VON_ZAHL_MAL_VARIABLE(wurzel, top < 0, 7, std::sqrt)
+#undef QUADRIVO_VON_ZAHL_MAL_VARIABLE
+        // a number added, then a function of the sum
+#define QUADRIVO_NACH_PLUS_ZAHL(name, ausserhalb, nummer, funktion)                                \
+    case C::name##NachPlusZahl:                                                                    \
+        top = plusOp<geprueft>(top, c->zahl, fehler);                                              \
+        if constexpr (geprueft) {                                                                  \
+            QUADRIVO_FEHLER_PRUEFEN                                                                \
+        }                                                                                          \
+        if (ausserhalb) {                                                                          \
+            fehlerAus = nummer;                                                                    \
+            return 0;                                                                              \
+        }                                                                                          \
+        top = funktion(top);                                                                       \
+        continue;
+        QUADRIVO_NACH_PLUS_ZAHL(sinus, false, 0, termintern::sinExt)
+        QUADRIVO_NACH_PLUS_ZAHL(cosinus, false, 0, termintern::cosExt)
+        QUADRIVO_NACH_PLUS_ZAHL(betrag, false, 0, std::fabs)
+        QUADRIVO_NACH_PLUS_ZAHL(arctan, false, 0, termintern::atanExt)
+        QUADRIVO_NACH_PLUS_ZAHL(ln, top <= 0, 9, termintern::lnExt)
+        QUADRIVO_NACH_PLUS_ZAHL(wurzel, top < 0, 7, std::sqrt)
+#undef QUADRIVO_NACH_PLUS_ZAHL
+        // the last operation: its value is the value of the run (an error
+        // is possible only in the checked run: the unchecked operations have
+        // none, and every other case tests its own before the next one)
+        case C::plusStapelSchluss:
+            top = plusOp<geprueft>(*--sp, top, fehler);
+            if constexpr (geprueft) {
+                QUADRIVO_FEHLER_PRUEFEN
+            }
+            return top;
+        case C::minusStapelSchluss:
+            top = minusOp<geprueft>(*--sp, top, fehler);
+            if constexpr (geprueft) {
+                QUADRIVO_FEHLER_PRUEFEN
+            }
+            return top;
+        case C::malStapelSchluss:
+            top = malOp<geprueft>(*--sp, top, fehler);
+            if constexpr (geprueft) {
+                QUADRIVO_FEHLER_PRUEFEN
+            }
+            return top;
+        case C::geteiltStapelSchluss:
+            top = durchOp<geprueft>(top, *--sp, fehler);
+            if constexpr (geprueft) {
+                QUADRIVO_FEHLER_PRUEFEN
+            }
+            return top;
         case C::ende:
             return top;
 #if defined(__GNUC__)
@@ -789,13 +897,16 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.stapel.assign(p.stapelTiefe, 0.0L);
     for (TBefehl& c : p.befehle)
         c.code = dispatchCode(c);
-    // frequent pairs run as one instruction (a pair's second instruction
-    // keeps its code, which the run passes over, and starts no pair itself)
-    for (std::size_t i = 0; i + 1 < p.befehle.size(); ++i) {
-        TBefehl& c = p.befehle[i];
-        c.code = paarCode(c, p.befehle[i + 1]);
-        if (c.code != dispatchCode(c))
-            ++i;
+    // the run of a point: frequent pairs and triples as one instruction,
+    // which takes the variable of a group from its second one
+    p.lauf.clear();
+    const std::size_t n = p.befehle.size();
+    for (std::size_t i = 0, anzahl = 1; i < n; i += anzahl) {
+        TBefehl c = p.befehle[i];
+        c.code = verbundenerCode(&p.befehle[i], n - 1 - i, anzahl);
+        if (anzahl > 1 && p.befehle[i + 1].op == Op::mal)
+            c.buchstabe = p.befehle[i + 1].buchstabe;
+        p.lauf.push_back(c);
     }
     // A short list runs faster in passes over whole blocks (little work per
     // point, which the passes pipeline); a longer one point by point, its
@@ -806,6 +917,7 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     TBefehl schluss;
     schluss.code = TBefehl::Code::ende;
     p.befehle.push_back(schluss);
+    p.lauf.push_back(schluss);
     // The letter x takes x and every other letter y; without an x, a y keeps
     // y and the alphabetically first other letter takes x.
     p.xBuchstabe = 0;
