@@ -531,26 +531,37 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
-        // two instructions in one (see verbundenerCode): the variable
-        // pushed, then the function of it (nummer: the error of a value
-        // outside its domain, where `ausserhalb` holds)
+        // the groups that end with one of the frequent functions (see
+        // verbundenerCode), one case for each function: familie(name of
+        // the function, its domain violated, the error number then, the
+        // function)
+#define QUADRIVO_HAEUFIGE_FUNKTIONEN(familie)                                                      \
+    familie(sinus, false, 0, termintern::sinExt)                                                   \
+    familie(cosinus, false, 0, termintern::cosExt)                                                 \
+    familie(betrag, false, 0, std::fabs)                                                           \
+    familie(arctan, false, 0, termintern::atanExt)                                                 \
+    familie(ln, top <= 0, 9, termintern::lnExt)                                                    \
+    familie(wurzel, top < 0, 7, std::sqrt)
+    // the function at the end of a group, after the error of the checked
+    // operation before it
+#define QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)                                       \
+    if constexpr (geprueft) {                                                                      \
+        QUADRIVO_FEHLER_PRUEFEN                                                                    \
+    }                                                                                              \
+    if (ausserhalb) {                                                                              \
+        fehlerAus = nummer;                                                                        \
+        return 0;                                                                                  \
+    }                                                                                              \
+    top = funktion(top);                                                                           \
+    continue;
+        // the variable pushed, then the function of it
 #define QUADRIVO_VON_VARIABLE(name, ausserhalb, nummer, funktion)                                  \
     case C::name##VonVariable:                                                                     \
         *sp++ = top;                                                                               \
         if (!variable(c->buchstabe, top))                                                          \
             return 0;                                                                              \
-        if (ausserhalb) {                                                                          \
-            fehlerAus = nummer;                                                                    \
-            return 0;                                                                              \
-        }                                                                                          \
-        top = funktion(top);                                                                       \
-        continue;
-        QUADRIVO_VON_VARIABLE(sinus, false, 0, termintern::sinExt)
-        QUADRIVO_VON_VARIABLE(cosinus, false, 0, termintern::cosExt)
-        QUADRIVO_VON_VARIABLE(betrag, false, 0, std::fabs)
-        QUADRIVO_VON_VARIABLE(arctan, false, 0, termintern::atanExt)
-        QUADRIVO_VON_VARIABLE(ln, top <= 0, 9, termintern::lnExt)
-        QUADRIVO_VON_VARIABLE(wurzel, top < 0, 7, std::sqrt)
+        QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)
+        QUADRIVO_HAEUFIGE_FUNKTIONEN(QUADRIVO_VON_VARIABLE)
 #undef QUADRIVO_VON_VARIABLE
         case C::zahlMalVariable:
             *sp++ = top;
@@ -558,77 +569,41 @@ template <bool geprueft, class Variable>
                 return 0;
             top = malOp<geprueft>(c->zahl, r, fehler);
             QUADRIVO_WEITER
-        // three instructions in one: the product of a number and a variable,
-        // then a function of it
+        // the product of a number and a variable, then a function of it
 #define QUADRIVO_VON_ZAHL_MAL_VARIABLE(name, ausserhalb, nummer, funktion)                         \
     case C::name##VonZahlMalVariable:                                                              \
         *sp++ = top;                                                                               \
         if (!variable(c->buchstabe, r))                                                            \
             return 0;                                                                              \
         top = malOp<geprueft>(c->zahl, r, fehler);                                                 \
-        if constexpr (geprueft) {                                                                  \
-            QUADRIVO_FEHLER_PRUEFEN                                                                \
-        }                                                                                          \
-        if (ausserhalb) {                                                                          \
-            fehlerAus = nummer;                                                                    \
-            return 0;                                                                              \
-        }                                                                                          \
-        top = funktion(top);                                                                       \
-        continue;
-        QUADRIVO_VON_ZAHL_MAL_VARIABLE(sinus, false, 0, termintern::sinExt)
-        QUADRIVO_VON_ZAHL_MAL_VARIABLE(cosinus, false, 0, termintern::cosExt)
-        QUADRIVO_VON_ZAHL_MAL_VARIABLE(betrag, false, 0, std::fabs)
-        QUADRIVO_VON_ZAHL_MAL_VARIABLE(arctan, false, 0, termintern::atanExt)
-        QUADRIVO_VON_ZAHL_MAL_VARIABLE(ln, top <= 0, 9, termintern::lnExt)
-        QUADRIVO_VON_ZAHL_MAL_VARIABLE(wurzel, top < 0, 7, std::sqrt)
+        QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)
+        QUADRIVO_HAEUFIGE_FUNKTIONEN(QUADRIVO_VON_ZAHL_MAL_VARIABLE)
 #undef QUADRIVO_VON_ZAHL_MAL_VARIABLE
         // a number added, then a function of the sum
 #define QUADRIVO_NACH_PLUS_ZAHL(name, ausserhalb, nummer, funktion)                                \
     case C::name##NachPlusZahl:                                                                    \
         top = plusOp<geprueft>(top, c->zahl, fehler);                                              \
-        if constexpr (geprueft) {                                                                  \
-            QUADRIVO_FEHLER_PRUEFEN                                                                \
-        }                                                                                          \
-        if (ausserhalb) {                                                                          \
-            fehlerAus = nummer;                                                                    \
-            return 0;                                                                              \
-        }                                                                                          \
-        top = funktion(top);                                                                       \
-        continue;
-        QUADRIVO_NACH_PLUS_ZAHL(sinus, false, 0, termintern::sinExt)
-        QUADRIVO_NACH_PLUS_ZAHL(cosinus, false, 0, termintern::cosExt)
-        QUADRIVO_NACH_PLUS_ZAHL(betrag, false, 0, std::fabs)
-        QUADRIVO_NACH_PLUS_ZAHL(arctan, false, 0, termintern::atanExt)
-        QUADRIVO_NACH_PLUS_ZAHL(ln, top <= 0, 9, termintern::lnExt)
-        QUADRIVO_NACH_PLUS_ZAHL(wurzel, top < 0, 7, std::sqrt)
+        QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)
+        QUADRIVO_HAEUFIGE_FUNKTIONEN(QUADRIVO_NACH_PLUS_ZAHL)
 #undef QUADRIVO_NACH_PLUS_ZAHL
+#undef QUADRIVO_DANN_FUNKTION
+#undef QUADRIVO_HAEUFIGE_FUNKTIONEN
         // the last operation: its value is the value of the run (an error
         // is possible only in the checked run: the unchecked operations have
         // none, and every other case tests its own before the next one)
-        case C::plusStapelSchluss:
-            top = plusOp<geprueft>(*--sp, top, fehler);
-            if constexpr (geprueft) {
-                QUADRIVO_FEHLER_PRUEFEN
-            }
-            return top;
-        case C::minusStapelSchluss:
-            top = minusOp<geprueft>(*--sp, top, fehler);
-            if constexpr (geprueft) {
-                QUADRIVO_FEHLER_PRUEFEN
-            }
-            return top;
-        case C::malStapelSchluss:
-            top = malOp<geprueft>(*--sp, top, fehler);
-            if constexpr (geprueft) {
-                QUADRIVO_FEHLER_PRUEFEN
-            }
-            return top;
-        case C::geteiltStapelSchluss:
-            top = durchOp<geprueft>(top, *--sp, fehler);
-            if constexpr (geprueft) {
-                QUADRIVO_FEHLER_PRUEFEN
-            }
-            return top;
+#define QUADRIVO_SCHLUSS(name, wert)                                                               \
+    case C::name##StapelSchluss:                                                                   \
+        top = wert;                                                                                \
+        if constexpr (geprueft) {                                                                  \
+            QUADRIVO_FEHLER_PRUEFEN                                                                \
+        }                                                                                          \
+        return top;
+        QUADRIVO_SCHLUSS(plus, plusOp<geprueft>(*--sp, top, fehler))
+        QUADRIVO_SCHLUSS(minus, minusOp<geprueft>(*--sp, top, fehler))
+        QUADRIVO_SCHLUSS(mal, malOp<geprueft>(*--sp, top, fehler))
+        // the numerator on top, the denominator below it
+        QUADRIVO_SCHLUSS(geteilt, durchOp<geprueft>(top, *--sp, fehler))
+#undef QUADRIVO_SCHLUSS
         case C::ende:
             return top;
 #if defined(__GNUC__)
