@@ -144,6 +144,31 @@ struct TBefehl {
         minusStapelSchluss,
         malStapelSchluss,
         geteiltStapelSchluss,
+        // the codes above that push, or that take the two upper stack
+        // places, where the stack holds more than two values: the run of a
+        // point keeps the two upper places in registers and moves the one
+        // below them to or from memory only in these
+        zahlTief,
+        variableTief,
+        variableHochGanzTief,
+        plusStapelTief,
+        minusStapelTief,
+        malStapelTief,
+        hochStapelTief,
+        geteiltStapelTief,
+        sinusVonVariableTief,
+        cosinusVonVariableTief,
+        betragVonVariableTief,
+        arctanVonVariableTief,
+        lnVonVariableTief,
+        wurzelVonVariableTief,
+        zahlMalVariableTief,
+        sinusVonZahlMalVariableTief,
+        cosinusVonZahlMalVariableTief,
+        betragVonZahlMalVariableTief,
+        arctanVonZahlMalVariableTief,
+        lnVonZahlMalVariableTief,
+        wurzelVonZahlMalVariableTief,
         ende, // after the last instruction: the run ends there
     };
     Op op = Op::zahl;
@@ -190,8 +215,8 @@ struct TAuswertungsProgramm {
     // whether treeValues runs the points one by one (else one pass over a
     // block per instruction)
     bool punktweise = false;
-    // the stack of a point below its top, and the stack places 1.. of the
-    // block passes (place 0 is the caller's output block)
+    // the stack of a point below its two upper places, and the stack places
+    // 1.. of the block passes (place 0 is the caller's output block)
     std::vector<long double> stapel;
     std::vector<long double> bloecke;
 };
