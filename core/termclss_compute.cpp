@@ -713,8 +713,12 @@ bool punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, lon
                  int* fehler, std::size_t anzahl)
 {
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const long double x = xs[i];
-        auto variable = [x](char, long double& wert) {
+        // x read from memory at every use (see treeValue(x))
+        const long double& x = xs[i];
+        auto variable = [&x](char, long double& wert) {
+#if defined(__GNUC__)
+            __asm__("" : : "m"(x));
+#endif
             wert = x;
             return true;
         };
@@ -807,7 +811,13 @@ long double TTermTree::treeValue(long double x)
         !endlich(x) || !(nachLetzterPruefung(*p, root) || programmPasst(root)))
         return treeValue(root, x);
     int fehler = 0;
-    auto variable = [x](char, long double& wert) {
+    // x read from its place in memory at every use, which costs less than
+    // the exchanges that keep a third value in the unit's registers from
+    // one instruction to the next
+    auto variable = [&x](char, long double& wert) {
+#if defined(__GNUC__)
+        __asm__("" : "+m"(x));
+#endif
         wert = x;
         return true;
     };
