@@ -317,32 +317,127 @@ TBefehl::Code dispatchCode(const TBefehl& c)
     return C::zahl;
 }
 
-// The code of c run together with the instruction n after it (see
-// TBefehl::Code), or c's own code when the two are no such pair.
-TBefehl::Code paarCode(const TBefehl& c, const TBefehl& n)
+// The place of `code` in the family of six codes that begins with `erster`
+// (a family ends with one of the frequent functions, in the order sinus,
+// cosinus, betrag, arctan, ln, wurzel), -1 for a code outside it.
+int stelleInFamilie(TBefehl::Code code, TBefehl::Code erster)
+{
+    const int stelle = static_cast<int>(code) - static_cast<int>(erster);
+    return stelle >= 0 && stelle <= 5 ? stelle : -1;
+}
+
+// The place of one of the frequent functions, -1 for any other code.
+int haeufigeFunktion(TBefehl::Code code)
 {
     using C = TBefehl::Code;
-    const C eigener = dispatchCode(c);
-    if (eigener == C::variable) {
-        switch (n.code) {
-        case C::sinus:
-            return C::sinusVonVariable;
-        case C::cosinus:
-            return C::cosinusVonVariable;
-        case C::betrag:
-            return C::betragVonVariable;
-        case C::arctan:
-            return C::arctanVonVariable;
-        case C::ln:
-            return C::lnVonVariable;
-        case C::wurzel:
-            return C::wurzelVonVariable;
+    auto letzte = [](C erster, C wurzel) {
+        return static_cast<int>(wurzel) - static_cast<int>(erster) == 5;
+    };
+    static_assert(letzte(C::sinus, C::wurzel) &&
+                  letzte(C::sinusVonVariable, C::wurzelVonVariable) &&
+                  letzte(C::sinusVonZahlMalVariable, C::wurzelVonZahlMalVariable) &&
+                  letzte(C::sinusNachPlusZahl, C::wurzelNachPlusZahl) &&
+                  letzte(C::sinusVonVariableTief, C::wurzelVonVariableTief) &&
+                  letzte(C::sinusVonZahlMalVariableTief, C::wurzelVonZahlMalVariableTief));
+    return stelleInFamilie(code, C::sinus);
+}
+
+// The code of the family whose first member is `erster`, for the frequent
+// function at `stelle`.
+TBefehl::Code ausFamilie(TBefehl::Code erster, int stelle)
+{
+    return static_cast<TBefehl::Code>(static_cast<int>(erster) + stelle);
+}
+
+// The code of an instruction of the run of a point for a stack that holds
+// `tiefe` values before it: the variant that moves a value to or from
+// memory (...Tief) where the stack is deeper than the two places kept in
+// registers. A push moves the place below the top into memory when that
+// held a value; an operation on the two upper places takes the next one
+// back from memory when there is one.
+TBefehl::Code stapelCode(TBefehl::Code code, std::size_t tiefe)
+{
+    using C = TBefehl::Code;
+    const int stelle = stelleInFamilie(code, C::sinusVonVariable);
+    const int stelle3 = stelleInFamilie(code, C::sinusVonZahlMalVariable);
+    if (tiefe >= 2) {
+        if (stelle >= 0)
+            return ausFamilie(C::sinusVonVariableTief, stelle);
+        if (stelle3 >= 0)
+            return ausFamilie(C::sinusVonZahlMalVariableTief, stelle3);
+        switch (code) {
+        case C::zahl:
+            return C::zahlTief;
+        case C::variable:
+            return C::variableTief;
+        case C::variableHochGanz:
+            return C::variableHochGanzTief;
+        case C::zahlMalVariable:
+            return C::zahlMalVariableTief;
+        default:
+            break;
+        }
+    }
+    if (tiefe >= 3) {
+        switch (code) {
+        case C::plusStapel:
+            return C::plusStapelTief;
+        case C::minusStapel:
+            return C::minusStapelTief;
+        case C::malStapel:
+            return C::malStapelTief;
+        case C::hochStapel:
+            return C::hochStapelTief;
+        case C::geteiltStapel:
+            return C::geteiltStapelTief;
+        default:
+            break;
+        }
+    }
+    return code;
+}
+
+// The code of the instruction c run together with the ones after it (see
+// TBefehl::Code), of which `rest` follow before the closing one; anzahl
+// receives how many instructions the code does (1: c alone).
+TBefehl::Code verbundenerCode(const TBefehl* c, std::size_t rest, std::size_t& anzahl)
+{
+    using C = TBefehl::Code;
+    const C eigener = c->code;
+    anzahl = 1;
+    if (rest == 0) {
+        // the last one: an operation on the stack places ends the run
+        switch (eigener) {
+        case C::plusStapel:
+            return C::plusStapelSchluss;
+        case C::minusStapel:
+            return C::minusStapelSchluss;
+        case C::malStapel:
+            return C::malStapelSchluss;
+        case C::geteiltStapel:
+            return C::geteiltStapelSchluss;
         default:
             return eigener;
         }
     }
-    if (eigener == C::zahl && n.code == C::malVariable)
+    const int danach = haeufigeFunktion(c[1].code);
+    if (eigener == C::variable && danach >= 0) {
+        anzahl = 2;
+        return ausFamilie(C::sinusVonVariable, danach);
+    }
+    if (eigener == C::plusZahl && danach >= 0) {
+        anzahl = 2;
+        return ausFamilie(C::sinusNachPlusZahl, danach);
+    }
+    if (eigener == C::zahl && c[1].code == C::malVariable) {
+        const int dann = rest >= 2 ? haeufigeFunktion(c[2].code) : -1;
+        if (dann >= 0) {
+            anzahl = 3;
+            return ausFamilie(C::sinusVonZahlMalVariable, dann);
+        }
+        anzahl = 2;
         return C::zahlMalVariable;
+    }
     return eigener;
 }
 
@@ -378,9 +473,12 @@ template <bool geprueft, class Variable>
                                                        Variable variable, int& fehlerAus)
 {
     using C = TBefehl::Code;
-    // the stack below the top; the top itself stays in a register
+    // The two upper stack places stay in registers (top, and zweiter below
+    // it); the places below them are in memory below sp, and only the codes
+    // ...Tief move a value there or back (see stapelCode).
     long double* sp = p.stapel.data();
     long double top = 0;
+    long double zweiter = 0;
     int fehler = 0;
 #define QUADRIVO_FEHLER_PRUEFEN                                                                    \
     if (fehler != 0) {                                                                             \
@@ -393,12 +491,33 @@ template <bool geprueft, class Variable>
         break;                                                                                     \
     else                                                                                           \
         continue;
+    // a push: the top moves one place down, the place below it into memory
+    // where the stack is deep (tief)
+#define QUADRIVO_SCHIEBEN                                                                          \
+    if constexpr (tief)                                                                            \
+        *sp++ = zweiter;                                                                           \
+    zweiter = top;
+    // after an operation on the two upper places: the next place comes
+    // back from memory where the stack was deep
+#define QUADRIVO_NACHRUECKEN                                                                       \
+    if constexpr (tief)                                                                            \
+        zweiter = *--sp;
+    // the case `name` for a shallow stack and name##Tief for a deep one,
+    // with tief telling the body which
+#define QUADRIVO_FLACH_UND_TIEF(name, ...)                                                         \
+    case C::name: {                                                                                \
+        [[maybe_unused]] constexpr bool tief = false;                                              \
+        __VA_ARGS__                                                                                \
+    }                                                                                              \
+    case C::name##Tief: {                                                                          \
+        [[maybe_unused]] constexpr bool tief = true;                                               \
+        __VA_ARGS__                                                                                \
+    }
     // the four cases of an operation, one for each source of its operands
     // (see TBefehl::Quelle), each followed by danach
 #define QUADRIVO_VIER_QUELLEN(name, op, danach)                                                    \
-    case C::name##Stapel:                                                                          \
-        top = op(*--sp, top, fehler);                                                              \
-        danach                                                                                     \
+    QUADRIVO_FLACH_UND_TIEF(name##Stapel, top = op(zweiter, top, fehler);                          \
+                            QUADRIVO_NACHRUECKEN danach)                                           \
     case C::name##Zahl:                                                                            \
         top = op(top, c->zahl, fehler);                                                            \
         danach                                                                                     \
@@ -410,7 +529,7 @@ template <bool geprueft, class Variable>
     case C::name##ZahlLinks:                                                                       \
         top = op(c->zahl, top, fehler);                                                            \
         danach
-    const TBefehl* c = p.befehle.data();
+    const TBefehl* c = p.lauf.data();
     // the first instruction pushes onto an empty stack: nothing to keep
     if (c->code == C::zahl) {
         top = c->zahl;
@@ -427,21 +546,14 @@ template <bool geprueft, class Variable>
     for (;; ++c) {
         long double r = 0;
         switch (c->code) {
-        case C::zahl:
-            *sp++ = top;
-            top = c->zahl;
-            continue;
-        case C::variable:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            continue;
-        case C::variableHochGanz:
-            *sp++ = top;
-            if (!variable(c->buchstabe, top))
-                return 0;
-            top = hochGanzOp<geprueft>(top, c->ganz, fehler);
-            QUADRIVO_WEITER
+        QUADRIVO_FLACH_UND_TIEF(zahl, QUADRIVO_SCHIEBEN top = c->zahl; continue;)
+        QUADRIVO_FLACH_UND_TIEF(variable, QUADRIVO_SCHIEBEN if (!variable(c->buchstabe, top))
+                                              return 0;
+                                continue;)
+        QUADRIVO_FLACH_UND_TIEF(variableHochGanz,
+                                QUADRIVO_SCHIEBEN if (!variable(c->buchstabe, top)) return 0;
+                                top = hochGanzOp<geprueft>(top, c->ganz, fehler);
+                                QUADRIVO_WEITER)
         case C::hochGanz:
             top = hochGanzOp<geprueft>(top, c->ganz, fehler);
             QUADRIVO_WEITER
@@ -453,9 +565,9 @@ template <bool geprueft, class Variable>
         QUADRIVO_VIER_QUELLEN(minus, minusOp<geprueft>, QUADRIVO_WEITER)
         QUADRIVO_VIER_QUELLEN(mal, malOp<geprueft>, QUADRIVO_WEITER)
         QUADRIVO_VIER_QUELLEN(hoch, termintern::potenzWert, break;)
-        case C::geteiltStapel:
-            top = durchOp<geprueft>(top, *--sp, fehler);
-            QUADRIVO_WEITER
+        // the numerator on top, the denominator below it
+        QUADRIVO_FLACH_UND_TIEF(geteiltStapel, top = durchOp<geprueft>(top, zweiter, fehler);
+                                QUADRIVO_NACHRUECKEN QUADRIVO_WEITER)
         case C::geteiltZahl:
             top = durchOp<geprueft>(top, c->zahl, fehler);
             QUADRIVO_WEITER
@@ -492,35 +604,73 @@ template <bool geprueft, class Variable>
         case C::funktion:
             top = termintern::funktionsWert(c->funktion, top, fehler);
             break;
-        // two instructions in one (see paarCode); the second is passed over:
-        // the variable pushed, then the function of it (nummer: the error of
-        // a value outside its domain, where `ausserhalb` holds)
+        // the groups that end with one of the frequent functions (see
+        // verbundenerCode), one case for each function: familie(name of
+        // the function, its domain violated, the error number then, the
+        // function)
+#define QUADRIVO_HAEUFIGE_FUNKTIONEN(familie)                                                      \
+    familie(sinus, false, 0, termintern::sinExt)                                                   \
+    familie(cosinus, false, 0, termintern::cosExt)                                                 \
+    familie(betrag, false, 0, std::fabs)                                                           \
+    familie(arctan, false, 0, termintern::atanExt)                                                 \
+    familie(ln, top <= 0, 9, termintern::lnExt)                                                    \
+    familie(wurzel, top < 0, 7, std::sqrt)
+    // the function at the end of a group
+#define QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)                                       \
+    if (ausserhalb) {                                                                              \
+        fehlerAus = nummer;                                                                        \
+        return 0;                                                                                  \
+    }                                                                                              \
+    top = funktion(top);                                                                           \
+    continue;
+    // the error of a checked operation before the function
+#define QUADRIVO_GEPRUEFT                                                                          \
+    if constexpr (geprueft) {                                                                      \
+        QUADRIVO_FEHLER_PRUEFEN                                                                    \
+    }
+        // the variable pushed, then the function of it
 #define QUADRIVO_VON_VARIABLE(name, ausserhalb, nummer, funktion)                                  \
-    case C::name##VonVariable:                                                                     \
-        *sp++ = top;                                                                               \
-        if (!variable(c->buchstabe, top))                                                          \
-            return 0;                                                                              \
-        if (ausserhalb) {                                                                          \
-            fehlerAus = nummer;                                                                    \
-            return 0;                                                                              \
-        }                                                                                          \
-        top = funktion(top);                                                                       \
-        ++c;                                                                                       \
-        continue;
-        QUADRIVO_VON_VARIABLE(sinus, false, 0, termintern::sinExt)
-        QUADRIVO_VON_VARIABLE(cosinus, false, 0, termintern::cosExt)
-        QUADRIVO_VON_VARIABLE(betrag, false, 0, std::fabs)
-        QUADRIVO_VON_VARIABLE(arctan, false, 0, termintern::atanExt)
-        QUADRIVO_VON_VARIABLE(ln, top <= 0, 9, termintern::lnExt)
-        QUADRIVO_VON_VARIABLE(wurzel, top < 0, 7, std::sqrt)
+    QUADRIVO_FLACH_UND_TIEF(name##VonVariable, QUADRIVO_SCHIEBEN if (!variable(c->buchstabe, top)) \
+                                                   return 0;                                       \
+                            QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion))
+        QUADRIVO_HAEUFIGE_FUNKTIONEN(QUADRIVO_VON_VARIABLE)
 #undef QUADRIVO_VON_VARIABLE
-        case C::zahlMalVariable:
-            *sp++ = top;
-            if (!variable(c[1].buchstabe, r))
-                return 0;
-            top = malOp<geprueft>(c->zahl, r, fehler);
-            ++c;
-            QUADRIVO_WEITER
+        QUADRIVO_FLACH_UND_TIEF(zahlMalVariable,
+                                QUADRIVO_SCHIEBEN if (!variable(c->buchstabe, r)) return 0;
+                                top = malOp<geprueft>(c->zahl, r, fehler); QUADRIVO_WEITER)
+        // the product of a number and a variable, then a function of it
+#define QUADRIVO_VON_ZAHL_MAL_VARIABLE(name, ausserhalb, nummer, funktion)                         \
+    QUADRIVO_FLACH_UND_TIEF(name##VonZahlMalVariable,                                              \
+                            QUADRIVO_SCHIEBEN if (!variable(c->buchstabe, r)) return 0;            \
+                            top = malOp<geprueft>(c->zahl, r, fehler); QUADRIVO_GEPRUEFT           \
+                            QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion))
+        QUADRIVO_HAEUFIGE_FUNKTIONEN(QUADRIVO_VON_ZAHL_MAL_VARIABLE)
+#undef QUADRIVO_VON_ZAHL_MAL_VARIABLE
+        // a number added, then a function of the sum
+#define QUADRIVO_NACH_PLUS_ZAHL(name, ausserhalb, nummer, funktion)                                \
+    case C::name##NachPlusZahl:                                                                    \
+        top = plusOp<geprueft>(top, c->zahl, fehler);                                              \
+        QUADRIVO_GEPRUEFT                                                                          \
+        QUADRIVO_DANN_FUNKTION(ausserhalb, nummer, funktion)
+        QUADRIVO_HAEUFIGE_FUNKTIONEN(QUADRIVO_NACH_PLUS_ZAHL)
+#undef QUADRIVO_NACH_PLUS_ZAHL
+        // the last operation, on the only two values of the stack: its
+        // value is the value of the run (an error is possible only in the
+        // checked run: the unchecked operations have none, and every other
+        // case tests its own before the next one)
+#define QUADRIVO_SCHLUSS(name, wert)                                                               \
+    case C::name##StapelSchluss:                                                                   \
+        top = wert;                                                                                \
+        QUADRIVO_GEPRUEFT                                                                          \
+        return top;
+        QUADRIVO_SCHLUSS(plus, plusOp<geprueft>(zweiter, top, fehler))
+        QUADRIVO_SCHLUSS(minus, minusOp<geprueft>(zweiter, top, fehler))
+        QUADRIVO_SCHLUSS(mal, malOp<geprueft>(zweiter, top, fehler))
+        QUADRIVO_SCHLUSS(geteilt, durchOp<geprueft>(top, zweiter, fehler))
+#undef QUADRIVO_SCHLUSS
+#undef QUADRIVO_GEPRUEFT
+#undef QUADRIVO_DANN_FUNKTION
+#undef QUADRIVO_HAEUFIGE_FUNKTIONEN
         case C::ende:
             return top;
 #if defined(__GNUC__)
@@ -534,6 +684,9 @@ template <bool geprueft, class Variable>
     }
 #undef QUADRIVO_FEHLER_PRUEFEN
 #undef QUADRIVO_WEITER
+#undef QUADRIVO_SCHIEBEN
+#undef QUADRIVO_NACHRUECKEN
+#undef QUADRIVO_FLACH_UND_TIEF
 #undef QUADRIVO_VIER_QUELLEN
 }
 
@@ -560,8 +713,12 @@ bool punkteWerte(termintern::TAuswertungsProgramm& p, const long double* xs, lon
                  int* fehler, std::size_t anzahl)
 {
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const long double x = xs[i];
-        auto variable = [x](char, long double& wert) {
+        // x read from memory at every use (see treeValue(x))
+        const long double& x = xs[i];
+        auto variable = [&x](char, long double& wert) {
+#if defined(__GNUC__)
+            __asm__("" : : "m"(x));
+#endif
             wert = x;
             return true;
         };
@@ -654,7 +811,13 @@ long double TTermTree::treeValue(long double x)
         !endlich(x) || !(nachLetzterPruefung(*p, root) || programmPasst(root)))
         return treeValue(root, x);
     int fehler = 0;
-    auto variable = [x](char, long double& wert) {
+    // x read from its place in memory at every use, which costs less than
+    // the exchanges that keep a third value in the unit's registers from
+    // one instruction to the next
+    auto variable = [&x](char, long double& wert) {
+#if defined(__GNUC__)
+        __asm__("" : "+m"(x));
+#endif
         wert = x;
         return true;
     };
@@ -774,11 +937,14 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     uebersetzen(b, 0);
     if (termTreeError.number != 0)
         return;
-    // the deepest stack: a push adds a place, an operation on two stack
-    // places frees one
+    // the depth of the stack before every instruction, and the deepest: a
+    // push adds a place, an operation on two stack places frees one
     std::size_t tiefe = 0;
     p.stapelTiefe = 0;
+    std::vector<std::size_t> tiefeVor;
+    tiefeVor.reserve(p.befehle.size());
     for (const TBefehl& c : p.befehle) {
+        tiefeVor.push_back(tiefe);
         if (c.op == Op::zahl || c.op == Op::variable || c.op == Op::variableHochGanz)
             p.stapelTiefe = std::max(p.stapelTiefe, ++tiefe);
         else if (c.quelle == TBefehl::Quelle::stapel &&
@@ -789,13 +955,17 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     p.stapel.assign(p.stapelTiefe, 0.0L);
     for (TBefehl& c : p.befehle)
         c.code = dispatchCode(c);
-    // frequent pairs run as one instruction (a pair's second instruction
-    // keeps its code, which the run passes over, and starts no pair itself)
-    for (std::size_t i = 0; i + 1 < p.befehle.size(); ++i) {
-        TBefehl& c = p.befehle[i];
-        c.code = paarCode(c, p.befehle[i + 1]);
-        if (c.code != dispatchCode(c))
-            ++i;
+    // the run of a point: frequent pairs and triples as one instruction,
+    // which takes the variable of a group from its second one, each with the
+    // code for the depth of the stack before it
+    p.lauf.clear();
+    const std::size_t n = p.befehle.size();
+    for (std::size_t i = 0, anzahl = 1; i < n; i += anzahl) {
+        TBefehl c = p.befehle[i];
+        c.code = stapelCode(verbundenerCode(&p.befehle[i], n - 1 - i, anzahl), tiefeVor[i]);
+        if (anzahl > 1 && p.befehle[i + 1].op == Op::mal)
+            c.buchstabe = p.befehle[i + 1].buchstabe;
+        p.lauf.push_back(c);
     }
     // A short list runs faster in passes over whole blocks (little work per
     // point, which the passes pipeline); a longer one point by point, its
@@ -806,6 +976,7 @@ void TTermTree::programmUebersetzen(const TBinTreeNode* b)
     TBefehl schluss;
     schluss.code = TBefehl::Code::ende;
     p.befehle.push_back(schluss);
+    p.lauf.push_back(schluss);
     // The letter x takes x and every other letter y; without an x, a y keeps
     // y and the alphabetically first other letter takes x.
     p.xBuchstabe = 0;

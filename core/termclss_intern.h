@@ -111,10 +111,10 @@ struct TBefehl {
         ln,
         wurzel,
         funktion,
-        // an instruction joined with the next one, which the run of a point
-        // passes over: a variable pushed with one of the frequent functions
-        // after it (sin(x)), a number with a variable that multiplies it
-        // (2x)
+        // an instruction joined with the next one (in the run of a point,
+        // whose list holds the group as one instruction): a variable pushed
+        // with one of the frequent functions after it (sin(x)), a number
+        // with a variable that multiplies it (2x, `buchstabe` the variable)
         sinusVonVariable,
         cosinusVonVariable,
         betragVonVariable,
@@ -122,6 +122,53 @@ struct TBefehl {
         lnVonVariable,
         wurzelVonVariable,
         zahlMalVariable,
+        // a number times a variable with one of the frequent functions
+        // after it (cos(2x), `buchstabe` the variable): three instructions
+        // in one
+        sinusVonZahlMalVariable,
+        cosinusVonZahlMalVariable,
+        betragVonZahlMalVariable,
+        arctanVonZahlMalVariable,
+        lnVonZahlMalVariable,
+        wurzelVonZahlMalVariable,
+        // a number added, then one of the frequent functions (ln(x^2+1))
+        sinusNachPlusZahl,
+        cosinusNachPlusZahl,
+        betragNachPlusZahl,
+        arctanNachPlusZahl,
+        lnNachPlusZahl,
+        wurzelNachPlusZahl,
+        // the last instruction, an operation on the two upper stack places:
+        // the run ends with its value
+        plusStapelSchluss,
+        minusStapelSchluss,
+        malStapelSchluss,
+        geteiltStapelSchluss,
+        // the codes above that push, or that take the two upper stack
+        // places, where the stack holds more than two values: the run of a
+        // point keeps the two upper places in registers and moves the one
+        // below them to or from memory only in these
+        zahlTief,
+        variableTief,
+        variableHochGanzTief,
+        plusStapelTief,
+        minusStapelTief,
+        malStapelTief,
+        hochStapelTief,
+        geteiltStapelTief,
+        sinusVonVariableTief,
+        cosinusVonVariableTief,
+        betragVonVariableTief,
+        arctanVonVariableTief,
+        lnVonVariableTief,
+        wurzelVonVariableTief,
+        zahlMalVariableTief,
+        sinusVonZahlMalVariableTief,
+        cosinusVonZahlMalVariableTief,
+        betragVonZahlMalVariableTief,
+        arctanVonZahlMalVariableTief,
+        lnVonZahlMalVariableTief,
+        wurzelVonZahlMalVariableTief,
         ende, // after the last instruction: the run ends there
     };
     Op op = Op::zahl;
@@ -153,8 +200,13 @@ struct TAuswertungsProgramm {
     std::vector<BlattPruefung> blattPruefungen;
     // TBinTreeNode::letzterStempel at the last full check
     std::uint64_t stempelStand = 0;
-    // the instructions, closed by one with the code `ende`
+    // the instructions, closed by one with the code `ende` (the block
+    // passes read their op and quelle)
     std::vector<TBefehl> befehle;
+    // the instructions of the run of a point: those of `befehle` with the
+    // frequent groups joined into one each (see TBefehl::Code), closed by
+    // `ende`
+    std::vector<TBefehl> lauf;
     // the deepest stack the instructions reach
     std::size_t stapelTiefe = 0;
     // the letters of the subtree, and the one bound to x in mode `two`
@@ -163,8 +215,8 @@ struct TAuswertungsProgramm {
     // whether treeValues runs the points one by one (else one pass over a
     // block per instruction)
     bool punktweise = false;
-    // the stack of a point below its top, and the stack places 1.. of the
-    // block passes (place 0 is the caller's output block)
+    // the stack of a point below its two upper places, and the stack places
+    // 1.. of the block passes (place 0 is the caller's output block)
     std::vector<long double> stapel;
     std::vector<long double> bloecke;
 };

@@ -251,11 +251,13 @@ TEST_F(TermCompiledTest, curvesOverSeveralBlocksCheckTheBlocksThatOverflow)
     EXPECT_EQ(fehler[3 * b], 0);
 }
 
-// A variable with a function after it and a number times a variable run as
-// one instruction each; they give what the same operations give one by one
-// (here the twin terms with x^1 and the factors on the right, whose
-// instructions are not joined), with values by name (checked), point by
-// point (unchecked) and over curves, errors and overflows included.
+// A variable with a function after it, a number times a variable (with a
+// function after it or not), a number added with a function after it and a
+// closing operation on two stack places run as one instruction each; they
+// give what the same operations give one by one (here the twin terms with
+// x^1, the factors or summands in the other order, or a last factor 1,
+// whose instructions are not joined), with values by name (checked), point
+// by point (unchecked) and over curves, errors and overflows included.
 TEST_F(TermCompiledTest, joinedInstructionsGiveWhatTheirPartsGive)
 {
     const std::pair<const char*, const char*> zwillinge[] = {
@@ -266,10 +268,23 @@ TEST_F(TermCompiledTest, joinedInstructionsGiveWhatTheirPartsGive)
         {"sin(x)", "sin(x^1)"},
         {"2*x", "x*2"},
         {"7*x^5", "x^5*7"},
+        {"cos(2x)-ln(3y)+sqrt(0,5*x)", "cos(x*2)-ln(y*3)+sqrt(x*0,5)"},
+        {"sin(2y)*abs(3x)/arctan(4y)", "sin(y*2)*abs(x*3)/arctan(y*4)"},
+        {"ln(1000000000000000000000000000000*x)+sqrt(1000000000000000000000000000000*y)",
+         "ln(x*1000000000000000000000000000000)+sqrt(y*1000000000000000000000000000000)"},
+        {"ln(x^2+1)*cos(y+2)-sqrt(x-y+3)", "ln(1+x^2)*cos(2+y)-sqrt(3+(x-y))"},
+        {"sin(x^4+1)/abs(y^3+0,5)+arctan(x+1000000)",
+         "sin(1+x^4)/abs(0,5+y^3)+arctan(1000000+x)"},
+        {"ln(x^2+(-1))*sqrt(y+(-2))", "ln((-1)+x^2)*sqrt((-2)+y)"},
+        {"(x+1)/(y-2)", "((x+1)/(y-2))*1"},
+        {"x^2-y^2", "(x^2-y^2)*1"},
+        {"x^4*y^4", "(x^4*y^4)*1"},
+        {"x^4+y^4", "(x^4+y^4)*1"},
     };
-    // 1e1230^4 is finite, 1e30 times it is not; 1e2000^4 is not
-    const long double werte[] = {0.75L, -0.75L, 3.0L,    -2.5L,   0.0L,
-                                 1.0L,  1e1230L, 1e2000L, -1e2000L, 40.0L};
+    // 1e1230^4 is finite, 1e30 times it is not; 1e2000^4 is not, nor is
+    // 1e30 times 1e4910
+    const long double werte[] = {0.75L,   -0.75L,   3.0L,  -2.5L,  0.0L,   1.0L,
+                                 1e1230L, 1e2000L, -1e2000L, 40.0L, 1e4910L};
     for (const auto& [verbunden, einzeln] : zwillinge) {
         SCOPED_TRACE(verbunden);
         TTermTree a(verbunden);
