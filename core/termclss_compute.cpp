@@ -1283,9 +1283,11 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         long double* oben = platz(sp - 1);
         switch (n.quelle) {
         case Quelle::stapel: {
-            long double* unten = platz(sp - 2);
-            // a quotient: the function's value is the numerator
+            // a quotient: the function's value is the numerator (the place
+            // below is taken only for an operation: a function after a
+            // function may stand on a stack of one)
             const bool fertig = mitOperation([&](auto op) {
+                long double* unten = platz(sp - 2);
                 if (n.op == Op::geteilt)
                     funktionUndOperation<true>(c.funktion, oben, unten, unten, 1, fehler, anzahl,
                                                op);
