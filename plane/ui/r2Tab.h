@@ -60,6 +60,13 @@ inline constexpr const char* spaltenBreiteName = "spaltenBreite";
 // Widens each column of a result grid to its longest text, never below the
 // designed width, and the grid with it, so that every number shows whole.
 void spaltenAnpassen(TStringGrid* sGrid);
+// The largest amount a typed number of the tab may have.
+inline constexpr long double groessterBetrag = 1e300L;
+// A typed number or constant term, as strToFloatOderTerm reads it; a value
+// beyond groessterBetrag is refused like an unreadable text, because the
+// squares and products the plane computations form from it would overflow
+// and show as "INF" or "NAN".
+bool zahlLesen(const std::string& text, long double& x);
 } // namespace r2Tab
 
 class TR2Tab : public TAufgabenSeite {
