@@ -120,6 +120,12 @@ const std::vector<QString>& boeseTexte()
         QStringLiteral(")("),
         verschachtelt(300, QStringLiteral("x")),
         verschachtelt(300, QStringLiteral("2")),
+        verschachtelt(5000, QStringLiteral("2")),
+        verschachtelt(50000, QStringLiteral("x")),
+        wiederholt(QStringLiteral("-"), 20000) + QStringLiteral("1"),
+        wiederholt(QStringLiteral("sqrt("), 3000) + QStringLiteral("2") + wiederholt(QStringLiteral(")"), 3000),
+        wiederholt(QStringLiteral("2^"), 5000) + QStringLiteral("2"),
+        wiederholt(QStringLiteral("1+"), 20000) + QStringLiteral("1"),
         QStringLiteral("foo(x)"),
         QStringLiteral("sin"),
         QStringLiteral("sin()"),
@@ -337,13 +343,20 @@ protected:
                 s->onExit();
         }
         // The text inputs: edits, memos and grid cells.
-        std::vector<std::function<void(const QString&)>> ziele;
+        // Each answers the text it holds then (an edit cuts a long one).
+        std::vector<std::function<QString(const QString&)>> ziele;
         for (QLineEdit* e : tab->findChildren<QLineEdit*>())
             if (!e->isReadOnly() && sichtbar(e, tab) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
-                ziele.push_back([e](const QString& t) { e->setText(t); });
+                ziele.push_back([e](const QString& t) {
+                    e->setText(t);
+                    return e->text();
+                });
         for (QPlainTextEdit* e : tab->findChildren<QPlainTextEdit*>())
             if (!e->isReadOnly() && sichtbar(e, tab))
-                ziele.push_back([e](const QString& t) { e->setPlainText(t); });
+                ziele.push_back([e](const QString& t) {
+                    e->setPlainText(t);
+                    return e->toPlainText();
+                });
         for (TStringGrid* g : tab->findChildren<TStringGrid*>()) {
             if (!sichtbar(g, tab) || g->editTriggers() == QAbstractItemView::NoEditTriggers)
                 continue;
@@ -351,7 +364,10 @@ protected:
                 for (int c = g->fixedCols(); c < g->colCount(); ++c) {
                     const QTableWidgetItem* item = g->item(r, c);
                     if (!item || (item->flags() & Qt::ItemIsEditable))
-                        ziele.push_back([g, c, r](const QString& t) { g->setCells(c, r, t); });
+                        ziele.push_back([g, c, r](const QString& t) {
+                            g->setCells(c, r, t);
+                            return g->cells(c, r);
+                        });
                 }
         }
         // Mixed texts, or good ones with a single bad entry (which reaches
@@ -369,8 +385,7 @@ protected:
                 t = i == einzeln ? zufallsText(z) : gut[z() % gut.size()];
             else
                 t = ueberall;
-            ziele[i](t);
-            neu.insert(t);
+            neu.insert(ziele[i](t));
         }
     }
 
@@ -486,25 +501,38 @@ protected:
                 if (w != &form() && w->isVisible() && !w->isModal())
                     tab = w;
             for (int r = 0; r < runden; ++r) {
-                std::set<QString> runde;
-                fuellen(tab, z, runde);
-                getippt.insert(runde.begin(), runde.end());
-                std::vector<QPushButton*> knoepfe;
-                for (QPushButton* b : tab->findChildren<QPushButton*>())
-                    if (sichtbar(b, tab) && !oeffnetDateiDialog(b->objectName()))
-                        knoepfe.push_back(b);
-                std::shuffle(knoepfe.begin(), knoepfe.end(), z);
-                for (QPushButton* b : knoepfe) {
-                    if (!sichtbar(b, tab))
-                        continue;
-                    klicken(b, "Seed " + std::to_string(seed) + ", " + name + ", " + b->objectName().toStdString() +
-                                   ", Eingaben:" + zustand(tab));
-                }
+                durchspielen(tab, z, "Seed " + std::to_string(seed) + ", " + name);
+                // The windows the buttons opened (drawings, histograms) get
+                // the same treatment.
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w != &form() && w != tab && w->isVisible() && !w->isModal())
+                        durchspielen(w, z, "Seed " + std::to_string(seed) + ", " + name + ", " +
+                                               w->objectName().toStdString());
             }
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w != &form() && w->isVisible())
                     w->hide();
         }
+    }
+
+    // Fills the area once and clicks its buttons in random order.
+    void durchspielen(QWidget* bereich, std::mt19937& z, const std::string& name)
+    {
+        std::set<QString> runde;
+        fuellen(bereich, z, runde);
+        getippt.insert(runde.begin(), runde.end());
+        std::vector<QPushButton*> knoepfe;
+        for (QPushButton* b : bereich->findChildren<QPushButton*>())
+            if (sichtbar(b, bereich) && !oeffnetDateiDialog(b->objectName()))
+                knoepfe.push_back(b);
+        std::shuffle(knoepfe.begin(), knoepfe.end(), z);
+        // Closing comes last, so that the other buttons of a window run.
+        std::stable_partition(knoepfe.begin(), knoepfe.end(), [](QPushButton* b) {
+            return !b->objectName().contains(QStringLiteral("Schliessen"));
+        });
+        for (QPushButton* b : knoepfe)
+            if (sichtbar(b, bereich) && bereich->isVisible())
+                klicken(b, name + ", " + b->objectName().toStdString() + ", Eingaben:" + zustand(bereich));
     }
 
     // After the hostile input good input still gives its result on every
