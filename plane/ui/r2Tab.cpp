@@ -62,7 +62,7 @@ bool r2Tab::zahlLesen(const std::string& text, long double& x)
     long double wert = 0;
     if (!strToFloatOderTerm(text, wert) || !(std::fabs(wert) <= groessterBetrag))
         return false;
-    x = wert;
+    x = std::fabs(wert) < 1 / groessterBetrag ? 0.0L : wert;
     return true;
 }
 

@@ -599,6 +599,11 @@ TEST_F(R2TabTest, InvalidEllipsesAreRefusedWithTheirMessage)
              wahl(t.RadioButtonR2EllipseKoordinatenform);
              setzen(t.StringGridR2EllipseKoordinaten, {{0, 1, "9"}, {1, 1, "25"}, {2, 1, "q"}, {3, 1, "0"}, {4, 1, "225"}});
          }, "Ungültige Eingabe bei den Koeffizienten der Ellipse"},
+        // Below the range a coefficient is 0; 1e-4000 gave INF half-axes.
+        {"Koeffizient 1e-4000", [](TR2Tab& t) {
+             wahl(t.RadioButtonR2EllipseKoordinatenform);
+             setzen(t.StringGridR2EllipseKoordinaten, {{0, 1, "1e-4000"}, {1, 1, "10"}, {2, 1, "0,5"}, {3, 1, "4"}, {4, 1, "10"}});
+         }, TEuklidGeoR2::fehlerText(26)},
         {"Brennpunkt F2", [](TR2Tab& t) {
              wahl(t.RadioButtonR2EllipseBrennPunkte);
              setzen(t.StringGridR2EllipseBrennPunkte, {{1, 1, "-4"}, {2, 1, "0"}, {1, 2, ""}, {2, 2, "0"}});
