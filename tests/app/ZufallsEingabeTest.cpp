@@ -474,6 +474,8 @@ protected:
         }
         const qint64 ms = uhr.elapsed();
         EXPECT_LT(ms, klickGrenzeMs) << schritt;
+        if (umgebungsZahl("QUADRIVO_ROBUST_PROTOKOLL", 0) != 0)
+            std::fprintf(stderr, "  %lld ms\n", static_cast<long long>(ms));
         for (std::size_t i = meldungenVorher; i < recorder.meldungen.size(); ++i) {
             const QString m = QString::fromStdString(recorder.meldungen[i]);
             EXPECT_FALSE(m.trimmed().isEmpty()) << schritt << ": leere Meldung";
