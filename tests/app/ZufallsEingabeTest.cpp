@@ -1,9 +1,11 @@
 // Hostile input for every task of every tab: each menu item of the main
 // window is chosen, the task's visible edits, spin edits and grid cells are
 // filled from a table of bad kinds (and random mixes with good values) and
-// the tab's buttons are clicked in random order. Nothing may crash, throw,
-// hang or show "nan"/"inf" as a result; messages are answered by the
-// recorder; afterwards good input still gives its result on every tab.
+// the tab's buttons are clicked in random order; the windows the buttons
+// open (drawings, histograms) are driven the same way. Saving and opening
+// files are left out. Nothing may crash, throw, hang or show "nan"/"inf"
+// as a result; messages are answered by the recorder, any other dialog is
+// closed; afterwards good input still gives its result on every tab.
 //
 // The run is seeded. By default one fixed seed runs once; for a longer
 // local run set QUADRIVO_ROBUST_SEEDS (number of seeds, starting at
