@@ -210,6 +210,9 @@ void TMatrixTab::SpinEditMatrix1SpaltenChange()
     case B::berechneXVektorCramer:
     case B::berechneXVektorInvers:
     case B::berechnePotenzXVektorCramer:
+    // The power of A needs a square A and v as many rows: a matrix left
+    // n x m here was read past its rows by the power and the solver.
+    case B::berechnePotenzXVektorGauss:
     case B::berechneStationaerMitAnfang:
     case B::berechneGenerationen:
     case B::berechneNetto:
@@ -224,7 +227,6 @@ void TMatrixTab::SpinEditMatrix1SpaltenChange()
     case B::berechneTransponiert:
         StringGridErgebnisMatrix->setRowCount(c);
         break;
-    case B::berechnePotenzXVektorGauss:
     case B::keineBerechnungMatrix:
         break;
     }

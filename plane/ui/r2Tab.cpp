@@ -27,6 +27,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -45,7 +46,7 @@ QString zahl(long double x)
 
 bool zelleLesen(TStringGrid* g, int col, int row, long double& x)
 {
-    return strToFloatOderTerm(g->cells(col, row).toStdString(), x);
+    return r2Tab::zahlLesen(g->cells(col, row).toStdString(), x);
 }
 
 void zeigen(std::initializer_list<QWidget*> ws, bool sichtbar)
@@ -55,6 +56,15 @@ void zeigen(std::initializer_list<QWidget*> ws, bool sichtbar)
 }
 
 } // namespace
+
+bool r2Tab::zahlLesen(const std::string& text, long double& x)
+{
+    long double wert = 0;
+    if (!strToFloatOderTerm(text, wert) || !(std::fabs(wert) <= groessterBetrag))
+        return false;
+    x = std::fabs(wert) < 1 / groessterBetrag ? 0.0L : wert;
+    return true;
+}
 
 void r2Tab::spaltenAnpassen(TStringGrid* sGrid)
 {

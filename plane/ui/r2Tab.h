@@ -60,6 +60,14 @@ inline constexpr const char* spaltenBreiteName = "spaltenBreite";
 // Widens each column of a result grid to its longest text, never below the
 // designed width, and the grid with it, so that every number shows whole.
 void spaltenAnpassen(TStringGrid* sGrid);
+// The largest amount a typed number of the tab may have.
+inline constexpr long double groessterBetrag = 1e300L;
+// A typed number or constant term, as strToFloatOderTerm reads it; a value
+// beyond groessterBetrag is refused like an unreadable text, and one below
+// 1 / groessterBetrag is read as 0 (as the number reader does below its
+// range), because the squares, products and quotients the plane
+// computations form from them would overflow and show as "INF" or "NAN".
+bool zahlLesen(const std::string& text, long double& x);
 } // namespace r2Tab
 
 class TR2Tab : public TAufgabenSeite {

@@ -90,8 +90,12 @@ void TFormStochastik::zeichneUndBerechneBinomial()
     LabeledEditErwartung->setText(q(F(st->erwartungswert)));
     LabeledEditAbweichung->setText(q(F(st->stAbweichung)));
     if (RadioButtonBinomialAnnaeherungJa->isChecked()) {
-        EditInfo->setText(q(zeichner->normalAnnaeherungZeichnen(n, p)));
         const long double sigma = std::sqrt(n * p * (1 - p));
+        // With p = 0 or 1 the density has no value to write or draw.
+        if (sigma > 0)
+            EditInfo->setText(q(zeichner->normalAnnaeherungZeichnen(n, p)));
+        else
+            EditInfo->setText(QStringLiteral("Annäherung durch die Normalverteilung nur für sigma>0"));
         LabeledEditBinomialAnnaeherung->setText(
             q(F(st->glockenKurvenInhalt(n * p, sigma, st->k1 - 0.5L, st->k2 + 0.5L))));
     }

@@ -289,6 +289,11 @@ void TStochastikTab::aktivierenStochastik()
         GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Vollständige Serie Ergebnis"));
         zeigen({GroupBoxVollstaendig, LabeledEditVollstaendigInvers, ScrollBarVollStaendigInvers,
                 GroupBoxInversErgebnis});
+        // The inverse works with n up to 20: the up to 1000000 failures of
+        // the expected value alone, left from the other task, ran it out of
+        // memory.
+        RadioButtonVollstaendigeSerie->setChecked(true);
+        RadioButtonVollstaendigErwartungClick();
         break;
     case B::berechnePoisson:
         GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Poissonverteilung Ergebnis"));

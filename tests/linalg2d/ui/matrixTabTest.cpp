@@ -549,6 +549,28 @@ TEST_F(MatrixTabTest, GridsFollowTheTask)
     tab.SpinEditMatrix1Spalten->setText(QStringLiteral("1"));
     EXPECT_EQ(tab.StringGridMatrix1->colCount(), 5);
 
+    // The systems with a power of A keep A square and v as long as A: a
+    // 2 x 3 matrix under a negative power was read past its rows.
+    for (QAction* aufgabe : {tab.LoesungxvonPAxvCramer, tab.LoesungxvonPAxvGauss}) {
+        SCOPED_TRACE(aufgabe->objectName().toStdString());
+        aufgabe->trigger();
+        tab.SpinEditMatrix1Spalten->setValue(2);
+        tab.SpinEditMatrix1Spalten->setValue(3);
+        EXPECT_EQ(tab.StringGridMatrix1->rowCount(), 4);
+        EXPECT_EQ(tab.StringGridMatrix1->colCount(), 4);
+        EXPECT_EQ(tab.StringGridEingabeVektorRN->rowCount(), 4);
+        eingeben(tab.StringGridMatrix1, {{"2", "1", "0"}, {"1", "1", "0"}, {"0", "0", "1"}});
+        eingeben(tab.StringGridEingabeVektorRN, {{"1"}, {"0"}, {"0"}});
+        tab.SpinEditPotenz->setValue(-2);
+        recorder.meldungen.clear();
+        tab.BitBtnMatrixBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
+        // A^-2 x = (1; 0; 0) gives x = A^2 (1; 0; 0).
+        EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN),
+                  (std::vector<std::vector<std::string>>{{"5"}, {"3"}, {"0"}}));
+        tab.SpinEditMatrix1Spalten->setValue(2);
+    }
+
     // Random digits fill only the data cells.
     tab.BitBtnZufallsmatrix1->click();
     for (const auto& zeile : lesen(tab.StringGridMatrix1))

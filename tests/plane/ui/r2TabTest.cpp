@@ -164,6 +164,19 @@ TEST_F(R2TabTest, PointAndVectorReadersNameTheFaultyEntry)
     EXPECT_EQ(p1.v, (TVektorR2{1, 2}));
     EXPECT_EQ(p1.farbe, clRed);
 
+    // A number too large for the squares the plane computations form is
+    // refused like an unreadable one; these showed "INF" and "NAN" results.
+    for (const auto& [x, fehler] : std::vector<std::pair<const char*, std::string>>{
+             {"1e4000", "Ungültige Eingabe beim Punkt P1"},
+             {"-1000!", "Ungültige Eingabe beim Punkt P1"},
+             {"1,1e300", "Ungültige Eingabe beim Punkt P1"},
+             {"1e300", ""},
+             {"-1e300", ""}}) {
+        SCOPED_TRACE(x);
+        setzen(tab.StringGridR2Punkte, {{1, 1, x}, {2, 1, "2"}, {1, 2, "3"}, {2, 2, "4"}});
+        EXPECT_EQ(tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P'), fehler);
+    }
+
     TStringGrid* v = tab.gerade[0].vektorenGrid;
     setzen(v, {{1, 1, "1"}, {1, 2, "2"}, {2, 1, "sqrt(4)"}, {2, 2, ""}});
     EXPECT_EQ(tab.tryStringGridR2VektorenToVektorFeldR2(v, 'R'), "Ungültige Eingabe beim Vektor \"Richt\"");
@@ -298,6 +311,10 @@ TEST_F(R2TabTest, InvalidLinesAreRefusedWithTheirMessage)
              wahl(t.gerade[0].vektoren);
              setzen(t.gerade[0].vektorenGrid, {{1, 1, "0"}, {1, 2, "0"}, {2, 1, "1"}, {2, 2, "a"}});
          }, "Ungültige Eingabe beim Richtungsvektor der Geraden"},
+        {"Vektoren aus 1000!", [](TR2Tab& t) {
+             wahl(t.gerade[0].vektoren);
+             setzen(t.gerade[0].vektorenGrid, {{1, 1, "1000!"}, {1, 2, "1000!"}, {2, 1, "1000!"}, {2, 2, "1000!"}});
+         }, "Ungültige Eingabe beim Ortsvektor der Geraden"},
         {"Nullrichtung", [](TR2Tab& t) {
              wahl(t.gerade[0].vektoren);
              setzen(t.gerade[0].vektorenGrid, {{1, 1, "0"}, {1, 2, "0"}, {2, 1, "0"}, {2, 2, "0"}});
@@ -464,6 +481,10 @@ TEST_F(R2TabTest, InvalidCirclesAreRefusedWithTheirMessage)
              wahl(t.kreis[0].koordinatenform);
              setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1"}, {1, 1, ""}, {2, 1, "0"}, {3, 1, "4"}});
          }, "Ungültige Eingabe bei den Koeffizienten des Kreises"},
+        {"Koeffizienten aus 1000!", [](TR2Tab& t) {
+             wahl(t.kreis[0].koordinatenform);
+             setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1000!"}, {1, 1, "1000!"}, {2, 1, "1000!"}, {3, 1, "1000!"}});
+         }, "Ungültige Eingabe bei den Koeffizienten des Kreises"},
         {"kein Kreis", [](TR2Tab& t) {
              wahl(t.kreis[0].koordinatenform);
              setzen(t.kreis[0].koordinatenGrid, {{0, 1, "1"}, {1, 1, "0"}, {2, 1, "0"}, {3, 1, "-4"}});
@@ -572,10 +593,17 @@ TEST_F(R2TabTest, InvalidEllipsesAreRefusedWithTheirMessage)
     const std::vector<Fehlerfall> faelle = {
         {"Halbachse 0", [mitte](TR2Tab& t) { mitte(t, "3", "0"); }, "Halbachsen einer Ellipse müssen positiv sein"},
         {"leere Achse", [mitte](TR2Tab& t) { mitte(t, "3", ""); }, "Ungültige Eingabe bei den Angaben der Ellipse"},
+        {"Achsen 1e4000", [mitte](TR2Tab& t) { mitte(t, "1e4000", "1e4000"); },
+         "Ungültige Eingabe bei den Angaben der Ellipse"},
         {"Koeffizienten", [](TR2Tab& t) {
              wahl(t.RadioButtonR2EllipseKoordinatenform);
              setzen(t.StringGridR2EllipseKoordinaten, {{0, 1, "9"}, {1, 1, "25"}, {2, 1, "q"}, {3, 1, "0"}, {4, 1, "225"}});
          }, "Ungültige Eingabe bei den Koeffizienten der Ellipse"},
+        // Below the range a coefficient is 0; 1e-4000 gave INF half-axes.
+        {"Koeffizient 1e-4000", [](TR2Tab& t) {
+             wahl(t.RadioButtonR2EllipseKoordinatenform);
+             setzen(t.StringGridR2EllipseKoordinaten, {{0, 1, "1e-4000"}, {1, 1, "10"}, {2, 1, "0,5"}, {3, 1, "4"}, {4, 1, "10"}});
+         }, TEuklidGeoR2::fehlerText(26)},
         {"Brennpunkt F2", [](TR2Tab& t) {
              wahl(t.RadioButtonR2EllipseBrennPunkte);
              setzen(t.StringGridR2EllipseBrennPunkte, {{1, 1, "-4"}, {2, 1, "0"}, {1, 2, ""}, {2, 2, "0"}});

@@ -214,6 +214,20 @@ TEST_F(StochastikFormularTest, SigmaEnvironmentsAndTheNormalApproximation)
     fenster<QRadioButton>("RadioButtonBinomialAnnaeherungNein")->click();
     EXPECT_TRUE(fenster<QLineEdit>("EditInfo")->text().isEmpty());
 
+    // With p = 0 or 1 sigma is 0 and there is no bell curve to write or
+    // draw: the density text was "INF*e^(-x^2/0)".
+    for (const char* p : {"0", "1"}) {
+        SCOPED_TRACE(p);
+        fenster<QRadioButton>("RadioButtonBinomialAnnaeherungJa")->click();
+        binomialZeichnen(10, 0, 10, p);
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(fenster<QLineEdit>("EditInfo")->text(), QStringLiteral("Annäherung durch die Normalverteilung nur für sigma>0"));
+        EXPECT_EQ(text("LabeledEditBinomialAnnaeherung"), QStringLiteral("1"));
+        EXPECT_EQ(text("LabeledEditBinomialBereichwR"), QStringLiteral("1"));
+        fenster<QRadioButton>("RadioButtonBinomialAnnaeherungNein")->click();
+    }
+    binomialZeichnen(100, 45, 55, "0,5");
+
     // With sigma <= 3 an environment falls back to the starting range.
     binomialZeichnen(30, 10, 12, "0,5");
     fenster<QRadioButton>("RadioButton1Sigma")->click();

@@ -168,6 +168,20 @@ TEST_F(StochastikTabTest, InverseTasksWriteTheirBoundTexts)
     eintrag("VollstaendigeSerieInvers")->trigger();
     berechne();
     EXPECT_EQ(zeile("EditInversbereich1"), QStringLiteral("12 ist das größte k mit P(X<=k)<=0,500000"));
+
+    // A million failures allowed for the expected value alone do not carry
+    // over to the inverse, which ran out of memory with them.
+    eintrag("VollstaendigeSerie")->trigger();
+    finde<QRadioButton>("RadioButtonVollstaendigErwartung")->click();
+    auto* n = finde<TSpinEdit>("SpinEditVollstaendigAnzAusfaelle");
+    n->setValue(1000000);
+    EXPECT_EQ(n->value(), 1000000);
+    eintrag("VollstaendigeSerieInvers")->trigger();
+    EXPECT_EQ(n->maxValue(), 20);
+    EXPECT_EQ(n->value(), 20);
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_TRUE(zeile("EditInversbereich1").endsWith(QStringLiteral("ist das größte k mit P(X<=k)<=0,500000")));
 }
 
 TEST_F(StochastikTabTest, CombinatoricsOverTheFourChoices)
