@@ -376,7 +376,7 @@ protected:
         // the computation furthest), or one bad kind everywhere.
         const auto& gut = guteTexte();
         const auto& boese = boeseTexte();
-        const unsigned art = z() % 3;
+        const auto art = static_cast<unsigned>(z() % 3);
         const std::size_t einzeln = ziele.empty() ? 0 : z() % ziele.size();
         const QString ueberall = boese[z() % boese.size()];
         for (std::size_t i = 0; i < ziele.size(); ++i) {
