@@ -40,20 +40,9 @@ const std::string ableitungsBox[3] = {"CheckBoxAbleitung1", "CheckBoxAbleitung2"
                                       "CheckBoxAbleitung3"};
 const std::string bitteWarten = "Bitte warten";
 
-// Whether the tree b has more than grenze nodes; counts no further.
-bool mehrKnotenAls(const TBinTreeNode* b, int& grenze)
-{
-    if (b == nullptr)
-        return false;
-    if (--grenze < 0)
-        return true;
-    return mehrKnotenAls(b->left, grenze) || mehrKnotenAls(b->right, grenze);
-}
-
 bool zuGrossZumAbleiten(const TDiffTermTree& t)
 {
-    int grenze = TDiffTermTree::maxKnoten;
-    return mehrKnotenAls(t.root, grenze);
+    return knotenBis(t.root, TDiffTermTree::maxKnoten) > TDiffTermTree::maxKnoten;
 }
 
 void ersteVariableSetzen(TDiffTermTree& t)

@@ -37,23 +37,7 @@ inline bool hatOperanden(const TBinTreeNode* b)
     return b != nullptr && b->left != nullptr;
 }
 
-// The nodes of b, counted up to hoechstens + 1 (the rest is not looked at).
-inline int knotenBis(const TBinTreeNode* b, int hoechstens)
-{
-    struct TZaehlen {
-        int rest;
-        // false once more than hoechstens nodes are counted
-        bool zaehlen(const TBinTreeNode* n)
-        {
-            if (n == nullptr)
-                return true;
-            if (--rest < 0)
-                return false;
-            return zaehlen(n->left) && zaehlen(n->right);
-        }
-    } z{hoechstens};
-    return z.zaehlen(b) ? hoechstens - z.rest : hoechstens + 1;
-}
+using ::knotenBis;
 
 // Puts neu into a list of at most groesste entries; a full list gives up
 // its oldest entry, which naechster points at.

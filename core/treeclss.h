@@ -178,6 +178,25 @@ private:
     };
 };
 
+// The nodes of b, counted up to hoechstens + 1 (the rest is not looked at;
+// the recursion is no deeper than the nodes counted).
+inline int knotenBis(const TBinTreeNode* b, int hoechstens)
+{
+    struct TZaehlen {
+        int rest;
+        // false once more than hoechstens nodes are counted
+        bool zaehlen(const TBinTreeNode* n)
+        {
+            if (n == nullptr)
+                return true;
+            if (--rest < 0)
+                return false;
+            return zaehlen(n->left) && zaehlen(n->right);
+        }
+    } z{hoechstens};
+    return z.zaehlen(b) ? hoechstens - z.rest : hoechstens + 1;
+}
+
 class TBinTree : public TBase {
 public:
     using Word = std::uint16_t;

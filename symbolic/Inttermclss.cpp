@@ -21,27 +21,6 @@ TOption seitenOption()
     return o;
 }
 
-// Counts down rest for the nodes of b, stopping at 0: the left operands by
-// recursion, the right ones in the loop (the recursion is no deeper than
-// the nodes counted).
-void knotenAbzaehlen(const TBinTreeNode* b, int& rest)
-{
-    while (b != nullptr && rest > 0) {
-        --rest;
-        if (b->left != nullptr)
-            knotenAbzaehlen(b->left, rest);
-        b = b->right;
-    }
-}
-
-// b has more than grenze nodes.
-bool mehrKnotenAls(const TBinTreeNode* b, int grenze)
-{
-    int rest = grenze + 1;
-    knotenAbzaehlen(b, rest);
-    return rest == 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -273,7 +252,7 @@ bool TIntTermTree::eingabePruefen()
         fehler = fehlerGleichung;
     else if (varCount(bezeichnerSet) == 25)
         fehler = fehlerKeinBuchstabeFrei;
-    else if (mehrKnotenAls(root, maxKnoten))
+    else if (knotenBis(root, maxKnoten) > maxKnoten)
         fehler = fehlerZuVieleKnoten;
     intFehler(fehler);
     return fehler == 0;
