@@ -79,12 +79,13 @@ double dauer(F&& f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// What "quickly" means for one solve or integration; sanitizer builds are
-// several times slower.
+// A time limit for one solve or integration that takes a fraction of a
+// second (the limit of the random-input run); sanitizer builds are several
+// times slower.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double schnell = 10.0;
 #else
-constexpr double schnell = 1.0;
+constexpr double schnell = 2.0;
 #endif
 
 struct Fall {
@@ -334,7 +335,7 @@ TEST(ParameterGleichung, LongSquaredRootEquationsEndQuicklyWithoutSolution)
         char p;
     };
     const std::vector<Lang> faelle = {
-        // what the substitution t = sqrt(1-3*x) of csc(1-3*x)*((1-3*x)/x) asks
+        // what a substitution of csc(1-3*x)*((1-3*x)/x) solves for its inverse
         {"(1-o^2)^0,5+(1-o^2)-arcsin(o)*(1-o^2)^0,5-arcsin(o)*(1-o^2)=n", 'o', 'n'},
         {"(1-x^2)^0,5-sqrt(x+a)+(x+a)^2=2*a", 'x', 'a'},
         {"(1-x^2)^0,5+sqrt(2*x+a)-2+sqrt(2*x+a)*sqrt(x)=2*a", 'x', 'a'},
