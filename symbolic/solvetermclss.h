@@ -748,8 +748,10 @@ private:
     void paramLoesungsTexteSetzen(const std::vector<std::string>& texte);
     // Multiplies out the products of T and makes it a left-nested sum
     // chain: partial factoring (e^(2*x)+a*(2*a-3*e^x)) hides summands from
-    // the summand walk.
-    void summenketteBilden(TBinTreeNode*& T);
+    // the summand walk. False, with T as it was, when the multiplied-out
+    // term would have more than maxArbeitsKnoten nodes: a sum that long is
+    // not read as a quadratic or biquadratic form.
+    bool summenketteBilden(TBinTreeNode*& T);
     // Solves the text (a term, = 0) through parameterTermVersuchen in this
     // tree, after simplifying it in a tree of its own.
     void textMitParameterLoesen(const std::string& term);

@@ -8,13 +8,65 @@
 #include "core/Utils.h"
 #include "core/baseClss.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using K = TKindOfToken;
+
+// The nodes and summands of a term once every product in it is multiplied
+// out, before anything is collected.
+struct TAusmultipliziert {
+    std::int64_t knoten;
+    std::int64_t summanden;
+};
+
+// The nodes of the product of S1 (s1 summands, k1 nodes) and S2 (s2, k2)
+// multiplied out: s1*s2 products, every summand of S1 copied s2 times and
+// every summand of S2 s1 times, with a product node each and the sum
+// nodes between them.
+std::int64_t produktKnoten(TAusmultipliziert l, TAusmultipliziert r)
+{
+    return r.summanden * (l.knoten - l.summanden + 1) +
+           l.summanden * (r.knoten - r.summanden + 1) + 2 * l.summanden * r.summanden - 1;
+}
+
+// The counts for b, which has at most grenze nodes; each count is held at
+// grenze + 1 once it is past grenze. art gives the kind of a node.
+template <class Art>
+TAusmultipliziert ausmultipliziert(const TBinTreeNode* b, std::int64_t grenze, const Art& art)
+{
+    if (b == nullptr)
+        return {0, 0};
+    const TAusmultipliziert l = ausmultipliziert(b->left, grenze, art);
+    const TAusmultipliziert r = ausmultipliziert(b->right, grenze, art);
+    const auto gekappt = [grenze](std::int64_t n) { return std::min(n, grenze + 1); };
+    if (b->left == nullptr || b->right == nullptr)
+        return {gekappt(l.knoten + r.knoten + 1), 1};
+    switch (art(b)) {
+    case K::plus:
+    case K::minus:
+        return {gekappt(l.knoten + r.knoten + 1), gekappt(l.summanden + r.summanden)};
+    case K::mal:
+        return {gekappt(produktKnoten(l, r)), gekappt(l.summanden * r.summanden)};
+    default:
+        return {gekappt(l.knoten + r.knoten + 1), 1};
+    }
+}
+
+// The summands of the sum or difference chain at the top of b.
+template <class Art>
+std::int64_t summandenZahl(const TBinTreeNode* b, const Art& art)
+{
+    if (b == nullptr || b->left == nullptr || b->right == nullptr ||
+        (art(b) != K::plus && art(b) != K::minus))
+        return 1;
+    return summandenZahl(b->left, art) + summandenZahl(b->right, art);
+}
 
 } // namespace
 
@@ -144,11 +196,21 @@ void TSolveTermTree::paramLoesungsTexteSetzen(const std::vector<std::string>& te
         paramLoesungsListe.insertLast(new TString(s));
 }
 
-void TSolveTermTree::summenketteBilden(TBinTreeNode*& T)
+bool TSolveTermTree::summenketteBilden(TBinTreeNode*& T)
 {
-    if (kind(T) != K::mal)
+    if (kind(T) != K::mal) {
+        // Multiplying out runs a pass of the rules over every product it
+        // makes, outside any simplification's work limit: on a long sum of
+        // products that takes seconds to minutes. (Multiplying out never
+        // makes a term smaller: one past the bound as it stands is past it.)
+        const auto art = [this](const TBinTreeNode* n) { return kind(n); };
+        if (knotenBis(T, maxArbeitsKnoten) > maxArbeitsKnoten ||
+            ausmultipliziert(T, maxArbeitsKnoten, art).knoten > maxArbeitsKnoten)
+            return false;
         produkteAusmultiplizieren(T);
+    }
     linksAssoziieren(T);
+    return true;
 }
 
 void TSolveTermTree::textMitParameterLoesen(const std::string& term)
@@ -297,12 +359,35 @@ bool TSolveTermTree::parameterVersuchNenner(TBinTreeNode*& t)
 
 bool TSolveTermTree::parameterVersuchWurzel(TBinTreeNode*& t)
 {
+    const auto art = [this](const TBinTreeNode* n) { return kind(n); };
+    // The square of b, its top sum multiplied out binomially, has more
+    // nodes than multiplying out may reach in a simplification.
+    const auto quadratZuGross = [&art](const TBinTreeNode* b) {
+        constexpr std::int64_t grenze = 2 * maxArbeitsKnoten;
+        const std::int64_t k = knotenBis(b, grenze);
+        if (k > grenze)
+            return true;
+        const TAusmultipliziert seite{k, summandenZahl(b, art)};
+        return produktKnoten(seite, seite) > grenze;
+    };
     TBinTreeNode* e = knotenBauen(teilbaumKopie(t), "=", blattBauen("0"));
     const std::string anfang = getterm(e, TZahlDarstellung::alsDezimalZahl);
     for (int runde = 0; runde < 4; ++runde) {
         const std::string vorher = getterm(e, TZahlDarstellung::alsDezimalZahl);
         erledigt = false;
-        wurzelgleichungLoesen(e);
+        // wurzelgleichungLoesen, with a look at the squares first: a square
+        // too large spends the whole work limit of its simplification, and
+        // the next round squares a larger side again. The attempt ends then
+        // without a result.
+        if ((enthaeltWurzelfaktor(e->left) &&
+             (istBlattNull(e->right) || enthaeltWurzelfaktor(e->right))) ||
+            summandIsolieren(e, summandWurzel)) {
+            if (quadratZuGross(e->left) || quadratZuGross(e->right)) {
+                delete e;
+                return false;
+            }
+            beideSeitenQuadrieren(e);
+        }
         aufNullUmformenUndVereinfachen(e, false);
         if (getterm(e, TZahlDarstellung::alsDezimalZahl) == vorher)
             break;

@@ -305,9 +305,10 @@ bool TSolveTermTree::istBiquadratischInExponentialMit(TBinTreeNode*& T, TBinTree
                                                       long double e, const TBinTreeNode* b,
                                                       TBinTreeNode*& C, TBinTreeNode*& B)
 {
-    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
-    summenketteBilden(T);
     A = B = nullptr;
+    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
+    if (!summenketteBilden(T))
+        return false;
     TBinTreeNode* w = nullptr;
     bool angenommen = exponentialVielfacheSammeln(T, w, e, b, A);
     if (angenommen) {

@@ -204,9 +204,10 @@ bool TSolveTermTree::istBiquadratischInParameterPotenzMit(TBinTreeNode*& T, TBin
                                                           long double e, TBinTreeNode*& C,
                                                           TBinTreeNode*& B, TBinTreeNode*& m)
 {
-    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
-    summenketteBilden(T);
     A = B = m = nullptr;
+    std::unique_ptr<TBinTreeNode> K0(teilbaumKopie(T));
+    if (!summenketteBilden(T))
+        return false;
     TBinTreeNode* P = nullptr;
     bool angenommen = parameterPotenzVielfacheSammeln(T, A, e, m, P);
     if (angenommen) {

@@ -160,6 +160,11 @@ struct TSolveTermTreePruefer {
     {
         return t.polynomDividieren(dividend, divisor, rest, quotient);
     }
+    // The sum chain the quadratic and biquadratic forms read.
+    static bool summenkette(TSolveTermTree& t, TBinTreeNode*& n)
+    {
+        return t.summenketteBilden(n);
+    }
     static bool istGeraderWert(long double x) { return TSolveTermTree::istGeraderWert(x); }
     static bool istUngeraderWert(long double x) { return TSolveTermTree::istUngeraderWert(x); }
     static bool istNatuerlicherWert(long double x)

@@ -6,10 +6,13 @@
 
 #include "symbolic/Inttermclss.h"
 
+#include "platform/random.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 
 namespace {
 
@@ -18,9 +21,10 @@ using testing::ElementsAre;
 
 constexpr auto bruch = TZahlDarstellung::alsBruch;
 
-std::unique_ptr<TSolveTermTree> geloest(const std::string& gleichung, char x = 'x', char p = 'a')
+std::unique_ptr<TSolveTermTree> geloest(const std::string& gleichung, char x = 'x', char p = 'a',
+                                        const TOption& option = {})
 {
-    auto t = gebaut(gleichung);
+    auto t = gebaut(gleichung, option);
     t->loesungsVariable = x;
     t->parameter = p;
     t->solve(true, bruch);
@@ -65,6 +69,24 @@ void loesungenPruefen(const std::string& gleichung, const std::vector<std::strin
             EXPECT_NEAR(static_cast<double>(d), 0.0, 1e-9) << gleichung << " x=" << s << " a=" << a;
         }
 }
+
+// Wall time of f in seconds.
+template <class F>
+double dauer(F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A time limit for one solve or integration that takes a fraction of a
+// second (the limit of the random-input run); sanitizer builds are several
+// times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double schnell = 10.0;
+#else
+constexpr double schnell = 2.0;
+#endif
 
 struct Fall {
     const char* gleichung;
@@ -299,4 +321,112 @@ TEST(ParameterGleichung, SubstitutionLetterAvoidsBothLetters)
     t->parameter = 'y';
     t->solve(true, bruch);
     EXPECT_THAT(zeilen(t->paramLoesungsListe), ElementsAre("y"));
+}
+
+// Equations whose root isolation squares a long side again and again: with
+// multiplying out on, each square and each sum chain the biquadratic forms
+// build grew to thousands of nodes, and one equation took minutes. They end
+// quickly, as they do with multiplying out off: no method, no solution.
+TEST(ParameterGleichung, LongSquaredRootEquationsEndQuicklyWithoutSolution)
+{
+    struct Lang {
+        const char* gleichung;
+        char x;
+        char p;
+    };
+    const std::vector<Lang> faelle = {
+        // what a substitution of csc(1-3*x)*((1-3*x)/x) solves for its inverse
+        {"(1-o^2)^0,5+(1-o^2)-arcsin(o)*(1-o^2)^0,5-arcsin(o)*(1-o^2)=n", 'o', 'n'},
+        {"(1-x^2)^0,5-sqrt(x+a)+(x+a)^2=2*a", 'x', 'a'},
+        {"(1-x^2)^0,5+sqrt(2*x+a)-2+sqrt(2*x+a)*sqrt(x)=2*a", 'x', 'a'},
+    };
+    for (const Lang& f : faelle)
+        for (const bool ausmultiplizieren : {true, false}) {
+            SCOPED_TRACE(std::string(f.gleichung) +
+                         (ausmultiplizieren ? " (ausmultiplizieren)" : ""));
+            TOption option;
+            option.ausmultiplizieren = ausmultiplizieren;
+            std::unique_ptr<TSolveTermTree> t;
+            EXPECT_LT(dauer([&] { t = geloest(f.gleichung, f.x, f.p, option); }), schnell);
+            EXPECT_TRUE(t->noError()) << t->getErrorText();
+            EXPECT_TRUE(t->paramLoesungsListe.empty()) << zeilen(t->paramLoesungsListe).front();
+            const auto z = zeilen(t->solveRegelliste);
+            ASSERT_FALSE(z.empty());
+            EXPECT_THAT(z.back(), testing::EndsWith(" ist kein Verfahren implementiert"));
+        }
+}
+
+// The biquadratic forms read a sum chain they multiply out first. One that
+// would grow past what a simplification works on is left as it is and not
+// read: multiplying out 12 factors (x+i) makes 4096 products.
+TEST(ParameterGleichung, ASumChainTooLongToMultiplyOutIsNotBuilt)
+{
+    auto t = geloest("x-a=0");
+    const auto text = [&t](const std::unique_ptr<TBinTreeNode>& n) {
+        return t->gettermstring(n.get(), bruch);
+    };
+    // Builds the chain of n in place.
+    const auto bilden = [&t](std::unique_ptr<TBinTreeNode>& n) {
+        TBinTreeNode* k = n.release();
+        const bool gebildet = TSolveTermTreePruefer::summenkette(*t, k);
+        n.reset(k);
+        return gebildet;
+    };
+
+    std::string lang = "(x+1)";
+    for (int i = 2; i <= 12; ++i)
+        lang += "*(x+" + std::to_string(i) + ")";
+    lang += "+a";
+    std::unique_ptr<TBinTreeNode> n(knotenAus(lang));
+    const std::string vorher = text(n);
+    bool gebildet = true;
+    EXPECT_LT(dauer([&] { gebildet = bilden(n); }), schnell);
+    EXPECT_FALSE(gebildet);
+    EXPECT_EQ(text(n), vorher);
+
+    // a short one is multiplied out into a chain of summands
+    n.reset(knotenAus("(x+1)*(x+a)+a"));
+    EXPECT_TRUE(bilden(n));
+    EXPECT_EQ(text(n).find(")*("), std::string::npos) << text(n);
+}
+
+// The integrand whose substitution asks the first equation above: the
+// substitution finds no inverse, and the antiderivative ends with its own
+// error instead of hanging.
+TEST(ParameterGleichung, SubstitutionWithALongInverseEquationEndsWithItsError)
+{
+    RandomSeed(1);
+    TIntTermTree t("csc(1-3*x)*((1-3*x)/x)", "x");
+    t.build();
+    ASSERT_TRUE(t.noError()) << t.getErrorText();
+    std::string umgeformt;
+    EXPECT_LT(dauer([&] { t.integrate(false, true, bruch, umgeformt); }), schnell);
+    EXPECT_EQ(t.intTermTreeError.number, TIntTermTree::fehlerSubstitution);
+    EXPECT_EQ(t.getErrorText(), t.intErrorText(TIntTermTree::fehlerSubstitution));
+}
+
+// The bounds on squaring and on the sum chain leave the ordinary forms with
+// multiplying out on as they were: root equations squared twice, and
+// biquadratics in x, in a parameter power and in e^x.
+TEST(ParameterGleichung, BiquadraticAndRootFormsSolveWithMultiplyingOut)
+{
+    const std::vector<Fall> faelle = {
+        {"x^4-5*a*x^2+4*a^2=0", 4, "Substitution von x^2 durch z", {"1", "2,5"}},
+        {"x^(4*a)-5*a*x^(2*a)+4*a^2=0", 2, "Lösen der quadratischen Gleichung:", {"1", "2"}},
+        {"e^(4*x)-5*a*e^(2*x)+4*a^2=0", 2,
+         "Die negative Wurzel entfällt, da e^x nur positive Werte annimmt", {"1", "2"}},
+        {"sqrt(x+a)-sqrt(x)=1", 1, "Beide Seiten werden quadriert: (-a+1)^2=(-2*sqrt(x))^2",
+         {"3", "5"}},
+    };
+    TOption ausmultiplizieren;
+    ausmultiplizieren.ausmultiplizieren = true;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = geloest(f.gleichung, 'x', 'a', ausmultiplizieren);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        const auto loesungen = zeilen(t->paramLoesungsListe);
+        EXPECT_EQ(loesungen.size(), f.anzahl);
+        EXPECT_THAT(zeilen(t->solveRegelliste), Contains(std::string(f.schluessel)));
+        loesungenPruefen(f.gleichung, loesungen, f.parameterWerte);
+    }
 }
