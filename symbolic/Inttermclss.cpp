@@ -307,9 +307,14 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             zuerstPartiell = erstPartiell;
             substZaehler = 0;
             if (versuch == 0) {
-                if (binomAufloesen(root))
-                    option.binomAufloesen = true;
-                simplify();
+                // (a plain polynomial in x takes the direct route, which
+                // leaves it as the simplification would; it has no power
+                // of a sum to expand)
+                if (!polynomwegVereinfachen(root)) {
+                    if (binomAufloesen(root))
+                        option.binomAufloesen = true;
+                    simplify();
+                }
                 umformungsfehler = simpTermTreeError.number != 0;
             } else {
                 resetError();

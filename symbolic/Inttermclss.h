@@ -39,6 +39,7 @@ class TImage;
 
 class TIntTermTree : public TDiffTermTree {
     friend struct TIntTermTreePruefer; // test access to the private state
+    friend struct TPolynomwegPruefer;  // test access to the direct route of polynomials
 public:
     // Error numbers of this level (texts: intErrorText).
     static constexpr int fehlerKeineVariable = 1;
@@ -252,6 +253,23 @@ private:
     bool konstanterSummand(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& c);
     TBinTreeNode* kehrwertWinkelfunktion(TBinTreeNode*& b);
     TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
+
+    // ===== the direct route of polynomials (Inttermclss_polynomweg.cpp) =====
+    // A sum of number multiples of whole powers of the variable, written
+    // with + - * ^ and number leaves only, is brought to the form the first
+    // simplification of integrate leaves (its polynomial, the lowest power
+    // leftmost), without the loop of passes; the check for binomial
+    // expansion is not needed for it either. False (b unchanged) for any
+    // other term, for switches other than the pages' ones and while an
+    // error or a cancel is pending.
+    bool polynomwegVereinfachen(TBinTreeNode*& b);
+    // b is such a sum (number leaves, the variable, its powers with a
+    // whole exponent from 0 to maxPolynomwegExponent, products of a number
+    // and one of these, sums and differences of those).
+    bool polynomwegForm(const TBinTreeNode* b, int tiefe) const;
+    static constexpr std::int64_t maxPolynomwegExponent = 60;
+    // Off in the tests that compare with the long way.
+    bool polynomwegNutzen = true;
 
     // ===== the second attempt of integrate (Inttermclss.cpp) ==================
     // Where the first attempt began, and what it drew up to the text of its
