@@ -299,8 +299,11 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         // the lines of the first attempt, up to its result
         int zeilen1 = 0;
         TErsterVersuch erster;
+        bool polynomweg = false;
         for (int versuch = 0; versuch < 2; ++versuch) {
             if (versuch == 1 && gradGemeldet)
+                break;
+            if (versuch == 1 && polynomweg && erfolg[0])
                 break;
             partiellZaehler = 0;
             partiellGeloest = false;
@@ -310,7 +313,8 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                 // (a plain polynomial in x takes the direct route, which
                 // leaves it as the simplification would; it has no power
                 // of a sum to expand)
-                if (!polynomwegVereinfachen(root)) {
+                polynomweg = polynomwegVereinfachen(root);
+                if (!polynomweg) {
                     if (binomAufloesen(root))
                         option.binomAufloesen = true;
                     simplify();
@@ -335,7 +339,9 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             const bool bereit = noError() && root != nullptr;
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);
+            polynomwegLaeuft = polynomweg && versuch == 0;
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
+            polynomwegLaeuft = false;
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {
@@ -386,6 +392,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         if (root != nullptr && lnAbs)
             lnBetragSetzen(root);
     } catch (const std::bad_alloc&) {
+        polynomwegLaeuft = false;
         delete root;
         root = startBaum.release();
         simpFehlerSetzen(fehlerZuTief);
@@ -460,7 +467,10 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
     case K::plus:
     case K::minus: return summenRegel(b);
     case K::mal: {
-        TBinTreeNode* ergebnis = faktorRegel(b);
+        TBinTreeNode* ergebnis = polynomwegLaeuft ? polynomwegProdukt(b) : nullptr;
+        if (ergebnis != nullptr)
+            return ergebnis;
+        ergebnis = faktorRegel(b);
         if (ergebnis != nullptr)
             return ergebnis;
         resetError();
@@ -489,6 +499,10 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
     }
     case K::hoch:
     case K::klammerauf: {
+        if (polynomwegLaeuft) {
+            if (TBinTreeNode* ergebnis = polynomwegPotenz(b))
+                return ergebnis;
+        }
         if (tokenIst(b->left, "abs"))
             return absRegel(b);
         if (tokenIst(b->left, "sign"))

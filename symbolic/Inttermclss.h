@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TImage;
 
@@ -256,18 +257,33 @@ private:
 
     // ===== the direct route of polynomials (Inttermclss_polynomweg.cpp) =====
     // A sum of number multiples of whole powers of the variable, written
-    // with + - * ^ and number leaves only, is brought to the form the first
-    // simplification of integrate leaves (its polynomial, the lowest power
-    // leftmost), without the loop of passes; the check for binomial
-    // expansion is not needed for it either. False (b unchanged) for any
-    // other term, for switches other than the pages' ones and while an
-    // error or a cancel is pending.
+    // with + - * ^ and number leaves only, each power at most once, is
+    // brought to the form the first simplification of integrate leaves
+    // (its polynomial, the lowest power leftmost), without the loop of
+    // passes; the check for binomial expansion is not needed for it either.
+    // False (b unchanged) for any other term, for switches other than the
+    // pages' ones and while an error or a cancel is pending.
     bool polynomwegVereinfachen(TBinTreeNode*& b);
-    // b is such a sum (number leaves, the variable, its powers with a
-    // whole exponent from 0 to maxPolynomwegExponent, products of a number
-    // and one of these, sums and differences of those).
-    bool polynomwegForm(const TBinTreeNode* b, int tiefe) const;
+    // One summand of such a sum: its exponent and its coefficient.
+    struct TPolynomwegMonom {
+        std::int64_t exponent = 0;
+        long double koeff = 0;
+    };
+    // b is such a sum; monome receives its summands in the order read.
+    bool polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome) const;
+    // While integrate works on a polynomial of the route (its first
+    // attempt): the power rule on x^k and the factor rule on c*x^k write
+    // the results their simplifications give without running them.
+    // nullptr when b is no such power.
+    TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b);
+    // The factor rule on c*x or c*x^k (c a number); nullptr for any other
+    // product and when the antiderivative of the power fails.
+    TBinTreeNode* polynomwegProdukt(TBinTreeNode*& b);
+    // e = c*F with F the antiderivative of x or x^k as the rules leave it:
+    // e becomes c*F simplified; false (e unchanged) for any other form.
+    bool polynomwegFaktor(TBinTreeNode*& e);
     static constexpr std::int64_t maxPolynomwegExponent = 60;
+    bool polynomwegLaeuft = false;
     // Off in the tests that compare with the long way.
     bool polynomwegNutzen = true;
 

@@ -1,22 +1,23 @@
 // The direct route of integrate for polynomials: a sum of number multiples
-// of whole powers of the variable is brought to the form its first
-// simplification leaves by reading it as a polynomial and writing that
-// anew, instead of the loop of passes. The rules that integrate it
-// afterwards are the usual ones.
+// of whole powers of the variable is written at once in the form its first
+// simplification leaves, instead of running the loop of passes on it, and
+// the power and factor rules on its summands write the results their
+// simplifications give. The sum rule and the lines are the usual ones.
 //
 // The loop of passes leaves such a polynomial with its summands ordered by
 // rising power, the lowest leftmost, every coefficient as a number leaf in
-// front of its power, and a negative one as a difference: the form the
-// simplifier itself writes for long polynomials (polynomErsetzen). Only
-// sums in which every power of the variable stands at most once are taken,
-// so that no coefficient is the sum of others (whose rounding could depend
-// on the order of the additions).
+// front of its power (none for 1), and a negative one after the first as a
+// difference: the form the simplifier itself writes for long polynomials.
+// Only sums in which every power of the variable stands at most once are
+// taken, so that no coefficient is the sum of others (whose rounding could
+// depend on the order of the additions).
 
 #include "symbolic/Inttermclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -30,24 +31,23 @@ bool seitenSchalter(const TOption& o)
            o.trigPythagorasAnwenden && o.quotientInProduktVerwandeln && o.ausmultiplizieren;
 }
 
-// Deeper sums are left to the long way.
-constexpr int maxTiefe = 64;
+// Longer sums are left to the long way.
+constexpr std::size_t maxSummanden = 64;
 
 } // namespace
 
-bool TIntTermTree::polynomwegForm(const TBinTreeNode* b, int tiefe) const
+bool TIntTermTree::polynomwegForm(const TBinTreeNode* b,
+                                  std::vector<TPolynomwegMonom>& monome) const
 {
     // Every summand: a number, a power of the variable or the product of a
-    // number and such a power (in either order); no exponent twice.
-    std::set<std::int64_t> exponenten;
-    bool zahlSummand = false;
+    // number and such a power (in either order).
     auto potenz = [&](const TBinTreeNode* n, std::int64_t& e) {
         if (n == nullptr)
             return false;
         if (kind(n) == K::variable)
             return tokenIst(n, funktionsVariable) && (e = 1, true);
-        if (kind(n) != K::hoch || n->left == nullptr || !tokenIst(n->left, funktionsVariable) ||
-            kind(n->left) != K::variable || n->right == nullptr ||
+        if (kind(n) != K::hoch || n->left == nullptr || kind(n->left) != K::variable ||
+            !tokenIst(n->left, funktionsVariable) || n->right == nullptr ||
             kind(n->right) != K::ganzeZahl)
             return false;
         long double z = 0;
@@ -56,48 +56,167 @@ bool TIntTermTree::polynomwegForm(const TBinTreeNode* b, int tiefe) const
         e = static_cast<std::int64_t>(z);
         return true;
     };
-    auto zahl = [&](const TBinTreeNode* n) {
-        long double z = 0;
+    auto zahl = [&](const TBinTreeNode* n, long double& z) {
         return n != nullptr && n->left == nullptr && n->right == nullptr && istZahl(n, z) &&
                std::isfinite(z);
     };
-    auto summand = [&](const TBinTreeNode* n) {
-        std::int64_t e = 0;
-        if (zahl(n)) {
-            if (zahlSummand)
-                return false;
-            zahlSummand = true;
-            return true;
-        }
-        if (!potenz(n, e)) {
-            if (n == nullptr || kind(n) != K::mal)
-                return false;
-            if (!((zahl(n->left) && potenz(n->right, e)) || (potenz(n->left, e) && zahl(n->right))))
+    auto summand = [&](const TBinTreeNode* n, long double vorzeichen) {
+        TPolynomwegMonom m;
+        long double z = 1;
+        if (!zahl(n, z) && !potenz(n, m.exponent)) {
+            if (n == nullptr || kind(n) != K::mal ||
+                !((zahl(n->left, z) && potenz(n->right, m.exponent)) ||
+                  (potenz(n->left, m.exponent) && zahl(n->right, z))))
                 return false;
         }
-        return exponenten.insert(e).second;
+        m.koeff = vorzeichen * z;
+        for (const TPolynomwegMonom& n : monome)
+            if (n.exponent == m.exponent)
+                return false;
+        monome.push_back(m);
+        return monome.size() <= maxSummanden;
     };
     // the sums and differences down the left side, the summands on the right
+    monome.clear();
     while (b != nullptr && (kind(b) == K::plus || kind(b) == K::minus)) {
-        if (++tiefe > maxTiefe || !summand(b->right))
+        if (!summand(b->right, kind(b) == K::minus ? -1 : 1))
             return false;
         b = b->left;
     }
-    return summand(b);
+    return summand(b, 1);
 }
 
 bool TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
 {
+    std::vector<TPolynomwegMonom> monome;
     if (!polynomwegNutzen || b == nullptr || cancel || !noError() || !seitenSchalter(option) ||
-        !polynomwegForm(b, 0))
+        !polynomwegForm(b, monome))
         return false;
-    TBinTreeNode* neu = b->copy();
-    if (!polynomErsetzen(neu, 0, 0) || !noError()) {
-        delete neu;
-        resetError();
-        return false;
+    // rising powers; coefficients 0 drop out
+    std::sort(monome.begin(), monome.end(),
+              [](const TPolynomwegMonom& m, const TPolynomwegMonom& n) {
+                  return m.exponent < n.exponent;
+              });
+    TBinTreeNode* neu = nullptr;
+    for (const TPolynomwegMonom& m : monome) {
+        const long double koeff = ganzzahlRunden(m.koeff, std::fabs(m.koeff));
+        if (koeff == 0)
+            continue;
+        const bool abziehen = neu != nullptr && koeff < 0;
+        const long double betrag = abziehen ? -koeff : koeff;
+        TBinTreeNode* produkt = betrag != 1 || m.exponent == 0 ? extendKnoten(betrag) : nullptr;
+        if (m.exponent != 0) {
+            TBinTreeNode* faktor = blattBauen(funktionsVariable);
+            if (m.exponent != 1)
+                faktor = knotenBauen(faktor, "^",
+                                     extendKnoten(static_cast<long double>(m.exponent)));
+            produkt = produkt == nullptr ? faktor : knotenBauen(produkt, "*", faktor);
+        }
+        neu = neu == nullptr ? produkt : knotenBauen(neu, abziehen ? "-" : "+", produkt);
     }
+    if (neu == nullptr)
+        neu = blattBauen("0");
     delete b;
     b = neu;
     return true;
+}
+
+TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
+{
+    long double k = 0;
+    if (b == nullptr || kind(b) != K::hoch || b->left == nullptr ||
+        kind(b->left) != K::variable || !tokenIst(b->left, funktionsVariable) ||
+        b->right == nullptr || kind(b->right) != K::ganzeZahl || !istZahl(b->right, k) ||
+        k < 2 || k > maxPolynomwegExponent)
+        return nullptr;
+    // What the chain rule with the inner function x writes: the power rule's
+    // lines, x^(k+1)/(k+1) shown as built, then simplified to a number
+    // times the power, and the result line.
+    const std::string bText = text(b);
+    TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
+    const std::unique_ptr<TBinTreeNode> gebaut(
+        knotenBauen(knotenBauen(b->left->copy(), "^", exponent), "/", exponent->copy()));
+    const std::string t = text(gebaut.get());
+    TBinTreeNode* ergebnis =
+        knotenBauen(extendKnoten(ganzzahlRunden(1 / (k + 1))), "*",
+                    knotenBauen(blattBauen(funktionsVariable), "^", extendKnoten(k + 1)));
+    regelZeile("Anwendung der Potenzregel: ");
+    regelZeile("Die Potenz wird ggf. mit einem negativen Exponenten geschrieben.");
+    regelZeile("Der Exponent wird um 1 erhöht und durch den erhöhten Exponenten wird "
+               "dividiert:");
+    regelZeile(t + "=" + text(ergebnis));
+    ergebnisZeile(bText, ergebnis);
+    return ergebnis;
+}
+
+bool TIntTermTree::polynomwegFaktor(TBinTreeNode*& e)
+{
+    // e = c*(v*x^m) from the power rule, or c*(x^2/2) from the rule of x
+    long double c = 0;
+    long double v = 0;
+    if (e == nullptr || kind(e) != K::mal || e->left == nullptr || e->left->left != nullptr ||
+        !istZahl(e->left, c) || e->right == nullptr)
+        return false;
+    const TBinTreeNode* f = e->right;
+    const TBinTreeNode* p = nullptr;
+    bool quadrat = false;
+    if (kind(f) == K::mal && f->left != nullptr && f->left->left == nullptr &&
+        istZahl(f->left, v)) {
+        p = f->right;
+    } else if (kind(f) == K::geteilt && tokenIst(f->right, "2")) {
+        p = f->left;
+        v = 0.5L;
+        quadrat = true;
+    } else {
+        return false;
+    }
+    if (p == nullptr || kind(p) != K::hoch || p->left == nullptr ||
+        !tokenIst(p->left, funktionsVariable) || kind(p->left) != K::variable ||
+        p->right == nullptr || kind(p->right) != K::ganzeZahl ||
+        (quadrat && !tokenIst(p->right, "2")))
+        return false;
+    const long double r = c * v;
+    if (!std::isfinite(r))
+        return false;
+    const long double w = ganzzahlRunden(r, std::fabs(r));
+    // (a product -1*x^m or 0*x^m takes the long way)
+    if (w == -1 || w == 0)
+        return false;
+    TBinTreeNode* potenz = p->copy();
+    TBinTreeNode* neu = w == 1 ? potenz : knotenBauen(extendKnoten(w), "*", potenz);
+    delete e;
+    e = neu;
+    return true;
+}
+
+TBinTreeNode* TIntTermTree::polynomwegProdukt(TBinTreeNode*& b)
+{
+    // c*x or c*x^k with a number c: the factor rule
+    long double c = 0;
+    std::int64_t k = 0;
+    const TBinTreeNode* p = b->right;
+    if (kind(b) != K::mal || b->left == nullptr || b->left->left != nullptr ||
+        !istZahl(b->left, c) || p == nullptr ||
+        !((kind(p) == K::variable && tokenIst(p, funktionsVariable)) ||
+          (kind(p) == K::hoch && p->left != nullptr && kind(p->left) == K::variable &&
+           tokenIst(p->left, funktionsVariable) && istPositiveGanzeZahl(p->right, k))))
+        return nullptr;
+    const int anfang = intRegelliste.count();
+    regelZeile("Faktorregel:");
+    regelZeile("Integral( " + text(b) + " )" + dx() + " = (" + text(b->left) + ")*Integral( " +
+               text(b->right) + " )" + dx());
+    TBinTreeNode* stamm = integriere(b->right);
+    if (stamm == nullptr) {
+        // the factor rule takes it over again
+        zeilenEntfernen(anfang);
+        return nullptr;
+    }
+    TBinTreeNode* ergebnis = knotenBauen(b->left->copy(), "*", stamm);
+    if (!polynomwegFaktor(ergebnis)) {
+        const TOption gespeichert = option;
+        option.quotientInProduktVerwandeln = true;
+        simplify(ergebnis);
+        option = gespeichert;
+    }
+    return ergebnis;
 }

@@ -159,6 +159,8 @@ const std::vector<std::string> tabelle = {
     "0*x^2+x", "0", "0*x", "1*x^3", "x^3*1", "-1*x^2", "x^2*(-1)", "-x^2+x", "-x^2", "-5",
     "0,5*x^2", "x^2*0,5", "0,5*x^2-0,25*x+0,125", "2,5*x^3-1,5", "-0,5*x", "0,1*x^2+0,2*x",
     "7*x^6-3*x^2+x-9", "-3*x^4+2*x-1", "x-1", "1-x", "2-x^2", "9*x^2-x^9",
+    // antiderivatives with the coefficient -1 or 1
+    "x^2-2*x", "x^3-3*x^2", "x^5-6*x^4", "-2*x", "-3*x^2", "2*x", "3*x^2+x", "-4*x^3+1",
     // big exponents and x^0
     "x^20", "3*x^59+x", "x^60", "x^61", "x^100-1", "x^0", "3*x^0+x", "x^1", "2*x^1-x^0",
     // powers written twice, sums inside, products of two numbers or powers
