@@ -299,11 +299,13 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         // the lines of the first attempt, up to its result
         int zeilen1 = 0;
         TErsterVersuch erster;
-        bool polynomweg = false;
+        // (the integrands of the direct route give no shorter result in
+        // the second attempt, which is then left out)
+        TPolynomweg polynomweg = TPolynomweg::keiner;
         for (int versuch = 0; versuch < 2; ++versuch) {
             if (versuch == 1 && gradGemeldet)
                 break;
-            if (versuch == 1 && polynomweg && erfolg[0])
+            if (versuch == 1 && polynomweg != TPolynomweg::keiner && erfolg[0])
                 break;
             partiellZaehler = 0;
             partiellGeloest = false;
@@ -314,7 +316,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                 // leaves it as the simplification would; it has no power
                 // of a sum to expand)
                 polynomweg = polynomwegVereinfachen(root);
-                if (!polynomweg) {
+                if (polynomweg == TPolynomweg::keiner) {
                     if (binomAufloesen(root))
                         option.binomAufloesen = true;
                     simplify();
@@ -339,7 +341,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             const bool bereit = noError() && root != nullptr;
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);
-            polynomwegLaeuft = polynomweg && versuch == 0;
+            polynomwegLaeuft = polynomweg == TPolynomweg::polynom && versuch == 0;
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
             polynomwegLaeuft = false;
             delete root;
@@ -452,9 +454,12 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
 {
     if (!enthaeltX(b))
         return integriereKonstante(b);
-    const std::string t0 = text(b);
-    if (wurzelErsetzen(b, false))
-        regelZeile("Zunächst werden Wurzeln als Potenz geschrieben: " + t0 + "=" + text(b));
+    // (a polynomial of the direct route holds no root)
+    if (!polynomwegLaeuft) {
+        const std::string t0 = text(b);
+        if (wurzelErsetzen(b, false))
+            regelZeile("Zunächst werden Wurzeln als Potenz geschrieben: " + t0 + "=" + text(b));
+    }
 
     switch (kind(b)) {
     case K::ganzeZahl:

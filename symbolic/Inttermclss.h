@@ -256,14 +256,19 @@ private:
     TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
 
     // ===== the direct route of polynomials (Inttermclss_polynomweg.cpp) =====
-    // A sum of number multiples of whole powers of the variable, written
-    // with + - * ^ and number leaves only, each power at most once, is
-    // brought to the form the first simplification of integrate leaves
-    // (its polynomial, the lowest power leftmost), without the loop of
-    // passes; the check for binomial expansion is not needed for it either.
-    // False (b unchanged) for any other term, for switches other than the
-    // pages' ones and while an error or a cancel is pending.
-    bool polynomwegVereinfachen(TBinTreeNode*& b);
+    // The integrands the route takes: a sum of number multiples of whole
+    // powers of the variable, written with + - * ^ and number leaves only,
+    // each power at most once; a power (a*x+b)^n of such a linear sum with
+    // a whole n from 2 on; 1/x^n and x^(-n) with a whole n from 2 on.
+    enum class TPolynomweg { keiner, polynom, linearePotenz, kehrwertPotenz };
+    // Brings such an integrand to the form the first simplification of
+    // integrate leaves (a polynomial with the lowest power leftmost, the
+    // power of its linear base so written, 1/x^n), without the loop of
+    // passes; the check for binomial expansion is not needed for them
+    // either. keiner (b unchanged) for any other term, for switches other
+    // than the pages' ones and while an error or a cancel is pending.
+    TPolynomweg polynomwegVereinfachen(TBinTreeNode*& b);
+    // The polynomial of the monomials (in any order) in that form.
     // One summand of such a sum: its exponent and its coefficient.
     struct TPolynomwegMonom {
         std::int64_t exponent = 0;
@@ -271,6 +276,8 @@ private:
     };
     // b is such a sum; monome receives its summands in the order read.
     bool polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome) const;
+    // The polynomial of the monomials (in any order) in that form.
+    TBinTreeNode* polynomwegBauen(std::vector<TPolynomwegMonom>& monome);
     // While integrate works on a polynomial of the route (its first
     // attempt): the power rule on x^k and the factor rule on c*x^k write
     // the results their simplifications give without running them.

@@ -86,12 +86,8 @@ bool TIntTermTree::polynomwegForm(const TBinTreeNode* b,
     return summand(b, 1);
 }
 
-bool TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
+TBinTreeNode* TIntTermTree::polynomwegBauen(std::vector<TPolynomwegMonom>& monome)
 {
-    std::vector<TPolynomwegMonom> monome;
-    if (!polynomwegNutzen || b == nullptr || cancel || !noError() || !seitenSchalter(option) ||
-        !polynomwegForm(b, monome))
-        return false;
     // rising powers; coefficients 0 drop out
     std::sort(monome.begin(), monome.end(),
               [](const TPolynomwegMonom& m, const TPolynomwegMonom& n) {
@@ -114,11 +110,57 @@ bool TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
         }
         neu = neu == nullptr ? produkt : knotenBauen(neu, abziehen ? "-" : "+", produkt);
     }
-    if (neu == nullptr)
-        neu = blattBauen("0");
-    delete b;
-    b = neu;
-    return true;
+    return neu != nullptr ? neu : blattBauen("0");
+}
+
+TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
+{
+    if (!polynomwegNutzen || b == nullptr || cancel || !noError() || !seitenSchalter(option))
+        return TPolynomweg::keiner;
+    std::vector<TPolynomwegMonom> monome;
+    if (polynomwegForm(b, monome)) {
+        TBinTreeNode* neu = polynomwegBauen(monome);
+        delete b;
+        b = neu;
+        return TPolynomweg::polynom;
+    }
+    long double n = 0;
+    if (kind(b) == K::hoch && b->right != nullptr && kind(b->right) == K::ganzeZahl &&
+        istZahl(b->right, n)) {
+        // (a*x+c)^n: the linear base in its form (both coefficients not 0)
+        if (n >= 2 && n <= maxPolynomwegExponent && polynomwegForm(b->left, monome) &&
+            monome.size() == 2) {
+            TBinTreeNode* basis = polynomwegBauen(monome);
+            if (ganzzahlRunden(monome[0].koeff, std::fabs(monome[0].koeff)) == 0 ||
+                ganzzahlRunden(monome[1].koeff, std::fabs(monome[1].koeff)) == 0 ||
+                monome[0].exponent != 0 || monome[1].exponent != 1) {
+                delete basis;
+                return TPolynomweg::keiner;
+            }
+            b->left = (delete b->left, basis);
+            return TPolynomweg::linearePotenz;
+        }
+        // x^(-n) is written 1/x^n
+        if (n <= -2 && n >= -maxPolynomwegExponent && kind(b->left) == K::variable &&
+            tokenIst(b->left, funktionsVariable)) {
+            TBinTreeNode* neu = knotenBauen(
+                blattBauen("1"), "/",
+                knotenBauen(blattBauen(funktionsVariable), "^", extendKnoten(-n)));
+            delete b;
+            b = neu;
+            return TPolynomweg::kehrwertPotenz;
+        }
+        return TPolynomweg::keiner;
+    }
+    // 1/x^n stays as it is
+    const TBinTreeNode* p = b->right;
+    if (kind(b) == K::geteilt && tokenIst(b->left, "1") && kind(b->left) == K::ganzeZahl &&
+        p != nullptr && kind(p) == K::hoch && p->left != nullptr &&
+        kind(p->left) == K::variable && tokenIst(p->left, funktionsVariable) &&
+        p->right != nullptr && kind(p->right) == K::ganzeZahl && istZahl(p->right, n) &&
+        n >= 2 && n <= maxPolynomwegExponent)
+        return TPolynomweg::kehrwertPotenz;
+    return TPolynomweg::keiner;
 }
 
 TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
@@ -144,8 +186,9 @@ TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
     regelZeile("Die Potenz wird ggf. mit einem negativen Exponenten geschrieben.");
     regelZeile("Der Exponent wird um 1 erhöht und durch den erhöhten Exponenten wird "
                "dividiert:");
-    regelZeile(t + "=" + text(ergebnis));
-    ergebnisZeile(bText, ergebnis);
+    const std::string ergebnisText = text(ergebnis);
+    regelZeile(t + "=" + ergebnisText);
+    regelZeile("Integral( " + bText + " )" + dx() + " = " + ergebnisText);
     return ergebnis;
 }
 

@@ -32,7 +32,8 @@ struct TPolynomwegPruefer {
     {
         TIntTermTree t(term, "x");
         t.build();
-        return t.root != nullptr && t.polynomwegVereinfachen(t.root);
+        return t.root != nullptr &&
+               t.polynomwegVereinfachen(t.root) != TIntTermTree::TPolynomweg::keiner;
     }
 };
 
@@ -169,19 +170,27 @@ const std::vector<std::string> tabelle = {
     // negative powers and quotients
     "x^(-1)", "1/x", "x^(-2)+x", "3/x^2", "x^2/3", "1/x^3-x", "x^(-3)+x^2",
     // powers of linear terms
-    "(x-1)^5", "(1-2*x)^3", "(0,5*x+1)^2", "(x+1)^(-2)", "(2*x+1)^(-1)", "(x+1)^0",
+    "(x-1)^5", "(1-2*x)^3", "(0,5*x+1)^2", "(x+1)^(-2)", "(2*x+1)^(-1)", "(x+1)^0", "(x+1)^1",
+    "(x+1)^60", "(x+1)^61", "(2*x)^3", "(x+0)^2", "(0*x+2)^2", "(-x+1)^3", "(-1+x)^2",
+    "(x+x)^2", "(1+1*x)^2", "(x*1+1)^3", "(x*(-2)+1)^4", "(-0,5*x-0,25)^3", "(x^2+1)^3",
+    "1/x^60", "1/x^61", "x^(-60)", "x^(-61)", "x^(-2)", "(1/x)^2", "2/x^3", "x^(-2)*4",
+    "1/x^2+1", "1/(x^2)",
     // other letters, constants and functions
     "a*x^2", "x^2+a", "e*x^2", "pi*x", "x^2+e", "sin(x)+x^2", "2^x", "x^x", "y^2+x",
     "sqrt(x)+x"};
 
-TEST(Polynomweg, TakenForPlainPolynomialsOnly)
+TEST(Polynomweg, TakenForPlainPolynomialsAndPowersOnly)
 {
-    for (const char* term : {"x", "5", "x^2", "3*x^2+2*x-5", "x^3-6*x^2+9*x-1", "4*x^5-x^3+2",
-                             "0,5*x^2-0,25*x+0,125", "x^60", "x^2*0,5"})
+    for (const char* term :
+         {"x", "5", "x^2", "3*x^2+2*x-5", "x^3-6*x^2+9*x-1", "4*x^5-x^3+2", "0,5*x^2-0,25*x+0,125",
+          "x^60", "x^2*0,5", "(x+1)^2", "(2*x+3)^3", "(3*x-1)^4", "(x+1)^60", "1/x^2", "x^(-3)",
+          "x^(-60)", "1/x^60"})
         EXPECT_TRUE(TPolynomwegPruefer::genommen(term)) << term;
     for (const char* term :
-         {"x^61", "x^0", "x^2+x^2", "2*3*x", "x*x", "x^2-(x+1)", "1/x", "x^(-1)", "1/x^2",
-          "x^(-3)", "(x+1)^2", "a*x^2", "e*x^2", "y^2+x", "sin(x)+x^2", "2*(x^2+1)"})
+         {"x^61", "x^0", "x^2+x^2", "2*3*x", "x*x", "x^2-(x+1)", "1/x", "x^(-1)", "x^(-61)",
+          "1/x^61", "3/x^2", "(x+1)^1", "(x+1)^61", "(x+1)^(-2)", "(2*x)^3", "(0*x+1)^2",
+          "(x+0)^2", "(x^2+1)^2", "(x+x)^2", "a*x^2", "(a*x+1)^2", "e*x^2", "y^2+x",
+          "sin(x)+x^2", "2*(x^2+1)"})
         EXPECT_FALSE(TPolynomwegPruefer::genommen(term)) << term;
 }
 
