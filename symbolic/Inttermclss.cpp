@@ -341,7 +341,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             const bool bereit = noError() && root != nullptr;
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);
-            polynomwegLaeuft = polynomweg == TPolynomweg::polynom && versuch == 0;
+            polynomwegLaeuft = polynomweg != TPolynomweg::keiner && versuch == 0;
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
             polynomwegLaeuft = false;
             delete root;
@@ -488,7 +488,10 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
         return integriereProdukt(b);
     }
     case K::geteilt: {
-        TBinTreeNode* ergebnis = rationaleFunktion(b);
+        TBinTreeNode* ergebnis = polynomwegLaeuft ? polynomwegKehrwert(b) : nullptr;
+        if (ergebnis != nullptr)
+            return ergebnis;
+        ergebnis = rationaleFunktion(b);
         if (ergebnis != nullptr)
             return ergebnis;
         resetError();
@@ -506,6 +509,8 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
     case K::klammerauf: {
         if (polynomwegLaeuft) {
             if (TBinTreeNode* ergebnis = polynomwegPotenz(b))
+                return ergebnis;
+            if (TBinTreeNode* ergebnis = polynomwegLinearePotenz(b))
                 return ergebnis;
         }
         if (tokenIst(b->left, "abs"))

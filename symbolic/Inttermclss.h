@@ -278,11 +278,15 @@ private:
     bool polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome) const;
     // The polynomial of the monomials (in any order) in that form.
     TBinTreeNode* polynomwegBauen(std::vector<TPolynomwegMonom>& monome);
-    // While integrate works on a polynomial of the route (its first
-    // attempt): the power rule on x^k and the factor rule on c*x^k write
-    // the results their simplifications give without running them.
-    // nullptr when b is no such power.
+    // While integrate works on an integrand of the route (its first
+    // attempt): the power rule on x^k (also on 1/x^n and on powers of the
+    // linear base) and the factor rule on c*x^k write the results their
+    // simplifications give without running them. nullptr when b is no such
+    // power.
     TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b);
+    // 1/x^n and (a*x+c)^n of the route (nullptr for any other term).
+    TBinTreeNode* polynomwegKehrwert(const TBinTreeNode* b);
+    TBinTreeNode* polynomwegLinearePotenz(const TBinTreeNode* b);
     // The factor rule on c*x or c*x^k (c a number); nullptr for any other
     // product and when the antiderivative of the power fails.
     TBinTreeNode* polynomwegProdukt(TBinTreeNode*& b);

@@ -165,11 +165,12 @@ TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
 
 TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
 {
+    // x^k with a whole k from 2 on or up to -2
     long double k = 0;
     if (b == nullptr || kind(b) != K::hoch || b->left == nullptr ||
         kind(b->left) != K::variable || !tokenIst(b->left, funktionsVariable) ||
         b->right == nullptr || kind(b->right) != K::ganzeZahl || !istZahl(b->right, k) ||
-        k < 2 || k > maxPolynomwegExponent)
+        std::fabs(k) < 2 || std::fabs(k) > maxPolynomwegExponent)
         return nullptr;
     // What the chain rule with the inner function x writes: the power rule's
     // lines, x^(k+1)/(k+1) shown as built, then simplified to a number
@@ -262,4 +263,86 @@ TBinTreeNode* TIntTermTree::polynomwegProdukt(TBinTreeNode*& b)
         option = gespeichert;
     }
     return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::polynomwegKehrwert(const TBinTreeNode* b)
+{
+    // 1/x^n: the power rule on x^(-n), as the rules reach it after the
+    // quotient is written as a power
+    long double n = 0;
+    const TBinTreeNode* p = b->right;
+    if (kind(b) != K::geteilt || !tokenIst(b->left, "1") || p == nullptr || kind(p) != K::hoch ||
+        p->right == nullptr || kind(p->right) != K::ganzeZahl || !istZahl(p->right, n))
+        return nullptr;
+    const std::unique_ptr<TBinTreeNode> potenz(
+        knotenBauen(p->left->copy(), "^", extendKnoten(-n)));
+    return polynomwegPotenz(potenz.get());
+}
+
+TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)
+{
+    // (c+a*x)^n or (c-a*x)^n in the form of the route (a*x may be x), n a
+    // whole number from 2 on: the chain rule with the linear inner function
+    long double n = 0;
+    long double c = 0;
+    long double a = 1;
+    const TBinTreeNode* basis = b->left;
+    if (kind(b) != K::hoch || b->right == nullptr || kind(b->right) != K::ganzeZahl ||
+        !istZahl(b->right, n) || n < 2 || n > maxPolynomwegExponent || basis == nullptr ||
+        (kind(basis) != K::plus && kind(basis) != K::minus) || basis->left == nullptr ||
+        basis->left->left != nullptr || !istZahl(basis->left, c) || basis->right == nullptr)
+        return nullptr;
+    const TBinTreeNode* ax = basis->right;
+    if (kind(ax) == K::mal) {
+        if (ax->left == nullptr || ax->left->left != nullptr || !istZahl(ax->left, a))
+            return nullptr;
+        ax = ax->right;
+    }
+    if (ax == nullptr || kind(ax) != K::variable || !tokenIst(ax, funktionsVariable))
+        return nullptr;
+    if (kind(basis) == K::minus)
+        a = -a;
+    // the inner derivative as its simplification leaves it
+    const std::unique_ptr<TBinTreeNode> r(extendKnoten(a));
+    regelZeile("Es liegt eine verkettete Funktion mit einer linearen inneren Funktion, deren "
+               "Ableitung " +
+               text(r.get()) + " ist");
+    const std::string bText = text(b);
+    // the power rule: (basis)^(n+1)/(n+1) as built, then v*(basis)^(n+1)
+    TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
+    const std::unique_ptr<TBinTreeNode> gebaut(
+        knotenBauen(knotenBauen(basis->copy(), "^", exponent), "/", exponent->copy()));
+    const std::string t = text(gebaut.get());
+    TBinTreeNode* vBlatt = extendKnoten(ganzzahlRunden(1 / (n + 1)));
+    TBinTreeNode* s =
+        knotenBauen(vBlatt, "*", knotenBauen(basis->copy(), "^", extendKnoten(n + 1)));
+    const std::string sText = text(s);
+    regelZeile("Anwendung der Potenzregel: ");
+    regelZeile("Die Potenz wird ggf. mit einem negativen Exponenten geschrieben.");
+    regelZeile("Der Exponent wird um 1 erhöht und durch den erhöhten Exponenten wird "
+               "dividiert:");
+    regelZeile(t + "=" + sText);
+    if (a == 1) {
+        regelZeile("Integral( " + bText + " )" + dx() + " = " + sText);
+        return s;
+    }
+    regelZeile("Da die innere Ableitung von 1 verschieden ist, muss " + sText +
+               " noch durch die innere Ableitung " + text(r.get()) + " dividiert werden");
+    TBinTreeNode* ergebnis = knotenBauen(s, "/", r->copy());
+    ergebnisZeile(bText, ergebnis);
+    // divided: v times the reciprocal of a, both as number leaves hold them
+    long double v = 0;
+    long double kehrwert = 0;
+    const std::unique_ptr<TBinTreeNode> k(extendKnoten(ganzzahlRunden(1 / a)));
+    const long double w = istZahl(vBlatt, v) && istZahl(k.get(), kehrwert)
+                              ? ganzzahlRunden(v * kehrwert)
+                              : 0;
+    if (w == 0 || w == 1 || w == -1 || !std::isfinite(w)) {
+        vereinfachen(ergebnis);
+        return ergebnis;
+    }
+    TBinTreeNode* potenz = s->right;
+    s->right = nullptr;
+    delete ergebnis;
+    return knotenBauen(extendKnoten(w), "*", potenz);
 }

@@ -174,7 +174,8 @@ const std::vector<std::string> tabelle = {
     "(x+1)^60", "(x+1)^61", "(2*x)^3", "(x+0)^2", "(0*x+2)^2", "(-x+1)^3", "(-1+x)^2",
     "(x+x)^2", "(1+1*x)^2", "(x*1+1)^3", "(x*(-2)+1)^4", "(-0,5*x-0,25)^3", "(x^2+1)^3",
     "1/x^60", "1/x^61", "x^(-60)", "x^(-61)", "x^(-2)", "(1/x)^2", "2/x^3", "x^(-2)*4",
-    "1/x^2+1", "1/(x^2)",
+    "1/x^2+1", "1/(x^2)", "(0,25*x+1)^3", "(1-0,25*x)^3", "(0,2*x+1)^4", "(3-x)^2",
+    "(x-3)^2", "(5+x)^9", "(0,1*x+0,1)^9", "(7*x-2)^7",
     // other letters, constants and functions
     "a*x^2", "x^2+a", "e*x^2", "pi*x", "x^2+e", "sin(x)+x^2", "2^x", "x^x", "y^2+x",
     "sqrt(x)+x"};
@@ -206,7 +207,7 @@ TEST(Polynomweg, SameAsTheLongWayOnRandomPolynomials)
         std::vector<std::string> terme;
         for (int i = 0; i < 150; ++i)
             terme.push_back(zufallsPolynom(zufall));
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 100; ++i)
             terme.push_back(zufallsLinearPotenz(zufall));
         vergleichen(terme);
     }
