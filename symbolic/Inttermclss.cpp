@@ -339,7 +339,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             regelZeile((t != ausgangsText ? "Umformung und Aufleiten von " : "Aufleiten von ") + t +
                        ":");
             const bool bereit = noError() && root != nullptr;
-            if (versuch == 0 && bereit)
+            if (versuch == 0 && bereit && polynomweg == TPolynomweg::keiner)
                 ersterVersuchBeginnt(erster);
             polynomwegLaeuft = polynomweg != TPolynomweg::keiner && versuch == 0;
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
@@ -353,10 +353,13 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             }
             erfolg[versuch] = true;
             if (versuch == 0) {
-                text1 = text(root);
-                // showing the result may draw too
-                erster.zufallDanach = RandomErzeugt();
-                erster.richtungGelesenDanach = reinheitsStand().richtung;
+                // (the direct route has no second attempt to compare with)
+                if (polynomweg == TPolynomweg::keiner) {
+                    text1 = text(root);
+                    // showing the result may draw too
+                    erster.zufallDanach = RandomErzeugt();
+                    erster.richtungGelesenDanach = reinheitsStand().richtung;
+                }
                 ergebnis1.reset(root);
                 loesungGefunden = true;
                 zeilen1 = intRegelliste.count();
@@ -470,7 +473,7 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
             return integriereKonstante(b);
         return integriereVariable();
     case K::plus:
-    case K::minus: return summenRegel(b);
+    case K::minus: return polynomwegLaeuft ? polynomwegSumme(b) : summenRegel(b);
     case K::mal: {
         TBinTreeNode* ergebnis = polynomwegLaeuft ? polynomwegProdukt(b) : nullptr;
         if (ergebnis != nullptr)

@@ -284,6 +284,13 @@ private:
     // simplifications give without running them. nullptr when b is no such
     // power.
     TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b);
+    // The sum rule on a polynomial of the route: the sum of the two
+    // antiderivatives is left as it stands where both are sums of plain
+    // pieces, number*x, number*x^m or x^m (numbers other than 0, 1 and -1,
+    // only the leftmost negative, m from 2 on), on which a pass of the
+    // simplifier changes nothing; otherwise it is simplified by one pass.
+    TBinTreeNode* polynomwegSumme(TBinTreeNode*& b);
+    bool polynomwegSchlicht(const TBinTreeNode* n, bool links) const;
     // 1/x^n and (a*x+c)^n of the route (nullptr for any other term).
     TBinTreeNode* polynomwegKehrwert(const TBinTreeNode* b);
     TBinTreeNode* polynomwegLinearePotenz(const TBinTreeNode* b);

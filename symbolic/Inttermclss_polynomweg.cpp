@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -345,4 +347,47 @@ TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)
     s->right = nullptr;
     delete ergebnis;
     return knotenBauen(extendKnoten(w), "*", potenz);
+}
+
+bool TIntTermTree::polynomwegSchlicht(const TBinTreeNode* n, bool links) const
+{
+    if (n == nullptr)
+        return false;
+    if (kind(n) == K::plus || kind(n) == K::minus)
+        return links && polynomwegSchlicht(n->left, true) && polynomwegSchlicht(n->right, false);
+    long double w = 2;
+    if (kind(n) == K::mal) {
+        if (n->left == nullptr || n->left->left != nullptr || !istZahl(n->left, w))
+            return false;
+        n = n->right;
+        if (n != nullptr && kind(n) == K::variable && tokenIst(n, funktionsVariable))
+            n = nullptr;
+    }
+    long double m = 0;
+    if (n != nullptr &&
+        (kind(n) != K::hoch || n->left == nullptr || kind(n->left) != K::variable ||
+         !tokenIst(n->left, funktionsVariable) || n->right == nullptr ||
+         kind(n->right) != K::ganzeZahl || !istZahl(n->right, m) || m < 2))
+        return false;
+    return w != 0 && w != 1 && w != -1 && (links || w > 0);
+}
+
+TBinTreeNode* TIntTermTree::polynomwegSumme(TBinTreeNode*& b)
+{
+    const int anfang = intRegelliste.count();
+    const std::string op = knotenText(b);
+    regelZeile("Summen bzw. Differenzenregel:");
+    regelZeile("Integral( " + text(b) + " )" + dx() + " = Integral( " + text(b->left) + " )" +
+               dx() + op + "Integral( " + text(b->right) + " )" + dx());
+    std::unique_ptr<TBinTreeNode> L(integriere(b->left));
+    std::unique_ptr<TBinTreeNode> R(L != nullptr ? integriere(b->right) : nullptr);
+    if (R == nullptr) {
+        zeilenEntfernen(anfang);
+        return nullptr;
+    }
+    const bool schlicht = polynomwegSchlicht(L.get(), true) && polynomwegSchlicht(R.get(), false);
+    TBinTreeNode* ergebnis = knotenBauen(L.release(), op, R.release());
+    if (!schlicht)
+        vereinfachen(ergebnis);
+    return ergebnis;
 }
