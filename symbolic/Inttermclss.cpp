@@ -342,8 +342,13 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             if (versuch == 0 && bereit && polynomweg == TPolynomweg::keiner)
                 ersterVersuchBeginnt(erster);
             polynomwegLaeuft = polynomweg != TPolynomweg::keiner && versuch == 0;
+            if (polynomwegLaeuft) {
+                polynomwegWurzel = root;
+                polynomwegWurzelText = t;
+            }
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
             polynomwegLaeuft = false;
+            polynomwegWurzel = nullptr;
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {
@@ -398,6 +403,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             lnBetragSetzen(root);
     } catch (const std::bad_alloc&) {
         polynomwegLaeuft = false;
+        polynomwegWurzel = nullptr;
         delete root;
         root = startBaum.release();
         simpFehlerSetzen(fehlerZuTief);

@@ -302,6 +302,14 @@ private:
     bool polynomwegFaktor(TBinTreeNode*& e);
     static constexpr std::int64_t maxPolynomwegExponent = 60;
     bool polynomwegLaeuft = false;
+    // The integrand of the route and its text, made for the heading of the
+    // attempt: text(b) without making it again for that tree.
+    const TBinTreeNode* polynomwegWurzel = nullptr;
+    std::string polynomwegWurzelText;
+    std::string polynomwegText(const TBinTreeNode* b)
+    {
+        return b == polynomwegWurzel ? polynomwegWurzelText : text(b);
+    }
     // Off in the tests that compare with the long way.
     bool polynomwegNutzen = true;
 

@@ -177,7 +177,7 @@ TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
     // What the chain rule with the inner function x writes: the power rule's
     // lines, x^(k+1)/(k+1) shown as built, then simplified to a number
     // times the power, and the result line.
-    const std::string bText = text(b);
+    const std::string bText = polynomwegText(b);
     TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
     const std::unique_ptr<TBinTreeNode> gebaut(
         knotenBauen(knotenBauen(b->left->copy(), "^", exponent), "/", exponent->copy()));
@@ -309,7 +309,7 @@ TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)
     regelZeile("Es liegt eine verkettete Funktion mit einer linearen inneren Funktion, deren "
                "Ableitung " +
                text(r.get()) + " ist");
-    const std::string bText = text(b);
+    const std::string bText = polynomwegText(b);
     // the power rule: (basis)^(n+1)/(n+1) as built, then v*(basis)^(n+1)
     TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
     const std::unique_ptr<TBinTreeNode> gebaut(
@@ -377,7 +377,7 @@ TBinTreeNode* TIntTermTree::polynomwegSumme(TBinTreeNode*& b)
     const int anfang = intRegelliste.count();
     const std::string op = knotenText(b);
     regelZeile("Summen bzw. Differenzenregel:");
-    regelZeile("Integral( " + text(b) + " )" + dx() + " = Integral( " + text(b->left) + " )" +
+    regelZeile("Integral( " + polynomwegText(b) + " )" + dx() + " = Integral( " + text(b->left) + " )" +
                dx() + op + "Integral( " + text(b->right) + " )" + dx());
     std::unique_ptr<TBinTreeNode> L(integriere(b->left));
     std::unique_ptr<TBinTreeNode> R(L != nullptr ? integriere(b->right) : nullptr);
