@@ -291,6 +291,10 @@ private:
     // simplifier changes nothing; otherwise it is simplified by one pass.
     TBinTreeNode* polynomwegSumme(TBinTreeNode*& b);
     bool polynomwegSchlicht(const TBinTreeNode* n, bool links) const;
+    // The power rule on b = u^k (k a whole number other than -1): its
+    // lines, with u^(k+1)/(k+1) shown as built, and the simplified result
+    // v*u^(k+1), whose text ergebnisText receives.
+    TBinTreeNode* polynomwegPotenzregel(const TBinTreeNode* b, std::string& ergebnisText);
     // 1/x^n and (a*x+c)^n of the route (nullptr for any other term).
     TBinTreeNode* polynomwegKehrwert(const TBinTreeNode* b);
     TBinTreeNode* polynomwegLinearePotenz(const TBinTreeNode* b);

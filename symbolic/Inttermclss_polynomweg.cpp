@@ -139,7 +139,8 @@ TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
                 delete basis;
                 return TPolynomweg::keiner;
             }
-            b->left = (delete b->left, basis);
+            delete b->left;
+            b->left = basis;
             return TPolynomweg::linearePotenz;
         }
         // x^(-n) is written 1/x^n
@@ -174,24 +175,34 @@ TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
         b->right == nullptr || kind(b->right) != K::ganzeZahl || !istZahl(b->right, k) ||
         std::fabs(k) < 2 || std::fabs(k) > maxPolynomwegExponent)
         return nullptr;
-    // What the chain rule with the inner function x writes: the power rule's
-    // lines, x^(k+1)/(k+1) shown as built, then simplified to a number
-    // times the power, and the result line.
+    // What the chain rule with the inner function x writes: the power
+    // rule's lines and the result line.
     const std::string bText = polynomwegText(b);
+    std::string ergebnisText;
+    TBinTreeNode* ergebnis = polynomwegPotenzregel(b, ergebnisText);
+    regelZeile("Integral( " + bText + " )" + dx() + " = " + ergebnisText);
+    return ergebnis;
+}
+
+TBinTreeNode* TIntTermTree::polynomwegPotenzregel(const TBinTreeNode* b, std::string& ergebnisText)
+{
+    // u^k: u^(k+1)/(k+1) shown as built, then simplified to a number times
+    // the power
+    long double k = 0;
+    istZahl(b->right, k);
     TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
     const std::unique_ptr<TBinTreeNode> gebaut(
         knotenBauen(knotenBauen(b->left->copy(), "^", exponent), "/", exponent->copy()));
     const std::string t = text(gebaut.get());
     TBinTreeNode* ergebnis =
         knotenBauen(extendKnoten(ganzzahlRunden(1 / (k + 1))), "*",
-                    knotenBauen(blattBauen(funktionsVariable), "^", extendKnoten(k + 1)));
+                    knotenBauen(b->left->copy(), "^", extendKnoten(k + 1)));
     regelZeile("Anwendung der Potenzregel: ");
     regelZeile("Die Potenz wird ggf. mit einem negativen Exponenten geschrieben.");
     regelZeile("Der Exponent wird um 1 erhöht und durch den erhöhten Exponenten wird "
                "dividiert:");
-    const std::string ergebnisText = text(ergebnis);
+    ergebnisText = text(ergebnis);
     regelZeile(t + "=" + ergebnisText);
-    regelZeile("Integral( " + bText + " )" + dx() + " = " + ergebnisText);
     return ergebnis;
 }
 
@@ -310,20 +321,8 @@ TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)
                "Ableitung " +
                text(r.get()) + " ist");
     const std::string bText = polynomwegText(b);
-    // the power rule: (basis)^(n+1)/(n+1) as built, then v*(basis)^(n+1)
-    TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
-    const std::unique_ptr<TBinTreeNode> gebaut(
-        knotenBauen(knotenBauen(basis->copy(), "^", exponent), "/", exponent->copy()));
-    const std::string t = text(gebaut.get());
-    TBinTreeNode* vBlatt = extendKnoten(ganzzahlRunden(1 / (n + 1)));
-    TBinTreeNode* s =
-        knotenBauen(vBlatt, "*", knotenBauen(basis->copy(), "^", extendKnoten(n + 1)));
-    const std::string sText = text(s);
-    regelZeile("Anwendung der Potenzregel: ");
-    regelZeile("Die Potenz wird ggf. mit einem negativen Exponenten geschrieben.");
-    regelZeile("Der Exponent wird um 1 erhöht und durch den erhöhten Exponenten wird "
-               "dividiert:");
-    regelZeile(t + "=" + sText);
+    std::string sText;
+    TBinTreeNode* s = polynomwegPotenzregel(b, sText);
     if (a == 1) {
         regelZeile("Integral( " + bText + " )" + dx() + " = " + sText);
         return s;
@@ -336,7 +335,7 @@ TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)
     long double v = 0;
     long double kehrwert = 0;
     const std::unique_ptr<TBinTreeNode> k(extendKnoten(ganzzahlRunden(1 / a)));
-    const long double w = istZahl(vBlatt, v) && istZahl(k.get(), kehrwert)
+    const long double w = istZahl(s->left, v) && istZahl(k.get(), kehrwert)
                               ? ganzzahlRunden(v * kehrwert)
                               : 0;
     if (w == 0 || w == 1 || w == -1 || !std::isfinite(w)) {
