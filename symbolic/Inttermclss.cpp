@@ -479,7 +479,7 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
             return integriereKonstante(b);
         return integriereVariable();
     case K::plus:
-    case K::minus: return polynomwegLaeuft ? polynomwegSumme(b) : summenRegel(b);
+    case K::minus: return summenRegel(b);
     case K::mal: {
         TBinTreeNode* ergebnis = polynomwegLaeuft ? polynomwegProdukt(b) : nullptr;
         if (ergebnis != nullptr)

@@ -284,12 +284,11 @@ private:
     // simplifications give without running them. nullptr when b is no such
     // power.
     TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b);
-    // The sum rule on a polynomial of the route: the sum of the two
-    // antiderivatives is left as it stands where both are sums of plain
-    // pieces, number*x, number*x^m or x^m (numbers other than 0, 1 and -1,
-    // only the leftmost negative, m from 2 on), on which a pass of the
-    // simplifier changes nothing; otherwise it is simplified by one pass.
-    TBinTreeNode* polynomwegSumme(TBinTreeNode*& b);
+    // The sum rule on a polynomial of the route leaves the sum of the two
+    // antiderivatives as it stands where both are sums of plain pieces:
+    // number*x, number*x^m or x^m (numbers other than 0, 1 and -1, only the
+    // leftmost (links) negative, m from 2 on), on which a pass of the
+    // simplifier changes nothing.
     bool polynomwegSchlicht(const TBinTreeNode* n, bool links) const;
     // The power rule on b = u^k (k a whole number other than -1): its
     // lines, with u^(k+1)/(k+1) shown as built, and the simplified result

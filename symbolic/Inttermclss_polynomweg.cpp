@@ -370,23 +370,3 @@ bool TIntTermTree::polynomwegSchlicht(const TBinTreeNode* n, bool links) const
         return false;
     return w != 0 && w != 1 && w != -1 && (links || w > 0);
 }
-
-TBinTreeNode* TIntTermTree::polynomwegSumme(TBinTreeNode*& b)
-{
-    const int anfang = intRegelliste.count();
-    const std::string op = knotenText(b);
-    regelZeile("Summen bzw. Differenzenregel:");
-    regelZeile("Integral( " + polynomwegText(b) + " )" + dx() + " = Integral( " + text(b->left) + " )" +
-               dx() + op + "Integral( " + text(b->right) + " )" + dx());
-    std::unique_ptr<TBinTreeNode> L(integriere(b->left));
-    std::unique_ptr<TBinTreeNode> R(L != nullptr ? integriere(b->right) : nullptr);
-    if (R == nullptr) {
-        zeilenEntfernen(anfang);
-        return nullptr;
-    }
-    const bool schlicht = polynomwegSchlicht(L.get(), true) && polynomwegSchlicht(R.get(), false);
-    TBinTreeNode* ergebnis = knotenBauen(L.release(), op, R.release());
-    if (!schlicht)
-        vereinfachen(ergebnis);
-    return ergebnis;
-}
