@@ -55,14 +55,15 @@ struct TLauf {
 enum class TSchalter { seite, keine };
 
 TLauf integriert(const std::string& term, bool route, bool lnAbs, bool erstPartiell,
-                 TZahlDarstellung form, std::uint64_t saat, TSchalter schalter)
+                 TZahlDarstellung form, std::uint64_t saat, TSchalter schalter,
+                 const std::string& variable = "x")
 {
     TDiensteRecorder recorder;
     TDienste* vorher = installiereDienste(&recorder);
     RandomSeed(saat);
     std::unique_ptr<TIntTermTree> t =
-        schalter == TSchalter::seite ? std::make_unique<TIntTermTree>(term, "x")
-                                     : std::make_unique<TIntTermTree>(term, "x", TOption{});
+        schalter == TSchalter::seite ? std::make_unique<TIntTermTree>(term, variable)
+                                     : std::make_unique<TIntTermTree>(term, variable, TOption{});
     t->build();
     TPolynomwegPruefer::nutzen(*t, route);
     TLauf l;
@@ -81,7 +82,7 @@ TLauf integriert(const std::string& term, bool route, bool lnAbs, bool erstParti
     return l;
 }
 
-void vergleichen(const std::vector<std::string>& terme)
+void vergleichen(const std::vector<std::string>& terme, const std::string& variable = "x")
 {
     for (const std::string& term : terme) {
         SCOPED_TRACE(term);
@@ -96,10 +97,10 @@ void vergleichen(const std::vector<std::string>& terme)
                                          << ", partial first " << erstPartiell << ", fraction "
                                          << (form == TZahlDarstellung::alsBruch)
                                          << ", page switches " << (schalter == TSchalter::seite));
-                            const TLauf lang =
-                                integriert(term, false, lnAbs, erstPartiell, form, saat, schalter);
-                            const TLauf direkt =
-                                integriert(term, true, lnAbs, erstPartiell, form, saat, schalter);
+                            const TLauf lang = integriert(term, false, lnAbs, erstPartiell,
+                                                          form, saat, schalter, variable);
+                            const TLauf direkt = integriert(term, true, lnAbs, erstPartiell,
+                                                            form, saat, schalter, variable);
                             EXPECT_EQ(direkt.schritte, lang.schritte);
                             EXPECT_TRUE(direkt == lang)
                                 << "long way: " << lang.bruch << " | " << lang.dezimal << " | "
@@ -176,6 +177,9 @@ const std::vector<std::string> tabelle = {
     "1/x^60", "1/x^61", "x^(-60)", "x^(-61)", "x^(-2)", "(1/x)^2", "2/x^3", "x^(-2)*4",
     "1/x^2+1", "1/(x^2)", "(0,25*x+1)^3", "(1-0,25*x)^3", "(0,2*x+1)^4", "(3-x)^2",
     "(x-3)^2", "(5+x)^9", "(0,1*x+0,1)^9", "(7*x-2)^7",
+    // big and small numbers
+    "123456789012345678*x^2+1", "0,000000001*x^3-x", "99999999999999999999*x",
+    "1000000*x^59", "(1000000*x+1)^9", "(0,001*x-1000)^3", "1/x^60+0", "3,14159265358979*x^2",
     // other letters, constants and functions
     "a*x^2", "x^2+a", "e*x^2", "pi*x", "x^2+e", "sin(x)+x^2", "2^x", "x^x", "y^2+x",
     "sqrt(x)+x"};
@@ -198,6 +202,13 @@ TEST(Polynomweg, TakenForPlainPolynomialsAndPowersOnly)
 TEST(Polynomweg, SameAsTheLongWayOnTheTable)
 {
     vergleichen(tabelle);
+}
+
+TEST(Polynomweg, SameAsTheLongWayInAnotherVariable)
+{
+    vergleichen({"3*t^2+2*t-5", "t", "t^3-t", "(2*t+1)^3", "1/t^2", "t^(-3)", "x^2+t", "x*t^2",
+                 "(x+t)^2", "x^2"},
+                "t");
 }
 
 TEST(Polynomweg, SameAsTheLongWayOnRandomPolynomials)
