@@ -216,10 +216,15 @@ TEST(Polynomweg, SameAsTheLongWayOnRandomPolynomials)
     for (const std::uint32_t saat : {3u, 11u}) {
         std::mt19937 zufall(saat);
         std::vector<std::string> terme;
-        for (int i = 0; i < 150; ++i)
+        for (int i = 0; i < 250; ++i)
             terme.push_back(zufallsPolynom(zufall));
         for (int i = 0; i < 100; ++i)
             terme.push_back(zufallsLinearPotenz(zufall));
+        // most of them take the route (so that the comparison compares it)
+        int genommen = 0;
+        for (const std::string& term : terme)
+            genommen += TPolynomwegPruefer::genommen(term) ? 1 : 0;
+        EXPECT_GT(genommen, 150) << "of " << terme.size();
         vergleichen(terme);
     }
 }
