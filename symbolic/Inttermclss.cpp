@@ -342,13 +342,11 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             if (versuch == 0 && bereit && polynomweg == TPolynomweg::keiner)
                 ersterVersuchBeginnt(erster);
             polynomwegLaeuft = polynomweg != TPolynomweg::keiner && versuch == 0;
-            if (polynomwegLaeuft) {
-                polynomwegWurzel = root;
-                polynomwegWurzelText = t;
-            }
+            if (polynomwegLaeuft)
+                polynomwegTexte.emplace_back(root, t);
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
             polynomwegLaeuft = false;
-            polynomwegWurzel = nullptr;
+            polynomwegTexte.clear();
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {
@@ -403,7 +401,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             lnBetragSetzen(root);
     } catch (const std::bad_alloc&) {
         polynomwegLaeuft = false;
-        polynomwegWurzel = nullptr;
+        polynomwegTexte.clear();
         delete root;
         root = startBaum.release();
         simpFehlerSetzen(fehlerZuTief);
@@ -517,7 +515,7 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
     case K::hoch:
     case K::klammerauf: {
         if (polynomwegLaeuft) {
-            if (TBinTreeNode* ergebnis = polynomwegPotenz(b))
+            if (TBinTreeNode* ergebnis = polynomwegPotenz(b, polynomwegText(b)))
                 return ergebnis;
             if (TBinTreeNode* ergebnis = polynomwegLinearePotenz(b))
                 return ergebnis;

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TImage;
@@ -283,7 +284,7 @@ private:
     // linear base) and the factor rule on c*x^k write the results their
     // simplifications give without running them. nullptr when b is no such
     // power.
-    TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b);
+    TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b, const std::string& bText);
     // The sum rule on a polynomial of the route leaves the sum of the two
     // antiderivatives as it stands where both are sums of plain pieces:
     // number*x, number*x^m or x^m (numbers other than 0, 1 and -1, only the
@@ -305,14 +306,13 @@ private:
     bool polynomwegFaktor(TBinTreeNode*& e);
     static constexpr std::int64_t maxPolynomwegExponent = 60;
     bool polynomwegLaeuft = false;
-    // The integrand of the route and its text, made for the heading of the
-    // attempt: text(b) without making it again for that tree.
-    const TBinTreeNode* polynomwegWurzel = nullptr;
-    std::string polynomwegWurzelText;
-    std::string polynomwegText(const TBinTreeNode* b)
-    {
-        return b == polynomwegWurzel ? polynomwegWurzelText : text(b);
-    }
+    // The texts of the integrand of the route and of its parts, made once
+    // while the first attempt runs (the rules show every part as their
+    // parent's operand and again in their own lines); cleared after it.
+    std::vector<std::pair<const TBinTreeNode*, std::string>> polynomwegTexte;
+    // text(b), for b in the integrand of the route (not for a tree the
+    // rules build): made once while the route runs.
+    std::string polynomwegText(const TBinTreeNode* b);
     // Off in the tests that compare with the long way.
     bool polynomwegNutzen = true;
 

@@ -166,7 +166,19 @@ TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
     return TPolynomweg::keiner;
 }
 
-TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
+std::string TIntTermTree::polynomwegText(const TBinTreeNode* b)
+{
+    if (!polynomwegLaeuft)
+        return text(b);
+    for (const auto& [knoten, t] : polynomwegTexte)
+        if (knoten == b)
+            return t;
+    std::string t = text(b);
+    polynomwegTexte.emplace_back(b, t);
+    return t;
+}
+
+TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b, const std::string& bText)
 {
     // x^k with a whole k from 2 on or up to -2
     long double k = 0;
@@ -177,7 +189,6 @@ TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b)
         return nullptr;
     // What the chain rule with the inner function x writes: the power
     // rule's lines and the result line.
-    const std::string bText = polynomwegText(b);
     std::string ergebnisText;
     TBinTreeNode* ergebnis = polynomwegPotenzregel(b, ergebnisText);
     regelZeile("Integral( " + bText + " )" + dx() + " = " + ergebnisText);
@@ -260,8 +271,8 @@ TBinTreeNode* TIntTermTree::polynomwegProdukt(TBinTreeNode*& b)
         return nullptr;
     const int anfang = intRegelliste.count();
     regelZeile("Faktorregel:");
-    regelZeile("Integral( " + text(b) + " )" + dx() + " = (" + text(b->left) + ")*Integral( " +
-               text(b->right) + " )" + dx());
+    regelZeile("Integral( " + polynomwegText(b) + " )" + dx() + " = (" + text(b->left) +
+               ")*Integral( " + polynomwegText(b->right) + " )" + dx());
     TBinTreeNode* stamm = integriere(b->right);
     if (stamm == nullptr) {
         // the factor rule takes it over again
@@ -289,7 +300,7 @@ TBinTreeNode* TIntTermTree::polynomwegKehrwert(const TBinTreeNode* b)
         return nullptr;
     const std::unique_ptr<TBinTreeNode> potenz(
         knotenBauen(p->left->copy(), "^", extendKnoten(-n)));
-    return polynomwegPotenz(potenz.get());
+    return polynomwegPotenz(potenz.get(), text(potenz.get()));
 }
 
 TBinTreeNode* TIntTermTree::polynomwegLinearePotenz(const TBinTreeNode* b)

@@ -54,7 +54,8 @@ TBinTreeNode* TIntTermTree::summenRegel(TBinTreeNode*& b)
     const std::string op = knotenText(b);
     regelZeile("Summen bzw. Differenzenregel:");
     regelZeile("Integral( " + polynomwegText(b) + " )" + dx() + " = Integral( " +
-               text(b->left) + " )" + dx() + op + "Integral( " + text(b->right) + " )" + dx());
+               polynomwegText(b->left) + " )" + dx() + op + "Integral( " +
+               polynomwegText(b->right) + " )" + dx());
     std::unique_ptr<TBinTreeNode> L(integriere(b->left));
     if (L == nullptr) {
         zeilenEntfernen(anfang);
