@@ -287,7 +287,7 @@ private:
     TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b, const std::string& bText);
     // The sum rule on a polynomial of the route leaves the sum of the two
     // antiderivatives as it stands where both are sums of plain pieces:
-    // number*x, number*x^m or x^m (numbers other than 0, 1 and -1, only the
+    // number*x, number*x^m or x^m (numbers other than 0 and 1, only the
     // leftmost (links) negative, m from 2 on), on which a pass of the
     // simplifier changes nothing.
     bool polynomwegSchlicht(const TBinTreeNode* n, bool links) const;

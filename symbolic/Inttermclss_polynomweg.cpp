@@ -379,5 +379,5 @@ bool TIntTermTree::polynomwegSchlicht(const TBinTreeNode* n, bool links) const
          !tokenIst(n->left, funktionsVariable) || n->right == nullptr ||
          kind(n->right) != K::ganzeZahl || !istZahl(n->right, m) || m < 2))
         return false;
-    return w != 0 && w != 1 && w != -1 && (links || w > 0);
+    return w != 0 && w != 1 && (links || w > 0);
 }
