@@ -269,7 +269,6 @@ private:
     // either. keiner (b unchanged) for any other term, for switches other
     // than the pages' ones and while an error or a cancel is pending.
     TPolynomweg polynomwegVereinfachen(TBinTreeNode*& b);
-    // The polynomial of the monomials (in any order) in that form.
     // One summand of such a sum: its exponent and its coefficient.
     struct TPolynomwegMonom {
         std::int64_t exponent = 0;
@@ -310,8 +309,8 @@ private:
     // while the first attempt runs (the rules show every part as their
     // parent's operand and again in their own lines); cleared after it.
     std::vector<std::pair<const TBinTreeNode*, std::string>> polynomwegTexte;
-    // text(b), for b in the integrand of the route (not for a tree the
-    // rules build): made once while the route runs.
+    // text(b), made once while the route runs for a part of its integrand
+    // (the first entry of polynomwegTexte).
     std::string polynomwegText(const TBinTreeNode* b);
     // Off in the tests that compare with the long way.
     bool polynomwegNutzen = true;

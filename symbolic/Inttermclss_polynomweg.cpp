@@ -36,6 +36,18 @@ bool seitenSchalter(const TOption& o)
 // Longer sums are left to the long way.
 constexpr std::size_t maxSummanden = 64;
 
+// b is a node of the tree baum.
+bool teilbaum(const TBinTreeNode* baum, const TBinTreeNode* b, int tiefe)
+{
+    while (baum != nullptr && tiefe < 4 * static_cast<int>(maxSummanden)) {
+        if (baum == b || teilbaum(baum->right, b, tiefe + 1))
+            return true;
+        baum = baum->left;
+        ++tiefe;
+    }
+    return false;
+}
+
 } // namespace
 
 bool TIntTermTree::polynomwegForm(const TBinTreeNode* b,
@@ -174,7 +186,10 @@ std::string TIntTermTree::polynomwegText(const TBinTreeNode* b)
         if (knoten == b)
             return t;
     std::string t = text(b);
-    polynomwegTexte.emplace_back(b, t);
+    // (a tree the rules build and free is not remembered: another one
+    // could later stand at its place)
+    if (!polynomwegTexte.empty() && teilbaum(polynomwegTexte.front().first, b, 0))
+        polynomwegTexte.emplace_back(b, t);
     return t;
 }
 
