@@ -216,10 +216,19 @@ TBinTreeNode* TIntTermTree::polynomwegPotenzregel(const TBinTreeNode* b, std::st
     // the power
     long double k = 0;
     istZahl(b->right, k);
-    TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
-    const std::unique_ptr<TBinTreeNode> gebaut(
-        knotenBauen(knotenBauen(b->left->copy(), "^", exponent), "/", exponent->copy()));
-    const std::string t = text(gebaut.get());
+    std::string t;
+    if (kind(b->left) == K::variable) {
+        // x^(k+1)/(k+1) shows the exponent k+1 as a number, 1+k for a
+        // negative k as the difference 1-|k|
+        const std::string k1 = k > 0 ? std::to_string(static_cast<std::int64_t>(k) + 1)
+                                     : "(1" + knotenText(b->right) + ")";
+        t = funktionsVariable + "^" + k1 + "/" + k1;
+    } else {
+        TBinTreeNode* exponent = knotenBauen(b->right->copy(), "+", blattBauen("1"));
+        const std::unique_ptr<TBinTreeNode> gebaut(
+            knotenBauen(knotenBauen(b->left->copy(), "^", exponent), "/", exponent->copy()));
+        t = text(gebaut.get());
+    }
     TBinTreeNode* ergebnis =
         knotenBauen(extendKnoten(ganzzahlRunden(1 / (k + 1))), "*",
                     knotenBauen(b->left->copy(), "^", extendKnoten(k + 1)));

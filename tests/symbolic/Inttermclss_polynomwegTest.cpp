@@ -204,6 +204,18 @@ TEST(Polynomweg, SameAsTheLongWayOnTheTable)
     vergleichen(tabelle);
 }
 
+TEST(Polynomweg, SameAsTheLongWayOnEveryExponent)
+{
+    std::vector<std::string> terme;
+    for (int k = 2; k <= 61; ++k) {
+        const std::string n = std::to_string(k);
+        for (const std::string& term : {"x^" + n, "3*x^" + n + "-x", "1/x^" + n, "x^(-" + n + ")",
+                                        "(2*x-1)^" + n})
+            terme.push_back(term);
+    }
+    vergleichen(terme);
+}
+
 TEST(Polynomweg, SameAsTheLongWayInAnotherVariable)
 {
     vergleichen({"3*t^2+2*t-5", "t", "t^3-t", "(2*t+1)^3", "1/t^2", "t^(-3)", "x^2+t", "x*t^2",
