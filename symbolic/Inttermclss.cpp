@@ -475,7 +475,7 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
     case K::variable:
         if (istFormvariable(b))
             return integriereKonstante(b);
-        return integriereVariable();
+        return polynomwegLaeuft ? polynomwegVariable() : integriereVariable();
     case K::plus:
     case K::minus: return summenRegel(b);
     case K::mal: {

@@ -294,6 +294,9 @@ private:
     // lines, with u^(k+1)/(k+1) shown as built, and the simplified result
     // v*u^(k+1), whose text ergebnisText receives.
     TBinTreeNode* polynomwegPotenzregel(const TBinTreeNode* b, std::string& ergebnisText);
+    // The rule of x on the route: x^2/2 with its line, whose text it writes
+    // itself.
+    TBinTreeNode* polynomwegVariable();
     // 1/x^n and (a*x+c)^n of the route (nullptr for any other term).
     TBinTreeNode* polynomwegKehrwert(const TBinTreeNode* b);
     TBinTreeNode* polynomwegLinearePotenz(const TBinTreeNode* b);

@@ -210,6 +210,15 @@ TBinTreeNode* TIntTermTree::polynomwegPotenz(const TBinTreeNode* b, const std::s
     return ergebnis;
 }
 
+TBinTreeNode* TIntTermTree::polynomwegVariable()
+{
+    TBinTreeNode* ergebnis = knotenBauen(
+        knotenBauen(blattBauen(funktionsVariable), "^", blattBauen("2")), "/", blattBauen("2"));
+    regelZeile("Integral( " + funktionsVariable + " )" + dx() + " = " + funktionsVariable +
+               "^2/2");
+    return ergebnis;
+}
+
 TBinTreeNode* TIntTermTree::polynomwegPotenzregel(const TBinTreeNode* b, std::string& ergebnisText)
 {
     // u^k: u^(k+1)/(k+1) shown as built, then simplified to a number times
