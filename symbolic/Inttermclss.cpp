@@ -329,7 +329,8 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                 if (!umformungsfehler)
                     umformungsfehler = simpTermTreeError.number != 0;
             }
-            const std::string t = text(root);
+            const std::string t =
+                polynomweg == TPolynomweg::polynom ? polynomwegAnzeige(root) : text(root);
             if (t != ausgangsText)
                 umgeformt[versuch] = t;
             // (a repeated second attempt loses to the first, whose lines

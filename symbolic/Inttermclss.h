@@ -315,6 +315,9 @@ private:
     // text(b), made once while the route runs for a part of its integrand
     // (the first entry of polynomwegTexte).
     std::string polynomwegText(const TBinTreeNode* b);
+    // The text of a sum of the route's polynomial form as the display shows
+    // it (text(b) for any other term).
+    std::string polynomwegAnzeige(const TBinTreeNode* b);
     // Off in the tests that compare with the long way.
     bool polynomwegNutzen = true;
 

@@ -178,6 +178,46 @@ TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
     return TPolynomweg::keiner;
 }
 
+std::string TIntTermTree::polynomwegAnzeige(const TBinTreeNode* b)
+{
+    if (schritteWeglassen)
+        return {};
+    if (b == nullptr || (kind(b) != K::plus && kind(b) != K::minus))
+        return text(b);
+    // The display turns the chain round, the highest power first (a
+    // difference there negated as -1 times its summand), and adds the
+    // lowest summand last (a negative one subtracted).
+    std::vector<std::pair<const TBinTreeNode*, bool>> summanden; // right to left
+    const TBinTreeNode* n = b;
+    for (; kind(n) == K::plus || kind(n) == K::minus; n = n->left)
+        summanden.emplace_back(n->right, kind(n) == K::minus);
+    auto negiert = [&](const TBinTreeNode* s) {
+        long double c = 0;
+        if (kind(s) == K::mal && s->left != nullptr && s->left->left == nullptr &&
+            istZahl(s->left, c))
+            return knotenBauen(extendKnoten(-c), "*", s->right->copy());
+        if (s->left == nullptr && istZahl(s, c))
+            return extendKnoten(-c);
+        return knotenBauen(extendKnoten(-1), "*", s->copy());
+    };
+    std::unique_ptr<TBinTreeNode> d(summanden.front().second ? negiert(summanden.front().first)
+                                                             : summanden.front().first->copy());
+    for (std::size_t i = 1; i < summanden.size(); ++i)
+        d.reset(knotenBauen(d.release(), summanden[i].second ? "-" : "+",
+                            summanden[i].first->copy()));
+    long double c = 0;
+    if (n->left == nullptr && istZahl(n, c) && c < 0)
+        d.reset(knotenBauen(d.release(), "-", extendKnoten(-c)));
+    else if (kind(n) == K::mal && n->left != nullptr && n->left->left == nullptr &&
+             istZahl(n->left, c) && c < 0)
+        d.reset(knotenBauen(d.release(), "-",
+                            c == -1 ? n->right->copy()
+                                    : knotenBauen(extendKnoten(-c), "*", n->right->copy())));
+    else
+        d.reset(knotenBauen(d.release(), "+", n->copy()));
+    return gettermstring(d.get(), zahlDarstellung);
+}
+
 std::string TIntTermTree::polynomwegText(const TBinTreeNode* b)
 {
     if (!polynomwegLaeuft)
@@ -185,7 +225,7 @@ std::string TIntTermTree::polynomwegText(const TBinTreeNode* b)
     for (const auto& [knoten, t] : polynomwegTexte)
         if (knoten == b)
             return t;
-    std::string t = text(b);
+    std::string t = polynomwegAnzeige(b);
     // (a tree the rules build and free is not remembered: another one
     // could later stand at its place)
     if (!polynomwegTexte.empty() && teilbaum(polynomwegTexte.front().first, b, 0))
