@@ -282,7 +282,17 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         anzeigen.emplace(*this);
     std::unique_ptr<TBinTreeNode> startBaum(root->copy());
     try {
-        const std::string ausgangsText = text(root);
+        // (a polynomial of the direct route written like its form shows as
+        // its form; it is brought to it at once)
+        bool wieForm = false;
+        TPolynomweg polynomweg = polynomwegVereinfachen(root, &wieForm);
+        if (polynomweg != TPolynomweg::keiner && !wieForm) {
+            delete root;
+            root = startBaum->copy();
+            polynomweg = TPolynomweg::keiner;
+        }
+        const std::string ausgangsText =
+            polynomweg != TPolynomweg::keiner ? polynomwegAnzeige(root) : text(root);
         if (trigProduktErsetzen && trigProduktUmwandeln(root)) {
             startBaum.reset(root->copy());
             regelZeile("Es gilt " + ausgangsText + "= " + text(root));
@@ -301,7 +311,6 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         TErsterVersuch erster;
         // (the integrands of the direct route give no shorter result in
         // the second attempt, which is then left out)
-        TPolynomweg polynomweg = TPolynomweg::keiner;
         for (int versuch = 0; versuch < 2; ++versuch) {
             if (versuch == 1 && gradGemeldet)
                 break;
@@ -315,7 +324,8 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                 // (a plain polynomial in x takes the direct route, which
                 // leaves it as the simplification would; it has no power
                 // of a sum to expand)
-                polynomweg = polynomwegVereinfachen(root);
+                if (polynomweg == TPolynomweg::keiner)
+                    polynomweg = polynomwegVereinfachen(root);
                 if (polynomweg == TPolynomweg::keiner) {
                     if (binomAufloesen(root))
                         option.binomAufloesen = true;

@@ -268,14 +268,19 @@ private:
     // passes; the check for binomial expansion is not needed for them
     // either. keiner (b unchanged) for any other term, for switches other
     // than the pages' ones and while an error or a cancel is pending.
-    TPolynomweg polynomwegVereinfachen(TBinTreeNode*& b);
+    // wieForm (when given): a polynomial is shown as its form is, being
+    // written like it up to the order of its summands (a number first and
+    // not 1 in every product, no power 1, a negative number only in the
+    // leftmost summand).
+    TPolynomweg polynomwegVereinfachen(TBinTreeNode*& b, bool* wieForm = nullptr);
     // One summand of such a sum: its exponent and its coefficient.
     struct TPolynomwegMonom {
         std::int64_t exponent = 0;
         long double koeff = 0;
     };
     // b is such a sum; monome receives its summands in the order read.
-    bool polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome) const;
+    bool polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome,
+                        bool* wieForm = nullptr) const;
     // The polynomial of the monomials (in any order) in that form.
     TBinTreeNode* polynomwegBauen(std::vector<TPolynomwegMonom>& monome);
     // While integrate works on an integrand of the route (its first

@@ -50,8 +50,8 @@ bool teilbaum(const TBinTreeNode* baum, const TBinTreeNode* b, int tiefe)
 
 } // namespace
 
-bool TIntTermTree::polynomwegForm(const TBinTreeNode* b,
-                                  std::vector<TPolynomwegMonom>& monome) const
+bool TIntTermTree::polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome,
+                                  bool* wieForm) const
 {
     // Every summand: a number, a power of the variable or the product of a
     // number and such a power (in either order).
@@ -74,15 +74,24 @@ bool TIntTermTree::polynomwegForm(const TBinTreeNode* b,
         return n != nullptr && n->left == nullptr && n->right == nullptr && istZahl(n, z) &&
                std::isfinite(z);
     };
-    auto summand = [&](const TBinTreeNode* n, long double vorzeichen) {
+    bool gleich = true;
+    auto summand = [&](const TBinTreeNode* n, long double vorzeichen, bool links) {
         TPolynomwegMonom m;
         long double z = 1;
+        bool zahlVorn = false;
         if (!zahl(n, z) && !potenz(n, m.exponent)) {
-            if (n == nullptr || kind(n) != K::mal ||
-                !((zahl(n->left, z) && potenz(n->right, m.exponent)) ||
-                  (potenz(n->left, m.exponent) && zahl(n->right, z))))
+            if (n == nullptr || kind(n) != K::mal)
+                return false;
+            zahlVorn = zahl(n->left, z) && potenz(n->right, m.exponent);
+            if (!zahlVorn && !(potenz(n->left, m.exponent) && zahl(n->right, z)))
                 return false;
         }
+        // written as its form writes it: a number first (not 1), no power 1,
+        // a negative number only leftmost
+        const bool produkt = n != nullptr && kind(n) == K::mal;
+        gleich = gleich && (!produkt || (zahlVorn && z != 1)) && z != 0 && (links || z > 0) &&
+                 !(kind(n) == K::hoch && m.exponent == 1) &&
+                 !(produkt && kind(n->right) == K::hoch && m.exponent == 1);
         m.koeff = vorzeichen * z;
         for (const TPolynomwegMonom& n : monome)
             if (n.exponent == m.exponent)
@@ -93,11 +102,15 @@ bool TIntTermTree::polynomwegForm(const TBinTreeNode* b,
     // the sums and differences down the left side, the summands on the right
     monome.clear();
     while (b != nullptr && (kind(b) == K::plus || kind(b) == K::minus)) {
-        if (!summand(b->right, kind(b) == K::minus ? -1 : 1))
+        if (!summand(b->right, kind(b) == K::minus ? -1 : 1, false))
             return false;
         b = b->left;
     }
-    return summand(b, 1);
+    if (!summand(b, 1, true))
+        return false;
+    if (wieForm != nullptr)
+        *wieForm = gleich;
+    return true;
 }
 
 TBinTreeNode* TIntTermTree::polynomwegBauen(std::vector<TPolynomwegMonom>& monome)
@@ -127,12 +140,15 @@ TBinTreeNode* TIntTermTree::polynomwegBauen(std::vector<TPolynomwegMonom>& monom
     return neu != nullptr ? neu : blattBauen("0");
 }
 
-TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b)
+TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b,
+                                                                bool* wieForm)
 {
+    if (wieForm != nullptr)
+        *wieForm = false;
     if (!polynomwegNutzen || b == nullptr || cancel || !noError() || !seitenSchalter(option))
         return TPolynomweg::keiner;
     std::vector<TPolynomwegMonom> monome;
-    if (polynomwegForm(b, monome)) {
+    if (polynomwegForm(b, monome, wieForm)) {
         TBinTreeNode* neu = polynomwegBauen(monome);
         delete b;
         b = neu;
