@@ -284,13 +284,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     try {
         // (a polynomial of the direct route written like its form shows as
         // its form; it is brought to it at once)
-        bool wieForm = false;
-        TPolynomweg polynomweg = polynomwegVereinfachen(root, &wieForm);
-        if (polynomweg != TPolynomweg::keiner && !wieForm) {
-            delete root;
-            root = startBaum->copy();
-            polynomweg = TPolynomweg::keiner;
-        }
+        TPolynomweg polynomweg = polynomwegVereinfachen(root, true);
         const std::string ausgangsText =
             polynomweg != TPolynomweg::keiner ? polynomwegAnzeige(root) : text(root);
         if (trigProduktErsetzen && trigProduktUmwandeln(root)) {

@@ -268,11 +268,11 @@ private:
     // passes; the check for binomial expansion is not needed for them
     // either. keiner (b unchanged) for any other term, for switches other
     // than the pages' ones and while an error or a cancel is pending.
-    // wieForm (when given): a polynomial is shown as its form is, being
-    // written like it up to the order of its summands (a number first and
-    // not 1 in every product, no power 1, a negative number only in the
-    // leftmost summand).
-    TPolynomweg polynomwegVereinfachen(TBinTreeNode*& b, bool* wieForm = nullptr);
+    // nurWieForm: only a polynomial written like its form up to the order
+    // of its summands (a number first and not 1 in every product, no power
+    // 1, a negative number only in the leftmost summand), which is shown as
+    // its form is.
+    TPolynomweg polynomwegVereinfachen(TBinTreeNode*& b, bool nurWieForm = false);
     // One summand of such a sum: its exponent and its coefficient.
     struct TPolynomwegMonom {
         std::int64_t exponent = 0;

@@ -141,19 +141,20 @@ TBinTreeNode* TIntTermTree::polynomwegBauen(std::vector<TPolynomwegMonom>& monom
 }
 
 TIntTermTree::TPolynomweg TIntTermTree::polynomwegVereinfachen(TBinTreeNode*& b,
-                                                                bool* wieForm)
+                                                                bool nurWieForm)
 {
-    if (wieForm != nullptr)
-        *wieForm = false;
     if (!polynomwegNutzen || b == nullptr || cancel || !noError() || !seitenSchalter(option))
         return TPolynomweg::keiner;
     std::vector<TPolynomwegMonom> monome;
-    if (polynomwegForm(b, monome, wieForm)) {
+    bool wieForm = false;
+    if (polynomwegForm(b, monome, &wieForm) && (wieForm || !nurWieForm)) {
         TBinTreeNode* neu = polynomwegBauen(monome);
         delete b;
         b = neu;
         return TPolynomweg::polynom;
     }
+    if (nurWieForm)
+        return TPolynomweg::keiner;
     long double n = 0;
     if (kind(b) == K::hoch && b->right != nullptr && kind(b->right) == K::ganzeZahl &&
         istZahl(b->right, n)) {
