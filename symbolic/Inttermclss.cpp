@@ -282,7 +282,11 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         anzeigen.emplace(*this);
     std::unique_ptr<TBinTreeNode> startBaum(root->copy());
     try {
-        const std::string ausgangsText = text(root);
+        // (a polynomial of the direct route written like its form shows as
+        // its form; it is brought to it at once)
+        TPolynomweg polynomweg = polynomwegVereinfachen(root, true);
+        const std::string ausgangsText =
+            polynomweg != TPolynomweg::keiner ? polynomwegAnzeige(root) : text(root);
         if (trigProduktErsetzen && trigProduktUmwandeln(root)) {
             startBaum.reset(root->copy());
             regelZeile("Es gilt " + ausgangsText + "= " + text(root));
@@ -299,17 +303,28 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         // the lines of the first attempt, up to its result
         int zeilen1 = 0;
         TErsterVersuch erster;
+        // (the integrands of the direct route give no shorter result in
+        // the second attempt, which is then left out)
         for (int versuch = 0; versuch < 2; ++versuch) {
             if (versuch == 1 && gradGemeldet)
+                break;
+            if (versuch == 1 && polynomweg != TPolynomweg::keiner && erfolg[0])
                 break;
             partiellZaehler = 0;
             partiellGeloest = false;
             zuerstPartiell = erstPartiell;
             substZaehler = 0;
             if (versuch == 0) {
-                if (binomAufloesen(root))
-                    option.binomAufloesen = true;
-                simplify();
+                // (a plain polynomial in x takes the direct route, which
+                // leaves it as the simplification would; it has no power
+                // of a sum to expand)
+                if (polynomweg == TPolynomweg::keiner)
+                    polynomweg = polynomwegVereinfachen(root);
+                if (polynomweg == TPolynomweg::keiner) {
+                    if (binomAufloesen(root))
+                        option.binomAufloesen = true;
+                    simplify();
+                }
                 umformungsfehler = simpTermTreeError.number != 0;
             } else {
                 resetError();
@@ -318,7 +333,8 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                 if (!umformungsfehler)
                     umformungsfehler = simpTermTreeError.number != 0;
             }
-            const std::string t = text(root);
+            const std::string t =
+                polynomweg == TPolynomweg::polynom ? polynomwegAnzeige(root) : text(root);
             if (t != ausgangsText)
                 umgeformt[versuch] = t;
             // (a repeated second attempt loses to the first, whose lines
@@ -328,9 +344,14 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             regelZeile((t != ausgangsText ? "Umformung und Aufleiten von " : "Aufleiten von ") + t +
                        ":");
             const bool bereit = noError() && root != nullptr;
-            if (versuch == 0 && bereit)
+            if (versuch == 0 && bereit && polynomweg == TPolynomweg::keiner)
                 ersterVersuchBeginnt(erster);
+            polynomwegLaeuft = polynomweg != TPolynomweg::keiner && versuch == 0;
+            if (polynomwegLaeuft)
+                polynomwegTexte.emplace_back(root, t);
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
+            polynomwegLaeuft = false;
+            polynomwegTexte.clear();
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {
@@ -340,10 +361,13 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             }
             erfolg[versuch] = true;
             if (versuch == 0) {
-                text1 = text(root);
-                // showing the result may draw too
-                erster.zufallDanach = RandomErzeugt();
-                erster.richtungGelesenDanach = reinheitsStand().richtung;
+                // (the direct route has no second attempt to compare with)
+                if (polynomweg == TPolynomweg::keiner) {
+                    text1 = text(root);
+                    // showing the result may draw too
+                    erster.zufallDanach = RandomErzeugt();
+                    erster.richtungGelesenDanach = reinheitsStand().richtung;
+                }
                 ergebnis1.reset(root);
                 loesungGefunden = true;
                 zeilen1 = intRegelliste.count();
@@ -381,6 +405,8 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         if (root != nullptr && lnAbs)
             lnBetragSetzen(root);
     } catch (const std::bad_alloc&) {
+        polynomwegLaeuft = false;
+        polynomwegTexte.clear();
         delete root;
         root = startBaum.release();
         simpFehlerSetzen(fehlerZuTief);
@@ -440,9 +466,12 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
 {
     if (!enthaeltX(b))
         return integriereKonstante(b);
-    const std::string t0 = text(b);
-    if (wurzelErsetzen(b, false))
-        regelZeile("Zunächst werden Wurzeln als Potenz geschrieben: " + t0 + "=" + text(b));
+    // (a polynomial of the direct route holds no root)
+    if (!polynomwegLaeuft) {
+        const std::string t0 = text(b);
+        if (wurzelErsetzen(b, false))
+            regelZeile("Zunächst werden Wurzeln als Potenz geschrieben: " + t0 + "=" + text(b));
+    }
 
     switch (kind(b)) {
     case K::ganzeZahl:
@@ -451,11 +480,14 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
     case K::variable:
         if (istFormvariable(b))
             return integriereKonstante(b);
-        return integriereVariable();
+        return polynomwegLaeuft ? polynomwegVariable() : integriereVariable();
     case K::plus:
     case K::minus: return summenRegel(b);
     case K::mal: {
-        TBinTreeNode* ergebnis = faktorRegel(b);
+        TBinTreeNode* ergebnis = polynomwegLaeuft ? polynomwegProdukt(b) : nullptr;
+        if (ergebnis != nullptr)
+            return ergebnis;
+        ergebnis = faktorRegel(b);
         if (ergebnis != nullptr)
             return ergebnis;
         resetError();
@@ -468,7 +500,10 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
         return integriereProdukt(b);
     }
     case K::geteilt: {
-        TBinTreeNode* ergebnis = rationaleFunktion(b);
+        TBinTreeNode* ergebnis = polynomwegLaeuft ? polynomwegKehrwert(b) : nullptr;
+        if (ergebnis != nullptr)
+            return ergebnis;
+        ergebnis = rationaleFunktion(b);
         if (ergebnis != nullptr)
             return ergebnis;
         resetError();
@@ -484,6 +519,12 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
     }
     case K::hoch:
     case K::klammerauf: {
+        if (polynomwegLaeuft) {
+            if (TBinTreeNode* ergebnis = polynomwegPotenz(b, polynomwegText(b)))
+                return ergebnis;
+            if (TBinTreeNode* ergebnis = polynomwegLinearePotenz(b))
+                return ergebnis;
+        }
         if (tokenIst(b->left, "abs"))
             return absRegel(b);
         if (tokenIst(b->left, "sign"))

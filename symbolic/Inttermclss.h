@@ -34,11 +34,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TImage;
 
 class TIntTermTree : public TDiffTermTree {
     friend struct TIntTermTreePruefer; // test access to the private state
+    friend struct TPolynomwegPruefer;  // test access to the direct route of polynomials
 public:
     // Error numbers of this level (texts: intErrorText).
     static constexpr int fehlerKeineVariable = 1;
@@ -252,6 +255,76 @@ private:
     bool konstanterSummand(const TBinTreeNode* n, std::unique_ptr<TBinTreeNode>& c);
     TBinTreeNode* kehrwertWinkelfunktion(TBinTreeNode*& b);
     TBinTreeNode* kehrwertCosh(TBinTreeNode*& b);
+
+    // ===== the direct route of polynomials (Inttermclss_polynomweg.cpp) =====
+    // The integrands the route takes: a sum of number multiples of whole
+    // powers of the variable, written with + - * ^ and number leaves only,
+    // each power at most once; a power (a*x+b)^n of such a linear sum with
+    // a whole n from 2 on; 1/x^n and x^(-n) with a whole n from 2 on.
+    enum class TPolynomweg { keiner, polynom, linearePotenz, kehrwertPotenz };
+    // Brings such an integrand to the form the first simplification of
+    // integrate leaves (a polynomial with the lowest power leftmost, the
+    // power of its linear base so written, 1/x^n), without the loop of
+    // passes; the check for binomial expansion is not needed for them
+    // either. keiner (b unchanged) for any other term, for switches other
+    // than the pages' ones and while an error or a cancel is pending.
+    // nurWieForm: only a polynomial written like its form up to the order
+    // of its summands (a number first and not 1 in every product, no power
+    // 1, a negative number only in the leftmost summand), which is shown as
+    // its form is.
+    TPolynomweg polynomwegVereinfachen(TBinTreeNode*& b, bool nurWieForm = false);
+    // One summand of such a sum: its exponent and its coefficient.
+    struct TPolynomwegMonom {
+        std::int64_t exponent = 0;
+        long double koeff = 0;
+    };
+    // b is such a sum; monome receives its summands in the order read.
+    bool polynomwegForm(const TBinTreeNode* b, std::vector<TPolynomwegMonom>& monome,
+                        bool* wieForm = nullptr) const;
+    // The polynomial of the monomials (in any order) in that form.
+    TBinTreeNode* polynomwegBauen(std::vector<TPolynomwegMonom>& monome);
+    // While integrate works on an integrand of the route (its first
+    // attempt): the power rule on x^k (also on 1/x^n and on powers of the
+    // linear base) and the factor rule on c*x^k write the results their
+    // simplifications give without running them. nullptr when b is no such
+    // power.
+    TBinTreeNode* polynomwegPotenz(const TBinTreeNode* b, const std::string& bText);
+    // The sum rule on a polynomial of the route leaves the sum of the two
+    // antiderivatives as it stands where both are sums of plain pieces:
+    // number*x, number*x^m or x^m (numbers other than 0 and 1, only the
+    // leftmost (links) negative, m from 2 on), on which a pass of the
+    // simplifier changes nothing.
+    bool polynomwegSchlicht(const TBinTreeNode* n, bool links) const;
+    // The power rule on b = u^k (k a whole number other than -1): its
+    // lines, with u^(k+1)/(k+1) shown as built, and the simplified result
+    // v*u^(k+1), whose text ergebnisText receives.
+    TBinTreeNode* polynomwegPotenzregel(const TBinTreeNode* b, std::string& ergebnisText);
+    // The rule of x on the route: x^2/2 with its line, whose text it writes
+    // itself.
+    TBinTreeNode* polynomwegVariable();
+    // 1/x^n and (a*x+c)^n of the route (nullptr for any other term).
+    TBinTreeNode* polynomwegKehrwert(const TBinTreeNode* b);
+    TBinTreeNode* polynomwegLinearePotenz(const TBinTreeNode* b);
+    // The factor rule on c*x or c*x^k (c a number); nullptr for any other
+    // product and when the antiderivative of the power fails.
+    TBinTreeNode* polynomwegProdukt(TBinTreeNode*& b);
+    // e = c*F with F the antiderivative of x or x^k as the rules leave it:
+    // e becomes c*F simplified; false (e unchanged) for any other form.
+    bool polynomwegFaktor(TBinTreeNode*& e);
+    static constexpr std::int64_t maxPolynomwegExponent = 60;
+    bool polynomwegLaeuft = false;
+    // The texts of the integrand of the route and of its parts, made once
+    // while the first attempt runs (the rules show every part as their
+    // parent's operand and again in their own lines); cleared after it.
+    std::vector<std::pair<const TBinTreeNode*, std::string>> polynomwegTexte;
+    // text(b), made once while the route runs for a part of its integrand
+    // (the first entry of polynomwegTexte).
+    std::string polynomwegText(const TBinTreeNode* b);
+    // The text of a sum of the route's polynomial form as the display shows
+    // it (text(b) for any other term).
+    std::string polynomwegAnzeige(const TBinTreeNode* b);
+    // Off in the tests that compare with the long way.
+    bool polynomwegNutzen = true;
 
     // ===== the second attempt of integrate (Inttermclss.cpp) ==================
     // Where the first attempt began, and what it drew up to the text of its

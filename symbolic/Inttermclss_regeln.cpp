@@ -53,8 +53,9 @@ TBinTreeNode* TIntTermTree::summenRegel(TBinTreeNode*& b)
     const int anfang = intRegelliste.count();
     const std::string op = knotenText(b);
     regelZeile("Summen bzw. Differenzenregel:");
-    regelZeile("Integral( " + text(b) + " )" + dx() + " = Integral( " + text(b->left) + " )" +
-               dx() + op + "Integral( " + text(b->right) + " )" + dx());
+    regelZeile("Integral( " + polynomwegText(b) + " )" + dx() + " = Integral( " +
+               polynomwegText(b->left) + " )" + dx() + op + "Integral( " +
+               polynomwegText(b->right) + " )" + dx());
     std::unique_ptr<TBinTreeNode> L(integriere(b->left));
     if (L == nullptr) {
         zeilenEntfernen(anfang);
@@ -65,8 +66,12 @@ TBinTreeNode* TIntTermTree::summenRegel(TBinTreeNode*& b)
         zeilenEntfernen(anfang);
         return nullptr;
     }
+    // (on the direct route a pass changes nothing on plain pieces)
+    const bool schlicht = polynomwegLaeuft && polynomwegSchlicht(L.get(), true) &&
+                          polynomwegSchlicht(R.get(), false);
     TBinTreeNode* ergebnis = knotenBauen(L.release(), op, R.release());
-    vereinfachen(ergebnis);
+    if (!schlicht)
+        vereinfachen(ergebnis);
     return ergebnis;
 }
 
