@@ -267,6 +267,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     partiellesAusgangsIntegral.reset();
     intRegelliste.clear();
     merkeFehlerNummer = 0;
+    koeffizientZuKlein = false;
     umformungsfehler = false;
     if (!eingabePruefen())
         return;
@@ -374,6 +375,10 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         } else {
             if (merkeFehlerNummer != 0)
                 intFehler(merkeFehlerNummer);
+            if (koeffizientZuKlein) {
+                resetError();
+                intFehler(fehlerKeineAufleitung);
+            }
             if (intTermTreeError.number == 0)
                 intFehler(fehlerNichtMoeglich);
             umgeformterTerm.clear();
@@ -424,7 +429,7 @@ bool TIntTermTree::zweiterVersuchWiederholt(const TErsterVersuch& v)
 
 TBinTreeNode* TIntTermTree::integriere(TBinTreeNode*& b)
 {
-    if (b == nullptr) {
+    if (b == nullptr || koeffizientZuKlein) {
         intFehler(fehlerKeineAufleitung);
         return nullptr;
     }

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TImage;
 
@@ -243,6 +244,15 @@ private:
     TBinTreeNode* partialbruchIntegral(const TBinTreeNode* b);
     TBinTreeNode* arctanIntegral(const TBinTreeNode* b);
     TBinTreeNode* logarithmusIntegral(const TBinTreeNode* b);
+    // The coefficients of b as a polynomial in the variable of integration,
+    // lowest power first, read from the tree as it stands; false for any
+    // other term.
+    bool polynomLesen(const TBinTreeNode* b, std::vector<long double>& p, int tiefe) const;
+    // The quotient c (numerator over a linear denominator) divides into a
+    // polynomial and a multiple of ln whose coefficients the number model
+    // holds: false when a coefficient is not 0 but so small that the
+    // simplifier takes it for 0.
+    bool lineareDivisionDarstellbar(const TBinTreeNode* c) const;
 
     // ===== reciprocals of angle and hyperbolic functions (Inttermclss_kehrwert.cpp)
     // n = a*x + c: a and c as new subtrees.
@@ -294,6 +304,11 @@ private:
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.
     int merkeFehlerNummer = 0;
+    // A rule met a coefficient the number model cannot hold (not 0, yet
+    // taken for 0 by the simplifier): every other way to the
+    // antiderivative meets it too and would drop it, so integrate ends with
+    // error 6. Cleared at the start of every integrate.
+    bool koeffizientZuKlein = false;
     bool umformungsfehler = false;
     bool loesungGefunden = false;
     bool partiellGeloest = false;

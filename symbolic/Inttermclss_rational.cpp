@@ -10,14 +10,146 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using K = TKindOfToken;
 using F = TKindOfFunction;
 using Knoten = std::unique_ptr<TBinTreeNode>;
+using Polynom = std::vector<long double>;
+
+// Highest degree and nesting the polynomial reader follows.
+constexpr int polynomGradGrenze = 64;
+constexpr int polynomTiefeGrenze = 200;
+
+// The simplifier takes a value of at most 1e-16 for 0; a coefficient is
+// only trusted clearly above that.
+constexpr long double kleinsterKoeffizient = 1e-15L;
+
+// What is left of a difference of terms of the size groesse after rounding.
+bool rundungsRest(long double v, long double groesse)
+{
+    return std::fabs(v) <= 1e-12L * groesse;
+}
+
+void kuerzen(Polynom& p)
+{
+    while (p.size() > 1 && p.back() == 0)
+        p.pop_back();
+}
+
+Polynom polynomProdukt(const Polynom& a, const Polynom& b)
+{
+    Polynom p(a.size() + b.size() - 1, 0.0L);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            p[i + j] += a[i] * b[j];
+    kuerzen(p);
+    return p;
+}
 
 } // namespace
+
+bool TIntTermTree::polynomLesen(const TBinTreeNode* b, Polynom& p, int tiefe) const
+{
+    p.clear();
+    if (b == nullptr || tiefe > polynomTiefeGrenze)
+        return false;
+    long double z = 0;
+    if (b->left == nullptr && b->right == nullptr) {
+        if (istZahlOderKonstante(b, z)) {
+            p = {z};
+            return std::isfinite(z);
+        }
+        if (kind(b) == K::variable && knotenText(b) == funktionsVariable) {
+            p = {0.0L, 1.0L};
+            return true;
+        }
+        return false;
+    }
+    Polynom links;
+    Polynom rechts;
+    switch (kind(b)) {
+    case K::plus:
+    case K::minus: {
+        if (!polynomLesen(b->right, rechts, tiefe + 1))
+            return false;
+        if (b->left != nullptr && !polynomLesen(b->left, links, tiefe + 1))
+            return false;
+        const long double vorzeichen = kind(b) == K::minus ? -1 : 1;
+        p = links;
+        if (p.size() < rechts.size())
+            p.resize(rechts.size(), 0.0L);
+        for (std::size_t i = 0; i < rechts.size(); ++i)
+            p[i] += vorzeichen * rechts[i];
+        break;
+    }
+    case K::mal:
+        if (!polynomLesen(b->left, links, tiefe + 1) || !polynomLesen(b->right, rechts, tiefe + 1) ||
+            links.size() + rechts.size() > polynomGradGrenze + 2)
+            return false;
+        p = polynomProdukt(links, rechts);
+        break;
+    case K::geteilt:
+        if (!polynomLesen(b->left, links, tiefe + 1) || !polynomLesen(b->right, rechts, tiefe + 1) ||
+            rechts.size() != 1 || rechts[0] == 0)
+            return false;
+        p = links;
+        for (long double& k : p)
+            k /= rechts[0];
+        break;
+    case K::hoch: {
+        long double e = 0;
+        if (!istZahlOderKonstante(b->right, e) || !polynomLesen(b->left, links, tiefe + 1))
+            return false;
+        if (links.size() == 1) {
+            p = {std::pow(links[0], e)};
+            break;
+        }
+        if (!(e >= 0 && e <= polynomGradGrenze) || e != std::trunc(e) ||
+            (links.size() - 1) * static_cast<std::size_t>(e) > polynomGradGrenze)
+            return false;
+        p = {1.0L};
+        for (int i = 0; i < static_cast<int>(e); ++i)
+            p = polynomProdukt(p, links);
+        break;
+    }
+    default: return false;
+    }
+    kuerzen(p);
+    for (long double k : p)
+        if (!std::isfinite(k))
+            return false;
+    return true;
+}
+
+bool TIntTermTree::lineareDivisionDarstellbar(const TBinTreeNode* c) const
+{
+    Polynom a;
+    Polynom d;
+    if (c == nullptr || kind(c) != K::geteilt || !polynomLesen(c->left, a, 0) ||
+        !polynomLesen(c->right, d, 0) || d.size() != 2 || d[1] == 0)
+        return true;
+    // Not 0, yet at or below what the simplifier tells apart from 0.
+    auto verloren = [](long double v) {
+        return !std::isfinite(v) || (v != 0 && std::fabs(v) <= kleinsterKoeffizient);
+    };
+    // Synthetic division by d[1]*x + d[0]: the quotient's coefficients from
+    // the top, each also divided by its new exponent as the power rule
+    // does, then the remainder and the factor of ln.
+    long double fuehrend = a.back();
+    for (std::size_t k = a.size() - 1; k >= 1; --k) {
+        const long double q = fuehrend / d[1];
+        if (verloren(q) || verloren(q / static_cast<long double>(k)))
+            return false;
+        const long double abzug = d[0] * q;
+        fuehrend = a[k - 1] - abzug;
+        if (rundungsRest(fuehrend, std::fmax(std::fabs(a[k - 1]), std::fabs(abzug))))
+            fuehrend = 0;
+    }
+    return !verloren(fuehrend) && !verloren(fuehrend / d[1]);
+}
 
 TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
 {
@@ -46,7 +178,21 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
             TBinTreeNode* G = nullptr;
             TBinTreeNode* R = nullptr;
             const std::string bText = text(b);
-            polynomDivision(c, G, R, false);
+            // A coefficient the number model cannot hold would vanish on
+            // the way and leave a wrong antiderivative or, the quotient
+            // lost, the same quotient to integrate again.
+            if (lineareDivisionDarstellbar(c))
+                polynomDivision(c, G, R, false);
+            else {
+                koeffizientZuKlein = true;
+                intFehler(fehlerKeineAufleitung);
+            }
+            if (noError() && G != nullptr && istBlattNull(G)) {
+                delete G;
+                G = nullptr;
+                koeffizientZuKlein = true;
+                intFehler(fehlerKeineAufleitung);
+            }
             if (noError() && G != nullptr) {
                 regelZeile("Polynomdivision: " + bText + " = " + text(c));
                 regelZeile("Die Polynomdivision wird hier nicht erläutert, sondern nur in dem "
