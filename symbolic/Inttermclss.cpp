@@ -332,6 +332,12 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
+            if (ergebnis != nullptr && noError() && winzigeZahl(ergebnis)) {
+                delete ergebnis;
+                ergebnis = nullptr;
+                koeffizientZuKlein = true;
+                intFehler(fehlerKeineAufleitung);
+            }
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {

@@ -253,6 +253,9 @@ private:
     // holds: false when a coefficient is not 0 but so small that the
     // simplifier takes it for 0.
     bool lineareDivisionDarstellbar(const TBinTreeNode* c) const;
+    // b holds a number that is not 0 but so small that the simplifier
+    // takes it for 0 (and the fraction text writes it as 0).
+    bool winzigeZahl(const TBinTreeNode* b) const;
 
     // ===== reciprocals of angle and hyperbolic functions (Inttermclss_kehrwert.cpp)
     // n = a*x + c: a and c as new subtrees.

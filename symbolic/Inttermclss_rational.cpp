@@ -51,6 +51,19 @@ Polynom polynomProdukt(const Polynom& a, const Polynom& b)
 
 } // namespace
 
+bool TIntTermTree::winzigeZahl(const TBinTreeNode* b) const
+{
+    while (b != nullptr) {
+        long double z = 0;
+        if (b->left == nullptr && b->right == nullptr)
+            return istZahl(b, z) && z != 0 && std::fabs(z) <= kleinsterKoeffizient;
+        if (winzigeZahl(b->left))
+            return true;
+        b = b->right;
+    }
+    return false;
+}
+
 bool TIntTermTree::polynomLesen(const TBinTreeNode* b, Polynom& p, int tiefe) const
 {
     p.clear();
@@ -229,6 +242,12 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
         }
     }
     delete c;
+    if (ergebnis != nullptr && winzigeZahl(ergebnis)) {
+        delete ergebnis;
+        koeffizientZuKlein = true;
+        intFehler(fehlerKeineAufleitung);
+        return nullptr;
+    }
     return ergebnis;
 }
 
