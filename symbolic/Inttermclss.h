@@ -248,11 +248,12 @@ private:
     // lowest power first, read from the tree as it stands; false for any
     // other term.
     bool polynomLesen(const TBinTreeNode* b, std::vector<long double>& p, int tiefe) const;
-    // The quotient c (numerator over a linear denominator) divides into a
-    // polynomial and a multiple of ln whose coefficients the number model
-    // holds: false when a coefficient is not 0 but so small that the
-    // simplifier takes it for 0.
-    bool lineareDivisionDarstellbar(const TBinTreeNode* c) const;
+    // The quotient c of polynomials (a denominator of degree 1 or 2)
+    // divides into a polynomial and partial fractions whose coefficients
+    // the number model holds: false when one of them (or of the integrals
+    // of ln and arctan that follow) is not 0 but so small that the
+    // simplifier takes it for 0. True for anything it cannot read.
+    bool bruchZerlegungDarstellbar(const TBinTreeNode* c) const;
     // b holds a number that is not 0 but so small that the simplifier
     // takes it for 0 (and the fraction text writes it as 0).
     bool winzigeZahl(const TBinTreeNode* b) const;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,31 +138,80 @@ bool TIntTermTree::polynomLesen(const TBinTreeNode* b, Polynom& p, int tiefe) co
     return true;
 }
 
-bool TIntTermTree::lineareDivisionDarstellbar(const TBinTreeNode* c) const
+bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
 {
     Polynom a;
     Polynom d;
     if (c == nullptr || kind(c) != K::geteilt || !polynomLesen(c->left, a, 0) ||
-        !polynomLesen(c->right, d, 0) || d.size() != 2 || d[1] == 0)
+        !polynomLesen(c->right, d, 0) || d.size() < 2 || d.size() > 3 || d.back() == 0)
         return true;
     // Not 0, yet at or below what the simplifier tells apart from 0.
     auto verloren = [](long double v) {
         return !std::isfinite(v) || (v != 0 && std::fabs(v) <= kleinsterKoeffizient);
     };
-    // Synthetic division by d[1]*x + d[0]: the quotient's coefficients from
-    // the top, each also divided by its new exponent as the power rule
-    // does, then the remainder and the factor of ln.
-    long double fuehrend = a.back();
-    for (std::size_t k = a.size() - 1; k >= 1; --k) {
-        const long double q = fuehrend / d[1];
-        if (verloren(q) || verloren(q / static_cast<long double>(k)))
+    // The division from the top: each coefficient of the quotient, also
+    // divided by its new exponent as the power rule does.
+    const std::size_t m = d.size() - 1;
+    Polynom rest = a;
+    for (std::size_t k = a.size(); k-- > m;) {
+        const long double q = rest[k] / d[m];
+        const auto exponent = static_cast<long double>(k - m + 1);
+        if (verloren(q) || verloren(q / exponent))
             return false;
-        const long double abzug = d[0] * q;
-        fuehrend = a[k - 1] - abzug;
-        if (rundungsRest(fuehrend, std::fmax(std::fabs(a[k - 1]), std::fabs(abzug))))
-            fuehrend = 0;
+        for (std::size_t j = 0; j < m; ++j) {
+            const long double abzug = q * d[j];
+            const long double groesse = std::fmax(std::fabs(rest[k - m + j]), std::fabs(abzug));
+            rest[k - m + j] -= abzug;
+            if (rundungsRest(rest[k - m + j], groesse))
+                rest[k - m + j] = 0;
+        }
+        rest[k] = 0;
     }
-    return !verloren(fuehrend) && !verloren(fuehrend / d[1]);
+    rest.resize(m, 0.0L);
+    for (long double r : rest)
+        if (verloren(r))
+            return false;
+    if (m == 1)
+        return !verloren(rest[0] / d[1]);
+    // The remainder p*x + q over a*x^2 + b*x + c: the factors of the
+    // partial fractions over real zeros, or of ln and arctan (and the
+    // arctan's inner coefficients) without real zeros.
+    const long double p = rest[1];
+    const long double q = rest[0];
+    const long double A = d[2];
+    const long double B = d[1];
+    const long double C = d[0];
+    const long double D = B * B - 4 * A * C;
+    if (rundungsRest(D, std::fmax(B * B, std::fabs(4 * A * C))))
+        return !verloren(p / A) && !verloren((q - p * B / (2 * A)) / A);
+    if (D > 0) {
+        // The factorisation finds the zeros as -b/(2a) +- the root of the
+        // discriminant: a zero much smaller than the other is lost in that
+        // difference, and their product no longer gives c.
+        const long double mitte = -B / (2 * A);
+        const long double s = std::sqrt(mitte * mitte - C / A);
+        if (C != 0 && !(std::fabs(A * (mitte + s) * (mitte - s) - C) <= 1e-9L * std::fabs(C)))
+            return false;
+        // the zero of larger size first, the other from Vieta: no
+        // cancellation
+        const long double w = std::sqrt(D);
+        const long double x1 = (-B - (B < 0 ? -w : w)) / (2 * A);
+        const long double x2 = x1 != 0 ? C / (A * x1) : (-B + (B < 0 ? -w : w)) / (2 * A);
+        for (const auto& [xi, xj] : {std::pair{x1, x2}, std::pair{x2, x1}}) {
+            long double z = p * xi + q;
+            if (rundungsRest(z, std::fmax(std::fabs(p * xi), std::fabs(q))))
+                z = 0;
+            if (verloren(z / (A * (xi - xj))))
+                return false;
+        }
+        return true;
+    }
+    const long double w = std::sqrt(-D);
+    long double arcus = q - p * B / (2 * A);
+    if (rundungsRest(arcus, std::fmax(std::fabs(q), std::fabs(p * B / (2 * A)))))
+        arcus = 0;
+    return !verloren(p / (2 * A)) && !verloren(2 * arcus / w) && !verloren(2 * A / w) &&
+           !verloren(B / w);
 }
 
 TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
@@ -187,19 +237,19 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
     }
     if (ergebnis == nullptr && noError() && c != nullptr &&
         gebrochenRationalerTerm(c, zaehlerGrad, nennerGrad)) {
-        if (nennerGrad == 1 && zaehlerGrad != 0) {
-            TBinTreeNode* G = nullptr;
-            TBinTreeNode* R = nullptr;
-            const std::string bText = text(b);
+        if (nennerGrad <= 2 && !bruchZerlegungDarstellbar(c)) {
             // A coefficient the number model cannot hold would vanish on
             // the way and leave a wrong antiderivative or, the quotient
             // lost, the same quotient to integrate again.
-            if (lineareDivisionDarstellbar(c))
-                polynomDivision(c, G, R, false);
-            else {
-                koeffizientZuKlein = true;
-                intFehler(fehlerKeineAufleitung);
-            }
+            koeffizientZuKlein = true;
+            intFehler(fehlerKeineAufleitung);
+        } else if (nennerGrad == 1 && zaehlerGrad != 0) {
+            TBinTreeNode* G = nullptr;
+            TBinTreeNode* R = nullptr;
+            const std::string bText = text(b);
+            polynomDivision(c, G, R, false);
+            // a quotient lost all the same (a coefficient the division
+            // cannot read): the remainder would be the quotient again
             if (noError() && G != nullptr && istBlattNull(G)) {
                 delete G;
                 G = nullptr;
