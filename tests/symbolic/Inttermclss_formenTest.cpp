@@ -185,6 +185,14 @@ TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTermOrError6)
         {"1/(10^30*x+1)", nullptr, ""},
         {"1/(10^30*x^2+1)", nullptr, ""},
         {"x/(10^30*x^2+1)", nullptr, ""},
+        // over a quadratic: the quotient, a partial fraction or a zero of
+        // the denominator (lost in -b/2 + root) below it
+        {"(x^2+1)/(10^20*x^2+1)", nullptr, ""},
+        {"x^3/(10^20*x^2+1)", nullptr, ""},
+        {"(x^3+1)/(10^10*x^2+1)", nullptr, ""},
+        {"1/(x^2+10^20*x+1)", nullptr, ""},
+        {"x/(x^2+10^20*x+1)", nullptr, ""},
+        {"1/(x^2+10^10*x+1)", nullptr, ""},
         // every coefficient held
         {"x/(1+100000*x)", "(1/100000)*x+(-10^(-10)*ln(100000*x+1))", "10^5"},
         {"x/(1+10^6*x)", "(1/1000000)*x+(-10^(-12)*ln(1000000*x+1))", "10^6"},
