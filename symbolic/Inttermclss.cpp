@@ -331,8 +331,11 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             const bool bereit = noError() && root != nullptr;
             if (versuch == 0 && bereit)
                 ersterVersuchBeginnt(erster);
+            // an antiderivative without x belongs to an integrand that is 0
+            const bool mitX = bereit && enthaeltX(root);
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
-            if (ergebnis != nullptr && noError() && winzigeZahl(ergebnis)) {
+            if (ergebnis != nullptr && noError() &&
+                (winzigeZahl(ergebnis) || (mitX && !enthaeltX(ergebnis)))) {
                 delete ergebnis;
                 ergebnis = nullptr;
                 koeffizientZuKlein = true;

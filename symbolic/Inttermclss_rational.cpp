@@ -24,10 +24,6 @@ using Polynom = std::vector<long double>;
 constexpr int polynomGradGrenze = 64;
 constexpr int polynomTiefeGrenze = 200;
 
-// The simplifier takes a value of at most 1e-16 for 0; a coefficient is
-// only trusted clearly above that.
-constexpr long double kleinsterKoeffizient = 1e-15L;
-
 // What is left of a difference of terms of the size groesse after rounding.
 bool rundungsRest(long double v, long double groesse)
 {
