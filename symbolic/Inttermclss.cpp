@@ -127,6 +127,12 @@ void TIntTermTree::resetError()
 // Small helpers
 // ---------------------------------------------------------------------------
 
+void TIntTermTree::koeffizientZuKleinMelden()
+{
+    koeffizientZuKlein = true;
+    intFehler(fehlerKeineAufleitung);
+}
+
 void TIntTermTree::regelZeile(std::string zeile)
 {
     auto* z = new TString(std::move(zeile));
@@ -338,8 +344,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
                 (winzigeZahl(ergebnis) || (mitX && !enthaeltX(ergebnis)))) {
                 delete ergebnis;
                 ergebnis = nullptr;
-                koeffizientZuKlein = true;
-                intFehler(fehlerKeineAufleitung);
+                koeffizientZuKleinMelden();
             }
             delete root;
             root = ergebnis;

@@ -316,6 +316,8 @@ private:
     // antiderivative meets it too and would drop it, so integrate ends with
     // error 6. Cleared at the start of every integrate.
     bool koeffizientZuKlein = false;
+    // Sets koeffizientZuKlein and error 6.
+    void koeffizientZuKleinMelden();
     bool umformungsfehler = false;
     bool loesungGefunden = false;
     bool partiellGeloest = false;

@@ -63,8 +63,7 @@ TBinTreeNode* TIntTermTree::quadratWinkelfunktion(TBinTreeNode*& b)
     if (hochZwei && (f == F::sinus || f == F::sinush || f == F::cosinush) &&
         istZahl(d.get(), ableitung) && ableitung != 0 &&
         std::fabs(1 / ableitung) <= kleinsterKoeffizient) {
-        koeffizientZuKlein = true;
-        intFehler(fehlerKeineAufleitung);
+        koeffizientZuKleinMelden();
         return nullptr;
     }
 

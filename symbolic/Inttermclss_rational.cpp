@@ -237,8 +237,7 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
             // A coefficient the number model cannot hold would vanish on
             // the way and leave a wrong antiderivative or, the quotient
             // lost, the same quotient to integrate again.
-            koeffizientZuKlein = true;
-            intFehler(fehlerKeineAufleitung);
+            koeffizientZuKleinMelden();
         } else if (nennerGrad == 1 && zaehlerGrad != 0) {
             TBinTreeNode* G = nullptr;
             TBinTreeNode* R = nullptr;
@@ -249,8 +248,7 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
             if (noError() && G != nullptr && istBlattNull(G)) {
                 delete G;
                 G = nullptr;
-                koeffizientZuKlein = true;
-                intFehler(fehlerKeineAufleitung);
+                koeffizientZuKleinMelden();
             }
             if (noError() && G != nullptr) {
                 regelZeile("Polynomdivision: " + bText + " = " + text(c));
@@ -290,8 +288,7 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
     delete c;
     if (ergebnis != nullptr && winzigeZahl(ergebnis)) {
         delete ergebnis;
-        koeffizientZuKlein = true;
-        intFehler(fehlerKeineAufleitung);
+        koeffizientZuKleinMelden();
         return nullptr;
     }
     return ergebnis;
