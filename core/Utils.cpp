@@ -151,6 +151,11 @@ bool dezimalZahlToBruch(TBruch& b, long double x)
     std::int64_t ganz = 0;
     long double rest = 0;
     bruchGanzUndRest(x, ganz, rest);
+    // A number closer to 0 than the fraction search looks is no fraction;
+    // written as 0 it would vanish from the text (1e-10 is a value, unlike
+    // what rounding leaves of 0).
+    if (ganz == 0 && rest == 0 && !toleranz::istNull(x))
+        return false;
 
     if (const auto treffer = bruchSuchen(rest)) {
         const std::int64_t zaehler = ganz * treffer->nenner + treffer->zaehler;

@@ -127,6 +127,12 @@ void TIntTermTree::resetError()
 // Small helpers
 // ---------------------------------------------------------------------------
 
+void TIntTermTree::koeffizientZuKleinMelden()
+{
+    koeffizientZuKlein = true;
+    intFehler(fehlerKeineAufleitung);
+}
+
 void TIntTermTree::regelZeile(std::string zeile)
 {
     auto* z = new TString(std::move(zeile));
@@ -267,6 +273,7 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
     partiellesAusgangsIntegral.reset();
     intRegelliste.clear();
     merkeFehlerNummer = 0;
+    koeffizientZuKlein = false;
     umformungsfehler = false;
     if (!eingabePruefen())
         return;
@@ -349,9 +356,17 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             polynomwegLaeuft = polynomweg != TPolynomweg::keiner && versuch == 0;
             if (polynomwegLaeuft)
                 polynomwegTexte.emplace_back(root, t);
+            // an antiderivative without x belongs to an integrand that is 0
+            const bool mitX = bereit && enthaeltX(root);
             TBinTreeNode* ergebnis = bereit ? integriere(root) : nullptr;
             polynomwegLaeuft = false;
             polynomwegTexte.clear();
+            if (ergebnis != nullptr && noError() &&
+                (winzigeZahl(ergebnis) || (mitX && !enthaeltX(ergebnis)))) {
+                delete ergebnis;
+                ergebnis = nullptr;
+                koeffizientZuKleinMelden();
+            }
             delete root;
             root = ergebnis;
             if (!noError() || root == nullptr) {
@@ -398,6 +413,10 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
         } else {
             if (merkeFehlerNummer != 0)
                 intFehler(merkeFehlerNummer);
+            if (koeffizientZuKlein) {
+                resetError();
+                intFehler(fehlerKeineAufleitung);
+            }
             if (intTermTreeError.number == 0)
                 intFehler(fehlerNichtMoeglich);
             umgeformterTerm.clear();
@@ -450,7 +469,7 @@ bool TIntTermTree::zweiterVersuchWiederholt(const TErsterVersuch& v)
 
 TBinTreeNode* TIntTermTree::integriere(TBinTreeNode*& b)
 {
-    if (b == nullptr) {
+    if (b == nullptr || koeffizientZuKlein) {
         intFehler(fehlerKeineAufleitung);
         return nullptr;
     }

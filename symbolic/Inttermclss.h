@@ -246,6 +246,19 @@ private:
     TBinTreeNode* partialbruchIntegral(const TBinTreeNode* b);
     TBinTreeNode* arctanIntegral(const TBinTreeNode* b);
     TBinTreeNode* logarithmusIntegral(const TBinTreeNode* b);
+    // The coefficients of b as a polynomial in the variable of integration,
+    // lowest power first, read from the tree as it stands; false for any
+    // other term.
+    bool polynomLesen(const TBinTreeNode* b, std::vector<long double>& p, int tiefe) const;
+    // The quotient c of polynomials (a denominator of degree 1 or 2)
+    // divides into a polynomial and partial fractions whose coefficients
+    // the number model holds: false when one of them (or of the integrals
+    // of ln and arctan that follow) is not 0 but so small that the
+    // simplifier takes it for 0. True for anything it cannot read.
+    bool bruchZerlegungDarstellbar(const TBinTreeNode* c) const;
+    // b holds a number that is not 0 but so small that the simplifier
+    // takes it for 0 (and the fraction text writes it as 0).
+    bool winzigeZahl(const TBinTreeNode* b) const;
 
     // ===== reciprocals of angle and hyperbolic functions (Inttermclss_kehrwert.cpp)
     // n = a*x + c: a and c as new subtrees.
@@ -367,6 +380,16 @@ private:
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.
     int merkeFehlerNummer = 0;
+    // The simplifier takes a value of at most 1e-16 for 0; a coefficient is
+    // only trusted clearly above that.
+    static constexpr long double kleinsterKoeffizient = 1e-15L;
+    // A rule met a coefficient the number model cannot hold (not 0, yet
+    // taken for 0 by the simplifier): every other way to the
+    // antiderivative meets it too and would drop it, so integrate ends with
+    // error 6. Cleared at the start of every integrate.
+    bool koeffizientZuKlein = false;
+    // Sets koeffizientZuKlein and error 6.
+    void koeffizientZuKleinMelden();
     bool umformungsfehler = false;
     bool loesungGefunden = false;
     bool partiellGeloest = false;

@@ -6,6 +6,7 @@
 
 #include "symbolic/Inttermclss.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -55,6 +56,16 @@ TBinTreeNode* TIntTermTree::quadratWinkelfunktion(TBinTreeNode*& b)
         }
     }
     const bool hochZwei = tokenIst(b->right, "2");
+    // The antiderivatives of sin^2, sinh^2 and cosh^2 hold a term divided
+    // by the inner derivative; the simplifier would take that factor for 0
+    // when the derivative is too large and leave out the whole term.
+    long double ableitung = 0;
+    if (hochZwei && (f == F::sinus || f == F::sinush || f == F::cosinush) &&
+        istZahl(d.get(), ableitung) && ableitung != 0 &&
+        std::fabs(1 / ableitung) <= kleinsterKoeffizient) {
+        koeffizientZuKleinMelden();
+        return nullptr;
+    }
 
     const std::string aText = text(a);
     const std::string& x = funktionsVariable;

@@ -10,14 +10,205 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using K = TKindOfToken;
 using F = TKindOfFunction;
 using Knoten = std::unique_ptr<TBinTreeNode>;
+using Polynom = std::vector<long double>;
+
+// Highest degree and nesting the polynomial reader follows.
+constexpr int polynomGradGrenze = 64;
+constexpr int polynomTiefeGrenze = 200;
+
+// What is left of a difference of terms of the size groesse after rounding.
+bool rundungsRest(long double v, long double groesse)
+{
+    return std::fabs(v) <= 1e-12L * groesse;
+}
+
+void kuerzen(Polynom& p)
+{
+    while (p.size() > 1 && p.back() == 0)
+        p.pop_back();
+}
+
+Polynom polynomProdukt(const Polynom& a, const Polynom& b)
+{
+    Polynom p(a.size() + b.size() - 1, 0.0L);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            p[i + j] += a[i] * b[j];
+    kuerzen(p);
+    return p;
+}
 
 } // namespace
+
+bool TIntTermTree::winzigeZahl(const TBinTreeNode* b) const
+{
+    while (b != nullptr) {
+        long double z = 0;
+        if (b->left == nullptr && b->right == nullptr)
+            return istZahl(b, z) && z != 0 && std::fabs(z) <= kleinsterKoeffizient;
+        if (winzigeZahl(b->left))
+            return true;
+        b = b->right;
+    }
+    return false;
+}
+
+bool TIntTermTree::polynomLesen(const TBinTreeNode* b, Polynom& p, int tiefe) const
+{
+    p.clear();
+    if (b == nullptr || tiefe > polynomTiefeGrenze)
+        return false;
+    long double z = 0;
+    if (b->left == nullptr && b->right == nullptr) {
+        if (istZahlOderKonstante(b, z)) {
+            p = {z};
+            return std::isfinite(z);
+        }
+        if (kind(b) == K::variable && knotenText(b) == funktionsVariable) {
+            p = {0.0L, 1.0L};
+            return true;
+        }
+        return false;
+    }
+    Polynom links;
+    Polynom rechts;
+    switch (kind(b)) {
+    case K::plus:
+    case K::minus: {
+        if (!polynomLesen(b->right, rechts, tiefe + 1))
+            return false;
+        if (b->left != nullptr && !polynomLesen(b->left, links, tiefe + 1))
+            return false;
+        const long double vorzeichen = kind(b) == K::minus ? -1 : 1;
+        p = links;
+        if (p.size() < rechts.size())
+            p.resize(rechts.size(), 0.0L);
+        for (std::size_t i = 0; i < rechts.size(); ++i)
+            p[i] += vorzeichen * rechts[i];
+        break;
+    }
+    case K::mal:
+        if (!polynomLesen(b->left, links, tiefe + 1) || !polynomLesen(b->right, rechts, tiefe + 1) ||
+            links.size() + rechts.size() > polynomGradGrenze + 2)
+            return false;
+        p = polynomProdukt(links, rechts);
+        break;
+    case K::geteilt:
+        if (!polynomLesen(b->left, links, tiefe + 1) || !polynomLesen(b->right, rechts, tiefe + 1) ||
+            rechts.size() != 1 || rechts[0] == 0)
+            return false;
+        p = links;
+        for (long double& k : p)
+            k /= rechts[0];
+        break;
+    case K::hoch: {
+        long double e = 0;
+        if (!istZahlOderKonstante(b->right, e) || !polynomLesen(b->left, links, tiefe + 1))
+            return false;
+        if (links.size() == 1) {
+            p = {std::pow(links[0], e)};
+            break;
+        }
+        if (!(e >= 0 && e <= polynomGradGrenze) || e != std::trunc(e) ||
+            (links.size() - 1) * static_cast<std::size_t>(e) > polynomGradGrenze)
+            return false;
+        p = {1.0L};
+        for (int i = 0; i < static_cast<int>(e); ++i)
+            p = polynomProdukt(p, links);
+        break;
+    }
+    default: return false;
+    }
+    kuerzen(p);
+    for (long double k : p)
+        if (!std::isfinite(k))
+            return false;
+    return true;
+}
+
+bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
+{
+    Polynom a;
+    Polynom d;
+    if (c == nullptr || kind(c) != K::geteilt || !polynomLesen(c->left, a, 0) ||
+        !polynomLesen(c->right, d, 0) || d.size() < 2 || d.size() > 3 || d.back() == 0)
+        return true;
+    // Not 0, yet at or below what the simplifier tells apart from 0.
+    auto verloren = [](long double v) {
+        return !std::isfinite(v) || (v != 0 && std::fabs(v) <= kleinsterKoeffizient);
+    };
+    // The division from the top: each coefficient of the quotient, also
+    // divided by its new exponent as the power rule does.
+    const std::size_t m = d.size() - 1;
+    Polynom rest = a;
+    for (std::size_t k = a.size(); k-- > m;) {
+        const long double q = rest[k] / d[m];
+        const auto exponent = static_cast<long double>(k - m + 1);
+        if (verloren(q) || verloren(q / exponent))
+            return false;
+        for (std::size_t j = 0; j < m; ++j) {
+            const long double abzug = q * d[j];
+            const long double groesse = std::fmax(std::fabs(rest[k - m + j]), std::fabs(abzug));
+            rest[k - m + j] -= abzug;
+            if (rundungsRest(rest[k - m + j], groesse))
+                rest[k - m + j] = 0;
+        }
+        rest[k] = 0;
+    }
+    rest.resize(m, 0.0L);
+    for (long double r : rest)
+        if (verloren(r))
+            return false;
+    if (m == 1)
+        return !verloren(rest[0] / d[1]);
+    // The remainder p*x + q over a*x^2 + b*x + c: the factors of the
+    // partial fractions over real zeros, or of ln and arctan (and the
+    // arctan's inner coefficients) without real zeros.
+    const long double p = rest[1];
+    const long double q = rest[0];
+    const long double A = d[2];
+    const long double B = d[1];
+    const long double C = d[0];
+    const long double D = B * B - 4 * A * C;
+    if (rundungsRest(D, std::fmax(B * B, std::fabs(4 * A * C))))
+        return !verloren(p / A) && !verloren((q - p * B / (2 * A)) / A);
+    if (D > 0) {
+        // The factorisation finds the zeros as -b/(2a) +- the root of the
+        // discriminant: a zero much smaller than the other is lost in that
+        // difference, and their product no longer gives c.
+        const long double mitte = -B / (2 * A);
+        const long double s = std::sqrt(mitte * mitte - C / A);
+        if (C != 0 && !(std::fabs(A * (mitte + s) * (mitte - s) - C) <= 1e-9L * std::fabs(C)))
+            return false;
+        // the zero of larger size first, the other from Vieta: no
+        // cancellation
+        const long double w = std::sqrt(D);
+        const long double x1 = (-B - (B < 0 ? -w : w)) / (2 * A);
+        const long double x2 = x1 != 0 ? C / (A * x1) : (-B + (B < 0 ? -w : w)) / (2 * A);
+        for (const auto& [xi, xj] : {std::pair{x1, x2}, std::pair{x2, x1}}) {
+            long double z = p * xi + q;
+            if (rundungsRest(z, std::fmax(std::fabs(p * xi), std::fabs(q))))
+                z = 0;
+            if (verloren(z / (A * (xi - xj))))
+                return false;
+        }
+        return true;
+    }
+    const long double w = std::sqrt(-D);
+    long double arcus = q - p * B / (2 * A);
+    if (rundungsRest(arcus, std::fmax(std::fabs(q), std::fabs(p * B / (2 * A)))))
+        arcus = 0;
+    return !verloren(p / (2 * A)) && !verloren(2 * arcus / w) && !verloren(2 * A / w) &&
+           !verloren(B / w);
+}
 
 TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
 {
@@ -42,11 +233,23 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
     }
     if (ergebnis == nullptr && noError() && c != nullptr &&
         gebrochenRationalerTerm(c, zaehlerGrad, nennerGrad)) {
-        if (nennerGrad == 1 && zaehlerGrad != 0) {
+        if (nennerGrad <= 2 && !bruchZerlegungDarstellbar(c)) {
+            // A coefficient the number model cannot hold would vanish on
+            // the way and leave a wrong antiderivative or, the quotient
+            // lost, the same quotient to integrate again.
+            koeffizientZuKleinMelden();
+        } else if (nennerGrad == 1 && zaehlerGrad != 0) {
             TBinTreeNode* G = nullptr;
             TBinTreeNode* R = nullptr;
             const std::string bText = text(b);
             polynomDivision(c, G, R, false);
+            // a quotient lost all the same (a coefficient the division
+            // cannot read): the remainder would be the quotient again
+            if (noError() && G != nullptr && istBlattNull(G)) {
+                delete G;
+                G = nullptr;
+                koeffizientZuKleinMelden();
+            }
             if (noError() && G != nullptr) {
                 regelZeile("Polynomdivision: " + bText + " = " + text(c));
                 regelZeile("Die Polynomdivision wird hier nicht erläutert, sondern nur in dem "
@@ -83,6 +286,11 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
         }
     }
     delete c;
+    if (ergebnis != nullptr && winzigeZahl(ergebnis)) {
+        delete ergebnis;
+        koeffizientZuKleinMelden();
+        return nullptr;
+    }
     return ergebnis;
 }
 

@@ -87,6 +87,12 @@ TEST(Utils, NumberTexts)
         {"bruch pi", bruch(3.14159265358979324L), "3,14159265358979"},
         {"bruch 1E-7", bruch(1E-7L), "1/10000000"},
         {"bruch 1,2345E-7", bruch(1.2345E-7L), "1,2345*10^(-7)"},
+        // closer to 0 than the fraction search looks: a decimal, not 0,
+        // unless rounding left it (the number model's 0)
+        {"bruch 1E-10", bruch(1E-10L), "10^(-10)"},
+        {"bruch -2,5E-12", bruch(-2.5E-12L), "-2,5*10^(-12)"},
+        {"bruch 3 + 1E-10", bruch(3.0L + 1E-10L), "3"},
+        {"bruch 1E-17", bruch(1E-17L), "0"},
         {"bruch 2147483647", bruch(2147483647.0L), "2147483647"},
         {"bruch 3E9", bruch(3E9L), "3000000000"},
         {"bruch 2000000000.5", bruch(2000000000.5L), "2000000000,5"},

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -153,6 +154,81 @@ TEST(IntegrateRational, AntiderivativesWithTheirKeyLines)
         {"x^2/(x^2+4)", "x-2*arctan((1/2)*x)", {}},
         {"1/((x-1)*(x+2))", nullptr, {}},
         {"5/(x^2+x+1)", nullptr, {}},
+    });
+}
+
+// Tiny and huge coefficients. The simplifier takes a number of at most
+// 1e-16 for 0: where a coefficient of the antiderivative (or one on the way
+// to it) falls that low, the integrand ends with error 6 at once instead of
+// dividing it again and again or dropping a term; where every coefficient
+// is held, the answer has them all. F' = f is checked on the integrand and
+// the antiderivative times massstab, so that the small terms count against
+// the tolerance (massstab empty: at points near 1e-10, where the values of
+// the integrand are not below the number model's 0 themselves).
+struct Koeffizientenfall {
+    const char* term;
+    const char* stammfunktion; // nullptr: error 6
+    const char* massstab;
+};
+
+void koeffizientenfaellePruefen(const std::vector<Koeffizientenfall>& faelle)
+{
+    for (const Koeffizientenfall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto start = std::chrono::steady_clock::now();
+        auto t = integriert(f.term);
+        const double sekunden =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(sekunden, 1.0);
+        if (f.stammfunktion == nullptr) {
+            EXPECT_EQ(t->intTermTreeError.number, TIntTermTree::fehlerKeineAufleitung)
+                << t->getterm(dezimal);
+            EXPECT_EQ(t->getErrorText(), t->intErrorText(TIntTermTree::fehlerKeineAufleitung));
+            continue;
+        }
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(bruch), f.stammfunktion);
+        if (*f.massstab == '\0') {
+            ableitungPruefen(f.term, t->gettermstring(dezimal), {2e-10L, 3e-10L, 5e-10L, 2e-9L});
+            continue;
+        }
+        const std::string m = std::string(f.massstab) + "*";
+        ableitungPruefen(m + "(" + f.term + ")", m + "(" + t->gettermstring(dezimal) + ")");
+    }
+}
+
+TEST(IntegrateRational, TinyAndHugeCoefficientsGiveEveryTermOrError6)
+{
+    koeffizientenfaellePruefen({
+        // the quotient or the factor of ln below the number model
+        {"x*(0,25/(arctan(2)+x+10^30*x))", nullptr, ""},
+        {"3*x/(10^30*x+arctan(2))", nullptr, ""},
+        {"x/(1+10^30*x)", nullptr, ""},
+        {"3*x/(10^30*x+1)", nullptr, ""},
+        {"x/(1+10^15*x)", nullptr, ""},
+        {"x/(1+10^8*x)", nullptr, ""},
+        {"(x^2+1)/(10^10*x+1)", nullptr, ""},
+        {"x/(1+10^30*x)+x^2", nullptr, ""},
+        {"1/(10^30*x+1)", nullptr, ""},
+        {"1/(10^30*x^2+1)", nullptr, ""},
+        {"x/(10^30*x^2+1)", nullptr, ""},
+        // over a quadratic: the quotient, a partial fraction or a zero of
+        // the denominator (lost in -b/2 + root) below it
+        {"(x^2+1)/(10^20*x^2+1)", nullptr, ""},
+        {"x^3/(10^20*x^2+1)", nullptr, ""},
+        {"(x^3+1)/(10^10*x^2+1)", nullptr, ""},
+        {"1/(x^2+10^20*x+1)", nullptr, ""},
+        {"x/(x^2+10^20*x+1)", nullptr, ""},
+        {"1/(x^2+10^10*x+1)", nullptr, ""},
+        // every coefficient held
+        {"x/(1+100000*x)", "(1/100000)*x+(-10^(-10)*ln(100000*x+1))", "10^5"},
+        {"x/(1+10^6*x)", "(1/1000000)*x+(-10^(-12)*ln(1000000*x+1))", "10^6"},
+        {"x/(1+0,000001*x)", "1000000*x+(-1000000000000*ln((1/1000000)*x+1))", "1"},
+        {"x/(10^6+x)", "x+(-1000000*ln(x+1000000))", "10^6"},
+        {"x/(10^30+x)", "x+(-10^30*ln(x+10^30))", "1"},
+        {"x^2/(x+10^15)", "(1/2)*x^2-10^15*x+10^30*ln(x+10^15)", "1"},
+        {"x/(0,000001+x)", "x+((-1/1000000)*ln(x+(1/1000000)))", "1"},
+        {"1/(10^20*x^2-1)", "5*10^(-11)*ln(x-10^(-10))-5*10^(-11)*ln(x+10^(-10))", ""},
     });
 }
 
@@ -430,6 +506,21 @@ TEST(IntegrateInverseForms, TheArcoshFormHoldsForNegativeArguments)
 }
 
 // --- squares of angle and hyperbolic functions ------------------------------------------
+
+// A huge inner derivative: the term divided by it falls below the number
+// model in the antiderivatives of sin^2, sinh^2 and cosh^2; so does the
+// whole antiderivative of sqrt(10^30*x+1).
+TEST(IntegrateSquares, AHugeInnerDerivativeGivesEveryTermOrError6)
+{
+    koeffizientenfaellePruefen({
+        {"sin(10^20*x+1)^2", nullptr, ""},
+        {"sinh(10^20*x)^2", nullptr, ""},
+        {"cosh(10^20*x)^2", nullptr, ""},
+        {"sqrt(10^30*x+1)", nullptr, ""},
+        {"sin(10^10*x)^2", "(-10^(-10)*sin(10000000000*x)*cos(10000000000*x)+x)/2", "1"},
+        {"cos(10^20*x)^2", "(sin(10^20*x)*cos(10^20*x)/(10^20)+x)/2", "1"},
+    });
+}
 
 TEST(IntegrateSquares, AntiderivativesWithTheirKeyLines)
 {

@@ -149,7 +149,7 @@ private:
 
 TEST_F(SymbolFuzz, randomTermsThroughEveryEngine)
 {
-    const int anzahl = umgebung("QUADRIVO_SYMBOLFUZZ", 200);
+    const int anzahl = umgebung("QUADRIVO_SYMBOLFUZZ", 1000);
     const auto saat = static_cast<std::uint32_t>(umgebung("QUADRIVO_SYMBOLFUZZ_SAAT", 20261212));
     TFuzzTerm g(saat);
     for (int i = 0; i < anzahl; ++i) {
