@@ -125,6 +125,9 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
     const std::string uText = text(u);
     partiellKopfSchreiben(uText, uName, vName, text(vStrich));
     const bool vStrichEins = tokenIst(vStrich, "1");
+    // (a rule may rewrite the part it integrates)
+    const bool vStrichMitX = enthaeltX(vStrich);
+    bool qMitX = false;
 
     TBinTreeNode* ergebnis = nullptr;
     std::unique_ptr<TBinTreeNode> v;
@@ -139,13 +142,13 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
         v.reset(integriere(vStrich));
         if (v == nullptr && noError())
             intFehler(fehlerKeineAufleitung);
-        weiter = noError();
+        weiter = noError() && !teilWinzig(v.get());
     }
     if (weiter) {
         TBinTreeNode* vn = v.release();
         simplify(vn);
         v.reset(vn);
-        weiter = v != nullptr && noError();
+        weiter = v != nullptr && noError() && !teilOhneVariable(vStrichMitX, v.get());
     }
     if (weiter) {
         regelZeile(uName + " * " + vName + " = (" + uText + ")*(" + text(v.get()) + ")");
@@ -181,12 +184,22 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
             if (vStrichEins)
                 zuerstPartiell = false;
             TBinTreeNode* qn = qHalter.release();
+            qMitX = enthaeltX(qn);
             rest.reset(integriere(qn));
             qHalter.reset(qn);
             if (rest == nullptr && noError())
                 intFehler(fehlerKeineAufleitung);
+            else if (noError())
+                teilWinzig(rest.get());
         }
         weiter = noError();
+    }
+    if (weiter && !gleichung) {
+        TBinTreeNode* rn = rest.release();
+        simplify(rn);
+        rest.reset(rn);
+        if (teilOhneVariable(qMitX, rest.get()))
+            weiter = false;
     }
     if (weiter) {
         const long double k = partiellFaktor;
@@ -203,7 +216,6 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
             }
         } else {
             TBinTreeNode* rn = rest.release();
-            simplify(rn);
             const std::string restText = text(rn);
             ergebnis = knotenBauen(fn.release(), "-", rn);
             std::string zuletzt;
