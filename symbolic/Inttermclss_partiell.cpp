@@ -11,6 +11,7 @@
 #include "platform/numbertext.h"
 #include "platform/random.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -267,6 +268,11 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
     const std::unique_ptr<TBinTreeNode> cHalter(c);
     long double k = 0;
     if (c == nullptr || !noError() || !istZahlOderKonstante(c, k))
+        return false;
+    // A remaining integral with x is no 0-fold of the starting one: the
+    // quotient lost a factor below the number model (1/(10^20*x*ln(x))),
+    // and the remaining integral is integrated as it stands.
+    if (std::fabs(k) <= kleinsterKoeffizient && enthaeltX(q))
         return false;
     partiellFaktor = k;
     const bool ungerade = n % 2 == 1;

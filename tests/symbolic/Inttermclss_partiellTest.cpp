@@ -115,4 +115,39 @@ TEST(IntegratePartialLimits, APartBelowTheNumberModelEndsWithError6)
     }
 }
 
+
+// Whether the remaining integral of partial integration is a multiple of
+// the starting one is read from their simplified quotient. With a huge
+// factor that quotient held a number below the number model and became 0
+// (5*10^19*x over 10^20*x*ln(x)), and the chain closed as an equation with
+// k = 0: 10^20*x*ln(x) gave 10^20*x^2*ln(x), 10^20*e^x*sin(x) gave
+// sin(x)*10^20*e^x. Now the remaining integral is integrated; with partial
+// integration first the answer is right, and in no mode is a wrong one
+// given.
+TEST(IntegratePartialLimits, AQuotientLostBelowTheNumberModelIsNoEquation)
+{
+    struct Fall {
+        const char* term;
+        bool partiellGefunden; // partial integration first finds it
+    };
+    for (const Fall& f : std::vector<Fall>{{"ln(x)*10^20*x", true},
+                                           {"10^20*x*e^x", true},
+                                           {"10^20*x*sin(x)", true},
+                                           {"ln(x)/x*10^20", true},
+                                           {"10^20*e^x*sin(x)", false}}) {
+        for (const bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(std::string(f.term) + (erstPartiell ? " partial first" : " subst. first"));
+            const Integriert i = zeitlichIntegriert(f.term, erstPartiell);
+            if (erstPartiell && f.partiellGefunden) {
+                ASSERT_TRUE(i.baum->noError()) << i.baum->getErrorText();
+            }
+            if (i.baum->noError())
+                ableitungPruefen(f.term,
+                                 i.baum->gettermstring(TZahlDarstellung::alsDezimalZahl));
+            else
+                EXPECT_FALSE(i.baum->getErrorText().empty());
+        }
+    }
+}
+
 } // namespace
