@@ -269,10 +269,10 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
     long double k = 0;
     if (c == nullptr || !noError() || !istZahlOderKonstante(c, k))
         return false;
-    // A remaining integral with x is no 0-fold of the starting one: the
-    // quotient lost a factor below the number model (1/(10^20*x*ln(x))),
+    // A remaining integral other than 0 is no 0-fold of the starting one:
+    // the quotient lost a factor below the number model (1/(10^20*x*ln(x))),
     // and the remaining integral is integrated as it stands.
-    if (std::fabs(k) <= kleinsterKoeffizient && enthaeltX(q))
+    if (std::fabs(k) <= kleinsterKoeffizient && !istBlattNull(q))
         return false;
     partiellFaktor = k;
     const bool ungerade = n % 2 == 1;

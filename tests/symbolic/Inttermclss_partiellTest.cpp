@@ -131,6 +131,7 @@ TEST(IntegratePartialLimits, AQuotientLostBelowTheNumberModelIsNoEquation)
         bool partiellGefunden; // partial integration first finds it
     };
     for (const Fall& f : std::vector<Fall>{{"ln(x)*10^20*x", true},
+                                           {"ln(10^12*x)*10^20*x", true},
                                            {"10^20*x*e^x", true},
                                            {"10^20*x*sin(x)", true},
                                            {"ln(x)/x*10^20", true},
