@@ -153,6 +153,59 @@ TEST(PolynomGleichung, QuadraticEquationsByThePqFormula)
     });
 }
 
+// A zero far smaller than the other came from -p/2 +- the root of the
+// discriminant as the difference of two nearly equal numbers (x^2+10^10*x+1
+// gave 0), and the check then dropped both zeros. Both zeros within 1e-9 of
+// their size, in both number forms.
+TEST(PolynomGleichung, AZeroFarSmallerThanTheOtherKeepsItsDigits)
+{
+    struct Fall {
+        const char* gleichung;
+        std::vector<long double> loesungen; // ascending
+    };
+    const Fall faelle[] = {
+        {"x^2+10^10*x+1=0", {-1e10L, -1e-10L}},
+        {"x^2-10^8*x+1=0", {1e-8L, 1e8L}},
+        {"x^2+10^5*x+1=0", {-99999.99999L, -1.0000000001e-5L}},
+        // a tiny leading coefficient: p and q are large, the zeros ordinary
+        {"10^(-6)*x^2+x+1=0", {-999998.999999L, -1.000001000002L}},
+        // the same in the substituted quadratic
+        {"x^4-10^8*x^2+1=0", {-1e4L, -1e-4L, 1e-4L, 1e4L}},
+        // ordinary quadratics
+        {"x^2-3*x+2=0", {1, 2}},
+        {"2*x^2+3*x-5=0", {-2.5L, 1}},
+    };
+    for (const Fall& f : faelle)
+        for (const TZahlDarstellung zd : {bruch, TZahlDarstellung::alsDezimalZahl}) {
+            SCOPED_TRACE(std::string(f.gleichung) +
+                         (zd == bruch ? " als Bruch" : " als Dezimalzahl"));
+            RandomSeed(1);
+            auto t = gebaut(f.gleichung);
+            t->solve(false, zd);
+            EXPECT_TRUE(t->noError()) << t->getErrorText();
+            const Ordnungen ist = ordnungen(t->ordnungsliste);
+            ASSERT_EQ(ist.size(), f.loesungen.size());
+            for (std::size_t i = 0; i < ist.size(); ++i) {
+                EXPECT_LE(std::fabs(ist[i].first - f.loesungen[i]),
+                          1e-9L * std::fabs(f.loesungen[i]))
+                    << static_cast<double>(ist[i].first);
+                EXPECT_EQ(ist[i].second, 1);
+            }
+            const Zeilen z = zeilen(t->solveRegelliste);
+            EXPECT_EQ(std::find(z.begin(), z.end(), "Daher entfällt 0 als Lösung"), z.end());
+        }
+    // The worked lines keep the formula; the zeros they name are the right ones.
+    gleichungenPruefen({
+        {"x^2+10^10*x+1=0", {{-1e10L, 1}, {-1e-10L, 1}},
+         {"Anwenden der p,q-Formel mit p=10000000000 und q=1",
+          "Die Diskriminante hat den Wert 2,5*10^19 ,also gibt es 2 Lösungen,",
+          "nämlich: -10^(-10) und -10000000000"}},
+        {"x^4-10^8*x^2+1=0", {{-1e4L, 1}, {-1e-4L, 1}, {1e-4L, 1}, {1e4L, 1}},
+         {"Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: "
+          "z=100000000 und z=1/100000000"}},
+    });
+}
+
 TEST(PolynomGleichung, BiquadraticEquationsBySubstitution)
 {
     gleichungenPruefen({
