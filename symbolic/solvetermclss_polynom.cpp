@@ -25,28 +25,6 @@ void setzen(TBinTreeNode*& ziel, TBinTreeNode* neu)
     ziel = neu;
 }
 
-// The two zeros m + s and m - s of x^2 + p*x + q (m = -p/2, s the root of
-// the discriminant). Where q is tiny against m^2, the zero nearer 0 is the
-// difference of two nearly equal numbers and keeps few or none of its
-// digits (x^2 + 10^10*x + 1 gave 0); it then comes from the other zero by
-// Vieta, x1*x2 = q. At the bound |q| = 1e-6*m^2 the plain difference is
-// still right to about 2*eps*m^2/|q| ~ 1e-13 (eps of long double ~ 5e-20),
-// far below the solver's 1e-11 for equal solutions; above the bound the
-// zeros stay the plain ones to the last bit, below it the loss grows to all
-// digits.
-std::pair<long double, long double> nullstellenPq(long double m, long double s, long double q)
-{
-    long double x1 = m + s;
-    long double x2 = m - s;
-    if (s != 0 && q != 0 && std::fabs(q) < 1e-6L * m * m) {
-        if (m > 0)
-            x2 = q / x1;
-        else
-            x1 = q / x2;
-    }
-    return {x1, x2};
-}
-
 // n written as a decimal is a whole number above 0.
 bool positiveGanzzahl(const std::string& N)
 {
@@ -386,6 +364,29 @@ long double TSolveTermTree::pHalbeQuadrat(long double b, long double a)
 {
     const long double pHalbe = b / (2 * a);
     return pHalbe * pHalbe;
+}
+
+// The two zeros m + s and m - s of x^2 + p*x + q (m = -p/2, s the root of
+// the discriminant). Where q is tiny against m^2, the zero nearer 0 is the
+// difference of two nearly equal numbers and keeps few or none of its
+// digits (x^2 + 10^10*x + 1 gave 0); it then comes from the other zero by
+// Vieta, x1*x2 = q. At the bound |q| = 1e-6*m^2 the plain difference is
+// still right to about 2*eps*m^2/|q| ~ 1e-13 (eps of long double ~ 5e-20),
+// far below the solver's 1e-11 for equal solutions; above the bound the
+// zeros stay the plain ones to the last bit, below it the loss grows to all
+// digits.
+std::pair<long double, long double> TSolveTermTree::nullstellenPq(long double m, long double s,
+                                                                  long double q)
+{
+    long double x1 = m + s;
+    long double x2 = m - s;
+    if (s != 0 && q != 0 && std::fabs(q) < 1e-6L * m * m) {
+        if (m > 0)
+            x2 = q / x1;
+        else
+            x1 = q / x2;
+    }
+    return {x1, x2};
 }
 
 long double TSolveTermTree::diskriminante(long double c, long double b, long double a)

@@ -206,6 +206,43 @@ TEST(PolynomGleichung, AZeroFarSmallerThanTheOtherKeepsItsDigits)
     });
 }
 
+// The same in the solver for equations with a parameter, where the
+// parameter drops out and p and q are numbers: the formula stays in the
+// lines, the solution is the zero's value.
+TEST(PolynomGleichung, WithAParameterAZeroFarSmallerThanTheOtherKeepsItsDigits)
+{
+    struct Fall {
+        const char* gleichung;
+        std::vector<long double> loesungen;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"x^2+10^10*x+1=a-a", {-1e-10L, -1e10L}, "2. Lösung: -5000000000-sqrt(2,5*10^19)"},
+        {"x^2-3*x+2=a-a", {2, 1}, "1. Lösung: 2"},
+        // e^x = 10^-8 was lost as e^x = 0
+        {"e^(2*x)-10^8*e^x+1=a-a", {-8 * std::log(10.0L), 8 * std::log(10.0L)},
+         "Bilden des natürlichen Logarithmus auf beiden Seiten der Gleichung"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = gebaut(f.gleichung);
+        t->loesungsVariable = 'x';
+        t->parameter = 'a';
+        t->solve(true, bruch);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        const Zeilen loesungen = zeilen(t->paramLoesungsListe);
+        ASSERT_EQ(loesungen.size(), f.loesungen.size());
+        for (std::size_t i = 0; i < loesungen.size(); ++i) {
+            TSimpTermTree w(loesungen[i], TOption{});
+            w.build();
+            EXPECT_LE(std::fabs(w.treeValue() - f.loesungen[i]),
+                      1e-9L * std::fabs(f.loesungen[i]))
+                << loesungen[i];
+        }
+        EXPECT_THAT(zeilen(t->solveRegelliste), testing::Contains(f.zeile));
+    }
+}
+
 TEST(PolynomGleichung, BiquadraticEquationsBySubstitution)
 {
     gleichungenPruefen({
