@@ -211,25 +211,16 @@ TEST(PolynomGleichung, AZeroFarSmallerThanTheOtherKeepsItsDigits)
 TEST(PolynomGleichung, PartialFractionsOverAZeroFarSmallerThanTheOther)
 {
     auto t = gebaut("1/(x^2+10^10*x+1)");
-    TBinTreeNode* b = t->root->copy();
-    TBinTreeNode* ganz = nullptr;
-    TBinTreeNode* s1 = nullptr;
-    TBinTreeNode* s2 = nullptr;
-    TZerlegungsArt art = TZerlegungsArt::zaehlerLinearNennerZwei;
-    t->partialBruchZerlegung(b, ganz, s1, s2, art);
+    const PartialBrueche p = partialBrueche(*t);
     EXPECT_TRUE(t->noError()) << t->getErrorText();
-    EXPECT_EQ(art, TZerlegungsArt::zaehlerKonstantNennerZwei);
-    ASSERT_NE(s1, nullptr);
-    ASSERT_NE(s2, nullptr);
+    EXPECT_EQ(p.art, TZerlegungsArt::zaehlerKonstantNennerZwei);
+    ASSERT_NE(p.s1, nullptr);
+    ASSERT_NE(p.s2, nullptr);
     for (long double x : {1e-10L, -3e-10L, 0.25L, -2e10L}) {
         const long double soll = t->treeValue(t->root, x);
-        const long double ist = t->treeValue(s1, x) + t->treeValue(s2, x);
+        const long double ist = t->treeValue(p.s1.get(), x) + t->treeValue(p.s2.get(), x);
         EXPECT_LE(std::fabs(ist - soll), 1e-9L * std::fabs(soll)) << static_cast<double>(x);
     }
-    delete b;
-    delete ganz;
-    delete s1;
-    delete s2;
 }
 
 // The same in the solver for equations with a parameter, where the
