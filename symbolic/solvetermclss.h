@@ -29,6 +29,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TImage;
@@ -607,6 +608,11 @@ protected:
     // two terms.
     long double diskriminante(long double c, long double b, long double a);
     static long double pHalbeQuadrat(long double b, long double a);
+    // The zeros m + s and m - s of x^2 + p*x + q (m = -p/2, s the root of the
+    // discriminant); the one nearer 0 from the other by x1*x2 = q where q is
+    // so small against m^2 that the difference loses its digits.
+    static std::pair<long double, long double> nullstellenPq(long double m, long double s,
+                                                             long double q);
     // The line of the substitution z = X and the quadratic equation in z
     // (Q receives its text).
     void substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
