@@ -92,6 +92,11 @@ TEST(Funktionsgleichung, TrigonometricAndHyperbolicSolutionSets)
         {"arctan(x)=1", {std::tan(1.0L)}},
         {"arctan(x)=2", {}, TSolveTermTree::fehlerNichtLoesbar},
         {"cos(x-1)=0", {1 - pi / 2, 1 + pi / 2}},
+        // The first possibility has no solution (1/x = 0, 1/sin(x) = 0,52),
+        // the second has.
+        {"sin(1/x)=0", {1 / pi}},
+        {"sin(1/sin(x))=0,5", {std::asin(1 / (pi - a)), pi - std::asin(1 / (pi - a))}},
+        {"sin(1/x)=0", {1 / pi}, 0, 0.2L, 1},
     };
     for (const Fall& f : faelle)
         pruefen(f);
