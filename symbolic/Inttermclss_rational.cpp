@@ -181,12 +181,11 @@ bool TIntTermTree::bruchZerlegungDarstellbar(const TBinTreeNode* c) const
     if (rundungsRest(D, std::fmax(B * B, std::fabs(4 * A * C))))
         return !verloren(p / A) && !verloren((q - p * B / (2 * A)) / A);
     if (D > 0) {
-        // The factorisation finds the zeros as -b/(2a) +- the root of the
-        // discriminant: a zero much smaller than the other is lost in that
-        // difference, and their product no longer gives c.
+        // The factorisation takes the zeros the solver finds: where their
+        // product no longer gives c, a zero has lost its digits.
         const long double mitte = -B / (2 * A);
-        const long double s = std::sqrt(mitte * mitte - C / A);
-        if (C != 0 && !(std::fabs(A * (mitte + s) * (mitte - s) - C) <= 1e-9L * std::fabs(C)))
+        const auto [n1, n2] = nullstellenPq(mitte, std::sqrt(mitte * mitte - C / A), C / A);
+        if (C != 0 && !(std::fabs(A * n1 * n2 - C) <= 1e-9L * std::fabs(C)))
             return false;
         // the zero of larger size first, the other from Vieta: no
         // cancellation

@@ -86,6 +86,8 @@ std::string TSolveTermTree::solveErrorText(int number) const
     case 170:
         return "Es ergeben sich mehr als 100 Teilflächen - verkleinern Sie das Intervall oder den "
                "Betrag des Faktors vor e";
+    case 190:
+        return "Es ergeben sich zu viele periodische Lösungen - verkleinern Sie das Intervall";
     case 180: return "Exponentialfunktionen dürfen keine negative Basis haben";
     case 200: return "Alle nicht negativen Zahlen lösen die Gleichung";
     case 250: return "Alle negativen Zahlen und 0 lösen die Gleichung";
@@ -270,6 +272,9 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     exponentenFehler = false;
     sonderFall = TSonderfall::keinSonderfall;
     zahlDarstellung = darstellung;
+    periodenSuchTiefe = 0;
+    periodenSuchGleichungen = 0;
+    periodenSucheAbgebrochen = false;
 
     if (root == nullptr) {
         if (noError())
@@ -308,6 +313,8 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
                     loeseMitParameter(root->left);
                 } else {
                     untersucheGleichung(root->left, true);
+                    if (periodenSucheAbgebrochen)
+                        periodenSucheAbgebrochenMelden();
                     ordnungenBestimmen();
                     bool doppelte = false;
                     loesungsListe.clearDoubles(doppelte);
@@ -324,6 +331,21 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
     }
     delete alteGleichung;
     alteGleichung = nullptr;
+}
+
+void TSolveTermTree::periodenSucheAbgebrochenMelden()
+{
+    if (!intervallLoesung) {
+        zeile("Wegen der Periodizität gibt es zu viele weitere Lösungen - angegeben sind die bis "
+              "hier gefundenen");
+        return;
+    }
+    // The solutions in the interval are incomplete, whatever the steps after
+    // the search made of its error: none is listed as if they were all.
+    if (TSimpTermTree::noError())
+        solveTermTreeError = TError{fehlerZuVielePeriodischeLoesungen, 0};
+    loesungsListe.clear();
+    hilfOrdnungsliste.clear();
 }
 
 void TSolveTermTree::gleichungVorbereiten(bool mitParameter)

@@ -29,6 +29,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TImage;
@@ -124,6 +125,14 @@ public:
     static constexpr int fehlerZuVielePeriodenLinear = 150;
     static constexpr int fehlerZuVielePeriodenLogarithmus = 160;
     static constexpr int fehlerZuVielePeriodenExponential = 170;
+    // The search of periodic solutions for any other inner term gave up:
+    // too many solutions, or nested searches too many sub-equations.
+    static constexpr int fehlerZuVielePeriodischeLoesungen = 190;
+    // The bounds of that search: the values one search collects, and the
+    // sub-equations solved by an outermost search together with the searches
+    // nested in it (one search alone solves 102).
+    static constexpr int maxPeriodischeLoesungen = 1000;
+    static constexpr int maxPeriodenSuchGleichungen = 1000;
     // An equation with abs holds for every x >= 0, for every x <= 0.
     static constexpr int fehlerAlleNichtNegativen = 200;
     static constexpr int fehlerAlleNichtPositiven = 250;
@@ -528,7 +537,8 @@ protected:
                                long double& a2, long double& c);
     // The x in [intervallLinks; intervallRechts] with U(x) = w0 + k*P, k
     // whole (a new list of TExtended, the caller owns it); errors 150, 160,
-    // 170 when there would be more than 100.
+    // 170 when there would be more than 100, 190 when the search for any
+    // other inner term gives up (with an interval asked for).
     TListe* periodischeLoesungenImIntervall(const TBinTreeNode* U, long double P, long double w0);
 
     // --- trigonometric, hyperbolic and absolute-value equations --------------------------
@@ -607,6 +617,11 @@ protected:
     // two terms.
     long double diskriminante(long double c, long double b, long double a);
     static long double pHalbeQuadrat(long double b, long double a);
+    // The zeros m + s and m - s of x^2 + p*x + q (m = -p/2, s the root of the
+    // discriminant); the one nearer 0 from the other by x1*x2 = q where q is
+    // so small against m^2 that the difference loses its digits.
+    static std::pair<long double, long double> nullstellenPq(long double m, long double s,
+                                                             long double q);
     // The line of the substitution z = X and the quadratic equation in z
     // (Q receives its text).
     void substitutionsGleichungAusgeben(const TBinTreeNode* X, const std::string& z,
@@ -667,6 +682,9 @@ private:
                              long double c, long double basis, long double P, long double w0);
     void periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U, long double P,
                              long double w0);
+    // After a search that gave up: error 190 and no solutions with an
+    // interval, else a line that the solutions listed are not all.
+    void periodenSucheAbgebrochenMelden();
     bool zulaessigerFaktor(const TBinTreeNode* n, int tiefe);
 
     TSortListe hilfOrdnungsliste;
@@ -674,6 +692,12 @@ private:
     TBinTreeNode* alteGleichung = nullptr;
     // Call counter of the parameter branch.
     int aufrufeFormTerm = 0;
+    // The search of periodic solutions: how deep searches are nested now,
+    // the sub-equations of the outermost one so far, and whether a search
+    // gave up in this solve (then every later search stops at once).
+    int periodenSuchTiefe = 0;
+    int periodenSuchGleichungen = 0;
+    bool periodenSucheAbgebrochen = false;
 
     // --- equations with a parameter ----------------------------------------------------
     // The slots of one dispatcher run: what a recogniser found for its

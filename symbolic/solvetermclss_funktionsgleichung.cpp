@@ -343,8 +343,20 @@ void TSolveTermTree::periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U
                                          long double w0)
 {
     const TError fehler = solveTermTreeError;
-    for (int richtung = 1; richtung >= -1; richtung -= 2) {
+    // Nested searches multiply their sub-equations; the outermost one counts
+    // them all.
+    if (periodenSuchTiefe == 0)
+        periodenSuchGleichungen = 0;
+    ++periodenSuchTiefe;
+    for (int richtung = 1; richtung >= -1 && !periodenSucheAbgebrochen; richtung -= 2) {
         for (int k = 0; k <= 50; ++k) {
+            if (periodenSucheAbgebrochen)
+                break;
+            if (++periodenSuchGleichungen > maxPeriodenSuchGleichungen ||
+                ergebnis.count() > maxPeriodischeLoesungen) {
+                periodenSucheAbgebrochen = true;
+                break;
+            }
             const long double w = w0 + richtung * k * P;
             TBinTreeNode* t = knotenBauen(teilbaumKopie(U), "-", extendKnoten(w));
             assOrdVer(t);
@@ -359,6 +371,11 @@ void TSolveTermTree::periodenDurchsuchen(TListe& ergebnis, const TBinTreeNode* U
             }
         }
     }
+    --periodenSuchTiefe;
     resetError();
     solveTermTreeError = fehler;
+    // Asked for every solution in an interval, the solver cannot give them;
+    // without one it never lists them all.
+    if (periodenSucheAbgebrochen && intervallLoesung)
+        solveTermTreeError = TError{fehlerZuVielePeriodischeLoesungen, 0};
 }

@@ -389,9 +389,17 @@ void TSolveTermTree::loeseQuadratischMitParameter(const TBinTreeNode* T, TBinTre
     drittesPotenzGesetzAnwenden = true;
     simplify(h);
     drittesPotenzGesetzAnwenden = false;
+    // q as a number, before the discriminant takes it over
+    const bool qZahl = varCount(q) == 0;
+    const long double qWert = qZahl ? treeValue(q) : 0;
     TBinTreeNode* D = knotenBauen(knotenBauen(teilbaumKopie(h), "^", blattBauen("2")), "-", q);
     simplify(D);
     TBinTreeNode* W = nullptr;
+    // Number texts of the two zeros where both are numbers and the one
+    // nearer 0 would come out of -p/2 +- the root as a difference of two
+    // nearly equal numbers; empty otherwise.
+    std::string wert1;
+    std::string wert2;
     if (varCount(D) > 0) {
         W = aufrufBauen(TKindOfFunction::sqrt, D);
         D = nullptr;
@@ -408,6 +416,15 @@ void TSolveTermTree::loeseQuadratischMitParameter(const TBinTreeNode* T, TBinTre
             W = aufrufBauen(TKindOfFunction::sqrt,
                             blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, d)));
             simplify(W);
+            if (qZahl && varCount(h) == 0) {
+                const long double m = treeValue(h);
+                const long double s = std::sqrt(d);
+                const auto [x1, x2] = nullstellenPq(m, s, qWert);
+                if (x1 != m + s)
+                    wert1 = zahlToStr(TZahlDarstellung::alsDezimalZahl, x1);
+                if (x2 != m - s)
+                    wert2 = zahlToStr(TZahlDarstellung::alsDezimalZahl, x2);
+            }
         }
     }
     if (W != nullptr) {
@@ -415,9 +432,9 @@ void TSolveTermTree::loeseQuadratischMitParameter(const TBinTreeNode* T, TBinTre
         TBinTreeNode* S2 = knotenBauen(teilbaumKopie(h), "-", teilbaumKopie(W));
         simplify(S1);
         simplify(S2);
-        paramLoesungsListe.insertLast(new TString(text(S1)));
+        paramLoesungsListe.insertLast(new TString(wert1.empty() ? text(S1) : wert1));
         zeile("1. Lösung: " + text(S1));
-        paramLoesungsListe.insertLast(new TString(text(S2)));
+        paramLoesungsListe.insertLast(new TString(wert2.empty() ? text(S2) : wert2));
         zeile("2. Lösung: " + text(S2));
         delete S1;
         delete S2;

@@ -366,6 +366,29 @@ long double TSolveTermTree::pHalbeQuadrat(long double b, long double a)
     return pHalbe * pHalbe;
 }
 
+// The two zeros m + s and m - s of x^2 + p*x + q (m = -p/2, s the root of
+// the discriminant). Where q is tiny against m^2, the zero nearer 0 is the
+// difference of two nearly equal numbers and keeps few or none of its
+// digits (x^2 + 10^10*x + 1 gave 0); it then comes from the other zero by
+// Vieta, x1*x2 = q. At the bound |q| = 1e-6*m^2 the plain difference is
+// still right to about 2*eps*m^2/|q| ~ 1e-13 (eps of long double ~ 5e-20),
+// far below the solver's 1e-11 for equal solutions; above the bound the
+// zeros stay the plain ones to the last bit, below it the loss grows to all
+// digits.
+std::pair<long double, long double> TSolveTermTree::nullstellenPq(long double m, long double s,
+                                                                  long double q)
+{
+    long double x1 = m + s;
+    long double x2 = m - s;
+    if (s != 0 && q != 0 && std::fabs(q) < 1e-6L * m * m) {
+        if (m > 0)
+            x2 = q / x1;
+        else
+            x1 = q / x2;
+    }
+    return {x1, x2};
+}
+
 long double TSolveTermTree::diskriminante(long double c, long double b, long double a)
 {
     const long double quadrat = pHalbeQuadrat(b, a);
@@ -405,8 +428,7 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
     }
     const long double s = std::sqrt(D);
     const long double m = -b / (2 * a);
-    const long double x1 = m + s;
-    const long double x2 = m - s;
+    const auto [x1, x2] = nullstellenPq(m, s, c / a);
     if (s == 0) {
         zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + zahlText(x1) +
               " gibt");
@@ -512,8 +534,7 @@ void TSolveTermTree::loeseQuadratischMitSubstitution(const TBinTreeNode* t,
         break;
     }
     default: {
-        const long double r1 = m + std::sqrt(D);
-        const long double r2 = m - std::sqrt(D);
+        const auto [r1, r2] = nullstellenPq(m, std::sqrt(D), c / a);
         zeile("Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: " +
               z + "=" + zahlText(r1) + " und " + z + "=" + zahlText(r2));
         zeile("Rücksubstitution mit der 1.Lösung: " + Xt + "=" + zahlText(r1));

@@ -74,8 +74,39 @@ void TSolveTermTree::probeDurchfuehren()
         loesungEntfernen(loesungsListe, i);
     }
 
-    // Second pass: both sides must agree, relative to their size. After
-    // squaring every value is reported; otherwise only a value that fails.
+    // The size of the terms that make up a side at v: the sum of the sizes
+    // of its summands, a product's the product of its factors' sizes, a
+    // quotient's its dividend's over the divisor's value. Near a zero both
+    // sides may be tiny against their terms (x^2+10^10*x+1 at -10^10: two
+    // terms of 10^20 that cancel), and what the rounding leaves of them is
+    // no measure of a wrong value. -1 where a part cannot be evaluated.
+    const auto termGroesse = [this](const auto& selbst, const TBinTreeNode* b,
+                                    long double v) -> long double {
+        if (b == nullptr)
+            return 0;
+        const TKindOfToken k = kind(b);
+        const bool zweiOperanden = b->left != nullptr && b->right != nullptr;
+        if (k == TKindOfToken::plus || k == TKindOfToken::minus || k == TKindOfToken::mal) {
+            const long double l = selbst(selbst, b->left, v);
+            const long double r = selbst(selbst, b->right, v);
+            if (l < 0 || r < 0)
+                return -1;
+            return k == TKindOfToken::mal && zweiOperanden ? l * r : l + r;
+        }
+        if (k == TKindOfToken::geteilt && zweiOperanden) {
+            long double n = 0;
+            const long double z = selbst(selbst, b->left, v);
+            if (z < 0 || auswerten(b->right, v, n) != 0 || n == 0)
+                return -1;
+            return z / std::fabs(n);
+        }
+        long double w = 0;
+        return auswerten(b, v, w) == 0 ? std::fabs(w) : -1;
+    };
+
+    // Second pass: both sides must agree, relative to their size and to
+    // that of their terms. After squaring every value is reported;
+    // otherwise only a value that fails.
     if (!loesungsListe.empty()) {
         if (quadriert)
             zeile("Da das Quadrieren keine Äquivalenzumformung ist, muss eine Probe durchgeführt "
@@ -89,7 +120,15 @@ void TSolveTermTree::probeDurchfuehren()
                                     auswerten(eingegeben->right, v, rechts) == 0;
             const long double groesse =
                 std::max({1.0L, std::fabs(links), std::fabs(rechts)});
-            if (auswertbar && std::fabs(links - rechts) <= probeToleranz * groesse) {
+            const auto stimmt = [&] {
+                const long double abstand = std::fabs(links - rechts);
+                if (abstand <= probeToleranz * groesse)
+                    return true;
+                const long double l = termGroesse(termGroesse, eingegeben->left, v);
+                const long double r = termGroesse(termGroesse, eingegeben->right, v);
+                return l >= 0 && r >= 0 && abstand <= probeToleranz * (l + r);
+            };
+            if (auswertbar && stimmt()) {
                 if (quadriert)
                     zeile(zahlText(v) + " erfüllt die Gleichung " + gleichung);
                 ++i;

@@ -239,6 +239,11 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
     const long double altLinks = intervallLinks;
     const long double altRechts = intervallRechts;
     long double r = p;
+    // X = r without a solution ends neither this possibility's periods nor
+    // the other possibility; only when none gives a solution is the
+    // equation not solvable.
+    const int vorherAnzahl = loesungsListe.count();
+    bool nichtLoesbar = false;
     for (int i = 1; i <= moeglichkeiten && noError(); ++i) {
         if (i == 2 && f == F::cosinush && sameValue(q, p, 1e-100L))
             break;
@@ -265,6 +270,10 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
             if (intervallLoesung)
                 ausserhalbDesIntervallsEntfernen(*vorher);
         }
+        if (solveTermTreeError.number == fehlerNichtLoesbar && TSimpTermTree::noError()) {
+            nichtLoesbar = true;
+            solveTermTreeError = TError{};
+        }
         if (istWinkelfunktion(f)) {
             if (intervallLoesung) {
                 periodischeLoesungenErgaenzen(N.get(), f, r);
@@ -283,6 +292,8 @@ void TSolveTermTree::loeseFunktionsgleichungMitTerm(const TBinTreeNode* T, const
         intervallLinks = altLinks;
         intervallRechts = altRechts;
     }
+    if (nichtLoesbar && noError() && loesungsListe.count() == vorherAnzahl)
+        solveFehlerSetzen(fehlerNichtLoesbar);
     erledigt = true;
 }
 

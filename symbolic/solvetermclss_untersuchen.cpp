@@ -93,6 +93,7 @@ void TSolveTermTree::untersucheGleichung(TBinTreeNode*& t, bool loesen)
     case 150:
     case 160:
     case 170:
+    case 190:
     case 200:
     case 250:
         return;

@@ -449,6 +449,13 @@ TEST(Probe, TheComparisonIsRelativeToTheSizeOfTheSides)
         {"x=0,001", 0.001L, true},
         {"x^3=8", 2 + 1e-12L, true},
         {"x=5", 5.005L, false},
+        // terms of 10^20 that cancel at the zero: the rounding leaves 1 of them
+        {"x^2+10^10*x+1=0", -1e10L, true},
+        {"x*(x+10^10)+1=0", -1e10L, true},
+        {"x^2+1=-10^10*x", -1e10L, true},
+        {"x^2+10^10*x+1=0", -1e10L * (1 + 1e-6L), false},
+        {"(x^2+10^10*x+1)/x=0", -1e10L, true},
+        {"(x^2+10^10*x+1)/x=0", -1e10L * (1 + 1e-6L), false},
     };
     for (const Fall& f : faelle) {
         for (bool quadriert : {false, true}) {

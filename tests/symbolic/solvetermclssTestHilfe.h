@@ -178,6 +178,30 @@ inline void einfuegen(TSortListe& liste, long double w)
     liste.insert(new TExtended(w, TSolveTermTree::loesungsToleranz));
 }
 
+// The partial fractions of the built term of t: the whole part, the two
+// fractions (each may be nothing) and the kind of decomposition.
+struct PartialBrueche {
+    std::unique_ptr<TBinTreeNode> ganz;
+    std::unique_ptr<TBinTreeNode> s1;
+    std::unique_ptr<TBinTreeNode> s2;
+    TZerlegungsArt art = TZerlegungsArt::zaehlerLinearNennerZwei;
+};
+
+inline PartialBrueche partialBrueche(TSolveTermTree& t)
+{
+    TBinTreeNode* term = t.root->copy();
+    TBinTreeNode* ganz = nullptr;
+    TBinTreeNode* s1 = nullptr;
+    TBinTreeNode* s2 = nullptr;
+    PartialBrueche p;
+    t.partialBruchZerlegung(term, ganz, s1, s2, p.art);
+    delete term;
+    p.ganz.reset(ganz);
+    p.s1.reset(s1);
+    p.s2.reset(s2);
+    return p;
+}
+
 // Stands in for the closed solvers that later parts of the program bring:
 // c + b*x = 0 gives -c/b and c + a*ln(x) = 0 gives e^(-c/a), without step
 // lines; every other kind goes to the real dispatcher. With doppelt each

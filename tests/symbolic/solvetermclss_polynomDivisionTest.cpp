@@ -201,29 +201,21 @@ TEST(PartialBruchZerlegung, EveryKindOfDecomposition)
     for (const Zerlegung& f : faelle) {
         SCOPED_TRACE(f.term);
         auto t = gebaut(f.term);
-        TBinTreeNode* b = t->root->copy();
-        TBinTreeNode* ganz = nullptr;
-        TBinTreeNode* s1 = nullptr;
-        TBinTreeNode* s2 = nullptr;
-        TZerlegungsArt art = TZerlegungsArt::zaehlerLinearNennerZwei;
-        t->partialBruchZerlegung(b, ganz, s1, s2, art);
+        const PartialBrueche p = partialBrueche(*t);
         EXPECT_TRUE(t->noError()) << t->getErrorText();
-        EXPECT_EQ(art, f.art);
-        EXPECT_EQ(t->getterm(ganz, bruch), f.ganz);
-        ASSERT_NE(s1, nullptr);
+        EXPECT_EQ(p.art, f.art);
+        EXPECT_EQ(t->getterm(p.ganz.get(), bruch), f.ganz);
+        ASSERT_NE(p.s1, nullptr);
         // the parts add up to the term
         for (long double x : {-2.5L, 0.25L, 3.5L}) {
             const long double soll = t->treeValue(t->root, x);
-            const long double ist = wert(*t, ganz, x) + wert(*t, s1, x) + wert(*t, s2, x);
+            const long double ist =
+                wert(*t, p.ganz.get(), x) + wert(*t, p.s1.get(), x) + wert(*t, p.s2.get(), x);
             EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll), 1e-12) << "x=" << static_cast<double>(x);
         }
         const Zeilen z = zeilen(t->solveRegelliste);
         for (const std::string& zeile : f.zeilen)
             EXPECT_THAT(z, Contains(zeile));
-        delete b;
-        delete ganz;
-        delete s1;
-        delete s2;
     }
 }
 

@@ -153,6 +153,113 @@ TEST(PolynomGleichung, QuadraticEquationsByThePqFormula)
     });
 }
 
+// A zero far smaller than the other came from -p/2 +- the root of the
+// discriminant as the difference of two nearly equal numbers (x^2+10^10*x+1
+// gave 0), and the check then dropped both zeros. Both zeros within 1e-9 of
+// their size, in both number forms.
+TEST(PolynomGleichung, AZeroFarSmallerThanTheOtherKeepsItsDigits)
+{
+    struct Fall {
+        const char* gleichung;
+        std::vector<long double> loesungen; // ascending
+    };
+    const Fall faelle[] = {
+        {"x^2+10^10*x+1=0", {-1e10L, -1e-10L}},
+        {"x^2-10^8*x+1=0", {1e-8L, 1e8L}},
+        {"x^2+10^5*x+1=0", {-99999.99999L, -1.0000000001e-5L}},
+        // a tiny leading coefficient: p and q are large, the zeros ordinary
+        {"10^(-6)*x^2+x+1=0", {-999998.999999L, -1.000001000002L}},
+        // the same in the substituted quadratic
+        {"x^4-10^8*x^2+1=0", {-1e4L, -1e-4L, 1e-4L, 1e4L}},
+        // ordinary quadratics
+        {"x^2-3*x+2=0", {1, 2}},
+        {"2*x^2+3*x-5=0", {-2.5L, 1}},
+    };
+    for (const Fall& f : faelle)
+        for (const TZahlDarstellung zd : {bruch, TZahlDarstellung::alsDezimalZahl}) {
+            SCOPED_TRACE(std::string(f.gleichung) +
+                         (zd == bruch ? " als Bruch" : " als Dezimalzahl"));
+            RandomSeed(1);
+            auto t = gebaut(f.gleichung);
+            t->solve(false, zd);
+            EXPECT_TRUE(t->noError()) << t->getErrorText();
+            const Ordnungen ist = ordnungen(t->ordnungsliste);
+            ASSERT_EQ(ist.size(), f.loesungen.size());
+            for (std::size_t i = 0; i < ist.size(); ++i) {
+                EXPECT_LE(std::fabs(ist[i].first - f.loesungen[i]),
+                          1e-9L * std::fabs(f.loesungen[i]))
+                    << static_cast<double>(ist[i].first);
+                EXPECT_EQ(ist[i].second, 1);
+            }
+            const Zeilen z = zeilen(t->solveRegelliste);
+            EXPECT_EQ(std::find(z.begin(), z.end(), "Daher entfällt 0 als Lösung"), z.end());
+        }
+    // The worked lines keep the formula; the zeros they name are the right ones.
+    gleichungenPruefen({
+        {"x^2+10^10*x+1=0", {{-1e10L, 1}, {-1e-10L, 1}},
+         {"Anwenden der p,q-Formel mit p=10000000000 und q=1",
+          "Die Diskriminante hat den Wert 2,5*10^19 ,also gibt es 2 Lösungen,",
+          "nämlich: -10^(-10) und -10000000000"}},
+        {"x^4-10^8*x^2+1=0", {{-1e4L, 1}, {-1e-4L, 1}, {1e-4L, 1}, {1e4L, 1}},
+         {"Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: "
+          "z=100000000 und z=1/100000000"}},
+    });
+}
+
+// The partial fractions take their linear factors from these zeros: with
+// the zero 0 for -10^-10 they came out twice the term near that zero.
+TEST(PolynomGleichung, PartialFractionsOverAZeroFarSmallerThanTheOther)
+{
+    auto t = gebaut("1/(x^2+10^10*x+1)");
+    const PartialBrueche p = partialBrueche(*t);
+    EXPECT_TRUE(t->noError()) << t->getErrorText();
+    EXPECT_EQ(p.art, TZerlegungsArt::zaehlerKonstantNennerZwei);
+    ASSERT_NE(p.s1, nullptr);
+    ASSERT_NE(p.s2, nullptr);
+    for (long double x : {1e-10L, -3e-10L, 0.25L, -2e10L}) {
+        const long double soll = t->treeValue(t->root, x);
+        const long double ist = t->treeValue(p.s1.get(), x) + t->treeValue(p.s2.get(), x);
+        EXPECT_LE(std::fabs(ist - soll), 1e-9L * std::fabs(soll)) << static_cast<double>(x);
+    }
+}
+
+// The same in the solver for equations with a parameter, where the
+// parameter drops out and p and q are numbers: the formula stays in the
+// lines, the solution is the zero's value.
+TEST(PolynomGleichung, WithAParameterAZeroFarSmallerThanTheOtherKeepsItsDigits)
+{
+    struct Fall {
+        const char* gleichung;
+        std::vector<long double> loesungen;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"x^2+10^10*x+1=a-a", {-1e-10L, -1e10L}, "2. Lösung: -5000000000-sqrt(2,5*10^19)"},
+        {"x^2-3*x+2=a-a", {2, 1}, "1. Lösung: 2"},
+        // e^x = 10^-8 was lost as e^x = 0
+        {"e^(2*x)-10^8*e^x+1=a-a", {-8 * std::log(10.0L), 8 * std::log(10.0L)},
+         "Bilden des natürlichen Logarithmus auf beiden Seiten der Gleichung"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = gebaut(f.gleichung);
+        t->loesungsVariable = 'x';
+        t->parameter = 'a';
+        t->solve(true, bruch);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        const Zeilen loesungen = zeilen(t->paramLoesungsListe);
+        ASSERT_EQ(loesungen.size(), f.loesungen.size());
+        for (std::size_t i = 0; i < loesungen.size(); ++i) {
+            TSimpTermTree w(loesungen[i], TOption{});
+            w.build();
+            EXPECT_LE(std::fabs(w.treeValue() - f.loesungen[i]),
+                      1e-9L * std::fabs(f.loesungen[i]))
+                << loesungen[i];
+        }
+        EXPECT_THAT(zeilen(t->solveRegelliste), testing::Contains(f.zeile));
+    }
+}
+
 TEST(PolynomGleichung, BiquadraticEquationsBySubstitution)
 {
     gleichungenPruefen({

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -91,6 +92,11 @@ TEST(Funktionsgleichung, TrigonometricAndHyperbolicSolutionSets)
         {"arctan(x)=1", {std::tan(1.0L)}},
         {"arctan(x)=2", {}, TSolveTermTree::fehlerNichtLoesbar},
         {"cos(x-1)=0", {1 - pi / 2, 1 + pi / 2}},
+        // The first possibility has no solution (1/x = 0, 1/sin(x) = 0,52),
+        // the second has.
+        {"sin(1/x)=0", {1 / pi}},
+        {"sin(1/sin(x))=0,5", {std::asin(1 / (pi - a)), pi - std::asin(1 / (pi - a))}},
+        {"sin(1/x)=0", {1 / pi}, 0, 0.2L, 1},
     };
     for (const Fall& f : faelle)
         pruefen(f);
@@ -247,6 +253,86 @@ TEST(PeriodischeLoesungen, ClosedFormsAndTheirLimits)
         EXPECT_TRUE(t.solveRegelliste.empty());
         EXPECT_TRUE(t.loesungsListe.empty());
     }
+}
+
+// Time limit of a solve that must end at once; sanitizer builds are
+// several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double schnell = 10.0;
+#else
+constexpr double schnell = 2.0;
+#endif
+
+// Nested periodic families multiply: the search over every period of the
+// outer function solves the inner equation again for each, and that one
+// searches its own periods. Such equations end at once, with error 190 and
+// no partial list in an interval; without one (where the solver lists only
+// some solutions anyway) with the solutions found and a line saying so.
+TEST(PeriodischeLoesungen, NestedFamiliesEndQuicklyWithASoundResult)
+{
+    struct Verschachtelt {
+        const char* gleichung;
+        long double links, rechts;
+        TZahlDarstellung darstellung;
+    };
+    const Verschachtelt faelle[] = {
+        {"cot(csc(tan(1*x)))=0", 0, 0, bruch},
+        {"cot(csc(tan(1*x)))=0", -3, 0, bruch},
+        {"(x+1)*cot(csc(tan(x)))=0", -3, 0, bruch},
+        {"csc(cot(10*x))=e^(0)", -6, 1, TZahlDarstellung::alsDezimalZahl},
+        {"cos(csc(sinh(100000*x)))=0", -14, 17, TZahlDarstellung::alsDezimalZahl},
+    };
+    for (const Verschachtelt& f : faelle) {
+        SCOPED_TRACE(f.gleichung + std::string(" [") + std::to_string(static_cast<int>(f.links)) +
+                     ";" + std::to_string(static_cast<int>(f.rechts)) + "]");
+        auto t = gebaut(f.gleichung);
+        const bool intervall = f.links < f.rechts;
+        t->intervallLoesung = intervall;
+        t->intervallLinks = f.links;
+        t->intervallRechts = f.rechts;
+        const auto start = std::chrono::steady_clock::now();
+        t->solve(false, f.darstellung);
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(s, schnell);
+        if (intervall) {
+            EXPECT_EQ(t->solveTermTreeError.number,
+                      TSolveTermTree::fehlerZuVielePeriodischeLoesungen);
+            EXPECT_EQ(t->getErrorText(),
+                      "Es ergeben sich zu viele periodische Lösungen - verkleinern Sie das "
+                      "Intervall");
+            EXPECT_TRUE(t->loesungsListe.empty());
+            continue;
+        }
+        EXPECT_EQ(t->solveTermTreeError.number, 0);
+        EXPECT_THAT(zeilen(t->solveRegelliste),
+                    Contains("Wegen der Periodizität gibt es zu viele weitere Lösungen - "
+                             "angegeben sind die bis hier gefundenen"));
+        // Every solution listed passed the check.
+        TSolveTermTree links("cot(csc(tan(x)))", TOption{});
+        links.build();
+        const std::vector<long double> l = werte(t->loesungsListe);
+        EXPECT_FALSE(l.empty());
+        for (const long double x : l)
+            EXPECT_NEAR(static_cast<double>(links.treeValue(links.root, x)), 0, 1e-6)
+                << "bei x=" << static_cast<double>(x);
+    }
+}
+
+// The bounds of the search leave ordinary periodic equations alone: a
+// closed form lists every solution, and a search of one level its 102.
+TEST(PeriodischeLoesungen, OrdinaryIntervalsStillListEverySolution)
+{
+    const Geloest sinus = loesen("sin(x)=0", -10, 10);
+    EXPECT_EQ(sinus.fehler, 0);
+    ASSERT_EQ(sinus.loesungen.size(), 7u);
+    for (int k = -3; k <= 3; ++k)
+        EXPECT_NEAR(static_cast<double>(sinus.loesungen[static_cast<std::size_t>(k + 3)]),
+                    static_cast<double>(k * pi), 1e-9);
+
+    const Geloest quadrat = loesen("sin(x^2)=0,5", 0, 1000);
+    EXPECT_EQ(quadrat.fehler, 0);
+    EXPECT_EQ(quadrat.loesungen.size(), 102u);
 }
 
 // Random equations built from a known solution x0: a*f(b*x+c) + d = R with

@@ -8,6 +8,12 @@
 //
 //   QUADRIVO_SYMBOLFUZZ=<terms> [QUADRIVO_SYMBOLFUZZ_SAAT=<seed>] test_symbolic
 //       --gtest_filter='SymbolFuzz.*'
+//
+// QUADRIVO_SYMBOLFUZZ_AB=<k> starts the engines at term k: the terms before
+// it are drawn and read but not handed to the engines (the draws of the run
+// depend only on whether a text reads). The engines' own generator is then
+// not where the full run has it; a slow solve names that position
+// ("Zuege"), RandomUeberspringen from a fresh generator brings it back.
 
 #include "symbolic/Difftermclss.h"
 #include "symbolic/Inttermclss.h"
@@ -16,6 +22,7 @@
 #include "solvetermclssTestHilfe.h"
 #include "symbolFuzzTerm.h"
 
+#include "platform/random.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +95,7 @@ protected:
         o.ausmultiplizieren = g.ganz(0, 1);
         TSimpTermTree t(text, o);
         t.build();
-        if (!t.noError())
+        if (!t.noError() || nurZiehen)
             return;
         zeitlich("simplify", text, [&] { t.simplify(); });
         pruefen("simplify", text, t, t.getterm(TZahlDarstellung::alsDezimalZahl), nullptr);
@@ -99,7 +106,7 @@ protected:
     {
         TDiffTermTree t(text, "x", TOption{});
         t.build();
-        if (!t.noError())
+        if (!t.noError() || nurZiehen)
             return;
         zeitlich("derive", text, [&] { t.derive(TZahlDarstellung::alsBruch); });
         pruefen("derive", text, t, t.getterm(TZahlDarstellung::alsDezimalZahl), &t.diffRegelListe);
@@ -113,6 +120,8 @@ protected:
             return;
         std::string umgeformt;
         const bool erstPartiell = g.ganz(0, 1);
+        if (nurZiehen)
+            return;
         zeitlich("integrate", text, [&] {
             t.integrate(!erstPartiell, erstPartiell, TZahlDarstellung::alsBruch, umgeformt);
         });
@@ -132,7 +141,18 @@ protected:
         }
         const auto darstellung =
             g.ganz(0, 1) ? TZahlDarstellung::alsBruch : TZahlDarstellung::alsDezimalZahl;
-        zeitlich("solve", text, [&] { t->solve(false, darstellung); });
+        if (nurZiehen)
+            return;
+        // What a slow solve needs to be repeated on its own.
+        const std::string zustand =
+            "(term " + std::to_string(nummer) + ", " +
+            (t->intervallLoesung ? "[" + std::to_string(static_cast<int>(t->intervallLinks)) +
+                                       ";" + std::to_string(static_cast<int>(t->intervallRechts)) +
+                                       "], "
+                                 : std::string()) +
+            (darstellung == TZahlDarstellung::alsBruch ? "Bruch" : "Dezimal") + ", Zuege " +
+            std::to_string(RandomErzeugt()) + ")";
+        zeitlich("solve", text + " " + zustand, [&] { t->solve(false, darstellung); });
         pruefen("solve", text, *t, t->getterm(darstellung), &t->solveRegelliste);
         if (!t->noError())
             return;
@@ -141,6 +161,9 @@ protected:
     }
 
     int aufrufe = 0;
+    int nummer = 0;
+    // Draws the terms without handing them to the engines.
+    bool nurZiehen = false;
 
 private:
     TDiensteRecorder recorder_;
@@ -151,15 +174,18 @@ TEST_F(SymbolFuzz, randomTermsThroughEveryEngine)
 {
     const int anzahl = umgebung("QUADRIVO_SYMBOLFUZZ", 1000);
     const auto saat = static_cast<std::uint32_t>(umgebung("QUADRIVO_SYMBOLFUZZ_SAAT", 20261212));
+    const int ab = umgebung("QUADRIVO_SYMBOLFUZZ_AB", 0);
     TFuzzTerm g(saat);
     for (int i = 0; i < anzahl; ++i) {
+        nummer = i;
+        nurZiehen = i < ab;
         const std::string term = g.term(g.ganz(1, 4));
         vereinfachen(term, g);
         ableiten(term);
         integrieren(term, g);
         loesen(g.gleichung(g.ganz(1, 3)), g);
     }
-    EXPECT_GT(aufrufe, anzahl);
+    EXPECT_GT(aufrufe, anzahl - ab);
 }
 
 } // namespace
