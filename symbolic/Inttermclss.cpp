@@ -133,6 +133,22 @@ void TIntTermTree::koeffizientZuKleinMelden()
     intFehler(fehlerKeineAufleitung);
 }
 
+bool TIntTermTree::teilWinzig(const TBinTreeNode* F)
+{
+    if (F == nullptr || !winzigeZahl(F))
+        return false;
+    koeffizientZuKleinMelden();
+    return true;
+}
+
+bool TIntTermTree::teilOhneVariable(bool mitX, const TBinTreeNode* F)
+{
+    if (F == nullptr || !mitX || enthaeltX(F))
+        return false;
+    koeffizientZuKleinMelden();
+    return true;
+}
+
 void TIntTermTree::regelZeile(std::string zeile)
 {
     auto* z = new TString(std::move(zeile));

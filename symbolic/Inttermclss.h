@@ -204,6 +204,15 @@ private:
     // H still holds the function variable: solves zText = v for it and
     // puts the solution into H.
     bool variableErsetzen(TIntTermTree& H, const std::string& zText, const std::string& v);
+    // x occurs in z both inside a transcendental part (a call other than
+    // abs, sign and the roots, or a power with x in its exponent) and
+    // outside of every such part, as in x^2-tan(x): z = v then has no
+    // solution for x in closed form, and the solver is not asked.
+    bool ohneUmkehrung(const TBinTreeNode* z) const;
+    // Walks b for ohneUmkehrung: sets aussen and innen where x occurs;
+    // false when b nests too deep to be walked.
+    bool umkehrungLesen(const TBinTreeNode* b, bool transzendent, bool& aussen, bool& innen,
+                        int tiefe) const;
     void potenzNachRechts(TBinTreeNode*& g);
 
     // ===== inverse-function forms and root integrals (Inttermclss_arcus.cpp)
@@ -390,6 +399,15 @@ private:
     bool koeffizientZuKlein = false;
     // Sets koeffizientZuKlein and error 6.
     void koeffizientZuKleinMelden();
+    // F is the antiderivative a rule found for the part f (in the
+    // variable of integration), as yet unsimplified: true (with
+    // koeffizientZuKleinMelden) when F holds a number the simplifier would
+    // take for 0, so that a term of it would vanish.
+    bool teilWinzig(const TBinTreeNode* F);
+    // The same F after its simplification: true (with
+    // koeffizientZuKleinMelden) when the part held the variable (mitX) and
+    // F no longer does, so that all of F vanished on the way.
+    bool teilOhneVariable(bool mitX, const TBinTreeNode* F);
     bool umformungsfehler = false;
     bool loesungGefunden = false;
     bool partiellGeloest = false;

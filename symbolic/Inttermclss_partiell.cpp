@@ -11,6 +11,7 @@
 #include "platform/numbertext.h"
 #include "platform/random.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -125,6 +126,9 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
     const std::string uText = text(u);
     partiellKopfSchreiben(uText, uName, vName, text(vStrich));
     const bool vStrichEins = tokenIst(vStrich, "1");
+    // (a rule may rewrite the part it integrates)
+    const bool vStrichMitX = enthaeltX(vStrich);
+    bool qMitX = false;
 
     TBinTreeNode* ergebnis = nullptr;
     std::unique_ptr<TBinTreeNode> v;
@@ -139,13 +143,13 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
         v.reset(integriere(vStrich));
         if (v == nullptr && noError())
             intFehler(fehlerKeineAufleitung);
-        weiter = noError();
+        weiter = noError() && !teilWinzig(v.get());
     }
     if (weiter) {
         TBinTreeNode* vn = v.release();
         simplify(vn);
         v.reset(vn);
-        weiter = v != nullptr && noError();
+        weiter = v != nullptr && noError() && !teilOhneVariable(vStrichMitX, v.get());
     }
     if (weiter) {
         regelZeile(uName + " * " + vName + " = (" + uText + ")*(" + text(v.get()) + ")");
@@ -181,12 +185,22 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
             if (vStrichEins)
                 zuerstPartiell = false;
             TBinTreeNode* qn = qHalter.release();
+            qMitX = enthaeltX(qn);
             rest.reset(integriere(qn));
             qHalter.reset(qn);
             if (rest == nullptr && noError())
                 intFehler(fehlerKeineAufleitung);
+            else if (noError())
+                teilWinzig(rest.get());
         }
         weiter = noError();
+    }
+    if (weiter && !gleichung) {
+        TBinTreeNode* rn = rest.release();
+        simplify(rn);
+        rest.reset(rn);
+        if (teilOhneVariable(qMitX, rest.get()))
+            weiter = false;
     }
     if (weiter) {
         const long double k = partiellFaktor;
@@ -203,7 +217,6 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
             }
         } else {
             TBinTreeNode* rn = rest.release();
-            simplify(rn);
             const std::string restText = text(rn);
             ergebnis = knotenBauen(fn.release(), "-", rn);
             std::string zuletzt;
@@ -255,6 +268,11 @@ bool TIntTermTree::ausgangsintegralPruefen(const TBinTreeNode* q, int n, const s
     const std::unique_ptr<TBinTreeNode> cHalter(c);
     long double k = 0;
     if (c == nullptr || !noError() || !istZahlOderKonstante(c, k))
+        return false;
+    // A remaining integral other than 0 is no 0-fold of the starting one:
+    // the quotient lost a factor below the number model (1/(10^20*x*ln(x))),
+    // and the remaining integral is integrated as it stands.
+    if (std::fabs(k) <= kleinsterKoeffizient && !istBlattNull(q))
         return false;
     partiellFaktor = k;
     const bool ungerade = n % 2 == 1;

@@ -133,7 +133,7 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         H->simplify();
     if (!H->noError() || H->root == nullptr)
         return scheitern(fehlerSubstitution);
-    if (enthaeltToken(H->root, x) && !variableErsetzen(*H, zText, v))
+    if (enthaeltToken(H->root, x) && (ohneUmkehrung(z) || !variableErsetzen(*H, zText, v)))
         return scheitern(fehlerKeineAufleitung);
 
     const std::string hText = H->getterm(zahlDarstellung);
@@ -141,6 +141,7 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
                differential(v) + " =");
     regelZeile("Integral( " + hText + " )" + differential(v));
 
+    const bool mitV = enthaeltToken(H->root, v);
     funktionsVariable = v;
     TBinTreeNode* stamm = integriere(H->root);
     funktionsVariable = x;
@@ -148,10 +149,16 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
     H->root = stamm;
     if (H->root == nullptr || !H->noError() || !noError())
         return scheitern(fehlerSubstitution);
+    if (teilWinzig(H->root))
+        return scheitern(fehlerKeineAufleitung);
 
     H->simplify();
     if (!H->noError() || H->root == nullptr)
         return scheitern(fehlerSubstitution);
+    if (mitV && !enthaeltToken(H->root, v)) {
+        koeffizientZuKleinMelden();
+        return scheitern(fehlerKeineAufleitung);
+    }
     const std::string stammZeile =
         "Integral( " + hText + " )" + differential(v) + " = " + H->getterm(zahlDarstellung);
     const auto* letzte = intRegelliste.empty()
@@ -171,6 +178,8 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         H2.simplify();
     if (!H2.noError() || H2.root == nullptr)
         return scheitern(fehlerSubstitution);
+    if (teilOhneVariable(enthaeltX(z), H2.root))
+        return scheitern(fehlerKeineAufleitung);
     return H2.root->copy();
 }
 
@@ -215,6 +224,38 @@ bool TIntTermTree::variableErsetzen(TIntTermTree& H, const std::string& zText,
         regelZeile(umgeformt);
     }
     return true;
+}
+
+bool TIntTermTree::ohneUmkehrung(const TBinTreeNode* z) const
+{
+    bool aussen = false;
+    bool innen = false;
+    return umkehrungLesen(z, false, aussen, innen, 0) && aussen && innen;
+}
+
+bool TIntTermTree::umkehrungLesen(const TBinTreeNode* b, bool transzendent, bool& aussen,
+                                  bool& innen, int tiefe) const
+{
+    if (b == nullptr)
+        return true;
+    if (tiefe > maxKnoten)
+        return false;
+    if (b->left == nullptr && b->right == nullptr) {
+        if (kind(b) == K::variable && knotenText(b) == funktionsVariable)
+            (transzendent ? innen : aussen) = true;
+        return true;
+    }
+    bool t = transzendent;
+    if (istAufruf(b)) {
+        const TKindOfFunction f = kindOfFunction(b->left);
+        t = t || !(f == TKindOfFunction::abs || f == TKindOfFunction::signum ||
+                   f == TKindOfFunction::sqrt || f == TKindOfFunction::sqrt3);
+        return umkehrungLesen(b->right, t, aussen, innen, tiefe + 1);
+    }
+    if (istPotenz(b) && enthaeltX(b->right))
+        t = true;
+    return umkehrungLesen(b->left, t, aussen, innen, tiefe + 1) &&
+           umkehrungLesen(b->right, t, aussen, innen, tiefe + 1);
 }
 
 void TIntTermTree::potenzNachRechts(TBinTreeNode*& g)
