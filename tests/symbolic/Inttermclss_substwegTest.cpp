@@ -11,10 +11,7 @@
 
 #include "symbolic/Inttermclss.h"
 
-#include "solvetermclssTestHilfe.h"
-
-#include "platform/random.h"
-#include "platform/services.h"
+#include "integrateVergleich.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +23,8 @@
 // Test access to the refusal and its switch.
 struct TSubstwegPruefer {
     static void nutzen(TIntTermTree& t, bool an) { t.substwegNutzen = an; }
+    // the switches integrate works with on the analysis page
+    static TOption seitenOption() { return TIntTermTree("x", "x").option; }
     static bool zweideutig(const std::string& z, const std::string& x)
     {
         TIntTermTree t(z, x);
@@ -51,15 +50,6 @@ int loesungen(const std::string& z, const std::string& x, const std::string& v,
     return S.noError() ? S.paramLoesungsListe.count() : -1;
 }
 
-TOption seitenOption()
-{
-    TOption o;
-    o.trigPythagorasAnwenden = true;
-    o.quotientInProduktVerwandeln = true;
-    o.ausmultiplizieren = true;
-    return o;
-}
-
 TEST(Substweg, RefusedInnerTermsHaveNoUniqueInverse)
 {
     const std::vector<std::pair<std::string, std::string>> zweideutig = {
@@ -71,7 +61,7 @@ TEST(Substweg, RefusedInnerTermsHaveNoUniqueInverse)
         SCOPED_TRACE(z);
         EXPECT_TRUE(TSubstwegPruefer::zweideutig(z, x));
         for (const std::string v : {"z", "w", "u"})
-            for (const TOption& option : {seitenOption(), TOption{}})
+            for (const TOption& option : {TSubstwegPruefer::seitenOption(), TOption{}})
                 for (const auto form :
                      {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl})
                     EXPECT_NE(loesungen(z, x, v, option, form), 1) << v;
@@ -87,73 +77,10 @@ TEST(Substweg, RefusedInnerTermsHaveNoUniqueInverse)
     EXPECT_EQ(loesungen("x^3", "x", "z", TOption{}, TZahlDarstellung::alsBruch), 1);
 }
 
-struct TLauf {
-    int fehler = 0;
-    bool fehlerfrei = false;
-    std::vector<std::string> schritte;
-    std::string bruch;
-    std::string dezimal;
-    std::string umgeformt;
-    std::size_t meldungen = 0;
-    std::string danachBruch;
-    std::string danachDezimal;
-    bool operator==(const TLauf&) const = default;
-};
-
-TLauf integriert(const std::string& term, const std::string& x, bool ablehnen, bool lnAbs,
-                 bool erstPartiell, TZahlDarstellung form, std::uint64_t saat, bool seite)
-{
-    TDiensteRecorder recorder;
-    TDienste* vorher = installiereDienste(&recorder);
-    RandomSeed(saat);
-    std::unique_ptr<TIntTermTree> t = seite ? std::make_unique<TIntTermTree>(term, x)
-                                            : std::make_unique<TIntTermTree>(term, x, TOption{});
-    t->build();
-    TSubstwegPruefer::nutzen(*t, ablehnen);
-    TLauf l;
-    t->integrate(lnAbs, erstPartiell, form, l.umgeformt);
-    l.fehlerfrei = t->noError();
-    l.fehler = t->intTermTreeError.number;
-    l.schritte = zeilen(t->intRegelliste);
-    l.bruch = t->getterm(TZahlDarstellung::alsBruch);
-    l.dezimal = t->getterm(TZahlDarstellung::alsDezimalZahl);
-    l.meldungen = recorder.meldungen.size();
-    t->resetError();
-    t->simplify();
-    l.danachBruch = t->getterm(TZahlDarstellung::alsBruch);
-    l.danachDezimal = t->getterm(TZahlDarstellung::alsDezimalZahl);
-    installiereDienste(vorher);
-    return l;
-}
-
 void vergleichen(const std::vector<std::string>& terme, const std::string& x = "x")
 {
-    for (const std::string& term : terme) {
-        SCOPED_TRACE(term);
-        for (const std::uint64_t saat : {1u, 7u})
-            for (const bool lnAbs : {false, true})
-                for (const bool erstPartiell : {true, false})
-                    for (const auto form :
-                         {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl})
-                        for (const bool seite : {true, false}) {
-                            SCOPED_TRACE(testing::Message()
-                                         << "seed " << saat << ", lnAbs " << lnAbs
-                                         << ", partial first " << erstPartiell << ", fraction "
-                                         << (form == TZahlDarstellung::alsBruch)
-                                         << ", page switches " << seite);
-                            const TLauf lang =
-                                integriert(term, x, false, lnAbs, erstPartiell, form, saat, seite);
-                            const TLauf kurz =
-                                integriert(term, x, true, lnAbs, erstPartiell, form, saat, seite);
-                            EXPECT_EQ(kurz.schritte, lang.schritte);
-                            EXPECT_TRUE(kurz == lang)
-                                << "solver: " << lang.bruch << " | " << lang.dezimal << " | "
-                                << lang.umgeformt << " | " << lang.danachDezimal << " | "
-                                << lang.fehler << "\nrefused: " << kurz.bruch << " | "
-                                << kurz.dezimal << " | " << kurz.umgeformt << " | "
-                                << kurz.danachDezimal << " | " << kurz.fehler;
-                        }
-    }
+    integrateVergleich::vergleichen(
+        terme, [](TIntTermTree& t, bool an) { TSubstwegPruefer::nutzen(t, an); }, x);
 }
 
 TEST(Substweg, SameAsAskingTheSolverOnTheTable)
