@@ -42,6 +42,7 @@ class TImage;
 class TIntTermTree : public TDiffTermTree {
     friend struct TIntTermTreePruefer; // test access to the private state
     friend struct TPolynomwegPruefer;  // test access to the direct route of polynomials
+    friend struct TSubstwegPruefer;    // test access to the refusal of two-branch inverses
 public:
     // Error numbers of this level (texts: intErrorText).
     static constexpr int fehlerKeineVariable = 1;
@@ -214,6 +215,16 @@ private:
     bool umkehrungLesen(const TBinTreeNode* b, bool transzendent, bool& aussen, bool& innen,
                         int tiefe) const;
     void potenzNachRechts(TBinTreeNode*& g);
+
+    // ===== inner terms with a two-branch inverse (Inttermclss_substweg.cpp)
+    // z is x^k or e^(c*x^k) with an even k (2..maxZweideutigExponent) and a
+    // number c other than 0: x from z = v has two branches, which the
+    // solver would list, so the substitution needs no solver to fail.
+    bool umkehrungZweideutig(const TBinTreeNode* z) const;
+    bool geradePotenzVonX(const TBinTreeNode* b) const;
+    static constexpr std::int64_t maxZweideutigExponent = 20;
+    // Off in tests that compare with asking the solver every time.
+    bool substwegNutzen = true;
 
     // ===== inverse-function forms and root integrals (Inttermclss_arcus.cpp)
     enum class TArcusForm { keine, arcsinus, arctangens, arsinush, arcosinush };

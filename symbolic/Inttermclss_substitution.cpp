@@ -133,7 +133,8 @@ TBinTreeNode* TIntTermTree::substituieren(const TBinTreeNode* a, TBinTreeNode*& 
         H->simplify();
     if (!H->noError() || H->root == nullptr)
         return scheitern(fehlerSubstitution);
-    if (enthaeltToken(H->root, x) && (ohneUmkehrung(z) || !variableErsetzen(*H, zText, v)))
+    if (enthaeltToken(H->root, x) &&
+        (ohneUmkehrung(z) || umkehrungZweideutig(z) || !variableErsetzen(*H, zText, v)))
         return scheitern(fehlerKeineAufleitung);
 
     const std::string hText = H->getterm(zahlDarstellung);
