@@ -11,10 +11,7 @@
 
 #include "symbolic/Inttermclss.h"
 
-#include "solvetermclssTestHilfe.h"
-
-#include "platform/random.h"
-#include "platform/services.h"
+#include "wegVergleichHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -76,48 +73,6 @@ struct TDivisionswegPruefer {
 
 namespace {
 
-struct TLauf {
-    int fehler = 0;
-    bool fehlerfrei = false;
-    std::vector<std::string> schritte;
-    std::string bruch;
-    std::string dezimal;
-    std::string umgeformt;
-    std::size_t meldungen = 0;
-    std::string danachBruch;
-    std::string danachDezimal;
-    bool operator==(const TLauf&) const = default;
-};
-
-enum class TSchalter { seite, keine };
-
-TLauf integriert(const std::string& term, bool route, bool lnAbs, bool erstPartiell,
-                 TZahlDarstellung form, std::uint64_t saat, TSchalter schalter)
-{
-    TDiensteRecorder recorder;
-    TDienste* vorher = installiereDienste(&recorder);
-    RandomSeed(saat);
-    std::unique_ptr<TIntTermTree> t = schalter == TSchalter::seite
-                                          ? std::make_unique<TIntTermTree>(term, "x")
-                                          : std::make_unique<TIntTermTree>(term, "x", TOption{});
-    t->build();
-    TDivisionswegPruefer::nutzen(*t, route);
-    TLauf l;
-    t->integrate(lnAbs, erstPartiell, form, l.umgeformt);
-    l.fehlerfrei = t->noError();
-    l.fehler = t->intTermTreeError.number;
-    l.schritte = zeilen(t->intRegelliste);
-    l.bruch = t->getterm(TZahlDarstellung::alsBruch);
-    l.dezimal = t->getterm(TZahlDarstellung::alsDezimalZahl);
-    l.meldungen = recorder.meldungen.size();
-    t->resetError();
-    t->simplify();
-    l.danachBruch = t->getterm(TZahlDarstellung::alsBruch);
-    l.danachDezimal = t->getterm(TZahlDarstellung::alsDezimalZahl);
-    installiereDienste(vorher);
-    return l;
-}
-
 // The division on both ways; returns whether the route was taken.
 bool teilungVergleichen(const std::string& term)
 {
@@ -135,33 +90,8 @@ bool teilungVergleichen(const std::string& term)
 
 void vergleichen(const std::vector<std::string>& terme)
 {
-    for (const std::string& term : terme) {
-        SCOPED_TRACE(term);
-        teilungVergleichen(term);
-        for (const std::uint64_t saat : {1u, 7u})
-            for (const bool lnAbs : {false, true})
-                for (const bool erstPartiell : {true, false})
-                    for (const auto form :
-                         {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl})
-                        for (const auto schalter : {TSchalter::seite, TSchalter::keine}) {
-                            SCOPED_TRACE(testing::Message()
-                                         << "seed " << saat << ", lnAbs " << lnAbs
-                                         << ", partial first " << erstPartiell << ", fraction "
-                                         << (form == TZahlDarstellung::alsBruch)
-                                         << ", page switches " << (schalter == TSchalter::seite));
-                            const TLauf lang =
-                                integriert(term, false, lnAbs, erstPartiell, form, saat, schalter);
-                            const TLauf direkt =
-                                integriert(term, true, lnAbs, erstPartiell, form, saat, schalter);
-                            EXPECT_EQ(direkt.schritte, lang.schritte);
-                            EXPECT_TRUE(direkt == lang)
-                                << "long way: " << lang.bruch << " | " << lang.dezimal << " | "
-                                << lang.umgeformt << " | " << lang.danachDezimal << " | "
-                                << lang.fehler << "\nroute:    " << direkt.bruch << " | "
-                                << direkt.dezimal << " | " << direkt.umgeformt << " | "
-                                << direkt.danachDezimal << " | " << direkt.fehler;
-                        }
-    }
+    wegeVergleichen(terme, TDivisionswegPruefer::nutzen, "x",
+                    [](const std::string& term) { teilungVergleichen(term); });
 }
 
 std::string koeffText(std::mt19937& zufall)

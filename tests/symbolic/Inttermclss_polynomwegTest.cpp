@@ -12,10 +12,7 @@
 
 #include "symbolic/Inttermclss.h"
 
-#include "solvetermclssTestHilfe.h"
-
-#include "platform/random.h"
-#include "platform/services.h"
+#include "wegVergleichHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -39,77 +36,9 @@ struct TPolynomwegPruefer {
 
 namespace {
 
-struct TLauf {
-    int fehler = 0;
-    bool fehlerfrei = false;
-    std::vector<std::string> schritte;
-    std::string bruch;
-    std::string dezimal;
-    std::string umgeformt;
-    std::size_t meldungen = 0;
-    std::string danachBruch;
-    std::string danachDezimal;
-    bool operator==(const TLauf&) const = default;
-};
-
-enum class TSchalter { seite, keine };
-
-TLauf integriert(const std::string& term, bool route, bool lnAbs, bool erstPartiell,
-                 TZahlDarstellung form, std::uint64_t saat, TSchalter schalter,
-                 const std::string& variable = "x")
-{
-    TDiensteRecorder recorder;
-    TDienste* vorher = installiereDienste(&recorder);
-    RandomSeed(saat);
-    std::unique_ptr<TIntTermTree> t =
-        schalter == TSchalter::seite ? std::make_unique<TIntTermTree>(term, variable)
-                                     : std::make_unique<TIntTermTree>(term, variable, TOption{});
-    t->build();
-    TPolynomwegPruefer::nutzen(*t, route);
-    TLauf l;
-    t->integrate(lnAbs, erstPartiell, form, l.umgeformt);
-    l.fehlerfrei = t->noError();
-    l.fehler = t->intTermTreeError.number;
-    l.schritte = zeilen(t->intRegelliste);
-    l.bruch = t->getterm(TZahlDarstellung::alsBruch);
-    l.dezimal = t->getterm(TZahlDarstellung::alsDezimalZahl);
-    l.meldungen = recorder.meldungen.size();
-    t->resetError();
-    t->simplify();
-    l.danachBruch = t->getterm(TZahlDarstellung::alsBruch);
-    l.danachDezimal = t->getterm(TZahlDarstellung::alsDezimalZahl);
-    installiereDienste(vorher);
-    return l;
-}
-
 void vergleichen(const std::vector<std::string>& terme, const std::string& variable = "x")
 {
-    for (const std::string& term : terme) {
-        SCOPED_TRACE(term);
-        for (const std::uint64_t saat : {1u, 7u})
-            for (const bool lnAbs : {false, true})
-                for (const bool erstPartiell : {true, false})
-                    for (const auto form :
-                         {TZahlDarstellung::alsBruch, TZahlDarstellung::alsDezimalZahl})
-                        for (const auto schalter : {TSchalter::seite, TSchalter::keine}) {
-                            SCOPED_TRACE(testing::Message()
-                                         << "seed " << saat << ", lnAbs " << lnAbs
-                                         << ", partial first " << erstPartiell << ", fraction "
-                                         << (form == TZahlDarstellung::alsBruch)
-                                         << ", page switches " << (schalter == TSchalter::seite));
-                            const TLauf lang = integriert(term, false, lnAbs, erstPartiell,
-                                                          form, saat, schalter, variable);
-                            const TLauf direkt = integriert(term, true, lnAbs, erstPartiell,
-                                                            form, saat, schalter, variable);
-                            EXPECT_EQ(direkt.schritte, lang.schritte);
-                            EXPECT_TRUE(direkt == lang)
-                                << "long way: " << lang.bruch << " | " << lang.dezimal << " | "
-                                << lang.umgeformt << " | " << lang.danachDezimal << " | "
-                                << lang.fehler << "\nroute:    " << direkt.bruch << " | "
-                                << direkt.dezimal << " | " << direkt.umgeformt << " | "
-                                << direkt.danachDezimal << " | " << direkt.fehler;
-                        }
-    }
+    wegeVergleichen(terme, TPolynomwegPruefer::nutzen, variable);
 }
 
 // A number as the program writes it: a decimal comma, sometimes a
