@@ -70,7 +70,8 @@ bool TIntTermTree::divisionswegTeilen(TBinTreeNode*& c, TBinTreeNode*& G, TBinTr
         if (m.koeff != 0 && m.exponent > grad)
             grad = m.exponent;
     }
-    if (grad < 1)
+    // (a degree the division refuses ends with its error on the long way)
+    if (grad < 1 || grad - 1 > gradDifferenz)
         return false;
     // division from the top by a*x+b: q[k-1] = rest[k]/a, rest[k-1] -= q[k-1]*b
     std::vector<TPolynomwegMonom> quotient;

@@ -32,6 +32,7 @@ struct TDivisionswegPruefer {
         std::string summe;
         std::string summeText;
         int fehler = 0;
+        bool fehlerfrei = true;
         bool operator==(const TTeilung&) const = default;
     };
 
@@ -46,10 +47,11 @@ struct TDivisionswegPruefer {
 
     // The quotient as rationaleFunktion hands it to the division; route
     // false: the long division.
-    static TTeilung teilen(const std::string& term, bool route)
+    static TTeilung teilen(const std::string& term, bool route, int gradDifferenz = 20)
     {
         TIntTermTree t(term, "x");
         t.build();
+        t.gradDifferenz = gradDifferenz;
         TTeilung e;
         TBinTreeNode* c = t.root->copy();
         t.inQuotientenUmwandeln(c, TExponentenTyp::minusEins);
@@ -64,6 +66,7 @@ struct TDivisionswegPruefer {
         e.summe = baum(t, c);
         e.summeText = t.text(c);
         e.fehler = t.intTermTreeError.number;
+        e.fehlerfrei = t.noError();
         delete c;
         delete G;
         delete R;
@@ -85,6 +88,7 @@ bool teilungVergleichen(const std::string& term)
     EXPECT_EQ(direkt.summe, lang.summe) << term;
     EXPECT_EQ(direkt.summeText, lang.summeText) << term;
     EXPECT_EQ(direkt.fehler, lang.fehler) << term;
+    EXPECT_EQ(direkt.fehlerfrei, lang.fehlerfrei) << term;
     return true;
 }
 
@@ -170,6 +174,17 @@ TEST(Divisionsweg, TakenForWholeQuotientsOverXPlusAWholeNumber)
           "((x+1)^2)/(x-1)", "(x^2+1)/(x+1000001)", "(x^2+10000000)/(x+1)", "(x^3+1)/(x-1000)",
           "(x^2+a)/(x+1)", "(x^2+pi)/(x+1)", "(x^2+1)/(x^2+1)", "(x^2+1)/(x+1+1)"})
         EXPECT_FALSE(TDivisionswegPruefer::teilen(term, true).genommen) << term;
+}
+
+TEST(Divisionsweg, LeavesADegreeTheDivisionRefusesToTheLongWay)
+{
+    for (const char* term : {"(x^5+1)/(x+1)", "(x^4-1)/(x-1)", "(x^3+1)/(x-2)"}) {
+        const auto lang = TDivisionswegPruefer::teilen(term, false, 2);
+        const auto direkt = TDivisionswegPruefer::teilen(term, true, 2);
+        EXPECT_EQ(direkt.genommen, std::string(term) == "(x^3+1)/(x-2)") << term;
+        EXPECT_EQ(lang.fehlerfrei, direkt.genommen) << term;
+        EXPECT_EQ(direkt.quotient, lang.quotient) << term;
+    }
 }
 
 TEST(Divisionsweg, SameAsTheLongWayOnTheTable)
