@@ -43,6 +43,7 @@ class TIntTermTree : public TDiffTermTree {
     friend struct TIntTermTreePruefer; // test access to the private state
     friend struct TPolynomwegPruefer;  // test access to the direct route of polynomials
     friend struct TSubstwegPruefer;    // test access to the refusal of two-branch inverses
+    friend struct TDivisionswegPruefer; // test access to the direct division by a linear term
 public:
     // Error numbers of this level (texts: intErrorText).
     static constexpr int fehlerKeineVariable = 1;
@@ -358,6 +359,19 @@ private:
     std::string polynomwegAnzeige(const TBinTreeNode* b);
     // Off in the tests that compare with the long way.
     bool polynomwegNutzen = true;
+
+    // ===== the direct division by a linear term (Inttermclss_divisionsweg.cpp)
+    // c = P/(x+b) or P/(-x+b) with P a plain polynomial of whole
+    // coefficients (degree 1 to 8) and a whole b other than 0, all of them and the
+    // quotient's and remainder's coefficients at most 10^6 in size, with
+    // the switches of the pages (quotients into products, the Pythagorean
+    // sums, no hyperbolic forms replaced): G
+    // receives the quotient polynomial, R the remainder over the
+    // denominator (nullptr for remainder 0) and c their sum, as the
+    // polynomial division leaves them. false (nothing changed) otherwise.
+    bool divisionswegTeilen(TBinTreeNode*& c, TBinTreeNode*& G, TBinTreeNode*& R);
+    // Off in the tests that compare with the long way.
+    bool divisionswegNutzen = true;
 
     // ===== the second attempt of integrate (Inttermclss.cpp) ==================
     // Where the first attempt began, and what it drew up to the text of its

@@ -241,7 +241,8 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
             TBinTreeNode* G = nullptr;
             TBinTreeNode* R = nullptr;
             const std::string bText = text(b);
-            polynomDivision(c, G, R, false);
+            if (!divisionswegTeilen(c, G, R))
+                polynomDivision(c, G, R, false);
             // a quotient lost all the same (a coefficient the division
             // cannot read): the remainder would be the quotient again
             if (noError() && G != nullptr && istBlattNull(G)) {
