@@ -378,10 +378,9 @@ void TIntTermTree::integrate(bool lnAbs, bool erstPartiell, TZahlDarstellung dar
             polynomwegLaeuft = false;
             polynomwegTexte.clear();
             if (ergebnis != nullptr && noError() &&
-                (winzigeZahl(ergebnis) || (mitX && !enthaeltX(ergebnis)))) {
+                (teilWinzig(ergebnis) || teilOhneVariable(mitX, ergebnis))) {
                 delete ergebnis;
                 ergebnis = nullptr;
-                koeffizientZuKleinMelden();
             }
             delete root;
             root = ergebnis;

@@ -286,9 +286,8 @@ TBinTreeNode* TIntTermTree::rationaleFunktion(TBinTreeNode*& b)
         }
     }
     delete c;
-    if (ergebnis != nullptr && winzigeZahl(ergebnis)) {
+    if (teilWinzig(ergebnis)) {
         delete ergebnis;
-        koeffizientZuKleinMelden();
         return nullptr;
     }
     return ergebnis;
