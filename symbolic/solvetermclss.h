@@ -465,6 +465,10 @@ protected:
     void potenzgleichungUmgeformtLoesen(TBinTreeNode*& e);
     void exponentialgleichungLoesen(TBinTreeNode*& e);
     void wurzelgleichungLoesen(TBinTreeNode*& e);
+    // Whether the equation e (both sides set) is squared next: a root on
+    // the left with 0 or a root on the right, or a root summand of T = 0
+    // that summandIsolieren moves to the right side (e changed then).
+    bool zumQuadrierenBereit(TBinTreeNode*& e);
     void funktionsgleichungLoesen(TBinTreeNode*& e);
 
     // --- isolating a summand, squaring ----------------------------------------------------

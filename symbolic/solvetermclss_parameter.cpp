@@ -379,9 +379,7 @@ bool TSolveTermTree::parameterVersuchWurzel(TBinTreeNode*& t)
         // too large spends the whole work limit of its simplification, and
         // the next round squares a larger side again. The attempt ends then
         // without a result.
-        if ((enthaeltWurzelfaktor(e->left) &&
-             (istBlattNull(e->right) || enthaeltWurzelfaktor(e->right))) ||
-            summandIsolieren(e, summandWurzel)) {
+        if (zumQuadrierenBereit(e)) {
             if (quadratZuGross(e->left) || quadratZuGross(e->right)) {
                 delete e;
                 return false;

@@ -8,10 +8,15 @@ void TSolveTermTree::wurzelgleichungLoesen(TBinTreeNode*& e)
 {
     if (e == nullptr || e->left == nullptr || e->right == nullptr)
         return;
-    if ((enthaeltWurzelfaktor(e->left) && istBlattNull(e->right)) ||
-        (enthaeltWurzelfaktor(e->left) && enthaeltWurzelfaktor(e->right)) ||
-        summandIsolieren(e, summandWurzel))
+    if (zumQuadrierenBereit(e))
         beideSeitenQuadrieren(e);
+}
+
+bool TSolveTermTree::zumQuadrierenBereit(TBinTreeNode*& e)
+{
+    return (enthaeltWurzelfaktor(e->left) && istBlattNull(e->right)) ||
+           (enthaeltWurzelfaktor(e->left) && enthaeltWurzelfaktor(e->right)) ||
+           summandIsolieren(e, summandWurzel);
 }
 
 void TSolveTermTree::beideSeitenQuadrieren(TBinTreeNode*& e)
