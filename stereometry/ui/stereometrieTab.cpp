@@ -3,6 +3,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -155,7 +156,7 @@ void TStereometrieTab::aktivierenStereometrie()
     }
     alleStringGridStereometrieInit();
     for (const std::string& zeile : a.hinweise)
-        MemoStereometrieEingabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoStereometrieEingabe, qText(zeile));
     memoAnfangZeigen(MemoStereometrieEingabe);
     StringGridStereometrieEingabe->setCurrentCell(1, 0);
 }
