@@ -22,7 +22,7 @@ QString text(std::initializer_list<const char*> zeilen)
     return memo.toPlainText();
 }
 
-// The pieces a wrapped line is shown in.
+// The parts of a wrapped line as the memo shows them.
 QStringList zeilenStuecke(const QTextBlock& b)
 {
     QStringList teile;
@@ -70,7 +70,7 @@ TEST(MemoZeilen, LongLinesWrapBetweenWordsNeverInsideANumber)
     const QStringList teile = zeilenStuecke(memo.document()->firstBlock());
     ASSERT_GT(teile.size(), 2) << "the line does not wrap";
     EXPECT_EQ(teile.join(QString()), zeile);
-    // Each piece but the last ends at a blank; the numbers stay whole.
+    // Each part but the last ends at a blank; the numbers stay whole.
     for (qsizetype i = 0; i + 1 < teile.size(); ++i)
         EXPECT_TRUE(teile[i].endsWith(QLatin1Char(' '))) << teile[i].toStdString();
     for (const QString& z : {zahl, QStringLiteral("0,000012345678901234567")})
@@ -79,7 +79,7 @@ TEST(MemoZeilen, LongLinesWrapBetweenWordsNeverInsideANumber)
     // Nothing runs out of sight.
     EXPECT_EQ(memo.horizontalScrollBar()->maximum(), 0);
 
-    // A number wider than the memo is not cut into pieces either: it is
+    // A number wider than the memo is not cut either: it is
     // scrolled to.
     memo.clear();
     memo.resize(90, 300);
