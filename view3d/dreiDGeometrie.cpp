@@ -45,6 +45,8 @@ void T3DGeometrie::init()
 
 void T3DGeometrie::init(TListe& liste)
 {
+    // A surface of a picture before does not keep its domain.
+    graphFenster.reset();
     auto* erster = dynamic_cast<TAuswahl*>(liste.getElemFirst());
     if (erster == nullptr) {
         init();
@@ -140,7 +142,6 @@ void T3DGeometrie::init(TListe& liste)
 
 long double T3DGeometrie::flaechenAusdehnung()
 {
-    graphFenster.reset();
     if (!termTree || termTree->empty() || !termTree->noError() ||
         termTree->nodeToStr(termTree->root) == "=" || termTree->varCount() > 2)
         return -1;
