@@ -77,7 +77,7 @@ void TQtDienste::warten(const std::function<bool()>& freigegeben)
         return;
     // A nested event loop: clicks on "Weiter", finishing or cancelling run
     // inside it and set the caller's flags. The flags are tested whenever
-    // the pending events have been processed, before the loop sleeps: a
+    // the loop wakes up and before it sleeps, after the pending events: a
     // click ends the wait before the next click is taken, so that every
     // click releases one step (tested only by a timer, two clicks within
     // its period set the flag twice and released one step). The timer
@@ -90,8 +90,10 @@ void TQtDienste::warten(const std::function<bool()>& freigegeben)
     };
     QTimer pruefer;
     QObject::connect(&pruefer, &QTimer::timeout, &schleife, pruefen);
-    if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance())
+    if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance()) {
         QObject::connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, &schleife, pruefen);
+        QObject::connect(verteiler, &QAbstractEventDispatcher::awake, &schleife, pruefen);
+    }
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &schleife, &QEventLoop::quit);
     pruefer.start(pruefAbstandMs);
     schleife.exec();
