@@ -107,7 +107,8 @@ public:
     bool noError() const override;
     void resetError() override;
     // The message of an intTermTreeError number (the text of 6 depends on
-    // aktMaxAnzPartiell); empty for 0 and unknown numbers.
+    // aktMaxAnzPartiell, and names the limit of the number model when a
+    // coefficient fell below it); empty for 0 and unknown numbers.
     std::string intErrorText(int number) const;
 
     // Replaces the term by an antiderivative with respect to

@@ -103,7 +103,8 @@ TEST(TermNodes, numberPredicates)
         {"-0,5", true, true, false, true, false, false, false, false, -0.5L},
         {"2147483648", true, false, true, true, true, false, true, false, 2147483648.0L},
         {"1000000000000000", true, false, true, true, true, false, false, true, 1e15L},
-        {"1E-20", true, false, true, true, false, false, false, false, 0},
+        // a tiny number keeps its value (it is no 0)
+        {"1E-20", true, false, true, true, false, false, false, false, 1e-20L},
         {"pi", false, false, false, true, false, false, false, false, 3.1415926535897932385L},
         {"e", false, false, false, true, false, false, false, false, 2.71828182845904523536L},
         {"x", false, false, false, false, false, false, false, false, 0},
