@@ -235,8 +235,7 @@ long double baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int&
 // leaves and the constants e and pi joined by "*", "/" and "^" only (no
 // variable, no function, no sum or difference). Its value is 0 only when it
 // is exactly 0, so a quotient by it fails only then (1/10^(-17) has a
-// value); every other denominator within the zero tolerance fails. False
-// for a tree deeper than maxWalkTiefe.
+// value). False for a tree deeper than maxWalkTiefe.
 bool nennerOhneRundung(const TBinTreeNode* b, int tiefe = 0);
 
 // The zero bound of the denominator b: 0 when it has no rounding errors
