@@ -81,6 +81,10 @@ TR2Tab::TR2Tab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetR2", "LabelR2Menue", parent), umgebung(umgebung)
 {
     bildOrdner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void TR2Tab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
     alleStringGridR2Init();
@@ -138,6 +142,7 @@ void TR2Tab::groupBoxEingabegroessenZeigen(bool z)
 
 void TR2Tab::tabSheetR2Aktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     for (QPushButton* b : {BitBtnR2Berechne, BitBtnR2Zeichne, BitBtnR2Loesungsweg})
         b->setEnabled(true);

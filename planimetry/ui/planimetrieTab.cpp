@@ -51,6 +51,10 @@ TPlanimetrieTab::TPlanimetrieTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetPlanimetrie", "LabelPlanimetrieMenue", parent), umgebung(umgebung)
 {
     bildOrdner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void TPlanimetrieTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
 }
@@ -125,6 +129,7 @@ TVierecksArt TPlanimetrieTab::vierecksArt() const
 
 void TPlanimetrieTab::tabsheetPlanimetrieAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     objekteplanimetrieEntFernenUndLoeschen();
 }
