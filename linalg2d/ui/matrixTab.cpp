@@ -329,7 +329,10 @@ void TMatrixTab::objekteMatrixLoeschen()
     LabeledEditRang2->setText(QString());
     for (QPlainTextEdit* m : {MemoMatrix, MemoVektor, MemoMarkowAusgabe, MemoGeometrischeInterpretation})
         m->clear();
-    umgebung.alleRegelListenLoeschen();
+    // A tab just being built has computed nothing; the other tabs keep
+    // their solutions.
+    if (!imAufbau())
+        umgebung.alleRegelListenLoeschen();
 }
 
 void TMatrixTab::ObjekteMatrixEntfernenUndLoeschen()

@@ -859,7 +859,10 @@ void TR2Tab::objekteR2Loeschen()
     RichEditR2Loesungsweg->clear();
     MemoR2VieleckLoesungsweg->clear();
     // The plane engine's worked solution, and through the main window every
-    // other one.
+    // other one; not while the tab is being built, as it has computed
+    // nothing yet.
+    if (imAufbau())
+        return;
     geo().geoListe.clear();
     umgebung.alleRegelListenLoeschen();
 }

@@ -55,7 +55,9 @@ void TAufgabenSeite::inhaltAufbauen()
     // Set first: a tab that shows or arranges itself while it builds does
     // not start over.
     aufgebaut = true;
+    aufbauLaeuft = true;
     inhaltErstellen();
+    aufbauLaeuft = false;
 }
 
 void TAufgabenSeite::setVisible(bool visible)

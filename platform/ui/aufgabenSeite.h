@@ -37,6 +37,9 @@ public:
     // Builds the tab's controls unless they stand already.
     void inhaltAufbauen();
     bool inhaltAufgebaut() const { return aufgebaut; }
+    // True while inhaltErstellen() runs: the tab's fresh controls are set
+    // up, and nothing outside the tab is to be touched.
+    bool imAufbau() const { return aufbauLaeuft; }
 
     // Builds the controls before the tab becomes visible for the first time.
     void setVisible(bool visible) override;
@@ -47,6 +50,7 @@ protected:
 
 private:
     bool aufgebaut = false;
+    bool aufbauLaeuft = false;
     QLabel* label = nullptr;
     QHBoxLayout* kopf = nullptr;
     QWidget* inhaltsBereich = nullptr;

@@ -5,6 +5,10 @@
 #include "qtTestFenster.h"
 
 #include "calculus/ui/algebraTab.h"
+#include "core/baseClss.h"
+#include "core/listClss.h"
+#include "linalg2d/vektorR2clss.h"
+#include "space/vektorR3clss.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "plane/ui/r2Tab.h"
 #include "planimetry/ui/planimetrieTab.h"
@@ -92,6 +96,19 @@ TEST_F(StartTest, ShowingATabBuildsItsControls)
     zeigen(form().TabsheetStart);
     zeigen(form().TabSheetAlgebra);
     EXPECT_EQ(form().TabSheetAlgebra->findChildren<QWidget*>().size(), anzahl);
+}
+
+// Building a tab on its first showing touches nothing outside it: the
+// worked solutions of the other tabs stay.
+TEST_F(StartTest, ShowingATabKeepsTheOtherTabsSolutions)
+{
+    ASSERT_NE(euklidGeoR2, nullptr);
+    euklidGeoR2->geoListe.insertLast(new TString("Schritt"));
+    euklidGeoR3Global->geoListe.insertLast(new TString("Schritt"));
+    for (const TSeite& s : aufgabenSeiten())
+        zeigen(s.seite);
+    EXPECT_EQ(euklidGeoR2->geoListe.count(), 1u);
+    EXPECT_EQ(euklidGeoR3Global->geoListe.count(), 1u);
 }
 
 // A menu item builds its tab before it arranges it; the other tabs stay
