@@ -6,6 +6,7 @@
 #include "platform/ui/imageview.h"
 #include "platform/ui/labelededit.h"
 #include "platform/valuestream.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -34,6 +35,10 @@ TAlgebraTab::TAlgebraTab(TTabUmgebung& umgebung, QWidget* parent)
 {
     dateiWahl = [this](bool speichern) { return dateiDialog(speichern); };
     bild.clear(clWhite);
+}
+
+void TAlgebraTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
     // Until a task is chosen only the tab's frame is shown.
@@ -52,7 +57,8 @@ TAlgebraTab::TAlgebraTab(TTabUmgebung& umgebung, QWidget* parent)
 // objects before its child widgets), so it is not touched here.
 TAlgebraTab::~TAlgebraTab()
 {
-    ImageAlgebra->trennen();
+    if (ImageAlgebra != nullptr)
+        ImageAlgebra->trennen();
 }
 
 void TAlgebraTab::bereicheSetzen(TAlgebraMethoden* methoden, TCalculator* a)
@@ -68,7 +74,10 @@ void TAlgebraTab::menueFuellen(QMenu* menue)
     const auto eintrag = [this, menue](const char* name, const QString& text, void (TAlgebraTab::*handler)()) {
         QAction* a = menue->addAction(text);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this, [this, handler] {
+            inhaltAufbauen();
+            (this->*handler)();
+        });
         return a;
     };
     AlgebraSpeichern = eintrag("AlgebraSpeichern", QStringLiteral("Term/Gleichung/Ungleichung speichern"),
@@ -132,6 +141,7 @@ void TAlgebraTab::anschliessen()
 
 void TAlgebraTab::tabsheetAlgebraAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     BitBtnAlgebraBerechne->setEnabled(true);
     for (QAction* a : {AlgebraSpeichern, AlgebraOeffnen})
@@ -159,12 +169,12 @@ QWidget* TAlgebraTab::element(const std::string& name) const
 
 void TAlgebraTab::loesungswegZeile(const std::string& text)
 {
-    MemoAlgebraLoesungsweg->appendPlainText(qText(text));
+    memoZeileAnhaengen(MemoAlgebraLoesungsweg, qText(text));
 }
 
 void TAlgebraTab::ergebnisZeile(const std::string& text)
 {
-    MemoAlgebraErgebnisse->appendPlainText(qText(text));
+    memoZeileAnhaengen(MemoAlgebraErgebnisse, qText(text));
 }
 
 void TAlgebraTab::meldung(const std::string& text)

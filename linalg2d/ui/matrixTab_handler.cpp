@@ -14,6 +14,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/valuestream.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -71,6 +72,7 @@ void texteInGitter(const TTextZeilen& t, TStringGrid* g)
 
 void TMatrixTab::auswaehlen(TBerechnungMatrix b, const QString& titel, int markow)
 {
+    inhaltAufbauen();
     berechnungMatrix = b;
     // The step back belongs to the row operations just done.
     BitBtnGaussInteraktivZurueck->setEnabled(false);
@@ -421,8 +423,8 @@ void TMatrixTab::BitBtnMatrixBerechneClick()
     objekteMatrixLoeschen();
     if (r.demo) {
         const QString bitte = QStringLiteral("Bitte \"Weiter\" drücken");
-        MemoMatrix->appendPlainText(bitte);
-        MemoVektor->appendPlainText(bitte);
+        memoZeileAnhaengen(MemoMatrix, bitte);
+        memoZeileAnhaengen(MemoVektor, bitte);
     }
     r.errortext.clear();
     if (aufgaben)
@@ -509,7 +511,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
         StringGridMatrix2->clearSelection();
         StringGridMatrix2->setRangeSelected(
             QTableWidgetSelectionRange(1, r.spalte, StringGridMatrix2->rowCount() - 1, r.spalte), true);
-        MemoMatrix->appendPlainText(qText(r.getLoesungsschrittMultiplikation(true)));
+        memoZeileAnhaengen(MemoMatrix, qText(r.getLoesungsschrittMultiplikation(true)));
         break;
     }
     case B::berechneMatrixMalVektor: {
@@ -521,7 +523,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
         StringGridEingabeVektorRN->clearSelection();
         StringGridEingabeVektorRN->setRangeSelected(
             QTableWidgetSelectionRange(1, 1, StringGridEingabeVektorRN->rowCount() - 1, 1), true);
-        MemoVektor->appendPlainText(qText(r.getLoesungsschrittMultiplikation(false)));
+        memoZeileAnhaengen(MemoVektor, qText(r.getLoesungsschrittMultiplikation(false)));
         break;
     }
     case B::berechneGaussAv:
@@ -533,7 +535,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
             StringGridErgebnisMatrix->setCurrentCell(r.zeile1 + 1, r.zeile1 + 1);
         else if (r.schritt == 2 || r.schritt == 7)
             StringGridErgebnisMatrix->setCurrentCell(r.zeile2 + 1, r.zeile1 + 1);
-        MemoMatrix->appendPlainText(qText(r.getLoesungsSchrittGauss()));
+        memoZeileAnhaengen(MemoMatrix, qText(r.getLoesungsSchrittGauss()));
         if (berechnungMatrix == B::berechneGaussAv && r.schritt == 3)
             weitererLoesungsTextGaussDemo();
         break;
@@ -610,6 +612,7 @@ void TMatrixTab::BitBtnInterpretationClick()
 
 void TMatrixTab::uebergangsMatrixUebernehmen(const TTextZeilen& matrix, const std::vector<std::string>& namen)
 {
+    inhaltAufbauen();
     const std::size_t n = matrix.size();
     if (n < 2 || n > 9) {
         meldung("Die zu übertragende Matrix muss mindestens 2 und darf höchstens 9 Zeilen haben");

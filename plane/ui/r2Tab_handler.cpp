@@ -14,6 +14,7 @@
 #include "plane/ui/zweiDFormular.h"
 #include "platform/services.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -230,6 +231,7 @@ void TR2Tab::vieleckslinienZeigen(bool sichtbar)
 
 void TR2Tab::aufgabeWaehlen(TBerechnungR2 b)
 {
+    inhaltAufbauen();
     const TR2Aufgabe* a = r2Aufgabe(b);
     if (!a)
         return;
@@ -252,6 +254,7 @@ void TR2Tab::aufgabeWaehlen(TBerechnungR2 b)
 
 void TR2Tab::zweiGeradenUebernehmen(const std::array<std::array<QString, 3>, 2>& geraden)
 {
+    inhaltAufbauen();
     for (int n = 0; n < 2; ++n) {
         TGeradenEingabe& e = gerade[n];
         e.koordinaten->setChecked(true);
@@ -315,14 +318,14 @@ void TR2Tab::loesungswegZeigen()
 {
     TListe& liste = geo().geoListe;
     if (vieleckAufgabe()) {
-        MemoR2VieleckLoesungsweg->appendPlainText(QStringLiteral("Erläuterung des Lösungsweges:"));
-        MemoR2VieleckLoesungsweg->appendPlainText(QString());
+        memoZeileAnhaengen(MemoR2VieleckLoesungsweg, QStringLiteral("Erläuterung des Lösungsweges:"));
+        memoZeileAnhaengen(MemoR2VieleckLoesungsweg, QString());
         for (liste.reset(); !liste.endpos(); liste.advance()) {
             const auto* s = dynamic_cast<const TString*>(liste.getElem());
             const std::string z = s ? s->getValue() : std::string();
             if (!z.empty() && z[0] == '&')
                 continue;
-            MemoR2VieleckLoesungsweg->appendPlainText(QString::fromStdString(z));
+            memoZeileAnhaengen(MemoR2VieleckLoesungsweg, QString::fromStdString(z));
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "plane/ui/zweiDFormular.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -51,6 +52,10 @@ TPlanimetrieTab::TPlanimetrieTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetPlanimetrie", "LabelPlanimetrieMenue", parent), umgebung(umgebung)
 {
     bildOrdner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void TPlanimetrieTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
 }
@@ -125,6 +130,7 @@ TVierecksArt TPlanimetrieTab::vierecksArt() const
 
 void TPlanimetrieTab::tabsheetPlanimetrieAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     objekteplanimetrieEntFernenUndLoeschen();
 }
@@ -148,12 +154,12 @@ void TPlanimetrieTab::aktivierenplanimetrie(TBerechnungPlanimetrie figur)
     if (!anordnung.ausgabeTitel.empty())
         GroupBoxPlanimetrieAusgabe->setTitle(qText(anordnung.ausgabeTitel));
     for (const std::string& zeile : anordnung.kreisteileHinweise)
-        MemoKreisteileEingabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoKreisteileEingabe, qText(zeile));
     memoAnfangZeigen(MemoKreisteileEingabe);
     if (!anordnung.nEckHinweise.empty()) {
         MemoNEcksEingabe->clear();
         for (const std::string& zeile : anordnung.nEckHinweise)
-            MemoNEcksEingabe->appendPlainText(qText(zeile));
+            memoZeileAnhaengen(MemoNEcksEingabe, qText(zeile));
         memoAnfangZeigen(MemoNEcksEingabe);
     }
     if (anordnung.viereckHinweise)
@@ -183,7 +189,7 @@ void TPlanimetrieTab::memoViereckInit()
     if (!figurenObjekte.viereck)
         return;
     for (const std::string& zeile : figurenObjekte.viereck->memoViereckInit())
-        MemoVierecksEingabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoVierecksEingabe, qText(zeile));
     memoAnfangZeigen(MemoVierecksEingabe);
 }
 
@@ -224,7 +230,7 @@ TDreieckZeichenAuswahl TPlanimetrieTab::dreieckZeichenAuswahl() const
 void TPlanimetrieTab::ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen)
 {
     for (const std::string& zeile : zeilen)
-        MemoplanimetrieAusgabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoplanimetrieAusgabe, qText(zeile));
     memoAnfangZeigen(MemoplanimetrieAusgabe);
 }
 

@@ -116,6 +116,7 @@ void TStereometrieTab::anschliessen()
 
 void TStereometrieTab::stereometrieAuswaehlen(TBerechnungStereometrie koerper, const QString& titel)
 {
+    inhaltAufbauen();
     berechnungStereometrie = koerper;
     aktivierenStereometrie();
     LabelStereometrieMenue->setText(titel);
@@ -335,6 +336,8 @@ void TStereometrieTab::BitBtnStereometrieLoesungswegClick()
 
 void TStereometrieTab::BitBtnStereometrieEingabeLoeschenClick()
 {
+    StringGridStereometrieEingabe->bearbeitungUebernehmen();
+    eingabeWerte.clear();
     for (int row = 0; row < StringGridStereometrieEingabe->rowCount(); ++row)
         StringGridStereometrieEingabe->setCells(1, row, QString());
 }

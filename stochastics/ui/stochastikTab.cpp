@@ -7,6 +7,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -40,7 +41,7 @@ void memoSetzen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
 {
     memo->clear();
     for (const char* z : zeilen)
-        memo->appendPlainText(QString::fromUtf8(z));
+        memoZeileAnhaengen(memo, QString::fromUtf8(z));
     memoAnfangZeigen(memo);
 }
 
@@ -48,6 +49,10 @@ void memoSetzen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
 
 TStochastikTab::TStochastikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikEins", "LabelStochastikMenue", parent), umgebung(umgebung)
+{
+}
+
+void TStochastikTab::inhaltErstellen()
 {
     aufbauen();
     anschliessen();
@@ -115,6 +120,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
         const B aufgabe = e.aufgabe;
         const QString titel = e.titel;
         connect(a, &QAction::triggered, this, [this, aufgabe, titel] {
+            inhaltAufbauen();
             // A running Galton board ends first.
             if (FormStochastik)
                 FormStochastik->galtonBeenden();
@@ -195,6 +201,7 @@ std::vector<QWidget*> TStochastikTab::alleGruppen() const
 
 void TStochastikTab::aufgabeWaehlen(TBerechnungStochastik aufgabe, const QString& titel)
 {
+    inhaltAufbauen();
     berechnungStochastik = aufgabe;
     aktivierenStochastik();
     LabelStochastikMenue->setText(titel);

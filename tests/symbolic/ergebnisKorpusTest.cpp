@@ -102,7 +102,7 @@ Zeilen ergebnisse(const std::string& term, bool alleSchritte)
     const Zeilen schritte = zeilen(d.diffRegelListe);
     z.push_back("D\t" + fehlerText(d) + "/" + std::to_string(d.solveTermTreeError.number) + "/" +
                 std::to_string(d.diffTermTreeError.number) + "\t" +
-                korpus::hex(korpus::pruefsumme(schritte)) + "\t" + texte(d));
+                korpus::schrittSumme(schritte) + "\t" + texte(d));
     if (alleSchritte)
         for (const std::string& zeile : schritte)
             z.push_back("L\t" + zeile);

@@ -21,6 +21,7 @@
 #include "solvetermclssTestHilfe.h"
 
 #include "bench/symbolic/gleichungsListe.h"
+#include "platform/numbertext.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ Zeilen ergebnis(const TKorpusGleichung& g, TZahlDarstellung darstellung, char fo
     for (const auto& [x, n] : ordnungen(t->ordnungsliste))
         ordnung += (ordnung.empty() ? "" : " ") + hexWert(x) + ":" + std::to_string(n);
     const Zeilen schritte = zeilen(t->solveRegelliste);
-    const std::string summe = korpus::hex(korpus::pruefsumme(schritte));
+    const std::string summe = korpus::schrittSumme(schritte);
 
     Zeilen z;
     z.push_back(std::string("E") + form + "\t" + std::to_string(t->termTreeError.number) + "/" +
@@ -208,6 +209,52 @@ TEST(LoesungsKorpus, EveryEquationGivesItsRecordedResults)
     const std::vector<korpus::TEintrag> eintraege = korpus::lesen(QUADRIVO_LOESUNGSKORPUS, "GV");
     ASSERT_GT(eintraege.size(), 500u) << "the corpus file is missing: " << QUADRIVO_LOESUNGSKORPUS;
     korpus::vergleichen(eintraege, ergebnisseVon, "equation");
+}
+
+// The comparison still sees real changes: in a school equation kept with
+// all its lines and in the first random one whose steps show decimals, each
+// recorded number moved by 1e-12 (a solution, a number of a step line, a
+// number listed with the checksum of the steps) makes the entry differ, and
+// so does a changed word; the entry as recorded matches.
+TEST(LoesungsKorpus, ANumberMovedBy1e12OrAChangedWordDiffers)
+{
+    const std::vector<korpus::TEintrag> eintraege = korpus::lesen(QUADRIVO_LOESUNGSKORPUS, "GV");
+    std::vector<const korpus::TEintrag*> auswahl;
+    for (const korpus::TEintrag& e : eintraege)
+        if (e.term == "cosh(x)=2")
+            auswahl.push_back(&e);
+    for (const korpus::TEintrag& e : eintraege)
+        if (!e.alleSchritte && e.zeilen.size() == 1 &&
+            !korpus::zerlegen(e.zeilen[0].substr(0, e.zeilen[0].find('['))).zahlen.empty()) {
+            auswahl.push_back(&e);
+            break;
+        }
+    ASSERT_EQ(auswahl.size(), 2u);
+
+    for (const korpus::TEintrag* e : auswahl) {
+        const Zeilen ist = ergebnisse({e->term, e->alleSchritte});
+        EXPECT_TRUE(korpus::zeilenGleich(e->zeilen, ist)) << e->term;
+        std::size_t verschoben = 0;
+        for (std::size_t i = 0; i < e->zeilen.size(); ++i) {
+            const korpus::TZerlegteZeile zerlegt = korpus::zerlegen(e->zeilen[i]);
+            for (std::size_t k = 0; k < zerlegt.zahlen.size(); ++k, ++verschoben) {
+                const korpus::TZahl& z = zerlegt.zahlen[k];
+                const long double w = z.wert * (1 + 1e-12L);
+                Zeilen soll = e->zeilen;
+                const std::string neu = z.hex ? hexWert(w) : allgemeinerZahlText(w);
+                soll[i] = korpus::zahlErsetzt(soll[i], k, neu);
+                EXPECT_FALSE(korpus::zeilenGleich(soll, ist)) << e->term << ": " << soll[i];
+            }
+        }
+        EXPECT_GE(verschoben, 3u) << e->term;
+    }
+
+    Zeilen soll = auswahl[0]->zeilen;
+    for (std::string& zeile : soll)
+        if (const std::size_t stelle = zeile.find("Umkehrfunktion"); stelle != std::string::npos)
+            zeile.replace(stelle, 14, "Umkehrabbildung");
+    ASSERT_NE(soll, auswahl[0]->zeilen);
+    EXPECT_FALSE(korpus::zeilenGleich(soll, ergebnisse({auswahl[0]->term, true})));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ std::string division(const std::string& term, bool anzeigen)
     const Zeilen schritte = zeilen(t->solveRegelliste);
     const std::string k =
         kopf(anzeigen ? 'D' : 'S', t->solveTermTreeError.number, fehlerfrei, start);
-    return k + "\t" + korpus::hex(korpus::pruefsumme(schritte)) + "\t" +
+    return k + "\t" + korpus::schrittSumme(schritte) + "\t" +
            t->getterm(t->ganzRationalerAnteil, bruch) + "\t" +
            t->getterm(t->gebrochenRationalerAnteil, bruch) + "\t" + t->getterm(bruch);
 }
@@ -71,7 +71,7 @@ std::string partialBrueche(const std::string& term)
     const bool fehlerfrei = t->noError();
     const Zeilen schritte = zeilen(t->solveRegelliste);
     const std::string k = kopf('P', t->solveTermTreeError.number, fehlerfrei, start);
-    return k + "\t" + korpus::hex(korpus::pruefsumme(schritte)) + "\t" +
+    return k + "\t" + korpus::schrittSumme(schritte) + "\t" +
            t->getterm(t->ganzRationalerAnteil, bruch) + "\t" +
            t->getterm(t->gebrochenRationalerAnteil, bruch) + "\t" + t->getterm(bruch);
 }
@@ -88,7 +88,7 @@ std::string integral(const std::string& term)
     const bool fehlerfrei = t.noError();
     const Zeilen schritte = zeilen(t.intRegelliste);
     const std::string k = kopf('I', t.intTermTreeError.number, fehlerfrei, start);
-    return k + "\t" + std::to_string(arbeit) + "\t" + korpus::hex(korpus::pruefsumme(schritte)) +
+    return k + "\t" + std::to_string(arbeit) + "\t" + korpus::schrittSumme(schritte) +
            "\t" + t.getterm(bruch) + "\t" + umgeformt;
 }
 

@@ -69,7 +69,7 @@ Zeilen ergebnisse(const std::string& term, bool alleSchritte)
         z.push_back(std::string(erstPartiell ? "P" : "S") + "\t" +
                     std::to_string(t.intTermTreeError.number) + (fehlerfrei ? "" : "!") + "\t" +
                     std::to_string(zuege) + "\t" + std::to_string(naechster) + "\t" +
-                    korpus::hex(korpus::pruefsumme(schritte)) + "\t" + stammfunktion + "\t" +
+                    korpus::schrittSumme(schritte) + "\t" + stammfunktion + "\t" +
                     umgeformt + "\t" + std::to_string(recorder.meldungen.size()) + "\t" + danach +
                     "\t" + std::to_string(zuegeDanach));
         if (alleSchritte && erstPartiell)
