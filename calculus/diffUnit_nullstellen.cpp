@@ -138,6 +138,10 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkte(TDiffTermTree& t, bool anz
         baum.intervallRechts = grrechts;
     }
     baum.build();
+    // The text has rounded the numbers of t to 15 digits; the equation
+    // starts from their values.
+    if (baum.root != nullptr)
+        TTermTree::zahlWerteUebernehmen(t.root, baum.root->leftTree());
     if (baum.noError())
         baum.solve(false, zahlDarstellung);
     t.solveTermTreeError.number = baum.solveTermTreeError.number;
@@ -287,6 +291,10 @@ std::unique_ptr<TSortListe> TDiffMethoden::schnittPunkte(TDiffTermTree& t1, TDif
     TSolveTermTree gleichung(
         "(" + t1.gettermstring(TZahlDarstellung::alsDezimalZahl) + ")=(" + text2 + ")", t1.option);
     gleichung.build();
+    if (gleichung.root != nullptr) {
+        TTermTree::zahlWerteUebernehmen(t1.root, gleichung.root->leftTree());
+        TTermTree::zahlWerteUebernehmen(t2.root, gleichung.root->rightTree());
+    }
     std::unique_ptr<TSolveTermTree> vereinfacht(gleichung.copy());
     vereinfacht->simplify();
     if (hatVariable(*vereinfacht)) {

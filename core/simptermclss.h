@@ -503,6 +503,10 @@ protected:
     bool ohneVariable(const TBinTreeNode* b) const;
     // s := the token of b without the sign of a negative number.
     void betragText(const TBinTreeNode* b, std::string& s) const;
+    // The negative number leaf b loses its sign: its token becomes
+    // betragText, and a value kept with the leaf (zahlWertMerken) changes
+    // its sign with it.
+    void vorzeichenEntfernen(TBinTreeNode* b);
     // The leftmost factor of the product chain b when it is a negative
     // number, else nullptr.
     TBinTreeNode* negativerFaktor(TBinTreeNode* b) const;

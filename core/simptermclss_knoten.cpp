@@ -57,12 +57,16 @@ std::string zahlBlattText(long double e)
 
 TBinTreeNode* TSimpTermTree::extendKnoten(long double e)
 {
-    return blattBauen(zahlBlattText(e));
+    TBinTreeNode* b = blattBauen(zahlBlattText(e));
+    zahlWertMerken(b, e);
+    return b;
 }
 
 TBinTreeNode* TSimpTermTree::zahlBlatt(long double e)
 {
-    return new TBinTreeNode(nullptr, zahlBlattText(e), nullptr);
+    auto* b = new TBinTreeNode(nullptr, zahlBlattText(e), nullptr);
+    zahlWertMerken(b, e);
+    return b;
 }
 
 long double TSimpTermTree::ganzzahlRunden(long double x) const
@@ -237,6 +241,15 @@ void TSimpTermTree::betragText(const TBinTreeNode* b, std::string& s) const
     long double z = 0;
     if (istNegativeZahl(b, z))
         s.erase(0, 1);
+}
+
+void TSimpTermTree::vorzeichenEntfernen(TBinTreeNode* b)
+{
+    const long double w = nodeToFloat(b);
+    std::string betrag;
+    betragText(b, betrag);
+    tokenSetzen(b, betrag);
+    zahlWertMerken(b, -w);
 }
 
 TBinTreeNode* TSimpTermTree::negativerFaktor(TBinTreeNode* b) const

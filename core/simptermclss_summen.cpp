@@ -83,7 +83,7 @@ bool TSimpTermTree::zahlenInSummeOderDifferenz(TBinTreeNode*& b, const char* geg
     const bool lZahl = istZahlOderKonstante(b->left, l);
     const bool rZahl = istZahlOderKonstante(R, r);
     if (rZahl && r < 0 && knotenText(R)[0] == '-') {
-        tokenSetzen(R, knotenText(R).substr(1));
+        vorzeichenEntfernen(R);
         tokenSetzen(b, gegenOperator);
         return true;
     }
@@ -97,9 +97,7 @@ bool TSimpTermTree::zahlenInSummeOderDifferenz(TBinTreeNode*& b, const char* geg
 void TSimpTermTree::summeOderDifferenzAbschliessen(TBinTreeNode*& b, TBinTreeNode* N, bool summe)
 {
     if (N != nullptr) {
-        std::string betrag;
-        betragText(N, betrag);
-        tokenSetzen(N, betrag);
+        vorzeichenEntfernen(N);
         tokenSetzen(b, summe ? "-" : "+");
         vereinfachen(b->right);
         return;

@@ -220,6 +220,19 @@ public:
 
     // --- single nodes -----------------------------------------------------
     std::string nodeToStr(const TBinTreeNode* b) const;
+    // b is a number leaf just made with the general text of w: the leaf
+    // keeps w as its value, so that arithmetic on it goes on from w and not
+    // from w rounded to the 15 digits of the text (1/3 written as
+    // 0,333333333333333 and multiplied by 3 would miss 1 in the 15th
+    // digit). The text stays what is shown and compared. Kept only for a
+    // decimal text whose value differs from w by more than rounding noise:
+    // an integer leaf reads as its integer, and 0,1*3 reads as 0,3.
+    static void zahlWertMerken(const TBinTreeNode* b, long double w);
+    // nach is the parse of a text written from von (gettermstring): where
+    // the two trees agree in shape and tokens, the number leaves of nach
+    // take the values kept with those of von, which the text has rounded to
+    // 15 digits. Where they differ, nach stays as parsed.
+    static void zahlWerteUebernehmen(const TBinTreeNode* von, const TBinTreeNode* nach);
     bool tryNodeToInt64(const TBinTreeNode* b, std::int64_t& z) const
     {
         if (b == nullptr)
@@ -232,7 +245,8 @@ public:
         z = l.ganz;
         return true;
     }
-    // The value of a number or constant node ("e", "pi").
+    // The value of a number or constant node ("e", "pi"): the value the
+    // leaf was made from when zahlWertMerken kept it, else its text's.
     long double nodeToFloat(const TBinTreeNode* b) const
     {
         if (b == nullptr)

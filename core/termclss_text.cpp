@@ -10,10 +10,12 @@
 #include "platform/numbertext.h"
 
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -363,6 +365,43 @@ void TTermTree::wertLesen(const TBinTreeNode* b)
         zahlAusText(t, w);
     l.wert = w;
     l.stand |= lesartWertGelesen;
+}
+
+void TTermTree::zahlWertMerken(const TBinTreeNode* b, long double w)
+{
+    if (b == nullptr || !std::isfinite(w))
+        return;
+    const TBinTreeNode::TLesart& l = gelesen(b);
+    if (static_cast<TKindOfToken>(l.art) != TKindOfToken::kommaZahl)
+        return;
+    if ((l.stand & lesartWertGelesen) == 0)
+        wertLesen(b);
+    // Within about a hundred units of the last place the text is the
+    // value meant (a short decimal reached with rounding noise).
+    constexpr long double rauschen = 1e-17L;
+    if (std::fabs(l.wert - w) <= std::fabs(w) * rauschen)
+        return;
+    b->lesart.wert = w;
+}
+
+void TTermTree::zahlWerteUebernehmen(const TBinTreeNode* von, const TBinTreeNode* nach)
+{
+    // An explicit stack: terms may be deeper than the call stack allows.
+    std::vector<std::pair<const TBinTreeNode*, const TBinTreeNode*>> offen{{von, nach}};
+    while (!offen.empty()) {
+        const auto [a, b] = offen.back();
+        offen.pop_back();
+        if (a == nullptr || b == nullptr || (a->left == nullptr) != (b->left == nullptr) ||
+            (a->right == nullptr) != (b->right == nullptr) || !gleicherText(knotenText(a), knotenText(b)))
+            continue;
+        if (a->left == nullptr && a->right == nullptr) {
+            if ((a->lesart.stand & lesartWertGelesen) != 0)
+                zahlWertMerken(b, a->lesart.wert);
+            continue;
+        }
+        offen.emplace_back(a->left, b->left);
+        offen.emplace_back(a->right, b->right);
+    }
 }
 
 bool TTermTree::nodeSameValue(const TBinTreeNode* b, long double w) const

@@ -295,9 +295,14 @@ void TSolveTermTree::loeseNachTermArt(TBinTreeNode*& t, bool loesen)
             option.ergebnisTeilFaktorisieren = false;
             // The second pass also multiplies products out: factoring out
             // common factors leaves a polynomial as x*(4-2*x^2)+1, which no
-            // polynomial kind reads.
-            if (pass > 1)
+            // polynomial kind reads. And it turns quotients into products:
+            // a caller whose switches keep them leaves -2+x/4 or
+            // -3+ln(x)/2,30258509299405, which no kind reads either, while
+            // 0,25*x-2 is linear.
+            if (pass > 1) {
                 option.ausmultiplizieren = true;
+                option.quotientInProduktVerwandeln = true;
+            }
             const std::string vorher = text(t);
             simplify(t);
             if (t == nullptr)

@@ -5,7 +5,10 @@
 // term is the benchmark's time divided by the number of terms (the counter
 // proTerm). diffBench.py runs this benchmark and SymPy's diff on the same
 // terms, alternating, and prints the ratios; --ergebnisse prints each term
-// with its derivative, which diffBench.py checks against SymPy's.
+// with its derivative, which diffBench.py checks against SymPy's. The trees
+// have all switches off, as other engines call derive;
+// BM_deriveAlleMitTabSchaltern derives the same terms with the switches the
+// analysis tab sets.
 
 #include "symbolic/Difftermclss.h"
 #include "platform/random.h"
@@ -28,11 +31,22 @@ std::vector<std::string> ableitungsterme()
     return listenZeilen(QUADRIVO_ABLEITUNGSTERME);
 }
 
-std::vector<std::unique_ptr<TDiffTermTree>> gebauteTerme()
+// The switches of the analysis tab (Pythagoras, quotients into products,
+// multiplying out).
+TOption analysisTabSchalter()
+{
+    TOption o;
+    o.trigPythagorasAnwenden = true;
+    o.quotientInProduktVerwandeln = true;
+    o.ausmultiplizieren = true;
+    return o;
+}
+
+std::vector<std::unique_ptr<TDiffTermTree>> gebauteTerme(const TOption& option = TOption{})
 {
     std::vector<std::unique_ptr<TDiffTermTree>> baeume;
     for (const std::string& text : ableitungsterme()) {
-        auto baum = std::make_unique<TDiffTermTree>(text, "x", TOption{});
+        auto baum = std::make_unique<TDiffTermTree>(text, "x", option);
         baum->build();
         if (baum->noError())
             baeume.push_back(std::move(baum));
@@ -49,10 +63,10 @@ void zaehlerSetzen(benchmark::State& state, std::size_t anzahl)
 }
 
 // All fifty terms, one after the other.
-void BM_deriveAlle(benchmark::State& state)
+void deriveAlle(benchmark::State& state, const TOption& option)
 {
     RandomSeed(1);
-    const auto baeume = gebauteTerme();
+    const auto baeume = gebauteTerme(option);
     if (baeume.empty()) {
         state.SkipWithError("ableitungsterme.txt not found or empty");
         return;
@@ -69,6 +83,16 @@ void BM_deriveAlle(benchmark::State& state)
         }
     }
     zaehlerSetzen(state, baeume.size());
+}
+
+void BM_deriveAlle(benchmark::State& state)
+{
+    deriveAlle(state, TOption{});
+}
+
+void BM_deriveAlleMitTabSchaltern(benchmark::State& state)
+{
+    deriveAlle(state, analysisTabSchalter());
 }
 
 // One term by its line number (0 to 49), to find the slow ones.
@@ -92,6 +116,7 @@ void BM_deriveEinzeln(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_deriveAlle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_deriveAlleMitTabSchaltern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_deriveEinzeln)->DenseRange(0, 49)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

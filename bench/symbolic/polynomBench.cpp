@@ -5,7 +5,9 @@
 // every iteration, with the worked steps written as on the algebra page. polynomBench.py
 // runs this benchmark and SymPy's solveset on the same equations, round by
 // round in turn, checks that both find the same real solutions and prints
-// the times per equation and their ratios.
+// the times per equation and their ratios. The trees have all switches off,
+// as other engines call solve; BM_solveAlleMitTabSchaltern solves the same
+// equations with the switches the algebra tab sets.
 //
 //   polynomBench --loesungen   prints the solutions of every equation (one
 //                              line each, "FEHLER n" for an error) instead
@@ -38,11 +40,21 @@ std::vector<TBenchGleichung> benchGleichungen()
     return gleichungen;
 }
 
-std::vector<std::unique_ptr<TSolveTermTree>> gebauteGleichungen()
+// The switches of the algebra tab's solve (quotients into products,
+// multiplying out).
+TOption algebraTabSchalter()
+{
+    TOption o;
+    o.quotientInProduktVerwandeln = true;
+    o.ausmultiplizieren = true;
+    return o;
+}
+
+std::vector<std::unique_ptr<TSolveTermTree>> gebauteGleichungen(const TOption& option = TOption{})
 {
     std::vector<std::unique_ptr<TSolveTermTree>> baeume;
     for (const TBenchGleichung& g : benchGleichungen()) {
-        auto baum = std::make_unique<TSolveTermTree>(g.text, TOption{});
+        auto baum = std::make_unique<TSolveTermTree>(g.text, option);
         baum->build();
         baum->intervallLoesung = g.intervall;
         baum->intervallLinks = g.links;
@@ -86,10 +98,10 @@ void BM_solveEinzeln(benchmark::State& state)
 }
 
 // All hundred, one after the other; proGleichung is the time per equation.
-void BM_solveAlle(benchmark::State& state)
+void solveAlle(benchmark::State& state, const TOption& option)
 {
     RandomSeed(1);
-    const auto baeume = gebauteGleichungen();
+    const auto baeume = gebauteGleichungen(option);
     if (baeume.empty()) {
         state.SkipWithError("the equation lists were not found or are empty");
         return;
@@ -102,6 +114,16 @@ void BM_solveAlle(benchmark::State& state)
     state.counters["proGleichung"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * static_cast<double>(baeume.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_solveAlle(benchmark::State& state)
+{
+    solveAlle(state, TOption{});
+}
+
+void BM_solveAlleMitTabSchaltern(benchmark::State& state)
+{
+    solveAlle(state, algebraTabSchalter());
 }
 
 // The solutions of every equation, for the comparison with SymPy (machine
@@ -130,6 +152,7 @@ int loesungenAusgeben()
 } // namespace
 
 BENCHMARK(BM_solveAlle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_solveAlleMitTabSchaltern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_solveEinzeln)->DenseRange(0, 99)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -220,6 +220,36 @@ TEST(Kurvendiskussion, SchoolFunctionsAgainstTheirClosedForms)
     }
 }
 
+// Zeros and extrema that are whole numbers or short decimals come out as
+// such: the derivatives and the equations of their zeros go on with the
+// values of the numbers, not with the 15 digits of their texts.
+TEST(Kurvendiskussion, ExactPointsAreFoundWithoutRoundingNoise)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> stellen; // x of every point in list order
+    } faelle[] = {
+        {"x^2/6-2*x", {"0", "0", "12", "6"}},
+        {"x^2/14-x", {"0", "0", "14", "7"}},
+        {"x^2/9-2*x", {"0", "0", "18", "9"}},
+        {"x^3/6-x/2", {"0", "-1,73205080756888", "0", "1,73205080756888", "-1", "1", "0"}},
+        {"x^2/6+x/3", {"0", "-2", "0", "-1"}},
+        {"sqrt(x)/3-1", {"0", "9"}},
+        {"log10(x)-2", {"100"}},
+        {"ln(x)/3-x/6", {"2"}},
+        {"x*e^(x/3)", {"0", "0", "-3", "-6"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Untersuchung u(f.term, B::berechneUntersuchung, TDiskussion::vollstaendig, "-10", "10");
+        ASSERT_TRUE(u.antwort);
+        std::vector<std::string> stellen;
+        for (const Punkt& p : u.liste())
+            stellen.push_back(zahlToStr(TZahlDarstellung::alsDezimalZahl, p.x));
+        EXPECT_THAT(stellen, ElementsAreArray(f.stellen));
+    }
+}
+
 TEST(Kurvendiskussion, GroupsFollowEachOtherInTheirOrder)
 {
     Untersuchung u("x^3-3*x", B::berechneUntersuchung);

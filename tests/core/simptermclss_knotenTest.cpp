@@ -160,6 +160,46 @@ TEST(SimpKnoten, SmallConstantsAreNotSnappedToZero)
     EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), "0");
 }
 
+// A folded number goes on with its value, not with the 15 digits of its
+// leaf's text: what is left of 1/3-0,3 is a thirtieth, not 0,033333333333333,
+// and e/3 rounds to the nearest 15 digits. The texts stay the general texts.
+TEST(SimpKnoten, FoldedNumbersGoOnWithTheirValues)
+{
+    struct Fall {
+        const char* term;
+        const char* dezimal;
+    };
+    const std::vector<Fall> faelle{
+        {"(1/3-0,3)*3", "0,1"},
+        {"(1/7-0,1)*7+0,3", "0,6"},
+        {"1/3*x", "0,333333333333333*x"},
+        {"e/3", "0,906093942819682"},
+        {"(2-pi)^3", "-1,48776211684119"},
+        {"0,1*3", "0,3"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        RandomSeed(1);
+        auto t = gebaut(f.term);
+        t->simplify();
+        ASSERT_TRUE(t->noError());
+        EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.dezimal);
+    }
+    // the leaf of 1/3 reads as 1/3; a leaf made from 0,3 up to rounding
+    // noise reads as its text
+    std::unique_ptr<TBinTreeNode> drittel(TSimpTermTree::zahlBlatt(1.0L / 3.0L));
+    std::unique_ptr<TBinTreeNode> nahe(TSimpTermTree::zahlBlatt(0.3L + 1e-19L));
+    TSimpTermTree t("", TOption{});
+    EXPECT_EQ(form(drittel.get()), "0,333333333333333");
+    EXPECT_EQ(t.nodeToFloat(drittel.get()), 1.0L / 3.0L);
+    EXPECT_EQ(t.nodeToFloat(nahe.get()), 0.3L);
+    // a copy keeps the value, a new token drops it
+    std::unique_ptr<TBinTreeNode> kopie(drittel->copy());
+    EXPECT_EQ(t.nodeToFloat(kopie.get()), 1.0L / 3.0L);
+    kopie->update(std::string("0,25"));
+    EXPECT_EQ(t.nodeToFloat(kopie.get()), 0.25L);
+}
+
 TEST(SimpKnoten, LiftingKeepsThePartAndFreesTheRest)
 {
     struct Fall {

@@ -215,6 +215,36 @@ TEST(Solve, AKindWithoutSolverIsReportedNotAnEmptySolutionSet)
     }
 }
 
+// The equations a pupil solves are solved whatever switches the caller
+// set: with all switches off (as other engines call solve) the quotients by
+// numbers stay quotients, which only the second pass turns into products.
+TEST(Solve, SchoolEquationsAreSolvedWithAndWithoutTheTabsSwitches)
+{
+    TOption algebraTab;
+    algebraTab.quotientInProduktVerwandeln = true;
+    algebraTab.ausmultiplizieren = true;
+    const struct {
+        const char* gleichung;
+        const char* loesung;
+    } faelle[] = {
+        {"x/4+1=3", "8"},        {"x/3=4", "12"},        {"x/2+x/3=5", "6"},
+        {"x/3+x/4=7", "12"},     {"log10(x)=3", "1000"}, {"log10(x+2)=2", "98"},
+        {"log2(x)=5", "32"},     {"7*x/3=14", "6"},      {"ln(x)/ln(2)=3", "8"},
+        {"(x+1)/3=x-1", "2"},    {"sqrt(x)/3=1", "9"},   {"(x+2)/5=x/3", "3"},
+        {"x/3=0,4", "1,2"},      {"log10(x)=-1", "0,1"},
+    };
+    for (const TOption& option : {TOption{}, algebraTab})
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.gleichung) + (option.ausmultiplizieren ? " tab" : " off"));
+            auto t = gebaut(f.gleichung, option);
+            t->solve(false, TZahlDarstellung::alsDezimalZahl);
+            EXPECT_EQ(t->solveTermTreeError.number, 0);
+            const std::vector<long double> w = werte(t->loesungsListe);
+            ASSERT_EQ(w.size(), 1u);
+            EXPECT_EQ(zahlToStr(TZahlDarstellung::alsDezimalZahl, w[0]), f.loesung);
+        }
+}
+
 TEST(Solve, PreparingWritesTheEquationToSolve)
 {
     TLoeserDouble t("-6+2*x=0", TOption{});

@@ -402,6 +402,42 @@ TEST_F(AlgebraTabTest, PrintingAndCopying)
     EXPECT_EQ(recorder.gedruckteZeilen.size(), 1u);
 }
 
+// School equations whose solution is a whole number or a short decimal
+// show it exactly in both number displays: the numbers of every step go on
+// with their values, not with the 15 digits of their texts.
+TEST_F(AlgebraTabTest, ExactSolutionsAreShownWithoutRoundingNoise)
+{
+    const struct {
+        const char* gleichung;
+        const char* dezimal;
+        const char* bruch;
+    } faelle[] = {
+        {"(x+1)/3=x-1", "2", "2"},        {"(x-1)/(x+1)=1/3", "2", "2"},
+        {"sqrt(x)/3=1", "9", "9"},        {"log10(x)=2", "100", "100"},
+        {"(x+2)/5=x/3", "3", "3"},        {"x^(1/3)=2", "8", "8"},
+        {"ln(x)/ln(2)=3", "8", "8"},      {"7*x/3=14", "6", "6"},
+        {"x/3+x/4=7", "12", "12"},        {"log10(x+2)=2", "98", "98"},
+        {"x/3=0,4", "1,2", "6/5"},        {"sqrt(x)/3=0,5", "2,25", "9/4"},
+        {"(x+1)/3=x-1,5", "2,75", "11/4"}, {"log10(x)=-1", "0,1", "1/10"},
+    };
+    menuePunkt("Gleichungloesen");
+    for (const char* anzeige : {"RadioButtonAlgebraAusgabeDezimalzahl", "RadioButtonAlgebraAusgabeBruch"}) {
+        auto* knopf = tab.findChild<QRadioButton*>(QLatin1String(anzeige));
+        ASSERT_NE(knopf, nullptr) << anzeige;
+        knopf->click();
+        const bool dezimal = knopf == tab.RadioButtonAlgebraAusgabeDezimalzahl;
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.gleichung) + " " + anzeige);
+            tippen("LabeledEditAlgebraEingabeTerm1", f.gleichung);
+            klick("BitBtnAlgebraBerechne");
+            EXPECT_TRUE(recorder.meldungen.empty());
+            EXPECT_THAT(zeilen("MemoAlgebraErgebnisse"),
+                        ElementsAreArray({std::string("Folgende Lösung wurde ermittelt:"),
+                                          std::string(dezimal ? f.dezimal : f.bruch)}));
+        }
+    }
+}
+
 // Real clicks on "Weiter" through the window, arriving while the
 // demonstration waits, in quick succession, with and without the pointer
 // leaving the button between them: each click moves it on one step.
