@@ -43,6 +43,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/arbeitsMatrix.h"
+#include "linalg2d/exakteMatrix.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 
@@ -568,12 +569,18 @@ TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
 {
     TArbeitsMatrix t(m);
     gaussJordan(t);
-    return t.alsMatrix();
+    if (!errortext.empty())
+        return t.alsMatrix();
+    return diagonalFormGesichert(m, t.alsMatrix(), errortext);
 }
 
 int TMatrizenRechnung::rang(const TMatrix& m)
 {
     errortext.clear();
+    int exakt = 0;
+    const bool exaktBekannt = exakteMatrix::rang(m, exakt);
+    if (exaktBekannt && !demo)
+        return exakt;
     int zeilenRang = 0;
     int spaltenRang = 0;
     {
@@ -590,7 +597,7 @@ int TMatrizenRechnung::rang(const TMatrix& m)
             t(j, i) = m[idx(i)][idx(j)];
     if (!vorwaertsElimination(t, spaltenRang))
         return 0;
-    return std::min(zeilenRang, spaltenRang);
+    return exaktBekannt ? exakt : std::min(zeilenRang, spaltenRang);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "linalg2d/exakteMatrix.h"
 #include "matrixTestHilfen.h"
 
 namespace {
@@ -101,6 +102,19 @@ long double laplaceGemerkt(const TMatrix& m)
     return laplaceGemerkt(m, (std::uint32_t{1} << m.size()) - 1, merker);
 }
 
+// The expansion's value det of m (from 2 rows), unless the elements are
+// decimals and the exact determinant differs from it by more than 1e-9
+// (relative): then the exact one, 0 when it is 0.
+long double exaktGeprueft(const TMatrix& m, long double det)
+{
+    long double exakt = 0;
+    if (m.size() < 2 || !exakteMatrix::determinante(m, exakt))
+        return det;
+    if (exakt == 0)
+        return 0;
+    return std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt) ? det : bereinigt(exakt);
+}
+
 // One demonstration stop as the user interface sees it.
 struct Halt {
     int schritt = 0;
@@ -124,6 +138,8 @@ struct Literal {
     int zeile2 = 0;
     std::string errortext;
     std::vector<Halt> halte;
+    // The engine's decisions and checks of results (they use no state).
+    TMatrizenRechnung pruefer;
     // The demonstration is ended at this stop (counted from 1), as the
     // user may end it; 0: never.
     std::size_t endeBeiHalt = 0;
@@ -329,9 +345,15 @@ struct Literal {
         return t;
     }
 
+    // Decimal elements: the exact rank, after the eliminations only in a
+    // demonstration (for its stops).
     int rang(const TMatrix& m)
     {
         errortext.clear();
+        int exakt = 0;
+        const bool exaktBekannt = exakteMatrix::rang(m, exakt);
+        if (exaktBekannt && !demo)
+            return exakt;
         int zeilenRang = 0;
         int spaltenRang = 0;
         vorwaerts(m, zeilenRang);
@@ -344,14 +366,14 @@ struct Literal {
         vorwaerts(transponiert, spaltenRang);
         if (!errortext.empty())
             return 0;
-        return std::min(zeilenRang, spaltenRang);
+        return exaktBekannt ? exakt : std::min(zeilenRang, spaltenRang);
     }
 
     TMatrix inverse(const TMatrix& m)
     {
         errortext.clear();
         const std::size_t n = m.size();
-        if (n == 0 || winzig(laplace(m)))
+        if (n == 0 || !pruefer.regulaer(m))
             return {};
         inverseBestimmen = true;
         TMatrix erweitert = m;
@@ -370,10 +392,19 @@ struct Literal {
         TMatrix e(n);
         for (std::size_t i = 0; i < n; ++i) {
             if (r[i][i] != 1)
-                return {};
+                return pruefer.inverseGesichert(m, {});
             e[i].assign(r[i].begin() + static_cast<std::ptrdiff_t>(n), r[i].end());
         }
-        return e;
+        return pruefer.inverseGesichert(m, e);
+    }
+
+    // The public Gauss-Jordan: the result passes the engine's check.
+    TMatrix diagonalVerfahren(const TMatrix& m)
+    {
+        const TMatrix t = diagonal(m);
+        if (!errortext.empty())
+            return t;
+        return pruefer.diagonalFormGesichert(m, t, errortext);
     }
 
     // The Gauss solver up to the point where it leaves the eliminations;
@@ -387,7 +418,7 @@ struct Literal {
         TMatrix e = m;
         for (std::size_t i = 0; i < n; ++i)
             e[i].push_back(v[i]);
-        if (n == u && n > 0 && !winzig(laplace(m))) {
+        if (n == u && n > 0 && pruefer.regulaer(m)) {
             const TMatrix r = diagonal(e);
             if (!errortext.empty())
                 return {};
@@ -396,7 +427,7 @@ struct Literal {
             TVektorRN x(n);
             for (std::size_t i = 0; i < n; ++i)
                 x[i] = r[i][u];
-            return x;
+            return pruefer.loesungGesichert(m, v, x);
         }
         const int rangA = rang(m);
         if (!errortext.empty())
@@ -409,7 +440,9 @@ struct Literal {
         if (!errortext.empty())
             return {};
         const TVektorRN& letzte = t.back();
-        if (rangA < rangE || (!toleranz::istNull(letzte.back()) &&
+        int exakterRang = 0;
+        const bool exakt = exakteMatrix::rang(e, exakterRang);
+        if (rangA < rangE || (!exakt && !toleranz::istNull(letzte.back()) &&
                               std::all_of(letzte.begin(), letzte.end() - 1,
                                           [](long double x) { return toleranz::istNull(x); }))) {
             dim = -1;
@@ -427,7 +460,7 @@ struct Literal {
         TVektorRN x(r.size());
         for (std::size_t i = 0; i < r.size(); ++i)
             x[i] = r[i].back();
-        return x;
+        return exakt ? pruefer.loesungGesichert(m, v, x) : x;
     }
 };
 
@@ -598,7 +631,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
         for (Art art : alleArten)
             for (int versuch = 0; versuch < (n <= 6 ? 6 : 1); ++versuch) {
                 const TMatrix m = zufallsMatrix(zufall, n, n, art);
-                EXPECT_TRUE(gleicheBits(engine.determinante(m), laplace(m)))
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplace(m))))
                     << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
                     << double(laplace(m));
             }
@@ -612,7 +645,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
             if (n <= 7)
                 EXPECT_TRUE(gleicheBits(laplaceGemerkt(m), laplace(m))) << "n " << n << ", kind " << int(art);
             else
-                EXPECT_TRUE(gleicheBits(engine.determinante(m), laplaceGemerkt(m)))
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplaceGemerkt(m))))
                     << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
                     << double(laplaceGemerkt(m));
         }
@@ -620,7 +653,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
     // length just below and above 2^(60/n).
     for (long double a : {1048575.0L, 1048577.0L, 2147483647.0L, 2147483648.0L, 4294967296.0L}) {
         const TMatrix m = {{a, 1, 2}, {3, a, -5}, {-7, 11, a}};
-        EXPECT_TRUE(gleicheBits(engine.determinante(m), laplace(m))) << double(a);
+        EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplace(m)))) << double(a);
     }
 }
 
@@ -655,7 +688,7 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
                 erwarteGleichenZustand(engine, literal);
 
                 const TMatrix breit = zufallsMatrix(zufall, n, n + 1, art);
-                EXPECT_TRUE(gleicheBits(engine.diagonalVerfahren(breit), literal.diagonal(breit)));
+                EXPECT_TRUE(gleicheBits(engine.diagonalVerfahren(breit), literal.diagonalVerfahren(breit)));
                 erwarteGleichenZustand(engine, literal);
 
                 EXPECT_EQ(engine.rang(rechteck), literal.rang(rechteck));
