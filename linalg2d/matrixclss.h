@@ -234,6 +234,8 @@ public:
     // returns the result computed anew: exactly (Cramer's rule with exact
     // determinants) for decimal elements, else by elimination with partial
     // pivoting and refinement.
+    // m*x = v holds in every row within 1e-12 of the size of its terms.
+    bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for
     // decimal elements).

@@ -78,8 +78,9 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
         if (!errortext.empty())
             return {};
         loesungsdim = 0;
-        nichtErmittelt = false;
-        return loesungGesichert(m, v, t.spalteAlsVektor(u));
+        const TVektorRN x = loesungGesichert(m, v, t.spalteAlsVektor(u));
+        nichtErmittelt = !loestSystem(m, x, v);
+        return x;
     }
 
     const TMatrix e = spalteEinfuegen(m, v, u);

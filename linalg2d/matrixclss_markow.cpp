@@ -5,6 +5,7 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -88,7 +89,8 @@ bool TMatrizenRechnung::istStationaer(const TMatrix& m, const TVektorRN& s, long
             return false;
         groesse += std::fabs(x);
     }
-    if (!(std::fabs(summe(s) - sollSumme) <= 1e-12L * (groesse > std::fabs(sollSumme) ? groesse : std::fabs(sollSumme))))
+    const long double bezug = std::max(groesse, std::fabs(sollSumme));
+    if (!(std::fabs(summe(s) - sollSumme) <= 1e-12L * bezug))
         return false;
     for (std::size_t i = 0; i < m.size(); ++i) {
         long double zeile = -s[i];

@@ -130,6 +130,11 @@ bool ausUnabhaengigenZeilen(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
 
 }  // namespace
 
+bool TMatrizenRechnung::loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const
+{
+    return systemGilt(m, x, v);
+}
+
 TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN& v, const TVektorRN& x) const
 {
     if (systemGilt(m, x, v))
