@@ -59,27 +59,23 @@ const TVektorRN kleineDezimalenRechts{-9, 5, -1, -2};
 const TVektorRN kleineDezimalenLoesung{1607000.0L / 150523, 240805000.0L / 4064121, -1777068500.0L / 4064121,
                                        1176463000.0L / 4064121};
 
-// Whole numbers up to 2,7e6 whose first row is 3 times the fourth.
-const TMatrix dreifacheZeile{{2700003, -1237035, 2333331, 370371},
-                             {1234567, 2345678, -987654, 456789},
-                             {-765432, 1111111, 2222222, -333333},
-                             {900001, -412345, 777777, 123457}};
+// Whole numbers up to 2,2e6 whose first row is 3 times the fourth (the
+// expansion in 80 bits gives -65536).
+const TMatrix dreifacheZeile{{-1907520, -1425120, -2201373, -558465},
+                             {-149360, 894933, 396584, 778604},
+                             {-899795, -669376, -355802, 898273},
+                             {-635840, -475040, -733791, -186155}};
 
-// 8 x 8 decimals of rank 7: the last row is row 1 - 2 * row 2 + 0,5 * row 3.
-TMatrix rangSieben()
-{
-    TMatrix m{{1.25L, -3.5L, 0.75L, 2, -1.5L, 4.25L, 0.5L, -2.75L},
-              {0.5L, 1.75L, -2.25L, 3.5L, 0.25L, -1, 2.5L, 1.5L},
-              {-2.5L, 0.25L, 1.5L, -0.75L, 3.25L, 2.5L, -1.25L, 0.5L},
-              {3.75L, -1.25L, 0.5L, 1.25L, -2.5L, 0.75L, 1.5L, -0.25L},
-              {-0.5L, 2.25L, 3.25L, -1.5L, 0.75L, -2.25L, 0.25L, 1.75L},
-              {1.5L, 0.5L, -0.75L, 2.25L, 1.25L, 0.5L, -3.5L, 2.25L},
-              {-1.75L, -2.5L, 1.25L, 0.5L, -0.25L, 1.5L, 2.75L, -1.5L},
-              {}};
-    for (std::size_t k = 0; k < 8; ++k)
-        m[7].push_back(m[0][k] - 2 * m[1][k] + 0.5L * m[2][k]);
-    return m;
-}
+// 8 x 8 hundredths of rank 7: the last row is row 1 - 2 * row 2 + 0,3 * row 3
+// (the expansion in 80 bits gives 6,7e-11).
+const TMatrix rangSieben{{-5.12L, 2.14L, 1.15L, -7.32L, -2.42L, 8.76L, 2.37L, -0.29L},
+                         {2.82L, 1.9L, -8.65L, 2.41L, -9.73L, 8.62L, 7.16L, -0.39L},
+                         {-4.68L, 1.29L, -5.2L, -6.07L, 4.69L, -0.36L, 1.08L, 7.14L},
+                         {1.26L, -0.24L, -1.86L, 3.09L, 7.64L, -6.91L, -5.25L, 3.01L},
+                         {-6.89L, 7.78L, 8.97L, 0.72L, -2.01L, 5.19L, -9.68L, 3.76L},
+                         {5.92L, -8.68L, -6.73L, 5.53L, 9.61L, 2.11L, -9.12L, -3.83L},
+                         {5.98L, -9.36L, 6.87L, 7.73L, -4.48L, -0.31L, 2.19L, 4.73L},
+                         {-12.164L, -1.273L, 16.89L, -13.961L, 18.447L, -8.588L, -11.626L, 2.632L}};
 
 // A random decimal with the given number of decimals, |x| <= grenze.
 long double dezimal(std::mt19937& zufall, int grenze, int stellen)
@@ -130,14 +126,13 @@ TEST(MatrixExakt, RegularSystemWithSmallDecimals)
 TEST(MatrixExakt, ExactlySingularMatrices)
 {
     TMatrizenRechnung engine;
-    const TMatrix rang7 = rangSieben();
     const struct {
         const char* name;
         TMatrix m;
         int rang;
     } faelle[] = {
         {"whole numbers, a row three times another", dreifacheZeile, 3},
-        {"8 x 8 decimals of rank 7", rang7, 7},
+        {"8 x 8 hundredths of rank 7", rangSieben, 7},
         {"tenths, a row a tenth of another",
          {{0.1L, 0.2L, 0.3L}, {1, 2, 3}, {0.7L, -0.4L, 0.9L}},
          2},
@@ -242,3 +237,4 @@ TEST(MatrixExakt, ExactRankAndDeterminantOnlyForDecimals)
     EXPECT_FALSE(exakteMatrix::determinante({{1e20L, 0}, {0, 1}}, d));
     EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, d));
 }
+
