@@ -237,4 +237,3 @@ TEST(MatrixExakt, ExactRankAndDeterminantOnlyForDecimals)
     EXPECT_FALSE(exakteMatrix::determinante({{1e20L, 0}, {0, 1}}, d));
     EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, d));
 }
-
