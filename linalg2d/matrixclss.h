@@ -22,7 +22,9 @@
 // A matrix without rows is an allowed input only where a comment says so.
 //
 // Tolerances (core/toleranz.h): "zero" |x| <= 1e-16, "tiny" |x| <= 1e-19,
-// "equal" the program's default rule.
+// "equal" the program's default rule. The eliminations scale both bounds
+// down for rows whose size is below 1 (see matrixclss_gauss.cpp); decisions
+// on decimal elements (singular, rank) are exact (exakteMatrix.h).
 //
 // Demonstrations: while demo is true, the products and the eliminations
 // stop at every step. Before a stop the engine publishes its state

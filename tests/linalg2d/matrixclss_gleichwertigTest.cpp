@@ -32,10 +32,22 @@ bool winzig(long double x)
     return toleranz::istNull(x, 1e-19L);
 }
 
-bool nullOhneLetzteSpalte(const TVektorRN& zeile)
+// Zeros inside the eliminations, against the size g of the row: the
+// absolute bounds scaled down by g where g is below 1.
+long double massstab(long double g)
+{
+    return g < 1 ? g : 1;
+}
+
+bool winzig(long double x, long double g)
+{
+    return std::fabs(x) <= 1e-19L * massstab(g);
+}
+
+bool nullOhneLetzteSpalte(const TVektorRN& zeile, long double g)
 {
     for (std::size_t i = 0; i + 1 < zeile.size(); ++i)
-        if (!toleranz::istNull(zeile[i]))
+        if (!(std::fabs(zeile[i]) <= 1e-16L * massstab(g)))
             return false;
     return true;
 }
@@ -162,6 +174,20 @@ struct Literal {
             demo = false;
     }
 
+    // The sizes of the rows of the matrix being eliminated: the largest
+    // modulus of each row at the start of the forward elimination, then
+    // |f1| times the pivot row's size plus |f2| times the row's own at each
+    // row operation; they move with their rows.
+    std::vector<long double> groessen;
+
+    void groessenBerechnen(const TMatrix& t)
+    {
+        groessen.assign(t.size(), 0.0L);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            for (long double x : t[i])
+                groessen[i] = std::max(groessen[i], std::fabs(x));
+    }
+
     bool faktor(long double a, long double b, long double& q)
     {
         q = a / b;
@@ -176,10 +202,10 @@ struct Literal {
         if (!(std::fabs(a * b) <= 9223372036854775807.0L)) {
             faktor1 = 1;
             faktor2 = q;
-        } else if (winzig(b - a)) {
+        } else if (winzig(b - a, std::max(ba, bb))) {
             faktor1 = 1;
             faktor2 = 1;
-        } else if (winzig(b + a)) {
+        } else if (winzig(b + a, std::max(ba, bb))) {
             faktor1 = 1;
             faktor2 = -1;
         } else if (ba >= 1 && ba <= 2147483647.0L && bb >= 1 && bb <= 2147483647.0L && ba == std::trunc(ba) &&
@@ -210,6 +236,9 @@ struct Literal {
         TMatrix neu = t;
         neu[ziel] = r;
         t = neu;
+        const long double f1 = modus() ? faktor1 : 1.0L;
+        const long double f2 = modus() ? faktor2 : q;
+        groessen[ziel] = std::fabs(f1) * groessen[pivot] + std::fabs(f2) * groessen[ziel];
         for (long double x : r)
             if (!std::isfinite(x)) {
                 errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
@@ -233,7 +262,7 @@ struct Literal {
         int nullZeilen = 0;
         int erste = -1;
         for (int i = 0; i < n; ++i)
-            if (nullOhneLetzteSpalte(t[std::size_t(i)])) {
+            if (nullOhneLetzteSpalte(t[std::size_t(i)], groessen[std::size_t(i)])) {
                 erste = erste < 0 ? i : erste;
                 ++nullZeilen;
             }
@@ -243,10 +272,17 @@ struct Literal {
             halt(t, 8);
         TMatrix oben;
         TMatrix unten;
-        for (const TVektorRN& zeile : t)
-            (nullOhneLetzteSpalte(zeile) ? unten : oben).push_back(zeile);
+        std::vector<long double> gOben;
+        std::vector<long double> gUnten;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool null = nullOhneLetzteSpalte(t[i], groessen[i]);
+            (null ? unten : oben).push_back(t[i]);
+            (null ? gUnten : gOben).push_back(groessen[i]);
+        }
         oben.insert(oben.end(), unten.begin(), unten.end());
+        gOben.insert(gOben.end(), gUnten.begin(), gUnten.end());
         t = oben;
+        groessen = gOben;
     }
 
     TMatrix vorwaerts(const TMatrix& m, int& nichtNull)
@@ -255,14 +291,16 @@ struct Literal {
         TMatrix t = m;
         const std::size_t n = t.size();
         const std::size_t c = t.empty() ? 0 : t[0].size();
+        groessenBerechnen(t);
+        const auto& g = groessen;
         nichtNull = 0;
         for (std::size_t k = 0; k + 1 < n; ++k) {
             if (k >= c)
                 continue;
-            if (winzig(t[k][k])) {
+            if (winzig(t[k][k], g[k])) {
                 std::size_t s = 0;
                 for (std::size_t j = k + 1; j < n && s == 0; ++j)
-                    if (!winzig(t[j][k]))
+                    if (!winzig(t[j][k], g[j]))
                         s = j;
                 if (s != 0) {
                     zeile1 = static_cast<int>(k);
@@ -270,22 +308,25 @@ struct Literal {
                     if (demo)
                         halt(t, 1);
                     std::swap(t[k], t[s]);
+                    std::swap(groessen[k], groessen[s]);
                 }
             }
             for (std::size_t j = k + 1; j < n; ++j) {
                 long double q = 0;
-                if (!winzig(t[j][k])) {
+                if (!winzig(t[j][k], g[j])) {
                     if (!faktor(-t[k][k], t[j][k], q) || !schrittZeigen(t, 2, k, j, k, q))
                         return t;
-                } else if (k + 1 < c && winzig(t[k][k]) && !winzig(t[j][k + 1]) && !winzig(t[k][k + 1])) {
+                } else if (k + 1 < c && winzig(t[k][k], g[k]) && !winzig(t[j][k + 1], g[j]) &&
+                           !winzig(t[k][k + 1], g[k])) {
                     if (!faktor(-t[k][k + 1], t[j][k + 1], q) || !schrittZeigen(t, 7, k, j, k + 1, q))
                         return t;
                 }
             }
         }
         nichtNull = static_cast<int>(n);
-        for (const TVektorRN& zeile : t)
-            if (std::all_of(zeile.begin(), zeile.end(), [](long double x) { return toleranz::istNull(x); }))
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::all_of(t[i].begin(), t[i].end(),
+                            [&](long double x) { return std::fabs(x) <= 1e-16L * massstab(g[i]); }))
                 --nichtNull;
         nullZeilenAnsEnde(t);
         if (demo)
@@ -304,11 +345,12 @@ struct Literal {
                 continue;
             for (std::size_t j = i; j-- > 0;) {
                 long double q = 0;
-                if (!winzig(t[j][i]) && !winzig(t[i][i])) {
+                const auto& g = groessen;
+                if (!winzig(t[j][i], g[j]) && !winzig(t[i][i], g[i])) {
                     if (!faktor(t[i][i], -t[j][i], q) || !schrittZeigen(t, 2, i, j, i, q))
                         return t;
-                } else if (i + 1 < c && winzig(t[j][i]) && winzig(t[i][i]) && !winzig(t[j][i + 1]) &&
-                           !winzig(t[i][i + 1])) {
+                } else if (i + 1 < c && winzig(t[j][i], g[j]) && winzig(t[i][i], g[i]) && !winzig(t[j][i + 1], g[j]) &&
+                           !winzig(t[i][i + 1], g[i])) {
                     if (!faktor(t[i][i + 1], -t[j][i + 1], q) || !schrittZeigen(t, 7, i, j, i + 1, q))
                         return t;
                 }
@@ -333,7 +375,7 @@ struct Literal {
         }
         for (std::size_t i = 0; i < t.size() && i < t[0].size(); ++i) {
             const long double d = t[i][i];
-            if (winzig(d))
+            if (winzig(d, groessen[i]))
                 continue;
             for (long double& x : t[i])
                 x /= d;
