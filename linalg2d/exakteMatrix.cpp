@@ -120,9 +120,18 @@ bool alsGanzeZeilen(const TMatrix& m, GanzeZeilen& g)
     return g.primAnzahl <= static_cast<int>(primzahlen.size());
 }
 
+// a*b modulo p for a, b < p, p = 2^61 - d with d < 2^11: 2^61 is d modulo
+// p, so the high bits fold onto the low ones (no 128-bit division).
 std::uint64_t mulMod(std::uint64_t a, std::uint64_t b, std::uint64_t p)
 {
-    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % p);
+    constexpr std::uint64_t maske = (std::uint64_t{1} << 61) - 1;
+    const std::uint64_t d = maske + 1 - p;
+    const unsigned __int128 x = static_cast<unsigned __int128>(a) * b;
+    const unsigned __int128 y = (x >> 61) * d + (static_cast<std::uint64_t>(x) & maske);
+    std::uint64_t z = (static_cast<std::uint64_t>(y) & maske) + static_cast<std::uint64_t>(y >> 61) * d;
+    while (z >= p)
+        z -= p;
+    return z;
 }
 
 std::uint64_t potenzMod(std::uint64_t a, std::uint64_t e, std::uint64_t p)
@@ -147,8 +156,10 @@ std::uint64_t restMod(std::int64_t x, std::uint64_t p)
     return static_cast<std::uint64_t>(r < 0 ? r + static_cast<std::int64_t>(p) : r);
 }
 
-// Elimination modulo p: the rank, and the determinant modulo p of a square
-// matrix.
+// Elimination modulo p without division (each row below the pivot row
+// becomes pivot * row - element * pivot row): the rank, and the determinant
+// modulo p of a square matrix (the product of the pivots divided by the
+// factors the rows were multiplied with; one inverse at the end).
 int eliminiereMod(const GanzeZeilen& g, std::uint64_t p, std::uint64_t& det)
 {
     const int n = g.zeilen;
@@ -157,39 +168,62 @@ int eliminiereMod(const GanzeZeilen& g, std::uint64_t p, std::uint64_t& det)
     for (std::size_t i = 0; i < a.size(); ++i)
         a[i] = restMod(g.a[i], p);
     auto element = [&a, c](int i, int j) -> std::uint64_t& { return a[idx(i * c + j)]; };
-    det = 1;
+    std::uint64_t produkt = 1;
+    std::uint64_t teiler = 1;
+    bool negativ = false;
     int rang = 0;
     for (int j = 0; j < c && rang < n; ++j) {
         int pivot = rang;
         while (pivot < n && element(pivot, j) == 0)
             ++pivot;
-        if (pivot == n) {
-            det = 0;
+        if (pivot == n)
             continue;
-        }
         if (pivot != rang) {
             for (int k = 0; k < c; ++k)
                 std::swap(element(pivot, k), element(rang, k));
-            det = det == 0 ? 0 : p - det;
+            negativ = !negativ;
         }
         const std::uint64_t d = element(rang, j);
-        det = mulMod(det, d, p);
-        const std::uint64_t inv = inversMod(d, p);
+        produkt = mulMod(produkt, d, p);
         for (int i = rang + 1; i < n; ++i) {
-            const std::uint64_t f = mulMod(element(i, j), inv, p);
+            const std::uint64_t f = element(i, j);
+            // A row that holds 0 there stays as it is.
             if (f == 0)
                 continue;
+            teiler = mulMod(teiler, d, p);
+            const std::uint64_t minusF = p - f;
             for (int k = j; k < c; ++k) {
-                const std::uint64_t x = mulMod(f, element(rang, k), p);
                 std::uint64_t& y = element(i, k);
-                y = y >= x ? y - x : y + p - x;
+                const std::uint64_t summe = mulMod(d, y, p) + mulMod(minusF, element(rang, k), p);
+                y = summe >= p ? summe - p : summe;
             }
         }
         ++rang;
     }
-    if (rang < n)
-        det = 0;
+    det = 0;
+    if (rang == n && n == c) {
+        det = mulMod(produkt, inversMod(teiler, p), p);
+        if (negativ && det != 0)
+            det = p - det;
+    }
     return rang;
+}
+
+// The inverse modulo the i-th prime of the product of the primes before it.
+std::uint64_t garnerInverses(std::size_t i)
+{
+    static const std::array<std::uint64_t, primzahlen.size()> tafel = [] {
+        std::array<std::uint64_t, primzahlen.size()> t{};
+        for (std::size_t k = 0; k < primzahlen.size(); ++k) {
+            const std::uint64_t p = primzahlen[k];
+            std::uint64_t produkt = 1;
+            for (std::size_t j = 0; j < k; ++j)
+                produkt = mulMod(produkt, primzahlen[j] % p, p);
+            t[k] = inversMod(produkt, p);
+        }
+        return t;
+    }();
+    return tafel[i];
 }
 
 // The integer with the given residues and |value| below half the product of
@@ -200,16 +234,12 @@ long double ausResten(const std::vector<std::uint64_t>& reste)
     std::vector<std::int64_t> ziffern(k, 0);
     for (std::size_t i = 0; i < k; ++i) {
         const std::uint64_t p = primzahlen[i];
-        // The value of the digits so far, and the product of the primes
-        // before, both modulo p.
+        // The value of the digits so far modulo p.
         std::uint64_t wert = 0;
         for (std::size_t j = i; j-- > 0;)
             wert = (mulMod(wert, primzahlen[j] % p, p) + restMod(ziffern[j], p)) % p;
-        std::uint64_t produkt = 1;
-        for (std::size_t j = 0; j < i; ++j)
-            produkt = mulMod(produkt, primzahlen[j] % p, p);
         const std::uint64_t differenz = reste[i] >= wert ? reste[i] - wert : reste[i] + p - wert;
-        const std::uint64_t t = mulMod(differenz, inversMod(produkt, p), p);
+        const std::uint64_t t = mulMod(differenz, garnerInverses(i), p);
         ziffern[i] = t > p / 2 ? static_cast<std::int64_t>(t) - static_cast<std::int64_t>(p)
                                : static_cast<std::int64_t>(t);
     }

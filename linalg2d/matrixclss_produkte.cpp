@@ -674,8 +674,31 @@ namespace {
 // exact determinant shows that the rounding of the expansion swamped it
 // (an exactly singular matrix with large elements, or strong
 // cancellation): then the exact value, with the zero rule.
+// det, the expansion's value for m (up to 10 rows), lies certainly within
+// 1e-10 of the exact determinant (relative): every row has a sum of moduli
+// of at least 1, and |det| is at least 1e-5 of the product P of these sums.
+// For each minor size, the weights with which the minors enter the value
+// add up to at most the product of the row sums above them (at most P), so
+// the zero rule on minors moves the value by at most n * 1e-16 * P; the
+// rounding and the representation of the decimals add less than 1e-16 * P.
+bool deutlichVonNullVerschieden(const TMatrix& m, long double det)
+{
+    long double produkt = 1;
+    for (const TVektorRN& zeile : m) {
+        long double summe = 0;
+        for (long double x : zeile)
+            summe += std::fabs(x);
+        if (!(summe >= 1))
+            return false;
+        produkt *= summe;
+    }
+    return m.size() <= 10 && std::isfinite(produkt) && std::fabs(det) >= 1e-5L * produkt;
+}
+
 long double exaktGeprueft(const TMatrix& m, long double det)
 {
+    if (deutlichVonNullVerschieden(m, det))
+        return det;
     long double exakt = 0;
     if (!exakteMatrix::determinante(m, exakt))
         return det;
@@ -725,6 +748,9 @@ bool TMatrizenRechnung::regulaer(const TMatrix& m) const
 {
     if (m.empty())
         return false;
+    // Proofs that the determinant is not 0 first; they cost less.
+    if (istSicherRegulaer(m) || deutlichVonNullVerschieden(m, determinante(m)))
+        return true;
     long double exakt = 0;
     if (exakteMatrix::determinante(m, exakt))
         return exakt != 0;
