@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,8 +48,26 @@ public:
     long double& operator()(int i, int j) { return zeile(i)[idx(j)]; }
     long double operator()(int i, int j) const { return zeile(i)[idx(j)]; }
 
+    // The size of row i: the largest modulus of its elements at the start
+    // of an elimination, carried through its row operations (|f1| times the
+    // pivot row's size plus |f2| times its own). Rounding leaves remainders
+    // in proportion to it; an elimination judges zeros against it.
+    long double& groesse(int i) { return groessen()[idx(i)]; }
+    long double groesse(int i) const { return const_cast<TArbeitsMatrix*>(this)->groessen()[idx(i)]; }
+    // The sizes from the elements.
+    void groessenBerechnen()
+    {
+        for (int i = 0; i < n; ++i) {
+            long double g = 0;
+            for (int j = 0; j < c; ++j)
+                g = std::max(g, std::fabs(zeile(i)[idx(j)]));
+            groesse(i) = g;
+        }
+    }
+
     void tauscheZeilen(int a, int b)
     {
+        std::swap(groesse(a), groesse(b));
         std::swap_ranges(zeile(a), zeile(a) + c, zeile(b));
         if (links > 0) {
             std::swap(von[idx(a)], von[idx(b)]);
@@ -89,18 +108,24 @@ public:
             --n;
     }
 
-    // Moves the rows for which `bleibtOben` holds above the others, keeping
-    // the order within both groups.
+    // Moves the rows i for which `bleibtOben(i)` holds above the others,
+    // keeping the order within both groups (and the sizes with the rows).
     template <typename Bedingung>
     void stabilTeilen(Bedingung bleibtOben)
     {
         std::vector<long double> kopie(daten, daten + idx(n) * idx(c));
+        std::vector<long double> groessenKopie(groessen(), groessen() + n);
+        std::vector<bool> oben(idx(n));
+        for (int i = 0; i < n; ++i)
+            oben[idx(i)] = bleibtOben(i);
         int ziel = 0;
         for (int durchgang = 0; durchgang < 2; ++durchgang)
             for (int i = 0; i < n; ++i) {
                 const long double* quelle = kopie.data() + idx(i) * idx(c);
-                if (bleibtOben(quelle) == (durchgang == 0))
+                if (oben[idx(i)] == (durchgang == 0)) {
+                    groesse(ziel) = groessenKopie[idx(i)];
                     std::copy_n(quelle, c, zeile(ziel++));
+                }
             }
     }
 
@@ -131,10 +156,18 @@ public:
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
 
+    long double* groessen() { return groessenDaten; }
+
     void anlegen(int zeilen, int spalten)
     {
         n = zeilen;
         c = spalten;
+        if (n > bereichsGrenze) {
+            groessenHalde.assign(idx(n), 0.0L);
+            groessenDaten = groessenHalde.data();
+        } else {
+            groessenDaten = groessenLokal.data();
+        }
         const std::size_t groesse = idx(n) * idx(c);
         if (groesse <= lokal.size()) {
             daten = lokal.data();
@@ -153,6 +186,9 @@ private:
     long double* daten = nullptr;
     std::array<int, bereichsGrenze> von;
     std::array<int, bereichsGrenze> bis;
+    std::array<long double, bereichsGrenze> groessenLokal;
+    std::vector<long double> groessenHalde;
+    long double* groessenDaten = nullptr;
     std::array<long double, 200> lokal;
     std::vector<long double> halde;
 };

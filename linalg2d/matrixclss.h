@@ -22,7 +22,9 @@
 // A matrix without rows is an allowed input only where a comment says so.
 //
 // Tolerances (core/toleranz.h): "zero" |x| <= 1e-16, "tiny" |x| <= 1e-19,
-// "equal" the program's default rule.
+// "equal" the program's default rule. The eliminations scale both bounds
+// down for rows whose size is below 1 (see matrixclss_gauss.cpp); decisions
+// on decimal elements (singular, rank) are exact (exakteMatrix.h).
 //
 // Demonstrations: while demo is true, the products and the eliminations
 // stop at every step. Before a stop the engine publishes its state
@@ -182,10 +184,13 @@ public:
     TMatrix gaussVerfahren(const TMatrix& m);
     // Gauss-Jordan form: forward and back elimination in the multiplier
     // mode, each row divided by its diagonal element (rows with a zero
-    // diagonal element stay). At least as many columns as rows.
+    // diagonal element stay). At least as many columns as rows. The result
+    // passes diagonalFormGesichert (an overflow text where it cannot).
     TMatrix diagonalVerfahren(const TMatrix& m);
-    // The smaller count of non-zero rows of the forward eliminations of m
-    // and of its transpose; 0 on an error. Clears errortext.
+    // The rank of m: exact for decimal elements (a demonstration still
+    // shows the eliminations); else the smaller count of non-zero rows of
+    // the forward eliminations of m and of its transpose. 0 on an error.
+    // Clears errortext.
     int rang(const TMatrix& m);
     // The text of the step published in schritt (see the step table in
     // matrixclss_gauss.cpp). Two negative factors of a row operation are
@@ -204,9 +209,9 @@ public:
     // Clears errortext; a singular m and a negative exponent give no rows
     // and keineNegativePotenz.
     TMatrix potenzMatrix(const TMatrix& m, int exponent);
-    // The limit of the powers of m, read at the powers 1000, 1001 and 2000;
-    // when they differ (the powers do not converge) no rows and keinLimes.
-    // Elements that are zero become 0.
+    // The limit of the powers of m (see potenzGrenzwert); when the powers
+    // do not converge no rows and keinLimes. Elements that are zero become
+    // 0.
     TMatrix limes(const TMatrix& m);
     // Same size and all elements equal (default rule).
     bool gleich(const TMatrix& m1, const TMatrix& m2) const;
@@ -216,9 +221,35 @@ public:
     // Square m with at least 2 rows.
     TMatrix kofaktorMatrix(const TMatrix& m) const;
     TMatrix adjungierteMatrix(const TMatrix& m) const;
-    // No rows when the determinant is tiny (errortext stays empty) or on an
-    // overflow (zahlbereichsUeberschreitung). Clears errortext.
+    // No rows when m is singular (errortext stays empty) or on an overflow
+    // (zahlbereichsUeberschreitung). Clears errortext.
     TMatrix inverseMatrix(const TMatrix& m);
+    // The square m is regular. Decimal elements (what is typed) are decided
+    // exactly, whatever the size of the elements; others as before: the
+    // determinant is not tiny.
+    bool regulaer(const TMatrix& m) const;
+
+    // --- checks of elimination results (matrixclss_pruefung.cpp) ---
+    // The school elimination does not pivot and does not normalise its
+    // rows, so on some regular matrices its rounding swamps the result.
+    // Each check accepts a result that holds to a relative 1e-12 and else
+    // returns the result computed anew: exactly (Cramer's rule with exact
+    // determinants) for decimal elements, else by elimination with partial
+    // pivoting and refinement.
+    // m*x = v holds in every row within 1e-12 of the size of its terms.
+    bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
+    // x for m*x = v with exactly one solution (m regular, or more rows than
+    // columns and full column rank; the latter is computed anew only for
+    // decimal elements).
+    TVektorRN loesungGesichert(const TMatrix& m, const TVektorRN& v, const TVektorRN& x) const;
+    // inverse of the regular m (may come without rows).
+    TMatrix inverseGesichert(const TMatrix& m, const TMatrix& inverse) const;
+    // s, the Gauss-Jordan form of m (at least as many columns as rows).
+    // Left block regular: s must be (E | X) with left block * X = the right
+    // block. Left block singular (decimal elements): s must have as many
+    // non-zero rows as m has rank; otherwise fehler := the overflow text
+    // (the elimination lost the number range) and s is returned.
+    TMatrix diagonalFormGesichert(const TMatrix& m, const TMatrix& s, std::string& fehler) const;
 
     // --- linear systems (matrixclss_lgs.cpp) ---
     // A solution of m*x = v. loesungsdim: -1 none, 0 exactly one, k > 0 a
@@ -360,9 +391,24 @@ private:
     // Markov chains
     bool istAbsorbierend(const TMatrix& m, int j) const;
     TVektorRN rechteSeiteMarkow(const TMatrix& m, const TIndexMenge& rand, int k) const;
-    // lim m^n * v from m^1000 * v, m^1001 * v and m^2000 * v; empty when
-    // they differ.
+    // lim m^n * v; empty when the distributions do not converge.
     TVektorRN grenzVerteilung(const TMatrix& m, const TVektorRN& v);
+    // s is a stationary distribution of m with the component sum sollSumme
+    // (relative 1e-12).
+    bool istStationaer(const TMatrix& m, const TVektorRN& s, long double sollSumme) const;
+    // A stationary distribution of the stochastic m computed anew (the
+    // unique one for loesungsdim 0); empty when none was found.
+    TVektorRN stationaerNeu(const TMatrix& m, long double sollSumme, int loesungsdim);
+
+    // powers
+    // A common multiple of the numbers 1 to n (of every period a class of
+    // an n-state chain can have); at most that of 1 to 40.
+    static long long gemeinsamePeriode(std::size_t n);
+    // lim (m^L)^j for L = gemeinsamePeriode(n), by squaring until the
+    // square no longer changes; no rows when it does not settle. The powers
+    // m^n converge exactly when m times this limit is the limit again (then
+    // it is lim m^n).
+    TMatrix potenzGrenzwert(const TMatrix& m);
 };
 
 // The long-lived instance, created by the main window at start-up.

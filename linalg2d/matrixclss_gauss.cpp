@@ -43,6 +43,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/arbeitsMatrix.h"
+#include "linalg2d/exakteMatrix.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 
@@ -53,25 +54,44 @@ std::size_t idx(int i)
     return static_cast<std::size_t>(i);
 }
 
-bool winzig(long double x)
+// Zeros are judged against the size g of their row (see TArbeitsMatrix):
+// absolutely (|x| <= 1e-19, a zero row within 1e-16) while g is at least 1,
+// which keeps whole numbers and ordinary decimals as they are, and in
+// proportion to g below, where the factors of a matrix with small elements
+// make the rows small (0,05 times 0,05 times ...) and an absolute bound
+// would take non-zero pivots for 0.
+long double massstab(long double g)
 {
-    return toleranz::istNull(x, 1e-19L);
+    return g < 1 ? g : 1;
+}
+
+bool winzig(long double x, long double g)
+{
+    return std::fabs(x) <= 1e-19L * massstab(g);
+}
+
+// a and b agree within 1e-19, in proportion below 1.
+bool winzigeDifferenz(long double d, long double a, long double b)
+{
+    return winzig(d, std::max(std::fabs(a), std::fabs(b)));
 }
 
 // Every element except the last is zero.
-bool nullOhneLetzteSpalte(const long double* zeile, int laenge)
+bool nullOhneLetzteSpalte(const long double* zeile, int laenge, long double g)
 {
+    const long double grenze = toleranz::aufloesung * massstab(g);
     for (int i = 0; i + 1 < laenge; ++i)
-        if (!toleranz::istNull(zeile[i]))
+        if (!(std::fabs(zeile[i]) <= grenze))
             return false;
     return true;
 }
 
 // Every element is zero.
-bool istNullZeile(const long double* zeile, int laenge)
+bool istNullZeile(const long double* zeile, int laenge, long double g)
 {
+    const long double grenze = toleranz::aufloesung * massstab(g);
     for (int i = 0; i < laenge; ++i)
-        if (!toleranz::istNull(zeile[i]))
+        if (!(std::fabs(zeile[i]) <= grenze))
             return false;
     return true;
 }
@@ -150,10 +170,10 @@ constexpr long double quotientGrenze = 1.1E1000L;
     if (!(std::fabs(a * b) <= int64Grenze)) {
         faktor1 = 1;
         faktor2 = q;
-    } else if (winzig(b - a)) {
+    } else if (winzigeDifferenz(b - a, a, b)) {
         faktor1 = 1;
         faktor2 = 1;
-    } else if (winzig(b + a)) {
+    } else if (winzigeDifferenz(b + a, a, b)) {
         faktor1 = 1;
         faktor2 = -1;
     } else if (ganzeZahlImIntegerBereich(a, ganzA) && ganzeZahlImIntegerBereich(b, ganzB)) {
@@ -232,6 +252,7 @@ constexpr long double quotientGrenze = 1.1E1000L;
     }
     // Zero by construction; rounding must not leave a remainder there.
     r[e] = 0;
+    t.groesse(ziel) = std::fabs(f1) * t.groesse(pivot) + std::fabs(f2) * t.groesse(ziel);
     if (!std::isfinite(summe))
         for (int k = 0; k < c; ++k)
             if (k != e && !(std::fabs(r[k]) <= std::numeric_limits<long double>::max())) {
@@ -262,7 +283,7 @@ void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
 int TMatrizenRechnung::pivotZeileSuchen(const TArbeitsMatrix& m, int zeile, int spalte) const
 {
     for (int j = zeile + 1; j < m.zeilen(); ++j)
-        if (!winzig(m(j, spalte)))
+        if (!winzig(m(j, spalte), m.groesse(j)))
             return j;
     return 0;
 }
@@ -273,7 +294,7 @@ bool TMatrizenRechnung::nullZeilenNichtAmEnde(const TArbeitsMatrix& m) const
     int nullZeilen = 0;
     int erste = -1;
     for (int i = 0; i < n; ++i)
-        if (nullOhneLetzteSpalte(m.zeile(i), m.spalten())) {
+        if (nullOhneLetzteSpalte(m.zeile(i), m.spalten(), m.groesse(i))) {
             if (erste < 0)
                 erste = i;
             ++nullZeilen;
@@ -288,7 +309,7 @@ void TMatrizenRechnung::nullZeilenAnsEnde(TArbeitsMatrix& t)
     if (demo)
         stoppMitMatrix(t, 8);
     const int c = t.spalten();
-    t.stabilTeilen([c](const long double* zeile) { return !nullOhneLetzteSpalte(zeile, c); });
+    t.stabilTeilen([&t, c](int i) { return !nullOhneLetzteSpalte(t.zeile(i), c, t.groesse(i)); });
 }
 
 // ---------------------------------------------------------------------------
@@ -336,6 +357,7 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
         for (int j = 0; j < c; ++j)
             std::swap(element(x, j), element(y, j));
         std::swap(negativeNullen[idx(x)], negativeNullen[idx(y)]);
+        std::swap(t.groesse(x), t.groesse(y));
     };
     std::array<std::int64_t, 64> neu;
     // One row operation on row j with pivot row k and eliminated column e;
@@ -396,6 +418,7 @@ void TMatrizenRechnung::ganzzahligerAnfang(TArbeitsMatrix& t, int& anfangK, int&
         neu[idx(e)] = 0;
         std::copy_n(neu.begin(), c, &element(j, 0));
         negativeNullen[idx(j)] = negativ;
+        t.groesse(j) = std::fabs(faktor1) * t.groesse(k) + std::fabs(faktor2) * t.groesse(j);
         return true;
     };
     auto zurueckschreiben = [&] {
@@ -449,6 +472,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     nichtNullZeilen = 0;
     int anfangK = 0;
     int anfangJ = 1;
+    t.groessenBerechnen();
     if (t.verborgen() > 0) {
         if (multiplikatorModus() && !demo)
             ganzzahligerAnfang(t, anfangK, anfangJ);
@@ -457,7 +481,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     for (int k = anfangK; k + 1 < n; ++k) {
         if (k >= c)
             continue;
-        if (winzig(t(k, k))) {
+        if (winzig(t(k, k), t.groesse(k))) {
             const int s = pivotZeileSuchen(t, k, k);
             if (s != 0) {
                 zeile1 = k;
@@ -470,14 +494,16 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
         const long double* p = t.zeile(k);
         for (int j = k == anfangK ? anfangJ : k + 1; j < n; ++j) {
             const long double* r = t.zeile(j);
+            const long double gp = t.groesse(k);
+            const long double gr = t.groesse(j);
             long double q = 0;
-            if (!winzig(r[k])) {
+            if (!winzig(r[k], gr)) {
                 if (!eliminationsFaktor(-p[k], r[k], q))
                     return false;
                 zeilenSchrittZeigen(t, 2, k, j);
                 if (!zeileKombinieren(t, k, j, k, q))
                     return false;
-            } else if (k < c - 1 && winzig(p[k]) && !winzig(r[k + 1]) && !winzig(p[k + 1])) {
+            } else if (k < c - 1 && winzig(p[k], gp) && !winzig(r[k + 1], gr) && !winzig(p[k + 1], gp)) {
                 if (!eliminationsFaktor(-p[k + 1], r[k + 1], q))
                     return false;
                 zeilenSchrittZeigen(t, 7, k + 1, j);
@@ -488,7 +514,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     }
     int nullZeilen = 0;
     for (int i = 0; i < n; ++i)
-        if (istNullZeile(t.zeile(i), c))
+        if (istNullZeile(t.zeile(i), c, t.groesse(i)))
             ++nullZeilen;
     nichtNullZeilen = n - nullZeilen;
     nullZeilenAnsEnde(t);
@@ -510,14 +536,17 @@ bool TMatrizenRechnung::rueckwaertsElimination(TArbeitsMatrix& t)
         const long double* p = t.zeile(i);
         for (int j = i - 1; j >= 0; --j) {
             const long double* r = t.zeile(j);
+            const long double gp = t.groesse(i);
+            const long double gr = t.groesse(j);
             long double q = 0;
-            if (!winzig(r[i]) && !winzig(p[i])) {
+            if (!winzig(r[i], gr) && !winzig(p[i], gp)) {
                 if (!eliminationsFaktor(p[i], -r[i], q))
                     return false;
                 zeilenSchrittZeigen(t, 2, i, j);
                 if (!zeileKombinieren(t, i, j, i, q))
                     return false;
-            } else if (i < c - 1 && winzig(r[i]) && winzig(p[i]) && !winzig(r[i + 1]) && !winzig(p[i + 1])) {
+            } else if (i < c - 1 && winzig(r[i], gr) && winzig(p[i], gp) && !winzig(r[i + 1], gr) &&
+                       !winzig(p[i + 1], gp)) {
                 if (!eliminationsFaktor(p[i + 1], -r[i + 1], q))
                     return false;
                 zeilenSchrittZeigen(t, 7, i + 1, j);
@@ -544,7 +573,7 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
     for (int i = 0; i < t.zeilen() && i < spalten; ++i) {
         long double* zeile = t.zeile(i);
         const long double d = zeile[i];
-        if (winzig(d))
+        if (winzig(d, t.groesse(i)))
             continue;
         // A hidden left block is not divided (only its diagonal is read).
         for (int k = t.verborgen(); k < spalten; ++k)
@@ -568,12 +597,18 @@ TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
 {
     TArbeitsMatrix t(m);
     gaussJordan(t);
-    return t.alsMatrix();
+    if (!errortext.empty())
+        return t.alsMatrix();
+    return diagonalFormGesichert(m, t.alsMatrix(), errortext);
 }
 
 int TMatrizenRechnung::rang(const TMatrix& m)
 {
     errortext.clear();
+    int exakt = 0;
+    const bool exaktBekannt = exakteMatrix::rang(m, exakt);
+    if (exaktBekannt && !demo)
+        return exakt;
     int zeilenRang = 0;
     int spaltenRang = 0;
     {
@@ -590,7 +625,7 @@ int TMatrizenRechnung::rang(const TMatrix& m)
             t(j, i) = m[idx(i)][idx(j)];
     if (!vorwaertsElimination(t, spaltenRang))
         return 0;
-    return std::min(zeilenRang, spaltenRang);
+    return exaktBekannt ? exakt : std::min(zeilenRang, spaltenRang);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "core/toleranz.h"
 #include "linalg2d/arbeitsMatrix.h"
+#include "linalg2d/exakteMatrix.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     nichtErmittelt = true;
     const int n = static_cast<int>(m.size());
     const int u = m.empty() ? 0 : static_cast<int>(m[0].size());
-    if (n == u && n > 0 && (istSicherRegulaer(m) || !winzig(determinante(m)))) {
+    if (n == u && n > 0 && regulaer(m)) {
         // Gauss-Jordan of the augmented matrix (m | v).
         TArbeitsMatrix t(n, u + 1);
         for (int i = 0; i < n; ++i) {
@@ -77,8 +78,9 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
         if (!errortext.empty())
             return {};
         loesungsdim = 0;
-        nichtErmittelt = false;
-        return t.spalteAlsVektor(u);
+        const TVektorRN x = loesungGesichert(m, v, t.spalteAlsVektor(u));
+        nichtErmittelt = !loestSystem(m, x, v);
+        return x;
     }
 
     const TMatrix e = spalteEinfuegen(m, v, u);
@@ -91,7 +93,11 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     TMatrix t = gaussVerfahren(e);
     if (!errortext.empty())
         return {};
-    if (rangA < rangE || widerspruchInLetzterZeile(t)) {
+    // Exact ranks (decimal elements) decide alone; the last triangular row
+    // may hold rounding where the system is consistent.
+    int exakterRang = 0;
+    const bool exakt = exakteMatrix::rang(e, exakterRang);
+    if (rangA < rangE || (!exakt && widerspruchInLetzterZeile(t))) {
         loesungsdim = -1;
         return {};
     }
@@ -102,11 +108,17 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     } else {
         for (int i = 0; i < n - rangA && !t.empty(); ++i)
             t.pop_back();
-        const TMatrix r = diagonalVerfahren(t);
+        // The triangular form's own Gauss-Jordan (its result is checked as
+        // a solution below).
+        TArbeitsMatrix a(t);
+        gaussJordan(a);
+        const TMatrix r = a.alsMatrix();
         if (!errortext.empty())
             return {};
         x = r.empty() ? TVektorRN{} : matrixSpalteToVektor(r, static_cast<int>(r[0].size()) - 1);
         nichtErmittelt = false;
+        if (exakt)
+            x = loesungGesichert(m, v, x);
     }
     // The school elimination may leave a system whose back substitution does
     // not hold for the given one; such a vector is no solution.
@@ -175,13 +187,17 @@ TVektorRN TMatrizenRechnung::xVektorCramer(const TMatrix& m, const TVektorRN& v,
 {
     errortext.clear();
     TVektorRN x(v.size(), 0.0L);
-    const long double d = determinante(m);
-    if (winzig(d)) {
+    if (!regulaer(m)) {
         loesung = TLoesung::keineOderUnendlichViele;
         return x;
     }
-    for (std::size_t k = 0; k < x.size(); ++k)
-        x[k] = determinante(spalteErsetzen(m, v, static_cast<int>(k))) / d;
+    // A regular matrix may have a determinant that the zero rule makes 0;
+    // the check then finds the solution.
+    const long double d = determinante(m);
+    if (!winzig(d))
+        for (std::size_t k = 0; k < x.size(); ++k)
+            x[k] = determinante(spalteErsetzen(m, v, static_cast<int>(k))) / d;
+    x = loesungGesichert(m, v, x);
     loesung = TLoesung::eineLoesung;
     return x;
 }

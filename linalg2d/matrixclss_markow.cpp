@@ -5,6 +5,7 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/toleranz.h"
+#include "linalg2d/exakteMatrix.h"
 
 namespace {
 
@@ -64,17 +66,83 @@ bool TMatrizenRechnung::stochastischeMatrix(const TMatrix& m) const
 
 TVektorRN TMatrizenRechnung::grenzVerteilung(const TMatrix& m, const TVektorRN& v)
 {
-    const TMatrix p = potenzMatrix(m, 1000);
-    if (p.empty())
+    // m^n * v converges exactly when lim m^(L*j) * v is a fixed point of m.
+    const TMatrix r = potenzGrenzwert(m);
+    if (r.empty())
         return {};
-    const TVektorRN w = multiplikation(p, v);
-    TVektorRN w2 = multiplikation(p, w);
-    if (!vektorenGleich(w, multiplikation(m, w)) || !vektorenGleich(w, w2))
+    TVektorRN w = multiplikation(r, v);
+    if (!vektorenGleich(w, multiplikation(m, w)))
         return {};
-    for (long double& x : w2)
+    for (long double& x : w)
         if (toleranz::istNull(x))
             x = 0;
-    return w2;
+    return w;
+}
+
+bool TMatrizenRechnung::istStationaer(const TMatrix& m, const TVektorRN& s, long double sollSumme) const
+{
+    if (s.size() != m.size() || s.empty())
+        return false;
+    long double groesse = 0;
+    for (long double x : s) {
+        if (!std::isfinite(x))
+            return false;
+        groesse += std::fabs(x);
+    }
+    const long double bezug = std::max(groesse, std::fabs(sollSumme));
+    if (!(std::fabs(summe(s) - sollSumme) <= 1e-12L * bezug))
+        return false;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        long double zeile = -s[i];
+        long double zeileGroesse = std::fabs(s[i]);
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            zeile += m[i][k] * s[k];
+            zeileGroesse += std::fabs(m[i][k] * s[k]);
+        }
+        if (!(std::fabs(zeile) <= 1e-12L * groesse + 1e-12L * zeileGroesse))
+            return false;
+    }
+    return true;
+}
+
+TVektorRN TMatrizenRechnung::stationaerNeu(const TMatrix& m, long double sollSumme, int loesungsdim)
+{
+    const std::size_t n = m.size();
+    if (loesungsdim == 0) {
+        // m - E with the row of ones below: exactly one solution.
+        TMatrix a = minusEinheitsMatrix(m);
+        a.push_back(TVektorRN(n, 1.0L));
+        TVektorRN b(n + 1, 0.0L);
+        b.back() = sollSumme;
+        int dim = -2;
+        bool offen = true;
+        const bool merkeDemo = demo;
+        demo = false;
+        TVektorRN s = xVektorGauss(a, b, dim, offen);
+        demo = merkeDemo;
+        errortext.clear();
+        if (dim == 0 && !offen && istStationaer(m, s, sollSumme))
+            return s;
+    }
+    // The mean over a common period of the limit from the uniform start is
+    // stationary for every chain.
+    const TMatrix r = potenzGrenzwert(m);
+    if (r.empty())
+        return {};
+    const long long periode = gemeinsamePeriode(n);
+    TVektorRN w = multiplikation(r, TVektorRN(n, sollSumme / static_cast<long double>(n)));
+    TVektorRN mittel(n, 0.0L);
+    for (long long i = 0; i < periode; ++i) {
+        for (std::size_t k = 0; k < n; ++k)
+            mittel[k] += w[k];
+        w = multiplikation(m, w);
+    }
+    for (long double& x : mittel) {
+        x /= static_cast<long double>(periode);
+        if (toleranz::istNull(x))
+            x = 0;
+    }
+    return mittel;
 }
 
 TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, int& loesungsdim)
@@ -95,6 +163,19 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
         return {};
     if ((loesungsdim != 0 && loesungsdim != 1) || nichtErmittelt)
         s.clear();
+
+    // The elimination of m - E may be swamped by its rounding. For decimal
+    // elements the number of closed classes is n - rank(m - E) (exact), and
+    // gives the number of free unknowns; a solution that is not stationary
+    // is computed anew.
+    int exakterRang = 0;
+    if (exakteMatrix::rang(minusEinheitsMatrix(m), exakterRang) && stochastischeMatrix(m)) {
+        const int dim = static_cast<int>(n) - 1 - exakterRang;
+        if (dim != loesungsdim || (!s.empty() && !istStationaer(m, s, sollSumme)) || (s.empty() && dim <= 1)) {
+            loesungsdim = dim;
+            s = dim <= 1 ? stationaerNeu(m, sollSumme, dim) : TVektorRN{};
+        }
+    }
 
     // Where the chain has several closed classes, the particular solution
     // may mix them with a negative weight. Its positive part is stationary
@@ -186,9 +267,8 @@ TMatrix TMatrizenRechnung::grenzMatrix(const TMatrix& m)
     if (limes(m).empty()) {
         if (errortext != keinLimes)
             return {};
-        // The powers 1000, 1001 and 2000 differ also where they converge
-        // slowly (a chain that keeps its state with probability 0,99): only
-        // a periodic class rules the limit out.
+        // Only a periodic class keeps the powers of a transition matrix
+        // from converging.
         if (periodischeKlasse(m)) {
             errortext = keineGrenzMatrix;
             return {};

@@ -10,12 +10,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
 #include "linalg2d/arbeitsMatrix.h"
+#include "linalg2d/exakteMatrix.h"
 
 namespace {
 
@@ -610,15 +612,50 @@ bool TMatrizenRechnung::gleich(const TMatrix& m1, const TMatrix& m2) const
     return true;
 }
 
+long long TMatrizenRechnung::gemeinsamePeriode(std::size_t n)
+{
+    long long l = 1;
+    for (long long k = 2; k <= static_cast<long long>(std::min<std::size_t>(n, 40)); ++k)
+        l = l / std::gcd(l, k) * k;
+    return l;
+}
+
+TMatrix TMatrizenRechnung::potenzGrenzwert(const TMatrix& m)
+{
+    if (m.empty())
+        return {};
+    const bool merkeDemo = demo;
+    demo = false;
+    // m^L by squaring (L fits in 63 bits).
+    TMatrix p;
+    TMatrix basis = m;
+    for (long long l = gemeinsamePeriode(m.size()); l > 0; l >>= 1) {
+        if (l & 1)
+            p = p.empty() ? basis : multiplikation(p, basis);
+        if (l > 1)
+            basis = multiplikation(basis, basis);
+    }
+    // A class whose second largest eigenvalue has the modulus 1 - e needs
+    // about log2(40 / e) squarings.
+    TMatrix q;
+    bool fest = false;
+    for (int i = 0; i < 200 && !fest; ++i) {
+        q = multiplikation(p, p);
+        fest = gleich(q, p);
+        p = q;
+    }
+    demo = merkeDemo;
+    if (!fest)
+        return {};
+    return p;
+}
+
 TMatrix TMatrizenRechnung::limes(const TMatrix& m)
 {
-    const TMatrix p = potenzMatrix(m, 1000);
-    if (p.empty())
-        return {};
-    // The powers 1000 and 2000 alone agree for every period that divides
-    // 1000, (0 1; 1 0) among them; the power 1001 tells those apart.
-    TMatrix q = multiplikation(p, p);
-    if (!gleich(q, p) || !gleich(multiplikation(p, m), p)) {
+    TMatrix q = potenzGrenzwert(m);
+    // Periods (0 1; 1 0), growth (2 0; 0 1): m times the limit of m^(L*j)
+    // is not that limit.
+    if (q.empty() || !gleich(multiplikation(m, q), q)) {
         errortext = keinLimes;
         return {};
     }
@@ -631,6 +668,49 @@ TMatrix TMatrizenRechnung::limes(const TMatrix& m)
 // ---------------------------------------------------------------------------
 // Determinant, cofactors, adjugate, inverse
 
+namespace {
+
+// The expansion's value, unless the matrix has decimal elements and the
+// exact determinant shows that the rounding of the expansion swamped it
+// (an exactly singular matrix with large elements, or strong
+// cancellation): then the exact value, with the zero rule.
+// det, the expansion's value for m (up to 10 rows), lies certainly within
+// 1e-10 of the exact determinant (relative): every row has a sum of moduli
+// of at least 1, and |det| is at least 1e-5 of the product P of these sums.
+// For each minor size, the weights with which the minors enter the value
+// add up to at most the product of the row sums above them (at most P), so
+// the zero rule on minors moves the value by at most n * 1e-16 * P; the
+// rounding and the representation of the decimals add less than 1e-16 * P.
+bool deutlichVonNullVerschieden(const TMatrix& m, long double det)
+{
+    long double produkt = 1;
+    for (const TVektorRN& zeile : m) {
+        long double summe = 0;
+        for (long double x : zeile)
+            summe += std::fabs(x);
+        if (!(summe >= 1))
+            return false;
+        produkt *= summe;
+    }
+    return m.size() <= 10 && std::isfinite(produkt) && std::fabs(det) >= 1e-5L * produkt;
+}
+
+long double exaktGeprueft(const TMatrix& m, long double det)
+{
+    if (deutlichVonNullVerschieden(m, det))
+        return det;
+    long double exakt = 0;
+    if (!exakteMatrix::determinante(m, exakt))
+        return det;
+    if (exakt == 0)
+        return 0;
+    if (std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt))
+        return det;
+    return nullBereinigt(exakt);
+}
+
+}  // namespace
+
 long double TMatrizenRechnung::determinante(const TMatrix& m) const
 {
     const int n = static_cast<int>(m.size());
@@ -639,16 +719,16 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
     if (n == 1)
         return nullBereinigt(m[0][0]);
     if (n == 2)
-        return nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]);
+        return exaktGeprueft(m, nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]));
     if (n > groessteLaplaceOrdnung)
-        return nullBereinigt(determinanteDurchElimination(m));
+        return exaktGeprueft(m, nullBereinigt(determinanteDurchElimination(m)));
     long double det = 0;
     if (n <= 10) {
         std::array<std::int64_t, 1024> ganz;
         if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
             return det;
         std::array<long double, 1024> minoren;
-        return laplaceUeberSpaltenMengen(m, minoren.data());
+        return exaktGeprueft(m, laplaceUeberSpaltenMengen(m, minoren.data()));
     }
     {
         std::vector<std::int64_t> ganz(std::size_t{1} << n);
@@ -656,12 +736,25 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
             return det;
     }
     std::vector<long double> minoren(std::size_t{1} << n);
-    return laplaceUeberSpaltenMengen(m, minoren.data());
+    return exaktGeprueft(m, laplaceUeberSpaltenMengen(m, minoren.data()));
 }
 
 bool TMatrizenRechnung::istSicherRegulaer(const TMatrix& m) const
 {
     return ganzzahligRegulaer(m) || gleitkommaRegulaer(m);
+}
+
+bool TMatrizenRechnung::regulaer(const TMatrix& m) const
+{
+    if (m.empty())
+        return false;
+    // Proofs that the determinant is not 0 first; they cost less.
+    if (istSicherRegulaer(m) || deutlichVonNullVerschieden(m, determinante(m)))
+        return true;
+    long double exakt = 0;
+    if (exakteMatrix::determinante(m, exakt))
+        return exakt != 0;
+    return istSicherRegulaer(m) || !winzig(determinante(m));
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const
@@ -687,7 +780,7 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
 {
     errortext.clear();
     const int n = static_cast<int>(m.size());
-    if (n == 0 || (!istSicherRegulaer(m) && winzig(determinante(m))))
+    if (n == 0 || !regulaer(m))
         return {};
     inverseBestimmen = true;
     // (m | E): each row of m continued to 2n columns, the unit vector after it.
@@ -712,13 +805,16 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
         warteAufWeiter();
     }
     inverseBestimmen = false;
-    // A diagonal element that stayed zero (a determinant that is tiny only
-    // in its rounding) leaves no inverse.
+    // A diagonal element that stayed zero (the elimination's rounding on a
+    // regular matrix) leaves the inverse to the check.
+    bool diagonal = true;
     for (int i = 0; i < n; ++i)
-        if (t(i, i) != 1)
-            return {};
-    TMatrix e(idx(n));
-    for (int i = 0; i < n; ++i)
-        e[idx(i)].assign(t.zeile(i) + n, t.zeile(i) + 2 * n);
-    return e;
+        diagonal = diagonal && t(i, i) == 1;
+    TMatrix e;
+    if (diagonal) {
+        e.resize(idx(n));
+        for (int i = 0; i < n; ++i)
+            e[idx(i)].assign(t.zeile(i) + n, t.zeile(i) + 2 * n);
+    }
+    return inverseGesichert(m, e);
 }

@@ -144,8 +144,8 @@ void TCalculator2Matrix::calcGrenzMatrix(TMatrixTab& tab)
         return;
     if (g.empty()) {
         g = r.limes(a);
-        // The chain has no periodic class (grenzMatrix would have said so):
-        // differing powers only converge too slowly for the power 1000.
+        // The chain has no periodic class (grenzMatrix would have said so),
+        // so the powers converge.
         if (r.errortext == TMatrizenRechnung::keinLimes)
             r.errortext.clear();
         if (fehlerGemeldet(r))

@@ -19,6 +19,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "linalg2d/exakteMatrix.h"
 #include "matrixTestHilfen.h"
 
 namespace {
@@ -31,10 +32,22 @@ bool winzig(long double x)
     return toleranz::istNull(x, 1e-19L);
 }
 
-bool nullOhneLetzteSpalte(const TVektorRN& zeile)
+// Zeros inside the eliminations, against the size g of the row: the
+// absolute bounds scaled down by g where g is below 1.
+long double massstab(long double g)
+{
+    return g < 1 ? g : 1;
+}
+
+bool winzig(long double x, long double g)
+{
+    return std::fabs(x) <= 1e-19L * massstab(g);
+}
+
+bool nullOhneLetzteSpalte(const TVektorRN& zeile, long double g)
 {
     for (std::size_t i = 0; i + 1 < zeile.size(); ++i)
-        if (!toleranz::istNull(zeile[i]))
+        if (!(std::fabs(zeile[i]) <= 1e-16L * massstab(g)))
             return false;
     return true;
 }
@@ -101,6 +114,19 @@ long double laplaceGemerkt(const TMatrix& m)
     return laplaceGemerkt(m, (std::uint32_t{1} << m.size()) - 1, merker);
 }
 
+// The expansion's value det of m (from 2 rows), unless the elements are
+// decimals and the exact determinant differs from it by more than 1e-9
+// (relative): then the exact one, 0 when it is 0.
+long double exaktGeprueft(const TMatrix& m, long double det)
+{
+    long double exakt = 0;
+    if (m.size() < 2 || !exakteMatrix::determinante(m, exakt))
+        return det;
+    if (exakt == 0)
+        return 0;
+    return std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt) ? det : bereinigt(exakt);
+}
+
 // One demonstration stop as the user interface sees it.
 struct Halt {
     int schritt = 0;
@@ -124,6 +150,8 @@ struct Literal {
     int zeile2 = 0;
     std::string errortext;
     std::vector<Halt> halte;
+    // The engine's decisions and checks of results (they use no state).
+    TMatrizenRechnung pruefer;
     // The demonstration is ended at this stop (counted from 1), as the
     // user may end it; 0: never.
     std::size_t endeBeiHalt = 0;
@@ -146,6 +174,20 @@ struct Literal {
             demo = false;
     }
 
+    // The sizes of the rows of the matrix being eliminated: the largest
+    // modulus of each row at the start of the forward elimination, then
+    // |f1| times the pivot row's size plus |f2| times the row's own at each
+    // row operation; they move with their rows.
+    std::vector<long double> groessen;
+
+    void groessenBerechnen(const TMatrix& t)
+    {
+        groessen.assign(t.size(), 0.0L);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            for (long double x : t[i])
+                groessen[i] = std::max(groessen[i], std::fabs(x));
+    }
+
     bool faktor(long double a, long double b, long double& q)
     {
         q = a / b;
@@ -160,10 +202,10 @@ struct Literal {
         if (!(std::fabs(a * b) <= 9223372036854775807.0L)) {
             faktor1 = 1;
             faktor2 = q;
-        } else if (winzig(b - a)) {
+        } else if (winzig(b - a, std::max(ba, bb))) {
             faktor1 = 1;
             faktor2 = 1;
-        } else if (winzig(b + a)) {
+        } else if (winzig(b + a, std::max(ba, bb))) {
             faktor1 = 1;
             faktor2 = -1;
         } else if (ba >= 1 && ba <= 2147483647.0L && bb >= 1 && bb <= 2147483647.0L && ba == std::trunc(ba) &&
@@ -194,6 +236,9 @@ struct Literal {
         TMatrix neu = t;
         neu[ziel] = r;
         t = neu;
+        const long double f1 = modus() ? faktor1 : 1.0L;
+        const long double f2 = modus() ? faktor2 : q;
+        groessen[ziel] = std::fabs(f1) * groessen[pivot] + std::fabs(f2) * groessen[ziel];
         for (long double x : r)
             if (!std::isfinite(x)) {
                 errortext = TMatrizenRechnung::zahlbereichsUeberschreitung;
@@ -217,7 +262,7 @@ struct Literal {
         int nullZeilen = 0;
         int erste = -1;
         for (int i = 0; i < n; ++i)
-            if (nullOhneLetzteSpalte(t[std::size_t(i)])) {
+            if (nullOhneLetzteSpalte(t[std::size_t(i)], groessen[std::size_t(i)])) {
                 erste = erste < 0 ? i : erste;
                 ++nullZeilen;
             }
@@ -227,10 +272,17 @@ struct Literal {
             halt(t, 8);
         TMatrix oben;
         TMatrix unten;
-        for (const TVektorRN& zeile : t)
-            (nullOhneLetzteSpalte(zeile) ? unten : oben).push_back(zeile);
+        std::vector<long double> gOben;
+        std::vector<long double> gUnten;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool null = nullOhneLetzteSpalte(t[i], groessen[i]);
+            (null ? unten : oben).push_back(t[i]);
+            (null ? gUnten : gOben).push_back(groessen[i]);
+        }
         oben.insert(oben.end(), unten.begin(), unten.end());
+        gOben.insert(gOben.end(), gUnten.begin(), gUnten.end());
         t = oben;
+        groessen = gOben;
     }
 
     TMatrix vorwaerts(const TMatrix& m, int& nichtNull)
@@ -239,14 +291,16 @@ struct Literal {
         TMatrix t = m;
         const std::size_t n = t.size();
         const std::size_t c = t.empty() ? 0 : t[0].size();
+        groessenBerechnen(t);
+        const auto& g = groessen;
         nichtNull = 0;
         for (std::size_t k = 0; k + 1 < n; ++k) {
             if (k >= c)
                 continue;
-            if (winzig(t[k][k])) {
+            if (winzig(t[k][k], g[k])) {
                 std::size_t s = 0;
                 for (std::size_t j = k + 1; j < n && s == 0; ++j)
-                    if (!winzig(t[j][k]))
+                    if (!winzig(t[j][k], g[j]))
                         s = j;
                 if (s != 0) {
                     zeile1 = static_cast<int>(k);
@@ -254,22 +308,25 @@ struct Literal {
                     if (demo)
                         halt(t, 1);
                     std::swap(t[k], t[s]);
+                    std::swap(groessen[k], groessen[s]);
                 }
             }
             for (std::size_t j = k + 1; j < n; ++j) {
                 long double q = 0;
-                if (!winzig(t[j][k])) {
+                if (!winzig(t[j][k], g[j])) {
                     if (!faktor(-t[k][k], t[j][k], q) || !schrittZeigen(t, 2, k, j, k, q))
                         return t;
-                } else if (k + 1 < c && winzig(t[k][k]) && !winzig(t[j][k + 1]) && !winzig(t[k][k + 1])) {
+                } else if (k + 1 < c && winzig(t[k][k], g[k]) && !winzig(t[j][k + 1], g[j]) &&
+                           !winzig(t[k][k + 1], g[k])) {
                     if (!faktor(-t[k][k + 1], t[j][k + 1], q) || !schrittZeigen(t, 7, k, j, k + 1, q))
                         return t;
                 }
             }
         }
         nichtNull = static_cast<int>(n);
-        for (const TVektorRN& zeile : t)
-            if (std::all_of(zeile.begin(), zeile.end(), [](long double x) { return toleranz::istNull(x); }))
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::all_of(t[i].begin(), t[i].end(),
+                            [&](long double x) { return std::fabs(x) <= 1e-16L * massstab(g[i]); }))
                 --nichtNull;
         nullZeilenAnsEnde(t);
         if (demo)
@@ -288,11 +345,12 @@ struct Literal {
                 continue;
             for (std::size_t j = i; j-- > 0;) {
                 long double q = 0;
-                if (!winzig(t[j][i]) && !winzig(t[i][i])) {
+                const auto& g = groessen;
+                if (!winzig(t[j][i], g[j]) && !winzig(t[i][i], g[i])) {
                     if (!faktor(t[i][i], -t[j][i], q) || !schrittZeigen(t, 2, i, j, i, q))
                         return t;
-                } else if (i + 1 < c && winzig(t[j][i]) && winzig(t[i][i]) && !winzig(t[j][i + 1]) &&
-                           !winzig(t[i][i + 1])) {
+                } else if (i + 1 < c && winzig(t[j][i], g[j]) && winzig(t[i][i], g[i]) && !winzig(t[j][i + 1], g[j]) &&
+                           !winzig(t[i][i + 1], g[i])) {
                     if (!faktor(t[i][i + 1], -t[j][i + 1], q) || !schrittZeigen(t, 7, i, j, i + 1, q))
                         return t;
                 }
@@ -317,7 +375,7 @@ struct Literal {
         }
         for (std::size_t i = 0; i < t.size() && i < t[0].size(); ++i) {
             const long double d = t[i][i];
-            if (winzig(d))
+            if (winzig(d, groessen[i]))
                 continue;
             for (long double& x : t[i])
                 x /= d;
@@ -329,9 +387,15 @@ struct Literal {
         return t;
     }
 
+    // Decimal elements: the exact rank, after the eliminations only in a
+    // demonstration (for its stops).
     int rang(const TMatrix& m)
     {
         errortext.clear();
+        int exakt = 0;
+        const bool exaktBekannt = exakteMatrix::rang(m, exakt);
+        if (exaktBekannt && !demo)
+            return exakt;
         int zeilenRang = 0;
         int spaltenRang = 0;
         vorwaerts(m, zeilenRang);
@@ -344,14 +408,14 @@ struct Literal {
         vorwaerts(transponiert, spaltenRang);
         if (!errortext.empty())
             return 0;
-        return std::min(zeilenRang, spaltenRang);
+        return exaktBekannt ? exakt : std::min(zeilenRang, spaltenRang);
     }
 
     TMatrix inverse(const TMatrix& m)
     {
         errortext.clear();
         const std::size_t n = m.size();
-        if (n == 0 || winzig(laplace(m)))
+        if (n == 0 || !pruefer.regulaer(m))
             return {};
         inverseBestimmen = true;
         TMatrix erweitert = m;
@@ -370,10 +434,19 @@ struct Literal {
         TMatrix e(n);
         for (std::size_t i = 0; i < n; ++i) {
             if (r[i][i] != 1)
-                return {};
+                return pruefer.inverseGesichert(m, {});
             e[i].assign(r[i].begin() + static_cast<std::ptrdiff_t>(n), r[i].end());
         }
-        return e;
+        return pruefer.inverseGesichert(m, e);
+    }
+
+    // The public Gauss-Jordan: the result passes the engine's check.
+    TMatrix diagonalVerfahren(const TMatrix& m)
+    {
+        const TMatrix t = diagonal(m);
+        if (!errortext.empty())
+            return t;
+        return pruefer.diagonalFormGesichert(m, t, errortext);
     }
 
     // The Gauss solver up to the point where it leaves the eliminations;
@@ -387,7 +460,7 @@ struct Literal {
         TMatrix e = m;
         for (std::size_t i = 0; i < n; ++i)
             e[i].push_back(v[i]);
-        if (n == u && n > 0 && !winzig(laplace(m))) {
+        if (n == u && n > 0 && pruefer.regulaer(m)) {
             const TMatrix r = diagonal(e);
             if (!errortext.empty())
                 return {};
@@ -396,7 +469,7 @@ struct Literal {
             TVektorRN x(n);
             for (std::size_t i = 0; i < n; ++i)
                 x[i] = r[i][u];
-            return x;
+            return pruefer.loesungGesichert(m, v, x);
         }
         const int rangA = rang(m);
         if (!errortext.empty())
@@ -409,7 +482,9 @@ struct Literal {
         if (!errortext.empty())
             return {};
         const TVektorRN& letzte = t.back();
-        if (rangA < rangE || (!toleranz::istNull(letzte.back()) &&
+        int exakterRang = 0;
+        const bool exakt = exakteMatrix::rang(e, exakterRang);
+        if (rangA < rangE || (!exakt && !toleranz::istNull(letzte.back()) &&
                               std::all_of(letzte.begin(), letzte.end() - 1,
                                           [](long double x) { return toleranz::istNull(x); }))) {
             dim = -1;
@@ -427,7 +502,7 @@ struct Literal {
         TVektorRN x(r.size());
         for (std::size_t i = 0; i < r.size(); ++i)
             x[i] = r[i].back();
-        return x;
+        return exakt ? pruefer.loesungGesichert(m, v, x) : x;
     }
 };
 
@@ -598,7 +673,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
         for (Art art : alleArten)
             for (int versuch = 0; versuch < (n <= 6 ? 6 : 1); ++versuch) {
                 const TMatrix m = zufallsMatrix(zufall, n, n, art);
-                EXPECT_TRUE(gleicheBits(engine.determinante(m), laplace(m)))
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplace(m))))
                     << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
                     << double(laplace(m));
             }
@@ -612,7 +687,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
             if (n <= 7)
                 EXPECT_TRUE(gleicheBits(laplaceGemerkt(m), laplace(m))) << "n " << n << ", kind " << int(art);
             else
-                EXPECT_TRUE(gleicheBits(engine.determinante(m), laplaceGemerkt(m)))
+                EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplaceGemerkt(m))))
                     << "n " << n << ", kind " << int(art) << ": " << double(engine.determinante(m)) << " and "
                     << double(laplaceGemerkt(m));
         }
@@ -620,7 +695,7 @@ TEST(MatrixGleichwertig, DeterminantIsThePlainExpansion)
     // length just below and above 2^(60/n).
     for (long double a : {1048575.0L, 1048577.0L, 2147483647.0L, 2147483648.0L, 4294967296.0L}) {
         const TMatrix m = {{a, 1, 2}, {3, a, -5}, {-7, 11, a}};
-        EXPECT_TRUE(gleicheBits(engine.determinante(m), laplace(m))) << double(a);
+        EXPECT_TRUE(gleicheBits(engine.determinante(m), exaktGeprueft(m, laplace(m)))) << double(a);
     }
 }
 
@@ -655,7 +730,7 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
                 erwarteGleichenZustand(engine, literal);
 
                 const TMatrix breit = zufallsMatrix(zufall, n, n + 1, art);
-                EXPECT_TRUE(gleicheBits(engine.diagonalVerfahren(breit), literal.diagonal(breit)));
+                EXPECT_TRUE(gleicheBits(engine.diagonalVerfahren(breit), literal.diagonalVerfahren(breit)));
                 erwarteGleichenZustand(engine, literal);
 
                 EXPECT_EQ(engine.rang(rechteck), literal.rang(rechteck));

@@ -2,7 +2,11 @@
 
 #include "matrixTestHilfen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 TEST(MatrixMarkow, StochasticVectors)
 {
@@ -145,4 +149,105 @@ TEST(MatrixMarkow, AbsorbingChains)
 
     EXPECT_EQ(engine.istRegMarkowMatrix({{0.5L, 0, 0}, {0.6L, 0, 0}, {0, 0, 0}}, rand, startNummer, startAnz, randAnz),
               1);
+}
+
+namespace {
+
+// A column of probabilities in hundredths summing to 1, the first at least
+// 0,01: the gaps between n - 1 cuts in 1 ... 100, 0 and 100.
+TVektorRN zufallsSpalte(std::mt19937& zufall, std::size_t n)
+{
+    std::uniform_int_distribution<int> schnitt(1, 100);
+    std::vector<int> s{0, 100};
+    for (std::size_t i = 1; i < n; ++i)
+        s.push_back(schnitt(zufall));
+    std::sort(s.begin(), s.end());
+    TVektorRN c(n);
+    for (std::size_t i = 0; i < n; ++i)
+        c[i] = (s[i + 1] - s[i]) / 100.0L;
+    return c;
+}
+
+}  // namespace
+
+// Chains with known stationary distributions: state 1 absorbing and reached
+// from every other state (the distribution (1; 0; ...; 0)), a doubly
+// stochastic chain (the uniform one), a birth and death chain of three states
+// with thirds and sixths, (2/19; 9/19; 8/19).
+TEST(MatrixMarkow, KnownStationaryDistributions)
+{
+    std::mt19937 zufall(7);
+    TMatrizenRechnung engine;
+    for (int versuch = 0; versuch < 300; ++versuch) {
+        SCOPED_TRACE("chain " + std::to_string(versuch));
+        constexpr std::size_t n = 7;
+        TMatrix m(n, TVektorRN(n, 0.0L));
+        m[0][0] = 1;
+        for (std::size_t j = 1; j < n; ++j) {
+            const TVektorRN c = zufallsSpalte(zufall, n);
+            for (std::size_t i = 0; i < n; ++i)
+                m[i][j] = c[i];
+        }
+        ASSERT_TRUE(engine.stochastischeMatrix(m));
+        int d = 99;
+        TVektorRN eins(n, 0.0L);
+        eins[0] = 1;
+        erwarteVektor(engine.stationaer(m, {}, d), eins, 1e-12);
+        EXPECT_EQ(d, 0);
+        EXPECT_EQ(engine.errortext, "");
+        const TMatrix g = engine.grenzMatrix(m);
+        ASSERT_EQ(g.size(), n);
+        erwarteVektor(engine.matrixSpalteToVektor(g, 3), eins, 1e-12);
+    }
+
+    const TMatrix doppelt{{0.2L, 0.3L, 0.1L, 0.4L},
+                          {0.3L, 0.3L, 0.2L, 0.2L},
+                          {0.4L, 0.1L, 0.3L, 0.2L},
+                          {0.1L, 0.3L, 0.4L, 0.2L}};
+    int d = 99;
+    erwarteVektor(engine.stationaer(doppelt, {}, d), {0.25L, 0.25L, 0.25L, 0.25L}, 1e-15);
+    EXPECT_EQ(d, 0);
+    // Birth and death: pi(i) * up(i) = pi(i + 1) * down(i + 1).
+    const TMatrix geburt{{0.25L, 1.0L / 6, 0}, {0.75L, 0.5L, 0.375L}, {0, 1.0L / 3, 0.625L}};
+    erwarteVektor(engine.stationaer(geburt, {}, d), {2.0L / 19, 9.0L / 19, 8.0L / 19}, 1e-15);
+    EXPECT_EQ(d, 0);
+}
+
+// Two absorbing states 1 and 6; the others keep their state with
+// probabilities near 0,98, so the powers settle slowly (the distributions
+// after 1000 and 2000 steps still differ in the third digit). From state 5
+// the chain ends in state 1 with probability 17/41.
+TEST(MatrixMarkow, SlowChainReachesItsLimit)
+{
+    TMatrix m(6, TVektorRN(6, 0.0L));
+    m[0][0] = 1;
+    m[5][5] = 1;
+    m[0][1] = 0.01L;
+    m[1][1] = 0.97L;
+    m[2][1] = 0.02L;
+    m[1][2] = 0.01L;
+    m[2][2] = 0.975L;
+    m[3][2] = 0.015L;
+    m[2][3] = 0.01L;
+    m[3][3] = 0.98L;
+    m[4][3] = 0.005L;
+    m[5][3] = 0.005L;
+    m[0][4] = 0.005L;
+    m[3][4] = 0.01L;
+    m[4][4] = 0.98L;
+    m[5][4] = 0.005L;
+    TMatrizenRechnung engine;
+    ASSERT_TRUE(engine.stochastischeMatrix(m));
+    int d = 99;
+    const TVektorRN s = engine.stationaer(m, {0, 0, 0, 0, 1, 0}, d);
+    EXPECT_EQ(engine.errortext, "");
+    EXPECT_EQ(d, 1);
+    erwarteVektor(s, {17.0L / 41, 0, 0, 0, 0, 24.0L / 41}, 1e-12);
+    const TMatrix g = engine.limes(m);
+    EXPECT_EQ(engine.errortext, "");
+    ASSERT_EQ(g.size(), 6u);
+    erwarteVektor(engine.matrixSpalteToVektor(g, 4), {17.0L / 41, 0, 0, 0, 0, 24.0L / 41}, 1e-12);
+    // Without a start the two absorbing states give two distributions.
+    EXPECT_FALSE(engine.stationaer(m, {}, d).empty());
+    EXPECT_EQ(d, 1);
 }

@@ -301,14 +301,19 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     eingeben(tab.StringGridMatrix1, {{"0,99", "0,01"}, {"0,01", "0,99"}});
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix), (std::vector<std::vector<std::string>>{{"0,5", "0,5"}, {"0,5", "0,5"}}));
-    // Two such chains side by side: the power 1000 is too early to tell.
+    // Two such chains side by side: several stationary distributions, and
+    // the powers converge to the limit of each block, however slowly.
     recorder.meldungen.clear();
     tab.SpinEditMatrix1Spalten->setValue(4);
     eingeben(tab.StringGridMatrix1, {{"0,99", "0,01", "0", "0"}, {"0,01", "0,99", "0", "0"}, {"0", "0", "0,99", "0,01"},
                                      {"0", "0", "0,01", "0,99"}});
     tab.BitBtnMatrixBerechne->click();
-    EXPECT_EQ(recorder.meldungen,
-              std::vector<std::string>{"Es konnte bis zur Potenz von 1000 keine hinreichende Näherung berechnet werden"});
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{});
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix),
+              (std::vector<std::vector<std::string>>{{"0,5", "0,5", "0", "0"},
+                                                     {"0,5", "0,5", "0", "0"},
+                                                     {"0", "0", "0,5", "0,5"},
+                                                     {"0", "0", "0,5", "0,5"}}));
     tab.SpinEditMatrix1Spalten->setValue(2);
 
     // An absorbing chain, named by the states of a handed-over graph.
