@@ -193,6 +193,9 @@ public:
     void BitBtnVierecksEingabenLoeschenClick();
     void BitBtnNEcksEingabeLoeschenClick();
     void BitBtnKreiseingabeLoeschenClick();
+    // Editing a cell of the quadrilateral, n-gon or circle/ellipse input:
+    // the quadrilateral's next run takes the first of two admissible values.
+    void StringGridVierecksEingabeGetEditText(int aCol, int aRow);
     // The quadrilateral kinds: new row labels and input hints.
     void RadioButtonQuadratClick();
     void RadioButtonRechteckClick();

@@ -95,6 +95,8 @@ void TPlanimetrieTab::anschliessen()
     for (TStringGrid* g : {stringgridDreiecksEingabe, StringGridVierecksEingabe, StringGridNEcksEingabe,
                            StringGridKreisEllipseEingabe, StringGridplanimetrieAusgabe})
         umgebung.gitterAnschliessen(g, TTabUmgebung::TGitterFarbe::koepfe, true);
+    for (TStringGrid* g : {StringGridVierecksEingabe, StringGridNEcksEingabe, StringGridKreisEllipseEingabe})
+        g->onGetEditText = [this](int aCol, int aRow) { StringGridVierecksEingabeGetEditText(aCol, aRow); };
 }
 
 // ---- Menu "Planimetrie" ----
@@ -233,6 +235,14 @@ void TPlanimetrieTab::BitBtnDreiecksEingabenLoeschenClick()
 void TPlanimetrieTab::BitBtnVierecksEingabenLoeschenClick()
 {
     werteLoeschen(StringGridVierecksEingabe);
+    if (figurenObjekte.viereck)
+        figurenObjekte.viereck->umschalterZuruecksetzen();
+}
+
+void TPlanimetrieTab::StringGridVierecksEingabeGetEditText(int /*aCol*/, int /*aRow*/)
+{
+    if (figurenObjekte.viereck)
+        figurenObjekte.viereck->umschalterZuruecksetzen();
 }
 
 void TPlanimetrieTab::BitBtnNEcksEingabeLoeschenClick()

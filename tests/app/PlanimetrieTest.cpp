@@ -284,7 +284,7 @@ TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGridsAndRewritesTheHints)
 TEST_F(PlanimetrieTest, OtherFiguresAreNotAvailableYet)
 {
     const std::vector<std::pair<const char*, std::string>> faelle = {
-        {"Vierecksgroessen", "Vierecksgrößen"}, {"nEcksgroessen", "n-Ecksgrößen"},
+        {"nEcksgroessen", "n-Ecksgrößen"},
         {"TrKreis", "Kreisgrößen"}, {"TrKreisring", "Kreisringgrößen"},
         {"TrKreissektor", "Kreissektorgrößen"}, {"TrKreissegment", "Kreissegmentgrößen"},
         {"TrKreiszone", "Kreiszonengrößen"}, {"TrEllipse", "Ellipsengrößen"}};
