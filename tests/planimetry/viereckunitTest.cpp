@@ -519,3 +519,118 @@ TEST(VierecksEigenschaften, RandomParallelogramsComeBackFromEveryTriple)
 }
 
 }  // namespace
+namespace {
+
+TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
+{
+    TVierecksMethoden m;
+    const TVierecksLauf lauf =
+        rechnen(m, TVierecksArt::parallelogramm, {{"a", "4"}, {"e", "6"}, {"hb", "2"}});
+    ASSERT_TRUE(lauf.geloest);
+    EXPECT_THAT(
+        lauf.weg,
+        ElementsAre(
+            "", "1.Schritt:", "Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck",
+            "alpha2=arcsin(hb/e)=19,471221°", "Eine 2. Lösung ist alpha2=160,528779°",
+            "Es wird alpha2=19,471221 gewählt -  bei erneuter Berechnung wird der andere Wert gewählt",
+            "", "2.Schritt:", "Anwendung des Sinussatzes im Dreieck mit den Seiten a, b und e:",
+            "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30 oder 180°-alpha=150",
+            "Es wird 180°-alpha=30 gewählt -  bei erneuter Berechnung wird der andere Wert gewählt",
+            "Also alpha=150°", "gamma1=180°-(180°-alpha)-alpha2=130,528779°", "", "3.Schritt:",
+            "Anwendung des Cosinussatzes im Teildreieck mit den Seiten b, a und e",
+            "b^2=a^2+e^2-2*a*e*cos(gamma1)",
+            "Auflösung nach b ergibt: b=sqrt(a^2+e^2-2*a*e*cos(gamma1))=9,120956", "", "4.Schritt:",
+            "Anwendung des Cosinussatzes im Teildreieck mit den Seiten f, a und b",
+            "f^2=a^2+b^2-2*a*b*cos(alpha)",
+            "Auflösung nach f ergibt: f=sqrt(a^2+b^2-2*a*b*cos(alpha))=12,742985", "", "5.Schritt:",
+            "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
+            "Gegenkathete ha und der Hypotenuse b: ha=b*sin(alpha)=4,560478",
+            "", "6.Schritt:", "Es gilt A=a*ha=18,241912", "", "7.Schritt:", "U=2*(a+b)=26,241912", "",
+            "8.Schritt:", "Anwendung des Cosinussatzes im Teildreieck mit den Seiten a, (e/2) und (f/2)",
+            "a^2=(e/2)^2+(f/2)^2-2*(e/2)*(f/2)*cos(epsilon)", "Auflösung nach epsilon ergibt:",
+            "epsilon=arccos(((e/2)^2+(f/2)^2-a^2)/(2*(e/2)*(f/2)))=28,501076°"));
+    EXPECT_THAT(lauf.memo,
+                ElementsAre(testing::StartsWith("Der Lösungsweg erforderte die Berechnung eines arcussinus"),
+                            "Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen"));
+    EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "9,120956", "6", "12,742985", "4,560478", "2", "150",
+                                          "18,241912", "26,241912", "28,501076"));
+}
+
+// Equal diagonals make a rectangle; when the rectangle refuses the side,
+// the path ends there instead of stating heights of values never found.
+TEST(VierecksVerweigerung, ParallelogramWithEqualDiagonalsStopsWhenTheRectangleRefuses)
+{
+    TVierecksMethoden m;
+    const TVierecksLauf lauf =
+        rechnen(m, TVierecksArt::parallelogramm, {{"a", "6"}, {"e", "5"}, {"f", "5"}});
+    EXPECT_FALSE(lauf.geloest);
+    EXPECT_THAT(lauf.meldungen, ElementsAre("Die Diagonale muss länger als die Seite a sein"));
+    EXPECT_THAT(lauf.weg, ElementsAre("", "1.Schritt:", "Da e=f liegt ein Rechteck vor"));
+
+    const TVierecksLauf recht =
+        rechnen(m, TVierecksArt::parallelogramm, {{"a", "4"}, {"e", "5"}, {"f", "5"}});
+    ASSERT_TRUE(recht.geloest);
+    EXPECT_THAT(recht.ausgabe, ElementsAre("4", "3", "5", "5", "3", "4", "90", "12", "14", "73,739795"));
+    EXPECT_THAT(recht.memo, ElementsAre("Da das Parallelogramm ein Rechteck ist, gibt es einen "
+                                        "Umkreis mit dem Radius r=e/2=2,500000"));
+}
+
+// The diagonals say "right angle" but the height is shorter than the
+// side: no angle fits, and the step refuses instead of going on with none.
+TEST(VierecksSchritte, ArcsinRefusesWhenTheDiagonalsContradictTheHeight)
+{
+    TVierecksMethoden m;
+    TVierecksGroessenArray g;
+    g.werte.fill(0);
+    g[G::seiteA] = 3;
+    g[G::seiteB] = 4;
+    g[G::diagonaleE] = 5;
+    g[G::hoeheA] = 2;
+    m.groessenSetzen(g);
+    bool fehler = false;
+    EXPECT_EQ(m.winkelArcsinParallelogramm(G::winkelA, G::seiteB, G::hoeheA, fehler), 0);
+    EXPECT_TRUE(fehler);
+    const std::vector<std::string> weg = zeilenVon(m.regelListe);
+    ASSERT_FALSE(weg.empty());
+    EXPECT_EQ(weg.back(), "Die Angaben widersprechen sich - es gibt keine Lösung");
+
+    // Without the diagonals the acute angle is taken and said so.
+    g[G::diagonaleE] = 0;
+    m.groessenSetzen(g);
+    EXPECT_NEAR(static_cast<double>(m.winkelArcsinParallelogramm(G::winkelA, G::seiteB, G::hoeheA, fehler)),
+                30.0, 1e-12);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(zeilenVon(m.regelListe).back(),
+              "Es wird alpha=30 ausgewählt - die 2. Lösung führt zu einem Tauschen der Diagonallängen");
+}
+
+TEST(VierecksSchritte, EquationsAndArcsinAlternateTheirChoice)
+{
+    TVierecksMethoden m;
+    int anzahl = 0;
+    EXPECT_EQ(m.quadratischeGleichungLoesen("x", -5, 6, anzahl), 3);
+    EXPECT_EQ(m.quadratischeGleichungLoesen("x", -5, 6, anzahl), 2);
+    EXPECT_EQ(anzahl, 2);
+    EXPECT_EQ(m.quadratischeGleichungLoesen("x", -1, -6, anzahl), 3);
+    EXPECT_EQ(zeilenVon(m.regelListe).back(), "Die 2. Lösung entfällt, da sie nicht positiv ist");
+    EXPECT_EQ(m.quadratischeGleichungLoesen("x", 5, 6, anzahl), 0);
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(zeilenVon(m.regelListe).back(), "Die Lösungen entfallen, da sie nicht positiv sind");
+
+    TVierecksGroessenArray g;
+    g.werte.fill(0);
+    g[G::seiteA] = 2;
+    g[G::hoeheA] = 1;
+    m.groessenSetzen(g);
+    bool fehler = false;
+    EXPECT_NEAR(static_cast<double>(m.winkelArcsin("w", G::seiteA, G::hoeheA, true, fehler)), 30, 1e-12);
+    EXPECT_NEAR(static_cast<double>(m.winkelArcsin("w", G::seiteA, G::hoeheA, true, fehler)), 150, 1e-12);
+    EXPECT_THAT(zeilenVon(m.regelListe), testing::Contains("Eine 2. Lösung ist w=150°"));
+    m.umschalterZuruecksetzen();
+    EXPECT_NEAR(static_cast<double>(m.winkelArcsin("w", G::seiteA, G::hoeheA, true, fehler)), 30, 1e-12);
+
+    EXPECT_EQ(m.kosinusSatzWinkel("c", "a", "b", "gamma", 3, 1, 2, fehler), 0);
+    EXPECT_TRUE(fehler);
+}
+
+}  // namespace
