@@ -109,6 +109,8 @@ public:
     long double trapezUmkreisradius();
     // The incircle of an isosceles trapezoid, or 0 when it has none.
     long double trapezInkreisradius();
+    // The centre and radius of that incircle; false when there is none.
+    bool trapezInkreisMittelpunkt(TVektorR2& mittelpunkt, long double& radius) const;
 
     // The symbol of q; a value outside the fifteen leaves name alone.
     static void groessenName(TVierecksGroesse q, std::string& name);

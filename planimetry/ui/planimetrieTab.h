@@ -18,6 +18,7 @@
 #include "core/ui/tabUmgebung.h"
 #include "planimetry/planimetrieFiguren.h"
 #include "planimetry/ui/dreieckSkizze.h"
+#include "planimetry/ui/viereckSkizze.h"
 #include "platform/ui/aufgabenSeite.h"
 
 #include <QPointer>
@@ -235,6 +236,8 @@ public:
     TPlanimetrieGitter& ausgabeGitter();
     // The triangle's drawing options as ticked.
     TDreieckZeichenAuswahl dreieckZeichenAuswahl() const;
+    // The quadrilateral's drawing options as ticked.
+    TViereckZeichenAuswahl viereckZeichenAuswahl() const;
     // Appends lines to MemoplanimetrieAusgabe and shows its first line.
     void ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen);
     // Writes the worked solution into MemoPlanimetrieLoesungsweg.

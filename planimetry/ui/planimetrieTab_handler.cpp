@@ -213,10 +213,14 @@ void TPlanimetrieTab::BitBtnPlanimetrieZeichneClick()
     zeichenblatt->show();
     zeichenblatt->raise();
     zeichenblatt->objektReset();
-    // Only the triangle can be computed, and so sketched, so far.
+    // Only the triangle and the quadrilateral can be computed, and so
+    // sketched, so far.
     if (berechnungPlanimetrie == TBerechnungPlanimetrie::berechneDreiecksGroessen) {
         zeichenblatt->GroupBoxEingabegroessen->hide();
         TDreieckSkizze(*figurenObjekte.dreieck, *zeichenblatt).GroessenZeichnenInit(dreieckZeichenAuswahl());
+    } else if (berechnungPlanimetrie == TBerechnungPlanimetrie::berechneVierecksGroessen) {
+        zeichenblatt->GroupBoxEingabegroessen->hide();
+        TViereckSkizze(*figurenObjekte.viereck, *zeichenblatt).GroessenZeichnenInit(viereckZeichenAuswahl());
     }
 }
 
