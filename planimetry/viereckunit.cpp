@@ -362,16 +362,206 @@ bool TVierecksMethoden::loesenParallelogramm()
     return true;
 }
 
+namespace {
+
+// The kite and trapezoid solvers come with a later version; until then
+// every combination says so.
+bool drachenNochNicht(TVierecksMethoden& m, G, G, G)
+{
+    m.melden("Die Berechnung von Drachenvierecken ist in dieser Programmversion noch nicht verfügbar");
+    return false;
+}
+
+bool trapezNochNicht(TVierecksMethoden& m, G, G, G)
+{
+    m.melden("Die Berechnung von Trapezen ist in dieser Programmversion noch nicht verfügbar");
+    return false;
+}
+
+}  // namespace
+
 bool TVierecksMethoden::loesenDrachen()
 {
-    melden("Die Berechnung von Drachenvierecken ist in dieser Programmversion noch nicht verfügbar");
-    return false;
+    using enum TVierecksGroesse;
+    static constexpr unsigned winkel = maske(winkelA, winkelB, winkelC);
+    static constexpr TEintrag tabelle[] = {
+        {maske(seiteA), maske(seiteB), drachenNochNicht},                // drachenAusAB
+        {maske(seiteA, seiteB), maske(diagonaleE), drachenNochNicht},    // drachenAusSeiteE
+        {maske(seiteA, seiteB), maske(diagonaleF), drachenNochNicht},    // drachenAusSeiteF
+        {maske(seiteA), winkel, drachenNochNicht},                       // drachenAusAWinkel
+        {maske(seiteB), winkel, drachenNochNicht},                       // drachenAusBWinkel
+        {maske(seiteA, seiteB), maske(flaecheViereck), drachenNochNicht},
+        {maske(diagonaleE), maske(diagonaleF), drachenNochNicht},        // drachenAusEF
+        {maske(diagonaleE), winkel, drachenNochNicht},                   // drachenAusEWinkel
+        {maske(diagonaleF), winkel, drachenNochNicht},                   // drachenAusFWinkel
+        {maske(diagonaleE, diagonaleF), maske(flaecheViereck), drachenNochNicht},
+        {maske(winkelA), maske(winkelB, winkelC), drachenNochNicht},     // drachenAusZweiWinkeln
+        {maske(winkelB), maske(winkelC), drachenNochNicht},
+        {winkel, maske(flaecheViereck), drachenNochNicht},
+    };
+    if (!ausTabelle(tabelle, *this, eins, zwei, drei))
+        return false;
+    z(diagonalWinkel) = 90;
+    naechsterSchritt();
+    zeile("In einem Drachen stehen die Diagonalen immer senkrecht aufeinander, also " +
+          n(diagonalWinkel) + "=90°");
+    if (!geoToleranz::gleich(z(seiteA), z(seiteB))) {
+        bool vorhanden = false;
+        const long double i = drachenInkreisradius(vorhanden);
+        if (vorhanden) {
+            z(radiusInkreisViereck) = i;
+            if (geoToleranz::gleich(z(winkelA), 180)) {
+                notiz("Die Daten ergeben einen zu einem Dreieck entarteten Drachen");
+                drachenWinkelPruefen(true);
+            }
+        } else {
+            z(radiusInkreisViereck) = -1;
+            notiz("Die Daten ergeben keinen konvexen Drachen - es existiert also kein Inkreis.");
+            drachenWinkelPruefen(false);
+        }
+    } else {
+        z(radiusInkreisViereck) = 0.5L * z(seiteA) * std::sin(gradToBogen(z(winkelA)));
+        naechsterSchritt();
+        zeile("Da der Drachen eine Raute ist, berechnet sich der Radius der Inkreises wie folgt: " +
+              n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
+              zahl(z(radiusInkreisViereck)));
+    }
+    if (geoToleranz::gleich(z(winkelB), 90))
+        notiz("Da " + n(winkelB) + "=90°, existiert ein Umkreis mit dem Radius " +
+              n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
+    return true;
+}
+
+void TVierecksMethoden::drachenWinkelPruefen(bool entartet)
+{
+    using enum TVierecksGroesse;
+    const std::string konvex = "Da bei der Winkelvorgabe und -berechnung ein konvexer Drachen "
+                               "vorausgesetzt wurde,  müssen die Winkel überprüft und ggf. neu "
+                               "berechnet werden";
+    const auto richtig = [this] { zeile("Die Winkel wurden richtig berechnet"); };
+    bool fehler = false;
+    if (entartet) {
+        zeile("");
+        zeile(konvex);
+        const long double beta = cosinusWinkel(n(winkelB), n(seiteB), "(" + n(diagonaleF) + "/2)",
+                                               z(diagonaleF) / 2, z(seiteB), fehler);
+        if (fehler)
+            return;
+        if (!geoToleranz::gleich(beta, z(winkelB))) {
+            z(winkelB) = beta;
+            drachenWinkelsumme(winkelA, winkelB);
+        } else {
+            richtig();
+        }
+        return;
+    }
+    const bool alpha = vorgabeMenge.test(static_cast<std::size_t>(winkelA));
+    const bool beta = vorgabeMenge.test(static_cast<std::size_t>(winkelB));
+    const bool gamma = vorgabeMenge.test(static_cast<std::size_t>(winkelC));
+    const int winkelAnzahl = int{alpha} + int{beta} + int{gamma};
+    if (winkelAnzahl > 0) {
+        zeile("");
+        zeile(konvex);
+    }
+    if (winkelAnzahl != 1)
+        return;
+    if (beta) {
+        const long double halb = kosinusSatzWinkel(n(seiteA), n(diagonaleE), n(seiteB), "gamma/2",
+                                                   z(seiteA), z(diagonaleE), z(seiteB), fehler);
+        if (fehler)
+            return;
+        if (!geoToleranz::gleich(z(winkelC), 2 * halb)) {
+            z(winkelC) = 2 * halb;
+            drachenWinkelsumme(winkelB, winkelC);
+        } else {
+            richtig();
+        }
+        return;
+    }
+    const long double b = kosinusSatzWinkel(n(diagonaleE), n(seiteA), n(seiteB), n(winkelB),
+                                            z(diagonaleE), z(seiteA), z(seiteB), fehler);
+    if (fehler)
+        return;
+    if (geoToleranz::gleich(b, z(winkelB))) {
+        richtig();
+        return;
+    }
+    z(winkelB) = b;
+    if (gamma)
+        drachenWinkelsumme(winkelB, winkelC);
+    else
+        drachenWinkelsumme(winkelA, winkelB);
 }
 
 bool TVierecksMethoden::loesenTrapez()
 {
-    melden("Die Berechnung von Trapezen ist in dieser Programmversion noch nicht verfügbar");
-    return false;
+    using enum TVierecksGroesse;
+    static constexpr unsigned seite = maske(seiteA, seiteB, seiteC);
+    static constexpr TEintrag tabelle[] = {
+        {maske(seiteA), maske(seiteB), trapezNochNicht},             // trapezAusAB
+        {maske(seiteA), maske(seiteC), trapezNochNicht},             // trapezAusAC
+        {maske(seiteB), maske(seiteC), trapezNochNicht},             // trapezAusBC
+        {seite, maske(diagonaleE), trapezNochNicht},                 // trapezAusSeiteE
+        {seite, maske(hoeheA), trapezNochNicht},                     // trapezAusSeiteHoehe
+        {seite, maske(winkelA), trapezNochNicht},                    // trapezAusSeiteAlpha
+        {seite, maske(flaecheViereck), trapezNochNicht},             // trapezAusSeiteFlaecheUmfang
+        {maske(diagonaleE), maske(hoeheA), trapezNochNicht},         // trapezAusEHoehe
+        {maske(diagonaleE), maske(winkelA), trapezNochNicht},        // trapezAusEAlpha
+        {maske(diagonaleE), maske(flaecheViereck), trapezNochNicht}, // trapezAusEFlaecheUmfang
+        {maske(hoeheA), maske(winkelA), trapezNochNicht},            // trapezAusHoeheAlpha
+        {maske(hoeheA), maske(flaecheViereck), trapezNochNicht},     // trapezAusHoeheFlaecheUmfang
+        {maske(winkelA), maske(flaecheViereck), trapezNochNicht},    // trapezAusAlphaFlaecheUmfang
+    };
+    if (!ausTabelle(tabelle, *this, eins, zwei, drei))
+        return false;
+    const bool recht = geoToleranz::gleich(z(winkelA), 90);
+    if (!recht)
+        z(radiusUmkreisViereck) = trapezUmkreisradius();
+    else {
+        z(radiusUmkreisViereck) = z(diagonaleE) / 2;
+        const std::string T = n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" +
+                              zahl(z(radiusUmkreisViereck));
+        naechsterSchritt();
+        if (!geoToleranz::gleich(z(seiteA), z(seiteB))) {
+            zeile("Da das Trapez ein Rechteck ist, berechnet sich der Radius des Umkreises wie "
+                  "folgt: " + T);
+            const std::string halb = "(" + n(diagonaleE) + "/2)";
+            bool fehler = false;
+            const long double eps = kosinusSatzWinkel(n(seiteA), halb, halb, n(diagonalWinkel),
+                                                      z(seiteA), z(diagonaleE) / 2,
+                                                      z(diagonaleE) / 2, fehler);
+            if (!fehler)
+                z(diagonalWinkel) = eps;
+        } else {
+            zeile("Da das Trapez ein Quadrat ist, berechnet sich der Radius des Umkreises wie "
+                  "folgt:" + T);
+            if (z(diagonalWinkel) == 0) {
+                z(diagonalWinkel) = 90;
+                naechsterSchritt();
+                zeile("In einem Quadrat stehen die Diagonalen senkrecht aufeinander, also " +
+                      n(diagonalWinkel) + "=90°");
+            }
+        }
+    }
+    if (z(diagonalWinkel) == 0) {
+        bool fehler = false;
+        const long double eps = trapezDiagonalWinkel(fehler);
+        if (!fehler)
+            z(diagonalWinkel) = eps;
+    }
+    if (geoToleranz::gleich(z(seiteC), z(seiteA)) && geoToleranz::gleich(z(seiteB), z(seiteA))) {
+        notiz("Da das Trapez ein Quadrat ist, existiert ein Inkreis mit dem Radius " +
+              n(radiusInkreisViereck) + "=" + n(seiteA) + "/2=" + zahl(z(seiteA) / 2));
+    } else {
+        const long double i = trapezInkreisradius();
+        if (i > 0) {
+            notiz("Das Trapez ist ein Tangentenviereck (" + n(seiteA) + "+" + n(seiteC) + "=2*" +
+                  n(seiteB) + ").");
+            notiz("Folglich existiert ein Inkreis mit dem Radius " + n(radiusInkreisViereck) + "=" +
+                  zahl(i));
+        }
+    }
+    return true;
 }
 
 void TVierecksMethoden::ausgabeGroessenArray(TPlanimetrieGitter& ausgabe) const

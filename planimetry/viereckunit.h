@@ -135,7 +135,6 @@ private:
     bool loesenParallelogramm();
     bool loesenDrachen();
     bool loesenTrapez();
-    void drachenWinkelPruefen(bool entartet);
 
     // --- square, rectangle, rhombus ---
     bool loesenQuadrat(G g);
@@ -174,6 +173,10 @@ private:
     bool parallelogrammAusWinkelFlaecheUmfang();
 
 public:
+    // A kite found degenerate (entartet: alpha = 180) or not convex: the
+    // angles, computed for a convex kite, are checked and recomputed.
+    void drachenWinkelPruefen(bool entartet);
+
     // --- derivation steps (public for their tests) ---
     long double katheteBerechnen(G ergebnis, G hypotenuse, G kathete, bool& fehler);
     long double katheteGleichschenklig(G ergebnis, G hypotenuse);

@@ -189,7 +189,8 @@ public:
     void BitBtnPlanimetrieZeichneClick();
     // "Lösungsweg": computes and shows the worked solution.
     void BitBtnPlanimetrieLoesungswegClick();
-    // The "Löschen" buttons: empty the values of their input grid.
+    // The "Löschen" buttons: empty the values of their input grid; the
+    // quadrilateral's also makes its next run take the first choices.
     void BitBtnDreiecksEingabenLoeschenClick();
     void BitBtnVierecksEingabenLoeschenClick();
     void BitBtnNEcksEingabeLoeschenClick();

@@ -1,5 +1,6 @@
 #include "planimetry/ui/viereckSkizze.h"
 
+#include "core/Utils.h"
 #include "linalg2d/punktRecords.h"
 #include "planimetry/viereckunit.h"
 #include "plane/zeichenblatt.h"
@@ -213,4 +214,25 @@ TEST_F(ViereckSkizze, TrapezoidCircles)
     z[G::diagonaleE] = std::sqrt(16 + 21.0L);
     rechner.groessenSetzen(z);
     EXPECT_EQ(rechner.trapezInkreisradius(), 0) << static_cast<double>(rechner.trapezInkreisradius());
+}
+
+// A kite degenerated to a triangle (alpha = 180): beta is recomputed from
+// b and f/2, and gamma from the angle sum.
+TEST_F(ViereckSkizze, DegenerateKiteAnglesAreRecomputed)
+{
+    TVierecksGroessenArray z;
+    z.werte.fill(0);
+    z[G::seiteB] = 5;
+    z[G::diagonaleF] = 8;
+    z[G::winkelA] = 180;
+    z[G::winkelB] = 50;
+    rechner.vierecksArt = TVierecksArt::drachen;
+    rechner.groessenSetzen(z);
+    rechner.drachenWinkelPruefen(true);
+    const long double beta = std::acos(0.8L) * 180 / 3.1415926535897932385L;
+    EXPECT_NEAR(static_cast<double>(rechner.groessen()[G::winkelB]), static_cast<double>(beta), 1e-12);
+    EXPECT_NEAR(static_cast<double>(rechner.groessen()[G::winkelC]),
+                static_cast<double>(360 - 2 * beta - 180), 1e-12);
+    const auto* letzte = static_cast<TString*>(rechner.regelListe.getElemN(rechner.regelListe.count() - 1));
+    EXPECT_EQ(letzte->getValue(), "gamma=360°-2*beta-alpha=" + floatToStrGerundet(6, 360 - 2 * beta - 180) + "°");
 }
