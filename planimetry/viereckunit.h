@@ -219,8 +219,10 @@ public:
     long double winkelAusFlaeche(bool& fehler);
     bool drachenWinkelsumme(G winkel1, G winkel2);
     long double trapezDiagonalWinkel(bool& fehler);
+    // zweiWerte false: the side d is not longer than s, so only the acute
+    // angle fits and no choice is offered.
     long double sinusSatzWinkel(G d, G s, long double w0, const std::string& gesucht,
-                                const std::string& bekannt);
+                                const std::string& bekannt, bool zweiWerte = true);
     long double sinusSatzSeite(G x, G y, long double wx, long double wy, const std::string& nx,
                                const std::string& ny);
     long double seiteAusUmfang(G gegeben, bool& fehler);

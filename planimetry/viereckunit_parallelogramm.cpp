@@ -251,17 +251,25 @@ long double TVierecksMethoden::parallelogrammSeiteAusDiagonaleHoehe(int variante
         fehler = true;
         return 0;
     }
-    const long double th = winkelArcsin(theta, d, h, true, fehler);
+    // With the known side s opposite theta the triangle of s, d and o has
+    // one open choice, not two: a diagonal longer than s leaves theta no
+    // room to be obtuse (then the law of sines has two angles), one not
+    // longer gives the law of sines only its acute angle (then theta has
+    // two values). One toggle for both choices made them cancel, and the
+    // next run showed the same figure again.
+    const bool gegenueber = thetaNeben != s;
+    const bool dLaenger = geoToleranz::vergleiche(z(d), z(s)) > 0;
+    const long double th = winkelArcsin(theta, d, h, !(gegenueber && dLaenger), fehler);
     if (fehler)
         return 0;
-    if (thetaNeben == s)
+    if (!gegenueber)
         return kosinusSatzSeite(n(o), n(s), n(d), theta, th, z(s), z(d));
     if (!(geoToleranz::vergleiche(z(h), z(s)) < 0)) {
         zeile(n(h) + " muss kleiner als " + n(s) + " sein");
         fehler = true;
         return 0;
     }
-    const long double v = sinusSatzWinkel(d, s, th, gesucht, theta);
+    const long double v = sinusSatzWinkel(d, s, th, gesucht, theta, dLaenger);
     if (mitE) {
         z(winkelA) = 180 - v;
         zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
@@ -366,7 +374,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteFlaecheUmfang(G s)
 
 long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
                                                const std::string& gesucht,
-                                               const std::string& bekannt)
+                                               const std::string& bekannt, bool zweiWerte)
 {
     const long double sinus = std::sin(gradToBogen(w0)) * z(d) / z(s);
     const long double w = bogenToGrad(std::asin(std::fmax(-1.0L, std::fmin(1.0L, sinus))));
@@ -384,6 +392,9 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
         return w;
     if (art == 2)
         return istAlpha ? w : w2;
+    // Only the acute angle fits opposite a side not longer than s.
+    if (!zweiWerte)
+        return w;
     long double wert = 0;
     if (istAlpha)
         wert = ersterDurchlaufArcsin ? w : w2;

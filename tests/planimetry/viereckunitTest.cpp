@@ -492,13 +492,10 @@ TEST(VierecksEigenschaften, RandomParallelogramsComeBackFromEveryTriple)
         {"a,ha,A", "a, ha und A sind nicht unabhängig voneinander, da A=a*ha"},
         {"b,hb,A", "b, hb und A sind nicht unabhängig voneinander, da A=b*hb"},
     };
-    // A side, a diagonal and the height on the other side: the partial
-    // angle at the diagonal and the angle of the law of sines are both
-    // open, but one toggle decides them in one run, so only two of the
-    // figures can come back. Two heights and a diagonal: the partial angles
-    // are taken acute, so an obtuse one is never reached.
-    const std::set<std::string> mehrdeutig = {"a,e,hb", "a,f,hb", "b,e,ha", "b,f,ha",
-                                              "e,ha,hb", "f,ha,hb"};
+    // Two heights and a diagonal: the partial angles are taken acute, so a
+    // figure with an obtuse one never comes back, only another of the same
+    // givens.
+    const std::set<std::string> mehrdeutig = {"e,ha,hb", "f,ha,hb"};
     for (int figurNr = 0; figurNr < 10; ++figurNr) {
         const long double a = laenge(zufall);
         const long double b = laenge(zufall);
@@ -521,39 +518,47 @@ TEST(VierecksEigenschaften, RandomParallelogramsComeBackFromEveryTriple)
 }  // namespace
 namespace {
 
+// The known side a lies opposite the partial angle alpha2 at the longer
+// diagonal e: alpha2 is acute, the law of sines has two angles, and a
+// second run shows the other parallelogram (one toggle used to decide both
+// choices, so that they cancelled and every run showed the same figure).
 TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
 {
     TVierecksMethoden m;
-    const TVierecksLauf lauf =
-        rechnen(m, TVierecksArt::parallelogramm, {{"a", "4"}, {"e", "6"}, {"hb", "2"}});
+    const std::map<std::string, std::string> eingabe = {{"a", "4"}, {"e", "6"}, {"hb", "2"}};
+    const TVierecksLauf lauf = rechnen(m, TVierecksArt::parallelogramm, eingabe);
     ASSERT_TRUE(lauf.geloest);
     EXPECT_THAT(
         lauf.weg,
         ElementsAre(
             "", "1.Schritt:", "Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck",
-            "alpha2=arcsin(hb/e)=19,471221°", "Eine 2. Lösung ist alpha2=160,528779°",
-            "Es wird alpha2=19,471221 gewählt -  bei erneuter Berechnung wird der andere Wert gewählt",
-            "", "2.Schritt:", "Anwendung des Sinussatzes im Dreieck mit den Seiten a, b und e:",
+            "alpha2=arcsin(hb/e)=19,471221°", "", "2.Schritt:",
+            "Anwendung des Sinussatzes im Dreieck mit den Seiten a, b und e:",
             "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30 oder 180°-alpha=150",
-            "Es wird 180°-alpha=30 gewählt -  bei erneuter Berechnung wird der andere Wert gewählt",
-            "Also alpha=150°", "gamma1=180°-(180°-alpha)-alpha2=130,528779°", "", "3.Schritt:",
+            "Es wird 180°-alpha=150 gewählt -  bei erneuter Berechnung wird der andere Wert gewählt",
+            "Also alpha=30°", "gamma1=180°-(180°-alpha)-alpha2=10,528779°", "", "3.Schritt:",
             "Anwendung des Cosinussatzes im Teildreieck mit den Seiten b, a und e",
             "b^2=a^2+e^2-2*a*e*cos(gamma1)",
-            "Auflösung nach b ergibt: b=sqrt(a^2+e^2-2*a*e*cos(gamma1))=9,120956", "", "4.Schritt:",
+            "Auflösung nach b ergibt: b=sqrt(a^2+e^2-2*a*e*cos(gamma1))=2,192753", "", "4.Schritt:",
             "Anwendung des Cosinussatzes im Teildreieck mit den Seiten f, a und b",
             "f^2=a^2+b^2-2*a*b*cos(alpha)",
-            "Auflösung nach f ergibt: f=sqrt(a^2+b^2-2*a*b*cos(alpha))=12,742985", "", "5.Schritt:",
+            "Auflösung nach f ergibt: f=sqrt(a^2+b^2-2*a*b*cos(alpha))=2,369879", "", "5.Schritt:",
             "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem Winkel alpha, der "
-            "Gegenkathete ha und der Hypotenuse b: ha=b*sin(alpha)=4,560478",
-            "", "6.Schritt:", "Es gilt A=a*ha=18,241912", "", "7.Schritt:", "U=2*(a+b)=26,241912", "",
+            "Gegenkathete ha und der Hypotenuse b: ha=b*sin(alpha)=1,096376",
+            "", "6.Schritt:", "Es gilt A=a*ha=4,385505", "", "7.Schritt:", "U=2*(a+b)=12,385505", "",
             "8.Schritt:", "Anwendung des Cosinussatzes im Teildreieck mit den Seiten a, (e/2) und (f/2)",
-            "a^2=(e/2)^2+(f/2)^2-2*(e/2)*(f/2)*cos(epsilon)", "Auflösung nach epsilon ergibt:",
-            "epsilon=arccos(((e/2)^2+(f/2)^2-a^2)/(2*(e/2)*(f/2)))=28,501076°"));
-    EXPECT_THAT(lauf.memo,
-                ElementsAre(testing::StartsWith("Der Lösungsweg erforderte die Berechnung eines arcussinus"),
-                            "Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen"));
-    EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "9,120956", "6", "12,742985", "4,560478", "2", "150",
-                                          "18,241912", "26,241912", "28,501076"));
+            "a^2=(e/2)^2+(f/2)^2-2*(e/2)*(f/2)*cos(180°-epsilon)", "Auflösung nach 180°-epsilon ergibt:",
+            "180°-epsilon=arccos(((e/2)^2+(f/2)^2-a^2)/(2*(e/2)*(f/2)))=141,914300°",
+            "Also epsilon=38,085700"));
+    EXPECT_THAT(lauf.memo, ElementsAre("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen"));
+    EXPECT_THAT(lauf.ausgabe, ElementsAre("4", "2,192753", "6", "2,369879", "1,096376", "2", "30",
+                                          "4,385505", "12,385505", "38,085700"));
+
+    const TVierecksLauf zweiter = rechnen(m, TVierecksArt::parallelogramm, eingabe);
+    ASSERT_TRUE(zweiter.geloest);
+    EXPECT_THAT(zweiter.ausgabe, ElementsAre("4", "9,120956", "6", "12,742985", "4,560478", "2", "150",
+                                             "18,241912", "26,241912", "28,501076"));
+    EXPECT_THAT(rechnen(m, TVierecksArt::parallelogramm, eingabe).ausgabe, testing::Contains("30"));
 }
 
 // Equal diagonals make a rectangle; when the rectangle refuses the side,
