@@ -16,8 +16,11 @@
 // input, the roots and their closing steps, output), viereckunit_schritte.cpp
 // (the derivation steps shared by all kinds), viereckunit_regelmaessig.cpp
 // (square, rectangle, rhombus), viereckunit_parallelogramm.cpp
-// (parallelograms) and viereckunit_konstruktion.cpp (the vertices of the
-// figure and the constructions on them).
+// (parallelograms with a given side, and the check of every solved one),
+// viereckunit_parallelogrammOhneSeite.cpp (parallelograms without a given
+// side) and viereckunit_konstruktion.cpp (the vertices of the figure and
+// the constructions on them). The kite and trapezoid solvers come later;
+// their combinations say so.
 
 #include <array>
 #include <bitset>
