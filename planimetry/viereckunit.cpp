@@ -1,7 +1,11 @@
 #include "planimetry/viereckunit.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
 
 TVierecksMethoden* vierecksMethoden = nullptr;
 
@@ -68,4 +72,514 @@ std::vector<std::string> TVierecksMethoden::memoViereckInit() const
                                            {G::seiteC, G::flaecheViereck, G::umfangViereck}));
     }
     return zeilen;
+}
+
+std::string TVierecksMethoden::n(G q)
+{
+    std::string name;
+    groessenName(q, name);
+    return name;
+}
+
+void TVierecksMethoden::umschalterZuruecksetzen()
+{
+    ersterDurchlaufQuadratGleichung = true;
+    ersterDurchlaufArcsin = true;
+    ersterDurchlaufAC = true;
+}
+
+TVierecksGroessenMenge TVierecksMethoden::erlaubteGroessen() const
+{
+    using enum TVierecksGroesse;
+    auto menge = [](std::initializer_list<G> qs) {
+        TVierecksGroessenMenge m;
+        for (G q : qs)
+            m.set(static_cast<std::size_t>(q));
+        return m;
+    };
+    switch (vierecksArt) {
+    case TVierecksArt::quadrat:
+        return menge({seiteA, diagonaleE, radiusUmkreisViereck, radiusInkreisViereck,
+                      flaecheViereck, umfangViereck});
+    case TVierecksArt::rechteck:
+        return menge({seiteA, seiteB, diagonaleE, radiusUmkreisViereck, flaecheViereck,
+                      umfangViereck});
+    case TVierecksArt::raute:
+        return menge({seiteA, diagonaleE, diagonaleF, hoeheA, winkelA, radiusInkreisViereck,
+                      flaecheViereck, umfangViereck});
+    case TVierecksArt::parallelogramm:
+        return menge({seiteA, seiteB, diagonaleE, diagonaleF, hoeheA, hoeheB, winkelA,
+                      flaecheViereck, umfangViereck});
+    case TVierecksArt::drachen:
+        return menge({seiteA, seiteB, diagonaleE, diagonaleF, winkelA, winkelB, winkelC,
+                      flaecheViereck, umfangViereck});
+    case TVierecksArt::trapez:
+        return menge({seiteA, seiteB, seiteC, diagonaleE, hoeheA, winkelA, flaecheViereck,
+                      umfangViereck});
+    }
+    return {};
+}
+
+std::string TVierecksMethoden::tryStringGridEingabeToGroessenArray(const TPlanimetrieGitter& eingabe)
+{
+    ziel = {};
+    const TVierecksGroessenMenge erlaubt = erlaubteGroessen();
+    int zeileNr = 0;
+    for (int i = 0; i < vierecksGroessenAnzahl - 1; ++i) {
+        const G q = static_cast<G>(i);
+        if (!erlaubt.test(static_cast<std::size_t>(i))) {
+            z(q) = -1;
+            continue;
+        }
+        const std::string text = zeileNr < eingabe.rowCount() ? eingabe.cells(1, zeileNr) : "";
+        ++zeileNr;
+        if (text.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        long double wert = 0;
+        if (!strToFloatOderTerm(text, wert))
+            return "Ungültige Eingabe in der " + ganzeZahl(zeileNr) + ".Zeile (" + n(q) + ")";
+        if (!(wert > 0))
+            return "Eingegebene Werte müssen positiv sein (" + n(q) + ")";
+        if ((q == G::winkelA || q == G::winkelB || q == G::winkelC) && wert >= 180)
+            return "Der Winkel muss kleiner als 180° sein (" + n(q) + ")";
+        z(q) = wert;
+    }
+    z(G::diagonalWinkel) = 0;
+    return "";
+}
+
+bool TVierecksMethoden::loesen()
+{
+    gemeldet = false;
+    quadratGemeldet = false;
+    sonderfaelle.clear();
+    int anzahl = 0;
+    vorgabeMenge.reset();
+    for (int i = 0; i < vierecksGroessenAnzahl - 1; ++i) {
+        const G q = static_cast<G>(i);
+        if (!(z(q) > 0))
+            continue;
+        ++anzahl;
+        if (anzahl == 1)
+            eins = q;
+        else if (anzahl == 2)
+            zwei = q;
+        else if (anzahl == 3)
+            drei = q;
+    }
+    int noetig = 3;
+    std::string text = "Es müssen genau drei Größen vorgegeben werden";
+    if (vierecksArt == TVierecksArt::quadrat) {
+        noetig = 1;
+        text = "Es muss genau eine Größe vorgegeben werden";
+    } else if (vierecksArt == TVierecksArt::rechteck || vierecksArt == TVierecksArt::raute) {
+        noetig = 2;
+        text = "Es müssen genau zwei Größen vorgegeben werden";
+    }
+    if (anzahl != noetig) {
+        melden(text);
+        return false;
+    }
+    vorgabeMenge.set(static_cast<std::size_t>(eins));
+    if (noetig > 1)
+        vorgabeMenge.set(static_cast<std::size_t>(zwei));
+    if (noetig > 2)
+        vorgabeMenge.set(static_cast<std::size_t>(drei));
+    switch (vierecksArt) {
+    case TVierecksArt::quadrat: return loesenQuadrat(eins);
+    case TVierecksArt::rechteck: return loesenRechteck();
+    case TVierecksArt::raute: return loesenRaute();
+    case TVierecksArt::parallelogramm: return loesenParallelogramm();
+    case TVierecksArt::drachen: return loesenDrachen();
+    case TVierecksArt::trapez: return loesenTrapez();
+    }
+    return false;
+}
+
+// --- the roots: which solver serves which pair of the first two givens ---
+
+namespace {
+
+using G = TVierecksGroesse;
+using TLoeser = bool (*)(TVierecksMethoden&, G eins, G zwei, G drei);
+
+// A set of quantities as a bit mask; 0 stands for any quantity.
+template <typename... Q>
+constexpr unsigned maske(Q... q)
+{
+    return ((1u << static_cast<unsigned>(q)) | ... | 0u);
+}
+
+// One row of a root's table: the solver serves every combination whose
+// first given is in erste and whose second is in zweite.
+struct TEintrag {
+    unsigned erste;
+    unsigned zweite;
+    TLoeser loeser;
+};
+
+bool passt(unsigned menge, G q)
+{
+    return menge == 0 || (menge & (1u << static_cast<unsigned>(q))) != 0;
+}
+
+template <std::size_t N>
+bool ausTabelle(const TEintrag (&tabelle)[N], TVierecksMethoden& m, G eins, G zwei, G drei)
+{
+    for (const TEintrag& e : tabelle)
+        if (passt(e.erste, eins) && passt(e.zweite, zwei))
+            return e.loeser(m, eins, zwei, drei);
+    return false;
+}
+
+}  // namespace
+
+bool TVierecksMethoden::loesenRechteck()
+{
+    using enum TVierecksGroesse;
+    static constexpr TEintrag tabelle[] = {
+        {maske(seiteA, seiteB), 0,
+         [](TVierecksMethoden& m, G e1, G e2, G) { return m.rechteckAusSeite(e1, e2); }},
+        {maske(diagonaleE), 0,
+         [](TVierecksMethoden& m, G, G e2, G) { return m.rechteckAusDiagonale(e2); }},
+        {maske(radiusUmkreisViereck), 0,
+         [](TVierecksMethoden& m, G, G e2, G) { return m.rechteckAusUmkreisradius(e2); }},
+        {maske(flaecheViereck), maske(umfangViereck),
+         [](TVierecksMethoden& m, G, G, G) { return m.rechteckAusFlaecheUmfang(); }},
+    };
+    if (!ausTabelle(tabelle, *this, eins, zwei, drei))
+        return false;
+    if (z(diagonalWinkel) == 0) {
+        bool fehler = false;
+        bool stumpf = false;
+        const long double w = diagonalWinkelBerechnen(seiteA, true, fehler, stumpf);
+        if (!fehler)
+            z(diagonalWinkel) = w;
+    }
+    if (geoToleranz::gleich(z(seiteA), z(seiteB)))
+        notiz("Da das Rechteck ein Quadrat ist, gibt es auch einen Inkreis mit dem Radius " +
+              n(radiusInkreisViereck) + "=" + n(seiteA) + "/2=" + zahl(z(seiteA) / 2));
+    return true;
+}
+
+bool TVierecksMethoden::loesenRaute()
+{
+    using enum TVierecksGroesse;
+    static constexpr TEintrag tabelle[] = {
+        {maske(seiteA), 0, [](TVierecksMethoden& m, G, G e2, G) { return m.rauteAusSeite(e2); }},
+        {maske(diagonaleE, diagonaleF), 0,
+         [](TVierecksMethoden& m, G e1, G e2, G) { return m.rauteAusDiagonale(e1, e2); }},
+        {maske(hoeheA), 0, [](TVierecksMethoden& m, G, G e2, G) { return m.rauteAusHoehe(e2); }},
+        {maske(winkelA), 0,
+         [](TVierecksMethoden& m, G, G e2, G) { return m.rauteAusWinkel(e2); }},
+        {maske(radiusInkreisViereck), 0,
+         [](TVierecksMethoden& m, G, G e2, G) { return m.rauteAusInkreisradius(e2); }},
+        {maske(flaecheViereck), maske(umfangViereck),
+         [](TVierecksMethoden& m, G, G, G) { return m.rauteAusFlaecheUmfang(); }},
+    };
+    if (!ausTabelle(tabelle, *this, eins, zwei, drei))
+        return false;
+    z(diagonalWinkel) = 90;
+    naechsterSchritt();
+    zeile("In einer Raute stehen die Diagonalen immer senkrecht aufeinander,also " +
+          n(diagonalWinkel) + "=90°");
+    if (geoToleranz::gleich(z(winkelA), 90))
+        notiz("Da die Raute ein Quadrat ist, gibt es auch einen Umkreis mit dem Radius " +
+              n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
+    return true;
+}
+
+bool TVierecksMethoden::loesenParallelogramm()
+{
+    using enum TVierecksGroesse;
+    static constexpr unsigned seite = maske(seiteA, seiteB);
+    static constexpr unsigned diagonale = maske(diagonaleE, diagonaleF);
+    static constexpr unsigned hoehe = maske(hoeheA, hoeheB);
+    static constexpr TEintrag tabelle[] = {
+        {maske(seiteA), maske(seiteB),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.parallelogrammAusAB(e3); }},
+        {seite, diagonale,
+         [](TVierecksMethoden& m, G e1, G e2, G e3) {
+             return m.parallelogrammAusSeiteDiagonale(e1, e2, e3);
+         }},
+        {seite, hoehe,
+         [](TVierecksMethoden& m, G e1, G e2, G e3) {
+             return m.parallelogrammAusSeiteHoehe(e1, e2, e3);
+         }},
+        {seite, maske(winkelA),
+         [](TVierecksMethoden& m, G e1, G, G e3) { return m.parallelogrammAusSeiteWinkel(e1, e3); }},
+        {seite, maske(flaecheViereck),
+         [](TVierecksMethoden& m, G e1, G, G) { return m.parallelogrammAusSeiteFlaecheUmfang(e1); }},
+        {maske(diagonaleE), maske(diagonaleF),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.parallelogrammAusEF(e3); }},
+        {diagonale, hoehe,
+         [](TVierecksMethoden& m, G e1, G e2, G e3) {
+             return m.parallelogrammAusDiagonaleHoehe(e1, e2, e3);
+         }},
+        {diagonale, maske(winkelA),
+         [](TVierecksMethoden& m, G e1, G, G e3) {
+             return m.parallelogrammAusDiagonaleWinkel(e1, e3);
+         }},
+        {diagonale, maske(flaecheViereck),
+         [](TVierecksMethoden& m, G e1, G, G) {
+             return m.parallelogrammAusDiagonaleFlaecheUmfang(e1);
+         }},
+        {maske(hoeheA), maske(hoeheB),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.parallelogrammAusHoehen(e3); }},
+        {hoehe, maske(winkelA),
+         [](TVierecksMethoden& m, G e1, G, G e3) { return m.parallelogrammAusHoeheWinkel(e1, e3); }},
+        {hoehe, maske(flaecheViereck),
+         [](TVierecksMethoden& m, G e1, G, G) { return m.parallelogrammAusHoeheFlaecheUmfang(e1); }},
+        {maske(winkelA), maske(flaecheViereck),
+         [](TVierecksMethoden& m, G, G, G) { return m.parallelogrammAusWinkelFlaecheUmfang(); }},
+    };
+    if (!ausTabelle(tabelle, *this, eins, zwei, drei))
+        return false;
+    if (!parallelogrammPruefen())
+        return false;
+    if (z(diagonalWinkel) == 0) {
+        bool fehler = false;
+        bool stumpf = false;
+        const long double w = diagonalWinkelBerechnen(seiteA, false, fehler, stumpf);
+        if (!fehler)
+            z(diagonalWinkel) = w;
+    }
+    const bool recht = geoToleranz::gleich(z(winkelA), 90);
+    if (!recht && geoToleranz::gleich(z(seiteA), z(seiteB)))
+        notiz("Da das Parallelogramm eine Raute ist, gibt es einen Inkreis mit dem Radius " +
+              n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
+              zahl(0.5L * z(seiteA) * std::sin(gradToBogen(z(winkelA)))));
+    const bool senkrecht = geoToleranz::gleich(z(diagonalWinkel), 90);
+    if (recht && !senkrecht)
+        notiz("Da das Parallelogramm ein Rechteck ist, gibt es einen Umkreis mit dem Radius " +
+              n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
+    if (recht && senkrecht) {
+        notiz("Da das Parallelogramm ein Quadrat ist, gibt es einen Umkreis mit dem Radius " +
+              n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
+        notiz("und einen Inkreis mit dem Radius " + n(radiusInkreisViereck) + "=" + n(seiteA) +
+              "/2=" + zahl(z(seiteA) / 2));
+    }
+    return true;
+}
+
+namespace {
+
+// The kite and trapezoid solvers come with a later version; until then
+// every combination says so.
+bool drachenNochNicht(TVierecksMethoden& m, G, G, G)
+{
+    m.melden("Die Berechnung von Drachenvierecken ist in dieser Programmversion noch nicht verfügbar");
+    return false;
+}
+
+bool trapezNochNicht(TVierecksMethoden& m, G, G, G)
+{
+    m.melden("Die Berechnung von Trapezen ist in dieser Programmversion noch nicht verfügbar");
+    return false;
+}
+
+}  // namespace
+
+bool TVierecksMethoden::loesenDrachen()
+{
+    using enum TVierecksGroesse;
+    static constexpr unsigned winkel = maske(winkelA, winkelB, winkelC);
+    static constexpr TEintrag tabelle[] = {
+        {maske(seiteA), maske(seiteB), drachenNochNicht},                // drachenAusAB
+        {maske(seiteA, seiteB), maske(diagonaleE), drachenNochNicht},    // drachenAusSeiteE
+        {maske(seiteA, seiteB), maske(diagonaleF), drachenNochNicht},    // drachenAusSeiteF
+        {maske(seiteA), winkel, drachenNochNicht},                       // drachenAusAWinkel
+        {maske(seiteB), winkel, drachenNochNicht},                       // drachenAusBWinkel
+        {maske(seiteA, seiteB), maske(flaecheViereck), drachenNochNicht},
+        {maske(diagonaleE), maske(diagonaleF), drachenNochNicht},        // drachenAusEF
+        {maske(diagonaleE), winkel, drachenNochNicht},                   // drachenAusEWinkel
+        {maske(diagonaleF), winkel, drachenNochNicht},                   // drachenAusFWinkel
+        {maske(diagonaleE, diagonaleF), maske(flaecheViereck), drachenNochNicht},
+        {maske(winkelA), maske(winkelB, winkelC), drachenNochNicht},     // drachenAusZweiWinkeln
+        {maske(winkelB), maske(winkelC), drachenNochNicht},
+        {winkel, maske(flaecheViereck), drachenNochNicht},
+    };
+    if (!ausTabelle(tabelle, *this, eins, zwei, drei))
+        return false;
+    z(diagonalWinkel) = 90;
+    naechsterSchritt();
+    zeile("In einem Drachen stehen die Diagonalen immer senkrecht aufeinander, also " +
+          n(diagonalWinkel) + "=90°");
+    if (!geoToleranz::gleich(z(seiteA), z(seiteB))) {
+        bool vorhanden = false;
+        const long double i = drachenInkreisradius(vorhanden);
+        if (vorhanden) {
+            z(radiusInkreisViereck) = i;
+            if (geoToleranz::gleich(z(winkelA), 180)) {
+                notiz("Die Daten ergeben einen zu einem Dreieck entarteten Drachen");
+                drachenWinkelPruefen(true);
+            }
+        } else {
+            z(radiusInkreisViereck) = -1;
+            notiz("Die Daten ergeben keinen konvexen Drachen - es existiert also kein Inkreis.");
+            drachenWinkelPruefen(false);
+        }
+    } else {
+        z(radiusInkreisViereck) = 0.5L * z(seiteA) * std::sin(gradToBogen(z(winkelA)));
+        naechsterSchritt();
+        zeile("Da der Drachen eine Raute ist, berechnet sich der Radius der Inkreises wie folgt: " +
+              n(radiusInkreisViereck) + "=0,5*" + n(seiteA) + "*sin(" + n(winkelA) + ")=" +
+              zahl(z(radiusInkreisViereck)));
+    }
+    if (geoToleranz::gleich(z(winkelB), 90))
+        notiz("Da " + n(winkelB) + "=90°, existiert ein Umkreis mit dem Radius " +
+              n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" + zahl(z(diagonaleE) / 2));
+    return true;
+}
+
+void TVierecksMethoden::drachenWinkelPruefen(bool entartet)
+{
+    using enum TVierecksGroesse;
+    const std::string konvex = "Da bei der Winkelvorgabe und -berechnung ein konvexer Drachen "
+                               "vorausgesetzt wurde,  müssen die Winkel überprüft und ggf. neu "
+                               "berechnet werden";
+    const auto richtig = [this] { zeile("Die Winkel wurden richtig berechnet"); };
+    bool fehler = false;
+    if (entartet) {
+        zeile("");
+        zeile(konvex);
+        const long double beta = cosinusWinkel(n(winkelB), n(seiteB), "(" + n(diagonaleF) + "/2)",
+                                               z(diagonaleF) / 2, z(seiteB), fehler);
+        if (fehler)
+            return;
+        if (!geoToleranz::gleich(beta, z(winkelB))) {
+            z(winkelB) = beta;
+            drachenWinkelsumme(winkelA, winkelB);
+        } else {
+            richtig();
+        }
+        return;
+    }
+    const bool alpha = vorgabeMenge.test(static_cast<std::size_t>(winkelA));
+    const bool beta = vorgabeMenge.test(static_cast<std::size_t>(winkelB));
+    const bool gamma = vorgabeMenge.test(static_cast<std::size_t>(winkelC));
+    const int winkelAnzahl = int{alpha} + int{beta} + int{gamma};
+    if (winkelAnzahl > 0) {
+        zeile("");
+        zeile(konvex);
+    }
+    if (winkelAnzahl != 1)
+        return;
+    if (beta) {
+        const long double halb = kosinusSatzWinkel(n(seiteA), n(diagonaleE), n(seiteB), "gamma/2",
+                                                   z(seiteA), z(diagonaleE), z(seiteB), fehler);
+        if (fehler)
+            return;
+        if (!geoToleranz::gleich(z(winkelC), 2 * halb)) {
+            z(winkelC) = 2 * halb;
+            drachenWinkelsumme(winkelB, winkelC);
+        } else {
+            richtig();
+        }
+        return;
+    }
+    const long double b = kosinusSatzWinkel(n(diagonaleE), n(seiteA), n(seiteB), n(winkelB),
+                                            z(diagonaleE), z(seiteA), z(seiteB), fehler);
+    if (fehler)
+        return;
+    if (geoToleranz::gleich(b, z(winkelB))) {
+        richtig();
+        return;
+    }
+    z(winkelB) = b;
+    if (gamma)
+        drachenWinkelsumme(winkelB, winkelC);
+    else
+        drachenWinkelsumme(winkelA, winkelB);
+}
+
+bool TVierecksMethoden::loesenTrapez()
+{
+    using enum TVierecksGroesse;
+    static constexpr unsigned seite = maske(seiteA, seiteB, seiteC);
+    static constexpr TEintrag tabelle[] = {
+        {maske(seiteA), maske(seiteB), trapezNochNicht},             // trapezAusAB
+        {maske(seiteA), maske(seiteC), trapezNochNicht},             // trapezAusAC
+        {maske(seiteB), maske(seiteC), trapezNochNicht},             // trapezAusBC
+        {seite, maske(diagonaleE), trapezNochNicht},                 // trapezAusSeiteE
+        {seite, maske(hoeheA), trapezNochNicht},                     // trapezAusSeiteHoehe
+        {seite, maske(winkelA), trapezNochNicht},                    // trapezAusSeiteAlpha
+        {seite, maske(flaecheViereck), trapezNochNicht},             // trapezAusSeiteFlaecheUmfang
+        {maske(diagonaleE), maske(hoeheA), trapezNochNicht},         // trapezAusEHoehe
+        {maske(diagonaleE), maske(winkelA), trapezNochNicht},        // trapezAusEAlpha
+        {maske(diagonaleE), maske(flaecheViereck), trapezNochNicht}, // trapezAusEFlaecheUmfang
+        {maske(hoeheA), maske(winkelA), trapezNochNicht},            // trapezAusHoeheAlpha
+        {maske(hoeheA), maske(flaecheViereck), trapezNochNicht},     // trapezAusHoeheFlaecheUmfang
+        {maske(winkelA), maske(flaecheViereck), trapezNochNicht},    // trapezAusAlphaFlaecheUmfang
+    };
+    if (!ausTabelle(tabelle, *this, eins, zwei, drei))
+        return false;
+    const bool recht = geoToleranz::gleich(z(winkelA), 90);
+    if (!recht)
+        z(radiusUmkreisViereck) = trapezUmkreisradius();
+    else {
+        z(radiusUmkreisViereck) = z(diagonaleE) / 2;
+        const std::string T = n(radiusUmkreisViereck) + "=" + n(diagonaleE) + "/2=" +
+                              zahl(z(radiusUmkreisViereck));
+        naechsterSchritt();
+        if (!geoToleranz::gleich(z(seiteA), z(seiteB))) {
+            zeile("Da das Trapez ein Rechteck ist, berechnet sich der Radius des Umkreises wie "
+                  "folgt: " + T);
+            const std::string halb = "(" + n(diagonaleE) + "/2)";
+            bool fehler = false;
+            const long double eps = kosinusSatzWinkel(n(seiteA), halb, halb, n(diagonalWinkel),
+                                                      z(seiteA), z(diagonaleE) / 2,
+                                                      z(diagonaleE) / 2, fehler);
+            if (!fehler)
+                z(diagonalWinkel) = eps;
+        } else {
+            zeile("Da das Trapez ein Quadrat ist, berechnet sich der Radius des Umkreises wie "
+                  "folgt:" + T);
+            if (z(diagonalWinkel) == 0) {
+                z(diagonalWinkel) = 90;
+                naechsterSchritt();
+                zeile("In einem Quadrat stehen die Diagonalen senkrecht aufeinander, also " +
+                      n(diagonalWinkel) + "=90°");
+            }
+        }
+    }
+    if (z(diagonalWinkel) == 0) {
+        bool fehler = false;
+        const long double eps = trapezDiagonalWinkel(fehler);
+        if (!fehler)
+            z(diagonalWinkel) = eps;
+    }
+    if (geoToleranz::gleich(z(seiteC), z(seiteA)) && geoToleranz::gleich(z(seiteB), z(seiteA))) {
+        notiz("Da das Trapez ein Quadrat ist, existiert ein Inkreis mit dem Radius " +
+              n(radiusInkreisViereck) + "=" + n(seiteA) + "/2=" + zahl(z(seiteA) / 2));
+    } else {
+        const long double i = trapezInkreisradius();
+        if (i > 0) {
+            notiz("Das Trapez ist ein Tangentenviereck (" + n(seiteA) + "+" + n(seiteC) + "=2*" +
+                  n(seiteB) + ").");
+            notiz("Folglich existiert ein Inkreis mit dem Radius " + n(radiusInkreisViereck) + "=" +
+                  zahl(i));
+        }
+    }
+    return true;
+}
+
+void TVierecksMethoden::ausgabeGroessenArray(TPlanimetrieGitter& ausgabe) const
+{
+    int zeileNr = 0;
+    auto schreiben = [&](int z, long double wert) {
+        if (z < ausgabe.rowCount())
+            ausgabe.setCells(1, z, zahl(wert));
+    };
+    for (int i = 0; i < vierecksGroessenAnzahl; ++i) {
+        const G q = static_cast<G>(i);
+        if (ziel[q] == -1)
+            continue;
+        if (vierecksArt == TVierecksArt::drachen && q == G::radiusInkreisViereck)
+            schreiben(10, ziel[q]);
+        else if (vierecksArt == TVierecksArt::trapez && q == G::radiusUmkreisViereck)
+            schreiben(9, ziel[q]);
+        else
+            schreiben(zeileNr++, ziel[q]);
+    }
 }

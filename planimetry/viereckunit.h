@@ -1,8 +1,34 @@
 #pragma once
 
+// The quadrilateral calculator: a square, rectangle, rhombus,
+// parallelogram, convex kite or isosceles trapezoid from the few quantities
+// typed into the quadrilateral input grid, solved with school methods only
+// and a numbered worked solution in regelListe.
+//
+// A computation runs: tryStringGridEingabeToGroessenArray (reads the grid
+// into ziel; -1 marks a quantity the kind does not have, 0 an unknown one),
+// schritt := 0 and regelListe emptied, loesen (counts the givens and hands
+// the combination to the kind's solver, then runs the kind's closing
+// steps), ausgabeGroessenArray. The special-case remarks of a run are
+// collected in sonderfaelle for the tab's memo.
+//
+// The implementation is split by concern: viereckunit.cpp (quantities,
+// input, the roots and their closing steps, output), viereckunit_schritte.cpp
+// (the derivation steps shared by all kinds), viereckunit_regelmaessig.cpp
+// (square, rectangle, rhombus), viereckunit_parallelogramm.cpp
+// (parallelograms with a given side, and the check of every solved one),
+// viereckunit_parallelogrammOhneSeite.cpp (parallelograms without a given
+// side) and viereckunit_konstruktion.cpp (the vertices of the figure and
+// the constructions on them). The kite and trapezoid solvers come later;
+// their combinations say so.
+
+#include <array>
+#include <bitset>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "linalg2d/vektorRecords.h"
 #include "planimetry/planimetrieUnit.h"
 
 // The fifteen quantities of a quadrilateral. Symbols in step texts:
@@ -17,20 +43,218 @@ enum class TVierecksGroesse {
     diagonalWinkel
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
+inline constexpr int vierecksGroessenAnzahl = 15;
+
+// One value per quantity: -1 not a quantity of the kind, 0 unknown, a
+// positive value known. Angles in degrees.
+struct TVierecksGroessenArray {
+    std::array<long double, vierecksGroessenAnzahl> werte{};
+
+    long double& operator[](TVierecksGroesse q) { return werte[static_cast<std::size_t>(q)]; }
+    long double operator[](TVierecksGroesse q) const { return werte[static_cast<std::size_t>(q)]; }
+};
+
+// A set of quantities, indexed by their ordinal.
+using TVierecksGroessenMenge = std::bitset<vierecksGroessenAnzahl>;
+
+// The four vertices of the figure, counter-clockwise from A, AB horizontal
+// at the bottom.
+struct TVierecksEcken {
+    TVektorR2 A, B, C, D;
+};
+
 class TVierecksMethoden : public TPlanimetrieMethoden {
 public:
+    using G = TVierecksGroesse;
+
+    TVierecksMethoden() = default;
+
     // The kind chosen by the tab's radio buttons; it decides the grid rows.
     TVierecksArt vierecksArt = TVierecksArt::quadrat;
+    // Where a derivation meets two admissible values (two positive roots,
+    // the two arcsin angles, the two trapezoids from b, c and ha), the
+    // toggle says which is taken this time; it is inverted after the
+    // choice, so that the next run shows the other one.
+    bool ersterDurchlaufQuadratGleichung = true;
+    bool ersterDurchlaufArcsin = true;
+    bool ersterDurchlaufAC = true;
+    // The given quantities of the current run.
+    TVierecksGroessenMenge vorgabeMenge;
+    // The special-case remarks of the last run, for MemoplanimetrieAusgabe.
+    std::vector<std::string> sonderfaelle;
 
     // The hint lines of the quadrilateral input (MemoVierecksEingabe) for
     // vierecksArt.
     std::vector<std::string> memoViereckInit() const;
+    // The quantities vierecksArt allows as input, in grid order.
+    TVierecksGroessenMenge erlaubteGroessen() const;
+    // Reads the input grid into ziel; the empty string when the input is
+    // acceptable, else the message to show.
+    std::string tryStringGridEingabeToGroessenArray(const TPlanimetrieGitter& eingabe);
+    // Solves for the values in ziel; true when a figure was derived.
+    bool loesen();
+    // Writes the values into column 1 of the output grid, each beside its
+    // caption.
+    void ausgabeGroessenArray(TPlanimetrieGitter& ausgabe) const;
+    // Editing a cell or "Löschen": the next run takes the first choices.
+    void umschalterZuruecksetzen();
+
+    // The working values (the sketch reads them).
+    const TVierecksGroessenArray& groessen() const { return ziel; }
+    // Sets the working values, as a solved run would leave them.
+    void groessenSetzen(const TVierecksGroessenArray& werte) { ziel = werte; }
+    // The vertices of the figure in ziel.
+    TVierecksEcken eckpunkteBerechnen() const;
+    // The incircle of a kite by construction (a new step); vorhanden false
+    // for a kite whose diagonals do not meet.
+    long double drachenInkreisradius(bool& vorhanden);
+    // The circumcircle of an isosceles trapezoid by construction.
+    long double trapezUmkreisradius();
+    // The incircle of an isosceles trapezoid, or 0 when it has none.
+    long double trapezInkreisradius();
+    // The centre and radius of that incircle; false when there is none.
+    bool trapezInkreisMittelpunkt(TVektorR2& mittelpunkt, long double& radius) const;
+
+    // The symbol of q; a value outside the fifteen leaves name alone.
+    static void groessenName(TVierecksGroesse q, std::string& name);
 
 private:
-    // name := the symbol of q; a value outside the fifteen leaves it alone.
-    static void groessenName(TVierecksGroesse q, std::string& name);
+    TVierecksGroessenArray ziel;
+    G eins = G::seiteA;
+    G zwei = G::seiteA;
+    G drei = G::seiteA;
+    bool quadratGemeldet = false;
+
+    static std::string n(G q);
+    long double& z(G q) { return ziel[q]; }
+    long double z(G q) const { return ziel[q]; }
+    void notiz(const std::string& s) { sonderfaelle.push_back(s); }
+    // melden when nothing is written yet, else a line under a new step.
+    void meldenOderZeile(const std::string& s, bool neuerSchritt);
+
+    // --- roots ---
+    bool loesenRechteck();
+    bool loesenRaute();
+    bool loesenParallelogramm();
+    bool loesenDrachen();
+    bool loesenTrapez();
+
+    // --- square, rectangle, rhombus ---
+    bool loesenQuadrat(G g);
+    bool rechteckAusSeite(G s, G x);
+    bool rechteckAusDiagonale(G x);
+    bool rechteckAusUmkreisradius(G x);
+    bool rechteckAusFlaecheUmfang();
+    bool rauteAusSeite(G x);
+    bool rauteAusDiagonale(G d, G x);
+    bool rauteAusHoehe(G x);
+    bool rauteAusWinkel(G x);
+    bool rauteAusInkreisradius(G x);
+    bool rauteAusFlaecheUmfang();
+
+    // --- parallelogram ---
+    bool parallelogrammPruefen();
+    bool parallelogrammAusAB(G x);
+    bool parallelogrammAusZweiSeiten(G x);
+    long double parallelogrammSeiteAusDiagonaleHoehe(int variante, G d, G h, G s, G o,
+                                                     bool& fehler);
+    bool parallelogrammAusSeiteDiagonale(G s, G d, G x);
+    bool parallelogrammAusSeiteHoehe(G s, G h, G x);
+    bool parallelogrammAusSeiteWinkel(G s, G x);
+    bool parallelogrammAusSeiteFlaecheUmfang(G s);
+    bool parallelogrammAusEF(G x);
+    bool parallelogrammAlsRechteck(G x);
+    bool parallelogrammAusEFAlpha();
+    void kosinusSaetzeDiagonalenText();
+    bool parallelogrammAusDiagonaleHoeheUmfang(G d, G h);
+    bool parallelogrammAusDiagonaleHoehe(G d, G h, G x);
+    bool parallelogrammAusDiagonaleWinkel(G d, G x);
+    bool parallelogrammAusDiagonaleFlaecheUmfang(G d);
+    bool parallelogrammAusHoehen(G x);
+    bool parallelogrammAusHoeheWinkel(G h, G x);
+    bool parallelogrammAusHoeheFlaecheUmfang(G h);
+    bool parallelogrammAusWinkelFlaecheUmfang();
+
+public:
+    // A kite found degenerate (entartet: alpha = 180) or not convex: the
+    // angles, computed for a convex kite, are checked and recomputed.
+    void drachenWinkelPruefen(bool entartet);
+
+    // --- derivation steps (public for their tests) ---
+    long double katheteBerechnen(G ergebnis, G hypotenuse, G kathete, bool& fehler);
+    long double katheteGleichschenklig(G ergebnis, G hypotenuse);
+    long double hypotenuseBerechnen(G ergebnis, G kathete1, G kathete2);
+    long double sinusKatheteBerechnen(G ergebnis, G hypotenuse, G winkel);
+    long double sinusHypotenuseBerechnen(G ergebnis, G gegenkathete, G winkel);
+    long double winkelArcsinParallelogramm(G ergebnis, G hypotenuse, G gegenkathete, bool& fehler);
+    long double winkelArcsin(const std::string& ergebnis, G hypotenuse, G gegenkathete,
+                             bool zweiLoesungen, bool& fehler);
+    int alphaSpitzOderStumpf();
+    long double cosinusHypotenuse(const std::string& ergebnis, const std::string& ankathete,
+                                  const std::string& winkel, long double winkelWert,
+                                  long double ankatheteWert, bool& fehler);
+    long double cosinusKathete(const std::string& ergebnis, const std::string& hypotenuse,
+                               const std::string& winkel, long double winkelWert,
+                               long double hypotenuseWert, bool& fehler);
+    long double cosinusWinkel(const std::string& ergebnis, const std::string& hypotenuse,
+                              const std::string& ankathete, long double ankatheteWert,
+                              long double hypotenuseWert, bool& fehler);
+    void kosinusSatzText(const std::string& gegenseite, const std::string& seite1,
+                         const std::string& seite2, const std::string& winkel, bool neuerSchritt);
+    long double kosinusSatzSeite(const std::string& ergebnis, const std::string& seite1,
+                                 const std::string& seite2, const std::string& winkel,
+                                 long double winkelWert, long double seite1Wert,
+                                 long double seite2Wert);
+    long double kosinusSatzNebenseite(const std::string& gegenseite, const std::string& ergebnis,
+                                      const std::string& seite2, const std::string& winkel,
+                                      long double winkelWert, long double seite2Wert,
+                                      long double gegenseiteWert, bool& fehler);
+    long double kosinusSatzWinkel(const std::string& gegenseite, const std::string& seite1,
+                                  const std::string& seite2, const std::string& winkel,
+                                  long double gegenseiteWert, long double seite1Wert,
+                                  long double seite2Wert, bool& fehler);
+    long double quadratischeGleichungLoesen(const std::string& variable, long double p,
+                                            long double q, int& anzahl);
+    long double biquadratischeGleichungLoesen(const std::string& variable, long double p,
+                                              long double q, bool& fehler);
+    long double diagonalWinkelBerechnen(G seite, bool gleicheDiagonalen, bool& fehler, bool& stumpf);
+    long double rauteWinkelAusHoehe(G diagonale);
+    long double winkelAusFlaeche(bool& fehler);
+    bool drachenWinkelsumme(G winkel1, G winkel2);
+    long double trapezDiagonalWinkel(bool& fehler);
+    // zweiWerte false: the side d is not longer than s, so only the acute
+    // angle fits and no choice is offered.
+    long double sinusSatzWinkel(G d, G s, long double w0, const std::string& gesucht,
+                                const std::string& bekannt, bool zweiWerte = true);
+    long double sinusSatzSeite(G x, G y, long double wx, long double wy, const std::string& nx,
+                               const std::string& ny);
+    long double seiteAusUmfang(G gegeben, bool& fehler);
+
+    // One-line relations (a new step, one line, the value returned).
+    long double quadratSeiteAusUmfang();
+    long double quadratUmfang();
+    long double hoeheAusInkreisradius();
+    long double inkreisradiusAusHoehe();
+    long double seiteAusFlaecheUndHoehe(G g);
+    long double seiteAusFlaecheUndWinkel(G g);
+    long double seiteAusFlaecheUndSeite(G g);
+    long double hoeheAusFlaeche(G g);
+    long double diagonaleAusFlaeche(G g);
+    long double flaecheAlsProdukt(G g1, G g2);
+    long double flaecheAusDiagonalen();
+    long double flaecheAusDiagonalenFormel();
+    long double umfangParallelogramm();
+
+    // Formula texts.
+    static std::string umfangFormelParallelogramm();
+    static std::string umfangFormelTrapez();
+    static std::string flaechenFormelTrapez();
+    static std::string flaechenFormelDiagonalen();
+    static std::string flaechenFormelSinusBeta();
+    static std::string flaechenFormelSinusAlpha();
+    static std::string pythagorasFormelRechteck();
+    static std::string flaechenFormelRechteck();
+    static std::string heronFormelText(const std::string& u, G g1, G g2, G g3);
 };
 
 // The long-lived instances, created by the main window at start-up.

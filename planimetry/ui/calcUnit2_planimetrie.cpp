@@ -1,6 +1,6 @@
-// The planimetry tasks of the task holder. Only the triangle's calculator
-// exists so far; the other figures answer that their computation is not
-// available yet.
+// The planimetry tasks of the task holder. The triangle and the
+// quadrilateral are computed; the other figures answer that their
+// computation is not available yet.
 
 #include "planimetry/ui/calcUnit2_planimetrie.h"
 
@@ -55,7 +55,30 @@ void TCalculator2Planimetrie::calcplanimetrieDreieck(TPlanimetrieTab& tab)
 
 void TCalculator2Planimetrie::calcplanimetrieViereck(TPlanimetrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.figuren().viereck, "Vierecksgrößen");
+    if (!tab.figuren().viereck)
+        return;
+    TVierecksMethoden& m = *tab.figuren().viereck;
+    m.zeichnenMoeglich = false;
+    const TPlanimetrieGitterSatz gitter = tab.gitterSatz();
+    const std::string fehler = m.tryStringGridEingabeToGroessenArray(*gitter.vierecksEingabe);
+    if (!fehler.empty()) {
+        meldung(fehler);
+        return;
+    }
+    m.schritt = 0;
+    m.regelListe.clear();
+    const bool geloest = m.loesen();
+    if (!m.sonderfaelle.empty())
+        tab.ausgabeMemoAnfuegen(m.sonderfaelle);
+    if (geloest) {
+        m.ausgabeGroessenArray(*gitter.ausgabe);
+        m.zeichnenMoeglich = true;
+        return;
+    }
+    if (!m.gemeldet) {
+        meldung(keineLoesungMeldungText);
+        tab.loesungswegZeigen(m.regelListe);
+    }
 }
 
 void TCalculator2Planimetrie::calcplanimetrieNEck(TPlanimetrieTab& tab)

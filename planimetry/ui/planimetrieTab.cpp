@@ -227,6 +227,17 @@ TDreieckZeichenAuswahl TPlanimetrieTab::dreieckZeichenAuswahl() const
     return auswahl;
 }
 
+TViereckZeichenAuswahl TPlanimetrieTab::viereckZeichenAuswahl() const
+{
+    const auto an = [](const QCheckBox* c) { return c && c->isChecked(); };
+    TViereckZeichenAuswahl auswahl;
+    auswahl.umkreis = an(CheckBoxViereckUmkreis);
+    auswahl.inkreis = an(CheckBoxViereckInkreis);
+    auswahl.diagonalen = an(CheckBoxViereckDiagonalen);
+    auswahl.hoehen = an(CheckBoxViereckHoehen);
+    return auswahl;
+}
+
 void TPlanimetrieTab::ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen)
 {
     for (const std::string& zeile : zeilen)

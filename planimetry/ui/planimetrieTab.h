@@ -18,6 +18,7 @@
 #include "core/ui/tabUmgebung.h"
 #include "planimetry/planimetrieFiguren.h"
 #include "planimetry/ui/dreieckSkizze.h"
+#include "planimetry/ui/viereckSkizze.h"
 #include "platform/ui/aufgabenSeite.h"
 
 #include <QPointer>
@@ -188,11 +189,15 @@ public:
     void BitBtnPlanimetrieZeichneClick();
     // "Lösungsweg": computes and shows the worked solution.
     void BitBtnPlanimetrieLoesungswegClick();
-    // The "Löschen" buttons: empty the values of their input grid.
+    // The "Löschen" buttons: empty the values of their input grid; the
+    // quadrilateral's also makes its next run take the first choices.
     void BitBtnDreiecksEingabenLoeschenClick();
     void BitBtnVierecksEingabenLoeschenClick();
     void BitBtnNEcksEingabeLoeschenClick();
     void BitBtnKreiseingabeLoeschenClick();
+    // Editing a cell of the quadrilateral, n-gon or circle/ellipse input:
+    // the quadrilateral's next run takes the first of two admissible values.
+    void StringGridVierecksEingabeGetEditText(int aCol, int aRow);
     // The quadrilateral kinds: new row labels and input hints.
     void RadioButtonQuadratClick();
     void RadioButtonRechteckClick();
@@ -232,6 +237,8 @@ public:
     TPlanimetrieGitter& ausgabeGitter();
     // The triangle's drawing options as ticked.
     TDreieckZeichenAuswahl dreieckZeichenAuswahl() const;
+    // The quadrilateral's drawing options as ticked.
+    TViereckZeichenAuswahl viereckZeichenAuswahl() const;
     // Appends lines to MemoplanimetrieAusgabe and shows its first line.
     void ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen);
     // Writes the worked solution into MemoPlanimetrieLoesungsweg.

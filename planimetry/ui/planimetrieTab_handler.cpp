@@ -95,6 +95,8 @@ void TPlanimetrieTab::anschliessen()
     for (TStringGrid* g : {stringgridDreiecksEingabe, StringGridVierecksEingabe, StringGridNEcksEingabe,
                            StringGridKreisEllipseEingabe, StringGridplanimetrieAusgabe})
         umgebung.gitterAnschliessen(g, TTabUmgebung::TGitterFarbe::koepfe, true);
+    for (TStringGrid* g : {StringGridVierecksEingabe, StringGridNEcksEingabe, StringGridKreisEllipseEingabe})
+        g->onGetEditText = [this](int aCol, int aRow) { StringGridVierecksEingabeGetEditText(aCol, aRow); };
 }
 
 // ---- Menu "Planimetrie" ----
@@ -212,10 +214,14 @@ void TPlanimetrieTab::BitBtnPlanimetrieZeichneClick()
     zeichenblatt->show();
     zeichenblatt->raise();
     zeichenblatt->objektReset();
-    // Only the triangle can be computed, and so sketched, so far.
+    // Only the triangle and the quadrilateral can be computed, and so
+    // sketched, so far.
     if (berechnungPlanimetrie == TBerechnungPlanimetrie::berechneDreiecksGroessen) {
         zeichenblatt->GroupBoxEingabegroessen->hide();
         TDreieckSkizze(*figurenObjekte.dreieck, *zeichenblatt).GroessenZeichnenInit(dreieckZeichenAuswahl());
+    } else if (berechnungPlanimetrie == TBerechnungPlanimetrie::berechneVierecksGroessen) {
+        zeichenblatt->GroupBoxEingabegroessen->hide();
+        TViereckSkizze(*figurenObjekte.viereck, *zeichenblatt).GroessenZeichnenInit(viereckZeichenAuswahl());
     }
 }
 
@@ -234,6 +240,14 @@ void TPlanimetrieTab::BitBtnDreiecksEingabenLoeschenClick()
 void TPlanimetrieTab::BitBtnVierecksEingabenLoeschenClick()
 {
     werteLoeschen(StringGridVierecksEingabe);
+    if (figurenObjekte.viereck)
+        figurenObjekte.viereck->umschalterZuruecksetzen();
+}
+
+void TPlanimetrieTab::StringGridVierecksEingabeGetEditText(int /*aCol*/, int /*aRow*/)
+{
+    if (figurenObjekte.viereck)
+        figurenObjekte.viereck->umschalterZuruecksetzen();
 }
 
 void TPlanimetrieTab::BitBtnNEcksEingabeLoeschenClick()

@@ -36,6 +36,15 @@ public:
         }
     }
 
+    // The editor of a cell is about to open: the owner hears of it first.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        if (grid->onGetEditText)
+            grid->onGetEditText(index.column(), index.row());
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
 private:
     TStringGrid* grid;
 };

@@ -43,6 +43,8 @@ public:
     // Called when the user selects a data cell; clearing canSelect refuses
     // the selection.
     std::function<void(int aCol, int aRow, bool& canSelect)> onSelectCell;
+    // Called when the user starts editing a cell, before its editor opens.
+    std::function<void(int aCol, int aRow)> onGetEditText;
 
 private:
     void zellenFormatieren();

@@ -285,7 +285,7 @@ TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGridsAndRewritesTheHints)
 TEST_F(PlanimetrieTest, OtherFiguresAreNotAvailableYet)
 {
     const std::vector<std::pair<const char*, std::string>> faelle = {
-        {"Vierecksgroessen", "Vierecksgrößen"}, {"nEcksgroessen", "n-Ecksgrößen"},
+        {"nEcksgroessen", "n-Ecksgrößen"},
         {"TrKreis", "Kreisgrößen"}, {"TrKreisring", "Kreisringgrößen"},
         {"TrKreissektor", "Kreissektorgrößen"}, {"TrKreissegment", "Kreissegmentgrößen"},
         {"TrKreiszone", "Kreiszonengrößen"}, {"TrEllipse", "Ellipsengrößen"}};
@@ -559,6 +559,34 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsTheTriangleOnTheDrawingSheet)
     EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Ungültige Eingabe in der 3.Zeile (c)"}));
     EXPECT_FALSE(Form2D->isVisible());
     EXPECT_TRUE(Form2D->r2Liste.empty());
+}
+
+// "Berechne-Zeichne" on a rhombus given as a parallelogram: the polygon,
+// the incircle, both diagonals and both heights (every box is ticked at
+// start; there is no circumcircle at 60°). The sheet is written to the
+// temporary directory for looking at.
+TEST_F(PlanimetrieTest, BerechneZeichnePutsTheQuadrilateralOnTheDrawingSheet)
+{
+    ASSERT_NE(Form2D, nullptr);
+    menue("Vierecksgroessen");
+    finde<QRadioButton>("RadioButtonParallelogramm")->click();
+    auto* eingabe = finde<TStringGrid>("StringGridVierecksEingabe");
+    eingabe->setCells(1, 0, QStringLiteral("5"));
+    eingabe->setCells(1, 1, QStringLiteral("5"));
+    eingabe->setCells(1, 6, QStringLiteral("60"));
+    klick("BitBtnPlanimetrieZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(ausgabe->cells(1, 9), QStringLiteral("90"));
+    ASSERT_TRUE(Form2D->isVisible());
+    EXPECT_FALSE(Form2D->GroupBoxEingabegroessen->isVisible());
+    EXPECT_EQ(anzahl<TListe>(Form2D->r2Liste), 1);
+    EXPECT_EQ(anzahl<TKreisZeichnung>(Form2D->r2Liste), 1);
+    EXPECT_EQ(anzahl<TStreckenZeichnung>(Form2D->r2Liste), 4);
+    EXPECT_NEAR(static_cast<double>(Form2D->kreisFeldR2[1].kr.radius), 2.165063509461097, 1e-12);
+    const QImage bild = Form2D->grab().toImage();
+    Form2D->BitBtnSchliessenClick();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_zeichenblatt_raute.png"))));
 }
 
 // The drawing sheet with a triangle, its incircle and its circumcircle,

@@ -1,0 +1,176 @@
+// The quadrilateral on the planimetry tab, driven as a user does: the menu
+// item, a kind, the cells, "Berechne"; read back from the output grid and
+// both memos.
+
+#include "planimetry/ui/planimetrieTab.h"
+
+#include "planimetry/ui/calcUnit2_planimetrie.h"
+#include "platform/services.h"
+#include "platform/ui/stringgrid.h"
+#include "tests/platform/ui/qtAnwendung.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TUmgebungStille : TTabUmgebung {
+    void tabAktivieren(QWidget*) override {}
+    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
+    void alleRegelListenLoeschen() override {}
+    void eingabeFehlerSetzen(bool) override {}
+};
+
+class ViereckTabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qtAnwendung(); }
+
+    void SetUp() override
+    {
+        vorher = installiereDienste(&recorder);
+        tab.figurenSetzen({&dreieck, &viereck, &nEck, &kreis, &kreisRing, &kreisSektor, &kreisSegment,
+                           &kreisZonen, &ellipse});
+        tab.aufgabenSetzen(&aufgaben);
+        tab.menueFuellen(&menue);
+        // The tab is shown and the menu item chosen, as a user does.
+        tab.resize(1250, 700);
+        tab.show();
+        menue.findChild<QAction*>(QStringLiteral("Vierecksgroessen"))->trigger();
+    }
+    void TearDown() override
+    {
+        tab.hide();
+        installiereDienste(vorher);
+    }
+
+    template <typename T>
+    T* finde(const char* name)
+    {
+        T* w = tab.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    TStringGrid* eingabe() { return finde<TStringGrid>("StringGridVierecksEingabe"); }
+    void eintragen(const std::vector<std::pair<int, const char*>>& zellen)
+    {
+        for (int row = 0; row < eingabe()->rowCount(); ++row)
+            eingabe()->setCells(1, row, QString());
+        for (const auto& [row, text] : zellen)
+            eingabe()->setCells(1, row, QString::fromUtf8(text));
+    }
+    void berechne() { finde<QPushButton>("BitBtnPlanimetrieBerechne")->click(); }
+    std::vector<std::string> ausgabe()
+    {
+        std::vector<std::string> s;
+        auto* g = finde<TStringGrid>("StringGridplanimetrieAusgabe");
+        for (int row = 0; row < g->rowCount(); ++row)
+            s.push_back(g->cells(0, row).toStdString() + ": " + g->cells(1, row).toStdString());
+        return s;
+    }
+    std::vector<std::string> memo(const char* name)
+    {
+        const QString text = finde<QPlainTextEdit>(name)->toPlainText();
+        std::vector<std::string> s;
+        if (!text.isEmpty())
+            for (const QString& z : text.split(QLatin1Char('\n')))
+                s.push_back(z.toStdString());
+        return s;
+    }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+    TDreiecksMethoden dreieck;
+    TVierecksMethoden viereck;
+    TNEcksMethoden nEck;
+    TKreisMethoden kreis;
+    TKreisRingMethoden kreisRing;
+    TKreisSektorMethoden kreisSektor;
+    TKreisSegmentMethoden kreisSegment;
+    TKreisZonenMethoden kreisZonen;
+    TEllipsenMethoden ellipse;
+    TCalculator2Planimetrie aufgaben;
+    TUmgebungStille umgebung;
+    QMenu menue;
+    TPlanimetrieTab tab{umgebung};
+};
+
+TEST_F(ViereckTabTest, RhombusGivenAsAParallelogram)
+{
+    finde<QRadioButton>("RadioButtonParallelogramm")->click();
+    eintragen({{0, "5"}, {1, "5"}, {6, "60"}});
+    finde<QPushButton>("BitBtnPlanimetrieLoesungsweg")->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(ausgabe(), (std::vector<std::string>{
+                             "Seite a (AB): 5", "Seite b (BC): 5", "Diagonale e (AC): 8,660254",
+                             "Diagonale f (BD): 5", "Höhe auf a (ha): 4,330127",
+                             "Höhe auf b (hb): 4,330127", "alpha°: 60", "Flächeninhalt (A): 21,650635",
+                             "Umfang (U): 20", "Diagonalschnittwinkel eps°: 90"}));
+    EXPECT_EQ(memo("MemoplanimetrieAusgabe"),
+              (std::vector<std::string>{"Da das Parallelogramm eine Raute ist, gibt es einen Inkreis "
+                                        "mit dem Radius i=0,5*a*sin(alpha)=2,165064"}));
+    const std::vector<std::string> weg = memo("MemoPlanimetrieLoesungsweg");
+    ASSERT_GE(weg.size(), 3u);
+    EXPECT_EQ(weg[2], "Da a=b liegt eine Raute vor");
+    EXPECT_EQ(weg.back(), "In einer Raute beträgt der Schnittwinkel der Diagonalen epsilon=90°");
+}
+
+TEST_F(ViereckTabTest, FailureShowsTheMessageAndThePath)
+{
+    finde<QRadioButton>("RadioButtonRaute")->click();
+    eintragen({{6, "20"}, {7, "16"}});
+    berechne();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Es existiert keine Lösung - siehe Lösungsweg"});
+    const std::vector<std::string> weg = memo("MemoPlanimetrieLoesungsweg");
+    ASSERT_FALSE(weg.empty());
+    EXPECT_EQ(weg.back(), "A darf nicht größer als a^2 sein");
+    EXPECT_EQ(ausgabe()[0], "Seite a: ");
+}
+
+// "Berechne" again shows the other rectangle of e = 5 and A = 12 until a
+// cell is edited or "Löschen" is pressed.
+TEST_F(ViereckTabTest, SecondRunShowsTheOtherFigureUntilACellIsEdited)
+{
+    finde<QRadioButton>("RadioButtonRechteck")->click();
+    eintragen({{2, "5"}, {4, "12"}});
+    const auto seiten = [this] {
+        berechne();
+        const std::vector<std::string> a = ausgabe();
+        return a[0] + " / " + a[1];
+    };
+    EXPECT_EQ(seiten(), "Seite a (AB): 4 / Seite b (BC): 3");
+    EXPECT_EQ(seiten(), "Seite a (AB): 3 / Seite b (BC): 4");
+    EXPECT_EQ(memo("MemoplanimetrieAusgabe").size(), 1u);
+    EXPECT_EQ(seiten(), "Seite a (AB): 4 / Seite b (BC): 3");
+    eingabe()->setCurrentCell(0, 1);
+    eingabe()->edit(eingabe()->model()->index(0, 1));
+    eingabe()->closePersistentEditor(eingabe()->item(0, 1));
+    EXPECT_EQ(seiten(), "Seite a (AB): 4 / Seite b (BC): 3");
+    finde<QPushButton>("BitBtnVierecksEingabenLoeschen")->click();
+    EXPECT_TRUE(eingabe()->cells(1, 2).isEmpty());
+    eintragen({{2, "5"}, {4, "12"}});
+    EXPECT_EQ(seiten(), "Seite a (AB): 4 / Seite b (BC): 3");
+    EXPECT_TRUE(recorder.meldungen.empty());
+}
+
+TEST_F(ViereckTabTest, KiteChecksItsInputThenSaysItIsNotAvailable)
+{
+    finde<QRadioButton>("RadioButtonDrachen")->click();
+    eintragen({{0, "3"}, {1, "-4"}, {2, "5"}});
+    berechne();
+    eintragen({{0, "3"}, {1, "4"}, {2, "5"}});
+    berechne();
+    EXPECT_EQ(recorder.meldungen,
+              (std::vector<std::string>{
+                  "Eingegebene Werte müssen positiv sein (b)",
+                  "Die Berechnung von Drachenvierecken ist in dieser Programmversion noch nicht verfügbar"}));
+}
+
+}  // namespace
