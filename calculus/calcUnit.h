@@ -15,6 +15,8 @@ class TAlgebraMethoden;
 class TDiffMethoden;
 class TListe;
 class TPlotterGraphen;
+class TSortListe;
+struct TPunkt;
 enum class TAlgorithmenArt;
 enum class TDiskussion;
 enum class TKindOfToken;
@@ -68,6 +70,11 @@ public:
     void calcAbleitungen(TDiffMethoden& m);
     void calcKruemmung(TDiffMethoden& m);
     void calcTangente(TDiffMethoden& m);
+    // Curve sketching (complete, extrema only, inflection tangents only);
+    // its findings go to the worked-solution memo.
+    void calcUntersuchung(TDiffMethoden& m, TDiskussion diskussion, bool numerisch);
+    // The extremal problem with a side condition.
+    void calcExtremProblem(TDiffMethoden& m);
 
     // ---- Analysis: drawing the results in the plotter ----
     void zeichnePlotter(TDiffMethoden& m, TPlotterGraphen& p);
@@ -86,6 +93,13 @@ public:
 private:
     void nullstellenAusgeben(TDiffMethoden& m, TListe& l);
     void schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel);
+    std::string lueckenTextNumerisch(TDiffMethoden& m);
+    std::string lueckenTextAlgebraisch(TDiffMethoden& m);
+    void diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch);
+    // " (an hebbarer Lücke)" when p lies at a removable gap, else empty.
+    std::string hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool numerisch);
+    void diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch);
+    void wendetangentenAusgeben(TDiffMethoden& m, bool numerisch);
     struct TPruefung;
     void definitionsLueckenMelden(TAlgebraMethoden& m, const std::vector<long double>& luecken);
     void gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::vector<TStelle>& p);

@@ -172,8 +172,8 @@ public:
     QRadioButton* RadioButtonAsymptoteZeichnen = nullptr;
     QRadioButton* RadioButtonAsymptoteNichtZeichnen = nullptr;
     QGroupBox* GroupBoxBruch = nullptr;
-    QRadioButton* RadioButtonBruchUmwandeln = nullptr;
-    QRadioButton* RadioButtonBruchNichtUmwandeln = nullptr;
+    QRadioButton* RadioButtonBruchJa = nullptr;
+    QRadioButton* RadioButtonBruchNein = nullptr;
     QGroupBox* GroupBoxErrechnetePunkte = nullptr;
     QRadioButton* RadioButtonPunkteZeichnen = nullptr;
     QRadioButton* RadioButtonPunkteNichtZeichnen = nullptr;

@@ -196,8 +196,8 @@ void TAnalysisTab::aufbauen()
             iz->addWidget(GroupBoxUneigentlich);
             GroupBoxNumerischAlgebraisch = radioGruppe(
                 PanelIntegral, "GroupBoxNumerischAlgebraisch", QStringLiteral("Schnittpunkte bestimmen"),
-                {rb("RadioButtonSchnittpunkteAlgebraisch", QStringLiteral("algebraisch"), true),
-                 rb("RadioButtonSchnittpunkteNumerisch", QStringLiteral("numerisch"))});
+                {rb("RadioButtonAlgebraisch", QStringLiteral("algebraisch"), true),
+                 rb("RadioButtonNumerisch", QStringLiteral("numerisch"))});
             iz->addWidget(GroupBoxNumerischAlgebraisch);
             MemoIntegral = benannt(new QPlainTextEdit(PanelIntegral), "MemoIntegral");
             MemoIntegral->setReadOnly(true);
@@ -409,8 +409,8 @@ void TAnalysisTab::aufbauen()
          RadioButtonAsymptoteNichtZeichnen = rb("RadioButtonAsymptoteNichtZeichnen", QStringLiteral("Nicht Zeichnen"))});
     GroupBoxBruch = radioGruppe(
         l, "GroupBoxBruch", QStringLiteral("Rationalen Term in einen einzigen Bruch"),
-        {RadioButtonBruchUmwandeln = rb("RadioButtonBruchUmwandeln", QStringLiteral("umwandeln")),
-         RadioButtonBruchNichtUmwandeln = rb("RadioButtonBruchNichtUmwandeln", QStringLiteral("nicht umwandeln"), true)});
+        {RadioButtonBruchJa = rb("RadioButtonBruchJa", QStringLiteral("umwandeln")),
+         RadioButtonBruchNein = rb("RadioButtonBruchNein", QStringLiteral("nicht umwandeln"), true)});
     GroupBoxErrechnetePunkte = radioGruppe(
         l, "GroupBoxErrechnetePunkte", QStringLiteral("Errechnete Punkte"),
         {RadioButtonPunkteZeichnen = rb("RadioButtonPunkteZeichnen", QStringLiteral("Zeichnen"), true),

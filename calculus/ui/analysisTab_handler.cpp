@@ -344,6 +344,13 @@ void TAnalysisTab::aufgabeAusfuehren()
     case B::berechneAbleitung: c.calcAbleitungen(m); break;
     case B::berechneKruemmung: c.calcKruemmung(m); break;
     case B::berechneTangente: c.calcTangente(m); break;
+    case B::berechneUntersuchung: c.calcUntersuchung(m, TDiskussion::vollstaendig, false); break;
+    case B::berechneUntersuchungNumerisch: c.calcUntersuchung(m, TDiskussion::vollstaendig, true); break;
+    case B::berechneExtremwerte: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, false); break;
+    case B::berechneExtremwerteNumerisch: c.calcUntersuchung(m, TDiskussion::nurExtremwerte, true); break;
+    case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
+    case B::berechneWendetangentenNumerisch: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, true); break;
+    case B::berechneExtremProblem: c.calcExtremProblem(m); break;
     case B::keineBerechnungAnalysis: break;
     default:
         if (!reineZeichenAufgabe(m.berechnungAnalysis))
@@ -443,7 +450,17 @@ void TAnalysisTab::zeichnen()
         break;
     case B::berechneSchnittWinkel:
     case B::berechneSchnittwinkelNumerisch: c.zeichneSchnittwinkel(m, p); break;
-    case B::berechneAbleitung: c.zeichneAbleitung(m, p); break;
+    case B::berechneAbleitung:
+    case B::berechneUntersuchung:
+    case B::berechneUntersuchungNumerisch:
+    case B::berechneExtremwerte:
+    case B::berechneExtremwerteNumerisch: c.zeichneAbleitung(m, p); break;
+    case B::berechneWendetangenten:
+    case B::berechneWendetangentenNumerisch: c.zeichneWendeTangenten(m, p); break;
+    case B::berechneExtremProblem:
+        m.funktionsTermZeichnen(p, *m.funktionsTermtree, true, &m.ListeVonStrecken, &m.punktListe, TIntervall{},
+                                A::normal);
+        break;
     case B::berechneKruemmung: c.zeichneKruemmung(m, p); break;
     case B::berechneTangente:
         m.funktionsTermZeichnen(p, *m.funktionsTermtree, true, &m.punktListe, A::normal);

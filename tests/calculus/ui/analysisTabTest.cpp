@@ -587,3 +587,143 @@ TEST_F(AnalysisTabTest, BrokenPiecewiseFileKeepsTheGrid)
     EXPECT_EQ(tab.SpinEditAbschnitt->value(), vorher);
     EXPECT_EQ(zelle("StringGridAbschnitt", 0, 1), "x^3");
 }
+
+
+TEST_F(AnalysisTabTest, CurveSketchingWritesItsPointsAndKeepsTheMemoForTheSolution)
+{
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "x^3-3x");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const auto memo = zeilen("MemoAnalysisLoesungsweg");
+    const auto punkte = std::find(memo.begin(), memo.end(), "Es wurden folgende Punkte berechnet:");
+    ASSERT_NE(punkte, memo.end());
+    // Each point line is followed by an empty line.
+    const std::vector<std::string> erwartet = {"(0;0) Schnittpunkt mit der y-Achse",
+                                               "(ist ebenfalls Schnittpunkt mit der x-Achse)",
+                                               "",
+                                               "(-1,73205080756888;0) Schnittpunkt mit der x-Achse",
+                                               "",
+                                               "(0;0) Schnittpunkt mit der x-Achse",
+                                               "",
+                                               "(1,73205080756888;0) Schnittpunkt mit der x-Achse",
+                                               "",
+                                               "(-1;2) Hochpunkt",
+                                               "",
+                                               "(1;-2) Tiefpunkt",
+                                               "",
+                                               "(0;0) Wendepunkt (Rechtskurve in Linkskurve)",
+                                               ""};
+    ASSERT_GE(memo.end() - punkte, static_cast<long>(erwartet.size()) + 2);
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const std::string& ist = *(punkte + 2 + static_cast<long>(i));
+        if (erwartet[i].find("1,7320508") != std::string::npos)
+            EXPECT_TRUE(beginntMit(ist, erwartet[i].substr(0, 12)) || beginntMit(ist, "(1,7320508")) << ist;
+        else
+            EXPECT_EQ(ist, erwartet[i]);
+    }
+    EXPECT_THAT(memo, Contains("Es wurde das Vorzeichenwechselkriterium mit der 2. Ableitung benutzt"));
+    // The worked solution follows the findings.
+    const auto loesung = std::find(memo.begin(), memo.end(), "Lösungsweg:");
+    ASSERT_NE(loesung, memo.end());
+    EXPECT_LT(punkte, loesung);
+    EXPECT_THAT(std::vector<std::string>(loesung, memo.end()),
+                Contains("Da an der Stelle -1 die zweite Ableitung negativ ist liegt an dieser Stelle ein Hochpunkt "
+                         "vor."));
+    // The extrema get their dashed marking lines (an inflection point
+    // only when its kind is not refined).
+    EXPECT_EQ(methoden.ListeVonStrecken.count(), 2);
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_GE(plotter.graphListe.count(), 1);
+}
+
+TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
+{
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "1/(x-1)");
+    klick("BitBtnAnalysisBerechne");
+    auto memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: 1 (Polstelle mit Vorzeichenwechsel)"));
+    EXPECT_THAT(memo, Contains("Die x-Achse ist Asymptote"));
+    EXPECT_TRUE(sichtbar("GroupBoxAsymptote"));
+
+    // Numerically: the removable gap and its white point.
+    menuePunkt("Funktionsuntersuchungnumerisch");
+    tippen("LabeledEditFunktion", "(x^2-1)/(x-1)");
+    tippen("LabeledEditLinkeGrenze", "-5");
+    tippen("LabeledEditRechteGrenze", "5");
+    klick("BitBtnAnalysisBerechne");
+    memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: 1 (vermutlich hebbar)"));
+    bool weiss = false;
+    for (int i = 0; i < methoden.punktListe.count(); ++i) {
+        const TPunkt& p = static_cast<const TTPunkt*>(methoden.punktListe.getElemN(i))->punkt;
+        weiss = weiss || (p.farbe == clWhite && std::fabs(static_cast<double>(p.v.x) - 1) < 1e-9 &&
+                          std::fabs(static_cast<double>(p.v.y) - 2) < 1e-9);
+    }
+    EXPECT_TRUE(weiss);
+}
+
+TEST_F(AnalysisTabTest, InflectionTangentsAlgebraicAndByNewton)
+{
+    for (const char* item : {"Wendetangenten", "WendtangentenNumerisch"}) {
+        SCOPED_TRACE(item);
+        menuePunkt(item);
+        tippen("LabeledEditFunktion", "x^3");
+        tippen("LabeledEditLinkeGrenze", "-3");
+        tippen("LabeledEditRechteGrenze", "3");
+        klick("BitBtnAnalysisZeichne");
+        const auto memo = zeilen("MemoAnalysisLoesungsweg");
+        const auto w = std::find(memo.begin(), memo.end(), "Wendepunkt (0;0)");
+        ASSERT_NE(w, memo.end());
+        EXPECT_EQ(*(w + 1), "Wendetangente: y=0");
+        // No point lines of the complete investigation.
+        EXPECT_THAT(memo, ::testing::Not(Contains("Es wurden folgende Punkte berechnet:")));
+        // The graph and the tangent line of slope 0 through (0;0).
+        int geraden = 0;
+        for (int i = 0; i < plotter.graphListe.count(); ++i) {
+            TBase& e = *plotter.graphListe.getElemN(i);
+            TGeradenWerte g;
+            if (klassenName(e) == "TLISTE" && geradenWerte(static_cast<TListe&>(e), g)) {
+                ++geraden;
+                EXPECT_NEAR(static_cast<double>(g.m), 0.0, 1e-9);
+            }
+        }
+        EXPECT_EQ(geraden, 1);
+        plotter.alleGraphenLoeschen();
+    }
+}
+
+TEST_F(AnalysisTabTest, ExtremalProblemWithSideCondition)
+{
+    menuePunkt("Extremwertproblem");
+    tippen("LabeledEditFunktion", "x*y");
+    tippen("LabeledEditWeitereFunktion", "2x+2y=20");
+    tippen("LabeledEditFunktionsvariable", "x");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "10");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    auto memo = zeilen("MemoAnalysisErgebnisse");
+    EXPECT_THAT(memo, Contains("Für x=5 erhält man den Maximalwert 25"));
+    EXPECT_THAT(memo, Contains("Die folgenden Aussagen sind nur gültig, falls alle Extremstellen (im angegebenen "
+                               "Intervall) berechnet werden konnten"));
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("Ergebnis der Auflösung: y=-x+10"));
+
+    tippen("LabeledEditFunktion", "x*y");
+    tippen("LabeledEditRechteGrenze", "");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("Für x=5 erhält man den Maximalwert 25"));
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"),
+                Contains("Eine Randwertüberprüfung findet nicht statt, da kein endliches Definitionsintervall "
+                         "angegeben ist"));
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+
+    // The side condition must be an equation in the same two variables.
+    tippen("LabeledEditWeitereFunktion", "2x+2z=20");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen,
+                ElementsAre("Die Nebenbedingung muss dieselben Variablen wie die Extremalbedingung haben"));
+}
