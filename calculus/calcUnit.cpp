@@ -4,11 +4,13 @@
 
 #include "calculus/AlgebraUnit.h"
 #include "core/baseClss.h"
+#include "core/konstanteEingabe.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 TCalculator* calculator = nullptr;
 
@@ -19,23 +21,35 @@ const char* const eingabe2 = "LabeledEditAlgebraEingabeTerm2";
 const char* const ergebnis1 = "LabeledEditAlgebraErgebnisterm1";
 const char* const ergebnis2 = "LabeledEditAlgebraErgebnisTerm2";
 
+constexpr std::int64_t zehnHoch6 = 1000000;
+constexpr std::int64_t zehnHoch15 = 1000000000000000;
+
 std::string z(std::int64_t n)
 {
     return ganzeZahlText(n);
 }
 
 // A whole number from the edit within [min; max]; false after a message.
-bool ganzeZahlLesen(TAlgebraMethoden& m, const char* edit, const std::string& name, long double min,
-                    long double max, const std::string& fehlerText, std::int64_t& n)
+// The typed term is read exactly where it can be (numbers and + - * / ^),
+// so that 10^15+1 is not taken for 10^15 and 10^15+0,1 is not whole.
+bool ganzeZahlLesen(TAlgebraMethoden& m, const char* edit, const std::string& name, std::int64_t min,
+                    std::int64_t max, const std::string& fehlerText, std::int64_t& n)
 {
     long double w = 0;
     if (!m.zahlLesen(edit, name, w))
         return false;
-    if (w != std::trunc(w) || w < min || w > max) {
+    const std::optional<TExakterWert> exakt =
+        exakterWert(m.anzeige != nullptr ? m.anzeige->text(edit) : std::string());
+    bool ok = false;
+    if (exakt)
+        ok = exakt->ganz() && exakt->zaehler >= min && exakt->zaehler <= max;
+    else
+        ok = w == std::trunc(w) && w >= static_cast<long double>(min) && w <= static_cast<long double>(max);
+    if (!ok) {
         m.melden(fehlerText);
         return false;
     }
-    n = static_cast<std::int64_t>(w);
+    n = exakt ? static_cast<std::int64_t>(exakt->zaehler) : static_cast<std::int64_t>(w);
     return true;
 }
 
@@ -82,7 +96,7 @@ bool betragsFall(TAlgebraMethoden& m, TSolveTermTree& v)
 void TCalculator::calcPrimfaktoren(TAlgebraMethoden& m)
 {
     std::int64_t n = 0;
-    if (!ganzeZahlLesen(m, eingabe1, "\"Zu zerlegende natürliche Zahl\"", 2, 1e15L,
+    if (!ganzeZahlLesen(m, eingabe1, "\"Zu zerlegende natürliche Zahl\"", 2, zehnHoch15,
                         "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 10^15 eingegeben werden",
                         n))
         return;
@@ -95,10 +109,10 @@ void TCalculator::calcPrimzahlen(TAlgebraMethoden& m)
 {
     std::int64_t von = 0;
     std::int64_t bis = 0;
-    if (!ganzeZahlLesen(m, eingabe1, "von", 2, 1e6L,
+    if (!ganzeZahlLesen(m, eingabe1, "von", 2, zehnHoch6,
                         "Von muss eine natürliche Zahl größer als 1 und nicht größer als 10^6 sein", von))
         return;
-    if (!ganzeZahlLesen(m, eingabe2, "bis", static_cast<long double>(von), 1e6L,
+    if (!ganzeZahlLesen(m, eingabe2, "bis", von, zehnHoch6,
                         "Bis muss eine natürliche Zahl nicht kleiner als von und nicht größer als 10^6 sein", bis))
         return;
     const std::vector<std::int64_t> l = m.sieb(von, bis);
@@ -111,7 +125,7 @@ void TCalculator::calcPrimzahlen(TAlgebraMethoden& m)
 void TCalculator::calcTeiler(TAlgebraMethoden& m)
 {
     std::int64_t n = 0;
-    if (!ganzeZahlLesen(m, eingabe1, "\"Natürliche Zahl\"", 2, 2147483647.0L,
+    if (!ganzeZahlLesen(m, eingabe1, "\"Natürliche Zahl\"", 2, 2147483647,
                         "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 2147483647 eingegeben "
                         "werden",
                         n))
@@ -127,10 +141,10 @@ void TCalculator::calcGgtkgV(TAlgebraMethoden& m)
 {
     std::int64_t a = 0;
     std::int64_t b = 0;
-    if (!ganzeZahlLesen(m, eingabe1, "erste natürliche Zahl", 1, 1e15L,
+    if (!ganzeZahlLesen(m, eingabe1, "erste natürliche Zahl", 1, zehnHoch15,
                         "Es darf im ersten Feld nur eine natürliche Zahl nicht größer als 10^15 eingegeben werden", a))
         return;
-    if (!ganzeZahlLesen(m, eingabe2, "zweite natürliche Zahl", 1, 1e15L,
+    if (!ganzeZahlLesen(m, eingabe2, "zweite natürliche Zahl", 1, zehnHoch15,
                         "Es darf im zweiten Feld nur eine natürliche Zahl nicht größer als 10^15 eingegeben werden",
                         b))
         return;

@@ -271,6 +271,9 @@ bool TSimpTermTree::vollstaendigVereinfachen(TBinTreeNode*& b)
     // A polynomial to multiply out is multiplied out at once.
     if (polynomDirektAusmultiplizieren(b))
         return true;
+    // So is a long sum of monomials collected and factored.
+    if (summeDirektSammeln(b))
+        return true;
     // 2.-4. Roots become powers, calls are simplified once; an error ends
     // the work here.
     wurzelErsetzen(b, true);

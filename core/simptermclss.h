@@ -633,6 +633,27 @@ protected:
     // monomials or abKnoten nodes; true when it did so (or set an
     // overflow error).
     bool polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int abKnoten);
+    // The sum of the monomials (an exponent for every variable, by their
+    // coefficients; none of them 0), the lexicographic order of the
+    // variables' names, the highest powers first, or the lowest first
+    // (aufsteigend); the leaf 0 for none.
+    TBinTreeNode* polynomBauen(std::vector<std::pair<std::vector<std::int32_t>, long double>>& monome,
+                               const std::vector<std::string>& variablen, bool aufsteigend);
+    // koeff times the powers of the variables, in the order given.
+    TBinTreeNode* monomBauen(const std::vector<std::int32_t>& e, long double koeff,
+                             const std::vector<std::string>& variablen,
+                             const std::vector<std::size_t>& reihenfolge);
+    // With switches that do not multiply out at once: a long sum of
+    // monomials in variables (numbers, variables and their positive integer
+    // powers, multiplied), or a monomial times such a sum, becomes the
+    // product of the factor all its summands share and the collected sum
+    // of the rest, at once. The passes would collect and factor it
+    // neighbour by neighbour, with work that grows with the cube of its
+    // length. True when it did so (or set an overflow error).
+    bool summeDirektSammeln(TBinTreeNode*& b);
+    // Off only in the tests that compare the sums taken at once with the
+    // way through the passes.
+    bool summenDirekt = true;
 
     // A flat picture of a subtree as it stands, for the loops that compare a
     // tree with its forms one, two and three passes before: equal(picture,

@@ -4,9 +4,14 @@
 // 6*x^4), or a summand with a power of a product (35*a*(a*b)^3). Such a sum
 // is read as a sparse polynomial, a coefficient for every power product,
 // and written anew; a sum without either fault is left exactly as it is.
+//
+// Long sums of monomials are collected at once as well, before the passes,
+// where these would collect and factor them neighbour by neighbour; and
+// polynomials beyond school size are multiplied out at once.
 
 #include "core/simptermclss.h"
 
+#include "core/Utils.h"
 #include "core/simptermclss_intern.h"
 
 #include <algorithm>
@@ -531,7 +536,6 @@ bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int
     if (p.size() < abMonomen && leser.knoten < abKnoten)
         return false;
     angleichen(p, leser.variablen.size());
-    // the monomials by falling total degree, then by their exponents
     std::vector<std::pair<TExponenten, long double>> monome;
     monome.reserve(p.size());
     for (auto& [e, k] : p) {
@@ -543,44 +547,335 @@ bool TSimpTermTree::polynomErsetzen(TBinTreeNode*& b, std::size_t abMonomen, int
             return true;
         }
     }
-    std::vector<std::size_t> reihenfolge(leser.variablen.size());
+    // A polynomial in one variable is built as the passes leave its normal
+    // form: the lowest power leftmost, the leading one rightmost (the
+    // display turns it round), so that whoever reads the leading summand
+    // finds it there. Several variables keep the lexicographic order.
+    TBinTreeNode* neu = polynomBauen(monome, leser.variablen, leser.variablen.size() == 1);
+    delete b;
+    b = neu;
+    return true;
+}
+
+TBinTreeNode* TSimpTermTree::polynomBauen(std::vector<std::pair<TExponenten, long double>>& monome,
+                                          const std::vector<std::string>& variablen,
+                                          bool aufsteigend)
+{
+    // the monomials by their exponents, the variables in the order of
+    // their names (the highest power of the first variable first)
+    std::vector<std::size_t> reihenfolge(variablen.size());
     for (std::size_t i = 0; i < reihenfolge.size(); ++i)
         reihenfolge[i] = i;
-    std::sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t i, std::size_t j) {
-        return leser.variablen[i] < leser.variablen[j];
-    });
+    std::sort(reihenfolge.begin(), reihenfolge.end(),
+              [&](std::size_t i, std::size_t j) { return variablen[i] < variablen[j]; });
     std::sort(monome.begin(), monome.end(), [&](const auto& m, const auto& n) {
         for (const std::size_t i : reihenfolge)
             if (m.first[i] != n.first[i])
                 return m.first[i] > n.first[i];
         return false;
     });
-    // A polynomial in one variable is built as the passes leave its normal
-    // form: the lowest power leftmost, the leading one rightmost (the
-    // display turns it round), so that whoever reads the leading summand
-    // finds it there. Several variables keep the lexicographic order.
-    if (leser.variablen.size() == 1)
+    if (aufsteigend)
         std::reverse(monome.begin(), monome.end());
     TBinTreeNode* neu = nullptr;
     for (const auto& [e, koeff] : monome) {
         const bool abziehen = neu != nullptr && koeff < 0;
-        const long double betrag = abziehen ? -koeff : koeff;
-        bool ohneVariable = true;
-        for (const std::int32_t x : e)
-            ohneVariable = ohneVariable && x == 0;
-        TBinTreeNode* produkt = betrag != 1 || ohneVariable ? extendKnoten(betrag) : nullptr;
-        for (const std::size_t i : reihenfolge) {
-            if (e[i] == 0)
-                continue;
-            TBinTreeNode* faktor = blattBauen(leser.variablen[i]);
-            if (e[i] != 1)
-                faktor = knotenBauen(faktor, "^", extendKnoten(static_cast<long double>(e[i])));
-            produkt = produkt == nullptr ? faktor : knotenBauen(produkt, "*", faktor);
-        }
+        TBinTreeNode* produkt = monomBauen(e, abziehen ? -koeff : koeff, variablen, reihenfolge);
         neu = neu == nullptr ? produkt : knotenBauen(neu, abziehen ? "-" : "+", produkt);
     }
-    if (neu == nullptr)
-        neu = blattBauen("0");
+    return neu == nullptr ? blattBauen("0") : neu;
+}
+
+TBinTreeNode* TSimpTermTree::monomBauen(const TExponenten& e, long double koeff,
+                                        const std::vector<std::string>& variablen,
+                                        const std::vector<std::size_t>& reihenfolge)
+{
+    bool ohneVariable = true;
+    for (const std::int32_t x : e)
+        ohneVariable = ohneVariable && x == 0;
+    TBinTreeNode* produkt = koeff != 1 || ohneVariable ? extendKnoten(koeff) : nullptr;
+    for (const std::size_t i : reihenfolge) {
+        if (e[i] == 0)
+            continue;
+        TBinTreeNode* faktor = blattBauen(variablen[i]);
+        if (e[i] != 1)
+            faktor = knotenBauen(faktor, "^", extendKnoten(static_cast<long double>(e[i])));
+        produkt = produkt == nullptr ? faktor : knotenBauen(produkt, "*", faktor);
+    }
+    return produkt;
+}
+
+// ---------------------------------------------------------------------------
+// Collecting a long sum at once
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A long sum is collected at once from this many summands; school terms
+// keep the way through the passes, whose forms and random draws the
+// results of the whole run depend on.
+constexpr std::size_t sammelnAbSummanden = 20;
+
+// The monomials of a sum: the variables as they are met, and for every
+// power product (sparse: variable and exponent, by variable) its
+// coefficient, summed in the order of the summands.
+class TSummenLeser {
+public:
+    explicit TSummenLeser(const TSimpTermTree& baum) : baum_(baum) {}
+
+    struct TMonom {
+        long double koeff = 1;
+        std::vector<std::pair<std::size_t, std::int64_t>> potenzen;
+    };
+
+    // The factors of the monomial b (times m); false when b is no
+    // monomial in variables.
+    bool monomLesen(const TBinTreeNode* b, TMonom& m, int tiefe)
+    {
+        if (b == nullptr || tiefe > TSimpTermTree::maxRekursionsTiefe)
+            return false;
+        long double z = 0;
+        const K k = baum_.kind(b);
+        if (b->left == nullptr && b->right == nullptr) {
+            if (baum_.istZahl(b, z)) {
+                m.koeff *= z;
+                return std::isfinite(m.koeff);
+            }
+            if (k != K::variable)
+                return false;
+            m.potenzen.emplace_back(variable(b), 1);
+            return true;
+        }
+        if (b->left == nullptr || b->right == nullptr)
+            return false;
+        if (k == K::mal)
+            return monomLesen(b->left, m, tiefe + 1) && monomLesen(b->right, m, tiefe + 1);
+        std::int64_t n = 0;
+        if (k != K::hoch || baum_.kind(b->left) != K::variable || b->left->left != nullptr ||
+            b->left->right != nullptr)
+            return false;
+        // (x^0 is 1)
+        if (TTermTree::tokenIst(b->right, "0"))
+            return true;
+        if (!baum_.istPositiveGanzeZahl(b->right, n) || n > groessterExponent)
+            return false;
+        m.potenzen.emplace_back(variable(b->left), n);
+        return true;
+    }
+
+    // The summands of the sum b, each times vorzeichen and the monomial
+    // faktor.
+    bool summandenLesen(const TBinTreeNode* b, long double vorzeichen, const TMonom& faktor,
+                        int tiefe)
+    {
+        if (b == nullptr || tiefe > TSimpTermTree::maxRekursionsTiefe)
+            return false;
+        const K k = baum_.kind(b);
+        if (istSummeOderDifferenz(k) && b->left != nullptr && b->right != nullptr)
+            return summandenLesen(b->left, vorzeichen, faktor, tiefe + 1) &&
+                   summandenLesen(b->right, k == K::minus ? -vorzeichen : vorzeichen, faktor,
+                                  tiefe + 1);
+        TMonom m = faktor;
+        m.koeff *= vorzeichen;
+        if (!monomLesen(b, m, tiefe))
+            return false;
+        ++summanden;
+        return aufnehmen(m);
+    }
+
+    // The variables by their names, as they were met.
+    std::vector<std::string> variablen;
+    // the power products (dense, one exponent per variable) and their
+    // coefficients, in the order of their first summand, with the largest
+    // coefficient summed into each
+    std::vector<std::pair<TExponenten, long double>> monome;
+    std::vector<long double> groesse;
+    std::size_t summanden = 0;
+
+private:
+    std::size_t variable(const TBinTreeNode* b)
+    {
+        const std::string& name = TTermTree::knotenText(b);
+        for (std::size_t i = 0; i < variablen.size(); ++i)
+            if (variablen[i] == name)
+                return i;
+        variablen.push_back(name);
+        return variablen.size() - 1;
+    }
+
+    bool aufnehmen(TMonom& m)
+    {
+        // (the exponents as far as the variables met so far; a variable met
+        // later has the exponent 0 in every monomial before)
+        schluessel_.assign(variablen.size(), 0);
+        for (const auto& [i, n] : m.potenzen) {
+            schluessel_[i] += static_cast<std::int32_t>(n);
+            if (schluessel_[i] > groessterExponent)
+                return false;
+        }
+        while (!schluessel_.empty() && schluessel_.back() == 0)
+            schluessel_.pop_back();
+        const auto [it, neu] = stelle_.emplace(schluessel_, monome.size());
+        if (neu) {
+            monome.emplace_back(schluessel_, m.koeff);
+            groesse.push_back(std::fabs(m.koeff));
+        } else {
+            monome[it->second].second += m.koeff;
+            groesse[it->second] = std::max(groesse[it->second], std::fabs(m.koeff));
+        }
+        return true;
+    }
+
+    const TSimpTermTree& baum_;
+    TExponenten schluessel_;
+    std::unordered_map<TExponenten, std::size_t, TExponentenHash> stelle_;
+};
+
+bool ganzerWert(long double x, std::int64_t& n)
+{
+    constexpr long double grenze = 9.0e18L;
+    if (!(std::fabs(x) < grenze) || x != std::trunc(x))
+        return false;
+    n = static_cast<std::int64_t>(x);
+    return true;
+}
+
+} // namespace
+
+bool TSimpTermTree::summeDirektSammeln(TBinTreeNode*& b)
+{
+    // (multiplying out without factoring takes the polynomial at once)
+    if (!summenDirekt || b == nullptr || b->left == nullptr || b->right == nullptr ||
+        (option.ausmultiplizieren && !option.ergebnisTeilFaktorisieren))
+        return false;
+    TSummenLeser leser(*this);
+    TSummenLeser::TMonom aussen;
+    const TBinTreeNode* summe = b;
+    if (kind(b) == K::mal) {
+        // a monomial times a sum: the factors of the product chain, one of
+        // them the sum
+        std::vector<const TBinTreeNode*> offen{b};
+        summe = nullptr;
+        while (!offen.empty()) {
+            const TBinTreeNode* f = offen.back();
+            offen.pop_back();
+            if (kind(f) == K::mal && f->left != nullptr && f->right != nullptr) {
+                offen.push_back(f->right);
+                offen.push_back(f->left);
+            } else if (istSummeOderDifferenz(kind(f))) {
+                if (summe != nullptr)
+                    return false;
+                summe = f;
+            } else if (!leser.monomLesen(f, aussen, 0)) {
+                return false;
+            }
+        }
+        if (summe == nullptr || aussen.koeff == 0)
+            return false;
+    } else if (!istSummeOderDifferenz(kind(b))) {
+        return false;
+    }
+    TSummenLeser::TMonom eins;
+    if (!leser.summandenLesen(summe, 1, eins, 0) || leser.summanden < sammelnAbSummanden)
+        return false;
+
+    // The coefficients summed; the factor all monomials share: the lowest
+    // power of every variable, and a number: with ergebnisTeilFaktorisieren
+    // the greatest common divisor of integer coefficients, else a
+    // coefficient all of them have (not where a summand is a lone number).
+    const std::size_t v = leser.variablen.size();
+    std::vector<std::pair<TExponenten, long double>> monome;
+    monome.reserve(leser.monome.size());
+    for (std::size_t i = 0; i < leser.monome.size(); ++i) {
+        const long double koeff = ganzzahlRunden(leser.monome[i].second, leser.groesse[i]);
+        if (!std::isfinite(koeff)) {
+            simpFehlerSetzen(9);
+            return true;
+        }
+        if (koeff == 0)
+            continue;
+        TExponenten e = leser.monome[i].first;
+        e.resize(v, 0);
+        monome.emplace_back(std::move(e), koeff);
+    }
+    TExponenten gemeinsam(v, 0);
+    long double zahl = 1;
+    if (monome.size() > 1) {
+        gemeinsam = monome.front().first;
+        bool ganz = true;
+        bool gleich = true;
+        bool loseZahl = false;
+        std::int64_t ggt = 0;
+        std::int64_t n = 0;
+        for (const auto& [e, koeff] : monome) {
+            bool ohneVariable = true;
+            for (std::size_t i = 0; i < v; ++i) {
+                gemeinsam[i] = std::min(gemeinsam[i], e[i]);
+                ohneVariable = ohneVariable && e[i] == 0;
+            }
+            loseZahl = loseZahl || ohneVariable;
+            gleich = gleich && std::fabs(koeff) == std::fabs(monome.front().second);
+            if (ganz && ganzerWert(koeff, n))
+                ggt = ggTInt64(ggt, n < 0 ? -n : n);
+            else
+                ganz = false;
+        }
+        if (option.ergebnisTeilFaktorisieren) {
+            if (ganz && ggt >= 2)
+                zahl = static_cast<long double>(ggt);
+        } else if (ganz && gleich && !loseZahl && std::fabs(monome.front().second) >= 2) {
+            zahl = std::fabs(monome.front().second);
+        }
+        for (auto& [e, koeff] : monome) {
+            koeff /= zahl;
+            for (std::size_t i = 0; i < v; ++i)
+                e[i] -= gemeinsam[i];
+        }
+    }
+    // The factor of the product (the monomial around the sum too).
+    long double faktorKoeff = aussen.koeff * zahl;
+    for (const auto& [i, n] : aussen.potenzen) {
+        if (gemeinsam[i] + n > groessterExponent)
+            return false;
+        gemeinsam[i] += static_cast<std::int32_t>(n);
+    }
+    faktorKoeff = ganzzahlRunden(faktorKoeff, std::fabs(faktorKoeff));
+    if (!std::isfinite(faktorKoeff)) {
+        simpFehlerSetzen(9);
+        return true;
+    }
+    // The rest as the multiplied-out polynomial is built (one variable with
+    // the lowest power first).
+    std::size_t inDerSumme = 0;
+    for (std::size_t i = 0; i < v; ++i) {
+        bool kommtVor = false;
+        for (const auto& m : monome)
+            kommtVor = kommtVor || m.first[i] != 0;
+        inDerSumme += kommtVor ? 1 : 0;
+    }
+    TBinTreeNode* neu = polynomBauen(monome, leser.variablen, inDerSumme == 1);
+    bool ohneFaktor = faktorKoeff == 1;
+    for (const std::int32_t x : gemeinsam)
+        ohneFaktor = ohneFaktor && x == 0;
+    if (monome.empty()) {
+        // (0 times anything)
+    } else if (!ohneFaktor) {
+        std::vector<std::size_t> reihenfolge(v);
+        for (std::size_t i = 0; i < v; ++i)
+            reihenfolge[i] = i;
+        std::sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t i, std::size_t j) {
+            return leser.variablen[i] < leser.variablen[j];
+        });
+        TBinTreeNode* faktor = monomBauen(gemeinsam, faktorKoeff, leser.variablen, reihenfolge);
+        const bool eins = monome.size() == 1 && monome.front().second == 1 &&
+                          std::all_of(monome.front().first.begin(), monome.front().first.end(),
+                                      [](std::int32_t x) { return x == 0; });
+        if (eins) {
+            delete neu;
+            neu = faktor;
+        } else {
+            neu = knotenBauen(faktor, "*", neu);
+        }
+    }
     delete b;
     b = neu;
     return true;

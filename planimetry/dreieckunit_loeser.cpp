@@ -31,6 +31,14 @@ int vergleicheAbsolut(long double x, long double y)
     return toleranz::vergleiche(x, y, toleranz::aufloesung);
 }
 
+// Two sides add up to the third within the resolution: typed decimal sides
+// such as 7,8 + 19,6 = 27,4, whose binary sum may come out a little larger
+// and pass the strict triangle inequality.
+bool seitensummeGleichDritter(long double a, long double b, long double c)
+{
+    return toleranz::gleich(a + b, c) || toleranz::gleich(a + c, b) || toleranz::gleich(b + c, a);
+}
+
 long double sinus(long double grad)
 {
     return std::sin(TPlanimetrieMethoden::gradToBogen(grad));
@@ -45,7 +53,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteSeite(TDreiecksGroessenArray& gr, G x, G 
     const G f = dritterWinkel(d, e);
     if (geoToleranz::gleich(gr[y], gr[x]) && geoToleranz::gleich(gr[z], gr[x]))
         return loeseGleichseitigesDreieck(gr, x, false);
-    if (!istDreieck(gr[x], gr[y], gr[z])) {
+    if (!istDreieck(gr[x], gr[y], gr[z]) || seitensummeGleichDritter(gr[x], gr[y], gr[z])) {
         zeile("Die Summe zweier Seiten muss größer als die dritte Seite sein - sonst entsteht "
               "kein Dreieck");
         return false;

@@ -45,6 +45,8 @@ void T3DGeometrie::init()
 
 void T3DGeometrie::init(TListe& liste)
 {
+    // A surface of a picture before does not keep its domain.
+    graphFenster.reset();
     auto* erster = dynamic_cast<TAuswahl*>(liste.getElemFirst());
     if (erster == nullptr) {
         init();
@@ -118,10 +120,10 @@ void T3DGeometrie::init(TListe& liste)
         }
         break;
     }
+    case TZeichnenR3::zeichneR3Graph: l = flaechenAusdehnung(); break;
     case TZeichnenR3::zeichneR3Kreis2:
     case TZeichnenR3::zeichneR3HalbGerade1:
-    case TZeichnenR3::zeichneR3Halbgerade2:
-    case TZeichnenR3::zeichneR3Graph: break;
+    case TZeichnenR3::zeichneR3Halbgerade2: break;
     }
     if (l >= 0) {
         long double r = 4 * l;
@@ -136,6 +138,32 @@ void T3DGeometrie::init(TListe& liste)
         startAuge.radius = r;
     }
     init();
+}
+
+long double T3DGeometrie::flaechenAusdehnung()
+{
+    if (!termTree || termTree->empty() || !termTree->noError() ||
+        termTree->nodeToStr(termTree->root) == "=" || termTree->varCount() > 2)
+        return -1;
+    // The domain does not follow the viewer: moving away shows more of the
+    // same surface instead of a larger one that grows out of sight again.
+    TKugelKoordinaten start = startAuge;
+    start.radius = minStartAbstand;
+    setR2Fenster(start);
+    graphFenster = r2Fenster;
+    T3DGraphXY graph(*termTree, graphFenster->lu, graphFenster->ro, gitterdichte);
+    long double weitester = 0;
+    for (int i = 0; i < static_cast<int>(graph.liste.count()); ++i) {
+        auto* linie = dynamic_cast<TListe*>(graph.liste.getElemN(i));
+        for (int k = 0; linie != nullptr && k < static_cast<int>(linie->count()); ++k)
+            if (const auto* p = dynamic_cast<const TVektorR3Class*>(linie->getElemN(k))) {
+                const TVektorR3& v = p->vektorR3;
+                weitester = std::max(weitester, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
+            }
+    }
+    // A tenth more: the lines keep off the edge, and a central projection
+    // enlarges what lies in front of the origin a little.
+    return weitester > 0 ? weitester * 1.1L : -1;
 }
 
 void T3DGeometrie::setR2Fenster(const TKugelKoordinaten& pAuge)

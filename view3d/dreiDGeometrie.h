@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/baseClss.h"
@@ -195,7 +196,10 @@ public:
     // Viewer back to the start position; the image cleared.
     void init();
     // The start distance from the first command of liste (4 times the size
-    // of its object, within [60, 20000]), then init.
+    // of its object, within [60, 20000]), then init. A surface is laid over
+    // the world window of the distance 60 and keeps it while the viewer
+    // moves; its start distance is 4 times the farthest of its points from
+    // the origin (a tenth more), so that it is seen whole.
     void init(TListe& liste);
     void setR2Fenster(const TKugelKoordinaten& pAuge);
     const TR2Fenster& getR2Fenster() const { return r2Fenster; }
@@ -234,6 +238,9 @@ private:
     void streckeZeichnen(const TFarbStreckeR3& s);
     void punktZeichnen(int nummer);
     void graphZeichnen();
+    // Fixes graphFenster and answers the surface's extent from the origin
+    // (a tenth more); -1 when the term cannot be drawn.
+    long double flaechenAusdehnung();
     void rotationsKoerperZeichnen();
     void kegelSchnittZeichnen();
     // The term checks of surfaces and solids of revolution: false with the
@@ -246,6 +253,9 @@ private:
     TImage& image;
     T3DUmgebung& umgebung;
     std::unique_ptr<TEuklidGeoR3> engine;
+    // The surface's domain, fixed by the command that started the picture;
+    // without one the surface lies over the current world window.
+    std::optional<TR2Fenster> graphFenster;
     TR2Fenster r2Fenster;
     T3DAnsicht ansicht;  // the options of the redraw in progress
     TDrahtModelle modelle;  // the wireframes of the last redraw

@@ -366,10 +366,11 @@ void T3DGeometrie::graphZeichnen()
     // The term stands in the key by its tree, its root and its text: a new
     // or rebuilt term builds the surface anew.
     TSimpTermTree& t = *termTree;
+    const TR2Fenster& bereich = graphFenster ? *graphFenster : r2Fenster;
     const auto schluessel = std::make_tuple(&t, t.root, t.gettermstring(TZahlDarstellung::alsDezimalZahl),
-                                            r2Fenster.lu, r2Fenster.ro, gitterdichte);
+                                            bereich.lu, bereich.ro, gitterdichte);
     T3DGraphXY& graph = modelle.modellMit<T3DGraphXY>(schluessel, [&] {
-        return std::make_unique<T3DGraphXY>(t, r2Fenster.lu, r2Fenster.ro, gitterdichte);
+        return std::make_unique<T3DGraphXY>(t, bereich.lu, bereich.ro, gitterdichte);
     });
     objektZeichnen(graph, ansicht.flaechenFarbe, hintergrundFarbe, 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/imageview.h"
 #include "platform/ui/labelededit.h"
 #include "platform/valuestream.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -159,12 +160,12 @@ QWidget* TAlgebraTab::element(const std::string& name) const
 
 void TAlgebraTab::loesungswegZeile(const std::string& text)
 {
-    MemoAlgebraLoesungsweg->appendPlainText(qText(text));
+    memoZeileAnhaengen(MemoAlgebraLoesungsweg, qText(text));
 }
 
 void TAlgebraTab::ergebnisZeile(const std::string& text)
 {
-    MemoAlgebraErgebnisse->appendPlainText(qText(text));
+    memoZeileAnhaengen(MemoAlgebraErgebnisse, qText(text));
 }
 
 void TAlgebraTab::meldung(const std::string& text)

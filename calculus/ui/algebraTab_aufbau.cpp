@@ -9,6 +9,7 @@
 #include "platform/ui/imageview.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/steuerelemente.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ QGroupBox* memoGruppe(QWidget* parent, const char* name, const QString& titel, Q
     // The results and the worked steps are sentences, many longer than the
     // column: they wrap, so that a pupil reads them without scrolling
     // sideways.
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoUmbruchSetzen(memo);
     spalte->addWidget(memo, 1);
     auto* zeile = new QHBoxLayout;
     drucken = knopf(g, druckName, QStringLiteral("Drucken"));
@@ -111,7 +112,7 @@ void TAlgebraTab::aufbauen()
     }
     links->addWidget(GroupBoxAlgebra);
     MemoTerme = hinweisMemo(w, "MemoTerme", 9);
-    MemoTerme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoUmbruchSetzen(MemoTerme);
     links->addWidget(MemoTerme);
 
     GroupBoxOptionenAlgebra = gruppe(w, "GroupBoxOptionenAlgebra", QStringLiteral("Optionen"));

@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "core/listClss.h"
 #include "platform/services.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -31,7 +32,7 @@ QPlainTextEdit* ausgabeMemo(QWidget* parent, const char* name)
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QLatin1String(name));
     memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memoUmbruchSetzen(memo);
     return memo;
 }
 

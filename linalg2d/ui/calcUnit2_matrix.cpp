@@ -10,6 +10,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ void TCalculator2Matrix::calcMatrixMalMatrix(TMatrixTab& tab)
         return;
     if (r.demo) {
         tab.MemoMatrix->clear();
-        tab.MemoMatrix->appendPlainText(QStringLiteral("Fertig"));
+        memoZeileAnhaengen(tab.MemoMatrix, QStringLiteral("Fertig"));
     }
     for (TStringGrid* g : {tab.StringGridMatrix1, tab.StringGridMatrix2, tab.StringGridErgebnisMatrix})
         g->setCurrentCell(1, 1);
@@ -90,7 +91,7 @@ void TCalculator2Matrix::calcMatrixMalVektor(TMatrixTab& tab)
         return;
     if (r.demo) {
         tab.MemoVektor->clear();
-        tab.MemoVektor->appendPlainText(QStringLiteral("Fertig"));
+        memoZeileAnhaengen(tab.MemoVektor, QStringLiteral("Fertig"));
     }
     for (TStringGrid* g : {tab.StringGridMatrix1, tab.StringGridEingabeVektorRN, tab.StringGridErgebnisVektorRN})
         g->setCurrentCell(1, 1);
@@ -172,7 +173,7 @@ void TCalculator2Matrix::gaussTriangular(TMatrixTab& tab, bool diagonal)
     matrixZeigen(tab, ohneRundungsreste(t), tab.StringGridErgebnisMatrix);
     if (r.demo) {
         tab.MemoMatrix->clear();
-        tab.MemoMatrix->appendPlainText(QString::fromStdString(r.getLoesungsSchrittGauss()));
+        memoZeileAnhaengen(tab.MemoMatrix, QString::fromStdString(r.getLoesungsSchrittGauss()));
     }
 }
 
@@ -268,10 +269,10 @@ void TCalculator2Matrix::calcInverseMatrix(TMatrixTab& tab)
         return;
     if (r.demo) {
         tab.MemoMatrix->clear();
-        tab.MemoMatrix->appendPlainText(QString::fromStdString(r.getLoesungsSchrittGauss()));
+        memoZeileAnhaengen(tab.MemoMatrix, QString::fromStdString(r.getLoesungsSchrittGauss()));
     }
     tab.BitBtnProbeMatrix->setVisible(true);
-    tab.MemoMatrix->appendPlainText(QStringLiteral(
+    memoZeileAnhaengen(tab.MemoMatrix, QStringLiteral(
         "Prüfen überträgt die inverse Matrix auf die 2. Eingabematrix und es kann eine Matrizenmultiplikation "
         "durchgeführt werden"));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -528,7 +529,7 @@ void TMatrixTab::aktivierenMatrix()
 void TMatrixTab::memoZeilen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen)
 {
     for (const std::string& z : zeilen)
-        memo->appendPlainText(qText(z));
+        memoZeileAnhaengen(memo, qText(z));
     memoAnfangZeigen(memo);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -322,7 +323,7 @@ void TMatrixTab::aufbauen()
     // memo's width instead of running out of sight.
     for (QPlainTextEdit* m :
          {MemoMatrix, MemoVektor, MemoMarkowAusgabe, MemoStochastischeMatrizen, MemoGeometrischeInterpretation})
-        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memoUmbruchSetzen(m);
     // When only the rank and determinant are shown they stay at the top.
     rechts->addStretch();
 }

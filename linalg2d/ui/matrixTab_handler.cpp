@@ -14,6 +14,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/valuestream.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -421,8 +422,8 @@ void TMatrixTab::BitBtnMatrixBerechneClick()
     objekteMatrixLoeschen();
     if (r.demo) {
         const QString bitte = QStringLiteral("Bitte \"Weiter\" drücken");
-        MemoMatrix->appendPlainText(bitte);
-        MemoVektor->appendPlainText(bitte);
+        memoZeileAnhaengen(MemoMatrix, bitte);
+        memoZeileAnhaengen(MemoVektor, bitte);
     }
     r.errortext.clear();
     if (aufgaben)
@@ -509,7 +510,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
         StringGridMatrix2->clearSelection();
         StringGridMatrix2->setRangeSelected(
             QTableWidgetSelectionRange(1, r.spalte, StringGridMatrix2->rowCount() - 1, r.spalte), true);
-        MemoMatrix->appendPlainText(qText(r.getLoesungsschrittMultiplikation(true)));
+        memoZeileAnhaengen(MemoMatrix, qText(r.getLoesungsschrittMultiplikation(true)));
         break;
     }
     case B::berechneMatrixMalVektor: {
@@ -521,7 +522,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
         StringGridEingabeVektorRN->clearSelection();
         StringGridEingabeVektorRN->setRangeSelected(
             QTableWidgetSelectionRange(1, 1, StringGridEingabeVektorRN->rowCount() - 1, 1), true);
-        MemoVektor->appendPlainText(qText(r.getLoesungsschrittMultiplikation(false)));
+        memoZeileAnhaengen(MemoVektor, qText(r.getLoesungsschrittMultiplikation(false)));
         break;
     }
     case B::berechneGaussAv:
@@ -533,7 +534,7 @@ void TMatrixTab::BitBtnMatrixDemoClick()
             StringGridErgebnisMatrix->setCurrentCell(r.zeile1 + 1, r.zeile1 + 1);
         else if (r.schritt == 2 || r.schritt == 7)
             StringGridErgebnisMatrix->setCurrentCell(r.zeile2 + 1, r.zeile1 + 1);
-        MemoMatrix->appendPlainText(qText(r.getLoesungsSchrittGauss()));
+        memoZeileAnhaengen(MemoMatrix, qText(r.getLoesungsSchrittGauss()));
         if (berechnungMatrix == B::berechneGaussAv && r.schritt == 3)
             weitererLoesungsTextGaussDemo();
         break;

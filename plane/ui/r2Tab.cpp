@@ -12,6 +12,7 @@
 #include "platform/ui/gitterBeschriftung.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -1098,5 +1099,5 @@ void TR2Tab::kreisAusgabeR2(const TKreisR2& k)
 
 void TR2Tab::ergebnisZeile(const std::string& zeile)
 {
-    MemoR2Ergebnis->appendPlainText(q(zeile));
+    memoZeileAnhaengen(MemoR2Ergebnis, q(zeile));
 }

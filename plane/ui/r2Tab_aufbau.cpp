@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFrame>
+#include <QTextOption>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -463,8 +464,9 @@ void TR2Tab::aufbauen()
     rechts->addWidget(weg);
     RichEditR2Loesungsweg = benannt(new QTextEdit(seite), "RichEditR2Loesungsweg");
     RichEditR2Loesungsweg->setReadOnly(true);
-    // Long explanation lines wrap at the edge of the box.
+    // Long explanation lines wrap at the edge of the box, at blanks only.
     RichEditR2Loesungsweg->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEditR2Loesungsweg->setWordWrapMode(QTextOption::WordWrap);
     rechts->addWidget(RichEditR2Loesungsweg, 1);
     auto* knoepfe = new QHBoxLayout;
     BitBtnR2RichEditLoesungswegDrucken = steuerelemente::knopf(seite, "BitBtnR2RichEditLoesungswegDrucken", QStringLiteral("Drucken"));

@@ -14,6 +14,7 @@
 #include "plane/ui/zweiDFormular.h"
 #include "platform/services.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -315,14 +316,14 @@ void TR2Tab::loesungswegZeigen()
 {
     TListe& liste = geo().geoListe;
     if (vieleckAufgabe()) {
-        MemoR2VieleckLoesungsweg->appendPlainText(QStringLiteral("Erläuterung des Lösungsweges:"));
-        MemoR2VieleckLoesungsweg->appendPlainText(QString());
+        memoZeileAnhaengen(MemoR2VieleckLoesungsweg, QStringLiteral("Erläuterung des Lösungsweges:"));
+        memoZeileAnhaengen(MemoR2VieleckLoesungsweg, QString());
         for (liste.reset(); !liste.endpos(); liste.advance()) {
             const auto* s = dynamic_cast<const TString*>(liste.getElem());
             const std::string z = s ? s->getValue() : std::string();
             if (!z.empty() && z[0] == '&')
                 continue;
-            MemoR2VieleckLoesungsweg->appendPlainText(QString::fromStdString(z));
+            memoZeileAnhaengen(MemoR2VieleckLoesungsweg, QString::fromStdString(z));
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "plane/ui/zweiDFormular.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -148,12 +149,12 @@ void TPlanimetrieTab::aktivierenplanimetrie(TBerechnungPlanimetrie figur)
     if (!anordnung.ausgabeTitel.empty())
         GroupBoxPlanimetrieAusgabe->setTitle(qText(anordnung.ausgabeTitel));
     for (const std::string& zeile : anordnung.kreisteileHinweise)
-        MemoKreisteileEingabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoKreisteileEingabe, qText(zeile));
     memoAnfangZeigen(MemoKreisteileEingabe);
     if (!anordnung.nEckHinweise.empty()) {
         MemoNEcksEingabe->clear();
         for (const std::string& zeile : anordnung.nEckHinweise)
-            MemoNEcksEingabe->appendPlainText(qText(zeile));
+            memoZeileAnhaengen(MemoNEcksEingabe, qText(zeile));
         memoAnfangZeigen(MemoNEcksEingabe);
     }
     if (anordnung.viereckHinweise)
@@ -183,7 +184,7 @@ void TPlanimetrieTab::memoViereckInit()
     if (!figurenObjekte.viereck)
         return;
     for (const std::string& zeile : figurenObjekte.viereck->memoViereckInit())
-        MemoVierecksEingabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoVierecksEingabe, qText(zeile));
     memoAnfangZeigen(MemoVierecksEingabe);
 }
 
@@ -224,7 +225,7 @@ TDreieckZeichenAuswahl TPlanimetrieTab::dreieckZeichenAuswahl() const
 void TPlanimetrieTab::ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen)
 {
     for (const std::string& zeile : zeilen)
-        MemoplanimetrieAusgabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoplanimetrieAusgabe, qText(zeile));
     memoAnfangZeigen(MemoplanimetrieAusgabe);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/qtservices.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -75,14 +76,24 @@ void TQtDienste::warten(const std::function<bool()>& freigegeben)
     if (!freigegeben || freigegeben())
         return;
     // A nested event loop: clicks on "Weiter", finishing or cancelling run
-    // inside it and set the caller's flags; the timer tests them. Quitting
-    // the application ends the wait too.
+    // inside it and set the caller's flags. The flags are tested whenever
+    // the loop wakes up and before it sleeps, after the pending events: a
+    // click ends the wait before the next click is taken, so that every
+    // click releases one step (tested only by a timer, two clicks within
+    // its period set the flag twice and released one step). The timer
+    // still wakes the loop for a flag set without an event. Quitting the
+    // application ends the wait too.
     QEventLoop schleife;
-    QTimer pruefer;
-    QObject::connect(&pruefer, &QTimer::timeout, &schleife, [&] {
+    const auto pruefen = [&] {
         if (freigegeben() || QCoreApplication::closingDown())
             schleife.quit();
-    });
+    };
+    QTimer pruefer;
+    QObject::connect(&pruefer, &QTimer::timeout, &schleife, pruefen);
+    if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance()) {
+        QObject::connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, &schleife, pruefen);
+        QObject::connect(verteiler, &QAbstractEventDispatcher::awake, &schleife, pruefen);
+    }
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &schleife, &QEventLoop::quit);
     pruefer.start(pruefAbstandMs);
     schleife.exec();

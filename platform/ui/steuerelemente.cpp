@@ -2,6 +2,7 @@
 
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,7 +45,9 @@ QGroupBox* zeichenGruppe(QWidget* parent, const char* name, std::initializer_lis
 
 QPlainTextEdit* memo(QWidget* parent, const char* name)
 {
-    return benannt(new QPlainTextEdit(parent), name);
+    auto* m = benannt(new QPlainTextEdit(parent), name);
+    memoUmbruchSetzen(m);
+    return m;
 }
 
 TSpinEdit* spin(QWidget* parent, const char* name, int min, int max, int wert)

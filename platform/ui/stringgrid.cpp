@@ -83,6 +83,21 @@ void TStringGrid::setFixedRows(int n)
     zellenFormatieren();
 }
 
+void TStringGrid::bearbeitungUebernehmen()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // The editor is a child of the viewport over its cell (the current
+    // cell may have been moved meanwhile).
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (indexWidget(indexAt(w->geometry().center())) != w)
+            continue;
+        commitData(w);
+        closeEditor(w, QAbstractItemDelegate::NoHint);
+        return;
+    }
+}
+
 QString TStringGrid::cells(int col, int row) const
 {
     const QTableWidgetItem* zelle = item(row, col);

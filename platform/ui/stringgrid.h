@@ -33,6 +33,9 @@ public:
     // so that no number is cut off; returns the width.
     int spalteAnInhaltAnpassen(int col, int mindestBreite);
     void setCells(int col, int row, const QString& text);
+    // A value still being typed into a cell is taken into the cell and its
+    // editor closed, as when the user leaves the cell.
+    void bearbeitungUebernehmen();
 
     // Called after a cell has been drawn in its default look; the handler
     // may paint over the cell rectangle.

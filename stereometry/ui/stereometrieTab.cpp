@@ -3,6 +3,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -155,19 +156,29 @@ void TStereometrieTab::aktivierenStereometrie()
     }
     alleStringGridStereometrieInit();
     for (const std::string& zeile : a.hinweise)
-        MemoStereometrieEingabe->appendPlainText(qText(zeile));
+        memoZeileAnhaengen(MemoStereometrieEingabe, qText(zeile));
     memoAnfangZeigen(MemoStereometrieEingabe);
     StringGridStereometrieEingabe->setCurrentCell(1, 0);
 }
 
 void TStereometrieTab::alleStringGridStereometrieInit()
 {
+    // The typed values stay in their rows whatever the solid: only the
+    // captions change.
+    TStringGrid* ein = StringGridStereometrieEingabe;
+    ein->bearbeitungUebernehmen();
+    while (eingabeWerte.size() < ein->rowCount())
+        eingabeWerte.push_back(QString());
+    for (int r = 0; r < ein->rowCount(); ++r)
+        eingabeWerte[r] = ein->cells(1, r);
     ausgabe2Adapter.grid = StringGridStereometrieAusgabe2;
     TStereometrieMethoden::alleStringGridStereometrieInit(berechnungStereometrie, eingabeGitter(),
                                                           ausgabeGitter(), &ausgabe2Adapter);
     for (TStringGrid* g : {StringGridStereometrieEingabe, StringGridStereometrieAusgabe,
                            StringGridStereometrieAusgabe2})
         g->hoeheAnZeilenAnpassen();
+    for (int r = 0; r < ein->rowCount(); ++r)
+        ein->setCells(1, r, r < eingabeWerte.size() ? eingabeWerte[r] : QString());
 }
 
 void TStereometrieTab::objekteStereometrieEntFernenUndLoeschen()

@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -264,6 +265,9 @@ private:
     TCalculator2Stereometrie* aufgaben = nullptr;
     QPointer<TForm3D> dreiDFenster;
 
+    // The typed values of the input grid by row, also of the rows that the
+    // chosen solid does not show: they come back with a solid of more rows.
+    QStringList eingabeWerte;
     TStereometrieStringGitter eingabeAdapter;
     TStereometrieStringGitter ausgabeAdapter;
     TStereometrieStringGitter ausgabe2Adapter;

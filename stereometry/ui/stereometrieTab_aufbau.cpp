@@ -9,6 +9,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -92,6 +93,7 @@ void TStereometrieTab::aufbauen()
         spalte->addLayout(reihe);
         MemoStereometrieEingabe = benannt(new QPlainTextEdit(GroupBoxStereometrieEingabe), "MemoStereometrieEingabe");
         MemoStereometrieEingabe->setReadOnly(true);
+        memoUmbruchSetzen(MemoStereometrieEingabe);
         MemoStereometrieEingabe->setFixedWidth(330);
         MemoStereometrieEingabe->setMinimumHeight(120);
         MemoStereometrieEingabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -335,6 +335,8 @@ void TStereometrieTab::BitBtnStereometrieLoesungswegClick()
 
 void TStereometrieTab::BitBtnStereometrieEingabeLoeschenClick()
 {
+    StringGridStereometrieEingabe->bearbeitungUebernehmen();
+    eingabeWerte.clear();
     for (int row = 0; row < StringGridStereometrieEingabe->rowCount(); ++row)
         StringGridStereometrieEingabe->setCells(1, row, QString());
 }

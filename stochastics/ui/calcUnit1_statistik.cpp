@@ -9,6 +9,7 @@
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ std::string text(const TLabeledEdit* e)
 void memoFuellen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen)
 {
     for (const std::string& z : zeilen)
-        memo->appendPlainText(q(z));
+        memoZeileAnhaengen(memo, q(z));
     memoAnfangZeigen(memo);
 }
 

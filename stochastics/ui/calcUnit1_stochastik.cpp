@@ -6,6 +6,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/diskreteAufgaben.h"
 #include "stochastics/ui/stochastikTab.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,7 +29,7 @@ void memoFuellen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen)
 {
     memo->clear();
     for (const std::string& z : zeilen)
-        memo->appendPlainText(q(z));
+        memoZeileAnhaengen(memo, q(z));
     memoAnfangZeigen(memo);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "platform/ui/memoZeilen.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -40,7 +41,7 @@ void memoSetzen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
 {
     memo->clear();
     for (const char* z : zeilen)
-        memo->appendPlainText(QString::fromUtf8(z));
+        memoZeileAnhaengen(memo, QString::fromUtf8(z));
     memoAnfangZeigen(memo);
 }
 

@@ -264,11 +264,15 @@ TEST(SimpFrame, ALongChainIsSimplifiedWithinTheDepthLimit)
     std::string text = "1";
     for (int i = 1; i < 900; ++i)
         text += "+1";
-    auto t = gebaut(text);
-    ASSERT_TRUE(t->noError());
-    t->simplify();
-    EXPECT_TRUE(t->noError());
-    EXPECT_EQ(form(t->root), "900");
+    // (through the passes, and as a long sum collected at once)
+    for (const bool direkt : {false, true}) {
+        auto t = gebaut(text);
+        ASSERT_TRUE(t->noError());
+        P::summenDirekt(*t, direkt);
+        t->simplify();
+        EXPECT_TRUE(t->noError());
+        EXPECT_EQ(form(t->root), "900");
+    }
 }
 
 TEST(SimpFrame, SimplifyLeavesTheSwitchesAsTheyWere)

@@ -114,6 +114,7 @@ struct TSimpTermTreePruefer {
     }
     static std::size_t gemerkteAnzeigen(const TSimpTermTree& t) { return t.anzeigen_.size(); }
     static void teilergebnisseNutzen(TSimpTermTree& t, bool ja) { t.teilergebnisseNutzen = ja; }
+    static void summenDirekt(TSimpTermTree& t, bool ja) { t.summenDirekt = ja; }
     static void gleicheGliederSammeln(TSimpTermTree& t, TBinTreeNode*& b)
     {
         t.gleicheGliederSammeln(b);

@@ -646,12 +646,9 @@ TEST(DreiecksFehlerBehoben, IsoscelesExamplesAsTheUserSeesThem)
 TEST(DreiecksFehlerBehoben, DegenerateTrianglesAreNoTriangles)
 {
     // Each was shown as a triangle with an angle of 0°, a negative angle or
-    // an infinite circumradius. The three sides of the first two rows form
-    // no triangle; the others are too thin for 80-bit arithmetic to resolve
-    // their smallest angle.
+    // an infinite circumradius: they are too thin for 80-bit arithmetic to
+    // resolve their smallest angle. (Sides that add up are below.)
     const Zellen faelle[] = {
-        {{"a", "7,8"}, {"b", "27,4"}, {"c", "19,6"}},   // a + c = b
-        {{"a", "1,1"}, {"b", "2,2"}, {"c", "3,3"}},     // a + b = c
         {{"a", "1e-9"}, {"b", "5"}, {"c", "5"}},
         {{"a", "2e-9"}, {"b", "5"}, {"c", "5"}},
         {{"a", "1"}, {"b", "1e12"}, {"c", "1e12"}},
@@ -676,6 +673,32 @@ TEST(DreiecksFehlerBehoben, DegenerateTrianglesAreNoTriangles)
         for (const std::string& z : a.loesungsweg)
             EXPECT_EQ(z.find("INF"), std::string::npos) << z;
     }
+}
+
+// Three typed sides of which two add up to the third in decimal pass the
+// strict triangle inequality when binary rounding makes the sum a little
+// larger (7,8 + 19,6 > 27,4); the worked solution then showed the angles
+// 0° and 180° before refusing. They are refused at once, like 1, 2, 3.
+TEST(DreiecksFehlerBehoben, DecimalSidesThatAddUpAreRefusedAtOnce)
+{
+    const Zellen faelle[] = {
+        {{"a", "7,8"}, {"b", "27,4"}, {"c", "19,6"}},
+        {{"a", "1,1"}, {"b", "2,2"}, {"c", "3,3"}},
+        {{"a", "0,3"}, {"b", "0,1"}, {"c", "0,2"}},
+        {{"a", "19,6"}, {"b", "7,8"}, {"c", "27,4"}},
+    };
+    for (const Zellen& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f));
+        TDreiecksMethoden d;
+        const TDreiecksAufgabe a = dreiecksAufgabe(d, f);
+        EXPECT_FALSE(a.geloest);
+        EXPECT_THAT(a.meldungen, ElementsAre(keineLoesungMeldungText));
+        EXPECT_THAT(a.loesungsweg, ElementsAre("Die Summe zweier Seiten muss größer als die dritte Seite sein - "
+                                               "sonst entsteht kein Dreieck"));
+    }
+    // A thin triangle that is one still is solved.
+    TDreiecksMethoden d;
+    EXPECT_TRUE(dreiecksAufgabe(d, {{"a", "7,8"}, {"b", "27,4"}, {"c", "19,61"}}).geloest);
 }
 
 // Huge sides were shown with "INF" for the area and the inradius (the

@@ -79,7 +79,7 @@ TEST_F(Szene, startDistanceFollowsTheFirstCommand)
     EXPECT_TRUE(dienste.meldungen.empty());
     EXPECT_EQ(umgebung.parallelErzwungen, 0);
 
-    // A surface keeps the distance of the picture before.
+    // A surface without a term keeps the distance of the picture before.
     liste.clear();
     befehl(TZeichnenR3::zeichneR3Graph, 0);
     szene.init(liste);
@@ -163,6 +163,46 @@ TEST_F(Szene, redrawShowsAxesLegendAndObjectsInTheirColours)
         for (int y = 20; y < 60; ++y)
             oben += bild.canvas.pixel(x, y) == clBlack;
     EXPECT_GT(oben, 20);
+}
+
+// A surface is seen whole at its start distance: no line of it reaches the
+// edge of the picture; moving the viewer away shows it smaller, still whole.
+// (The default 0,1*(x^2+y^2) was cut off at the top, and moving away made
+// it larger, as it was laid over the world window of each distance.)
+TEST_F(Szene, surfaceIsSeenWholeAtTheStartDistance)
+{
+    const auto randPunkte = [&] {
+        int n = 0;
+        for (int x = 0; x < bild.width(); ++x)
+            n += (bild.canvas.pixel(x, 0) == clRed) + (bild.canvas.pixel(x, bild.height() - 1) == clRed);
+        for (int y = 0; y < bild.height(); ++y)
+            n += (bild.canvas.pixel(0, y) == clRed) + (bild.canvas.pixel(bild.width() - 1, y) == clRed);
+        return n;
+    };
+    umgebung.optionen.koordinatenSystem = false;
+    umgebung.optionen.flaechenFarbe = clRed;
+    for (const char* term : {"0,1*(x^2+y^2)", "x*y", "sin(x)*cos(y)", "-0,5*x^2", "x^3/100"}) {
+        SCOPED_TRACE(term);
+        for (const TProjektionsArt art : {TProjektionsArt::parallel, TProjektionsArt::zentral}) {
+            szene.projektionsArt = art;
+            szene.termTree = std::make_unique<TSimpTermTree>(term, TOption{});
+            szene.termTree->build();
+            liste.clear();
+            befehl(TZeichnenR3::zeichneR3Graph, 0);
+            szene.init(liste);
+            EXPECT_GE(szene.startAuge.radius, T3DGeometrie::minStartAbstand);
+            szene.zeichneAuswahlMenge(liste);
+            const int flaeche = anzahl(clRed);
+            EXPECT_GT(flaeche, 500);
+            EXPECT_EQ(randPunkte(), 0);
+            szene.auge.radius *= 2;
+            szene.zeichneAuswahlMenge(liste);
+            EXPECT_EQ(randPunkte(), 0);
+            EXPECT_LT(anzahl(clRed), flaeche);
+        }
+    }
+    szene.projektionsArt = TProjektionsArt::parallel;
+    EXPECT_TRUE(dienste.meldungen.empty());
 }
 
 TEST_F(Szene, surfaceTermsAreChecked)

@@ -1,6 +1,7 @@
 #include "algebraTabFixture.h"
 
 #include "core/drawtermclss.h"
+#include "platform/ui/qtservices.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,6 +11,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -396,4 +400,56 @@ TEST_F(AlgebraTabTest, PrintingAndCopying)
     recorder.druckerEinrichtenAntwort = false;
     klick("BitBtnMemoAlgebraLoesungswegDrucken");
     EXPECT_EQ(recorder.gedruckteZeilen.size(), 1u);
+}
+
+// Real clicks on "Weiter" through the window, arriving while the
+// demonstration waits, in quick succession, with and without the pointer
+// leaving the button between them: each click moves it on one step.
+TEST_F(AlgebraTabTest, EveryWeiterClickMovesTheDemonstrationOn)
+{
+    TQtDienste qt;
+    installiereDienste(&qt);
+    menuePunkt("ggTUndkgv");
+    tippen("LabeledEditAlgebraEingabeTerm1", "84");
+    tippen("LabeledEditAlgebraEingabeTerm2", "126");
+    tab.resize(900, 700);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    QWindow* fenster = tab.window()->windowHandle();
+    QPushButton* demo = tab.BitBtnAlgebraDemo;
+    const QPoint aufKnopf = demo->mapTo(tab.window(), demo->rect().center());
+    const QPoint daneben = aufKnopf + QPoint(0, -200);
+    for (const bool zeigerBewegen : {false, true}) {
+        SCOPED_TRACE(zeigerBewegen ? "pointer moved off and back" : "pointer kept still");
+        // The lines shown when each "Weiter" is clicked.
+        std::vector<int> zeilenBeimKlick;
+        int nachLetztemKlick = 0;
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (zeilenBeimKlick.size() == 3) {
+                // A demonstration still waiting after the third click has
+                // lost a click; it is ended so that the test goes on.
+                if (++nachLetztemKlick == 40) {
+                    takt.stop();
+                    methoden.demonstrationBeenden();
+                }
+                return;
+            }
+            zeilenBeimKlick.push_back(static_cast<int>(zeilen("MemoAlgebraErgebnisse").size()));
+            if (zeigerBewegen) {
+                QTest::mouseMove(fenster, daneben);
+                QTest::mouseMove(fenster, aufKnopf);
+            }
+            QTest::mouseClick(fenster, Qt::LeftButton, {}, aufKnopf);
+        });
+        // Clicks faster than any person's, as clicks queued while a step is
+        // shown arrive together.
+        takt.start(5);
+        QTest::mouseClick(fenster, Qt::LeftButton, {}, aufKnopf); // "Demonstration"
+        takt.stop();
+        EXPECT_EQ(zeilenBeimKlick, (std::vector<int>{2, 4, 6}));
+        EXPECT_EQ(zeilen("MemoAlgebraErgebnisse").size(), 9u);
+        EXPECT_EQ(demo->text(), QStringLiteral("Demonstration"));
+    }
+    installiereDienste(&recorder);
 }

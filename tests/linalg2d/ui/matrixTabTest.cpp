@@ -316,13 +316,14 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     tab.uebergangsMatrixUebernehmen({{"0", "0", "0"}, {"0,5", "0", "0"}, {"0,5", "1", "0"}}, {"Start", "Mitte", "Ziel"});
     EXPECT_EQ(tab.SpinEditMatrix1Spalten->value(), 3);
     tab.BitBtnMatrixBerechne->click();
+    // Each result begins with an empty line, the memo's first line too.
     EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
-              (std::vector<std::string>{"Die Wahrscheinlichkeit, vom Startzustand 1 (Start) zum Randzustand 3 (Ziel) zu gelangen, beträgt 1",
+              (std::vector<std::string>{"", "Die Wahrscheinlichkeit, vom Startzustand 1 (Start) zum Randzustand 3 (Ziel) zu gelangen, beträgt 1",
                                         "", "Die mittlere Weglänge vom Startzustand 1 (Start) bis zum Rand beträgt 1,5000"}));
     // Typing into the matrix makes the names meaningless.
     tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("0,0"));
     tab.BitBtnMatrixBerechne->click();
-    EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe)[0],
+    EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe)[1],
               "Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 3 () zu gelangen, beträgt 1");
 
     // Half of the walks end in state 4, the others circle between 2 and 3.
@@ -330,7 +331,7 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     eingeben(tab.StringGridMatrix1, {{"0", "0", "0", "0"}, {"0,5", "0", "1", "0"}, {"0", "1", "0", "0"}, {"0,5", "0", "0", "0"}});
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
-              (std::vector<std::string>{"Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 4 () zu gelangen, beträgt 0,5000",
+              (std::vector<std::string>{"", "Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 4 () zu gelangen, beträgt 0,5000",
                                         "", "Die mittlere Weglänge vom Startzustand 1 () bis zum Rand ist unendlich, weil der "
                                             "Rand nicht mit Sicherheit erreicht wird"}));
     tab.SpinEditMatrix1Spalten->setValue(3);

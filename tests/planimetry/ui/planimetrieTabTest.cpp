@@ -117,7 +117,7 @@ TEST_F(PlanimetrieTabTest, GridsFitTheirRowsAndTheFirstCellHasTheFocus)
     for (QPlainTextEdit* m : {tab.MemoplanimetrieAusgabe, tab.MemoPlanimetrieLoesungsweg}) {
         EXPECT_GT(m->document()->blockCount(), 10) << m->objectName().toStdString();
         EXPECT_EQ(m->verticalScrollBar()->value(), 0) << m->objectName().toStdString();
-        EXPECT_EQ(m->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(m->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
     EXPECT_EQ(tab.MemoplanimetrieAusgabe->toPlainText().split(QLatin1Char('\n')).first(),
               QStringLiteral("2. Lösung:"));

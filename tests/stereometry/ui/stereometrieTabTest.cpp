@@ -14,11 +14,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -328,3 +330,41 @@ TEST_F(StereometrieTabTest, DrawsTheCubeAndTheSampleInThe3DWindow)
 }
 
 } // namespace
+
+// The values typed into the input grid stay when another solid is chosen,
+// a value still being typed in its cell too; the rows a solid with fewer
+// rows does not show come back with a solid of more rows.
+TEST_F(StereometrieTabTest, ChoosingAnotherSolidKeepsTheTypedValues)
+{
+    tab.resize(1000, 700);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    eintrag("StQuader")->trigger();
+    TStringGrid* ein = tab.StringGridStereometrieEingabe;
+    const auto werte = [ein] {
+        QStringList w;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            w << ein->cells(1, r);
+        return w.join(QLatin1Char(' ')).toStdString();
+    };
+    for (int r = 0; r < ein->rowCount(); ++r)
+        ein->setCells(1, r, QString::number(r + 1));
+    // The value of the third row is still in its cell's editor.
+    ein->setFocus();
+    ein->setCurrentCell(1, 2);
+    ein->editItem(ein->item(2, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("7"));
+    eintrag("StKugel")->trigger();
+    EXPECT_EQ(werte(), "1 2 7");
+    eintrag("StWuerfel")->trigger();
+    EXPECT_EQ(werte(), "1 2 7 4 5");
+    eintrag("StQuader")->trigger();
+    EXPECT_EQ(werte(), "1 2 7 4 5 6 7 8 9");
+    // "Löschen" empties the hidden rows as well.
+    eintrag("StKugel")->trigger();
+    finde<QPushButton>("BitBtnStereometrieEingabeLoeschen")->click();
+    eintrag("StQuader")->trigger();
+    EXPECT_EQ(werte(), "        ");
+}
