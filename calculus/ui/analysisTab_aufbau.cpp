@@ -415,14 +415,20 @@ void TAnalysisTab::aufbauen()
         l, "GroupBoxErrechnetePunkte", QStringLiteral("Errechnete Punkte"),
         {RadioButtonPunkteZeichnen = rb("RadioButtonPunkteZeichnen", QStringLiteral("Zeichnen"), true),
          RadioButtonPunkteNichtZeichnen = rb("RadioButtonPunkteNichtZeichnen", QStringLiteral("Nicht Zeichnen"))});
-    auto* optionenRaster = new QGridLayout;
-    int n = 0;
-    for (QGroupBox* g : {GroupBoxOptionAnalysis, GroupBoxAnalysisZahlAusgabeWahl, GroupBoxFunktionTermUmformen,
-                         GroupBoxHebbar, GroupBoxAsymptote, GroupBoxBruch, GroupBoxErrechnetePunkte}) {
-        optionenRaster->addWidget(g, n / 2, n % 2);
-        ++n;
-    }
-    links->addLayout(optionenRaster);
+    // Two columns of option groups: a hidden group takes no room, so the
+    // groups a task shows close up without gaps.
+    auto* optionenZeile = new QHBoxLayout;
+    auto* optionenLinks = new QVBoxLayout;
+    auto* optionenRechts = new QVBoxLayout;
+    for (QGroupBox* g : {GroupBoxOptionAnalysis, GroupBoxFunktionTermUmformen, GroupBoxHebbar, GroupBoxErrechnetePunkte})
+        optionenLinks->addWidget(g);
+    for (QGroupBox* g : {GroupBoxAnalysisZahlAusgabeWahl, GroupBoxBruch, GroupBoxAsymptote})
+        optionenRechts->addWidget(g);
+    optionenLinks->addStretch(1);
+    optionenRechts->addStretch(1);
+    optionenZeile->addLayout(optionenLinks, 1);
+    optionenZeile->addLayout(optionenRechts, 1);
+    links->addLayout(optionenZeile);
     MemoAnalysisParameter = benannt(new QPlainTextEdit(l), "MemoAnalysisParameter");
     MemoAnalysisParameter->setReadOnly(true);
     MemoAnalysisParameter->setLineWrapMode(QPlainTextEdit::WidgetWidth);

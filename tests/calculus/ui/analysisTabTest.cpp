@@ -4,6 +4,7 @@
 #include "core/datenDateien.h"
 #include "platform/valuestream.h"
 #include "plotter/graphElemente.h"
+#include "view3d/ui/dreiDFormular.h"
 #include "symbolic/Inttermclss.h"
 
 #include <QTemporaryDir>
@@ -726,4 +727,49 @@ TEST_F(AnalysisTabTest, ExtremalProblemWithSideCondition)
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(recorder.meldungen,
                 ElementsAre("Die Nebenbedingung muss dieselben Variablen wie die Extremalbedingung haben"));
+}
+
+// "Plotter f(x;y)" shows the surface plotter without changing the task;
+// "Rotationskörper (nur Zeichnung)" draws the solid of sqrt(x), the draw
+// route the tab's term between its bounds rounded half away from zero.
+TEST_F(AnalysisTabTest, ThreeDimensionalItems)
+{
+    TForm3D dreiD;
+    tab.fensterSetzen(&plotter, &dreiD);
+    menuePunkt("Wertetabelle");
+    menuePunkt("Plotterfxy");
+    EXPECT_TRUE(dreiD.isVisible());
+    EXPECT_EQ(dreiD.LabeledEditTerm->text().toStdString(), "0,1*(x^2+y^2)");
+    EXPECT_EQ(methoden.berechnungAnalysis, TBerechnungAnalysis::berechneWerteTabelle);
+
+    menuePunkt("RotationsKoerper");
+    EXPECT_EQ(dreiD.LabeledEditTerm->text().toStdString(), "sqrt(x)");
+    EXPECT_EQ(dreiD.BitBtnZeichne->text().toStdString(), "Zeichne Rotation");
+    EXPECT_EQ(dreiD.LabelTerm->text().toStdString(), "y =");
+
+    QMenu raum;
+    tab.raumMenueFuellen(&raum);
+    QAction* r3 = raum.findChild<QAction*>(QStringLiteral("RotationskoerperR3"));
+    ASSERT_NE(r3, nullptr);
+    EXPECT_EQ(r3->text().toStdString(), "Rotationsköper");
+
+    tippen("LabeledEditFunktion", "x^2");
+    methoden.grlinks = -1.5L;
+    methoden.grrechts = 2.5L;
+    tab.RotationsKoerperClick(true);
+    EXPECT_EQ(dreiD.LabeledEditTerm->text().toStdString(), "x^2");
+    EXPECT_EQ(dreiD.SpinEditLinkeIntervallgrenze->value(), -2);
+    EXPECT_EQ(dreiD.SpinEditRechteIntervallGrenze->value(), 3);
+    dreiD.hide();
+}
+
+TEST_F(AnalysisTabTest, SolutionOfOtherTasksHoldsOnlyTheRules)
+{
+    menuePunkt("Nullstellen");
+    tippen("LabeledEditFunktion", "x^2-4");
+    klick("BitBtnAnalysisLoesungsweg");
+    const auto memo = zeilen("MemoAnalysisLoesungsweg");
+    ASSERT_FALSE(memo.empty());
+    EXPECT_THAT(memo, ::testing::Not(Contains("Lösungsweg:")));
+    EXPECT_EQ(static_cast<int>(memo.size()), methoden.regelliste.count());
 }
