@@ -304,7 +304,6 @@ private:
     bool termeAufbauen();
     void aufgabeAusfuehren();
     void zeichnen();
-    bool parameterWertErfragen(std::string& wert);
     void dreiKnoepfe(bool an);
 
     TTabUmgebung& umgebung;
