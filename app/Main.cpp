@@ -367,7 +367,12 @@ void TForm1::menueEnable(bool aktiv, bool enable)
     for (int i = 0; i < PageControl->count(); ++i)
         if (i != PageControl->currentIndex())
             PageControl->setTabEnabled(i, aktiv);
+    // The stop buttons are enabled on their tabs whether shown before or
+    // not, so those tabs are built first.
     if (aktiv && enable) {
+        TabSheetMatrizen->inhaltAufbauen();
+        TabSheetStochastikEins->inhaltAufbauen();
+        TabSheetAlgebra->inhaltAufbauen();
         TabSheetMatrizen->BitBtnMatrixBerechne->setEnabled(true);
         TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true);
         TabSheetAlgebra->BitBtnAlgebraBerechne->setEnabled(true);
@@ -443,6 +448,7 @@ void TForm1::tabSheetMatrixAktivieren()
 
 void TForm1::tabSheetStochastikEinsAktivieren()
 {
+    TabSheetStochastikEins->inhaltAufbauen();
     tabZeigen(PageControl, TabSheetStochastikEins, EditZellinhalt);
     TabSheetStochastikEins->objekteStochastikEntfernenUndLoeschen();
     if (FormStochastik)
@@ -451,6 +457,7 @@ void TForm1::tabSheetStochastikEinsAktivieren()
 
 void TForm1::tabSheetStochastikZweiAktivieren()
 {
+    TabSheetStochastikZwei->inhaltAufbauen();
     tabZeigen(PageControl, TabSheetStochastikZwei, EditZellinhalt);
     TabSheetStochastikZwei->objekteStatistikEntfernenUndLoeschen();
     if (FormStochastik)

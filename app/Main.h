@@ -43,7 +43,9 @@ class TStringGrid;
 // The main window: the menu bar, the page control with the start page and
 // the ten task tabs, and the shared operations that the tab handlers and
 // the area controllers use. A menu item selects a task and arranges its
-// tab; the tab's buttons run the selected task.
+// tab; the tab's buttons run the selected task. The tab pages exist from
+// the start, but a tab with a class of its own builds its controls only
+// when it is first shown or arranged by a menu item (TAufgabenSeite).
 class TForm1 : public QMainWindow, public TTabUmgebung {
     Q_OBJECT
 public:

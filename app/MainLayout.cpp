@@ -1,7 +1,8 @@
 // The layout of the main window: menu bar, cell-content edit, page control
 // with the start page and the ten task tabs. A tab with a class of its own
-// builds its controls itself; the others are a frame with their task
-// label and buttons.
+// builds its controls itself, when it is first shown or a menu item
+// arranges it; at start-up the pages go into the page control as bare
+// frames. The others are a frame with their task label and buttons.
 
 #include "app/Main.h"
 
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -143,8 +145,10 @@ void TForm1::layoutAufbauen()
 
     PageControl = new QTabWidget(zentrum);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    // Narrow tab padding, so that all eleven tabs fit the default width.
-    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+    // Narrow tab padding, so that all eleven tabs fit the default width. Set
+    // on the tab bar alone: a style sheet on the page control would restyle
+    // every control of every page.
+    PageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
     spalte->addWidget(PageControl, 1);
     setCentralWidget(zentrum);
 

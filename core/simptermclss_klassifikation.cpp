@@ -172,7 +172,7 @@ bool gleich(const TSimpTermTree& t, const TBinTreeNode* b1, const TBinTreeNode* 
         long double z1 = 0;
         long double z2 = 0;
         return t.istZahlOderKonstante(b1, z1) && t.istZahlOderKonstante(b2, z2) &&
-               toleranz::gleich(z1, z2);
+               toleranz::gleicheZahlen(z1, z2);
     }
     if (b1->left == nullptr && b1->right == nullptr && b2->left == nullptr &&
         b2->right == nullptr)
@@ -662,7 +662,7 @@ bool TSimpTermTree::TAbbild::gleichAb(const TSimpTermTree& baum, std::int32_t i,
     const TEintrag& e = eintraege_[static_cast<std::size_t>(i)];
     long double z2 = 0;
     if (e.zahlOderKonstante && baum.istZahlOderKonstante(b, z2)) {
-        if (toleranz::gleich(e.zahl, z2))
+        if (toleranz::gleicheZahlen(e.zahl, z2))
             return true;
     }
     if (!gleicherText(e, TTermTree::knotenText(b)))

@@ -30,7 +30,9 @@ void TSimpTermTree::produktVereinfachen(TBinTreeNode*& b)
         zahlenVerknuepfen(b);
         return;
     }
-    if ((lZahl && isZero(l)) || (rZahl && isZero(r))) {
+    // Only a factor that is 0 makes the product 0; a tiny number leaf is a
+    // value.
+    if ((lZahl && l == 0) || (rZahl && r == 0)) {
         durchBlattErsetzen(b, "0");
         return;
     }

@@ -266,11 +266,10 @@ public:
     bool istPositiveZahl(const TBinTreeNode* b, long double& ergebnis) const;
     bool istZahlOderKonstante(const TBinTreeNode* b, long double& ergebnis) const
     {
-        if (istZahl(b, ergebnis)) {
-            if (toleranz::istNull(ergebnis))
-                ergebnis = 0;
+        // A number leaf holds its value: a tiny one is not 0 (10^(-17)*x
+        // is no zero product).
+        if (istZahl(b, ergebnis))
             return true;
-        }
         if (b != nullptr && kind(b) == TKindOfToken::konstante) {
             ergebnis = nodeToFloat(b);
             return true;

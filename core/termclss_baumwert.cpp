@@ -7,6 +7,8 @@
 #include "core/termclss_rechnen.h"
 #include "core/toleranz.h"
 
+#include <cmath>
+
 namespace {
 
 struct TWanderung {
@@ -63,7 +65,8 @@ struct TWanderung {
         }
         case TKindOfToken::geteilt: {
             const long double nenner = wert(b->right, tiefe + 1);
-            if (fehler == 0 && toleranz::istNull(nenner))
+            if (fehler == 0 && toleranz::istNull(nenner) &&
+                toleranz::betrag(nenner) <= termintern::nennerNullGrenze(baum, b->right))
                 fehler = 6;
             const long double zaehler = wert(b->left, tiefe + 1);
             if (fehler != 0)
@@ -85,6 +88,58 @@ struct TWanderung {
 };
 
 } // namespace
+
+bool termintern::nennerOhneRundung(const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr || tiefe > maxWalkTiefe)
+        return false;
+    switch (artDesTextes(TTermTree::knotenText(b))) {
+    case TKindOfToken::ganzeZahl:
+    case TKindOfToken::kommaZahl:
+    case TKindOfToken::konstante:
+        return b->left == nullptr && b->right == nullptr;
+    case TKindOfToken::mal:
+    case TKindOfToken::geteilt:
+    case TKindOfToken::hoch:
+        return nennerOhneRundung(b->left, tiefe + 1) && nennerOhneRundung(b->right, tiefe + 1);
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The product of the values of the factors of b without rounding errors
+// (a quotient's exact denominator divides); 1 for a part of another kind.
+long double genaueFaktoren(TTermTree& baum, const TBinTreeNode* b, int tiefe)
+{
+    if (b == nullptr || tiefe > termintern::maxWalkTiefe)
+        return 1;
+    if (termintern::nennerOhneRundung(b, tiefe)) {
+        TWanderung wanderung{baum, 0};
+        const long double v = toleranz::betrag(wanderung.wert(b, tiefe));
+        return wanderung.fehler == 0 && v != 0 && std::isfinite(v) ? v : 1;
+    }
+    switch (termintern::artDesTextes(TTermTree::knotenText(b))) {
+    case TKindOfToken::mal:
+        return genaueFaktoren(baum, b->left, tiefe + 1) * genaueFaktoren(baum, b->right, tiefe + 1);
+    case TKindOfToken::geteilt:
+        return genaueFaktoren(baum, b->left, tiefe + 1) /
+               genaueFaktoren(baum, b->right, tiefe + 1);
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+long double termintern::nennerNullGrenze(TTermTree& baum, const TBinTreeNode* b)
+{
+    if (nennerOhneRundung(b))
+        return 0;
+    const long double skala = genaueFaktoren(baum, b, 0);
+    return toleranz::aufloesung * (skala < 1 ? skala : 1);
+}
 
 long double termintern::baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int& fehler)
 {

@@ -558,7 +558,7 @@ template <bool geprueft, class Variable>
             top = hochGanzOp<geprueft>(top, c->ganz, fehler);
             QUADRIVO_WEITER
         case C::nennerPruefen:
-            if (toleranz::istNull(top))
+            if (toleranz::betrag(top) <= c->zahl)
                 fehler = 6;
             break;
         QUADRIVO_VIER_QUELLEN(plus, plusOp<geprueft>, QUADRIVO_WEITER)
@@ -1115,7 +1115,7 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         const TBinTreeNode* l = b->left;
         const TBinTreeNode* r = b->right;
         long double z = 0;
-        if (zahlKnoten(*this, r, z) && !toleranz::istNull(z)) {
+        if (zahlKnoten(*this, r, z) && z != 0) {
             blattPruefen(r);
             uebersetzen(l, tiefe + 1);
             c.quelle = Quelle::zahl;
@@ -1126,6 +1126,9 @@ void TTermTree::uebersetzen(const TBinTreeNode* b, int tiefe)
         uebersetzen(r, tiefe + 1);
         TBefehl test;
         test.op = Op::nennerPruefen;
+        // the zero bound of the test: a denominator without rounding errors
+        // fails only when it is 0, typed tiny factors shrink the bound
+        test.zahl = termintern::nennerNullGrenze(*this, r);
         p.befehle.push_back(test);
         if (zahlKnoten(*this, l, z)) {
             blattPruefen(l);
@@ -1405,7 +1408,7 @@ void TTermTree::blockWerte(const long double* x, long double* aus, int* fehler, 
         case Op::nennerPruefen: {
             const long double* r = platz(sp - 1);
             for (std::size_t i = 0; i < anzahl; ++i)
-                if (fehler[i] == 0 && toleranz::istNull(r[i]))
+                if (fehler[i] == 0 && toleranz::betrag(r[i]) <= c.zahl)
                     fehler[i] = 6;
             break;
         }

@@ -65,7 +65,7 @@ struct TBefehl {
         mal,
         hoch,
         hochGanz,      // the top to the power `ganz` (a whole exponent 1..64)
-        nennerPruefen, // error 6 when the top is zero (a denominator)
+        nennerPruefen, // error 6 when |top| <= `zahl` (a denominator)
         geteilt,       // numerator on top, denominator below (or see Quelle)
         funktion,      // `funktion` of the top
     };
@@ -230,6 +230,19 @@ inline constexpr std::size_t blockGroesse = 256;
 // fehler receives the first error in the order of the rules (0: none), and
 // the value is 0 then. The compiled evaluation is checked against it.
 long double baumWert(TTermTree& baum, const TBinTreeNode* b, long double x, int& fehler);
+
+// A denominator that holds no rounding error which could stand for 0: number
+// leaves and the constants e and pi joined by "*", "/" and "^" only (no
+// variable, no function, no sum or difference). Its value is 0 only when it
+// is exactly 0, so a quotient by it fails only then (1/10^(-17) has a
+// value). False for a tree deeper than maxWalkTiefe.
+bool nennerOhneRundung(const TBinTreeNode* b, int tiefe = 0);
+
+// The zero bound of the denominator b: 0 when it has no rounding errors
+// (above), else 1e-16 scaled down by the typed factors of b that have none
+// (10^(-32)*x^2 fails where x^2 is within 1e-16 of 0, not where the product
+// is); factors above 1 leave 1e-16 as it is.
+long double nennerNullGrenze(TTermTree& baum, const TBinTreeNode* b);
 
 // Extended-precision functions on the x87 unit, several times faster than the
 // C library; the unit reduces angles with a 66-bit pi, which is exact enough

@@ -164,6 +164,34 @@ std::string TTermTree::functionToStr(TKindOfFunction art)
     return {};
 }
 
+namespace {
+
+// The text of a number leaf: a leaf that is not 0 is never written "0". The
+// number texts take a value at or below 1e-16 for 0 in the fraction form and
+// one below 1e-200 in the decimal form; such a leaf is written in exponent
+// form, 10^(-17) or 2,5*10^(-250), so that the term keeps its value.
+std::string blattZahlText(std::string text, long double z)
+{
+    if (text != "0" || z == 0)
+        return text;
+    std::string s = allgemeinerZahlText(z);
+    const std::size_t e = s.find('E');
+    if (e == std::string::npos)
+        return s;
+    std::string m = s.substr(0, e);
+    const std::string t = s.substr(e + 1);
+    if (m.size() > 5)
+        m.resize(5);
+    const std::string potenz = t[0] == '-' ? "10^(" + t + ")" : "10^" + t;
+    if (m == "1")
+        return potenz;
+    if (m == "-1")
+        return "-" + potenz;
+    return m + "*" + potenz;
+}
+
+} // namespace
+
 std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlDarstellung) const
 {
     if (kind(b) == TKindOfToken::ganzeZahl) {
@@ -180,11 +208,11 @@ std::string TTermTree::getMyString(const TBinTreeNode* b, TZahlDarstellung zahlD
     if (!istZahl(b, z))
         return knotenText(b);
     if (zahlDarstellung == TZahlDarstellung::alsDezimalZahl)
-        return zahlToStr(TZahlDarstellung::alsDezimalZahl, z);
+        return blattZahlText(zahlToStr(TZahlDarstellung::alsDezimalZahl, z), z);
     std::int64_t ganz = 0;
     if (tryNodeToInt64(b, ganz))
         return zahlToStr(TZahlDarstellung::alsDezimalZahl, static_cast<long double>(ganz));
-    std::string s = zahlToStr(TZahlDarstellung::alsBruch, z);
+    std::string s = blattZahlText(zahlToStr(TZahlDarstellung::alsBruch, z), z);
     if (s.find('/') != std::string::npos)
         return "(" + s + ")";
     return s;

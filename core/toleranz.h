@@ -96,6 +96,20 @@ constexpr bool gleich(long double a, long double b, long double toleranz)
     return gleichInnerhalb(a, b, toleranz, aufloesung);
 }
 
+// The values of two number leaves: |a - b| <= max(|a|, |b|) * 1e-16, the
+// default rule without its absolute floor. A leaf holds its value, so two
+// tiny leaves (10^(-17) and 3*10^(-17)) are not the same, and no leaf is
+// the same as 0 but 0 itself.
+constexpr bool gleicheZahlen(long double a, long double b)
+{
+    if (a == b)
+        return betrag(a) <= std::numeric_limits<long double>::max();
+    const long double d = a > b ? a - b : b - a;
+    const long double betragA = betrag(a);
+    const long double betragB = betrag(b);
+    return d <= (betragA > betragB ? betragA : betragB) * aufloesung;
+}
+
 // |x| <= 1e-16.
 constexpr bool istNull(long double x)
 {

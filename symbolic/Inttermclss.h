@@ -107,7 +107,8 @@ public:
     bool noError() const override;
     void resetError() override;
     // The message of an intTermTreeError number (the text of 6 depends on
-    // aktMaxAnzPartiell); empty for 0 and unknown numbers.
+    // aktMaxAnzPartiell, and names the limit of the number model when a
+    // coefficient fell below it); empty for 0 and unknown numbers.
     std::string intErrorText(int number) const;
 
     // Replaces the term by an antiderivative with respect to
@@ -414,11 +415,13 @@ private:
     // A remembered error 7 or 9 that integrate reports when both attempts
     // fail; cleared at the start of every integrate.
     int merkeFehlerNummer = 0;
-    // The simplifier takes a value of at most 1e-16 for 0; a coefficient is
-    // only trusted clearly above that.
+    // The limit of the number model: at or below it a coefficient is not
+    // trusted (the value checks take 1e-16 for 0, the decimal texts keep four
+    // digits of it); a part that needs one is refused with error 6, whose
+    // text then names this limit.
     static constexpr long double kleinsterKoeffizient = 1e-15L;
     // A rule met a coefficient the number model cannot hold (not 0, yet
-    // taken for 0 by the simplifier): every other way to the
+    // at or below kleinsterKoeffizient): every other way to the
     // antiderivative meets it too and would drop it, so integrate ends with
     // error 6. Cleared at the start of every integrate.
     bool koeffizientZuKlein = false;

@@ -35,6 +35,10 @@ TAlgebraTab::TAlgebraTab(TTabUmgebung& umgebung, QWidget* parent)
 {
     dateiWahl = [this](bool speichern) { return dateiDialog(speichern); };
     bild.clear(clWhite);
+}
+
+void TAlgebraTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
     // Until a task is chosen only the tab's frame is shown.
@@ -53,7 +57,8 @@ TAlgebraTab::TAlgebraTab(TTabUmgebung& umgebung, QWidget* parent)
 // objects before its child widgets), so it is not touched here.
 TAlgebraTab::~TAlgebraTab()
 {
-    ImageAlgebra->trennen();
+    if (ImageAlgebra != nullptr)
+        ImageAlgebra->trennen();
 }
 
 void TAlgebraTab::bereicheSetzen(TAlgebraMethoden* methoden, TCalculator* a)
@@ -69,7 +74,10 @@ void TAlgebraTab::menueFuellen(QMenu* menue)
     const auto eintrag = [this, menue](const char* name, const QString& text, void (TAlgebraTab::*handler)()) {
         QAction* a = menue->addAction(text);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this, [this, handler] {
+            inhaltAufbauen();
+            (this->*handler)();
+        });
         return a;
     };
     AlgebraSpeichern = eintrag("AlgebraSpeichern", QStringLiteral("Term/Gleichung/Ungleichung speichern"),
@@ -133,6 +141,7 @@ void TAlgebraTab::anschliessen()
 
 void TAlgebraTab::tabsheetAlgebraAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     BitBtnAlgebraBerechne->setEnabled(true);
     for (QAction* a : {AlgebraSpeichern, AlgebraOeffnen})

@@ -185,6 +185,9 @@ public:
     void fokusSetzen(const std::string& objektName) override;
     TImage* termBild() override { return &bild; }
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     void aufbauen();
     void anschliessen();

@@ -101,6 +101,10 @@ TMatrixTab::TMatrixTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetMatrizen", "LabelMatrixMenue", parent), umgebung(umgebung)
 {
     dateiWahl = [this](bool speichern) { return dateiDialog(speichern); };
+}
+
+void TMatrixTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
     // Nothing to check or hand over before a task has been chosen.
@@ -134,7 +138,10 @@ void TMatrixTab::menueFuellen(QMenu* menue)
     const auto eintrag = [this](QMenu* m, const char* name, const QString& text, void (TMatrixTab::*handler)()) {
         QAction* a = m->addAction(text);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(a, &QAction::triggered, this, [this, handler] {
+            inhaltAufbauen();
+            (this->*handler)();
+        });
         return a;
     };
     Matrixspeichern = eintrag(menue, "Matrixspeichern", QStringLiteral("Matrix/Matrizen speichern"), &TMatrixTab::MatrixspeichernClick);
@@ -253,6 +260,7 @@ void TMatrixTab::zeileGeaendert()
 
 void TMatrixTab::tabSheetMatrixAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     for (QAction* a : {Matrixspeichern, Matrixoeffnen})
         if (a)
@@ -322,7 +330,10 @@ void TMatrixTab::objekteMatrixLoeschen()
     LabeledEditRang2->setText(QString());
     for (QPlainTextEdit* m : {MemoMatrix, MemoVektor, MemoMarkowAusgabe, MemoGeometrischeInterpretation})
         m->clear();
-    umgebung.alleRegelListenLoeschen();
+    // A tab just being built has computed nothing; the other tabs keep
+    // their solutions.
+    if (!imAufbau())
+        umgebung.alleRegelListenLoeschen();
 }
 
 void TMatrixTab::ObjekteMatrixEntfernenUndLoeschen()

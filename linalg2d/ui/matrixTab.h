@@ -307,6 +307,9 @@ public:
     void geradeR3Ausgeben(const TGeradeR3& g);
     void ebeneR3Ausgeben(const TEbeneR3& e);
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     void aufbauen();
     void anschliessen();

@@ -72,6 +72,7 @@ void texteInGitter(const TTextZeilen& t, TStringGrid* g)
 
 void TMatrixTab::auswaehlen(TBerechnungMatrix b, const QString& titel, int markow)
 {
+    inhaltAufbauen();
     berechnungMatrix = b;
     // The step back belongs to the row operations just done.
     BitBtnGaussInteraktivZurueck->setEnabled(false);
@@ -611,6 +612,7 @@ void TMatrixTab::BitBtnInterpretationClick()
 
 void TMatrixTab::uebergangsMatrixUebernehmen(const TTextZeilen& matrix, const std::vector<std::string>& namen)
 {
+    inhaltAufbauen();
     const std::size_t n = matrix.size();
     if (n < 2 || n > 9) {
         meldung("Die zu übertragende Matrix muss mindestens 2 und darf höchstens 9 Zeilen haben");

@@ -82,6 +82,10 @@ TR2Tab::TR2Tab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetR2", "LabelR2Menue", parent), umgebung(umgebung)
 {
     bildOrdner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void TR2Tab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
     alleStringGridR2Init();
@@ -139,6 +143,7 @@ void TR2Tab::groupBoxEingabegroessenZeigen(bool z)
 
 void TR2Tab::tabSheetR2Aktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     for (QPushButton* b : {BitBtnR2Berechne, BitBtnR2Zeichne, BitBtnR2Loesungsweg})
         b->setEnabled(true);
@@ -855,7 +860,10 @@ void TR2Tab::objekteR2Loeschen()
     RichEditR2Loesungsweg->clear();
     MemoR2VieleckLoesungsweg->clear();
     // The plane engine's worked solution, and through the main window every
-    // other one.
+    // other one; not while the tab is being built, as it has computed
+    // nothing yet.
+    if (imAufbau())
+        return;
     geo().geoListe.clear();
     umgebung.alleRegelListenLoeschen();
 }

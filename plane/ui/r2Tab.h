@@ -432,6 +432,9 @@ public:
     // for the figure tasks, MemoR2VieleckLoesungsweg).
     void loesungswegZeigen();
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     // The lines (slot, line) into their slots with the colour; into the
     // result grids in their order when ausgabe is checked.

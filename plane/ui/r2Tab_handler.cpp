@@ -231,6 +231,7 @@ void TR2Tab::vieleckslinienZeigen(bool sichtbar)
 
 void TR2Tab::aufgabeWaehlen(TBerechnungR2 b)
 {
+    inhaltAufbauen();
     const TR2Aufgabe* a = r2Aufgabe(b);
     if (!a)
         return;
@@ -253,6 +254,7 @@ void TR2Tab::aufgabeWaehlen(TBerechnungR2 b)
 
 void TR2Tab::zweiGeradenUebernehmen(const std::array<std::array<QString, 3>, 2>& geraden)
 {
+    inhaltAufbauen();
     for (int n = 0; n < 2; ++n) {
         TGeradenEingabe& e = gerade[n];
         e.koordinaten->setChecked(true);

@@ -52,6 +52,10 @@ TPlanimetrieTab::TPlanimetrieTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetPlanimetrie", "LabelPlanimetrieMenue", parent), umgebung(umgebung)
 {
     bildOrdner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void TPlanimetrieTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
 }
@@ -126,6 +130,7 @@ TVierecksArt TPlanimetrieTab::vierecksArt() const
 
 void TPlanimetrieTab::tabsheetPlanimetrieAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     objekteplanimetrieEntFernenUndLoeschen();
 }

@@ -237,6 +237,9 @@ public:
     // Writes the worked solution into MemoPlanimetrieLoesungsweg.
     void loesungswegZeigen(TListe& regelListe);
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     void aufbauen();
     void anschliessen();

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,35 @@ using steuerelemente::memo;
 using steuerelemente::zeichenGruppe;
 
 namespace {
+
+// The explanation picture: at most as large as its file and shrunk, with its
+// proportions kept, where the column has less room, so that showing it never
+// makes the window grow. pixmap() stays the picture as loaded.
+class TErklaerBildLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        const QPixmap bild = pixmap();
+        if (bild.isNull()) {
+            QLabel::paintEvent(ereignis);
+            return;
+        }
+        const QRect raum = contentsRect();
+        QSize groesse = bild.size();
+        if (groesse.width() > raum.width() || groesse.height() > raum.height())
+            groesse.scale(raum.size(), Qt::KeepAspectRatio);
+        QRect ziel(QPoint(0, 0), groesse);
+        ziel.moveCenter(raum.center());
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawPixmap(ziel, bild);
+    }
+};
 
 // A grid of labels (column 0) and values (column 1), with no head row.
 TStringGrid* gitter(QWidget* parent, const char* name, int zeilen, bool eingabe)
@@ -233,7 +263,7 @@ void TPlanimetrieTab::aufbauen()
                          GroupBoxKreissegmentZeichnen, GroupBoxKreisZoneZeichnen, GroupBoxEllipseZeichnen})
         links->addWidget(g);
 
-    ImagePlanimetrie = benannt(new QLabel(inhalt), "ImagePlanimetrie");
+    ImagePlanimetrie = benannt(new TErklaerBildLabel(inhalt), "ImagePlanimetrie");
     ImagePlanimetrie->setAlignment(Qt::AlignCenter);
     ImagePlanimetrie->setVisible(false);
     links->addWidget(ImagePlanimetrie);

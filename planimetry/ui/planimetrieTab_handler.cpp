@@ -101,6 +101,7 @@ void TPlanimetrieTab::anschliessen()
 
 void TPlanimetrieTab::planimetrieAuswaehlen(TBerechnungPlanimetrie figur, const QString& titel, const QString& bild)
 {
+    inhaltAufbauen();
     berechnungPlanimetrie = figur;
     aktivierenplanimetrie(figur);
     LabelPlanimetrieMenue->setText(titel);

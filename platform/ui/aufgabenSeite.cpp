@@ -47,3 +47,22 @@ QPushButton* TAufgabenSeite::tabKnopf(const char* name, const QString& text)
     knoepfe->insertWidget(knoepfe->count() - 1, b);
     return b;
 }
+
+void TAufgabenSeite::inhaltAufbauen()
+{
+    if (aufgebaut)
+        return;
+    // Set first: a tab that shows or arranges itself while it builds does
+    // not start over.
+    aufgebaut = true;
+    aufbauLaeuft = true;
+    inhaltErstellen();
+    aufbauLaeuft = false;
+}
+
+void TAufgabenSeite::setVisible(bool visible)
+{
+    if (visible)
+        inhaltAufbauen();
+    QWidget::setVisible(visible);
+}

@@ -12,6 +12,11 @@ class QToolButton;
 // The frame of a task tab: the bold task label with the speed buttons
 // beside it on top, the tab's content area in the middle and its buttons
 // in a row at the bottom. A tab class derives from it and fills inhalt().
+//
+// A tab class builds its controls in inhaltErstellen(), which runs once,
+// when the tab is first shown or when inhaltAufbauen() is called (a menu
+// item arranging the tab calls it first); until then the tab is only its
+// frame, so that a window with many tabs starts quickly.
 class TAufgabenSeite : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +34,23 @@ public:
     // a task is chosen.
     QPushButton* tabKnopf(const char* name, const QString& text);
 
+    // Builds the tab's controls unless they stand already.
+    void inhaltAufbauen();
+    bool inhaltAufgebaut() const { return aufgebaut; }
+    // True while inhaltErstellen() runs: the tab's fresh controls are set
+    // up, and nothing outside the tab is to be touched.
+    bool imAufbau() const { return aufbauLaeuft; }
+
+    // Builds the controls before the tab becomes visible for the first time.
+    void setVisible(bool visible) override;
+
+protected:
+    // The tab's own controls; run once by inhaltAufbauen().
+    virtual void inhaltErstellen() {}
+
 private:
+    bool aufgebaut = false;
+    bool aufbauLaeuft = false;
     QLabel* label = nullptr;
     QHBoxLayout* kopf = nullptr;
     QWidget* inhaltsBereich = nullptr;

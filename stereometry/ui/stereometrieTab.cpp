@@ -50,6 +50,10 @@ void TStereometrieStringGitter::setCells(int col, int row, const std::string& te
 TStereometrieTab::TStereometrieTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStereometrie", "LabelStereometrieMenue", parent), umgebung(umgebung)
 {
+}
+
+void TStereometrieTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
 }
@@ -127,6 +131,7 @@ QGroupBox* TStereometrieTab::auswahlGruppe(const std::string& name) const
 
 void TStereometrieTab::tabsheetStereometrieAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     objekteStereometrieEntFernenUndLoeschen();
 }

@@ -246,6 +246,9 @@ public:
     // Writes the worked solution into MemoStereometrieLoesungsweg.
     void loesungswegZeigen(TListe& regelListe);
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     void aufbauen();
     void anschliessen();

@@ -116,6 +116,7 @@ void TStereometrieTab::anschliessen()
 
 void TStereometrieTab::stereometrieAuswaehlen(TBerechnungStereometrie koerper, const QString& titel)
 {
+    inhaltAufbauen();
     berechnungStereometrie = koerper;
     aktivierenStereometrie();
     LabelStereometrieMenue->setText(titel);

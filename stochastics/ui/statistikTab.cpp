@@ -55,9 +55,13 @@ QString titelNachAufgabe(B a, B erste, std::initializer_list<const char*> titel)
 TStatistikTab::TStatistikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikZwei", "LabelStatistikMenue", parent), umgebung(umgebung)
 {
+    dateiWahl = [this](bool speichern, bool stichprobe) { return dateiDialog(speichern, stichprobe); };
+}
+
+void TStatistikTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
-    dateiWahl = [this](bool speichern, bool stichprobe) { return dateiDialog(speichern, stichprobe); };
     for (QWidget* w : alleGruppen())
         w->setVisible(false);
     stringGridBayesInit();
@@ -216,6 +220,7 @@ std::vector<QWidget*> TStatistikTab::alleGruppen() const
 
 void TStatistikTab::aufgabeWaehlen(TBerechnungStatistik aufgabe, const QString& titel)
 {
+    inhaltAufbauen();
     berechnungStatistik = aufgabe;
     aktivierenStatistik();
     LabelStatistikMenue->setText(titel);

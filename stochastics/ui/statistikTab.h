@@ -229,6 +229,9 @@ public:
     // without rejection region switches off and the next test on again.
     void bereicheZeigen(const TTestBereiche& b);
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     void aufbauen();
     void anschliessen();

@@ -50,6 +50,10 @@ void memoSetzen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
 TStochastikTab::TStochastikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikEins", "LabelStochastikMenue", parent), umgebung(umgebung)
 {
+}
+
+void TStochastikTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
     for (QWidget* w : alleGruppen())
@@ -116,6 +120,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
         const B aufgabe = e.aufgabe;
         const QString titel = e.titel;
         connect(a, &QAction::triggered, this, [this, aufgabe, titel] {
+            inhaltAufbauen();
             // A running Galton board ends first.
             if (FormStochastik)
                 FormStochastik->galtonBeenden();
@@ -196,6 +201,7 @@ std::vector<QWidget*> TStochastikTab::alleGruppen() const
 
 void TStochastikTab::aufgabeWaehlen(TBerechnungStochastik aufgabe, const QString& titel)
 {
+    inhaltAufbauen();
     berechnungStochastik = aufgabe;
     aktivierenStochastik();
     LabelStochastikMenue->setText(titel);

@@ -228,6 +228,9 @@ public:
     // A scroll bar moved by a task: no handler runs.
     static void balkenSetzen(QScrollBar* balken, int position);
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     void aufbauen();
     void anschliessen();

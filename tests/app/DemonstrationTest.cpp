@@ -26,7 +26,7 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
 {
     TForm1& f = form();
     // A demonstration runs on the tab in front; the other tabs are locked.
-    f.PageControl->setCurrentWidget(f.TabSheetAlgebra);
+    zeigen(f.TabSheetAlgebra);
     const auto d = f.algebraDemonstration();
     f.TabSheetAlgebra->BitBtnAlgebraDemo->setEnabled(true);
 
@@ -73,6 +73,7 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
 TEST_F(ProgrammTest, StochasticsDemonstrationSetsTheStopHint)
 {
     TForm1& f = form();
+    zeigen(f.TabSheetStochastikEins);
     const auto d = f.stochastikDemonstration();
     f.demonstrationKlick(d, [&] {
         f.demonstrationKlick(d, {});
@@ -86,6 +87,7 @@ TEST_F(ProgrammTest, ClosingTheWindowEndsAWaitingDemonstration)
 {
     TForm1& f = form();
     f.show();
+    zeigen(f.TabSheetMatrizen);
     bool beendet = false;
     f.demonstrationKlick(f.matrixDemonstration(), [&] {
         f.close();
@@ -97,6 +99,7 @@ TEST_F(ProgrammTest, ClosingTheWindowEndsAWaitingDemonstration)
 TEST_F(ProgrammTest, MenuLockingAndUnlocking)
 {
     TForm1& f = form();
+    zeigen(f.TabSheetAlgebra);
     f.menueEnable(false, true);
     EXPECT_EQ(menuesFrei(f), std::vector<bool>(11, false));
     EXPECT_TRUE(f.MenueTitel->isEnabled());

@@ -69,7 +69,11 @@ TEST_F(ProgrammTest, StartState)
 
     // Nothing can be computed before a menu item has chosen a task; the
     // buttons that clear an input, save or open a sample grid, print or
-    // copy a memo, and the one that opens the data entry stay usable.
+    // copy a memo, and the one that opens the data entry stay usable. Each
+    // tab is looked at first, as a user does before pressing its buttons.
+    for (int i = 0; i < f.PageControl->count(); ++i)
+        zeigen(f.PageControl->widget(i));
+    zeigen(f.TabsheetStart);
     const auto nebenKnopf = [](const QString& name) {
         return name.contains(QLatin1String("Loeschen")) || name.endsWith(QLatin1String("Drucken")) ||
                name.endsWith(QLatin1String("Kopieren")) || name.startsWith(QLatin1String("BitBtnZufallsmatrix")) ||

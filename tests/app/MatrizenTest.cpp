@@ -193,6 +193,8 @@ TEST_F(UebertragenTest, RefusedInputsHandNothingOver)
         EXPECT_EQ(form().PageControl->currentWidget(), form().TabSheetMatrizen);
         EXPECT_TRUE(form().eingabeFehler);
         EXPECT_EQ(form().TabSheetR2->berechnungR2, TBerechnungR2::keineBerechnungR2);
+        // The plane tab, looked at, holds no line.
+        zeigen(form().TabSheetR2);
         EXPECT_EQ(koeffizienten(form().TabSheetR2->gerade[0].koordinatenGrid),
                   (std::vector<QString>{QString(), QString(), QString()}));
         recorder.meldungen.clear();

@@ -63,6 +63,7 @@ TEST_F(MitRecorder, RelationSignMessage)
 TEST_F(MitRecorder, DemonstrationStepsWaitForWeiter)
 {
     TForm1& f = form();
+    zeigen(f.TabSheetAlgebra);
     const auto d = f.algebraDemonstration();
     recorder.beimWarten = [&](int) { f.demonstrationKlick(d, {}); };
     int schritte = 0;

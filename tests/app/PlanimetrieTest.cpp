@@ -72,6 +72,7 @@ protected:
     {
         ProgrammTest::SetUp();
         vorher = installiereDienste(&recorder);
+        zeigen(form().TabSheetPlanimetrie);
         eingabe = finde<TStringGrid>("stringgridDreiecksEingabe");
         ausgabe = finde<TStringGrid>("StringGridplanimetrieAusgabe");
         ergebnisMemo = finde<QPlainTextEdit>("MemoplanimetrieAusgabe");

@@ -252,6 +252,12 @@ protected:
     {
         ProgrammMitDienstenTest::SetUp();
         form().show();
+        // Every tab looked at once, so that the options of all of them are
+        // recorded as they are at first.
+        QTabWidget* seiten = form().PageControl;
+        for (int i = 0; i < seiten->count(); ++i)
+            zeigen(seiten->widget(i));
+        zeigen(form().TabsheetStart);
         for (QAbstractButton* b : form().findChildren<QAbstractButton*>())
             if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
                 anfangsWahl.emplace_back(b, b->isChecked());

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ protected:
     void TearDown() override { fenster.reset(); }
 
     TForm1& form() { return fenster->hauptfenster(); }
+
+    // Brings a tab to the front as a click on its tab does; a tab builds its
+    // controls when first shown.
+    void zeigen(QWidget* seite) { form().PageControl->setCurrentWidget(seite); }
 
     template <class T>
     T* finde(const char* name)

@@ -6,6 +6,7 @@
 //       --gtest_filter='KurvenFuzz.*'
 // runs more.
 
+#include "tests/rechenUhr.h"
 #include "calculus/diffUnit.h"
 
 #include "platform/services.h"
@@ -66,7 +67,7 @@ TEST(KurvenFuzz, randomTermsThroughTheSketch)
         m.anzeige = &a;
         m.berechnungAnalysis =
             numerisch ? B::berechneUntersuchungNumerisch : B::berechneUntersuchung;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = RechenUhr::now();
         try {
             if (!m.aufbauen(term, "", "x", 0, "LabeledEditFunktion", m.funktionsTermtree).empty() &&
                 m.funktionsTermtree != nullptr) {
@@ -93,7 +94,7 @@ TEST(KurvenFuzz, randomTermsThroughTheSketch)
         for (const std::string& z : a.zeilen)
             EXPECT_FALSE(zeigtUnzahl(z)) << term << ": " << z;
         const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration<double>(RechenUhr::now() - start).count();
         EXPECT_LT(s, grenzeSekunden) << term;
     }
     installiereDienste(vorher);

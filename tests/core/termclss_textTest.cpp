@@ -65,6 +65,9 @@ TEST(TermText, writesTermsWithFewestParentheses)
         {"y+(-x/2*z)", "y+(-x/2*z)", "y+(-x/2*z)"},
         {"y-(-3x/2/z)", "y-(-3*x/2/z)", "y-(-3*x/2/z)"},
         {"y^(-0,00001)", "y^(-10^(-5))", "y^((-1/100000))"},
+        // a tiny leaf is never written 0, in neither form
+        {"x/0,00000000000000001", "x/(10^(-17))", "x/(10^(-17))"},
+        {"x/(-0,000000000000000025)", "x/(-2,5*10^(-17))", "x/(-2,5*10^(-17))"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
@@ -73,6 +76,11 @@ TEST(TermText, writesTermsWithFewestParentheses)
         EXPECT_EQ(baum->gettermstring(TZahlDarstellung::alsDezimalZahl), f.dezimal);
         EXPECT_EQ(baum->gettermstring(TZahlDarstellung::alsBruch), f.bruch);
     }
+    // a leaf below the decimal text's cut at 10^(-200)
+    auto winzig = gebauterTerm("x/0," + std::string(249, '0') + "1");
+    ASSERT_TRUE(winzig->noError()) << winzig->getErrorText();
+    EXPECT_EQ(winzig->gettermstring(TZahlDarstellung::alsDezimalZahl), "x/(10^(-250))");
+    EXPECT_EQ(winzig->gettermstring(TZahlDarstellung::alsBruch), "x/(10^(-250))");
     TTermTree leer("");
     EXPECT_EQ(leer.gettermstring(TZahlDarstellung::alsDezimalZahl), "");
 }
@@ -103,7 +111,8 @@ TEST(TermNodes, numberPredicates)
         {"-0,5", true, true, false, true, false, false, false, false, -0.5L},
         {"2147483648", true, false, true, true, true, false, true, false, 2147483648.0L},
         {"1000000000000000", true, false, true, true, true, false, false, true, 1e15L},
-        {"1E-20", true, false, true, true, false, false, false, false, 0},
+        // a tiny number keeps its value (it is no 0)
+        {"1E-20", true, false, true, true, false, false, false, false, 1e-20L},
         {"pi", false, false, false, true, false, false, false, false, 3.1415926535897932385L},
         {"e", false, false, false, true, false, false, false, false, 2.71828182845904523536L},
         {"x", false, false, false, false, false, false, false, false, 0},

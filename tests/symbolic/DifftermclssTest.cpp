@@ -1,3 +1,4 @@
+#include "tests/rechenUhr.h"
 #include "symbolic/Difftermclss.h"
 
 #include "DifftermclssZufallsTerm.h"
@@ -409,12 +410,12 @@ TEST(Derive, TheSlowestRandomInputsEndSoonWithAResultOrTheWorkLimit)
         TDiffTermTree t(f.term, "x", f.option);
         t.build();
         ASSERT_TRUE(t.noError()) << t.getErrorText();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = RechenUhr::now();
         if (f.ableiten)
             t.derive(bruch);
         else
             t.simplify();
-        const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double> dauer = RechenUhr::now() - start;
         EXPECT_EQ(t.simpTermTreeError.number, f.fehler) << t.getErrorText();
         EXPECT_LT(t.arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 8);
         EXPECT_LT(dauer.count(), 1.0);

@@ -2,6 +2,7 @@
 // hyperbolic functions, inverse-function forms, root integrals and squares
 // of angle and hyperbolic functions.
 
+#include "tests/rechenUhr.h"
 #include "symbolic/Inttermclss.h"
 
 #include "InttermclssTestHilfe.h"
@@ -175,10 +176,10 @@ void koeffizientenfaellePruefen(const std::vector<Koeffizientenfall>& faelle)
 {
     for (const Koeffizientenfall& f : faelle) {
         SCOPED_TRACE(f.term);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = RechenUhr::now();
         auto t = integriert(f.term);
         const double sekunden =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration<double>(RechenUhr::now() - start).count();
         EXPECT_LT(sekunden, 1.0);
         if (f.stammfunktion == nullptr) {
             EXPECT_EQ(t->intTermTreeError.number, TIntTermTree::fehlerKeineAufleitung)

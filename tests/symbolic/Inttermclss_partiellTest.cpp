@@ -3,6 +3,7 @@
 // whose coefficient falls below the number model ends with error 6 instead
 // of vanishing from the antiderivative.
 
+#include "tests/rechenUhr.h"
 #include "symbolic/Inttermclss.h"
 
 #include "InttermclssTestHilfe.h"
@@ -29,10 +30,10 @@ struct Integriert {
 
 Integriert zeitlichIntegriert(const std::string& term, bool erstPartiell)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = RechenUhr::now();
     Integriert i;
     i.baum = integriert(term, erstPartiell, !erstPartiell);
-    i.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    i.sekunden = std::chrono::duration<double>(RechenUhr::now() - start).count();
     return i;
 }
 

@@ -2,6 +2,7 @@
 // when the solution variable drops out, and the linear, power and quadratic
 // forms, each solution checked by value at sample parameter values.
 
+#include "tests/rechenUhr.h"
 #include "solvetermclssTestHilfe.h"
 
 #include "symbolic/Inttermclss.h"
@@ -74,9 +75,9 @@ void loesungenPruefen(const std::string& gleichung, const std::vector<std::strin
 template <class F>
 double dauer(F&& f)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = RechenUhr::now();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(RechenUhr::now() - start).count();
 }
 
 // A time limit for one solve or integration that takes a fraction of a

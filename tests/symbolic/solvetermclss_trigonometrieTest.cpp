@@ -4,6 +4,7 @@
 // solutions in an interval; and a property test over random equations
 // built from a known solution.
 
+#include "tests/rechenUhr.h"
 #include "symbolic/solvetermclss.h"
 
 #include "solvetermclssTestHilfe.h"
@@ -290,10 +291,10 @@ TEST(PeriodischeLoesungen, NestedFamiliesEndQuicklyWithASoundResult)
         t->intervallLoesung = intervall;
         t->intervallLinks = f.links;
         t->intervallRechts = f.rechts;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = RechenUhr::now();
         t->solve(false, f.darstellung);
         const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration<double>(RechenUhr::now() - start).count();
         EXPECT_LT(s, schnell);
         if (intervall) {
             EXPECT_EQ(t->solveTermTreeError.number,

@@ -15,6 +15,7 @@
 // not where the full run has it; a slow solve names that position
 // ("Zuege"), RandomUeberspringen from a fresh generator brings it back.
 
+#include "tests/rechenUhr.h"
 #include "symbolic/Difftermclss.h"
 #include "symbolic/Inttermclss.h"
 #include "symbolic/solvetermclss.h"
@@ -55,7 +56,7 @@ protected:
     template <class F>
     void zeitlich(const std::string& was, const std::string& text, F&& f)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = RechenUhr::now();
         try {
             f();
         } catch (const std::exception& e) {
@@ -64,7 +65,7 @@ protected:
             ADD_FAILURE() << was << " " << text << ": exception";
         }
         const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration<double>(RechenUhr::now() - start).count();
         EXPECT_LT(s, grenzeSekunden) << was << " " << text;
         ++aufrufe;
     }

@@ -112,6 +112,8 @@ TEST_F(R2TabTest, SwitchingTasksClearsAndRelabelsTheGrids)
 
 TEST_F(R2TabTest, TwoCirclesShowTheCentreBoxOnlyForACircleNotGivenByItsCentre)
 {
+    // The circles' forms as left by an earlier task on the shown tab.
+    tab.inhaltAufbauen();
     tab.kreis[0].mittelpunktsform->setChecked(true);
     tab.kreis[1].mittelpunktsform->setChecked(true);
     waehlen(B::berechneZweiKreiseR2);

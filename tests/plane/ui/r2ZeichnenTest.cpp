@@ -381,9 +381,9 @@ TEST_F(R2FigurTest, TriangleDrawingFollowsTheCheckBoxes)
 
 TEST_F(R2FigurTest, FermatLinesAreCaptionedAsWhatTheyShow)
 {
+    waehlen(B::berechneDreieckR2);
     EXPECT_EQ(tab.CheckBoxSimsongeraden->text(), QStringLiteral("Fermat-Geraden"));
     EXPECT_EQ(tab.RadioButtonErgebnisSimsonGeraden->text(), QStringLiteral("Fermat-Geraden"));
-    waehlen(B::berechneDreieckR2);
     tab.RadioButtonErgebnisSimsonGeraden->click();
     EXPECT_EQ(tab.LabelR2VielecksLinie[0]->text(), QStringLiteral("Fermat-Gerade durch A"));
 

@@ -71,11 +71,13 @@ protected:
 TEST_F(PlanimetrieTabTest, ConstructsStandaloneAndComputesATriangle)
 {
     EXPECT_EQ(tab.objectName(), QStringLiteral("TabSheetPlanimetrie"));
-    EXPECT_EQ(umgebung.gitter, 5);
     ASSERT_EQ(menue.actions().size(), 15);
     EXPECT_EQ(menue.actions()[0], tab.Dreiecksgroessen);
 
+    // The first menu item builds the tab and connects its five grids.
+    EXPECT_EQ(umgebung.gitter, 0);
     tab.Dreiecksgroessen->trigger();
+    EXPECT_EQ(umgebung.gitter, 5);
     EXPECT_EQ(umgebung.aktiviert, std::vector<QWidget*>{&tab});
     EXPECT_EQ(tab.berechnungPlanimetrie, TBerechnungPlanimetrie::berechneDreiecksGroessen);
     tab.stringgridDreiecksEingabe->setCells(1, 0, QStringLiteral("3"));

@@ -128,6 +128,9 @@ protected:
 TEST_F(StereometrieTabTest, EachSolidArrangesTheTab)
 {
     EXPECT_EQ(tab.objectName(), QStringLiteral("TabSheetStereometrie"));
+    // The tab builds and connects its controls when it is first shown.
+    EXPECT_EQ(umgebung.gitter, 0);
+    tab.inhaltAufbauen();
     EXPECT_EQ(umgebung.gitter, 3);
     ASSERT_EQ(menue.actions().size(), 19);
     for (const char* k : {"BitBtnStereometrieBerechne", "BitBtnStereometrieZeichne",
@@ -300,6 +303,7 @@ TEST_F(StereometrieTabTest, DrawsTheCubeAndTheSampleInThe3DWindow)
 {
     TForm3D fenster;
     tab.dreiDFensterSetzen(&fenster);
+    tab.inhaltAufbauen();
     tab.CheckBoxWuerfelDiagonale->setChecked(true);
     wuerfelRechnen({{0, "2"}}, "BitBtnStereometrieZeichne");
     EXPECT_TRUE(recorder.meldungen.empty());

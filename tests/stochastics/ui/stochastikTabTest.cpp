@@ -60,6 +60,8 @@ TEST_F(StochastikTabTest, MenuItemsArrangeTheTab)
     ASSERT_NE(diskret, nullptr);
     EXPECT_EQ(diskret->title(), QStringLiteral("Diskrete Verteilungen"));
     EXPECT_EQ(diskret->actions().size(), 12);
+    // Shown before a task is chosen, the tab has no task group in view.
+    tab.inhaltAufbauen();
     EXPECT_FALSE(finde<QGroupBox>("GroupBoxBinomial")->isVisibleTo(&tab));
 
     eintrag("Binomialverteilung")->trigger();

@@ -1,0 +1,25 @@
+#pragma once
+
+// The processor time of the calling thread as a clock. The tests that guard
+// against a computation running away measure with it: on a machine busy with
+// other work, the wall time of a fraction of a second can stretch past
+// their limits, the time the computation itself takes does not.
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+
+struct RechenUhr {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<RechenUhr>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() noexcept
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<rep>(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};

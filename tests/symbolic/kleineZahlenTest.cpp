@@ -1,0 +1,230 @@
+// Tiny numbers in terms: a number the user typed (10^(-17), 0,000000001) or
+// one a term holds is a value, not 0. Solving, simplifying, evaluating,
+// deriving and integrating keep it, or refuse with a message that names the
+// limit; no shown term divides by "0" or by "0*x". Values that come out of a
+// computation within the zero tolerance (sin(pi), 0,1+0,2-0,3) still count
+// as 0 where they are divided by.
+
+#include "symbolic/Inttermclss.h"
+
+#include "solvetermclssTestHilfe.h"
+
+#include "platform/random.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
+constexpr TZahlDarstellung dezimal = TZahlDarstellung::alsDezimalZahl;
+
+// No zero in a denominator, as "/(0)", "/0" or "0*x" after a "/".
+void keineNullImNenner(const std::string& text)
+{
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.find("/(0)"), std::string::npos);
+    EXPECT_EQ(text.find("/0"), std::string::npos);
+    EXPECT_EQ(text.find("/(0*"), std::string::npos);
+    EXPECT_EQ(text.find("(0*x"), std::string::npos);
+    EXPECT_EQ(text.find(" 0*x"), std::string::npos);
+    EXPECT_NE(text.rfind("0*x", 0), 0u);
+}
+
+// The value of a shown term at x, read back from its text. The evaluation
+// gives a result within 1e-16 of 0 as 0, so a tiny one is read as 10^20
+// times the term.
+long double wertDesTextes(const std::string& text, long double x, bool vergroessert = false)
+{
+    if (vergroessert)
+        return wertDesTextes("10^20*(" + text + ")", x) / 1e20L;
+    TTermTree t(text);
+    t.build();
+    EXPECT_TRUE(t.noError()) << text << ": " << t.getErrorText();
+    const long double w = t.treeValue(x);
+    EXPECT_TRUE(t.noError()) << text << " at " << static_cast<double>(x) << ": "
+                             << t.getErrorText();
+    return w;
+}
+
+void nahe(long double ist, long double soll, const std::string& wo)
+{
+    EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
+                1e-12 * std::fabs(static_cast<double>(soll)))
+        << wo;
+}
+
+// Both display texts of a result hold its value at x and divide by no 0.
+void texteHabenDenWert(const std::string& bruchText, const std::string& dezimalText,
+                       long double x, long double soll)
+{
+    for (const std::string& text : {bruchText, dezimalText}) {
+        keineNullImNenner(text);
+        nahe(wertDesTextes(text, x, std::fabs(soll) < 1e-10L), soll, text);
+    }
+}
+
+TEST(KleineZahlen, SolveKeepsATinyCoefficient)
+{
+    for (const char* gleichung : {"10^(-17)*x=1", "0,00000000000000001*x=1", "x*10^(-17)-1=0"}) {
+        SCOPED_TRACE(gleichung);
+        auto t = gebaut(gleichung);
+        t->solve(false, bruch);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        const std::vector<long double> l = werte(t->loesungsListe);
+        ASSERT_EQ(l.size(), 1u);
+        nahe(l[0], 1e17L, "solution");
+        for (const std::string& zeile : zeilen(t->solveRegelliste))
+            EXPECT_EQ(zeile.find("0*x"), std::string::npos) << zeile;
+    }
+}
+
+TEST(KleineZahlen, SimplifyKeepsTinyFactorsAndTellsThemApart)
+{
+    struct Fall {
+        const char* term;
+        long double x;
+        long double wert;
+    };
+    const Fall faelle[] = {
+        {"10^(-17)*x", 3, 3e-17L},
+        {"0,00000000000000001*x", 3, 3e-17L},
+        {"2*(10^(-17)*x)", 3, 6e-17L},
+        // two tiny coefficients within 1e-16 of each other are not equal
+        {"10^(-17)*x-3*10^(-17)*x", 1, -2e-17L},
+        {"1/(10^(-16)*x)", 2, 5e15L},
+        {"1/(10^(-17)*x)", 2, 5e16L},
+        {"(x+1)*10^(-17)", 1, 2e-17L},
+    };
+    TOption option;
+    option.trigPythagorasAnwenden = true;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = true;
+    for (const Fall& f : faelle) {
+        for (const TOption& o : {TOption{}, option}) {
+            SCOPED_TRACE(f.term);
+            TSimpTermTree t(f.term, o);
+            t.build();
+            t.simplify();
+            ASSERT_TRUE(t.noError()) << t.getErrorText();
+            texteHabenDenWert(t.getterm(bruch), t.getterm(dezimal), f.x, f.wert);
+        }
+    }
+}
+
+TEST(KleineZahlen, EvaluationDividesByATypedTinyNumber)
+{
+    struct Fall {
+        const char* term;
+        long double x;
+        long double wert;
+    };
+    const Fall faelle[] = {
+        {"1/(10^(-17))", 1, 1e17L},
+        {"1/0,00000000000000001", 1, 1e17L},
+        {"1/(2*10^(-17))", 1, 5e16L},
+        {"x/(pi*10^(-20))", 1, 1e20L / 3.1415926535897932385L},
+        {"1/(10^(-16)*x)", 2, 5e15L},
+        {"1/(10^(-16)*x)", 1, 1e16L},
+        {"1/(10^(-32)*x^2)", 2, 2.5e31L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TTermTree t(f.term);
+        t.build();
+        const long double w = t.treeValue(f.x);
+        ASSERT_TRUE(t.noError()) << t.getErrorText();
+        nahe(w, f.wert, "treeValue");
+        // the whole-curve evaluation agrees
+        const std::vector<long double> xs = {f.x, f.x};
+        std::vector<long double> ws(2);
+        std::vector<int> fehler(2);
+        t.treeValues(xs, ws, fehler);
+        EXPECT_EQ(fehler[0], 0);
+        EXPECT_EQ(ws[0], w);
+    }
+    // computed zeros, exact zeros and an underflow to 0 are still divisions
+    // by 0 (error 6), before the numerator is read
+    for (const char* term : {"1/sin(pi)", "1/(0,1+0,2-0,3)", "1/(0*2)", "ln(-1)/(0*2)",
+                             "1/(10^(-5000))", "1/(x-1)", "1/(10^(-17)*(x-1))", "1/(10^(-17)*sin(pi*x))"}) {
+        SCOPED_TRACE(term);
+        TTermTree t(term);
+        t.build();
+        t.treeValue(1);
+        EXPECT_EQ(t.termTreeError.number, 6);
+        const std::vector<long double> xs = {1};
+        std::vector<long double> ws(1);
+        std::vector<int> fehler(1);
+        t.treeValues(xs, ws, fehler);
+        EXPECT_EQ(fehler[0], 6);
+    }
+}
+
+TEST(KleineZahlen, DerivativesShowNoZeroDenominator)
+{
+    struct Fall {
+        const char* term;
+        long double x;
+        long double ableitung;
+    };
+    const Fall faelle[] = {
+        {"1/(10^(-16)*x)", 2, -1e16L / 4},
+        {"x^2/(10^(-17))", 3, 6e17L},
+        {"10^(-17)*x^3", 2, 12e-17L},
+        {"1/(0,0000000000000001*x)", 2, -1e16L / 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TDiffTermTree d(f.term, "x", TOption{});
+        d.build();
+        d.derive(bruch);
+        ASSERT_TRUE(d.noError()) << d.getErrorText();
+        texteHabenDenWert(d.gettermstring(bruch), d.gettermstring(dezimal), f.x, f.ableitung);
+        for (const std::string& zeile : zeilen(d.diffRegelListe))
+            keineNullImNenner(zeile);
+    }
+}
+
+std::unique_ptr<TIntTermTree> aufgeleitet(const std::string& term, bool erstPartiell)
+{
+    RandomSeed(1);
+    auto t = std::make_unique<TIntTermTree>(term, "x");
+    t->build();
+    std::string umgeformt;
+    t->integrate(false, erstPartiell, bruch, umgeformt);
+    return t;
+}
+
+TEST(KleineZahlen, AntiderivativesKeepEverySummandOrNameTheLimit)
+{
+    // x/abs(10^(-9)*x) is 10^9*sign(x): F(2) - F(1) = 10^9 on both ways
+    for (const char* term : {"x/abs(0,000000001*x)", "x/abs(10^(-9)*x)"}) {
+        for (bool erstPartiell : {true, false}) {
+            SCOPED_TRACE(std::string(term) + (erstPartiell ? " partial first" : " substitution first"));
+            auto t = aufgeleitet(term, erstPartiell);
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            for (const std::string& text : {t->gettermstring(bruch), t->gettermstring(dezimal)}) {
+                keineNullImNenner(text);
+                nahe(wertDesTextes(text, 2) - wertDesTextes(text, 1), 1e9L, text);
+                nahe(wertDesTextes(text, -1) - wertDesTextes(text, -2), -1e9L, text);
+            }
+        }
+    }
+    // a part of the antiderivative at or below 10^(-15): refused, with the
+    // limit in the message, and the term left as it was
+    for (const char* term : {"10^(-17)*x", "0,00000000000000001*x"}) {
+        SCOPED_TRACE(term);
+        auto t = aufgeleitet(term, true);
+        EXPECT_EQ(t->intTermTreeError.number, TIntTermTree::fehlerKeineAufleitung);
+        EXPECT_THAT(t->getErrorText(), testing::HasSubstr("10^(-15)"));
+        keineNullImNenner(t->gettermstring(bruch));
+        nahe(wertDesTextes(t->gettermstring(bruch), 3, true), 3e-17L, "term");
+    }
+}
+
+} // namespace
