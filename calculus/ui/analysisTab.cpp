@@ -31,6 +31,10 @@ TAnalysisTab::TAnalysisTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetAnalysis", "LabelAnalysisMenue", parent), umgebung(umgebung)
 {
     dateiWahl = [this](bool speichern, bool abschnitte) { return dateiDialog(speichern, abschnitte); };
+}
+
+void TAnalysisTab::inhaltErstellen()
+{
     aufbauen();
     anschliessen();
     optionenAnschliessen();

@@ -290,6 +290,9 @@ public:
     // The input-error flag as the last reader left it.
     bool eingabeFehler = false;
 
+protected:
+    void inhaltErstellen() override;
+
 private:
     void aufbauen();
     void anschliessen();

@@ -658,8 +658,14 @@ void TAnalysisTab::menueFuellen(QMenu* menue)
     AnalysisOeffnen->setObjectName(QStringLiteral("AnalysisOeffnen"));
     AnalysisSpeichern->setEnabled(false);
     AnalysisOeffnen->setEnabled(false);
-    connect(AnalysisSpeichern, &QAction::triggered, this, [this] { AnalysisSpeichernClick(); });
-    connect(AnalysisOeffnen, &QAction::triggered, this, [this] { AnalysisOeffnenClick(); });
+    connect(AnalysisSpeichern, &QAction::triggered, this, [this] {
+        inhaltAufbauen();
+        AnalysisSpeichernClick();
+    });
+    connect(AnalysisOeffnen, &QAction::triggered, this, [this] {
+        inhaltAufbauen();
+        AnalysisOeffnenClick();
+    });
     menue->addSeparator();
     QMenu* unter[5] = {};
     for (int i = 0; i < 5; ++i) {
@@ -693,6 +699,7 @@ void TAnalysisTab::aufgabeWaehlen(TBerechnungAnalysis b, const QString& titel)
 {
     if (analysis == nullptr || sucheAktiv())
         return;
+    inhaltAufbauen();
     analysis->berechnungAnalysis = b;
     aktivierenAnalysis();
     LabelAnalysisMenue->setText(titel);
@@ -700,6 +707,7 @@ void TAnalysisTab::aufgabeWaehlen(TBerechnungAnalysis b, const QString& titel)
 
 void TAnalysisTab::tabsheetAnalysisAktivieren()
 {
+    inhaltAufbauen();
     umgebung.tabAktivieren(this);
     BitBtnAnalysisBerechne->setEnabled(true);
     for (QAction* a : {AnalysisSpeichern, AnalysisOeffnen})

@@ -281,7 +281,7 @@ void TAnalysisTab::RotationsKoerperClick(bool vomKnopf)
     f.termElementeZeigen(true);
     if (f.geometrie3D != nullptr)
         f.geometrie3D->init();
-    if (vomKnopf && analysis != nullptr) {
+    if (vomKnopf && analysis != nullptr && LabeledEditFunktion != nullptr) {
         f.LabeledEditTerm->setText(LabeledEditFunktion->text());
         f.SpinEditLinkeIntervallgrenze->setValue(gerundet(analysis->grlinks));
         f.SpinEditRechteIntervallGrenze->setValue(gerundet(analysis->grrechts));

@@ -110,6 +110,7 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_EQ(static_cast<int>(analysisMethoden->berechnungAnalysis), 54);
     EXPECT_EQ(static_cast<int>(f.berechnungR3), 67);
 
+    zeigen(f.TabSheetAnalysis);
     EXPECT_EQ(f.TabSheetAnalysis->SpinEditTeilintervalle->value(), 5000);
     EXPECT_EQ(f.TabSheetAnalysis->SpinEditTeilintervalle->maxValue(), 10000);
 
@@ -155,6 +156,7 @@ TEST_F(ProgrammTest, SpinEditExitCorrectsTextAndRange)
 
 TEST_F(ProgrammTest, SpinEditTeilintervalleCorrectedWhenLeft)
 {
+    zeigen(form().TabSheetAnalysis);
     TSpinEdit* spin = form().TabSheetAnalysis->SpinEditTeilintervalle;
     spin->setText(QStringLiteral("20000"));
     spin->onExit();
