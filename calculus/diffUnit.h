@@ -461,6 +461,8 @@ public:
     bool abschnittsDatenOk(bool rotation, int& merke);
     // Draws piece nummer of abschnittsListe.
     bool tryZeichneAbschnitt(TPlotterGraphen& p, int nummer, TAlgorithmenArt algo);
+    // The number of strips the numeric pictures draw.
+    int anzNumerischeIntervalle = 0;
     // Asked whether the analysis tab is the main window's active page (the
     // check of the function variable applies only then).
     bool tabAktiv = true;

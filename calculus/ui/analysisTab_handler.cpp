@@ -25,12 +25,14 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -421,6 +423,19 @@ void TAnalysisTab::BitBtnAnalysisZeichneClick()
         BitBtnAnalysisBerechneClick();
     if (beendet)
         return;
+    // The strips of the numeric pictures: at most 50 of the rule's
+    // sub-intervals are drawn; the pieces of a piecewise function keep
+    // their own number.
+    if (b == B::berechneBogenlaenge || b == B::berechneBestimmtesIntegralNumerisch ||
+        b == B::berechneZwischenFlaecheNumerisch || b == B::berechneZwischenFlaecheImIntervallNumerisch ||
+        b == B::berechneFlaecheImIntervallNumerisch)
+        m.anzNumerischeIntervalle = std::min(SpinEditTeilintervalle->value(), 50);
+    else if (b == B::berechneFlaechenAbschnitteNumerisch || b == B::berechneIntegralAbschnitteNumerisch)
+        m.anzNumerischeIntervalle = SpinEditTeileAnz->value();
+    else
+        m.anzNumerischeIntervalle = 0;
+    if (m.anzNumerischeIntervalle > 0 && plotter != nullptr && plotter->EditAnzTeilintervalle != nullptr)
+        plotter->EditAnzTeilintervalle->setText(QString::number(m.anzNumerischeIntervalle));
     if (eingabeFehler || !m.analysisZeichnenMoeglich || plotter == nullptr)
         return;
     dreiKnoepfe(false);

@@ -7,6 +7,7 @@
 #include "view3d/ui/dreiDFormular.h"
 #include "symbolic/Inttermclss.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -772,4 +773,22 @@ TEST_F(AnalysisTabTest, SolutionOfOtherTasksHoldsOnlyTheRules)
     ASSERT_FALSE(memo.empty());
     EXPECT_THAT(memo, ::testing::Not(Contains("Lösungsweg:")));
     EXPECT_EQ(static_cast<int>(memo.size()), methoden.regelliste.count());
+}
+
+// The numeric pictures draw at most 50 strips, whatever the rule uses.
+TEST_F(AnalysisTabTest, NumericPicturesDrawAtMostFiftyStrips)
+{
+    menuePunkt("BestimmtesIntegralNumerisch");
+    EXPECT_EQ(tab.SpinEditTeilintervalle->value(), 5000);
+    tippen("LabeledEditFunktion", "x^2");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(methoden.anzNumerischeIntervalle, 50);
+    EXPECT_EQ(plotter.EditAnzTeilintervalle->text().toStdString(), "50");
+    tab.SpinEditTeilintervalle->setValue(20);
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(plotter.EditAnzTeilintervalle->text().toStdString(), "20");
+    menuePunkt("BestimmtesIntegralabschnittsweiseNumerisch");
+    tab.SpinEditTeileAnz->setValue(300);
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(methoden.anzNumerischeIntervalle, 300);
 }
