@@ -5,6 +5,7 @@
 #include "calculus/analysisUnit.h"
 #include "calculus/calcUnit.h"
 #include "calculus/ui/algebraTab.h"
+#include "calculus/ui/analysisTab.h"
 #include "core/Utils.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
@@ -240,9 +241,6 @@ void TForm1::FormCreate()
     bestimmenMethoden->alleStringGridBestimmenInit();
     r3Methoden->alleStringGridR3Init();
 
-    SpinEditTeilintervalle->setMaxValue(10000);
-    SpinEditTeilintervalle->setValue(5000);
-
     pfad = QCoreApplication::applicationDirPath();
     if (!pfad.endsWith(QLatin1Char('/')))
         pfad += QLatin1Char('/');
@@ -272,6 +270,7 @@ void TForm1::FormCreate()
         TabSheetR2->zweiGeradenUebernehmen(geraden);
     };
     TabSheetAlgebra->bereicheSetzen(algebraMethoden, calculator);
+    TabSheetAnalysis->bereicheSetzen(analysisMethoden, calculator);
 }
 
 TPlanimetrieFiguren TForm1::planimetrieFiguren() const
@@ -293,7 +292,7 @@ TStereometrieKoerper TForm1::stereometrieKoerper() const
 void TForm1::berechnungenZuruecksetzen()
 {
     algebraMethoden->berechnungAlgebra = TBerechnungAlgebra::keineBerechnungAlgebra;
-    berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
+    analysisMethoden->berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     TabSheetR2->berechnungR2 = TBerechnungR2::keineBerechnungR2;
     berechnungR3 = TBerechnungR3::keineBerechnungR3;
@@ -413,10 +412,7 @@ void TForm1::tabsheetAlgebraAktivieren()
 
 void TForm1::tabsheetAnalysisAktivieren()
 {
-    tabZeigen(PageControl, TabSheetAnalysis, EditZellinhalt);
-    BitBtnAnalysisBerechne->setEnabled(true);
-    freigeben({AnalysisSpeichern, AnalysisOeffnen}, {SpeedButtonAnalysisSpeichern, SpeedButtonAnalysisOeffnen}, true);
-    analysisMethoden->objekteAnalysisEntfernenUndLoeschen();
+    TabSheetAnalysis->tabsheetAnalysisAktivieren();
 }
 
 void TForm1::tabsheetTermeBestimmenAktivieren()
@@ -682,4 +678,7 @@ void TForm1::alleDemonstrationenBeenden()
     // The step-wise building of the term tree ends too.
     if (algebraMethoden)
         algebraMethoden->demonstrationBeenden();
+    // So does a Newton search of the analysis tab.
+    if (TabSheetAnalysis != nullptr)
+        TabSheetAnalysis->sucheBeenden();
 }

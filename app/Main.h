@@ -26,6 +26,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TAlgebraTab;
+class TAnalysisTab;
 class TLabeledEdit;
 class TListe;
 class TMatrixTab;
@@ -57,8 +58,6 @@ public:
     QAction* MenueTitel = nullptr; // "Menü:", no action
     QMenu* MenueAlgebra = nullptr;
     QMenu* MenueAnalysis = nullptr;
-    QAction* AnalysisSpeichern = nullptr;
-    QAction* AnalysisOeffnen = nullptr;
     QMenu* MenueTermeBestimmen = nullptr;
     QAction* Wertepaarespeichern = nullptr;
     QAction* Wertepaareoeffnen = nullptr;
@@ -85,15 +84,8 @@ public:
     // The algebra tab, with its controls and its menu items.
     TAlgebraTab* TabSheetAlgebra = nullptr;
 
-    QWidget* TabSheetAnalysis = nullptr;
-    QLabel* LabelAnalysisMenue = nullptr;
-    QToolButton* SpeedButtonAnalysisSpeichern = nullptr;
-    QToolButton* SpeedButtonAnalysisOeffnen = nullptr;
-    QPushButton* BitBtnAnalysisBerechne = nullptr;
-    QPushButton* BitBtnAnalysisZeichne = nullptr;
-    QPushButton* BitBtnAnalysisLoesungsweg = nullptr;
-    // Number of sub-intervals of numerical integration.
-    TSpinEdit* SpinEditTeilintervalle = nullptr;
+    // The analysis tab, with its controls and its menu items.
+    TAnalysisTab* TabSheetAnalysis = nullptr;
 
     QWidget* TabSheetTermeBestimmen = nullptr;
     QLabel* LabelTermeBestimmenMenue = nullptr;
@@ -135,7 +127,6 @@ public:
     // Set by the input readers on an invalid entry; the compute handlers
     // clear it and the draw handlers that test it draw nothing while set.
     bool eingabeFehler = false;
-    TBerechnungAnalysis berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
 

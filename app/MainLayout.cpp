@@ -7,6 +7,7 @@
 #include "app/Main.h"
 
 #include "calculus/ui/algebraTab.h"
+#include "calculus/ui/analysisTab.h"
 
 #include "linalg2d/ui/matrixTab.h"
 #include "plane/ui/r2Tab.h"
@@ -107,8 +108,6 @@ void TForm1::layoutAufbauen()
     MenueAlgebra = menue(leiste, "MenueAlgebra", QStringLiteral("Algebra"));
 
     MenueAnalysis = menue(leiste, "MenueAnalysis", QStringLiteral("Analysis"));
-    AnalysisSpeichern = eintrag(MenueAnalysis, "AnalysisSpeichern", QStringLiteral("Term speichern"));
-    AnalysisOeffnen = eintrag(MenueAnalysis, "AnalysisOeffnen", QStringLiteral("Term öffnen"));
 
     MenueTermeBestimmen = menue(leiste, "MenueTermeBestimmen", QStringLiteral("Funktionsterme bestimmen"));
     Wertepaarespeichern = eintrag(MenueTermeBestimmen, "Wertepaarespeichern", QStringLiteral("Wertepaare speichern"));
@@ -178,24 +177,10 @@ void TForm1::layoutAufbauen()
     TabSheetAlgebra = new TAlgebraTab(*this);
     PageControl->addTab(TabSheetAlgebra, QStringLiteral("Tab Algebra"));
     TabSheetAlgebra->menueFuellen(MenueAlgebra);
-    {
-        auto t = tabSeite(PageControl, "TabSheetAnalysis", QStringLiteral("Tab Analysis"), LabelAnalysisMenue, "LabelAnalysisMenue");
-        TabSheetAnalysis = t;
-        SpeedButtonAnalysisSpeichern = t->schnellKnopf("SpeedButtonAnalysisSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Term speichern"));
-        SpeedButtonAnalysisOeffnen = t->schnellKnopf("SpeedButtonAnalysisOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Term öffnen"));
-        BitBtnAnalysisBerechne = t->tabKnopf("BitBtnAnalysisBerechne", berechne);
-        BitBtnAnalysisZeichne = t->tabKnopf("BitBtnAnalysisZeichne", zeichne);
-        BitBtnAnalysisLoesungsweg = t->tabKnopf("BitBtnAnalysisLoesungsweg", loesungsweg);
-        // Arranged with the numerical-integration tasks; the form's own
-        // range is 2 to 500 with the value 500.
-        SpinEditTeilintervalle = new TSpinEdit(t);
-        SpinEditTeilintervalle->setObjectName(QStringLiteral("SpinEditTeilintervalle"));
-        SpinEditTeilintervalle->setMinValue(2);
-        SpinEditTeilintervalle->setMaxValue(500);
-        SpinEditTeilintervalle->setValue(500);
-        SpinEditTeilintervalle->setVisible(false);
-        SpinEditTeilintervalle->onExit = [this] { spinEditKorrigieren(SpinEditTeilintervalle); };
-    }
+    TabSheetAnalysis = new TAnalysisTab(*this);
+    PageControl->addTab(TabSheetAnalysis, QStringLiteral("Tab Analysis"));
+    TabSheetAnalysis->menueFuellen(MenueAnalysis);
+    TabSheetAnalysis->raumMenueFuellen(MenueRaum);
     {
         auto t = tabSeite(PageControl, "TabSheetTermeBestimmen", QStringLiteral("Tab Funktionsterme bestimmen"), LabelTermeBestimmenMenue, "LabelTermeBestimmenMenue");
         TabSheetTermeBestimmen = t;
@@ -233,10 +218,8 @@ void TForm1::layoutAufbauen()
     PageControl->setCurrentWidget(TabsheetStart);
 
     // The save and open entries stay disabled until their tab is activated.
-    for (QAction* a : {AnalysisSpeichern, AnalysisOeffnen,
-                       Wertepaarespeichern, Wertepaareoeffnen})
+    for (QAction* a : {Wertepaarespeichern, Wertepaareoeffnen})
         a->setEnabled(false);
-    for (QToolButton* b : {SpeedButtonAnalysisSpeichern, SpeedButtonAnalysisOeffnen,
-                           SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen})
+    for (QToolButton* b : {SpeedButtonWertepaareSpeichern, SpeedButtonWertepaareOeffnen})
         b->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "app/UnitAbout.h"
 #include "calculus/analysisPlotterPartner.h"
 #include "calculus/analysisUnit.h"
+#include "calculus/ui/analysisTab.h"
 #include "graphs/ui/BaumFormular.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "plane/ui/r2Tab.h"
@@ -64,16 +65,7 @@ TProgrammFenster::TProgrammFenster()
     analysisPartner =
         std::make_unique<TAnalysisPlotterPartner>(*analysisMethoden, stochastikPartner.get());
     formPlotter2D->partnerSetzen(analysisPartner.get());
-    // Until the analysis tab draws into it, "Plotter f(x)" opens the
-    // plotter empty.
-    QAction* plotter = form1->MenueAnalysis->addAction(QStringLiteral("Plotter f(x)"));
-    plotter->setObjectName(QStringLiteral("Plotterfx"));
-    QObject::connect(plotter, &QAction::triggered, formPlotter2D.get(), &TFormPlotter2D::anzeigen);
-    // Until the analysis tab hands its surfaces over, "Plotter f(x;y)" shows
-    // the 3D window with its own term.
-    QAction* flaeche = form1->MenueAnalysis->addAction(QStringLiteral("Plotter f(x;y)"));
-    flaeche->setObjectName(QStringLiteral("Plotterfxy"));
-    QObject::connect(flaeche, &QAction::triggered, form3D.get(), &TForm3D::flaechenPlotterZeigen);
+    form1->TabSheetAnalysis->fensterSetzen(formPlotter2D.get(), form3D.get());
     anlegen(formStochastik, FormStochastik);
     anlegen(formBaum, FormBaum);
 }

@@ -12,6 +12,13 @@
 #include <vector>
 
 class TAlgebraMethoden;
+class TDiffMethoden;
+class TListe;
+class TPlotterGraphen;
+class TSortListe;
+struct TPunkt;
+enum class TAlgorithmenArt;
+enum class TDiskussion;
 enum class TKindOfToken;
 
 class TCalculator {
@@ -51,7 +58,48 @@ public:
     static long double zwischenPunkt(long double a, long double b);
     static long double nachPunkt(long double xn);
 
+    // ---- Analysis: the tasks of the analysis tab's "Berechne" ----
+    // Each reads its inputs through the controller's display, writes its
+    // results there and sets analysisZeichnenMoeglich when the result can
+    // be drawn.
+    void calcWerteTabelle(TDiffMethoden& m);
+    void calcNullstellen(TDiffMethoden& m);
+    void calcNullstellenNumerisch(TDiffMethoden& m);
+    void calcSchnittpunkteWinkel(TDiffMethoden& m, bool winkel);
+    void calcSchnittpunkteWinkelNumerisch(TDiffMethoden& m, bool winkel);
+    void calcAbleitungen(TDiffMethoden& m);
+    void calcKruemmung(TDiffMethoden& m);
+    void calcTangente(TDiffMethoden& m);
+    // Curve sketching (complete, extrema only, inflection tangents only);
+    // its findings go to the worked-solution memo.
+    void calcUntersuchung(TDiffMethoden& m, TDiskussion diskussion, bool numerisch);
+    // The extremal problem with a side condition.
+    void calcExtremProblem(TDiffMethoden& m);
+
+    // ---- Analysis: drawing the results in the plotter ----
+    void zeichnePlotter(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichnePlotterAbschnitte(TDiffMethoden& m, TPlotterGraphen& p, TAlgorithmenArt algo);
+    void zeichneSchnittwinkel(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichneAbleitung(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichneKruemmung(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichneWendeTangenten(TDiffMethoden& m, TPlotterGraphen& p);
+
+    // The input checks of the analysis tasks: at most one variable; two
+    // terms in the same variable; the integration bounds.
+    bool termTesten(TDiffMethoden& m);
+    bool termeTesten(TDiffMethoden& m);
+    bool integrationsGrenzenLesen(TDiffMethoden& m);
+
 private:
+    void nullstellenAusgeben(TDiffMethoden& m, TListe& l);
+    void schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel);
+    std::string lueckenTextNumerisch(TDiffMethoden& m);
+    std::string lueckenTextAlgebraisch(TDiffMethoden& m);
+    void diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch);
+    // " (an hebbarer Lücke)" when p lies at a removable gap, else empty.
+    std::string hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool numerisch);
+    void diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch);
+    void wendetangentenAusgeben(TDiffMethoden& m, bool numerisch);
     struct TPruefung;
     void definitionsLueckenMelden(TAlgebraMethoden& m, const std::vector<long double>& luecken);
     void gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::vector<TStelle>& p);

@@ -111,7 +111,9 @@ enum class TGrenzWertArt {
 
 class TDiffTermTree;
 class TIntTermTree;
+class TPlotterGraphen;
 class TSolveTermTree;
+struct TIntervall;
 
 // Where the analysis engine writes its lines: the worked-solution memo, the
 // result memo and the message box. The analysis tab implements it; without
@@ -144,6 +146,18 @@ public:
     virtual void auswaehlen(const std::string& /*objektName*/, int /*start*/, int /*laenge*/) {}
     // Selects column 0 of that row of the grid of that name.
     virtual void gridZeileAuswaehlen(const std::string& /*objektName*/, int /*zeile*/) {}
+    // The text of the cell (spalte; zeile) of the grid of that name.
+    virtual std::string zelle(const std::string& /*objektName*/, int /*spalte*/, int /*zeile*/) const
+    {
+        return {};
+    }
+    // Sets the number of rows (head row included) of the grid of that name.
+    virtual void gridZeilenSetzen(const std::string& /*objektName*/, int /*zeilen*/) {}
+    // Writes text into the cell (spalte; zeile) of the grid of that name.
+    virtual void zelleSetzen(const std::string& /*objektName*/, int /*spalte*/, int /*zeile*/,
+                             const std::string& /*text*/)
+    {
+    }
     // Empties the value columns 0 and 1 of the data rows of the grid.
     virtual void gridWerteLeeren(const std::string& /*objektName*/) {}
     // The main window's input-error flag.
@@ -422,6 +436,38 @@ public:
     // and grrechts; boundary extrema join punktListe, their dashed marker
     // segments ListeVonStrecken.
     void randWertePruefen();
+
+    // --- plotting ------------------------------------------------------------
+    // Hands t to the plotter with its marked points, segments and interval
+    // (nullptr lists: none); the colour follows the graph kind. False when
+    // the term was refused (with its message).
+    bool funktionsTermZeichnen(TPlotterGraphen& p, TDiffTermTree& t, bool ableiten, TListe* streckenliste,
+                               TListe* punkte, const TIntervall& intervall, TAlgorithmenArt art);
+    // Without an interval: the whole visible range.
+    bool funktionsTermZeichnen(TPlotterGraphen& p, TDiffTermTree& t, bool ableiten, TListe* punkte,
+                               TAlgorithmenArt art);
+    // Over the interval; an interval of one point marks that point.
+    bool funktionsTermZeichnenImIntervall(TPlotterGraphen& p, TDiffTermTree& t, bool ableiten,
+                                          const TIntervall& intervall, TAlgorithmenArt art);
+    // With markers at the bounds lg and rg: the points on the x-axis and on
+    // the curve joined by a black segment (in ListeVonStrecken).
+    bool funktionsTermZeichnenMitGrenzen(TPlotterGraphen& p, TDiffTermTree& t, bool ableiten, long double lg,
+                                         long double rg, TListe& punkte, const TIntervall& intervall,
+                                         TAlgorithmenArt art);
+    // The interval of piece nummer of the section grid.
+    bool tryInterVallInit(int nummer, bool unendlichErlaubt, TIntervall& intervall);
+    // Reads every piece into abschnittsListe; merke receives the piece
+    // whose interval holds 0 (0 for none).
+    bool abschnittsDatenOk(bool rotation, int& merke);
+    // Draws piece nummer of abschnittsListe.
+    bool tryZeichneAbschnitt(TPlotterGraphen& p, int nummer, TAlgorithmenArt algo);
+    // The number of strips the numeric pictures draw.
+    int anzNumerischeIntervalle = 0;
+    // Asked whether the analysis tab is the main window's active page (the
+    // check of the function variable applies only then).
+    bool tabAktiv = true;
+    // A running Newton search ends at the next start value.
+    bool sucheAbbrechen = false;
 
     // --- small helpers ----------------------------------------------------
     // A new simplified tree of t1 - (t2).

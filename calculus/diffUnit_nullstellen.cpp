@@ -198,6 +198,7 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     // its menus and the other tabs locked and nothing the search uses may
     // be cleared.
     sucheLaeuft = true;
+    sucheAbbrechen = false;
     if (anzeige != nullptr)
         anzeige->bedienungSperren(true);
 
@@ -209,6 +210,10 @@ std::unique_ptr<TSortListe> TDiffMethoden::nullPunkteMitNewton(TDiffTermTree& t,
     for (long double s = li; s <= re && !abgebrochen; s += 0.01L, ++k) {
         if (anzeige != nullptr)
             anzeige->ereignisseVerarbeiten();
+        // The window was closed meanwhile: the search ends with what it
+        // found so far.
+        if (sucheAbbrechen)
+            break;
         long double fs = 0;
         long double as = 0;
         if (!f.wertBei(k, fs)) {

@@ -1,6 +1,7 @@
 #include "qtTestFenster.h"
 
 #include "calculus/ui/algebraTab.h"
+#include "calculus/ui/analysisTab.h"
 
 #include "app/UnitAbout.h"
 #include "calculus/analysisUnit.h"
@@ -101,16 +102,17 @@ TEST_F(ProgrammTest, StartState)
 
     EXPECT_FALSE(f.eingabeFehler);
     EXPECT_EQ(algebraMethoden->berechnungAlgebra, TBerechnungAlgebra::keineBerechnungAlgebra);
-    EXPECT_EQ(f.berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
+    EXPECT_EQ(analysisMethoden->berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
     EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
     EXPECT_EQ(f.TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
     EXPECT_EQ(static_cast<int>(f.TabSheetStochastikEins->berechnungStochastik), 0);
     EXPECT_EQ(static_cast<int>(f.TabSheetStochastikZwei->berechnungStatistik), 0);
-    EXPECT_EQ(static_cast<int>(f.berechnungAnalysis), 54);
+    EXPECT_EQ(static_cast<int>(analysisMethoden->berechnungAnalysis), 54);
     EXPECT_EQ(static_cast<int>(f.berechnungR3), 67);
 
-    EXPECT_EQ(f.SpinEditTeilintervalle->value(), 5000);
-    EXPECT_EQ(f.SpinEditTeilintervalle->maxValue(), 10000);
+    zeigen(f.TabSheetAnalysis);
+    EXPECT_EQ(f.TabSheetAnalysis->SpinEditTeilintervalle->value(), 5000);
+    EXPECT_EQ(f.TabSheetAnalysis->SpinEditTeilintervalle->maxValue(), 10000);
 
     EXPECT_TRUE(f.pfad.endsWith(QLatin1Char('/')));
     EXPECT_EQ(f.hilfeDatei, f.pfad + QStringLiteral("Quadrivo_Hilfe.chm"));
@@ -154,7 +156,8 @@ TEST_F(ProgrammTest, SpinEditExitCorrectsTextAndRange)
 
 TEST_F(ProgrammTest, SpinEditTeilintervalleCorrectedWhenLeft)
 {
-    TSpinEdit* spin = form().SpinEditTeilintervalle;
+    zeigen(form().TabSheetAnalysis);
+    TSpinEdit* spin = form().TabSheetAnalysis->SpinEditTeilintervalle;
     spin->setText(QStringLiteral("20000"));
     spin->onExit();
     EXPECT_EQ(spin->value(), 10000);

@@ -5,6 +5,7 @@
 #include "qtTestFenster.h"
 
 #include "calculus/ui/algebraTab.h"
+#include "calculus/ui/analysisTab.h"
 #include "core/baseClss.h"
 #include "core/listClss.h"
 #include "linalg2d/vektorR2clss.h"
@@ -49,6 +50,7 @@ protected:
     {
         TForm1& f = form();
         return {{f.TabSheetAlgebra, "TabSheetAlgebra", "LabeledEditAlgebraEingabeTerm1"},
+                {f.TabSheetAnalysis, "TabSheetAnalysis", "LabeledEditFunktion"},
                 {f.TabSheetR2, "TabSheetR2", "BitBtnR2Berechne"},
                 {f.TabSheetMatrizen, "TabSheetMatrizen", "StringGridMatrix1"},
                 {f.TabSheetStochastikEins, "TabSheetStochastikEins", "GroupBoxBinomial"},

@@ -1,0 +1,387 @@
+// The analysis tasks of the task holder: value table, zeros, intersections
+// with their angles, derivatives, curvature and tangent, with the shared
+// input checks and result lines.
+
+#include "calculus/calcUnit.h"
+
+#include "calculus/diffUnit.h"
+#include "core/Utils.h"
+#include "linalg2d/vektorR2Element.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+
+namespace {
+
+void melde(TDiffMethoden& m, const std::string& text)
+{
+    if (m.anzeige != nullptr)
+        m.anzeige->meldung(text);
+}
+
+void zeile(TDiffMethoden& m, const std::string& text)
+{
+    if (m.anzeige != nullptr)
+        m.anzeige->ergebnisZeile(text);
+}
+
+std::string feld(TDiffMethoden& m, const char* name)
+{
+    return m.anzeige != nullptr ? m.anzeige->text(name) : std::string();
+}
+
+void regel(TDiffMethoden& m, const std::string& text)
+{
+    m.regelliste.insertLast(new TString(text));
+}
+
+int variablen(const TTermTree& t)
+{
+    return t.varCount();
+}
+
+// The first line of a constant function's zero task.
+void konstanteNullstellen(TDiffMethoden& m)
+{
+    std::unique_ptr<TDiffTermTree> kopie(m.funktionsTermtree->copy());
+    kopie->simplify();
+    if (kopie->gettermstring(TZahlDarstellung::alsDezimalZahl) == "0")
+        zeile(m, "Jede Stelle ist Nullstelle");
+    else
+        zeile(m, "Diese konstante Funktion hat keine Nullstellen");
+}
+
+const char* const laengenMeldung = "Aus Laufzeitgründen darf die Intervalllänge nicht größer als 1000 sein";
+
+} // namespace
+
+bool TCalculator::termTesten(TDiffMethoden& m)
+{
+    if (m.funktionsTermtree == nullptr || variablen(*m.funktionsTermtree) < 2)
+        return true;
+    melde(m, "Der Funktionsterm darf höchstens eine Variable enthalten");
+    return false;
+}
+
+bool TCalculator::termeTesten(TDiffMethoden& m)
+{
+    if (m.funktionsTermtree == nullptr || m.weitererFunktionstermTree == nullptr)
+        return false;
+    const int n1 = variablen(*m.funktionsTermtree);
+    const int n2 = variablen(*m.weitererFunktionstermTree);
+    if (n1 > 1 || n2 >= 2) {
+        melde(m, "Im Funktionsterm darf nur eine Variable vorkommen");
+        return false;
+    }
+    if (n1 == 1 && n2 == 1 &&
+        m.funktionsTermtree->onlyExistingVar() != m.weitererFunktionstermTree->onlyExistingVar()) {
+        melde(m, "Die Funktionsterme müssen identische Variable haben");
+        return false;
+    }
+    return true;
+}
+
+bool TCalculator::integrationsGrenzenLesen(TDiffMethoden& m)
+{
+    if (!m.trylabeledEditEingabe("LabeledEditLinkeGrenze", "\"Untere Grenze\"", m.grlinks) ||
+        !m.trylabeledEditEingabe("LabeledEditRechteGrenze", "\"Obere Grenze\"", m.grrechts))
+        return false;
+    if (m.grlinks <= m.grrechts)
+        return true;
+    melde(m, "Die untere/linke Grenze darf nicht größer als die obere/rechte Grenze sein");
+    return false;
+}
+
+void TCalculator::calcWerteTabelle(TDiffMethoden& m)
+{
+    long double von = 0;
+    long double bis = 0;
+    long double schritt = 0;
+    if (!m.trylabeledEditEingabe("LabeledEditWertetabelleVon", "\"Von\"", von) ||
+        !m.trylabeledEditEingabe("LabeledEditWertetabelleBis", "\"Bis\"", bis) ||
+        !m.trylabeledEditEingabe("LabeledEditWertetabelleSchritt", "\"Schrittweite\"", schritt))
+        return;
+    if (von > bis) {
+        melde(m, "\"Von\" darf nicht größer als \"Bis\" sein");
+        return;
+    }
+    std::unique_ptr<TListe> liste = m.werteTabelleErstellen(*m.funktionsTermtree, von, bis, schritt);
+    if (liste->empty() || m.anzeige == nullptr)
+        return;
+    m.anzeige->gridZeilenSetzen("StringGridWertetabelle", liste->count() + 1);
+    for (int r = 1; r <= liste->count(); ++r) {
+        TBase* e = liste->getElemN(r - 1);
+        if (auto* v = dynamic_cast<TTVektorR2*>(e)) {
+            m.anzeige->zelleSetzen("StringGridWertetabelle", 0, r, floatToDezimalStr(v->vektorR2.x));
+            m.anzeige->zelleSetzen("StringGridWertetabelle", 1, r, floatToDezimalStr(v->vektorR2.y));
+        } else if (auto* x = dynamic_cast<TExtended*>(e)) {
+            m.anzeige->zelleSetzen("StringGridWertetabelle", 0, r, floatToDezimalStr(x->getValue()));
+            m.anzeige->zelleSetzen("StringGridWertetabelle", 1, r, "nicht definiert");
+        }
+    }
+    m.analysisZeichnenMoeglich = true;
+}
+
+void TCalculator::nullstellenAusgeben(TDiffMethoden& m, TListe& l)
+{
+    for (int i = 0; i < l.count(); ++i) {
+        const auto* p = static_cast<const TTPunkt*>(l.getElemN(i));
+        m.punktListe.insert(new TTPunkt(p->punkt));
+        zeile(m, zahlToStr(m.zahlDarstellung, p->punkt.v.x));
+    }
+}
+
+void TCalculator::calcNullstellen(TDiffMethoden& m)
+{
+    if (!termTesten(m))
+        return;
+    if (variablen(*m.funktionsTermtree) > 0) {
+        bool gemeldet = false;
+        std::unique_ptr<TSortListe> l = m.nullPunkte(*m.funktionsTermtree, true, gemeldet);
+        if (!(gemeldet && l->empty())) {
+            if (l->empty())
+                zeile(m, "Es konnten keine Nullstellen mit algebraischen Verfahren ermittelt werden");
+            else if (l->count() == 1)
+                zeile(m, "Folgende Nullstelle konnte mit algebraischen Verfahren ermittelt werden:");
+            else
+                zeile(m, "Folgende " + std::to_string(l->count()) +
+                             " Nullstellen konnten mit algebraischen Verfahren ermittelt werden:");
+            nullstellenAusgeben(m, *l);
+        }
+    } else {
+        konstanteNullstellen(m);
+    }
+    m.analysisZeichnenMoeglich = true;
+}
+
+void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
+{
+    if (!termTesten(m) || !m.grenzenTest())
+        return;
+    if (m.grrechts - m.grlinks > 1000) {
+        melde(m, laengenMeldung);
+        return;
+    }
+    if (variablen(*m.funktionsTermtree) > 0) {
+        bool gemeldet = false;
+        bool fehler = false;
+        bool abgebrochen = false;
+        std::unique_ptr<TSortListe> l = m.nullPunkteMitNewton(*m.funktionsTermtree, m.grlinks, m.grrechts, false,
+                                                              gemeldet, fehler, abgebrochen);
+        const char* const fehlerZeile =
+            "Beachten Sie, dass die Funktion im Untersuchungsintervall evtl. nicht überall definiert ist";
+        if (l == nullptr) {
+            zeile(m, "Es konnten keine Nullstellen mit dem Newton-Verfahren Verfahren ermittelt werden");
+        } else if (!(gemeldet && l->empty())) {
+            if (l->empty()) {
+                zeile(m, "Es konnten keine Nullstellen mit dem Newton-Verfahren Verfahren ermittelt werden");
+                if (fehler)
+                    zeile(m, fehlerZeile);
+            } else {
+                if (fehler)
+                    zeile(m, fehlerZeile);
+                if (abgebrochen)
+                    zeile(m, "Das Newton-Verfahren wurde nach der Bestimmung von " +
+                                 std::to_string(TDiffMethoden::maxNewtonErgebnisse) + " Nullstellen abgebrochen");
+                zeile(m, "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+                nullstellenAusgeben(m, *l);
+            }
+        }
+    } else {
+        konstanteNullstellen(m);
+    }
+    m.analysisZeichnenMoeglich = true;
+}
+
+void TCalculator::schnittpunkteAusgeben(TDiffMethoden& m, TListe& l, bool winkel)
+{
+    const TZahlDarstellung z = m.zahlDarstellung;
+    if (winkel) {
+        regel(m, "");
+        regel(m, "Der Anstiegswinkel in einem Punkt(x1/f(x1)) berechnet sich als arctan(f'(x1)/pi*180)°");
+    }
+    int k = 1;
+    for (int i = 0; i < l.count(); ++i) {
+        const auto* p = dynamic_cast<const TTPunkt*>(l.getElemN(i));
+        if (p == nullptr)
+            continue;
+        TPunkt punkt = p->punkt;
+        long double y = m.funktionsTermtree->treeValue(punkt.v.x);
+        if (!m.funktionsTermtree->noError() || !std::isfinite(y))
+            y = punkt.v.y;
+        m.funktionsTermtree->resetError();
+        punkt.v.y = y;
+        m.punktListe.insert(new TTPunkt(punkt));
+        const std::string s = "S" + std::to_string(k) + "(" + zahlToStr(z, punkt.v.x) + ";" + zahlToStr(z, y) + ")";
+        zeile(m, s);
+        ++k;
+        if (!winkel)
+            continue;
+        const auto* w1 = i + 1 < l.count() ? dynamic_cast<const TExtended*>(l.getElemN(i + 1)) : nullptr;
+        if (w1 != nullptr && i + 3 < l.count()) {
+            const auto* w2 = dynamic_cast<const TExtended*>(l.getElemN(i + 2));
+            const auto* w3 = dynamic_cast<const TExtended*>(l.getElemN(i + 3));
+            if (w2 != nullptr && w3 != nullptr) {
+                zeile(m, "Schnittwinkel: " + floatToDezimalStr(w3->getValue()) + "°");
+                regel(m, "");
+                regel(m, "Anstiegswinkel im Punkte " + s + " des Graphen von " +
+                             m.funktionsTermtree->gettermstring(z) + ": " + floatToDezimalStr(w1->getValue()) + "°");
+                regel(m, "Anstiegswinkel im Punkte " + s + " des Graphen von " +
+                             m.weitererFunktionstermTree->gettermstring(z) + ": " +
+                             floatToDezimalStr(w2->getValue()) + "°");
+                regel(m, "Der (kleinere) Schnittwinkel beträgt also " + floatToDezimalStr(w3->getValue()) + "°");
+                i += 3;
+            }
+        } else if (i + 1 < l.count() && dynamic_cast<const TString*>(l.getElemN(i + 1)) != nullptr) {
+            zeile(m, "Mindestens eine der Funktionen hat in diesem Punkt keine definierte Steigung");
+            i += 1;
+        }
+    }
+}
+
+void TCalculator::calcSchnittpunkteWinkel(TDiffMethoden& m, bool winkel)
+{
+    if (!termeTesten(m))
+        return;
+    bool gemeldet = false;
+    std::unique_ptr<TListe> l;
+    if (winkel)
+        l = m.schnittWinkel(*m.funktionsTermtree, *m.weitererFunktionstermTree, gemeldet);
+    else
+        l = m.schnittPunkte(*m.funktionsTermtree, *m.weitererFunktionstermTree, gemeldet);
+    if (l != nullptr && !(gemeldet && l->empty())) {
+        if (l->empty()) {
+            zeile(m, "Schnittpunkte sind nicht vorhanden bzw. konnten nicht mit algebraischen Verfahren berechnet "
+                     "werden");
+        } else {
+            zeile(m, winkel ? "Folgende/r Schnittpunkt/e und -winkel wurde/n mit algebraischen Verfahren berechnet:"
+                            : "Folgende/r Schnittpunkt/e wurde/n mit algebraischen Verfahren berechnet:");
+            schnittpunkteAusgeben(m, *l, winkel);
+        }
+    }
+    m.analysisZeichnenMoeglich = true;
+}
+
+void TCalculator::calcSchnittpunkteWinkelNumerisch(TDiffMethoden& m, bool winkel)
+{
+    if (!termeTesten(m) || !m.grenzenTest())
+        return;
+    if (m.grrechts - m.grlinks > 1000) {
+        melde(m, laengenMeldung);
+        return;
+    }
+    bool gemeldet = false;
+    bool fehler = false;
+    std::unique_ptr<TListe> l;
+    if (winkel)
+        l = m.schnittWinkelNumerisch(*m.funktionsTermtree, *m.weitererFunktionstermTree, m.grlinks, m.grrechts,
+                                     gemeldet, fehler);
+    else
+        l = m.schnittPunkteNumerisch(*m.funktionsTermtree, *m.weitererFunktionstermTree, m.grlinks, m.grrechts,
+                                     gemeldet, fehler);
+    const char* const fehlerZeile =
+        "Beachten Sie, dass die Funktion im Intervall der Startwerte nicht überall definiert ist";
+    if (l != nullptr && !(gemeldet && l->empty())) {
+        if (l->empty()) {
+            zeile(m, "Schnittpunkte sind nicht vorhanden bzw. konnten nicht mit dem Newton-Verfahren berechnet "
+                     "werden");
+            if (fehler)
+                zeile(m, fehlerZeile);
+        } else {
+            if (fehler)
+                zeile(m, fehlerZeile);
+            zeile(m, winkel ? "Folgende/r Schnittpunkt/e und -winkel wurde/n mit dem Newton-Verfahren berechnet:"
+                            : "Folgende/r Schnittpunkt/e wurde/n mit dem Newton-Verfahren berechnet:");
+            schnittpunkteAusgeben(m, *l, winkel);
+        }
+    }
+    m.analysisZeichnenMoeglich = true;
+}
+
+void TCalculator::calcAbleitungen(TDiffMethoden& m)
+{
+    const int maxOrd = m.anzeige != nullptr ? m.anzeige->spinWert("SpinEditAbleitungen") : 1;
+    std::string erste;
+    std::string zweite;
+    std::string dritte;
+    if (!m.ableitungen(*m.funktionsTermtree, maxOrd, erste, zweite, dritte))
+        return;
+    const bool panel2 = m.anzeige != nullptr && m.anzeige->sichtbar("PanelAbleitung2");
+    const bool panel3 = m.anzeige != nullptr && m.anzeige->sichtbar("PanelAbleitung3");
+    if (zweite.empty() && panel2)
+        melde(m, "Die zweite Ableitung wurde nicht berechnet, weil der 1.Ableitungsterm mehr als " +
+                     std::string("100") + " Elemente (ohne Klammern) hat " + "- evtl. Option ändern");
+    else if (dritte.empty() && panel3)
+        melde(m, "Die dritte Ableitung wurde nicht berechnet, weil der 2.Ableitungsterm mehr als " +
+                     std::string("100") + " Elemente (ohne Klammern) hat " + "- evtl. Option ändern");
+    m.analysisZeichnenMoeglich = true;
+}
+
+void TCalculator::calcKruemmung(TDiffMethoden& m)
+{
+    const std::string stelleText = feld(m, "LabeledEditStelle");
+    long double x0 = 0;
+    bool mitStelle = false;
+    if (!stelleText.empty())
+        mitStelle = m.trylabeledEditEingabe("LabeledEditStelle", "\"Stelle\"", x0);
+    std::string s;
+    m.weitererFunktionstermTree.reset();
+    m.weitererFunktionstermTree = m.kruemmungsTermTree(*m.funktionsTermtree, s);
+    if (s.empty() || m.weitererFunktionstermTree == nullptr) {
+        zeile(m, "Die Krümmungsfunktion konnte nicht bestimmt werden");
+        return;
+    }
+    if (m.anzeige != nullptr)
+        m.anzeige->textSetzen("LabeledEditAbleitung1", s);
+    m.analysisZeichnenMoeglich = true;
+    if (!mitStelle) {
+        zeile(m, stelleText.empty() ? "Es wurde keine Stelle eingegeben"
+                                    : "Es wurde keine Zahl als Stelle eingegeben");
+        return;
+    }
+    TIntTermTree& k = *m.weitererFunktionstermTree;
+    if (variablen(k) <= 1) {
+        const long double w = k.treeValue(x0);
+        if (k.noError() && std::isfinite(w))
+            zeile(m, "Die Krümmung an der Stelle " + floatToDezimalStr(x0) + " beträgt " + floatToDezimalStr(w));
+        else
+            zeile(m, "Der Krümmungswert konnte nicht bestimmt werden: " + k.getErrorText());
+        k.resetError();
+    } else {
+        zeile(m, "Ein Krümmungswert kann nur bestimmt werden, wenn der Krümmungsterm keinen Parameter enthält");
+    }
+}
+
+void TCalculator::calcTangente(TDiffMethoden& m)
+{
+    long double x0 = 0;
+    if (!m.trylabeledEditEingabe("LabeledEditStelle", "\"Tangentenstelle\"", x0))
+        return;
+    const int n = variablen(*m.funktionsTermtree);
+    if (n == 0) {
+        melde(m, "Konstante Funktionen sind mit ihren Tangenten identisch");
+        return;
+    }
+    if (n >= 2) {
+        melde(m, "Es sind nur Funktionen mit einer Variablen (keine Formvariablen) zugelassen");
+        return;
+    }
+    m.weitererFunktionstermTree.reset();
+    TPunkt p;
+    p.v.x = x0;
+    std::string tangente;
+    std::string normale;
+    m.weitererFunktionstermTree = m.tangentenTermTree(*m.funktionsTermtree, p, tangente, normale);
+    if (tangente.empty())
+        return;
+    if (m.anzeige != nullptr) {
+        m.anzeige->textSetzen("LabeledEditAbleitung1", tangente);
+        m.anzeige->textSetzen("LabeledEditAbleitung2", normale);
+    }
+    p.farbe = clRed;
+    p.art = TPunktArt::SonstigerPunkt;
+    m.punktListe.insert(new TTPunkt(p));
+    m.analysisZeichnenMoeglich = true;
+    if (m.ersterTermTree == nullptr && m.anzeige != nullptr)
+        m.anzeige->ankreuzen("CheckBoxAbleitung2", false);
+}

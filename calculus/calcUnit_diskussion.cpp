@@ -1,0 +1,498 @@
+// The analysis tasks that present a curve sketch: the complete
+// investigation, the extrema alone or the inflection points with their
+// tangents (algebraically or by Newton's method), and the extremal problem
+// with a side condition, which reduces the objective to one variable and
+// then looks for its extrema.
+
+#include "calculus/calcUnit.h"
+
+#include "calculus/diffUnit.h"
+#include "calculus/funktionsWert.h"
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+
+namespace {
+
+using P = TPunktArt;
+
+void melde(TDiffMethoden& m, const std::string& text)
+{
+    if (m.anzeige != nullptr)
+        m.anzeige->meldung(text);
+}
+
+// One line of the memo of the investigation.
+void L(TDiffMethoden& m, const std::string& text)
+{
+    if (m.anzeige != nullptr)
+        m.anzeige->loesungswegZeile(text);
+}
+
+// One worked step.
+void S(TDiffMethoden& m, const std::string& text)
+{
+    m.regelliste.insertLast(new TString(text));
+}
+
+std::string F(long double v)
+{
+    return floatToDezimalStr(v);
+}
+
+bool wendeArt(P a)
+{
+    return a == P::Wendepunkt || a == P::WendepunktRL || a == P::WendepunktLR || a == P::Sattelpunkt ||
+           a == P::SattelpunktRL || a == P::SattelpunktLR;
+}
+
+std::string intervallText(const TDiffMethoden& m)
+{
+    return "[" + F(m.grlinks) + ";" + F(m.grrechts) + "]";
+}
+
+bool istRationalOhnePolynom(TDiffTermTree& t)
+{
+    return t.rationalerTerm() && !t.ganzRationalerTerm();
+}
+
+// Replaces an equal point of the list by p, or adds p.
+void punktErsetzen(TSortListe& liste, const TPunkt& p)
+{
+    TTPunkt probe(p);
+    if (TBase* alt = liste.findElem(&probe))
+        liste.deleteElem(alt);
+    liste.insert(new TTPunkt(p));
+}
+
+} // namespace
+
+std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
+{
+    std::string text;
+    m.funktionsTermtree->zerlegen(true);
+    for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
+        const TBase* e = m.listeVonLuecken.getElemN(i);
+        long double x = 0;
+        if (const auto* p = dynamic_cast<const TTPunkt*>(e))
+            x = p->punkt.v.x;
+        else if (const auto* l = dynamic_cast<const TLuecke*>(e))
+            x = l->wert;
+        long double y = 0;
+        std::string eintrag = F(x);
+        if (funktionsWertBei(*m.funktionsTermtree, x, y)) {
+            if (std::fabs(y) > 100000) {
+                eintrag += " (vermutlich Polstelle)";
+            } else {
+                eintrag += " (vermutlich hebbar)";
+                m.punktListe.insert(new TTPunkt(TVektorR2{x, y}, P::SonstigerPunkt, clWhite));
+            }
+        }
+        text += (text.empty() ? "" : " ; ") + eintrag;
+    }
+    return text;
+}
+
+std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
+{
+    std::string text;
+    for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
+        const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i));
+        if (l == nullptr)
+            continue;
+        std::string eintrag = F(l->wert);
+        switch (l->lueckenArt) {
+        case TLueckenArt::hebbar: {
+            eintrag += " (hebbar)";
+            long double y = 0;
+            bool definiert = funktionsWertBei(*m.funktionsTermtree, l->wert, y);
+            if (!definiert) {
+                m.funktionsTermtree->zerlegen(true);
+                definiert = funktionsWertBei(*m.funktionsTermtree, l->wert, y);
+            }
+            if (definiert)
+                m.punktListe.insert(new TTPunkt(TVektorR2{l->wert, y}, P::SonstigerPunkt, clWhite));
+            break;
+        }
+        case TLueckenArt::polMit: eintrag += " (Polstelle mit Vorzeichenwechsel)"; break;
+        case TLueckenArt::polOhne: eintrag += " (Polstelle ohne Vorzeichenwechsel)"; break;
+        case TLueckenArt::unbekannt: break;
+        }
+        text += (text.empty() ? "" : " ; ") + eintrag;
+    }
+    return text;
+}
+
+void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch)
+{
+    using D = TDiskussion;
+    const std::string T = numerisch ? " konnten mit dem Newton-Verfahren im angegebenen Intervall " +
+                                          intervallText(m) + " nicht berechnet werden oder existieren nicht"
+                                    : " konnten mit algebraischen Methoden nicht berechnet werden oder existieren nicht";
+    if (istRationalOhnePolynom(*m.funktionsTermtree) &&
+        m.berechnungAnalysis != TBerechnungAnalysis::berechneExtremProblem) {
+        L(m, "Die Optionen Ja/Nein bei \"Rationalen Funktionsterm in Bruch umwandeln\" können unterschiedliche "
+             "Ergebnisse liefern");
+        L(m, "");
+    }
+    if (m.listeVonLuecken.empty())
+        L(m, "Definitionslücken der Funktion" + T);
+    if (d == D::vollstaendig && m.keineNullstellenBerechnung.test(0)) {
+        bool yNull = false;
+        if (!punkte.empty()) {
+            const auto* p = static_cast<const TTPunkt*>(punkte.getElemN(0));
+            yNull = p->punkt.art == P::SchnittpunktYAchse && std::fabs(p->punkt.v.y) <= 1e-100L;
+        }
+        if (!yNull)
+            L(m, "Nullstellen der Funktion" + T);
+    }
+    if ((d == D::vollstaendig || d == D::nurExtremwerte) && m.keineNullstellenBerechnung.test(1))
+        L(m, "Nullstellen der 1. Ableitung" + T);
+    if ((d == D::vollstaendig || d == D::nurWendepunkte) && m.keineNullstellenBerechnung.test(2))
+        L(m, "Nullstellen der 2. Ableitung" + T);
+    L(m, "");
+    const std::string G = numerisch ? lueckenTextNumerisch(m) : lueckenTextAlgebraisch(m);
+    if (!G.empty()) {
+        L(m, "");
+        L(m, "Definitionslücke/n liegt/liegen bei: " + G);
+        L(m, "");
+    }
+    if (d == D::vollstaendig || d == D::nurExtremwerte) {
+        if (punkte.empty() && d == D::nurExtremwerte)
+            L(m, numerisch ? "Es konnten keine Extrempunkte berechnet im angegebenen Intervall [" + F(m.grlinks) + ";" +
+                                 F(m.grrechts) + " berechnet werden."
+                           : "Es konnten keine Extrempunkte berechnet werden.");
+        else if (punkte.empty())
+            L(m, numerisch ? "Es konnten keine besonderen Punkte im angegebenen Intervall [" + F(m.grlinks) + ";" +
+                                 F(m.grrechts) + " berechnet werden."
+                           : "Es konnten keine besonderen Punkte berechnet werden.");
+        else
+            L(m, numerisch ? "Es wurden folgende Punkte im angegebenen Intervall " + intervallText(m) + " berechnet:"
+                           : "Es wurden folgende Punkte berechnet:");
+        L(m, "");
+    }
+    m.funktionsTermtree->resetError();
+}
+
+std::string TCalculator::hebbarMarke(TDiffMethoden& m, const TPunkt& p, bool numerisch)
+{
+    if (m.listeVonLuecken.empty())
+        return {};
+    for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
+        const TBase* e = m.listeVonLuecken.getElemN(i);
+        if (numerisch) {
+            TTPunkt probe(p);
+            if (const auto* l = dynamic_cast<const TTPunkt*>(e); l != nullptr && probe.compare(l) == 0)
+                return " (an hebbarer Lücke)";
+        } else if (const auto* l = dynamic_cast<const TLuecke*>(e);
+                   l != nullptr && l->lueckenArt == TLueckenArt::hebbar && std::fabs(l->wert - p.v.x) <= 1e-9L) {
+            return " (an hebbarer Lücke)";
+        }
+    }
+    return {};
+}
+
+void TCalculator::diskussionsPunkteAusgeben(TDiffMethoden& m, TSortListe& punkte, TDiskussion d, bool numerisch)
+{
+    using D = TDiskussion;
+    m.ListeVonStrecken.clear();
+    m.wendePunktliste.clear();
+    const bool mitPunkten = d == D::vollstaendig || d == D::nurExtremwerte;
+    for (int i = 0; i < punkte.count(); ++i) {
+        const TPunkt p = static_cast<const TTPunkt*>(punkte.getElemN(i))->punkt;
+        const std::string M = hebbarMarke(m, p, numerisch);
+        const auto strecke = [&] {
+            m.ListeVonStrecken.insert(new TTFarbStreckeR2(TPunktePaarR2{p.v, TVektorR2{p.v.x, 0}}, p.farbe,
+                                                          TPenStyle::psDash));
+        };
+        if (!M.empty()) {
+            TPunkt weiss = p;
+            weiss.farbe = clWhite;
+            punktErsetzen(m.punktListe, weiss);
+        } else if (wendeArt(p.art)) {
+            m.punktListe.insert(new TTPunkt(p));
+            if (p.art == P::Wendepunkt || p.art == P::Sattelpunkt)
+                strecke();
+        } else if (mitPunkten) {
+            m.punktListe.insert(new TTPunkt(p));
+            if (p.art == P::Hochpunkt || p.art == P::Tiefpunkt)
+                strecke();
+        }
+        std::string zeile = "(" + F(p.v.x) + ";" + F(p.v.y) + ")";
+        std::string extra;
+        switch (p.art) {
+        case P::SchnittpunktXAchse: zeile += " Schnittpunkt mit der x-Achse"; break;
+        case P::SchnittpunktYAchse:
+            zeile += " Schnittpunkt mit der y-Achse";
+            if (std::fabs(p.v.y) <= 1e-100L)
+                extra = "(ist ebenfalls Schnittpunkt mit der x-Achse)";
+            break;
+        case P::Hochpunkt: zeile += " Hochpunkt"; break;
+        case P::Tiefpunkt: zeile += " Tiefpunkt"; break;
+        case P::Wendepunkt: zeile += " Wendepunkt"; break;
+        case P::WendepunktRL: zeile += " Wendepunkt (Rechtskurve in Linkskurve)"; break;
+        case P::WendepunktLR: zeile += " Wendepunkt (Linkskurve in Rechtskurve)"; break;
+        case P::Sattelpunkt: zeile += " Sattelpunkt"; break;
+        case P::SattelpunktRL: zeile += " Sattelpunkt (Rechtskurve in Linkskurve)"; break;
+        case P::SattelpunktLR: zeile += " Sattelpunkt (Linkskurve in Rechtskurve)"; break;
+        default: break;
+        }
+        zeile += M;
+        if (wendeArt(p.art))
+            m.wendePunktliste.insertLast(new TTPunkt(p));
+        if (mitPunkten) {
+            L(m, zeile);
+            if (!extra.empty())
+                L(m, extra);
+            L(m, "");
+        }
+    }
+}
+
+void TCalculator::wendetangentenAusgeben(TDiffMethoden& m, bool numerisch)
+{
+    if (m.wendePunktliste.empty()) {
+        L(m, "Es existieren keine Wendepunkte/konnten nicht berechnet werden");
+        return;
+    }
+    S(m, "");
+    S(m, "Zu jedem Wendepunkt (x1/y1) wird die Steigung f'(x1) ermittelt.");
+    S(m, "Die Gleichung der Wendetangente erhält man mit y=f'(x1)*(x-x1)+y1");
+    const std::string variable = m.funktionsTermtree->funktionsVariable.empty()
+                                     ? std::string("x")
+                                     : m.funktionsTermtree->funktionsVariable;
+    for (int i = 0; i < m.wendePunktliste.count(); ++i) {
+        const TPunkt p = static_cast<const TTPunkt*>(m.wendePunktliste.getElemN(i))->punkt;
+        L(m, "Wendepunkt (" + F(p.v.x) + ";" + F(p.v.y) + ")" + hebbarMarke(m, p, numerisch));
+        long double s = 0;
+        if (m.ersterTermTree != nullptr && funktionsWertBei(*m.ersterTermTree, p.v.x, s))
+            L(m, "Wendetangente: " + m.geradenGleichung(variable, s, p.v.y - s * p.v.x));
+        L(m, "");
+    }
+}
+
+void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numerisch)
+{
+    using D = TDiskussion;
+    if (!termTesten(m))
+        return;
+    TIntTermTree& f = *m.funktionsTermtree;
+    if (f.varCount() == 1)
+        f.loesungsVariable = f.onlyExistingVar()[0];
+    if (TBinTreeNode* basis = f.basisEinerExponentialfunktion(f.root)) {
+        delete basis;
+        if (!f.noError()) {
+            melde(m, f.getErrorText());
+            return;
+        }
+    }
+    f.gradDifferenz = 10;
+    m.weitererFunktionstermTree.reset();
+    std::string erste;
+    std::string zweite;
+    std::string dritte;
+    std::unique_ptr<TSortListe> punkte;
+    bool anwendbar = true;
+    bool konstante = false;
+    if (!m.kurvendiskussion(f, d, numerisch, m.grlinks, m.grrechts, erste, zweite, dritte, punkte, anwendbar,
+                            konstante)) {
+        if (konstante)
+            m.analysisZeichnenMoeglich = true;
+        return;
+    }
+    if (punkte == nullptr)
+        punkte = std::make_unique<TSortListe>();
+    if (zweite.empty())
+        melde(m, "Die zweite Ableitung wurde nicht berechnet, weil der 1.Ableitungsterm mehr als " + std::string("100") +
+                     " Elemente hat " + "- evtl. Option ändern");
+    else if (dritte.empty() && d != D::nurExtremwerte)
+        melde(m, "Die dritte Ableitung wurde nicht berechnet, weil der 2.Ableitungsterm mehr als " + std::string("100") +
+                     " Elemente hat " + "- evtl. Option ändern");
+    diskussionsKopfAusgeben(m, *punkte, d, numerisch);
+    diskussionsPunkteAusgeben(m, *punkte, d, numerisch);
+    if (d == D::nurWendepunkte)
+        wendetangentenAusgeben(m, numerisch);
+    const bool e = m.vzwErsteBenutzt;
+    const bool z = m.vzwZweiteBenutzt;
+    if ((e && d != D::nurWendepunkte) || z) {
+        if (!e)
+            L(m, "Es wurde das Vorzeichenwechselkriterium mit der 2. Ableitung benutzt");
+        else if (z)
+            L(m, "Es wurden die Vorzeichenwechselkriterien mit der 1. und 2. Ableitung benutzt");
+        else
+            L(m, "Es wurde das Vorzeichenwechselkriterien mit der 1. Ableitung benutzt");
+        L(m, "Dies kann falsche Ergebnisse liefern, falls nicht alle Nullstellen");
+        L(m, "der Ableitungen und nicht alle Definitionslücken bestimmt werden konnten.");
+        if (!anwendbar) {
+            L(m, "Beim Vorzeichenwechselkriterium traten Rundungsfehler oder Zahlbereichsüberschreitungen auf");
+            L(m, "Daher können an den entsprechenden Stellen keine Aussagen über das Vorliegen von Extrem- oder "
+                 "Wendepunkten gemacht werden");
+        }
+        L(m, "");
+    }
+    if (!f.rationalerTerm() || f.ganzRationalerTerm() || d != D::vollstaendig) {
+        if (m.anzeige != nullptr)
+            m.anzeige->sichtbarSetzen("GroupBoxAsymptote", false);
+    } else {
+        std::string fehlerText;
+        const std::string asymptote = m.asymptote(f, fehlerText);
+        S(m, "");
+        S(m, "Die Asymptote wird mithilfe der Polynomdivision ermittelt.");
+        if (!fehlerText.empty()) {
+            L(m, fehlerText + ",");
+            L(m, "daher wurde keine Asymptote ermittelt");
+            if (m.anzeige != nullptr)
+                m.anzeige->sichtbarSetzen("GroupBoxAsymptote", false);
+        } else {
+            if (m.anzeige != nullptr)
+                m.anzeige->sichtbarSetzen("GroupBoxAsymptote", true);
+            if (!asymptote.empty()) {
+                L(m, "Term der Asymptote: " + asymptote);
+                S(m, "Der ganze Anteil des Divisionsergebnisses ist der Asymptotenterm.");
+            } else {
+                L(m, "Die x-Achse ist Asymptote");
+                S(m, "Da das Divisionsergebnis keinen ganzen Anteil enthält, ist die x-Achse Asymptote.");
+            }
+        }
+        L(m, "");
+    }
+    if (d == D::vollstaendig) {
+        m.grenzWertBestimmungDiskussion();
+        S(m, "");
+        S(m, "Die Vorgehensweise zur Bestimmung des Verhaltens im Unendlichen kann bei dem Menüpunkt "
+             "Analysis-Funktionen-Grenzwert eingesehen werden");
+    }
+    m.analysisZeichnenMoeglich = true;
+}
+
+void TCalculator::calcExtremProblem(TDiffMethoden& m)
+{
+    if (m.funktionsTermtree == nullptr || m.weitererFunktionstermTree == nullptr)
+        return;
+    TIntTermTree& ziel = *m.funktionsTermtree;
+    TIntTermTree& neben = *m.weitererFunktionstermTree;
+    const std::string v = m.anzeige != nullptr ? m.anzeige->text("LabeledEditFunktionsvariable") : "x";
+    TVarSet zielVariablen;
+    if (ziel.varCount(zielVariablen) != 2) {
+        melde(m, "Die Extremalbedingung muss genau 2 Variablen enthalten");
+        return;
+    }
+    if (v.size() != 1 || v[0] < 'a' || v[0] > 'z' || !zielVariablen.contains(v[0])) {
+        melde(m, "Die Funktionsvariable kommt in der Extremalbedingung nicht vor");
+        return;
+    }
+    if (neben.root == nullptr || neben.kind(neben.root) != TKindOfToken::gleich) {
+        melde(m, "Die Nebenbedingung muss eine Gleichung sein");
+        return;
+    }
+    TVarSet nebenVariablen;
+    if (neben.varCount(nebenVariablen) != 2) {
+        melde(m, "Die Nebenbedingung muss genau 2 Variablen enthalten");
+        return;
+    }
+    if (!(nebenVariablen == zielVariablen)) {
+        melde(m, "Die Nebenbedingung muss dieselben Variablen wie die Extremalbedingung haben");
+        return;
+    }
+    // The interval: each bound is optional.
+    bool linksBegrenzt = false;
+    bool rechtsBegrenzt = false;
+    if (m.anzeige != nullptr && !m.anzeige->text("LabeledEditLinkeGrenze").empty()) {
+        if (!m.trylabeledEditEingabe("LabeledEditLinkeGrenze", "\"Linke Intervallgrenze\"", m.grlinks))
+            return;
+        linksBegrenzt = true;
+    }
+    if (m.anzeige != nullptr && !m.anzeige->text("LabeledEditRechteGrenze").empty()) {
+        if (!m.trylabeledEditEingabe("LabeledEditRechteGrenze", "\"Rechte Intervallgrenze\"", m.grrechts))
+            return;
+        rechtsBegrenzt = true;
+    }
+    if (linksBegrenzt && rechtsBegrenzt && m.grrechts <= m.grlinks) {
+        melde(m, "Die rechte Intervallgrenze muss größer als die linke Intervallgrenze sein");
+        return;
+    }
+    char u = '\0';
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (nebenVariablen.contains(c) && c != v[0])
+            u = c;
+    const std::string us(1, u);
+    neben.loesungsVariable = u;
+    neben.parameter = v[0];
+    S(m, "Zunächst wird die Nebenbedingung nach der Variablen " + us + " aufgelöst");
+    S(m, "Zum Anzeigen der einzelnen Lösungschritte wählen Sie den Algebra-Menüpunkt \"Gleichung mit einem Parameter "
+         "lösen\" und geben die Nebenbedingung ein");
+    neben.solve(true, m.zahlDarstellung);
+    if (neben.paramLoesungsListe.empty()) {
+        melde(m, "Die Nebenbedingung konnte nicht nach der Variablen " + us + " aufgelöst werden");
+        return;
+    }
+    const auto* erste = dynamic_cast<const TString*>(neben.paramLoesungsListe.getElemN(0));
+    const std::string r = erste != nullptr ? erste->getValue() : std::string();
+    if (neben.paramLoesungsListe.count() == 1)
+        S(m, "Ergebnis der Auflösung: " + us + "=" + r);
+    else
+        S(m, "Da es mehr als eine Auflösungsmöglichkeit gibt, wird nur die folgende Auflösungsmöglichkeit weiter "
+             "verwendet: " +
+                 us + "=" + r);
+    S(m, "Nun wird in der Extremalbedingung " + ziel.gettermstring(m.zahlDarstellung) + " die Variable " + us +
+             " durch vorstehenden Term ersetzt");
+    ziel.ersetzen(us, "(" + r + ")");
+    auto neu = std::make_unique<TIntTermTree>(ziel.gettermstring(TZahlDarstellung::alsDezimalZahl), v, m.optionen, 3);
+    m.optionenAnalysisFestlegen(*neu);
+    neu->build();
+    if (!neu->noError()) {
+        melde(m, neu->getErrorText());
+        return;
+    }
+    neu->simplify();
+    m.funktionsTermtree = std::move(neu);
+    TIntTermTree& f = *m.funktionsTermtree;
+    const std::string Z = "Somit lautet die Zielfunktion f(" + v + ")=" + f.gettermstring(m.zahlDarstellung);
+    if (m.anzeige != nullptr)
+        m.anzeige->ergebnisZeile(Z);
+    S(m, Z);
+    m.listeVonLuecken.clear();
+    if (std::unique_ptr<TSortListe> luecken = m.definitionsLueckenAlgebraisch(f))
+        for (int i = 0; i < luecken->count(); ++i)
+            m.listeVonLuecken.insert(luecken->getElemN(i)->copy());
+    f.inQuotientenUmwandeln(TExponentenTyp::negativGanz);
+    S(m, "Nun werden mithilfe der Ableitungen mögliche Extremstellen bestimmt");
+    calcUntersuchung(m, TDiskussion::nurExtremwerte, false);
+    m.entferneExtremaAusserhalb(linksBegrenzt, rechtsBegrenzt);
+    TPunkt p;
+    m.tiefsteTiefpunkte(p);
+    m.hoechsteHochPunkte(p);
+    if (!(linksBegrenzt && rechtsBegrenzt))
+        S(m, "Eine Randwertüberprüfung findet nicht statt, da kein endliches Definitionsintervall angegeben ist");
+    else if (m.lueckenImIntervall())
+        S(m, "Eine Randwertüberprüfung findet nicht statt, da im angegebenen Intervall die Zielfunktion nicht "
+             "durchgehend definiert ist");
+    else
+        m.randWertePruefen();
+    if (m.anzeige != nullptr)
+        m.anzeige->ergebnisZeile("Die folgenden Aussagen sind nur gültig, falls alle Extremstellen (im angegebenen "
+                                 "Intervall) berechnet werden konnten");
+    if (m.punktListe.empty()) {
+        if (m.anzeige != nullptr)
+            m.anzeige->ergebnisZeile("Siehe Lösungsweg");
+        return;
+    }
+    for (int i = 0; i < m.punktListe.count(); ++i) {
+        const TPunkt q = static_cast<const TTPunkt*>(m.punktListe.getElemN(i))->punkt;
+        const char* art = nullptr;
+        switch (q.art) {
+        case P::Hochpunkt: art = " erhält man den Maximalwert "; break;
+        case P::Tiefpunkt: art = " erhält man den Minimalwert "; break;
+        case P::Randminimum: art = " erhält man den Minimalwert (Randminimum) "; break;
+        case P::Randmaximum: art = " erhält man den Maximalwert (Randmaximum) "; break;
+        default: break;
+        }
+        if (art == nullptr)
+            continue;
+        const std::string zeile = "Für " + v + "=" + floatToStrStellen(6, q.v.x) + art + floatToStrStellen(6, q.v.y);
+        if (m.anzeige != nullptr)
+            m.anzeige->ergebnisZeile(zeile);
+        S(m, zeile);
+    }
+}

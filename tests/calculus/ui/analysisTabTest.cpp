@@ -1,0 +1,794 @@
+#include "analysisTabFixture.h"
+
+#include "core/Utils.h"
+#include "core/datenDateien.h"
+#include "platform/valuestream.h"
+#include "plotter/graphElemente.h"
+#include "view3d/ui/dreiDFormular.h"
+#include "symbolic/Inttermclss.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+bool beginntMit(const std::string& s, const std::string& anfang)
+{
+    return s.rfind(anfang, 0) == 0;
+}
+
+} // namespace
+
+TEST_F(AnalysisTabTest, MenuHasFiveSubmenusWith56Items)
+{
+    const std::vector<std::pair<const char*, std::vector<const char*>>> erwartet = {
+        {"Funktionen",
+         {"Plotter f(x)", "Plotter f(x) - abschnittsweise", "Plotter f(x)/Wertepaare", "Plotter Kurvenschar",
+          "Anpasungskurve", "Plotter f(x;y)", "Wertetabelle", "Nullstellen (algebraisch )", "Nullstellen (numerisch)",
+          "Nullstellen mit Parameter (algebraisch )", "Schnittpunkte (algebraisch )", "Schnittpunkte (numerisch)",
+          "Grenzwert"}},
+        {"Differentialrechnung (algebraisch)",
+         {"Sekante -> Tangente (Demonstration)", "Ableitungsfunktion", "Untersuchung von Funktionen",
+          "Untersuchung von Funktionen mit Parameter (Funktionenschar)", "Extremwerte",
+          "Extremwertproblem mit Nebenbedingung", "Tangente - Normale", "Wendetangenten", "Schnittwinkel",
+          "Newtonverfahren (Demonstration)", "Krümmungsfunktion und Krümmung an einer Stelle"}},
+        {"Differentialrechnung (numerisch)", {"Funktionsuntersuchung", "Extremwerte", "Wendetangenten", "Schnittwinkel"}},
+        {"Integralrechnung (algebraisch)", {}},
+        {"Integralrechnung (numerisch)", {}},
+    };
+    std::vector<QMenu*> unter;
+    for (QAction* a : menue.actions())
+        if (a->menu() != nullptr)
+            unter.push_back(a->menu());
+    ASSERT_EQ(unter.size(), 5u);
+    const int anzahlen[] = {13, 11, 4, 15, 13};
+    int summe = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(unter[i]->title().toStdString(), erwartet[i].first);
+        const QList<QAction*> punkte = unter[i]->actions();
+        EXPECT_EQ(punkte.size(), anzahlen[i]) << erwartet[i].first;
+        summe += static_cast<int>(punkte.size());
+        for (std::size_t k = 0; k < erwartet[i].second.size() && k < static_cast<std::size_t>(punkte.size()); ++k)
+            EXPECT_EQ(punkte[static_cast<int>(k)]->text().toStdString(), erwartet[i].second[k]);
+    }
+    EXPECT_EQ(summe, 56);
+    EXPECT_EQ(aktion("RotationskoerperAbschnitt")->text().toStdString(),
+              "Rotationskörper (abschnittsweise): Volumen - Mantel - Oberfläche");
+    // The file items stay disabled until a task is chosen.
+    EXPECT_FALSE(aktion("AnalysisSpeichern")->isEnabled());
+    menuePunkt("Wertetabelle");
+    EXPECT_TRUE(aktion("AnalysisSpeichern")->isEnabled());
+}
+
+// One row per task item: the menu title, the title of the function group,
+// the draw button's caption and the controls the task shows and hides.
+TEST_F(AnalysisTabTest, EveryItemArrangesTheTab)
+{
+    struct Fall {
+        const char* item;
+        const char* menueTitel;
+        const char* titel; // nullptr: the group is hidden
+        bool nurZeichnen;
+        std::vector<const char*> sichtbar;
+        std::vector<const char*> versteckt;
+    };
+    const std::vector<Fall> faelle = {
+        {"Plotterfx", "Plotten einer Funktion", "Plotten einer Funktion", true,
+         {"GroupBoxFunktionTermUmformen", "GroupBoxHebbar", "LabeledEditVereinfachteFunktion", "GroupBoxOptionAnalysis",
+          "GroupBoxAnalysisErgebnisse"},
+         {"BitBtnAnalysisLoesungsweg", "PanelIntervallGrenzen"}},
+        {"Plotterfxabschnittsweise", "Plotten einer abschnittsweise definierten Funktion", nullptr, true,
+         {"GroupBoxAbschnittsweise", "StringGridAbschnitt"}, {"GroupBoxFunktion", "BitBtnAnalysisLoesungsweg"}},
+        {"PlotterfxWertepaare", "Plotten einer Funktion/Wertepaare", nullptr, true,
+         {"GroupBoxScharFunktionWertepaare", "GroupBoxScharFunktionWertepaareAuswahl", "LabeledEditFunktionSchar"},
+         {"GroupBoxFunktion"}},
+        {"PlotterKurvenschar", "Plotten einer Kurvenschar", nullptr, true,
+         {"GroupBoxParameter", "LabeledEditFunktionSchar", "GroupBoxScharauswahl"},
+         {"GroupBoxScharFunktionWertepaareAuswahl", "GroupBoxScharFunktionEingabeWertepaare"}},
+        {"Anpasungskurve", "Anpassen einer Kurve", nullptr, true,
+         {"GroupBoxScharFunktionEingabeWertepaare", "GroupBoxParameter"}, {"GroupBoxFunktion"}},
+        {"Wertetabelle", "Wertetabelle einer Funktion", "Wertetabelle einer Funktion", false,
+         {"PanelWertetabelle", "GroupBoxWertetabelle", "GroupBoxFunktionTermUmformen", "GroupBoxAnalysisZahlAusgabeWahl"},
+         {"GroupBoxAnalysisErgebnisse"}},
+        {"Nullstellen", "Nullstellen einer Funktion - algebraische Verfahren", "Nullstellen einer Funktion", false,
+         {"LabeledEditVereinfachteFunktion", "GroupBoxAnalysisErgebnisse", "groupBoxAnalysisRegelnUndUntersuchung",
+          "BitBtnAnalysisLoesungsweg"},
+         {"CheckBoxVereinfachteFunktion", "PanelIntervallGrenzen"}},
+        {"NullstellenNumerisch", "Nullstellen einer Funktion - Newton-Verfahren - Untersuchungsintervall angeben",
+         "Nullstellen einer Funktion in einem Intervall (Newtonverfahren)", false,
+         {"PanelIntervallGrenzen", "GroupBoxAnalysisErgebnisse"}, {"BitBtnAnalysisLoesungsweg"}},
+        {"NullstellenmitParameter", "Nullstellen einer Funktion mit Parameter - algebraische Verfahren",
+         "Nullstellen einer Funktion mit Parameter", false,
+         {"MemoAnalysisParameter", "LabeledEditFunktionsvariable"}, {"GroupBoxAnalysisZahlAusgabeWahl"}},
+        {"Schnittpunkte", "Schnittpunkte zweier Funktionsgraphen - algebraische Verfahren",
+         "Schnittpunkte zweier Funktionsgraphen", false,
+         {"LabeledEditWeitereFunktion", "GroupBoxSpeichernOeffnenAuswahl", "LabeledEditVereinfachteweitereFunktion",
+          "GroupBoxOptionAnalysis"},
+         {"PanelIntervallGrenzen"}},
+        {"SchnittpunkteNumerisch", "Schnittpunkte zweier Funktionsgraphen - Newton-Verfahren - Untersuchungsintervall angeben",
+         "Schnittpunkte zweier Funktionsgraphen in einem Intervall (Newtonverfahren)", false,
+         {"LabeledEditWeitereFunktion", "PanelIntervallGrenzen"}, {"BitBtnAnalysisLoesungsweg"}},
+        {"Grenzwert", "Berechnung eines Funktionsgrenzwertes (an einer Stelle)", "Grenzwert einer Funktion", false,
+         {"GroupBoxGrenzwert"}, {}},
+        {"SekanteTangente", "Demonstration der Annäherung von Sekanten an eine Tangente", "Sekante -> Tangente", true,
+         {"GroupBoxSekante"}, {}},
+        {"Ableiten", "Ableiten einer Funktion", "Ableitung einer Funktion", false,
+         {"PanelAbleitung1", "SpinEditAbleitungen", "LabelAbleitungen", "CheckBoxVereinfachteFunktion"},
+         {"PanelAbleitung2", "PanelAbleitung3"}},
+        {"Funktionsuntersuchung", "Funktionsuntersuchung mit algebraischen Methoden",
+         "Untersuchung von Funktionen mit algebraischen Methoden", false,
+         {"PanelAbleitung1", "PanelAbleitung2", "PanelAbleitung3", "GroupBoxAsymptote", "GroupBoxErrechnetePunkte",
+          "GroupBoxBruch", "CheckBoxKennlinien"},
+         {"PanelIntervallGrenzen"}},
+        {"FunktionsuntersuchungParameter", "Untersuchung von Funktionen mit Parameter - mit algebraischen Methoden",
+         "Untersuchung einer Funktion mit Parameter", false, {"MemoAnalysisParameter", "PanelAbleitung3"},
+         {"GroupBoxAnalysisZahlAusgabeWahl"}},
+        {"Extremwerte", "Extrempunkte mit algebraischen Methoden",
+         "Bestimmung von Extrempunkten mit algebraischen Methoden", false, {"PanelAbleitung2", "GroupBoxBruch"},
+         {"PanelAbleitung3", "GroupBoxAsymptote"}},
+        {"Extremwertproblem", "Extremwertproblem mit Nebenbedingung (mit algebraischen Methoden)",
+         "Eingabe Extremwertproblem mit Nebenbedingung", false,
+         {"LabeledEditWeitereFunktion", "LabeledEditFunktionsvariable", "PanelIntervallGrenzen"},
+         {"GroupBoxAnalysisZahlAusgabeWahl"}},
+        {"TangenteBestimmen", "Tangente in einem Punkt", "Tangente an einen Funktionsgraphen", false,
+         {"PanelAbleitung1", "PanelAbleitung2", "LabeledEditStelle"}, {"GroupBoxAnalysisErgebnisse"}},
+        {"Wendetangenten", "Wendetangenten mit algebraischen Methoden",
+         "Bestimmung von Wendetangenten mit algebraischen Methoden", false, {"PanelAbleitung3"}, {}},
+        {"Schnittwinkel", "Schnittpunkte und Schnittwinkel zweier Funktionsgraphen - algebraische Verfahren",
+         "Schnittpunkte und -winkel zweier Funktionsgraphen", false, {"LabeledEditWeitereFunktion"}, {}},
+        {"Newton", "Demonstration des NewtonVerfahrens", "Newtonverfahren", true, {"LabeledEditStelle"}, {}},
+        {"Kruemmungsfunktion", "Krümmungsfunktion zu einer vorgegebenen Funktion/Krümmung an einer Stelle",
+         "Krümmungsfunktion einer Funktion", false, {"PanelAbleitung1", "LabeledEditStelle"}, {"PanelAbleitung2"}},
+        {"Funktionsuntersuchungnumerisch", "Funktionsuntersuchung unter Verwendung des Newton-Verfahrens",
+         "Untersuchung von Funktionen unter Verwendung des NewtonVerfahrens", false,
+         {"PanelIntervallGrenzen", "GroupBoxAsymptote"}, {}},
+        {"ExtremwerteNumerisch", "Extrempunkte unter Verwendung des Newton-Verfahrens",
+         "Bestimmung von Extrempunkten unter Verwendung des Newton-Verfahrens", false, {"PanelIntervallGrenzen"},
+         {"PanelAbleitung3"}},
+        {"WendtangentenNumerisch", "Wendetangenten unter Verwendung des Newton-Verfahrens",
+         "Bestimmung von Wendetangenten unter Verwendung des Newton-Verfahrens", false,
+         {"PanelIntervallGrenzen", "PanelAbleitung3"}, {}},
+        {"Schnittwinkelnumerisch", "Schnittwinkel zweier Funktionsgraphen - Newton-Verfahren - Untersuchungsintervall angeben",
+         "Schnittpunkte und -winkel zweier Funktionsgraphen in einem Intervall (Newtonverfahren)", false,
+         {"PanelIntervallGrenzen", "BitBtnAnalysisLoesungsweg"}, {}},
+        {"Stammfunktion", "Stammfunktion einer Funktion", "Stammfunktion", false,
+         {"CheckBoxTrigProdukte", "GroupBoxIntegrationsReihenfolge", "LabeledEditAufleitung", "SpinEditPartiell"}, {}},
+        {"BestimmtesIntegral", "Bestimmtes Integral und Stammfunktion", "Bestimmtes Integral", false,
+         {"CheckBoxIntegralMittelwert", "PanelIntervallGrenzen"}, {}},
+        {"BestimmtesIntegralabschnittsweise", "Bestimmtes Integral einer abschnittsweise definierten Funktion", "", false,
+         {"GroupBoxAbschnittsweise", "SpinEditAbschnittPartiell"}, {}},
+        {"BestimmtesIntegralmitParameter", "Bestimmtes Integral und Stammfunktion mit Parametern",
+         "Bestimmtes Integral einer Funktionenschar", false, {"MemoIntegral"}, {}},
+        {"FlaechezwischenGraphundxAchse", "Fläche zwischen Graph und x-Achse",
+         "Fläche zwischen einem Funktionsgraphen und der x-Achse", false, {"CheckBoxAufleitung"}, {}},
+        {"FlaecheuntereinemGraphen", "Fläche unter einem Funktionsgraphen",
+         "Fläche zwischen einem Funktionsgraphen und der x-Achse in einem Intervall", false, {"PanelIntervallGrenzen"},
+         {}},
+        {"FlaechezwischenZweiGraphen", "Fläche zwischen zwei Funktionsgraphen", "Fläche zwischen zwei Funktionsgraphen",
+         false, {"LabeledEditWeitereFunktion", "LabeledEditAufleitung"}, {"PanelIntervallGrenzen"}},
+        {"FlaechezwischenzweiGraphenImIntervall", "Fläche zwischen zwei Funktionsgraphen in einem Intervall",
+         "Fläche zwischen zwei Funktionsgraphen in einem Intervall", false, {"PanelIntervallGrenzen"}, {}},
+        {"RechteGrenzeAlgebraisch", "Rechte Grenze bei vorgegebenem Integralwert",
+         "Rechte Grenze bei vorgegebenem Integralwert", false, {"PanelIntervallGrenzen"}, {}},
+        {"LinkeGrenzeAlgebraisch", "Linke Grenze bei vorgegebenem Integralwert",
+         "Linke Grenze bei vorgegebenem Integralwert", false, {"PanelIntervallGrenzen"}, {}},
+        {"Schwerpunkt", "Schwerpunkt einer Normalfläche - algebraisch", "Schwerpunkt einer Normalfläche", false,
+         {"PanelIntervallGrenzen"}, {"PanelIntegral"}},
+        {"SchwerpunktZwischen", "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche",
+         "Schwerpunkt einer von zwei Graphen eingschlossenen Fläche", false, {"LabeledEditWeitereFunktion"}, {}},
+        {"RotationskoerperBerechnen", "Volumen eines Rotationskörpers", "Volumen eines Rotationskörpers", false,
+         {"PanelIntegral"}, {"CheckBoxAufleitung", "CheckBoxVereinfachteFunktion"}},
+        {"BestimmtesIntegralNumerisch", "Bestimmtes Integral (Numerische Integration)",
+         "Bestimmtes Integral (Numerische Integration)", false,
+         {"GroupBoxTeilintervalle", "SpinEditTeilintervalle", "RadioButtonMittenrechtecke"}, {}},
+        {"BestimmtesIntegralabschnittsweiseNumerisch",
+         "Bestimmtes Integral einer abschnittsweise definierten Funktion (Numerische Integration)", "", false,
+         {"SpinEditTeileAnz", "LabelTeileAnz"}, {}},
+        {"FlaecheuntereinemGraphenNumerisch", "Fläche unter einem Funktionsgraphen (Numerische Integration)",
+         "Fläche zwischen Graph und x-Achse (Numerische Integration)", false, {"SpinEditTeilintervalle"}, {}},
+        {"FlaecheAbschnitt",
+         "Fläche unter einem abschnittsweise definierten Funktionsgraphen Funktion (Numerische Integration)", "", false,
+         {"SpinEditTeileAnz"}, {}},
+        {"FlaechezwischenZweiGraphenImIntervallNumerisch",
+         "Fläche zwischen zwei Funktionsgraphen in einem Intervall (Numerische Integration)",
+         "Fläche zwischen zwei Funktionsgraphen in einem Intervall (Numerische Integration)", false,
+         {"LabeledEditWeitereFunktion", "GroupBoxTeilintervalle"}, {}},
+        {"FlaechezwischenzweiGraphenNumerisch", "Fläche zwischen zwei Funktionsgraphen (Numerische Integration)",
+         "Fläche zwischen zwei Graphen (Numerische Integration)", false, {"GroupBoxNumerischAlgebraisch"}, {}},
+        {"RechteGrenzeNumerisch", "Rechte Grenze bei vorgegebenem Flächeninhalt (Numerische Integration)",
+         "Rechte Grenze bei vorgegebenem Flächeninhalt (Numerische Integration)", false,
+         {"LabeledEditBreiteSehnentrapeze"}, {"RadioButtonLinkeRechtecke", "SpinEditTeilintervalle"}},
+        {"LinkeGrenzeNumerisch", "Linke Grenze bei vorgegebenem Flächeninhalt (Numerische Integration)",
+         "Linke Grenze bei vorgegebenem Flächeninhalt (Numerische Integration)", false,
+         {"LabeledEditBreiteSehnentrapeze"}, {}},
+        {"Bogenlaenge", "Bogenlänge eines Funktionsgraphen in einem Intervall", "Bogenlänge (Summation von Sehnenlängen)",
+         false, {"SpinEditTeilintervalle"}, {"RadioButtonSimpson", "RadioButtonSehnenTrapeze"}},
+        {"Schwerpunktnumerisch", "Schwerpunkt einer Normalfläche - numerisch", "Numerische Schwerpunktberechnung", false,
+         {"GroupBoxTeilintervalle"}, {}},
+        {"SchwerpunktZwischenNumerisch", "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche - numerische Integration",
+         "Numerische Schwerpunktberechnung", false, {"GroupBoxNumerischAlgebraisch"}, {}},
+        {"RotationskoerperNumerisch", "Volumen eines Rotationskörpers (Numerische Integration)",
+         "Rotationsvolumen (Numerische Integration)", false, {"GroupBoxTeilintervalle"},
+         {"LabeledEditVereinfachteFunktion", "GroupBoxOptionAnalysis"}},
+        {"RotationskoerperAbschnitt", "Volumen eines abschnittsweise definierten Rotationskörpers", "", false,
+         {"SpinEditTeileAnz"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.item);
+        menuePunkt(f.item);
+        EXPECT_EQ(tab.LabelAnalysisMenue->text().toStdString(), f.menueTitel);
+        EXPECT_EQ(sichtbar("GroupBoxFunktion"), f.titel != nullptr);
+        if (f.titel != nullptr) {
+            EXPECT_EQ(tab.GroupBoxFunktion->title().toStdString(), f.titel);
+        }
+        EXPECT_EQ(tab.BitBtnAnalysisZeichne->text().toStdString(), f.nurZeichnen ? "Zeichne" : "Berechne-Zeichne");
+        EXPECT_EQ(sichtbar("BitBtnAnalysisBerechne"), !f.nurZeichnen);
+        for (const char* n : f.sichtbar)
+            EXPECT_TRUE(sichtbar(n)) << n;
+        for (const char* n : f.versteckt)
+            EXPECT_FALSE(sichtbar(n)) << n;
+    }
+    // The improper integral keeps the caption of the task before it.
+    menuePunkt("Stammfunktion");
+    menuePunkt("UneigentlicheIntegral");
+    EXPECT_EQ(tab.GroupBoxFunktion->title().toStdString(), "Stammfunktion");
+    EXPECT_TRUE(sichtbar("GroupBoxUneigentlich"));
+}
+
+TEST_F(AnalysisTabTest, ArrangementLabelsAndHelpTexts)
+{
+    menuePunkt("Extremwertproblem");
+    EXPECT_EQ(beschriftung("LabeledEditFunktion"), "Eingabe Extremalbedingung");
+    EXPECT_EQ(beschriftung("LabeledEditWeitereFunktion"), "Eingabe Nebenbedingung");
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("Nebenbedingung: x+2s=8"));
+    menuePunkt("TangenteBestimmen");
+    EXPECT_EQ(beschriftung("LabeledEditFunktion"), "Eingabe Funktionsterm");
+    EXPECT_EQ(beschriftung("LabeledEditAbleitung1"), "Tangententerm");
+    EXPECT_EQ(beschriftung("LabeledEditAbleitung2"), "Normalenterm");
+    EXPECT_EQ(beschriftung("LabeledEditStelle"), "Tangentenstelle");
+    EXPECT_TRUE(tab.CheckBoxAbleitung2->isChecked());
+    menuePunkt("Ableiten");
+    EXPECT_EQ(beschriftung("LabeledEditAbleitung2"), "2. Ableitung des umgeformten Funktionsterms");
+    tab.SpinEditAbleitungen->setValue(3);
+    tab.SpinEditAbleitungenChange();
+    EXPECT_TRUE(sichtbar("PanelAbleitung3"));
+    menuePunkt("NullstellenmitParameter");
+    const auto hinweis = zeilen("MemoAnalysisParameter");
+    ASSERT_EQ(hinweis.size(), 6u);
+    EXPECT_EQ(hinweis[2], "für den Parameter unter dem Menüpunkt \"Nullstellen (algebraisch)\" einzugeben und die "
+                          "Nullstellen berechnen zu lassen.");
+    // A rectangle rule is replaced by the trapezoid rule where only two
+    // rules are offered.
+    menuePunkt("BestimmtesIntegralNumerisch");
+    EXPECT_EQ(tab.GroupBoxTeilintervalle->title().toStdString(), "Anzahl Teilintervalle (2 bis 10000)");
+    tab.RadioButtonMittenrechtecke->setChecked(true);
+    menuePunkt("RechteGrenzeNumerisch");
+    EXPECT_TRUE(tab.RadioButtonSehnenTrapeze->isChecked());
+    EXPECT_EQ(tab.GroupBoxTeilintervalle->title().toStdString(), "Breite der Teilintervalle");
+    EXPECT_EQ(tab.RadioButtonSimpson->text().toStdString(), "Simpson-Summe (Keine Zeichnung)");
+    // Simpson on the numerical area between two graphs offers no drawing.
+    menuePunkt("FlaechezwischenzweiGraphenNumerisch");
+    klick("RadioButtonSimpson");
+    EXPECT_FALSE(tab.BitBtnAnalysisZeichne->isEnabled());
+    klick("RadioButtonSehnenTrapeze");
+    EXPECT_TRUE(tab.BitBtnAnalysisZeichne->isEnabled());
+}
+
+TEST_F(AnalysisTabTest, TasksNotYetBuiltSaySo)
+{
+    menuePunkt("Stammfunktion");
+    tippen("LabeledEditFunktion", "x^2");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Die Berechnung dieser Aufgabe ist noch nicht verfügbar"));
+    EXPECT_TRUE(tab.BitBtnAnalysisBerechne->isEnabled());
+}
+
+TEST_F(AnalysisTabTest, ValueTable)
+{
+    menuePunkt("Wertetabelle");
+    tippen("LabeledEditFunktion", "1/x");
+    tippen("LabeledEditWertetabelleVon", "-1");
+    tippen("LabeledEditWertetabelleBis", "1");
+    tippen("LabeledEditWertetabelleSchritt", "1");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    ASSERT_EQ(gitter("StringGridWertetabelle")->rowCount(), 4);
+    EXPECT_EQ(zelle("StringGridWertetabelle", 0, 1), "-1");
+    EXPECT_EQ(zelle("StringGridWertetabelle", 1, 1), "-1");
+    EXPECT_EQ(zelle("StringGridWertetabelle", 0, 2), "0");
+    EXPECT_EQ(zelle("StringGridWertetabelle", 1, 2), "nicht definiert");
+    EXPECT_EQ(zelle("StringGridWertetabelle", 1, 3), "1");
+    EXPECT_TRUE(zeilen("MemoAnalysisErgebnisse").empty());
+
+    // A step of 0 would never reach the end.
+    tippen("LabeledEditWertetabelleSchritt", "0");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Die Schrittweite muss größer als 0 sein"));
+    tippen("LabeledEditWertetabelleVon", "2");
+    tippen("LabeledEditWertetabelleSchritt", "1");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_EQ(recorder.meldungen.back(), "\"Von\" darf nicht größer als \"Bis\" sein");
+}
+
+TEST_F(AnalysisTabTest, ZerosAlgebraicAndConstant)
+{
+    const struct {
+        const char* term;
+        std::vector<std::string> memo;
+    } faelle[] = {
+        {"x^2-4", {"Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:", "-2", "2"}},
+        {"0", {"Jede Stelle ist Nullstelle"}},
+        {"5", {"Diese konstante Funktion hat keine Nullstellen"}},
+    };
+    for (const char* item : {"Nullstellen", "NullstellenNumerisch"}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(item) + " " + f.term);
+            menuePunkt(item);
+            tippen("LabeledEditFunktion", f.term);
+            tippen("LabeledEditLinkeGrenze", "-10");
+            tippen("LabeledEditRechteGrenze", "10");
+            klick("BitBtnAnalysisBerechne");
+            auto memo = zeilen("MemoAnalysisErgebnisse");
+            if (std::string(item) == "NullstellenNumerisch" && f.memo.size() > 1) {
+                // Newton's method stops near the root.
+                ASSERT_EQ(memo.size(), 3u);
+                EXPECT_EQ(memo[0], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+                long double a = 0;
+                long double b = 0;
+                ASSERT_TRUE(strToFloatOderTerm(memo[1], a) && strToFloatOderTerm(memo[2], b));
+                EXPECT_NEAR(static_cast<double>(a), -2.0, 1e-9);
+                EXPECT_NEAR(static_cast<double>(b), 2.0, 1e-9);
+            } else {
+                EXPECT_EQ(memo, f.memo);
+            }
+        }
+    }
+    EXPECT_TRUE(recorder.meldungen.empty());
+}
+
+TEST_F(AnalysisTabTest, NewtonZerosStopAfterTwentyAndRefuseLongIntervals)
+{
+    menuePunkt("NullstellenNumerisch");
+    tippen("LabeledEditFunktion", "sin(x)");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "1000");
+    klick("BitBtnAnalysisBerechne");
+    const auto memo = zeilen("MemoAnalysisErgebnisse");
+    ASSERT_GE(memo.size(), 2u);
+    EXPECT_EQ(memo[0], "Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen abgebrochen");
+    EXPECT_EQ(memo[1], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+    EXPECT_EQ(memo.size(), 22u);
+    EXPECT_EQ(methoden.punktListe.count(), 20);
+
+    tippen("LabeledEditRechteGrenze", "1000,5");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen,
+                ElementsAre("Aus Laufzeitgründen darf die Intervalllänge nicht größer als 1000 sein"));
+}
+
+// While the search processes events the menus, the other tabs and the
+// tab's buttons are locked, and choosing another task changes nothing;
+// closing the window ends the search.
+TEST_F(AnalysisTabTest, NewtonSearchLocksTheWindowAndEndsWhenClosed)
+{
+    menuePunkt("NullstellenNumerisch");
+    tippen("LabeledEditFunktion", "sin(x)");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "1000");
+    int aufrufe = 0;
+    bool gesperrt = true;
+    recorder.beimVerarbeiten = [&] {
+        ++aufrufe;
+        gesperrt = gesperrt && !tab.BitBtnAnalysisBerechne->isEnabled() && !tab.BitBtnAnalysisZeichne->isEnabled() &&
+                   !umgebung.menues.empty() && !umgebung.menues.back().first;
+        if (aufrufe == 10) {
+            menuePunkt("Wertetabelle");
+            klick("BitBtnAnalysisBerechne");
+        }
+        if (aufrufe == 50)
+            tab.sucheBeenden();
+    };
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(gesperrt);
+    EXPECT_EQ(aufrufe, 50);
+    EXPECT_EQ(methoden.berechnungAnalysis, TBerechnungAnalysis::berechneNullstellenNumerisch);
+    EXPECT_FALSE(methoden.sucheLaeuft);
+    ASSERT_FALSE(umgebung.menues.empty());
+    EXPECT_TRUE(umgebung.menues.back().first);
+}
+
+TEST_F(AnalysisTabTest, IntersectionAnglesAndTheirLines)
+{
+    menuePunkt("Schnittwinkel");
+    tippen("LabeledEditFunktion", "x^2");
+    tippen("LabeledEditWeitereFunktion", "2x");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const auto memo = zeilen("MemoAnalysisErgebnisse");
+    ASSERT_EQ(memo.size(), 5u);
+    EXPECT_EQ(memo[1], "S1(0;0)");
+    EXPECT_TRUE(beginntMit(memo[2], "Schnittwinkel: 63,43494")) << memo[2];
+    EXPECT_EQ(memo[3], "S2(2;4)");
+    EXPECT_TRUE(beginntMit(memo[4], "Schnittwinkel: 12,5288")) << memo[4];
+    // Two graphs and four lines: slopes 0 and 2 at (0;0), 4 and 2 at (2;4).
+    std::vector<std::tuple<long double, long double, long double>> geraden;
+    int graphen = 0;
+    for (int i = 0; i < plotter.graphListe.count(); ++i) {
+        TBase& e = *plotter.graphListe.getElemN(i);
+        TGeradenWerte g;
+        if (klassenName(e) == "TLISTE" && geradenWerte(static_cast<TListe&>(e), g))
+            geraden.emplace_back(g.x, g.y, g.m);
+        else
+            ++graphen;
+    }
+    EXPECT_EQ(graphen, 2);
+    ASSERT_EQ(geraden.size(), 4u);
+    const long double erwartet[4][3] = {{0, 0, 0}, {0, 0, 2}, {2, 4, 4}, {2, 4, 2}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(static_cast<double>(std::get<0>(geraden[i])), static_cast<double>(erwartet[i][0]), 1e-9);
+        EXPECT_NEAR(static_cast<double>(std::get<1>(geraden[i])), static_cast<double>(erwartet[i][1]), 1e-9);
+        EXPECT_NEAR(static_cast<double>(std::get<2>(geraden[i])), static_cast<double>(erwartet[i][2]), 1e-9);
+    }
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"),
+                Contains("Der Anstiegswinkel in einem Punkt(x1/f(x1)) berechnet sich als arctan(f'(x1)/pi*180)°"));
+}
+
+TEST_F(AnalysisTabTest, DerivativesCurvatureAndTangent)
+{
+    menuePunkt("Ableiten");
+    tippen("LabeledEditFunktion", "x^3");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_EQ(feld("LabeledEditAbleitung1"), "3*x^2");
+
+    menuePunkt("Kruemmungsfunktion");
+    tippen("LabeledEditFunktion", "x^2");
+    tippen("LabeledEditStelle", "");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_FALSE(feld("LabeledEditAbleitung1").empty());
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ElementsAre("Es wurde keine Stelle eingegeben"));
+    tippen("LabeledEditStelle", "0");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ElementsAre("Die Krümmung an der Stelle 0 beträgt 2"));
+
+    menuePunkt("TangenteBestimmen");
+    tippen("LabeledEditFunktion", "x^2");
+    tippen("LabeledEditStelle", "1");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(feld("LabeledEditAbleitung1"), "2*x-1");
+    EXPECT_FALSE(feld("LabeledEditAbleitung2").empty());
+    // The function, the tangent and the normal.
+    EXPECT_EQ(plotter.graphListe.count(), 3);
+}
+
+TEST_F(AnalysisTabTest, PlottingAndPiecewiseFunctions)
+{
+    menuePunkt("Plotterfx");
+    tippen("LabeledEditFunktion", "x^2");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(plotter.graphListe.count(), 1);
+
+    menuePunkt("Plotterfxabschnittsweise");
+    TStringGrid* g = gitter("StringGridAbschnitt");
+    plotter.alleGraphenLoeschen();
+    g->setCells(0, 1, QStringLiteral("x"));
+    g->setCells(1, 1, QStringLiteral("0"));
+    g->setCells(2, 1, QStringLiteral("1"));
+    g->setCells(0, 2, QStringLiteral("2-x"));
+    g->setCells(1, 2, QStringLiteral("1"));
+    g->setCells(2, 2, QStringLiteral("2"));
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(plotter.graphListe.count(), 2);
+
+    g->setCells(1, 2, QStringLiteral("0,5"));
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_THAT(recorder.meldungen,
+                ElementsAre("Die Intervalle 1 und 2 dürfen außer den Eckpunkten keine Punkte gemeinsam haben"));
+}
+
+TEST_F(AnalysisTabTest, BadInputIsRefusedWithAMessage)
+{
+    const struct {
+        const char* item;
+        std::string term;
+        const char* meldung;
+    } faelle[] = {
+        {"Nullstellen", "x^2<4", "Der Term darf nicht =,< oder > enthalten"},
+        {"Nullstellen", "x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x",
+         "Der Term darf höchstens 100 Elemente (ohne Klammern) enthalten "},
+        {"Nullstellen", "x*t", "Der Funktionsterm darf höchstens eine Variable enthalten"},
+        {"Plotterfx", "x*t", "Ein zu zeichnender Term darf höchstens eine Variable enthalten"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        recorder.meldungen.clear();
+        menuePunkt(f.item);
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisZeichne");
+        ASSERT_FALSE(recorder.meldungen.empty());
+        EXPECT_EQ(recorder.meldungen.front(), f.meldung);
+        EXPECT_TRUE(tab.BitBtnAnalysisZeichne->isEnabled());
+    }
+}
+
+TEST_F(AnalysisTabTest, TermAndPiecewiseFilesSurviveSavingAndOpening)
+{
+    QTemporaryDir dir;
+    std::string datei;
+    tab.dateiWahl = [&](bool, bool) { return std::optional<std::string>(datei); };
+    const std::vector<std::string> terme = {"x^2-4", "sin(x)/x + 3,5", "äöü sqrt(2)*x", ""};
+    menuePunkt("Nullstellen");
+    for (const std::string& t : terme) {
+        if (t.empty())
+            continue;
+        datei = (dir.path() + QStringLiteral("/t.trm")).toStdString();
+        tippen("LabeledEditFunktion", t);
+        klick("SpeedButtonAnalysisSpeichern");
+        tippen("LabeledEditFunktion", "");
+        klick("SpeedButtonAnalysisOeffnen");
+        EXPECT_EQ(feld("LabeledEditFunktion"), t);
+    }
+    // The second function of a two-function task.
+    menuePunkt("Schnittpunkte");
+    tab.RadioButtonWeitererTermSpeichernOeffnen->setChecked(true);
+    tippen("LabeledEditWeitereFunktion", "");
+    klick("SpeedButtonAnalysisSpeichern");
+    EXPECT_EQ(recorder.meldungen.back(), "Kein weiterer Funktionsterm vorhanden");
+
+    menuePunkt("Plotterfxabschnittsweise");
+    datei = (dir.path() + QStringLiteral("/a.abs")).toStdString();
+    tab.SpinEditAbschnitt->setValue(3);
+    tab.SpinEditAbschnittChange();
+    TStringGrid* g = gitter("StringGridAbschnitt");
+    const char* zellen[3][3] = {{"x", "", "0"}, {"x^2", "0", "2"}, {"4", "2", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            g->setCells(c, r + 1, QString::fromUtf8(zellen[r][c]));
+    klick("SpeedButtonAnalysisSpeichern");
+    klick("BitBtnAbschnittLoeschen");
+    tab.SpinEditAbschnitt->setValue(1);
+    tab.SpinEditAbschnittChange();
+    klick("SpeedButtonAnalysisOeffnen");
+    EXPECT_EQ(tab.SpinEditAbschnitt->value(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(zelle("StringGridAbschnitt", c, r + 1), zellen[r][c]);
+}
+
+// A broken piecewise file gives the reader's message and leaves the grid
+// and the spin edit as they were.
+TEST_F(AnalysisTabTest, BrokenPiecewiseFileKeepsTheGrid)
+{
+    QTemporaryDir dir;
+    const std::string datei = (dir.path() + QStringLiteral("/kaputt.abs")).toStdString();
+    {
+        TWriter w;
+        w.writeInteger(3);
+        w.writeString("x");
+        w.schreibeInDatei(datei);
+    }
+    tab.dateiWahl = [&](bool, bool) { return std::optional<std::string>(datei); };
+    menuePunkt("Plotterfxabschnittsweise");
+    TStringGrid* g = gitter("StringGridAbschnitt");
+    g->setCells(0, 1, QStringLiteral("x^3"));
+    const int vorher = tab.SpinEditAbschnitt->value();
+    klick("SpeedButtonAnalysisOeffnen");
+    EXPECT_THAT(recorder.meldungen, ElementsAre(dateiLesefehlerText(TDateiLesefehler::lesefehler)));
+    EXPECT_EQ(tab.SpinEditAbschnitt->value(), vorher);
+    EXPECT_EQ(zelle("StringGridAbschnitt", 0, 1), "x^3");
+}
+
+
+TEST_F(AnalysisTabTest, CurveSketchingWritesItsPointsAndKeepsTheMemoForTheSolution)
+{
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "x^3-3x");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const auto memo = zeilen("MemoAnalysisLoesungsweg");
+    const auto punkte = std::find(memo.begin(), memo.end(), "Es wurden folgende Punkte berechnet:");
+    ASSERT_NE(punkte, memo.end());
+    // Each point line is followed by an empty line.
+    const std::vector<std::string> erwartet = {"(0;0) Schnittpunkt mit der y-Achse",
+                                               "(ist ebenfalls Schnittpunkt mit der x-Achse)",
+                                               "",
+                                               "(-1,73205080756888;0) Schnittpunkt mit der x-Achse",
+                                               "",
+                                               "(0;0) Schnittpunkt mit der x-Achse",
+                                               "",
+                                               "(1,73205080756888;0) Schnittpunkt mit der x-Achse",
+                                               "",
+                                               "(-1;2) Hochpunkt",
+                                               "",
+                                               "(1;-2) Tiefpunkt",
+                                               "",
+                                               "(0;0) Wendepunkt (Rechtskurve in Linkskurve)",
+                                               ""};
+    ASSERT_GE(memo.end() - punkte, static_cast<long>(erwartet.size()) + 2);
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const std::string& ist = *(punkte + 2 + static_cast<long>(i));
+        if (erwartet[i].find("1,7320508") != std::string::npos)
+            EXPECT_TRUE(beginntMit(ist, erwartet[i].substr(0, 12)) || beginntMit(ist, "(1,7320508")) << ist;
+        else
+            EXPECT_EQ(ist, erwartet[i]);
+    }
+    EXPECT_THAT(memo, Contains("Es wurde das Vorzeichenwechselkriterium mit der 2. Ableitung benutzt"));
+    // The worked solution follows the findings.
+    const auto loesung = std::find(memo.begin(), memo.end(), "Lösungsweg:");
+    ASSERT_NE(loesung, memo.end());
+    EXPECT_LT(punkte, loesung);
+    EXPECT_THAT(std::vector<std::string>(loesung, memo.end()),
+                Contains("Da an der Stelle -1 die zweite Ableitung negativ ist liegt an dieser Stelle ein Hochpunkt "
+                         "vor."));
+    // The extrema get their dashed marking lines (an inflection point
+    // only when its kind is not refined).
+    EXPECT_EQ(methoden.ListeVonStrecken.count(), 2);
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_GE(plotter.graphListe.count(), 1);
+}
+
+TEST_F(AnalysisTabTest, CurveSketchingOfRationalFunctions)
+{
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "1/(x-1)");
+    klick("BitBtnAnalysisBerechne");
+    auto memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: 1 (Polstelle mit Vorzeichenwechsel)"));
+    EXPECT_THAT(memo, Contains("Die x-Achse ist Asymptote"));
+    EXPECT_TRUE(sichtbar("GroupBoxAsymptote"));
+
+    // Numerically: the removable gap and its white point.
+    menuePunkt("Funktionsuntersuchungnumerisch");
+    tippen("LabeledEditFunktion", "(x^2-1)/(x-1)");
+    tippen("LabeledEditLinkeGrenze", "-5");
+    tippen("LabeledEditRechteGrenze", "5");
+    klick("BitBtnAnalysisBerechne");
+    memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: 1 (vermutlich hebbar)"));
+    bool weiss = false;
+    for (int i = 0; i < methoden.punktListe.count(); ++i) {
+        const TPunkt& p = static_cast<const TTPunkt*>(methoden.punktListe.getElemN(i))->punkt;
+        weiss = weiss || (p.farbe == clWhite && std::fabs(static_cast<double>(p.v.x) - 1) < 1e-9 &&
+                          std::fabs(static_cast<double>(p.v.y) - 2) < 1e-9);
+    }
+    EXPECT_TRUE(weiss);
+}
+
+TEST_F(AnalysisTabTest, InflectionTangentsAlgebraicAndByNewton)
+{
+    for (const char* item : {"Wendetangenten", "WendtangentenNumerisch"}) {
+        SCOPED_TRACE(item);
+        menuePunkt(item);
+        tippen("LabeledEditFunktion", "x^3");
+        tippen("LabeledEditLinkeGrenze", "-3");
+        tippen("LabeledEditRechteGrenze", "3");
+        klick("BitBtnAnalysisZeichne");
+        const auto memo = zeilen("MemoAnalysisLoesungsweg");
+        const auto w = std::find(memo.begin(), memo.end(), "Wendepunkt (0;0)");
+        ASSERT_NE(w, memo.end());
+        EXPECT_EQ(*(w + 1), "Wendetangente: y=0");
+        // No point lines of the complete investigation.
+        EXPECT_THAT(memo, ::testing::Not(Contains("Es wurden folgende Punkte berechnet:")));
+        // The graph and the tangent line of slope 0 through (0;0).
+        int geraden = 0;
+        for (int i = 0; i < plotter.graphListe.count(); ++i) {
+            TBase& e = *plotter.graphListe.getElemN(i);
+            TGeradenWerte g;
+            if (klassenName(e) == "TLISTE" && geradenWerte(static_cast<TListe&>(e), g)) {
+                ++geraden;
+                EXPECT_NEAR(static_cast<double>(g.m), 0.0, 1e-9);
+            }
+        }
+        EXPECT_EQ(geraden, 1);
+        plotter.alleGraphenLoeschen();
+    }
+}
+
+TEST_F(AnalysisTabTest, ExtremalProblemWithSideCondition)
+{
+    menuePunkt("Extremwertproblem");
+    tippen("LabeledEditFunktion", "x*y");
+    tippen("LabeledEditWeitereFunktion", "2x+2y=20");
+    tippen("LabeledEditFunktionsvariable", "x");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "10");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    auto memo = zeilen("MemoAnalysisErgebnisse");
+    EXPECT_THAT(memo, Contains("Für x=5 erhält man den Maximalwert 25"));
+    EXPECT_THAT(memo, Contains("Die folgenden Aussagen sind nur gültig, falls alle Extremstellen (im angegebenen "
+                               "Intervall) berechnet werden konnten"));
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("Ergebnis der Auflösung: y=-x+10"));
+
+    tippen("LabeledEditFunktion", "x*y");
+    tippen("LabeledEditRechteGrenze", "");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains("Für x=5 erhält man den Maximalwert 25"));
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"),
+                Contains("Eine Randwertüberprüfung findet nicht statt, da kein endliches Definitionsintervall "
+                         "angegeben ist"));
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+
+    // The side condition must be an equation in the same two variables.
+    tippen("LabeledEditWeitereFunktion", "2x+2z=20");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen,
+                ElementsAre("Die Nebenbedingung muss dieselben Variablen wie die Extremalbedingung haben"));
+}
+
+// "Plotter f(x;y)" shows the surface plotter without changing the task;
+// "Rotationskörper (nur Zeichnung)" draws the solid of sqrt(x), the draw
+// route the tab's term between its bounds rounded half away from zero.
+TEST_F(AnalysisTabTest, ThreeDimensionalItems)
+{
+    TForm3D dreiD;
+    tab.fensterSetzen(&plotter, &dreiD);
+    menuePunkt("Wertetabelle");
+    menuePunkt("Plotterfxy");
+    EXPECT_TRUE(dreiD.isVisible());
+    EXPECT_EQ(dreiD.LabeledEditTerm->text().toStdString(), "0,1*(x^2+y^2)");
+    EXPECT_EQ(methoden.berechnungAnalysis, TBerechnungAnalysis::berechneWerteTabelle);
+
+    menuePunkt("RotationsKoerper");
+    EXPECT_EQ(dreiD.LabeledEditTerm->text().toStdString(), "sqrt(x)");
+    EXPECT_EQ(dreiD.BitBtnZeichne->text().toStdString(), "Zeichne Rotation");
+    EXPECT_EQ(dreiD.LabelTerm->text().toStdString(), "y =");
+
+    QMenu raum;
+    tab.raumMenueFuellen(&raum);
+    QAction* r3 = raum.findChild<QAction*>(QStringLiteral("RotationskoerperR3"));
+    ASSERT_NE(r3, nullptr);
+    EXPECT_EQ(r3->text().toStdString(), "Rotationsköper");
+
+    tippen("LabeledEditFunktion", "x^2");
+    methoden.grlinks = -1.5L;
+    methoden.grrechts = 2.5L;
+    tab.RotationsKoerperClick(true);
+    EXPECT_EQ(dreiD.LabeledEditTerm->text().toStdString(), "x^2");
+    EXPECT_EQ(dreiD.SpinEditLinkeIntervallgrenze->value(), -2);
+    EXPECT_EQ(dreiD.SpinEditRechteIntervallGrenze->value(), 3);
+    dreiD.hide();
+}
+
+TEST_F(AnalysisTabTest, SolutionOfOtherTasksHoldsOnlyTheRules)
+{
+    menuePunkt("Nullstellen");
+    tippen("LabeledEditFunktion", "x^2-4");
+    klick("BitBtnAnalysisLoesungsweg");
+    const auto memo = zeilen("MemoAnalysisLoesungsweg");
+    ASSERT_FALSE(memo.empty());
+    EXPECT_THAT(memo, ::testing::Not(Contains("Lösungsweg:")));
+    EXPECT_EQ(static_cast<int>(memo.size()), methoden.regelliste.count());
+}
+
+// The numeric pictures draw at most 50 strips, whatever the rule uses.
+TEST_F(AnalysisTabTest, NumericPicturesDrawAtMostFiftyStrips)
+{
+    menuePunkt("BestimmtesIntegralNumerisch");
+    EXPECT_EQ(tab.SpinEditTeilintervalle->value(), 5000);
+    tippen("LabeledEditFunktion", "x^2");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(methoden.anzNumerischeIntervalle, 50);
+    EXPECT_EQ(plotter.EditAnzTeilintervalle->text().toStdString(), "50");
+    tab.SpinEditTeilintervalle->setValue(20);
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(plotter.EditAnzTeilintervalle->text().toStdString(), "20");
+    menuePunkt("BestimmtesIntegralabschnittsweiseNumerisch");
+    tab.SpinEditTeileAnz->setValue(300);
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(methoden.anzNumerischeIntervalle, 300);
+}
