@@ -510,9 +510,16 @@ protected:
     // The leftmost factor of the product chain b when it is a negative
     // number, else nullptr.
     TBinTreeNode* negativerFaktor(TBinTreeNode* b) const;
-    // b is (a*c)^e with e not an integer token, and a is a negative number
-    // and c a variable, or a factor of a equals a factor of c.
+    // b is (a*c)^e with e not an integer: a and c are not both known to be
+    // non-negative and neither is positive (a positive number or a power of
+    // one; a^e*c^e would lose the points where a and c are both negative),
+    // or a factor of a equals a factor of c.
     bool potenzNichtVerteilbar(const TBinTreeNode* b) const;
+    // u has no negative value wherever it is defined, by its form alone: a
+    // number >= 0 or positive constant, abs, sqrt, cosh, a power with an
+    // even or non-integer exponent or a non-negative base, a sum, product
+    // or quotient of such. False where that is not plain to see.
+    bool nichtNegativ(const TBinTreeNode* u) const;
     // The factors of the product b, the numerators and denominators of its
     // quotients included (b itself when it is neither).
     void faktorenSammeln(const TBinTreeNode* b, std::vector<const TBinTreeNode*>& faktoren) const;

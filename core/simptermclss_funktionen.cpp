@@ -447,20 +447,32 @@ void TSimpTermTree::lnVereinfachen(TBinTreeNode*& b)
         if (tokenIst(u->left, "e")) {
             // ln(e^n) becomes n.
             rechtenRechtenEnkelHochziehen(b);
-        } else {
-            // ln(a^n) becomes n*ln(a).
-            TBinTreeNode* n = u->right;
-            b->right = u->left;
-            u->left = nullptr;
-            u->right = nullptr;
-            delete u;
-            b = knotenBauen(n, "*", b);
+            return;
         }
+        // ln(a^n) becomes n*ln(a) where a^n > 0 means a > 0: a cannot be
+        // negative, or n is an odd integer, or n is no integer (a^n has no
+        // value for a < 0). With an even n it becomes n*ln(abs(a)) (ln(x^2)
+        // is defined for x = -1); with any other n the call stays.
+        long double n = 0;
+        const bool nZahl = istZahlOderKonstante(u->right, n);
+        const bool gerade = nZahl && n == std::trunc(n) && std::fmod(n, 2.0L) == 0;
+        if (!nZahl && !nichtNegativ(u->left))
+            return;
+        TBinTreeNode* exponent = u->right;
+        TBinTreeNode* basis = u->left;
+        u->left = nullptr;
+        u->right = nullptr;
+        delete u;
+        b->right = gerade && !nichtNegativ(basis) ? aufrufBauen(F::abs, basis) : basis;
+        b = knotenBauen(exponent, "*", b);
         return;
     }
-    long double z = 0;
-    if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) && !istNegativeZahl(u->left, z)) {
-        // ln(A*C) becomes ln(A)+ln(C), ln(A/C) becomes ln(A)-ln(C).
+    if ((k == TKindOfToken::mal || k == TKindOfToken::geteilt) &&
+        (nichtNegativ(u->left) || nichtNegativ(u->right))) {
+        // ln(A*C) becomes ln(A)+ln(C), ln(A/C) becomes ln(A)-ln(C), only
+        // where A*C > 0 means A > 0 and C > 0: one factor cannot be
+        // negative. Otherwise both may be negative (ln(x*(x-1)) at x = -1)
+        // and the call stays whole.
         TBinTreeNode* neu = knotenBauen(aufrufBauen(F::ln, teilbaumKopie(u->left)),
                                         k == TKindOfToken::mal ? "+" : "-",
                                         aufrufBauen(F::ln, teilbaumKopie(u->right)));

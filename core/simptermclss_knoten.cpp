@@ -273,7 +273,22 @@ bool TSimpTermTree::potenzNichtVerteilbar(const TBinTreeNode* b) const
     if (basis == nullptr || kind(basis) != TKindOfToken::mal)
         return false;
     long double z = 0;
+    if (istZahl(b->right, z) && z == std::trunc(z))
+        return false;
     if (istNegativeZahl(basis->left, z) && kind(basis->right) == TKindOfToken::variable)
+        return true;
+    // A power with an exponent that is not an integer has a value only for
+    // a base >= 0: (a*c)^0,5 is defined where a and c are both negative,
+    // a^0,5*c^0,5 is not (sqrt(x*cos(x)) at x = -3). The product is split
+    // only when one factor is positive or both cannot be negative.
+    // (positive: a positive number or constant, or a power of one, e^x)
+    auto positiv = [this](const TBinTreeNode* f) {
+        long double w = 0;
+        return istPositiveZahlOderKonstante(f, w) ||
+               (kind(f) == TKindOfToken::hoch && istPositiveZahlOderKonstante(f->left, w));
+    };
+    if (!positiv(basis->left) && !positiv(basis->right) &&
+        !(nichtNegativ(basis->left) && nichtNegativ(basis->right)))
         return true;
     // A factor that stands on both sides of the split: (c*x*x)^0,5 would
     // become c^0,5*x^0,5*x^0,5 and then c^0,5*x, which drops the sign of a
@@ -288,6 +303,44 @@ bool TSimpTermTree::potenzNichtVerteilbar(const TBinTreeNode* b) const
             if (equal(f, g))
                 return true;
     return false;
+}
+
+bool TSimpTermTree::nichtNegativ(const TBinTreeNode* u) const
+{
+    // (a bounded look: deeper terms count as possibly negative)
+    constexpr int maxTiefe = 48;
+    auto ganzzahlig = [](long double w) { return w == std::trunc(w); };
+    auto pruefen = [&](auto&& selbst, const TBinTreeNode* n, int tiefe) -> bool {
+        if (n == nullptr || tiefe > maxTiefe)
+            return false;
+        long double w = 0;
+        switch (kind(n)) {
+        case TKindOfToken::ganzeZahl:
+        case TKindOfToken::kommaZahl:
+        case TKindOfToken::konstante: return istZahlOderKonstante(n, w) && w >= 0;
+        case TKindOfToken::plus:
+        case TKindOfToken::mal:
+        case TKindOfToken::geteilt:
+            return selbst(selbst, n->left, tiefe + 1) && selbst(selbst, n->right, tiefe + 1);
+        case TKindOfToken::hoch:
+            // A power with a non-integer exponent is defined only for a
+            // base >= 0 (and is then >= 0), one with an even exponent is
+            // never negative.
+            if (istZahlOderKonstante(n->right, w) &&
+                (!ganzzahlig(w) || std::fmod(w, 2.0L) == 0))
+                return true;
+            return selbst(selbst, n->left, tiefe + 1);
+        case TKindOfToken::klammerauf:
+            switch (kindOfFunction(n->left)) {
+            case TKindOfFunction::abs:
+            case TKindOfFunction::sqrt:
+            case TKindOfFunction::cosinush: return true;
+            default: return false;
+            }
+        default: return false;
+        }
+    };
+    return pruefen(pruefen, u, 0);
 }
 
 void TSimpTermTree::faktorenSammeln(const TBinTreeNode* b,

@@ -248,7 +248,8 @@ void TIntTermTree::lnBetragSetzen(TBinTreeNode*& b)
         return;
     lnBetragSetzen(b->left);
     lnBetragSetzen(b->right);
-    if (istAufruf(b) && kindOfFunction(b->left) == TKindOfFunction::ln)
+    if (istAufruf(b) && kindOfFunction(b->left) == TKindOfFunction::ln &&
+        !(istAufruf(b->right) && kindOfFunction(b->right->left) == TKindOfFunction::abs))
         b->right = aufrufBauen(TKindOfFunction::abs, b->right);
 }
 
@@ -565,6 +566,10 @@ TBinTreeNode* TIntTermTree::integriereMitTiefe(TBinTreeNode*& b)
         }
         if (tokenIst(b->left, "abs"))
             return absRegel(b);
+        if (TBinTreeNode* ergebnis = lnBetragIntegral(b))
+            return ergebnis;
+        if (!noError())
+            return nullptr;
         if (tokenIst(b->left, "sign"))
             return signRegel(b);
         std::unique_ptr<TBinTreeNode> divisor;

@@ -185,6 +185,10 @@ private:
     TBinTreeNode* tabellenIntegral(const TBinTreeNode* b, TKindOfFunction f);
     TBinTreeNode* malEinsPartiell(const TBinTreeNode* b);
     TBinTreeNode* absRegel(TBinTreeNode*& b);
+    // ln(abs(v)) with v = a*x + c (the simplifier writes ln(x^2) as
+    // 2*ln(abs(x))): the antiderivative of ln(v) with abs in its ln; nullptr
+    // for any other term.
+    TBinTreeNode* lnBetragIntegral(const TBinTreeNode* b);
     TBinTreeNode* signRegel(const TBinTreeNode* b);
 
     // ===== partial integration (Inttermclss_partiell.cpp) ====================

@@ -156,7 +156,15 @@ TBinTreeNode* TIntTermTree::partiellSchritt(const TBinTreeNode* u, TBinTreeNode*
         TBinTreeNode* f = knotenBauen(u->copy(), "*", v->copy());
         vereinfachen(f);
         fn.reset(f);
-        du.reset(ableitenKnoten(u));
+        if (istAufruf(u) && kindOfFunction(u->left) == TKindOfFunction::ln &&
+            istAufruf(u->right) && kindOfFunction(u->right->left) == TKindOfFunction::abs) {
+            // ln(abs(w))' is w'/w, as ln(w)' (not sign(w)*w'/abs(w))
+            const std::unique_ptr<TBinTreeNode> lnW(
+                aufrufBauen(TKindOfFunction::ln, u->right->right->copy()));
+            du.reset(ableitenKnoten(lnW.get()));
+        } else {
+            du.reset(ableitenKnoten(u));
+        }
         if (du == nullptr && noError())
             intFehler(fehlerKeineAufleitung);
         weiter = noError();

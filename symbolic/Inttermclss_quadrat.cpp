@@ -145,7 +145,8 @@ TBinTreeNode* TIntTermTree::quadratWinkelfunktion(TBinTreeNode*& b)
         const std::string na = n + "(" + aText + ")";
         const std::string za = z + "(" + aText + ")";
         const std::string wa = w + "(" + aText + ")";
-        Knoten abl(ableitenKnoten(aufruf(tangens ? F::tangens : F::cotangens)));
+        const Knoten funktion(aufruf(tangens ? F::tangens : F::cotangens));
+        Knoten abl(ableitenKnoten(funktion.get()));
         regelZeile("Evtl. wurde umgeformt: " + m + "(" + aText + ")^(-2)=" + na + "^2");
         regelZeile("Umformung: " + na + "^2=" + za + "^2/" + wa + "^2=");
         regelZeile("(1-" + wa + "^2)/" + wa + "^2=");
@@ -166,7 +167,8 @@ TBinTreeNode* TIntTermTree::quadratWinkelfunktion(TBinTreeNode*& b)
         const std::string name = tanh ? "tanh" : "coth";
         const F g = tanh ? F::tangensh : F::cotangensh;
         TBinTreeNode* ergebnis = durchD(knotenBauen(a->copy(), "-", aufruf(g)));
-        Knoten abl(ableitenKnoten(aufruf(g)));
+        const Knoten funktion(aufruf(g));
+        Knoten abl(ableitenKnoten(funktion.get()));
         if (tanh)
             regelZeile("Evtl. Umformung: coth(" + aText + ")^(-2)=tanh(" + aText + ")^2");
         else

@@ -358,6 +358,44 @@ TBinTreeNode* TIntTermTree::absRegel(TBinTreeNode*& b)
     return ergebnis;
 }
 
+TBinTreeNode* TIntTermTree::lnBetragIntegral(const TBinTreeNode* b)
+{
+    if (!istAufruf(b) || kindOfFunction(b->left) != F::ln || !istAufruf(b->right) ||
+        kindOfFunction(b->right->left) != F::abs)
+        return nullptr;
+    const TBinTreeNode* v = b->right->right;
+    std::unique_ptr<TBinTreeNode> a;
+    std::unique_ptr<TBinTreeNode> c;
+    if (!linearZerlegen(v, a, c))
+        return nullptr;
+    // ln(abs(v)) and ln(v) have the same derivative a/v, so the
+    // antiderivative of ln(v) with abs(v) in its ln holds on both sides of
+    // the zero of v.
+    const std::string f = text(v);
+    const std::string& x = funktionsVariable;
+    regelZeile("Es wird folgende Regel angewandt: integral(ln(abs(f(x))))dx erhält man aus "
+               "integral(ln(f(x)))dx, indem darin ln(f(x)) durch ln(abs(f(x))) ersetzt wird");
+    std::unique_ptr<TBinTreeNode> lnV(aufrufBauen(F::ln, v->copy()));
+    TBinTreeNode* n = lnV.release();
+    TBinTreeNode* stamm = integriere(n);
+    delete n;
+    if (stamm == nullptr)
+        return nullptr;
+    // (only the logarithms of the variable: ln(2) of ln(2*x) stays)
+    auto betragSetzen = [this](auto&& selbst, TBinTreeNode* n, int tiefe) -> void {
+        if (n == nullptr || n->left == nullptr || tiefe > maxRekursionsTiefe)
+            return;
+        selbst(selbst, n->left, tiefe + 1);
+        selbst(selbst, n->right, tiefe + 1);
+        if (istAufruf(n) && kindOfFunction(n->left) == F::ln && enthaeltX(n->right) &&
+            !(istAufruf(n->right) && kindOfFunction(n->right->left) == F::abs))
+            n->right = aufrufBauen(F::abs, n->right);
+    };
+    betragSetzen(betragSetzen, stamm, 0);
+    regelZeile("integral(ln(abs(" + f + ")))d" + x + "=" + text(stamm));
+    return stamm;
+}
+
 TBinTreeNode* TIntTermTree::signRegel(const TBinTreeNode* b)
 {
     TBinTreeNode* ergebnis = knotenBauen(blattBauen(funktionsVariable), "*", b->copy());

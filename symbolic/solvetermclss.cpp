@@ -311,6 +311,8 @@ void TSolveTermTree::solve(bool mitParameter, TZahlDarstellung darstellung)
             if (noError()) {
                 if (mitParameter) {
                     loeseMitParameter(root->left);
+                    if (noError())
+                        parameterBedingungenPruefen(alteGleichung);
                 } else {
                     untersucheGleichung(root->left, true);
                     if (periodenSucheAbgebrochen)

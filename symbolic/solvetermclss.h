@@ -579,6 +579,13 @@ protected:
     // The parameter branch: solves t = 0 for loesungsVariable with the
     // parameter.
     void loeseMitParameter(TBinTreeNode*& t);
+    // The solutions of the parameter branch against the equation as it was
+    // entered: each even root and each power with a non-integer exponent
+    // needs a base >= 0, which simplifying (sqrt(x)^2 becomes x) and
+    // squaring do not keep. Per solution the condition on the parameter is
+    // written; a solution that makes such a base a negative number is
+    // dropped.
+    void parameterBedingungenPruefen(const TBinTreeNode* gleichung);
     // The closed solvers of the polynomial kinds. Each writes its lines,
     // inserts its solutions and sets erledigt; in factor mode F and R take
     // the product of the linear factors found and the rest factor. The

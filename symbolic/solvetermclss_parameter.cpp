@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using K = TKindOfToken;
+using F = TKindOfFunction;
 
 // The nodes and summands of a term once every product in it is multiplied
 // out, before anything is collected.
@@ -229,6 +232,60 @@ void TSolveTermTree::textMitParameterLoesen(const std::string& term)
     // lines; it does not make the whole equation unsolvable.
     if (solveTermTreeError.number == fehlerNichtLoesbar)
         solveTermTreeError = TError{};
+}
+
+void TSolveTermTree::parameterBedingungenPruefen(const TBinTreeNode* gleichung)
+{
+    // The bases of the roots and fractional powers that hold the variable.
+    std::vector<const TBinTreeNode*> basen;
+    auto sammeln = [&](auto&& selbst, const TBinTreeNode* n, int tiefe) -> void {
+        if (n == nullptr || tiefe > maxRekursionsTiefe)
+            return;
+        selbst(selbst, n->left, tiefe + 1);
+        selbst(selbst, n->right, tiefe + 1);
+        long double r = 0;
+        const TBinTreeNode* basis = nullptr;
+        if (istFunktion(n, F::sqrt))
+            basis = n->right;
+        else if (kind(n) == K::hoch && istZahlOderKonstante(n->right, r) && r != std::trunc(r))
+            basis = n->left;
+        if (basis != nullptr && enthaeltLoesungsVariable(basis))
+            basen.push_back(basis);
+    };
+    sammeln(sammeln, gleichung, 0);
+    const std::vector<std::string> loesungen = paramLoesungsTexte();
+    if (basen.empty() || loesungen.empty())
+        return;
+    const std::string x(1, loesungsVariable);
+    std::vector<std::string> gueltig;
+    for (const std::string& s : loesungen) {
+        bool entfaellt = false;
+        for (const TBinTreeNode* basis : basen) {
+            std::unique_ptr<TBinTreeNode> wert(teilbaumKopie(basis));
+            TBinTreeNode* w = wert.release();
+            const bool ersetzt = ersetzen(w, x, "(" + s + ")");
+            if (ersetzt)
+                simplify(w);
+            wert.reset(w);
+            if (!ersetzt || !noError() || w == nullptr) {
+                resetError();
+                continue;
+            }
+            long double z = 0;
+            if (istZahlOderKonstante(w, z)) {
+                entfaellt = entfaellt || z < 0;
+                continue;
+            }
+            if (!nichtNegativ(w))
+                zeile("Bedingung für die Lösung " + s + ": " + text(w) + ">=0");
+        }
+        if (entfaellt)
+            zeile("Die Lösung " + s + " entfällt, da dafür eine Wurzel bzw. Potenz mit einem nicht "
+                  "ganzzahligen Exponenten eine negative Basis hat");
+        else
+            gueltig.push_back(s);
+    }
+    paramLoesungsTexteSetzen(gueltig);
 }
 
 void TSolveTermTree::loeseMitParameter(TBinTreeNode*& t)

@@ -231,7 +231,24 @@ void TSolveTermTree::loeseFunktionsgleichungMitParameter(TBinTreeNode*& u, TBinT
         V = blattBauen(zahlToStr(TZahlDarstellung::alsDezimalZahl, x));
         zeile("Es folgt " + text(u) + "=" + floatToDezimalStr(x));
     }
-    if (kind(u) == K::variable && knotenText(u) == std::string(1, loesungsVariable) && frei(V)) {
+    if (art == F::ln && istFunktion(u, F::abs) && u->right != nullptr) {
+        // ln(abs(w)) = c (ln(w^2) = 2*ln(abs(w))): abs(w) = e^c is positive,
+        // so w = e^c or w = -e^c.
+        const TBinTreeNode* w = u->right;
+        zeile("Da " + text(V) + " positiv ist, folgt " + text(w) + "=" + text(V) + " oder " +
+              text(w) + "=-" + text(V));
+        for (const char* op : {"-", "+"}) {
+            TBinTreeNode* gleichung = knotenBauen(teilbaumKopie(w), op, teilbaumKopie(V));
+            bool teil = false;
+            zeile("Lösen von " + text(gleichung) + "=0");
+            parameterTermVersuchen(gleichung, teil);
+            delete gleichung;
+            geloest = geloest || teil;
+            if (!noError())
+                break;
+        }
+    } else if (kind(u) == K::variable && knotenText(u) == std::string(1, loesungsVariable) &&
+               frei(V)) {
         TBinTreeNode* B = blattBauen("1");
         TBinTreeNode* Cl = knotenBauen(blattBauen("-1"), "*", teilbaumKopie(V));
         loeseLinearMitParameter(u, B, Cl);

@@ -254,6 +254,13 @@ bool TSolveTermTree::istPotenzgleichungMitParameter(TBinTreeNode*& T, TBinTreeNo
         zeile("Ziehen der Quadratwurzel aus beiden Seiten");
         X = aufrufBauen(TKindOfFunction::sqrt, X);
     } else if (!ganz) {
+        // A power with an exponent that is not an integer is never
+        // negative: raising both sides to 1/e (squaring for e = 0,5) holds
+        // only where X is not negative, which the parameter decides.
+        if (!nichtNegativ(X) && !istZahlOderKonstante(X, v))
+            zeile("Bedingung: " + text(X) + (e < 0 ? ">0" : ">=0") +
+                  ", da die Potenz mit einem nicht ganzzahligen Exponenten nicht negativ sein "
+                  "kann");
         zeile("Potenzieren beider Seiten mit dem Kehrwert von " +
               zahlToStr(TZahlDarstellung::alsDezimalZahl, e) + ", also mit " +
               zahlToStr(TZahlDarstellung::alsDezimalZahl, 1.0L / e));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -344,7 +345,8 @@ TEST(SimpFrame, ARootOfASquareWrittenAsAProductKeepsTheSign)
         {"sqrt(x*(pi*x))", "1,77245385090552*abs(x)"},
         {"(pi*x*x)^0,5", "1,77245385090552*abs(x)"},
         {"sqrt(pi*x^2)", "1,77245385090552*abs(x)"},
-        {"sqrt(2*x*x*y)", "1,4142135623731*abs(x)*sqrt(y)"},
+        // x^2*y is 0 for x = 0 whatever the sign of y: the root stays whole
+        {"sqrt(2*x*x*y)", "1,4142135623731*sqrt(x^2*y)"},
         // a split without a common factor stays as it was
         {"sqrt(2*x)", "1,4142135623731*sqrt(x)"},
     };
@@ -361,6 +363,66 @@ TEST(SimpFrame, ARootOfASquareWrittenAsAProductKeepsTheSign)
             if (original->noError()) {
                 EXPECT_NEAR(static_cast<double>(t->treeValue(-1.5L)), static_cast<double>(soll),
                             1e-12);
+            }
+        }
+    }
+}
+
+TEST(SimpFrame, LogarithmsAndRootsOfProductsKeepTheirDomain)
+{
+    // Splitting ln and even roots of products, quotients and even powers
+    // must not lose the points where the whole term has a value: there
+    // the simplified term has the same value, under every switch.
+    TOption alles;
+    alles.binomAufloesen = true;
+    alles.ergebnisTeilFaktorisieren = true;
+    alles.hypErsetzen = true;
+    alles.trigPythagorasAnwenden = true;
+    alles.quotientInProduktVerwandeln = true;
+    alles.ausmultiplizieren = true;
+    const struct {
+        const char* term;
+        const char* text;  // with the default switches
+        long double stelle; // where only the whole term is defined
+    } faelle[] = {
+        {"ln(x^2)", "2*ln(abs(x))", -2},
+        {"ln(x^4)", "4*ln(abs(x))", -2},
+        {"ln(x*(x-1))", "ln(x*(x-1))", -1},
+        {"ln(x/(x-1))", "ln(x/(x-1))", -1},
+        {"sqrt(x*cos(x))", "sqrt(x*cos(x))", -3},
+        {"sqrt(x/(x-1))", "sqrt(x/(x-1))", -1},
+        {"ln(tan(x))", "ln(sin(x)/cos(x))", 4},
+        {"ln(cot(x))", "ln(cos(x)/sin(x))", 4},
+        // one factor that cannot be negative keeps the split sound
+        {"ln(x^2*(x-1))", "2*ln(abs(x))+ln(x-1)", 2},
+        {"ln((x^2+1)*x)", "ln(x)+ln(x^2+1)", 3},
+        {"sqrt(4*x)", "2*sqrt(x)", 3},
+        {"sqrt(x^2*abs(x-1))", "abs(x)*sqrt(abs(x-1))", -2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        for (const TOption& option : {TOption{}, alles}) {
+            RandomSeed(1);
+            auto t = gebaut(f.term, option);
+            t->simplify();
+            ASSERT_TRUE(t->noError()) << t->getErrorText();
+            if (option == TOption{}) {
+                EXPECT_EQ(t->getterm(TZahlDarstellung::alsDezimalZahl), f.text);
+            }
+            auto original = gebaut(f.term, option);
+            for (const long double x : {f.stelle, -f.stelle, 0.5L}) {
+                const long double soll = original->treeValue(x);
+                const bool definiert = original->noError();
+                original->resetError();
+                const long double ist = t->treeValue(x);
+                EXPECT_EQ(t->noError(), definiert)
+                    << "x = " << static_cast<double>(x) << ": "
+                    << t->getterm(TZahlDarstellung::alsDezimalZahl);
+                if (definiert && t->noError()) {
+                    EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
+                                1e-12 * std::max(1.0, std::fabs(static_cast<double>(soll))));
+                }
+                t->resetError();
             }
         }
     }

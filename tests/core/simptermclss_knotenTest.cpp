@@ -287,8 +287,14 @@ TEST(SimpKnoten, PowersOfProductsAreDistributedAndCollected)
     };
     const std::vector<Fall> faelle{
         {"(2*x)^3", true, "*(^(2,3),^(x,3))"},
-        {"((a*c)*d)^n", true, "*(^(*(a,c),n),^(d,n))"},
-        {"(-2*x)^0,5", true, "^(*(-2,x),0,5)"}, // not distributable
+        {"((a*c)*d)^3", true, "*(^(*(a,c),3),^(d,3))"},
+        // not distributable: both factors may be negative
+        {"((a*c)*d)^n", true, "^(*(*(a,c),d),n)"},
+        {"(-2*x)^0,5", true, "^(*(-2,x),0,5)"},
+        {"(x*cos(x))^0,5", true, "^(*(x,((cos,x)),0,5)"},
+        {"(x^2*y)^0,5", true, "^(*(^(x,2),y),0,5)"},
+        {"(x^2*abs(y))^0,5", true, "*(^(^(x,2),0,5),^(((abs,y),0,5))"},
+        {"(x*pi)^(-0,5)", true, "*(^(x,-0,5),^(pi,-0,5))"},
         {"(-2*x)^2", true, "*(^(-2,2),^(x,2))"},
         {"(2*x)^0,5", true, "*(^(2,0,5),^(x,0,5))"},
         {"(x+1)^2", true, "^(+(x,1),2)"},

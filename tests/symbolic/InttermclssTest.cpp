@@ -66,7 +66,9 @@ const std::vector<Fall>& faelle()
         {"ln(x)", true, "-x+x*ln(x)",
          {"Multiplikation mit 1, um partielle Integration anzuwenden:", "ln(x)=ln(x)*1",
           "u1 = ln(x)", "v1' = 1"}},
-        {"ln(x^2)", true, "-2*x+2*x*ln(x)", {}},
+        {"ln(x^2)", true, "-2*x+2*x*ln(abs(x))",
+         {"Es wird folgende Regel angewandt: integral(ln(abs(f(x))))dx erhält man aus "
+          "integral(ln(f(x)))dx, indem darin ln(f(x)) durch ln(abs(f(x))) ersetzt wird"}},
         {"abs(x)", true, "sign(x)*(x^2/2)",
          {"Es wird folgende Regel angewandt: integral(abs(f(x)))dx=sign(f(x))*int(f(x))dx",
           "Also: integral(abs(x))dx=sign(x)*int(x)dx", "integral(abs(x))dx=sign(x)*(x^2/2)"}},
@@ -143,6 +145,28 @@ TEST(Integrate, AntiderivativesWithTheirKeyLines)
         for (const std::string& zeile : f.schluesselZeilen)
             EXPECT_THAT(z, Contains(zeile));
         ableitungPruefen(f.term, t->gettermstring(dezimal));
+    }
+}
+
+// ln of an even power is 2*ln(abs(u)) after simplifying: the antiderivative
+// holds on both sides of the zero of u, also through partial integration.
+TEST(Integrate, LogarithmOfAnEvenPowerIsIntegratedOnBothSides)
+{
+    const struct {
+        const char* term;
+        const char* stammfunktion;
+    } faelle[] = {
+        {"ln(x^2)", "-2*x+2*x*ln(abs(x))"},
+        {"ln((2*x+1)^2)", "-2*x+ln(abs(2*x+1))+2*x*ln(abs(2*x+1))"},
+        {"x*ln(x^2)", "(-1/2)*x^2+x^2*ln(abs(x))"},
+        {"x^2*ln(x^4)", "(-4/9)*x^3+(4/3)*x^3*ln(abs(x))"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = integriert(f.term);
+        ASSERT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(t->getterm(bruch), f.stammfunktion);
+        ableitungPruefen(f.term, t->gettermstring(dezimal), {-2.1L, -0.7L, 0.3L, 1.3L});
     }
 }
 

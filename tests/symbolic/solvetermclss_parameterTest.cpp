@@ -164,6 +164,50 @@ TEST(ParameterGleichung, FormsGiveSolutionTermsThatSolveTheEquation)
     }
 }
 
+// Roots and logarithms of even powers: the solutions keep the condition that
+// simplifying (sqrt(x)^2 is x) or squaring would lose, and ln(x^2) = c has
+// both signs.
+TEST(ParameterGleichung, RootsAndEvenPowersKeepTheirDomain)
+{
+    const struct {
+        const char* gleichung;
+        std::vector<std::string> loesungen;
+        const char* zeile;
+        std::vector<std::string> parameterWerte; // where the solutions hold
+    } faelle[] = {
+        {"sqrt(x)^2+a=0", {"-a"}, "Bedingung für die Lösung -a: -a>=0", {"-4", "0"}},
+        {"sqrt(x)+a=0",
+         {"(-a)^2"},
+         "Bedingung: -a>=0, da die Potenz mit einem nicht ganzzahligen Exponenten nicht "
+         "negativ sein kann",
+         {"-3", "0"}},
+        {"sqrt(x)=a",
+         {"a^2"},
+         "Bedingung: a>=0, da die Potenz mit einem nicht ganzzahligen Exponenten nicht "
+         "negativ sein kann",
+         {"2", "0,5"}},
+        // a base that is a negative number for the solution drops it
+        {"sqrt(x)^2+4=0", {}, "Die Lösung -4 entfällt, da dafür eine Wurzel bzw. Potenz mit "
+                              "einem nicht ganzzahligen Exponenten eine negative Basis hat", {}},
+        {"ln(x^2)=a",
+         {"e^(a/2)", "-e^(a/2)"},
+         "Da e^(a/2) positiv ist, folgt x=e^(a/2) oder x=-e^(a/2)",
+         {"1", "-2"}},
+        {"ln((x-1)^2)=a",
+         {"-(-1-e^(a/2))", "-(-1+e^(a/2))"},
+         "Da e^(a/2) positiv ist, folgt x-1=e^(a/2) oder x-1=-e^(a/2)",
+         {"1", "-2"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        auto t = geloest(f.gleichung);
+        EXPECT_TRUE(t->noError()) << t->getErrorText();
+        EXPECT_EQ(zeilen(t->paramLoesungsListe), f.loesungen);
+        EXPECT_THAT(zeilen(t->solveRegelliste), Contains(std::string(f.zeile)));
+        loesungenPruefen(f.gleichung, f.loesungen, f.parameterWerte);
+    }
+}
+
 TEST(ParameterGleichung, NegativeSubstitutionValuesGiveNoRoots)
 {
     // z^2+3*z-4 = 0 gives z = 1 and z = -4; x^2 = -4 has no real solution.

@@ -206,6 +206,11 @@ TEST(Logarithmusgleichung, SolutionSets)
         {"-2*ln(x)=-2*ln(2*x-3)", {3}},
         {"3*ln(2*x)=6", {e2 / 2}},
         {"ln(x^2+1)=ln(5)", {-2, 2}},
+        // ln(x^2) and ln(x*(x-1)) are defined for negative x as well
+        {"ln(x^2)=0", {-1, 1}},
+        {"ln(x^2)=2", {-std::exp(1.0L), std::exp(1.0L)}},
+        {"ln(x*(x-1))=ln(2)", {-1, 2}},
+        {"sqrt(x*(x+1))=sqrt(2)", {-2, 1}},
     };
     for (const Fall& f : faelle)
         pruefen(f);
