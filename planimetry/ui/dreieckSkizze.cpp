@@ -6,6 +6,7 @@
 #include "plane/R2Unit.h"
 #include "plane/zeichenblatt.h"
 #include "plane/zeichnungen.h"
+#include "planimetry/ui/skizzenListen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,30 +17,9 @@ namespace {
 
 using G = TDreiecksGroesse;
 
-TPunkt punkt(const TVektorR2& v, const std::string& name, TColor farbe)
-{
-    TPunkt p;
-    p.v = v;
-    p.punktname = name;
-    p.farbe = farbe;
-    return p;
-}
-
-// Hands a new object to a list at its cursor (the draw list) or at its
-// end (a polygon); a full list refuses it and the object is dropped.
-void einfuegen(TListe& liste, TBase* objekt)
-{
-    std::unique_ptr<TBase> besitz(objekt);
-    if (liste.insert(besitz.get()))
-        besitz.release();
-}
-
-void anhaengen(TListe& liste, TBase* objekt)
-{
-    std::unique_ptr<TBase> besitz(objekt);
-    if (liste.insertLast(besitz.get()))
-        besitz.release();
-}
+using skizze::anhaengen;
+using skizze::einfuegen;
+using skizze::punkt;
 
 TStreckenDatenR2 strecke(const TVektorR2& p1, const std::string& name1, const TVektorR2& p2,
                          const std::string& name2, TColor farbe)

@@ -4,6 +4,7 @@
 #include "linalg2d/punktRecords.h"
 #include "plane/zeichenblatt.h"
 #include "plane/zeichnungen.h"
+#include "planimetry/ui/skizzenListen.h"
 
 #include <algorithm>
 #include <array>
@@ -15,30 +16,9 @@ namespace {
 
 using enum TVierecksGroesse;
 
-TPunkt punkt(const TVektorR2& v, const std::string& name, TColor farbe)
-{
-    TPunkt p;
-    p.v = v;
-    p.punktname = name;
-    p.farbe = farbe;
-    return p;
-}
-
-// Hands a new object to a list at its cursor (the draw list) or at its
-// end (a polygon); a full list refuses it and the object is dropped.
-void einfuegen(TListe& liste, TBase* objekt)
-{
-    std::unique_ptr<TBase> besitz(objekt);
-    if (liste.insert(besitz.get()))
-        besitz.release();
-}
-
-void anhaengen(TListe& liste, TBase* objekt)
-{
-    std::unique_ptr<TBase> besitz(objekt);
-    if (liste.insertLast(besitz.get()))
-        besitz.release();
-}
+using skizze::anhaengen;
+using skizze::einfuegen;
+using skizze::punkt;
 
 // A height from the vertex (blue end) to its foot (red end, named fuss).
 TStreckenDatenR2 hoehe(const TPunktePaarR2& lot, const std::string& fuss)
