@@ -118,25 +118,22 @@ void TAlgebraTab::menueFuellen(QMenu* menue)
 
 void TAlgebraTab::anschliessen()
 {
-    const auto klick = [this](QAbstractButton* b, void (TAlgebraTab::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    klick(BitBtnAlgebraBerechne, &TAlgebraTab::BitBtnAlgebraBerechneClick);
-    klick(BitBtnAlgebraZeichne, &TAlgebraTab::BitBtnAlgebraZeichneClick);
-    klick(BitBtnAlgebraLoesungsweg, &TAlgebraTab::BitBtnAlgebraLoesungswegClick);
-    klick(BitBtnAlgebraDemo, &TAlgebraTab::BitBtnAlgebraDemoClick);
-    klick(BitBtnTermBaumLoeschen, &TAlgebraTab::BitBtnTermBaumLoeschenClick);
-    klick(BitBtnTermbaumKopieren, &TAlgebraTab::BitBtnTermbaumKopierenClick);
-    klick(BitBtnTermbaumDrucken, &TAlgebraTab::BitBtnTermbaumDruckenClick);
-    klick(BitBtnMemoAlgebraLoesungswegDrucken, &TAlgebraTab::BitBtnMemoAlgebraLoesungswegDruckenClick);
-    klick(BitBtnMemoAlgebraLoesungswegKopieren, &TAlgebraTab::BitBtnMemoAlgebraLoesungswegKopierenClick);
-    klick(BitBtnMemoAlgebraErgebnisseDrucken, &TAlgebraTab::BitBtnMemoAlgebraErgebnisseDruckenClick);
-    klick(BitBtnMemoAlgebraErgebnisseKopieren, &TAlgebraTab::BitBtnMemoAlgebraErgebnisseKopierenClick);
-    klick(RadioButtonAlgebraAusgabeDezimalzahl, &TAlgebraTab::RadioButtonAlgebraAusgabeDezimalzahlClick);
-    klick(RadioButtonAlgebraAusgabeBruch, &TAlgebraTab::RadioButtonAlgebraAusgabeBruchClick);
-    klick(CheckBoxBruchAlgebra, &TAlgebraTab::CheckBoxBruchAlgebraClick);
-    klick(SpeedButtonAlgebraSpeichern, &TAlgebraTab::AlgebraSpeichernClick);
-    klick(SpeedButtonAlgebraOeffnen, &TAlgebraTab::AlgebraOeffnenClick);
+    beimKlick(BitBtnAlgebraBerechne, &TAlgebraTab::BitBtnAlgebraBerechneClick);
+    beimKlick(BitBtnAlgebraZeichne, &TAlgebraTab::BitBtnAlgebraZeichneClick);
+    beimKlick(BitBtnAlgebraLoesungsweg, &TAlgebraTab::BitBtnAlgebraLoesungswegClick);
+    beimKlick(BitBtnAlgebraDemo, &TAlgebraTab::BitBtnAlgebraDemoClick);
+    beimKlick(BitBtnTermBaumLoeschen, &TAlgebraTab::BitBtnTermBaumLoeschenClick);
+    beimKlick(BitBtnTermbaumKopieren, &TAlgebraTab::BitBtnTermbaumKopierenClick);
+    beimKlick(BitBtnTermbaumDrucken, &TAlgebraTab::BitBtnTermbaumDruckenClick);
+    beimKlick(BitBtnMemoAlgebraLoesungswegDrucken, &TAlgebraTab::BitBtnMemoAlgebraLoesungswegDruckenClick);
+    beimKlick(BitBtnMemoAlgebraLoesungswegKopieren, &TAlgebraTab::BitBtnMemoAlgebraLoesungswegKopierenClick);
+    beimKlick(BitBtnMemoAlgebraErgebnisseDrucken, &TAlgebraTab::BitBtnMemoAlgebraErgebnisseDruckenClick);
+    beimKlick(BitBtnMemoAlgebraErgebnisseKopieren, &TAlgebraTab::BitBtnMemoAlgebraErgebnisseKopierenClick);
+    beimKlick(RadioButtonAlgebraAusgabeDezimalzahl, &TAlgebraTab::RadioButtonAlgebraAusgabeDezimalzahlClick);
+    beimKlick(RadioButtonAlgebraAusgabeBruch, &TAlgebraTab::RadioButtonAlgebraAusgabeBruchClick);
+    beimKlick(CheckBoxBruchAlgebra, &TAlgebraTab::CheckBoxBruchAlgebraClick);
+    beimKlick(SpeedButtonAlgebraSpeichern, &TAlgebraTab::AlgebraSpeichernClick);
+    beimKlick(SpeedButtonAlgebraOeffnen, &TAlgebraTab::AlgebraOeffnenClick);
 }
 
 void TAlgebraTab::tabsheetAlgebraAktivieren()

@@ -72,31 +72,25 @@ int gerundet(long double x)
 
 void TAnalysisTab::anschliessen()
 {
-    const auto klick = [this](QAbstractButton* b, void (TAnalysisTab::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    klick(BitBtnAnalysisBerechne, &TAnalysisTab::BitBtnAnalysisBerechneClick);
-    klick(BitBtnAnalysisZeichne, &TAnalysisTab::BitBtnAnalysisZeichneClick);
-    klick(BitBtnAnalysisLoesungsweg, &TAnalysisTab::BitBtnAnalysisLoesungswegClick);
-    klick(BitBtnAnalysisLoesungswegDrucken, &TAnalysisTab::BitBtnAnalysisLoesungswegDruckenClick);
-    klick(BitBtnAnalysisLoesungswegKopieren, &TAnalysisTab::BitBtnAnalysisLoesungswegKopierenClick);
-    klick(SpeedButtonAnalysisSpeichern, &TAnalysisTab::AnalysisSpeichernClick);
-    klick(SpeedButtonAnalysisOeffnen, &TAnalysisTab::AnalysisOeffnenClick);
-    klick(BitBtnAbschnittLoeschen, &TAnalysisTab::BitBtnAbschnittLoeschenClick);
+    beimKlick(BitBtnAnalysisBerechne, &TAnalysisTab::BitBtnAnalysisBerechneClick);
+    beimKlick(BitBtnAnalysisZeichne, &TAnalysisTab::BitBtnAnalysisZeichneClick);
+    beimKlick(BitBtnAnalysisLoesungsweg, &TAnalysisTab::BitBtnAnalysisLoesungswegClick);
+    beimKlick(BitBtnAnalysisLoesungswegDrucken, &TAnalysisTab::BitBtnAnalysisLoesungswegDruckenClick);
+    beimKlick(BitBtnAnalysisLoesungswegKopieren, &TAnalysisTab::BitBtnAnalysisLoesungswegKopierenClick);
+    beimKlick(SpeedButtonAnalysisSpeichern, &TAnalysisTab::AnalysisSpeichernClick);
+    beimKlick(SpeedButtonAnalysisOeffnen, &TAnalysisTab::AnalysisOeffnenClick);
+    beimKlick(BitBtnAbschnittLoeschen, &TAnalysisTab::BitBtnAbschnittLoeschenClick);
 }
 
 void TAnalysisTab::optionenAnschliessen()
 {
-    const auto klick = [this](QAbstractButton* b, void (TAnalysisTab::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    klick(RadioButtonAnalysisAusgabeDezimalzahl, &TAnalysisTab::RadioButtonAnalysisAusgabeDezimalzahlClick);
-    klick(RadioButtonAnalysisAusgabeBruch, &TAnalysisTab::RadioButtonAnalysisAusgabeBruchClick);
-    klick(RadioButtonFunktionTermUmformen, &TAnalysisTab::RadioButtonFunktionTermUmformenClick);
-    klick(RadioButtonFunktionTermNichtUmformen, &TAnalysisTab::RadioButtonFunktionTermNichtUmformenClick);
-    klick(CheckBoxVereinfachteFunktion, &TAnalysisTab::CheckBoxVereinfachteFunktionClick);
-    klick(RadioButtonScharFunktionWertepaare, &TAnalysisTab::RadioButtonScharFunktionWertepaareClick);
-    klick(RadioButtonWertePaare, &TAnalysisTab::RadioButtonWertePaareClick);
+    beimKlick(RadioButtonAnalysisAusgabeDezimalzahl, &TAnalysisTab::RadioButtonAnalysisAusgabeDezimalzahlClick);
+    beimKlick(RadioButtonAnalysisAusgabeBruch, &TAnalysisTab::RadioButtonAnalysisAusgabeBruchClick);
+    beimKlick(RadioButtonFunktionTermUmformen, &TAnalysisTab::RadioButtonFunktionTermUmformenClick);
+    beimKlick(RadioButtonFunktionTermNichtUmformen, &TAnalysisTab::RadioButtonFunktionTermNichtUmformenClick);
+    beimKlick(CheckBoxVereinfachteFunktion, &TAnalysisTab::CheckBoxVereinfachteFunktionClick);
+    beimKlick(RadioButtonScharFunktionWertepaare, &TAnalysisTab::RadioButtonScharFunktionWertepaareClick);
+    beimKlick(RadioButtonWertePaare, &TAnalysisTab::RadioButtonWertePaareClick);
     connect(RadioButtonHebbarJaAlgebraisch, &QAbstractButton::clicked, this, [this] { PanelIntervallGrenzen->hide(); });
     connect(RadioButtonHebbarnein, &QAbstractButton::clicked, this, [this] { PanelIntervallGrenzen->hide(); });
     connect(RadioButtonHebbarJaNumerisch, &QAbstractButton::clicked, this, [this] { PanelIntervallGrenzen->show(); });

@@ -194,21 +194,18 @@ void TMatrixTab::menueFuellen(QMenu* menue)
 
 void TMatrixTab::anschliessen()
 {
-    const auto klick = [this](QPushButton* b, void (TMatrixTab::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    klick(BitBtnMatrixBerechne, &TMatrixTab::BitBtnMatrixBerechneClick);
-    klick(BitBtnMatrixDemo, &TMatrixTab::BitBtnMatrixDemoClick);
-    klick(BitBtnProbeMatrix, &TMatrixTab::BitBtnProbeMatrixClick);
-    klick(BitBtnInterpretation, &TMatrixTab::BitBtnInterpretationClick);
-    klick(BitBtnLoeschenMatrix1, &TMatrixTab::BitBtnLoeschenMatrix1Click);
-    klick(BitBtnLoeschenMatrix2, &TMatrixTab::BitBtnLoeschenMatrix2Click);
-    klick(BitBtnLoeschenEingabeVektorRN, &TMatrixTab::BitBtnLoeschenEingabeVektorRNClick);
-    klick(BitBtnErgebnisVektorLoeschen, &TMatrixTab::BitBtnErgebnisVektorLoeschenClick);
-    klick(BitBtnLoeschenMatrixErgebnis, &TMatrixTab::BitBtnLoeschenMatrixErgebnisClick);
-    klick(BitBtnZufallsmatrix1, &TMatrixTab::BitBtnZufallsmatrix1Click);
-    klick(BitBtnZufallsmatrix2, &TMatrixTab::BitBtnZufallsmatrix2Click);
-    klick(BitBtnGaussInteraktivZurueck, &TMatrixTab::BitBtnGaussInteraktivZurueckClick);
+    beimKlick(BitBtnMatrixBerechne, &TMatrixTab::BitBtnMatrixBerechneClick);
+    beimKlick(BitBtnMatrixDemo, &TMatrixTab::BitBtnMatrixDemoClick);
+    beimKlick(BitBtnProbeMatrix, &TMatrixTab::BitBtnProbeMatrixClick);
+    beimKlick(BitBtnInterpretation, &TMatrixTab::BitBtnInterpretationClick);
+    beimKlick(BitBtnLoeschenMatrix1, &TMatrixTab::BitBtnLoeschenMatrix1Click);
+    beimKlick(BitBtnLoeschenMatrix2, &TMatrixTab::BitBtnLoeschenMatrix2Click);
+    beimKlick(BitBtnLoeschenEingabeVektorRN, &TMatrixTab::BitBtnLoeschenEingabeVektorRNClick);
+    beimKlick(BitBtnErgebnisVektorLoeschen, &TMatrixTab::BitBtnErgebnisVektorLoeschenClick);
+    beimKlick(BitBtnLoeschenMatrixErgebnis, &TMatrixTab::BitBtnLoeschenMatrixErgebnisClick);
+    beimKlick(BitBtnZufallsmatrix1, &TMatrixTab::BitBtnZufallsmatrix1Click);
+    beimKlick(BitBtnZufallsmatrix2, &TMatrixTab::BitBtnZufallsmatrix2Click);
+    beimKlick(BitBtnGaussInteraktivZurueck, &TMatrixTab::BitBtnGaussInteraktivZurueckClick);
     // The copy for the step back has the size of the matrix it was taken
     // from: once grid 1 has another size it would be written in part only.
     QAbstractItemModel* gitter1 = StringGridMatrix1->model();

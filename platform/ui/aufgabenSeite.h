@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -33,6 +34,15 @@ public:
     // A button in the bottom row, after the ones before it; disabled until
     // a task is chosen.
     QPushButton* tabKnopf(const char* name, const QString& text);
+
+    // Calls the tab's handler on every click of the button (T is the tab's
+    // own class).
+    template <class T>
+    void beimKlick(QAbstractButton* knopf, void (T::*handler)())
+    {
+        T* tab = static_cast<T*>(this);
+        connect(knopf, &QAbstractButton::clicked, this, [tab, handler] { (tab->*handler)(); });
+    }
 
     // Builds the tab's controls unless they stand already.
     void inhaltAufbauen();
