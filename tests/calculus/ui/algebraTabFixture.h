@@ -10,6 +10,7 @@
 #include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "platform/ui/labelededit.h"
 #include "tests/platform/ui/qtAnwendung.h"
+#include "tests/platform/ui/tabBedienung.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,33 +43,10 @@ protected:
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
     }
-    void tippen(const char* name, const std::string& text)
-    {
-        auto* e = tab.findChild<TLabeledEdit*>(QLatin1String(name));
-        ASSERT_NE(e, nullptr) << name;
-        e->edit()->setText(QString::fromStdString(text));
-    }
-    void klick(const char* name)
-    {
-        auto* b = tab.findChild<QPushButton*>(QLatin1String(name));
-        ASSERT_NE(b, nullptr) << name;
-        b->click();
-    }
-    std::string feld(const char* name) const
-    {
-        auto* e = tab.findChild<TLabeledEdit*>(QLatin1String(name));
-        return e != nullptr ? e->text().toStdString() : std::string("<fehlt>");
-    }
-    std::vector<std::string> zeilen(const char* memoName) const
-    {
-        std::vector<std::string> z;
-        auto* m = tab.findChild<QPlainTextEdit*>(QLatin1String(memoName));
-        if (m == nullptr || m->toPlainText().isEmpty())
-            return z;
-        for (const QString& s : m->toPlainText().split(QLatin1Char('\n')))
-            z.push_back(s.toStdString());
-        return z;
-    }
+    void tippen(const char* name, const std::string& text) { tabBedienung::tippen(tab, name, text); }
+    void klick(const char* name) { tabBedienung::klick(tab, name); }
+    std::string feld(const char* name) const { return tabBedienung::feld(tab, name); }
+    std::vector<std::string> zeilen(const char* memoName) const { return tabBedienung::zeilen(tab, memoName); }
     QPushButton* knopf(const char* name) const { return tab.findChild<QPushButton*>(QLatin1String(name)); }
 
     TDiensteRecorder recorder;
