@@ -23,6 +23,7 @@ import time
 import warnings
 
 import numpy as np
+import scipy
 from scipy import optimize
 
 HIER = os.path.dirname(os.path.abspath(__file__))
@@ -69,7 +70,7 @@ def main():
     mu = statistics.median(unsere)
     ms = statistics.median(ihre_zeiten)
     verhaeltnis = mu / ms
-    print(f"Quadrivo {mu * 1e3:.1f} ms, SciPy {ms * 1e3:.1f} ms, Verhältnis {verhaeltnis:.2f} (Ziel höchstens {ZIEL:g})")
+    print(f"Quadrivo {mu * 1e3:.1f} ms, SciPy {scipy.__version__} {ms * 1e3:.1f} ms, Verhältnis {verhaeltnis:.2f} (Ziel höchstens {ZIEL:g})")
     return 0 if verhaeltnis <= ZIEL else 1
 
 
