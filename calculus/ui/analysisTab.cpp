@@ -1,6 +1,7 @@
 #include "calculus/ui/analysisTab.h"
 
 #include "core/Utils.h"
+#include "platform/ui/memoZeilen.h"
 #include "platform/services.h"
 #include "platform/ui/gitterBeschriftung.h"
 #include "platform/ui/labelededit.h"
@@ -86,7 +87,7 @@ QWidget* TAnalysisTab::element(const std::string& name) const
 
 void TAnalysisTab::loesungswegZeile(const std::string& text)
 {
-    MemoAnalysisLoesungsweg->appendPlainText(qText(text));
+    memoZeileAnhaengen(MemoAnalysisLoesungsweg, qText(text));
 }
 
 void TAnalysisTab::ergebnisZeile(const std::string& text)
@@ -95,7 +96,7 @@ void TAnalysisTab::ergebnisZeile(const std::string& text)
         MemoAnalysisErgebnisse->clear();
         bitteWarten = false;
     }
-    MemoAnalysisErgebnisse->appendPlainText(qText(text));
+    memoZeileAnhaengen(MemoAnalysisErgebnisse, qText(text));
 }
 
 void TAnalysisTab::meldung(const std::string& text)

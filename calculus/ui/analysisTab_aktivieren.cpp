@@ -4,6 +4,7 @@
 
 #include "calculus/ui/analysisTab.h"
 
+#include "platform/ui/memoZeilen.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "plotter/ui/Plotter2D.h"
@@ -70,7 +71,7 @@ void memoFuellen(QPlainTextEdit* m, const char* const (&zeilen)[N], bool leeren)
     if (leeren)
         m->clear();
     for (const char* z : zeilen)
-        m->appendPlainText(QString::fromUtf8(z));
+        memoZeileAnhaengen(m, QString::fromUtf8(z));
 }
 
 } // namespace

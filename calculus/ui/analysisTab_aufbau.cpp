@@ -6,6 +6,7 @@
 #include "calculus/ui/analysisTab.h"
 
 #include "core/ui/loesungsWeg.h"
+#include "platform/ui/memoZeilen.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/steuerelemente.h"
@@ -431,7 +432,7 @@ void TAnalysisTab::aufbauen()
     links->addLayout(optionenZeile);
     MemoAnalysisParameter = benannt(new QPlainTextEdit(l), "MemoAnalysisParameter");
     MemoAnalysisParameter->setReadOnly(true);
-    MemoAnalysisParameter->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoUmbruchSetzen(MemoAnalysisParameter);
     MemoAnalysisParameter->setMaximumHeight(140);
     links->addWidget(MemoAnalysisParameter);
     links->addStretch(1);
@@ -443,7 +444,7 @@ void TAnalysisTab::aufbauen()
     {
         auto* s = new QVBoxLayout(GroupBoxAnalysisErgebnisse);
         MemoAnalysisErgebnisse = ausgabeMemo(GroupBoxAnalysisErgebnisse, "MemoAnalysisErgebnisse");
-        MemoAnalysisErgebnisse->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memoUmbruchSetzen(MemoAnalysisErgebnisse);
         s->addWidget(MemoAnalysisErgebnisse);
     }
     groupBoxAnalysisRegelnUndUntersuchung =
@@ -451,7 +452,7 @@ void TAnalysisTab::aufbauen()
     {
         auto* s = new QVBoxLayout(groupBoxAnalysisRegelnUndUntersuchung);
         MemoAnalysisLoesungsweg = ausgabeMemo(groupBoxAnalysisRegelnUndUntersuchung, "MemoAnalysisLoesungsweg");
-        MemoAnalysisLoesungsweg->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memoUmbruchSetzen(MemoAnalysisLoesungsweg);
         s->addWidget(MemoAnalysisLoesungsweg, 1);
         auto* z = new QHBoxLayout;
         BitBtnAnalysisLoesungswegDrucken =

@@ -8,6 +8,7 @@
 #include "core/datenDateien.h"
 #include "core/ui/loesungsWeg.h"
 #include "core/ui/relationsZeichen.h"
+#include "platform/ui/memoZeilen.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
@@ -372,7 +373,7 @@ void TAnalysisTab::BitBtnAnalysisBerechneClick()
     m.analysisZeichnenMoeglich = false;
     m.angezeigt = false;
     m.objekteAnalysisLoeschen();
-    MemoAnalysisErgebnisse->appendPlainText(QStringLiteral("Bitte warten"));
+    memoZeileAnhaengen(MemoAnalysisErgebnisse, QStringLiteral("Bitte warten"));
     bitteWarten = true;
     const B b = m.berechnungAnalysis;
     if (!abschnittsAufgabe(b) && !reineZeichenAufgabe(b) && b != B::keineBerechnungAnalysis) {
@@ -497,13 +498,13 @@ void TAnalysisTab::BitBtnAnalysisLoesungswegClick()
     if (beendet)
         return;
     if (diskussionsAufgabe(analysis->berechnungAnalysis))
-        MemoAnalysisLoesungsweg->appendPlainText(QStringLiteral("Lösungsweg:"));
+        memoZeileAnhaengen(MemoAnalysisLoesungsweg, QStringLiteral("Lösungsweg:"));
     else
         MemoAnalysisLoesungsweg->clear();
     TListe& l = analysis->regelliste;
     for (int i = 0; i < l.count(); ++i) {
         const auto* s = dynamic_cast<const TString*>(l.getElemN(i));
-        MemoAnalysisLoesungsweg->appendPlainText(s != nullptr ? QString::fromStdString(s->getValue()) : QString());
+        memoZeileAnhaengen(MemoAnalysisLoesungsweg, s != nullptr ? QString::fromStdString(s->getValue()) : QString());
     }
     memoAnfangZeigen(MemoAnalysisLoesungsweg);
 }
