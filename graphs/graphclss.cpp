@@ -15,12 +15,6 @@ template <typename T> TBase* erzeugeLeer()
     return new T();
 }
 
-// A copy of tb, or nullptr for nullptr.
-TBase* kopie(const TBase* tb)
-{
-    return tb == nullptr ? nullptr : tb->copy();
-}
-
 } // namespace
 
 constinit const TKlassenInfo TGraphNode::klasse{"TGraphNode", &TBase::klasse, &erzeugeLeer<TGraphNode>};
@@ -36,9 +30,9 @@ void registriereGraphKlassen()
         registriereKlasse(*k);
 }
 
-void wertFreigeben(TBase* tb)
+TBase* wertKopie(const TBase* tb)
 {
-    delete tb;
+    return tb == nullptr ? nullptr : tb->copy();
 }
 
 bool gleicherWert(const TBase* a, const TBase* b)
@@ -123,7 +117,7 @@ int TGraphNode::compare(const TBase* tb, long double toleranz) const
 
 TGraphNode* TGraphNode::copy() const
 {
-    auto* k = new TGraphNode(kopie(node));
+    auto* k = new TGraphNode(wertKopie(node));
     delete k->connected;
     k->connected = connected->copy();
     return k;
@@ -168,7 +162,7 @@ int TConnectedNode::compare(const TBase* tb) const
 
 TConnectedNode* TConnectedNode::copy() const
 {
-    return new TConnectedNode(kopie(node), kopie(quality));
+    return new TConnectedNode(wertKopie(node), wertKopie(quality));
 }
 
 // ---------------------------------------------------------------------------
@@ -214,7 +208,7 @@ int TGraphEdge::compare(const TBase* tb) const
 
 TGraphEdge* TGraphEdge::copy() const
 {
-    return new TGraphEdge(kopie(node1), kopie(node2), kopie(quality), ungerichtet);
+    return new TGraphEdge(wertKopie(node1), wertKopie(node2), wertKopie(quality), ungerichtet);
 }
 
 // ---------------------------------------------------------------------------
@@ -362,7 +356,7 @@ void TGraph::insertSingleNode(TBase* nd)
     if (nd == nullptr)
         return;
     if (knotenZu(nd) != nullptr) {
-        wertFreigeben(nd);
+        delete nd;
         return;
     }
     const Word alt = currentPos();
@@ -490,7 +484,7 @@ void TGraph::insertEdge(TBase* nd1, TBase* nd2, TBase* quality)
     TGraphNode* k2 = knotenZu(b.get());
     if (k1 == nullptr || k2 == nullptr || eintragZu(*k1->connected, b.get()) != nullptr)
         return;
-    TBase* rueckQualitaet = ungerichtet ? kopie(q.get()) : nullptr;
+    TBase* rueckQualitaet = ungerichtet ? wertKopie(q.get()) : nullptr;
     const Word pos1 = k1->connected->currentPos();
     k1->connected->insertLast(new TConnectedNode(b.release(), q.release()));
     k1->connected->gotoN(pos1);
@@ -498,7 +492,7 @@ void TGraph::insertEdge(TBase* nd1, TBase* nd2, TBase* quality)
         return;
     // k2 is still valid: inserting an entry moves no node.
     if (eintragZu(*k2->connected, a.get()) != nullptr) {
-        wertFreigeben(rueckQualitaet);
+        delete rueckQualitaet;
         return;
     }
     const Word pos2 = k2->connected->currentPos();
@@ -509,8 +503,8 @@ void TGraph::insertEdge(TBase* nd1, TBase* nd2, TBase* quality)
 void TGraph::deleteEdge(const TBase* nd1, const TBase* nd2)
 {
     // The arguments may be values inside the entries removed here.
-    std::unique_ptr<TBase> a(kopie(nd1));
-    std::unique_ptr<TBase> b(kopie(nd2));
+    std::unique_ptr<TBase> a(wertKopie(nd1));
+    std::unique_ptr<TBase> b(wertKopie(nd2));
     auto entfernen = [this](const TBase* von, const TBase* nach) {
         TGraphNode* k = knotenZu(von);
         if (k == nullptr)
@@ -531,7 +525,7 @@ void TGraph::deleteEdge(const TBase* nd1, const TBase* nd2)
 void TGraph::insertNodeOnEdge(TBase* nd, const TBase* nd1, const TBase* nd2)
 {
     if (nd == nullptr || nd1 == nullptr || nd2 == nullptr) {
-        wertFreigeben(nd);
+        delete nd;
         return;
     }
     std::unique_ptr<TBase> a(nd1->copy());
@@ -593,7 +587,7 @@ TConnectedNode* TGraph::findEdge(const TBase* nd1, const TBase* nd2)
 
 TConnectedNode* TGraph::findEdge(const TBase* nd1, const TBase* nd2, TBase* quali)
 {
-    std::unique_ptr<TConnectedNode> gesucht(new TConnectedNode(kopie(nd2), quali));
+    std::unique_ptr<TConnectedNode> gesucht(new TConnectedNode(wertKopie(nd2), quali));
     TListe* l = findConnectedList(nd1);
     if (l == nullptr || nd2 == nullptr)
         return nullptr;
@@ -620,7 +614,7 @@ void TGraph::updateQuality(const TBase* nd1, const TBase* nd2, TBase* q)
         if (TGraphNode* k2 = knotenZu(nd2))
             if (TConnectedNode* r = eintragZu(*k2->connected, nd1); r != nullptr && r != e) {
                 delete r->quality;
-                r->quality = kopie(neu.get());
+                r->quality = wertKopie(neu.get());
             }
     delete e->quality;
     e->quality = neu.release();
@@ -666,7 +660,7 @@ void TGraph::update(const TBase* nd1, TBase* nd2, bool mitQuality)
     for (int i = 0; i < eintraege->count(); ++i) {
         const TConnectedNode* e = eintragAn(*eintraege, i);
         if (mitQuality)
-            insertEdge(wert->copy(), e->node->copy(), kopie(e->quality));
+            insertEdge(wert->copy(), e->node->copy(), wertKopie(e->quality));
         else
             insertEdge(wert->copy(), e->node->copy());
     }
@@ -685,7 +679,7 @@ void TGraph::sortierteKantenListeAufbauen(const TGraphNode& node, TListe& l)
 {
     for (int i = 0; i < node.connected->count(); ++i) {
         const TConnectedNode* e = eintragAn(*node.connected, i);
-        std::unique_ptr<TGraphEdge> kante(new TGraphEdge(node.node->copy(), e->node->copy(), kopie(e->quality), true));
+        std::unique_ptr<TGraphEdge> kante(new TGraphEdge(node.node->copy(), e->node->copy(), wertKopie(e->quality), true));
         l.reset();
         int c = 2;
         while (!l.endpos()) {

@@ -261,8 +261,8 @@ private:
     void tiefenBesuch(TListe& ergebnis, TBase* wert);
 };
 
-// Frees the value handed in (for values an operation does not keep).
-void wertFreigeben(TBase* tb);
+// A copy of tb, or nullptr for nullptr (a missing quality stays missing).
+TBase* wertKopie(const TBase* tb);
 // True when both values are present and a->compare(b) is 0.
 bool gleicherWert(const TBase* a, const TBase* b);
 // The number a quality stands for (TReal, TExtended or one of the integer

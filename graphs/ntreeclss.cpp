@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-
 constinit const TKlassenInfo TNtree::klasse{"TNtree", &TBase::klasse, nullptr};
 
 // ---------------------------------------------------------------------------

@@ -165,7 +165,7 @@ TListe* TSpannGraph::entfernungsListeAufbauen(const TBase* start)
             continue;
         if (const TConnectedNode* e = eintragZu(*knotenAn(i)->connected, start))
             l->insertLast(new TGraphEdge(start->copy(), v->copy(),
-                                         e->quality == nullptr ? nullptr : e->quality->copy(), true));
+                                         wertKopie(e->quality), true));
         else
             l->insertLast(new TGraphEdge(nullptr, v->copy(), new TReal(keinWeg), true));
     }
@@ -180,7 +180,7 @@ TListe* TSpannGraph::startKantenListeAufbauen(const TBase* start)
     for (int i = 0; nachbarn != nullptr && i < nachbarn->count(); ++i) {
         const TConnectedNode* e = eintragAn(*nachbarn, i);
         l->insertFirst(new TGraphEdge(start->copy(), e->node->copy(),
-                                      e->quality == nullptr ? nullptr : e->quality->copy(), true));
+                                      wertKopie(e->quality), true));
     }
     l->reset();
     return l;

@@ -28,7 +28,7 @@ int TWahrscheinlichkeit::compare(const TBase* tb) const
 
 TWahrscheinlichkeit* TWahrscheinlichkeit::copy() const
 {
-    return new TWahrscheinlichkeit(stadt_ == nullptr ? nullptr : stadt_->copy(), ws_);
+    return new TWahrscheinlichkeit(wertKopie(stadt_), ws_);
 }
 
 // ---------------------------------------------------------------------------
@@ -57,6 +57,16 @@ TTsp* TTsp::copy() const
 void TTsp::zufallStarten()
 {
     Randomize();
+}
+
+bool TTsp::tourBeginnen()
+{
+    zufallStarten();
+    bestListe->clear();
+    if (count() >= 2)
+        return true;
+    bestLaenge = 0;
+    return false;
 }
 
 double TTsp::abstand(const TBase* a, const TBase* b)
@@ -193,12 +203,8 @@ void TTsp::zweiStaedteTauschen(TListe& tour)
 
 void TTsp::bestInsertion()
 {
-    zufallStarten();
-    bestListe->clear();
-    if (count() < 2) {
-        bestLaenge = 0;
+    if (!tourBeginnen())
         return;
-    }
     delete bestListe;
     bestListe = startTour(0, 1);
     const std::unique_ptr<TListe> offen(andereStaedte(0, 1));
@@ -223,13 +229,9 @@ void TTsp::bestInsertion()
 
 void TTsp::modInsertion()
 {
-    zufallStarten();
-    bestListe->clear();
-    const int n = count();
-    if (n < 2) {
-        bestLaenge = 0;
+    if (!tourBeginnen())
         return;
-    }
+    const int n = count();
     bestLaenge = keinWeg;
     for (int i = 0; i < n && !stop; ++i)
         for (int j = i + 1; j < n && !stop; ++j) {
@@ -253,12 +255,8 @@ void TTsp::modInsertion()
 
 void TTsp::ruinRecreate()
 {
-    zufallStarten();
-    bestListe->clear();
-    if (count() < 2) {
-        bestLaenge = 0;
+    if (!tourBeginnen())
         return;
-    }
     delete bestListe;
     bestListe = startTour(0, 1);
     {
@@ -289,13 +287,9 @@ void TTsp::ruinRecreate()
 
 void TTsp::thresholdAccepting()
 {
-    zufallStarten();
-    bestListe->clear();
-    const int n = count();
-    if (n < 2) {
-        bestLaenge = 0;
+    if (!tourBeginnen())
         return;
-    }
+    const int n = count();
     delete bestListe;
     bestListe = listenTour();
     double schwelle = std::sqrt(static_cast<double>(n));
@@ -328,12 +322,8 @@ void TTsp::thresholdAccepting()
 
 void TTsp::greatDeluge()
 {
-    zufallStarten();
-    bestListe->clear();
-    if (count() < 2) {
-        bestLaenge = 0;
+    if (!tourBeginnen())
         return;
-    }
     delete bestListe;
     bestListe = listenTour();
     double pegel = wegLaenge(*bestListe);
@@ -442,10 +432,10 @@ void TTsp::pheromonAktualisieren()
 
 void TTsp::AmeisenAlgorithmus()
 {
-    zufallStarten();
-    bestListe->clear();
+    if (!tourBeginnen())
+        return;
     const int n = count();
-    if (n < 2 || n > maxStaedte) {
+    if (n > maxStaedte) {
         bestLaenge = 0;
         return;
     }

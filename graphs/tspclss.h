@@ -110,6 +110,9 @@ protected:
     virtual void zufallStarten();
 
 private:
+    // The start of every heuristic: the generator seeded, bestListe
+    // emptied; false (bestLaenge 0) for fewer than two cities.
+    bool tourBeginnen();
     double abstand(const TBase* a, const TBase* b);
     // Copies of all node values except those at positions a and b.
     TListe* andereStaedte(int a, int b);

@@ -207,7 +207,7 @@ void TWegeGraph::eulerLauf(TBase* tb, bool& vorhanden)
         for (int i = 0; l != nullptr && i < l->count() && !stop; ++i) {
             const TConnectedNode* e = eintragAn(*l, i);
             auto* kante = new TGraphEdge(wert->copy(), e->node->copy(),
-                                         e->quality == nullptr ? nullptr : e->quality->copy(), true);
+                                         wertKopie(e->quality), true);
             if (edgeListe->lookUp(kante) != nullptr) {
                 delete kante;
                 continue;

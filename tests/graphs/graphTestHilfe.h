@@ -201,6 +201,15 @@ template <class G> void bauen(G& g, const std::string& text)
     }
 }
 
+// The length of a recorded path ("ABC"), measured with g's weights.
+template <class G> double laenge(const G& g, const std::string& weg)
+{
+    double summe = 0;
+    for (std::size_t i = 0; i + 1 < weg.size(); ++i)
+        summe += g.gewicht(weg.substr(i, 1), weg.substr(i + 1, 1));
+    return summe;
+}
+
 // The adjacency lists as text: "A:BC B:A C:A".
 inline std::string nachbarnText(TGraph& g)
 {

@@ -23,14 +23,6 @@ std::unique_ptr<TTestWege> baumFuer(const TTestSpann& g)
     return spb;
 }
 
-double laenge(const TTestWege& g, const std::string& weg)
-{
-    double summe = 0;
-    for (std::size_t i = 0; i + 1 < weg.size(); ++i)
-        summe += g.gewicht(weg.substr(i, 1), weg.substr(i + 1, 1));
-    return summe;
-}
-
 // The one path from A to ziel in the tree spb ("" for none).
 std::string baumWeg(TTestWege& spb, const std::string& ziel)
 {

@@ -47,14 +47,6 @@ void staedte(TTestTsp& g, int n, unsigned saat)
     }
 }
 
-double tourLaenge(const TTestTsp& g, const std::string& tour)
-{
-    double summe = 0;
-    for (std::size_t i = 0; i + 1 < tour.size(); ++i)
-        summe += g.gewicht(tour.substr(i, 1), tour.substr(i + 1, 1));
-    return summe;
-}
-
 // The shortest round trip, over all orders of the cities after the first.
 double optimum(const TTestTsp& g, int n)
 {
@@ -63,7 +55,7 @@ double optimum(const TTestTsp& g, int n)
         rest += stadtName(i);
     double beste = 1e300;
     do
-        beste = std::min(beste, tourLaenge(g, "A" + rest + "A"));
+        beste = std::min(beste, laenge(g, "A" + rest + "A"));
     while (std::next_permutation(rest.begin(), rest.end()));
     return beste;
 }
@@ -92,9 +84,9 @@ TEST(TspClssTest, EveryHeuristicGivesAClosedTourNoShorterThanTheOptimum)
             ASSERT_FALSE(g.wege.empty());
             for (const std::string& tour : g.wege)
                 EXPECT_TRUE(geschlossenDurchJedeStadt(tour, n)) << tour;
-            const double laenge = tourLaenge(g, g.wege.back());
-            EXPECT_GE(laenge, optimum(g, n) - 1e-9);
-            const double erwartet = h.lauf == &TTsp::modInsertion ? std::rint(laenge) : laenge;
+            const double gefunden = laenge(g, g.wege.back());
+            EXPECT_GE(gefunden, optimum(g, n) - 1e-9);
+            const double erwartet = h.lauf == &TTsp::modInsertion ? std::rint(gefunden) : gefunden;
             EXPECT_NEAR(g.bestLaenge, erwartet, 1e-9);
             EXPECT_TRUE(g.bestListe->empty());
         }

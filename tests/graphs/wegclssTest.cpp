@@ -22,15 +22,6 @@ std::vector<std::string> sortiert(std::vector<std::string> v)
     return v;
 }
 
-// The length of a recorded path, measured with g's weights.
-double laenge(const TTestWege& g, const std::string& weg)
-{
-    double summe = 0;
-    for (std::size_t i = 0; i + 1 < weg.size(); ++i)
-        summe += g.gewicht(weg.substr(i, 1), weg.substr(i + 1, 1));
-    return summe;
-}
-
 bool jederKnotenEinmal(const std::string& weg, std::size_t knoten)
 {
     std::string s = weg;
