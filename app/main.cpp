@@ -3,6 +3,7 @@
 #include "core/baseClss.h"
 #include "core/listClss.h"
 #include "core/treeclss.h"
+#include "graphs/graphclss.h"
 #include "linalg2d/stichprobenDaten.h"
 #include "platform/ui/qtservices.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     registriereBasisKlassen();
     registriereListenKlassen();
     registriereBaumKlassen();
+    registriereGraphKlassen();
     registriereStichprobenKlassen();
 
     TProgrammFenster fenster;
