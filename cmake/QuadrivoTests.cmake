@@ -9,10 +9,17 @@ function(quadrivo_add_test)
   # they test keep theirs); this roughly halves their compile time.
   target_compile_options(${ARG_NAME} PRIVATE -O1)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main quadrivo_warnings)
+  # GoogleTest, GoogleMock and the headers most tests use are parsed once
+  # per test program instead of once per source file.
+  set(pch <gmock/gmock.h> <gtest/gtest.h> <string> <vector> <memory> <functional> <cmath>)
   set(env "")
   if(ARG_UI)
     set(env "QT_QPA_PLATFORM=offscreen")
+    target_link_libraries(${ARG_NAME} PRIVATE Qt6::Widgets)
+    list(APPEND pch <QAction> <QApplication> <QCheckBox> <QGroupBox> <QLabel> <QLineEdit>
+                    <QMenu> <QPlainTextEdit> <QPushButton> <QRadioButton> <QScrollBar> <QString> <QWidget>)
   endif()
+  target_precompile_headers(${ARG_NAME} PRIVATE ${pch})
   gtest_discover_tests(${ARG_NAME}
     PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
     DISCOVERY_TIMEOUT 60)
