@@ -304,6 +304,48 @@ public:
     TGeradeR3 schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
                                 const TEbeneR3& ebene3, TLageDreiEbenen& lageDreiEbenen,
                                 TDreiEbenenInfo& dreiEbenenInfo);
+    // ---- midpoints, circles, regular polygons, sphere-part circles ---------------
+    // Vectors in the worked text with 2 decimals.
+
+    // (p1 + p2)/2. No text.
+    TVektorR3 erzeugeMitte(const TVektorR3& p1, const TVektorR3& p2) const;
+    // The circumcentre of the triangle of the first three points (further
+    // points are ignored), with the texts of both bisectors and of their
+    // intersection. Fewer than three points raise error 201, points on one
+    // line error 4; both give the null vector.
+    TVektorR3 erzeugeMitte(const TVektorR3Feld& feld);
+    // The perpendicular bisector of P1P2 in the plane of P1P2P3, with text;
+    // points on one line raise error 4 (twice) and give the null record.
+    TGeradeR3 erzeugeMittelSenkrechte(const TVektorR3& p1, const TVektorR3& p2,
+                                      const TVektorR3& p3);
+    // The circle through three points, with text; its plane is the one
+    // through the points (ortsVektor p1). Stops with the null record when
+    // errorText is not empty after the plane is built (points on one line:
+    // error 4).
+    TKreisR3 erzeugeKreis(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    TKreisR3 erzeugeKreis(const TDreieckR3& dreieck);
+    // Centre m, normal n, radius r (not validated); the plane's directions
+    // are senkrechteVektoren(n) (error 9 for a null n). Text, no heading.
+    TKreisR3 erzeugeKreis(const TVektorR3& m, const TVektorR3& n, long double r);
+    // Centre m, the plane (m; r1, p - m), radius |p - m|. Text, no heading.
+    TKreisR3 erzeugeKreis1(const TVektorR3& m, const TVektorR3& p, const TVektorR3& r1);
+    // The regular polygon of anz corners and side sl around m in the plane
+    // perpendicular to normal. Not validated. Text, no heading.
+    TNeckR3 erzeugeVieleck(const TVektorR3& m, const TVektorR3& normal, long double sl, int anz);
+    // The regular polygon of anz corners around m with the corner p, in the
+    // plane (m; r1, p - m): side 2*|p - m|*sin(pi/anz). Text, no heading.
+    // anz <= 0 raises error 202 (null record, no text).
+    TNeckR3 erzeugeVieleck(const TVektorR3& m, const TVektorR3& p, const TVektorR3& r1, int anz);
+    // The base circle of a spherical segment (centre Punkt, plane
+    // perpendicular to Punkt - M). Punkt at the centre or not strictly
+    // inside raises error 220 (null record). No text.
+    TKreisR3 kreisEinesKugelSegments(const TKugelSegment& k);
+    // The top circle (at punkt) and the base circle (hoehe further towards
+    // the centre; the great circle when that is the centre) of a zone. When
+    // errorText is not empty after the first circle, kreis2 is not written;
+    // a base point not strictly inside raises error 220 and leaves kreis2
+    // unwritten. No text.
+    void kreiseEinerKugelzone(const TKugelZone& k, TKreisR3& kreis1, TKreisR3& kreis2);
 };
 
 // The long-lived instances, created by the main window at start-up.
