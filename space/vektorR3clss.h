@@ -30,6 +30,7 @@
 // (two lines), vektorR3clss_schnittEbenen.cpp (two and three planes),
 // vektorR3clss_abbildungen.cpp (rotations, projections).
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -224,6 +225,15 @@ public:
                                      long double grad) const;
     // About the line drehAchse (shift by its position vector, turn, shift back).
     TVektorR3 drehenUmAchse(const TVektorR3& p, const TGeradeR3& drehAchse, long double grad) const;
+    // The product acting as m2 first, then m1: matrixMalVektor of it equals
+    // matrixMalVektor(m1, matrixMalVektor(m2, p)).
+    TMatrix3x3 matrixMalMatrix(const TMatrix3x3& m1, const TMatrix3x3& m2) const;
+    // By the rule of Sarrus.
+    long double determinante(const TMatrix3x3& m) const;
+    // The mirror image of p in the line: p itself on the line, else
+    // 2*F - p with F the foot of the perpendicular (the texts of the
+    // position test and of lotStrecke stay).
+    TVektorR3 spiegelnAnAchse(const TVektorR3& p, const TGeradeR3& gerade);
 
     // ---- image plane and projections (no text) ---------------------------------
     // The plane through the origin perpendicular to the eye point z: its
@@ -246,19 +256,99 @@ public:
     // The coordinate equations o + r*u + s*v = p: two of them solved by
     // Cramer's rule, the third checked within 1e-10.
     TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneR3& ebene);
+    // n*(p - ortsVektor) is zero (|x| <= 1e-16).
+    TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene);
     // p - ortsVektor is a multiple of the direction.
     TPunktLage lagePunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
+    // liegtAuf at the start point or in the ray's direction, liegtVor on
+    // the line behind the start, liegtNichtAuf off the line.
+    TPunktLage lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3& halbGerade);
+    // With its own heading; an end point, or p - punkt1 = t*(punkt2 -
+    // punkt1) with t from 0 to 1 (default rule), lies on the segment.
+    TPunktLage lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke);
+    // By the distance from the centre (with its text): on the sphere within
+    // 1e-10 of the radius, else inside or outside.
+    TPunktLage lagePunktKugel(const TVektorR3& p, const TKugel& kugel);
+    // konzentrisch, identisch, beruehrenSichInnen, liegenIneinander,
+    // beruehrenSichAussen, kreiseSchneidenSich or liegenAuseinander, by the
+    // distance of the centres and the radii (touching within 1e-10).
+    TLageZweiKreise lageKugeln(const TKugel& kugel1, const TKugel& kugel2);
+    // p1 = p2, or p3 on the line through p1 and p2.
+    bool liegenAufEinerGeraden(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    // p4 lies in the plane of p1, p2, p3. Points on one line raise error 4
+    // twice and then 14; p4 equal to one of them raises 14 (false).
+    bool liegenInEinerEbene(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                            const TVektorR3& p4);
 
     // ---- distances --------------------------------------------------------------
+    // Each with its worked text; nothing is validated.
 
     // The signed distance of p from the plane, with worked text: the unit
     // normal is turned towards the plane as seen from the origin, so a point
     // beyond the plane gives a positive, one on the origin's side a negative
     // value; for a plane through the origin the value is never negative.
     // Within 1e-10 of 0 it is 0. Not validated: the coordinate form needs
-    // a, b, c not all zero, the parameter form independent directions.
+    // a, b, c not all zero, the parameter form independent directions, the
+    // Hesse form a normal that is not null. Callers that show it as a length
+    // show its absolute value; the sign tells the half-space.
     long double abstandPunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
     long double abstandPunktEbene(const TVektorR3& p, const TEbeneR3& ebene);
+    long double abstandPunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene);
+    // The distance from the line (0 on it): through the foot in the plane
+    // through p perpendicular to the line.
+    long double abstandPunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
+    // The distance from the line through the segment's end points.
+    long double abstandPunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke);
+    // The caller states the position: windschief true gives the distance of
+    // skew lines (never negative), false that of echt parallel lines.
+    long double abstandGeradeGerade(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                    bool windschief);
+    // The position is found first; identical and intersecting lines give 0.
+    long double abstandGeradeGerade(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                    TLageZweiGeraden& lageZweiGeraden);
+    // A line that cuts the plane gives 0; else the signed distance of its
+    // position vector (as abstandPunktEbene).
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
+                                   TLageGeradeEbene& lageGeradeEbene);
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene,
+                                   TLageGeradeEbene& lageGeradeEbene);
+    // A line known to be echt parallel: the signed distance of its position
+    // vector.
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene);
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene);
+    // Two planes, never negative. With the position: 0 for planes that
+    // meet. Without: the planes are known to be echt parallel.
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
+                                  const TEbeneInKoordinaten& ebene2, TLageZweiEbenen& lageZweiEbenen);
+    long double abstandEbeneEbene(const TEbeneR3& ebene1, const TEbeneR3& ebene2,
+                                  TLageZweiEbenen& lageZweiEbenen);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& e1, const TEbeneR3& ebene2,
+                                  TLageZweiEbenen& lageZweiEbenen);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
+                                  const TEbeneInKoordinaten& ebene2);
+    long double abstandEbeneEbene(const TEbeneR3& ebene1, const TEbeneR3& ebene2);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& e1, const TEbeneR3& ebene2);
+    long double abstandEbeneEbene(const TEbeneInHesseForm& ebene1, const TEbeneInHesseForm& ebene2);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
+                                  const TEbeneInHesseForm& ebene2);
+    long double abstandEbeneEbene(const TEbeneInHesseForm& ebene1, const TEbeneR3& ebene2);
+
+    // ---- perpendiculars -----------------------------------------------------------
+    // Each with its worked text; nothing is validated.
+
+    // The common perpendicular RS of two skew lines (R on gerade1); the
+    // null record for parallel lines.
+    TPunktePaarR3 lotStrecke(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+    // (p, the foot); (p, p) for p on the line or in the plane.
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TGeradeR3& gerade);
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TEbeneR3& ebene);
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TEbeneInHesseForm& ebene);
+    // (foot, p - foot); p on the line raises error 40 (null record).
+    TGeradeR3 lotGerade(const TVektorR3& p, const TGeradeR3& gerade);
+    // (foot, a normal of the plane).
+    TGeradeR3 lotGerade(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
+    TGeradeR3 lotGerade(const TVektorR3& p, const TEbeneR3& ebene);
 
     // ---- intersections of lines --------------------------------------------------
 
@@ -346,6 +436,116 @@ public:
     // a base point not strictly inside raises error 220 and leaves kreis2
     // unwritten. No text.
     void kreiseEinerKugelzone(const TKugelZone& k, TKreisR3& kreis1, TKreisR3& kreis2);
+    // ---- a line, a ray, a segment and a plane --------------------------------------
+    // Each with its worked text; nothing is validated. The point is the
+    // intersection where the figure cuts the plane, the null vector
+    // otherwise. The overloads without a position assume a cut.
+
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
+                                 TLageGeradeEbene& lageGeradeEbene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene,
+                                 TLageGeradeEbene& lageGeradeEbene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInHesseForm& ebene,
+                                 TLageGeradeEbene& lageGeradeEbene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInHesseForm& ebene);
+    // The ray's position from its carrier line's position and cut point,
+    // with one line of text.
+    TLageHalbgeradeEbene lageArtHalbGeradeEbene(const TVektorR3& schnittPunkt,
+                                                const TGeradeR3& halbGerade,
+                                                TLageGeradeEbene lageGeradeEbene);
+    // The point where the carrier line cuts the plane, also when the ray
+    // misses it (halbGeradeSchneidetEbeneNicht).
+    TVektorR3 schnittHalbGeradeEbene(const TGeradeR3& halbGerade, const TEbeneInKoordinaten& ebene,
+                                     TLageHalbgeradeEbene& lageHalbGeradeEbene);
+    TVektorR3 schnittHalbGeradeEbene(const TGeradeR3& halbGerade, const TEbeneR3& ebene,
+                                     TLageHalbgeradeEbene& lageHalbGeradeEbene);
+    TVektorR3 schnittHalbGeradeEbene(const TGeradeR3& halbGerade, const TEbeneInHesseForm& ebene,
+                                     TLageHalbgeradeEbene& lageHalbGeradeEbene);
+    // The segment's position from its carrier line's position and cut point
+    // p, with text.
+    TLageStreckeEbene streckeEbene(const TVektorR3& p, const TPunktePaarR3& strecke,
+                                   TLageGeradeEbene lageGeradeEbene);
+    // A segment whose ends coincide raises error 3 and goes on.
+    TVektorR3 schnittStreckeEbene(const TPunktePaarR3& strecke, const TEbeneInKoordinaten& ebene,
+                                  TLageStreckeEbene& lageStreckeEbene);
+    TVektorR3 schnittStreckeEbene(const TPunktePaarR3& strecke, const TEbeneR3& ebene,
+                                  TLageStreckeEbene& lageStreckeEbene);
+    TVektorR3 schnittStreckeEbene(const TPunktePaarR3& strecke, const TEbeneInHesseForm& ebene,
+                                  TLageStreckeEbene& lageStreckeEbene);
+
+    // ---- rays and segments ---------------------------------------------------------
+    // Each with its worked text. The point is the intersection of the
+    // carrier lines where they meet (for rays also when it misses a ray),
+    // the null vector otherwise; for segments it is written only where the
+    // segments meet.
+
+    TVektorR3 schnittHalbGeradeGerade(const TGeradeR3& halbgerade, const TGeradeR3& gerade,
+                                      TLageZweiHalbgeraden& lageHalbGeradegerade);
+    TVektorR3 schnittZweiHalbGeraden(const TGeradeR3& halbgerade1, const TGeradeR3& halbgerade2,
+                                     TLageZweiHalbgeraden& lageZweiHalbGeraden);
+    TVektorR3 schnittStreckeGerade(const TPunktePaarR3& strecke, const TGeradeR3& gerade,
+                                   TLageStreckeHalbGerade& lageStreckeGerade);
+    TVektorR3 schnittStreckeHalbGerade(const TPunktePaarR3& strecke, const TGeradeR3& halbGerade,
+                                       TLageStreckeHalbGerade& lageStreckeHalbGerade);
+    // Two segments on one line: the common end point when they share one.
+    TVektorR3 schnittZweiStreckenAufderselbenGeraden(const TPunktePaarR3& strecke1,
+                                                     const TPunktePaarR3& strecke2,
+                                                     TLageStreckeStrecke& lageStreckeStrecke);
+    TVektorR3 schnittZweiStrecken(const TPunktePaarR3& strecke1, const TPunktePaarR3& strecke2,
+                                  TLageStreckeStrecke& lageStreckeStrecke);
+//@@ADD@@
+private:
+    // ---- shared steps of the operations above ----------------------------------------
+
+    // geradeToStr(g, 'r', 2)
+    std::string geradenText(const TGeradeR3& g) const;
+    // ortsVektor + r*richtungsVektor
+    TVektorR3 punktAufGerade(const TGeradeR3& g, long double r) const;
+    // The two lines of substituting the line into a plane equation.
+    void einsetzZeilen(const TGeradeR3& g, long double r, const TVektorR3& s, const char* worte);
+    // The line against a plane with normal n (Hesse and parameter form).
+    TVektorR3 schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, const TVektorR3& n,
+                                           TLageGeradeEbene& lageGeradeEbene,
+                                           const std::function<TVektorR3()>& schnitt,
+                                           const std::function<TPunktLage()>& ortsLage);
+    TVektorR3 schnittHalbGeradeEbeneMit(const char* form, const TGeradeR3& halbGerade,
+                                        TLageHalbgeradeEbene& lageHalbGeradeEbene,
+                                        const std::function<TVektorR3(TLageGeradeEbene&)>& schnitt);
+    TVektorR3 schnittStreckeEbeneMit(
+        const char* form, const TPunktePaarR3& strecke, TLageStreckeEbene& lageStreckeEbene,
+        const std::function<TVektorR3(const TGeradeR3&, TLageGeradeEbene&)>& schnitt,
+        const std::function<bool(const TVektorR3&)>& senkrecht, const char* senkrechtText);
+    // Whether the plane holds the origin; leaves no text.
+    template <class TEbene>
+    bool ursprungInEbene(const TEbene& ebene);
+    // The distance of skew lines through the plane of gerade1 parallel to
+    // gerade2.
+    long double abstandWindschieferGeraden(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+    long double abstandGeradeEbeneMit(const char* form, const TGeradeR3& gerade, const TVektorR3& n,
+                                      TLageGeradeEbene& lageGeradeEbene,
+                                      const std::function<long double()>& ortsAbstand);
+    // A plane's normal with the sentence that explains where it comes from.
+    struct TEbenenNormale {
+        const char* erklaerung;
+        TVektorR3 n;
+    };
+    void ortsVektorGewaehlt(const TEbeneR3& ebene);
+    void ortsVektorGewaehlt(const TEbeneInHesseForm& ebene);
+    long double abstandEbenenMitLage(const char* ueberschrift, const TEbenenNormale& normale1,
+                                     const TEbenenNormale& normale2,
+                                     TLageZweiEbenen& lageZweiEbenen,
+                                     const std::function<long double()>& punktAbstand);
+    long double abstandParallelerEbenen(const char* ueberschrift, const char* ersteZeile,
+                                        const std::function<long double()>& punktAbstand);
+    TPunktePaarR3 lotStreckeMit(const char* form, const char* normalenZeile, const TVektorR3& p,
+                                const TVektorR3& n,
+                                const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
+    TGeradeR3 lotGeradeMit(const char* form, const TVektorR3& p, const TVektorR3& n,
+                           const std::string& richtungsZeile,
+                           const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
+//@@PRIV@@
 };
 
 // The long-lived instances, created by the main window at start-up.
