@@ -30,7 +30,10 @@
 // (two lines), vektorR3clss_schnittEbenen.cpp (two and three planes),
 // vektorR3clss_abbildungen.cpp (rotations, projections).
 
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -74,6 +77,21 @@ public:
     bool istEbene(const TEbeneR3& ebene);
     // The normal is not the null vector (error 6).
     bool istEbeneInHesseForm(const TEbeneInHesseForm& ebene);
+
+    // Validators of figures: they leave no text. Those of triangles,
+    // parallelograms and kites clear errorText first.
+    // Three distinct points not on one line (error 23).
+    bool istDreieck(const TDreieckR3& dreieck);
+    // Four distinct points, no three on one line (error 23), and punkt2 -
+    // punkt1 = punkt3 - punkt4 (error 29).
+    bool istParallelogramm(const TViereckR3& viereck);
+    // Four distinct points, none of the triples 1-2-3, 1-3-4, 2-3-4 on one
+    // line (error 23), and |P4P1| = |P1P2|, |P3P4| = |P2P3| (default rule):
+    // the axis runs through punkt1 and punkt3 (error 31).
+    bool istDrachen(const TViereckR3& viereck);
+    // A valid base circle (error 7 after its own) and the apex outside its
+    // plane (error 10).
+    bool istKegel(const TKegel& kegel);
 
     // ---- helpers of the engine's operations -----------------------------------
 
@@ -375,6 +393,19 @@ public:
     // (richtungsVektor). Planes that do not meet divide by zero.
     TGeradeR3 schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
                                 int nummer1, int nummer2);
+    // Two parameter forms: the system o1 + k*u1 + l*w1 = o2 + r*u2 + s*w2
+    // eliminated; its last row decides (zero judged against the size of
+    // the rows' entries).
+    TGeradeR3 schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3& ebene2, int nummer1,
+                                int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    // A plane in Hesse form is converted to the coordinate form (with its
+    // text) and the pair handed on.
+    TGeradeR3 schnittZweiEbenen(const TEbeneInHesseForm& ebene1, const TEbeneInHesseForm& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    TGeradeR3 schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInHesseForm& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    TGeradeR3 schnittZweiEbenen(const TEbeneInHesseForm& ebene1, const TEbeneR3& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
     // The position by the normals: independent normals meet in the line
     // with direction n1 x n2; dependent ones are identical when d1 and d2
     // are the same multiple (default rule), echt parallel otherwise.
@@ -495,7 +526,46 @@ public:
                                                      TLageStreckeStrecke& lageStreckeStrecke);
     TVektorR3 schnittZweiStrecken(const TPunktePaarR3& strecke1, const TPunktePaarR3& strecke2,
                                   TLageStreckeStrecke& lageStreckeStrecke);
-//@@ADD@@
+
+    // ---- traces ----------------------------------------------------------------------
+    // Each with its worked text.
+
+    // The cuts of the plane with the x, y and z axis, in this order (the
+    // origin alone for a plane through it).
+    TVektorR3Feld spurPunkte(const TEbeneInKoordinaten& ebene);
+    // Only the ortsVektor decides whether the plane runs through the origin.
+    TVektorR3Feld spurPunkte(const TEbeneR3& ebene);
+    TVektorR3Feld spurPunkte(const TEbeneInHesseForm& ebene);
+    // The cuts of the line with the x-y, x-z and y-z plane: per cut a
+    // TVektorR3Class with the point and a TString with "xy", "xz" or "yz".
+    // A new list; the caller owns it.
+    std::unique_ptr<TListe> spurpunkte(const TGeradeR3& gerade);
+    // The lines in the x-y, x-z and y-z plane, always three; the null
+    // record for a coordinate plane that the plane does not cut.
+    TGeradenFeldR3 spurGeraden(const TEbeneInKoordinaten& ebene);
+    TGeradenFeldR3 spurGeraden(const TEbeneR3& ebene);
+    TGeradenFeldR3 spurGeraden(const TEbeneInHesseForm& ebene);
+
+    // ---- planes from lines -----------------------------------------------------------
+    // With worked text.
+
+    // The plane of two lines that meet (position of gerade1, both
+    // directions) or are echt parallel (second direction the difference of
+    // the position vectors). Identical lines raise error 51, skew ones 50
+    // (null record).
+    TEbeneR3 erzeugeEbene(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+    // The plane (p; direction, p - ortsVektor); p on the line raises error
+    // 52 (null record).
+    TEbeneR3 erzeugeEbene(const TVektorR3& p, const TGeradeR3& gerade);
+    // The cross product of the directions, turned towards p's half-space
+    // (gleicheSeite) or away from it; p in the plane raises error 12 (null
+    // vector). The position test's text stays.
+    TVektorR3 normalenVektor(const TEbeneR3& ebene, const TVektorR3& p, bool gleicheSeite);
+    // The canonical form: the foot of the perpendicular from the origin and
+    // two unit directions chosen by the plane's position in the coordinate
+    // system (the texts of both stay).
+    TEbeneR3 normiert(const TEbeneR3& ebene);
+
 private:
     // ---- shared steps of the operations above ----------------------------------------
 
@@ -545,7 +615,28 @@ private:
     TGeradeR3 lotGeradeMit(const char* form, const TVektorR3& p, const TVektorR3& n,
                            const std::string& richtungsZeile,
                            const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
-//@@PRIV@@
+    // Runs pruefung and cuts back the text it wrote.
+    template <class TPruefung>
+    auto ohneText(TPruefung pruefung)
+    {
+        const TListe::Word zeilen = geoListe.count();
+        auto ergebnis = pruefung();
+        geoListe.deleteAllN(zeilen);
+        return ergebnis;
+    }
+    // The end points do not coincide within 1e-10 (error 8).
+    bool istStrecke(const TPunktePaarR3& strecke);
+    // A valid plane (error 4), the centre in it, radius > 0 (error 7).
+    bool istKreis(const TKreisR3& kreis);
+    // The base circle of the segment of kugel at q; nothing (error 220)
+    // when q is the centre or not strictly inside.
+    std::optional<TKreisR3> segmentKreis(const TKugel& kugel, const TVektorR3& q);
+    // No two points identical, none of the given triples on one line.
+    bool keineDoppeltenOderKollinearenPunkte(const TVektorR3Feld& punkte,
+                                             std::initializer_list<std::array<int, 3>> tripel);
+    TGeradenFeldR3 spurGeradenMit(
+        const char* ueberschrift, const char* const (&keineGerade)[3],
+        const std::function<TGeradeR3(const TEbeneR3&, int, TLageZweiEbenen&)>& schnitt);
 };
 
 // The long-lived instances, created by the main window at start-up.

@@ -85,8 +85,6 @@ long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInHe
 template <class TEbene>
 bool TEuklidGeoR3::ursprungInEbene(const TEbene& ebene)
 {
-    const auto zeilen = geoListe.count();
-    const bool aufEbene = lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf;
-    geoListe.deleteAllN(zeilen);
-    return aufEbene;
+    return ohneText(
+        [&] { return lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf; });
 }

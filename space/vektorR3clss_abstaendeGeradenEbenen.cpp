@@ -35,10 +35,7 @@ const char* const ersteZeileParameter =
 long double TEuklidGeoR3::abstandPunktGerade(const TVektorR3& p, const TGeradeR3& gerade)
 {
     naechster("Berechnung des Abstands eines Punktes von einer Geraden");
-    const auto zeilen = geoListe.count();
-    const bool aufGerade = lagePunktGerade(p, gerade) == TPunktLage::liegtAuf;
-    geoListe.deleteAllN(zeilen);
-    if (aufGerade) {
+    if (ohneText([&] { return lagePunktGerade(p, gerade) == TPunktLage::liegtAuf; })) {
         zeileAnfuegen("Da der Punkt auf der Geraden liegt (Punktprobe), beträgt der Abstand 0.");
         return 0;
     }

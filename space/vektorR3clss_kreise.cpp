@@ -13,28 +13,20 @@
 
 using namespace std::string_literals;
 
-namespace {
-
-// The base circle of the segment of kugel cut off at q, or nothing (error
-// 220) when q is the centre or does not lie strictly inside the sphere.
-std::optional<TKreisR3> segmentKreis(TEuklidGeoR3& geo, const TKugel& kugel, const TVektorR3& q)
+std::optional<TKreisR3> TEuklidGeoR3::segmentKreis(const TKugel& kugel, const TVektorR3& q)
 {
     const TVektorR3& m = kugel.mittelpunkt;
     const long double r = kugel.radius;
-    const auto zeilen = geo.geoListe.count();
-    const long double d = geo.abstandZweiPunkte(m, q);
-    geo.geoListe.deleteAllN(zeilen);
+    const long double d = ohneText([&] { return abstandZweiPunkte(m, q); });
     if (geoToleranz::istNull(d) || geoToleranz::vergleiche(d, r) >= 0) {
-        geo.fehlerAnzeigen(220);
+        fehlerAnzeigen(220);
         return std::nullopt;
     }
-    const TVektorR3 mq = geo.vektorDifferenz(m, q);
-    const TPunktePaarR3 richtungen = geo.senkrechteVektoren(mq);
-    const long double b = geo.betrag(mq);
+    const TVektorR3 mq = vektorDifferenz(m, q);
+    const TPunktePaarR3 richtungen = senkrechteVektoren(mq);
+    const long double b = betrag(mq);
     return TKreisR3{{q, richtungen.punkt1, richtungen.punkt2}, q, std::sqrt(r * r - b * b)};
 }
-
-}  // namespace
 
 TVektorR3 TEuklidGeoR3::erzeugeMitte(const TVektorR3& p1, const TVektorR3& p2) const
 {
@@ -63,9 +55,7 @@ TGeradeR3 TEuklidGeoR3::erzeugeMittelSenkrechte(const TVektorR3& p1, const TVekt
     naechster("Bestimmung der Mittelsenkrechten der Strecke P1P2 in einem räumlichen Dreieck P1P2P3");
     zeileAnfuegen("P1="s + vektorToStr(p1, 2) + ",P2=" + vektorToStr(p2, 2) + " und P3=" +
                   vektorToStr(p3, 2));
-    const auto zeilen = geoListe.count();
-    const TEbeneR3 e = erzeugeEbene(p1, p2, p3);
-    geoListe.deleteAllN(zeilen);
+    const TEbeneR3 e = ohneText([&] { return erzeugeEbene(p1, p2, p3); });
     if (!istEbene(e))
         return {};
     const TVektorR3 n = normalenVektor(e);
@@ -98,9 +88,7 @@ TKreisR3 TEuklidGeoR3::erzeugeKreis(const TVektorR3& p1, const TVektorR3& p2, co
     zeileAnfuegen("Ergebnis: "s + geradeToStr(g1, 'r', 2));
     zeileAnfuegen("Nun wird in analoger Weise die Mittelsenkrechte der Strecke P1P3 bestimmt, "
                   "welche in dieser Ebene liegt.");
-    const auto zeilen = geoListe.count();
-    const TGeradeR3 g2 = erzeugeMittelSenkrechte(p1, p3, p2);
-    geoListe.deleteAllN(zeilen);
+    const TGeradeR3 g2 = ohneText([&] { return erzeugeMittelSenkrechte(p1, p3, p2); });
     zeileAnfuegen("Ergebnis: "s + geradeToStr(g2, 't', 2));
     zeileAnfuegen("Der Schnittpunkt der beiden Mittelsenkrechten ist der Mittelpunkt des gesuchten "
                   "Kreises.");
@@ -175,12 +163,12 @@ TNeckR3 TEuklidGeoR3::erzeugeVieleck(const TVektorR3& m, const TVektorR3& p, con
 
 TKreisR3 TEuklidGeoR3::kreisEinesKugelSegments(const TKugelSegment& k)
 {
-    return segmentKreis(*this, k.kugel, k.Punkt).value_or(TKreisR3{});
+    return segmentKreis(k.kugel, k.Punkt).value_or(TKreisR3{});
 }
 
 void TEuklidGeoR3::kreiseEinerKugelzone(const TKugelZone& k, TKreisR3& kreis1, TKreisR3& kreis2)
 {
-    kreis1 = segmentKreis(*this, k.kugel, k.punkt).value_or(TKreisR3{});
+    kreis1 = segmentKreis(k.kugel, k.punkt).value_or(TKreisR3{});
     if (!errorText.empty())
         return;
     const TVektorR3& m = k.kugel.mittelpunkt;
@@ -191,6 +179,6 @@ void TEuklidGeoR3::kreiseEinerKugelzone(const TKugelZone& k, TKreisR3& kreis1, T
                   k.kugel.radius};
         return;
     }
-    if (const std::optional<TKreisR3> unten = segmentKreis(*this, k.kugel, q))
+    if (const std::optional<TKreisR3> unten = segmentKreis(k.kugel, q))
         kreis2 = *unten;
 }

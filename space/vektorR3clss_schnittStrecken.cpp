@@ -145,10 +145,7 @@ TVektorR3 TEuklidGeoR3::schnittZweiStreckenAufderselbenGeraden(const TPunktePaar
         {{&p2, "P2"}, {&p1, "P1"}, {&p4, "P4"}, {&p3, "P3"}},
     };
     const auto still = [this](const TVektorR3& p, const TPunktePaarR3& s) {
-        const auto zeilen = geoListe.count();
-        const bool auf = lagePunktStrecke(p, s) == TPunktLage::liegtAuf;
-        geoListe.deleteAllN(zeilen);
-        return auf;
+        return ohneText([&] { return lagePunktStrecke(p, s) == TPunktLage::liegtAuf; });
     };
 
     for (const TZuordnung& z : zuordnungen) {
@@ -275,10 +272,10 @@ TVektorR3 TEuklidGeoR3::schnittZweiStrecken(const TPunktePaarR3& strecke1,
                       "liegen in verschiedenen Ebenen.");
         break;
     case TLageZweiGeraden::geradenSchneidenSich: {
-        const auto zeilen = geoListe.count();
-        const bool aufBeiden = lagePunktStrecke(p, strecke1) == TPunktLage::liegtAuf &&
-                               lagePunktStrecke(p, strecke2) == TPunktLage::liegtAuf;
-        geoListe.deleteAllN(zeilen);
+        const bool aufBeiden = ohneText([&] {
+            return lagePunktStrecke(p, strecke1) == TPunktLage::liegtAuf &&
+                   lagePunktStrecke(p, strecke2) == TPunktLage::liegtAuf;
+        });
         if (aufBeiden) {
             lageStreckeStrecke = L::strSchneidenSich;
             zeileAnfuegen("Da die Geraden sich schneiden und der Schnittpunkt S = "s +
