@@ -25,10 +25,20 @@
 // validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,
 // vektorR3clss_formen.cpp (plane and sphere form conversions),
 // vektorR3clss_geradenEbenen.cpp (constructions and classifications of
-// lines and planes), vektorR3clss_lage.cpp (positions of points),
-// vektorR3clss_abstaende.cpp (distances), vektorR3clss_schnittGeraden.cpp
-// (two lines), vektorR3clss_schnittEbenen.cpp (two and three planes),
-// vektorR3clss_abbildungen.cpp (rotations, projections).
+// lines and planes), vektorR3clss_lage.cpp and vektorR3clss_punktLagen.cpp
+// (positions of points and spheres), vektorR3clss_abstaende.cpp and
+// vektorR3clss_abstaendeGeradenEbenen.cpp (distances),
+// vektorR3clss_schnittGeraden.cpp, vektorR3clss_schnittHalbgeraden.cpp and
+// vektorR3clss_schnittStrecken.cpp (lines, rays and segments against each
+// other), vektorR3clss_schnittGeradeEbene.cpp (lines, rays and segments
+// against planes), vektorR3clss_schnittEbenen.cpp and
+// vektorR3clss_schnittEbenenParameter.cpp (two and three planes),
+// vektorR3clss_lote.cpp (perpendiculars), vektorR3clss_figurPruefung.cpp
+// (validators of figures), vektorR3clss_kreise.cpp (midpoints, circles,
+// polygons), vektorR3clss_spuren.cpp (traces),
+// vektorR3clss_ebenenAusGeraden.cpp (planes from lines, the canonical
+// plane), vektorR3clss_abbildungen.cpp (rotations, matrices, reflection,
+// projections).
 
 #include <array>
 #include <functional>
@@ -425,6 +435,7 @@ public:
     TGeradeR3 schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
                                 const TEbeneR3& ebene3, TLageDreiEbenen& lageDreiEbenen,
                                 TDreiEbenenInfo& dreiEbenenInfo);
+
     // ---- midpoints, circles, regular polygons, sphere-part circles ---------------
     // Vectors in the worked text with 2 decimals.
 
@@ -467,6 +478,7 @@ public:
     // a base point not strictly inside raises error 220 and leaves kreis2
     // unwritten. No text.
     void kreiseEinerKugelzone(const TKugelZone& k, TKreisR3& kreis1, TKreisR3& kreis2);
+
     // ---- a line, a ray, a segment and a plane --------------------------------------
     // Each with its worked text; nothing is validated. The point is the
     // intersection where the figure cuts the plane, the null vector

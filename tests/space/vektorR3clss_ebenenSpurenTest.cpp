@@ -396,3 +396,28 @@ TEST_F(EuklidGeoR3EbenenSpuren, orientedNormalAndCanonicalPlane)
     EXPECT_NEAR(double(geo.skalarProdukt(n.ortsVektor, n.richtungsVektor2)), 0, 1e-15);
     EXPECT_NEAR(double(geo.skalarProdukt(n.richtungsVektor1, n.richtungsVektor2)), 0, 1e-18);
 }
+
+TEST_F(EuklidGeoR3EbenenSpuren, planeFromPointAndLineStepList)
+{
+    geo.erzeugeEbene(TVektorR3{1, 2, 3}, TGeradeR3{{0, 0, 0}, {1, 0, 0}});
+    EXPECT_THAT(
+        zeilen(geo.geoListe),
+        ElementsAre("",
+                    "&Bestimmung einer Ebene, die durch einen Punkt und eine Gerade festgelegt wird",
+                    "Zunächst wird die Lage des Punktes (1; 2; 3) bzgl. der Geraden "
+                    "(x;y;z)=(0; 0; 0)+s*(1; 0; 0) untersucht:",
+                    "", "&Bestimmung der Lage eines Punktes bzgl. einer Geraden",
+                    "Um zu überprüfen, ob P=(1; 2; 3) auf der Geraden g:(x;y;z)=(0; 0; 0)+s*(1; 0; "
+                    "0) liegt, wird der Differenzvektor d zwischen (1; 2; 3) und dem Ortsvektor der "
+                    "Geraden gebildet. Ergebnis: (1; 2; 3)).",
+                    "Da d = (1; 2; 3) und der Richtungsvektor der Geraden g =(1; 0; 0) keine "
+                    "Vielfache voneinander sind, liegt P nicht auf der Geraden.",
+                    "Da der Punkt nicht auf der Geraden liegt, existiert eine eindeutig bestimmte "
+                    "Ebene.",
+                    "Als Ortsvektor der Ebene wird der Ortsvektor (1; 2; 3) des gegebenen Punktes "
+                    "gewählt.",
+                    "Als ein Richtungsvektor der Ebene wird der Geradenrichtungsvektor (1; 0; 0) "
+                    "gewählt.",
+                    "Der zweite Richtungsvektor der Ebene (1; 2; 3) ergibt sich als Differenzvektor "
+                    "aus dem Ortsvektor des gegebenen Punktes und dem Ortsvektor der Geraden."));
+}

@@ -188,6 +188,40 @@ TEST_F(EuklidGeoR3Schnitte, raysAndSegmentsAgainstZEquals0)
     EXPECT_EQ(lage, TLageStreckeEbene::streckeEchtParallelZurEbene);
 }
 
+TEST_F(EuklidGeoR3Schnitte, rayAndPlaneStepList)
+{
+    TLageHalbgeradeEbene lage;
+    geo.schnittHalbGeradeEbene({{0, 0, 1}, {0, 0, 1}}, z0K, lage);
+    EXPECT_EQ(lage, TLageHalbgeradeEbene::halbGeradeSchneidetEbeneNicht);
+    EXPECT_THAT(
+        zeilen(geo.geoListe),
+        ElementsAre("",
+                    "&Berechnung des Schnitts eine Halbgeraden und einer Ebene in Koordinatenform",
+                    "Der Anfang der Halbgeraden ist (0; 0; 1), die Richtung ist der Vektor von "
+                    "(0; 0; 1)",
+                    "Die Halbgerade wird zu einer Geraden ergänzt und der Schnitt mit der "
+                    "gegebenen Ebene E bestimmt.",
+                    "",
+                    "&Überprüfung der Lage einer Geraden und einer Ebene in Koordinatenform und "
+                    "ggf. Schnittpunktberechnung",
+                    "Gerade: (x;y;z)=(0; 0; 1)+r*(0; 0; 1); Ebene: z = 0",
+                    "Es wird ein Normalenvektor der Ebene bestimmt.",
+                    "Normalenvektor der Ebene: (0; 0; 1) - Koeffizienten bzw. Vielfaches der "
+                    "Koeffizienten a,b,c der Koordinatenform.",
+                    "Normalenvektor der Ebene und Richtungsvektor der Geraden stehen nicht "
+                    "senkrecht aufeinander, da ihr Skalarprodukt von 0 verschieden ist, d.h. "
+                    "Gerade und Ebene schneiden sich.",
+                    "Die Komponenten der Geraden x = 0+r*(0), y = 0+r*(0) und z = 1+r*(1) werden "
+                    "in die Koordinatenform der Ebene eingesetzt  und die erhaltene Gleichung nach "
+                    "r aufgelöst.",
+                    "Einsetzen von r = -1 in die Geradengleichung liefert den Schnittpunkt zwischen "
+                    "Gerade und Ebene: (0; 0; 0).",
+                    "Die Gerade g schneidet die Ebene in v=(0; 0; 0)",
+                    "Da der Richtungvektor der Halbgeraden die entgegengesetzte Richtung hat wie "
+                    "der Vektor von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die "
+                    "Ebene nicht."));
+}
+
 TEST_F(EuklidGeoR3Schnitte, raysAgainstLinesAndRays)
 {
     using L = TLageZweiHalbgeraden;
