@@ -17,7 +17,7 @@ using namespace std::string_literals;
 namespace {
 
 // Error texts by number (ascending).
-constexpr std::array<std::pair<int, const char*>, 36> fehlerTexte = {{
+constexpr std::array<std::pair<int, const char*>, 38> fehlerTexte = {{
     {1, "Kreise müssen positive Radien haben"},
     {2, "Nicht alle Koeffizienten der linken Seite einer Ebenengleichung dürfen 0 sein"},
     {3, "Der Richtungsvektor einer Geraden darf nicht der Nullvektor sein - bzw. die beiden Punkte "
@@ -56,6 +56,8 @@ constexpr std::array<std::pair<int, const char*>, 36> fehlerTexte = {{
     {90, "Die Kugelmittelpunkte müssen verschieden sein"},
     {100, "Der Kegel ist nicht gerade"},
     {200, "Es müssen mindestens 2 Vektoren angegeben werden"},
+    {201, "Es müssen mindestens 3 Punkte angegeben werden"},
+    {202, "Die Anzahl der Ecken muss positiv sein"},
     {210, "Die Geraden schneiden sich nicht"},
     {220, "Der Punkt muss innerhalb der Kugel liegen und vom Kugelmittelpunkt verschieden sein"},
 }};

@@ -25,11 +25,25 @@
 // validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,
 // vektorR3clss_formen.cpp (plane and sphere form conversions),
 // vektorR3clss_geradenEbenen.cpp (constructions and classifications of
-// lines and planes), vektorR3clss_lage.cpp (positions of points),
-// vektorR3clss_abstaende.cpp (distances), vektorR3clss_schnittGeraden.cpp
-// (two lines), vektorR3clss_schnittEbenen.cpp (two and three planes),
-// vektorR3clss_abbildungen.cpp (rotations, projections).
+// lines and planes), vektorR3clss_lage.cpp and vektorR3clss_punktLagen.cpp
+// (positions of points and spheres), vektorR3clss_abstaende.cpp and
+// vektorR3clss_abstaendeGeradenEbenen.cpp (distances),
+// vektorR3clss_schnittGeraden.cpp, vektorR3clss_schnittHalbgeraden.cpp and
+// vektorR3clss_schnittStrecken.cpp (lines, rays and segments against each
+// other), vektorR3clss_schnittGeradeEbene.cpp (lines, rays and segments
+// against planes), vektorR3clss_schnittEbenen.cpp and
+// vektorR3clss_schnittEbenenParameter.cpp (two and three planes),
+// vektorR3clss_lote.cpp (perpendiculars), vektorR3clss_figurPruefung.cpp
+// (validators of figures), vektorR3clss_kreise.cpp (midpoints, circles,
+// polygons), vektorR3clss_spuren.cpp (traces),
+// vektorR3clss_ebenenAusGeraden.cpp (planes from lines, the canonical
+// plane), vektorR3clss_abbildungen.cpp (rotations, matrices, reflection,
+// projections).
 
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -73,6 +87,21 @@ public:
     bool istEbene(const TEbeneR3& ebene);
     // The normal is not the null vector (error 6).
     bool istEbeneInHesseForm(const TEbeneInHesseForm& ebene);
+
+    // Validators of figures: they leave no text. Those of triangles,
+    // parallelograms and kites clear errorText first.
+    // Three distinct points not on one line (error 23).
+    bool istDreieck(const TDreieckR3& dreieck);
+    // Four distinct points, no three on one line (error 23), and punkt2 -
+    // punkt1 = punkt3 - punkt4 (error 29).
+    bool istParallelogramm(const TViereckR3& viereck);
+    // Four distinct points, none of the triples 1-2-3, 1-3-4, 2-3-4 on one
+    // line (error 23), and |P4P1| = |P1P2|, |P3P4| = |P2P3| (default rule):
+    // the axis runs through punkt1 and punkt3 (error 31).
+    bool istDrachen(const TViereckR3& viereck);
+    // A valid base circle (error 7 after its own) and the apex outside its
+    // plane (error 10).
+    bool istKegel(const TKegel& kegel);
 
     // ---- helpers of the engine's operations -----------------------------------
 
@@ -224,6 +253,15 @@ public:
                                      long double grad) const;
     // About the line drehAchse (shift by its position vector, turn, shift back).
     TVektorR3 drehenUmAchse(const TVektorR3& p, const TGeradeR3& drehAchse, long double grad) const;
+    // The product acting as m2 first, then m1: matrixMalVektor of it equals
+    // matrixMalVektor(m1, matrixMalVektor(m2, p)).
+    TMatrix3x3 matrixMalMatrix(const TMatrix3x3& m1, const TMatrix3x3& m2) const;
+    // By the rule of Sarrus.
+    long double determinante(const TMatrix3x3& m) const;
+    // The mirror image of p in the line: p itself on the line, else
+    // 2*F - p with F the foot of the perpendicular (the texts of the
+    // position test and of lotStrecke stay).
+    TVektorR3 spiegelnAnAchse(const TVektorR3& p, const TGeradeR3& gerade);
 
     // ---- image plane and projections (no text) ---------------------------------
     // The plane through the origin perpendicular to the eye point z: its
@@ -246,19 +284,99 @@ public:
     // The coordinate equations o + r*u + s*v = p: two of them solved by
     // Cramer's rule, the third checked within 1e-10.
     TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneR3& ebene);
+    // n*(p - ortsVektor) is zero (|x| <= 1e-16).
+    TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene);
     // p - ortsVektor is a multiple of the direction.
     TPunktLage lagePunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
+    // liegtAuf at the start point or in the ray's direction, liegtVor on
+    // the line behind the start, liegtNichtAuf off the line.
+    TPunktLage lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3& halbGerade);
+    // With its own heading; an end point, or p - punkt1 = t*(punkt2 -
+    // punkt1) with t from 0 to 1 (default rule), lies on the segment.
+    TPunktLage lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke);
+    // By the distance from the centre (with its text): on the sphere within
+    // 1e-10 of the radius, else inside or outside.
+    TPunktLage lagePunktKugel(const TVektorR3& p, const TKugel& kugel);
+    // konzentrisch, identisch, beruehrenSichInnen, liegenIneinander,
+    // beruehrenSichAussen, kreiseSchneidenSich or liegenAuseinander, by the
+    // distance of the centres and the radii (touching within 1e-10).
+    TLageZweiKreise lageKugeln(const TKugel& kugel1, const TKugel& kugel2);
+    // p1 = p2, or p3 on the line through p1 and p2.
+    bool liegenAufEinerGeraden(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    // p4 lies in the plane of p1, p2, p3. Points on one line raise error 4
+    // twice and then 14; p4 equal to one of them raises 14 (false).
+    bool liegenInEinerEbene(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                            const TVektorR3& p4);
 
     // ---- distances --------------------------------------------------------------
+    // Each with its worked text; nothing is validated.
 
     // The signed distance of p from the plane, with worked text: the unit
     // normal is turned towards the plane as seen from the origin, so a point
     // beyond the plane gives a positive, one on the origin's side a negative
     // value; for a plane through the origin the value is never negative.
     // Within 1e-10 of 0 it is 0. Not validated: the coordinate form needs
-    // a, b, c not all zero, the parameter form independent directions.
+    // a, b, c not all zero, the parameter form independent directions, the
+    // Hesse form a normal that is not null. Callers that show it as a length
+    // show its absolute value; the sign tells the half-space.
     long double abstandPunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
     long double abstandPunktEbene(const TVektorR3& p, const TEbeneR3& ebene);
+    long double abstandPunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene);
+    // The distance from the line (0 on it): through the foot in the plane
+    // through p perpendicular to the line.
+    long double abstandPunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
+    // The distance from the line through the segment's end points.
+    long double abstandPunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke);
+    // The caller states the position: windschief true gives the distance of
+    // skew lines (never negative), false that of echt parallel lines.
+    long double abstandGeradeGerade(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                    bool windschief);
+    // The position is found first; identical and intersecting lines give 0.
+    long double abstandGeradeGerade(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                    TLageZweiGeraden& lageZweiGeraden);
+    // A line that cuts the plane gives 0; else the signed distance of its
+    // position vector (as abstandPunktEbene).
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
+                                   TLageGeradeEbene& lageGeradeEbene);
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene,
+                                   TLageGeradeEbene& lageGeradeEbene);
+    // A line known to be echt parallel: the signed distance of its position
+    // vector.
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene);
+    long double abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene);
+    // Two planes, never negative. With the position: 0 for planes that
+    // meet. Without: the planes are known to be echt parallel.
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
+                                  const TEbeneInKoordinaten& ebene2, TLageZweiEbenen& lageZweiEbenen);
+    long double abstandEbeneEbene(const TEbeneR3& ebene1, const TEbeneR3& ebene2,
+                                  TLageZweiEbenen& lageZweiEbenen);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& e1, const TEbeneR3& ebene2,
+                                  TLageZweiEbenen& lageZweiEbenen);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
+                                  const TEbeneInKoordinaten& ebene2);
+    long double abstandEbeneEbene(const TEbeneR3& ebene1, const TEbeneR3& ebene2);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& e1, const TEbeneR3& ebene2);
+    long double abstandEbeneEbene(const TEbeneInHesseForm& ebene1, const TEbeneInHesseForm& ebene2);
+    long double abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
+                                  const TEbeneInHesseForm& ebene2);
+    long double abstandEbeneEbene(const TEbeneInHesseForm& ebene1, const TEbeneR3& ebene2);
+
+    // ---- perpendiculars -----------------------------------------------------------
+    // Each with its worked text; nothing is validated.
+
+    // The common perpendicular RS of two skew lines (R on gerade1); the
+    // null record for parallel lines.
+    TPunktePaarR3 lotStrecke(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+    // (p, the foot); (p, p) for p on the line or in the plane.
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TGeradeR3& gerade);
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TEbeneR3& ebene);
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
+    TPunktePaarR3 lotStrecke(const TVektorR3& p, const TEbeneInHesseForm& ebene);
+    // (foot, p - foot); p on the line raises error 40 (null record).
+    TGeradeR3 lotGerade(const TVektorR3& p, const TGeradeR3& gerade);
+    // (foot, a normal of the plane).
+    TGeradeR3 lotGerade(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
+    TGeradeR3 lotGerade(const TVektorR3& p, const TEbeneR3& ebene);
 
     // ---- intersections of lines --------------------------------------------------
 
@@ -285,6 +403,19 @@ public:
     // (richtungsVektor). Planes that do not meet divide by zero.
     TGeradeR3 schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
                                 int nummer1, int nummer2);
+    // Two parameter forms: the system o1 + k*u1 + l*w1 = o2 + r*u2 + s*w2
+    // eliminated; its last row decides (zero judged against the size of
+    // the rows' entries).
+    TGeradeR3 schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3& ebene2, int nummer1,
+                                int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    // A plane in Hesse form is converted to the coordinate form (with its
+    // text) and the pair handed on.
+    TGeradeR3 schnittZweiEbenen(const TEbeneInHesseForm& ebene1, const TEbeneInHesseForm& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    TGeradeR3 schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInHesseForm& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
+    TGeradeR3 schnittZweiEbenen(const TEbeneInHesseForm& ebene1, const TEbeneR3& ebene2,
+                                int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen);
     // The position by the normals: independent normals meet in the line
     // with direction n1 x n2; dependent ones are identical when d1 and d2
     // are the same multiple (default rule), echt parallel otherwise.
@@ -304,6 +435,220 @@ public:
     TGeradeR3 schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
                                 const TEbeneR3& ebene3, TLageDreiEbenen& lageDreiEbenen,
                                 TDreiEbenenInfo& dreiEbenenInfo);
+
+    // ---- midpoints, circles, regular polygons, sphere-part circles ---------------
+    // Vectors in the worked text with 2 decimals.
+
+    // (p1 + p2)/2. No text.
+    TVektorR3 erzeugeMitte(const TVektorR3& p1, const TVektorR3& p2) const;
+    // The circumcentre of the triangle of the first three points (further
+    // points are ignored), with the texts of both bisectors and of their
+    // intersection. Fewer than three points raise error 201, points on one
+    // line error 4; both give the null vector.
+    TVektorR3 erzeugeMitte(const TVektorR3Feld& feld);
+    // The perpendicular bisector of P1P2 in the plane of P1P2P3, with text;
+    // points on one line raise error 4 (twice) and give the null record.
+    TGeradeR3 erzeugeMittelSenkrechte(const TVektorR3& p1, const TVektorR3& p2,
+                                      const TVektorR3& p3);
+    // The circle through three points, with text; its plane is the one
+    // through the points (ortsVektor p1). Stops with the null record when
+    // errorText is not empty after the plane is built (points on one line:
+    // error 4).
+    TKreisR3 erzeugeKreis(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    TKreisR3 erzeugeKreis(const TDreieckR3& dreieck);
+    // Centre m, normal n, radius r (not validated); the plane's directions
+    // are senkrechteVektoren(n) (error 9 for a null n). Text, no heading.
+    TKreisR3 erzeugeKreis(const TVektorR3& m, const TVektorR3& n, long double r);
+    // Centre m, the plane (m; r1, p - m), radius |p - m|. Text, no heading.
+    TKreisR3 erzeugeKreis1(const TVektorR3& m, const TVektorR3& p, const TVektorR3& r1);
+    // The regular polygon of anz corners and side sl around m in the plane
+    // perpendicular to normal. Not validated. Text, no heading.
+    TNeckR3 erzeugeVieleck(const TVektorR3& m, const TVektorR3& normal, long double sl, int anz);
+    // The regular polygon of anz corners around m with the corner p, in the
+    // plane (m; r1, p - m): side 2*|p - m|*sin(pi/anz). Text, no heading.
+    // anz <= 0 raises error 202 (null record, no text).
+    TNeckR3 erzeugeVieleck(const TVektorR3& m, const TVektorR3& p, const TVektorR3& r1, int anz);
+    // The base circle of a spherical segment (centre Punkt, plane
+    // perpendicular to Punkt - M). Punkt at the centre or not strictly
+    // inside raises error 220 (null record). No text.
+    TKreisR3 kreisEinesKugelSegments(const TKugelSegment& k);
+    // The top circle (at punkt) and the base circle (hoehe further towards
+    // the centre; the great circle when that is the centre) of a zone. When
+    // errorText is not empty after the first circle, kreis2 is not written;
+    // a base point not strictly inside raises error 220 and leaves kreis2
+    // unwritten. No text.
+    void kreiseEinerKugelzone(const TKugelZone& k, TKreisR3& kreis1, TKreisR3& kreis2);
+
+    // ---- a line, a ray, a segment and a plane --------------------------------------
+    // Each with its worked text; nothing is validated. The point is the
+    // intersection where the figure cuts the plane, the null vector
+    // otherwise. The overloads without a position assume a cut.
+
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
+                                 TLageGeradeEbene& lageGeradeEbene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene,
+                                 TLageGeradeEbene& lageGeradeEbene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInHesseForm& ebene,
+                                 TLageGeradeEbene& lageGeradeEbene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene);
+    TVektorR3 schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInHesseForm& ebene);
+    // The ray's position from its carrier line's position and cut point,
+    // with one line of text.
+    TLageHalbgeradeEbene lageArtHalbGeradeEbene(const TVektorR3& schnittPunkt,
+                                                const TGeradeR3& halbGerade,
+                                                TLageGeradeEbene lageGeradeEbene);
+    // The point where the carrier line cuts the plane, also when the ray
+    // misses it (halbGeradeSchneidetEbeneNicht).
+    TVektorR3 schnittHalbGeradeEbene(const TGeradeR3& halbGerade, const TEbeneInKoordinaten& ebene,
+                                     TLageHalbgeradeEbene& lageHalbGeradeEbene);
+    TVektorR3 schnittHalbGeradeEbene(const TGeradeR3& halbGerade, const TEbeneR3& ebene,
+                                     TLageHalbgeradeEbene& lageHalbGeradeEbene);
+    TVektorR3 schnittHalbGeradeEbene(const TGeradeR3& halbGerade, const TEbeneInHesseForm& ebene,
+                                     TLageHalbgeradeEbene& lageHalbGeradeEbene);
+    // The segment's position from its carrier line's position and cut point
+    // p, with text.
+    TLageStreckeEbene streckeEbene(const TVektorR3& p, const TPunktePaarR3& strecke,
+                                   TLageGeradeEbene lageGeradeEbene);
+    // A segment whose ends coincide raises error 3 and goes on.
+    TVektorR3 schnittStreckeEbene(const TPunktePaarR3& strecke, const TEbeneInKoordinaten& ebene,
+                                  TLageStreckeEbene& lageStreckeEbene);
+    TVektorR3 schnittStreckeEbene(const TPunktePaarR3& strecke, const TEbeneR3& ebene,
+                                  TLageStreckeEbene& lageStreckeEbene);
+    TVektorR3 schnittStreckeEbene(const TPunktePaarR3& strecke, const TEbeneInHesseForm& ebene,
+                                  TLageStreckeEbene& lageStreckeEbene);
+
+    // ---- rays and segments ---------------------------------------------------------
+    // Each with its worked text. The point is the intersection of the
+    // carrier lines where they meet (for rays also when it misses a ray),
+    // the null vector otherwise; for segments it is written only where the
+    // segments meet.
+
+    TVektorR3 schnittHalbGeradeGerade(const TGeradeR3& halbgerade, const TGeradeR3& gerade,
+                                      TLageZweiHalbgeraden& lageHalbGeradegerade);
+    TVektorR3 schnittZweiHalbGeraden(const TGeradeR3& halbgerade1, const TGeradeR3& halbgerade2,
+                                     TLageZweiHalbgeraden& lageZweiHalbGeraden);
+    TVektorR3 schnittStreckeGerade(const TPunktePaarR3& strecke, const TGeradeR3& gerade,
+                                   TLageStreckeHalbGerade& lageStreckeGerade);
+    TVektorR3 schnittStreckeHalbGerade(const TPunktePaarR3& strecke, const TGeradeR3& halbGerade,
+                                       TLageStreckeHalbGerade& lageStreckeHalbGerade);
+    // Two segments on one line: the common end point when they share one.
+    TVektorR3 schnittZweiStreckenAufderselbenGeraden(const TPunktePaarR3& strecke1,
+                                                     const TPunktePaarR3& strecke2,
+                                                     TLageStreckeStrecke& lageStreckeStrecke);
+    TVektorR3 schnittZweiStrecken(const TPunktePaarR3& strecke1, const TPunktePaarR3& strecke2,
+                                  TLageStreckeStrecke& lageStreckeStrecke);
+
+    // ---- traces ----------------------------------------------------------------------
+    // Each with its worked text.
+
+    // The cuts of the plane with the x, y and z axis, in this order (the
+    // origin alone for a plane through it).
+    TVektorR3Feld spurPunkte(const TEbeneInKoordinaten& ebene);
+    // Only the ortsVektor decides whether the plane runs through the origin.
+    TVektorR3Feld spurPunkte(const TEbeneR3& ebene);
+    TVektorR3Feld spurPunkte(const TEbeneInHesseForm& ebene);
+    // The cuts of the line with the x-y, x-z and y-z plane: per cut a
+    // TVektorR3Class with the point and a TString with "xy", "xz" or "yz".
+    // A new list; the caller owns it.
+    std::unique_ptr<TListe> spurpunkte(const TGeradeR3& gerade);
+    // The lines in the x-y, x-z and y-z plane, always three; the null
+    // record for a coordinate plane that the plane does not cut.
+    TGeradenFeldR3 spurGeraden(const TEbeneInKoordinaten& ebene);
+    TGeradenFeldR3 spurGeraden(const TEbeneR3& ebene);
+    TGeradenFeldR3 spurGeraden(const TEbeneInHesseForm& ebene);
+
+    // ---- planes from lines -----------------------------------------------------------
+    // With worked text.
+
+    // The plane of two lines that meet (position of gerade1, both
+    // directions) or are echt parallel (second direction the difference of
+    // the position vectors). Identical lines raise error 51, skew ones 50
+    // (null record).
+    TEbeneR3 erzeugeEbene(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+    // The plane (p; direction, p - ortsVektor); p on the line raises error
+    // 52 (null record).
+    TEbeneR3 erzeugeEbene(const TVektorR3& p, const TGeradeR3& gerade);
+    // The cross product of the directions, turned towards p's half-space
+    // (gleicheSeite) or away from it; p in the plane raises error 12 (null
+    // vector). The position test's text stays.
+    TVektorR3 normalenVektor(const TEbeneR3& ebene, const TVektorR3& p, bool gleicheSeite);
+    // The canonical form: the foot of the perpendicular from the origin and
+    // two unit directions chosen by the plane's position in the coordinate
+    // system (the texts of both stay).
+    TEbeneR3 normiert(const TEbeneR3& ebene);
+
+private:
+    // ---- shared steps of the operations above ----------------------------------------
+
+    // geradeToStr(g, 'r', 2)
+    std::string geradenText(const TGeradeR3& g) const;
+    // ortsVektor + r*richtungsVektor
+    TVektorR3 punktAufGerade(const TGeradeR3& g, long double r) const;
+    // The two lines of substituting the line into a plane equation.
+    void einsetzZeilen(const TGeradeR3& g, long double r, const TVektorR3& s, const char* worte);
+    // The line against a plane with normal n (Hesse and parameter form).
+    TVektorR3 schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, const TVektorR3& n,
+                                           TLageGeradeEbene& lageGeradeEbene,
+                                           const std::function<TVektorR3()>& schnitt,
+                                           const std::function<TPunktLage()>& ortsLage);
+    TVektorR3 schnittHalbGeradeEbeneMit(const char* form, const TGeradeR3& halbGerade,
+                                        TLageHalbgeradeEbene& lageHalbGeradeEbene,
+                                        const std::function<TVektorR3(TLageGeradeEbene&)>& schnitt);
+    TVektorR3 schnittStreckeEbeneMit(
+        const char* form, const TPunktePaarR3& strecke, TLageStreckeEbene& lageStreckeEbene,
+        const std::function<TVektorR3(const TGeradeR3&, TLageGeradeEbene&)>& schnitt,
+        const std::function<bool(const TVektorR3&)>& senkrecht, const char* senkrechtText);
+    // Whether the plane holds the origin; leaves no text.
+    template <class TEbene>
+    bool ursprungInEbene(const TEbene& ebene);
+    // The distance of skew lines through the plane of gerade1 parallel to
+    // gerade2.
+    long double abstandWindschieferGeraden(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+    long double abstandGeradeEbeneMit(const char* form, const TGeradeR3& gerade, const TVektorR3& n,
+                                      TLageGeradeEbene& lageGeradeEbene,
+                                      const std::function<long double()>& ortsAbstand);
+    // A plane's normal with the sentence that explains where it comes from.
+    struct TEbenenNormale {
+        const char* erklaerung;
+        TVektorR3 n;
+    };
+    void ortsVektorGewaehlt(const TEbeneR3& ebene);
+    void ortsVektorGewaehlt(const TEbeneInHesseForm& ebene);
+    long double abstandEbenenMitLage(const char* ueberschrift, const TEbenenNormale& normale1,
+                                     const TEbenenNormale& normale2,
+                                     TLageZweiEbenen& lageZweiEbenen,
+                                     const std::function<long double()>& punktAbstand);
+    long double abstandParallelerEbenen(const char* ueberschrift, const char* ersteZeile,
+                                        const std::function<long double()>& punktAbstand);
+    TPunktePaarR3 lotStreckeMit(const char* form, const char* normalenZeile, const TVektorR3& p,
+                                const TVektorR3& n,
+                                const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
+    TGeradeR3 lotGeradeMit(const char* form, const TVektorR3& p, const TVektorR3& n,
+                           const std::string& richtungsZeile,
+                           const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
+    // Runs pruefung and cuts back the text it wrote.
+    template <class TPruefung>
+    auto ohneText(TPruefung pruefung)
+    {
+        const TListe::Word zeilen = geoListe.count();
+        auto ergebnis = pruefung();
+        geoListe.deleteAllN(zeilen);
+        return ergebnis;
+    }
+    // The end points do not coincide within 1e-10 (error 8).
+    bool istStrecke(const TPunktePaarR3& strecke);
+    // A valid plane (error 4), the centre in it, radius > 0 (error 7).
+    bool istKreis(const TKreisR3& kreis);
+    // The base circle of the segment of kugel at q; nothing (error 220)
+    // when q is the centre or not strictly inside.
+    std::optional<TKreisR3> segmentKreis(const TKugel& kugel, const TVektorR3& q);
+    // No two points identical, none of the given triples on one line.
+    bool keineDoppeltenOderKollinearenPunkte(const TVektorR3Feld& punkte,
+                                             std::initializer_list<std::array<int, 3>> tripel);
+    TGeradenFeldR3 spurGeradenMit(
+        const char* ueberschrift, const char* const (&keineGerade)[3],
+        const std::function<TGeradeR3(const TEbeneR3&, int, TLageZweiEbenen&)>& schnitt);
 };
 
 // The long-lived instances, created by the main window at start-up.

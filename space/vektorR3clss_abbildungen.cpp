@@ -1,6 +1,8 @@
 // TEuklidGeoR3: rotations of points about the coordinate axes, about an axis
-// through the origin and about a line, and the image plane with the
-// parallel and the central projection of the 3D window. No text.
+// through the origin and about a line, 3 x 3 matrix products and
+// determinants, the reflection in a line, and the image plane with the
+// parallel and the central projection of the 3D window. No text, except
+// what the reflection's position test and perpendicular write.
 
 #include "space/vektorR3clss.h"
 
@@ -104,4 +106,30 @@ TVektorR2 TEuklidGeoR3::zentralProjektion(const TVektorR3& p, const TVektorR3& z
     const long double s = skalarProdukt(normiert(z), p);
     const long double f = k / (k - s);
     return {f * skalarProdukt(p, ebene.richtungsVektor1), f * skalarProdukt(p, ebene.richtungsVektor2)};
+}
+
+TMatrix3x3 TEuklidGeoR3::matrixMalMatrix(const TMatrix3x3& m1, const TMatrix3x3& m2) const
+{
+    TMatrix3x3 produkt{};
+    for (int k = 0; k < 3; ++k) {
+        const TVektorR3 v = matrixMalVektor(m1, {m2[k][0], m2[k][1], m2[k][2]});
+        produkt[k] = {v.x, v.y, v.z};
+    }
+    return produkt;
+}
+
+long double TEuklidGeoR3::determinante(const TMatrix3x3& m) const
+{
+    // Sarrus: the falling diagonals added, the rising ones subtracted.
+    return m[0][0] * m[1][1] * m[2][2] + m[1][0] * m[2][1] * m[0][2] +
+           m[2][0] * m[0][1] * m[1][2] - m[2][0] * m[1][1] * m[0][2] -
+           m[0][0] * m[2][1] * m[1][2] - m[1][0] * m[0][1] * m[2][2];
+}
+
+TVektorR3 TEuklidGeoR3::spiegelnAnAchse(const TVektorR3& p, const TGeradeR3& gerade)
+{
+    if (lagePunktGerade(p, gerade) == TPunktLage::liegtAuf)
+        return p;
+    const TVektorR3 fuss = lotStrecke(p, gerade).punkt2;
+    return vektorSumme(fuss, vektorDifferenz(fuss, p));
 }

@@ -52,15 +52,9 @@ long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInKo
     const TVektorR3 q = ortsVektorDerEbene(ebene);
     zeileAnfuegen("");
     zeileAnfuegen("Fortsetzung der Abstandsberechnung");
-    return abstandAusNormale(
-        *this, p, n0, q, " und dem gerade bestimmet Punktvektor ",
-        [this](const std::string& z) { zeileAnfuegen(z); },
-        [this, &ebene] {
-            const auto zeilen = geoListe.count();
-            const bool aufEbene = lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf;
-            geoListe.deleteAllN(zeilen);
-            return aufEbene;
-        });
+    return abstandAusNormale(*this, p, n0, q, " und dem gerade bestimmet Punktvektor ",
+                             [this](const std::string& z) { zeileAnfuegen(z); },
+                             [this, &ebene] { return ursprungInEbene(ebene); });
 }
 
 long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneR3& ebene)
@@ -70,13 +64,27 @@ long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneR3& 
     zeileAnfuegen("Gleichung der Ebene "s + ebeneToStr(ebene, 'r', 's'));
     const TVektorR3 n0 = normiert(normalenVektor(ebene));
     zeileAnfuegen(normalenZeile + vektorToStr(n0, 2));
-    return abstandAusNormale(
-        *this, p, n0, ebene.ortsVektor, " und dem Ortsvektor der Ebene ",
-        [this](const std::string& z) { zeileAnfuegen(z); },
-        [this, &ebene] {
-            const auto zeilen = geoListe.count();
-            const bool aufEbene = lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf;
-            geoListe.deleteAllN(zeilen);
-            return aufEbene;
-        });
+    return abstandAusNormale(*this, p, n0, ebene.ortsVektor, " und dem Ortsvektor der Ebene ",
+                             [this](const std::string& z) { zeileAnfuegen(z); },
+                             [this, &ebene] { return ursprungInEbene(ebene); });
+}
+
+long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene)
+{
+    naechster("Berechnung des Abstands eines Punktes von einer Ebene in Hesseform");
+    zeileAnfuegen("Punkt: "s + vektorToStr(p));
+    zeileAnfuegen("Gleichung der Ebene "s + ebeneToStr(ebene, 3));
+    const TVektorR3 n0 = normiert(ebene.normalenVektor);
+    zeileAnfuegen("Der gegebene Normalenvektor der Hesseform wird normiert (Länge 1):"s +
+                  vektorToStr(n0, 2));
+    return abstandAusNormale(*this, p, n0, ebene.ortsVektor, " und dem Ortsvektor der Ebene ",
+                             [this](const std::string& z) { zeileAnfuegen(z); },
+                             [this, &ebene] { return ursprungInEbene(ebene); });
+}
+
+template <class TEbene>
+bool TEuklidGeoR3::ursprungInEbene(const TEbene& ebene)
+{
+    return ohneText(
+        [&] { return lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf; });
 }

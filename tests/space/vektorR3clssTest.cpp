@@ -147,6 +147,8 @@ TEST_F(EuklidGeoR3, errorTable)
         {90, "Die Kugelmittelpunkte müssen verschieden sein"},
         {100, "Der Kegel ist nicht gerade"},
         {200, "Es müssen mindestens 2 Vektoren angegeben werden"},
+        {201, "Es müssen mindestens 3 Punkte angegeben werden"},
+        {202, "Die Anzahl der Ecken muss positiv sein"},
         {210, "Die Geraden schneiden sich nicht"},
         {220, "Der Punkt muss innerhalb der Kugel liegen und vom Kugelmittelpunkt verschieden "
               "sein"},

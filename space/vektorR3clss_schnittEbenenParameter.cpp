@@ -1,0 +1,156 @@
+// TEuklidGeoR3: two planes in parameter form, and the pairs that involve a
+// plane in Hesse form (converted to the coordinate form first), with the
+// worked text.
+//
+// The last row of the eliminated system of two parameter forms is judged
+// zero against the size of the entries of the rows: its components carry
+// the rounding of the elimination, so an exact test at 1e-16 would call a
+// plane and a re-parametrisation of it echt parallel or cutting.
+
+#include "space/vektorR3clss.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string zahl3(long double x)
+{
+    return floatToStrGerundet(3, x);
+}
+
+std::string nummerText(int nummer)
+{
+    return floatToDezimalStr(static_cast<long double>(nummer));
+}
+
+long double groessterBetrag(const TMatrix& m)
+{
+    long double groesse = 0;
+    for (const TVektorRN& zeile : m)
+        for (long double x : zeile)
+            groesse = std::max(groesse, std::fabs(x));
+    return groesse;
+}
+
+}  // namespace
+
+TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3& ebene2,
+                                          int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen)
+{
+    naechster("Bestimmung des Schnitts zwischen zwei Ebenen in Parameterform");
+    zeileAnfuegen(nummerText(nummer1) + ".Ebene " + ebeneToStr(ebene1, 'k', 'l', 2));
+    zeileAnfuegen(nummerText(nummer2) + ".Ebene " + ebeneToStr(ebene2, 'r', 's', 2));
+    zeileAnfuegen("Die Ebenenterme werden gleichgesetzt. Nach Umformung erhält man eine "
+                  "Gleichungssystem mit drei Gleichungen und 4 Variablen.");
+    const TVektorR3& o1 = ebene1.ortsVektor;
+    const TVektorR3& u1 = ebene1.richtungsVektor1;
+    const TVektorR3& w1 = ebene1.richtungsVektor2;
+    const TVektorR3& o2 = ebene2.ortsVektor;
+    const TVektorR3& u2 = ebene2.richtungsVektor1;
+    const TVektorR3& w2 = ebene2.richtungsVektor2;
+    // k*u1 + l*w1 - r*u2 - s*w2 = o2 - o1, one row per coordinate.
+    const TMatrix system{{u1.x, w1.x, -u2.x, -w2.x, o2.x - o1.x},
+                         {u1.y, w1.y, -u2.y, -w2.y, o2.y - o1.y},
+                         {u1.z, w1.z, -u2.z, -w2.z, o2.z - o1.z}};
+    const TMatrix dreieck = matrizenRechnung.gaussVerfahren(system);
+    const TVektorRN e = matrizenRechnung.matrixZeileToVektor(dreieck, 2);
+    zeileAnfuegen("Es wird das Gaussverfahren angewandt.");
+
+    const long double groesse = std::max(groessterBetrag(system), groessterBetrag(dreieck));
+    const auto null = [groesse](long double x) {
+        return geoToleranz::istNull(x) ||
+               geoToleranz::betrag(x) <= groesse * geoToleranz::aufloesung;
+    };
+    const char* zeile = "Die letzte Zeile der Matrix ergibt: ";
+    const std::string n2 = nummerText(nummer2);
+    if (std::all_of(e.begin(), e.end(), null)) {
+        zeileAnfuegen("Die letzte Zeile der Matrix ergibt: 0*k+0*l+0*r+0*s=0");
+        zeileAnfuegen("Das Gleichungssystem ist somit allgemeingültig.");
+        zeileAnfuegen("Die Ebenen sind folglich identisch.");
+        lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
+        return {};
+    }
+    const long double e2 = e[2], e3 = e[3], e4 = e[4];
+    const auto vorzeichenTerm = [](const char* anfang, long double x) {
+        return std::string(anfang) + (x >= 0 ? "+" + zahl3(x) : "-" + zahl3(std::fabs(x)));
+    };
+    TGeradeR3 g;
+    if (!null(e3) || null(e4)) {
+        lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
+        if (null(e2)) {
+            const long double s = e4 / e3;
+            zeileAnfuegen(zeile + vorzeichenTerm("0*k+0*l+0*r", e3) + "*s=" + zahl3(e4));
+            zeileAnfuegen("Der Term wird nach s aufgelöst und der erhaltene Wert in die Gleichung "
+                          "der" +
+                          n2 + ". Ebene eingesetzt.");
+            zeileAnfuegen("Man erhält die Gleichung der Schnittgeraden:");
+            g = {vektorSumme(o2, skalarMultiplikation(s, w2)), u2};
+            zeileAnfuegen(geradeToStr(g, 'r', 3));
+            return g;
+        }
+        zeileAnfuegen(zeile + "0*k+0*l+("s + zahl3(e2) + ")*r+(" + zahl3(e3) + ")*s=" + zahl3(e4));
+        zeileAnfuegen("Die Gleichung wird nach r aufgelöst und der erhaltene Term in die Gleichung "
+                      "der" +
+                      n2 + ". Ebene eingesetzt.");
+        zeileAnfuegen("Man erhält nach Klammerauflösen und Zusammenfassen die Gleichung der "
+                      "Schnittgeraden.");
+        g = {vektorSumme(o2, skalarMultiplikation(e4 / e2, u2)),
+             vektorSumme(w2, skalarMultiplikation(-e3 / e2, u2))};
+        zeileAnfuegen(geradeToStr(g, 's', 3));
+        return g;
+    }
+    if (null(e2)) {
+        zeileAnfuegen(zeile + "0*k+0*l+0*r+0*s="s + zahl3(e4));
+        zeileAnfuegen("Das Gleichungssystem hat somit keine Lösung.");
+        zeileAnfuegen("Die Ebenen sind folglich echt parallel.");
+        lageZweiEbenen = TLageZweiEbenen::echtParalleleEbenen;
+        return {};
+    }
+    const long double r = e4 / e2;
+    zeileAnfuegen(zeile + vorzeichenTerm("0*k+0*l", e2) + "*r" + "+0*s=" + zahl3(e4));
+    zeileAnfuegen("Der Term wird nach r aufgelöst und der erhaltene Wert in die Gleichung der" + n2 +
+                  ". Ebene eingesetzt.");
+    zeileAnfuegen("Man erhält die Gleichung der Schnittgeraden:");
+    g = {vektorSumme(o2, skalarMultiplikation(r, u2)), w2};
+    zeileAnfuegen(geradeToStr(g, 's', 3));
+    lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
+    return g;
+}
+
+TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInHesseForm& ebene1,
+                                          const TEbeneInHesseForm& ebene2, int nummer1, int nummer2,
+                                          TLageZweiEbenen& lageZweiEbenen)
+{
+    naechster("Bestimmung des Schnitts zwischen zwei Ebenen in Hesseform");
+    zeileAnfuegen("Die Ebenen werden in die Koordinatendarstellung gebracht.");
+    const TEbeneInKoordinaten k1 = ebeneInHesseFormToEbeneInKoordinaten(ebene1);
+    const TEbeneInKoordinaten k2 = ebeneInHesseFormToEbeneInKoordinaten(ebene2);
+    return schnittZweiEbenen(k1, k2, nummer1, nummer2, lageZweiEbenen);
+}
+
+TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
+                                          const TEbeneInHesseForm& ebene2, int nummer1, int nummer2,
+                                          TLageZweiEbenen& lageZweiEbenen)
+{
+    naechster("Bestimmung des Schnitts zwischen einer Ebene in Koordinatenform und einer Ebene in "
+              "Hesseform");
+    zeileAnfuegen("Die Ebene in Hesseform wird in die Koordinatendarstellung gebracht.");
+    return schnittZweiEbenen(ebene1, ebeneInHesseFormToEbeneInKoordinaten(ebene2), nummer1, nummer2,
+                             lageZweiEbenen);
+}
+
+TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInHesseForm& ebene1, const TEbeneR3& ebene2,
+                                          int nummer1, int nummer2, TLageZweiEbenen& lageZweiEbenen)
+{
+    naechster("Bestimmung des Schnitts zwischen einer Ebene in Hesseform und einer Ebene in "
+              "Parameterform");
+    zeileAnfuegen("Die Ebene in Hesseform wird in die Koordinatendarstellung gebracht.");
+    return schnittZweiEbenen(ebeneInHesseFormToEbeneInKoordinaten(ebene1), ebene2, nummer1, nummer2,
+                             lageZweiEbenen);
+}

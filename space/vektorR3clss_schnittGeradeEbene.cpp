@@ -1,0 +1,372 @@
+// TEuklidGeoR3: a line, a ray and a segment against a plane in coordinate,
+// parameter and Hesse form: their position and the intersection point, with
+// the worked text. A result point that a case does not write comes back as
+// the null vector.
+
+#include "space/vektorR3clss.h"
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const char* const senkrechtZeile =
+    "Normalenvektor der Ebene und Richtungsvektor der Geraden stehen senkrecht aufeinander, da ihr "
+    "Skalarprodukt 0 ist.";
+const char* const inOderParallelZeile =
+    "Die Gerade liegt also entweder in der Ebene oder verläuft echt parallel zu ihr.";
+
+}  // namespace
+
+std::string TEuklidGeoR3::geradenText(const TGeradeR3& g) const
+{
+    return geradeToStr(g, 'r', 2);
+}
+
+TVektorR3 TEuklidGeoR3::punktAufGerade(const TGeradeR3& g, long double r) const
+{
+    return vektorSumme(g.ortsVektor, skalarMultiplikation(r, g.richtungsVektor));
+}
+
+void TEuklidGeoR3::einsetzZeilen(const TGeradeR3& g, long double r, const TVektorR3& s,
+                                 const char* worte)
+{
+    const auto komponente = [](long double o, long double u) {
+        return floatToDezimalStr(o) + "+r*(" + floatToDezimalStr(u) + ")";
+    };
+    const TVektorR3& o = g.ortsVektor;
+    const TVektorR3& u = g.richtungsVektor;
+    zeileAnfuegen("Die Komponenten der Geraden x = "s + komponente(o.x, u.x) + ", y = " +
+                  komponente(o.y, u.y) + " und z = " + komponente(o.z, u.z) + worte +
+                  " und die erhaltene Gleichung nach r aufgelöst.");
+    zeileAnfuegen("Einsetzen von r = "s + floatToDezimalStr(r) +
+                  " in die Geradengleichung liefert den Schnittpunkt zwischen " +
+                  "Gerade und Ebene: " + vektorToStr(s, 2) + ".");
+}
+
+// ---- lines -------------------------------------------------------------------------
+
+TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
+                                           TLageGeradeEbene& lageGeradeEbene)
+{
+    naechster("Überprüfung der Lage einer Geraden und einer Ebene in Koordinatenform und ggf. "
+              "Schnittpunktberechnung");
+    zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 2));
+    const TVektorR3 n = normalenVektor(ebene);
+    zeileAnfuegen("Es wird ein Normalenvektor der Ebene bestimmt.");
+    zeileAnfuegen("Normalenvektor der Ebene: "s + vektorToStr(n, 2) +
+                  " - Koeffizienten bzw. Vielfaches der Koeffizienten a,b,c der Koordinatenform.");
+    const long double p = skalarProdukt(n, gerade.richtungsVektor);
+    const long double s = skalarProdukt(n, gerade.ortsVektor);
+    if (geoToleranz::istNull(p)) {
+        zeileAnfuegen(senkrechtZeile);
+        zeileAnfuegen(inOderParallelZeile);
+        if (geoToleranz::gleich(ebene.d, s)) {
+            lageGeradeEbene = TLageGeradeEbene::geradeLiegtInEbene;
+            zeileAnfuegen("Die Gerade liegt in der Ebene, da das Skalarprodukt zwischen dem "
+                          "Normalenvektor der Ebene und dem Ortsvektor der Geraden gleich dem Wert "
+                          "d der Koordinatenform ist.");
+        } else {
+            lageGeradeEbene = TLageGeradeEbene::geradeEchtParallelZurEbene;
+            zeileAnfuegen("Die Gerade verläuft echt parallel zur Ebene, da das Skalarprodukt "
+                          "zwischen dem Normalenvektor der Ebene und dem Ortsvektor der Geraden vom "
+                          "Wert d der Koordinatenform verschieden ist.");
+        }
+        return erzeugeNullVektorR3();
+    }
+    zeileAnfuegen("Normalenvektor der Ebene und Richtungsvektor der Geraden stehen nicht senkrecht "
+                  "aufeinander, da ihr Skalarprodukt von 0 verschieden ist, d.h. Gerade und Ebene "
+                  "schneiden sich.");
+    const long double r = (ebene.d - s) / p;
+    const TVektorR3 schnitt = punktAufGerade(gerade, r);
+    lageGeradeEbene = TLageGeradeEbene::geradeSchneidetEbene;
+    einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt ");
+    return schnitt;
+}
+
+TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene)
+{
+    naechster("Bestimmung des Schnitts zwischen einer Geraden und einer Ebene in Koordinatenform");
+    zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 2));
+    const TVektorR3 n = normalenVektor(ebene);
+    const long double r = (ebene.d - skalarProdukt(n, gerade.ortsVektor)) /
+                          skalarProdukt(n, gerade.richtungsVektor);
+    const TVektorR3 schnitt = punktAufGerade(gerade, r);
+    einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt ");
+    return schnitt;
+}
+
+TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInHesseForm& ebene)
+{
+    naechster("Bestimmung des Schnitts zwischen einer Geraden und einer Ebene in Hesseform");
+    zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 2));
+    const TVektorR3& n = ebene.normalenVektor;
+    const long double r = skalarProdukt(n, vektorDifferenz(ebene.ortsVektor, gerade.ortsVektor)) /
+                          skalarProdukt(n, gerade.richtungsVektor);
+    const TVektorR3 schnitt = punktAufGerade(gerade, r);
+    einsetzZeilen(gerade, r, schnitt, " werden in die Hesseform der Ebene eingesetzt ");
+    return schnitt;
+}
+
+TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene)
+{
+    naechster("Bestimmung des Schnitts zwischen einer Geraden und einer Ebene in Parameterform");
+    zeileAnfuegen("Gleichung der Geraden: "s + geradenText(gerade));
+    zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene, 's', 't', 2));
+    zeileAnfuegen("Gleichungsterm und Ebenenterm werden gleichgesetzt. Es ergibt sich ein lineares "
+                  "Gleichungssystem mit 3 Gleichungen und den Variablen r,s und t.");
+    const TVektorR3& o = ebene.ortsVektor;
+    const TVektorR3& u = ebene.richtungsVektor1;
+    const TVektorR3& v = ebene.richtungsVektor2;
+    const TVektorR3& w = gerade.richtungsVektor;
+    const TVektorR3& q = gerade.ortsVektor;
+    TLoesung loesung = TLoesung::keineOderUnendlichViele;
+    const TVektorRN str = matrizenRechnung.xVektorCramer(
+        {{u.x, v.x, -w.x}, {u.y, v.y, -w.y}, {u.z, v.z, -w.z}}, {q.x - o.x, q.y - o.y, q.z - o.z},
+        loesung);
+    zeileAnfuegen("Das System ist eindeutig lösbar mit den Lösungen s="s +
+                  floatToStrGerundet(2, str[0]) + ", t=" + floatToStrGerundet(2, str[1]) +
+                  " und r=" + floatToStrGerundet(2, str[2]));
+    const TVektorR3 schnitt = punktAufGerade(gerade, str[2]);
+    zeileAnfuegen("Setzt man den Wert für r in die Geradengleichung ein, so erhält man den "
+                  "Schnittpunkt: "s +
+                  vektorToStr(schnitt));
+    return schnitt;
+}
+
+TVektorR3 TEuklidGeoR3::schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, const TVektorR3& n,
+                                                     TLageGeradeEbene& lageGeradeEbene,
+                                                     const std::function<TVektorR3()>& schnitt,
+                                                     const std::function<TPunktLage()>& ortsLage)
+{
+    zeileAnfuegen("Es wird ein Normalenvektor der Ebene bestimmt.");
+    zeileAnfuegen("Normalenvektor der Ebene: "s + vektorToStr(n, 2));
+    if (!geoToleranz::istNull(skalarProdukt(n, gerade.richtungsVektor))) {
+        zeileAnfuegen("Da der Normalenvektor der Ebene und der Richtungsvektor der Geraden nicht "
+                      "senkrecht aufeinander stehen (ihr Skalarprodukt ist von 0 verschieden), "
+                      "schneidet die Gerade die Ebene.");
+        lageGeradeEbene = TLageGeradeEbene::geradeSchneidetEbene;
+        return schnitt();
+    }
+    zeileAnfuegen(senkrechtZeile);
+    zeileAnfuegen(inOderParallelZeile);
+    if (ortsLage() == TPunktLage::liegtAuf) {
+        lageGeradeEbene = TLageGeradeEbene::geradeLiegtInEbene;
+        zeileAnfuegen("Die Gerade liegt in der Ebene, da der Ortsvektor der Geraden die "
+                      "Ebenengleichung erfüllt.");
+    } else {
+        lageGeradeEbene = TLageGeradeEbene::geradeEchtParallelZurEbene;
+        zeileAnfuegen("Die Gerade ist echtparallel zur Ebene, da der Ortsvektor der Geraden die "
+                      "Ebenengleichung nicht erfüllt.");
+    }
+    return erzeugeNullVektorR3();
+}
+
+TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneInHesseForm& ebene,
+                                           TLageGeradeEbene& lageGeradeEbene)
+{
+    naechster("Überprüfung der Lage einer Geraden und einer Ebene in Hesseform und ggf. "
+              "Schnittpunktberechnung");
+    zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 3));
+    return schnittGeradeEbeneMitNormale(
+        gerade, ebene.normalenVektor, lageGeradeEbene,
+        [&] { return schnittGeradeEbene(gerade, ebene); },
+        [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });
+}
+
+TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene,
+                                           TLageGeradeEbene& lageGeradeEbene)
+{
+    naechster("Überprüfung der Lage einer Geraden und einer Ebene in Parameterform und ggf. "
+              "Schnittpunktberechnung");
+    zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 'r', 's'));
+    return schnittGeradeEbeneMitNormale(
+        gerade, normalenVektor(ebene), lageGeradeEbene,
+        [&] { return schnittGeradeEbene(gerade, ebene); },
+        [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });
+}
+
+// ---- rays ------------------------------------------------------------------------------
+
+TLageHalbgeradeEbene TEuklidGeoR3::lageArtHalbGeradeEbene(const TVektorR3& schnittPunkt,
+                                                          const TGeradeR3& halbGerade,
+                                                          TLageGeradeEbene lageGeradeEbene)
+{
+    switch (lageGeradeEbene) {
+    case TLageGeradeEbene::geradeLiegtInEbene:
+        zeileAnfuegen("Da die Gerade g in der Ebene E liegt, liegt auch die Halbgerade in dieser "
+                      "Ebene.");
+        return TLageHalbgeradeEbene::halbGeradeLiegtInEbene;
+    case TLageGeradeEbene::geradeEchtParallelZurEbene:
+        zeileAnfuegen("Da die Gerade g echt parallel zur Ebene E verläuft, verläuft auch die "
+                      "Halbgerade echt parallel zur Ebene.");
+        return TLageHalbgeradeEbene::halbGeradeEchtParallelZurEbene;
+    case TLageGeradeEbene::geradeSchneidetEbene:
+        break;
+    }
+    const TVektorR3& start = halbGerade.ortsVektor;
+    zeileAnfuegen("Die Gerade g schneidet die Ebene in v="s + vektorToStr(schnittPunkt, 2));
+    if (sindIdentisch(schnittPunkt, start)) {
+        zeileAnfuegen("Da der Vektor v und der Ortsvektor des Startpunktes der Halbgeraden "
+                      "identisch sind, schneidet die Halbgerade die Ebene in v.");
+        return TLageHalbgeradeEbene::halbGeradeSchneidetEbene;
+    }
+    if (gleicheRichtung(halbGerade.richtungsVektor, vektorDifferenz(schnittPunkt, start))) {
+        zeileAnfuegen("Da der Richtungvektor der Halbgeraden dieselbe Richtung hat wie der Vektor "
+                      "von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die Ebene in "
+                      "v.");
+        return TLageHalbgeradeEbene::halbGeradeSchneidetEbene;
+    }
+    zeileAnfuegen("Da der Richtungvektor der Halbgeraden die entgegengesetzte Richtung hat wie der "
+                  "Vektor von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die Ebene "
+                  "nicht.");
+    return TLageHalbgeradeEbene::halbGeradeSchneidetEbeneNicht;
+}
+
+TVektorR3 TEuklidGeoR3::schnittHalbGeradeEbeneMit(
+    const char* form, const TGeradeR3& halbGerade, TLageHalbgeradeEbene& lageHalbGeradeEbene,
+    const std::function<TVektorR3(TLageGeradeEbene&)>& schnitt)
+{
+    naechster("Berechnung des Schnitts eine Halbgeraden und einer Ebene in "s + form);
+    zeileAnfuegen("Der Anfang der Halbgeraden ist "s + vektorToStr(halbGerade.ortsVektor, 2) +
+                  ", die Richtung ist der Vektor von " +
+                  vektorToStr(halbGerade.richtungsVektor, 2));
+    zeileAnfuegen("Die Halbgerade wird zu einer Geraden ergänzt und der Schnitt mit der gegebenen "
+                  "Ebene E bestimmt.");
+    TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
+    const TVektorR3 v = schnitt(lage);
+    lageHalbGeradeEbene = lageArtHalbGeradeEbene(v, halbGerade, lage);
+    return v;
+}
+
+TVektorR3 TEuklidGeoR3::schnittHalbGeradeEbene(const TGeradeR3& halbGerade,
+                                               const TEbeneInKoordinaten& ebene,
+                                               TLageHalbgeradeEbene& lageHalbGeradeEbene)
+{
+    return schnittHalbGeradeEbeneMit("Koordinatenform", halbGerade, lageHalbGeradeEbene,
+                                     [&](TLageGeradeEbene& lage) {
+                                         return schnittGeradeEbene(halbGerade, ebene, lage);
+                                     });
+}
+
+TVektorR3 TEuklidGeoR3::schnittHalbGeradeEbene(const TGeradeR3& halbGerade, const TEbeneR3& ebene,
+                                               TLageHalbgeradeEbene& lageHalbGeradeEbene)
+{
+    return schnittHalbGeradeEbeneMit("Parameterform", halbGerade, lageHalbGeradeEbene,
+                                     [&](TLageGeradeEbene& lage) {
+                                         return schnittGeradeEbene(halbGerade, ebene, lage);
+                                     });
+}
+
+TVektorR3 TEuklidGeoR3::schnittHalbGeradeEbene(const TGeradeR3& halbGerade,
+                                               const TEbeneInHesseForm& ebene,
+                                               TLageHalbgeradeEbene& lageHalbGeradeEbene)
+{
+    return schnittHalbGeradeEbeneMit("Hesseform", halbGerade, lageHalbGeradeEbene,
+                                     [&](TLageGeradeEbene& lage) {
+                                         return schnittGeradeEbene(halbGerade, ebene, lage);
+                                     });
+}
+
+// ---- segments --------------------------------------------------------------------------
+
+TLageStreckeEbene TEuklidGeoR3::streckeEbene(const TVektorR3& p, const TPunktePaarR3& strecke,
+                                             TLageGeradeEbene lageGeradeEbene)
+{
+    switch (lageGeradeEbene) {
+    case TLageGeradeEbene::geradeLiegtInEbene:
+        zeileAnfuegen("Da die Gerade in der Ebene liegt, liegt auch die Strecke in der Ebene.");
+        return TLageStreckeEbene::streckeLiegtInEbene;
+    case TLageGeradeEbene::geradeEchtParallelZurEbene:
+        zeileAnfuegen("Da die Gerade echt parallel zur Ebene liegt, liegt auch die Strecke echt "
+                      "parallel zur Ebene.");
+        return TLageStreckeEbene::streckeEchtParallelZurEbene;
+    case TLageGeradeEbene::geradeSchneidetEbene:
+        break;
+    }
+    zeileAnfuegen("Da die Gerade die Ebene im Punkt "s + vektorToStr(p, 2) +
+                  " schneidet, wird die Lage dieses Punktes bzgl. der Strecke untersucht.");
+    if (lagePunktStrecke(p, strecke) == TPunktLage::liegtAuf) {
+        zeileAnfuegen("Da der Schnittpunkt der Geraden mit der Ebene auch auf der Strecke liegt, "
+                      "schneidet die Strecke die Ebene in diesem Punkt.");
+        return TLageStreckeEbene::streckeSchneidetEbene;
+    }
+    zeileAnfuegen("Da der Schnittpunkt der Geraden mit der Ebene nicht auf der Strecke liegt, "
+                  "schneidet die Strecke die Ebene nicht.");
+    return TLageStreckeEbene::streckeSchneidetNichtUndNichtParallel;
+}
+
+TVektorR3 TEuklidGeoR3::schnittStreckeEbeneMit(
+    const char* form, const TPunktePaarR3& strecke, TLageStreckeEbene& lageStreckeEbene,
+    const std::function<TVektorR3(const TGeradeR3&, TLageGeradeEbene&)>& schnitt,
+    const std::function<bool(const TVektorR3&)>& senkrecht, const char* senkrechtText)
+{
+    naechster("Bestimmung des Schnitts zwischen einer Strecke und einer Ebene in "s + form);
+    zeileAnfuegen("Um die Lage der Strecke bzgl. der Ebene zu ermitteln, wird die Gerade "
+                  "bestimmt, auf der die Strecke liegt.");
+    const TGeradeR3 g = erzeugeGerade(strecke.punkt1, strecke.punkt2);
+    zeileAnfuegen("Die Gleichung der Geraden lautet: (x;y;z) = "s + vektorToStr(g.ortsVektor, 2) +
+                  "+r*" + vektorToStr(g.richtungsVektor, 2));
+    zeileAnfuegen("Nun wird der Schnitt zwischen dieser Geraden und der Ebene bestimmt.");
+    TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
+    const TVektorR3 punkt = schnitt(g, lage);
+    lageStreckeEbene = streckeEbene(punkt, strecke, lage);
+    if (lageStreckeEbene == TLageStreckeEbene::streckeSchneidetNichtUndNichtParallel &&
+        senkrecht(g.richtungsVektor)) {
+        lageStreckeEbene = TLageStreckeEbene::streckeSchneidetNichtUndSenkrecht;
+        zeileAnfuegen(senkrechtText);
+    }
+    if (lageStreckeEbene == TLageStreckeEbene::streckeSchneidetEbene)
+        return punkt;
+    return erzeugeNullVektorR3();
+}
+
+namespace {
+const char* const parallelZurNormalen = "Da die Strecke parallel zum Normalenvektor der Ebene "
+                                        "verläuft, steht die Strecke senkrecht auf der Ebene.";
+}
+
+TVektorR3 TEuklidGeoR3::schnittStreckeEbene(const TPunktePaarR3& strecke, const TEbeneR3& ebene,
+                                            TLageStreckeEbene& lageStreckeEbene)
+{
+    return schnittStreckeEbeneMit(
+        "Parameterform", strecke, lageStreckeEbene,
+        [&](const TGeradeR3& g, TLageGeradeEbene& lage) { return schnittGeradeEbene(g, ebene, lage); },
+        [&](const TVektorR3& r) {
+            // Exactly perpendicular to both directions.
+            return skalarProdukt(r, ebene.richtungsVektor1) == 0 &&
+                   skalarProdukt(r, ebene.richtungsVektor2) == 0;
+        },
+        "Die Strecke steht senkrecht auf beiden Richtungsvektoren der Ebene und damit auch "
+        "senkrecht auf der Ebene.");
+}
+
+TVektorR3 TEuklidGeoR3::schnittStreckeEbene(const TPunktePaarR3& strecke,
+                                            const TEbeneInKoordinaten& ebene,
+                                            TLageStreckeEbene& lageStreckeEbene)
+{
+    return schnittStreckeEbeneMit(
+        "Koordinatenform", strecke, lageStreckeEbene,
+        [&](const TGeradeR3& g, TLageGeradeEbene& lage) { return schnittGeradeEbene(g, ebene, lage); },
+        [&](const TVektorR3& r) {
+            long double t = 0;
+            return !linearUnabhaengig(r, normalenVektor(ebene), t);
+        },
+        parallelZurNormalen);
+}
+
+TVektorR3 TEuklidGeoR3::schnittStreckeEbene(const TPunktePaarR3& strecke,
+                                            const TEbeneInHesseForm& ebene,
+                                            TLageStreckeEbene& lageStreckeEbene)
+{
+    return schnittStreckeEbeneMit(
+        "Hesseform", strecke, lageStreckeEbene,
+        [&](const TGeradeR3& g, TLageGeradeEbene& lage) { return schnittGeradeEbene(g, ebene, lage); },
+        [&](const TVektorR3& r) {
+            long double t = 0;
+            return !linearUnabhaengig(r, ebene.normalenVektor, t);
+        },
+        parallelZurNormalen);
+}
