@@ -8,6 +8,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "linalg2d/vektorR2Element.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/calcUnit2_protokoll.h"
 #include "plane/ui/r2Tab.h"
@@ -765,13 +766,18 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     memo(tab, "5. Maße");
     schritt(tab, "");
     schritt(tab, "5. Maße");
-    const std::string flaeche = abgeschnitten(ohneSchritte(tab, [&] { return geo.flaechenInhalt(blatt.polygon1R2, 0, 3); }));
+    // The outline as the engine's polygon (the sheet's outline list holds
+    // drawing points).
+    TListe umriss;
+    for (const TVektorR2* p : {&a, &b, &c, &d})
+        umriss.insertLast(new TTVektorR2(*p));
+    const std::string flaeche = abgeschnitten(ohneSchritte(tab, [&] { return geo.flaechenInhalt(umriss, 0, 3); }));
     memo(tab, "Flächeninhalt:\t\t" + flaeche);
     schritt(tab, "Der Flächeninhalt " + flaeche +
                      (art.drachen ? " berechnet sich als halbes Produkt der Diagonallängen: e*f/2"
                                   : " berechnet sich als Produkt aus einer Seitenlänge mit der Länge der zugehörigen "
                                     "Höhe - z.B. a*ha (s.o.)."));
-    const std::string umfang = abgeschnitten(ohneSchritte(tab, [&] { return geo.umfang(blatt.polygon1R2); }));
+    const std::string umfang = abgeschnitten(ohneSchritte(tab, [&] { return geo.umfang(umriss); }));
     memo(tab, "Umfang:\t\t\t" + umfang);
     schritt(tab, "Der Umfang " + umfang + " ist die Summe aller Seitenlängen (s.o.)");
 
