@@ -63,6 +63,22 @@ void kreisRegel(TR2Tab& tab, int nummer, int n, const std::string& hinweis)
         schritt(tab, hinweis);
 }
 
+std::string punkteLesen(TR2Tab& tab)
+{
+    return tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+}
+
+std::string ersterKreisLesen(TR2Tab& tab, bool regelNachErfolg)
+{
+    const int n = schrittZahl(tab);
+    TKreisInKoordinaten kreis;
+    const std::string fehler =
+        tab.eingabeKreisR2OK(1, true, kreis, tab.blatt().kreisFeldR2[0], TTextAusgabe::alleFormen);
+    if (fehler.empty() || !regelNachErfolg)
+        kreisRegel(tab, 1, n);
+    return fehler;
+}
+
 bool mittelpunktBerechnet(TR2Tab& tab, int nummer)
 {
     const TR2Tab::TKreisEingabeFelder& k = tab.kreis[nummer - 1];
@@ -144,7 +160,7 @@ void TCalculator2Ebene::calcEllipseAngabeR2(TR2Tab& tab)
 void TCalculator2Ebene::calcThalesKreisR2(TR2Tab& tab)
 {
     TZeichenblatt& blatt = tab.blatt();
-    std::string fehler = tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+    std::string fehler = punkteLesen(tab);
     if (fehler.empty()) {
         TEuklidGeoR2& geo = tab.geo();
         const TVektorR2 p1 = blatt.punktFeldR2[0].v;

@@ -139,6 +139,101 @@ std::string viereckPunkt(const TVektorR2& p)
     return "(" + abgeschnitten(p.x) + ";" + abgeschnitten(p.y) + ")";
 }
 
+// What the two quadrilateral reports do differently.
+struct TViereckArt {
+    bool drachen;
+    const char* name;            // "das Parallelogramm" / "den Drachen" in the heading
+    const char* seitenAC;        // the side pair of a
+    const char* seitenBD;        // the side pair of b
+    const char* kreiseEntfallen;
+    const char* linien;
+};
+
+const TViereckArt parallelogrammArt{false, "Ergebnisse für das Parallelogramm", "a und c", "b und d",
+                                    "4. Kreis/e - entfällt", "6. Gleichung der Linien des Parallelogramms"};
+const TViereckArt drachenArt{true, "Ergebnisse für den Drachen", "a und d", "b und c", "4. Kreis/e entfällt",
+                             "6. Gleichung der Linien des Drachen"};
+
+// The kite's angles (section 2): alpha, beta (= delta) and gamma, the
+// reflex one corrected, with the incircle flag of a convex kite.
+void drachenWinkel(TR2Tab& tab, const TViereckR2& v, long double& alpha, long double& beta, long double& gamma)
+{
+    TEuklidGeoR2& geo = tab.geo();
+    TR2Methoden& m = tab.methoden();
+    const TVektorR2 &a = v.punkt1, &b = v.punkt2, &c = v.punkt3, &d = v.punkt4;
+    alpha = geo.winkel(geo.vektorDifferenz(d, a), geo.vektorDifferenz(b, a));
+    gamma = geo.winkel(geo.vektorDifferenz(b, c), geo.vektorDifferenz(d, c));
+    beta = geo.winkel(geo.vektorDifferenz(a, b), geo.vektorDifferenz(c, b));
+    const auto betaSchritt = [&](const char* kopf) {
+        schritt(tab, std::string(kopf) + "s = BA*BC (Skalarprodukt); beta = arccos(s/(a*b))=" + gradText(beta));
+        schritt(tab, "Im Drachen gilt beta=delta.");
+    };
+    // The kite is convex when the diagonals cross inside it: their
+    // intersection S lies on the axis AC (it always halves BD).
+    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
+    const TVektorR2 s =
+        ohneSchritte(tab, [&] { return geo.schnittZweiGeraden(geo.erzeugeGerade(a, c), geo.erzeugeGerade(b, d), lage); });
+    if (geo.lagePunktStrecke(s, TPunktePaarR2{a, c}) == TPunktLage::liegtAuf) {
+        memo(tab, "Winkel bei A:\t\t" + gradText(alpha));
+        schritt(tab, "Berechnung des Winkels alpha:");
+        schritt(tab, "s = AB*AD (Skalarprodukt); alpha = arccos(s/(a*d))=" + gradText(alpha));
+        betaSchritt("Berechnung von beta: ");
+        schritt(tab, "gamma=360°-alpha-beta-delta=" + gradText(gamma));
+        memo(tab, "Winkel bei B:\t\t" + gradText(beta));
+        memo(tab, "Winkel bei C:\t\t" + gradText(gamma));
+        memo(tab, "Winkel bei D:\t\t" + gradText(beta));
+        schritt(tab, "Es liegt ein konvexer Drachen vor - also existiert ein Inkreis");
+        m.inkreisVorhanden = true;
+    } else {
+        schritt(tab, "Es wird überprüft, ob der Drachen konvex ist");
+        if (geo.lagePunktStrecke(c, TPunktePaarR2{s, a}) == TPunktLage::liegtAuf) {
+            schritt(tab, "S sei der Schnittpunkt der Diagonalen. Da S außerhalb des Vierecks und C auf der Strecke SA "
+                         "liegt, ist gamma ein überstumpfer Winkel und der Drachen ist nicht konvex.");
+            memo(tab, "Winkel bei A:\t\t" + gradText(alpha));
+            memo(tab, "Winkel bei B:\t\t" + gradText(beta));
+            gamma = 2 * pi - gamma;
+            memo(tab, "Winkel bei C:\t\t" + gradText(gamma));
+            schritt(tab, "s = CB*CD (Skalarprodukt); gamma = 360°-arccos(s/(b*c))=" + gradText(gamma));
+            betaSchritt("Berechnung von beta: ");
+            schritt(tab, "alpha=360°-gamma-beta-delta");
+            memo(tab, "Winkel bei D:\t\t" + gradText(beta));
+        } else {
+            schritt(tab, "S sei der Schnittpunkt der Diagonalen. Da S außerhalb des Vierecks und C nicht auf der "
+                         "Strecke SA liegt, ist alpha ein überstumpfer Winkel und der Drachen ist nicht konvex.");
+            alpha = 2 * pi - alpha;
+            memo(tab, "Winkel bei A:\t\t" + gradText(alpha));
+            schritt(tab, "s = AB*AD (Skalarprodukt); alpha = 360°-arccos(s/(a*d))=" + gradText(alpha));
+            schritt(tab, "Berechnung von beta:");
+            betaSchritt("");
+            gamma = 2 * pi - 2 * beta - alpha;
+            schritt(tab, "gamma=360°-alpha-beta-delta");
+            memo(tab, "Winkel bei B:\t\t" + gradText(beta));
+            memo(tab, "Winkel bei C:\t\t" + gradText(gamma));
+            memo(tab, "Winkel bei D:\t\t" + gradText(beta));
+        }
+        schritt(tab, "Da kein konvexer Drachen vorliegt, existiert kein Inkreis");
+    }
+    if (toleranz::gleich(beta, pi / 2)) {
+        m.umkreisVorhanden = true;
+        schritt(tab, "Da beta=delta=90°, existiert ein Umkreis");
+    } else if (toleranz::gleich(alpha, pi) || toleranz::gleich(gamma, pi)) {
+        schritt(tab, "Der Drachen ist zu einem Dreieck entartet");
+    }
+}
+
+// One circle of section 4 into its slot, memo and steps.
+void viereckKreis(TR2Tab& tab, int slot, const TKreisR2& k, bool umkreis, const char* mitteText, const char* radiusText)
+{
+    kreisSetzen(tab, slot, k, umkreis ? clMaroon : clFuchsia, umkreis ? "M" : "I");
+    if (!umkreis)
+        schritt(tab, "");
+    schritt(tab, umkreis ? "Berechnung des Umkreises:" : "Berechnung des Inkreises:");
+    schritt(tab, mitteText + viereckPunkt(k.mittelpunkt));
+    schritt(tab, radiusText + abgeschnitten(k.radius));
+    memo(tab, (umkreis ? "Umkreismittelpunkt:\t\t" : "Inkreismittelpunkt:\t\t") + viereckPunkt(k.mittelpunkt));
+    memo(tab, (umkreis ? "Umkreisradius:\t\t" : "Inkreisradius:\t\t") + abgeschnitten(k.radius));
+}
+
 } // namespace
 
 // ---- Triangle ----
@@ -511,109 +606,6 @@ void TCalculator2Ebene::viereckLinienAusgeben(TR2Tab& tab, const TViereckR2& par
     schritt(tab, "Der Mittelpunkt M(x;y) einer Strecke PQ mit P(x1;y1) und Q(x2;y2) berechnet sich wie folgt:");
     schritt(tab, "x=(x1+x2)/2 und y=(y1+y2)/2");
 }
-
-namespace {
-
-// What the two quadrilateral reports do differently.
-struct TViereckArt {
-    bool drachen;
-    const char* name;            // "das Parallelogramm" / "den Drachen" in the heading
-    const char* seitenAC;        // the side pair of a
-    const char* seitenBD;        // the side pair of b
-    const char* kreiseEntfallen;
-    const char* linien;
-};
-
-const TViereckArt parallelogrammArt{false, "Ergebnisse für das Parallelogramm", "a und c", "b und d",
-                                    "4. Kreis/e - entfällt", "6. Gleichung der Linien des Parallelogramms"};
-const TViereckArt drachenArt{true, "Ergebnisse für den Drachen", "a und d", "b und c", "4. Kreis/e entfällt",
-                             "6. Gleichung der Linien des Drachen"};
-
-} // namespace
-
-namespace {
-
-// The kite's angles (section 2): alpha, beta (= delta) and gamma, the
-// reflex one corrected, with the incircle flag of a convex kite.
-void drachenWinkel(TR2Tab& tab, const TViereckR2& v, long double& alpha, long double& beta, long double& gamma)
-{
-    TEuklidGeoR2& geo = tab.geo();
-    TR2Methoden& m = tab.methoden();
-    const TVektorR2 &a = v.punkt1, &b = v.punkt2, &c = v.punkt3, &d = v.punkt4;
-    alpha = geo.winkel(geo.vektorDifferenz(d, a), geo.vektorDifferenz(b, a));
-    gamma = geo.winkel(geo.vektorDifferenz(b, c), geo.vektorDifferenz(d, c));
-    beta = geo.winkel(geo.vektorDifferenz(a, b), geo.vektorDifferenz(c, b));
-    const auto betaSchritt = [&](const char* kopf) {
-        schritt(tab, std::string(kopf) + "s = BA*BC (Skalarprodukt); beta = arccos(s/(a*b))=" + gradText(beta));
-        schritt(tab, "Im Drachen gilt beta=delta.");
-    };
-    // The kite is convex when the diagonals cross inside it: their
-    // intersection S lies on the axis AC (it always halves BD).
-    TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
-    const TVektorR2 s =
-        ohneSchritte(tab, [&] { return geo.schnittZweiGeraden(geo.erzeugeGerade(a, c), geo.erzeugeGerade(b, d), lage); });
-    if (geo.lagePunktStrecke(s, TPunktePaarR2{a, c}) == TPunktLage::liegtAuf) {
-        memo(tab, "Winkel bei A:\t\t" + gradText(alpha));
-        schritt(tab, "Berechnung des Winkels alpha:");
-        schritt(tab, "s = AB*AD (Skalarprodukt); alpha = arccos(s/(a*d))=" + gradText(alpha));
-        betaSchritt("Berechnung von beta: ");
-        schritt(tab, "gamma=360°-alpha-beta-delta=" + gradText(gamma));
-        memo(tab, "Winkel bei B:\t\t" + gradText(beta));
-        memo(tab, "Winkel bei C:\t\t" + gradText(gamma));
-        memo(tab, "Winkel bei D:\t\t" + gradText(beta));
-        schritt(tab, "Es liegt ein konvexer Drachen vor - also existiert ein Inkreis");
-        m.inkreisVorhanden = true;
-    } else {
-        schritt(tab, "Es wird überprüft, ob der Drachen konvex ist");
-        if (geo.lagePunktStrecke(c, TPunktePaarR2{s, a}) == TPunktLage::liegtAuf) {
-            schritt(tab, "S sei der Schnittpunkt der Diagonalen. Da S außerhalb des Vierecks und C auf der Strecke SA "
-                         "liegt, ist gamma ein überstumpfer Winkel und der Drachen ist nicht konvex.");
-            memo(tab, "Winkel bei A:\t\t" + gradText(alpha));
-            memo(tab, "Winkel bei B:\t\t" + gradText(beta));
-            gamma = 2 * pi - gamma;
-            memo(tab, "Winkel bei C:\t\t" + gradText(gamma));
-            schritt(tab, "s = CB*CD (Skalarprodukt); gamma = 360°-arccos(s/(b*c))=" + gradText(gamma));
-            betaSchritt("Berechnung von beta: ");
-            schritt(tab, "alpha=360°-gamma-beta-delta");
-            memo(tab, "Winkel bei D:\t\t" + gradText(beta));
-        } else {
-            schritt(tab, "S sei der Schnittpunkt der Diagonalen. Da S außerhalb des Vierecks und C nicht auf der "
-                         "Strecke SA liegt, ist alpha ein überstumpfer Winkel und der Drachen ist nicht konvex.");
-            alpha = 2 * pi - alpha;
-            memo(tab, "Winkel bei A:\t\t" + gradText(alpha));
-            schritt(tab, "s = AB*AD (Skalarprodukt); alpha = 360°-arccos(s/(a*d))=" + gradText(alpha));
-            schritt(tab, "Berechnung von beta:");
-            betaSchritt("");
-            gamma = 2 * pi - 2 * beta - alpha;
-            schritt(tab, "gamma=360°-alpha-beta-delta");
-            memo(tab, "Winkel bei B:\t\t" + gradText(beta));
-            memo(tab, "Winkel bei C:\t\t" + gradText(gamma));
-            memo(tab, "Winkel bei D:\t\t" + gradText(beta));
-        }
-        schritt(tab, "Da kein konvexer Drachen vorliegt, existiert kein Inkreis");
-    }
-    if (toleranz::gleich(beta, pi / 2)) {
-        m.umkreisVorhanden = true;
-        schritt(tab, "Da beta=delta=90°, existiert ein Umkreis");
-    } else if (toleranz::gleich(alpha, pi) || toleranz::gleich(gamma, pi)) {
-        schritt(tab, "Der Drachen ist zu einem Dreieck entartet");
-    }
-}
-
-// One circle of section 4 into its slot, memo and steps.
-void viereckKreis(TR2Tab& tab, int slot, const TKreisR2& k, bool umkreis, const char* mitteText, const char* radiusText)
-{
-    kreisSetzen(tab, slot, k, umkreis ? clMaroon : clFuchsia, umkreis ? "M" : "I");
-    if (!umkreis)
-        schritt(tab, "");
-    schritt(tab, umkreis ? "Berechnung des Umkreises:" : "Berechnung des Inkreises:");
-    schritt(tab, mitteText + viereckPunkt(k.mittelpunkt));
-    schritt(tab, radiusText + abgeschnitten(k.radius));
-    memo(tab, (umkreis ? "Umkreismittelpunkt:\t\t" : "Inkreismittelpunkt:\t\t") + viereckPunkt(k.mittelpunkt));
-    memo(tab, (umkreis ? "Umkreisradius:\t\t" : "Inkreisradius:\t\t") + abgeschnitten(k.radius));
-}
-
-} // namespace
 
 void TCalculator2Ebene::calcParallelogrammR2(TR2Tab& tab)
 {

@@ -41,16 +41,6 @@ void paarInPunkte(TR2Tab& tab, const TPunktePaarR2& paar)
     tab.blatt().punktFeldR2[1].v = paar.punkt2;
 }
 
-// Circle 1 into circle slot 1 with the circle rule.
-std::string ersterKreisLesen(TR2Tab& tab, TKreisInKoordinaten& kreis)
-{
-    const int n = schrittZahl(tab);
-    const std::string fehler =
-        tab.eingabeKreisR2OK(1, true, kreis, tab.blatt().kreisFeldR2[0], TTextAusgabe::alleFormen);
-    kreisRegel(tab, 1, n);
-    return fehler;
-}
-
 // A segment, or the ellipse, with its curve: the sentence of each position
 // for the circle and for the ellipse.
 struct TStreckenSatz {
@@ -84,8 +74,7 @@ void streckeMitKurve(TR2Tab& tab, bool ellipse)
         TEllipseInKoordinaten e;
         fehler = tab.eingabeEllipseR2Ok(e, blatt.ellipseR2, TTextAusgabe::alleFormen);
     } else {
-        TKreisInKoordinaten k;
-        fehler = ersterKreisLesen(tab, k);
+        fehler = ersterKreisLesen(tab);
     }
     if (fehler.empty())
         fehler = tab.eingabeStreckeR2Ok();
@@ -259,11 +248,10 @@ void TCalculator2Ebene::calcPunktKreisR2(TR2Tab& tab)
 {
     TZeichenblatt& blatt = tab.blatt();
     TEuklidGeoR2& geo = tab.geo();
-    std::string fehler = tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+    std::string fehler = punkteLesen(tab);
     const TPunkt p = blatt.punktFeldR2[0];
-    TKreisInKoordinaten kreis;
     if (fehler.empty())
-        fehler = ersterKreisLesen(tab, kreis);
+        fehler = ersterKreisLesen(tab);
     if (fehler.empty()) {
         const TKreisR2 k = blatt.kreisFeldR2[0].kr;
         TPunktLage lage = TPunktLage::liegtAuf;
@@ -293,7 +281,7 @@ void TCalculator2Ebene::calcPunktEllipseR2(TR2Tab& tab)
     TEllipseInKoordinaten ellipse;
     std::string fehler = tab.eingabeEllipseR2Ok(ellipse, blatt.ellipseR2, TTextAusgabe::nurMittelPunktsForm);
     if (fehler.empty())
-        fehler = tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+        fehler = punkteLesen(tab);
     if (fehler.empty()) {
         const TVektorR2 p = blatt.punktFeldR2[0].v;
         const TEllipseR2& e = blatt.ellipseR2.ellips;

@@ -35,25 +35,12 @@ bool sehneAusGitter(TR2Tab& tab)
     return tab.GroupBoxR2Sehne->isHidden() || tab.RadioButtonR2AndereSehne->isChecked();
 }
 
-// Reads circle 1 into circle slot 1; the circle rule only after a good
-// reading.
-std::string kreisteilKreisLesen(TR2Tab& tab)
-{
-    const int n = schrittZahl(tab);
-    TKreisInKoordinaten kreis;
-    const std::string fehler =
-        tab.eingabeKreisR2OK(1, true, kreis, tab.blatt().kreisFeldR2[0], TTextAusgabe::alleFormen);
-    if (fehler.empty())
-        kreisRegel(tab, 1, n);
-    return fehler;
-}
-
 // Reads P from the point grid into point slot 1; d its distance from the
 // centre (steps cut). An empty text when P lies inside the circle, else
 // fehlerText (or the reader's text).
 std::string sehnenMitteLesen(TR2Tab& tab, const TKreisR2& k, const char* fehlerText, long double& d)
 {
-    const std::string fehler = tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+    const std::string fehler = punkteLesen(tab);
     if (!fehler.empty())
         return fehler;
     const int n = schrittZahl(tab);
@@ -78,7 +65,7 @@ void kreisteil(TR2Tab& tab, bool segment)
 {
     TZeichenblatt& blatt = tab.blatt();
     TEuklidGeoR2& geo = tab.geo();
-    std::string fehler = kreisteilKreisLesen(tab);
+    std::string fehler = ersterKreisLesen(tab, true);
     const TKreisDaten& kreis = blatt.kreisFeldR2[0];
     TKreisBogenR2 bogen;
     std::string anfang = "A";
@@ -166,7 +153,7 @@ void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
 {
     TZeichenblatt& blatt = tab.blatt();
     TEuklidGeoR2& geo = tab.geo();
-    std::string fehler = kreisteilKreisLesen(tab);
+    std::string fehler = ersterKreisLesen(tab, true);
     const TKreisDaten& kreis = blatt.kreisFeldR2[0];
     TKreisZonenDaten& zone = blatt.kreisZoneR2;
     TKreisZoneR2 kz;

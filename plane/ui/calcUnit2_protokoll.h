@@ -34,6 +34,14 @@ void geradenRegel(TR2Tab& tab, int nummer, int n);
 void kreisRegel(TR2Tab& tab, int nummer, int n,
                 const std::string& hinweis = "Die Umwandlung in die Koordinatenform wird hier nicht benötigt.");
 
+// Reads the points of StringGridR2Punkte (P, or P1, P2, ...) into the
+// point slots.
+std::string punkteLesen(TR2Tab& tab);
+
+// Reads circle 1 into circle slot 1 with the circle rule; with
+// regelNachErfolg the rule runs only after a good reading.
+std::string ersterKreisLesen(TR2Tab& tab, bool regelNachErfolg = false);
+
 // Circle nummer was given by three points or in coordinate form, so that
 // its centre is a result worth showing.
 bool mittelpunktBerechnet(TR2Tab& tab, int nummer);

@@ -20,22 +20,6 @@ namespace {
 
 const char* const innerhalbKreis = "Der Punkt darf nicht innerhalb des Kreises liegen";
 
-// Circle 1 into circle slot 1 with the circle rule.
-std::string kreisLesen(TR2Tab& tab)
-{
-    const int n = schrittZahl(tab);
-    TKreisInKoordinaten kreis;
-    const std::string fehler =
-        tab.eingabeKreisR2OK(1, true, kreis, tab.blatt().kreisFeldR2[0], TTextAusgabe::alleFormen);
-    kreisRegel(tab, 1, n);
-    return fehler;
-}
-
-std::string punktLesen(TR2Tab& tab)
-{
-    return tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
-}
-
 // The coordinate form of g into line slot k.
 void linieSetzen(TR2Tab& tab, int k, const TGeradeR2& g)
 {
@@ -156,9 +140,9 @@ void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
 {
     TZeichenblatt& blatt = tab.blatt();
     TEuklidGeoR2& geo = tab.geo();
-    std::string fehler = kreisLesen(tab);
+    std::string fehler = ersterKreisLesen(tab);
     if (fehler.empty())
-        fehler = punktLesen(tab);
+        fehler = punkteLesen(tab);
     if (!fehler.empty()) {
         aufgabeAbschliessen(tab, fehler, false);
         return;
@@ -213,7 +197,7 @@ void TCalculator2Ebene::calcPolareEllipseR2(TR2Tab& tab)
     TEllipseInKoordinaten ellipse;
     std::string fehler = tab.eingabeEllipseR2Ok(ellipse, blatt.ellipseR2, TTextAusgabe::nurMittelPunktsForm);
     if (fehler.empty())
-        fehler = punktLesen(tab);
+        fehler = punkteLesen(tab);
     if (!fehler.empty()) {
         aufgabeAbschliessen(tab, fehler, false);
         return;
@@ -255,7 +239,7 @@ void TCalculator2Ebene::calcPolareEllipseR2(TR2Tab& tab)
 void TCalculator2Ebene::calcTangenteKreisR2(TR2Tab& tab)
 {
     TEuklidGeoR2& geo = tab.geo();
-    std::string fehler = kreisLesen(tab);
+    std::string fehler = ersterKreisLesen(tab);
     if (!fehler.empty()) {
         aufgabeAbschliessen(tab, fehler, false);
         return;
@@ -308,9 +292,9 @@ void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab& tab)
     TEuklidGeoR2& geo = tab.geo();
     TR2Methoden& m = tab.methoden();
     m.identisch = false;
-    std::string fehler = kreisLesen(tab);
+    std::string fehler = ersterKreisLesen(tab);
     if (fehler.empty())
-        fehler = punktLesen(tab);
+        fehler = punkteLesen(tab);
     if (!fehler.empty()) {
         aufgabeAbschliessen(tab, fehler, false);
         return;

@@ -29,24 +29,7 @@ void ellipse(TR2Tab& t)
     ellipseEingeben(t, "0", "0", "3", "2");
 }
 
-void vektoren(TR2Tab& t, std::initializer_list<const char*> xy)
-{
-    int i = 0;
-    for (const char* w : xy) {
-        t.StringGridR2Vektoren->setCells(1 + i / 2, 1 + i % 2, QString::fromUtf8(w));
-        ++i;
-    }
-}
 
-void ecken(TR2Tab& t, std::initializer_list<const char*> xy)
-{
-    wahl(t.RadioButtonR2VieleckPunkte);
-    int i = 0;
-    for (const char* w : xy) {
-        t.StringGridR2VieleckPunkte->setCells(1 + i % 2, 1 + i / 2, QString::fromUtf8(w));
-        ++i;
-    }
-}
 
 const std::vector<TFall>& faelle()
 {
@@ -67,8 +50,8 @@ const std::vector<TFall>& faelle()
          },
          {}},
         {"Linearkombination", B::berechneLinearKombinationR2,
-         [](TR2Tab& t) { vektoren(t, {"1", "1", "2", "2", "1", "0"}); }, {}},
-        {"Vektoren", B::berechneVektorenR2, [](TR2Tab& t) { vektoren(t, {"3", "4", "0", "0"}); }, {}},
+         [](TR2Tab& t) { vektorenEingeben(t, {"1", "1", "2", "2", "1", "0"}); }, {}},
+        {"Vektoren", B::berechneVektorenR2, [](TR2Tab& t) { vektorenEingeben(t, {"3", "4", "0", "0"}); }, {}},
         {"Punkt und Kreis", B::berechnePunktKreisR2, [](TR2Tab& t) { punkte(t, {"6", "8"}); kreis(t); }, {}},
         {"Punkt und Ellipse", B::berechnePunktEllipseR2, [](TR2Tab& t) { ellipse(t); punkte(t, {"3", "3"}); }, {"P"}},
         {"Strecke und Kreis", B::berechneStreckeKreisR2, [](TR2Tab& t) { kreis(t); punkte(t, {"-3", "5", "3", "5"}); },
@@ -106,11 +89,11 @@ const std::vector<TFall>& faelle()
          {"P"}},
         {"Thales", B::berechneTangentenThalesR2, [](TR2Tab& t) { kreis(t); punkte(t, {"0", "10"}); },
          {"P", "B1", "B2"}},
-        {"Dreieck", B::berechneDreieckR2, [](TR2Tab& t) { ecken(t, {"0", "0", "4", "0", "0", "3"}); },
+        {"Dreieck", B::berechneDreieckR2, [](TR2Tab& t) { eckenEingeben(t, {"0", "0", "4", "0", "0", "3"}); },
          {"A", "B", "C"}},
-        {"Parallelogramm", B::berechneParallelogrammR2, [](TR2Tab& t) { ecken(t, {"0", "0", "4", "0", "5", "2"}); },
+        {"Parallelogramm", B::berechneParallelogrammR2, [](TR2Tab& t) { eckenEingeben(t, {"0", "0", "4", "0", "5", "2"}); },
          {"A", "B", "C", "D"}},
-        {"Drachen", B::berechneDrachenR2, [](TR2Tab& t) { ecken(t, {"0", "0", "1", "1", "4", "0"}); },
+        {"Drachen", B::berechneDrachenR2, [](TR2Tab& t) { eckenEingeben(t, {"0", "0", "1", "1", "4", "0"}); },
          {"A", "B", "C", "D"}},
     };
     return f;

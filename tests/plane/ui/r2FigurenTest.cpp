@@ -10,27 +10,7 @@ namespace {
 using namespace r2TabTest;
 using B = TBerechnungR2;
 
-// The vertices A, B, C into the point grid of the figure box.
-void ecken(TR2Tab& t, std::initializer_list<const char*> xy)
-{
-    wahl(t.RadioButtonR2VieleckPunkte);
-    int i = 0;
-    for (const char* w : xy) {
-        t.StringGridR2VieleckPunkte->setCells(1 + i % 2, 1 + i / 2, QString::fromUtf8(w));
-        ++i;
-    }
-}
 
-// The position vector and the two spanning vectors, column by column.
-void spannvektoren(TR2Tab& t, std::initializer_list<const char*> xy)
-{
-    wahl(t.RadioButtonR2VieleckVektoren);
-    int i = 0;
-    for (const char* w : xy) {
-        t.StringGridR2VieleckVektoren->setCells(1 + i / 2, 1 + i % 2, QString::fromUtf8(w));
-        ++i;
-    }
-}
 
 // The lines of want that the memo lacks.
 std::vector<std::string> fehlend(const std::vector<std::string>& memo, const std::vector<std::string>& soll)
@@ -96,7 +76,7 @@ const std::vector<std::string> dreieckZeilen = {
 TEST_F(R2TabTest, TriangleReportByPointsAndByVectors)
 {
     waehlen(B::berechneDreieckR2);
-    ecken(tab, {"0", "0", "4", "0", "0", "3"});
+    eckenEingeben(tab, {"0", "0", "4", "0", "0", "3"});
     berechne();
     EXPECT_TRUE(recorder.meldungen.empty());
     std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
@@ -114,7 +94,7 @@ TEST_F(R2TabTest, TriangleReportByPointsAndByVectors)
     EXPECT_EQ(b.geradenFeldR2[19].farbe, clLime);
     EXPECT_EQ(b.geradenFeldR2[25].farbe, clBlue);
 
-    spannvektoren(tab, {"0", "0", "4", "0", "0", "3"});
+    spannvektorenEingeben(tab, {"0", "0", "4", "0", "0", "3"});
     berechne();
     memo = memoZeilen(tab.MemoR2VielecksWerte);
     ASSERT_GE(memo.size(), 3U);
@@ -126,7 +106,7 @@ TEST_F(R2TabTest, TriangleReportByPointsAndByVectors)
 TEST_F(R2TabTest, CollinearPointsGiveNoTriangleReport)
 {
     waehlen(B::berechneDreieckR2);
-    ecken(tab, {"0", "0", "1", "1", "2", "2"});
+    eckenEingeben(tab, {"0", "0", "1", "1", "2", "2"});
     berechne();
     EXPECT_EQ(recorder.meldungen.size(), 1U);
     EXPECT_TRUE(memoZeilen(tab.MemoR2VielecksWerte).empty());
@@ -242,7 +222,7 @@ TEST_F(R2TabTest, ParallelogramAndKiteReports)
     for (const TViereck& f : faelle) {
         SCOPED_TRACE(f.name);
         waehlen(f.aufgabe);
-        ecken(tab, f.ecken);
+        eckenEingeben(tab, f.ecken);
         recorder.meldungen.clear();
         berechne();
         EXPECT_TRUE(recorder.meldungen.empty());
@@ -264,7 +244,7 @@ TEST_F(R2TabTest, ParallelogramAndKiteReports)
 TEST_F(R2TabTest, QuadrilateralReportsRefuseWhatIsNoParallelogramOrKite)
 {
     waehlen(B::berechneParallelogrammR2);
-    ecken(tab, {"0", "0", "1", "0", "2", "0"});
+    eckenEingeben(tab, {"0", "0", "1", "0", "2", "0"});
     berechne();
     EXPECT_EQ(recorder.meldungen.size(), 1U);
     EXPECT_EQ(memoZeilen(tab.MemoR2VielecksWerte),
@@ -272,14 +252,14 @@ TEST_F(R2TabTest, QuadrilateralReportsRefuseWhatIsNoParallelogramOrKite)
     EXPECT_TRUE(methoden.zeichnenMoeglich);
 
     waehlen(B::berechneDrachenR2);
-    ecken(tab, {"1", "1", "2", "0", "1", "1"});
+    eckenEingeben(tab, {"1", "1", "2", "0", "1", "1"});
     recorder.meldungen.clear();
     berechne();
     EXPECT_EQ(recorder.meldungen,
               std::vector<std::string>{"Die Angaben legen keinen Drachen fest, da A und C nicht verschieden sind."});
     EXPECT_FALSE(methoden.zeichnenMoeglich);
 
-    spannvektoren(tab, {"0", "0", "1", "2", "1", "2"});
+    spannvektorenEingeben(tab, {"0", "0", "1", "2", "1", "2"});
     recorder.meldungen.clear();
     berechne();
     EXPECT_EQ(recorder.meldungen,
@@ -291,7 +271,7 @@ TEST_F(R2TabTest, KiteBySpanningVectorsFromB)
 {
     // B(1;1), BA = (-1;-1), BC = (3;-1): the convex kite A(0;0), C(4;0).
     waehlen(B::berechneDrachenR2);
-    spannvektoren(tab, {"1", "1", "-1", "-1", "3", "-1"});
+    spannvektorenEingeben(tab, {"1", "1", "-1", "-1", "3", "-1"});
     berechne();
     const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
     ASSERT_GE(memo.size(), 3U);

@@ -173,14 +173,6 @@ TEST_F(R2KreisteileTest, NormalVectorOfTheGivenLength)
     }
 }
 
-void vektoren(TR2Tab& t, std::initializer_list<const char*> xy)
-{
-    int i = 0;
-    for (const char* w : xy) {
-        t.StringGridR2Vektoren->setCells(1 + i / 2, 1 + i % 2, QString::fromUtf8(w));
-        ++i;
-    }
-}
 
 TEST_F(R2KreisteileTest, LinearCombinations)
 {
@@ -211,7 +203,7 @@ TEST_F(R2KreisteileTest, LinearCombinations)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         waehlen(B::berechneLinearKombinationR2);
-        vektoren(tab, f.v);
+        vektorenEingeben(tab, f.v);
         recorder.meldungen.clear();
         berechne();
         EXPECT_TRUE(recorder.meldungen.empty());
@@ -233,12 +225,12 @@ TEST_F(R2KreisteileTest, LinearCombinations)
 TEST_F(R2KreisteileTest, TwoVectorsWithAndWithoutANullVector)
 {
     waehlen(B::berechneVektorenR2);
-    vektoren(tab, {"3", "4", "-6", "-8"});
+    vektorenEingeben(tab, {"3", "4", "-6", "-8"});
     berechne();
     EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis),
               (std::vector<std::string>{"Länge des 1. Vektors: 5", "Länge des 2. Vektors: 10",
                                         "Skalarprodukt zwischen v1 und v2: -50", "Winkel zwischen v1 und v2: 180°"}));
-    vektoren(tab, {"3", "4", "0", "0"});
+    vektorenEingeben(tab, {"3", "4", "0", "0"});
     berechne();
     EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis),
               (std::vector<std::string>{"Länge des 1. Vektors: 5", "Länge des 2. Vektors: 0",

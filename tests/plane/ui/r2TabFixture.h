@@ -106,6 +106,39 @@ inline void ellipseEingeben(TR2Tab& t, const char* mx, const char* my, const cha
     t.LabeledEditR2EllipseAchseB->setText(QString::fromUtf8(b));
 }
 
+// Vectors v1, v2, ... into StringGridR2Vektoren: x, y of each column in
+// turn.
+inline void vektorenEingeben(TR2Tab& t, std::initializer_list<const char*> xy)
+{
+    int i = 0;
+    for (const char* w : xy) {
+        t.StringGridR2Vektoren->setCells(1 + i / 2, 1 + i % 2, QString::fromUtf8(w));
+        ++i;
+    }
+}
+
+// The vertices A, B, C of a figure: x, y of each row in turn.
+inline void eckenEingeben(TR2Tab& t, std::initializer_list<const char*> xy)
+{
+    wahl(t.RadioButtonR2VieleckPunkte);
+    int i = 0;
+    for (const char* w : xy) {
+        t.StringGridR2VieleckPunkte->setCells(1 + i % 2, 1 + i / 2, QString::fromUtf8(w));
+        ++i;
+    }
+}
+
+// A figure's position vector and two spanning vectors, column by column.
+inline void spannvektorenEingeben(TR2Tab& t, std::initializer_list<const char*> xy)
+{
+    wahl(t.RadioButtonR2VieleckVektoren);
+    int i = 0;
+    for (const char* w : xy) {
+        t.StringGridR2VieleckVektoren->setCells(1 + i / 2, 1 + i % 2, QString::fromUtf8(w));
+        ++i;
+    }
+}
+
 inline std::vector<std::string> schritte(TListe& l)
 {
     std::vector<std::string> z;

@@ -144,10 +144,11 @@ TEST_F(R2TabTest, TangentsAtTheCurvePointsOfAGivenCoordinate)
         EXPECT_NEAR(static_cast<double>(std::fabs(p.v.x)), f.px, 1e-13);
         EXPECT_NEAR(static_cast<double>(std::fabs(p.v.y)), f.py, 1e-13);
         const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
-        if (f.schnitt)
+        if (f.schnitt) {
             EXPECT_TRUE(beginntMit(memo.front(), "Die Tangenten sind "));
-        else if (f.punkt == "B")
+        } else if (f.punkt == "B") {
             EXPECT_TRUE(beginntMit(memo.front(), "Die Tangente ist "));
+        }
     }
 
     // A coordinate that is no number is reported by the edit's reader; the
