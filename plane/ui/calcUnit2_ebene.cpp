@@ -15,37 +15,9 @@
 
 namespace {
 
-void nochNichtVerfuegbar()
-{
-    meldung("Die Berechnung dieser Aufgabe ist noch nicht verfügbar");
-}
-
 std::string punktText(const TVektorR2& p)
 {
     return "(" + floatToDezimalStr(p.x) + ";" + floatToDezimalStr(p.y) + ")";
-}
-
-// Radius, area and perimeter of a circle.
-void kreisMasse(TR2Tab& tab, const TKreisR2& k)
-{
-    TEuklidGeoR2& geo = tab.geo();
-    tab.ausgabe3R2(k.radius, QStringLiteral("Radius"));
-    tab.ausgabe4R2(geo.flaechenInhalt(k), QStringLiteral("Fläche"));
-    tab.ausgabe5R2(geo.umfang(k), QStringLiteral("Umfang"));
-}
-
-// The area of the ellipse slot; an ellipse with equal half axes is a
-// circle, with radius and perimeter, and its foci are not drawn.
-void ellipsenMasse(TR2Tab& tab)
-{
-    const TEllipseR2& e = tab.blatt().ellipseR2.ellips;
-    tab.ausgabe4R2(tab.geo().flaechenInhalt(e), QStringLiteral("Fläche"));
-    if (e.a == e.b) {
-        tab.ergebnisZeile("Die Ellipse ist ein Kreis");
-        tab.ausgabe3R2(e.a, QStringLiteral("Radius"));
-        tab.ausgabe5R2(2 * std::numbers::pi_v<long double> * e.a, QStringLiteral("Umfang"));
-        tab.RadioButtonBrennpunkteNichtzeichnen->setChecked(true);
-    }
 }
 
 } // namespace
@@ -61,10 +33,88 @@ void aufgabeAbschliessen(TR2Tab& tab, const std::string& fehler, bool mitGerade)
         meldung(fehler);
 }
 
+void schritt(TR2Tab& tab, const std::string& zeile)
+{
+    tab.geo().geoListe.insertLast(new TString(zeile));
+}
+
+void schritteAbschneiden(TR2Tab& tab, int n)
+{
+    tab.geo().geoListe.deleteAllN(static_cast<TListe::Word>(n));
+}
+
+int schrittZahl(TR2Tab& tab)
+{
+    return tab.geo().geoListe.count();
+}
+
 void geradenRegel(TR2Tab& tab, int nummer, int n)
 {
     if (tab.gerade[nummer - 1].vektoren->isChecked())
-        tab.geo().geoListe.deleteAllN(static_cast<TListe::Word>(n));
+        schritteAbschneiden(tab, n);
+}
+
+void kreisRegel(TR2Tab& tab, int nummer, int n, const std::string& hinweis)
+{
+    const TR2Tab::TKreisEingabeFelder& k = tab.kreis[nummer - 1];
+    if (k.mittelpunktsform->isChecked() || k.mittelpunktPunkt->isChecked())
+        schritteAbschneiden(tab, n);
+    else if (k.punkte->isChecked())
+        schritt(tab, hinweis);
+}
+
+std::string punkteLesen(TR2Tab& tab)
+{
+    return tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+}
+
+std::string ersterKreisLesen(TR2Tab& tab, bool regelNachErfolg)
+{
+    const int n = schrittZahl(tab);
+    TKreisInKoordinaten kreis;
+    const std::string fehler =
+        tab.eingabeKreisR2OK(1, true, kreis, tab.blatt().kreisFeldR2[0], TTextAusgabe::alleFormen);
+    if (fehler.empty() || !regelNachErfolg)
+        kreisRegel(tab, 1, n);
+    return fehler;
+}
+
+bool mittelpunktBerechnet(TR2Tab& tab, int nummer)
+{
+    const TR2Tab::TKreisEingabeFelder& k = tab.kreis[nummer - 1];
+    return k.punkte->isChecked() || k.koordinatenform->isChecked();
+}
+
+void kreisMasse(TR2Tab& tab, const TKreisR2& k)
+{
+    TEuklidGeoR2& geo = tab.geo();
+    tab.ausgabe3R2(k.radius, QStringLiteral("Radius"));
+    tab.ausgabe4R2(geo.flaechenInhalt(k), QStringLiteral("Fläche"));
+    tab.ausgabe5R2(geo.umfang(k), QStringLiteral("Umfang"));
+}
+
+void kreisMasseMitMitte(TR2Tab& tab, int nummer, const TKreisR2& k)
+{
+    kreisMasse(tab, k);
+    if (mittelpunktBerechnet(tab, nummer))
+        tab.punktAusgabeR2(k.mittelpunkt, tab.StringGridR2ErgebnisMittelpunkte);
+}
+
+void ellipsenMasse(TR2Tab& tab)
+{
+    const TEllipseR2& e = tab.blatt().ellipseR2.ellips;
+    tab.ausgabe4R2(tab.geo().flaechenInhalt(e), QStringLiteral("Fläche"));
+    if (e.a == e.b) {
+        tab.ergebnisZeile("Die Ellipse ist ein Kreis");
+        tab.ausgabe3R2(e.a, QStringLiteral("Radius"));
+        tab.ausgabe5R2(2 * std::numbers::pi_v<long double> * e.a, QStringLiteral("Umfang"));
+        tab.RadioButtonBrennpunkteNichtzeichnen->setChecked(true);
+    }
+}
+
+std::string zahlText(long double x)
+{
+    return floatToDezimalStr(x);
 }
 
 void TCalculator2Ebene::calcGeradenAngabeR2(TR2Tab& tab)
@@ -110,7 +160,7 @@ void TCalculator2Ebene::calcEllipseAngabeR2(TR2Tab& tab)
 void TCalculator2Ebene::calcThalesKreisR2(TR2Tab& tab)
 {
     TZeichenblatt& blatt = tab.blatt();
-    std::string fehler = tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
+    std::string fehler = punkteLesen(tab);
     if (fehler.empty()) {
         TEuklidGeoR2& geo = tab.geo();
         const TVektorR2 p1 = blatt.punktFeldR2[0].v;
@@ -146,27 +196,3 @@ void TCalculator2Ebene::calcMittelSenkrechteR2(TR2Tab& tab)
     }
     aufgabeAbschliessen(tab, fehler, false);
 }
-
-void TCalculator2Ebene::calcKreissegmentR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcKreissektorR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcKreisZoneR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcZweiKreiseR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcKreisGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcStreckeKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcEllipseGeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcStreckeEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcPunktEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcPunktKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcKreisHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcEllipseHalbgeradeR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcPolareKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcTangenteKreisR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcPolareEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcTangenteEllipseR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcDreieckR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcParallelogrammR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcDrachenR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcVektorenR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcNormalenVektorR2(TR2Tab&) { nochNichtVerfuegbar(); }
-void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab&) { nochNichtVerfuegbar(); }

@@ -19,12 +19,6 @@ namespace {
 
 const QString abstandText = QStringLiteral("Abstand");
 
-// Reads the points of StringGridR2Punkte into the point slots.
-std::string punkteLesen(TR2Tab& tab)
-{
-    return tab.tryStringGridR2PunkteToPunktFeldR2(tab.StringGridR2Punkte, 'P');
-}
-
 // Reads line nummer (1 or 2) of a task with two lines or rays into its line
 // slot and applies the cutting rule.
 std::string zweiteGeradeLesen(TR2Tab& tab, int nummer, TGeradeR2& g)

@@ -973,13 +973,18 @@ bool TR2Tab::tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid)
 
 bool TR2Tab::tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert)
 {
+    return tryEditEingabe(edit->edit(), s, wert);
+}
+
+bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert)
+{
     const TKonstantenEingabe e = konstanteLesen(edit->text().toStdString(), s);
     if (e.ok) {
         wert = e.wert;
     } else {
         meldung(e.meldung);
-        edit->edit()->setFocus();
-        edit->edit()->setSelection(e.auswahlStart, e.auswahlLaenge);
+        edit->setFocus();
+        edit->setSelection(e.auswahlStart, e.auswahlLaenge);
     }
     eingabeFehlerSetzen(!e.ok);
     return e.ok;

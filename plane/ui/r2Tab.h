@@ -328,6 +328,7 @@ public:
     // Reads one number or constant term from the edit; on failure shows the
     // message, selects the faulty text and sets the input-error flag.
     bool tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert);
+    bool tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert);
     std::string eingabeStreckeR2Ok();
     std::string eingabeGeradeR2Ok(int nummer, bool eine, TGeradenDatenR2& g, TGeradeR2& g2);
     std::string eingabeKreisR2OK(int nummer, bool einer, TKreisInKoordinaten& kreisK,
@@ -374,6 +375,9 @@ public:
     void hoehenLinienErzeugen(const TDreieckR2& dreieck);
     void eulerGeradeErzeugen(const TDreieckR2& dreieck);
     void gergonneGeradenErzeugen(const TDreieckR2& dreieck);
+    // The three Fermat lines of the triangle (through each vertex and the
+    // apex of the equilateral triangle on the opposite side).
+    void fermatGeradenSetzen(const TGeradeR2& g1, const TGeradeR2& g2, const TGeradeR2& g3);
 
     // ---- Drawings (TR2Methoden) ----
     // Each turns the slots and flags its task left into drawing objects on

@@ -114,3 +114,8 @@ void TR2Tab::gergonneGeradenErzeugen(const TDreieckR2& dreieck)
     figurenLinienSetzen({{14, g.gergonneLinie(dreieck, 1)}, {15, g.gergonneLinie(dreieck, 2)}, {16, g.gergonneLinie(dreieck, 3)}},
                         clGray, RadioButtonErgebnisGergonneGeraden);
 }
+
+void TR2Tab::fermatGeradenSetzen(const TGeradeR2& g1, const TGeradeR2& g2, const TGeradeR2& g3)
+{
+    figurenLinienSetzen({{20, g1}, {21, g2}, {22, g3}}, clLime, RadioButtonErgebnisSimsonGeraden);
+}

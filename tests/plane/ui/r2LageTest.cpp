@@ -169,16 +169,6 @@ const std::vector<TFall>& faelle()
     return f;
 }
 
-std::vector<std::string> memoZeilen(const QPlainTextEdit* memo)
-{
-    std::vector<std::string> z;
-    const QString text = memo->toPlainText();
-    if (!text.isEmpty())
-        for (const QString& s : text.split(QLatin1Char('\n')))
-            z.push_back(s.toStdString());
-    return z;
-}
-
 TEST_F(R2TabTest, PositionTasksGiveTheirSentencesValuesAndFlags)
 {
     for (const TFall& f : faelle()) {

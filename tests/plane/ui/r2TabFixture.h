@@ -71,11 +71,72 @@ inline void setzen(TStringGrid* g, std::initializer_list<std::tuple<int, int, co
         g->setCells(c, r, QString::fromUtf8(t));
 }
 
+// The lines of a memo; none for an empty memo.
+inline std::vector<std::string> memoZeilen(const QPlainTextEdit* memo)
+{
+    std::vector<std::string> z;
+    const QString text = memo->toPlainText();
+    if (!text.isEmpty())
+        for (const QString& s : text.split(QLatin1Char('\n')))
+            z.push_back(s.toStdString());
+    return z;
+}
+
 // Chooses an input form as a user does: a click on a button not yet checked.
 inline void wahl(QRadioButton* r)
 {
     if (!r->isChecked())
         r->click();
+}
+
+// Circle input n (1 or 2) by centre and radius.
+inline void kreisEingeben(TR2Tab& t, int n, const char* mx, const char* my, const char* r)
+{
+    wahl(t.kreis[n - 1].mittelpunktsform);
+    setzen(t.kreis[n - 1].mittelpunktGrid, {{0, 1, mx}, {1, 1, my}});
+    t.kreis[n - 1].radius->setText(QString::fromUtf8(r));
+}
+
+// The ellipse by centre and half axes.
+inline void ellipseEingeben(TR2Tab& t, const char* mx, const char* my, const char* a, const char* b)
+{
+    wahl(t.RadioButtonR2EllipseMittelpunktsform);
+    setzen(t.StringGridR2EllipseMittelpunkt, {{0, 1, mx}, {1, 1, my}});
+    t.LabeledEditR2EllipseAchseA->setText(QString::fromUtf8(a));
+    t.LabeledEditR2EllipseAchseB->setText(QString::fromUtf8(b));
+}
+
+// Vectors v1, v2, ... into StringGridR2Vektoren: x, y of each column in
+// turn.
+inline void vektorenEingeben(TR2Tab& t, std::initializer_list<const char*> xy)
+{
+    int i = 0;
+    for (const char* w : xy) {
+        t.StringGridR2Vektoren->setCells(1 + i / 2, 1 + i % 2, QString::fromUtf8(w));
+        ++i;
+    }
+}
+
+// The vertices A, B, C of a figure: x, y of each row in turn.
+inline void eckenEingeben(TR2Tab& t, std::initializer_list<const char*> xy)
+{
+    wahl(t.RadioButtonR2VieleckPunkte);
+    int i = 0;
+    for (const char* w : xy) {
+        t.StringGridR2VieleckPunkte->setCells(1 + i % 2, 1 + i / 2, QString::fromUtf8(w));
+        ++i;
+    }
+}
+
+// A figure's position vector and two spanning vectors, column by column.
+inline void spannvektorenEingeben(TR2Tab& t, std::initializer_list<const char*> xy)
+{
+    wahl(t.RadioButtonR2VieleckVektoren);
+    int i = 0;
+    for (const char* w : xy) {
+        t.StringGridR2VieleckVektoren->setCells(1 + i / 2, 1 + i % 2, QString::fromUtf8(w));
+        ++i;
+    }
 }
 
 inline std::vector<std::string> schritte(TListe& l)

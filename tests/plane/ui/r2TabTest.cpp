@@ -769,19 +769,4 @@ TEST_F(R2TabTest, WorkedSolutionShowsHeadingsInRedBold)
     EXPECT_EQ(recorder.gedruckteZeilen[0][1], "Erläuterung des Lösungsweges:");
 }
 
-TEST_F(R2TabTest, TasksOfLaterStagesSaySoPlainly)
-{
-    waehlen(B::berechnePunktKreisR2);
-    setzen(tab.StringGridR2Punkte, {{1, 1, "0"}, {2, 1, "0"}});
-    berechne();
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Berechnung dieser Aufgabe ist noch nicht verfügbar"});
-    EXPECT_FALSE(methoden.zeichnenMoeglich);
-
-    // Nothing is drawn for them either, and no second message follows.
-    recorder.meldungen.clear();
-    tab.BitBtnR2Zeichne->click();
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Berechnung dieser Aufgabe ist noch nicht verfügbar"});
-    EXPECT_EQ(tab.blatt().r2Liste.count(), 0);
-}
-
 } // namespace

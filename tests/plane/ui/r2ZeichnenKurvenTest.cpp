@@ -1,9 +1,9 @@
 // The drawings of the plane-geometry tasks with circle parts, circles, the
-// ellipse, polars, tangents and vectors. Their computations come later, so
-// each row fills the slots and flags as its task will leave them, runs the
-// task's drawing routine from the task table and checks the draw list
-// (classes and point names, first painted first), the view's zoom point and
-// the sheet's pixels where its mapping puts the objects.
+// ellipse, polars, tangents and vectors. Each row fills the slots and flags
+// as its task leaves them, runs the task's drawing routine from the task
+// table and checks the draw list (classes and point names, first painted
+// first), the view's zoom point and the sheet's pixels where its mapping
+// puts the objects.
 
 #include "tests/plane/ui/r2ZeichnenFixture.h"
 
@@ -528,27 +528,6 @@ TEST_P(R2ZeichnenKurvenTest, DrawsTheTasksObjects)
 
 INSTANTIATE_TEST_SUITE_P(Aufgaben, R2ZeichnenKurvenTest, ::testing::ValuesIn(faelle),
                          [](const ::testing::TestParamInfo<TFall>& i) { return std::string(i.param.name); });
-
-// Until their computations exist, "Berechne-Zeichne" of these tasks says so
-// and draws nothing, whatever earlier drawings left in the slots.
-TEST_F(R2ZeichnenTest, TasksNotYetComputedDrawNothing)
-{
-    std::set<B> aufgaben;
-    for (const TFall& f : faelle)
-        aufgaben.insert(f.aufgabe);
-    for (B b : aufgaben) {
-        SCOPED_TRACE(r2Aufgabe(b)->menuePunkt);
-        for (const TFall& f : faelle)
-            if (f.aufgabe == b)
-                f.fuellen(form, methoden, tab);
-        waehlen(b);
-        recorder.meldungen.clear();
-        zeichne();
-        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Die Berechnung dieser Aufgabe ist noch nicht verfügbar"});
-        EXPECT_TRUE(klassen().empty());
-        EXPECT_FALSE(form.isVisible());
-    }
-}
 
 TEST(R2AufgabenTabelle, EveryTaskHasItsDrawing)
 {

@@ -1,0 +1,416 @@
+// The circle parts and the vector tasks of the plane-geometry tab: circular
+// segment, sector and zone cut from a given circle; the normal vector of a
+// line; the linear combination of two vectors; lengths, dot product and
+// angle of two vectors.
+
+#include "plane/ui/calcUnit2_ebene.h"
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "linalg2d/matrixclss.h"
+#include "linalg2d/vektorR2clss.h"
+#include "plane/ui/calcUnit2_protokoll.h"
+#include "plane/ui/r2Tab.h"
+#include "plane/zeichenblatt.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/stringgrid.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The colour of a circle part.
+constexpr TColor kreisteilFarbe = clMaroon;
+
+const char* const sektorSehneFehler = "Der Mittelpunkt der Sektorsehne muss innerhalb des Kreises liegen";
+
+// The chord midpoint comes from the point grid unless the circle was given
+// through a chord and the user keeps that chord.
+bool sehneAusGitter(TR2Tab& tab)
+{
+    return tab.GroupBoxR2Sehne->isHidden() || tab.RadioButtonR2AndereSehne->isChecked();
+}
+
+// Reads P from the point grid into point slot 1; d its distance from the
+// centre (steps cut). An empty text when P lies inside the circle, else
+// fehlerText (or the reader's text).
+std::string sehnenMitteLesen(TR2Tab& tab, const TKreisR2& k, const char* fehlerText, long double& d)
+{
+    const std::string fehler = punkteLesen(tab);
+    if (!fehler.empty())
+        return fehler;
+    const int n = schrittZahl(tab);
+    d = tab.geo().abstandZweiPunkte(tab.blatt().punktFeldR2[0].v, k.mittelpunkt);
+    schritteAbschneiden(tab, n);
+    return toleranz::vergleiche(d, k.radius) < 0 ? std::string() : std::string(fehlerText);
+}
+
+// The midpoint of the circle's own chord K1K2 into point slot 1 and into the
+// first row of the point grid, so that the grid shows the midpoint used.
+TVektorR2 sehnenMitteEintragen(TR2Tab& tab, const TKreisDaten& slot)
+{
+    const TVektorR2 m = tab.geo().erzeugeMitte(slot.k1.v, slot.k2.v);
+    tab.blatt().punktFeldR2[0].v = m;
+    tab.StringGridR2Punkte->setCells(1, 1, QString::fromStdString(floatToDezimalStr(m.x)));
+    tab.StringGridR2Punkte->setCells(2, 1, QString::fromStdString(floatToDezimalStr(m.y)));
+    return m;
+}
+
+// The circular segment (segment) or sector.
+void kreisteil(TR2Tab& tab, bool segment)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    std::string fehler = ersterKreisLesen(tab, true);
+    const TKreisDaten& kreis = blatt.kreisFeldR2[0];
+    TKreisBogenR2 bogen;
+    std::string anfang = "A";
+    std::string ende = "B";
+    if (fehler.empty()) {
+        if (sehneAusGitter(tab)) {
+            long double d = 0;
+            fehler = sehnenMitteLesen(tab, kreis.kr,
+                                      segment ? "Der Mittelpunkt der Segmentsehne muss innerhalb des Kreises liegen"
+                                              : sektorSehneFehler,
+                                      d);
+            if (fehler.empty())
+                bogen = geo.erzeugeKreisBogen(kreis.kr, blatt.punktFeldR2[0].v);
+        } else {
+            sehnenMitteEintragen(tab, kreis);
+            bogen = geo.erzeugeKreisBogen(kreis.kr, kreis.k1.v, kreis.k2.v);
+            anfang = kreis.k1.punktname;
+            ende = kreis.k2.punktname;
+        }
+    }
+    if (fehler.empty()) {
+        TKreisSegmentDaten& teil = segment ? blatt.kreisSegmentR2 : blatt.kreisSektorR2;
+        teil.kb = bogen;
+        teil.anfName = anfang;
+        teil.endName = ende;
+        teil.mitteName = "M";
+        teil.farbe = kreisteilFarbe;
+        tab.ausgabe1R2(geo.hoehe(bogen), QStringLiteral("Höhe"));
+        tab.ausgabe2R2(geo.sehne(bogen), QStringLiteral("Sehne"));
+        tab.ausgabe3R2(geo.bogen(bogen), QStringLiteral("Bogen"));
+        tab.ausgabe4R2(geo.umfang(bogen, segment), QStringLiteral("Umfang"));
+        tab.ausgabe5R2(geo.flaechenInhalt(bogen, segment), QStringLiteral("Fläche"));
+        tab.winkelausgabe1R2(geo.mittelpunktswinkel(bogen));
+        tab.ergebnisZeile("Der Radius des Segmentkreises beträgt r=" + floatToStrGerundet(3, kreis.kr.radius));
+    }
+    aufgabeAbschliessen(tab, fehler, false);
+}
+
+// The zone height h: positive and less than p + r.
+std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h)
+{
+    if (!r2Tab::zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h))
+        return "Ungültige Eingabe bei der Zonenhöhe";
+    if (!(h > 0) || !(h < grenze))
+        return "Die Zonenhöhe muss positiv und kleiner als " + floatToStrGerundet(6, grenze) + " sein";
+    return {};
+}
+
+bool istNull(long double x)
+{
+    return std::fabs(x) <= 1e-16L;
+}
+
+// The arrow from the origin to v in segment slot k.
+void pfeilSetzen(TR2Tab& tab, int k, const TVektorR2& v, TColor farbe)
+{
+    TStreckenDatenR2& s = tab.blatt().streckenFeldR2[static_cast<std::size_t>(k - 1)];
+    s.strecke = {tab.geo().erzeugeNullVektorR2(), v};
+    s.streckenFarbe = farbe;
+}
+
+// Reads the vectors of StringGridR2Vektoren (v1, v2, ...) into the point
+// slots; a reading error is shown at once.
+bool vektorenLesen(TR2Tab& tab)
+{
+    const std::string fehler = tab.tryStringGridR2VektorenToVektorFeldR2(tab.StringGridR2Vektoren, 'v');
+    if (!fehler.empty())
+        meldung(fehler);
+    return fehler.empty();
+}
+
+} // namespace
+
+void TCalculator2Ebene::calcKreissegmentR2(TR2Tab& tab)
+{
+    kreisteil(tab, true);
+}
+
+void TCalculator2Ebene::calcKreissektorR2(TR2Tab& tab)
+{
+    kreisteil(tab, false);
+}
+
+void TCalculator2Ebene::calcKreisZoneR2(TR2Tab& tab)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    std::string fehler = ersterKreisLesen(tab, true);
+    const TKreisDaten& kreis = blatt.kreisFeldR2[0];
+    TKreisZonenDaten& zone = blatt.kreisZoneR2;
+    TKreisZoneR2 kz;
+    if (fehler.empty()) {
+        long double p = 0;
+        long double h = 0;
+        if (sehneAusGitter(tab)) {
+            fehler = sehnenMitteLesen(tab, kreis.kr, sektorSehneFehler, p);
+            if (fehler.empty())
+                fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h);
+            if (fehler.empty()) {
+                kz = geo.erzeugeKreisZone(kreis.kr, blatt.punktFeldR2[0].v, h);
+                zone.anf1Name = "A";
+                zone.end1Name = "C";
+                zone.anf2Name = "D";
+                zone.end2Name = "B";
+            }
+        } else {
+            const TVektorR2 m = geo.erzeugeMitte(kreis.k1.v, kreis.k2.v);
+            const int n = schrittZahl(tab);
+            p = geo.abstandZweiPunkte(m, kreis.kr.mittelpunkt);
+            schritteAbschneiden(tab, n);
+            sehnenMitteEintragen(tab, kreis);
+            fehler = zonenHoeheLesen(tab, p + kreis.kr.radius, h);
+            if (fehler.empty()) {
+                kz = geo.erzeugeKreisZone(kreis.kr, kreis.k1.v, kreis.k2.v, h);
+                zone.anf1Name = kreis.k1.punktname;
+                zone.end1Name = "A";
+                zone.anf2Name = "B";
+                zone.end2Name = kreis.k2.punktname;
+            }
+        }
+    }
+    if (fehler.empty()) {
+        zone.kz = kz;
+        zone.mitteName = "M";
+        zone.farbe = kreisteilFarbe;
+        tab.ausgabe1R2(geo.hoehe(kz), QStringLiteral("Höhe"));
+        tab.ausgabe2R2(geo.sehne1(kz), QStringLiteral("1. Sehne"));
+        tab.ausgabe3R2(geo.sehne2(kz), QStringLiteral("2. Sehne"));
+        tab.ausgabe4R2(geo.bogen(kz), QStringLiteral("Bogen"));
+        tab.ausgabe5R2(geo.umfang(kz), QStringLiteral("Umfang"));
+        tab.ausgabe6R2(geo.flaechenInhalt(kz), QStringLiteral("Fläche"));
+        tab.winkelausgabe1R2(geo.mittelpunktswinkel1(kz));
+        tab.winkelausgabe2R2(geo.mittelpunktswinkel2(kz));
+        tab.ergebnisZeile("Der Radius des Zonenkreises beträgt r=" + floatToStrGerundet(3, kreis.kr.radius));
+    }
+    aufgabeAbschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcNormalenVektorR2(TR2Tab& tab)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    TGeradenDatenR2& slot = blatt.geradenFeldR2[0];
+    const bool koordinaten = tab.gerade[0].koordinaten->isChecked();
+    TGeradeR2 g;
+    const int n = schrittZahl(tab);
+    std::string fehler = tab.eingabeGeradeR2Ok(1, true, slot, g);
+    if (koordinaten || tab.gerade[0].vektoren->isChecked())
+        schritteAbschneiden(tab, n);
+    if (fehler.empty()) {
+        long double laenge = 0;
+        if (!tab.tryEditEingabe(tab.LabeledEditNormalenvektorR2, "Länge des Normalenvektors", laenge))
+            return;
+        if (!(laenge > 0))
+            fehler = "Die Länge muss positiv sein";
+        if (fehler.empty()) {
+            TVektorR2 v;
+            if (koordinaten) {
+                v = geo.normalenVektor(slot.gerade);
+                schritt(tab, "Ist ax+by=c die Koordinatendarstellung der Gerade, so ist (a;b) ein Normalenvektor der Gerade.");
+            } else {
+                v = geo.orthogonalerVektor(g.richtungsVektor, false);
+                schritt(tab, "Ist (x;y) der Richtungsvektor der Geraden, so ist n=(-y;x) ein Normalenvektor, da das "
+                             "Skalarprodukt aus (x,y) und (-y;x) 0 ist.");
+            }
+            schritt(tab, "Ergebnis: " + geo.vektorToStr(v));
+            v = geo.normiert(v);
+            schritt(tab, "Dividiert man jede Komponente des Vektors durch die Vektorlänge, so erhält man einen Vektor "
+                         "der Länge 1.");
+            schritt(tab, "Ergebnis: " + geo.vektorToStr(v));
+            v = geo.skalarMultiplikation(laenge, v);
+            schritt(tab, "Multipliziert man jede Komponente dieses Vektors mit der vorgegebenen Länge, so erhält man "
+                         "einen Nomalenvektor der gewünschten Länge: " +
+                             geo.vektorToStr(v));
+            blatt.streckenFeldR2[0].strecke = {g.ortsVektor, geo.vektorSumme(g.ortsVektor, v)};
+            tab.ergebnisZeile("Der Normalenvektor ist " + geo.vektorToStr(v));
+            tab.ergebnisZeile("Eine weitere Lösung ist der Gegenvektor");
+        }
+    }
+    aufgabeAbschliessen(tab, fehler, true);
+}
+
+void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
+{
+    if (!vektorenLesen(tab))
+        return;
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    TR2Methoden& m = tab.methoden();
+    const TVektorR2 v1 = blatt.punktFeldR2[0].v;
+    const TVektorR2 v2 = blatt.punktFeldR2[1].v;
+    const TVektorR2 v3 = blatt.punktFeldR2[2].v;
+    schritt(tab, "Es ist das Gleichungssystem a*v1 + b*v2  = v3 zu lösen - a, b sind unbekannte Skalare; v1, v2 "
+                 "und v3 die gegebenen Vektoren.");
+    schritt(tab, "Dazu werden eine Matrix M, deren Spaltenvektoren die Vektoren v1 und v2 sind, sowie ein Vektor x "
+                 "mit den unbekannten Komponenten a und b gebildet.");
+    schritt(tab, "Es ist dann das Sytem M*x = v3 zu lösen.");
+
+    TMatrizenRechnung eigene;
+    TMatrizenRechnung& mr = matrizenRechnungGlobal ? *matrizenRechnungGlobal : eigene;
+    int loesungsdim = -1;
+    bool nichtErmittelt = true;
+    const TVektorRN x =
+        mr.xVektorGauss(mr.vektorenR2ToMatrix(v1, v2), mr.vektorR2ToVektorRN(v3), loesungsdim, nichtErmittelt);
+    if (!mr.errortext.empty()) {
+        meldung("Zahlbereichsüberschreitung im Algorithmus");
+    } else {
+        const TVektorR2 ab = x.size() >= 2 ? mr.vektorRNToVektorR2(x) : geo.erzeugeNullVektorR2();
+        const bool v1Null = geo.istNullVektor(v1);
+        const bool v2Null = geo.istNullVektor(v2);
+        const bool v3Null = geo.istNullVektor(v3);
+        const auto geradeDurchNull = [&](const TVektorR2& richtung) {
+            blatt.geradenFeldR2[0].gerade =
+                geo.geradeR2ToGeradeInKoordinaten(TGeradeR2{geo.erzeugeNullVektorR2(), richtung});
+            m.lageKombination = TLageKombination::geradedurchNull;
+        };
+        const auto mehrereLoesungen = [&] {
+            schritt(tab, "");
+            if (!nichtErmittelt) {
+                tab.ergebnisZeile("Es existieren mehrere Lösungen - eine Lösung s.o.");
+                schritt(tab, "Das System hat mehrere Lösungen - eine Lösung (s.o.)");
+                schritt(tab, "v3 lässt sich z.B. mit den Skalaren a=" + zahlText(ab.x) + "und b=" + zahlText(ab.y) +
+                                 " darstellen: v3 = a*v1 + b*v2.");
+            }
+            schritt(tab, "Ergänzung:");
+        };
+        switch (loesungsdim) {
+        case -1:
+            tab.ergebnisZeile("Es existiert keine Lösung");
+            schritt(tab, "");
+            schritt(tab, "Das System hat keine Lösung - v3 lässt sich nicht als Linearkombination von v1 und v2 "
+                         "darstellen.");
+            schritt(tab, "Ergänzung:");
+            if (v1Null && v2Null) {
+                schritt(tab, "v1 und v2 sind Nullvektoren, v3 jedoch nicht. Daher hat das System keine Lösung.");
+                m.lageKombination = TLageKombination::nullpunkt;
+                break;
+            }
+            if (v1Null)
+                schritt(tab, "v1 ist Nullvektor. Da v3 kein Vielfaches von v2 ist, hat das System keine Lösung.");
+            else if (v2Null)
+                schritt(tab, "v2 ist Nullvektor. Da v3 kein Vielfaches von v1 ist, hat das System keine Lösung.");
+            else
+                schritt(tab, "v1 und v2 sind Vielfache voneinander. Da v3 kein Vielfaches von v1 bzw. v2 ist, hat "
+                             "das System keine Lösung.");
+            schritt(tab, "Alle Linerkombinationen von v1 und v2 ergeben eine Gerade durch den Nullpunkt. v3 führt zu "
+                         "keinem Punkt dieser Geraden.");
+            geradeDurchNull(v2Null ? v1 : v2);
+            break;
+        case 0:
+            tab.vektorAusgabeR2(ab);
+            tab.ergebnisZeile("Es existiert eine eindeutige Lösung (s.o.)");
+            schritt(tab, "");
+            schritt(tab, "Das System hat nur eine Lösung (s.o.)");
+            schritt(tab, "v3 lässt sich eindeutig mit den Skalaren a=" + zahlText(ab.x) + ", b=" + zahlText(ab.y) +
+                             " darstellen: v3 = a*v1 + b*v2.");
+            schritt(tab, "Ergänzung:");
+            schritt(tab, "v1 und v2 haben verschiedene Richtungen (sie sind linear unabhängig) und spannen daher die "
+                         "gesamte Ebene auf.");
+            m.lageKombination = TLageKombination::gesamteEbene;
+            break;
+        case 1: {
+            tab.vektorAusgabeR2(ab);
+            mehrereLoesungen();
+            if (v1Null) {
+                schritt(tab, "Da v1 Nullvektor und v3 ein Vielfaches von v2 ist, hat das System mehrere Lösungen - a "
+                             "ist frei wählbar.");
+                geradeDurchNull(v2);
+            } else if (v2Null) {
+                schritt(tab, "Da v2 Nullvektor und v3 ein Vielfaches von v1 ist, hat das System mehrere Lösungen - b "
+                             "ist frei wählbar.");
+                geradeDurchNull(v1);
+            } else if (v3Null) {
+                schritt(tab, "v3 ist Nullvektor. Das System hat mehrere Lösungen - ein Koeffizient ist frei wählbar.");
+                geradeDurchNull(v1);
+            } else {
+                schritt(tab, "Da v3 Vielfaches von v1 und v2 ist, hat das System mehrere Lösungen - ein Koeffizient "
+                             "ist frei wählbar.");
+                geradeDurchNull(v1);
+            }
+            schritt(tab, "Alle Linearkombinationen von v1 und v2 ergeben eine Gerade durch den Nullpunkt. v3 führt zu "
+                         "einem Punkt dieser Geraden.");
+            if (!v3Null) {
+                TVektorR2 eine;
+                if (v1Null) {
+                    eine.y = istNull(v2.x) ? v3.y / v2.y : v3.x / v2.x;
+                    schritt(tab, "Es gilt auch v3=" + zahlText(eine.y) + "*v2");
+                } else {
+                    eine.x = istNull(v1.x) ? v3.y / v1.y : v3.x / v1.x;
+                    schritt(tab, "Es gilt auch v3=" + zahlText(eine.x) + "*v1");
+                }
+                if (nichtErmittelt)
+                    tab.vektorAusgabeR2(eine);
+            }
+            break;
+        }
+        default:
+            tab.vektorAusgabeR2(ab);
+            mehrereLoesungen();
+            schritt(tab, "v1 und v2 sind Nullvektoren. Da v3 ebenfalls Nullvektor ist, lässt sich v3 als "
+                         "Linearkombination von v1 und v2 darstellen. Dabei sind a und b frei wählbar.");
+            m.lageKombination = TLageKombination::nullpunkt;
+            break;
+        }
+    }
+    pfeilSetzen(tab, 1, v1, clRed);
+    pfeilSetzen(tab, 2, v2, clRed);
+    pfeilSetzen(tab, 3, v3, clLime);
+    m.zeichnenMoeglich = true;
+}
+
+void TCalculator2Ebene::calcVektorenR2(TR2Tab& tab)
+{
+    if (!vektorenLesen(tab))
+        return;
+    TEuklidGeoR2& geo = tab.geo();
+    const TVektorR2 v1 = tab.blatt().punktFeldR2[0].v;
+    const TVektorR2 v2 = tab.blatt().punktFeldR2[1].v;
+    const long double l1 = geo.betrag(v1);
+    tab.ergebnisZeile("Länge des 1. Vektors: " + zahlText(l1));
+    schritt(tab, "Die Länge l eines Vektors v=(x;y) berechnet sich mithilfe des Satzes von Pythagoras: l=sqrt(x^2 + "
+                 "y^2)");
+    schritt(tab, "Länge l1 des 1. Vektors l1=sqrt(" + zahlText(v1.x) + "^2 + " + zahlText(v1.y) + "^2) =" +
+                     zahlText(l1));
+    const long double l2 = geo.betrag(v2);
+    tab.ergebnisZeile("Länge des 2. Vektors: " + zahlText(l2));
+    schritt(tab, "Länge l2 des 2. Vektors l2=sqrt(" + zahlText(v2.x) + "^2 + " + zahlText(v2.y) + "^2) =" +
+                     zahlText(l2));
+    const long double s = geo.skalarProdukt(v1, v2);
+    tab.ergebnisZeile("Skalarprodukt zwischen v1 und v2: " + zahlText(s));
+    schritt(tab, "Das SkalarProdukt s zwischen zwei Vektoren v1=(x1;y1) und v2=(x2;y2) berechnet sich wie folgt: "
+                 "s=x1*x2 + y1*y2 =" +
+                     zahlText(s));
+    geo.errorText.clear();
+    const long double w = geo.winkel(v1, v2);
+    if (!geo.errorText.empty()) {
+        tab.ergebnisZeile("Winkelberechnung mit einem Nullvektor ist nicht definiert");
+    } else {
+        const long double grad = w * 180 / std::numbers::pi_v<long double>;
+        tab.ergebnisZeile("Winkel zwischen v1 und v2: " + zahlText(grad) + "°");
+        schritt(tab, "Der Winkel w zwischen zwei Vektoren v1 und v2 berechnet sich wie folgt: w:=arccos(s/(l1*l2)) = "
+                     "arccos(" +
+                         zahlText(s / (l1 * l2)) + ") = " + zahlText(grad) + "°");
+    }
+    pfeilSetzen(tab, 1, v1, clRed);
+    pfeilSetzen(tab, 2, v2, clRed);
+    tab.methoden().zeichnenMoeglich = true;
+}

@@ -1,0 +1,336 @@
+// The polar and tangent tasks of the plane-geometry tab: the polar of a
+// point with respect to a circle or an axis-parallel ellipse with the
+// tangents from an outside point, the tangents at the curve points of a
+// given coordinate, and the tangents from a point by the Thales circle.
+
+#include "plane/ui/calcUnit2_ebene.h"
+
+#include "core/Utils.h"
+#include "linalg2d/vektorR2clss.h"
+#include "plane/ui/calcUnit2_protokoll.h"
+#include "plane/ui/r2Tab.h"
+#include "plane/zeichenblatt.h"
+#include "platform/ui/stringgrid.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const char* const innerhalbKreis = "Der Punkt darf nicht innerhalb des Kreises liegen";
+
+// The coordinate form of g into line slot k.
+void linieSetzen(TR2Tab& tab, int k, const TGeradeR2& g)
+{
+    tab.blatt().geradenFeldR2[static_cast<std::size_t>(k - 1)].gerade = tab.geo().geradeR2ToGeradeInKoordinaten(g);
+}
+
+// The polar (or, for a point on the curve, the tangent) into the result
+// grids: its coordinate form, its parameter form (conversion steps cut)
+// under the caption, and the points of the result grid.
+void polareAusgeben(TR2Tab& tab, const TGeradeInKoordinaten& polare, bool tangente, const TPunktePaarR2& punkte)
+{
+    tab.geradenAusgabeR2(polare);
+    const int n = schrittZahl(tab);
+    const TGeradeR2 g = tab.geo().geradeInKoordinatenToGeradeR2(polare);
+    schritteAbschneiden(tab, n);
+    tab.geradenAusgabeR2(g, tab.StringGridR2ErgebnisVektoren1);
+    tab.GroupBoxR2ErgebnisVektoren1->setTitle(tangente ? QStringLiteral("Polare=Tangente") : QStringLiteral("Polare"));
+    if (tangente) {
+        tab.ergebnisPunkteR2Zeigen(1, QStringLiteral("Berührpunkt"), QChar(u'B'));
+        tab.punktAusgabeR2(punkte.punkt1, tab.StringGridR2ErgebnisPunkte);
+    } else {
+        tab.ergebnisPunkteR2Zeigen(2, QStringLiteral("Polarenschnittpunkte"), QChar(u'S'));
+        tab.punktAusgabeR2(punkte, tab.StringGridR2ErgebnisPunkte);
+    }
+}
+
+// The tangents from P (point slot 1) through the contact points S1, S2 into
+// point slots 2, 3 and line slots 2, 3, and the sentence that names them.
+void tangentenDurchP(TR2Tab& tab, const TPunktePaarR2& s, const char* erklaerung)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    schritt(tab, erklaerung);
+    const TVektorR2 p = blatt.punktFeldR2[0].v;
+    blatt.punktFeldR2[1].v = s.punkt1;
+    blatt.punktFeldR2[2].v = s.punkt2;
+    tab.methoden().schnittVorhanden = true;
+    const TGeradeR2 t1 = geo.erzeugeGerade(p, s.punkt1);
+    const TGeradeR2 t2 = geo.erzeugeGerade(p, s.punkt2);
+    linieSetzen(tab, 2, t1);
+    linieSetzen(tab, 3, t2);
+    tab.ergebnisZeile("Es liegt eine Polare vor");
+    tab.ergebnisZeile("Die Tangenten sind " + geo.geradeToStr(t1, 'r') + " und " + geo.geradeToStr(t2, 't'));
+}
+
+// Reads the coordinate w and builds the auxiliary line g through P, with
+// its step (ende closes it). False when w could not be read.
+bool hilfsGerade(TR2Tab& tab, const char* ende, TVektorR2& p, TGeradeR2& g)
+{
+    TEuklidGeoR2& geo = tab.geo();
+    long double w = 0;
+    if (!tab.tryEditEingabe(tab.EditPunktkoordinate, "Punktkoordinate", w))
+        return false;
+    TVektorR2 q;
+    if (tab.RadioButtonXKoordinate->isChecked()) {
+        p = {w, 0};
+        q = {w, 1};
+        schritt(tab, "Es wird eine Gerade g bestimmt, die senkrecht auf der x-Achse steht und durch " +
+                         geo.vektorToStr(p) + ende);
+    } else {
+        p = {0, w};
+        q = {1, w};
+        schritt(tab, "Es wird eine Gerade g bestimmt, die parallel zur x-Achse verläuft und durch " +
+                         geo.vektorToStr(p) + ende);
+    }
+    g = geo.erzeugeGerade(p, q);
+    return true;
+}
+
+// What the auxiliary line g found on the curve: its position, the points,
+// the tangents. ellipse chooses the texts and the tangent construction.
+void tangentenAnKoordinate(TR2Tab& tab, const TGeradeR2& g, const TVektorR2& p, TLageGeradeKreis lage,
+                           const TPunktePaarR2& s, bool ellipse)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    switch (lage) {
+    case TLageGeradeKreis::passante:
+        meldung(ellipse ? "Zu der angegebenen Koordinate gibt es keinen Ellipsenpunkt"
+                        : "Zu der angegebenen Koordinate gibt es keinen Kreispunkt");
+        linieSetzen(tab, 1, g);
+        blatt.punktFeldR2[0].v = p;
+        blatt.punktFeldR2[0].punktname = "P";
+        break;
+    case TLageGeradeKreis::tangente:
+        schritt(tab, "Die Gerade g ist also bereits die gesuchte Tangente");
+        tab.ergebnisZeile("Die Tangente ist " + geo.geradeToStr(g, 'r'));
+        linieSetzen(tab, 1, g);
+        blatt.punktFeldR2[0].v = s.punkt1;
+        blatt.punktFeldR2[0].punktname = "B";
+        tab.geradenAusgabeR2(g, tab.StringGridR2ErgebnisVektoren1);
+        break;
+    case TLageGeradeKreis::sekante: {
+        tab.methoden().schnittVorhanden = true;
+        blatt.punktFeldR2[0].v = s.punkt1;
+        blatt.punktFeldR2[1].v = s.punkt2;
+        schritt(tab, ellipse ? "Da die Gerade g die Ellipse in 2 Punkten schneidet, gibt es 2 Tangenten"
+                             : "Da die Gerade g den Kreis in 2 Punkten schneidet, gibt es 2 Tangenten");
+        const auto tangente = [&](const TVektorR2& b) {
+            return ellipse ? geo.erzeugeTangente(b, blatt.ellipseR2.ellips)
+                           : geo.erzeugeTangente(b, blatt.kreisFeldR2[0].kr);
+        };
+        const TGeradeR2 t1 = tangente(s.punkt1);
+        const TGeradeR2 t2 = tangente(s.punkt2);
+        tab.ergebnisZeile("Die Tangenten sind " + geo.geradeToStr(t1, 'r') + " und " + geo.geradeToStr(t2, 't'));
+        linieSetzen(tab, 1, t1);
+        linieSetzen(tab, 2, t2);
+        tab.geradenAusgabeR2(t1, tab.StringGridR2ErgebnisVektoren1);
+        tab.geradenAusgabeR2(t2, tab.StringGridR2ErgebnisVektoren2);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    std::string fehler = ersterKreisLesen(tab);
+    if (fehler.empty())
+        fehler = punkteLesen(tab);
+    if (!fehler.empty()) {
+        aufgabeAbschliessen(tab, fehler, false);
+        return;
+    }
+    const TKreisR2 k = blatt.kreisFeldR2[0].kr;
+    const TVektorR2 p = blatt.punktFeldR2[0].v;
+    schritt(tab, "Zunächst wird die Lage des Punktes bzgl. des Kreises bestimmt.");
+    const int n = schrittZahl(tab);
+    const TPunktLage lage = geo.lagePunktKreis(p, k);
+    schritteAbschneiden(tab, n);
+    if (lage == TPunktLage::liegtAussen) {
+        schritt(tab, "Da der Punkt ausserhalb des Kreises liegt, existieren eine Polare und zwei Tangenten.");
+        geo.errorText.clear();
+        const TGeradeInKoordinaten polare = geo.erzeugePolare(p, k);
+        blatt.geradenFeldR2[0].gerade = polare;
+        fehler = geo.errorText;
+        TPunktePaarR2 s;
+        if (fehler.empty()) {
+            schritt(tab, "Berechnung der Schnittpunkte der Polaren mit dem Kreis:");
+            TLageGeradeKreis schnitt = TLageGeradeKreis::passante;
+            s = geo.schnittGeradeKreis(polare, k, schnitt);
+            fehler = geo.errorText;
+            if (fehler.empty())
+                tangentenDurchP(tab, s,
+                                "Die Geraden durch den gegebenen Punkt und den Schnittpunkten der Polaren mit dem "
+                                "Kreis sind Tangenten:");
+            polareAusgeben(tab, polare, false, s);
+        }
+    } else if (lage == TPunktLage::liegtAuf) {
+        schritt(tab, "Da der Punkt auf dem Kreis liegt, ist die Polare eine Tangente.");
+        schritt(tab, "Der Ortsvektor der Tangente ist der gegebene Punktvektor " + geo.vektorToStr(p));
+        schritt(tab, "Der Richtungsvektor steht senkrecht auf dem Verbindungsvektor zwischen dem gegebenen Punkt und "
+                     "dem Kreismittelpunkt.");
+        tab.ergebnisZeile("Es liegt eine Tangente vor");
+        const TGeradeR2 t{p, geo.orthogonalerVektor(geo.vektorDifferenz(p, k.mittelpunkt))};
+        schritt(tab, "Tangentengleichung: " + geo.geradeToStr(t, 'r'));
+        linieSetzen(tab, 1, t);
+        polareAusgeben(tab, blatt.geradenFeldR2[0].gerade, true, {p, p});
+        tab.ergebnisZeile("Die Tangente ist " + geo.geradeToStr(t, 'r'));
+    } else {
+        schritt(tab, "Da der Punkt innerhalb des Kreises liegt, existiert weder eine Polare noch eine Tangente.");
+        fehler = innerhalbKreis;
+    }
+    kreisMasseMitMitte(tab, 1, k);
+    aufgabeAbschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcPolareEllipseR2(TR2Tab& tab)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    TEllipseInKoordinaten ellipse;
+    std::string fehler = tab.eingabeEllipseR2Ok(ellipse, blatt.ellipseR2, TTextAusgabe::nurMittelPunktsForm);
+    if (fehler.empty())
+        fehler = punkteLesen(tab);
+    if (!fehler.empty()) {
+        aufgabeAbschliessen(tab, fehler, false);
+        return;
+    }
+    const TEllipseR2 e = blatt.ellipseR2.ellips;
+    const TVektorR2 p = blatt.punktFeldR2[0].v;
+    const int n = schrittZahl(tab);
+    const TPunktLage lage = geo.lagePunktEllipse(p, e, false);
+    if (lage == TPunktLage::liegtInnen) {
+        aufgabeAbschliessen(tab, "Der Punkt darf nicht innerhalb der Ellipse liegen", false);
+        return;
+    }
+    schritteAbschneiden(tab, n);
+    geo.errorText.clear();
+    const TGeradeInKoordinaten polare = geo.erzeugePolare(p, e);
+    blatt.geradenFeldR2[0].gerade = polare;
+    fehler = geo.errorText;
+    if (fehler.empty()) {
+        const bool aussen = lage != TPunktLage::liegtAuf;
+        TPunktePaarR2 s{p, p};
+        if (aussen) {
+            schritt(tab, "Berechnung der Schnittpunkte der Polaren mit der Ellipse:");
+            TLageGeradeKreis schnitt = TLageGeradeKreis::passante;
+            s = geo.schnittGeradeEllipse(polare, e, schnitt);
+            fehler = geo.errorText;
+            if (fehler.empty())
+                tangentenDurchP(tab, s,
+                                "Die Geraden durch den gegebenen Punkt und den Schnittpunkten der Polaren mit der "
+                                "Ellipse sind Tangenten:");
+        } else {
+            tab.ergebnisZeile("Es liegt eine Tangente vor");
+        }
+        polareAusgeben(tab, polare, !aussen, s);
+        ellipsenMasse(tab);
+    }
+    aufgabeAbschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcTangenteKreisR2(TR2Tab& tab)
+{
+    TEuklidGeoR2& geo = tab.geo();
+    std::string fehler = ersterKreisLesen(tab);
+    if (!fehler.empty()) {
+        aufgabeAbschliessen(tab, fehler, false);
+        return;
+    }
+    TVektorR2 p;
+    TGeradeR2 g;
+    if (!hilfsGerade(tab, " verläuft.", p, g))
+        return;
+    const TKreisR2 k = tab.blatt().kreisFeldR2[0].kr;
+    schritt(tab, "Es wird der Schnitt zwischen der Geraden g und dem Kreis bestimmt.");
+    geo.errorText.clear();
+    TLageGeradeKreis lage = TLageGeradeKreis::passante;
+    const TPunktePaarR2 s = geo.schnittGeradeKreis(g, k, lage);
+    fehler = geo.errorText;
+    if (fehler.empty())
+        tangentenAnKoordinate(tab, g, p, lage, s, false);
+    kreisMasseMitMitte(tab, 1, k);
+    aufgabeAbschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcTangenteEllipseR2(TR2Tab& tab)
+{
+    TEuklidGeoR2& geo = tab.geo();
+    TEllipseInKoordinaten ellipse;
+    std::string fehler = tab.eingabeEllipseR2Ok(ellipse, tab.blatt().ellipseR2, TTextAusgabe::nurMittelPunktsForm);
+    if (!fehler.empty()) {
+        aufgabeAbschliessen(tab, fehler, false);
+        return;
+    }
+    TVektorR2 p;
+    TGeradeR2 g;
+    if (!hilfsGerade(tab, " verläuft:", p, g))
+        return;
+    schritt(tab, geo.geradeToStr(g, 'r'));
+    schritt(tab, "Es wird der Schnitt zwischen der Geraden g und der Ellipse bestimmt.");
+    geo.errorText.clear();
+    TLageGeradeKreis lage = TLageGeradeKreis::passante;
+    const TPunktePaarR2 s = geo.schnittGeradeEllipse(g, ellipse, lage);
+    fehler = geo.errorText;
+    if (fehler.empty()) {
+        tangentenAnKoordinate(tab, g, p, lage, s, true);
+        ellipsenMasse(tab);
+    }
+    aufgabeAbschliessen(tab, fehler, false);
+}
+
+void TCalculator2Ebene::calcTangentenThalesR2(TR2Tab& tab)
+{
+    TZeichenblatt& blatt = tab.blatt();
+    TEuklidGeoR2& geo = tab.geo();
+    TR2Methoden& m = tab.methoden();
+    m.identisch = false;
+    std::string fehler = ersterKreisLesen(tab);
+    if (fehler.empty())
+        fehler = punkteLesen(tab);
+    if (!fehler.empty()) {
+        aufgabeAbschliessen(tab, fehler, false);
+        return;
+    }
+    const TKreisR2 k = blatt.kreisFeldR2[0].kr;
+    const TVektorR2 p = blatt.punktFeldR2[0].v;
+    int n = schrittZahl(tab);
+    const TPunktLage lage = geo.lagePunktKreis(p, k);
+    if (lage == TPunktLage::liegtInnen) {
+        fehler = innerhalbKreis;
+    } else {
+        schritteAbschneiden(tab, n);
+        const TGeradenPaarR2 t = geo.erzeugeTangenten(p, k);
+        n = schrittZahl(tab);
+        if (lage == TPunktLage::liegtAussen) {
+            const TKreisR2 thales = geo.erzeugeThalesKreis(p, k.mittelpunkt);
+            blatt.kreisFeldR2[1].kr = thales;
+            tab.ergebnisZeile("Mittelpunkt des Thaleskreises: " + geo.vektorToStr(thales.mittelpunkt, 2) +
+                              "; Radius des Thaleskreises " + zahlText(thales.radius));
+        }
+        linieSetzen(tab, 1, t.gerade1);
+        blatt.punktFeldR2[1].v = t.gerade1.ortsVektor;
+        if (geo.sindIdentisch(t.gerade1.richtungsVektor, t.gerade2.richtungsVektor)) {
+            m.identisch = true;
+            tab.punktAusgabeR2(t.gerade1.ortsVektor, tab.StringGridR2ErgebnisPunkte);
+            tab.geradenAusgabeR2(t.gerade1, tab.StringGridR2ErgebnisVektoren1);
+        } else {
+            linieSetzen(tab, 2, t.gerade2);
+            blatt.punktFeldR2[2].v = t.gerade2.ortsVektor;
+            tab.punktAusgabeR2(TPunktePaarR2{t.gerade1.ortsVektor, t.gerade2.ortsVektor},
+                               tab.StringGridR2ErgebnisPunkte);
+            tab.geradenAusgabeR2(t.gerade1, tab.StringGridR2ErgebnisVektoren1);
+            tab.geradenAusgabeR2(t.gerade2, tab.StringGridR2ErgebnisVektoren2);
+        }
+        schritteAbschneiden(tab, n);
+    }
+    kreisMasseMitMitte(tab, 1, k);
+    aufgabeAbschliessen(tab, fehler, false);
+}

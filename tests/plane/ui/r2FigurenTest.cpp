@@ -1,0 +1,285 @@
+// The triangle, parallelogram and kite reports of the plane-geometry tab,
+// driven through the tab's controls. Expected values computed with SymPy.
+
+#include "tests/plane/ui/r2TabFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace r2TabTest;
+using B = TBerechnungR2;
+
+
+
+// The lines of want that the memo lacks.
+std::vector<std::string> fehlend(const std::vector<std::string>& memo, const std::vector<std::string>& soll)
+{
+    std::vector<std::string> f;
+    for (const std::string& z : soll)
+        if (std::find(memo.begin(), memo.end(), z) == memo.end())
+            f.push_back(z);
+    return f;
+}
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& z)
+{
+    return std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end();
+}
+
+// The report of A(0;0), B(4;0), C(0;3), rounded to two decimals.
+const std::vector<std::string> dreieckZeilen = {
+    "Ergebnisse für das Dreieck mit A=(0; 0), B=(4; 0), C=(0; 3)",
+    "Alle Zahlangaben auf 2 Nachkommastellen gerundet",
+    "Länge der Seite a:\t\t5",
+    "Länge der Seite b:\t\t3",
+    "Länge der Seite c:\t\t4",
+    "Winkel bei A:\t\t90°",
+    "Winkel bei B:\t\t36,87°",
+    "Winkel bei C:\t\t53,13°",
+    "Umkreismittelpunkt:\t\t(2; 1,50)",
+    "Umkreisradius:\t\t2,50",
+    "Inkreismittelpunkt:\t\t(1; 1)",
+    "Inkreisradius:\t\t1",
+    "Mittelpunkt Feuerbachkreis:\t(1; 0,75)",
+    "Radius Feuerbachkreis:\t1,25",
+    "Mittelpunkt des Ankreises an a:\t(6; 6)",
+    "Radius des Ankreises an a:\t6",
+    "Radius des Ankreises an b:\t2",
+    "Radius des Ankreises an c:\t3",
+    "Schwerpunkt:\t\t(1,33; 1)",
+    "Höhenschnittpunkt:\t\t(0; 0)",
+    // (8/11; 9/11)
+    "Gergonne-Punkt:\t\t(0,73; 0,82)",
+    // (0.69579; 0.75118)
+    "Fermat-Punkt:\t\t(0,70; 0,75)",
+    "Flächeninhalt:\t\t6",
+    "Umfang:\t\t\t12",
+    "Höhe durch A:\t\t2,40",
+    "Höhe durch B:\t\t4",
+    "Höhe durch C:\t\t3",
+    // 2.5, sqrt(73)/2, sqrt(13)
+    "Seitenhalbierende durch A:\t2,50",
+    "Seitenhalbierende durch B:\t4,27",
+    "Seitenhalbierende durch C:\t3,61",
+    // 2.42437, 4.21637, 3.35410
+    "Winkelhalbierende durch A\t2,42",
+    "Winkelhalbierende durch B\t4,22",
+    "Winkelhalbierende durch C\t3,35",
+    // 2.40832, sqrt(17), sqrt(10)
+    "Gergonne-Gerade durch A\t2,41",
+    "Gergonne-Gerade durch B\t4,12",
+    "Gergonne-Gerade durch C\t3,16",
+    "Seite durch A und C:\t\tx=0",
+};
+
+TEST_F(R2TabTest, TriangleReportByPointsAndByVectors)
+{
+    waehlen(B::berechneDreieckR2);
+    eckenEingeben(tab, {"0", "0", "4", "0", "0", "3"});
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
+    ASSERT_GE(memo.size(), 2U);
+    EXPECT_EQ(memo[1], dreieckZeilen[0]);
+    EXPECT_EQ(fehlend(memo, dreieckZeilen), std::vector<std::string>{});
+    EXPECT_TRUE(methoden.allesZeichnen);
+    EXPECT_TRUE(methoden.zeichnenMoeglich);
+    const TZeichenblatt& b = tab.blatt();
+    EXPECT_EQ((std::vector<std::string>{b.kreisFeldR2[0].kreisname, b.kreisFeldR2[1].kreisname,
+                                        b.kreisFeldR2[2].kreisname, b.kreisFeldR2[3].kreisname}),
+              (std::vector<std::string>{"M", "W", "F", "A1"}));
+    EXPECT_EQ(b.punktFeldR2[6].punktname, "F");
+    EXPECT_EQ(b.streckenFeldR2[0].punktname2, "A1");
+    EXPECT_EQ(b.geradenFeldR2[19].farbe, clLime);
+    EXPECT_EQ(b.geradenFeldR2[25].farbe, clBlue);
+
+    spannvektorenEingeben(tab, {"0", "0", "4", "0", "0", "3"});
+    berechne();
+    memo = memoZeilen(tab.MemoR2VielecksWerte);
+    ASSERT_GE(memo.size(), 3U);
+    EXPECT_EQ(memo[0], "B ergibt sich als Summe von Ortsvektor A und Spannvektor 1: B=(4; 0)");
+    EXPECT_EQ(memo[2], dreieckZeilen[0]);
+    EXPECT_EQ(fehlend(memo, dreieckZeilen), std::vector<std::string>{});
+}
+
+TEST_F(R2TabTest, CollinearPointsGiveNoTriangleReport)
+{
+    waehlen(B::berechneDreieckR2);
+    eckenEingeben(tab, {"0", "0", "1", "1", "2", "2"});
+    berechne();
+    EXPECT_EQ(recorder.meldungen.size(), 1U);
+    EXPECT_TRUE(memoZeilen(tab.MemoR2VielecksWerte).empty());
+    EXPECT_FALSE(methoden.allesZeichnen);
+    EXPECT_TRUE(methoden.zeichnenMoeglich);
+}
+
+struct TViereck {
+    const char* name;
+    B aufgabe;
+    std::initializer_list<const char*> ecken;
+    std::vector<std::string> zeilen;
+    // Lines the report must not have.
+    std::vector<std::string> ohne;
+    bool inkreis;
+    bool umkreis;
+    bool mittellinie;
+};
+
+const std::string entfaellt = "4. Kreis/e - entfällt";
+const std::string drachenEntfaellt = "4. Kreis/e entfällt";
+
+TEST_F(R2TabTest, ParallelogramAndKiteReports)
+{
+    const TViereck faelle[] = {
+        {"Parallelogramm",
+         B::berechneParallelogrammR2,
+         {"0", "0", "4", "0", "5", "2"},
+         {"D ergibt sich als Summe von Ortsvektor A und Vektor BC. D=(1; 2)",
+          "Ergebnisse für das Parallelogramm mit A=(0; 0), B=(4; 0), C=(5; 2), D=(1; 2)",
+          "Alle Zahlangaben auf 2 Nachkommastellen abgeschnitten", "Länge der Seiten a und c:\t4",
+          // sqrt(5), sqrt(29), sqrt(13)
+          "Länge der Seite b und d:\t2,23", "Länge der Diagonale AC:\t5,38", "Länge der Diagonale BD:\t3,6",
+          "Winkel bei A:\t\t63,43°", "Winkel bei B:\t\t116,57°", "Höhe auf die Seite a:\t2",
+          // 8/sqrt(5)
+          "Höhe auf die Seite b:\t3,57", entfaellt, "Flächeninhalt:\t\t8", "Umfang:\t\t\t12,47"},
+         {"Alle Zahlangaben auf 2 Nachkommastellen gerundet"},
+         false,
+         false,
+         true},
+        {"Quadrat",
+         B::berechneParallelogrammR2,
+         {"0", "0", "2", "0", "2", "2"},
+         {"Das Parallelogramm ist ein Quadrat - es existieren In- und Umkreis", "4. Kreis/e",
+          "Umkreismittelpunkt:\t\t(1;1)", "Umkreisradius:\t\t1,41", "Inkreismittelpunkt:\t\t(1;1)",
+          "Inkreisradius:\t\t1"},
+         {entfaellt},
+         true,
+         true,
+         true},
+        {"Rechteck",
+         B::berechneParallelogrammR2,
+         {"0", "0", "4", "0", "4", "2"},
+         {"Das Parallelogramm ist ein Rechteck - es existiert ein Umkreis", "Umkreismittelpunkt:\t\t(2;1)",
+          "Umkreisradius:\t\t2,23"},
+         {"Umkreisradius:\t\t2,24"},
+         false,
+         true,
+         true},
+        // 0.29 is stored a hair below itself; the cut keeps its decimals.
+        {"Rechteck mit a = 0,29",
+         B::berechneParallelogrammR2,
+         {"0", "0", "0,29", "0", "0,29", "1"},
+         {"Länge der Seiten a und c:\t0,29", "Winkel bei A:\t\t90°", "Flächeninhalt:\t\t0,29"},
+         {"Länge der Seiten a und c:\t0,28"},
+         false,
+         true,
+         true},
+        {"konvexer Drachen",
+         B::berechneDrachenR2,
+         {"0", "0", "1", "1", "4", "0"},
+         {"D ergibt sich durch Spiegelung des Punktes B an der Geraden AC. D=(1; -1)",
+          "Ergebnisse für den Drachen mit A=(0; 0), B=(1; 1), C=(4; 0), D=(1; -1)", "Länge der Seiten a und d:\t1,41",
+          "Länge der Seite b und c:\t3,16", "Länge der Diagonale AC=e:\t4", "Länge der Diagonale BD=f:\t2",
+          "Winkel bei A:\t\t90°", "Winkel bei B:\t\t116,57°", "Winkel bei C:\t\t36,87°", "Winkel bei D:\t\t116,57°",
+          // centre (sqrt(5) - 1; 0), radius (sqrt(5) - 1)/sqrt(2)
+          "4. Kreis/e", "Inkreismittelpunkt:\t\t(1,23;0)", "Inkreisradius:\t\t0,87", "Flächeninhalt:\t\t4",
+          "6. Gleichung der Linien des Drachen"},
+         {"Umkreisradius:\t\t2"},
+         true,
+         false,
+         false},
+        {"nicht konvexer Drachen",
+         B::berechneDrachenR2,
+         {"0", "0", "4", "2", "2", "0"},
+         {"D ergibt sich durch Spiegelung des Punktes B an der Geraden AC. D=(4; -2)", "Winkel bei A:\t\t53,13°",
+          "Winkel bei B:\t\t18,43°", "Winkel bei C:\t\t270°", "Winkel bei D:\t\t18,43°", drachenEntfaellt},
+         {},
+         false,
+         false,
+         false},
+        // A lies between C and the diagonals' intersection S(4;0).
+        {"Drachen mit überstumpfem alpha",
+         B::berechneDrachenR2,
+         {"2", "0", "4", "2", "0", "0"},
+         {"Winkel bei A:\t\t270°", "Winkel bei B:\t\t18,43°", "Winkel bei C:\t\t53,13°", drachenEntfaellt},
+         {},
+         false,
+         false,
+         false},
+        // gamma = 360° - 178.854° = 181.146°: the diagonals meet outside
+        // the kite, so it has no incircle although the angle sum of the
+        // measured angles lies within 0.1 of 360°.
+        {"Drachen mit 181°",
+         B::berechneDrachenR2,
+         {"0", "0", "2,01", "1", "2", "0"},
+         {"Winkel bei A:\t\t52,90°", "Winkel bei B:\t\t62,98°", "Winkel bei C:\t\t181,15°", drachenEntfaellt},
+         {"4. Kreis/e"},
+         false,
+         false,
+         false},
+    };
+    for (const TViereck& f : faelle) {
+        SCOPED_TRACE(f.name);
+        waehlen(f.aufgabe);
+        eckenEingeben(tab, f.ecken);
+        recorder.meldungen.clear();
+        berechne();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
+        EXPECT_EQ(fehlend(memo, f.zeilen), std::vector<std::string>{});
+        for (const std::string& z : f.ohne)
+            EXPECT_FALSE(enthaelt(memo, z)) << z;
+        EXPECT_EQ(methoden.inkreisVorhanden, f.inkreis);
+        EXPECT_EQ(methoden.umkreisVorhanden, f.umkreis);
+        EXPECT_EQ(methoden.mittellinieVorhanden, f.mittellinie);
+        EXPECT_TRUE(methoden.diagonalenVorhanden);
+        EXPECT_EQ(std::count_if(memo.begin(), memo.end(),
+                                [](const std::string& z) { return z.rfind("Mittelparallele zu", 0) == 0; }),
+                  f.mittellinie ? 2 : 0);
+        EXPECT_TRUE(methoden.zeichnenMoeglich);
+    }
+}
+
+TEST_F(R2TabTest, QuadrilateralReportsRefuseWhatIsNoParallelogramOrKite)
+{
+    waehlen(B::berechneParallelogrammR2);
+    eckenEingeben(tab, {"0", "0", "1", "0", "2", "0"});
+    berechne();
+    EXPECT_EQ(recorder.meldungen.size(), 1U);
+    EXPECT_EQ(memoZeilen(tab.MemoR2VielecksWerte),
+              std::vector<std::string>{"D ergibt sich als Summe von Ortsvektor A und Vektor BC. D=(1; 0)"});
+    EXPECT_TRUE(methoden.zeichnenMoeglich);
+
+    waehlen(B::berechneDrachenR2);
+    eckenEingeben(tab, {"1", "1", "2", "0", "1", "1"});
+    recorder.meldungen.clear();
+    berechne();
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{"Die Angaben legen keinen Drachen fest, da A und C nicht verschieden sind."});
+    EXPECT_FALSE(methoden.zeichnenMoeglich);
+
+    spannvektorenEingeben(tab, {"0", "0", "1", "2", "1", "2"});
+    recorder.meldungen.clear();
+    berechne();
+    EXPECT_EQ(recorder.meldungen,
+              std::vector<std::string>{
+                  "Die Angaben legen keinen Drachen fest, da die Spannvektoren nicht verschieden sind."});
+}
+
+TEST_F(R2TabTest, KiteBySpanningVectorsFromB)
+{
+    // B(1;1), BA = (-1;-1), BC = (3;-1): the convex kite A(0;0), C(4;0).
+    waehlen(B::berechneDrachenR2);
+    spannvektorenEingeben(tab, {"1", "1", "-1", "-1", "3", "-1"});
+    berechne();
+    const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
+    ASSERT_GE(memo.size(), 3U);
+    EXPECT_EQ((std::vector<std::string>(memo.begin(), memo.begin() + 3)),
+              (std::vector<std::string>{"A ergibt sich als Summe von Ortsvektor B und Spannvektor 1: A=(0; 0)",
+                                        "C ergibt sich als Summe von Ortsvektor B und Spannvektor 2: C=(4; 0)",
+                                        "D ergibt sich durch Spiegelung des Punktes B an der Geraden AC. D=(1; -1)"}));
+    EXPECT_TRUE(methoden.inkreisVorhanden);
+}
+
+} // namespace

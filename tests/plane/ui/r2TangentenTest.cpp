@@ -1,0 +1,202 @@
+// The polar and tangent tasks of the plane-geometry tab, driven through the
+// tab's controls. Expected values computed with SymPy.
+
+#include "tests/plane/ui/r2TabFixture.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+using namespace r2TabTest;
+using B = TBerechnungR2;
+
+// The number in a cell of a result grid.
+double zahl(TStringGrid* g, int c, int r)
+{
+    return g->cells(c, r).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// Rows 1 and 2 of the result points.
+void punkteErwartet(TR2Tab& t, double x1, double y1, double x2, double y2)
+{
+    TStringGrid* g = t.StringGridR2ErgebnisPunkte;
+    EXPECT_NEAR(zahl(g, 1, 1), x1, 1e-13);
+    EXPECT_NEAR(zahl(g, 2, 1), y1, 1e-13);
+    EXPECT_NEAR(zahl(g, 1, 2), x2, 1e-13);
+    EXPECT_NEAR(zahl(g, 2, 2), y2, 1e-13);
+}
+
+bool beginntMit(const std::string& s, const std::string& anfang)
+{
+    return s.rfind(anfang, 0) == 0;
+}
+
+// sqrt(18.75) and 1.5*sqrt(3).
+const double w1875 = 4.330127018922193;
+const double w3halbe = 2.598076211353316;
+
+TEST_F(R2TabTest, PolarOfAPointOutsideOnAndInsideTheCircle)
+{
+    waehlen(B::berechnePolareKreisR2);
+    kreisEingeben(tab, 1, "0", "0", "5");
+    punkte(tab, {"0", "10"});
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(zeile(tab.StringGridR2ErgebnisGeradeKoordinaten, 1, 0, 2), (std::vector<std::string>{"0", "10", "25"}));
+    EXPECT_EQ(tab.GroupBoxR2ErgebnisVektoren1->title().toStdString(), "Polare");
+    EXPECT_EQ(tab.GroupBoxR2ErgebnisPunkte->title().toStdString(), "Polarenschnittpunkte");
+    punkteErwartet(tab, w1875, 2.5, -w1875, 2.5);
+    const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+    ASSERT_EQ(memo.size(), 2U);
+    EXPECT_EQ(memo[0], "Es liegt eine Polare vor");
+    EXPECT_TRUE(beginntMit(memo[1], "Die Tangenten sind "));
+    EXPECT_TRUE(methoden.schnittVorhanden);
+    EXPECT_TRUE(methoden.zeichnenMoeglich);
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"5", "78,53", "31,41"}));
+
+    punkte(tab, {"0", "5"});
+    berechne();
+    EXPECT_EQ(tab.GroupBoxR2ErgebnisVektoren1->title().toStdString(), "Polare=Tangente");
+    EXPECT_EQ(tab.GroupBoxR2ErgebnisPunkte->title().toStdString(), "Berührpunkt");
+    EXPECT_EQ(zeile(tab.StringGridR2ErgebnisPunkte, 1, 0, 2), (std::vector<std::string>{"B", "0", "5"}));
+    EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis).front(), "Es liegt eine Tangente vor");
+    EXPECT_FALSE(methoden.schnittVorhanden);
+
+    punkte(tab, {"1", "1"});
+    berechne();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb des Kreises liegen"});
+    EXPECT_FALSE(methoden.zeichnenMoeglich);
+    // The circle's measures are written all the same.
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 4), (std::vector<std::string>{"5", "78,53", "31,41"}));
+}
+
+TEST_F(R2TabTest, PolarOfAPointAndAnEllipse)
+{
+    waehlen(B::berechnePolareEllipseR2);
+    ellipseEingeben(tab, "0", "0", "3", "2");
+    punkte(tab, {"0", "4"});
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    // The polar 0 x + y = 1 meets the ellipse in (±1.5 sqrt(3); 1).
+    const TGeradeInKoordinaten& p = tab.blatt().geradenFeldR2[0].gerade;
+    EXPECT_NEAR(static_cast<double>(p.a), 0.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(p.c / p.b), 1.0, 1e-15);
+    EXPECT_EQ(tab.GroupBoxR2ErgebnisVektoren1->title().toStdString(), "Polare");
+    const double x1 = zahl(tab.StringGridR2ErgebnisPunkte, 1, 1);
+    EXPECT_NEAR(std::fabs(x1), w3halbe, 1e-13);
+    EXPECT_NEAR(zahl(tab.StringGridR2ErgebnisPunkte, 1, 2), -x1, 1e-13);
+    EXPECT_NEAR(zahl(tab.StringGridR2ErgebnisPunkte, 2, 1), 1.0, 1e-13);
+    EXPECT_TRUE(methoden.schnittVorhanden);
+    EXPECT_EQ(tab.StringGridR2Werte->cells(3, 1).toStdString(), "18,84");  // 6 pi
+
+    punkte(tab, {"1", "1"});
+    berechne();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb der Ellipse liegen"});
+    EXPECT_EQ(tab.StringGridR2Werte->cells(3, 1).toStdString(), "");
+}
+
+TEST_F(R2TabTest, TangentsAtTheCurvePointsOfAGivenCoordinate)
+{
+    struct TFall {
+        const char* name;
+        B aufgabe;
+        bool ellipse;
+        bool x;
+        const char* wert;
+        std::vector<std::string> meldungen;
+        bool schnitt;
+        // Point slot 1: its name and coordinates.
+        std::string punkt;
+        double px;
+        double py;
+    };
+    const TFall faelle[] = {
+        {"Kreis, x=3", B::berechneTangenteKreisR2, false, true, "3", {}, true, "", 3, 4},
+        {"Kreis, x=5", B::berechneTangenteKreisR2, false, true, "5", {}, false, "B", 5, 0},
+        {"Kreis, y=5", B::berechneTangenteKreisR2, false, false, "5", {}, false, "B", 0, 5},
+        {"Kreis, x=6", B::berechneTangenteKreisR2, false, true, "6",
+         {"Zu der angegebenen Koordinate gibt es keinen Kreispunkt"}, false, "P", 6, 0},
+        {"Ellipse, y=1", B::berechneTangenteEllipseR2, true, false, "1", {}, true, "", w3halbe, 1},
+        {"Ellipse, x=3", B::berechneTangenteEllipseR2, true, true, "3", {}, false, "B", 3, 0},
+        {"Ellipse, x=4", B::berechneTangenteEllipseR2, true, true, "4",
+         {"Zu der angegebenen Koordinate gibt es keinen Ellipsenpunkt"}, false, "P", 4, 0},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        waehlen(f.aufgabe);
+        if (f.ellipse)
+            ellipseEingeben(tab, "0", "0", "3", "2");
+        else
+            kreisEingeben(tab, 1, "0", "0", "5");
+        wahl(f.x ? tab.RadioButtonXKoordinate : tab.RadioButtonYKoordinate);
+        tab.EditPunktkoordinate->setText(QString::fromUtf8(f.wert));
+        tab.blatt().objektReset();
+        recorder.meldungen.clear();
+        berechne();
+        EXPECT_EQ(recorder.meldungen, f.meldungen);
+        EXPECT_TRUE(methoden.zeichnenMoeglich);
+        EXPECT_EQ(methoden.schnittVorhanden, f.schnitt);
+        const TPunkt& p = tab.blatt().punktFeldR2[0];
+        EXPECT_EQ(p.punktname, f.punkt);
+        EXPECT_NEAR(static_cast<double>(std::fabs(p.v.x)), f.px, 1e-13);
+        EXPECT_NEAR(static_cast<double>(std::fabs(p.v.y)), f.py, 1e-13);
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        if (f.schnitt) {
+            EXPECT_TRUE(beginntMit(memo.front(), "Die Tangenten sind "));
+        } else if (f.punkt == "B") {
+            EXPECT_TRUE(beginntMit(memo.front(), "Die Tangente ist "));
+        }
+    }
+
+    // A coordinate that is no number is reported by the edit's reader; the
+    // task stops there.
+    waehlen(B::berechneTangenteKreisR2);
+    kreisEingeben(tab, 1, "0", "0", "5");
+    tab.EditPunktkoordinate->setText(QStringLiteral("x"));
+    recorder.meldungen.clear();
+    berechne();
+    EXPECT_EQ(recorder.meldungen.size(), 1U);
+    EXPECT_FALSE(methoden.zeichnenMoeglich);
+    EXPECT_TRUE(umgebung.eingabeFehler);
+}
+
+TEST_F(R2TabTest, TangentsByTheThalesCircle)
+{
+    waehlen(B::berechneTangentenThalesR2);
+    kreisEingeben(tab, 1, "0", "0", "5");
+    punkte(tab, {"0", "10"});
+    berechne();
+    EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis),
+              std::vector<std::string>{"Mittelpunkt des Thaleskreises: (0; 5); Radius des Thaleskreises 5"});
+    EXPECT_FALSE(methoden.identisch);
+    EXPECT_EQ(tab.blatt().kreisFeldR2[1].kr, (TKreisR2{{0, 5}, 5}));
+    const double x1 = zahl(tab.StringGridR2ErgebnisPunkte, 1, 1);
+    EXPECT_NEAR(std::fabs(x1), w1875, 1e-13);
+    EXPECT_NEAR(zahl(tab.StringGridR2ErgebnisPunkte, 1, 2), -x1, 1e-13);
+    EXPECT_NEAR(zahl(tab.StringGridR2ErgebnisPunkte, 2, 2), 2.5, 1e-13);
+
+    // On the circle: one tangent, no Thales circle.
+    tab.blatt().kreisFeldR2[1] = {};
+    punkte(tab, {"0", "5"});
+    berechne();
+    EXPECT_TRUE(methoden.identisch);
+    EXPECT_TRUE(memoZeilen(tab.MemoR2Ergebnis).empty());
+    EXPECT_EQ(tab.blatt().kreisFeldR2[1].kr, TKreisR2{});
+    EXPECT_EQ(zeile(tab.StringGridR2ErgebnisPunkte, 1, 1, 2), (std::vector<std::string>{"0", "5"}));
+
+    // Outside again: two tangents and the Thales circle.
+    punkte(tab, {"0", "10"});
+    berechne();
+    EXPECT_FALSE(methoden.identisch);
+    EXPECT_EQ(tab.blatt().kreisFeldR2[1].kr, (TKreisR2{{0, 5}, 5}));
+
+    punkte(tab, {"0", "1"});
+    berechne();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Der Punkt darf nicht innerhalb des Kreises liegen"});
+    EXPECT_EQ(zeile(tab.StringGridR2Werte, 1, 2, 2), (std::vector<std::string>{"5"}));
+}
+
+} // namespace
