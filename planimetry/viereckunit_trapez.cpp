@@ -333,6 +333,8 @@ bool TVierecksMethoden::trapezAusBC(G x)
             }
         } else {
             ersterDurchlaufAC = true;
+            if (!seitePositiv(seiteA))
+                return false;
         }
         return trapezAusAB(seiteC);
     }
