@@ -47,6 +47,10 @@ enum class TVierecksGroesse {
 
 inline constexpr int vierecksGroessenAnzahl = 15;
 
+// The answer to a combination of givens no school method solves.
+inline constexpr const char* keinLoesungsverfahrenText =
+    "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
+
 // One value per quantity: -1 not a quantity of the kind, 0 unknown, a
 // positive value known. Angles in degrees.
 struct TVierecksGroessenArray {

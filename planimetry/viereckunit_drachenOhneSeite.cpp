@@ -12,7 +12,6 @@ using enum TVierecksGroesse;
 namespace {
 
 const std::string halbF = "(f/2)";
-const std::string keinVerfahren = "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
 
 }  // namespace
 
@@ -159,7 +158,7 @@ bool TVierecksMethoden::drachenAusFWinkel(G w, G x)
         z(diagonaleE) = diagonaleAusFlaeche(diagonaleF);
         return drachenAusEFBeta();
     default:
-        melden(keinVerfahren);
+        melden(keinLoesungsverfahrenText);
         return false;
     }
 }
@@ -269,7 +268,7 @@ bool TVierecksMethoden::drachenAusZweiWinkeln(G w1, G w2, G x)
 bool TVierecksMethoden::drachenAusWinkelFlaecheUmfang(G w)
 {
     if (w != winkelB) {
-        melden(keinVerfahren);
+        melden(keinLoesungsverfahrenText);
         return false;
     }
     naechsterSchritt();

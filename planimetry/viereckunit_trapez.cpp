@@ -9,12 +9,6 @@
 
 using enum TVierecksGroesse;
 
-namespace {
-
-const std::string keinVerfahren = "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
-
-}  // namespace
-
 bool TVierecksMethoden::trapezRechteck()
 {
     const bool quadrat = geoToleranz::gleich(z(seiteA), z(seiteB));
@@ -134,7 +128,7 @@ bool TVierecksMethoden::trapezAusAB(G x)
         }
         break;
     case flaecheViereck:
-        melden(keinVerfahren);
+        melden(keinLoesungsverfahrenText);
         return false;
     case umfangViereck:
         z(seiteC) = trapezSeiteAusUmfang(seiteC, fehler);
@@ -347,7 +341,7 @@ bool TVierecksMethoden::trapezAusBC(G x)
             return false;
         return trapezAusAB(seiteC);
     case flaecheViereck:
-        melden(keinVerfahren);
+        melden(keinLoesungsverfahrenText);
         return false;
     case umfangViereck:
         z(seiteA) = trapezSeiteAusUmfang(seiteA, fehler);

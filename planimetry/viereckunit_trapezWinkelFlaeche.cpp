@@ -12,7 +12,6 @@ using enum TVierecksGroesse;
 
 namespace {
 
-const std::string keinVerfahren = "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
 const std::string spitzText = "Da alpha ein spitzer Winkel ist, gilt ";
 const std::string stumpfText = "Da alpha ein stumpfer Winkel ist, gilt ";
 
@@ -159,7 +158,7 @@ bool TVierecksMethoden::trapezAusBasisAlphaUmfang(G s)
 bool TVierecksMethoden::trapezAusSeiteFlaecheUmfang(G s)
 {
     if (s != seiteB) {
-        melden(keinVerfahren);
+        melden(keinLoesungsverfahrenText);
         return false;
     }
     const long double rest = z(umfangViereck) - 2 * z(seiteB);

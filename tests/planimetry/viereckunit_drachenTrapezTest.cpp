@@ -409,6 +409,10 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
          "Der Lösungsweg führt zu einem nicht positiven Wert für b"},
         {T, {{"c", "6"}, {"alpha", "120"}, {"U", "10"}}, "",
          "Der Lösungsweg führt zu einem nicht positiven Wert für b"},
+        // The larger root b = 14 leaves a+c = U-2*b negative (the next run
+        // takes b = 6).
+        {T, {{"e", "5"}, {"ha", "3"}, {"U", "20"}}, "",
+         "Der Lösungsweg führt zu einem nicht positiven Wert für a+c"},
     };
     for (const auto& f : faelle) {
         std::string vorgaben;
