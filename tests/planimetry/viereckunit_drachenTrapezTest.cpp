@@ -250,6 +250,54 @@ TEST(TrapezEigenschaften, RandomTrapezoidsComeBackFromEverySupportedTriple)
     EXPECT_EQ(geloest, 12 * 50);
 }
 
+// The special figures: the rhombus and the square as kites, a kite with
+// beta = 90, the rectangle and the square as trapezoids and a tangential
+// trapezoid come back from every triple with a method, except where the
+// special shape makes the givens dependent.
+TEST(DrachenTrapezEigenschaften, SpecialFiguresComeBack)
+{
+    const std::vector<G> drachen = {G::seiteA, G::seiteB, G::diagonaleE, G::diagonaleF, G::winkelA,
+                                    G::winkelB, G::winkelC, G::flaecheViereck, G::umfangViereck};
+    const std::vector<G> trapez = {G::seiteA, G::seiteB, G::seiteC, G::diagonaleE, G::hoeheA,
+                                   G::winkelA, G::flaecheViereck, G::umfangViereck};
+    const std::set<std::string> drachenOhne = {"a,b,U", "a,f,alpha", "b,f,gamma", "e,f,A",
+                                               "alpha,beta,gamma", "alpha,A,U", "gamma,A,U",
+                                               "f,beta,U"};
+    const std::set<std::string> trapezOhne = {"a,b,A", "b,c,A", "a,A,U", "c,A,U", "e,ha,A",
+                                              "b,ha,alpha"};
+    // With a = c, alpha is fixed, and b = ha leaves no leg projection a1.
+    std::set<std::string> rechteckOhne = trapezOhne;
+    rechteckOhne.insert({"a,c,alpha", "b,c,ha", "ha,A,U"});
+    // For a = b the biquadratic equation of e, f and beta has a double root,
+    // which rounding may turn into none.
+    const std::set<std::string> rauteOffen = {"e,f,beta", "e,beta,A", "f,beta,A"};
+    const struct {
+        TVierecksArt art;
+        TVierecksGroessenArray figur;
+        const std::set<std::string>& ohne;
+    } faelle[] = {
+        {TVierecksArt::drachen, drachenWerte(5, 5, 6), drachenOhne},
+        {TVierecksArt::drachen, drachenWerte(3, 3, 3 * std::sqrt(2.0L)), drachenOhne},
+        {TVierecksArt::drachen, drachenWerte(3, 4, 4.8L), drachenOhne},
+        {TVierecksArt::trapez, trapezWerte(6, 4, 90), rechteckOhne},
+        {TVierecksArt::trapez, trapezWerte(4, 4, 90), rechteckOhne},
+        {TVierecksArt::trapez, trapezWerte(6, 4, 60), trapezOhne},
+    };
+    for (const auto& f : faelle) {
+        const std::vector<G>& mengen = f.art == TVierecksArt::drachen ? drachen : trapez;
+        for (const std::vector<G>& vorgaben : kombinationen(mengen, 3)) {
+            const std::string name = namen(vorgaben);
+            SCOPED_TRACE(name + " a=" + floatToStrStellen(18, f.figur[G::seiteA]));
+            const TErgebnis e = ausVorgaben(f.art, f.figur, vorgaben, mengen, true, false);
+            const bool raute = f.art == TVierecksArt::drachen &&
+                               relativGleich(f.figur[G::seiteA], f.figur[G::seiteB]);
+            if (raute && rauteOffen.contains(name))
+                continue;
+            EXPECT_EQ(e.verweigerung.empty(), !f.ohne.contains(name)) << e.verweigerung;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
