@@ -362,42 +362,36 @@ bool TVierecksMethoden::loesenParallelogramm()
     return true;
 }
 
-namespace {
-
-// The kite and trapezoid solvers come with a later version; until then
-// every combination says so.
-bool drachenNochNicht(TVierecksMethoden& m, G, G, G)
-{
-    m.melden("Die Berechnung von Drachenvierecken ist in dieser Programmversion noch nicht verfügbar");
-    return false;
-}
-
-bool trapezNochNicht(TVierecksMethoden& m, G, G, G)
-{
-    m.melden("Die Berechnung von Trapezen ist in dieser Programmversion noch nicht verfügbar");
-    return false;
-}
-
-}  // namespace
-
 bool TVierecksMethoden::loesenDrachen()
 {
     using enum TVierecksGroesse;
     static constexpr unsigned winkel = maske(winkelA, winkelB, winkelC);
+    static constexpr unsigned seite = maske(seiteA, seiteB);
     static constexpr TEintrag tabelle[] = {
-        {maske(seiteA), maske(seiteB), drachenNochNicht},                // drachenAusAB
-        {maske(seiteA, seiteB), maske(diagonaleE), drachenNochNicht},    // drachenAusSeiteE
-        {maske(seiteA, seiteB), maske(diagonaleF), drachenNochNicht},    // drachenAusSeiteF
-        {maske(seiteA), winkel, drachenNochNicht},                       // drachenAusAWinkel
-        {maske(seiteB), winkel, drachenNochNicht},                       // drachenAusBWinkel
-        {maske(seiteA, seiteB), maske(flaecheViereck), drachenNochNicht},
-        {maske(diagonaleE), maske(diagonaleF), drachenNochNicht},        // drachenAusEF
-        {maske(diagonaleE), winkel, drachenNochNicht},                   // drachenAusEWinkel
-        {maske(diagonaleF), winkel, drachenNochNicht},                   // drachenAusFWinkel
-        {maske(diagonaleE, diagonaleF), maske(flaecheViereck), drachenNochNicht},
-        {maske(winkelA), maske(winkelB, winkelC), drachenNochNicht},     // drachenAusZweiWinkeln
-        {maske(winkelB), maske(winkelC), drachenNochNicht},
-        {winkel, maske(flaecheViereck), drachenNochNicht},
+        {maske(seiteA), maske(seiteB),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.drachenAusAB(e3); }},
+        {seite, maske(diagonaleE),
+         [](TVierecksMethoden& m, G e1, G, G e3) { return m.drachenAusSeiteE(e1, e3); }},
+        {seite, maske(diagonaleF),
+         [](TVierecksMethoden& m, G e1, G, G e3) { return m.drachenAusSeiteF(e1, e3); }},
+        {maske(seiteA), winkel,
+         [](TVierecksMethoden& m, G, G e2, G e3) { return m.drachenAusAWinkel(e2, e3); }},
+        {maske(seiteB), winkel,
+         [](TVierecksMethoden& m, G, G e2, G e3) { return m.drachenAusBWinkel(e2, e3); }},
+        {seite, maske(flaecheViereck),
+         [](TVierecksMethoden& m, G e1, G, G) { return m.drachenAusSeiteFlaecheUmfang(e1); }},
+        {maske(diagonaleE), maske(diagonaleF),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.drachenAusEF(e3); }},
+        {maske(diagonaleE), winkel,
+         [](TVierecksMethoden& m, G, G e2, G e3) { return m.drachenAusEWinkel(e2, e3); }},
+        {maske(diagonaleF), winkel,
+         [](TVierecksMethoden& m, G, G e2, G e3) { return m.drachenAusFWinkel(e2, e3); }},
+        {maske(diagonaleE, diagonaleF), maske(flaecheViereck),
+         [](TVierecksMethoden& m, G e1, G, G) { return m.drachenAusDiagonaleFlaecheUmfang(e1); }},
+        {winkel, winkel,
+         [](TVierecksMethoden& m, G e1, G e2, G e3) { return m.drachenAusZweiWinkeln(e1, e2, e3); }},
+        {winkel, maske(flaecheViereck),
+         [](TVierecksMethoden& m, G e1, G, G) { return m.drachenAusWinkelFlaecheUmfang(e1); }},
     };
     if (!ausTabelle(tabelle, *this, eins, zwei, drei))
         return false;
@@ -498,19 +492,32 @@ bool TVierecksMethoden::loesenTrapez()
     using enum TVierecksGroesse;
     static constexpr unsigned seite = maske(seiteA, seiteB, seiteC);
     static constexpr TEintrag tabelle[] = {
-        {maske(seiteA), maske(seiteB), trapezNochNicht},             // trapezAusAB
-        {maske(seiteA), maske(seiteC), trapezNochNicht},             // trapezAusAC
-        {maske(seiteB), maske(seiteC), trapezNochNicht},             // trapezAusBC
-        {seite, maske(diagonaleE), trapezNochNicht},                 // trapezAusSeiteE
-        {seite, maske(hoeheA), trapezNochNicht},                     // trapezAusSeiteHoehe
-        {seite, maske(winkelA), trapezNochNicht},                    // trapezAusSeiteAlpha
-        {seite, maske(flaecheViereck), trapezNochNicht},             // trapezAusSeiteFlaecheUmfang
-        {maske(diagonaleE), maske(hoeheA), trapezNochNicht},         // trapezAusEHoehe
-        {maske(diagonaleE), maske(winkelA), trapezNochNicht},        // trapezAusEAlpha
-        {maske(diagonaleE), maske(flaecheViereck), trapezNochNicht}, // trapezAusEFlaecheUmfang
-        {maske(hoeheA), maske(winkelA), trapezNochNicht},            // trapezAusHoeheAlpha
-        {maske(hoeheA), maske(flaecheViereck), trapezNochNicht},     // trapezAusHoeheFlaecheUmfang
-        {maske(winkelA), maske(flaecheViereck), trapezNochNicht},    // trapezAusAlphaFlaecheUmfang
+        {maske(seiteA), maske(seiteB),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusAB(e3); }},
+        {maske(seiteA), maske(seiteC),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusAC(e3); }},
+        {maske(seiteB), maske(seiteC),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusBC(e3); }},
+        {seite, maske(diagonaleE),
+         [](TVierecksMethoden& m, G e1, G, G e3) { return m.trapezAusSeiteE(e1, e3); }},
+        {seite, maske(hoeheA),
+         [](TVierecksMethoden& m, G e1, G, G e3) { return m.trapezAusSeiteHoehe(e1, e3); }},
+        {seite, maske(winkelA),
+         [](TVierecksMethoden& m, G e1, G, G e3) { return m.trapezAusSeiteAlpha(e1, e3); }},
+        {seite, maske(flaecheViereck),
+         [](TVierecksMethoden& m, G e1, G, G) { return m.trapezAusSeiteFlaecheUmfang(e1); }},
+        {maske(diagonaleE), maske(hoeheA),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusEHoehe(e3); }},
+        {maske(diagonaleE), maske(winkelA),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusEAlpha(e3); }},
+        {maske(diagonaleE), maske(flaecheViereck),
+         [](TVierecksMethoden& m, G, G, G) { return m.trapezAusEFlaecheUmfang(); }},
+        {maske(hoeheA), maske(winkelA),
+         [](TVierecksMethoden& m, G, G, G e3) { return m.trapezAusHoeheAlpha(e3); }},
+        {maske(hoeheA), maske(flaecheViereck),
+         [](TVierecksMethoden& m, G, G, G) { return m.trapezAusHoeheFlaecheUmfang(); }},
+        {maske(winkelA), maske(flaecheViereck),
+         [](TVierecksMethoden& m, G, G, G) { return m.trapezAusAlphaFlaecheUmfang(); }},
     };
     if (!ausTabelle(tabelle, *this, eins, zwei, drei))
         return false;

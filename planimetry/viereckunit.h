@@ -19,8 +19,10 @@
 // (parallelograms with a given side, and the check of every solved one),
 // viereckunit_parallelogrammOhneSeite.cpp (parallelograms without a given
 // side) and viereckunit_konstruktion.cpp (the vertices of the figure and
-// the constructions on them). The kite and trapezoid solvers come later;
-// their combinations say so.
+// the constructions on them), viereckunit_drachen.cpp and
+// viereckunit_drachenOhneSeite.cpp (kites), viereckunit_trapez.cpp,
+// viereckunit_trapezSeite.cpp and viereckunit_trapezWinkelFlaeche.cpp
+// (isosceles trapezoids).
 
 #include <array>
 #include <bitset>
@@ -44,6 +46,10 @@ enum class TVierecksGroesse {
 };
 
 inline constexpr int vierecksGroessenAnzahl = 15;
+
+// The answer to a combination of givens no school method solves.
+inline constexpr const char* keinLoesungsverfahrenText =
+    "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
 
 // One value per quantity: -1 not a quantity of the kind, 0 unknown, a
 // positive value known. Angles in degrees.
@@ -175,6 +181,61 @@ private:
     bool parallelogrammAusHoeheFlaecheUmfang(G h);
     bool parallelogrammAusWinkelFlaecheUmfang();
 
+    // --- kite (a = |AB| = |AD|, b = |BC| = |CD|, e the symmetry diagonal) ---
+    bool drachenAusAB(G x);
+    bool drachenAusZweiSeiten(G x);
+    long double drachenDiagonaleEAusTeilen(bool& fehler);
+    bool drachenAusSeiteEF(G s);
+    bool drachenAusSeiteE(G s, G x);
+    bool drachenAusSeiteF(G s, G x);
+    bool drachenAusSeiteWinkelUmfang(G s, G w);
+    bool drachenAusSeiteFlaecheUmfang(G s);
+    bool drachenAusAWinkel(G w, G x);
+    bool drachenAusBWinkel(G w, G x);
+    bool drachenAusSeiteWinkelFlaeche(G s, G w);
+    long double drachenFAusSeiteWinkel(G s, G w);
+    bool drachenAusEF(G x);
+    bool drachenAusEFBeta();
+    bool drachenAusEWinkel(G w, G x);
+    bool drachenAusEWinkelUmfang(G w);
+    bool drachenAusFWinkel(G w, G x);
+    bool drachenAusDiagonaleFlaecheUmfang(G d);
+    bool drachenDiagonalenAusAlphaGammaFlaeche();
+    long double drachenSeiteAusAlphaGammaUmfang(bool& fehler);
+    bool drachenAusZweiWinkeln(G w1, G w2, G x);
+    bool drachenAusWinkelFlaecheUmfang(G w);
+
+    // --- isosceles trapezoid (a, c parallel, b the legs, a1 = |a-c|/2) ---
+    bool trapezAusAB(G x);
+    bool trapezAbschluss();
+    bool trapezRechteck();
+    bool trapezAusAC(G x);
+    bool trapezAusACVerschieden(G x);
+    bool trapezAusBC(G x);
+    bool trapezAusSeiteE(G s, G x);
+    bool trapezAusSeiteEAlpha(G s);
+    bool trapezAusSeiteEHoehe(G s);
+    bool trapezAusBEHoehe();
+    bool trapezAusBasisEUmfang(G s);
+    bool trapezAusSeiteHoehe(G s, G x);
+    bool trapezAusSeiteHoeheAlpha(G s);
+    bool trapezAusBasisHoeheUmfang(G s);
+    bool trapezAusBHoeheFlaecheOderUmfang(G x);
+    bool trapezAusSeiteAlpha(G s, G x);
+    bool trapezAusBAlpha(G x);
+    bool trapezAusBasisAlphaFlaeche(G s);
+    bool trapezAusBasisAlphaUmfang(G s);
+    bool trapezAusSeiteFlaecheUmfang(G s);
+    bool trapezAusEHoehe(G x);
+    bool trapezAusEAlpha(G x);
+    bool trapezAusEFlaecheUmfang();
+    bool trapezAusHoeheAlpha(G x);
+    bool trapezAusHoeheFlaecheUmfang();
+    bool trapezAusAlphaFlaecheUmfang();
+    // A side a reduction derived is positive; otherwise the line that says
+    // so and false.
+    bool seitePositiv(G s);
+
 public:
     // A kite found degenerate (entartet: alpha = 180) or not convex: the
     // angles, computed for a convex kite, are checked and recomputed.
@@ -229,6 +290,8 @@ public:
     long double sinusSatzSeite(G x, G y, long double wx, long double wy, const std::string& nx,
                                const std::string& ny);
     long double seiteAusUmfang(G gegeben, bool& fehler);
+    long double trapezHoeheAusFlaecheUndDiagonale(bool& fehler);
+    long double trapezSeiteAusUmfang(G ergebnis, bool& fehler);
 
     // One-line relations (a new step, one line, the value returned).
     long double quadratSeiteAusUmfang();
@@ -244,6 +307,9 @@ public:
     long double flaecheAusDiagonalen();
     long double flaecheAusDiagonalenFormel();
     long double umfangParallelogramm();
+    long double umfangTrapez();
+    long double flaecheTrapez();
+    long double trapezSeiteAusFlaeche(G g);
 
     // Formula texts.
     static std::string umfangFormelParallelogramm();

@@ -520,6 +520,65 @@ long double TVierecksMethoden::seiteAusUmfang(G gegeben, bool& fehler)
     return 0;
 }
 
+long double TVierecksMethoden::trapezSeiteAusUmfang(G ergebnis, bool& fehler)
+{
+    fehler = false;
+    const long double a = z(G::seiteA);
+    const long double b = z(G::seiteB);
+    const long double c = z(G::seiteC);
+    const long double U = z(G::umfangViereck);
+    // The sum of the other parts of the perimeter and its text.
+    long double summe = a + c;
+    std::string text = n(G::seiteA) + "+" + n(G::seiteC);
+    if (ergebnis != G::seiteB) {
+        const G andere = ergebnis == G::seiteA ? G::seiteC : G::seiteA;
+        summe = 2 * b + z(andere);
+        text = "2*" + n(G::seiteB) + "+" + n(andere);
+    }
+    if (!(U > summe)) {
+        meldenOderZeile("Der Umfang muss größer als " + text + "=" + zahl(summe) + " sein", true);
+        fehler = true;
+        return 0;
+    }
+    naechsterSchritt();
+    if (ergebnis == G::seiteB) {
+        const long double wert = (U - a - c) / 2;
+        zeile(n(G::seiteB) + "=(" + n(G::umfangViereck) + "-" + n(G::seiteA) + "-" +
+              n(G::seiteC) + ")/2=" + zahl(wert));
+        return wert;
+    }
+    const long double wert = U - summe;
+    zeile(n(ergebnis) + "=" + n(G::umfangViereck) + "-2*" + n(G::seiteB) + "-" +
+          n(ergebnis == G::seiteA ? G::seiteC : G::seiteA) + "=" + zahl(wert));
+    return wert;
+}
+
+long double TVierecksMethoden::trapezHoeheAusFlaecheUndDiagonale(bool& fehler)
+{
+    const std::string a = n(G::seiteA);
+    const std::string c = n(G::seiteC);
+    const std::string e = n(G::diagonaleE);
+    const std::string ha = n(G::hoeheA);
+    const std::string A = n(G::flaecheViereck);
+    naechsterSchritt();
+    zeile("Anwendung des Satzes von Pythagoras in einem rechtwinkligen Teildreieck " + e + "^2=" +
+          ha + "^2+((" + a + "+" + c + ")/2)^2 (*)");
+    zeile("Die Flächenformel " + flaechenFormelTrapez() + " wird umgeformt: (" + a + "+" + c +
+          ")/2=" + A + "/" + ha + " und der Term in die Gleichung (*) eingesetzt");
+    zeile("Umformung ergibt: " + ha + "^4-" + e + "^2*" + ha + "^2+" + A + "^2=0");
+    const long double ew = z(G::diagonaleE);
+    const long double Aw = z(G::flaecheViereck);
+    return biquadratischeGleichungLoesen(ha, -ew * ew, Aw * Aw, fehler);
+}
+
+bool TVierecksMethoden::seitePositiv(G s)
+{
+    if (z(s) > 0)
+        return true;
+    zeile("Der Lösungsweg führt zu einem nicht positiven Wert für " + n(s));
+    return false;
+}
+
 // --- one-line relations ---
 
 long double TVierecksMethoden::quadratSeiteAusUmfang()
@@ -633,6 +692,32 @@ long double TVierecksMethoden::umfangParallelogramm()
     naechsterSchritt();
     const long double wert = 2 * (z(G::seiteA) + z(G::seiteB));
     zeile(umfangFormelParallelogramm() + "=" + zahl(wert));
+    return wert;
+}
+
+long double TVierecksMethoden::umfangTrapez()
+{
+    naechsterSchritt();
+    const long double wert = z(G::seiteA) + 2 * z(G::seiteB) + z(G::seiteC);
+    zeile(umfangFormelTrapez() + "=" + zahl(wert));
+    return wert;
+}
+
+long double TVierecksMethoden::flaecheTrapez()
+{
+    naechsterSchritt();
+    const long double wert = (z(G::seiteA) + z(G::seiteC)) / 2 * z(G::hoeheA);
+    zeile(flaechenFormelTrapez() + "=" + zahl(wert));
+    return wert;
+}
+
+long double TVierecksMethoden::trapezSeiteAusFlaeche(G g)
+{
+    naechsterSchritt();
+    const G andere = g == G::seiteA ? G::seiteC : G::seiteA;
+    const long double wert = 2 * z(G::flaecheViereck) / z(G::hoeheA) - z(andere);
+    zeile(n(g) + "=2*" + n(G::flaecheViereck) + "/" + n(G::hoeheA) + "-" + n(andere) + "=" +
+          zahl(wert));
     return wert;
 }
 

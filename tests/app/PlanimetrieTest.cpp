@@ -589,6 +589,49 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsTheQuadrilateralOnTheDrawingSheet)
     EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_zeichenblatt_raute.png"))));
 }
 
+// "Berechne-Zeichne" on a kite (its incircle, no circumcircle since beta
+// is not 90) and on a tangential trapezoid (both circles). The sheets and
+// the tab with the trapezoid's notes are written to the temporary
+// directory for looking at.
+TEST_F(PlanimetrieTest, BerechneZeichnePutsKitesAndTrapezoidsOnTheDrawingSheet)
+{
+    ASSERT_NE(Form2D, nullptr);
+    menue("Vierecksgroessen");
+    auto* eingabe = finde<TStringGrid>("StringGridVierecksEingabe");
+    const struct {
+        const char* art;
+        std::vector<std::pair<int, const char*>> zellen;
+        int kreise;
+        const char* datei;
+    } faelle[] = {
+        {"RadioButtonDrachen", {{0, "3"}, {1, "4"}, {3, "4"}}, 1, "quadrivo_zeichenblatt_drachen.png"},
+        {"RadioButtonTrapez", {{0, "6"}, {1, "4"}, {2, "2"}}, 2, "quadrivo_zeichenblatt_trapez.png"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.art);
+        finde<QRadioButton>(f.art)->click();
+        for (const auto& [zeile, text] : f.zellen)
+            eingabe->setCells(1, zeile, QString::fromUtf8(text));
+        klick("BitBtnPlanimetrieZeichne");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        ASSERT_TRUE(Form2D->isVisible());
+        EXPECT_EQ(anzahl<TListe>(Form2D->r2Liste), 1);
+        EXPECT_EQ(anzahl<TKreisZeichnung>(Form2D->r2Liste), f.kreise);
+        const QImage bild = Form2D->grab().toImage();
+        Form2D->BitBtnSchliessenClick();
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_TRUE(bild.save(QDir::temp().filePath(QString::fromUtf8(f.datei))));
+    }
+    EXPECT_EQ(zeilenVon(ergebnisMemo),
+              (std::vector<std::string>{"Das Trapez ist ein Tangentenviereck (a+c=2*b).",
+                                        "Folglich existiert ein Inkreis mit dem Radius i=1,732051"}));
+    klick("BitBtnPlanimetrieLoesungsweg");
+    form().show();
+    const QImage bild = form().grab().toImage();
+    form().hide();
+    EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_planimetrie_trapez.png"))));
+}
+
 // The drawing sheet with a triangle, its incircle and its circumcircle,
 // for looking at (written to the temporary directory).
 TEST_F(PlanimetrieTest, PictureOfTheSheetWithTheTriangleAndItsCircles)

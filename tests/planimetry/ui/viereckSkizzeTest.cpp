@@ -236,3 +236,44 @@ TEST_F(ViereckSkizze, DegenerateKiteAnglesAreRecomputed)
     const auto* letzte = static_cast<TString*>(rechner.regelListe.getElemN(rechner.regelListe.count() - 1));
     EXPECT_EQ(letzte->getValue(), "gamma=360°-2*beta-alpha=" + floatToStrGerundet(6, 360 - 2 * beta - 180) + "°");
 }
+
+// Solved kites and trapezoids on the sheet: a dart has no incircle, a
+// trapezoid's circumcircle passes through its four vertices, and only a
+// tangential one gets an incircle.
+TEST_F(ViereckSkizze, SolvedKitesAndTrapezoidsWithTheirCircles)
+{
+    loesen(TVierecksArt::drachen, {{G::seiteA, 3}, {G::seiteB, 4}, {G::diagonaleF, 4}});
+    zeichnen(alles);
+    ASSERT_EQ(objekte<TKreisZeichnung>(blatt.r2Liste).size(), 1u);
+    EXPECT_NEAR(static_cast<double>(blatt.kreisFeldR2[1].kr.radius),
+                static_cast<double>(rechner.groessen()[G::radiusInkreisViereck]), 1e-12);
+    // From a, b and the acute beta of A = a*b*sin(beta) a dart comes out.
+    loesen(TVierecksArt::drachen, {{G::seiteA, 3}, {G::seiteB, 8}, {G::flaecheViereck, 12}});
+    EXPECT_EQ(rechner.groessen()[G::radiusInkreisViereck], -1);
+    zeichnen(alles);
+    EXPECT_TRUE(objekte<TKreisZeichnung>(blatt.r2Liste).empty());
+
+    const struct {
+        long double c;
+        std::size_t kreise;
+    } trapeze[] = {{2, 2}, {3, 1}};
+    for (const auto& t : trapeze) {
+        loesen(TVierecksArt::trapez, {{G::seiteA, 6}, {G::seiteB, 4}, {G::seiteC, t.c}});
+        zeichnen(alles);
+        ASSERT_EQ(objekte<TKreisZeichnung>(blatt.r2Liste).size(), t.kreise);
+        const TKreisDaten& um = blatt.kreisFeldR2[0];
+        EXPECT_NEAR(static_cast<double>(um.kr.radius),
+                    static_cast<double>(rechner.groessen()[G::radiusUmkreisViereck]), 1e-12);
+        for (const TPunkt& p : punkte(blatt.polygon1R2))
+            EXPECT_NEAR(static_cast<double>(std::hypot(p.v.x - um.kr.mittelpunkt.x,
+                                                       p.v.y - um.kr.mittelpunkt.y)),
+                        static_cast<double>(um.kr.radius), 1e-12)
+                << p.punktname;
+    }
+    // a + c = 2*b: the incircle touches both bases, so its diameter is ha.
+    loesen(TVierecksArt::trapez, {{G::seiteA, 6}, {G::seiteB, 4}, {G::seiteC, 2}});
+    zeichnen(alles);
+    EXPECT_NEAR(static_cast<double>(2 * blatt.kreisFeldR2[1].kr.radius),
+                static_cast<double>(rechner.groessen()[G::hoeheA]), 1e-12);
+    erwartePunkt(blatt.kreisFeldR2[1].kr.mittelpunkt, 4, 1 + std::sqrt(3.0L));
+}

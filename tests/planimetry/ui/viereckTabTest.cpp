@@ -160,17 +160,58 @@ TEST_F(ViereckTabTest, SecondRunShowsTheOtherFigureUntilACellIsEdited)
     EXPECT_TRUE(recorder.meldungen.empty());
 }
 
-TEST_F(ViereckTabTest, KiteChecksItsInputThenSaysItIsNotAvailable)
+TEST_F(ViereckTabTest, KiteFromTwoSidesAndTheCrossDiagonal)
 {
     finde<QRadioButton>("RadioButtonDrachen")->click();
-    eintragen({{0, "3"}, {1, "-4"}, {2, "5"}});
+    eintragen({{0, "3"}, {1, "-4"}, {3, "4"}});
     berechne();
-    eintragen({{0, "3"}, {1, "4"}, {2, "5"}});
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Eingegebene Werte müssen positiv sein (b)"});
+    eintragen({{0, "3"}, {1, "4"}, {3, "4"}});
+    finde<QPushButton>("BitBtnPlanimetrieLoesungsweg")->click();
+    EXPECT_EQ(recorder.meldungen.size(), 1u);
+    EXPECT_EQ(ausgabe(), (std::vector<std::string>{
+                             "Seite a (AB): 3", "Seite b (BC): 4", "Diagonale e (AC): 5,700170",
+                             "Diagonale f (BD): 4", "alpha°: 83,620630", "beta°: 108,189685",
+                             "gamma°: 60", "Flächeninhalt (A): 11,400339", "Umfang (U): 14",
+                             "Diagonalschnittwinkel eps°: 90", "Radius Inkreis (i): 1,628620"}));
+    EXPECT_TRUE(memo("MemoplanimetrieAusgabe").empty());
+    const std::vector<std::string> weg = memo("MemoPlanimetrieLoesungsweg");
+    ASSERT_FALSE(weg.empty());
+    EXPECT_EQ(weg.back(),
+              "Der Abstand dieses Mittelpunktes von den Seiten des Drachen ist der Radius des Inkreises");
+}
+
+// A tangential trapezoid with its notes; then b, c and ha: the second
+// "Berechne" shows the other trapezoid, an edited cell starts again.
+TEST_F(ViereckTabTest, TangentialTrapezoidAndTheTwoTrapezoidsOfLegTopAndHeight)
+{
+    finde<QRadioButton>("RadioButtonTrapez")->click();
+    eintragen({{0, "6"}, {1, "4"}, {2, "2"}});
     berechne();
-    EXPECT_EQ(recorder.meldungen,
-              (std::vector<std::string>{
-                  "Eingegebene Werte müssen positiv sein (b)",
-                  "Die Berechnung von Drachenvierecken ist in dieser Programmversion noch nicht verfügbar"}));
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(ausgabe(), (std::vector<std::string>{
+                             "Seite a (AB): 6", "Seitenschenkel b (BC): 4", "Seite c (CD): 2",
+                             "Diagonale e: 5,291503", "Höhe auf a und c (ha=hc): 3,464102",
+                             "alpha°: 60", "Flächeninhalt (A): 13,856406", "Umfang (U): 16",
+                             "Diagonalschnittwinkel eps°: 98,213211",
+                             "Radius Umkreis (r): 3,055050"}));
+    EXPECT_EQ(memo("MemoplanimetrieAusgabe"),
+              (std::vector<std::string>{"Das Trapez ist ein Tangentenviereck (a+c=2*b).",
+                                        "Folglich existiert ein Inkreis mit dem Radius i=1,732051"}));
+
+    eintragen({{1, "5"}, {2, "10"}, {4, "4"}});
+    berechne();
+    EXPECT_EQ(ausgabe()[0], "Seite a (AB): 16");
+    berechne();
+    EXPECT_EQ(ausgabe()[0], "Seite a (AB): 4");
+    berechne();
+    EXPECT_EQ(ausgabe()[0], "Seite a (AB): 16");
+    eingabe()->setCurrentCell(0, 1);
+    eingabe()->edit(eingabe()->model()->index(0, 1));
+    eingabe()->closePersistentEditor(eingabe()->item(0, 1));
+    berechne();
+    EXPECT_EQ(ausgabe()[0], "Seite a (AB): 16");
+    EXPECT_TRUE(recorder.meldungen.empty());
 }
 
 }  // namespace

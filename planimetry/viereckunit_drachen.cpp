@@ -1,0 +1,456 @@
+// Convex kites from a given side: every combination is reduced to the two
+// sides a, b and one more quantity, which drachenAusZweiSeiten finishes
+// (a = b goes the rhombus's way).
+
+#include <cmath>
+
+#include "linalg2d/geoToleranz.h"
+#include "planimetry/viereckunit.h"
+
+using enum TVierecksGroesse;
+
+namespace {
+
+const std::string halbF = "(f/2)";
+
+}  // namespace
+
+bool TVierecksMethoden::drachenAusAB(G x)
+{
+    if (!geoToleranz::gleich(z(seiteA), z(seiteB)))
+        return drachenAusZweiSeiten(x);
+    zeile("Da " + n(seiteA) + "=" + n(seiteB) + " liegt eine Raute vor");
+    // The rhombus solver leaves quantities at -1 alone; the kite computes
+    // its incircle and (unless given) its area afterwards in its own way.
+    auto rautenWerteAusblenden = [this] {
+        z(radiusInkreisViereck) = -1;
+        if (z(flaecheViereck) == 0)
+            z(flaecheViereck) = -1;
+    };
+    bool ergebnis = false;
+    switch (x) {
+    case winkelB:
+        z(winkelA) = 180 - z(winkelB);
+        naechsterSchritt();
+        zeile("In einer Raute ergänzen sich benachbarte Winkel zu 180°, also " + n(winkelA) +
+              "=180°-" + n(winkelB) + "=" + zahl(z(winkelA)));
+        rautenWerteAusblenden();
+        ergebnis = rauteAusSeite(winkelA);
+        break;
+    case winkelC:
+        z(winkelA) = z(winkelC);
+        naechsterSchritt();
+        zeile("In einer Raute sind gegenüberliegende Winkel gleich groß,also " + n(winkelA) + "=" +
+              n(winkelC) + "=" + zahl(z(winkelA)));
+        rautenWerteAusblenden();
+        ergebnis = rauteAusSeite(winkelA);
+        break;
+    case flaecheViereck: {
+        z(radiusInkreisViereck) = -1;
+        bool fehler = false;
+        const long double w = winkelAusFlaeche(fehler);
+        if (fehler)
+            return false;
+        z(winkelA) = w;
+        ergebnis = rauteAusSeite(flaecheViereck);
+        break;
+    }
+    case umfangViereck:
+        melden("Die Größen sind nicht unabhängig voneinander, da " + umfangFormelParallelogramm());
+        return false;
+    default:
+        rautenWerteAusblenden();
+        ergebnis = rauteAusSeite(x);
+        break;
+    }
+    if (!ergebnis)
+        return false;
+    if (z(winkelB) == 0) {
+        z(winkelB) = 180 - z(winkelA);
+        naechsterSchritt();
+        zeile("In einer Raute ergänzen sich benachbarte Winkel zu 180°, also " + n(winkelB) +
+              "=180°-" + n(winkelA) + "=" + zahl(z(winkelB)) + "°");
+    }
+    if (z(winkelC) == 0) {
+        z(winkelC) = z(winkelA);
+        naechsterSchritt();
+        zeile("In einer Raute sind gegenüberliegende Winkel gleich groß,also " + n(winkelC) + "=" +
+              n(winkelA) + "=" + zahl(z(winkelC)) + "°");
+    }
+    if (z(flaecheViereck) == -1)
+        z(flaecheViereck) = flaecheAusDiagonalen();
+    if (z(radiusInkreisViereck) == -1) {
+        z(radiusInkreisViereck) = 2 * z(flaecheViereck) / z(umfangViereck);
+        naechsterSchritt();
+        zeile(n(radiusInkreisViereck) + "=2*" + n(flaecheViereck) + "/" + n(umfangViereck) + "=" +
+              zahl(z(radiusInkreisViereck)));
+    }
+    return true;
+}
+
+bool TVierecksMethoden::drachenAusZweiSeiten(G x)
+{
+    const long double a = z(seiteA);
+    const long double b = z(seiteB);
+    bool fehler = false;
+    // alpha/2 in the triangle ABC, opposite b.
+    auto alphaAusDreieck = [&](bool mitHalbem) {
+        const long double halb = kosinusSatzWinkel(n(seiteB), n(diagonaleE), n(seiteA), "alpha/2",
+                                                   b, z(diagonaleE), a, fehler);
+        if (fehler)
+            return false;
+        z(winkelA) = 2 * halb;
+        zeile(mitHalbem ? "Also " + n(winkelA) + "=2*" + zahl(halb) + "=" + zahl(z(winkelA))
+                        : "Also " + n(winkelA) + "=" + zahl(z(winkelA)));
+        return true;
+    };
+    auto fAusAlpha = [&] {
+        z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteA), n(seiteA), n(winkelA),
+                                         z(winkelA), a, a);
+    };
+    auto eAusTeilen = [&] {
+        z(diagonaleE) = drachenDiagonaleEAusTeilen(fehler);
+        return !fehler;
+    };
+    switch (x) {
+    case diagonaleE:
+        if (!istDreieck(a, b, z(diagonaleE))) {
+            meldenOderZeile(n(seiteA) + ", " + n(seiteB) + " und " + n(diagonaleE) +
+                                " bilden kein Dreieck, da die Summe zweier Seitenlängen nicht "
+                                "immer gößer als die dritte Seitenlänge ist",
+                            false);
+            return false;
+        }
+        if (z(winkelA) == 0 && !alphaAusDreieck(false))
+            return false;
+        if (z(diagonaleF) == 0) {
+            const long double halb = sinusKathete("f/2", n(seiteA), "alpha/2", a, z(winkelA) / 2);
+            z(diagonaleF) = 2 * halb;
+            zeile("Also " + n(diagonaleF) + "=2*" + zahl(halb) + "=" + zahl(z(diagonaleF)));
+        }
+        break;
+    case diagonaleF:
+        if (z(diagonaleE) == 0 && !eAusTeilen())
+            return false;
+        break;
+    case winkelA:
+        if (z(diagonaleF) == 0)
+            fAusAlpha();
+        if (z(diagonaleE) == 0 && !eAusTeilen())
+            return false;
+        break;
+    case winkelB:
+        if (z(diagonaleE) == 0)
+            z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelB),
+                                             z(winkelB), a, b);
+        if (z(winkelA) == 0 && !alphaAusDreieck(true))
+            return false;
+        if (z(diagonaleF) == 0)
+            fAusAlpha();
+        break;
+    case winkelC:
+        if (z(diagonaleF) == 0)
+            z(diagonaleF) = kosinusSatzSeite(n(diagonaleF), n(seiteB), n(seiteB), n(winkelC),
+                                             z(winkelC), b, b);
+        if (z(diagonaleE) == 0 && !eAusTeilen())
+            return false;
+        break;
+    case flaecheViereck: {
+        const long double ab = a * b;
+        if (geoToleranz::vergleiche(z(flaecheViereck), ab) > 0) {
+            meldenOderZeile(n(flaecheViereck) + " muss kleiner als " + n(seiteA) + "*" + n(seiteB) +
+                                "=" + zahl(ab) + " sein",
+                            false);
+            return false;
+        }
+        naechsterSchritt();
+        zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
+              n(winkelB) + ":");
+        z(winkelB) = bogenToGrad(std::asin(std::fmin(1.0L, z(flaecheViereck) / ab)));
+        zeile(n(winkelB) + "=arcsin(" + n(flaecheViereck) + "/(" + n(seiteA) + "*" + n(seiteB) +
+              "))=" + zahl(z(winkelB)) + "°");
+        return drachenAusZweiSeiten(winkelB);
+    }
+    case umfangViereck:
+        melden("Die Größen sind nicht unabhängig voneinander, da " + umfangFormelParallelogramm());
+        return false;
+    default:
+        break;
+    }
+    if (z(winkelA) == 0) {
+        z(winkelA) = kosinusSatzWinkel(n(diagonaleF), n(seiteA), n(seiteA), n(winkelA),
+                                       z(diagonaleF), a, a, fehler);
+        if (fehler)
+            return false;
+    }
+    if (z(winkelC) == 0) {
+        if (z(winkelB) == 0) {
+            z(winkelC) = kosinusSatzWinkel(n(diagonaleF), n(seiteB), n(seiteB), n(winkelC),
+                                           z(diagonaleF), b, b, fehler);
+            if (fehler)
+                return false;
+        } else if (!drachenWinkelsumme(winkelA, winkelB)) {
+            return false;
+        }
+    }
+    if (z(winkelB) == 0) {
+        z(winkelB) = (360 - z(winkelA) - z(winkelC)) / 2;
+        naechsterSchritt();
+        zeile(n(winkelB) + "=(360°-" + n(winkelA) + "-" + n(winkelC) + ")/2=" + zahl(z(winkelB)) +
+              "°");
+    }
+    if (z(umfangViereck) == 0)
+        z(umfangViereck) = umfangParallelogramm();
+    if (z(flaecheViereck) == 0)
+        z(flaecheViereck) = flaecheAusDiagonalenFormel();
+    return true;
+}
+
+long double TVierecksMethoden::drachenDiagonaleEAusTeilen(bool& fehler)
+{
+    fehler = false;
+    const long double h = z(diagonaleF) / 2;
+    if (geoToleranz::vergleiche(z(seiteA), h) <= 0 || geoToleranz::vergleiche(z(seiteB), h) <= 0) {
+        zeile(n(seiteA) + " und " + n(seiteB) + " müssen beide größer als f/2 sein");
+        fehler = true;
+        return 0;
+    }
+    const long double e1 = pythagorasKathete("e1", n(seiteA), "f/2", z(seiteA), h, fehler);
+    if (fehler)
+        return 0;
+    const long double e2 = pythagorasKathete("e2", n(seiteB), halbF, z(seiteB), h, fehler);
+    if (fehler)
+        return 0;
+    const long double e = e1 + e2;
+    zeile(n(diagonaleE) + "=e1+e2=" + zahl(e));
+    return e;
+}
+
+bool TVierecksMethoden::drachenAusSeiteEF(G s)
+{
+    const bool mitA = s == seiteA;
+    const G o = mitA ? seiteB : seiteA;
+    const std::string teil = mitA ? "e1" : "e2";
+    bool fehler = false;
+    const long double t =
+        pythagorasKathete(teil, n(s), halbF, z(s), z(diagonaleF) / 2, fehler);
+    if (fehler)
+        return false;
+    if (!(geoToleranz::vergleiche(z(diagonaleE), t) > 0)) {
+        zeile(n(diagonaleE) + " muss größer als " + teil + " sein");
+        return false;
+    }
+    z(o) = pythagorasHypotenuse(n(o), "(" + n(diagonaleE) + "-" + teil + ")", halbF,
+                                z(diagonaleE) - t, z(diagonaleF) / 2);
+    return drachenAusAB(diagonaleE);
+}
+
+bool TVierecksMethoden::drachenAusSeiteE(G s, G x)
+{
+    const bool mitA = s == seiteA;
+    const G o = mitA ? seiteB : seiteA;
+    const long double e = z(diagonaleE);
+    bool fehler = false;
+    switch (x) {
+    case diagonaleF:
+        return drachenAusSeiteEF(s);
+    case winkelA:
+        if (mitA)
+            z(seiteB) = kosinusSatzSeite(n(seiteB), n(seiteA), n(diagonaleE), "alpha/2",
+                                         z(winkelA) / 2, z(seiteA), e);
+        else
+            z(seiteA) = kosinusSatzNebenseite(n(seiteB), n(seiteA), n(diagonaleE), "alpha/2",
+                                              z(winkelA) / 2, e, z(seiteB), fehler);
+        break;
+    case winkelB:
+        z(o) = kosinusSatzNebenseite(n(diagonaleE), n(o), n(s), n(winkelB), z(winkelB), z(s), e,
+                                     fehler);
+        break;
+    case winkelC:
+        if (mitA)
+            z(seiteB) = kosinusSatzNebenseite(n(seiteA), n(seiteB), n(diagonaleE), "gamma/2",
+                                              z(winkelC) / 2, e, z(seiteA), fehler);
+        else
+            z(seiteA) = kosinusSatzSeite(n(seiteA), n(seiteB), n(diagonaleE), "gamma/2",
+                                         z(winkelC) / 2, z(seiteB), e);
+        break;
+    case flaecheViereck:
+        z(diagonaleF) = diagonaleAusFlaeche(diagonaleE);
+        return drachenAusSeiteEF(s);
+    case umfangViereck:
+        z(o) = seiteAusUmfang(s, fehler);
+        if (fehler)
+            return false;
+        return drachenAusAB(diagonaleE);
+    default:
+        return false;
+    }
+    if (fehler)
+        return false;
+    return drachenAusAB(x);
+}
+
+bool TVierecksMethoden::drachenAusSeiteF(G s, G x)
+{
+    const bool mitA = s == seiteA;
+    const G o = mitA ? seiteB : seiteA;
+    const long double h = z(diagonaleF) / 2;
+    bool fehler = false;
+    switch (x) {
+    case winkelA:
+        if (mitA) {
+            melden("Die drei Größen sind nicht unabhängig voneinander, da sin(alpha/2)=f/(2*a)");
+            return false;
+        }
+        z(seiteA) = sinusHypotenuse(n(seiteA), halbF, "alpha/2", h, z(winkelA) / 2);
+        return drachenAusAB(winkelA);
+    case winkelB: {
+        // f splits beta into beta2 next to a and beta1 next to b.
+        const std::string teilS = mitA ? "beta2" : "beta1";
+        const std::string teilO = mitA ? "beta1" : "beta2";
+        const long double ts = cosinusWinkel(teilS, n(s), halbF, h, z(s), fehler);
+        if (fehler)
+            return false;
+        const long double to = z(winkelB) - ts;
+        naechsterSchritt();
+        zeile(teilO + "=" + n(winkelB) + "-" + teilS + "=" + zahl(to) + "°");
+        if (!(geoToleranz::vergleiche(to, 90) < 0)) {
+            zeile("Da " + teilO + " nicht kleiner als 90° ist, existiert keine Lösung");
+            return false;
+        }
+        z(o) = cosinusHypotenuse(n(o), halbF, teilO, to, h, fehler);
+        if (fehler)
+            return false;
+        return drachenAusAB(winkelB);
+    }
+    case winkelC:
+        if (!mitA) {
+            melden("Die drei Größen sind nicht unabhängig voneinander, da sin(gamma/2)=f/(2*b)");
+            return false;
+        }
+        z(seiteB) = sinusHypotenuse(n(seiteB), halbF, "gamma/2", h, z(winkelC) / 2);
+        return drachenAusAB(winkelC);
+    case flaecheViereck:
+        z(diagonaleE) = diagonaleAusFlaeche(diagonaleF);
+        return drachenAusSeiteEF(s);
+    case umfangViereck:
+        z(o) = seiteAusUmfang(s, fehler);
+        if (fehler)
+            return false;
+        return drachenAusAB(diagonaleF);
+    default:
+        return false;
+    }
+}
+
+bool TVierecksMethoden::drachenAusSeiteWinkelUmfang(G s, G w)
+{
+    bool fehler = false;
+    z(s == seiteA ? seiteB : seiteA) = seiteAusUmfang(s, fehler);
+    if (fehler)
+        return false;
+    return drachenAusAB(w);
+}
+
+bool TVierecksMethoden::drachenAusSeiteFlaecheUmfang(G s)
+{
+    return drachenAusSeiteWinkelUmfang(s, flaecheViereck);
+}
+
+// f from a side and the angle between the two sides of that length: for a
+// with alpha by the sine in the partial triangle ABM, for b with gamma by
+// the law of cosines in the triangle CBD.
+long double TVierecksMethoden::drachenFAusSeiteWinkel(G s, G w)
+{
+    if (s == seiteA) {
+        const long double halb =
+            sinusKathete(halbF, n(seiteA), "alpha/2", z(seiteA), z(winkelA) / 2);
+        const long double f = 2 * halb;
+        zeile("Also " + n(diagonaleF) + "=" + zahl(f));
+        return f;
+    }
+    return kosinusSatzSeite(n(diagonaleF), n(seiteB), n(seiteB), n(w), z(w), z(seiteB), z(seiteB));
+}
+
+bool TVierecksMethoden::drachenAusAWinkel(G w, G x)
+{
+    if (w == winkelA) {
+        z(diagonaleF) = drachenFAusSeiteWinkel(seiteA, winkelA);
+        return drachenAusSeiteF(seiteA, x);
+    }
+    if (w == winkelB && x == winkelC) {
+        if (!drachenWinkelsumme(winkelB, winkelC))
+            return false;
+        z(diagonaleF) = drachenFAusSeiteWinkel(seiteA, winkelA);
+        return drachenAusSeiteF(seiteA, winkelC);
+    }
+    if (w == winkelB && x == flaecheViereck) {
+        naechsterSchritt();
+        zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
+              n(seiteB) + ":");
+        z(seiteB) = z(flaecheViereck) / (z(seiteA) * std::sin(gradToBogen(z(winkelB))));
+        zeile(n(seiteB) + "=" + n(flaecheViereck) + "/(" + n(seiteA) + "*sin(" + n(winkelB) +
+              "))=" + zahl(z(seiteB)));
+        return drachenAusAB(winkelB);
+    }
+    if (x == umfangViereck)
+        return drachenAusSeiteWinkelUmfang(seiteA, w);
+    // gamma with A
+    return drachenAusSeiteWinkelFlaeche(seiteA, winkelC);
+}
+
+bool TVierecksMethoden::drachenAusBWinkel(G w, G x)
+{
+    if (x == umfangViereck)
+        return drachenAusSeiteWinkelUmfang(seiteB, w);
+    if (w == winkelA && x == flaecheViereck)
+        return drachenAusSeiteWinkelFlaeche(seiteB, winkelA);
+    if (w == winkelB && x == flaecheViereck) {
+        naechsterSchritt();
+        zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
+              n(seiteA) + ":");
+        z(seiteA) = z(flaecheViereck) / (z(seiteB) * std::sin(gradToBogen(z(winkelB))));
+        zeile(n(seiteA) + "=" + n(flaecheViereck) + "/(" + n(seiteB) + "*sin(" + n(winkelB) +
+              "))=" + zahl(z(seiteA)));
+        return drachenAusAB(winkelB);
+    }
+    // The remaining pairs know gamma (or find it from alpha and beta) and
+    // so f from b, b and gamma.
+    if (w == winkelA && x == winkelB && !drachenWinkelsumme(winkelA, winkelB))
+        return false;
+    z(diagonaleF) = drachenFAusSeiteWinkel(seiteB, winkelC);
+    if (w == winkelA)
+        return drachenAusSeiteF(seiteB, winkelA);
+    if (w == winkelB)
+        return drachenAusSeiteF(seiteB, winkelB);
+    return drachenAusSeiteF(seiteB, x);
+}
+
+bool TVierecksMethoden::drachenAusSeiteWinkelFlaeche(G s, G w)
+{
+    const G o = s == seiteA ? seiteB : seiteA;
+    const std::string S = n(s);
+    const std::string O = n(o);
+    const std::string W2 = n(w) + "/2";
+    const std::string A = n(flaecheViereck);
+    naechsterSchritt();
+    zeile("Es gilt f/2=" + O + "*sin(" + W2 +
+          ") - Anwendung der sinus-Definition in einem rechtwinkligen Teildreieck");
+    zeile("Setzt man diesen Term in " + flaechenFormelDiagonalen() +
+          " ein, so erhält man durch Umstellen:e*" + O + "=" + A + "/sin(" + W2 + ") (1)");
+    zeile("Aus (1) folgt e^2=" + A + "^2/(sin(" + W2 + ")*" + O + ")^2 (2)");
+    kosinusSatzText(S, n(diagonaleE), O, "(" + W2 + ")", false);
+    zeile("");
+    zeile("Die Terme aus (1) und (2) werden in den Cosinussatz eingesetzt:");
+    zeile(S + "^2=" + A + "^2/(sin(" + W2 + ")*" + O + ")^2+" + O + "^2-2*" + A + "/sin(" + W2 +
+          ")*cos(" + W2 + ")");
+    zeile("Nach Umformung erhält man " + O + "^4+p*" + O + "^2+q=0 mit p=-" + S + "^2-2*" + A +
+          "/sin(" + W2 + ")*cos(" + W2 + ") und q=(" + A + "/sin(" + W2 + "))^2");
+    const long double halb = gradToBogen(z(w) / 2);
+    const long double t = z(flaecheViereck) / std::sin(halb);
+    bool fehler = false;
+    z(o) = biquadratischeGleichungLoesen(O, -z(s) * z(s) - 2 * t * std::cos(halb), t * t, fehler);
+    if (fehler)
+        return false;
+    return drachenAusAB(w);
+}

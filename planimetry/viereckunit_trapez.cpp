@@ -1,0 +1,354 @@
+// Isosceles trapezoids from two sides: trapezAusAB finishes every
+// trapezoid from a, b and one more quantity; a = c hands over to the
+// rectangle and square solvers.
+
+#include <cmath>
+
+#include "linalg2d/geoToleranz.h"
+#include "planimetry/viereckunit.h"
+
+using enum TVierecksGroesse;
+
+bool TVierecksMethoden::trapezRechteck()
+{
+    const bool quadrat = geoToleranz::gleich(z(seiteA), z(seiteB));
+    zeile(quadrat ? "Da " + n(seiteA) + "=" + n(seiteB) + "=" + n(seiteC) + " liegt ein Quadrat vor"
+                  : "Da " + n(seiteA) + "=" + n(seiteC) + " liegt ein Rechteck vor");
+    z(winkelA) = 90;
+    naechsterSchritt();
+    zeile("Also gilt " + n(winkelA) + "=90°");
+    z(hoeheA) = z(seiteB);
+    naechsterSchritt();
+    zeile("Also gilt " + n(hoeheA) + "=" + n(seiteB) + "=" + zahl(z(hoeheA)));
+    return quadrat ? loesenQuadrat(seiteA) : rechteckAusSeite(seiteA, seiteB);
+}
+
+bool TVierecksMethoden::trapezAusAB(G x)
+{
+    const long double a = z(seiteA);
+    const long double b = z(seiteB);
+    bool fehler = false;
+    switch (x) {
+    case seiteC:
+        if (geoToleranz::gleich(a, z(seiteC)))
+            return trapezRechteck();
+        break;
+    case diagonaleE:
+        if (z(winkelA) == 0) {
+            z(winkelA) = kosinusSatzWinkel(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
+                                           z(diagonaleE), a, b, fehler);
+            if (fehler)
+                return false;
+        }
+        z(seiteC) = kosinusSatzNebenseite(n(diagonaleE), n(seiteC), n(seiteB),
+                                          "180°-" + n(winkelA), 180 - z(winkelA), b, z(diagonaleE),
+                                          fehler);
+        if (fehler)
+            return false;
+        break;
+    case hoeheA: {
+        if (geoToleranz::gleich(z(hoeheA), b)) {
+            naechsterSchritt();
+            zeile("Da " + n(hoeheA) + "=" + n(seiteB) + " liegt ein Rechteck vor, also gilt:");
+            z(seiteC) = a;
+            z(winkelA) = 90;
+            zeile(n(winkelA) + "=90° und " + n(seiteC) + "=" + n(seiteA) + "=" + zahl(a));
+            return rechteckAusSeite(seiteA, seiteB);
+        }
+        long double a1 = 0;
+        std::string a1Name = "a1";
+        if (z(seiteC) > 0) {
+            a1 = std::fabs(a - z(seiteC)) / 2;
+            a1Name = a > z(seiteC) ? "(a-c)/2" : "(c-a)/2";
+        } else {
+            a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
+            if (fehler)
+                return false;
+            const long double alpha = z(winkelA);
+            // A known alpha decides which side of a the leg's foot lies
+            // on; without it c = a-2*a1 is taken whenever it is positive.
+            const bool schmal = alpha > 0 ? geoToleranz::vergleiche(alpha, 90) < 0
+                                          : geoToleranz::vergleiche(a, 2 * a1) > 0;
+            z(seiteC) = schmal ? a - 2 * a1 : a + 2 * a1;
+            naechsterSchritt();
+            if (alpha > 0)
+                zeile(schmal ? "Da alpha ein spitzer Winkel ist, gilt: c=a-2*a1=" + zahl(z(seiteC))
+                             : "Da alpha ein stumpfer Winkel ist, gilt: c=a+2*a1=" +
+                                   zahl(z(seiteC)));
+            else
+                zeile(schmal ? "Da a>2*a1, folgt c=a-2*a1=" + zahl(z(seiteC))
+                             : "Da a<=2*a1, folgt c=a+2*a1=" + zahl(z(seiteC)));
+            if (!seitePositiv(seiteC))
+                return false;
+        }
+        if (z(winkelA) == 0) {
+            if (geoToleranz::vergleiche(a, z(seiteC)) > 0) {
+                z(winkelA) = cosinusWinkel(n(winkelA), n(seiteB), a1Name, a1, b, fehler);
+                if (fehler)
+                    return false;
+            } else {
+                const long double t =
+                    cosinusWinkel("180°-" + n(winkelA), n(seiteB), a1Name, a1, b, fehler);
+                if (fehler)
+                    return false;
+                z(winkelA) = 180 - t;
+                zeile("Folglich " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
+            }
+        }
+        break;
+    }
+    case winkelA:
+        if (geoToleranz::gleich(z(winkelA), 90)) {
+            zeile("Da " + n(winkelA) + "=90° liegt ein Rechteck vor");
+            if (z(seiteC) == 0) {
+                z(seiteC) = a;
+                zeile("Folglich gilt " + n(seiteC) + "=" + n(seiteA) + "=" + zahl(z(seiteC)));
+            }
+            if (z(hoeheA) == 0) {
+                z(hoeheA) = b;
+                naechsterSchritt();
+                zeile("Folglich gilt " + n(hoeheA) + "=" + n(seiteB) + "=" + zahl(z(hoeheA)));
+            }
+            return rechteckAusSeite(seiteA, seiteB);
+        }
+        if (z(seiteC) == 0) {
+            const bool spitz = z(winkelA) < 90;
+            const long double w = spitz ? z(winkelA) : 180 - z(winkelA);
+            const long double a1 =
+                cosinusKathete("a1", n(seiteB), spitz ? n(winkelA) : "180°-" + n(winkelA), w, b,
+                               fehler);
+            if (fehler)
+                return false;
+            z(seiteC) = spitz ? a - 2 * a1 : a + 2 * a1;
+            naechsterSchritt();
+            zeile(spitz ? "Da alpha ein spitzer Winkel ist, gilt: c=a-2*a1=" + zahl(z(seiteC))
+                        : "Da alpha ein stumpfer Winkel ist, gilt: c=a+2*a1=" + zahl(z(seiteC)));
+            if (!seitePositiv(seiteC))
+                return false;
+        }
+        break;
+    case flaecheViereck:
+        melden(keinLoesungsverfahrenText);
+        return false;
+    case umfangViereck:
+        z(seiteC) = trapezSeiteAusUmfang(seiteC, fehler);
+        if (fehler)
+            return false;
+        break;
+    default:
+        break;
+    }
+    return trapezAbschluss();
+}
+
+// The common completion of trapezAusAB: each quantity still unknown.
+bool TVierecksMethoden::trapezAbschluss()
+{
+    const long double a = z(seiteA);
+    const long double b = z(seiteB);
+    const long double c = z(seiteC);
+    if (z(winkelA) == 0) {
+        bool fehler = false;
+        if (geoToleranz::vergleiche(a, c) > 0) {
+            z(winkelA) = cosinusWinkel(n(winkelA), n(seiteB), "(a-c)/2", (a - c) / 2, b, fehler);
+            if (fehler)
+                return false;
+        } else {
+            const long double t =
+                cosinusWinkel("180°-" + n(winkelA), n(seiteB), "(c-a)/2", (c - a) / 2, b, fehler);
+            if (fehler)
+                return false;
+            z(winkelA) = 180 - t;
+            zeile("Folglich " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
+        }
+    }
+    if (z(hoeheA) == 0)
+        z(hoeheA) = sinusKatheteBerechnen(hoeheA, seiteB, winkelA);
+    if (z(diagonaleE) == 0)
+        z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
+                                         z(winkelA), a, b);
+    if (z(flaecheViereck) == 0)
+        z(flaecheViereck) = flaecheTrapez();
+    if (z(umfangViereck) == 0)
+        z(umfangViereck) = umfangTrapez();
+    return true;
+}
+
+bool TVierecksMethoden::trapezAusAC(G x)
+{
+    if (!geoToleranz::gleich(z(seiteA), z(seiteC)))
+        return trapezAusACVerschieden(x);
+    if (x == winkelA) {
+        melden("Wegen a=c liegt ein Rechteck vor und daher ist alpha nicht unabhängig von den "
+               "beiden anderen Größen");
+        return false;
+    }
+    zeile("Da " + n(seiteA) + "=" + n(seiteC) + " liegt ein Rechteck vor");
+    z(winkelA) = 90;
+    naechsterSchritt();
+    zeile("Also gilt " + n(winkelA) + "=90°");
+    bool fehler = false;
+    switch (x) {
+    case diagonaleE:
+        z(seiteB) = katheteBerechnen(seiteB, diagonaleE, seiteA, fehler);
+        break;
+    case hoeheA:
+        z(seiteB) = z(hoeheA);
+        naechsterSchritt();
+        zeile("Da ein Rechteck vorliegt, gilt " + n(seiteB) + "=" + n(hoeheA) + "=" +
+              zahl(z(seiteB)));
+        break;
+    case flaecheViereck:
+        z(seiteB) = seiteAusFlaecheUndSeite(seiteA);
+        break;
+    case umfangViereck:
+        z(seiteB) = seiteAusUmfang(seiteA, fehler);
+        break;
+    default:
+        break;
+    }
+    if (fehler)
+        return false;
+    if (z(hoeheA) == 0) {
+        z(hoeheA) = z(seiteB);
+        naechsterSchritt();
+        zeile("Da ein Rechteck vorliegt, gilt " + n(hoeheA) + "=" + n(seiteB) + "=" +
+              zahl(z(hoeheA)));
+    }
+    return rechteckAusSeite(seiteA, seiteB);
+}
+
+bool TVierecksMethoden::trapezAusACVerschieden(G x)
+{
+    const long double a = z(seiteA);
+    const long double c = z(seiteC);
+    const bool breit = a > c;
+    const long double a1 = std::fabs(a - c) / 2;
+    const std::string a1Name = breit ? "((a-c)/2)" : "((c-a)/2)";
+    auto bAusHoehe = [&] {
+        z(seiteB) = pythagorasHypotenuse(n(seiteB), n(hoeheA), a1Name, z(hoeheA), a1);
+        return trapezAusAB(hoeheA);
+    };
+    bool fehler = false;
+    switch (x) {
+    case diagonaleE:
+        z(hoeheA) = pythagorasKathete(n(hoeheA), n(diagonaleE), "((a+c)/2)", z(diagonaleE),
+                                      (a + c) / 2, fehler);
+        if (fehler)
+            return false;
+        return bAusHoehe();
+    case hoeheA:
+        return bAusHoehe();
+    case winkelA: {
+        const long double alpha = z(winkelA);
+        if (geoToleranz::gleich(alpha, 90)) {
+            meldenOderZeile("Da a und c verschieden sind, kann alpha nicht 90° sein", false);
+            return false;
+        }
+        if (alpha > 90 && breit) {
+            meldenOderZeile("Da a größer als c ist, kann alpha nicht stumpfwinklig sein", false);
+            return false;
+        }
+        if (alpha < 90 && !breit) {
+            meldenOderZeile("Da a kleiner als c ist, kann alpha nicht spitzwinklig sein", false);
+            return false;
+        }
+        z(seiteB) = cosinusHypotenuse(n(seiteB), a1Name, breit ? n(winkelA) : "180°-" + n(winkelA),
+                                      breit ? alpha : 180 - alpha, a1, fehler);
+        if (fehler)
+            return false;
+        return trapezAusAB(winkelA);
+    }
+    case flaecheViereck:
+        if (z(hoeheA) == 0) {
+            z(hoeheA) = 2 * z(flaecheViereck) / (a + c);
+            naechsterSchritt();
+            zeile("ha=2*A/(a+c)=" + zahl(z(hoeheA)));
+        }
+        return bAusHoehe();
+    case umfangViereck:
+        z(seiteB) = trapezSeiteAusUmfang(seiteB, fehler);
+        if (fehler)
+            return false;
+        return trapezAusAB(seiteC);
+    default:
+        return false;
+    }
+}
+
+bool TVierecksMethoden::trapezAusBC(G x)
+{
+    const long double b = z(seiteB);
+    const long double c = z(seiteC);
+    bool fehler = false;
+    switch (x) {
+    case diagonaleE:
+        if (z(winkelA) == 0) {
+            const long double t = kosinusSatzWinkel(n(diagonaleE), n(seiteB), n(seiteC),
+                                                    "180°-" + n(winkelA), z(diagonaleE), b, c,
+                                                    fehler);
+            if (fehler)
+                return false;
+            z(winkelA) = 180 - t;
+            zeile("Also " + n(winkelA) + "=" + zahl(z(winkelA)) + "°");
+        }
+        if (geoToleranz::gleich(z(winkelA), 90)) {
+            z(seiteA) = c;
+            z(hoeheA) = b;
+            zeile("Da alpha=90°, liegt ein Rechteck vor und es gilt a=c=" + zahl(z(seiteA)));
+            zeile("und ha=b=" + zahl(z(hoeheA)));
+            return rechteckAusSeite(seiteA, seiteB);
+        }
+        z(seiteA) = kosinusSatzNebenseite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
+                                          z(winkelA), b, z(diagonaleE), fehler);
+        if (fehler)
+            return false;
+        return trapezAusAB(winkelA);
+    case hoeheA: {
+        const long double a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
+        if (fehler)
+            return false;
+        // A known alpha decides between the two trapezoids; otherwise the
+        // runs alternate.
+        const long double alpha = z(winkelA);
+        const bool breit = alpha > 0 ? geoToleranz::vergleiche(alpha, 90) < 0 : ersterDurchlaufAC;
+        z(seiteA) = breit ? c + 2 * a1 : c - 2 * a1;
+        naechsterSchritt();
+        zeile(breit ? "a=c+2*a1=" + zahl(z(seiteA)) : "a=c-2*a1=" + zahl(z(seiteA)));
+        if (alpha > 0) {
+            if (!seitePositiv(seiteA))
+                return false;
+        } else if (ersterDurchlaufAC) {
+            if (c - 2 * a1 > 1e-4L) {
+                zeile("Eine 2. Lösung ist a=c-2*a1=" + zahl(c - 2 * a1) +
+                      " (wird bei erneuter Berechnung gewählt)");
+                ersterDurchlaufAC = false;
+                notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");
+            }
+        } else {
+            ersterDurchlaufAC = true;
+            if (!seitePositiv(seiteA))
+                return false;
+        }
+        return trapezAusAB(seiteC);
+    }
+    case winkelA:
+        z(diagonaleE) = kosinusSatzSeite(n(diagonaleE), n(seiteB), n(seiteC), "180°-" + n(winkelA),
+                                         180 - z(winkelA), b, c);
+        z(seiteA) = kosinusSatzNebenseite(n(diagonaleE), n(seiteA), n(seiteB), n(winkelA),
+                                          z(winkelA), b, z(diagonaleE), fehler);
+        if (fehler)
+            return false;
+        return trapezAusAB(seiteC);
+    case flaecheViereck:
+        melden(keinLoesungsverfahrenText);
+        return false;
+    case umfangViereck:
+        z(seiteA) = trapezSeiteAusUmfang(seiteA, fehler);
+        if (fehler)
+            return false;
+        return trapezAusAB(seiteC);
+    default:
+        return false;
+    }
+}
