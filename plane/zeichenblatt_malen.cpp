@@ -400,10 +400,22 @@ void TZeichenblatt::polygonZeichnen(TListe& liste, TColor farbe)
             ecken.push_back(&p->punkt);
     if (ecken.empty())
         return;
+    // A vertex on the pixel of the vertex drawn last, looking the same,
+    // would paint its edge inside that vertex's dot and then the same dot
+    // again: nothing changes, so it is left out (a polygon of thousands of
+    // vertices has many such).
+    const TPunkt* zuletzt = ecken.front();
+    const auto gleichesBild = [this](const TPunkt& a, const TPunkt& b) {
+        return px(a.v.x) == px(b.v.x) && py(a.v.y) == py(b.v.y) && a.farbe == b.farbe &&
+               a.punktname == b.punktname;
+    };
     for (std::size_t i = 1; i < ecken.size(); ++i) {
-        linieZeichnen({ecken[i - 1]->v, ecken[i]->v}, farbe);
+        if (gleichesBild(*ecken[i], *zuletzt))
+            continue;
+        linieZeichnen({zuletzt->v, ecken[i]->v}, farbe);
         punktZeichnen(*ecken[i]);
+        zuletzt = ecken[i];
     }
-    linieZeichnen({ecken.back()->v, ecken.front()->v}, farbe);
+    linieZeichnen({zuletzt->v, ecken.front()->v}, farbe);
     punktZeichnen(*ecken.front());
 }
