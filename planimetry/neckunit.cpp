@@ -414,13 +414,18 @@ void TNEcksMethoden::ausgabeGroessenArray(TPlanimetrieGitter& ausgabe) const
     schreiben(7, ziel[G::eckenNeck]);
 }
 
+TVektorR2 TNEcksMethoden::ecke(const TNEckR2& nEck, int k)
+{
+    const long double winkel = k * (zweiPi / static_cast<long double>(nEck.eckenAnz));
+    return {nEck.radius * std::cos(winkel), nEck.radius * std::sin(winkel)};
+}
+
 TListe* TNEcksMethoden::nEckEckpunkte(const TNEckR2& nEck)
 {
     auto liste = std::make_unique<TListe>();
-    const long double schritt = zweiPi / static_cast<long double>(nEck.eckenAnz);
     for (int k = 1; k <= nEck.eckenAnz; ++k) {
         TPunkt p;
-        p.v = {nEck.radius * std::cos(k * schritt), nEck.radius * std::sin(k * schritt)};
+        p.v = ecke(nEck, k);
         auto* element = new TTPunkt(p);
         if (!liste->insertLast(element)) {
             delete element;

@@ -63,6 +63,8 @@ public:
     // The vertices of the polygon: a new list of n TTPunkt (owned by the
     // caller), vertex k at (radius*cos(k*2*pi/n); radius*sin(k*2*pi/n)).
     static TListe* nEckEckpunkte(const TNEckR2& nEck);
+    // Vertex k of that list.
+    static TVektorR2 ecke(const TNEckR2& nEck, int k);
     // The label of a quantity in step texts: n alpha a r i A U h.
     static std::string nEckGroessenName(TNEcksGroesse q);
 

@@ -66,65 +66,76 @@ void TCalculator2Planimetrie::calcplanimetrieViereck(TPlanimetrieTab& tab)
     }
 }
 
-void TCalculator2Planimetrie::calcplanimetrieNEck(TPlanimetrieTab& tab)
-{
-    if (!tab.figuren().nEck)
-        return;
-    TNEcksMethoden& m = *tab.figuren().nEck;
-    m.zeichnenMoeglich = false;
-    const TPlanimetrieGitterSatz gitter = tab.gitterSatz();
-    const std::string fehler = m.tryStringGridEingabeToGroessenArray(*gitter.nEcksEingabe, tab.eckenAnzahl());
-    if (!fehler.empty()) {
-        meldung(fehler);
-        return;
-    }
-    m.schritt = 0;
-    m.regelListe.clear();
-    if (m.loesen()) {
-        m.ausgabeGroessenArray(*gitter.ausgabe);
-        if (!m.diagonalenZeilen.empty())
-            tab.ausgabeMemoAnfuegen(m.diagonalenZeilen);
-        m.zeichnenMoeglich = true;
-        return;
-    }
-    if (!m.gemeldet) {
-        meldung(keineLoesungMeldungText);
-        tab.loesungswegZeigen(m.regelListe);
-    }
-}
-
 namespace {
 
-// A circle-family task: read, solve, output (and what the figure adds on
-// success); a dead end the solver explained shows the worked solution.
-template <class M, class Erfolg>
-void kreisTeilAufgabe(TPlanimetrieTab& tab, M* rechner, Erfolg erfolg)
+// A figure's task: m.zeichnenMoeglich := false, read (lesen answers the
+// reader's message), solve, then the output grid and what the figure adds
+// (erfolg) and m.zeichnenMoeglich := true, or what it shows on a failure
+// (misserfolg).
+template <class M, class Lesen, class Erfolg, class Misserfolg>
+void figurAufgabe(TPlanimetrieTab& tab, M* rechner, Lesen lesen, Erfolg erfolg, Misserfolg misserfolg)
 {
     if (!rechner)
         return;
     M& m = *rechner;
     m.zeichnenMoeglich = false;
     const TPlanimetrieGitterSatz gitter = tab.gitterSatz();
-    const std::string fehler = m.tryStringGridEingabeToGroessenArray(*gitter.kreisEllipseEingabe);
+    const std::string fehler = lesen(m, gitter);
     if (!fehler.empty()) {
         meldung(fehler);
         return;
     }
     m.schritt = 0;
     m.regelListe.clear();
-    m.loesungswegZeigen = false;
     if (m.loesen()) {
         m.ausgabeGroessenArray(*gitter.ausgabe);
         erfolg(m);
         m.zeichnenMoeglich = true;
-    } else if (m.loesungswegZeigen) {
-        tab.loesungswegZeigen(m.regelListe);
+    } else {
+        misserfolg(m);
     }
+}
+
+// A circle-family figure reads the circle/ellipse grid; a dead end its
+// solver explained shows the worked solution.
+template <class M, class Erfolg>
+void kreisTeilAufgabe(TPlanimetrieTab& tab, M* rechner, Erfolg erfolg)
+{
+    figurAufgabe(
+        tab, rechner,
+        [](M& m, const TPlanimetrieGitterSatz& g) {
+            m.loesungswegZeigen = false;
+            return m.tryStringGridEingabeToGroessenArray(*g.kreisEllipseEingabe);
+        },
+        erfolg,
+        [&tab](M& m) {
+            if (m.loesungswegZeigen)
+                tab.loesungswegZeigen(m.regelListe);
+        });
 }
 
 void nichtsWeiter(const TKreisTeilMethoden&) {}
 
 } // namespace
+
+void TCalculator2Planimetrie::calcplanimetrieNEck(TPlanimetrieTab& tab)
+{
+    figurAufgabe(
+        tab, tab.figuren().nEck,
+        [&tab](TNEcksMethoden& m, const TPlanimetrieGitterSatz& g) {
+            return m.tryStringGridEingabeToGroessenArray(*g.nEcksEingabe, tab.eckenAnzahl());
+        },
+        [&tab](TNEcksMethoden& m) {
+            if (!m.diagonalenZeilen.empty())
+                tab.ausgabeMemoAnfuegen(m.diagonalenZeilen);
+        },
+        [&tab](TNEcksMethoden& m) {
+            if (!m.gemeldet) {
+                meldung(keineLoesungMeldungText);
+                tab.loesungswegZeigen(m.regelListe);
+            }
+        });
+}
 
 void TCalculator2Planimetrie::calcplanimetrieKreis(TPlanimetrieTab& tab)
 {

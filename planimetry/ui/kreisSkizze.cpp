@@ -27,13 +27,7 @@ TKreisSkizze::TKreisSkizze(TZeichenblatt& blatt, const TKreisZeichenAuswahl& aus
 void TKreisSkizze::streckeSetzen(int slot, const TVektorR2& p1, const char* name1, const TVektorR2& p2,
                                  const char* name2, TColor farbe)
 {
-    TStreckenDatenR2& s = blatt.streckenFeldR2[static_cast<std::size_t>(slot - 1)];
-    s.strecke = {p1, p2};
-    s.punktname1 = name1;
-    s.punktname2 = name2;
-    s.streckenFarbe = farbe;
-    s.punktFarbe1 = farbe;
-    s.punktFarbe2 = farbe;
+    blatt.streckenFeldR2[static_cast<std::size_t>(slot - 1)] = skizze::strecke(p1, name1, p2, name2, farbe, farbe);
 }
 
 void TKreisSkizze::streckeZeichnen(int slot)

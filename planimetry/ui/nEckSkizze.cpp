@@ -14,18 +14,10 @@ namespace {
 
 using G = TNEcksGroesse;
 
-constexpr long double zweiPi = 6.283185307179586477L;
-
+// The diagonals and the height: from A, black with red ends.
 TStreckenDatenR2 vonA(const TVektorR2& a, const TVektorR2& ende, const std::string& name)
 {
-    TStreckenDatenR2 s;
-    s.strecke = {a, ende};
-    s.punktname1 = "A";
-    s.punktname2 = name;
-    s.streckenFarbe = clBlack;
-    s.punktFarbe1 = clRed;
-    s.punktFarbe2 = clRed;
-    return s;
+    return skizze::strecke(a, "A", ende, name, clBlack, clRed);
 }
 
 TKreisDaten kreisUmM(long double radius, TColor farbe)
@@ -45,9 +37,7 @@ TNEckSkizze::TNEckSkizze(const TNEcksMethoden& nEck, TZeichenblatt& blatt) : nEc
 
 TVektorR2 TNEckSkizze::ecke(int k) const
 {
-    const long double r = nEck.groessen()[G::radiusUmkreisNEck];
-    const long double t = zweiPi / static_cast<long double>(nEck.eckenAnzahl());
-    return {r * std::cos(k * t), r * std::sin(k * t)};
+    return TNEcksMethoden::ecke({nEck.eckenAnzahl(), nEck.groessen()[G::radiusUmkreisNEck]}, k);
 }
 
 void TNEckSkizze::nEckDiagonalenZeichnen()
