@@ -12,9 +12,8 @@
 
 namespace {
 
-// Where the circle parts stand.
-const TVektorR2 mitte = TPlanimetrieMethoden().kreisMittelpunkt;
-// Where the ellipse stands.
+// Where the ellipse stands (the circle parts stand at their calculator's
+// kreisMittelpunkt).
 constexpr TVektorR2 ellipsenMitte{4, 4};
 
 } // namespace
@@ -53,6 +52,7 @@ void TKreisSkizze::fertig(const TVektorR2& zoom)
 
 void TKreisSkizze::kreisZeichnen(const TKreisMethoden& kreis)
 {
+    const TVektorR2 mitte = kreis.kreisMittelpunkt;
     const long double r = kreis.groessen()[TKreisGroesse::kreisRadius];
     kreisSlotZeichnen({mitte, r}, "M", clMaroon);
     if (auswahl.kreisRadius) {
@@ -64,6 +64,7 @@ void TKreisSkizze::kreisZeichnen(const TKreisMethoden& kreis)
 
 void TKreisSkizze::kreisRingZeichnen(const TKreisRingMethoden& ring)
 {
+    const TVektorR2 mitte = ring.kreisMittelpunkt;
     const long double gr = ring.groessen()[TKreisRingGroesse::aeussererRadius];
     const long double kl = ring.groessen()[TKreisRingGroesse::innererRadius];
     kreisSlotZeichnen({mitte, gr}, "M", clMaroon, 1);
@@ -118,6 +119,7 @@ void TKreisSkizze::sektorZeichnen(const TKreisSektorMethoden& sektor)
 {
     using enum TKreissektorGroesse;
     const TR2Methoden r2;
+    const TVektorR2 mitte = sektor.kreisMittelpunkt;
     const long double r = sektor.ziel[sektorRadius];
     const TBogenLage erste = bogenLage(geo, mitte, r, sektor.ziel[sektorHoehe]);
     blatt.kreisSektorR2 = bogenDaten(erste.bogen, "A", "B", "M", clMaroon);
@@ -166,6 +168,7 @@ void TKreisSkizze::sektorZeichnen(const TKreisSektorMethoden& sektor)
 void TKreisSkizze::segmentZeichnen(const TKreisSegmentMethoden& segment)
 {
     using enum TKreissegmentGroesse;
+    const TVektorR2 mitte = segment.kreisMittelpunkt;
     const TBogenLage l = bogenLage(geo, mitte, segment.ziel[segmentRadius], segment.ziel[segmentHoehe]);
     blatt.kreisSegmentR2 = bogenDaten(l.bogen, "A", "B", "M", clMaroon);
     const TVektorR2 e = TR2Methoden().maximum(l.kPunkt, l.bogen.anfang, l.bogen.ende);
@@ -190,6 +193,7 @@ void TKreisSkizze::segmentZeichnen(const TKreisSegmentMethoden& segment)
 void TKreisSkizze::zoneZeichnen(const TKreisZonenMethoden& zone)
 {
     using enum TKreisZonenGroesse;
+    const TVektorR2 mitte = zone.kreisMittelpunkt;
     const long double r = zone.ziel[scRadius];
     const TKreisR2 k{mitte, r};
     const TVektorR2 p{mitte.x, mitte.y + r - zone.ziel[scHoehe1]};

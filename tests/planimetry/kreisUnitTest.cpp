@@ -412,6 +412,20 @@ TEST_F(KreisTeile, RefusalsWithTheirTexts)
         {B::berechneKreisZonenGroessen, {{1, "6"}, {3, "1"}, {5, "4,5"}}, keine, true, true},
         {B::berechneKreisZonenGroessen, {{1, "6"}, {2, "8"}, {5, "3"}}, keine, true, true},
         {B::berechneKreisZonenGroessen, {{0, "5"}, {1, "6"}}, "Es müssen genau drei Werte eingegeben werden", false, false},
+        {B::berechneKreisZonenGroessen, {{0, "5"}, {1, "6"}, {2, "11"}}, "s2 darf nicht größer als 2*r sein", false, false},
+        {B::berechneKreisZonenGroessen, {{0, "5"}, {1, "6"}, {4, "6"}}, "h2 darf nicht größer als r sein", false, false},
+        {B::berechneKreisZonenGroessen, {{0, "5"}, {2, "12"}, {3, "1"}}, "r kann nicht kleiner als s2/2=6 sein", false, false},
+        {B::berechneKreisZonenGroessen, {{0, "5"}, {3, "5"}, {4, "6"}}, "r muss größer als h1 sein", false, false},
+        {B::berechneKreisZonenGroessen, {{0, "5"}, {3, "1"}, {4, "6"}}, "r kann nicht kleiner als h2 sein", true, false},
+        {B::berechneKreisZonenGroessen, {{0, "5"}, {4, "2"}, {5, "3"}}, "h muss kleiner als h2 sein", true, false},
+        {B::berechneKreisZonenGroessen, {{1, "6"}, {3, "4"}, {4, "5"}}, "h1 muss kleiner als s1/2=3 sein", false, false},
+        {B::berechneKreisZonenGroessen, {{2, "8"}, {3, "1"}, {4, "5"}}, "h2 kann nicht größer als s2/2=4 sein", false, false},
+        {B::berechneKreisZonenGroessen, {{1, "6"}, {3, "2"}, {4, "1"}}, "h2 muss größer als h1 sein", false, false},
+        {B::berechneKreisZonenGroessen, {{1, "6"}, {4, "1"}, {5, "2"}}, "h2 muss größer als h sein", false, false},
+        // The same check after h1 = h2 - h has been handed over: chained.
+        {B::berechneKreisZonenGroessen, {{1, "6"}, {4, "5"}, {5, "1"}}, keine, true, true},
+        {B::berechneKreisSektorGroessen, {{3, "1"}, {6, "1"}}, "Keine vollständige elementare Lösung vorhanden", false, false},
+        {B::berechneKreisSegmentGroessen, {{2, "1"}, {6, "1"}}, "Keine vollständige elementare Lösung vorhanden", false, false},
         {B::berechneEllipsenGroessen, {{0, "5"}}, "Es müssen genau zwei Werte eingegeben werden", false, false},
     };
     for (const TAblehnung& f : faelle) {
