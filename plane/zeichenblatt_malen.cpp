@@ -400,21 +400,23 @@ void TZeichenblatt::polygonZeichnen(TListe& liste, TColor farbe)
             ecken.push_back(&p->punkt);
     if (ecken.empty())
         return;
-    // A vertex on the pixel of the vertex drawn last, looking the same,
-    // would paint its edge inside that vertex's dot and then the same dot
-    // again: nothing changes, so it is left out (a polygon of thousands of
-    // vertices has many such).
+    // A polygon of thousands of vertices (the regular n-gon) has many
+    // vertices a pixel apart, where two shortcuts change no pixel. A vertex
+    // on the pixel of the vertex drawn last, looking the same, would paint
+    // its edge inside that vertex's dot and then the same dot again: it is
+    // left out. An edge to a neighbouring pixel sets just its two end
+    // pixels, which the dot drawn next covers: it is left out.
     const TPunkt* zuletzt = ecken.front();
-    const auto gleichesBild = [this](const TPunkt& a, const TPunkt& b) {
-        return px(a.v.x) == px(b.v.x) && py(a.v.y) == py(b.v.y) && a.farbe == b.farbe &&
-               a.punktname == b.punktname;
-    };
     for (std::size_t i = 1; i < ecken.size(); ++i) {
-        if (gleichesBild(*ecken[i], *zuletzt))
+        const TPunkt& e = *ecken[i];
+        const int dx = px(e.v.x) - px(zuletzt->v.x);
+        const int dy = py(e.v.y) - py(zuletzt->v.y);
+        if (dx == 0 && dy == 0 && e.farbe == zuletzt->farbe && e.punktname == zuletzt->punktname)
             continue;
-        linieZeichnen({zuletzt->v, ecken[i]->v}, farbe);
-        punktZeichnen(*ecken[i]);
-        zuletzt = ecken[i];
+        if (std::abs(dx) > 1 || std::abs(dy) > 1)
+            linieZeichnen({zuletzt->v, e.v}, farbe);
+        punktZeichnen(e);
+        zuletzt = &e;
     }
     linieZeichnen({zuletzt->v, ecken.front()->v}, farbe);
     punktZeichnen(*ecken.front());
