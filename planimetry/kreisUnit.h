@@ -152,7 +152,7 @@ protected:
     // Reads two values and refuses an angle greater than 180°.
     std::string bogenEingabe(const TPlanimetrieGitter& eingabe, const char* umfangLabel,
                              std::array<long double, 7>& werte);
-    // The rule of the given pair on w.
+    // The rule of the given pair (eins, zwei) on werte.
     bool bogenLoesen(std::array<long double, 7>& werte);
 
     const bool istSektor;
