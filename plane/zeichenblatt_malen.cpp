@@ -400,10 +400,24 @@ void TZeichenblatt::polygonZeichnen(TListe& liste, TColor farbe)
             ecken.push_back(&p->punkt);
     if (ecken.empty())
         return;
+    // A polygon of thousands of vertices (the regular n-gon) has many
+    // vertices a pixel apart, where two shortcuts change no pixel. A vertex
+    // on the pixel of the vertex drawn last, looking the same, would paint
+    // its edge inside that vertex's dot and then the same dot again: it is
+    // left out. An edge to a neighbouring pixel sets just its two end
+    // pixels, which the dot drawn next covers: it is left out.
+    const TPunkt* zuletzt = ecken.front();
     for (std::size_t i = 1; i < ecken.size(); ++i) {
-        linieZeichnen({ecken[i - 1]->v, ecken[i]->v}, farbe);
-        punktZeichnen(*ecken[i]);
+        const TPunkt& e = *ecken[i];
+        const int dx = px(e.v.x) - px(zuletzt->v.x);
+        const int dy = py(e.v.y) - py(zuletzt->v.y);
+        if (dx == 0 && dy == 0 && e.farbe == zuletzt->farbe && e.punktname == zuletzt->punktname)
+            continue;
+        if (std::abs(dx) > 1 || std::abs(dy) > 1)
+            linieZeichnen({zuletzt->v, e.v}, farbe);
+        punktZeichnen(e);
+        zuletzt = &e;
     }
-    linieZeichnen({ecken.back()->v, ecken.front()->v}, farbe);
+    linieZeichnen({zuletzt->v, ecken.front()->v}, farbe);
     punktZeichnen(*ecken.front());
 }

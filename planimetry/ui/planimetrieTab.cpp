@@ -4,6 +4,7 @@
 #include "plane/ui/zweiDFormular.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/ui/memoZeilen.h"
+#include "platform/ui/spinedit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -236,6 +237,35 @@ TViereckZeichenAuswahl TPlanimetrieTab::viereckZeichenAuswahl() const
     auswahl.diagonalen = an(CheckBoxViereckDiagonalen);
     auswahl.hoehen = an(CheckBoxViereckHoehen);
     return auswahl;
+}
+
+TNEckZeichenAuswahl TPlanimetrieTab::nEckZeichenAuswahl() const
+{
+    const auto an = [](const QCheckBox* c) { return c && c->isChecked(); };
+    return {an(CheckBoxNEckUmkreis), an(CheckBoxNEckInkreis), an(CheckBoxNEckDiagonale), an(CheckBoxNEckHoehe)};
+}
+
+TKreisZeichenAuswahl TPlanimetrieTab::kreisZeichenAuswahl() const
+{
+    const auto an = [](const QCheckBox* c) { return c && c->isChecked(); };
+    return {an(CheckBoxKreisRadius), an(CheckBoxAeussererRadius), an(CheckBoxInnererRadius),
+            an(CheckBoxKreisSektorSehne), an(CheckBoxKreissektorhoehe), an(CheckBoxKreissektorh1),
+            an(CheckBoxKreissektorKreis), an(CheckBoxKreissegmentRadien), an(CheckBoxKreissegmenthoehe),
+            an(CheckBoxKreissegmenth1), an(CheckBoxKreissegmentKreis), an(CheckBoxKreiszonenRadien1),
+            an(CheckBoxKreiszonenRadien2), an(CheckBoxKreiszonenHoehe), an(CheckBoxKreiszonenKreis),
+            an(CheckBoxEllipseHalbAchsen), an(CheckBoxEllipseBrennpunkte)};
+}
+
+int TPlanimetrieTab::eckenAnzahl() const
+{
+    return SpinEditEckenAnz ? SpinEditEckenAnz->value() : 0;
+}
+
+void TPlanimetrieTab::zweiteAusgabeZeigen(const std::string& titel)
+{
+    LabelplanimetrieAusgabe->setText(qText(titel));
+    LabelplanimetrieAusgabe->setVisible(true);
+    MemoplanimetrieAusgabe->setVisible(true);
 }
 
 void TPlanimetrieTab::ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen)

@@ -18,6 +18,8 @@
 #include "core/ui/tabUmgebung.h"
 #include "planimetry/planimetrieFiguren.h"
 #include "planimetry/ui/dreieckSkizze.h"
+#include "planimetry/ui/kreisSkizze.h"
+#include "planimetry/ui/nEckSkizze.h"
 #include "planimetry/ui/viereckSkizze.h"
 #include "platform/ui/aufgabenSeite.h"
 
@@ -239,6 +241,13 @@ public:
     TDreieckZeichenAuswahl dreieckZeichenAuswahl() const;
     // The quadrilateral's drawing options as ticked.
     TViereckZeichenAuswahl viereckZeichenAuswahl() const;
+    // The n-gon's and the circle family's drawing options as ticked.
+    TNEckZeichenAuswahl nEckZeichenAuswahl() const;
+    TKreisZeichenAuswahl kreisZeichenAuswahl() const;
+    // The number n of SpinEditEckenAnz.
+    int eckenAnzahl() const;
+    // Shows LabelplanimetrieAusgabe with the caption and MemoplanimetrieAusgabe.
+    void zweiteAusgabeZeigen(const std::string& titel);
     // Appends lines to MemoplanimetrieAusgabe and shows its first line.
     void ausgabeMemoAnfuegen(const std::vector<std::string>& zeilen);
     // Writes the worked solution into MemoPlanimetrieLoesungsweg.

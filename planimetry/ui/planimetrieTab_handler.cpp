@@ -214,14 +214,27 @@ void TPlanimetrieTab::BitBtnPlanimetrieZeichneClick()
     zeichenblatt->show();
     zeichenblatt->raise();
     zeichenblatt->objektReset();
-    // Only the triangle and the quadrilateral can be computed, and so
-    // sketched, so far.
-    if (berechnungPlanimetrie == TBerechnungPlanimetrie::berechneDreiecksGroessen) {
-        zeichenblatt->GroupBoxEingabegroessen->hide();
-        TDreieckSkizze(*figurenObjekte.dreieck, *zeichenblatt).GroessenZeichnenInit(dreieckZeichenAuswahl());
-    } else if (berechnungPlanimetrie == TBerechnungPlanimetrie::berechneVierecksGroessen) {
-        zeichenblatt->GroupBoxEingabegroessen->hide();
-        TViereckSkizze(*figurenObjekte.viereck, *zeichenblatt).GroessenZeichnenInit(viereckZeichenAuswahl());
+    zeichenblatt->GroupBoxEingabegroessen->hide();
+    const TPlanimetrieFiguren& f = figurenObjekte;
+    TKreisSkizze kreisSkizze(*zeichenblatt, kreisZeichenAuswahl());
+    using B = TBerechnungPlanimetrie;
+    switch (berechnungPlanimetrie) {
+    case B::berechneDreiecksGroessen:
+        TDreieckSkizze(*f.dreieck, *zeichenblatt).GroessenZeichnenInit(dreieckZeichenAuswahl());
+        break;
+    case B::berechneVierecksGroessen:
+        TViereckSkizze(*f.viereck, *zeichenblatt).GroessenZeichnenInit(viereckZeichenAuswahl());
+        break;
+    case B::berechneNEcksGroessen:
+        TNEckSkizze(*f.nEck, *zeichenblatt).GroessenZeichnenInit(nEckZeichenAuswahl());
+        break;
+    case B::berechneKreisGroessen: kreisSkizze.kreisZeichnen(*f.kreis); break;
+    case B::berechneKreisringGroessen: kreisSkizze.kreisRingZeichnen(*f.kreisRing); break;
+    case B::berechneKreisSektorGroessen: kreisSkizze.sektorZeichnen(*f.kreisSektor); break;
+    case B::berechneKreisSegmentGroessen: kreisSkizze.segmentZeichnen(*f.kreisSegment); break;
+    case B::berechneKreisZonenGroessen: kreisSkizze.zoneZeichnen(*f.kreisZonen); break;
+    case B::berechneEllipsenGroessen: kreisSkizze.ellipseZeichnen(*f.ellipse); break;
+    case B::keineBerechnungPlanimetrie: break;
     }
 }
 

@@ -280,26 +280,102 @@ TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGridsAndRewritesTheHints)
     EXPECT_EQ(zeilenVon(hinweise)[0], "- Genau einen Wert eingeben");
 }
 
-// Until their calculators exist the other figures say so plainly, and
-// there is nothing to draw or to show as a worked solution.
-TEST_F(PlanimetrieTest, OtherFiguresAreNotAvailableYet)
+// The regular n-gon and the six circle figures as a user meets them: the
+// menu item, values typed into the figure's grid, "Berechne-Zeichne" with
+// the drawing options as they start; then the output grid, the result
+// memo and the objects on the drawing sheet.
+TEST_F(PlanimetrieTest, NGonAndCircleFiguresAreComputedAndSketched)
 {
-    const std::vector<std::pair<const char*, std::string>> faelle = {
-        {"nEcksgroessen", "n-Ecksgrößen"},
-        {"TrKreis", "Kreisgrößen"}, {"TrKreisring", "Kreisringgrößen"},
-        {"TrKreissektor", "Kreissektorgrößen"}, {"TrKreissegment", "Kreissegmentgrößen"},
-        {"TrKreiszone", "Kreiszonengrößen"}, {"TrEllipse", "Ellipsengrößen"}};
-    for (const auto& [eintrag, groessen] : faelle) {
-        SCOPED_TRACE(eintrag);
-        menue(eintrag);
+    ASSERT_NE(Form2D, nullptr);
+    struct Fall {
+        const char* eintrag;
+        std::vector<std::pair<int, std::string>> werte;
+        std::vector<std::string> ausgabe;  // the first rows of the output grid
+        std::vector<std::string> memo;     // the first lines of MemoplanimetrieAusgabe
+        int objekte;                       // on the sheet
+    };
+    const std::vector<Fall> faelle = {
+        {"nEcksgroessen", {{1, "1"}}, {"1", "1", "0,866025", "2,598076", "6", "2", "120", "6"},
+         {"Länge der Diagonale AC=1,732051", "Länge der Diagonale AD=2"}, 6},
+        {"TrKreis", {{0, "2"}}, {"2", "12,566371", "12,566371"}, {}, 2},
+        {"TrKreisring", {{0, "3"}, {1, "1"}}, {"3", "1", "25,132741", "25,132741"}, {}, 4},
+        {"TrKreissektor", {{5, "10"}, {6, "6"}}, {"3", "3,710219", "4", "0,642338", "76,394373", "10", "6"},
+         {"Radius r:\t\t\t2"}, 6},
+        {"TrKreissegment", {{0, "5"}, {1, "8"}}, {"5", "8", "9,272952", "2"}, {}, 4},
+        {"TrKreiszone", {{0, "5"}, {1, "6"}, {2, "8"}}, {"5", "6", "8", "1", "2", "1"}, {}, 6},
+        {"TrEllipse", {{0, "5"}, {1, "3"}}, {"5", "3", "47,123890", "25,526999"}, {}, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        menue(f.eintrag);
+        const bool nEck = std::string(f.eintrag) == "nEcksgroessen";
+        auto* grid = finde<TStringGrid>(nEck ? "StringGridNEcksEingabe" : "StringGridKreisEllipseEingabe");
+        for (int row = 0; row < grid->rowCount(); ++row)
+            grid->setCells(1, row, QString());
+        for (const auto& [row, text] : f.werte)
+            grid->setCells(1, row, QString::fromStdString(text));
         recorder.meldungen.clear();
         klick("BitBtnPlanimetrieZeichne");
-        EXPECT_EQ(recorder.meldungen,
-                  (std::vector<std::string>{"Die Berechnung von " + groessen +
-                                            " ist in dieser Programmversion noch nicht verfügbar"}));
-        EXPECT_TRUE(wegMemo->toPlainText().isEmpty());
-        EXPECT_TRUE(finde<QPushButton>("BitBtnPlanimetrieBerechne")->isEnabled());
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> werte = spalte(ausgabe, 1);
+        ASSERT_GE(werte.size(), f.ausgabe.size());
+        EXPECT_EQ(std::vector<std::string>(werte.begin(), werte.begin() + static_cast<long>(f.ausgabe.size())),
+                  f.ausgabe);
+        const std::vector<std::string> memo = zeilenVon(ergebnisMemo);
+        ASSERT_GE(memo.size(), f.memo.size());
+        EXPECT_EQ(std::vector<std::string>(memo.begin(), memo.begin() + static_cast<long>(f.memo.size())), f.memo);
+        EXPECT_TRUE(Form2D->isVisible());
+        EXPECT_FALSE(Form2D->GroupBoxEingabegroessen->isVisible());
+        EXPECT_EQ(Form2D->r2Liste.count(), f.objekte);
+        Form2D->BitBtnSchliessenClick();
     }
+    // The sector's second solution shows under its own caption.
+    menue("TrKreissektor");
+    klick("BitBtnKreiseingabeLoeschen");
+    auto* kreisEingabe = finde<TStringGrid>("StringGridKreisEllipseEingabe");
+    kreisEingabe->setCells(1, 5, QStringLiteral("10"));
+    kreisEingabe->setCells(1, 6, QStringLiteral("6"));
+    klick("BitBtnPlanimetrieBerechne");
+    auto* label = finde<QLabel>("LabelplanimetrieAusgabe");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), QStringLiteral("Ausgabe 2.Lösung"));
+    EXPECT_FALSE(ergebnisMemo->isHidden());
+    EXPECT_EQ(zeilenVon(ergebnisMemo).size(), 7u);
+}
+
+// A failure: the n-gon's own message is the only one; an annulus dead end
+// shows the general message and the worked solution; a segment refusal
+// only its message, and nothing is drawn.
+TEST_F(PlanimetrieTest, NGonAndCircleFiguresReportTheirFailures)
+{
+    ASSERT_NE(Form2D, nullptr);
+    menue("nEcksgroessen");
+    auto* nEckEingabe = finde<TStringGrid>("StringGridNEcksEingabe");
+    nEckEingabe->setCells(1, 0, QStringLiteral("1"));
+    nEckEingabe->setCells(1, 1, QStringLiteral("2"));
+    klick("BitBtnPlanimetrieZeichne");
+    EXPECT_EQ(recorder.meldungen,
+              (std::vector<std::string>{"Es muss genau eine Größe (und die Eckenanzahl) vorgegeben werden"}));
+    EXPECT_FALSE(Form2D->isVisible());
+
+    menue("TrKreisring");
+    auto* kreisEingabe = finde<TStringGrid>("StringGridKreisEllipseEingabe");
+    kreisEingabe->setCells(1, 2, QStringLiteral("10"));
+    kreisEingabe->setCells(1, 3, QStringLiteral("10"));
+    recorder.meldungen.clear();
+    klick("BitBtnPlanimetrieZeichne");
+    EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Es existiert keine Lösung - siehe Lösungsweg"}));
+    EXPECT_EQ(zeilenVon(wegMemo).back(), "Also existiert nur eine Lösung, wenn U>11,209982");
+    EXPECT_FALSE(Form2D->isVisible());
+
+    menue("TrKreissegment");
+    klick("BitBtnKreiseingabeLoeschen");
+    kreisEingabe->setCells(1, 5, QStringLiteral("9"));
+    kreisEingabe->setCells(1, 6, QStringLiteral("2"));
+    recorder.meldungen.clear();
+    klick("BitBtnPlanimetrieBerechne");
+    EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Keine vollständige elementare Lösung vorhanden"}));
+    EXPECT_TRUE(wegMemo->toPlainText().isEmpty());
 }
 
 // One table of triangles: the full output grid, the result memo and, for

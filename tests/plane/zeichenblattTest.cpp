@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,22 @@ public:
                 if (c().pixel(i, j) == farbe)
                     ++n;
         return n;
+    }
+
+    // The polygon as the sheet paints it, and edge by edge with every
+    // vertex dot, the plain way.
+    void polygon(TListe& liste, TColor farbe) { polygonZeichnen(liste, farbe); }
+    void polygonKanteFuerKante(TListe& liste, TColor farbe)
+    {
+        std::vector<const TPunkt*> ecken;
+        for (liste.reset(); !liste.endpos(); liste.advance())
+            ecken.push_back(&static_cast<const TTPunkt*>(liste.getElem())->punkt);
+        for (std::size_t i = 1; i < ecken.size(); ++i) {
+            linieZeichnen({ecken[i - 1]->v, ecken[i]->v}, farbe);
+            punktZeichnen(*ecken[i]);
+        }
+        linieZeichnen({ecken.back()->v, ecken.front()->v}, farbe);
+        punktZeichnen(*ecken.front());
     }
 
 protected:
@@ -414,6 +432,28 @@ TEST_F(Zeichenblatt, PolygonRedrawsTheSameClosedOutline)
     auto* liste = dynamic_cast<TListe*>(blatt.r2Liste.getElemFirst());
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(liste->count(), 3);
+}
+
+// A polygon with thousands of vertices, several on one pixel, leaves out
+// what would not change a pixel: the picture is the one painted edge by
+// edge. (Among the vertices: a named one, one of another colour, and a
+// jump across the picture.)
+TEST_F(Zeichenblatt, DensePolygonPaintsTheSamePixelsAsEdgeByEdge)
+{
+    TListe ecken;
+    const int n = 4000;
+    for (int k = 0; k < n; ++k) {
+        const long double w = 2 * 3.14159265358979323846L * k / n;
+        const std::string name = k == 1000 ? "P" : "";
+        const TColor farbe = k == 2000 ? clRed : clBlue;
+        const long double r = k == 3000 ? 1 : 5;
+        ecken.insertLast(new TTPunkt(punkt(r * std::cos(w), r * std::sin(w), name, farbe)));
+    }
+    TestBlatt kantenweise;
+    blatt.polygon(ecken, clBlack);
+    kantenweise.polygonKanteFuerKante(ecken, clBlack);
+    EXPECT_TRUE(blatt.bild().picture() == kantenweise.bild().picture());
+    EXPECT_TRUE(blatt.bemalt(blatt.x(5) - 4, blatt.y(0) - 4, blatt.x(5) + 4, blatt.y(0) + 4));
 }
 
 TEST_F(Zeichenblatt, ObjectsOfOneDrawingArePaintedInReverseOrder)
