@@ -310,3 +310,34 @@ TEST_F(AnalysisTabIntegralTest, DrawingsInThePlotter)
     EXPECT_EQ(recorder.eingaben[0].frage, "a=");
     EXPECT_EQ(methoden.grrechts, 2);
 }
+
+// The numeric bound search lets the window process events with the menus
+// and buttons locked, and ends when the window closes.
+TEST_F(AnalysisTabIntegralTest, BoundSearchKeepsTheWindowResponsive)
+{
+    menuePunkt("RechteGrenzeNumerisch");
+    tippen("LabeledEditFunktion", "1");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "0,2");
+    tippen("LabeledEditBreiteSehnentrapeze", "0,000001");
+    int gesperrt = 0;
+    recorder.beimVerarbeiten = [&] {
+        if (!tab.BitBtnAnalysisBerechne->isEnabled() && !umgebung.menues.empty() && !umgebung.menues.back().first)
+            ++gesperrt;
+    };
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_GE(gesperrt, 3);
+    EXPECT_TRUE(tab.BitBtnAnalysisBerechne->isEnabled());
+    EXPECT_TRUE(umgebung.menues.back().first);
+    // About 200 000 strips (the summed widths may fall short by one).
+    EXPECT_TRUE(memoHat("Näherungswert für die rechte Grenze: 0,2"));
+    EXPECT_TRUE(memoHat("Zur Bestimmung wurden wurden 20000"))
+        << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+
+    // Closing the window during the search ends it without a message.
+    recorder.beimVerarbeiten = [&] { tab.sucheBeenden(); };
+    tippen("LabeledEditRechteGrenze", "5");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_FALSE(methoden.sucheLaeuft);
+}
