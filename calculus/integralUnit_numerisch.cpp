@@ -11,6 +11,7 @@
 #include "plotter/plotterGraphen.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,30 @@ std::string anDerStelle(const std::string& fehler, long double x)
     return fehler + " - an der Stelle " + floatToDezimalStr(x);
 }
 
+// The values of t at all sample points at once (as fast as the tree can
+// evaluate a whole curve); the answer is the index of the first point
+// where t is undefined (xs.size() for none), whose place and error text
+// then stand in fehlertext.
+std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
+                    std::string& fehlertext)
+{
+    ys.assign(xs.size(), 0);
+    std::vector<int> fehler(xs.size(), 0);
+    t.treeValues(xs, ys, fehler);
+    t.resetError();
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (fehler[i] != 0 || !std::isfinite(ys[i])) {
+            long double y = 0;
+            std::string text;
+            if (wertBei(t, xs[i], y, text))
+                text = "Der Funktionswert ist nicht endlich";
+            fehlertext = anDerStelle(text, xs[i]);
+            return i;
+        }
+    }
+    return xs.size();
+}
+
 const char* const nichtDefiniert = "Die Funktion ist nicht im gesamten Intervall definiert: ";
 
 // Events are processed after this many strips of a bound search.
@@ -47,23 +72,37 @@ long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteck
     if (n < 1)
         n = 1;
     const long double h = (b - a) / n;
-    long double summe = 0;
-    for (int i = 0; i < n && fehlertext.empty(); ++i) {
+    std::vector<long double> xs(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
         long double x = a + h * i;
         if (rechteckArt == TRechteckArt::reRechts)
             x = a + h * (i + 1);
         else if (rechteckArt == TRechteckArt::reMitte)
             x = a + h * i + h / 2;
-        long double y = 0;
-        std::string fehler;
-        if (!wertBei(t, x, y, fehler)) {
-            fehlertext = anDerStelle(fehler, x);
-            break;
-        }
-        summe += flaechenBerechnung ? h * std::fabs(y) : h * y;
+        xs[static_cast<std::size_t>(i)] = x;
     }
+    std::vector<long double> ys;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlertext);
+    long double summe = 0;
+    for (std::size_t i = 0; i < definiert; ++i)
+        summe += flaechenBerechnung ? h * std::fabs(ys[i]) : h * ys[i];
     return summe;
 }
+
+namespace {
+
+// The sample points a + h*i for i = 0 to n, the last one b itself.
+std::vector<long double> stuetzStellen(long double a, long double b, int n)
+{
+    const long double h = (b - a) / n;
+    std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i < n; ++i)
+        xs[static_cast<std::size_t>(i)] = a + h * i;
+    xs[static_cast<std::size_t>(n)] = b;
+    return xs;
+}
+
+} // namespace
 
 // An end where the function is undefined is reported like any other
 // undefined value: moving it inwards would give a finite "approximation"
@@ -75,21 +114,15 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
     if (n < 1)
         n = 1;
     const long double h = (b - a) / n;
-    long double y0 = 0;
-    std::string fehler;
-    if (!wertBei(t, a, y0, fehler)) {
-        fehlerText = anDerStelle(fehler, a);
-        return 0;
-    }
+    const std::vector<long double> xs = stuetzStellen(a, b, n);
+    std::vector<long double> ys;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
     long double summe = 0;
-    long double x0 = a;
-    for (int i = 1; i <= n; ++i) {
-        const long double x1 = i == n ? b : a + h * i;
-        long double y1 = 0;
-        if (!wertBei(t, x1, y1, fehler)) {
-            fehlerText = anDerStelle(fehler, x1);
-            break;
-        }
+    for (std::size_t i = 1; i < definiert; ++i) {
+        const long double x0 = xs[i - 1];
+        const long double x1 = xs[i];
+        const long double y0 = ys[i - 1];
+        const long double y1 = ys[i];
         if (y0 * y1 < 0) {
             // The chord crosses the axis at c: two triangles.
             const long double c = x1 - y1 / ((y1 - y0) / h);
@@ -99,8 +132,6 @@ long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long 
         } else {
             summe += flaechenBerechnung ? h * (std::fabs(y0) + std::fabs(y1)) / 2 : h * (y0 + y1) / 2;
         }
-        y0 = y1;
-        x0 = x1;
     }
     return summe;
 }
@@ -114,17 +145,13 @@ long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, l
         ++n;
     fehlerText.clear();
     const long double h = (b - a) / n;
+    const std::vector<long double> xs = stuetzStellen(a, b, n);
+    std::vector<long double> ys;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
     long double summe = 0;
-    for (int i = 0; i <= n; ++i) {
-        const long double x = i == n ? b : a + h * i;
-        long double y = 0;
-        std::string fehler;
-        if (!wertBei(t, x, y, fehler)) {
-            fehlerText = anDerStelle(fehler, x);
-            break;
-        }
-        long double term = h * y;
-        if (i > 0 && i < n)
+    for (std::size_t i = 0; i < definiert; ++i) {
+        long double term = h * ys[i];
+        if (i > 0 && i < static_cast<std::size_t>(n))
             term *= i % 2 != 0 ? 4 : 2;
         term /= 3;
         summe += flaechenBerechnung ? std::fabs(term) : term;
