@@ -204,6 +204,9 @@ void TAnalysisTab::aufbauen()
                 knoepfe->addButton(st);
                 auto* e = benannt(new QLineEdit(GroupBoxUneigentlich), editName);
                 e->setText(stelleAn ? QStringLiteral("1") : QStringLiteral("0"));
+                // The point's edit only counts while "Stelle" is chosen.
+                e->setEnabled(stelleAn);
+                QObject::connect(st, &QAbstractButton::toggled, e, &QWidget::setEnabled);
                 enden->addWidget(new QLabel(titel, GroupBoxUneigentlich), zeile, 0);
                 enden->addWidget(u, zeile, 1);
                 enden->addWidget(st, zeile, 2);
