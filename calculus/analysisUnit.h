@@ -144,6 +144,9 @@ private:
     // reported as the gap test reports gaps.
     bool lueckeImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich);
     void regelnKuerzen(int anzahl);
+    // The memo lines for no (anzahl 0) or only one intersection found by
+    // the method chosen on the tab.
+    void zuWenigeSchnittstellen(int anzahl);
 };
 
 // The long-lived instances, created by the main window at start-up.

@@ -3,6 +3,7 @@
 // or area, centroids, solids of revolution and the arc length.
 
 #include "calculus/calcUnit.h"
+#include "calculus/integralHilfe.h"
 
 #include "calculus/analysisUnit.h"
 #include "core/Utils.h"
@@ -10,46 +11,14 @@
 
 #include <initializer_list>
 
+using namespace integralHilfe;
+
 namespace {
 
 using A = TAlgorithmenArt;
 
-void zeile(TDiffMethoden& m, const std::string& text)
-{
-    if (m.anzeige != nullptr)
-        m.anzeige->ergebnisZeile(text);
-}
 
-void melde(TDiffMethoden& m, const std::string& text)
-{
-    if (m.anzeige != nullptr)
-        m.anzeige->meldung(text);
-}
 
-std::string F(long double x)
-{
-    return floatToDezimalStr(x);
-}
-
-int teilintervalle(TDiffMethoden& m)
-{
-    const int n = m.anzeige != nullptr ? m.anzeige->spinWert("SpinEditTeilintervalle") : 0;
-    return n >= 1 ? n : 1;
-}
-
-// The gap test with one or two functions over [grlinks; grrechts]; a gap
-// is reported and the drawing shades nothing.
-bool luecke(TDiffMethoden& m, std::initializer_list<TIntTermTree*> terme)
-{
-    for (TIntTermTree* t : terme) {
-        long double stelle = 0;
-        if (t != nullptr && m.lueckeLiegtImIntervall(*t, m.grlinks, m.grrechts, stelle)) {
-            m.algorithmenArt = A::normal;
-            return true;
-        }
-    }
-    return false;
-}
 
 // The engine's lines into the result memo, each followed by an empty line.
 void regelnInsMemo(TDiffMethoden& m)
@@ -101,7 +70,7 @@ void TCalculator::calcZwischenFlaeche(TAnalysisMethoden& m, bool achse)
     TIntTermTree& g = *m.weitererFunktionstermTree;
     long double ergebnis = 0;
     int teile = 0;
-    if (m.flaecheZwischen(f, g, ergebnis, teile) && !luecke(m, {&f, &g})) {
+    if (m.flaecheZwischen(f, g, ergebnis, teile) && !luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
         m.algorithmenArt = A::zwischenFlaeche;
         regelnInsMemo(m);
     }
@@ -130,7 +99,7 @@ void TCalculator::calcFlaecheImIntervall(TAnalysisMethoden& m)
     TIntTermTree& f = *m.funktionsTermtree;
     long double ergebnis = 0;
     int teile = 0;
-    if (!luecke(m, {&f}) && m.flaecheImIntervall(f, m.grlinks, m.grrechts, ergebnis, teile)) {
+    if (!luecke(m, {&f}, m.grlinks, m.grrechts) && m.flaecheImIntervall(f, m.grlinks, m.grrechts, ergebnis, teile)) {
         m.algorithmenArt = A::flaeche;
         regelnInsMemo(m);
         schritte(m, {"Zunächst werden alle innerhalb des gegebenen Intervalls [a;b] liegenden Nullstellen der "
@@ -149,7 +118,7 @@ void TCalculator::calcZwischenFlaecheImIntervall(TAnalysisMethoden& m, bool nume
         return;
     TIntTermTree& f = *m.funktionsTermtree;
     TIntTermTree& g = *m.weitererFunktionstermTree;
-    if (luecke(m, {&f, &g})) {
+    if (luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
         m.analysisZeichnenMoeglich = true;
         return;
     }
@@ -186,7 +155,7 @@ void TCalculator::calcFlaecheImIntervallNumerisch(TAnalysisMethoden& m)
     if (!termTesten(m) || !m.grenzenTest())
         return;
     TIntTermTree& f = *m.funktionsTermtree;
-    if (!luecke(m, {&f})) {
+    if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         const int n = teilintervalle(m);
         m.algorithmenArt = m.algorithmenArtNumFlaechen();
         std::string fehler;
@@ -209,7 +178,7 @@ void TCalculator::calcZwischenFlaecheNumerisch(TAnalysisMethoden& m)
     TIntTermTree& f = *m.funktionsTermtree;
     TIntTermTree& g = *m.weitererFunktionstermTree;
     const int n = teilintervalle(m);
-    if (m.flaecheZwischenNumerisch(f, g, n, m.naeherungsWert) && !luecke(m, {&f, &g})) {
+    if (m.flaecheZwischenNumerisch(f, g, n, m.naeherungsWert) && !luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
         ausgabe(m, f, g, "Näherungswert für den Flächeninhalt", m.naeherungsWert);
         flaecheErlaeutern(m, m.algorithmenArt, false, n);
     }
@@ -236,7 +205,7 @@ void TCalculator::calcGrenze(TAnalysisMethoden& m, bool rechts)
         m.grlinks = m.grenzeBestimmen(f, false, gegeben, wert, fehler);
     }
     if (fehler.empty()) {
-        if (!luecke(m, {&f})) {
+        if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
             if (rechts)
                 ausgabe(m, f, "Rechte Grenze", m.grrechts);
             else
@@ -293,7 +262,7 @@ void TCalculator::calcGrenzeNumerisch(TAnalysisMethoden& m, bool rechts)
     if (!fehler.empty()) {
         melde(m, fehler);
         m.algorithmenArt = A::normal;
-    } else if (!luecke(m, {&f})) {
+    } else if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         const std::string anzahl = std::to_string(m.anzNumerischeIntervalle);
         if (rechts) {
             ausgabe(m, f, "Näherungswert für die rechte Grenze", m.grrechts);
@@ -319,7 +288,7 @@ void TCalculator::calcSchwerpunkt(TAnalysisMethoden& m, bool numerisch)
     if (!termTesten(m) || !integrationsGrenzenLesen(m))
         return;
     TIntTermTree& f = *m.funktionsTermtree;
-    if (luecke(m, {&f})) {
+    if (luecke(m, {&f}, m.grlinks, m.grrechts)) {
         m.regelliste.clear();
         m.analysisZeichnenMoeglich = true;
         return;
@@ -357,7 +326,7 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
     bool lueckeGefunden = false;
     if (liste->empty()) {
         zeile(m, std::string(keinSchwerpunkt) + " - evtl. gibt es Definitionslücken");
-    } else if (luecke(m, {&f, &g})) {
+    } else if (luecke(m, {&f, &g}, m.grlinks, m.grrechts)) {
         m.regelliste.clear();
         lueckeGefunden = true;
     } else {
@@ -385,7 +354,7 @@ void TCalculator::calcRotationsVolumen(TAnalysisMethoden& m)
     if (!m.grenzenTest() || !termTesten(m))
         return;
     TIntTermTree& f = *m.funktionsTermtree;
-    if (luecke(m, {&f}))
+    if (luecke(m, {&f}, m.grlinks, m.grrechts))
         return;
     const std::string term = f.gettermstring(m.zahlDarstellung);
     const std::string integrand = "pi*(" + term + ")^2";
@@ -428,7 +397,7 @@ void TCalculator::calcRotationsVolumenNumerisch(TAnalysisMethoden& m)
     if (!termTesten(m) || !integrationsGrenzenLesen(m))
         return;
     TIntTermTree& f = *m.funktionsTermtree;
-    if (!luecke(m, {&f})) {
+    if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         const int n = teilintervalle(m);
         m.erlaeuterungRotationNumerisch(false, n);
         m.regelliste.insertLast(new TString(""));
@@ -456,7 +425,7 @@ void TCalculator::calcBogenlaenge(TAnalysisMethoden& m)
     if (!termTesten(m) || !integrationsGrenzenLesen(m))
         return;
     TIntTermTree& f = *m.funktionsTermtree;
-    if (!luecke(m, {&f})) {
+    if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         const int n = teilintervalle(m);
         std::string fehler;
         m.naeherungsWert = m.bogenlaengeNumerisch(f, m.grlinks, m.grrechts, n, fehler);

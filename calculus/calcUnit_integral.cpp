@@ -4,6 +4,7 @@
 // solids of piecewise functions; with the shared result lines.
 
 #include "calculus/calcUnit.h"
+#include "calculus/integralHilfe.h"
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
@@ -13,21 +14,13 @@
 #include <cmath>
 #include <numbers>
 
+using namespace integralHilfe;
+
 namespace {
 
 using A = TAlgorithmenArt;
 
-void zeile(TDiffMethoden& m, const std::string& text)
-{
-    if (m.anzeige != nullptr)
-        m.anzeige->ergebnisZeile(text);
-}
 
-void melde(TDiffMethoden& m, const std::string& text)
-{
-    if (m.anzeige != nullptr)
-        m.anzeige->meldung(text);
-}
 
 void feldSetzen(TDiffMethoden& m, const char* name, const std::string& text)
 {
@@ -35,31 +28,10 @@ void feldSetzen(TDiffMethoden& m, const char* name, const std::string& text)
         m.anzeige->textSetzen(name, text);
 }
 
-std::string F(long double x)
-{
-    return floatToDezimalStr(x);
-}
 
 bool rational(TIntTermTree& t)
 {
     return t.ganzRationalerTerm() || t.rationalerTerm();
-}
-
-// The gap test of the integral tasks: a gap of t in [l; r] is reported
-// and the drawing shades nothing.
-bool luecke(TDiffMethoden& m, TIntTermTree& t, long double l, long double r)
-{
-    long double stelle = 0;
-    if (!m.lueckeLiegtImIntervall(t, l, r, stelle))
-        return false;
-    m.algorithmenArt = A::normal;
-    return true;
-}
-
-int teilintervalle(TDiffMethoden& m, const char* name)
-{
-    const int n = m.anzeige != nullptr ? m.anzeige->spinWert(name) : 0;
-    return n >= 1 ? n : 1;
 }
 
 void mittelwertZeile(TAnalysisMethoden& m, long double wert)
@@ -71,6 +43,18 @@ void mittelwertZeile(TAnalysisMethoden& m, long double wert)
 }
 
 } // namespace
+
+bool integralHilfe::luecke(TDiffMethoden& m, std::initializer_list<TIntTermTree*> terme, long double l, long double r)
+{
+    for (TIntTermTree* t : terme) {
+        long double stelle = 0;
+        if (t != nullptr && m.lueckeLiegtImIntervall(*t, l, r, stelle)) {
+            m.algorithmenArt = A::normal;
+            return true;
+        }
+    }
+    return false;
+}
 
 // ---- result lines ----
 
@@ -120,7 +104,7 @@ void TCalculator::calcBestimmtesIntegral(TAnalysisMethoden& m)
     if (!termTesten(m) || !integrationsGrenzenLesen(m))
         return;
     TIntTermTree& f = *m.funktionsTermtree;
-    if (!luecke(m, f, m.grlinks, m.grrechts)) {
+    if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         bool gemeldet = false;
         const std::string stamm = m.stammfunktion(f, gemeldet);
         if (!stamm.empty()) {
@@ -302,7 +286,7 @@ void TCalculator::calcBestimmtesIntegralNumerisch(TAnalysisMethoden& m)
     if (!termTesten(m) || !integrationsGrenzenLesen(m))
         return;
     TIntTermTree& f = *m.funktionsTermtree;
-    if (!luecke(m, f, m.grlinks, m.grrechts)) {
+    if (!luecke(m, {&f}, m.grlinks, m.grrechts)) {
         const int n = teilintervalle(m, "SpinEditTeilintervalle");
         m.algorithmenArt = m.algorithmenArtNumBestimmtes();
         std::string fehler;

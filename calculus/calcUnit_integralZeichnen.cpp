@@ -4,6 +4,7 @@
 // the integral of a family for one parameter value.
 
 #include "calculus/calcUnit.h"
+#include "calculus/integralHilfe.h"
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
@@ -12,16 +13,13 @@
 #include "plotter/plotterGraphen.h"
 #include "symbolic/Inttermclss.h"
 
+using namespace integralHilfe;
+
 namespace {
 
 using A = TAlgorithmenArt;
 using B = TBerechnungAnalysis;
 
-void melde(TDiffMethoden& m, const std::string& text)
-{
-    if (m.anzeige != nullptr)
-        m.anzeige->meldung(text);
-}
 
 bool an(TDiffMethoden& m, const char* name)
 {

@@ -3,6 +3,7 @@
 // integrals through limits of the antiderivative.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace integralHilfe;
+
 namespace {
 
 using B = TBerechnungAnalysis;
@@ -18,10 +21,6 @@ using B = TBerechnungAnalysis;
 constexpr long double grenzEpsilon = 1e-6L;
 constexpr int grenzSchritte = 100;
 
-std::string F(long double x)
-{
-    return floatToDezimalStr(x);
-}
 
 } // namespace
 

@@ -2,17 +2,16 @@
 // solution after a numeric result.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/integralHilfe.h"
 
 #include "core/Utils.h"
 
 #include <initializer_list>
 
+using namespace integralHilfe;
+
 namespace {
 
-std::string F(long double x)
-{
-    return floatToDezimalStr(x);
-}
 
 std::string N(int n)
 {

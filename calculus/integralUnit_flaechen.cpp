@@ -3,6 +3,7 @@
 // graph and the x axis in an interval, split at the zeros.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
@@ -12,19 +13,13 @@
 #include <cmath>
 #include <vector>
 
+using namespace integralHilfe;
+
 namespace {
 
 using B = TBerechnungAnalysis;
 
-std::string F(long double x)
-{
-    return floatToDezimalStr(x);
-}
 
-long double stelleVon(TListe& l, int i)
-{
-    return static_cast<const TTPunkt*>(l.getElemN(i))->punkt.v.x;
-}
 
 } // namespace
 
@@ -111,19 +106,28 @@ bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long
     return true;
 }
 
+void TAnalysisMethoden::zuWenigeSchnittstellen(int anzahl)
+{
+    const bool algebraisch = anzeige == nullptr || anzeige->angekreuzt("RadioButtonAlgebraisch");
+    const std::string methoden = algebraisch ? "algebraischen" : "numerischen";
+    if (anzahl >= 1) {
+        ergebnis("Es konnte mit " + methoden + " Methoden nur eine Schnittstelle berechnet werden");
+        return;
+    }
+    ergebnis("Es konnte mit " + methoden + " Methoden keine Schnittstelle berechnet werden");
+    if (algebraisch)
+        ergebnis("Versuchen Sie eine numerische Schnittstellenberechnung");
+}
+
 bool TAnalysisMethoden::flaecheZwischenNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n, long double& ergebnis)
 {
     auto punkte = schnittpunktListeAlgebraischNumerisch(t1, t2);
-    const bool algebraisch = anzeige == nullptr || anzeige->angekreuzt("RadioButtonAlgebraisch");
-    const std::string methoden = algebraisch ? "algebraischen" : "numerischen";
     if (punkte == nullptr || punkte->empty()) {
-        TDiffMethoden::ergebnis("Es konnte mit " + methoden + " Methoden keine Schnittstelle berechnet werden");
-        if (algebraisch)
-            TDiffMethoden::ergebnis("Versuchen Sie eine numerische Schnittstellenberechnung");
+        zuWenigeSchnittstellen(0);
         return false;
     }
     if (punkte->count() == 1)
-        TDiffMethoden::ergebnis("Es konnte mit " + methoden + " Methoden nur eine Schnittstelle berechnet werden");
+        zuWenigeSchnittstellen(1);
     else
         TDiffMethoden::ergebnis("Schnittpunkte der beiden Graphen:");
     const bool achse = t2.gettermstring(TZahlDarstellung::alsDezimalZahl) == "0";

@@ -2,6 +2,7 @@
 // antiderivatives of auxiliary integrands and by sums over sub-intervals.
 
 #include "calculus/analysisUnit.h"
+#include "calculus/integralHilfe.h"
 
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
@@ -11,24 +12,18 @@
 #include <cmath>
 #include <numbers>
 
+using namespace integralHilfe;
+
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-std::string F(long double x)
-{
-    return floatToDezimalStr(x);
-}
 
 std::string dezimal(const TTermTree& t)
 {
     return t.gettermstring(TZahlDarstellung::alsDezimalZahl);
 }
 
-long double stelleVon(TListe& l, int i)
-{
-    return static_cast<const TTPunkt*>(l.getElemN(i))->punkt.v.x;
-}
 
 } // namespace
 
@@ -268,8 +263,6 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree
     }
     auto punkte = schnittpunktListeAlgebraischNumerisch(t1, t2);
     const int k = punkte != nullptr ? punkte->count() : 0;
-    const bool algebraisch = anzeige == nullptr || anzeige->angekreuzt("RadioButtonAlgebraisch");
-    const std::string methoden = algebraisch ? "algebraischen" : "numerischen";
     auto markieren = [&](long double x) {
         long double y = 0;
         funktionsWertBei(t1, x, y);
@@ -279,15 +272,10 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree
         grlinks = stelleVon(*punkte, 0);
         grrechts = stelleVon(*punkte, k - 1);
     }
-    if (k == 0) {
-        ergebnis("Es konnte mit " + methoden + " Methoden keine Schnittstelle berechnet werden");
-        if (algebraisch)
-            ergebnis("Versuchen Sie eine numerische Schnittstellenberechnung");
-        return liste;
-    }
-    if (k == 1) {
-        ergebnis("Es konnte mit " + methoden + " Methoden nur eine Schnittstelle berechnet werden");
-        markieren(grlinks);
+    if (k <= 1) {
+        zuWenigeSchnittstellen(k);
+        if (k == 1)
+            markieren(grlinks);
         return liste;
     }
     regelliste.clear();
