@@ -357,14 +357,9 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
         }
     } else {
         algorithmenArt = TAlgorithmenArt::schraffiereMittig;
-        long double ft = 0;
-        const bool ta = funktionsWertBei(t, a, ft);
-        const bool tb = funktionsWertBei(t, b, ft);
         long double fa = 0;
         long double fb = 0;
-        const bool faOk = funktionsWertBei(stammBaum, a, fa);
-        const bool fbOk = funktionsWertBei(stammBaum, b, fb);
-        if ((ta || faOk) && (tb || fbOk) && faOk && fbOk) {
+        if (funktionsWertBei(stammBaum, a, fa) && funktionsWertBei(stammBaum, b, fb)) {
             regelZeile("Da die Stammfunktion F an den beiden Grenzen a=" + F(a) + " und " + "b=" + F(b) +
                        " definiert ist, kann der Integralwert " + "nach dem Hauptsatz durch F(b)-F(a) berechnet werden");
             regelZeile("F(b)=F(" + F(b) + ")=" + F(fb));

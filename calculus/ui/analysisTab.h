@@ -308,6 +308,7 @@ private:
     void aufgabeAusfuehren();
     void zeichnen();
     // The integral tasks and their drawings (analysisTab_integral.cpp).
+    static bool integralAufgabe(TBerechnungAnalysis b);
     void integralAufgabeAusfuehren();
     void integralZeichnen();
     void zeichneRotationsAbschnitte();

@@ -330,6 +330,11 @@ void TAnalysisTab::aufgabeAusfuehren()
 {
     TDiffMethoden& m = *analysis;
     TCalculator& c = *aufgaben;
+    // The integral tasks (analysisTab_integral.cpp).
+    if (integralAufgabe(m.berechnungAnalysis)) {
+        integralAufgabeAusfuehren();
+        return;
+    }
     switch (m.berechnungAnalysis) {
     case B::berechneWerteTabelle: c.calcWerteTabelle(m); break;
     case B::berechneNullstellen: c.calcNullstellen(m); break;
@@ -348,36 +353,6 @@ void TAnalysisTab::aufgabeAusfuehren()
     case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
     case B::berechneWendetangentenNumerisch: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, true); break;
     case B::berechneExtremProblem: c.calcExtremProblem(m); break;
-    // The integral tasks (analysisTab_integral.cpp).
-    case B::berechneIntegralAbschnitte:
-    case B::berechneRotationsAbschnitteNumerisch:
-    case B::berechneFlaechenAbschnitteNumerisch:
-    case B::berechneIntegralAbschnitteNumerisch:
-    case B::berechneStammfunktion:
-    case B::berechneBestimmtesIntegral:
-    case B::berechneBestimmtesIntegralParameter:
-    case B::berechneUneigentlichesIntegral:
-    case B::berechneFlaecheZwischenGraphUndAchse:
-    case B::berechneZwischenFlaeche:
-    case B::berechneZwischenFlaecheImIntervall:
-    case B::berechneFlaecheImIntervall:
-    case B::berechneRechteGrenze:
-    case B::berechneLinkeGrenze:
-    case B::berechneSchwerpunkt:
-    case B::berechneSchwerpunktZwischen:
-    case B::berechneRotationsVolumen:
-    case B::berechneBogenlaenge:
-    case B::berechneBestimmtesIntegralNumerisch:
-    case B::berechneZwischenFlaecheNumerisch:
-    case B::berechneSchwerpunktNumerisch:
-    case B::berechneSchwerpunktZwischenNumerisch:
-    case B::berechneZwischenFlaecheImIntervallNumerisch:
-    case B::berechneFlaecheImIntervallNumerisch:
-    case B::berechneRechteGrenzeNumerisch:
-    case B::berechneLinkeGrenzeNumerisch:
-    case B::berechneRotationsVolumenNumerisch:
-        integralAufgabeAusfuehren();
-        break;
     case B::keineBerechnungAnalysis: break;
     default:
         if (!reineZeichenAufgabe(m.berechnungAnalysis))
@@ -473,6 +448,10 @@ void TAnalysisTab::zeichnen()
     TDiffMethoden& m = *analysis;
     TCalculator& c = *aufgaben;
     TFormPlotter2D& p = *plotter;
+    if (integralAufgabe(m.berechnungAnalysis)) {
+        integralZeichnen();
+        return;
+    }
     switch (m.berechnungAnalysis) {
     case B::berechnePlotter: c.zeichnePlotter(m, p); break;
     case B::berechnePlotterAbschnitte: c.zeichnePlotterAbschnitte(m, p, A::abschnittFunktion); break;
@@ -502,36 +481,6 @@ void TAnalysisTab::zeichnen()
                                 A::normal);
         break;
     case B::berechneKruemmung: c.zeichneKruemmung(m, p); break;
-    // The integral tasks (analysisTab_integral.cpp).
-    case B::berechneIntegralAbschnitte:
-    case B::berechneRotationsAbschnitteNumerisch:
-    case B::berechneFlaechenAbschnitteNumerisch:
-    case B::berechneIntegralAbschnitteNumerisch:
-    case B::berechneStammfunktion:
-    case B::berechneBestimmtesIntegral:
-    case B::berechneBestimmtesIntegralParameter:
-    case B::berechneUneigentlichesIntegral:
-    case B::berechneFlaecheZwischenGraphUndAchse:
-    case B::berechneZwischenFlaeche:
-    case B::berechneZwischenFlaecheImIntervall:
-    case B::berechneFlaecheImIntervall:
-    case B::berechneRechteGrenze:
-    case B::berechneLinkeGrenze:
-    case B::berechneSchwerpunkt:
-    case B::berechneSchwerpunktZwischen:
-    case B::berechneRotationsVolumen:
-    case B::berechneBogenlaenge:
-    case B::berechneBestimmtesIntegralNumerisch:
-    case B::berechneZwischenFlaecheNumerisch:
-    case B::berechneSchwerpunktNumerisch:
-    case B::berechneSchwerpunktZwischenNumerisch:
-    case B::berechneZwischenFlaecheImIntervallNumerisch:
-    case B::berechneFlaecheImIntervallNumerisch:
-    case B::berechneRechteGrenzeNumerisch:
-    case B::berechneLinkeGrenzeNumerisch:
-    case B::berechneRotationsVolumenNumerisch:
-        integralZeichnen();
-        break;
     case B::berechneTangente:
         m.funktionsTermZeichnen(p, *m.funktionsTermtree, true, &m.punktListe, A::normal);
         if (CheckBoxAbleitung1->isChecked() && m.weitererFunktionstermTree != nullptr)

@@ -28,6 +28,22 @@ using A = TAlgorithmenArt;
 
 } // namespace
 
+bool TAnalysisTab::integralAufgabe(TBerechnungAnalysis b)
+{
+    static const TBerechnungAnalysisMenge aufgaben{
+        B::berechneIntegralAbschnitte, B::berechneRotationsAbschnitteNumerisch,
+        B::berechneFlaechenAbschnitteNumerisch, B::berechneIntegralAbschnitteNumerisch,
+        B::berechneStammfunktion, B::berechneBestimmtesIntegral, B::berechneBestimmtesIntegralParameter,
+        B::berechneUneigentlichesIntegral, B::berechneFlaecheZwischenGraphUndAchse, B::berechneZwischenFlaeche,
+        B::berechneZwischenFlaecheImIntervall, B::berechneFlaecheImIntervall, B::berechneRechteGrenze,
+        B::berechneLinkeGrenze, B::berechneSchwerpunkt, B::berechneSchwerpunktZwischen, B::berechneRotationsVolumen,
+        B::berechneBogenlaenge, B::berechneBestimmtesIntegralNumerisch, B::berechneZwischenFlaecheNumerisch,
+        B::berechneSchwerpunktNumerisch, B::berechneSchwerpunktZwischenNumerisch,
+        B::berechneZwischenFlaecheImIntervallNumerisch, B::berechneFlaecheImIntervallNumerisch,
+        B::berechneRechteGrenzeNumerisch, B::berechneLinkeGrenzeNumerisch, B::berechneRotationsVolumenNumerisch};
+    return aufgaben.contains(b);
+}
+
 void TAnalysisTab::integralAufgabeAusfuehren()
 {
     auto* am = dynamic_cast<TAnalysisMethoden*>(analysis);
