@@ -191,6 +191,13 @@ TEST_F(IntegralTest, DefiniteIntegralFromTheAntiderivative)
     EXPECT_TRUE(gemeldet);
     EXPECT_THAT(anzeige.meldungen, Contains("Der Funktionsterm darf höchstens eine Variable enthalten"));
 
+    // The integrator's refusal of a denominator of degree 3 is explained.
+    auto bruch = baum("1/(x^3+2)");
+    EXPECT_EQ(m.stammfunktion(*bruch, gemeldet), "");
+    EXPECT_TRUE(gemeldet);
+    EXPECT_EQ(anzeige.meldungen.back(),
+              "Es können nur gebrochen rationale Funktionen mit einem Nennergrad kleiner als 3 integriert werden");
+
     // An antiderivative undefined at the lower bound: one message naming
     // it, and wert unchanged.
     auto ln = baum("ln(x)");
