@@ -37,11 +37,31 @@ void abbauen(std::unique_ptr<T>& besitzer, T*& global)
 }
 
 // What the 3D window reads of the main window: the legend of the solid
-// chosen on the stereometry tab.
+// chosen on the stereometry tab, the pieces of the analysis tab's piecewise
+// solid and the analysis engine's numeric centroid of a solid.
 class TProgrammZustand3D : public T3DProgrammZustand {
 public:
     explicit TProgrammZustand3D(TForm1& f) : form1(f) {}
     TLegende3D legende() const override { return form1.TabSheetStereometrie->legende3D(); }
+    bool rotationsAbschnitteNumerisch() const override
+    {
+        return analysisMethoden != nullptr &&
+               analysisMethoden->berechnungAnalysis == TBerechnungAnalysis::berechneRotationsAbschnitteNumerisch;
+    }
+    TListe* abschnittsListe() override
+    {
+        return analysisMethoden != nullptr ? &analysisMethoden->abschnittsListe : nullptr;
+    }
+    int teilintervalle() const override
+    {
+        const int n = form1.TabSheetAnalysis != nullptr ? form1.TabSheetAnalysis->spinWert("SpinEditTeilintervalle") : 0;
+        return n >= 1 ? n : T3DProgrammZustand::teilintervalle();
+    }
+    bool schwerpunktRotationskoerperNumerisch(TSimpTermTree& t, long double lg, long double rg, int n,
+                                              long double& x) override
+    {
+        return analysisMethoden != nullptr && analysisMethoden->schwerpunktRotationskoerperNumerisch(t, lg, rg, n, x);
+    }
 
 private:
     TForm1& form1;

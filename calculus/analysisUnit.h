@@ -1,10 +1,153 @@
 #pragma once
 
+// The integral calculus of the analysis tab, on top of the analysis engine:
+// antiderivatives, definite and improper integrals, the bound for a given
+// integral value (integralUnit.cpp); the numeric rules and the numeric
+// bound for a given area (integralUnit_numerisch.cpp); areas between graphs
+// and in an interval (integralUnit_flaechen.cpp); centroids, solids of
+// revolution and arc length (integralUnit_koerper.cpp); and the fixed
+// explanations of the numeric methods (integralUnit_erlaeuterungen.cpp).
+//
+// Every operation writes its worked steps into regelliste; stammfunktion
+// replaces that list by the antiderivative's steps. Refusals are shown
+// through the display's message box.
+
 #include "calculus/diffUnit.h"
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TAnalysisMethoden : public TDiffMethoden {};
+#include <memory>
+#include <string>
+
+class TPlotterGraphen;
+class TTermTree;
+
+// The sample point of a rectangle rule; only the first three are used.
+enum class TRechteckArt { reLinks, reRechts, reMitte, reUnten, reOben };
+
+class TAnalysisMethoden : public TDiffMethoden {
+public:
+    TAnalysisMethoden();
+    ~TAnalysisMethoden() override;
+
+    // The antiderivative of the last stammfunktion; the parameter bounds of
+    // the parameter integral.
+    std::unique_ptr<TIntTermTree> stammTermTree;
+    std::unique_ptr<TIntTermTree> untenTermTree;
+    std::unique_ptr<TIntTermTree> obenTermTree;
+    // The last numeric approximation and mean value of a task.
+    long double naeherungsWert = 0;
+    long double mittelwert = 0;
+
+    // --- antiderivatives, definite and improper integrals ------------------
+    // The antiderivative of t as text (also left in stammTermTree); empty on
+    // failure, gemeldet when that was already reported.
+    std::string stammfunktion(TIntTermTree& t, bool& gemeldet);
+    // t is an antiderivative: wert := t(rg) - t(lg) with six step lines.
+    bool wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert);
+    // The other bound b with the integral of t from g to b (rechts) or from
+    // b to g equal to wert; fehlerText is empty on success ("gemeldet" when
+    // the failure was shown already).
+    long double grenzeBestimmen(TIntTermTree& t, bool rechts, long double g, long double wert,
+                                std::string& fehlerText);
+    // The improper integral of t; the finite bounds are grlinks and
+    // grrechts.
+    bool uneigentlichesIntegral(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich,
+                                long double& wert);
+
+    // --- numeric rules ---------------------------------------------------------
+    long double integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a,
+                                          long double b, int n, bool flaechenBerechnung,
+                                          std::string& fehlertext);
+    long double integrationDurchSehnenTrapeze(TTermTree& t, long double a, long double b, int n,
+                                              bool flaechenBerechnung, std::string& fehlerText);
+    long double integrationSimpson(TTermTree& t, long double a, long double b, int n,
+                                   bool flaechenBerechnung, std::string& fehlerText);
+    long double integralNumerisch(TTermTree& t, long double a, long double b, int n,
+                                  TAlgorithmenArt algoArt, bool flaechenBerechnung,
+                                  std::string& fehlertext);
+    // The graph kind of the rule chosen on the tab.
+    TAlgorithmenArt algorithmenArtNumBestimmtes() const;
+    TAlgorithmenArt algorithmenArtNumFlaechen() const;
+    TAlgorithmenArt algorithmenArtNumZwischen() const;
+    // Removes the plotter's graphs of every numeric kind.
+    static void alleNumerischenAusGraphListeEntfernen(TPlotterGraphen& p);
+
+    // --- areas ---------------------------------------------------------------
+    bool flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long double& ergebnis,
+                         int& anzTeilFlaechen);
+    bool flaecheZwischenNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n, long double& ergebnis);
+    bool flaecheImIntervall(TIntTermTree& t, long double lg, long double rg, long double& ergebnis,
+                            int& anzTeilFlaechen);
+    // The bound at which the area of |f| from a (going right) or from b
+    // (going left) reaches inhalt, in strips of width breite.
+    long double rechteGrenzeBestimmenDurchSehnentrapeze(TTermTree& t, long double a, long double inhalt,
+                                                        long double breite, std::string& fehlerText);
+    long double linkeGrenzeBestimmenDurchSehnenTrapeze(TTermTree& t, long double b, long double inhalt,
+                                                       long double breite, std::string& fehlerText);
+    long double rechteGrenzeBestimmenSimpson(TTermTree& t, long double a, long double inhalt,
+                                             long double breite, std::string& fehlerText);
+    long double linkeGrenzeBestimmenSimpson(TTermTree& t, long double b, long double inhalt,
+                                            long double breite, std::string& fehlerText);
+    // The most strips a bound search adds.
+    static constexpr int maxGrenzStreifen = 20000000;
+
+    // --- centroids, solids, arc length ------------------------------------------
+    TVektorR2 schwerpunkt(TIntTermTree& t, long double lg, long double rg, bool& erfolg);
+    std::unique_ptr<TSortListe> schwerpunkt(TIntTermTree& t1, TIntTermTree& t2);
+    // The numeric centroids answer erfolg false when an area sum is 0 or a
+    // value undefined.
+    TVektorR2 schwerpunktNumerisch(TTermTree& t, long double lg, long double rg, int n, bool& erfolg);
+    TVektorR2 schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, long double lg, long double rg, int n,
+                                   bool& erfolg);
+    std::unique_ptr<TSortListe> schwerpunktNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n);
+    bool volumenRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& wert,
+                                 std::string& s1, std::string& rotIntegral);
+    bool schwerpunktRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& x);
+    bool mantelOberRotation(TIntTermTree& t, long double lg, long double rg, long double& mantel,
+                            long double& ober);
+    bool rotationNumerisch(TTermTree& t, long double lg, long double rg, int n, long double& volumen,
+                           long double& mantel, long double& ober);
+    // Discs at the midpoints; false where t is undefined at a midpoint, and
+    // where the solid has no finite volume (a pole between the midpoints:
+    // the sums of n and of 2n discs differ).
+    bool schwerpunktRotationskoerperNumerisch(TTermTree& t, long double lg, long double rg, int n,
+                                              long double& x);
+    std::string bogenLaengenIntegral(TIntTermTree& t);
+    long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
+                                     std::string& fehlerText);
+
+    // --- explanations of the numeric methods -------------------------------------
+    void erlaeuterungSehnentrapezeBestimmtesIntegral(bool abschnitte, bool flaeche, int n);
+    void erlaeuterungRechteckeBestimmtesIntegral(TRechteckArt rechteckArt, bool flaeche, int n);
+    void erlaeuterungSimpsonBestimmtesIntegral(bool abschnitte, int n);
+    void erlaeuterungRechteckeZwischenFlaeche(TRechteckArt rechteckArt, bool intervall, int n);
+    void erlaeuterungSehnentrapezeFlaeche(bool zwischen, bool intervall, int n);
+    void erlaeuterungSimpsonFlaeche(bool zwischen, bool intervall, int n);
+    void erlaeuterungSehnenTrapezeGrenze(bool links, long double breite);
+    void erlaeuterungSimpsonGrenze(bool links, long double breite);
+    void erlaeuterungRotationNumerisch(bool abschnitte, int n);
+    void erlaeuterungSchwerpunktNumerisch(bool zwischen, int n);
+
+private:
+    // A new tree of the text s with the tab's switches and partial limit,
+    // simplified; nullptr after a parse error.
+    std::unique_ptr<TIntTermTree> hilfsBaum(const std::string& s, const std::string& variable);
+    // The definite integral of the auxiliary integrand s over [lg; rg]:
+    // false when no antiderivative was found (keineStammfunktion) or a
+    // bound is undefined. stamm receives the antiderivative's text.
+    bool hilfsIntegral(const std::string& s, const std::string& variable, long double lg,
+                       long double rg, long double& wert, bool& keineStammfunktion,
+                       std::string* stamm = nullptr);
+    // The shared bound search (vorwaerts: going right from s).
+    long double grenzeSuchen(TTermTree& t, long double s, long double inhalt, long double breite,
+                             bool vorwaerts, bool simpson, std::string& fehlerText);
+    // A gap strictly inside (a; b) of an improper integral's range; it is
+    // reported as the gap test reports gaps.
+    bool lueckeImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich);
+    void regelnKuerzen(int anzahl);
+    // The memo lines for no (anzahl 0) or only one intersection found by
+    // the method chosen on the tab.
+    void zuWenigeSchnittstellen(int anzahl);
+};
 
 // The long-lived instances, created by the main window at start-up.
 extern TAnalysisMethoden* analysisMethoden;

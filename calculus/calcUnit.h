@@ -12,7 +12,9 @@
 #include <vector>
 
 class TAlgebraMethoden;
+class TAnalysisMethoden;
 class TDiffMethoden;
+class TIntTermTree;
 class TListe;
 class TPlotterGraphen;
 class TSortListe;
@@ -89,6 +91,41 @@ public:
     bool termTesten(TDiffMethoden& m);
     bool termeTesten(TDiffMethoden& m);
     bool integrationsGrenzenLesen(TDiffMethoden& m);
+
+    // ---- Analysis: integrals, areas, centroids, solids, arc length ----
+    // The result line s (with ": " and the value); a warning follows when a
+    // function is not rational and may have a gap nobody looked for.
+    void ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& s);
+    void ausgabe(TDiffMethoden& m, TIntTermTree& t, const std::string& s, long double wert);
+    void ausgabe(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s, long double wert);
+    void ausgabe(TDiffMethoden& m, TIntTermTree& t1, TIntTermTree& t2, const std::string& s);
+    void calcStammfunktion(TAnalysisMethoden& m);
+    void calcBestimmtesIntegral(TAnalysisMethoden& m);
+    void calcBestimmtesIntegralParameter(TAnalysisMethoden& m);
+    void calcUneigentlichesIntegral(TAnalysisMethoden& m);
+    void calcBestimmtesIntegralNumerisch(TAnalysisMethoden& m);
+    // The integrals, areas or solids of the pieces of a piecewise function
+    // (algo: abschnittIntegral, abschnittIntegralTrapeze,
+    // abschnittFlaechenTrapeze or abschnittRotation).
+    void calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo);
+    // The area between two graphs (achse: the second is the x-axis).
+    void calcZwischenFlaeche(TAnalysisMethoden& m, bool achse);
+    void calcFlaecheImIntervall(TAnalysisMethoden& m);
+    void calcZwischenFlaecheImIntervall(TAnalysisMethoden& m, bool numerisch);
+    void calcFlaecheImIntervallNumerisch(TAnalysisMethoden& m);
+    void calcZwischenFlaecheNumerisch(TAnalysisMethoden& m);
+    void calcGrenze(TAnalysisMethoden& m, bool rechts);
+    void calcGrenzeNumerisch(TAnalysisMethoden& m, bool rechts);
+    void calcSchwerpunkt(TAnalysisMethoden& m, bool numerisch);
+    void calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch);
+    void calcRotationsVolumen(TAnalysisMethoden& m);
+    void calcRotationsVolumenNumerisch(TAnalysisMethoden& m);
+    void calcBogenlaenge(TAnalysisMethoden& m);
+    // Drawing: integrals, areas, bounds and centroids; the arc length with
+    // its chords; the integral with a parameter value.
+    void zeichneIntegral(TAnalysisMethoden& m, TPlotterGraphen& p);
+    void zeichneBogenlaenge(TAnalysisMethoden& m, TPlotterGraphen& p);
+    void zeichneBestimmtesIntegralParameter(TAnalysisMethoden& m, TPlotterGraphen& p, const std::string& paramWert);
 
 private:
     void nullstellenAusgeben(TDiffMethoden& m, TListe& l);

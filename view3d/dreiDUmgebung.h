@@ -50,9 +50,13 @@ public:
     virtual int teilintervalle() const { return 5000; }
     // The x of the centroid of the solid of revolution of t between lg and
     // rg from n discs; false when t is undefined somewhere there or the
-    // solid has no finite volume (a pole between the discs' midpoints).
-    virtual bool schwerpunktRotationskoerperNumerisch(TSimpTermTree& t, long double lg,
-                                                      long double rg, int n, long double& x);
+    // solid has no finite volume. The program answers it with the analysis
+    // engine's numeric centroid; without a program there is none.
+    virtual bool schwerpunktRotationskoerperNumerisch(TSimpTermTree& /*t*/, long double /*lg*/,
+                                                      long double /*rg*/, int /*n*/, long double& /*x*/)
+    {
+        return false;
+    }
     // The space tab's bisecting-plane option, intersection flag and the
     // numbers of coinciding planes of the three-plane task.
     virtual bool winkelhalbierendeZeichnen() const { return false; }

@@ -307,6 +307,14 @@ private:
     bool termeAufbauen();
     void aufgabeAusfuehren();
     void zeichnen();
+    // The integral tasks and their drawings (analysisTab_integral.cpp).
+    static bool integralAufgabe(TBerechnungAnalysis b);
+    void integralAufgabeAusfuehren();
+    void integralZeichnen();
+    void zeichneRotationsAbschnitte();
+    // Asks for a value of the parameter; nullopt when cancelled or invalid
+    // (with its message).
+    std::optional<std::string> parameterWertFragen(char parameter);
     void dreiKnoepfe(bool an);
 
     TTabUmgebung& umgebung;

@@ -12,11 +12,13 @@
 #include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,8 +180,8 @@ void TAnalysisTab::aufbauen()
             iz->addLayout(z);
             GroupBoxIntegrationsReihenfolge = radioGruppe(
                 PanelIntegral, "GroupBoxIntegrationsReihenfolge", QStringLiteral("Integrationsreihenfolge"),
-                {rb("RadioButtonIntegrationStandard", QStringLiteral("Standard"), true),
-                 rb("RadioButtonIntegrationPartiellZuerst", QStringLiteral("Partielle Integration zuerst"))});
+                {rb("RadioButtonErstPartiell", QStringLiteral("Partielle Integration - Substitution"), true),
+                 rb("RadioButtonErstSubstitution", QStringLiteral("Substitution - Partielle Integration"))});
             iz->addWidget(GroupBoxIntegrationsReihenfolge);
             auto* p = new QHBoxLayout;
             LabelPartiell = beschriftung(PanelIntegral, "LabelPartiell",
@@ -189,11 +191,33 @@ void TAnalysisTab::aufbauen()
             p->addWidget(SpinEditPartiell);
             p->addStretch(1);
             iz->addLayout(p);
-            GroupBoxUneigentlich = radioGruppe(
-                PanelIntegral, "GroupBoxUneigentlich", QStringLiteral("Uneigentliches Integral"),
-                {rb("RadioButtonUneigentlichRechts", QStringLiteral("Obere Grenze unendlich"), true),
-                 rb("RadioButtonUneigentlichLinks", QStringLiteral("Untere Grenze minus unendlich")),
-                 rb("RadioButtonUneigentlichBeide", QStringLiteral("Beide Grenzen unendlich"))});
+            // Each end of the improper integral: infinite or a point.
+            GroupBoxUneigentlich = gruppe(PanelIntegral, "GroupBoxUneigentlich",
+                                          QStringLiteral("Uneigentliches Integral"));
+            auto* enden = new QGridLayout(GroupBoxUneigentlich);
+            auto ende = [&](int zeile, const QString& titel, const char* unendlich, const QString& unendlichText,
+                            const char* stelle, const char* editName, bool stelleAn) {
+                auto* knoepfe = new QButtonGroup(GroupBoxUneigentlich);
+                QRadioButton* u = radio(GroupBoxUneigentlich, unendlich, unendlichText, !stelleAn);
+                QRadioButton* st = radio(GroupBoxUneigentlich, stelle, QStringLiteral("Stelle"), stelleAn);
+                knoepfe->addButton(u);
+                knoepfe->addButton(st);
+                auto* e = benannt(new QLineEdit(GroupBoxUneigentlich), editName);
+                e->setText(stelleAn ? QStringLiteral("1") : QStringLiteral("0"));
+                // The point's edit only counts while "Stelle" is chosen.
+                e->setEnabled(stelleAn);
+                QObject::connect(st, &QAbstractButton::toggled, e, &QWidget::setEnabled);
+                enden->addWidget(new QLabel(titel, GroupBoxUneigentlich), zeile, 0);
+                enden->addWidget(u, zeile, 1);
+                enden->addWidget(st, zeile, 2);
+                enden->addWidget(e, zeile, 3);
+            };
+            ende(0, QStringLiteral("Untere Grenze:"), "RadioButtonUneigentlichLinksUnendlich",
+                 QStringLiteral("minus unendlich"), "RadioButtonUneigentlichLinksStelle", "EditUneigentlichLinksStelle",
+                 true);
+            ende(1, QStringLiteral("Obere Grenze:"), "RadioButtonUneigentlichRechtsUnendlich",
+                 QStringLiteral("plus unendlich"), "RadioButtonUneigentlichRechtsStelle", "EditUneigentlichRechtsStelle",
+                 false);
             iz->addWidget(GroupBoxUneigentlich);
             GroupBoxNumerischAlgebraisch = radioGruppe(
                 PanelIntegral, "GroupBoxNumerischAlgebraisch", QStringLiteral("Schnittpunkte bestimmen"),

@@ -330,6 +330,11 @@ void TAnalysisTab::aufgabeAusfuehren()
 {
     TDiffMethoden& m = *analysis;
     TCalculator& c = *aufgaben;
+    // The integral tasks (analysisTab_integral.cpp).
+    if (integralAufgabe(m.berechnungAnalysis)) {
+        integralAufgabeAusfuehren();
+        return;
+    }
     switch (m.berechnungAnalysis) {
     case B::berechneWerteTabelle: c.calcWerteTabelle(m); break;
     case B::berechneNullstellen: c.calcNullstellen(m); break;
@@ -443,6 +448,10 @@ void TAnalysisTab::zeichnen()
     TDiffMethoden& m = *analysis;
     TCalculator& c = *aufgaben;
     TFormPlotter2D& p = *plotter;
+    if (integralAufgabe(m.berechnungAnalysis)) {
+        integralZeichnen();
+        return;
+    }
     switch (m.berechnungAnalysis) {
     case B::berechnePlotter: c.zeichnePlotter(m, p); break;
     case B::berechnePlotterAbschnitte: c.zeichnePlotterAbschnitte(m, p, A::abschnittFunktion); break;

@@ -321,34 +321,3 @@ TEST_F(Szene, redrawAfterChangesMatchesAFreshScene)
         EXPECT_EQ(bild.picture(), frisch(st));
     }
 }
-
-// The centroid of a solid of revolution: right where the volume exists,
-// none where a pole lies between the discs' midpoints.
-TEST(Schwerpunkt, RotationskoerperNurBeiEndlichemVolumen)
-{
-    struct Fall {
-        const char* term;
-        long double lg, rg;
-        bool vorhanden;
-        long double x; // the exact centroid
-    };
-    const std::vector<Fall> faelle = {
-        {"1", 0, 4, true, 2.0L},
-        {"x", 0, 3, true, 2.25L},          // integral of x^3 over integral of x^2
-        {"sqrt(x)", 0, 2, true, 4.0L / 3}, // integral of x^2 over integral of x
-        {"1/x", -1, 5, false, 0},
-        {"1/(x-1)", 0, 3, false, 0},
-        {"ln(x)", -1, 1, false, 0},
-    };
-    T3DProgrammZustand zustand;
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.term);
-        TSimpTermTree t(f.term, TOption{});
-        t.build();
-        long double x = -99;
-        EXPECT_EQ(zustand.schwerpunktRotationskoerperNumerisch(t, f.lg, f.rg, 5000, x), f.vorhanden);
-        if (f.vorhanden) {
-            EXPECT_NEAR(static_cast<double>(x), static_cast<double>(f.x), 1e-6);
-        }
-    }
-}

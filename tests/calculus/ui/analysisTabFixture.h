@@ -4,6 +4,7 @@
 // the window comes through a recording stand-in; the controller, the tasks
 // and the plotter window are the real ones.
 
+#include "calculus/analysisUnit.h"
 #include "calculus/calcUnit.h"
 #include "calculus/diffUnit.h"
 #include "calculus/ui/analysisTab.h"
@@ -93,7 +94,7 @@ protected:
 
     TDiensteMitEreignis recorder;
     TDienste* vorher = nullptr;
-    TDiffMethoden methoden;
+    TAnalysisMethoden methoden;
     TCalculator aufgaben;
     TTabUmgebungProtokoll umgebung;
     TFormPlotter2D plotter;

@@ -285,7 +285,7 @@ TEST_F(AnalysisTabTest, ArrangementLabelsAndHelpTexts)
 
 TEST_F(AnalysisTabTest, TasksNotYetBuiltSaySo)
 {
-    menuePunkt("Stammfunktion");
+    menuePunkt("Grenzwert");
     tippen("LabeledEditFunktion", "x^2");
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(recorder.meldungen, ElementsAre("Die Berechnung dieser Aufgabe ist noch nicht verfügbar"));

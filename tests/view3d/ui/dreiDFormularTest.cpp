@@ -3,6 +3,8 @@
 
 #include "view3d/ui/dreiDFormular.h"
 
+#include "calculus/analysisUnit.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -286,8 +288,21 @@ TEST_F(Form3DTest, surfaceFromATypedTerm)
     EXPECT_TRUE(finde<QLineEdit>("EditMeldung")->text().isEmpty());
 }
 
+// The program's state as far as the solid needs it: the analysis engine's
+// numeric centroid.
+struct TMitAnalysis : T3DProgrammZustand {
+    TAnalysisMethoden analysis;
+    bool schwerpunktRotationskoerperNumerisch(TSimpTermTree& t, long double lg, long double rg, int n,
+                                              long double& x) override
+    {
+        return analysis.schwerpunktRotationskoerperNumerisch(t, lg, rg, n, x);
+    }
+};
+
 TEST_F(Form3DTest, solidOfRevolutionWithItsCentroid)
 {
+    TMitAnalysis zustand;
+    form->programmZustandSetzen(&zustand);
     form->show();
     form->objekte3DVerstecken();
     form->termElementeZeigen(true);
@@ -307,6 +322,7 @@ TEST_F(Form3DTest, solidOfRevolutionWithItsCentroid)
     auto* rechts = finde<TSpinEdit>("SpinEditRechteIntervallGrenze");
     rechts->setText(QStringLiteral("-10"));
     EXPECT_EQ(rechts->value(), 5);
+    form->programmZustandSetzen(nullptr);
 }
 
 TEST_F(Form3DTest, planeBarsRefuseTheNullNormal)

@@ -1,0 +1,390 @@
+// The integral calculus: the antiderivative, the definite integral from an
+// antiderivative, the bound for a given integral value and improper
+// integrals through limits of the antiderivative.
+
+#include "calculus/analysisUnit.h"
+#include "calculus/integralHilfe.h"
+
+#include "calculus/funktionsWert.h"
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace integralHilfe;
+
+namespace {
+
+using B = TBerechnungAnalysis;
+
+constexpr long double grenzEpsilon = 1e-6L;
+constexpr int grenzSchritte = 100;
+
+
+} // namespace
+
+TAnalysisMethoden::TAnalysisMethoden()
+    : stammTermTree(std::make_unique<TIntTermTree>("", "")),
+      untenTermTree(std::make_unique<TIntTermTree>("", "")),
+      obenTermTree(std::make_unique<TIntTermTree>("", ""))
+{
+}
+
+TAnalysisMethoden::~TAnalysisMethoden() = default;
+
+void TAnalysisMethoden::regelnKuerzen(int anzahl)
+{
+    while (regelliste.count() > anzahl)
+        regelliste.deleteLast();
+}
+
+std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
+{
+    regelliste.clear();
+    gemeldet = false;
+    const bool parameterErlaubt =
+        berechnungAnalysis == B::berechneStammfunktion || berechnungAnalysis == B::berechneBestimmtesIntegralParameter;
+    if (!parameterErlaubt && t.varCount() > 1) {
+        melden("Der Funktionsterm darf höchstens eine Variable enthalten");
+        gemeldet = true;
+        return {};
+    }
+    funktionsVariableFestlegen(t);
+    textSetzen("LabeledEditAufleitung", "Bitte warten");
+    stammTermTree.reset(t.copy());
+    int partiell = 3;
+    if (anzeige != nullptr)
+        partiell = anzeige->spinWert(berechnungAnalysis == B::berechneIntegralAbschnitte ? "SpinEditAbschnittPartiell"
+                                                                                          : "SpinEditPartiell");
+    stammTermTree->aktMaxAnzPartiell = partiell >= 1 ? partiell : 1;
+    if (anzeige != nullptr && anzeige->sichtbar("CheckBoxTrigProdukte") &&
+        anzeige->angekreuzt("CheckBoxTrigProdukte"))
+        stammTermTree->trigProduktErsetzen = true;
+    const bool lnAbs = anzeige != nullptr && anzeige->angekreuzt("CheckBoxAbsAnalysis");
+    const bool erstPartiell = anzeige == nullptr || !anzeige->sichtbar("GroupBoxIntegrationsReihenfolge") ||
+                              anzeige->angekreuzt("RadioButtonErstPartiell");
+    std::string umgeformt;
+    stammTermTree->integrate(lnAbs, erstPartiell, zahlDarstellung, umgeformt);
+    if (stammTermTree->noError()) {
+        if (!umgeformt.empty() && berechnungAnalysis != B::berechneZwischenFlaeche &&
+            berechnungAnalysis != B::berechneZwischenFlaecheImIntervall &&
+            berechnungAnalysis != B::berechneSchwerpunktZwischen)
+            textSetzen("LabeledEditVereinfachteFunktion", umgeformt);
+        stammTermTree->simplify();
+        std::string ergebnisText = stammTermTree->getterm(zahlDarstellung);
+        if (ergebnisText == "0" && t.gettermstring(TZahlDarstellung::alsDezimalZahl) != "0") {
+            melden("Eine Stammfunktion konnte nicht ermittelt werden, da eine unglückliche Wahl der Teilfunktionen "
+                   "bei der partiellen Integration vorliegt");
+            ergebnisText.clear();
+        }
+        regelliste.clear();
+        for (int i = 0; i < stammTermTree->intRegelliste.count(); ++i)
+            regelliste.insertLast(stammTermTree->intRegelliste.getElemN(i)->copy());
+        return ergebnisText;
+    }
+    gemeldet = true;
+    std::int64_t zaehlerGrad = 0;
+    std::int64_t nennerGrad = 0;
+    std::unique_ptr<TIntTermTree> probe(t.copy());
+    if (probe->gebrochenRationalerTerm(zaehlerGrad, nennerGrad)) {
+        if (nennerGrad >= 3)
+            melden("Es können nur gebrochen rationale Funktionen mit einem Nennergrad kleiner als 3 integriert werden");
+        else if (t.varCount() < 2)
+            melden(stammTermTree->getErrorText());
+        else
+            melden("Es dürfen keine Formvariablen auftreten");
+    } else if (stammTermTree->gradGemeldet) {
+        gemeldet = false;
+    } else {
+        melden(stammTermTree->getErrorText());
+    }
+    return {};
+}
+
+bool TAnalysisMethoden::wertBestimmtesIntegral(TIntTermTree& t, long double lg, long double rg, long double& wert)
+{
+    long double unten = 0;
+    long double oben = 0;
+    const std::string text = t.gettermstring(zahlDarstellung);
+    if (!funktionsWertBei(t, lg, unten)) {
+        melden("An der Stelle " + F(lg) + " (Intervallgrenze/Schnittstelle) ist die Stammfunktion " + text +
+               " nicht definiert");
+        return false;
+    }
+    if (!funktionsWertBei(t, rg, oben)) {
+        melden("An der Stelle " + F(rg) + " (Intervallgrenze/Schnittstelle) ist die Stammfunktion " + text +
+               " nicht definiert");
+        return false;
+    }
+    wert = oben - unten;
+    regelZeile("Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(oben));
+    regelZeile("Einsetzen der unteren Grenze in die Stammfunktion ergibt:");
+    regelZeile(F(unten));
+    regelZeile("Die Differenz ist der Wert des bestimmten Integrals:");
+    regelZeile(F(wert));
+    return true;
+}
+
+long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, long double g, long double wert,
+                                               std::string& fehlerText)
+{
+    fehlerText.clear();
+    bool gemeldet = false;
+    const std::string stamm = stammfunktion(t, gemeldet);
+    if (stamm == "0") {
+        fehlerText = "Der Graph darf nicht die x-Achse sein";
+        return 0;
+    }
+    if (stamm.empty()) {
+        fehlerText = "gemeldet";
+        return 0;
+    }
+    long double fg = 0;
+    if (!funktionsWertBei(*stammTermTree, g, fg)) {
+        stammTermTree->treeValue(g);
+        fehlerText = stammTermTree->getErrorText();
+        stammTermTree->resetError();
+        return 0;
+    }
+    textSetzen("LabeledEditAufleitung", stamm);
+    const std::string v = t.funktionsVariable;
+    regelZeile("Stammfunktion F(" + v + ")=" + stamm);
+    std::string gleichung;
+    if (rechts) {
+        regelZeile("Aufstellen der Gleichung F(" + v + ")-F(" + F(g) + ")=" + F(wert));
+        gleichung = stamm + "-(" + F(fg) + ")=" + F(wert);
+    } else {
+        regelZeile("Aufstellen der Gleichung F(" + F(g) + ")-F(" + v + ")=" + F(wert));
+        gleichung = F(fg) + "-(" + stamm + ")=" + F(wert);
+    }
+    regelZeile(gleichung);
+    TSolveTermTree baum(gleichung, t.option);
+    baum.build();
+    if (baum.noError())
+        baum.solve(false, zahlDarstellung);
+    for (int i = 0; i < baum.solveRegelliste.count(); ++i)
+        regelliste.insertLast(baum.solveRegelliste.getElemN(i)->copy());
+    fehlerText = "Es konnte keine Lösung gefunden werden";
+    long double wahl = g;
+    bool erste = true;
+    for (int i = 0; i < baum.loesungsListe.count(); ++i) {
+        const auto* e = dynamic_cast<const TExtended*>(baum.loesungsListe.getElemN(i));
+        if (e == nullptr)
+            continue;
+        const long double s = e->getValue();
+        if (rechts) {
+            if (s < g) {
+                regelZeile("Der Wert " + F(s) + " kommt als rechte Grenze nicht in Betracht, " +
+                           "da er kleiner als die linke Grenze " + F(g) + " ist");
+                continue;
+            }
+            fehlerText.clear();
+            if (!erste && wahl <= s) {
+                regelZeile("Der Wert " + F(s) + " wird als Lösung für die rechte Grenze ausgeschlossen, " +
+                           "da es eine näher an der linken Grenze " + F(g) + " liegende Lösung gibt");
+                continue;
+            }
+        } else {
+            if (s > g) {
+                regelZeile("Der Wert " + F(s) + " kommt als linke Grenze nicht in Betracht, " +
+                           "da er größer als die rechte Grenze " + F(g) + " ist");
+                continue;
+            }
+            fehlerText.clear();
+            if (!erste && wahl >= s) {
+                regelZeile("Der Wert " + F(s) + " wird als Lösung für die linke Grenze ausgeschlossen, " +
+                           "da es eine näher an der rechten Grenze " + F(g) + " liegende Lösung gibt");
+                continue;
+            }
+        }
+        wahl = s;
+        erste = false;
+    }
+    return wahl;
+}
+
+bool TAnalysisMethoden::lueckeImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich)
+{
+    const long double a = minusUnendlich ? -std::numeric_limits<long double>::infinity() : grlinks;
+    const long double b = plusUnendlich ? std::numeric_limits<long double>::infinity() : grrechts;
+    auto luecken = definitionsLueckenAlgebraisch(t);
+    if (luecken->empty() && !minusUnendlich && !plusUnendlich)
+        luecken = definitionsLueckenNumerisch(t, a, b);
+    for (int i = 0; i < luecken->count(); ++i) {
+        const TBase* e = luecken->getElemN(i);
+        long double x = 0;
+        if (const auto* l = dynamic_cast<const TLuecke*>(e))
+            x = l->wert;
+        else if (const auto* p = dynamic_cast<const TTPunkt*>(e))
+            x = p->punkt.v.x;
+        else
+            continue;
+        const long double rand = 1e-9L * (1 + std::fabs(x));
+        if (x > a + rand && x < b - rand) {
+            melden("Die Definitionslücke " + F(x) + " des Funktionsterms " +
+                   t.gettermstring(TZahlDarstellung::alsDezimalZahl) +
+                   " liegt im (berechneten) Integrationsintervall");
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The limit of a copy of the antiderivative towards plus or minus
+// infinity; the steps the search writes are removed again.
+struct TUnendlichGrenze {
+    bool existiert = false;
+    long double wert = 0;
+};
+
+} // namespace
+
+bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich,
+                                               long double& wert)
+{
+    bool gemeldet = false;
+    const std::string stamm = stammfunktion(t, gemeldet);
+    if (stamm.empty()) {
+        if (!gemeldet)
+            melden("Es konnte keine Stammfunktion bestimmt werden");
+        return false;
+    }
+    const long double a = grlinks;
+    const long double b = grrechts;
+    long double y = 0;
+    const bool beideEndlich = !minusUnendlich && !plusUnendlich;
+    if (beideEndlich && funktionsWertBei(t, a, y) && funktionsWertBei(t, b, y)) {
+        melden("Die Funktion ist sowohl an der linken als auch an der rechten Grenze definiert - es handelt sich um "
+               "kein uneigentliches Integral - Verwenden Sie den Menüpunkt \"Bestimmtes Integral\"");
+        return false;
+    }
+    // A gap inside the range splits the integral; its value is not that of
+    // the antiderivative's ends.
+    if (lueckeImUneigentlichenBereich(t, minusUnendlich, plusUnendlich))
+        return false;
+    textSetzen("LabeledEditAufleitung", stamm);
+    regelZeile("");
+    regelZeile("Zur Information über evtl. Grenzwertberechnugen siehe den Analysis-Menüpunkt \"Grenzwert\"");
+    regelZeile("");
+    TIntTermTree& stammBaum = *stammTermTree;
+
+    auto gegenUnendlich = [&](bool plus) {
+        TUnendlichGrenze g;
+        std::unique_ptr<TIntTermTree> kopie(stammBaum.copy());
+        const int vorher = regelliste.count();
+        bool erledigt = false;
+        g.existiert = grenzWertBestimmungGegenUnendlich(*kopie, plus, grenzEpsilon, grenzSchritte, grenzSchritte,
+                                                        g.wert, erledigt) == TGrenzWertArt::gExistiert;
+        regelnKuerzen(vorher);
+        return g;
+    };
+    // The value of F at a bound: F itself where t is defined, else the
+    // one-sided limit (from the right at the lower bound).
+    auto amRand = [&](long double stelle, bool untereGrenze, long double& w) {
+        const char* name = untereGrenze ? "a" : "b";
+        long double ft = 0;
+        if (funktionsWertBei(t, stelle, ft) && funktionsWertBei(stammBaum, stelle, w)) {
+            if (untereGrenze)
+                regelZeile("Die Stammfunktion ist an der Grenze a=" + F(stelle) + " definiert: F(a)=" + F(w));
+            else if (minusUnendlich)
+                regelZeile("Die Stammfunktion F ist an der Stelle b=" + F(stelle) + " definiert: F(b)=" + F(w));
+            else
+                regelZeile("Die Stammfunktion ist an der Grenze b=" + F(stelle) + " definiert: F(b)=" + F(w));
+            return true;
+        }
+        regelZeile(std::string("Da die Stammfunktion F an der Grenze ") + name + "=" + F(stelle) +
+                   " nicht definiert ist, wird der Term F(" + name + ") " + "mit der Variablen " + name +
+                   " betrachtet und der " + (untereGrenze ? "rechte" : "linke") + " Grenzwert für " + name +
+                   " gegen " + F(stelle) + " gebildet.");
+        const bool ok = grenzwertBestimmung(stammBaum, stelle, grenzEpsilon, untereGrenze, grenzSchritte,
+                                            grenzSchritte, w) == TGrenzWertArt::gExistiert;
+        regelZeile(ok ? "Der Grenzwert existiert: F(" + std::string(name) + ")=" + F(w)
+                      : std::string("Der Grenzwert existiert nicht"));
+        return ok;
+    };
+    auto zeileUnendlich = [&](const TUnendlichGrenze& g, const std::string& name) {
+        regelZeile(g.existiert ? "Der Grenzwert " + name + " ist " + name + "=" + F(g.wert)
+                               : std::string("Der Grenzwert existiert nicht"));
+    };
+
+    bool untenOk = false;
+    bool obenOk = false;
+    long double unten = 0;
+    long double oben = 0;
+    if (minusUnendlich && plusUnendlich) {
+        algorithmenArt = TAlgorithmenArt::schraffiereAlles;
+        regelZeile("Es wird der Grenzwert der Stammfunktion F(b) für b gegen unendlich betrachtet");
+        const TUnendlichGrenze g1 = gegenUnendlich(true);
+        zeileUnendlich(g1, "g1");
+        regelZeile("Es wird der Grenzwert der Stammfunktion F(a) für a gegen minus unendlich betrachtet");
+        const TUnendlichGrenze g2 = gegenUnendlich(false);
+        zeileUnendlich(g2, "g2");
+        untenOk = g2.existiert;
+        obenOk = g1.existiert;
+        unten = g2.wert;
+        oben = g1.wert;
+        if (untenOk && obenOk) {
+            wert = oben - unten;
+            regelZeile("Der Wert des uneigentlichen Integrals ist g1-g2=" + F(wert));
+        }
+    } else if (minusUnendlich) {
+        algorithmenArt = TAlgorithmenArt::schraffiereLinks;
+        obenOk = amRand(b, false, oben);
+        regelZeile("Es wird der Grenzwert der Stammfunktion F(a) für a gegen minus unendlich betrachtet");
+        const TUnendlichGrenze g = gegenUnendlich(false);
+        zeileUnendlich(g, "g");
+        untenOk = g.existiert;
+        unten = g.wert;
+        if (untenOk && obenOk) {
+            wert = oben - unten;
+            regelZeile("Der Wert des uneigentlichen Integrals ist F(b)-g=" + F(wert));
+        }
+    } else if (plusUnendlich) {
+        algorithmenArt = TAlgorithmenArt::schraffiereRechts;
+        untenOk = amRand(a, true, unten);
+        regelZeile("Es wird der Grenzwert der Stammfunktion F(b) für b gegen plus unendlich betrachtet");
+        const TUnendlichGrenze g = gegenUnendlich(true);
+        zeileUnendlich(g, "g");
+        obenOk = g.existiert;
+        oben = g.wert;
+        if (untenOk && obenOk) {
+            wert = oben - unten;
+            regelZeile("Der Wert des uneigentlichen Integrals ist g-F(a)=" + F(wert));
+        }
+    } else {
+        algorithmenArt = TAlgorithmenArt::schraffiereMittig;
+        long double fa = 0;
+        long double fb = 0;
+        if (funktionsWertBei(stammBaum, a, fa) && funktionsWertBei(stammBaum, b, fb)) {
+            regelZeile("Da die Stammfunktion F an den beiden Grenzen a=" + F(a) + " und " + "b=" + F(b) +
+                       " definiert ist, kann der Integralwert " + "nach dem Hauptsatz durch F(b)-F(a) berechnet werden");
+            regelZeile("F(b)=F(" + F(b) + ")=" + F(fb));
+            regelZeile("F(a)=F(" + F(a) + ")=" + F(fa));
+            wert = fb - fa;
+            return true;
+        }
+        untenOk = amRand(a, true, unten);
+        obenOk = amRand(b, false, oben);
+        if (untenOk && obenOk) {
+            wert = oben - unten;
+            regelZeile("Das Ergebnis ist F(b)-F(a)");
+        }
+    }
+    if (untenOk && obenOk)
+        return true;
+    melden(beideEndlich ? "Das Uneigentliche Integral existiert nicht" : "Das uneigentliche Integral existiert nicht");
+    if (untenOk)
+        regelZeile("Da an der Stelle b weder der Funktionswert noch der Grenzwert (der Stammfunktion F) existiert, "
+                   "existiert auch das uneigentliche Integral nicht");
+    else if (obenOk)
+        regelZeile("Da an der Stelle a weder der Funktionswert noch der Grenzwert (der Stammfunktion F) existiert, "
+                   "existiert auch das uneigentliche Integral nicht");
+    else
+        regelZeile("Da an den Stellen a und b weder die Funktionswerte noch die Grenzwerte (der Stammfunktion F) "
+                   "existieren, existiert auch das uneigentliche Integral nicht");
+    return false;
+}

@@ -1,0 +1,309 @@
+// Areas: the area enclosed by two graphs between their intersections
+// (through the antiderivative or by a numeric rule) and the area between a
+// graph and the x axis in an interval, split at the zeros.
+
+#include "calculus/analysisUnit.h"
+#include "calculus/integralHilfe.h"
+
+#include "calculus/funktionsWert.h"
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace integralHilfe;
+
+namespace {
+
+using B = TBerechnungAnalysis;
+
+
+
+} // namespace
+
+bool TAnalysisMethoden::flaecheZwischen(TIntTermTree& t1, TIntTermTree& t2, long double& ergebnis,
+                                        int& anzTeilFlaechen)
+{
+    ergebnis = 0;
+    anzTeilFlaechen = 0;
+    const bool rational = t1.rationalerTerm() && t2.rationalerTerm();
+    TOption option;
+    option.binomAufloesen = false;
+    option.ergebnisTeilFaktorisieren = false;
+    option.hypErsetzen = false;
+    option.trigPythagorasAnwenden = true;
+    option.quotientInProduktVerwandeln = true;
+    option.ausmultiplizieren = true;
+    funktionsVariableFestlegen(t1);
+    const std::string text = "(" + t1.gettermstring(TZahlDarstellung::alsDezimalZahl) + ")-(" +
+                             t2.gettermstring(TZahlDarstellung::alsDezimalZahl) + ")";
+    TIntTermTree d(text, t1.funktionsVariable, option, 3);
+    d.build();
+    if (!d.noError()) {
+        melden(d.getErrorText());
+        return false;
+    }
+    bool gemeldet = false;
+    if (stammfunktion(d, gemeldet).empty())
+        return false;
+    TSolveTermTree gleichung(text + "=0", option);
+    gleichung.build();
+    if (gleichung.noError())
+        gleichung.solve(false, zahlDarstellung);
+    if (!gleichung.noError() && gleichung.loesungsListe.empty()) {
+        meldenImMemo(gleichung, "");
+        return false;
+    }
+    auto punkte = stellenListeToPunktListe(gleichung.loesungsListe, TPunktArt::Schnittpunkt, clRed);
+    auto markieren = [&](int i) {
+        TPunkt p = static_cast<const TTPunkt*>(punkte->getElemN(i))->punkt;
+        long double y = 0;
+        if (funktionsWertBei(t1, p.v.x, y))
+            p.v.y = y;
+        punktListe.insert(new TTPunkt(p));
+    };
+    if (punkte->empty()) {
+        TDiffMethoden::ergebnis("Es konnten keine Schnittstellen berechnet werden");
+        return false;
+    }
+    if (punkte->count() == 1) {
+        TDiffMethoden::ergebnis("Es konnte nur eine Schnittstelle berechnet werden");
+        markieren(0);
+        return false;
+    }
+    regelliste.clear();
+    for (int i = 0; i < punkte->count(); ++i)
+        markieren(i);
+    grlinks = stelleVon(*punkte, 0);
+    grrechts = stelleVon(*punkte, punkte->count() - 1);
+    for (int j = 0; j + 1 < punkte->count(); ++j) {
+        const long double a = stelleVon(*punkte, j);
+        const long double b = stelleVon(*punkte, j + 1);
+        ++anzTeilFlaechen;
+        const int vorher = regelliste.count();
+        long double wert = 0;
+        if (!wertBestimmtesIntegral(*stammTermTree, a, b, wert))
+            return true;
+        regelnKuerzen(vorher);
+        ergebnis += std::fabs(wert);
+        regelZeile(std::to_string(j + 1) + ". Teilfläche im Intervall [" + F(a) + ";" + F(b) + "] mit dem Inhalt " +
+                   zahlToStr(zahlDarstellung, std::fabs(wert)));
+    }
+    if (anzTeilFlaechen == 1) {
+        regelliste.deleteLast();
+        regelZeile("Fläche im Intervall [" + F(grlinks) + ";" + F(grrechts) + "] mit dem Inhalt " +
+                   zahlToStr(zahlDarstellung, ergebnis));
+    } else {
+        regelZeile("Gesamtflächeninhalt: " + zahlToStr(zahlDarstellung, ergebnis));
+    }
+    regelZeile("Das Ergebnis ist falsch, falls ein weiterer Schnittpunkt im angegebenen/berechneten Intervall "
+               "existiert");
+    if (!rational)
+        regelZeile(" - oder falls eine der Funktionen zwischen den Schnittstellen eine Definitionslücke hat");
+    regelZeile("- was Sie selbst herausfinden müssen");
+    return true;
+}
+
+void TAnalysisMethoden::zuWenigeSchnittstellen(int anzahl)
+{
+    const bool algebraisch = anzeige == nullptr || anzeige->angekreuzt("RadioButtonAlgebraisch");
+    const std::string methoden = algebraisch ? "algebraischen" : "numerischen";
+    if (anzahl >= 1) {
+        ergebnis("Es konnte mit " + methoden + " Methoden nur eine Schnittstelle berechnet werden");
+        return;
+    }
+    ergebnis("Es konnte mit " + methoden + " Methoden keine Schnittstelle berechnet werden");
+    if (algebraisch)
+        ergebnis("Versuchen Sie eine numerische Schnittstellenberechnung");
+}
+
+bool TAnalysisMethoden::flaecheZwischenNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n, long double& ergebnis)
+{
+    auto punkte = schnittpunktListeAlgebraischNumerisch(t1, t2);
+    if (punkte == nullptr || punkte->empty()) {
+        zuWenigeSchnittstellen(0);
+        return false;
+    }
+    if (punkte->count() == 1)
+        zuWenigeSchnittstellen(1);
+    else
+        TDiffMethoden::ergebnis("Schnittpunkte der beiden Graphen:");
+    const bool achse = t2.gettermstring(TZahlDarstellung::alsDezimalZahl) == "0";
+    for (int k = 0; k < punkte->count(); ++k) {
+        TPunkt p = static_cast<const TTPunkt*>(punkte->getElemN(k))->punkt;
+        long double y = 0;
+        p.v.y = achse ? 0 : (funktionsWertBei(t1, p.v.x, y) ? y : p.v.y);
+        punktListe.insert(new TTPunkt(p));
+        TDiffMethoden::ergebnis("S" + std::to_string(k + 1) + "(" + F(p.v.x) + ";" + F(p.v.y) + ")");
+    }
+    if (punkte->count() == 1)
+        return false;
+    grlinks = stelleVon(*punkte, 0);
+    grrechts = stelleVon(*punkte, punkte->count() - 1);
+    algorithmenArt = algorithmenArtNumZwischen();
+    auto d = differenzTermTree(t1, t2);
+    std::string fehler;
+    ergebnis = integralNumerisch(*d, grlinks, grrechts, n, algorithmenArt, true, fehler);
+    if (!fehler.empty()) {
+        TDiffMethoden::ergebnis(fehler);
+        return false;
+    }
+    return true;
+}
+
+bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long double rg, long double& ergebnis,
+                                           int& anzTeilFlaechen)
+{
+    const bool zwei = berechnungAnalysis == B::berechneZwischenFlaecheImIntervall;
+    const std::string wort = zwei ? "Schnittstelle" : "Nullstelle";
+    const std::string woerter = zwei ? "Schnittstellen" : "Nullstellen";
+    if (lg == rg) {
+        ergebnis = 0;
+        regelZeile("Die Intervallgrenzen sind identisch");
+        return true;
+    }
+    regelliste.clear();
+    const std::string flaechenZeile = "Fläche im Intervall [" + F(lg) + ";" + F(rg) + "] mit dem Inhalt ";
+    if (t.varCount() == 0) {
+        anzTeilFlaechen = 1;
+        long double c = 0;
+        funktionsWertBei(t, 0, c);
+        ergebnis = std::fabs(c * (rg - lg));
+        if (ergebnis != 0)
+            regelZeile(flaechenZeile + F(ergebnis));
+        else
+            regelZeile(zwei ? "Die eingegebenen Graphen sind identisch" : "Graph und x-Achse sind identisch");
+        return true;
+    }
+    bool gemeldet = false;
+    std::unique_ptr<TSortListe> nullstellen = nullPunkte(t, false, gemeldet);
+    const int fehlerNummer = t.solveTermTreeError.number;
+    if (fehlerNummer == TSolveTermTree::fehlerZuVielePeriodenLinear ||
+        fehlerNummer == TSolveTermTree::fehlerZuVielePeriodenLogarithmus ||
+        fehlerNummer == TSolveTermTree::fehlerZuVielePeriodenExponential) {
+        melden(t.getErrorText());
+        return false;
+    }
+    const bool identisch = fehlerNummer == TSolveTermTree::fehlerAllgemeingueltig;
+    anzTeilFlaechen = 0;
+    const std::string stamm = stammfunktion(t, gemeldet);
+    if (stamm.empty())
+        return false;
+    textSetzen("LabeledEditAufleitung", stamm);
+    regelliste.clear();
+    ergebnis = 0;
+    bool fehlgeschlagen = false;
+
+    auto einStueck = [&] {
+        anzTeilFlaechen = 1;
+        long double wert = 0;
+        if (!wertBestimmtesIntegral(*stammTermTree, lg, rg, wert)) {
+            fehlgeschlagen = true;
+            return;
+        }
+        ergebnis = std::fabs(wert);
+        regelZeile(flaechenZeile + F(ergebnis));
+    };
+    auto stueckweise = [&] {
+        std::vector<long double> stellen{lg};
+        for (int i = 0; i < nullstellen->count(); ++i) {
+            const long double z = stelleVon(*nullstellen, i);
+            if (z > lg && z < rg && !toleranz::gleich(z, stellen.back()))
+                stellen.push_back(z);
+        }
+        if (!toleranz::gleich(rg, stellen.back()))
+            stellen.push_back(rg);
+        for (std::size_t k = 1; k < stellen.size(); ++k) {
+            const int vorher = regelliste.count();
+            long double wert = 0;
+            if (!wertBestimmtesIntegral(*stammTermTree, stellen[k - 1], stellen[k], wert)) {
+                fehlgeschlagen = true;
+                return;
+            }
+            regelnKuerzen(vorher);
+            ++anzTeilFlaechen;
+            ergebnis += std::fabs(wert);
+            regelZeile(std::to_string(anzTeilFlaechen) + ". Teilfläche im Intervall [" + F(stellen[k - 1]) + ";" +
+                       F(stellen[k]) + "] mit dem Inhalt " + F(std::fabs(wert)));
+        }
+        if (anzTeilFlaechen == 1) {
+            regelliste.deleteLast();
+            regelZeile(flaechenZeile + F(ergebnis));
+        } else {
+            regelZeile("Gesamtflächeninhalt: " + F(ergebnis));
+        }
+    };
+    auto stellenListe = [&] {
+        regelZeile(zwei ? "Folgende Schnittstelle/n konnte/n ermittelt werden:"
+                        : "Folgende Nullstelle/n konnte/n ermittelt werden:");
+        int innen = 0;
+        for (int i = 0; i < nullstellen->count(); ++i) {
+            const long double z = stelleVon(*nullstellen, i);
+            regelZeile(F(z));
+            if (z > lg && z < rg)
+                ++innen;
+        }
+        const int anzahl = nullstellen->count();
+        if (anzahl == 1)
+            regelZeile("Die berechnete " + wort + (innen == 1 ? " liegt im Inneren des angegebenen Intervalls."
+                                                             : " liegt nicht im Inneren des angegebenen Intervalls."));
+        else if (innen == 0)
+            regelZeile("Die berechneten " + woerter + " liegen nicht im Inneren des angegebenen Intervalls.");
+        else if (innen == 1)
+            regelZeile("Von den berechneten " + woerter + " liegt eine im Inneren des angegebenen Intervalls.");
+        else if (innen < anzahl)
+            regelZeile("Von den berechneten " + woerter + " liegen " + std::to_string(innen) +
+                       " im Inneren des angegebenen Intervalls.");
+        else
+            regelZeile("Die berechneten " + woerter + " liegen alle im Inneren des angegebenen Intervalls");
+        return innen;
+    };
+
+    if (nullstellen->empty()) {
+        if (identisch) {
+            regelZeile("Es existiert keine Fläche, da Graph und x-Achse identisch sind.");
+        } else {
+            regelZeile(woerter + " sind im Inneren des angegebenen Intervalls nicht vorhanden oder es konnte " +
+                       "keine " + wort + " berechnet werden.");
+            einStueck();
+        }
+    } else {
+        const int innen = stellenListe();
+        if (nullstellen->count() == 1 && innen == 0)
+            einStueck();
+        else
+            stueckweise();
+    }
+    if (fehlgeschlagen) {
+        regelZeile("Es konnte kein Flächeninhalt berechnet werden.");
+    } else if (!identisch) {
+        std::int64_t grad = 0;
+        const bool polynom = t.ganzRationalerTerm(grad);
+        if (!polynom || nullstellen->count() < grad) {
+            regelZeile("Das Ergebnis ist falsch, falls eine (weitere) " + wort +
+                       " im Inneren des angegebenen Intervalls existiert");
+            if (!t.rationalerTerm())
+                regelZeile("oder falls die Funktion im angegebenen Intervall eine Definitionslücke hat");
+            regelZeile("- was Sie selbst herausfinden müssen.");
+            if (zwei || berechnungAnalysis == B::berechneFlaecheImIntervall)
+                regelZeile("Bei trigonometrischen Funktionen kann eine Verkleinerung des Intervalls oder die Änderung "
+                           "von Parametern in einer evtl. vorhandenen inneren Funktion hilfreich sein");
+        }
+    }
+    for (int i = 0; i < nullstellen->count(); ++i) {
+        TPunkt p = static_cast<const TTPunkt*>(nullstellen->getElemN(i))->punkt;
+        if (p.v.x < lg || p.v.x > rg)
+            continue;
+        p.farbe = clRed;
+        if (zwei && funktionsTermtree != nullptr) {
+            long double y = 0;
+            if (funktionsWertBei(*funktionsTermtree, p.v.x, y))
+                p.v.y = y;
+            p.art = TPunktArt::Schnittpunkt;
+        }
+        punktListe.insert(new TTPunkt(p));
+    }
+    return true;
+}

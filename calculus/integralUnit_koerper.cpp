@@ -1,0 +1,523 @@
+// Centroids of areas, solids of revolution and arc length: each through
+// antiderivatives of auxiliary integrands and by sums over sub-intervals.
+
+#include "calculus/analysisUnit.h"
+#include "calculus/integralHilfe.h"
+
+#include "calculus/funktionsWert.h"
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace integralHilfe;
+
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+
+std::string dezimal(const TTermTree& t)
+{
+    return t.gettermstring(TZahlDarstellung::alsDezimalZahl);
+}
+
+
+} // namespace
+
+std::unique_ptr<TIntTermTree> TAnalysisMethoden::hilfsBaum(const std::string& s, const std::string& variable)
+{
+    int partiell = anzeige != nullptr ? anzeige->spinWert("SpinEditPartiell") : 3;
+    if (partiell < 1)
+        partiell = 3;
+    auto b = std::make_unique<TIntTermTree>(s, variable, optionen, partiell);
+    optionenAnalysisFestlegen(*b);
+    b->build();
+    if (!b->noError())
+        return nullptr;
+    b->simplify();
+    b->funktionsVariable = variable;
+    return b;
+}
+
+bool TAnalysisMethoden::hilfsIntegral(const std::string& s, const std::string& variable, long double lg,
+                                      long double rg, long double& wert, bool& keineStammfunktion,
+                                      std::string* stamm)
+{
+    keineStammfunktion = true;
+    std::unique_ptr<TIntTermTree> b = hilfsBaum(s, variable);
+    if (b == nullptr)
+        return false;
+    bool gemeldet = false;
+    const std::string text = stammfunktion(*b, gemeldet);
+    if (text.empty())
+        return false;
+    keineStammfunktion = false;
+    if (stamm != nullptr)
+        *stamm = text;
+    return wertBestimmtesIntegral(*stammTermTree, lg, rg, wert);
+}
+
+TVektorR2 TAnalysisMethoden::schwerpunkt(TIntTermTree& t, long double lg, long double rg, bool& erfolg)
+{
+    erfolg = false;
+    funktionsVariableFestlegen(t);
+    const std::string s = dezimal(t);
+    const std::string v = t.funktionsVariable;
+    bool keine = false;
+    long double flaeche = 0;
+    if (!hilfsIntegral(s, v, lg, rg, flaeche, keine)) {
+        if (keine)
+            ergebnis(s + " konnte nicht integriert werden");
+        return {};
+    }
+    if (toleranz::istNull(flaeche)) {
+        melden("Der Graph ist entweder die x-Achse oder er liegt z.T. oberhalb und unterhalb der x-Achse. Daher ist "
+               "keine Schwerpunktberechnung möglich");
+        return {};
+    }
+    const std::string xTerm = v + "*(" + s + ")";
+    long double xWert = 0;
+    if (!hilfsIntegral(xTerm, v, lg, rg, xWert, keine)) {
+        if (keine)
+            ergebnis(xTerm + " konnte nicht integriert werden");
+        return {};
+    }
+    const std::string yTerm = "(" + s + ")^2";
+    long double yWert = 0;
+    if (!hilfsIntegral(yTerm, v, lg, rg, yWert, keine)) {
+        if (keine)
+            ergebnis("Die zur Schwerpunktberechnung erforderliche Integration von " + yTerm + " gelang nicht");
+        return {};
+    }
+    erfolg = true;
+    const TVektorR2 p{xWert / flaeche, yWert / (2 * flaeche)};
+    regelliste.clear();
+    regelZeile("Es werden folgende bestimmte Integrale im Intervall [" + F(lg) + ";" + F(rg) + "] berechnet:");
+    regelZeile("A=Integral(" + s + ") d" + v + "=" + F(flaeche));
+    regelZeile("X=Integral(" + xTerm + ") d" + v + "=" + F(xWert));
+    regelZeile("Y=Integral(" + yTerm + ") d" + v + "=" + F(yWert));
+    regelZeile("x-Koordinate des Schwerpunktes=X/A=" + F(p.x));
+    regelZeile("y-Koordinate des Schwerpunktes=Y/(2*A)=" + F(p.y));
+    return p;
+}
+
+std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIntTermTree& t2)
+{
+    auto liste = std::make_unique<TSortListe>();
+    TListe schritte;
+    auto schritt = [&](const std::string& z) { schritte.insertLast(new TString(z)); };
+    std::unique_ptr<TIntTermTree> d = differenzTermTree(t1, t2);
+    funktionsVariableFestlegen(*d);
+    bool gemeldet = false;
+    std::unique_ptr<TSortListe> punkte = schnittPunkte(t1, t2, gemeldet);
+    const int k = punkte != nullptr ? punkte->count() : 0;
+    if (k >= 1) {
+        grlinks = stelleVon(*punkte, 0);
+        grrechts = stelleVon(*punkte, k - 1);
+    }
+    if (k == 0) {
+        ergebnis("Es konnte keine Schnittstelle berechnet werden");
+        return liste;
+    }
+    if (k == 1) {
+        ergebnis("Die Graphen schneiden sich nur in einem Punkt oder es konnten keine weiteren Schnittpunkte "
+                 "bestimmt werden");
+        return liste;
+    }
+    schritt("Die Graphen schneiden sich in " + std::to_string(k) + " Punkten");
+    schritt("Es gibt also " + std::to_string(k - 1) + " Teilfläche/n");
+    schritt("Für die eingeschlossene Fläche bzw. für jede eingeschlossene Teilfläche wird der Schwerpunkt bestimmt.");
+    schritt("Sind f(x) und g(x) die begrenzenden Funktionen,so berechnet sich der Schwerpunkt wie folgt.");
+    schritt("x-Koordinate:");
+    schritt("Integral(x*(f(x)-g(x)))/Integral(f(x)-g(x)) im Intervall/Teilintervall");
+    schritt("y-Koordinate:");
+    schritt("Integral((f^2(x)-g^2(x)))/(2*Integral(f(x)-g(x))) im Intervall/Teilintervall");
+    schritt("");
+    const std::string v = d->funktionsVariable;
+    const std::string dTerm = d->gettermstring(zahlDarstellung);
+    const std::string hilfe[2] = {v + "*(" + dTerm + ")", "(" + t1.gettermstring(zahlDarstellung) + ")^2-(" +
+                                                              t2.gettermstring(zahlDarstellung) + ")^2"};
+    const char* const namen[2] = {"x*(f(x)-g(x))=", "f^2(x)-g^2(x)="};
+    std::unique_ptr<TIntTermTree> stamm[3];
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<TIntTermTree> b = hilfsBaum(hilfe[i], v);
+        if (b == nullptr || stammfunktion(*b, gemeldet).empty()) {
+            ergebnis(hilfe[i] + " konnte nicht integriert werden");
+            schritt(namen[i] + hilfe[i] + " konnte nicht integriert werden");
+            regellisteUebernehmen(schritte, false, "");
+            return liste;
+        }
+        stamm[i] = std::move(stammTermTree);
+        stammTermTree = std::make_unique<TIntTermTree>("", "");
+    }
+    if (stammfunktion(*d, gemeldet).empty()) {
+        ergebnis(dTerm + " konnte nicht integriert werden");
+        schritt("f(x)-g(x)=" + dTerm + " konnte nicht integriert werden");
+        regellisteUebernehmen(schritte, false, "");
+        return liste;
+    }
+    stamm[2] = std::move(stammTermTree);
+    stammTermTree = std::make_unique<TIntTermTree>("", "");
+    int nummer = 1;
+    for (int j = 0; j + 1 < k; ++j) {
+        const long double a = stelleVon(*punkte, j);
+        const long double b = stelleVon(*punkte, j + 1);
+        long double a1 = 0;
+        long double a2 = 0;
+        long double flaeche = 0;
+        if (!wertBestimmtesIntegral(*stamm[2], a, b, flaeche) || !wertBestimmtesIntegral(*stamm[0], a, b, a1) ||
+            !wertBestimmtesIntegral(*stamm[1], a, b, a2) || toleranz::istNull(flaeche))
+            continue;
+        for (const long double x : {a, b}) {
+            long double y = 0;
+            funktionsWertBei(t1, x, y);
+            punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clRed));
+        }
+        const TVektorR2 s{a1 / flaeche, a2 / (2 * flaeche)};
+        liste->insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
+        const std::string intervall = "im Intervall[" + floatToStrGerundet(2, a) + ";" + floatToStrGerundet(2, b) + "]";
+        schritt("");
+        schritt("A1=" + floatToStrGerundet(2, a1) + " ist das bestimmte Integral von x*(f(x)-g(x)) " + intervall);
+        schritt("A2=" + floatToStrGerundet(2, a2) + " ist das bestimmte Integral von f^2(x)-g^2(x) " + intervall);
+        schritt("A=" + floatToStrGerundet(2, flaeche) + " ist das bestimmte Integral von f(x)-g(x) " + intervall);
+        schritt("x-Koordinate des Schwerpunktes A1/A");
+        schritt("y-Koordinate des Schwerpunktes A2/(2*A)");
+        schritt(std::to_string(nummer) + ". Schwerpunkt(" + F(s.x) + ";" + F(s.y) + ")");
+        ++nummer;
+    }
+    regellisteUebernehmen(schritte, false, "");
+    return liste;
+}
+
+namespace {
+
+// The midpoint sums of the numeric centroid: per rectangle its signed area
+// and the height of its centre.
+template <typename Rechteck>
+TVektorR2 rechteckSchwerpunkt(long double lg, long double rg, int n, bool& erfolg, Rechteck rechteck)
+{
+    erfolg = false;
+    if (n < 1)
+        return {};
+    const long double h = (rg - lg) / n;
+    long double summeA = 0;
+    long double summeX = 0;
+    long double summeY = 0;
+    for (int i = 1; i <= n; ++i) {
+        const long double x = lg + h / 2 + (i - 1) * h;
+        long double flaeche = 0;
+        long double mitte = 0;
+        if (!rechteck(x, h, flaeche, mitte))
+            return {};
+        summeA += flaeche;
+        summeX += x * flaeche;
+        summeY += mitte * flaeche;
+    }
+    // An area sum of 0 (a graph as much above the axis as below it) has no
+    // centroid.
+    if (toleranz::istNull(summeA) || !std::isfinite(summeA))
+        return {};
+    const TVektorR2 p{summeX / summeA, summeY / summeA};
+    erfolg = std::isfinite(p.x) && std::isfinite(p.y);
+    return erfolg ? p : TVektorR2{};
+}
+
+} // namespace
+
+TVektorR2 TAnalysisMethoden::schwerpunktNumerisch(TTermTree& t, long double lg, long double rg, int n, bool& erfolg)
+{
+    return rechteckSchwerpunkt(lg, rg, n, erfolg, [&](long double x, long double h, long double& a, long double& m) {
+        long double y = 0;
+        if (!funktionsWertBei(t, x, y))
+            return false;
+        a = h * y;
+        m = y / 2;
+        return true;
+    });
+}
+
+TVektorR2 TAnalysisMethoden::schwerpunktNumerisch(TTermTree& t1, TTermTree& t2, long double lg, long double rg,
+                                                  int n, bool& erfolg)
+{
+    return rechteckSchwerpunkt(lg, rg, n, erfolg, [&](long double x, long double h, long double& a, long double& m) {
+        long double y1 = 0;
+        long double y2 = 0;
+        if (!funktionsWertBei(t1, x, y1) || !funktionsWertBei(t2, x, y2))
+            return false;
+        a = h * std::fabs(y1 - y2);
+        m = (y1 + y2) / 2;
+        return true;
+    });
+}
+
+std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunktNumerisch(TIntTermTree& t1, TIntTermTree& t2, int n)
+{
+    auto liste = std::make_unique<TSortListe>();
+    std::unique_ptr<TIntTermTree> d = differenzTermTree(t1, t2);
+    if (d->varCount() == 0) {
+        ergebnis("Es existiert keine eingeschlossene Fläche");
+        return liste;
+    }
+    auto punkte = schnittpunktListeAlgebraischNumerisch(t1, t2);
+    const int k = punkte != nullptr ? punkte->count() : 0;
+    auto markieren = [&](long double x) {
+        long double y = 0;
+        funktionsWertBei(t1, x, y);
+        punktListe.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clRed));
+    };
+    if (k >= 1) {
+        grlinks = stelleVon(*punkte, 0);
+        grrechts = stelleVon(*punkte, k - 1);
+    }
+    if (k <= 1) {
+        zuWenigeSchnittstellen(k);
+        if (k == 1)
+            markieren(grlinks);
+        return liste;
+    }
+    regelliste.clear();
+    regelZeile("Die Graphen schneiden sich in " + std::to_string(k) + " Punkten");
+    regelZeile("Es gibt also " + std::to_string(k - 1) + " Teilfläche/n");
+    regelZeile("Für die eingeschlossene Fläche bzw. für jede eingeschlossene Teilfläche wird der Schwerpunkt bestimmt.");
+    erlaeuterungSchwerpunktNumerisch(true, n);
+    algorithmenArt = algorithmenArtNumZwischen();
+    bool erfolg = true;
+    for (int j = 0; j + 1 < k && erfolg; ++j) {
+        const long double a = stelleVon(*punkte, j);
+        const long double b = stelleVon(*punkte, j + 1);
+        markieren(a);
+        markieren(b);
+        const TVektorR2 s = schwerpunktNumerisch(t1, t2, a, b, n, erfolg);
+        if (erfolg)
+            liste->insert(new TTPunkt(s, TPunktArt::SonstigerPunkt, clYellow));
+    }
+    return liste;
+}
+
+bool TAnalysisMethoden::volumenRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& wert,
+                                                std::string& s1, std::string& rotIntegral)
+{
+    funktionsVariableFestlegen(t);
+    const std::string v = t.funktionsVariable;
+    std::unique_ptr<TIntTermTree> b = hilfsBaum("(" + dezimal(t) + ")^2", v);
+    rotIntegral.clear();
+    s1.clear();
+    if (b == nullptr)
+        return false;
+    s1 = dezimal(*b);
+    bool gemeldet = false;
+    rotIntegral = stammfunktion(*b, gemeldet);
+    if (rotIntegral.empty())
+        return false;
+    long double w = 0;
+    if (!wertBestimmtesIntegral(*stammTermTree, lg, rg, w))
+        return false;
+    wert = pi * w;
+    return true;
+}
+
+bool TAnalysisMethoden::schwerpunktRotationskoerper(TIntTermTree& t, long double lg, long double rg, long double& x)
+{
+    std::unique_ptr<TListe> vorher(regelliste.copy());
+    funktionsVariableFestlegen(t);
+    const std::string v = t.funktionsVariable;
+    const std::string quadrat = "(" + t.gettermstring(zahlDarstellung) + ")^2";
+    const std::string zTerm = v + "*(" + quadrat + ")";
+    long double z = 0;
+    long double m = 0;
+    bool keine = false;
+    std::string zStamm;
+    std::string mStamm;
+    if (!hilfsIntegral(zTerm, v, lg, rg, z, keine, &zStamm) || !hilfsIntegral(quadrat, v, lg, rg, m, keine, &mStamm) ||
+        toleranz::istNull(m))
+        return false;
+    x = z / m;
+    regelliste.clear();
+    regelZeile("");
+    regelZeile("Für die x-Koordinate des Schwerpunktes gilt x=z/n,");
+    regelZeile("wobei z das bestimmte Integral der Funktion " + zTerm + "=" + zStamm + " ist (=" +
+               floatToStrGerundet(3, z) + ")");
+    regelZeile("und n das bestimmte Integral der Funktion " + quadrat + "=" + mStamm + " ist (=" +
+               floatToStrGerundet(3, m) + ")");
+    regelZeile("Es folgt x=" + floatToStrGerundet(3, x));
+    regelZeile("Die y- und z-Koordinaten sind 0");
+    for (int i = 0; i < vorher->count(); ++i)
+        regelliste.insertLast(vorher->getElemN(i)->copy());
+    return true;
+}
+
+bool TAnalysisMethoden::mantelOberRotation(TIntTermTree& t, long double lg, long double rg, long double& mantel,
+                                           long double& ober)
+{
+    funktionsVariableFestlegen(t);
+    const std::string v = t.funktionsVariable;
+    const std::string integrand = "(" + dezimal(t) + ")*" + bogenLaengenIntegral(t);
+    auto b = std::make_unique<TIntTermTree>(integrand, v, optionen, 3);
+    optionenAnalysisFestlegen(*b);
+    b->build();
+    if (!b->noError())
+        return false;
+    b->funktionsVariable = v;
+    TListe schritte;
+    schritte.insertLast(new TString("Die Mantelfläche M berechnet sich als das bestimmte Integral von"));
+    schritte.insertLast(new TString("M=2*pi*Integral(f(" + v + ")*sqrt(1+(f'(" + v + "))^2))d" + v));
+    schritte.insertLast(new TString("=2*pi*Integral(" + integrand + ")d" + v));
+    b->simplify();
+    const std::string vereinfacht = dezimal(*b);
+    if (vereinfacht != integrand)
+        schritte.insertLast(new TString("Der Integrand wurde umgeformt zu " + vereinfacht));
+    bool gemeldet = false;
+    const bool gefunden = !stammfunktion(*b, gemeldet).empty();
+    regellisteUebernehmen(schritte, false, "");
+    if (!gefunden)
+        return false;
+    long double w = 0;
+    if (!wertBestimmtesIntegral(*stammTermTree, lg, rg, w))
+        return false;
+    mantel = 2 * pi * w;
+    regelZeile("Ergebnis M= " + floatToStrGerundet(3, mantel));
+    long double fl = 0;
+    long double fr = 0;
+    funktionsWertBei(t, lg, fl);
+    funktionsWertBei(t, rg, fr);
+    ober = pi * (fl * fl + fr * fr) + mantel;
+    regelZeile("Für die Oberfläche gilt O=M+pi*(f(" + F(lg) + ")^2+f(" + F(rg) + ")^2)");
+    regelZeile("=" + floatToStrGerundet(3, ober));
+    return true;
+}
+
+bool TAnalysisMethoden::rotationNumerisch(TTermTree& t, long double lg, long double rg, int n, long double& volumen,
+                                          long double& mantel, long double& ober)
+{
+    volumen = 0;
+    mantel = 0;
+    if (n < 1)
+        n = 1;
+    long double y0 = 0;
+    if (!funktionsWertBei(t, lg, y0))
+        return false;
+    const long double erster = y0;
+    const long double h = (rg - lg) / n;
+    long double x0 = lg;
+    for (int i = 1; i <= n; ++i) {
+        const long double x1 = i == n ? rg : lg + i * h;
+        long double y1 = 0;
+        if (!funktionsWertBei(t, x1, y1))
+            return false;
+        if (y0 * y1 >= 0) {
+            volumen += h * pi / 3 * (y0 * y1 + y0 * y0 + y1 * y1);
+            mantel += pi * std::sqrt((y1 - y0) * (y1 - y0) + h * h) * (std::fabs(y0) + std::fabs(y1));
+        } else {
+            // Two cones with their common apex where the chord meets the
+            // axis.
+            const long double c = x1 - y1 / ((y1 - y0) / h);
+            volumen += pi / 3 * (y0 * y0 * (c - x0) + y1 * y1 * (x1 - c));
+            mantel += pi * (std::fabs(y0) * std::sqrt(y0 * y0 + (c - x0) * (c - x0)) +
+                            std::fabs(y1) * std::sqrt(y1 * y1 + (c - x1) * (c - x1)));
+        }
+        y0 = y1;
+        x0 = x1;
+    }
+    ober = pi * (erster * erster + y0 * y0) + mantel;
+    return std::isfinite(volumen) && std::isfinite(ober);
+}
+
+namespace {
+
+// The two midpoint sums of x*f(x)^2 and f(x)^2 over n discs; false when t
+// is undefined at a midpoint.
+bool scheibenSummen(TTermTree& t, long double lg, long double rg, int n, long double& zaehler, long double& nenner)
+{
+    const long double h = (rg - lg) / n;
+    zaehler = 0;
+    nenner = 0;
+    for (int i = 0; i < n; ++i) {
+        const long double xi = lg + (i + 0.5L) * h;
+        long double f = 0;
+        if (!funktionsWertBei(t, xi, f))
+            return false;
+        zaehler += xi * f * f;
+        nenner += f * f;
+    }
+    return std::isfinite(zaehler) && std::isfinite(nenner);
+}
+
+} // namespace
+
+// Discs of equal width with the value at their middle: the sum of
+// x*f(x)^2 over the sum of f(x)^2 (the discs' volumes h*pi*f(x)^2 share
+// the factor h*pi). The midpoints may step round a pole (1/x on [-1; 5]),
+// where the volume does not exist: the sums of n and of 2n discs must then
+// differ, while for a bounded f they agree closely.
+bool TAnalysisMethoden::schwerpunktRotationskoerperNumerisch(TTermTree& t, long double lg, long double rg, int n,
+                                                             long double& x)
+{
+    if (n < 1 || !(rg > lg))
+        return false;
+    long double zaehler = 0;
+    long double nenner = 0;
+    long double zaehler2 = 0;
+    long double nenner2 = 0;
+    if (!scheibenSummen(t, lg, rg, n, zaehler, nenner) || !scheibenSummen(t, lg, rg, 2 * n, zaehler2, nenner2))
+        return false;
+    // Twice as many discs: each weighs half as much.
+    nenner2 /= 2;
+    if (nenner == 0 || std::fabs(nenner2 - nenner) > 1e-3L * std::fabs(nenner2))
+        return false;
+    x = zaehler / nenner;
+    return true;
+}
+
+std::string TAnalysisMethoden::bogenLaengenIntegral(TIntTermTree& t)
+{
+    funktionsVariableFestlegen(t);
+    std::unique_ptr<TIntTermTree> ableitung(t.copy());
+    ableitung->funktionsVariable = t.funktionsVariable;
+    ableitung->derive(zahlDarstellung);
+    if (!ableitung->noError())
+        return {};
+    TIntTermTree quadrat("(" + dezimal(*ableitung) + ")^2", "", t.option, 3);
+    quadrat.build();
+    if (!quadrat.noError())
+        return {};
+    if (quadrat.varCount() == 1)
+        quadrat.funktionsVariable = quadrat.onlyExistingVar();
+    quadrat.simplify();
+    return "sqrt(1+" + quadrat.getterm(zahlDarstellung) + ")";
+}
+
+long double TAnalysisMethoden::bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
+                                                    std::string& fehlerText)
+{
+    fehlerText.clear();
+    if (n < 1)
+        n = 1;
+    auto fehler = [&](long double x) {
+        t.treeValue(x);
+        fehlerText = (t.noError() ? std::string("Der Funktionswert ist nicht endlich") : t.getErrorText()) +
+                     " - an der Stelle " + F(x);
+        t.resetError();
+    };
+    long double y0 = 0;
+    if (!funktionsWertBei(t, a, y0)) {
+        fehler(a);
+        return 0;
+    }
+    long double summe = 0;
+    long double x0 = a;
+    for (int i = 1; i <= n; ++i) {
+        const long double x1 = i == n ? b : a + (b - a) / n * i;
+        long double y1 = 0;
+        if (!funktionsWertBei(t, x1, y1)) {
+            fehler(x1);
+            break;
+        }
+        summe += std::sqrt((y0 - y1) * (y0 - y1) + (x0 - x1) * (x0 - x1));
+        y0 = y1;
+        x0 = x1;
+    }
+    return summe;
+}

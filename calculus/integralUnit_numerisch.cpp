@@ -1,0 +1,349 @@
+// Numeric integration: rectangle sums, chord trapezoids and Simpson's rule
+// for integrals (signed) and areas (absolute values), the graph kinds of the
+// chosen rule, and the bound at which the area from a given start reaches a
+// given value.
+
+#include "calculus/analysisUnit.h"
+
+#include "core/Utils.h"
+#include "core/termclss.h"
+#include "core/toleranz.h"
+#include "plotter/plotterGraphen.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using A = TAlgorithmenArt;
+
+// The value of t at x; on failure fehler receives the tree's error text.
+bool wertBei(TTermTree& t, long double x, long double& y, std::string& fehler)
+{
+    y = t.treeValue(x);
+    const bool ok = t.noError() && std::isfinite(y);
+    if (!ok)
+        fehler = t.noError() ? std::string("Der Funktionswert ist nicht endlich") : t.getErrorText();
+    t.resetError();
+    return ok;
+}
+
+std::string anDerStelle(const std::string& fehler, long double x)
+{
+    return fehler + " - an der Stelle " + floatToDezimalStr(x);
+}
+
+// The values of t at all sample points at once (as fast as the tree can
+// evaluate a whole curve); the answer is the index of the first point
+// where t is undefined (xs.size() for none), whose place and error text
+// then stand in fehlertext.
+std::size_t werteAn(TTermTree& t, const std::vector<long double>& xs, std::vector<long double>& ys,
+                    std::string& fehlertext)
+{
+    ys.assign(xs.size(), 0);
+    std::vector<int> fehler(xs.size(), 0);
+    t.treeValues(xs, ys, fehler);
+    t.resetError();
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (fehler[i] != 0 || !std::isfinite(ys[i])) {
+            long double y = 0;
+            std::string text;
+            if (wertBei(t, xs[i], y, text))
+                text = "Der Funktionswert ist nicht endlich";
+            fehlertext = anDerStelle(text, xs[i]);
+            return i;
+        }
+    }
+    return xs.size();
+}
+
+const char* const nichtDefiniert = "Die Funktion ist nicht im gesamten Intervall definiert: ";
+
+// Events are processed after this many strips of a bound search.
+constexpr int streifenJeEreignis = 1 << 16;
+
+} // namespace
+
+long double TAnalysisMethoden::integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a,
+                                                         long double b, int n, bool flaechenBerechnung,
+                                                         std::string& fehlertext)
+{
+    fehlertext.clear();
+    if (n < 1)
+        n = 1;
+    const long double h = (b - a) / n;
+    std::vector<long double> xs(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        long double x = a + h * i;
+        if (rechteckArt == TRechteckArt::reRechts)
+            x = a + h * (i + 1);
+        else if (rechteckArt == TRechteckArt::reMitte)
+            x = a + h * i + h / 2;
+        xs[static_cast<std::size_t>(i)] = x;
+    }
+    std::vector<long double> ys;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlertext);
+    long double summe = 0;
+    for (std::size_t i = 0; i < definiert; ++i)
+        summe += flaechenBerechnung ? h * std::fabs(ys[i]) : h * ys[i];
+    return summe;
+}
+
+namespace {
+
+// The sample points a + h*i for i = 0 to n, the last one b itself.
+std::vector<long double> stuetzStellen(long double a, long double b, int n)
+{
+    const long double h = (b - a) / n;
+    std::vector<long double> xs(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i < n; ++i)
+        xs[static_cast<std::size_t>(i)] = a + h * i;
+    xs[static_cast<std::size_t>(n)] = b;
+    return xs;
+}
+
+} // namespace
+
+// An end where the function is undefined is reported like any other
+// undefined value: moving it inwards would give a finite "approximation"
+// of an integral that may not exist.
+long double TAnalysisMethoden::integrationDurchSehnenTrapeze(TTermTree& t, long double a, long double b, int n,
+                                                             bool flaechenBerechnung, std::string& fehlerText)
+{
+    fehlerText.clear();
+    if (n < 1)
+        n = 1;
+    const long double h = (b - a) / n;
+    const std::vector<long double> xs = stuetzStellen(a, b, n);
+    std::vector<long double> ys;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
+    long double summe = 0;
+    for (std::size_t i = 1; i < definiert; ++i) {
+        const long double x0 = xs[i - 1];
+        const long double x1 = xs[i];
+        const long double y0 = ys[i - 1];
+        const long double y1 = ys[i];
+        if (y0 * y1 < 0) {
+            // The chord crosses the axis at c: two triangles.
+            const long double c = x1 - y1 / ((y1 - y0) / h);
+            const long double links = y0 * (c - x0) / 2;
+            const long double rechts = y1 * (x1 - c) / 2;
+            summe += flaechenBerechnung ? std::fabs(links) + std::fabs(rechts) : links + rechts;
+        } else {
+            summe += flaechenBerechnung ? h * (std::fabs(y0) + std::fabs(y1)) / 2 : h * (y0 + y1) / 2;
+        }
+    }
+    return summe;
+}
+
+long double TAnalysisMethoden::integrationSimpson(TTermTree& t, long double a, long double b, int n,
+                                                  bool flaechenBerechnung, std::string& fehlerText)
+{
+    if (n < 2)
+        n = 2;
+    if (n % 2 != 0)
+        ++n;
+    fehlerText.clear();
+    const long double h = (b - a) / n;
+    const std::vector<long double> xs = stuetzStellen(a, b, n);
+    std::vector<long double> ys;
+    const std::size_t definiert = werteAn(t, xs, ys, fehlerText);
+    long double summe = 0;
+    for (std::size_t i = 0; i < definiert; ++i) {
+        long double term = h * ys[i];
+        if (i > 0 && i < static_cast<std::size_t>(n))
+            term *= i % 2 != 0 ? 4 : 2;
+        term /= 3;
+        summe += flaechenBerechnung ? std::fabs(term) : term;
+    }
+    return summe;
+}
+
+long double TAnalysisMethoden::integralNumerisch(TTermTree& t, long double a, long double b, int n,
+                                                 TAlgorithmenArt algoArt, bool flaechenBerechnung,
+                                                 std::string& fehlertext)
+{
+    switch (algoArt) {
+    case A::integralTrapeze:
+    case A::flaechenTrapeze:
+    case A::zwischenTrapeze: return integrationDurchSehnenTrapeze(t, a, b, n, flaechenBerechnung, fehlertext);
+    case A::integralSimpson:
+    case A::flaechenSimpson:
+    case A::zwischenSimpson: return integrationSimpson(t, a, b, n, flaechenBerechnung, fehlertext);
+    case A::integralLinksRechtecke:
+    case A::flaechenLinksRechtecke:
+    case A::zwischenLinksRechtecke:
+        return integrationDurchRechtecke(t, TRechteckArt::reLinks, a, b, n, flaechenBerechnung, fehlertext);
+    case A::integralRechtsRechtecke:
+    case A::flaechenRechtsRechtecke:
+    case A::zwischenRechtsrechtecke:
+        return integrationDurchRechtecke(t, TRechteckArt::reRechts, a, b, n, flaechenBerechnung, fehlertext);
+    case A::integralMittenRechtecke:
+    case A::flaechenMittenRechtecke:
+    case A::zwischenMittenRechtecke:
+        return integrationDurchRechtecke(t, TRechteckArt::reMitte, a, b, n, flaechenBerechnung, fehlertext);
+    default: return 0;
+    }
+}
+
+namespace {
+
+// The kinds of the five rules in the order the radio buttons are tested;
+// the middle rectangles when none of the first four is checked.
+struct TRegelArten {
+    const char* knopf;
+    A bestimmt;
+    A flaeche;
+    A zwischen;
+};
+
+const TRegelArten regelArten[] = {
+    {"RadioButtonSehnenTrapeze", A::integralTrapeze, A::flaechenTrapeze, A::zwischenTrapeze},
+    {"RadioButtonSimpson", A::integralSimpson, A::flaechenSimpson, A::zwischenSimpson},
+    {"RadioButtonLinkeRechtecke", A::integralLinksRechtecke, A::flaechenLinksRechtecke, A::zwischenLinksRechtecke},
+    {"RadioButtonRechteRechtecke", A::integralRechtsRechtecke, A::flaechenRechtsRechtecke, A::zwischenRechtsrechtecke},
+    {nullptr, A::integralMittenRechtecke, A::flaechenMittenRechtecke, A::zwischenMittenRechtecke},
+};
+
+const TRegelArten& gewaehlteRegel(const TAnalysisAnzeige* anzeige)
+{
+    for (const TRegelArten& r : regelArten)
+        if (r.knopf == nullptr || (anzeige != nullptr && anzeige->angekreuzt(r.knopf)))
+            return r;
+    return regelArten[4];
+}
+
+} // namespace
+
+TAlgorithmenArt TAnalysisMethoden::algorithmenArtNumBestimmtes() const
+{
+    return gewaehlteRegel(anzeige).bestimmt;
+}
+
+TAlgorithmenArt TAnalysisMethoden::algorithmenArtNumFlaechen() const
+{
+    return gewaehlteRegel(anzeige).flaeche;
+}
+
+TAlgorithmenArt TAnalysisMethoden::algorithmenArtNumZwischen() const
+{
+    return gewaehlteRegel(anzeige).zwischen;
+}
+
+void TAnalysisMethoden::alleNumerischenAusGraphListeEntfernen(TPlotterGraphen& p)
+{
+    for (int k = static_cast<int>(A::integralTrapeze); k <= static_cast<int>(A::linkeGrenzeTrapeze); ++k)
+        p.ausGraphListeEntfernt(static_cast<A>(k));
+}
+
+// The four bound searches: strips of width breite from s (rightwards when
+// vorwaerts) until their area reaches inhalt; the bound is interpolated
+// inside the last strip. The search lets the window process events, with
+// the menus locked, and ends when the window closes.
+long double TAnalysisMethoden::grenzeSuchen(TTermTree& t, long double s, long double inhalt, long double breite,
+                                            bool vorwaerts, bool simpson, std::string& fehlerText)
+{
+    fehlerText.clear();
+    std::string fehler;
+    long double y0 = 0;
+    if (!wertBei(t, s, y0, fehler)) {
+        fehlerText = simpson && vorwaerts ? fehler : nichtDefiniert + fehler;
+        if (!simpson)
+            return vorwaerts ? 0 : s;
+        anzNumerischeIntervalle = 0;
+        return s;
+    }
+    const long double richtung = vorwaerts ? 1 : -1;
+    const long double schritt = richtung * breite;
+    const int grenze = simpson ? maxGrenzStreifen + 1 : maxGrenzStreifen;
+    // The backward trapezoid search compares exactly, the others within the
+    // default tolerance.
+    const bool genau = !simpson && !vorwaerts;
+    auto unterInhalt = [&](long double a) { return genau ? a < inhalt : a < inhalt && !toleranz::gleich(a, inhalt); };
+    long double flaeche = 0;
+    long double vorher = 0;
+    int k = 0;
+    long double x0 = s;
+    sucheLaeuft = true;
+    sucheAbbrechen = false;
+    if (anzeige != nullptr)
+        anzeige->bedienungSperren(true);
+    while (unterInhalt(flaeche) && fehlerText.empty() && k < grenze) {
+        if (k % streifenJeEreignis == streifenJeEreignis - 1 && anzeige != nullptr) {
+            anzeige->ereignisseVerarbeiten();
+            if (sucheAbbrechen)
+                break;
+        }
+        const long double x1 = s + (k + 1) * schritt;
+        long double y1 = 0;
+        long double streifen = 0;
+        if (!wertBei(t, x1, y1, fehler)) {
+            fehlerText = simpson && !vorwaerts ? fehler : nichtDefiniert + fehler;
+            break;
+        }
+        if (simpson) {
+            long double ym = 0;
+            if (!wertBei(t, (x0 + x1) / 2, ym, fehler)) {
+                fehlerText = nichtDefiniert + fehler;
+                break;
+            }
+            streifen = breite / 6 * (std::fabs(y0) + 4 * std::fabs(ym) + std::fabs(y1));
+        } else {
+            streifen = std::fabs(breite * (y0 + y1) / 2);
+        }
+        const long double neu = flaeche + streifen;
+        if (toleranz::gleich(neu, flaeche)) {
+            fehlerText = vorwaerts ? "Das Verfahren ist nicht erfolgreich, da der vorgegebene Flächeninhalt nicht "
+                                     "erreicht wird."
+                                   : "Das Verfahren ist nicht erfolgreich, da es sich entweder um die Nullfunktion "
+                                     "oder um eine periodische Funktion, die an den Stützstellen Nullstellen hat, "
+                                     "handelt. Im Falle einer periodischen Funktion ändern Sie die Intervallbreite.";
+            break;
+        }
+        vorher = flaeche;
+        flaeche = neu;
+        ++k;
+        y0 = y1;
+        x0 = x1;
+    }
+    if (anzeige != nullptr)
+        anzeige->bedienungSperren(false);
+    sucheLaeuft = false;
+    if (fehlerText.empty() && k >= grenze && unterInhalt(flaeche))
+        fehlerText = simpson ? "Der vorgegebene Flächeninhalt ist zu groß oder die Intervallbreite zu klein - es "
+                               "werden mehr als " +
+                                   std::to_string(maxGrenzStreifen) + " Parabeln benötigt"
+                             : "Der vorgegebene Flächeninhalt ist zu groß oder die Trapezbreite zu klein - es werden "
+                               "mehr als " +
+                                   std::to_string(maxGrenzStreifen) + " Teilintervalle benötigt";
+    anzNumerischeIntervalle = k;
+    if (k == 0)
+        return s;
+    if (flaeche > inhalt && flaeche != vorher)
+        return s + schritt * ((k - 1) + (inhalt - vorher) / (flaeche - vorher));
+    return s + schritt * k;
+}
+
+long double TAnalysisMethoden::rechteGrenzeBestimmenDurchSehnentrapeze(TTermTree& t, long double a, long double inhalt,
+                                                                       long double breite, std::string& fehlerText)
+{
+    return grenzeSuchen(t, a, inhalt, breite, true, false, fehlerText);
+}
+
+long double TAnalysisMethoden::linkeGrenzeBestimmenDurchSehnenTrapeze(TTermTree& t, long double b, long double inhalt,
+                                                                      long double breite, std::string& fehlerText)
+{
+    return grenzeSuchen(t, b, inhalt, breite, false, false, fehlerText);
+}
+
+long double TAnalysisMethoden::rechteGrenzeBestimmenSimpson(TTermTree& t, long double a, long double inhalt,
+                                                            long double breite, std::string& fehlerText)
+{
+    return grenzeSuchen(t, a, inhalt, breite, true, true, fehlerText);
+}
+
+long double TAnalysisMethoden::linkeGrenzeBestimmenSimpson(TTermTree& t, long double b, long double inhalt,
+                                                           long double breite, std::string& fehlerText)
+{
+    return grenzeSuchen(t, b, inhalt, breite, false, true, fehlerText);
+}

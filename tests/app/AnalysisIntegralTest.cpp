@@ -1,0 +1,56 @@
+#include "programmMitDiensten.h"
+
+#include "calculus/analysisUnit.h"
+#include "calculus/ui/analysisTab.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "view3d/dreiDGeometrie.h"
+#include "view3d/ui/dreiDFormular.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+// The solids of revolution of the analysis tab in the program's 3D window:
+// the piecewise solid reads its pieces through the program's state, and
+// the solid of one function gets the analysis engine's centroid.
+TEST_F(ProgrammMitDienstenTest, SolidsOfRevolutionInTheProgramsWindow)
+{
+    TForm1& f = form();
+    TAnalysisTab* t = f.TabSheetAnalysis;
+    QAction* abschnitte = f.MenueAnalysis->findChild<QAction*>(QStringLiteral("RotationskoerperAbschnitt"));
+    ASSERT_NE(abschnitte, nullptr);
+    abschnitte->trigger();
+    const char* const stuecke[2][3] = {{"2", "0", "1"}, {"sqrt(x)", "1", "4"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            t->StringGridAbschnitt->setCells(c, r + 1, QString::fromUtf8(stuecke[r][c]));
+    t->BitBtnAnalysisZeichne->click();
+    EXPECT_TRUE(Form3D->isVisible());
+    T3DProgrammZustand& zustand = Form3D->programm();
+    EXPECT_TRUE(zustand.rotationsAbschnitteNumerisch());
+    ASSERT_NE(zustand.abschnittsListe(), nullptr);
+    EXPECT_EQ(zustand.abschnittsListe()->count(), 6);
+    ASSERT_EQ(Form3D->ausgabeListe.count(), 1);
+    EXPECT_EQ(static_cast<TAuswahl*>(Form3D->ausgabeListe.getElemN(0))->auswahlR3,
+              TZeichnenR3::zeichneR3RotationsKoerper);
+
+    // sqrt(x) turned over [1; 4]: the centroid at 21/7,5 = 2,8.
+    QAction* numerisch = f.MenueAnalysis->findChild<QAction*>(QStringLiteral("RotationskoerperNumerisch"));
+    ASSERT_NE(numerisch, nullptr);
+    numerisch->trigger();
+    EXPECT_FALSE(zustand.rotationsAbschnitteNumerisch());
+    t->LabeledEditFunktion->setText(QStringLiteral("sqrt(x)"));
+    t->LabeledEditLinkeGrenze->setText(QStringLiteral("1"));
+    t->LabeledEditRechteGrenze->setText(QStringLiteral("4"));
+    t->BitBtnAnalysisZeichne->click();
+    EXPECT_THAT(t->MemoAnalysisErgebnisse->toPlainText().toStdString(),
+                ::testing::HasSubstr("Der Schwerpunkt liegt auf der x-Achse angenähert an der Stelle 2,8"));
+    EXPECT_NEAR(static_cast<double>(Form3D->geometrie3D->farbPunkteR3Feld[0].v.x), 2.8, 1e-6);
+    EXPECT_TRUE(recorder.meldungen.empty());
+    Form3D->hide();
+}

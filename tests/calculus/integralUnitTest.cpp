@@ -1,0 +1,511 @@
+// The integral calculus engine against values from SymPy and SciPy
+// (recorded as numbers): numeric rules, antiderivatives, definite and
+// improper integrals, areas, bound searches, centroids, solids, arc length
+// and the explanations of the numeric methods.
+
+#include "calculus/analysisUnit.h"
+
+#include "symbolic/Inttermclss.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <random>
+#include <set>
+
+using ::testing::Contains;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+struct Anzeige : TAnalysisAnzeige {
+    std::vector<std::string> meldungen;
+    std::vector<std::string> ergebnisse;
+    std::map<std::string, std::string> texte;
+    std::set<std::string> angekreuzte;
+    void loesungswegZeile(const std::string&) override {}
+    void ergebnisZeile(const std::string& t) override { ergebnisse.push_back(t); }
+    void meldung(const std::string& t) override { meldungen.push_back(t); }
+    void textSetzen(const std::string& n, const std::string& t) override { texte[n] = t; }
+    bool angekreuzt(const std::string& n) const override { return angekreuzte.count(n) != 0; }
+};
+
+class IntegralTest : public ::testing::Test {
+protected:
+    void SetUp() override { m.anzeige = &anzeige; }
+
+    std::unique_ptr<TIntTermTree> baum(const std::string& s)
+    {
+        auto t = std::make_unique<TIntTermTree>(s, "x");
+        t->build();
+        EXPECT_TRUE(t->noError()) << s;
+        return t;
+    }
+    std::vector<std::string> regeln() const
+    {
+        std::vector<std::string> z;
+        for (int i = 0; i < const_cast<TListe&>(m.regelliste).count(); ++i)
+            z.push_back(static_cast<TString*>(const_cast<TListe&>(m.regelliste).getElemN(i))->getValue());
+        return z;
+    }
+
+    Anzeige anzeige;
+    TAnalysisMethoden m;
+};
+
+void nahe(long double ist, long double soll, long double relativ = 1e-9L)
+{
+    EXPECT_NEAR(static_cast<double>(ist), static_cast<double>(soll),
+                static_cast<double>(relativ * std::max(1.0L, std::fabs(soll))));
+}
+
+// ---- numeric rules ----
+
+TEST_F(IntegralTest, NumericRulesGiveTheTextbookSums)
+{
+    using A = TAlgorithmenArt;
+    struct Fall {
+        const char* term;
+        long double a, b;
+        int n;
+        A art;
+        bool flaeche;
+        long double soll;
+    };
+    const Fall faelle[] = {
+        {"x^2", 0, 3, 2, A::integralSimpson, false, 9},
+        {"x", 0, 1, 4, A::integralLinksRechtecke, false, 0.375L},
+        {"x", 0, 1, 4, A::integralRechtsRechtecke, false, 0.625L},
+        {"x", 0, 1, 4, A::integralMittenRechtecke, false, 0.5L},
+        {"x", -1, 1, 1, A::integralTrapeze, false, 0},
+        // As an area the strip is split where the chord meets the axis.
+        {"x", -1, 1, 1, A::flaechenTrapeze, true, 1},
+        {"x", -1, 1, 4, A::flaechenLinksRechtecke, true, 1},
+        // SciPy quad: 1.5698538745497315.
+        {"sin(x)^2", 0, 3, 400, A::integralSimpson, false, 1.5698538745497315L},
+        // SymPy: 2*e^2 + 2 = 8.3890560989306502.
+        {"x*e^x", 0, 2, 1000, A::integralSimpson, false, 8.3890560989306502L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = baum(f.term);
+        std::string fehler = "alt";
+        nahe(m.integralNumerisch(*t, f.a, f.b, f.n, f.art, f.flaeche, fehler), f.soll, 1e-9L);
+        EXPECT_EQ(fehler, "");
+    }
+    // Simpson makes n even: 5 strips are 6.
+    auto t = baum("x^4");
+    std::string fehler;
+    EXPECT_EQ(m.integrationSimpson(*t, 0, 1, 5, false, fehler), m.integrationSimpson(*t, 0, 1, 6, false, fehler));
+    // A kind that is no rule answers 0 and leaves the error text alone.
+    fehler = "unberührt";
+    EXPECT_EQ(m.integralNumerisch(*t, 0, 1, 4, A::normal, false, fehler), 0);
+    EXPECT_EQ(fehler, "unberührt");
+}
+
+TEST_F(IntegralTest, UndefinedValuesStopTheRulesWithThePlace)
+{
+    auto t = baum("1/x");
+    std::string fehler;
+    // The trapezoid rule reports an undefined end like any other place;
+    // it does not move the end inwards.
+    EXPECT_EQ(m.integrationDurchSehnenTrapeze(*t, 0, 1, 10, false, fehler), 0);
+    EXPECT_THAT(fehler, EndsWith(" - an der Stelle 0"));
+    m.integrationDurchSehnenTrapeze(*t, -1, 0, 10, true, fehler);
+    EXPECT_THAT(fehler, EndsWith(" - an der Stelle 0"));
+    // Left rectangles on [-1; 1], n = 2: the sample points -1 and 0; the
+    // partial sum of the first strip is answered.
+    nahe(m.integrationDurchRechtecke(*t, TRechteckArt::reLinks, -1, 1, 2, false, fehler), -1);
+    EXPECT_THAT(fehler, EndsWith(" - an der Stelle 0"));
+    m.integrationSimpson(*t, -1, 1, 4, false, fehler);
+    EXPECT_THAT(fehler, EndsWith(" - an der Stelle 0"));
+}
+
+TEST_F(IntegralTest, RuleKindsFollowTheRadioButtons)
+{
+    using A = TAlgorithmenArt;
+    EXPECT_EQ(m.algorithmenArtNumBestimmtes(), A::integralMittenRechtecke);
+    EXPECT_EQ(m.algorithmenArtNumFlaechen(), A::flaechenMittenRechtecke);
+    EXPECT_EQ(m.algorithmenArtNumZwischen(), A::zwischenMittenRechtecke);
+    anzeige.angekreuzte = {"RadioButtonSimpson"};
+    EXPECT_EQ(m.algorithmenArtNumZwischen(), A::zwischenSimpson);
+    anzeige.angekreuzte = {"RadioButtonRechteRechtecke"};
+    EXPECT_EQ(m.algorithmenArtNumFlaechen(), A::flaechenRechtsRechtecke);
+}
+
+TEST_F(IntegralTest, SimpsonIsExactOnCubicsAndTheTrapezoidErrorFallsWithNSquared)
+{
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<int> koeff(-9, 9);
+    for (int k = 0; k < 20; ++k) {
+        const int a3 = koeff(zufall), a2 = koeff(zufall), a1 = koeff(zufall), a0 = koeff(zufall);
+        const std::string term = std::to_string(a3) + "*x^3+(" + std::to_string(a2) + ")*x^2+(" +
+                                 std::to_string(a1) + ")*x+(" + std::to_string(a0) + ")";
+        SCOPED_TRACE(term);
+        auto t = baum(term);
+        const long double a = -1.5L, b = 2.0L;
+        auto stamm = [&](long double x) { return a3 * x * x * x * x / 4 + a2 * x * x * x / 3 + a1 * x * x / 2 + a0 * x; };
+        std::string fehler;
+        nahe(m.integrationSimpson(*t, a, b, 2, false, fehler), stamm(b) - stamm(a), 1e-12L);
+    }
+    // e^x on [0; 1]: halving the strips quarters the error.
+    auto t = baum("e^x");
+    std::string fehler;
+    const long double exakt = std::exp(1.0L) - 1;
+    long double fehlerAlt = m.integrationDurchSehnenTrapeze(*t, 0, 1, 10, false, fehler) - exakt;
+    for (int n = 20; n <= 160; n *= 2) {
+        const long double neu = m.integrationDurchSehnenTrapeze(*t, 0, 1, n, false, fehler) - exakt;
+        EXPECT_NEAR(static_cast<double>(fehlerAlt / neu), 4.0, 0.01) << n;
+        fehlerAlt = neu;
+    }
+}
+
+// ---- antiderivative, definite and improper integrals ----
+
+TEST_F(IntegralTest, DefiniteIntegralFromTheAntiderivative)
+{
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegral;
+    auto t = baum("x^2");
+    bool gemeldet = true;
+    EXPECT_FALSE(m.stammfunktion(*t, gemeldet).empty());
+    EXPECT_FALSE(gemeldet);
+    long double wert = 0;
+    ASSERT_TRUE(m.wertBestimmtesIntegral(*m.stammTermTree, 0, 3, wert));
+    nahe(wert, 9);
+    const auto z = regeln();
+    ASSERT_GE(z.size(), 6u);
+    EXPECT_EQ(z[z.size() - 6], "Einsetzen der oberen Grenze in die Stammfunktion ergibt:");
+    EXPECT_EQ(z.back(), "9");
+
+    auto zwei = baum("a*x");
+    EXPECT_EQ(m.stammfunktion(*zwei, gemeldet), "");
+    EXPECT_TRUE(gemeldet);
+    EXPECT_THAT(anzeige.meldungen, Contains("Der Funktionsterm darf höchstens eine Variable enthalten"));
+
+    // The integrator's refusal of a denominator of degree 3 is explained.
+    auto bruch = baum("1/(x^3+2)");
+    EXPECT_EQ(m.stammfunktion(*bruch, gemeldet), "");
+    EXPECT_TRUE(gemeldet);
+    EXPECT_EQ(anzeige.meldungen.back(),
+              "Es können nur gebrochen rationale Funktionen mit einem Nennergrad kleiner als 3 integriert werden");
+
+    // An antiderivative undefined at the lower bound: one message naming
+    // it, and wert unchanged.
+    auto ln = baum("ln(x)");
+    wert = 42;
+    EXPECT_FALSE(m.wertBestimmtesIntegral(*ln, 0, 1, wert));
+    EXPECT_EQ(wert, 42);
+    EXPECT_THAT(anzeige.meldungen.back(), StartsWith("An der Stelle 0 (Intervallgrenze/Schnittstelle)"));
+}
+
+TEST_F(IntegralTest, ImproperIntegrals)
+{
+    struct Fall {
+        const char* term;
+        bool minus, plus;
+        long double a, b;
+        bool existiert;
+        long double soll; // SymPy
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"1/x^2", false, true, 1, 0, true, 1, nullptr},
+        {"e^(-x)", false, true, 0, 0, true, 1, nullptr},
+        {"1/sqrt(x)", false, false, 0, 1, true, 2, nullptr},
+        {"1/(1+x^2)", true, true, 0, 0, true, pi, nullptr},
+        {"1/x", false, true, 1, 0, false, 0, "Das uneigentliche Integral existiert nicht"},
+        {"1/x", false, false, 0, 1, false, 0, "Das Uneigentliche Integral existiert nicht"},
+        // The gap 0 lies inside the range: no value (the antiderivative's
+        // ends would give -1).
+        {"1/x^2", true, false, 0, 1, false, 0,
+         "Die Definitionslücke 0 des Funktionsterms 1/x^2 liegt im (berechneten) Integrationsintervall"},
+        {"x", false, false, 0, 1, false, 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        anzeige.meldungen.clear();
+        m.berechnungAnalysis = TBerechnungAnalysis::berechneUneigentlichesIntegral;
+        m.grlinks = f.a;
+        m.grrechts = f.b;
+        auto t = baum(f.term);
+        long double wert = -99;
+        EXPECT_EQ(m.uneigentlichesIntegral(*t, f.minus, f.plus, wert), f.existiert);
+        if (f.existiert) {
+            nahe(wert, f.soll, 1e-6L);
+            EXPECT_TRUE(anzeige.meldungen.empty());
+        } else if (f.meldung != nullptr) {
+            EXPECT_THAT(anzeige.meldungen, Contains(f.meldung));
+        } else {
+            ASSERT_EQ(anzeige.meldungen.size(), 1u);
+            EXPECT_THAT(anzeige.meldungen[0], StartsWith("Die Funktion ist sowohl an der linken"));
+        }
+    }
+}
+
+TEST_F(IntegralTest, BoundForAGivenIntegralValue)
+{
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneRechteGrenze;
+    auto t = baum("x^2");
+    std::string fehler;
+    nahe(m.grenzeBestimmen(*t, true, 0, 9, fehler), 3);
+    EXPECT_EQ(fehler, "");
+    // 2x from 0 for 4: x^2 = 4; the solution -2 lies left of 0.
+    auto gerade = baum("2*x");
+    nahe(m.grenzeBestimmen(*gerade, true, 0, 4, fehler), 2);
+    EXPECT_EQ(fehler, "");
+    EXPECT_THAT(regeln(), Contains("Der Wert -2 kommt als rechte Grenze nicht in Betracht, da er kleiner als die "
+                                   "linke Grenze 0 ist"));
+    // Leftwards: the integral from b to 0 of x^2 is 9 for b = -3.
+    nahe(m.grenzeBestimmen(*t, false, 0, 9, fehler), -3);
+    auto null = baum("0");
+    m.grenzeBestimmen(*null, true, 0, 1, fehler);
+    EXPECT_EQ(fehler, "Der Graph darf nicht die x-Achse sein");
+    // Every solution on the wrong side: the given bound and the message.
+    EXPECT_EQ(m.grenzeBestimmen(*t, true, 0, -9, fehler), 0);
+    EXPECT_EQ(fehler, "Es konnte keine Lösung gefunden werden");
+}
+
+// ---- areas ----
+
+TEST_F(IntegralTest, AreasBetweenGraphsAndInAnInterval)
+{
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneZwischenFlaeche;
+    long double flaeche = 0;
+    int teile = 0;
+    auto f = baum("x^2");
+    auto g = baum("x");
+    ASSERT_TRUE(m.flaecheZwischen(*f, *g, flaeche, teile));
+    nahe(flaeche, 1.0L / 6);
+    EXPECT_EQ(teile, 1);
+    EXPECT_THAT(regeln().front(), StartsWith("Fläche im Intervall [0;1] mit dem Inhalt "));
+
+    auto kubisch = baum("x^3-x");
+    auto achse = baum("0");
+    ASSERT_TRUE(m.flaecheZwischen(*kubisch, *achse, flaeche, teile));
+    nahe(flaeche, 0.5L);
+    EXPECT_EQ(teile, 2);
+    const auto z = regeln();
+    EXPECT_THAT(z[0], StartsWith("1. Teilfläche im Intervall [-1;0]"));
+    EXPECT_THAT(z[1], StartsWith("2. Teilfläche im Intervall [0;1]"));
+    EXPECT_EQ(z[2], "Gesamtflächeninhalt: 0,5");
+
+    auto beruehrend = baum("-x^2");
+    EXPECT_FALSE(m.flaecheZwischen(*f, *beruehrend, flaeche, teile));
+    EXPECT_THAT(anzeige.ergebnisse, Contains("Es konnte nur eine Schnittstelle berechnet werden"));
+
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneFlaecheImIntervall;
+    m.grlinks = -1;
+    m.grrechts = 2;
+    ASSERT_TRUE(m.flaecheImIntervall(*g, -1, 2, flaeche, teile));
+    nahe(flaeche, 2.5L);
+    EXPECT_EQ(teile, 2);
+    EXPECT_THAT(regeln(), Contains("Gesamtflächeninhalt: 2,5"));
+    EXPECT_THAT(regeln(), Not(Contains(HasSubstr("Das Ergebnis ist falsch"))));
+    ASSERT_TRUE(m.flaecheImIntervall(*g, 1, 1, flaeche, teile));
+    EXPECT_EQ(flaeche, 0);
+    ASSERT_TRUE(m.flaecheImIntervall(*achse, 0, 1, flaeche, teile));
+    EXPECT_THAT(regeln(), Contains("Graph und x-Achse sind identisch"));
+}
+
+TEST_F(IntegralTest, NumericBoundForAGivenArea)
+{
+    auto eins = baum("1");
+    std::string fehler;
+    nahe(m.rechteGrenzeBestimmenDurchSehnentrapeze(*eins, 0, 2.5L, 1, fehler), 2.5L);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(m.anzNumerischeIntervalle, 3);
+    nahe(m.rechteGrenzeBestimmenDurchSehnentrapeze(*eins, 0, 3, 1, fehler), 3);
+    nahe(m.linkeGrenzeBestimmenSimpson(*eins, 0, 2.5L, 1, fehler), -2.5L);
+    EXPECT_EQ(m.rechteGrenzeBestimmenSimpson(*eins, 4, 0, 1, fehler), 4);
+    EXPECT_EQ(m.anzNumerischeIntervalle, 0);
+    // x^2 from 0: area 9 at 3 (Simpson is exact on parabolas).
+    auto quadrat = baum("x^2");
+    nahe(m.rechteGrenzeBestimmenSimpson(*quadrat, 0, 9, 0.001L, fehler), 3, 1e-9L);
+    auto null = baum("0");
+    m.rechteGrenzeBestimmenDurchSehnentrapeze(*null, 0, 1, 0.1L, fehler);
+    EXPECT_THAT(fehler, StartsWith("Das Verfahren ist nicht erfolgreich, da der vorgegebene"));
+    m.linkeGrenzeBestimmenSimpson(*null, 0, 1, 0.1L, fehler);
+    EXPECT_THAT(fehler, StartsWith("Das Verfahren ist nicht erfolgreich, da es sich entweder um die Nullfunktion"));
+    auto pol = baum("1/x");
+    EXPECT_EQ(m.rechteGrenzeBestimmenDurchSehnentrapeze(*pol, 0, 1, 0.1L, fehler), 0);
+    EXPECT_THAT(fehler, StartsWith("Die Funktion ist nicht im gesamten Intervall definiert: "));
+}
+
+// ---- centroids, solids, arc length ----
+
+TEST_F(IntegralTest, CentroidsOfAreas)
+{
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunkt;
+    struct Fall {
+        const char* term;
+        long double a, b, x, y; // SymPy
+    };
+    const Fall faelle[] = {{"x", 0, 2, 4.0L / 3, 2.0L / 3}, {"1", 0, 2, 1, 0.5L}, {"x^2", 0, 1, 0.75L, 0.3L}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = baum(f.term);
+        bool erfolg = false;
+        const TVektorR2 s = m.schwerpunkt(*t, f.a, f.b, erfolg);
+        ASSERT_TRUE(erfolg);
+        nahe(s.x, f.x);
+        nahe(s.y, f.y);
+        EXPECT_THAT(regeln().back(), StartsWith("y-Koordinate des Schwerpunktes=Y/(2*A)="));
+        const TVektorR2 n = m.schwerpunktNumerisch(*t, f.a, f.b, 2000, erfolg);
+        ASSERT_TRUE(erfolg);
+        nahe(n.x, f.x, 1e-6L);
+        nahe(n.y, f.y, 1e-6L);
+    }
+    // x on [-1; 1]: the signed area is 0, so there is no centroid; the
+    // numeric one says so too instead of dividing by 0.
+    auto t = baum("x");
+    bool erfolg = true;
+    m.schwerpunkt(*t, -1, 1, erfolg);
+    EXPECT_FALSE(erfolg);
+    EXPECT_THAT(anzeige.meldungen.back(), HasSubstr("Daher ist keine Schwerpunktberechnung möglich"));
+    erfolg = true;
+    m.schwerpunktNumerisch(*t, -1, 1, 10, erfolg);
+    EXPECT_FALSE(erfolg);
+
+    // Between x and x^2: (1/2; 2/5), algebraic and numeric.
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneSchwerpunktZwischen;
+    auto f = baum("x");
+    auto g = baum("x^2");
+    auto liste = m.schwerpunkt(*f, *g);
+    ASSERT_EQ(liste->count(), 1);
+    const TPunkt p = static_cast<TTPunkt*>(liste->getElemN(0))->punkt;
+    nahe(p.v.x, 0.5L);
+    nahe(p.v.y, 0.4L);
+    EXPECT_EQ(p.farbe, clYellow);
+    liste = m.schwerpunktNumerisch(*f, *g, 2000);
+    ASSERT_EQ(liste->count(), 1);
+    nahe(static_cast<TTPunkt*>(liste->getElemN(0))->punkt.v.x, 0.5L, 1e-6L);
+}
+
+TEST_F(IntegralTest, SolidsOfRevolutionAndArcLength)
+{
+    long double v = 0, mantel = 0, ober = 0;
+    auto eins = baum("1");
+    for (int n : {1, 7, 100}) {
+        ASSERT_TRUE(m.rotationNumerisch(*eins, 0, 1, n, v, mantel, ober));
+        nahe(v, pi);
+        nahe(mantel, 2 * pi);
+        nahe(ober, 4 * pi);
+    }
+    auto x = baum("x");
+    ASSERT_TRUE(m.rotationNumerisch(*x, -1, 1, 1, v, mantel, ober));
+    nahe(v, 2 * pi / 3);
+    // Lateral surface of x on [0; 1]: SymPy 4.4428829381583662 (a cone).
+    ASSERT_TRUE(m.rotationNumerisch(*x, 0, 1, 3, v, mantel, ober));
+    nahe(mantel, 4.4428829381583662L);
+
+    m.berechnungAnalysis = TBerechnungAnalysis::berechneRotationsVolumen;
+    auto wurzel = baum("sqrt(x)");
+    std::string s1, stamm;
+    ASSERT_TRUE(m.volumenRotationskoerper(*wurzel, 0, 1, v, s1, stamm));
+    nahe(v, pi / 2);
+    long double sx = 0;
+    ASSERT_TRUE(m.schwerpunktRotationskoerper(*wurzel, 0, 2, sx));
+    nahe(sx, 4.0L / 3);
+
+    EXPECT_EQ(m.bogenLaengenIntegral(*baum("x^2")), "sqrt(1+4*x^2)");
+    std::string fehler;
+    nahe(m.bogenlaengeNumerisch(*x, 0, 1, 1, fehler), std::sqrt(2.0L));
+    // SymPy: (2*sqrt(5) + asinh(2))/4 = 1.4789428575445974.
+    nahe(m.bogenlaengeNumerisch(*baum("x^2"), 0, 1, 2000, fehler), 1.4789428575445974L, 1e-7L);
+    m.bogenlaengeNumerisch(*baum("ln(x)"), 0, 1, 10, fehler);
+    EXPECT_THAT(fehler, EndsWith(" - an der Stelle 0"));
+}
+
+// The numeric centroid of a solid: only where the volume is finite.
+TEST_F(IntegralTest, CentroidOfASolidOnlyWithAFiniteVolume)
+{
+    struct Fall {
+        const char* term;
+        long double lg, rg;
+        bool vorhanden;
+        long double x; // the exact centroid
+    };
+    const Fall faelle[] = {
+        {"1", 0, 4, true, 2.0L},
+        {"x", 0, 3, true, 2.25L},
+        {"sqrt(x)", 0, 2, true, 4.0L / 3},
+        {"1/x", -1, 5, false, 0},
+        {"1/(x-1)", 0, 3, false, 0},
+        {"ln(x)", -1, 1, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        auto t = baum(f.term);
+        long double x = -99;
+        EXPECT_EQ(m.schwerpunktRotationskoerperNumerisch(*t, f.lg, f.rg, 5000, x), f.vorhanden);
+        if (f.vorhanden) {
+            nahe(x, f.x, 1e-6L);
+        }
+    }
+}
+
+// ---- explanations ----
+
+TEST_F(IntegralTest, ExplanationsOfTheNumericMethods)
+{
+    m.grlinks = 0;
+    m.grrechts = 2;
+    struct Fall {
+        std::function<void()> aufruf;
+        std::size_t zeilen;
+        const char* erste;
+        const char* letzte;
+    };
+    const Fall faelle[] = {
+        {[&] { m.erlaeuterungRechteckeBestimmtesIntegral(TRechteckArt::reLinks, true, 4); }, 3,
+         "Das angegebene Intervall wird in 4 gleichlange Teilintervalle zerlegt.",
+         "Die Summe aller so berechneten Flächeninhalte ist dann ein Näherungswert für den gesuchten Flächeninhalt"},
+        {[&] { m.erlaeuterungRechteckeBestimmtesIntegral(TRechteckArt::reMitte, false, 4); }, 4, nullptr,
+         "Die Summe aller so berechneten orientierten Flächeninhalte ist dann ein Näherungswert für das Integral."},
+        {[&] { m.erlaeuterungSehnentrapezeFlaeche(true, false, 8); }, 14,
+         "Sei f die Differenz der beiden gegebenen Funktionen",
+         "Der Flächeninhalt dieser beiden Dreiecke ist dann |f(v)|*(z-v)/2 + |f(w)|*(w-z)/2"},
+        {[&] { m.erlaeuterungSehnentrapezeFlaeche(false, true, 8); }, 14, "Sei f die gegebene Funktion", nullptr},
+        {[&] { m.erlaeuterungRotationNumerisch(true, 5); }, 18,
+         "Die angegebenen Intervalle werden jeweils in 5 gleichlange Teilintervalle zerlegt.",
+         "An den Übergangsstellen der Teilkörper muss von der Gesamtoberfläche der gemeinsame Kreisflächeninhalt "
+         "subtrahiert werden."},
+        {[&] { m.erlaeuterungSehnentrapezeBestimmtesIntegral(false, false, 3); }, 10, nullptr, nullptr},
+        {[&] { m.erlaeuterungSimpsonBestimmtesIntegral(false, 6); }, 7, nullptr, nullptr},
+        {[&] { m.erlaeuterungSehnenTrapezeGrenze(false, 0.5L); }, 11,
+         "Beginnend mit der Stelle a=0 wird ein Trapez aus den folgenden 4 Eckpunkten gebildet:", nullptr},
+        {[&] { m.erlaeuterungSimpsonGrenze(true, 0.5L); }, 8,
+         "Beginnend mit der Stelle b=2 wird eine Figur mit 4 Eckpunkten gebildet:",
+         "Ist n die Anzahl dieser Figuren, dann ist b-n*breite die gesuchte linke Grenze"},
+        {[&] { m.erlaeuterungSchwerpunktNumerisch(false, 10); }, 7, nullptr,
+         "Für die y-Koordinate des Schwerpunktes gilt y=(y1*A1+y2*A2+...)/A"},
+        {[&] { m.erlaeuterungRechteckeZwischenFlaeche(TRechteckArt::reRechts, true, 10); }, 5, nullptr,
+         "Die Summe aller Rechteckflächeninhalt ist ein Näherungswert für den gesuchten Flächeninhalt"},
+        {[&] { m.erlaeuterungSimpsonFlaeche(true, false, 10); }, 10, nullptr, nullptr},
+    };
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(nr++);
+        m.regelliste.clear();
+        f.aufruf();
+        const auto z = regeln();
+        ASSERT_EQ(z.size(), f.zeilen);
+        if (f.erste != nullptr) {
+            EXPECT_EQ(z.front(), f.erste);
+        }
+        if (f.letzte != nullptr) {
+            EXPECT_EQ(z.back(), f.letzte);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+// The integral items of the analysis tab, driven through their widgets:
+// a row per item with its inputs and the result line it writes, the
+// refused inputs, and the drawings in the plotter.
+
+#include "analysisTabFixture.h"
+
+#include "calculus/analysisUnit.h"
+#include "plotter/graphElemente.h"
+
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+struct Fall {
+    const char* menue;
+    std::vector<std::pair<const char*, const char*>> eingaben;
+    std::vector<const char*> knoepfe;
+    // A line of the result memo, or of the antiderivative edit.
+    const char* zeile;
+};
+
+// Piecewise inputs: rows of (term, left, right).
+using Stuecke = std::vector<std::array<const char*, 3>>;
+
+} // namespace
+
+class AnalysisTabIntegralTest : public AnalysisTabTest {
+protected:
+    void stueckeEintragen(const Stuecke& stuecke)
+    {
+        tab.SpinEditAbschnitt->setValue(static_cast<int>(stuecke.size()));
+        tab.SpinEditAbschnittChange();
+        for (std::size_t r = 0; r < stuecke.size(); ++r)
+            for (int c = 0; c < 3; ++c)
+                gitter("StringGridAbschnitt")->setCells(c, static_cast<int>(r) + 1, QString::fromUtf8(stuecke[r][c]));
+    }
+    // An edit of the tab, labelled or plain.
+    void eintragen(const char* name, const char* text)
+    {
+        if (auto* e = tab.findChild<QLineEdit*>(QLatin1String(name)); e != nullptr && tab.findChild<TLabeledEdit*>(QLatin1String(name)) == nullptr)
+            e->setText(QString::fromUtf8(text));
+        else
+            tippen(name, text);
+    }
+    bool memoHat(const std::string& zeile) const
+    {
+        for (const std::string& z : zeilen("MemoAnalysisErgebnisse"))
+            if (z.rfind(zeile, 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
+{
+    const std::vector<Fall> faelle = {
+        {"BestimmtesIntegral",
+         {{"LabeledEditFunktion", "x^2"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "3"}},
+         {},
+         "Wert des bestimmten Integrals: 9"},
+        {"BestimmtesIntegral",
+         {{"LabeledEditFunktion", "x^2"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "3"}},
+         {},
+         "Mittelwert: 3"},
+        {"UneigentlicheIntegral",
+         {{"LabeledEditFunktion", "1/x^2"}, {"EditUneigentlichLinksStelle", "1"}},
+         {"RadioButtonUneigentlichLinksStelle", "RadioButtonUneigentlichRechtsUnendlich"},
+         "Wert des uneigentlichen Integrals: 1"},
+        {"BestimmtesIntegralmitParameter",
+         {{"LabeledEditFunktion", "a*x"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
+         {},
+         "Term des bestimmten Integrals: 0,5*a"},
+        {"FlaechezwischenGraphundxAchse", {{"LabeledEditFunktion", "x^3-x"}}, {}, "Gesamtflächeninhalt: 0,5"},
+        {"FlaechezwischenZweiGraphen",
+         {{"LabeledEditFunktion", "x^2"}, {"LabeledEditWeitereFunktion", "x"}},
+         {},
+         "Fläche im Intervall [0;1] mit dem Inhalt 0,16666666666666"},
+        {"FlaecheuntereinemGraphen",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditLinkeGrenze", "-1"}, {"LabeledEditRechteGrenze", "2"}},
+         {},
+         "Gesamtflächeninhalt: 2,5"},
+        {"FlaechezwischenzweiGraphenImIntervall",
+         {{"LabeledEditFunktion", "2*x"},
+          {"LabeledEditWeitereFunktion", "x"},
+          {"LabeledEditLinkeGrenze", "-1"},
+          {"LabeledEditRechteGrenze", "2"}},
+         {},
+         "Gesamtflächeninhalt: 2,5"},
+        {"RechteGrenzeAlgebraisch",
+         {{"LabeledEditFunktion", "2*x"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "4"}},
+         {},
+         "Rechte Grenze: 2"},
+        {"LinkeGrenzeAlgebraisch",
+         {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "3"}, {"LabeledEditRechteGrenze", "2"}},
+         {},
+         "Linke Grenze: 1"},
+        {"Schwerpunkt",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "2"}},
+         {},
+         "Schwerpunkt: (1,3333333333333"},
+        {"SchwerpunktZwischen",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditWeitereFunktion", "x^2"}},
+         {},
+         "Schwerpunkt der eingeschlossenen Fläche: (0,500;0,400)"},
+        {"RotationskoerperBerechnen",
+         {{"LabeledEditFunktion", "sqrt(x)"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
+         {},
+         "Rotationsvolumen: 1,570796326794"},
+        {"BestimmtesIntegralNumerisch",
+         {{"LabeledEditFunktion", "x^2"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "3"}},
+         {"RadioButtonSimpson"},
+         "Näherungswert des bestimmten Integrals: 9"},
+        {"FlaecheuntereinemGraphenNumerisch",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditLinkeGrenze", "-1"}, {"LabeledEditRechteGrenze", "1"}},
+         {"RadioButtonSehnenTrapeze"},
+         "Näherungswert für den Flächeninhalt: 1"},
+        {"FlaechezwischenZweiGraphenImIntervallNumerisch",
+         {{"LabeledEditFunktion", "2*x"},
+          {"LabeledEditWeitereFunktion", "x"},
+          {"LabeledEditLinkeGrenze", "-1"},
+          {"LabeledEditRechteGrenze", "1"}},
+         {"RadioButtonSehnenTrapeze"},
+         "Flächenmaßzahl (Näherungswert): 1"},
+        {"FlaechezwischenzweiGraphenNumerisch",
+         {{"LabeledEditFunktion", "x^2"}, {"LabeledEditWeitereFunktion", "x"}},
+         {"RadioButtonSimpson"},
+         "Näherungswert für den Flächeninhalt: 0,1666666666666"},
+        {"RechteGrenzeNumerisch",
+         {{"LabeledEditFunktion", "1"},
+          {"LabeledEditLinkeGrenze", "0"},
+          {"LabeledEditRechteGrenze", "2,5"},
+          {"LabeledEditBreiteSehnentrapeze", "1"}},
+         {"RadioButtonSehnenTrapeze"},
+         "Zur Bestimmung wurden wurden 3 Teilintervalle benötigt"},
+        {"LinkeGrenzeNumerisch",
+         {{"LabeledEditFunktion", "1"},
+          {"LabeledEditLinkeGrenze", "0"},
+          {"LabeledEditRechteGrenze", "2,5"},
+          {"LabeledEditBreiteSehnentrapeze", "1"}},
+         {"RadioButtonSehnenTrapeze"},
+         "Näherungswert für die linke Grenze: -2,5"},
+        {"Bogenlaenge",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
+         {},
+         "Näherungswert der Bogenlänge: 1,414213562373"},
+        {"Schwerpunktnumerisch",
+         {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "2"}},
+         {},
+         "Schwerpunkt: (1;0,5)"},
+        {"SchwerpunktZwischenNumerisch",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditWeitereFunktion", "x^2"}},
+         {},
+         "Schwerpunkt der eingeschlossenen Fläche: (0,500;0,400)"},
+        {"RotationskoerperNumerisch",
+         {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
+         {},
+         "Näherungswert für das Volumen: 3,142"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        for (const auto& [name, text] : f.eingaben)
+            eintragen(name, text);
+        for (const char* k : f.knoepfe)
+            klick(k);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        EXPECT_TRUE(memoHat(f.zeile)) << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+    }
+
+    menuePunkt("Stammfunktion");
+    tippen("LabeledEditFunktion", "x^2");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(feld("LabeledEditAufleitung"), HasSubstr("x^3"));
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(StartsWith("Aufleiten von x^2")));
+}
+
+TEST_F(AnalysisTabIntegralTest, PiecewiseIntegralsAndSolids)
+{
+    menuePunkt("BestimmtesIntegralabschnittsweise");
+    stueckeEintragen({{"x", "0", "1"}, {"1", "1", "2"}});
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_TRUE(memoHat("Summenwert aller (definierten) Integrale: 1,5"));
+
+    // Radii 2 and 1 at the joint: both discs go, the ring of 3*pi stays;
+    // the surface is 12*pi + 4*pi - 4*pi - pi + 3*pi = 14*pi.
+    menuePunkt("RotationskoerperAbschnitt");
+    stueckeEintragen({{"2", "0", "1"}, {"1", "1", "2"}});
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_TRUE(memoHat("Volumen des gesamten Körpers (in Intervallen ohne Definitionslücken): 15,70796326794"))
+        << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+    EXPECT_TRUE(memoHat("Oberfläche des gesamten Körpers: 43,98229715025"))
+        << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+
+    menuePunkt("FlaecheAbschnitt");
+    stueckeEintragen({{"x", "-1", "1"}, {"1", "1", "2"}});
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(memoHat("Inhalt der gesamten Fläche (in Intervallen Ohne Definitionslücken): 2"));
+}
+
+TEST_F(AnalysisTabIntegralTest, RefusedInputs)
+{
+    struct Abgelehnt {
+        const char* menue;
+        std::vector<std::pair<const char*, const char*>> eingaben;
+        const char* meldung;
+    };
+    const std::vector<Abgelehnt> faelle = {
+        {"BestimmtesIntegral",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditLinkeGrenze", "3"}, {"LabeledEditRechteGrenze", "0"}},
+         "Die untere/linke Grenze darf nicht größer als die obere/rechte Grenze sein"},
+        {"RechteGrenzeNumerisch",
+         {{"LabeledEditFunktion", "1"},
+          {"LabeledEditLinkeGrenze", "0"},
+          {"LabeledEditRechteGrenze", "2"},
+          {"LabeledEditBreiteSehnentrapeze", "0,0000005"}},
+         "Die Breite der Sehnentrapeze darf nur von 0,000001 bis 1 reichen"},
+        {"LinkeGrenzeNumerisch",
+         {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "-2"}},
+         "Der Flächeninhalt darf nicht negativ sein"},
+        {"BestimmtesIntegral",
+         {{"LabeledEditFunktion", "1/x"}, {"LabeledEditLinkeGrenze", "-1"}, {"LabeledEditRechteGrenze", "1"}},
+         "Die Definitionslücke 0 des Funktionsterms 1/x liegt im (berechneten) Integrationsintervall"},
+        {"BestimmtesIntegralmitParameter",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
+         "Bei mindestens einer der drei Eingaben (Funktionsterm, untere Grenze, obere Grenze) muss ein Parameter "
+         "vorkommen"},
+        {"BestimmtesIntegralmitParameter",
+         {{"LabeledEditFunktion", "x"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "x"}},
+         "Die obere Grenze darf nicht die Funktionsvariable x enthalten"},
+    };
+    for (const Abgelehnt& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        for (const auto& [name, text] : f.eingaben)
+            tippen(name, text);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
+        EXPECT_TRUE(tab.BitBtnAnalysisBerechne->isEnabled());
+    }
+    // The centroid of x over [-1; 1] does not exist: said in the memo.
+    menuePunkt("Schwerpunktnumerisch");
+    tippen("LabeledEditFunktion", "x");
+    tippen("LabeledEditLinkeGrenze", "-1");
+    tippen("LabeledEditRechteGrenze", "1");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(memoHat("Es ist keine Schwerpunktberechnung möglich"));
+}
+
+TEST_F(AnalysisTabIntegralTest, DrawingsInThePlotter)
+{
+    auto zeichnen = [&](const char* menue, std::vector<std::pair<const char*, const char*>> eingaben) {
+        plotter.alleGraphenLoeschen();
+        recorder.meldungen.clear();
+        menuePunkt(menue);
+        for (const auto& [name, text] : eingaben)
+            tippen(name, text);
+        klick("BitBtnAnalysisZeichne");
+        EXPECT_TRUE(recorder.meldungen.empty()) << menue;
+        return plotter.graphListe.count();
+    };
+    // The area between x^2 and x: both graphs with the shading kind.
+    EXPECT_EQ(zeichnen("FlaechezwischenZweiGraphen", {{"LabeledEditFunktion", "x^2"}, {"LabeledEditWeitereFunktion", "x"}}),
+              2);
+    EXPECT_EQ(methoden.algorithmenArt, TAlgorithmenArt::zwischenFlaeche);
+    EXPECT_EQ(zeichnen("BestimmtesIntegral", {{"LabeledEditFunktion", "x^2"},
+                                              {"LabeledEditLinkeGrenze", "0"},
+                                              {"LabeledEditRechteGrenze", "3"}}),
+              1);
+    EXPECT_EQ(methoden.algorithmenArt, TAlgorithmenArt::bestimmtesInt);
+    EXPECT_EQ(zeichnen("Bogenlaenge", {{"LabeledEditFunktion", "x^2"},
+                                       {"LabeledEditLinkeGrenze", "0"},
+                                       {"LabeledEditRechteGrenze", "1"}}),
+              1);
+    EXPECT_EQ(methoden.algorithmenArt, TAlgorithmenArt::bogenlaengeSehnen);
+    EXPECT_EQ(zeichnen("BestimmtesIntegralNumerisch", {{"LabeledEditFunktion", "x"},
+                                                       {"LabeledEditLinkeGrenze", "0"},
+                                                       {"LabeledEditRechteGrenze", "1"}}),
+              1);
+    // The improper integral from 1 to infinity: hatched to the right.
+    plotter.alleGraphenLoeschen();
+    menuePunkt("UneigentlicheIntegral");
+    tippen("LabeledEditFunktion", "1/x^2");
+    klick("RadioButtonUneigentlichLinksStelle");
+    klick("RadioButtonUneigentlichRechtsUnendlich");
+    eintragen("EditUneigentlichLinksStelle", "1");
+    klick("BitBtnAnalysisZeichne");
+    EXPECT_EQ(methoden.algorithmenArt, TAlgorithmenArt::schraffiereRechts);
+    EXPECT_EQ(plotter.graphListe.count(), 1);
+    // The integral of a family for a = 2.
+    plotter.alleGraphenLoeschen();
+    recorder.eingabeAntworten.push_back("2");
+    EXPECT_EQ(zeichnen("BestimmtesIntegralmitParameter", {{"LabeledEditFunktion", "a*x"},
+                                                          {"LabeledEditLinkeGrenze", "0"},
+                                                          {"LabeledEditRechteGrenze", "a"}}),
+              1);
+    ASSERT_EQ(recorder.eingaben.size(), 1u);
+    EXPECT_EQ(recorder.eingaben[0].frage, "a=");
+    EXPECT_EQ(methoden.grrechts, 2);
+}
+
+// The numeric bound search lets the window process events with the menus
+// and buttons locked, and ends when the window closes.
+TEST_F(AnalysisTabIntegralTest, BoundSearchKeepsTheWindowResponsive)
+{
+    menuePunkt("RechteGrenzeNumerisch");
+    tippen("LabeledEditFunktion", "1");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "0,2");
+    tippen("LabeledEditBreiteSehnentrapeze", "0,000001");
+    int gesperrt = 0;
+    recorder.beimVerarbeiten = [&] {
+        if (!tab.BitBtnAnalysisBerechne->isEnabled() && !umgebung.menues.empty() && !umgebung.menues.back().first)
+            ++gesperrt;
+    };
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_GE(gesperrt, 3);
+    EXPECT_TRUE(tab.BitBtnAnalysisBerechne->isEnabled());
+    EXPECT_TRUE(umgebung.menues.back().first);
+    // About 200 000 strips (the summed widths may fall short by one).
+    EXPECT_TRUE(memoHat("Näherungswert für die rechte Grenze: 0,2"));
+    EXPECT_TRUE(memoHat("Zur Bestimmung wurden wurden 20000"))
+        << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+
+    // Closing the window during the search ends it without a message.
+    recorder.beimVerarbeiten = [&] { tab.sucheBeenden(); };
+    tippen("LabeledEditRechteGrenze", "5");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_FALSE(methoden.sucheLaeuft);
+}
