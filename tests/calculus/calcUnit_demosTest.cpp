@@ -241,11 +241,11 @@ TEST(Wertepaare, PointsFitAndBadCell)
     EXPECT_THAT(d.a.meldungen, IsEmpty());
     EXPECT_EQ(d.m.punktListe.count(), 3);
     // Deviations (0,0), (2,2), (5,4): sum of squares 1; r from SciPy
-    // pearsonr([0,2,5],[0,2,4]) = 0.9933992677987828.
+    // pearsonr([0,2,5],[0,2,4]) = 0.9933992677987827.
     EXPECT_EQ(d.p.feld(TPlotterFeld::abweichungen), "1");
     long double r = 0;
     ASSERT_TRUE(strToFloatOderTerm(d.p.feld(TPlotterFeld::korrelation), r));
-    EXPECT_NEAR(static_cast<double>(r), 0.9933992677987828, 1e-12);
+    EXPECT_NEAR(static_cast<double>(r), 0.9933992677987827, 1e-12);
 
     // A constant function has no spread: the correlation shows 1.
     d.a.texte["LabeledEditFunktionSchar"] = "3";
