@@ -225,6 +225,8 @@ private:
     // The end being dragged and the fixed end.
     TVektorR2 sekantenPunkt1;
     TVektorR2 sekantenpunkt2;
+    // Set while the redraw after a secant turned into the tangent runs.
+    bool sekanteFertig = false;
     // Set while the family bars are set up (their moves then draw nothing).
     bool scharLeistenEinrichten = false;
 

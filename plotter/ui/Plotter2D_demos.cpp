@@ -147,7 +147,7 @@ void TFormPlotter2D::demoKontextAktualisieren()
     TTermTreeGraph* sekante = ersterGraph(graphListe, TAlgorithmenArt::sekanteZiehen, true);
 
     RadioButtonZiehen->setEnabled(sekante != nullptr);
-    if (sekante != nullptr && mausmodus != TMausModus::sekanteZiehenAktiv) {
+    if (sekante != nullptr && !sekanteFertig && mausmodus != TMausModus::sekanteZiehenAktiv) {
         RadioButtonZiehen->setChecked(true);
         RadioButtonZiehenClick();
     } else if (sekante == nullptr && RadioButtonZiehen->isChecked()) {
@@ -218,7 +218,10 @@ void TFormPlotter2D::sekanteZiehen(int x, int y)
         meldung("Die Sekante ist (fast) zu einer Tangente geworden");
         mausmodus = TMausModus::nichts;
         RadioButtonKeineAktion->setChecked(true);
+        // The refresh leaves the tool off now: the drag has ended.
+        sekanteFertig = true;
         graphenListeZeichnen(true);
+        sekanteFertig = false;
         EditMeldung->clear();
         return;
     }
