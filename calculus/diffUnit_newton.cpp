@@ -1,6 +1,5 @@
 // The Newton and secant demonstrations: the input checks, one step of
-// each, the line lists handed to the plotter, and the demonstration curve
-// with its marks.
+// each and the line lists handed to the plotter.
 
 #include "calculus/diffUnit.h"
 
@@ -15,20 +14,6 @@
 namespace {
 
 const char* const hoechstensEineVariable = "Ein zu zeichnender Term darf höchstens eine Variable enthalten";
-
-// Adds the point unless an equal one is in the list already.
-void punktDazu(TListe& punkte, const TVektorR2& v, TPunktArt art, TColor f)
-{
-    auto* p = new TTPunkt(v, art, f);
-    if (punkte.findElem(p) != nullptr) {
-        delete p;
-        return;
-    }
-    if (auto* s = dynamic_cast<TSortListe*>(&punkte))
-        s->insert(p);
-    else
-        punkte.insertLast(p);
-}
 
 // The line list of the values in ziel (emptied first).
 void geradeFuellen(TListe& ziel, const TGeradenWerte& g)
@@ -108,21 +93,6 @@ void TDiffMethoden::zeichneNewtonDemoSchritt(TPlotterGraphen& p)
     p.graphListe.insertLast(tangentenListe.copy());
     p.graphenListeZeichnen(true);
     p.feldSetzen(TPlotterFeld::newton, zahlToStr(zahlDarstellung, aktuellerNewtonWert));
-}
-
-bool TDiffMethoden::funktionsTermzeichnen(TPlotterGraphen& p, TDiffTermTree& t, bool ableiten, long double start,
-                                          TListe& punkte)
-{
-    ListeVonStrecken.clear();
-    punktDazu(punkte, TVektorR2{start, 0}, TPunktArt::SchnittpunktXAchse, clBlue);
-    long double y = 0;
-    if (funktionsWertBei(t, start, y)) {
-        ListeVonStrecken.insert(
-            new TTFarbStreckeR2(TPunktePaarR2{TVektorR2{start, 0}, TVektorR2{start, y}}, clBlack, TPenStyle::psSolid));
-        punktDazu(punkte, TVektorR2{start, y}, TPunktArt::SonstigerPunkt, clRed);
-    }
-    return funktionsTermZeichnen(p, t, ableiten, &ListeVonStrecken, &punkte, TIntervall{},
-                                 TAlgorithmenArt::newtonDemo);
 }
 
 bool TDiffMethoden::sekanteTangenteEingabe(long double& stelle1, long double& stelle2)
