@@ -1,8 +1,10 @@
 #pragma once
 
-// The plotter's partner routine that the analysis object provides: the
-// definition gaps of a rational curve. Every other routine goes to the next
-// partner (or keeps the plotter's default when there is none).
+// The plotter's partner routines that the analysis object provides: the
+// definition gaps of a rational curve, and the steps of its demonstrations
+// (the family bars, Newton's "Weiter", the dragged secant) with what the
+// main window shows beside the family panel. Every other routine goes to
+// the next partner (or keeps the plotter's default when there is none).
 
 #include "plotter/plotterGraphen.h"
 
@@ -25,6 +27,12 @@ public:
     bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe) override;
     void elementZeichnen(TDrawTermtree& ansicht, TBase& element) override;
     bool elementFarbe(const TBase& element, TColor& farbe) override;
+
+    TAnpassenAnzeige anpassenAnzeige() const override;
+    std::vector<TParameter> scharParameter() const override;
+    void scharWertSetzen(TPlotterGraphen& p, int nummer, long double wert) override;
+    void newtonWeiter(TPlotterGraphen& p) override;
+    bool sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y) override;
 
 private:
     TDiffMethoden& analysis;

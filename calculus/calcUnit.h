@@ -86,6 +86,25 @@ public:
     void zeichneKruemmung(TDiffMethoden& m, TPlotterGraphen& p);
     void zeichneWendeTangenten(TDiffMethoden& m, TPlotterGraphen& p);
 
+    // ---- Analysis: parameters, limits, families and demonstrations ----
+    // The zeros and the curve sketch of a function with a parameter (after
+    // TAlgebraMethoden::variableUndParameter set the tree's variable and
+    // parameter); their drawings for the parameter value paramWert.
+    void calcNullstellenParameter(TDiffMethoden& m);
+    void calcUntersuchungParameter(TDiffMethoden& m);
+    void zeichneNullstellenParameter(TDiffMethoden& m, TPlotterGraphen& p, const std::string& paramWert);
+    void zeichneUntersuchungParameter(TDiffMethoden& m, TPlotterGraphen& p, const std::string& paramWert);
+    // The limit at a point (both sides) or towards plus or minus infinity.
+    void calcGrenzwert(TDiffMethoden& m);
+    // Value pairs (with a function and its deviation), a curve family with
+    // its bars, a family fitted to value pairs, the Newton demonstration
+    // and the secant that is dragged towards the tangent.
+    void zeichnePlotterWertePaare(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichnePlotterSchar(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichneKurveAnpassen(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichneNewtonDemo(TDiffMethoden& m, TPlotterGraphen& p);
+    void zeichneSekanteTangente(TDiffMethoden& m, TPlotterGraphen& p);
+
     // The input checks of the analysis tasks: at most one variable; two
     // terms in the same variable; the integration bounds.
     bool termTesten(TDiffMethoden& m);

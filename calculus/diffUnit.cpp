@@ -4,6 +4,7 @@
 #include "calculus/diffUnit.h"
 
 #include "core/Utils.h"
+#include "plotter/dichteTerme.h"
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
@@ -87,31 +88,10 @@ std::string TDiffMethoden::funktionsArtText(TDiffTermTree& t)
 
 long double TDiffMethoden::gammaHalbe(int n)
 {
-    long double g = 1;
-    if (n % 2 == 1) {
-        g = std::sqrt(std::numbers::pi_v<long double>);
-        for (int d = 1; d <= (n - 1) / 2; ++d)
-            g *= (2.0L * d - 1) / 2;
-    } else {
-        for (int k = 2; k <= n / 2 - 1; ++k)
-            g *= k;
-    }
-    return g;
+    return ::gammaHalbe(n);
 }
 
 long double TDiffMethoden::gammaQuotient(int n)
 {
-    const long double wurzelPi = std::sqrt(std::numbers::pi_v<long double>);
-    long double q = 1;
-    if (n % 2 == 1) {
-        q = 1 / wurzelPi;
-        for (int c = 1; c <= (n - 1) / 2; ++c)
-            q *= 2.0L * c / (2.0L * c - 1);
-    } else {
-        q = wurzelPi;
-        for (int d = 1; d <= n / 2 - 1; ++d)
-            q *= 1 - 1 / (2.0L * d);
-        q *= (n - 1) / 2.0L;
-    }
-    return q;
+    return ::gammaQuotient(n);
 }

@@ -173,6 +173,12 @@ public:
     virtual void stringGridAbschnittInit(const std::string& /*objektName*/, bool /*spline*/) {}
     virtual void stringGridParameterInit() {}
     virtual void stringGridAbschnittNummerInit() {}
+    // The number of rows (head row included) of the grid of that name.
+    virtual int gridZeilen(const std::string& /*objektName*/) const { return 0; }
+    // Makes the cell (spalte; zeile) the selected one of the grid.
+    virtual void zelleAuswaehlen(const std::string& /*objektName*/, int /*spalte*/, int /*zeile*/) {}
+    // Whether the analysis tab is the main window's visible page.
+    virtual bool seiteSichtbar() const { return false; }
 };
 
 // The analysis engine: the task's term, zeros and intersections,
@@ -481,6 +487,74 @@ public:
     static long double gammaHalbe(int n);
     static long double gammaQuotient(int n);
 
+    // --- curve sketching with a parameter ----------------------------------
+    // The solutions of t = 0 for t's loesungsVariable (with its parameter
+    // when the letter occurs) as x texts: numbers in decimal form, then the
+    // terms in the parameter, without repeats. Only the zero task keeps the
+    // solver's steps and explains a solver error in the memo (gemeldet).
+    std::vector<std::string> nullPunkteParameter(TSolveTermTree& t, bool& gemeldet);
+    // The y-axis point and the zeros of t as parameter points.
+    void schnittPunktYAchseParameter(TSolveTermTree& t);
+    void schnittpunkteXAchseParameter(TSolveTermTree& t);
+    // Fills parameterPunktListe: the y-axis point, the zeros, the zeros of
+    // the first and the second derivative (classified where the next
+    // derivative gives a number); konstante when f' is 0.
+    void kurvendiskussionParameter(TIntTermTree& t, bool& konstante);
+    // Writes the y-axis line and copies the zeros, the points with
+    // horizontal tangent and those with f'' = 0 into l0, l1, l2.
+    void parameterPunktListeAufteilen(TListe& l0, TListe& l1, TListe& l2);
+    // Appends to punktListe every parameter point for the parameter p set
+    // to the value text wert; a coordinate without value is named in the
+    // result memo and its point skipped.
+    void parameterPunktListeToPunktListe(char p, const std::string& wert);
+
+    // --- Newton and secant demonstrations -----------------------------------
+    // Checks newtonDemoTermTree, reads the start value and derives.
+    bool newtonDemoEingabe(long double& start);
+    // One Newton step from start: the tangent line (colour f) in
+    // tangentenListe, the next value in aktuellerNewtonWert and as a point
+    // in punktListe; false when f or f' is undefined or the tangent is
+    // horizontal.
+    bool newtonDemoSchritt(long double start, TColor f, bool& tangenteMoeglich);
+    // One step from aktuellerNewtonWert, drawn in the plotter.
+    void zeichneNewtonDemoSchritt(TPlotterGraphen& p);
+    // Draws the demonstration curve with the marks at start (kind
+    // newtonDemo).
+    bool funktionsTermzeichnen(TPlotterGraphen& p, TDiffTermTree& t, bool ableiten, long double start,
+                               TListe& punkte);
+    // Reads the two positions of the secant.
+    bool sekanteTangenteEingabe(long double& stelle1, long double& stelle2);
+    // The secant of sekantenTermTree through stelle1 and stelle2 in
+    // sekantenListe; punktListe receives both points and the corner of the
+    // slope triangle.
+    bool sekantenSchritt(long double stelle1, long double stelle2, TColor f, long double& y1, long double& y2,
+                         bool& sekanteMoeglich);
+
+    // --- curve families ------------------------------------------------------
+    // Checks the family term against the function variable and the number
+    // of parameter rows and names the parameters (a to z) in the grid.
+    bool istKurvenschar(TDiffTermTree& t);
+    // Reads the parameter grid and prepares the plotter's family bars.
+    bool parameterScharInit(TPlotterGraphen& p, const std::string& sg);
+    // Draws the family member for the parameters' current values.
+    void zeichneScharKurve(TPlotterGraphen& p);
+
+    // --- density terms of distributions (texts in the term syntax) --------
+    void normalVerteilungsTerm(long double e, long double st, std::string& dichte) const;
+    void exponentialVerteilungsTerm(long double erwartung, std::string& dichte, std::string& verteilung) const;
+    void logistischerVerteilungsTerm(long double erwartung, long double abweichung, std::string& dichte,
+                                     std::string& verteilung) const;
+    void cauchyVerteilungsterm(long double erwartung, long double abweichung, std::string& dichte,
+                               std::string& verteilung) const;
+    void chiQuadratVerteilungsTerm(int freiheitsgrad, std::string& dichte) const;
+    void t_Verteilungsterm(int freiheitsgrad, std::string& dichte) const;
+    void t_Verteilungsterm(int freiheitsgrad, long double mittelwert, long double empAbweichung,
+                           std::string& dichte) const;
+    // A new tree of s in the variable, drawing on bild (may be nullptr),
+    // built; its decimal text, empty when it reports an error.
+    std::string erzeugen(const std::string& s, const std::string& funktionsvariable,
+                         std::unique_ptr<TIntTermTree>& tree, TImage* bild) const;
+
 protected:
     void loesungsweg(const std::string& text);
     void ergebnis(const std::string& text);
@@ -509,6 +583,10 @@ protected:
     std::string vereinfachtenTextBilden(TIntTermTree& tree);
     // Cancels common factors; true when the term was replaced.
     bool faktorisierteForm(TIntTermTree& tree);
+    // The parameter points of the solutions of one kind (curve sketching
+    // with a parameter).
+    void parameterPunkteErzeugen(const TSolveTermTree& t, const std::vector<std::string>& loesungen,
+                                 TPunktArt art);
     void lueckenAuflisten();
     TGrenzWertArt polynomVerhaltenImUnendlichen(const std::string& praefix, std::int64_t grad,
                                                 long double koeff, bool plusUnendlich,

@@ -1,6 +1,6 @@
 // The analysis engine's way into the plotter: the checks and the colour
-// of a graph, the markers at interval bounds, and the pieces of a piecewise
-// function read from the section grid.
+// of a graph, the markers at interval bounds (and at the start of a Newton
+// step), and the pieces of a piecewise function read from the section grid.
 
 #include "calculus/diffUnit.h"
 
@@ -222,4 +222,18 @@ bool TDiffMethoden::tryZeichneAbschnitt(TPlotterGraphen& p, int nummer, TAlgorit
         funktionsTermZeichnenMitGrenzen(p, *t, true, iv.links, iv.rechts, punkte, iv, algo);
     }
     return t->noError();
+}
+
+bool TDiffMethoden::funktionsTermzeichnen(TPlotterGraphen& p, TDiffTermTree& t, bool ableiten, long double start,
+                                          TListe& punkte)
+{
+    ListeVonStrecken.clear();
+    punktDazu(punkte, TVektorR2{start, 0}, TPunktArt::SchnittpunktXAchse, clBlue);
+    long double y = 0;
+    if (funktionsWertBei(t, start, y)) {
+        ListeVonStrecken.insert(
+            new TTFarbStreckeR2(TPunktePaarR2{TVektorR2{start, 0}, TVektorR2{start, y}}, clBlack, TPenStyle::psSolid));
+        punktDazu(punkte, TVektorR2{start, y}, TPunktArt::SonstigerPunkt, clRed);
+    }
+    return funktionsTermZeichnen(p, t, ableiten, &ListeVonStrecken, &punkte, TIntervall{}, A::newtonDemo);
 }

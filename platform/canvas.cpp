@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -110,6 +111,20 @@ void linieSetzen(const TPixelFeld& feld, TPoint a, TPoint b, QRgb farbe)
     }
 }
 
+// The metrics of the font last asked for (the labels of a picture use one
+// font, and making the metrics anew for each of them is most of their
+// cost).
+const QFontMetrics& schriftMasse(const QFont& f)
+{
+    thread_local QFont zuletzt;
+    thread_local std::optional<QFontMetrics> masse;
+    if (!masse || !(f == zuletzt)) {
+        zuletzt = f;
+        masse.emplace(f);
+    }
+    return *masse;
+}
+
 }  // namespace
 
 TColor farbeAlsRgb(TColor farbe)
@@ -177,7 +192,15 @@ void TCanvas::lineTo(int x, int y)
         stift = {x, y};
         return;
     }
-    {
+    if (pen.style == TPenStyle::psSolid && pen.width <= 1 && pen.mode == TPenMode::pmCopy &&
+        image.bild.format() == QImage::Format_RGB32) {
+        // As the polyline: the pixels set directly, without a painter for
+        // each line (the grid and the axes are many short lines).
+        const TPixelFeld feld{reinterpret_cast<QRgb*>(image.bild.bits()),
+                              image.bild.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+                              image.bild.width(), image.bild.height()};
+        linieSetzen(feld, stift, TPoint{x, y}, qFarbe(pen.color).rgb());
+    } else {
         QPainter p(&image.bild);
         beginnen(p, true, false);
         p.drawLine(stift.x, stift.y, x, y);
@@ -329,7 +352,7 @@ void TCanvas::textOut(int x, int y, const std::string& text)
         return;
     const QString t = QString::fromStdString(text);
     const QFont f = qFont();
-    const QFontMetrics m(f);
+    const QFontMetrics& m = schriftMasse(f);
     const QRect zelle(x, y, m.horizontalAdvance(t), m.height());
     {
         QPainter p(&image.bild);
@@ -346,12 +369,12 @@ void TCanvas::textOut(int x, int y, const std::string& text)
 
 int TCanvas::textWidth(const std::string& text)
 {
-    return QFontMetrics(qFont()).horizontalAdvance(QString::fromStdString(text));
+    return schriftMasse(qFont()).horizontalAdvance(QString::fromStdString(text));
 }
 
 int TCanvas::textHeight(const std::string&)
 {
-    return QFontMetrics(qFont()).height();
+    return schriftMasse(qFont()).height();
 }
 
 TColor TCanvas::pixel(int x, int y) const

@@ -546,6 +546,8 @@ void TPlotterGraphen::termGraphZeichnen(TTermTreeGraph& g)
         histogrammZeichnen(*g.punktListe, g.farbe);
     else
         zeichnePunkte(*g.punktListe);
+    if (g.algorithmenArt == TAlgorithmenArt::sekanteZiehen)
+        zeichneSteigungsdreieck(*g.punktListe, g.farbe);
 }
 
 void TPlotterGraphen::graphenListeZeichnen(bool buttonAktualisieren)

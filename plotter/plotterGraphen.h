@@ -19,11 +19,22 @@
 #include "core/algorithmenArt.h"
 #include "core/drawtermclss.h"
 #include "core/listClss.h"
+#include "core/scharParameter.h"
 #include "plotter/graphElemente.h"
 #include "platform/canvas.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+// What the main window shows beside the plotter's family panel: another
+// page, the analysis page without a family task, a family, or a family
+// fitted to value pairs (with deviation and correlation).
+enum class TAnpassenAnzeige { andereSeite, aus, schar, scharMitKorrelation };
+
+// The read-only panel edits that the analysis page writes.
+enum class TPlotterFeld { newton, kurvenschar, gleichung, abweichungen, korrelation };
 
 // The mouse tool of the plotter's picture.
 enum class TMausModus {
@@ -31,6 +42,8 @@ enum class TMausModus {
     ausschnittVerhaeltnis, sekanteZiehenBereit, sekanteZiehenAktiv, verschiebenBereit,
     verschiebenAktiv
 };
+
+class TPlotterGraphen;
 
 // The routines of other areas that the plotter draws with. Each default
 // draws nothing and tells the user that the routine is not yet available.
@@ -50,6 +63,20 @@ public:
     virtual void elementZeichnen(TDrawTermtree& ansicht, TBase& element);
     // The colour of a clothoid or spiral element; false for none.
     virtual bool elementFarbe(const TBase& element, TColor& farbe);
+
+    // ---- the analysis page's demonstrations (defaults: nothing to show) -----
+    // What the main window shows for the family panel.
+    virtual TAnpassenAnzeige anpassenAnzeige() const { return TAnpassenAnzeige::andereSeite; }
+    // The parameters of the family being drawn.
+    virtual std::vector<TParameter> scharParameter() const { return {}; }
+    // Parameter nummer (0 to 3) takes the value; the member is drawn.
+    virtual void scharWertSetzen(TPlotterGraphen& p, int nummer, long double wert);
+    // The next step of the Newton demonstration, drawn.
+    virtual void newtonWeiter(TPlotterGraphen& p);
+    // The secant through the curve points at the fixed x and at x, drawn in
+    // place of the old one; y receives the curve value at x. False when it
+    // cannot be drawn.
+    virtual bool sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y);
 };
 
 class TPlotterGraphen {
@@ -149,6 +176,19 @@ public:
 
     // The partner routines; nullptr restores the defaults.
     void partnerSetzen(TPlotterPartner* p) { partner = p != nullptr ? p : &standardPartner; }
+    TPlotterPartner& partnerRoutinen() { return *partner; }
+
+    // ---- the panels of the demonstrations ----------------------------------------
+    // The text of a read-only panel edit; the window shows it.
+    void feldSetzen(TPlotterFeld feld, const std::string& text);
+    const std::string& feld(TPlotterFeld feld) const { return felder[static_cast<std::size_t>(feld)]; }
+    // Family bar nummer (0 to 3): steps 0 to schritte, at 0, the value text
+    // beside it.
+    void scharLeisteEinrichten(int nummer, int schritte, const std::string& wert);
+    // The slope triangle of a secant from the first three points of pl (the
+    // third is the corner) in the colour; its texts on the picture and the
+    // slope in the message line.
+    void zeichneSteigungsdreieck(TListe& pl, TColor f);
 
 protected:
     // ---- answered and noticed by the window -----------------------------------------
@@ -160,6 +200,12 @@ protected:
     virtual void meldungAnzeigen(const std::string& text) { (void)text; }
     // Enables and shows the controls that fit the listed graphs.
     virtual void kontextButtonAktualisieren() {}
+    // Shows a panel text or a family bar as set above.
+    virtual void feldZeigen(TPlotterFeld feld, const std::string& text) { (void)feld, (void)text; }
+    virtual void scharLeisteZeigen(int nummer, int schritte, const std::string& wert)
+    {
+        (void)nummer, (void)schritte, (void)wert;
+    }
 
     // ---- pictures of the integral and distribution tools ------------------------------
     // The bars of a histogram from its points; until they come, the points.
@@ -197,6 +243,7 @@ private:
     // Deletes the element at the cursor; gives its colour back.
     void elementLoeschen(TBase& element);
 
+    std::array<std::string, 5> felder;
     TPlotterPartner standardPartner;
     TPlotterPartner* partner = &standardPartner;
 };

@@ -8,20 +8,12 @@
 #include "core/termclss.h"
 #include "core/toleranz.h"
 #include "platform/canvas.h"
+#include "plotter/dichteTerme.h"
 #include "symbolic/Difftermclss.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-// The standard normal density as the program writes it:
-// "0,398942280401433*e^(-x^2/2)".
-std::string standardNormalDichte()
-{
-    const long double c = 1 / std::sqrt(2 * std::numbers::pi_v<long double>);
-    return floatToDezimalStr(c) + "*e^(-x^2/2)";
-}
 
 // The value of t at x; false (with fehlerText) where t is undefined.
 bool wert(TTermTree& t, long double x, long double& y, std::string& fehlerText)
@@ -96,7 +88,7 @@ long double TStochastikMethoden::glockenKurvenInhaltSimpson(long double erwartun
                                                             long double standard, long double von,
                                                             long double bis) const
 {
-    TTermTree t(standardNormalDichte());
+    TTermTree t(normalDichteTerm(0, 1));
     t.build();
     std::string fehlerText;
     const long double inhalt = simpson(t, (von - erwartung) / standard, (bis - erwartung) / standard,
@@ -115,7 +107,7 @@ long double TStochastikMethoden::integralGrenzeGlockenKurveSimpson(long double e
         return 2147483647.0L;
     if (std::fabs(inhalt - 0.5L) <= grenze)
         return erwartung;
-    TTermTree t(standardNormalDichte());
+    TTermTree t(normalDichteTerm(0, 1));
     t.build();
     const long double breite = 1.0L / 9901;
     const long double z = inhalt >= 0.5L ? grenzeSimpson(t, 0, inhalt - 0.5L, breite, 1)

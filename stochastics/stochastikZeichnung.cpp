@@ -6,11 +6,11 @@
 #include "core/Utils.h"
 #include "core/drawtermclss.h"
 #include "platform/canvas.h"
+#include "plotter/dichteTerme.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -91,30 +91,6 @@ long double tickSchritt(long double stufe)
 int letzterWert(int k2)
 {
     return k2 <= 94 ? k2 + 5 : 100;
-}
-
-// The density of N(e; st) as the program writes it.
-std::string normalDichteText(long double e, long double st)
-{
-    std::string z;
-    if (e == 0)
-        z = "-x^2";
-    else if (e > 0)
-        z = "-(x-" + floatToDezimalStr(e) + ")^2";
-    else
-        z = "-(x+" + floatToDezimalStr(-e) + ")^2";
-    const long double zweiPi = 2 * std::numbers::pi_v<long double>;
-    return floatToDezimalStr(1 / std::sqrt(zweiPi * st * st)) + "*e^(" + z + "/" +
-           floatToDezimalStr(2 * st * st) + ")";
-}
-
-// The density of the exponential distribution with the mean erwartung.
-std::string exponentialDichteText(long double erwartung)
-{
-    const long double lambda = 1 / erwartung;
-    if (std::fabs(lambda - 1) <= 1e-50L)
-        return "e^(-x)";
-    return floatToDezimalStr(lambda) + "*e^(-" + floatToDezimalStr(lambda) + "*x)";
 }
 
 } // namespace
@@ -447,14 +423,14 @@ void TStochastikZeichnung::kurveZeichnen(const std::string& s, long double von, 
 std::string TStochastikZeichnung::normalAnnaeherungZeichnen(int n, long double p)
 {
     const long double sigma = std::sqrt(l(n) * p * (1 - p));
-    const std::string dichte = normalDichteText(l(n) * p, sigma);
+    const std::string dichte = normalDichteTerm(l(n) * p, sigma);
     kurveZeichnen(dichte, -1, l(n) + 1);
     return dichte;
 }
 
 std::string TStochastikZeichnung::exponentialDichteZeichnen(long double p, int k2)
 {
-    const std::string dichte = exponentialDichteText(1 / (-std::log(1 - p)));
+    const std::string dichte = exponentialVerteilungsTexte(1 / (-std::log(1 - p))).dichte;
     kurveZeichnen(dichte, 0, k2 < 95 ? l(k2) + 6 : 101);
     return dichte;
 }

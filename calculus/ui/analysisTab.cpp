@@ -39,6 +39,7 @@ void TAnalysisTab::inhaltErstellen()
     aufbauen();
     anschliessen();
     optionenAnschliessen();
+    wertepaareAnschliessen();
     // Until a task is chosen only the tab's frame is shown.
     for (QWidget* w : std::initializer_list<QWidget*>{
              GroupBoxScharFunktionWertepaare, GroupBoxOptionAnalysis, GroupBoxAnalysisZahlAusgabeWahl,

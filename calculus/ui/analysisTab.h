@@ -53,6 +53,11 @@ public:
     // files (or, with abschnitte, the piecewise files); nullopt when
     // cancelled. The system's dialogs by default; tests put in their own.
     std::function<std::optional<std::string>(bool speichern, bool abschnitte)> dateiWahl;
+    // The same for the value-pair files (.wrt).
+    std::function<std::optional<std::string>(bool speichern)> wertepaarDateiWahl;
+    // Asks for the value of the parameter letter (drawing a task with a
+    // parameter); nullopt when cancelled or refused.
+    std::optional<std::string> parameterWertErfragen(char parameter);
 
     // Adds the file items and the five submenus with their task items to
     // the main window's menu "Analysis".
@@ -154,6 +159,10 @@ public:
     QGroupBox* GroupBoxScharauswahl = nullptr;
     QGroupBox* GroupBoxScharFunktionEingabeWertepaare = nullptr;
     TStringGrid* StringGridWertepaare = nullptr;
+    TSpinEdit* SpinEditWertepaare = nullptr;
+    QPushButton* BitBtnWertePaareLoeschen = nullptr;
+    QPushButton* BitBtnWertepaareSpeichern = nullptr;
+    QPushButton* BitBtnWertePaareOeffnen = nullptr;
     // Options.
     QGroupBox* GroupBoxOptionAnalysis = nullptr;
     QCheckBox* CheckBoxBinomAnalysis = nullptr;
@@ -241,6 +250,9 @@ public:
     void stringGridAbschnittInit(const std::string& objektName, bool spline) override;
     void stringGridParameterInit() override;
     void stringGridAbschnittNummerInit() override;
+    int gridZeilen(const std::string& objektName) const override;
+    void zelleAuswaehlen(const std::string& objektName, int spalte, int zeile) override;
+    bool seiteSichtbar() const override;
 
     // Option handlers.
     void RadioButtonAnalysisAusgabeDezimalzahlClick();
@@ -254,6 +266,12 @@ public:
     void BitBtnAbschnittLoeschenClick();
     void RadioButtonScharFunktionWertepaareClick();
     void RadioButtonWertePaareClick();
+    // The value-pair grid: its size, "Löschen", "Speichern" (only a valid
+    // grid) and "Öffnen".
+    void SpinEditWertepaareChange();
+    void BitBtnWertePaareLoeschenClick();
+    void BitBtnWertepaareSpeichernClick();
+    void BitBtnWertePaareOeffnenClick();
     // Runs the click handler of the chosen value-pair option.
     void wertepaarAuswahlAnwenden();
     // The integration rules: the group's caption and the draw button.
@@ -297,6 +315,8 @@ private:
     void aufbauen();
     void anschliessen();
     void optionenAnschliessen();
+    void wertepaareAnschliessen();
+    std::optional<std::string> wertepaarDateiDialog(bool speichern);
     QWidget* element(const std::string& name) const;
     std::optional<std::string> dateiDialog(bool speichern, bool abschnitte);
     // The edit that the term file serves for the task, and the message for

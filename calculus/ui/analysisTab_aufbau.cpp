@@ -254,17 +254,17 @@ void TAnalysisTab::aufbauen()
         GroupBoxGrenzwert = gruppe(g, "GroupBoxGrenzwert", QStringLiteral("Grenzwert"));
         {
             auto* z = new QHBoxLayout(GroupBoxGrenzwert);
-            z->addWidget(edit(GroupBoxGrenzwert, "LabeledEditGrenzwertStelle", QStringLiteral("Stelle"), QString()));
-            z->addWidget(radio(GroupBoxGrenzwert, "RadioButtonGrenzwertStelle", QStringLiteral("an der Stelle"), true));
-            z->addWidget(radio(GroupBoxGrenzwert, "RadioButtonGrenzwertPlusUnendlich", QStringLiteral("x -> +unendlich")));
-            z->addWidget(radio(GroupBoxGrenzwert, "RadioButtonGrenzwertMinusUnendlich", QStringLiteral("x -> -unendlich")));
+            z->addWidget(edit(GroupBoxGrenzwert, "EditGrenzwert", QStringLiteral("Stelle"), QString()));
+            z->addWidget(radio(GroupBoxGrenzwert, "RadioButtonGrenzwert", QStringLiteral("gegen"), true));
+            z->addWidget(radio(GroupBoxGrenzwert, "RadioButtonUnendlich", QStringLiteral("gegen unendlich")));
+            z->addWidget(radio(GroupBoxGrenzwert, "RadioButtonMinusUnendlich", QStringLiteral("gegen minus unendlich")));
         }
         spalte->addWidget(GroupBoxGrenzwert);
         GroupBoxSekante = gruppe(g, "GroupBoxSekante", QStringLiteral("Sekante"));
         {
             auto* z = new QHBoxLayout(GroupBoxSekante);
-            z->addWidget(edit(GroupBoxSekante, "LabeledEditSekanteStelle1", QStringLiteral("Stelle 1"), QString()));
-            z->addWidget(edit(GroupBoxSekante, "LabeledEditSekanteStelle2", QStringLiteral("Stelle 2"), QString()));
+            z->addWidget(edit(GroupBoxSekante, "LabeledEditSekante1", QStringLiteral("1. Sekantenschnittstelle"), QString()));
+            z->addWidget(edit(GroupBoxSekante, "LabeledEditSekante2", QStringLiteral("2. Sekantenschnittstelle"), QString()));
         }
         spalte->addWidget(GroupBoxSekante);
     }
@@ -363,14 +363,26 @@ void TAnalysisTab::aufbauen()
         s->addWidget(GroupBoxParameter);
         GroupBoxScharauswahl = radioGruppe(
             g, "GroupBoxScharauswahl", QStringLiteral("Zeichnen"),
-            {rb("RadioButtonScharAlle", QStringLiteral("Alle Kurven"), true),
-             rb("RadioButtonScharEinzeln", QStringLiteral("Einzelne Kurven"))});
+            {rb("RadioButtonAlleScharkurven", QStringLiteral("Alle zusammen"), true),
+             rb("RadioButtonEinzelneScharkurven", QStringLiteral("Einzeln"))});
         s->addWidget(GroupBoxScharauswahl);
         GroupBoxScharFunktionEingabeWertepaare =
             gruppe(g, "GroupBoxScharFunktionEingabeWertepaare", QStringLiteral("Wertepaare"));
         {
             auto* p = new QVBoxLayout(GroupBoxScharFunktionEingabeWertepaare);
-            StringGridWertepaare = gitter(GroupBoxScharFunktionEingabeWertepaare, "StringGridWertepaare", 2, 11);
+            QWidget* w = GroupBoxScharFunktionEingabeWertepaare;
+            auto* k = new QHBoxLayout;
+            k->addWidget(beschriftung(w, "LabelWertepaare", QStringLiteral("Anzahl")));
+            SpinEditWertepaare = spin(w, "SpinEditWertepaare", 2, 50, 4);
+            k->addWidget(SpinEditWertepaare);
+            BitBtnWertePaareLoeschen = knopf(w, "BitBtnWertePaareLoeschen", QStringLiteral("Löschen"));
+            BitBtnWertepaareSpeichern = knopf(w, "BitBtnWertepaareSpeichern", QStringLiteral("Speichern"));
+            BitBtnWertePaareOeffnen = knopf(w, "BitBtnWertePaareOeffnen", QStringLiteral("Öffnen"));
+            for (QWidget* b : {BitBtnWertePaareLoeschen, BitBtnWertepaareSpeichern, BitBtnWertePaareOeffnen})
+                k->addWidget(b);
+            k->addStretch(1);
+            p->addLayout(k);
+            StringGridWertepaare = gitter(w, "StringGridWertepaare", 2, 5);
             StringGridWertepaare->setMinimumHeight(140);
             p->addWidget(StringGridWertepaare);
         }

@@ -4,6 +4,7 @@
 
 #include "calculus/ui/analysisTab.h"
 
+#include "calculus/AlgebraUnit.h"
 #include "calculus/calcUnit.h"
 #include "core/datenDateien.h"
 #include "core/ui/loesungsWeg.h"
@@ -353,6 +354,20 @@ void TAnalysisTab::aufgabeAusfuehren()
     case B::berechneWendetangenten: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, false); break;
     case B::berechneWendetangentenNumerisch: c.calcUntersuchung(m, TDiskussion::nurWendepunkte, true); break;
     case B::berechneExtremProblem: c.calcExtremProblem(m); break;
+    case B::berechneGrenzwert: c.calcGrenzwert(m); break;
+    case B::berechneNullstellenParameter:
+    case B::berechneUntersuchungParameter: {
+        bool mitParameter = true;
+        TAlgebraMethoden pruefung;
+        if (!pruefung.variableUndParameter(*m.funktionsTermtree, LabeledEditFunktionsvariable->text().toStdString(),
+                                           mitParameter))
+            break;
+        if (m.berechnungAnalysis == B::berechneNullstellenParameter)
+            c.calcNullstellenParameter(m);
+        else
+            c.calcUntersuchungParameter(m);
+        break;
+    }
     case B::keineBerechnungAnalysis: break;
     default:
         if (!reineZeichenAufgabe(m.berechnungAnalysis))
@@ -481,6 +496,21 @@ void TAnalysisTab::zeichnen()
                                 A::normal);
         break;
     case B::berechneKruemmung: c.zeichneKruemmung(m, p); break;
+    case B::berechneGrenzwert: m.funktionsTermZeichnen(p, *m.funktionsTermtree, true, nullptr, A::normal); break;
+    case B::berechnePlotterWertepaare: c.zeichnePlotterWertePaare(m, p); break;
+    case B::berechnePlotterschar: c.zeichnePlotterSchar(m, p); break;
+    case B::berechneKurveAnpassen: c.zeichneKurveAnpassen(m, p); break;
+    case B::berechneNewton: c.zeichneNewtonDemo(m, p); break;
+    case B::berechneSekanteTangente: c.zeichneSekanteTangente(m, p); break;
+    case B::berechneNullstellenParameter:
+    case B::berechneUntersuchungParameter:
+        if (const std::optional<std::string> wert = parameterWertErfragen(m.funktionsTermtree->parameter)) {
+            if (m.berechnungAnalysis == B::berechneNullstellenParameter)
+                c.zeichneNullstellenParameter(m, p, *wert);
+            else
+                c.zeichneUntersuchungParameter(m, p, *wert);
+        }
+        break;
     case B::berechneTangente:
         m.funktionsTermZeichnen(p, *m.funktionsTermtree, true, &m.punktListe, A::normal);
         if (CheckBoxAbleitung1->isChecked() && m.weitererFunktionstermTree != nullptr)

@@ -237,10 +237,12 @@ void TFormPlotter2D::steuerelementeAnlegen()
                                                  QStringLiteral("Ausschnitt - Verhältnis"));
         RadioButtonVerschieben =
             radio(b, "RadioButtonVerschieben", QStringLiteral("Zeichenfläche verschieben"));
+        RadioButtonZiehen = radio(b, "RadioButtonZiehen", QStringLiteral("Sekante ziehen"));
         g->addWidget(RadioButtonKeineAktion, 0, 0);
         g->addWidget(RadioButtonVerschieben, 1, 0);
         g->addWidget(RadioButtonAusschnittBenutzer, 0, 1);
         g->addWidget(RadioButtonAusschnittVerhaeltnis, 1, 1);
+        g->addWidget(RadioButtonZiehen, 2, 0);
     }
     leiste2->addWidget(GroupBoxMausaktionen);
 
@@ -503,6 +505,7 @@ void TFormPlotter2D::verbinden()
     connect(Image2D, &TImageView::mausGedrueckt, this, &TFormPlotter2D::Image2DMouseDown);
     connect(Image2D, &TImageView::mausBewegt, this, &TFormPlotter2D::Image2DMouseMove);
     connect(Image2D, &TImageView::mausLosgelassen, this, &TFormPlotter2D::Image2DMouseUp);
+    demosAnschliessen();
 }
 
 // ---- what the engine asks and tells ---------------------------------------------------------
@@ -538,6 +541,7 @@ void TFormPlotter2D::kontextButtonAktualisieren()
     BitBtnAusschnitt->setEnabled(true);
     SpeedButtonLoescheLetztenGraphen->setEnabled(!leer);
     SpeedButtonLoescheAlleGraphen->setEnabled(!leer);
+    demoKontextAktualisieren();
     if (leer)
         modusZurueckSetzen();
     BitBtnEinSchrittZurueck->setEnabled(ansichtsModell.rueckSchritte() > 0);
@@ -587,7 +591,9 @@ void TFormPlotter2D::SpeedButtonLoescheAlleGraphenClick()
 
 void TFormPlotter2D::BitBtnSchliessenClick()
 {
+    scharLeistenEinrichten = true;
     ScrollBarSchar[0]->setValue(0);
+    scharLeistenEinrichten = false;
     allesZuruecksetzen();
     // Both lists go: a step kept from before would bring back graphs of
     // an earlier task.

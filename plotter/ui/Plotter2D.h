@@ -19,6 +19,7 @@
 // with its history.
 
 #include "core/ansichtsModell.h"
+#include "linalg2d/vektorRecords.h"
 #include "plotter/plotterGraphen.h"
 
 #include <QPoint>
@@ -78,6 +79,7 @@ public:
     QRadioButton* RadioButtonAusschnittBenutzer = nullptr;
     QRadioButton* RadioButtonAusschnittVerhaeltnis = nullptr;
     QRadioButton* RadioButtonVerschieben = nullptr;
+    QRadioButton* RadioButtonZiehen = nullptr;
     TImageView* Image2D = nullptr;
     QLineEdit* EditMeldung = nullptr;
     QStatusBar* StatusBar = nullptr;
@@ -156,6 +158,11 @@ public:
     void Image2DMouseDown(Qt::MouseButton knopf, int x, int y);
     void Image2DMouseMove(Qt::MouseButtons knoepfe, int x, int y);
     void Image2DMouseUp(Qt::MouseButton knopf, int x, int y);
+    // "Sekante ziehen", "Weiter" of the Newton demonstration and the family
+    // bars (nummer 0 to 3).
+    void RadioButtonZiehenClick();
+    void BitBtnNewtonWeiterClick();
+    void ScrollBarScharScroll(int nummer, int position);
 
     // The number of steps that "Rück" and "Vor" can restore.
     int rueckSchritte() const { return ansichtsModell.rueckSchritte(); }
@@ -169,6 +176,8 @@ protected:
     bool mitAchsen() const override;
     void fensterZeigen() override;
     void meldungAnzeigen(const std::string& text) override;
+    void feldZeigen(TPlotterFeld feld, const std::string& text) override;
+    void scharLeisteZeigen(int nummer, int schritte, const std::string& wert) override;
     void wheelEvent(QWheelEvent* event) override;
     // Closing the window is "Schließen".
     void closeEvent(QCloseEvent* event) override;
@@ -200,6 +209,26 @@ private:
     void verschiebeKnopfGedrueckt(TVerschiebeRichtung richtung);
     void verschiebeKnopfLosgelassen();
     void verschiebeSchritt();
+
+    // ---- the demonstrations' panels and the secant tool ---------------------------
+    void demosAnschliessen();
+    // The refresh of the secant tool, the Newton panel, the family panel
+    // and the slope triangle.
+    void demoKontextAktualisieren();
+    // Shows the groups of the family's parameters (or hides them all).
+    void scharGruppenAnzeigen(bool zeigen);
+    // Grips the end of the secant near the pixel; false when none is near.
+    bool sekantenEndpunktSuchen(int x, int y);
+    // One move of the gripped end to the pixel.
+    void sekanteZiehen(int x, int y);
+    int pixelAbstand(const TVektorR2& p, int x, int y) const;
+    // The end being dragged and the fixed end.
+    TVektorR2 sekantenPunkt1;
+    TVektorR2 sekantenpunkt2;
+    // Set while the redraw after a secant turned into the tangent runs.
+    bool sekanteFertig = false;
+    // Set while the family bars are set up (their moves then draw nothing).
+    bool scharLeistenEinrichten = false;
 
     // Zoom, pan, windows and the history, on termTree; per-axis zoom in
     // tidy steps and two steps for the centric zoom about the centre.

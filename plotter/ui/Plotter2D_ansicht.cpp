@@ -380,10 +380,13 @@ void TFormPlotter2D::Image2DMouseDown(Qt::MouseButton knopf, int x, int y)
     case TMausModus::ausschnittVerhaeltnis:
         termTree.ausschnittInit(x, y);
         break;
+    case TMausModus::sekanteZiehenBereit:
+        if (sekantenEndpunktSuchen(x, y))
+            mausmodus = TMausModus::sekanteZiehenAktiv;
+        break;
     case TMausModus::loeschen:
     case TMausModus::tangenteZeichnen:
     case TMausModus::normaleZeichnen:
-    case TMausModus::sekanteZiehenBereit:
     case TMausModus::sekanteZiehenAktiv:
     case TMausModus::verschiebenAktiv:
         break;
@@ -411,12 +414,14 @@ void TFormPlotter2D::Image2DMouseMove(Qt::MouseButtons knoepfe, int x, int y)
         if (knoepfe.testFlag(Qt::LeftButton))
             termTree.ausschnittAendern(mausmodus == TMausModus::ausschnittVerhaeltnis, x, y);
         break;
+    case TMausModus::sekanteZiehenAktiv:
+        sekanteZiehen(x, y);
+        break;
     case TMausModus::nichts:
     case TMausModus::loeschen:
     case TMausModus::tangenteZeichnen:
     case TMausModus::normaleZeichnen:
     case TMausModus::sekanteZiehenBereit:
-    case TMausModus::sekanteZiehenAktiv:
     case TMausModus::verschiebenBereit:
         break;
     }
@@ -427,6 +432,9 @@ void TFormPlotter2D::Image2DMouseUp(Qt::MouseButton knopf, int x, int y)
     switch (mausmodus) {
     case TMausModus::verschiebenAktiv:
         mausmodus = TMausModus::verschiebenBereit;
+        break;
+    case TMausModus::sekanteZiehenAktiv:
+        mausmodus = TMausModus::sekanteZiehenBereit;
         break;
     case TMausModus::ausschnittBenutzer:
     case TMausModus::ausschnittVerhaeltnis: {
@@ -454,7 +462,6 @@ void TFormPlotter2D::Image2DMouseUp(Qt::MouseButton knopf, int x, int y)
     case TMausModus::tangenteZeichnen:
     case TMausModus::normaleZeichnen:
     case TMausModus::sekanteZiehenBereit:
-    case TMausModus::sekanteZiehenAktiv:
     case TMausModus::verschiebenBereit:
         break;
     }

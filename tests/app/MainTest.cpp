@@ -77,7 +77,8 @@ TEST_F(ProgrammTest, StartState)
     const auto nebenKnopf = [](const QString& name) {
         return name.contains(QLatin1String("Loeschen")) || name.endsWith(QLatin1String("Drucken")) ||
                name.endsWith(QLatin1String("Kopieren")) || name.startsWith(QLatin1String("BitBtnZufallsmatrix")) ||
-               name.startsWith(QLatin1String("BitBtnStichprobe")) || name == QLatin1String("BitBtnDateneingabe");
+               name.startsWith(QLatin1String("BitBtnStichprobe")) || name == QLatin1String("BitBtnDateneingabe") ||
+               name.startsWith(QLatin1String("BitBtnWertepaare")) || name.startsWith(QLatin1String("BitBtnWertePaare"));
     };
     for (QPushButton* b : f.findChildren<QPushButton*>()) {
         if (b->objectName().startsWith(QLatin1String("BitBtn")) && !nebenKnopf(b->objectName())) {

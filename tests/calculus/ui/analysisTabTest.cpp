@@ -283,15 +283,6 @@ TEST_F(AnalysisTabTest, ArrangementLabelsAndHelpTexts)
     EXPECT_TRUE(tab.BitBtnAnalysisZeichne->isEnabled());
 }
 
-TEST_F(AnalysisTabTest, TasksNotYetBuiltSaySo)
-{
-    menuePunkt("Grenzwert");
-    tippen("LabeledEditFunktion", "x^2");
-    klick("BitBtnAnalysisBerechne");
-    EXPECT_THAT(recorder.meldungen, ElementsAre("Die Berechnung dieser Aufgabe ist noch nicht verfügbar"));
-    EXPECT_TRUE(tab.BitBtnAnalysisBerechne->isEnabled());
-}
-
 TEST_F(AnalysisTabTest, ValueTable)
 {
     menuePunkt("Wertetabelle");

@@ -193,6 +193,10 @@ TEST_F(Plotter2DTest, ControlsCarryTheirNamesAndCaptions)
 TEST_F(Plotter2DTest, ThePanelsBesideThePictureShowTheirCaptionsWhole)
 {
     graph("x", clRed);
+    // The panels show only for their demonstrations; here they are shown
+    // by hand to look at their layout.
+    for (const char* name : {"GroupBoxAnpassen", "GroupBoxNewton"})
+        finde<QGroupBox>(name)->show();
     QApplication::processEvents();
     for (const char* name : {"GroupBoxAnpassen", "GroupBoxNewton"}) {
         auto* gruppe = finde<QGroupBox>(name);

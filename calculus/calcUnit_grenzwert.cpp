@@ -1,0 +1,285 @@
+// The limit task: the limit at a point from both sides, or towards plus or
+// minus infinity, with the texts that explain the numeric search and, for a
+// rational function, the cancelling of the linear factor.
+
+#include "calculus/calcUnit.h"
+
+#include "calculus/calcZeilen.h"
+#include "calculus/funktionsWert.h"
+#include "core/Utils.h"
+#include "symbolic/Inttermclss.h"
+
+#include <cmath>
+
+using namespace calcZeilen;
+
+namespace {
+
+using G = TGrenzWertArt;
+
+enum class TSeite { links, rechts, beide };
+
+// One run of the task with its fixed numbers.
+struct TGrenzwertAusgabe {
+    TDiffMethoden& m;
+    static constexpr int stellen = 5;
+    static constexpr int n = 100;
+    static constexpr int maxAusserhalb = 100;
+    // The function variable.
+    std::string v;
+    const long double epsilon = std::pow(10.0L, -(stellen + 1));
+
+    static std::string F(long double x) { return floatToDezimalStr(x); }
+    static std::string gerundet(long double x) { return floatToStrGerundet(stellen, x); }
+    std::string phrase(long double a) const { return "für " + v + " gegen " + F(a); }
+    void S(const std::string& t) { schritt(m, t); }
+    void E(const std::string& t) { ergebnis(m, t); }
+
+    void folgeErlaeutern(TSeite seite, long double a)
+    {
+        const char* text = seite == TSeite::links    ? " von links "
+                           : seite == TSeite::rechts ? " von rechts "
+                                                     : " zuerst von links und dann von rechts ";
+        S("Es wird eine Folge von Zahlen gebildet, die sich dem Wert " + F(a) + text + " annähert");
+        S("Dabei wird in unmittelbarer Nähe von " + F(a) + " gestartet");
+        S("Für jeweils zwei aufeinanderfolgende Zahlen werden die zugehörigen Funktionswerte und die Unterschiede "
+          "dieser Funktionswerte bestimmt");
+    }
+
+    void nErlaeutern() { S("n wird (willkürlich) wie folgt festgelegt: n=" + std::to_string(n)); }
+
+    // seite beide with vL and vR apart writes both lines.
+    void existiertErlaeutern(bool memo, TSeite seite, long double vL, long double vR, long double a)
+    {
+        const std::string p = phrase(a);
+        const std::string links = "Der linke Grenzwert " + p + " beträgt (näherungsweise): " + gerundet(vL);
+        const std::string rechts = "Der rechte Grenzwert " + p + " beträgt (näherungsweise): " + gerundet(vR);
+        if (memo) {
+            if (seite == TSeite::links)
+                E(links);
+            else if (seite == TSeite::rechts)
+                E(rechts);
+            else if (TDiffMethoden::einseitigeGrenzwerteGleich(vL, vR, epsilon))
+                E("Der Grenzwert (linker und rechter Grenzwert) " + p + " beträgt (näherungsweise): " +
+                  gerundet(vL));
+            else {
+                E(links);
+                E(rechts);
+            }
+        }
+        folgeErlaeutern(seite, a);
+        S("Da diese Unterschiede immer kleiner werden und eine bestimmte Anzahl (=n) von ihnen hinreichend klein "
+          "ist (kleiner als epsilon), wird der letzte berechnete Funktionswert als Grenzwert akzeptiert");
+        S("n und epsilon werden (willkürlich) wie folgt festgelegt: epsilon=" + F(epsilon) +
+          " und n=" + std::to_string(n));
+    }
+
+    void existiertNichtErlaeutern(bool memo, TSeite seite, long double a)
+    {
+        if (memo)
+            E("Der Grenzwert " + phrase(a) + " existiert nicht");
+        folgeErlaeutern(seite, a);
+        S("Da die Funktionswerte mal größer und mal kleiner werden und dieser Wechsel n mal passiert,  wird davon "
+          "ausgegangen, dass kein Grenzwert existiert");
+        nErlaeutern();
+    }
+
+    void unendlichErlaeutern(TSeite seite, long double a)
+    {
+        folgeErlaeutern(seite, a);
+        S("Da die Beträge dieser Funktionswerte immer größer werden (n-mal), wird davon  ausgegangen, dass die "
+          "Funktionswerte gegen plus oder minus unendlich streben");
+        nErlaeutern();
+    }
+
+    void unendlichAusgeben(TSeite seite, bool plus, long double a)
+    {
+        const char* wo = seite == TSeite::beide ? " von beiden Seiten" : seite == TSeite::links ? " von links"
+                                                                                                : " von rechts";
+        E("Die Funktionswerte streben für x gegen " + F(a) + wo +
+          (plus ? " gegen plus unendlich" : " gegen minus Unendlich"));
+        static const char* const schritte[3][2] = {
+            {"Da die Funktionswerte links immer kleiner werden, streben sie von links gegen minus unendlich",
+             "Da die Funktionswerte links immer größer werden, streben sie von links gegen plus unendlich"},
+            {"Da die Funktionswerte rechts immer kleiner werden, streben sie von rechts gegen minus unendlich",
+             "Da die Funktionswerte rechts immer größer werden, streben sie von rechts gegen plus unendlich"},
+            {"Da die Funktionswerte links und rechts immer kleiner werden, streben sie von links und rechts gegen "
+             "minus unendlich",
+             "Da die Funktionswerte links und rechts immer größer werden, streben sie von links und von rechts "
+             "gegen plus unendlich"}};
+        S(schritte[static_cast<int>(seite)][plus ? 1 : 0]);
+    }
+
+    // The line of a side that tends to infinity ("R+", "L-", ...).
+    void strebtLinie(TSeite seite, bool plus, long double a)
+    {
+        E(std::string("Die Funktionswerte streben ") + (seite == TSeite::links ? "von links " : "von rechts ") +
+          phrase(a) + (plus ? " gegen plus unendlich" : " gegen minus unendlich"));
+    }
+
+    void keinGrenzwertLinie(TSeite seite, long double a)
+    {
+        E(std::string(seite == TSeite::links ? "Der linke" : "Der rechte") + " Grenzwert " + phrase(a) +
+          " existiert nicht");
+    }
+
+    void einseitigeAusgeben(G l, G r, long double vL, long double vR, long double a)
+    {
+        if (l == G::gnichtbestimmt || r == G::gnichtbestimmt)
+            return;
+        const auto unendlich = [](G g) { return g == G::gPlusUnendlich || g == G::gMinusUnendlich; };
+        const auto plus = [](G g) { return g == G::gPlusUnendlich; };
+        const bool keinL = l == G::gExistiertNicht || l == G::gNichtDefiniert;
+        const bool keinR = r == G::gExistiertNicht || r == G::gNichtDefiniert;
+        if (l == G::gExistiert && r == G::gExistiert) {
+            existiertErlaeutern(true, TSeite::beide, vL, vR, a);
+        } else if (l == G::gExistiert) {
+            existiertErlaeutern(true, TSeite::links, vL, vR, a);
+            if (unendlich(r))
+                strebtLinie(TSeite::rechts, plus(r), a);
+            else
+                keinGrenzwertLinie(TSeite::rechts, a);
+        } else if (r == G::gExistiert) {
+            existiertErlaeutern(true, TSeite::rechts, vL, vR, a);
+            if (unendlich(l))
+                strebtLinie(TSeite::links, plus(l), a);
+            else
+                keinGrenzwertLinie(TSeite::links, a);
+        } else if (keinL && keinR) {
+            if (l == G::gNichtDefiniert && r == G::gNichtDefiniert)
+                E("Ein Grenzwert " + phrase(a) + "  existiert nicht, da die Funktion " +
+                  "in keiner punktierten Umgebung um " + F(a) + " (vollständig) definiert ist");
+            else
+                existiertNichtErlaeutern(true, TSeite::beide, a);
+        } else if (unendlich(l) && unendlich(r)) {
+            unendlichErlaeutern(TSeite::beide, a);
+            if (l == r) {
+                unendlichAusgeben(TSeite::beide, plus(l), a);
+            } else {
+                unendlichAusgeben(TSeite::links, plus(l), a);
+                unendlichAusgeben(TSeite::rechts, plus(r), a);
+            }
+        } else if (unendlich(l)) {
+            unendlichErlaeutern(TSeite::links, a);
+            unendlichAusgeben(TSeite::links, plus(l), a);
+            keinGrenzwertLinie(TSeite::rechts, a);
+        } else if (l == G::gExistiertNicht) {
+            unendlichErlaeutern(TSeite::rechts, a);
+            strebtLinie(TSeite::rechts, plus(r), a);
+        } else {
+            unendlichErlaeutern(TSeite::rechts, a);
+            unendlichAusgeben(TSeite::rechts, plus(r), a);
+            keinGrenzwertLinie(TSeite::links, a);
+        }
+    }
+
+    void lueckeErlaeutern(G l, G r, long double vL, long double a)
+    {
+        const std::string faktor = a == 0 ? v : a > 0 ? "(" + v + "-" + F(a) + ")" : "(" + v + "+" + F(-a) + ")";
+        const std::string kopf = "Die Funktion ist gebrochenrational. ";
+        if (l == G::gExistiert && r == G::gExistiert)
+            E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " + F(vL));
+        else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
+                 (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
+            E(kopf + F(a) + " ist eine Polstellen ohne Vorzeichenwechsel");
+        else if ((l == G::gPlusUnendlich && r == G::gMinusUnendlich) ||
+                 (l == G::gMinusUnendlich && r == G::gPlusUnendlich))
+            E(kopf + F(a) + " ist eine Polstellen mit Vorzeichenwechsel");
+        S("Bei gebrochenrationalen Funktionen lässt sich eine Grenzwertbestimmung auch wie folgt durchführen:");
+        S("Da " + F(a) + " als Definitionslücke eine Nullstelle des Nenners ist, wird " +
+          "der Funktionsterm in Linearfaktoren zerlegt und mit dem Faktor " + faktor + " vollständig gekürzt");
+        S("Tritt der Faktor im gekürzten Term nicht mehr im Nenner auf, so erhält man den Grenzwert durch Einsetzen "
+          "von " + F(a) + " in den gekürzten Term");
+        S("Tritt der Faktor im gekürzten Term mit einem geraden Exponenten auf, so handelt es soch um eine "
+          "Polstellen ohne Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links als auch von rechts gegen "
+          "plus oder minus unendlich");
+        S("Tritt der Faktor im gekürzten Term mit einem ungeraden Exponenten auf, so handelt es soch um eine "
+          "Polstellen mit Vorzeichenwechsel,d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
+          "unnd von rechts gegen minus/plus unendlich");
+    }
+
+    void anStelle(TIntTermTree& f, long double a)
+    {
+        m.analysisZeichnenMoeglich = true;
+        long double fa = 0;
+        const bool definiert = funktionsWertBei(f, a, fa);
+        const bool signum = f.istVorhanden(TKindOfFunction::signum);
+        if (definiert && !signum) {
+            E("Der Grenzwert " + phrase(a) + " ist " + F(fa));
+            S("Da die Funktion in einer Umgebung von " + F(a) + " stetig ist, ist der Grenzwert " +
+              " gleich dem Funktionswert an dieser Stelle, nämlich " + F(fa));
+            return;
+        }
+        f.resetError();
+        long double vL = 0;
+        long double vR = 0;
+        const G l = m.grenzwertBestimmung(f, a, epsilon, false, n, maxAusserhalb, vL);
+        const G r = m.grenzwertBestimmung(f, a, epsilon, true, n, maxAusserhalb, vR);
+        einseitigeAusgeben(l, r, vL, vR, a);
+        if (definiert)
+            E("Der Funktionswert beträgt an dieser Stelle " + F(fa));
+        if (f.rationalerTerm() && !f.ganzRationalerTerm())
+            lueckeErlaeutern(l, r, vL, a);
+    }
+
+    void imUnendlichen(TIntTermTree& f, bool plusUnendlich)
+    {
+        m.analysisZeichnenMoeglich = true;
+        long double wert = 0;
+        bool erledigt = false;
+        const G g = m.grenzWertBestimmungGegenUnendlich(f, plusUnendlich, epsilon, n, maxAusserhalb, wert, erledigt);
+        if (erledigt || g == G::gnichtbestimmt)
+            return;
+        const TSeite seite = plusUnendlich ? TSeite::rechts : TSeite::links;
+        const std::string richtung = plusUnendlich ? " plus unendlich " : " minus unendlich ";
+        const std::string t = "Die Funktion strebt für " + v + " gegen" + richtung;
+        const std::string keiner = "Ein Grenzwert für " + v +
+                                   (plusUnendlich ? " gegen plus unendlich existiert nicht"
+                                                  : " gegen minus unendlich existiert nicht");
+        S("Im Funktionsterm wird " + v + " durch 1/" + v + " ersetzt und eine Annäherung von " +
+          (plusUnendlich ? "rechts" : "links") + " an die Stelle 0 durchgeführt");
+        switch (g) {
+        case G::gExistiert:
+            E(t + " (näherungsweise) gegen " + gerundet(wert));
+            existiertErlaeutern(false, seite, wert, wert, 0);
+            break;
+        case G::gExistiertNicht:
+            E(keiner);
+            existiertNichtErlaeutern(false, seite, 0);
+            break;
+        case G::gPlusUnendlich:
+        case G::gMinusUnendlich:
+            E(t + (g == G::gPlusUnendlich ? " gegen plus unendlich" : " gegen minus unendlich"));
+            unendlichErlaeutern(seite, 0);
+            break;
+        default:
+            E(keiner);
+            folgeErlaeutern(seite, 0);
+            S("Da diese Unterschiede hinreichend oft mal größer und mal kleiner werden, wird davon ausgegangen, dass "
+              "kein Grenzwert existiert");
+            break;
+        }
+    }
+};
+
+} // namespace
+
+void TCalculator::calcGrenzwert(TDiffMethoden& m)
+{
+    if (m.funktionsTermtree == nullptr || !termTesten(m))
+        return;
+    TIntTermTree& f = *m.funktionsTermtree;
+    TGrenzwertAusgabe g{m, !f.funktionsVariable.empty() ? f.funktionsVariable
+                           : f.varCount() == 1    ? f.onlyExistingVar()
+                                                  : std::string("x")};
+    if (f.funktionsVariable.empty())
+        f.funktionsVariable = g.v;
+    if (angekreuzt(m, "RadioButtonGrenzwert")) {
+        long double a = 0;
+        if (!m.tryEditEingabe("EditGrenzwert", "\"Grenzwert (gegen)\"", a))
+            return;
+        g.anStelle(f, a);
+    } else {
+        g.imUnendlichen(f, angekreuzt(m, "RadioButtonUnendlich"));
+    }
+}

@@ -1,0 +1,136 @@
+// The analysis tab's value-pair grid (curve families and fits): its number
+// of rows, "Löschen", "Speichern" of a valid grid and "Öffnen" of a .wrt
+// file; and the query of a parameter value for the drawings with a
+// parameter.
+
+#include "calculus/ui/analysisTab.h"
+
+#include "calculus/analysisGitter.h"
+#include "core/Utils.h"
+#include "core/datenDateien.h"
+#include "platform/numbertext.h"
+#include "platform/services.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "platform/valuestream.h"
+#include "plotter/bestimmenUnit.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+
+void TAnalysisTab::wertepaareAnschliessen()
+{
+    wertepaarDateiWahl = [this](bool speichern) { return wertepaarDateiDialog(speichern); };
+    beimKlick(BitBtnWertePaareLoeschen, &TAnalysisTab::BitBtnWertePaareLoeschenClick);
+    beimKlick(BitBtnWertepaareSpeichern, &TAnalysisTab::BitBtnWertepaareSpeichernClick);
+    beimKlick(BitBtnWertePaareOeffnen, &TAnalysisTab::BitBtnWertePaareOeffnenClick);
+    SpinEditWertepaare->onChange = [this] { SpinEditWertepaareChange(); };
+    SpinEditWertepaare->onExit = [this] { spinEditKorrigieren(SpinEditWertepaare); };
+}
+
+std::optional<std::string> TAnalysisTab::wertepaarDateiDialog(bool speichern)
+{
+    QFileDialog dialog(this, QString(), QString(), QStringLiteral("Wertepaare (*.wrt)"));
+    dialog.setObjectName(speichern ? QStringLiteral("XYSaveDialog") : QStringLiteral("XYOpenDialog"));
+    dialog.setDefaultSuffix(QStringLiteral("wrt"));
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void TAnalysisTab::SpinEditWertepaareChange()
+{
+    int n = 0;
+    if (!SpinEditWertepaare->textIstGanzeZahl(n) || n < SpinEditWertepaare->minValue() ||
+        n > SpinEditWertepaare->maxValue())
+        return;
+    StringGridWertepaare->setRowCount(n + 1);
+}
+
+void TAnalysisTab::BitBtnWertePaareLoeschenClick()
+{
+    gridWerteLeeren("StringGridWertepaare");
+}
+
+void TAnalysisTab::BitBtnWertepaareSpeichernClick()
+{
+    TAnalysisGitter gitter(*this, "StringGridWertepaare");
+    TMatrix geprueft;
+    if (!TBestimmenMethoden::tryStringGridToMatrix(gitter, geprueft)) {
+        eingabeFehlerSetzen(true);
+        return;
+    }
+    const std::optional<std::string> datei = wertepaarDateiWahl ? wertepaarDateiWahl(true) : std::nullopt;
+    if (!datei)
+        return;
+    TTextZeilen paare;
+    for (int r = 1; r < StringGridWertepaare->rowCount(); ++r)
+        paare.push_back({StringGridWertepaare->cells(0, r).toStdString(), StringGridWertepaare->cells(1, r).toStdString()});
+    std::string fehlerText;
+    if (!dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { wertepaareSchreiben(w, paare); }))
+        ::meldung(fehlerText);
+}
+
+void TAnalysisTab::BitBtnWertePaareOeffnenClick()
+{
+    const std::optional<std::string> datei = wertepaarDateiWahl ? wertepaarDateiWahl(false) : std::nullopt;
+    if (!datei)
+        return;
+    // Read into a table first: a broken file leaves the grid and the spin
+    // edit as they were.
+    TTextZeilen paare;
+    TDateiLesefehler fehler = TDateiLesefehler::keiner;
+    std::string fehlerText;
+    if (!dateiLaden(*datei, fehlerText,
+                    [&](TReader& r) { fehler = wertepaareLesen(r, SpinEditWertepaare->maxValue(), paare); })) {
+        ::meldung(fehlerText);
+        return;
+    }
+    if (fehler != TDateiLesefehler::keiner) {
+        ::meldung(dateiLesefehlerText(fehler));
+        return;
+    }
+    SpinEditWertepaare->setValue(static_cast<int>(paare.size()));
+    SpinEditWertepaareChange();
+    for (int r = 1; r < StringGridWertepaare->rowCount() && r <= static_cast<int>(paare.size()); ++r)
+        for (int c = 0; c < 2; ++c) {
+            const auto& zeile = paare[static_cast<std::size_t>(r - 1)];
+            StringGridWertepaare->setCells(
+                c, r, QString::fromStdString(c < static_cast<int>(zeile.size()) ? zeile[static_cast<std::size_t>(c)]
+                                                                                 : std::string()));
+        }
+}
+
+std::optional<std::string> TAnalysisTab::parameterWertErfragen(char parameter)
+{
+    std::string text;
+    if (!dienste().eingabe("Geben Sie einen Wert für den Parameter ein", std::string(1, parameter) + "=", text))
+        return std::nullopt;
+    long double wert = 0;
+    if (!zahlAusText(text, wert)) {
+        ::meldung("Ungültige Eingabe");
+        return std::nullopt;
+    }
+    return floatToDezimalStr(wert);
+}
+
+int TAnalysisTab::gridZeilen(const std::string& objektName) const
+{
+    if (auto* g = findChild<TStringGrid*>(QString::fromStdString(objektName)))
+        return g->rowCount();
+    return 0;
+}
+
+void TAnalysisTab::zelleAuswaehlen(const std::string& objektName, int spalte, int zeile)
+{
+    if (auto* g = findChild<TStringGrid*>(QString::fromStdString(objektName)))
+        if (zeile >= 0 && zeile < g->rowCount() && spalte >= 0 && spalte < g->colCount())
+            g->setCurrentCell(zeile, spalte);
+}
+
+bool TAnalysisTab::seiteSichtbar() const
+{
+    return isVisible();
+}
