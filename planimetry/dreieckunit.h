@@ -20,8 +20,11 @@
 // (which solver serves which combination), and the leaf solvers by what
 // they are given: dreieckunit_hoehen.cpp (sides and heights),
 // dreieckunit_winkelHoehen.cpp (angles and heights), dreieckunit_flaeche.cpp
-// (the inradius or the area; an angle, a line from its vertex and the area)
-// and dreieckunit_umfang.cpp (the perimeter).
+// (the inradius or the area; an angle, a line from its vertex and the area),
+// dreieckunit_umfang.cpp (the perimeter), dreieckunit_gleichschenklig.cpp
+// (a given line that is a symmetry axis), dreieckunit_seitenhalbierende.cpp
+// (sides and medians), dreieckunit_seitenhalbierendeWinkel.cpp (medians
+// with angles) and dreieckunit_umkreis.cpp (the circumradius).
 
 #include <array>
 #include <cstddef>
@@ -286,7 +289,70 @@ protected:
     bool loeseWinkelHoeheUmfang(G umfang, G winkel, G hoehe);
     bool loeseSeiteInkreisradiusUmfang(G umfang, G seite, G radius);
 
+    // --- isosceles triangles whose symmetry axis is a given line ---
+    // g a side or an angle; achse the height or bisector of the apex.
+    bool loeseGleichschenkligMitBasishoehe(G g, G achse);
+    // s the median of the apex, t another median.
+    bool loeseGleichschenkligMitSeitenhalbierenden(G s, G t);
+    // w a bisector as long as the median of its vertex, t another median.
+    bool winkelhalbierendeIstSymmetrieachse(G w, G t);
+    // s1 = s2; g the height or bisector of the third vertex.
+    bool zweiGleicheSeitenhalbierende(G g, G s1, G s2);
+
+    // --- sides and medians ---
+    // linie is the median to the side that is neither seite1 nor seite2.
+    bool loeseSeiteSeiteDritteSeitenhalbierende(G seite1, G seite2, G linie);
+    // linie is the median to seite.
+    bool loeseSeiteSeiteSeitenhalbierende(G seite, G andereSeite, G linie);
+    bool loeseDreiSeitenhalbierende(G linie1, G linie2, G linie3);
+    // The medians to the two other sides, in either order.
+    bool loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G linie2);
+    // eigene is the median to seite, andere another median.
+    bool loeseSeiteEigeneUndAndereSeitenhalbierende(G seite, G eigene, G andere);
+
+    // --- medians with angles ---
+    // winkel lies at one end of seite; linie is the median to its other arm.
+    bool loeseSeiteAnliegenderWinkelSeitenhalbierende(G seite, G winkel, G linie);
+    // winkel lies opposite seite; linie is the median to seite.
+    bool loeseSeiteGegenwinkelSeitenhalbierende(G seite, G linie, G winkel);
+    // linie is the median to seite; winkel lies at one end of seite.
+    bool loeseSeiteSeitenhalbierendeAnliegenderWinkel(G seite, G linie, G winkel);
+    bool loeseWinkelWinkelSeitenhalbierende(G winkel1, G linie, G winkel2);
+    // sh is the median from winkel's vertex, seite one arm of winkel.
+    bool loeseSeiteAnliegenderWinkelSeitenhalbierendeAusScheitel(G winkel, G sh, G seite);
+    // hoehe stands on one arm of winkel, sh is the median to the other.
+    bool loeseWinkelHoeheSeitenhalbierendeAndererSeite(G winkel, G hoehe, G sh);
+    // The median formula solved for the arm k of winkel, whose other arm
+    // seite is known, and the triangle (or two) completed. Opens no step;
+    // ziel2 must hold winkel and sh.
+    bool seitenhalbierendenFormelAufloesen(G winkel, G sh, G seite, G k);
+
+    // --- the circumradius (the first argument is always r) ---
+    bool loeseSeiteSeiteUmkreisradius(G r, G s1, G s2);
+    // w lies at one end of s.
+    bool loeseSeiteAnliegenderWinkelUmkreisradius(G r, G s, G w);
+    bool loeseWinkelWinkelUmkreisradius(G r, G w1, G w2);
+    bool loeseSeiteHoeheUmkreisradius(G r, G s, G h);
+    bool loeseWinkelHoeheUmkreisradius(G r, G w, G h);
+    bool loeseSeiteUmkreisradiusFlaeche(G r, G A, G s);
+    bool loeseWinkelUmkreisradiusFlaeche(G r, G A, G w);
+    bool loeseHoeheUmkreisradiusFlaeche(G r, G A, G h);
+    // m is the median to s.
+    bool loeseSeiteSeitenhalbierendeUmkreisradius(G r, G s, G m);
+    // m is the median from w's vertex.
+    bool loeseWinkelSeitenhalbierendeUmkreisradius(G r, G w, G m);
+
 private:
+    // The second triangle with the supplement of the angle o, whose arcsin
+    // phi (radians) was found in step n: the announcing lines, then loese
+    // completes ziel, which holds basis and o := 180° - phi. A triangle
+    // found so becomes the second one (or the only one when the first
+    // failed); otherwise the first triangle and any second one it brought
+    // stay as they were. Returns whether ziel holds a triangle.
+    template <typename Loeser>
+    bool mitErgaenzungswinkel(bool ergebnis, const TDreiecksGroessenArray& basis, G o,
+                              long double phi, int n, Loeser loese);
+
     // Whether x, the value of the term ausdruck, may go into arcus ("arcsin"
     // or "arccos"); x is moved onto -1 or 1 when it left [-1, 1] only by
     // rounding. Otherwise a line says why gr[t] is not defined, gr[t] := 0

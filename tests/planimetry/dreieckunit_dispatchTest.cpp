@@ -42,10 +42,38 @@ const char* const kombinationen[] = {
     "gamma ha U", "gamma hb U", "a i U", "b i U", "c i U",
 };
 
-TEST(DreiecksBlattloeser, EveryRoutedCombinationGivesBackTheTriangle)
+// The same triangle with the two vertices other than e exchanged.
+TDreiecksGroessenArray gespiegelt(const TDreiecksGroessenArray& t, int e)
 {
-    EXPECT_EQ(std::size(kombinationen), 142u);
-    std::mt19937 zufall(20240611);
+    int index[3] = {0, 1, 2};
+    std::swap(index[(e + 1) % 3], index[(e + 2) % 3]);
+    return referenz::umbenannt(t, index[0], index[1], index[2]);
+}
+
+// The vertex whose mirror image the givens cannot tell from the triangle:
+// every given belongs to that vertex (its side, angle or lines) or to no
+// vertex (r, i, A, U); -1 when there is none.
+int spiegelEcke(const std::string& kombination)
+{
+    int ecke = -1;
+    for (referenz::G q : referenz::groessen(kombination)) {
+        const int i = static_cast<int>(q);
+        if (i > static_cast<int>(referenz::G::seitenHalbierendeC))
+            continue;
+        if (ecke >= 0 && ecke != i % 3)
+            return -1;
+        ecke = i % 3;
+    }
+    return ecke;
+}
+
+// Each combination, on random triangles (acute and obtuse, from thin to
+// nearly equilateral), gives back the triangle as its first or second
+// solution, or its mirror image where the givens cannot tell the two apart.
+template <std::size_t N>
+void gibtDreieckeZurueck(const char* const (&liste)[N], unsigned saat)
+{
+    std::mt19937 zufall(saat);
     std::uniform_real_distribution<double> winkel(2, 165);
     std::uniform_real_distribution<double> radius(0.05, 100);
     int dreiecke = 0;
@@ -56,18 +84,59 @@ TEST(DreiecksBlattloeser, EveryRoutedCombinationGivesBackTheTriangle)
             continue;
         ++dreiecke;
         const TDreiecksGroessenArray t = referenz::ausWinkeln(alpha, beta, radius(zufall));
-        for (const char* kombination : kombinationen) {
+        for (const char* kombination : liste) {
             SCOPED_TRACE(std::string(kombination) + " aus a=" + floatToStrStellen(12, t[referenz::G::seiteA]) +
                          " b=" + floatToStrStellen(12, t[referenz::G::seiteB]) +
                          " c=" + floatToStrStellen(12, t[referenz::G::seiteC]));
             const referenz::Lauf l = referenz::loese(kombination, t);
             ASSERT_TRUE(l.geloest) << testing::PrintToString(l.zeilen);
             EXPECT_TRUE(l.meldungen.empty());
-            const bool erstes = referenz::gleicheDreiecke(l.ziel, t, 1e-7L);
-            const bool zweites = l.zweiteLoesung && referenz::gleicheDreiecke(l.ziel2, t, 1e-7L);
-            EXPECT_TRUE(erstes || zweites) << referenz::gleicheDreiecke(l.ziel, t, 1e-7L).message();
+            std::vector<TDreiecksGroessenArray> erwartet = {t};
+            if (const int e = spiegelEcke(kombination); e >= 0)
+                erwartet.push_back(gespiegelt(t, e));
+            bool gefunden = false;
+            for (const TDreiecksGroessenArray& soll : erwartet)
+                gefunden = gefunden || referenz::gleicheDreiecke(l.ziel, soll, 1e-7L) ||
+                           (l.zweiteLoesung && referenz::gleicheDreiecke(l.ziel2, soll, 1e-7L));
+            EXPECT_TRUE(gefunden) << referenz::gleicheDreiecke(l.ziel, t, 1e-7L).message();
         }
     }
+}
+
+TEST(DreiecksBlattloeser, EveryRoutedCombinationGivesBackTheTriangle)
+{
+    EXPECT_EQ(std::size(kombinationen), 142u);
+    gibtDreieckeZurueck(kombinationen, 20240611);
+}
+
+// The combinations with medians or the circumradius.
+const char* const seitenhalbierendeUndUmkreis[] = {
+    // sides and medians
+    "a b sa", "a b sb", "a c sa", "a c sc", "b c sb", "b c sc", "a b sc", "a c sb", "b c sa",
+    "a sa sb", "a sa sc", "b sa sb", "b sb sc", "c sa sc", "c sb sc", "a sb sc", "b sa sc",
+    "c sa sb", "sa sb sc",
+    // medians with angles
+    "a alpha sa", "b beta sb", "c gamma sc", "a beta sa", "a gamma sa", "b alpha sb",
+    "b gamma sb", "c alpha sc", "c beta sc", "a beta sb", "a gamma sc", "b alpha sa",
+    "b gamma sc", "c alpha sa", "c beta sb", "a beta sc", "a gamma sb", "b alpha sc",
+    "b gamma sa", "c alpha sb", "c beta sa", "alpha beta sa", "alpha beta sb", "alpha beta sc",
+    "alpha gamma sa", "alpha gamma sb", "alpha gamma sc", "beta gamma sa", "beta gamma sb",
+    "beta gamma sc", "alpha hb sc", "alpha hc sb", "beta ha sc", "beta hc sa", "gamma ha sb",
+    "gamma hb sa",
+    // the circumradius
+    "a b r", "a c r", "b c r", "a beta r", "a gamma r", "b alpha r", "b gamma r", "c alpha r",
+    "c beta r", "alpha beta r", "alpha gamma r", "beta gamma r", "a ha r", "a hb r", "a hc r",
+    "b ha r", "b hb r", "b hc r", "c ha r", "c hb r", "c hc r", "alpha ha r", "alpha hb r",
+    "alpha hc r", "beta ha r", "beta hb r", "beta hc r", "gamma ha r", "gamma hb r",
+    "gamma hc r", "a sa r", "b sb r", "c sc r", "alpha sa r", "beta sb r", "gamma sc r",
+    "a r A", "b r A", "c r A", "alpha r A", "beta r A", "gamma r A", "ha r A", "hb r A",
+    "hc r A",
+};
+
+TEST(DreiecksBlattloeser, EveryMedianAndCircumradiusCombinationGivesBackTheTriangle)
+{
+    EXPECT_EQ(std::size(seitenhalbierendeUndUmkreis), 100u);
+    gibtDreieckeZurueck(seitenhalbierendeUndUmkreis, 20240612);
 }
 
 }  // namespace
