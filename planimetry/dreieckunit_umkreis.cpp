@@ -51,7 +51,10 @@ bool TDreiecksMethoden::loeseSeiteSeiteUmkreisradius(G r, G s1, G s2)
     const int n = schritt;
     auto loese = [&] { return loeseSeiteSeiteGegenwinkel(ziel, s1, s2, o); };
     const bool ergebnis = loese();
-    if (gleich(planimetriePi - phi, phi))
+    // Of the two triangles with an obtuse angle, the one of the law of
+    // sines (opposite s2) and the one of the supplement (opposite s1), only
+    // one can exist.
+    if (gleich(planimetriePi - phi, phi) || zweiteLoesung)
         return ergebnis;
     return mitErgaenzungswinkel(ergebnis, gegeben, o, phi, n, loese);
 }
@@ -102,7 +105,11 @@ bool TDreiecksMethoden::loeseSeiteHoeheUmkreisradius(G r, G s, G h)
         return loeseSeiteGegenwinkelAndereHoehe(ziel, s, o, h);
     };
     const bool ergebnis = loese();
-    if (gleich(planimetriePi - phi, phi))
+    // A height on another side: the law of sines' second triangle and the
+    // supplement's exclude each other. The height on s: the second triangle
+    // found so far is the mirror image of the first, and the supplement's
+    // triangle, if any, takes its place.
+    if (gleich(planimetriePi - phi, phi) || (h != hoeheAuf(s) && zweiteLoesung))
         return ergebnis;
     return mitErgaenzungswinkel(ergebnis, gegeben, o, phi, n, loese);
 }

@@ -28,8 +28,8 @@ TEST(DreiecksUmkreisradius, BothTrianglesAndTheirSteps)
         {"a b r", werte({{"r", 2.5L}, {"a", 3}, {"b", 4}}),
          {ausSeiten(3, 4, 5), ausWinkeln(alpha0, 90 + alpha0, 2.5L)},
          {"alpha=arcsin(a/(2*r))=36,869898", "beta=arcsin(b*sin(alpha)/a)=53,130102",
-          "Es existiert eine 2. Lösung", "beta=180°-53,130102°=126,869898°",
-          "Es existiert eine 2. Lösung beim 1.Schritt", "alpha=143,130102°"}},
+          "Es existiert eine 2. Lösung", "beta=180°-53,130102°=126,869898°"},
+         {"alpha=143,130102°"}},
         // The supplement of alpha gives the second triangle, c = 1,4.
         {"a b r", werte({{"r", 2.5L}, {"a", 4}, {"b", 3}}),
          {ausSeiten(4, 3, 5), ausSeiten(4, 3, 1.4L)},
