@@ -66,8 +66,8 @@ bool TDreiecksMethoden::loeseGleichschenkligMitBasishoehe(G g, G achse)
         ziel[f.p2] = x;
         zeile(spitze ? "Anwendung von cosinus im rechtwinkligen Teildreieck:"
                      : "Anwendung von sinus im rechtwinkligen Teildreieck:");
-        zeile(sym(f.p1) + "=" + sym(hb) + (spitze ? "/cos(" + sym(g) + "/2)=" : "/sin(" + sym(g) + ")=") +
-              zahl(x));
+        const std::string funktion = spitze ? "/cos(" + sym(g) + "/2)=" : "/sin(" + sym(g) + ")=";
+        zeile(sym(f.p1) + "=" + sym(hb) + funktion + zahl(x));
         zeile(gleichschenklig + sym(f.p2) + "=" + sym(f.p1) + "=" + zahl(x));
         G apex = g;
         if (!spitze) {
