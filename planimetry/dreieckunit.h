@@ -24,7 +24,9 @@
 // dreieckunit_umfang.cpp (the perimeter), dreieckunit_gleichschenklig.cpp
 // (a given line that is a symmetry axis), dreieckunit_seitenhalbierende.cpp
 // (sides and medians), dreieckunit_seitenhalbierendeWinkel.cpp (medians
-// with angles) and dreieckunit_umkreis.cpp (the circumradius).
+// with angles), dreieckunit_umkreis.cpp (the circumradius),
+// dreieckunit_seitenhalbierendeHoehe.cpp (a height with a median) and
+// dreieckunit_winkelhalbierende.cpp (bisectors).
 
 #include <array>
 #include <cstddef>
@@ -342,7 +344,51 @@ protected:
     // m is the median from w's vertex.
     bool loeseWinkelSeitenhalbierendeUmkreisradius(G r, G w, G m);
 
+    // --- a side or an angle with a height and a median ---
+    // hoehe stands on another side than seite, linie bisects that side.
+    bool loeseSeiteHoeheSeitenhalbierendeGleicherSeite(G seite, G hoehe, G linie);
+    // linie bisects the side that is neither seite nor hoehe's side.
+    bool loeseSeiteHoeheSeitenhalbierendeDritterSeite(G seite, G hoehe, G linie);
+    // linie bisects seite, hoehe stands on another side.
+    bool loeseSeiteHoeheSeitenhalbierendeDerSeite(G seite, G linie, G hoehe);
+    // hoehe stands on an arm of winkel, linie bisects that arm.
+    bool loeseWinkelHoeheSeitenhalbierendeGleicherSeite(G winkel, G hoehe, G linie);
+    // hoehe stands on an arm of winkel, linie starts at winkel's vertex.
+    bool loeseWinkelHoeheGegenseitenhalbierende(G winkel, G hoehe, G linie);
+
+    // --- a side, a median or bisector and the perimeter ---
+    // eigene: the line starts at the vertex opposite seite.
+    bool loeseSeiteSeitenhalbierendeUmfang(G umfang, G seite, G sh, bool eigene);
+    bool loeseSeiteWinkelhalbierendeUmfang(G umfang, G seite, G w, bool eigene);
+    // y := U - s - x for ziel[x] (and x2, the second root found in step n,
+    // when zweiLoesungen), then the three sides.
+    bool dritteSeiteAusUmfang(G s, G x, G y, bool zweiLoesungen, long double x2, int n);
+
+    // --- bisectors ---
+    // wh bisects the angle between s1 and s2.
+    bool loeseSeiteSeiteWinkelhalbierende(G s1, G s2, G wh);
+    bool loeseWinkelWinkelWinkelhalbierende(G w1, G w2, G wh);
+    // winkel lies at one end of seite and wh bisects it.
+    bool loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G wh, G seite);
+    // winkel lies at one end of seite, wh starts at the other end.
+    bool loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G seite, G winkel, G wh);
+    // wh bisects winkel, hoehe stands on an arm of it.
+    bool loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G wh);
+    // hoehe and wh start at the same vertex other than winkel's.
+    bool loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G hoehe, G wh);
+    // hoehe and wh start at the same end of seite.
+    bool loeseSeiteHoeheWinkelhalbierendeGleicheEcke(G seite, G hoehe, G wh);
+    // hoehe starts at one end of seite, wh at the other.
+    bool loeseSeiteHoeheWinkelhalbierendeAndereEcke(G seite, G hoehe, G wh);
+
 private:
+    // The outcome of a solver that completed the triangle once with an
+    // acute angle (ergebnis1; erstes is that triangle) and once more with
+    // its supplement (ergebnis2, in ziel; its completion may have left an
+    // alternative in ziel2). Returns whether ziel holds a triangle.
+    bool zweiVersucheEinordnen(bool ergebnis1, const TDreiecksGroessenArray& erstes,
+                               bool ergebnis2);
+
     // The second triangle with the supplement of the angle o, whose arcsin
     // phi (radians) was found in step n: the announcing lines, then loese
     // completes ziel, which holds basis and o := 180° - phi. A triangle
@@ -359,6 +405,9 @@ private:
     // and *definiert (when given) := false.
     bool arcusDefiniert(TDreiecksGroessenArray& gr, G t, const char* arcus,
                         const std::string& ausdruck, long double& x, bool* definiert);
+    // The same for an intermediate angle called name, which is not stored.
+    bool arcusDefiniert(const std::string& name, const char* arcus, const std::string& ausdruck,
+                        long double& x);
 
     // The lines that set up v^2+p*v+q=0: p and q (with their terms pText
     // and qText, unless pText is empty) and the discriminant, returned.

@@ -359,6 +359,71 @@ bool TDreiecksMethoden::kombinationLoesen()
          [](TDreiecksMethoden& m, G e1, G e2, G e3) {
              return m.loeseHoeheUmkreisradiusFlaeche(e2, e3, e1);
          }},
+        // --- a side or an angle with a height and a median ---
+        {"a hb sb; a hc sc; b ha sa; b hc sc; c ha sa; c hb sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheSeitenhalbierendeGleicherSeite(e1, e2, e3);
+         }},
+        {"a hb sc; a hc sb; b ha sc; b hc sa; c ha sb; c hb sa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheSeitenhalbierendeDritterSeite(e1, e2, e3);
+         }},
+        {"a hb sa; a hc sa; b ha sb; b hc sb; c ha sc; c hb sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheSeitenhalbierendeDerSeite(e1, e3, e2);
+         }},
+        {"alpha hb sb; alpha hc sc; beta ha sa; beta hc sc; gamma ha sa; gamma hb sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheSeitenhalbierendeGleicherSeite(e1, e2, e3);
+         }},
+        {"alpha hb sa; alpha hc sa; beta ha sb; beta hc sb; gamma ha sc; gamma hb sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheGegenseitenhalbierende(e1, e2, e3);
+         }},
+        // --- a side, a median or bisector and the perimeter ---
+        // The flag: the line starts at the vertex opposite the side.
+        {"a sa U; a sb U; a sc U; b sa U; b sb U; b sc U; c sa U; c sb U; c sc U",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeitenhalbierendeUmfang(e3, e1, e2, ecke(e2) == ecke(e1));
+         }},
+        {"a wa U; a wb U; a wc U; b wa U; b wb U; b wc U; c wa U; c wb U; c wc U",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteWinkelhalbierendeUmfang(e3, e1, e2, ecke(e2) == ecke(e1));
+         }},
+        // --- bisectors ---
+        {"a b wc; a c wb; b c wa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeiteWinkelhalbierende(e1, e2, e3);
+         }},
+        {"alpha beta wa; alpha beta wb; alpha beta wc; alpha gamma wa; alpha gamma wb; "
+         "alpha gamma wc; beta gamma wa; beta gamma wb; beta gamma wc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelWinkelWinkelhalbierende(e1, e2, e3);
+         }},
+        {"a beta wb; a gamma wc; b alpha wa; b gamma wc; c alpha wa; c beta wb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAnliegenderWinkelWinkelhalbierende(e2, e3, e1);
+         }},
+        {"a beta wc; a gamma wb; b alpha wc; b gamma wa; c alpha wb; c beta wa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(e1, e2, e3);
+         }},
+        {"alpha hb wa; alpha hc wa; beta ha wb; beta hc wb; gamma ha wc; gamma hb wc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelWinkelhalbierendeHoehe(e1, e2, e3);
+         }},
+        {"alpha hb wb; alpha hc wc; beta ha wa; beta hc wc; gamma ha wa; gamma hb wb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheWinkelhalbierendeAndereEcke(e1, e2, e3);
+         }},
+        {"a hb wb; a hc wc; b ha wa; b hc wc; c ha wa; c hb wb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheWinkelhalbierendeGleicheEcke(e1, e2, e3);
+         }},
+        {"a hb wc; a hc wb; b ha wc; b hc wa; c ha wb; c hb wa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheWinkelhalbierendeAndereEcke(e1, e2, e3);
+         }},
         // --- decided by two equal lines, which make the triangle isosceles ---
         // A side or an angle with two lines of one vertex: the first line is
         // the symmetry axis.

@@ -89,8 +89,11 @@ void gibtDreieckeZurueck(const char* const (&liste)[N], unsigned saat)
                          " b=" + floatToStrStellen(12, t[referenz::G::seiteB]) +
                          " c=" + floatToStrStellen(12, t[referenz::G::seiteC]));
             const referenz::Lauf l = referenz::loese(kombination, t);
-            ASSERT_TRUE(l.geloest) << testing::PrintToString(l.zeilen);
             EXPECT_TRUE(l.meldungen.empty());
+            if (!l.geloest) {
+                ADD_FAILURE() << "ungelöst: " << testing::PrintToString(l.zeilen);
+                continue;
+            }
             std::vector<TDreiecksGroessenArray> erwartet = {t};
             if (const int e = spiegelEcke(kombination); e >= 0)
                 erwartet.push_back(gespiegelt(t, e));
@@ -137,6 +140,35 @@ TEST(DreiecksBlattloeser, EveryMedianAndCircumradiusCombinationGivesBackTheTrian
 {
     EXPECT_EQ(std::size(seitenhalbierendeUndUmkreis), 100u);
     gibtDreieckeZurueck(seitenhalbierendeUndUmkreis, 20240612);
+}
+
+// The combinations with a height and a median, a line and the perimeter,
+// or a bisector.
+const char* const hoeheSeitenhalbierendeUndWinkelhalbierende[] = {
+    // a side or an angle with a height and a median
+    "a hb sb", "a hc sc", "b ha sa", "b hc sc", "c ha sa", "c hb sb", "a hb sc", "a hc sb",
+    "b ha sc", "b hc sa", "c ha sb", "c hb sa", "a hb sa", "a hc sa", "b ha sb", "b hc sb",
+    "c ha sc", "c hb sc", "alpha hb sb", "alpha hc sc", "beta ha sa", "beta hc sc", "gamma ha sa",
+    "gamma hb sb", "alpha hb sa", "alpha hc sa", "beta ha sb", "beta hc sb", "gamma ha sc",
+    "gamma hb sc",
+    // a side, a median or bisector and the perimeter
+    "a sa U", "a sb U", "a sc U", "b sa U", "b sb U", "b sc U", "c sa U", "c sb U", "c sc U",
+    "a wa U", "a wb U", "a wc U", "b wa U", "b wb U", "b wc U", "c wa U", "c wb U", "c wc U",
+    // bisectors
+    "a b wc", "a c wb", "b c wa", "alpha beta wa", "alpha beta wb", "alpha beta wc",
+    "alpha gamma wa", "alpha gamma wb", "alpha gamma wc", "beta gamma wa", "beta gamma wb",
+    "beta gamma wc", "a beta wb", "a gamma wc", "b alpha wa", "b gamma wc", "c alpha wa",
+    "c beta wb", "a beta wc", "a gamma wb", "b alpha wc", "b gamma wa", "c alpha wb",
+    "c beta wa", "alpha hb wa", "alpha hc wa", "beta ha wb", "beta hc wb", "gamma ha wc",
+    "gamma hb wc", "alpha hb wb", "alpha hc wc", "beta ha wa", "beta hc wc", "gamma ha wa",
+    "gamma hb wb", "a hb wb", "a hc wc", "b ha wa", "b hc wc", "c ha wa", "c hb wb", "a hb wc",
+    "a hc wb", "b ha wc", "b hc wa", "c ha wb", "c hb wa",
+};
+
+TEST(DreiecksBlattloeser, EveryHeightMedianPerimeterAndBisectorCombinationGivesBackTheTriangle)
+{
+    EXPECT_EQ(std::size(hoeheSeitenhalbierendeUndWinkelhalbierende), 96u);
+    gibtDreieckeZurueck(hoeheSeitenhalbierendeUndWinkelhalbierende, 20240614);
 }
 
 }  // namespace
