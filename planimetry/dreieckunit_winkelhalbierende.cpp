@@ -219,7 +219,8 @@ bool TDreiecksMethoden::loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G 
         return false;
     }
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, t, k, winkel, true);
-    if (!(g2 + phi < 180) || nurZweiter)
+    // A second value that is not positive is no angle.
+    if (!(g2 + phi < 180 && g2 > 0) || nurZweiter)
         return ergebnis;
     zeile("");
     zeile("Es existiert eine 2. Lösung beim " + ganzeZahl(n) + ".Schritt: delta=" + zahl(delta2) +
