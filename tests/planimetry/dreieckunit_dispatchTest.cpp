@@ -4,6 +4,7 @@
 
 #include "planimetry/dreieckunit.h"
 
+#include <map>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,101 @@ TEST(DreiecksBlattloeser, EveryHeightMedianPerimeterAndBisectorCombinationGivesB
 {
     EXPECT_EQ(std::size(hoeheSeitenhalbierendeUndWinkelhalbierende), 96u);
     gibtDreieckeZurueck(hoeheSeitenhalbierendeUndWinkelhalbierende, 20240614);
+}
+
+// Every combination of three of the nineteen quantities falls into one
+// class, and on a scalene triangle each class answers as it should.
+TEST(DreiecksKombinationen, EveryCombinationIsRoutedDecidedExplainedOrHasNoMethod)
+{
+    enum class Klasse { geroutet, gleichheit, abhaengig, winkelsumme, ohneVerfahren };
+    std::map<std::string, Klasse> klassen;
+    auto eintragen = [&](std::initializer_list<const char*> liste, Klasse k) {
+        for (const char* kombination : liste)
+            EXPECT_TRUE(klassen.emplace(kombination, k).second) << kombination;
+    };
+    for (const char* k : kombinationen)
+        eintragen({k}, Klasse::geroutet);
+    for (const char* k : seitenhalbierendeUndUmkreis)
+        eintragen({k}, Klasse::geroutet);
+    for (const char* k : hoeheSeitenhalbierendeUndWinkelhalbierende)
+        eintragen({k}, Klasse::geroutet);
+    // Sides and angles only.
+    eintragen({"a b c", "a b alpha", "a b beta", "a c alpha", "a c gamma", "b c beta", "b c gamma",
+               "a b gamma", "a c beta", "b c alpha", "a alpha beta", "a alpha gamma", "a beta gamma",
+               "b alpha beta", "b alpha gamma", "b beta gamma", "c alpha beta", "c alpha gamma",
+               "c beta gamma"},
+              Klasse::geroutet);
+    for (const char* k : referenz::gleichheitsKombinationen)
+        eintragen({k}, Klasse::gleichheit);
+    eintragen({"wa wb wc"}, Klasse::gleichheit);
+    eintragen({"a alpha r", "b beta r", "c gamma r", "a beta hc", "a gamma hb", "b alpha hc",
+               "b gamma ha", "c alpha hb", "c beta ha", "a ha A", "b hb A", "c hc A", "i A U"},
+              Klasse::abhaengig);
+    eintragen({"alpha beta gamma"}, Klasse::winkelsumme);
+
+    const std::string noch = "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
+    const TDreiecksGroessenArray t = referenz::ausWinkeln(41.5L, 64.25L, 3.7L);
+    int anzahl[5] = {};
+    for (int i = 0; i < dreiecksGroessenAnzahl; ++i)
+        for (int j = i + 1; j < dreiecksGroessenAnzahl; ++j)
+            for (int k = j + 1; k < dreiecksGroessenAnzahl; ++k) {
+                const referenz::G g[3] = {dreiecksGroesse(i), dreiecksGroesse(j), dreiecksGroesse(k)};
+                const std::string kombination = TDreiecksMethoden::groessenName(g[0]) + " " +
+                                                TDreiecksMethoden::groessenName(g[1]) + " " +
+                                                TDreiecksMethoden::groessenName(g[2]);
+                SCOPED_TRACE(kombination);
+                const auto eintrag = klassen.find(kombination);
+                const Klasse klasse =
+                    eintrag == klassen.end() ? Klasse::ohneVerfahren : eintrag->second;
+                ++anzahl[static_cast<int>(klasse)];
+                const referenz::Lauf l = referenz::loese(kombination, t);
+                switch (klasse) {
+                case Klasse::geroutet:
+                    EXPECT_TRUE(l.geloest);
+                    EXPECT_TRUE(l.meldungen.empty());
+                    break;
+                case Klasse::gleichheit:
+                    EXPECT_FALSE(l.geloest);
+                    ASSERT_EQ(l.meldungen.size(), 1u);
+                    EXPECT_TRUE(l.meldungen[0] == noch ||
+                                l.meldungen[0].rfind(
+                                    "Für diese Kombination liegt ein Lösungsverfahren vor, wenn ",
+                                    0) == 0)
+                        << l.meldungen[0];
+                    break;
+                case Klasse::abhaengig:
+                    EXPECT_FALSE(l.geloest);
+                    EXPECT_TRUE(l.meldungen.empty());
+                    EXPECT_EQ(l.zeilen.size(), 1u);
+                    break;
+                case Klasse::winkelsumme:
+                    EXPECT_EQ(l.meldungen, std::vector<std::string>{"Es gibt unendlich viele Lösungen"});
+                    break;
+                case Klasse::ohneVerfahren: {
+                    EXPECT_FALSE(l.geloest);
+                    // Three lines, not all of one vertex: the equilateral
+                    // condition; otherwise no method.
+                    const bool linien = g[0] >= referenz::G::hoeheA &&
+                                        g[2] <= referenz::G::seitenHalbierendeC;
+                    const bool eineEcke = linien && i % 3 == j % 3 && j % 3 == k % 3;
+                    const std::string meldung =
+                        linien && !eineEcke
+                            ? "Für diese Kombination liegt ein Lösungsverfahren vor, wenn das "
+                              "Dreieck gleichseitig ist, also " +
+                                  TDreiecksMethoden::groessenName(g[0]) + "=" +
+                                  TDreiecksMethoden::groessenName(g[1]) + "=" +
+                                  TDreiecksMethoden::groessenName(g[2])
+                            : noch;
+                    EXPECT_EQ(l.meldungen, std::vector<std::string>{meldung});
+                    break;
+                }
+                }
+            }
+    EXPECT_EQ(anzahl[static_cast<int>(Klasse::geroutet)], 357);
+    EXPECT_EQ(anzahl[static_cast<int>(Klasse::gleichheit)], 58);
+    EXPECT_EQ(anzahl[static_cast<int>(Klasse::abhaengig)], 13);
+    EXPECT_EQ(anzahl[static_cast<int>(Klasse::winkelsumme)], 1);
+    EXPECT_EQ(anzahl[static_cast<int>(Klasse::ohneVerfahren)], 540);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
     const long double c1 = 6 * w3 + std::sqrt(28.0L), c2 = 6 * w3 - std::sqrt(28.0L);
     // a = 6, beta = 120, sb = 2,9: c^2 - 6*c + 2,36 = 0.
     const long double k1 = 3 + std::sqrt(6.64L), k2 = 3 - std::sqrt(6.64L);
+    // alpha = 60, c = hb/sin(alpha), b/2 from the partial triangle A, B, M_b.
+    const long double c60 = 3 / std::sin(bogen(60));
+    const long double delta60 = grad(std::asin(3 / 3.5L));
+    const long double b60 = 2 * 3.5L * std::sin(bogen(120 - delta60)) / std::sin(bogen(60));
+    const TDreiecksGroessenArray T60 = ausSeiten(std::sqrt(b60 * b60 + c60 * c60 - b60 * c60), b60, c60);
     const std::vector<Fall> faelle = {
         {"a b sc", werte({{"a", 3}, {"b", 4}, {"sc", 2.5L}}), {ausSeiten(3, 4, 5)},
          {"Die Anwendung des Cosinussatzes in einem Teildreieck ergibt:",
@@ -71,6 +76,16 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
           "sb^2=c^2+(b/2)^2-2*c*b/2*cos(alpha)", "Anwendung des Sinussatzes:",
           "c/sin(gamma)=b/sin(beta)", "Es folgt b=5", "Anwendung des Winkelsummensatzes"}},
         {"alpha hb sc", R, {R}, {"c=hb/sin(alpha)=4"}},
+        // A height and a median.
+        {"alpha hb sa", R, {R}, {"c=hb/sin(alpha)=4"}},
+        // alpha 60, hb 3, sb 3,5: epsilon' = delta - 60° < 0, one triangle.
+        {"alpha hb sb", werte({{"alpha", 60}, {"hb", 3}, {"sb", 3.5L}}), {T60},
+         {"c=hb/sin(alpha)=3,464102", "Anwendung des Sinussatzes im Teildreieck aus c, alpha und sb:",
+          "Der zweite Wert kommt als Lösung nicht in Betracht"},
+         {"Es existiert eine 2. Lösung für epsilon und somit für b:"}},
+        // The height as long as the median: the isosceles solver.
+        {"a hb sb", werte({{"a", 5}, {"hb", 4}, {"sb", 4}}), {ausSeiten(5, 6, 5)},
+         {"Es handelt sich um ein gleichschenkliges Dreieck mit der Basis b und der Basishöhe hb=4"}},
         // No triangle.
         {"a b sc", werte({{"a", 3}, {"b", 4}, {"sc", 4}}), {},
          {"Da die Diskriminante den Wert -14 hat, gibt es keine Lösung",
@@ -86,6 +101,8 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
          {"a/2, der obere Teil der Seitenhalbierende sb und der untere Teil der "
           "Seitenhalbierende sa bilden kein Dreieck"},
          {"1.Schritt:"}},
+        {"a hb sb", werte({{"a", 5}, {"hb", 4}, {"sb", 3}}), {},
+         {"sb muss mindestens so groß wie hb sein"}, {"1.Schritt:"}},
         {"sa sb sc", werte({{"sa", 1}, {"sb", 1}, {"sc", 3}}), {},
          {"Die Rückeinsetzung ergibt eine nicht positive Wurzel, also gibt es keine Lösung"}},
         {"a alpha sa", werte({{"a", 6}, {"alpha", 90}, {"sa", 3}}), {},
@@ -102,6 +119,39 @@ TEST(DreiecksSeitenhalbierende, TwoAnglesAndAMedianWriteTheAngleSumTwice)
     const Lauf l = loese("alpha beta sc", ausSeiten(6, 5, 4));
     ASSERT_TRUE(l.geloest);
     EXPECT_EQ(std::count(l.zeilen.begin(), l.zeilen.end(), "Anwendung des Winkelsummensatzes"), 2);
+}
+
+// A side, a height on another side and a median: the angle of the sine
+// definition is tried acute and obtuse; the triangle is among the
+// solutions, and the worked solution names the obtuse attempt.
+TEST(DreiecksSeitenhalbierende, ASideAHeightAndAMedianTryBothAnglesOfTheSine)
+{
+    const TDreiecksGroessenArray R = ausSeiten(6, 5, 4);
+    struct Zeile {
+        const char* kombination;
+        std::vector<std::string> zeilen;
+    };
+    const std::vector<Zeile> zeilen = {
+        {"a hb sb",
+         {"gamma=arcsin(hb/a)=" + num(R[G::winkelC]) + "°",
+          "Anwendung des Sinussatzes im Teildreieck aus a,gamma und sb:",
+          "delta=arcsin(a*sin(gamma)/sb)"}},
+        {"b ha sc",
+         {"Grundlage ist die Formel für die Seitenhalbierende: ",
+          "Es existiert eine 2. Lösung beim 1.Schritt: gamma=" + num(180 - R[G::winkelC])}},
+        {"a hb sa",
+         {"Grundlage ist die Formel sa=sqrt(2*(c^2+b^2)-a^2)/2",
+          "Es existiert eine 2. Lösung beim 1.Schritt: gamma=" + num(180 - R[G::winkelC]) + "°"}},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.kombination);
+        const Lauf l = loese(z.kombination, R);
+        ASSERT_TRUE(l.geloest);
+        EXPECT_TRUE(gleicheDreiecke(l.ziel, R, 1e-9L) ||
+                    (l.zweiteLoesung && gleicheDreiecke(l.ziel2, R, 1e-9L)));
+        for (const std::string& zeile : z.zeilen)
+            EXPECT_NE(std::find(l.zeilen.begin(), l.zeilen.end(), zeile), l.zeilen.end()) << zeile;
+    }
 }
 
 }  // namespace
