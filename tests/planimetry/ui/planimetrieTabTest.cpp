@@ -126,12 +126,12 @@ TEST_F(PlanimetrieTabTest, GridsFitTheirRowsAndTheFirstCellHasTheFocus)
     tab.hide();
 }
 
-// Triangles from medians, the circumradius and isosceles data typed into
-// the grid: the first triangle in the output grid, the second one (or
+// Triangles from medians, the circumradius, isosceles data, heights with
+// medians, lines with the perimeter and bisectors typed into the grid: the first triangle in the output grid, the second one (or
 // none) in the result memo, and the messages.
-TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusAndIsoscelesData)
+TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusBisectorsAndIsoscelesData)
 {
-    enum { a, b, c, alpha, beta, gamma, ha, hb, hc, wa, wb, wc, sa, sb, sc, r };
+    enum { a, b, c, alpha, beta, gamma, ha, hb, hc, wa, wb, wc, sa, sb, sc, r, i, A, U };
     struct Fall {
         const char* name;
         std::vector<std::pair<int, const char*>> eingabe;
@@ -154,6 +154,26 @@ TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusAndIsoscelesData)
          {}},
         {"isosceles: apex B, a base angle", {{alpha, "30"}, {wb, "3"}, {sb, "3"}},
          {"6", "10,392305", "6", "30", "120", "30"}, {}, {}},
+        {"a side, a height and the median to the same side",
+         {{a, "6"}, {hb, "1,5*sqrt(7)"}, {sb, "sqrt(79)/2"}},
+         {"6", "13", "9,380832", "25,027743", "113,562635", "41,409622"}, QStringLiteral("4"), {}},
+        {"an angle, a height and a median: one value of epsilon",
+         {{alpha, "60"}, {hb, "3"}, {sb, "3,5"}},
+         {"6,122907", "7,069653", "3,464102", "60", "90,661830", "29,338170"}, {}, {}},
+        {"a side, its median and the perimeter: the mirror image second",
+         {{a, "3"}, {sa, "sqrt(73)/2"}, {U, "12"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"}, QStringLiteral("4"), {}},
+        {"two sides and a bisector too long", {{a, "2"}, {b, "2"}, {wc, "2"}}, {}, {},
+         {"Es existiert keine Lösung - siehe Lösungsweg"}},
+        {"a side, an angle and the bisector from the other end",
+         {{a, "3"}, {gamma, "90"}, {wb, "sqrt(11,25)"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"}, {}, {}},
+        {"an angle, a height and the bisector of the angle",
+         {{gamma, "90"}, {hb, "3"}, {wc, "24*sqrt(0,5)/7"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"}, {}, {}},
+        {"a side, a height and a bisector from the other end",
+         {{b, "5"}, {ha, "1,25*sqrt(7)"}, {wc, "sqrt(3150)/11"}},
+         {"6", "5", "4", "82,819244", "55,771134", "41,409622"}, {}, {}},
         {"isosceles data that are not equal", {{alpha, "30"}, {wb, "3"}, {sb, "4"}}, {}, {},
          {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn wb=sb"}},
         {"three lines of one vertex, two of them equal", {{ha, "2"}, {wa, "2"}, {sa, "3"}}, {}, {},
