@@ -25,7 +25,8 @@
 // (a given line that is a symmetry axis), dreieckunit_seitenhalbierende.cpp
 // (sides and medians), dreieckunit_seitenhalbierendeWinkel.cpp (medians
 // with angles), dreieckunit_umkreis.cpp (the circumradius),
-// dreieckunit_seitenhalbierendeHoehe.cpp (a height with a median) and
+// dreieckunit_seitenhalbierendeHoehe.cpp (a height with a median),
+// dreieckunit_umfangLinie.cpp (a median or bisector with the perimeter) and
 // dreieckunit_winkelhalbierende.cpp (bisectors).
 
 #include <array>

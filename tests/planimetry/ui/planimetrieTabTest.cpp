@@ -127,8 +127,9 @@ TEST_F(PlanimetrieTabTest, GridsFitTheirRowsAndTheFirstCellHasTheFocus)
 }
 
 // Triangles from medians, the circumradius, isosceles data, heights with
-// medians, lines with the perimeter and bisectors typed into the grid: the first triangle in the output grid, the second one (or
-// none) in the result memo, and the messages.
+// medians, lines with the perimeter and bisectors typed into the grid: the
+// first triangle in the output grid, the second one (or none) in the
+// result memo, and the messages.
 TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusBisectorsAndIsoscelesData)
 {
     enum { a, b, c, alpha, beta, gamma, ha, hb, hc, wa, wb, wc, sa, sb, sc, r, i, A, U };
