@@ -61,7 +61,8 @@ inline G hoeheAn(int e) { return anEcke(G::hoeheA, e); }
 inline G seitenhalbierendeAn(int e) { return anEcke(G::seitenhalbierendeA, e); }
 
 // arccos and arcsin through atan2, in the forms the solvers write about;
-// an argument that left [-1, 1] only by rounding is taken as -1 or 1.
+// an argument beyond -1 or 1 (by rounding, where the geometry keeps it in
+// range) counts as -1 or 1.
 inline long double arcusCosinus(long double x)
 {
     return std::atan2(std::sqrt(std::max(0.0L, (1 + x) * (1 - x))), x);
@@ -71,6 +72,10 @@ inline long double arcusSinus(long double x)
 {
     return std::atan2(x, std::sqrt(std::max(0.0L, 1 - x * x)));
 }
+
+// The opening of the second-solution line of several solvers (no blank
+// after "2.").
+inline constexpr const char* zweiteLoesungOhneLuecke = "Es existiert eine 2.Lösung beim ";
 
 // A square root that rounding cannot make NaN.
 inline long double wurzel(long double x)

@@ -53,7 +53,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheSeitenhalbierendeGleicherSeite(G seite, G
         zeile("Anwendung des Sinussatzes im Teildreieck aus " + sym(seite) + "," + sym(l) +
               " und " + sym(linie) + ":");
         const long double delta =
-            arcusSinus(std::min(1.0L, std::sin(x) * ziel[seite] / ziel[linie]));
+            arcusSinus(std::sin(x) * ziel[seite] / ziel[linie]);
         const int n2 = schritt;
         const long double delta2 = planimetriePi - delta;
         zeile("delta=arcsin(" + sym(seite) + "*sin(" + sym(l) + ")/" + sym(linie) + ")");
@@ -172,8 +172,7 @@ bool TDreiecksMethoden::loeseWinkelHoeheSeitenhalbierendeGleicherSeite(G winkel,
     hypotenuseMitSinusdefinition(ziel, hoehe, winkel, s);
     zeile("Anwendung des Sinussatzes im Teildreieck aus " + sym(s) + ", " + sym(winkel) + " und " +
           sym(linie) + ":");
-    const long double delta =
-        arcusSinus(std::min(1.0L, std::sin(bogen(alpha)) * ziel[s] / m));
+    const long double delta = arcusSinus(std::sin(bogen(alpha)) * ziel[s] / m);
     const long double delta2 = planimetriePi - delta;
     zeile("delta=arcsin(" + sym(s) + "*sin(" + sym(winkel) + ")/" + sym(linie) + ")");
     zeile("Ergebnis: delta=" + zahl(grad(delta)) + "° oder delta=" + zahl(grad(delta2)) + "°");

@@ -11,12 +11,6 @@
 
 using namespace dreieckIntern;
 
-namespace {
-
-const char* zweiteLoesungOhneLuecke = "Es existiert eine 2.Lösung beim ";
-
-}  // namespace
-
 bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelSeitenhalbierende(G seite, G winkel, G linie)
 {
     const G s = seiteAn(ecke(linie));

@@ -177,7 +177,7 @@ bool TDreiecksMethoden::loeseSeiteSeitenhalbierendeUmkreisradius(G r, G s, G m)
     }
     const TDreiecksGroessenArray gegeben = ziel;
     naechsterSchritt();
-    const long double phi = std::asin(std::min(1.0L, ziel[s] / (2 * ziel[r])));
+    const long double phi = arcusSinus(ziel[s] / (2 * ziel[r]));
     ziel[o] = grad(phi);
     zeile(sym(o) + "=arcsin(" + sym(s) + "/(2*" + sym(r) + "))=" + zahl(ziel[o]) + "°");
     const int n = schritt;

@@ -11,16 +11,6 @@
 
 using namespace dreieckIntern;
 
-namespace {
-
-// The arcsin of x in radians; x beyond 1 only by rounding counts as 1.
-long double arcsinBis1(long double x)
-{
-    return arcusSinus(std::min(1.0L, x));
-}
-
-}  // namespace
-
 // --- two sides or two angles ---
 
 bool TDreiecksMethoden::loeseSeiteSeiteWinkelhalbierende(G s1, G s2, G wh)
@@ -78,7 +68,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G
           "*cos(" + sym(winkel) + "/2))=" + zahl(p));
     const int n = schritt;
     zeile("Anwendung des Sinussatzes in diesem Teildreieck:");
-    const long double delta = arcsinBis1(std::sin(bogen(phi) / 2) * w / p);
+    const long double delta = arcusSinus(std::sin(bogen(phi) / 2) * w / p);
     zeile(sym(s) + "=arcsin(sin(" + sym(winkel) + "/2)*" + sym(wh) + "/p)=" + zahl(grad(delta)));
     ziel[s] = grad(delta);
     const bool ergebnis = loeseSeiteWinkelWinkel(ziel, winkel, seite, s, true);
@@ -164,7 +154,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G w
     const long double p = wurzel(K * K + w * w - 2 * K * w * std::cos(bogen(phi) / 2));
     zeile("p=sqrt(" + sym(k) + "^2+" + sym(wh) + "^2-2*" + sym(k) + "*" + sym(wh) + "*cos(" +
           sym(winkel) + "/2))=" + zahl(p));
-    const long double delta = arcsinBis1(w * std::sin(bogen(phi) / 2) / p);
+    const long double delta = arcusSinus(w * std::sin(bogen(phi) / 2) / p);
     const long double delta2 = planimetriePi - delta;
     zeile(sym(s) + "=arcsin(" + sym(wh) + "*sin(" + sym(winkel) + "/2)/p)=" + zahl(grad(delta)) +
           "°");
@@ -199,7 +189,7 @@ bool TDreiecksMethoden::loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G 
     const int n = schritt;
     zeile("Anwendung des Sinussatzes im Teildreieck aus " + sym(k) + ", " + sym(winkel) + " und " +
           sym(wh) + ":");
-    const long double delta = grad(arcsinBis1(K * std::sin(bogen(phi)) / w));
+    const long double delta = grad(arcusSinus(K * std::sin(bogen(phi)) / w));
     const long double delta2 = 180 - delta;
     zeile("delta=arcsin(" + sym(k) + "*sin(" + sym(winkel) + ")/" + sym(wh) + ")");
     zeile("Ergebnis: delta=" + zahl(delta) + "° oder delta=" + zahl(delta2) + "°");
@@ -263,7 +253,7 @@ bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeGleicheEcke(G seite, G h
           zahl(180 - ziel[e]) + "°");
     zeile("Anwendung des Sinussatzes im Teildreieck aus " + sym(seite) + "," + sym(e) + " und " +
           sym(wh) + ":");
-    const long double delta = grad(arcsinBis1(std::sin(eBogen) * s / w));
+    const long double delta = grad(arcusSinus(std::sin(eBogen) * s / w));
     const long double delta2 = 180 - delta;
     zeile("delta=arcsin(" + sym(seite) + "*sin(" + sym(e) + ")/" + sym(wh) + ")");
     zeile("Ergebnis: delta1=" + zahl(delta) + "° und delta2=" + zahl(delta2) + "°");
@@ -361,11 +351,11 @@ bool TDreiecksMethoden::loeseSeiteHoeheWinkelhalbierendeAndereEcke(G seite, G ho
     // The partial triangle is fixed by seite, wh and e/2, so its angle at V
     // is too: the arcsin gives it unless wh lies opposite an obtuse angle.
     auto winkelBeiV = [&](long double eb, long double p) {
-        const long double spitz = arcsinBis1(std::sin(eb / 2) * w / p);
+        const long double spitz = arcusSinus(std::sin(eb / 2) * w / p);
         return w * w > s * s + p * p ? planimetriePi - spitz : spitz;
     };
     const long double f1 = winkelBeiV(eBogen, p1);
-    const long double f1Spitz = arcsinBis1(std::sin(eBogen / 2) * w / p1);
+    const long double f1Spitz = arcusSinus(std::sin(eBogen / 2) * w / p1);
     zeile(sym(f) + "=arcsin(" + sym(wh) + "*sin(" + sym(e) + "/2)/p)=" + zahl(grad(f1Spitz)));
     if (f1 != f1Spitz)
         zeile("Da " + sym(wh) + "^2>" + sym(seite) + "^2+p^2, ist " + sym(f) + " stumpf: " +
