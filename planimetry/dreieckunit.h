@@ -20,8 +20,14 @@
 // (which solver serves which combination), and the leaf solvers by what
 // they are given: dreieckunit_hoehen.cpp (sides and heights),
 // dreieckunit_winkelHoehen.cpp (angles and heights), dreieckunit_flaeche.cpp
-// (the inradius or the area; an angle, a line from its vertex and the area)
-// and dreieckunit_umfang.cpp (the perimeter).
+// (the inradius or the area; an angle, a line from its vertex and the area),
+// dreieckunit_umfang.cpp (the perimeter), dreieckunit_gleichschenklig.cpp
+// (a given line that is a symmetry axis), dreieckunit_seitenhalbierende.cpp
+// (sides and medians), dreieckunit_seitenhalbierendeWinkel.cpp (medians
+// with angles), dreieckunit_umkreis.cpp (the circumradius),
+// dreieckunit_seitenhalbierendeHoehe.cpp (a height with a median),
+// dreieckunit_umfangLinie.cpp (a median or bisector with the perimeter) and
+// dreieckunit_winkelhalbierende.cpp (bisectors).
 
 #include <array>
 #include <cstddef>
@@ -286,13 +292,123 @@ protected:
     bool loeseWinkelHoeheUmfang(G umfang, G winkel, G hoehe);
     bool loeseSeiteInkreisradiusUmfang(G umfang, G seite, G radius);
 
+    // --- isosceles triangles whose symmetry axis is a given line ---
+    // g a side or an angle; achse the height or bisector of the apex.
+    bool loeseGleichschenkligMitBasishoehe(G g, G achse);
+    // s the median of the apex, t another median.
+    bool loeseGleichschenkligMitSeitenhalbierenden(G s, G t);
+    // w a bisector as long as the median of its vertex, t another median.
+    bool winkelhalbierendeIstSymmetrieachse(G w, G t);
+    // s1 = s2; g the height or bisector of the third vertex.
+    bool zweiGleicheSeitenhalbierende(G g, G s1, G s2);
+
+    // --- sides and medians ---
+    // linie is the median to the side that is neither seite1 nor seite2.
+    bool loeseSeiteSeiteDritteSeitenhalbierende(G seite1, G seite2, G linie);
+    // linie is the median to seite.
+    bool loeseSeiteSeiteSeitenhalbierende(G seite, G andereSeite, G linie);
+    bool loeseDreiSeitenhalbierende(G linie1, G linie2, G linie3);
+    // The medians to the two other sides, in either order.
+    bool loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G linie2);
+    // eigene is the median to seite, andere another median.
+    bool loeseSeiteEigeneUndAndereSeitenhalbierende(G seite, G eigene, G andere);
+
+    // --- medians with angles ---
+    // winkel lies at one end of seite; linie is the median to its other arm.
+    bool loeseSeiteAnliegenderWinkelSeitenhalbierende(G seite, G winkel, G linie);
+    // winkel lies opposite seite; linie is the median to seite.
+    bool loeseSeiteGegenwinkelSeitenhalbierende(G seite, G linie, G winkel);
+    // linie is the median to seite; winkel lies at one end of seite.
+    bool loeseSeiteSeitenhalbierendeAnliegenderWinkel(G seite, G linie, G winkel);
+    bool loeseWinkelWinkelSeitenhalbierende(G winkel1, G linie, G winkel2);
+    // sh is the median from winkel's vertex, seite one arm of winkel.
+    bool loeseSeiteAnliegenderWinkelSeitenhalbierendeAusScheitel(G winkel, G sh, G seite);
+    // hoehe stands on one arm of winkel, sh is the median to the other.
+    bool loeseWinkelHoeheSeitenhalbierendeAndererSeite(G winkel, G hoehe, G sh);
+    // The median formula solved for the arm k of winkel, whose other arm
+    // seite is known, and the triangle (or two) completed. Opens no step;
+    // ziel2 must hold winkel and sh.
+    bool seitenhalbierendenFormelAufloesen(G winkel, G sh, G seite, G k);
+
+    // --- the circumradius (the first argument is always r) ---
+    bool loeseSeiteSeiteUmkreisradius(G r, G s1, G s2);
+    // w lies at one end of s.
+    bool loeseSeiteAnliegenderWinkelUmkreisradius(G r, G s, G w);
+    bool loeseWinkelWinkelUmkreisradius(G r, G w1, G w2);
+    bool loeseSeiteHoeheUmkreisradius(G r, G s, G h);
+    bool loeseWinkelHoeheUmkreisradius(G r, G w, G h);
+    bool loeseSeiteUmkreisradiusFlaeche(G r, G A, G s);
+    bool loeseWinkelUmkreisradiusFlaeche(G r, G A, G w);
+    bool loeseHoeheUmkreisradiusFlaeche(G r, G A, G h);
+    // m is the median to s.
+    bool loeseSeiteSeitenhalbierendeUmkreisradius(G r, G s, G m);
+    // m is the median from w's vertex.
+    bool loeseWinkelSeitenhalbierendeUmkreisradius(G r, G w, G m);
+
+    // --- a side or an angle with a height and a median ---
+    // hoehe stands on another side than seite, linie bisects that side.
+    bool loeseSeiteHoeheSeitenhalbierendeGleicherSeite(G seite, G hoehe, G linie);
+    // linie bisects the side that is neither seite nor hoehe's side.
+    bool loeseSeiteHoeheSeitenhalbierendeDritterSeite(G seite, G hoehe, G linie);
+    // linie bisects seite, hoehe stands on another side.
+    bool loeseSeiteHoeheSeitenhalbierendeDerSeite(G seite, G linie, G hoehe);
+    // hoehe stands on an arm of winkel, linie bisects that arm.
+    bool loeseWinkelHoeheSeitenhalbierendeGleicherSeite(G winkel, G hoehe, G linie);
+    // hoehe stands on an arm of winkel, linie starts at winkel's vertex.
+    bool loeseWinkelHoeheGegenseitenhalbierende(G winkel, G hoehe, G linie);
+
+    // --- a side, a median or bisector and the perimeter ---
+    // eigene: the line starts at the vertex opposite seite.
+    bool loeseSeiteSeitenhalbierendeUmfang(G umfang, G seite, G sh, bool eigene);
+    bool loeseSeiteWinkelhalbierendeUmfang(G umfang, G seite, G w, bool eigene);
+    // y := U - s - x for ziel[x] (and x2, the second root found in step n,
+    // when zweiLoesungen), then the three sides.
+    bool dritteSeiteAusUmfang(G s, G x, G y, bool zweiLoesungen, long double x2, int n);
+
+    // --- bisectors ---
+    // wh bisects the angle between s1 and s2.
+    bool loeseSeiteSeiteWinkelhalbierende(G s1, G s2, G wh);
+    bool loeseWinkelWinkelWinkelhalbierende(G w1, G w2, G wh);
+    // winkel lies at one end of seite and wh bisects it.
+    bool loeseSeiteAnliegenderWinkelWinkelhalbierende(G winkel, G wh, G seite);
+    // winkel lies at one end of seite, wh starts at the other end.
+    bool loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(G seite, G winkel, G wh);
+    // wh bisects winkel, hoehe stands on an arm of it.
+    bool loeseWinkelWinkelhalbierendeHoehe(G winkel, G hoehe, G wh);
+    // hoehe and wh start at the same vertex other than winkel's.
+    bool loeseWinkelHoeheWinkelhalbierendeAndereEcke(G winkel, G hoehe, G wh);
+    // hoehe and wh start at the same end of seite.
+    bool loeseSeiteHoeheWinkelhalbierendeGleicheEcke(G seite, G hoehe, G wh);
+    // hoehe starts at one end of seite, wh at the other.
+    bool loeseSeiteHoeheWinkelhalbierendeAndereEcke(G seite, G hoehe, G wh);
+
 private:
+    // The outcome of a solver that completed the triangle once with an
+    // acute angle (ergebnis1; erstes is that triangle) and once more with
+    // its supplement (ergebnis2, in ziel; its completion may have left an
+    // alternative in ziel2). Returns whether ziel holds a triangle.
+    bool zweiVersucheEinordnen(bool ergebnis1, const TDreiecksGroessenArray& erstes,
+                               bool ergebnis2);
+
+    // The second triangle with the supplement of the angle o, whose arcsin
+    // phi (radians) was found in step n: the announcing lines, then loese
+    // completes ziel, which holds basis and o := 180° - phi. A triangle
+    // found so becomes the second one (or the only one when the first
+    // failed); otherwise the first triangle and any second one it brought
+    // stay as they were. Returns whether ziel holds a triangle.
+    template <typename Loeser>
+    bool mitErgaenzungswinkel(bool ergebnis, const TDreiecksGroessenArray& basis, G o,
+                              long double phi, int n, Loeser loese);
+
     // Whether x, the value of the term ausdruck, may go into arcus ("arcsin"
     // or "arccos"); x is moved onto -1 or 1 when it left [-1, 1] only by
     // rounding. Otherwise a line says why gr[t] is not defined, gr[t] := 0
     // and *definiert (when given) := false.
     bool arcusDefiniert(TDreiecksGroessenArray& gr, G t, const char* arcus,
                         const std::string& ausdruck, long double& x, bool* definiert);
+    // The same for an intermediate angle called name, which is not stored.
+    bool arcusDefiniert(const std::string& name, const char* arcus, const std::string& ausdruck,
+                        long double& x);
 
     // The lines that set up v^2+p*v+q=0: p and q (with their terms pText
     // and qText, unless pText is empty) and the discriminant, returned.

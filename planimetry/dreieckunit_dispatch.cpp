@@ -12,10 +12,15 @@
 #include <string_view>
 
 #include "core/toleranz.h"
+#include "planimetry/dreieckunit_intern.h"
 
 namespace {
 
 using G = TDreiecksGroesse;
+using dreieckIntern::ecke;
+using dreieckIntern::gleich;
+using dreieckIntern::seiteAn;
+using dreieckIntern::seitenhalbierendeAn;
 
 // The key of a combination e1 < e2 < e3.
 int schluessel(G e1, G e2, G e3)
@@ -114,8 +119,7 @@ bool TDreiecksMethoden::kombinationLoesen()
          }},
         {"wa wb wc",
          [](TDreiecksMethoden& m, G e1, G e2, G e3) {
-             if (toleranz::gleich(m.ziel[e1], m.ziel[e2], toleranz::aufloesung) &&
-                 toleranz::gleich(m.ziel[e1], m.ziel[e3], toleranz::aufloesung))
+             if (gleich(m.ziel[e1], m.ziel[e2]) && gleich(m.ziel[e1], m.ziel[e3]))
                  return m.loeseGleichseitigesDreieck(m.ziel, e1, true);
              m.loesbarWennGleichseitigMelden(e1, e2, e3);
              return false;
@@ -261,15 +265,214 @@ bool TDreiecksMethoden::kombinationLoesen()
          [](TDreiecksMethoden& m, G e1, G e2, G e3) {
              return m.loeseSeiteInkreisradiusUmfang(e3, e1, e2);
          }},
-        // Three lines with a method of their own that is not built yet: the
-        // plain answer, not the condition of the equilateral triangle.
-        {"sa sb sc; "
-         "ha wa sb; ha wa sc; hb wb sa; hb wb sc; hc wc sa; hc wc sb; "
-         "ha sa sb; ha sa sc; hb sa sb; hb sb sc; hc sa sc; hc sb sc; "
-         "wa sa sb; wa sa sc; wb sa sb; wb sb sc; wc sa sc; wc sb sc; "
-         "ha sb sc; hb sa sc; hc sa sb; wa sb sc; wb sa sc; wc sa sb",
-         [](TDreiecksMethoden& m, G, G, G) {
-             m.melden("Für diese Kombination liegt (noch) kein Lösungsverfahren vor");
+        // --- sides and medians ---
+        // The side that carries the median first.
+        {"a b sa; a b sb; a c sa; a c sc; b c sb; b c sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             const G s = seiteAn(ecke(e3));
+             return m.loeseSeiteSeiteSeitenhalbierende(s, s == e1 ? e2 : e1, e3);
+         }},
+        {"a b sc; a c sb; b c sa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeiteDritteSeitenhalbierende(e1, e2, e3);
+         }},
+        // The side, the median to it, the other median.
+        {"a sa sb; a sa sc; b sa sb; b sb sc; c sa sc; c sb sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             const G eigene = seitenhalbierendeAn(ecke(e1));
+             return m.loeseSeiteEigeneUndAndereSeitenhalbierende(e1, eigene,
+                                                                 eigene == e2 ? e3 : e2);
+         }},
+        {"a sb sc; b sa sc; c sa sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAndereSeitenhalbierende(e1, e2, e3);
+         }},
+        {"sa sb sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseDreiSeitenhalbierende(e1, e2, e3);
+         }},
+        // --- medians with angles ---
+        {"a alpha sa; b beta sb; c gamma sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteGegenwinkelSeitenhalbierende(e1, e3, e2);
+         }},
+        {"a beta sa; a gamma sa; b alpha sb; b gamma sb; c alpha sc; c beta sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeitenhalbierendeAnliegenderWinkel(e1, e3, e2);
+         }},
+        {"a beta sb; a gamma sc; b alpha sa; b gamma sc; c alpha sa; c beta sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAnliegenderWinkelSeitenhalbierendeAusScheitel(e2, e3, e1);
+         }},
+        {"a beta sc; a gamma sb; b alpha sc; b gamma sa; c alpha sb; c beta sa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAnliegenderWinkelSeitenhalbierende(e1, e2, e3);
+         }},
+        {"alpha beta sa; alpha beta sb; alpha beta sc; alpha gamma sa; alpha gamma sb; "
+         "alpha gamma sc; beta gamma sa; beta gamma sb; beta gamma sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelWinkelSeitenhalbierende(e1, e3, e2);
+         }},
+        {"alpha hb sc; alpha hc sb; beta ha sc; beta hc sa; gamma ha sb; gamma hb sa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheSeitenhalbierendeAndererSeite(e1, e2, e3);
+         }},
+        // --- the circumradius ---
+        {"a b r; a c r; b c r",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeiteUmkreisradius(e3, e1, e2);
+         }},
+        {"a beta r; a gamma r; b alpha r; b gamma r; c alpha r; c beta r",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAnliegenderWinkelUmkreisradius(e3, e1, e2);
+         }},
+        {"alpha beta r; alpha gamma r; beta gamma r",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelWinkelUmkreisradius(e3, e1, e2);
+         }},
+        {"a ha r; a hb r; a hc r; b ha r; b hb r; b hc r; c ha r; c hb r; c hc r",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheUmkreisradius(e3, e1, e2);
+         }},
+        {"alpha ha r; alpha hb r; alpha hc r; beta ha r; beta hb r; beta hc r; gamma ha r; "
+         "gamma hb r; gamma hc r",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheUmkreisradius(e3, e1, e2);
+         }},
+        {"a sa r; b sb r; c sc r",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeitenhalbierendeUmkreisradius(e3, e1, e2);
+         }},
+        {"alpha sa r; beta sb r; gamma sc r",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelSeitenhalbierendeUmkreisradius(e3, e1, e2);
+         }},
+        {"a r A; b r A; c r A",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteUmkreisradiusFlaeche(e2, e3, e1);
+         }},
+        {"alpha r A; beta r A; gamma r A",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelUmkreisradiusFlaeche(e2, e3, e1);
+         }},
+        {"ha r A; hb r A; hc r A",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseHoeheUmkreisradiusFlaeche(e2, e3, e1);
+         }},
+        // --- a side or an angle with a height and a median ---
+        {"a hb sb; a hc sc; b ha sa; b hc sc; c ha sa; c hb sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheSeitenhalbierendeGleicherSeite(e1, e2, e3);
+         }},
+        {"a hb sc; a hc sb; b ha sc; b hc sa; c ha sb; c hb sa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheSeitenhalbierendeDritterSeite(e1, e2, e3);
+         }},
+        {"a hb sa; a hc sa; b ha sb; b hc sb; c ha sc; c hb sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheSeitenhalbierendeDerSeite(e1, e3, e2);
+         }},
+        {"alpha hb sb; alpha hc sc; beta ha sa; beta hc sc; gamma ha sa; gamma hb sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheSeitenhalbierendeGleicherSeite(e1, e2, e3);
+         }},
+        {"alpha hb sa; alpha hc sa; beta ha sb; beta hc sb; gamma ha sc; gamma hb sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheGegenseitenhalbierende(e1, e2, e3);
+         }},
+        // --- a side, a median or bisector and the perimeter ---
+        // The flag: the line starts at the vertex opposite the side.
+        {"a sa U; a sb U; a sc U; b sa U; b sb U; b sc U; c sa U; c sb U; c sc U",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeitenhalbierendeUmfang(e3, e1, e2, ecke(e2) == ecke(e1));
+         }},
+        {"a wa U; a wb U; a wc U; b wa U; b wb U; b wc U; c wa U; c wb U; c wc U",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteWinkelhalbierendeUmfang(e3, e1, e2, ecke(e2) == ecke(e1));
+         }},
+        // --- bisectors ---
+        {"a b wc; a c wb; b c wa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteSeiteWinkelhalbierende(e1, e2, e3);
+         }},
+        {"alpha beta wa; alpha beta wb; alpha beta wc; alpha gamma wa; alpha gamma wb; "
+         "alpha gamma wc; beta gamma wa; beta gamma wb; beta gamma wc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelWinkelWinkelhalbierende(e1, e2, e3);
+         }},
+        {"a beta wb; a gamma wc; b alpha wa; b gamma wc; c alpha wa; c beta wb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAnliegenderWinkelWinkelhalbierende(e2, e3, e1);
+         }},
+        {"a beta wc; a gamma wb; b alpha wc; b gamma wa; c alpha wb; c beta wa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteAnliegenderWinkelAndereWinkelhalbierende(e1, e2, e3);
+         }},
+        {"alpha hb wa; alpha hc wa; beta ha wb; beta hc wb; gamma ha wc; gamma hb wc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelWinkelhalbierendeHoehe(e1, e2, e3);
+         }},
+        {"alpha hb wb; alpha hc wc; beta ha wa; beta hc wc; gamma ha wa; gamma hb wb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseWinkelHoeheWinkelhalbierendeAndereEcke(e1, e2, e3);
+         }},
+        {"a hb wb; a hc wc; b ha wa; b hc wc; c ha wa; c hb wb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheWinkelhalbierendeGleicheEcke(e1, e2, e3);
+         }},
+        {"a hb wc; a hc wb; b ha wc; b hc wa; c ha wb; c hb wa",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             return m.loeseSeiteHoeheWinkelhalbierendeAndereEcke(e1, e2, e3);
+         }},
+        // --- decided by two equal lines, which make the triangle isosceles ---
+        // A side or an angle with two lines of one vertex: the first line is
+        // the symmetry axis.
+        {"a ha wa; a ha sa; a wa sa; a wb sb; a wc sc; "
+         "b hb wb; b hb sb; b wa sa; b wb sb; b wc sc; "
+         "c hc wc; c hc sc; c wa sa; c wb sb; c wc sc; "
+         "alpha ha wa; alpha ha sa; alpha wa sa; alpha wb sb; alpha wc sc; "
+         "beta hb wb; beta hb sb; beta wa sa; beta wb sb; beta wc sc; "
+         "gamma hc wc; gamma hc sc; gamma wa sa; gamma wb sb; gamma wc sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             if (gleich(m.ziel[e2], m.ziel[e3]))
+                 return m.loeseGleichschenkligMitBasishoehe(e1, e2);
+             m.loesbarWennGleichMelden(e2, e3);
+             return false;
+         }},
+        // The three lines of one vertex: two equal ones fix the third.
+        {"ha wa sa; hb wb sb; hc wc sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             if (gleich(m.ziel[e1], m.ziel[e2])) {
+                 std::string text;
+                 m.abhaengigkeitGleichschenklig(e1, e2, e3, text);
+             } else {
+                 m.keinVerfahrenMelden();
+             }
+             return false;
+         }},
+        {"ha wa sb; ha wa sc; hb wb sa; hb wb sc; hc wc sa; hc wc sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             if (gleich(m.ziel[e1], m.ziel[e2]))
+                 return m.winkelhalbierendeIstSymmetrieachse(e2, e3);
+             m.loesbarWennGleichMelden(e1, e2);
+             return false;
+         }},
+        // A height or bisector, the median of its vertex and another median.
+        {"ha sa sb; ha sa sc; hb sa sb; hb sb sc; hc sa sc; hc sb sc; "
+         "wa sa sb; wa sa sc; wb sa sb; wb sb sc; wc sa sc; wc sb sc",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             const G sX = seitenhalbierendeAn(ecke(e1));
+             if (gleich(m.ziel[e1], m.ziel[sX]))
+                 return m.loeseGleichschenkligMitSeitenhalbierenden(sX, sX == e2 ? e3 : e2);
+             m.loesbarWennGleichMelden(e1, sX);
+             return false;
+         }},
+        // A height or bisector with the medians of the two other vertices.
+        {"ha sb sc; hb sa sc; hc sa sb; wa sb sc; wb sa sc; wc sa sb",
+         [](TDreiecksMethoden& m, G e1, G e2, G e3) {
+             if (gleich(m.ziel[e2], m.ziel[e3]))
+                 return m.zweiGleicheSeitenhalbierende(e1, e2, e3);
+             m.loesbarWennGleichMelden(e2, e3);
              return false;
          }},
     };

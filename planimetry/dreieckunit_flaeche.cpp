@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/toleranz.h"
+#include "planimetry/dreieckunit_intern.h"
 
 namespace {
 
@@ -46,8 +47,6 @@ Schenkel schenkel(G winkel)
     default: return {G::seiteB, G::seiteC};
     }
 }
-
-const char* zweiteLoesungOhneLuecke = "Es existiert eine 2.Lösung beim ";
 
 }  // namespace
 
@@ -182,7 +181,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeFlaeche(G flaeche, G winkel,
     const bool ergebnis = loeseSeiteWinkelSeite(ziel, s1, winkel, s2);
     if (!zweiLoesungen)
         return ergebnis;
-    zweiteLoesungAnkuendigen(zweiteLoesungOhneLuecke, n, s2, w2);
+    zweiteLoesungAnkuendigen(dreieckIntern::zweiteLoesungOhneLuecke, n, s2, w2);
     ziel2[s2] = w2;
     ziel2[s1] = P / w2;
     zeile("Die Lösung für " + sym(s1) + " ergibt sich durch Einsetzen in die Gleichung " +
@@ -230,7 +229,7 @@ bool TDreiecksMethoden::loeseWinkelSeitenhalbierendeFlaeche(G flaeche, G winkel,
     const bool ergebnis = loeseSeiteWinkelSeite(ziel, s1, winkel, s2);
     if (!zweiLoesungen)
         return ergebnis;
-    zweiteLoesungAnkuendigen(zweiteLoesungOhneLuecke, n, s1, w2);
+    zweiteLoesungAnkuendigen(dreieckIntern::zweiteLoesungOhneLuecke, n, s1, w2);
     ziel2[s1] = w2;
     ziel2[s2] = P / w2;
     zeile("Die Lösung für " + sym(s2) + " ergibt sich durch Einsetzen in die Gleichung " +

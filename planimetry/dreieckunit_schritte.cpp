@@ -46,15 +46,23 @@ const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 
 // --- step writers ---
 
+bool TDreiecksMethoden::arcusDefiniert(const std::string& name, const char* arcus,
+                                       const std::string& ausdruck, long double& x)
+{
+    if (arcusArgument(x))
+        return true;
+    zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " + name + "=" +
+          arcus + "(" + ausdruck + ") nicht definiert");
+    return false;
+}
+
 // Shared by the three angle writers.
 bool TDreiecksMethoden::arcusDefiniert(TDreiecksGroessenArray& gr, G t, const char* arcus,
                                        const std::string& ausdruck, long double& x,
                                        bool* definiert)
 {
-    if (arcusArgument(x))
+    if (arcusDefiniert(groessenName(t), arcus, ausdruck, x))
         return true;
-    zeile("Da " + ausdruck + "=" + zahl(x) + (x > 0 ? ">1" : "<-1") + ", ist " + groessenName(t) +
-          "=" + arcus + "(" + ausdruck + ") nicht definiert");
     gr[t] = 0;
     if (definiert != nullptr)
         *definiert = false;

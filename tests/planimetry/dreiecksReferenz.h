@@ -213,6 +213,21 @@ inline void pruefe(const std::vector<Fall>& faelle)
     }
 }
 
+// The combinations that have a method when two of their lines are equal.
+inline const char* const gleichheitsKombinationen[] = {
+    "a ha wa", "a ha sa", "a wa sa", "a wb sb", "a wc sc",
+    "b hb wb", "b hb sb", "b wa sa", "b wb sb", "b wc sc",
+    "c hc wc", "c hc sc", "c wa sa", "c wb sb", "c wc sc",
+    "alpha ha wa", "alpha ha sa", "alpha wa sa", "alpha wb sb", "alpha wc sc",
+    "beta hb wb", "beta hb sb", "beta wa sa", "beta wb sb", "beta wc sc",
+    "gamma hc wc", "gamma hc sc", "gamma wa sa", "gamma wb sb", "gamma wc sc",
+    "ha wa sa", "hb wb sb", "hc wc sc",
+    "ha wa sb", "ha wa sc", "hb wb sa", "hb wb sc", "hc wc sa", "hc wc sb",
+    "ha sa sb", "ha sa sc", "hb sa sb", "hb sb sc", "hc sa sc", "hc sb sc",
+    "wa sa sb", "wa sa sc", "wb sa sb", "wb sb sc", "wc sa sc", "wc sb sc",
+    "ha sb sc", "hb sa sc", "hc sa sb", "wa sb sc", "wb sa sc", "wc sa sb",
+};
+
 // num(v) of the worked solutions: 6 decimals, an integral value without.
 inline std::string num(long double v)
 {

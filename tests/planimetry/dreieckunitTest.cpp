@@ -276,8 +276,12 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn das Dreieck gleichseitig "
           "ist, also wa=wb=wc"},
          {}},
-        {"drei Seitenhalbierende: Verfahren noch nicht vorhanden",
-         {{"sa", "2"}, {"sb", "2"}, {"sc", "3"}}, {noch}, {}},
+        {"Höhe gleich Winkelhalbierende: die Seitenhalbierende hängt ab",
+         {{"ha", "2"}, {"wa", "2"}, {"sa", "3"}},
+         {keine}, {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
+        {"drei Linien einer Ecke, verschieden", {{"ha", "2"}, {"wa", "3"}, {"sa", "4"}}, {noch}, {}},
+        {"nur gleichschenklig lösbar", {{"a", "3"}, {"ha", "4"}, {"wa", "5"}},
+         {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn ha=wa"}, {}},
     };
     for (const Fehleingabe& f : faelle) {
         SCOPED_TRACE(f.name);

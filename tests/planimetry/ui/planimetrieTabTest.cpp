@@ -126,6 +126,86 @@ TEST_F(PlanimetrieTabTest, GridsFitTheirRowsAndTheFirstCellHasTheFocus)
     tab.hide();
 }
 
+// Triangles from medians, the circumradius, isosceles data, heights with
+// medians, lines with the perimeter and bisectors typed into the grid: the
+// first triangle in the output grid, the second one (or none) in the
+// result memo, and the messages.
+TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusBisectorsAndIsoscelesData)
+{
+    enum { a, b, c, alpha, beta, gamma, ha, hb, hc, wa, wb, wc, sa, sb, sc, r, i, A, U };
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<int, const char*>> eingabe;
+        std::vector<QString> seitenUndWinkel;  // a, b, c, alpha, beta, gamma; empty: none
+        QString zweiteSeiteC;                  // c of the second triangle, if any
+        std::vector<std::string> meldungen;
+    };
+    const std::vector<Fall> faelle = {
+        {"two sides and the median to the third", {{a, "3"}, {b, "4"}, {sc, "2,5"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"}, {}, {}},
+        {"a side and the medians to the other sides", {{a, "2"}, {sb, "sqrt(3)"}, {sc, "sqrt(3)"}},
+         {"2", "2", "2", "60", "60", "60"}, {}, {}},
+        {"two sides and the circumradius: the supplement of alpha", {{a, "4"}, {b, "3"}, {r, "2,5"}},
+         {"4", "3", "5", "53,130102", "36,869898", "90"}, QStringLiteral("1,400000"), {}},
+        {"a side, an angle and the median to its other arm", {{a, "6"}, {beta, "30"}, {sc, "4"}},
+         {"6", "10,908295", "15,683807", "15,963209", "30", "134,036791"}, QStringLiteral("5,100802"),
+         {}},
+        {"a side, an angle and the median from its vertex", {{a, "6"}, {beta, "120"}, {sb, "2,9"}},
+         {"6", "10,028053", "5,576820", "31,209020", "120", "28,790980"}, QStringLiteral("0,423180"),
+         {}},
+        {"isosceles: apex B, a base angle", {{alpha, "30"}, {wb, "3"}, {sb, "3"}},
+         {"6", "10,392305", "6", "30", "120", "30"}, {}, {}},
+        {"a side, a height and the median to the same side",
+         {{a, "6"}, {hb, "1,5*sqrt(7)"}, {sb, "sqrt(79)/2"}},
+         {"6", "13", "9,380832", "25,027743", "113,562635", "41,409622"}, QStringLiteral("4"), {}},
+        {"an angle, a height and a median: one value of epsilon",
+         {{alpha, "60"}, {hb, "3"}, {sb, "3,5"}},
+         {"6,122907", "7,069653", "3,464102", "60", "90,661830", "29,338170"}, {}, {}},
+        {"a side, its median and the perimeter: the mirror image second",
+         {{a, "3"}, {sa, "sqrt(73)/2"}, {U, "12"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"}, QStringLiteral("4"), {}},
+        {"two sides and a bisector too long", {{a, "2"}, {b, "2"}, {wc, "2"}}, {}, {},
+         {"Es existiert keine Lösung - siehe Lösungsweg"}},
+        {"a side, an angle and the bisector from the other end",
+         {{a, "3"}, {gamma, "90"}, {wb, "sqrt(11,25)"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"}, {}, {}},
+        {"an angle, a height and the bisector of the angle",
+         {{gamma, "90"}, {hb, "3"}, {wc, "24*sqrt(0,5)/7"}},
+         {"3", "4", "5", "36,869898", "53,130102", "90"}, {}, {}},
+        {"a side, a height and a bisector from the other end",
+         {{b, "5"}, {ha, "1,25*sqrt(7)"}, {wc, "sqrt(3150)/11"}},
+         {"6", "5", "4", "82,819244", "55,771134", "41,409622"}, {}, {}},
+        {"isosceles data that are not equal", {{alpha, "30"}, {wb, "3"}, {sb, "4"}}, {}, {},
+         {"Für diese Kombination liegt ein Lösungsverfahren vor, wenn wb=sb"}},
+        {"three lines of one vertex, two of them equal", {{ha, "2"}, {wa, "2"}, {sa, "3"}}, {}, {},
+         {"Es existiert keine Lösung - siehe Lösungsweg"}},
+    };
+    tab.Dreiecksgroessen->trigger();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        recorder.meldungen.clear();
+        for (int row = 0; row < tab.stringgridDreiecksEingabe->rowCount(); ++row)
+            tab.stringgridDreiecksEingabe->setCells(1, row, QString());
+        for (const auto& [row, text] : f.eingabe)
+            tab.stringgridDreiecksEingabe->setCells(1, row, QString::fromUtf8(text));
+        tab.BitBtnPlanimetrieBerechne->click();
+        EXPECT_EQ(recorder.meldungen, f.meldungen);
+        std::vector<QString> werte;
+        for (int row = a; row <= gamma && !f.seitenUndWinkel.empty(); ++row)
+            werte.push_back(tab.StringGridplanimetrieAusgabe->cells(1, row));
+        EXPECT_EQ(werte, f.seitenUndWinkel);
+        const QStringList memo = tab.MemoplanimetrieAusgabe->toPlainText().split(QLatin1Char('\n'));
+        if (f.zweiteSeiteC.isEmpty() && !f.seitenUndWinkel.empty()) {
+            EXPECT_EQ(memo.first(),
+                      QStringLiteral("2.Lösung existiert nicht bzw. konnte nicht gefunden werden"));
+        } else if (!f.zweiteSeiteC.isEmpty()) {
+            EXPECT_EQ(memo.first(), QStringLiteral("2. Lösung:"));
+            EXPECT_TRUE(memo.contains(QStringLiteral("Seite c:\t\t\t") + f.zweiteSeiteC))
+                << memo.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 // The corner count is readable: the edit is as wide as a spin box that
 // shows 10000 (it was squeezed until even "6" was cut).
 TEST_F(PlanimetrieTabTest, CornerCountEditShowsItsDigits)

@@ -1,0 +1,86 @@
+#pragma once
+
+// Small helpers shared by the triangle solvers' implementation files: the
+// symbol of a quantity, comparisons within the engines' resolution, angle
+// conversion, and which lines belong to which vertex.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/toleranz.h"
+#include "planimetry/dreieckunit.h"
+
+namespace dreieckIntern {
+
+using G = TDreiecksGroesse;
+
+inline std::string sym(G q)
+{
+    return TDreiecksMethoden::groessenName(q);
+}
+
+// Three-way comparison and equality within 1e-16, absolutely.
+inline int vergleiche(long double x, long double y)
+{
+    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+}
+
+inline bool gleich(long double x, long double y)
+{
+    return toleranz::gleich(x, y, toleranz::aufloesung);
+}
+
+inline long double bogen(long double grad)
+{
+    return TPlanimetrieMethoden::gradToBogen(grad);
+}
+
+inline long double grad(long double bogenWert)
+{
+    return TPlanimetrieMethoden::bogenToGrad(bogenWert);
+}
+
+// 0, 1, 2 for the vertex A, B, C of a side, an angle or a line (height,
+// bisector, median); -1 for r, i, A and U.
+inline int ecke(G q)
+{
+    const int i = static_cast<int>(q);
+    return i <= static_cast<int>(G::seitenHalbierendeC) ? i % 3 : -1;
+}
+
+// The quantity of a family (its member of vertex A) at the vertex e.
+inline G anEcke(G familieA, int e)
+{
+    return static_cast<G>(static_cast<int>(familieA) + e);
+}
+
+inline G seiteAn(int e) { return anEcke(G::seiteA, e); }
+inline G winkelAn(int e) { return anEcke(G::winkelA, e); }
+inline G hoeheAn(int e) { return anEcke(G::hoeheA, e); }
+inline G seitenhalbierendeAn(int e) { return anEcke(G::seitenhalbierendeA, e); }
+
+// arccos and arcsin through atan2, in the forms the solvers write about;
+// an argument beyond -1 or 1 (by rounding, where the geometry keeps it in
+// range) counts as -1 or 1.
+inline long double arcusCosinus(long double x)
+{
+    return std::atan2(std::sqrt(std::max(0.0L, (1 + x) * (1 - x))), x);
+}
+
+inline long double arcusSinus(long double x)
+{
+    return std::atan2(x, std::sqrt(std::max(0.0L, 1 - x * x)));
+}
+
+// The opening of the second-solution line of several solvers (no blank
+// after "2.").
+inline constexpr const char* zweiteLoesungOhneLuecke = "Es existiert eine 2.Lösung beim ";
+
+// A square root that rounding cannot make NaN.
+inline long double wurzel(long double x)
+{
+    return std::sqrt(std::max(0.0L, x));
+}
+
+}  // namespace dreieckIntern
