@@ -1,27 +1,19 @@
+// Names, conversions, grid captions and readers of two-stage trees and
+// four-/six-field tables.
+
 #include "stochastics/baumTafel.h"
 
+#include "stochastics/baumTafelIntern.h"
+
 #include "core/Utils.h"
+#include "platform/numbertext.h"
 
 #include <cmath>
 
 namespace {
 
 using S = std::vector<std::string>;
-
-bool istNull(long double x)
-{
-    return std::fabs(x) <= 1e-50L;
-}
-
-bool istEins(long double x)
-{
-    return std::fabs(x - 1) <= 1e-50L;
-}
-
-std::string nr(int n)
-{
-    return floatToDezimalStr(static_cast<long double>(n));
-}
+using namespace baumTafelIntern;
 
 } // namespace
 
@@ -374,7 +366,7 @@ void TBaumTafel::stringGridBedingteInit(TMatrixGitter& eingabe, TMatrixGitter& a
 void TBaumTafel::vektorRnToStringGrid(const TVektorRN& v, TMatrixGitter& g)
 {
     for (std::size_t i = 0; i < v.size(); ++i)
-        g.setCells(static_cast<int>(i), 1, floatToDezimalStr(v[i]));
+        g.setCells(static_cast<int>(i), 1, allgemeinerZahlText(v[i]));
 }
 
 // ---- tree readers ----
@@ -517,7 +509,8 @@ bool TBaumTafel::pMatrixEinlesen(TMatrixGitter& g, TMatrix& m) const
                         " der Vier- bzw. Sechsfeldertafel muss einen Wert größer/gleich 0 und kleiner als 1 enthalten");
                 return false;
             }
-            m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = x;
+            if (static_cast<std::size_t>(r - 1) < m.size() && static_cast<std::size_t>(c - 1) < m[0].size())
+                m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = x;
         }
     return true;
 }

@@ -4,13 +4,15 @@
 
 #include "stochastics/baumTafel.h"
 
+#include "stochastics/baumTafelIntern.h"
+
 #include "core/Utils.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr long double klein = 1e-50L;
+using namespace baumTafelIntern;
 
 bool gegeben(long double x)
 {
@@ -20,11 +22,6 @@ bool gegeben(long double x)
 bool gleichWert(long double a, long double b)
 {
     return std::fabs(a - b) <= 1e-10L;
-}
-
-bool nullWert(long double x)
-{
-    return std::fabs(x) <= klein;
 }
 
 bool positiv(long double x)
@@ -162,7 +159,7 @@ private:
     {
         const long double q = t[static_cast<std::size_t>(k) + 1];
         const std::size_t s = static_cast<std::size_t>(k);
-        if (nullWert(q))
+        if (istNull(q))
             return bedingteNullAuswerten(k);
         if (positiv(m[2][s]))
             return schnittAusSummeBerechnen(k, q);
@@ -185,7 +182,7 @@ private:
     void bedingteNullAuswerten(int k)
     {
         const std::size_t s = static_cast<std::size_t>(k);
-        if (gegeben(m[0][s]) && !nullWert(m[0][s]))
+        if (gegeben(m[0][s]) && !istNull(m[0][s]))
             return fehler(TPaar{"Widersprüchliche Angabe bzgl. p(A~B) - p(A~B) muss den Wert 0 haben",
                                 "Widersprüchliche Angabe bzgl. p(A*~B) - p(A*~B) muss den Wert 0 haben"}[s]);
         setzen(0, k, 0);
@@ -238,7 +235,7 @@ private:
             erklaeren({TPaar{"p(A)=p(A~B*)/(1-p(B|A))=", "p(A*)=p(A*~B*)/(1-p(B|A*))="}[s] + z(sc) + "/(1-" +
                            z(q) + ")",
                        TPaar{"p(A*)=1-p(A)", "p(A)=1-p(A*)"}[s]});
-        } else if (std::fabs(q - 1) > klein)
+        } else if (!istEins(q))
             fehler(TPaar{"Widersprüchliche Angaben, da p(A~B*) kleiner als p(B*|A)=",
                          "Widersprüchliche Angaben, da p(A*~B*) kleiner als p(B*|A*)="}[s] +
                    z(1 - q) + " sein muss");

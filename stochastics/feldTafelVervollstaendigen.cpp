@@ -4,6 +4,8 @@
 
 #include "stochastics/baumTafel.h"
 
+#include "stochastics/baumTafelIntern.h"
+
 #include "core/Utils.h"
 
 #include <cmath>
@@ -11,13 +13,9 @@
 
 namespace {
 
-constexpr long double klein = 1e-50L;
-constexpr long double genau = 1e-10L;
+using namespace baumTafelIntern;
 
-std::string nr(int n)
-{
-    return floatToDezimalStr(static_cast<long double>(n));
-}
+constexpr long double genau = 1e-10L;
 
 // A column (spalte) or a row of m seen as one line of entries whose last
 // entry is the sum.
