@@ -111,6 +111,9 @@ void TStatistikTab::stringGridFisherInit()
         for (int c = 1; c < 4; ++c)
             StringGridFisher->setCells(c, r, QString::fromUtf8(beispiel[r - 1][c - 1]));
     }
+    // The heads are read in full.
+    for (int c = 0; c < 4; ++c)
+        StringGridFisher->spalteAnInhaltAnpassen(c, 40);
 }
 
 int TStatistikTab::fisherFallGewaehlt() const
