@@ -16,6 +16,7 @@ public:
     void calcBinomialtest(TStatistikTab& tab);
     void calcVorzeichenTest(TStatistikTab& tab);
     void calcBayes(TStatistikTab& tab);
+    void calcFisher(TStatistikTab& tab);
     void zeichneBinomialTest(TStatistikTab& tab);
     void zeichneVorzeichenTest(TStatistikTab& tab);
 };

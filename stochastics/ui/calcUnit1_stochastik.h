@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linalg2d/matrixclss.h"
+
 class TFormStochastik;
 class TStochastikTab;
 
@@ -27,6 +29,13 @@ public:
     void calcVollstaendigInvers(TStochastikTab& tab);
     void calcKombinatorik(TStochastikTab& tab);
 
+    // The tree and table tasks ("Berechne-Zeichne"): tree into dual tree
+    // and table, table into tree and dual tree, tree entries with a
+    // four-field table; step by step under the demonstration.
+    void calcBaumToDualBaumfeldtafel(TStochastikTab& tab);
+    void calcfeldtafelToBaumDualBaum(TStochastikTab& tab);
+    void calcKombinationBaumVierfeld(TStochastikTab& tab);
+
     // The drawing tasks ("Berechne-Zeichne", after a successful task): copy
     // the tab's parameters into the stochastics object, show and label the
     // distribution's group of the demonstration window, set its controls
@@ -43,4 +52,7 @@ public:
     void zeichneVollstaendigeSerieInvers(TStochastikTab& tab, TFormStochastik& form);
     void zeichnePoissonVerteilung(TStochastikTab& tab, TFormStochastik& form);
     void zeichnePoissoninvers(TStochastikTab& tab, TFormStochastik& form);
+
+private:
+    void feldTafelAuswerten(TStochastikTab& tab, const TMatrix& m);
 };

@@ -56,6 +56,7 @@ TStatistikTab::TStatistikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikZwei", "LabelStatistikMenue", parent), umgebung(umgebung)
 {
     dateiWahl = [this](bool speichern, bool stichprobe) { return dateiDialog(speichern, stichprobe); };
+    vierfeldDateiWahl = [this](bool speichern) { return vierfeldDialog(speichern); };
 }
 
 void TStatistikTab::inhaltErstellen()
@@ -65,6 +66,7 @@ void TStatistikTab::inhaltErstellen()
     for (QWidget* w : alleGruppen())
         w->setVisible(false);
     stringGridBayesInit();
+    fisherAnschliessen();
     StringGridFehlerArt2->setCells(0, 0, QString());
     for (TStringGrid* g : {StringGridStichprobexy, StringGridStichprobe1, StringGridStichprobe2})
         umgebung.gitterAnschliessen(g, TTabUmgebung::TGitterFarbe::koepfe, true);

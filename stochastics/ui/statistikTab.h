@@ -142,6 +142,33 @@ public:
     QGroupBox* GroupBoxFisherErgebnis = nullptr;
     QPlainTextEdit* MemoFisherLoesungsweg = nullptr;
     QPlainTextEdit* MemoFisherErgebnisse = nullptr;
+    TStringGrid* StringGridFisher = nullptr;
+    QGroupBox* GroupBoxFisherAuswahl = nullptr;
+    QRadioButton* RadioButtonFisherA1Links = nullptr;
+    QRadioButton* RadioButtonFisherA1Rechts = nullptr;
+    QRadioButton* RadioButtonFisherB1Links = nullptr;
+    QRadioButton* RadioButtonFisherB1Rechts = nullptr;
+    QRadioButton* RadioButtonFisherA2links = nullptr;
+    QRadioButton* RadioButtonFisherA2rechts = nullptr;
+    QRadioButton* RadioButtonFisherB2links = nullptr;
+    QRadioButton* RadioButtonFisherB2rechts = nullptr;
+    TLabeledEdit* LabeledEditFisher = nullptr;
+    QScrollBar* ScrollBarFisher = nullptr;
+    QPushButton* BitBtnFisherLoeschen = nullptr;
+    QPushButton* BitBtnFisherSpeichern = nullptr;
+    QPushButton* BitBtnFisherOeffnen = nullptr;
+    QPushButton* BitBtnMemoFisherLoesungswegDrucken = nullptr;
+    QPushButton* BitBtnMemoFisherLoesungswegKopieren = nullptr;
+    // The file of a save or an open dialog of the four-field table (.vie);
+    // nullopt when cancelled. Tests put in their own choice.
+    std::function<std::optional<std::string>(bool speichern)> vierfeldDateiWahl;
+    // Fisher's table: heads and the example, clearing, file; the question
+    // checked (1 to 8).
+    void stringGridFisherInit();
+    void BitBtnFisherLoeschenClick();
+    void BitBtnFisherSpeichernClick();
+    void BitBtnFisherOeffnenClick();
+    int fisherFallGewaehlt() const;
 
     QGroupBox* GroupBoxBayes = nullptr;
     TStringGrid* StringGridBayes = nullptr;
@@ -247,6 +274,10 @@ private:
     void vorzeichenTestAktivieren();
     void vorzeichenUebertragen();
     std::optional<std::string> dateiDialog(bool speichern, bool stichprobe);
+    QGroupBox* fisherGruppeAufbauen(QWidget* inhalt);
+    void fisherErgebnisKnoepfe();
+    void fisherAnschliessen();
+    std::optional<std::string> vierfeldDialog(bool speichern);
     std::vector<QWidget*> alleGruppen() const;
 
     TTabUmgebung& umgebung;

@@ -93,9 +93,8 @@ void TStatistikTab::aufbauen()
     reihe->addLayout(links, 1);
     reihe->addLayout(rechts, 1);
 
-    // Fisher's test: its inputs come with the test.
-    GroupBoxFisher = spaetereGruppe(inhalt, "GroupBoxFisher");
-    GroupBoxFisher->setTitle(QStringLiteral("Test von Fisher"));
+    // Fisher's test.
+    GroupBoxFisher = fisherGruppeAufbauen(inhalt);
     links->addWidget(GroupBoxFisher);
 
     // Bayes supplier task.

@@ -91,7 +91,9 @@ void TStatistikTab::BitBtnStatistikBerechneClick()
     umgebung.eingabeFehlerSetzen(false);
     if (aufgaben && statistik && stochastik) {
         const B a = berechnungStatistik;
-        if (a == B::berechneBayes)
+        if (a == B::berechneFisher)
+            aufgaben->calcFisher(*this);
+        else if (a == B::berechneBayes)
             aufgaben->calcBayes(*this);
         else if (zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig))
             aufgaben->calcBinomialtest(*this);

@@ -133,6 +133,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
     }
     if (vorher)
         menue->insertSeparator(vorher);
+    baumMenueFuellen(menue);
 }
 
 void TStochastikTab::anschliessen()
@@ -184,6 +185,7 @@ void TStochastikTab::anschliessen()
             if (an)
                 RadioButtonVollstaendigErwartungClick();
         });
+    baumAnschliessen();
 }
 
 std::vector<QWidget*> TStochastikTab::alleGruppen() const
@@ -196,7 +198,7 @@ std::vector<QWidget*> TStochastikTab::alleGruppen() const
             ScrollBarVollStaendigInvers, GroupBoxPoisson, GroupBoxStetigInvers, GroupBoxKombinatorik,
             GroupBoxBinomialErgebnis, GroupBoxSigma, GroupBoxDiskretErgebnis, GroupBoxInversErgebnis,
             GroupBoxKombinatorikErgebnis, MemoLoesungswegBaum, BitBtnStochastikdemo,
-            BitBtnStochastikLoesungsweg};
+            BitBtnStochastikLoesungsweg, GroupBoxEingabeBaumfeldtafel, GroupBoxAusgabeBaumfeldtafel};
 }
 
 void TStochastikTab::aufgabeWaehlen(TBerechnungStochastik aufgabe, const QString& titel)
@@ -315,6 +317,11 @@ void TStochastikTab::aktivierenStochastik()
     case B::berechneKombinatorik:
         zeigen({GroupBoxKombinatorik, GroupBoxKombinatorikErgebnis});
         break;
+    case B::berechneBaumToDualBaumfeldTafel:
+    case B::berechnefeldTafelToBaumDualBaum:
+    case B::berechneKombinationBaumVierfeld:
+        baumAktivieren();
+        break;
     default:
         break;
     }
@@ -342,6 +349,7 @@ void TStochastikTab::objekteStochastikLoeschen()
         m->clear();
     if (stochastik)
         stochastik->regelListe.clear();
+    baumAusgabenLoeschen();
 }
 
 void TStochastikTab::stochastikZeichneButtonEnable()

@@ -31,7 +31,11 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QWidget;
+class QVBoxLayout;
+class TBaumBereich;
 class TCalculator1Stochastik;
+class TImageView;
+class TStringGrid;
 class TLabeledEdit;
 class TSpinEdit;
 
@@ -179,6 +183,56 @@ public:
     // The worked solution of the task that ran ("Lösungsweg").
     QPlainTextEdit* MemoLoesungswegBaum = nullptr;
 
+    // ---- Trees and four-/six-field tables (menu items, input, output) ----
+    QAction* Baumdiagramm = nullptr;
+    QAction* Feldertafel = nullptr;
+    QAction* KombinationBaumFeldertafel = nullptr;
+    QGroupBox* GroupBoxEingabeBaumfeldtafel = nullptr;
+    TImageView* ImageBaumBedeutung = nullptr;
+    QPushButton* BitBtnBaumBedeutungKopieren = nullptr;
+    QPushButton* BitBtnBaumBedeutungDrucken = nullptr;
+    QGroupBox* GroupBoxBaumauswahl = nullptr;
+    QRadioButton* RadioButtonZweiMalZwei = nullptr;
+    QRadioButton* RadioButtonZweiMalDrei = nullptr;
+    QRadioButton* RadioButtonDreiMalZwei = nullptr;
+    QLabel* LabelEingabeBaumdiagramm = nullptr;
+    TStringGrid* StringGridEingabeBaumdiagramm = nullptr;
+    QPushButton* BitBtnEingabeBaumdiagrammLoeschen = nullptr;
+    QPlainTextEdit* MemoBaumVierfeld = nullptr;
+    TStringGrid* StringGridEingabefeldTafel = nullptr;
+    QPushButton* BitBtnEingabeVierfeldLoeschen = nullptr;
+    TStringGrid* StringGridEingabeFeldTafelBedeutung = nullptr;
+    QGroupBox* GroupBoxAusgabeBaumfeldtafel = nullptr;
+    QLabel* LabelAusgabeBaumdiagramm = nullptr;
+    TImageView* ImageBaumdiagramm = nullptr;
+    TStringGrid* StringGridAusgabeBaumdiagramm = nullptr;
+    QLabel* LabelAusgabeDualesBaumdiagramm = nullptr;
+    TImageView* ImageDualesBaumdiagramm = nullptr;
+    TStringGrid* StringGridAusgabeDualesBaumdiagramm = nullptr;
+    QLabel* LabelAusgabefeldertafel = nullptr;
+    TStringGrid* StringGridAusgabefeldTafel = nullptr;
+    TStringGrid* StringGridAusgabefeldTafelBedeutung = nullptr;
+    QPushButton* BitBtnBaumKopieren = nullptr;
+    QPushButton* BitBtnBaumDrucken = nullptr;
+    QPushButton* BitBtnDualBaumKopieren = nullptr;
+    QPushButton* BitBtnDualBaumDrucken = nullptr;
+    // The three pictures and the tree and table engine (a child object of
+    // the tab, built with the area).
+    TBaumBereich* baumBereich = nullptr;
+
+    // Clears the outputs and sets the tree input grid to anz1 columns and
+    // the four table grids to anz2.
+    void stringGridBaumVierfeldAendern(int anz1, int anz2);
+    // The tree-kind radio buttons: grids, captions, meaning tree, hints.
+    void RadioButtonBaumArtClick();
+    // "Demonstration" of the tree tasks, and "Weiter" while one waits.
+    void BitBtnStochastikdemoClick();
+    // The captions of the area for the chosen kind; the instructions.
+    void alleStringGridBaumTafelInit();
+    void memoBaumfeldTafelInit(int nummer);
+    // A pause of a demonstration: waits for "Weiter" or "Beenden".
+    void demonstrationPause();
+
     // ---- Handlers ----
 
     // Menu "Stochastik I": chooses the task, arranges the tab and writes
@@ -236,6 +290,13 @@ private:
     void anschliessen();
     void verteilungZeichnen();
     std::vector<QWidget*> alleGruppen() const;
+    void baumMenueFuellen(QMenu* menue);
+    void baumAufbauen(QWidget* inhalt, QVBoxLayout* links, QVBoxLayout* rechts);
+    void baumAnschliessen();
+    void baumAktivieren();
+    void baumAusgabenLoeschen();
+    // "Berechne-Zeichne" of the three tree tasks.
+    void baumZeichnen();
 
     TTabUmgebung& umgebung;
     TStochastikMethoden* stochastik = nullptr;

@@ -233,6 +233,7 @@ void TStochastikTab::aufbauen()
         g->addWidget(folge, 2, 1);
     }
     links->addWidget(GroupBoxKombinatorik);
+    baumAufbauen(inhalt, links, rechts);
     links->addStretch(1);
 
     // Results of the binomial distribution with its sigma intervals.

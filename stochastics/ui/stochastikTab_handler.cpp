@@ -90,6 +90,12 @@ void TStochastikTab::BitBtnStochastikZeichneClick()
         BitBtnStochastikdemo->setEnabled(false);
         return;
     }
+    if (berechnungStochastik == B::berechneBaumToDualBaumfeldTafel ||
+        berechnungStochastik == B::berechnefeldTafelToBaumDualBaum ||
+        berechnungStochastik == B::berechneKombinationBaumVierfeld) {
+        baumZeichnen();
+        return;
+    }
     BitBtnStochastikBerechneClick();
     if (!stochastik || !stochastik->zeichnenMoeglich)
         return;
