@@ -97,6 +97,15 @@ void TStatistikTab::BitBtnStatistikBerechneClick()
             aufgaben->calcBinomialtest(*this);
         else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
             aufgaben->calcVorzeichenTest(*this);
+        else if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig))
+            aufgaben->calcNormalverteilungsTest(*this);
+        else if (zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneStudentTestZweiseitig))
+            aufgaben->calcStudentTest(*this);
+        else if (zwischen(a, B::berechneStudentTestZweiStichprobenZweiseitig,
+                          B::berechneStudenttestzweiStichprobenEinseitigRechts))
+            aufgaben->calcStudentTestZweiStichproben(*this);
+        else if (zwischen(a, B::berechneWilcoxonZweiseitig, B::berechneWilcoxonEinseitigRechts))
+            aufgaben->calcWilcoxon(*this);
         else if (a != B::keineBerechnungStatistik)
             meldung("Dieser Test ist noch nicht verfügbar");
     }
@@ -143,6 +152,8 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
             aufgaben->zeichneBinomialTest(*this);
         else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
             aufgaben->zeichneVorzeichenTest(*this);
+        else
+            mittelwertTestZeichnen();
     }
     BitBtnStatistikBerechne->setEnabled(true);
     BitBtnStatistikZeichne->setEnabled(true);
@@ -191,9 +202,8 @@ void TStatistikTab::BitBtnUebertragenClick()
     const B a = berechnungStatistik;
     if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
         vorzeichenUebertragen();
-    else if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig) ||
-             zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneWilcoxonEinseitigRechts))
-        meldung("Die Übertragung für diesen Test ist noch nicht verfügbar");
+    else
+        mittelwertUebertragen();
 }
 
 // The sign test's counts from the value pairs: the rows whose values
