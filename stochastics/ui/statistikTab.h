@@ -1,9 +1,10 @@
 #pragma once
 
 // Tab Stochastik II ("Tab Stochastik II"): the hypothesis tests. Built so
-// far: the binomial significance tests, the sign test and the Bayes
-// supplier task, with the set-ups of every test family, the sample grids
-// and the shared significance level.
+// far: the binomial significance tests, the sign test, the Bayes supplier
+// task and the mean tests (normal, t with one and two samples, Wilcoxon),
+// with the set-ups of every test family, the sample grids and the shared
+// significance level.
 //
 // The tab builds, owns and connects its controls (each named as its
 // objectName) and fills the main window's menu "Stochastik II". A menu

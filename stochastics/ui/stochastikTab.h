@@ -2,7 +2,10 @@
 
 // Tab Stochastik I ("Tab Stochastik I"): the discrete distributions
 // (binomial, hypergeometric, geometric, negative binomial, complete series,
-// Poisson, each with its inverse) and combinatorics.
+// Poisson, each with its inverse), combinatorics, the continuous
+// distributions (normal, logistic, Cauchy, exponential, chi-square, t, each
+// with its inverse; drawn in the function plotter) and the confidence
+// intervals.
 //
 // The tab builds, owns and connects its controls (each named as its
 // objectName) and fills the main window's menu "Stochastik I". A menu item
