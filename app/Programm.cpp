@@ -14,6 +14,8 @@
 #include "stochastics/stochastikUnit.h"
 #include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/statistikTab.h"
+#include "stochastics/ui/stochastikTab.h"
 #include "view3d/ui/dreiDFormular.h"
 
 #include <QAction>
@@ -86,6 +88,8 @@ TProgrammFenster::TProgrammFenster()
         std::make_unique<TAnalysisPlotterPartner>(*analysisMethoden, stochastikPartner.get());
     formPlotter2D->partnerSetzen(analysisPartner.get());
     form1->TabSheetAnalysis->fensterSetzen(formPlotter2D.get(), form3D.get());
+    form1->TabSheetStochastikEins->plotterSetzen(formPlotter2D.get(), analysisMethoden);
+    form1->TabSheetStochastikZwei->plotterSetzen(formPlotter2D.get(), analysisMethoden);
     anlegen(formStochastik, FormStochastik);
     anlegen(formBaum, FormBaum);
 }

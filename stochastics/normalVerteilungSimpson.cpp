@@ -3,6 +3,7 @@
 // density drawn into the plotter's picture.
 
 #include "stochastics/stochastikUnit.h"
+#include "stochastics/stetigeVerteilungen.h"
 
 #include "core/Utils.h"
 #include "core/termclss.h"
@@ -54,11 +55,10 @@ long double simpson(TTermTree& t, long double a, long double b, int n, std::stri
 // absolute values, until the area inhalt is reached; the bound is found by
 // linear interpolation inside the last strip. start on an error.
 long double grenzeSimpson(TTermTree& t, long double start, long double inhalt, long double breite,
-                          int richtung)
+                          int richtung, std::string& fehlerText)
 {
     if (inhalt <= 0)
         return start;
-    std::string fehlerText;
     long double summe = 0;
     long double x = start;
     long double fx = 0;
@@ -71,14 +71,18 @@ long double grenzeSimpson(TTermTree& t, long double start, long double inhalt, l
         if (!wert(t, x + richtung * breite / 2, fm, fehlerText) || !wert(t, x2, f2, fehlerText))
             return start;
         const long double streifen = breite / 6 * (std::fabs(fx) + 4 * std::fabs(fm) + std::fabs(f2));
-        if (streifen <= 0)
+        if (streifen <= 0) {
+            fehlerText = "Das Verfahren ist nicht erfolgreich, da der vorgegebene Flächeninhalt nicht erreicht wird.";
             return start;
+        }
         if (summe + streifen >= inhalt)
             return x + richtung * breite * (inhalt - summe) / streifen;
         summe += streifen;
         x = x2;
         fx = f2;
     }
+    fehlerText = "Der vorgegebene Flächeninhalt ist zu groß oder die Intervallbreite zu klein - es werden mehr "
+                 "als 20000000 Parabeln benötigt";
     return start;
 }
 
@@ -110,8 +114,9 @@ long double TStochastikMethoden::integralGrenzeGlockenKurveSimpson(long double e
     TTermTree t(normalDichteTerm(0, 1));
     t.build();
     const long double breite = 1.0L / 9901;
-    const long double z = inhalt >= 0.5L ? grenzeSimpson(t, 0, inhalt - 0.5L, breite, 1)
-                                         : grenzeSimpson(t, 0, 0.5L - inhalt, breite, -1);
+    std::string fehlerText;
+    const long double z = inhalt >= 0.5L ? grenzeSimpson(t, 0, inhalt - 0.5L, breite, 1, fehlerText)
+                                         : grenzeSimpson(t, 0, 0.5L - inhalt, breite, -1, fehlerText);
     return erwartung + standard * z;
 }
 
@@ -172,3 +177,23 @@ void TStochastikMethoden::numerischeIntegrationZeichnen(TDiffTermTree& t, const 
         x = x2;
     }
 }
+
+namespace stetigeVerteilungen {
+
+long double simpsonFlaeche(const std::string& dichte, long double a, long double b, int n,
+                           std::string& fehlerText)
+{
+    TTermTree t(dichte);
+    t.build();
+    return simpson(t, a, b, n, fehlerText, true);
+}
+
+long double simpsonGrenze(const std::string& dichte, long double start, long double inhalt,
+                          long double breite, int richtung, std::string& fehlerText)
+{
+    TTermTree t(dichte);
+    t.build();
+    return grenzeSimpson(t, start, inhalt, breite, richtung, fehlerText);
+}
+
+} // namespace stetigeVerteilungen

@@ -1,12 +1,14 @@
 // The range probabilities and inverse bounds of the binomial,
 // hypergeometric and Poisson distributions and the normal areas and
-// quantiles, over the table of verteilungenTabelle (up to n = 100000,
+// quantiles, and the distribution functions and quantiles of the t,
+// chi-square, logistic, Cauchy and exponential distributions, over the table of verteilungenTabelle (up to n = 100000,
 // m = 20000, mu = 1000). Each benchmark runs one kind of call over its
 // whole table; the counter proAufruf is the time per call.
 // verteilungenBench.py runs this and SciPy's same calls on the same table,
 // compares the values and prints the ratio. "--werte" prints our values
 // instead of timing (one line per call).
 
+#include "stochastics/stetigeVerteilungen.h"
 #include "stochastics/stochastikUnit.h"
 
 #include "bench/benchStart.h"
@@ -47,6 +49,21 @@ const std::vector<TNormal> normal = {
     {0, 1, -1, 1}, {0, 1, -1.96L, 1.96L}, {100, 15, 130, 160}, {0, 1, -9, -8}, {50, 5, 40.5L, 60.5L}};
 const std::vector<TQuantil> quantil = {
     {0, 1, 0.975L}, {0, 1, 0.025L}, {10, 3, 0.3L}, {0, 1, 1e-10L}, {100, 15, 0.999L}};
+
+// The continuous distributions: (x or p, degrees of freedom) and (x or p,
+// location, scale).
+struct TStetig { long double x; int d; };
+struct TStetig2 { long double x, e, s; };
+const std::vector<TStetig> tWerte = {{-3.5L, 1}, {0.3L, 2}, {2.2621571627982L, 9}, {1.5L, 30}, {-0.7L, 1000}, {12, 3}};
+const std::vector<TStetig> tQuantile = {{0.975L, 9}, {0.001L, 1}, {0.3L, 4}, {0.95L, 15}, {0.999999L, 2}, {0.6L, 1000}};
+const std::vector<TStetig> chiWerte = {{0.000982L, 1}, {3.5L, 2}, {40, 30}, {150, 100}, {0.2L, 5}};
+const std::vector<TStetig> chiQuantile = {{0.95L, 1}, {0.01L, 1}, {0.5L, 7}, {0.9L, 55}, {0.999L, 100}, {0.05L, 90}};
+const std::vector<TStetig2> logistischWerte = {{1.3L, 0.5L, 2}, {-4, 0, 1}, {40, 0.5L, 2}};
+const std::vector<TStetig2> logistischQuantile = {{0.2L, 0.5L, 2}, {0.999L, 0, 1}, {0.5L, 3, 4}};
+const std::vector<TStetig2> cauchyWerte = {{-40, 1, 2}, {0.5L, 0, 1}, {7, 1, 2}};
+const std::vector<TStetig2> cauchyQuantile = {{0.001L, 1, 2}, {0.6L, 0, 1}, {0.99L, -3, 0.5L}};
+const std::vector<TStetig2> exponentialWerte = {{0.5L, 2, 0}, {30, 2, 0}, {1e-5L, 1, 0}};
+const std::vector<TStetig2> exponentialQuantile = {{0.9L, 2, 0}, {1e-8L, 1, 0}, {0.5L, 3, 0}};
 
 void zaehler(benchmark::State& state, std::size_t anzahl)
 {
@@ -116,6 +133,38 @@ void BM_normalQuantil(benchmark::State& state)
     zaehler(state, quantil.size());
 }
 
+namespace sv = stetigeVerteilungen;
+
+// One benchmark per call of the continuous distributions over its table.
+template <class T, class F>
+void stetig(benchmark::State& state, const std::vector<T>& tabelle, F aufruf)
+{
+    for (auto _ : state)
+        for (const auto& f : tabelle)
+            benchmark::DoNotOptimize(aufruf(f));
+    zaehler(state, tabelle.size());
+}
+const auto tVerteilung = [](const TStetig& f) { return sv::tVerteilung(f.x, f.d); };
+const auto tQuantil = [](const TStetig& f) { return sv::tQuantil(f.x, f.d); };
+const auto chiVerteilung = [](const TStetig& f) { return sv::chiQuadratVerteilung(f.x, f.d); };
+const auto chiQuantil = [](const TStetig& f) { return sv::chiQuadratQuantil(f.x, f.d); };
+const auto logistischVerteilung = [](const TStetig2& f) { return sv::logistischVerteilung(f.x, f.e, f.s); };
+const auto logistischQuantil = [](const TStetig2& f) { return sv::logistischQuantil(f.x, f.e, f.s); };
+const auto cauchyVerteilung = [](const TStetig2& f) { return sv::cauchyVerteilung(f.x, f.e, f.s); };
+const auto cauchyQuantil = [](const TStetig2& f) { return sv::cauchyQuantil(f.x, f.e, f.s); };
+const auto exponentialVerteilung = [](const TStetig2& f) { return sv::exponentialVerteilung(f.x, f.e); };
+const auto exponentialQuantil = [](const TStetig2& f) { return sv::exponentialQuantil(f.x, f.e); };
+
+BENCHMARK_CAPTURE(stetig, tVerteilung, tWerte, tVerteilung);
+BENCHMARK_CAPTURE(stetig, tQuantil, tQuantile, tQuantil);
+BENCHMARK_CAPTURE(stetig, chiVerteilung, chiWerte, chiVerteilung);
+BENCHMARK_CAPTURE(stetig, chiQuantil, chiQuantile, chiQuantil);
+BENCHMARK_CAPTURE(stetig, logistischVerteilung, logistischWerte, logistischVerteilung);
+BENCHMARK_CAPTURE(stetig, logistischQuantil, logistischQuantile, logistischQuantil);
+BENCHMARK_CAPTURE(stetig, cauchyVerteilung, cauchyWerte, cauchyVerteilung);
+BENCHMARK_CAPTURE(stetig, cauchyQuantil, cauchyQuantile, cauchyQuantil);
+BENCHMARK_CAPTURE(stetig, exponentialVerteilung, exponentialWerte, exponentialVerteilung);
+BENCHMARK_CAPTURE(stetig, exponentialQuantil, exponentialQuantile, exponentialQuantil);
 BENCHMARK(BM_binomialBereich);
 BENCHMARK(BM_binomialGrenzen);
 BENCHMARK(BM_hyperBereich);
@@ -144,6 +193,20 @@ void werteAusgeben()
         std::printf("normalFlaeche %.21Lg\n", st.glockenKurvenInhalt(f.e, f.s, f.von, f.bis));
     for (const auto& f : quantil)
         std::printf("normalQuantil %.21Lg\n", st.integralGrenzeGlockenKurve(f.e, f.s, f.inhalt));
+    const auto ausgeben = [](const char* art, const auto& tabelle, auto aufruf) {
+        for (const auto& f : tabelle)
+            std::printf("%s %.21Lg\n", art, aufruf(f));
+    };
+    ausgeben("tVerteilung", tWerte, tVerteilung);
+    ausgeben("tQuantil", tQuantile, tQuantil);
+    ausgeben("chiVerteilung", chiWerte, chiVerteilung);
+    ausgeben("chiQuantil", chiQuantile, chiQuantil);
+    ausgeben("logistischVerteilung", logistischWerte, logistischVerteilung);
+    ausgeben("logistischQuantil", logistischQuantile, logistischQuantil);
+    ausgeben("cauchyVerteilung", cauchyWerte, cauchyVerteilung);
+    ausgeben("cauchyQuantil", cauchyQuantile, cauchyQuantil);
+    ausgeben("exponentialVerteilung", exponentialWerte, exponentialVerteilung);
+    ausgeben("exponentialQuantil", exponentialQuantile, exponentialQuantil);
 }
 
 } // namespace

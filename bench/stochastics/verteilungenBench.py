@@ -21,7 +21,9 @@ import sys
 import time
 
 import scipy
-from scipy.stats import binom, hypergeom, norm, poisson
+import math
+
+from scipy.stats import binom, cauchy, chi2, expon, hypergeom, logistic, norm, poisson, t
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 STANDARD_PROGRAMM = os.path.join(HIER, "..", "..", "build", "bench", "stochastics", "verteilungenBench")
@@ -39,6 +41,21 @@ POISSON = [(1, 0, 2), (4, 3, 3), (50, 40, 60), (1000, 950, 1050), (1000, 0, 900)
 POISSON_INVERS = [(1, 0.5), (4, 0.9), (50, 0.05), (1000, 0.975)]
 NORMAL = [(0, 1, -1, 1), (0, 1, -1.96, 1.96), (100, 15, 130, 160), (0, 1, -9, -8), (50, 5, 40.5, 60.5)]
 QUANTIL = [(0, 1, 0.975), (0, 1, 0.025), (10, 3, 0.3), (0, 1, 1e-10), (100, 15, 0.999)]
+T_WERTE = [(-3.5, 1), (0.3, 2), (2.2621571627982, 9), (1.5, 30), (-0.7, 1000), (12, 3)]
+T_QUANTILE = [(0.975, 9), (0.001, 1), (0.3, 4), (0.95, 15), (0.999999, 2), (0.6, 1000)]
+CHI_WERTE = [(0.000982, 1), (3.5, 2), (40, 30), (150, 100), (0.2, 5)]
+CHI_QUANTILE = [(0.95, 1), (0.01, 1), (0.5, 7), (0.9, 55), (0.999, 100), (0.05, 90)]
+LOGISTISCH_WERTE = [(1.3, 0.5, 2), (-4, 0, 1), (40, 0.5, 2)]
+LOGISTISCH_QUANTILE = [(0.2, 0.5, 2), (0.999, 0, 1), (0.5, 3, 4)]
+CAUCHY_WERTE = [(-40, 1, 2), (0.5, 0, 1), (7, 1, 2)]
+CAUCHY_QUANTILE = [(0.001, 1, 2), (0.6, 0, 1), (0.99, -3, 0.5)]
+EXPONENTIAL_WERTE = [(0.5, 2, 0), (30, 2, 0), (1e-5, 1, 0)]
+EXPONENTIAL_QUANTILE = [(0.9, 2, 0), (1e-8, 1, 0), (0.5, 3, 0)]
+
+
+def logistisch_skala(s):
+    """The scale of the logistic distribution with standard deviation s."""
+    return s * math.sqrt(3) / math.pi
 
 
 def bereich(vert, k1, k2, ende):
@@ -104,6 +121,16 @@ ARTEN = [
     ("poissonInvers", POISSON_INVERS, lambda f: int(poisson.ppf(f[1], f[0]))),
     ("normalFlaeche", NORMAL, lambda f: normal_flaeche(*f)),
     ("normalQuantil", QUANTIL, lambda f: norm.ppf(f[2], f[0], f[1])),
+    ("tVerteilung", T_WERTE, lambda f: t.cdf(f[0], f[1])),
+    ("tQuantil", T_QUANTILE, lambda f: t.ppf(f[0], f[1])),
+    ("chiVerteilung", CHI_WERTE, lambda f: chi2.cdf(f[0], f[1])),
+    ("chiQuantil", CHI_QUANTILE, lambda f: chi2.ppf(f[0], f[1])),
+    ("logistischVerteilung", LOGISTISCH_WERTE, lambda f: logistic.cdf(f[0], f[1], logistisch_skala(f[2]))),
+    ("logistischQuantil", LOGISTISCH_QUANTILE, lambda f: logistic.ppf(f[0], f[1], logistisch_skala(f[2]))),
+    ("cauchyVerteilung", CAUCHY_WERTE, lambda f: cauchy.cdf(f[0], f[1], f[2])),
+    ("cauchyQuantil", CAUCHY_QUANTILE, lambda f: cauchy.ppf(f[0], f[1], f[2])),
+    ("exponentialVerteilung", EXPONENTIAL_WERTE, lambda f: expon.cdf(f[0], scale=f[1])),
+    ("exponentialQuantil", EXPONENTIAL_QUANTILE, lambda f: expon.ppf(f[0], scale=f[1])),
 ]
 # The bounds count two calls (left and right) per row.
 AUFRUFE_JE_ZEILE = {"binomialGrenzen": 2}
@@ -156,7 +183,7 @@ def unsere_zeiten(programm):
     zeiten = {}
     for b in json.loads(ausgabe)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            zeiten[b["run_name"].removeprefix("BM_")] = b["proAufruf"]
+            zeiten[b["run_name"].removeprefix("BM_").removeprefix("stetig/")] = b["proAufruf"]
     return zeiten
 
 
@@ -166,10 +193,10 @@ def main():
     fehler = werte_pruefen(unsere_werte(programm))
     print("Werte: alle innerhalb 1e-10 relativ" if fehler == 0 else f"Werte: {fehler} abweichend")
     unser = unsere_zeiten(programm)
-    print(f"{'Aufruf':<18}{'unser (µs)':>12}{'SciPy (µs)':>12}{'SciPy/unser':>13}")
+    print(f"{'Aufruf':<22}{'unser (µs)':>12}{'SciPy (µs)':>12}{'SciPy/unser':>13}")
     for art, tabelle, rechnung in ARTEN:
         ihr = scipy_zeit(tabelle, rechnung, AUFRUFE_JE_ZEILE.get(art, 1))
-        print(f"{art:<18}{unser[art] * 1e6:>12.3f}{ihr * 1e6:>12.3f}{ihr / unser[art]:>13.1f}")
+        print(f"{art:<22}{unser[art] * 1e6:>12.3f}{ihr * 1e6:>12.3f}{ihr / unser[art]:>13.1f}")
     return 1 if fehler else 0
 
 

@@ -5,7 +5,13 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "calculus/analysisUnit.h"
+#include "calculus/funktionsWert.h"
+#include "linalg2d/punktRecords.h"
+#include "plotter/ui/Plotter2D.h"
+#include "stochastics/mittelwertTests.h"
 #include "stochastics/statistikAufgaben.h"
+#include "symbolic/Inttermclss.h"
 #include "stochastics/stochastikUnit.h"
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikFormular.h"
@@ -145,4 +151,124 @@ void TCalculator1Statistik::zeichneVorzeichenTest(TStatistikTab& tab)
     }
     if (FormStochastik && bereichVorhanden(tab))
         FormStochastik->testHistogrammZeichnen(n, 0.5L);
+}
+
+// ---- the mean tests ------------------------------------------------------------------
+
+namespace {
+
+// Shows a mean test's result and makes its density the analysis object's
+// term for the drawing; the hatching kind goes with it.
+void mittelwertZeigen(TStatistikTab& tab, const TMittelwertTestErgebnis& e)
+{
+    zeigen(tab, e.test);
+    if (!e.test.fehler.empty())
+        return;
+    TAnalysisMethoden* a = tab.analysisObjekt();
+    if (a == nullptr)
+        return;
+    TImage* bild = tab.plotterFenster() ? &tab.plotterFenster()->bild() : nullptr;
+    if (a->erzeugen(e.dichte, "x", a->funktionsTermtree, bild).empty()) {
+        tab.statistikObjekt()->zeichnenMoeglich = false;
+        return;
+    }
+    a->algorithmenArt = e.art;
+    if (e.freiheitsgrad > 0)
+        a->freiheitsgrad = e.freiheitsgrad;
+}
+
+TTestSeite mittelwertSeite(const TStatistikTab& tab)
+{
+    TTestSeite s = TTestSeite::zweiseitig;
+    mittelwertTestSeite(tab.berechnungStatistik, s);
+    return s;
+}
+
+bool ablehnung(const TStatistikTab& tab)
+{
+    return tab.RadioButtonAblehnungsbereich->isChecked();
+}
+
+// The density of the last mean test with its bounds: a one-sided test at
+// its one bound, a two-sided one at both. The hatching graphs of earlier
+// tests go first.
+void testDichteZeichnen(TStatistikTab& tab, bool spitzeMarkieren)
+{
+    TAnalysisMethoden* a = tab.analysisObjekt();
+    TFormPlotter2D* p = tab.plotterFenster();
+    const TStochastikMethoden* st = tab.stochastikObjekt();
+    if (a == nullptr || p == nullptr || st == nullptr || !a->funktionsTermtree)
+        return;
+    for (int k = static_cast<int>(TAlgorithmenArt::schraffiereRechts); k <= static_cast<int>(TAlgorithmenArt::schraffiereAlles); ++k)
+        p->ausGraphListeEntfernt(static_cast<TAlgorithmenArt>(k));
+    long double lg = 0;
+    long double rg = 0;
+    switch (mittelwertSeite(tab)) {
+    case TTestSeite::links: lg = rg = st->von; break;
+    case TTestSeite::rechts: lg = rg = st->bis; break;
+    case TTestSeite::zweiseitig:
+        lg = st->von;
+        rg = st->bis;
+        break;
+    }
+    TSortListe punkte;
+    long double y = 0;
+    if (spitzeMarkieren && funktionsWertBei(*a->funktionsTermtree, st->erwartungswert, y))
+        punkte.insert(new TTPunkt(TVektorR2{st->erwartungswert, y}, TPunktArt::UnsichtbarerPunkt, clRed));
+    const bool merke = a->tabAktiv;
+    a->tabAktiv = false;
+    a->funktionsTermZeichnenMitGrenzen(*p, *a->funktionsTermtree, true, lg, rg, punkte, TIntervall{},
+                                       a->algorithmenArt);
+    a->tabAktiv = merke;
+}
+
+} // namespace
+
+void TCalculator1Statistik::calcNormalverteilungsTest(TStatistikTab& tab)
+{
+    mittelwertZeigen(tab, normalTestAufgabe(*tab.stochastikObjekt(), mittelwertSeite(tab),
+                                            text(tab.LabeledEditNormalVerteilungsTestErwartungswert),
+                                            text(tab.LabeledEditNormalverteilungstestStandardabweichung),
+                                            text(tab.LabeledEditSignifikanzNiveauTest),
+                                            text(tab.LabeledEditNormalverteilungsTestStichprobenMittelwert), ablehnung(tab)));
+}
+
+void TCalculator1Statistik::calcWilcoxon(TStatistikTab& tab)
+{
+    mittelwertZeigen(tab, wilcoxonAufgabe(*tab.stochastikObjekt(), mittelwertSeite(tab), text(tab.LabeledEditRangsumme1),
+                                          text(tab.LabeledEditWilcoxonUmfang1), text(tab.LabeledEditRangsumme2),
+                                          text(tab.LabeledEditWilcoxonUmfang2), text(tab.LabeledEditSignifikanzNiveauTest),
+                                          ablehnung(tab)));
+}
+
+void TCalculator1Statistik::calcStudentTest(TStatistikTab& tab)
+{
+    mittelwertZeigen(tab, studentTestAufgabe(*tab.stochastikObjekt(), mittelwertSeite(tab),
+                                             text(tab.LabeledEditStichprobenUmfangStudent),
+                                             text(tab.LabeledEditStichprobenMittelwertStudent),
+                                             text(tab.LabeledEditStichprobenStandardabweichungStudent),
+                                             text(tab.LabeledEditSignifikanzNiveauTest),
+                                             text(tab.LabeledEditErwartungswertGrundgesamtheitStudent), ablehnung(tab)));
+}
+
+void TCalculator1Statistik::calcStudentTestZweiStichproben(TStatistikTab& tab)
+{
+    mittelwertZeigen(tab, studentTestZweiAufgabe(*tab.stochastikObjekt(), mittelwertSeite(tab),
+                                                 {text(tab.LabeledEditStichprobe1umfangStudent),
+                                                  text(tab.LabeledEditStichprobe1ErwartungswertStudent),
+                                                  text(tab.LabeledEditStichprobe1StandardabweichungStudent)},
+                                                 {text(tab.LabeledEditStichprobe2umfangStudent),
+                                                  text(tab.LabeledEditStichprobe2ErwartungswertStudent),
+                                                  text(tab.LabeledEditStichprobe2StandardabweichungStudent)},
+                                                 text(tab.LabeledEditSignifikanzNiveauTest), ablehnung(tab)));
+}
+
+void TCalculator1Statistik::zeichneNormalVerteilungsTest(TStatistikTab& tab)
+{
+    testDichteZeichnen(tab, false);
+}
+
+void TCalculator1Statistik::zeichneStudentTest(TStatistikTab& tab)
+{
+    testDichteZeichnen(tab, true);
 }

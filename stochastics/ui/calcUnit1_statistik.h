@@ -19,4 +19,14 @@ public:
     void calcFisher(TStatistikTab& tab);
     void zeichneBinomialTest(TStatistikTab& tab);
     void zeichneVorzeichenTest(TStatistikTab& tab);
+
+    // The mean tests (stochastics/mittelwertTests.h): the normal mean test,
+    // Wilcoxon's rank-sum test and the t-tests; their drawing hands the
+    // test's density with the chosen region to the plotter.
+    void calcNormalverteilungsTest(TStatistikTab& tab);
+    void calcWilcoxon(TStatistikTab& tab);
+    void calcStudentTest(TStatistikTab& tab);
+    void calcStudentTestZweiStichproben(TStatistikTab& tab);
+    void zeichneNormalVerteilungsTest(TStatistikTab& tab);
+    void zeichneStudentTest(TStatistikTab& tab);
 };

@@ -53,6 +53,31 @@ public:
     void zeichnePoissonVerteilung(TStochastikTab& tab, TFormStochastik& form);
     void zeichnePoissoninvers(TStochastikTab& tab, TFormStochastik& form);
 
+    // The continuous distributions (stochastics/stetigeAufgaben.h): the
+    // forward and inverse tasks leave the density (and the distribution
+    // function where the term engine has one) in the analysis object; the
+    // drawings hand them to the plotter. And the confidence intervals.
+    void calcNormal(TStochastikTab& tab);
+    void calcLogistisch(TStochastikTab& tab);
+    void calcCauchy(TStochastikTab& tab);
+    void calcExponential(TStochastikTab& tab);
+    void calcChiQuadrat(TStochastikTab& tab);
+    void calcStudent(TStochastikTab& tab);
+    void calcNormalInvers(TStochastikTab& tab);
+    void calcLogistischInvers(TStochastikTab& tab);
+    void calcCauchyInvers(TStochastikTab& tab);
+    void calcExponentialInvers(TStochastikTab& tab);
+    void calcChiQuadratInvers(TStochastikTab& tab);
+    void calcStudentInvers(TStochastikTab& tab);
+    void calcKonfidenz(TStochastikTab& tab);
+    void zeichneNormalVerteilung(TStochastikTab& tab);
+    void zeichneLogistischCauchyVerteilung(TStochastikTab& tab);
+    void zeichneExponentialverteilung(TStochastikTab& tab);
+    void zeichneChiQuadratVerteilung(TStochastikTab& tab);
+    void zeichneStudentVerteilung(TStochastikTab& tab);
+    // The density left by an inverse normal, logistic, Cauchy or t task,
+    // with its bound: right of von ("Rechtsseitig"), else left of bis.
+    void zeichneStetigInvers(TStochastikTab& tab);
 private:
     void feldTafelAuswerten(TStochastikTab& tab, const TMatrix& m);
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 // Tab Stochastik II ("Tab Stochastik II"): the hypothesis tests. Built so
-// far: the binomial significance tests, the sign test and the Bayes
-// supplier task, with the set-ups of every test family, the sample grids
-// and the shared significance level.
+// far: the binomial significance tests, the sign test, the Bayes supplier
+// task and the mean tests (normal, t with one and two samples, Wilcoxon),
+// with the set-ups of every test family, the sample grids and the shared
+// significance level.
 //
 // The tab builds, owns and connects its controls (each named as its
 // objectName) and fills the main window's menu "Stochastik II". A menu
@@ -35,7 +36,9 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QWidget;
+class TAnalysisMethoden;
 class TCalculator1Statistik;
+class TFormPlotter2D;
 class TLabeledEdit;
 class TSpinEdit;
 class TStochastikMethoden;
@@ -192,6 +195,38 @@ public:
     QGroupBox* GroupBoxStudentTestZweiStichproben = nullptr;
     QGroupBox* groupboxWilcoxon = nullptr;
 
+    // ---- The mean tests: normal, t (one and two samples), Wilcoxon ----
+    // The plotter that draws their densities and the analysis object that
+    // holds the density term (not owned; either may be nullptr).
+    void plotterSetzen(TFormPlotter2D* p, TAnalysisMethoden* a)
+    {
+        plotter = p;
+        analysis = a;
+    }
+    TFormPlotter2D* plotterFenster() const { return plotter; }
+    TAnalysisMethoden* analysisObjekt() const { return analysis; }
+    TLabeledEdit* LabeledEditNormalVerteilungsTestErwartungswert = nullptr;
+    TLabeledEdit* LabeledEditNormalverteilungstestStandardabweichung = nullptr;
+    TLabeledEdit* LabeledEditNormalverteilungsTestStichprobenMittelwert = nullptr;
+    QPlainTextEdit* MemoNormaltestEingabe = nullptr;
+    TLabeledEdit* LabeledEditStichprobenUmfangStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobenMittelwertStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobenStandardabweichungStudent = nullptr;
+    TLabeledEdit* LabeledEditErwartungswertGrundgesamtheitStudent = nullptr;
+    QPlainTextEdit* MemoStichprobeStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobe1umfangStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobe2umfangStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobe1ErwartungswertStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobe2ErwartungswertStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobe1StandardabweichungStudent = nullptr;
+    TLabeledEdit* LabeledEditStichprobe2StandardabweichungStudent = nullptr;
+    QPlainTextEdit* MemoZweiStichprobenStudent = nullptr;
+    TLabeledEdit* LabeledEditRangsumme1 = nullptr;
+    TLabeledEdit* LabeledEditWilcoxonUmfang1 = nullptr;
+    TLabeledEdit* LabeledEditRangsumme2 = nullptr;
+    TLabeledEdit* LabeledEditWilcoxonUmfang2 = nullptr;
+    QPlainTextEdit* MemoRangsummeEingabe = nullptr;
+
     QGroupBox* GroupBoxVorzeichentest = nullptr;
     TLabeledEdit* LabeledEditVorzeichen = nullptr;
     TLabeledEdit* LabeledEditVorzeichenPlus = nullptr;
@@ -273,6 +308,11 @@ private:
     void wilcoxonAktivieren();
     void vorzeichenTestAktivieren();
     void vorzeichenUebertragen();
+    // The mean tests' groups, their transfers from the sample grids and
+    // their drawing in the plotter.
+    void mittelwertGruppenAufbauen(QWidget* inhalt);
+    void mittelwertUebertragen();
+    void mittelwertTestZeichnen();
     std::optional<std::string> dateiDialog(bool speichern, bool stichprobe);
     QGroupBox* fisherGruppeAufbauen(QWidget* inhalt);
     void fisherErgebnisKnoepfe();
@@ -284,4 +324,6 @@ private:
     TStatistikMethoden* statistik = nullptr;
     TStochastikMethoden* stochastik = nullptr;
     TCalculator1Statistik* aufgaben = nullptr;
+    TFormPlotter2D* plotter = nullptr;
+    TAnalysisMethoden* analysis = nullptr;
 };

@@ -141,10 +141,7 @@ void TStatistikTab::aufbauen()
     }
     links->addWidget(GroupBoxBinomialtest);
 
-    GroupBoxNormalVerteilungMittelwertTest = spaetereGruppe(inhalt, "GroupBoxNormalVerteilungMittelwertTest");
-    GroupBoxStudentTest = spaetereGruppe(inhalt, "GroupBoxStudentTest");
-    GroupBoxStudentTestZweiStichproben = spaetereGruppe(inhalt, "GroupBoxStudentTestZweiStichproben");
-    groupboxWilcoxon = spaetereGruppe(inhalt, "groupboxWilcoxon");
+    mittelwertGruppenAufbauen(inhalt);
     for (QGroupBox* g : {GroupBoxNormalVerteilungMittelwertTest, GroupBoxStudentTest,
                          GroupBoxStudentTestZweiStichproben, groupboxWilcoxon})
         links->addWidget(g);

@@ -8,6 +8,7 @@
 #include "core/datenDateien.h"
 #include "core/ui/loesungsWeg.h"
 #include "linalg2d/MatrixUnit.h"
+#include "linalg2d/matrixclss.h"
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
@@ -31,6 +32,11 @@ using B = TBerechnungStatistik;
 bool zwischen(B a, B von, B bis)
 {
     return static_cast<int>(a) >= static_cast<int>(von) && static_cast<int>(a) <= static_cast<int>(bis);
+}
+
+QString zahlText(long double x)
+{
+    return QString::fromStdString(floatToDezimalStr(x));
 }
 
 QString ganz(int n)
@@ -99,6 +105,15 @@ void TStatistikTab::BitBtnStatistikBerechneClick()
             aufgaben->calcBinomialtest(*this);
         else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
             aufgaben->calcVorzeichenTest(*this);
+        else if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig))
+            aufgaben->calcNormalverteilungsTest(*this);
+        else if (zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneStudentTestZweiseitig))
+            aufgaben->calcStudentTest(*this);
+        else if (zwischen(a, B::berechneStudentTestZweiStichprobenZweiseitig,
+                          B::berechneStudenttestzweiStichprobenEinseitigRechts))
+            aufgaben->calcStudentTestZweiStichproben(*this);
+        else if (zwischen(a, B::berechneWilcoxonZweiseitig, B::berechneWilcoxonEinseitigRechts))
+            aufgaben->calcWilcoxon(*this);
         else if (a != B::keineBerechnungStatistik)
             meldung("Dieser Test ist noch nicht verfügbar");
     }
@@ -145,6 +160,8 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
             aufgaben->zeichneBinomialTest(*this);
         else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
             aufgaben->zeichneVorzeichenTest(*this);
+        else
+            mittelwertTestZeichnen();
     }
     BitBtnStatistikBerechne->setEnabled(true);
     BitBtnStatistikZeichne->setEnabled(true);
@@ -193,9 +210,74 @@ void TStatistikTab::BitBtnUebertragenClick()
     const B a = berechnungStatistik;
     if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
         vorzeichenUebertragen();
-    else if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig) ||
-             zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneWilcoxonEinseitigRechts))
-        meldung("Die Übertragung für diesen Test ist noch nicht verfügbar");
+    else
+        mittelwertUebertragen();
+}
+
+// "Berechnen - Übertragen" of the mean tests: the sample's mean, corrected
+// deviation and size, or the two rank sums, into the test's inputs. A grid
+// with an invalid cell is reported by its reader and writes nothing.
+void TStatistikTab::mittelwertUebertragen()
+{
+    const B a = berechnungStatistik;
+    TMatrixMethoden leser;
+    TMatrizenRechnung rechnung;
+    const auto kennwerte = [&](TStringGrid* grid, int nummer, TLabeledEdit* mittel, TLabeledEdit* abweichung,
+                               TLabeledEdit* umfang) {
+        TStatistikGitter g(grid);
+        TMatrix m;
+        long double anzahl = 0;
+        if (!leser.tryStringGridToMatrix(g, nummer, m, anzahl)) {
+            umgebung.eingabeFehlerSetzen(true);
+            return false;
+        }
+        mittel->setText(zahlText(rechnung.mittelwert(m)));
+        if (abweichung) {
+            abweichung->setText(zahlText(rechnung.ksx(m)));
+            umfang->setText(zahlText(anzahl));
+        }
+        return true;
+    };
+    if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig)) {
+        kennwerte(StringGridStichprobexy, 0, LabeledEditNormalverteilungsTestStichprobenMittelwert, nullptr, nullptr);
+    } else if (zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneStudentTestZweiseitig)) {
+        kennwerte(StringGridStichprobexy, 0, LabeledEditStichprobenMittelwertStudent,
+                  LabeledEditStichprobenStandardabweichungStudent, LabeledEditStichprobenUmfangStudent);
+    } else if (zwischen(a, B::berechneStudentTestZweiStichprobenZweiseitig, B::berechneStudenttestzweiStichprobenEinseitigRechts)) {
+        if (kennwerte(StringGridStichprobe1, 1, LabeledEditStichprobe1ErwartungswertStudent,
+                      LabeledEditStichprobe1StandardabweichungStudent, LabeledEditStichprobe1umfangStudent))
+            kennwerte(StringGridStichprobe2, 2, LabeledEditStichprobe2ErwartungswertStudent,
+                      LabeledEditStichprobe2StandardabweichungStudent, LabeledEditStichprobe2umfangStudent);
+    } else if (zwischen(a, B::berechneWilcoxonZweiseitig, B::berechneWilcoxonEinseitigRechts)) {
+        TStatistikGitter g1(StringGridStichprobe1);
+        TStatistikGitter g2(StringGridStichprobe2);
+        TVektorRN v1;
+        TVektorRN v2;
+        if (!leser.tryStringGridToVektorRN(g1, 1, v1) || !leser.tryStringGridToVektorRN(g2, 2, v2)) {
+            umgebung.eingabeFehlerSetzen(true);
+            return;
+        }
+        long double s1 = 0;
+        long double s2 = 0;
+        rechnung.rangsummen(v1, v2, s1, s2);
+        LabeledEditRangsumme1->setText(zahlText(s1));
+        LabeledEditRangsumme2->setText(zahlText(s2));
+        LabeledEditWilcoxonUmfang1->setText(zahlText(StringGridStichprobe1->rowCount() - 1));
+        LabeledEditWilcoxonUmfang2->setText(zahlText(StringGridStichprobe2->rowCount() - 1));
+    }
+}
+
+void TStatistikTab::mittelwertTestZeichnen()
+{
+    if (!aufgaben)
+        return;
+    const B a = berechnungStatistik;
+    if (zwischen(a, B::berechneNormalEinseitigLinks, B::berechneNormalZweiseitig) ||
+        zwischen(a, B::berechneWilcoxonZweiseitig, B::berechneWilcoxonEinseitigRechts))
+        aufgaben->zeichneNormalVerteilungsTest(*this);
+    else if (zwischen(a, B::berechneStudentTestEinseitigLinks, B::berechneStudentTestZweiseitig) ||
+             zwischen(a, B::berechneStudentTestZweiStichprobenZweiseitig, B::berechneStudenttestzweiStichprobenEinseitigRechts))
+        aufgaben->zeichneStudentTest(*this);
 }
 
 // The sign test's counts from the value pairs: the rows whose values

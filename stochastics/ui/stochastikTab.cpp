@@ -131,6 +131,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
             aufgabeWaehlen(aufgabe, titel);
         });
     }
+    stetigeMenuepunkte(menue, vorher);
     if (vorher)
         menue->insertSeparator(vorher);
     baumMenueFuellen(menue);
@@ -186,11 +187,12 @@ void TStochastikTab::anschliessen()
                 RadioButtonVollstaendigErwartungClick();
         });
     baumAnschliessen();
+    stetigAnschliessen();
 }
 
 std::vector<QWidget*> TStochastikTab::alleGruppen() const
 {
-    return {GroupBoxBinomial, GroupBoxBinomialInvers, GroupBoxHypergeometrisch, PanelHypergeometrisch,
+    std::vector<QWidget*> gruppen = {GroupBoxBinomial, GroupBoxBinomialInvers, GroupBoxHypergeometrisch, PanelHypergeometrisch,
             LabeledEditHypergeometrischInvers, ScrollBarHyperGeometrischInvers, GroupBoxGeoNeg, PanelGeoNeg,
             LabeledEditGeoNegInvers, ScrollBarGeoNegInvers, SpinEditGeoNegErfolge, LabelGeoNegErfolge,
             MemoGeoNeg, GroupBoxVollstaendig, GroupBoxVollstaendigAuswahl, SpinEditVollstaendigTeilErfolge,
@@ -199,6 +201,9 @@ std::vector<QWidget*> TStochastikTab::alleGruppen() const
             GroupBoxBinomialErgebnis, GroupBoxSigma, GroupBoxDiskretErgebnis, GroupBoxInversErgebnis,
             GroupBoxKombinatorikErgebnis, MemoLoesungswegBaum, BitBtnStochastikdemo,
             BitBtnStochastikLoesungsweg, GroupBoxEingabeBaumfeldtafel, GroupBoxAusgabeBaumfeldtafel};
+    const std::vector<QWidget*> stetig = stetigeGruppen();
+    gruppen.insert(gruppen.end(), stetig.begin(), stetig.end());
+    return gruppen;
 }
 
 void TStochastikTab::aufgabeWaehlen(TBerechnungStochastik aufgabe, const QString& titel)
@@ -325,6 +330,7 @@ void TStochastikTab::aktivierenStochastik()
     default:
         break;
     }
+    stetigAktivieren();
 }
 
 void TStochastikTab::objekteStochastikEntfernenUndLoeschen()
@@ -347,6 +353,7 @@ void TStochastikTab::objekteStochastikLoeschen()
     EditInversBereich2->clear();
     for (QPlainTextEdit* m : {MemoDiskretParameter, MemoDiskretErgebnis, MemoLoesungswegBaum})
         m->clear();
+    stetigLoeschen();
     if (stochastik)
         stochastik->regelListe.clear();
     baumAusgabenLoeschen();

@@ -2,7 +2,10 @@
 
 // Tab Stochastik I ("Tab Stochastik I"): the discrete distributions
 // (binomial, hypergeometric, geometric, negative binomial, complete series,
-// Poisson, each with its inverse) and combinatorics.
+// Poisson, each with its inverse), combinatorics, the continuous
+// distributions (normal, logistic, Cauchy, exponential, chi-square, t, each
+// with its inverse; drawn in the function plotter) and the confidence
+// intervals.
 //
 // The tab builds, owns and connects its controls (each named as its
 // objectName) and fills the main window's menu "Stochastik I". A menu item
@@ -31,9 +34,12 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QWidget;
+class QCheckBox;
 class QVBoxLayout;
+class TAnalysisMethoden;
 class TBaumBereich;
 class TCalculator1Stochastik;
+class TFormPlotter2D;
 class TImageView;
 class TStringGrid;
 class TLabeledEdit;
@@ -70,6 +76,21 @@ public:
     QAction* PoissonVerteilung = nullptr;
     QAction* Poissonverteilunginvers = nullptr;
     QAction* Kombinatorik = nullptr;
+    // The continuous distributions (submenu "Stetige Verteilungen") and
+    // the confidence intervals.
+    QAction* Normalverteilung = nullptr;
+    QAction* Normalverteilunginvers = nullptr;
+    QAction* LogistischeVerteilung = nullptr;
+    QAction* LogistischeVerteilunginvers = nullptr;
+    QAction* CauchyVerteilung = nullptr;
+    QAction* CauchyVerteilunginvers = nullptr;
+    QAction* Exponentialverteilung = nullptr;
+    QAction* Exponentialverteilunginvers = nullptr;
+    QAction* ChiQuadratVerteilung = nullptr;
+    QAction* ChiQuadratVerteilunginvers = nullptr;
+    QAction* tVerteilung = nullptr;
+    QAction* tVerteilunginvers = nullptr;
+    QAction* Konfidenzintervall = nullptr;
 
     // ---- Controls ----
     QLabel* LabelStochastikMenue = nullptr;
@@ -147,6 +168,76 @@ public:
     TLabeledEdit* LabeledEditWahrscheinlichkeitInvers = nullptr;
     QScrollBar* ScrollBarWahrscheinlichkeitInvers = nullptr;
     TLabeledEdit* LabeledEditInversErwartungswert = nullptr;
+
+    // ---- Continuous distributions and confidence intervals ----
+    // The plotter that draws the continuous distributions and the analysis
+    // object that holds their terms (not owned; either may be nullptr).
+    void plotterSetzen(TFormPlotter2D* p, TAnalysisMethoden* a)
+    {
+        plotter = p;
+        analysis = a;
+    }
+    TFormPlotter2D* plotterFenster() const { return plotter; }
+    TAnalysisMethoden* analysisObjekt() const { return analysis; }
+
+    TLabeledEdit* LabeledEditInversFreiheitsgrad = nullptr;
+    TLabeledEdit* LabeledEditInversStandardabweichung = nullptr;
+    QGroupBox* GroupBoxStetigInversBereich = nullptr;
+    QRadioButton* RadioButtonStetigInversLinks = nullptr;
+    QRadioButton* RadioButtonStetigInversRechts = nullptr;
+    QGroupBox* GroupBoxNormalLogCauchy = nullptr;
+    TLabeledEdit* LabeledEditNormalLogCauchyErwartungswert = nullptr;
+    TLabeledEdit* LabeledEditNormalLogCauchyStandardabweichung = nullptr;
+    TLabeledEdit* LabeledEditNormalLogCauchyVon = nullptr;
+    TLabeledEdit* LabeledEditNormalLogCauchyBis = nullptr;
+    QGroupBox* GroupBoxExponentialChiStudent = nullptr;
+    TLabeledEdit* LabeledEditExponentialChiStudentParameter = nullptr;
+    TLabeledEdit* LabeledEditExponentialChiStudentVon = nullptr;
+    TLabeledEdit* LabeledEditExponentialChiStudentBis = nullptr;
+    QPlainTextEdit* MemoExponentialChiStudent = nullptr;
+    QGroupBox* GroupBoxStetigErgebnis = nullptr;
+    TLabeledEdit* LabeledEditStetigDichte = nullptr;
+    TLabeledEdit* LabeledEditStetigVerteilung = nullptr;
+    TLabeledEdit* LabeledEditStetigWahrscheinlichkeit = nullptr;
+    TLabeledEdit* LabeledEditStetigGegenWahrscheinlichkeit = nullptr;
+    QCheckBox* CheckBoxDichte = nullptr;
+    QCheckBox* CheckBoxVerteilung = nullptr;
+    QPlainTextEdit* MemoStetigParameter = nullptr;
+    QGroupBox* GroupBoxNormalSigma = nullptr;
+    TLabeledEdit* LabeledEditNormalSigma[6] = {};
+    QGroupBox* GroupBoxKonfidenzintervall = nullptr;
+    QGroupBox* GroupBoxKonfidenzAuswahl = nullptr;
+    // The eight modes in the order of konfidenzfall 1 to 8.
+    QRadioButton* RadioButtonKonfidenz[8] = {};
+    TLabeledEdit* LabeledEditVertrauensWahrscheinlichkeit = nullptr;
+    QScrollBar* ScrollBarVertrauensWahrscheinlichkeit = nullptr;
+    QLabel* LabelKonfidenz1 = nullptr;
+    QLabel* LabelKonfidenz2 = nullptr;
+    QLabel* LabelKonfidenzUmfang1 = nullptr;
+    QLabel* LabelKonfidenzUmfang2 = nullptr;
+    TSpinEdit* SpinEditKonfidenzumfang1 = nullptr;
+    TSpinEdit* SpinEditKonfidenzUmfang2 = nullptr;
+    QLabel* LabelKonfidenzAbsolut1 = nullptr;
+    QLabel* LabelKonfidenzAbsolut2 = nullptr;
+    TSpinEdit* SpinEditKonfidenzAbsolut1 = nullptr;
+    TSpinEdit* SpinEditKonfidenzAbsolut2 = nullptr;
+    TLabeledEdit* LabeledEditKonfidenzRelativ1 = nullptr;
+    TLabeledEdit* LabeledEditKonfidenzRelativ2 = nullptr;
+    TLabeledEdit* LabeledEditKonfidenzIntervalllaenge = nullptr;
+    QPlainTextEdit* MemoKonfidenz = nullptr;
+    QGroupBox* GroupBoxKonfidenzErgebnis = nullptr;
+    QLineEdit* EditKonfidenzErgebnis1 = nullptr;
+    QLineEdit* EditKonfidenzErgebnis2 = nullptr;
+    QPlainTextEdit* MemoKonfidenzErgebnis = nullptr;
+
+    // "Linksseitig" and "Rechtsseitig" of the inverse continuous tasks:
+    // the title names the side.
+    void RadioButtonStetigInversLinksClick();
+    void RadioButtonStetigInversRechtsClick();
+    // The confidence-interval mode fall (1 to 8): its inputs are shown.
+    void aktivierenKonfidenz(int fall);
+    // A sample size limits the number of occurrences of its sample.
+    void SpinEditKonfidenzumfangChange(int stichprobe);
 
     QGroupBox* GroupBoxKombinatorik = nullptr;
     TSpinEdit* SpinEditKombinatorikKugeln = nullptr;
@@ -289,6 +380,16 @@ private:
     void aufbauen();
     void anschliessen();
     void verteilungZeichnen();
+    // The continuous distributions and confidence intervals: layout (into
+    // the two columns, before their stretch), menu, connections, set-up,
+    // clearing and drawing (false when the task is not one of them).
+    void stetigAufbauen(QVBoxLayout* links, QVBoxLayout* rechts);
+    void stetigeMenuepunkte(QMenu* menue, QAction* vorher);
+    void stetigAnschliessen();
+    void stetigAktivieren();
+    void stetigLoeschen();
+    bool stetigZeichnen();
+    std::vector<QWidget*> stetigeGruppen() const;
     std::vector<QWidget*> alleGruppen() const;
     void baumMenueFuellen(QMenu* menue);
     void baumAufbauen(QWidget* inhalt, QVBoxLayout* links, QVBoxLayout* rechts);
@@ -301,4 +402,6 @@ private:
     TTabUmgebung& umgebung;
     TStochastikMethoden* stochastik = nullptr;
     TCalculator1Stochastik* aufgaben = nullptr;
+    TFormPlotter2D* plotter = nullptr;
+    TAnalysisMethoden* analysis = nullptr;
 };

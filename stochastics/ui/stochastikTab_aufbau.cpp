@@ -294,4 +294,5 @@ void TStochastikTab::aufbauen()
     MemoLoesungswegBaum = ausgabeMemo(inhalt, "MemoLoesungswegBaum");
     rechts->addWidget(MemoLoesungswegBaum);
     rechts->addStretch(1);
+    stetigAufbauen(links, rechts);
 }

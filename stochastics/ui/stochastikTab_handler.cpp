@@ -71,6 +71,19 @@ void TStochastikTab::BitBtnStochastikBerechneClick()
         case B::berechnePoisson: aufgaben->calcPoisson(*this); break;
         case B::berechnePoissonInvers: aufgaben->calcPoissonInvers(*this); break;
         case B::berechneKombinatorik: aufgaben->calcKombinatorik(*this); break;
+        case B::berechneNormal: aufgaben->calcNormal(*this); break;
+        case B::berechneNormalInvers: aufgaben->calcNormalInvers(*this); break;
+        case B::berechneLogistisch: aufgaben->calcLogistisch(*this); break;
+        case B::berechneLogistischInvers: aufgaben->calcLogistischInvers(*this); break;
+        case B::berechneCauchy: aufgaben->calcCauchy(*this); break;
+        case B::berechneCauchyInvers: aufgaben->calcCauchyInvers(*this); break;
+        case B::berechneExponential: aufgaben->calcExponential(*this); break;
+        case B::berechneExponentialInvers: aufgaben->calcExponentialInvers(*this); break;
+        case B::berechneChiQuadrat: aufgaben->calcChiQuadrat(*this); break;
+        case B::berechneChiQuadratInvers: aufgaben->calcChiQuadratInvers(*this); break;
+        case B::berechneStudent: aufgaben->calcStudent(*this); break;
+        case B::berechneStudentInvers: aufgaben->calcStudentInvers(*this); break;
+        case B::berechneKonfidenz: aufgaben->calcKonfidenz(*this); break;
         default: break;
         }
     }
@@ -112,6 +125,9 @@ void TStochastikTab::BitBtnStochastikZeichneClick()
 // of the selection there.
 void TStochastikTab::verteilungZeichnen()
 {
+    // The continuous distributions draw in the function plotter.
+    if (stetigZeichnen())
+        return;
     if (!FormStochastik || !aufgaben || !stochastik)
         return;
     TFormStochastik& f = *FormStochastik;

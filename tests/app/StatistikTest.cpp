@@ -112,7 +112,7 @@ TEST_F(StatistikFensterTest, BinomialTestInTheDemonstrationWindow)
     w.hide();
 }
 
-TEST_F(StatistikFensterTest, BayesAndATestThatComesLater)
+TEST_F(StatistikFensterTest, BayesAndTheNormalMeanTest)
 {
     menuepunkt("TestenmitBayes")->trigger();
     EXPECT_FALSE(finde<QPushButton>("BitBtnStatistikZeichne")->isVisibleTo(form().TabSheetStochastikZwei));
@@ -133,7 +133,8 @@ TEST_F(StatistikFensterTest, BayesAndATestThatComesLater)
     menuepunkt("ZweiseitigNormal")->trigger();
     EXPECT_TRUE(finde<QLineEdit>("EditBayesErgebnis")->text().isEmpty());
     finde<QPushButton>("BitBtnStatistikBerechne")->click();
-    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Dieser Test ist noch nicht verfügbar"});
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_TRUE(finde<QLineEdit>("EditBereich1")->text().startsWith(QStringLiteral("Ablehnungsbereich: x < 70,600540")));
 }
 
 } // namespace

@@ -1,0 +1,509 @@
+#include "stochastics/stetigeAufgaben.h"
+
+#include "core/Utils.h"
+#include "core/toleranz.h"
+#include "plotter/dichteTerme.h"
+#include "stochastics/diskreteAufgaben.h"
+#include "stochastics/stetigeVerteilungen.h"
+#include "stochastics/stochastikNumerik.h"
+#include "stochastics/stochastikUnit.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sv = stetigeVerteilungen;
+using A = TStetigeVerteilung;
+
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+std::string d(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+std::string P6(long double x)
+{
+    return floatToStrGerundet(6, x);
+}
+
+TStetigErgebnis fehler(const std::string& text)
+{
+    TStetigErgebnis e;
+    e.fehler = text;
+    return e;
+}
+
+// A whole number from 1 to grenze, read from the text.
+bool freiheitsgradLesen(const std::string& text, int grenze, int& n)
+{
+    long double x = 0;
+    if (!strToFloatOderTerm(text, x) || x < 1 || x != std::round(x) || x > grenze)
+        return false;
+    n = static_cast<int>(x);
+    return true;
+}
+
+std::string freiheitsgradText(int grenze)
+{
+    return "Der Freiheitsgrad muss eine natürliche Zahl von 1 bis " + d(grenze) + " sein";
+}
+
+// A distribution as the tasks use it: its function, its upper tail, its
+// median and its density at a point.
+struct TVerteilung {
+    A art = A::normal;
+    long double e = 0;
+    long double s = 1;
+    int n = 1;
+
+    long double unten(long double x) const
+    {
+        switch (art) {
+        case A::normal: return stochastikNumerik::normalVerteilung((x - e) / s);
+        case A::logistisch: return sv::logistischVerteilung(x, e, s);
+        case A::cauchy: return sv::cauchyVerteilung(x, e, s);
+        case A::exponential: return sv::exponentialVerteilung(x, e);
+        case A::chiQuadrat: return sv::chiQuadratVerteilung(x, n);
+        case A::student: return sv::tVerteilung(x, n);
+        }
+        return 0;
+    }
+    long double oben(long double x) const
+    {
+        switch (art) {
+        case A::normal: return stochastikNumerik::normalOben((x - e) / s);
+        case A::logistisch: return sv::logistischOben(x, e, s);
+        case A::cauchy: return sv::cauchyOben(x, e, s);
+        case A::exponential: return sv::exponentialOben(x, e);
+        case A::chiQuadrat: return sv::chiQuadratOben(x, n);
+        case A::student: return sv::tOben(x, n);
+        }
+        return 0;
+    }
+    long double quantil(long double p) const
+    {
+        switch (art) {
+        case A::normal: return e + s * stochastikNumerik::normalQuantil(p);
+        case A::logistisch: return sv::logistischQuantil(p, e, s);
+        case A::cauchy: return sv::cauchyQuantil(p, e, s);
+        case A::exponential: return sv::exponentialQuantil(p, e);
+        case A::chiQuadrat: return sv::chiQuadratQuantil(p, n);
+        case A::student: return sv::tQuantil(p, n);
+        }
+        return 0;
+    }
+    // The probability of the range; each bound in the tail it lies in.
+    long double bereich(const TIntervall& iv) const
+    {
+        long double pr = 0;
+        if (iv.minusUnendlich && iv.plusUnendlich)
+            pr = 1;
+        else if (iv.minusUnendlich)
+            pr = unten(iv.rechts);
+        else if (iv.plusUnendlich)
+            pr = oben(iv.links);
+        else if (unten(iv.links) > 0.5L)
+            pr = oben(iv.links) - oben(iv.rechts);
+        else
+            pr = unten(iv.rechts) - unten(iv.links);
+        return pr > 1 ? 1 : pr;
+    }
+};
+
+long double normalDichte(long double x, long double e, long double s)
+{
+    const long double z = (x - e) / s;
+    return std::exp(-z * z / 2) / (s * std::sqrt(2 * pi));
+}
+
+void wahrscheinlichkeitSetzen(TStetigErgebnis& r, long double pr)
+{
+    r.wahrscheinlichkeit = d(pr);
+    r.gegenWahrscheinlichkeit = d(1 - pr);
+}
+
+const std::string numerischText = "Numerisches Integral der Dichtefunktion";
+
+} // namespace
+
+TStetigErgebnis stetigAufgabe(TStochastikMethoden& st, A art, const std::string& p1, const std::string& p2,
+                              const std::string& von, const std::string& bis)
+{
+    TVerteilung v;
+    v.art = art;
+    TErlaubterBereich bereich;
+    bereich.minusUnendlich = true;
+    bereich.plusUnendlich = true;
+    TStetigErgebnis r;
+    switch (art) {
+    case A::normal:
+    case A::logistisch:
+    case A::cauchy: {
+        const bool normal = art == A::normal;
+        if (!strToFloatOderTerm(p1, v.e))
+            return fehler(art == A::cauchy ? "Ungültige Eingabe beim Zentrum" : "Ungültige Eingabe beim Erwartungswert");
+        const bool gelesen = strToFloatOderTerm(p2, v.s);
+        if (normal && (!gelesen || v.s <= 0.01L || v.s > 5000))
+            return fehler("Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein");
+        if (!normal && (!gelesen || v.s <= 0 || v.s > 50))
+            return fehler(art == A::cauchy ? "Der Breitenparameter muss eine positive Zahl kleiner oder gleich 50 sein"
+                                           : "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein");
+        st.erwartungswert = v.e;
+        st.stAbweichung = v.s;
+        // The normal limits E -+ 100 S hold on both sides, also where one
+        // of them is 0; logistic and Cauchy have none.
+        bereich.linksBegrenzt = bereich.rechtsBegrenzt = normal;
+        bereich.links = v.e - 100 * v.s;
+        bereich.rechts = v.e + 100 * v.s;
+        break;
+    }
+    case A::exponential:
+        if (!strToFloatOderTerm(p1, v.e) || v.e <= 0)
+            return fehler("Der Erwartungswert muss eine positive reelle Zahl sein");
+        st.erwartungswert = v.e;
+        bereich.minusUnendlich = false;
+        bereich.rechtsBegrenzt = false;
+        break;
+    case A::chiQuadrat:
+        if (!freiheitsgradLesen(p1, 100, v.n))
+            return fehler(freiheitsgradText(100));
+        bereich.minusUnendlich = false;
+        bereich.rechts = 200;
+        break;
+    case A::student:
+        if (!freiheitsgradLesen(p1, 1000, v.n))
+            return fehler(freiheitsgradText(1000));
+        bereich.links = -200;
+        bereich.rechts = 200;
+        break;
+    }
+    const std::string bereichsFehler = vonBisPruefen(von, bis, bereich, st.stochastikIntervall);
+    if (!bereichsFehler.empty())
+        return fehler(bereichsFehler);
+    const TIntervall& iv = st.stochastikIntervall;
+    const long double pr = v.bereich(iv);
+    wahrscheinlichkeitSetzen(r, pr);
+    r.verteilungsText = numerischText;
+    switch (art) {
+    case A::normal: {
+        r.dichte = normalDichteTerm(v.e, v.s);
+        const std::string L = floatToStrStellen(6, iv.links);
+        const std::string R = floatToStrStellen(6, iv.rechts);
+        if (iv.minusUnendlich && iv.plusUnendlich)
+            r.bereichsLabel = "p(X beliebig)";
+        else if (iv.minusUnendlich)
+            r.bereichsLabel = "p(X<=" + R;
+        else if (iv.plusUnendlich)
+            r.bereichsLabel = "p(X>=" + L;
+        else
+            r.bereichsLabel = "p(" + L + "<=X<=" + R;
+        r.bereichsWr = floatToStrStellen(6, pr);
+        r.memo = {"Erwartungswert:\t\t" + d(v.e), "Standardabweichung (sigma):\t" + d(v.s), "Schiefe:\t\t\t0",
+                  "Median:\t\t\t" + d(v.e), "Maximalstelle:\t\t" + d(v.e), ""};
+        if (!iv.minusUnendlich) {
+            r.memo.push_back("Wert der Dichtefunktion an der Stelle " + d(iv.links) + ":");
+            r.memo.push_back(d(normalDichte(iv.links, v.e, v.s)));
+        }
+        if (!iv.plusUnendlich) {
+            r.memo.push_back("Wert der Dichtefunktion an der Stelle " + d(iv.rechts) + ":");
+            r.memo.push_back(d(normalDichte(iv.rechts, v.e, v.s)));
+        }
+        const long double faktoren[6] = {1.64L, 1.96L, 2.58L, 1, 2, 3};
+        for (std::size_t i = 0; i < 6; ++i)
+            r.sigma[i] = "[" + d(v.e - faktoren[i] * v.s) + " ; " + d(v.e + faktoren[i] * v.s) + "]";
+        break;
+    }
+    case A::logistisch:
+    case A::cauchy: {
+        const TVerteilungsTexte t = art == A::logistisch ? logistischeVerteilungsTexte(v.e, v.s)
+                                                          : cauchyVerteilungsTexte(v.e, v.s);
+        r.dichte = t.dichte;
+        r.verteilung = t.verteilung;
+        r.verteilungsText = t.verteilung;
+        if (art == A::logistisch)
+            r.memo = {"Erwartungswert:\t\t" + d(v.e), "Standardabweichung:\t" + d(v.s), "Schiefe:\t\t\t0"};
+        r.memo.push_back("Median:\t\t\t" + d(v.e));
+        r.memo.push_back("Maximalstelle:\t\t" + d(v.e));
+        break;
+    }
+    case A::exponential: {
+        const TVerteilungsTexte t = exponentialVerteilungsTexte(v.e);
+        r.dichte = t.dichte;
+        r.verteilung = t.verteilung;
+        r.verteilungsText = t.verteilung;
+        st.stAbweichung = v.e;
+        r.memo = {"Erwartungswert:\t\t" + d(v.e), "Standardabweichung:\t" + d(v.e), "Schiefe:\t\t\t2",
+                  "Median:\t\t\t" + d(std::log(2.0L) * v.e), "Maximalstelle:\t\t0"};
+        break;
+    }
+    case A::chiQuadrat: {
+        const long double n = v.n;
+        r.dichte = chiQuadratDichteTerm(v.n);
+        r.freiheitsgrad = v.n;
+        r.memo = {"Erwartungswert:\t\t" + d(n), "Varianz:\t\t\t" + d(2 * n),
+                  "Schiefe:\t\t\t" + d(2 * std::sqrt(2.0L) / std::sqrt(n)),
+                  "Median:\t\t\t" + d(n * std::pow(1 - 2 / (9 * n), 3.0L)),
+                  v.n == 1 ? std::string("Maximalstelle:\t\tExistiert für n>1") : "Maximalstelle:\t\t" + d(n - 2)};
+        break;
+    }
+    case A::student: {
+        const long double n = v.n;
+        r.dichte = tDichteTerm(v.n);
+        r.freiheitsgrad = v.n;
+        r.memo = {v.n == 1 ? std::string("Erwartungswert:\t\tExistiert für n>1") : "Erwartungswert:\t\t0",
+                  v.n < 3 ? std::string("Varianz:\t\t\tExistiert für n>2") : "Varianz:\t\t\t" + d(n / (n - 2)),
+                  v.n < 4 ? std::string("Schiefe:\t\t\tExistiert für n>3") : "Schiefe:\t\t\t0", "Median:\t\t\t0",
+                  "Maximalstelle:\t\t0"};
+        break;
+    }
+    }
+    r.zeichnenMoeglich = true;
+    return r;
+}
+
+TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::string& wText,
+                                    const std::string& p1, const std::string& p2, bool rechtsseitig)
+{
+    long double w = 0;
+    if (!strToFloatOderTerm(wText, w) || w <= 0 || w >= 1)
+        return fehler("Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+    TVerteilung v;
+    v.art = art;
+    TStetigErgebnis r;
+    r.balken = rundeInteger(w * 100);
+    switch (art) {
+    case A::normal:
+    case A::logistisch:
+    case A::cauchy: {
+        if (!strToFloatOderTerm(p1, v.e))
+            return fehler(art == A::cauchy ? "Ungültige Eingabe beim Zentrum" : "Ungültige Eingabe beim Erwartungswert");
+        const bool gelesen = strToFloatOderTerm(p2, v.s);
+        if (art == A::normal && (!gelesen || v.s <= 0.01L || v.s > 5000))
+            return fehler("Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein");
+        if (art != A::normal && (!gelesen || v.s <= 0 || v.s > 50))
+            return fehler(art == A::cauchy ? "Der Breitenparameter muss positiv und kleiner oder gleich 50 sein"
+                                           : "Die Standardabweichung muss positiv und kleiner oder gleich 50 sein");
+        st.erwartungswert = v.e;
+        st.stAbweichung = v.s;
+        r.dichte = art == A::normal       ? normalDichteTerm(v.e, v.s)
+                   : art == A::logistisch ? logistischeVerteilungsTexte(v.e, v.s).dichte
+                                          : cauchyVerteilungsTexte(v.e, v.s).dichte;
+        break;
+    }
+    case A::exponential:
+        if (!strToFloatOderTerm(p1, v.e) || v.e <= 0)
+            return fehler("Der Erwartungswert muss größer als 0 sein");
+        r.dichte = exponentialVerteilungsTexte(v.e).dichte;
+        r.verteilung = exponentialVerteilungsTexte(v.e).verteilung;
+        break;
+    case A::chiQuadrat:
+        if (!freiheitsgradLesen(p1, 100, v.n))
+            return fehler(freiheitsgradText(100));
+        r.dichte = chiQuadratDichteTerm(v.n);
+        r.freiheitsgrad = v.n;
+        break;
+    case A::student:
+        if (!freiheitsgradLesen(p1, 1000, v.n))
+            return fehler(freiheitsgradText(1000));
+        r.dichte = tDichteTerm(v.n);
+        r.freiheitsgrad = v.n;
+        break;
+    }
+    const long double w1 = rechtsseitig ? 1 - w : w;
+    // The normal bound of the stochastics object, so that the task and
+    // the tests share one quantile.
+    long double x = art == A::normal ? st.integralGrenzeGlockenKurve(v.e, v.s, w1) : v.quantil(w1);
+    if (art == A::student && w1 == 0.5L)
+        x = 0;
+    const auto zahl = [art](long double z) { return art == A::chiQuadrat ? d(z) : P6(z); };
+    r.inversBereich1 = rechtsseitig ? "P(X >= " + zahl(x) + ") = " + zahl(1 - w1)
+                                    : "P(X <= " + zahl(x) + ") = " + zahl(w1);
+    r.inversBereich2 = "Dichte: " + r.dichte;
+    if (art == A::exponential || art == A::chiQuadrat) {
+        TIntervall& iv = st.stochastikIntervall;
+        iv.minusUnendlich = false;
+        iv.plusUnendlich = rechtsseitig;
+        iv.links = rechtsseitig ? x : 0;
+        if (!rechtsseitig)
+            iv.rechts = x;
+    } else if (rechtsseitig) {
+        st.von = x;
+    } else {
+        st.bis = x;
+    }
+    r.zeichnenMoeglich = true;
+    return r;
+}
+
+// ---- confidence intervals ---------------------------------------------------------
+
+std::string konfidenzUeberlappung(long double a1, long double b1, long double a2, long double b2)
+{
+    if (b1 <= a2)
+        return "Die Konvidenzintervalle sind trennscharf, da sie sich nicht überlappen.";
+    const long double q = b2 > b1 ? (b1 - a2) / ((b1 - a1) + (b2 - a2) - (b1 - a2)) : (b2 - a2) / (b1 - a1);
+    return "Die Konfidenzintervalle sind nicht trennscharf, da sie sich um " + d(std::trunc(q * 1000) / 10) +
+           "% überlappen.";
+}
+
+namespace {
+
+TKonfidenzErgebnis konfidenzFehler(const std::string& text)
+{
+    TKonfidenzErgebnis e;
+    e.fehler = text;
+    return e;
+}
+
+bool offenLesen(const std::string& text, long double& x)
+{
+    return strToFloatOderTerm(text, x) && x > 0 && x < 1;
+}
+
+std::string intervall(const std::string& kopf, long double l, long double r)
+{
+    return kopf + "[" + d(l) + " ; " + d(r) + "]";
+}
+
+bool naeherung(long double h)
+{
+    return 0.3L < h && h < 0.7L;
+}
+
+const std::string naeherungsText = "Die Näherungsmethode ist nur für relative Häufigkeiten zwischen 0,3 und 0,7 anwendbar";
+
+} // namespace
+
+TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfidenzEingabe& e)
+{
+    const int fall = e.fall;
+    const auto in = [fall](std::initializer_list<int> faelle) {
+        for (int f : faelle)
+            if (f == fall)
+                return true;
+        return false;
+    };
+    TKonfidenzErgebnis r;
+    long double gamma = 0, h1 = 0, h2 = 0, laenge = 0;
+    if (in({1, 2, 3, 5, 6, 7})) {
+        if (!offenLesen(e.vertrauen, gamma))
+            return konfidenzFehler("Die Vertrauenswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+        r.balken = rundeInteger(gamma * 100);
+    }
+    const bool h1Leer = fall == 3 && e.relativ1.empty();
+    if (in({2, 3, 4, 6, 7, 8}) && !h1Leer && !offenLesen(e.relativ1, h1))
+        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der Stichprobe/1.Stichprobe muss eine Zahl "
+                               "zwischen 0 und 1 sein");
+    if (in({6, 7, 8}) && !offenLesen(e.relativ2, h2))
+        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der 2.Stichprobe muss eine Zahl zwischen 0 "
+                               "und 1 sein");
+    if (in({3, 4}) && !offenLesen(e.laenge, laenge))
+        return konfidenzFehler("Die IntervallLänge muss eine Zahl zwischen 0 und 1 sein");
+    // Two equal frequencies leave no difference to separate: no sample
+    // size and no confidence level exist.
+    if (in({7, 8}) && h1 == h2)
+        return konfidenzFehler("Die relativen Häufigkeiten der beiden Stichproben müssen verschieden sein");
+    const long double n1 = e.umfang1;
+    const long double n2 = e.umfang2;
+    const auto z = [&st](long double g) { return st.integralGrenzeGlockenKurve(0, 1, (g + 1) / 2); };
+    const auto A = [&st](long double x) { return st.glockenKurvenInhalt(0, 1, 0, x); };
+    const auto runden = [](long double x) { return static_cast<long long>(std::trunc(x + 0.5L)); };
+    long double l1 = 0, r1 = 0, l2 = 0, r2 = 0;
+    const auto zweiIntervalle = [&](int n1i, int k1, int n2i, int k2, long double g) {
+        st.konfidenzIntervall(n1i, k1, g, l1, r1);
+        st.konfidenzIntervall(n2i, k2, g, l2, r2);
+        r.ergebnis1 = intervall("Konfidenzbereich 1: ", l1, r1);
+        r.ergebnis2 = intervall("Konfidenzbereich 2: ", l2, r2);
+    };
+    const auto ueberlappung = [&]() {
+        r.memo.push_back(l1 <= l2 ? konfidenzUeberlappung(l1, r1, l2, r2) : konfidenzUeberlappung(l2, r2, l1, r1));
+    };
+    switch (fall) {
+    case 1:
+    case 2: {
+        int k = 0;
+        if (fall == 1) {
+            k = e.absolut1;
+            if (e.umfang1 < k)
+                return konfidenzFehler("Das Merkmal der Stichprobe kann höchstens " + d(n1) + "-mal auftreten");
+        } else {
+            k = static_cast<int>(std::trunc(h1 * n1));
+        }
+        st.konfidenzIntervall(e.umfang1, k, gamma, l1, r1);
+        r.ergebnis1 = intervall("Konfidenzbereich : ", l1, r1);
+        break;
+    }
+    case 3: {
+        const long double zz = z(gamma);
+        long long n = 0;
+        if (h1Leer) {
+            n = runden((zz / laenge) * (zz / laenge));
+        } else {
+            if (!naeherung(h1))
+                return konfidenzFehler(naeherungsText);
+            n = runden(4 * h1 * (1 - h1) * zz * zz / (laenge * laenge));
+            if (n < 1 || n > 2147483647)
+                return konfidenzFehler("Der Stichprobenumfang ist zu groß");
+            st.konfidenzIntervall(static_cast<int>(n), rundeInteger(h1 * static_cast<long double>(n)), gamma, l1, r1);
+            r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
+        }
+        r.memo.push_back("Der Stichprobenumfang muss mindestens " + d(static_cast<long double>(n)) +
+                         " betragen, damit das Konfidenzintervall nicht größer als " + d(laenge) + " ist.");
+        break;
+    }
+    case 4: {
+        const long double zz = (laenge / 2) * std::sqrt(n1 / (h1 * (1 - h1)));
+        long double g = 2 * A(zz);
+        st.konfidenzIntervall(e.umfang1, rundeInteger(h1 * n1), g, l1, r1);
+        r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
+        g = std::trunc(g * 1000) / 1000;
+        r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
+                         " ist das Konfidenzintervalll nicht größer als " + d(laenge) + ".");
+        r.memo.push_back("Ein sinnvolles Ergebniss erhält man nur für einen genügend großen Stichprobenumfang.");
+        break;
+    }
+    case 5:
+        if (e.umfang1 < e.absolut1)
+            return konfidenzFehler("Das Merkmal der 1.Stichprobe kann höchstens " + d(n1) + "-mal auftreten");
+        if (e.umfang2 < e.absolut2)
+            return konfidenzFehler("Das Merkmal der 2.Stichprobe kann höchstens " + d(n2) + "-mal auftreten");
+        zweiIntervalle(e.umfang1, e.absolut1, e.umfang2, e.absolut2, gamma);
+        ueberlappung();
+        break;
+    case 6:
+        zweiIntervalle(e.umfang1, static_cast<int>(std::trunc(h1 * n1)), e.umfang2,
+                       static_cast<int>(std::trunc(h2 * n2)), gamma);
+        ueberlappung();
+        break;
+    case 7: {
+        if (!naeherung(h1) || !naeherung(h2))
+            return konfidenzFehler(naeherungsText);
+        const long double q = (std::sqrt(h1 * (1 - h1)) + std::sqrt(h2 * (1 - h2))) * z(gamma);
+        const long double abstand = std::fabs(h1 - h2);
+        const long long n = runden((q / abstand) * (q / abstand));
+        if (n < 1 || n > 2147483647)
+            return konfidenzFehler("Der Stichprobenumfang ist zu groß");
+        const int ni = static_cast<int>(n);
+        const long double nn = static_cast<long double>(n);
+        zweiIntervalle(ni, rundeInteger(h1 * nn), ni, rundeInteger(h2 * nn), gamma);
+        r.memo.push_back("Der Stichprobenumfang muss mindestens " + d(nn) +
+                         " betragen, damit sich die Intervalle nicht bzw. nur geringfügig überlappen");
+        break;
+    }
+    case 8: {
+        const long double w = std::sqrt(h1 * (1 - h1) / n1) + std::sqrt(h2 * (1 - h2) / n2);
+        long double g = 2 * A(std::fabs(h1 - h2) / w);
+        zweiIntervalle(e.umfang1, rundeInteger(h1 * n1), e.umfang2, rundeInteger(h2 * n2), g);
+        g = std::trunc(g * 1000) / 1000;
+        r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
+                         " überlappen sich die Intervalle nicht bzw. nur geringfügig.");
+        r.memo.push_back("Ein sinnvolles Ergebniss erhält man nur für genügend große Stichprobenumfänge.");
+        break;
+    }
+    default:
+        break;
+    }
+    return r;
+}

@@ -1,0 +1,368 @@
+// The continuous distribution tasks, the confidence intervals and the mean
+// tests without controls: their texts, the fields they leave for the
+// drawings, and the message of every check. Reference numbers from SciPy.
+
+#include "stochastics/mittelwertTests.h"
+#include "stochastics/stetigeAufgaben.h"
+
+#include "stochastics/stochastikUnit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::HasSubstr;
+using V = TStetigeVerteilung;
+using S = TTestSeite;
+using A = TAlgorithmenArt;
+
+// The numbers of a text in German notation, in order.
+std::vector<long double> zahlen(const std::string& text)
+{
+    std::vector<long double> z;
+    const std::regex muster("-?[0-9]+(,[0-9]+)?");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), muster); it != std::sregex_iterator(); ++it) {
+        std::string s = it->str();
+        for (char& c : s)
+            if (c == ',')
+                c = '.';
+        z.push_back(std::stold(s));
+    }
+    return z;
+}
+
+void zahlenGleich(const std::string& text, std::vector<long double> soll, long double toleranz = 1e-10L)
+{
+    const std::vector<long double> ist = zahlen(text);
+    ASSERT_GE(ist.size(), soll.size()) << text;
+    // The last numbers of the text are the ones compared.
+    const std::size_t ab = ist.size() - soll.size();
+    for (std::size_t i = 0; i < soll.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(ist[ab + i]), static_cast<double>(soll[i]),
+                    static_cast<double>(toleranz * std::fabs(soll[i]) + 1e-15L))
+            << text;
+}
+
+class StetigeAufgabenTest : public ::testing::Test {
+protected:
+    TStochastikMethoden st;
+};
+
+TEST_F(StetigeAufgabenTest, NormalRangeWithMemoSigmaAndPlotterText)
+{
+    const TStetigErgebnis e = stetigAufgabe(st, V::normal, "0", "1", "-1,96", "1,96");
+    ASSERT_EQ(e.fehler, "");
+    zahlenGleich(e.wahrscheinlichkeit, {0.9500042097035591L});
+    EXPECT_EQ(e.bereichsLabel, "p(-1,960000<=X<=1,960000");
+    EXPECT_EQ(e.verteilungsText, "Numerisches Integral der Dichtefunktion");
+    EXPECT_EQ(e.sigma[1], "[-1,96 ; 1,96]");
+    EXPECT_EQ(e.memo.size(), 10u);
+    EXPECT_EQ(e.memo[6], "Wert der Dichtefunktion an der Stelle -1,96:");
+    EXPECT_TRUE(e.zeichnenMoeglich);
+    EXPECT_FALSE(st.stochastikIntervall.minusUnendlich);
+
+    const TStetigErgebnis offen = stetigAufgabe(st, V::normal, "0", "1", "", "");
+    EXPECT_EQ(offen.bereichsLabel, "p(X beliebig)");
+    EXPECT_EQ(offen.wahrscheinlichkeit, "1");
+    EXPECT_EQ(offen.memo.size(), 6u);
+}
+
+// Each distribution's range probability against SciPy, with the open ends.
+TEST_F(StetigeAufgabenTest, RangeProbabilitiesOfAllSix)
+{
+    struct Fall {
+        V art;
+        const char* p1;
+        const char* p2;
+        const char* von;
+        const char* bis;
+        long double pr;
+    };
+    for (const Fall& f : {Fall{V::normal, "100", "15", "", "80", 0.09121121972586788L},
+                          Fall{V::logistisch, "0,5", "2", "", "1,3", 0.6738213426732419L},
+                          Fall{V::cauchy, "1", "2", "7", "", 0.10241638234956668L},
+                          Fall{V::exponential, "2", "", "2", "", 0.36787944117144233L},
+                          Fall{V::chiQuadrat, "1", "", "0,000982", "", 0.97500087946673L},
+                          Fall{V::chiQuadrat, "2", "", "0", "3,5", 0.8262260565495549L},
+                          Fall{V::student, "30", "", "-1,5", "1,5", 0.855934070871354L}}) {
+        const TStetigErgebnis e = stetigAufgabe(st, f.art, f.p1, f.p2, f.von, f.bis);
+        ASSERT_EQ(e.fehler, "") << f.p1;
+        zahlenGleich(e.wahrscheinlichkeit, {f.pr});
+        zahlenGleich(e.gegenWahrscheinlichkeit, {1 - f.pr}, 1e-9L);
+    }
+    const TStetigErgebnis chi = stetigAufgabe(st, V::chiQuadrat, "1", "", "0", "");
+    EXPECT_EQ(chi.memo.back(), "Maximalstelle:\t\tExistiert für n>1");
+    const TStetigErgebnis t5 = stetigAufgabe(st, V::student, "5", "", "", "");
+    EXPECT_EQ(t5.memo[1], "Varianz:\t\t\t1,66666666666667");
+    const TStetigErgebnis t1 = stetigAufgabe(st, V::student, "1", "", "", "");
+    EXPECT_THAT(t1.memo, ::testing::ElementsAre("Erwartungswert:\t\tExistiert für n>1", "Varianz:\t\t\tExistiert für n>2",
+                                                "Schiefe:\t\t\tExistiert für n>3", "Median:\t\t\t0",
+                                                "Maximalstelle:\t\t0"));
+}
+
+TEST_F(StetigeAufgabenTest, BadInputGivesOneGermanMessage)
+{
+    struct Fall {
+        V art;
+        const char* p1;
+        const char* p2;
+        const char* von;
+        const char* bis;
+        const char* meldung;
+    };
+    for (const Fall& f : {
+             Fall{V::normal, "a", "1", "", "", "Ungültige Eingabe beim Erwartungswert"},
+             Fall{V::normal, "0", "0,01", "", "", "Die Standardabweichung muss größer als 0,01 und kleiner oder gleich 5000 sein"},
+             Fall{V::normal, "0", "1", "-150", "", "\"Von\" darf nicht kleiner als -100 sein - außer es ist minus unendlich"},
+             // The limit E - 100 S is 0 here and holds all the same.
+             Fall{V::normal, "100", "1", "-1000000", "", "\"Von\" darf nicht kleiner als 0 sein - außer es ist minus unendlich"},
+             Fall{V::normal, "0", "1", "2", "1", "\"Von\" darf nicht größer als \"Bis\" sein"},
+             Fall{V::logistisch, "0", "51", "", "", "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein"},
+             Fall{V::cauchy, "x", "1", "", "", "Ungültige Eingabe beim Zentrum"},
+             Fall{V::cauchy, "0", "0", "", "", "Der Breitenparameter muss eine positive Zahl kleiner oder gleich 50 sein"},
+             Fall{V::exponential, "0", "", "0", "", "Der Erwartungswert muss eine positive reelle Zahl sein"},
+             Fall{V::exponential, "2", "", "", "", "Ungültige Eingabe bei \"Von\""},
+             Fall{V::exponential, "2", "", "-1", "", "\"Von\" muss größer oder gleich 0 sein"},
+             Fall{V::chiQuadrat, "2,5", "", "0", "", "Der Freiheitsgrad muss eine natürliche Zahl von 1 bis 100 sein"},
+             Fall{V::chiQuadrat, "3", "", "0", "201", "\"Bis\" darf nicht größer als 200 sein - außer es ist plus unendlich"},
+             Fall{V::student, "1001", "", "", "", "Der Freiheitsgrad muss eine natürliche Zahl von 1 bis 1000 sein"},
+             Fall{V::student, "3", "", "-201", "", "\"Von\" darf nicht kleiner als -200 sein - außer es ist minus unendlich"},
+         }) {
+        const TStetigErgebnis e = stetigAufgabe(st, f.art, f.p1, f.p2, f.von, f.bis);
+        EXPECT_EQ(e.fehler, f.meldung);
+        EXPECT_TRUE(e.wahrscheinlichkeit.empty());
+        EXPECT_FALSE(e.zeichnenMoeglich);
+    }
+    struct Invers {
+        V art;
+        const char* w;
+        const char* p1;
+        const char* p2;
+        const char* meldung;
+    };
+    for (const Invers& f : {
+             Invers{V::normal, "1", "0", "1", "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"},
+             Invers{V::logistisch, "0,5", "0", "0", "Die Standardabweichung muss positiv und kleiner oder gleich 50 sein"},
+             Invers{V::cauchy, "0,5", "0", "60", "Der Breitenparameter muss positiv und kleiner oder gleich 50 sein"},
+             Invers{V::exponential, "0,5", "-1", "", "Der Erwartungswert muss größer als 0 sein"},
+             Invers{V::chiQuadrat, "0,5", "0", "", "Der Freiheitsgrad muss eine natürliche Zahl von 1 bis 100 sein"},
+         })
+        EXPECT_EQ(stetigInversAufgabe(st, f.art, f.w, f.p1, f.p2, false).fehler, f.meldung);
+}
+
+TEST_F(StetigeAufgabenTest, InverseBoundsAndWhatTheDrawingReads)
+{
+    TStetigErgebnis e = stetigInversAufgabe(st, V::normal, "0,975", "0", "1", false);
+    zahlenGleich(e.inversBereich1, {1.959964L, 0.975L});
+    EXPECT_EQ(e.inversBereich1.rfind("P(X <= ", 0), 0u);
+    EXPECT_EQ(e.balken, 98);
+    EXPECT_NEAR(static_cast<double>(st.bis), 1.959963984540054, 1e-12);
+    e = stetigInversAufgabe(st, V::normal, "0,025", "0", "1", true);
+    EXPECT_EQ(e.inversBereich1.rfind("P(X >= 1,959964) = 0,025", 0), 0u);
+    EXPECT_NEAR(static_cast<double>(st.von), 1.959963984540054, 1e-12);
+
+    e = stetigInversAufgabe(st, V::student, "0,975", "9", "", false);
+    zahlenGleich(e.inversBereich1, {2.262157L, 0.975L});
+    EXPECT_EQ(e.freiheitsgrad, 9);
+    e = stetigInversAufgabe(st, V::student, "0,5", "9", "", true);
+    EXPECT_EQ(st.von, 0);
+    e = stetigInversAufgabe(st, V::cauchy, "0,5", "3", "1", false);
+    EXPECT_EQ(st.bis, 3);
+
+    e = stetigInversAufgabe(st, V::chiQuadrat, "0,95", "1", "", false);
+    zahlenGleich(e.inversBereich1, {3.841458820694124L, 0.95L});
+    EXPECT_FALSE(st.stochastikIntervall.plusUnendlich);
+    EXPECT_EQ(st.stochastikIntervall.links, 0);
+    e = stetigInversAufgabe(st, V::exponential, "0,1", "2", "", true);
+    EXPECT_TRUE(st.stochastikIntervall.plusUnendlich);
+    EXPECT_NEAR(static_cast<double>(st.stochastikIntervall.links), 4.605170185988092, 1e-12);
+    EXPECT_EQ(e.inversBereich2, "Dichte: 0,5*e^(-0,5*x)");
+}
+
+TEST_F(StetigeAufgabenTest, ConfidenceModes)
+{
+    TKonfidenzEingabe e;
+    e.vertrauen = "0,95";
+    e.fall = 1;
+    TKonfidenzErgebnis r = konfidenzAufgabe(st, e);
+    ASSERT_EQ(r.fehler, "");
+    EXPECT_EQ(r.ergebnis1.rfind("Konfidenzbereich : [", 0), 0u);
+    zahlenGleich(r.ergebnis1, {0.3094012864324589L, 0.4979974132089382L});
+    EXPECT_EQ(r.balken, 95);
+
+    // Mode 2 truncates h*N (33), mode 4 rounds it (34 would show in the
+    // interval, here h = 0,4 gives 40).
+    e.fall = 2;
+    e.relativ1 = "0,335";
+    zahlenGleich(konfidenzAufgabe(st, e).ergebnis1, {0.24563122734128034L, 0.42694656204909476L});
+
+    e.fall = 3;
+    e.relativ1.clear();
+    e.laenge = "0,1";
+    r = konfidenzAufgabe(st, e);
+    EXPECT_EQ(r.memo.at(0), "Der Stichprobenumfang muss mindestens 384 betragen, damit das Konfidenzintervall nicht "
+                            "größer als 0,1 ist.");
+    EXPECT_EQ(r.ergebnis1, "");
+    e.relativ1 = "0,4";
+    r = konfidenzAufgabe(st, e);
+    EXPECT_THAT(r.memo.at(0), HasSubstr("mindestens 369 betragen"));
+    zahlenGleich(r.ergebnis1, {0.35234346435533037L, 0.4518628590752758L});
+    e.relativ1 = "0,3";
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler,
+              "Die Näherungsmethode ist nur für relative Häufigkeiten zwischen 0,3 und 0,7 anwendbar");
+
+    e.fall = 4;
+    e.relativ1 = "0,4";
+    r = konfidenzAufgabe(st, e);
+    zahlenGleich(r.ergebnis1, {0.3512786453112839L, 0.45078321035881913L}, 1e-9L);
+    EXPECT_EQ(r.memo.at(0), "Bei einer Vertrauenswahrscheinlichkeit von 0,692 ist das Konfidenzintervalll nicht größer als 0,1.");
+
+    e.fall = 5;
+    e.umfang2 = 200;
+    e.absolut2 = 120;
+    r = konfidenzAufgabe(st, e);
+    zahlenGleich(r.ergebnis2, {0.5308367203926201L, 0.6653942143319266L});
+    EXPECT_EQ(r.memo.at(0), "Die Konvidenzintervalle sind trennscharf, da sie sich nicht überlappen.");
+    e.absolut2 = 201;
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Das Merkmal der 2.Stichprobe kann höchstens 200-mal auftreten");
+
+    e.fall = 7;
+    e.relativ1 = "0,4";
+    e.relativ2 = "0,6";
+    r = konfidenzAufgabe(st, e);
+    EXPECT_THAT(r.memo.at(0), HasSubstr("mindestens 92 betragen"));
+    zahlenGleich(r.ergebnis2, {0.49565975089204156L, 0.692150412073815L});
+
+    e.fall = 8;
+    e.relativ2 = "0,5";
+    e.umfang2 = 100;
+    r = konfidenzAufgabe(st, e);
+    zahlenGleich(r.ergebnis1, {0.3517607090977667L, 0.4502597011909063L}, 1e-9L);
+    EXPECT_EQ(r.memo.at(0), "Bei einer Vertrauenswahrscheinlichkeit von 0,687 überlappen sich die Intervalle nicht bzw. nur geringfügig.");
+
+    // Equal frequencies have no finite sample size and no level.
+    for (int fall : {7, 8}) {
+        e.fall = fall;
+        e.relativ2 = "0,4";
+        EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Die relativen Häufigkeiten der beiden Stichproben müssen verschieden sein");
+    }
+    e.fall = 1;
+    for (const char* g : {"1", "0"}) {
+        e.vertrauen = g;
+        EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Die Vertrauenswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
+    }
+    EXPECT_EQ(konfidenzUeberlappung(0.2L, 0.4L, 0.3L, 0.5L),
+              "Die Konfidenzintervalle sind nicht trennscharf, da sie sich um 33,3% überlappen.");
+}
+
+TEST_F(StetigeAufgabenTest, NormalMeanTestRegionsAndTypeTwoTable)
+{
+    TMittelwertTestErgebnis r = normalTestAufgabe(st, S::links, "100", "15", "0,05", "75", true);
+    ASSERT_EQ(r.test.fehler, "");
+    zahlenGleich(r.test.bereiche.bereich1, {75.327196L}, 1e-7L);
+    EXPECT_NEAR(static_cast<double>(st.von), 75.32719559572791, 1e-9);
+    zahlenGleich(r.test.bereiche.fehlerArt1, {0.05L});
+    EXPECT_EQ(r.test.testergebnis.at(1),
+              "Der Stichprobenmittelwert 75 ist signifikant kleiner als der Erwartungswert 100 der Grundgesamtheit");
+    EXPECT_EQ(r.art, A::schraffiereLinks);
+    EXPECT_EQ(r.test.balkenNiveau, 5);
+
+    r = normalTestAufgabe(st, S::zweiseitig, "100", "15", "0,05", "100", false);
+    const TFehlerArt2Tabelle& t = r.test.fehlerArt2;
+    ASSERT_EQ(t.size(), 12u);
+    EXPECT_EQ(t[0][0], "Tatsächlicher Erwartungswert");
+    for (std::size_t k = 1; k <= 5; ++k)
+        zahlenGleich(t[6 - k][1], zahlen(t[6 + k][1]), 1e-12L);
+    zahlenGleich(t[6][1], {0.95L});
+    EXPECT_EQ(r.art, A::schraffiereMittig);
+
+    for (auto [s, meldung] : {std::pair{"50,01", "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein"},
+                              {"0", "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein"}})
+        EXPECT_EQ(normalTestAufgabe(st, S::links, "100", s, "0,05", "75", true).test.fehler, meldung);
+    EXPECT_EQ(normalTestAufgabe(st, S::links, "100", "50", "0,51", "75", true).test.fehler,
+              "Das SignifikanzNiveau muss größer als 0 und höchstens 0,5 sein");
+    EXPECT_EQ(normalTestAufgabe(st, S::links, "100", "50", "0,05", "", true).test.fehler,
+              "Ungültige Eingabe beim Stichprobenmittelwert");
+}
+
+TEST_F(StetigeAufgabenTest, WilcoxonRegionsDecisionsAndChecks)
+{
+    TMittelwertTestErgebnis r = wilcoxonAufgabe(st, S::zweiseitig, "80", "10", "130", "10", "0,05", true);
+    ASSERT_EQ(r.test.fehler, "");
+    zahlenGleich(r.test.bereiche.bereich2, {79.072114L, 130.927886L}, 1e-7L);
+    EXPECT_NEAR(static_cast<double>(st.von), 79.07211359131887, 1e-9);
+    EXPECT_NEAR(static_cast<double>(st.bis), 130.92788640868113, 1e-9);
+    EXPECT_THAT(r.test.testergebnis.at(0), HasSubstr("kann nicht signifikant abgelehnt werden."));
+    EXPECT_EQ(r.test.erlaeuterung.at(0), "");
+    r = wilcoxonAufgabe(st, S::links, "80", "10", "130", "10", "0,05", true);
+    EXPECT_NEAR(static_cast<double>(st.von), 83.24063179991897, 1e-9);
+    EXPECT_EQ(r.test.testergebnis.at(0), "Die Behauptung, die 1.Rangsumme sei nicht kleiner, kann signifikant abgelehnt werden.");
+    r = wilcoxonAufgabe(st, S::rechts, "20", "4", "25", "5", "0,05", false);
+    EXPECT_EQ(r.test.erlaeuterung.at(0),
+              "Das Testergebnis ist nicht solide, da die Bedingung für die Stichprobenumfänge nicht erfüllt ist");
+    EXPECT_EQ(r.art, A::schraffiereLinks);
+
+    const std::string form = " muss eine natürliche Zahl oder von der Form 1,5 oder 2,5 oder 3,5 oder ... sein";
+    struct Fall {
+        const char* s1;
+        const char* n1;
+        const char* s2;
+        const char* n2;
+        const char* niveau;
+        std::string meldung;
+    };
+    for (const Fall& f : {Fall{"20", "3", "25", "5", "0,05", "Umfang n1 muss eine natürliche Zahl größer als 3 sein"},
+                          Fall{"20", "4,5", "25", "5", "0,05", "Umfang n1 muss eine natürliche Zahl größer als 3 sein"},
+                          Fall{"20", "4", "25", "x", "0,05", "Umfang n2 muss eine natürliche Zahl größer als 3 sein"},
+                          Fall{"12,25", "4", "25", "5", "0,05", "Rangsumme s1" + form},
+                          Fall{"20", "4", "1", "5", "0,05", "Rangsumme s2" + form},
+                          Fall{"20", "4", "25", "5", "0", "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein"},
+                          Fall{"20", "4", "26", "5", "0,05",
+                               "Die Angaben widersprechen sich. Es muss gelten: (n1+n2+1)*(n1+n2)/2=s1+s2"}})
+        EXPECT_EQ(wilcoxonAufgabe(st, S::links, f.s1, f.n1, f.s2, f.n2, f.niveau, true).test.fehler, f.meldung);
+    EXPECT_EQ(wilcoxonAufgabe(st, S::links, "12,5", "4", "32,5", "5", "0,05", true).test.fehler, "");
+}
+
+TEST_F(StetigeAufgabenTest, TTestsUseTheTQuantile)
+{
+    TMittelwertTestErgebnis r = studentTestAufgabe(st, S::links, "16", "47", "4", "0,05", "50", true);
+    ASSERT_EQ(r.test.fehler, "");
+    EXPECT_NEAR(static_cast<double>(st.von), 50 - 1.7530503556925547, 1e-10);
+    EXPECT_EQ(r.freiheitsgrad, 15);
+    EXPECT_EQ(r.test.testergebnis.at(1),
+              "Der Stichprobenmittelwert 47 ist signifikant kleiner als der Erwartungswert 50 der Grundgesamtheit");
+    r = studentTestAufgabe(st, S::zweiseitig, "10", "50", "3", "0,05", "50", false);
+    EXPECT_NEAR(static_cast<double>(st.bis), 50 + 2.2621571627409915 * 3 / std::sqrt(10.0), 1e-10);
+    for (const char* n : {"1", "2,5", "1001"})
+        EXPECT_EQ(studentTestAufgabe(st, S::links, n, "47", "4", "0,05", "50", true).test.fehler,
+                  "Der Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
+    EXPECT_EQ(studentTestAufgabe(st, S::links, "16", "47", "1000,5", "0,05", "50", true).test.fehler,
+              "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 1000 sein");
+    EXPECT_EQ(studentTestAufgabe(st, S::links, "16", "47", "1000", "0,05", "", true).test.fehler,
+              "Ungültige Eingabe beim Erwartungswert der Grundgesamtheit");
+
+    // Two samples: f = 2 sqrt(0,2), 18 degrees of freedom; the drawing's
+    // density has the scale f, so its 97,5 % point is f t_q.
+    r = studentTestZweiAufgabe(st, S::zweiseitig, {"10", "5", "2"}, {"10", "3", "2"}, "0,05", true);
+    ASSERT_EQ(r.test.fehler, "");
+    const long double f = 2 * std::sqrt(0.2L);
+    EXPECT_NEAR(static_cast<double>(st.stAbweichung), static_cast<double>(f), 1e-15);
+    EXPECT_NEAR(static_cast<double>(st.bis), static_cast<double>(f) * 2.10092204024096, 1e-10);
+    EXPECT_EQ(r.freiheitsgrad, 18);
+    EXPECT_EQ(r.test.testergebnis.at(1), "Der Mittelwert der Stichprobe A unterscheidet sich signifikant vom Mittelwert der Stichprobe B");
+    EXPECT_EQ(r.dichte, tTestDichte(18, 0, f));
+    EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "5", "2"}, {"1", "3", "2"}, "0,05", true).test.fehler,
+              "Der 2.Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
+    EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "5", "0"}, {"10", "3", "2"}, "0,05", true).test.fehler,
+              "Die 1.Standardabweichung muss eine positive Zahl kleiner oder gleich 1000 sein");
+    EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "a", "1"}, {"10", "3", "2"}, "0,05", true).test.fehler,
+              "Ungültige Eingabe beim 1.Mittelwert");
+}
+
+} // namespace

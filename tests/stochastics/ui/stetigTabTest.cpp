@@ -1,0 +1,334 @@
+// The continuous distributions and confidence intervals of tab Stochastik I
+// and the mean tests of tab Stochastik II, driven by objectName with a
+// real plotter window: what the tabs show, and what the plotter holds
+// after "Berechne-Zeichne".
+
+#include "stochastics/ui/statistikTab.h"
+#include "stochastics/ui/stochastikTab.h"
+
+#include "calculus/analysisUnit.h"
+#include "linalg2d/punktRecords.h"
+#include "platform/ui/stringgrid.h"
+#include "plotter/graphElemente.h"
+#include "plotter/ui/Plotter2D.h"
+#include "symbolic/Inttermclss.h"
+#include "stochastics/stochastikPlotterPartner.h"
+#include "stochastics/ui/calcUnit1_statistik.h"
+#include "stochastics/ui/calcUnit1_stochastik.h"
+#include "stochastikTabHilfen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+using A = TAlgorithmenArt;
+using ::testing::HasSubstr;
+
+// The last term graph of the plotter, its kind and the x of its bound
+// markers on the x-axis.
+struct TGezeichnet {
+    A art = A::normal;
+    std::set<long> grenzen; // x * 1000, rounded
+    bool vorhanden = false;
+};
+
+TGezeichnet letzterGraph(TFormPlotter2D& p)
+{
+    TGezeichnet g;
+    for (int i = p.graphListe.count() - 1; i >= 0; --i) {
+        auto* t = dynamic_cast<TTermTreeGraph*>(p.graphListe.getElemN(i));
+        if (t == nullptr)
+            continue;
+        g.vorhanden = true;
+        g.art = t->algorithmenArt;
+        for (int k = 0; k < t->punktListe->count(); ++k)
+            if (auto* pt = dynamic_cast<TTPunkt*>(t->punktListe->getElemN(k));
+                pt && pt->punkt.art == TPunktArt::SchnittpunktXAchse)
+                g.grenzen.insert(std::lround(static_cast<double>(pt->punkt.v.x) * 1000));
+        break;
+    }
+    return g;
+}
+
+class StetigTabTest : public StochastikTabFixture {
+protected:
+    void SetUp() override
+    {
+        StochastikTabFixture::SetUp();
+        plotter.partnerSetzen(&partner);
+        tab.stochastikSetzen(&stochastik);
+        tab.aufgabenSetzen(&aufgaben);
+        tab.plotterSetzen(&plotter, &analysis);
+        tab.menueFuellen(&menue);
+        tab.inhaltAufbauen();
+    }
+    QWidget& seite() override { return tab; }
+    void waehlen(const char* name)
+    {
+        QAction* a = menue.findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
+
+    TStochastikMethoden stochastik;
+    TAnalysisMethoden analysis;
+    TCalculator1Stochastik aufgaben;
+    TUmgebungProtokoll umgebung;
+    TStochastikPlotterPartner partner{stochastik};
+    TFormPlotter2D plotter;
+    QMenu menue;
+    TStochastikTab tab{umgebung};
+};
+
+TEST_F(StetigTabTest, EveryTaskComputesFromItsDefaults)
+{
+    QMenu* stetig = menue.findChild<QMenu*>(QStringLiteral("StetigeVerteilungen"));
+    ASSERT_NE(stetig, nullptr);
+    EXPECT_EQ(stetig->actions().size(), 12);
+    struct Fall {
+        const char* menue;
+        const char* gruppe;
+        const char* ausgabe;
+        QString erwartet;
+    };
+    for (const Fall& f : {Fall{"Normalverteilung", "GroupBoxNormalLogCauchy", "LabeledEditStetigWahrscheinlichkeit", "1"},
+                          Fall{"LogistischeVerteilung", "GroupBoxNormalLogCauchy", "LabeledEditStetigWahrscheinlichkeit", "1"},
+                          Fall{"CauchyVerteilung", "GroupBoxNormalLogCauchy", "LabeledEditStetigWahrscheinlichkeit", "1"},
+                          Fall{"Exponentialverteilung", "GroupBoxExponentialChiStudent", "LabeledEditStetigWahrscheinlichkeit",
+                               "0,2325441579348"},
+                          Fall{"ChiQuadratVerteilung", "GroupBoxExponentialChiStudent", "LabeledEditStetigWahrscheinlichkeit",
+                               "0,1600113008126"},
+                          Fall{"tVerteilung", "GroupBoxExponentialChiStudent", "LabeledEditStetigWahrscheinlichkeit", "0,102416382349"}}) {
+        waehlen(f.menue);
+        EXPECT_TRUE(finde<QGroupBox>(f.gruppe)->isVisibleTo(&tab)) << f.menue;
+        klick("BitBtnStochastikBerechne");
+        EXPECT_TRUE(text(f.ausgabe).startsWith(f.erwartet)) << f.menue << " " << text(f.ausgabe).toStdString();
+        EXPECT_FALSE(memo("MemoStetigParameter").isEmpty());
+    }
+    for (const char* inv : {"Normalverteilunginvers", "LogistischeVerteilunginvers", "CauchyVerteilunginvers",
+                            "Exponentialverteilunginvers", "ChiQuadratVerteilunginvers", "tVerteilunginvers"}) {
+        waehlen(inv);
+        // The inverse normal task sets the mean to 0, which the exponential
+        // distribution refuses.
+        tippen("LabeledEditInversErwartungswert", QStringLiteral("1"));
+        klick("BitBtnStochastikBerechne");
+        EXPECT_TRUE(zeile("EditInversbereich1").startsWith(QStringLiteral("P(X <= "))) << inv;
+        EXPECT_TRUE(zeile("EditInversBereich2").startsWith(QStringLiteral("Dichte: "))) << inv;
+    }
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+TEST_F(StetigTabTest, InverseItemChecksLeftSideAndTheSideRewritesTheTitle)
+{
+    waehlen("tVerteilunginvers");
+    klick("RadioButtonStetigInversRechts");
+    EXPECT_EQ(tab.LabelStochastikMenue->text(),
+              QStringLiteral("Berechnung der inversen t-Verteilung: P(X>=k) <= Wahrscheinlichkeit"));
+    waehlen("Normalverteilunginvers");
+    EXPECT_TRUE(finde<QRadioButton>("RadioButtonStetigInversLinks")->isChecked());
+    EXPECT_EQ(tab.LabelStochastikMenue->text(),
+              QStringLiteral("Berechnung der inversen Normalverteilung: P(X<=k) <= Wahrscheinlichkeit"));
+    EXPECT_FALSE(finde<TLabeledEdit>("LabeledEditInversFreiheitsgrad")->isVisibleTo(&tab));
+    EXPECT_TRUE(finde<TLabeledEdit>("LabeledEditInversStandardabweichung")->isVisibleTo(&tab));
+}
+
+TEST_F(StetigTabTest, DrawingHandsThePlotterTheDensityWithItsBounds)
+{
+    waehlen("Normalverteilung");
+    tippen("LabeledEditNormalLogCauchyVon", QStringLiteral("-1,96"));
+    tippen("LabeledEditNormalLogCauchyBis", QStringLiteral("1,96"));
+    klick("BitBtnStochastikZeichne");
+    TGezeichnet g = letzterGraph(plotter);
+    ASSERT_TRUE(g.vorhanden);
+    EXPECT_EQ(g.art, A::schraffiereMittigDynamisch);
+    EXPECT_EQ(g.grenzen, (std::set<long>{-1960, 1960}));
+    EXPECT_EQ(plotter.LabeledEditNormalBereichsWr->text(), QStringLiteral("0,950004"));
+    EXPECT_EQ(stochastik.merkeArt, A::schraffiereMittigDynamisch);
+
+    // The distribution function alone: the earlier normal density goes,
+    // the running integral comes.
+    finde<QCheckBox>("CheckBoxDichte")->setChecked(false);
+    finde<QCheckBox>("CheckBoxVerteilung")->setChecked(true);
+    klick("BitBtnStochastikZeichne");
+    EXPECT_EQ(plotter.graphListe.count(), 1);
+    EXPECT_NE(dynamic_cast<TNumerischeKurve*>(plotter.graphListe.getElemLast()), nullptr);
+    finde<QCheckBox>("CheckBoxVerteilung")->setChecked(false);
+    klick("BitBtnStochastikZeichne");
+    EXPECT_EQ(recorder.meldungen.back(), "Es wurde keine Funktion zum Zeichnen ausgewählt");
+
+    waehlen("tVerteilunginvers");
+    tippen("LabeledEditInversFreiheitsgrad", QStringLiteral("9"));
+    tippen("LabeledEditWahrscheinlichkeitInvers", QStringLiteral("0,975"));
+    klick("BitBtnStochastikZeichne");
+    g = letzterGraph(plotter);
+    EXPECT_EQ(g.art, A::schraffiereLinks);
+    EXPECT_EQ(g.grenzen, (std::set<long>{2262}));
+
+    waehlen("ChiQuadratVerteilunginvers");
+    klick("RadioButtonStetigInversRechts");
+    klick("BitBtnStochastikZeichne");
+    g = letzterGraph(plotter);
+    EXPECT_EQ(g.art, A::schraffiereRechts);
+}
+
+TEST_F(StetigTabTest, ConfidenceIntervalModes)
+{
+    waehlen("Konfidenzintervall");
+    EXPECT_FALSE(tab.BitBtnStochastikZeichne->isVisibleTo(&tab));
+    EXPECT_TRUE(finde<QGroupBox>("GroupBoxKonfidenzintervall")->isVisibleTo(&tab));
+    EXPECT_EQ(stochastik.konfidenzfall, 5);
+    klick("BitBtnStochastikBerechne");
+    EXPECT_TRUE(zeile("EditKonfidenzErgebnis1").startsWith(QStringLiteral("Konfidenzbereich 1: [0,30940128643")));
+    EXPECT_THAT(memo("MemoKonfidenzErgebnis").join(QLatin1Char('\n')).toStdString(), HasSubstr("nicht trennscharf"));
+
+    klick("RadioButtonKonfidenzUmfang");
+    EXPECT_TRUE(finde<TLabeledEdit>("LabeledEditKonfidenzIntervalllaenge")->isVisibleTo(&tab));
+    EXPECT_FALSE(finde<TLabeledEdit>("LabeledEditKonfidenzRelativ2")->isVisibleTo(&tab));
+    tippen("LabeledEditKonfidenzIntervalllaenge", QStringLiteral("0,1"));
+    klick("BitBtnStochastikBerechne");
+    EXPECT_THAT(memo("MemoKonfidenzErgebnis").value(0).toStdString(), HasSubstr("mindestens 384 betragen"));
+
+    klick("RadioButtonKonfidenzAbsolut");
+    spin("SpinEditKonfidenzumfang1", 50);
+    EXPECT_EQ(finde<QLabel>("LabelKonfidenzAbsolut1")->text(), QStringLiteral("Anzahl des Merkmalauftretens (0 bis 50)"));
+    EXPECT_EQ(finde<TSpinEdit>("SpinEditKonfidenzAbsolut1")->value(), 40);
+
+    klick("RadioButtonKonfidenzTrennVertrauen");
+    tippen("LabeledEditKonfidenzRelativ1", QStringLiteral("0,4"));
+    tippen("LabeledEditKonfidenzRelativ2", QStringLiteral("0,4"));
+    klick("BitBtnStochastikBerechne");
+    EXPECT_EQ(recorder.meldungen.back(), "Die relativen Häufigkeiten der beiden Stichproben müssen verschieden sein");
+    EXPECT_TRUE(zeile("EditKonfidenzErgebnis1").isEmpty());
+}
+
+class MittelwertTestsTabTest : public StochastikTabFixture {
+protected:
+    void SetUp() override
+    {
+        StochastikTabFixture::SetUp();
+        tab.statistikSetzen(&statistik);
+        tab.stochastikSetzen(&stochastik);
+        tab.aufgabenSetzen(&aufgaben);
+        tab.plotterSetzen(&plotter, &analysis);
+        tab.menueFuellen(&menue);
+        tab.inhaltAufbauen();
+    }
+    QWidget& seite() override { return tab; }
+    void waehlen(const char* name)
+    {
+        QAction* a = menue.findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
+
+    TStatistikMethoden statistik;
+    TStochastikMethoden stochastik;
+    TAnalysisMethoden analysis;
+    TCalculator1Statistik aufgaben;
+    TUmgebungProtokoll umgebung;
+    TFormPlotter2D plotter;
+    QMenu menue;
+    TStatistikTab tab{umgebung};
+};
+
+TEST_F(MittelwertTestsTabTest, EveryTestComputesFromItsDefaults)
+{
+    struct Fall {
+        const char* menue;
+        const char* bereich1;
+    };
+    for (const Fall& f : {Fall{"LinkseinseitigNormal", "Ablehnungsbereich: x < 75,327196"},
+                          Fall{"ZweiseitigNormal", "Ablehnungsbereich: x < 70,600540 oder x > 129,399460"},
+                          Fall{"Linkseinseitig_t", "Ablehnungsbereich: x < 48,246950"},
+                          Fall{"Zweiseitig_t", "Ablehnungsbereich: x < 47,868"},
+                          Fall{"ZweiStichprobentestZweiseitig", "Ablehnungsbereich: x < -1,879"},
+                          Fall{"Zweistichprobentestrechtseinseitig", "Ablehnungsbereich: x > 1,55"},
+                          Fall{"ZweiseitigWilcoxon", "Ablehnungsbereich für die 1.Rangsumme: x < 79,072114"},
+                          Fall{"RechtseinseitigWilcoxon", "Ablehnungsbereich für die 1.Rangsumme: s1 > 126,75"}}) {
+        waehlen(f.menue);
+        klick("BitBtnStatistikBerechne");
+        EXPECT_TRUE(zeile("EditBereich1").startsWith(QString::fromUtf8(f.bereich1)))
+            << f.menue << ": " << zeile("EditBereich1").toStdString();
+        EXPECT_FALSE(memo("MemoTestergebnis").isEmpty());
+    }
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    tippen("LabeledEditRangsumme1", QStringLiteral("81"));
+    klick("BitBtnStatistikBerechne");
+    EXPECT_EQ(recorder.meldungen.back(), "Die Angaben widersprechen sich. Es muss gelten: (n1+n2+1)*(n1+n2)/2=s1+s2");
+    EXPECT_TRUE(zeile("EditBereich1").isEmpty());
+}
+
+TEST_F(MittelwertTestsTabTest, TransfersFromTheSampleGrids)
+{
+    waehlen("ZweiseitigWilcoxon");
+    klick("BitBtnDateneingabe");
+    spin("SpinEditStichprobe1", 3);
+    spin("SpinEditStichprobe2", 2);
+    auto* g1 = finde<TStringGrid>("StringGridStichprobe1");
+    auto* g2 = finde<TStringGrid>("StringGridStichprobe2");
+    for (int i = 0; i < 3; ++i)
+        g1->setCells(1, i + 1, QString::number(i + 1));
+    g2->setCells(1, 1, QStringLiteral("2"));
+    g2->setCells(1, 2, QStringLiteral("4"));
+    klick("BitBtnUebertragen");
+    EXPECT_EQ(text("LabeledEditRangsumme1"), QStringLiteral("7,5"));
+    EXPECT_EQ(text("LabeledEditRangsumme2"), QStringLiteral("7,5"));
+    EXPECT_EQ(text("LabeledEditWilcoxonUmfang1"), QStringLiteral("3"));
+    EXPECT_EQ(text("LabeledEditWilcoxonUmfang2"), QStringLiteral("2"));
+
+    waehlen("Zweiseitig_t");
+    klick("BitBtnDateneingabe");
+    spin("SpinEditStichprobexy", 2);
+    auto* xy = finde<TStringGrid>("StringGridStichprobexy");
+    xy->setCells(1, 1, QStringLiteral("4"));
+    xy->setCells(2, 1, QStringLiteral("2"));
+    xy->setCells(1, 2, QStringLiteral("7"));
+    xy->setCells(2, 2, QStringLiteral("1"));
+    klick("BitBtnUebertragen");
+    EXPECT_EQ(text("LabeledEditStichprobenMittelwertStudent"), QStringLiteral("5"));
+    EXPECT_EQ(text("LabeledEditStichprobenUmfangStudent"), QStringLiteral("3"));
+    EXPECT_TRUE(text("LabeledEditStichprobenStandardabweichungStudent").startsWith(QStringLiteral("1,73205080756")));
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+TEST_F(MittelwertTestsTabTest, TwoSampleDrawingHasItsBoundsOnTheCurve)
+{
+    waehlen("ZweiStichprobentestZweiseitig");
+    klick("BitBtnStatistikZeichne");
+    TGezeichnet g = letzterGraph(plotter);
+    ASSERT_TRUE(g.vorhanden);
+    EXPECT_EQ(g.art, A::schraffiereAussen);
+    const long double f = 2 * std::sqrt(0.2L);
+    const long grenze = std::lround(static_cast<double>(f) * 2.10092204024096 * 1000);
+    EXPECT_EQ(g.grenzen, (std::set<long>{-grenze, grenze}));
+    // The density has the scale f: its value at 0 is the t density's at 0
+    // divided by f.
+    long double y = 0;
+    ASSERT_TRUE(analysis.funktionsTermtree);
+    y = analysis.funktionsTermtree->treeValue(0.0L);
+    EXPECT_NEAR(static_cast<double>(y), 0.39344251672313607 / static_cast<double>(f), 1e-8);
+
+    klick("RadioButtonAnnahmebereich");
+    waehlen("LinkseinseitigNormal");
+    klick("RadioButtonAnnahmebereich");
+    klick("BitBtnStatistikZeichne");
+    g = letzterGraph(plotter);
+    EXPECT_EQ(g.art, A::schraffiereRechts);
+    EXPECT_EQ(g.grenzen, (std::set<long>{75327}));
+}
+
+} // namespace
