@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 bool xRichtungVorgabe = false;
 
@@ -27,6 +29,42 @@ TBase* erzeugeKnoten()
 std::unique_ptr<TEuklidGraphNode> wertBei(const TKnotenDaten& k)
 {
     return std::make_unique<TEuklidGraphNode>(k);
+}
+
+// The arc of the circle in the square (x1, y1)-(x2, y2) counter-clockwise
+// (on the screen) from the ray through von to the ray through bis, as the
+// canvas's arc primitive draws it, but as a line through points about four
+// pixels apart (on the circles of these arcs, radius 40 and more, the
+// chords stay within a tenth of a pixel of the arc): the arcs between far
+// nodes belong to circles of thousands of pixels, whose outline the
+// primitive would rasterise whole at every redraw.
+void bogenLinie(TCanvas& c, int x1, int y1, int x2, int y2, TPoint von, TPoint bis)
+{
+    const double mx = (x1 + x2) / 2.0;
+    const double my = (y1 + y2) / 2.0;
+    const double r = (x2 - x1) / 2.0;
+    const double anfang = std::atan2(my - von.y, von.x - mx);
+    double spanne = std::atan2(my - bis.y, bis.x - mx) - anfang;
+    const double voll = 2 * std::numbers::pi;
+    while (spanne <= 0)
+        spanne += voll;
+    while (spanne > voll)
+        spanne -= voll;
+    const int schritte = std::clamp(static_cast<int>(std::ceil(spanne * r / 4)), 8, 5000);
+    std::vector<TPoint> punkte;
+    punkte.reserve(static_cast<std::size_t>(schritte) + 1);
+    // The points by turning the radius step by step (two sines in all).
+    const double cs = std::cos(spanne / schritte);
+    const double sn = std::sin(spanne / schritte);
+    double dx = r * std::cos(anfang);
+    double dy = r * std::sin(anfang);
+    for (int i = 0; i <= schritte; ++i) {
+        punkte.push_back({static_cast<int>(std::floor(mx + dx + 0.5)), static_cast<int>(std::floor(my - dy + 0.5))});
+        const double x = dx * cs - dy * sn;
+        dy = dx * sn + dy * cs;
+        dx = x;
+    }
+    c.polyline(punkte);
 }
 
 int vergleicheZahl(int a, int b)
@@ -974,9 +1012,9 @@ void TEuklidGraph::markiereKantenBogen(const TKnotenDaten& k1, const TKnotenDate
         bogen = kantenBogen(k2, k1, kanteVorhanden(k1, k2));
         const TVektorR2& m = bogen.kr.mittelpunkt;
         const long double r = bogen.kr.radius;
-        c.arc(rundeGerade(m.x - r), rundeGerade(m.y - r), rundeGerade(m.x + r), rundeGerade(m.y + r),
-              rundeGerade(bogen.anfang.x), rundeGerade(bogen.anfang.y), rundeGerade(bogen.ende.x),
-              rundeGerade(bogen.ende.y));
+        bogenLinie(c, rundeGerade(m.x - r), rundeGerade(m.y - r), rundeGerade(m.x + r), rundeGerade(m.y + r),
+                   {rundeGerade(bogen.anfang.x), rundeGerade(bogen.anfang.y)},
+                   {rundeGerade(bogen.ende.x), rundeGerade(bogen.ende.y)});
     }
     TVektorR2 wertOrt;
     {
