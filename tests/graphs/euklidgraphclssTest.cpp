@@ -6,6 +6,7 @@
 #include "zeichenGraphHilfe.h"
 
 #include "platform/random.h"
+#include "platform/valuestream.h"
 
 #include <cmath>
 
@@ -291,6 +292,108 @@ TEST_F(EuklidGraphTest, RenamingByDialog)
     TListe* l = g.findConnectedList(&nb);
     EXPECT_EQ(TEuklidGraph::daten(static_cast<TConnectedNode*>(l->getElemFirst())->node).name, "C7");
     EXPECT_EQ(g.knotenName, "C7");
+}
+
+TEST_F(EuklidGraphTest, LinePicksDraggingOntoAnEdgeAndDeleting)
+{
+    const TKnotenDaten a{100, 100, "A"}, b{300, 200, "B"}, c{200, 300, "C"}, d{400, 300, "D"};
+    for (const TKnotenDaten& k : {a, b, c, d})
+        knoten(g, k.x, k.y, k.name);
+    g.knotenName = "D";
+    g.insertEdge(new TEuklidGraphNode(a), new TEuklidGraphNode(b));
+    g.insertEdge(new TEuklidGraphNode(c), new TEuklidGraphNode(d));
+    auto treffer = [&](TKnotenDaten k) {
+        std::unique_ptr<TListe> l(g.kantenIdentifiziert(k, false));
+        return l->count();
+    };
+    // Within 6 pixels of the line and inside the box enlarged by 2.
+    EXPECT_EQ(treffer({200, 150, ""}), 1);
+    EXPECT_EQ(treffer({200, 156, ""}), 1);
+    EXPECT_EQ(treffer({200, 158, ""}), 0);
+    EXPECT_EQ(treffer({302, 201, ""}), 1);
+    EXPECT_EQ(treffer({320, 210, ""}), 0);
+    EXPECT_EQ(treffer({5, 5, ""}), 0);
+
+    // A click beside the edge is moved onto its line.
+    TKnotenDaten k{200, 154, ""};
+    std::unique_ptr<TGraphEdge> e(g.zuBearbeitendeKante(k));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(k, (TKnotenDaten{200, 150, ""}));
+    bool ok = false;
+    g.setzeKnotenAufKante(k, *e, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(g.edgeCount(), 3);
+    EXPECT_EQ(static_cast<TEuklidGraphNode*>(g.findNode(new TEuklidGraphNode(k)))->knotenDaten.name, "E");
+
+    // Dragging D onto A-E: the edge under the mouse, then D bound into it
+    // with its edge to C kept.
+    std::unique_ptr<TGraphEdge> unter(g.kanteBeimZiehenIdentifiziert({150, 125, ""}, true));
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(TEuklidGraph::edgeToStr(*unter), "Kante A-E");
+    EXPECT_EQ(g.kanteBeimZiehenIdentifiziert({150, 129, ""}, false), nullptr);
+    g.bindeKnotenAnKante({150, 125, ""}, d, ok, *unter);
+    EXPECT_TRUE(ok);
+    const TEuklidGraphNode neu({150, 125, ""});
+    TListe* l = g.findConnectedList(&neu);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->count(), 3);
+    EXPECT_EQ(TEuklidGraph::daten(g.findNode(&neu)).name, "D");
+    TEuklidGraphNode na(a);
+    TEuklidGraphNode ne(k);
+    EXPECT_EQ(g.findEdge(&na, &ne), nullptr);
+    EXPECT_EQ(g.edgeCount(), 4);
+
+    g.loescheKnoten({151, 124, ""}, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(g.count(), 4);
+    EXPECT_EQ(g.edgeCount(), 1);
+    g.loescheKnoten({5, 5, ""}, ok);
+    EXPECT_FALSE(ok);
+
+    g.letzterKnotenName();
+    EXPECT_EQ(g.knotenName, "E");
+}
+
+TEST_F(EuklidGraphTest, NodesStreamAndRegisterByName)
+{
+    registriereBasisKlassen();
+    registriereGraphKlassen();
+    TWriter w;
+    speichereObjekt(w, TEuklidGraphNode({-3, 70000, "Grün"}));
+    TReader r(w.bytes());
+    std::unique_ptr<TBase> gelesen = ladeObjekt(r);
+    auto* n = dynamic_cast<TEuklidGraphNode*>(gelesen.get());
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->knotenDaten, (TKnotenDaten{-3, 70000, "Grün"}));
+    EXPECT_TRUE(n->xRichtung);
+}
+
+TEST_F(EuklidGraphTest, NumberedMessages)
+{
+    const std::vector<std::pair<int, std::string>> meldungen = {
+        {1, "Unzulässige Eingabe"},
+        {8, ""},
+        {13, "Maximal 50 Knoten"},
+        {14, "Maximal 256 Kanten"},
+        {101, "\"Start\" ist ein reserviertes Wort für Bäume"},
+        {103, "Der Baum darf nicht nur aus dem Startknoten bestehen"}};
+    for (const auto& [nummer, text] : meldungen)
+        EXPECT_EQ(TEuklidGraph::fehlerText(nummer), text) << nummer;
+    g.schnittKante1 = {{0, 0, "A"}, {1, 1, "B"}};
+    g.schnittKante2 = {{0, 0, "C"}, {1, 1, "D"}};
+    g.entartet = new TListe();
+    g.entartet->insertLast(new TEuklidGraphNode({1, 1, "X"}));
+    g.entartet->insertLast(new TEuklidGraphNode({2, 1, "Y"}));
+    g.clickAnz = 1;
+    g.fehlerMeldung(11);
+    EXPECT_EQ(g.clickAnz, 1);
+    g.fehlerMeldung(80);
+    g.fehlerMeldung(90);
+    EXPECT_EQ(g.clickAnz, 0);
+    EXPECT_EQ(dienste.meldungen[1],
+              "Die Kante AB läuft über die Kante CD. Eine der beiden Kanten entfernen oder Kanten zum Schnitt "
+              "bringen oder durch Ziehen den Graphen überschneidungsfrei machen.");
+    EXPECT_EQ(dienste.meldungen[2], "Der Graph enthält das entartete Polygon XY.");
 }
 
 // Random graphs: a copy compares equal and draws the same picture.
