@@ -27,6 +27,14 @@ double wahrscheinlichkeit(const TConnectedNode& e)
 
 } // namespace
 
+int TStochastikGraph::wurzelIndex() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (daten(knotenAn(i)->node).name == "Start")
+            return i;
+    return -1;
+}
+
 std::vector<TConnectedNode*> TStochastikGraph::kinder(TGraphNode& nd, bool wurzelGanz)
 {
     std::vector<TConnectedNode*> ergebnis;
@@ -191,12 +199,10 @@ void TStochastikGraph::pruefe(int r, int g, int b, int z, bool zweiFarben)
         meldung("Die Anzahl der Ebenen darf nicht kleiner als die Anzahl der Ziehungen sein");
         return;
     }
-    TGraphNode* wurzel = nullptr;
-    for (int i = 0; i < count() && wurzel == nullptr; ++i)
-        if (daten(knotenAn(i)->node).name == "Start")
-            wurzel = knotenAn(i);
-    if (wurzel == nullptr)
+    const int wurzelPos = wurzelIndex();
+    if (wurzelPos < 0)
         return;
+    TGraphNode* wurzel = knotenAn(wurzelPos);
     const int n = r + g + b;
     const TKnotenDaten& w = daten(wurzel->node);
     const int farben = zweiFarben ? 2 : 3;
@@ -327,10 +333,7 @@ std::vector<TStochastikGraph::TPfad> TStochastikGraph::pfade()
         return ergebnis;
     }
     anzEbenen = 0;
-    int wurzel = -1;
-    for (int i = 0; i < count() && wurzel < 0; ++i)
-        if (daten(knotenAn(i)->node).name == "Start")
-            wurzel = i;
+    const int wurzel = wurzelIndex();
     if (wurzel < 0)
         return ergebnis;
     // In a tree the path to a leaf is unique: the parents from the root

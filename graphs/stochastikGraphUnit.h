@@ -112,6 +112,8 @@ private:
     // The neighbours of nd (the graph's own node) to its right in a tree
     // (all of them for the root "START"), or its outgoing edges.
     std::vector<TConnectedNode*> kinder(TGraphNode& nd, bool wurzelGanz);
+    // The position of the first node named "Start" (exactly); -1 for none.
+    int wurzelIndex() const;
     void zoomen(double faktor, bool vergroessern, bool& fehler);
     // The urn check's node walk; false after the first fault.
     // (blue draws follow from k and the other two)
