@@ -1,5 +1,6 @@
 #include "graphs/graphclss.h"
 
+#include "graphs/euklidgraphclss.h"
 #include "graphs/fifoclss.h"
 #include "graphs/ntreeclss.h"
 #include "platform/valuestream.h"
@@ -26,7 +27,8 @@ constinit const TKlassenInfo TGraph::klasse{"TGraph", &TListe::klasse, nullptr};
 void registriereGraphKlassen()
 {
     for (const TKlassenInfo* k :
-         {&TGraphNode::klasse, &TConnectedNode::klasse, &TGraph::klasse, &TFifo::klasse, &TNtree::klasse})
+         {&TGraphNode::klasse, &TConnectedNode::klasse, &TGraph::klasse, &TFifo::klasse, &TNtree::klasse,
+          &TEuklidGraphNode::klasse})
         registriereKlasse(*k);
 }
 

@@ -272,7 +272,7 @@ bool qualitaetsWert(const TBase* q, long double& wert);
 // subclass must provide was called on a class that does not provide it.
 [[noreturn]] void graphProgrammAbbruch(const std::string& text);
 
-// Registers TGraphNode, TConnectedNode, TGraph (graph model), TFifo (queue)
-// and TNtree (n-ary tree) by name. TGraph, TFifo and TNtree cannot be read
+// Registers TGraphNode, TConnectedNode, TGraph (graph model), TFifo (queue),
+// TNtree (n-ary tree) and TEuklidGraphNode (drawn graph) by name. TGraph, TFifo and TNtree cannot be read
 // from a stream as elements. Safe to call again.
 void registriereGraphKlassen();
