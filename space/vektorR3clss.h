@@ -38,7 +38,7 @@
 // polygons), vektorR3clss_spuren.cpp (traces),
 // vektorR3clss_ebenenAusGeraden.cpp (planes from lines, the canonical
 // plane), vektorR3clss_abbildungen.cpp (rotations, matrices, reflection,
-// projections).
+// projections), vektorR3clss_platon.cpp (platonic solid wireframes).
 
 #include <array>
 #include <functional>
@@ -577,6 +577,19 @@ public:
     // two unit directions chosen by the plane's position in the coordinate
     // system (the texts of both stay).
     TEbeneR3 normiert(const TEbeneR3& ebene);
+
+    // ---- platonic solid wireframes (no text, no errors, not validated) ----------
+    // The vertices, shifted by the centre unless it is the null vector, are
+    // appended to pListe (what it held stays in front) in the order of the
+    // solid's table; the edges come back as a new list with two new points
+    // per edge. The caller owns both lists and their elements. platonArt is
+    // not read.
+
+    std::unique_ptr<TListe> erzeugeTetraederListe(const TPlatonKoerper& pl, TListe& pliste) const;
+    std::unique_ptr<TListe> erzeugeHexaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
+    std::unique_ptr<TListe> erzeugeOktaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
+    std::unique_ptr<TListe> erzeugeDodekaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
+    std::unique_ptr<TListe> erzeugeIkosaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
 
 private:
     // ---- shared steps of the operations above ----------------------------------------
