@@ -38,7 +38,9 @@
 // polygons), vektorR3clss_spuren.cpp (traces),
 // vektorR3clss_ebenenAusGeraden.cpp (planes from lines, the canonical
 // plane), vektorR3clss_abbildungen.cpp (rotations, matrices, reflection,
-// projections), vektorR3clss_platon.cpp (platonic solid wireframes).
+// projections), vektorR3clss_schnittKugeln.cpp (spheres against spheres,
+// lines, rays, segments and planes), vektorR3clss_platon.cpp (platonic
+// solid wireframes).
 
 #include <array>
 #include <functional>
@@ -578,6 +580,42 @@ public:
     // system (the texts of both stay).
     TEbeneR3 normiert(const TEbeneR3& ebene);
 
+    // ---- spheres against spheres, lines, rays, segments and planes ---------------
+    // Each with its worked text. A pair with only one point holds it twice;
+    // where the steps write no result the record comes back zero-filled and
+    // an out-parameter not written keeps its value.
+
+    // The radical plane of two spheres; equal centres raise error 90 (null
+    // record, no text).
+    TEbeneInKoordinaten schnittEbeneVonKugeln(const TKugel& kugel1, const TKugel& kugel2);
+    // The circle of intersection (a touching point is a circle of radius 0)
+    // for beruehrenSichInnen, kreiseSchneidenSich and beruehrenSichAussen.
+    TKreisR3 schnittZweiKugeln(const TKugel& kugel1, const TKugel& kugel2,
+                               TLageZweiKreise& lageZweiKugeln);
+    // A discriminant within 1e-10 of 0 counts as 0 (tangente); a null
+    // direction gives passante.
+    TPunktePaarR3 schnittGeradeKugel(const TGeradeR3& gerade, const TKugel& kugel,
+                                     TLageGeradeKreis& lageGeradeKugel);
+    // The pair of the carrier line, narrowed to the crossing on the ray;
+    // for schneidetKugelEinmalUndBeruehrt punkt2 is the start point.
+    TPunktePaarR3 schnittHalbGeradeKugel(const TGeradeR3& halbgerade, const TKugel& kugel,
+                                         TLageKugelHalbgerade& lageKugelHalbgerade);
+    // By the positions of the end points; a segment whose ends coincide
+    // raises error 3 where the carrier line is needed.
+    TPunktePaarR3 schnittStreckeKugel(const TPunktePaarR3& strecke, const TKugel& kugel,
+                                      TLageStreckeKreis& lageStreckeKugel);
+    // The circle in the given plane (radius 0 when the plane touches or
+    // misses the sphere: then its centre is the foot of the perpendicular
+    // from the sphere's centre). The coordinate and Hesse forms are
+    // converted to the parameter form; an invalid one raises its error (2,
+    // 6) and gives the null record without text.
+    TKreisR3 schnittEbeneKugel(const TEbeneR3& ebene, const TKugel& kugel,
+                               TLageEbeneKugel& lageEbeneKugel);
+    TKreisR3 schnittEbeneKugel(const TEbeneInKoordinaten& ebene, const TKugel& kugel,
+                               TLageEbeneKugel& lageEbeneKugel);
+    TKreisR3 schnittEbeneKugel(const TEbeneInHesseForm& ebene, const TKugel& kugel,
+                               TLageEbeneKugel& lageEbeneKugel);
+
     // ---- platonic solid wireframes (no text, no errors, not validated) ----------
     // The vertices, shifted by the centre unless it is the null vector, are
     // appended to pListe (what it held stays in front) in the order of the
@@ -640,6 +678,8 @@ private:
     TGeradeR3 lotGeradeMit(const char* form, const TVektorR3& p, const TVektorR3& n,
                            const std::string& richtungsZeile,
                            const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
+    // abstandZweiPunkte without its text.
+    long double abstandOhneText(const TVektorR3& p1, const TVektorR3& p2);
     // Runs pruefung and cuts back the text it wrote.
     template <class TPruefung>
     auto ohneText(TPruefung pruefung)
