@@ -39,7 +39,9 @@
 // vektorR3clss_ebenenAusGeraden.cpp (planes from lines, the canonical
 // plane), vektorR3clss_abbildungen.cpp (rotations, matrices, reflection,
 // projections), vektorR3clss_schnittKugeln.cpp (spheres against spheres,
-// lines, rays, segments and planes), vektorR3clss_platon.cpp (platonic
+// lines, rays, segments and planes), vektorR3clss_schnittKreisGerade.cpp
+// (a circle against lines, rays and segments), vektorR3clss_schnittKreise.cpp
+// (a circle against planes, circles and spheres), vektorR3clss_platon.cpp (platonic
 // solid wireframes).
 
 #include <array>
@@ -616,6 +618,54 @@ public:
     TKreisR3 schnittEbeneKugel(const TEbeneInHesseForm& ebene, const TKugel& kugel,
                                TLageEbeneKugel& lageEbeneKugel);
 
+    // ---- a circle against a line, a ray and a segment ------------------------------
+    // Each with its worked text, the same conventions for the result pair.
+
+    // A line known to lie in the circle's plane: by the length of the
+    // perpendicular from the centre.
+    TPunktePaarR3 schnittKreisGeradeInSelberEbene(const TKreisR3& kreis, const TGeradeR3& gerade,
+                                                  TLageKreisGeradeR3& lageKreisGeradeR3);
+    // A line that cuts the plane gives the cut point twice, whatever the
+    // position; one in the plane goes on as above.
+    TPunktePaarR3 schnittKreisGerade(const TKreisR3& kreis, const TGeradeR3& gerade,
+                                     TLageKreisGeradeR3& lageKreisGeradeR3);
+    // The pair of the carrier line, narrowed to the one point on the ray
+    // where only one of two lies on it.
+    TPunktePaarR3 schnittKreisHalbgerade(const TKreisR3& kreis, const TGeradeR3& halbgerade,
+                                         TLageStrHgKreisR3& lageStrHgKreisR3);
+    // Points only where the segment meets the circle itself; a segment
+    // whose ends coincide raises error 3.
+    TPunktePaarR3 schnittStreckeKreis(const TPunktePaarR3& strecke, const TKreisR3& kreis,
+                                      TLageStrHgKreisR3& lageStreckeKreisR3);
+
+    // ---- a circle against a plane, a circle and a sphere ----------------------------
+    // Each with its worked text, the same conventions for the result pair.
+
+    // Through the line where the given plane (number 1) meets the circle's
+    // plane (number 2): the circle's points on it. The coordinate and Hesse
+    // forms are converted first; an invalid one raises its error (2, 6) and
+    // gives the null record without text.
+    TPunktePaarR3 schnittKreisEbene(const TKreisR3& kreis, const TEbeneR3& ebene,
+                                    TLageKreisEbene& lageKreisEbene);
+    TPunktePaarR3 schnittKreisEbene(const TKreisR3& kreis, const TEbeneInKoordinaten& ebene,
+                                    TLageKreisEbene& lageKreisEbene);
+    TPunktePaarR3 schnittKreisEbene(const TKreisR3& kreis, const TEbeneInHesseForm& ebene,
+                                    TLageKreisEbene& lageKreisEbene);
+    // Two circles known to lie in one plane, by the distance of the centres
+    // and the radii.
+    TLageZweiKreise lageZweiKreiseInSelberEbene(const TKreisR3& kreis1, const TKreisR3& kreis2);
+    // In one plane by lageZweiKreiseInSelberEbene; in planes that meet by
+    // the chords of both circles on the common line (chords one behind the
+    // other: liegenAuseinander). nummer names the circle that touches or
+    // penetrates the other, where the position says so.
+    TPunktePaarR3 schnittZweiKreise(const TKreisR3& kreis1, const TKreisR3& kreis2,
+                                    TLageZweiKreise& lageZweiKreise, TLageZweiEbenen& lageZweiEbenen,
+                                    int& nummer);
+    // The circle's plane cut with the sphere, then the section circle
+    // against the given circle in that plane: one of the twelve positions.
+    TPunktePaarR3 schnittKugelKreis(const TKreisR3& kreis, const TKugel& kugel,
+                                    TLageKugelKreis& lageKugelKreis);
+
     // ---- platonic solid wireframes (no text, no errors, not validated) ----------
     // The vertices, shifted by the centre unless it is the null vector, are
     // appended to pListe (what it held stays in front) in the order of the
@@ -680,6 +730,15 @@ private:
                            const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
     // abstandZweiPunkte without its text.
     long double abstandOhneText(const TVektorR3& p1, const TVektorR3& p2);
+    // s = k + t*unit(nach - von), with the lines that explain it (erster,
+    // "Der Berührvektor ...", seiD, formel, "Ergebnis:=" s).
+    TVektorR3 beruehrVektor(const TVektorR3& k, long double t, const TVektorR3& von,
+                            const TVektorR3& nach, const char* erster, const char* seiD,
+                            const char* formel);
+    // Two circles whose planes meet, both cut by the common line in the
+    // chords q and r.
+    TPunktePaarR3 beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,
+                              TLageZweiKreise& lageZweiKreise, int& nummer);
     // Runs pruefung and cuts back the text it wrote.
     template <class TPruefung>
     auto ohneText(TPruefung pruefung)
