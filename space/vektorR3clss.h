@@ -41,7 +41,10 @@
 // projections), vektorR3clss_schnittKugeln.cpp (spheres against spheres,
 // lines, rays, segments and planes), vektorR3clss_schnittKreisGerade.cpp
 // (a circle against lines, rays and segments), vektorR3clss_schnittKreise.cpp
-// (a circle against planes, circles and spheres), vektorR3clss_platon.cpp (platonic
+// (a circle against planes, circles and spheres),
+// vektorR3clss_abstandsStrecken.cpp (shortest-distance segments),
+// vektorR3clss_winkel.cpp (angles and bisectors),
+// vektorR3clss_platon.cpp (platonic
 // solid wireframes).
 
 #include <array>
@@ -666,6 +669,73 @@ public:
     TPunktePaarR3 schnittKugelKreis(const TKreisR3& kreis, const TKugel& kugel,
                                     TLageKugelKreis& lageKugelKreis);
 
+    // ---- shortest-distance segments --------------------------------------------------
+    // Each with its worked text. punkt1 is the given point (the foot on the
+    // line or in the plane for the sphere overloads), punkt2 the nearest
+    // point of the other object; abstand receives the distance. A punkt2
+    // the steps do not write comes back zero-filled; abstand and the
+    // position keep their values where they are not written.
+
+    // liegtAuf or liegtNichtAuf. A segment whose ends coincide counts as
+    // that point.
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TPunktePaarR3& strecke,
+                                 TPunktLage& punktLage, long double& abstand);
+    // liegtAuf, liegtNichtAuf, or liegtVor (on the line behind the start:
+    // the segment ends at the start point).
+    TPunktePaarR3 abstandStreckePunktHalbGerade(const TVektorR3& p, const TGeradeR3& halbgerade,
+                                                TPunktLage& punktLage, long double& abstand);
+    // The perpendicular segment; liegtAuf or liegtNichtAuf.
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TGeradeR3& gerade, TPunktLage& punktLage,
+                                 long double& abstand);
+    // liegtAuf, liegtInnen, liegtAussen (in the circle's plane) or
+    // liegtNichtAuf; from the centre (or a foot at the centre) any circle
+    // point M + r*unit(u + v).
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TKreisR3& kreis, TPunktLage& punktLage,
+                                 long double& abstand);
+    // liegtAuf (within 1e-10), liegtInnen or liegtAussen; from the centre
+    // the point M + (r; 0; 0).
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TKugel& kugel, TPunktLage& punktLage,
+                                 long double& abstand);
+    // The position of the cut. A line or plane that misses the sphere gives
+    // the segment from the foot of the perpendicular from the centre to the
+    // sphere; one that cuts or touches it gives abstand 0 and that foot as
+    // both ends (without text).
+    TPunktePaarR3 abstandStrecke(const TGeradeR3& gerade, const TKugel& kugel,
+                                 TLageGeradeKreis& lageGeradeKugel, long double& abstand);
+    TPunktePaarR3 abstandStrecke(const TEbeneR3& ebene, const TKugel& kugel,
+                                 TLageEbeneKugel& lageEbeneKugel, long double& abstand);
+
+    // ---- angles, bisecting lines and bisecting planes -------------------------------
+    // Radians; the worked text shows degrees.
+
+    // In [0, pi]; a quotient within the default rule of 1 or -1 (or past
+    // them) gives 0 or pi. A null vector raises error 9 and gives 0.
+    long double winkel(const TVektorR3& p1, const TVektorR3& p2);
+    // In [0, pi/2]: 0 for a line in or echt parallel to the plane.
+    long double winkel(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
+                       TLageGeradeEbene& lageGeradeEbene);
+    long double winkel(const TGeradeR3& gerade, const TEbeneR3& ebene,
+                       TLageGeradeEbene& lageGeradeEbene);
+    // In [0, pi/2], the smaller angle of the normals: 0 for identical or
+    // echt parallel planes. Without the position the planes are known to
+    // meet.
+    long double winkel(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                       TLageZweiEbenen& lageZweiEbenen);
+    long double winkel(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2);
+    // Through the intersection, direction unit(u1) + unit(u2) (1) or
+    // unit(u1) - unit(u2) (2). Lines that do not intersect raise error 70
+    // (null record).
+    TGeradeR3 winkelHalbierende1(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TGeradeR3 winkelHalbierende2(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    // Normal unit(n1) + unit(n2) (1) or unit(n1) - unit(n2) (2) through the
+    // common line. Planes that do not meet raise error 80 (null record).
+    TEbeneInKoordinaten winkelhalbierendeEbene1(const TEbeneR3& ebene1, const TEbeneR3& ebene2,
+                                                TLageZweiEbenen& lageZweiEbenen);
+    TEbeneInKoordinaten winkelhalbierendeEbene2(const TEbeneR3& ebene1, const TEbeneR3& ebene2,
+                                                TLageZweiEbenen& lageZweiEbenen);
+
     // ---- platonic solid wireframes (no text, no errors, not validated) ----------
     // The vertices, shifted by the centre unless it is the null vector, are
     // appended to pListe (what it held stays in front) in the order of the
@@ -739,6 +809,26 @@ private:
     // chords q and r.
     TPunktePaarR3 beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,
                               TLageZweiKreise& lageZweiKreise, int& nummer);
+    // M + r*unit(u + v) of the circle, with ersteZeile and the lines that
+    // explain it.
+    TVektorR3 beliebigerKreisPunkt(const TKreisR3& kreis, const char* ersteZeile);
+    // The shortest segment from a line or plane ("Gerade", "Ebene") to a
+    // sphere, once its position is known.
+    TPunktePaarR3 abstandsStreckeZurKugel(const char* objekt, bool verfehlt, const TKugel& kugel,
+                                          long double& abstand,
+                                          const std::function<TGeradeR3()>& lotGeradeVomMittelpunkt,
+                                          const std::function<TVektorR3()>& lotFussVomMittelpunkt);
+    // The angle of a line with a plane once their position is known;
+    // normale writes the lines that introduce the normal.
+    long double winkelGeradeEbeneMit(const TGeradeR3& gerade, TLageGeradeEbene lage,
+                                     const std::function<TVektorR3()>& normale);
+    long double winkelZwischenNormalen(const TEbeneInKoordinaten& ebene1,
+                                       const TEbeneInKoordinaten& ebene2);
+    TGeradeR3 winkelHalbierende(int nummer, const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                TLageZweiGeraden& lageZweiGeraden);
+    TEbeneInKoordinaten winkelhalbierendeEbene(bool erste, const TEbeneR3& ebene1,
+                                               const TEbeneR3& ebene2,
+                                               TLageZweiEbenen& lageZweiEbenen);
     // Runs pruefung and cuts back the text it wrote.
     template <class TPruefung>
     auto ohneText(TPruefung pruefung)
