@@ -38,7 +38,14 @@
 // polygons), vektorR3clss_spuren.cpp (traces),
 // vektorR3clss_ebenenAusGeraden.cpp (planes from lines, the canonical
 // plane), vektorR3clss_abbildungen.cpp (rotations, matrices, reflection,
-// projections).
+// projections), vektorR3clss_schnittKugeln.cpp (spheres against spheres,
+// lines, rays, segments and planes), vektorR3clss_schnittKreisGerade.cpp
+// (a circle against lines, rays and segments), vektorR3clss_schnittKreise.cpp
+// (a circle against planes, circles and spheres),
+// vektorR3clss_abstandsStrecken.cpp (shortest-distance segments),
+// vektorR3clss_winkel.cpp (angles and bisectors),
+// vektorR3clss_platon.cpp (platonic
+// solid wireframes).
 
 #include <array>
 #include <functional>
@@ -578,6 +585,170 @@ public:
     // system (the texts of both stay).
     TEbeneR3 normiert(const TEbeneR3& ebene);
 
+    // ---- spheres against spheres, lines, rays, segments and planes ---------------
+    // Each with its worked text. A pair with only one point holds it twice;
+    // where the steps write no result the record comes back zero-filled and
+    // an out-parameter not written keeps its value.
+
+    // The radical plane of two spheres; equal centres raise error 90 (null
+    // record, no text).
+    TEbeneInKoordinaten schnittEbeneVonKugeln(const TKugel& kugel1, const TKugel& kugel2);
+    // The circle of intersection (a touching point is a circle of radius 0)
+    // for beruehrenSichInnen, kreiseSchneidenSich and beruehrenSichAussen.
+    TKreisR3 schnittZweiKugeln(const TKugel& kugel1, const TKugel& kugel2,
+                               TLageZweiKreise& lageZweiKugeln);
+    // A discriminant within 1e-10 of 0 counts as 0 (tangente); a null
+    // direction gives passante.
+    TPunktePaarR3 schnittGeradeKugel(const TGeradeR3& gerade, const TKugel& kugel,
+                                     TLageGeradeKreis& lageGeradeKugel);
+    // The pair of the carrier line, narrowed to the crossing on the ray;
+    // for schneidetKugelEinmalUndBeruehrt punkt2 is the start point.
+    TPunktePaarR3 schnittHalbGeradeKugel(const TGeradeR3& halbgerade, const TKugel& kugel,
+                                         TLageKugelHalbgerade& lageKugelHalbgerade);
+    // By the positions of the end points; a segment whose ends coincide
+    // raises error 3 where the carrier line is needed.
+    TPunktePaarR3 schnittStreckeKugel(const TPunktePaarR3& strecke, const TKugel& kugel,
+                                      TLageStreckeKreis& lageStreckeKugel);
+    // The circle in the given plane (radius 0 when the plane touches or
+    // misses the sphere: then its centre is the foot of the perpendicular
+    // from the sphere's centre). The coordinate and Hesse forms are
+    // converted to the parameter form; an invalid one raises its error (2,
+    // 6) and gives the null record without text.
+    TKreisR3 schnittEbeneKugel(const TEbeneR3& ebene, const TKugel& kugel,
+                               TLageEbeneKugel& lageEbeneKugel);
+    TKreisR3 schnittEbeneKugel(const TEbeneInKoordinaten& ebene, const TKugel& kugel,
+                               TLageEbeneKugel& lageEbeneKugel);
+    TKreisR3 schnittEbeneKugel(const TEbeneInHesseForm& ebene, const TKugel& kugel,
+                               TLageEbeneKugel& lageEbeneKugel);
+
+    // ---- a circle against a line, a ray and a segment ------------------------------
+    // Each with its worked text, the same conventions for the result pair.
+
+    // A line known to lie in the circle's plane: by the length of the
+    // perpendicular from the centre.
+    TPunktePaarR3 schnittKreisGeradeInSelberEbene(const TKreisR3& kreis, const TGeradeR3& gerade,
+                                                  TLageKreisGeradeR3& lageKreisGeradeR3);
+    // A line that cuts the plane gives the cut point twice, whatever the
+    // position; one in the plane goes on as above.
+    TPunktePaarR3 schnittKreisGerade(const TKreisR3& kreis, const TGeradeR3& gerade,
+                                     TLageKreisGeradeR3& lageKreisGeradeR3);
+    // The pair of the carrier line, narrowed to the one point on the ray
+    // where only one of two lies on it.
+    TPunktePaarR3 schnittKreisHalbgerade(const TKreisR3& kreis, const TGeradeR3& halbgerade,
+                                         TLageStrHgKreisR3& lageStrHgKreisR3);
+    // Points only where the segment meets the circle itself; a segment
+    // whose ends coincide raises error 3.
+    TPunktePaarR3 schnittStreckeKreis(const TPunktePaarR3& strecke, const TKreisR3& kreis,
+                                      TLageStrHgKreisR3& lageStreckeKreisR3);
+
+    // ---- a circle against a plane, a circle and a sphere ----------------------------
+    // Each with its worked text, the same conventions for the result pair.
+
+    // Through the line where the given plane (number 1) meets the circle's
+    // plane (number 2): the circle's points on it. The coordinate and Hesse
+    // forms are converted first; an invalid one raises its error (2, 6) and
+    // gives the null record without text.
+    TPunktePaarR3 schnittKreisEbene(const TKreisR3& kreis, const TEbeneR3& ebene,
+                                    TLageKreisEbene& lageKreisEbene);
+    TPunktePaarR3 schnittKreisEbene(const TKreisR3& kreis, const TEbeneInKoordinaten& ebene,
+                                    TLageKreisEbene& lageKreisEbene);
+    TPunktePaarR3 schnittKreisEbene(const TKreisR3& kreis, const TEbeneInHesseForm& ebene,
+                                    TLageKreisEbene& lageKreisEbene);
+    // Two circles known to lie in one plane, by the distance of the centres
+    // and the radii.
+    TLageZweiKreise lageZweiKreiseInSelberEbene(const TKreisR3& kreis1, const TKreisR3& kreis2);
+    // In one plane by lageZweiKreiseInSelberEbene; in planes that meet by
+    // the chords of both circles on the common line (chords one behind the
+    // other: liegenAuseinander). nummer names the circle that touches or
+    // penetrates the other, where the position says so.
+    TPunktePaarR3 schnittZweiKreise(const TKreisR3& kreis1, const TKreisR3& kreis2,
+                                    TLageZweiKreise& lageZweiKreise, TLageZweiEbenen& lageZweiEbenen,
+                                    int& nummer);
+    // The circle's plane cut with the sphere, then the section circle
+    // against the given circle in that plane: one of the twelve positions.
+    TPunktePaarR3 schnittKugelKreis(const TKreisR3& kreis, const TKugel& kugel,
+                                    TLageKugelKreis& lageKugelKreis);
+
+    // ---- shortest-distance segments --------------------------------------------------
+    // Each with its worked text. punkt1 is the given point (the foot on the
+    // line or in the plane for the sphere overloads), punkt2 the nearest
+    // point of the other object; abstand receives the distance. A punkt2
+    // the steps do not write comes back zero-filled; abstand and the
+    // position keep their values where they are not written.
+
+    // liegtAuf or liegtNichtAuf. A segment whose ends coincide counts as
+    // that point.
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TPunktePaarR3& strecke,
+                                 TPunktLage& punktLage, long double& abstand);
+    // liegtAuf, liegtNichtAuf, or liegtVor (on the line behind the start:
+    // the segment ends at the start point).
+    TPunktePaarR3 abstandStreckePunktHalbGerade(const TVektorR3& p, const TGeradeR3& halbgerade,
+                                                TPunktLage& punktLage, long double& abstand);
+    // The perpendicular segment; liegtAuf or liegtNichtAuf.
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TGeradeR3& gerade, TPunktLage& punktLage,
+                                 long double& abstand);
+    // liegtAuf, liegtInnen, liegtAussen (in the circle's plane) or
+    // liegtNichtAuf; from the centre (or a foot at the centre) any circle
+    // point M + r*unit(u + v).
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TKreisR3& kreis, TPunktLage& punktLage,
+                                 long double& abstand);
+    // liegtAuf (within 1e-10), liegtInnen or liegtAussen; from the centre
+    // the point M + (r; 0; 0).
+    TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TKugel& kugel, TPunktLage& punktLage,
+                                 long double& abstand);
+    // The position of the cut. A line or plane that misses the sphere gives
+    // the segment from the foot of the perpendicular from the centre to the
+    // sphere; one that cuts or touches it gives abstand 0 and that foot as
+    // both ends (without text).
+    TPunktePaarR3 abstandStrecke(const TGeradeR3& gerade, const TKugel& kugel,
+                                 TLageGeradeKreis& lageGeradeKugel, long double& abstand);
+    TPunktePaarR3 abstandStrecke(const TEbeneR3& ebene, const TKugel& kugel,
+                                 TLageEbeneKugel& lageEbeneKugel, long double& abstand);
+
+    // ---- angles, bisecting lines and bisecting planes -------------------------------
+    // Radians; the worked text shows degrees.
+
+    // In [0, pi]; a quotient within the default rule of 1 or -1 (or past
+    // them) gives 0 or pi. A null vector raises error 9 and gives 0.
+    long double winkel(const TVektorR3& p1, const TVektorR3& p2);
+    // In [0, pi/2]: 0 for a line in or echt parallel to the plane.
+    long double winkel(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
+                       TLageGeradeEbene& lageGeradeEbene);
+    long double winkel(const TGeradeR3& gerade, const TEbeneR3& ebene,
+                       TLageGeradeEbene& lageGeradeEbene);
+    // In [0, pi/2], the smaller angle of the normals: 0 for identical or
+    // echt parallel planes. Without the position the planes are known to
+    // meet.
+    long double winkel(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                       TLageZweiEbenen& lageZweiEbenen);
+    long double winkel(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2);
+    // Through the intersection, direction unit(u1) + unit(u2) (1) or
+    // unit(u1) - unit(u2) (2). Lines that do not intersect raise error 70
+    // (null record).
+    TGeradeR3 winkelHalbierende1(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    TGeradeR3 winkelHalbierende2(const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                 TLageZweiGeraden& lageZweiGeraden);
+    // Normal unit(n1) + unit(n2) (1) or unit(n1) - unit(n2) (2) through the
+    // common line. Planes that do not meet raise error 80 (null record).
+    TEbeneInKoordinaten winkelhalbierendeEbene1(const TEbeneR3& ebene1, const TEbeneR3& ebene2,
+                                                TLageZweiEbenen& lageZweiEbenen);
+    TEbeneInKoordinaten winkelhalbierendeEbene2(const TEbeneR3& ebene1, const TEbeneR3& ebene2,
+                                                TLageZweiEbenen& lageZweiEbenen);
+
+    // ---- platonic solid wireframes (no text, no errors, not validated) ----------
+    // The vertices, shifted by the centre unless it is the null vector, are
+    // appended to pListe (what it held stays in front) in the order of the
+    // solid's table; the edges come back as a new list with two new points
+    // per edge. The caller owns both lists and their elements. platonArt is
+    // not read.
+
+    std::unique_ptr<TListe> erzeugeTetraederListe(const TPlatonKoerper& pl, TListe& pliste) const;
+    std::unique_ptr<TListe> erzeugeHexaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
+    std::unique_ptr<TListe> erzeugeOktaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
+    std::unique_ptr<TListe> erzeugeDodekaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
+    std::unique_ptr<TListe> erzeugeIkosaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
+
 private:
     // ---- shared steps of the operations above ----------------------------------------
 
@@ -627,6 +798,37 @@ private:
     TGeradeR3 lotGeradeMit(const char* form, const TVektorR3& p, const TVektorR3& n,
                            const std::string& richtungsZeile,
                            const std::function<TVektorR3(const TGeradeR3&)>& schnitt);
+    // abstandZweiPunkte without its text.
+    long double abstandOhneText(const TVektorR3& p1, const TVektorR3& p2);
+    // s = k + t*unit(nach - von), with the lines that explain it (erster,
+    // "Der Berührvektor ...", seiD, formel, "Ergebnis:=" s).
+    TVektorR3 beruehrVektor(const TVektorR3& k, long double t, const TVektorR3& von,
+                            const TVektorR3& nach, const char* erster, const char* seiD,
+                            const char* formel);
+    // Two circles whose planes meet, both cut by the common line in the
+    // chords q and r.
+    TPunktePaarR3 beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,
+                              TLageZweiKreise& lageZweiKreise, int& nummer);
+    // M + r*unit(u + v) of the circle, with ersteZeile and the lines that
+    // explain it.
+    TVektorR3 beliebigerKreisPunkt(const TKreisR3& kreis, const char* ersteZeile);
+    // The shortest segment from a line or plane ("Gerade", "Ebene") to a
+    // sphere, once its position is known.
+    TPunktePaarR3 abstandsStreckeZurKugel(const char* objekt, bool verfehlt, const TKugel& kugel,
+                                          long double& abstand,
+                                          const std::function<TGeradeR3()>& lotGeradeVomMittelpunkt,
+                                          const std::function<TVektorR3()>& lotFussVomMittelpunkt);
+    // The angle of a line with a plane once their position is known;
+    // normale writes the lines that introduce the normal.
+    long double winkelGeradeEbeneMit(const TGeradeR3& gerade, TLageGeradeEbene lage,
+                                     const std::function<TVektorR3()>& normale);
+    long double winkelZwischenNormalen(const TEbeneInKoordinaten& ebene1,
+                                       const TEbeneInKoordinaten& ebene2);
+    TGeradeR3 winkelHalbierende(int nummer, const TGeradeR3& gerade1, const TGeradeR3& gerade2,
+                                TLageZweiGeraden& lageZweiGeraden);
+    TEbeneInKoordinaten winkelhalbierendeEbene(bool erste, const TEbeneR3& ebene1,
+                                               const TEbeneR3& ebene2,
+                                               TLageZweiEbenen& lageZweiEbenen);
     // Runs pruefung and cuts back the text it wrote.
     template <class TPruefung>
     auto ohneText(TPruefung pruefung)

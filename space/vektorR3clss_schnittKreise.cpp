@@ -1,0 +1,623 @@
+// TEuklidGeoR3: a circle in space against a plane, a second circle and a
+// sphere; two circles in one plane. With the worked text. A pair with only
+// one point holds it twice; where the steps write no result the record
+// comes back zero-filled, and nummer is written only where the position
+// names the circle that touches or penetrates the other.
+
+#include "space/vektorR3clss.h"
+
+#include <cmath>
+
+#include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
+
+using namespace std::string_literals;
+
+TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEbeneR3& ebene,
+                                              TLageKreisEbene& lageKreisEbene)
+{
+    using L = TLageKreisEbene;
+    naechster("Bestimmung des Schnitts zwischen einem Kreis und einer Ebene in Parameterform");
+    zeileAnfuegen("Dazu werden die Parameterform der Kreisebene (1.Ebene) und die Parameterform der "
+                  "2. Ebene betrachtet.");
+    TLageZweiEbenen lageEbenen = TLageZweiEbenen::ebenenSchneidenSich;
+    const TGeradeR3 g = schnittZweiEbenen(ebene, kreis.ebene, 1, 2, lageEbenen);
+    if (lageEbenen == TLageZweiEbenen::identischeEbenen) {
+        lageKreisEbene = L::kreisLiegtInEbene;
+        zeileAnfuegen("Da die beiden Ebenen identisch sind, liegt der Kreis in der 1.Ebene");
+        return {};
+    }
+    if (lageEbenen == TLageZweiEbenen::echtParalleleEbenen) {
+        lageKreisEbene = L::kreisEchtParallelZurEbene;
+        zeileAnfuegen("Da die beiden Ebenen echt parallel sind, liegt der Kreis echt parallel zur der "
+                      "1.Ebene");
+        return {};
+    }
+    const TVektorR3& m = kreis.mittelpunkt;
+    const long double r = kreis.radius;
+    zeileAnfuegen("Da die beiden Ebenen sich in der Geraden g:(x;y;z)="s + geradeToStr(g, 't', 2) +
+                  " schneiden, wird der Abstand a des Kreismittelpunktes " + vektorToStr(m, 2) +
+                  " von dieser Geraden bestimmt.");
+    const long double a = ohneText([&] { return abstandPunktGerade(m, g); });
+    const TVektorR3 e = normiert(g.richtungsVektor);
+    // The perpendicular from the centre to g and its foot, without their text.
+    const auto lotUndFuss = [&](TGeradeR3& lot) {
+        return ohneText([&] {
+            lot = lotGerade(m, g);
+            return schnittZweiGeraden(lot, g);
+        });
+    };
+    const auto lotZeile = [&](const TGeradeR3& lot) {
+        zeileAnfuegen("Die Lotgerade hat die Gleichung:(x;y;z)="s + geradeToStr(lot, 's', 2));
+    };
+
+    if (fastGleich(r, a)) {
+        zeileAnfuegen("Da dieser Abstand a gleich dem Kreisradius r ist, schneidet/berührt der Kreis "
+                      "die 1. Ebene in einem Punkt.");
+        zeileAnfuegen("Um den Schnittpunkt/Berührpunkt zu bestimmen, wird die Lotgerade vom "
+                      "Kreismittelpunkt auf die Schnittgerade der Ebenen bestimmt.");
+        lageKreisEbene = L::kreisSchneidetEbene;
+        TGeradeR3 lot;
+        const TVektorR3 p = lotUndFuss(lot);
+        lotZeile(lot);
+        zeileAnfuegen("Der Schnittpunkt ergibt sich als Schnittpunkt von Lotgerade und Schnittgerade "
+                      "der Ebenen. Ergebnis: "s +
+                      vektorToStr(p, 2));
+        if (geoToleranz::istNull(skalarProdukt(lot.richtungsVektor, ebene.richtungsVektor1)) &&
+            geoToleranz::istNull(skalarProdukt(lot.richtungsVektor, ebene.richtungsVektor2))) {
+            lageKreisEbene = L::kreisberuehrtEbene;
+            zeileAnfuegen("Da der Richtungsvektor der Lotgeraden senkrecht auf den Richtungsvektoren "
+                          "der 1.Ebene steht (Skalarprodukt ist jeweisl 0),  berührt der Kreis die "
+                          "1. Ebene.");
+        }
+        return {p, p};
+    }
+    if (a > r) {
+        lageKreisEbene = L::kreisSchraegZurEbene;
+        zeileAnfuegen("Da dieser Abstand größer als der Kreisradius ist, schneidet der Kreis die 1. "
+                      "Ebene nicht. Da die beiden Ebenen nicht echt parallel sind, liegt der Kreis "
+                      "schräg zur 1. Ebene.");
+        return {};
+    }
+    lageKreisEbene = L::kreisSchneidetEbene;
+    const bool mitteAufG = fastGleich(0, a);
+    TVektorR3 c = m;
+    long double s = r;
+    if (mitteAufG) {
+        zeileAnfuegen("Da der Kreismittelpunkt auf der Schnittgeraden der beiden Ebenen liegt, "
+                      "schneidet der Kreis die 1. Ebene in zwei Punkten.");
+    } else {
+        zeileAnfuegen("Da dieser Abstand a (="s + floatToDezimalStr(a) +
+                      ") kleiner als der Kreisradius r ist, schneidet der Kreis die 1. Ebene in 2 "
+                      "Punkten.");
+        zeileAnfuegen("Um die Schnittpunkte zu bestimmen, wird die Lotgerade vom Kreismittelpunkt "
+                      "auf die Schnittgerade der Ebenen bestimmt.");
+        TGeradeR3 lot;
+        c = lotUndFuss(lot);
+        lotZeile(lot);
+        zeileAnfuegen("Die Lotgerade schneidet die Schnittgerade der beiden Ebenen im Punkte "s +
+                      vektorToStr(c, 2));
+        s = std::sqrt(r * r - a * a);
+    }
+    const TPunktePaarR3 schnitt{vektorSumme(c, skalarMultiplikation(s, e)),
+                                vektorSumme(c, skalarMultiplikation(-s, e))};
+    zeileAnfuegen("Berechnung des 1. Schnittpunktes: "s + vektorToStr(c, 2) + "+" +
+                  floatToDezimalStr(s) + "*" + vektorToStr(e, 2) + "=" +
+                  vektorToStr(schnitt.punkt1, 2));
+    if (mitteAufG) {
+        zeileAnfuegen("Dabei ist der Vektor vor dem Gleicheitszeichen ein Geradenrichtungsvektor der "
+                      "Länge 1.");
+        zeileAnfuegen("Analog ergibt sich der 2.Schnittpunkt mit dem Skalar "s + floatToDezimalStr(-s) +
+                      "=" + vektorToStr(schnitt.punkt2, 2));
+    } else {
+        zeileAnfuegen("Dabei ist der Vektor vor dem Gleichheitszeichen ein Geradenrichtungsvektor der "
+                      "Länge 1.");
+        zeileAnfuegen("Der Skalar s vor diesem Vektor ergibt sich durch Anwendung des Satzes von "
+                      "Pythagoras: s=sqrt(r^2-a^2)="s +
+                      floatToDezimalStr(s));
+        zeileAnfuegen("Analog ergibt sich der 2.Schnittpunkt mit dem Skalar "s + floatToDezimalStr(-s) +
+                      ":" + vektorToStr(schnitt.punkt2, 2));
+    }
+    return schnitt;
+}
+
+TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEbeneInKoordinaten& ebene,
+                                              TLageKreisEbene& lageKreisEbene)
+{
+    // An invalid plane (error 2) gives no points rather than ones computed
+    // from the null plane.
+    if (!istEbene(ebene))
+        return {};
+    naechster("Bestimmung des Schnitts zwischen einem Kreis und einer Ebene in Koordinatenform");
+    zeileAnfuegen("Zunächst wird Koordinatenform in die Parameterform umgewandelt.");
+    return schnittKreisEbene(kreis, ebeneInKoordinatenToEbeneR3(ebene), lageKreisEbene);
+}
+
+TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEbeneInHesseForm& ebene,
+                                              TLageKreisEbene& lageKreisEbene)
+{
+    if (!istEbeneInHesseForm(ebene))
+        return {};
+    naechster("Bestimmung des Schnitts zwischen einem Kreis und einer Ebene in Hesseform");
+    zeileAnfuegen("Zunächst wird die Hesseform in die Parameterform umgewandelt.");
+    return schnittKreisEbene(kreis, ebeneInHesseFormToEbeneR3(ebene), lageKreisEbene);
+}
+
+TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1,
+                                                          const TKreisR3& kreis2)
+{
+    using L = TLageZweiKreise;
+    naechster("Bestimmung der Lage zweier Kreise, die in derselben Ebene liegen");
+    zeileAnfuegen("Zunächst wird der Abstand a der beiden Mittelpunkte voneinander bestimmt.");
+    const long double a = abstandOhneText(kreis1.mittelpunkt, kreis2.mittelpunkt);
+    zeileAnfuegen("Ergebnis: a="s + floatToDezimalStr(a));
+    const long double r1 = kreis1.radius;
+    const long double r2 = kreis2.radius;
+    if (geoToleranz::istNull(a)) {
+        if (geoToleranz::gleich(r1, r2)) {
+            zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien gleich sind, sind die Kreise "
+                          "identisch.");
+            return L::identisch;
+        }
+        zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien verschieden sind, liegen die "
+                      "Kreise konzentrisch zueinander.");
+        return L::konzentrisch;
+    }
+    const long double dr = std::fabs(r1 - r2);
+    const std::string differenz = floatToDezimalStr(dr);
+    switch (geoToleranz::vergleiche(a, dr)) {
+    case -1:
+        zeileAnfuegen("Da dieser Abstand kleiner als der Unterschied der Radien (="s + differenz +
+                      ") ist, liegen die Kreise ineinander.");
+        return L::liegenIneinander;
+    case 0:
+        zeileAnfuegen("Da dieser Abstand gleich dem Unterschied der Radien (="s + differenz +
+                      ") ist, berühren sich die Kreise von innen.");
+        return L::beruehrenSichInnen;
+    default:
+        break;
+    }
+    const long double sr = r1 + r2;
+    const std::string summe = floatToDezimalStr(sr);
+    switch (geoToleranz::vergleiche(a, sr)) {
+    case -1:
+        zeileAnfuegen("Da dieser Abstand größer als der Unterschied der Radien (="s + differenz +
+                      "), aber kleiner als die Summe der Radien (=" + summe +
+                      ") ist, schneiden sich die Kreise.");
+        return L::kreiseSchneidenSich;
+    case 0:
+        zeileAnfuegen("Da dieser Abstand gleich der Summe der Radien (="s + summe +
+                      ") ist, berühren sich die Kreise von aussen.");
+        return L::beruehrenSichAussen;
+    default:
+        zeileAnfuegen("Da dieser Abstand größer als die Summe der Radien (="s + summe +
+                      ") ist, liegen die Kreise auseinander.");
+        return L::liegenAuseinander;
+    }
+}
+
+TVektorR3 TEuklidGeoR3::beruehrVektor(const TVektorR3& k, long double t, const TVektorR3& von,
+                                      const TVektorR3& nach, const char* erster,
+                                      const char* seiD, const char* formel)
+{
+    const TVektorR3 d = normiert(vektorDifferenz(nach, von));
+    const TVektorR3 s = vektorSumme(k, skalarMultiplikation(t, d));
+    zeileAnfuegen(erster);
+    zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
+    zeileAnfuegen(seiD);
+    zeileAnfuegen(formel);
+    zeileAnfuegen("Ergebnis:="s + vektorToStr(s, 2));
+    return s;
+}
+
+TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKreisR3& kreis2,
+                                              TLageZweiKreise& lageZweiKreise,
+                                              TLageZweiEbenen& lageZweiEbenen, int& nummer)
+{
+    using L = TLageZweiKreise;
+    using G = TLageKreisGeradeR3;
+    naechster("Bestimmung des Schnitts zweier Kreise");
+    zeileAnfuegen("Berechnung des Schnitts der beiden Kreisebenen.");
+    const TGeradeR3 g = schnittZweiEbenen(kreis1.ebene, kreis2.ebene, 1, 2, lageZweiEbenen);
+    const TVektorR3& m1 = kreis1.mittelpunkt;
+    const TVektorR3& m2 = kreis2.mittelpunkt;
+    const long double r1 = kreis1.radius;
+    const long double r2 = kreis2.radius;
+
+    if (lageZweiEbenen == TLageZweiEbenen::identischeEbenen) {
+        zeileAnfuegen("Die Kreise liegen in derselben Ebene.");
+        lageZweiKreise = lageZweiKreiseInSelberEbene(kreis1, kreis2);
+        switch (lageZweiKreise) {
+        case L::beruehrenSichInnen: {
+            const bool ersterInnen = r1 < r2;
+            nummer = ersterInnen ? 1 : 2;
+            const TVektorR3 s =
+                ersterInnen
+                    ? beruehrVektor(m1, r1, m2, m1,
+                                    "Die Kreise liegen ineinander und berühren sich. Da der Radius "
+                                    "des 1. Kreises kleiner als der Radius des 2.Kreises Kreises "
+                                    "ist, berührt der 1.Kreis den 2.Kreis von innen.",
+                                    "Sei d der normierte Vektor vom Mittelpunkt des 2.Kreises zum "
+                                    "Mittelpunkt des 1.Kreises.",
+                                    "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1.Kreises und t "
+                                    "der Radius des 1.Kreises ist:")
+                    : beruehrVektor(m1, r1, m1, m2,
+                                    "Die Kreise liegen ineinander und berühren sich. Da der Radius "
+                                    "des 1.Kreises größer als der Radius des 2.Kreises ist, berührt "
+                                    "der 2.Kreis den 1.Kreis von innen.",
+                                    "Sei d der normierte Vektor vom Mittelpunkt des 1.Kreises zum "
+                                    "Mittelpunkt des 2.Kreises.",
+                                    "s=k+t*d, wobei k der Vektor zum Mittelpunkt des 1.Kreises und t "
+                                    "der Radius des 1.Kreises ist:");
+            return {s, s};
+        }
+        case L::kreiseSchneidenSich: {
+            zeileAnfuegen("Um die beiden Schnittpunkte zu bestimmen, werden die beiden Kreise zu "
+                          "Kugeln ergänzt und das folgende Verfahren durchgeführt.");
+            const TEbeneInKoordinaten e = schnittEbeneVonKugeln({m1, r1}, {m2, r2});
+            zeileAnfuegen("Der Schnitt dieser Ebene mit einem der beiden Kreise (z.B: dem 1.) ergibt "
+                          "die gesuchten Schnittpunkte.");
+            zeileAnfuegen("Dazu wird die Koordinatenform der Ebene in die Parameterform umgewandelt.");
+            TLageKreisEbene lage = TLageKreisEbene::kreisSchneidetEbene;
+            return schnittKreisEbene(kreis1, ebeneInKoordinatenToEbeneR3(e), lage);
+        }
+        case L::beruehrenSichAussen: {
+            const TVektorR3 d = normiert(vektorDifferenz(m1, m2));
+            const TVektorR3 s = vektorSumme(m2, skalarMultiplikation(r2, d));
+            zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
+            zeileAnfuegen("Sei d der normierte Vektor vom Mittelpunkt des 2.Kreises zum Mittelpunkt "
+                          "des 1.Kreises.");
+            zeileAnfuegen("s=m+r*d, wobei m der Vektor zum Mittelpunkt des 2.Kreises und r der Radius "
+                          "des 2.Kreises ist: s="s +
+                          vektorToStr(s, 2) + ".");
+            return {s, s};
+        }
+        default:
+            return {};
+        }
+    }
+    if (lageZweiEbenen == TLageZweiEbenen::echtParalleleEbenen) {
+        lageZweiKreise = L::liegenAuseinander;
+        zeileAnfuegen("Da die Kreisebenen echt parallel verlaufen, schneiden sich die beiden Kreise "
+                      "nicht.");
+        return {};
+    }
+
+    zeileAnfuegen("Da die Kreisebenen sich in einer Geraden schneiden, wird nun der Schnitt zwischen "
+                  "dieser Geraden und dem 1. Kreis untersucht.");
+    G lage1 = G::geradeLiegtimKreisAeusseren;
+    const TPunktePaarR3 q = schnittKreisGeradeInSelberEbene(kreis1, g, lage1);
+    const auto auseinander = [&](const char* satz) {
+        lageZweiKreise = L::liegenAuseinander;
+        zeileAnfuegen(satz);
+        return TPunktePaarR3{};
+    };
+    const char* zweiterNicht = "Da die Gerade den 2.Kreis nicht schneidet, schneiden sich die Kreise "
+                               "ebenfalls nicht.";
+    // The touching point b of one circle against the other circle (number
+    // andere, centre m, radius r): inside its disk, on it, or outside.
+    const auto beruehrpunktGegen = [&](const TVektorR3& b, int andere, const TVektorR3& m,
+                                       long double r) {
+        const long double d = abstandOhneText(b, m);
+        const std::string n = std::to_string(andere);
+        const std::string beruehrend = std::to_string(3 - andere);
+        switch (geoToleranz::vergleiche(d, r)) {
+        case -1:
+            lageZweiKreise = L::beruehrtInneres;
+            nummer = 3 - andere;
+            zeileAnfuegen("Da dieser Abstand kleiner als der Radius des " + n +
+                          ".Kreises ist, berührt der " + beruehrend + ".Kreis die Kreisebene des " +
+                          n + ".Kreises im Inneren des " + n + ".Kreises.");
+            break;
+        case 0:
+            lageZweiKreise = L::kreiseSchneidenSich;
+            zeileAnfuegen("Da dieser Abstand gleich dem Radius des " + n +
+                          ". Kreises ist, schneiden sich die beiden Kreise in diesem Berührpunkt B: " +
+                          vektorToStr(b, 2));
+            break;
+        default:
+            lageZweiKreise = L::beruehrtAuesseres;
+            nummer = 3 - andere;
+            zeileAnfuegen("Da dieser Abstand größer als der Radius des " + n +
+                          ".Kreises ist, berührt der " + beruehrend + ".Kreis die Kreisebene des " +
+                          n + ".Kreises im Äußeren des " + n + ".Kreises.");
+            break;
+        }
+    };
+
+    switch (lage1) {
+    case G::geradeLiegtimKreisAeusseren:
+        return auseinander("Da die Gerade den 1.Kreis nicht schneidet, schneiden sich die Kreise "
+                           "ebenfalls nicht.");
+    case G::geradeSchneidetKreis: {
+        zeileAnfuegen("Da die Gerade den 1.Kreis schneidet, muss nun noch der Schnitt der Geraden "
+                      "mit dem 2.Kreis untersucht werden:");
+        G lage2 = G::geradeLiegtimKreisAeusseren;
+        const TPunktePaarR3 r = schnittKreisGeradeInSelberEbene(kreis2, g, lage2);
+        if (lage2 == G::geradeLiegtimKreisAeusseren)
+            return auseinander(zweiterNicht);
+        if (lage2 == G::geradeSchneidetKreis)
+            return beideSehnen(q, r, lageZweiKreise, nummer);
+        const TVektorR3 b = r.punkt1;
+        zeileAnfuegen("Da die Gerade den 2.Kreis im Punkte B="s + vektorToStr(b) +
+                      " berührt, wird der Abstand des Berührpunktes B vom Mittelpunkt des 1.Kreises "
+                      "bestimmt.");
+        beruehrpunktGegen(b, 1, m1, r1);
+        return r;
+    }
+    case G::geradeLiegtInEbeneUndIstTangente: {
+        const TVektorR3 b = q.punkt1;
+        zeileAnfuegen("Da die Gerade den 1.Kreis im Punkte B="s + vektorToStr(b) + " berührt, " +
+                      "muss nun noch der Schnitt der Geraden mit dem 2.Kreis untersucht werden:");
+        G lage2 = G::geradeLiegtimKreisAeusseren;
+        const TPunktePaarR3 r = schnittKreisGerade(kreis2, g, lage2);
+        if (lage2 == G::geradeLiegtimKreisAeusseren)
+            return auseinander(zweiterNicht);
+        if (lage2 == G::geradeSchneidetKreis) {
+            zeileAnfuegen("Da die Gerade den 2.Kreis schneidet, wird der Abstand des Berührpunktes B "
+                          "vom Mittelpunkt des 2.Kreises bestimmt.");
+            beruehrpunktGegen(b, 2, m2, r2);
+            return {b, b};
+        }
+        if (lage2 == G::geradeLiegtInEbeneUndIstTangente) {
+            if (sindIdentisch(r.punkt1, b)) {
+                lageZweiKreise = L::kreiseSchneidenSich;
+                zeileAnfuegen("Da die Gerade auch den 2. Kreis berührt und dieser Berührpunkt mit dem "
+                              "Berührpunkt des 1.Kreises übereinstimmt schneiden sich die beiden "
+                              "Kreise in diesem Berührpunkt: "s +
+                              vektorToStr(b, 2));
+                return {b, b};
+            }
+            return auseinander("Da die Gerade auch den 2. Kreis berührt und dieser Berührpunkt mit "
+                               "dem Berührpunkt des 1.Kreises nicht übereinstimmt schneiden sich "
+                               "die beiden Kreise nicht.");
+        }
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaarR3& r,
+                                        TLageZweiKreise& lageZweiKreise, int& nummer)
+{
+    using L = TLageZweiKreise;
+    zeileAnfuegen("Die Gerade schneidet den 2.Kreis ebenfalls. Daher muss nun die Lage der "
+                  "Schnittpunkte zueinander untersucht werden:");
+    const TVektorR3& p1 = q.punkt1;
+    const TVektorR3& p2 = q.punkt2;
+    const TVektorR3& p3 = r.punkt1;
+    const TVektorR3& p4 = r.punkt2;
+    // The first of the tests P1 = P3, P2 = P4, P1 = P4, P2 = P3 that holds
+    // decides: both points shared, or the one it names.
+    const auto beide = [&] {
+        lageZweiKreise = L::kreiseSchneidenSich;
+        zeileAnfuegen("Die Schnittpunkte des 1. Kreises stimmen mit den Schnittpunkten des 2. Kreises "
+                      "überein, daher schneiden sich die Kreise in diesen beiden Punkten.");
+        return q;
+    };
+    const auto einer = [&](const TVektorR3& x) {
+        lageZweiKreise = L::kreiseSchneidenSich;
+        zeileAnfuegen("Ein Schnittpunkt des 1.Kreises stimmt mit einem Schnittpunkt des 2.Kreises "
+                      "überein, daher schneiden sich die Kreise in diesem Punkt.");
+        return TPunktePaarR3{x, x};
+    };
+    if (sindIdentisch(p1, p3))
+        return sindIdentisch(p2, p4) ? beide() : einer(p1);
+    if (sindIdentisch(p2, p4))
+        return einer(p2);
+    if (sindIdentisch(p1, p4))
+        return sindIdentisch(p2, p3) ? beide() : einer(p1);
+    if (sindIdentisch(p2, p3))
+        return einer(p2);
+
+    zeileAnfuegen("Keiner der Schnittpunkte des 1.Kreises stimmt mit einem der Schnittpunkte des "
+                  "2.Kreises überein, daher schneiden sich die Kreise nicht.");
+    zeileAnfuegen("Um die genauere Lage der Kreises zu bestimmen, wird die Lage der beiden "
+                  "Verbindungstrecken P1P2 und P3P4 untersucht (P1,P2 Schnittpunkte des 1.Kreises; "
+                  "P3,P4 Schnittpunkte des 2.Kreises)");
+    TLageStreckeStrecke lageSehnen = TLageStreckeStrecke::strAufeinander;
+    (void)schnittZweiStreckenAufderselbenGeraden(q, r, lageSehnen);
+    if (lageSehnen == TLageStreckeStrecke::strIneinander) {
+        lageZweiKreise = L::durchdringtInneres;
+        const long double d1 = abstandOhneText(p1, p2);
+        const long double d2 = abstandOhneText(p3, p4);
+        if (d1 >= d2) {
+            nummer = 2;
+            zeileAnfuegen("Da eine Verbindungsstrecke P3P4 innerhalb der Strecke P1P2 liegt, "
+                          "durchdringt der 2.Kreis das Innere des 1.Kreises.");
+        } else {
+            nummer = 1;
+            zeileAnfuegen("Da eine Verbindungsstrecke P1P2 innerhalb der Strecke P3P4 liegt, "
+                          "durchdringt der 1.Kreis das Innere des 2.Kreises.");
+        }
+    } else if (lageSehnen == TLageStreckeStrecke::strHintereinander) {
+        // Chords one behind the other: the circles neither meet nor
+        // interlock.
+        lageZweiKreise = L::liegenAuseinander;
+        zeileAnfuegen("Da die beiden Verbindungsstrecken hintereinander liegen, schneiden sich die "
+                      "Kreise nicht.");
+    } else {
+        lageZweiKreise = L::sindVerkettet;
+        zeileAnfuegen("Da die beiden Verbindungsstrecken sich überlappen, sind die beiden Kreise "
+                      "miteinander verkettet.");
+    }
+    return {};
+}
+
+TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKugel& kugel,
+                                              TLageKugelKreis& lageKugelKreis)
+{
+    using L = TLageKugelKreis;
+    naechster("Bestimmung des Schnitts zwischen einem Kreis und einer Kugel");
+    zeileAnfuegen("Es wird zunächst der Schnitt zwischen Kreisebene und Kugel bestimmt.");
+    TLageEbeneKugel lageEbene = TLageEbeneKugel::ebeneSchneidetKugel;
+    const TKreisR3 schnittKreis = schnittEbeneKugel(kreis.ebene, kugel, lageEbene);
+    const TVektorR3& sm = schnittKreis.mittelpunkt;
+    const TVektorR3& m = kreis.mittelpunkt;
+    const long double rK = kreis.radius;
+    const long double rS = schnittKreis.radius;
+
+    if (lageEbene == TLageEbeneKugel::ebeneSchneidetKugelNicht) {
+        lageKugelKreis = L::KugelSchneidetKreisEbeneNicht;
+        zeileAnfuegen("Da Kugel und Kreisebene sich nicht schneiden, gibt es auch keinen Schnittpunkt "
+                      "zwischen Kreis und Kugel.");
+        return {};
+    }
+    if (lageEbene == TLageEbeneKugel::ebeneBeruehrtKugel) {
+        zeileAnfuegen("Die Kreisebene berührt die Kugel im Punkte "s + vektorToStr(sm, 2) + ".");
+        zeileAnfuegen("Es wird nun der Abstand c des Berührpunktes s vom Mittelpunkt des gegebenen "
+                      "Kreises mit dessen Radius verglichen.");
+        const long double c = abstandOhneText(sm, m);
+        zeileAnfuegen("Ergebnis c="s + floatToDezimalStr(c));
+        switch (geoToleranz::vergleiche(c, rK)) {
+        case -1:
+            lageKugelKreis = L::kugelBeruehrtKreisEbeneInnen;
+            zeileAnfuegen("Da c kleiner als der Radius des gegebenen Kreises ist, berührt die Kugel die "
+                          "Kreisebene im Inneren des Kreises.");
+            break;
+        case 0:
+            lageKugelKreis = L::kugelBeruehrtKreis;
+            zeileAnfuegen("Da c gleich dem Radius des gegebenen Kreises ist, berührt die Kugel den "
+                          "Kreis im Punkte s.");
+            break;
+        default:
+            lageKugelKreis = L::kugelBeruehrtKreisEbeneAussen;
+            zeileAnfuegen("Da c größer als der Radius des gegebenen Kreises ist, berührt die Kugel die "
+                          "Kreisebene im Äußeren des kreises.");
+            break;
+        }
+        return {sm, sm};
+    }
+
+    const long double a = abstandOhneText(sm, m);
+    zeileAnfuegen("Der Mittelpunkt des Schnittkreises und der Mittelpunkt des gegebenen Kreises haben "
+                  "den Abstand a="s +
+                  floatToDezimalStr(a) + " voneinander.");
+    const long double sr = rS + rK;
+    zeileAnfuegen("Die Summe der Radien des Schnittkreises und des gegebenen Kreises beträgt sr="s +
+                  floatToDezimalStr(rS) + "+" + floatToDezimalStr(rK) + "=" +
+                  floatToDezimalStr(sr) + ".");
+    const int vergleich = geoToleranz::vergleiche(sr, a);
+    if (vergleich < 0) {
+        lageKugelKreis = L::kugelSchneidetKreisEbeneAussen;
+        zeileAnfuegen("Da die Summe der beiden Radien kleiner als dieser Abstand a ist, schneidet die "
+                      "Kugel das (in der Kreisebene liegende) Äußere des Kreises.");
+        return {};
+    }
+    if (vergleich == 0) {
+        lageKugelKreis = L::kugelBeruehrtKreis;
+        TVektorR3 s;
+        if (sindIdentisch(sm, kugel.mittelpunkt)) {
+            zeileAnfuegen("Da die Summe der beiden Radien gleich diesem Abstand a ist und der "
+                          "Mittelpunkt des Schnittkreises mit dem Kugelmittelpunkt übereinstimmt, "
+                          "berührt der gegebene Kreis die Kugel von außen (in einer Äquatorebene).");
+            const TVektorR3 d = normiert(vektorDifferenz(m, kugel.mittelpunkt));
+            s = vektorSumme(kugel.mittelpunkt, skalarMultiplikation(kugel.radius, d));
+            zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
+            zeileAnfuegen("Sei d der normierte Vektor vom Kugelmittelpunkt zum Mittelpunkt des "
+                          "gegebenen Kreises.");
+            zeileAnfuegen("s=m+r*d, wobei m der Vektor zum Kugelmittelpunkt und r der Kugelradius "
+                          "ist: s="s +
+                          vektorToStr(s, 2) + ".");
+        } else {
+            zeileAnfuegen("Da die Summe der beiden Radien gleich diesem Abstand a ist,  berührt der "
+                          "gegebene Kreis die Kugel von außen.");
+            const TVektorR3 d = normiert(vektorDifferenz(m, sm));
+            const long double b = abstandOhneText(kugel.mittelpunkt, sm);
+            const long double t = std::sqrt(kugel.radius * kugel.radius - b * b);
+            s = vektorSumme(sm, skalarMultiplikation(t, d));
+            zeileAnfuegen("Der Berührvektor s berechnet sich wie folgt:");
+            zeileAnfuegen("Sei d der normierte Vektor vom Mittelpunkt des Schnittkreises zum "
+                          "Mittelpunkt des gegebenen Kreises.");
+            zeileAnfuegen("Ergebnis: s="s + vektorToStr(s, 2));
+        }
+        return {s, s};
+    }
+
+    zeileAnfuegen("Da die Summe der beiden Radien größer als dieser Abstand a ist, wird nun die Lage "
+                  "von Schnittkreis und gegebenem Kreis zueinander bestimmt.");
+    const TLageZweiKreise lageKreise = lageZweiKreiseInSelberEbene(schnittKreis, kreis);
+    switch (lageKreise) {
+    case TLageZweiKreise::konzentrisch:
+    case TLageZweiKreise::liegenIneinander: {
+        const bool konzentrisch = lageKreise == TLageZweiKreise::konzentrisch;
+        const int radien = geoToleranz::vergleiche(rS, rK);
+        if (radien < 0) {
+            lageKugelKreis = L::kugelschneidetKreisEbeneInnen;
+            zeileAnfuegen(konzentrisch
+                              ? "Da die beiden Kreise konzentrisch sind und der Radius des "
+                                "Schnittkreises kleiner als der Radius des gegebenen Kreises ist, "
+                                "schneidet die Kugel das Kreisinnere. Kugel und Kreis berühren sich "
+                                "nicht."
+                              : "Da die Kreise ineinander liegen und der Radius des Schnittkreises "
+                                "kleiner als der Radius des gegebenen Kreises ist, schneidet die "
+                                "Kugel das Kreisinnere. Kugel und Kreis berühren sich nicht.");
+        } else if (radien > 0) {
+            lageKugelKreis = L::kreisLiegtImKugelInneren;
+            zeileAnfuegen(konzentrisch
+                              ? "Da die beiden Kreise konzentrisch sind und der Radius des "
+                                "Schnittkreises größer als der Radius des gegebenen Kreises ist, "
+                                "liegt der Kreis innerhalb der Kugel. Kugel und Kreis berühren sich "
+                                "nicht."
+                              : "Da die Kreise ineinander liegen und der Radius des Schnittkreises "
+                                "größer als der Radius des gegebenen Kreises ist, liegt der Kreis im "
+                                "Kugelinneren. Kugel und Kreis berühren sich nicht.");
+        }
+        return {};
+    }
+    case TLageZweiKreise::beruehrenSichInnen: {
+        const bool schnittKreisInnen = rS < rK;
+        lageKugelKreis =
+            schnittKreisInnen ? L::kugelBeruehrtKreisVonInnen : L::kreisBeruehrtKugelVonInnen;
+        const TVektorR3 s =
+            schnittKreisInnen
+                ? beruehrVektor(sm, rS, m, sm,
+                                "Die Kreise liegen ineinander und berühren sich. Da der Radius des "
+                                "Schnittkreises kleiner als der Radius des gegebenen Kreises ist, "
+                                "berührt die Kugel den Kreis von innen.",
+                                "Sei d der normierte Vektor vom Mittelpunkt des gegebenen Kreises zum "
+                                "Mittelpunkt des Schnittkreises.",
+                                "s=k+t*d, wobei k der Vektor zum Mittelpunkt des Schnittkreises und t "
+                                "der Radius des Schnittkreises ist:")
+                : beruehrVektor(sm, rS, sm, m,
+                                "Die Kreise liegen ineinander und berühren sich. Da der Radius des "
+                                "Schnittkreises größer als der Radius des gegebenen Kreises ist, "
+                                "berührt der Kreis die Kugel von innen.",
+                                "Sei d der normierte Vektor vom Mittelpunkt des Schnittkreises zum "
+                                "Mittelpunkt des gegebenen Kreises.",
+                                "s=k+t*d, wobei k der Vektor zum Mittelpunkt des Schnittkreises und t "
+                                "der Radius des Schnittkreises ist:");
+        return {s, s};
+    }
+    case TLageZweiKreise::identisch:
+        if (geoToleranz::gleich(kugel.radius, rK)) {
+            lageKugelKreis = L::kreisIstAequator;
+            zeileAnfuegen("Da die beiden Kreise identisch sind und der Radius der Kugel gleich dem "
+                          "Radius des gegebenen Kreises ist, handelt es sich um einen Äquatorkreis.");
+        } else {
+            lageKugelKreis = L::kreisIstBreitenKreis;
+            zeileAnfuegen("Da die beiden Kreise identisch sind und der Radius der Kugel ungleich dem "
+                          "Radius des gegebenen Kreises ist, handelt es sich um einen Breitenkreis, "
+                          "der nicht Äquator ist.");
+        }
+        return {};
+    case TLageZweiKreise::kreiseSchneidenSich: {
+        lageKugelKreis = L::kugelSchneidetKreisZweimal;
+        zeileAnfuegen("Da die beiden Kreise sich schneiden, schneidet auch der gegebene Kreis die "
+                      "Kugel zweimal.");
+        zeileAnfuegen("Um die beiden Schnittpunkte zu bestimmen, wird der gegebene Kreis zu einer "
+                      "Kugel ergänzt und das folgende Verfahren durchgeführt.");
+        const TEbeneInKoordinaten e = schnittEbeneVonKugeln(kugel, {m, rK});
+        zeileAnfuegen("Der Schnitt dieser Ebene mit dem gegebenen Kreis ergibt die gesuchten "
+                      "Schnittpunkte.");
+        zeileAnfuegen("Dazu wird die Koordinatenform der Ebene zunächst in die Parameterform "
+                      "umgewandelt.");
+        TLageKreisEbene lage = TLageKreisEbene::kreisSchneidetEbene;
+        return schnittKreisEbene(kreis, ebeneInKoordinatenToEbeneR3(e), lage);
+    }
+    default:
+        return {};
+    }
+}
