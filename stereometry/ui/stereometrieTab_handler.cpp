@@ -13,6 +13,7 @@
 #include "view3d/ui/dreiDFormular.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +36,7 @@ public:
     TListe& ausgabeListe() override { return fenster.ausgabeListe; }
     TListe& eingabeListe() override { return fenster.eingabeListe; }
     void eckpunkteZeigen() override { fenster.GroupBoxEckpunkte->show(); }
+    void gitterlinienZeigen() override { fenster.GroupBoxGitterlinien->show(); }
     void starte() override { fenster.starte(); }
 
 private:
@@ -259,15 +261,46 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
     if (!dreiDFenster || zweiteLoesung)
         return false;
     TFensterZeichnung zeichnung(*dreiDFenster);
+    const TStereometrieKoerper& k = koerperObjekte;
+    const auto an = [](const QCheckBox* c) { return c->isChecked(); };
     switch (berechnungStereometrie) {
     case B::berechneWuerfelGroessen:
-        if (!koerperObjekte.wuerfel)
+        if (!k.wuerfel)
             return false;
-        koerperObjekte.wuerfel->GroessenZeichnenInit(zeichnung, wuerfelZeichenAuswahl());
+        k.wuerfel->GroessenZeichnenInit(zeichnung, wuerfelZeichenAuswahl());
+        return true;
+    case B::berechneZylinderGroessen:
+        if (!k.zylinder)
+            return false;
+        k.zylinder->GroessenZeichnenInit(zeichnung, {an(CheckBoxZylinderhoehe), an(CheckBoxZylinderRadius)});
+        return true;
+    case B::berechneKegelGroessen:
+        if (!k.kegel)
+            return false;
+        k.kegel->GroessenZeichnenInit(zeichnung,
+                                      {an(CheckBoxKegelRadius), an(CheckBoxKegelhoehe), an(CheckBoxKegelkante)});
+        return true;
+    case B::berechneKugelGroessen:
+        if (!k.kugel)
+            return false;
+        k.kugel->GroessenZeichnenInit(zeichnung, {an(CheckBoxKugelRadius)});
         return true;
     default:
         // The other solids draw once their calculators exist.
         return false;
+    }
+}
+
+bool TStereometrieTab::zeichnenMoeglich() const
+{
+    switch (berechnungStereometrie) {
+    case B::berechneWuerfelGroessen:
+    case B::berechneQuaderGroessen:
+    case B::berechnePrismenGroessen:
+    case B::berechneZylinderGroessen:
+    case B::berechneKegelGroessen:
+    case B::berechneKugelGroessen: return true;
+    default: return false;
     }
 }
 
@@ -302,9 +335,8 @@ void TStereometrieTab::BitBtnStereometrieMusterClick()
     TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
     if (!m)
         return;
-    // Only the cube has its drawing so far; the window stays as it is for
-    // the others.
-    if (berechnungStereometrie != B::berechneWuerfelGroessen) {
+    // The solids whose drawing comes later leave the window as it is.
+    if (!zeichnenMoeglich()) {
         // The menu items in the order of the solids.
         const QAction* eintraege[] = {StWuerfel, StQuader, StPrisma, StPyramide, STRechteckspyramide,
                                       StPyramidenstumpf, STRechteckspyramidenstumpf, StZylinder, StKegel,
