@@ -81,7 +81,9 @@ void TCalculator2Stereometrie::calcStereometrieQuader(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometriePrisma(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().prisma, "Prismengrößen");
+    koerperRechnen(tab, tab.koerper().prisma, [&tab](TPrismenMethoden& p) {
+        return p.tryStringGridEingabeToGroessenArray(tab.eingabeGitter(), tab.anzahlSeiten());
+    });
 }
 
 void TCalculator2Stereometrie::calcStereometriePyramide(TStereometrieTab& tab)

@@ -269,6 +269,11 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
             return false;
         k.wuerfel->GroessenZeichnenInit(zeichnung, wuerfelZeichenAuswahl());
         return true;
+    case B::berechnePrismenGroessen:
+        if (!k.prisma)
+            return false;
+        k.prisma->GroessenZeichnenInit(zeichnung, {an(CheckBoxPrismaHoehe), an(CheckBoxPrismaDreieck)});
+        return true;
     case B::berechneZylinderGroessen:
         if (!k.zylinder)
             return false;
@@ -295,7 +300,6 @@ bool TStereometrieTab::zeichnenMoeglich() const
 {
     switch (berechnungStereometrie) {
     case B::berechneWuerfelGroessen:
-    case B::berechneQuaderGroessen:
     case B::berechnePrismenGroessen:
     case B::berechneZylinderGroessen:
     case B::berechneKegelGroessen:

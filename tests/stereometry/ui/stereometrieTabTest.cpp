@@ -354,6 +354,10 @@ TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
         std::vector<std::pair<A, int>> muster;
     };
     const std::vector<Fall> faelle = {
+        {"StPrisma", {{0, "2"}, {1, "3"}}, {"CheckBoxPrismaDreieck"}, "2",
+         {{A::zeichneR3Rinne, 0}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}, {A::zeichneR3Strecke, 4}},
+         {{A::zeichneR3Rinne, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3},
+          {A::zeichneR3Strecke, 4}}},
         {"StZylinder", {{0, "1"}, {1, "2"}}, {"CheckBoxZylinderhoehe"}, "1",
          {{A::zeichneR3Roehre, 0}, {A::zeichneR3Strecke, 3}},
          {{A::zeichneR3Roehre, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}}},
@@ -363,10 +367,12 @@ TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
         {"StKugel", {{1, "4*pi"}}, {}, "1", {{A::zeichneR3Kugel, 1}},
          {{A::zeichneR3Kugel, 1}, {A::zeichneR3Strecke, 1}}},
     };
+    // The drawing commands; the window appends the vertices (input
+    // objects) itself when its vertex option is on.
     const auto befehle = [](TListe& l) {
         std::vector<std::pair<A, int>> b;
         for (l.reset(); TBase* e = l.getElem(); l.advance())
-            if (auto* a = dynamic_cast<TAuswahl*>(e))
+            if (auto* a = dynamic_cast<TAuswahl*>(e); a && a->auswahlR3 != A::zeichneR3Punkt)
                 b.emplace_back(a->auswahlR3, a->nummer);
         return b;
     };
@@ -390,7 +396,12 @@ TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
 
         tab.BitBtnStereometrieZeichne->click();
         EXPECT_TRUE(fenster.isVisible());
-        EXPECT_FALSE(fenster.GroupBoxGitterlinien->isHidden());
+        // Round solids offer the grid lines, solids with vertices their points.
+        const bool rund = std::string(f.eintrag) != "StPrisma";
+        EXPECT_EQ(!fenster.GroupBoxGitterlinien->isHidden(), rund);
+        EXPECT_EQ(!fenster.GroupBoxEckpunkte->isHidden(), !rund);
+        // The triangular prism (the side count's first value) has six vertices.
+        EXPECT_EQ(fenster.eingabeListe.count(), rund ? 0 : 6);
         EXPECT_EQ(befehle(fenster.ausgabeListe), f.zeichnung);
 
         tab.BitBtnStereometrieMuster->click();
