@@ -550,6 +550,29 @@ TKreisR3 TStereometrieMethoden::waagerechterKreis(const TVektorR3& m, long doubl
     return k;
 }
 
+TVektorR3Feld TStereometrieMethoden::quaderEcken(long double a, long double b, long double c) const
+{
+    const TVektorR3 A = mittlererPunkt;
+    const TVektorR3 B{A.x + a, A.y, A.z};
+    const TVektorR3 C{B.x, B.y + b, B.z};
+    const TVektorR3 D{A.x, A.y + b, A.z};
+    const auto oben = [c](const TVektorR3& p) { return TVektorR3{p.x, p.y, p.z + c}; };
+    return {A, B, C, D, oben(A), oben(B), oben(C), oben(D)};
+}
+
+void TStereometrieMethoden::quaderVorbereiten(TStereometrieZeichnung& zeichnung, const TVektorR3Feld& ecken)
+{
+    T3DGeometrie& szene = zeichnung.szene();
+    szene.rinneErzeugen(TVektorR3Feld(ecken.begin(), ecken.begin() + 4),
+                        TVektorR3Feld(ecken.begin() + 4, ecken.end()));
+    zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Rinne, 1));
+    initEckpunkte(szene, ecken, 1, 8);
+    initEckpunkteNamen(szene, 1, 8, 0);
+    zeichnung.eckpunkteZeigen();
+    for (int k = 1; k <= 8; ++k)
+        zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, k));
+}
+
 void TStereometrieMethoden::zeichnungAbschliessen(TStereometrieZeichnung& zeichnung,
                                                   const TVektorR3& gemerkt)
 {

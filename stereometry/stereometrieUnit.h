@@ -279,6 +279,12 @@ protected:
     static void streckenZeichnen(TStereometrieZeichnung& zeichnung, const std::vector<int>& nummern);
     // The circle of radius r around m in the horizontal plane through m.
     static TKreisR3 waagerechterKreis(const TVektorR3& m, long double r);
+    // The corners A, B, C, D (base) and E, F, G, H (above them) of the box
+    // a (along x) by b (along y) by c (up) with A on mittlererPunkt.
+    TVektorR3Feld quaderEcken(long double a, long double b, long double c) const;
+    // The box of the eight corners as the scene's trough, with the corners
+    // as named input points A to H.
+    static void quaderVorbereiten(TStereometrieZeichnung& zeichnung, const TVektorR3Feld& ecken);
     // Starts the drawing, puts the centre back and ends the sample mode.
     void zeichnungAbschliessen(TStereometrieZeichnung& zeichnung, const TVektorR3& gemerkt);
 

@@ -76,7 +76,7 @@ void TCalculator2Stereometrie::calcStereometrieWuerfel(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometrieQuader(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().quader, "Quadergrößen");
+    koerperRechnen(tab, tab.koerper().quader);
 }
 
 void TCalculator2Stereometrie::calcStereometriePrisma(TStereometrieTab& tab)

@@ -269,6 +269,12 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
             return false;
         k.wuerfel->GroessenZeichnenInit(zeichnung, wuerfelZeichenAuswahl());
         return true;
+    case B::berechneQuaderGroessen:
+        if (!k.quader)
+            return false;
+        k.quader->GroessenZeichnenInit(zeichnung, {an(CheckBoxQuaderDiagonaleac), an(CheckBoxquaderdiagonaleaf),
+                                                   an(CheckBoxQuaderdiagonalebg), an(CheckBoxQuaderRaumdiagonale)});
+        return true;
     case B::berechnePrismenGroessen:
         if (!k.prisma)
             return false;
@@ -300,6 +306,7 @@ bool TStereometrieTab::zeichnenMoeglich() const
 {
     switch (berechnungStereometrie) {
     case B::berechneWuerfelGroessen:
+    case B::berechneQuaderGroessen:
     case B::berechnePrismenGroessen:
     case B::berechneZylinderGroessen:
     case B::berechneKegelGroessen:

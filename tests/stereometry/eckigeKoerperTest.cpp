@@ -216,3 +216,219 @@ TEST_F(EckigeKoerperZeichnen, PrismAfterAComputationAndAsSample)
 }
 
 }  // namespace
+
+namespace {
+
+// ---- cuboid ----
+
+TQuaderGroessenArray quader(long double a, long double b, long double c)
+{
+    return {a, b, c, std::sqrt(a * a + b * b), std::sqrt(a * a + c * c), std::sqrt(b * b + c * c),
+            std::sqrt(a * a + b * b + c * c), 2 * (a * b + a * c + b * c), a * b * c};
+}
+
+bool quaderLoesen(TQuaderMethoden& q, const TQuaderGroessenArray& soll, const std::vector<std::size_t>& gegeben)
+{
+    q.ziel.fill(0);
+    for (std::size_t g : gegeben)
+        q.ziel[g] = soll[g];
+    q.eins = static_cast<TQuaderGroesse>(gegeben[0]);
+    q.zwei = static_cast<TQuaderGroesse>(gegeben[1]);
+    q.drei = static_cast<TQuaderGroesse>(gegeben[2]);
+    q.schritt = 0;
+    q.regelListe.clear();
+    return q.loesen();
+}
+
+bool gleicherQuader(const TQuaderGroessenArray& ist, const TQuaderGroessenArray& soll)
+{
+    for (std::size_t j = 0; j < 9; ++j)
+        if (!relativGleich(ist[j], soll[j]))
+            return false;
+    return true;
+}
+
+TEST_F(EckigeKoerper, CuboidEveryTripleGivesBackTheCuboidOrItsRefusal)
+{
+    const std::string unabh = "nicht unabhängig voneinander, da ";
+    const std::map<std::set<std::size_t>, std::string> abhaengig = {
+        {{0, 1, 3}, "Die angegebenen Größen sind " + unabh + "e^2=a^2+b^2"},
+        {{0, 2, 4}, "Die angegebenen Größen sind " + unabh + "f^2=a^2+c^2"},
+        {{0, 5, 6}, "Die Größen sind " + unabh + "r^2=a^2+g^2"},
+        {{1, 2, 5}, "Die Größen sind " + unabh + "g^2=b^2+c^2"},
+        {{1, 4, 6}, "Die Größen sind " + unabh + "r^2=f^2+b^2"},
+        {{2, 3, 6}, "Die Größen sind " + unabh + "r^2=e^2+c^2"},
+    };
+    // a g O, a r O, b f O, b r O, c e O, c r O and every triple of
+    // diagonals, surface and volume but e f g, e f r, e g r, f g r and the
+    // space diagonal with the volume and a face diagonal.
+    const std::set<std::set<std::size_t>> keine = {
+        {0, 5, 7}, {0, 6, 7}, {1, 4, 7}, {1, 6, 7}, {2, 3, 7}, {2, 6, 7}, {3, 4, 7}, {3, 4, 8}, {3, 5, 7}, {3, 5, 8},
+        {3, 6, 7}, {3, 7, 8}, {4, 5, 7}, {4, 5, 8}, {4, 6, 7}, {4, 7, 8}, {5, 6, 7}, {5, 7, 8}, {6, 7, 8}};
+    ASSERT_EQ(keine.size(), 19u);
+    for (int i = 0; i < 8; ++i) {
+        const long double a = zahl(0.5L, 10);
+        const long double b = zahl(0.5L, 10);
+        const long double c = zahl(0.5L, 10);
+        const TQuaderGroessenArray soll = quader(a, b, c);
+        for (const auto& drei : kombinationen(9, 3)) {
+            SCOPED_TRACE(testing::Message() << drei[0] << "," << drei[1] << "," << drei[2] << " a=" << static_cast<double>(a)
+                                            << " b=" << static_cast<double>(b) << " c=" << static_cast<double>(c));
+            recorder.meldungen.clear();
+            TQuaderMethoden q;
+            const bool geloest = quaderLoesen(q, soll, drei);
+            const std::set<std::size_t> schluessel(drei.begin(), drei.end());
+            if (const auto it = abhaengig.find(schluessel); it != abhaengig.end()) {
+                EXPECT_FALSE(geloest);
+                EXPECT_THAT(recorder.meldungen, ElementsAre(it->second));
+                EXPECT_EQ(q.regelListe.count(), 0);
+                continue;
+            }
+            if (keine.count(schluessel)) {
+                EXPECT_FALSE(geloest);
+                EXPECT_THAT(recorder.meldungen, ElementsAre("Keine elementare Lösung vorhanden"));
+                EXPECT_EQ(q.regelListe.count(), 0);
+                continue;
+            }
+            ASSERT_TRUE(geloest);
+            EXPECT_TRUE(recorder.meldungen.empty());
+            // The equation cases take the larger root: the cuboid may come
+            // back with two edges swapped.
+            const bool wieder = gleicherQuader(q.ziel, soll) || gleicherQuader(q.ziel, quader(b, a, c)) ||
+                                gleicherQuader(q.ziel, quader(a, c, b)) || gleicherQuader(q.ziel, quader(c, b, a));
+            EXPECT_TRUE(wieder) << static_cast<double>(q.ziel[0]) << " " << static_cast<double>(q.ziel[1]) << " "
+                                << static_cast<double>(q.ziel[2]);
+        }
+    }
+}
+
+TEST_F(EckigeKoerper, CuboidWorkedCases)
+{
+    const auto rechnen = [](TQuaderMethoden& q, const std::map<int, std::string>& werte) {
+        EXPECT_EQ(q.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechneQuaderGroessen, werte)), "");
+        return q.loesen();
+    };
+    TTestGitter aus(9);
+    const auto dreiKanten = [&aus] {
+        const std::vector<std::string> s = aus.spalte(1);
+        return std::vector<std::string>(s.begin(), s.begin() + 3);
+    };
+    TQuaderMethoden kanten;
+    ASSERT_TRUE(rechnen(kanten, {{0, "2"}, {1, "3"}, {2, "6"}}));
+    EXPECT_EQ(kanten.schritt, 6);
+    kanten.ausgabeGroessenArray(aus);
+    EXPECT_THAT(aus.spalte(1), ElementsAre("2", "3", "6", "3,605551", "6,324555", "6,708204", "7", "72", "36"));
+    EXPECT_EQ(zeilenVon(kanten.regelListe).back(), "Für das Volumen gilt V=a*b*c=36");
+
+    TQuaderMethoden diagonalen;
+    ASSERT_TRUE(rechnen(diagonalen, {{3, "5"}, {4, "sqrt(153)"}, {5, "sqrt(160)"}}));
+    diagonalen.ausgabeGroessenArray(aus);
+    EXPECT_THAT(dreiKanten(), ElementsAre("3", "4", "12"));
+    EXPECT_EQ(aus.cells(1, 6), "13");
+
+    // a, g, V: the biquadratic equation with its second root.
+    TQuaderMethoden agv;
+    ASSERT_TRUE(rechnen(agv, {{0, "1"}, {5, "5"}, {8, "12"}}));
+    agv.ausgabeGroessenArray(aus);
+    EXPECT_THAT(dreiKanten(), ElementsAre("1", "3", "4"));
+    std::vector<std::string> z = zeilenVon(agv.regelListe);
+    EXPECT_EQ(z[4], "Die Diskriminante d der biquadratischen Gleichung ist d=g^4/4-V^2/a^2 = 12,250000");
+    EXPECT_EQ(z[5], "Da die Diskriminante positiv ist, existiert die Lösung c=sqrt(g^2/2+sqrt(d))=4");
+    EXPECT_EQ(z[6], "Die mögliche 2.Lösung 3 wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der "
+                    "Seiten b undc bewirkt.");
+
+    // a, O, V: the quadratic equation.
+    TQuaderMethoden aov;
+    ASSERT_TRUE(rechnen(aov, {{0, "2"}, {7, "52"}, {8, "24"}}));
+    aov.ausgabeGroessenArray(aus);
+    EXPECT_THAT(dreiKanten(), ElementsAre("2", "4", "3"));
+    z = zeilenVon(aov.regelListe);
+    EXPECT_EQ(z[4], "Die Diskriminante der quadratischen Gleichung hat den Wert 0,250000");
+    EXPECT_EQ(z[6], "Die mögliche 2.Lösung der quadratischen Gleichung 3 wird hier nicht weiter betrachtet, da sie "
+                    "nur eine Vertauschung der Seiten bewirkt.");
+
+    // a, r, V.
+    TQuaderMethoden arv;
+    ASSERT_TRUE(rechnen(arv, {{0, "2"}, {6, "sqrt(29)"}, {8, "24"}}));
+    arv.ausgabeGroessenArray(aus);
+    EXPECT_THAT(dreiKanten(), ElementsAre("2", "3", "4"));
+}
+
+TEST_F(EckigeKoerper, CuboidRefusals)
+{
+    struct Fall {
+        std::map<int, std::string> werte;
+        std::string meldung;
+        bool memo;
+        std::string letzteZeile;
+    };
+    const std::string keineLoesung = "Es existiert keine Lösung - siehe Lösungsweg";
+    const std::vector<Fall> faelle = {
+        {{{0, "2"}, {1, "3"}, {3, "4"}},
+         "Die angegebenen Größen sind nicht unabhängig voneinander, da e^2=a^2+b^2", false, ""},
+        {{{0, "3"}, {1, "4"}, {4, "2"}}, "Die Diagonale f muss länger als die Seite a sein", false,
+         "Um c zu berechnen muss f größer als a=3 sein (in einem rechtwinkligen Dreieck ist die Hypotenuse größer "
+         "als eine Kathete)"},
+        {{{3, "1"}, {4, "1"}, {5, "2"}},
+         "Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat der dritten "
+         "Flächen-Diagonale sein siehe Lösungsweg",
+         true,
+         "Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat der dritten "
+         "Flächen-Diagonale sein,damit der Ausdruck unter der Wurzel positiv ist."},
+        // The surface holds the face a*b twice: the bound is 2*a*b.
+        {{{0, "1"}, {1, "2"}, {7, "3"}}, "Die Oberfläche müss größer als 4 sein", false,
+         "Die Oberfläche müss größer als 4 sein"},
+        {{{0, "1"}, {1, "2"}, {6, "2"}}, "Die Diagonallänge r muss größer als sqrt(a^2+b^2)=2,236068 sein", false,
+         "rmuss größer als 2,236068 sein."},
+        {{{0, "1"}, {5, "2"}, {8, "5"}}, keineLoesung, true, "Da die Diskriminante negativ ist, gibt es keine Lösung"},
+        {{{3, "5"}, {4, "6"}, {6, "5,5"}}, "Die Raumdiagonale r muss länger als die Flächendiagonale f sein", false,
+         ""},
+        // Surface too small for the volume, space diagonal shorter than the
+        // edge: no positive root, where negative edges were shown.
+        {{{0, "1"}, {7, "1"}, {8, "10"}}, keineLoesung, true,
+         "Da keine Lösung der quadratischen Gleichung positiv ist, gibt es keine Lösung"},
+        {{{0, "10"}, {6, "1"}, {8, "1"}}, keineLoesung, true,
+         "Da die Raumdiagonale r nicht länger als a ist, gibt es keine positive Lösung"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        recorder.meldungen.clear();
+        TQuaderMethoden q;
+        ASSERT_EQ(q.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechneQuaderGroessen, f.werte)), "");
+        EXPECT_FALSE(q.loesen());
+        EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
+        EXPECT_EQ(q.loesungswegInsMemo, f.memo);
+        if (!f.letzteZeile.empty()) {
+            EXPECT_EQ(zeilenVon(q.regelListe).back(), f.letzteZeile);
+        }
+    }
+    EXPECT_EQ(TQuaderMethoden().tryStringGridEingabeToGroessenArray(
+                  eingabeGitter(B::berechneQuaderGroessen, {{0, "1"}, {1, "2"}})),
+              "Es müssen genau drei Werte eingegeben werden");
+}
+
+TEST_F(EckigeKoerperZeichnen, CuboidWithItsDiagonalsAndAsSample)
+{
+    TQuaderMethoden q;
+    q.ziel = {2, 3, 4, 0, 0, 0, 0, 0, 0};
+    TTestZeichnung z;
+    q.GroessenZeichnenInit(z, {false, true, false, false});
+    EXPECT_THAT(befehle(z.ausgabe), ElementsAre(std::pair{TZeichnenR3::zeichneR3Rinne, 1},
+                                               std::pair{TZeichnenR3::zeichneR3Strecke, 2}));
+    EXPECT_EQ(z.szene().rinne1.deckFlaeche[2], (TVektorR3{2, 3, 1}));
+    EXPECT_EQ(slot(z.szene().farbStreckenR3Feld, 2).strecke, (TPunktePaarR3{{0, 0, -3}, {2, 0, 1}}));
+    EXPECT_EQ(befehle(z.eingabe).size(), 8u);
+
+    TQuaderMethoden leer;
+    leer.muster = true;
+    TTestZeichnung s;
+    leer.GroessenZeichnenInit(s, {});
+    EXPECT_EQ(befehle(s.ausgabe).size(), 5u);
+    EXPECT_EQ(s.szene().rinne1.deckFlaeche[2], (TVektorR3{10, 8, 10}));
+    EXPECT_EQ(slot(s.szene().farbStreckenR3Feld, 3).name1, "B");
+    EXPECT_EQ(slot(s.szene().farbStreckenR3Feld, 4).strecke.punkt2, (TVektorR3{10, 8, 10}));
+    EXPECT_FALSE(leer.muster);
+    EXPECT_EQ(leer.mittlererPunkt, (TVektorR3{0, 0, -3}));
+}
+
+}  // namespace

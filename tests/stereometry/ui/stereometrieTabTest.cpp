@@ -354,6 +354,10 @@ TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
         std::vector<std::pair<A, int>> muster;
     };
     const std::vector<Fall> faelle = {
+        {"StQuader", {{0, "1"}, {5, "5"}, {8, "12"}}, {"CheckBoxQuaderRaumdiagonale", "CheckBoxquaderdiagonaleaf"}, "1",
+         {{A::zeichneR3Rinne, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 4}},
+         {{A::zeichneR3Rinne, 1}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3},
+          {A::zeichneR3Strecke, 4}}},
         {"StPrisma", {{0, "2"}, {1, "3"}}, {"CheckBoxPrismaDreieck"}, "2",
          {{A::zeichneR3Rinne, 0}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}, {A::zeichneR3Strecke, 4}},
          {{A::zeichneR3Rinne, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3},
@@ -397,11 +401,12 @@ TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
         tab.BitBtnStereometrieZeichne->click();
         EXPECT_TRUE(fenster.isVisible());
         // Round solids offer the grid lines, solids with vertices their points.
-        const bool rund = std::string(f.eintrag) != "StPrisma";
+        const bool rund = std::string(f.eintrag) != "StPrisma" && std::string(f.eintrag) != "StQuader";
         EXPECT_EQ(!fenster.GroupBoxGitterlinien->isHidden(), rund);
         EXPECT_EQ(!fenster.GroupBoxEckpunkte->isHidden(), !rund);
-        // The triangular prism (the side count's first value) has six vertices.
-        EXPECT_EQ(fenster.eingabeListe.count(), rund ? 0 : 6);
+        // The cuboid has eight vertices, the triangular prism (the side
+        // count's first value) six.
+        EXPECT_EQ(fenster.eingabeListe.count(), rund ? 0 : std::string(f.eintrag) == "StQuader" ? 8 : 6);
         EXPECT_EQ(befehle(fenster.ausgabeListe), f.zeichnung);
 
         tab.BitBtnStereometrieMuster->click();
