@@ -328,7 +328,8 @@ public:
     // message to show.
     std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
     // Derives the side and from it every quantity still 0; false (with a
-    // closing line in regelListe) when a value left the number range.
+    // closing line in regelListe and the message) when a value left the
+    // number range.
     bool loesen();
     // Column 1 of the output grid, in the order of the quantities.
     void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;

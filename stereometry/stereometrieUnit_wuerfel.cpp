@@ -75,12 +75,7 @@ bool TWuerfelMethoden::loesen()
         naechsterSchritt();
         zeile("Das Volumen berechnet sich wie folgt: V=a^3=" + zahl(wert(W::wVolumen)));
     }
-    if (!alleEndlich(ziel)) {
-        zeile("");
-        zeile(zahlbereichMeldung);
-        return false;
-    }
-    return true;
+    return imZahlbereich(ziel);
 }
 
 void TWuerfelMethoden::ausgabeGroessenArray(TStereometrieGitter& ausgabe) const

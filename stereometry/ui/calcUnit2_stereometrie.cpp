@@ -55,23 +55,7 @@ void koerperRechnen(TStereometrieTab& tab, M* m)
 
 void TCalculator2Stereometrie::calcStereometrieWuerfel(TStereometrieTab& tab)
 {
-    TWuerfelMethoden* m = tab.koerper().wuerfel;
-    if (!m)
-        return;
-    m->zeichnenMoeglich = false;
-    const std::string text = m->tryStringGridEingabeToGroessenArray(tab.eingabeGitter());
-    if (!text.empty()) {
-        meldung(text);
-        return;
-    }
-    m->schritt = 0;
-    m->regelListe.clear();
-    if (!m->loesen()) {
-        meldung(TStereometrieMethoden::zahlbereichMeldung);
-        return;
-    }
-    m->ausgabeGroessenArray(tab.ausgabeGitter());
-    m->zeichnenMoeglich = true;
+    koerperRechnen(tab, tab.koerper().wuerfel);
 }
 
 void TCalculator2Stereometrie::calcStereometrieQuader(TStereometrieTab& tab)

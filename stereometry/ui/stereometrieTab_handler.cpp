@@ -263,39 +263,25 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
     TFensterZeichnung zeichnung(*dreiDFenster);
     const TStereometrieKoerper& k = koerperObjekte;
     const auto an = [](const QCheckBox* c) { return c->isChecked(); };
+    const auto mit = [&zeichnung](auto* m, const auto& auswahl) {
+        if (!m)
+            return false;
+        m->GroessenZeichnenInit(zeichnung, auswahl);
+        return true;
+    };
     switch (berechnungStereometrie) {
-    case B::berechneWuerfelGroessen:
-        if (!k.wuerfel)
-            return false;
-        k.wuerfel->GroessenZeichnenInit(zeichnung, wuerfelZeichenAuswahl());
-        return true;
+    case B::berechneWuerfelGroessen: return mit(k.wuerfel, wuerfelZeichenAuswahl());
     case B::berechneQuaderGroessen:
-        if (!k.quader)
-            return false;
-        k.quader->GroessenZeichnenInit(zeichnung, {an(CheckBoxQuaderDiagonaleac), an(CheckBoxquaderdiagonaleaf),
+        return mit(k.quader, TQuaderZeichenAuswahl{an(CheckBoxQuaderDiagonaleac), an(CheckBoxquaderdiagonaleaf),
                                                    an(CheckBoxQuaderdiagonalebg), an(CheckBoxQuaderRaumdiagonale)});
-        return true;
     case B::berechnePrismenGroessen:
-        if (!k.prisma)
-            return false;
-        k.prisma->GroessenZeichnenInit(zeichnung, {an(CheckBoxPrismaHoehe), an(CheckBoxPrismaDreieck)});
-        return true;
+        return mit(k.prisma, TPrismenZeichenAuswahl{an(CheckBoxPrismaHoehe), an(CheckBoxPrismaDreieck)});
     case B::berechneZylinderGroessen:
-        if (!k.zylinder)
-            return false;
-        k.zylinder->GroessenZeichnenInit(zeichnung, {an(CheckBoxZylinderhoehe), an(CheckBoxZylinderRadius)});
-        return true;
+        return mit(k.zylinder, TZylinderZeichenAuswahl{an(CheckBoxZylinderhoehe), an(CheckBoxZylinderRadius)});
     case B::berechneKegelGroessen:
-        if (!k.kegel)
-            return false;
-        k.kegel->GroessenZeichnenInit(zeichnung,
-                                      {an(CheckBoxKegelRadius), an(CheckBoxKegelhoehe), an(CheckBoxKegelkante)});
-        return true;
-    case B::berechneKugelGroessen:
-        if (!k.kugel)
-            return false;
-        k.kugel->GroessenZeichnenInit(zeichnung, {an(CheckBoxKugelRadius)});
-        return true;
+        return mit(k.kegel,
+                   TKegelZeichenAuswahl{an(CheckBoxKegelRadius), an(CheckBoxKegelhoehe), an(CheckBoxKegelkante)});
+    case B::berechneKugelGroessen: return mit(k.kugel, TKugelZeichenAuswahl{an(CheckBoxKugelRadius)});
     default:
         // The other solids draw once their calculators exist.
         return false;
