@@ -2,13 +2,94 @@
 
 #include "stereometry/stereometrieUnit.h"
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TKegelMethoden : public TStereometrieMethoden {};
+// The cylinder's quantities, in the order of its grid rows.
+enum class TZylinderGroesse { zRadius, zHoehe, zUmfang, zGrundflaeche, zMantel, zOberflaeche, zVolumen };
+using TZylinderGroessenArray = std::array<long double, 7>;
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TZylinderMethoden : public TStereometrieMethoden {};
+// The cylinder's drawing options as ticked on the tab.
+struct TZylinderZeichenAuswahl {
+    bool hoehe = false;   // CheckBoxZylinderhoehe: M1M2
+    bool radius = false;  // CheckBoxZylinderRadius: M1K1 and M2K2
+};
+
+// The right circular cylinder from two of its seven quantities.
+class TZylinderMethoden : public TStereometrieMethoden {
+public:
+    TZylinderGroessenArray ziel{};
+    TZylinderGroesse eins = TZylinderGroesse::zRadius;
+    TZylinderGroesse zwei = TZylinderGroesse::zHoehe;
+
+    std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
+    bool loesen();
+    void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
+    // The cylinder standing on mittlererPunkt, with its radii and height
+    // when asked; in sample mode r 7,5 and h 20 with all of them.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TZylinderZeichenAuswahl& auswahl);
+
+    long double& wert(TZylinderGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
+
+private:
+    bool groessenAusRadiusUndHoehe();
+    bool hoeheAusMantel();
+    bool mantelAusOberflaeche();
+    bool hoeheAusVolumen();
+    void radiusAusUmfang();
+    void radiusAusGrundflaeche();
+    bool ausRadius(TZylinderGroesse zweite);
+};
+
+// The cone's quantities, in the order of its grid rows; the angles in
+// degrees.
+enum class TKegelGroesse {
+    kradius, khoehe, kseite, kumfang, kbasiswinkel, koeffnungswinkel,
+    kGrundflaeche, kMantel, kOberflaeche, kVolumen
+};
+using TKegelGroessenArray = std::array<long double, 10>;
+
+// The cone's drawing options as ticked on the tab.
+struct TKegelZeichenAuswahl {
+    bool radius = false;  // CheckBoxKegelRadius: MK
+    bool hoehe = false;   // CheckBoxKegelhoehe: MS
+    bool kante = false;   // CheckBoxKegelkante: SK
+};
+
+// The right circular cone from two of its ten quantities.
+class TKegelMethoden : public TStereometrieMethoden {
+public:
+    TKegelGroessenArray ziel{};
+    TKegelGroesse eins = TKegelGroesse::kradius;
+    TKegelGroesse zwei = TKegelGroesse::khoehe;
+
+    // Also refuses a base angle of 90° or more and an opening angle of
+    // 180° or more.
+    std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
+    bool loesen();
+    void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
+    // The cone standing on mittlererPunkt with its apex above, with radius,
+    // height and slant edge when asked; in sample mode r 7,5 and h 20 with
+    // all three.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TKegelZeichenAuswahl& auswahl);
+
+    long double& wert(TKegelGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
+
+private:
+    bool groessenAusRadiusUndHoehe();
+    bool hoeheAusSeite();
+    bool hoeheAusBasiswinkel();
+    bool hoeheAusOeffnungswinkel();
+    bool seiteAusMantel();
+    bool mantelAusOberflaeche();
+    bool hoeheAusVolumen();
+    void radiusAusUmfang();
+    void radiusAusGrundflaeche();
+    // r known: the derivation by the second quantity.
+    bool ausRadius(TKegelGroesse zweite);
+    bool ausHoehe(TKegelGroesse zweite);
+    bool ausSeite(TKegelGroesse zweite);
+    bool ausWinkel(TKegelGroesse winkel, TKegelGroesse zweite);
+    bool hoeheUndMantel();
+    static bool abhaengig(const std::string& grund);
+};
 
 // So far it holds only what the main window's start-up and shared
 // operations use of it.

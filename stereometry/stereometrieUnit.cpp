@@ -68,6 +68,60 @@ std::string TStereometrieMethoden::eingabeLesen(const TStereometrieGitter& gitte
     return "";
 }
 
+std::string TStereometrieMethoden::groessenLesen(const TStereometrieGitter& gitter, int anzahl,
+                                                 std::span<const char* const> captions,
+                                                 std::span<long double> ziel,
+                                                 std::vector<std::size_t>& gegeben)
+{
+    for (long double& w : ziel)
+        w = 0;
+    gegeben.clear();
+    std::vector<TStereometrieEingabe> zeilen;
+    const std::string fehler = eingabeLesen(gitter, anzahl, zeilen);
+    if (!fehler.empty())
+        return fehler;
+    for (const TStereometrieEingabe& z : zeilen) {
+        std::size_t g = captions.size() - 1;
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            if (z.caption == captions[i]) {
+                g = i;
+                break;
+            }
+        gegeben.push_back(g);
+        if (g < ziel.size())
+            ziel[g] = z.wert;
+    }
+    return "";
+}
+
+void TStereometrieMethoden::groessenAusgeben(TStereometrieGitter& ausgabe,
+                                             std::span<const long double> ziel)
+{
+    for (std::size_t i = 0; i < ziel.size() && static_cast<int>(i) < ausgabe.rowCount(); ++i)
+        ausgabe.setCells(1, static_cast<int>(i), zahl(ziel[i]));
+}
+
+bool TStereometrieMethoden::abbruch(const std::string& text)
+{
+    meldung(text);
+    return false;
+}
+
+bool TStereometrieMethoden::abbruchMitLoesungsweg(const std::string& text)
+{
+    loesungswegInsMemo = true;
+    return abbruch(text);
+}
+
+bool TStereometrieMethoden::imZahlbereich(std::span<const long double> ziel)
+{
+    if (alleEndlich(ziel))
+        return true;
+    zeile("");
+    zeile(zahlbereichMeldung);
+    return abbruch(zahlbereichMeldung);
+}
+
 const std::string TStereometrieMethoden::zahlbereichMeldung =
     "Mindestens ein Ergebnis ist zu groß für den Zahlbereich - bitte kleinere Werte eingeben";
 
@@ -111,13 +165,12 @@ void TStereometrieMethoden::naechsterSchritt()
     zeile(ganzeZahl(schritt) + ".Schritt:");
 }
 
-namespace {
-
-// a tolerantly greater than b: greater and not equal within the tolerance.
-bool groesser(long double a, long double b)
+bool TStereometrieMethoden::groesser(long double a, long double b)
 {
     return a > b && !toleranz::gleich(a, b);
 }
+
+namespace {
 
 const std::string hypotenuseGroesser =
     " sein (in einem rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)";
@@ -472,4 +525,58 @@ void TStereometrieMethoden::dreieckZeichnenInit(T3DGeometrie& szene, TFarbPolygo
     }
     l.farbe = clSilver;
     szene.polygonMitPunkte = true;
+}
+
+void TStereometrieMethoden::hilfsStrecke(T3DGeometrie& szene, int nummer, const TVektorR3& p1,
+                                         const TVektorR3& p2, const std::string& name1,
+                                         const std::string& name2)
+{
+    slot(szene.farbStreckenR3Feld, nummer) = {{p1, p2}, name1, name2, clSilver, 1};
+}
+
+void TStereometrieMethoden::streckenZeichnen(TStereometrieZeichnung& zeichnung,
+                                             const std::vector<int>& nummern)
+{
+    for (int k : nummern)
+        zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Strecke, k));
+}
+
+TKreisR3 TStereometrieMethoden::waagerechterKreis(const TVektorR3& m, long double r)
+{
+    TKreisR3 k;
+    k.mittelpunkt = m;
+    k.radius = r;
+    k.ebene = {m, {1, 0, 0}, {0, 1, 0}};
+    return k;
+}
+
+TVektorR3Feld TStereometrieMethoden::quaderEcken(long double a, long double b, long double c) const
+{
+    const TVektorR3 A = mittlererPunkt;
+    const TVektorR3 B{A.x + a, A.y, A.z};
+    const TVektorR3 C{B.x, B.y + b, B.z};
+    const TVektorR3 D{A.x, A.y + b, A.z};
+    const auto oben = [c](const TVektorR3& p) { return TVektorR3{p.x, p.y, p.z + c}; };
+    return {A, B, C, D, oben(A), oben(B), oben(C), oben(D)};
+}
+
+void TStereometrieMethoden::quaderVorbereiten(TStereometrieZeichnung& zeichnung, const TVektorR3Feld& ecken)
+{
+    T3DGeometrie& szene = zeichnung.szene();
+    szene.rinneErzeugen(TVektorR3Feld(ecken.begin(), ecken.begin() + 4),
+                        TVektorR3Feld(ecken.begin() + 4, ecken.end()));
+    zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Rinne, 1));
+    initEckpunkte(szene, ecken, 1, 8);
+    initEckpunkteNamen(szene, 1, 8, 0);
+    zeichnung.eckpunkteZeigen();
+    for (int k = 1; k <= 8; ++k)
+        zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, k));
+}
+
+void TStereometrieMethoden::zeichnungAbschliessen(TStereometrieZeichnung& zeichnung,
+                                                  const TVektorR3& gemerkt)
+{
+    zeichnung.starte();
+    mittlererPunkt = gemerkt;
+    muster = false;
 }

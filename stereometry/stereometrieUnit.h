@@ -29,6 +29,7 @@
 
 class T3DGeometrie;
 struct TFarbPolygonR3;
+struct TKreisR3;
 
 // The solid chosen on the stereometry tab; keineBerechnungStereometrie
 // until a menu item has chosen one.
@@ -65,6 +66,8 @@ public:
     virtual TListe& eingabeListe() = 0;
     // Shows the window's group "Eckpunkte".
     virtual void eckpunkteZeigen() = 0;
+    // Shows the window's group of grid lines (round solids).
+    virtual void gitterlinienZeigen() = 0;
     // Draws the queued commands (TForm3D::starte).
     virtual void starte() = 0;
 };
@@ -133,6 +136,10 @@ public:
     // The next drawing shows the sample solid with fixed sizes; the
     // drawing resets it.
     bool muster = false;
+    // The last loesen failed with a message that ends in "siehe
+    // Lösungsweg": the task shows the steps written so far in the solution
+    // memo at once.
+    bool loesungswegInsMemo = false;
 
     // --- tab-wide operations (they do not depend on the instance) ---
 
@@ -247,6 +254,44 @@ public:
                                     const std::string& name3);
 
 protected:
+    // The reading frame for a solid whose quantities have the captions
+    // given, in the order of its enumeration (a caption equal to none is the
+    // last quantity): ziel is emptied, each of the anzahl rows read stores
+    // its value, and gegeben receives their quantities in row order.
+    static std::string groessenLesen(const TStereometrieGitter& gitter, int anzahl,
+                                     std::span<const char* const> captions,
+                                     std::span<long double> ziel, std::vector<std::size_t>& gegeben);
+    // Column 1 of the output grid, one row per quantity.
+    static void groessenAusgeben(TStereometrieGitter& ausgabe, std::span<const long double> ziel);
+    // A refusal: the message in the box; false for loesen to return.
+    static bool abbruch(const std::string& text);
+    // A refusal whose steps the memo shows at once ("siehe Lösungsweg").
+    bool abbruchMitLoesungsweg(const std::string& text);
+    // The end of a successful derivation: false with a closing line and
+    // the message when a derived value left the number range.
+    bool imZahlbereich(std::span<const long double> ziel);
+
+    // Drawing: a silver auxiliary segment in the segment slot nummer.
+    static void hilfsStrecke(T3DGeometrie& szene, int nummer, const TVektorR3& p1,
+                             const TVektorR3& p2, const std::string& name1,
+                             const std::string& name2);
+    // Queues the segment slots in the order given.
+    static void streckenZeichnen(TStereometrieZeichnung& zeichnung, const std::vector<int>& nummern);
+    // The circle of radius r around m in the horizontal plane through m.
+    static TKreisR3 waagerechterKreis(const TVektorR3& m, long double r);
+    // The corners A, B, C, D (base) and E, F, G, H (above them) of the box
+    // a (along x) by b (along y) by c (up) with A on mittlererPunkt.
+    TVektorR3Feld quaderEcken(long double a, long double b, long double c) const;
+    // The box of the eight corners as the scene's trough, with the corners
+    // as named input points A to H.
+    static void quaderVorbereiten(TStereometrieZeichnung& zeichnung, const TVektorR3Feld& ecken);
+    // Starts the drawing, puts the centre back and ends the sample mode.
+    void zeichnungAbschliessen(TStereometrieZeichnung& zeichnung, const TVektorR3& gemerkt);
+
+    // a tolerantly greater than b: greater and not equal within the
+    // default tolerance (against 0: greater than 1e-16).
+    static bool groesser(long double a, long double b);
+
     // Appends one line to regelListe.
     void zeile(const std::string& text);
     // A name longer than two characters in parentheses, for formula lines.
@@ -283,7 +328,8 @@ public:
     // message to show.
     std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
     // Derives the side and from it every quantity still 0; false (with a
-    // closing line in regelListe) when a value left the number range.
+    // closing line in regelListe and the message) when a value left the
+    // number range.
     bool loesen();
     // Column 1 of the output grid, in the order of the quantities.
     void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
@@ -297,13 +343,8 @@ private:
     static TWuerfelGroesse zeilenNameToGroesse(const std::string& caption);
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TQuaderMethoden : public TStereometrieMethoden {};
-
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TPrismenMethoden : public TStereometrieMethoden {};
+class TQuaderMethoden;   // stereometry/quaderUnit.h
+class TPrismenMethoden;  // stereometry/prismenUnit.h
 
 // The long-lived instances, created by the main window at start-up.
 extern TWuerfelMethoden* wuerfelMethoden;

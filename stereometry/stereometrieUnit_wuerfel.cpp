@@ -75,19 +75,12 @@ bool TWuerfelMethoden::loesen()
         naechsterSchritt();
         zeile("Das Volumen berechnet sich wie folgt: V=a^3=" + zahl(wert(W::wVolumen)));
     }
-    if (!alleEndlich(ziel)) {
-        zeile("");
-        zeile(zahlbereichMeldung);
-        return false;
-    }
-    return true;
+    return imZahlbereich(ziel);
 }
 
 void TWuerfelMethoden::ausgabeGroessenArray(TStereometrieGitter& ausgabe) const
 {
-    for (std::size_t i = 0; i < ziel.size(); ++i)
-        if (static_cast<int>(i) < ausgabe.rowCount())
-            ausgabe.setCells(1, static_cast<int>(i), zahl(ziel[i]));
+    groessenAusgeben(ausgabe, ziel);
 }
 
 void TWuerfelMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
@@ -99,36 +92,19 @@ void TWuerfelMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
         s = 10;
         mittlererPunkt = {0, 0, -5};
     }
-    const TVektorR3 A = mittlererPunkt;
-    const TVektorR3 B{A.x + s, A.y, A.z};
-    const TVektorR3 C{B.x, B.y + s, B.z};
-    const TVektorR3 D{A.x, A.y + s, A.z};
-    const auto oben = [s](const TVektorR3& p) { return TVektorR3{p.x, p.y, p.z + s}; };
-    const TVektorR3Feld ecken{A, B, C, D, oben(A), oben(B), oben(C), oben(D)};
+    const TVektorR3Feld ecken = quaderEcken(s, s, s);
+    quaderVorbereiten(zeichnung, ecken);
 
     T3DGeometrie& szene = zeichnung.szene();
-    szene.rinneErzeugen({A, B, C, D}, {oben(A), oben(B), oben(C), oben(D)});
-    zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Rinne, 1));
-
-    const bool diagonale = auswahl.diagonale || muster;
-    const bool raumDiagonale = auswahl.raumDiagonale || muster;
-    if (diagonale)
-        slot(szene.farbStreckenR3Feld, 1) = {{A, C}, "A", "C", clSilver, 1};
-    if (raumDiagonale)
-        slot(szene.farbStreckenR3Feld, 2) = {{A, oben(C)}, "A", "G", clSilver, 1};
-
-    initEckpunkte(szene, ecken, 1, 8);
-    initEckpunkteNamen(szene, 1, 8, 0);
-    zeichnung.eckpunkteZeigen();
-
-    if (diagonale)
-        zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Strecke, 1));
-    if (raumDiagonale)
-        zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Strecke, 2));
-    for (int k = 1; k <= 8; ++k)
-        zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, k));
-
-    zeichnung.starte();
-    mittlererPunkt = gemerkt;
-    muster = false;
+    std::vector<int> strecken;
+    if (auswahl.diagonale || muster) {
+        hilfsStrecke(szene, 1, ecken[0], ecken[2], "A", "C");
+        strecken.push_back(1);
+    }
+    if (auswahl.raumDiagonale || muster) {
+        hilfsStrecke(szene, 2, ecken[0], ecken[6], "A", "G");
+        strecken.push_back(2);
+    }
+    streckenZeichnen(zeichnung, strecken);
+    zeichnungAbschliessen(zeichnung, gemerkt);
 }

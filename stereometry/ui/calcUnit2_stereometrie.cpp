@@ -1,6 +1,5 @@
-// The stereometry tasks of the task holder. Only the cube's calculator
-// exists so far; the other solids answer that their computation is not
-// available yet.
+// The stereometry tasks of the task holder. The solids whose calculators
+// come later answer that their computation is not available yet.
 
 #include "stereometry/ui/calcUnit2_stereometrie.h"
 
@@ -20,15 +19,17 @@ void nochNichtVerfuegbar(TStereometrieMethoden* m, const std::string& groessen)
     meldung("Die Berechnung von " + groessen + " ist in dieser Programmversion noch nicht verfügbar");
 }
 
-} // namespace
-
-void TCalculator2Stereometrie::calcStereometrieWuerfel(TStereometrieTab& tab)
+// The task of every solid: read, solve, fill the output grid. A refused
+// input is shown in the message box; a failed solution has shown its own
+// message, and its steps go to the memo when its message says "siehe
+// Lösungsweg".
+template <class M, class Lesen>
+void koerperRechnen(TStereometrieTab& tab, M* m, Lesen lesen)
 {
-    TWuerfelMethoden* m = tab.koerper().wuerfel;
     if (!m)
         return;
     m->zeichnenMoeglich = false;
-    const std::string text = m->tryStringGridEingabeToGroessenArray(tab.eingabeGitter());
+    const std::string text = lesen(*m);
     if (!text.empty()) {
         meldung(text);
         return;
@@ -36,21 +37,37 @@ void TCalculator2Stereometrie::calcStereometrieWuerfel(TStereometrieTab& tab)
     m->schritt = 0;
     m->regelListe.clear();
     if (!m->loesen()) {
-        meldung(TStereometrieMethoden::zahlbereichMeldung);
+        if (m->loesungswegInsMemo)
+            tab.loesungswegZeigen(m->regelListe);
         return;
     }
     m->ausgabeGroessenArray(tab.ausgabeGitter());
     m->zeichnenMoeglich = true;
 }
 
+template <class M>
+void koerperRechnen(TStereometrieTab& tab, M* m)
+{
+    koerperRechnen(tab, m, [&tab](M& k) { return k.tryStringGridEingabeToGroessenArray(tab.eingabeGitter()); });
+}
+
+} // namespace
+
+void TCalculator2Stereometrie::calcStereometrieWuerfel(TStereometrieTab& tab)
+{
+    koerperRechnen(tab, tab.koerper().wuerfel);
+}
+
 void TCalculator2Stereometrie::calcStereometrieQuader(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().quader, "Quadergrößen");
+    koerperRechnen(tab, tab.koerper().quader);
 }
 
 void TCalculator2Stereometrie::calcStereometriePrisma(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().prisma, "Prismengrößen");
+    koerperRechnen(tab, tab.koerper().prisma, [&tab](TPrismenMethoden& p) {
+        return p.tryStringGridEingabeToGroessenArray(tab.eingabeGitter(), tab.anzahlSeiten());
+    });
 }
 
 void TCalculator2Stereometrie::calcStereometriePyramide(TStereometrieTab& tab)
@@ -75,12 +92,12 @@ void TCalculator2Stereometrie::calcStereometrieRStumpf(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometrieZylinder(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().zylinder, "Zylindergrößen");
+    koerperRechnen(tab, tab.koerper().zylinder);
 }
 
 void TCalculator2Stereometrie::calcStereometrieKegel(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().kegel, "Kegelgrößen");
+    koerperRechnen(tab, tab.koerper().kegel);
 }
 
 void TCalculator2Stereometrie::calcStereometrieKegelStumpf(TStereometrieTab& tab)
@@ -90,7 +107,7 @@ void TCalculator2Stereometrie::calcStereometrieKegelStumpf(TStereometrieTab& tab
 
 void TCalculator2Stereometrie::calcStereometrieKugel(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().kugel, "Kugelgrößen");
+    koerperRechnen(tab, tab.koerper().kugel);
 }
 
 void TCalculator2Stereometrie::calcStereometrieKugelSegment(TStereometrieTab& tab)

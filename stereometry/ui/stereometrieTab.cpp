@@ -163,7 +163,8 @@ void TStereometrieTab::aktivierenStereometrie()
     for (const std::string& zeile : a.hinweise)
         memoZeileAnhaengen(MemoStereometrieEingabe, qText(zeile));
     memoAnfangZeigen(MemoStereometrieEingabe);
-    StringGridStereometrieEingabe->setCurrentCell(1, 0);
+    // The value cell of the first row (Qt counts row, then column).
+    StringGridStereometrieEingabe->setCurrentCell(0, 1);
 }
 
 void TStereometrieTab::alleStringGridStereometrieInit()

@@ -257,6 +257,8 @@ private:
     bool fensterVorbereiten();
     // The chosen solid's drawing; false when it has none yet.
     bool zeichnen(bool zweiteLoesung);
+    // The chosen solid has its drawing (its sample) already.
+    bool zeichnenMoeglich() const;
     bool mitSeitenzahl() const;
     // Hides the side count, the option boxes, the platonic kinds and the
     // second solution.

@@ -13,6 +13,7 @@
 #include "view3d/ui/dreiDFormular.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +36,7 @@ public:
     TListe& ausgabeListe() override { return fenster.ausgabeListe; }
     TListe& eingabeListe() override { return fenster.eingabeListe; }
     void eckpunkteZeigen() override { fenster.GroupBoxEckpunkte->show(); }
+    void gitterlinienZeigen() override { fenster.GroupBoxGitterlinien->show(); }
     void starte() override { fenster.starte(); }
 
 private:
@@ -259,15 +261,43 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
     if (!dreiDFenster || zweiteLoesung)
         return false;
     TFensterZeichnung zeichnung(*dreiDFenster);
-    switch (berechnungStereometrie) {
-    case B::berechneWuerfelGroessen:
-        if (!koerperObjekte.wuerfel)
+    const TStereometrieKoerper& k = koerperObjekte;
+    const auto an = [](const QCheckBox* c) { return c->isChecked(); };
+    const auto mit = [&zeichnung](auto* m, const auto& auswahl) {
+        if (!m)
             return false;
-        koerperObjekte.wuerfel->GroessenZeichnenInit(zeichnung, wuerfelZeichenAuswahl());
+        m->GroessenZeichnenInit(zeichnung, auswahl);
         return true;
+    };
+    switch (berechnungStereometrie) {
+    case B::berechneWuerfelGroessen: return mit(k.wuerfel, wuerfelZeichenAuswahl());
+    case B::berechneQuaderGroessen:
+        return mit(k.quader, TQuaderZeichenAuswahl{an(CheckBoxQuaderDiagonaleac), an(CheckBoxquaderdiagonaleaf),
+                                                   an(CheckBoxQuaderdiagonalebg), an(CheckBoxQuaderRaumdiagonale)});
+    case B::berechnePrismenGroessen:
+        return mit(k.prisma, TPrismenZeichenAuswahl{an(CheckBoxPrismaHoehe), an(CheckBoxPrismaDreieck)});
+    case B::berechneZylinderGroessen:
+        return mit(k.zylinder, TZylinderZeichenAuswahl{an(CheckBoxZylinderhoehe), an(CheckBoxZylinderRadius)});
+    case B::berechneKegelGroessen:
+        return mit(k.kegel,
+                   TKegelZeichenAuswahl{an(CheckBoxKegelRadius), an(CheckBoxKegelhoehe), an(CheckBoxKegelkante)});
+    case B::berechneKugelGroessen: return mit(k.kugel, TKugelZeichenAuswahl{an(CheckBoxKugelRadius)});
     default:
         // The other solids draw once their calculators exist.
         return false;
+    }
+}
+
+bool TStereometrieTab::zeichnenMoeglich() const
+{
+    switch (berechnungStereometrie) {
+    case B::berechneWuerfelGroessen:
+    case B::berechneQuaderGroessen:
+    case B::berechnePrismenGroessen:
+    case B::berechneZylinderGroessen:
+    case B::berechneKegelGroessen:
+    case B::berechneKugelGroessen: return true;
+    default: return false;
     }
 }
 
@@ -302,9 +332,8 @@ void TStereometrieTab::BitBtnStereometrieMusterClick()
     TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
     if (!m)
         return;
-    // Only the cube has its drawing so far; the window stays as it is for
-    // the others.
-    if (berechnungStereometrie != B::berechneWuerfelGroessen) {
+    // The solids whose drawing comes later leave the window as it is.
+    if (!zeichnenMoeglich()) {
         // The menu items in the order of the solids.
         const QAction* eintraege[] = {StWuerfel, StQuader, StPrisma, StPyramide, STRechteckspyramide,
                                       StPyramidenstumpf, STRechteckspyramidenstumpf, StZylinder, StKegel,

@@ -16,47 +16,12 @@
 #include "core/baseClss.h"
 #include "platform/services.h"
 #include "view3d/dreiDGeometrie.h"
-#include "../view3d/szenenTestHilfe.h"
+#include "stereometrieTestHilfe.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 namespace {
-
-// A grid of text cells with two columns.
-class TTestGitter : public TStereometrieGitter {
-public:
-    explicit TTestGitter(int zeilen = 0) { setRowCount(zeilen); }
-    int rowCount() const override { return static_cast<int>(zellen.size()); }
-    void setRowCount(int n) override { zellen.resize(static_cast<std::size_t>(n)); }
-    std::string cells(int col, int row) const override
-    {
-        return zellen.at(static_cast<std::size_t>(row))[static_cast<std::size_t>(col)];
-    }
-    void setCells(int col, int row, const std::string& text) override
-    {
-        zellen.at(static_cast<std::size_t>(row))[static_cast<std::size_t>(col)] = text;
-    }
-    std::vector<std::string> spalte(int col) const
-    {
-        std::vector<std::string> s;
-        for (const auto& z : zellen)
-            s.push_back(z[static_cast<std::size_t>(col)]);
-        return s;
-    }
-
-private:
-    std::vector<std::array<std::string, 2>> zellen;
-};
-
-std::vector<std::string> zeilenVon(TListe& l)
-{
-    std::vector<std::string> z;
-    for (l.reset(); TBase* e = l.getElem(); l.advance())
-        if (auto* s = dynamic_cast<TString*>(e))
-            z.push_back(s->getValue());
-    return z;
-}
 
 // The cube's input grid as the tab writes it.
 TTestGitter wuerfelGitter(const std::map<int, std::string>& werte)
@@ -400,35 +365,6 @@ TEST(Wuerfel, WorkedSolutionFromTheSide)
 }
 
 // ---- drawing ----
-
-// The 3D window as the drawings see it: a real scene, the two lists, and a
-// record of what was asked.
-class TTestZeichnung : public TStereometrieZeichnung {
-public:
-    TTestZeichnung() : szeneObjekt(bild, umgebung) {}
-    T3DGeometrie& szene() override { return szeneObjekt; }
-    TListe& ausgabeListe() override { return ausgabe; }
-    TListe& eingabeListe() override { return eingabe; }
-    void eckpunkteZeigen() override { ++eckpunkteGezeigt; }
-    void starte() override { ++gestartet; }
-
-    TImage bild{200, 200};
-    TTestUmgebung umgebung;
-    T3DGeometrie szeneObjekt;
-    TListe ausgabe;
-    TListe eingabe;
-    int eckpunkteGezeigt = 0;
-    int gestartet = 0;
-};
-
-std::vector<std::pair<TZeichnenR3, int>> befehle(TListe& l)
-{
-    std::vector<std::pair<TZeichnenR3, int>> b;
-    for (l.reset(); TBase* e = l.getElem(); l.advance())
-        if (auto* a = dynamic_cast<TAuswahl*>(e))
-            b.emplace_back(a->auswahlR3, a->nummer);
-    return b;
-}
 
 class StereometrieZeichnen : public testing::Test {
 protected:

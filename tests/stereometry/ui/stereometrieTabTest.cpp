@@ -190,6 +190,9 @@ TEST_F(StereometrieTabTest, EachSolidArrangesTheTab)
                 ElementsAre("Seite a", "Flächendiagonale AC=e", "Raumdiagonale AG=r", "Oberfläche O", "Volumen V"));
     EXPECT_EQ(finde<QPlainTextEdit>("MemoStereometrieEingabe")->toPlainText().split(QLatin1Char('\n')).first(),
               QStringLiteral("Eine Größe eingeben"));
+    // Typing starts in the value cell of the first row.
+    EXPECT_EQ(tab.StringGridStereometrieEingabe->currentRow(), 0);
+    EXPECT_EQ(tab.StringGridStereometrieEingabe->currentColumn(), 1);
 }
 
 // The cube through the tab, a table of given quantities; switching solids
@@ -255,14 +258,14 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
 // for the sample.
 TEST_F(StereometrieTabTest, OtherSolidsAreNotAvailableYet)
 {
-    eintrag("StKegel")->trigger();
+    eintrag("StKugelsegment")->trigger();
     tab.StringGridStereometrieEingabe->setCells(1, 0, QStringLiteral("2"));
     tab.BitBtnStereometrieZeichne->click();
     tab.BitBtnStereometrieMuster->click();
     EXPECT_THAT(recorder.meldungen,
-                ElementsAre("Die Berechnung von Kegelgrößen ist in dieser Programmversion noch nicht verfügbar",
-                            "Die Musterzeichnung (Gerader Kegel) ist in dieser Programmversion noch nicht verfügbar"));
-    EXPECT_FALSE(kegel.zeichnenMoeglich);
+                ElementsAre("Die Berechnung von Kugelsegmentgrößen ist in dieser Programmversion noch nicht verfügbar",
+                            "Die Musterzeichnung (Kugelsegment, -abschnitt) ist in dieser Programmversion noch nicht verfügbar"));
+    EXPECT_FALSE(kugelSegment.zeichnenMoeglich);
 }
 
 // "Berechne-Zeichne" is unavailable for more than 12 base vertices.
@@ -331,6 +334,100 @@ TEST_F(StereometrieTabTest, DrawsTheCubeAndTheSampleInThe3DWindow)
     EXPECT_FALSE(wuerfel.muster);
     EXPECT_EQ(tab.legende3D(), TLegende3D::wuerfel);
     fenster.hide();
+}
+
+// Each solid through the tab: its menu item, the typed cells, "Berechne";
+// "Berechne-Zeichne" queues the solid's drawing and the lines ticked;
+// "Muster" draws the sample with all its lines.
+TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
+{
+    TForm3D fenster;
+    tab.dreiDFensterSetzen(&fenster);
+    tab.inhaltAufbauen();
+    using A = TZeichnenR3;
+    struct Fall {
+        const char* eintrag;
+        std::vector<std::pair<int, const char*>> werte;
+        std::vector<const char*> haken;
+        std::string ersteAusgabe;
+        std::vector<std::pair<A, int>> zeichnung;
+        std::vector<std::pair<A, int>> muster;
+    };
+    const std::vector<Fall> faelle = {
+        {"StQuader", {{0, "1"}, {5, "5"}, {8, "12"}}, {"CheckBoxQuaderRaumdiagonale", "CheckBoxquaderdiagonaleaf"}, "1",
+         {{A::zeichneR3Rinne, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 4}},
+         {{A::zeichneR3Rinne, 1}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3},
+          {A::zeichneR3Strecke, 4}}},
+        {"StPrisma", {{0, "2"}, {1, "3"}}, {"CheckBoxPrismaDreieck"}, "2",
+         {{A::zeichneR3Rinne, 0}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}, {A::zeichneR3Strecke, 4}},
+         {{A::zeichneR3Rinne, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3},
+          {A::zeichneR3Strecke, 4}}},
+        {"StZylinder", {{0, "1"}, {1, "2"}}, {"CheckBoxZylinderhoehe"}, "1",
+         {{A::zeichneR3Roehre, 0}, {A::zeichneR3Strecke, 3}},
+         {{A::zeichneR3Roehre, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}}},
+        {"StKegel", {{0, "3"}, {1, "4"}}, {"CheckBoxKegelkante"}, "3",
+         {{A::zeichneR3Kegel, 0}, {A::zeichneR3Strecke, 3}},
+         {{A::zeichneR3Kegel, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}}},
+        {"StKugel", {{1, "4*pi"}}, {}, "1", {{A::zeichneR3Kugel, 1}},
+         {{A::zeichneR3Kugel, 1}, {A::zeichneR3Strecke, 1}}},
+    };
+    // The drawing commands; the window appends the vertices (input
+    // objects) itself when its vertex option is on.
+    const auto befehle = [](TListe& l) {
+        std::vector<std::pair<A, int>> b;
+        for (l.reset(); TBase* e = l.getElem(); l.advance())
+            if (auto* a = dynamic_cast<TAuswahl*>(e); a && a->auswahlR3 != A::zeichneR3Punkt)
+                b.emplace_back(a->auswahlR3, a->nummer);
+        return b;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        recorder.meldungen.clear();
+        eintrag(f.eintrag)->trigger();
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, text] : f.werte)
+            ein->setCells(1, zeile, QString::fromUtf8(text));
+        for (QCheckBox* c : tab.findChildren<QCheckBox*>())
+            c->setChecked(false);
+        for (const char* h : f.haken)
+            finde<QCheckBox>(h)->setChecked(true);
+
+        tab.BitBtnStereometrieBerechne->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(tab.StringGridStereometrieAusgabe->cells(1, 0).toStdString(), f.ersteAusgabe);
+
+        tab.BitBtnStereometrieZeichne->click();
+        EXPECT_TRUE(fenster.isVisible());
+        // Round solids offer the grid lines, solids with vertices their points.
+        const bool rund = std::string(f.eintrag) != "StPrisma" && std::string(f.eintrag) != "StQuader";
+        EXPECT_EQ(!fenster.GroupBoxGitterlinien->isHidden(), rund);
+        EXPECT_EQ(!fenster.GroupBoxEckpunkte->isHidden(), !rund);
+        // The cuboid has eight vertices, the triangular prism (the side
+        // count's first value) six.
+        EXPECT_EQ(fenster.eingabeListe.count(), rund ? 0 : std::string(f.eintrag) == "StQuader" ? 8 : 6);
+        EXPECT_EQ(befehle(fenster.ausgabeListe), f.zeichnung);
+
+        tab.BitBtnStereometrieMuster->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(befehle(fenster.ausgabeListe), f.muster);
+    }
+    fenster.hide();
+}
+
+// A solution that fails with "siehe Lösungsweg" shows its steps at once.
+TEST_F(StereometrieTabTest, FailureWithItsStepsFillsTheMemo)
+{
+    eintrag("StZylinder")->trigger();
+    tab.StringGridStereometrieEingabe->setCells(1, 5, QStringLiteral("10"));
+    tab.StringGridStereometrieEingabe->setCells(1, 6, QStringLiteral("3"));
+    tab.BitBtnStereometrieBerechne->click();
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Keine elementare Lösung vorhanden - siehe Lösungsweg"));
+    EXPECT_TRUE(tab.MemoStereometrieLoesungsweg->toPlainText().endsWith(
+        QStringLiteral("Dies ergibt die kubische Gleichung r^3-O/(2*pi)*r+V/pi=0")));
+    EXPECT_TRUE(tab.StringGridStereometrieAusgabe->cells(1, 0).isEmpty());
+    EXPECT_FALSE(zylinder.zeichnenMoeglich);
 }
 
 } // namespace
