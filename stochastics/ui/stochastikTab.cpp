@@ -7,6 +7,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab_zufall.h"
 #include "platform/ui/memoZeilen.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ void memoSetzen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
 TStochastikTab::TStochastikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikEins", "LabelStochastikMenue", parent), umgebung(umgebung)
 {
+    zufall = new TStochastikTabZufall(*this);
 }
 
 void TStochastikTab::inhaltErstellen()
@@ -131,6 +133,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
             aufgabeWaehlen(aufgabe, titel);
         });
     }
+    zufall->menueFuellen(menue, diskret->menuAction());
     if (vorher)
         menue->insertSeparator(vorher);
 }
@@ -188,7 +191,8 @@ void TStochastikTab::anschliessen()
 
 std::vector<QWidget*> TStochastikTab::alleGruppen() const
 {
-    return {GroupBoxBinomial, GroupBoxBinomialInvers, GroupBoxHypergeometrisch, PanelHypergeometrisch,
+    std::vector<QWidget*> gruppen = zufall->gruppen();
+    const std::vector<QWidget*> diese = {GroupBoxBinomial, GroupBoxBinomialInvers, GroupBoxHypergeometrisch, PanelHypergeometrisch,
             LabeledEditHypergeometrischInvers, ScrollBarHyperGeometrischInvers, GroupBoxGeoNeg, PanelGeoNeg,
             LabeledEditGeoNegInvers, ScrollBarGeoNegInvers, SpinEditGeoNegErfolge, LabelGeoNegErfolge,
             MemoGeoNeg, GroupBoxVollstaendig, GroupBoxVollstaendigAuswahl, SpinEditVollstaendigTeilErfolge,
@@ -197,6 +201,8 @@ std::vector<QWidget*> TStochastikTab::alleGruppen() const
             GroupBoxBinomialErgebnis, GroupBoxSigma, GroupBoxDiskretErgebnis, GroupBoxInversErgebnis,
             GroupBoxKombinatorikErgebnis, MemoLoesungswegBaum, BitBtnStochastikdemo,
             BitBtnStochastikLoesungsweg};
+    gruppen.insert(gruppen.end(), diese.begin(), diese.end());
+    return gruppen;
 }
 
 void TStochastikTab::aufgabeWaehlen(TBerechnungStochastik aufgabe, const QString& titel)
@@ -216,7 +222,7 @@ void TStochastikTab::aktivierenStochastik()
     BitBtnStochastikBerechne->setVisible(true);
     BitBtnStochastikBerechne->setEnabled(true);
     const B a = berechnungStochastik;
-    if (a == B::berechneKombinatorik || a == B::keineBerechnungStochastik) {
+    if (a == B::berechneKombinatorik || a == B::keineBerechnungStochastik || a == B::berechneGalton) {
         BitBtnStochastikZeichne->setVisible(false);
     } else {
         BitBtnStochastikZeichne->setVisible(true);
@@ -315,6 +321,12 @@ void TStochastikTab::aktivierenStochastik()
     case B::berechneKombinatorik:
         zeigen({GroupBoxKombinatorik, GroupBoxKombinatorikErgebnis});
         break;
+    case B::berechneGalton:
+    case B::berechneZufall:
+    case B::berechnexDatenreihe:
+    case B::berechnexyDatenReihe:
+        zufall->aktivieren(a);
+        break;
     default:
         break;
     }
@@ -360,6 +372,10 @@ void TStochastikTab::stochastikZeichneButtonEnable()
         break;
     case B::berechnePoisson:
         aus = stochastik && stochastik->erwartungswert > 50;
+        break;
+    case B::berechneZufall:
+    case B::berechnexDatenreihe:
+        aus = !zufall->zeichnenErlaubt(berechnungStochastik);
         break;
     default:
         break;

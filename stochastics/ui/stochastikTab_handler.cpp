@@ -10,6 +10,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab_zufall.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,9 @@ void TStochastikTab::BitBtnStochastikBerechneClick()
         case B::berechnePoisson: aufgaben->calcPoisson(*this); break;
         case B::berechnePoissonInvers: aufgaben->calcPoissonInvers(*this); break;
         case B::berechneKombinatorik: aufgaben->calcKombinatorik(*this); break;
+        case B::berechneZufall:
+        case B::berechnexDatenreihe:
+        case B::berechnexyDatenReihe: zufall->berechnen(berechnungStochastik); break;
         default: break;
         }
     }
@@ -106,6 +110,9 @@ void TStochastikTab::BitBtnStochastikZeichneClick()
 // of the selection there.
 void TStochastikTab::verteilungZeichnen()
 {
+    // The data series draw in the plotter.
+    if (zufall->zeichnen(berechnungStochastik))
+        return;
     if (!FormStochastik || !aufgaben || !stochastik)
         return;
     TFormStochastik& f = *FormStochastik;
@@ -124,6 +131,7 @@ void TStochastikTab::verteilungZeichnen()
     case B::berechneVollstaendigInvers: aufgaben->zeichneVollstaendigeSerieInvers(*this, f); break;
     case B::berechnePoisson: aufgaben->zeichnePoissonVerteilung(*this, f); break;
     case B::berechnePoissonInvers: aufgaben->zeichnePoissoninvers(*this, f); break;
+    case B::berechneZufall: zufall->zeichneZufall(f); break;
     default: break;
     }
 }
