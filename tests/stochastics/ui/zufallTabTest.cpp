@@ -10,7 +10,9 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "stochastics/galtonBrett.h"
+#include "stochastics/ui/calcUnit1_statistik.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
+#include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "tests/platform/ui/qtAnwendung.h"
 
@@ -308,9 +310,25 @@ TEST_F(ZufallTabTest, GaltonBoardRunsPausesResumesAndCancels)
     EXPECT_TRUE(f<QLineEdit>("EditKugelNummer")->text().isEmpty());
     EXPECT_TRUE(start->isEnabled());
 
-    // Another menu item ends a board and hides the window.
+    // Another menu item of either stochastics menu ends a board and hides
+    // the window.
     waehlen("Zufallszahlen");
     EXPECT_FALSE(form->isVisible());
+    waehlen("GaltonBrett");
+    ASSERT_TRUE(form->isVisible());
+    TStatistikMethoden statistikObjekt;
+    TCalculator1Statistik statistikAufgaben;
+    TStatistikTab statistik(umgebung);
+    statistik.statistikSetzen(&statistikObjekt);
+    statistik.stochastikSetzen(&stochastik);
+    statistik.aufgabenSetzen(&statistikAufgaben);
+    QMenu menueZwei;
+    statistik.menueFuellen(&menueZwei);
+    QAction* zweiseitig = menueZwei.findChild<QAction*>(QStringLiteral("ZweiseitigBinomial"));
+    ASSERT_NE(zweiseitig, nullptr);
+    zweiseitig->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->abbruch);
 }
 
 TEST_F(ZufallTabTest, GaltonProbabilityAndRowsControls)
