@@ -143,6 +143,17 @@ public:
     TBinTestTexte binTestAnzeigeLinks(int n, int links, int l, long double p) const;
     TBinTestTexte binTestAnzeigeMittig(int n, int links, int rechts, int l, int r, long double p) const;
 
+    // ---- random experiments (stochastikZeichnung_zufall.cpp) ----
+    // The relative frequencies werte as bars at 0 ... (ab0) or 1 ...; the
+    // axis gets positions up to werte.size().
+    void zeichneZufallsHistogramm(const std::vector<long double>& werte, bool ab0);
+    // The relative frequency count[j] / (j m) of one outcome over the
+    // checkpoints of a series of n trials (n <= 100 or 500, 1000, 10000;
+    // anything else draws the axes only); the line's points are returned.
+    std::vector<TPoint> zeichneRelativeHaeufigkeitsDiagramm(int n, const int* counts);
+    // The 91 waiting-time bars of absolutVersuche / n.
+    void zeichneEintretenDiagramm(int n, const int* absolutVersuche);
+
     // ---- probability paper ----
     int zWertToYPixel(long double z) const;
     long double yPixelToZWert(int y) const;

@@ -165,7 +165,12 @@ void TStatistikTab::menueFuellen(QMenu* menue)
         e.aktion = a;
         const B aufgabe = e.aufgabe;
         const QString titel = e.titel;
-        connect(a, &QAction::triggered, this, [this, aufgabe, titel] { aufgabeWaehlen(aufgabe, titel); });
+        connect(a, &QAction::triggered, this, [this, aufgabe, titel] {
+            // A running Galton board ends first.
+            if (FormStochastik)
+                FormStochastik->galtonBeenden();
+            aufgabeWaehlen(aufgabe, titel);
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "stochastics/galtonBrett.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -255,8 +256,10 @@ void TFormStochastik::gruppenAufbauen()
     // Galton board and random experiment: their controls come with their
     // drawings.
     GroupBoxGalton = gruppe(this, "GroupBoxGalton", QStringLiteral("Galtonbrett"), 40, 505);
+    galtonAufbauen();
     abschliessen(GroupBoxGalton);
     GroupBoxZufall = gruppe(this, "GroupBoxZufall", QStringLiteral("Relative Häufigkeit"), 40, 420);
+    zufallAufbauen();
     abschliessen(GroupBoxZufall);
 
     QGroupBox* g = GroupBoxBinomial = gruppe(this, "GroupBoxBinomial", QStringLiteral("Binomialverteilung"), 40, 420);

@@ -44,6 +44,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolButton;
 class QWidget;
+class TGaltonBrett;
 class TImageView;
 class TLabeledEdit;
 class TSpinEdit;
@@ -229,6 +230,54 @@ public:
     QGroupBox* GroupBoxGalton = nullptr;
     QGroupBox* GroupBoxZufall = nullptr;
 
+    // ---- Galton board (stochastikFormular_galton.cpp) ----
+    // Rows, balls and p from the controls; the delay back to 250.
+    void galtonBrettInit();
+    // The empty board.
+    void galtonBrettZeichnen();
+    TGaltonBrett& galtonBrett() { return *galton; }
+    void BitBtnGaltonStartClick();
+    void BitBtnWeiterClick();
+    void BitBtnStopClick();
+    void BitBtnAbbruchClick();
+    void SpinEditStufenchange();
+    void SpinEditKugelnChange();
+    void ScrollBarVerzoegerungScroll(int position);
+    void ScrollBarWahrscheinlichkeitGaltonScroll(int position);
+    void menueEnable(bool aktiv);
+    void simbuttonEnable(bool simulaeuft, bool st);
+    int verzoegerung = 250;
+    QLabel* LabelKugelnummer = nullptr;
+    QLineEdit* EditKugelNummer = nullptr;
+    QPushButton* BitBtnGaltonStart = nullptr;
+    QPushButton* BitBtnAbbruch = nullptr;
+    QPushButton* BitBtnStop = nullptr;
+    QPushButton* BitBtnWeiter = nullptr;
+    TLabeledEdit* LabeledEditVerzoegerung = nullptr;
+    QScrollBar* ScrollBarVerzoegerung = nullptr;
+    QLabel* LabelStufen = nullptr;
+    TSpinEdit* SpinEditStufen = nullptr;
+    QLabel* Labelkugeln = nullptr;
+    TSpinEdit* SpinEditKugeln = nullptr;
+    TLabeledEdit* LabeledEditWahrscheinlichkeit = nullptr;
+    QScrollBar* ScrollBarWahrscheinlichkeitGalton = nullptr;
+
+    // ---- random-experiment diagrams (stochastikFormular_zufall.cpp) ----
+    // Names and shows the outcome buttons of the device of the last series
+    // (n: outcomes of the self-defined device).
+    void groupBoxZufallInit(int n);
+    void zeichneZufallsHistogramm(bool binomial);
+    void zeichneRelativeHaeufigkeitsDiagramm(int n, int ausfall);
+    void zeichneEintretenDiagramm(int n);
+    void RadioButtonZufallClick(int nummer);
+    void SpinEditZufallAnzVersucheChange();
+    // The redraw of the diagram the tab's mode and drawing kind choose.
+    void zufallNeuZeichnen();
+    QLabel* LabelZufall = nullptr;
+    TSpinEdit* SpinEditZufallAnzVersuche = nullptr;
+    QGroupBox* GroupBoxButton = nullptr;
+    QRadioButton* RadioButtonZufall[10] = {};
+
     QGroupBox* GroupBoxBinomial = nullptr;
     TLabeledEdit* LabeledEditBinomialBereichwR = nullptr;
     TLabeledEdit* LabeledEditBinomialAnnaeherung = nullptr;
@@ -316,6 +365,8 @@ protected:
 private:
     void aufbauen();
     void gruppenAufbauen();
+    void galtonAufbauen();
+    void zufallAufbauen();
     void testGruppenAufbauen();
     void anschliessen();
     // Redraw after a scale, zoom or axis change, by the tab that drew.
@@ -334,6 +385,7 @@ private:
 
     TImage bildStochastik{800, 545};
     std::unique_ptr<TStochastikZeichnung> zeichner;
+    std::unique_ptr<TGaltonBrett> galton;
     TStochastikTab* tab = nullptr;
     TStochastikMethoden* stochastik = nullptr;
     TStatistikTab* statistikTab = nullptr;

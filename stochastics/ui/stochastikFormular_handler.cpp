@@ -230,7 +230,7 @@ void TFormStochastik::diagrammeStochastikNeuZeichnen()
     if (!zeichner->stochastik)
         return;
     switch (auswahl()) {
-    // The random-experiment diagrams come with the random experiment.
+    case B::berechneZufall: zufallNeuZeichnen(); break;
     case B::berechneBinomial: zeichneUndBerechneBinomial(); break;
     case B::berechneBinomialInvers: zeichneUndBerechneBinomialInvers(inversLinks()); break;
     case B::berechneHyperGeometrisch: zeichneUndBerechneHypergeometrisch(); break;

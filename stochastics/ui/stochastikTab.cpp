@@ -7,6 +7,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab_zufall.h"
 #include "platform/ui/memoZeilen.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ void memoSetzen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
 TStochastikTab::TStochastikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikEins", "LabelStochastikMenue", parent), umgebung(umgebung)
 {
+    zufall = new TStochastikTabZufall(*this);
 }
 
 void TStochastikTab::inhaltErstellen()
@@ -132,6 +134,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
         });
     }
     stetigeMenuepunkte(menue, vorher);
+    zufall->menueFuellen(menue, diskret->menuAction());
     if (vorher)
         menue->insertSeparator(vorher);
     baumMenueFuellen(menue);
@@ -192,7 +195,8 @@ void TStochastikTab::anschliessen()
 
 std::vector<QWidget*> TStochastikTab::alleGruppen() const
 {
-    std::vector<QWidget*> gruppen = {GroupBoxBinomial, GroupBoxBinomialInvers, GroupBoxHypergeometrisch, PanelHypergeometrisch,
+    std::vector<QWidget*> gruppen = zufall->gruppen();
+    const std::vector<QWidget*> diese = {GroupBoxBinomial, GroupBoxBinomialInvers, GroupBoxHypergeometrisch, PanelHypergeometrisch,
             LabeledEditHypergeometrischInvers, ScrollBarHyperGeometrischInvers, GroupBoxGeoNeg, PanelGeoNeg,
             LabeledEditGeoNegInvers, ScrollBarGeoNegInvers, SpinEditGeoNegErfolge, LabelGeoNegErfolge,
             MemoGeoNeg, GroupBoxVollstaendig, GroupBoxVollstaendigAuswahl, SpinEditVollstaendigTeilErfolge,
@@ -201,6 +205,7 @@ std::vector<QWidget*> TStochastikTab::alleGruppen() const
             GroupBoxBinomialErgebnis, GroupBoxSigma, GroupBoxDiskretErgebnis, GroupBoxInversErgebnis,
             GroupBoxKombinatorikErgebnis, MemoLoesungswegBaum, BitBtnStochastikdemo,
             BitBtnStochastikLoesungsweg, GroupBoxEingabeBaumfeldtafel, GroupBoxAusgabeBaumfeldtafel};
+    gruppen.insert(gruppen.end(), diese.begin(), diese.end());
     const std::vector<QWidget*> stetig = stetigeGruppen();
     gruppen.insert(gruppen.end(), stetig.begin(), stetig.end());
     return gruppen;
@@ -223,7 +228,7 @@ void TStochastikTab::aktivierenStochastik()
     BitBtnStochastikBerechne->setVisible(true);
     BitBtnStochastikBerechne->setEnabled(true);
     const B a = berechnungStochastik;
-    if (a == B::berechneKombinatorik || a == B::keineBerechnungStochastik) {
+    if (a == B::berechneKombinatorik || a == B::keineBerechnungStochastik || a == B::berechneGalton) {
         BitBtnStochastikZeichne->setVisible(false);
     } else {
         BitBtnStochastikZeichne->setVisible(true);
@@ -327,6 +332,12 @@ void TStochastikTab::aktivierenStochastik()
     case B::berechneKombinationBaumVierfeld:
         baumAktivieren();
         break;
+    case B::berechneGalton:
+    case B::berechneZufall:
+    case B::berechnexDatenreihe:
+    case B::berechnexyDatenReihe:
+        zufall->aktivieren(a);
+        break;
     default:
         break;
     }
@@ -375,6 +386,10 @@ void TStochastikTab::stochastikZeichneButtonEnable()
         break;
     case B::berechnePoisson:
         aus = stochastik && stochastik->erwartungswert > 50;
+        break;
+    case B::berechneZufall:
+    case B::berechnexDatenreihe:
+        aus = !zufall->zeichnenErlaubt(berechnungStochastik);
         break;
     default:
         break;

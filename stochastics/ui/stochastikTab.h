@@ -44,6 +44,7 @@ class TImageView;
 class TStringGrid;
 class TLabeledEdit;
 class TSpinEdit;
+class TStochastikTabZufall;
 
 class TStochastikTab : public TAufgabenSeite {
     Q_OBJECT
@@ -61,6 +62,10 @@ public:
 
     // Adds the task items to the main window's menu "Stochastik I".
     void menueFuellen(QMenu* menue);
+
+    // The random experiment, the Galton board item and the data series
+    // (owned as a child).
+    TStochastikTabZufall* zufall = nullptr;
 
     // ---- Menu items ----
     QAction* Binomialverteilung = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/steuerelemente.h"
+#include "stochastics/ui/stochastikTab_zufall.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -293,6 +294,8 @@ void TStochastikTab::aufbauen()
     rechts->addWidget(GroupBoxKombinatorikErgebnis);
     MemoLoesungswegBaum = ausgabeMemo(inhalt, "MemoLoesungswegBaum");
     rechts->addWidget(MemoLoesungswegBaum);
+    // Random experiment and data series.
+    zufall->aufbauen(inhalt, links, rechts);
     rechts->addStretch(1);
     stetigAufbauen(links, rechts);
 }

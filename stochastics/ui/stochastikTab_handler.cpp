@@ -10,6 +10,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab_zufall.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,9 @@ void TStochastikTab::BitBtnStochastikBerechneClick()
         case B::berechneStudent: aufgaben->calcStudent(*this); break;
         case B::berechneStudentInvers: aufgaben->calcStudentInvers(*this); break;
         case B::berechneKonfidenz: aufgaben->calcKonfidenz(*this); break;
+        case B::berechneZufall:
+        case B::berechnexDatenreihe:
+        case B::berechnexyDatenReihe: zufall->berechnen(berechnungStochastik); break;
         default: break;
         }
     }
@@ -125,8 +129,8 @@ void TStochastikTab::BitBtnStochastikZeichneClick()
 // of the selection there.
 void TStochastikTab::verteilungZeichnen()
 {
-    // The continuous distributions draw in the function plotter.
-    if (stetigZeichnen())
+    // The continuous distributions and the data series draw in the plotter.
+    if (stetigZeichnen() || zufall->zeichnen(berechnungStochastik))
         return;
     if (!FormStochastik || !aufgaben || !stochastik)
         return;
@@ -146,6 +150,7 @@ void TStochastikTab::verteilungZeichnen()
     case B::berechneVollstaendigInvers: aufgaben->zeichneVollstaendigeSerieInvers(*this, f); break;
     case B::berechnePoisson: aufgaben->zeichnePoissonVerteilung(*this, f); break;
     case B::berechnePoissonInvers: aufgaben->zeichnePoissoninvers(*this, f); break;
+    case B::berechneZufall: zufall->zeichneZufall(f); break;
     default: break;
     }
 }

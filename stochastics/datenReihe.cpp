@@ -1,0 +1,206 @@
+#include "stochastics/datenReihe.h"
+
+#include "core/Utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+std::string ganz(long long n)
+{
+    return std::to_string(n);
+}
+
+std::string zahl(long double x)
+{
+    return floatToDezimalStr(x);
+}
+
+TKlassenEinteilung fehler(TKlassenFehler f, std::string text)
+{
+    TKlassenEinteilung e;
+    e.fehler = f;
+    e.meldung = std::move(text);
+    return e;
+}
+
+} // namespace
+
+TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, int v, long double w)
+{
+    TKlassenEinteilung e;
+    switch (modus) {
+    case TKlassenModus::durchschnitt:
+        if (n < 3 * v)
+            return fehler(TKlassenFehler::zuWenigDaten,
+                          "Die Anzahl der Daten beträgt " + ganz(n) + ", sie muss mindestens " + ganz(3 * v) +
+                              " betragen, damit mindestens 3 Klassen gebildet werden können (oder ändern Sie die "
+                              "durchschnittliche Anzahl von Daten pro Klasse ab).");
+        if (n > 50 * v)
+            return fehler(TKlassenFehler::zuVieleDaten,
+                          "Die Anzahl der Daten beträgt " + ganz(n) + ", sie darf höchstens " + ganz(50 * v) +
+                              " betragen, damit nicht mehr als 50 Klassen gebildet werden müssen (oder ändern Sie "
+                              "die durchschnittliche Anzahl von Daten pro Klasse ab).");
+        e.anzIntervalle = n / v;
+        break;
+    case TKlassenModus::klassenAnzahl:
+        e.anzIntervalle = v - 2;
+        break;
+    case TKlassenModus::klassenBreite: {
+        if (!(w > 0))
+            return fehler(TKlassenFehler::breiteNichtPositiv, "Die Klassenbreite muss eine positive Zahl sein");
+        const long double k = std::trunc(s / w + 0.5L);
+        if (k < 3)
+            return fehler(TKlassenFehler::breiteZuGross,
+                          "Die angegebene Klassenbreite muss kleiner als " + ganz(rundeInt64(std::trunc(s / 2))) +
+                              " sein, damit mindestens 3 Klassen gebildet werden können.");
+        if (k > 50)
+            return fehler(TKlassenFehler::breiteZuKlein,
+                          "Die angegebene Klassenbreite muss grösser als " + ganz(rundeInt64(std::trunc(s / 49))) +
+                              " sein, damit nicht mehr als 50 Klassen gebildet werden müssen.");
+        e.anzIntervalle = static_cast<int>(k);
+        e.laenge = w;
+        return e;
+    }
+    }
+    // Equal data give the width 0, with which no class could be passed.
+    if (!(s > 0) || e.anzIntervalle < 1)
+        return fehler(TKlassenFehler::alleGleich, "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich");
+    e.laenge = s / e.anzIntervalle;
+    return e;
+}
+
+std::string zahlenBereichMeldung()
+{
+    return "Bei einer Klasseneinteilung müssen die Daten im zulässigen Zahlenbereich von " +
+           std::to_string(std::numeric_limits<std::int64_t>::min()) + " bis " +
+           std::to_string(std::numeric_limits<std::int64_t>::max()) + " liegen.";
+}
+
+bool intervalleUndHaeufigkeiten(const TMatrix& m, int anzIntervalle, long double laenge, long double& minimum,
+                                TVektorRN& intervalle)
+{
+    std::vector<std::pair<long double, long double>> daten;
+    for (const TVektorRN& zeile : m)
+        if (zeile.size() >= 2)
+            daten.emplace_back(zeile[0], std::trunc(zeile[1]));
+    std::stable_sort(daten.begin(), daten.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (daten.empty() || anzIntervalle < 1)
+        return false;
+    minimum = daten.front().first;
+    if (minimum < -9.223372036854775808e18L || daten.back().first > 9223372036854775807.0L)
+        return false;
+    const std::size_t letzte = static_cast<std::size_t>(anzIntervalle) + 1;
+    intervalle.assign(letzte + 1, 0);
+    long double unten = minimum;
+    long double oben = unten + laenge;
+    std::size_t i = 0;
+    // Bounds accumulate by repeated addition; the last entry takes whatever
+    // lies above, so no count goes past the vector even when the bounds
+    // stop advancing.
+    for (std::size_t slot = 1; i < daten.size() && slot <= letzte; ++slot) {
+        long double anzahl = 0;
+        long double letzterWert = unten;
+        while (i < daten.size() && daten[i].first >= unten && (daten[i].first < oben || slot == letzte)) {
+            anzahl += daten[i].second;
+            letzterWert = daten[i].first;
+            ++i;
+        }
+        // Values exactly on the upper end of the last closed class belong to it.
+        if (slot == letzte && anzahl > 0 && letzterWert == unten)
+            intervalle[letzte - 1] += anzahl;
+        else
+            intervalle[slot] += anzahl;
+        unten = oben;
+        oben = unten + laenge;
+    }
+    return true;
+}
+
+std::vector<TKlassenZeile> intervalleUebertragen(long double minimum, long double laenge, const TVektorRN& intervalle,
+                                                 bool mitRelativ)
+{
+    std::vector<TKlassenZeile> t;
+    long double b = minimum;
+    long long summe = 0;
+    const std::size_t n = intervalle.size();
+    for (std::size_t r = 0; r < n; ++r) {
+        TKlassenZeile z;
+        if (r + 2 < n)
+            z.klasse = "unter " + zahl(b);
+        else if (r + 2 == n)
+            z.klasse = "bis " + zahl(b);
+        else
+            z.klasse = "über " + zahl(b - laenge);
+        const long long a = static_cast<long long>(intervalle[r]);
+        z.anzahl = ganz(a);
+        summe += a;
+        t.push_back(z);
+        b += laenge;
+    }
+    if (mitRelativ)
+        for (std::size_t r = 0; r < n; ++r)
+            t[r].relativ = summe != 0 ? zahl(static_cast<long long>(intervalle[r]) / static_cast<long double>(summe))
+                                      : zahl(0);
+    t.push_back({"Summe", ganz(summe), mitRelativ ? "1" : ""});
+    return t;
+}
+
+std::vector<std::pair<long double, long double>> erzeugeHistogrammDaten(long double min, long double laenge,
+                                                                        int gesamt, const TVektorRN& intervalle)
+{
+    std::vector<std::pair<long double, long double>> punkte;
+    const int anz = static_cast<int>(intervalle.size()) - 2;
+    for (int i = 1; i <= anz; ++i)
+        punkte.emplace_back(min + (i - 1) * laenge, intervalle[static_cast<std::size_t>(i)] / gesamt / laenge);
+    punkte.emplace_back(min + anz * laenge, 0);
+    return punkte;
+}
+
+std::vector<std::string> kenngroessenX(const TMatrix& m, int gesamtAnz, const TXKenngroessen& a)
+{
+    TMatrizenRechnung r;
+    std::vector<std::string> z{"Anzahl der Daten:\t\t" + ganz(gesamtAnz)};
+    const auto zeile = [&z](bool an, const char* text, auto wert) {
+        if (an)
+            z.push_back(text + zahl(wert()));
+    };
+    zeile(a.mittelwert, "Mittelwert:\t\t", [&] { return r.mittelwert(m); });
+    zeile(a.varianz, "Varianz:\t\t\t", [&] { return r.sxx(m); });
+    zeile(a.korrigierteVarianz, "Korrig. Varianz:\t\t", [&] { return r.ksxx(m); });
+    zeile(a.standardabweichung, "Standardabweichung:\t", [&] { return r.sx(m); });
+    zeile(a.korrigierteStandardabweichung, "Korrig. Standardabweichung:\t", [&] { return r.ksx(m); });
+    zeile(a.median, "Median:\t\t\t", [&] { return r.median(m); });
+    zeile(a.spannweite, "Spannweite:\t\t", [&] { return r.spannweite(m); });
+    return z;
+}
+
+std::vector<std::string> kenngroessenXY(const TMatrix& m, const TXYKenngroessen& a)
+{
+    TMatrizenRechnung r;
+    TVektorRN x, y;
+    for (const TVektorRN& zeile : m) {
+        x.push_back(zeile.size() > 0 ? zeile[0] : 0);
+        y.push_back(zeile.size() > 1 ? zeile[1] : 0);
+    }
+    std::vector<std::string> z;
+    const auto zeile = [&z](bool an, const char* text, auto wert) {
+        if (an)
+            z.push_back(text + zahl(wert()));
+    };
+    if (a.mittelpunkt) {
+        z.push_back("Mittelpunkt:\t\tx=" + zahl(r.mittelwert(x)));
+        z.push_back("\t\t\ty=" + zahl(r.mittelwert(y)));
+    }
+    zeile(a.varianzX, "Varianz x:\t\t\t", [&] { return r.sxx(x); });
+    zeile(a.abweichungX, "Standardabweichung x:\t", [&] { return r.sx(x); });
+    zeile(a.varianzY, "Varianz y:\t\t\t", [&] { return r.sxx(y); });
+    zeile(a.abweichungY, "Standardabweichung y:\t", [&] { return r.sx(y); });
+    zeile(a.kovarianz, "Kovarianz:\t\t", [&] { return r.sxy(x, y); });
+    zeile(a.korrigierteKovarianz, "Korrig. Kovarianz:\t\t", [&] { return r.ksxy(x, y); });
+    zeile(a.korrelation, "Korrelationskoeffizient:\t", [&] { return r.rxy(x, y); });
+    return z;
+}

@@ -1,0 +1,423 @@
+// The random experiment, the Galton board and the data series of tab
+// Stochastik I with the demonstration window, driven by objectName as a
+// user drives them.
+
+#include "stochastics/ui/stochastikFormular.h"
+
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "stochastics/galtonBrett.h"
+#include "stochastics/ui/calcUnit1_statistik.h"
+#include "stochastics/ui/calcUnit1_stochastik.h"
+#include "stochastics/ui/statistikTab.h"
+#include "stochastics/ui/stochastikTab.h"
+#include "tests/platform/ui/qtAnwendung.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+struct TUmgebung : TTabUmgebung {
+    void tabAktivieren(QWidget*) override {}
+    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
+    void alleRegelListenLoeschen() override {}
+    void eingabeFehlerSetzen(bool) override {}
+};
+
+// Records like the recorder and lets a test act at each pause of an animation.
+struct TDiensteMitPause : TDiensteRecorder {
+    std::function<void(int)> beiPause;
+    void pausieren(int ms) override
+    {
+        TDiensteRecorder::pausieren(ms);
+        if (beiPause)
+            beiPause(static_cast<int>(pausen.size()));
+    }
+};
+
+class ZufallTabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qtAnwendung(); }
+
+    void SetUp() override
+    {
+        vorher = installiereDienste(&dienste);
+        RandomSeed(71);
+        form = std::make_unique<TFormStochastik>();
+        FormStochastik = form.get();
+        form->stochastikRoutine = true;
+        tab = std::make_unique<TStochastikTab>(umgebung);
+        tab->stochastikSetzen(&stochastik);
+        tab->aufgabenSetzen(&aufgaben);
+        tab->menueFuellen(&menue);
+    }
+    void TearDown() override
+    {
+        tab.reset();
+        FormStochastik = nullptr;
+        installiereDienste(vorher);
+    }
+
+    template <class T>
+    T* im(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    template <class T>
+    T* t(const char* name) { return im<T>(*tab, name); }
+    template <class T>
+    T* f(const char* name) { return im<T>(*form, name); }
+
+    void waehlen(const char* eintrag) { menue.findChild<QAction*>(QLatin1String(eintrag))->trigger(); }
+    void klicken(const char* knopf) { t<QPushButton>(knopf)->click(); }
+    TStringGrid* ausgabe() { return t<TStringGrid>("StringGridZufallAusgabe"); }
+    QStringList memo(const char* name)
+    {
+        const QString s = t<QPlainTextEdit>(name)->toPlainText();
+        return s.isEmpty() ? QStringList() : s.split(QLatin1Char('\n'));
+    }
+    long long spaltenSumme(TStringGrid* g, int spalte)
+    {
+        long long s = 0;
+        for (int r = 1; r < g->rowCount(); ++r)
+            s += g->cells(spalte, r).toLongLong();
+        return s;
+    }
+
+    TDiensteMitPause dienste;
+    TDienste* vorher = nullptr;
+    std::unique_ptr<TFormStochastik> form;
+    TStochastikMethoden stochastik;
+    TCalculator1Stochastik aufgaben;
+    TUmgebung umgebung;
+    QMenu menue;
+    std::unique_ptr<TStochastikTab> tab;
+};
+
+TEST_F(ZufallTabTest, EveryDeviceCountsAndShowsItsOutcomeButtons)
+{
+    struct Fall {
+        const char* knopf;
+        QStringList zeilen;
+        QString gruppe;
+        QStringList knoepfe;
+    };
+    const QStringList eins6{"1", "2", "3", "4", "5", "6"};
+    const Fall faelle[] = {
+        {"RadioButtonZufallMuenze", {"Zahl (Z)", "Wappen (W)"}, "Münze", {"Zahl", "Wappen"}},
+        {"RadioButtonZufallHeftzwecke", {"Seite (S)", "Rücken (R)"}, "Heftzwecke", {"Seitenlage", "Rückenlage"}},
+        {"RadioButtonZufallTetraeder", {"1", "2", "3", "4"}, "Tetraeder-Würfel", {"1", "2", "3", "4"}},
+        {"RadioButtonZufallHexaeder", eins6, "Hexaeder-Würfel", eins6},
+        {"RadioButtonZufallOktaeder", {"1", "2", "3", "4", "5", "6", "7", "8"}, "Oktaeder-Würfel",
+         {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {"RadioButtonZufallZiffern", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, "Ziffern",
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        // All six faces of the cuboid die can be chosen for the line diagram.
+        {"RadioButtonZufallQuader", eins6, "Quader-Würfel", eins6},
+    };
+    waehlen("Zufallszahlen");
+    EXPECT_EQ(tab->LabelStochastikMenue->text(),
+              QStringLiteral("Zufallszahlen und Häufigkeiten - eingeschränkte Möglichkeiten beim Zeichnen"));
+    EXPECT_TRUE(t<QGroupBox>("GroupBoxZufallEingabe")->isVisibleTo(tab.get()));
+    EXPECT_FALSE(t<QGroupBox>("GroupBoxZufallGeraetDefinieren")->isVisibleTo(tab.get()));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        t<QRadioButton>(fall.knopf)->click();
+        klicken("BitBtnStochastikZeichne");
+        QStringList zeilen;
+        for (int r = 1; r < ausgabe()->rowCount(); ++r)
+            zeilen << ausgabe()->cells(0, r);
+        EXPECT_EQ(zeilen, fall.zeilen);
+        EXPECT_EQ(ausgabe()->cells(0, 0), QStringLiteral("Ergebnis"));
+        EXPECT_EQ(spaltenSumme(ausgabe(), 1), 100);
+        EXPECT_EQ(memo("MemoAusgabeZufall").size(), 1);
+        ASSERT_TRUE(form->isVisible());
+        EXPECT_TRUE(f<QGroupBox>("GroupBoxZufall")->isVisibleTo(form.get()));
+        EXPECT_EQ(f<QGroupBox>("GroupBoxButton")->title(), fall.gruppe);
+        QStringList knoepfe;
+        for (int i = 1; i <= 10; ++i) {
+            auto* r = f<QRadioButton>(QStringLiteral("RadioButtonZufall%1").arg(i).toLatin1().constData());
+            if (r->isVisibleTo(form.get()))
+                knoepfe << r->text();
+        }
+        EXPECT_EQ(knoepfe, fall.knoepfe);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Relative Häufigkeiten von Zufallszahlen"));
+    }
+}
+
+TEST_F(ZufallTabTest, ModesSetLimitsRowsAndDiagrams)
+{
+    waehlen("Zufallszahlen");
+    t<TSpinEdit>("SpinEditZufallVersuche")->setValue(10000);
+    struct Fall {
+        const char* knopf;
+        int zeilen;
+        QString kopf;
+        QString label;
+        bool zweiter;
+        QString titelAnfang;
+    };
+    const Fall faelle[] = {
+        {"RadioButtonZufallBinomial", 4, "Erfolge", "Anzahl Versuche (1 bis 1000)", true,
+         "Simulation einer Binomialverteilung der Augenzahl 1 beim Werfen mit einem Würfel mit 1000 Stichproben vom "
+         "Umfang 3"},
+        {"RadioButtonZufallgeometrisch", 91, "Wurfanzahl", "Anzahl Versuche (1 bis 1000)", false,
+         "Relative Häufigkeiten bis zum ersten Auftreten der Augenzahl 1 beim Werfen mit einem Würfel"},
+        {"RadioButtonZufallVollstaendig", 91, "Wurfanzahl", "Anzahl Versuche (1 bis 1000)", false,
+         "Relative Häufigkeiten bis zu einer vollständigen Serie beim Werfen mit einem Würfel"},
+        {"RadioButtonZufallErfolge", 91, "Wurfanzahl", "Anzahl Versuche (1 bis 1000)", true,
+         "Relative Häufigkeiten bis zum 3-ten Auftreten der Augenzahl 1 beim Werfen mit einem Würfel"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        t<QRadioButton>(fall.knopf)->click();
+        t<TSpinEdit>("SpinEditZufallErfolge_Binomial")->setValue(3);
+        EXPECT_EQ(t<TSpinEdit>("SpinEditZufallVersuche")->value(), 1000);
+        EXPECT_EQ(t<QLabel>("LabelZufallVersuche")->text(), fall.label);
+        EXPECT_EQ(t<TSpinEdit>("SpinEditZufallErfolge_Binomial")->isVisibleTo(tab.get()), fall.zweiter);
+        EXPECT_FALSE(t<QGroupBox>("GroupBoxZufallZeichnenArt")->isVisibleTo(tab.get()));
+        klicken("BitBtnStochastikZeichne");
+        EXPECT_EQ(ausgabe()->rowCount() - 1, fall.zeilen);
+        EXPECT_EQ(ausgabe()->cells(0, 0), fall.kopf);
+        EXPECT_EQ(spaltenSumme(ausgabe(), 1), 1000);
+        EXPECT_EQ(form->windowTitle(), fall.titelAnfang);
+        EXPECT_FALSE(f<QGroupBox>("GroupBoxButton")->isVisibleTo(form.get()));
+        EXPECT_TRUE(f<TSpinEdit>("SpinEditZufallAnzVersuche")->isVisibleTo(form.get()));
+        EXPECT_EQ(f<TSpinEdit>("SpinEditZufallAnzVersuche")->value(), 1000);
+    }
+    EXPECT_EQ(ausgabe()->cells(0, 91), QStringLiteral(">91"));
+    const QStringList m = memo("MemoAusgabeZufall");
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_TRUE(m[1].startsWith(QStringLiteral("Gesamtzahl der Würfe: ")));
+
+    // The window's trial count repeats the experiment and redraws.
+    f<TSpinEdit>("SpinEditZufallAnzVersuche")->setValue(200);
+    EXPECT_EQ(t<TSpinEdit>("SpinEditZufallVersuche")->value(), 200);
+    EXPECT_EQ(spaltenSumme(ausgabe(), 1), 200);
+}
+
+TEST_F(ZufallTabTest, LineDiagramNeedsACountWithCheckpoints)
+{
+    waehlen("Zufallszahlen");
+    auto* zeichne = t<QPushButton>("BitBtnStochastikZeichne");
+    for (const auto& [anz, an] : {std::pair{250, false}, {1000, true}, {4, false}, {100, true}}) {
+        SCOPED_TRACE(anz);
+        t<TSpinEdit>("SpinEditZufallVersuche")->setValue(anz);
+        EXPECT_EQ(zeichne->isEnabled(), an);
+    }
+    t<TSpinEdit>("SpinEditZufallVersuche")->setValue(250);
+    t<QRadioButton>("RadioButtonZufallHistogramm")->click();
+    EXPECT_TRUE(zeichne->isEnabled());
+    klicken("BitBtnStochastikZeichne");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Histogramm eines Hexaeder-Wurfes"));
+    EXPECT_EQ(f<QLabel>("LabelZufall")->text(), QStringLiteral("Versuche bis 100000"));
+}
+
+TEST_F(ZufallTabTest, SelfDefinedDeviceCompletesOrRefusesItsProbabilities)
+{
+    waehlen("Zufallszahlen");
+    t<QRadioButton>("RadioButtonZufallGeraetDefinieren")->click();
+    EXPECT_TRUE(t<QGroupBox>("GroupBoxZufallGeraetDefinieren")->isVisibleTo(tab.get()));
+    t<TSpinEdit>("SpinEditZufallGeraetDefinieren")->setValue(3);
+    auto* g = t<TStringGrid>("StringGridZufallGeraetDefinieren");
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->cells(1, 0), QStringLiteral("Wahrscheinl."));
+    g->setCells(1, 1, QStringLiteral("0,5"));
+    g->setCells(1, 2, QStringLiteral("0,6"));
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_EQ(dienste.meldungen,
+              std::vector<std::string>{"Die eingegebene Wahrscheinlichkeitsumme muss kleiner als 1 sein"});
+    EXPECT_TRUE(ausgabe()->cells(1, 1).isEmpty());
+    g->setCells(1, 2, QStringLiteral("0,3"));
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_EQ(g->cells(1, 3), QStringLiteral("0,2"));
+    EXPECT_EQ(spaltenSumme(ausgabe(), 1), 100);
+    EXPECT_EQ(ausgabe()->rowCount(), 4);
+}
+
+TEST_F(ZufallTabTest, GaltonBoardRunsPausesResumesAndCancels)
+{
+    waehlen("GaltonBrett");
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_TRUE(f<QGroupBox>("GroupBoxGalton")->isVisibleTo(form.get()));
+    auto* start = f<QPushButton>("BitBtnGaltonStart");
+    auto* pause = f<QPushButton>("BitBtnStop");
+    auto* weiter = f<QPushButton>("BitBtnWeiter");
+    auto* abbruch = f<QPushButton>("BitBtnAbbruch");
+    EXPECT_FALSE(pause->isEnabled());
+    EXPECT_FALSE(weiter->isEnabled());
+    f<TSpinEdit>("SpinEditStufen")->setValue(3);
+    f<TSpinEdit>("SpinEditKugeln")->setValue(6);
+    auto* verz = f<QScrollBar>("ScrollBarVerzoegerung");
+    verz->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(f<TLabeledEdit>("LabeledEditVerzoegerung")->text(), QStringLiteral("0"));
+
+    TGaltonBrett& b = form->galtonBrett();
+    // During the run Start is disabled, Pause enabled; Pause on the 6th
+    // step (the second ball) lets that ball land.
+    bool startWaehrendLauf = true;
+    dienste.beiPause = [&](int n) {
+        if (n == 1)
+            startWaehrendLauf = start->isEnabled();
+        if (n == 6)
+            pause->click();
+    };
+    start->click();
+    EXPECT_FALSE(startWaehrendLauf);
+    EXPECT_EQ(std::accumulate(b.behaelter.begin(), b.behaelter.end(), 0), 2);
+    EXPECT_TRUE(weiter->isEnabled());
+    EXPECT_FALSE(pause->isEnabled());
+    EXPECT_FALSE(f<TSpinEdit>("SpinEditStufen")->isEnabled());
+    EXPECT_EQ(f<QLineEdit>("EditKugelNummer")->text(), QStringLiteral("2"));
+
+    dienste.beiPause = nullptr;
+    weiter->click();
+    EXPECT_EQ(std::accumulate(b.behaelter.begin(), b.behaelter.end(), 0), 6);
+    EXPECT_EQ(f<QLineEdit>("EditKugelNummer")->text(), QStringLiteral("6"));
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_FALSE(weiter->isEnabled());
+    EXPECT_TRUE(f<TSpinEdit>("SpinEditStufen")->isEnabled());
+    for (int p : dienste.pausen)
+        EXPECT_EQ(p, 0);
+
+    // Cancel during the third ball: two balls counted, the number emptied.
+    dienste.beiPause = [&](int n) {
+        if (n == 24 + 2 * 4 + 2)
+            abbruch->click();
+    };
+    start->click();
+    EXPECT_EQ(std::accumulate(b.behaelter.begin(), b.behaelter.end(), 0), 2);
+    EXPECT_TRUE(f<QLineEdit>("EditKugelNummer")->text().isEmpty());
+    EXPECT_TRUE(start->isEnabled());
+
+    // Another menu item of either stochastics menu ends a board and hides
+    // the window.
+    waehlen("Zufallszahlen");
+    EXPECT_FALSE(form->isVisible());
+    waehlen("GaltonBrett");
+    ASSERT_TRUE(form->isVisible());
+    TStatistikMethoden statistikObjekt;
+    TCalculator1Statistik statistikAufgaben;
+    TStatistikTab statistik(umgebung);
+    statistik.statistikSetzen(&statistikObjekt);
+    statistik.stochastikSetzen(&stochastik);
+    statistik.aufgabenSetzen(&statistikAufgaben);
+    QMenu menueZwei;
+    statistik.menueFuellen(&menueZwei);
+    QAction* zweiseitig = menueZwei.findChild<QAction*>(QStringLiteral("ZweiseitigBinomial"));
+    ASSERT_NE(zweiseitig, nullptr);
+    zweiseitig->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->abbruch);
+}
+
+TEST_F(ZufallTabTest, GaltonProbabilityAndRowsControls)
+{
+    waehlen("GaltonBrett");
+    auto* p = f<QScrollBar>("ScrollBarWahrscheinlichkeitGalton");
+    p->setSliderPosition(35);
+    p->triggerAction(QAbstractSlider::SliderMove);
+    EXPECT_EQ(f<TLabeledEdit>("LabeledEditWahrscheinlichkeit")->text(), QStringLiteral("0,35"));
+    EXPECT_EQ(form->galtonBrett().wahrscheinlichkeit, 0.35L);
+    f<TSpinEdit>("SpinEditStufen")->setValue(1);
+    EXPECT_EQ(form->galtonBrett().stufenAnz, 1);
+    EXPECT_EQ(form->bild().canvas.pixel(form->bild().width() / 2, 20), farbeAlsRgb(clBlack));
+}
+
+void grid(TStringGrid* g, const std::vector<std::pair<QString, QString>>& zeilen)
+{
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        g->setCells(1, static_cast<int>(i) + 1, zeilen[i].first);
+        g->setCells(2, static_cast<int>(i) + 1, zeilen[i].second);
+    }
+}
+
+TEST_F(ZufallTabTest, XSeriesGivesKeyFiguresAndClassTable)
+{
+    waehlen("xDatenreihe");
+    EXPECT_EQ(t<QGroupBox>("GroupBoxKenngroessen")->title(), QStringLiteral("Statistische Größen einer x-Datenreihe"));
+    auto* g = t<TStringGrid>("StringGridDatenreihe");
+    EXPECT_EQ(g->cells(1, 0), QStringLiteral("Wert"));
+    t<TSpinEdit>("SpinEditDatenreihe")->setValue(16);
+    EXPECT_EQ(g->rowCount(), 17);
+    std::vector<std::pair<QString, QString>> z;
+    for (int i = 0; i <= 15; ++i)
+        z.emplace_back(QString::number(i), QStringLiteral("1"));
+    grid(g, z);
+    t<QCheckBox>("CheckBoxHistogramm")->click();
+    EXPECT_TRUE(t<QPushButton>("BitBtnStochastikZeichne")->isEnabled());
+    EXPECT_TRUE(t<QGroupBox>("GroupBoxKlassenAuswahlXDatenreihe")->isVisibleTo(tab.get()));
+    klicken("BitBtnStochastikBerechne");
+    const QStringList m = memo("MemoDatenreiheErgebnisse");
+    ASSERT_EQ(m.size(), 4);
+    EXPECT_EQ(m[0], QStringLiteral("Anzahl der Daten:\t\t16"));
+    EXPECT_EQ(m[1], QStringLiteral("Mittelwert:\t\t7,5"));
+    auto* h = t<TStringGrid>("StringGridHistogramm");
+    EXPECT_EQ(h->cells(0, 4), QStringLiteral("bis 15"));
+    EXPECT_EQ(h->cells(1, 4), QStringLiteral("6"));
+    EXPECT_EQ(h->cells(0, 6), QStringLiteral("Summe"));
+    EXPECT_EQ(h->cells(1, 6), QStringLiteral("16"));
+    EXPECT_TRUE(stochastik.zeichnenMoeglich);
+
+    // Equal data cannot be divided into classes.
+    for (int i = 1; i <= 16; ++i)
+        g->setCells(1, i, QStringLiteral("4"));
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_EQ(dienste.meldungen.back(), "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich");
+    EXPECT_FALSE(stochastik.zeichnenMoeglich);
+
+    // The class width mode refuses width 0.
+    t<QRadioButton>("RadioButtonKlassenbreiteXDatenreihe")->click();
+    EXPECT_EQ(t<QLabel>("LabelXDatenreiheKlasse")->text(), QStringLiteral("Breite einer Klasse angeben"));
+    t<QLineEdit>("EditKlassenBreiteXDatenreihe")->setText(QStringLiteral("0"));
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_EQ(dienste.meldungen.back(), "Die Klassenbreite muss eine positive Zahl sein");
+
+    t<QRadioButton>("RadioButtonKlassenAnzahlXDatenreihe")->click();
+    t<TSpinEdit>("SpinEditXDatenreihe")->setValue(80);
+    EXPECT_EQ(t<TSpinEdit>("SpinEditXDatenreihe")->value(), 50);
+}
+
+TEST_F(ZufallTabTest, XYSeriesGivesCentreAndCorrelation)
+{
+    waehlen("xyDatenreihe");
+    EXPECT_EQ(t<QGroupBox>("GroupBoxKenngroessen")->title(), QStringLiteral("Statistische Größen einer x-y-Datenreihe"));
+    auto* g = t<TStringGrid>("StringGridDatenreihe");
+    EXPECT_EQ(g->cells(0, 0), QStringLiteral("Punkt"));
+    grid(g, {{"1", "2"}, {"2", "4"}, {"3", "5"}, {"4", "4"}, {"6", "9"}});
+    t<QCheckBox>("CheckBoxKorrelation")->click();
+    klicken("BitBtnStochastikBerechne");
+    const QStringList m = memo("MemoDatenreiheErgebnisse");
+    ASSERT_EQ(m.size(), 4);
+    EXPECT_EQ(m[0], QStringLiteral("Mittelpunkt:\t\tx=3,2"));
+    EXPECT_EQ(m[1], QStringLiteral("\t\t\ty=4,8"));
+    EXPECT_EQ(m[2], QStringLiteral("Kovarianz:\t\t3,64"));
+    EXPECT_TRUE(m[3].startsWith(QStringLiteral("Korrelationskoeffizient:\t0,91384624839848")));
+    // A bad cell is reported by the grid reader and nothing is written.
+    g->setCells(2, 3, QStringLiteral("x"));
+    klicken("BitBtnStochastikBerechne");
+    EXPECT_FALSE(dienste.meldungen.empty());
+    EXPECT_FALSE(stochastik.zeichnenMoeglich);
+}
+
+} // namespace
