@@ -276,6 +276,7 @@ void TBestimmenTab::aktivierenBestimmen()
     switch (berechnungFunktionen) {
     case B::berechnePolynom:
         zeigen({"GroupBoxPolynomBestimmung"});
+        element<QPushButton>("BitBtnSteckbriefUebertragen")->setEnabled(true);
         StringGridFunktionsBedingungen->setFocus();
         loesungsweg();
         break;

@@ -145,7 +145,7 @@ void TBestimmenTab::aufbauPolynom(QWidget* spalte)
                 {radio(nullptr, "RadioButtonPolynomBestimmungDezimalzahl", QStringLiteral("als Dezimalzahlen"), true),
                  RadioButtonPolynomBestimmungBruch});
     dazu(g, knopf(g, "BitBtnLoeschenFunktionsbedingung", QStringLiteral("Löschen")));
-    auto* uebertragen = dazu(g, knopf(g, "BitBtnSteckbriefUebertragen", QStringLiteral("Übertragen")));
+    auto* uebertragen = dazu(g, knopf(g, "BitBtnSteckbriefUebertragen", QStringLiteral("Übertragen"), false));
     uebertragen->setToolTip(QStringLiteral("Übeträgt die Koeffizientenmatrix  zur Demonstration des Gaußverfahrens"));
     MemoSteckbriefLoesungsweg = dazu(g, ausgabeMemo(g, "MemoSteckbriefLoesungsweg"));
     dazu(g, knopf(g, "BitBtnSteckbriefLoesungswegDrucken", QStringLiteral("Drucken")));
