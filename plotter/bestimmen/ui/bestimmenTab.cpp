@@ -7,6 +7,7 @@
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
 #include "core/datenDateien.h"
+#include "linalg2d/ui/matrixTab.h"
 #include "core/ui/loesungsWeg.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/memoZeilen.h"
@@ -674,7 +675,7 @@ void TBestimmenTab::WertepaarespeichernClick()
     TStringGrid* g = bedingungen ? StringGridFunktionsBedingungen : wertepaarGitter().first;
     if (g == nullptr)
         return;
-    TTabGitter gitter(g);
+    TMatrixStringGitter gitter(g);
     TMatrix geprueft;
     if (!TBestimmenMethoden::tryStringGridToMatrix(gitter, geprueft)) {
         umgebung.eingabeFehlerSetzen(true);

@@ -5,6 +5,7 @@
 #include "core/algorithmenArt.h"
 #include "core/drawtermclss.h"
 #include "linalg2d/punktRecords.h"
+#include "linalg2d/ui/matrixTab.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
@@ -20,12 +21,6 @@
 
 using R = TBestimmenRechnung;
 using A = TAlgorithmenArt;
-
-int TTabGitter::rowCount() const { return grid->rowCount(); }
-int TTabGitter::colCount() const { return grid->colCount(); }
-std::string TTabGitter::cells(int c, int r) const { return grid->cells(c, r).toStdString(); }
-void TTabGitter::setCells(int c, int r, const std::string& t) { grid->setCells(c, r, QString::fromStdString(t)); }
-void TTabGitter::zelleWaehlen(int c, int r) { grid->setCurrentCell(r, c); }
 
 namespace {
 
@@ -64,7 +59,7 @@ void punkteListe(const TBestimmenTab& tab, int ordnung, TColor farbe, TSortListe
 
 bool TCalculatorBestimmen::gitterLesen(TBestimmenTab& tab, TStringGrid* g, TMatrix& m)
 {
-    TTabGitter gitter(g);
+    TMatrixStringGitter gitter(g);
     if (TBestimmenMethoden::tryStringGridToMatrix(gitter, m))
         return true;
     tab.eingabeFehlerSetzen(true);

@@ -6,24 +6,10 @@
 // early), compute with TBestimmenRechnung, write the results into the tab
 // and set its bestimmenZeichnenMoeglich when the result can be drawn.
 
-#include "linalg2d/MatrixUnit.h"
+#include "linalg2d/matrixclss.h"
 
 class TBestimmenTab;
 class TStringGrid;
-
-// A grid of the tab as the shared grid reader sees it.
-class TTabGitter : public TMatrixGitter {
-public:
-    explicit TTabGitter(TStringGrid* g) : grid(g) {}
-    int rowCount() const override;
-    int colCount() const override;
-    std::string cells(int col, int row) const override;
-    void setCells(int col, int row, const std::string& text) override;
-    void zelleWaehlen(int col, int row) override;
-
-private:
-    TStringGrid* grid;
-};
 
 class TCalculatorBestimmen {
 public:
