@@ -24,6 +24,8 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "plotter/bestimmenUnit.h"
+#include "plotter/bestimmen/ui/bestimmenTab.h"
+#include "plotter/bestimmen/ui/calcUnit_bestimmen.h"
 #include "space/vektorR3clss.h"
 #include "stereometry/stereometrieKoerper.h"
 #include "stereometry/ui/stereometrieTab.h"
@@ -91,6 +93,7 @@ struct TForm1::TBereiche {
     std::unique_ptr<TAlgebraMethoden> algebra;
     std::unique_ptr<TAnalysisMethoden> analysis;
     std::unique_ptr<TBestimmenMethoden> bestimmen;
+    TCalculatorBestimmen calculatorBestimmen;
     std::unique_ptr<TR2Methoden> r2;
     std::unique_ptr<TR3Methoden> r3;
     std::unique_ptr<TMatrixMethoden> matrix;
@@ -271,6 +274,21 @@ void TForm1::FormCreate()
     };
     TabSheetAlgebra->bereicheSetzen(algebraMethoden, calculator);
     TabSheetAnalysis->bereicheSetzen(analysisMethoden, calculator);
+    TabSheetTermeBestimmen->bereicheSetzen(analysisMethoden, &bereiche->calculatorBestimmen);
+    TabSheetTermeBestimmen->tabsheetAktivieren = [this] {
+        berechnungFunktionen = TabSheetTermeBestimmen->berechnungFunktionen;
+        tabsheetTermeBestimmenAktivieren();
+    };
+    // "Übertragen" hands the polynomial's system to the matrix tab.
+    TabSheetTermeBestimmen->matrixUebertragen = [this](const std::vector<std::vector<QString>>& m) {
+        TabSheetMatrizen->DiagonalverfahrenClick();
+        const int spalten = m.empty() ? 0 : static_cast<int>(m.front().size());
+        TabSheetMatrizen->SpinEditMatrix1Spalten->setValue(spalten);
+        TabSheetMatrizen->SpinEditMatrix1SpaltenChange();
+        for (std::size_t r = 0; r < m.size(); ++r)
+            for (std::size_t c = 0; c < m[r].size(); ++c)
+                TabSheetMatrizen->StringGridMatrix1->setCells(static_cast<int>(c) + 1, static_cast<int>(r) + 1, m[r][c]);
+    };
 }
 
 TPlanimetrieFiguren TForm1::planimetrieFiguren() const

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class TBestimmenTab;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -87,7 +88,8 @@ public:
     // The analysis tab, with its controls and its menu items.
     TAnalysisTab* TabSheetAnalysis = nullptr;
 
-    QWidget* TabSheetTermeBestimmen = nullptr;
+    // The function-determination tab, with its controls and its menu items.
+    TBestimmenTab* TabSheetTermeBestimmen = nullptr;
     QLabel* LabelTermeBestimmenMenue = nullptr;
     QToolButton* SpeedButtonWertepaareSpeichern = nullptr;
     QToolButton* SpeedButtonWertepaareOeffnen = nullptr;

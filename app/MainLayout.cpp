@@ -10,6 +10,7 @@
 #include "calculus/ui/analysisTab.h"
 
 #include "linalg2d/ui/matrixTab.h"
+#include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "plane/ui/r2Tab.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "stereometry/ui/stereometrieTab.h"
@@ -182,13 +183,18 @@ void TForm1::layoutAufbauen()
     TabSheetAnalysis->menueFuellen(MenueAnalysis);
     TabSheetAnalysis->raumMenueFuellen(MenueRaum);
     {
-        auto t = tabSeite(PageControl, "TabSheetTermeBestimmen", QStringLiteral("Tab Funktionsterme bestimmen"), LabelTermeBestimmenMenue, "LabelTermeBestimmenMenue");
+        auto* t = new TBestimmenTab(*this);
+        PageControl->addTab(t, QStringLiteral("Tab Funktionsterme bestimmen"));
+        t->menueFuellen(MenueTermeBestimmen);
         TabSheetTermeBestimmen = t;
-        SpeedButtonWertepaareSpeichern = t->schnellKnopf("SpeedButtonWertepaareSpeichern", QStyle::SP_DialogSaveButton, QStringLiteral("Wertepaare speichern"));
-        SpeedButtonWertepaareOeffnen = t->schnellKnopf("SpeedButtonWertepaareOeffnen", QStyle::SP_DialogOpenButton, QStringLiteral("Wertepaare öffnen"));
-        BitBtnTermeBestimmenBerechne = t->tabKnopf("BitBtnTermeBestimmenBerechne", berechne);
-        BitBtnTermeBestimmenZeichne = t->tabKnopf("BitBtnTermeBestimmenZeichne", zeichne);
-        BitBtnTermeBestimmenLoesungsweg = t->tabKnopf("BitBtnTermeBestimmenLoesungsweg", loesungsweg);
+        LabelTermeBestimmenMenue = t->aufgabenLabel();
+        SpeedButtonWertepaareSpeichern = t->SpeedButtonWertepaareSpeichern;
+        SpeedButtonWertepaareOeffnen = t->SpeedButtonWertepaareOeffnen;
+        BitBtnTermeBestimmenBerechne = t->BitBtnTermeBestimmenBerechne;
+        BitBtnTermeBestimmenZeichne = t->BitBtnTermeBestimmenZeichne;
+        BitBtnTermeBestimmenLoesungsweg = t->BitBtnTermeBestimmenLoesungsweg;
+        connect(Wertepaarespeichern, &QAction::triggered, t, &TBestimmenTab::WertepaarespeichernClick);
+        connect(Wertepaareoeffnen, &QAction::triggered, t, &TBestimmenTab::WertepaareoeffnenClick);
     }
     TabSheetR2 = new TR2Tab(*this);
     PageControl->addTab(TabSheetR2, QStringLiteral("Tab Ebene"));

@@ -5,6 +5,7 @@
 #include "calculus/analysisPlotterPartner.h"
 #include "calculus/analysisUnit.h"
 #include "calculus/ui/analysisTab.h"
+#include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "graphs/ui/BaumFormular.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "plane/ui/r2Tab.h"
@@ -90,6 +91,7 @@ TProgrammFenster::TProgrammFenster()
     form1->TabSheetAnalysis->fensterSetzen(formPlotter2D.get(), form3D.get());
     form1->TabSheetStochastikEins->plotterSetzen(formPlotter2D.get(), analysisMethoden);
     form1->TabSheetStochastikZwei->plotterSetzen(formPlotter2D.get(), analysisMethoden);
+    form1->TabSheetTermeBestimmen->fensterSetzen(formPlotter2D.get());
     anlegen(formStochastik, FormStochastik);
     anlegen(formBaum, FormBaum);
 }

@@ -1,0 +1,257 @@
+// The function-determination tab on its own, without the main window: the
+// window's part comes through a recording stand-in; the tasks are the real
+// ones.
+
+#include "plotter/bestimmen/ui/bestimmenTab.h"
+#include "plotter/bestimmen/ui/calcUnit_bestimmen.h"
+
+#include "platform/services.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "platform/valuestream.h"
+#include "core/datenDateien.h"
+#include "tests/core/ui/tabUmgebungProtokoll.h"
+#include "tests/platform/ui/qtAnwendung.h"
+#include "tests/platform/ui/tabBedienung.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+namespace {
+
+class BestimmenTabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qtAnwendung(); }
+    void SetUp() override
+    {
+        vorher = installiereDienste(&recorder);
+        tab.bereicheSetzen(nullptr, &aufgaben);
+        tab.menueFuellen(&menue);
+        tab.dateiWahl = [this](bool, bool) { return std::optional<std::string>(datei); };
+    }
+    void TearDown() override { installiereDienste(vorher); }
+
+    void menuePunkt(const char* name)
+    {
+        auto* a = menue.findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    void klick(const char* name) { tabBedienung::klick(tab, name); }
+    std::string feld(const char* name) const { return tabBedienung::feld(tab, name); }
+    template <class T = QWidget>
+    T* w(const char* name) const
+    {
+        T* e = tab.element<T>(name);
+        EXPECT_NE(e, nullptr) << name;
+        return e;
+    }
+    void zellen(const char* grid, const std::vector<std::pair<std::string, std::string>>& werte)
+    {
+        auto* g = w<TStringGrid>(grid);
+        for (std::size_t r = 0; r < werte.size(); ++r) {
+            g->setCells(0, static_cast<int>(r) + 1, QString::fromStdString(werte[r].first));
+            g->setCells(1, static_cast<int>(r) + 1, QString::fromStdString(werte[r].second));
+        }
+    }
+    std::string zelle(const char* grid, int c, int r) const { return w<TStringGrid>(grid)->cells(c, r).toStdString(); }
+    bool sichtbar(const char* name) const { return !w(name)->isHidden(); }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+    TCalculatorBestimmen aufgaben;
+    TTabUmgebungProtokoll umgebung;
+    QMenu menue;
+    TBestimmenTab tab{umgebung};
+    QTemporaryDir ordner;
+    std::string datei = ordner.filePath(QStringLiteral("daten")).toStdString();
+};
+
+TEST_F(BestimmenTabTest, GradUndSymmetrieBestimmenBedingungenUndGitter)
+{
+    menuePunkt("PolynomeBestimmen");
+    EXPECT_EQ(tab.aufgabenLabel()->text().toStdString(), "Bestimmen eines Polynoms (Grad 1 bis 7) - Bedingungen eingeben");
+    EXPECT_TRUE(sichtbar("GroupBoxPolynomBestimmung"));
+    EXPECT_FALSE(sichtbar("GroupBoxAnpassung"));
+    // Degree 5 with point symmetry, then degree 4: "Keine Symmetrie".
+    tab.SpinEditGrad->setValue(5);
+    w<QRadioButton>("RadioButtonPunktsymmetrie")->click();
+    tab.SpinEditGrad->setValue(4);
+    EXPECT_TRUE(tab.RadioButtonKeineSymmetrie->isChecked());
+    EXPECT_FALSE(tab.RadioButtonPunktsymmetrie->isEnabled());
+    w<QRadioButton>("RadioButtonAchsensymmetrie")->click();
+    EXPECT_TRUE(sichtbar("GroupBoxBedingung3"));
+    EXPECT_FALSE(sichtbar("GroupBoxBedingung4"));
+    EXPECT_EQ(tab.StringGridGleichungssystem->colCount(), 4);
+    EXPECT_EQ(tab.StringGridGleichungssystem->rowCount(), 4);
+    EXPECT_EQ(tab.StringGridFunktionsBedingungen->rowCount(), 4);
+    EXPECT_EQ(zelle("StringGridGleichungssystem", 3, 0), "c");
+    EXPECT_EQ(zelle("StringGridGleichungssystemVektor", 0, 3), "c");
+
+    // Degree 4, axis symmetry: f(0)=2, f(1)=0, f'(1)=0.
+    zellen("StringGridFunktionsBedingungen", {{"0", "2"}, {"1", "0"}, {"1", "0"}});
+    w<QRadioButton>("RadioButton3Ableitung1")->setChecked(true);
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_EQ(feld("LabeledEditFunktionsBestimmung"), "2*x^4-4*x^2+2");
+    EXPECT_EQ(feld("LabeledEditFunktionsBestimmungErsteAbleitung"), "8*x^3-8*x");
+    EXPECT_EQ(feld("LabeledEditFunktionsBestimmungZweiteAbleitung"), "24*x^2-8");
+
+    // Degree 1: only "Keine Symmetrie", two conditions, no second derivative.
+    w<QRadioButton>("RadioButton1Ableitung2")->setChecked(true);
+    tab.SpinEditGrad->setValue(1);
+    EXPECT_TRUE(tab.RadioButtonKeineSymmetrie->isChecked());
+    EXPECT_FALSE(tab.RadioButtonAchsensymmetrie->isEnabled());
+    EXPECT_FALSE(tab.RadioButtonPunktsymmetrie->isEnabled());
+    EXPECT_FALSE(sichtbar("GroupBoxBedingung3"));
+    EXPECT_FALSE(sichtbar("RadioButton1Ableitung2"));
+    EXPECT_FALSE(sichtbar("RadioButton2Ableitung2"));
+    EXPECT_TRUE(w<QRadioButton>("RadioButton1Funktion")->isChecked());
+    EXPECT_EQ(tab.StringGridFunktionsBedingungen->rowCount(), 3);
+}
+
+TEST_F(BestimmenTabTest, KubischesPolynomMitLoesungswegUndUebertragen)
+{
+    menuePunkt("PolynomeBestimmen");
+    zellen("StringGridFunktionsBedingungen", {{"0", "0"}, {"0", "0"}, {"2", "4"}, {"2", "0"}});
+    w<QRadioButton>("RadioButton2Ableitung1")->setChecked(true);
+    w<QRadioButton>("RadioButton4Ableitung1")->setChecked(true);
+    klick("BitBtnTermeBestimmenLoesungsweg");
+    EXPECT_EQ(feld("LabeledEditFunktionsBestimmung"), "-x^3+3*x^2");
+    EXPECT_EQ(zelle("StringGridGleichungssystem", 1, 3), "8");
+    EXPECT_EQ(zelle("StringGridGleichungssystemVektor", 1, 2), "3");
+    EXPECT_THAT(tabBedienung::zeilen(tab, "MemoSteckbriefLoesungsweg"), Contains("0a+0b+0c+1d=0"));
+    EXPECT_TRUE(tab.bestimmenZeichnenMoeglich);
+
+    std::vector<std::vector<QString>> uebertragen;
+    tab.matrixUebertragen = [&](const std::vector<std::vector<QString>>& m) { uebertragen = m; };
+    klick("BitBtnSteckbriefUebertragen");
+    ASSERT_EQ(uebertragen.size(), 4U);
+    EXPECT_THAT(uebertragen[2], ElementsAre("8", "4", "2", "1", "4"));
+
+    // An empty cell is reported by row and column.
+    zellen("StringGridFunktionsBedingungen", {{"0", "0"}, {"0", "0"}, {"2", ""}});
+    recorder.meldungen.clear();
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Ungültige Eingabe im Feld(3;2) - 3.Zeile und 2.Spalte -"));
+    EXPECT_THAT(umgebung.eingabeFehler, Contains(true));
+
+    zellen("StringGridFunktionsBedingungen", {{"1", "2"}, {"0", "0"}, {"1", "5"}, {"2", "0"}});
+    w<QRadioButton>("RadioButton3Funktion")->setChecked(true);
+    recorder.meldungen.clear();
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Die 1. Bedingung und die 3. Bedingung widersprechen sich"));
+}
+
+TEST_F(BestimmenTabTest, BedingungsdateiStelltGradSymmetrieUndOrdnungenWiederHer)
+{
+    menuePunkt("PolynomeBestimmen");
+    tab.SpinEditGrad->setValue(3);
+    w<QRadioButton>("RadioButtonPunktsymmetrie")->click();
+    zellen("StringGridFunktionsBedingungen", {{"1", "2"}, {"2", "-1"}});
+    w<QRadioButton>("RadioButton2Ableitung2")->setChecked(true);
+    klick("SpeedButtonWertepaareSpeichern");
+    w<QPushButton>("BitBtnLoeschenFunktionsbedingung")->click();
+    w<QRadioButton>("RadioButtonKeineSymmetrie")->click();
+    tab.SpinEditGrad->setValue(5);
+    EXPECT_EQ(zelle("StringGridFunktionsBedingungen", 0, 1), "");
+
+    klick("SpeedButtonWertepaareOeffnen");
+    EXPECT_TRUE(tab.RadioButtonPunktsymmetrie->isChecked());
+    EXPECT_EQ(tab.SpinEditGrad->value(), 3);
+    EXPECT_EQ(zelle("StringGridFunktionsBedingungen", 1, 2), "-1");
+    EXPECT_TRUE(w<QRadioButton>("RadioButton2Ableitung2")->isChecked());
+    EXPECT_TRUE(w<QRadioButton>("RadioButton1Funktion")->isChecked());
+
+    // An order the degree cannot carry (order 2 at degree 1) gives no
+    // polynomial, and nothing beside the system is touched.
+    TFunktionsBedingungen b{1, {{2, "0", "1"}, {0, "1", "1"}}};
+    std::string fehler;
+    ASSERT_TRUE(dateiSpeichern(datei, fehler, [&](TWriter& wr) { bedingungenSchreiben(wr, b); }));
+    klick("SpeedButtonWertepaareOeffnen");
+    EXPECT_EQ(tab.SpinEditGrad->value(), 1);
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(feld("LabeledEditFunktionsBestimmung"), ::testing::AnyOf("Keine Lösung", "Keine oder unendlich viele Lösungen",
+                                                                         "Unendlich viele Lösungen - es konnte keine spezielle bestimmt werden"));
+}
+
+TEST_F(BestimmenTabTest, AnpassungMitWertepaardatei)
+{
+    menuePunkt("Anpassungskurven");
+    tab.SpinEditAnpassung->setValue(5);
+    EXPECT_EQ(w<QLabel>("LabelAnpassungPolynomGrad")->text().toStdString(), "Polynomgrad - maximal 4");
+    tab.SpinEditAnpassung->setValue(9);
+    EXPECT_EQ(w<QLabel>("LabelAnpassungPolynomGrad")->text().toStdString(), "Polynomgrad - maximal 7");
+
+    TTextZeilen paare;
+    for (int i = 1; i <= 60; ++i)
+        paare.push_back({std::to_string(i), std::to_string(2 * i + 1)});
+    std::string fehler;
+    ASSERT_TRUE(dateiSpeichern(datei, fehler, [&](TWriter& wr) { wertepaareSchreiben(wr, paare); }));
+    klick("SpeedButtonWertepaareOeffnen");
+    EXPECT_EQ(tab.SpinEditAnpassung->value(), 50);
+    EXPECT_EQ(tab.StringGridAnpassung->rowCount(), 51);
+    EXPECT_EQ(zelle("StringGridAnpassung", 1, 50), "101");
+
+    tab.SpinEditAnpassungPolynomGrad->setValue(2);
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_EQ(feld("LabeledEditAnpassungTrendy"), "2*x+1");
+    EXPECT_EQ(feld("LabeledEditKorrelationTrendY"), "1");
+    EXPECT_EQ(feld("LabeledEditAnpassungPolynom"), "2*x+1");
+
+    // Saved and opened again into a smaller grid.
+    klick("SpeedButtonWertepaareSpeichern");
+    menuePunkt("Splines");
+    klick("SpeedButtonWertepaareOeffnen");
+    EXPECT_EQ(tab.SpinEditSpline->value(), 12);
+    EXPECT_EQ(zelle("StringGridSplineEingabe", 0, 12), "12");
+}
+
+TEST_F(BestimmenTabTest, SplinesSortierenIhrePunkte)
+{
+    menuePunkt("Splines");
+    tab.SpinEditSpline->setValue(3);
+    EXPECT_EQ(tab.StringGridSplineIntervalle->rowCount(), 3);
+    zellen("StringGridSplineEingabe", {{"2", "0"}, {"0", "0"}, {"1", "1"}});
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_EQ(zelle("StringGridSplineIntervalle", 0, 1), "0");
+    EXPECT_EQ(zelle("StringGridSplineIntervalle", 1, 2), "2");
+    EXPECT_EQ(zelle("StringGridSplineAusgabe", 0, 1), "-0,5*x^3+1,5*x");
+    ASSERT_EQ(tab.splineIntervalle.size(), 2U);
+
+    zellen("StringGridSplineEingabe", {{"2", "0"}, {"0", "0"}, {"2", "1"}});
+    recorder.meldungen.clear();
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Alle x-Werte müssen verschieden voneinander sein"));
+}
+
+TEST_F(BestimmenTabTest, MenuepunkteOrdnenDenTab)
+{
+    menuePunkt("BezierKurve");
+    EXPECT_TRUE(w("BitBtnTermeBestimmenBerechne")->isHidden());
+    EXPECT_EQ(w<QPushButton>("BitBtnTermeBestimmenZeichne")->text().toStdString(), "Zeichne");
+    EXPECT_TRUE(sichtbar("GroupBoxBezier"));
+    menuePunkt("Differentialgleichungen");
+    EXPECT_FALSE(w("BitBtnTermeBestimmenBerechne")->isHidden());
+    EXPECT_EQ(w<QPushButton>("BitBtnTermeBestimmenZeichne")->text().toStdString(), "Berechne-Zeichne");
+    EXPECT_FALSE(w("BitBtnTermeBestimmenZeichne")->isEnabled());
+    recorder.meldungen.clear();
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Die Berechnung dieser Aufgabe ist noch nicht verfügbar"));
+    EXPECT_FALSE(w("BitBtnTermeBestimmenZeichne")->isEnabled());
+    menuePunkt("Ortslinie");
+    EXPECT_TRUE(w("LabeledEditEingabeParameterFunktion")->isHidden());
+    EXPECT_EQ(feld("LabeledEditxWert"), "k^2+1");
+}
+
+} // namespace
