@@ -25,19 +25,7 @@ namespace {
 constexpr long double pi = stereometriePi;
 using B = TBerechnungStereometrie;
 
-class EckigeKoerper : public testing::Test {
-protected:
-    void SetUp() override { vorher = installiereDienste(&recorder); }
-    void TearDown() override { installiereDienste(vorher); }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
-    std::mt19937 zufall{53};
-    long double zahl(long double von, long double bis)
-    {
-        return std::uniform_real_distribution<long double>(von, bis)(zufall);
-    }
-};
+class EckigeKoerper : public KoerperTest {};
 
 // ---- prism ----
 

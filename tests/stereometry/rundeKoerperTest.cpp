@@ -26,19 +26,7 @@ namespace {
 constexpr long double pi = stereometriePi;
 using B = TBerechnungStereometrie;
 
-class RundeKoerper : public testing::Test {
-protected:
-    void SetUp() override { vorher = installiereDienste(&recorder); }
-    void TearDown() override { installiereDienste(vorher); }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
-    std::mt19937 zufall{53};
-    long double zahl(long double von, long double bis)
-    {
-        return std::uniform_real_distribution<long double>(von, bis)(zufall);
-    }
-};
+class RundeKoerper : public KoerperTest {};
 
 // The solver run on the given quantities of a known solid: the values are
 // put into ziel as the reader leaves them.

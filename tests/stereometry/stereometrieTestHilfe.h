@@ -7,12 +7,16 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <gtest/gtest.h>
+
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/baseClss.h"
+#include "platform/services.h"
 #include "stereometry/stereometrieUnit.h"
 #include "view3d/dreiDGeometrie.h"
 #include "../view3d/szenenTestHilfe.h"
@@ -133,3 +137,19 @@ inline bool relativGleich(long double ist, long double soll, long double r = 1e-
     const long double b = soll < 0 ? -soll : soll;
     return d <= r * b;
 }
+
+// A solver test: the services record messages, and random solids come from a
+// fixed seed.
+class KoerperTest : public testing::Test {
+protected:
+    void SetUp() override { vorher = installiereDienste(&recorder); }
+    void TearDown() override { installiereDienste(vorher); }
+
+    TDiensteRecorder recorder;
+    TDienste* vorher = nullptr;
+    std::mt19937 zufall{53};
+    long double zahl(long double von, long double bis)
+    {
+        return std::uniform_real_distribution<long double>(von, bis)(zufall);
+    }
+};
