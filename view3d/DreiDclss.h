@@ -44,6 +44,20 @@ enum class TBezeichnung {
     roehre, rinne, pyramide, kegelSchnitt, graphXY, rotationskoerper, rotationskoerperNumerisch
 };
 
+// Runs one operation of a long-lived engine (the scene's or an object's)
+// for its result only: an error left from before is cleared first, so that
+// it cannot stop the operation, and the step text it writes is cut back,
+// so that the engine's list does not grow with the redraws.
+template <class F>
+auto ohneSchritte(TEuklidGeoR3& geo, F aufruf)
+{
+    geo.errorText.clear();
+    const auto zeilen = geo.geoListe.count();
+    auto ergebnis = aufruf();
+    geo.geoListe.deleteAllN(zeilen);
+    return ergebnis;
+}
+
 // The most corners of one circle.
 inline constexpr int maxKreisEcken = 2000;
 // The most samples along one direction of a surface z = f(x;y).
