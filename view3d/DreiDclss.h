@@ -85,6 +85,11 @@ protected:
     // The polyline of a circle with eckenAnz corners (2 for 0; at most
     // maxKreisEcken): eckenAnz + 1 points, the last equal to the first.
     TListe* kreisPolylinie(const TKreisR3& kreis, int eckenAnz);
+    // The polyline of an arc with eckenAnz corners (2 for 0; at most
+    // maxKreisEcken): the start turned about the axis through the circle's
+    // centre, unit(r2 x r1) when segment, unit(r1 x r2) otherwise, in the
+    // engine's sense of drehenUmAchse.
+    TListe* bogenPolylinie(const TKreisBogenR3& bogen, int eckenAnz, bool segment);
     // A circle with centre, radius and the two plane directions.
     static TKreisR3 kreis(const TVektorR3& mitte, long double radius, const TVektorR3& r1,
                           const TVektorR3& r2);

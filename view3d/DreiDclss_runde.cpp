@@ -84,8 +84,7 @@ T3DKugelSegment::T3DKugelSegment(const TKugelSegment& seg, const TVektorR3& a,
         b.kreis = kreis(m, r, g.vektorDifferenz(s, m), mitte ? a : pm);
         b.start = s;
         b.mittelpunktsWinkel = bogen;
-        T3DKreisBogen arc(b, rundeInteger(e / (2 * pi) * bogen), true);
-        liste.insertLast(arc.liste.copy());
+        liste.insertLast(bogenPolylinie(b, rundeInteger(e / (2 * pi) * bogen), true));
     }
 
     if (breitenKreisAnz != 0) {
@@ -149,8 +148,7 @@ T3DKugelZone::T3DKugelZone(const TKugelZone& zone, const TVektorR3& a, int breit
         b.kreis = kreis(m, r, sm, tm);
         b.start = s;
         b.mittelpunktsWinkel = bogen;
-        T3DKreisBogen arc(b, rundeInteger(e / (2 * pi) * bogen), false);
-        liste.insertLast(arc.liste.copy());
+        liste.insertLast(bogenPolylinie(b, rundeInteger(e / (2 * pi) * bogen), false));
     }
     liste.insertLast(kreisPolylinie(kreis2, e));
 
