@@ -394,3 +394,27 @@ TEST(DreiDclss, everyConeSectionPointLiesOnTheConeAndInThePlane)
         EXPECT_EQ(schnitt.schritte(), 0);
     }
 }
+
+TEST(DreiDclss, arcsTurnInTheEnginesSense)
+{
+    // Each corner is the start turned about the axis through the centre by
+    // k times the step, as the engine's drehenUmAchse turns it.
+    TEuklidGeoR3 geo(false);
+    TKreisBogenR3 b;
+    b.kreis = {{{1, 2, 3}, {0, 3, 0}, {0, 1, 1}}, {1, 2, 3}, 3};
+    b.start = {1, 5, 3};
+    b.mittelpunktsWinkel = 2.5L;
+    for (bool segment : {true, false}) {
+        SCOPED_TRACE(segment);
+        T3DKreisBogen bogen(b, 10, segment);
+        const Linie p = punkte(bogen.liste);
+        ASSERT_EQ(p.size(), 11u);
+        const TVektorR3& r1 = b.kreis.ebene.richtungsVektor1;
+        const TVektorR3& r2 = b.kreis.ebene.richtungsVektor2;
+        const TGeradeR3 achse{b.kreis.mittelpunkt,
+                              segment ? geo.vektorProdukt(r2, r1) : geo.vektorProdukt(r1, r2)};
+        for (int k = 0; k <= 10; ++k)
+            erwarteGleich(p[static_cast<std::size_t>(k)],
+                          geo.drehenUmAchse(b.start, achse, k * 0.25L), 1e-15);
+    }
+}
