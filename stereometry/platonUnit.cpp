@@ -406,24 +406,6 @@ long double TPlatonMethoden::ausSeite(TPlatonArt art, TPlatonGroesse g, long dou
     return ausSeiteTabelle[zeileVon(g)][nr(art)].wert(a);
 }
 
-long double TPlatonMethoden::seiteAus(TPlatonArt art, TPlatonGroesse g, long double x)
-{
-    return seiteAusTabelle[zeileVon(g)][nr(art)].wert(x);
-}
-
-long double TPlatonMethoden::winkel(TPlatonArt art, TPlatonGroesse g)
-{
-    return winkelTabelle[g == G::plNeigungsWinkel ? 0 : 1][nr(art)].wert(0);
-}
-
-TPlatonGroesse TPlatonMethoden::zeilenNameToGroesse(const std::string& caption)
-{
-    for (std::size_t i = 0; i + 1 < std::size(platonZeilen); ++i)
-        if (caption == platonZeilen[i])
-            return static_cast<G>(i);
-    return G::plFlaechenWinkel;
-}
-
 std::string TPlatonMethoden::tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe)
 {
     std::vector<std::size_t> gegeben;

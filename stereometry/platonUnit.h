@@ -48,13 +48,8 @@ public:
     // The quantity (h .. u) of the solid art with the edge a, by the
     // closed formula of its derivation.
     static long double ausSeite(TPlatonArt art, TPlatonGroesse g, long double a);
-    // The edge from the given quantity (h .. u) by the closed formula.
-    static long double seiteAus(TPlatonArt art, TPlatonGroesse g, long double x);
-    // The inclination and the dihedral angle in degrees.
-    static long double winkel(TPlatonArt art, TPlatonGroesse g);
 
 private:
-    static TPlatonGroesse zeilenNameToGroesse(const std::string& caption);
     // a from the given quantity, with its lines.
     long double berechneSeite(TPlatonGroesse gegeben);
     // A quantity (h .. u, alpha, beta) from a, with its lines.

@@ -327,11 +327,34 @@ TEST_F(PyramidenStumpf, WorkedCases)
     EXPECT_THAT(ua.spalte(1), ElementsAreArray(soll));
     EXPECT_EQ(z.back(), "Da die Grundfläche ein Quadrat ist ,gilt für deren Flächeninhalt G=a^2");
 
-    // (a1, k, alpha) whose top would be negative is refused with its reason.
-    TPyramidenStumpfMethoden ka;
-    EXPECT_FALSE(stumpfRechnen(ka, 4, {{0, "1"}, {4, "3"}, {5, "45"}}));
-    EXPECT_THAT(recorder.meldungen, ElementsAre(testing::StartsWith("a1 muss größer als ")));
-    EXPECT_TRUE(ka.loesungswegInsMemo);
+}
+
+// Core triples whose values admit no frustum, each with its reason in the
+// memo.
+TEST_F(PyramidenStumpf, CoreTriplesWithoutAFrustum)
+{
+    struct Fall {
+        std::map<int, std::string> werte;
+        std::string meldung;
+        std::string letzteZeile;
+    };
+    const std::vector<Fall> faelle = {
+        {{{0, "4"}, {1, "2"}, {3, "1"}},
+         "Die Seitenkante bzw. deren errechnete Wert muss größer als 1,414214 sein - siehe Lösungsweg", "wobei r=r1-r2"},
+        {{{0, "4"}, {1, "2"}, {4, "0,5"}}, "Die Seitenhöhe muss größer als 1 sein - siehe Lösungsweg",
+         "wobei d=d1-d2"},
+        // w = 1/2 + 1/4 for n = 4 and alpha = 45°: k/sqrt(w) = 3,464102.
+        {{{0, "1"}, {4, "3"}, {5, "45"}}, "a1 muss größer als 3,464102 sein - siehe Lösungsweg",
+         "Da k/sqrt(w)=3,464102 größer als a1 ist, gibt es keine Lösung"},
+    };
+    for (const Fall& f : faelle) {
+        recorder.meldungen.clear();
+        TPyramidenStumpfMethoden p;
+        EXPECT_FALSE(stumpfRechnen(p, 4, f.werte));
+        EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
+        EXPECT_TRUE(p.loesungswegInsMemo);
+        EXPECT_EQ(zeilenVon(p.regelListe).back(), f.letzteZeile);
+    }
 }
 
 // A top side of 0 or less comes out of (a1, h, s), (a1, h, k) and
