@@ -91,9 +91,53 @@ private:
     static bool abhaengig(const std::string& grund);
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TKegelStumpfMethoden : public TStereometrieMethoden {};
+// The conical frustum's quantities, in the order of the output grid's
+// rows; the input grid has the first nine (M, O and V are never given).
+enum class TKegelStumpfGroesse {
+    kstGrundradius, kstDeckradius, kstHoehe, kstSeitenkante, kstBasiswinkel, kStGrundUmfang,
+    kStDeckUmfang, kStGrundflaeche, kStDeckFlaeche, kstMantel, kstOberflaeche, kstVolumen
+};
+using TKegelStumpfGroessenArray = std::array<long double, 12>;
+
+// The conical frustum's drawing options as ticked on the tab.
+struct TKegelStumpfZeichenAuswahl {
+    bool koerperHoehe = false;  // CheckBoxKegelStumpfKoerperhoehe: M1M2
+    bool seitenkante = false;   // CheckBoxKegelstumpfSeitenkante: K1K2
+    bool grundradius = false;   // CheckBoxKegelstumpfGrundradius: M1K1
+    bool deckradius = false;    // CheckBoxKegelstumpfDeckradius: M2K2
+};
+
+// The right conical frustum from three of its quantities: the given
+// values are checked against each other, circumferences and areas become
+// radii, and the radii known decide the derivation of h, s and alpha.
+class TKegelStumpfMethoden : public TStereometrieMethoden {
+public:
+    TKegelStumpfGroessenArray ziel{};
+    TKegelStumpfGroesse eins = TKegelStumpfGroesse::kstGrundradius;
+    TKegelStumpfGroesse zwei = TKegelStumpfGroesse::kstDeckradius;
+    TKegelStumpfGroesse drei = TKegelStumpfGroesse::kstHoehe;
+
+    std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
+    bool loesen();
+    void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
+    // The frustum standing on mittlererPunkt with the lines asked for; in
+    // sample mode r1 7,5, r2 5 and h 20 with all lines and the foot of K2.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TKegelStumpfZeichenAuswahl& auswahl);
+
+    long double& wert(TKegelStumpfGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
+
+private:
+    bool eingabenPruefen();
+    bool radienPruefen(long double r1, long double r2, long double U1, long double U2, long double G1,
+                       long double G2);
+    // Both radii known, with h, s or alpha.
+    bool ausRadienUndHoehe();
+    bool ausRadienUndKante();
+    bool ausRadienUndWinkel();
+    // One radius known (grund: r1), with two of h, s and alpha.
+    bool ausEinemRadius(bool grund);
+    void restlicheGroessen();
+};
 
 // The long-lived instances, created by the main window at start-up.
 extern TKegelMethoden* kegelMethoden;

@@ -72,7 +72,9 @@ void TCalculator2Stereometrie::calcStereometriePrisma(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometriePyramide(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().pyramide, "Pyramidengrößen");
+    koerperRechnen(tab, tab.koerper().pyramide, [&tab](TPyramidenMethoden& p) {
+        return p.tryStringGridEingabeToGroessenArray(tab.eingabeGitter(), tab.anzahlSeiten());
+    });
 }
 
 void TCalculator2Stereometrie::calcStereometrieRPyramide(TStereometrieTab& tab)
@@ -82,7 +84,9 @@ void TCalculator2Stereometrie::calcStereometrieRPyramide(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometriePyramidenStumpf(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().pyramidenStumpf, "Pyramidenstumpfgrößen");
+    koerperRechnen(tab, tab.koerper().pyramidenStumpf, [&tab](TPyramidenStumpfMethoden& p) {
+        return p.tryStringGridEingabeToGroessenArray(tab.eingabeGitter(), tab.anzahlSeiten());
+    });
 }
 
 void TCalculator2Stereometrie::calcStereometrieRStumpf(TStereometrieTab& tab)
@@ -102,7 +106,7 @@ void TCalculator2Stereometrie::calcStereometrieKegel(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometrieKegelStumpf(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().kegelStumpf, "Kegelstumpfgrößen");
+    koerperRechnen(tab, tab.koerper().kegelStumpf);
 }
 
 void TCalculator2Stereometrie::calcStereometrieKugel(TStereometrieTab& tab)
@@ -127,5 +131,8 @@ void TCalculator2Stereometrie::calcStereometrieKugelZone(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometriePlaton(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().platon, "Größen platonischer Körper");
+    koerperRechnen(tab, tab.koerper().platon, [&tab](TPlatonMethoden& p) {
+        p.platonArt = tab.platonArt();
+        return p.tryStringGridEingabeToGroessenArray(tab.eingabeGitter());
+    });
 }

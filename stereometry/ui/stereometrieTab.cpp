@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+
+#include <iterator>
 
 namespace {
 
@@ -104,6 +107,16 @@ int TStereometrieTab::anzahlSeiten() const
 TWuerfelZeichenAuswahl TStereometrieTab::wuerfelZeichenAuswahl() const
 {
     return {CheckBoxWuerfelDiagonale->isChecked(), CheckBoxWuerfelRaumDiagonale->isChecked()};
+}
+
+TPlatonArt TStereometrieTab::platonArt() const
+{
+    const QRadioButton* arten[] = {RadioButtonStTetraeder, RadioButtonStHexaeder, RadioButtonStOktaeder,
+                                   RadioButtonStDodekaeder};
+    for (std::size_t i = 0; i < std::size(arten); ++i)
+        if (arten[i]->isChecked())
+            return static_cast<TPlatonArt>(i);
+    return TPlatonArt::plIkosaeder;
 }
 
 void TStereometrieTab::loesungswegZeigen(TListe& regelListe)

@@ -243,6 +243,9 @@ public:
     int anzahlSeiten() const;
     // The cube's drawing options as ticked.
     TWuerfelZeichenAuswahl wuerfelZeichenAuswahl() const;
+    // The platonic solid of the first checked kind (the icosahedron when
+    // none of the first four is checked).
+    TPlatonArt platonArt() const;
     // Writes the worked solution into MemoStereometrieLoesungsweg.
     void loesungswegZeigen(TListe& regelListe);
 

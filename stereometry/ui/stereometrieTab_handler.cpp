@@ -282,6 +282,23 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
         return mit(k.kegel,
                    TKegelZeichenAuswahl{an(CheckBoxKegelRadius), an(CheckBoxKegelhoehe), an(CheckBoxKegelkante)});
     case B::berechneKugelGroessen: return mit(k.kugel, TKugelZeichenAuswahl{an(CheckBoxKugelRadius)});
+    case B::berechnePyramidenGroessen:
+        return mit(k.pyramide, TPyramidenZeichenAuswahl{an(CheckBoxPyramideKoerperHoehe), an(CheckBoxPyramideDreieck),
+                                                        an(CheckBoxPyramideSeitenHoehe)});
+    case B::berechnePyramidenStumpfGroessen:
+        return mit(k.pyramidenStumpf,
+                   TPyramidenStumpfZeichenAuswahl{
+                       an(CheckBoxPyramidenStumpfKoerperhoehe), an(CheckBoxPyramidenStumpfGrundDreieck),
+                       an(CheckBoxPyramidenStumpfDeckDreieck), an(CheckBoxPyramidenStumpfSeitenHoehe)});
+    case B::berechneKegelstumpfGroessen:
+        return mit(k.kegelStumpf,
+                   TKegelStumpfZeichenAuswahl{an(CheckBoxKegelStumpfKoerperhoehe), an(CheckBoxKegelstumpfSeitenkante),
+                                              an(CheckBoxKegelstumpfGrundradius), an(CheckBoxKegelstumpfDeckradius)});
+    case B::berechnePlatonGroessen:
+        return mit(k.platon, TPlatonZeichenAuswahl{
+                                 an(CheckBoxPlatonEckpunktBezeichnungen), an(CheckBoxPlatonAussenKugel),
+                                 an(CheckBoxPlatonInnenKugel), an(CheckBoxPlatonKantenkugel),
+                                 an(CheckBoxPlatonBerechnungsLinien), an(CheckBoxPlatonSymmetrieEbene)});
     default:
         // The other solids draw once their calculators exist.
         return false;
@@ -296,7 +313,11 @@ bool TStereometrieTab::zeichnenMoeglich() const
     case B::berechnePrismenGroessen:
     case B::berechneZylinderGroessen:
     case B::berechneKegelGroessen:
-    case B::berechneKugelGroessen: return true;
+    case B::berechneKugelGroessen:
+    case B::berechnePyramidenGroessen:
+    case B::berechnePyramidenStumpfGroessen:
+    case B::berechneKegelstumpfGroessen:
+    case B::berechnePlatonGroessen: return true;
     default: return false;
     }
 }
@@ -353,6 +374,8 @@ void TStereometrieTab::BitBtnStereometrieMusterClick()
     dreiDFenster->GroupBoxProjektionsArt->show();
     dreiDFenster->GroupBoxLegende->show();
     m->muster = true;
+    if (koerperObjekte.platon && m == koerperObjekte.platon)
+        koerperObjekte.platon->platonArt = platonArt();
     zeichnen(false);
 }
 

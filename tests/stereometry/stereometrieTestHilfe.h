@@ -153,3 +153,25 @@ protected:
         return std::uniform_real_distribution<long double>(von, bis)(zufall);
     }
 };
+
+// A solver run on the given quantities of a known solid, as the reader
+// leaves them: the given values in ziel, eins, zwei and drei (as far as the
+// solver has them) in the order given, and the side count n where it has one.
+template <class M, class Feld>
+bool gegebenLoesen(M& m, const Feld& soll, const std::vector<std::size_t>& gegeben, int n = 0)
+{
+    using G = decltype(m.eins);
+    m.ziel.fill(0);
+    for (std::size_t g : gegeben)
+        m.ziel[g] = soll[g];
+    m.eins = static_cast<G>(gegeben[0]);
+    if constexpr (requires { m.zwei; })
+        m.zwei = static_cast<G>(gegeben[1]);
+    if constexpr (requires { m.drei; })
+        m.drei = static_cast<G>(gegeben[2]);
+    if constexpr (requires { m.n; })
+        m.n = n;
+    m.schritt = 0;
+    m.regelListe.clear();
+    return m.loesen();
+}

@@ -430,6 +430,79 @@ TEST_F(StereometrieTabTest, FailureWithItsStepsFillsTheMemo)
     EXPECT_FALSE(zylinder.zeichnenMoeglich);
 }
 
+// The platonic solids, the pyramid, the regular and the conical frustum
+// through the tab: side count and kind of solid read from their controls,
+// "Berechne" fills the output, "Muster" queues the sample's commands.
+TEST_F(StereometrieTabTest, PyramidsFrustaAndPlatonicSolids)
+{
+    TForm3D fenster;
+    tab.dreiDFensterSetzen(&fenster);
+    tab.inhaltAufbauen();
+    using A = TZeichnenR3;
+    struct Fall {
+        const char* eintrag;
+        int seiten;
+        const char* art;
+        std::vector<std::pair<int, const char*>> werte;
+        std::vector<std::string> ausgabe;  // the first rows of the output
+        std::vector<std::pair<A, int>> muster;
+    };
+    const auto strecken = [](std::vector<std::pair<A, int>> b, int von, int bis) {
+        for (int k = von; k <= bis; ++k)
+            b.emplace_back(A::zeichneR3Strecke, k);
+        return b;
+    };
+    std::vector<std::pair<A, int>> dodekaeder = strecken({{A::zeichneR3Ebene, 1}}, 1, 13);
+    dodekaeder.emplace_back(A::zeichneR3Platon, 0);
+    const std::vector<Fall> faelle = {
+        {"StPyramide", 4, nullptr, {{0, "2"}, {1, "3"}}, {"2", "3", "3,316625"},
+         strecken({{A::zeichneR3Pyramide, 0}}, 1, 5)},
+        {"StPyramidenstumpf", 4, nullptr, {{2, "3"}, {6, "16"}, {9, "4"}}, {"4", "2", "3"},
+         strecken({{A::zeichneR3Rinne, 0}}, 1, 11)},
+        {"StKegelstumpf", 0, nullptr, {{0, "5"}, {1, "2"}, {2, "4"}}, {"5", "2", "4", "5"},
+         strecken({{A::zeichneR3Roehre, 0}}, 1, 5)},
+        {"StPlaton", 0, "RadioButtonStDodekaeder", {{0, "1"}}, {"1", "2,227033"}, dodekaeder},
+    };
+    const auto befehle = [](TListe& l) {
+        std::vector<std::pair<A, int>> b;
+        for (l.reset(); TBase* e = l.getElem(); l.advance())
+            if (auto* a = dynamic_cast<TAuswahl*>(e); a && a->auswahlR3 != A::zeichneR3Punkt)
+                b.emplace_back(a->auswahlR3, a->nummer);
+        return b;
+    };
+    finde<QCheckBox>("CheckBoxPlatonSymmetrieEbene")->setChecked(true);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        recorder.meldungen.clear();
+        eintrag(f.eintrag)->trigger();
+        if (f.seiten)
+            finde<TSpinEdit>("SpinEditStereometrieAnzSeiten")->setValue(f.seiten);
+        if (f.art)
+            finde<QRadioButton>(f.art)->setChecked(true);
+        auto* ein = finde<TStringGrid>("StringGridStereometrieEingabe");
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, text] : f.werte)
+            ein->setCells(1, zeile, QString::fromUtf8(text));
+        finde<QPushButton>("BitBtnStereometrieBerechne")->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> aus = spalte(finde<TStringGrid>("StringGridStereometrieAusgabe"), 1);
+        EXPECT_EQ(std::vector<std::string>(aus.begin(), aus.begin() + static_cast<long>(f.ausgabe.size())),
+                  f.ausgabe);
+        finde<QPushButton>("BitBtnStereometrieLoesungsweg")->click();
+        EXPECT_FALSE(finde<QPlainTextEdit>("MemoStereometrieLoesungsweg")->toPlainText().isEmpty());
+
+        finde<QPushButton>("BitBtnStereometrieMuster")->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(befehle(fenster.ausgabeListe), f.muster);
+    }
+    EXPECT_EQ(platon.platonArt, TPlatonArt::plDodekaeder);
+    // The solution of the last solid, as "Lösungsweg" shows it.
+    EXPECT_TRUE(tab.MemoStereometrieLoesungsweg->toPlainText().startsWith(
+        QStringLiteral("Berechnungen für ein Dodekaeder")));
+    fenster.hide();
+}
+
 } // namespace
 
 // The values typed into the input grid stay when another solid is chosen,
