@@ -18,6 +18,7 @@
 #include "core/datenDateien.h"
 #include "core/ui/tabUmgebung.h"
 #include "linalg2d/MatrixUnit.h"
+#include "linalg2d/ui/matrixStringGitter.h"
 #include "platform/ui/aufgabenSeite.h"
 
 #include <QString>
@@ -43,19 +44,6 @@ class TSpinEdit;
 class TStringGrid;
 struct TEbeneR3;
 struct TGeradeR3;
-
-// A string grid of the tab as the matrix controller reads and writes it.
-class TMatrixStringGitter : public TMatrixGitter {
-public:
-    explicit TMatrixStringGitter(TStringGrid* g = nullptr) : grid(g) {}
-    TStringGrid* grid;
-
-    int rowCount() const override;
-    int colCount() const override;
-    std::string cells(int col, int row) const override;
-    void setCells(int col, int row, const std::string& text) override;
-    void zelleWaehlen(int col, int row) override;
-};
 
 class TMatrixTab : public TAufgabenSeite {
     Q_OBJECT

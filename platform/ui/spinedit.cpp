@@ -86,7 +86,7 @@ void TSpinEdit::setText(const QString& text)
 
 void TSpinEdit::stepBy(int steps)
 {
-    const long long neu = static_cast<long long>(value()) + steps;
+    const long long neu = static_cast<long long>(value()) + static_cast<long long>(steps) * schritt;
     setValue(static_cast<int>(std::clamp<long long>(neu, minWert, maxWert)));
 }
 

@@ -17,6 +17,9 @@ public:
     int maxValue() const { return maxWert; }
     void setMinValue(int v) { minWert = v; }
     void setMaxValue(int v) { maxWert = v; }
+    // How far one press of an arrow moves the value (1 unless set).
+    int increment() const { return schritt; }
+    void setIncrement(int v) { schritt = v; }
 
     // The text's value when it is a whole number, otherwise minValue().
     int value() const;
@@ -49,6 +52,7 @@ private:
 
     int minWert = 0;
     int maxWert = 100;
+    int schritt = 1;
 };
 
 // The exit rule of the program's spin edits: a text that is no whole

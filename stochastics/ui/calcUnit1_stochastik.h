@@ -35,6 +35,8 @@ public:
     void calcBaumToDualBaumfeldtafel(TStochastikTab& tab);
     void calcfeldtafelToBaumDualBaum(TStochastikTab& tab);
     void calcKombinationBaumVierfeld(TStochastikTab& tab);
+    // The two-event tree solver: the sixteen quantities from three.
+    void calcBaumWahrscheinlichkeiten(TStochastikTab& tab);
 
     // The drawing tasks ("Berechne-Zeichne", after a successful task): copy
     // the tab's parameters into the stochastics object, show and label the

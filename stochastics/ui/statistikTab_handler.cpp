@@ -9,6 +9,7 @@
 #include "core/ui/loesungsWeg.h"
 #include "linalg2d/MatrixUnit.h"
 #include "linalg2d/matrixclss.h"
+#include "linalg2d/ui/matrixStringGitter.h"
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
@@ -53,21 +54,7 @@ void begrenzen(TSpinEdit* s, int m)
 }
 
 // A grid of the tab as the matrix readers see it.
-class TStatistikGitter : public TMatrixGitter {
-public:
-    explicit TStatistikGitter(TStringGrid* g) : grid(g) {}
-    int rowCount() const override { return grid->rowCount(); }
-    int colCount() const override { return grid->colCount(); }
-    std::string cells(int col, int row) const override { return grid->cells(col, row).toStdString(); }
-    void setCells(int col, int row, const std::string& text) override
-    {
-        grid->setCells(col, row, QString::fromStdString(text));
-    }
-    void zelleWaehlen(int col, int row) override { grid->setCurrentCell(row, col); }
-
-private:
-    TStringGrid* grid;
-};
+using TStatistikGitter = TMatrixStringGitter;
 
 // The cells of the data rows from column von, cols columns wide.
 TTextZeilen gitterTexte(const TStringGrid* g, int von, int spalten)

@@ -85,6 +85,7 @@ void TFormStochastik::galtonAufbauen()
     raster->addWidget(SpinEditStufen, 6, 0);
     Labelkugeln = benannt(new QLabel(QStringLiteral("Kugeln (1 bis 50001)"), feld), "Labelkugeln");
     SpinEditKugeln = spinEdit(feld, "SpinEditKugeln", 1, 50001, 1001);
+    SpinEditKugeln->setIncrement(1000);
     raster->addWidget(Labelkugeln, 7, 0, 1, 2);
     raster->addWidget(SpinEditKugeln, 8, 0);
     LabeledEditWahrscheinlichkeit = benannt(new TLabeledEdit(QStringLiteral("Wahrscheinlichkeit für rechts"), feld),

@@ -1,23 +1,19 @@
 #pragma once
 
-// A string grid of the stochastics tabs as the table readers see it.
+// A string grid of the stochastics tabs as the tree and table readers see
+// it: cell texts without surrounding blanks, and every written cell shown
+// at once (a demonstration writes between its pauses).
 
-#include "linalg2d/MatrixUnit.h"
+#include "linalg2d/ui/matrixStringGitter.h"
 #include "platform/ui/stringgrid.h"
 
-class TStochastikGitter : public TMatrixGitter {
+class TStochastikGitter : public TMatrixStringGitter {
 public:
-    explicit TStochastikGitter(TStringGrid* g) : grid(g) {}
-    int rowCount() const override { return grid->rowCount(); }
-    int colCount() const override { return grid->colCount(); }
+    explicit TStochastikGitter(TStringGrid* g) : TMatrixStringGitter(g) {}
     std::string cells(int col, int row) const override { return grid->cells(col, row).trimmed().toStdString(); }
     void setCells(int col, int row, const std::string& text) override
     {
-        grid->setCells(col, row, QString::fromStdString(text));
+        TMatrixStringGitter::setCells(col, row, text);
         grid->repaint();
     }
-    void zelleWaehlen(int col, int row) override { grid->setCurrentCell(row, col); }
-
-private:
-    TStringGrid* grid;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab_bedingt.h"
 #include "stochastics/ui/stochastikTab_zufall.h"
 #include "platform/ui/memoZeilen.h"
 
@@ -52,6 +53,7 @@ TStochastikTab::TStochastikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikEins", "LabelStochastikMenue", parent), umgebung(umgebung)
 {
     zufall = new TStochastikTabZufall(*this);
+    bedingt = new TStochastikTabBedingt(*this);
 }
 
 void TStochastikTab::inhaltErstellen()
@@ -138,6 +140,7 @@ void TStochastikTab::menueFuellen(QMenu* menue)
     if (vorher)
         menue->insertSeparator(vorher);
     baumMenueFuellen(menue);
+    bedingt->menueFuellen(menue);
 }
 
 void TStochastikTab::anschliessen()
@@ -196,6 +199,8 @@ void TStochastikTab::anschliessen()
 std::vector<QWidget*> TStochastikTab::alleGruppen() const
 {
     std::vector<QWidget*> gruppen = zufall->gruppen();
+    for (QWidget* w : bedingt->gruppen())
+        gruppen.push_back(w);
     const std::vector<QWidget*> diese = {GroupBoxBinomial, GroupBoxBinomialInvers, GroupBoxHypergeometrisch, PanelHypergeometrisch,
             LabeledEditHypergeometrischInvers, ScrollBarHyperGeometrischInvers, GroupBoxGeoNeg, PanelGeoNeg,
             LabeledEditGeoNegInvers, ScrollBarGeoNegInvers, SpinEditGeoNegErfolge, LabelGeoNegErfolge,
@@ -332,6 +337,9 @@ void TStochastikTab::aktivierenStochastik()
     case B::berechneKombinationBaumVierfeld:
         baumAktivieren();
         break;
+    case B::berechneBaumWahrscheinlichkeiten:
+        bedingt->aktivieren();
+        break;
     case B::berechneGalton:
     case B::berechneZufall:
     case B::berechnexDatenreihe:
@@ -368,6 +376,7 @@ void TStochastikTab::objekteStochastikLoeschen()
     if (stochastik)
         stochastik->regelListe.clear();
     baumAusgabenLoeschen();
+    bedingt->ausgabeLoeschen();
 }
 
 void TStochastikTab::stochastikZeichneButtonEnable()

@@ -45,6 +45,7 @@ class TStringGrid;
 class TLabeledEdit;
 class TSpinEdit;
 class TStochastikTabZufall;
+class TStochastikTabBedingt;
 
 class TStochastikTab : public TAufgabenSeite {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     // The random experiment, the Galton board item and the data series
     // (owned as a child).
     TStochastikTabZufall* zufall = nullptr;
+    // The two-event tree solver (owned as a child).
+    TStochastikTabBedingt* bedingt = nullptr;
 
     // ---- Menu items ----
     QAction* Binomialverteilung = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/steuerelemente.h"
+#include "stochastics/ui/stochastikTab_bedingt.h"
 #include "stochastics/ui/stochastikTab_zufall.h"
 
 #include <QButtonGroup>
@@ -235,6 +236,7 @@ void TStochastikTab::aufbauen()
     }
     links->addWidget(GroupBoxKombinatorik);
     baumAufbauen(inhalt, links, rechts);
+    bedingt->aufbauen(inhalt, links, rechts);
     links->addStretch(1);
 
     // Results of the binomial distribution with its sigma intervals.

@@ -10,6 +10,7 @@
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/stochastikFormular.h"
+#include "stochastics/ui/stochastikTab_bedingt.h"
 #include "stochastics/ui/stochastikTab_zufall.h"
 
 #include <QLabel>
@@ -85,6 +86,7 @@ void TStochastikTab::BitBtnStochastikBerechneClick()
         case B::berechneStudent: aufgaben->calcStudent(*this); break;
         case B::berechneStudentInvers: aufgaben->calcStudentInvers(*this); break;
         case B::berechneKonfidenz: aufgaben->calcKonfidenz(*this); break;
+        case B::berechneBaumWahrscheinlichkeiten: aufgaben->calcBaumWahrscheinlichkeiten(*this); break;
         case B::berechneZufall:
         case B::berechnexDatenreihe:
         case B::berechnexyDatenReihe: zufall->berechnen(berechnungStochastik); break;
@@ -157,6 +159,10 @@ void TStochastikTab::verteilungZeichnen()
 
 void TStochastikTab::BitBtnStochastikLoesungswegClick()
 {
+    if (berechnungStochastik == B::berechneBaumWahrscheinlichkeiten) {
+        bedingt->loesungsweg();
+        return;
+    }
     BitBtnStochastikBerechneClick();
     MemoLoesungswegBaum->clear();
     if (stochastik)

@@ -232,7 +232,9 @@ void TStochastikTabZufall::datenreiheAufbauen(QWidget* inhalt, QBoxLayout* links
                       0, 0);
     raster->addWidget(SpinEditDatenreihe = spin(k, "SpinEditDatenreihe", 2, 100, 5), 1, 0);
     raster->addWidget(BitBtnLoeschenDatenreihe = steuerelemente::knopf(k, "BitBtnLoeschenDatenreihe", QStringLiteral("Löschen")), 1, 1);
-    raster->addWidget(StringGridDatenreihe = gitter(k, "StringGridDatenreihe", 3, 6), 2, 0, 1, 2);
+    raster->addWidget(BitBtnSpeichernDatenreihe = steuerelemente::knopf(k, "BitBtnSpeichernDatenreihe", QStringLiteral("Speichern")), 1, 2);
+    raster->addWidget(BitBtnOeffnenDatenreihe = steuerelemente::knopf(k, "BitBtnOeffnenDatenreihe", QStringLiteral("Öffnen")), 1, 3);
+    raster->addWidget(StringGridDatenreihe = gitter(k, "StringGridDatenreihe", 3, 6), 2, 0, 1, 4);
     StringGridDatenreihe->setMinimumHeight(180);
 
     PanelXDatenreiheGroessen = benannt(new QWidget(k), "PanelXDatenreiheGroessen");
@@ -253,7 +255,7 @@ void TStochastikTabZufall::datenreiheAufbauen(QWidget* inhalt, QBoxLayout* links
         l->addWidget(CheckBoxHistogramm =
                          ankreuzen(p, "CheckBoxHistogramm", QStringLiteral("Klasseneinteilung und Histogramm")), 3, 1);
     }
-    raster->addWidget(PanelXDatenreiheGroessen, 3, 0, 1, 2);
+    raster->addWidget(PanelXDatenreiheGroessen, 3, 0, 1, 4);
     PanelXYDatenreiheGroessen = benannt(new QWidget(k), "PanelXYDatenreiheGroessen");
     {
         auto* l = new QGridLayout(PanelXYDatenreiheGroessen);
@@ -268,7 +270,7 @@ void TStochastikTabZufall::datenreiheAufbauen(QWidget* inhalt, QBoxLayout* links
                          ankreuzen(p, "CheckBoxKorrigierteKovarianz", QStringLiteral("Korrigierte Kovarianz (n-1)")), 2, 1);
         l->addWidget(CheckBoxKorrelation = ankreuzen(p, "CheckBoxKorrelation", QStringLiteral("Korrelationskoeffizient")), 3, 1);
     }
-    raster->addWidget(PanelXYDatenreiheGroessen, 4, 0, 1, 2);
+    raster->addWidget(PanelXYDatenreiheGroessen, 4, 0, 1, 4);
     links->addWidget(GroupBoxKenngroessen);
 
     GroupBoxKlassenAuswahlXDatenreihe = gruppe(inhalt, "GroupBoxKlassenAuswahlXDatenreihe", QStringLiteral("Klassenfestlegung"));
@@ -349,11 +351,14 @@ void TStochastikTabZufall::anschliessen()
 
     SpinEditDatenreihe->onChange = [this] {
         int n = 0;
-        if (!SpinEditDatenreihe->textIstGanzeZahl(n))
+        if (!SpinEditDatenreihe->textIstGanzeZahl(n) || n < SpinEditDatenreihe->minValue() ||
+            n > SpinEditDatenreihe->maxValue())
             return;
         StringGridDatenreihe->setRowCount(n + 1);
         stringGridDatenreiheInit();
     };
+    connect(BitBtnSpeichernDatenreihe, &QPushButton::clicked, this, &TStochastikTabZufall::BitBtnSpeichernDatenreiheClick);
+    connect(BitBtnOeffnenDatenreihe, &QPushButton::clicked, this, &TStochastikTabZufall::BitBtnOeffnenDatenreiheClick);
     connect(BitBtnLoeschenDatenreihe, &QPushButton::clicked, this, [this] {
         for (int r = 1; r < StringGridDatenreihe->rowCount(); ++r)
             for (int c = 1; c <= 2; ++c)

@@ -15,7 +15,10 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -82,6 +85,12 @@ public:
     void zeichneXYDatenreihe();
     void klassenModusGewaehlt();
     void CheckBoxHistogrammClick();
+    // "Speichern" and "Öffnen": columns 1 and 2 as a value-pair file. The
+    // file comes from dateiWahl (speichern: a file to write) when it is
+    // set, else from the file dialog; nullopt cancels.
+    void BitBtnSpeichernDatenreiheClick();
+    void BitBtnOeffnenDatenreiheClick();
+    std::function<std::optional<std::string>(bool speichern)> dateiWahl;
 
     QAction* GaltonBrett = nullptr;
     QAction* Zufallszahlen = nullptr;
@@ -124,6 +133,8 @@ public:
     TSpinEdit* SpinEditDatenreihe = nullptr;
     TStringGrid* StringGridDatenreihe = nullptr;
     QPushButton* BitBtnLoeschenDatenreihe = nullptr;
+    QPushButton* BitBtnSpeichernDatenreihe = nullptr;
+    QPushButton* BitBtnOeffnenDatenreihe = nullptr;
     QWidget* PanelXDatenreiheGroessen = nullptr;
     QCheckBox* CheckBoxMittelwert = nullptr;
     QCheckBox* CheckBoxVarianz = nullptr;
@@ -158,6 +169,7 @@ private:
     void datenreiheAufbauen(QWidget* inhalt, QBoxLayout* links, QBoxLayout* rechts);
     void anschliessen();
     TZufallsGeraet geraetDerKnoepfe() const;
+    std::optional<std::string> wertepaarDialog(bool speichern);
 
     TStochastikTab& tab;
     std::unique_ptr<TDeskriptivMethoden> eigenes;

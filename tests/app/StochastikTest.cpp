@@ -6,6 +6,8 @@
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+#include "stochastics/baumUnit.h"
 #include "stochastics/ui/stochastikFormular.h"
 
 #include <QLabel>
@@ -69,6 +71,24 @@ TEST_F(StochastikFensterTest, InverseHypergeometricAndCombinatorics)
     finde<QPushButton>("BitBtnStochastikBerechne")->click();
     EXPECT_EQ(finde<TLabeledEdit>("LabeledEditKombinatorikErgebnis")->text(), QStringLiteral("10^200"));
     EXPECT_TRUE(recorder.meldungen.empty());
+}
+
+// The two-event tree solver runs on the program's own solver object.
+TEST_F(StochastikFensterTest, TreeProbabilitiesWithTheirWorkedSolution)
+{
+    menuepunkt("BedingteWahrscheinlichkeiten")->trigger();
+    auto* eingabe = finde<TStringGrid>("StringGridBedingteEingabe");
+    eingabe->setCells(1, 0, QStringLiteral("0,3"));
+    eingabe->setCells(1, 2, QStringLiteral("0,6"));
+    eingabe->setCells(1, 4, QStringLiteral("0,25"));
+    finde<QPushButton>("BitBtnStochastikLoesungsweg")->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(finde<TStringGrid>("StringGridBedingteAusgabe")->cells(1, 12), QStringLiteral("0,507042"));
+    ASSERT_NE(baumMethoden, nullptr);
+    EXPECT_EQ(baumMethoden->schritt, 13);
+    const QStringList weg = finde<QPlainTextEdit>("MemoLoesungswegBaum")->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(weg.size(), 39);
+    EXPECT_EQ(weg.last(), QStringLiteral("p(A*|B*)=1-p(A|B*)=1-0,186046511627907=0,813953488372093"));
 }
 
 } // namespace

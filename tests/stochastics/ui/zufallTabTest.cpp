@@ -14,10 +14,13 @@
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
+#include "stochastics/ui/stochastikTab_zufall.h"
 #include "tests/platform/ui/qtAnwendung.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +91,7 @@ protected:
     template <class T>
     T* f(const char* name) { return im<T>(*form, name); }
 
+    TStochastikTabZufall& zufall() { return *tab->zufall; }
     void waehlen(const char* eintrag) { menue.findChild<QAction*>(QLatin1String(eintrag))->trigger(); }
     void klicken(const char* knopf) { t<QPushButton>(knopf)->click(); }
     TStringGrid* ausgabe() { return t<TStringGrid>("StringGridZufallAusgabe"); }
@@ -342,6 +346,18 @@ TEST_F(ZufallTabTest, GaltonProbabilityAndRowsControls)
     f<TSpinEdit>("SpinEditStufen")->setValue(1);
     EXPECT_EQ(form->galtonBrett().stufenAnz, 1);
     EXPECT_EQ(form->bild().canvas.pixel(form->bild().width() / 2, 20), farbeAlsRgb(clBlack));
+
+    // The ball count steps by 1000 and stops at its bounds.
+    auto* kugeln = f<TSpinEdit>("SpinEditKugeln");
+    kugeln->setValue(1001);
+    kugeln->stepUp();
+    EXPECT_EQ(kugeln->value(), 2001);
+    EXPECT_EQ(form->galtonBrett().kugelAnz, 2001);
+    kugeln->stepBy(-3);
+    EXPECT_EQ(kugeln->value(), 1);
+    kugeln->setValue(49500);
+    kugeln->stepUp();
+    EXPECT_EQ(kugeln->value(), 50001);
 }
 
 void grid(TStringGrid* g, const std::vector<std::pair<QString, QString>>& zeilen)
@@ -396,6 +412,52 @@ TEST_F(ZufallTabTest, XSeriesGivesKeyFiguresAndClassTable)
     t<QRadioButton>("RadioButtonKlassenAnzahlXDatenreihe")->click();
     t<TSpinEdit>("SpinEditXDatenreihe")->setValue(80);
     EXPECT_EQ(t<TSpinEdit>("SpinEditXDatenreihe")->value(), 50);
+}
+
+// "Speichern" and "Öffnen" keep columns 1 and 2 of every data row; a
+// broken file or an out-of-range row count leaves the series as it was.
+TEST_F(ZufallTabTest, DataSeriesIsSavedAndOpened)
+{
+    waehlen("xyDatenreihe");
+    auto* g = t<TStringGrid>("StringGridDatenreihe");
+    auto* n = t<TSpinEdit>("SpinEditDatenreihe");
+    n->setValue(3);
+    grid(g, {{"1", "2,5"}, {"-3", ""}, {"7/2", "4"}});
+    const QString datei = QDir::temp().filePath(QStringLiteral("quadrivo_datenreihe_test.wrt"));
+    QFile::remove(datei);
+    std::vector<bool> aufrufe;
+    zufall().dateiWahl = [&](bool speichern) -> std::optional<std::string> {
+        aufrufe.push_back(speichern);
+        return datei.toStdString();
+    };
+    klicken("BitBtnSpeichernDatenreihe");
+    klicken("BitBtnLoeschenDatenreihe");
+    n->setValue(8);
+    klicken("BitBtnOeffnenDatenreihe");
+    EXPECT_EQ(aufrufe, (std::vector<bool>{true, false}));
+    EXPECT_EQ(n->value(), 3);
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->cells(0, 0), QStringLiteral("Punkt"));
+    const QStringList erwartet = {"1", "2,5", "-3", "", "7/2", "4"};
+    QStringList gelesen;
+    for (int r = 1; r <= 3; ++r)
+        gelesen << g->cells(1, r) << g->cells(2, r);
+    EXPECT_EQ(gelesen, erwartet);
+    EXPECT_TRUE(dienste.meldungen.empty());
+
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kaputt");
+    }
+    klicken("BitBtnOeffnenDatenreihe");
+    EXPECT_EQ(dienste.meldungen.size(), 1u);
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->cells(1, 3), QStringLiteral("7/2"));
+    QFile::remove(datei);
+
+    n->setText(QStringLiteral("2000000000"));
+    EXPECT_EQ(g->rowCount(), 4);
 }
 
 TEST_F(ZufallTabTest, XYSeriesGivesCentreAndCorrelation)
