@@ -48,6 +48,19 @@ class TStochastikGraph;
 class TStringGrid;
 struct TKnotenDaten;
 
+// One number of the table of joint probabilities beside the Bayes trees:
+// the number with 4 decimals at (x, y), its label 20 pixels below.
+struct TBayesTafelEintrag {
+    int x = 0;
+    int y = 0;
+    std::string zahl;
+    std::string text;
+    bool operator==(const TBayesTafelEintrag&) const = default;
+};
+// The table for p(K+), p(T+|K+) and p(T-|K-): beside the leaves of the
+// first tree (x 380) and of the dual tree (bildBreite - 60).
+std::vector<TBayesTafelEintrag> bayesTafel(double pK, double pTK, double pTnKn, int bildBreite);
+
 // The Markov-chain tasks of the matrix tab that "Verwenden" can choose.
 enum class TMarkowAufgabe { stationaer, stationaerMitAnfang, grenzmatrix, generationen, markowKette };
 

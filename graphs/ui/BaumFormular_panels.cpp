@@ -260,24 +260,29 @@ void TFormBaum::bayesBalkenGeaendert(QScrollBar* balken)
         bayesLoesen(true);
         return;
     }
-    const double w = balken->value() / 1000.0;
-    if (balken == ScrollBarKplus)
-        g.bayesWahrscheinlichkeitEintragen("Start", "K+", w);
-    else if (balken == ScrollBarKplusTplus)
-        g.bayesWahrscheinlichkeitEintragen("K+", "T+|K+", w);
-    else
-        g.bayesWahrscheinlichkeitEintragen("K-", "T-|K-", w);
+    const char* von = "K-";
+    const char* nach = "T-|K-";
+    if (balken == ScrollBarKplus) {
+        von = "Start";
+        nach = "K+";
+    } else if (balken == ScrollBarKplusTplus) {
+        von = "K+";
+        nach = "T+|K+";
+    }
+    // The user may have renamed or deleted a node of the trees.
+    if (g.findeKnoten(von) == nullptr || g.findeKnoten(nach) == nullptr) {
+        meldung("Die Bäume müssen zunächst erstellt werden");
+        return;
+    }
+    g.bayesWahrscheinlichkeitEintragen(von, nach, balken->value() / 1000.0);
     g.graphAusgeben();
     ausAus();
     schrittSpeichern(true);
 }
 
-void TFormBaum::bayesTafelZeichnen(double pK, double pTK, double pTnKn)
+std::vector<TBayesTafelEintrag> bayesTafel(double pK, double pTK, double pTnKn, int bildBreite)
 {
-    TCanvas& c = image.canvas;
-    c.brush.color = clWhite;
-    c.brush.style = TBrushStyle::bsSolid;
-    const int rechts = image.width() - 60;
+    const int rechts = bildBreite - 60;
     const struct {
         int x;
         int y;
@@ -293,8 +298,19 @@ void TFormBaum::bayesTafelZeichnen(double pK, double pTK, double pTnKn)
         {rechts, 440, pK * (1 - pTK), "T- und K+"},
         {rechts, 560, (1 - pK) * pTnKn, "T- und K-"},
     };
-    for (const auto& z : zeilen) {
-        c.textOut(z.x, z.y, floatToStrGerundet(4, z.wert));
-        c.textOut(z.x, z.y + 20, z.text);
+    std::vector<TBayesTafelEintrag> tafel;
+    for (const auto& z : zeilen)
+        tafel.push_back({z.x, z.y, floatToStrGerundet(4, z.wert), z.text});
+    return tafel;
+}
+
+void TFormBaum::bayesTafelZeichnen(double pK, double pTK, double pTnKn)
+{
+    TCanvas& c = image.canvas;
+    c.brush.color = clWhite;
+    c.brush.style = TBrushStyle::bsSolid;
+    for (const TBayesTafelEintrag& e : bayesTafel(pK, pTK, pTnKn, image.width())) {
+        c.textOut(e.x, e.y, e.zahl);
+        c.textOut(e.x, e.y + 20, e.text);
     }
 }
