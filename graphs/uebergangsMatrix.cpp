@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "graphs/stochastikGraphUnit.h"
+#include "platform/numbertext.h"
 
 #include <cmath>
 #include <vector>
@@ -80,8 +81,8 @@ TMatrixInGraph matrixToGraph(TStochastikGraph& g, const TTextZeilen& gitter)
             if (!strToFloatOderTerm(zelle, m[r - 1][c - 1]) || !std::isfinite(m[r - 1][c - 1])) {
                 ergebnis.zeile = static_cast<int>(r);
                 ergebnis.spalte = static_cast<int>(c);
-                const std::string zs = std::to_string(r);
-                const std::string ss = std::to_string(c);
+                const std::string zs = allgemeinerZahlText(static_cast<long double>(r));
+                const std::string ss = allgemeinerZahlText(static_cast<long double>(c));
                 ergebnis.meldung = "Ungültige Eingabe im Feld(" + zs + ";" + ss + ") " + "- " + zs + ".Zeile und " + ss +
                                    ".Spalte -" + " der Matrix";
                 return ergebnis;

@@ -164,16 +164,21 @@ void TFormBaum::ausAus()
     RadioButtonGitterAus->setChecked(true);
 }
 
+bool TFormBaum::graphLeer()
+{
+    if (!stochastikGraph->empty())
+        return false;
+    stochastikGraph->fehlerMeldung(2);
+    return true;
+}
+
 bool TFormBaum::graphBearbeitbar()
 {
     auswahlInit();
-    TStochastikGraph& g = *stochastikGraph;
-    if (g.empty()) {
-        g.fehlerMeldung(2);
+    if (graphLeer())
         return false;
-    }
-    if (baumArt() && g.count() == 1) {
-        g.fehlerMeldung(3);
+    if (baumArt() && stochastikGraph->count() == 1) {
+        stochastikGraph->fehlerMeldung(3);
         return false;
     }
     return true;
@@ -258,11 +263,9 @@ void TFormBaum::knotenErzeugenClick()
 void TFormBaum::knotenLoeschenClick()
 {
     auswahlInit();
-    TStochastikGraph& g = *stochastikGraph;
-    if (g.empty()) {
-        g.fehlerMeldung(2);
+    if (graphLeer())
         return;
-    }
+    TStochastikGraph& g = *stochastikGraph;
     meldungAnzeigen("Knoten löschen: Knoten anklicken");
     g.eingabeModus = TEingabeModus::knotenLoesch;
 }
@@ -270,11 +273,9 @@ void TFormBaum::knotenLoeschenClick()
 void TFormBaum::knotenNamenEinAusClick()
 {
     auswahlInit();
-    TStochastikGraph& g = *stochastikGraph;
-    if (g.empty()) {
-        g.fehlerMeldung(2);
+    if (graphLeer())
         return;
-    }
+    TStochastikGraph& g = *stochastikGraph;
     bool& an = g.ausgabeModusFeld[TAusgabeModus::knotenNamenAngeben];
     an = !an;
     graphZeichnen();
@@ -283,11 +284,9 @@ void TFormBaum::knotenNamenEinAusClick()
 
 void TFormBaum::knotenNamenAendernClick()
 {
-    TStochastikGraph& g = *stochastikGraph;
-    if (g.empty()) {
-        g.fehlerMeldung(2);
+    if (graphLeer())
         return;
-    }
+    TStochastikGraph& g = *stochastikGraph;
     g.eingabeModus = TEingabeModus::knotenBezeichnungAendern;
     meldungAnzeigen("Knotennamen ändern: Knoten anklicken");
 }
@@ -295,11 +294,9 @@ void TFormBaum::knotenNamenAendernClick()
 void TFormBaum::knotenZiehenClick()
 {
     auswahlInit();
-    TStochastikGraph& g = *stochastikGraph;
-    if (g.empty()) {
-        g.fehlerMeldung(2);
+    if (graphLeer())
         return;
-    }
+    TStochastikGraph& g = *stochastikGraph;
     meldungAnzeigen("Knoten ziehen: Einen Knoten anklicken und bei gedrückter Maustaste ziehen");
     g.eingabeModus = TEingabeModus::ziehenBereit;
     Image->setCursor(Qt::SizeAllCursor);
@@ -329,11 +326,9 @@ void TFormBaum::kanteLoeschenClick()
 
 void TFormBaum::wrAendernClick()
 {
-    TStochastikGraph& g = *stochastikGraph;
-    if (g.empty()) {
-        g.fehlerMeldung(2);
+    if (graphLeer())
         return;
-    }
+    TStochastikGraph& g = *stochastikGraph;
     g.eingabeModus = TEingabeModus::kantenBezeichnungAendern;
     g.ausgabeModusFeld[TAusgabeModus::kantenInfoAngeben] = true;
     Image->setCursor(Qt::PointingHandCursor);
@@ -373,29 +368,35 @@ void TFormBaum::pfadwahrscheinlichkeitClick()
 
 void TFormBaum::zoomen(bool vergroessern)
 {
+    // The wheel waits while a step runs.
     meldungAbgearbeitet = false;
-    TStochastikGraph& g = *stochastikGraph;
-    if (g.empty()) {
-        g.fehlerMeldung(2);
-    } else if (g.count() == 1) {
-        meldung("Der Baum/der Graph darf nicht nur aus einem Knoten bestehen");
-    } else {
-        bool fehler = false;
-        if (vergroessern)
-            g.vergroessern(0.2, fehler);
-        else
-            g.verkleinern(0.2, fehler);
-        if (fehler && !vergroessern) {
-            meldung("Verkleinerung nicht möglich, da Knoten zu nah beieinander liegen");
-        } else if (fehler) {
-            meldung("Vergrößerung nicht möglich, da Knoten zu nah am Rand liegen");
-            graphZeichnen();
-        } else {
-            graphZeichnen();
-            schrittSpeichern(true);
-        }
-    }
+    zoomSchritt(vergroessern);
     meldungAbgearbeitet = true;
+}
+
+void TFormBaum::zoomSchritt(bool vergroessern)
+{
+    if (graphLeer())
+        return;
+    TStochastikGraph& g = *stochastikGraph;
+    if (g.count() == 1) {
+        meldung("Der Baum/der Graph darf nicht nur aus einem Knoten bestehen");
+        return;
+    }
+    bool fehler = false;
+    if (vergroessern)
+        g.vergroessern(0.2, fehler);
+    else
+        g.verkleinern(0.2, fehler);
+    if (fehler && !vergroessern) {
+        meldung("Verkleinerung nicht möglich, da Knoten zu nah beieinander liegen");
+    } else if (fehler) {
+        meldung("Vergrößerung nicht möglich, da Knoten zu nah am Rand liegen");
+        graphZeichnen();
+    } else {
+        graphZeichnen();
+        schrittSpeichern(true);
+    }
 }
 
 void TFormBaum::verkleinernClick()
@@ -410,19 +411,15 @@ void TFormBaum::vergroessernClick()
 
 void TFormBaum::kopierenClick()
 {
-    if (stochastikGraph->empty()) {
-        stochastikGraph->fehlerMeldung(2);
+    if (graphLeer())
         return;
-    }
     QApplication::clipboard()->setImage(image.picture());
 }
 
 void TFormBaum::druckenClick()
 {
-    if (stochastikGraph->empty()) {
-        stochastikGraph->fehlerMeldung(2);
+    if (graphLeer())
         return;
-    }
     if (dienste().druckerEinrichten())
         bildDrucken(image);
     meldungAnzeigen("");

@@ -266,6 +266,8 @@ private:
     void graphZeichnen();
     void gitterZeichnen();
     void meldungAnzeigen(const std::string& text);
+    // True, with message 2, for an empty graph.
+    bool graphLeer();
     bool graphBearbeitbar();
     void bearbeitungsButtonsAktivieren(bool an);
     void baumModusEinstellen();
@@ -274,6 +276,7 @@ private:
     void matrixSteuerelementeZeigen(bool an);
     void panelWaehlen(QWidget* panel);
     void zoomen(bool vergroessern);
+    void zoomSchritt(bool vergroessern);
     // Redraw, undo step and the graph marked as changed.
     void aenderungMelden();
     void schrittSpeichern(bool anhaengen);

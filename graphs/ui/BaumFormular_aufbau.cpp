@@ -227,7 +227,8 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
     BitBtnSchliessen = knopf(leiste, "BitBtnSchliessen", QStringLiteral("&Schließen"));
     BitBtnKopieren =
         knopfMitHinweis(leiste, "BitBtnKopieren", QStringLiteral("Kopieren"), QStringLiteral("In die Zwischenablage kopieren"));
-    BitBtnDrucken = knopfMitHinweis(leiste, "BitBtnDrucken", QStringLiteral("Drucken"), QStringLiteral("Drucken"));
+    BitBtnDrucken = knopfMitHinweis(leiste, "BitBtnDrucken", QStringLiteral("Drucken"),
+                                    QStringLiteral("In die Zwischenablage kopieren"));
     auto* ausgabeSpalte = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(BitBtnSchliessen), static_cast<QWidget*>(BitBtnKopieren),
                        static_cast<QWidget*>(BitBtnDrucken)})
