@@ -9,6 +9,7 @@
 #include "platform/ui/steuerelemente.h"
 #include "platform/ui/stringgrid.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -87,17 +88,24 @@ QScrollBar* bereichsBalken(QWidget* parent, const char* name, int min, int max, 
 
 void TFormBaum::aufbauen()
 {
-    resize(1110, 867);
+    resize(1110, 897);
     auto* leiste = benannt(new QWidget(this), "PanelSpeedButton");
-    leiste->setGeometry(10, 2, 1089, 89);
+    leiste->setGeometry(10, 2, 1089, 119);
+    {
+        QFont klein = leiste->font();
+        klein.setPointSize(8);
+        leiste->setFont(klein);
+        // Narrow margins, so that every caption fits the strip.
+        leiste->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 3px; }"));
+    }
     obenAufbauen(leiste);
 
     EditMeldung = benannt(new QLineEdit(this), "EditMeldung");
     EditMeldung->setReadOnly(true);
-    EditMeldung->setGeometry(10, 96, 840, 24);
+    EditMeldung->setGeometry(10, 126, 840, 24);
 
     Image = benannt(new TImageView(image, this), "Image");
-    Image->move(10, 123);
+    Image->move(10, 153);
     Image->setCursor(Qt::CrossCursor);
     Image->installEventFilter(this);
 
@@ -106,7 +114,7 @@ void TFormBaum::aufbauen()
     urneAufbauen();
     bayesAufbauen();
     for (QWidget* p : {PanelErstellen, PanelVorlage, PanelUrne, PanelBayes})
-        p->setGeometry(855, 96, 250, 750);
+        p->setGeometry(855, 126, 250, 750);
     panelWaehlen(PanelErstellen);
     anschliessen();
 }
@@ -151,9 +159,9 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
         g->setContentsMargins(4, 2, 4, 2);
         g->addWidget(BitBtnKnotenErzeugen, 0, 0);
         g->addWidget(BitBtnKnotenLoeschen, 0, 1);
-        g->addWidget(BitBtnKnotenZiehen, 0, 2);
-        g->addWidget(BitBtnKnotennamenEinAus, 1, 0);
-        g->addWidget(BitBtnKnotenNamenAendern, 1, 1);
+        g->addWidget(BitBtnKnotenZiehen, 1, 0);
+        g->addWidget(BitBtnKnotennamenEinAus, 1, 1);
+        g->addWidget(BitBtnKnotenNamenAendern, 2, 1);
     }
     zeile->addWidget(knotenGruppe);
 
@@ -172,9 +180,9 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
         g->setContentsMargins(4, 2, 4, 2);
         g->addWidget(BitBtnKanteEin, 0, 0);
         g->addWidget(BitBtnKanteLoeschen, 0, 1);
-        g->addWidget(BitBtnWRAendern, 0, 2);
-        g->addWidget(BitBtnWREinAus, 1, 0);
-        g->addWidget(BitBtnAlleWrAufNull, 1, 1);
+        g->addWidget(BitBtnWRAendern, 1, 0);
+        g->addWidget(BitBtnWREinAus, 1, 1);
+        g->addWidget(BitBtnAlleWrAufNull, 2, 0);
     }
     zeile->addWidget(kantenGruppe);
 
@@ -187,10 +195,11 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
     BitBtnVergroessern =
         knopfMitHinweis(leiste, "BitBtnVergroessern", QStringLiteral("Vergrößern"), QStringLiteral("Baum vergrößern"));
     auto* schrittSpalte = new QGridLayout;
+    schrittSpalte->setVerticalSpacing(2);
     schrittSpalte->addWidget(BitBtnRueck, 0, 0);
     schrittSpalte->addWidget(BitBtnVor, 1, 0);
-    schrittSpalte->addWidget(BitBtnVerkleinern, 0, 1);
-    schrittSpalte->addWidget(BitBtnVergroessern, 1, 1);
+    schrittSpalte->addWidget(BitBtnVerkleinern, 2, 0);
+    schrittSpalte->addWidget(BitBtnVergroessern, 3, 0);
     zeile->addLayout(schrittSpalte);
 
     BitBtnPfadwahrscheinlichkeit = knopfMitHinweis(leiste, "BitBtnPfadwahrscheinlichkeit", QStringLiteral("p1*p2*p3"),
@@ -218,7 +227,7 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
         int i = 0;
         for (QRadioButton* r : {RadioButtonErstellen, RadioButtonBaumvorlage, RadioButtonUrne, RadioButtonBayes}) {
             r->setParent(GroupBoxBaumAuswahl);
-            g->addWidget(r, i % 2, i / 2);
+            g->addWidget(r, i, 0);
             ++i;
         }
     }
@@ -240,10 +249,11 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
     LabeledEditY = anzeige(leiste, "LabeledEditY", QStringLiteral("y-Koordinate"));
     LabeledEditX->setFixedWidth(70);
     LabeledEditY->setFixedWidth(70);
-    auto* mausSpalte = new QGridLayout;
-    mausSpalte->addWidget(LabelKoordinaten, 0, 0, 1, 2);
-    mausSpalte->addWidget(LabeledEditX, 1, 0);
-    mausSpalte->addWidget(LabeledEditY, 1, 1);
+    auto* mausSpalte = new QVBoxLayout;
+    mausSpalte->setSpacing(0);
+    mausSpalte->addWidget(LabelKoordinaten);
+    mausSpalte->addWidget(LabeledEditX);
+    mausSpalte->addWidget(LabeledEditY);
     zeile->addLayout(mausSpalte);
     zeile->addStretch();
 }
