@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace steuerelemente;
 
@@ -514,27 +515,23 @@ void TFormBaum::anschliessen()
     connect(BitBtnBayesLoesen, &QAbstractButton::clicked, this, [this] { bayesLoesen(false); });
     connect(BitBtnBayesPruefen, &QAbstractButton::clicked, this, [this] { stochastikGraph->bayesPruefen(); });
 
-    for (QRadioButton* r : {RadioButtonGitterEin, RadioButtonGitterAus})
-        connect(r, &QRadioButton::toggled, this, [this](bool an) {
+    // A radio button acts when it becomes selected, by the user or by code.
+    const auto beiAuswahl = [this](QRadioButton* r, std::function<void()> handler) {
+        connect(r, &QRadioButton::toggled, this, [handler = std::move(handler)](bool an) {
             if (an)
-                graphZeichnen();
+                handler();
         });
-    connect(RadioButtonBaum, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            artGewaehlt(true);
-    });
-    connect(RadioButtonUebergang, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            artGewaehlt(false);
-    });
+    };
+    beiAuswahl(RadioButtonGitterEin, [this] { graphZeichnen(); });
+    beiAuswahl(RadioButtonGitterAus, [this] { graphZeichnen(); });
+    beiAuswahl(RadioButtonBaum, [this] { artGewaehlt(true); });
+    beiAuswahl(RadioButtonUebergang, [this] { artGewaehlt(false); });
     const std::pair<QRadioButton*, QWidget*> auswahl[] = {{RadioButtonErstellen, PanelErstellen},
                                                           {RadioButtonBaumvorlage, PanelVorlage},
                                                           {RadioButtonUrne, PanelUrne},
                                                           {RadioButtonBayes, PanelBayes}};
     for (const auto& [r, panel] : auswahl)
-        connect(r, &QRadioButton::toggled, this, [this, p = panel](bool an) {
-            if (!an)
-                return;
+        beiAuswahl(r, [this, p = panel] {
             panelWaehlen(p);
             const bool bayes = p == PanelBayes;
             stochastikGraph->bayes = bayes;
@@ -548,10 +545,7 @@ void TFormBaum::anschliessen()
         });
 
     for (QRadioButton* r : vorlagen)
-        connect(r, &QRadioButton::toggled, this, [this](bool an) {
-            if (an)
-                vorlageBalkenSetzen();
-        });
+        beiAuswahl(r, [this] { vorlageBalkenSetzen(); });
     const std::pair<QScrollBar*, TLabeledEdit*> vorlageBalken[] = {
         {ScrollBarWR2, LabeledEditWr2}, {ScrollBarWr3, LabeledEditWr3}, {ScrollBarWr4, LabeledEditWr4}};
     for (const auto& [b, e] : vorlageBalken)
@@ -566,22 +560,10 @@ void TFormBaum::anschliessen()
             bayesBalkenGeaendert(b);
         });
 
-    connect(RadioButtonZweiFarben, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            urnenFarbenGewaehlt();
-    });
-    connect(RadioButtonDreiFarben, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            urnenFarbenGewaehlt();
-    });
-    connect(RadioButtonOhne, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            stochastikGraph->zurueckLegen = false;
-    });
-    connect(RadioButtonMit, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            stochastikGraph->zurueckLegen = true;
-    });
+    beiAuswahl(RadioButtonZweiFarben, [this] { urnenFarbenGewaehlt(); });
+    beiAuswahl(RadioButtonDreiFarben, [this] { urnenFarbenGewaehlt(); });
+    beiAuswahl(RadioButtonOhne, [this] { stochastikGraph->zurueckLegen = false; });
+    beiAuswahl(RadioButtonMit, [this] { stochastikGraph->zurueckLegen = true; });
 
     SpinEditStringGridGraph->onChange = [this] { spinEditGitterGeaendert(); };
     SpinEditStringGridGraph->onExit = [this] {
