@@ -66,6 +66,7 @@ public:
     QMenu* MenueRaum = nullptr;
     QMenu* MenueMatrizen = nullptr;
     QMenu* MenueStochastikEins = nullptr;
+    QAction* Baumerstellen = nullptr;
     QMenu* menueStochastikZwei = nullptr;
     QMenu* MenuePlanimetrie = nullptr;
     QMenu* menueStereometrie = nullptr;
@@ -139,6 +140,8 @@ public:
     // ---- Menu handlers of this window ----
     void HilfeClick();
     void AutorClick();
+    // "Baum/Übergangsgraph erstellen": shows the tree editor with a new tree.
+    void BaumGrapherstellenClick();
     void MenueBeendenClick();
     // The shared exit rule of the spin edits: a text that is no whole
     // number becomes MinValue, a value out of range the nearer bound.

@@ -6,6 +6,8 @@
 
 #include "app/Main.h"
 
+#include "app/baumMenue.h"
+
 #include "calculus/ui/algebraTab.h"
 #include "calculus/ui/analysisTab.h"
 
@@ -122,6 +124,9 @@ void TForm1::layoutAufbauen()
     MenueStochastikEins = menue(leiste, "MenueStochastikEins", QStringLiteral("Stochastik I"));
     eintrag(MenueStochastikEins, "StochastikMatrizen", QStringLiteral("Stochastische Matrizen - siehe Matrizen"));
     menueStochastikZwei = menue(leiste, "menueStochastikZwei", QStringLiteral("Stochastik II"));
+    // Every task item of the two stochastics menus closes the tree editor.
+    baumEditorVorAufgabenSchliessen(MenueStochastikEins);
+    baumEditorVorAufgabenSchliessen(menueStochastikZwei);
 
     MenuePlanimetrie = menue(leiste, "MenuePlanimetrie", QStringLiteral("Planimetrie"));
 
@@ -212,6 +217,17 @@ void TForm1::layoutAufbauen()
     TabSheetStochastikEins = new TStochastikTab(*this);
     PageControl->addTab(TabSheetStochastikEins, QStringLiteral("Tab Stochastik I"));
     TabSheetStochastikEins->menueFuellen(MenueStochastikEins);
+    Baumerstellen = new QAction(QStringLiteral("Baum/Übergangsgraph erstellen"), MenueStochastikEins);
+    Baumerstellen->setObjectName(QStringLiteral("Baumerstellen"));
+    {
+        // Before the tree diagrams of the same menu.
+        QAction* vorher = nullptr;
+        for (QAction* a : MenueStochastikEins->actions())
+            if (a->objectName() == QLatin1String("BaumdiagrammVierfeldertafel"))
+                vorher = a;
+        MenueStochastikEins->insertAction(vorher, Baumerstellen);
+    }
+    connect(Baumerstellen, &QAction::triggered, this, &TForm1::BaumGrapherstellenClick);
     TabSheetStochastikZwei = new TStatistikTab(*this);
     PageControl->addTab(TabSheetStochastikZwei, QStringLiteral("Tab Stochastik II"));
     TabSheetStochastikZwei->menueFuellen(menueStochastikZwei);

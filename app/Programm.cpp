@@ -7,6 +7,7 @@
 #include "calculus/ui/analysisTab.h"
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "graphs/ui/BaumFormular.h"
+#include "linalg2d/ui/matrixTab.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "plane/ui/r2Tab.h"
 #include "plane/ui/zweiDFormular.h"
@@ -94,6 +95,29 @@ TProgrammFenster::TProgrammFenster()
     form1->TabSheetTermeBestimmen->fensterSetzen(formPlotter2D.get());
     anlegen(formStochastik, FormStochastik);
     anlegen(formBaum, FormBaum);
+    formBaum->autorZeigen = [f = form1.get()] { f->AutorClick(); };
+    formBaum->matrixUebergeben = [f = form1.get()](TMarkowAufgabe aufgabe, const TTextZeilen& matrix,
+                                                   const std::vector<std::string>& namen) {
+        TMatrixTab& tab = *f->TabSheetMatrizen;
+        switch (aufgabe) {
+        case TMarkowAufgabe::stationaer:
+            tab.StationaereVerteilungClick();
+            break;
+        case TMarkowAufgabe::stationaerMitAnfang:
+            tab.StationaereVerteilungmitAnfangClick();
+            break;
+        case TMarkowAufgabe::grenzmatrix:
+            tab.GrenzmatrixStochastischClick();
+            break;
+        case TMarkowAufgabe::generationen:
+            tab.GenerationenClick();
+            break;
+        case TMarkowAufgabe::markowKette:
+            tab.RegulaereMarkowKetteClick();
+            break;
+        }
+        tab.uebergangsMatrixUebernehmen(matrix, namen);
+    };
 }
 
 // The windows go in reverse order; the main window, and with it the area

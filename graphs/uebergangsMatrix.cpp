@@ -1,0 +1,115 @@
+#include "graphs/uebergangsMatrix.h"
+
+#include "core/Utils.h"
+#include "core/baseClss.h"
+#include "graphs/stochastikGraphUnit.h"
+#include "platform/numbertext.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::size_t namensPosition(const std::vector<std::string>& namen, const std::string& name)
+{
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        if (namen[i] == name)
+            return i;
+    return namen.size();
+}
+
+// Entries from 0 to 1 summing to 1 within 0.0001, or zeros only.
+bool spalteZulaessig(const std::vector<long double>& spalte)
+{
+    bool nullen = true;
+    for (long double x : spalte)
+        if (std::fabs(x) > 1e-16L)
+            nullen = false;
+    if (nullen)
+        return true;
+    long double summe = 0;
+    for (long double x : spalte) {
+        if (x < 0 || x > 1)
+            return false;
+        summe += x;
+    }
+    return std::fabs(summe - 1) <= 0.0001L;
+}
+
+} // namespace
+
+TZustandsPosition zustandsPosition(int k)
+{
+    const int g = (k - 1) / 3;
+    const int j = (k - 1) % 3;
+    return {100 + 200 * g + (j == 1 ? 100 : 0), 100 + 200 * j};
+}
+
+TTextZeilen graphToMatrix(TStochastikGraph& g)
+{
+    const int n = g.count();
+    std::vector<std::string> namen;
+    for (int i = 0; i < n; ++i)
+        namen.push_back(TEuklidGraph::daten(static_cast<TGraphNode*>(g.getElemN(i))->node).name);
+    TTextZeilen gitter(static_cast<std::size_t>(n + 1), std::vector<std::string>(static_cast<std::size_t>(n + 1), "0"));
+    gitter[0][0].clear();
+    for (int k = 0; k < n; ++k) {
+        auto* gn = static_cast<TGraphNode*>(g.getElemN(k));
+        const std::size_t i = namensPosition(namen, namen[static_cast<std::size_t>(k)]);
+        gitter[0][i + 1] = namen[i];
+        gitter[i + 1][0] = namen[i];
+        for (int e = 0; e < gn->connected->count(); ++e) {
+            auto* eintrag = static_cast<TConnectedNode*>(gn->connected->getElemN(e));
+            const std::size_t j = namensPosition(namen, TEuklidGraph::daten(eintrag->node).name);
+            long double p = 0;
+            if (j < namen.size() && qualitaetsWert(eintrag->quality, p))
+                gitter[j + 1][i + 1] = floatToDezimalStr(p);
+        }
+    }
+    return gitter;
+}
+
+TMatrixInGraph matrixToGraph(TStochastikGraph& g, const TTextZeilen& gitter)
+{
+    TMatrixInGraph ergebnis;
+    const std::size_t n = gitter.empty() ? 0 : gitter.size() - 1;
+    // m[r][c]: from state c to state r.
+    std::vector<std::vector<long double>> m(n, std::vector<long double>(n, 0));
+    for (std::size_t c = 1; c <= n; ++c)
+        for (std::size_t r = 1; r <= n; ++r) {
+            const std::string zelle = c < gitter[r].size() ? gitter[r][c] : std::string();
+            if (!strToFloatOderTerm(zelle, m[r - 1][c - 1]) || !std::isfinite(m[r - 1][c - 1])) {
+                ergebnis.zeile = static_cast<int>(r);
+                ergebnis.spalte = static_cast<int>(c);
+                const std::string zs = allgemeinerZahlText(static_cast<long double>(r));
+                const std::string ss = allgemeinerZahlText(static_cast<long double>(c));
+                ergebnis.meldung = "Ungültige Eingabe im Feld(" + zs + ";" + ss + ") " + "- " + zs + ".Zeile und " + ss +
+                                   ".Spalte -" + " der Matrix";
+                return ergebnis;
+            }
+        }
+    for (std::size_t c = 0; c < n; ++c) {
+        std::vector<long double> spalte;
+        for (std::size_t r = 0; r < n; ++r)
+            spalte.push_back(m[r][c]);
+        if (!spalteZulaessig(spalte)) {
+            ergebnis.meldung = "Die Matrix darf nur nicht negative Koeffizienten enthalten und die Koeffizientensumme "
+                               "muss in jeder Spalte 1 sein oder die Spalte darf nur aus Nullen bestehen";
+            return ergebnis;
+        }
+    }
+    g.clear();
+    std::vector<TKnotenDaten> knoten;
+    for (std::size_t r = 1; r <= n; ++r) {
+        const TZustandsPosition p = zustandsPosition(static_cast<int>(r));
+        knoten.push_back({p.x, p.y, gitter[r].empty() ? std::string() : gitter[r][0]});
+        g.insertSingleNode(new TEuklidGraphNode(knoten.back()));
+    }
+    for (std::size_t c = 0; c < n; ++c)
+        for (std::size_t r = 0; r < n; ++r)
+            if (m[r][c] != 0)
+                g.insertEdge(new TEuklidGraphNode(knoten[c]), new TEuklidGraphNode(knoten[r]),
+                             new TReal(static_cast<double>(m[r][c])));
+    ergebnis.ok = true;
+    return ergebnis;
+}
