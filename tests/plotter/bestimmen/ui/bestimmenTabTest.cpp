@@ -5,17 +5,21 @@
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "plotter/bestimmen/ui/calcUnit_bestimmen.h"
 
+#include "calculus/analysisUnit.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/valuestream.h"
 #include "core/datenDateien.h"
+#include "plotter/ui/Plotter2D.h"
+#include "symbolic/Difftermclss.h"
 #include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "tests/platform/ui/qtAnwendung.h"
 #include "tests/platform/ui/tabBedienung.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -252,6 +256,56 @@ TEST_F(BestimmenTabTest, MenuepunkteOrdnenDenTab)
     menuePunkt("Ortslinie");
     EXPECT_TRUE(w("LabeledEditEingabeParameterFunktion")->isHidden());
     EXPECT_EQ(feld("LabeledEditxWert"), "k^2+1");
+}
+
+// The drawings of the three tasks: each graph lands in the plotter with its
+// term and interval.
+TEST_F(BestimmenTabTest, PolynomAnpassungUndSplinesZeichnenImPlotter)
+{
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
+    tab.bereicheSetzen(&analysis, &aufgaben);
+    tab.fensterSetzen(&plotter);
+    struct Fall {
+        const char* menue;
+        const char* gitter;
+        std::vector<std::pair<std::string, std::string>> zellen;
+        std::vector<const char*> ankreuzen;
+        // term [links; rechts] of every graph, in list order; empty where
+        // the term holds values of e^ and ln (their last digits differ
+        // between processors)
+        std::vector<std::string> graphen;
+    };
+    const Fall faelle[] = {
+        {"PolynomeBestimmen", "StringGridFunktionsBedingungen", {{"0", "0"}, {"0", "0"}, {"2", "4"}, {"2", "0"}},
+         {"RadioButton2Ableitung1", "RadioButton4Ableitung1", "CheckBoxBestimmungErsteAbleitung"},
+         {"-x^3+3*x^2", "-3*x^2+6*x"}},
+        {"Anpassungskurven", "StringGridAnpassung", {{"1", "2"}, {"2", "4"}, {"3", "8"}}, {},
+         {"3*x-1,33333333333333", "", "", "", "", "x^2-x+2"}},
+        {"Splines", "StringGridSplineEingabe", {{"0", "0"}, {"1", "1"}, {"2", "0"}}, {},
+         {"-0,5*x^3+1,5*x [0;1]", "0,5*x^3-3*x^2+4,5*x-1 [1;2]"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        menuePunkt(f.menue);
+        tab.SpinEditAnpassung->setValue(3);
+        tab.SpinEditAnpassungChange();
+        tab.SpinEditSpline->setValue(3);
+        tab.SpinEditSplineChange();
+        zellen(f.gitter, f.zellen);
+        for (const char* n : f.ankreuzen)
+            w<QAbstractButton>(n)->setChecked(true);
+        klick("BitBtnTermeBestimmenZeichne");
+        std::vector<std::string> graphen;
+        for (int i = 0; i < plotter.graphListe.count(); ++i)
+            if (auto* g = dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i))) {
+                std::string t = g->tree->gettermstring(TZahlDarstellung::alsDezimalZahl);
+                if (!g->intervall.minusUnendlich)
+                    t += " [" + floatToDezimalStr(g->intervall.links) + ";" + floatToDezimalStr(g->intervall.rechts) + "]";
+                graphen.push_back(f.graphen.size() > graphen.size() && f.graphen[graphen.size()].empty() ? "" : t);
+            }
+        EXPECT_EQ(graphen, f.graphen);
+    }
 }
 
 } // namespace
