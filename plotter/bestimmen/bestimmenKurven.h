@@ -54,9 +54,10 @@ void klothoidenTerme(long double a, int quadrant, TKlothoidenDarstellung d, std:
 std::vector<TVektorR2> klothoidenZweig(long double a, int quadrant, TKlothoidenDarstellung d,
                                        const std::vector<long double>& ts);
 // The parameters of a branch of length laenge for the view: each pixel
-// column of the range split into 1 to 128 steps, and at most maxSchritte
-// steps however far the view is zoomed in.
-inline constexpr int maxSchritte = 1024;
+// column of the range split into 1 to 128 steps (at most 640 in all while
+// the range spans fewer than 320 columns), and at most maxSchritte steps
+// however far the view is zoomed in.
+inline constexpr int maxSchritte = 640;
 std::vector<long double> klothoidenSchritte(const TDrawTermtree& t, long double a, long double laenge);
 // The chord from a to b ends a cloverleaf loop: its slope is -1 in
 // quadrants 1 and 3, 1 in quadrants 2 and 4 (within 0,1).

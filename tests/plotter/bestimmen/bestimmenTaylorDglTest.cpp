@@ -200,8 +200,9 @@ TEST_F(BestimmenSymbolisch, OrtslinienDerSonderfaelleUndDurchElimination)
             ASSERT_FALSE(o.memo.empty());
             EXPECT_EQ(o.memo[0], f.memo);
         }
-        if (*f.regel != '\0')
+        if (*f.regel != '\0') {
             EXPECT_THAT(regeln, Contains(f.regel));
+        }
         if (std::isnan(f.wert)) {
             EXPECT_EQ(o.term, "");
             continue;
