@@ -574,6 +574,8 @@ void TPlotterGraphen::allesZuruecksetzen()
     schraffiert = false;
     flaecheGefaerbt = false;
     sigmaFaktor = 0;
+    // Closing ends a spiral demonstration.
+    partner->spiraldemoSetzen(false);
 }
 
 void TPlotterGraphen::gemeinsamePunkteBereinigen(TListe& punkte, int position)

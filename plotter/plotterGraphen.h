@@ -256,8 +256,9 @@ protected:
     // ---- the spiral panel (the window shows it) ---------------------------------
     // Sets up the spiral panel for the spiral.
     virtual void objekteSpiraleDemoBearbeiten(const TSpirale& sp) { (void)sp; }
-    // The demonstration button's handler.
-    virtual void BitBtnSpiraleDemoClick() {}
+    // The demonstration button's handler; without a window the
+    // demonstration simply ends.
+    virtual void BitBtnSpiraleDemoClick() { partner->spiraldemoSetzen(false); }
 
     // ---- pictures of the integral and distribution tools ------------------------------
     // The bars of a histogram from its points; until they come, the points.

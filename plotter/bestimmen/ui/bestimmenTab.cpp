@@ -215,6 +215,10 @@ void TBestimmenTab::alleStringGridBestimmenInit()
     StringGridSplineIntervalle->setCells(0, 0, QStringLiteral("Linke Grenze"));
     StringGridSplineIntervalle->setCells(1, 0, QStringLiteral("Rechte Grenze"));
     StringGridSplineAusgabe->setCells(0, 0, QStringLiteral("Funktionsterm"));
+    auto* o = element<TStringGrid>("StringGridOrtslinie");
+    const char* const koepfe[] = {"Parameter", "Von", "Bis", "Schrittweite"};
+    for (int c = 0; c < 4; ++c)
+        o->setCells(c, 0, QString::fromLatin1(koepfe[c]));
 }
 
 // ---- arranging and clearing ----
@@ -562,12 +566,26 @@ void TBestimmenTab::BitBtnTermeBestimmenBerechneClick()
         case B::berechneSplines:
             aufgaben->calcSplines(*this);
             break;
+        case B::berechneTaylor:
+            aufgaben->calcTaylor(*this);
+            break;
+        case B::berechneDgl:
+            aufgaben->calcDgl(*this);
+            break;
+        case B::berechneOrtslinie:
+            aufgaben->calcOrtslinie(*this, element<QRadioButton>("RadioButtonPunktvorgabe")->isChecked()    ? 1
+                                           : element<QRadioButton>("RadioButtonExtrempunkte")->isChecked() ? 2
+                                                                                                            : 3);
+            break;
+        case B::berechneSpirale:
+            aufgaben->calcSpirale(*this);
+            break;
+        case B::berechneKlothoidenKleeblatt:
+            aufgaben->calcKlothoidenKleeblatt(*this);
+            break;
         case B::berechneBezier:
         case B::berechneKlothoide:
         case B::keineBerechnungFunktionen:
-            break;
-        default:
-            meldung("Die Berechnung dieser Aufgabe ist noch nicht verfügbar");
             break;
         }
     }
@@ -601,7 +619,28 @@ void TBestimmenTab::BitBtnTermeBestimmenZeichneClick()
         case B::berechneSplines:
             aufgaben->zeichneSplines(*this);
             break;
-        default:
+        case B::berechneTaylor:
+            aufgaben->zeichneTaylor(*this);
+            break;
+        case B::berechneDgl:
+            aufgaben->zeichneDgl(*this);
+            break;
+        case B::berechneOrtslinie:
+            aufgaben->zeichneOrtsLinie(*this);
+            break;
+        case B::berechneSpirale:
+            aufgaben->zeichneSpirale(*this);
+            break;
+        case B::berechneBezier:
+            aufgaben->zeichneBezier(*this);
+            break;
+        case B::berechneKlothoide:
+            aufgaben->zeichneKlothoide(*this);
+            break;
+        case B::berechneKlothoidenKleeblatt:
+            aufgaben->zeichneKlothoidenKleeblatt(*this);
+            break;
+        case B::keineBerechnungFunktionen:
             break;
         }
     }
