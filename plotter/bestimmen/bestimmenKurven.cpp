@@ -287,18 +287,14 @@ private:
 
 void klothoidenTerme(long double a, int quadrant, TKlothoidenDarstellung d, std::string& xTerm, std::string& yTerm)
 {
-    const long double p = 2 * a;
-    const long double X = (quadrant == 2 || quadrant == 3 ? -p : p);
-    const long double Y = (quadrant == 3 || quadrant == 4 ? -p : p);
-    const std::string cosinus = "*cos(pi/2*t^2)", sinus = "*sin(pi/2*t^2)";
-    if (d == TKlothoidenDarstellung::linksGekruemmt) {
-        xTerm = floatToDezimalStr(X) + cosinus;
-        yTerm = floatToDezimalStr(Y) + sinus;
-    } else if (d == TKlothoidenDarstellung::rechtsgekruemmt) {
-        const long double s = quadrant == 1 || quadrant == 3 ? 1 : -1;
-        xTerm = floatToDezimalStr(s * Y) + sinus;
-        yTerm = floatToDezimalStr(s * X) + cosinus;
-    }
+    if (d == TKlothoidenDarstellung::kleeblatt)
+        return;
+    const TZweigAbleitung z = zweigAbleitung(a, quadrant, d);
+    const auto term = [](long double c, long double s) {
+        return c != 0 ? floatToDezimalStr(c) + "*cos(pi/2*t^2)" : floatToDezimalStr(s) + "*sin(pi/2*t^2)";
+    };
+    xTerm = term(z.cx, z.sx);
+    yTerm = term(z.cy, z.sy);
 }
 
 std::vector<TVektorR2> klothoidenZweig(long double a, int quadrant, TKlothoidenDarstellung d,
