@@ -59,10 +59,22 @@ public:
                                                       const TIntervall& intervall, TColor farbe);
     // Draws the Bezier curve of the control points; false when it cannot.
     virtual bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe);
-    // Draws a clothoid or spiral element of the graph list.
-    virtual void elementZeichnen(TDrawTermtree& ansicht, TBase& element);
-    // The colour of a clothoid or spiral element; false for none.
-    virtual bool elementFarbe(const TBase& element, TColor& farbe);
+    // Draws a clothoid or the whole cloverleaf; false when it failed.
+    virtual bool klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl);
+    // Draws a spiral, logarithmic (log) or Archimedean.
+    virtual void spiraleZeichnen(TDrawTermtree& ansicht, const TSpirale& sp, bool log);
+
+    // ---- the function determination's spiral (defaults: none) -------------
+    // The spiral kind chosen on the function-determination page; the redraw
+    // draws the listed spirals in it.
+    virtual bool spiraleLogarithmisch() const { return true; }
+    // The spiral last computed there (the spiral panel changes its factor
+    // and turns); nullptr when there is none.
+    virtual TSpirale* aktuelleSpirale() { return nullptr; }
+    // The demonstration flag: while it is set, a spiral grows degree by
+    // degree with a short pause each.
+    virtual bool spiraldemo() const { return false; }
+    virtual void spiraldemoSetzen(bool an) { (void)an; }
 
     // ---- the analysis page's demonstrations (defaults: nothing to show) -----
     // What the main window shows for the family panel.
@@ -77,6 +89,33 @@ public:
     // place of the old one; y receives the curve value at x. False when it
     // cannot be drawn.
     virtual bool sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y);
+};
+
+// A link of a chain of partners: every routine that a link does not
+// override goes to the next link, or keeps the default at the end.
+class TPlotterPartnerKette : public TPlotterPartner {
+public:
+    // naechster is not owned and may be nullptr.
+    explicit TPlotterPartnerKette(TPlotterPartner* naechster) : naechster(naechster) {}
+
+    std::unique_ptr<TSortListe> definitionsLuecken(TDiffTermTree& tree) override;
+    std::string numerischeIntegrationZeichnen(TDiffTermTree& tree, const TIntervall& intervall,
+                                              TColor farbe) override;
+    bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe) override;
+    bool klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl) override;
+    void spiraleZeichnen(TDrawTermtree& ansicht, const TSpirale& sp, bool log) override;
+    bool spiraleLogarithmisch() const override;
+    TSpirale* aktuelleSpirale() override;
+    bool spiraldemo() const override;
+    void spiraldemoSetzen(bool an) override;
+    TAnpassenAnzeige anpassenAnzeige() const override;
+    std::vector<TParameter> scharParameter() const override;
+    void scharWertSetzen(TPlotterGraphen& p, int nummer, long double wert) override;
+    void newtonWeiter(TPlotterGraphen& p) override;
+    bool sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y) override;
+
+protected:
+    TPlotterPartner* naechster;
 };
 
 class TPlotterGraphen {
@@ -132,6 +171,13 @@ public:
                            TAlgorithmenArt pAlgorithmenArt);
     // Adds a Bezier curve of the control points (kind bezier).
     void zeichneNeuenGraph(TListe& pPunktListe, TColor f, TAlgorithmenArt pAlgorithmenArt);
+    // Adds a spiral in place of any earlier one and draws it (logarithmic
+    // or Archimedean); with the demonstration flag set the demonstration
+    // button's handler runs afterwards.
+    void zeichneNeueSpirale(const TSpirale& sp, bool log);
+    // Adds a clothoid (or the cloverleaf) and draws it; a failed drawing
+    // removes the clothoids again.
+    void zeichneNeueKlothoide(const TKlothoide& kl);
     // Shows a copy of the point list in place of any earlier one.
     void zeichnePunktListe(const TListe& l);
     // Draws the visible points as filled circles of radius 5 without
@@ -206,6 +252,13 @@ protected:
     {
         (void)nummer, (void)schritte, (void)wert;
     }
+
+    // ---- the spiral panel (the window shows it) ---------------------------------
+    // Sets up the spiral panel for the spiral.
+    virtual void objekteSpiraleDemoBearbeiten(const TSpirale& sp) { (void)sp; }
+    // The demonstration button's handler; without a window the
+    // demonstration simply ends.
+    virtual void BitBtnSpiraleDemoClick() { partner->spiraldemoSetzen(false); }
 
     // ---- pictures of the integral and distribution tools ------------------------------
     // The bars of a histogram from its points; until they come, the points.
