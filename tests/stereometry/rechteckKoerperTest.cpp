@@ -148,8 +148,9 @@ TEST_F(RechteckKoerper, PyramidEveryTripleGivesBackThePyramidOrItsRefusal)
                 ++zweite;
                 EXPECT_TRUE(alleGleich(p.ziel2, pyramide(p.ziel2[a], p.ziel2[b], p.ziel2[h])));
             }
-            if (aGroesser)
+            if (aGroesser) {
                 EXPECT_TRUE(alleGleich(p.ziel, soll) || (p.zweiteLoesung() && alleGleich(p.ziel2, soll)));
+            }
         }
     }
     // (a, s, V), (b, s, V) and the equations of ka or kb with U or G and
@@ -266,8 +267,9 @@ TEST_F(RechteckKoerper, PyramidRefusalsAndFailures)
         EXPECT_FALSE(p.loesen());
         EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
         EXPECT_EQ(p.loesungswegInsMemo, f.memo);
-        if (!f.letzteZeile.empty())
+        if (!f.letzteZeile.empty()) {
             EXPECT_EQ(zeilenVon(p.regelListe).back(), f.letzteZeile);
+        }
     }
     // Equal lateral heights above U/8: a square base.
     TRPyramidenMethoden q;
@@ -386,10 +388,12 @@ TEST_F(RechteckKoerper, FrustumWorkedCases)
         st.ausgabeGroessenArray(aus);
         EXPECT_EQ(aus.spalte(1), soll);
         const auto z = zeilenVon(st.regelListe);
-        if (werte.count(0) != 0)
+        if (werte.count(0) != 0) {
             EXPECT_THAT(z, Contains("Wegen der Strahlensätze gilt a2:a1=b2:b1, also b2=a2/a1*b1=12"));
-        if (werte.count(0) == 0 && werte.count(1) != 0)
+        }
+        if (werte.count(0) == 0 && werte.count(1) != 0) {
             EXPECT_THAT(z, Contains("Wegen der Strahlensätze gilt a1:a2=b1:b2, also a1=b1/b2*a2=15"));
+        }
         EXPECT_THAT(z, Contains("Es gilt V=h/3*(G1+sqrt(G1*G2)+G2))=2352"));
     }
 }
@@ -426,8 +430,9 @@ TEST_F(RechteckKoerper, FrustumRefusalsAndFailures)
         EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
         EXPECT_EQ(st.schritt, f.schritte);
         EXPECT_EQ(st.loesungswegInsMemo, !f.letzteZeile.empty());
-        if (!f.letzteZeile.empty())
+        if (!f.letzteZeile.empty()) {
             EXPECT_EQ(zeilenVon(st.regelListe).back(), f.letzteZeile);
+        }
     }
     TRStumpfMethoden st;
     EXPECT_EQ(st.tryStringGridEingabeToGroessenArray(eingabeGitter(
