@@ -2,9 +2,65 @@
 
 #include "stereometry/stereometrieUnit.h"
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TRStumpfMethoden : public TStereometrieMethoden {};
+// The right frustum of a pyramid over a rectangle: base a1 by b1, a similar
+// top a2 by b2 at the height h. The first seven quantities can be given
+// (four of them); the others are always computed.
+enum class TRStumpfGroesse {
+    rstSeiteA1, rstSeiteB1, rstSeiteA2, rstSeiteB2, rstHoehe, rstSeitenKante, rstneigungswinkel,
+    rStseitenHoeheA, rstSeitenHoeheB, rstGrundUmfang, rstDeckUmfang, rstGrundflaeche, rstDeckFlaeche,
+    rstMantel, rstOberflaeche, rstVolumen, rstBeta1, rstBeta2, rstDelta1, rstDelta2
+};
+using TRStumpfGroessenArray = std::array<long double, 20>;
+
+// The rectangular frustum's drawing options as ticked on the tab.
+struct TRStumpfZeichenAuswahl {
+    bool diagonalen = false;     // CheckBoxRStumpfDiagonalen: A1C1, A2C2
+    bool koerperHoehe = false;   // CheckBoxRStumpfKoerperHoehe: M1M2 and A2R1
+    bool seitenhoehen = false;   // CheckBoxRStumpfSeitenhoehen: A2E1, B2F1
+};
+
+// The rectangular frustum from four given quantities: the sides first (the
+// top is similar to the base), then h, s and alpha from the diagonal
+// section d = (d1-d2)/2, then everything else.
+class TRStumpfMethoden : public TStereometrieMethoden {
+public:
+    TRStumpfGroessenArray ziel{};
+    TRStumpfGroesse eins = TRStumpfGroesse::rstSeiteA1;
+    TRStumpfGroesse zwei = TRStumpfGroesse::rstSeiteB1;
+    TRStumpfGroesse drei = TRStumpfGroesse::rstSeiteA2;
+    TRStumpfGroesse vier = TRStumpfGroesse::rstSeiteB2;
+    // Set by the derivations that found a2 or b1 from a given b2 before
+    // they go on: the top side b2 is known then.
+    bool aufgerufen = false;
+
+    std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
+    bool loesen();
+    void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
+    // The frustum with its vertices A1 to D1 and A2 to D2 (input objects)
+    // and the lines asked for; in sample mode 15 by 20, 9 by 12, height 20
+    // with all lines.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TRStumpfZeichenAuswahl& auswahl);
+
+    long double& wert(TRStumpfGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
+
+    using Schluessel = std::array<TRStumpfGroesse, 4>;
+    static std::size_t anzahlAbleitungen();
+
+private:
+    struct Zugang;
+    bool ableiten(const Schluessel& k);
+
+    long double diagonalAbschnitt();
+    bool deckseiteAusAbschnitt(long double d);
+    void grundseiteAusAbschnitt(long double d);
+    // b1 (b1Gesucht) or a1 from the diagonal section d.
+    bool seiteAusAbschnitt(long double d, bool b1Gesucht);
+    bool vierteSeite(TRStumpfGroesse x);
+    bool kanteUndWinkelAusHoehe();
+    bool hoeheUndWinkelAusKante();
+    bool hoeheAusWinkel();
+    void restlicheGroessen();
+};
 
 // The long-lived instances, created by the main window at start-up.
 extern TRStumpfMethoden* rStumpfMethoden;

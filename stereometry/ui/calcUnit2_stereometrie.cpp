@@ -36,12 +36,21 @@ void koerperRechnen(TStereometrieTab& tab, M* m, Lesen lesen)
     }
     m->schritt = 0;
     m->regelListe.clear();
+    // A solid with a second solution shows it only after a run that found one.
+    constexpr bool mitZweiter = requires { m->zweiteLoesung(); };
+    if constexpr (mitZweiter)
+        tab.zweiteLoesungZeigen(false);
     if (!m->loesen()) {
         if (m->loesungswegInsMemo)
             tab.loesungswegZeigen(m->regelListe);
         return;
     }
-    m->ausgabeGroessenArray(tab.ausgabeGitter());
+    if constexpr (mitZweiter) {
+        m->ausgabeGroessenArray(tab.ausgabeGitter(), &tab.ausgabe2Gitter());
+        tab.zweiteLoesungZeigen(m->zweiteLoesung());
+    } else {
+        m->ausgabeGroessenArray(tab.ausgabeGitter());
+    }
     m->zeichnenMoeglich = true;
 }
 
@@ -79,7 +88,7 @@ void TCalculator2Stereometrie::calcStereometriePyramide(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometrieRPyramide(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().rPyramide, "Rechteckspyramidengrößen");
+    koerperRechnen(tab, tab.koerper().rPyramide);
 }
 
 void TCalculator2Stereometrie::calcStereometriePyramidenStumpf(TStereometrieTab& tab)
@@ -91,7 +100,7 @@ void TCalculator2Stereometrie::calcStereometriePyramidenStumpf(TStereometrieTab&
 
 void TCalculator2Stereometrie::calcStereometrieRStumpf(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().rStumpf, "Größen eines rechteckigen Pyramidenstumpfes");
+    koerperRechnen(tab, tab.koerper().rStumpf);
 }
 
 void TCalculator2Stereometrie::calcStereometrieZylinder(TStereometrieTab& tab)
@@ -116,17 +125,17 @@ void TCalculator2Stereometrie::calcStereometrieKugel(TStereometrieTab& tab)
 
 void TCalculator2Stereometrie::calcStereometrieKugelSegment(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().kugelSegment, "Kugelsegmentgrößen");
+    koerperRechnen(tab, tab.koerper().kugelSegment);
 }
 
 void TCalculator2Stereometrie::calcStereometrieKugelSektor(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().kugelSektor, "Kugelsektorgrößen");
+    koerperRechnen(tab, tab.koerper().kugelSektor);
 }
 
 void TCalculator2Stereometrie::calcStereometrieKugelZone(TStereometrieTab& tab)
 {
-    nochNichtVerfuegbar(tab.koerper().kugelZone, "Kugelzonengrößen");
+    koerperRechnen(tab, tab.koerper().kugelZone);
 }
 
 void TCalculator2Stereometrie::calcStereometriePlaton(TStereometrieTab& tab)

@@ -99,6 +99,20 @@ TStereometrieGitter& TStereometrieTab::ausgabeGitter()
     return ausgabeAdapter;
 }
 
+TStereometrieGitter& TStereometrieTab::ausgabe2Gitter()
+{
+    ausgabe2Adapter.grid = StringGridStereometrieAusgabe2;
+    return ausgabe2Adapter;
+}
+
+void TStereometrieTab::zweiteLoesungZeigen(bool zeigen)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{StringGridStereometrieAusgabe2, LabelStereometrieAusgabe2,
+                                                      BitBtnStereometrieZeichnen2})
+        w->setVisible(zeigen);
+    BitBtnStereometrieZeichnen2->setEnabled(zeigen);
+}
+
 int TStereometrieTab::anzahlSeiten() const
 {
     return SpinEditStereometrieAnzSeiten->value();

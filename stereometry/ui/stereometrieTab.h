@@ -239,6 +239,10 @@ public:
 
     TStereometrieGitter& eingabeGitter();
     TStereometrieGitter& ausgabeGitter();
+    TStereometrieGitter& ausgabe2Gitter();
+    // Shows and enables, or hides, the second solution: its label, its grid
+    // and its "Zeichne".
+    void zweiteLoesungZeigen(bool zeigen);
     // The side count n of prism, pyramid and regular frustum.
     int anzahlSeiten() const;
     // The cube's drawing options as ticked.

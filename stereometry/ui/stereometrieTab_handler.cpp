@@ -258,13 +258,13 @@ bool TStereometrieTab::fensterVorbereiten()
 
 bool TStereometrieTab::zeichnen(bool zweiteLoesung)
 {
-    if (!dreiDFenster || zweiteLoesung)
+    if (!dreiDFenster)
         return false;
     TFensterZeichnung zeichnung(*dreiDFenster);
     const TStereometrieKoerper& k = koerperObjekte;
     const auto an = [](const QCheckBox* c) { return c->isChecked(); };
-    const auto mit = [&zeichnung](auto* m, const auto& auswahl) {
-        if (!m)
+    const auto mit = [&zeichnung, zweiteLoesung](auto* m, const auto& auswahl) {
+        if (!m || zweiteLoesung)
             return false;
         m->GroessenZeichnenInit(zeichnung, auswahl);
         return true;
@@ -299,6 +299,16 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
                                  an(CheckBoxPlatonEckpunktBezeichnungen), an(CheckBoxPlatonAussenKugel),
                                  an(CheckBoxPlatonInnenKugel), an(CheckBoxPlatonKantenkugel),
                                  an(CheckBoxPlatonBerechnungsLinien), an(CheckBoxPlatonSymmetrieEbene)});
+    case B::berechneRPyramidenGroessen:
+        if (!k.rPyramide)
+            return false;
+        k.rPyramide->GroessenZeichnenInit(zeichnung, zweiteLoesung ? k.rPyramide->ziel2 : k.rPyramide->ziel,
+                                          {an(CheckBoxRpyramideDreieckS), an(CheckBoxRpyramideDreieckka),
+                                           an(CheckBoxRpyramideDreieckKb)});
+        return true;
+    case B::berechneRStumpfGroessen:
+        return mit(k.rStumpf, TRStumpfZeichenAuswahl{an(CheckBoxRStumpfDiagonalen), an(CheckBoxRStumpfKoerperHoehe),
+                                                     an(CheckBoxRStumpfSeitenhoehen)});
     default:
         // The other solids draw once their calculators exist.
         return false;
@@ -317,7 +327,9 @@ bool TStereometrieTab::zeichnenMoeglich() const
     case B::berechnePyramidenGroessen:
     case B::berechnePyramidenStumpfGroessen:
     case B::berechneKegelstumpfGroessen:
-    case B::berechnePlatonGroessen: return true;
+    case B::berechnePlatonGroessen:
+    case B::berechneRPyramidenGroessen:
+    case B::berechneRStumpfGroessen: return true;
     default: return false;
     }
 }
@@ -328,7 +340,8 @@ void TStereometrieTab::BitBtnStereometrieZeichneClick()
         dreiDFenster->geometrie3D->objektReset();
     BitBtnStereometrieBerechneClick();
     TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
-    if (!m || !m->zeichnenMoeglich || !fensterVorbereiten())
+    // A solid without its drawing yet leaves the window closed.
+    if (!m || !m->zeichnenMoeglich || !zeichnenMoeglich() || !fensterVorbereiten())
         return;
     dreiDFenster->RadioButtonMitKoordinaten->setChecked(true);
     dreiDFenster->GroupBoxProjektionsArt->show();

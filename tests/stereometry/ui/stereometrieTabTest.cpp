@@ -256,16 +256,125 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
 
 // The solids without a calculator yet say so plainly, for computing and
 // for the sample.
-TEST_F(StereometrieTabTest, OtherSolidsAreNotAvailableYet)
+TEST_F(StereometrieTabTest, SpherePartsHaveNoSampleDrawingYet)
 {
     eintrag("StKugelsegment")->trigger();
-    tab.StringGridStereometrieEingabe->setCells(1, 0, QStringLiteral("2"));
-    tab.BitBtnStereometrieZeichne->click();
     tab.BitBtnStereometrieMuster->click();
     EXPECT_THAT(recorder.meldungen,
-                ElementsAre("Die Berechnung von Kugelsegmentgrößen ist in dieser Programmversion noch nicht verfügbar",
-                            "Die Musterzeichnung (Kugelsegment, -abschnitt) ist in dieser Programmversion noch nicht verfügbar"));
-    EXPECT_FALSE(kugelSegment.zeichnenMoeglich);
+                ElementsAre("Die Musterzeichnung (Kugelsegment, -abschnitt) ist in dieser Programmversion noch nicht verfügbar"));
+}
+
+// The rectangular pyramid, its second solution and the frustum through the
+// tab: "Berechne", "Berechne-Zeichne", the second "Zeichne" and "Muster".
+TEST_F(StereometrieTabTest, RectangularSolidsWithTheSecondPyramid)
+{
+    TForm3D fenster;
+    tab.dreiDFensterSetzen(&fenster);
+    tab.inhaltAufbauen();
+    using A = TZeichnenR3;
+    const auto rechnen = [this](const char* menue, std::vector<std::pair<int, const char*>> werte,
+                                QPushButton* knopf) {
+        recorder.meldungen.clear();
+        eintrag(menue)->trigger();
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, text] : werte)
+            ein->setCells(1, zeile, QString::fromUtf8(text));
+        knopf->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+    };
+    const auto zweiteSichtbar = [this] {
+        return !tab.StringGridStereometrieAusgabe2->isHidden() && !tab.LabelStereometrieAusgabe2->isHidden() &&
+               !tab.BitBtnStereometrieZeichnen2->isHidden() && tab.BitBtnStereometrieZeichnen2->isEnabled();
+    };
+    const auto befehle = [](TListe& l) {
+        std::vector<std::pair<A, int>> b;
+        for (l.reset(); TBase* e = l.getElem(); l.advance())
+            if (auto* a = dynamic_cast<TAuswahl*>(e); a && a->auswahlR3 != A::zeichneR3Punkt)
+                b.emplace_back(a->auswahlR3, a->nummer);
+        return b;
+    };
+
+    // a = 4, s = 6,5, V = 24: b = 3 and the second pyramid b = 12.
+    tab.CheckBoxRpyramideDreieckka->setChecked(true);
+    rechnen("STRechteckspyramide", {{0, "4"}, {3, "6,5"}, {9, "24"}}, tab.BitBtnStereometrieZeichne);
+    EXPECT_EQ(tab.StringGridStereometrieAusgabe->cells(1, 1), QStringLiteral("3"));
+    EXPECT_TRUE(zweiteSichtbar());
+    EXPECT_EQ(tab.StringGridStereometrieAusgabe2->cells(1, 1), QStringLiteral("12"));
+    EXPECT_EQ(tab.StringGridStereometrieAusgabe2->cells(1, 2), QStringLiteral("1,500000"));
+    EXPECT_EQ(befehle(fenster.ausgabeListe),
+              (std::vector<std::pair<A, int>>{{A::zeichneR3Pyramide, 0}, {A::zeichneR3PolygonMitBezeichnung, 1}}));
+    EXPECT_EQ(fenster.eingabeListe.count(), 5);
+    EXPECT_EQ(fenster.geometrie3D->pyramide1.grundFlaeche[2], (TVektorR3{2, 1.5L, -3}));
+    tab.BitBtnStereometrieZeichnen2->click();
+    EXPECT_EQ(fenster.geometrie3D->pyramide1.grundFlaeche[2], (TVektorR3{2, 6, -0.75L}));
+    tab.BitBtnStereometrieMuster->click();
+    EXPECT_EQ(befehle(fenster.ausgabeListe).size(), 4u);
+    EXPECT_EQ(fenster.geometrie3D->pyramide1.spitze, (TVektorR3{0, 0, 12.5L}));
+
+    // A run without a second pyramid hides the group again.
+    rechnen("STRechteckspyramide", {{0, "4"}, {1, "3"}, {2, "6"}}, tab.BitBtnStereometrieBerechne);
+    EXPECT_FALSE(zweiteSichtbar());
+    EXPECT_EQ(tab.StringGridStereometrieAusgabe->cells(1, 9), QStringLiteral("24"));
+
+    tab.CheckBoxRStumpfDiagonalen->setChecked(true);
+    rechnen("STRechteckspyramidenstumpf", {{0, "15"}, {1, "20"}, {2, "9"}, {4, "12"}}, tab.BitBtnStereometrieZeichne);
+    EXPECT_EQ(tab.StringGridStereometrieAusgabe->cells(1, 3), QStringLiteral("12"));
+    EXPECT_EQ(befehle(fenster.ausgabeListe),
+              (std::vector<std::pair<A, int>>{{A::zeichneR3Rinne, 0}, {A::zeichneR3Strecke, 3}, {A::zeichneR3Strecke, 4}}));
+    EXPECT_EQ(fenster.eingabeListe.count(), 8);
+    EXPECT_FALSE(fenster.GroupBoxEckpunkte->isHidden());
+    tab.BitBtnStereometrieMuster->click();
+    EXPECT_EQ(befehle(fenster.ausgabeListe).size(), 7u);
+    fenster.hide();
+}
+
+// The sphere parts through the tab; the zone shows its second solution.
+TEST_F(StereometrieTabTest, SpherePartsAreComputed)
+{
+    struct Fall {
+        const char* eintrag;
+        std::vector<std::pair<int, const char*>> werte;
+        int zeile;
+        const char* wert;
+        bool zweite;
+    };
+    const std::vector<Fall> faelle = {
+        {"StKugelsegment", {{0, "5"}, {1, "4"}}, 2, "2", false},
+        {"StKugelsektor", {{0, "5"}, {1, "4"}}, 10, "3", false},
+        {"StKugelzone", {{0, "5"}, {1, "4"}, {2, "3"}}, 3, "7", true},
+        {"StKugelzone", {{0, "5"}, {1, "3"}, {2, "4"}}, 3, "7", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        recorder.meldungen.clear();
+        eintrag(f.eintrag)->trigger();
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, text] : f.werte)
+            ein->setCells(1, zeile, QString::fromUtf8(text));
+        tab.BitBtnStereometrieBerechne->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_EQ(tab.StringGridStereometrieAusgabe->cells(1, f.zeile), QString::fromUtf8(f.wert));
+        EXPECT_EQ(!tab.StringGridStereometrieAusgabe2->isHidden(), f.zweite);
+        EXPECT_EQ(tab.BitBtnStereometrieZeichnen2->isEnabled(), f.zweite);
+        if (f.zweite) {
+            EXPECT_EQ(tab.StringGridStereometrieAusgabe2->cells(1, 3), QStringLiteral("1"));
+        }
+    }
+    // "siehe Lösungsweg" fills the memo.
+    eintrag("StKugelzone")->trigger();
+    tab.StringGridStereometrieEingabe->setCells(1, 1, QStringLiteral("4"));
+    tab.StringGridStereometrieEingabe->setCells(1, 2, QString());
+    tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("2,5"));
+    recorder.meldungen.clear();
+    tab.BitBtnStereometrieBerechne->click();
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2oder größer als 3 sein - siehe Lösungsweg"));
+    EXPECT_TRUE(tab.MemoStereometrieLoesungsweg->toPlainText().endsWith(
+        QStringLiteral("Bedingung für die zweite Lösung ist, dass h>h1, also h>3")));
+    EXPECT_TRUE(tab.StringGridStereometrieAusgabe2->isHidden());
 }
 
 // "Berechne-Zeichne" is unavailable for more than 12 base vertices.

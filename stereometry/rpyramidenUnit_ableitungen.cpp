@@ -1,0 +1,778 @@
+// The rectangular pyramid: the derivation of each of the 120 combinations
+// of three given quantities, and the derivations that set up equations of
+// their own. Every derivation reduces the task until a, b and h are known.
+
+#include "stereometry/rpyramidenUnit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/toleranz.h"
+
+namespace {
+
+using P = TRPyramidenGroesse;
+using Ableitung = bool (*)(TRPyramidenMethoden&);
+
+}  // namespace
+
+struct TRPyramidenMethoden::Zugang {
+    // How a failed check reports: by aufgerufen, or always alone in the
+    // message box.
+    enum class Form { A, B };
+
+    // ergebnis := faktor * sqrt(hyp^2 - kath^2); on failure the check text.
+    static bool kathete(TRPyramidenMethoden& m, P ergebnis, long double faktor, const char* name, const char* hyp,
+                        const char* kath, long double hw, long double kw, Form form, const std::string& text)
+    {
+        bool fehler = false;
+        const long double w = m.pythagorasKathete(name, hyp, kath, hw, kw, fehler);
+        if (fehler)
+            return form == Form::A ? m.fehlerA(text) : abbruch(text);
+        m.wert(ergebnis) = faktor * w;
+        return true;
+    }
+    static bool abhaengig(const std::string& formel)
+    {
+        return abbruch("Die Größen sind nicht unabhängig voneinander, da " + formel);
+    }
+    static bool keine() { return abbruch("Keine elementare Lösung vorhanden"); }
+    static long double& w(TRPyramidenMethoden& m, P g) { return m.wert(g); }
+    // s = h/sin(alpha), h = s*sin(alpha), s from ka or kb and half a side.
+    static void kanteAusHoehe(TRPyramidenMethoden& m)
+    {
+        w(m, P::rpSeitenKante) =
+            m.sinusHypotenuse("s", "alpha", "h", w(m, P::rpneigungswinkel), w(m, P::rpHoehe));
+    }
+    static void hoeheAusKante(TRPyramidenMethoden& m)
+    {
+        w(m, P::rpHoehe) = m.sinusKathete("h", "alpha", "s", w(m, P::rpneigungswinkel), w(m, P::rpSeitenKante));
+    }
+    static void kanteAusKa(TRPyramidenMethoden& m)
+    {
+        w(m, P::rpSeitenKante) =
+            m.pythagorasHypotenuse("s", "ka", "a/2", w(m, P::rpseitenHoeheA), w(m, P::rpSeitea) / 2);
+    }
+    static void kanteAusKb(TRPyramidenMethoden& m)
+    {
+        w(m, P::rpSeitenKante) =
+            m.pythagorasHypotenuse("s", "kb", "b/2", w(m, P::rpSeitenHoeheB), w(m, P::rpSeiteB) / 2);
+    }
+    // a, h, s or b, h, s: the other side from the half diagonal.
+    static bool seiteAusHoeheUndKante(TRPyramidenMethoden& m, bool ausA)
+    {
+        const long double x = w(m, ausA ? P::rpSeitea : P::rpSeiteB);
+        const long double h = w(m, P::rpHoehe);
+        const long double s = w(m, P::rpSeitenKante);
+        const long double c = std::sqrt((x / 2) * (x / 2) + h * h);
+        if (!groesser(s, c))
+            return m.fehlerA(std::string("s muss größer als sqrt((") + (ausA ? "a" : "b") + "/2)^2+h^2)=" +
+                             zahl(c) + " sein");
+        bool fehler = false;
+        const long double d2 = m.pythagorasKathete("d/2", "s", "h", s, h, fehler);
+        const long double halb =
+            m.pythagorasKathete(ausA ? "b/2" : "a/2", "d/2", ausA ? "a/2" : "b/2", d2, x / 2, fehler);
+        w(m, ausA ? P::rpSeiteB : P::rpSeitea) = 2 * halb;
+        return m.ableiten({P::rpSeitea, P::rpSeiteB, P::rpHoehe});
+    }
+    // a, h, alpha or b, h, alpha: the side must leave room for the diagonal.
+    static bool kanteAusHoeheUndWinkel(TRPyramidenMethoden& m, bool ausA)
+    {
+        const long double x = 2 * w(m, P::rpHoehe) / std::tan(gradToBogen(w(m, P::rpneigungswinkel)));
+        const std::string k = ausA ? "a" : "b";
+        if (!groesser(x, w(m, ausA ? P::rpSeitea : P::rpSeiteB)))
+            return m.fehlerA(k + " muss kleiner als 2*h/tan(alpha)=" + zahl(x) + " sein");
+        kanteAusHoehe(m);
+        return m.ableiten({ausA ? P::rpSeitea : P::rpSeiteB, P::rpHoehe, P::rpSeitenKante});
+    }
+
+    static const std::map<Schluessel, Ableitung>& tabelle();
+};
+
+const std::map<TRPyramidenMethoden::Schluessel, Ableitung>& TRPyramidenMethoden::Zugang::tabelle()
+{
+    constexpr P a = P::rpSeitea, b = P::rpSeiteB, h = P::rpHoehe, s = P::rpSeitenKante, ka = P::rpseitenHoeheA,
+                kb = P::rpSeitenHoeheB, U = P::rpUmfang, al = P::rpneigungswinkel, G = P::rpGrundflaeche,
+                V = P::rpVolumen;
+    using M = TRPyramidenMethoden;
+    using F = Form;
+    static const std::map<Schluessel, Ableitung> t = {
+        {{a, b, h}, [](M& m) { return m.groessenAusSeitenUndHoehe(); }},
+        {{a, b, s},
+         [](M& m) {
+             const long double d2 = std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
+             if (!groesser(w(m, s), d2)) {
+                 if (!m.aufgerufen)
+                     return abbruch("s muss größer als die halbe Diagonale der Grundfläche =  sqrt(a^2+b^2)/2=" +
+                                    zahl(d2) + " sein");
+                 return m.fehlerA("s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
+                                  zahl(d2) + " sein");
+             }
+             m.naechsterSchritt();
+             m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+             w(m, h) = std::sqrt(w(m, s) * w(m, s) - d2 * d2);
+             m.zeile("Daraus folgt h=sqrt(s^2-(a^2+b^2)/4)=" + zahl(w(m, h)));
+             return m.ableiten({a, b, h});
+         }},
+        {{a, b, ka},
+         [](M& m) {
+             return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::A,
+                            "Die Seitenhöhe ka muss größer als b/2 =" + zahl(w(m, b) / 2) + " sein") &&
+                    m.ableiten({a, b, h});
+         }},
+        {{a, b, kb},
+         [](M& m) {
+             return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::A,
+                            "Die Seitenhöhe kb muss größer als a/2 =" + zahl(w(m, a) / 2) + "  sein") &&
+                    m.ableiten({a, b, h});
+         }},
+        {{a, b, U}, [](M&) { return abhaengig("U=2*a+2*b"); }},
+        {{a, b, al},
+         [](M& m) {
+             m.naechsterSchritt();
+             m.zeile("Es gilt tan(alpha)=h/(d/2)und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+             w(m, h) = std::tan(gradToBogen(w(m, al))) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
+             m.zeile("Daraus folgt h=tan(alpha)*sqrt(a^2+b^2)/2=" + zahl(w(m, h)));
+             return m.ableiten({a, b, h});
+         }},
+        {{a, b, G}, [](M&) { return abhaengig("G=a*b"); }},
+        {{a, b, V},
+         [](M& m) {
+             m.naechsterSchritt();
+             w(m, h) = 3 * w(m, V) / (w(m, a) * w(m, b));
+             m.zeile("Es gilt V=1/3*a*b*h, also h=3*V/(a*b)=" + zahl(w(m, h)));
+             return m.ableiten({a, b, h});
+         }},
+        {{a, h, s}, [](M& m) { return seiteAusHoeheUndKante(m, true); }},
+        {{a, h, ka},
+         [](M& m) {
+             return kathete(m, b, 2, "b/2", "ka", "h", w(m, ka), w(m, h), F::A,
+                            "Die Seitenhöhe ka muss größer als die Körperhöhe h sein") &&
+                    m.ableiten({a, b, h});
+         }},
+        {{a, h, kb}, [](M&) { return abhaengig("kb^2=h^2+(a/2)^2"); }},
+        {{a, h, U}, [](M& m) { return m.seiteBAusUmfang() && m.ableiten({a, b, h}); }},
+        {{a, h, al}, [](M& m) { return kanteAusHoeheUndWinkel(m, true); }},
+        {{a, h, G},
+         [](M& m) {
+             m.seiteBAusGrundflaeche();
+             return m.ableiten({a, b, h});
+         }},
+        {{a, h, V},
+         [](M& m) {
+             m.naechsterSchritt();
+             w(m, b) = 3 * w(m, V) / (w(m, a) * w(m, h));
+             m.zeile("Es gilt V=1/3*a*b*h, also b=3*V/(a*h)=" + zahl(w(m, b)));
+             return m.ableiten({a, b, h});
+         }},
+        {{a, s, ka}, [](M&) { return abhaengig("s^2=ka^2+(a/2)^2"); }},
+        {{a, s, kb},
+         [](M& m) {
+             return kathete(m, b, 2, "b/2", "s", "kb", w(m, s), w(m, kb), F::A,
+                            "Die Seitenkante s muss größer als die Höhe kb sein") &&
+                    m.ableiten({a, b, kb});
+         }},
+        {{a, s, U}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, s}); }},
+        {{a, s, al},
+         [](M& m) {
+             hoeheAusKante(m);
+             return m.aufruf({a, h, s});
+         }},
+        {{a, s, G},
+         [](M& m) {
+             m.seiteBAusGrundflaeche();
+             return m.aufruf({a, b, s});
+         }},
+        {{a, s, V}, [](M& m) { return m.seiteAusKanteUndVolumen("a", w(m, a)); }},
+        {{a, ka, kb},
+         [](M& m) {
+             kanteAusKa(m);
+             return m.aufruf({a, s, kb});
+         }},
+        {{a, ka, U}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, ka}); }},
+        {{a, ka, al},
+         [](M& m) {
+             kanteAusKa(m);
+             return m.aufruf({a, s, al});
+         }},
+        {{a, ka, G},
+         [](M& m) {
+             m.seiteBAusGrundflaeche();
+             return m.aufruf({a, b, ka});
+         }},
+        {{a, ka, V},
+         [](M& m) {
+             kanteAusKa(m);
+             return m.aufruf({a, s, V});
+         }},
+        {{a, kb, U}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, kb}); }},
+        {{a, kb, al},
+         [](M& m) {
+             return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::B,
+                            "Die Seitenhöhe kb muss größer als a/2=" + zahl(w(m, a) / 2) + " sein") &&
+                    m.aufruf({a, h, al});
+         }},
+        {{a, kb, G},
+         [](M& m) {
+             m.seiteBAusGrundflaeche();
+             return m.aufruf({a, b, kb});
+         }},
+        {{a, kb, V},
+         [](M& m) {
+             return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::B,
+                            "Die Seitenhöhe kb muss größer als a/2=" + zahl(w(m, a) / 2) + " sein") &&
+                    m.aufruf({a, h, V});
+         }},
+        {{a, U, al}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, al}); }},
+        {{a, U, G},
+         [](M&) {
+             return abbruch("Die Größen sind nicht unabhängig voneonander, da sich G aus U und a berechnen lässt");
+         }},
+        {{a, U, V}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, V}); }},
+        {{a, al, G},
+         [](M& m) {
+             m.seiteBAusGrundflaeche();
+             return m.aufruf({a, b, al});
+         }},
+        {{a, al, V}, [](M& m) { return m.seiteAusWinkelUndVolumen("a", w(m, a)); }},
+        {{a, G, V},
+         [](M& m) {
+             m.seiteBAusGrundflaeche();
+             return m.ableiten({a, b, V});
+         }},
+        {{b, h, s}, [](M& m) { return seiteAusHoeheUndKante(m, false); }},
+        {{b, h, ka}, [](M&) { return abhaengig("ka^2=h^2+(b/2)^2"); }},
+        {{b, h, kb},
+         [](M& m) {
+             return kathete(m, a, 2, "a/2", "kb", "h", w(m, kb), w(m, h), F::A,
+                            "Die Seitenhöhe kb muss größer als die Körperhöhe h sein") &&
+                    m.ableiten({a, b, h});
+         }},
+        {{b, h, U}, [](M& m) { return m.seiteAAusUmfang() && m.ableiten({a, b, h}); }},
+        {{b, h, al}, [](M& m) { return kanteAusHoeheUndWinkel(m, false); }},
+        {{b, h, G},
+         [](M& m) {
+             m.seiteAAusGrundflaeche();
+             return m.ableiten({a, b, h});
+         }},
+        {{b, h, V},
+         [](M& m) {
+             m.naechsterSchritt();
+             w(m, a) = 3 * w(m, V) / (w(m, b) * w(m, h));
+             m.zeile("Es gilt V=1/3*a*b*h, also a=3*V/(b*h)=" + zahl(w(m, a)));
+             return m.aufruf({a, b, h});
+         }},
+        {{b, s, ka},
+         [](M& m) {
+             return kathete(m, a, 2, "a/2", "s", "ka", w(m, s), w(m, ka), F::A,
+                            "Die Seitenkante s muss größer als die Höhe ka sein") &&
+                    m.aufruf({a, b, ka});
+         }},
+        {{b, s, kb}, [](M&) { return abhaengig("s^2=kb^2+(b/2)^2"); }},
+        {{b, s, U}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, s}); }},
+        {{b, s, al},
+         [](M& m) {
+             hoeheAusKante(m);
+             return m.aufruf({b, h, s});
+         }},
+        {{b, s, G},
+         [](M& m) {
+             m.seiteAAusGrundflaeche();
+             return m.aufruf({a, b, s});
+         }},
+        {{b, s, V}, [](M& m) { return m.seiteAusKanteUndVolumen("b", w(m, b)); }},
+        {{b, ka, kb},
+         [](M& m) {
+             kanteAusKb(m);
+             return m.aufruf({b, s, ka});
+         }},
+        {{b, ka, U}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, ka}); }},
+        {{b, ka, al},
+         [](M& m) {
+             return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::B,
+                            "Die Seitenhöhe ka muss größer als b/2=" + zahl(w(m, b) / 2) + " sein") &&
+                    m.aufruf({b, h, al});
+         }},
+        {{b, ka, G},
+         [](M& m) {
+             m.seiteAAusGrundflaeche();
+             return m.aufruf({a, b, ka});
+         }},
+        {{b, ka, V},
+         [](M& m) {
+             return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::B,
+                            "Die Seitenhöhe ka muss größer als b/2=" + zahl(w(m, b) / 2) + " sein") &&
+                    m.aufruf({b, h, V});
+         }},
+        {{b, kb, U}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, kb}); }},
+        {{b, kb, al},
+         [](M& m) {
+             kanteAusKb(m);
+             return m.aufruf({b, s, al});
+         }},
+        {{b, kb, G},
+         [](M& m) {
+             m.seiteAAusGrundflaeche();
+             return m.aufruf({a, b, kb});
+         }},
+        {{b, kb, V},
+         [](M& m) {
+             kanteAusKb(m);
+             return m.aufruf({b, s, V});
+         }},
+        {{b, U, al}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, al}); }},
+        {{b, U, G},
+         [](M&) {
+             return abbruch("Die Größen sind nicht unabhängig voneonander, da sich G aus U und b berechnen lässt");
+         }},
+        {{b, U, V}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, V}); }},
+        {{b, al, G},
+         [](M& m) {
+             m.seiteAAusGrundflaeche();
+             return m.aufruf({a, b, al});
+         }},
+        {{b, al, V}, [](M& m) { return m.seiteAusWinkelUndVolumen("b", w(m, b)); }},
+        {{b, G, V},
+         [](M& m) {
+             m.seiteAAusGrundflaeche();
+             return m.ableiten({a, b, V});
+         }},
+        {{h, s, ka},
+         [](M& m) {
+             if (!groesser(w(m, s), w(m, h)))
+                 return abbruch("Die Seitenkante s muss größer als die Höhe h sein");
+             return kathete(m, a, 2, "a/2", "s", "ka", w(m, s), w(m, ka), F::B,
+                            "Die Seitenkante s muss größer als die Seitenhöhe ka sein") &&
+                    m.aufruf({a, h, ka});
+         }},
+        {{h, s, kb},
+         [](M& m) {
+             if (!groesser(w(m, s), w(m, h)))
+                 return abbruch("Die Seitenkante s muss größer als die Höhe h sein");
+             return kathete(m, b, 2, "b/2", "s", "kb", w(m, s), w(m, kb), F::B,
+                            "Die Seitenkante s muss größer als die Seitenhöhe kb sein") &&
+                    m.aufruf({b, h, kb});
+         }},
+        {{h, s, U}, [](M& m) { return m.kanteHoeheUmfang(); }},
+        {{h, s, al}, [](M&) { return abhaengig("sin(alpha)=h/s"); }},
+        {{h, s, G}, [](M& m) { return m.kanteHoeheFlaeche(false); }},
+        {{h, s, V}, [](M& m) { return m.kanteHoeheFlaeche(true); }},
+        {{h, ka, kb},
+         [](M& m) {
+             return kathete(m, b, 2, "b/2", "ka", "h", w(m, ka), w(m, h), F::B,
+                            "Die Seitenhöhe ka muss größer als die Körperhöhe h sein") &&
+                    kathete(m, a, 2, "a/2", "kb", "h", w(m, kb), w(m, h), F::B,
+                            "Die Seitenhoehe kb muss größer als die Körperhöhe h sein") &&
+                    m.aufruf({a, b, h});
+         }},
+        {{h, ka, U}, [](M& m) { return m.seiteBAusKa() && m.aufruf({b, h, U}); }},
+        {{h, ka, al}, [](M& m) { return m.seiteBAusKa() && m.aufruf({b, h, al}); }},
+        {{h, ka, G},
+         [](M& m) {
+             bool fehler = false;
+             const long double halb = m.pythagorasKathete("b/2", "ka", "h", w(m, ka), w(m, h), fehler);
+             if (fehler) {
+                 if (m.aufgerufen)
+                     return m.abbruchMitLoesungsweg("Die Seitenhöhe ka muss größer als " + zahl(w(m, h)) + " sein");
+                 return abbruch("Die Seitenhöhe ka muss größer als die Körperhöhe h sein");
+             }
+             w(m, b) = 2 * halb;
+             return m.aufruf({b, h, G});
+         }},
+        {{h, ka, V}, [](M& m) { return m.seiteBAusKa() && m.aufruf({b, h, V}); }},
+        {{h, kb, U}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, U}); }},
+        {{h, kb, al}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, al}); }},
+        {{h, kb, G}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, G}); }},
+        {{h, kb, V}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, V}); }},
+        {{h, U, al},
+         [](M& m) {
+             kanteAusHoehe(m);
+             return m.aufruf({h, s, U});
+         }},
+        {{h, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, h}); }},
+        {{h, U, V}, [](M& m) { return m.hoeheUmfangVolumen(); }},
+        {{h, al, G},
+         [](M& m) {
+             kanteAusHoehe(m);
+             return m.aufruf({h, s, G});
+         }},
+        {{h, al, V},
+         [](M& m) {
+             kanteAusHoehe(m);
+             return m.aufruf({h, s, V});
+         }},
+        {{h, G, V}, [](M&) { return abhaengig("V=1/3*G*h"); }},
+        {{s, ka, kb}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, kb}); }},
+        {{s, ka, U}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, U}); }},
+        {{s, ka, al}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, al}); }},
+        {{s, ka, G}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, G}); }},
+        {{s, ka, V}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, V}); }},
+        {{s, kb, U}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, U}); }},
+        {{s, kb, al}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, al}); }},
+        {{s, kb, G}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, G}); }},
+        {{s, kb, V}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, V}); }},
+        {{s, U, al},
+         [](M& m) {
+             hoeheAusKante(m);
+             return m.aufruf({h, s, U});
+         }},
+        {{s, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, s}); }},
+        {{s, U, V}, [](M&) { return keine(); }},
+        {{s, al, G},
+         [](M& m) {
+             hoeheAusKante(m);
+             return m.aufruf({h, s, G});
+         }},
+        {{s, al, V},
+         [](M& m) {
+             hoeheAusKante(m);
+             return m.aufruf({h, s, V});
+         }},
+        {{s, G, V},
+         [](M& m) {
+             m.hoeheAusGrundflaecheUndVolumen();
+             return m.aufruf({h, s, G});
+         }},
+        {{ka, kb, U}, [](M& m) { return m.seitenhoehenUmfang(); }},
+        {{ka, kb, al}, [](M& m) { return m.seitenhoehenWinkel(); }},
+        {{ka, kb, G}, [](M& m) { return m.seitenhoehenGrundflaeche(); }},
+        {{ka, kb, V}, [](M&) { return keine(); }},
+        {{ka, U, al}, [](M& m) { return m.seitenhoeheUmfangWinkel(true); }},
+        {{ka, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, ka}); }},
+        {{ka, U, V}, [](M&) { return keine(); }},
+        {{ka, al, G}, [](M& m) { return m.seitenhoeheWinkelGrundflaeche(true); }},
+        {{ka, al, V}, [](M&) { return keine(); }},
+        {{ka, G, V},
+         [](M& m) {
+             m.hoeheAusGrundflaecheUndVolumen();
+             return m.aufruf({h, ka, G});
+         }},
+        {{kb, U, al}, [](M& m) { return m.seitenhoeheUmfangWinkel(false); }},
+        {{kb, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, kb}); }},
+        {{kb, U, V}, [](M&) { return keine(); }},
+        {{kb, al, G}, [](M& m) { return m.seitenhoeheWinkelGrundflaeche(false); }},
+        {{kb, al, V}, [](M&) { return keine(); }},
+        {{kb, G, V},
+         [](M& m) {
+             m.hoeheAusGrundflaecheUndVolumen();
+             return m.aufruf({h, kb, G});
+         }},
+        {{U, al, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, al}); }},
+        {{U, al, V}, [](M&) { return keine(); }},
+        {{U, G, V}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, V}); }},
+        {{al, G, V},
+         [](M& m) {
+             m.hoeheAusGrundflaecheUndVolumen();
+             return m.aufruf({h, al, G});
+         }},
+    };
+    return t;
+}
+
+std::size_t TRPyramidenMethoden::anzahlAbleitungen()
+{
+    return Zugang::tabelle().size();
+}
+
+bool TRPyramidenMethoden::ableiten(const Schluessel& k)
+{
+    const auto& t = Zugang::tabelle();
+    const auto it = t.find(k);
+    if (it == t.end())
+        return Zugang::keine();
+    return it->second(*this);
+}
+
+// ---- side from a lateral height and h or s ----
+
+bool TRPyramidenMethoden::seiteBAusKa()
+{
+    return Zugang::kathete(*this, P::rpSeiteB, 2, "b/2", "ka", "h", wert(P::rpseitenHoeheA), wert(P::rpHoehe),
+                           Zugang::Form::B, "Die Seitenhöhe ka muss größer als die Körperhöhe h sein");
+}
+
+bool TRPyramidenMethoden::seiteAAusKb()
+{
+    return Zugang::kathete(*this, P::rpSeitea, 2, "a/2", "kb", "h", wert(P::rpSeitenHoeheB), wert(P::rpHoehe),
+                           Zugang::Form::B, "Die Seitenhoehe kb muss größer als die Körperhöhe h sein");
+}
+
+bool TRPyramidenMethoden::seiteAAusKantenUndKa()
+{
+    return Zugang::kathete(*this, P::rpSeitea, 2, "a/2", "s", "ka", wert(P::rpSeitenKante), wert(P::rpseitenHoeheA),
+                           Zugang::Form::B, "Die Seitenkante s muss größer als die SeitenHöhe ka sein");
+}
+
+bool TRPyramidenMethoden::seiteBAusKantenUndKb()
+{
+    return Zugang::kathete(*this, P::rpSeiteB, 2, "b/2", "s", "kb", wert(P::rpSeitenKante), wert(P::rpSeitenHoeheB),
+                           Zugang::Form::B, "Die Seitenkante s muss größer als die SeitenHöhe kb sein");
+}
+
+// ---- the derivations with equations of their own ----
+
+// h, s, U: a from a quadratic equation over the diagonal d.
+bool TRPyramidenMethoden::kanteHoeheUmfang()
+{
+    bool fehler = false;
+    const long double halb =
+        pythagorasKathete("d/2", "s", "h", wert(P::rpSeitenKante), wert(P::rpHoehe), fehler);
+    if (fehler)
+        return abbruch("Die Seitenkante s muss größer als die Körperhöhe h sein");
+    const long double d = 2 * halb;
+    const long double U = wert(P::rpUmfang);
+    naechsterSchritt();
+    zeile("Es gilt d^2=a^2+b^2 (1) und U=2a+2b (2)");
+    zeile("Löst man (2) nach b auf und setzt den Term in (1) ein, so erhält man:");
+    zeile("d^2=a^2+(U-2a)^2/4");
+    zeile("Dies führt auf die quadratische Gleichung a^2-U/2*a+(U^2-4d^2)/8=0");
+    const long double p = -U / 2;
+    const long double q = (U * U - 4 * d * d) / 8;
+    zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
+    const long double D = (-p / 2) * (-p / 2) - q;
+    if (D < -1e-16L) {
+        zeile("Es existiert keine Lösung, da die Diskriminante negativ ist, nämlich " + zahl(D));
+        return keineLoesungSiehe();
+    }
+    if (D <= 1e-16L) {
+        wert(P::rpSeitea) = -p / 2;
+        zeile("Es existiert eine Lösung, da die Diskriminante 0 ist: a=" + zahl(wert(P::rpSeitea)));
+    } else {
+        const long double l1 = -p / 2 + std::sqrt(D);
+        const long double l2 = -p / 2 - std::sqrt(D);
+        zeile("Da die Diskriminante positiv ist, existieren 2 Lösungen, nämlich l1=" + zahl(l1) + " und l2=" +
+              zahl(l2));
+        zeile("Die Lösungen führen nur zu einem Vertauschen von a und b, so dass nur die 1. Lösung betrachtete wird");
+        wert(P::rpSeitea) = l1;
+    }
+    return aufruf({P::rpSeitea, P::rpHoehe, P::rpUmfang});
+}
+
+// h, s, G or h, s, V: a from a biquadratic equation, b from G or V.
+bool TRPyramidenMethoden::kanteHoeheFlaeche(bool ausVolumen)
+{
+    const long double s = wert(P::rpSeitenKante);
+    const long double h = wert(P::rpHoehe);
+    if (!groesser(s, h))
+        return abbruch("Die Seitenkante s muss größer als die Höhe h sein");
+    naechsterSchritt();
+    zeile(ausVolumen ? "Es gilt V=1/3*a*b*h (1), (d/2)^2=s^2-h^2 (2) und d^2=a^2+b^2 (3)"
+                     : "Es gilt G=a*b (1), (d/2)^2=s^2-h^2 (2) und d^2=a^2+b^2 (3)");
+    zeile("Setzt man d^2 aus (3) in (2) ein, so erhält man:");
+    zeile("a^2+b^2=4(s^2-h^2) (4)");
+    zeile("Löst man (1) nach b auf und setzt den Term in (4) ein, so erhält man nach Umformung die biquadratische "
+          "Gleichung:");
+    zeile(ausVolumen ? "a^4-4(s^2-h^2)*a^2+(3*V/h)^2=0" : "a^4-4(s^2-h^2)*a^2+G^2=0");
+    const long double p = -4 * (s * s - h * h);
+    const long double f = ausVolumen ? 3 * wert(P::rpVolumen) / h : wert(P::rpGrundflaeche);
+    const long double q = f * f;
+    zeile("bzw. a^4+p*a^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
+    biquadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
+    if (wert(P::rpSeitea) == 0)
+        return false;
+    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
+          "betrachtet");
+    wert(P::rpSeiteB) = f / wert(P::rpSeitea);
+    zeile((ausVolumen ? "Es gilt b=3*V/(a*h)=" : "Es gilt b=G/a =") + zahl(wert(P::rpSeiteB)));
+    const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpHoehe});
+    z2(P::rpSeitea) = 0;
+    return ergebnis;
+}
+
+// h, U, V: a from a quadratic equation, b from V.
+bool TRPyramidenMethoden::hoeheUmfangVolumen()
+{
+    naechsterSchritt();
+    zeile("Es gilt U=2a+2b (1) und V=1/3*a*b*h (2)");
+    zeile("Löst man (2) nach b auf und setzt den Term in (1) ein, so erhält man nach Umformung die quadratische "
+          "Gleichung:");
+    zeile("a^2-U/2*a+3*V/h=0");
+    const long double h = wert(P::rpHoehe);
+    const long double p = -wert(P::rpUmfang) / 2;
+    const long double q = 3 * wert(P::rpVolumen) / h;
+    zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
+    quadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
+    if (wert(P::rpSeitea) == 0)
+        return false;
+    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
+          "betrachtet");
+    wert(P::rpSeiteB) = 3 * wert(P::rpVolumen) / (wert(P::rpSeitea) * h);
+    zeile("Es gilt b=3*V/(a*h)=" + zahl(wert(P::rpSeiteB)));
+    const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpHoehe});
+    z2(P::rpSeitea) = 0;
+    return ergebnis;
+}
+
+// ka, kb, U: a from the difference of the lateral heights.
+bool TRPyramidenMethoden::seitenhoehenUmfang()
+{
+    const long double ka = wert(P::rpseitenHoeheA);
+    const long double kb = wert(P::rpSeitenHoeheB);
+    const long double U = wert(P::rpUmfang);
+    naechsterSchritt();
+    if (toleranz::gleich(ka, kb)) {
+        zeile("Da die Seitenhöhen gleich groß sind, ist die Grundfläche ein Quadrat und a,b sind jeweils U/4 lang");
+        // Equal heights of U/8 would give a pyramid of height 0.
+        if (!groesser(ka, U / 8)) {
+            zeile("Damit ein Körper entsteht müssen die Seitenhöhen größer als die Hälfte einer Grundseite sein");
+            zeile("bzw. der Umfang muss kleiner als 8*ka sein");
+            return abbruchMitLoesungsweg("U muss kleiner als " + zahl(8 * ka) + " sein - siehe Lösungsweg");
+        }
+        wert(P::rpSeitea) = U / 4;
+        wert(P::rpSeiteB) = U / 4;
+        return aufruf({P::rpSeitea, P::rpSeiteB, P::rpseitenHoeheA});
+    }
+    zeile("Es gilt ka^2=h^2+(b/2)^2 (1) und kb^2=h^2+(a/2)^2 (2)");
+    zeile("Subtraktion der beiden Gleichungen ergibt: ka^2-kb^2=(b/2)^2-(a/2)^2 (3)");
+    zeile("Weiterhin gilt U=2a+2b (4)");
+    zeile("Löst man (4) nach b auf und setzte den Term in (3) ein, so erhält man:");
+    zeile("ka^2-kb^2=((U-2a)/4)^2-(a/2)^2");
+    zeile("Umformung ergibt folgende Gleichung:");
+    const long double a = 4 / U * (kb * kb - ka * ka) + U / 4;
+    wert(P::rpSeitea) = a;
+    zeile("a=4/U*(kb^2-ka^2)+U/4=" + zahl(a));
+    if (!groesser(a, 0)) {
+        zeile("Der errechnete Wert für a ist nicht positiv, also existiert keine Lösung");
+        return keineLoesungSiehe();
+    }
+    wert(P::rpSeiteB) = (U - 2 * a) / 2;
+    zeile("Es gilt b=(U-2a)/2=" + zahl(wert(P::rpSeiteB)));
+    // With kb much larger than ka the side b comes out 0 or negative.
+    if (!groesser(wert(P::rpSeiteB), 0)) {
+        zeile("Der errechnete Wert für b ist nicht positiv, also existiert keine Lösung");
+        return keineLoesungSiehe();
+    }
+    return aufruf({P::rpSeitea, P::rpSeiteB, P::rpseitenHoeheA});
+}
+
+// ka, kb, alpha: x*a^2 = y.
+bool TRPyramidenMethoden::seitenhoehenWinkel()
+{
+    const long double ka = wert(P::rpseitenHoeheA);
+    const long double kb = wert(P::rpSeitenHoeheB);
+    const long double c = std::cos(gradToBogen(wert(P::rpneigungswinkel)));
+    naechsterSchritt();
+    zeile("Es gilt ka^2+(a/2)^2=s^2 (1) und kb^2+(b/2)^2=s^2 (2) sowie cos(alpha)=(d/2)/s (3)");
+    zeile("Löst man (3) nach s auf und setzt den Term in (2) ein, so erhält man:");
+    zeile("kb^2+b^2/4=d^2/(4*cos(alpha)^2)");
+    zeile("d^2 wird durch a^2+b^2 ersetzt: kb^2+b^2/4=(a^2+b^2)/(4*cos(alpha)^2) (4)");
+    zeile("Analog folgt ka^2+a^2/4=(a^2+b^2)/(4*cos(alpha)^2) (5)");
+    zeile("(5) wird nach b^2 freigestellt: b^2=4*cos(alpha)^2*(ka^2+a^2/4)-a^2");
+    zeile("Dieser Term wird in (4) eingesetzt und auf der rechten Gleichungsseite wird gekürzt:");
+    zeile("kb^2+cos(alpha)^2*(ka^2+a^2/4)-a^2/4=ka^2+a^2/4");
+    zeile("Umformung ergibt: (0,5-(cos(alpha)/2)^2)*a^2=kb^2+(cos(alpha)*ka)^2-ka^2");
+    const long double x = 0.5L - (c / 2) * (c / 2);
+    const long double y = (c * ka) * (c * ka) + kb * kb - ka * ka;
+    zeile("bzw. x*a^2=y mit x=" + zahl(x) + " und y=" + zahl(y));
+    // x is positive; a y of 0 or below leaves no real side a.
+    if (!groesser(y, 0)) {
+        zeile("Da y nicht positiv ist, existiert keine Lösung");
+        return keineLoesungSiehe();
+    }
+    wert(P::rpSeitea) = std::sqrt(y / x);
+    zeile("Also: a=" + zahl(wert(P::rpSeitea)));
+    return aufruf({P::rpSeitea, P::rpseitenHoeheA, P::rpneigungswinkel});
+}
+
+// ka, kb, G: a from a biquadratic equation (its second root is negative).
+bool TRPyramidenMethoden::seitenhoehenGrundflaeche()
+{
+    const long double ka = wert(P::rpseitenHoeheA);
+    const long double kb = wert(P::rpSeitenHoeheB);
+    const long double G = wert(P::rpGrundflaeche);
+    naechsterSchritt();
+    zeile("Es gilt ka^2=h^2+(b/2)^2 (1) und kb^2=h^2+(a/2)^2 (2)");
+    zeile("Subtraktion der beiden Gleichungen ergibt: ka^2-kb^2=(b/2)^2-(a/2)^2 (3)");
+    zeile("Weiterhin gilt G=a*b. Löst man diese Gleichung nach b auf und setzt den Term in (3) ein, so erhält man:");
+    zeile("ka^2-kb^2=(G/(2a))^2-(a/2)^2");
+    zeile("Umformung führt auf folgende biquadratische Gleichung:");
+    zeile("a^4+4*(ka^2-kb^2)*a^2-G^2=0");
+    const long double p = 4 * (ka * ka - kb * kb);
+    const long double q = -G * G;
+    zeile("bzw. a^4+p*a^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
+    biquadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
+    if (wert(P::rpSeitea) == 0)
+        return false;
+    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
+          "betrachtet");
+    wert(P::rpSeiteB) = G / wert(P::rpSeitea);
+    zeile("Es gilt b=G/a =" + zahl(wert(P::rpSeiteB)));
+    const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpseitenHoeheA});
+    z2(P::rpSeitea) = 0;
+    return ergebnis;
+}
+
+// ka, U, alpha (ueberA) or kb, U, alpha: the other side from a quadratic
+// equation; a second root is a second pyramid.
+bool TRPyramidenMethoden::seitenhoeheUmfangWinkel(bool ueberA)
+{
+    const std::string k = ueberA ? "ka" : "kb";
+    const std::string x = ueberA ? "b" : "a";  // the unknown side
+    const std::string y = ueberA ? "a" : "b";  // the side from U
+    const P gx = ueberA ? P::rpSeiteB : P::rpSeitea;
+    const P gy = ueberA ? P::rpSeitea : P::rpSeiteB;
+    const long double kw = wert(ueberA ? P::rpseitenHoeheA : P::rpSeitenHoeheB);
+    const long double U = wert(P::rpUmfang);
+    naechsterSchritt();
+    zeile("Es gilt: " + k + "^2=h^2+(" + x + "/2)^2 (1) und tan(alpha)=h/(d/2) (2) sowie d^2=a^2+b^2 (3)");
+    zeile("Setzt man h aus (2) und d^2 aus (3) in (1) ein, so erhält man:");
+    zeile(k + "^2=(a^2+b^2)/4*tan(alpha)^2+(" + x + "/2)^2 (4)");
+    zeile("Weiterhin gilt U=2a+2b bzw. " + y + "=(U-2" + x + ")/2");
+    zeile("Setzt man " + y + " aus dieser Gleichung in (4) ein, so erhält man:");
+    zeile(k + "^2=(((U-2" + x + ")/2)^2+" + x + "^2)/4*tan(alpha)^2+(" + x + "/2)^2");
+    zeile("Nach Umformung erhält man die quadratische Gleichung:");
+    zeile("(tan(alpha)^2/2+1/4)*" + x + "^2-U*tan(alpha)^2/4*" + x + "+(U*tan(alpha)/4)^2-" + k + "^2=0");
+    const long double t = std::tan(gradToBogen(wert(P::rpneigungswinkel)));
+    const long double e = t * t / 2 + 0.25L;
+    const long double p = -U * t * t / (4 * e);
+    const long double q = ((U * t / 4) * (U * t / 4) - kw * kw) / e;
+    zeile("bzw. " + x + "^2+p*" + x + "+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
+    quadratischeGleichungLoesen(gx, x, p, q);
+    if (wert(gx) == 0)
+        return false;
+    if (z2(gx) != 0) {
+        zeile("Es wird hier nur die erste Lösung weiter verfolgt");
+        z2(gy) = (U - 2 * z2(gx)) / 2;
+        z2(P::rpHoehe) = std::sqrt(z2(gy) * z2(gy) + z2(gx) * z2(gx)) / 2 * t;
+        zweiteLoesungErgaenzen();
+    }
+    return aufruf({std::min(gx, ueberA ? P::rpseitenHoeheA : P::rpSeitenHoeheB),
+                   std::max(gx, ueberA ? P::rpseitenHoeheA : P::rpSeitenHoeheB), P::rpUmfang});
+}
+
+// ka, alpha, G (ueberA) or kb, alpha, G, without a step heading of its own:
+// the other side from a biquadratic equation; a second root is a second
+// pyramid.
+bool TRPyramidenMethoden::seitenhoeheWinkelGrundflaeche(bool ueberA)
+{
+    const std::string k = ueberA ? "ka" : "kb";
+    const std::string x = ueberA ? "b" : "a";
+    const P gx = ueberA ? P::rpSeiteB : P::rpSeitea;
+    const P gy = ueberA ? P::rpSeitea : P::rpSeiteB;
+    const P gk = ueberA ? P::rpseitenHoeheA : P::rpSeitenHoeheB;
+    const long double kw = wert(gk);
+    const long double G = wert(P::rpGrundflaeche);
+    zeile("Es gilt tan(alpha)=h/(d/2) (1) und " + k + "^2=h^2+(" + x + "/2)^2 (2)");
+    zeile("Setzt man h aus (1) in (2) ein, so folgt " + k + "^2=d^2/4*tan(alpha)^2+" + x + "^2/4 (3)");
+    zeile("Weiterhin gilt d^2=a^2+b^2 (4) und a=G/b (5)");
+    zeile("Setzt man d^2 aus (4) und a aus (5) in (3) ein, so erhält man:");
+    zeile(k + "^2=(G^2/" + x + "^2+" + x + "^2)/4*tan(alpha)^2+" + x + "^2/4");
+    zeile("Umformung ergibt die biquadratische Gleichung (tan(alpha)^2+1)*" + x + "^4-4*" + k + "^2*" + x +
+          "^2+(G*tan(alpha))^2=0");
+    const long double t = std::tan(gradToBogen(wert(P::rpneigungswinkel)));
+    const long double c = t * t + 1;
+    const long double p = -4 * kw * kw / c;
+    const long double q = (G * t) * (G * t) / c;
+    zeile("bzw. " + x + "^4+p*" + x + "^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
+    biquadratischeGleichungLoesen(gx, x, p, q);
+    if (wert(gx) == 0)
+        return false;
+    if (z2(gx) != 0) {
+        zeile("Es wird hier nur die erste Lösung weiter verfolgt");
+        z2(gy) = G / z2(gx);
+        z2(P::rpHoehe) = std::sqrt(z2(gy) * z2(gy) + z2(gx) * z2(gx)) / 2 * t;
+        zweiteLoesungErgaenzen();
+    }
+    return aufruf({std::min(gx, gk), std::max(gx, gk), P::rpGrundflaeche});
+}
