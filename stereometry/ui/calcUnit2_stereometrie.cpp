@@ -1,5 +1,4 @@
-// The stereometry tasks of the task holder. The solids whose calculators
-// come later answer that their computation is not available yet.
+// The stereometry tasks of the task holder.
 
 #include "stereometry/ui/calcUnit2_stereometrie.h"
 
@@ -9,15 +8,6 @@
 #include <string>
 
 namespace {
-
-// A solid whose calculator comes later: nothing to draw, and the user is
-// told so.
-void nochNichtVerfuegbar(TStereometrieMethoden* m, const std::string& groessen)
-{
-    if (m)
-        m->zeichnenMoeglich = false;
-    meldung("Die Berechnung von " + groessen + " ist in dieser Programmversion noch nicht verfügbar");
-}
 
 // The task of every solid: read, solve, fill the output grid. A refused
 // input is shown in the message box; a failed solution has shown its own

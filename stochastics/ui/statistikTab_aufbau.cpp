@@ -46,15 +46,6 @@ QLineEdit* zeile(QWidget* parent, const char* name)
     return e;
 }
 
-// A group whose test comes later: only its frame and a note.
-QGroupBox* spaetereGruppe(QWidget* parent, const char* name)
-{
-    QGroupBox* g = gruppe(parent, name, QString());
-    auto* l = new QVBoxLayout(g);
-    l->addWidget(new QLabel(QStringLiteral("Dieser Test ist noch nicht verfügbar"), g));
-    return g;
-}
-
 // A sample panel: label and size above the grid, the three file buttons
 // below it.
 QWidget* stichprobenPanel(QWidget* parent, const char* name, const QString& text, const char* gridName,
