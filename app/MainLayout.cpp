@@ -12,6 +12,7 @@
 #include "linalg2d/ui/matrixTab.h"
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "plane/ui/r2Tab.h"
+#include "view3d/ui/r3Tab.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/ui/statistikTab.h"
@@ -181,7 +182,6 @@ void TForm1::layoutAufbauen()
     TabSheetAnalysis = new TAnalysisTab(*this);
     PageControl->addTab(TabSheetAnalysis, QStringLiteral("Tab Analysis"));
     TabSheetAnalysis->menueFuellen(MenueAnalysis);
-    TabSheetAnalysis->raumMenueFuellen(MenueRaum);
     {
         auto* t = new TBestimmenTab(*this);
         PageControl->addTab(t, QStringLiteral("Tab Funktionsterme bestimmen"));
@@ -199,13 +199,10 @@ void TForm1::layoutAufbauen()
     TabSheetR2 = new TR2Tab(*this);
     PageControl->addTab(TabSheetR2, QStringLiteral("Tab Ebene"));
     TabSheetR2->menueFuellen(MenueEbene);
-    {
-        auto t = tabSeite(PageControl, "TabSheetR3", QStringLiteral("Tab Raum"), LabelR3Menue, "LabelR3Menue");
-        TabSheetR3 = t;
-        BitBtnR3Berechne = t->tabKnopf("BitBtnR3Berechne", berechne);
-        BitBtnR3Zeichne = t->tabKnopf("BitBtnR3Zeichne", zeichne);
-        BitBtnR3Loesungsweg = t->tabKnopf("BitBtnR3Loesungsweg", loesungsweg);
-    }
+    TabSheetR3 = new TR3Tab(*this);
+    PageControl->addTab(TabSheetR3, QStringLiteral("Tab Raum"));
+    TabSheetR3->menueFuellen(MenueRaum);
+    TabSheetAnalysis->raumMenueFuellen(MenueRaum);
     TabSheetMatrizen = new TMatrixTab(*this);
     PageControl->addTab(TabSheetMatrizen, QStringLiteral("Tab Matrizen"));
     TabSheetMatrizen->menueFuellen(MenueMatrizen);
