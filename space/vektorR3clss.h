@@ -44,8 +44,12 @@
 // (a circle against planes, circles and spheres),
 // vektorR3clss_abstandsStrecken.cpp (shortest-distance segments),
 // vektorR3clss_winkel.cpp (angles and bisectors),
-// vektorR3clss_platon.cpp (platonic
-// solid wireframes).
+// vektorR3clss_platon.cpp (platonic solid wireframes),
+// vektorR3clss_figurMasse.cpp (measures and centres of plane figures),
+// vektorR3clss_koerperPruefung.cpp (validators of solids and right solids),
+// vektorR3clss_koerper.cpp (spheres and solids), vektorR3clss_koerperMasse.cpp
+// (measures of solids), vektorR3clss_kugelTeile.cpp (sphere segment, sector
+// and zone), vektorR3clss_kegelSchnitt.cpp (plane sections of a cone).
 
 #include <array>
 #include <functional>
@@ -55,6 +59,7 @@
 #include <string>
 
 #include "linalg2d/euklidGeo.h"
+#include "linalg2d/figurRecordsR2.h"
 #include "linalg2d/lage.h"
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/vektorRecords.h"
@@ -749,6 +754,208 @@ public:
     std::unique_ptr<TListe> erzeugeDodekaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
     std::unique_ptr<TListe> erzeugeIkosaederListe(const TPlatonKoerper& pl, TListe& pListe) const;
 
+    // ---- measures of plane figures, centres and circles of triangles and
+    // quadrilaterals -----------------------------------------------------------------
+    // Each writes its worked text (points with 2 decimals); an operation
+    // that needs another only for its number cuts that one's text back.
+
+    // Regular n-gon (n and seite are read; n >= 3 is the caller's).
+    long double umfang(const TNeckR3& nEck);
+    long double winkel(const TNeckR3& nEck);
+    long double mittelPunktsWinkel(const TNeckR3& nEck);
+    long double radiusInkreis(const TNeckR3& nEck);
+    long double radiusUmkreis(const TNeckR3& nEck);
+    long double flaechenInhalt(const TNeckR3& nEck);
+    long double umfang(const TKreisR3& kreis);
+    long double flaecheninhalt(const TKreisR3& kreis);
+    long double umfang(const TDreieckR3& dreieck);
+    long double umfang(const TViereckR3& viereck);
+    // A triangle (3 points) or a trapezium (4 points, P1P2 and P3P4 the
+    // parallel sides); any other count gives 0 (fewer than 3 points without
+    // the derivation).
+    long double flaechenInhalt(const TVektorR3Feld& flaeche);
+    long double flaechenInhalt(const TDreieckR3& dreieck);
+    long double flaechenInhalt(const TViereckR3& trapez);
+    // Half the product of the diagonals, no heading of its own.
+    long double flaechenInhaltDrachen(const TViereckR3& viereck);
+    // The line from p to the midpoint of the segment; a segment whose ends
+    // coincide raises error 8 (null record, no text). No text.
+    TGeradeR3 seitenHalbierende(const TPunktePaarR3& strecke, const TVektorR3& p);
+    // The altitude from p onto the segment's line (error 8 as above).
+    TGeradeR3 hoehenLinie(const TPunktePaarR3& strecke, const TVektorR3& p);
+    TVektorR3 hoehenSchnittPunkt(const TDreieckR3& dreieck);
+    // Not a triangle: error 23 and the null vector. No text.
+    TVektorR3 schwerpunkt(const TDreieckR3& dreieck);
+    // The angles at punkt1, punkt2, punkt3 (the third pi minus the others);
+    // not a triangle: error 23 and zeros.
+    TDreiecksWinkel dreiecksWinkel(const TDreieckR3& dreieck);
+    // The incircle in the plane through the vertices (ortsVektor punkt1);
+    // not a triangle: error 23 and the null record.
+    TKreisR3 dreieckInkreis(const TDreieckR3& dreieck);
+    // Centre the midpoint of punkt1-punkt3, through punkt1, in the plane of
+    // punkt1, punkt2, punkt3. The shape is not tested.
+    TKreisR3 rechtEckUmkreis(const TViereckR3& rechteck);
+    // As rechtEckUmkreis, but only for a kite whose angles at punkt2 and
+    // punkt4 are right; otherwise error 30 and the null record (no text).
+    TKreisR3 drachenUmkreis(const TViereckR3& drachen);
+    TKreisR3 rauteInkreis(const TViereckR3& raute);
+    TKreisR3 drachenInKreis(const TViereckR3& drachen);
+
+    // ---- spheres and solids: construction ------------------------------------------
+    // With worked text. A solid is validated after it is built: the
+    // validator's error is raised and the built value returned all the same.
+    // The constructions from three base points stop (null record) when
+    // errorText is not empty after the base circle.
+
+    // Four points in one plane raise error 13 (null record).
+    TKugel erzeugeKugel(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                        const TVektorR3& p4);
+    TKugel erzeugeKugel(const TVektorR3& m, long double r) const;
+    TKugel erzeugeKugel(const TVektorR3& m, const TVektorR3& p);
+    TKegel erzeugeKegel(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                        const TVektorR3& spitze);
+    // A right cone on a base parallel to the x-y plane; not validated.
+    TKegel erzeugeKegel(const TVektorR3& m, long double radius, long double hoehe);
+    // faktor: the share of the way from the base to the apex at which the
+    // top lies.
+    TKegelStumpf erzeugeKegelstumpf(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                                    const TVektorR3& spitze, long double faktor);
+    TKegelStumpf erzeugeKegelstumpf(const TKreisR3& kreis, const TVektorR3& spitze,
+                                    long double faktor);
+    TZylinder erzeugeZylinder(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                              const TVektorR3& v);
+    TZylinder erzeugeZylinder(const TKreisR3& kreis, const TVektorR3& v);
+    TPrisma erzeugePrisma(const TVektorR3Feld& grund, const TVektorR3& v);
+    // dreieck: the base A, A + spann1, A + spann2; else the parallelogram
+    // A, A + spann1, A + spann1 + spann2, A + spann2.
+    TPrisma erzeugePrisma(const TVektorR3& ort, const TVektorR3& spann1, const TVektorR3& spann2,
+                          const TVektorR3& verschiebung, bool dreieck);
+    TPyramide erzeugePyramide(const TVektorR3Feld& grund, const TVektorR3& spitze);
+    TPyramide erzeugePyramide(const TVektorR3& ort, const TVektorR3& spann1, const TVektorR3& spann2,
+                              const TVektorR3& spitze, bool dreieck);
+    TPyramidenStumpf erzeugePyramidenStumpf(const TVektorR3Feld& grund, const TVektorR3& spitze,
+                                            long double faktor);
+    TPyramidenStumpf erzeugePyramidenStumpf(const TVektorR3& ort, const TVektorR3& spann1,
+                                            const TVektorR3& spann2, const TVektorR3& spitze,
+                                            long double faktor, bool dreieck);
+
+    // ---- measures of solids ------------------------------------------------------------
+    // With worked text; nothing is validated. Heights are distances, so the
+    // solids may lie anywhere.
+
+    long double volumen(const TPlatonKoerper& pl);
+    long double oberflaeche(const TPlatonKoerper& pl);
+    long double radiusUmKugel(const TPlatonKoerper& pl);
+    long double radiusInKugel(const TPlatonKoerper& pl);
+    long double volumen(const TKugel& kugel);
+    long double oberflaeche(const TKugel& kugel);
+
+    long double hoehe(const TKegel& kegel);
+    long double volumen(const TKegel& kegel);
+    long double seitenKante(const TKegel& kegel);
+    // 2*arctan(r/h); pi for the height 0.
+    long double oeffnungsWinkel(const TKegel& kegel);
+    long double basisWinkel(const TKegel& kegel);
+    long double mantel(const TKegel& kegel);
+    long double oberflaeche(const TKegel& kegel);
+
+    long double hoehe(const TZylinder& zylinder);
+    long double volumen(const TZylinder& zylinder);
+    long double mantel(const TZylinder& zylinder);
+    long double oberflaeche(const TZylinder& zylinder);
+    long double seitenKante(const TZylinder& zylinder);
+    // The angle between the axis and the base plane (pi/2 when right).
+    long double basisWinkel(const TZylinder& zylinder);
+
+    long double hoehe(const TKegelStumpf& kegelStumpf);
+    long double volumen(const TKegelStumpf& kegelStumpf);
+    long double seitenKante(const TKegelStumpf& kegelStumpf);
+    // arcsin(h/s); 0 for the side edge 0.
+    long double basisWinkel(const TKegelStumpf& kegelStumpf);
+    long double mantel(const TKegelStumpf& kegelStumpf);
+    long double oberflaeche(const TKegelStumpf& kegelStumpf);
+
+    long double hoehe(const TPyramide& pyramide);
+    long double volumen(const TPyramide& pyramide);
+    long double seitenKante(const TPyramide& pyramide);
+    long double basisWinkel(const TPyramide& pyramide);
+    long double oeffnungsWinkel(const TPyramide& pyramide);
+    long double mantel(const TPyramide& pyramide);
+    long double oberflaeche(const TPyramide& pyramide);
+
+    long double hoehe(const TPyramidenStumpf& pyramidenStumpf);
+    long double volumen(const TPyramidenStumpf& pyramidenStumpf);
+    long double seitenKante(const TPyramidenStumpf& pyramidenStumpf);
+    long double basisWinkel(const TPyramidenStumpf& pyramidenStumpf);
+    long double mantel(const TPyramidenStumpf& pyramidenStumpf);
+    long double oberflaeche(const TPyramidenStumpf& pyramidenStumpf);
+
+    long double hoehe(const TPrisma& prisma);
+    long double volumen(const TPrisma& prisma);
+    long double mantel(const TPrisma& prisma);
+    long double oberflaeche(const TPrisma& prisma);
+    long double seitenKante(const TPrisma& prisma);
+
+    // ---- measures of sphere segment, sector and zone ---------------------------------
+    // With worked text; M the sphere's centre, P the given point. A radius
+    // whose point lies outside the sphere is 0 with error 220; the base
+    // radius of a zone whose base plane misses the sphere is 0.
+
+    long double segmentHoehe(const TKugelSegment& segment);
+    long double segmentRadius(const TKugelSegment& segment);
+    long double segmentGrundflaeche(const TKugelSegment& segment);
+    long double segmentMantel(const TKugelSegment& segment);
+    long double segmentVolumen(const TKugelSegment& segment);
+    long double segmentOberflaeche(const TKugelSegment& segment);
+    long double segmentMittelpunktswinkel(const TKugelSegment& segment);
+    long double sektorHoehe(const TKugelSegment& sektor);
+    long double sektorRadius(const TKugelSegment& sektor);
+    long double sektorGrundflaeche(const TKugelSegment& sektor);
+    long double sektormittelpunktswinkel(const TKugelSegment& sektor);
+    long double sektorKappe(const TKugelSegment& sektor);
+    long double sektorMantel(const TKugelSegment& sektor);
+    long double sektorOberflaeche(const TKugelSegment& sektor);
+    long double sektorVolumen(const TKugelSegment& sektor);
+    long double zonenMantel(const TKugelZone& zone);
+    long double zonenDeckradius(const TKugelZone& zone);
+    long double zonenGrundRadius(const TKugelZone& zone);
+    long double zonenDeckflaeche(const TKugelZone& zone);
+    long double zonenGrundFlaeche(const TKugelZone& zone);
+    long double zonenVolumen(const TKugelZone& zone);
+    long double zonenOberflaeche(const TKugelZone& zone);
+    // P + hoehe*unit(M - P), (0; 0; -1) as the direction when P = M. No text.
+    TVektorR3 zonenGrundflaecheMitte(const TKugelZone& zone) const;
+
+    // ---- right solids (no text, no error) -------------------------------------------
+
+    bool istGeraderKoerper(const TKegel& kegel);
+    bool istGeraderKoerper(const TKegelStumpf& kegelStumpf);
+    bool istGeraderKoerper(const TZylinder& zylinder);
+    bool istGeraderKoerper(const TPrisma& prisma);
+    bool istGeraderKoerper(const TPyramide& pyramide);
+    bool istGeraderKoerper(const TPyramidenStumpf& pyramidenStumpf);
+
+    // ---- plane sections of a cone ------------------------------------------------------
+    // The conic that the plane cuts from the right cone, with worked text.
+    // neigung: the angle between axis and plane; oeffnung: half the opening
+    // angle; zusatzInfo (written only for keinSchnitt): what the infinite
+    // double cone would give; ebeneSchneidetkreis: the plane contains or
+    // cuts the base circle; punktePaar: the base circle cut with the plane
+    // (the centre of a circular section twice). A cone that is not right
+    // raises error 100 and gives keinSchnitt without writing anything else.
+
+    TKegelschnitt schnittKegelEbene(const TKegel& kegel, const TEbeneR3& ebene, long double& neigung,
+                                    long double& oeffnung, TKegelschnitt& zusatzInfo,
+                                    bool& ebeneSchneidetkreis, TPunktePaarR3& punktePaar);
+    TKegelschnitt schnittKegelEbene(const TKegel& kegel, const TEbeneInKoordinaten& ebene,
+                                    long double& neigung, long double& oeffnung,
+                                    TKegelschnitt& zusatzInfo, bool& ebeneSchneidetkreis,
+                                    TPunktePaarR3& punktePaar);
+    TKegelschnitt schnittKegelEbene(const TKegel& kegel, const TEbeneInHesseForm& ebene,
+                                    long double& neigung, long double& oeffnung,
+                                    TKegelschnitt& zusatzInfo, bool& ebeneSchneidetkreis,
+                                    TPunktePaarR3& punktePaar);
+
 private:
     // ---- shared steps of the operations above ----------------------------------------
 
@@ -845,6 +1052,48 @@ private:
     // The base circle of the segment of kugel at q; nothing (error 220)
     // when q is the centre or not strictly inside.
     std::optional<TKreisR3> segmentKreis(const TKugel& kugel, const TVektorR3& q);
+    // ---- validators of solids and base polygons (no text) -----------------------------
+    // Both circles valid (7), the top centre off the base plane (25).
+    bool istKegelStumpf(const TKegelStumpf& kegelStumpf);
+    // As istKegelStumpf, and both circles of the same area (26).
+    bool istZylinder(const TZylinder& zylinder);
+    // 3 or 4 points (22), the first three a plane (23), 4 points a
+    // parallelogram in order (24).
+    bool istGrundflaeche(const TVektorR3Feld& feld);
+    // Both lists of one length (19), valid base and top, the first top
+    // point off the base plane (25).
+    bool istPrisma(const TPrisma& prisma);
+    bool istPyramidenStumpf(const TPyramidenStumpf& pyramidenStumpf);
+    // A valid base, the apex off its plane (18).
+    bool istPyramide(const TPyramide& pyramide);
+    // Equilateral triangle or rectangle.
+    bool hatRegelmaessigeGrundflaeche(const TVektorR3Feld& feld);
+    // The centroid of a triangle, else the middle of the diagonal 0-2.
+    TVektorR3 grundflaechenMitte(const TVektorR3Feld& feld) const;
+    // Shared steps of the solid constructions and measures.
+    // Point i of a point list; the null vector past its end (the measures
+    // do not validate, so a short list must not be read beyond its end).
+    static TVektorR3 ecke(const TVektorR3Feld& feld, std::size_t i);
+    // The base A, B = A + spann1, C = A + spann2 (dreieck) or the
+    // parallelogram A, A + spann1, A + spann1 + spann2, A + spann2, with its
+    // two lines of text.
+    TVektorR3Feld basisAusSpannVektoren(const TVektorR3& ort, const TVektorR3& spann1,
+                                        const TVektorR3& spann2, bool dreieck);
+    long double seitenFlaechenSumme(const char* ueberschrift, const char* zeile,
+                                    const char* flaechenArt, const TVektorR3Feld& grund,
+                                    const std::function<TVektorR3Feld(std::size_t)>& flaeche,
+                                    bool ersteMitHerleitung);
+    long double abstandZurGrundebene(const TVektorR3Feld& grund, const TVektorR3& p);
+    long double platonMass(const char* ueberschrift, const TPlatonKoerper& pl,
+                           const std::array<long double, 5>& werte,
+                           const std::array<const char*, 5>& zeilen);
+    // r1 of a sphere part from the distance a of its point from the centre:
+    // 0 with error 220 for a point outside the sphere.
+    long double kugelTeilRadius(long double r, long double a);
+    TKegelschnitt kegelSchnittInParameterform(const TKegel& kegel, const TEbeneR3& ebene,
+                                              long double& neigung, long double& oeffnung,
+                                              TKegelschnitt& zusatzInfo, bool& ebeneSchneidetkreis,
+                                              TPunktePaarR3& punktePaar);
     // No two points identical, none of the given triples on one line.
     bool keineDoppeltenOderKollinearenPunkte(const TVektorR3Feld& punkte,
                                              std::initializer_list<std::array<int, 3>> tripel);

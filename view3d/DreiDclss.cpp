@@ -247,18 +247,49 @@ void T3DNeck::aufbauen(const TNeckR3& nEckR3, const TVektorR3& ersteEcke)
         punktAnfuegen(liste, g.drehenUmAchse(ersteEcke, achse, k * 2 * pi / n));
 }
 
-T3DKreisBogen::T3DKreisBogen(const TKreisBogenR3& bogen, int eckenAnz, bool segment)
+TListe* T3DObjekt::bogenPolylinie(const TKreisBogenR3& bogen, int eckenAnz, bool segment)
 {
-    bezeichnung = TBezeichnung::kreisbogen;
+    // drehenUmAchse turns by -w about the unit axis a: with v = start - M,
+    // M + cos w * v - sin w * (a x v) + (1 - cos w) * (a * v) * a. The
+    // cosine and sine of k*schritt follow from those of schritt by the
+    // addition theorems (the drift over maxKreisEcken steps stays far below
+    // a pixel), so an arc needs neither a rotation matrix nor a sine per
+    // corner.
     TEuklidGeoR3& g = geo();
     const int e = eckenAnz <= 0 ? 2 : std::min(eckenAnz, maxKreisEcken);
     const long double schritt = bogen.mittelpunktsWinkel / e;
     const TVektorR3& r1 = bogen.kreis.ebene.richtungsVektor1;
     const TVektorR3& r2 = bogen.kreis.ebene.richtungsVektor2;
-    const TGeradeR3 achse{bogen.kreis.mittelpunkt,
-                          g.normiert(segment ? g.vektorProdukt(r2, r1) : g.vektorProdukt(r1, r2))};
-    for (int k = 0; k <= e; ++k)
-        punktAnfuegen(liste, g.drehenUmAchse(bogen.start, achse, k * schritt));
+    const TVektorR3 a = g.normiert(segment ? g.vektorProdukt(r2, r1) : g.vektorProdukt(r1, r2));
+    const TVektorR3& m = bogen.kreis.mittelpunkt;
+    const TVektorR3 v = g.vektorDifferenz(bogen.start, m);
+    const TVektorR3 q = g.vektorProdukt(a, v);
+    const long double av = g.skalarProdukt(a, v);
+    const long double cSchritt = std::cos(schritt);
+    const long double sSchritt = std::sin(schritt);
+    long double c = 1;
+    long double si = 0;
+    auto* l = new TListe();
+    for (int k = 0; k <= e; ++k) {
+        if (k > 0) {
+            const long double cVorher = c;
+            c = cVorher * cSchritt - si * sSchritt;
+            si = si * cSchritt + cVorher * sSchritt;
+        }
+        const long double t = (1 - c) * av;
+        punktAnfuegen(*l, g.erzeugeVektor(m.x + c * v.x - si * q.x + t * a.x,
+                                          m.y + c * v.y - si * q.y + t * a.y,
+                                          m.z + c * v.z - si * q.z + t * a.z));
+    }
+    return l;
+}
+
+T3DKreisBogen::T3DKreisBogen(const TKreisBogenR3& bogen, int eckenAnz, bool segment)
+{
+    bezeichnung = TBezeichnung::kreisbogen;
+    std::unique_ptr<TListe> punkte(bogenPolylinie(bogen, eckenAnz, segment));
+    for (punkte->reset(); TBase* e = punkte->getElem(); punkte->advance())
+        punktAnfuegen(liste, static_cast<TVektorR3Class*>(e)->vektorR3);
 }
 
 T3DRinne::T3DRinne(const TRinne& rinne)

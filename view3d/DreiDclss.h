@@ -44,6 +44,20 @@ enum class TBezeichnung {
     roehre, rinne, pyramide, kegelSchnitt, graphXY, rotationskoerper, rotationskoerperNumerisch
 };
 
+// Runs one operation of a long-lived engine (the scene's or an object's)
+// for its result only: an error left from before is cleared first, so that
+// it cannot stop the operation, and the step text it writes is cut back,
+// so that the engine's list does not grow with the redraws.
+template <class F>
+auto ohneSchritte(TEuklidGeoR3& geo, F aufruf)
+{
+    geo.errorText.clear();
+    const auto zeilen = geo.geoListe.count();
+    auto ergebnis = aufruf();
+    geo.geoListe.deleteAllN(zeilen);
+    return ergebnis;
+}
+
 // The most corners of one circle.
 inline constexpr int maxKreisEcken = 2000;
 // The most samples along one direction of a surface z = f(x;y).
@@ -71,6 +85,11 @@ protected:
     // The polyline of a circle with eckenAnz corners (2 for 0; at most
     // maxKreisEcken): eckenAnz + 1 points, the last equal to the first.
     TListe* kreisPolylinie(const TKreisR3& kreis, int eckenAnz);
+    // The polyline of an arc with eckenAnz corners (2 for 0; at most
+    // maxKreisEcken): the start turned about the axis through the circle's
+    // centre, unit(r2 x r1) when segment, unit(r1 x r2) otherwise, in the
+    // engine's sense of drehenUmAchse.
+    TListe* bogenPolylinie(const TKreisBogenR3& bogen, int eckenAnz, bool segment);
     // A circle with centre, radius and the two plane directions.
     static TKreisR3 kreis(const TVektorR3& mitte, long double radius, const TVektorR3& r1,
                           const TVektorR3& r2);

@@ -11,7 +11,6 @@
 #include "core/Utils.h"
 #include "core/simptermclss.h"
 #include "space/vektorR3Element.h"
-#include "view3d/raumSchnitte.h"
 
 namespace {
 
@@ -41,22 +40,26 @@ T3DKegelschnitt::T3DKegelschnitt(const TKegel& kegel, const TEbeneR3& ebene, int
     bezeichnung = TBezeichnung::kegelSchnitt;
     TEuklidGeoR3& g = geo();
     const TVektorR3& a = kegel.spitze;
-    if (raumSchnitte::liegtInEbene(g, a, ebene)) {
+    if (ohneSchritte(g, [&] { return g.lagePunktEbene(a, ebene); }) == TPunktLage::liegtAuf) {
         liste.insertLast(new TString("Dreieck"));
         punktAnfuegen(liste, a);
-        TPunktePaarR3 punkte;
-        const int anzahl = raumSchnitte::schnittKreisEbene(g, kegel.grundkreis, ebene, punkte);
-        if (anzahl >= 1)
+        TLageKreisEbene lage = TLageKreisEbene::kreisSchraegZurEbene;
+        const TPunktePaarR3 punkte =
+            ohneSchritte(g, [&] { return g.schnittKreisEbene(kegel.grundkreis, ebene, lage); });
+        if (lage == TLageKreisEbene::kreisSchneidetEbene) {
             punktAnfuegen(liste, punkte.punkt1);
-        if (anzahl == 2 && !g.sindIdentisch(punkte.punkt1, punkte.punkt2))
-            punktAnfuegen(liste, punkte.punkt2);
+            if (!g.sindIdentisch(punkte.punkt1, punkte.punkt2))
+                punktAnfuegen(liste, punkte.punkt2);
+        }
         return;
     }
     std::unique_ptr<TListe> rand(kreisPolylinie(kegel.grundkreis, eckenAnz));
     for (rand->reset(); TBase* e = rand->getElem(); rand->advance()) {
         const TVektorR3& p = static_cast<TVektorR3Class*>(e)->vektorR3;
-        if (auto s = raumSchnitte::schnittStreckeEbene(g, {a, p}, ebene))
-            punktAnfuegen(liste, *s);
+        TLageStreckeEbene lage = TLageStreckeEbene::streckeEchtParallelZurEbene;
+        const TVektorR3 s = ohneSchritte(g, [&] { return g.schnittStreckeEbene({a, p}, ebene, lage); });
+        if (lage == TLageStreckeEbene::streckeSchneidetEbene)
+            punktAnfuegen(liste, s);
         else
             liste.insertLast(new TBoolean(false));
     }

@@ -9,7 +9,6 @@
 
 #include "core/Utils.h"
 #include "space/vektorR3Element.h"
-#include "view3d/raumSchnitte.h"
 
 namespace {
 
@@ -61,12 +60,14 @@ T3DKugelSegment::T3DKugelSegment(const TKugelSegment& seg, const TVektorR3& a,
     const long double r = seg.kugel.radius;
     const int l = mindestens4(laengenLinienAnz);
     const bool mitte = g.sindIdentisch(seg.Punkt, m);
-    TKreisR3 grund;
-    if (mitte) {
-        const TPunktePaarR3 w = g.senkrechteVektoren(a);
-        grund = kreis(m, r, w.punkt1, w.punkt2);
-    } else {
-        grund = raumSchnitte::kreisEinesKugelSegments(g, seg);
+    const TPunktePaarR3 w = g.senkrechteVektoren(a);
+    TKreisR3 grund = kreis(m, r, w.punkt1, w.punkt2);
+    if (!mitte) {
+        grund = ohneSchritte(g, [&] { return g.kreisEinesKugelSegments(seg); });
+        // A point on or outside the sphere cuts no circle: the base shrinks
+        // to that point.
+        if (!g.errorText.empty())
+            grund = kreis(seg.Punkt, 0, w.punkt1, w.punkt2);
     }
     TListe* grundLinie = kreisPolylinie(grund, kreisEckenAnz);
     const TVektorR3 s0 = erster(*grundLinie);
@@ -83,8 +84,7 @@ T3DKugelSegment::T3DKugelSegment(const TKugelSegment& seg, const TVektorR3& a,
         b.kreis = kreis(m, r, g.vektorDifferenz(s, m), mitte ? a : pm);
         b.start = s;
         b.mittelpunktsWinkel = bogen;
-        T3DKreisBogen arc(b, rundeInteger(e / (2 * pi) * bogen), true);
-        liste.insertLast(arc.liste.copy());
+        liste.insertLast(bogenPolylinie(b, rundeInteger(e / (2 * pi) * bogen), true));
     }
 
     if (breitenKreisAnz != 0) {
@@ -119,9 +119,18 @@ T3DKugelZone::T3DKugelZone(const TKugelZone& zone, const TVektorR3& a, int breit
         z.punkt = g.vektorDifferenz(m, g.skalarMultiplikation(h, einheit));
         sigma = 1;
     }
+    // Where the engine finds no circle (a boundary point outside the
+    // sphere) the circle shrinks to its centre.
+    const TPunktePaarR3 w = g.senkrechteVektoren(a);
+    const TVektorR3 grundMitte = g.zonenGrundflaecheMitte(z);
     TKreisR3 kreis1;
-    TKreisR3 kreis2;
-    raumSchnitte::kreiseEinerKugelzone(g, z, a, kreis1, kreis2);
+    TKreisR3 kreis2 = kreis(grundMitte, 0, w.punkt1, w.punkt2);
+    ohneSchritte(g, [&] {
+        g.kreiseEinerKugelzone(z, kreis1, kreis2);
+        return 0;
+    });
+    if (kreis1 == TKreisR3{})
+        kreis1 = kreis(z.punkt, 0, w.punkt1, w.punkt2);
     TListe* linie1 = kreisPolylinie(kreis1, e);
     const TVektorR3 s0 = erster(*linie1);
     liste.insertLast(linie1);
@@ -139,8 +148,7 @@ T3DKugelZone::T3DKugelZone(const TKugelZone& zone, const TVektorR3& a, int breit
         b.kreis = kreis(m, r, sm, tm);
         b.start = s;
         b.mittelpunktsWinkel = bogen;
-        T3DKreisBogen arc(b, rundeInteger(e / (2 * pi) * bogen), false);
-        liste.insertLast(arc.liste.copy());
+        liste.insertLast(bogenPolylinie(b, rundeInteger(e / (2 * pi) * bogen), false));
     }
     liste.insertLast(kreisPolylinie(kreis2, e));
 

@@ -9,7 +9,6 @@
 
 #include "core/simptermclss.h"
 #include "view3d/DreiDclss.h"
-#include "view3d/raumSchnitte.h"
 
 namespace {
 
@@ -160,7 +159,11 @@ void T3DGeometrie::kugelSektorZeichnen(const TKugelSegment& s)
 {
     kugelSegmentZeichnen(s);
     TKegel kegel;
-    kegel.grundkreis = raumSchnitte::kreisEinesKugelSegments(*euklidGeoR3, s);
+    kegel.grundkreis =
+        ohneSchritte(*euklidGeoR3, [&] { return euklidGeoR3->kreisEinesKugelSegments(s); });
+    // A point at the centre or outside the sphere bounds no cone.
+    if (!euklidGeoR3->errorText.empty())
+        return;
     kegel.spitze = s.kugel.mittelpunkt;
     T3DKegel& k = modelle.modell<T3DKegel>(kegel, anzBreitenKreise, anzLaengenLinien,
                                            ecken(pixelLaenge(kegel.grundkreis.radius)));
@@ -250,7 +253,7 @@ void T3DGeometrie::ebeneZeichnen(const TEbenenDatenR3& d)
     TEuklidGeoR3& g = *euklidGeoR3;
     if (g.istNullVektor(g.normalenVektor(d.e)))
         return;
-    TEbeneR3 e = raumSchnitte::normalForm(g, d.e);
+    TEbeneR3 e = ohneSchritte(g, [&] { return g.normiert(d.e); });
     const long double h = (r2Fenster.ro.y - r2Fenster.lu.y) / 1.25L;
     e.richtungsVektor1 = g.skalarMultiplikation(h / 2, e.richtungsVektor1);
     e.richtungsVektor2 = g.skalarMultiplikation(h / 2, e.richtungsVektor2);
@@ -260,7 +263,8 @@ void T3DGeometrie::ebeneZeichnen(const TEbenenDatenR3& d)
         return;
     switch (d.art) {
     case TEingabeArt::koord: {
-        const TVektorR3 fuss = raumSchnitte::lotFusspunkt(g, {0, 0, 0}, d.e);
+        const TVektorR3 fuss =
+            ohneSchritte(g, [&] { return g.lotStrecke(TVektorR3{0, 0, 0}, d.e); }).punkt2;
         eingabePfeil(fuss, g.vektorSumme(fuss, g.skalarMultiplikation(5, g.normiert(d.p1.v))));
         break;
     }

@@ -10,7 +10,10 @@
 // corner counts and the window: the second pair (...Naeher) alternates
 // between the start distance and one step nearer, so that every tick
 // builds every wireframe anew, against the bare drawing of the same two
-// pictures in turn.
+// pictures in turn. Its scene holds besides a cone cut by a plane (the
+// section asks the space engine once per sample on the base circle), a
+// sphere zone, a sphere sector and the cutting plane, drawn as a hatched
+// patch.
 
 #include "view3d/dreiDGeometrie.h"
 
@@ -51,6 +54,8 @@ public:
 struct TStrich {
     QColor farbe;
     QPolygon punkte;
+    int breite = 1;
+    bool schraffiert = false;  // a closed patch with a diagonal cross hatching
 };
 
 QColor qFarbe(TColor c)
@@ -73,9 +78,21 @@ public:
         szene->termTree = std::make_unique<TSimpTermTree>("0,05*(x^2-y^2)", TOption{});
         szene->termTree->build();
         szene->gitterdichte = 10;
-        liste.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Rinne, 1));
-        liste.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Kugel, 1));
-        liste.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Graph, 0));
+        szene->kegel1 = {{{{12, -12, 0}, {1, 0, 0}, {0, 1, 0}}, {12, -12, 0}, 6}, {12, -12, 10}};
+        szene->kegelSchnitt = true;
+        szene->ebenenDatenR3Feld[0].e = {{12, -12, 5}, {1, 0, 0.1L}, {0, 1, 0}};
+        szene->ebenenDatenR3Feld[0].farbe = clAqua;
+        szene->kugelZone1 = {{{-12, 12, 0}, 5}, {-12, 12, 3}, 6};
+        szene->kugelSektor1 = {{{12, 12, 0}, 5}, {12, 12, 3}};
+        for (TListe* l : {&liste, &listeNaeher}) {
+            l->insertLast(new TAuswahl(TZeichnenR3::zeichneR3Rinne, 1));
+            l->insertLast(new TAuswahl(TZeichnenR3::zeichneR3Kugel, 1));
+            l->insertLast(new TAuswahl(TZeichnenR3::zeichneR3Graph, 0));
+        }
+        for (TZeichnenR3 art : {TZeichnenR3::zeichneR3Kegel, TZeichnenR3::zeichneR3Ebene,
+                                TZeichnenR3::zeichneR3Kegelschnitt, TZeichnenR3::zeichneR3KugelZone,
+                                TZeichnenR3::zeichneR3KugelSektor})
+            listeNaeher.insertLast(new TAuswahl(art, 1));
         szene->init(liste);
     }
 
@@ -93,25 +110,42 @@ public:
         szene->auge = szene->startAuge;
         if (naeher)
             szene->auge.radius *= 0.95L;
-        szene->zeichneAuswahlMenge(liste);
+        szene->zeichneAuswahlMenge(listeNaeher);
     }
 
     // The polylines of the picture of the last tick in pixels, as the scene
-    // draws them (the text of the axis labels left out).
-    std::vector<TStrich> striche()
+    // draws them (the text of the axis labels left out); mitSchnitt: with
+    // the cone, its section, the plane, the zone and the sector.
+    std::vector<TStrich> striche(bool mitSchnitt = false)
     {
         std::vector<TStrich> s;
         const TVektorR3 auge = szene->koordinatenWandlerR3.kugelToCart(szene->auge);
         const TR2Fenster fenster = szene->getR2Fenster();
         auto aufnehmen = [&](T3DObjekt& o, TColor farbe) {
             T3DProjektion p(o, auge, fenster, bild, TProjektionsArt::parallel);
-            auto linie = [&](TListe& l) {
-                TStrich strich{qFarbe(farbe), {}};
-                for (l.reset(); TBase* e = l.getElem(); l.advance())
-                    if (auto q = p.projiziere(static_cast<TVektorR3Class*>(e)->vektorR3))
+            // A TBoolean in a polyline is a gap between two pieces.
+            auto linie = [&](TListe& l, int breite = 1) {
+                TStrich strich{qFarbe(farbe), {}, breite};
+                for (l.reset(); TBase* e = l.getElem(); l.advance()) {
+                    auto* punkt = dynamic_cast<TVektorR3Class*>(e);
+                    if (punkt == nullptr) {
+                        s.push_back(strich);
+                        strich.punkte.clear();
+                    } else if (auto q = p.projiziere(punkt->vektorR3)) {
                         strich.punkte << QPoint(q->x, q->y);
+                    }
+                }
                 s.push_back(strich);
             };
+            if (o.bezeichnung == TBezeichnung::kegelSchnitt) {
+                linie(o.liste, 3);
+                return;
+            }
+            if (o.bezeichnung == TBezeichnung::ebene) {
+                linie(o.liste);
+                s.back().schraffiert = true;
+                return;
+            }
             for (o.liste.reset(); TBase* e = o.liste.getElem(); o.liste.advance()) {
                 auto* l = dynamic_cast<TListe*>(e);
                 if (!l)
@@ -136,6 +170,31 @@ public:
         aufnehmen(kugel, clLime);
         T3DGraphXY graph(*szene->termTree, fenster.lu, fenster.ro, 10);
         aufnehmen(graph, clRed);
+        if (!mitSchnitt)
+            return s;
+        auto ecken = [&](long double r) { return std::min(szene->pixelLaenge(r), maxKreisEcken); };
+        const TKegel& k = szene->kegel1;
+        T3DKegel kegel(k, 100, 202, ecken(k.grundkreis.radius));
+        aufnehmen(kegel, clLime);
+        TEuklidGeoR3 geo(false);
+        TEbeneR3 e = geo.normiert(szene->ebenenDatenR3Feld[0].e);
+        e.richtungsVektor1 = geo.skalarMultiplikation(h / 2.5L, e.richtungsVektor1);
+        e.richtungsVektor2 = geo.skalarMultiplikation(h / 2.5L, e.richtungsVektor2);
+        T3DEbene ebene(e);
+        aufnehmen(ebene, clAqua);
+        T3DKegelschnitt schnitt(k, szene->ebenenDatenR3Feld[0].e, ecken(k.grundkreis.radius));
+        aufnehmen(schnitt, clRed);
+        const TKugelZone& z = szene->kugelZone1;
+        T3DKugelZone zone(z, geo.vektorDifferenz(z.punkt, z.kugel.mittelpunkt), 100, 202,
+                          ecken(z.kugel.radius));
+        aufnehmen(zone, clLime);
+        const TKugelSegment& sk = szene->kugelSektor1;
+        T3DKugelSegment segment(sk, geo.vektorDifferenz(sk.Punkt, sk.kugel.mittelpunkt), 100, 202,
+                                ecken(sk.kugel.radius));
+        aufnehmen(segment, clLime);
+        const TKegel sektorKegel{geo.kreisEinesKugelSegments(sk), sk.kugel.mittelpunkt};
+        T3DKegel sektor(sektorKegel, 100, 202, ecken(sektorKegel.grundkreis.radius));
+        aufnehmen(sektor, clAqua);
         return s;
     }
 
@@ -143,6 +202,7 @@ public:
     TBankUmgebung umgebung;
     std::unique_ptr<T3DGeometrie> szene;
     TListe liste;
+    TListe listeNaeher;
 };
 
 void blossZeichnen(QImage& bild, const std::vector<TStrich>& striche)
@@ -151,8 +211,14 @@ void blossZeichnen(QImage& bild, const std::vector<TStrich>& striche)
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const TStrich& s : striche) {
-        p.setPen(QPen(s.farbe, 1));
-        p.drawPolyline(s.punkte);
+        p.setPen(QPen(s.farbe, s.breite));
+        if (s.schraffiert) {
+            p.setBrush(QBrush(s.farbe, Qt::DiagCrossPattern));
+            p.drawPolygon(s.punkte);
+            p.setBrush(Qt::NoBrush);
+        } else {
+            p.drawPolyline(s.punkte);
+        }
     }
 }
 
@@ -227,11 +293,11 @@ void BM_BlossQPainterNaeher(benchmark::State& state)
 {
     static const std::vector<TStrich> striche[2] = {[] {
                                                         szene().tickNaeher(false);
-                                                        return szene().striche();
+                                                        return szene().striche(true);
                                                     }(),
                                                     [] {
                                                         szene().tickNaeher(true);
-                                                        return szene().striche();
+                                                        return szene().striche(true);
                                                     }()};
     QImage bild(817, 697, QImage::Format_RGB32);
     static bool naeher = false;
@@ -258,9 +324,9 @@ int main(int argc, char** argv)
     // Both draw the same picture: the lit pixels agree to within the
     // rasterisation of line ends.
     TSzene& s = szene();
-    auto vergleichen = [&](const char* name, const std::function<void()>& tick) {
+    auto vergleichen = [&](const char* name, const std::function<void()>& tick, bool mitSchnitt) {
         tick();
-        const std::vector<TStrich> striche = s.striche();
+        const std::vector<TStrich> striche = s.striche(mitSchnitt);
         QImage bloss(817, 697, QImage::Format_RGB32);
         blossZeichnen(bloss, striche);
         tick();
@@ -275,9 +341,9 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(pruefsumme(s.bild.picture())));
         return std::abs(unsere - referenz) <= referenz / 50;
     };
-    if (!vergleichen("Schritt nach Osten", [&] { s.tick(); }) ||
-        !vergleichen("Start", [&] { s.tickNaeher(false); }) ||
-        !vergleichen("Schritt naeher", [&] { s.tickNaeher(true); })) {
+    if (!vergleichen("Schritt nach Osten", [&] { s.tick(); }, false) ||
+        !vergleichen("Start", [&] { s.tickNaeher(false); }, true) ||
+        !vergleichen("Schritt naeher", [&] { s.tickNaeher(true); }, true)) {
         std::printf("Die Bilder weichen voneinander ab\n");
         return 1;
     }

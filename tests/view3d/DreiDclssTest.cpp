@@ -315,3 +315,82 @@ TEST(DreiDclss, wireframePointsAreSpacePointsInAnyThread)
         t.join();
     EXPECT_EQ(fehler, std::vector<int>(4, 0));
 }
+
+namespace {
+
+// A cone section whose engine's step list can be read.
+class TOffenerKegelschnitt : public T3DKegelschnitt {
+public:
+    using T3DKegelschnitt::T3DKegelschnitt;
+    int schritte() { return geo().geoListe.count(); }
+};
+
+}  // namespace
+
+TEST(DreiDclss, sphereCapAndZoneCirclesAreTheEnginesCircles)
+{
+    TEuklidGeoR3 geo(false);
+    // Every point of a polyline lies on the circle: in its plane, at its
+    // radius from its centre.
+    auto aufKreis = [&](const Linie& linie, const TKreisR3& k) {
+        ASSERT_FALSE(linie.empty());
+        const TVektorR3 n = geo.normiert(geo.normalenVektor(k.ebene));
+        for (const TVektorR3& p : linie) {
+            const TVektorR3 d = geo.vektorDifferenz(p, k.mittelpunkt);
+            EXPECT_NEAR(double(geo.skalarProdukt(d, n)), 0, 1e-9);
+            EXPECT_NEAR(double(geo.betrag(d)), double(k.radius), 1e-9);
+        }
+    };
+    // A cap of a sphere off the origin, its axis slanted.
+    const TKugelSegment kappe{{{1, 2, 3}, 5}, {1, 4, 3 + std::sqrt(5.0L)}};
+    T3DKugelSegment s(kappe, geo.vektorDifferenz(kappe.Punkt, kappe.kugel.mittelpunkt), 3, 4, 40);
+    const TKreisR3 grund = geo.kreisEinesKugelSegments(kappe);
+    EXPECT_NEAR(double(grund.radius), 4, 1e-15);
+    aufKreis(linien(s.liste).front(), grund);
+
+    const TKugelZone zone{{{1, 2, 3}, 5}, {1, 2, 7}, 7};  // from z = 7 down to z = 0
+    T3DKugelZone z(zone, {0, 0, 4}, 0, 4, 40);
+    TKreisR3 oben;
+    TKreisR3 unten;
+    geo.kreiseEinerKugelzone(zone, oben, unten);
+    EXPECT_EQ(geo.errorText, "");
+    const auto l = linien(z.liste);
+    ASSERT_EQ(l.size(), 1u + 4u + 1u);
+    aufKreis(l.front(), oben);
+    aufKreis(l[5], unten);
+    EXPECT_NEAR(double(unten.radius), 4, 1e-15);
+}
+
+TEST(DreiDclss, everyConeSectionPointLiesOnTheConeAndInThePlane)
+{
+    // Base circle of radius 10 in z = 0, apex (0; 0; 10).
+    const TKegel kegel{kreisXY({0, 0, 0}, 10), {0, 0, 10}};
+    const TEbeneR3 ebenen[] = {
+        {{0, 0, 5}, {1, 0, 0.1L}, {0, 1, 0}},  // ellipse z = 5 + 0.1x
+        {{5, 0, 0}, {0, 1, 0}, {0, 0, 1}},     // hyperbola x = 5
+        {{5, 0, 0}, {0, 1, 0}, {-1, 0, 1}},    // parabola
+        {{0, 0, 3}, {1, 2, 0}, {-2, 1, 0}},    // circle z = 3
+    };
+    for (const TEbeneR3& e : ebenen) {
+        SCOPED_TRACE(double(e.ortsVektor.x));
+        TOffenerKegelschnitt schnitt(kegel, e, 200);
+        const Linie p = punkte(schnitt.liste);
+        EXPECT_GT(p.size(), 50u);
+        // The normal of the plane by the cross product, written out.
+        const TVektorR3& u = e.richtungsVektor1;
+        const TVektorR3& v = e.richtungsVektor2;
+        const TVektorR3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        const long double nBetrag = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        for (const TVektorR3& q : p) {
+            const long double inEbene = ((q.x - e.ortsVektor.x) * n.x + (q.y - e.ortsVektor.y) * n.y +
+                                         (q.z - e.ortsVektor.z) * n.z) / nBetrag;
+            EXPECT_NEAR(double(inEbene), 0, 1e-9);
+            // On the lateral surface: radius 10 - z at the height z.
+            EXPECT_GE(q.z, -1e-9);
+            EXPECT_LE(q.z, 10 + 1e-9);
+            EXPECT_NEAR(double(std::hypot(q.x, q.y)), double(10 - q.z), 1e-9);
+        }
+        // The engine's step text is cut back after every sample.
+        EXPECT_EQ(schnitt.schritte(), 0);
+    }
+}

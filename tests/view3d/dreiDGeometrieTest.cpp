@@ -321,3 +321,51 @@ TEST_F(Szene, redrawAfterChangesMatchesAFreshScene)
         EXPECT_EQ(bild.picture(), frisch(st));
     }
 }
+
+TEST_F(Szene, planePatchesFollowTheNormalForm)
+{
+    // The plane z = 3 given twice: with axis directions and with turned,
+    // stretched ones from another point. Its normal form lies along the x
+    // and y axes, so both give one patch and one picture.
+    auto ebeneZeichnen = [](const TEbeneR3& e) {
+        TImage b{817, 697};
+        TTestUmgebung u;
+        u.optionen.koordinatenSystem = false;
+        T3DGeometrie s{b, u};
+        s.ebenenDatenR3Feld[0].e = e;
+        TListe befehle;
+        befehle.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Ebene, 1));
+        s.init(befehle);
+        s.zeichneAuswahlMenge(befehle);
+        return b.picture().copy();
+    };
+    const QImage achsen = ebeneZeichnen({{0, 0, 3}, {1, 0, 0}, {0, 1, 0}});
+    EXPECT_EQ(ebeneZeichnen({{5, 7, 3}, {2, 2, 0}, {1, -1, 0}}), achsen);
+    EXPECT_NE(ebeneZeichnen({{0, 0, 3}, {1, 0, 0}, {0, 0, 1}}), achsen);
+}
+
+TEST_F(Szene, redrawsDoNotGrowTheEnginesStepList)
+{
+    umgebung.optionen.eingabeGroessen = true;
+    szene.kugelSektor1 = {{{0, 0, 0}, 10}, {0, 3, 4}};
+    szene.kugelZone1 = {{{0, 0, 0}, 10}, {0, 0, 6}, 9};
+    szene.kegel1 = {{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, 0}, 10}, {0, 0, 10}};
+    szene.ebenenDatenR3Feld[0].e = {{0, 0, 5}, {1, 0, 0.1L}, {0, 1, 0}};
+    szene.ebenenDatenR3Feld[0].art = TEingabeArt::koord;
+    szene.ebenenDatenR3Feld[0].p1.v = {-0.1L, 0, 1};
+    befehl(TZeichnenR3::zeichneR3KugelSektor);
+    befehl(TZeichnenR3::zeichneR3KugelZone);
+    befehl(TZeichnenR3::zeichneR3Kegel);
+    befehl(TZeichnenR3::zeichneR3Ebene);
+    befehl(TZeichnenR3::zeichneR3Kegelschnitt);
+    szene.init(liste);
+    szene.zeichneAuswahlMenge(liste);
+    const int nachEinem = szene.euklidGeoR3->geoListe.count();
+    for (int i = 0; i < 100; ++i) {
+        // The viewer moves, so the wireframes are built anew now and then.
+        szene.auge.radius *= i % 2 == 0 ? 0.9L : 1 / 0.9L;
+        szene.zeichneAuswahlMenge(liste);
+    }
+    EXPECT_EQ(szene.euklidGeoR3->geoListe.count(), nachEinem);
+    EXPECT_EQ(nachEinem, 0);
+}
