@@ -23,7 +23,6 @@ inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clMoneyGreen = 0xC0DCC0;
 
 inline constexpr int farbeRot(TColor c) { return c & 0xFF; }
 inline constexpr int farbeGruen(TColor c) { return (c >> 8) & 0xFF; }

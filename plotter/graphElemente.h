@@ -26,6 +26,7 @@
 
 // ---- palette -------------------------------------------------------------------------
 
+inline constexpr TColor clMoneyGreen = rgbFarbe(192, 220, 192);
 inline constexpr TColor clSkyBlue = rgbFarbe(166, 202, 240);
 
 // The palette's colours by number 1 to 12; clBlack for every other number.

@@ -86,3 +86,67 @@ void TR3Methoden::initSegmentKugelRadius(T3DGeometrie& szene, const TKugelSegmen
     streckeSchreiben(szene, streckenNummer, segment.kugel.mittelpunkt, segmentRandPunkt(geo, segment, rechts), name1,
                      name2);
 }
+
+namespace {
+
+// The sideways direction of a zone's rim points.
+TVektorR3 zonenSeite(TEuklidGeoR3& geo, const TKugelZone& zone)
+{
+    return seitwaerts(geo, geo.vektorDifferenz(zone.kugel.mittelpunkt, zone.punkt));
+}
+
+// A radius of the engine without its worked text.
+template <class F>
+long double ohneText(TEuklidGeoR3& geo, F radius)
+{
+    const auto zeilen = geo.geoListe.count();
+    const long double r = radius();
+    geo.geoListe.deleteAllN(zeilen);
+    return r;
+}
+
+} // namespace
+
+void TR3Methoden::initZonenHoehe(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                                 const std::string& name1, const std::string& name2) const
+{
+    TEuklidGeoR3& geo = *szene.euklidGeoR3;
+    streckeSchreiben(szene, streckenNummer, zone.punkt, geo.zonenGrundflaecheMitte(zone), name1, name2);
+}
+
+// The base radius's worked text is removed like that of the other radii:
+// the scene's list is never shown, and kept it would grow with every call.
+void TR3Methoden::initZonenGrundRadius(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                                       const std::string& name1, const std::string& name2, bool rechts) const
+{
+    TEuklidGeoR3& geo = *szene.euklidGeoR3;
+    const TVektorR3 g = geo.zonenGrundflaecheMitte(zone);
+    const long double r = ohneText(geo, [&] { return geo.zonenGrundRadius(zone); });
+    streckeSchreiben(szene, streckenNummer, g, randPunkt(geo, g, zonenSeite(geo, zone), r, rechts), name1, name2);
+}
+
+void TR3Methoden::initZonenDeckRadius(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                                      const std::string& name1, const std::string& name2, bool rechts) const
+{
+    TEuklidGeoR3& geo = *szene.euklidGeoR3;
+    const long double r = ohneText(geo, [&] { return geo.zonenDeckradius(zone); });
+    streckeSchreiben(szene, streckenNummer, zone.punkt, randPunkt(geo, zone.punkt, zonenSeite(geo, zone), r, rechts),
+                     name1, name2);
+}
+
+void TR3Methoden::initZonenKugelRadius(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                                       const std::string& name1, const std::string& name2, bool deck) const
+{
+    TEuklidGeoR3& geo = *szene.euklidGeoR3;
+    const TVektorR3 u = zonenSeite(geo, zone);
+    TVektorR3 q;
+    if (deck) {
+        const long double r = ohneText(geo, [&] { return geo.zonenDeckradius(zone); });
+        q = randPunkt(geo, zone.punkt, u, r, true);
+    } else {
+        const TVektorR3 g = geo.zonenGrundflaecheMitte(zone);
+        const long double r = ohneText(geo, [&] { return geo.zonenGrundRadius(zone); });
+        q = randPunkt(geo, g, u, r, true);
+    }
+    streckeSchreiben(szene, streckenNummer, zone.kugel.mittelpunkt, q, name1, name2);
+}

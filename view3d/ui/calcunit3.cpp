@@ -23,7 +23,7 @@ namespace {
 
 // The steps of f are not wanted: whatever it appends is removed again.
 template <class F>
-auto ohneSchritte(TEuklidGeoR3& geo, F f)
+auto stumm(TEuklidGeoR3& geo, F f)
 {
     const auto zeilen = geo.geoListe.count();
     if constexpr (std::is_void_v<decltype(f())>) {
@@ -123,7 +123,7 @@ void TCalculator3::calcEbeneDurch2Geraden(TR3Tab& tab)
         fehler = geo.errorText;
         if (fehler.empty()) {
             TLageZweiGeraden lage = TLageZweiGeraden::identischeGeraden;
-            s.vektorR3Feld[0] = ohneSchritte(geo, [&] { return geo.schnittZweiGeraden(g1, g2, lage); });
+            s.vektorR3Feld[0] = stumm(geo, [&] { return geo.schnittZweiGeraden(g1, g2, lage); });
             if (lage == TLageZweiGeraden::geradenSchneidenSich) {
                 tab.methoden().schnittVorhanden = true;
                 tab.ergebnisZeile("Die Geraden schneiden sich");
@@ -233,7 +233,7 @@ long double abstandVomMittelpunkt(TR3Tab& tab)
 {
     T3DGeometrie& s = tab.szene();
     TEuklidGeoR3& geo = tab.geo();
-    return ohneSchritte(geo, [&] { return geo.abstandZweiPunkte(s.kugelDatenFeld[0].ku.mittelpunkt, s.vektorR3Feld[0]); });
+    return stumm(geo, [&] { return geo.abstandZweiPunkte(s.kugelDatenFeld[0].ku.mittelpunkt, s.vektorR3Feld[0]); });
 }
 
 } // namespace
@@ -359,9 +359,9 @@ void TCalculator3::calcTangentialPolarEbeneR3(TR3Tab& tab)
     }
     if (fehler.empty()) {
         const TKugel& k = s.kugelDatenFeld[0].ku;
-        ohneSchritte(geo, [&] {
+        stumm(geo, [&] {
             s.ebenenDatenR3Feld[0].e = geo.ebeneInKoordinatenToEbeneR3(ebene);
-            TLageEbeneKugel lageEbene = TLageEbeneKugel::keinSchnitt;
+            TLageEbeneKugel lageEbene = TLageEbeneKugel::ebeneSchneidetKugelNicht;
             s.kreis1DatenR3.kr = geo.schnittEbeneKugel(ebene, k, lageEbene);
         });
         if (lage == TPunktLage::liegtAuf) {
@@ -478,7 +478,7 @@ void TCalculator3::calcTangentialEbeneR3(TR3Tab& tab)
         fehler = geo.errorText;
     }
     if (fehler.empty()) {
-        s.ebenenDatenR3Feld[0].e = ohneSchritte(geo, [&] { return geo.ebeneInKoordinatenToEbeneR3(ebene); });
+        s.ebenenDatenR3Feld[0].e = stumm(geo, [&] { return geo.ebeneInKoordinatenToEbeneR3(ebene); });
         tangentialEbeneAusgeben(tab, ebene);
     }
     abschliessen(tab, fehler);
@@ -499,13 +499,13 @@ void TCalculator3::calcNeckAngabeR3(TR3Tab& tab)
         const long double umkreis = geo.radiusUmkreis(n);
         tab.ausgabe4R3(umkreis, "Umkreisradius");
         tab.winkelAusgabe6R3(geo.winkel(n), "Innenwinkel");
-        const long double inkreis = ohneSchritte(geo, [&] {
+        const long double inkreis = stumm(geo, [&] {
             tab.winkelAusgabe26R3(geo.mittelPunktsWinkel(n), "Mittelpunktswinkel");
             return geo.radiusInkreis(n);
         });
         tab.ausgabe3R3(inkreis, "Inkreisradius");
         s.kreis1DatenR3.kr = {n.ebene, n.mittelpunkt, umkreis};
-        s.kreis1DatenR3.farbe = clMoneyGreen;
+        s.kreis1DatenR3.farbe = r3Tab::kreisGruen;
         s.kreis2DatenR3.kr = {n.ebene, n.mittelpunkt, inkreis};
         s.kreis2DatenR3.farbe = clAqua;
         tab.loesungswegZeile("Information zur Ebene, in welcher das n-Eck liegt:");

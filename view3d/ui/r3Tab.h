@@ -61,6 +61,11 @@ struct TKugelDaten;
 struct TNeckDatenR3;
 enum class TZeichnenR3;
 
+namespace r3Tab {
+// The pale green (money green) of the first circle.
+inline constexpr TColor kreisGruen = 0xC0DCC0;
+} // namespace r3Tab
+
 class TR3Tab : public TAufgabenSeite {
     Q_OBJECT
 public:

@@ -518,7 +518,7 @@ std::string TR3Tab::eingabeKreisR3Ok(int nummer, bool eine, TKreisDatenR3& k)
     const char buchstabe = nummer == 1 ? 'K' : 'L';
     TEuklidGeoR3& geo = this->geo();
     const TVektorR3Feld& feld = szene().vektorR3Feld;
-    k.farbe = nummer == 1 ? clMoneyGreen : clAqua;
+    k.farbe = nummer == 1 ? r3Tab::kreisGruen : clAqua;
     k.kreisname = eine ? "M" : "M" + nr(nummer);
     eingabeGroessenZeigen(true);
     std::string fehler;
