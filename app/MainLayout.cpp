@@ -84,17 +84,6 @@ QMenu* menue(QMenuBar* leiste, const char* name, const QString& text)
     return m;
 }
 
-// A task tab without a class of its own yet: the frame, added to the page
-// control.
-TAufgabenSeite* tabSeite(QTabWidget* pc, const char* name, const QString& titel, QLabel*& label,
-                         const char* labelName)
-{
-    auto* seite = new TAufgabenSeite(name, labelName);
-    label = seite->aufgabenLabel();
-    pc->addTab(seite, titel);
-    return seite;
-}
-
 } // namespace
 
 void TForm1::layoutAufbauen()
@@ -171,9 +160,6 @@ void TForm1::layoutAufbauen()
     start->addWidget(MemoStartseite, 1);
     PageControl->addTab(TabsheetStart, QStringLiteral("Tab Startseite"));
 
-    const QString berechne = QStringLiteral("Berechne");
-    const QString zeichne = QStringLiteral("Berechne-Zeichne");
-    const QString loesungsweg = QStringLiteral("Lösungsweg");
     const QString demonstration = QStringLiteral("Demonstration");
 
     TabSheetAlgebra = new TAlgebraTab(*this);

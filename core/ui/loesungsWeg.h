@@ -1,7 +1,6 @@
 #pragma once
 
 class QPlainTextEdit;
-class QTextEdit;
 class QWidget;
 class TListe;
 
@@ -19,11 +18,3 @@ void memoAnfangZeigen(QPlainTextEdit* memo);
 // "Drucken" of a memo: the printer set-up dialog and, when confirmed, the
 // memo's lines as printed text lines.
 void memoDrucken(const QPlainTextEdit* memo);
-
-// Appends a worked solution to a rich edit of a geometry tab: an empty
-// line, the heading "Erläuterung des Lösungsweges:" and every line of the
-// list; a line that begins with "&" is a heading, written without the "&"
-// in red, bold, size 12, any other line in black, regular, size 10 (an
-// empty line keeps the style of the line before). The edit is scrolled to
-// its first line.
-void loesungswegZeigen(QTextEdit* richEdit, TListe& l);

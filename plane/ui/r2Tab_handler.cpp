@@ -8,7 +8,7 @@
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "core/listClss.h"
-#include "core/ui/loesungsWeg.h"
+#include "core/ui/loesungswegRichEdit.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/calcUnit2_ebene.h"
 #include "plane/ui/r2Aufgaben.h"

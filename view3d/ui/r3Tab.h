@@ -426,7 +426,7 @@ private:
                                    TEbenenDatenR3& e, bool ausgabe);
     std::string ebeneHesseEingabe(int n, bool eine, TEbeneInKoordinaten& ebene, TEbeneInHesseForm& hesse,
                                   TEbenenDatenR3& e, bool ausgabe);
-    TColor ebenenFarbe(int n) const;
+    TColor ebenenFarbe(int n);
     // The tasks for which the plane reader writes the other forms.
     bool eineVonAusgabe() const;
     // Drawing helpers.

@@ -234,9 +234,9 @@ std::string TR3Tab::eingabeGeradeR3OK(int nummer, bool eine, TGeradenDatenR3& g)
 
 // ---- Planes ----
 
-TColor TR3Tab::ebenenFarbe(int n) const
+TColor TR3Tab::ebenenFarbe(int n)
 {
-    const bool schwarz = const_cast<TR3Tab*>(this)->szene().hintergrundFarbe == 0;
+    const bool schwarz = szene().hintergrundFarbe == 0;
     if (n == 1)
         return schwarz ? clAqua : clBlue;
     if (n == 2)

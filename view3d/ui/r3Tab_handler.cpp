@@ -7,6 +7,7 @@
 
 #include "core/listClss.h"
 #include "core/ui/loesungsWeg.h"
+#include "core/ui/loesungswegRichEdit.h"
 #include "platform/services.h"
 #include "platform/ui/memoZeilen.h"
 #include "platform/ui/stringgrid.h"
@@ -31,6 +32,7 @@ namespace {
 using B = TBerechnungR3;
 using A = TEingabeArt;
 
+// The rich edit's lines as printed text lines, after the printer set-up.
 void textDrucken(const QString& text)
 {
     if (!dienste().druckerEinrichten())
@@ -115,9 +117,9 @@ void TR3Tab::anschliessen()
     const auto bei = [this](QAbstractButton* k, auto aktion) { connect(k, &QAbstractButton::clicked, this, aktion); };
     bei(BitBtnRichEditR3LoesungswegDrucken, [this] { textDrucken(RichEditR3Loesungsweg->toPlainText()); });
     bei(BitBtnR3RichEditLoesungswegKopieren, [this] { kopieren(RichEditR3Loesungsweg); });
-    bei(BitBtnR3MemoVieleckswerteDrucken, [this] { textDrucken(MemoR3VielecksWerte->toPlainText()); });
+    bei(BitBtnR3MemoVieleckswerteDrucken, [this] { memoDrucken(MemoR3VielecksWerte); });
     bei(BitBtnR3MemoVieleckswerteKopieren, [this] { kopieren(MemoR3VielecksWerte); });
-    bei(BitBtnR3MemoVielecksLoesungswegDrucken, [this] { textDrucken(MemoR3VieleckLoesungsweg->toPlainText()); });
+    bei(BitBtnR3MemoVielecksLoesungswegDrucken, [this] { memoDrucken(MemoR3VieleckLoesungsweg); });
     bei(BitBtnR3MemoVielecksLoesungswegKopieren, [this] { kopieren(MemoR3VieleckLoesungsweg); });
 
     for (int n = 1; n <= 3; ++n) {
