@@ -38,7 +38,8 @@
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "view3d/R3Unit.h"
-#include "view3d/calcunit3.h"
+#include "view3d/ui/calcunit3.h"
+#include "view3d/ui/r3Tab.h"
 #include "view3d/ui/dreiDFormular.h"
 #include "core/baseClss.h"
 #include "core/listClss.h"
@@ -242,7 +243,6 @@ void TForm1::FormCreate()
 
     analysisMethoden->alleStringGridAnalysisInit();
     bestimmenMethoden->alleStringGridBestimmenInit();
-    r3Methoden->alleStringGridR3Init();
 
     pfad = QCoreApplication::applicationDirPath();
     if (!pfad.endsWith(QLatin1Char('/')))
@@ -258,6 +258,10 @@ void TForm1::FormCreate()
     TabSheetR2->aufgabenSetzen(calculator2);
     TabSheetR2->bildOrdner = pfad;
 
+    TabSheetR3->geoSetzen(euklidGeoR3Global);
+    TabSheetR3->methodenSetzen(r3Methoden);
+    TabSheetR3->aufgabenSetzen(calculator3);
+
     TabSheetStereometrie->koerperSetzen(stereometrieKoerper());
     TabSheetStereometrie->aufgabenSetzen(calculator2);
 
@@ -271,6 +275,10 @@ void TForm1::FormCreate()
     // "Übertragen" of a 2x2 system goes to the plane-geometry tab.
     TabSheetMatrizen->zweiGeradenUebertragen = [this](const TMatrixTab::TZweiGeraden& geraden) {
         TabSheetR2->zweiGeradenUebernehmen(geraden);
+    };
+    // "Übertragen" of a 3x3 system goes to the space-geometry tab.
+    TabSheetMatrizen->dreiEbenenUebertragen = [this](const TMatrixTab::TDreiEbenen& ebenen) {
+        TabSheetR3->dreiEbenenUebernehmen(ebenen);
     };
     TabSheetAlgebra->bereicheSetzen(algebraMethoden, calculator);
     TabSheetAnalysis->bereicheSetzen(analysisMethoden, calculator);
@@ -313,7 +321,7 @@ void TForm1::berechnungenZuruecksetzen()
     analysisMethoden->berechnungAnalysis = TBerechnungAnalysis::keineBerechnungAnalysis;
     berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
     TabSheetR2->berechnungR2 = TBerechnungR2::keineBerechnungR2;
-    berechnungR3 = TBerechnungR3::keineBerechnungR3;
+    TabSheetR3->berechnungR3 = TBerechnungR3::keineBerechnungR3;
     TabSheetMatrizen->berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;
     TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik;
     TabSheetStochastikZwei->berechnungStatistik = TBerechnungStatistik::keineBerechnungStatistik;
@@ -453,10 +461,7 @@ void TForm1::tabSheetR2Aktivieren()
 
 void TForm1::tabSheetR3Aktivieren()
 {
-    tabZeigen(PageControl, TabSheetR3, EditZellinhalt);
-    BitBtnR3Berechne->setEnabled(true);
-    BitBtnR3Zeichne->setEnabled(true);
-    r3Methoden->ObjekteR3EntfernenUndLoeschen();
+    TabSheetR3->tabSheetR3Aktivieren();
 }
 
 void TForm1::tabSheetMatrixAktivieren()

@@ -33,6 +33,7 @@ class TListe;
 class TMatrixTab;
 class TPlanimetrieTab;
 class TR2Tab;
+class TR3Tab;
 class TStatistikTab;
 class TStochastikTab;
 class TStereometrieTab;
@@ -102,11 +103,9 @@ public:
     // its menu items.
     TR2Tab* TabSheetR2 = nullptr;
 
-    QWidget* TabSheetR3 = nullptr;
-    QLabel* LabelR3Menue = nullptr;
-    QPushButton* BitBtnR3Berechne = nullptr;
-    QPushButton* BitBtnR3Zeichne = nullptr;
-    QPushButton* BitBtnR3Loesungsweg = nullptr;
+    // The space-geometry tab, with its controls, its task selection and
+    // its menu items.
+    TR3Tab* TabSheetR3 = nullptr;
 
     // The matrix tab, with its controls and its menu items.
     TMatrixTab* TabSheetMatrizen = nullptr;
@@ -131,7 +130,6 @@ public:
     // clear it and the draw handlers that test it draw nothing while set.
     bool eingabeFehler = false;
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
-    TBerechnungR3 berechnungR3 = TBerechnungR3::keineBerechnungR3;
 
     // The executable's directory with a trailing "/"; the help file lies there.
     QString pfad;

@@ -14,6 +14,7 @@
 #include "linalg2d/ui/matrixTab.h"
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "plane/ui/r2Tab.h"
+#include "view3d/ui/r3Tab.h"
 #include "planimetry/ui/planimetrieTab.h"
 #include "stereometry/ui/stereometrieTab.h"
 #include "stochastics/ui/statistikTab.h"
@@ -83,17 +84,6 @@ QMenu* menue(QMenuBar* leiste, const char* name, const QString& text)
     m->setObjectName(QLatin1String(name));
     m->menuAction()->setObjectName(QLatin1String(name));
     return m;
-}
-
-// A task tab without a class of its own yet: the frame, added to the page
-// control.
-TAufgabenSeite* tabSeite(QTabWidget* pc, const char* name, const QString& titel, QLabel*& label,
-                         const char* labelName)
-{
-    auto* seite = new TAufgabenSeite(name, labelName);
-    label = seite->aufgabenLabel();
-    pc->addTab(seite, titel);
-    return seite;
 }
 
 } // namespace
@@ -175,9 +165,6 @@ void TForm1::layoutAufbauen()
     start->addWidget(MemoStartseite, 1);
     PageControl->addTab(TabsheetStart, QStringLiteral("Tab Startseite"));
 
-    const QString berechne = QStringLiteral("Berechne");
-    const QString zeichne = QStringLiteral("Berechne-Zeichne");
-    const QString loesungsweg = QStringLiteral("Lösungsweg");
     const QString demonstration = QStringLiteral("Demonstration");
 
     TabSheetAlgebra = new TAlgebraTab(*this);
@@ -186,7 +173,6 @@ void TForm1::layoutAufbauen()
     TabSheetAnalysis = new TAnalysisTab(*this);
     PageControl->addTab(TabSheetAnalysis, QStringLiteral("Tab Analysis"));
     TabSheetAnalysis->menueFuellen(MenueAnalysis);
-    TabSheetAnalysis->raumMenueFuellen(MenueRaum);
     {
         auto* t = new TBestimmenTab(*this);
         PageControl->addTab(t, QStringLiteral("Tab Funktionsterme bestimmen"));
@@ -204,13 +190,10 @@ void TForm1::layoutAufbauen()
     TabSheetR2 = new TR2Tab(*this);
     PageControl->addTab(TabSheetR2, QStringLiteral("Tab Ebene"));
     TabSheetR2->menueFuellen(MenueEbene);
-    {
-        auto t = tabSeite(PageControl, "TabSheetR3", QStringLiteral("Tab Raum"), LabelR3Menue, "LabelR3Menue");
-        TabSheetR3 = t;
-        BitBtnR3Berechne = t->tabKnopf("BitBtnR3Berechne", berechne);
-        BitBtnR3Zeichne = t->tabKnopf("BitBtnR3Zeichne", zeichne);
-        BitBtnR3Loesungsweg = t->tabKnopf("BitBtnR3Loesungsweg", loesungsweg);
-    }
+    TabSheetR3 = new TR3Tab(*this);
+    PageControl->addTab(TabSheetR3, QStringLiteral("Tab Raum"));
+    TabSheetR3->menueFuellen(MenueRaum);
+    TabSheetAnalysis->raumMenueFuellen(MenueRaum);
     TabSheetMatrizen = new TMatrixTab(*this);
     PageControl->addTab(TabSheetMatrizen, QStringLiteral("Tab Matrizen"));
     TabSheetMatrizen->menueFuellen(MenueMatrizen);

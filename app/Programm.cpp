@@ -20,6 +20,7 @@
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "view3d/ui/dreiDFormular.h"
+#include "view3d/ui/r3Tab.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,6 +50,20 @@ class TProgrammZustand3D : public T3DProgrammZustand {
 public:
     explicit TProgrammZustand3D(TForm1& f) : form1(f) {}
     TLegende3D legende() const override { return form1.TabSheetStereometrie->legende3D(); }
+    // The space-geometry tab's task, its visibility, its bisecting-plane
+    // option and the flags of its last run.
+    TBerechnungR3 berechnungR3() const override { return form1.TabSheetR3->berechnungR3; }
+    bool tabSheetR3Sichtbar() const override { return form1.TabSheetR3->isVisible(); }
+    bool winkelhalbierendeZeichnen() const override
+    {
+        const TR3Tab& t = *form1.TabSheetR3;
+        return t.inhaltAufgebaut() && t.RadioButtonR3WinkelhalbierendeZeichnen->isChecked();
+    }
+    bool schnittVorhanden() const override { return r3Methoden != nullptr && r3Methoden->schnittVorhanden; }
+    TIndexMenge dreiEbenenIdentisch() const override
+    {
+        return r3Methoden != nullptr ? r3Methoden->dreiEbenenInfo.identischMenge : TIndexMenge{};
+    }
     bool rotationsAbschnitteNumerisch() const override
     {
         return analysisMethoden != nullptr &&
@@ -83,6 +98,7 @@ TProgrammFenster::TProgrammFenster()
     zustand3D = std::make_unique<TProgrammZustand3D>(*form1);
     form3D->programmZustandSetzen(zustand3D.get());
     form1->TabSheetStereometrie->dreiDFensterSetzen(form3D.get());
+    form1->TabSheetR3->dreiDFensterSetzen(form3D.get());
     anlegen(form2D, Form2D);
     form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
     form1->TabSheetR2->zeichenblattSetzen(form2D.get());

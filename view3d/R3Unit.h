@@ -1,5 +1,17 @@
 #pragma once
 
+// The task enumeration of the space-geometry tab and the headless part of
+// its controller: the flags a task run leaves for its drawing and for the
+// 3D window, and the routines that put the auxiliary lines of a sphere part
+// into a scene (also used by the stereometry solvers). The tab's controls,
+// readers and writers are the widget side, view3d/ui/r3Tab.h.
+
+#include <string>
+
+#include "space/figurRecordsR3.h"
+
+class T3DGeometrie;
+
 // The task chosen on the space-geometry tab; keineBerechnungR3 until a menu
 // item has chosen one.
 enum class TBerechnungR3 {
@@ -27,16 +39,59 @@ enum class TBerechnungR3 {
     berechneDrachenR3, keineBerechnungR3
 };
 
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
+// What a set of vectors spans (set by the linear-combination tasks).
+enum class TLageVektoren { spannenRaumauf, spannenEbeneAuf, spannenGeradeAuf, spannenNullpunktAuf };
+
 class TR3Methoden {
 public:
-    // Labels the tab's grids once at start-up; the grids come with the tab.
-    void alleStringGridR3Init();
+    // The last run succeeded and can be drawn.
+    bool zeichnenMoeglich = false;
+    int anzSpurPunkte = 0;
+    int anzSpurGeraden = 0;
+    // A perpendicular or shortest-distance segment was computed.
+    bool lotVorhanden = false;
+    bool schnittVorhanden = false;
+    TLageVektoren lageVektoren = TLageVektoren::spannenRaumauf;
+    bool diagonalenVorhanden = false;
+    bool inkreisVorhanden = false;
+    bool umkreisVorhanden = false;
+    bool mittellinieVorhanden = false;
+    // A reader showed the 3D window's "Eingabegrößen" box during this run.
+    bool groupboxEingabegroessenSichtbar = false;
+    TDreiEbenenInfo dreiEbenenInfo;
 
-    // Nothing to hide or clear yet: the tab's task controls come with its tab.
-    void ObjekteR3EntfernenUndLoeschen();
+    // ---- Auxiliary lines of a sphere part ----
+    // Each routine writes one line into segment slot streckenNummer (1 to
+    // 13) of the scene: its ends, the names name1 and name2 and the colour
+    // silver. The computations run on the scene's own engine, whose worked
+    // text they remove again. A rim point lies on the side +u of the axis
+    // with rechts, on the side -u otherwise, u being a unit vector
+    // perpendicular to the axis (1; 0; 0 when the part's point is the
+    // centre).
+
+    // Height of a segment or sector: from its base centre P to the pole.
+    void initSegmentHoehe(T3DGeometrie& szene, const TKugelSegment& segment, int streckenNummer,
+                          const std::string& name1, const std::string& name2) const;
+    // Base-circle radius: from P to a rim point of the base circle.
+    void initSegmentRadius(T3DGeometrie& szene, const TKugelSegment& segment, int streckenNummer,
+                           const std::string& name1, const std::string& name2, bool rechts) const;
+    // Sphere radius: from the centre to the same rim point.
+    void initSegmentKugelRadius(T3DGeometrie& szene, const TKugelSegment& segment, int streckenNummer,
+                                const std::string& name1, const std::string& name2, bool rechts) const;
+    // Height of a zone: from the top centre D to the base centre G.
+    void initZonenHoehe(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                        const std::string& name1, const std::string& name2) const;
+    // Base-circle radius of a zone: from G to a rim point of the base circle.
+    void initZonenGrundRadius(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                              const std::string& name1, const std::string& name2, bool rechts) const;
+    // Top-circle radius: from D to a rim point of the top circle.
+    void initZonenDeckRadius(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                             const std::string& name1, const std::string& name2, bool rechts) const;
+    // Sphere radius: from the centre to a rim point (side +u) of the top
+    // circle (deck) or of the base circle.
+    void initZonenKugelRadius(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
+                              const std::string& name1, const std::string& name2, bool deck) const;
 };
 
-// The long-lived instances, created by the main window at start-up.
+// The long-lived instance, created by the main window at start-up.
 extern TR3Methoden* r3Methoden;

@@ -264,29 +264,13 @@ void TAnalysisTab::RotationsKoerperClick(bool vomKnopf)
 {
     if (dreiD == nullptr)
         return;
-    TForm3D& f = *dreiD;
-    f.BitBtnSchliessenClick();
-    if (f.geometrie3D != nullptr)
-        f.geometrie3D->objektReset();
-    f.RadioButtonMitKoordinaten->setChecked(true);
-    f.show();
-    f.objekte3DVerstecken();
-    f.raise();
-    f.BitBtnZeichne->setText(QStringLiteral("Zeichne Rotation"));
-    f.LabeledEditTerm->editLabel()->setText(
-        QStringLiteral("Termeingabe f(x)- andere Variablen werden als x interpretiert"));
-    f.LabelTerm->setText(QStringLiteral("y ="));
-    f.termElementeZeigen(true);
-    if (f.geometrie3D != nullptr)
-        f.geometrie3D->init();
     if (vomKnopf && analysis != nullptr && LabeledEditFunktion != nullptr) {
-        f.LabeledEditTerm->setText(LabeledEditFunktion->text());
-        f.SpinEditLinkeIntervallgrenze->setValue(gerundet(analysis->grlinks));
-        f.SpinEditRechteIntervallGrenze->setValue(gerundet(analysis->grrechts));
+        const int links = gerundet(analysis->grlinks);
+        const int rechts = gerundet(analysis->grrechts);
+        dreiD->rotationsKoerperZeigen(LabeledEditFunktion->text(), &links, &rechts);
     } else {
-        f.LabeledEditTerm->setText(QStringLiteral("sqrt(x)"));
+        dreiD->rotationsKoerperZeigen(QStringLiteral("sqrt(x)"));
     }
-    f.BitBtnZeichneClick();
 }
 
 // ---- Compute, draw, worked solution ----

@@ -70,6 +70,13 @@ public:
     // together. Without it "Übertragen" says that the transfer is not
     // available.
     std::function<void(const TZweiGeraden& geraden)> zweiGeradenUebertragen;
+    // The coefficients a, b, c, d of three planes a x + b y + c z = d.
+    using TDreiEbenen = std::array<std::array<QString, 4>, 3>;
+    // Hands a 3x3 system to the space-geometry tab as three planes in
+    // coordinate form and shows that tab; set by whoever puts the windows
+    // together. Without it "Übertragen" says that the transfer is not
+    // available.
+    std::function<void(const TDreiEbenen& ebenen)> dreiEbenenUebertragen;
 
     // The task chosen by the menu; keineBerechnungMatrix until then.
     TBerechnungMatrix berechnungMatrix = TBerechnungMatrix::keineBerechnungMatrix;

@@ -575,16 +575,12 @@ void TMatrixTab::BitBtnProbeMatrixClick()
 
 void TMatrixTab::BitBtnInterpretationClick()
 {
-    // The space-geometry tab that would take over a 3x3 system is not built
-    // yet.
-    if (methoden().dreiQuadratisch) {
-        meldung("Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar");
+    const bool drei = methoden().dreiQuadratisch;
+    if (!drei && !methoden().zweiQuadratisch)
         return;
-    }
-    if (!methoden().zweiQuadratisch)
-        return;
-    if (!zweiGeradenUebertragen) {
-        meldung("Die Übertragung auf die Geometrie der Ebene ist noch nicht verfügbar");
+    if (drei ? !dreiEbenenUebertragen : !zweiGeradenUebertragen) {
+        meldung(drei ? "Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar"
+                     : "Die Übertragung auf die Geometrie der Ebene ist noch nicht verfügbar");
         return;
     }
     // Only readable cells go over; an unreadable one is reported by the
@@ -594,17 +590,28 @@ void TMatrixTab::BitBtnInterpretationClick()
     if (!matrixAufgabenHilfen::matrixLesen(*this, StringGridMatrix1, 1, a) || !matrixAufgabenHilfen::vektorLesen(*this, v))
         return;
     // The grids may have been resized since the system was solved.
-    if (a.size() != 2 || a[0].size() != 2 || v.size() != 2) {
-        meldung("Übertragen lässt sich nur ein System mit einer 2x2-Matrix und einem Vektor mit 2 Komponenten");
+    const std::size_t n = drei ? 3 : 2;
+    if (a.size() != n || a[0].size() != n || v.size() != n) {
+        meldung(drei ? "Übertragen lässt sich nur ein System mit einer 3x3-Matrix und einem Vektor mit 3 Komponenten"
+                     : "Übertragen lässt sich nur ein System mit einer 2x2-Matrix und einem Vektor mit 2 Komponenten");
+        return;
+    }
+    // Row i: the coefficients of the matrix and the right-hand side.
+    const auto zeile = [this, n](int i, auto& ziel) {
+        for (std::size_t c = 0; c < n; ++c)
+            ziel[c] = StringGridMatrix1->cells(static_cast<int>(c) + 1, i);
+        ziel[n] = StringGridEingabeVektorRN->cells(1, i);
+    };
+    if (drei) {
+        TDreiEbenen ebenen;
+        for (int i = 1; i <= 3; ++i)
+            zeile(i, ebenen[static_cast<std::size_t>(i - 1)]);
+        dreiEbenenUebertragen(ebenen);
         return;
     }
     TZweiGeraden geraden;
-    for (int i = 1; i <= 2; ++i) {
-        auto& g = geraden[static_cast<std::size_t>(i - 1)];
-        g[0] = StringGridMatrix1->cells(1, i);
-        g[1] = StringGridMatrix1->cells(2, i);
-        g[2] = StringGridEingabeVektorRN->cells(1, i);
-    }
+    for (int i = 1; i <= 2; ++i)
+        zeile(i, geraden[static_cast<std::size_t>(i - 1)]);
     zweiGeradenUebertragen(geraden);
 }
 

@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "core/baseClss.h"
 #include "core/listClss.h"
+#include "core/ui/loesungswegRichEdit.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/calcUnit2_ebene.h"
 #include "plane/ui/r2Aufgaben.h"
@@ -329,41 +330,7 @@ void TR2Tab::loesungswegZeigen()
         }
         return;
     }
-    QTextCharFormat kopf;
-    kopf.setFontPointSize(12);
-    kopf.setFontWeight(QFont::Bold);
-    kopf.setForeground(Qt::red);
-    QTextCharFormat normal;
-    normal.setFontPointSize(10);
-    normal.setFontWeight(QFont::Normal);
-    normal.setForeground(Qt::black);
-    QTextCursor c(RichEditR2Loesungsweg->document());
-    c.movePosition(QTextCursor::End);
-    QTextCharFormat letzte = normal;
-    const auto zeileAnfuegen = [&](const QString& text, const QTextCharFormat& f, bool erste) {
-        if (!erste)
-            c.insertBlock();
-        c.setCharFormat(f);
-        c.insertText(text, f);
-    };
-    const bool leer = RichEditR2Loesungsweg->document()->isEmpty();
-    zeileAnfuegen(QString(), normal, leer);
-    zeileAnfuegen(QStringLiteral("Erläuterung des Lösungsweges:"), kopf, false);
-    letzte = kopf;
-    for (liste.reset(); !liste.endpos(); liste.advance()) {
-        const auto* s = dynamic_cast<const TString*>(liste.getElem());
-        const std::string z = s ? s->getValue() : std::string();
-        if (z.empty()) {
-            zeileAnfuegen(QString(), letzte, false);
-        } else if (z[0] == '&') {
-            zeileAnfuegen(QString::fromStdString(z.substr(1)), kopf, false);
-            letzte = kopf;
-        } else {
-            zeileAnfuegen(QString::fromStdString(z), normal, false);
-            letzte = normal;
-        }
-    }
-    RichEditR2Loesungsweg->moveCursor(QTextCursor::Start);
+    ::loesungswegZeigen(RichEditR2Loesungsweg, liste);
 }
 
 void TR2Tab::BitBtnMemoR2VieleckswerteDruckenClick()

@@ -8,6 +8,7 @@
 #include "graphs/ui/BaumFormular.h"
 #include "plane/ui/r2Tab.h"
 #include "plane/ui/zweiDFormular.h"
+#include "view3d/ui/r3Tab.h"
 #include "platform/ui/spinedit.h"
 #include "stereometry/platonUnit.h"
 #include "plotter/ui/Plotter2D.h"
@@ -106,12 +107,12 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_FALSE(f.eingabeFehler);
     EXPECT_EQ(algebraMethoden->berechnungAlgebra, TBerechnungAlgebra::keineBerechnungAlgebra);
     EXPECT_EQ(analysisMethoden->berechnungAnalysis, TBerechnungAnalysis::keineBerechnungAnalysis);
-    EXPECT_EQ(f.berechnungR3, TBerechnungR3::keineBerechnungR3);
+    EXPECT_EQ(f.TabSheetR3->berechnungR3, TBerechnungR3::keineBerechnungR3);
     EXPECT_EQ(f.TabSheetPlanimetrie->berechnungPlanimetrie, TBerechnungPlanimetrie::keineBerechnungPlanimetrie);
     EXPECT_EQ(static_cast<int>(f.TabSheetStochastikEins->berechnungStochastik), 0);
     EXPECT_EQ(static_cast<int>(f.TabSheetStochastikZwei->berechnungStatistik), 0);
     EXPECT_EQ(static_cast<int>(analysisMethoden->berechnungAnalysis), 54);
-    EXPECT_EQ(static_cast<int>(f.berechnungR3), 67);
+    EXPECT_EQ(static_cast<int>(f.TabSheetR3->berechnungR3), 67);
 
     zeigen(f.TabSheetAnalysis);
     EXPECT_EQ(f.TabSheetAnalysis->SpinEditTeilintervalle->value(), 5000);
@@ -193,8 +194,9 @@ TEST_F(ProgrammTest, TabActivationShowsTheTabAndEnablesItsButtons)
     EXPECT_TRUE(f.TabSheetR2->BitBtnR2Loesungsweg->isEnabled());
 
     f.tabSheetR3Aktivieren();
-    EXPECT_TRUE(f.BitBtnR3Berechne->isEnabled());
-    EXPECT_FALSE(f.BitBtnR3Loesungsweg->isEnabled());
+    EXPECT_EQ(f.PageControl->currentWidget(), f.TabSheetR3);
+    EXPECT_TRUE(f.TabSheetR3->BitBtnR3Berechne->isEnabled());
+    EXPECT_FALSE(f.TabSheetR3->BitBtnR3Loesungsweg->isEnabled());
 
     f.tabSheetMatrixAktivieren();
     EXPECT_TRUE(f.TabSheetMatrizen->Matrixspeichern->isEnabled());

@@ -7,6 +7,7 @@
 
 #include "calculus/ui/algebraTab.h"
 #include "plane/ui/r2Tab.h"
+#include "view3d/ui/r3Tab.h"
 
 #include "linalg2d/matrixclss.h"
 #include "platform/services.h"
@@ -212,18 +213,28 @@ TEST_F(UebertragenTest, RefusedInputsHandNothingOver)
     EXPECT_EQ(form().PageControl->currentWidget(), form().TabSheetMatrizen);
 }
 
-TEST_F(UebertragenTest, ThreeByThreeSystemIsNotHandedOverYet)
+TEST_F(UebertragenTest, ThreeByThreeSystemBecomesThreePlanes)
 {
     menue("LoesungvonAxvGauss");
     finde<TSpinEdit>("SpinEditMatrix1Zeilen")->setValue(3);
     finde<TSpinEdit>("SpinEditMatrix1Spalten")->setValue(3);
-    eingeben("StringGridMatrix1", {{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
+    eingeben("StringGridMatrix1", {{"1", "2", "0"}, {"0", "1", "0"}, {"0", "0", "1/2"}});
     eingeben("StringGridEingabeVektorRN", {{"1"}, {"2"}, {"3"}});
     klick("BitBtnMatrixBerechne");
     ASSERT_FALSE(finde<QGroupBox>("GroupBoxGeometrischeInterpretation")->isHidden());
     klick("BitBtnInterpretation");
-    EXPECT_EQ(recorder.meldungen,
-              std::vector<std::string>{"Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar"});
-    EXPECT_EQ(form().PageControl->currentWidget(), form().TabSheetMatrizen);
-    EXPECT_EQ(form().TabSheetR2->berechnungR2, TBerechnungR2::keineBerechnungR2);
+    EXPECT_TRUE(recorder.meldungen.empty());
+    TR3Tab& raum = *form().TabSheetR3;
+    EXPECT_EQ(form().PageControl->currentWidget(), &raum);
+    EXPECT_EQ(raum.berechnungR3, TBerechnungR3::berechneDreiEbenenR3);
+    EXPECT_EQ(raum.LabelR3Menue->text(), QStringLiteral("Schnitt von drei Ebenen"));
+    const std::vector<std::vector<QString>> erwartet = {
+        {"1", "2", "0", "1"}, {"0", "1", "0", "2"}, {"0", "0", "1/2", "3"}};
+    for (std::size_t n = 0; n < 3; ++n) {
+        EXPECT_TRUE(raum.ebene[n].koordinaten->isChecked());
+        std::vector<QString> zellen;
+        for (int c = 0; c < 4; ++c)
+            zellen.push_back(raum.ebene[n].koordinatenGrid->cells(c, 1));
+        EXPECT_EQ(zellen, erwartet[n]) << n;
+    }
 }

@@ -277,6 +277,27 @@ void TForm3D::flaechenPlotterZeigen()
     activateWindow();
 }
 
+void TForm3D::rotationsKoerperZeigen(const QString& term, const int* links, const int* rechts)
+{
+    BitBtnSchliessenClick();
+    geometrie3D->objektReset();
+    RadioButtonMitKoordinaten->setChecked(true);
+    show();
+    objekte3DVerstecken();
+    raise();
+    BitBtnZeichne->setText(QStringLiteral("Zeichne Rotation"));
+    LabeledEditTerm->editLabel()->setText(QStringLiteral("Termeingabe f(x)- andere Variablen werden als x interpretiert"));
+    LabelTerm->setText(QStringLiteral("y ="));
+    termElementeZeigen(true);
+    geometrie3D->init();
+    LabeledEditTerm->setText(term);
+    if (links != nullptr)
+        SpinEditLinkeIntervallgrenze->setValue(*links);
+    if (rechts != nullptr)
+        SpinEditRechteIntervallGrenze->setValue(*rechts);
+    BitBtnZeichneClick();
+}
+
 void TForm3D::zweiEbenenFarbeAnzeigen()
 {
     const bool w = RadioButtonWeiss->isChecked();

@@ -59,6 +59,11 @@ public:
     // What the analysis menu's "Plotter f(x;y)" does: the window with the
     // term z = 0,1*(x^2+y^2) drawn as a surface.
     void flaechenPlotterZeigen();
+    // What "Rotationskörper" of the analysis and the space menu do: the
+    // window reset, its controls of a solid of revolution shown and the
+    // solid of the term drawn, between the given interval bounds or, with
+    // none, the window's own.
+    void rotationsKoerperZeigen(const QString& term, const int* links = nullptr, const int* rechts = nullptr);
 
     // The picture.
     TImage& bild() { return image; }

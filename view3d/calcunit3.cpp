@@ -1,3 +1,0 @@
-#include "view3d/calcunit3.h"
-
-TCalculator3* calculator3 = nullptr;

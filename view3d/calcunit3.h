@@ -1,8 +1,0 @@
-#pragma once
-
-// So far it holds only what the main window's start-up and shared
-// operations use of it.
-class TCalculator3 {};
-
-// The long-lived instances, created by the main window at start-up.
-extern TCalculator3* calculator3;

@@ -1,0 +1,61 @@
+#pragma once
+
+// The space-geometry tasks of the task holder calculator3: one per task of
+// the tab, each run by the tab's "Berechne". A task reads its inputs from
+// the tab (readers of TR3Tab), lets the space engine compute, writes the
+// results into the tab and the worked steps into the engine's step list,
+// leaves its objects in the 3D scene's slots and sets zeichnenMoeglich. The
+// first error text ends the task; it is shown in the message box.
+
+#include <string>
+
+class TR3Tab;
+
+class TCalculator3 {
+public:
+    // Descriptions of one object (calcunit3.cpp).
+    void calcEbenenAngabeR3(TR3Tab& tab);
+    void calcEbeneDurch2Geraden(TR3Tab& tab);
+    void calcEbenePunktGerade(TR3Tab& tab);
+    void calcGeradeAngabeR3(TR3Tab& tab);
+    void calcKreisAngabeR3(TR3Tab& tab);
+    void calcKugelAngabeR3(TR3Tab& tab);
+    void calcTangentialPolarEbeneR3(TR3Tab& tab);
+    void calcTangentialEbeneR3(TR3Tab& tab);
+    void calcKugelSegmentAngabeR3(TR3Tab& tab);
+    void calcKugelSektorAngabeR3(TR3Tab& tab);
+    void calcKugelZonenAngabeR3(TR3Tab& tab);
+    void calcNeckAngabeR3(TR3Tab& tab);
+    void calcKegelAngabeR3(TR3Tab& tab);
+    void calcKegelStumpfAngabeR3(TR3Tab& tab);
+    void calcZylinderAngabeR3(TR3Tab& tab);
+    void calcPrismaAngabeR3(TR3Tab& tab, bool dreiecksFlaeche, bool aufgespannt);
+    void calcPyramidenAngabeR3(TR3Tab& tab, bool dreiecksFlaeche, bool aufgespannt);
+    void calcPyramidenStumpfAngabeR3(TR3Tab& tab, bool dreiecksFlaeche, bool aufgespannt);
+    // The platonic solid and its reports (calcunit3_platon.cpp).
+    void calcPlatonischAngabeR3(TR3Tab& tab);
+    void tetraederInfo(TR3Tab& tab);
+    void hexaederInfo(TR3Tab& tab);
+    void oktaederInfo(TR3Tab& tab);
+    void dodekaederInfo(TR3Tab& tab);
+    void ikosaederInfo(TR3Tab& tab);
+    // The tasks whose computation comes later: they say so.
+    void nochNichtVerfuegbar(TR3Tab& tab);
+    // Segment slots 1 to 3 (4 with vier) as the arrows of the position
+    // vector v1 and the spanning vectors v2, v3 (and v4) attached to it.
+    void ortUndSpannVektorenfestlegen(TR3Tab& tab, bool vier);
+
+    // The three solids of the table, by their two flags.
+    void calcPrismaDreieck(TR3Tab& t) { calcPrismaAngabeR3(t, true, false); }
+    void calcPrismaDreieckSpann(TR3Tab& t) { calcPrismaAngabeR3(t, true, true); }
+    void calcPrismaParallelogramm(TR3Tab& t) { calcPrismaAngabeR3(t, false, true); }
+    void calcPyramideDreieck(TR3Tab& t) { calcPyramidenAngabeR3(t, true, false); }
+    void calcPyramideDreieckSpann(TR3Tab& t) { calcPyramidenAngabeR3(t, true, true); }
+    void calcPyramideParallelogramm(TR3Tab& t) { calcPyramidenAngabeR3(t, false, true); }
+    void calcPyramidenStumpfDreieck(TR3Tab& t) { calcPyramidenStumpfAngabeR3(t, true, false); }
+    void calcPyramidenStumpfDreieckSpann(TR3Tab& t) { calcPyramidenStumpfAngabeR3(t, true, true); }
+    void calcPyramidenStumpfParallelogramm(TR3Tab& t) { calcPyramidenStumpfAngabeR3(t, false, true); }
+};
+
+// The long-lived instance, created by the main window at start-up.
+extern TCalculator3* calculator3;
