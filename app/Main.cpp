@@ -599,8 +599,8 @@ bool TForm1::enthaeltRelationsZeichen(const QString& s, TLabeledEdit* labEdit)
     return ::enthaeltRelationsZeichen(s, labEdit);
 }
 
-// The solution lists of the plane and space engines and of the figure
-// calculators.
+// The solution lists of the plane and space engines, of the figure
+// calculators, of the algebra and of the function determination.
 void TForm1::alleRegelListenLoeschen()
 {
     if (bereiche) {
@@ -615,6 +615,8 @@ void TForm1::alleRegelListenLoeschen()
         Form3D->geometrie3D->euklidGeoR3->geoListe.clear();
     if (algebraMethoden && algebraMethoden->vereinfachterTermTree)
         algebraMethoden->vereinfachterTermTree->solveRegelliste.clear();
+    if (TabSheetTermeBestimmen)
+        TabSheetTermeBestimmen->regelliste.clear();
 }
 
 void TForm1::loesungsWegAusgabe(QPlainTextEdit* memo, TListe& l)

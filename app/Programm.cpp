@@ -5,6 +5,7 @@
 #include "calculus/analysisPlotterPartner.h"
 #include "calculus/analysisUnit.h"
 #include "calculus/ui/analysisTab.h"
+#include "plotter/bestimmen/bestimmenPlotterPartner.h"
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "graphs/ui/BaumFormular.h"
 #include "planimetry/ui/planimetrieTab.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QRadioButton>
 
 namespace {
 
@@ -94,7 +96,14 @@ TProgrammFenster::TProgrammFenster()
     };
     analysisPartner =
         std::make_unique<TAnalysisPlotterPartner>(*analysisMethoden, stochastikPartner.get());
-    formPlotter2D->partnerSetzen(analysisPartner.get());
+    bestimmenPartner = std::make_unique<TBestimmenPlotterPartner>(*formPlotter2D, analysisPartner.get());
+    TBestimmenTab* bestimmen = form1->TabSheetTermeBestimmen;
+    bestimmenPartner->logarithmisch = [bestimmen] {
+        auto* knopf = bestimmen->element<QRadioButton>("RadioButtonSpiraleLogarithmisch");
+        return knopf == nullptr || knopf->isChecked();
+    };
+    bestimmen->kurvenSetzen(bestimmenPartner.get());
+    formPlotter2D->partnerSetzen(bestimmenPartner.get());
     form1->TabSheetAnalysis->fensterSetzen(formPlotter2D.get(), form3D.get());
     form1->TabSheetStochastikEins->plotterSetzen(formPlotter2D.get(), analysisMethoden);
     form1->TabSheetStochastikZwei->plotterSetzen(formPlotter2D.get(), analysisMethoden);

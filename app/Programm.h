@@ -11,6 +11,7 @@ class TFormPlotter2D;
 class TFormStochastik;
 class TStochastikPlotterPartner;
 class TAnalysisPlotterPartner;
+class TBestimmenPlotterPartner;
 class T3DProgrammZustand;
 
 // The program's windows, created in start-up order (the main window
@@ -32,6 +33,8 @@ private:
     std::unique_ptr<TStochastikPlotterPartner> stochastikPartner;
     // The analysis object's definition gaps, then the stochastics partner.
     std::unique_ptr<TAnalysisPlotterPartner> analysisPartner;
+    // The function determination's curves, then the analysis partner.
+    std::unique_ptr<TBestimmenPlotterPartner> bestimmenPartner;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TForm3D> form3D;
     // The main window's state as the 3D window reads it.

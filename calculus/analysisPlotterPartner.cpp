@@ -17,36 +17,6 @@ std::unique_ptr<TSortListe> TAnalysisPlotterPartner::definitionsLuecken(TDiffTer
     return stellen;
 }
 
-std::string TAnalysisPlotterPartner::numerischeIntegrationZeichnen(TDiffTermTree& tree,
-                                                                   const TIntervall& intervall,
-                                                                   TColor farbe)
-{
-    return naechster != nullptr ? naechster->numerischeIntegrationZeichnen(tree, intervall, farbe)
-                                : TPlotterPartner::numerischeIntegrationZeichnen(tree, intervall,
-                                                                                 farbe);
-}
-
-bool TAnalysisPlotterPartner::bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte,
-                                                  TColor farbe)
-{
-    return naechster != nullptr ? naechster->bezierKurveZeichnen(ansicht, punkte, farbe)
-                                : TPlotterPartner::bezierKurveZeichnen(ansicht, punkte, farbe);
-}
-
-void TAnalysisPlotterPartner::elementZeichnen(TDrawTermtree& ansicht, TBase& element)
-{
-    if (naechster != nullptr)
-        naechster->elementZeichnen(ansicht, element);
-    else
-        TPlotterPartner::elementZeichnen(ansicht, element);
-}
-
-bool TAnalysisPlotterPartner::elementFarbe(const TBase& element, TColor& farbe)
-{
-    return naechster != nullptr ? naechster->elementFarbe(element, farbe)
-                                : TPlotterPartner::elementFarbe(element, farbe);
-}
-
 TAnpassenAnzeige TAnalysisPlotterPartner::anpassenAnzeige() const
 {
     if (analysis.anzeige == nullptr || !analysis.anzeige->seiteSichtbar())
@@ -113,7 +83,7 @@ long double TAnalysisPlotterPartner::integrationDurchSehnenTrapeze(TTermTree& t,
 {
     if (auto* m = dynamic_cast<TAnalysisMethoden*>(&analysis))
         return m->integrationDurchSehnenTrapeze(t, a, b, n, flaechenBerechnung, fehlerText);
-    return TPlotterPartner::integrationDurchSehnenTrapeze(t, a, b, n, flaechenBerechnung, fehlerText);
+    return TPlotterPartnerKette::integrationDurchSehnenTrapeze(t, a, b, n, flaechenBerechnung, fehlerText);
 }
 
 long double TAnalysisPlotterPartner::integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a,
@@ -122,7 +92,7 @@ long double TAnalysisPlotterPartner::integrationDurchRechtecke(TTermTree& t, TRe
 {
     if (auto* m = dynamic_cast<TAnalysisMethoden*>(&analysis))
         return m->integrationDurchRechtecke(t, rechteckArt, a, b, n, flaechenBerechnung, fehlertext);
-    return TPlotterPartner::integrationDurchRechtecke(t, rechteckArt, a, b, n, flaechenBerechnung, fehlertext);
+    return TPlotterPartnerKette::integrationDurchRechtecke(t, rechteckArt, a, b, n, flaechenBerechnung, fehlertext);
 }
 
 long double TAnalysisPlotterPartner::integrationSimpson(TTermTree& t, long double a, long double b, int n,
@@ -130,7 +100,7 @@ long double TAnalysisPlotterPartner::integrationSimpson(TTermTree& t, long doubl
 {
     if (auto* m = dynamic_cast<TAnalysisMethoden*>(&analysis))
         return m->integrationSimpson(t, a, b, n, flaechenBerechnung, fehlerText);
-    return TPlotterPartner::integrationSimpson(t, a, b, n, flaechenBerechnung, fehlerText);
+    return TPlotterPartnerKette::integrationSimpson(t, a, b, n, flaechenBerechnung, fehlerText);
 }
 
 long double TAnalysisPlotterPartner::bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
@@ -138,7 +108,7 @@ long double TAnalysisPlotterPartner::bogenlaengeNumerisch(TTermTree& t, long dou
 {
     if (auto* m = dynamic_cast<TAnalysisMethoden*>(&analysis))
         return m->bogenlaengeNumerisch(t, a, b, n, fehlerText);
-    return TPlotterPartner::bogenlaengeNumerisch(t, a, b, n, fehlerText);
+    return TPlotterPartnerKette::bogenlaengeNumerisch(t, a, b, n, fehlerText);
 }
 
 std::unique_ptr<TDiffTermTree> TAnalysisPlotterPartner::differenzTermTree(const TDiffTermTree& t1,
@@ -218,16 +188,4 @@ void TAnalysisPlotterPartner::dichteZeichnen(TPlotterGraphen& p, TAlgorithmenArt
     else
         analysis.funktionsTermZeichnen(p, *analysis.funktionsTermtree, true, &punkte, art);
     analysis.tabAktiv = merke;
-}
-
-long double TAnalysisPlotterPartner::glockenKurvenInhalt(long double erwartung, long double standard, long double von,
-                                                         long double bis)
-{
-    return naechster != nullptr ? naechster->glockenKurvenInhalt(erwartung, standard, von, bis)
-                                : TPlotterPartner::glockenKurvenInhalt(erwartung, standard, von, bis);
-}
-
-bool TAnalysisPlotterPartner::normalDaten(TNormalDaten& d)
-{
-    return naechster != nullptr ? naechster->normalDaten(d) : TPlotterPartner::normalDaten(d);
 }

@@ -13,23 +13,18 @@
 
 class TDiffMethoden;
 
-class TAnalysisPlotterPartner : public TPlotterPartner {
+class TAnalysisPlotterPartner : public TPlotterPartnerKette {
 public:
     // Neither the analysis object nor the next partner is owned; both must
     // outlive this partner. naechster may be nullptr.
     TAnalysisPlotterPartner(TDiffMethoden& analysis, TPlotterPartner* naechster)
-        : analysis(analysis), naechster(naechster)
+        : TPlotterPartnerKette(naechster), analysis(analysis)
     {
     }
 
     // The algebraic gaps as TExtended positions, ascending; nullptr when
     // there are none.
     std::unique_ptr<TSortListe> definitionsLuecken(TDiffTermTree& tree) override;
-    std::string numerischeIntegrationZeichnen(TDiffTermTree& tree, const TIntervall& intervall,
-                                              TColor farbe) override;
-    bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe) override;
-    void elementZeichnen(TDrawTermtree& ansicht, TBase& element) override;
-    bool elementFarbe(const TBase& element, TColor& farbe) override;
 
     TAnpassenAnzeige anpassenAnzeige() const override;
     std::vector<TParameter> scharParameter() const override;
@@ -56,11 +51,7 @@ public:
     TDiffTermTree* normalDichte(long double sigma, long double mu) override;
     void dichteZeichnen(TPlotterGraphen& p, TAlgorithmenArt art, bool mitGrenzen, long double l, long double r,
                         TListe& punkte) override;
-    long double glockenKurvenInhalt(long double erwartung, long double standard, long double von,
-                                    long double bis) override;
-    bool normalDaten(TNormalDaten& d) override;
 
 private:
     TDiffMethoden& analysis;
-    TPlotterPartner* naechster;
 };

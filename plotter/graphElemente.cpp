@@ -1,5 +1,7 @@
 #include "plotter/graphElemente.h"
 
+#include "core/toleranz.h"
+
 #include <cctype>
 
 // ---- palette -------------------------------------------------------------------------------
@@ -159,6 +161,25 @@ int TBezier::compare(const TBase* tb) const
 TBezier* TBezier::copy() const
 {
     return new TBezier(*punkte, farbe);
+}
+
+// ---- clothoid and spiral --------------------------------------------------------------------------
+
+int TTKlothoide::compare(const TBase* tb) const
+{
+    const auto* other = dynamic_cast<const TTKlothoide*>(tb);
+    if (other == nullptr || !gleicheKlasse(*this, *tb))
+        return 2;
+    const int l = toleranz::vergleiche(klothoide.laenge, other->klothoide.laenge, 0.0L);
+    return l != 0 ? l : toleranz::vergleiche(klothoide.a, other->klothoide.a, 0.0L);
+}
+
+int TTSpirale::compare(const TBase* tb) const
+{
+    const auto* other = dynamic_cast<const TTSpirale*>(tb);
+    if (other == nullptr || !gleicheKlasse(*this, *tb))
+        return 2;
+    return toleranz::vergleiche(spirale.faktor, other->spirale.faktor, 0.0L);
 }
 
 // ---- line lists ----------------------------------------------------------------------------------------

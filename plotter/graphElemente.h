@@ -6,9 +6,10 @@
 // name (compared upper-cased): term graphs (TTermTreeGraph), numerically
 // computed curves (TNumerischeKurve), Bezier curves (TBezier), point lists
 // (a TSortListe of TTPunkt, shown as marked points) and line lists (a plain
-// TListe standing for a straight line, see geradenWerte). Clothoids
-// ("TTKLOTHOIDE") and spirals ("TTSPIRALE") are kept by the
-// function-determination page's own element classes.
+// TListe standing for a straight line, see geradenWerte), clothoids
+// (TTKlothoide) and spirals (TTSpirale). The plotter keeps, compares and
+// removes clothoids, spirals and Bezier curves; the function determination
+// draws them (TPlotterPartner).
 //
 // Ownership: every element owns its trees and lists; the constructors copy
 // what they are given, so the caller keeps its own.
@@ -17,6 +18,7 @@
 #include "core/baseClss.h"
 #include "core/drawtermclss.h"
 #include "core/listClss.h"
+#include "linalg2d/vektorRecords.h"
 #include "platform/color.h"
 #include "symbolic/Difftermclss.h"
 
@@ -123,6 +125,78 @@ public:
     using TBase::compare;
     int compare(const TBase* tb) const override;
     TBezier* copy() const override;
+};
+
+// ---- clothoid -------------------------------------------------------------------------------------
+
+// A whole motorway cloverleaf, or one clothoid curved to the left or to the
+// right in the first quadrant (mirrored in the others).
+enum class TKlothoidenDarstellung { kleeblatt, linksGekruemmt, rechtsgekruemmt };
+
+// A set of the quadrant numbers 1 to 4.
+class TKlothoidenQuadrant {
+public:
+    void include(int q) { bits = static_cast<std::uint8_t>(bits | bit(q)); }
+    bool contains(int q) const { return (bits & bit(q)) != 0; }
+    bool empty() const { return bits == 0; }
+    bool operator==(const TKlothoidenQuadrant&) const = default;
+
+private:
+    static unsigned bit(int q) { return q >= 1 && q <= 4 ? 1U << q : 0U; }
+    std::uint8_t bits = 0;
+};
+
+struct TKlothoide {
+    TColor farbe = clBlack;
+    // The asymptotic point is (a; a) in the first quadrant.
+    long double a = 0;
+    // The arc length drawn from the origin.
+    long double laenge = 0;
+    // Cloverleaf: the radius of the overpass semicircle and the x where the
+    // overpass joins the road; 0 for a single clothoid.
+    long double radius = 0;
+    long double einfaedelung = 0;
+    // The quadrants whose branch is drawn (single clothoid).
+    TKlothoidenQuadrant menge;
+    TKlothoidenDarstellung darstellung = TKlothoidenDarstellung::linksGekruemmt;
+};
+
+class TTKlothoide : public TBase {
+public:
+    explicit TTKlothoide(const TKlothoide& k) : klothoide(k) {}
+    TKlothoide klothoide;
+
+    const char* className() const override { return "TTKlothoide"; }
+    // 2 for another class; else the lengths and then a decide: -1, 0, 1.
+    using TBase::compare;
+    int compare(const TBase* tb) const override;
+    TTKlothoide* copy() const override { return new TTKlothoide(klothoide); }
+};
+
+// ---- spiral ------------------------------------------------------------------------------------------
+
+struct TSpirale {
+    TColor farbe = clBlack;
+    // Logarithmic: the start point; Archimedean: (s; 0) with the start
+    // length s.
+    TVektorR2 start;
+    // The factor v per full turn, the number of turns d.
+    long double faktor = 0;
+    long double drehungen = 0;
+    // Turning counter-clockwise.
+    bool links = true;
+};
+
+class TTSpirale : public TBase {
+public:
+    explicit TTSpirale(const TSpirale& s) : spirale(s) {}
+    TSpirale spirale;
+
+    const char* className() const override { return "TTSpirale"; }
+    // 2 for another class; else the factors decide: -1, 0, 1.
+    using TBase::compare;
+    int compare(const TBase* tb) const override;
+    TTSpirale* copy() const override { return new TTSpirale(spirale); }
 };
 
 // ---- line lists ------------------------------------------------------------------------------------

@@ -155,7 +155,110 @@ bool TPlotterPartner::normalDaten(TNormalDaten& d)
     return false;
 }
 
-// ---- marked bounds ------------------------------------------------------------------------------
+// ---- the chain passes them on --------------------------------------------------------------------
+// Every routine goes to the next link, or keeps the default at the end.
+
+long double TPlotterPartnerKette::integrationDurchSehnenTrapeze(TTermTree& t, long double a, long double b, int n,
+                                                                bool flaechenBerechnung, std::string& fehlerText)
+{
+    return naechster != nullptr
+               ? naechster->integrationDurchSehnenTrapeze(t, a, b, n, flaechenBerechnung, fehlerText)
+               : TPlotterPartner::integrationDurchSehnenTrapeze(t, a, b, n, flaechenBerechnung, fehlerText);
+}
+
+long double TPlotterPartnerKette::integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a,
+                                                            long double b, int n, bool flaechenBerechnung,
+                                                            std::string& fehlertext)
+{
+    return naechster != nullptr
+               ? naechster->integrationDurchRechtecke(t, rechteckArt, a, b, n, flaechenBerechnung, fehlertext)
+               : TPlotterPartner::integrationDurchRechtecke(t, rechteckArt, a, b, n, flaechenBerechnung, fehlertext);
+}
+
+long double TPlotterPartnerKette::integrationSimpson(TTermTree& t, long double a, long double b, int n,
+                                                     bool flaechenBerechnung, std::string& fehlerText)
+{
+    return naechster != nullptr ? naechster->integrationSimpson(t, a, b, n, flaechenBerechnung, fehlerText)
+                                : TPlotterPartner::integrationSimpson(t, a, b, n, flaechenBerechnung, fehlerText);
+}
+
+long double TPlotterPartnerKette::bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
+                                                       std::string& fehlerText)
+{
+    return naechster != nullptr ? naechster->bogenlaengeNumerisch(t, a, b, n, fehlerText)
+                                : TPlotterPartner::bogenlaengeNumerisch(t, a, b, n, fehlerText);
+}
+
+std::unique_ptr<TDiffTermTree> TPlotterPartnerKette::differenzTermTree(const TDiffTermTree& t1,
+                                                                       const TDiffTermTree& t2)
+{
+    return naechster != nullptr ? naechster->differenzTermTree(t1, t2) : TPlotterPartner::differenzTermTree(t1, t2);
+}
+
+std::string TPlotterPartnerKette::parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3)
+{
+    return naechster != nullptr ? naechster->parabel(p1, p2, p3) : TPlotterPartner::parabel(p1, p2, p3);
+}
+
+std::string TPlotterPartnerKette::geradenGleichung(const std::string& variable, long double steigung,
+                                                   long double abschnitt)
+{
+    return naechster != nullptr ? naechster->geradenGleichung(variable, steigung, abschnitt)
+                                : TPlotterPartner::geradenGleichung(variable, steigung, abschnitt);
+}
+
+int TPlotterPartnerKette::anzNumerischeIntervalle() const
+{
+    return naechster != nullptr ? naechster->anzNumerischeIntervalle() : TPlotterPartner::anzNumerischeIntervalle();
+}
+
+void TPlotterPartnerKette::anzNumerischeIntervalleSetzen(int n)
+{
+    if (naechster != nullptr)
+        naechster->anzNumerischeIntervalleSetzen(n);
+}
+
+long double TPlotterPartnerKette::naeherungsWert() const
+{
+    return naechster != nullptr ? naechster->naeherungsWert() : TPlotterPartner::naeherungsWert();
+}
+
+void TPlotterPartnerKette::naeherungsWertSetzen(long double w)
+{
+    if (naechster != nullptr)
+        naechster->naeherungsWertSetzen(w);
+}
+
+TNumerikAufgabe TPlotterPartnerKette::numerikAufgabe() const
+{
+    return naechster != nullptr ? naechster->numerikAufgabe() : TPlotterPartner::numerikAufgabe();
+}
+
+TDiffTermTree* TPlotterPartnerKette::normalDichte(long double sigma, long double mu)
+{
+    return naechster != nullptr ? naechster->normalDichte(sigma, mu) : TPlotterPartner::normalDichte(sigma, mu);
+}
+
+void TPlotterPartnerKette::dichteZeichnen(TPlotterGraphen& p, TAlgorithmenArt art, bool mitGrenzen, long double l,
+                                          long double r, TListe& punkte)
+{
+    if (naechster != nullptr)
+        naechster->dichteZeichnen(p, art, mitGrenzen, l, r, punkte);
+}
+
+long double TPlotterPartnerKette::glockenKurvenInhalt(long double erwartung, long double standard, long double von,
+                                                      long double bis)
+{
+    return naechster != nullptr ? naechster->glockenKurvenInhalt(erwartung, standard, von, bis)
+                                : TPlotterPartner::glockenKurvenInhalt(erwartung, standard, von, bis);
+}
+
+bool TPlotterPartnerKette::normalDaten(TNormalDaten& d)
+{
+    return naechster != nullptr ? naechster->normalDaten(d) : TPlotterPartner::normalDaten(d);
+}
+
+// ---- marked bounds ----------------------------------------------------------------------------
 
 namespace {
 

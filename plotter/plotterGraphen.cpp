@@ -67,17 +67,104 @@ bool TPlotterPartner::bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte
     return false;
 }
 
-void TPlotterPartner::elementZeichnen(TDrawTermtree& ansicht, TBase& element)
+bool TPlotterPartner::klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl)
 {
     (void)ansicht;
-    (void)element;
+    (void)kl;
+    meldung("Klothoiden können noch nicht gezeichnet werden");
+    return false;
 }
 
-bool TPlotterPartner::elementFarbe(const TBase& element, TColor& farbe)
+void TPlotterPartner::spiraleZeichnen(TDrawTermtree& ansicht, const TSpirale& sp, bool log)
 {
-    (void)element;
-    (void)farbe;
-    return false;
+    (void)ansicht;
+    (void)sp;
+    (void)log;
+}
+
+// ---- a chain of partners ------------------------------------------------------------------
+
+std::unique_ptr<TSortListe> TPlotterPartnerKette::definitionsLuecken(TDiffTermTree& tree)
+{
+    return naechster != nullptr ? naechster->definitionsLuecken(tree) : TPlotterPartner::definitionsLuecken(tree);
+}
+
+std::string TPlotterPartnerKette::numerischeIntegrationZeichnen(TDiffTermTree& tree,
+                                                                const TIntervall& intervall, TColor farbe)
+{
+    return naechster != nullptr ? naechster->numerischeIntegrationZeichnen(tree, intervall, farbe) : TPlotterPartner::numerischeIntegrationZeichnen(tree, intervall, farbe);
+}
+
+bool TPlotterPartnerKette::bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe)
+{
+    return naechster != nullptr ? naechster->bezierKurveZeichnen(ansicht, punkte, farbe) : TPlotterPartner::bezierKurveZeichnen(ansicht, punkte, farbe);
+}
+
+bool TPlotterPartnerKette::klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl)
+{
+    return naechster != nullptr ? naechster->klothoideZeichnen(ansicht, kl) : TPlotterPartner::klothoideZeichnen(ansicht, kl);
+}
+
+void TPlotterPartnerKette::spiraleZeichnen(TDrawTermtree& ansicht, const TSpirale& sp, bool log)
+{
+    if (naechster != nullptr)
+        naechster->spiraleZeichnen(ansicht, sp, log);
+    else
+        TPlotterPartner::spiraleZeichnen(ansicht, sp, log);
+}
+
+bool TPlotterPartnerKette::spiraleLogarithmisch() const
+{
+    return naechster != nullptr ? naechster->spiraleLogarithmisch() : TPlotterPartner::spiraleLogarithmisch();
+}
+
+TSpirale* TPlotterPartnerKette::aktuelleSpirale()
+{
+    return naechster != nullptr ? naechster->aktuelleSpirale() : TPlotterPartner::aktuelleSpirale();
+}
+
+bool TPlotterPartnerKette::spiraldemo() const
+{
+    return naechster != nullptr ? naechster->spiraldemo() : TPlotterPartner::spiraldemo();
+}
+
+void TPlotterPartnerKette::spiraldemoSetzen(bool an)
+{
+    if (naechster != nullptr)
+        naechster->spiraldemoSetzen(an);
+    else
+        TPlotterPartner::spiraldemoSetzen(an);
+}
+
+TAnpassenAnzeige TPlotterPartnerKette::anpassenAnzeige() const
+{
+    return naechster != nullptr ? naechster->anpassenAnzeige() : TPlotterPartner::anpassenAnzeige();
+}
+
+std::vector<TParameter> TPlotterPartnerKette::scharParameter() const
+{
+    return naechster != nullptr ? naechster->scharParameter() : TPlotterPartner::scharParameter();
+}
+
+void TPlotterPartnerKette::scharWertSetzen(TPlotterGraphen& p, int nummer, long double wert)
+{
+    if (naechster != nullptr)
+        naechster->scharWertSetzen(p, nummer, wert);
+    else
+        TPlotterPartner::scharWertSetzen(p, nummer, wert);
+}
+
+void TPlotterPartnerKette::newtonWeiter(TPlotterGraphen& p)
+{
+    if (naechster != nullptr)
+        naechster->newtonWeiter(p);
+    else
+        TPlotterPartner::newtonWeiter(p);
+}
+
+bool TPlotterPartnerKette::sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y)
+{
+    return naechster != nullptr ? naechster->sekanteVerschieben(p, fest, x, y) : TPlotterPartner::sekanteVerschieben(p, fest, x, y);
 }
 
 // ---- construction ------------------------------------------------------------------------
@@ -343,6 +430,59 @@ void TPlotterGraphen::zeichneNeuenGraph(TListe& pPunktListe, TColor f,
     kontextButtonAktualisieren();
 }
 
+void TPlotterGraphen::zeichneNeueSpirale(const TSpirale& sp, bool log)
+{
+    ausGraphListeEntfernt(TAlgorithmenArt::spirale);
+    if (nochNichtsGezeichnet()) {
+        TListe punkte;
+        punkte.insertLast(new TTPunkt(sp.start, TPunktArt::SonstigerPunkt, clRed));
+        if (!log || sp.faktor > 1) {
+            const long double v = std::max((sp.faktor + sp.drehungen - 1) * sp.start.x,
+                                           (sp.faktor + sp.drehungen - 1) * sp.start.y);
+            punkte.insertLast(new TTPunkt(TVektorR2{v, v}, TPunktArt::SonstigerPunkt, clRed));
+        }
+        koordinatenSystemAnPunkteAnpassen(punkte);
+    }
+    if (graphListe.count() >= maxGraphen) {
+        meldung(maximalText);
+        return;
+    }
+    fensterZeigen();
+    objekteSpiraleDemoBearbeiten(sp);
+    partner->spiraleZeichnen(termTree, sp, log);
+    meldungAnzeigen("Eingeschränkte Mausanzeige und -aktionen bei der Spirale");
+    graphListe.insertLast(new TTSpirale(sp));
+    farbSet.exclude(colorToByte(sp.farbe));
+    kontextButtonAktualisieren();
+    if (partner->spiraldemo())
+        BitBtnSpiraleDemoClick();
+}
+
+void TPlotterGraphen::zeichneNeueKlothoide(const TKlothoide& kl)
+{
+    if (nochNichtsGezeichnet()) {
+        const long double v = kl.darstellung == TKlothoidenDarstellung::kleeblatt
+                                  ? std::max(3 * kl.a, 1.7L * kl.radius)
+                                  : kl.a;
+        TListe punkte;
+        punkte.insertLast(new TTPunkt(TVektorR2{v, v}, TPunktArt::SonstigerPunkt, clRed));
+        koordinatenSystemAnPunkteAnpassen(punkte);
+    }
+    if (graphListe.count() >= maxGraphen) {
+        meldung(maximalText);
+        return;
+    }
+    fensterZeigen();
+    graphListe.insertLast(new TTKlothoide(kl));
+    if (!partner->klothoideZeichnen(termTree, kl)) {
+        ausGraphListeEntfernt(TAlgorithmenArt::klothoide);
+        return;
+    }
+    meldungAnzeigen("Eingeschränkte Mausanzeige und -aktionen bei der Klothoiden");
+    farbSet.exclude(colorToByte(kl.farbe));
+    kontextButtonAktualisieren();
+}
+
 void TPlotterGraphen::zeichnePunktListe(const TListe& l)
 {
     std::unique_ptr<TListe> kopie(l.copy());
@@ -444,6 +584,8 @@ void TPlotterGraphen::allesZuruecksetzen()
     flaecheGefaerbt = false;
     sigmaFaktor = 0;
     schraffurKnopf = "Fläche(n) schraffieren";
+    // Closing ends a spiral demonstration.
+    partner->spiraldemoSetzen(false);
 }
 
 void TPlotterGraphen::gemeinsamePunkteBereinigen(TListe& punkte, int position)
@@ -500,8 +642,16 @@ bool TPlotterGraphen::elementFarbe(const TBase& element, TColor& farbe)
         farbe = w.farbe;
         return true;
     }
-    if (name == "TTKLOTHOIDE" || name == "TTSPIRALE")
-        return partner->elementFarbe(element, farbe);
+    // A spiral holds its colour like the other curves, so that the colour
+    // is not handed out again while it is shown and comes back when it goes.
+    if (name == "TTKLOTHOIDE") {
+        farbe = static_cast<const TTKlothoide&>(element).klothoide.farbe;
+        return true;
+    }
+    if (name == "TTSPIRALE") {
+        farbe = static_cast<const TTSpirale&>(element).spirale.farbe;
+        return true;
+    }
     return false;
 }
 
@@ -577,7 +727,7 @@ void TPlotterGraphen::graphenListeZeichnen(bool buttonAktualisieren)
             partner->bezierKurveZeichnen(termTree, *b.punkte, b.farbe);
             meldungAnzeigen("Eingeschränkte Mausanzeige und -aktionen bei der Bezierkurve");
         } else if (name == "TTKLOTHOIDE") {
-            partner->elementZeichnen(termTree, e);
+            partner->klothoideZeichnen(termTree, static_cast<TTKlothoide&>(e).klothoide);
             meldungAnzeigen("Eingeschränkte Mausanzeige und -aktionen bei der Klothoiden");
         } else if (name == "TSORTLISTE") {
             zeichnePunkte(static_cast<TListe&>(e));
@@ -588,7 +738,7 @@ void TPlotterGraphen::graphenListeZeichnen(bool buttonAktualisieren)
             partner->numerischeIntegrationZeichnen(*k.tree, k.interVall, k.farbe);
             meldungAnzeigen("Eingeschränkte Mausanzeige und -aktionen bei einer numerischen Kurve");
         } else if (name == "TTSPIRALE") {
-            partner->elementZeichnen(termTree, e);
+            partner->spiraleZeichnen(termTree, static_cast<TTSpirale&>(e).spirale, partner->spiraleLogarithmisch());
             meldungAnzeigen("Eingeschränkte Mausanzeige und -aktionen bei der Spirale");
         } else if (name == "TTERMTREEGRAPH") {
             termGraphZeichnen(static_cast<TTermTreeGraph&>(e));

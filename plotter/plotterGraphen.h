@@ -85,10 +85,22 @@ public:
                                                       const TIntervall& intervall, TColor farbe);
     // Draws the Bezier curve of the control points; false when it cannot.
     virtual bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe);
-    // Draws a clothoid or spiral element of the graph list.
-    virtual void elementZeichnen(TDrawTermtree& ansicht, TBase& element);
-    // The colour of a clothoid or spiral element; false for none.
-    virtual bool elementFarbe(const TBase& element, TColor& farbe);
+    // Draws a clothoid or the whole cloverleaf; false when it failed.
+    virtual bool klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl);
+    // Draws a spiral, logarithmic (log) or Archimedean.
+    virtual void spiraleZeichnen(TDrawTermtree& ansicht, const TSpirale& sp, bool log);
+
+    // ---- the function determination's spiral (defaults: none) -------------
+    // The spiral kind chosen on the function-determination page; the redraw
+    // draws the listed spirals in it.
+    virtual bool spiraleLogarithmisch() const { return true; }
+    // The spiral last computed there (the spiral panel changes its factor
+    // and turns); nullptr when there is none.
+    virtual TSpirale* aktuelleSpirale() { return nullptr; }
+    // The demonstration flag: while it is set, a spiral grows degree by
+    // degree with a short pause each.
+    virtual bool spiraldemo() const { return false; }
+    virtual void spiraldemoSetzen(bool an) { (void)an; }
 
     // ---- the analysis page's demonstrations (defaults: nothing to show) -----
     // What the main window shows for the family panel.
@@ -145,20 +157,6 @@ public:
     // False when no stochastics area answers.
     virtual bool normalDaten(TNormalDaten& d);
 
-    // ---- the spiral of the function-determination page (defaults: none) ------------
-    // Whether its demonstration runs; the plotter sets and clears it only
-    // through the demonstration button.
-    virtual bool spiralDemo() const { return false; }
-    virtual void spiralDemoSetzen(bool laeuft) { (void)laeuft; }
-    // The spiral's factor and turns; false when there is no spiral.
-    virtual bool spiraleWerte(long double& faktor, long double& drehungen) const
-    {
-        (void)faktor, (void)drehungen;
-        return false;
-    }
-    virtual void spiraleWerteSetzen(long double faktor, long double drehungen) { (void)faktor, (void)drehungen; }
-    // Appends an element of the page's current spiral to the graph list.
-    virtual void spiraleAnhaengen(TPlotterGraphen& p) { (void)p; }
 };
 
 // What the pick found under the pointer: the element's list position,
@@ -214,6 +212,55 @@ struct TKontextZustand {
 // The hatch colour until another is chosen: a light blue.
 inline constexpr TColor schraffurFarbeStart = rgbFarbe(153, 180, 209);
 
+// A link of a chain of partners: every routine that a link does not
+// override goes to the next link, or keeps the default at the end.
+class TPlotterPartnerKette : public TPlotterPartner {
+public:
+    // naechster is not owned and may be nullptr.
+    explicit TPlotterPartnerKette(TPlotterPartner* naechster) : naechster(naechster) {}
+
+    std::unique_ptr<TSortListe> definitionsLuecken(TDiffTermTree& tree) override;
+    std::string numerischeIntegrationZeichnen(TDiffTermTree& tree, const TIntervall& intervall,
+                                              TColor farbe) override;
+    bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe) override;
+    bool klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl) override;
+    void spiraleZeichnen(TDrawTermtree& ansicht, const TSpirale& sp, bool log) override;
+    bool spiraleLogarithmisch() const override;
+    TSpirale* aktuelleSpirale() override;
+    bool spiraldemo() const override;
+    void spiraldemoSetzen(bool an) override;
+    TAnpassenAnzeige anpassenAnzeige() const override;
+    std::vector<TParameter> scharParameter() const override;
+    void scharWertSetzen(TPlotterGraphen& p, int nummer, long double wert) override;
+    void newtonWeiter(TPlotterGraphen& p) override;
+    bool sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y) override;
+    long double integrationDurchSehnenTrapeze(TTermTree& t, long double a, long double b, int n,
+                                              bool flaechenBerechnung, std::string& fehlerText) override;
+    long double integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a, long double b,
+                                          int n, bool flaechenBerechnung, std::string& fehlertext) override;
+    long double integrationSimpson(TTermTree& t, long double a, long double b, int n, bool flaechenBerechnung,
+                                   std::string& fehlerText) override;
+    long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
+                                     std::string& fehlerText) override;
+    std::unique_ptr<TDiffTermTree> differenzTermTree(const TDiffTermTree& t1, const TDiffTermTree& t2) override;
+    std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3) override;
+    std::string geradenGleichung(const std::string& variable, long double steigung, long double abschnitt) override;
+    int anzNumerischeIntervalle() const override;
+    void anzNumerischeIntervalleSetzen(int n) override;
+    long double naeherungsWert() const override;
+    void naeherungsWertSetzen(long double w) override;
+    TNumerikAufgabe numerikAufgabe() const override;
+    TDiffTermTree* normalDichte(long double sigma, long double mu) override;
+    void dichteZeichnen(TPlotterGraphen& p, TAlgorithmenArt art, bool mitGrenzen, long double l, long double r,
+                        TListe& punkte) override;
+    long double glockenKurvenInhalt(long double erwartung, long double standard, long double von,
+                                    long double bis) override;
+    bool normalDaten(TNormalDaten& d) override;
+
+protected:
+    TPlotterPartner* naechster;
+};
+
 class TPlotterGraphen {
 public:
     // The designed picture size; each side is rounded down to an even
@@ -267,6 +314,13 @@ public:
                            TAlgorithmenArt pAlgorithmenArt);
     // Adds a Bezier curve of the control points (kind bezier).
     void zeichneNeuenGraph(TListe& pPunktListe, TColor f, TAlgorithmenArt pAlgorithmenArt);
+    // Adds a spiral in place of any earlier one and draws it (logarithmic
+    // or Archimedean); with the demonstration flag set the demonstration
+    // button's handler runs afterwards.
+    void zeichneNeueSpirale(const TSpirale& sp, bool log);
+    // Adds a clothoid (or the cloverleaf) and draws it; a failed drawing
+    // removes the clothoids again.
+    void zeichneNeueKlothoide(const TKlothoide& kl);
     // Shows a copy of the point list in place of any earlier one.
     void zeichnePunktListe(const TListe& l);
     // Draws the visible points as filled circles of radius 5 without
@@ -374,9 +428,6 @@ protected:
     virtual void ansichtMerken() {}
     // The hatch button's caption changed.
     virtual void schraffurKnopfZeigen(const std::string& text) { (void)text; }
-    // The spiral panel is set up for the page's spiral (after a spiral is
-    // drawn).
-    virtual void objekteSpiraleDemoBearbeiten() {}
     // The probability field of the normal panel changed.
     virtual void normalBereichZeigen(const std::string& label, const std::string& text)
     {
@@ -403,6 +454,13 @@ protected:
     {
         (void)nummer, (void)schritte, (void)wert;
     }
+
+    // ---- the spiral panel (the window shows it) ---------------------------------
+    // Sets up the spiral panel for the spiral.
+    virtual void objekteSpiraleDemoBearbeiten(const TSpirale& sp) { (void)sp; }
+    // The demonstration button's handler; without a window the
+    // demonstration simply ends.
+    virtual void BitBtnSpiraleDemoClick() { partner->spiraldemoSetzen(false); }
 
     // ---- pictures of the integral and distribution tools ------------------------------
     // The bars of a histogram from its points: a bar from each point down

@@ -7,15 +7,13 @@
 
 #include "calculus/analysisGitter.h"
 #include "core/Utils.h"
-#include "core/datenDateien.h"
+#include "core/ui/wertepaarDatei.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
-#include "platform/valuestream.h"
 #include "plotter/bestimmenUnit.h"
 
-#include <QFileDialog>
 #include <QPushButton>
 
 void TAnalysisTab::wertepaareAnschliessen()
@@ -30,14 +28,8 @@ void TAnalysisTab::wertepaareAnschliessen()
 
 std::optional<std::string> TAnalysisTab::wertepaarDateiDialog(bool speichern)
 {
-    QFileDialog dialog(this, QString(), QString(), QStringLiteral("Wertepaare (*.wrt)"));
-    dialog.setObjectName(speichern ? QStringLiteral("XYSaveDialog") : QStringLiteral("XYOpenDialog"));
-    dialog.setDefaultSuffix(QStringLiteral("wrt"));
-    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    return datenDateiWahl(this, QStringLiteral("Wertepaare (*.wrt)"), QStringLiteral("wrt"),
+                          speichern ? QStringLiteral("XYSaveDialog") : QStringLiteral("XYOpenDialog"), speichern);
 }
 
 void TAnalysisTab::SpinEditWertepaareChange()
@@ -63,44 +55,15 @@ void TAnalysisTab::BitBtnWertepaareSpeichernClick()
         return;
     }
     const std::optional<std::string> datei = wertepaarDateiWahl ? wertepaarDateiWahl(true) : std::nullopt;
-    if (!datei)
-        return;
-    TTextZeilen paare;
-    for (int r = 1; r < StringGridWertepaare->rowCount(); ++r)
-        paare.push_back({StringGridWertepaare->cells(0, r).toStdString(), StringGridWertepaare->cells(1, r).toStdString()});
-    std::string fehlerText;
-    if (!dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { wertepaareSchreiben(w, paare); }))
-        ::meldung(fehlerText);
+    if (datei)
+        wertepaareSpeichern(*StringGridWertepaare, *datei);
 }
 
 void TAnalysisTab::BitBtnWertePaareOeffnenClick()
 {
     const std::optional<std::string> datei = wertepaarDateiWahl ? wertepaarDateiWahl(false) : std::nullopt;
-    if (!datei)
-        return;
-    // Read into a table first: a broken file leaves the grid and the spin
-    // edit as they were.
-    TTextZeilen paare;
-    TDateiLesefehler fehler = TDateiLesefehler::keiner;
-    std::string fehlerText;
-    if (!dateiLaden(*datei, fehlerText,
-                    [&](TReader& r) { fehler = wertepaareLesen(r, SpinEditWertepaare->maxValue(), paare); })) {
-        ::meldung(fehlerText);
-        return;
-    }
-    if (fehler != TDateiLesefehler::keiner) {
-        ::meldung(dateiLesefehlerText(fehler));
-        return;
-    }
-    SpinEditWertepaare->setValue(static_cast<int>(paare.size()));
-    SpinEditWertepaareChange();
-    for (int r = 1; r < StringGridWertepaare->rowCount() && r <= static_cast<int>(paare.size()); ++r)
-        for (int c = 0; c < 2; ++c) {
-            const auto& zeile = paare[static_cast<std::size_t>(r - 1)];
-            StringGridWertepaare->setCells(
-                c, r, QString::fromStdString(c < static_cast<int>(zeile.size()) ? zeile[static_cast<std::size_t>(c)]
-                                                                                 : std::string()));
-        }
+    if (datei)
+        wertepaareOeffnen(*StringGridWertepaare, *SpinEditWertepaare, *datei);
 }
 
 std::optional<std::string> TAnalysisTab::parameterWertErfragen(char parameter)

@@ -1,15 +1,21 @@
 #pragma once
 
 // The computations of the function-determination tab without any window:
-// polynomials from conditions, regression curves and natural cubic
-// splines. The tab's tasks (bestimmenAufgaben.h) read the grids, call
+// polynomials from conditions, regression curves, natural cubic splines,
+// Taylor polynomials, linear differential equations, loci, spirals, Bezier
+// curves and clothoids. The tab's tasks (bestimmenAufgaben.h) read the grids, call
 // these and show the results; further tasks add their own parts here.
 
 #include "core/Utils.h"
 #include "linalg2d/matrixclss.h"
+#include "linalg2d/vektorRecords.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+class TIntTermTree;
 
 class TBestimmenRechnung {
 public:
@@ -84,4 +90,68 @@ public:
     // Sorts the points by x; false when two of them share an x value.
     static bool nachXSortieren(TMatrix& punkte);
     static std::string erzeugeSplines(const TMatrix& punkte, std::vector<TVektorRN>& stuecke);
+
+    // ---- Taylor polynomials ----
+    // The Taylor polynomial of degree n of t (one variable, its function
+    // variable) at stelle as a sum of decimal summands. Empty, after the
+    // message, when t is undefined there or a derivative cannot be built; a
+    // derivative undefined there or grown past 100 nodes ends the sum early.
+    static std::string taylorPolynom(TIntTermTree& t, int n, long double stelle);
+
+    // ---- Linear differential equations ----
+    // The result texts beside the solution f: first order f'(x), a(x)*f(x)
+    // and f'(x)+a(x)*f(x); second order f'(x), f''(x), f''(x)+a*f'(x) and
+    // f''(x)+a*f'(x)+b*f(x). bedingungErfuellt: the initial conditions fixed
+    // the constants.
+    struct TDglTexte {
+        std::vector<std::string> ausgaben;
+        bool bedingungErfuellt = false;
+    };
+    // f'(x)+a(x)*f(x)=b(x) by the integrating factor e^(A(x)); tiefe is the
+    // depth of partial integration. With an initial condition k is fixed;
+    // a condition no k meets says so and leaves the general solution.
+    // nullptr (after the message) when an integration fails.
+    static std::unique_ptr<TIntTermTree> dglLoesung1(const std::string& a, const std::string& b, int tiefe,
+                                                     const std::optional<TVektorR2>& anfangsWert, TDglTexte& texte,
+                                                     std::vector<std::string>& regeln);
+    // f''(x)+a*f'(x)+b*f(x)=0 by the characteristic equation; with the
+    // conditions f(x0)=y0 and f'(x1)=y1 the constants k and l are fixed.
+    static std::unique_ptr<TIntTermTree> dglLoesung2(long double a, long double b,
+                                                     const std::optional<std::pair<TVektorR2, TVektorR2>>& anfangsWerte,
+                                                     TDglTexte& texte, std::vector<std::string>& regeln);
+
+    // ---- Loci ----
+    // The outcome: the locus term (empty when none was found), the task's
+    // messages, and the curve to draw (the locus, or the candidate tried
+    // last; nullptr when there is none).
+    struct TOrtslinie {
+        TOrtslinie();
+        ~TOrtslinie();
+        TOrtslinie& operator=(TOrtslinie&&) noexcept;
+        std::string term;
+        std::vector<std::string> memo;
+        std::unique_ptr<TIntTermTree> kurve;
+    };
+    // The points (x(k); y(k)) of the parameter: a vertical line, a single
+    // point, a line through the origin, a parallel to the x-axis, or the
+    // curve found by eliminating the parameter. The worked lines go to
+    // regeln.
+    static void ortslinieAusKoordinaten(const std::string& xText, const std::string& yText, char parameter,
+                                        TOrtslinie& o, std::vector<std::string>& regeln);
+    // Solves x(k) = x for k and puts each solution into y(k) until a
+    // candidate passes the symbolic probe or, failing that, the numeric
+    // probe at k = 1 (k = -1 where x is undefined at 1). The candidates not
+    // taken follow "Mögliche Alternativen sind:".
+    static void ortsLinieBestimmen(const std::string& xs, const std::string& ys, char parameter, TOrtslinie& o,
+                                   std::vector<std::string>& regeln);
+
+private:
+    static bool algebraischPruefen(const std::string& xs, const std::string& ys, char parameter,
+                                   const std::vector<std::string>& loesungen, TOrtslinie& o,
+                                   std::vector<std::string>& l);
+    static bool numerischPruefen(const std::string& xs, const std::string& ys, char parameter,
+                                 const std::vector<std::string>& loesungen, TOrtslinie& o,
+                                 std::vector<std::string>& l);
+    static void alternativenNennen(const std::string& ys, char parameter, const std::vector<std::string>& loesungen,
+                                   std::size_t genommen, TOrtslinie& o);
 };

@@ -201,8 +201,8 @@ public:
     void ScrollBarAbweichungNormalverteilungScroll(int position);
     // The spiral panel: set up for the page's spiral, its demonstration
     // button and its two bars.
-    void objekteSpiraleDemoBearbeiten() override;
-    void BitBtnSpiraleDemoClick();
+    void objekteSpiraleDemoBearbeiten(const TSpirale& sp) override;
+    void BitBtnSpiraleDemoClick() override;
     void ScrollBarSpiraleFaktorScroll(int position);
     void ScrollBarSpiraleDrehungenScroll(int position);
     // The mean bar to 0 and the deviation bar to ten times the deviation

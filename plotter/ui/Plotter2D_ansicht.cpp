@@ -235,7 +235,7 @@ void TFormPlotter2D::wheelEvent(QWheelEvent* event)
     const QPoint imBild = Image2D->mapFrom(this, event->position().toPoint());
     const int delta = event->angleDelta().y();
     // no zoom while the spiral demonstration draws
-    if (!Image2D->rect().contains(imBild) || delta == 0 || partnerRoutinen().spiralDemo()) {
+    if (!Image2D->rect().contains(imBild) || delta == 0 || partnerRoutinen().spiraldemo()) {
         event->ignore();
         return;
     }

@@ -240,11 +240,11 @@ void TFormPlotter2D::normalLeistenSetzen()
 
 // ---- spiral panel ---------------------------------------------------------------------------------------
 
-void TFormPlotter2D::objekteSpiraleDemoBearbeiten()
+void TFormPlotter2D::objekteSpiraleDemoBearbeiten(const TSpirale& sp)
 {
     GroupBoxSpirale->show();
     BitBtnSpiraleDemo->show();
-    const bool demo = partnerRoutinen().spiralDemo();
+    const bool demo = partnerRoutinen().spiraldemo();
     for (QWidget* w : std::initializer_list<QWidget*>{LabeledEditSpiraleFaktor, LabeledEditSpiraleDrehungen,
                                                       ScrollBarSpiraleFaktor, ScrollBarSpiraleDrehungen})
         w->setVisible(!demo);
@@ -252,70 +252,69 @@ void TFormPlotter2D::objekteSpiraleDemoBearbeiten()
         alleButtonVisible(false);
         return;
     }
-    long double faktor = 0;
-    long double drehungen = 0;
-    if (partnerRoutinen().spiraleWerte(faktor, drehungen)) {
-        LabeledEditSpiraleFaktor->setText(qText(floatToDezimalStr(faktor)));
-        LabeledEditSpiraleDrehungen->setText(qText(floatToDezimalStr(drehungen)));
-        const auto position = [](long double v) {
-            const int p = rundeInteger(10 * v);
-            return p == 0 ? 1 : p;
-        };
-        leisteSetzen(ScrollBarSpiraleFaktor, position(faktor));
-        leisteSetzen(ScrollBarSpiraleDrehungen, position(drehungen));
-    }
+    LabeledEditSpiraleFaktor->setText(qText(floatToDezimalStr(sp.faktor)));
+    LabeledEditSpiraleDrehungen->setText(qText(floatToDezimalStr(sp.drehungen)));
+    const auto position = [](long double v) {
+        const int p = rundeInteger(10 * v);
+        return p == 0 ? 1 : p;
+    };
+    leisteSetzen(ScrollBarSpiraleFaktor, position(sp.faktor));
+    leisteSetzen(ScrollBarSpiraleDrehungen, position(sp.drehungen));
     alleButtonVisible(true);
-}
-
-void TFormPlotter2D::BitBtnSpiraleDemoClick()
-{
-    TPlotterPartner& partner = partnerRoutinen();
-    if (!partner.spiralDemo()) {
-        partner.spiralDemoSetzen(true);
-        BitBtnSpiraleDemo->setText(QStringLiteral("Demo beenden"));
-        objekteSpiraleDemoBearbeiten();
-        ausGraphListeEntfernt(TAlgorithmenArt::spirale);
-        partner.spiraleAnhaengen(*this);
-        // The spiral's drawing animates while the flag is set and lets the
-        // window process events; a click meanwhile ends it.
-        graphenListeZeichnen(false);
-    }
-    partner.spiralDemoSetzen(false);
-    BitBtnSpiraleDemo->setText(QStringLiteral("Demo starten"));
-    objekteSpiraleDemoBearbeiten();
 }
 
 namespace {
 
-// Which of the spiral's two values a bar changes.
-void spiraleLeiste(TFormPlotter2D& p, TLabeledEdit* edit, int position, bool faktor)
+// The page's spiral in place of the listed ones, drawn without refreshing
+// the context controls.
+void spiraleErsetzen(TFormPlotter2D& p, const TSpirale& sp)
 {
-    long double f = 0;
-    long double d = 0;
-    if (!p.partnerRoutinen().spiraleWerte(f, d))
-        return;
-    p.rueckSchrittMerken();
-    const long double wert = position / 10.0L;
-    (faktor ? f : d) = wert;
-    p.partnerRoutinen().spiraleWerteSetzen(f, d);
-    edit->setText(qText(floatToDezimalStr(wert)));
     p.ausGraphListeEntfernt(TAlgorithmenArt::spirale);
-    p.partnerRoutinen().spiraleAnhaengen(p);
+    p.graphListe.insertLast(new TTSpirale(sp));
     p.graphenListeZeichnen(false);
 }
 
 }  // namespace
 
+void TFormPlotter2D::BitBtnSpiraleDemoClick()
+{
+    TPlotterPartner& partner = partnerRoutinen();
+    TSpirale* sp = partner.aktuelleSpirale();
+    if (sp == nullptr)
+        return;
+    if (!partner.spiraldemo()) {
+        partner.spiraldemoSetzen(true);
+        BitBtnSpiraleDemo->setText(QStringLiteral("Demo beenden"));
+        objekteSpiraleDemoBearbeiten(*sp);
+        // The spiral's drawing animates while the flag is set and lets the
+        // window process events; a click meanwhile ends it.
+        spiraleErsetzen(*this, *sp);
+    }
+    partner.spiraldemoSetzen(false);
+    BitBtnSpiraleDemo->setText(QStringLiteral("Demo starten"));
+    objekteSpiraleDemoBearbeiten(*sp);
+}
+
 void TFormPlotter2D::ScrollBarSpiraleFaktorScroll(int position)
 {
-    if (!leistenSetzen)
-        spiraleLeiste(*this, LabeledEditSpiraleFaktor, position, true);
+    TSpirale* sp = partnerRoutinen().aktuelleSpirale();
+    if (leistenSetzen || sp == nullptr)
+        return;
+    rueckSchrittMerken();
+    sp->faktor = position / 10.0L;
+    LabeledEditSpiraleFaktor->setText(qText(floatToDezimalStr(sp->faktor)));
+    spiraleErsetzen(*this, *sp);
 }
 
 void TFormPlotter2D::ScrollBarSpiraleDrehungenScroll(int position)
 {
-    if (!leistenSetzen)
-        spiraleLeiste(*this, LabeledEditSpiraleDrehungen, position, false);
+    TSpirale* sp = partnerRoutinen().aktuelleSpirale();
+    if (leistenSetzen || sp == nullptr)
+        return;
+    rueckSchrittMerken();
+    sp->drehungen = position / 10.0L;
+    LabeledEditSpiraleDrehungen->setText(qText(floatToDezimalStr(sp->drehungen)));
+    spiraleErsetzen(*this, *sp);
 }
 
 void TFormPlotter2D::alleButtonVisible(bool aktiv)

@@ -1,6 +1,7 @@
 #include "programmMitDiensten.h"
 
 #include "calculus/ui/algebraTab.h"
+#include "plotter/bestimmen/ui/bestimmenTab.h"
 
 #include "calculus/AlgebraUnit.h"
 #include "core/baseClss.h"
@@ -90,7 +91,9 @@ TEST_F(ProgrammTest, SolutionListShownLineByLineAndClearedEverywhere)
 
     euklidGeoR3Global->geoListe.insertLast(new TString("a"));
     Form3D->geometrie3D->euklidGeoR3->geoListe.insertLast(new TString("b"));
+    form().TabSheetTermeBestimmen->regelliste.push_back("A(x)=2*x");
     form().alleRegelListenLoeschen();
+    EXPECT_TRUE(form().TabSheetTermeBestimmen->regelliste.empty());
     EXPECT_TRUE(euklidGeoR2->geoListe.empty());
     EXPECT_TRUE(euklidGeoR3Global->geoListe.empty());
     EXPECT_TRUE(Form3D->geometrie3D->euklidGeoR3->geoListe.empty());

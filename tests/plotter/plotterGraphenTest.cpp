@@ -24,12 +24,37 @@ public:
 protected:
     void fensterZeigen() override { ++gezeigt; }
     void meldungAnzeigen(const std::string& text) override { zeilen.push_back(text); }
+    void BitBtnSpiraleDemoClick() override { ++demoKlicks; }
+
+public:
+    int demoKlicks = 0;
 };
 
 // A partner that draws Bezier curves (as nothing) and says so.
 class BezierPartner : public TPlotterPartner {
 public:
     bool bezierKurveZeichnen(TDrawTermtree&, TListe&, TColor) override { return true; }
+};
+
+// The function determination's curves as a partner at the end of a chain:
+// it records what it is asked to draw.
+class KurvenPartner : public TPlotterPartner {
+public:
+    bool klothoideZeichnen(TDrawTermtree&, const TKlothoide& kl) override
+    {
+        gezeichnet.push_back("Klothoide " + std::to_string(static_cast<int>(kl.a)));
+        return kl.a > 0;
+    }
+    void spiraleZeichnen(TDrawTermtree&, const TSpirale& sp, bool log) override
+    {
+        gezeichnet.push_back((log ? "log " : "arch ") + std::to_string(static_cast<int>(sp.faktor)));
+    }
+    bool spiraleLogarithmisch() const override { return logarithmisch; }
+    bool spiraldemo() const override { return demo; }
+
+    std::vector<std::string> gezeichnet;
+    bool logarithmisch = true;
+    bool demo = false;
 };
 
 std::unique_ptr<TDiffTermTree> term(const std::string& text)
@@ -314,6 +339,62 @@ TEST_F(PlotterGraphenTest, LineListsAreReadBackAndDrawnAcrossThePicture)
     EXPECT_EQ(c.pixel(v.xKoordinateToXPixel(-7), v.yKoordinateToYPixel(-2)), clRed);
     EXPECT_EQ(c.pixel(v.xKoordinateToXPixel(-3), 3), clGreen);
     EXPECT_EQ(c.pixel(v.xKoordinateToXPixel(-3), p.bild().height() - 3), clGreen);
+}
+
+TEST_F(PlotterGraphenTest, SpiralsAndClothoidsAreKeptWithTheirColoursAndDrawnByThePartner)
+{
+    KurvenPartner kurven;
+    TPlotterPartnerKette kette(&kurven);
+    p.partnerSetzen(&kette);
+    TSpirale sp;
+    sp.start = {1, 0};
+    sp.faktor = 2;
+    sp.drehungen = 1;
+    sp.farbe = clRed;
+    p.zeichneNeueSpirale(sp, true);
+    sp.faktor = 3;
+    sp.farbe = clGreen;
+    p.zeichneNeueSpirale(sp, false);
+    // The second spiral replaced the first and gave its colour back; its
+    // own colour is taken while it is shown.
+    EXPECT_EQ(termeDerListe(), std::vector<std::string>{"TTSPIRALE"});
+    EXPECT_TRUE(p.farbSet.contains(colorToByte(clRed)));
+    EXPECT_FALSE(p.farbSet.contains(colorToByte(clGreen)));
+    EXPECT_EQ(p.neueFarbe(), clBlack);
+    EXPECT_EQ(p.demoKlicks, 0);
+
+    TKlothoide kl;
+    kl.a = 5;
+    kl.laenge = 40;
+    kl.farbe = clNavy;
+    p.zeichneNeueKlothoide(kl);
+    kurven.gezeichnet.clear();
+    // The redraw draws the spiral in the kind the page has chosen.
+    kurven.logarithmisch = false;
+    p.graphenListeZeichnen(false);
+    EXPECT_EQ(kurven.gezeichnet, (std::vector<std::string>{"arch 3", "Klothoide 5"}));
+
+    // A clothoid whose drawing fails is not kept; the spiral goes with it
+    // as every removal by kind takes clothoids and spirals.
+    kl.a = 0;
+    kl.farbe = clOlive;
+    p.zeichneNeueKlothoide(kl);
+    EXPECT_TRUE(p.graphListe.empty());
+    EXPECT_EQ(p.farbSet, TFarbset::alle());
+
+    // With the demonstration flag the demonstration button runs.
+    kurven.demo = true;
+    p.zeichneNeueSpirale(sp, true);
+    EXPECT_EQ(p.demoKlicks, 1);
+
+    TTKlothoide k1(kl);
+    kl.laenge = 41;
+    TTKlothoide k2(kl);
+    EXPECT_EQ(k1.compare(&k2), -1);
+    const std::unique_ptr<TTKlothoide> k3(k2.copy());
+    EXPECT_EQ(k2.compare(k3.get()), 0);
+    TTSpirale s1(sp);
+    EXPECT_EQ(s1.compare(&k1), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/datenDateien.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "core/ui/loesungsWeg.h"
+#include "core/ui/wertepaarDatei.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/memoZeilen.h"
 #include "platform/ui/spinedit.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -215,6 +215,10 @@ void TBestimmenTab::alleStringGridBestimmenInit()
     StringGridSplineIntervalle->setCells(0, 0, QStringLiteral("Linke Grenze"));
     StringGridSplineIntervalle->setCells(1, 0, QStringLiteral("Rechte Grenze"));
     StringGridSplineAusgabe->setCells(0, 0, QStringLiteral("Funktionsterm"));
+    auto* o = element<TStringGrid>("StringGridOrtslinie");
+    const char* const koepfe[] = {"Parameter", "Von", "Bis", "Schrittweite"};
+    for (int c = 0; c < 4; ++c)
+        o->setCells(c, 0, QString::fromLatin1(koepfe[c]));
 }
 
 // ---- arranging and clearing ----
@@ -562,12 +566,26 @@ void TBestimmenTab::BitBtnTermeBestimmenBerechneClick()
         case B::berechneSplines:
             aufgaben->calcSplines(*this);
             break;
+        case B::berechneTaylor:
+            aufgaben->calcTaylor(*this);
+            break;
+        case B::berechneDgl:
+            aufgaben->calcDgl(*this);
+            break;
+        case B::berechneOrtslinie:
+            aufgaben->calcOrtslinie(*this, element<QRadioButton>("RadioButtonPunktvorgabe")->isChecked()    ? 1
+                                           : element<QRadioButton>("RadioButtonExtrempunkte")->isChecked() ? 2
+                                                                                                            : 3);
+            break;
+        case B::berechneSpirale:
+            aufgaben->calcSpirale(*this);
+            break;
+        case B::berechneKlothoidenKleeblatt:
+            aufgaben->calcKlothoidenKleeblatt(*this);
+            break;
         case B::berechneBezier:
         case B::berechneKlothoide:
         case B::keineBerechnungFunktionen:
-            break;
-        default:
-            meldung("Die Berechnung dieser Aufgabe ist noch nicht verfügbar");
             break;
         }
     }
@@ -584,6 +602,7 @@ void TBestimmenTab::BitBtnTermeBestimmenZeichneClick()
     if (berechnungFunktionen != B::berechneBezier && berechnungFunktionen != B::berechneKlothoide)
         BitBtnTermeBestimmenBerechneClick();
     if (plotter != nullptr) {
+        plotter->BitBtnSchliessenClick();
         plotter->modusZurueckSetzen();
         if (plotter->BitBtnFarbeSchraffur != nullptr)
             plotter->BitBtnFarbeSchraffur->setEnabled(false);
@@ -600,7 +619,28 @@ void TBestimmenTab::BitBtnTermeBestimmenZeichneClick()
         case B::berechneSplines:
             aufgaben->zeichneSplines(*this);
             break;
-        default:
+        case B::berechneTaylor:
+            aufgaben->zeichneTaylor(*this);
+            break;
+        case B::berechneDgl:
+            aufgaben->zeichneDgl(*this);
+            break;
+        case B::berechneOrtslinie:
+            aufgaben->zeichneOrtsLinie(*this);
+            break;
+        case B::berechneSpirale:
+            aufgaben->zeichneSpirale(*this);
+            break;
+        case B::berechneBezier:
+            aufgaben->zeichneBezier(*this);
+            break;
+        case B::berechneKlothoide:
+            aufgaben->zeichneKlothoide(*this);
+            break;
+        case B::berechneKlothoidenKleeblatt:
+            aufgaben->zeichneKlothoidenKleeblatt(*this);
+            break;
+        case B::keineBerechnungFunktionen:
             break;
         }
     }
@@ -641,16 +681,12 @@ void TBestimmenTab::BitBtnSteckbriefUebertragenClick()
 
 std::optional<std::string> TBestimmenTab::standardDateiWahl(bool speichern, bool bedingungen)
 {
-    QFileDialog dialog(this, QString(), QString(),
-                       bedingungen ? QStringLiteral("Funktionsbedingungen (*.ste)") : QStringLiteral("Wertepaare (*.wrt)"));
-    dialog.setObjectName(bedingungen ? (speichern ? "SteckbriefSaveDialog" : "SteckbriefOpenDialog")
-                                     : (speichern ? "XYSaveDialog" : "XYOpenDialog"));
-    dialog.setDefaultSuffix(bedingungen ? QStringLiteral("ste") : QStringLiteral("wrt"));
-    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    if (bedingungen)
+        return datenDateiWahl(this, QStringLiteral("Funktionsbedingungen (*.ste)"), QStringLiteral("ste"),
+                              speichern ? QStringLiteral("SteckbriefSaveDialog") : QStringLiteral("SteckbriefOpenDialog"),
+                              speichern);
+    return datenDateiWahl(this, QStringLiteral("Wertepaare (*.wrt)"), QStringLiteral("wrt"),
+                          speichern ? QStringLiteral("XYSaveDialog") : QStringLiteral("XYOpenDialog"), speichern);
 }
 
 std::pair<TStringGrid*, TSpinEdit*> TBestimmenTab::wertepaarGitter() const
@@ -684,23 +720,18 @@ void TBestimmenTab::WertepaarespeichernClick()
     const auto datei = dateiWahl ? dateiWahl(true, bedingungen) : std::nullopt;
     if (!datei)
         return;
-    std::string fehlerText;
-    bool ok = false;
-    if (bedingungen) {
-        TFunktionsBedingungen b;
-        b.grad = SpinEditGrad->value();
-        const auto ordnungen = ableitungsNummern(g->rowCount() - 1);
-        for (int r = 1; r < g->rowCount(); ++r)
-            b.zeilen.push_back({static_cast<int>(std::lround(ordnungen[static_cast<std::size_t>(r - 1)])),
-                                g->cells(0, r).toStdString(), g->cells(1, r).toStdString()});
-        ok = dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { bedingungenSchreiben(w, b); });
-    } else {
-        TTextZeilen paare;
-        for (int r = 1; r < g->rowCount(); ++r)
-            paare.push_back({g->cells(0, r).toStdString(), g->cells(1, r).toStdString()});
-        ok = dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { wertepaareSchreiben(w, paare); });
+    if (!bedingungen) {
+        wertepaareSpeichern(*g, *datei);
+        return;
     }
-    if (!ok)
+    TFunktionsBedingungen b;
+    b.grad = SpinEditGrad->value();
+    const auto ordnungen = ableitungsNummern(g->rowCount() - 1);
+    for (int r = 1; r < g->rowCount(); ++r)
+        b.zeilen.push_back({static_cast<int>(std::lround(ordnungen[static_cast<std::size_t>(r - 1)])),
+                            g->cells(0, r).toStdString(), g->cells(1, r).toStdString()});
+    std::string fehlerText;
+    if (!dateiSpeichern(*datei, fehlerText, [&](TWriter& w) { bedingungenSchreiben(w, b); }))
         meldung(fehlerText);
 }
 
@@ -715,51 +746,41 @@ void TBestimmenTab::WertepaareoeffnenClick()
     const auto datei = dateiWahl ? dateiWahl(false, bedingungen) : std::nullopt;
     if (!datei)
         return;
+    if (!bedingungen) {
+        wertepaareOeffnen(*g, *spin, *datei);
+        return;
+    }
     // Everything is read first: a broken file changes nothing.
     TDateiLesefehler fehler = TDateiLesefehler::keiner;
     std::string fehlerText;
     TFunktionsBedingungen b;
-    TTextZeilen paare;
     const bool gelesen = dateiLaden(*datei, fehlerText, [&](TReader& r) {
-        fehler = bedingungen ? bedingungenLesen(r, SpinEditGrad->maxValue() + 1,
-                                                TAnzahlGrenzen{SpinEditGrad->minValue(), SpinEditGrad->maxValue()}, b)
-                             : wertepaareLesen(r, spin->maxValue(), paare);
+        fehler = bedingungenLesen(r, SpinEditGrad->maxValue() + 1,
+                                  TAnzahlGrenzen{SpinEditGrad->minValue(), SpinEditGrad->maxValue()}, b);
     });
     if (!gelesen || fehler != TDateiLesefehler::keiner) {
         meldung(gelesen ? dateiLesefehlerText(fehler) : fehlerText);
         return;
     }
-    if (bedingungen) {
-        const int n = static_cast<int>(b.zeilen.size());
-        // The number of conditions tells the symmetry; the degree's change
-        // handler then sizes the grids.
-        if (n == b.grad + 1)
-            RadioButtonKeineSymmetrie->setChecked(true);
-        else if (b.grad % 2 == 1)
-            RadioButtonPunktsymmetrie->setChecked(true);
-        else
-            RadioButtonAchsensymmetrie->setChecked(true);
-        SpinEditGrad->setValue(b.grad);
-        SpinEditGradChange();
-        // The grid keeps the size of degree and symmetry; surplus rows of
-        // the file are left out.
-        std::vector<long double> ordnungen;
-        for (int r = 1; r <= n && r < StringGridFunktionsBedingungen->rowCount(); ++r) {
-            const auto& z = b.zeilen[static_cast<std::size_t>(r - 1)];
-            StringGridFunktionsBedingungen->setCells(0, r, QString::fromStdString(z.links));
-            StringGridFunktionsBedingungen->setCells(1, r, QString::fromStdString(z.rechts));
-            ordnungen.push_back(z.ableitung);
-        }
-        ableitungsNummernToButton(ordnungen);
-        return;
+    const int n = static_cast<int>(b.zeilen.size());
+    // The number of conditions tells the symmetry; the degree's change
+    // handler then sizes the grids.
+    if (n == b.grad + 1)
+        RadioButtonKeineSymmetrie->setChecked(true);
+    else if (b.grad % 2 == 1)
+        RadioButtonPunktsymmetrie->setChecked(true);
+    else
+        RadioButtonAchsensymmetrie->setChecked(true);
+    SpinEditGrad->setValue(b.grad);
+    SpinEditGradChange();
+    // The grid keeps the size of degree and symmetry; surplus rows of the
+    // file are left out.
+    std::vector<long double> ordnungen;
+    for (int r = 1; r <= n && r < StringGridFunktionsBedingungen->rowCount(); ++r) {
+        const auto& z = b.zeilen[static_cast<std::size_t>(r - 1)];
+        StringGridFunktionsBedingungen->setCells(0, r, QString::fromStdString(z.links));
+        StringGridFunktionsBedingungen->setCells(1, r, QString::fromStdString(z.rechts));
+        ordnungen.push_back(z.ableitung);
     }
-    spin->setValue(static_cast<int>(paare.size()));
-    if (spin->onChange)
-        spin->onChange();
-    for (int r = 1; r < g->rowCount() && r <= static_cast<int>(paare.size()); ++r)
-        for (int c = 0; c < 2; ++c) {
-            const auto& zeile = paare[static_cast<std::size_t>(r - 1)];
-            g->setCells(c, r, c < static_cast<int>(zeile.size()) ? QString::fromStdString(zeile[static_cast<std::size_t>(c)])
-                                                                 : QString());
-        }
+    ableitungsNummernToButton(ordnungen);
 }

@@ -25,6 +25,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TBestimmenPlotterPartner;
 class TCalculatorBestimmen;
 class TDiffMethoden;
 class TFormPlotter2D;
@@ -42,6 +43,10 @@ public:
     // ---- What the tab works with (not owned; each may be nullptr) ----
     void bereicheSetzen(TDiffMethoden* analysis, TCalculatorBestimmen* aufgaben);
     void fensterSetzen(TFormPlotter2D* p) { plotter = p; }
+    // The plotter's partner that draws spirals, clothoids and Bezier curves
+    // and keeps their state (not owned; may be nullptr).
+    void kurvenSetzen(TBestimmenPlotterPartner* k) { kurven = k; }
+    TBestimmenPlotterPartner* kurvenPartner() { return kurven; }
     TDiffMethoden* analysis() { return analysisMethoden; }
     TFormPlotter2D* plotterFenster() { return plotter; }
 
@@ -73,6 +78,19 @@ public:
     std::unique_ptr<TIntTermTree> anpassung[6];
     std::vector<std::unique_ptr<TIntTermTree>> splines;
     std::vector<std::pair<long double, long double>> splineIntervalle;
+    // The solution of a differential equation or the locus; nullptr when
+    // there is none.
+    std::unique_ptr<TIntTermTree> bestimmenTermTree;
+    // The Taylor task's function and polynomial.
+    std::unique_ptr<TIntTermTree> taylor[2];
+    // The family of a locus of extreme or inflection points (its parameter
+    // letter in parameterName).
+    std::unique_ptr<TIntTermTree> ortslinienSchar;
+    char parameterName = '\0';
+    // The cloverleaf's inputs, kept for its drawing.
+    long double asympKoordinate = 0;
+    long double radius = 0;
+    long double einfaedelung = 0;
     // The marked points of the last task with their derivative order.
     std::vector<std::pair<std::pair<long double, long double>, int>> punkte;
 
@@ -170,6 +188,7 @@ private:
     TDiffMethoden* analysisMethoden = nullptr;
     TCalculatorBestimmen* aufgaben = nullptr;
     TFormPlotter2D* plotter = nullptr;
+    TBestimmenPlotterPartner* kurven = nullptr;
     bool anschliessen = false;
 
     void aufbauPolynom(QWidget* spalte);

@@ -218,18 +218,19 @@ void TBestimmenTab::aufbauSpline(QWidget* spalte)
 void TBestimmenTab::aufbauWeitere(QWidget* spalte)
 {
     // Locus.
-    QGroupBox* o = kasten(spalte, "GroupBoxOrtslinie", QStringLiteral("Ortslinie bestimmen"));
+    QGroupBox* o = kasten(spalte, "GroupBoxOrtslinie", QStringLiteral("Ortslinie durch vorgegeben/berechnete Punkte "));
     radioKasten(o, "GroupBoxOrtslinieArt", QStringLiteral("Ortslinie"),
                 {radio(nullptr, "RadioButtonPunktvorgabe", QStringLiteral("durch vorgegebene Punkte (x,y)"), true),
                  radio(nullptr, "RadioButtonExtrempunkte", QStringLiteral("durch Extrempunkte einer Funktion")),
                  radio(nullptr, "RadioButtonWendepunkte", QStringLiteral("durch Wendepunkte einer Funktion"))});
-    dazu(o, edit(o, "LabeledEditxWert", QStringLiteral("x-Wert"), QStringLiteral("k^2+1")));
-    dazu(o, edit(o, "LabeledEditYWert", QStringLiteral("y-Wert"), QStringLiteral("2*k-4")));
-    dazu(o, edit(o, "LabeledEditEingabeParameterFunktion", QStringLiteral("f(x)="), QString()));
+    dazu(o, edit(o, "LabeledEditxWert", QStringLiteral("x="), QStringLiteral("k^2+1")));
+    dazu(o, edit(o, "LabeledEditYWert", QStringLiteral("y="), QStringLiteral("2*k-4")));
+    dazu(o, edit(o, "LabeledEditEingabeParameterFunktion",
+                 QStringLiteral("Funktionsterm (Funktionsvariable x) mit Parameter "), QString()));
     dazu(o, beschriftung(o, "LabelOrtslinie", QStringLiteral("Parameterwerte für die Zeichnung")));
-    dazu(o, gitter(o, "StringGridOrtslinie", 2, 4));
+    dazu(o, gitter(o, "StringGridOrtslinie", 4, 2));
     MemoOrtslinie = dazu(o, ausgabeMemo(o, "MemoOrtslinie"));
-    dazu(o, edit(o, "LabeledEditOrtslinieAusgabe", QStringLiteral("Ortslinie"), QString(), true));
+    dazu(o, edit(o, "LabeledEditOrtslinieAusgabe", QStringLiteral("f(x)="), QString(), true));
     dazu(o, ausgabeMemo(o, "MemoOrtslinieAusgabe"));
     // The worked solution of locus and differential equations.
     QGroupBox* w = kasten(spalte, "GroupBoxOrtDglLoesungsweg", QStringLiteral("Lösungsweg"));
@@ -237,38 +238,88 @@ void TBestimmenTab::aufbauWeitere(QWidget* spalte)
     dazu(w, knopf(w, "BitBtnMemoOrtDglLoesungswegDrucken", QStringLiteral("Drucken")));
     dazu(w, knopf(w, "BitBtnMemoOrtDglLoesungswegKopieren", QStringLiteral("Kopieren")));
     // Taylor polynomials.
-    QGroupBox* t = kasten(spalte, "GroupBoxTaylor", QStringLiteral("Taylorpolynom bestimmen"));
-    dazu(t, edit(t, "LabeledEditTaylor", QStringLiteral("f(x)="), QString()));
+    QGroupBox* t = kasten(spalte, "GroupBoxTaylor", QStringLiteral("Taylor-Polynom"));
+    dazu(t, edit(t, "LabeledEditTaylor", QStringLiteral("Eingabe Funktionsterm"), QString()));
+    dazu(t, steuerelemente::ankreuzen(t, "CheckBoxTaylor", QStringLiteral("Zeichne"), true));
+    dazu(t, edit(t, "LabeledEditTaylorStuetzStelle", QStringLiteral("Stützstelle"), QStringLiteral("0")));
+    dazu(t, beschriftung(t, "LabelTaylorGrad", QStringLiteral("Grad des Taylor-Polynoms (1 bis 15)")));
     dazu(t, spin(t, "SpinEditTaylorGrad", 1, 15, 5));
-    dazu(t, edit(t, "LabeledEditTaylorErgebnis", QStringLiteral("Taylorpolynom"), QString(), true));
+    dazu(t, edit(t, "LabeledEditTaylorErgebnis", QStringLiteral("f(x)="), QString(), true));
+    dazu(t, steuerelemente::ankreuzen(t, "CheckBoxTaylorPolynom", QStringLiteral("Zeichne"), true));
     // Bezier curves.
-    QGroupBox* b = kasten(spalte, "GroupBoxBezier", QStringLiteral("Bezier-Kurve"));
+    QGroupBox* b = kasten(spalte, "GroupBoxBezier", QStringLiteral("Bezier-Kurve Zeichnen"));
+    dazu(b, beschriftung(b, "LabelBezier", QStringLiteral("Anzahl Punkte - maximal 20")));
     SpinEditBezier = dazu(b, spin(b, "SpinEditBezier", 2, 20, 4));
     StringGridBezierEingabe = dazu(b, gitter(b, "StringGridBezierEingabe", 2, 5));
+    auto* bezier = dazu(b, ausgabeMemo(b, "MemoBezier"));
+    bezier->setPlainText(QStringLiteral(
+        "Die Punkte P0, P1, ..., Pn sind die Kontrollpunkte der Kurve in der eingegebenen Reihenfolge.\n"
+        "Für 0<=t<=1 werden die Strecken des Kontrollpolygons im Verhältnis t geteilt, die Teilpunkte wieder "
+        "verbunden und geteilt, bis ein Punkt übrig bleibt (de Casteljau).\n"
+        "Dieser Punkt ist P(t)=B0(t)*P0+B1(t)*P1+...+Bn(t)*Pn mit den Bernsteinpolynomen "
+        "Bk(t)=(n über k)*t^k*(1-t)^(n-k)."));
     dazu(b, knopf(b, "BitBtnLoeschenBezier", QStringLiteral("Löschen")));
     // Spirals.
-    QGroupBox* sp = kasten(spalte, "GroupBoxSpirale", QStringLiteral("Spiralen"));
-    radioKasten(sp, "GroupBoxSpiraleArt", QStringLiteral("Spiralenart"),
-                {radio(nullptr, "RadioButtonSpiraleArchimedes", QStringLiteral("Archimedes")),
-                 radio(nullptr, "RadioButtonSpiraleLogarithmisch", QStringLiteral("Logarithmisch"), true)});
-    dazu(sp, edit(sp, "LabeledEditSpiralek", QStringLiteral("k"), QString()));
-    dazu(sp, edit(sp, "LabeledEditSpiraleWinkel", QStringLiteral("Winkel"), QString()));
-    dazu(sp, edit(sp, "LabeledEditSpiraleStart", QStringLiteral("Start"), QString()));
+    QGroupBox* sp = kasten(spalte, "GroupBoxSpirale", QStringLiteral("Logarithmische Spirale"));
+    radioKasten(sp, "GroupBoxSpiraleArt", QStringLiteral("Auswahl"),
+                {radio(nullptr, "RadioButtonSpiraleLogarithmisch", QStringLiteral("Logarithmisch"), true),
+                 radio(nullptr, "RadioButtonSpiraleArchimedes", QStringLiteral("Archimedes"))});
     dazu(sp, beschriftung(sp, "LabelSpiraleStartPunkt", QStringLiteral("Startpunkt")));
-    dazu(sp, gitter(sp, "StringGridSpiraleStartpunkt", 2, 2));
-    dazu(sp, ausgabeMemo(sp, "MemoSpiraleLog"));
-    dazu(sp, ausgabeMemo(sp, "MemoSpiraleArchimedes"));
-    QGroupBox* se = kasten(spalte, "GroupBoxSpiraleErgebnis", QStringLiteral("Ergebnis"));
+    auto* start = dazu(sp, gitter(sp, "StringGridSpiraleStartpunkt", 2, 2));
+    start->setCells(0, 1, QStringLiteral("1"));
+    start->setCells(1, 1, QStringLiteral("0"));
+    dazu(sp, edit(sp, "LabeledEditSpiraleStart", QStringLiteral("0<= Startstelle x <= 50"), QStringLiteral("0")));
+    dazu(sp, edit(sp, "LabeledEditSpiraleFaktor", QStringLiteral("0< Faktor v <=10"), QStringLiteral("1,618")));
+    dazu(sp, edit(sp, "LabeledEditSpiraleAnzDrehungen", QStringLiteral("0<Drehungen d<=50"), QStringLiteral("2,5")));
+    radioKasten(sp, "GroupBoxSpiraleDrehung", QStringLiteral("Drehsinn"),
+                {radio(nullptr, "RadioButtonSpiraleLinksdrehung", QStringLiteral("Links gedreht"), true),
+                 radio(nullptr, "RadioButtonSpiraleRechtsdrehung", QStringLiteral("Rechts gedreht"))});
+    radioKasten(sp, "GroupBoxSpiraleDemo", QStringLiteral("Schrittweise zeichnen"),
+                {radio(nullptr, "RadioButtonSpiraleDemoJa", QStringLiteral("Ja"), true),
+                 radio(nullptr, "RadioButtonSpiraleDemoNein", QStringLiteral("Nein"))});
+    dazu(sp, ausgabeMemo(sp, "MemoSpiraleLog"))
+        ->setPlainText(QStringLiteral("Der Radius wächst bei jeder vollen Umdrehung um den Faktor v.\n"
+                                      "Der Startpunkt legt den Anfangsradius a und den Anfangswinkel fest.\n"
+                                      "Der Winkel zwischen Tangente und Radius ist überall gleich groß."));
+    dazu(sp, ausgabeMemo(sp, "MemoSpiraleArchimedes"))
+        ->setPlainText(QStringLiteral("Der Radius wächst bei jeder vollen Umdrehung um den Wert v.\n"
+                                      "Die Spirale beginnt auf der x-Achse im Abstand x vom Ursprung."));
+    QGroupBox* se = kasten(spalte, "GroupBoxSpiraleErgebnis", QStringLiteral("Spiralberechnungen"));
     dazu(se, edit(se, "LabeledEditSpiraleGleichung1", QStringLiteral("Gleichung mit v als Basis (w in Grad)"), QString(), true));
     dazu(se, edit(se, "LabeledEditSpiraleGleichung2", QStringLiteral("Gleichung mit e als Basis (w im Bogenmaß)"), QString(), true));
-    dazu(se, edit(se, "LabeledEditSpiraleBogen", QStringLiteral("Bogenlänge"), QString(), true));
+    dazu(se, edit(se, "LabeledEditSpiralek", QStringLiteral("k"), QString(), true));
+    dazu(se, edit(se, "LabeledEditSpiraleWinkel", QStringLiteral("Tangentenwinkel"), QString(), true));
+    dazu(se, edit(se, "LabeledEditSpiraleBogen", QStringLiteral("Bogen"), QString(), true));
+    dazu(se, edit(se, "LabeledEditSpiraleAussen", QStringLiteral("Äußerer Bogen"), QString(), true));
     dazu(se, edit(se, "LabeledEditSpiraleInhalt", QStringLiteral("Flächeninhalt"), QString(), true));
-    dazu(se, edit(se, "LabeledEditSpiraleAussen", QStringLiteral("Außen"), QString(), true));
     // Clothoids.
-    kasten(spalte, "GroupBoxKlothoide", QStringLiteral("Klothoide"));
-    kasten(spalte, "GroupBoxKlothoidenKleeblatt", QStringLiteral("Klothoiden-Kleeblatt"));
-    QGroupBox* ke = kasten(spalte, "GroupBoxKleeblattErgebnis", QStringLiteral("Ergebnis"));
-    dazu(ke, edit(ke, "LabeledEditPolynomUeberwurf", QStringLiteral("Polynom des Überwurfs"), QString(), true));
+    QGroupBox* k = kasten(spalte, "GroupBoxKlothoide", QStringLiteral("Klothoide Zeichnen"));
+    dazu(k, edit(k, "LabeledEditKlothoideAsymptote",
+                 QStringLiteral("x bzw. y Koordinate (absolut) des Asymptotenpunktes (1 bis 10)"), QStringLiteral("5")));
+    dazu(k, edit(k, "LabeledEditKlothoideLaenge", QStringLiteral("Länge der Klothoide (5 bis 10*Koordinatenwert)"),
+                 QStringLiteral("40")));
+    for (int q = 1; q <= 4; ++q)
+        dazu(k, steuerelemente::ankreuzen(k, nameMit("CheckBoxKlothoide", q, "").constData(),
+                                          QString::number(q) + QStringLiteral(". Quadrant"), q == 1));
+    radioKasten(k, "GroupBoxKlothoideKruemmung", QStringLiteral("Krümmung im 1. Quadranten"),
+                {radio(nullptr, "RadioButtonKlothoideLinks", QStringLiteral("Links"), true),
+                 radio(nullptr, "RadioButtonKlothoideRechts", QStringLiteral("Rechts"))});
+    QGroupBox* kk = kasten(spalte, "GroupBoxKlothoidenKleeblatt", QStringLiteral("Klothoiden (Autobahnkleeblatt)"));
+    dazu(kk, edit(kk, "LabeledEditKlothoidenKleeblattAsymptote",
+                  QStringLiteral("x bzw. y Koordinate (absolut) des Asymptotenpunktes (30 bis 200)"), QStringLiteral("140")));
+    dazu(kk, edit(kk, "LabeledEditUeberwurfHalbkreis", QStringLiteral("Radius des Überwurfhalbkreises (300 bis 400)"),
+                  QStringLiteral("340")));
+    dazu(kk, edit(kk, "LabeledEditUeberwurfEinfaedelung",
+                  QStringLiteral("Theoretische Einfädelungsstelle des Überwurfs (-800 bis -500)"), QStringLiteral("-700")));
+    QGroupBox* ke = kasten(spalte, "GroupBoxKleeblattErgebnis", QStringLiteral("Ergebnisse Autobahnkleeblatt"));
+    dazu(ke, edit(ke, "LabeledEditPolynomUeberwurf", QStringLiteral("Funktionsterm des Überwurfpolynoms"), QString(), true));
+    dazu(ke, ausgabeMemo(ke, "MemoKleeblattErgebnis"))
+        ->setPlainText(QStringLiteral(
+            "In jedem Quadranten führt eine Schleife aus zwei Klothoiden (Linksabbieger).\n"
+            "Die Rechtsabbieger im 1. bis 3. Quadranten sind Viertelkreise.\n"
+            "Im 4. Quadranten führt ein Überwurf aus einem Halbkreis und zwei gespiegelten Polynomen 5. Grades "
+            "ohne Knick und ohne Krümmungssprung auf die Straßen."));
+    dazu(ke, ausgabeMemo(ke, "MemoKleeblattErgebnis2"));
     // Linear differential equations.
     QGroupBox* d = kasten(spalte, "GroupBoxDGl", QStringLiteral("Lineare Differentialgleichungen"));
     radioKasten(d, "GroupBoxDglOrdnung", QStringLiteral("Ordnung"),
@@ -277,14 +328,16 @@ void TBestimmenTab::aufbauWeitere(QWidget* spalte)
     radioKasten(d, "GroupBoxDglAnfangsbedingung", QStringLiteral("Anfangsbedingung"),
                 {radio(nullptr, "RadioButtonDglJa", QStringLiteral("Ja")),
                  radio(nullptr, "RadioButtonDglNein", QStringLiteral("Nein"), true)});
-    dazu(d, beschriftung(d, "LabelDglPartiell", QStringLiteral("Partielle Integration - maximale Tiefe")));
+    dazu(d, beschriftung(d, "LabelDglPartiell", QStringLiteral("Maximale Anzahl (bis 10) partielle Integrationsschritte")));
     dazu(d, spin(d, "SpinEditDglPartiell", 1, 10, 3));
-    dazu(d, edit(d, "LabeledEditdglAvonX", QStringLiteral("a(x)="), QString()));
-    dazu(d, edit(d, "LabeledEditdglBvonX", QStringLiteral("b(x)="), QString()));
-    for (int i = 1; i <= 5; ++i)
-        dazu(d, edit(d, nameMit("LabeledEditDglErgebnis", i, "").constData(), QString(), QString(), true));
+    dazu(d, edit(d, "LabeledEditdglAvonX", QStringLiteral("a(x)="), QStringLiteral("2")));
+    dazu(d, edit(d, "LabeledEditdglBvonX", QStringLiteral("b(x)="), QStringLiteral("e^x")));
     dazu(d, beschriftung(d, "LabelDglBedingungf", QStringLiteral("Anfangsbedingung für f(x)")));
     dazu(d, gitter(d, "StringGridDglBedingungf", 2, 2));
     dazu(d, beschriftung(d, "LabelDglBedingungfStrich", QStringLiteral("Anfangsbedingung für f'(x)")));
     dazu(d, gitter(d, "StringGridDglBedingungfStrich", 2, 2));
+    const char* const koepfe[] = {"f(x)=", "f'(x)=", "a(x)*f(x)=", "f'(x)+a(x)*f(x)=", "f''(x)+a*f'(x)+b*f(x)"};
+    for (int i = 1; i <= 5; ++i)
+        dazu(d, edit(d, nameMit("LabeledEditDglErgebnis", i, "").constData(), QString::fromUtf8(koepfe[i - 1]), QString(),
+                     true));
 }

@@ -26,10 +26,12 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A tree of the term text in x; nullptr when the text does not parse.
+// A built tree of the term text in x; nullptr when the text does not parse.
 std::unique_ptr<TIntTermTree> baum(const std::string& text)
 {
     auto t = std::make_unique<TIntTermTree>(text, "x");
+    if (t->noError())
+        t->build();
     if (!t->noError())
         return nullptr;
     return t;

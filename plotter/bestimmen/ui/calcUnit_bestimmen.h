@@ -19,6 +19,20 @@ public:
     void zeichneAnpassung(TBestimmenTab& tab);
     void calcSplines(TBestimmenTab& tab);
     void zeichneSplines(TBestimmenTab& tab);
+    void calcTaylor(TBestimmenTab& tab);
+    void zeichneTaylor(TBestimmenTab& tab);
+    void calcDgl(TBestimmenTab& tab);
+    void zeichneDgl(TBestimmenTab& tab);
+    // fall 1: the given points (x(k); y(k)); 2: the extreme points, 3: the
+    // inflection points of a family.
+    void calcOrtslinie(TBestimmenTab& tab, int fall);
+    void zeichneOrtsLinie(TBestimmenTab& tab);
+    void calcSpirale(TBestimmenTab& tab);
+    void zeichneSpirale(TBestimmenTab& tab);
+    void zeichneBezier(TBestimmenTab& tab);
+    void zeichneKlothoide(TBestimmenTab& tab);
+    void calcKlothoidenKleeblatt(TBestimmenTab& tab);
+    void zeichneKlothoidenKleeblatt(TBestimmenTab& tab);
 
 private:
     // The grid's pairs, or false after the reader's message.

@@ -44,29 +44,19 @@ int zeile(long double y)
     return 240 - static_cast<int>(std::lround(static_cast<double>(40 * y)));
 }
 
-// The function-determination page's spiral as the panel sees it.
+// The function-determination page's spiral as the panel sees it; its
+// drawing notes whether the navigation was free.
 class SpiralPartner : public TPlotterPartner {
 public:
+    TSpirale sp{clRed, TVektorR2{1, 0}, 1.5L, 3, true};
     bool demo = false;
-    long double faktor = 1.5L;
-    long double drehungen = 3;
     std::vector<bool> navigationBeimZeichnen;
     TFormPlotter2D* form = nullptr;
 
-    bool spiralDemo() const override { return demo; }
-    void spiralDemoSetzen(bool laeuft) override { demo = laeuft; }
-    bool spiraleWerte(long double& f, long double& d) const override
-    {
-        f = faktor;
-        d = drehungen;
-        return true;
-    }
-    void spiraleWerteSetzen(long double f, long double d) override
-    {
-        faktor = f;
-        drehungen = d;
-    }
-    void spiraleAnhaengen(TPlotterGraphen&) override
+    TSpirale* aktuelleSpirale() override { return &sp; }
+    bool spiraldemo() const override { return demo; }
+    void spiraldemoSetzen(bool an) override { demo = an; }
+    void spiraleZeichnen(TDrawTermtree&, const TSpirale&, bool) override
     {
         navigationBeimZeichnen.push_back(form->GroupBoxVerschiebung->isEnabled());
     }
@@ -369,15 +359,17 @@ TEST_F(Plotter2DWerkzeugeTest, TheSpiralDemonstrationEndsWithItsButton)
     SpiralPartner spirale;
     spirale.form = form.get();
     form->partnerSetzen(&spirale);
-    form->objekteSpiraleDemoBearbeiten();
+    form->zeichneNeueSpirale(spirale.sp, true);
     EXPECT_TRUE(form->GroupBoxSpirale->isVisibleTo(form.get()));
     EXPECT_EQ(text("LabeledEditSpiraleFaktor"), "1,5");
     EXPECT_EQ(form->ScrollBarSpiraleFaktor->value(), 15);
     EXPECT_EQ(form->ScrollBarSpiraleDrehungen->value(), 30);
 
+    spirale.navigationBeimZeichnen.clear();
     klick("BitBtnSpiraleDemo");
     // the spiral was drawn with the navigation locked; afterwards it is free
-    EXPECT_EQ(spirale.navigationBeimZeichnen, std::vector<bool>{false});
+    ASSERT_FALSE(spirale.navigationBeimZeichnen.empty());
+    EXPECT_FALSE(spirale.navigationBeimZeichnen.front());
     EXPECT_FALSE(spirale.demo);
     EXPECT_EQ(form->BitBtnSpiraleDemo->text().toStdString(), "Demo starten");
     EXPECT_TRUE(form->GroupBoxVerschiebung->isEnabled());
@@ -386,7 +378,8 @@ TEST_F(Plotter2DWerkzeugeTest, TheSpiralDemonstrationEndsWithItsButton)
     // a bar changes the spiral with one history step
     const int schritte = form->rueckSchritte();
     form->ScrollBarSpiraleDrehungen->setValue(45);
-    EXPECT_EQ(spirale.drehungen, 4.5L);
+    EXPECT_EQ(spirale.sp.drehungen, 4.5L);
+    EXPECT_EQ(form->graphListe.count(), 1);
     EXPECT_EQ(text("LabeledEditSpiraleDrehungen"), "4,5");
     EXPECT_EQ(form->rueckSchritte(), schritte + 1);
 }

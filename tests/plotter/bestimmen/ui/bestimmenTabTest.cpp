@@ -5,17 +5,22 @@
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "plotter/bestimmen/ui/calcUnit_bestimmen.h"
 
+#include "calculus/analysisUnit.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/valuestream.h"
 #include "core/datenDateien.h"
+#include "plotter/bestimmen/bestimmenPlotterPartner.h"
+#include "plotter/ui/Plotter2D.h"
+#include "symbolic/Difftermclss.h"
 #include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "tests/platform/ui/qtAnwendung.h"
 #include "tests/platform/ui/tabBedienung.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +29,8 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -245,13 +252,205 @@ TEST_F(BestimmenTabTest, MenuepunkteOrdnenDenTab)
     EXPECT_FALSE(w("BitBtnTermeBestimmenBerechne")->isHidden());
     EXPECT_EQ(w<QPushButton>("BitBtnTermeBestimmenZeichne")->text().toStdString(), "Berechne-Zeichne");
     EXPECT_FALSE(w("BitBtnTermeBestimmenZeichne")->isEnabled());
-    recorder.meldungen.clear();
+    // Without an initial condition the solution keeps its constant and
+    // cannot be drawn.
     klick("BitBtnTermeBestimmenBerechne");
-    EXPECT_THAT(recorder.meldungen, ElementsAre("Die Berechnung dieser Aufgabe ist noch nicht verfügbar"));
+    EXPECT_THAT(feld("LabeledEditDglErgebnis1"), ::testing::HasSubstr("k"));
     EXPECT_FALSE(w("BitBtnTermeBestimmenZeichne")->isEnabled());
     menuePunkt("Ortslinie");
     EXPECT_TRUE(w("LabeledEditEingabeParameterFunktion")->isHidden());
     EXPECT_EQ(feld("LabeledEditxWert"), "k^2+1");
+}
+
+// The drawings of the three tasks: each graph lands in the plotter with its
+// term and interval.
+TEST_F(BestimmenTabTest, PolynomAnpassungUndSplinesZeichnenImPlotter)
+{
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
+    tab.bereicheSetzen(&analysis, &aufgaben);
+    tab.fensterSetzen(&plotter);
+    struct Fall {
+        const char* menue;
+        const char* gitter;
+        std::vector<std::pair<std::string, std::string>> zellen;
+        std::vector<const char*> ankreuzen;
+        // term [links; rechts] of every graph, in list order; empty where
+        // the term holds values of e^ and ln (their last digits differ
+        // between processors)
+        std::vector<std::string> graphen;
+    };
+    const Fall faelle[] = {
+        {"PolynomeBestimmen", "StringGridFunktionsBedingungen", {{"0", "0"}, {"0", "0"}, {"2", "4"}, {"2", "0"}},
+         {"RadioButton2Ableitung1", "RadioButton4Ableitung1", "CheckBoxBestimmungErsteAbleitung"},
+         {"-x^3+3*x^2", "-3*x^2+6*x"}},
+        {"Anpassungskurven", "StringGridAnpassung", {{"1", "2"}, {"2", "4"}, {"3", "8"}}, {},
+         {"3*x-1,33333333333333", "", "", "", "", "x^2-x+2"}},
+        {"Splines", "StringGridSplineEingabe", {{"0", "0"}, {"1", "1"}, {"2", "0"}}, {},
+         {"-0,5*x^3+1,5*x [0;1]", "0,5*x^3-3*x^2+4,5*x-1 [1;2]"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        menuePunkt(f.menue);
+        tab.SpinEditAnpassung->setValue(3);
+        tab.SpinEditAnpassungChange();
+        tab.SpinEditSpline->setValue(3);
+        tab.SpinEditSplineChange();
+        zellen(f.gitter, f.zellen);
+        for (const char* n : f.ankreuzen)
+            w<QAbstractButton>(n)->setChecked(true);
+        klick("BitBtnTermeBestimmenZeichne");
+        std::vector<std::string> graphen;
+        for (int i = 0; i < plotter.graphListe.count(); ++i)
+            if (auto* g = dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i))) {
+                std::string t = g->tree->gettermstring(TZahlDarstellung::alsDezimalZahl);
+                if (!g->intervall.minusUnendlich)
+                    t += " [" + floatToDezimalStr(g->intervall.links) + ";" + floatToDezimalStr(g->intervall.rechts) + "]";
+                graphen.push_back(f.graphen.size() > graphen.size() && f.graphen[graphen.size()].empty() ? "" : t);
+            }
+        EXPECT_EQ(graphen, f.graphen);
+    }
+}
+
+// Every further item of the menu, driven through its controls: the inputs
+// of a row, its button, and what the pupil reads or sees drawn.
+TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
+{
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
+    TBestimmenPlotterPartner kurven(plotter, nullptr);
+    kurven.logarithmisch = [this] { return w<QRadioButton>("RadioButtonSpiraleLogarithmisch")->isChecked(); };
+    plotter.partnerSetzen(&kurven);
+    tab.bereicheSetzen(&analysis, &aufgaben);
+    tab.fensterSetzen(&plotter);
+    tab.kurvenSetzen(&kurven);
+    const auto text = [this](const char* name, const char* wert) {
+        w<TLabeledEdit>(name)->setText(QString::fromUtf8(wert));
+    };
+    const auto elemente = [&plotter] {
+        std::vector<std::string> namen;
+        for (int i = 0; i < plotter.graphListe.count(); ++i)
+            namen.push_back(klassenName(*plotter.graphListe.getElemN(i)));
+        return namen;
+    };
+    struct Zeile {
+        const char* menue;
+        std::function<void()> eingaben;
+        const char* knopf;
+        std::function<void()> pruefen;
+    };
+    const Zeile zeilen[] = {
+        {"TaylorPolynom", [&] { text("LabeledEditTaylor", "cos(x)"); }, "BitBtnTermeBestimmenZeichne",
+         [&] {
+             EXPECT_EQ(feld("LabeledEditTaylorErgebnis"), "1-0,5*x^2+0,0416666666666667*x^4");
+             EXPECT_EQ(elemente(), (std::vector<std::string>{"TTERMTREEGRAPH", "TTERMTREEGRAPH"}));
+         }},
+        {"Differentialgleichungen",
+         [&] {
+             w<QRadioButton>("RadioButtonDglJa")->click();
+             zellen("StringGridDglBedingungf", {{"0", "1"}});
+         },
+         "BitBtnTermeBestimmenZeichne",
+         [&] {
+             EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtDglLoesungsweg"), ::testing::IsEmpty());
+             EXPECT_EQ(elemente(), std::vector<std::string>{"TTERMTREEGRAPH"});
+             EXPECT_THAT(tab.regelliste, Contains("Diese Gleichung wird nach k aufgelöst: k =0,666666666666667"));
+         }},
+        {"Differentialgleichungen",
+         [&] {
+             w<QRadioButton>("RadioButtonDglOrdnung2")->click();
+             text("LabeledEditdglAvonX", "-3");
+             text("LabeledEditdglBvonX", "2");
+             zellen("StringGridDglBedingungfStrich", {{"0", "1"}});
+         },
+         "BitBtnTermeBestimmenLoesungsweg",
+         [&] {
+             EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtDglLoesungsweg"), Contains("c1=2 und c2=1"));
+             EXPECT_EQ(feld("LabeledEditDglErgebnis5"), "0");
+         }},
+        {"Ortslinie", [] {}, "BitBtnTermeBestimmenZeichne",
+         [&] {
+             EXPECT_EQ(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe").front(), "Mögliche Alternativen sind:");
+             EXPECT_EQ(elemente(), std::vector<std::string>{"TTERMTREEGRAPH"});
+         }},
+        {"Ortslinie",
+         [&] {
+             w<QRadioButton>("RadioButtonExtrempunkte")->click();
+             text("LabeledEditEingabeParameterFunktion", "x^2-2*k*x");
+             zellen("StringGridOrtslinie", {});
+             auto* g = w<TStringGrid>("StringGridOrtslinie");
+             g->setCells(1, 1, QStringLiteral("-2"));
+             g->setCells(2, 1, QStringLiteral("2"));
+             g->setCells(3, 1, QStringLiteral("1"));
+         },
+         "BitBtnTermeBestimmenZeichne",
+         [&] {
+             EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "-x^2");
+             EXPECT_EQ(zelle("StringGridOrtslinie", 0, 1), "k");
+             // the locus and the family's first member
+             EXPECT_EQ(elemente(), (std::vector<std::string>{"TTERMTREEGRAPH", "TTERMTREEGRAPH"}));
+         }},
+        {"Spiralenarten",
+         [&] {
+             w<QRadioButton>("RadioButtonSpiraleDemoNein")->click();
+             text("LabeledEditSpiraleFaktor", "2");
+             text("LabeledEditSpiraleAnzDrehungen", "1");
+         },
+         "BitBtnTermeBestimmenZeichne",
+         [&] {
+             EXPECT_EQ(feld("LabeledEditSpiraleGleichung1"), "r(w)=1*2^(w/360), w>=0");
+             EXPECT_EQ(feld("LabeledEditSpiraleInhalt"), "6,7985");
+             EXPECT_EQ(elemente(), std::vector<std::string>{"TTSPIRALE"});
+             EXPECT_TRUE(recorder.pausen.empty());
+         }},
+        {"Spiralenarten",
+         [&] {
+             w<QRadioButton>("RadioButtonSpiraleArchimedes")->click();
+             text("LabeledEditSpiraleStart", "1");
+             text("LabeledEditSpiraleFaktor", "1");
+             text("LabeledEditSpiraleAnzDrehungen", "1");
+         },
+         "BitBtnTermeBestimmenBerechne",
+         [&] {
+             EXPECT_EQ(feld("LabeledEditSpiraleBogen"), "9,4797");
+             EXPECT_EQ(feld("LabeledEditSpiraleInhalt"), "7,3304");
+             EXPECT_TRUE(w("LabeledEditSpiraleWinkel")->isHidden());
+         }},
+        {"BezierKurve", [&] { zellen("StringGridBezierEingabe", {{"0", "0"}, {"1", "2"}, {"3", "-1"}, {"4", "1"}}); },
+         "BitBtnTermeBestimmenZeichne", [&] { EXPECT_EQ(elemente(), std::vector<std::string>{"TBEZIER"}); }},
+        {"KlothoidenKurve", [] {}, "BitBtnTermeBestimmenZeichne",
+         [&] { EXPECT_EQ(elemente(), std::vector<std::string>{"TTKLOTHOIDE"}); }},
+        {"KlothoidenKurve", [&] { text("LabeledEditKlothoideAsymptote", "0,5"); }, "BitBtnTermeBestimmenZeichne",
+         [&] {
+             EXPECT_THAT(recorder.meldungen, Contains("Die Asymptotenkoordinaten müssen eine reelle Zahl von 1 bis 10 sein"));
+             EXPECT_TRUE(elemente().empty());
+         }},
+        {"KlothoidenKurve",
+         [&] {
+             text("LabeledEditKlothoideAsymptote", "5");
+             text("LabeledEditKlothoideLaenge", "60");
+         }, "BitBtnTermeBestimmenZeichne",
+         [&] { EXPECT_THAT(recorder.meldungen, Contains("Die Länge muss eine relle Zahl von 5 bis 50 sein")); }},
+        {"KlothoideAutobahnkleeblatt", [] {}, "BitBtnTermeBestimmenZeichne",
+         [&] {
+             EXPECT_FALSE(feld("LabeledEditPolynomUeberwurf").empty());
+             const auto daten = tabBedienung::zeilen(tab, "MemoKleeblattErgebnis2");
+             ASSERT_GE(daten.size(), 3U);
+             EXPECT_EQ(daten[0], "Länge der einzelnen Abschnitte (Näherungswerte):");
+             // the clothoid, three quarter circles, the semicircle's two
+             // arcs and the overpass with its mirror image
+             EXPECT_EQ(elemente().size(), 8U);
+         }},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.menue);
+        menuePunkt(z.menue);
+        z.eingaben();
+        recorder.meldungen.clear();
+        recorder.pausen.clear();
+        klick(z.knopf);
+        z.pruefen();
+    }
 }
 
 } // namespace
