@@ -908,6 +908,21 @@ void mittelPunkt(TDiffTermTree& dichte, const TNormalDaten& d, TListe& punkte)
             new TTPunkt(TVektorR2{d.tabErwartungswert, y}, TPunktArt::UnsichtbarerPunkt, clRed));
 }
 
+// The density's earlier graphs go and the density of N(mu; sigma) becomes
+// the function term; d receives the stochastics values, punkte the
+// invisible point at the tab's mean. False when either fails.
+bool dichteVorbereiten(TPlotterGraphen& p, long double sigma, long double mu, TNormalDaten& d, TListe& punkte)
+{
+    for (A art : {A::schraffiereLinksDynamisch, A::schraffiereRechtsDynamisch, A::schraffiereMittigDynamisch,
+                  A::schraffiereAllesDynamisch})
+        p.ausGraphListeEntfernt(art);
+    TDiffTermTree* dichte = p.partnerRoutinen().normalDichte(sigma, mu);
+    if (dichte == nullptr || !p.partnerRoutinen().normalDaten(d))
+        return false;
+    mittelPunkt(*dichte, d, punkte);
+    return true;
+}
+
 }  // namespace
 
 void TPlotterGraphen::normalverteilungZeichnen(long double sigma, long double mu)
@@ -917,17 +932,12 @@ void TPlotterGraphen::normalverteilungZeichnen(long double sigma, long double mu
         return;
     }
     aktualisieren = false;
-    for (A art : {A::schraffiereLinksDynamisch, A::schraffiereRechtsDynamisch, A::schraffiereMittigDynamisch,
-                  A::schraffiereAllesDynamisch})
-        ausGraphListeEntfernt(art);
-    TDiffTermTree* dichte = partner->normalDichte(sigma, mu);
     TNormalDaten d;
-    if (dichte == nullptr || !partner->normalDaten(d)) {
+    TSortListe punkte;
+    if (!dichteVorbereiten(*this, sigma, mu, d, punkte)) {
         aktualisieren = true;
         return;
     }
-    TSortListe punkte;
-    mittelPunkt(*dichte, d, punkte);
     ausschnittAenderung = false;
     const TIntervall& iv = d.normalIntervall;
     const auto flaeche = [&](long double von, long double bis) {
@@ -976,17 +986,12 @@ void TPlotterGraphen::sigmaUmgebungZeichnen()
     if (!normalWerte(sigma, mu))
         return;
     aktualisieren = false;
-    for (A art : {A::schraffiereLinksDynamisch, A::schraffiereRechtsDynamisch, A::schraffiereMittigDynamisch,
-                  A::schraffiereAllesDynamisch})
-        ausGraphListeEntfernt(art);
-    TDiffTermTree* dichte = partner->normalDichte(sigma, mu);
     TNormalDaten d;
-    if (dichte == nullptr || !partner->normalDaten(d)) {
+    TSortListe punkte;
+    if (!dichteVorbereiten(*this, sigma, mu, d, punkte)) {
         aktualisieren = true;
         return;
     }
-    TSortListe punkte;
-    mittelPunkt(*dichte, d, punkte);
     const long double abstand = sigmaFaktor * sigma;
     ausschnittAenderung = false;
     partner->dichteZeichnen(*this, A::schraffiereMittigDynamisch, true, mu - abstand, mu + abstand, punkte);
