@@ -5,7 +5,7 @@
 // bare QPainter drawing of the same picture: the coordinate system, the
 // terms evaluated in one batch, the 500 polygons filled in one painter, the
 // same vertical hatch lines and the two curves as polylines. Before timing
-// both pictures are compared: the fill colour must cover nearly the same
+// both pictures are compared: the strips must cover nearly the same
 // pixels, or the run stops.
 //
 // The runs alternate so that both see the machine in the same state.
@@ -130,7 +130,8 @@ public:
         std::vector<int> ge(spaltenX.size());
         f->treeValues(spaltenX, fw, fe);
         g->treeValues(spaltenX, gw, ge);
-        m.setPen(QColor(153, 180, 209));
+        // dotted below the axis, as the plotter hatches a definite integral
+        m.setPen(QPen(QColor(153, 180, 209), 1, Qt::DotLine));
         const int achse = py(0);
         for (int s = px(schraffurVon) + 2; s < px(schraffurBis); s += 2) {
             const int z = py(gw[static_cast<std::size_t>(s)]);
@@ -155,7 +156,9 @@ private:
     std::vector<long double> spaltenX;
 };
 
-// The share of the reference's fill pixels that the plotter filled too.
+// The share of the reference's pixels of the strips' colour (the strips
+// are one or two pixels wide, so their outlines cover them) that the
+// plotter has in that colour too.
 double gleicheFuellung(const TImage& plotter, const TImage& referenz, TColor fuellung)
 {
     long long gesamt = 0;
@@ -197,8 +200,12 @@ int main(int argc, char** argv)
         p.p.graphenListeZeichnen(false);
         Referenz r;
         r.zeichnen();
-        const double anteil = gleicheFuellung(p.p.bild(), r.bild, farbeAlsRgb(schraffurFarbeStart));
-        std::printf("Gleich gefüllte Pixel: %.1f %%\n", 100 * anteil);
+        const double anteil = gleicheFuellung(p.p.bild(), r.bild, clRed);
+        std::printf("Gleiche Streifenpixel: %.1f %%\n", 100 * anteil);
+        if (std::getenv("STREIFEN_BILDER") != nullptr) {
+            p.p.bild().picture().save("/tmp/streifen_plotter.png");
+            r.bild.picture().save("/tmp/streifen_referenz.png");
+        }
         if (anteil < 0.9) {
             std::fprintf(stderr, "Plotter und Referenz füllen verschiedene Flächen\n");
             return EXIT_FAILURE;
