@@ -13,6 +13,7 @@
 #include "plane/ui/r2Tab.h"
 #include "plane/ui/zweiDFormular.h"
 #include "plotter/ui/Plotter2D.h"
+#include "platform/ui/labelededit.h"
 #include "stochastics/stochastikPlotterPartner.h"
 #include "stochastics/stochastikUnit.h"
 #include "stereometry/ui/stereometrieTab.h"
@@ -104,6 +105,12 @@ TProgrammFenster::TProgrammFenster()
     form1->TabSheetR2->zeichenblattSetzen(form2D.get());
     anlegen(formPlotter2D, FormPlotter2D);
     stochastikPartner = std::make_unique<TStochastikPlotterPartner>(*stochastikMethoden);
+    // The normal panel's mean bar moves around the mean typed on the
+    // stochastics tab.
+    stochastikPartner->tabErwartungswert = [f = form1.get()] {
+        const TLabeledEdit* e = f->TabSheetStochastikEins->LabeledEditNormalLogCauchyErwartungswert;
+        return e != nullptr ? e->text().toStdString() : std::string();
+    };
     analysisPartner =
         std::make_unique<TAnalysisPlotterPartner>(*analysisMethoden, stochastikPartner.get());
     bestimmenPartner = std::make_unique<TBestimmenPlotterPartner>(*formPlotter2D, analysisPartner.get());

@@ -13,6 +13,7 @@
 // through the display's message box.
 
 #include "calculus/diffUnit.h"
+#include "core/algorithmenArt.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +21,6 @@
 class TPlotterGraphen;
 class TTermTree;
 
-// The sample point of a rectangle rule; only the first three are used.
-enum class TRechteckArt { reLinks, reRechts, reMitte, reUnten, reOben };
 
 class TAnalysisMethoden : public TDiffMethoden {
 public:

@@ -16,3 +16,8 @@ enum class TAlgorithmenArt {
     schraffiereLinks, schraffiereAussen, schraffiereLinksDynamisch, schraffiereRechtsDynamisch,
     schraffiereMittigDynamisch, schraffiereAllesDynamisch, schraffiereAlles, fehlerart2, numerisch
 };
+
+// The sample point of a rectangle rule of numeric integration (left, right,
+// middle; the last two are not used). Used by the analysis rules and by the
+// plotter's strip pictures.
+enum class TRechteckArt { reLinks, reRechts, reMitte, reUnten, reOben };

@@ -19,6 +19,7 @@ public:
     void pausieren(int) override {}
     bool druckerEinrichten() override { return false; }
     bool bildDrucken(const QImage&) override { return false; }
+    bool farbeWaehlen(TColor&) override { return false; }
     bool zeilenDrucken(const std::vector<std::string>&) override { return false; }
 };
 
@@ -133,5 +134,14 @@ bool TDiensteRecorder::zeilenDrucken(const std::vector<std::string>& zeilen)
     if (!druckenMoeglich)
         return false;
     gedruckteZeilen.push_back(zeilen);
+    return true;
+}
+
+bool TDiensteRecorder::farbeWaehlen(TColor& farbe)
+{
+    ++anzahlFarbDialoge;
+    if (!farbAntwort)
+        return false;
+    farbe = *farbAntwort;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/color.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -58,6 +60,9 @@ public:
     // Prints the lines as text, one printed line each; false when the
     // printer cannot be used. No lines give an empty print job.
     virtual bool zeilenDrucken(const std::vector<std::string>& zeilen) = 0;
+    // The colour dialog, preset with farbe (0x00BBGGRR); true with the
+    // chosen colour in farbe, false when cancelled (farbe unchanged).
+    virtual bool farbeWaehlen(TColor& farbe) = 0;
 };
 
 // Installs the implementation for the whole process (not owned);
@@ -114,6 +119,9 @@ public:
     bool druckerEinrichtenAntwort = true;
     // False: the printer cannot be used (printing records nothing).
     bool druckenMoeglich = true;
+    // The colour dialog's answer; nullopt cancels. Each call is counted.
+    std::optional<TColor> farbAntwort;
+    int anzahlFarbDialoge = 0;
 
     void meldung(const std::string& text) override;
     bool eingabe(const std::string& titel, const std::string& frage, std::string& text) override;
@@ -124,4 +132,5 @@ public:
     bool druckerEinrichten() override;
     bool bildDrucken(const QImage& bild) override;
     bool zeilenDrucken(const std::vector<std::string>& zeilen) override;
+    bool farbeWaehlen(TColor& farbe) override;
 };

@@ -22,6 +22,14 @@ int ordinal(TAlgorithmenArt a)
     return static_cast<int>(a);
 }
 
+// The kinds whose replacing switches hatching off and whose adding hatches
+// again.
+bool inSchraffurArt(TAlgorithmenArt a)
+{
+    return a == TAlgorithmenArt::bestimmtesInt || a == TAlgorithmenArt::flaeche ||
+           TPlotterGraphen::inSchraffiermenge(a);
+}
+
 bool istTermGraph(const TBase& e)
 {
     return klassenName(e) == "TTERMTREEGRAPH";
@@ -327,8 +335,7 @@ void TPlotterGraphen::zeichneNeuenGraph(const TDiffTermTree& pTermTree, bool pAb
             graphListe.gotoN(position);
             graphListe.deleteElem();
             farbeZurueckgeben(alteFarbe);
-            if (art == TAlgorithmenArt::bestimmtesInt || art == TAlgorithmenArt::flaeche ||
-                inSchraffiermenge(art))
+            if (inSchraffurArt(art))
                 schraffiert = false;
             graphenListeZeichnen(aktualisieren);
         }
@@ -371,6 +378,8 @@ void TPlotterGraphen::zeichneNeuenGraph(const TDiffTermTree& pTermTree, bool pAb
         graphenListeZeichnen(aktualisieren);
         return;
     }
+    if (inSchraffurArt(pAlgorithmenArt) && schraffiert)
+        flaechenSchraffieren(false);
     if (aktualisieren)
         kontextButtonAktualisieren();
 }
@@ -574,6 +583,7 @@ void TPlotterGraphen::allesZuruecksetzen()
     schraffiert = false;
     flaecheGefaerbt = false;
     sigmaFaktor = 0;
+    schraffurKnopf = "Fläche(n) schraffieren";
     // Closing ends a spiral demonstration.
     partner->spiraldemoSetzen(false);
 }
@@ -704,6 +714,7 @@ void TPlotterGraphen::graphenListeZeichnen(bool buttonAktualisieren)
 {
     koordinatenSystemZeichnen();
     meldungAnzeigen({});
+    numerischeBilderZeichnen();
     for (int i = 0; i < graphListe.count(); ++i) {
         TBase& e = *graphListe.getElemN(i);
         const std::string name = klassenName(e);
@@ -733,6 +744,8 @@ void TPlotterGraphen::graphenListeZeichnen(bool buttonAktualisieren)
             termGraphZeichnen(static_cast<TTermTreeGraph&>(e));
         }
     }
+    if (schraffiert)
+        schraffurZeichnen(false);
     if (buttonAktualisieren)
         kontextButtonAktualisieren();
 }
@@ -811,10 +824,4 @@ void TPlotterGraphen::geradeZeichnen(const TGeradenWerte& g)
         return;
     c.moveTo(a.x, a.y);
     c.lineTo(b.x, b.y);
-}
-
-void TPlotterGraphen::histogrammZeichnen(TListe& punkte, TColor farbe)
-{
-    (void)farbe;
-    zeichnePunkte(punkte);
 }

@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,31 @@
 // fitted to value pairs (with deviation and correlation).
 enum class TAnpassenAnzeige { andereSeite, aus, schar, scharMitKorrelation };
 
-// The read-only panel edits that the analysis page writes.
-enum class TPlotterFeld { newton, kurvenschar, gleichung, abweichungen, korrelation };
+// The read-only panel edits that the analysis page writes, and the strip
+// panel's number of strips and approximate value.
+enum class TPlotterFeld {
+    newton, kurvenschar, gleichung, abweichungen, korrelation, anzTeilintervalle, naeherung
+};
+inline constexpr std::size_t anzPlotterFelder = 7;
+
+// The analysis task chosen on the main window, as far as the numeric
+// pictures and the hatch button tell tasks apart.
+enum class TNumerikAufgabe {
+    andere, bestimmtesIntegralNumerisch, integralAbschnitteNumerisch, rechteGrenzeNumerisch,
+    linkeGrenzeNumerisch
+};
+
+// What the stochastics area says about the normal distribution last
+// computed: the interval of its probability, its mean, the hatch kind of
+// its drawing and the mean typed on the stochastics tab (false when that
+// text is no number).
+struct TNormalDaten {
+    TIntervall normalIntervall;
+    long double erwartungswert = 0;
+    TAlgorithmenArt merkeArt = TAlgorithmenArt::normal;
+    bool tabErwartungswertGelesen = false;
+    long double tabErwartungswert = 0;
+};
 
 // The mouse tool of the plotter's picture.
 enum class TMausModus {
@@ -44,6 +68,8 @@ enum class TMausModus {
 };
 
 class TPlotterGraphen;
+class TTermTree;
+struct TVektorR2;
 
 // The routines of other areas that the plotter draws with. Each default
 // draws nothing and tells the user that the routine is not yet available.
@@ -89,7 +115,102 @@ public:
     // place of the old one; y receives the curve value at x. False when it
     // cannot be drawn.
     virtual bool sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y);
+
+    // ---- the analysis rules that the integral pictures take their values
+    // from, with the analysis object's arguments (defaults: 0 with a text
+    // that the rule is not yet available) -------------------------------------
+    virtual long double integrationDurchSehnenTrapeze(TTermTree& t, long double a, long double b, int n,
+                                                      bool flaechenBerechnung, std::string& fehlerText);
+    virtual long double integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a,
+                                                  long double b, int n, bool flaechenBerechnung,
+                                                  std::string& fehlertext);
+    virtual long double integrationSimpson(TTermTree& t, long double a, long double b, int n,
+                                           bool flaechenBerechnung, std::string& fehlerText);
+    virtual long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
+                                             std::string& fehlerText);
+    // A new tree of t1 - (t2); nullptr when none can be made.
+    virtual std::unique_ptr<TDiffTermTree> differenzTermTree(const TDiffTermTree& t1, const TDiffTermTree& t2);
+    // The parabola through three points as a term text; empty when none.
+    virtual std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3);
+    // The line y = m*x + b in the variable as text.
+    virtual std::string geradenGleichung(const std::string& variable, long double steigung, long double abschnitt);
+    // The analysis object's number of strips and approximate value, and
+    // the task chosen on the main window.
+    virtual int anzNumerischeIntervalle() const { return 0; }
+    virtual void anzNumerischeIntervalleSetzen(int n) { (void)n; }
+    virtual long double naeherungsWert() const { return 0; }
+    virtual void naeherungsWertSetzen(long double w) { (void)w; }
+    virtual TNumerikAufgabe numerikAufgabe() const { return TNumerikAufgabe::andere; }
+
+    // ---- the normal distribution ------------------------------------------------------
+    // The density of N(mu; sigma) as the analysis object's function term;
+    // nullptr (with its message) when it cannot be built. Not owned.
+    virtual TDiffTermTree* normalDichte(long double sigma, long double mu);
+    // Draws that density with the kind: with the bounds l and r marked, or
+    // without bounds; punkte are its marked points.
+    virtual void dichteZeichnen(TPlotterGraphen& p, TAlgorithmenArt art, bool mitGrenzen, long double l,
+                                long double r, TListe& punkte);
+    // The area under the density of N(erwartung; standard) between von and
+    // bis, at most 1.
+    virtual long double glockenKurvenInhalt(long double erwartung, long double standard, long double von,
+                                            long double bis);
+    // False when no stochastics area answers.
+    virtual bool normalDaten(TNormalDaten& d);
+
 };
+
+// What the pick found under the pointer: the element's list position,
+// whether it is a line list (and a vertical one), its colour, whether a
+// first derivative exists and whether slope and curvature are known, and
+// the curvature k, slope m and the point (x; y).
+struct TGraphUnterMaus {
+    int position = -1;
+    bool istGerade = false;
+    bool senkrecht = false;
+    TColor farbe = clBlack;
+    bool ersteAbleitung = false;
+    bool steigungBekannt = false;
+    bool kruemmungBekannt = false;
+    long double k = 0;
+    long double m = 0;
+    long double y = 0;
+    long double x = 0;
+};
+
+// Which read-out radio button is checked.
+enum class TMausAnzeige { nurPunkte, steigung, kruemmung };
+
+// The read-out beside the pointer and the equation line under it;
+// gleichungSetzen false leaves the equation line as it is.
+struct TMausAnzeigeText {
+    std::string text;
+    std::string gleichung;
+    bool gleichungSetzen = false;
+};
+
+// What the context refresh enables and shows, from the listed kinds.
+struct TKontextZustand {
+    bool leer = true;
+    bool loeschenKnoepfe = false;
+    // "Tangente" and "Normale"
+    bool tangenteNormale = false;
+    // "Graphen löschen" and the three read-out buttons
+    bool auswahl = false;
+    // "Sekante ziehen" enabled and checked
+    bool sekante = false;
+    bool teilintervalle = false;
+    std::string teilintervalleTitel = "Anzahl Teilintervalle";
+    bool schraffurGruppe = false;
+    std::string schraffurGruppeTitel = "Schraffieren";
+    std::string schraffurKnopfTitel = "Fläche(n) schraffieren";
+    bool newton = false;
+    bool schar = false;
+    bool normalDynamisch = false;
+    bool operator==(const TKontextZustand&) const = default;
+};
+
+// The hatch colour until another is chosen: a light blue.
+inline constexpr TColor schraffurFarbeStart = rgbFarbe(153, 180, 209);
 
 // A link of a chain of partners: every routine that a link does not
 // override goes to the next link, or keeps the default at the end.
@@ -113,6 +234,28 @@ public:
     void scharWertSetzen(TPlotterGraphen& p, int nummer, long double wert) override;
     void newtonWeiter(TPlotterGraphen& p) override;
     bool sekanteVerschieben(TPlotterGraphen& p, long double fest, long double x, long double& y) override;
+    long double integrationDurchSehnenTrapeze(TTermTree& t, long double a, long double b, int n,
+                                              bool flaechenBerechnung, std::string& fehlerText) override;
+    long double integrationDurchRechtecke(TTermTree& t, TRechteckArt rechteckArt, long double a, long double b,
+                                          int n, bool flaechenBerechnung, std::string& fehlertext) override;
+    long double integrationSimpson(TTermTree& t, long double a, long double b, int n, bool flaechenBerechnung,
+                                   std::string& fehlerText) override;
+    long double bogenlaengeNumerisch(TTermTree& t, long double a, long double b, int n,
+                                     std::string& fehlerText) override;
+    std::unique_ptr<TDiffTermTree> differenzTermTree(const TDiffTermTree& t1, const TDiffTermTree& t2) override;
+    std::string parabel(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3) override;
+    std::string geradenGleichung(const std::string& variable, long double steigung, long double abschnitt) override;
+    int anzNumerischeIntervalle() const override;
+    void anzNumerischeIntervalleSetzen(int n) override;
+    long double naeherungsWert() const override;
+    void naeherungsWertSetzen(long double w) override;
+    TNumerikAufgabe numerikAufgabe() const override;
+    TDiffTermTree* normalDichte(long double sigma, long double mu) override;
+    void dichteZeichnen(TPlotterGraphen& p, TAlgorithmenArt art, bool mitGrenzen, long double l, long double r,
+                        TListe& punkte) override;
+    long double glockenKurvenInhalt(long double erwartung, long double standard, long double von,
+                                    long double bis) override;
+    bool normalDaten(TNormalDaten& d) override;
 
 protected:
     TPlotterPartner* naechster;
@@ -236,8 +379,67 @@ public:
     // slope in the message line.
     void zeichneSteigungsdreieck(TListe& pl, TColor f);
 
+    // ---- mouse tools ----------------------------------------------------------------------
+    // The first term graph or line list that is defined at the pixel
+    // column X and passes less than 5 pixels from the row Y.
+    bool graphUnterMaus(int X, int Y, TGraphUnterMaus& g);
+    // The click of the delete, tangent or normal tool at the pixel.
+    void mausAktionAusfuehren(int X, int Y);
+    // The read-out at the pixel.
+    TMausAnzeigeText mausAnzeige(int X, int Y, TMausAnzeige art);
+
+    // ---- integral and distribution pictures ------------------------------------------
+    // The ends of the last Simpson picture.
+    long double lSimpson = 0;
+    long double rSimpson = 0;
+    // The colour of hatching and filling.
+    TColor schraffurFarbe = schraffurFarbeStart;
+    // The hatch button's caption as the pictures left it.
+    const std::string& schraffurKnopfText() const { return schraffurKnopf; }
+    // The hatching of the listed graphs; the message when there is nothing
+    // to hatch only with mitMeldung.
+    void schraffurZeichnen(bool mitMeldung);
+    void flaechenSchraffieren(bool mitMeldung);
+    void simpsonSchraffieren();
+    // The hatch button ("Fläche(n) schraffieren", "Fläche(n) einfärben" and
+    // their opposites), by the panel the last refresh showed.
+    void schraffurKnopfKlick();
+    // The number of strips changed by the strip bar; a redraw, no history
+    // step.
+    void teilintervalleSetzen(int n);
+    // The bell curve of N(mu; sigma) with the probability of the normal
+    // distribution's interval, or the sigma range when sigmaFaktor is set.
+    void normalverteilungZeichnen(long double sigma, long double mu);
+    void sigmaUmgebungZeichnen();
+    // The label and the text of the probability field of the normal panel.
+    const std::string& normalBereichsLabel() const { return bereichsLabel; }
+    const std::string& normalBereichsWr() const { return bereichsWr; }
+
+    // ---- context refresh -----------------------------------------------------------------
+    // Decides from the listed kinds what the window enables and shows; a
+    // hidden hatch group clears hatching and filling. The slope triangle of
+    // the last secant is drawn again.
+    TKontextZustand kontextBestimmen();
+    const TKontextZustand& kontext() const { return letzterKontext; }
+
 protected:
     // ---- answered and noticed by the window -----------------------------------------
+    // The view, the graphs and the panels are remembered as a back step.
+    virtual void ansichtMerken() {}
+    // The hatch button's caption changed.
+    virtual void schraffurKnopfZeigen(const std::string& text) { (void)text; }
+    // The probability field of the normal panel changed.
+    virtual void normalBereichZeigen(const std::string& label, const std::string& text)
+    {
+        (void)label, (void)text;
+    }
+    // The deviation and the mean in the normal panel's edits; false when
+    // they are no numbers.
+    virtual bool normalWerte(long double& sigma, long double& mu) const
+    {
+        (void)sigma, (void)mu;
+        return false;
+    }
     virtual bool mitGitterlinien() const { return true; }
     virtual bool mitAchsen() const { return true; }
     // The window shows itself and comes to the front.
@@ -261,8 +463,9 @@ protected:
     virtual void BitBtnSpiraleDemoClick() { partner->spiraldemoSetzen(false); }
 
     // ---- pictures of the integral and distribution tools ------------------------------
-    // The bars of a histogram from its points; until they come, the points.
-    virtual void histogrammZeichnen(TListe& punkte, TColor farbe);
+    // The bars of a histogram from its points: a bar from each point down
+    // to the x axis, as wide as the step to the next point.
+    void histogrammZeichnen(TListe& punkte, TColor farbe);
 
     // The element's colour; false for an element without one (point lists).
     bool elementFarbe(const TBase& element, TColor& farbe);
@@ -296,7 +499,40 @@ private:
     // Deletes the element at the cursor; gives its colour back.
     void elementLoeschen(TBase& element);
 
-    std::array<std::string, 5> felder;
+    // ---- pictures (plotterBilder.cpp) -------------------------------------------
+    // Marked bounds of the pictures: the graph (and the second one for an
+    // area between two curves) and the x of the bounds, ascending, each x
+    // once.
+    struct TGrenzen {
+        TTermTreeGraph* f = nullptr;
+        TTermTreeGraph* g = nullptr;
+        std::vector<long double> x;
+    };
+    TGrenzen markiertePunkteSuchen(bool (*inMenge)(TAlgorithmenArt));
+    TGrenzen gemeinsamePunkte();
+    void flaecheSchraffieren(TTermTree& t, TColor farbe, TAlgorithmenArt art, long double a, long double b);
+    void zwischenFlaecheSchraffieren(TTermTree& f, TTermTree& g, TColor farbe, long double a, long double b);
+    // Hatching by the kind of a hatch graph; the text of the message line.
+    std::string artSchraffieren(TTermTreeGraph& g, const std::vector<long double>& x);
+    void numerischeBilderZeichnen();
+    bool abschnittsIntegrationZeichnen();
+    void numerischeIntegrationBildZeichnen(TAlgorithmenArt art, TTermTree& t, int n, long double a, long double b);
+    void numerischeZwischenFlaecheZeichnen(TAlgorithmenArt art, TTermTree& f, int n, long double a, long double b,
+                                           TTermTree& g);
+    void einNumerischesBild(TTermTreeGraph& g, long double a, long double b, int n);
+    // The polygon in the outline colour, filled as the strip pictures are.
+    void streifenFuellen(const std::vector<TPoint>& ecken, TColor rand, bool negativ, bool trapez);
+    void schraffurKnopfSetzen(const std::string& text);
+    void bereichSetzen(const std::string& label, const std::string& text);
+
+    // ---- mouse tools (plotterMaus.cpp) ----------------------------------------------
+    void tangenteOderNormale(const TGraphUnterMaus& g, int Y);
+
+    std::string schraffurKnopf = "Fläche(n) schraffieren";
+    std::string bereichsLabel;
+    std::string bereichsWr;
+    TKontextZustand letzterKontext;
+    std::array<std::string, anzPlotterFelder> felder;
     TPlotterPartner standardPartner;
     TPlotterPartner* partner = &standardPartner;
 };

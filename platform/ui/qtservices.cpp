@@ -1,5 +1,7 @@
 #include "platform/ui/qtservices.h"
 
+#include "platform/canvas.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
@@ -8,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QColorDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -121,6 +124,18 @@ QPrinter& TQtDienste::drucker()
     if (!druckerObjekt)
         druckerObjekt = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *druckerObjekt;
+}
+
+bool TQtDienste::farbeWaehlen(TColor& farbe)
+{
+    // 0x00BBGGRR
+    const TColor rgb = farbeAlsRgb(farbe);
+    const QColor vorher(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    const QColor neu = QColorDialog::getColor(vorher, elternFenster());
+    if (!neu.isValid())
+        return false;
+    farbe = rgbFarbe(neu.red(), neu.green(), neu.blue());
+    return true;
 }
 
 bool TQtDienste::druckerEinrichten()

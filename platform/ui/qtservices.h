@@ -24,6 +24,7 @@ public:
     bool druckerEinrichten() override;
     bool bildDrucken(const QImage& bild) override;
     bool zeilenDrucken(const std::vector<std::string>& zeilen) override;
+    bool farbeWaehlen(TColor& farbe) override;
 
     QPrinter& drucker();
 

@@ -79,6 +79,14 @@ QLineEdit* ecke(QWidget* parent, const char* name)
     return e;
 }
 
+QScrollBar* leiste(QWidget* parent, const char* name, int von, int bis, int position)
+{
+    auto* l = benannt(new QScrollBar(Qt::Horizontal, parent), name);
+    l->setRange(von, bis);
+    l->setValue(position);
+    return l;
+}
+
 TLabeledEdit* beschriftet(QWidget* parent, const char* name, const QString& text,
                           bool nurLesen = true)
 {
@@ -238,13 +246,34 @@ void TFormPlotter2D::steuerelementeAnlegen()
         RadioButtonVerschieben =
             radio(b, "RadioButtonVerschieben", QStringLiteral("Zeichenfläche verschieben"));
         RadioButtonZiehen = radio(b, "RadioButtonZiehen", QStringLiteral("Sekante ziehen"));
+        RadioButtonLoeschen = radio(b, "RadioButtonLoeschen", QStringLiteral("Graphen löschen"));
+        RadioButtonTangente = radio(b, "RadioButtonTangente", QStringLiteral("Tangente"));
+        RadioButtonNormale = radio(b, "RadioButtonNormale", QStringLiteral("Normale"));
         g->addWidget(RadioButtonKeineAktion, 0, 0);
         g->addWidget(RadioButtonVerschieben, 1, 0);
+        g->addWidget(RadioButtonZiehen, 2, 0);
         g->addWidget(RadioButtonAusschnittBenutzer, 0, 1);
         g->addWidget(RadioButtonAusschnittVerhaeltnis, 1, 1);
-        g->addWidget(RadioButtonZiehen, 2, 0);
+        g->addWidget(RadioButtonLoeschen, 2, 1);
+        g->addWidget(RadioButtonTangente, 0, 2);
+        g->addWidget(RadioButtonNormale, 1, 2);
     }
     leiste2->addWidget(GroupBoxMausaktionen);
+
+    GroupBoxMausAnzeige =
+        benannt(new QGroupBox(QStringLiteral("Mausanzeige"), p), "GroupBoxMausAnzeige");
+    {
+        auto* g = new QVBoxLayout(GroupBoxMausAnzeige);
+        QWidget* b = GroupBoxMausAnzeige;
+        RadioButtonPunkt = radio(b, "RadioButtonPunkt", QStringLiteral("Nur Punkte"), true);
+        RadioButtonSteigung = radio(b, "RadioButtonSteigung", QStringLiteral("Punkte und Steigung"));
+        RadioButtonKruemmung =
+            radio(b, "RadioButtonKruemmung", QStringLiteral("Punkte, Steigung, Krümmung"));
+        g->addWidget(RadioButtonPunkt);
+        g->addWidget(RadioButtonSteigung);
+        g->addWidget(RadioButtonKruemmung);
+    }
+    leiste2->addWidget(GroupBoxMausAnzeige);
 
     GroupBoxZeichenflaeche =
         benannt(new QGroupBox(QStringLiteral("Zeichenfläche"), p), "GroupBoxZeichenflaeche");
@@ -268,6 +297,10 @@ void TFormPlotter2D::steuerelementeAnlegen()
     auto* mitte = new QHBoxLayout;
     auto* bildSpalte = new QVBoxLayout;
     Image2D = benannt(new TImageView(bild(), this), "Image2D");
+    LabelImageGraphPos = benannt(new QLabel(Image2D), "LabelImageGraphPos");
+    LabelImageGraphPos->setAutoFillBackground(true);
+    LabelImageGraphPos->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelImageGraphPos->hide();
     bildSpalte->addWidget(Image2D, 0, Qt::AlignLeft | Qt::AlignTop);
     EditMeldung = benannt(new QLineEdit(this), "EditMeldung");
     EditMeldung->setReadOnly(true);
@@ -409,7 +442,12 @@ void TFormPlotter2D::panelsAnlegen(QWidget* spalte)
         auto* g = new QVBoxLayout(GroupBoxFarbeSchraffur);
         BitBtnFarbeSchraffur = knopf(GroupBoxFarbeSchraffur, "BitBtnFarbeSchraffur",
                                      QStringLiteral("Fläche(n) schraffieren"));
-        g->addWidget(BitBtnFarbeSchraffur);
+        ImageFarbeSchraffur = schnellKnopf(GroupBoxFarbeSchraffur, "ImageFarbeSchraffur", QString(),
+                                           QStringLiteral("Schraffurfarbe festlegen"));
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(BitBtnFarbeSchraffur, 1);
+        zeile->addWidget(ImageFarbeSchraffur);
+        g->addLayout(zeile);
     }
     l->addWidget(GroupBoxFarbeSchraffur);
     GroupBoxFarbeSchraffur->hide();
@@ -417,12 +455,19 @@ void TFormPlotter2D::panelsAnlegen(QWidget* spalte)
     GroupBoxSpirale = benannt(new QGroupBox(QStringLiteral("Spirale"), spalte), "GroupBoxSpirale");
     {
         auto* g = new QVBoxLayout(GroupBoxSpirale);
+        BitBtnSpiraleDemo =
+            knopf(GroupBoxSpirale, "BitBtnSpiraleDemo", QStringLiteral("Demo beenden"));
         LabeledEditSpiraleFaktor =
             beschriftet(GroupBoxSpirale, "LabeledEditSpiraleFaktor", QStringLiteral("Faktor"));
         LabeledEditSpiraleDrehungen =
             beschriftet(GroupBoxSpirale, "LabeledEditSpiraleDrehungen", QStringLiteral("Drehungen"));
+        ScrollBarSpiraleFaktor = leiste(GroupBoxSpirale, "ScrollBarSpiraleFaktor", 1, 100, 50);
+        ScrollBarSpiraleDrehungen = leiste(GroupBoxSpirale, "ScrollBarSpiraleDrehungen", 1, 100, 50);
+        g->addWidget(BitBtnSpiraleDemo);
         g->addWidget(LabeledEditSpiraleFaktor);
+        g->addWidget(ScrollBarSpiraleFaktor);
         g->addWidget(LabeledEditSpiraleDrehungen);
+        g->addWidget(ScrollBarSpiraleDrehungen);
     }
     l->addWidget(GroupBoxSpirale);
     GroupBoxSpirale->hide();
@@ -437,13 +482,34 @@ void TFormPlotter2D::panelsAnlegen(QWidget* spalte)
         LabeledEditAbweichungNormalverteilung =
             beschriftet(GroupBoxNormal, "LabeledEditAbweichungNormalverteilung",
                         QStringLiteral("Standardabweichung (sigma)"));
-        LabeledEditNormalBereichsWr =
-            beschriftet(GroupBoxNormal, "LabeledEditNormalBereichsWr", QString());
-        RadioButtonKeinSigma = radio(GroupBoxNormal, "RadioButtonKeinSigma", QString(), true);
+        LabeledEditNormalBereichsWr = beschriftet(GroupBoxNormal, "LabeledEditNormalBereichsWr",
+                                                  QStringLiteral("P(k1<=X<=k2)"));
+        ScrollBarErwartungswertNormalverteilung =
+            leiste(GroupBoxNormal, "ScrollBarErwartungswertNormalverteilung", -20, 20, 0);
+        ScrollBarAbweichungNormalverteilung =
+            leiste(GroupBoxNormal, "ScrollBarAbweichungNormalverteilung", 1, 500, 1);
+        auto* sigma = new QGroupBox(QStringLiteral("Sigma-Umgebungen "), GroupBoxNormal);
+        auto* sl = new QGridLayout(sigma);
+        RadioButtonKeinSigma = radio(sigma, "RadioButtonKeinSigma", QStringLiteral("Ausgangssituation"), true);
+        RadioButton1Sigma = radio(sigma, "RadioButton1Sigma", QStringLiteral("1-Sigma-Umgebung"));
+        RadioButton2Sigma = radio(sigma, "RadioButton2Sigma", QStringLiteral("2-Sigma-Umgebung"));
+        RadioButton3Sigma = radio(sigma, "RadioButton3Sigma", QStringLiteral("3-Sigma-Umgebung"));
+        RadioButton90 = radio(sigma, "RadioButton90", QStringLiteral("90%-Umgebung (1,64)"));
+        RadioButton95 = radio(sigma, "RadioButton95", QStringLiteral("95%-Umgebung (1,96)"));
+        RadioButton99 = radio(sigma, "RadioButton99", QStringLiteral("99%-Umgebung (2,58)"));
+        sl->addWidget(RadioButtonKeinSigma, 0, 0, 1, 2);
+        sl->addWidget(RadioButton1Sigma, 1, 0);
+        sl->addWidget(RadioButton2Sigma, 2, 0);
+        sl->addWidget(RadioButton3Sigma, 3, 0);
+        sl->addWidget(RadioButton90, 1, 1);
+        sl->addWidget(RadioButton95, 2, 1);
+        sl->addWidget(RadioButton99, 3, 1);
         g->addWidget(LabeledEditErwartungswertNormalverteilung);
+        g->addWidget(ScrollBarErwartungswertNormalverteilung);
         g->addWidget(LabeledEditAbweichungNormalverteilung);
+        g->addWidget(ScrollBarAbweichungNormalverteilung);
+        g->addWidget(sigma);
         g->addWidget(LabeledEditNormalBereichsWr);
-        g->addWidget(RadioButtonKeinSigma);
     }
     l->addWidget(GroupBoxNormal);
     GroupBoxNormal->hide();
@@ -506,6 +572,7 @@ void TFormPlotter2D::verbinden()
     connect(Image2D, &TImageView::mausBewegt, this, &TFormPlotter2D::Image2DMouseMove);
     connect(Image2D, &TImageView::mausLosgelassen, this, &TFormPlotter2D::Image2DMouseUp);
     demosAnschliessen();
+    werkzeugeAnschliessen();
 }
 
 // ---- what the engine asks and tells ---------------------------------------------------------
@@ -530,22 +597,6 @@ void TFormPlotter2D::fensterZeigen()
 void TFormPlotter2D::meldungAnzeigen(const std::string& text)
 {
     EditMeldung->setText(QString::fromStdString(text));
-}
-
-void TFormPlotter2D::kontextButtonAktualisieren()
-{
-    const bool leer = graphListe.empty();
-    RadioButtonAusschnittBenutzer->setEnabled(true);
-    RadioButtonAusschnittVerhaeltnis->setEnabled(true);
-    RadioButtonKeineAktion->setEnabled(true);
-    BitBtnAusschnitt->setEnabled(true);
-    SpeedButtonLoescheLetztenGraphen->setEnabled(!leer);
-    SpeedButtonLoescheAlleGraphen->setEnabled(!leer);
-    demoKontextAktualisieren();
-    if (leer)
-        modusZurueckSetzen();
-    BitBtnEinSchrittZurueck->setEnabled(ansichtsModell.rueckSchritte() > 0);
-    BitBtnEinschrittVor->setEnabled(ansichtsModell.vorSchritte() > 0);
 }
 
 // ---- service ------------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -80,7 +81,16 @@ public:
     QRadioButton* RadioButtonAusschnittVerhaeltnis = nullptr;
     QRadioButton* RadioButtonVerschieben = nullptr;
     QRadioButton* RadioButtonZiehen = nullptr;
+    QRadioButton* RadioButtonLoeschen = nullptr;
+    QRadioButton* RadioButtonTangente = nullptr;
+    QRadioButton* RadioButtonNormale = nullptr;
+    QGroupBox* GroupBoxMausAnzeige = nullptr;
+    QRadioButton* RadioButtonPunkt = nullptr;
+    QRadioButton* RadioButtonSteigung = nullptr;
+    QRadioButton* RadioButtonKruemmung = nullptr;
     TImageView* Image2D = nullptr;
+    // The read-out that floats beside the pointer.
+    QLabel* LabelImageGraphPos = nullptr;
     QLineEdit* EditMeldung = nullptr;
     QStatusBar* StatusBar = nullptr;
     QFrame* PanelAusschnitt = nullptr;
@@ -111,7 +121,12 @@ public:
     TLabeledEdit* LabeledEditNaeherung = nullptr;
     QGroupBox* GroupBoxFarbeSchraffur = nullptr;
     QPushButton* BitBtnFarbeSchraffur = nullptr;
+    // The hatch colour; a click opens the colour dialog.
+    QToolButton* ImageFarbeSchraffur = nullptr;
     QGroupBox* GroupBoxSpirale = nullptr;
+    QPushButton* BitBtnSpiraleDemo = nullptr;
+    QScrollBar* ScrollBarSpiraleFaktor = nullptr;
+    QScrollBar* ScrollBarSpiraleDrehungen = nullptr;
     TLabeledEdit* LabeledEditSpiraleFaktor = nullptr;
     TLabeledEdit* LabeledEditSpiraleDrehungen = nullptr;
     QGroupBox* GroupBoxNormal = nullptr;
@@ -119,6 +134,14 @@ public:
     TLabeledEdit* LabeledEditAbweichungNormalverteilung = nullptr;
     TLabeledEdit* LabeledEditNormalBereichsWr = nullptr;
     QRadioButton* RadioButtonKeinSigma = nullptr;
+    QRadioButton* RadioButton1Sigma = nullptr;
+    QRadioButton* RadioButton2Sigma = nullptr;
+    QRadioButton* RadioButton3Sigma = nullptr;
+    QRadioButton* RadioButton90 = nullptr;
+    QRadioButton* RadioButton95 = nullptr;
+    QRadioButton* RadioButton99 = nullptr;
+    QScrollBar* ScrollBarErwartungswertNormalverteilung = nullptr;
+    QScrollBar* ScrollBarAbweichungNormalverteilung = nullptr;
 
     // ---- service -------------------------------------------------------------------
     // The main window's reset: hides the window, frees every graph and the
@@ -163,6 +186,31 @@ public:
     void RadioButtonZiehenClick();
     void BitBtnNewtonWeiterClick();
     void ScrollBarScharScroll(int nummer, int position);
+    // The mouse tools "Graphen löschen", "Tangente" and "Normale".
+    void RadioButtonLoeschenClick();
+    void RadioButtonTangenteClick();
+    void RadioButtonNormaleClick();
+    // The hatch button, the hatch colour, the strip bar, the sigma radio
+    // buttons (faktor 0 for "Ausgangssituation") and the bars of the
+    // normal distribution.
+    void BitBtnFarbeSchraffurClick();
+    void ImageFarbeSchraffurClick();
+    void ScrollBarAnzTeilintervalleScroll(int position);
+    void sigmaKnopfClick(long double faktor);
+    void ScrollBarErwartungswertNormalverteilungScroll(int position);
+    void ScrollBarAbweichungNormalverteilungScroll(int position);
+    // The spiral panel: set up for the page's spiral, its demonstration
+    // button and its two bars.
+    void objekteSpiraleDemoBearbeiten(const TSpirale& sp) override;
+    void BitBtnSpiraleDemoClick() override;
+    void ScrollBarSpiraleFaktorScroll(int position);
+    void ScrollBarSpiraleDrehungenScroll(int position);
+    // The mean bar to 0 and the deviation bar to ten times the deviation
+    // in its edit, without drawing (the main window before it draws a
+    // normal distribution).
+    void normalLeistenSetzen();
+    // Enables or disables the navigation controls.
+    void alleButtonVisible(bool aktiv);
 
     // The number of steps that "Rück" and "Vor" can restore.
     int rueckSchritte() const { return ansichtsModell.rueckSchritte(); }
@@ -177,6 +225,11 @@ protected:
     void fensterZeigen() override;
     void meldungAnzeigen(const std::string& text) override;
     void feldZeigen(TPlotterFeld feld, const std::string& text) override;
+    void ansichtMerken() override { rueckSchrittMerken(); }
+    void schraffurKnopfZeigen(const std::string& text) override;
+    void normalBereichZeigen(const std::string& label, const std::string& text) override;
+    bool normalWerte(long double& sigma, long double& mu) const override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void scharLeisteZeigen(int nummer, int schritte, const std::string& wert) override;
     void wheelEvent(QWheelEvent* event) override;
     // Closing the window is "Schließen".
@@ -210,11 +263,21 @@ private:
     void verschiebeKnopfLosgelassen();
     void verschiebeSchritt();
 
+    // ---- the mouse tools, the pictures' panels and the spiral panel ----------------
+    void werkzeugeAnschliessen();
+    // The tool radio button's mode, status text and cursor.
+    void werkzeugWaehlen(TMausModus modus, const QString& status, Qt::CursorShape cursor);
+    // The read-out beside the pointer at the pixel.
+    void mausAnzeigeZeigen(int x, int y);
+    void schraffurFarbeAnzeigen();
+    // Set while the panels' bars are set by the program.
+    bool leistenSetzen = false;
+
     // ---- the demonstrations' panels and the secant tool ---------------------------
     void demosAnschliessen();
     // The refresh of the secant tool, the Newton panel, the family panel
-    // and the slope triangle.
-    void demoKontextAktualisieren();
+    // and the normal panel.
+    void demoKontextAktualisieren(const TKontextZustand& k);
     // Shows the groups of the family's parameters (or hides them all).
     void scharGruppenAnzeigen(bool zeigen);
     // Grips the end of the secant near the pixel; false when none is near.

@@ -105,6 +105,7 @@ void TFormPlotter2D::zusatzWiederherstellen(const TAnsichtsZusatz& zusatz)
     }
     for (int i = 0; i < 4; ++i)
         EditSchar[i]->setText(qText(d->schar[i]));
+    leistenSetzen = true;
     EditAnzTeilintervalle->setText(qText(d->trapez));
     long double teile = 0;
     ScrollBarAnzTeilintervalle->setValue(
@@ -117,6 +118,21 @@ void TFormPlotter2D::zusatzWiederherstellen(const TAnsichtsZusatz& zusatz)
     LabeledEditAbweichungNormalverteilung->setText(qText(d->abweichung));
     LabeledEditSpiraleFaktor->setText(qText(d->spiraleFaktor));
     LabeledEditSpiraleDrehungen->setText(qText(d->spiraleDrehungen));
+    // Each bar whose edit has a value stands where its own handler would
+    // have put it; setting it draws nothing.
+    const auto leiste = [](QScrollBar* l, const std::string& text, long double faktor, long double abzug) {
+        long double wert = 0;
+        if (!text.empty() && strToFloatOderTerm(text, wert))
+            l->setValue(rundeInteger(faktor * (wert - abzug)));
+    };
+    TNormalDaten normal;
+    partnerRoutinen().normalDaten(normal);
+    leiste(ScrollBarAbweichungNormalverteilung, d->abweichung, 10, 0);
+    leiste(ScrollBarErwartungswertNormalverteilung, d->erwartung, 2,
+           normal.tabErwartungswertGelesen ? normal.tabErwartungswert : 0);
+    leiste(ScrollBarSpiraleFaktor, d->spiraleFaktor, 10, 0);
+    leiste(ScrollBarSpiraleDrehungen, d->spiraleDrehungen, 10, 0);
+    leistenSetzen = false;
 }
 
 // ---- showing what the view model did ------------------------------------------------------------
@@ -218,7 +234,8 @@ void TFormPlotter2D::wheelEvent(QWheelEvent* event)
 {
     const QPoint imBild = Image2D->mapFrom(this, event->position().toPoint());
     const int delta = event->angleDelta().y();
-    if (!Image2D->rect().contains(imBild) || delta == 0) {
+    // no zoom while the spiral demonstration draws
+    if (!Image2D->rect().contains(imBild) || delta == 0 || partnerRoutinen().spiraldemo()) {
         event->ignore();
         return;
     }
@@ -387,6 +404,9 @@ void TFormPlotter2D::Image2DMouseDown(Qt::MouseButton knopf, int x, int y)
     case TMausModus::loeschen:
     case TMausModus::tangenteZeichnen:
     case TMausModus::normaleZeichnen:
+        if (!graphListe.empty())
+            mausAktionAusfuehren(x, y);
+        break;
     case TMausModus::sekanteZiehenAktiv:
     case TMausModus::verschiebenAktiv:
         break;
@@ -423,6 +443,8 @@ void TFormPlotter2D::Image2DMouseMove(Qt::MouseButtons knoepfe, int x, int y)
     case TMausModus::normaleZeichnen:
     case TMausModus::sekanteZiehenBereit:
     case TMausModus::verschiebenBereit:
+        if (koordinatenSystemGezeichnet)
+            mausAnzeigeZeigen(x, y);
         break;
     }
 }

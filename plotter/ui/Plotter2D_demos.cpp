@@ -62,6 +62,17 @@ void TFormPlotter2D::feldZeigen(TPlotterFeld feld, const std::string& text)
     case TPlotterFeld::gleichung: e = LabeledEditGleichung; break;
     case TPlotterFeld::abweichungen: e = LabeledEditAbweichungen; break;
     case TPlotterFeld::korrelation: e = LabeledEditKorrelation; break;
+    case TPlotterFeld::naeherung: e = LabeledEditNaeherung; break;
+    case TPlotterFeld::anzTeilintervalle: {
+        EditAnzTeilintervalle->setText(qText(text));
+        long double n = 0;
+        if (strToFloatOderTerm(text, n)) {
+            leistenSetzen = true;
+            ScrollBarAnzTeilintervalle->setValue(rundeInteger(n));
+            leistenSetzen = false;
+        }
+        break;
+    }
     }
     if (e != nullptr)
         e->setText(qText(text));
@@ -129,54 +140,36 @@ void TFormPlotter2D::scharGruppenAnzeigen(bool zeigen)
     LabeledEditKurvenschar->show();
 }
 
-void TFormPlotter2D::demoKontextAktualisieren()
+void TFormPlotter2D::demoKontextAktualisieren(const TKontextZustand& k)
 {
-    bool newton = false;
-    bool schar = false;
-    bool dynamisch = false;
-    for (int i = 0; i < graphListe.count(); ++i)
-        if (const auto* g = dynamic_cast<const TTermTreeGraph*>(graphListe.getElemN(i))) {
-            using A = TAlgorithmenArt;
-            newton = newton || g->algorithmenArt == A::newtonDemo;
-            schar = schar || g->algorithmenArt == A::schar;
-            dynamisch = dynamisch || g->algorithmenArt == A::schraffiereLinksDynamisch ||
-                        g->algorithmenArt == A::schraffiereRechtsDynamisch ||
-                        g->algorithmenArt == A::schraffiereMittigDynamisch ||
-                        g->algorithmenArt == A::schraffiereAllesDynamisch;
-        }
-    TTermTreeGraph* sekante = ersterGraph(graphListe, TAlgorithmenArt::sekanteZiehen, true);
-
-    RadioButtonZiehen->setEnabled(sekante != nullptr);
-    if (sekante != nullptr && !sekanteFertig && mausmodus != TMausModus::sekanteZiehenAktiv) {
+    RadioButtonZiehen->setEnabled(k.sekante);
+    if (k.sekante && !sekanteFertig && mausmodus != TMausModus::sekanteZiehenAktiv) {
         RadioButtonZiehen->setChecked(true);
         RadioButtonZiehenClick();
-    } else if (sekante == nullptr && RadioButtonZiehen->isChecked()) {
+    } else if (!k.sekante && RadioButtonZiehen->isChecked()) {
         modusZurueckSetzen();
     }
 
-    GroupBoxNewton->setVisible(newton);
-    BitBtnNewtonWeiter->setEnabled(newton);
-    if (!newton)
+    GroupBoxNewton->setVisible(k.newton);
+    BitBtnNewtonWeiter->setEnabled(k.newton);
+    if (!k.newton)
         LabeledEditNewton->setText(QString());
 
     const TAnpassenAnzeige anpassen = partnerRoutinen().anpassenAnzeige();
     if (anpassen == TAnpassenAnzeige::andereSeite) {
         GroupBoxAnpassen->hide();
-        GroupBoxNormal->setVisible(dynamisch);
+        GroupBoxNormal->setVisible(k.normalDynamisch);
     } else if (anpassen == TAnpassenAnzeige::aus) {
         GroupBoxAnpassen->hide();
         GroupBoxNormal->hide();
     } else {
         GroupBoxAnpassen->show();
         GroupBoxNormal->hide();
-        scharGruppenAnzeigen(schar);
+        scharGruppenAnzeigen(k.schar);
         GroupBoxKorrelationAbweichung->setVisible(anpassen == TAnpassenAnzeige::scharMitKorrelation);
     }
-
-    if (sekante != nullptr) {
-        std::unique_ptr<TListe> punkte(sekante->punktListe->copy());
-        zeichneSteigungsdreieck(*punkte, sekante->farbe);
-    }
+    ScrollBarErwartungswertNormalverteilung->setEnabled(GroupBoxNormal->isVisibleTo(this));
+    ScrollBarAbweichungNormalverteilung->setEnabled(GroupBoxNormal->isVisibleTo(this));
 }
 
 int TFormPlotter2D::pixelAbstand(const TVektorR2& p, int x, int y) const

@@ -560,6 +560,7 @@ bool TStochastikTab::stetigZeichnen()
             plotter->ausGraphListeEntfernt(k);
         plotter->LabeledEditErwartungswertNormalverteilung->setText(LabeledEditNormalLogCauchyErwartungswert->text());
         plotter->LabeledEditAbweichungNormalverteilung->setText(LabeledEditNormalLogCauchyStandardabweichung->text());
+        plotter->normalLeistenSetzen();
         aufgaben->zeichneNormalVerteilung(*this);
         break;
     case B::berechneLogistisch:

@@ -1,0 +1,387 @@
+#include "plotter/ui/Plotter2D.h"
+
+#include "calculus/analysisPlotterPartner.h"
+#include "calculus/analysisUnit.h"
+#include "linalg2d/punktRecords.h"
+#include "platform/services.h"
+#include "platform/ui/imageview.h"
+#include "platform/ui/labelededit.h"
+#include "stochastics/stochastikPlotterPartner.h"
+#include "stochastics/stochastikUnit.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The plotter window's mouse tools, integral and distribution pictures and
+// panels, with the analysis and stochastics objects as its partners.
+
+namespace {
+
+using A = TAlgorithmenArt;
+
+int spalte(long double x)
+{
+    return 480 + static_cast<int>(std::lround(static_cast<double>(40 * x)));
+}
+
+int zeile(long double y)
+{
+    return 240 - static_cast<int>(std::lround(static_cast<double>(40 * y)));
+}
+
+// The function-determination page's spiral as the panel sees it; its
+// drawing notes whether the navigation was free.
+class SpiralPartner : public TPlotterPartner {
+public:
+    TSpirale sp{clRed, TVektorR2{1, 0}, 1.5L, 3, true};
+    bool demo = false;
+    std::vector<bool> navigationBeimZeichnen;
+    TFormPlotter2D* form = nullptr;
+
+    TSpirale* aktuelleSpirale() override { return &sp; }
+    bool spiraldemo() const override { return demo; }
+    void spiraldemoSetzen(bool an) override { demo = an; }
+    void spiraleZeichnen(TDrawTermtree&, const TSpirale&, bool) override
+    {
+        navigationBeimZeichnen.push_back(form->GroupBoxVerschiebung->isEnabled());
+    }
+};
+
+class Plotter2DWerkzeugeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_plotter_ui";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        installiereDienste(&dienste);
+        stochastikPartner.tabErwartungswert = [this] { return tabMittel; };
+        form = std::make_unique<TFormPlotter2D>();
+        form->partnerSetzen(&partner);
+        // the standard view stays
+        form->ausschnittAenderung = false;
+        form->graphenListeZeichnen(true);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        installiereDienste(nullptr);
+    }
+
+    template <class T>
+    T* finde(const char* name)
+    {
+        T* w = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
+    std::string text(const char* name) { return finde<TLabeledEdit>(name)->text().toStdString(); }
+
+    void maus(QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe)
+    {
+        QMouseEvent e(art, QPointF(p), form->Image2D->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(form->Image2D, &e);
+    }
+
+    // A term graph with the bounds a and b marked on it, as the analysis
+    // page hands the numeric pictures to the plotter.
+    void mitGrenzen(const std::string& term, A art, long double a, long double b)
+    {
+        TDiffTermTree t(term, "x", TOption{});
+        t.build();
+        ASSERT_TRUE(t.noError()) << term;
+        TSortListe punkte;
+        for (long double x : {a, b})
+            punkte.insert(new TTPunkt(TVektorR2{x, t.treeValue(x)}, TPunktArt::SonstigerPunkt, clRed));
+        form->zeichneNeuenGraph(t, true, nullptr, &punkte, TIntervall{}, clBlack, art, TKurvenArt::polynomKurve);
+    }
+    void graph(const std::string& term, A art = A::normal)
+    {
+        TDiffTermTree t(term, "x", TOption{});
+        t.build();
+        form->zeichneNeuenGraph(t, true, nullptr, nullptr, TIntervall{}, form->neueFarbe(), art,
+                                TKurvenArt::polynomKurve);
+    }
+    TColor pixel(long double x, long double y, int dy = 0)
+    {
+        return form->bild().canvas.pixel(spalte(x), zeile(y) + dy);
+    }
+    TColor schraffur() { return farbeAlsRgb(form->schraffurFarbe); }
+
+    TDiensteRecorder dienste;
+    TAnalysisMethoden analysis;
+    TStochastikMethoden stochastik;
+    TStochastikPlotterPartner stochastikPartner{stochastik};
+    TAnalysisPlotterPartner partner{analysis, &stochastikPartner};
+    std::string tabMittel = "0";
+    std::unique_ptr<TFormPlotter2D> form;
+};
+
+TEST_F(Plotter2DWerkzeugeTest, LeftRectanglesOfXSquaredShowTheirBarsAndValue)
+{
+    analysis.anzNumerischeIntervalle = 4;
+    mitGrenzen("x^2", A::integralLinksRechtecke, 0, 2);
+    EXPECT_EQ(text("LabeledEditNaeherung"), "1,75");
+    EXPECT_EQ(form->EditAnzTeilintervalle->text().toStdString(), "4");
+    EXPECT_EQ(form->EditMeldung->text().toStdString(),
+              "Mit links liegenden Rechtecken angenähertes bestimmtes Integral von f(x)=x^2");
+    ASSERT_TRUE(form->GroupBoxFarbeSchraffur->isVisibleTo(form.get()));
+    EXPECT_EQ(form->GroupBoxFarbeSchraffur->title().toStdString(), "Einfärben");
+    klick("BitBtnFarbeSchraffur");
+    EXPECT_TRUE(form->flaecheGefaerbt);
+    EXPECT_EQ(form->BitBtnFarbeSchraffur->text().toStdString(), "Einfärbung entfernen");
+    // bars of heights 0; 0,25; 1; 2,25, filled in the hatch colour
+    const long double hoehen[] = {0, 0.25L, 1, 2.25L};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const long double mitte = 0.25L + 0.5L * k;
+        EXPECT_NE(pixel(mitte, hoehen[k], -3), schraffur());
+        if (hoehen[k] > 0) {
+            EXPECT_EQ(pixel(mitte, hoehen[k], 3), schraffur());
+        }
+    }
+    // eight strips: a new value and picture, no history step
+    const int schritte = form->rueckSchritte();
+    form->ScrollBarAnzTeilintervalle->setValue(8);
+    EXPECT_EQ(text("LabeledEditNaeherung"), "2,1875");
+    EXPECT_EQ(form->EditAnzTeilintervalle->text().toStdString(), "8");
+    EXPECT_EQ(analysis.anzNumerischeIntervalle, 8);
+    EXPECT_EQ(form->rueckSchritte(), schritte);
+    // the seventh bar now starts at 1,5 with the height 2,25
+    EXPECT_EQ(pixel(1.625L, 2.25L, 3), schraffur());
+    EXPECT_NE(pixel(1.625L, 2.25L, -3), schraffur());
+}
+
+TEST_F(Plotter2DWerkzeugeTest, ATrapezoidAcrossTheAxisBecomesTwoTriangles)
+{
+    analysis.berechnungAnalysis = TBerechnungAnalysis::berechneBestimmtesIntegralNumerisch;
+    analysis.anzNumerischeIntervalle = 1;
+    mitGrenzen("x", A::integralTrapeze, -1, 1);
+    EXPECT_EQ(text("LabeledEditNaeherung"), "0");
+    klick("BitBtnFarbeSchraffur");
+    // the part under the axis is lighter while a definite integral is shown
+    EXPECT_EQ(pixel(0.5L, 0.2L), schraffur());
+    EXPECT_EQ(pixel(-0.5L, -0.2L), farbeAufhellen(schraffur()));
+    EXPECT_NE(pixel(-0.5L, 0.2L), farbeAufhellen(schraffur()));
+    EXPECT_NE(pixel(0.5L, -0.2L), schraffur());
+}
+
+TEST_F(Plotter2DWerkzeugeTest, SimpsonParabolasAreHatchedOnRequest)
+{
+    analysis.anzNumerischeIntervalle = 2;
+    mitGrenzen("x^2", A::integralSimpson, 0, 2);
+    EXPECT_EQ(text("LabeledEditNaeherung").substr(0, 6), "2,6666");
+    EXPECT_EQ(form->GroupBoxFarbeSchraffur->title().toStdString(), "Schraffieren");
+    EXPECT_EQ(form->lSimpson, 0);
+    EXPECT_EQ(form->rSimpson, 2);
+    const auto gestrichen = [this] {
+        int n = 0;
+        for (int y = zeile(1); y < zeile(0); ++y)
+            n += form->bild().canvas.pixel(spalte(1.5L), y) == schraffur();
+        return n;
+    };
+    EXPECT_EQ(gestrichen(), 0);
+    klick("BitBtnFarbeSchraffur");
+    EXPECT_TRUE(form->schraffiert);
+    EXPECT_GT(gestrichen(), 30);
+    klick("BitBtnFarbeSchraffur");
+    EXPECT_FALSE(form->schraffiert);
+    EXPECT_EQ(gestrichen(), 0);
+}
+
+TEST_F(Plotter2DWerkzeugeTest, TheNormalPanelShowsSigmaRangesAndMovesTheMean)
+{
+    stochastik.erwartungswert = 0;
+    stochastik.normalIntervall = TIntervall{false, false, -1, 1};
+    stochastik.merkeArt = A::schraffiereMittigDynamisch;
+    form->LabeledEditErwartungswertNormalverteilung->setText("0");
+    form->LabeledEditAbweichungNormalverteilung->setText("1");
+    form->normalLeistenSetzen();
+    EXPECT_EQ(form->ScrollBarAbweichungNormalverteilung->value(), 10);
+
+    klick("RadioButton95");
+    EXPECT_EQ(form->LabeledEditNormalBereichsWr->editLabel()->text().toStdString(), "p(-1,960000<=X<=1,960000)");
+    EXPECT_EQ(text("LabeledEditNormalBereichsWr"), "0,950004");
+    ASSERT_EQ(form->graphListe.count(), 1);
+    auto& dichte = dynamic_cast<TTermTreeGraph&>(*form->graphListe.getElemFirst());
+    EXPECT_EQ(dichte.algorithmenArt, A::schraffiereMittigDynamisch);
+
+    // back to the interval of the task: p(-1 <= X <= 1)
+    klick("RadioButtonKeinSigma");
+    EXPECT_EQ(form->sigmaFaktor, 0);
+    EXPECT_EQ(form->LabeledEditNormalBereichsWr->editLabel()->text().toStdString(), "p(-1<=X<=1)");
+    EXPECT_EQ(text("LabeledEditNormalBereichsWr"), "0,682689");
+
+    // the mean bar moves in halves around the tab's mean; no history step
+    tabMittel = "3";
+    const int schritte = form->rueckSchritte();
+    form->ScrollBarErwartungswertNormalverteilung->setValue(-20);
+    EXPECT_EQ(text("LabeledEditErwartungswertNormalverteilung"), "-7");
+    ASSERT_EQ(form->graphListe.count(), 1);
+    auto& verschoben = dynamic_cast<TTermTreeGraph&>(*form->graphListe.getElemFirst());
+    EXPECT_NEAR(static_cast<double>(verschoben.tree->treeValue(-7.0L)), 0.3989422804, 1e-9);
+    EXPECT_EQ(form->rueckSchritte(), schritte);
+
+    form->ScrollBarAbweichungNormalverteilung->setValue(20);
+    EXPECT_EQ(text("LabeledEditAbweichungNormalverteilung"), "2");
+    auto& breiter = dynamic_cast<TTermTreeGraph&>(*form->graphListe.getElemFirst());
+    EXPECT_NEAR(static_cast<double>(breiter.tree->treeValue(-7.0L)), 0.1994711402, 1e-9);
+}
+
+TEST_F(Plotter2DWerkzeugeTest, TheMouseToolsWorkOnThePicture)
+{
+    graph("x^2");
+    klick("RadioButtonKruemmung");
+    maus(QEvent::MouseMove, QPoint(spalte(1), zeile(1)), Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(form->LabelImageGraphPos->isVisibleTo(form.get()));
+    EXPECT_EQ(form->LabelImageGraphPos->text().toStdString(), "(1;1) - m=2 - k=0,17888544");
+    EXPECT_EQ(form->LabelImageGraphPos->x(), spalte(1) + 15);
+    EXPECT_EQ(text("LabeledEditGleichung"), "x^2");
+
+    klick("RadioButtonTangente");
+    EXPECT_EQ(form->mausmodus, TMausModus::tangenteZeichnen);
+    EXPECT_EQ(form->Image2D->cursor().shape(), Qt::CrossCursor);
+    maus(QEvent::MouseButtonPress, QPoint(spalte(1), zeile(1) + 2), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(form->graphListe.count(), 2);
+    EXPECT_EQ(form->rueckSchritte(), 1);
+
+    klick("RadioButtonLoeschen");
+    maus(QEvent::MouseButtonPress, QPoint(spalte(-1), zeile(-3)), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(form->graphListe.count(), 1);
+    EXPECT_EQ(klassenName(*form->graphListe.getElemFirst()), "TTERMTREEGRAPH");
+    klick("BitBtnEinSchrittZurueck");
+    EXPECT_EQ(form->graphListe.count(), 2);
+}
+
+TEST_F(Plotter2DWerkzeugeTest, AChosenHatchColourRedrawsOrSwitchesHatchingOn)
+{
+    TDiffTermTree t("x^2", "x", TOption{});
+    t.build();
+    TSortListe punkte;
+    punkte.insert(new TTPunkt(TVektorR2{0, 0}, TPunktArt::SonstigerPunkt, clRed));
+    punkte.insert(new TTPunkt(TVektorR2{2, 4}, TPunktArt::SonstigerPunkt, clRed));
+    form->zeichneNeuenGraph(t, true, nullptr, &punkte, TIntervall{}, clBlack, A::flaeche, TKurvenArt::polynomKurve);
+    EXPECT_EQ(form->GroupBoxFarbeSchraffur->title().toStdString(), "Schraffieren");
+    EXPECT_EQ(finde<QToolButton>("ImageFarbeSchraffur")->toolTip().toStdString(), "Schraffurfarbe festlegen");
+    dienste.farbAntwort = clFuchsia;
+    klick("ImageFarbeSchraffur");
+    EXPECT_EQ(form->schraffurFarbe, clFuchsia);
+    EXPECT_TRUE(form->schraffiert);
+    EXPECT_EQ(form->BitBtnFarbeSchraffur->text().toStdString(), "Schraffur entfernen");
+    EXPECT_EQ(pixel(1, 0.5L), clFuchsia);
+    // cancelled: nothing changes
+    dienste.farbAntwort.reset();
+    klick("ImageFarbeSchraffur");
+    EXPECT_EQ(form->schraffurFarbe, clFuchsia);
+    EXPECT_TRUE(form->schraffiert);
+}
+
+TEST_F(Plotter2DWerkzeugeTest, TheRefreshShowsTheToolsAndPanelsThatFit)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> liste;
+        std::map<std::string, bool> aktiv;
+        std::map<std::string, bool> sichtbar;
+    };
+    const Fall faelle[] = {
+        {"Bezier curve",
+         [this] {
+             TListe punkte;
+             form->graphListe.insertLast(new TBezier(punkte, clRed));
+             form->kontextButtonAktualisieren();
+         },
+         {{"RadioButtonTangente", false}, {"RadioButtonNormale", false}, {"RadioButtonLoeschen", false},
+          {"RadioButtonPunkt", false}, {"RadioButtonKruemmung", false}, {"SpeedButtonLoescheAlleGraphen", true}},
+         {}},
+        {"family member", [this] { graph("x+1", A::schar); },
+         {{"RadioButtonLoeschen", true}, {"RadioButtonTangente", false}, {"RadioButtonSteigung", true}},
+         {}},
+        {"secant", [this] { graph("x+1", A::sekanteZiehen); }, {{"RadioButtonZiehen", true}}, {}},
+        {"one strip graph between curves", [this] { graph("x+1", A::zwischenTrapeze); }, {},
+         {{"GroupBoxTeilintervalle", false}}},
+        {"two strip graphs between curves",
+         [this] {
+             graph("x+1", A::zwischenTrapeze);
+             graph("x^2", A::zwischenTrapeze);
+         },
+         {{"BitBtnFarbeSchraffur", true}},
+         {{"GroupBoxTeilintervalle", true}, {"GroupBoxFarbeSchraffur", true}}},
+        {"Simpson", [this] { graph("x^2", A::integralSimpson); }, {{"BitBtnFarbeSchraffur", true}},
+         {{"GroupBoxTeilintervalle", true}, {"GroupBoxFarbeSchraffur", true}, {"GroupBoxNormal", false}}},
+        {"normal density", [this] { graph("x^2", A::schraffiereAllesDynamisch); },
+         {{"ScrollBarErwartungswertNormalverteilung", true}},
+         {{"GroupBoxNormal", true}, {"GroupBoxTeilintervalle", false}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        form->SpeedButtonLoescheAlleGraphenClick();
+        f.liste();
+        for (const auto& [name, an] : f.aktiv)
+            EXPECT_EQ(finde<QWidget>(name.c_str())->isEnabled(), an) << name;
+        for (const auto& [name, an] : f.sichtbar)
+            EXPECT_EQ(finde<QWidget>(name.c_str())->isVisibleTo(form.get()), an) << name;
+    }
+    // removing the secant takes its tool away
+    form->SpeedButtonLoescheAlleGraphenClick();
+    graph("x+1", A::sekanteZiehen);
+    EXPECT_TRUE(form->RadioButtonZiehen->isChecked());
+    form->SpeedButtonLoescheLetztenGraphenClick();
+    EXPECT_FALSE(form->RadioButtonZiehen->isEnabled());
+    EXPECT_TRUE(form->RadioButtonKeineAktion->isChecked());
+    EXPECT_EQ(form->GroupBoxTeilintervalle->title().toStdString(), "Anzahl Teilintervalle");
+}
+
+TEST_F(Plotter2DWerkzeugeTest, TheSpiralDemonstrationEndsWithItsButton)
+{
+    SpiralPartner spirale;
+    spirale.form = form.get();
+    form->partnerSetzen(&spirale);
+    form->zeichneNeueSpirale(spirale.sp, true);
+    EXPECT_TRUE(form->GroupBoxSpirale->isVisibleTo(form.get()));
+    EXPECT_EQ(text("LabeledEditSpiraleFaktor"), "1,5");
+    EXPECT_EQ(form->ScrollBarSpiraleFaktor->value(), 15);
+    EXPECT_EQ(form->ScrollBarSpiraleDrehungen->value(), 30);
+
+    spirale.navigationBeimZeichnen.clear();
+    klick("BitBtnSpiraleDemo");
+    // the spiral was drawn with the navigation locked; afterwards it is free
+    ASSERT_FALSE(spirale.navigationBeimZeichnen.empty());
+    EXPECT_FALSE(spirale.navigationBeimZeichnen.front());
+    EXPECT_FALSE(spirale.demo);
+    EXPECT_EQ(form->BitBtnSpiraleDemo->text().toStdString(), "Demo starten");
+    EXPECT_TRUE(form->GroupBoxVerschiebung->isEnabled());
+    EXPECT_TRUE(form->LabeledEditSpiraleFaktor->isVisibleTo(form.get()));
+
+    // a bar changes the spiral with one history step
+    const int schritte = form->rueckSchritte();
+    form->ScrollBarSpiraleDrehungen->setValue(45);
+    EXPECT_EQ(spirale.sp.drehungen, 4.5L);
+    EXPECT_EQ(form->graphListe.count(), 1);
+    EXPECT_EQ(text("LabeledEditSpiraleDrehungen"), "4,5");
+    EXPECT_EQ(form->rueckSchritte(), schritte + 1);
+}
+
+} // namespace
