@@ -1,5 +1,7 @@
 #include "platform/ui/qtservices.h"
 
+#include "qtAnwendung.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -15,13 +17,12 @@
 
 namespace {
 
+// The program's one application, shared with the other test sources (a
+// second QApplication would crash the program at exit).
 QApplication& anwendung()
 {
-    static int argc = 1;
-    static char name[] = "qtservicesTest";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    qtAnwendung();
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // Acts on the first modal dialog that shows up, as a user would; it keeps
