@@ -55,6 +55,9 @@ public:
     std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
     bool loesen();
     void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
+    // The segment around the origin with the lines ticked; in sample mode
+    // r 10, r1 8 with all lines.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TKugelSegmentZeichenAuswahl& auswahl);
 
     long double& wert(TKugelSegmentGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
 
@@ -100,6 +103,9 @@ public:
     std::string tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe);
     bool loesen();
     void ausgabeGroessenArray(TStereometrieGitter& ausgabe) const;
+    // The sector around the origin with the lines ticked; in sample mode
+    // r 10, r1 7 with all lines.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TKugelSektorZeichenAuswahl& auswahl);
 
     long double& wert(TKugelSektorGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
 
@@ -153,6 +159,10 @@ public:
     // Column 1 of the output grid; the second zone into ausgabe2 when there
     // is one.
     void ausgabeGroessenArray(TStereometrieGitter& ausgabe, TStereometrieGitter* ausgabe2 = nullptr) const;
+    // The zone zi (ziel or ziel2) around the origin with the lines ticked;
+    // in sample mode r 10, r2 6, h 12 with all lines.
+    void GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, const TKugelzonenGroessenArray& zi,
+                              const TKugelZonenZeichenAuswahl& auswahl);
 
     long double& wert(TKugelZonenGroesse g) { return ziel[static_cast<std::size_t>(g)]; }
 

@@ -269,6 +269,13 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
         m->GroessenZeichnenInit(zeichnung, auswahl);
         return true;
     };
+    // The solids with a second solution draw ziel2 for its own button.
+    const auto mitZweiter = [&zeichnung, zweiteLoesung](auto* m, const auto& auswahl) {
+        if (!m)
+            return false;
+        m->GroessenZeichnenInit(zeichnung, zweiteLoesung ? m->ziel2 : m->ziel, auswahl);
+        return true;
+    };
     switch (berechnungStereometrie) {
     case B::berechneWuerfelGroessen: return mit(k.wuerfel, wuerfelZeichenAuswahl());
     case B::berechneQuaderGroessen:
@@ -300,18 +307,25 @@ bool TStereometrieTab::zeichnen(bool zweiteLoesung)
                                  an(CheckBoxPlatonInnenKugel), an(CheckBoxPlatonKantenkugel),
                                  an(CheckBoxPlatonBerechnungsLinien), an(CheckBoxPlatonSymmetrieEbene)});
     case B::berechneRPyramidenGroessen:
-        if (!k.rPyramide)
-            return false;
-        k.rPyramide->GroessenZeichnenInit(zeichnung, zweiteLoesung ? k.rPyramide->ziel2 : k.rPyramide->ziel,
-                                          {an(CheckBoxRpyramideDreieckS), an(CheckBoxRpyramideDreieckka),
-                                           an(CheckBoxRpyramideDreieckKb)});
-        return true;
+        return mitZweiter(k.rPyramide, TRPyramidenZeichenAuswahl{an(CheckBoxRpyramideDreieckS),
+                                                                an(CheckBoxRpyramideDreieckka),
+                                                                an(CheckBoxRpyramideDreieckKb)});
+    case B::berechneKugelsegmentGroessen:
+        return mit(k.kugelSegment,
+                   TKugelSegmentZeichenAuswahl{an(CheckBoxSegmentKugelradius), an(CheckBoxSegmentradius),
+                                               an(CheckBoxSegmentHoehe), an(CheckBoxSegmentWinkel)});
+    case B::berechneKugelSektorGroessen:
+        return mit(k.kugelSektor,
+                   TKugelSektorZeichenAuswahl{an(CheckBoxSektorKugelradius), an(CheckBoxSektorradius),
+                                              an(CheckBoxSektorHoehe), an(CheckBoxSektorWinkel)});
+    case B::berechneKugelZonenGroessen:
+        return mitZweiter(k.kugelZone,
+                          TKugelZonenZeichenAuswahl{an(CheckBoxZoneKugelradius), an(CheckBoxZoneGrundradius),
+                                                    an(CheckBoxZoneDeckradius), an(CheckBoxZoneHoehe)});
     case B::berechneRStumpfGroessen:
         return mit(k.rStumpf, TRStumpfZeichenAuswahl{an(CheckBoxRStumpfDiagonalen), an(CheckBoxRStumpfKoerperHoehe),
                                                      an(CheckBoxRStumpfSeitenhoehen)});
-    default:
-        // The other solids draw once their calculators exist.
-        return false;
+    default: return false;
     }
 }
 
@@ -329,7 +343,10 @@ bool TStereometrieTab::zeichnenMoeglich() const
     case B::berechneKegelstumpfGroessen:
     case B::berechnePlatonGroessen:
     case B::berechneRPyramidenGroessen:
-    case B::berechneRStumpfGroessen: return true;
+    case B::berechneRStumpfGroessen:
+    case B::berechneKugelsegmentGroessen:
+    case B::berechneKugelSektorGroessen:
+    case B::berechneKugelZonenGroessen: return true;
     default: return false;
     }
 }

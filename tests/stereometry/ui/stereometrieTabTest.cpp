@@ -25,6 +25,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,14 +255,40 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
     }
 }
 
-// The solids without a calculator yet say so plainly, for computing and
-// for the sample.
-TEST_F(StereometrieTabTest, SpherePartsHaveNoSampleDrawingYet)
+// The zone's second "Zeichne" draws the second zone, "Berechne-Zeichne"
+// the first: r 5, r1 4, r2 3 gives h 7 across the centre and h 1 on one
+// side, with the top circle H at height 4 in both.
+TEST_F(StereometrieTabTest, ZoneDrawsEitherSolution)
 {
-    eintrag("StKugelsegment")->trigger();
-    tab.BitBtnStereometrieMuster->click();
-    EXPECT_THAT(recorder.meldungen,
-                ElementsAre("Die Musterzeichnung (Kugelsegment, -abschnitt) ist in dieser Programmversion noch nicht verfügbar"));
+    TForm3D fenster;
+    tab.dreiDFensterSetzen(&fenster);
+    tab.inhaltAufbauen();
+    eintrag("StKugelzone")->trigger();
+    for (QCheckBox* c : tab.findChildren<QCheckBox*>())
+        c->setChecked(false);
+    tab.CheckBoxZoneHoehe->setChecked(true);
+    auto* ein = tab.StringGridStereometrieEingabe;
+    for (int r = 0; r < ein->rowCount(); ++r)
+        ein->setCells(1, r, QString());
+    ein->setCells(1, 0, QStringLiteral("5"));
+    ein->setCells(1, 1, QStringLiteral("4"));
+    ein->setCells(1, 2, QStringLiteral("3"));
+    const TKugelZone& zone = fenster.geometrie3D->kugelZone1;
+    // The line MN from the centre to the base centre N.
+    const TPunktePaarR3& mn = slot(fenster.geometrie3D->farbStreckenR3Feld, 2).strecke;
+    const auto nahe = [](const TVektorR3& a, const TVektorR3& b) {
+        return std::fabs(a.x - b.x) < 1e-12L && std::fabs(a.y - b.y) < 1e-12L && std::fabs(a.z - b.z) < 1e-12L;
+    };
+    tab.BitBtnStereometrieZeichne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_NEAR(static_cast<double>(zone.hoehe), 7, 1e-12);
+    EXPECT_TRUE(nahe(zone.punkt, {0, 0, 4}));
+    EXPECT_TRUE(nahe(mn.punkt2, {0, 0, -3}));
+    tab.BitBtnStereometrieZeichnen2->click();
+    EXPECT_NEAR(static_cast<double>(zone.hoehe), 1, 1e-12);
+    EXPECT_TRUE(nahe(zone.punkt, {0, 0, 4}));
+    EXPECT_TRUE(nahe(mn.punkt2, {0, 0, 3}));
+    fenster.hide();
 }
 
 // The rectangular pyramid, its second solution and the frustum through the
@@ -462,6 +489,13 @@ TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
         std::vector<std::pair<A, int>> zeichnung;
         std::vector<std::pair<A, int>> muster;
     };
+    // A sphere part's sample: the solid and all six of its lines.
+    const auto kugelTeilMuster = [](A befehl, int nummer) {
+        std::vector<std::pair<A, int>> b{{befehl, nummer}};
+        for (int k = 1; k <= 6; ++k)
+            b.emplace_back(A::zeichneR3Strecke, k);
+        return b;
+    };
     const std::vector<Fall> faelle = {
         {"StQuader", {{0, "1"}, {5, "5"}, {8, "12"}}, {"CheckBoxQuaderRaumdiagonale", "CheckBoxquaderdiagonaleaf"}, "1",
          {{A::zeichneR3Rinne, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 4}},
@@ -479,6 +513,16 @@ TEST_F(StereometrieTabTest, SolidsAreComputedDrawnAndShownAsSample)
          {{A::zeichneR3Kegel, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}}},
         {"StKugel", {{1, "4*pi"}}, {}, "1", {{A::zeichneR3Kugel, 1}},
          {{A::zeichneR3Kugel, 1}, {A::zeichneR3Strecke, 1}}},
+        {"StKugelsegment", {{0, "5"}, {1, "4"}}, {"CheckBoxSegmentradius"}, "5",
+         {{A::zeichneR3KugelSegment, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 3}},
+         kugelTeilMuster(A::zeichneR3KugelSegment, 1)},
+        {"StKugelsektor", {{0, "5"}, {1, "4"}}, {"CheckBoxSektorWinkel", "CheckBoxSektorHoehe"}, "5",
+         {{A::zeichneR3KugelSektor, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 5}, {A::zeichneR3Strecke, 6}},
+         kugelTeilMuster(A::zeichneR3KugelSektor, 0)},
+        {"StKugelzone", {{0, "5"}, {1, "4"}, {2, "3"}}, {"CheckBoxZoneHoehe", "CheckBoxZoneKugelradius"}, "5",
+         {{A::zeichneR3KugelZone, 0}, {A::zeichneR3Strecke, 1}, {A::zeichneR3Strecke, 2}, {A::zeichneR3Strecke, 5},
+          {A::zeichneR3Strecke, 6}},
+         kugelTeilMuster(A::zeichneR3KugelZone, 0)},
     };
     // The drawing commands; the window appends the vertices (input
     // objects) itself when its vertex option is on.
