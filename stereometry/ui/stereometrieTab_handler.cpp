@@ -383,18 +383,8 @@ void TStereometrieTab::BitBtnStereometrieMusterClick()
     TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
     if (!m)
         return;
-    // The solids whose drawing comes later leave the window as it is.
-    if (!zeichnenMoeglich()) {
-        // The menu items in the order of the solids.
-        const QAction* eintraege[] = {StWuerfel, StQuader, StPrisma, StPyramide, STRechteckspyramide,
-                                      StPyramidenstumpf, STRechteckspyramidenstumpf, StZylinder, StKegel,
-                                      StKegelstumpf, StKugel, StKugelsegment, StKugelsektor, StKugelzone,
-                                      StPlaton};
-        const QAction* eintrag = eintraege[static_cast<std::size_t>(berechnungStereometrie)];
-        const std::string name = eintrag ? eintrag->text().toStdString() : std::string();
-        meldung("Die Musterzeichnung (" + name + ") ist in dieser Programmversion noch nicht verfügbar");
+    if (!zeichnenMoeglich())
         return;
-    }
     if (!dreiDFenster)
         return;
     dreiDFenster->geometrie3D->objektReset();
