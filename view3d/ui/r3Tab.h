@@ -380,6 +380,22 @@ public:
     void pyramidenStumpfDreieckSpannAngabeR3Zeichnen();
     void pyramidenStumpfParallelogrammAngabeR3Zeichnen();
     void ebenenBewegungzeichnen();
+    // Drawings of points, lines, rays, segments and planes compared (see
+    // r3Zeichnen_lage.cpp).
+    void ZweiPunkteR3Zeichnen();
+    void PunktStreckeR3Zeichnen();
+    void PunktGeradeR3Zeichnen();
+    void PunktHalbGeradeR3Zeichnen();
+    void PunktEbeneR3Zeichnen();
+    void zweiStreckenR3Zeichnen();
+    void StreckeEbeneR3Zeichnen();
+    void streckeHalbGeradeR3Zeichnen();
+    void streckeGeradeR3Zeichnen();
+    void zweiHalbGeradenR3Zeichnen();
+    void halbgeradeGeradeR3Zeichnen();
+    void HalbGeradeEbeneR3Zeichnen();
+    void ZweiGeradenR3Zeichnen();
+    void GeradeEbeneR3Zeichnen();
 
 protected:
     void inhaltErstellen() override;
@@ -441,6 +457,11 @@ private:
     void gitterZeigen();
     void ausgabe(TZeichnenR3 art, int nummer = 0);
     void eingabe(TZeichnenR3 art, int nummer = 0);
+    // Shared steps of the comparison drawings (r3Zeichnen_lage.cpp).
+    void punktUndLinieZeichnen(TZeichnenR3 linie);
+    void streckeUndLinieZeichnen(TZeichnenR3 linie);
+    void punktOderLotZeichnen(TColor farbe, const char* fusspunkt);
+    bool schnittpunktZeichnen();
 
     TTabUmgebung& umgebung;
     TEuklidGeoR3* geoExtern = nullptr;

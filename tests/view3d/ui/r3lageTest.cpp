@@ -643,4 +643,233 @@ TEST_F(R3LageTest, ZweiStrecken)
         pruefen(f);
 }
 
+// ---- Drawings ----
+
+// What one drawing must leave: the commands of the output list in queue
+// order, the legend, and the names and colours of the slots it prepared.
+struct TZeichenFall {
+    const char* name;
+    TBerechnungR3 aufgabe;
+    std::function<void()> eingabe;
+    std::vector<std::pair<TZeichnenR3, int>> befehle;
+    struct TStrecke {
+        int nummer;
+        TColor farbe;
+        const char* name1;
+        const char* name2;
+    };
+    std::vector<TStrecke> strecken = {};
+    struct TPunkt {
+        int nummer;
+        TColor farbe;
+        const char* name;
+    };
+    std::vector<TPunkt> punkte = {};
+    struct TGerade {
+        int nummer;
+        TColor farbe;
+        const char* name;
+    };
+    std::vector<TGerade> geraden = {};
+    const char* legende = "";
+};
+
+class R3LageZeichnungTest : public R3LageTest {
+protected:
+    void zeichnen(const TZeichenFall& f)
+    {
+        SCOPED_TRACE(f.name);
+        waehle(f.aufgabe);
+        f.eingabe();
+        dienste.meldungen.clear();
+        tab->BitBtnR3Zeichne->click();
+        ASSERT_TRUE(dienste.meldungen.empty()) << dienste.meldungen.front();
+        EXPECT_TRUE(fenster->isVisible());
+        EXPECT_THAT(befehle(fenster->alteAusgabeListe), ElementsAreArray(f.befehle));
+        EXPECT_TRUE(fenster->eingabeListe.empty());
+        EXPECT_EQ(fenster->EditMeldung->text().toStdString(), f.legende);
+        T3DGeometrie& s = szene();
+        for (const auto& st : f.strecken) {
+            const TFarbStreckeR3& z = slot(s.farbStreckenR3Feld, st.nummer);
+            EXPECT_EQ(z.farbe, st.farbe) << "segment " << st.nummer;
+            EXPECT_EQ(z.name1, st.name1) << "segment " << st.nummer;
+            EXPECT_EQ(z.name2, st.name2) << "segment " << st.nummer;
+        }
+        for (const auto& p : f.punkte) {
+            const TFarbPunktR3& z = slot(s.farbPunkteR3Feld, p.nummer);
+            EXPECT_EQ(z.farbe, p.farbe) << "point " << p.nummer;
+            EXPECT_EQ(z.punktname, p.name) << "point " << p.nummer;
+        }
+        for (const auto& g : f.geraden) {
+            const TGeradenDatenR3& z = slot(s.farbGeradenR3Feld, g.nummer);
+            EXPECT_EQ(z.farbe, g.farbe) << "line " << g.nummer;
+            EXPECT_EQ(z.name, g.name) << "line " << g.nummer;
+        }
+        fenster->hide();
+    }
+};
+
+TEST_F(R3LageZeichnungTest, PunkteStreckenUndEbenen)
+{
+    const auto strahl = [this] { gerade(1, V{"0", "0", "0"}, V{"1", "0", "0"}); };
+    const auto ebeneZ2 = [this] { ebeneKoordinaten("0", "0", "1", "2"); };
+    const std::vector<TZeichenFall> faelle = {
+        {"zwei Punkte", B::berechneZweiPunkteR3, [this] { eingabePunkte({V{"3", "4", "0"}, V{"0", "0", "0"}}); },
+         {{Z::zeichneR3Strecke, 1}}, {{1, clGray, "P1", "P2"}}},
+        {"ein Punkt zweimal", B::berechneZweiPunkteR3, [this] { eingabePunkte({V{"1", "2", "3"}, V{"1", "2", "3"}}); },
+         {{Z::zeichneR3Punkt, 1}}, {}, {{1, clRed, "P1"}}},
+        {"Punkt neben der Strecke", B::berechnePunktStreckeR3,
+         [this] { eingabePunkte({V{"5", "0", "0"}, V{"0", "0", "0"}, V{"2", "0", "0"}}); },
+         {{Z::zeichneR3Strecke, 1}, {Z::zeichneR3Strecke, 2}, {Z::zeichneR3Punkt, 1}},
+         {{1, clGray, "P2", "P3"}, {2, clSilver, "P1", "P3"}}, {{1, clRed, "P1"}}},
+        {"Punkt auf der Strecke", B::berechnePunktStreckeR3,
+         [this] { eingabePunkte({V{"1", "0", "0"}, V{"0", "0", "0"}, V{"2", "0", "0"}}); },
+         {{Z::zeichneR3Strecke, 1}, {Z::zeichneR3Punkt, 1}}, {{1, clGray, "P2", "P3"}}, {{1, clRed, "P1"}}},
+        {"Punkt neben der Geraden", B::berechnePunktGeradeR3,
+         [&] {
+             strahl();
+             eingabePunkte({V{"2", "3", "4"}});
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Strecke, 1}}, {{1, clGray, "P", "L"}}},
+        {"Punkt auf der Geraden", B::berechnePunktGeradeR3,
+         [&] {
+             strahl();
+             eingabePunkte({V{"2", "0", "0"}});
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Punkt, 1}}, {}, {{1, clRed, "P"}}},
+        {"Punkt vor der Halbgeraden", B::berechnePunktHalbgeradeR3,
+         [&] {
+             strahl();
+             eingabePunkte({V{"-3", "0", "0"}});
+         },
+         {{Z::zeichneR3HalbGerade1, 0}, {Z::zeichneR3Strecke, 1}}, {{1, clGray, "P", "L"}}},
+        {"Punkt vor der Ebene", B::berechnePunktEbeneR3,
+         [&] {
+             ebeneZ2();
+             eingabePunkte({V{"1", "1", "5"}});
+         },
+         {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Strecke, 1}}, {{1, clSilver, "P", "L2"}}},
+        {"Punkt in der Ebene", B::berechnePunktEbeneR3,
+         [&] {
+             ebeneZ2();
+             eingabePunkte({V{"1", "1", "2"}});
+         },
+         {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Punkt, 1}}, {}, {{1, clRed, "P"}}},
+        {"Strecken mit gemeinsamem Ende", B::berechneZweiStreckenR3,
+         [this] { eingabePunkte({V{"0", "0", "0"}, V{"1", "0", "0"}, V{"1", "0", "0"}, V{"1", "1", "0"}}); },
+         {{Z::zeichneR3Strecke, 1}, {Z::zeichneR3Strecke, 2}, {Z::zeichneR3Punkt, 1}},
+         {{1, clMaroon, "P1", "P2"}, {2, clFuchsia, "P3", "P4"}}, {{1, clLime, "P2"}}},
+        {"Strecken kreuzen sich", B::berechneZweiStreckenR3,
+         [this] { eingabePunkte({V{"-1", "0", "0"}, V{"1", "0", "0"}, V{"0", "-1", "0"}, V{"0", "1", "0"}}); },
+         {{Z::zeichneR3Strecke, 1}, {Z::zeichneR3Strecke, 2}, {Z::zeichneR3Punkt, 1}}, {}, {{1, clLime, "S"}}},
+        {"Strecken windschief", B::berechneZweiStreckenR3,
+         [this] { eingabePunkte({V{"0", "0", "0"}, V{"1", "0", "0"}, V{"0", "0", "3"}, V{"0", "1", "3"}}); },
+         {{Z::zeichneR3Strecke, 1}, {Z::zeichneR3Strecke, 2}}},
+        {"Strecke durch die Ebene", B::berechneStreckeEbeneR3,
+         [&] {
+             ebeneZ2();
+             eingabePunkte({V{"0", "0", "0"}, V{"0", "0", "4"}});
+         },
+         {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Strecke, 1}, {Z::zeichneR3Punkt, 1}}, {{1, clFuchsia, "P1", "P2"}},
+         {{1, clRed, "S"}}},
+        {"Strecke endet auf der Geraden", B::berechneStreckeGeradeR3,
+         [&] {
+             strahl();
+             eingabePunkte({V{"2", "0", "0"}, V{"2", "1", "0"}});
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Strecke, 1}, {Z::zeichneR3Punkt, 1}}, {{1, clSilver, "S", "P2"}},
+         {{1, clLime, "S"}}},
+        {"Strecke endet mit P2 auf der Halbgeraden", B::berechneStreckeHalbGeradeR3,
+         [&] {
+             strahl();
+             eingabePunkte({V{"2", "1", "0"}, V{"2", "0", "0"}});
+         },
+         {{Z::zeichneR3HalbGerade1, 0}, {Z::zeichneR3Strecke, 1}, {Z::zeichneR3Punkt, 1}}, {{1, clSilver, "P1", "S"}},
+         {{1, clLime, "S"}}},
+        {"Strecke neben der Halbgeraden", B::berechneStreckeHalbGeradeR3,
+         [&] {
+             strahl();
+             eingabePunkte({V{"-3", "0", "0"}, V{"-1", "0", "0"}});
+         },
+         {{Z::zeichneR3HalbGerade1, 0}, {Z::zeichneR3Strecke, 1}}, {{1, clSilver, "P1", "P2"}}},
+    };
+    for (const TZeichenFall& f : faelle)
+        zeichnen(f);
+}
+
+TEST_F(R3LageZeichnungTest, GeradenUndHalbgeraden)
+{
+    const char* zweiGeraden = "1.Gerade (fuchsia); 2.Gerade (hellgrün); 1.Winkelhalbierende (blaugrün); "
+                              "2.Winkelhalbierende (braun)";
+    const auto schneidende = [this] {
+        gerade(1, V{"1", "2", "3"}, V{"1", "0", "0"});
+        gerade(2, V{"1", "2", "3"}, V{"0", "1", "0"});
+    };
+    const std::vector<TZeichenFall> faelle = {
+        {"schneidende Geraden mit Winkelhalbierenden", B::berechneZweiGeradenR3,
+         [&] {
+             schneidende();
+             wahl("RadioButtonR3WinkelhalbierendeZeichnen");
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Punkt, 1}, {Z::zeichneR3Gerade, 3},
+          {Z::zeichneR3Gerade, 4}},
+         {}, {{1, clRed, "S"}}, {{1, clFuchsia, "g1"}, {2, clLime, "g2"}, {3, clTeal, ""}, {4, clMaroon, ""}},
+         zweiGeraden},
+        {"schneidende Geraden ohne Winkelhalbierende", B::berechneZweiGeradenR3,
+         [&] {
+             schneidende();
+             wahl("RadioButtonR3WinkelhalbierendeNichtZeichnen");
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Punkt, 1}}, {}, {}, {}, zweiGeraden},
+        {"windschiefe Geraden", B::berechneZweiGeradenR3,
+         [this] {
+             gerade(1, V{"0", "0", "0"}, V{"1", "0", "0"});
+             gerade(2, V{"0", "0", "3"}, V{"0", "1", "0"});
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Strecke, 1}}, {{1, clGray, "L1", "L2"}}, {},
+         {}, zweiGeraden},
+        {"identische Geraden", B::berechneZweiGeradenR3,
+         [this] {
+             gerade(1, V{"0", "0", "0"}, V{"1", "0", "0"});
+             gerade(2, V{"4", "0", "0"}, V{"2", "0", "0"});
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}}, {}, {}, {}, zweiGeraden},
+        {"schneidende Halbgeraden", B::berechneZweiHalbgeradenR3, schneidende,
+         {{Z::zeichneR3Punkt, 1}, {Z::zeichneR3HalbGerade1, 0}, {Z::zeichneR3Halbgerade2, 0}}, {}, {{1, clRed, "S"}},
+         {{1, clFuchsia, "h1"}, {2, clLime, "h2"}}, "1.Halbgerade (fuchsia); 2.Halbgerade (hellgrün)"},
+        {"windschiefe Halbgeraden", B::berechneZweiHalbgeradenR3,
+         [this] {
+             gerade(1, V{"0", "0", "0"}, V{"1", "0", "0"});
+             gerade(2, V{"0", "0", "3"}, V{"0", "1", "0"});
+         },
+         {{Z::zeichneR3HalbGerade1, 0}, {Z::zeichneR3Halbgerade2, 0}}, {}, {}, {},
+         "1.Halbgerade (fuchsia); 2.Halbgerade (hellgrün)"},
+        {"Halbgerade trifft Gerade", B::berechneHalbGeradeGeradeR3, schneidende,
+         {{Z::zeichneR3Punkt, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3HalbGerade1, 0}}, {}, {{1, clRed, "S"}},
+         {{1, clFuchsia, "h1"}, {2, clLime, "g1"}}, "1.Halbgerade (fuchsia); 2.Gerade (hellgrün)"},
+        {"Gerade durch die Ebene", B::berechneGeradeEbeneR3,
+         [this] {
+             ebeneKoordinaten("0", "0", "1", "2");
+             gerade(2, V{"0", "0", "0"}, V{"0", "0", "1"});
+         },
+         {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Gerade, 1}, {Z::zeichneR3Punkt, 1}}, {}, {{1, clRed, "S"}},
+         {{1, clFuchsia, ""}}},
+        {"Halbgerade durch die Ebene", B::berechneHalbGeradeEbeneR3,
+         [this] {
+             ebeneKoordinaten("0", "0", "1", "2");
+             gerade(2, V{"0", "0", "0"}, V{"0", "0", "1"});
+         },
+         {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Punkt, 1}, {Z::zeichneR3HalbGerade1, 0}}, {}, {{1, clRed, "S"}},
+         {{1, clFuchsia, ""}}},
+        {"Halbgerade von der Ebene weg", B::berechneHalbGeradeEbeneR3,
+         [this] {
+             ebeneKoordinaten("0", "0", "1", "2");
+             gerade(2, V{"0", "0", "0"}, V{"0", "0", "-1"});
+         },
+         {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3HalbGerade1, 0}}},
+    };
+    for (const TZeichenFall& f : faelle)
+        zeichnen(f);
+}
+
 } // namespace
