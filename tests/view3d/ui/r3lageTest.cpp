@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -517,6 +518,31 @@ TEST_F(R3LageTest, HalbgeradenUndHalbgeradeMitGerade)
     };
     for (const TFall& f : faelle)
         pruefen(f);
+}
+
+// "Lösungsweg": the half-space sentence and the plane's position stand
+// above the worked steps, which keep the task's own step lines.
+TEST_F(R3LageTest, LoesungswegBeginntMitHalbraumUndEbene)
+{
+    waehle(B::berechneGeradeEbeneR3);
+    ebeneKoordinaten("0", "0", "1", "2");
+    gerade(2, V{"0", "0", "5"}, V{"1", "0", "0"});
+    tab->BitBtnR3Loesungsweg->click();
+    const std::vector<std::string> z = loesungsweg();
+    ASSERT_GT(z.size(), 3u);
+    EXPECT_EQ(z[0], "Die Gerade verläuft nicht in derselben Halbebene wie der Ursprung");
+    EXPECT_EQ(z[1], "Die Ebene ist echt parallel zur x-y-Ebene");
+    EXPECT_THAT(z, ::testing::Contains("Die Gerade verläuft echt parallel zur Ebene. Es existiert kein Schnittwinkel."));
+    // The half-space test of the origin leaves no steps behind.
+    EXPECT_EQ(std::count(z.begin(), z.end(), "Die Gerade verläuft nicht in derselben Halbebene wie der Ursprung"), 1);
+
+    waehle(B::berechneZweiGeradenR3);
+    gerade(1, V{"1", "2", "3"}, V{"1", "0", "0"});
+    gerade(2, V{"0", "1", "3"}, V{"1", "1", "0"});
+    tab->BitBtnR3Loesungsweg->click();
+    EXPECT_THAT(loesungsweg(),
+                ::testing::IsSupersetOf({"Da die Geraden sich schneiden beträgt iht Abstand 0", "Bestimmung der beiden Winkelhalbierenden:",
+                                         "Ortsvektor beider Winkelhalbierenden ist der Vektor zum Schinttpunkt (1; 2; 3) der beiden Geraden."}));
 }
 
 // ---- Segments ----
