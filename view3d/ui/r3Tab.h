@@ -380,6 +380,17 @@ public:
     void pyramidenStumpfDreieckSpannAngabeR3Zeichnen();
     void pyramidenStumpfParallelogrammAngabeR3Zeichnen();
     void ebenenBewegungzeichnen();
+    // The vector drawings (r3Zeichnen_vektor.cpp).
+    void VektorProduktR3Zeichnen();
+    void SpatproduktR3Zeichnen();
+    void VektorenR3Zeichnen();
+    void LinearKombinationDreiR3Zeichnen();
+    void LinearKombinationVierR3Zeichnen();
+    void normalenVektorR3Zeichnen();
+    // Their common part: arrows 1 to anzahl named v1 .. red, the last in
+    // letzte; with aufgespannt what the vectors span (lageVektoren) before
+    // them; then the window starts.
+    void vektorPfeileZeichnen(int anzahl, TColor letzte, bool aufgespannt);
 
 protected:
     void inhaltErstellen() override;
