@@ -45,24 +45,33 @@ long double komponente(const TVektorR3& v, int i)
     return i == 0 ? v.x : i == 1 ? v.y : v.z;
 }
 
-// The first coordinate of u (x, y, z in this order) that is not zero; z
-// when all are.
+// The first coordinate of u (x, y, z in this order) that is not zero.
+// Tiny coordinates count as zero; when all are, the largest is taken, so
+// that a quotient by it stays finite.
 int ersteKoordinate(const TVektorR3& u)
 {
-    for (int i = 0; i < 2; ++i)
+    int groesste = 0;
+    for (int i = 0; i < 3; ++i) {
         if (!geoToleranz::istNull(komponente(u, i)))
             return i;
-    return 2;
+        if (std::fabs(komponente(u, i)) > std::fabs(komponente(u, groesste)))
+            groesste = i;
+    }
+    return groesste;
 }
 
 // The number (0 to 2) of the first of v1, v2, v3 that is not the null
-// vector; v3 when v1 and v2 are.
+// vector; of tiny vectors only, the longest.
 int ersterEchterVektor(TEuklidGeoR3& geo, const TVektorR3Feld& v)
 {
-    for (int i = 0; i < 2; ++i)
-        if (!geo.istNullVektor(v[static_cast<std::size_t>(i)]))
-            return i;
-    return 2;
+    int groesster = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!geo.istNullVektor(v[i]))
+            return static_cast<int>(i);
+        if (geo.betrag(v[i]) > geo.betrag(v[static_cast<std::size_t>(groesster)]))
+            groesster = static_cast<int>(i);
+    }
+    return groesster;
 }
 
 // v1, v2 (and v3, v4) of the vector grid into the first work vectors.

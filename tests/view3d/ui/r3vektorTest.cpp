@@ -405,6 +405,10 @@ TEST_F(R3VektorTest, LinearkombinationVierterVektor)
          L::spannenGeradeAuf, "Es gilt auch v4=3*v1"},
         {"v1 null, auf der Geraden", {n, g2, g3, {"0", "6", "3"}}, "Es existieren mehrere Lösungen - eine Lösung s.o.",
          L::spannenGeradeAuf, "Es gilt auch v4=1,5*v2"},
+        // Below the zero tolerance, but exactly of rank 1: the factor still
+        // comes from the x coordinates.
+        {"winzige Vektoren", {{"1e-20", "0", "0"}, n, n, {"3e-20", "0", "0"}},
+         "Es existieren mehrere Lösungen - eine Lösung s.o.", L::spannenGeradeAuf, "Es gilt auch v4=3*v1"},
         {"neben der Geraden", {g1, g2, g3, e1}, "Es existiert keine Lösung", L::spannenGeradeAuf,
          "Die Ortsvektoren v1, v2 und v3 liegen auf einer Geraden durch den Nullpunkt. Jede Linearkombination dieser "
          "Vektoren  führt daher zu einem Punkt dieser Geraden. Da der Ortsvektor v4 nicht auf dieser Geraden liegt, "
