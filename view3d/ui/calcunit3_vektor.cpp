@@ -74,10 +74,14 @@ int ersterEchterVektor(TEuklidGeoR3& geo, const TVektorR3Feld& v)
     return groesster;
 }
 
-// v1, v2 (and v3, v4) of the vector grid into the first work vectors.
-string vektorenLesen(TR3Tab& tab)
+// v1, v2 (and v3, v4) of the vector grid into the first work vectors; the
+// reader's message for a cell that cannot be read.
+bool vektorenLesen(TR3Tab& tab)
 {
-    return tab.tryStringGridR3VektorenToVektorR3Feld(tab.StringGridR3Vektoren, 'v');
+    const string fehler = tab.tryStringGridR3VektorenToVektorR3Feld(tab.StringGridR3Vektoren, 'v');
+    if (!fehler.empty())
+        meldung(fehler);
+    return fehler.empty();
 }
 
 // The first n work vectors as arrows from the origin in segment slots 1 to
@@ -321,11 +325,8 @@ bool laengeLesen(TR3Tab& tab, long double& laenge)
 
 void TCalculator3::calcVektorenR3(TR3Tab& tab)
 {
-    const string fehler = vektorenLesen(tab);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    if (!vektorenLesen(tab))
         return;
-    }
     TEuklidGeoR3& geo = tab.geo();
     const TVektorR3 v1 = tab.szene().vektorR3Feld[0];
     const TVektorR3 v2 = tab.szene().vektorR3Feld[1];
@@ -360,11 +361,8 @@ void TCalculator3::calcVektorenR3(TR3Tab& tab)
 
 void TCalculator3::calcVektorProduktR3(TR3Tab& tab)
 {
-    const string fehler = vektorenLesen(tab);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    if (!vektorenLesen(tab))
         return;
-    }
     TEuklidGeoR3& geo = tab.geo();
     TVektorR3Feld& feld = tab.szene().vektorR3Feld;
     const TVektorR3 v = geo.vektorProdukt(feld[0], feld[1]);
@@ -386,11 +384,8 @@ void TCalculator3::calcVektorProduktR3(TR3Tab& tab)
 
 void TCalculator3::calcSpatproduktR3(TR3Tab& tab)
 {
-    const string fehler = vektorenLesen(tab);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    if (!vektorenLesen(tab))
         return;
-    }
     TEuklidGeoR3& geo = tab.geo();
     T3DGeometrie& szene = tab.szene();
     const TVektorR3Feld& v = szene.vektorR3Feld;
@@ -411,11 +406,8 @@ void TCalculator3::calcSpatproduktR3(TR3Tab& tab)
 
 void TCalculator3::calcLinearKombinationDreiR3(TR3Tab& tab)
 {
-    const string fehler = vektorenLesen(tab);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    if (!vektorenLesen(tab))
         return;
-    }
     TKombination k(tab, 3);
     int frei = 0;
     k.loesung = k.geo.linKompNullvektor(k.v[0], k.v[1], k.v[2], frei, k.nichtErmittelt);
@@ -459,11 +451,8 @@ void TCalculator3::calcLinearKombinationDreiR3(TR3Tab& tab)
 
 void TCalculator3::calcLinearKombinationVierR3(TR3Tab& tab)
 {
-    const string fehler = vektorenLesen(tab);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    if (!vektorenLesen(tab))
         return;
-    }
     TKombination k(tab, 4);
     TMatrizenRechnung& mr = k.geo.matrizenRechnung;
     systemSchritte(tab,

@@ -159,6 +159,18 @@ void erwarteVektor(const TVektorR3& v, double x, double y, double z, const char*
     EXPECT_NEAR(static_cast<double>(v.z), z, 1e-12) << was;
 }
 
+// k = (a; b; c) solves a*v1 + b*v2 + c*v3 = rechts.
+void erwarteLoesung(const std::vector<double>& k, const std::vector<V>& v, const V& rechts)
+{
+    ASSERT_EQ(k.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        double summe = 0;
+        for (std::size_t j = 0; j < 3; ++j)
+            summe += k[j] * zahl(QString::fromUtf8(v[j][i]));
+        EXPECT_NEAR(summe, zahl(QString::fromUtf8(rechts[i])), 1e-12) << "Zeile " << i + 1;
+    }
+}
+
 // The index of the first line equal to s; -1 when none is.
 int zeileVon(const std::vector<std::string>& z, const std::string& s)
 {
@@ -355,13 +367,7 @@ TEST_F(R3VektorTest, LinearkombinationDreierVektoren)
         EXPECT_EQ(zeileVon(z, "Es liegen drei Nullvektoren vor") != -1, f.lage == L::spannenNullpunktAuf);
         EXPECT_TRUE(methoden().zeichnenMoeglich);
         // The special solution solves the system.
-        const std::vector<double> k = ergebnisVektor();
-        for (int i = 0; i < 3; ++i) {
-            double summe = 0;
-            for (std::size_t j = 0; j < 3; ++j)
-                summe += k[j] * zahl(QString::fromUtf8(f.v[j][static_cast<std::size_t>(i)]));
-            EXPECT_NEAR(summe, 0, 1e-12);
-        }
+        erwarteLoesung(ergebnisVektor(), f.v, V{"0", "0", "0"});
     }
     // The line of the multiples of (0;2;1) and the plane of the last
     // plane case (v1 is null: v2 and v3 span it).
@@ -434,13 +440,7 @@ TEST_F(R3VektorTest, LinearkombinationVierterVektor)
         if (std::string(f.ergebnis) == "Es existiert keine Lösung")
             continue;
         // The coefficients shown solve the system.
-        const std::vector<double> k = ergebnisVektor();
-        for (std::size_t i = 0; i < 3; ++i) {
-            double summe = 0;
-            for (std::size_t j = 0; j < 3; ++j)
-                summe += k[j] * zahl(QString::fromUtf8(f.v[j][i]));
-            EXPECT_NEAR(summe, zahl(QString::fromUtf8(f.v[3][i])), 1e-12);
-        }
+        erwarteLoesung(ergebnisVektor(), f.v, f.v[3]);
     }
     aufgabe(B::berechneLinearKombinationVierR3, faelle[0].v);
     berechne();
