@@ -55,6 +55,13 @@ public:
     void calcStreckeHalbgeradeR3(TR3Tab& tab);
     void calcStreckeGeradeR3(TR3Tab& tab);
     void calcZweiStreckenR3(TR3Tab& tab);
+    // The vector tasks (calcunit3_vektor.cpp).
+    void calcVektorenR3(TR3Tab& tab);
+    void calcVektorProduktR3(TR3Tab& tab);
+    void calcSpatproduktR3(TR3Tab& tab);
+    void calcLinearKombinationDreiR3(TR3Tab& tab);
+    void calcLinearKombinationVierR3(TR3Tab& tab);
+    void calcNormalenVektorEbeneR3(TR3Tab& tab);
     // The tasks whose computation comes later: they say so.
     void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position

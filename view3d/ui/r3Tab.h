@@ -396,6 +396,17 @@ public:
     void HalbGeradeEbeneR3Zeichnen();
     void ZweiGeradenR3Zeichnen();
     void GeradeEbeneR3Zeichnen();
+    // The vector drawings (r3Zeichnen_vektor.cpp).
+    void VektorProduktR3Zeichnen();
+    void SpatproduktR3Zeichnen();
+    void VektorenR3Zeichnen();
+    void LinearKombinationDreiR3Zeichnen();
+    void LinearKombinationVierR3Zeichnen();
+    void normalenVektorR3Zeichnen();
+    // Their common part: arrows 1 to anzahl named v1 .. red, the last in
+    // letzte; with aufgespannt what the vectors span (lageVektoren) before
+    // them; then the window starts.
+    void vektorPfeileZeichnen(int anzahl, TColor letzte, bool aufgespannt);
 
 protected:
     void inhaltErstellen() override;
