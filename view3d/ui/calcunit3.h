@@ -39,6 +39,12 @@ public:
     void oktaederInfo(TR3Tab& tab);
     void dodekaederInfo(TR3Tab& tab);
     void ikosaederInfo(TR3Tab& tab);
+    // Two and three planes, trace points and trace lines (calcunit3_ebene.cpp).
+    void calcZweiEbenenR3(TR3Tab& tab);
+    void calcDreiEbenenR3(TR3Tab& tab);
+    void calcSpurpunkteGeradeR3(TR3Tab& tab);
+    void calcSpurpunkteEbeneR3(TR3Tab& tab);
+    void calcSpurGeradenR3(TR3Tab& tab);
     // The tasks whose computation comes later: they say so.
     void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position

@@ -380,6 +380,13 @@ public:
     void pyramidenStumpfDreieckSpannAngabeR3Zeichnen();
     void pyramidenStumpfParallelogrammAngabeR3Zeichnen();
     void ebenenBewegungzeichnen();
+    // The drawings of two and three planes and of the traces
+    // (r3Zeichnen_ebene.cpp).
+    void spurPunkteGeradeR3Zeichnen();
+    void ZweiEbenenR3Zeichnen();
+    void DreiEbenenR3Zeichnen();
+    void SpurpunkteEbeneR3Zeichnen();
+    void SpurGeradenR3Zeichnen();
 
 protected:
     void inhaltErstellen() override;
