@@ -10,8 +10,8 @@
 #include "platform/services.h"
 #include "space/vektorR3Element.h"
 #include "space/vektorR3clss.h"
-#include "view3d/DreiDclss.h"
 #include "view3d/dreiDGeometrie.h"
+#include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/r3Tab.h"
 
 #include <QRadioButton>
@@ -28,20 +28,17 @@ namespace {
 using L2 = TLageZweiEbenen;
 using L3 = TLageDreiEbenen;
 
+using r3Regeln::stumm;
+using r3Regeln::TEbenenFormen;
+
 // A plane as its input form hands it to the engine. The alternatives stand
 // in the order in which a pair of planes is passed: the coordinate form
 // before the Hesse form before the parameter form (also for three points).
 using TEbenenForm = std::variant<const TEbeneInKoordinaten*, const TEbeneInHesseForm*, const TEbeneR3*>;
 
-TEbenenForm ebenenForm(const TR3Tab& tab, int n, const TEbeneInKoordinaten& k, const TEbeneInHesseForm& h,
-                       const TEbeneR3& e)
+TEbenenForm gewaehlteForm(const TEbenenFormen& e)
 {
-    const TR3Tab::TEbenenEingabe& eingabe = tab.ebene[static_cast<std::size_t>(n - 1)];
-    if (eingabe.koordinaten->isChecked())
-        return &k;
-    if (eingabe.hesse->isChecked())
-        return &h;
-    return &e;
+    return e.mitGewaehlterForm([](const auto& ebene) { return TEbenenForm(&ebene); });
 }
 
 // Two planes in the order the engine takes them, with the numbers under
@@ -78,7 +75,7 @@ struct TEbenenPaar {
 void ebenenArtZeile(TR3Tab& tab, const std::string& vorsatz, const auto& ebene)
 {
     std::string info;
-    ohneSchritte(tab.geo(), [&] { return tab.geo().ebenenArt(ebene, info); });
+    stumm(tab.geo(), [&] { tab.geo().ebenenArt(ebene, info); });
     tab.loesungswegZeile(vorsatz + info);
 }
 
@@ -106,6 +103,18 @@ void spurpunkteMelden(TR3Tab& tab, const TVektorR3Feld& p)
         arbeit[i] = p[i];
 }
 
+// Reads planes 1 to n; the first reader error goes to the message box.
+template <std::size_t n>
+bool ebenenLesen(TR3Tab& tab, bool eine, std::array<TEbenenFormen, n>& e)
+{
+    std::string fehler;
+    for (std::size_t i = 0; i < n && fehler.empty(); ++i)
+        fehler = r3Regeln::ebeneLesen(tab, static_cast<int>(i) + 1, eine, e[i]);
+    if (!fehler.empty())
+        meldung(fehler);
+    return fehler.empty();
+}
+
 } // namespace
 
 void TCalculator3::calcZweiEbenenR3(TR3Tab& tab)
@@ -113,18 +122,12 @@ void TCalculator3::calcZweiEbenenR3(TR3Tab& tab)
     T3DGeometrie& s = tab.szene();
     TEuklidGeoR3& geo = tab.geo();
     TR3Methoden& m = tab.methoden();
-    std::array<TEbeneInKoordinaten, 2> k;
-    std::array<TEbeneInHesseForm, 2> h;
-    std::string fehler;
-    for (int n = 1; n <= 2 && fehler.empty(); ++n)
-        fehler = tab.eingabeEbeneR3Ok(n, false, k[n - 1], h[n - 1], s.ebenenDatenR3Feld[n - 1]);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    std::array<TEbenenFormen, 2> e;
+    if (!ebenenLesen(tab, false, e))
         return;
-    }
     TEbeneR3& e1 = s.ebenenDatenR3Feld[0].e;
     TEbeneR3& e2 = s.ebenenDatenR3Feld[1].e;
-    const TEbenenPaar paar(ebenenForm(tab, 1, k[0], h[0], e1), ebenenForm(tab, 2, k[1], h[1], e2));
+    const TEbenenPaar paar(gewaehlteForm(e[0]), gewaehlteForm(e[1]));
 
     L2 lage = L2::identischeEbenen;
     const TGeradeR3 g = paar.mit<TGeradeR3>([&](const auto& a, const auto& b)
@@ -152,18 +155,18 @@ void TCalculator3::calcZweiEbenenR3(TR3Tab& tab)
         e2.richtungsVektor1 = e1.richtungsVektor1;
         e2.richtungsVektor2 = e1.richtungsVektor2;
         const TVektorR3 ursprung{0, 0, 0};
-        s.strecke1R3 = ohneSchritte(geo, [&] { return geo.lotStrecke(ursprung, e1); });
-        s.strecke2R3 = ohneSchritte(geo, [&] { return geo.lotStrecke(ursprung, e2); });
+        s.strecke1R3 = stumm(geo, [&] { return geo.lotStrecke(ursprung, e1); });
+        s.strecke2R3 = stumm(geo, [&] { return geo.lotStrecke(ursprung, e2); });
         s.strecke1R3 = {s.strecke1R3.punkt2, s.strecke2R3.punkt2};
         m.lotVorhanden = true;
         break;
     }
     case L2::ebenenSchneidenSich: {
         bool istAchse = false;
-        const std::string art = ohneSchritte(geo, [&] { return geo.geradenArt(g, istAchse); });
+        const std::string art = stumm(geo, [&] { return geo.geradenArt(g, istAchse); });
         tab.ergebnisZeile("Die Ebenen schneiden sich in einer Geraden: " + art);
         tab.ausgabe1R3(0, "Abstand");
-        tab.winkelAusgabe6R3(geo.winkel(k[0], k[1]), "Schnittwinkel");
+        tab.winkelAusgabe6R3(geo.winkel(e[0].koordinaten, e[1].koordinaten), "Schnittwinkel");
         tab.geradenAusgabeR3(g, tab.StringGridR3ErgebnisVektoren1);
         L2 lageW = lage;
         winkelhalbierende = tab.RadioButtonR3Winkelhalbierende1->isChecked()
@@ -191,22 +194,16 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
     TR3Methoden& m = tab.methoden();
     geo.naechster("1. Einlesen bzw. Umwandeln der Ebeneneingaben, so dass die ersten beiden Ebenen in Koordinatenform "
                   "und die dritte Ebene in Parameterform zur Vefügung stehen");
-    std::array<TEbeneInKoordinaten, 3> k;
-    std::array<TEbeneInHesseForm, 3> h;
-    std::string fehler;
-    for (int n = 1; n <= 3 && fehler.empty(); ++n)
-        fehler = tab.eingabeEbeneR3Ok(n, false, k[n - 1], h[n - 1], s.ebenenDatenR3Feld[n - 1]);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    std::array<TEbenenFormen, 3> e;
+    if (!ebenenLesen(tab, false, e))
         return;
-    }
     geo.naechster("2. Beginn des Rechenweges");
     geo.geoListe.insertLast(
         new TString("Von den ersten beiden Ebenen wird die Koordinatenform, von der dritten Ebene die Parameterform "
                     "gewählt."));
     TDreiEbenenInfo& info = m.dreiEbenenInfo;
     L3 lage = L3::alleIdentisch;
-    const TGeradeR3 g = geo.schnittDreiEbenen(k[0], k[1], s.ebenenDatenR3Feld[2].e, lage, info);
+    const TGeradeR3 g = geo.schnittDreiEbenen(e[0].koordinaten, e[1].koordinaten, e[2].parameter, lage, info);
     s.farbGeradenR3Feld[0].gerade = g;
 
     // The pairs by their plane numbers.
@@ -276,7 +273,7 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
         else if (identisch(2) && identisch(3))
             identischeZeile(2, 3);
         bool istAchse = false;
-        const std::string art = ohneSchritte(geo, [&] { return geo.geradenArt(g, istAchse); });
+        const std::string art = stumm(geo, [&] { return geo.geradenArt(g, istAchse); });
         tab.ergebnisZeile("Die Ebenen schneiden sich in einer Geraden: " + art);
         tab.geradenAusgabeR3(g, tab.StringGridR3ErgebnisVektoren1);
         m.schnittVorhanden = true;
@@ -329,7 +326,7 @@ void TCalculator3::calcSpurpunkteGeradeR3(TR3Tab& tab)
         tab.ergebnisZeile("mit der " + ebenen[i] + "-Ebene: " + geo.vektorToStr(punkte[i]));
     tab.punktAusgabeR3(punkte);
     bool istAchse = false;
-    tab.loesungswegZeile(ohneSchritte(geo, [&] { return geo.geradenArt(g, istAchse); }));
+    tab.loesungswegZeile(stumm(geo, [&] { return geo.geradenArt(g, istAchse); }));
     tab.methoden().zeichnenMoeglich = true;
 }
 
@@ -337,16 +334,10 @@ void TCalculator3::calcSpurpunkteEbeneR3(TR3Tab& tab)
 {
     T3DGeometrie& s = tab.szene();
     TEuklidGeoR3& geo = tab.geo();
-    TEbeneInKoordinaten k;
-    TEbeneInHesseForm h;
-    const std::string fehler = tab.eingabeEbeneR3Ok(1, true, k, h, s.ebenenDatenR3Feld[0]);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    std::array<TEbenenFormen, 1> e;
+    if (!ebenenLesen(tab, true, e))
         return;
-    }
-    const TEbeneR3& e = s.ebenenDatenR3Feld[0].e;
-    const TVektorR3Feld p =
-        std::visit([&](const auto* ebene) { return geo.spurPunkte(*ebene); }, ebenenForm(tab, 1, k, h, e));
+    const TVektorR3Feld p = e[0].mitGewaehlterForm([&](const auto& ebene) { return geo.spurPunkte(ebene); });
     spurpunkteMelden(tab, p);
     // The sides of the trace triangle (one side for two points).
     if (!p.empty())
@@ -359,7 +350,7 @@ void TCalculator3::calcSpurpunkteEbeneR3(TR3Tab& tab)
         s.strecke3R3 = {p[2], p[0]};
     }
     tab.punktAusgabeR3(p);
-    ebenenArtZeile(tab, "", e);
+    r3Regeln::ebenenInfoZeile(tab);
     tab.methoden().zeichnenMoeglich = true;
 }
 
@@ -368,16 +359,10 @@ void TCalculator3::calcSpurGeradenR3(TR3Tab& tab)
     T3DGeometrie& s = tab.szene();
     TEuklidGeoR3& geo = tab.geo();
     TR3Methoden& m = tab.methoden();
-    TEbeneInKoordinaten k;
-    TEbeneInHesseForm h;
-    const std::string fehler = tab.eingabeEbeneR3Ok(1, true, k, h, s.ebenenDatenR3Feld[0]);
-    if (!fehler.empty()) {
-        meldung(fehler);
+    std::array<TEbenenFormen, 1> e;
+    if (!ebenenLesen(tab, true, e))
         return;
-    }
-    const TEbeneR3& e = s.ebenenDatenR3Feld[0].e;
-    const TGeradenFeldR3 g =
-        std::visit([&](const auto* ebene) { return geo.spurGeraden(*ebene); }, ebenenForm(tab, 1, k, h, e));
+    const TGeradenFeldR3 g = e[0].mitGewaehlterForm([&](const auto& ebene) { return geo.spurGeraden(ebene); });
     struct TSpur {
         const char* fehlt;
         TStringGrid* grid;
@@ -395,7 +380,7 @@ void TCalculator3::calcSpurGeradenR3(TR3Tab& tab)
         ++m.anzSpurGeraden;
         tab.geradenAusgabeR3(g[i], spuren[i].grid);
         bool istAchse = false;
-        const std::string art = ohneSchritte(geo, [&] { return geo.geradenArt(g[i], istAchse); });
+        const std::string art = stumm(geo, [&] { return geo.geradenArt(g[i], istAchse); });
         tab.loesungswegZeile(std::to_string(i + 1) + ". SpurGerade: " + art);
         achse = achse || istAchse;
     }
@@ -403,6 +388,6 @@ void TCalculator3::calcSpurGeradenR3(TR3Tab& tab)
                       (achse && m.anzSpurGeraden == 3 ? ", von denen 2 identisch sind" : ""));
     for (std::size_t i = 0; i < 3 && i < g.size(); ++i)
         s.farbGeradenR3Feld[i].gerade = g[i];
-    ebenenArtZeile(tab, "", e);
+    r3Regeln::ebenenInfoZeile(tab);
     m.zeichnenMoeglich = true;
 }

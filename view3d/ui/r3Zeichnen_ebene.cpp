@@ -15,19 +15,6 @@ namespace {
 
 using Z = TZeichnenR3;
 
-// Segment slot nummer := work segment nummer (1 to 3) without end names,
-// in the colour farbe and the pen width dicke.
-void streckeSetzen(T3DGeometrie& s, int nummer, TColor farbe, int dicke)
-{
-    const TPunktePaarR3* strecken[] = {&s.strecke1R3, &s.strecke2R3, &s.strecke3R3};
-    TFarbStreckeR3& f = slot(s.farbStreckenR3Feld, nummer);
-    f.strecke = *strecken[nummer - 1];
-    f.name1.clear();
-    f.name2.clear();
-    f.farbe = farbe;
-    f.dicke = dicke;
-}
-
 } // namespace
 
 void TR3Tab::spurPunkteGeradeR3Zeichnen()
@@ -60,7 +47,7 @@ void TR3Tab::ZweiEbenenR3Zeichnen()
         s.vektorR3Feld[0] = s.strecke1R3.punkt1;
         s.vektorR3Feld[1] = s.strecke1R3.punkt2;
         punkteSetzen(2);
-        streckeSetzen(s, 1, clSilver, 1);
+        streckeSetzen(1, clSilver);
         ausgabe(Z::zeichneR3Ebene, 2);
         ausgabe(Z::zeichneR3Strecke, 1);
         ausgabe(Z::zeichneR3Punkt, 1);
@@ -133,7 +120,12 @@ void TR3Tab::SpurpunkteEbeneR3Zeichnen()
     const int punkte = n >= 1 && n <= 3 ? n : 0;
     punkteSetzen(punkte);
     punktNamenSetzen(punkte, 'S');
-    streckeSetzen(s, 1, clRed, 3);
+    // The red sides of the trace triangle, pen width 3.
+    const auto seite = [this, &s](int k) {
+        streckeSetzen(k, clRed);
+        slot(s.farbStreckenR3Feld, k).dicke = 3;
+    };
+    seite(1);
     ausgabe(Z::zeichneR3Ebene, 1);
     switch (punkte) {
     case 1:
@@ -146,8 +138,8 @@ void TR3Tab::SpurpunkteEbeneR3Zeichnen()
         break;
     case 3:
         // The trace triangle, each point followed by its side.
-        streckeSetzen(s, 2, clRed, 3);
-        streckeSetzen(s, 3, clRed, 3);
+        seite(2);
+        seite(3);
         for (int i = 1; i <= 3; ++i) {
             ausgabe(Z::zeichneR3Punkt, i);
             ausgabe(Z::zeichneR3Strecke, i);

@@ -3,48 +3,27 @@
 // trace points of a line and of a plane, the trace lines of a plane, and
 // the drawings of these tasks in the 3D window.
 
-#include "view3d/ui/r3Tab.h"
+#include "tests/view3d/ui/r3TabFixture.h"
 
-#include "core/listClss.h"
-#include "platform/services.h"
-#include "platform/ui/stringgrid.h"
 #include "space/vektorR3clss.h"
-#include "view3d/dreiDGeometrie.h"
-#include "view3d/ui/dreiDFormular.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTextEdit>
 
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using B = TBerechnungR3;
+using namespace r3TabPruefung;
 using Z = TZeichnenR3;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using Befehl = std::pair<Z, int>;
-
-struct TUmgebungLeer : TTabUmgebung {
-    bool eingabeFehler = false;
-    void tabAktivieren(QWidget*) override {}
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler = fehler; }
-};
 
 // What the 3D window reads of the tab for its plane legends.
 struct TTabZustand : T3DProgrammZustand {
@@ -54,22 +33,6 @@ struct TTabZustand : T3DProgrammZustand {
     bool schnittVorhanden() const override { return tab->methoden().schnittVorhanden; }
     TIndexMenge dreiEbenenIdentisch() const override { return tab->methoden().dreiEbenenInfo.identischMenge; }
 };
-
-std::vector<Befehl> befehle(TListe& l)
-{
-    std::vector<Befehl> z;
-    for (l.reset(); !l.endpos(); l.advance())
-        if (const auto* a = dynamic_cast<const TAuswahl*>(l.getElem()))
-            z.emplace_back(a->auswahlR3, a->nummer);
-    return z;
-}
-
-double zahl(const QString& s)
-{
-    QString t = s;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
-}
 
 std::vector<std::string> zeilen(const QString& t)
 {
@@ -91,86 +54,51 @@ TEbene koord(const char* a, const char* b, const char* c, const char* d) { retur
 TEbene hesse(std::vector<const char*> punktNormale) { return {"Hesse", std::move(punktNormale)}; }
 TEbene vektoren(std::vector<const char*> ortRichtungen) { return {"Vektoren", std::move(ortRichtungen)}; }
 
-class R3EbeneTest : public ::testing::Test {
+class R3EbeneTest : public r3TabPruefung::R3TabFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_view3d_ui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
     void SetUp() override
     {
-        installiereDienste(&dienste);
-        fenster = std::make_unique<TForm3D>();
-        tab = std::make_unique<TR3Tab>(umgebung);
+        R3TabFixture::SetUp();
         zustand.tab = tab.get();
         fenster->programmZustandSetzen(&zustand);
-        tab->dreiDFensterSetzen(fenster.get());
-        menue = std::make_unique<QMenu>();
-        tab->menueFuellen(menue.get());
-        tab->inhaltAufbauen();
     }
     void TearDown() override
     {
         fenster->programmZustandSetzen(nullptr);
-        tab.reset();
-        fenster.reset();
-        installiereDienste(nullptr);
+        R3TabFixture::TearDown();
     }
 
-    template <class T>
-    T* finde(const QString& name)
-    {
-        T* w = tab->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    void waehle(B b)
-    {
-        QAction* a = tab->menuePunkt(b);
-        ASSERT_NE(a, nullptr);
-        a->trigger();
-    }
-    void wahl(const QString& radio)
-    {
-        auto* r = finde<QRadioButton>(radio);
-        if (r && !r->isChecked())
-            r->click();
-    }
     void ebene(int n, const TEbene& e)
     {
-        const QString kopf = QStringLiteral("R3Ebene%1").arg(n);
-        wahl(QStringLiteral("RadioButton") + kopf + QString::fromUtf8(e.form));
-        auto* grid = finde<TStringGrid>(QStringLiteral("StringGrid") + kopf +
-                                        QString::fromUtf8(std::string(e.form) == "Hesse" ? "Vektoren" : e.form));
-        if (std::string(e.form) == "Koordinaten") {
+        const std::string kopf = "R3Ebene" + std::to_string(n);
+        const std::string form = e.form;
+        wahl(("RadioButton" + kopf + form).c_str());
+        auto* grid = finde<TStringGrid>(("StringGrid" + kopf + (form == "Hesse" ? "Vektoren" : form)).c_str());
+        if (form == "Koordinaten") {
             for (int c = 0; c < 4; ++c)
                 grid->setCells(c, 1, QString::fromUtf8(e.werte[static_cast<std::size_t>(c)]));
             return;
         }
         // Points stand in rows, vectors in columns.
-        const bool punkte = std::string(e.form) == "Punkte";
+        const bool punkte = form == "Punkte";
         for (std::size_t i = 0; i < e.werte.size(); ++i) {
             const int a = static_cast<int>(i / 3) + 1;
             const int b = static_cast<int>(i % 3) + 1;
             grid->setCells(punkte ? b : a, punkte ? a : b, QString::fromUtf8(e.werte[i]));
         }
     }
-    void gerade(const char* ox, const char* oy, const char* oz, const char* rx, const char* ry, const char* rz)
+    // Line 1 by position and direction.
+    void gerade(const std::vector<const char*>& w)
     {
-        wahl(QStringLiteral("RadioButtonR3Gerade1PunktRichtung"));
-        auto* grid = finde<TStringGrid>(QStringLiteral("StringGridR3Gerade1Vektoren"));
-        const char* w[] = {ox, oy, oz, rx, ry, rz};
-        for (int i = 0; i < 6; ++i)
-            grid->setCells(i / 3 + 1, i % 3 + 1, QString::fromUtf8(w[i]));
+        wahl("RadioButtonR3Gerade1PunktRichtung");
+        spalte("StringGridR3Gerade1Vektoren", 1, w[0], w[1], w[2]);
+        spalte("StringGridR3Gerade1Vektoren", 2, w[3], w[4], w[5]);
     }
-    void berechne()
+    // "Berechne" and "Berechne-Zeichne" of an input without fault.
+    void rechne()
     {
         dienste.meldungen.clear();
-        tab->BitBtnR3Berechne->click();
+        berechne();
         ASSERT_TRUE(dienste.meldungen.empty()) << dienste.meldungen.front();
     }
     void zeichne()
@@ -180,7 +108,6 @@ protected:
         ASSERT_TRUE(dienste.meldungen.empty()) << dienste.meldungen.front();
         ASSERT_TRUE(fenster->isVisible());
     }
-    std::vector<std::string> memo() const { return zeilen(tab->MemoR3Ergebnis->toPlainText()); }
     std::vector<std::string> loesung() const { return zeilen(tab->RichEditR3Loesungsweg->toPlainText()); }
     std::string schritte()
     {
@@ -191,24 +118,18 @@ protected:
                 s += t->getValue() + "\n";
         return s;
     }
-    double wert(int c) const { return zahl(tab->StringGridR3Werte1->cells(c, 1)); }
-    TVektorR3 zeile(TStringGrid* g, int r) const
+    TVektorR3 zeilenVektor(TStringGrid* g, int r) const
     {
         return {zahl(g->cells(1, r)), zahl(g->cells(2, r)), zahl(g->cells(3, r))};
     }
-    TVektorR3 spalte(TStringGrid* g, int c) const
+    TVektorR3 spaltenVektor(TStringGrid* g, int c) const
     {
         return {zahl(g->cells(c, 1)), zahl(g->cells(c, 2)), zahl(g->cells(c, 3))};
     }
     T3DGeometrie& szene() { return *fenster->geometrie3D; }
     std::string legende() const { return fenster->EditMeldung->text().toStdString(); }
 
-    TDiensteRecorder dienste;
-    TUmgebungLeer umgebung;
     TTabZustand zustand;
-    std::unique_ptr<TForm3D> fenster;
-    std::unique_ptr<TR3Tab> tab;
-    std::unique_ptr<QMenu> menue;
 };
 
 void erwartePunkt(const TVektorR3& p, const TVektorR3& soll, double toleranz = 1e-12)
@@ -248,23 +169,23 @@ TEST_F(R3EbeneTest, ZweiEbenenInJederFormenfolge)
         {"H H", z0h, x0h}, {"H P", z0h, x0p}, {"P H", z0p, x0h}, {"P P", z0p, x0p},
     };
     waehle(B::berechneZweiEbenenR3);
-    wahl(QStringLiteral("RadioButtonR3Winkelhalbierende1"));
+    wahl("RadioButtonR3Winkelhalbierende1");
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         ebene(1, f.e1);
         ebene(2, f.e2);
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(HasSubstr("Die Ebenen schneiden sich in einer Geraden: ")));
         EXPECT_THAT(memo().front(), HasSubstr("y-Achse"));
         EXPECT_EQ(tab->StringGridR3Werte1->cells(0, 0).toStdString(), "Abstand");
-        EXPECT_EQ(wert(0), 0);
+        EXPECT_EQ(zahlWert(1, 0), 0);
         EXPECT_EQ(tab->StringGridR3Werte1->cells(5, 0).toStdString(), "Schnittwinkel");
         EXPECT_EQ(tab->StringGridR3Werte1->cells(5, 1).toStdString(), "90°");
         // The line: a point and a direction of the y-axis.
         TStringGrid* g = tab->StringGridR3ErgebnisVektoren1;
-        erwartePunkt({spalte(g, 1).x, 0, spalte(g, 1).z}, {0, 0, 0});
-        EXPECT_NE(spalte(g, 2).y, 0);
-        erwartePunkt({spalte(g, 2).x, 0, spalte(g, 2).z}, {0, 0, 0});
+        erwartePunkt({spaltenVektor(g, 1).x, 0, spaltenVektor(g, 1).z}, {0, 0, 0});
+        EXPECT_NE(spaltenVektor(g, 2).y, 0);
+        erwartePunkt({spaltenVektor(g, 2).x, 0, spaltenVektor(g, 2).z}, {0, 0, 0});
         // The first bisecting plane x + z = 0 (normal n1 + n2) up to a factor.
         TStringGrid* w = tab->StringGridR3ErgebnisEbeneKoordinaten;
         const double a = zahl(w->cells(0, 1));
@@ -299,9 +220,9 @@ TEST_F(R3EbeneTest, ZweiEbenenParallelIdentischUndZweiteHalbierende)
         const TEbene h = hesse({"4", "0", "0", "2", "2", "2"});
         ebene(1, vertauscht ? h : k);
         ebene(2, vertauscht ? k : h);
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre("Die Ebenen sind echt parallel"));
-        EXPECT_NEAR(wert(0), std::sqrt(3.0), 1e-12);
+        EXPECT_NEAR(zahlWert(1, 0), std::sqrt(3.0), 1e-12);
         EXPECT_TRUE(tab->methoden().lotVorhanden);
         EXPECT_FALSE(tab->methoden().schnittVorhanden);
         const TPunktePaarR3& lot = szene().strecke1R3;
@@ -316,9 +237,9 @@ TEST_F(R3EbeneTest, ZweiEbenenParallelIdentischUndZweiteHalbierende)
 
     ebene(1, koord("2", "2", "2", "2"));
     ebene(2, vektoren({"1", "0", "0", "1", "-1", "0", "0", "1", "-1"}));
-    berechne();
+    rechne();
     EXPECT_THAT(memo(), ElementsAre("Die Ebenen sind identisch"));
-    EXPECT_EQ(wert(0), 0);
+    EXPECT_EQ(zahlWert(1, 0), 0);
     EXPECT_EQ(tab->StringGridR3Werte1->cells(5, 1).toStdString(), "0°");
     EXPECT_FALSE(tab->methoden().lotVorhanden);
     EXPECT_THAT(loesung(), ElementsAre(::testing::StartsWith("1. Ebene: "), ::testing::StartsWith("2. Ebene: ")));
@@ -330,8 +251,8 @@ TEST_F(R3EbeneTest, ZweiEbenenParallelIdentischUndZweiteHalbierende)
     std::vector<double> steigungen;
     for (const char* wahlknopf : {"RadioButtonR3Winkelhalbierende1", "RadioButtonR3Winkelhalbierende2"}) {
         SCOPED_TRACE(wahlknopf);
-        wahl(QString::fromUtf8(wahlknopf));
-        berechne();
+        wahl(wahlknopf);
+        rechne();
         TStringGrid* w = tab->StringGridR3ErgebnisEbeneKoordinaten;
         const double a = zahl(w->cells(0, 1));
         const double b = zahl(w->cells(1, 1));
@@ -343,7 +264,7 @@ TEST_F(R3EbeneTest, ZweiEbenenParallelIdentischUndZweiteHalbierende)
         const TEbeneR3& e3 = szene().ebenenDatenR3Feld[2].e;
         for (const TVektorR3& v : {e3.ortsVektor, e3.richtungsVektor1, e3.richtungsVektor2})
             EXPECT_NEAR(static_cast<double>(a * v.x + b * v.y), 0, 1e-12);
-        erwartePunkt(spalte(tab->StringGridR3ERgebnisVektoren2, 2), e3.richtungsVektor1);
+        erwartePunkt(spaltenVektor(tab->StringGridR3ERgebnisVektoren2, 2), e3.richtungsVektor1);
     }
     EXPECT_NEAR(steigungen[0], -steigungen[1], 1e-12);
 }
@@ -408,7 +329,7 @@ TEST_F(R3EbeneTest, DreiEbenenInJederLage)
         ebene(1, f.e1);
         ebene(2, f.e2);
         ebene(3, f.e3);
-        berechne();
+        rechne();
         const std::vector<std::string> m = memo();
         ASSERT_EQ(m.size(), f.ergebnis.size());
         for (std::size_t i = 0; i < m.size(); ++i)
@@ -445,8 +366,8 @@ TEST_F(R3EbeneTest, DreiKoordinatenebenenSchneidenSichImUrsprung)
     ebene(1, koord("1", "0", "0", "0"));
     ebene(2, koord("0", "1", "0", "0"));
     ebene(3, vektoren({"0", "0", "0", "1", "0", "0", "0", "1", "0"}));
-    berechne();
-    erwartePunkt(zeile(tab->StringGridR3ErgebnisPunkte, 1), {0, 0, 0});
+    rechne();
+    erwartePunkt(zeilenVektor(tab->StringGridR3ErgebnisPunkte, 1), {0, 0, 0});
     erwartePunkt(szene().vektorR3Feld[0], {0, 0, 0});
     EXPECT_TRUE(tab->methoden().dreiEbenenInfo.gemeinsamerPunkt);
     // The line of planes 2 and 3 is the x-axis: "(x;y;z)=(..)+t*(..)".
@@ -495,8 +416,7 @@ TEST_F(R3EbeneTest, SpurpunkteEinerGeraden)
     waehle(B::berechneSpurpunkteGeradeR3);
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.ergebnis.front());
-        const auto& w = f.gerade;
-        gerade(w[0], w[1], w[2], w[3], w[4], w[5]);
+        gerade(f.gerade);
         zeichne();
         EXPECT_EQ(memo(), f.ergebnis);
         const int n = static_cast<int>(f.punkte.size());
@@ -506,7 +426,7 @@ TEST_F(R3EbeneTest, SpurpunkteEinerGeraden)
         ASSERT_EQ(loesung().size(), 1u);  // the line's position
         std::vector<Befehl> soll = {{Z::zeichneR3Gerade, 1}};
         for (int i = 1; i <= n; ++i) {
-            erwartePunkt(zeile(tab->StringGridR3ErgebnisPunkte, i), f.punkte[static_cast<std::size_t>(i - 1)]);
+            erwartePunkt(zeilenVektor(tab->StringGridR3ErgebnisPunkte, i), f.punkte[static_cast<std::size_t>(i - 1)]);
             const TFarbPunktR3& p = szene().farbPunkteR3Feld[static_cast<std::size_t>(i - 1)];
             erwartePunkt(p.v, f.punkte[static_cast<std::size_t>(i - 1)]);
             EXPECT_EQ(p.punktname, n == 1 ? "S" : "S" + std::to_string(i));
@@ -548,7 +468,7 @@ TEST_F(R3EbeneTest, SpurpunkteEinerEbeneUndIhrDreieck)
         const std::size_t n = f.punkte.size();
         ASSERT_EQ(tab->methoden().anzSpurPunkte, static_cast<int>(n));
         for (std::size_t i = 0; i < n; ++i) {
-            erwartePunkt(zeile(tab->StringGridR3ErgebnisPunkte, static_cast<int>(i) + 1), f.punkte[i]);
+            erwartePunkt(zeilenVektor(tab->StringGridR3ErgebnisPunkte, static_cast<int>(i) + 1), f.punkte[i]);
             EXPECT_EQ(szene().farbPunkteR3Feld[i].punktname, n == 1 ? "S" : "S" + std::to_string(i + 1));
         }
         ASSERT_EQ(loesung().size(), 1u);  // the plane's position
@@ -610,9 +530,9 @@ TEST_F(R3EbeneTest, SpurgeradenEinerEbene)
     // x + y + z = 1: the trace in the x-y plane runs through (1; 0; 0) and
     // (0; 1; 0).
     ebene(1, koord("1", "1", "1", "1"));
-    berechne();
-    const TVektorR3 o = spalte(tab->StringGridR3Schnittxy, 1);
-    const TVektorR3 r = spalte(tab->StringGridR3Schnittxy, 2);
+    rechne();
+    const TVektorR3 o = spaltenVektor(tab->StringGridR3Schnittxy, 1);
+    const TVektorR3 r = spaltenVektor(tab->StringGridR3Schnittxy, 2);
     EXPECT_EQ(o.z, 0);
     EXPECT_EQ(r.z, 0);
     erwarteAufGerade({1, 0, 0}, o, r);
@@ -626,7 +546,7 @@ TEST_F(R3EbeneTest, ZweiEbenenZeichnungUndLegende)
     waehle(B::berechneZweiEbenenR3);
     ebene(1, koord("1", "0", "0", "0"));
     ebene(2, koord("0", "1", "0", "0"));
-    wahl(QStringLiteral("RadioButtonR3WinkelhalbierendeZeichnen"));
+    wahl("RadioButtonR3WinkelhalbierendeZeichnen");
     zeichne();
     EXPECT_THAT(befehle(fenster->alteAusgabeListe),
                 ElementsAre(Befehl{Z::zeichneR3Ebene, 1}, Befehl{Z::zeichneR3Ebene, 2}, Befehl{Z::zeichneR3Gerade, 1},
@@ -639,7 +559,7 @@ TEST_F(R3EbeneTest, ZweiEbenenZeichnungUndLegende)
     EXPECT_EQ(legende(), "1. Ebene (blau); 2. Ebene (teal) ; Winkelhalbierende Ebene (purpur)");
     fenster->RadioButtonSchwarz->click();
 
-    wahl(QStringLiteral("RadioButtonR3WinkelhalbierendeNichtZeichnen"));
+    wahl("RadioButtonR3WinkelhalbierendeNichtZeichnen");
     zeichne();
     EXPECT_THAT(befehle(fenster->alteAusgabeListe),
                 ElementsAre(Befehl{Z::zeichneR3Ebene, 1}, Befehl{Z::zeichneR3Ebene, 2}, Befehl{Z::zeichneR3Gerade, 1}));
@@ -770,7 +690,7 @@ TEST_F(R3EbeneTest, EinzelneSpurgeradeInDerYzEbeneIstBraun)
 {
     waehle(B::berechneSpurGeradenR3);
     ebene(1, koord("1", "0", "0", "1"));
-    berechne();
+    rechne();
     szene().objektReset();
     T3DGeometrie& s = szene();
     s.farbGeradenR3Feld[0].gerade.richtungsVektor = {0, 0, 0};
