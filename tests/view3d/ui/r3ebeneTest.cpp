@@ -21,7 +21,6 @@ namespace {
 using namespace r3TabPruefung;
 using Z = TZeichnenR3;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using Befehl = std::pair<Z, int>;
 
@@ -211,29 +210,35 @@ TEST_F(R3EbeneTest, ZweiEbenenInJederFormenfolge)
 TEST_F(R3EbeneTest, ZweiEbenenParallelIdentischUndZweiteHalbierende)
 {
     waehle(B::berechneZweiEbenenR3);
-    // x + y + z = 1 and (Hesse) the point (4; 0; 0) with the normal
-    // (2; 2; 2): echt parallel at the distance 3/sqrt(3); the feet of the
-    // perpendiculars from the origin are (1/3; 1/3; 1/3) and (4/3; 4/3; 4/3).
-    for (bool vertauscht : {false, true}) {
-        SCOPED_TRACE(vertauscht);
-        const TEbene k = koord("1", "1", "1", "1");
-        const TEbene h = hesse({"4", "0", "0", "2", "2", "2"});
-        ebene(1, vertauscht ? h : k);
-        ebene(2, vertauscht ? k : h);
-        rechne();
-        EXPECT_THAT(memo(), ElementsAre("Die Ebenen sind echt parallel"));
-        EXPECT_NEAR(zahlWert(1, 0), std::sqrt(3.0), 1e-12);
-        EXPECT_TRUE(tab->methoden().lotVorhanden);
-        EXPECT_FALSE(tab->methoden().schnittVorhanden);
-        const TPunktePaarR3& lot = szene().strecke1R3;
-        const TVektorR3 nah{1.0L / 3, 1.0L / 3, 1.0L / 3};
-        const TVektorR3 fern{4.0L / 3, 4.0L / 3, 4.0L / 3};
-        erwartePunkt(lot.punkt1, vertauscht ? fern : nah);
-        erwartePunkt(lot.punkt2, vertauscht ? nah : fern);
-        // Plane 2 is drawn with the directions of plane 1.
-        EXPECT_EQ(szene().ebenenDatenR3Feld[1].e.richtungsVektor1, szene().ebenenDatenR3Feld[0].e.richtungsVektor1);
-        EXPECT_EQ(szene().ebenenDatenR3Feld[1].e.richtungsVektor2, szene().ebenenDatenR3Feld[0].e.richtungsVektor2);
-    }
+    // x + y + z = 1 and x + y + z = 4 in every pair of forms: echt parallel
+    // at the distance 3/sqrt(3); the feet of the perpendiculars from the
+    // origin are (1/3; 1/3; 1/3) on plane 1 and (4/3; 4/3; 4/3) on plane 2.
+    const TEbene eins[] = {koord("1", "1", "1", "1"), hesse({"1", "0", "0", "1", "1", "1"}),
+                           vektoren({"1", "0", "0", "-1", "1", "0", "-1", "0", "1"})};
+    const TEbene vier[] = {koord("2", "2", "2", "8"), hesse({"4", "0", "0", "2", "2", "2"}),
+                           vektoren({"4", "0", "0", "1", "-1", "0", "0", "1", "-1"})};
+    for (const TEbene& e1 : eins)
+        for (const TEbene& e2 : vier)
+            for (bool vertauscht : {false, true}) {
+                SCOPED_TRACE(std::string(e1.form) + " " + e2.form + (vertauscht ? " vertauscht" : ""));
+                ebene(1, vertauscht ? e2 : e1);
+                ebene(2, vertauscht ? e1 : e2);
+                rechne();
+                EXPECT_THAT(memo(), ElementsAre("Die Ebenen sind echt parallel"));
+                EXPECT_NEAR(zahlWert(1, 0), std::sqrt(3.0), 1e-12);
+                EXPECT_TRUE(tab->methoden().lotVorhanden);
+                EXPECT_FALSE(tab->methoden().schnittVorhanden);
+                const TPunktePaarR3& lot = szene().strecke1R3;
+                const TVektorR3 nah{1.0L / 3, 1.0L / 3, 1.0L / 3};
+                const TVektorR3 fern{4.0L / 3, 4.0L / 3, 4.0L / 3};
+                erwartePunkt(lot.punkt1, vertauscht ? fern : nah);
+                erwartePunkt(lot.punkt2, vertauscht ? nah : fern);
+                // Plane 2 is drawn with the directions of plane 1.
+                const TEbeneR3& p1 = szene().ebenenDatenR3Feld[0].e;
+                const TEbeneR3& p2 = szene().ebenenDatenR3Feld[1].e;
+                EXPECT_EQ(p2.richtungsVektor1, p1.richtungsVektor1);
+                EXPECT_EQ(p2.richtungsVektor2, p1.richtungsVektor2);
+            }
 
     ebene(1, koord("2", "2", "2", "2"));
     ebene(2, vektoren({"1", "0", "0", "1", "-1", "0", "0", "1", "-1"}));
