@@ -79,6 +79,20 @@ void ebenenArtZeile(TR3Tab& tab, const std::string& vorsatz, const auto& ebene)
     tab.loesungswegZeile(vorsatz + info);
 }
 
+// The sentence that places the line in the coordinate system, without the
+// engine's reasons.
+std::string geradenArt(TEuklidGeoR3& geo, const TGeradeR3& g, bool& istAchse)
+{
+    return stumm(geo, [&] { return geo.geradenArt(g, istAchse); });
+}
+
+// A parallel plane is drawn with the directions of the other one.
+void richtungenUebernehmen(TEbeneR3& nach, const TEbeneR3& von)
+{
+    nach.richtungsVektor1 = von.richtungsVektor1;
+    nach.richtungsVektor2 = von.richtungsVektor2;
+}
+
 // "i. und j." in ascending order.
 std::string paarText(int i, int j)
 {
@@ -150,10 +164,8 @@ void TCalculator3::calcZweiEbenenR3(TR3Tab& tab)
                 return geo.abstandEbeneEbene(a, b);
             });
         tab.ausgabe1R3(d, "Abstand");
-        // The common perpendicular through the origin, from foot to foot;
-        // plane 2 is drawn with the directions of plane 1.
-        e2.richtungsVektor1 = e1.richtungsVektor1;
-        e2.richtungsVektor2 = e1.richtungsVektor2;
+        // The common perpendicular through the origin, from foot to foot.
+        richtungenUebernehmen(e2, e1);
         const TVektorR3 ursprung{0, 0, 0};
         s.strecke1R3 = stumm(geo, [&] { return geo.lotStrecke(ursprung, e1); });
         s.strecke2R3 = stumm(geo, [&] { return geo.lotStrecke(ursprung, e2); });
@@ -163,8 +175,7 @@ void TCalculator3::calcZweiEbenenR3(TR3Tab& tab)
     }
     case L2::ebenenSchneidenSich: {
         bool istAchse = false;
-        const std::string art = stumm(geo, [&] { return geo.geradenArt(g, istAchse); });
-        tab.ergebnisZeile("Die Ebenen schneiden sich in einer Geraden: " + art);
+        tab.ergebnisZeile("Die Ebenen schneiden sich in einer Geraden: " + geradenArt(geo, g, istAchse));
         tab.ausgabe1R3(0, "Abstand");
         tab.winkelAusgabe6R3(geo.winkel(e[0].koordinaten, e[1].koordinaten), "Schnittwinkel");
         tab.geradenAusgabeR3(g, tab.StringGridR3ErgebnisVektoren1);
@@ -206,7 +217,9 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
     const TGeradeR3 g = geo.schnittDreiEbenen(e[0].koordinaten, e[1].koordinaten, e[2].parameter, lage, info);
     s.farbGeradenR3Feld[0].gerade = g;
 
-    // The pairs by their plane numbers.
+    // The values of a pair by its plane numbers (1 + 2 = 3, 1 + 3 = 4,
+    // 2 + 3 = 5).
+    const auto ebene = [&](int i) -> TEbeneR3& { return s.ebenenDatenR3Feld[static_cast<std::size_t>(i - 1)].e; };
     const auto abstand = [&](int i, int j) {
         const long double d = i + j == 3 ? info.abstand12 : i + j == 4 ? info.abstand13 : info.abstand23;
         return "Abstand " + std::to_string(std::min(i, j)) + ".Ebene und " + std::to_string(std::max(i, j)) +
@@ -231,11 +244,7 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
             tab.loesungswegZeile(schnittgerade(a, c, 'r'));
             tab.loesungswegZeile(schnittgerade(b, c, 's'));
         }
-        // Plane b is drawn with the directions of plane a.
-        TEbeneR3& eb = s.ebenenDatenR3Feld[static_cast<std::size_t>(b - 1)].e;
-        const TEbeneR3& ea = s.ebenenDatenR3Feld[static_cast<std::size_t>(a - 1)].e;
-        eb.richtungsVektor1 = ea.richtungsVektor1;
-        eb.richtungsVektor2 = ea.richtungsVektor2;
+        richtungenUebernehmen(ebene(b), ebene(a));
     };
     const auto dreiSchnittgeraden = [&] {
         tab.loesungswegZeile(schnittgerade(1, 2, 'r'));
@@ -251,10 +260,8 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
         tab.loesungswegZeile(abstand(1, 2));
         tab.loesungswegZeile(abstand(1, 3));
         tab.loesungswegZeile(abstand(2, 3));
-        for (std::size_t i : {1u, 2u}) {
-            s.ebenenDatenR3Feld[i].e.richtungsVektor1 = s.ebenenDatenR3Feld[0].e.richtungsVektor1;
-            s.ebenenDatenR3Feld[i].e.richtungsVektor2 = s.ebenenDatenR3Feld[0].e.richtungsVektor2;
-        }
+        richtungenUebernehmen(ebene(2), ebene(1));
+        richtungenUebernehmen(ebene(3), ebene(1));
         break;
     case L3::einsZweiEchtParallel:
         echtParallel(1, 2, 3);
@@ -273,8 +280,7 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
         else if (identisch(2) && identisch(3))
             identischeZeile(2, 3);
         bool istAchse = false;
-        const std::string art = stumm(geo, [&] { return geo.geradenArt(g, istAchse); });
-        tab.ergebnisZeile("Die Ebenen schneiden sich in einer Geraden: " + art);
+        tab.ergebnisZeile("Die Ebenen schneiden sich in einer Geraden: " + geradenArt(geo, g, istAchse));
         tab.geradenAusgabeR3(g, tab.StringGridR3ErgebnisVektoren1);
         m.schnittVorhanden = true;
         break;
@@ -292,7 +298,7 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
         break;
     }
     for (int n = 1; n <= 3; ++n)
-        ebenenArtZeile(tab, std::to_string(n) + ". Ebene: ", s.ebenenDatenR3Feld[static_cast<std::size_t>(n - 1)].e);
+        ebenenArtZeile(tab, std::to_string(n) + ". Ebene: ", ebene(n));
     m.zeichnenMoeglich = true;
     if (lage != L3::schneidenSichInEinerGeraden) {
         s.farbGeradenR3Feld[0].gerade = info.g12;
@@ -326,7 +332,7 @@ void TCalculator3::calcSpurpunkteGeradeR3(TR3Tab& tab)
         tab.ergebnisZeile("mit der " + ebenen[i] + "-Ebene: " + geo.vektorToStr(punkte[i]));
     tab.punktAusgabeR3(punkte);
     bool istAchse = false;
-    tab.loesungswegZeile(stumm(geo, [&] { return geo.geradenArt(g, istAchse); }));
+    tab.loesungswegZeile(geradenArt(geo, g, istAchse));
     tab.methoden().zeichnenMoeglich = true;
 }
 
@@ -380,8 +386,7 @@ void TCalculator3::calcSpurGeradenR3(TR3Tab& tab)
         ++m.anzSpurGeraden;
         tab.geradenAusgabeR3(g[i], spuren[i].grid);
         bool istAchse = false;
-        const std::string art = stumm(geo, [&] { return geo.geradenArt(g[i], istAchse); });
-        tab.loesungswegZeile(std::to_string(i + 1) + ". SpurGerade: " + art);
+        tab.loesungswegZeile(std::to_string(i + 1) + ". SpurGerade: " + geradenArt(geo, g[i], istAchse));
         achse = achse || istAchse;
     }
     tab.ergebnisZeile("Es gibt " + std::to_string(m.anzSpurGeraden) + " Spurgerade/n" +
