@@ -62,6 +62,12 @@ public:
     void calcLinearKombinationDreiR3(TR3Tab& tab);
     void calcLinearKombinationVierR3(TR3Tab& tab);
     void calcNormalenVektorEbeneR3(TR3Tab& tab);
+    // Two and three planes, trace points and trace lines (calcunit3_ebene.cpp).
+    void calcZweiEbenenR3(TR3Tab& tab);
+    void calcDreiEbenenR3(TR3Tab& tab);
+    void calcSpurpunkteGeradeR3(TR3Tab& tab);
+    void calcSpurpunkteEbeneR3(TR3Tab& tab);
+    void calcSpurGeradenR3(TR3Tab& tab);
     // The tasks whose computation comes later: they say so.
     void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position

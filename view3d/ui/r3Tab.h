@@ -407,6 +407,13 @@ public:
     // letzte; with aufgespannt what the vectors span (lageVektoren) before
     // them; then the window starts.
     void vektorPfeileZeichnen(int anzahl, TColor letzte, bool aufgespannt);
+    // The drawings of two and three planes and of the traces
+    // (r3Zeichnen_ebene.cpp).
+    void spurPunkteGeradeR3Zeichnen();
+    void ZweiEbenenR3Zeichnen();
+    void DreiEbenenR3Zeichnen();
+    void SpurpunkteEbeneR3Zeichnen();
+    void SpurGeradenR3Zeichnen();
 
 protected:
     void inhaltErstellen() override;

@@ -261,15 +261,8 @@ TEST_F(R3TabTest, LeserMeldungen)
         f.eingabe();
         dienste.meldungen.clear();
         berechne();
-        if (f.b == B::berechneZweiEbenenR3) {
-            // The two-plane task computes later; its reader speaks all the same.
-            TEbeneInKoordinaten k;
-            TEbeneInHesseForm h;
-            EXPECT_EQ(tab->eingabeEbeneR3Ok(2, false, k, h, tab->szene().ebenenDatenR3Feld[1]), f.meldung);
-        } else {
-            EXPECT_THAT(dienste.meldungen, ::testing::ElementsAre(f.meldung));
-            EXPECT_FALSE(tab->methoden().zeichnenMoeglich);
-        }
+        EXPECT_THAT(dienste.meldungen, ::testing::ElementsAre(f.meldung));
+        EXPECT_FALSE(tab->methoden().zeichnenMoeglich);
     }
 }
 
