@@ -39,6 +39,20 @@ public:
     void oktaederInfo(TR3Tab& tab);
     void dodekaederInfo(TR3Tab& tab);
     void ikosaederInfo(TR3Tab& tab);
+    // Spheres and circles against points, lines, rays, segments, planes,
+    // circles and spheres (calcunit3_kugel.cpp).
+    void calcZweiKugelnR3(TR3Tab& tab);
+    void calcKugelGeradeR3(TR3Tab& tab);
+    void calcKugelHalbGeradeR3(TR3Tab& tab);
+    void calcStreckeKugelR3(TR3Tab& tab);
+    void calcPunktKugelR3(TR3Tab& tab);
+    void calcKreisEbeneR3(TR3Tab& tab);
+    void calcKreisKugelR3(TR3Tab& tab);
+    void calcStreckeKreisR3(TR3Tab& tab);
+    void calcPunktKreisR3(TR3Tab& tab);
+    void calcZweiKreiseR3(TR3Tab& tab);
+    void calcKreisGeradeR3(TR3Tab& tab);
+    void calcKreisHalbGeradeR3(TR3Tab& tab);
     // The tasks whose computation comes later: they say so.
     void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position
