@@ -458,6 +458,10 @@ private:
     void punktSetzen(int nummer, TColor farbe);
     void punktNamenSetzen(int anzahl, char buchstabe);
     void pfeilSetzen(int nummer, TColor farbe);
+    // Segment slot nummer (1 to 3) := work segment nummer (strecke1R3 ..
+    // strecke3R3), its end names emptied, colour farbe; and the end names.
+    void streckeSetzen(int nummer, TColor farbe);
+    void streckenNamenSetzen(int nummer, const std::string& name1, const std::string& name2);
     void gitterZeigen();
     void ausgabe(TZeichnenR3 art, int nummer = 0);
     void eingabe(TZeichnenR3 art, int nummer = 0);
