@@ -8,10 +8,10 @@
 
 #include "core/Utils.h"
 #include "core/listClss.h"
-#include "platform/services.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
 #include "view3d/ui/calcunit3_kugelregeln.h"
+#include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/r3Tab.h"
 
 #include <QRadioButton>
@@ -21,27 +21,15 @@
 #include <cstddef>
 
 using namespace kugelRegeln;
+using r3Regeln::abschliessen;
+using r3Regeln::stumm;
 
 namespace {
-
-// A reader's error goes to the message box and ends the task.
-bool gelesen(const std::string& fehler)
-{
-    if (fehler.empty())
-        return true;
-    meldung(fehler);
-    return false;
-}
 
 // A line of the worked solution.
 void schrittZeile(TEuklidGeoR3& geo, const std::string& zeile)
 {
     geo.geoListe.insertLast(new TString(zeile));
-}
-
-void fertig(TR3Tab& tab)
-{
-    tab.methoden().zeichnenMoeglich = true;
 }
 
 // The entry of a table of positions (nullptr when the table has none).
@@ -67,13 +55,6 @@ void punkteZeigen(TR3Tab& tab, const TPunktePaarR3& paar, int anzahl, const char
         tab.punktAusgabeR3(paar);
 }
 
-// A line given by two points shows its position and direction vector.
-void zweiPunkteEcho(TR3Tab& tab)
-{
-    if (tab.gerade[0].punkte->isChecked())
-        tab.geradenAusgabeR3(slot(tab.szene().farbGeradenR3Feld, 1).gerade, tab.StringGridR3ErgebnisVektoren1);
-}
-
 // The headings of the circle's point grid by the number of common points.
 struct TUeberschriften {
     const char* keiner;
@@ -97,17 +78,6 @@ void kreisErgebnis(TR3Tab& tab, const TKreisR3& kreis, const TPunktePaarR3& paar
 const TUeberschriften mittelpunktSchnittpunkte{"Mittelpunkt", "Mittelpunkt - Schnittpunkt/e",
                                                "Mittelpunkt - Schnittpunkt/e"};
 
-// Plane 1 in the form its radio buttons chose is handed to f.
-template <class F>
-auto mitEbenenForm(TR3Tab& tab, const TEbeneInKoordinaten& k, const TEbeneInHesseForm& h, F f)
-{
-    if (tab.ebene[0].koordinaten->isChecked())
-        return f(k);
-    if (tab.ebene[0].hesse->isChecked())
-        return f(h);
-    return f(slot(tab.szene().ebenenDatenR3Feld, 1).e);
-}
-
 } // namespace
 
 // ---- Spheres ----
@@ -121,8 +91,8 @@ void TCalculator3::calcZweiKugelnR3(TR3Tab& tab)
     std::string fehler = kugelEinlesen(tab, 1, false, slot(s.kugelDatenFeld, 1));
     if (fehler.empty())
         fehler = kugelEinlesen(tab, 2, false, slot(s.kugelDatenFeld, 2));
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageZweiKreise lage = TLageZweiKreise::liegenAuseinander;
     const TKreisR3& kreis = s.kreis1DatenR3.kr = geo.schnittZweiKugeln(kugel1, kugel2, lage);
     struct TUrteil {
@@ -150,8 +120,7 @@ void TCalculator3::calcZweiKugelnR3(TR3Tab& tab)
                 tab.ausgabe4R3(geo.flaecheninhalt(kreis), "Kreisfläche");
             }
             tab.methoden().schnittVorhanden = true;
-            const TOhneSchritte ohne(tab);
-            tab.ebenenAusgabeR3Alle(kreis.ebene, true);
+            stumm(geo, [&] { tab.ebenenAusgabeR3Alle(kreis.ebene, true); });
         }
     }
     tab.ergebnisZeile("1.Kugel: " + geo.kugelToStr(kugel1, 2));
@@ -159,7 +128,7 @@ void TCalculator3::calcZweiKugelnR3(TR3Tab& tab)
     if (schneiden)
         tab.ergebnisZeile("Mittelpunkt des Schnittkreises: " + geo.vektorToStr(kreis.mittelpunkt, 2) +
                           "; Kreisradius: " + floatToDezimalStr(kreis.radius));
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcKugelGeradeR3(TR3Tab& tab)
@@ -171,8 +140,8 @@ void TCalculator3::calcKugelGeradeR3(TR3Tab& tab)
     std::string fehler = tab.eingabeGeradeR3OK(1, true, slot(s.farbGeradenR3Feld, 1));
     if (fehler.empty())
         fehler = kugelEinlesen(tab, 2, true, slot(s.kugelDatenFeld, 1));
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageGeradeKreis lage = TLageGeradeKreis::passante;
     s.strecke1R3 = geo.schnittGeradeKugel(gerade, kugel, lage);
     switch (lage) {
@@ -199,8 +168,8 @@ void TCalculator3::calcKugelGeradeR3(TR3Tab& tab)
         break;
     }
     kugelWerteAusgeben(tab, kugel, true);
-    zweiPunkteEcho(tab);
-    fertig(tab);
+    r3Regeln::zweiPunkteEcho(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcKugelHalbGeradeR3(TR3Tab& tab)
@@ -211,8 +180,8 @@ void TCalculator3::calcKugelHalbGeradeR3(TR3Tab& tab)
     std::string fehler = tab.eingabeGeradeR3OK(1, true, slot(s.farbGeradenR3Feld, 1));
     if (fehler.empty())
         fehler = kugelEinlesen(tab, 2, true, slot(s.kugelDatenFeld, 1));
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageKugelHalbgerade lage = TLageKugelHalbgerade::liegtImKugelAeusseren;
     const TPunktePaarR3 paar = geo.schnittHalbGeradeKugel(slot(s.farbGeradenR3Feld, 1).gerade, kugel, lage);
     struct TUrteil {
@@ -239,13 +208,13 @@ void TCalculator3::calcKugelHalbGeradeR3(TR3Tab& tab)
             punkteZeigen(tab, paar, u->anzahl, u->ueberschrift, u->buchstabe);
     }
     kugelWerteAusgeben(tab, kugel, true);
-    zweiPunkteEcho(tab);
+    r3Regeln::zweiPunkteEcho(tab);
     if (lage != TLageKugelHalbgerade::liegtImKugelAeusseren) {
         slot(s.vektorR3Feld, 1) = paar.punkt1;
         slot(s.vektorR3Feld, 2) = paar.punkt2;
         tab.methoden().schnittVorhanden = true;
     }
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcStreckeKugelR3(TR3Tab& tab)
@@ -256,8 +225,8 @@ void TCalculator3::calcStreckeKugelR3(TR3Tab& tab)
     std::string fehler = tab.eingabeStreckeR3Ok();
     if (fehler.empty())
         fehler = kugelEinlesen(tab, 1, true, slot(s.kugelDatenFeld, 1));
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageStreckeKreis lage = TLageStreckeKreis::ausserhalb;
     const TPunktePaarR3 paar = geo.schnittStreckeKugel(s.strecke1R3, kugel, lage);
     struct TUrteil {
@@ -287,7 +256,7 @@ void TCalculator3::calcStreckeKugelR3(TR3Tab& tab)
         }
     }
     kugelWerteAusgeben(tab, kugel, true);
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcPunktKugelR3(TR3Tab& tab)
@@ -299,8 +268,8 @@ void TCalculator3::calcPunktKugelR3(TR3Tab& tab)
     const TVektorR3 p = slot(s.vektorR3Feld, 1);
     if (fehler.empty())
         fehler = kugelEinlesen(tab, 1, true, slot(s.kugelDatenFeld, 1));
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     schrittZeile(geo, "Es wird der Abstand des Punktes " + geo.vektorToStr(p) + " vom Kugelmittelpunkt " +
                       geo.vektorToStr(kugel.mittelpunkt) + " bestimmt.");
     TPunktLage lage = TPunktLage::liegtAussen;
@@ -324,7 +293,7 @@ void TCalculator3::calcPunktKugelR3(TR3Tab& tab)
     tab.punktAusgabeR3(TVektorR3Feld{kugel.mittelpunkt, s.strecke1R3.punkt2});
     kugelWerteAusgeben(tab, kugel, true);
     tab.ausgabe1R3(abstand, "Abstand");
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 // ---- Circles ----
@@ -334,19 +303,18 @@ void TCalculator3::calcKreisEbeneR3(TR3Tab& tab)
     T3DGeometrie& s = tab.szene();
     TEuklidGeoR3& geo = tab.geo();
     const TKreisR3& kreis = s.kreis1DatenR3.kr;
-    TEbeneInKoordinaten k;
-    TEbeneInHesseForm h;
+    r3Regeln::TEbenenFormen ebene;
     const auto anzahl = geo.geoListe.count();
-    std::string fehler = tab.eingabeEbeneR3Ok(1, true, k, h, slot(s.ebenenDatenR3Feld, 1));
+    std::string fehler = r3Regeln::ebeneLesen(tab, 1, true, ebene);
     if (!tab.ebene[0].punkte->isChecked())
         geo.geoListe.deleteAllN(anzahl);
     if (fehler.empty())
         fehler = kreisEinlesen(tab, 2, true, s.kreis1DatenR3);
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageKreisEbene lage = TLageKreisEbene::kreisSchraegZurEbene;
     const TPunktePaarR3 paar =
-        mitEbenenForm(tab, k, h, [&](const auto& ebene) { return geo.schnittKreisEbene(kreis, ebene, lage); });
+        ebene.mitGewaehlterForm([&](const auto& e) { return geo.schnittKreisEbene(kreis, e, lage); });
     const char* urteil = nullptr;
     int punkte = 0;
     switch (lage) {
@@ -373,7 +341,7 @@ void TCalculator3::calcKreisEbeneR3(TR3Tab& tab)
     }
     kreisErgebnis(tab, kreis, paar, urteil, punkte, mittelpunktSchnittpunkte);
     kreisWerteAusgeben(tab, kreis);
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcKreisKugelR3(TR3Tab& tab)
@@ -385,8 +353,8 @@ void TCalculator3::calcKreisKugelR3(TR3Tab& tab)
     std::string fehler = kugelEinlesen(tab, 1, true, slot(s.kugelDatenFeld, 1));
     if (fehler.empty())
         fehler = kreisEinlesen(tab, 2, true, s.kreis1DatenR3);
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageKugelKreis lage = TLageKugelKreis::KugelSchneidetKreisEbeneNicht;
     const TPunktePaarR3 paar = geo.schnittKugelKreis(kreis, kugel, lage);
     struct TUrteil {
@@ -410,10 +378,11 @@ void TCalculator3::calcKreisKugelR3(TR3Tab& tab)
     const TUrteil* u = eintrag(urteile, lage);
     kreisErgebnis(tab, kreis, paar, u ? u->text : nullptr, u ? u->anzahl : 0,
                   {"Kreismittelpunkt", "Mittelpunkt - Berührpunkt", "Mittelpunkt - Schnittpunkt/e"});
-    const TOhneSchritte ohne(tab);
-    kugelWerteAusgeben(tab, kugel, false);
-    kreisWerteAusgeben(tab, kreis);
-    fertig(tab);
+    stumm(geo, [&] {
+        kugelWerteAusgeben(tab, kugel, false);
+        kreisWerteAusgeben(tab, kreis);
+    });
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcStreckeKreisR3(TR3Tab& tab)
@@ -425,8 +394,8 @@ void TCalculator3::calcStreckeKreisR3(TR3Tab& tab)
     std::string fehler = tab.eingabeStreckeR3Ok();
     if (fehler.empty())
         fehler = kreisEinlesen(tab, 1, true, s.kreis1DatenR3);
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageStrHgKreisR3 lage = TLageStrHgKreisR3::strhgParallel;
     const TPunktePaarR3 paar = geo.schnittStreckeKreis(s.strecke1R3, kreis, lage);
     struct TUrteil {
@@ -450,7 +419,7 @@ void TCalculator3::calcStreckeKreisR3(TR3Tab& tab)
     kreisErgebnis(tab, kreis, paar, u ? u->text : nullptr, u ? u->anzahl : 0,
                   {"Kreismittelpunkt", "Mittelpunkt - Schnittpunkt", "Mittelpunkt - Schnittpunkte"});
     kreisWerteAusgeben(tab, kreis);
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcPunktKreisR3(TR3Tab& tab)
@@ -462,8 +431,8 @@ void TCalculator3::calcPunktKreisR3(TR3Tab& tab)
     const TVektorR3 p = slot(s.vektorR3Feld, 1);
     if (fehler.empty())
         fehler = kreisEinlesen(tab, 1, true, s.kreis1DatenR3);
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TPunktLage lage = TPunktLage::liegtNichtAuf;
     long double abstand = 0;
     s.strecke1R3 = geo.abstandStrecke(p, kreis, lage, abstand);
@@ -487,10 +456,11 @@ void TCalculator3::calcPunktKreisR3(TR3Tab& tab)
     }
     slot(s.vektorR3Feld, 1) = p;
     tab.punktAusgabeR3(TVektorR3Feld{kreis.mittelpunkt, s.strecke1R3.punkt2});
-    const TOhneSchritte ohne(tab);
-    kreisWerteAusgeben(tab, kreis);
-    tab.ausgabe1R3(abstand, "Abstand");
-    fertig(tab);
+    stumm(geo, [&] {
+        kreisWerteAusgeben(tab, kreis);
+        tab.ausgabe1R3(abstand, "Abstand");
+    });
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
@@ -505,8 +475,8 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
         schrittZeile(geo, "2.Kreis:");
         fehler = tab.eingabeKreisR3Ok(2, false, s.kreis2DatenR3);
     }
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageZweiKreise lage = TLageZweiKreise::liegenAuseinander;
     TLageZweiEbenen lageEbenen = TLageZweiEbenen::identischeEbenen;
     int nummer = 1;
@@ -566,7 +536,7 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
         else
             punkteZeigen(tab, paar, 2, "Schnittpunkte", "S");
     }
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcKreisGeradeR3(TR3Tab& tab)
@@ -577,8 +547,8 @@ void TCalculator3::calcKreisGeradeR3(TR3Tab& tab)
     std::string fehler = tab.eingabeGeradeR3OK(1, true, slot(s.farbGeradenR3Feld, 1));
     if (fehler.empty())
         fehler = kreisEinlesen(tab, 2, true, s.kreis1DatenR3);
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageKreisGeradeR3 lage = TLageKreisGeradeR3::geradeParallelZurKreisEbene;
     const TPunktePaarR3 paar = geo.schnittKreisGerade(kreis, slot(s.farbGeradenR3Feld, 1).gerade, lage);
     struct TUrteil {
@@ -599,7 +569,7 @@ void TCalculator3::calcKreisGeradeR3(TR3Tab& tab)
         u = {"Die Gerade schneidet den Kreis einmal.", 1};
     kreisErgebnis(tab, kreis, paar, u.text, u.anzahl, mittelpunktSchnittpunkte);
     kreisWerteAusgeben(tab, kreis);
-    fertig(tab);
+    abschliessen(tab, {});
 }
 
 void TCalculator3::calcKreisHalbGeradeR3(TR3Tab& tab)
@@ -611,8 +581,8 @@ void TCalculator3::calcKreisHalbGeradeR3(TR3Tab& tab)
     std::string fehler = tab.eingabeGeradeR3OK(1, true, slot(s.farbGeradenR3Feld, 1));
     if (fehler.empty())
         fehler = kreisEinlesen(tab, 2, true, s.kreis1DatenR3);
-    if (!gelesen(fehler))
-        return;
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
     TLageStrHgKreisR3 lage = TLageStrHgKreisR3::strhgParallel;
     const TPunktePaarR3 paar = geo.schnittKreisHalbgerade(kreis, halbgerade, lage);
     struct TUrteil {
@@ -644,5 +614,5 @@ void TCalculator3::calcKreisHalbGeradeR3(TR3Tab& tab)
     const bool amAnfang = u.amAnfang != nullptr && geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor);
     kreisErgebnis(tab, kreis, paar, amAnfang ? u.amAnfang : u.text, u.anzahl, mittelpunktSchnittpunkte);
     kreisWerteAusgeben(tab, kreis);
-    fertig(tab);
+    abschliessen(tab, {});
 }

@@ -3,19 +3,13 @@
 #include "core/listClss.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
+#include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/r3Tab.h"
 
 #include <QRadioButton>
 #include <QString>
 
 namespace kugelRegeln {
-
-TOhneSchritte::TOhneSchritte(TR3Tab& t) : tab(t), anzahl(t.geo().geoListe.count()) {}
-
-TOhneSchritte::~TOhneSchritte()
-{
-    tab.geo().geoListe.deleteAllN(anzahl);
-}
 
 std::string kugelEinlesen(TR3Tab& tab, int nummer, bool eine, TKugelDaten& k)
 {
@@ -31,8 +25,7 @@ std::string kugelEinlesen(TR3Tab& tab, int nummer, bool eine, TKugelDaten& k)
 
 std::string kreisEinlesen(TR3Tab& tab, int nummer, bool eine, TKreisDatenR3& k)
 {
-    const TOhneSchritte ohne(tab);
-    return tab.eingabeKreisR3Ok(nummer, eine, k);
+    return r3Regeln::stumm(tab.geo(), [&] { return tab.eingabeKreisR3Ok(nummer, eine, k); });
 }
 
 void kugelWerteAusgeben(TR3Tab& tab, const TKugel& kugel, bool mitRadius)
@@ -48,11 +41,12 @@ void kugelWerteAusgeben(TR3Tab& tab, const TKugel& kugel, bool mitRadius)
 void kreisWerteAusgeben(TR3Tab& tab, const TKreisR3& kreis)
 {
     TEuklidGeoR3& geo = tab.geo();
-    const TOhneSchritte ohne(tab);
-    tab.ebenenAusgabeR3Alle(kreis.ebene, false);
-    tab.ausgabe3R3(kreis.radius, "Kreisradius");
-    tab.ausgabe4R3(geo.flaecheninhalt(kreis), "Kreisfläche");
-    tab.ausgabe5R3(geo.umfang(kreis), "Kreisumfang");
+    r3Regeln::stumm(geo, [&] {
+        tab.ebenenAusgabeR3Alle(kreis.ebene, false);
+        tab.ausgabe3R3(kreis.radius, "Kreisradius");
+        tab.ausgabe4R3(geo.flaecheninhalt(kreis), "Kreisfläche");
+        tab.ausgabe5R3(geo.umfang(kreis), "Kreisumfang");
+    });
 }
 
 void mittelpunktUndPunkteAusgeben(TR3Tab& tab, const TKreisR3& kreis, const TPunktePaarR3& paar, int anzahl,

@@ -5,7 +5,6 @@
 // the measures of a sphere and of a circle, and the point grid with a
 // circle's centre followed by its common points with another object.
 
-#include <cstdint>
 #include <string>
 
 class QString;
@@ -17,20 +16,6 @@ struct TKugelDaten;
 struct TPunktePaarR3;
 
 namespace kugelRegeln {
-
-// While it lives, it collects the worked steps appended to the tab's
-// engine; at its end they are removed again.
-class TOhneSchritte {
-public:
-    explicit TOhneSchritte(TR3Tab& tab);
-    ~TOhneSchritte();
-    TOhneSchritte(const TOhneSchritte&) = delete;
-    TOhneSchritte& operator=(const TOhneSchritte&) = delete;
-
-private:
-    TR3Tab& tab;
-    std::uint16_t anzahl;
-};
 
 // Sphere panel nummer into k. The reader's steps stay only where they
 // compute something (coefficients, four points); for "Mittelpunkt, Radius"

@@ -17,16 +17,6 @@ namespace {
 
 using Z = TZeichnenR3;
 
-// Segment slot 1 := work segment 1 with the end names and the colour.
-void strecke1Setzen(T3DGeometrie& s, TColor farbe, const char* name1, const char* name2)
-{
-    TFarbStreckeR3& z = slot(s.farbStreckenR3Feld, 1);
-    z.strecke = s.strecke1R3;
-    z.name1 = name1;
-    z.name2 = name2;
-    z.farbe = farbe;
-}
-
 // The name of a point on segment 1: the end's name when it is an end,
 // else sonst.
 std::string endName(T3DGeometrie& s, const TVektorR3& p, const char* sonst)
@@ -103,7 +93,8 @@ void TR3Tab::PunktKreisR3Zeichnen()
     slot(s.farbPunkteR3Feld, 1).punktname = "P";
     ausgabe(Z::zeichneR3Kreis1);
     if (!s.euklidGeoR3->sindIdentisch(s.strecke1R3.punkt1, s.strecke1R3.punkt2)) {
-        strecke1Setzen(s, clRed, "P", "S");
+        streckeSetzen(1, clRed);
+        streckenNamenSetzen(1, "P", "S");
         ausgabe(Z::zeichneR3Strecke, 1);
     } else {
         ausgabe(Z::zeichneR3Punkt, 1);
@@ -117,7 +108,8 @@ void TR3Tab::punktKugelR3Zeichnen()
     gitterZeigen();
     punkteSetzen(1);
     punktNamenSetzen(1, 'P');
-    strecke1Setzen(s, clSilver, "P", "S");
+    streckeSetzen(1, clSilver);
+    streckenNamenSetzen(1, "P", "S");
     ausgabe(Z::zeichneR3Kugel, 1);
     if (!s.euklidGeoR3->sindIdentisch(s.strecke1R3.punkt1, s.strecke1R3.punkt2))
         ausgabe(Z::zeichneR3Strecke, 1);
@@ -129,7 +121,8 @@ void TR3Tab::punktKugelR3Zeichnen()
 
 void TR3Tab::streckeKreisR3Zeichnen()
 {
-    strecke1Setzen(szene(), clFuchsia, "P1", "P2");
+    streckeSetzen(1, clFuchsia);
+    streckenNamenSetzen(1, "P1", "P2");
     ausgabe(Z::zeichneR3Kreis1);
     ausgabe(Z::zeichneR3Strecke, 1);
     if (methoden().schnittVorhanden)
@@ -140,7 +133,8 @@ void TR3Tab::streckeKreisR3Zeichnen()
 void TR3Tab::StreckeKugelR3Zeichnen()
 {
     gitterZeigen();
-    strecke1Setzen(szene(), clMaroon, "P1", "P2");
+    streckeSetzen(1, clMaroon);
+    streckenNamenSetzen(1, "P1", "P2");
     ausgabe(Z::zeichneR3Strecke, 1);
     ausgabe(Z::zeichneR3Kugel, 1);
     if (methoden().schnittVorhanden)
@@ -237,7 +231,8 @@ void TR3Tab::KugelGeradeR3Zeichnen()
         slot(s.vektorR3Feld, 2) = s.strecke1R3.punkt2;
         schnittPunkteZeichnen();
     } else if (methoden().lotVorhanden) {
-        strecke1Setzen(s, clLime, "P1", "P2");
+        streckeSetzen(1, clLime);
+        streckenNamenSetzen(1, "P1", "P2");
         ausgabe(Z::zeichneR3Strecke, 1);
     }
     fenster().starte();
@@ -251,7 +246,8 @@ void TR3Tab::KugelEbeneR3Zeichnen()
     if (methoden().schnittVorhanden) {
         schnittKreisZeichnen();
     } else if (methoden().lotVorhanden) {
-        strecke1Setzen(szene(), clLime, "P1", "P2");
+        streckeSetzen(1, clLime);
+        streckenNamenSetzen(1, "P1", "P2");
         ausgabe(Z::zeichneR3Strecke, 1);
     }
     fenster().starte();
