@@ -3,38 +3,24 @@
 // worked steps of the sphere and circle readers stay, and what each drawing
 // queues in the 3D window with its names and colours.
 
-#include "view3d/ui/r3Tab.h"
+#include "tests/view3d/ui/r3TabFixture.h"
 
-#include "core/baseClss.h"
-#include "core/listClss.h"
-#include "platform/services.h"
-#include "platform/ui/labelededit.h"
-#include "platform/ui/stringgrid.h"
 #include "space/vektorR3clss.h"
-#include "view3d/dreiDGeometrie.h"
-#include "view3d/ui/dreiDFormular.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QGroupBox>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using B = TBerechnungR3;
+using namespace r3TabPruefung;
 using Z = TZeichnenR3;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -42,115 +28,48 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Befehl = std::pair<TZeichnenR3, int>;
 
-struct TUmgebungStill : TTabUmgebung {
-    void tabAktivieren(QWidget*) override {}
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool) override {}
-};
-
-std::vector<Befehl> befehle(TListe& l)
-{
-    std::vector<Befehl> z;
-    for (l.reset(); !l.endpos(); l.advance())
-        if (const auto* a = dynamic_cast<const TAuswahl*>(l.getElem()))
-            z.emplace_back(a->auswahlR3, a->nummer);
-    return z;
-}
-
-double zahl(const QString& s)
-{
-    QString t = s;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
-}
-
 // A point as three numbers.
 using P = std::array<double, 3>;
 
-class R3KugelTest : public ::testing::Test {
+class R3KugelTest : public R3TabFixture {
 protected:
-    static void SetUpTestSuite()
+    void zelle(const std::string& grid, int c, int r, double x)
     {
-        static int argc = 1;
-        static char name[] = "test_view3d_ui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-    void SetUp() override
-    {
-        installiereDienste(&dienste);
-        fenster = std::make_unique<TForm3D>();
-        tab = std::make_unique<TR3Tab>(umgebung);
-        tab->dreiDFensterSetzen(fenster.get());
-        menue = std::make_unique<QMenu>();
-        tab->menueFuellen(menue.get());
-        tab->inhaltAufbauen();
-    }
-    void TearDown() override
-    {
-        tab.reset();
-        fenster.reset();
-        installiereDienste(nullptr);
-    }
-
-    template <class T>
-    T* finde(const std::string& name)
-    {
-        T* w = tab->findChild<T*>(QString::fromStdString(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void waehle(B b)
-    {
-        QAction* a = tab->menuePunkt(b);
-        ASSERT_NE(a, nullptr);
-        a->trigger();
-    }
-    void setzen(const std::string& grid, int c, int r, const std::string& text)
-    {
-        finde<TStringGrid>(grid)->setCells(c, r, QString::fromStdString(text));
+        setzen(grid.c_str(), c, r, QString::number(x).toUtf8().constData());
     }
     void zeile(const std::string& grid, int r, const P& p, int erste = 1)
     {
         for (int i = 0; i < 3; ++i)
-            setzen(grid, erste + i, r, QString::number(p[static_cast<std::size_t>(i)]).toStdString());
+            zelle(grid, erste + i, r, p[static_cast<std::size_t>(i)]);
     }
-    void spalte(const std::string& grid, int c, const P& p)
+    void vektorSpalte(const std::string& grid, int c, const P& p)
     {
         for (int i = 0; i < 3; ++i)
-            setzen(grid, c, i + 1, QString::number(p[static_cast<std::size_t>(i)]).toStdString());
+            zelle(grid, c, i + 1, p[static_cast<std::size_t>(i)]);
     }
-    void wahl(const std::string& radio)
-    {
-        auto* r = finde<QRadioButton>(radio);
-        if (!r->isChecked())
-            r->click();
-    }
-    void tippen(const std::string& edit, double x) { finde<TLabeledEdit>(edit)->setText(QString::number(x)); }
-    std::string nr(int n) const { return std::to_string(n); }
+    void form(const std::string& radio) { wahl(radio.c_str()); }
+    static std::string nr(int n) { return std::to_string(n); }
     // Sphere n by centre and radius.
     void kugel(int n, const P& m, double r)
     {
-        wahl("RadioButtonR3Kugel" + nr(n) + "Mittelpunktsform");
+        form("RadioButtonR3Kugel" + nr(n) + "Mittelpunktsform");
         zeile("StringGridR3Kugel" + nr(n) + "Mittelpunkt", 1, m, 0);
-        tippen("LabeledEditR3Kugel" + nr(n) + "Radius", r);
+        tippen(("LabeledEditR3Kugel" + nr(n) + "Radius").c_str(), QString::number(r).toUtf8().constData());
     }
     // Circle n by centre, radius and normal.
     void kreis(int n, const P& m, double r, const P& normale)
     {
-        wahl("RadioButtonR3Kreis" + nr(n) + "Mittelpunkt");
+        form("RadioButtonR3Kreis" + nr(n) + "Mittelpunkt");
         zeile("StringGridR3Kreis" + nr(n) + "Mittelpunkt", 1, m, 0);
-        tippen("LabeledEditR3Kreis" + nr(n) + "Radius", r);
-        spalte("StringGridR3Kreis" + nr(n) + "Vektoren", 1, normale);
+        tippen(("LabeledEditR3Kreis" + nr(n) + "Radius").c_str(), QString::number(r).toUtf8().constData());
+        vektorSpalte("StringGridR3Kreis" + nr(n) + "Vektoren", 1, normale);
     }
     // Line 1 by point and direction.
     void gerade(const P& p, const P& v)
     {
-        wahl("RadioButtonR3Gerade1PunktRichtung");
-        spalte("StringGridR3Gerade1Vektoren", 1, p);
-        spalte("StringGridR3Gerade1Vektoren", 2, v);
+        form("RadioButtonR3Gerade1PunktRichtung");
+        vektorSpalte("StringGridR3Gerade1Vektoren", 1, p);
+        vektorSpalte("StringGridR3Gerade1Vektoren", 2, v);
     }
     void punkte(const std::vector<P>& ps)
     {
@@ -160,37 +79,21 @@ protected:
     // Plane 1 as a x + b y + c z = d.
     void ebene(double a, double b, double c, double d)
     {
-        wahl("RadioButtonR3Ebene1Koordinaten");
+        form("RadioButtonR3Ebene1Koordinaten");
         const double k[] = {a, b, c, d};
         for (int i = 0; i < 4; ++i)
-            setzen("StringGridR3Ebene1Koordinaten", i, 1, QString::number(k[i]).toStdString());
+            zelle("StringGridR3Ebene1Koordinaten", i, 1, k[i]);
     }
-    void berechne()
+    // "Berechne" and "Berechne-Zeichne" of inputs that are valid.
+    void rechne()
     {
-        tab->BitBtnR3Berechne->click();
+        berechne();
         ASSERT_THAT(dienste.meldungen, IsEmpty());
     }
     void zeichne()
     {
         tab->BitBtnR3Zeichne->click();
         ASSERT_THAT(dienste.meldungen, IsEmpty());
-    }
-    std::vector<std::string> memo() const
-    {
-        const QString t = tab->MemoR3Ergebnis->toPlainText();
-        std::vector<std::string> z;
-        if (!t.isEmpty())
-            for (const QString& s : t.split(QLatin1Char('\n')))
-                z.push_back(s.toStdString());
-        return z;
-    }
-    double wert(int grid, int c) const
-    {
-        return zahl((grid == 1 ? tab->StringGridR3Werte1 : tab->StringGridR3Werte2)->cells(c, 1));
-    }
-    std::string kopf(int grid, int c) const
-    {
-        return (grid == 1 ? tab->StringGridR3Werte1 : tab->StringGridR3Werte2)->cells(c, 0).toStdString();
     }
     // The point grid: its heading, its row labels and its rows.
     std::string punkteTitel() const { return tab->GroupBoxR3ErgebnisPunkte->title().toStdString(); }
@@ -230,16 +133,9 @@ protected:
     }
     bool schnitt() { return tab->methoden().schnittVorhanden; }
     bool lot() { return tab->methoden().lotVorhanden; }
-
-    TDiensteRecorder dienste;
-    TUmgebungStill umgebung;
-    std::unique_ptr<TForm3D> fenster;
-    std::unique_ptr<TR3Tab> tab;
-    std::unique_ptr<QMenu> menue;
 };
 
 const double w3 = 1.7320508075688772;  // sqrt 3
-const double pi = 3.14159265358979323846;
 
 // ---- Two spheres ----
 
@@ -268,7 +164,7 @@ TEST_F(R3KugelTest, ZweiKugeln)
         SCOPED_TRACE(f.urteil);
         kugel(1, {0, 0, 0}, 5);
         kugel(2, f.m2, f.r2);
-        berechne();
+        rechne();
         const std::vector<std::string> m = memo();
         ASSERT_GE(m.size(), 3u);
         EXPECT_EQ(m[0], f.urteil);
@@ -289,17 +185,17 @@ TEST_F(R3KugelTest, SchneidendeKugelnZeigenDenSchnittkreis)
     waehle(B::berechneZweiKugelnR3);
     kugel(1, {0, 0, 0}, 5);
     kugel(2, {8, 0, 0}, 5);
-    berechne();
+    rechne();
     EXPECT_THAT(memo(), ElementsAre("Die Kugeln haben einen gemeinsamen Schnittkreis",
                                     "1.Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5",
                                     "2.Kugel: Kugelmittelpunkt: (8; 0; 0); Kugelradius: 5",
                                     "Mittelpunkt des Schnittkreises: (4; 0; 0); Kreisradius: 3"));
     EXPECT_EQ(kopf(1, 2), "Kreisradius");
-    EXPECT_NEAR(wert(1, 2), 3, 1e-12);
+    EXPECT_NEAR(zahlWert(1, 2), 3, 1e-12);
     EXPECT_EQ(kopf(1, 3), "Kreisfläche");
-    EXPECT_NEAR(wert(1, 3), 9 * pi, 1e-12);
+    EXPECT_NEAR(zahlWert(1, 3), 9 * pi, 1e-12);
     EXPECT_EQ(kopf(1, 4), "Kreisumfang");
-    EXPECT_NEAR(wert(1, 4), 6 * pi, 1e-12);
+    EXPECT_NEAR(zahlWert(1, 4), 6 * pi, 1e-12);
     // The plane of the circle, x = 4, in the coordinate grid.
     TStringGrid* k = tab->StringGridR3ErgebnisEbeneKoordinaten;
     EXPECT_NEAR(zahl(k->cells(3, 1)) / zahl(k->cells(0, 1)), 4, 1e-12);
@@ -307,7 +203,7 @@ TEST_F(R3KugelTest, SchneidendeKugelnZeigenDenSchnittkreis)
 
     // Touching spheres show no circle values.
     kugel(2, {10, 0, 0}, 5);
-    berechne();
+    rechne();
     EXPECT_EQ(kopf(1, 2), "");
     EXPECT_EQ(memo().size(), 3u);
 }
@@ -320,20 +216,20 @@ TEST_F(R3KugelTest, NurDieRechnendenKugelEingabenBehaltenIhreSchritte)
     waehle(B::berechneZweiKugelnR3);
     kugel(2, {8, 0, 0}, 5);
     kugel(1, {0, 0, 0}, 5);
-    berechne();
+    rechne();
     const auto ohne = tab->geo().geoListe.count();
 
-    wahl("RadioButtonR3Kugel1MittelpunktPunkt");
+    form("RadioButtonR3Kugel1MittelpunktPunkt");
     zeile("StringGridR3Kugel1Mittelpunkt", 1, {0, 0, 0}, 0);
     zeile("StringGridR3Kugel1Punkte", 1, {0, 5, 0});
-    berechne();
+    rechne();
     EXPECT_EQ(tab->geo().geoListe.count(), ohne);
 
-    wahl("RadioButtonR3Kugel1Punkte");
+    form("RadioButtonR3Kugel1Punkte");
     const std::vector<P> vier{{5, 0, 0}, {-5, 0, 0}, {0, 5, 0}, {0, 0, 5}};
     for (std::size_t i = 0; i < vier.size(); ++i)
         zeile("StringGridR3Kugel1Punkte", static_cast<int>(i) + 1, vier[i]);
-    berechne();
+    rechne();
     EXPECT_GT(tab->geo().geoListe.count(), ohne);
     EXPECT_EQ(memo()[0], "Die Kugeln haben einen gemeinsamen Schnittkreis");
 }
@@ -377,7 +273,7 @@ TEST_F(R3KugelTest, GeradeUndKugel)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         gerade(f.ort, {1, 0, 0});
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil, "Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5"));
         EXPECT_EQ(punkteTitel(), f.titel);
         EXPECT_THAT(zeilenNamen(), ElementsAreArray(f.zeilen));
@@ -388,11 +284,11 @@ TEST_F(R3KugelTest, GeradeUndKugel)
             std::swap(gezeigt[0], gezeigt[1]);
         erwartePunkte(gezeigt);
         EXPECT_EQ(kopf(1, 0), "Abstand");
-        EXPECT_NEAR(wert(1, 0), f.abstand, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 0), f.abstand, 1e-12);
         EXPECT_EQ(kopf(1, 2), "Kugelradius");
-        EXPECT_NEAR(wert(1, 2), 5, 1e-12);
-        EXPECT_NEAR(wert(2, 1), 500 * pi / 3, 1e-9);
-        EXPECT_NEAR(wert(2, 3), 100 * pi, 1e-9);
+        EXPECT_NEAR(zahlWert(1, 2), 5, 1e-12);
+        EXPECT_NEAR(zahlWert(2, 1), 500 * pi / 3, 1e-9);
+        EXPECT_NEAR(zahlWert(2, 3), 100 * pi, 1e-9);
         EXPECT_EQ(schnitt(), f.abstand == 0);
         EXPECT_EQ(lot(), f.abstand != 0);
     }
@@ -402,10 +298,10 @@ TEST_F(R3KugelTest, GeradeDurchZweiPunkteZeigtIhreParameterform)
 {
     waehle(B::berechneKugelGeradeR3);
     kugel(2, {0, 0, 0}, 5);
-    wahl("RadioButtonR3Gerade1Punkte");
+    form("RadioButtonR3Gerade1Punkte");
     zeile("StringGridR3Gerade1Punkte", 1, {0, 7, 0});
     zeile("StringGridR3Gerade1Punkte", 2, {2, 7, 0});
-    berechne();
+    rechne();
     TStringGrid* g = tab->StringGridR3ErgebnisVektoren1;
     EXPECT_EQ((std::vector<double>{zahl(g->cells(1, 1)), zahl(g->cells(1, 2)), zahl(g->cells(2, 1))}),
               (std::vector<double>{0, 7, 2}));
@@ -439,7 +335,7 @@ TEST_F(R3KugelTest, HalbgeradeUndKugel)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         gerade(f.anfang, {1, 0, 0});
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil, "Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5"));
         EXPECT_EQ(schnitt(), f.titel != nullptr);
         EXPECT_EQ(kopf(1, 0), "");
@@ -487,10 +383,10 @@ TEST_F(R3KugelTest, StreckeUndKugel)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         punkte({f.a, f.b});
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil, "Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5"));
         EXPECT_EQ(schnitt(), f.titel != nullptr);
-        EXPECT_NEAR(wert(1, 2), 5, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 2), 5, 1e-12);
         if (f.titel == nullptr)
             continue;
         EXPECT_EQ(punkteTitel(), f.titel);
@@ -522,12 +418,12 @@ TEST_F(R3KugelTest, PunktUndKugel)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         punkte({f.p});
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil, f.abstandZeile, "Kugel: Kugelmittelpunkt: (1; 2; 3); Kugelradius: 3"));
         EXPECT_THAT(zeilenNamen(), ElementsAre("M", "S"));
         erwartePunkte({{1, 2, 3}, f.naechster});
-        EXPECT_NEAR(wert(1, 0), f.abstand, 1e-12);
-        EXPECT_NEAR(wert(1, 2), 3, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 0), f.abstand, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 2), 3, 1e-12);
         erwartePunkt(slot(szene().vektorR3Feld, 1), f.p);
         EXPECT_FALSE(schnitt());
         EXPECT_FALSE(lot());
@@ -557,17 +453,17 @@ TEST_F(R3KugelTest, PunktUndKreis)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         punkte({f.p});
-        berechne();
+        rechne();
         if (f.abstand == 0)
             EXPECT_THAT(memo(), ElementsAre(f.urteil));
         else
             EXPECT_THAT(memo(), ElementsAre(f.urteil, "Die Länge der Strecke SP ist der Abstand des Punktes P vom Kreis.",
                                             "Der Abstand beträgt " + std::to_string(static_cast<int>(f.abstand))));
         EXPECT_EQ(kopf(1, 0), "Abstand");
-        EXPECT_NEAR(wert(1, 0), f.abstand, 1e-12);
-        EXPECT_NEAR(wert(1, 2), 2, 1e-12);
-        EXPECT_NEAR(wert(1, 3), 4 * pi, 1e-12);
-        EXPECT_NEAR(wert(1, 4), 4 * pi, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 0), f.abstand, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 2), 2, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 3), 4 * pi, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 4), 4 * pi, 1e-12);
         EXPECT_THAT(zeilenNamen(), ElementsAre("M", "S"));
         erwartePunkte({{0, 0, 0}, f.naechster});
         erwartePunkt(slot(szene().vektorR3Feld, 1), f.p);
@@ -612,7 +508,7 @@ TEST_F(R3KugelTest, StreckeUndKreis)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         punkte({f.a, f.b});
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.titel);
         std::vector<P> gezeigt{{0, 0, 0}};
@@ -624,7 +520,7 @@ TEST_F(R3KugelTest, StreckeUndKreis)
                                                                           : std::vector<std::string>{"M", "S1", "S2"}));
         erwartePunkte(gezeigt);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
-        EXPECT_NEAR(wert(1, 2), 2, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 2), 2, 1e-12);
     }
 }
 
@@ -653,7 +549,7 @@ TEST_F(R3KugelTest, KreisUndKugel)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         kreis(2, f.m, f.r, {0, 0, 1});
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil, "Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5"));
         EXPECT_EQ(punkteTitel(), f.titel);
         std::vector<P> gezeigt{f.m};
@@ -662,8 +558,8 @@ TEST_F(R3KugelTest, KreisUndKugel)
             std::swap(gezeigt[1], gezeigt[2]);
         erwartePunkte(gezeigt);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
-        EXPECT_NEAR(wert(1, 2), f.r, 1e-12);
-        EXPECT_NEAR(wert(2, 1), 500 * pi / 3, 1e-9);
+        EXPECT_NEAR(zahlWert(1, 2), f.r, 1e-12);
+        EXPECT_NEAR(zahlWert(2, 1), 500 * pi / 3, 1e-9);
         if (!f.punkte.empty()) {
             erwartePunkt(punktSlot(1).v, gezeigt[1]);
             erwartePunkt(punktSlot(2).v, gezeigt.back());
@@ -702,7 +598,7 @@ TEST_F(R3KugelTest, ZweiKreise)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         kreis(2, f.m2, f.r2, f.n2);
-        berechne();
+        rechne();
         const std::vector<std::string> m = memo();
         ASSERT_EQ(m.size(), 3u);
         EXPECT_EQ(m[0], f.urteil);
@@ -749,7 +645,7 @@ TEST_F(R3KugelTest, KreisUndGerade)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         gerade(f.ort, f.richtung);
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.punkte.empty() ? "Mittelpunkt" : "Mittelpunkt - Schnittpunkt/e");
         std::vector<P> gezeigt{{0, 0, 0}};
@@ -758,7 +654,7 @@ TEST_F(R3KugelTest, KreisUndGerade)
             std::swap(gezeigt[1], gezeigt[2]);
         erwartePunkte(gezeigt);
         EXPECT_EQ(schnitt(), !f.punkte.empty());
-        EXPECT_NEAR(wert(1, 4), 4 * pi, 1e-12);
+        EXPECT_NEAR(zahlWert(1, 4), 4 * pi, 1e-12);
     }
 }
 
@@ -796,7 +692,7 @@ TEST_F(R3KugelTest, KreisUndHalbgerade)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         gerade(f.anfang, f.richtung);
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.punkte.empty() ? "Mittelpunkt" : "Mittelpunkt - Schnittpunkt/e");
         std::vector<P> gezeigt{{0, 0, 0}};
@@ -828,7 +724,7 @@ TEST_F(R3KugelTest, KreisUndEbene)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         ebene(f.a, f.b, f.c, f.d);
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre(f.urteil));
         EXPECT_EQ(punkteTitel(), f.punkte.empty() ? "Mittelpunkt" : "Mittelpunkt - Schnittpunkt/e");
         std::vector<P> gezeigt{{0, 0, 0}};
@@ -851,7 +747,7 @@ TEST_F(R3KugelTest, KreisUndEbeneInJederEbenenformGleich)
     waehle(B::berechneKreisEbeneR3);
     kreis(2, {0, 0, 0}, 2, {0, 0, 1});
     const auto pruefen = [this] {
-        berechne();
+        rechne();
         EXPECT_THAT(memo(), ElementsAre("Der Kreis schneidet die Ebene in zwei Punkten"));
         const double y1 = zahl(tab->StringGridR3ErgebnisPunkte->cells(2, 2));
         const double y2 = zahl(tab->StringGridR3ErgebnisPunkte->cells(2, 3));
@@ -861,12 +757,12 @@ TEST_F(R3KugelTest, KreisUndEbeneInJederEbenenformGleich)
     };
     ebene(1, 0, 0, 1);
     pruefen();
-    wahl("RadioButtonR3Ebene1Hesse");
-    spalte("StringGridR3Ebene1Vektoren", 1, {1, 5, 7});
-    spalte("StringGridR3Ebene1Vektoren", 2, {2, 0, 0});
-    spalte("StringGridR3Ebene1Vektoren", 3, {0, 0, 0});
+    form("RadioButtonR3Ebene1Hesse");
+    vektorSpalte("StringGridR3Ebene1Vektoren", 1, {1, 5, 7});
+    vektorSpalte("StringGridR3Ebene1Vektoren", 2, {2, 0, 0});
+    vektorSpalte("StringGridR3Ebene1Vektoren", 3, {0, 0, 0});
     pruefen();
-    wahl("RadioButtonR3Ebene1Punkte");
+    form("RadioButtonR3Ebene1Punkte");
     zeile("StringGridR3Ebene1Punkte", 1, {1, 0, 0});
     zeile("StringGridR3Ebene1Punkte", 2, {1, 1, 0});
     zeile("StringGridR3Ebene1Punkte", 3, {1, 0, 1});
