@@ -56,7 +56,8 @@ public:
     void calcStreckeGeradeR3(TR3Tab& tab);
     void calcZweiStreckenR3(TR3Tab& tab);
     // Spheres and circles against points, lines, rays, segments, planes,
-    // circles and spheres (calcunit3_kugel.cpp).
+    // circles and spheres; a plane against a sphere and a cone
+    // (calcunit3_kugel.cpp).
     void calcZweiKugelnR3(TR3Tab& tab);
     void calcKugelGeradeR3(TR3Tab& tab);
     void calcKugelHalbGeradeR3(TR3Tab& tab);
@@ -69,6 +70,8 @@ public:
     void calcZweiKreiseR3(TR3Tab& tab);
     void calcKreisGeradeR3(TR3Tab& tab);
     void calcKreisHalbGeradeR3(TR3Tab& tab);
+    void calcKugelEbeneR3(TR3Tab& tab);
+    void calcKegelEbeneR3(TR3Tab& tab);
     // The tasks whose computation comes later: they say so.
     void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position

@@ -16,6 +16,7 @@
 
 #include <QRadioButton>
 #include <QString>
+#include <QTextEdit>
 
 #include <array>
 #include <cstddef>
@@ -614,5 +615,153 @@ void TCalculator3::calcKreisHalbGeradeR3(TR3Tab& tab)
     const bool amAnfang = u.amAnfang != nullptr && geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor);
     kreisErgebnis(tab, kreis, paar, amAnfang ? u.amAnfang : u.text, u.anzahl, mittelpunktSchnittpunkte);
     kreisWerteAusgeben(tab, kreis);
+    abschliessen(tab, {});
+}
+
+// ---- A plane against a sphere and a cone ----
+
+void TCalculator3::calcKugelEbeneR3(TR3Tab& tab)
+{
+    T3DGeometrie& s = tab.szene();
+    TEuklidGeoR3& geo = tab.geo();
+    const TKugel& kugel = slot(s.kugelDatenFeld, 1).ku;
+    const TKreisR3& kreis = s.kreis1DatenR3.kr;
+    r3Regeln::TEbenenFormen ebene;
+    std::string fehler = r3Regeln::ebeneLesen(tab, 1, true, ebene);
+    if (fehler.empty())
+        fehler = kugelEinlesen(tab, 2, true, slot(s.kugelDatenFeld, 1));
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
+    TLageEbeneKugel lage = TLageEbeneKugel::ebeneSchneidetKugelNicht;
+    s.kreis1DatenR3.kr =
+        ebene.mitGewaehlterForm([&](const auto& e) { return geo.schnittEbeneKugel(e, kugel, lage); });
+    switch (lage) {
+    case TLageEbeneKugel::ebeneSchneidetKugel:
+        tab.ergebnisZeile("Die Ebene schneidet die Kugel in einem Kreis");
+        tab.ausgabe3R3(kreis.radius, "Kreisradius");
+        tab.ausgabe4R3(geo.flaecheninhalt(kreis), "Kreisfläche");
+        tab.ausgabe5R3(geo.umfang(kreis), "Kreisumfang");
+        punkteZeigen(tab, {kreis.mittelpunkt, kreis.mittelpunkt}, 1, "Kreismittelpunkt", "M");
+        tab.methoden().schnittVorhanden = true;
+        break;
+    case TLageEbeneKugel::ebeneSchneidetKugelNicht: {
+        tab.ergebnisZeile("Die Ebene schneidet die Kugel nicht");
+        long double abstand = 0;
+        s.strecke1R3 = geo.abstandStrecke(ebene.parameter, kugel, lage, abstand);
+        punkteZeigen(tab, s.strecke1R3, 2, "Punkte der Abstandsstrecke", "P");
+        tab.ausgabe1R3(abstand, "Abstand");
+        tab.methoden().lotVorhanden = true;
+        break;
+    }
+    case TLageEbeneKugel::ebeneBeruehrtKugel:
+        tab.ergebnisZeile("Die Ebene berührt die Kugel");
+        punkteZeigen(tab, {kreis.mittelpunkt, kreis.mittelpunkt}, 1, "Berührpunkt", "B");
+        tab.ausgabe1R3(0, "Abstand");
+        tab.methoden().schnittVorhanden = true;
+        break;
+    }
+    kugelWerteAusgeben(tab, kugel, false);
+    r3Regeln::ebenenInfoZeile(tab);
+    abschliessen(tab, {});
+}
+
+void TCalculator3::calcKegelEbeneR3(TR3Tab& tab)
+{
+    T3DGeometrie& s = tab.szene();
+    TEuklidGeoR3& geo = tab.geo();
+    const TKegel& kegel = s.kegel1;
+    const TKreisR3& grundkreis = kegel.grundkreis;
+    r3Regeln::TEbenenFormen ebene;
+    std::string fehler = r3Regeln::ebeneLesen(tab, 1, true, ebene);
+    if (fehler.empty())
+        fehler = tab.eingabeKegelR3Ok(s.kegel1);
+    if (!fehler.empty())
+        return abschliessen(tab, fehler);
+    long double neigung = 0;
+    long double oeffnung = 0;
+    TKegelschnitt zusatz = TKegelschnitt::keinSchnitt;
+    bool grundkreisPunkte = false;
+    TPunktePaarR3 paar;
+    geo.errorText.clear();
+    const TKegelschnitt art = ebene.mitGewaehlterForm([&](const auto& e) {
+        return geo.schnittKegelEbene(kegel, e, neigung, oeffnung, zusatz, grundkreisPunkte, paar);
+    });
+    if (!geo.errorText.empty())
+        return abschliessen(tab, geo.errorText);
+    // What the section is called, by its kind.
+    static const std::array<const char*, 10> namen{{
+        "in einer Ellipse",
+        "in einem Ellipsenbogen",
+        "in einer Parabel",
+        "in einem Hyperbelast",
+        "in einem Kreis",
+        "in einer Doppelstrecke (von der Kegelspitze bis zum Grundkreis). Der Schnitt ist bei einem unendlichen "
+        "Doppelkegel eine Doppelgerade.",
+        "in einer Seitenkante. Der Schnitt ist bei einem unendlichen Doppelkegel eine Gerade.",
+        "in der Kegelspitze",
+        nullptr,
+        nullptr,
+    }};
+    // A plane through the base circle shows no points of it.
+    const bool imGrundkreis = art == TKegelschnitt::kreisSchnitt && grundkreisPunkte;
+    if (art == TKegelschnitt::keinSchnitt) {
+        // What the infinite double cone would give.
+        static const std::array<const char*, 5> doppelkegel{{
+            "Der Schnitt ist bei einem unendlichen Doppelkegel eine Ellipse.",
+            nullptr,
+            "Der Schnitt ist bei einem unendlichen Doppelkegel eine Parabel.",
+            "Der Schnitt ist bei einem unendlichen Doppelkegel eine Hyperbel.",
+            "Der Schnitt ist bei einem unendlichen Doppelkegel ein Kreis.",
+        }};
+        const char* const* z = eintrag(doppelkegel, zusatz);
+        tab.ergebnisZeile(std::string("Ebene und Kegel schneiden sich nicht. ") + (z && *z ? *z : ""));
+        tab.RichEditR3Loesungsweg->clear();
+    } else if (imGrundkreis) {
+        tab.ergebnisZeile("Ebene und Kegel schneiden sich im Grundkreis des Kegels");
+        grundkreisPunkte = false;
+    } else if (art == TKegelschnitt::beruehrtGrundkreis) {
+        tab.ergebnisZeile("Ebene und Kegel schneiden sich im Punkt " + geo.vektorToStr(paar.punkt1) +
+                          " des Grundkreises");
+        grundkreisPunkte = true;
+        slot(s.vektorR3Feld, 1) = paar.punkt1;
+        tab.methoden().schnittVorhanden = true;
+    } else {
+        tab.ergebnisZeile(std::string("Ebene und Kegel schneiden sich ") + *eintrag(namen, art));
+    }
+    const long double h = geo.hoehe(kegel);
+    if (art == TKegelschnitt::kreisSchnitt && !imGrundkreis) {
+        // The section circle's radius by the intercept theorem.
+        const TVektorR3& m = paar.punkt1;
+        const long double rho = geo.betrag(geo.vektorDifferenz(m, kegel.spitze)) * grundkreis.radius / h;
+        tab.ergebnisZeile("Der Mittelpunkt des Schnittkreises: " + geo.vektorToStr(m));
+        tab.ergebnisZeile("Der Radius des Schnittkreises beträgt " + floatToDezimalStr(rho) +
+                          " (Strahlensatzanwendung)");
+    }
+    tab.ebenenAusgabeR3Alle(grundkreis.ebene, false);
+    if (grundkreisPunkte) {
+        if (geo.sindIdentisch(paar.punkt1, paar.punkt2))
+            punkteZeigen(tab, paar, 1, "Schnittpunkt mit dem Grundkreis des Kegels", "S");
+        else
+            punkteZeigen(tab, paar, 2, "Schnittpunkte mit dem Grundkreis des Kegels", "S");
+    }
+    tab.ausgabe3R3(grundkreis.radius, "Kreisradius");
+    tab.ausgabe4R3(geo.flaecheninhalt(grundkreis), "Kreisfläche");
+    tab.ausgabe5R3(geo.umfang(grundkreis), "Kreisumfang");
+    tab.ausgabe2R3(h, "Höhe");
+    tab.ausgabe22R3(geo.volumen(kegel), "Volumen");
+    tab.ausgabe23R3(geo.mantel(kegel), "Mantel");
+    tab.ausgabe21R3(geo.seitenKante(kegel), "Seitenkante");
+    tab.winkelAusgabe25R3(geo.oeffnungsWinkel(kegel), "Öffnunswinkel");
+    tab.winkelAusgabe26R3(geo.basisWinkel(kegel), "Basiswinkel");
+    tab.ausgabe24R3(geo.oberflaeche(kegel), "Oberfläche");
+    const auto info = [&](const char* ueberschrift, const TEbeneR3& e) {
+        tab.loesungswegZeile(ueberschrift);
+        std::string text;
+        geo.ebenenArt(e, text);
+        if (!text.empty())
+            tab.loesungswegZeile(text);
+    };
+    info("Information zur gegebenen Ebene:", ebene.parameter);
+    info("Information zur Grundebene des Kegels:", grundkreis.ebene);
     abschliessen(tab, {});
 }

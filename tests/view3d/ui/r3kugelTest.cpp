@@ -33,10 +33,9 @@ using P = std::array<double, 3>;
 
 class R3KugelTest : public R3TabFixture {
 protected:
-    void zelle(const std::string& grid, int c, int r, double x)
-    {
-        setzen(grid.c_str(), c, r, QString::number(x).toUtf8().constData());
-    }
+    // A number as the user types it, with a decimal comma.
+    static QByteArray text(double x) { return QString::number(x).replace(QLatin1Char('.'), QLatin1Char(',')).toUtf8(); }
+    void zelle(const std::string& grid, int c, int r, double x) { setzen(grid.c_str(), c, r, text(x).constData()); }
     void zeile(const std::string& grid, int r, const P& p, int erste = 1)
     {
         for (int i = 0; i < 3; ++i)
@@ -54,14 +53,14 @@ protected:
     {
         form("RadioButtonR3Kugel" + nr(n) + "Mittelpunktsform");
         zeile("StringGridR3Kugel" + nr(n) + "Mittelpunkt", 1, m, 0);
-        tippen(("LabeledEditR3Kugel" + nr(n) + "Radius").c_str(), QString::number(r).toUtf8().constData());
+        tippen(("LabeledEditR3Kugel" + nr(n) + "Radius").c_str(), text(r).constData());
     }
     // Circle n by centre, radius and normal.
     void kreis(int n, const P& m, double r, const P& normale)
     {
         form("RadioButtonR3Kreis" + nr(n) + "Mittelpunkt");
         zeile("StringGridR3Kreis" + nr(n) + "Mittelpunkt", 1, m, 0);
-        tippen(("LabeledEditR3Kreis" + nr(n) + "Radius").c_str(), QString::number(r).toUtf8().constData());
+        tippen(("LabeledEditR3Kreis" + nr(n) + "Radius").c_str(), text(r).constData());
         vektorSpalte("StringGridR3Kreis" + nr(n) + "Vektoren", 1, normale);
     }
     // Line 1 by point and direction.
@@ -83,6 +82,13 @@ protected:
         const double k[] = {a, b, c, d};
         for (int i = 0; i < 4; ++i)
             zelle("StringGridR3Ebene1Koordinaten", i, 1, k[i]);
+    }
+    // The cone with base centre 0, radius 3 and height 4 (apex (0; 0; 4)).
+    void kegel()
+    {
+        zeile("StringGridR3KegelMittelpunkt", 1, {0, 0, 0}, 0);
+        tippen("LabeledEditR3KegelRadius", "3");
+        tippen("LabeledEditR3KegelHoehe", "4");
     }
     // "Berechne" and "Berechne-Zeichne" of inputs that are valid.
     void rechne()
@@ -769,6 +775,119 @@ TEST_F(R3KugelTest, KreisUndEbeneInJederEbenenformGleich)
     pruefen();
 }
 
+// ---- A plane against a sphere and a cone ----
+
+TEST_F(R3KugelTest, KugelUndEbene)
+{
+    struct TFall {
+        double d;  // the plane z = d
+        const char* urteil;
+        const char* titel;
+        std::vector<P> punkte;
+        double abstand;  // -1: no distance shown
+    };
+    // Sphere 2: centre 0, radius 5.
+    const TFall faelle[] = {
+        {3, "Die Ebene schneidet die Kugel in einem Kreis", "Kreismittelpunkt", {{0, 0, 3}}, -1},
+        {5, "Die Ebene berührt die Kugel", "Berührpunkt", {{0, 0, 5}}, 0},
+        {7, "Die Ebene schneidet die Kugel nicht", "Punkte der Abstandsstrecke", {{0, 0, 7}, {0, 0, 5}}, 2},
+    };
+    waehle(B::berechneKugelEbeneR3);
+    kugel(2, {0, 0, 0}, 5);
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.urteil);
+        ebene(0, 0, 1, f.d);
+        rechne();
+        EXPECT_THAT(memo(), ElementsAre(f.urteil, "Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 5"));
+        EXPECT_EQ(punkteTitel(), f.titel);
+        erwartePunkte(f.punkte);
+        EXPECT_EQ(kopf(1, 0), f.abstand < 0 ? "" : "Abstand");
+        if (f.abstand >= 0) {
+            EXPECT_NEAR(zahlWert(1, 0), f.abstand, 1e-12);
+        }
+        EXPECT_NEAR(zahlWert(2, 1), 500 * pi / 3, 1e-9);
+        EXPECT_NEAR(zahlWert(2, 3), 100 * pi, 1e-9);
+        EXPECT_EQ(schnitt(), f.abstand <= 0);
+        EXPECT_EQ(lot(), f.abstand > 0);
+        EXPECT_FALSE(tab->RichEditR3Loesungsweg->toPlainText().isEmpty());
+    }
+    // The section circle of z = 3: radius 4.
+    ebene(0, 0, 1, 3);
+    rechne();
+    EXPECT_EQ(kopf(1, 2), "Kreisradius");
+    EXPECT_NEAR(zahlWert(1, 2), 4, 1e-12);
+    EXPECT_NEAR(zahlWert(1, 3), 16 * pi, 1e-12);
+    EXPECT_NEAR(zahlWert(1, 4), 8 * pi, 1e-12);
+}
+
+TEST_F(R3KugelTest, KegelUndEbene)
+{
+    struct TFall {
+        double a, b, c, d;
+        std::vector<std::string> memo;
+        std::vector<P> grundkreisPunkte;
+    };
+    // The cone: base centre 0, radius 3, height 4.
+    const double y = 2.598076211353316;  // sqrt(6,75)
+    const double w8 = 2.8284271247461903;
+    const TFall faelle[] = {
+        {0, 0, 1, 2,
+         {"Ebene und Kegel schneiden sich in einem Kreis", "Der Mittelpunkt des Schnittkreises: (0; 0; 2)",
+          "Der Radius des Schnittkreises beträgt 1,5 (Strahlensatzanwendung)"},
+         {}},
+        {0, 0, 1, 0, {"Ebene und Kegel schneiden sich im Grundkreis des Kegels"}, {}},
+        {0.2, 0, 1, 2, {"Ebene und Kegel schneiden sich in einer Ellipse"}, {}},
+        {4, 0, 3, 6, {"Ebene und Kegel schneiden sich in einer Parabel"}, {{1.5, -y, 0}, {1.5, y, 0}}},
+        {1, 0, 0, 1, {"Ebene und Kegel schneiden sich in einem Hyperbelast"}, {{1, -w8, 0}, {1, w8, 0}}},
+        {1, 0, 0, 3, {"Ebene und Kegel schneiden sich im Punkt (3; 0; 0) des Grundkreises"}, {{3, 0, 0}}},
+        {0, 0, 1, 5,
+         {"Ebene und Kegel schneiden sich nicht. Der Schnitt ist bei einem unendlichen Doppelkegel ein Kreis."}, {}},
+        {0.2, 0, 1, 6,
+         {"Ebene und Kegel schneiden sich nicht. Der Schnitt ist bei einem unendlichen Doppelkegel eine Ellipse."},
+         {}},
+    };
+    waehle(B::berechneKegelEbeneR3);
+    kegel();
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.memo.front());
+        ebene(f.a, f.b, f.c, f.d);
+        rechne();
+        EXPECT_THAT(memo(), ElementsAreArray(f.memo));
+        EXPECT_EQ(schnitt(), f.grundkreisPunkte.size() == 1);
+        if (!f.grundkreisPunkte.empty()) {
+            EXPECT_EQ(punkteTitel(), f.grundkreisPunkte.size() == 1 ? "Schnittpunkt mit dem Grundkreis des Kegels"
+                                                                    : "Schnittpunkte mit dem Grundkreis des Kegels");
+            std::vector<P> gezeigt = f.grundkreisPunkte;
+            if (gezeigt.size() == 2 && zahl(tab->StringGridR3ErgebnisPunkte->cells(2, 1)) > 0)
+                std::swap(gezeigt[0], gezeigt[1]);
+            erwartePunkte(gezeigt);
+        }
+        // The cone's values and its base plane z = 0.
+        const std::vector<std::pair<int, int>> zellen{{1, 2}, {1, 1}, {2, 1}, {2, 2}, {2, 0}, {2, 3}};
+        const std::vector<double> werte{3, 4, 12 * pi, 15 * pi, 5, 24 * pi};
+        for (std::size_t i = 0; i < zellen.size(); ++i)
+            EXPECT_NEAR(zahlWert(zellen[i].first, zellen[i].second), werte[i], 1e-9) << i;
+        EXPECT_EQ(kopf(2, 4), "Öffnunswinkel");
+        EXPECT_NEAR(zahl(tab->StringGridR3Werte2->cells(5, 1).remove(QChar(u'°'))), 53.13010235415598, 1e-9);
+        EXPECT_NEAR(zahlWert(1, 3), 9 * pi, 1e-9);
+        EXPECT_NEAR(zahl(tab->StringGridR3ErgebnisEbeneKoordinaten->cells(3, 1)), 0, 1e-12);
+        const std::string weg = tab->RichEditR3Loesungsweg->toPlainText().toStdString();
+        EXPECT_THAT(weg, ::testing::StartsWith("Information zur gegebenen Ebene:"));
+        EXPECT_THAT(weg, HasSubstr("Information zur Grundebene des Kegels:"));
+    }
+}
+
+TEST_F(R3KugelTest, KegelLeserFehler)
+{
+    waehle(B::berechneKegelEbeneR3);
+    kegel();
+    tippen("LabeledEditR3KegelHoehe", "0,4");
+    ebene(0, 0, 1, 2);
+    tab->BitBtnR3Zeichne->click();
+    EXPECT_THAT(dienste.meldungen, ElementsAre("Die Kegelhöhe muss mindestens 0,5 betragen"));
+    EXPECT_FALSE(fenster->isVisible());
+}
+
 // ---- Drawings ----
 
 TEST_F(R3KugelTest, ZeichnungenDerKugelAufgaben)
@@ -967,45 +1086,45 @@ TEST_F(R3KugelTest, ZeichnungenDerKreisAufgaben)
 
 TEST_F(R3KugelTest, ZeichnungenVonEbeneMitKugelUndKegel)
 {
-    // The slots as the plane-and-sphere and plane-and-cone tasks leave them.
-    T3DGeometrie& s = szene();
-    TR3Methoden& m = tab->methoden();
-    const auto zeichnen = [&](void (TR3Tab::*routine)()) {
-        s.objektReset();
-        fenster->ausgabeListe.clear();
-        (tab.get()->*routine)();
-    };
-    m.schnittVorhanden = true;
-    s.kreis1DatenR3.kr.radius = 3;
-    zeichnen(&TR3Tab::KugelEbeneR3Zeichnen);
+    // Plane and sphere: the red section circle, the touching point, or the
+    // lime shortest segment "P1"-"P2".
+    waehle(B::berechneKugelEbeneR3);
+    kugel(2, {0, 0, 0}, 5);
+    ebene(0, 0, 1, 3);
+    zeichne();
+    EXPECT_TRUE(fenster->GroupBoxGitterlinien->isVisibleTo(fenster.get()));
     EXPECT_THAT(gezeichnet(), ElementsAre(Befehl{Z::zeichneR3Ebene, 1}, Befehl{Z::zeichneR3Kugel, 1},
                                           Befehl{Z::zeichneR3Kreis1, 0}));
-    s.kreis1DatenR3.kr = {};
-    s.kreis1DatenR3.kr.mittelpunkt = {0, 0, 5};
-    zeichnen(&TR3Tab::KugelEbeneR3Zeichnen);
+    EXPECT_EQ(szene().kreis1DatenR3.farbe, clRed);
+    ebene(0, 0, 1, 5);
+    zeichne();
     EXPECT_THAT(gezeichnet(), ElementsAre(Befehl{Z::zeichneR3Ebene, 1}, Befehl{Z::zeichneR3Kugel, 1},
                                           Befehl{Z::zeichneR3Punkt, 1}));
     erwartePunkt(punktSlot(1).v, {0, 0, 5});
-    m.schnittVorhanden = false;
-    m.lotVorhanden = true;
-    zeichnen(&TR3Tab::KugelEbeneR3Zeichnen);
+    ebene(0, 0, 1, 7);
+    zeichne();
     EXPECT_THAT(gezeichnet(), ElementsAre(Befehl{Z::zeichneR3Ebene, 1}, Befehl{Z::zeichneR3Kugel, 1},
                                           Befehl{Z::zeichneR3Strecke, 1}));
-    EXPECT_EQ(slot(s.farbStreckenR3Feld, 1).farbe, clLime);
-    EXPECT_EQ(slot(s.farbStreckenR3Feld, 1).name2, "P2");
+    EXPECT_EQ(slot(szene().farbStreckenR3Feld, 1).farbe, clLime);
+    EXPECT_EQ(slot(szene().farbStreckenR3Feld, 1).name2, "P2");
 
-    m.lotVorhanden = false;
-    zeichnen(&TR3Tab::KegelEbeneR3Zeichnen);
+    // Plane and cone: plane, cone and section; the touching point of the
+    // base circle as an unnamed red point.
+    waehle(B::berechneKegelEbeneR3);
+    kegel();
+    ebene(0, 0, 1, 2);
+    zeichne();
     EXPECT_THAT(gezeichnet(), ElementsAre(Befehl{Z::zeichneR3Ebene, 1}, Befehl{Z::zeichneR3Kegel, 0},
                                           Befehl{Z::zeichneR3Kegelschnitt, 0}));
-    EXPECT_TRUE(s.kegelSchnitt);
-    m.schnittVorhanden = true;
-    slot(s.vektorR3Feld, 1) = {3, 0, 0};
-    zeichnen(&TR3Tab::KegelEbeneR3Zeichnen);
+    EXPECT_TRUE(szene().kegelSchnitt);
+    EXPECT_TRUE(fenster->GroupBoxProjektionsArt->isVisibleTo(fenster.get()));
+    ebene(1, 0, 0, 3);
+    zeichne();
     EXPECT_THAT(gezeichnet(), ElementsAre(Befehl{Z::zeichneR3Ebene, 1}, Befehl{Z::zeichneR3Kegel, 0},
                                           Befehl{Z::zeichneR3Kegelschnitt, 0}, Befehl{Z::zeichneR3Punkt, 1}));
     EXPECT_EQ(punktSlot(1).punktname, "");
-    EXPECT_TRUE(fenster->GroupBoxGitterlinien->isVisibleTo(fenster.get()));
+    EXPECT_EQ(punktSlot(1).farbe, clRed);
+    erwartePunkt(punktSlot(1).v, {3, 0, 0});
 }
 
 } // namespace
