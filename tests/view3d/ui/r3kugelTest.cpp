@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -886,6 +887,58 @@ TEST_F(R3KugelTest, KegelLeserFehler)
     tab->BitBtnR3Zeichne->click();
     EXPECT_THAT(dienste.meldungen, ElementsAre("Die Kegelhöhe muss mindestens 0,5 betragen"));
     EXPECT_FALSE(fenster->isVisible());
+}
+
+// ---- Worked solution ----
+
+TEST_F(R3KugelTest, JedeAufgabeErklaertIhrenWeg)
+{
+    // "Lösungsweg" shows the engine's steps of the task's operation (a plane
+    // in coordinate form goes to the engine in that form).
+    struct TFall {
+        B aufgabe;
+        std::function<void()> eingaben;
+        const char* schritt;
+    };
+    const auto kugel1 = [this] { kugel(1, {0, 0, 0}, 5); };
+    const auto kugel2 = [this] { kugel(2, {0, 0, 0}, 5); };
+    const auto kreis1 = [this] { kreis(1, {0, 0, 0}, 2, {0, 0, 1}); };
+    const auto kreis2 = [this] { kreis(2, {0, 0, 0}, 2, {0, 0, 1}); };
+    const auto strecke = [this] { punkte({{-5, 0, 0}, {5, 0, 0}}); };
+    const auto linie = [this] { gerade({-5, 0, 0}, {1, 0, 0}); };
+    const auto ebeneX1 = [this] { ebene(1, 0, 0, 1); };
+    const TFall faelle[] = {
+        {B::berechneZweiKugelnR3, [&] { kugel1(); kugel(2, {8, 0, 0}, 5); }, "Bestimmung des Schnitts zweier Kugeln"},
+        {B::berechneKugelGeradeR3, [&] { kugel2(); linie(); },
+         "Berechnung des Schnitts zwischen einer Geraden und einer Kugel"},
+        {B::berechneKugelHalbGeradeR3, [&] { kugel2(); linie(); }, "Schnitt zwischen eine Halbgeraden und einer Kugel"},
+        {B::berechneStreckeKugelR3, [&] { kugel1(); strecke(); },
+         "Bestimmung des Schnitts zwischen einer Strecke und einer Kugel"},
+        {B::berechnePunktKugelR3, [&] { kugel1(); punkte({{1, 0, 0}}); }, "Bestimmung der Lage eines Punktes bzgl. einer Kugel"},
+        {B::berechneKreisEbeneR3, [&] { kreis2(); ebeneX1(); },
+         "Bestimmung des Schnitts zwischen einem Kreis und einer Ebene in Koordinatenform"},
+        {B::berechneKreisKugelR3, [&] { kugel1(); kreis2(); }, "Bestimmung des Schnitts zwischen einem Kreis und einer Kugel"},
+        {B::berechneStreckeKreisR3, [&] { kreis1(); strecke(); },
+         "Bestimmung des Schnitts zwischen einer Strecke und einem Kreis"},
+        {B::berechnePunktKreisR3, [&] { kreis1(); punkte({{1, 0, 0}}); },
+         "Bestimmung der Abstandsstrecke zwischen einem Punkt und einem Kreis"},
+        {B::berechneZweiKreiseR3, [&] { kreis1(); kreis(2, {3, 0, 0}, 2, {0, 0, 1}); }, "Bestimmung des Schnitts zweier Kreise"},
+        {B::berechneKreisGeradeR3, [&] { kreis2(); linie(); }, "Berechnung des Schnitts eines Kreises und einer Geraden"},
+        {B::berechneKreisHalbgeradeR3, [&] { kreis2(); linie(); }, "Schnitt eines Kreises mit einer Halbgeraden"},
+        {B::berechneKugelEbeneR3, [&] { kugel2(); ebeneX1(); },
+         "Bestimmung des Schnitts zwischen einer Ebene in Koordinatenform und einer Kugel"},
+        {B::berechneKegelEbeneR3, [&] { kegel(); ebeneX1(); },
+         "Bestimmung des Schnitts zwischen einem Kegel und einer Ebene in Koordinatenform"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.schritt);
+        waehle(f.aufgabe);
+        f.eingaben();
+        tab->BitBtnR3Loesungsweg->click();
+        ASSERT_THAT(dienste.meldungen, IsEmpty());
+        EXPECT_THAT(tab->RichEditR3Loesungsweg->toPlainText().toStdString(), HasSubstr(f.schritt));
+        EXPECT_FALSE(memo().empty());
+    }
 }
 
 // ---- Drawings ----
