@@ -1,8 +1,9 @@
 // The space tasks with a sphere or a circle: how a sphere lies to a point,
-// a line, a ray, a segment, a circle or another sphere, and how a circle
-// lies to a point, a line, a ray, a segment, a plane or another circle.
-// Each gives one verdict line, the common points in the point grid, the
-// measures of the sphere or circle, and leaves its objects in the scene.
+// a line, a ray, a segment, a circle, a plane or another sphere, how a
+// circle lies to a point, a line, a ray, a segment, a plane or another
+// circle, and how a plane cuts a cone. Each gives its verdict, the common
+// points in the point grid, the measures of the sphere, circle or cone,
+// and leaves its objects in the scene.
 
 #include "view3d/ui/calcunit3.h"
 
@@ -56,6 +57,23 @@ void punkteZeigen(TR3Tab& tab, const TPunktePaarR3& paar, int anzahl, const char
         tab.punktAusgabeR3(paar);
 }
 
+// A verdict and the number of common points it shows (with their heading
+// and row letter in the point grid where a task gives them).
+struct TUrteil {
+    const char* text;
+    int anzahl;
+    const char* ueberschrift = nullptr;
+    const char* buchstabe = nullptr;
+};
+
+// The verdict line and the points of paar it names.
+void urteilZeigen(TR3Tab& tab, const TUrteil& u, const TPunktePaarR3& paar)
+{
+    tab.ergebnisZeile(u.text);
+    if (u.anzahl > 0)
+        punkteZeigen(tab, paar, u.anzahl, u.ueberschrift, u.buchstabe);
+}
+
 // The headings of the circle's point grid by the number of common points.
 struct TUeberschriften {
     const char* keiner;
@@ -96,25 +114,19 @@ void TCalculator3::calcZweiKugelnR3(TR3Tab& tab)
         return abschliessen(tab, fehler);
     TLageZweiKreise lage = TLageZweiKreise::liegenAuseinander;
     const TKreisR3& kreis = s.kreis1DatenR3.kr = geo.schnittZweiKugeln(kugel1, kugel2, lage);
-    struct TUrteil {
-        const char* text;
-        const char* ueberschrift;  // nullptr: no common point
-        const char* buchstabe;
-    };
     static const std::array<TUrteil, 7> urteile{{
-        {"Die Kugeln sind konzentrisch", nullptr, nullptr},
-        {"Die Kugeln liegen ineinander", nullptr, nullptr},
-        {"Die Kugeln berühren sich innen", "Innerer Berührpunkt", "B"},
-        {"Die Kugeln sind identisch", nullptr, nullptr},
-        {"Die Kugeln haben einen gemeinsamen Schnittkreis", "Kreismittelpunkt", "M"},
-        {"Die Kugeln berühren sich außen", "Äußerer Berührpunkt", "B"},
-        {"Die Kugeln liegen auseinander", nullptr, nullptr},
+        {"Die Kugeln sind konzentrisch", 0},
+        {"Die Kugeln liegen ineinander", 0},
+        {"Die Kugeln berühren sich innen", 1, "Innerer Berührpunkt", "B"},
+        {"Die Kugeln sind identisch", 0},
+        {"Die Kugeln haben einen gemeinsamen Schnittkreis", 1, "Kreismittelpunkt", "M"},
+        {"Die Kugeln berühren sich außen", 1, "Äußerer Berührpunkt", "B"},
+        {"Die Kugeln liegen auseinander", 0},
     }};
     const bool schneiden = lage == TLageZweiKreise::kreiseSchneidenSich;
     if (const TUrteil* u = eintrag(urteile, lage)) {
-        tab.ergebnisZeile(u->text);
-        if (u->ueberschrift != nullptr) {
-            punkteZeigen(tab, {kreis.mittelpunkt, kreis.mittelpunkt}, 1, u->ueberschrift, u->buchstabe);
+        urteilZeigen(tab, *u, {kreis.mittelpunkt, kreis.mittelpunkt});
+        if (u->anzahl > 0) {
             if (schneiden) {
                 tab.ausgabe3R3(kreis.radius, "Kreisradius");
                 tab.ausgabe5R3(geo.umfang(kreis), "Kreisumfang");
@@ -185,14 +197,8 @@ void TCalculator3::calcKugelHalbGeradeR3(TR3Tab& tab)
         return abschliessen(tab, fehler);
     TLageKugelHalbgerade lage = TLageKugelHalbgerade::liegtImKugelAeusseren;
     const TPunktePaarR3 paar = geo.schnittHalbGeradeKugel(slot(s.farbGeradenR3Feld, 1).gerade, kugel, lage);
-    struct TUrteil {
-        const char* text;  // nullptr: the sentence that names both points
-        int anzahl;
-        const char* ueberschrift;
-        const char* buchstabe;
-    };
     static const std::array<TUrteil, 6> urteile{{
-        {"Die Halbgerade liegt vollständig im Äußeren der Kugel", 0, nullptr, nullptr},
+        {"Die Halbgerade liegt vollständig im Äußeren der Kugel", 0},
         {"Die Halbgerade ist Tangente an die Kugel", 1, "Berührpunkt", "B"},
         {"Die Halbgerade berührt die Kugel von außen", 1, "Berührpunkt", "B"},
         {"Die Halbgerade schneidet die Kugel einmal", 1, "Schnittpunkt", "S"},
@@ -200,13 +206,10 @@ void TCalculator3::calcKugelHalbGeradeR3(TR3Tab& tab)
         {nullptr, 2, "Schnittpunkt(S1)/Berührpunkt(S2)", "S"},
     }};
     if (const TUrteil* u = eintrag(urteile, lage)) {
-        tab.ergebnisZeile(u->text != nullptr ? std::string(u->text)
-                                             : "Die Halbgerade schneidet die Kugel im Punkte " +
-                                                   geo.vektorToStr(paar.punkt1) +
-                                                   " und berührt sie einmal von innen im Punkte " +
-                                                   geo.vektorToStr(paar.punkt2));
-        if (u->anzahl > 0)
-            punkteZeigen(tab, paar, u->anzahl, u->ueberschrift, u->buchstabe);
+        // The last sentence names both points.
+        const std::string beide = "Die Halbgerade schneidet die Kugel im Punkte " + geo.vektorToStr(paar.punkt1) +
+                                  " und berührt sie einmal von innen im Punkte " + geo.vektorToStr(paar.punkt2);
+        urteilZeigen(tab, {u->text ? u->text : beide.c_str(), u->anzahl, u->ueberschrift, u->buchstabe}, paar);
     }
     kugelWerteAusgeben(tab, kugel, true);
     r3Regeln::zweiPunkteEcho(tab);
@@ -230,15 +233,9 @@ void TCalculator3::calcStreckeKugelR3(TR3Tab& tab)
         return abschliessen(tab, fehler);
     TLageStreckeKreis lage = TLageStreckeKreis::ausserhalb;
     const TPunktePaarR3 paar = geo.schnittStreckeKugel(s.strecke1R3, kugel, lage);
-    struct TUrteil {
-        const char* text;
-        int anzahl;
-        const char* ueberschrift;
-        const char* buchstabe;
-    };
     static const std::array<TUrteil, 9> urteile{{
-        {"Die Strecke liegt innerhalb der Kugel", 0, nullptr, nullptr},
-        {"Die Strecke liegt außerhalb der Kugel", 0, nullptr, nullptr},
+        {"Die Strecke liegt innerhalb der Kugel", 0},
+        {"Die Strecke liegt außerhalb der Kugel", 0},
         {"Die Strecke ist eine Sehne", 2, "Schnittpunkte", "S"},
         {"Es existiert ein Schnittpunkt", 1, "Schnittpunkt", "S"},
         {"Die Strecke schneidet die Kugel einmal von innen", 1, "Schnittpunkt", "S"},
@@ -248,9 +245,8 @@ void TCalculator3::calcStreckeKugelR3(TR3Tab& tab)
         {"Die Strecke berührt die Kugel in einem Eckpunkt", 1, "Schnittpunkt", "S"},
     }};
     if (const TUrteil* u = eintrag(urteile, lage)) {
-        tab.ergebnisZeile(u->text);
+        urteilZeigen(tab, *u, paar);
         if (u->anzahl > 0) {
-            punkteZeigen(tab, paar, u->anzahl, u->ueberschrift, u->buchstabe);
             slot(s.vektorR3Feld, 1) = paar.punkt1;
             slot(s.vektorR3Feld, 2) = paar.punkt2;
             tab.methoden().schnittVorhanden = true;
@@ -358,10 +354,6 @@ void TCalculator3::calcKreisKugelR3(TR3Tab& tab)
         return abschliessen(tab, fehler);
     TLageKugelKreis lage = TLageKugelKreis::KugelSchneidetKreisEbeneNicht;
     const TPunktePaarR3 paar = geo.schnittKugelKreis(kreis, kugel, lage);
-    struct TUrteil {
-        const char* text;
-        int anzahl;
-    };
     static const std::array<TUrteil, 12> urteile{{
         {"Die Kugel liegt außerhalb der Kreisebene", 0},
         {"Der Kreis schneidet die Kugel zweimal", 2},
@@ -399,10 +391,6 @@ void TCalculator3::calcStreckeKreisR3(TR3Tab& tab)
         return abschliessen(tab, fehler);
     TLageStrHgKreisR3 lage = TLageStrHgKreisR3::strhgParallel;
     const TPunktePaarR3 paar = geo.schnittStreckeKreis(s.strecke1R3, kreis, lage);
-    struct TUrteil {
-        const char* text;
-        int anzahl;
-    };
     static const std::array<TUrteil, 11> urteile{{
         {"Die Strecke verläuft echt parallel zur Kreisebene", 0},
         {"Die Strecke liegt in der Kreisebene und schneidet den Kreis zweimal", 2},
@@ -486,13 +474,13 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
     // other (the second text for circle 2), or by the planes (the second
     // text for one plane).
     enum class TWahl { eine, nachNummer, nachEbenen };
-    struct TUrteil {
+    struct TKreiseUrteil {
         TWahl wahl;
         const char* text;
         const char* zweiter;
         bool schnitt;
     };
-    static const std::array<TUrteil, 11> urteile{{
+    static const std::array<TKreiseUrteil, 11> urteile{{
         {TWahl::eine, "Die Kreise liegen in derselben Ebene und sind konzentrisch.", nullptr, false},
         {TWahl::eine, "Die Kreise liegen in derselben Ebene und ineinander.", nullptr, false},
         {TWahl::nachNummer, "Die Kreise liegen in derselben Ebene. Der 1.Kreis berührt den 2.Kreis von innen.",
@@ -520,7 +508,7 @@ void TCalculator3::calcZweiKreiseR3(TR3Tab& tab)
          "Äußeren",
          true},
     }};
-    const TUrteil* u = eintrag(urteile, lage);
+    const TKreiseUrteil* u = eintrag(urteile, lage);
     if (u != nullptr) {
         const bool zweiter = (u->wahl == TWahl::nachNummer && nummer == 2) ||
                              (u->wahl == TWahl::nachEbenen && lageEbenen == TLageZweiEbenen::identischeEbenen);
@@ -552,10 +540,6 @@ void TCalculator3::calcKreisGeradeR3(TR3Tab& tab)
         return abschliessen(tab, fehler);
     TLageKreisGeradeR3 lage = TLageKreisGeradeR3::geradeParallelZurKreisEbene;
     const TPunktePaarR3 paar = geo.schnittKreisGerade(kreis, slot(s.farbGeradenR3Feld, 1).gerade, lage);
-    struct TUrteil {
-        const char* text;
-        int anzahl;
-    };
     static const std::array<TUrteil, 7> urteile{{
         {"Die Gerade verläuft echt parallel zur Kreisebene.", 0},
         {"Die Gerade schneidet die Kreisebene im Inneren des Kreises.", 1},
@@ -586,12 +570,12 @@ void TCalculator3::calcKreisHalbGeradeR3(TR3Tab& tab)
         return abschliessen(tab, fehler);
     TLageStrHgKreisR3 lage = TLageStrHgKreisR3::strhgParallel;
     const TPunktePaarR3 paar = geo.schnittKreisHalbgerade(kreis, halbgerade, lage);
-    struct TUrteil {
+    struct TStrahlUrteil {
         const char* text;
         const char* amAnfang;  // when the common point is the ray's start point
         int anzahl;
     };
-    static const std::array<TUrteil, 11> urteile{{
+    static const std::array<TStrahlUrteil, 11> urteile{{
         {"Die Halbgerade verläuft echt parallel zur Kreisebene.", nullptr, 0},
         {"Die Halberade schneidet den Kreis in zwei Punkten", nullptr, 2},
         {"Die Halbgerade schneidet die Kreisebene im Inneren des Kreises.",
@@ -611,7 +595,7 @@ void TCalculator3::calcKreisHalbGeradeR3(TR3Tab& tab)
         // segments, but every position has its verdict.
         {"Die Halbgerade liegt im Kreisinneren.", nullptr, 0},
     }};
-    const TUrteil& u = *eintrag(urteile, lage);
+    const TStrahlUrteil& u = *eintrag(urteile, lage);
     const bool amAnfang = u.amAnfang != nullptr && geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor);
     kreisErgebnis(tab, kreis, paar, amAnfang ? u.amAnfang : u.text, u.anzahl, mittelpunktSchnittpunkte);
     kreisWerteAusgeben(tab, kreis);

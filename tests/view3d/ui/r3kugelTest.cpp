@@ -8,6 +8,7 @@
 #include "space/vektorR3clss.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -1028,6 +1029,8 @@ TEST_F(R3KugelTest, ZeichnungZweierKugeln)
                                           Befehl{Z::zeichneR3Kreis1, 0}));
     EXPECT_EQ(szene().kreis1DatenR3.farbe, clRed);
     EXPECT_EQ(szene().kreis1DatenR3.dicke, 3);
+    // These drawings write no legend.
+    EXPECT_TRUE(fenster->EditMeldung->text().isEmpty());
 
     // Touching spheres: one red unnamed point instead of a circle.
     kugel(2, {10, 0, 0}, 5);
