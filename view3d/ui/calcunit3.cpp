@@ -10,6 +10,7 @@
 #include "platform/ui/labelededit.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
+#include "view3d/ui/calcunit3_kugelregeln.h"
 #include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/r3Tab.h"
 
@@ -196,13 +197,7 @@ namespace {
 // reader's steps stay only for the forms through points and coefficients.
 std::string kugelUndPunktLesen(TR3Tab& tab)
 {
-    T3DGeometrie& s = tab.szene();
-    TEuklidGeoR3& geo = tab.geo();
-    const auto zeilen = geo.geoListe.count();
-    TKugelInKoordinaten kk;
-    std::string fehler = tab.eingabeKugelR3Ok(1, true, kk, s.kugelDatenFeld[0]);
-    if (tab.kugel[0].mittelpunktsform->isChecked() || tab.kugel[0].mittelpunktPunkt->isChecked())
-        geo.geoListe.deleteAllN(zeilen);
+    std::string fehler = kugelRegeln::kugelEinlesen(tab, 1, true, tab.szene().kugelDatenFeld[0]);
     if (fehler.empty())
         fehler = tab.tryStringGridR3PunkteToVektorR3Feld(tab.StringGridR3Punkte, 'P');
     return fehler;
@@ -438,11 +433,7 @@ void TCalculator3::calcTangentialEbeneR3(TR3Tab& tab)
 {
     T3DGeometrie& s = tab.szene();
     TEuklidGeoR3& geo = tab.geo();
-    const auto zeilen = geo.geoListe.count();
-    TKugelInKoordinaten kk;
-    std::string fehler = tab.eingabeKugelR3Ok(1, true, kk, s.kugelDatenFeld[0]);
-    if (tab.kugel[0].mittelpunktsform->isChecked() || tab.kugel[0].mittelpunktPunkt->isChecked())
-        geo.geoListe.deleteAllN(zeilen);
+    std::string fehler = kugelRegeln::kugelEinlesen(tab, 1, true, s.kugelDatenFeld[0]);
     std::string art;
     if (fehler.empty())
         fehler = tab.tryStringGridR3KoordinatenToVektorR3Feld(tab.StringGridR3Punkte, 'P', art);

@@ -68,6 +68,23 @@ public:
     void calcSpurpunkteGeradeR3(TR3Tab& tab);
     void calcSpurpunkteEbeneR3(TR3Tab& tab);
     void calcSpurGeradenR3(TR3Tab& tab);
+    // Spheres and circles against points, lines, rays, segments, planes,
+    // circles and spheres; a plane against a sphere and a cone
+    // (calcunit3_kugel.cpp).
+    void calcZweiKugelnR3(TR3Tab& tab);
+    void calcKugelGeradeR3(TR3Tab& tab);
+    void calcKugelHalbGeradeR3(TR3Tab& tab);
+    void calcStreckeKugelR3(TR3Tab& tab);
+    void calcPunktKugelR3(TR3Tab& tab);
+    void calcKreisEbeneR3(TR3Tab& tab);
+    void calcKreisKugelR3(TR3Tab& tab);
+    void calcStreckeKreisR3(TR3Tab& tab);
+    void calcPunktKreisR3(TR3Tab& tab);
+    void calcZweiKreiseR3(TR3Tab& tab);
+    void calcKreisGeradeR3(TR3Tab& tab);
+    void calcKreisHalbGeradeR3(TR3Tab& tab);
+    void calcKugelEbeneR3(TR3Tab& tab);
+    void calcKegelEbeneR3(TR3Tab& tab);
     // The tasks whose computation comes later: they say so.
     void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position

@@ -415,6 +415,30 @@ public:
     void SpurpunkteEbeneR3Zeichnen();
     void SpurGeradenR3Zeichnen();
 
+    // ---- Drawings of the sphere and circle tasks and of a plane against a
+    // sphere or a cone (r3Zeichnen_kugel.cpp) ----
+    void PunktKreisR3Zeichnen();
+    void punktKugelR3Zeichnen();
+    void streckeKreisR3Zeichnen();
+    void StreckeKugelR3Zeichnen();
+    void zweiKreiseR3Zeichnen();
+    void kreisKugelR3Zeichnen();
+    void kreisHalbGeradeR3Zeichnen();
+    void KreisGeradeR3Zeichnen();
+    void KreisEbeneR3Zeichnen();
+    void ZweiKugelnR3Zeichnen();
+    void kugelHalbgeradeR3Zeichnen();
+    void KugelGeradeR3Zeichnen();
+    void KugelEbeneR3Zeichnen();
+    void KegelEbeneR3Zeichnen();
+
+private:
+    void kreisPunkteZeichnen(TColor farbe, bool anEnden);
+    void schnittPunkteZeichnen();
+    void schnittKreisZeichnen();
+
+public:
+
 protected:
     void inhaltErstellen() override;
 
