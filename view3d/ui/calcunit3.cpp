@@ -10,6 +10,7 @@
 #include "platform/ui/labelededit.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
+#include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/r3Tab.h"
 
 #include <QRadioButton>
@@ -21,29 +22,8 @@ TCalculator3* calculator3 = nullptr;
 
 namespace {
 
-// The steps of f are not wanted: whatever it appends is removed again.
-template <class F>
-auto stumm(TEuklidGeoR3& geo, F f)
-{
-    const auto zeilen = geo.geoListe.count();
-    if constexpr (std::is_void_v<decltype(f())>) {
-        f();
-        geo.geoListe.deleteAllN(zeilen);
-    } else {
-        auto ergebnis = f();
-        geo.geoListe.deleteAllN(zeilen);
-        return ergebnis;
-    }
-}
-
-// Ends a task: an error goes to the message box, success allows drawing.
-void abschliessen(TR3Tab& tab, const std::string& fehler)
-{
-    if (fehler.empty())
-        tab.methoden().zeichnenMoeglich = true;
-    else
-        meldung(fehler);
-}
+using r3Regeln::abschliessen;
+using r3Regeln::stumm;
 
 // The position text of a plane in the solution (empty when it has none).
 void ebenenInfo(TR3Tab& tab, const TEbeneR3& e)

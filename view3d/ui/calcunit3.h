@@ -39,6 +39,22 @@ public:
     void oktaederInfo(TR3Tab& tab);
     void dodekaederInfo(TR3Tab& tab);
     void ikosaederInfo(TR3Tab& tab);
+    // Mutual position of points, lines, rays, segments and planes
+    // (calcunit3_lage.cpp).
+    void calcZweiPunkteR3(TR3Tab& tab);
+    void calcPunktStreckeR3(TR3Tab& tab);
+    void calcPunktGeradeR3(TR3Tab& tab);
+    void calcPunktHalbGeradeR3(TR3Tab& tab);
+    void calcPunktEbeneR3(TR3Tab& tab);
+    void calcZweiGeradenR3(TR3Tab& tab);
+    void calcZweiHalbgeradenR3(TR3Tab& tab);
+    void calcHalbGeradeGeradeR3(TR3Tab& tab);
+    void calcGeradeEbeneR3(TR3Tab& tab);
+    void calcHalbGeradeEbeneR3(TR3Tab& tab);
+    void calcStreckeEbeneR3(TR3Tab& tab);
+    void calcStreckeHalbgeradeR3(TR3Tab& tab);
+    void calcStreckeGeradeR3(TR3Tab& tab);
+    void calcZweiStreckenR3(TR3Tab& tab);
     // The triangle, parallelogram and kite reports (calcunit3_figur.cpp).
     void calcDreieckR3(TR3Tab& tab);
     void calcParallelogrammR3(TR3Tab& tab);

@@ -14,6 +14,7 @@
 #include "space/vektorR3Element.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
+#include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/r3Tab.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +23,6 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -74,15 +74,7 @@ struct TBericht {
     template <class F>
     auto stumm(F f) const
     {
-        const auto zeilen = geo.geoListe.count();
-        if constexpr (std::is_void_v<decltype(f())>) {
-            f();
-            geo.geoListe.deleteAllN(zeilen);
-        } else {
-            auto ergebnis = f();
-            geo.geoListe.deleteAllN(zeilen);
-            return ergebnis;
-        }
+        return r3Regeln::stumm(geo, f);
     }
     long double abstand(const TVektorR3& p, const TVektorR3& q) const
     {

@@ -380,6 +380,22 @@ public:
     void pyramidenStumpfDreieckSpannAngabeR3Zeichnen();
     void pyramidenStumpfParallelogrammAngabeR3Zeichnen();
     void ebenenBewegungzeichnen();
+    // Drawings of points, lines, rays, segments and planes compared (see
+    // r3Zeichnen_lage.cpp).
+    void ZweiPunkteR3Zeichnen();
+    void PunktStreckeR3Zeichnen();
+    void PunktGeradeR3Zeichnen();
+    void PunktHalbGeradeR3Zeichnen();
+    void PunktEbeneR3Zeichnen();
+    void zweiStreckenR3Zeichnen();
+    void StreckeEbeneR3Zeichnen();
+    void streckeHalbGeradeR3Zeichnen();
+    void streckeGeradeR3Zeichnen();
+    void zweiHalbGeradenR3Zeichnen();
+    void halbgeradeGeradeR3Zeichnen();
+    void HalbGeradeEbeneR3Zeichnen();
+    void ZweiGeradenR3Zeichnen();
+    void GeradeEbeneR3Zeichnen();
     // The triangle with what is ticked under "Zeichnen Auswahl", the
     // parallelogram or kite with its ticked lines and circles, where it has
     // them (r3Zeichnen_figur.cpp).
@@ -439,9 +455,18 @@ private:
     void punktSetzen(int nummer, TColor farbe);
     void punktNamenSetzen(int anzahl, char buchstabe);
     void pfeilSetzen(int nummer, TColor farbe);
+    // Segment slot nummer (1 to 3) := work segment nummer (strecke1R3 ..
+    // strecke3R3), its end names emptied, colour farbe; and the end names.
+    void streckeSetzen(int nummer, TColor farbe);
+    void streckenNamenSetzen(int nummer, const std::string& name1, const std::string& name2);
     void gitterZeigen();
     void ausgabe(TZeichnenR3 art, int nummer = 0);
     void eingabe(TZeichnenR3 art, int nummer = 0);
+    // Shared steps of the comparison drawings (r3Zeichnen_lage.cpp).
+    void punktUndLinieZeichnen(TZeichnenR3 linie);
+    void streckeUndLinieZeichnen(TZeichnenR3 linie);
+    void punktOderLotZeichnen(TColor farbe, const char* fusspunkt);
+    bool schnittpunktZeichnen();
 
     TTabUmgebung& umgebung;
     TEuklidGeoR3* geoExtern = nullptr;

@@ -53,6 +53,24 @@ void TR3Tab::pfeilSetzen(int nummer, TColor farbe)
     p.farbe = farbe;
 }
 
+void TR3Tab::streckeSetzen(int nummer, TColor farbe)
+{
+    T3DGeometrie& s = szene();
+    const TPunktePaarR3* strecken[] = {&s.strecke1R3, &s.strecke2R3, &s.strecke3R3};
+    TFarbStreckeR3& z = slot(s.farbStreckenR3Feld, nummer);
+    z.strecke = *strecken[nummer - 1];
+    z.name1.clear();
+    z.name2.clear();
+    z.farbe = farbe;
+}
+
+void TR3Tab::streckenNamenSetzen(int nummer, const std::string& name1, const std::string& name2)
+{
+    TFarbStreckeR3& z = slot(szene().farbStreckenR3Feld, nummer);
+    z.name1 = name1;
+    z.name2 = name2;
+}
+
 void TR3Tab::gitterZeigen()
 {
     fenster().GroupBoxGitterlinien->setVisible(true);

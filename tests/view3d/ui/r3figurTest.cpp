@@ -4,24 +4,16 @@
 // of what is ticked under "Zeichnen Auswahl". Expected values are derived
 // by hand.
 
-#include "view3d/ui/r3Tab.h"
+#include "tests/view3d/ui/r3TabFixture.h"
 
-#include "core/listClss.h"
-#include "platform/services.h"
-#include "platform/ui/stringgrid.h"
 #include "space/vektorR3Element.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
 #include "view3d/ui/dreiDFormular.h"
-#include "view3d/ui/r3Aufgaben.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <gmock/gmock.h>
@@ -30,24 +22,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using B = TBerechnungR3;
+using r3TabPruefung::B;
 using Z = TZeichnenR3;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::Pair;
-
-struct TUmgebungStill : TTabUmgebung {
-    void tabAktivieren(QWidget*) override {}
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool) override {}
-};
 
 std::vector<std::string> zeilenVon(const QPlainTextEdit* memo)
 {
@@ -81,48 +65,9 @@ struct TFlaggen {
     bool diagonalen, umkreis, inkreis, mittellinie;
 };
 
-class R3FigurTest : public ::testing::Test {
+class R3FigurTest : public r3TabPruefung::R3TabFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_view3d_ui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-    void SetUp() override
-    {
-        installiereDienste(&dienste);
-        fenster = std::make_unique<TForm3D>();
-        tab = std::make_unique<TR3Tab>(umgebung);
-        tab->dreiDFensterSetzen(fenster.get());
-        menue = std::make_unique<QMenu>();
-        tab->menueFuellen(menue.get());
-        tab->inhaltAufbauen();
-    }
-    void TearDown() override
-    {
-        tab.reset();
-        fenster.reset();
-        installiereDienste(nullptr);
-    }
-
-    template <class T>
-    T* finde(const char* name)
-    {
-        T* w = tab->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void waehle(B b) { tab->menuePunkt(b)->trigger(); }
     void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
-    void wahl(const char* radio)
-    {
-        auto* r = finde<QRadioButton>(radio);
-        if (!r->isChecked())
-            r->click();
-    }
     // Three points A, B, C, or position vector and two spanning vectors
     // (columns), each "x;y;z".
     void eingeben(bool punkte, const std::array<const char*, 3>& werte)
@@ -153,21 +98,7 @@ protected:
             c->setChecked(true);
     }
     T3DGeometrie& szene() { return *fenster->geometrie3D; }
-    std::vector<std::pair<Z, int>> befehle()
-    {
-        std::vector<std::pair<Z, int>> z;
-        TListe& l = fenster->alteAusgabeListe;
-        for (l.reset(); !l.endpos(); l.advance())
-            if (const auto* a = dynamic_cast<const TAuswahl*>(l.getElem()))
-                z.emplace_back(a->auswahlR3, a->nummer);
-        return z;
-    }
-
-    TDiensteRecorder dienste;
-    TUmgebungStill umgebung;
-    std::unique_ptr<TForm3D> fenster;
-    std::unique_ptr<TR3Tab> tab;
-    std::unique_ptr<QMenu> menue;
+    std::vector<std::pair<Z, int>> befehle() { return r3TabPruefung::befehle(fenster->alteAusgabeListe); }
 };
 
 // ---- Triangle ----
