@@ -85,6 +85,28 @@ struct TBericht {
     static std::string mitte(const TVektorR3& p) { return "(" + z2(p.x) + ";" + z2(p.y) + ";" + z2(p.z) + ")"; }
     std::string gerade(int nummer) const { return geo.geradeToStr(slot(szene.farbGeradenR3Feld, nummer).gerade, 'r', 2); }
     TVektorR3& arbeitsPunkt(int nummer) const { return slot(szene.vektorR3Feld, nummer); }
+    // "Winkel bei A:" and the like.
+    void winkel(char ecke, long double w) const { m(std::string("Winkel bei ") + ecke + ":\t\t" + grad(w)); }
+    // Centre and radius of the circumcircle (art "Umkreis") or incircle.
+    void kreis(const char* art, const TKreisR3& k) const
+    {
+        m({std::string(art) + "mittelpunkt:\t\t" + mitte(k.mittelpunkt), std::string(art) + "radius:\t\t" + z2(k.radius)});
+    }
+    // Work point ziel := work point p + v, announced by text and the point.
+    void summe(int ziel, int p, const TVektorR3& v, const char* text) const
+    {
+        arbeitsPunkt(ziel) = geo.vektorSumme(arbeitsPunkt(p), v);
+        m(text + geo.vektorToStr(arbeitsPunkt(ziel)));
+    }
+    // The polygon grid the radio buttons choose: the points A, B, C into
+    // work points 1 to 3, or the position vector and the two spanning
+    // vectors; punkte tells which.
+    std::string vieleckLesen(bool& punkte) const
+    {
+        punkte = tab.RadioButtonR3VieleckPunkte->isChecked();
+        return punkte ? tab.tryStringGridR3PunkteToVektorR3Feld(tab.StringGridR3VieleckPunkte, 'A')
+                      : tab.tryStringGridR3VektorenToVektorR3Feld(tab.StringGridR3VieleckVektoren, 'S');
+    }
 
     // Polygon slot 1: the vertices with their letters, closed by the first.
     void polygonSetzen(std::initializer_list<TVektorR3> ecken) const
@@ -253,42 +275,41 @@ std::string spiegelPunktBestimmen(const TBericht& b, const char* fehler)
     return {};
 }
 
+// The vertices the input leaves out (the error text of a kite without
+// axis).
+std::string eckenErgaenzen(const TBericht& b, const TViereckArt& art, bool punkte)
+{
+    const TVektorR3 s1 = b.arbeitsPunkt(2);
+    const TVektorR3 s2 = b.arbeitsPunkt(3);
+    if (punkte && !art.drachen) {
+        b.summe(4, 1, b.geo.vektorDifferenz(b.arbeitsPunkt(3), b.arbeitsPunkt(2)),
+                "D ergibt sich als Summe von Ortsvektor A und Vektor BC. D=");
+    } else if (punkte) {
+        return spiegelPunktBestimmen(b, "Die Angaben legen keinen Drachen fest, da A und C nicht verschieden sind.");
+    } else if (!art.drachen) {
+        // The position vector is A.
+        b.summe(2, 1, s1, "B ergibt sich als Summe von Ortsvektor A und Spannvektor 1: B=");
+        b.summe(3, 2, s2, "C ergibt sich als Summe von Ortsvektor B und Spannvektor 2: C=");
+        b.summe(4, 1, s2, "D ergibt sich als Summe von Ortsvektor A und Spannvektor 2: D=");
+    } else {
+        // The position vector is B.
+        b.arbeitsPunkt(2) = b.arbeitsPunkt(1);
+        b.summe(1, 2, s1, "A ergibt sich als Summe von Ortsvektor B und Spannvektor 1: A=");
+        b.summe(3, 2, s2, "C ergibt sich als Summe von Ortsvektor B und Spannvektor 2: C=");
+        return spiegelPunktBestimmen(b, "Die Angaben legen keinen Drachen fest, da die Spannvektoren nicht "
+                                        "verschieden sind.");
+    }
+    return {};
+}
+
 // Reads the quadrilateral, derives its missing vertices and builds polygon
 // slot 1; an error is shown and returned.
 std::string viereckEinlesen(const TBericht& b, const TViereckArt& art, TViereckR3& viereck)
 {
-    TR3Tab& tab = b.tab;
-    TEuklidGeoR3& geo = b.geo;
-    const auto summe = [&](int ziel, int p, const TVektorR3& v, const char* text) {
-        b.arbeitsPunkt(ziel) = geo.vektorSumme(b.arbeitsPunkt(p), v);
-        b.m(text + geo.vektorToStr(b.arbeitsPunkt(ziel)));
-    };
-    std::string fehler;
-    if (tab.RadioButtonR3VieleckPunkte->isChecked()) {
-        fehler = tab.tryStringGridR3PunkteToVektorR3Feld(tab.StringGridR3VieleckPunkte, 'A');
-        if (fehler.empty() && !art.drachen)
-            summe(4, 1, geo.vektorDifferenz(b.arbeitsPunkt(3), b.arbeitsPunkt(2)),
-                  "D ergibt sich als Summe von Ortsvektor A und Vektor BC. D=");
-        else if (fehler.empty())
-            fehler = spiegelPunktBestimmen(b, "Die Angaben legen keinen Drachen fest, da A und C nicht verschieden sind.");
-    } else {
-        fehler = tab.tryStringGridR3VektorenToVektorR3Feld(tab.StringGridR3VieleckVektoren, 'S');
-        const TVektorR3 s1 = b.arbeitsPunkt(2);
-        const TVektorR3 s2 = b.arbeitsPunkt(3);
-        if (fehler.empty() && !art.drachen) {
-            // The position vector is A.
-            summe(2, 1, s1, "B ergibt sich als Summe von Ortsvektor A und Spannvektor 1: B=");
-            summe(3, 2, s2, "C ergibt sich als Summe von Ortsvektor B und Spannvektor 2: C=");
-            summe(4, 1, s2, "D ergibt sich als Summe von Ortsvektor A und Spannvektor 2: D=");
-        } else if (fehler.empty()) {
-            // The position vector is B.
-            b.arbeitsPunkt(2) = b.arbeitsPunkt(1);
-            summe(1, 2, s1, "A ergibt sich als Summe von Ortsvektor B und Spannvektor 1: A=");
-            summe(3, 2, s2, "C ergibt sich als Summe von Ortsvektor B und Spannvektor 2: C=");
-            fehler = spiegelPunktBestimmen(b, "Die Angaben legen keinen Drachen fest, da die Spannvektoren nicht "
-                                              "verschieden sind.");
-        }
-    }
+    bool punkte = true;
+    std::string fehler = b.vieleckLesen(punkte);
+    if (fehler.empty())
+        fehler = eckenErgaenzen(b, art, punkte);
     if (!fehler.empty()) {
         meldung(fehler);
         return fehler;
@@ -363,19 +384,16 @@ void viereckKreise(const TBericht& b, const TViereckArt& art, const TViereckR3& 
         b.s("Berechnung des Umkreises:");
         TKreisR3& k = b.szene.kreis1DatenR3.kr;
         k = b.stumm([&] { return art.drachen ? geo.drachenUmkreis(v) : geo.rechtEckUmkreis(v); });
-        b.m("Umkreismittelpunkt:\t\t" + TBericht::mitte(k.mittelpunkt));
-        b.s(art.umkreisMitte + TBericht::mitte(k.mittelpunkt));
-        b.m("Umkreisradius:\t\t" + z2(k.radius));
-        b.s(art.umkreisRadius + z2(k.radius));
+        b.kreis("Umkreis", k);
+        b.s({art.umkreisMitte + TBericht::mitte(k.mittelpunkt), art.umkreisRadius + z2(k.radius)});
     }
     if (m.inkreisVorhanden) {
         b.s({"", "Berechnung des Inkreises:"});
         TKreisR3& k = b.szene.kreis2DatenR3.kr;
         k = b.stumm([&] { return art.drachen ? geo.drachenInKreis(v) : geo.rauteInkreis(v); });
-        b.m("Inkreismittelpunkt:\t\t" + TBericht::mitte(k.mittelpunkt));
-        b.s(art.inkreisMitte + TBericht::mitte(k.mittelpunkt));
-        b.m("Inkreisradius:\t\t" + z2(k.radius));
-        b.s("Der Radius des Inkreises ist der Abstand seines Mittelpunktes von den Seiten des Vierecks: " + z2(k.radius));
+        b.kreis("Inkreis", k);
+        b.s({art.inkreisMitte + TBericht::mitte(k.mittelpunkt),
+             "Der Radius des Inkreises ist der Abstand seines Mittelpunktes von den Seiten des Vierecks: " + z2(k.radius)});
     }
 }
 
@@ -453,16 +471,15 @@ void drachenWinkel(const TBericht& b, const TViereckR3& v, long double& alpha, l
         konvex = geo.lagePunktStrecke(schnitt, {A, C}) == TPunktLage::liegtAuf;
         cZwischen = geo.lagePunktStrecke(C, {schnitt, A}) == TPunktLage::liegtAuf;
     });
-    const auto winkelZeile = [&](const char* ecke, long double w) { b.m(std::string("Winkel bei ") + ecke + ":\t\t" + grad(w)); };
     const std::string betaSchritt = "s = BA*BC (Skalarprodukt); beta = arccos(s/(a*b))=" + grad(beta);
     if (konvex) {
-        winkelZeile("A", alpha);
+        b.winkel('A', alpha);
         b.s({"Berechnung des Winkels alpha:", "s = AB*AD (Skalarprodukt); alpha = arccos(s/(a*d))=" + grad(alpha),
              "Berechnung von beta: " + betaSchritt, "Im Drachen gilt beta=delta.",
              "gamma=360°-alpha-beta-delta=" + grad(gamma)});
-        winkelZeile("B", beta);
-        winkelZeile("C", gamma);
-        winkelZeile("D", beta);
+        b.winkel('B', beta);
+        b.winkel('C', gamma);
+        b.winkel('D', beta);
         b.s("Es liegt ein konvexer Drachen vor - also existiert ein Inkreis");
         b.methoden.inkreisVorhanden = true;
     } else {
@@ -470,25 +487,25 @@ void drachenWinkel(const TBericht& b, const TViereckR3& v, long double& alpha, l
         if (cZwischen) {
             b.s("S sei der Schnittpunkt der Diagonalen. Da S außerhalb des Vierecks und C auf der Strecke SA liegt, ist "
                 "gamma ein überstumpfer Winkel und der Drachen ist nicht konvex.");
-            winkelZeile("A", alpha);
-            winkelZeile("B", beta);
+            b.winkel('A', alpha);
+            b.winkel('B', beta);
             gamma = 2 * pi - gamma;
-            winkelZeile("C", gamma);
+            b.winkel('C', gamma);
             b.s({"s = CB*CD (Skalarprodukt); gamma = 360°-arccos(s/(b*c))=" + grad(gamma), "Berechnung von beta: " + betaSchritt,
                  "Im Drachen gilt beta=delta.", "alpha=360°-gamma-beta-delta"});
-            winkelZeile("D", beta);
+            b.winkel('D', beta);
         } else {
             b.s("S sei der Schnittpunkt der Diagonalen. Da S außerhalb des Vierecks und C nicht auf der Strecke SA liegt, "
                 "ist alpha ein überstumpfer Winkel und der Drachen ist nicht konvex.");
             alpha = 2 * pi - alpha;
-            winkelZeile("A", alpha);
+            b.winkel('A', alpha);
             b.s({"s = AB*AD (Skalarprodukt); alpha = 360°-arccos(s/(a*d))=" + grad(alpha), "Berechnung von beta:",
                  betaSchritt, "Im Drachen gilt beta=delta."});
             gamma = 2 * pi - 2 * beta - alpha;
             b.s("gamma=360°-alpha-beta-delta");
-            winkelZeile("B", beta);
-            winkelZeile("C", gamma);
-            winkelZeile("D", beta);
+            b.winkel('B', beta);
+            b.winkel('C', gamma);
+            b.winkel('D', beta);
         }
         b.s("Da kein konvexer Drachen vorliegt, existiert kein Inkreis");
     }
@@ -506,17 +523,13 @@ void TCalculator3::calcDreieckR3(TR3Tab& tab)
 {
     const TBericht b(tab);
     TEuklidGeoR3& geo = b.geo;
-    std::string fehler;
-    if (tab.RadioButtonR3VieleckPunkte->isChecked()) {
-        fehler = tab.tryStringGridR3PunkteToVektorR3Feld(tab.StringGridR3VieleckPunkte, 'A');
-    } else {
-        fehler = tab.tryStringGridR3VektorenToVektorR3Feld(tab.StringGridR3VieleckVektoren, 'S');
-        if (fehler.empty()) {
-            const TVektorR3 s2 = b.arbeitsPunkt(3);
-            b.arbeitsPunkt(2) = geo.vektorSumme(b.arbeitsPunkt(1), b.arbeitsPunkt(2));
-            b.m("B ergibt sich als Summe von Ortsvektor A und Spannvektor 1: B=" + geo.vektorToStr(b.arbeitsPunkt(2)));
-            b.arbeitsPunkt(3) = geo.vektorSumme(b.arbeitsPunkt(1), s2);
-        }
+    bool punkte = true;
+    const std::string fehler = b.vieleckLesen(punkte);
+    if (fehler.empty() && !punkte) {
+        // A is the position vector; C := A + s2 without a line.
+        const TVektorR3 s2 = b.arbeitsPunkt(3);
+        b.summe(2, 1, b.arbeitsPunkt(2), "B ergibt sich als Summe von Ortsvektor A und Spannvektor 1: B=");
+        b.arbeitsPunkt(3) = geo.vektorSumme(b.arbeitsPunkt(1), s2);
     }
     if (!fehler.empty()) {
         meldung(fehler);
@@ -545,20 +558,21 @@ void TCalculator3::calcDreieckR3(TR3Tab& tab)
     // 2. Angles.
     b.s({"", "2. Innenwinkel", "Berechnung des Winkel alpha:"});
     const TDreiecksWinkel w = b.stumm([&] { return geo.dreiecksWinkel(d); });
-    b.m({"", "2. Innenwinkel", "Winkel bei A:\t\t" + grad(w.alpha)});
+    b.m({"", "2. Innenwinkel"});
+    b.winkel('A', w.alpha);
     b.s({"s = AB*AC (Skalarprodukt); alpha = arccos(s/(c*b))=" + grad(w.alpha), "Die anderen Winkel berechnen sich analog"});
-    b.m({"Winkel bei B:\t\t" + grad(w.beta), "Winkel bei C:\t\t" + grad(w.gamma)});
+    b.winkel('B', w.beta);
+    b.winkel('C', w.gamma);
 
     // 3. Circles.
     T3DGeometrie& s = b.szene;
     b.s({"", "3. Kreise", "Berechnung des Umkreises (Kreis durch die Eckpunkte des Dreiecks):"});
     s.kreis1DatenR3.kr = geo.erzeugeKreis(d);
-    b.m({"", "3. Kreise", "Umkreismittelpunkt:\t\t" + TBericht::mitte(s.kreis1DatenR3.kr.mittelpunkt),
-         "Umkreisradius:\t\t" + z2(s.kreis1DatenR3.kr.radius)});
+    b.m({"", "3. Kreise"});
+    b.kreis("Umkreis", s.kreis1DatenR3.kr);
     b.s({"", "Berechnung des Inkreises:"});
     s.kreis2DatenR3.kr = geo.dreieckInkreis(d);
-    b.m({"Inkreismittelpunkt:\t\t" + TBericht::mitte(s.kreis2DatenR3.kr.mittelpunkt),
-         "Inkreisradius:\t\t" + z2(s.kreis2DatenR3.kr.radius)});
+    b.kreis("Inkreis", s.kreis2DatenR3.kr);
 
     // 4. Centroid and orthocentre.
     b.s({"", "4. Weitere besondere Punkte", "Berechnung des Schwerpunktes:",
@@ -603,11 +617,13 @@ void TCalculator3::calcParallelogrammR3(TR3Tab& tab)
     b.m({"", "2. Innenwinkel"});
     TEuklidGeoR3& geo = b.geo;
     const long double alpha = geo.winkel(geo.vektorDifferenz(v.punkt4, v.punkt1), geo.vektorDifferenz(v.punkt2, v.punkt1));
-    b.m("Winkel bei A:\t\t" + grad(alpha));
+    b.winkel('A', alpha);
     b.s({"s = AB*AD (Skalarprodukt); alpha = arccos(s/(a*d))=" + grad(alpha),
          "Im Parallelogramm gilt beta=180°-alpha (Nebenwinkel) und gamma=alpha."});
     const long double beta = pi - alpha;
-    b.m({"Winkel bei B:\t\t" + grad(beta), "Winkel bei C:\t\t" + grad(alpha), "Winkel bei D:\t\t" + grad(beta)});
+    b.winkel('B', beta);
+    b.winkel('C', alpha);
+    b.winkel('D', beta);
 
     viereckHoehenAusgeben(b, v);
 
