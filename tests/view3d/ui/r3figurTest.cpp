@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -301,6 +302,7 @@ TEST_F(R3FigurTest, DreieckMitAllemAngekreuzt)
     erwartet.emplace_back(Z::zeichneR3Punkt, 7);
     EXPECT_THAT(befehle(), ElementsAreArray(erwartet));
     EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(fenster->EditMeldung->text().isEmpty());
 
     T3DGeometrie& s = szene();
     EXPECT_EQ(s.kreis1DatenR3.farbe, r3Tab::kreisGruen);
