@@ -11,6 +11,7 @@
 #include "space/figurRecordsR3.h"
 
 class T3DGeometrie;
+class TEuklidGeoR3;
 
 // The task chosen on the space-geometry tab; keineBerechnungR3 until a menu
 // item has chosen one.
@@ -91,6 +92,27 @@ public:
     // circle (deck) or of the base circle.
     void initZonenKugelRadius(T3DGeometrie& szene, const TKugelZone& zone, int streckenNummer,
                               const std::string& name1, const std::string& name2, bool deck) const;
+
+    // ---- Auxiliary lines of a triangle or quadrilateral (R3Unit_figurLinien.cpp) ----
+    // Each sets position vector and direction of line slots of the scene
+    // (colour, name and pen stay as they are) and computes them on the
+    // engine geo, whose worked text stays for the caller to keep or cut.
+    // A, B, C (and D) are the figure's vertices in order.
+
+    // Lines 1, 2, 3: the angle bisectors at A, B, C.
+    void winkelHalbierendeErzeugen(T3DGeometrie& szene, TEuklidGeoR3& geo, const TDreieckR3& dreieck) const;
+    // Lines 4, 5, 6: the medians from A, B, C.
+    void seitenHalbierendeErzeugen(T3DGeometrie& szene, TEuklidGeoR3& geo, const TDreieckR3& dreieck) const;
+    // Lines 7, 8, 9: the perpendicular bisectors of a = BC, b = AC, c = AB
+    // in the plane of the triangle.
+    void mittelSenkrechteErzeugen(T3DGeometrie& szene, TEuklidGeoR3& geo, const TDreieckR3& dreieck) const;
+    // Lines 10, 11, 12: the altitudes through A, B, C.
+    void hoehenLinienErzeugen(T3DGeometrie& szene, TEuklidGeoR3& geo, const TDreieckR3& dreieck) const;
+    // Lines 1, 2: the diagonals (A, C - A) and (B, D - B).
+    void diagonalenErzeugen(T3DGeometrie& szene, TEuklidGeoR3& geo, const TViereckR3& viereck) const;
+    // Lines 3, 4: the mid-parallels (midpoint of AB, D - A) and (midpoint of
+    // BC, B - A).
+    void mittelParallelenErzeugen(T3DGeometrie& szene, TEuklidGeoR3& geo, const TViereckR3& viereck) const;
 };
 
 // The long-lived instance, created by the main window at start-up.

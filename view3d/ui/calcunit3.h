@@ -85,6 +85,10 @@ public:
     void calcKreisHalbGeradeR3(TR3Tab& tab);
     void calcKugelEbeneR3(TR3Tab& tab);
     void calcKegelEbeneR3(TR3Tab& tab);
+    // The triangle, parallelogram and kite reports (calcunit3_figur.cpp).
+    void calcDreieckR3(TR3Tab& tab);
+    void calcParallelogrammR3(TR3Tab& tab);
+    void calcDrachenR3(TR3Tab& tab);
     // The tasks whose computation comes later: they say so.
     void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position

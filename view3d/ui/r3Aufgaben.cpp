@@ -209,13 +209,13 @@ const std::array<TR3Aufgabe, 67> tabelle{{
      &C::calcNormalenVektorEbeneR3, &T::normalenVektorR3Zeichnen, false},
     {B::berechneDreieckR3, "DreieckeR3", U::direkt, "Dreieck (Linien, Winkel, Kreise)",
      "Eigenschaften von Dreiecken im Raum",
-     &C::nochNichtVerfuegbar, nullptr, true},
+     &C::calcDreieckR3, &T::DreieckR3Zeichnen, true},
     {B::berechneParallelogrammR3, "ParallelogrammeR3", U::direkt, "Parallelogramm (Linien, Winkel, Kreise)",
      "Eigenschaften von Parallelogrammen im Raum",
-     &C::nochNichtVerfuegbar, nullptr, true},
+     &C::calcParallelogrammR3, &T::ViereckR3Zeichnen, true},
     {B::berechneDrachenR3, "DrachenR3", U::direkt, "Drachen (Linien, Winkel, Kreise)",
      "Eigenschaften von Drachen im Raum",
-     &C::nochNichtVerfuegbar, nullptr, true},
+     &C::calcDrachenR3, &T::ViereckR3Zeichnen, true},
 }};
 
 } // namespace

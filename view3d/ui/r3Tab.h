@@ -215,14 +215,14 @@ public:
     QRadioButton* RadioButtonR3VieleckPunkte = nullptr;
     QRadioButton* RadioButtonR3VieleckVektoren = nullptr;
     QGroupBox* GroupBoxR3DreieckAuswahl = nullptr;
-    QCheckBox* CheckBoxR3DreieckUmkreis = nullptr;
-    QCheckBox* CheckBoxR3DreieckInkreis = nullptr;
-    QCheckBox* CheckBoxR3DreieckSchwerpunkt = nullptr;
-    QCheckBox* CheckBoxR3DreieckHoehenschnittpunkt = nullptr;
-    QCheckBox* CheckBoxR3DreieckMittelsenkrechte = nullptr;
-    QCheckBox* CheckBoxR3DreieckSeitenhalbierende = nullptr;
-    QCheckBox* CheckBoxR3DreieckWinkelhalbierende = nullptr;
-    QCheckBox* CheckBoxR3DreieckHoehenlinien = nullptr;
+    QCheckBox* CheckBoxR3Umkreis = nullptr;
+    QCheckBox* CheckBoxR3Inkreis = nullptr;
+    QCheckBox* CheckBoxR3Schwerpunkt = nullptr;
+    QCheckBox* CheckBoxR3HoehenSchnittpunkt = nullptr;
+    QCheckBox* CheckBoxR3Mittelsenkrechte = nullptr;
+    QCheckBox* CheckBoxR3Seitenhalbierende = nullptr;
+    QCheckBox* CheckBoxR3Winkelhalbierende = nullptr;
+    QCheckBox* CheckBoxR3Hoehenlinien = nullptr;
     QGroupBox* GroupBoxR3ViereckAuswahl = nullptr;
     QCheckBox* CheckBoxR3ViereckUmkreis = nullptr;
     QCheckBox* CheckBoxR3ViereckInkreis = nullptr;
@@ -438,6 +438,11 @@ private:
     void schnittKreisZeichnen();
 
 public:
+    // The triangle with what is ticked under "Zeichnen Auswahl", the
+    // parallelogram or kite with its ticked lines and circles, where it has
+    // them (r3Zeichnen_figur.cpp).
+    void DreieckR3Zeichnen();
+    void ViereckR3Zeichnen();
 
 protected:
     void inhaltErstellen() override;
