@@ -60,11 +60,6 @@ bool groesser(long double a, long double b)
 
 } // namespace
 
-void TCalculator3::nochNichtVerfuegbar(TR3Tab&)
-{
-    meldung("Die Berechnung dieser Aufgabe ist noch nicht verfügbar");
-}
-
 void TCalculator3::ortUndSpannVektorenfestlegen(TR3Tab& tab, bool vier)
 {
     T3DGeometrie& s = tab.szene();

@@ -89,8 +89,6 @@ public:
     void calcDreieckR3(TR3Tab& tab);
     void calcParallelogrammR3(TR3Tab& tab);
     void calcDrachenR3(TR3Tab& tab);
-    // The tasks whose computation comes later: they say so.
-    void nochNichtVerfuegbar(TR3Tab& tab);
     // Segment slots 1 to 3 (4 with vier) as the arrows of the position
     // vector v1 and the spanning vectors v2, v3 (and v4) attached to it.
     void ortUndSpannVektorenfestlegen(TR3Tab& tab, bool vier);

@@ -12,8 +12,6 @@ using U = TR3Untermenue;
 using C = TCalculator3;
 using T = TR3Tab;
 
-// The tasks from berechneZweiPunkteR3 on compute in a later step of the
-// program; until then they say so and draw nothing.
 const std::array<TR3Aufgabe, 67> tabelle{{
     {B::ebeneAngebenR3, "EbenedurchdreiPunkteR3", U::ebenen, "Umwandlung von Ebenengleichungen und Ebene durch 3 Punkte",
      "Angaben zu einer Ebene - Button auswählen und die entsprechenden Angaben machen",

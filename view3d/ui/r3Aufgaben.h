@@ -26,8 +26,7 @@ struct TR3Aufgabe {
     const char* beschriftung;
     const char* titel;
     void (TCalculator3::*aufgabe)(TR3Tab&);
-    // The drawing routine of "Berechne-Zeichne"; nullptr while the task
-    // cannot compute yet.
+    // The drawing routine of "Berechne-Zeichne".
     void (TR3Tab::*zeichnung)();
     bool projektion;
 };

@@ -190,15 +190,11 @@ TEST_F(R3TabTest, MenueHatZehnUntermenuesUndFuenfDirektePunkte)
                                                         "Parallelogramm (Linien, Winkel, Kreise)",
                                                         "Drachen (Linien, Winkel, Kreise)"));
     EXPECT_NE(menuePunktNamens("Ebenenbewegung"), nullptr);
-    // A task that does not compute yet says so.
-    for (const TR3Aufgabe& a : r3Aufgaben())
-        if (a.aufgabe == &TCalculator3::nochNichtVerfuegbar && a.menuePunkt) {
-            waehle(a.berechnung);
-            berechne();
-            EXPECT_THAT(dienste.meldungen,
-                        ::testing::ElementsAre("Die Berechnung dieser Aufgabe ist noch nicht verfügbar"));
-            break;
-        }
+    // Every task computes and draws.
+    for (const TR3Aufgabe& a : r3Aufgaben()) {
+        EXPECT_NE(a.aufgabe, nullptr) << a.titel;
+        EXPECT_NE(a.zeichnung, nullptr) << a.titel;
+    }
 }
 
 // ---- Readers ----
