@@ -27,6 +27,7 @@ enum class TKlassenFehler {
     breiteZuGross,      // fewer than 3 classes
     breiteZuKlein,      // more than 50 classes
     alleGleich,         // range 0: no division possible
+    zuWenigKlassen,     // a normality test needs more classes
     zahlenBereich       // a value outside the Int64 range
 };
 
