@@ -29,15 +29,6 @@
 #include <utility>
 #include <vector>
 
-// The class controls of the two tests as the user set them.
-struct TKlassenWahl {
-    TKlassenModus modus = TKlassenModus::durchschnitt;
-    // The spin edit: data per class on average, or the number of classes.
-    int wert = 5;
-    // The class width typed (mode klassenBreite).
-    long double breite = 0;
-};
-
 // One cell of the demonstration grid: column, row, text.
 struct TDemoZelle {
     int spalte = 0;

@@ -19,6 +19,15 @@
 // How the classes are chosen.
 enum class TKlassenModus { durchschnitt, klassenAnzahl, klassenBreite };
 
+// The class controls as the user set them.
+struct TKlassenWahl {
+    TKlassenModus modus = TKlassenModus::durchschnitt;
+    // The spin edit: data per class on average, or the number of classes.
+    int wert = 5;
+    // The class width typed (mode klassenBreite).
+    long double breite = 0;
+};
+
 enum class TKlassenFehler {
     keiner,
     zuWenigDaten,       // fewer than 3 classes on average
