@@ -29,4 +29,17 @@ public:
     void calcStudentTestZweiStichproben(TStatistikTab& tab);
     void zeichneNormalVerteilungsTest(TStatistikTab& tab);
     void zeichneStudentTest(TStatistikTab& tab);
+
+    // The tests for normality (stochastics/chiNormalTest.h). The chi-square
+    // statistic from the sample grid and the class controls: its histogram
+    // goes to the analysis object's point list, mean and deviation to the
+    // stochastics object; then the tested density with the decision, and
+    // its drawing over the histogram. The graphical test draws its points
+    // on probability paper and decides by the paper's regression line.
+    bool chiNormalTestGroesse(TStatistikTab& tab, long double& test, int& grad);
+    void chiNormalEntscheidungZeigen(TStatistikTab& tab, bool angenommen);
+    void zeichneChiNormalHistogramm(TStatistikTab& tab);
+    bool normalVerteilungGraphischTesten(TStatistikTab& tab);
+    void zeichneTestNormalGraphisch(TStatistikTab& tab);
+    void zeichneWrPapier(TStatistikTab& tab);
 };

@@ -2,6 +2,8 @@
 
 #include "core/Utils.h"
 #include "core/konstanteEingabe.h"
+#include "core/listClss.h"
+#include "linalg2d/punktRecords.h"
 #include "platform/ui/spinedit.h"
 
 #include <QLabel>
@@ -48,4 +50,11 @@ bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl)
         wahl.modus = TKlassenModus::durchschnitt;
     }
     return true;
+}
+
+void klassenPunkteUebertragen(TSortListe& liste, const std::vector<std::pair<long double, long double>>& punkte)
+{
+    liste.clear();
+    for (const auto& [x, y] : punkte)
+        liste.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, static_cast<TColor>(255)));
 }

@@ -222,7 +222,8 @@ std::vector<QWidget*> TStatistikTab::alleGruppen() const
             LabeledEditChiQuadratFreiheitsgrad, PanelStichprobe1, PanelStichprobe2, PanelStichprobexy,
             GroupboxDateneingabe, PanelSignifikanzNiveauTest, GroupBoxStudentTest, GroupBoxStudentTestZweiStichproben,
             GroupBoxNormalVerteilungMittelwertTest, GroupBoxBinomialtest, GroupBoxVorzeichentest, groupboxWilcoxon,
-            StringGridChiNormalDemo, GroupBoxZeichneAnnahmeAbnahme, MemoTestErlaeuterung, GroupBoxTestergebnisse};
+            GroupBoxTestAufnormalverteilung, StringGridChiNormalDemo, GroupBoxZeichneAnnahmeAbnahme,
+            MemoTestErlaeuterung, GroupBoxTestergebnisse};
 }
 
 void TStatistikTab::aufgabeWaehlen(TBerechnungStatistik aufgabe, const QString& titel)

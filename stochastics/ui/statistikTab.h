@@ -43,6 +43,8 @@ class TLabeledEdit;
 class TSpinEdit;
 class TStochastikMethoden;
 class TStringGrid;
+struct TDemoSchritt;
+struct TKlassenSteuerung;
 
 class TStatistikTab : public TAufgabenSeite {
     Q_OBJECT
@@ -232,6 +234,22 @@ public:
     TLabeledEdit* LabeledEditVorzeichenPlus = nullptr;
     QPlainTextEdit* MemoVorzeicheneingabe = nullptr;
 
+    // ---- The tests for normality: the class controls ----
+    QGroupBox* GroupBoxTestAufnormalverteilung = nullptr;
+    QRadioButton* RadioButtonDurchschnittAnzahl = nullptr;
+    QRadioButton* RadioButtonKlassenanzahl = nullptr;
+    QRadioButton* RadioButtonKlassenBreite = nullptr;
+    QLabel* LabelTestaufNormalverteilung = nullptr;
+    TSpinEdit* SpinEditTestAufNormalverteilung = nullptr;
+    QLineEdit* EditKlassenBreite = nullptr;
+    QPlainTextEdit* MemoTestAufNormalverteilung = nullptr;
+    TKlassenSteuerung klassenSteuerung() const;
+    // One step of a chi-square or normality demonstration: the cells into
+    // StringGridChiNormalDemo, the lines into the emptied
+    // MemoTestErlaeuterung, then the wait for "Weiter". Nothing while no
+    // demonstration runs (any more).
+    void demoSchrittZeigen(const TDemoSchritt& schritt);
+
     // ---- Handlers ----
 
     // Menu "Stochastik II": chooses the test, arranges the tab and writes
@@ -307,6 +325,13 @@ private:
     void studentTestZweiStichprobenAktivieren();
     void wilcoxonAktivieren();
     void vorzeichenTestAktivieren();
+    // The tests for normality and the probability paper: their group and
+    // set-ups, with the axis controls of the demonstration window.
+    QGroupBox* normalTestGruppeAufbauen(QWidget* inhalt);
+    void chiNormalTestAktivieren();
+    void normalTestGraphischAktivieren();
+    void wrPapierAktivieren();
+    void papierAchsenAnzeigen(bool mitInfo);
     void vorzeichenUebertragen();
     // The mean tests' groups, their transfers from the sample grids and
     // their drawing in the plotter.

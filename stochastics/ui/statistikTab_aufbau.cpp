@@ -155,6 +155,7 @@ void TStatistikTab::aufbauen()
         g->addWidget(MemoVorzeicheneingabe, 1, 0, 1, 2);
     }
     links->addWidget(GroupBoxVorzeichentest);
+    links->addWidget(normalTestGruppeAufbauen(inhalt));
 
     // Significance level.
     PanelSignifikanzNiveauTest = benannt(new QWidget(inhalt), "PanelSignifikanzNiveauTest");

@@ -264,24 +264,12 @@ void TStochastikTabZufall::calcxyDatenReihe()
         s->zeichnenMoeglich = true;
 }
 
-namespace {
-
-// The points as the plotter's point list (red, no name).
-void punkteUebertragen(TSortListe& liste, const std::vector<std::pair<long double, long double>>& punkte)
-{
-    liste.clear();
-    for (const auto& [x, y] : punkte)
-        liste.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, static_cast<TColor>(255)));
-}
-
-} // namespace
-
 void TStochastikTabZufall::zeichneXDatenreihe()
 {
     if (!analysisMethoden || !FormPlotter2D)
         return;
     TAnalysisMethoden& m = *analysisMethoden;
-    punkteUebertragen(m.punktListe, histogrammPunkte);
+    klassenPunkteUebertragen(m.punktListe, histogrammPunkte);
     FormPlotter2D->ausGraphListeEntfernt(TAlgorithmenArt::histogramm);
     if (m.erzeugen("0", "x", m.funktionsTermtree, nullptr).empty() || !m.funktionsTermtree)
         return;
@@ -296,7 +284,7 @@ void TStochastikTabZufall::zeichneXYDatenreihe()
     if (!analysisMethoden || !FormPlotter2D)
         return;
     TAnalysisMethoden& m = *analysisMethoden;
-    punkteUebertragen(m.punktListe, xyPunkte);
+    klassenPunkteUebertragen(m.punktListe, xyPunkte);
     FormPlotter2D->zeichnePunktListe(m.punktListe);
     FormPlotter2D->anzeigen();
 }
