@@ -62,7 +62,7 @@ bool klassenBilden(bool graphisch, const TMatrix& m, int n, const TKlassenWahl& 
     return true;
 }
 
-void schrittZeigen(const TDemoAnzeige& demo, TDemoSchritt s)
+void schrittZeigen(const TChiDemo& demo, const TChiDemoSchritt& s)
 {
     if (demo)
         demo(s);
@@ -101,7 +101,7 @@ TKlassenEinteilung klassenEingabeNormalTest(bool graphisch, const TKlassenWahl& 
 // ---- chi-square test ----
 
 TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const TKlassenWahl& wahl,
-                                        const TDemoAnzeige& demo)
+                                        const TChiDemo& demo)
 {
     TChiNormalErgebnis e;
     TKlassenEinteilung k;
@@ -120,7 +120,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
 
     // Step 1: the class table.
     {
-        TDemoSchritt s;
+        TChiDemoSchritt s;
         s.zeilen = klassen + 2;
         int zeile = 1;
         for (const TKlassenZeile& z : intervalleUebertragen(e.minimum, e.laenge, e.intervalle, false)) {
@@ -131,7 +131,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
         s.zellen.push_back({3, 0, "p*" + std::to_string(n)});
         s.erlaeuterung = {"Die gegebenen Daten werden in Klassen eingeteilt und es wird angegeben, wieviel Daten zu "
                           "jeder Klasse gehören."};
-        schrittZeigen(demo, std::move(s));
+        schrittZeigen(demo, s);
     }
 
     TMatrizenRechnung r;
@@ -183,7 +183,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
 
     // Steps 2 and 3: the probabilities, the expected counts.
     {
-        TDemoSchritt s;
+        TChiDemoSchritt s;
         for (std::size_t i = 0; i < anz; ++i)
             s.zellen.push_back({2, static_cast<int>(i) + 1, zahl(e.p[i])});
         s.zellen.push_back({2, klassen + 1, "1"});
@@ -191,22 +191,22 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
                               zahl(S) + " berechnet.",
                           "Die zugehörige Normalverteilung liefert die theoretischen Wahrscheinlichkeiten p für die "
                           "einzelnen Intervalle."};
-        schrittZeigen(demo, std::move(s));
+        schrittZeigen(demo, s);
     }
     {
-        TDemoSchritt s;
+        TChiDemoSchritt s;
         for (std::size_t i = 0; i < anz; ++i)
             s.zellen.push_back({3, static_cast<int>(i) + 1, zahl(e.erwartet[i])});
         s.zellen.push_back({3, klassen + 1, std::to_string(n)});
         s.erlaeuterung = {"Die erwarteten Häufikeiten ergeben sich als Produkt aus den theoretischen "
                           "Wahrscheinlichkeiten und den beobachteten Klassenhäufigkeiten."};
-        schrittZeigen(demo, std::move(s));
+        schrittZeigen(demo, s);
     }
     // Mean and deviation are estimated from the data: two degrees of
     // freedom fewer than the goodness-of-fit test with given probabilities.
     e.grad = klassen - 3;
     {
-        TDemoSchritt s;
+        TChiDemoSchritt s;
         s.erlaeuterung = {
             "Seien beobachtet[i] und erwartet[i] die beobachteten bzw. erwarteten absoluten Häufigkeiten.",
             "Die Summe aller Terme (beobachtet[i]-erwartet[i])^2/erwartet[i]",
@@ -214,20 +214,9 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
             "T=(" + ganz(e.intervalle[0]) + "-" + zahl(e.erwartet[0]) + ")^2/" + zahl(e.erwartet[0]) + "+...+(" +
                 ganz(e.intervalle[o]) + "-" + zahl(e.erwartet[o]) + ")^2/" + zahl(e.erwartet[o]) + "=" + zahl(T),
             "Der Freiheitsgrad ist: Anzahl der Klassen - 3 = " + std::to_string(e.grad) + "."};
-        schrittZeigen(demo, std::move(s));
+        schrittZeigen(demo, s);
     }
     return e;
-}
-
-std::vector<std::string> chiNormalEntscheidung(bool angenommen, long double erwartung, long double abweichung)
-{
-    if (!angenommen)
-        return {"Die Hypothese, dass die eingegebenen Daten normalverteilt sind, ist auf dem angegebenen "
-                "Signifikanzniveau zu verwerfen, da die Testgröße im Ablehnungsbereich liegt."};
-    return {"Die Hypothese, dass die eingegebenen Daten normalverteilt mit dem Erwartungswert " + zahl(erwartung) +
-            " und der Standardabweichung " + zahl(abweichung) +
-            " sind, ist auf dem angegebenen Signifikanzniveau nicht zu verwerfen, da die Testgröße im "
-            "Annahmebereich liegt."};
 }
 
 // ---- graphical test ----
@@ -265,7 +254,7 @@ bool bisKlassenUndHaeufigkeiten(const TMatrix& m, int gesamtAnz, TVektorRN& klas
 }
 
 TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int gesamtAnz, const TKlassenWahl& wahl,
-                                                         const TDemoAnzeige& demo)
+                                                         const TChiDemo& demo)
 {
     TNormalGraphischErgebnis e;
     TKlassenEinteilung k;
@@ -287,7 +276,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
 
     const int summenZeile = anzahl + 1;
     {
-        TDemoSchritt s;
+        TChiDemoSchritt s;
         s.zeilen = anzahl + 2;
         long double grenze = e.minimum;
         for (std::size_t i = 0; i < kk; ++i) {
@@ -303,7 +292,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
         s.erlaeuterung = {"Die gegebenen Daten werden in Klassen eingeteilt und es wird angegeben, wieviel Daten zu "
                           "jeder Klasse gehören.",
                           "In der 3. Spalte werden die kumulierten Häufigkeiten angegeben"};
-        schrittZeigen(demo, std::move(s));
+        schrittZeigen(demo, s);
     }
 
     // The quantiles; an empty class repeats the previous one.
@@ -312,7 +301,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
     for (std::size_t i = 1; i + 1 < kk; ++i)
         e.z[i] = gleich(e.h[i], e.h[i - 1]) ? e.z[i - 1] : stochastikNumerik::normalQuantil(e.h[i]);
     {
-        TDemoSchritt s;
+        TChiDemoSchritt s;
         for (std::size_t i = 0; i + 1 < kk; ++i)
             s.zellen.push_back({3, static_cast<int>(i) + 1, zahl(e.z[i])});
         s.zellen.push_back({3, anzahl, "k.A."});
@@ -322,7 +311,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
                           "Integralfunktion ist, d.h",
                           "P(X<=z)=h, X normalverteilt nach N(0;1)",
                           "Beispiel für den ersten Wert: phi(" + zahl(e.z[0]) + ")=" + zahl(e.h[0])};
-        schrittZeigen(demo, std::move(s));
+        schrittZeigen(demo, s);
     }
 
     for (std::size_t i = 0; i + 1 < kk; ++i) {
@@ -331,7 +320,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
             e.ausserhalb = true;
     }
     {
-        TDemoSchritt s;
+        TChiDemoSchritt s;
         s.erlaeuterung = {"Die Punkte,deren x-Koordinate die jeweilige Klassengrenze und deren y-Koordinate der "
                           "zugehörige z-Wert ist, werden in ein Koordinatensystem gezeichnet.",
                           "Beispiel für den ersten Punkt: (" + zahl(e.minimum) + ";" + zahl(e.z[0]) + ")",
@@ -339,7 +328,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
                           "gezeichnet und geprüft, ob die Punkte in etwa auf dieser Geraden liegen."};
         if (e.punkte.size() == 2)
             s.erlaeuterung.push_back("Da nur zwei Punkte vorhanden sind, ist der Test sinnlos");
-        schrittZeigen(demo, std::move(s));
+        schrittZeigen(demo, s);
     }
     e.minwert = e.minimum;
     e.maxwert = e.minimum + static_cast<long double>(anzahl - 1) * e.laenge;

@@ -18,39 +18,17 @@
 // (class bound; z) to the probability paper, whose regression line and
 // correlation decide.
 //
-// A demonstration shows its steps through a callback, which also waits
-// for "Weiter"; without one nothing is shown and nothing waits. A hint in
-// the middle of the computation goes through meldung.
+// A demonstration shows its steps through a callback (TChiDemo of the
+// chi-square tests), which also waits for "Weiter"; without one nothing is
+// shown and nothing waits. A hint in the middle of the computation goes
+// through meldung.
 
+#include "stochastics/chiQuadratTest.h"
 #include "stochastics/datenReihe.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-// One cell of the demonstration grid: column, row, text.
-struct TDemoZelle {
-    int spalte = 0;
-    int zeile = 0;
-    std::string text;
-    bool operator==(const TDemoZelle&) const = default;
-};
-
-// One demonstration step: the grid's new row count (0: unchanged), the
-// cells it writes, and the explanation lines (the memo is emptied first).
-struct TDemoSchritt {
-    int zeilen = 0;
-    std::vector<TDemoZelle> zellen;
-    std::vector<std::string> erlaeuterung;
-};
-
-// Shows a step, then waits for "Weiter".
-using TDemoAnzeige = std::function<void(const TDemoSchritt&)>;
-
-// The heads of the demonstration grid's columns 0 to 3 for the two tests.
-inline constexpr const char* chiNormalDemoKoepfe[4] = {"Klasse", "Anzahl", "Theor. p", "p*Datenanzahl"};
-inline constexpr const char* normalGraphischDemoKoepfe[4] = {"Klasse", "Anzahl", "Kumul. h", "z=inv(phi(h))"};
 
 // The message for values outside the Int64 range.
 std::string normalTestZahlenBereichMeldung();
@@ -86,10 +64,7 @@ struct TChiNormalErgebnis {
 // The chi-square normality test of the frequency table m with gesamtAnz
 // data (four demonstration steps).
 TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const TKlassenWahl& wahl,
-                                        const TDemoAnzeige& demo = {});
-
-// The decision lines of the chi-square normality test (T <= c accepts).
-std::vector<std::string> chiNormalEntscheidung(bool angenommen, long double erwartung, long double abweichung);
+                                        const TChiDemo& demo = {});
 
 struct TNormalGraphischErgebnis {
     std::string fehler;
@@ -117,7 +92,7 @@ bool bisKlassenUndHaeufigkeiten(const TMatrix& m, int gesamtAnz, TVektorRN& klas
 // The graphical normality test up to the points (three demonstration
 // steps).
 TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int gesamtAnz, const TKlassenWahl& wahl,
-                                                         const TDemoAnzeige& demo = {});
+                                                         const TChiDemo& demo = {});
 
 inline constexpr const char* normalGraphischAusserhalbMeldung =
     "Nicht alle Punkte liegen im z-Zeichenbereich von -3,5 bis 3,5";

@@ -1,7 +1,7 @@
 // The tests for normality of tab Stochastik II: the chi-square statistic
-// from the sample grid and the class controls, the tested density with its
-// decision and its drawing over the data histogram; the graphical test on
-// probability paper and the empty paper.
+// from the sample grid and the class controls, the drawing of the tested
+// density over the data histogram; the graphical test on probability paper
+// and the empty paper.
 
 #include "stochastics/ui/calcUnit1_statistik.h"
 
@@ -34,18 +34,33 @@ QString q(const std::string& s)
 // either was refused (with its message).
 bool datenLesen(TStatistikTab& tab, TMatrix& m, int& n, TKlassenWahl& wahl)
 {
+    tab.eingabeFehlerSetzen(false);
     TMatrixMethoden leser;
     TMatrixStringGitter g(tab.StringGridStichprobexy);
     long double gesamt = 0;
-    if (!leser.tryStringGridToMatrix(g, 0, m, gesamt))
-        return false;
+    const bool ok = leser.tryStringGridToMatrix(g, 0, m, gesamt) && klassenWahlLesen(tab.klassenSteuerung(), wahl);
     n = static_cast<int>(gesamt);
-    return klassenWahlLesen(tab.klassenSteuerung(), wahl);
+    if (!ok)
+        tab.eingabeFehlerSetzen(true);
+    return ok;
 }
 
-TDemoAnzeige demoAnzeige(TStatistikTab& tab)
+// A refusal of the test itself.
+bool abgelehnt(TStatistikTab& tab, const std::string& fehler)
 {
-    return [&tab](const TDemoSchritt& s) { tab.demoSchrittZeigen(s); };
+    if (fehler.empty())
+        return false;
+    meldung(fehler);
+    tab.eingabeFehlerSetzen(true);
+    return true;
+}
+
+// The steps of a running demonstration go to the tab.
+TChiDemo demoAnzeige(TStatistikTab& tab)
+{
+    if (!tab.statistikObjekt() || !tab.statistikObjekt()->demo)
+        return {};
+    return [&tab](const TChiDemoSchritt& s) { tab.chiDemoSchrittZeigen(s); };
 }
 
 } // namespace
@@ -58,10 +73,8 @@ bool TCalculator1Statistik::chiNormalTestGroesse(TStatistikTab& tab, long double
     if (!datenLesen(tab, m, n, wahl))
         return false;
     const TChiNormalErgebnis e = ::chiNormalTestGroesse(m, n, wahl, demoAnzeige(tab));
-    if (!e.fehler.empty()) {
-        meldung(e.fehler);
+    if (abgelehnt(tab, e.fehler))
         return false;
-    }
     if (TStochastikMethoden* st = tab.stochastikObjekt()) {
         st->erwartungswert = e.erwartung;
         st->stAbweichung = e.abweichung;
@@ -71,21 +84,6 @@ bool TCalculator1Statistik::chiNormalTestGroesse(TStatistikTab& tab, long double
     test = e.test;
     grad = e.grad;
     return true;
-}
-
-void TCalculator1Statistik::chiNormalEntscheidungZeigen(TStatistikTab& tab, bool angenommen)
-{
-    const TStochastikMethoden* st = tab.stochastikObjekt();
-    if (!st)
-        return;
-    if (TAnalysisMethoden* a = tab.analysisObjekt()) {
-        std::string dichte;
-        a->normalVerteilungsTerm(st->erwartungswert, st->stAbweichung, dichte);
-        const std::string text = a->erzeugen(dichte, "x", a->weitererFunktionstermTree, nullptr);
-        tab.EditBereich2->setText(q("Getestete Verteilung: " + text));
-    }
-    for (const std::string& z : chiNormalEntscheidung(angenommen, st->erwartungswert, st->stAbweichung))
-        memoZeileAnhaengen(tab.MemoTestergebnis, q(z));
 }
 
 void TCalculator1Statistik::zeichneChiNormalHistogramm(TStatistikTab& tab)
@@ -108,10 +106,8 @@ bool TCalculator1Statistik::normalVerteilungGraphischTesten(TStatistikTab& tab)
     if (!datenLesen(tab, m, n, wahl))
         return false;
     const TNormalGraphischErgebnis e = ::normalVerteilungGraphischTesten(m, n, wahl, demoAnzeige(tab));
-    if (!e.fehler.empty()) {
-        meldung(e.fehler);
+    if (abgelehnt(tab, e.fehler))
         return false;
-    }
     if (TAnalysisMethoden* a = tab.analysisObjekt())
         klassenPunkteUebertragen(a->punktListe, e.punkte);
     st.minwert = e.minwert;

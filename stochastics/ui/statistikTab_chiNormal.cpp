@@ -1,11 +1,10 @@
 // Tab Stochastik II: the class controls of the tests for normality, the
 // set-ups of the chi-square and the graphical test and of the probability
-// paper, and the steps of a demonstration.
+// paper.
 
 #include "stochastics/ui/statistikTab.h"
 
 #include "core/ui/loesungsWeg.h"
-#include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/memoZeilen.h"
 #include "platform/ui/spinedit.h"
@@ -83,23 +82,6 @@ TKlassenSteuerung TStatistikTab::klassenSteuerung() const
 {
     return {RadioButtonDurchschnittAnzahl, RadioButtonKlassenanzahl, RadioButtonKlassenBreite,
             LabelTestaufNormalverteilung, SpinEditTestAufNormalverteilung, EditKlassenBreite};
-}
-
-void TStatistikTab::demoSchrittZeigen(const TDemoSchritt& schritt)
-{
-    if (!statistik || !statistik->demo)
-        return;
-    MemoTestErlaeuterung->clear();
-    TStringGrid* g = StringGridChiNormalDemo;
-    if (schritt.zeilen > 0)
-        g->setRowCount(schritt.zeilen);
-    for (const TDemoZelle& z : schritt.zellen)
-        g->setCells(z.spalte, z.zeile, QString::fromStdString(z.text));
-    g->setVisible(true);
-    memoFuellen(MemoTestErlaeuterung, schritt.erlaeuterung);
-    g->repaint();
-    dienste().warten([this] { return statistik->weiter; });
-    statistik->weiter = false;
 }
 
 void TStatistikTab::chiNormalTestAktivieren()

@@ -51,14 +51,14 @@ void nahe(long double ist, long double soll, long double rel = 1e-12L)
 
 // The steps a demonstration showed.
 struct Aufzeichnung {
-    std::vector<TDemoSchritt> schritte;
-    TDemoAnzeige anzeige()
+    std::vector<TChiDemoSchritt> schritte;
+    TChiDemo anzeige()
     {
-        return [this](const TDemoSchritt& s) { schritte.push_back(s); };
+        return [this](const TChiDemoSchritt& s) { schritte.push_back(s); };
     }
 };
 
-std::string zelle(const TDemoSchritt& s, int spalte, int zeile)
+std::string zelle(const TChiDemoSchritt& s, int spalte, int zeile)
 {
     for (const TDemoZelle& z : s.zellen)
         if (z.spalte == spalte && z.zeile == zeile)
@@ -251,7 +251,7 @@ TEST(ChiNormalTest, DemonstrationShowsFourSteps)
     Aufzeichnung a;
     const TChiNormalErgebnis e = chiNormalTestGroesse(m, n, wahl(TKlassenModus::klassenAnzahl, 6), a.anzeige());
     ASSERT_EQ(a.schritte.size(), 4u);
-    const TDemoSchritt& s1 = a.schritte[0];
+    const TChiDemoSchritt& s1 = a.schritte[0];
     EXPECT_EQ(s1.zeilen, 8);
     EXPECT_EQ(zelle(s1, 3, 0), "p*52");
     EXPECT_EQ(zelle(s1, 0, 1), "unter 1");
@@ -265,17 +265,6 @@ TEST(ChiNormalTest, DemonstrationShowsFourSteps)
     EXPECT_EQ(a.schritte[1].erlaeuterung.size(), 2u);
     EXPECT_THAT(a.schritte[3].erlaeuterung.back(), "Der Freiheitsgrad ist: Anzahl der Klassen - 3 = 3.");
     EXPECT_EQ(e.grad, 3);
-}
-
-TEST(ChiNormalTest, Decisions)
-{
-    EXPECT_THAT(chiNormalEntscheidung(true, 5.5L, 2),
-                ElementsAre("Die Hypothese, dass die eingegebenen Daten normalverteilt mit dem Erwartungswert 5,5 "
-                            "und der Standardabweichung 2 sind, ist auf dem angegebenen Signifikanzniveau nicht zu "
-                            "verwerfen, da die Testgröße im Annahmebereich liegt."));
-    EXPECT_THAT(chiNormalEntscheidung(false, 5.5L, 2),
-                ElementsAre("Die Hypothese, dass die eingegebenen Daten normalverteilt sind, ist auf dem angegebenen "
-                            "Signifikanzniveau zu verwerfen, da die Testgröße im Ablehnungsbereich liegt."));
 }
 
 // ---- graphical test ----
@@ -307,7 +296,7 @@ TEST(NormalGraphisch, FiveClassesClosedOnTheRight)
     EXPECT_FALSE(e.ausserhalb);
 
     ASSERT_EQ(a.schritte.size(), 3u);
-    const TDemoSchritt& s1 = a.schritte[0];
+    const TChiDemoSchritt& s1 = a.schritte[0];
     EXPECT_EQ(s1.zeilen, 7);
     EXPECT_EQ(zelle(s1, 0, 1), "bis 0");
     EXPECT_EQ(zelle(s1, 0, 4), "bis 3");
