@@ -121,6 +121,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
     // Step 1: the class table.
     {
         TChiDemoSchritt s;
+        s.spalten = 4;
         s.zeilen = klassen + 2;
         int zeile = 1;
         for (const TKlassenZeile& z : intervalleUebertragen(e.minimum, e.laenge, e.intervalle, false)) {
@@ -277,6 +278,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
     const int summenZeile = anzahl + 1;
     {
         TChiDemoSchritt s;
+        s.spalten = 4;
         s.zeilen = anzahl + 2;
         long double grenze = e.minimum;
         for (std::size_t i = 0; i < kk; ++i) {
