@@ -22,6 +22,7 @@ std::string ganz(long double x)
     return floatToDezimalStr(std::trunc(x));
 }
 
+// The 1-based number of the index i.
 std::string nummer(std::size_t i)
 {
     return floatToDezimalStr(static_cast<long double>(i + 1));
@@ -185,7 +186,7 @@ TChiStatistik chiTestGroesse(const TMatrix& alt, const TChiDemo& demo)
                        "Die Summe aller Terme (alt[i,j]-neu[i,j])^2/neu[i,j]", "ergibt die Testgröße.",
                        "T=" + term(0, 0) + "+...+" + term(r - 1, c - 1) + "=" + zahl(t),
                        "Der Freiheitsgrad ist: (zeilenanzahl-1)*(spaltenanzahl-1) = " + nummer(r - 2) + "*" +
-                           nummer(c - 2) + " = " + floatToDezimalStr(static_cast<long double>(grad))}});
+                           nummer(c - 2) + " = " + nummer(static_cast<std::size_t>(grad) - 1)}});
     }
     e.ok = true;
     e.test = t;
