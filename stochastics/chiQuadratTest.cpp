@@ -22,9 +22,15 @@ std::string ganz(long double x)
     return floatToDezimalStr(std::trunc(x));
 }
 
+std::string anzahl(std::size_t n)
+{
+    return floatToDezimalStr(static_cast<long double>(n));
+}
+
+// The 1-based number of the index i.
 std::string nummer(std::size_t i)
 {
-    return floatToDezimalStr(static_cast<long double>(i + 1));
+    return anzahl(i + 1);
 }
 
 bool nichtNegativGanz(long double x)
@@ -184,8 +190,8 @@ TChiStatistik chiTestGroesse(const TMatrix& alt, const TChiDemo& demo)
                       {"Seien alt[i,j] und neu[i,j] die Elemente der gegebenen", "und der neuen Zahlentafel.",
                        "Die Summe aller Terme (alt[i,j]-neu[i,j])^2/neu[i,j]", "ergibt die Testgröße.",
                        "T=" + term(0, 0) + "+...+" + term(r - 1, c - 1) + "=" + zahl(t),
-                       "Der Freiheitsgrad ist: (zeilenanzahl-1)*(spaltenanzahl-1) = " + nummer(r - 2) + "*" +
-                           nummer(c - 2) + " = " + floatToDezimalStr(static_cast<long double>(grad))}});
+                       "Der Freiheitsgrad ist: (zeilenanzahl-1)*(spaltenanzahl-1) = " + anzahl(r - 1) + "*" +
+                           anzahl(c - 1) + " = " + anzahl(static_cast<std::size_t>(grad))}});
     }
     e.ok = true;
     e.test = t;
@@ -303,8 +309,7 @@ TChiStatistik chiAnpassungTestGroesse(const TMatrix& tabelle, const TChiDemo& de
                       {"Seien beobachtet[i] und erwartet[i] die beobachteten bzw. erwarteten absoluten Häufigkeiten.",
                        "Die Summe aller Terme (beobachtet[i]-erwartet[i])^2/erwartet[i]", "ergibt die Testgröße.",
                        "T=" + term(0) + "+...+" + term(k - 1) + "=" + zahl(t),
-                       "Der Freiheitsgrad ist: Anzahl der absoluten Häufigkeiten - 1 = " +
-                           floatToDezimalStr(static_cast<long double>(grad))}});
+                       "Der Freiheitsgrad ist: Anzahl der absoluten Häufigkeiten - 1 = " + anzahl(k - 1)}});
     }
     e.ok = true;
     e.test = t;
