@@ -2,18 +2,9 @@
 // driven by objectName with the demonstration window and a plotter: the
 // class controls, "Berechne", "Berechne-Zeichne" and the demonstrations.
 
-#include "stochastics/ui/statistikTab.h"
-
-#include "calculus/analysisUnit.h"
-#include "linalg2d/punktRecords.h"
 #include "platform/ui/stringgrid.h"
-#include "plotter/graphElemente.h"
-#include "plotter/ui/Plotter2D.h"
-#include "stochastics/stochastikPlotterPartner.h"
-#include "stochastics/stochastikUnit.h"
-#include "stochastics/ui/calcUnit1_statistik.h"
 #include "stochastics/ui/stochastikFormular.h"
-#include "stochastikTabHilfen.h"
+#include "statistikTabHilfe.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -33,35 +24,19 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ChiNormalTabTest : public StochastikTabFixture {
+class ChiNormalTabTest : public StatistikTabMitPlotter {
 protected:
     void SetUp() override
     {
-        StochastikTabFixture::SetUp();
+        StatistikTabMitPlotter::SetUp();
         form = std::make_unique<TFormStochastik>();
         FormStochastik = form.get();
-        plotter.partnerSetzen(&partner);
-        tab.statistikSetzen(&statistik);
-        tab.stochastikSetzen(&stochastik);
-        tab.aufgabenSetzen(&aufgaben);
-        tab.plotterSetzen(&plotter, &analysis);
-        tab.menueFuellen(&menue);
-        tab.inhaltAufbauen();
     }
     void TearDown() override
     {
         FormStochastik = nullptr;
-        StochastikTabFixture::TearDown();
+        StatistikTabMitPlotter::TearDown();
     }
-    QWidget& seite() override { return tab; }
-
-    void waehlen(const char* name)
-    {
-        QAction* a = menue.findChild<QAction*>(QLatin1String(name));
-        ASSERT_NE(a, nullptr) << name;
-        a->trigger();
-    }
-    void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
     bool sichtbar(const char* name) { return finde<QWidget>(name)->isVisibleTo(&tab); }
 
     // The values with their counts into the sample grid.
@@ -76,7 +51,6 @@ protected:
             ++r;
         }
     }
-
     // 52 data on 1 .. 10, bell-shaped.
     void glocke()
     {
@@ -87,15 +61,6 @@ protected:
     {
         finde<QRadioButton>("RadioButtonKlassenanzahl")->click();
         spin("SpinEditTestAufNormalverteilung", k);
-    }
-    // The kinds of the plotter's term graphs, in order.
-    std::vector<TAlgorithmenArt> graphArten()
-    {
-        std::vector<TAlgorithmenArt> arten;
-        for (int i = 0; i < plotter.graphListe.count(); ++i)
-            if (auto* t = dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i)))
-                arten.push_back(t->algorithmenArt);
-        return arten;
     }
     // Every wait of a demonstration is answered by the button's label
     // "Weiter", or at wait beenden by "Beenden".
@@ -108,15 +73,6 @@ protected:
     }
 
     std::unique_ptr<TFormStochastik> form;
-    TStatistikMethoden statistik;
-    TStochastikMethoden stochastik;
-    TAnalysisMethoden analysis;
-    TCalculator1Statistik aufgaben;
-    TUmgebungProtokoll umgebung;
-    TStochastikPlotterPartner partner{stochastik};
-    TFormPlotter2D plotter;
-    QMenu menue;
-    TStatistikTab tab{umgebung};
 };
 
 TEST_F(ChiNormalTabTest, ClassControlsFollowTheMode)
@@ -173,10 +129,10 @@ TEST_F(ChiNormalTabTest, ChiSquareTestComputesDecidesAndDraws)
     // The rejection region hatched under the chi-square density; the
     // acceptance choice draws the data's histogram with the tested density.
     klick("BitBtnStatistikZeichne");
-    EXPECT_EQ(graphArten().back(), TAlgorithmenArt::schraffiereRechts);
+    EXPECT_EQ(letzterGraph(plotter).art, TAlgorithmenArt::schraffiereRechts);
     finde<QRadioButton>("RadioButtonAnnahmebereich")->click();
     klick("BitBtnStatistikZeichne");
-    EXPECT_EQ(graphArten().back(), TAlgorithmenArt::histogramm);
+    EXPECT_EQ(letzterGraph(plotter).art, TAlgorithmenArt::histogramm);
     EXPECT_EQ(analysis.punktListe.count(), 5);
 }
 
