@@ -43,6 +43,8 @@ QLineEdit* zeile(QWidget* parent, const char* name)
 {
     auto* e = benannt(new QLineEdit(parent), name);
     e->setReadOnly(true);
+    // A result longer than the line is read from its beginning.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] { e->setCursorPosition(0); });
     return e;
 }
 

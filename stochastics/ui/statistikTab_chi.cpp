@@ -342,6 +342,8 @@ void TStatistikTab::chiDemoSchrittZeigen(const TChiDemoSchritt& schritt)
     if (schritt.zeilen > 0)
         g->setRowCount(schritt.zeilen);
     zellenSchreiben(g, schritt.zellen);
+    // Every number of a step is shown whole.
+    g->resizeColumnsToContents();
     g->setVisible(true);
     MemoTestErlaeuterung->clear();
     for (const std::string& z : schritt.erlaeuterung)
