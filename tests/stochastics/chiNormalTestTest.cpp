@@ -109,6 +109,30 @@ TEST(ChiNormalTest, ClassDivisionDegreeAndRefusals)
     }
 }
 
+TEST(NormalGraphisch, ClassDivisionOfTheModes)
+{
+    // 0 .. 99: the graphical test counts all its classes, one more than the
+    // chi-square test has closed ones; its width spans the range in k - 1.
+    struct Fall {
+        TKlassenWahl wahl;
+        int anzahl;
+        long double laenge;
+    };
+    const Fall faelle[] = {
+        {wahl(TKlassenModus::durchschnitt, 10), 11, 9.9L},
+        {wahl(TKlassenModus::klassenAnzahl, 5), 5, 24.75L},
+        {wahl(TKlassenModus::klassenAnzahl, 3), 3, 49.5L},
+        {wahl(TKlassenModus::klassenBreite, 0, 10), 11, 10},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.anzahl);
+        const TKlassenEinteilung k = klassenEingabeNormalTest(true, f.wahl, 100, 99);
+        ASSERT_EQ(k.fehler, TKlassenFehler::keiner);
+        EXPECT_EQ(k.anzIntervalle, f.anzahl);
+        nahe(k.laenge, f.laenge, 1e-18L);
+    }
+}
+
 TEST(ChiNormalTest, EqualDataAreRefusedInEveryModeOfBothTests)
 {
     int n = 0;
