@@ -6,7 +6,6 @@
 #include "stochastics/stochastikNumerik.h"
 #include "stochastics/stochastikUnit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,22 +28,6 @@ TKlassenEinteilung klassenFehler(TKlassenFehler f, std::string text)
     e.fehler = f;
     e.meldung = std::move(text);
     return e;
-}
-
-// The data of the table sorted by value, with their whole frequencies.
-std::vector<std::pair<long double, long double>> sortierteDaten(const TMatrix& m)
-{
-    std::vector<std::pair<long double, long double>> daten;
-    for (const TVektorRN& zeile : m)
-        if (zeile.size() >= 2)
-            daten.emplace_back(zeile[0], std::trunc(zeile[1]));
-    std::stable_sort(daten.begin(), daten.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return daten;
-}
-
-bool imInt64Bereich(long double x)
-{
-    return x >= -9.223372036854775808e18L && x <= 9223372036854775807.0L;
 }
 
 // Reads the table: the range of values, and the class division.
@@ -82,8 +65,7 @@ TKlassenEinteilung klassenEingabeNormalTest(bool graphisch, const TKlassenWahl& 
     // Equal data leave nothing to divide; checked first, so that no mode
     // asks the user for something he cannot give.
     if (!(s > 0))
-        return klassenFehler(TKlassenFehler::alleGleich,
-                             "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich");
+        return klassenFehler(TKlassenFehler::alleGleich, alleDatenGleichMeldung);
     // The graphical test has one class more than the chi-square test has
     // closed classes; with a given number of classes v its width is s / (v - 1),
     // the division of v + 1 classes of the data series.
@@ -225,7 +207,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
 bool bisKlassenUndHaeufigkeiten(const TMatrix& m, int gesamtAnz, TVektorRN& klassen, long double& minimum,
                                 long double laenge, int anzahl)
 {
-    const auto daten = sortierteDaten(m);
+    const auto daten = sortierteHaeufigkeiten(m);
     if (daten.empty() || anzahl < 2)
         return false;
     minimum = daten.front().first;

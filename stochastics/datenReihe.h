@@ -65,9 +65,17 @@ struct TXYKenngroessen {
          kovarianz = true, korrigierteKovarianz = false, korrelation = false;
 };
 
+// The refusal of data without range.
+inline constexpr const char* alleDatenGleichMeldung = "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich";
+
 // The class division for n data with range s: v is the spin edit's value
 // (average per class, or number of classes), w the typed class width.
 TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, int v, long double w);
+// The data of the frequency table sorted by value, each with its whole
+// frequency.
+std::vector<std::pair<long double, long double>> sortierteHaeufigkeiten(const TMatrix& m);
+// x lies in the Int64 range, where classes can be counted.
+bool imInt64Bereich(long double x);
 // The class counts of the frequency table m; false (nothing counted) when
 // a value lies outside the Int64 range. Every datum lands in one entry.
 bool intervalleUndHaeufigkeiten(const TMatrix& m, int anzIntervalle, long double laenge, long double& minimum,
