@@ -91,6 +91,8 @@ TEST_F(ChiTabTest, MenuItemsAndSetUps)
         ASSERT_FALSE(memo("MemoTestErlaeuterung").isEmpty());
         EXPECT_EQ(memo("MemoTestErlaeuterung").front(), f.ersteZeile);
     }
+    for (const char* g : {"StringGridChi", "StringGridChiAnpassung"})
+        zellenLesbar(*finde<TStringGrid>(g));
     // The normality tests sit in their own sub-menu; the paper follows the
     // sign tests.
     auto* normal = menue.findChild<QMenu*>(QStringLiteral("TestaufNormalverteilung"));
@@ -240,6 +242,13 @@ TEST_F(ChiTabTest, DemonstrationsWaitForEachStep)
     EXPECT_EQ(demoZelle(3, 0), QStringLiteral("Th. Häuf."));
     EXPECT_EQ(demoZelle(3, 1), QStringLiteral("20"));
     EXPECT_EQ(demoZelle(1, 6), QStringLiteral("100"));
+
+    // Expected values with many digits are shown whole.
+    vierfeldertafel();
+    fuellen("StringGridChi", {{"1", "2"}, {"3", "5"}});
+    klick("BitBtnStatistikDemo");
+    EXPECT_EQ(demoZelle(1, 1), QStringLiteral("1,09090909090909"));
+    zellenLesbar(*finde<TStringGrid>("StringGridChiNormalDemo"));
     EXPECT_THAT(recorder.meldungen, IsEmpty());
 }
 
