@@ -327,7 +327,8 @@ void TStatistikTab::tabellenButtonsAktivieren(bool aktiv)
         break;
     case B::berechneTestAufNormalverteilung:
     case B::berechneTestAufNormalverteilungGraphisch:
-        knoepfe = {BitBtnStichprobe1Speichern, BitBtnStichprobe1Oeffnen, BitBtnStichprobe1Loeschen};
+        // The normality tests read the value table.
+        knoepfe = {BitBtnStichprobexySpeichern, BitBtnStichprobexyOeffnen, BitBtnStichprobexyLoeschen};
         break;
     default: break;
     }

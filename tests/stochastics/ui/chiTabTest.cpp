@@ -277,6 +277,33 @@ TEST_F(ChiTabTest, BeendenRunsTheDemonstrationThrough)
     EXPECT_FALSE(statistik.demo);
 }
 
+// Only the chosen test's input table is locked; the normality tests read
+// the value table.
+TEST_F(ChiTabTest, TableButtonsOfTheChosenTest)
+{
+    const std::vector<const char*> chi{"BitBtnChiUnabhaengigSpeichern", "BitBtnChiUnabhaengigOeffnen",
+                                       "BitBtnChiUnabhaengigLoeschen"};
+    const std::vector<const char*> anpassung{"BitBtnChiAnpassungSpeichern", "BitBtnChiAnpassungOeffnen",
+                                             "BitBtnChiAnpassungLoeschen"};
+    const std::vector<const char*> werte{"BitBtnStichprobexySpeichern", "BitBtnStichprobexyOeffnen",
+                                         "BitBtnStichprobexyLoeschen"};
+    struct Fall {
+        const char* eintrag;
+        std::vector<const char*> gesperrt;
+    };
+    for (const Fall& f : {Fall{"ChiQuadratTest", chi}, Fall{"ChiQuadratAnpassungstest", anpassung},
+                          Fall{"normalTestMitChiQuadrat", werte}, Fall{"normalTestGraphisch", werte},
+                          Fall{"ZweiseitigNormal", {}}}) {
+        SCOPED_TRACE(f.eintrag);
+        waehlen(f.eintrag);
+        tab.tabellenButtonsAktivieren(false);
+        for (const auto& gruppe : {chi, anpassung, werte})
+            for (const char* k : gruppe)
+                EXPECT_EQ(aktiv(k), std::find(f.gesperrt.begin(), f.gesperrt.end(), k) == f.gesperrt.end()) << k;
+        tab.tabellenButtonsAktivieren(true);
+    }
+}
+
 // Tables go to ".chi" and ".cha" files and come back with their size; a
 // file that does not fit changes nothing.
 TEST_F(ChiTabTest, TableFilesRoundTrip)
