@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using steuerelemente::beschriftung;
 using steuerelemente::benannt;
 using steuerelemente::gruppe;
@@ -72,6 +74,15 @@ TTabellenPanel tabellenPanel(QWidget* parent, const char* name)
     auto* g = new QGridLayout(p);
     g->setContentsMargins(0, 0, 0, 0);
     return {p, g};
+}
+
+// The heads are shown whole, and a typed count or probability fits its
+// cell.
+void spaltenAnpassen(TStringGrid* g)
+{
+    g->resizeColumnsToContents();
+    for (int s = 1; s < g->colCount(); ++s)
+        g->setColumnWidth(s, std::max(g->columnWidth(s), 80));
 }
 
 TStringGrid* tabellenGitter(QWidget* parent, const char* name, int spalten, int zeilen)
@@ -185,6 +196,7 @@ void TStatistikTab::stringGridChiInit()
         g->setCells(s, 0, QStringLiteral("Abs.H.  ") + QChar(64 + s));
     for (int z = 1; z < g->rowCount(); ++z)
         g->setCells(0, z, ganz(z));
+    spaltenAnpassen(g);
 }
 
 void TStatistikTab::stringGridChiAnpassungInit()
@@ -195,6 +207,7 @@ void TStatistikTab::stringGridChiAnpassungInit()
     g->setCells(2, 0, QStringLiteral("Theor. p"));
     for (int z = 1; z < g->rowCount(); ++z)
         g->setCells(0, z, ganz(z));
+    spaltenAnpassen(g);
 }
 
 void TStatistikTab::stringGridChiDemoInit()
@@ -314,7 +327,8 @@ void TStatistikTab::tabellenButtonsAktivieren(bool aktiv)
         break;
     case B::berechneTestAufNormalverteilung:
     case B::berechneTestAufNormalverteilungGraphisch:
-        knoepfe = {BitBtnStichprobe1Speichern, BitBtnStichprobe1Oeffnen, BitBtnStichprobe1Loeschen};
+        // The normality tests read the value table.
+        knoepfe = {BitBtnStichprobexySpeichern, BitBtnStichprobexyOeffnen, BitBtnStichprobexyLoeschen};
         break;
     default: break;
     }
@@ -342,7 +356,7 @@ void TStatistikTab::chiDemoSchrittZeigen(const TChiDemoSchritt& schritt)
     if (schritt.zeilen > 0)
         g->setRowCount(schritt.zeilen);
     zellenSchreiben(g, schritt.zellen);
-    // Every number of a step is shown whole.
+    // Every number of the step is shown whole.
     g->resizeColumnsToContents();
     g->setVisible(true);
     MemoTestErlaeuterung->clear();

@@ -91,6 +91,8 @@ TEST_F(ChiTabTest, MenuItemsAndSetUps)
         ASSERT_FALSE(memo("MemoTestErlaeuterung").isEmpty());
         EXPECT_EQ(memo("MemoTestErlaeuterung").front(), f.ersteZeile);
     }
+    for (const char* g : {"StringGridChi", "StringGridChiAnpassung"})
+        zellenLesbar(*finde<TStringGrid>(g));
     // The normality tests sit in their own sub-menu; the paper follows the
     // sign tests.
     auto* normal = menue.findChild<QMenu*>(QStringLiteral("TestaufNormalverteilung"));
@@ -240,6 +242,13 @@ TEST_F(ChiTabTest, DemonstrationsWaitForEachStep)
     EXPECT_EQ(demoZelle(3, 0), QStringLiteral("Th. Häuf."));
     EXPECT_EQ(demoZelle(3, 1), QStringLiteral("20"));
     EXPECT_EQ(demoZelle(1, 6), QStringLiteral("100"));
+
+    // Expected values with many digits are shown whole.
+    vierfeldertafel();
+    fuellen("StringGridChi", {{"1", "2"}, {"3", "5"}});
+    klick("BitBtnStatistikDemo");
+    EXPECT_EQ(demoZelle(1, 1), QStringLiteral("1,09090909090909"));
+    zellenLesbar(*finde<TStringGrid>("StringGridChiNormalDemo"));
     EXPECT_THAT(recorder.meldungen, IsEmpty());
 }
 
@@ -266,6 +275,33 @@ TEST_F(ChiTabTest, BeendenRunsTheDemonstrationThrough)
     EXPECT_TRUE(text("LabeledEditChiQuadratTestGroesse").isEmpty());
     EXPECT_TRUE(aktiv("BitBtnStatistikBerechne") && aktiv("BitBtnChiUnabhaengigLoeschen"));
     EXPECT_FALSE(statistik.demo);
+}
+
+// Only the chosen test's input table is locked; the normality tests read
+// the value table.
+TEST_F(ChiTabTest, TableButtonsOfTheChosenTest)
+{
+    const std::vector<const char*> chi{"BitBtnChiUnabhaengigSpeichern", "BitBtnChiUnabhaengigOeffnen",
+                                       "BitBtnChiUnabhaengigLoeschen"};
+    const std::vector<const char*> anpassung{"BitBtnChiAnpassungSpeichern", "BitBtnChiAnpassungOeffnen",
+                                             "BitBtnChiAnpassungLoeschen"};
+    const std::vector<const char*> werte{"BitBtnStichprobexySpeichern", "BitBtnStichprobexyOeffnen",
+                                         "BitBtnStichprobexyLoeschen"};
+    struct Fall {
+        const char* eintrag;
+        std::vector<const char*> gesperrt;
+    };
+    for (const Fall& f : {Fall{"ChiQuadratTest", chi}, Fall{"ChiQuadratAnpassungstest", anpassung},
+                          Fall{"normalTestMitChiQuadrat", werte}, Fall{"normalTestGraphisch", werte},
+                          Fall{"ZweiseitigNormal", {}}}) {
+        SCOPED_TRACE(f.eintrag);
+        waehlen(f.eintrag);
+        tab.tabellenButtonsAktivieren(false);
+        for (const auto& gruppe : {chi, anpassung, werte})
+            for (const char* k : gruppe)
+                EXPECT_EQ(aktiv(k), std::find(f.gesperrt.begin(), f.gesperrt.end(), k) == f.gesperrt.end()) << k;
+        tab.tabellenButtonsAktivieren(true);
+    }
 }
 
 // Tables go to ".chi" and ".cha" files and come back with their size; a
