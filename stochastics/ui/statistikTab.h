@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -382,6 +383,7 @@ private:
     // The chi-square tests' groups, panels and set-ups.
     QGroupBox* chiGruppeAufbauen(QWidget* inhalt);
     void chiAnschliessen();
+    void chiTestAktivieren(const QString& titel, QWidget* panel, std::initializer_list<const char*> beschreibung);
     void chiUnabhaengigkeitsTestAktivieren();
     void chiAnpassungsTestAktivieren();
     // The tests for normality and the probability paper: their group and

@@ -61,6 +61,13 @@ void memoZeilen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
         memoZeileAnhaengen(memo, QString::fromUtf8(z));
 }
 
+// The spin edit's text as a whole number within its range; false
+// otherwise (the grid then keeps its size).
+bool spinWert(const TSpinEdit* s, int& v)
+{
+    return s->textIstGanzeZahl(v) && v >= s->minValue() && v <= s->maxValue();
+}
+
 // An input panel: the size controls in the first row, the grid, the
 // three file buttons below.
 struct TTabellenPanel {
@@ -146,44 +153,42 @@ void TStatistikTab::chiAnschliessen()
 
 // ---- set-ups ---------------------------------------------------------------------
 
-void TStatistikTab::chiUnabhaengigkeitsTestAktivieren()
+// The set-up the two tests share: the group with the test's table panel,
+// the level, the results and the demonstration button, and the task's
+// description.
+void TStatistikTab::chiTestAktivieren(const QString& titel, QWidget* panel, std::initializer_list<const char*> beschreibung)
 {
-    GroupBoxChiQuadratTest->setTitle(QStringLiteral("Chi-Quadrat-Unabhängigkeitstest"));
-    for (QWidget* w : {static_cast<QWidget*>(GroupBoxChiQuadratTest), PanelSignifikanzNiveauTest})
-        w->setVisible(true);
-    stringGridChiInit();
+    GroupBoxChiQuadratTest->setTitle(titel);
+    GroupBoxChiQuadratTest->setVisible(true);
+    PanelSignifikanzNiveauTest->setVisible(true);
     testergebnisseAnzeigen();
-    for (QWidget* w : {static_cast<QWidget*>(MemoTestErlaeuterung), static_cast<QWidget*>(LabeledEditChiQuadratTestGroesse),
-                       static_cast<QWidget*>(LabeledEditChiQuadratFreiheitsgrad), PanelChiDaten,
-                       static_cast<QWidget*>(BitBtnStatistikDemo)})
+    for (QWidget* w : std::initializer_list<QWidget*>{MemoTestErlaeuterung, LabeledEditChiQuadratTestGroesse,
+                                                      LabeledEditChiQuadratFreiheitsgrad, panel, BitBtnStatistikDemo})
         w->setVisible(true);
     BitBtnStatistikDemo->setEnabled(true);
-    memoZeilen(MemoTestErlaeuterung,
-               {"In zwei/mehreren Gruppen gibt es die Merkmale 1 bis n.",
-                "Die Merkmale treten mit (absoluten) Häufigkeiten auf",
-                "Es wird getestet, ob die Verteilung der Merkmale von der Gruppenzugehörigkeit abhängt.",
-                "Die Testgröße t, deren Berechnung in der Hilfe nachzulesen ist (siehe Menü: Info - Hilfe), ist "
-                "chi-quadrat-verteilt mit (Gruppenanzahl-1)*(n-1) Freiheitsgraden."});
+    memoZeilen(MemoTestErlaeuterung, beschreibung);
+}
+
+void TStatistikTab::chiUnabhaengigkeitsTestAktivieren()
+{
+    stringGridChiInit();
+    chiTestAktivieren(QStringLiteral("Chi-Quadrat-Unabhängigkeitstest"), PanelChiDaten,
+                      {"In zwei/mehreren Gruppen gibt es die Merkmale 1 bis n.",
+                       "Die Merkmale treten mit (absoluten) Häufigkeiten auf",
+                       "Es wird getestet, ob die Verteilung der Merkmale von der Gruppenzugehörigkeit abhängt.",
+                       "Die Testgröße t, deren Berechnung in der Hilfe nachzulesen ist (siehe Menü: Info - Hilfe), ist "
+                       "chi-quadrat-verteilt mit (Gruppenanzahl-1)*(n-1) Freiheitsgraden."});
 }
 
 void TStatistikTab::chiAnpassungsTestAktivieren()
 {
-    GroupBoxChiQuadratTest->setTitle(QStringLiteral("Chi-Quadrat-Anpassungstest"));
-    for (QWidget* w : {static_cast<QWidget*>(GroupBoxChiQuadratTest), PanelSignifikanzNiveauTest})
-        w->setVisible(true);
     stringGridChiAnpassungInit();
-    testergebnisseAnzeigen();
-    for (QWidget* w : {static_cast<QWidget*>(MemoTestErlaeuterung), static_cast<QWidget*>(LabeledEditChiQuadratTestGroesse),
-                       static_cast<QWidget*>(LabeledEditChiQuadratFreiheitsgrad), PanelChiAnpassungDaten,
-                       static_cast<QWidget*>(BitBtnStatistikDemo)})
-        w->setVisible(true);
-    BitBtnStatistikDemo->setEnabled(true);
-    memoZeilen(MemoTestErlaeuterung,
-               {"Die Merkmale 1 bis n treten mit absoluten Häufigkeiten auf.",
-                "Es wird getestet, ob die Verteilung der Merkmale erwarteten/theoretischen Wahrscheinlichkeiten p "
-                "entspricht.",
-                "Die Testgröße t, deren Berechnung in der Hilfe nachzulesen ist (siehe Menü: Info - Hilfe), ist "
-                "chi-quadrat-verteilt mit (n-1) Freiheitsgraden."});
+    chiTestAktivieren(QStringLiteral("Chi-Quadrat-Anpassungstest"), PanelChiAnpassungDaten,
+                      {"Die Merkmale 1 bis n treten mit absoluten Häufigkeiten auf.",
+                       "Es wird getestet, ob die Verteilung der Merkmale erwarteten/theoretischen Wahrscheinlichkeiten p "
+                       "entspricht.",
+                       "Die Testgröße t, deren Berechnung in der Hilfe nachzulesen ist (siehe Menü: Info - Hilfe), ist "
+                       "chi-quadrat-verteilt mit (n-1) Freiheitsgraden."});
 }
 
 // ---- the input tables --------------------------------------------------------------
@@ -225,7 +230,7 @@ void TStatistikTab::stringGridChiAnpassungDemoInit()
 void TStatistikTab::SpinEditChiZeilenChange()
 {
     int v = 0;
-    if (!SpinEditChiZeilen->textIstGanzeZahl(v) || v < SpinEditChiZeilen->minValue() || v > SpinEditChiZeilen->maxValue())
+    if (!spinWert(SpinEditChiZeilen, v))
         return;
     StringGridChi->setRowCount(v + 1);
     stringGridChiInit();
@@ -234,7 +239,7 @@ void TStatistikTab::SpinEditChiZeilenChange()
 void TStatistikTab::SpinEditChiSpaltenChange()
 {
     int v = 0;
-    if (!SpinEditChiSpalten->textIstGanzeZahl(v) || v < SpinEditChiSpalten->minValue() || v > SpinEditChiSpalten->maxValue())
+    if (!spinWert(SpinEditChiSpalten, v))
         return;
     StringGridChi->setColCount(v + 1);
     stringGridChiInit();
@@ -243,8 +248,7 @@ void TStatistikTab::SpinEditChiSpaltenChange()
 void TStatistikTab::SpinEditChiAnpassungZeilenChange()
 {
     int v = 0;
-    if (!SpinEditChiAnpassungZeilen->textIstGanzeZahl(v) || v < SpinEditChiAnpassungZeilen->minValue() ||
-        v > SpinEditChiAnpassungZeilen->maxValue())
+    if (!spinWert(SpinEditChiAnpassungZeilen, v))
         return;
     StringGridChiAnpassung->setRowCount(v + 1);
     stringGridChiAnpassungInit();
