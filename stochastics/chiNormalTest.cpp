@@ -324,11 +324,15 @@ std::pair<std::string, std::string> normalGraphischEntscheidung(std::size_t anzP
 {
     if (anzPunkte <= 2)
         return {"Der Test ist sinnlos, da zu wenig Klassen vorhanden sind.", ""};
-    // A correlation that does not exist (all points at one height) speaks
-    // against a normal distribution as well.
+    // Points all at one height (data only at the two ends) have no
+    // correlation and a horizontal line, from which no mean and deviation
+    // can be read; that speaks against a normal distribution.
     const bool dafuer = korrelation >= 0.99L;
-    return {"Mittelwert: " + zahl(-abschnitt / steigung) + "; Standardabweichung: " + zahl(1 / steigung),
-            "Korrelation: " + zahl(korrelation) +
+    const std::string kennwerte =
+        toleranz::istNull(steigung)
+            ? ""
+            : "Mittelwert: " + zahl(-abschnitt / steigung) + "; Standardabweichung: " + zahl(1 / steigung);
+    return {kennwerte, "Korrelation: " + zahl(korrelation) +
                 (dafuer ? ", deshalb Entscheidung für Normalverteilung (ab 0,99)"
                         : ", deshalb Entscheidung gegen Normalverteilung (unter 0,99)")};
 }

@@ -386,6 +386,10 @@ TEST(NormalGraphisch, CorrelationDecides)
         EXPECT_EQ(b1, "Mittelwert: 4; Standardabweichung: 2");
         EXPECT_EQ(b2, f.bereich2);
     }
+    // A horizontal line gives no mean and deviation.
+    const auto [b1, b2] = normalGraphischEntscheidung(4, 0, 0, 0);
+    EXPECT_EQ(b1, "");
+    EXPECT_EQ(b2, "Korrelation: 0, deshalb Entscheidung gegen Normalverteilung (unter 0,99)");
 }
 
 TEST(NormalGraphisch, ClassCountsWithDecimalWidths)
