@@ -214,6 +214,9 @@ void TForm1::layoutAufbauen()
     TabSheetStochastikZwei = new TStatistikTab(*this);
     PageControl->addTab(TabSheetStochastikZwei, QStringLiteral("Tab Stochastik II"));
     TabSheetStochastikZwei->menueFuellen(menueStochastikZwei);
+    // The chi-square normality test leaves Stochastik I without a task.
+    connect(TabSheetStochastikZwei->normalTestMitChiQuadrat, &QAction::triggered, this,
+            [this] { TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::keineBerechnungStochastik; });
     TabSheetPlanimetrie = new TPlanimetrieTab(*this);
     PageControl->addTab(TabSheetPlanimetrie, QStringLiteral("Tab Planimetrie"));
     TabSheetPlanimetrie->menueFuellen(MenuePlanimetrie);

@@ -68,7 +68,7 @@ TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, 
     }
     // Equal data give the width 0, with which no class could be passed.
     if (!(s > 0) || e.anzIntervalle < 1)
-        return fehler(TKlassenFehler::alleGleich, "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich");
+        return fehler(TKlassenFehler::alleGleich, alleDatenGleichMeldung);
     e.laenge = s / e.anzIntervalle;
     return e;
 }
@@ -80,18 +80,29 @@ std::string zahlenBereichMeldung()
            std::to_string(std::numeric_limits<std::int64_t>::max()) + " liegen.";
 }
 
-bool intervalleUndHaeufigkeiten(const TMatrix& m, int anzIntervalle, long double laenge, long double& minimum,
-                                TVektorRN& intervalle)
+std::vector<std::pair<long double, long double>> sortierteHaeufigkeiten(const TMatrix& m)
 {
     std::vector<std::pair<long double, long double>> daten;
     for (const TVektorRN& zeile : m)
         if (zeile.size() >= 2)
             daten.emplace_back(zeile[0], std::trunc(zeile[1]));
     std::stable_sort(daten.begin(), daten.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return daten;
+}
+
+bool imInt64Bereich(long double x)
+{
+    return x >= -9.223372036854775808e18L && x <= 9223372036854775807.0L;
+}
+
+bool intervalleUndHaeufigkeiten(const TMatrix& m, int anzIntervalle, long double laenge, long double& minimum,
+                                TVektorRN& intervalle)
+{
+    const auto daten = sortierteHaeufigkeiten(m);
     if (daten.empty() || anzIntervalle < 1)
         return false;
     minimum = daten.front().first;
-    if (minimum < -9.223372036854775808e18L || daten.back().first > 9223372036854775807.0L)
+    if (!imInt64Bereich(minimum) || !imInt64Bereich(daten.back().first))
         return false;
     const std::size_t letzte = static_cast<std::size_t>(anzIntervalle) + 1;
     intervalle.assign(letzte + 1, 0);

@@ -19,6 +19,15 @@
 // How the classes are chosen.
 enum class TKlassenModus { durchschnitt, klassenAnzahl, klassenBreite };
 
+// The class controls as the user set them.
+struct TKlassenWahl {
+    TKlassenModus modus = TKlassenModus::durchschnitt;
+    // The spin edit: data per class on average, or the number of classes.
+    int wert = 5;
+    // The class width typed (mode klassenBreite).
+    long double breite = 0;
+};
+
 enum class TKlassenFehler {
     keiner,
     zuWenigDaten,       // fewer than 3 classes on average
@@ -27,6 +36,7 @@ enum class TKlassenFehler {
     breiteZuGross,      // fewer than 3 classes
     breiteZuKlein,      // more than 50 classes
     alleGleich,         // range 0: no division possible
+    zuWenigKlassen,     // a normality test needs more classes
     zahlenBereich       // a value outside the Int64 range
 };
 
@@ -55,9 +65,17 @@ struct TXYKenngroessen {
          kovarianz = true, korrigierteKovarianz = false, korrelation = false;
 };
 
+// The refusal of data without range.
+inline constexpr const char* alleDatenGleichMeldung = "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich";
+
 // The class division for n data with range s: v is the spin edit's value
 // (average per class, or number of classes), w the typed class width.
 TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, int v, long double w);
+// The data of the frequency table sorted by value, each with its whole
+// frequency.
+std::vector<std::pair<long double, long double>> sortierteHaeufigkeiten(const TMatrix& m);
+// x lies in the Int64 range, where classes can be counted.
+bool imInt64Bereich(long double x);
 // The class counts of the frequency table m; false (nothing counted) when
 // a value lies outside the Int64 range. Every datum lands in one entry.
 bool intervalleUndHaeufigkeiten(const TMatrix& m, int anzIntervalle, long double laenge, long double& minimum,

@@ -92,6 +92,15 @@ public:
     // Each keeps its value until a test of its side computes it again.
     int signifikanzLinks = -1;
     int signifikanzRechts = 0;
+    // The graphical normality test: the range of values of its
+    // probability paper, and the regression line z = steigung x + abschnitt
+    // with the correlation that the paper found for its points. They stay
+    // for the window's redraws until the next test.
+    long double minwert = 0;
+    long double maxwert = 0;
+    long double steigung = 0;
+    long double abschnitt = 0;
+    long double korrelation = 0;
 
     // ---- binomial significance tests and sign test ----
 

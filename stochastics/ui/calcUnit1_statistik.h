@@ -1,6 +1,7 @@
 #pragma once
 
 class TStatistikTab;
+enum class TChiQuadratTestArt;
 
 // The tasks of tab Stochastik II of the task holder calculator1: the
 // binomial significance tests, the sign test and the Bayes supplier task,
@@ -29,4 +30,27 @@ public:
     void calcStudentTestZweiStichproben(TStatistikTab& tab);
     void zeichneNormalVerteilungsTest(TStatistikTab& tab);
     void zeichneStudentTest(TStatistikTab& tab);
+
+    // The chi-square tests (stochastics/chiQuadratTest.h). The statistic of
+    // each reads its grid, shows its steps when a demonstration runs, and
+    // answers T and the degree; false when the input was refused (the
+    // message has been shown).
+    bool chiTestGroesse(TStatistikTab& tab, long double& test, int& grad);
+    bool chiAnpassungTestGroesse(TStatistikTab& tab, long double& test, int& grad);
+    // The normality test's statistic; it leaves the estimated mean and
+    // corrected deviation in the stochastics object.
+    bool chiNormalTestGroesse(TStatistikTab& tab, long double& test, int& grad);
+    // "Berechne" of the three tests: the statistic, the critical value,
+    // the regions and the decision; prepares the drawing.
+    void calcChiQuadratTest(TStatistikTab& tab, TChiQuadratTestArt art);
+    // "Berechne-Zeichne": the chi-square density hatched at the critical
+    // value in the plotter, or the normality test's histogram with the
+    // tested density.
+    void zeichneChiQuadratTest(TStatistikTab& tab);
+    void zeichneChiNormalHistogramm(TStatistikTab& tab);
+    // The graphical normality test on probability paper, and the empty
+    // paper; the test answers false when its data were refused.
+    bool normalVerteilungGraphischTesten(TStatistikTab& tab);
+    void zeichneTestNormalGraphisch(TStatistikTab& tab);
+    void zeichneWrPapier(TStatistikTab& tab);
 };

@@ -55,7 +55,7 @@ QString titelNachAufgabe(B a, B erste, std::initializer_list<const char*> titel)
 TStatistikTab::TStatistikTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetStochastikZwei", "LabelStatistikMenue", parent), umgebung(umgebung)
 {
-    dateiWahl = [this](bool speichern, bool stichprobe) { return dateiDialog(speichern, stichprobe); };
+    dateiWahl = [this](bool speichern, TStatistikDatei art) { return dateiDialog(speichern, art); };
     vierfeldDateiWahl = [this](bool speichern) { return vierfeldDialog(speichern); };
 }
 
@@ -63,6 +63,7 @@ void TStatistikTab::inhaltErstellen()
 {
     aufbauen();
     anschliessen();
+    chiAnschliessen();
     for (QWidget* w : alleGruppen())
         w->setVisible(false);
     stringGridBayesInit();
@@ -71,6 +72,9 @@ void TStatistikTab::inhaltErstellen()
     for (TStringGrid* g : {StringGridStichprobexy, StringGridStichprobe1, StringGridStichprobe2})
         umgebung.gitterAnschliessen(g, TTabUmgebung::TGitterFarbe::koepfe, true);
     umgebung.gitterAnschliessen(StringGridBayes, TTabUmgebung::TGitterFarbe::koepfe, true);
+    for (TStringGrid* g : {StringGridChi, StringGridChiAnpassung})
+        umgebung.gitterAnschliessen(g, TTabUmgebung::TGitterFarbe::koepfe, true);
+    umgebung.gitterAnschliessen(StringGridChiNormalDemo, TTabUmgebung::TGitterFarbe::koepfe, false);
     umgebung.gitterAnschliessen(StringGridFehlerArt2, TTabUmgebung::TGitterFarbe::keine, false);
 }
 
@@ -106,6 +110,15 @@ void TStatistikTab::menueFuellen(QMenu* menue)
          B::berechneNormalEinseitigRechts, QStringLiteral("Rechtseinseitiger Mittel-/Erwartungswerttest mit Normalverteilung")},
         {ZweiseitigNormal, "ZweiseitigNormal", 1, QStringLiteral("Zweiseitig"), B::berechneNormalZweiseitig,
          QStringLiteral("Zweiseitiger Mittel-/Erwartungswerttest mit Normalverteilung")},
+        {ChiQuadratTest, "ChiQuadratTest", -1, QStringLiteral("Chi-Quadrat Unabhängigkeitstest (Demonstration)"),
+         B::berechneChiQuadratUnabhaengigkeitsTest, QStringLiteral("Chi-Quadrat Unabhängigkeitstest")},
+        {ChiQuadratAnpassungstest, "ChiQuadratAnpassungstest", -1, QStringLiteral("Chi-Quadrat Anpassungstest (Demonstration)"),
+         B::berechneChiQuadratAnpassungstest, QStringLiteral("Chi-Quadrat Anpassungstest")},
+        {normalTestMitChiQuadrat, "normalTestMitChiQuadrat", 5, QStringLiteral("Mit Chi-Quadrat-Test (Demonstration)"),
+         B::berechneTestAufNormalverteilung,
+         QStringLiteral("Test von Daten auf Normalverteilung mithilfe eines Chi-Quadrat-Tests")},
+        {normalTestGraphisch, "normalTestGraphisch", 5, QStringLiteral("Mit Ausgleichsgerade (Demonstration)"),
+         B::berechneTestAufNormalverteilungGraphisch, QStringLiteral("Graphischer Test von Daten auf Normalverteilung")},
         {Linkseinseitig_t, "Linkseinseitig_t", 2, QStringLiteral("Linkseinseitig"), B::berechneStudentTestEinseitigLinks,
          QStringLiteral("Linkseinseitiger Mittel-/Erwartungswerttest bei t-Verteilung")},
         {Rechtseinseitig_t, "Rechtseinseitig_t", 2, QStringLiteral("Rechtseinseitig"), B::berechneStudentTestEinseitigRechts,
@@ -133,6 +146,8 @@ void TStatistikTab::menueFuellen(QMenu* menue)
          B::berechneVorzeichenEinseitigLinks, QStringLiteral("Vorzeichentest (linkseinseitig)") + bis100},
         {RechtseinseitigVorzeichen, "RechtseinseitigVorzeichen", 4, QStringLiteral("Rechtseinseitig"),
          B::berechneVorzeichenEinseitigRechts, QStringLiteral("Vorzeichentest (rechtseinseitig)") + bis100},
+        {Wahrscheinlichkeitspapier, "Wahrscheinlichkeitspapier", -1, QStringLiteral("Wahrscheinlichkeitspapier"),
+         B::berechneWrPapier, QStringLiteral("Wahrscheinlichkeitspapier zeichnen - Bitte Button drücken")},
     };
     const std::pair<const char*, QString> untermenues[] = {
         {"SignifikanztestBinomialverteilung", QStringLiteral("Signifikanztest (Binomialverteilung)")},
@@ -140,6 +155,7 @@ void TStatistikTab::menueFuellen(QMenu* menue)
         {"MittelwerttestTVerteilung", QStringLiteral("Mittel-/Erwartungswerttest (t-Verteilung)")},
         {"WilcoxonRangsummentest", QStringLiteral("Wilcoxon-Rangsummentest")},
         {"Vorzeichentest", QStringLiteral("Vorzeichentest")},
+        {"TestaufNormalverteilung", QStringLiteral("Test auf Normalverteilung ")},
     };
     std::vector<QMenu*> menues;
     for (const auto& [name, titel] : untermenues) {
@@ -222,7 +238,8 @@ std::vector<QWidget*> TStatistikTab::alleGruppen() const
             LabeledEditChiQuadratFreiheitsgrad, PanelStichprobe1, PanelStichprobe2, PanelStichprobexy,
             GroupboxDateneingabe, PanelSignifikanzNiveauTest, GroupBoxStudentTest, GroupBoxStudentTestZweiStichproben,
             GroupBoxNormalVerteilungMittelwertTest, GroupBoxBinomialtest, GroupBoxVorzeichentest, groupboxWilcoxon,
-            StringGridChiNormalDemo, GroupBoxZeichneAnnahmeAbnahme, MemoTestErlaeuterung, GroupBoxTestergebnisse};
+            StringGridChiNormalDemo, GroupBoxZeichneAnnahmeAbnahme, MemoTestErlaeuterung, GroupBoxTestergebnisse,
+            GroupBoxChiQuadratTest, PanelChiDaten, PanelChiAnpassungDaten, GroupBoxTestAufnormalverteilung};
 }
 
 void TStatistikTab::aufgabeWaehlen(TBerechnungStatistik aufgabe, const QString& titel)
@@ -264,6 +281,16 @@ void TStatistikTab::aktivierenStatistik()
         wilcoxonAktivieren();
     else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
         vorzeichenTestAktivieren();
+    else if (a == B::berechneChiQuadratUnabhaengigkeitsTest)
+        chiUnabhaengigkeitsTestAktivieren();
+    else if (a == B::berechneChiQuadratAnpassungstest)
+        chiAnpassungsTestAktivieren();
+    else if (a == B::berechneTestAufNormalverteilung)
+        chiNormalTestAktivieren();
+    else if (a == B::berechneTestAufNormalverteilungGraphisch)
+        normalTestGraphischAktivieren();
+    else if (a == B::berechneWrPapier)
+        wrPapierAktivieren();
 }
 
 void TStatistikTab::dateneingabeAnzeigen(const QString& uebertragenText)

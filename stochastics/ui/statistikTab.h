@@ -2,9 +2,10 @@
 
 // Tab Stochastik II ("Tab Stochastik II"): the hypothesis tests. Built so
 // far: the binomial significance tests, the sign test, the Bayes supplier
-// task and the mean tests (normal, t with one and two samples, Wilcoxon),
-// with the set-ups of every test family, the sample grids and the shared
-// significance level.
+// task, the mean tests (normal, t with one and two samples, Wilcoxon) and
+// the chi-square tests with their step-by-step demonstrations, with the
+// set-ups of every test family, the sample and chi-square grids and the
+// shared significance level.
 //
 // The tab builds, owns and connects its controls (each named as its
 // objectName) and fills the main window's menu "Stochastik II". A menu
@@ -22,6 +23,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,11 @@ class TLabeledEdit;
 class TSpinEdit;
 class TStochastikMethoden;
 class TStringGrid;
+struct TKlassenSteuerung;
+struct TChiDemoSchritt;
+
+// The kinds of file the tab's grids are saved to and opened from.
+enum class TStatistikDatei { wertepaare, stichprobe, chi, chiAnpassung };
 
 class TStatistikTab : public TAufgabenSeite {
     Q_OBJECT
@@ -63,11 +70,11 @@ public:
     // Adds the test items to the main window's menu "Stochastik II".
     void menueFuellen(QMenu* menue);
 
-    // Chooses the file of a save (speichern) or an open dialog for a
-    // sample (stichprobe true: ".sti", else value pairs ".wrt"); nullopt
-    // when cancelled. The system's own dialogs by default; tests put in
-    // their own choice.
-    std::function<std::optional<std::string>(bool speichern, bool stichprobe)> dateiWahl;
+    // Chooses the file of a save (speichern) or an open dialog of the
+    // kind (a sample ".sti", value pairs ".wrt", a chi-square table ".chi"
+    // or ".cha"); nullopt when cancelled. The system's own dialogs by
+    // default; tests put in their own choice.
+    std::function<std::optional<std::string>(bool speichern, TStatistikDatei art)> dateiWahl;
 
     // ---- Menu items ----
     QAction* TestvonFisher = nullptr;
@@ -90,6 +97,11 @@ public:
     QAction* ZweiseitigVorzeichen = nullptr;
     QAction* LinkseinseitigVorzeichen = nullptr;
     QAction* RechtseinseitigVorzeichen = nullptr;
+    QAction* ChiQuadratTest = nullptr;
+    QAction* ChiQuadratAnpassungstest = nullptr;
+    QAction* normalTestMitChiQuadrat = nullptr;
+    QAction* normalTestGraphisch = nullptr;
+    QAction* Wahrscheinlichkeitspapier = nullptr;
 
     // ---- Controls shared by the tests ----
     QLabel* LabelStatistikMenue = nullptr;
@@ -227,10 +239,40 @@ public:
     TLabeledEdit* LabeledEditWilcoxonUmfang2 = nullptr;
     QPlainTextEdit* MemoRangsummeEingabe = nullptr;
 
+    // ---- The chi-square tests ----
+    QGroupBox* GroupBoxChiQuadratTest = nullptr;
+    QWidget* PanelChiDaten = nullptr;
+    TStringGrid* StringGridChi = nullptr;
+    QLabel* LabelChiZeilen = nullptr;
+    TSpinEdit* SpinEditChiZeilen = nullptr;
+    QLabel* LabelChiSpalten = nullptr;
+    TSpinEdit* SpinEditChiSpalten = nullptr;
+    QPushButton* BitBtnChiUnabhaengigLoeschen = nullptr;
+    QPushButton* BitBtnChiUnabhaengigSpeichern = nullptr;
+    QPushButton* BitBtnChiUnabhaengigOeffnen = nullptr;
+    QWidget* PanelChiAnpassungDaten = nullptr;
+    TStringGrid* StringGridChiAnpassung = nullptr;
+    QLabel* LabelChiAnpassungZeilen = nullptr;
+    TSpinEdit* SpinEditChiAnpassungZeilen = nullptr;
+    QPushButton* BitBtnChiAnpassungLoeschen = nullptr;
+    QPushButton* BitBtnChiAnpassungSpeichern = nullptr;
+    QPushButton* BitBtnChiAnpassungOeffnen = nullptr;
+
     QGroupBox* GroupBoxVorzeichentest = nullptr;
     TLabeledEdit* LabeledEditVorzeichen = nullptr;
     TLabeledEdit* LabeledEditVorzeichenPlus = nullptr;
     QPlainTextEdit* MemoVorzeicheneingabe = nullptr;
+
+    // ---- The tests for normality: the class controls ----
+    QGroupBox* GroupBoxTestAufnormalverteilung = nullptr;
+    QRadioButton* RadioButtonDurchschnittAnzahl = nullptr;
+    QRadioButton* RadioButtonKlassenanzahl = nullptr;
+    QRadioButton* RadioButtonKlassenBreite = nullptr;
+    QLabel* LabelTestaufNormalverteilung = nullptr;
+    TSpinEdit* SpinEditTestAufNormalverteilung = nullptr;
+    QLineEdit* EditKlassenBreite = nullptr;
+    QPlainTextEdit* MemoTestAufNormalverteilung = nullptr;
+    TKlassenSteuerung klassenSteuerung() const;
 
     // ---- Handlers ----
 
@@ -249,6 +291,10 @@ public:
     void BitBtnDateneingabeClick();
     void BitBtnDateneingabeSchliessenClick();
     void BitBtnUebertragenClick();
+    // "Demonstration" of the chi-square and normality tests: builds the
+    // statistic step by step, then computes the result; pressed again
+    // ("Weiter") it lets the waiting step go on.
+    void BitBtnStatistikDemoClick();
 
     // The parameter controls that keep each other consistent.
     void SpinEditAnzversucheBinomialTestChange();
@@ -264,6 +310,29 @@ public:
     void stichprobeLoeschen(TStringGrid* grid);
     void stichprobeSpeichern(TStringGrid* grid);
     void stichprobeOeffnen(TStringGrid* grid, TSpinEdit* spin);
+
+    // The chi-square grids: heads, size, clearing and files.
+    void stringGridChiInit();
+    void stringGridChiAnpassungInit();
+    void stringGridChiDemoInit();
+    void stringGridChiAnpassungDemoInit();
+    void SpinEditChiZeilenChange();
+    void SpinEditChiSpaltenChange();
+    void SpinEditChiAnpassungZeilenChange();
+    void BitBtnChiUnabhaengigLoeschenClick();
+    void BitBtnChiAnpassungLoeschenClick();
+    void chiTabelleSpeichern(bool anpassung);
+    void chiTabelleOeffnen(bool anpassung);
+    // Enables or disables the save, open and clear buttons of the chosen
+    // test's input table (around a demonstration).
+    void tabellenButtonsAktivieren(bool aktiv);
+
+    // A step of a chi-square demonstration: writes its cells and lines,
+    // then waits for "Weiter". Does nothing once the demonstration has
+    // ended.
+    void chiDemoSchrittZeigen(const TChiDemoSchritt& schritt);
+    // The wait of a demonstration step.
+    void demonstrationPause();
 
     // ---- Arranging and clearing the tab ----
 
@@ -283,6 +352,9 @@ public:
     void stringGridBayesInit();
 
     // ---- What the tasks use ----
+
+    // The input-error flag of the main window.
+    void eingabeFehlerSetzen(bool fehler) { umgebung.eingabeFehlerSetzen(fehler); }
 
     // A scroll bar moved by a task: no handler runs.
     static void balkenSetzen(QScrollBar* balken, int position);
@@ -308,12 +380,29 @@ private:
     void wilcoxonAktivieren();
     void vorzeichenTestAktivieren();
     void vorzeichenUebertragen();
+    // The chi-square tests' groups, panels and set-ups.
+    QGroupBox* chiGruppeAufbauen(QWidget* inhalt);
+    void chiAnschliessen();
+    void chiTestAktivieren(const QString& titel, QWidget* panel, std::initializer_list<const char*> beschreibung);
+    void chiUnabhaengigkeitsTestAktivieren();
+    void chiAnpassungsTestAktivieren();
+    // The tests for normality and the probability paper: their group and
+    // set-ups, with the axis controls of the demonstration window.
+    QGroupBox* normalTestGruppeAufbauen(QWidget* inhalt);
+    void chiNormalTestAktivieren();
+    void normalTestGraphischAktivieren();
+    void wrPapierAktivieren();
+    void papierAchsenAnzeigen(bool mitInfo);
     // The mean tests' groups, their transfers from the sample grids and
     // their drawing in the plotter.
     void mittelwertGruppenAufbauen(QWidget* inhalt);
     void mittelwertUebertragen();
     void mittelwertTestZeichnen();
-    std::optional<std::string> dateiDialog(bool speichern, bool stichprobe);
+    std::optional<std::string> dateiDialog(bool speichern, TStatistikDatei art);
+    // The texts of a grid's data rows from column von, spalten columns
+    // wide; and the emptying of every data cell.
+    static std::vector<std::vector<std::string>> gitterTexte(const TStringGrid* g, int von, int spalten);
+    static void datenZellenLeeren(TStringGrid* g);
     QGroupBox* fisherGruppeAufbauen(QWidget* inhalt);
     void fisherErgebnisKnoepfe();
     void fisherAnschliessen();

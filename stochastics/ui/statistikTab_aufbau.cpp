@@ -43,6 +43,8 @@ QLineEdit* zeile(QWidget* parent, const char* name)
 {
     auto* e = benannt(new QLineEdit(parent), name);
     e->setReadOnly(true);
+    // A result longer than the line is read from its beginning.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] { e->setCursorPosition(0); });
     return e;
 }
 
@@ -155,6 +157,8 @@ void TStatistikTab::aufbauen()
         g->addWidget(MemoVorzeicheneingabe, 1, 0, 1, 2);
     }
     links->addWidget(GroupBoxVorzeichentest);
+    links->addWidget(chiGruppeAufbauen(inhalt));
+    links->addWidget(normalTestGruppeAufbauen(inhalt));
 
     // Significance level.
     PanelSignifikanzNiveauTest = benannt(new QWidget(inhalt), "PanelSignifikanzNiveauTest");
@@ -246,7 +250,7 @@ void TStatistikTab::aufbauen()
         g->addWidget(StringGridFehlerArt2, 3, 0, 1, 2);
         g->addWidget(MemoTestergebnis = ausgabeMemo(GroupBoxTestergebnisse, "MemoTestergebnis"), 4, 0, 1, 2);
         g->addWidget(MemoTestErlaeuterung = ausgabeMemo(GroupBoxTestergebnisse, "MemoTestErlaeuterung"), 5, 0, 1, 2);
-        g->addWidget(StringGridChiNormalDemo = gitter(GroupBoxTestergebnisse, "StringGridChiNormalDemo", 5, 6), 6, 0, 1, 2);
+        g->addWidget(StringGridChiNormalDemo = gitter(GroupBoxTestergebnisse, "StringGridChiNormalDemo", 4, 7), 6, 0, 1, 2);
         g->addWidget(LabeledEditChiQuadratTestGroesse = edit(GroupBoxTestergebnisse, "LabeledEditChiQuadratTestGroesse",
                                                              QStringLiteral("Chi-Quadrat Testgröße T"), QString(), true),
                      7, 0);

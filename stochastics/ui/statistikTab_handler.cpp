@@ -15,6 +15,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "platform/valuestream.h"
+#include "stochastics/chiQuadratTest.h"
 #include "stochastics/ui/calcUnit1_statistik.h"
 #include "stochastics/ui/stochastikFormular.h"
 
@@ -56,8 +57,20 @@ void begrenzen(TSpinEdit* s, int m)
 // A grid of the tab as the matrix readers see it.
 using TStatistikGitter = TMatrixStringGitter;
 
-// The cells of the data rows from column von, cols columns wide.
-TTextZeilen gitterTexte(const TStringGrid* g, int von, int spalten)
+// The three chi-square tests (independence, goodness of fit, normality).
+bool chiTestAufgabe(B a)
+{
+    return zwischen(a, B::berechneChiQuadratUnabhaengigkeitsTest, B::berechneTestAufNormalverteilung);
+}
+
+TStatistikDatei dateiArt(bool stichprobe)
+{
+    return stichprobe ? TStatistikDatei::stichprobe : TStatistikDatei::wertepaare;
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> TStatistikTab::gitterTexte(const TStringGrid* g, int von, int spalten)
 {
     TTextZeilen z;
     for (int r = 1; r < g->rowCount(); ++r) {
@@ -68,8 +81,6 @@ TTextZeilen gitterTexte(const TStringGrid* g, int von, int spalten)
     }
     return z;
 }
-
-} // namespace
 
 void TStatistikTab::BitBtnStatistikBerechneClick()
 {
@@ -101,10 +112,21 @@ void TStatistikTab::BitBtnStatistikBerechneClick()
             aufgaben->calcStudentTestZweiStichproben(*this);
         else if (zwischen(a, B::berechneWilcoxonZweiseitig, B::berechneWilcoxonEinseitigRechts))
             aufgaben->calcWilcoxon(*this);
-        else if (a != B::keineBerechnungStatistik)
-            meldung("Dieser Test ist noch nicht verfügbar");
+        else if (a == B::berechneChiQuadratUnabhaengigkeitsTest)
+            aufgaben->calcChiQuadratTest(*this, TChiQuadratTestArt::unabhaengig);
+        else if (a == B::berechneChiQuadratAnpassungstest)
+            aufgaben->calcChiQuadratTest(*this, TChiQuadratTestArt::anpassung);
+        else if (a == B::berechneTestAufNormalverteilung)
+            aufgaben->calcChiQuadratTest(*this, TChiQuadratTestArt::normalverteilt);
     }
     BitBtnStatistikBerechne->setEnabled(true);
+    if (chiTestAufgabe(berechnungStatistik)) {
+        // The end of a chi-square demonstration.
+        tabellenButtonsAktivieren(true);
+        if (statistik)
+            statistik->demo = false;
+        umgebung.menueEnable(true, true);
+    }
     statistikZeichneButtonEnable();
     BitBtnStatistikDemo->setEnabled(true);
 }
@@ -112,15 +134,31 @@ void TStatistikTab::BitBtnStatistikBerechneClick()
 void TStatistikTab::BitBtnStatistikZeichneClick()
 {
     umgebung.eingabeFehlerSetzen(false);
+    const B a = berechnungStatistik;
+    const bool graphisch = a == B::berechneTestAufNormalverteilungGraphisch || a == B::berechneWrPapier;
     if (BitBtnStatistikZeichne->text() == QStringLiteral("Beenden")) {
         if (statistik) {
             statistik->demo = false;
             statistik->weiter = true;
         }
         BitBtnStatistikDemo->setEnabled(false);
+        if (chiTestAufgabe(a) || a == B::berechneTestAufNormalverteilungGraphisch) {
+            BitBtnStatistikZeichne->setText(QStringLiteral("Berechne-Zeichne"));
+            BitBtnStatistikZeichne->setToolTip(QStringLiteral("Neuberechnen und zeichnen"));
+            BitBtnStatistikDemo->setText(QStringLiteral("Demonstration"));
+            umgebung.menueEnable(true, true);
+            tabellenButtonsAktivieren(true);
+        }
         return;
     }
-    BitBtnStatistikBerechneClick();
+    if (graphisch) {
+        // Nothing is computed first: the test draws its own steps.
+        objekteStatistikLoeschen();
+        if (statistik)
+            statistik->zeichnenMoeglich = true;
+    } else {
+        BitBtnStatistikBerechneClick();
+    }
     if (!statistik || !statistik->zeichnenMoeglich) {
         if (statistik)
             statistik->demo = false;
@@ -130,7 +168,6 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
     BitBtnStatistikZeichne->setEnabled(false);
     if (!statistik->demo)
         BitBtnStatistikDemo->setEnabled(false);
-    const B a = berechnungStatistik;
     const bool test = zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig) ||
                       zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts);
     if (FormStochastik && test) {
@@ -147,6 +184,12 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
             aufgaben->zeichneBinomialTest(*this);
         else if (zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts))
             aufgaben->zeichneVorzeichenTest(*this);
+        else if (chiTestAufgabe(a))
+            aufgaben->zeichneChiQuadratTest(*this);
+        else if (a == B::berechneTestAufNormalverteilungGraphisch)
+            aufgaben->zeichneTestNormalGraphisch(*this);
+        else if (a == B::berechneWrPapier)
+            aufgaben->zeichneWrPapier(*this);
         else
             mittelwertTestZeichnen();
     }
@@ -354,15 +397,27 @@ void TStatistikTab::stichprobeLoeschen(TStringGrid* grid)
             grid->setCells(s, z, QString());
 }
 
-std::optional<std::string> TStatistikTab::dateiDialog(bool speichern, bool stichprobe)
+std::optional<std::string> TStatistikTab::dateiDialog(bool speichern, TStatistikDatei art)
 {
-    const QString filter = stichprobe ? (speichern ? QStringLiteral("Stichprobenwerte (*.sti)")
-                                                   : QStringLiteral("Stichprobenwerte(*.sti)"))
-                                      : QStringLiteral("Wertepaare (*.wrt)");
-    QFileDialog dialog(this, QString(), QString(), filter);
-    dialog.setObjectName(stichprobe ? (speichern ? QStringLiteral("StichprobeSaveDialog") : QStringLiteral("StichprobeOpenDialog"))
-                                    : (speichern ? QStringLiteral("XYSaveDialog") : QStringLiteral("XYOpenDialog")));
-    dialog.setDefaultSuffix(stichprobe ? QStringLiteral("sti") : QStringLiteral("wrt"));
+    struct Art {
+        const char* filterOeffnen;
+        const char* filterSpeichern;
+        const char* oeffnen;
+        const char* speichern;
+        const char* endung;
+    };
+    static const Art arten[] = {
+        {"Wertepaare (*.wrt)", "Wertepaare (*.wrt)", "XYOpenDialog", "XYSaveDialog", "wrt"},
+        {"Stichprobenwerte(*.sti)", "Stichprobenwerte (*.sti)", "StichprobeOpenDialog", "StichprobeSaveDialog", "sti"},
+        {"Chi-Quadrat-Unabhängigkeitstest (*.chi)", "Chi-Quadrat-Unabhängigkeitstest (*.chi)", "ChiOpenDialog",
+         "ChiSaveDialog", "chi"},
+        {"Chi-Quadrat-Anpassungstest (*.cha)", "Chi-Quadrat-Anpassungstest (*.cha)", "ChiAnpassungOpenDialog",
+         "ChiAnpassungSaveDialog", "cha"},
+    };
+    const Art& a = arten[static_cast<int>(art)];
+    QFileDialog dialog(this, QString(), QString(), QString::fromUtf8(speichern ? a.filterSpeichern : a.filterOeffnen));
+    dialog.setObjectName(QLatin1String(speichern ? a.speichern : a.oeffnen));
+    dialog.setDefaultSuffix(QLatin1String(a.endung));
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -375,7 +430,7 @@ std::optional<std::string> TStatistikTab::dateiDialog(bool speichern, bool stich
 void TStatistikTab::stichprobeSpeichern(TStringGrid* grid)
 {
     const bool stichprobe = grid != StringGridStichprobexy && grid->colCount() == 2;
-    const std::optional<std::string> datei = dateiWahl ? dateiWahl(true, stichprobe) : std::nullopt;
+    const std::optional<std::string> datei = dateiWahl ? dateiWahl(true, dateiArt(stichprobe)) : std::nullopt;
     if (!datei)
         return;
     std::string fehlerText;
@@ -396,7 +451,7 @@ void TStatistikTab::stichprobeSpeichern(TStringGrid* grid)
 void TStatistikTab::stichprobeOeffnen(TStringGrid* grid, TSpinEdit* spin)
 {
     const bool stichprobe = grid != StringGridStichprobexy && grid->colCount() == 2;
-    const std::optional<std::string> datei = dateiWahl ? dateiWahl(false, stichprobe) : std::nullopt;
+    const std::optional<std::string> datei = dateiWahl ? dateiWahl(false, dateiArt(stichprobe)) : std::nullopt;
     if (!datei)
         return;
     const int maxZeilen = spin->maxValue();

@@ -2,6 +2,7 @@
 // data series (controls and handlers; tasks in stochastikTab_zufallAufgaben.cpp).
 
 #include "stochastics/ui/stochastikTab_zufall.h"
+#include "stochastics/ui/klassenSteuerung.h"
 
 #include "platform/ui/memoZeilen.h"
 #include "platform/ui/spinedit.h"
@@ -577,23 +578,13 @@ void TStochastikTabZufall::stringGridDatenreiheInit()
 
 void TStochastikTabZufall::klassenModusGewaehlt()
 {
-    if (RadioButtonKlassenbreiteXDatenreihe->isChecked()) {
-        LabelXDatenreiheKlasse->setText(QStringLiteral("Breite einer Klasse angeben"));
-        SpinEditXDatenreihe->setVisible(false);
-        EditKlassenBreiteXDatenreihe->setVisible(true);
-        return;
-    }
-    const bool durchschnitt = RadioButtonDurchschnittXdatenreihe->isChecked();
-    LabelXDatenreiheKlasse->setText(durchschnitt
-                                        ? QStringLiteral("Durchschnittliche Anzahl von Daten pro Klasse (5 bis 100)")
-                                        : QStringLiteral("Anzahl von Klassen (3 bis 50)"));
-    SpinEditXDatenreihe->setVisible(true);
-    SpinEditXDatenreihe->setMinValue(durchschnitt ? 5 : 3);
-    SpinEditXDatenreihe->setMaxValue(durchschnitt ? 100 : 50);
-    const int v = SpinEditXDatenreihe->value();
-    if (v < SpinEditXDatenreihe->minValue() || v > SpinEditXDatenreihe->maxValue())
-        SpinEditXDatenreihe->setValue(v);
-    EditKlassenBreiteXDatenreihe->setVisible(false);
+    klassenModusUmschalten(klassenSteuerung());
+}
+
+TKlassenSteuerung TStochastikTabZufall::klassenSteuerung() const
+{
+    return {RadioButtonDurchschnittXdatenreihe, RadioButtonKlassenAnzahlXDatenreihe, RadioButtonKlassenbreiteXDatenreihe,
+            LabelXDatenreiheKlasse, SpinEditXDatenreihe, EditKlassenBreiteXDatenreihe};
 }
 
 void TStochastikTabZufall::CheckBoxHistogrammClick()

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+struct TKlassenSteuerung;
 class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
@@ -84,6 +85,8 @@ public:
     void zeichneXDatenreihe();
     void zeichneXYDatenreihe();
     void klassenModusGewaehlt();
+    // The class controls of the data series.
+    TKlassenSteuerung klassenSteuerung() const;
     void CheckBoxHistogrammClick();
     // "Speichern" and "Öffnen": columns 1 and 2 as a value-pair file. The
     // file comes from dateiWahl (speichern: a file to write) when it is

@@ -3,11 +3,11 @@
 // result grid and memo, and draw in the demonstration window or the plotter.
 
 #include "stochastics/ui/stochastikTab_zufall.h"
+#include "stochastics/ui/klassenSteuerung.h"
 
 #include "calculus/analysisUnit.h"
 #include "core/Utils.h"
 #include "core/algorithmenArt.h"
-#include "core/konstanteEingabe.h"
 #include "linalg2d/punktRecords.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "platform/ui/memoZeilen.h"
@@ -209,23 +209,11 @@ void TStochastikTabZufall::calcXDatenreihe()
         memoZeileAnhaengen(MemoDatenreiheErgebnisse, text(z));
     if (!CheckBoxHistogramm->isChecked())
         return;
-    TKlassenModus modus = TKlassenModus::durchschnitt;
-    long double breite = 0;
-    if (RadioButtonKlassenAnzahlXDatenreihe->isChecked()) {
-        modus = TKlassenModus::klassenAnzahl;
-    } else if (RadioButtonKlassenbreiteXDatenreihe->isChecked()) {
-        modus = TKlassenModus::klassenBreite;
-        const TKonstantenEingabe e = konstanteLesen(EditKlassenBreiteXDatenreihe->text().toStdString(), "Klassenbreite");
-        if (!e.ok) {
-            meldung(e.meldung);
-            EditKlassenBreiteXDatenreihe->setFocus();
-            EditKlassenBreiteXDatenreihe->setSelection(e.auswahlStart, e.auswahlLaenge);
-            return;
-        }
-        breite = e.wert;
-    }
+    TKlassenWahl wahl;
+    if (!klassenWahlLesen(klassenSteuerung(), wahl))
+        return;
     TMatrizenRechnung r;
-    const TKlassenEinteilung k = klassenEinteilung(modus, n, r.spannweite(m), SpinEditXDatenreihe->value(), breite);
+    const TKlassenEinteilung k = klassenEinteilung(wahl.modus, n, r.spannweite(m), wahl.wert, wahl.breite);
     if (k.fehler != TKlassenFehler::keiner) {
         meldung(k.meldung);
         return;
@@ -276,24 +264,12 @@ void TStochastikTabZufall::calcxyDatenReihe()
         s->zeichnenMoeglich = true;
 }
 
-namespace {
-
-// The points as the plotter's point list (red, no name).
-void punkteUebertragen(TSortListe& liste, const std::vector<std::pair<long double, long double>>& punkte)
-{
-    liste.clear();
-    for (const auto& [x, y] : punkte)
-        liste.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, static_cast<TColor>(255)));
-}
-
-} // namespace
-
 void TStochastikTabZufall::zeichneXDatenreihe()
 {
     if (!analysisMethoden || !FormPlotter2D)
         return;
     TAnalysisMethoden& m = *analysisMethoden;
-    punkteUebertragen(m.punktListe, histogrammPunkte);
+    klassenPunkteUebertragen(m.punktListe, histogrammPunkte);
     FormPlotter2D->ausGraphListeEntfernt(TAlgorithmenArt::histogramm);
     if (m.erzeugen("0", "x", m.funktionsTermtree, nullptr).empty() || !m.funktionsTermtree)
         return;
@@ -308,7 +284,7 @@ void TStochastikTabZufall::zeichneXYDatenreihe()
     if (!analysisMethoden || !FormPlotter2D)
         return;
     TAnalysisMethoden& m = *analysisMethoden;
-    punkteUebertragen(m.punktListe, xyPunkte);
+    klassenPunkteUebertragen(m.punktListe, xyPunkte);
     FormPlotter2D->zeichnePunktListe(m.punktListe);
     FormPlotter2D->anzeigen();
 }

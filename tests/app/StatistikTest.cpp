@@ -8,6 +8,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "stochastics/ui/statistikTab.h"
+#include "stochastics/ui/stochastikTab.h"
 #include "stochastics/ui/stochastikFormular.h"
 
 #include <QDir>
@@ -135,6 +136,34 @@ TEST_F(StatistikFensterTest, BayesAndTheNormalMeanTest)
     finde<QPushButton>("BitBtnStatistikBerechne")->click();
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_TRUE(finde<QLineEdit>("EditBereich1")->text().startsWith(QStringLiteral("Ablehnungsbereich: x < 70,600540")));
+}
+
+// The independence demonstration from the main window: the menus and the
+// other tabs are locked while a step waits and free again afterwards.
+TEST_F(StatistikFensterTest, ChiSquareDemonstrationLocksTheMenus)
+{
+    TForm1& f = form();
+    menuepunkt("ChiQuadratTest")->trigger();
+    finde<TSpinEdit>("SpinEditChiZeilen")->setValue(2);
+    auto* grid = finde<TStringGrid>("StringGridChi");
+    for (int z = 1; z <= 2; ++z)
+        for (int s = 1; s <= 2; ++s)
+            grid->setCells(s, z, QString::number(10 * (2 * z + s - 2)));
+    std::vector<bool> gesperrt;
+    recorder.beimWarten = [&](int) {
+        gesperrt.push_back(!f.menueStochastikZwei->isEnabled() && !f.MenueAlgebra->isEnabled());
+        finde<QPushButton>("BitBtnStatistikDemo")->click();
+    };
+    finde<QPushButton>("BitBtnStatistikDemo")->click();
+    EXPECT_EQ(gesperrt, std::vector<bool>(4, true));
+    EXPECT_TRUE(f.menueStochastikZwei->isEnabled() && f.MenueAlgebra->isEnabled());
+    EXPECT_EQ(finde<TLabeledEdit>("LabeledEditChiQuadratTestGroesse")->text(), QStringLiteral("0,793650793650794"));
+    EXPECT_TRUE(recorder.meldungen.empty());
+
+    // The normality test leaves Stochastik I without a task.
+    f.TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::berechneBinomial;
+    menuepunkt("normalTestMitChiQuadrat")->trigger();
+    EXPECT_EQ(f.TabSheetStochastikEins->berechnungStochastik, TBerechnungStochastik::keineBerechnungStochastik);
 }
 
 } // namespace

@@ -310,8 +310,8 @@ TEST_F(StatistikTabTest, SampleGridsFollowTheTestsAndKeepTheirFiles)
     waehle("ZweiseitigWilcoxon");
     QTemporaryDir dir;
     const std::string datei = QDir(dir.path()).filePath(QStringLiteral("probe.sti")).toStdString();
-    tab.dateiWahl = [&](bool, bool stichprobe) -> std::optional<std::string> {
-        EXPECT_TRUE(stichprobe);
+    tab.dateiWahl = [&](bool, TStatistikDatei art) -> std::optional<std::string> {
+        EXPECT_EQ(art, TStatistikDatei::stichprobe);
         return datei;
     };
     spin("SpinEditStichprobe1", 3);
@@ -330,9 +330,9 @@ TEST_F(StatistikTabTest, SampleGridsFollowTheTestsAndKeepTheirFiles)
 
     // A file of another kind is refused and leaves the grid.
     const std::string falsch = QDir(dir.path()).filePath(QStringLiteral("paare.wrt")).toStdString();
-    tab.dateiWahl = [&](bool, bool) -> std::optional<std::string> { return falsch; };
+    tab.dateiWahl = [&](bool, TStatistikDatei) -> std::optional<std::string> { return falsch; };
     klick("BitBtnStichprobexySpeichern");
-    tab.dateiWahl = [&](bool, bool) -> std::optional<std::string> { return falsch; };
+    tab.dateiWahl = [&](bool, TStatistikDatei) -> std::optional<std::string> { return falsch; };
     klick("BitBtnStichprobe1Oeffnen");
     ASSERT_EQ(recorder.meldungen.size(), 1u);
     EXPECT_EQ(tab.StringGridStichprobe1->cells(1, 3), QStringLiteral("6"));

@@ -15,6 +15,7 @@
 #include "stochastics/stochastikPlotterPartner.h"
 #include "stochastics/ui/calcUnit1_statistik.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
+#include "statistikTabHilfe.h"
 #include "stochastikTabHilfen.h"
 
 #include <QAction>
@@ -35,32 +36,6 @@ namespace {
 
 using A = TAlgorithmenArt;
 using ::testing::HasSubstr;
-
-// The last term graph of the plotter, its kind and the x of its bound
-// markers on the x-axis.
-struct TGezeichnet {
-    A art = A::normal;
-    std::set<long> grenzen; // x * 1000, rounded
-    bool vorhanden = false;
-};
-
-TGezeichnet letzterGraph(TFormPlotter2D& p)
-{
-    TGezeichnet g;
-    for (int i = p.graphListe.count() - 1; i >= 0; --i) {
-        auto* t = dynamic_cast<TTermTreeGraph*>(p.graphListe.getElemN(i));
-        if (t == nullptr)
-            continue;
-        g.vorhanden = true;
-        g.art = t->algorithmenArt;
-        for (int k = 0; k < t->punktListe->count(); ++k)
-            if (auto* pt = dynamic_cast<TTPunkt*>(t->punktListe->getElemN(k));
-                pt && pt->punkt.art == TPunktArt::SchnittpunktXAchse)
-                g.grenzen.insert(std::lround(static_cast<double>(pt->punkt.v.x) * 1000));
-        break;
-    }
-    return g;
-}
 
 class StetigTabTest : public StochastikTabFixture {
 protected:
@@ -214,36 +189,7 @@ TEST_F(StetigTabTest, ConfidenceIntervalModes)
     EXPECT_TRUE(zeile("EditKonfidenzErgebnis1").isEmpty());
 }
 
-class MittelwertTestsTabTest : public StochastikTabFixture {
-protected:
-    void SetUp() override
-    {
-        StochastikTabFixture::SetUp();
-        tab.statistikSetzen(&statistik);
-        tab.stochastikSetzen(&stochastik);
-        tab.aufgabenSetzen(&aufgaben);
-        tab.plotterSetzen(&plotter, &analysis);
-        tab.menueFuellen(&menue);
-        tab.inhaltAufbauen();
-    }
-    QWidget& seite() override { return tab; }
-    void waehlen(const char* name)
-    {
-        QAction* a = menue.findChild<QAction*>(QLatin1String(name));
-        ASSERT_NE(a, nullptr) << name;
-        a->trigger();
-    }
-    void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
-
-    TStatistikMethoden statistik;
-    TStochastikMethoden stochastik;
-    TAnalysisMethoden analysis;
-    TCalculator1Statistik aufgaben;
-    TUmgebungProtokoll umgebung;
-    TFormPlotter2D plotter;
-    QMenu menue;
-    TStatistikTab tab{umgebung};
-};
+class MittelwertTestsTabTest : public StatistikTabMitPlotter {};
 
 TEST_F(MittelwertTestsTabTest, EveryTestComputesFromItsDefaults)
 {

@@ -1,0 +1,60 @@
+#include "stochastics/ui/klassenSteuerung.h"
+
+#include "core/Utils.h"
+#include "core/konstanteEingabe.h"
+#include "core/listClss.h"
+#include "linalg2d/punktRecords.h"
+#include "platform/ui/spinedit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+void klassenModusUmschalten(const TKlassenSteuerung& s)
+{
+    if (s.breite->isChecked()) {
+        s.beschriftung->setText(QStringLiteral("Breite einer Klasse angeben"));
+        s.wert->setVisible(false);
+        s.breiteEdit->setVisible(true);
+        return;
+    }
+    const bool durchschnitt = s.durchschnitt->isChecked();
+    s.beschriftung->setText(durchschnitt ? QStringLiteral("Durchschnittliche Anzahl von Daten pro Klasse (5 bis 100)")
+                                         : QStringLiteral("Anzahl von Klassen (3 bis 50)"));
+    s.wert->setVisible(true);
+    s.wert->setMinValue(durchschnitt ? 5 : 3);
+    s.wert->setMaxValue(durchschnitt ? 100 : 50);
+    const int v = s.wert->value();
+    if (v < s.wert->minValue() || v > s.wert->maxValue())
+        s.wert->setValue(v);
+    s.breiteEdit->setVisible(false);
+}
+
+bool klassenWahlLesen(const TKlassenSteuerung& s, TKlassenWahl& wahl)
+{
+    wahl.wert = s.wert->value();
+    wahl.breite = 0;
+    if (s.anzahl->isChecked()) {
+        wahl.modus = TKlassenModus::klassenAnzahl;
+    } else if (s.breite->isChecked()) {
+        wahl.modus = TKlassenModus::klassenBreite;
+        const TKonstantenEingabe e = konstanteLesen(s.breiteEdit->text().toStdString(), "Klassenbreite");
+        if (!e.ok) {
+            meldung(e.meldung);
+            s.breiteEdit->setFocus();
+            s.breiteEdit->setSelection(e.auswahlStart, e.auswahlLaenge);
+            return false;
+        }
+        wahl.breite = e.wert;
+    } else {
+        wahl.modus = TKlassenModus::durchschnitt;
+    }
+    return true;
+}
+
+void klassenPunkteUebertragen(TSortListe& liste, const std::vector<std::pair<long double, long double>>& punkte)
+{
+    liste.clear();
+    for (const auto& [x, y] : punkte)
+        liste.insert(new TTPunkt(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, static_cast<TColor>(255)));
+}
