@@ -812,13 +812,7 @@ void TPyramidenMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     const TVektorR3 gemerkt = mittlererPunkt;
     long double a = wert(P::pySeite);
     long double h = wert(P::pyHoehe);
-    int k = n;
-    if (muster) {
-        a = 15;
-        h = 20;
-        k = 5;
-        mittlererPunkt = {0, 0, -10};
-    }
+    const int k = nEckZeichnungBeginnen(n, a, h);
     T3DGeometrie& szene = zeichnung.szene();
     TPyramide& pyramide = szene.pyramide1;
     flaecheNEckErstellen(pyramide.grundFlaeche, k, a);
@@ -833,22 +827,13 @@ void TPyramidenMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     slot(szene.farbPunkteR3Feld, k + 1) = {S, "S", clLime};
     zeichnung.eckpunkteZeigen();
     zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Pyramide, 0));
-    std::vector<int> strecken;
-    if (auswahl.koerperHoehe || muster) {
-        hilfsStrecke(szene, 1, M, S, "M", "S");
-        strecken.push_back(1);
-    }
-    if (auswahl.dreieck || muster) {
-        hilfsStrecke(szene, 2, M, grund[0], "M", "A");
-        hilfsStrecke(szene, 3, M, grund[1], "M", "B");
-        hilfsStrecke(szene, 4, M, R, "M", "R");
-        strecken.insert(strecken.end(), {2, 3, 4});
-    }
-    if (auswahl.seitenHoehe || muster) {
-        hilfsStrecke(szene, 5, R, S, "R", "S");
-        strecken.push_back(5);
-    }
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.koerperHoehe, 1, M, S, "M", "S");
+    linien.strecke(auswahl.dreieck, 2, M, grund[0], "M", "A");
+    linien.strecke(auswahl.dreieck, 3, M, grund[1], "M", "B");
+    linien.strecke(auswahl.dreieck, 4, M, R, "M", "R");
+    linien.strecke(auswahl.seitenHoehe, 5, R, S, "R", "S");
+    linien.zeichnen(zeichnung);
     for (int s = 1; s <= k + 1; ++s)
         zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, s));
     zeichnungAbschliessen(zeichnung, gemerkt);
