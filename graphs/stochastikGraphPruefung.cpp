@@ -182,14 +182,8 @@ void TStochastikGraph::pruefe(int r, int g, int b, int z, bool zweiFarben)
 {
     if (zweiFarben)
         b = 0;
-    if (count() == 1) {
-        fehlerMeldung(103);
+    if (!baumMitKanten())
         return;
-    }
-    if (!isTree()) {
-        fehlerMeldung(102);
-        return;
-    }
     pfadwahrscheinlichkeiten(false, false);
     if (anzEbenen > z + 1) {
         meldung("Die Anzahl der Ebenen darf nicht größer als die Anzahl der Ziehungen sein");

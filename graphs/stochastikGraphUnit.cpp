@@ -334,17 +334,24 @@ void TStochastikGraph::kantenWahrscheinlichkeitSetzen(const TBase* nd1, const TB
     updateQuality(nd1, nd2, p);
 }
 
+bool TStochastikGraph::baumMitKanten()
+{
+    if (count() == 1) {
+        fehlerMeldung(103);
+        return false;
+    }
+    if (!isTree()) {
+        fehlerMeldung(102);
+        return false;
+    }
+    return true;
+}
+
 void TStochastikGraph::alleKantenWahrscheinlichkeitenEintragen()
 {
     if (ungerichtet) {
-        if (count() == 1) {
-            fehlerMeldung(103);
+        if (!baumMitKanten())
             return;
-        }
-        if (!isTree()) {
-            fehlerMeldung(102);
-            return;
-        }
     } else if (empty()) {
         fehlerMeldung(2);
         return;

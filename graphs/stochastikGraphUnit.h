@@ -106,6 +106,9 @@ protected:
     TGraph* leererGraph() const override;
 
 private:
+    // A tree of more than one node; otherwise its message (103 for a lone
+    // node, 102 for no tree) and false.
+    bool baumMitKanten();
     void kantenWahrscheinlichkeitEingeben(const TBase* nd1, const TBase* nd2, bool& erfolgreich);
     // Takes over p.
     void kantenWahrscheinlichkeitSetzen(const TBase* nd1, const TBase* nd2, TReal* p);

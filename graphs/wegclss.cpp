@@ -240,10 +240,12 @@ void TWegeGraph::euler(TBase* start, bool& vorhanden)
 // ---------------------------------------------------------------------------
 // Hamilton paths
 
-void TWegeGraph::hamiltonOffenLauf(TBase* tb, bool& vorhanden)
+void TWegeGraph::hamiltonLauf(const TBase* start, TBase* tb, bool& vorhanden)
 {
+    // A closed path ends with the start node again.
+    const int laenge = start != nullptr ? count() + 1 : count();
     schritt(tb, true, demo, TKantendarstellung::aendern, TKantendarstellung::nichtAendern, [&](TBase* wert) {
-        if (aktListe->count() == count()) {
+        if (aktListe->count() == laenge) {
             vorhanden = true;
             wegAusgabe(*aktListe);
             return;
@@ -251,8 +253,9 @@ void TWegeGraph::hamiltonOffenLauf(TBase* tb, bool& vorhanden)
         TListe* l = nachbarListe(wert);
         for (int i = 0; l != nullptr && i < l->count() && !stop; ++i) {
             const TBase* nb = eintragAn(*l, i)->node;
-            if (aktListe->lookUp(nb) == nullptr)
-                hamiltonOffenLauf(nb->copy(), vorhanden);
+            if (aktListe->lookUp(nb) == nullptr ||
+                (start != nullptr && gleicherWert(nb, start) && aktListe->count() == count()))
+                hamiltonLauf(start, nb->copy(), vorhanden);
         }
     });
 }
@@ -261,7 +264,7 @@ void TWegeGraph::hamiltonOffen(TBase* start, bool& vorhanden)
 {
     vorhanden = false;
     aktListeNeu();
-    hamiltonOffenLauf(start, vorhanden);
+    hamiltonLauf(nullptr, start, vorhanden);
     sucheBeenden();
 }
 
@@ -295,30 +298,13 @@ void TWegeGraph::minHamiltonOffen(bool& vorhanden)
     sucheBeenden();
 }
 
-void TWegeGraph::hamiltonGeschlossenLauf(const TBase* start, TBase* tb, bool& vorhanden)
-{
-    schritt(tb, true, demo, TKantendarstellung::aendern, TKantendarstellung::nichtAendern, [&](TBase* wert) {
-        if (aktListe->count() == count() + 1) {
-            vorhanden = true;
-            wegAusgabe(*aktListe);
-            return;
-        }
-        TListe* l = nachbarListe(wert);
-        for (int i = 0; l != nullptr && i < l->count() && !stop; ++i) {
-            const TBase* nb = eintragAn(*l, i)->node;
-            if (aktListe->lookUp(nb) == nullptr || (gleicherWert(nb, start) && aktListe->count() == count()))
-                hamiltonGeschlossenLauf(start, nb->copy(), vorhanden);
-        }
-    });
-}
-
 void TWegeGraph::hamiltonGeschlossen(TBase* start, bool& vorhanden)
 {
     vorhanden = false;
     aktListeNeu();
     if (start != nullptr) {
         const std::unique_ptr<TBase> anfang(start->copy());
-        hamiltonGeschlossenLauf(anfang.get(), start, vorhanden);
+        hamiltonLauf(anfang.get(), start, vorhanden);
     }
     sucheBeenden();
 }

@@ -121,9 +121,9 @@ private:
     template <typename F> void begrenzt(const TBase* von, const TBase* nach, bool gespeichert, F&& weiter);
 
     void eulerLauf(TBase* tb, bool& vorhanden);
-    void hamiltonOffenLauf(TBase* tb, bool& vorhanden);
+    // A Hamilton path from tb; closed (back to start) unless start is nullptr.
+    void hamiltonLauf(const TBase* start, TBase* tb, bool& vorhanden);
     void minHamiltonOffenLauf(TBase* tb, bool& vorhanden);
-    void hamiltonGeschlossenLauf(const TBase* start, TBase* tb, bool& vorhanden);
     void minhamiltonGeschlossenLauf(const TBase* start, TBase* tb, bool handlungsreise, bool& vorhanden);
     void wegeSucheLauf(TBase* tb, const TBase* ziel, bool wegAusgeben, bool& vorhanden);
     void minWegSucheLauf(TBase* tb, const TBase* ziel, bool& vorhanden);

@@ -67,6 +67,18 @@ long double zehnHoch(int n)
 }
 
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text without the blanks at either end.
+std::string_view ohneRand(std::string_view text)
+{
+    std::size_t a = 0;
+    std::size_t e = text.size();
+    while (a < e && istBlank(text[a]))
+        ++a;
+    while (e > a && istBlank(text[e - 1]))
+        --e;
+    return text.substr(a, e - a);
+}
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -164,13 +176,7 @@ std::string festerZahlText(long double x, int stellen)
 
 bool zahlAusText(std::string_view text, long double& x)
 {
-    std::size_t a = 0;
-    std::size_t e = text.size();
-    while (a < e && istBlank(text[a]))
-        ++a;
-    while (e > a && istBlank(text[e - 1]))
-        --e;
-    std::string_view t = text.substr(a, e - a);
+    std::string_view t = ohneRand(text);
 
     // A plain number (a sign, at most 18 digits with at least one on each
     // side of an optional comma, no exponent) is read with integers: its
@@ -293,13 +299,7 @@ bool zahlAusText(std::string_view text, long double& x)
 
 bool ganzzahlAusText(std::string_view text, std::int64_t& x)
 {
-    std::size_t a = 0;
-    std::size_t e = text.size();
-    while (a < e && istBlank(text[a]))
-        ++a;
-    while (e > a && istBlank(text[e - 1]))
-        --e;
-    std::string_view t = text.substr(a, e - a);
+    std::string_view t = ohneRand(text);
     if (!t.empty() && t[0] == '+') {
         t.remove_prefix(1);
         if (!t.empty() && t[0] == '-')

@@ -286,18 +286,10 @@ void TKegelStumpfMethoden::ausgabeGroessenArray(TStereometrieGitter& ausgabe) co
 void TKegelStumpfMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
                                                 const TKegelStumpfZeichenAuswahl& auswahl)
 {
-    zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Roehre, 0));
-    const TVektorR3 gemerkt = mittlererPunkt;
-    zeichnung.gitterlinienZeigen();
     long double r1 = wert(K::kstGrundradius);
-    long double r2 = wert(K::kstDeckradius);
+    const long double r2 = muster ? 5.0L : wert(K::kstDeckradius);
     long double h = wert(K::kstHoehe);
-    if (muster) {
-        r1 = 7.5L;
-        r2 = 5;
-        h = 20;
-        mittlererPunkt = {0, 0, -10};
-    }
+    const TVektorR3 gemerkt = rundeZeichnungBeginnen(zeichnung, TZeichnenR3::zeichneR3Roehre, r1, h);
     const TVektorR3 M1 = mittlererPunkt;
     const TVektorR3 M2{M1.x, M1.y, M1.z + h};
     const TVektorR3 K1{M1.x + r1, M1.y, M1.z};
@@ -305,18 +297,12 @@ void TKegelStumpfMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnun
 
     T3DGeometrie& szene = zeichnung.szene();
     szene.roehre1 = {waagerechterKreis(M1, r1), waagerechterKreis(M2, r2)};
-    std::vector<int> strecken;
-    const auto linie = [&](bool an, int k, const TVektorR3& p, const TVektorR3& q, const char* n1, const char* n2) {
-        if (!an && !muster)
-            return;
-        hilfsStrecke(szene, k, p, q, n1, n2);
-        strecken.push_back(k);
-    };
-    linie(auswahl.grundradius, 1, M1, K1, "M1", "K1");
-    linie(auswahl.koerperHoehe, 2, M1, M2, "M1", "M2");
-    linie(auswahl.seitenkante, 3, K1, K2, "K1", "K2");
-    linie(auswahl.deckradius, 4, M2, K2, "M2", "K2");
-    linie(false, 5, K2, TVektorR3{K2.x, K2.y, K2.z - h}, "K2", "R1");
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.grundradius, 1, M1, K1, "M1", "K1");
+    linien.strecke(auswahl.koerperHoehe, 2, M1, M2, "M1", "M2");
+    linien.strecke(auswahl.seitenkante, 3, K1, K2, "K1", "K2");
+    linien.strecke(auswahl.deckradius, 4, M2, K2, "M2", "K2");
+    linien.strecke(false, 5, K2, TVektorR3{K2.x, K2.y, K2.z - h}, "K2", "R1");
+    linien.zeichnen(zeichnung);
     zeichnungAbschliessen(zeichnung, gemerkt);
 }

@@ -213,16 +213,9 @@ void TZylinderMethoden::ausgabeGroessenArray(TStereometrieGitter& ausgabe) const
 void TZylinderMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
                                              const TZylinderZeichenAuswahl& auswahl)
 {
-    zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Roehre, 0));
-    const TVektorR3 gemerkt = mittlererPunkt;
-    zeichnung.gitterlinienZeigen();
     long double r = wert(Z::zRadius);
     long double h = wert(Z::zHoehe);
-    if (muster) {
-        r = 7.5L;
-        h = 20;
-        mittlererPunkt = {0, 0, -10};
-    }
+    const TVektorR3 gemerkt = rundeZeichnungBeginnen(zeichnung, TZeichnenR3::zeichneR3Roehre, r, h);
     const TVektorR3 M1 = mittlererPunkt;
     const TVektorR3 M2{M1.x, M1.y, M1.z + h};
     const TVektorR3 K1{M1.x + r, M1.y, M1.z};
@@ -230,17 +223,11 @@ void TZylinderMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
 
     T3DGeometrie& szene = zeichnung.szene();
     szene.roehre1 = {waagerechterKreis(M1, r), waagerechterKreis(M2, r)};
-    std::vector<int> strecken;
-    if (auswahl.radius || muster) {
-        hilfsStrecke(szene, 1, M1, K1, "M1", "K1");
-        hilfsStrecke(szene, 2, M2, K2, "M2", "K2");
-        strecken = {1, 2};
-    }
-    if (auswahl.hoehe || muster) {
-        hilfsStrecke(szene, 3, M1, M2, "M1", "M2");
-        strecken.push_back(3);
-    }
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.radius, 1, M1, K1, "M1", "K1");
+    linien.strecke(auswahl.radius, 2, M2, K2, "M2", "K2");
+    linien.strecke(auswahl.hoehe, 3, M1, M2, "M1", "M2");
+    linien.zeichnen(zeichnung);
     zeichnungAbschliessen(zeichnung, gemerkt);
 }
 
@@ -595,35 +582,19 @@ void TKegelMethoden::ausgabeGroessenArray(TStereometrieGitter& ausgabe) const
 void TKegelMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
                                           const TKegelZeichenAuswahl& auswahl)
 {
-    zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Kegel, 0));
-    const TVektorR3 gemerkt = mittlererPunkt;
-    zeichnung.gitterlinienZeigen();
     long double r = wert(K::kradius);
     long double h = wert(K::khoehe);
-    if (muster) {
-        r = 7.5L;
-        h = 20;
-        mittlererPunkt = {0, 0, -10};
-    }
+    const TVektorR3 gemerkt = rundeZeichnungBeginnen(zeichnung, TZeichnenR3::zeichneR3Kegel, r, h);
     const TVektorR3 M = mittlererPunkt;
     const TVektorR3 S{M.x, M.y, M.z + h};
     const TVektorR3 Kp{M.x + r, M.y, M.z};
 
     T3DGeometrie& szene = zeichnung.szene();
     szene.kegel1 = {waagerechterKreis(M, r), S};
-    std::vector<int> strecken;
-    if (auswahl.radius || muster) {
-        hilfsStrecke(szene, 1, M, Kp, "M", "K");
-        strecken.push_back(1);
-    }
-    if (auswahl.hoehe || muster) {
-        hilfsStrecke(szene, 2, M, S, "M", "S");
-        strecken.push_back(2);
-    }
-    if (auswahl.kante || muster) {
-        hilfsStrecke(szene, 3, S, Kp, "S", "K");
-        strecken.push_back(3);
-    }
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.radius, 1, M, Kp, "M", "K");
+    linien.strecke(auswahl.hoehe, 2, M, S, "M", "S");
+    linien.strecke(auswahl.kante, 3, S, Kp, "S", "K");
+    linien.zeichnen(zeichnung);
     zeichnungAbschliessen(zeichnung, gemerkt);
 }

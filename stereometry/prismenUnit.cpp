@@ -289,13 +289,7 @@ void TPrismenMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     const TVektorR3 gemerkt = mittlererPunkt;
     long double a = wert(P::pSeite);
     long double h = wert(P::pHoehe);
-    int k = n;
-    if (muster) {
-        a = 15;
-        h = 20;
-        k = 5;
-        mittlererPunkt = {0, 0, -10};
-    }
+    const int k = nEckZeichnungBeginnen(n, a, h);
     T3DGeometrie& szene = zeichnung.szene();
     prismaErstellen(szene, k, a, h);
     const TVektorR3Feld& grund = szene.rinne1.grundFlaeche;
@@ -311,18 +305,12 @@ void TPrismenMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     const TVektorR3 R1 = geo.erzeugeMitte(grund[0], grund[1]);
     zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Rinne, 0));
     const TVektorR3 M1 = geo.erzeugeMitte(grund);
-    std::vector<int> strecken;
-    if (auswahl.hoehe || muster) {
-        hilfsStrecke(szene, 1, M1, geo.erzeugeMitte(deck), "M1", "M2");
-        strecken.push_back(1);
-    }
-    if (auswahl.dreieck || muster) {
-        hilfsStrecke(szene, 2, M1, grund[0], "M1", "A1");
-        hilfsStrecke(szene, 3, M1, grund[1], "M1", "B1");
-        hilfsStrecke(szene, 4, M1, R1, "M1", "R1");
-        strecken.insert(strecken.end(), {2, 3, 4});
-    }
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.hoehe, 1, M1, geo.erzeugeMitte(deck), "M1", "M2");
+    linien.strecke(auswahl.dreieck, 2, M1, grund[0], "M1", "A1");
+    linien.strecke(auswahl.dreieck, 3, M1, grund[1], "M1", "B1");
+    linien.strecke(auswahl.dreieck, 4, M1, R1, "M1", "R1");
+    linien.zeichnen(zeichnung);
     for (int s = 1; s <= 2 * k && s <= static_cast<int>(szene.farbPunkteR3Feld.size()); ++s)
         zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, s));
     zeichnungAbschliessen(zeichnung, gemerkt);

@@ -521,16 +521,9 @@ void TPyramidenStumpfMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeic
 {
     const TVektorR3 gemerkt = mittlererPunkt;
     long double a1 = wert(S::pyStGrundSeite);
-    long double a2 = wert(S::pyStDeckSeite);
+    const long double a2 = muster ? 10.0L : wert(S::pyStDeckSeite);
     long double h = wert(S::pyStHoehe);
-    int k = n;
-    if (muster) {
-        a1 = 15;
-        a2 = 10;
-        h = 20;
-        k = 5;
-        mittlererPunkt = {0, 0, -10};
-    }
+    const int k = nEckZeichnungBeginnen(n, a1, h);
     T3DGeometrie& szene = zeichnung.szene();
     TEuklidGeoR3 geo(false);
     const TVektorR3 v = geo.skalarMultiplikation(h, TVektorR3{0, 0, 1});
@@ -552,36 +545,24 @@ void TPyramidenStumpfMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeic
     const TVektorR3 M2 = geo.erzeugeMitte(deck);
     const TVektorR3 R1 = geo.erzeugeMitte(grund[0], grund[1]);
     const TVektorR3 R2 = geo.erzeugeMitte(deck[0], deck[1]);
-    std::vector<int> strecken;
-    if (auswahl.koerperHoehe || muster) {
-        hilfsStrecke(szene, 1, M1, M2, "M1", "M2");
-        strecken.push_back(1);
-    }
-    if (auswahl.grundDreieck || muster) {
-        hilfsStrecke(szene, 2, M1, grund[0], "M1", "A1");
-        hilfsStrecke(szene, 3, M1, grund[1], "M1", "B1");
-        hilfsStrecke(szene, 4, M1, R1, "M1", "R1");
-        strecken.insert(strecken.end(), {2, 3, 4});
-    }
-    if (auswahl.deckDreieck || muster) {
-        hilfsStrecke(szene, 5, M2, deck[0], "M2", "A2");
-        hilfsStrecke(szene, 6, M2, deck[1], "M2", "B2");
-        hilfsStrecke(szene, 7, M2, R2, "M2", "R2");
-        strecken.insert(strecken.end(), {5, 6, 7});
-    }
-    if (auswahl.seitenHoehe || muster) {
-        hilfsStrecke(szene, 8, R1, R2, "R1", "R2");
-        strecken.push_back(8);
-    }
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.koerperHoehe, 1, M1, M2, "M1", "M2");
+    linien.strecke(auswahl.grundDreieck, 2, M1, grund[0], "M1", "A1");
+    linien.strecke(auswahl.grundDreieck, 3, M1, grund[1], "M1", "B1");
+    linien.strecke(auswahl.grundDreieck, 4, M1, R1, "M1", "R1");
+    linien.strecke(auswahl.deckDreieck, 5, M2, deck[0], "M2", "A2");
+    linien.strecke(auswahl.deckDreieck, 6, M2, deck[1], "M2", "B2");
+    linien.strecke(auswahl.deckDreieck, 7, M2, R2, "M2", "R2");
+    linien.strecke(auswahl.seitenHoehe, 8, R1, R2, "R1", "R2");
+    // The sample also shows the lines of the frustum's worked solution.
     if (muster) {
         const TVektorR3 richtung = geo.normiert(geo.vektorDifferenz(grund[1], grund[0]));
-        hilfsStrecke(szene, 9, deck[0], geo.vektorDifferenz(deck[0], v), "A2", "N1");
-        hilfsStrecke(szene, 10, deck[0], geo.vektorSumme(grund[0], geo.skalarMultiplikation((a1 - a2) / 2, richtung)),
-                     "A2", "T1");
-        hilfsStrecke(szene, 11, R2, geo.vektorDifferenz(R2, v), "R2", "P1");
-        strecken.insert(strecken.end(), {9, 10, 11});
+        linien.strecke(false, 9, deck[0], geo.vektorDifferenz(deck[0], v), "A2", "N1");
+        linien.strecke(false, 10, deck[0],
+                       geo.vektorSumme(grund[0], geo.skalarMultiplikation((a1 - a2) / 2, richtung)), "A2", "T1");
+        linien.strecke(false, 11, R2, geo.vektorDifferenz(R2, v), "R2", "P1");
     }
-    streckenZeichnen(zeichnung, strecken);
+    linien.zeichnen(zeichnung);
     for (int p = 1; p <= 2 * k && p <= static_cast<int>(szene.farbPunkteR3Feld.size()); ++p)
         zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, p));
     zeichnungAbschliessen(zeichnung, gemerkt);

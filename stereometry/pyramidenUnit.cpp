@@ -265,6 +265,18 @@ bool TPyramidenMethoden::loeseHoeheUndKante()
     return groessenAusSeiteUndHoehe();
 }
 
+bool TPyramidenMethoden::seiteAusZweiQuadraten(long double l1, long double l2, const std::string& entfaellt)
+{
+    if (l2 > 0) {
+        if (!loesungAuswaehlen(std::sqrt(l1), std::sqrt(l2)))
+            return false;
+    } else {
+        wert(P::pySeite) = std::sqrt(l1);
+        zeile(entfaellt + zahl(wert(P::pySeite)));
+    }
+    return loeseSeiteUndKante();
+}
+
 bool TPyramidenMethoden::loesungAuswaehlen(long double l1, long double l2)
 {
     const long double s = wert(P::pySeitenKante);
@@ -287,6 +299,22 @@ bool TPyramidenMethoden::loesungAuswaehlen(long double l1, long double l2)
     }
     zeile("Da auch l2 die Bedingung nicht erfüllt, gibt es keine Lösung");
     return abbruchMitLoesungsweg(keineLoesung);
+}
+
+void TPyramidenMethoden::oberflaecheAusSeitenHoeheText()
+{
+    zeile("Es gilt O=n*F+G=n*a*k/2+G (F:Seitendreieck)");
+    zeile(nachN(n, "Da die Grundfläche ein gleichseitiges Dreieck ist, folgt O=n*a*k/2+a^2/4*sqrt(3) (1)",
+                "Da die Grundfläche ein Quadrat ist, folgt O=n*a*k/2+a^2 (1)",
+                "Es folgt O=n*a*k/2+n*a^2/(4*tan(pi/n)) (1)"));
+    zeile(siehUntenFormel);
+    flaechenErklaerung = true;
+}
+
+void TPyramidenMethoden::grundflaecheText()
+{
+    zeile(nachN(n, "Da die Grundfläche ein gleichseitiges Dreieck ist, folgt G=a^2/4*sqrt(3)",
+                "Da die Grundfläche ein Quadrat ist, folgt G=a^2", "Es folgt G=n*a^2/(4*tan(pi/n))"));
 }
 
 void TPyramidenMethoden::seitenHoeheTextWinkel()
@@ -451,14 +479,7 @@ bool TPyramidenMethoden::kanteUndMantel()
     const long double z2 = e - std::sqrt(D);
     zeile("Die Diskriminante ist positiv, also gilt 1. a^2=2*s^2+sqrt(d)=" + zahl(z1));
     zeile("bzw. 2. a^2=2*s^2-sqrt(d)=" + zahl(z2));
-    if (z2 > 0) {
-        if (!loesungAuswaehlen(std::sqrt(z1), std::sqrt(z2)))
-            return false;
-    } else {
-        wert(P::pySeite) = std::sqrt(z1);
-        zeile("Die 2. Lösung entfällt, also gilt a=" + zahl(wert(P::pySeite)));
-    }
-    return loeseSeiteUndKante();
+    return seiteAusZweiQuadraten(z1, z2, "Die 2. Lösung entfällt, also gilt a=");
 }
 
 // (s, O)
@@ -468,12 +489,7 @@ bool TPyramidenMethoden::kanteUndOberflaeche()
     const long double O = wert(P::pyOberflaeche);
     const long double t = std::tan(pi / n);
     naechsterSchritt();
-    zeile("Es gilt O=n*F+G=n*a*k/2+G (F:Seitendreieck)");
-    zeile(nachN(n, "Da die Grundfläche ein gleichseitiges Dreieck ist, folgt O=n*a*k/2+a^2/4*sqrt(3) (1)",
-                "Da die Grundfläche ein Quadrat ist, folgt O=n*a*k/2+a^2 (1)",
-                "Es folgt O=n*a*k/2+n*a^2/(4*tan(pi/n)) (1)"));
-    zeile(siehUntenFormel);
-    flaechenErklaerung = true;
+    oberflaecheAusSeitenHoeheText();
     zeile("Weiterhin gilt k^2=s^2-(a/2)^2 - Satz des Pythagoras im Dreieck aus s,k und a/2");
     zeile("Setzt man k aus dieser Gleichung in die Gleichung (1) ein, so erhält man:");
     if (n == 3) {
@@ -509,14 +525,7 @@ bool TPyramidenMethoden::kanteUndOberflaeche()
     const long double l1 = -p / 2 + std::sqrt(D);
     const long double l2 = -p / 2 - std::sqrt(D);
     zeile("Die biquadratische Gleichung hat 2 Lösungen, nämlich a^2=l1=" + zahl(l1) + " und a^2=l2=" + zahl(l2));
-    if (l2 > 0) {
-        if (!loesungAuswaehlen(std::sqrt(l1), std::sqrt(l2)))
-            return false;
-    } else {
-        wert(P::pySeite) = std::sqrt(l1);
-        zeile("Die 2.Lösung entfällt, also gilt a=" + zahl(wert(P::pySeite)));
-    }
-    return loeseSeiteUndKante();
+    return seiteAusZweiQuadraten(l1, l2, "Die 2.Lösung entfällt, also gilt a=");
 }
 
 // (k, alpha)
@@ -546,12 +555,7 @@ bool TPyramidenMethoden::seitenHoeheUndOberflaeche()
     const long double O = wert(P::pyOberflaeche);
     const long double t = std::tan(pi / n);
     naechsterSchritt();
-    zeile("Es gilt O=n*F+G=n*a*k/2+G (F:Seitendreieck)");
-    zeile(nachN(n, "Da die Grundfläche ein gleichseitiges Dreieck ist, folgt O=n*a*k/2+a^2/4*sqrt(3) (1)",
-                "Da die Grundfläche ein Quadrat ist, folgt O=n*a*k/2+a^2 (1)",
-                "Es folgt O=n*a*k/2+n*a^2/(4*tan(pi/n)) (1)"));
-    zeile(siehUntenFormel);
-    flaechenErklaerung = true;
+    oberflaecheAusSeitenHoeheText();
     zeile("(1) ist eine quadratische Gleichung mit der Variablen a. Nach Umformung erhält man:");
     long double p = 0;
     long double q = 0;
@@ -583,8 +587,7 @@ bool TPyramidenMethoden::winkelUndFlaeche(bool oberflaeche)
     naechsterSchritt();
     if (oberflaeche) {
         zeile("Es gilt O=M+G=n*a*k/2+G");
-        zeile(nachN(n, "Da die Grundfläche ein gleichseitiges Dreieck ist, folgt G=a^2/4*sqrt(3)",
-                    "Da die Grundfläche ein Quadrat ist, folgt G=a^2", "Es folgt G=n*a^2/(4*tan(pi/n))"));
+        grundflaecheText();
         zeile(nachN(n, "und damit O=3*a*k/2+a^2/4*sqrt(3) (*)", "und damit O=4*a*k/2+a^2 (*)",
                     "und damit O=n*a*k/2+n*a^2/(4*tan(pi/n)) (*)"));
         zeile(siehUntenFormel);
@@ -646,8 +649,7 @@ bool TPyramidenMethoden::winkelUndVolumen()
     zeile("Weiterhin gilt sin(pi/n)=a/(2*r) bzw. r=a/(2*sin(pi/n)) - sinus-Definition im Dreieck aus a/2, r und d");
     zeile("Setzt man den Term für r in (3) ein, so folgt:");
     zeile("V=1/3*G*a/(2*sin(pi/n))*tan(alpha)");
-    zeile(nachN(n, "Da die Grundfläche ein gleichseitiges Dreieck ist, folgt G=a^2/4*sqrt(3)",
-                "Da die Grundfläche ein Quadrat ist, folgt G=a^2", "Es folgt G=n*a^2/(4*tan(pi/n))"));
+    grundflaecheText();
     zeile(nachN(n, "und damit V=1/3*a^2/4*sqrt(3)*a/(2*sin(pi/n))*tan(alpha) (4)",
                 "und damit V=1/3*a^2*a/(2*sin(pi/n))*tan(alpha) (4)",
                 "und damit V=1/3*n*a^2/(4*tan(pi/n))*a/(2*sin(pi/n))*tan(alpha) (4)"));
@@ -810,13 +812,7 @@ void TPyramidenMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     const TVektorR3 gemerkt = mittlererPunkt;
     long double a = wert(P::pySeite);
     long double h = wert(P::pyHoehe);
-    int k = n;
-    if (muster) {
-        a = 15;
-        h = 20;
-        k = 5;
-        mittlererPunkt = {0, 0, -10};
-    }
+    const int k = nEckZeichnungBeginnen(n, a, h);
     T3DGeometrie& szene = zeichnung.szene();
     TPyramide& pyramide = szene.pyramide1;
     flaecheNEckErstellen(pyramide.grundFlaeche, k, a);
@@ -831,22 +827,13 @@ void TPyramidenMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     slot(szene.farbPunkteR3Feld, k + 1) = {S, "S", clLime};
     zeichnung.eckpunkteZeigen();
     zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Pyramide, 0));
-    std::vector<int> strecken;
-    if (auswahl.koerperHoehe || muster) {
-        hilfsStrecke(szene, 1, M, S, "M", "S");
-        strecken.push_back(1);
-    }
-    if (auswahl.dreieck || muster) {
-        hilfsStrecke(szene, 2, M, grund[0], "M", "A");
-        hilfsStrecke(szene, 3, M, grund[1], "M", "B");
-        hilfsStrecke(szene, 4, M, R, "M", "R");
-        strecken.insert(strecken.end(), {2, 3, 4});
-    }
-    if (auswahl.seitenHoehe || muster) {
-        hilfsStrecke(szene, 5, R, S, "R", "S");
-        strecken.push_back(5);
-    }
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.koerperHoehe, 1, M, S, "M", "S");
+    linien.strecke(auswahl.dreieck, 2, M, grund[0], "M", "A");
+    linien.strecke(auswahl.dreieck, 3, M, grund[1], "M", "B");
+    linien.strecke(auswahl.dreieck, 4, M, R, "M", "R");
+    linien.strecke(auswahl.seitenHoehe, 5, R, S, "R", "S");
+    linien.zeichnen(zeichnung);
     for (int s = 1; s <= k + 1; ++s)
         zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, s));
     zeichnungAbschliessen(zeichnung, gemerkt);

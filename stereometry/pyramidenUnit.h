@@ -54,7 +54,15 @@ private:
     bool loeseSeiteUndVolumen();
     bool loeseHoeheUndKante();
     void seitenHoeheTextWinkel();
+    // O=n*a*k/2+G with the base formula for this n; the base is explained
+    // at the end.
+    void oberflaecheAusSeitenHoeheText();
+    // G for this n.
+    void grundflaecheText();
     bool loesungAuswaehlen(long double l1, long double l2);
+    // a from a^2 = l1 or l2 (l1 > l2): with l2 positive the root that fits
+    // s is taken, otherwise the line entfaellt with a; then (a, s).
+    bool seiteAusZweiQuadraten(long double l1, long double l2, const std::string& entfaellt);
     // a is known (given, or from U or G): the pair (a, zweite).
     bool mitSeite(TPyramidenGroesse zweite);
     bool hoeheUndSeitenHoehe();

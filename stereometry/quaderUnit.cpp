@@ -558,23 +558,11 @@ void TQuaderMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     T3DGeometrie& szene = zeichnung.szene();
     // A B C D below, E F G H above.
     const TVektorR3 &A = ecken[0], &B = ecken[1], &C = ecken[2], &F = ecken[5], &G = ecken[6];
-    std::vector<int> strecken;
-    if (auswahl.diagonaleAC || muster) {
-        hilfsStrecke(szene, 1, A, C, "A", "C");
-        strecken.push_back(1);
-    }
-    if (auswahl.diagonaleAF || muster) {
-        hilfsStrecke(szene, 2, A, F, "A", "F");
-        strecken.push_back(2);
-    }
-    if (auswahl.diagonaleBG || muster) {
-        hilfsStrecke(szene, 3, B, G, "B", "G");
-        strecken.push_back(3);
-    }
-    if (auswahl.raumDiagonale || muster) {
-        hilfsStrecke(szene, 4, A, G, "A", "G");
-        strecken.push_back(4);
-    }
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.diagonaleAC, 1, A, C, "A", "C");
+    linien.strecke(auswahl.diagonaleAF, 2, A, F, "A", "F");
+    linien.strecke(auswahl.diagonaleBG, 3, B, G, "B", "G");
+    linien.strecke(auswahl.raumDiagonale, 4, A, G, "A", "G");
+    linien.zeichnen(zeichnung);
     zeichnungAbschliessen(zeichnung, gemerkt);
 }

@@ -418,27 +418,18 @@ void TRStumpfMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung, c
     const TVektorR3Feld& oben = rinne.deckFlaeche;
     const TVektorR3 M1 = geo.erzeugeMitte(unten);
     const TVektorR3 M2 = geo.erzeugeMitte(oben);
-    std::vector<int> strecken;
-    if (auswahl.koerperHoehe || muster) {
-        hilfsStrecke(szene, 1, M1, M2, "M1", "M2");
-        const TVektorR3 R1 = geo.vektorSumme(
-            unten[0], geo.skalarMultiplikation(d, geo.normiert(geo.vektorDifferenz(M1, unten[0]))));
-        hilfsStrecke(szene, 2, oben[0], R1, "A2", "R1");
-        strecken.insert(strecken.end(), {1, 2});
-    }
-    if (auswahl.diagonalen || muster) {
-        hilfsStrecke(szene, 3, unten[0], unten[2], "A1", "C1");
-        hilfsStrecke(szene, 4, oben[0], oben[2], "A2", "C2");
-        strecken.insert(strecken.end(), {3, 4});
-    }
-    if (auswahl.seitenhoehen || muster) {
-        const TVektorR3 E1 = geo.lotStrecke(oben[0], geo.erzeugeGerade(unten[0], unten[1])).punkt2;
-        const TVektorR3 F1 = geo.lotStrecke(oben[1], geo.erzeugeGerade(unten[1], unten[2])).punkt2;
-        hilfsStrecke(szene, 5, oben[0], E1, "A2", "E1");
-        hilfsStrecke(szene, 6, oben[1], F1, "B2", "F1");
-        strecken.insert(strecken.end(), {5, 6});
-    }
-    streckenZeichnen(zeichnung, strecken);
+    const TVektorR3 R1 =
+        geo.vektorSumme(unten[0], geo.skalarMultiplikation(d, geo.normiert(geo.vektorDifferenz(M1, unten[0]))));
+    const TVektorR3 E1 = geo.lotStrecke(oben[0], geo.erzeugeGerade(unten[0], unten[1])).punkt2;
+    const TVektorR3 F1 = geo.lotStrecke(oben[1], geo.erzeugeGerade(unten[1], unten[2])).punkt2;
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.koerperHoehe, 1, M1, M2, "M1", "M2");
+    linien.strecke(auswahl.koerperHoehe, 2, oben[0], R1, "A2", "R1");
+    linien.strecke(auswahl.diagonalen, 3, unten[0], unten[2], "A1", "C1");
+    linien.strecke(auswahl.diagonalen, 4, oben[0], oben[2], "A2", "C2");
+    linien.strecke(auswahl.seitenhoehen, 5, oben[0], E1, "A2", "E1");
+    linien.strecke(auswahl.seitenhoehen, 6, oben[1], F1, "B2", "F1");
+    linien.zeichnen(zeichnung);
     for (int k = 1; k <= 8; ++k)
         zeichnung.eingabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, k));
     zeichnungAbschliessen(zeichnung, gemerkt);

@@ -173,45 +173,7 @@ void TRPyramidenMethoden::zweiteLoesungErgaenzen()
         regelListe.deleteLast();
 }
 
-// ---- sides from perimeter and area ----
-
-bool TRPyramidenMethoden::seiteAAusUmfang()
-{
-    const long double U = wert(P::rpUmfang);
-    const long double b = wert(P::rpSeiteB);
-    if (!groesser(U, 2 * b))
-        return fehlerA("U muss größer als 2*b=" + zahl(2 * b) + " sein");
-    naechsterSchritt();
-    wert(P::rpSeitea) = (U - 2 * b) / 2;
-    zeile("Es gilt U=2a+2b, also a=(U-2b)/2=" + zahl(wert(P::rpSeitea)));
-    return true;
-}
-
-bool TRPyramidenMethoden::seiteBAusUmfang()
-{
-    const long double U = wert(P::rpUmfang);
-    const long double a = wert(P::rpSeitea);
-    if (!groesser(U, 2 * a))
-        return fehlerA("U muss größer als 2*a=" + zahl(2 * a) + " sein");
-    naechsterSchritt();
-    wert(P::rpSeiteB) = (U - 2 * a) / 2;
-    zeile("Es gilt U=2a+2b, also b=(U-2a)/2=" + zahl(wert(P::rpSeiteB)));
-    return true;
-}
-
-void TRPyramidenMethoden::seiteAAusGrundflaeche()
-{
-    naechsterSchritt();
-    wert(P::rpSeitea) = wert(P::rpGrundflaeche) / wert(P::rpSeiteB);
-    zeile("Es gilt G=a*b, also a=G/b=" + zahl(wert(P::rpSeitea)));
-}
-
-void TRPyramidenMethoden::seiteBAusGrundflaeche()
-{
-    naechsterSchritt();
-    wert(P::rpSeiteB) = wert(P::rpGrundflaeche) / wert(P::rpSeitea);
-    zeile("Es gilt G=a*b, also b=G/a=" + zahl(wert(P::rpSeiteB)));
-}
+// ---- h and the sides from U, G and V ----
 
 void TRPyramidenMethoden::hoeheAusGrundflaecheUndVolumen()
 {
@@ -219,6 +181,15 @@ void TRPyramidenMethoden::hoeheAusGrundflaecheUndVolumen()
     zeile("Es gilt G=a*b (1) und V=1/3*a*b*h (2)");
     wert(P::rpHoehe) = 3 * wert(P::rpVolumen) / wert(P::rpGrundflaeche);
     zeile("Setzt man G aus (1) in (2) ein, so folgt h=3*V/G=" + zahl(wert(P::rpHoehe)));
+}
+
+bool TRPyramidenMethoden::zweiteLoesungVertauscht()
+{
+    if (wert(P::rpSeitea) == 0)
+        return false;
+    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
+          "betrachtet");
+    return true;
 }
 
 bool TRPyramidenMethoden::seitenAusUmfangUndGrundflaeche()
@@ -232,10 +203,8 @@ bool TRPyramidenMethoden::seitenAusUmfangUndGrundflaeche()
     const long double q = wert(P::rpGrundflaeche);
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     quadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
-    if (wert(P::rpSeitea) == 0)
+    if (!zweiteLoesungVertauscht())
         return false;
-    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
-          "betrachtet");
     z2(P::rpSeitea) = 0;
     wert(P::rpSeiteB) = q / wert(P::rpSeitea);
     zeile("Es gilt b=G/a=" + zahl(wert(P::rpSeiteB)));

@@ -69,11 +69,10 @@ private:
     void mantelOberflaecheWinkel(TRPyramidenGroessenArray& z);
     void zweiteLoesungErgaenzen();
 
-    bool seiteAAusUmfang();
-    bool seiteBAusUmfang();
-    void seiteAAusGrundflaeche();
-    void seiteBAusGrundflaeche();
     bool seitenAusUmfangUndGrundflaeche();
+    // After the equation for a: false when it had no root (a stayed 0),
+    // otherwise the line that its second root only exchanges a and b.
+    bool zweiteLoesungVertauscht();
     void hoeheAusGrundflaecheUndVolumen();
     bool seiteAusKanteUndVolumen(const std::string& k, long double x);
     bool seiteAusWinkelUndVolumen(const std::string& k, long double x);
@@ -81,11 +80,9 @@ private:
     void biquadratischeGleichungLoesen(TRPyramidenGroesse g, const std::string& name, long double p,
                                        long double q);
 
-    // A side from a lateral height and h, or from s and a lateral height.
+    // A side from a lateral height and h.
     bool seiteBAusKa();
     bool seiteAAusKb();
-    bool seiteAAusKantenUndKa();
-    bool seiteBAusKantenUndKb();
 
     // The derivations with equations of their own.
     bool kanteHoeheUmfang();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "core/toleranz.h"
@@ -13,7 +14,35 @@
 namespace {
 
 using P = TRPyramidenGroesse;
-using Ableitung = bool (*)(TRPyramidenMethoden&);
+using Ableitung = std::function<bool(TRPyramidenMethoden&)>;
+
+// One side of the base with what belongs to it. A derivation written for a
+// given side x serves for both sides: its mirror image exchanges a with b
+// and ka with kb.
+struct Seite {
+    P x;                  // the given side
+    P y;                  // the other side
+    P kx;                 // the lateral height over x: kx^2 = h^2 + (y/2)^2
+    P ky;                 // the lateral height over y
+    const char* nx;       // "a"
+    const char* ny;       // "b"
+    const char* halbX;    // "a/2"
+    const char* halbY;    // "b/2"
+    const char* kxName;   // "ka"
+    const char* kyName;   // "kb"
+    bool istA;
+};
+
+constexpr Seite seiteA{P::rpSeitea, P::rpSeiteB, P::rpseitenHoeheA, P::rpSeitenHoeheB, "a", "b", "a/2", "b/2",
+                       "ka", "kb", true};
+constexpr Seite seiteB{P::rpSeiteB, P::rpSeitea, P::rpSeitenHoeheB, P::rpseitenHoeheA, "b", "a", "b/2", "a/2",
+                       "kb", "ka", false};
+
+TRPyramidenMethoden::Schluessel sortiert(TRPyramidenMethoden::Schluessel k)
+{
+    std::sort(k.begin(), k.end());
+    return k;
+}
 
 }  // namespace
 
@@ -39,7 +68,7 @@ struct TRPyramidenMethoden::Zugang {
     }
     static bool keine() { return abbruch("Keine elementare Lösung vorhanden"); }
     static long double& w(TRPyramidenMethoden& m, P g) { return m.wert(g); }
-    // s = h/sin(alpha), h = s*sin(alpha), s from ka or kb and half a side.
+    // s = h/sin(alpha), h = s*sin(alpha).
     static void kanteAusHoehe(TRPyramidenMethoden& m)
     {
         w(m, P::rpSeitenKante) =
@@ -49,424 +78,264 @@ struct TRPyramidenMethoden::Zugang {
     {
         w(m, P::rpHoehe) = m.sinusKathete("h", "alpha", "s", w(m, P::rpneigungswinkel), w(m, P::rpSeitenKante));
     }
-    static void kanteAusKa(TRPyramidenMethoden& m)
+    // s from the lateral height over x and half of x.
+    static void kanteAusSeitenhoehe(TRPyramidenMethoden& m, const Seite& S)
     {
-        w(m, P::rpSeitenKante) =
-            m.pythagorasHypotenuse("s", "ka", "a/2", w(m, P::rpseitenHoeheA), w(m, P::rpSeitea) / 2);
+        w(m, P::rpSeitenKante) = m.pythagorasHypotenuse("s", S.kxName, S.halbX, w(m, S.kx), w(m, S.x) / 2);
     }
-    static void kanteAusKb(TRPyramidenMethoden& m)
+    // x from s and the lateral height over x.
+    static bool seiteAusKanteUndSeitenhoehe(TRPyramidenMethoden& m, const Seite& S)
     {
-        w(m, P::rpSeitenKante) =
-            m.pythagorasHypotenuse("s", "kb", "b/2", w(m, P::rpSeitenHoeheB), w(m, P::rpSeiteB) / 2);
+        return kathete(m, S.x, 2, S.halbX, "s", S.kxName, w(m, P::rpSeitenKante), w(m, S.kx), Form::B,
+                       std::string("Die Seitenkante s muss größer als die SeitenHöhe ") + S.kxName + " sein");
     }
-    // a, h, s or b, h, s: the other side from the half diagonal.
-    static bool seiteAusHoeheUndKante(TRPyramidenMethoden& m, bool ausA)
+    // y from U and x.
+    static bool andereSeiteAusUmfang(TRPyramidenMethoden& m, const Seite& S)
     {
-        const long double x = w(m, ausA ? P::rpSeitea : P::rpSeiteB);
+        const long double U = w(m, P::rpUmfang);
+        const long double x = w(m, S.x);
+        if (!groesser(U, 2 * x))
+            return m.fehlerA(std::string("U muss größer als 2*") + S.nx + "=" + zahl(2 * x) + " sein");
+        m.naechsterSchritt();
+        w(m, S.y) = (U - 2 * x) / 2;
+        m.zeile(std::string("Es gilt U=2a+2b, also ") + S.ny + "=(U-2" + S.nx + ")/2=" + zahl(w(m, S.y)));
+        return true;
+    }
+    // y from G and x.
+    static void andereSeiteAusGrundflaeche(TRPyramidenMethoden& m, const Seite& S)
+    {
+        m.naechsterSchritt();
+        w(m, S.y) = w(m, P::rpGrundflaeche) / w(m, S.x);
+        m.zeile(std::string("Es gilt G=a*b, also ") + S.ny + "=G/" + S.nx + "=" + zahl(w(m, S.y)));
+    }
+    // x, h, s: the other side from the half diagonal.
+    static bool seiteAusHoeheUndKante(TRPyramidenMethoden& m, const Seite& S)
+    {
+        const long double x = w(m, S.x);
         const long double h = w(m, P::rpHoehe);
         const long double s = w(m, P::rpSeitenKante);
         const long double c = std::sqrt((x / 2) * (x / 2) + h * h);
         if (!groesser(s, c))
-            return m.fehlerA(std::string("s muss größer als sqrt((") + (ausA ? "a" : "b") + "/2)^2+h^2)=" +
-                             zahl(c) + " sein");
+            return m.fehlerA(std::string("s muss größer als sqrt((") + S.nx + "/2)^2+h^2)=" + zahl(c) + " sein");
         bool fehler = false;
         const long double d2 = m.pythagorasKathete("d/2", "s", "h", s, h, fehler);
-        const long double halb =
-            m.pythagorasKathete(ausA ? "b/2" : "a/2", "d/2", ausA ? "a/2" : "b/2", d2, x / 2, fehler);
-        w(m, ausA ? P::rpSeiteB : P::rpSeitea) = 2 * halb;
+        const long double halb = m.pythagorasKathete(S.halbY, "d/2", S.halbX, d2, x / 2, fehler);
+        w(m, S.y) = 2 * halb;
         return m.ableiten({P::rpSeitea, P::rpSeiteB, P::rpHoehe});
     }
-    // a, h, alpha or b, h, alpha: the side must leave room for the diagonal.
-    static bool kanteAusHoeheUndWinkel(TRPyramidenMethoden& m, bool ausA)
+    // x, h, alpha: the side must leave room for the diagonal.
+    static bool kanteAusHoeheUndWinkel(TRPyramidenMethoden& m, const Seite& S)
     {
         const long double x = 2 * w(m, P::rpHoehe) / std::tan(gradToBogen(w(m, P::rpneigungswinkel)));
-        const std::string k = ausA ? "a" : "b";
-        if (!groesser(x, w(m, ausA ? P::rpSeitea : P::rpSeiteB)))
-            return m.fehlerA(k + " muss kleiner als 2*h/tan(alpha)=" + zahl(x) + " sein");
+        if (!groesser(x, w(m, S.x)))
+            return m.fehlerA(std::string(S.nx) + " muss kleiner als 2*h/tan(alpha)=" + zahl(x) + " sein");
         kanteAusHoehe(m);
-        return m.ableiten({ausA ? P::rpSeitea : P::rpSeiteB, P::rpHoehe, P::rpSeitenKante});
+        return m.ableiten({S.x, P::rpHoehe, P::rpSeitenKante});
     }
 
-    static const std::map<Schluessel, Ableitung>& tabelle();
+    using Tabelle = std::map<Schluessel, Ableitung>;
+    // The combinations that have a mirror image, for the given side S.
+    static void seitenAbleitungen(Tabelle& t, const Seite& S);
+    static const Tabelle& tabelle();
 };
 
-const std::map<TRPyramidenMethoden::Schluessel, Ableitung>& TRPyramidenMethoden::Zugang::tabelle()
+void TRPyramidenMethoden::Zugang::seitenAbleitungen(Tabelle& t, const Seite& S)
 {
-    constexpr P a = P::rpSeitea, b = P::rpSeiteB, h = P::rpHoehe, s = P::rpSeitenKante, ka = P::rpseitenHoeheA,
-                kb = P::rpSeitenHoeheB, U = P::rpUmfang, al = P::rpneigungswinkel, G = P::rpGrundflaeche,
-                V = P::rpVolumen;
+    constexpr P a = P::rpSeitea, b = P::rpSeiteB, h = P::rpHoehe, s = P::rpSeitenKante, U = P::rpUmfang,
+                al = P::rpneigungswinkel, G = P::rpGrundflaeche, V = P::rpVolumen;
+    const P x = S.x, kx = S.kx, ky = S.ky;
     using M = TRPyramidenMethoden;
     using F = Form;
-    static const std::map<Schluessel, Ableitung> t = {
-        {{a, b, h}, [](M& m) { return m.groessenAusSeitenUndHoehe(); }},
-        {{a, b, s},
-         [](M& m) {
-             const long double d2 = std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
-             if (!groesser(w(m, s), d2)) {
-                 if (!m.aufgerufen)
-                     return abbruch("s muss größer als die halbe Diagonale der Grundfläche =  sqrt(a^2+b^2)/2=" +
-                                    zahl(d2) + " sein");
-                 return m.fehlerA("s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
-                                  zahl(d2) + " sein");
-             }
-             m.naechsterSchritt();
-             m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
-             w(m, h) = std::sqrt(w(m, s) * w(m, s) - d2 * d2);
-             m.zeile("Daraus folgt h=sqrt(s^2-(a^2+b^2)/4)=" + zahl(w(m, h)));
-             return m.ableiten({a, b, h});
-         }},
-        {{a, b, ka},
-         [](M& m) {
-             return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::A,
-                            "Die Seitenhöhe ka muss größer als b/2 =" + zahl(w(m, b) / 2) + " sein") &&
-                    m.ableiten({a, b, h});
-         }},
-        {{a, b, kb},
-         [](M& m) {
-             return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::A,
-                            "Die Seitenhöhe kb muss größer als a/2 =" + zahl(w(m, a) / 2) + "  sein") &&
-                    m.ableiten({a, b, h});
-         }},
-        {{a, b, U}, [](M&) { return abhaengig("U=2*a+2*b"); }},
-        {{a, b, al},
-         [](M& m) {
-             m.naechsterSchritt();
-             m.zeile("Es gilt tan(alpha)=h/(d/2)und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
-             w(m, h) = std::tan(gradToBogen(w(m, al))) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
-             m.zeile("Daraus folgt h=tan(alpha)*sqrt(a^2+b^2)/2=" + zahl(w(m, h)));
-             return m.ableiten({a, b, h});
-         }},
-        {{a, b, G}, [](M&) { return abhaengig("G=a*b"); }},
-        {{a, b, V},
-         [](M& m) {
-             m.naechsterSchritt();
-             w(m, h) = 3 * w(m, V) / (w(m, a) * w(m, b));
-             m.zeile("Es gilt V=1/3*a*b*h, also h=3*V/(a*b)=" + zahl(w(m, h)));
-             return m.ableiten({a, b, h});
-         }},
-        {{a, h, s}, [](M& m) { return seiteAusHoeheUndKante(m, true); }},
-        {{a, h, ka},
-         [](M& m) {
-             return kathete(m, b, 2, "b/2", "ka", "h", w(m, ka), w(m, h), F::A,
-                            "Die Seitenhöhe ka muss größer als die Körperhöhe h sein") &&
-                    m.ableiten({a, b, h});
-         }},
-        {{a, h, kb}, [](M&) { return abhaengig("kb^2=h^2+(a/2)^2"); }},
-        {{a, h, U}, [](M& m) { return m.seiteBAusUmfang() && m.ableiten({a, b, h}); }},
-        {{a, h, al}, [](M& m) { return kanteAusHoeheUndWinkel(m, true); }},
-        {{a, h, G},
-         [](M& m) {
-             m.seiteBAusGrundflaeche();
-             return m.ableiten({a, b, h});
-         }},
-        {{a, h, V},
-         [](M& m) {
-             m.naechsterSchritt();
-             w(m, b) = 3 * w(m, V) / (w(m, a) * w(m, h));
-             m.zeile("Es gilt V=1/3*a*b*h, also b=3*V/(a*h)=" + zahl(w(m, b)));
-             return m.ableiten({a, b, h});
-         }},
-        {{a, s, ka}, [](M&) { return abhaengig("s^2=ka^2+(a/2)^2"); }},
-        {{a, s, kb},
-         [](M& m) {
-             return kathete(m, b, 2, "b/2", "s", "kb", w(m, s), w(m, kb), F::A,
-                            "Die Seitenkante s muss größer als die Höhe kb sein") &&
-                    m.ableiten({a, b, kb});
-         }},
-        {{a, s, U}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, s}); }},
-        {{a, s, al},
-         [](M& m) {
-             hoeheAusKante(m);
-             return m.aufruf({a, h, s});
-         }},
-        {{a, s, G},
-         [](M& m) {
-             m.seiteBAusGrundflaeche();
-             return m.aufruf({a, b, s});
-         }},
-        {{a, s, V}, [](M& m) { return m.seiteAusKanteUndVolumen("a", w(m, a)); }},
-        {{a, ka, kb},
-         [](M& m) {
-             kanteAusKa(m);
-             return m.aufruf({a, s, kb});
-         }},
-        {{a, ka, U}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, ka}); }},
-        {{a, ka, al},
-         [](M& m) {
-             kanteAusKa(m);
-             return m.aufruf({a, s, al});
-         }},
-        {{a, ka, G},
-         [](M& m) {
-             m.seiteBAusGrundflaeche();
-             return m.aufruf({a, b, ka});
-         }},
-        {{a, ka, V},
-         [](M& m) {
-             kanteAusKa(m);
-             return m.aufruf({a, s, V});
-         }},
-        {{a, kb, U}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, kb}); }},
-        {{a, kb, al},
-         [](M& m) {
-             return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::B,
-                            "Die Seitenhöhe kb muss größer als a/2=" + zahl(w(m, a) / 2) + " sein") &&
-                    m.aufruf({a, h, al});
-         }},
-        {{a, kb, G},
-         [](M& m) {
-             m.seiteBAusGrundflaeche();
-             return m.aufruf({a, b, kb});
-         }},
-        {{a, kb, V},
-         [](M& m) {
-             return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::B,
-                            "Die Seitenhöhe kb muss größer als a/2=" + zahl(w(m, a) / 2) + " sein") &&
-                    m.aufruf({a, h, V});
-         }},
-        {{a, U, al}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, al}); }},
-        {{a, U, G},
-         [](M&) {
-             return abbruch("Die Größen sind nicht unabhängig voneonander, da sich G aus U und a berechnen lässt");
-         }},
-        {{a, U, V}, [](M& m) { return m.seiteBAusUmfang() && m.aufruf({a, b, V}); }},
-        {{a, al, G},
-         [](M& m) {
-             m.seiteBAusGrundflaeche();
-             return m.aufruf({a, b, al});
-         }},
-        {{a, al, V}, [](M& m) { return m.seiteAusWinkelUndVolumen("a", w(m, a)); }},
-        {{a, G, V},
-         [](M& m) {
-             m.seiteBAusGrundflaeche();
-             return m.ableiten({a, b, V});
-         }},
-        {{b, h, s}, [](M& m) { return seiteAusHoeheUndKante(m, false); }},
-        {{b, h, ka}, [](M&) { return abhaengig("ka^2=h^2+(b/2)^2"); }},
-        {{b, h, kb},
-         [](M& m) {
-             return kathete(m, a, 2, "a/2", "kb", "h", w(m, kb), w(m, h), F::A,
-                            "Die Seitenhöhe kb muss größer als die Körperhöhe h sein") &&
-                    m.ableiten({a, b, h});
-         }},
-        {{b, h, U}, [](M& m) { return m.seiteAAusUmfang() && m.ableiten({a, b, h}); }},
-        {{b, h, al}, [](M& m) { return kanteAusHoeheUndWinkel(m, false); }},
-        {{b, h, G},
-         [](M& m) {
-             m.seiteAAusGrundflaeche();
-             return m.ableiten({a, b, h});
-         }},
-        {{b, h, V},
-         [](M& m) {
-             m.naechsterSchritt();
-             w(m, a) = 3 * w(m, V) / (w(m, b) * w(m, h));
-             m.zeile("Es gilt V=1/3*a*b*h, also a=3*V/(b*h)=" + zahl(w(m, a)));
-             return m.aufruf({a, b, h});
-         }},
-        {{b, s, ka},
-         [](M& m) {
-             return kathete(m, a, 2, "a/2", "s", "ka", w(m, s), w(m, ka), F::A,
-                            "Die Seitenkante s muss größer als die Höhe ka sein") &&
-                    m.aufruf({a, b, ka});
-         }},
-        {{b, s, kb}, [](M&) { return abhaengig("s^2=kb^2+(b/2)^2"); }},
-        {{b, s, U}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, s}); }},
-        {{b, s, al},
-         [](M& m) {
-             hoeheAusKante(m);
-             return m.aufruf({b, h, s});
-         }},
-        {{b, s, G},
-         [](M& m) {
-             m.seiteAAusGrundflaeche();
-             return m.aufruf({a, b, s});
-         }},
-        {{b, s, V}, [](M& m) { return m.seiteAusKanteUndVolumen("b", w(m, b)); }},
-        {{b, ka, kb},
-         [](M& m) {
-             kanteAusKb(m);
-             return m.aufruf({b, s, ka});
-         }},
-        {{b, ka, U}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, ka}); }},
-        {{b, ka, al},
-         [](M& m) {
-             return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::B,
-                            "Die Seitenhöhe ka muss größer als b/2=" + zahl(w(m, b) / 2) + " sein") &&
-                    m.aufruf({b, h, al});
-         }},
-        {{b, ka, G},
-         [](M& m) {
-             m.seiteAAusGrundflaeche();
-             return m.aufruf({a, b, ka});
-         }},
-        {{b, ka, V},
-         [](M& m) {
-             return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::B,
-                            "Die Seitenhöhe ka muss größer als b/2=" + zahl(w(m, b) / 2) + " sein") &&
-                    m.aufruf({b, h, V});
-         }},
-        {{b, kb, U}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, kb}); }},
-        {{b, kb, al},
-         [](M& m) {
-             kanteAusKb(m);
-             return m.aufruf({b, s, al});
-         }},
-        {{b, kb, G},
-         [](M& m) {
-             m.seiteAAusGrundflaeche();
-             return m.aufruf({a, b, kb});
-         }},
-        {{b, kb, V},
-         [](M& m) {
-             kanteAusKb(m);
-             return m.aufruf({b, s, V});
-         }},
-        {{b, U, al}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, al}); }},
-        {{b, U, G},
-         [](M&) {
-             return abbruch("Die Größen sind nicht unabhängig voneonander, da sich G aus U und b berechnen lässt");
-         }},
-        {{b, U, V}, [](M& m) { return m.seiteAAusUmfang() && m.aufruf({a, b, V}); }},
-        {{b, al, G},
-         [](M& m) {
-             m.seiteAAusGrundflaeche();
-             return m.aufruf({a, b, al});
-         }},
-        {{b, al, V}, [](M& m) { return m.seiteAusWinkelUndVolumen("b", w(m, b)); }},
-        {{b, G, V},
-         [](M& m) {
-             m.seiteAAusGrundflaeche();
-             return m.ableiten({a, b, V});
-         }},
-        {{h, s, ka},
-         [](M& m) {
-             if (!groesser(w(m, s), w(m, h)))
-                 return abbruch("Die Seitenkante s muss größer als die Höhe h sein");
-             return kathete(m, a, 2, "a/2", "s", "ka", w(m, s), w(m, ka), F::B,
-                            "Die Seitenkante s muss größer als die Seitenhöhe ka sein") &&
-                    m.aufruf({a, h, ka});
-         }},
-        {{h, s, kb},
-         [](M& m) {
-             if (!groesser(w(m, s), w(m, h)))
-                 return abbruch("Die Seitenkante s muss größer als die Höhe h sein");
-             return kathete(m, b, 2, "b/2", "s", "kb", w(m, s), w(m, kb), F::B,
-                            "Die Seitenkante s muss größer als die Seitenhöhe kb sein") &&
-                    m.aufruf({b, h, kb});
-         }},
-        {{h, s, U}, [](M& m) { return m.kanteHoeheUmfang(); }},
-        {{h, s, al}, [](M&) { return abhaengig("sin(alpha)=h/s"); }},
-        {{h, s, G}, [](M& m) { return m.kanteHoeheFlaeche(false); }},
-        {{h, s, V}, [](M& m) { return m.kanteHoeheFlaeche(true); }},
-        {{h, ka, kb},
-         [](M& m) {
-             return kathete(m, b, 2, "b/2", "ka", "h", w(m, ka), w(m, h), F::B,
-                            "Die Seitenhöhe ka muss größer als die Körperhöhe h sein") &&
-                    kathete(m, a, 2, "a/2", "kb", "h", w(m, kb), w(m, h), F::B,
-                            "Die Seitenhoehe kb muss größer als die Körperhöhe h sein") &&
-                    m.aufruf({a, b, h});
-         }},
-        {{h, ka, U}, [](M& m) { return m.seiteBAusKa() && m.aufruf({b, h, U}); }},
-        {{h, ka, al}, [](M& m) { return m.seiteBAusKa() && m.aufruf({b, h, al}); }},
-        {{h, ka, G},
-         [](M& m) {
-             bool fehler = false;
-             const long double halb = m.pythagorasKathete("b/2", "ka", "h", w(m, ka), w(m, h), fehler);
-             if (fehler) {
-                 if (m.aufgerufen)
-                     return m.abbruchMitLoesungsweg("Die Seitenhöhe ka muss größer als " + zahl(w(m, h)) + " sein");
-                 return abbruch("Die Seitenhöhe ka muss größer als die Körperhöhe h sein");
-             }
-             w(m, b) = 2 * halb;
-             return m.aufruf({b, h, G});
-         }},
-        {{h, ka, V}, [](M& m) { return m.seiteBAusKa() && m.aufruf({b, h, V}); }},
-        {{h, kb, U}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, U}); }},
-        {{h, kb, al}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, al}); }},
-        {{h, kb, G}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, G}); }},
-        {{h, kb, V}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, V}); }},
-        {{h, U, al},
-         [](M& m) {
-             kanteAusHoehe(m);
-             return m.aufruf({h, s, U});
-         }},
-        {{h, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, h}); }},
-        {{h, U, V}, [](M& m) { return m.hoeheUmfangVolumen(); }},
-        {{h, al, G},
-         [](M& m) {
-             kanteAusHoehe(m);
-             return m.aufruf({h, s, G});
-         }},
-        {{h, al, V},
-         [](M& m) {
-             kanteAusHoehe(m);
-             return m.aufruf({h, s, V});
-         }},
-        {{h, G, V}, [](M&) { return abhaengig("V=1/3*G*h"); }},
-        {{s, ka, kb}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, kb}); }},
-        {{s, ka, U}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, U}); }},
-        {{s, ka, al}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, al}); }},
-        {{s, ka, G}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, G}); }},
-        {{s, ka, V}, [](M& m) { return m.seiteAAusKantenUndKa() && m.aufruf({a, s, V}); }},
-        {{s, kb, U}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, U}); }},
-        {{s, kb, al}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, al}); }},
-        {{s, kb, G}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, G}); }},
-        {{s, kb, V}, [](M& m) { return m.seiteBAusKantenUndKb() && m.aufruf({b, s, V}); }},
-        {{s, U, al},
-         [](M& m) {
-             hoeheAusKante(m);
-             return m.aufruf({h, s, U});
-         }},
-        {{s, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, s}); }},
-        {{s, U, V}, [](M&) { return keine(); }},
-        {{s, al, G},
-         [](M& m) {
-             hoeheAusKante(m);
-             return m.aufruf({h, s, G});
-         }},
-        {{s, al, V},
-         [](M& m) {
-             hoeheAusKante(m);
-             return m.aufruf({h, s, V});
-         }},
-        {{s, G, V},
-         [](M& m) {
-             m.hoeheAusGrundflaecheUndVolumen();
-             return m.aufruf({h, s, G});
-         }},
-        {{ka, kb, U}, [](M& m) { return m.seitenhoehenUmfang(); }},
-        {{ka, kb, al}, [](M& m) { return m.seitenhoehenWinkel(); }},
-        {{ka, kb, G}, [](M& m) { return m.seitenhoehenGrundflaeche(); }},
-        {{ka, kb, V}, [](M&) { return keine(); }},
-        {{ka, U, al}, [](M& m) { return m.seitenhoeheUmfangWinkel(true); }},
-        {{ka, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, ka}); }},
-        {{ka, U, V}, [](M&) { return keine(); }},
-        {{ka, al, G}, [](M& m) { return m.seitenhoeheWinkelGrundflaeche(true); }},
-        {{ka, al, V}, [](M&) { return keine(); }},
-        {{ka, G, V},
-         [](M& m) {
-             m.hoeheAusGrundflaecheUndVolumen();
-             return m.aufruf({h, ka, G});
-         }},
-        {{kb, U, al}, [](M& m) { return m.seitenhoeheUmfangWinkel(false); }},
-        {{kb, U, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, kb}); }},
-        {{kb, U, V}, [](M&) { return keine(); }},
-        {{kb, al, G}, [](M& m) { return m.seitenhoeheWinkelGrundflaeche(false); }},
-        {{kb, al, V}, [](M&) { return keine(); }},
-        {{kb, G, V},
-         [](M& m) {
-             m.hoeheAusGrundflaecheUndVolumen();
-             return m.aufruf({h, kb, G});
-         }},
-        {{U, al, G}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, al}); }},
-        {{U, al, V}, [](M&) { return keine(); }},
-        {{U, G, V}, [](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf({a, b, V}); }},
-        {{al, G, V},
-         [](M& m) {
-             m.hoeheAusGrundflaecheUndVolumen();
-             return m.aufruf({h, al, G});
-         }},
-    };
+    const auto neu = [&t](P p, P q, P r, Ableitung f) { t.emplace(sortiert({p, q, r}), std::move(f)); };
+
+    // ---- x and two of h, s, kx, ky, U, alpha, G, V ----
+    neu(x, h, s, [S](M& m) { return seiteAusHoeheUndKante(m, S); });
+    neu(x, h, kx, [S](M& m) {
+        return kathete(m, S.y, 2, S.halbY, S.kxName, "h", w(m, S.kx), w(m, P::rpHoehe), F::A,
+                       std::string("Die Seitenhöhe ") + S.kxName + " muss größer als die Körperhöhe h sein") &&
+               m.ableiten({a, b, h});
+    });
+    neu(x, h, ky, [S](M&) { return abhaengig(std::string(S.kyName) + "^2=h^2+(" + S.halbX + ")^2"); });
+    neu(x, h, al, [S](M& m) { return kanteAusHoeheUndWinkel(m, S); });
+    neu(x, h, V, [S](M& m) {
+        m.naechsterSchritt();
+        w(m, S.y) = 3 * w(m, P::rpVolumen) / (w(m, S.x) * w(m, P::rpHoehe));
+        m.zeile(std::string("Es gilt V=1/3*a*b*h, also ") + S.ny + "=3*V/(" + S.nx + "*h)=" + zahl(w(m, S.y)));
+        return m.ableiten({a, b, h});
+    });
+    neu(x, s, kx, [S](M&) { return abhaengig(std::string("s^2=") + S.kxName + "^2+(" + S.halbX + ")^2"); });
+    neu(x, s, ky, [S](M& m) {
+        if (!kathete(m, S.y, 2, S.halbY, "s", S.kyName, w(m, P::rpSeitenKante), w(m, S.ky), F::A,
+                     std::string("Die Seitenkante s muss größer als die Höhe ") + S.kyName + " sein"))
+            return false;
+        // Reached from a, (a, b, kb) reports a failed check on its own;
+        // reached from b, (a, b, ka) reports it as a later step.
+        return S.istA ? m.ableiten({a, b, S.ky}) : m.aufruf({a, b, S.ky});
+    });
+    neu(x, s, al, [S](M& m) {
+        hoeheAusKante(m);
+        return m.aufruf({S.x, h, s});
+    });
+    neu(x, s, V, [S](M& m) { return m.seiteAusKanteUndVolumen(S.nx, w(m, S.x)); });
+    // kx and one of ky, alpha, V: first s.
+    for (const P z : {ky, al, V})
+        neu(x, kx, z, [S, z](M& m) {
+            kanteAusSeitenhoehe(m, S);
+            return m.aufruf(sortiert({S.x, s, z}));
+        });
+    // ky and alpha or V: first h.
+    for (const P z : {al, V})
+        neu(x, ky, z, [S, z](M& m) {
+            return kathete(m, h, 1, "h", S.kyName, S.halbX, w(m, S.ky), w(m, S.x) / 2, F::B,
+                           std::string("Die Seitenhöhe ") + S.kyName + " muss größer als " + S.halbX + "=" +
+                               zahl(w(m, S.x) / 2) + " sein") &&
+                   m.aufruf({S.x, h, z});
+        });
+    // U or G: first the other side.
+    for (const P z : {h, s, kx, ky, al, V}) {
+        neu(x, U, z, [S, z](M& m) { return andereSeiteAusUmfang(m, S) && m.aufruf(sortiert({a, b, z})); });
+        neu(x, G, z, [S, z](M& m) {
+            andereSeiteAusGrundflaeche(m, S);
+            return m.aufruf(sortiert({a, b, z}));
+        });
+    }
+    neu(x, U, G, [S](M&) {
+        return abbruch(std::string("Die Größen sind nicht unabhängig voneonander, da sich G aus U und ") + S.nx +
+                       " berechnen lässt");
+    });
+    neu(x, al, V, [S](M& m) { return m.seiteAusWinkelUndVolumen(S.nx, w(m, S.x)); });
+
+    // ---- without a side ----
+    neu(h, s, kx, [S](M& m) {
+        if (!groesser(w(m, P::rpSeitenKante), w(m, P::rpHoehe)))
+            return abbruch("Die Seitenkante s muss größer als die Höhe h sein");
+        return kathete(m, S.x, 2, S.halbX, "s", S.kxName, w(m, P::rpSeitenKante), w(m, S.kx), F::B,
+                       std::string("Die Seitenkante s muss größer als die Seitenhöhe ") + S.kxName + " sein") &&
+               m.aufruf({S.x, h, S.kx});
+    });
+    // h, kx and U, alpha or V: first y.
+    for (const P z : {U, al, V})
+        neu(h, kx, z, [S, z](M& m) {
+            return (S.istA ? m.seiteBAusKa() : m.seiteAAusKb()) && m.aufruf({S.y, h, z});
+        });
+    for (const P z : {U, al, G, V})
+        neu(s, kx, z, [S, z](M& m) { return seiteAusKanteUndSeitenhoehe(m, S) && m.aufruf({S.x, s, z}); });
+    neu(kx, U, al, [S](M& m) { return m.seitenhoeheUmfangWinkel(S.istA); });
+    neu(kx, U, V, [](M&) { return keine(); });
+    neu(kx, al, G, [S](M& m) { return m.seitenhoeheWinkelGrundflaeche(S.istA); });
+    neu(kx, al, V, [](M&) { return keine(); });
+}
+
+const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle()
+{
+    static const Tabelle t = [] {
+        constexpr P a = P::rpSeitea, b = P::rpSeiteB, h = P::rpHoehe, s = P::rpSeitenKante, ka = P::rpseitenHoeheA,
+                    kb = P::rpSeitenHoeheB, U = P::rpUmfang, al = P::rpneigungswinkel, G = P::rpGrundflaeche,
+                    V = P::rpVolumen;
+        using M = TRPyramidenMethoden;
+        using F = Form;
+        Tabelle t = {
+            {{a, b, h}, [](M& m) { return m.groessenAusSeitenUndHoehe(); }},
+            {{a, b, s},
+             [](M& m) {
+                 const long double d2 = std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
+                 if (!groesser(w(m, s), d2)) {
+                     if (!m.aufgerufen)
+                         return abbruch(
+                             "s muss größer als die halbe Diagonale der Grundfläche =  sqrt(a^2+b^2)/2=" +
+                             zahl(d2) + " sein");
+                     return m.fehlerA("s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
+                                      zahl(d2) + " sein");
+                 }
+                 m.naechsterSchritt();
+                 m.zeile("Es gilt s^2=h^2+(d/2)^2 und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+                 w(m, h) = std::sqrt(w(m, s) * w(m, s) - d2 * d2);
+                 m.zeile("Daraus folgt h=sqrt(s^2-(a^2+b^2)/4)=" + zahl(w(m, h)));
+                 return m.ableiten({a, b, h});
+             }},
+            {{a, b, ka},
+             [](M& m) {
+                 return kathete(m, h, 1, "h", "ka", "b/2", w(m, ka), w(m, b) / 2, F::A,
+                                "Die Seitenhöhe ka muss größer als b/2 =" + zahl(w(m, b) / 2) + " sein") &&
+                        m.ableiten({a, b, h});
+             }},
+            {{a, b, kb},
+             [](M& m) {
+                 return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::A,
+                                "Die Seitenhöhe kb muss größer als a/2 =" + zahl(w(m, a) / 2) + "  sein") &&
+                        m.ableiten({a, b, h});
+             }},
+            {{a, b, U}, [](M&) { return abhaengig("U=2*a+2*b"); }},
+            {{a, b, al},
+             [](M& m) {
+                 m.naechsterSchritt();
+                 m.zeile("Es gilt tan(alpha)=h/(d/2)und d^2=a^2+b^2 (d:Diagonale der Grundfläche)");
+                 w(m, h) = std::tan(gradToBogen(w(m, al))) * std::sqrt(w(m, a) * w(m, a) + w(m, b) * w(m, b)) / 2;
+                 m.zeile("Daraus folgt h=tan(alpha)*sqrt(a^2+b^2)/2=" + zahl(w(m, h)));
+                 return m.ableiten({a, b, h});
+             }},
+            {{a, b, G}, [](M&) { return abhaengig("G=a*b"); }},
+            {{a, b, V},
+             [](M& m) {
+                 m.naechsterSchritt();
+                 w(m, h) = 3 * w(m, V) / (w(m, a) * w(m, b));
+                 m.zeile("Es gilt V=1/3*a*b*h, also h=3*V/(a*b)=" + zahl(w(m, h)));
+                 return m.ableiten({a, b, h});
+             }},
+            {{h, s, U}, [](M& m) { return m.kanteHoeheUmfang(); }},
+            {{h, s, al}, [](M&) { return abhaengig("sin(alpha)=h/s"); }},
+            {{h, s, G}, [](M& m) { return m.kanteHoeheFlaeche(false); }},
+            {{h, s, V}, [](M& m) { return m.kanteHoeheFlaeche(true); }},
+            {{h, ka, kb}, [](M& m) { return m.seiteBAusKa() && m.seiteAAusKb() && m.aufruf({a, b, h}); }},
+            {{h, ka, G},
+             [](M& m) {
+                 bool fehler = false;
+                 const long double halb = m.pythagorasKathete("b/2", "ka", "h", w(m, ka), w(m, h), fehler);
+                 if (fehler) {
+                     if (m.aufgerufen)
+                         return m.abbruchMitLoesungsweg("Die Seitenhöhe ka muss größer als " + zahl(w(m, h)) +
+                                                        " sein");
+                     return abbruch("Die Seitenhöhe ka muss größer als die Körperhöhe h sein");
+                 }
+                 w(m, b) = 2 * halb;
+                 return m.aufruf({b, h, G});
+             }},
+            {{h, kb, G}, [](M& m) { return m.seiteAAusKb() && m.aufruf({a, h, G}); }},
+            {{h, U, V}, [](M& m) { return m.hoeheUmfangVolumen(); }},
+            {{h, G, V}, [](M&) { return abhaengig("V=1/3*G*h"); }},
+            {{s, ka, kb}, [](M& m) { return seiteAusKanteUndSeitenhoehe(m, seiteA) && m.aufruf({a, s, kb}); }},
+            {{s, U, V}, [](M&) { return keine(); }},
+            {{ka, kb, U}, [](M& m) { return m.seitenhoehenUmfang(); }},
+            {{ka, kb, al}, [](M& m) { return m.seitenhoehenWinkel(); }},
+            {{ka, kb, G}, [](M& m) { return m.seitenhoehenGrundflaeche(); }},
+            {{ka, kb, V}, [](M&) { return keine(); }},
+            {{U, al, V}, [](M&) { return keine(); }},
+        };
+        const auto neu = [&t](P p, P q, P r, Ableitung f) { t.emplace(sortiert({p, q, r}), std::move(f)); };
+        // h or s with alpha: first the other one of the two.
+        for (const P z : {U, G, V}) {
+            neu(h, al, z, [z](M& m) {
+                kanteAusHoehe(m);
+                return m.aufruf(sortiert({h, s, z}));
+            });
+            neu(s, al, z, [z](M& m) {
+                hoeheAusKante(m);
+                return m.aufruf(sortiert({h, s, z}));
+            });
+        }
+        // U and G: first a and b.
+        for (const P z : {h, s, ka, kb, al, V})
+            neu(U, G, z, [z](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf(sortiert({a, b, z})); });
+        // G and V: first h.
+        for (const P z : {s, ka, kb, al})
+            neu(G, V, z, [z](M& m) {
+                m.hoeheAusGrundflaecheUndVolumen();
+                return m.aufruf(sortiert({h, z, G}));
+            });
+        seitenAbleitungen(t, seiteA);
+        seitenAbleitungen(t, seiteB);
+        return t;
+    }();
     return t;
 }
 
@@ -484,7 +353,7 @@ bool TRPyramidenMethoden::ableiten(const Schluessel& k)
     return it->second(*this);
 }
 
-// ---- side from a lateral height and h or s ----
+// ---- a side from a lateral height and h ----
 
 bool TRPyramidenMethoden::seiteBAusKa()
 {
@@ -496,18 +365,6 @@ bool TRPyramidenMethoden::seiteAAusKb()
 {
     return Zugang::kathete(*this, P::rpSeitea, 2, "a/2", "kb", "h", wert(P::rpSeitenHoeheB), wert(P::rpHoehe),
                            Zugang::Form::B, "Die Seitenhoehe kb muss größer als die Körperhöhe h sein");
-}
-
-bool TRPyramidenMethoden::seiteAAusKantenUndKa()
-{
-    return Zugang::kathete(*this, P::rpSeitea, 2, "a/2", "s", "ka", wert(P::rpSeitenKante), wert(P::rpseitenHoeheA),
-                           Zugang::Form::B, "Die Seitenkante s muss größer als die SeitenHöhe ka sein");
-}
-
-bool TRPyramidenMethoden::seiteBAusKantenUndKb()
-{
-    return Zugang::kathete(*this, P::rpSeiteB, 2, "b/2", "s", "kb", wert(P::rpSeitenKante), wert(P::rpSeitenHoeheB),
-                           Zugang::Form::B, "Die Seitenkante s muss größer als die SeitenHöhe kb sein");
 }
 
 // ---- the derivations with equations of their own ----
@@ -569,10 +426,8 @@ bool TRPyramidenMethoden::kanteHoeheFlaeche(bool ausVolumen)
     const long double q = f * f;
     zeile("bzw. a^4+p*a^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     biquadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
-    if (wert(P::rpSeitea) == 0)
+    if (!zweiteLoesungVertauscht())
         return false;
-    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
-          "betrachtet");
     wert(P::rpSeiteB) = f / wert(P::rpSeitea);
     zeile((ausVolumen ? "Es gilt b=3*V/(a*h)=" : "Es gilt b=G/a =") + zahl(wert(P::rpSeiteB)));
     const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpHoehe});
@@ -593,10 +448,8 @@ bool TRPyramidenMethoden::hoeheUmfangVolumen()
     const long double q = 3 * wert(P::rpVolumen) / h;
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     quadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
-    if (wert(P::rpSeitea) == 0)
+    if (!zweiteLoesungVertauscht())
         return false;
-    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
-          "betrachtet");
     wert(P::rpSeiteB) = 3 * wert(P::rpVolumen) / (wert(P::rpSeitea) * h);
     zeile("Es gilt b=3*V/(a*h)=" + zahl(wert(P::rpSeiteB)));
     const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpHoehe});
@@ -692,10 +545,8 @@ bool TRPyramidenMethoden::seitenhoehenGrundflaeche()
     const long double q = -G * G;
     zeile("bzw. a^4+p*a^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     biquadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
-    if (wert(P::rpSeitea) == 0)
+    if (!zweiteLoesungVertauscht())
         return false;
-    zeile("Die 2. Lösung führt nur zu einem Vertauschen von a und b. Daher wird die 2.Lösung nicht weiter "
-          "betrachtet");
     wert(P::rpSeiteB) = G / wert(P::rpSeitea);
     zeile("Es gilt b=G/a =" + zahl(wert(P::rpSeiteB)));
     const bool ergebnis = aufruf({P::rpSeitea, P::rpSeiteB, P::rpseitenHoeheA});

@@ -541,6 +541,40 @@ void TStereometrieMethoden::streckenZeichnen(TStereometrieZeichnung& zeichnung,
         zeichnung.ausgabeListe().insertLast(new TAuswahl(TZeichnenR3::zeichneR3Strecke, k));
 }
 
+void TStereometrieMethoden::THilfsStrecken::strecke(bool gewaehlt, int nummer, const TVektorR3& p1,
+                                                   const TVektorR3& p2, const std::string& name1,
+                                                   const std::string& name2)
+{
+    if (!gewaehlt && !alle)
+        return;
+    hilfsStrecke(szene, nummer, p1, p2, name1, name2);
+    nummern.push_back(nummer);
+}
+
+TVektorR3 TStereometrieMethoden::rundeZeichnungBeginnen(TStereometrieZeichnung& zeichnung, TZeichnenR3 art,
+                                                        long double& r, long double& h)
+{
+    zeichnung.ausgabeListe().insertLast(new TAuswahl(art, 0));
+    const TVektorR3 gemerkt = mittlererPunkt;
+    zeichnung.gitterlinienZeigen();
+    if (muster) {
+        r = 7.5L;
+        h = 20;
+        mittlererPunkt = {0, 0, -10};
+    }
+    return gemerkt;
+}
+
+int TStereometrieMethoden::nEckZeichnungBeginnen(int n, long double& a, long double& h)
+{
+    if (!muster)
+        return n;
+    a = 15;
+    h = 20;
+    mittlererPunkt = {0, 0, -10};
+    return 5;
+}
+
 TKreisR3 TStereometrieMethoden::waagerechterKreis(const TVektorR3& m, long double r)
 {
     TKreisR3 k;

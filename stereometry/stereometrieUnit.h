@@ -28,6 +28,7 @@
 #include "linalg2d/vektorRecords.h"
 
 class T3DGeometrie;
+enum class TZeichnenR3;
 struct TFarbPolygonR3;
 struct TKreisR3;
 
@@ -277,6 +278,31 @@ protected:
                              const std::string& name2);
     // Queues the segment slots in the order given.
     static void streckenZeichnen(TStereometrieZeichnung& zeichnung, const std::vector<int>& nummern);
+    // The auxiliary segments of one drawing: a segment the tab asks for,
+    // or every one in sample mode, goes into its slot; zeichnen queues them
+    // in the order given.
+    class THilfsStrecken {
+    public:
+        THilfsStrecken(T3DGeometrie& szene, bool alle) : szene(szene), alle(alle) {}
+        void strecke(bool gewaehlt, int nummer, const TVektorR3& p1, const TVektorR3& p2,
+                     const std::string& name1, const std::string& name2);
+        void zeichnen(TStereometrieZeichnung& zeichnung) const { streckenZeichnen(zeichnung, nummern); }
+
+    private:
+        T3DGeometrie& szene;
+        bool alle;
+        std::vector<int> nummern;
+    };
+    // The start of a round solid's drawing: queues the solid as art and
+    // shows the grid lines; in sample mode r and h become 7.5 and 20 with
+    // the base centre at (0, 0, -10). Returns the centre that
+    // zeichnungAbschliessen puts back.
+    TVektorR3 rundeZeichnungBeginnen(TStereometrieZeichnung& zeichnung, TZeichnenR3 art, long double& r,
+                                     long double& h);
+    // The corner count to draw for a solid over a regular n-gon: n, or in
+    // sample mode 5 with side a 15 and height h 20, the base centre at
+    // (0, 0, -10).
+    int nEckZeichnungBeginnen(int n, long double& a, long double& h);
     // The circle of radius r around m in the horizontal plane through m.
     static TKreisR3 waagerechterKreis(const TVektorR3& m, long double r);
     // The corners A, B, C, D (base) and E, F, G, H (above them) of the box

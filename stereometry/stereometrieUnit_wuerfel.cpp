@@ -96,15 +96,9 @@ void TWuerfelMethoden::GroessenZeichnenInit(TStereometrieZeichnung& zeichnung,
     quaderVorbereiten(zeichnung, ecken);
 
     T3DGeometrie& szene = zeichnung.szene();
-    std::vector<int> strecken;
-    if (auswahl.diagonale || muster) {
-        hilfsStrecke(szene, 1, ecken[0], ecken[2], "A", "C");
-        strecken.push_back(1);
-    }
-    if (auswahl.raumDiagonale || muster) {
-        hilfsStrecke(szene, 2, ecken[0], ecken[6], "A", "G");
-        strecken.push_back(2);
-    }
-    streckenZeichnen(zeichnung, strecken);
+    THilfsStrecken linien(szene, muster);
+    linien.strecke(auswahl.diagonale, 1, ecken[0], ecken[2], "A", "C");
+    linien.strecke(auswahl.raumDiagonale, 2, ecken[0], ecken[6], "A", "G");
+    linien.zeichnen(zeichnung);
     zeichnungAbschliessen(zeichnung, gemerkt);
 }

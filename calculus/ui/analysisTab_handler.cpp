@@ -170,8 +170,7 @@ void TAnalysisTab::SpinEditParameterAnzChange()
 void TAnalysisTab::SpinEditAbschnittChange()
 {
     int n = 0;
-    if (!SpinEditAbschnitt->textIstGanzeZahl(n) || n < SpinEditAbschnitt->minValue() ||
-        n > SpinEditAbschnitt->maxValue())
+    if (!SpinEditAbschnitt->textIstGanzeZahl(n))
         return;
     StringGridAbschnitt->setRowCount(n + 1);
     StringGridAbschnittNummer->setRowCount(n + 1);

@@ -35,8 +35,7 @@ std::optional<std::string> TAnalysisTab::wertepaarDateiDialog(bool speichern)
 void TAnalysisTab::SpinEditWertepaareChange()
 {
     int n = 0;
-    if (!SpinEditWertepaare->textIstGanzeZahl(n) || n < SpinEditWertepaare->minValue() ||
-        n > SpinEditWertepaare->maxValue())
+    if (!SpinEditWertepaare->textIstGanzeZahl(n))
         return;
     StringGridWertepaare->setRowCount(n + 1);
 }

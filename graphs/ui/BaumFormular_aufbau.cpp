@@ -25,7 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
 
 using namespace steuerelemente;
@@ -566,14 +565,7 @@ void TFormBaum::anschliessen()
     beiAuswahl(RadioButtonMit, [this] { stochastikGraph->zurueckLegen = true; });
 
     SpinEditStringGridGraph->onChange = [this] { spinEditGitterGeaendert(); };
-    SpinEditStringGridGraph->onExit = [this] {
-        int wert = 0;
-        if (SpinEditStringGridGraph->textIstGanzeZahl(wert))
-            return;
-        bool ok = false;
-        const int n = SpinEditStringGridGraph->text().trimmed().toInt(&ok);
-        SpinEditStringGridGraph->setValue(ok ? std::clamp(n, 2, 12) : 2);
-    };
+    SpinEditStringGridGraph->onExit = [this] { spinEditKorrigieren(SpinEditStringGridGraph); };
 
     connect(Image, &TImageView::mausGedrueckt, this, [this](Qt::MouseButton k, int x, int y) { mausGedrueckt(k, x, y); });
     connect(Image, &TImageView::mausBewegt, this, [this](Qt::MouseButtons, int x, int y) { mausBewegt(x, y); });

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -310,7 +311,14 @@ void TFormBaum::bayesTafelZeichnen(double pK, double pTK, double pTnKn)
     c.brush.color = clWhite;
     c.brush.style = TBrushStyle::bsSolid;
     for (const TBayesTafelEintrag& e : bayesTafel(pK, pTK, pTnKn, image.width())) {
-        c.textOut(e.x, e.y, e.zahl);
-        c.textOut(e.x, e.y + 20, e.text);
+        // The right column starts 60 pixels before the edge: a line wider
+        // than that (the texts in the bold node font) moves left so that it
+        // ends inside the picture. Only the lower line does, which clears
+        // the leaf beside it.
+        const auto zeile = [&](int y, const std::string& text) {
+            c.textOut(std::min(e.x, image.width() - c.textWidth(text) - 2), y, text);
+        };
+        zeile(e.y, e.zahl);
+        zeile(e.y + 20, e.text);
     }
 }

@@ -38,13 +38,6 @@ const QString beendenText = QStringLiteral("Beenden");
 const QString weiterText = QStringLiteral("Weiter");
 const QString demonstrationText = QStringLiteral("Demonstration");
 
-// The new value of a size spin edit, when its text is a whole number within
-// its range (typing in progress is ignored).
-bool neuerWert(const TSpinEdit* s, int& wert)
-{
-    return s->textIstGanzeZahl(wert) && wert >= s->minValue() && wert <= s->maxValue();
-}
-
 TTextZeilen gitterTexte(const TStringGrid* g)
 {
     TTextZeilen t;
@@ -117,7 +110,7 @@ void TMatrixTab::BruttoOutputClick() { auswaehlen(B::berechneBrutto, QStringLite
 void TMatrixTab::SpinEditMatrix1ZeilenChange()
 {
     int wert = 0;
-    if (!neuerWert(SpinEditMatrix1Zeilen, wert))
+    if (!SpinEditMatrix1Zeilen->textIstGanzeZahl(wert))
         return;
     StringGridMatrix1->setRowCount(wert + 1);
     const int zeilen = StringGridMatrix1->rowCount();
@@ -146,7 +139,7 @@ void TMatrixTab::SpinEditMatrix1ZeilenChange()
 void TMatrixTab::SpinEditMatrix1SpaltenChange()
 {
     int wert = 0;
-    if (!neuerWert(SpinEditMatrix1Spalten, wert))
+    if (!SpinEditMatrix1Spalten->textIstGanzeZahl(wert))
         return;
     StringGridMatrix1->setColCount(wert + 1);
     const int c = StringGridMatrix1->colCount();
@@ -240,7 +233,7 @@ void TMatrixTab::SpinEditMatrix1SpaltenChange()
 void TMatrixTab::SpinEditMatrix2SpaltenChange()
 {
     int wert = 0;
-    if (!neuerWert(SpinEditMatrix2Spalten, wert))
+    if (!SpinEditMatrix2Spalten->textIstGanzeZahl(wert))
         return;
     StringGridMatrix2->setColCount(wert + 1);
     if (berechnungMatrix == B::berechneMatrixMalMatrix || berechnungMatrix == B::berechnePotenzMalPotenz)

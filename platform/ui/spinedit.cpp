@@ -39,6 +39,15 @@ QSize TSpinEdit::minimumSizeHint() const
 
 bool TSpinEdit::textIstGanzeZahl(int& wert) const
 {
+    int zahl = 0;
+    if (!textAlsGanzeZahl(zahl) || zahl < minWert || zahl > maxWert)
+        return false;
+    wert = zahl;
+    return true;
+}
+
+bool TSpinEdit::textAlsGanzeZahl(int& wert) const
+{
     const std::string s = text().trimmed().toStdString();
     if (s.empty())
         return false;
@@ -46,14 +55,18 @@ bool TSpinEdit::textIstGanzeZahl(int& wert) const
     const char* ende = s.data() + s.size();
     if (*anfang == '+')
         ++anfang;
-    const auto [rest, fehler] = std::from_chars(anfang, ende, wert);
-    return fehler == std::errc() && rest == ende;
+    int zahl = 0;
+    const auto [rest, fehler] = std::from_chars(anfang, ende, zahl);
+    if (fehler != std::errc() || rest != ende)
+        return false;
+    wert = zahl;
+    return true;
 }
 
 int TSpinEdit::value() const
 {
     int wert = 0;
-    return textIstGanzeZahl(wert) ? wert : minWert;
+    return textAlsGanzeZahl(wert) ? wert : minWert;
 }
 
 int TSpinEdit::begrenzt(int v) const
@@ -118,7 +131,7 @@ void spinEditKorrigieren(TSpinEdit* edit)
     if (!edit)
         return;
     int wert = 0;
-    if (!edit->textIstGanzeZahl(wert))
+    if (!edit->textAlsGanzeZahl(wert))
         edit->setValue(edit->minValue());
     else if (wert < edit->minValue())
         edit->setValue(edit->minValue());

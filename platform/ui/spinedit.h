@@ -25,8 +25,12 @@ public:
     int value() const;
     // Writes v, held within [minValue, maxValue] when the two differ.
     void setValue(int v);
-    // True when the text is a whole number in range.
+    // True when the text is a whole number within [minValue, maxValue]:
+    // what a change handler may use while the text is still being typed.
     bool textIstGanzeZahl(int& wert) const;
+    // True when the text is a whole number, in range or not. Both leave
+    // wert alone when they answer false.
+    bool textAlsGanzeZahl(int& wert) const;
 
     QString text() const;
     void setText(const QString& text);

@@ -210,6 +210,16 @@ void TStereometrieTab::alleStringGridStereometrieInit()
     for (TStringGrid* g : {StringGridStereometrieEingabe, StringGridStereometrieAusgabe,
                            StringGridStereometrieAusgabe2})
         g->hoeheAnZeilenAnpassen();
+    // The second solution stands below the first output grid: it shows all
+    // its rows where the window is tall enough and scrolls where it is not
+    // (the rectangular pyramid's sixteen rows do not fit below the first
+    // sixteen in a window of the usual height), but never less than
+    // zweiteMindestZeilen rows.
+    TStringGrid* zweite = StringGridStereometrieAusgabe2;
+    constexpr int zweiteMindestZeilen = 5;
+    if (zweite->rowCount() > zweiteMindestZeilen)
+        zweite->setMinimumHeight(zweite->maximumHeight() -
+                                 (zweite->rowCount() - zweiteMindestZeilen) * zweite->rowHeight(0));
     for (int r = 0; r < ein->rowCount(); ++r)
         ein->setCells(1, r, r < eingabeWerte.size() ? eingabeWerte[r] : QString());
 }

@@ -244,8 +244,8 @@ void TStereometrieTab::aufbauen()
         zweite->addStretch(1);
         gitterSpalte->addLayout(zweite);
         StringGridStereometrieAusgabe2 = gitter(GroupBoxStereometrieAusgabe, "StringGridStereometrieAusgabe2", 9, false);
-        gitterSpalte->addWidget(StringGridStereometrieAusgabe2);
-        gitterSpalte->addStretch(1);
+        gitterSpalte->addWidget(StringGridStereometrieAusgabe2, 1);
+        gitterSpalte->addStretch(0);
 
         auto* rechts = new QVBoxLayout;
         reihe->addLayout(rechts, 1);

@@ -43,11 +43,6 @@ void gitterLeeren(TStringGrid* g, int abSpalte = 0)
             g->setCells(c, r, QString());
 }
 
-bool ganzeZahlImBereich(TSpinEdit* s, int& n)
-{
-    return s->textIstGanzeZahl(n) && n >= s->minValue() && n <= s->maxValue();
-}
-
 struct TMenuePunkt {
     const char* name;
     const char* text;
@@ -436,7 +431,7 @@ void TBestimmenTab::spiraleArtClick(bool logarithmisch)
 void TBestimmenTab::SpinEditGradChange()
 {
     int grad = 0;
-    if (!ganzeZahlImBereich(SpinEditGrad, grad))
+    if (!SpinEditGrad->textIstGanzeZahl(grad))
         return;
     auto auf = [this](QRadioButton* r) {
         if (r->isChecked())
@@ -499,7 +494,7 @@ void TBestimmenTab::gleichungssystemGroesseSetzen(bool symmetrisch)
 void TBestimmenTab::SpinEditAnpassungChange()
 {
     int n = 0;
-    if (!ganzeZahlImBereich(SpinEditAnpassung, n))
+    if (!SpinEditAnpassung->textIstGanzeZahl(n))
         return;
     StringGridAnpassung->setRowCount(n + 1);
     const int m = std::min(n - 1, 7);
@@ -512,7 +507,7 @@ void TBestimmenTab::SpinEditAnpassungChange()
 void TBestimmenTab::SpinEditSplineChange()
 {
     int n = 0;
-    if (!ganzeZahlImBereich(SpinEditSpline, n))
+    if (!SpinEditSpline->textIstGanzeZahl(n))
         return;
     StringGridSplineEingabe->setRowCount(n + 1);
     StringGridSplineAusgabe->setRowCount(n);
@@ -522,7 +517,7 @@ void TBestimmenTab::SpinEditSplineChange()
 void TBestimmenTab::SpinEditBezierChange()
 {
     int n = 0;
-    if (ganzeZahlImBereich(SpinEditBezier, n))
+    if (SpinEditBezier->textIstGanzeZahl(n))
         StringGridBezierEingabe->setRowCount(n + 1);
 }
 

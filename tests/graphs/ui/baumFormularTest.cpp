@@ -5,6 +5,7 @@
 #include "baumFormularHilfe.h"
 
 #include "graphs/graphDatei.h"
+#include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 
 #include <QRadioButton>
@@ -258,6 +259,31 @@ TEST_F(BaumFormularTest, MatrixGridAndGraphConvertBothWays)
     EXPECT_EQ(sg.cells(1, 1), QStringLiteral("0,5"));
     EXPECT_EQ(sg.cells(1, 2), QStringLiteral("0,5"));
     EXPECT_EQ(sg.cells(2, 1), QStringLiteral("0"));
+}
+
+// The matrix follows its size edit only for whole numbers from 2 to 12;
+// leaving the edit brings any other text back into that range.
+TEST_F(BaumFormularTest, MatrixSizeFollowsOnlySizesInRange)
+{
+    f->RadioButtonUebergang->setChecked(true);
+    TStringGrid& sg = *f->StringGridGraph;
+    TSpinEdit& spin = *f->SpinEditStringGridGraph;
+    spin.setText(QStringLiteral("7"));
+    EXPECT_EQ(sg.colCount(), 8);
+    for (const char* text : {"20", "1", "x", ""}) {
+        SCOPED_TRACE(text);
+        spin.setText(QString::fromUtf8(text));
+        EXPECT_EQ(sg.colCount(), 8);
+        EXPECT_EQ(sg.rowCount(), 8);
+    }
+    const std::vector<std::pair<const char*, int>> verlassen = {{"20", 12}, {"1", 2}, {"x", 2}, {"5", 5}};
+    for (const auto& [text, n] : verlassen) {
+        SCOPED_TRACE(text);
+        spin.setText(QString::fromUtf8(text));
+        spin.onExit();
+        EXPECT_EQ(spin.value(), n);
+        EXPECT_EQ(sg.colCount(), n + 1);
+    }
 }
 
 TEST_F(BaumFormularTest, VerwendenHandsOverTheMatrixOrRefusesTooManyStates)

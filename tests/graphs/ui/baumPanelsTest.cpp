@@ -172,3 +172,20 @@ TEST_F(BaumPanelsTest, BayesFaultsGiveMessagesNotCrashes)
 }
 
 } // namespace
+
+// The joint probabilities beside the dual tree end inside the picture: their
+// white text cells once ran over the right edge and cut its black frame.
+TEST_F(BaumPanelsTest, BayesTableStaysInsideThePicture)
+{
+    f->RadioButtonBayes->setChecked(true);
+    klick("BitBtnBayesErstellen");
+    klick("BitBtnBayesLoesen");
+    ASSERT_TRUE(dienste.meldungen.empty());
+    const TCanvas& c = f->bild().canvas;
+    const int rand = f->bild().width() - 1;
+    int unterbrochen = 0;
+    for (int y = 1; y < f->bild().height() - 1; ++y)
+        if (c.pixel(rand, y) != clBlack)
+            ++unterbrochen;
+    EXPECT_EQ(unterbrochen, 0);
+}

@@ -695,3 +695,32 @@ TEST_F(StereometrieTabTest, ChoosingAnotherSolidKeepsTheTypedValues)
     eintrag("StQuader")->trigger();
     EXPECT_EQ(werte(), "        ");
 }
+
+// The second pyramid's sixteen rows below the first sixteen: in a tab of the
+// height the main window gives it, the label row and the second grid stand
+// below the first grid and inside the output box; the second grid scrolls.
+TEST_F(StereometrieTabTest, SecondSolutionFitsBelowTheFirstGrid)
+{
+    TForm3D fenster;
+    tab.dreiDFensterSetzen(&fenster);
+    tab.resize(1255, 733);
+    tab.show();
+    eintrag("STRechteckspyramide")->trigger();
+    auto* ein = tab.StringGridStereometrieEingabe;
+    for (const auto& [zeile, text] : {std::pair{0, "4"}, {3, "6,5"}, {9, "24"}})
+        ein->setCells(1, zeile, QString::fromUtf8(text));
+    tab.BitBtnStereometrieBerechne->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(tab.StringGridStereometrieAusgabe2->isHidden());
+    EXPECT_EQ(tab.height(), 733);
+    const QRect erste = tab.StringGridStereometrieAusgabe->geometry();
+    const QRect label = tab.LabelStereometrieAusgabe2->geometry();
+    const QRect knopf = tab.BitBtnStereometrieZeichnen2->geometry();
+    const QRect zweite = tab.StringGridStereometrieAusgabe2->geometry();
+    EXPECT_LT(erste.bottom(), label.top());
+    EXPECT_LT(erste.bottom(), knopf.top());
+    EXPECT_LT(std::max(label.bottom(), knopf.bottom()), zweite.top());
+    EXPECT_LE(zweite.bottom(), tab.GroupBoxStereometrieAusgabe->contentsRect().bottom());
+    EXPECT_GE(zweite.height(), 5 * tab.StringGridStereometrieAusgabe2->rowHeight(0));
+    tab.hide();
+}
