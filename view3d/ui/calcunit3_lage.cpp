@@ -7,14 +7,12 @@
 
 #include "core/Utils.h"
 #include "core/listClss.h"
-#include "platform/services.h"
 #include "space/vektorR3clss.h"
 #include "view3d/dreiDGeometrie.h"
 #include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/r3Tab.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -109,9 +107,7 @@ void TCalculator3::calcPunktStreckeR3(TR3Tab& tab)
             tab.ergebnisZeile("Der Punkt liegt auf der Strecke");
         } else if (lage == TPunktLage::liegtNichtAuf) {
             tab.ergebnisZeile("Der Punkt liegt nicht auf der Strecke");
-            const TVektorR3& l = s.strecke2R3.punkt2;
-            const char* name = geo.sindIdentisch(l, v[1]) ? "P2" : geo.sindIdentisch(l, v[2]) ? "P3" : "L";
-            tab.punktAusgabeR3(s.strecke2R3, "P1", name);
+            tab.punktAusgabeR3(s.strecke2R3, "P1", eckName(geo, s.strecke2R3.punkt2, s.strecke1R3, "P2", "P3", "L"));
         }
         abstand(tab, d);
         tab.ergebnisZeile(abstandSatz(d));
@@ -538,7 +534,7 @@ void streckeGegenLinie(TR3Tab& tab, bool halbgerade)
         " liegen auf derselben Geraden, haben aber keinen Punkt gemeinsam",
     };
     const std::string objekte = halbgerade ? "Strecke und Halbgerade" : "Strecke und Gerade";
-    if (lage == L::schneidenSich && (geo.sindIdentisch(schnitt, strecke.punkt1) || geo.sindIdentisch(schnitt, strecke.punkt2)))
+    if (lage == L::schneidenSich && !eckName(geo, schnitt, strecke, "P1", "P2", "").empty())
         tab.ergebnisZeile(objekte + " haben einen Streckenendpunkt gemeinsam");
     else
         tab.ergebnisZeile(objekte + endung.at(static_cast<std::size_t>(lage)));

@@ -67,4 +67,14 @@ long double halbraum(TR3Tab& tab, long double d, TZiel ziel, const std::string& 
     return std::fabs(d);
 }
 
+std::string eckName(const TEuklidGeo& geo, const TVektorR3& p, const TPunktePaarR3& strecke, const std::string& name1,
+                    const std::string& name2, const std::string& sonst)
+{
+    if (geo.sindIdentisch(p, strecke.punkt1))
+        return name1;
+    if (geo.sindIdentisch(p, strecke.punkt2))
+        return name2;
+    return sonst;
+}
+
 } // namespace r3Regeln

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+class TEuklidGeo;
 class TR3Tab;
 
 namespace r3Regeln {
@@ -81,6 +82,12 @@ enum class TZiel { ergebnis, loesungsweg };
 // the origin (then none). Writes to ziel, leaves no steps, returns |d|.
 long double halbraum(TR3Tab& tab, long double d, TZiel ziel, const std::string& gleicheSeite,
                      const std::string& andereSeite);
+
+// The name of point p by the end of the segment it coincides with (within
+// the engine's identity test): name1 at punkt1, name2 at punkt2, sonst
+// elsewhere.
+std::string eckName(const TEuklidGeo& geo, const TVektorR3& p, const TPunktePaarR3& strecke, const std::string& name1,
+                    const std::string& name2, const std::string& sonst);
 
 // On or not on, by the engine's distance: exactly 0 counts, however small
 // any other value is (the engine's tests have their own tolerances).

@@ -6,14 +6,16 @@
 
 #include "core/listClss.h"
 #include "space/vektorR3clss.h"
+#include "view3d/ui/calcunit3_regeln.h"
 #include "view3d/ui/dreiDFormular.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
+using r3Regeln::eckName;
 using Z = TZeichnenR3;
-}
+} // namespace
 
 // ---- Shared steps ----
 
@@ -62,11 +64,9 @@ void TR3Tab::streckeUndLinieZeichnen(TZeichnenR3 linie)
     ausgabe(Z::zeichneR3Strecke, 1);
     if (methoden().schnittVorhanden) {
         punktSetzen(1, clLime);
-        const TVektorR3& p = s.vektorR3Feld[0];
-        if (geo().sindIdentisch(p, s.strecke1R3.punkt1))
-            streckenNamenSetzen(1, "S", "P2");
-        else if (geo().sindIdentisch(p, s.strecke1R3.punkt2))
-            streckenNamenSetzen(1, "P1", "S");
+        const std::string ende = eckName(geo(), s.vektorR3Feld[0], s.strecke1R3, "P1", "P2", "");
+        if (!ende.empty())
+            streckenNamenSetzen(1, ende == "P1" ? "S" : "P1", ende == "P2" ? "S" : "P2");
         s.farbPunkteR3Feld[0].punktname = "S";
         ausgabe(Z::zeichneR3Punkt, 1);
     }
@@ -99,12 +99,8 @@ void TR3Tab::PunktStreckeR3Zeichnen()
     ausgabe(Z::zeichneR3Strecke, 1);
     const TPunktePaarR3& kuerzeste = s.strecke2R3;
     if (!geo().sindIdentisch(kuerzeste.punkt1, kuerzeste.punkt2)) {
-        const TVektorR3& l = kuerzeste.punkt2;
-        const char* name = geo().sindIdentisch(l, s.strecke1R3.punkt1)   ? "P2"
-                           : geo().sindIdentisch(l, s.strecke1R3.punkt2) ? "P3"
-                                                                          : "L";
         streckeSetzen(2, clSilver);
-        streckenNamenSetzen(2, "P1", name);
+        streckenNamenSetzen(2, "P1", eckName(geo(), kuerzeste.punkt2, s.strecke1R3, "P2", "P3", "L"));
         ausgabe(Z::zeichneR3Strecke, 2);
     }
     ausgabe(Z::zeichneR3Punkt, 1);
@@ -143,15 +139,8 @@ void TR3Tab::zweiStreckenR3Zeichnen()
         punkteSetzen(1);
         // The common point carries the name of the end it coincides with.
         const TVektorR3& p = s.vektorR3Feld[0];
-        const std::pair<const TVektorR3*, const char*> ecken[] = {
-            {&s.strecke1R3.punkt1, "P1"}, {&s.strecke1R3.punkt2, "P2"}, {&s.strecke2R3.punkt1, "P3"}, {&s.strecke2R3.punkt2, "P4"}};
-        std::string name = "S";
-        for (const auto& [ecke, eckName] : ecken)
-            if (geo().sindIdentisch(p, *ecke)) {
-                name = eckName;
-                break;
-            }
-        s.farbPunkteR3Feld[0].punktname = name;
+        s.farbPunkteR3Feld[0].punktname =
+            eckName(geo(), p, s.strecke1R3, "P1", "P2", eckName(geo(), p, s.strecke2R3, "P3", "P4", "S"));
         s.farbPunkteR3Feld[0].farbe = clLime;
         ausgabe(Z::zeichneR3Punkt, 1);
     }
