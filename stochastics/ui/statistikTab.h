@@ -353,6 +353,8 @@ public:
 
     // ---- What the tasks use ----
 
+    // A grid of the tab's layout, named and sized.
+    static TStringGrid* gitter(QWidget* parent, const char* name, int spalten, int zeilen);
     // The input-error flag of the main window.
     void eingabeFehlerSetzen(bool fehler) { umgebung.eingabeFehlerSetzen(fehler); }
 

@@ -31,14 +31,6 @@ using steuerelemente::spin;
 
 namespace {
 
-TStringGrid* gitter(QWidget* parent, const char* name, int spalten, int zeilen)
-{
-    auto* g = benannt(new TStringGrid(parent), name);
-    g->setColCount(spalten);
-    g->setRowCount(zeilen);
-    return g;
-}
-
 QLineEdit* zeile(QWidget* parent, const char* name)
 {
     auto* e = benannt(new QLineEdit(parent), name);
@@ -60,7 +52,7 @@ QWidget* stichprobenPanel(QWidget* parent, const char* name, const QString& text
     g->setContentsMargins(0, 0, 0, 0);
     g->addWidget(new QLabel(text, p), 0, 0, 1, 2);
     g->addWidget(spinEdit = spin(p, spinName, 2, 100, 5), 0, 2);
-    g->addWidget(grid = gitter(p, gridName, 3, 6), 1, 0, 1, 3);
+    g->addWidget(grid = TStatistikTab::gitter(p, gridName, 3, 6), 1, 0, 1, 3);
     g->addWidget(loeschenKnopf = knopf(p, loeschen, QStringLiteral("Löschen")), 2, 0);
     g->addWidget(speichernKnopf = knopf(p, speichern, QStringLiteral("Speichern")), 2, 1);
     g->addWidget(oeffnenKnopf = knopf(p, oeffnen, QStringLiteral("Öffnen")), 2, 2);
@@ -68,6 +60,14 @@ QWidget* stichprobenPanel(QWidget* parent, const char* name, const QString& text
 }
 
 } // namespace
+
+TStringGrid* TStatistikTab::gitter(QWidget* parent, const char* name, int spalten, int zeilen)
+{
+    auto* g = benannt(new TStringGrid(parent), name);
+    g->setColCount(spalten);
+    g->setRowCount(zeilen);
+    return g;
+}
 
 void TStatistikTab::aufbauen()
 {

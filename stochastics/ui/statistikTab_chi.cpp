@@ -7,7 +7,6 @@
 
 #include "core/Utils.h"
 #include "core/datenDateien.h"
-#include "core/ui/loesungsWeg.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/memoZeilen.h"
@@ -92,14 +91,6 @@ void spaltenAnpassen(TStringGrid* g)
         g->setColumnWidth(s, std::max(g->columnWidth(s), 80));
 }
 
-TStringGrid* tabellenGitter(QWidget* parent, const char* name, int spalten, int zeilen)
-{
-    auto* g = benannt(new TStringGrid(parent), name);
-    g->setColCount(spalten);
-    g->setRowCount(zeilen);
-    return g;
-}
-
 } // namespace
 
 QGroupBox* TStatistikTab::chiGruppeAufbauen(QWidget* inhalt)
@@ -113,7 +104,7 @@ QGroupBox* TStatistikTab::chiGruppeAufbauen(QWidget* inhalt)
     chiRaster->addWidget(SpinEditChiZeilen = spin(chi, "SpinEditChiZeilen", 2, 25, 5), 0, 1);
     chiRaster->addWidget(LabelChiSpalten = beschriftung(chi, "LabelChiSpalten", QStringLiteral("Spalten (2 - 5)")), 0, 2);
     chiRaster->addWidget(SpinEditChiSpalten = spin(chi, "SpinEditChiSpalten", 2, 5, 2), 0, 3);
-    chiRaster->addWidget(StringGridChi = tabellenGitter(chi, "StringGridChi", 3, 6), 1, 0, 1, 4);
+    chiRaster->addWidget(StringGridChi = gitter(chi, "StringGridChi", 3, 6), 1, 0, 1, 4);
     chiRaster->addWidget(BitBtnChiUnabhaengigLoeschen = knopf(chi, "BitBtnChiUnabhaengigLoeschen", QStringLiteral("Löschen")), 2, 0);
     chiRaster->addWidget(BitBtnChiUnabhaengigSpeichern = knopf(chi, "BitBtnChiUnabhaengigSpeichern", QStringLiteral("Speichern")), 2, 1);
     chiRaster->addWidget(BitBtnChiUnabhaengigOeffnen = knopf(chi, "BitBtnChiUnabhaengigOeffnen", QStringLiteral("Öffnen")), 2, 2);
@@ -125,7 +116,7 @@ QGroupBox* TStatistikTab::chiGruppeAufbauen(QWidget* inhalt)
                                                                       QStringLiteral("Zeilen 2 bis 25")),
                                0, 0);
     anpassungRaster->addWidget(SpinEditChiAnpassungZeilen = spin(anpassung, "SpinEditChiAnpassungZeilen", 2, 25, 5), 0, 1);
-    anpassungRaster->addWidget(StringGridChiAnpassung = tabellenGitter(anpassung, "StringGridChiAnpassung", 3, 6), 1, 0, 1, 3);
+    anpassungRaster->addWidget(StringGridChiAnpassung = gitter(anpassung, "StringGridChiAnpassung", 3, 6), 1, 0, 1, 3);
     anpassungRaster->addWidget(BitBtnChiAnpassungLoeschen = knopf(anpassung, "BitBtnChiAnpassungLoeschen", QStringLiteral("Löschen")), 2, 0);
     anpassungRaster->addWidget(BitBtnChiAnpassungSpeichern = knopf(anpassung, "BitBtnChiAnpassungSpeichern", QStringLiteral("Speichern")), 2, 1);
     anpassungRaster->addWidget(BitBtnChiAnpassungOeffnen = knopf(anpassung, "BitBtnChiAnpassungOeffnen", QStringLiteral("Öffnen")), 2, 2);

@@ -69,7 +69,7 @@ TEST_F(ProgrammTest, StartState)
     EXPECT_EQ(f.size(), QSize(1265, 784));
 
     // Nothing can be computed before a menu item has chosen a task; the
-    // buttons that clear an input, save or open a sample grid, a data series or Fisher's table, print or
+    // buttons that clear an input, save or open a sample grid, a data series, a chi-square table or Fisher's table, print or
     // copy a memo, and the one that opens the data entry stay usable. Each
     // tab is looked at first, as a user does before pressing its buttons.
     for (int i = 0; i < f.PageControl->count(); ++i)
@@ -79,6 +79,7 @@ TEST_F(ProgrammTest, StartState)
         return name.contains(QLatin1String("Loeschen")) || name.endsWith(QLatin1String("Drucken")) ||
                name.endsWith(QLatin1String("Kopieren")) || name.startsWith(QLatin1String("BitBtnZufallsmatrix")) ||
                name.startsWith(QLatin1String("BitBtnStichprobe")) || name.startsWith(QLatin1String("BitBtnFisher")) ||
+               name.startsWith(QLatin1String("BitBtnChiUnabhaengig")) || name.startsWith(QLatin1String("BitBtnChiAnpassung")) ||
                name == QLatin1String("BitBtnDateneingabe") || name == QLatin1String("BitBtnSpeichernDatenreihe") ||
                name == QLatin1String("BitBtnOeffnenDatenreihe") ||
                name.startsWith(QLatin1String("BitBtnWertepaare")) || name.startsWith(QLatin1String("BitBtnWertePaare"));
