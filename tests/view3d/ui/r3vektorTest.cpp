@@ -5,6 +5,7 @@
 // 3D window's commands.
 
 #include "view3d/ui/r3Tab.h"
+#include "tests/view3d/ui/r3TabFixture.h"
 
 #include "core/listClss.h"
 #include "platform/services.h"
@@ -40,23 +41,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using Befehle = std::vector<std::pair<TZeichnenR3, int>>;
-
-struct TUmgebung : TTabUmgebung {
-    bool eingabeFehler = false;
-    void tabAktivieren(QWidget*) override {}
-    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
-    void alleRegelListenLoeschen() override {}
-    void eingabeFehlerSetzen(bool fehler) override { eingabeFehler = fehler; }
-};
-
-Befehle befehle(TListe& l)
-{
-    Befehle z;
-    for (l.reset(); !l.endpos(); l.advance())
-        if (const auto* a = dynamic_cast<const TAuswahl*>(l.getElem()))
-            z.emplace_back(a->auswahlR3, a->nummer);
-    return z;
-}
+using r3TabPruefung::befehle;
 
 double zahl(const QString& s)
 {
@@ -79,33 +64,8 @@ std::vector<std::string> zeilen(const QString& text)
 // A vector of the test: three cell texts.
 using V = std::array<const char*, 3>;
 
-class R3VektorTest : public ::testing::Test {
+class R3VektorTest : public r3TabPruefung::R3TabFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_view3d_ui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-    void SetUp() override
-    {
-        installiereDienste(&dienste);
-        fenster = std::make_unique<TForm3D>();
-        tab = std::make_unique<TR3Tab>(umgebung);
-        tab->dreiDFensterSetzen(fenster.get());
-        menue = std::make_unique<QMenu>();
-        tab->menueFuellen(menue.get());
-        tab->inhaltAufbauen();
-    }
-    void TearDown() override
-    {
-        tab.reset();
-        fenster.reset();
-        installiereDienste(nullptr);
-    }
-
     // The task by its menu item, the vectors into the columns of the grid.
     void aufgabe(B b, const std::vector<V>& vektoren)
     {
@@ -125,9 +85,7 @@ protected:
         ASSERT_NE(b, nullptr) << name;
         b->click();
     }
-    void berechne() { klick("BitBtnR3Berechne"); }
     void zeichne() { klick("BitBtnR3Zeichne"); }
-    std::vector<std::string> memo() const { return zeilen(tab->MemoR3Ergebnis->toPlainText()); }
     // The worked solution as "Lösungsweg" shows it.
     std::vector<std::string> loesungsweg()
     {
@@ -144,12 +102,6 @@ protected:
     }
     T3DGeometrie& szene() { return *fenster->geometrie3D; }
     TR3Methoden& methoden() { return tab->methoden(); }
-
-    TDiensteRecorder dienste;
-    TUmgebung umgebung;
-    std::unique_ptr<TForm3D> fenster;
-    std::unique_ptr<TR3Tab> tab;
-    std::unique_ptr<QMenu> menue;
 };
 
 void erwarteVektor(const TVektorR3& v, double x, double y, double z, const char* was)
