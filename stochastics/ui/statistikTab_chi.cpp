@@ -64,7 +64,7 @@ void memoZeilen(QPlainTextEdit* memo, std::initializer_list<const char*> zeilen)
 // otherwise (the grid then keeps its size).
 bool spinWert(const TSpinEdit* s, int& v)
 {
-    return s->textIstGanzeZahl(v) && v >= s->minValue() && v <= s->maxValue();
+    return s->textIstGanzeZahl(v);
 }
 
 // An input panel: the size controls in the first row, the grid, the

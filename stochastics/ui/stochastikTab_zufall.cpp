@@ -352,8 +352,7 @@ void TStochastikTabZufall::anschliessen()
 
     SpinEditDatenreihe->onChange = [this] {
         int n = 0;
-        if (!SpinEditDatenreihe->textIstGanzeZahl(n) || n < SpinEditDatenreihe->minValue() ||
-            n > SpinEditDatenreihe->maxValue())
+        if (!SpinEditDatenreihe->textIstGanzeZahl(n))
             return;
         StringGridDatenreihe->setRowCount(n + 1);
         stringGridDatenreiheInit();
