@@ -20,7 +20,7 @@ namespace {
 
 using A = TAlgorithmenArt;
 
-const std::string nichtVerfuegbar = "Die Rechenregel der numerischen Integration ist noch nicht verfügbar";
+const std::string nichtVerfuegbar = "Die numerische Integration ist hier nicht möglich";
 const std::string schraffierenText = "Fläche(n) schraffieren";
 const std::string entfernenText = "Schraffur entfernen";
 

@@ -42,7 +42,7 @@ namespace {
 using B = TBerechnungAnalysis;
 using A = TAlgorithmenArt;
 
-const char* const nichtVerfuegbar = "Die Berechnung dieser Aufgabe ist noch nicht verfügbar";
+const char* const nichtVerfuegbar = "Diese Aufgabe kann hier nicht berechnet werden";
 
 bool reineZeichenAufgabe(B b)
 {

@@ -48,7 +48,7 @@ void TAnalysisTab::integralAufgabeAusfuehren()
 {
     auto* am = dynamic_cast<TAnalysisMethoden*>(analysis);
     if (am == nullptr) {
-        ::meldung("Die Berechnung dieser Aufgabe ist noch nicht verfügbar");
+        ::meldung("Diese Aufgabe kann hier nicht berechnet werden");
         return;
     }
     TAnalysisMethoden& m = *am;

@@ -572,8 +572,8 @@ void TMatrixTab::BitBtnInterpretationClick()
     if (!drei && !methoden().zweiQuadratisch)
         return;
     if (drei ? !dreiEbenenUebertragen : !zweiGeradenUebertragen) {
-        meldung(drei ? "Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar"
-                     : "Die Übertragung auf die Geometrie der Ebene ist noch nicht verfügbar");
+        meldung(drei ? "Die Übertragung auf die Geometrie des Raumes ist hier nicht möglich"
+                     : "Die Übertragung auf die Geometrie der Ebene ist hier nicht möglich");
         return;
     }
     // Only readable cells go over; an unreadable one is reported by the

@@ -178,7 +178,7 @@ TEST_F(MatrixTabTest, GaussSystemsWithTheirInterpretation)
     tab.BitBtnMatrixBerechne->click();
     EXPECT_TRUE(methoden.dreiQuadratisch);
     tab.BitBtnInterpretation->click();
-    EXPECT_EQ(recorder.meldungen.back(), "Die Übertragung auf die Geometrie des Raumes ist noch nicht verfügbar");
+    EXPECT_EQ(recorder.meldungen.back(), "Die Übertragung auf die Geometrie des Raumes ist hier nicht möglich");
 }
 
 namespace {
