@@ -2,6 +2,29 @@
 # Builds one GoogleTest executable and registers its tests with CTest.
 # UI tests run on Qt's offscreen platform so that no display is needed.
 include(GoogleTest)
+
+# GoogleTest, GoogleMock and the headers most tests use are parsed once for
+# all test programs of a kind (engine tests, UI tests): a small object
+# library builds the precompiled header with the test programs' options, and
+# every test program of that kind reuses it.
+function(quadrivo_test_pch_target name ui)
+  set(pch <gmock/gmock.h> <gtest/gtest.h> <string> <vector> <memory> <functional> <cmath>)
+  set(libs Qt6::Core Qt6::Gui GTest::gtest GTest::gmock)
+  if(ui)
+    list(APPEND pch <QAction> <QApplication> <QCheckBox> <QGroupBox> <QLabel> <QLineEdit>
+                    <QMenu> <QPlainTextEdit> <QPushButton> <QRadioButton> <QScrollBar> <QString> <QWidget>)
+    list(APPEND libs Qt6::Widgets)
+  endif()
+  set(leer ${CMAKE_BINARY_DIR}/quadrivo_pch_leer.cpp)
+  if(NOT EXISTS ${leer})
+    file(WRITE ${leer} "// the precompiled header alone\n")
+  endif()
+  add_library(${name} OBJECT ${leer})
+  target_compile_options(${name} PRIVATE -O1)
+  target_link_libraries(${name} PRIVATE ${libs} quadrivo_warnings)
+  target_precompile_headers(${name} PRIVATE ${pch})
+endfunction()
+
 function(quadrivo_add_test)
   cmake_parse_arguments(ARG "UI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
@@ -9,18 +32,19 @@ function(quadrivo_add_test)
   # they test keep theirs); this roughly halves their compile time.
   target_compile_options(${ARG_NAME} PRIVATE -O1)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main quadrivo_warnings)
-  # GoogleTest, GoogleMock and the headers most tests use are parsed once
-  # per test program instead of once per source file.
-  set(pch <gmock/gmock.h> <gtest/gtest.h> <string> <vector> <memory> <functional> <cmath>)
-  set(env "")
+  set(properties TIMEOUT 120)
   if(ARG_UI)
-    set(env "QT_QPA_PLATFORM=offscreen")
+    set(pch quadrivo_test_pch_ui)
+    list(APPEND properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     target_link_libraries(${ARG_NAME} PRIVATE Qt6::Widgets)
-    list(APPEND pch <QAction> <QApplication> <QCheckBox> <QGroupBox> <QLabel> <QLineEdit>
-                    <QMenu> <QPlainTextEdit> <QPushButton> <QRadioButton> <QScrollBar> <QString> <QWidget>)
+  else()
+    set(pch quadrivo_test_pch)
   endif()
-  target_precompile_headers(${ARG_NAME} PRIVATE ${pch})
+  if(NOT TARGET ${pch})
+    quadrivo_test_pch_target(${pch} ${ARG_UI})
+  endif()
+  target_precompile_headers(${ARG_NAME} REUSE_FROM ${pch})
   gtest_discover_tests(${ARG_NAME}
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()
