@@ -227,6 +227,10 @@ bool gleicheFigur(const TVierecksGroessenArray& x, const TVierecksGroessenArray&
 bool TVierecksMethoden::loesenMitAllenWahlen()
 {
     const TVierecksGroessenArray start = ziel;
+    if (start.werte != letzteVorgaben.werte || vierecksArt != letzteArt)
+        durchlauf = 0;
+    letzteVorgaben = start;
+    letzteArt = vierecksArt;
     const int schrittStart = schritt;
     const int zeilenStart = regelListe.count();
     std::vector<TWeg> figuren;

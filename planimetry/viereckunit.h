@@ -86,7 +86,8 @@ public:
     bool ersterDurchlaufAC = true;
     // loesen tries every way through these choices and keeps the figures
     // that agree with the givens; a run shows the figure with this number
-    // (modulo their count), so that repeated runs go through all of them.
+    // (modulo their count), so that repeated runs go through all of them;
+    // other givens or another kind start again at 0.
     int durchlauf = 0;
     // The given quantities of the current run.
     TVierecksGroessenMenge vorgabeMenge;
@@ -137,6 +138,8 @@ private:
     // While loesen tries the ways through the choices: bit k of wahlMaske
     // says which value the k-th choice of the run takes (0 the first),
     // wahlAnzahl counts the choices made so far.
+    TVierecksGroessenArray letzteVorgaben;
+    TVierecksArt letzteArt = TVierecksArt::quadrat;
     bool wahlAktiv = false;
     unsigned wahlMaske = 0;
     int wahlAnzahl = 0;

@@ -45,11 +45,10 @@ void TCalculator2Planimetrie::calcplanimetrieDreieck(TPlanimetrieTab& tab)
         m.ausgabeGroessenArray(*gitter.ausgabe);
         std::vector<std::string> zeilen;
         if (m.zweiteLoesung) {
-            zeilen.push_back(zweiteLoesungKopfText);
-            const std::vector<std::string> zweite = m.ausgabeGroessenArrayImMemo(m.ziel2);
-            zeilen.insert(zeilen.end(), zweite.begin(), zweite.end());
+            zeilen = m.ausgabeGroessenArrayImMemo(m.ziel2);
+            zeilen.insert(zeilen.begin(), std::string(zweiteLoesungKopfText));
         } else {
-            zeilen.push_back(keineZweiteLoesungText);
+            zeilen.assign(1, std::string(keineZweiteLoesungText));
         }
         m.zeichnenMoeglich = ergebnisZeigen(tab, *gitter.ausgabe, zeilen);
         return;
