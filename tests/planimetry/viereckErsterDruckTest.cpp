@@ -194,6 +194,19 @@ std::vector<G> eingaben(TVierecksArt art)
     return q;
 }
 
+// The quantities of the output grid's rows: the inputs, epsilon, and the
+// kite's i or the trapezoid's r.
+std::vector<G> zeilenGroessen(TVierecksArt art)
+{
+    std::vector<G> zeilen = eingaben(art);
+    zeilen.push_back(G::diagonalWinkel);
+    if (art == TVierecksArt::drachen)
+        zeilen.push_back(G::radiusInkreisViereck);
+    if (art == TVierecksArt::trapez)
+        zeilen.push_back(G::radiusUmkreisViereck);
+    return zeilen;
+}
+
 std::size_t anzahlVorgaben(TVierecksArt art)
 {
     switch (art) {
@@ -269,13 +282,7 @@ std::string abweichung(TVierecksArt art, const std::vector<G>& vorgaben,
         if (!nah(soll[q], gegeben[q]))
             return "Vorgabe " + symbol(q) + " " + floatToStrStellen(18, soll[q]) + " statt " +
                    floatToStrStellen(18, gegeben[q]);
-    std::vector<G> zeilen = eingaben(art);
-    zeilen.push_back(G::diagonalWinkel);
-    if (art == TVierecksArt::drachen)
-        zeilen.push_back(G::radiusInkreisViereck);
-    if (art == TVierecksArt::trapez)
-        zeilen.push_back(G::radiusUmkreisViereck);
-    for (G q : zeilen) {
+    for (G q : zeilenGroessen(art)) {
         if (soll[q] == -1 ? ist[q] != -1 : !nah(ist[q], soll[q]))
             return "Zeile " + symbol(q) + " " + floatToStrStellen(18, ist[q]) + " statt " +
                    floatToStrStellen(18, soll[q]);
@@ -585,12 +592,7 @@ struct TBeispiel {
 
 std::string zeileVon(TVierecksArt art, const TVierecksLauf& lauf, G q)
 {
-    std::vector<G> zeilen = eingaben(art);
-    zeilen.push_back(G::diagonalWinkel);
-    if (art == TVierecksArt::drachen)
-        zeilen.push_back(G::radiusInkreisViereck);
-    if (art == TVierecksArt::trapez)
-        zeilen.push_back(G::radiusUmkreisViereck);
+    const std::vector<G> zeilen = zeilenGroessen(art);
     const auto it = std::find(zeilen.begin(), zeilen.end(), q);
     return lauf.ausgabe.at(static_cast<std::size_t>(it - zeilen.begin()));
 }
