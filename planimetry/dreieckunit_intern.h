@@ -31,6 +31,22 @@ inline bool gleich(long double x, long double y)
     return toleranz::gleich(x, y, toleranz::aufloesung);
 }
 
+// Beyond 1 in magnitude only by rounding: taken as 1 or -1.
+inline constexpr long double rundungsSpielraum = 1e-12L;
+
+// The argument of arcsin or arccos moved onto [-1, 1] when it left it only
+// by rounding; false when it lies clearly outside.
+inline bool arcusArgument(long double& x)
+{
+    if (std::fabs(x) <= 1)
+        return true;
+    if (std::fabs(x) <= 1 + rundungsSpielraum) {
+        x = x > 0 ? 1 : -1;
+        return true;
+    }
+    return false;
+}
+
 inline long double bogen(long double grad)
 {
     return TPlanimetrieMethoden::gradToBogen(grad);

@@ -14,6 +14,7 @@
 #include "core/toleranz.h"
 
 #include "linalg2d/geoToleranz.h"
+#include "planimetry/dreieckunit_intern.h"
 
 namespace {
 
@@ -171,8 +172,10 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
             return false;
         }
     }
-    const long double x = sinus(gr[w]) * gr[t] / gr[s];
-    if (vergleicheAbsolut(x, 1) > 0) {
+    long double x = sinus(gr[w]) * gr[t] / gr[s];
+    // A sine within rounding of 1 (a right angle typed to a dozen decimals)
+    // is 1.
+    if (!dreieckIntern::arcusArgument(x)) {
         zeile("Die Werte führen zu keiner Lösung ,weil");
         zeile(groessenName(t) + "*sin(" + groessenName(w) + ")/" + groessenName(s) + "=" +
               zahl(x));

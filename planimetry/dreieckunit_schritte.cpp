@@ -10,30 +10,17 @@
 #include "core/toleranz.h"
 
 #include "linalg2d/geoToleranz.h"
+#include "planimetry/dreieckunit_intern.h"
 
 namespace {
+
+using dreieckIntern::arcusArgument;
 
 using G = TDreiecksGroesse;
 
 long double bogen(long double grad)
 {
     return TPlanimetrieMethoden::gradToBogen(grad);
-}
-
-// Beyond 1 in magnitude only by rounding: taken as 1 or -1.
-constexpr long double rundungsSpielraum = 1e-12L;
-
-// The argument of arcsin or arccos moved onto [-1, 1] when it left it only
-// by rounding; false when it lies clearly outside.
-bool arcusArgument(long double& x)
-{
-    if (std::fabs(x) <= 1)
-        return true;
-    if (std::fabs(x) <= 1 + rundungsSpielraum) {
-        x = x > 0 ? 1 : -1;
-        return true;
-    }
-    return false;
 }
 
 // Half the angle tolerance of the order check (1e-9°), so that the two

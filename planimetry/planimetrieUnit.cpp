@@ -58,7 +58,10 @@ void TPlanimetrieMethoden::naechsterSchritt()
 
 void TPlanimetrieMethoden::melden(const std::string& s)
 {
-    meldung(s);
+    if (meldungsPuffer != nullptr)
+        meldungsPuffer->push_back(s);
+    else
+        meldung(s);
     gemeldet = true;
 }
 
@@ -168,7 +171,9 @@ void TPlanimetrieMethoden::quadratischeGleichung(const std::string& variable, lo
     zeile("Man erhält eine quadratische Gleichung " + variable + "^2+p*" + variable +
           "+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double d = (p / 2) * (p / 2) - q;
-    const int vorzeichen = geoToleranz::vergleiche(d, 0);
+    // The terms of d scale with the square of the unknown (for a
+    // biquadratic equation with the fourth power of a length).
+    const int vorzeichen = differenzNull((p / 2) * (p / 2), q) ? 0 : (d < 0 ? -1 : 1);
     if (vorzeichen < 0) {
         zeile("Die Diskriminante hat den Wert d=" + zahl(d) + ", also existiert keine Lösung");
         l = TQuadratGleichung::keineqLoesung;
@@ -178,8 +183,15 @@ void TPlanimetrieMethoden::quadratischeGleichung(const std::string& variable, lo
               "Lösung " + variable + "=" + zahl(w1));
         l = TQuadratGleichung::eineqLoesung;
     } else {
-        w1 = -p / 2 + std::sqrt(d);
-        w2 = -p / 2 - std::sqrt(d);
+        // The root away from 0 from the sum, the other from w1*w2 = q, so
+        // that a small root does not come from a difference of large ones.
+        if (p <= 0) {
+            w1 = -p / 2 + std::sqrt(d);
+            w2 = q / w1;
+        } else {
+            w2 = -p / 2 - std::sqrt(d);
+            w1 = q / w2;
+        }
         zeile("Die quadratische Gleichung hat zwei Lösungen " + variable + "=" + zahl(w1) +
               " und " + variable + "=" + zahl(w2));
         l = TQuadratGleichung::zweiqLoesungen;
@@ -206,6 +218,26 @@ long double TPlanimetrieMethoden::bogenToGrad(long double w)
 long double TPlanimetrieMethoden::gradToBogen(long double w)
 {
     return w * planimetriePi / 180;
+}
+
+bool TPlanimetrieMethoden::imZahlbereich(const TPlanimetrieGitter& ausgabe,
+                                         const std::vector<std::string>& zeilen)
+{
+    const auto nichtEndlich = [](const std::string& text) {
+        return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
+    };
+    for (int zeile = 0; zeile < ausgabe.rowCount(); ++zeile)
+        if (nichtEndlich(ausgabe.cells(1, zeile)))
+            return false;
+    for (const std::string& z : zeilen)
+        if (nichtEndlich(z))
+            return false;
+    return true;
+}
+
+bool TPlanimetrieMethoden::differenzNull(long double x, long double y)
+{
+    return std::fabs(x - y) <= geoToleranz::aufloesung * std::fmax(std::fabs(x), std::fabs(y));
 }
 
 bool TPlanimetrieMethoden::istDreieck(long double a, long double b, long double c)

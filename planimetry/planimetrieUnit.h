@@ -44,6 +44,8 @@ inline constexpr const char* keineLoesungMeldungText = "Es existiert keine Lösu
 inline constexpr const char* keineZweiteLoesungText =
     "2.Lösung existiert nicht bzw. konnte nicht gefunden werden";
 inline constexpr const char* zweiteLoesungKopfText = "2. Lösung:";
+// A result beyond the number range.
+inline constexpr const char* zahlbereichMeldungText = "Zahlbereichsüberschreitung im Algorithmus";
 // The bounds of a given triangle value. Above: the formulas take lengths to
 // the fourth power (Heron), so squares overflow and a valid triangle would be
 // called impossible. Below: the program-wide comparison tolerance has an
@@ -147,8 +149,10 @@ public:
 
     // schritt + 1; an empty line and "<schritt>.Schritt:".
     void naechsterSchritt();
-    // Shows s in the message box and sets gemeldet.
+    // Shows s in the message box and sets gemeldet; while meldungsPuffer
+    // is set, s is kept there instead (a trial run that may be discarded).
     void melden(const std::string& s);
+    std::vector<std::string>* meldungsPuffer = nullptr;
     void pythagorasText(const std::string& hyp, const std::string& kath1,
                         const std::string& kath2, bool schrittAngabe);
     long double pythagorasKathete(const std::string& ergebnis, const std::string& hyp,
@@ -179,6 +183,15 @@ public:
     static long double gradToBogen(long double w);
     // Each length strictly less than the sum of the other two.
     static bool istDreieck(long double a, long double b, long double c);
+    // x - y vanishes beside x and y (within the resolution, relatively): a
+    // computed difference is tested against the sizes it is made of, which
+    // scale with the figure.
+    static bool differenzNull(long double x, long double y);
+    // No text of the output grid's column 1 and no line is a value beyond
+    // the number range (the number texts write such a value as INF, -INF
+    // or NAN).
+    static bool imZahlbereich(const TPlanimetrieGitter& ausgabe,
+                              const std::vector<std::string>& zeilen = {});
 
 protected:
     // Appends one line to regelListe.

@@ -1,5 +1,6 @@
 #include "planimetry/viereckunit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -86,6 +87,7 @@ void TVierecksMethoden::umschalterZuruecksetzen()
     ersterDurchlaufQuadratGleichung = true;
     ersterDurchlaufArcsin = true;
     ersterDurchlaufAC = true;
+    durchlauf = 0;
 }
 
 TVierecksGroessenMenge TVierecksMethoden::erlaubteGroessen() const
@@ -185,6 +187,140 @@ bool TVierecksMethoden::loesen()
         vorgabeMenge.set(static_cast<std::size_t>(zwei));
     if (noetig > 2)
         vorgabeMenge.set(static_cast<std::size_t>(drei));
+    return loesenMitAllenWahlen();
+}
+
+namespace {
+
+// One way through the choices of a derivation and what it left.
+struct TWeg {
+    std::vector<bool> wahlen;  // the value taken at each choice (true: the second)
+    TVierecksGroessenArray ziel;
+    std::vector<std::string> zeilen;
+    std::vector<std::string> notizen;
+    std::vector<std::string> meldungen;
+    int schritt = 0;
+    bool quadratGemeldet = false;
+    bool geloest = false;
+};
+
+bool gleicheFigur(const TVierecksGroessenArray& x, const TVierecksGroessenArray& y)
+{
+    for (std::size_t i = 0; i < x.werte.size(); ++i) {
+        const long double d = std::fabs(x.werte[i] - y.werte[i]);
+        if (d > 1e-9L * std::fmax(std::fabs(x.werte[i]), std::fabs(y.werte[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Each derivation step that meets two admissible values (two positive
+// roots, two arcsin angles, two trapezoids) is a choice. The derivation is
+// run once for every way through its choices, on the same givens; the ways
+// that end in a figure agreeing with the givens are kept in the order of
+// their choices (a convex kite before a non-convex one), and this run shows
+// the one numbered durchlauf, so that "Berechne" again shows the next. When
+// no way gives a figure, the first way's refusal (its message or its
+// worked solution) is what the user sees.
+bool TVierecksMethoden::loesenMitAllenWahlen()
+{
+    const TVierecksGroessenArray start = ziel;
+    if (start.werte != letzteVorgaben.werte || vierecksArt != letzteArt)
+        durchlauf = 0;
+    letzteVorgaben = start;
+    letzteArt = vierecksArt;
+    const int schrittStart = schritt;
+    const int zeilenStart = regelListe.count();
+    std::vector<TWeg> figuren;
+    TWeg erster;
+    TWeg ersterGeloester;
+    int tiefe = 0;
+    std::vector<std::string> puffer;
+    for (unsigned maske = 0; maske < (1u << tiefe) || maske == 0; ++maske) {
+        ziel = start;
+        schritt = schrittStart;
+        sonderfaelle.clear();
+        quadratGemeldet = false;
+        gemeldet = false;
+        puffer.clear();
+        meldungsPuffer = &puffer;
+        wahlAktiv = true;
+        wahlMaske = maske;
+        wahlAnzahl = 0;
+        TWeg weg;
+        weg.geloest = loesenNachArt();
+        wahlAktiv = false;
+        meldungsPuffer = nullptr;
+        for (int i = zeilenStart; i < regelListe.count(); ++i)
+            weg.zeilen.push_back(static_cast<TString*>(regelListe.getElemN(i))->getValue());
+        while (regelListe.count() > zeilenStart)
+            regelListe.deleteLast();
+        // A choice beyond those the way made repeats an earlier way.
+        if (wahlAnzahl < 32 && (maske >> wahlAnzahl) != 0)
+            continue;
+        tiefe = std::min(std::max(tiefe, wahlAnzahl), 6);
+        for (int k = 0; k < wahlAnzahl; ++k)
+            weg.wahlen.push_back(((maske >> k) & 1u) != 0);
+        weg.ziel = ziel;
+        weg.notizen = sonderfaelle;
+        weg.meldungen = puffer;
+        weg.schritt = schritt;
+        weg.quadratGemeldet = quadratGemeldet;
+        if (maske == 0)
+            erster = weg;
+        if (weg.geloest && !ersterGeloester.geloest)
+            ersterGeloester = weg;
+        if (weg.geloest && figurStimmig() &&
+            std::none_of(figuren.begin(), figuren.end(),
+                         [&](const TWeg& f) { return gleicheFigur(f.ziel, ziel); }))
+            figuren.push_back(weg);
+    }
+    // A kite whose diagonals do not meet (no incircle, i = -1) after the
+    // convex ones.
+    const auto nichtKonvex = [this](const TWeg& w) {
+        return vierecksArt == TVierecksArt::drachen && w.ziel[G::radiusInkreisViereck] == -1;
+    };
+    std::stable_sort(figuren.begin(), figuren.end(), [&](const TWeg& x, const TWeg& y) {
+        if (nichtKonvex(x) != nichtKonvex(y))
+            return !nichtKonvex(x);
+        return x.wahlen < y.wahlen;
+    });
+    // No way agrees with the givens to the last digits: the first solved
+    // way stands, as the derivation found it.
+    const TWeg* gezeigt = &erster;
+    if (!figuren.empty())
+        gezeigt = &figuren[static_cast<std::size_t>(durchlauf) % figuren.size()];
+    else if (ersterGeloester.geloest)
+        gezeigt = &ersterGeloester;
+    ++durchlauf;
+    ziel = gezeigt->ziel;
+    schritt = gezeigt->schritt;
+    sonderfaelle = gezeigt->notizen;
+    quadratGemeldet = gezeigt->quadratGemeldet;
+    for (const std::string& z : gezeigt->zeilen)
+        zeile(z);
+    gemeldet = false;
+    for (const std::string& m : gezeigt->meldungen)
+        melden(m);
+    return gezeigt->geloest;
+}
+
+bool TVierecksMethoden::ersteWahl(bool& umschalter)
+{
+    if (!wahlAktiv) {
+        const bool erste = umschalter;
+        umschalter = !umschalter;
+        return erste;
+    }
+    const bool erste = wahlAnzahl >= 32 || ((wahlMaske >> wahlAnzahl) & 1u) == 0;
+    ++wahlAnzahl;
+    return erste;
+}
+
+bool TVierecksMethoden::loesenNachArt()
+{
     switch (vierecksArt) {
     case TVierecksArt::quadrat: return loesenQuadrat(eins);
     case TVierecksArt::rechteck: return loesenRechteck();
@@ -573,20 +709,89 @@ bool TVierecksMethoden::loesenTrapez()
 
 void TVierecksMethoden::ausgabeGroessenArray(TPlanimetrieGitter& ausgabe) const
 {
-    int zeileNr = 0;
-    auto schreiben = [&](int z, long double wert) {
-        if (z < ausgabe.rowCount())
-            ausgabe.setCells(1, z, zahl(wert));
-    };
-    for (int i = 0; i < vierecksGroessenAnzahl; ++i) {
-        const G q = static_cast<G>(i);
-        if (ziel[q] == -1)
-            continue;
-        if (vierecksArt == TVierecksArt::drachen && q == G::radiusInkreisViereck)
-            schreiben(10, ziel[q]);
-        else if (vierecksArt == TVierecksArt::trapez && q == G::radiusUmkreisViereck)
-            schreiben(9, ziel[q]);
-        else
-            schreiben(zeileNr++, ziel[q]);
+    // The rows are the kind's input quantities, then epsilon, then the
+    // kite's i or the trapezoid's r; a value a solver keeps in a slot of
+    // another quantity (the parallelogram's beta) has no row.
+    std::vector<G> zeilen;
+    const TVierecksGroessenMenge erlaubt = erlaubteGroessen();
+    for (int i = 0; i < vierecksGroessenAnzahl; ++i)
+        if (erlaubt.test(static_cast<std::size_t>(i)))
+            zeilen.push_back(static_cast<G>(i));
+    zeilen.push_back(G::diagonalWinkel);
+    if (vierecksArt == TVierecksArt::drachen)
+        zeilen.push_back(G::radiusInkreisViereck);
+    else if (vierecksArt == TVierecksArt::trapez)
+        zeilen.push_back(G::radiusUmkreisViereck);
+    for (std::size_t zeileNr = 0; zeileNr < zeilen.size(); ++zeileNr) {
+        const long double wert = ziel[zeilen[zeileNr]];
+        if (wert != -1 && static_cast<int>(zeileNr) < ausgabe.rowCount())
+            ausgabe.setCells(1, static_cast<int>(zeileNr), zahl(wert));
     }
+}
+
+bool TVierecksMethoden::figurStimmig() const
+{
+    using enum TVierecksGroesse;
+    // The figure is fixed by a and, by kind, b and one angle: the
+    // rhombus by alpha, the parallelogram and the trapezoid by b and alpha,
+    // the kite by b and beta (the angle between a and b).
+    const long double a = z(seiteA);
+    long double b = z(seiteB);
+    long double w = 0;
+    switch (vierecksArt) {
+    case TVierecksArt::quadrat: b = a; w = planimetriePi / 2; break;
+    case TVierecksArt::rechteck: w = planimetriePi / 2; break;
+    case TVierecksArt::raute: b = a; w = gradToBogen(z(winkelA)); break;
+    case TVierecksArt::parallelogramm:
+    case TVierecksArt::trapez: w = gradToBogen(z(winkelA)); break;
+    case TVierecksArt::drachen: w = gradToBogen(z(winkelB)); break;
+    }
+    if (!(a > 0 && b > 0 && w > 0 && w < planimetriePi))
+        return false;
+    const long double s = std::sin(w);
+    const long double c = std::cos(w);
+    TVierecksGroessenArray soll;
+    soll[seiteA] = a;
+    soll[seiteB] = b;
+    soll[winkelA] = bogenToGrad(w);
+    soll[flaecheViereck] = a * b * s;
+    soll[umfangViereck] = 2 * (a + b);
+    switch (vierecksArt) {
+    case TVierecksArt::quadrat:
+    case TVierecksArt::rechteck:
+        soll[diagonaleE] = std::hypot(a, b);
+        break;
+    case TVierecksArt::raute:
+    case TVierecksArt::parallelogramm:
+        soll[diagonaleE] = std::hypot(a + b * c, b * s);
+        soll[diagonaleF] = std::hypot(a - b * c, b * s);
+        soll[hoeheA] = b * s;
+        soll[hoeheB] = a * s;
+        break;
+    case TVierecksArt::drachen:
+        soll[diagonaleE] = std::hypot(a - b * c, b * s);
+        soll[diagonaleF] = 2 * a * b * s / soll[diagonaleE];
+        soll[winkelA] = 2 * bogenToGrad(std::atan2(b * s, a - b * c));
+        soll[winkelB] = bogenToGrad(w);
+        soll[winkelC] = 2 * bogenToGrad(std::atan2(a * s, b - a * c));
+        break;
+    case TVierecksArt::trapez:
+        soll[seiteC] = a - 2 * b * c;
+        soll[diagonaleE] = std::hypot(a - b * c, b * s);
+        soll[hoeheA] = b * s;
+        soll[flaecheViereck] = (a + soll[seiteC]) / 2 * soll[hoeheA];
+        soll[umfangViereck] = a + 2 * b + soll[seiteC];
+        break;
+    }
+    const TVierecksGroessenMenge erlaubt = erlaubteGroessen();
+    for (G q : {seiteA, seiteB, seiteC, diagonaleE, diagonaleF, hoeheA, hoeheB, winkelA, winkelB,
+                winkelC, flaecheViereck, umfangViereck}) {
+        if (!erlaubt.test(static_cast<std::size_t>(q)))
+            continue;
+        const long double ist = z(q);
+        if (!(ist > 0 && soll[q] > 0) ||
+            std::fabs(ist - soll[q]) > 1e-9L * std::fmax(ist, soll[q]))
+            return false;
+    }
+    return true;
 }

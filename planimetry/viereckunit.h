@@ -84,6 +84,11 @@ public:
     bool ersterDurchlaufQuadratGleichung = true;
     bool ersterDurchlaufArcsin = true;
     bool ersterDurchlaufAC = true;
+    // loesen tries every way through these choices and keeps the figures
+    // that agree with the givens; a run shows the figure with this number
+    // (modulo their count), so that repeated runs go through all of them;
+    // other givens or another kind start again at 0.
+    int durchlauf = 0;
     // The given quantities of the current run.
     TVierecksGroessenMenge vorgabeMenge;
     // The special-case remarks of the last run, for MemoplanimetrieAusgabe.
@@ -130,6 +135,25 @@ private:
     G zwei = G::seiteA;
     G drei = G::seiteA;
     bool quadratGemeldet = false;
+    // While loesen tries the ways through the choices: bit k of wahlMaske
+    // says which value the k-th choice of the run takes (0 the first),
+    // wahlAnzahl counts the choices made so far.
+    TVierecksGroessenArray letzteVorgaben;
+    TVierecksArt letzteArt = TVierecksArt::quadrat;
+    bool wahlAktiv = false;
+    unsigned wahlMaske = 0;
+    int wahlAnzahl = 0;
+    // True when this choice takes the first of its two values: from
+    // wahlMaske while loesen tries the ways, otherwise from umschalter,
+    // which is then inverted.
+    bool ersteWahl(bool& umschalter);
+    // The solver of the given combination and the kind's closing steps.
+    bool loesenNachArt();
+    // loesenNachArt for every way through the choices; shows one figure.
+    bool loesenMitAllenWahlen();
+    // The figure in ziel is one figure of the kind: every value in ziel
+    // is the one its sides and angle give.
+    bool figurStimmig() const;
 
     static std::string n(G q);
     long double& z(G q) { return ziel[q]; }

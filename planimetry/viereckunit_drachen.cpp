@@ -166,9 +166,17 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         naechsterSchritt();
         zeile("Auflösung der Flächeninhaltsformel " + flaechenFormelSinusBeta() + " nach " +
               n(winkelB) + ":");
-        z(winkelB) = bogenToGrad(std::asin(std::fmin(1.0L, z(flaecheViereck) / ab)));
+        const long double w = bogenToGrad(std::asin(std::fmin(1.0L, z(flaecheViereck) / ab)));
         zeile(n(winkelB) + "=arcsin(" + n(flaecheViereck) + "/(" + n(seiteA) + "*" + n(seiteB) +
-              "))=" + zahl(z(winkelB)) + "°");
+              "))=" + zahl(w) + "°");
+        z(winkelB) = w;
+        // The obtuse beta is another kite with the same sides and area
+        // (the acute one may have no diagonals that meet).
+        if (!geoToleranz::gleich(w, 90)) {
+            z(winkelB) = ersteWahl(ersterDurchlaufArcsin) ? w : 180 - w;
+            zeile("Eine 2. Lösung ist " + n(winkelB) + "=" + zahl(180 - w) + "°");
+            zeile("Es wird " + n(winkelB) + "=" + zahl(z(winkelB)) + "° gewählt");
+        }
         return drachenAusZweiSeiten(winkelB);
     }
     case umfangViereck:

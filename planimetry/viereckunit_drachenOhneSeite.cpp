@@ -109,13 +109,14 @@ bool TVierecksMethoden::drachenAusEWinkelUmfang(G w)
     const std::string W = n(w);
     const long double e = z(diagonaleE);
     const long double umfang = z(umfangViereck);
-    const long double k = 2 * e * std::cos(gradToBogen(z(w) / 2)) - umfang;
+    const long double k0 = 2 * e * std::cos(gradToBogen(z(w) / 2));
+    const long double k = k0 - umfang;
     const long double m = e * e - umfang * umfang / 4;
     kosinusSatzText(O, U, n(diagonaleE), "(" + W + "/2)", true);
     zeile("Ersetzt man " + O + " durch U/2-" + U +
           " und formt um, so erhält man eine lineare Gleichung: (2*e*cos(" + W + "/2)-U)*" + U +
           "=e^2-U^2/4 bzw. " + zahl(k) + "*" + U + "=" + zahl(m));
-    if (geoToleranz::istNull(k)) {
+    if (differenzNull(k0, umfang)) {
         zeile("Da der Faktor vor " + U + " 0 ist, gibt es keine Lösung");
         return false;
     }
@@ -171,7 +172,7 @@ bool TVierecksMethoden::drachenAusDiagonaleFlaecheUmfang(G d)
     const long double e = z(diagonaleE);
     const long double A = z(flaecheViereck);
     const long double zWert = U * U / 4 - e * e;
-    if (geoToleranz::istNull(zWert)) {
+    if (differenzNull(U * U / 4, e * e)) {
         meldenOderZeile("U muss von 2*e verschieden sein", false);
         return false;
     }

@@ -74,7 +74,16 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
 {
     TEuklidGeoR2 geo{false};
     naechsterSchritt();
-    const TVierecksEcken e = eckpunkteBerechnen();
+    // The construction on the figure moved to A = 0 and scaled to e = 1:
+    // the geometry's tolerances are made for coordinates of that size, and
+    // a kite of lengths 1e6 or 1e-6 must meet its diagonals as one of
+    // lengths 1 does.
+    const TVierecksEcken roh = eckpunkteBerechnen();
+    const long double massstab = z(diagonaleE) > 0 ? z(diagonaleE) : 1;
+    const auto teilen = [massstab, &roh](const TVektorR2& p) {
+        return TVektorR2{(p.x - roh.A.x) / massstab, (p.y - roh.A.y) / massstab};
+    };
+    const TVierecksEcken e{teilen(roh.A), teilen(roh.B), teilen(roh.C), teilen(roh.D)};
     TLageStreckeStrecke lage{};
     geo.schnittZweiStrecken({e.A, e.C}, {e.B, e.D}, lage);
     if (lage == TLageStreckeStrecke::strSchraeg) {
@@ -88,7 +97,7 @@ long double TVierecksMethoden::drachenInkreisradius(bool& vorhanden)
     const TGeradeR2 ab = geo.erzeugeGerade(e.A, e.B);
     const TGeradeR2 halbierende = geo.winkelhalbierende2(ab, geo.erzeugeGerade(e.B, e.C), lageG);
     const TVektorR2 m = geo.schnittZweiGeraden(halbierende, geo.erzeugeGerade(e.A, e.C), lageG);
-    const long double radius = geo.abstandPunktGerade(m, ab);
+    const long double radius = geo.abstandPunktGerade(m, ab) * massstab;
     if (std::fabs(z(winkelA) - 180) <= 1e-4L)
         zeile("Der Drachen ist zu einem Dreieck entartet");
     zeile("Der Schnittpunkt der Winkelhalbierende des Winkels " + n(winkelB) + " und der Diagonalen " +

@@ -395,12 +395,8 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
     // Only the acute angle fits opposite a side not longer than s.
     if (!zweiWerte)
         return w;
-    long double wert = 0;
-    if (istAlpha)
-        wert = ersterDurchlaufArcsin ? w : w2;
-    else
-        wert = ersterDurchlaufArcsin ? w2 : w;
-    ersterDurchlaufArcsin = !ersterDurchlaufArcsin;
+    const bool erste = ersteWahl(ersterDurchlaufArcsin);
+    const long double wert = istAlpha == erste ? w : w2;
     zeile("Es wird " + gesucht + "=" + zahl(wert) + " gewählt - " +
           " bei erneuter Berechnung wird der andere Wert gewählt");
     notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");

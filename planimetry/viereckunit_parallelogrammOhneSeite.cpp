@@ -310,11 +310,12 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleHoeheUmfang(G d, G h)
           n(s1) + ":" + "k*" + n(s1) + "=l mit");
     const long double U = z(umfangViereck);
     const long double dw = z(d);
-    const long double k = 2 * dw * std::cos(gradToBogen(t)) - U;
+    const long double k0 = 2 * dw * std::cos(gradToBogen(t));
+    const long double k = k0 - U;
     const long double l = dw * dw - U * U / 4;
     zeile("k=" + ("2*" + n(d) + "*cos(" + theta + ")-" + n(umfangViereck) + "=" + zahl(k)) +
           " und l=" + (n(d) + "^2-" + n(umfangViereck) + "^2/4=" + zahl(l)));
-    if (geoToleranz::istNull(k)) {
+    if (differenzNull(k0, U)) {
         zeile("Da k=0 gibt es keine Lösung");
         return false;
     }

@@ -149,8 +149,7 @@ long double TVierecksMethoden::winkelArcsin(const std::string& ergebnis, G hypot
     if (!zweiLoesungen)
         return w;
     zeile("Eine 2. Lösung ist " + ergebnis + "=" + zahl(180 - w) + "°");
-    const long double wert = ersterDurchlaufArcsin ? w : 180 - w;
-    ersterDurchlaufArcsin = !ersterDurchlaufArcsin;
+    const long double wert = ersteWahl(ersterDurchlaufArcsin) ? w : 180 - w;
     zeile("Es wird " + ergebnis + "=" + zahl(wert) + " gewählt - " +
           " bei erneuter Berechnung wird der andere Wert gewählt");
     notiz("Der Lösungsweg erforderte die Berechnung eines arcussinus-Wertes. Im Bereich zwischen 0° "
@@ -367,8 +366,7 @@ long double TVierecksMethoden::quadratischeGleichungLoesen(const std::string& va
             anzahl = 1;
             return x1;
         }
-        const long double wert = ersterDurchlaufQuadratGleichung ? x1 : x2;
-        ersterDurchlaufQuadratGleichung = !ersterDurchlaufQuadratGleichung;
+        const long double wert = ersteWahl(ersterDurchlaufQuadratGleichung) ? x1 : x2;
         zeile("Es wird die Lösung " + zahl(wert) + " gewählt - " +
               "bei erneuter Berechnung wird der andere Wert gewählt");
         notiz("Der Lösungsweg erforderte die Lösung einer quadratischen Gleichung. Diese hat zwei "

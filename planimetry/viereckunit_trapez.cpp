@@ -308,28 +308,23 @@ bool TVierecksMethoden::trapezAusBC(G x)
         const long double a1 = pythagorasKathete("a1", n(seiteB), n(hoeheA), b, z(hoeheA), fehler);
         if (fehler)
             return false;
-        // A known alpha decides between the two trapezoids; otherwise the
-        // runs alternate.
+        // A known alpha decides between the two trapezoids; otherwise, when
+        // c-2*a1 is a positive length as well, the runs alternate.
         const long double alpha = z(winkelA);
-        const bool breit = alpha > 0 ? geoToleranz::vergleiche(alpha, 90) < 0 : ersterDurchlaufAC;
+        const bool zweiTrapeze = !(alpha > 0) && c - 2 * a1 > c * 1e-12L;
+        const bool breit =
+            alpha > 0 ? geoToleranz::vergleiche(alpha, 90) < 0
+                      : !zweiTrapeze || ersteWahl(ersterDurchlaufAC);
         z(seiteA) = breit ? c + 2 * a1 : c - 2 * a1;
         naechsterSchritt();
         zeile(breit ? "a=c+2*a1=" + zahl(z(seiteA)) : "a=c-2*a1=" + zahl(z(seiteA)));
-        if (alpha > 0) {
-            if (!seitePositiv(seiteA))
-                return false;
-        } else if (ersterDurchlaufAC) {
-            if (c - 2 * a1 > 1e-4L) {
-                zeile("Eine 2. Lösung ist a=c-2*a1=" + zahl(c - 2 * a1) +
-                      " (wird bei erneuter Berechnung gewählt)");
-                ersterDurchlaufAC = false;
-                notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");
-            }
-        } else {
-            ersterDurchlaufAC = true;
-            if (!seitePositiv(seiteA))
-                return false;
+        if (zweiTrapeze && breit) {
+            zeile("Eine 2. Lösung ist a=c-2*a1=" + zahl(c - 2 * a1) +
+                  " (wird bei erneuter Berechnung gewählt)");
+            notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");
         }
+        if (!seitePositiv(seiteA))
+            return false;
         return trapezAusAB(seiteC);
     }
     case winkelA:

@@ -37,14 +37,6 @@ const std::string& nachN(int n, const std::string& drei, const std::string& vier
     return n == 3 ? drei : n == 4 ? vier : sonst;
 }
 
-// The tolerant sign of x (0 within the default tolerance).
-int vorzeichen(long double x)
-{
-    if (std::fabs(x) <= 1e-16L)
-        return 0;
-    return x < 0 ? -1 : 1;
-}
-
 }  // namespace
 
 std::string TPyramidenMethoden::tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe,
@@ -465,7 +457,7 @@ bool TPyramidenMethoden::kanteUndMantel()
     const long double e = 2 * s * s;
     const long double D = e * e - 16 * M * M / (static_cast<long double>(n) * n);
     zeile("Die Diskriminante d der biquadratischen Gleichung ist d=4*s^4-16*M^2/n^2)=" + zahl(D));
-    switch (vorzeichen(D)) {
+    switch (vorzeichenDifferenz(e * e, 16 * M * M / (static_cast<long double>(n) * n))) {
     case -1:
         zeile("Da die Diskriminante negativ ist, gibt es keine Lösung");
         return abbruchMitLoesungsweg(keineLoesung);
@@ -512,7 +504,7 @@ bool TPyramidenMethoden::kanteUndOberflaeche()
     zeile("a^4+p*a^2+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (p / 2) * (p / 2) - q;
     zeile("Die Diskriminante d hat den Wert d=" + zahl(D));
-    switch (vorzeichen(D)) {
+    switch (vorzeichenDifferenz((p / 2) * (p / 2), q)) {
     case -1:
         zeile("Die Diskriminante ist negativ, also gibt es keine Lösung");
         return abbruchMitLoesungsweg("Da die Diskriminante negativ ist, gibt es keine Lösung - siehe Lösungsweg");

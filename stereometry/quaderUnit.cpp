@@ -172,14 +172,6 @@ const std::map<Schluessel, std::vector<S>>& ableitungen()
     return tabelle;
 }
 
-// The discriminant's sign: 0 within 1e-16.
-int vorzeichen(long double d)
-{
-    if (d < -1e-16L)
-        return -1;
-    return d > 1e-16L ? 1 : 0;
-}
-
 }  // namespace
 
 std::string TQuaderMethoden::tryStringGridEingabeToGroessenArray(const TStereometrieGitter& eingabe)
@@ -354,7 +346,7 @@ bool TQuaderMethoden::biquadratisch(TQuaderGroesse s)
     zeile(f.loesungen);
     const long double D = std::pow(d, 4.0L) / 4 - V * V / (ws * ws);
     zeile(f.diskriminante + zahl(D));
-    switch (vorzeichen(D)) {
+    switch (vorzeichenDifferenz(std::pow(d, 4.0L) / 4, V * V / (ws * ws))) {
     case -1:
         zeile("Da die Diskriminante negativ ist, gibt es keine Lösung");
         return abbruchMitLoesungsweg(keineLoesungSiehe);
@@ -451,7 +443,7 @@ bool TQuaderMethoden::kanteRaumdiagonaleVolumen(TQuaderGroesse s)
     const long double halb = (r * r - ws * ws) / 2;
     const long double D = halb * halb - V * V / (ws * ws);
     zeile("Die Diskriminante der biquadratischen Gleichung hat den Wert " + zahl(D));
-    const int vz = vorzeichen(D);
+    const int vz = vorzeichenDifferenz(halb * halb, V * V / (ws * ws));
     if (vz < 0) {
         zeile("Da die Diskriminante negativ ist, gibt es keine Lösung");
         return abbruchMitLoesungsweg(keineLoesungSiehe);
@@ -508,7 +500,7 @@ bool TQuaderMethoden::kanteOberflaecheVolumen(TQuaderGroesse s)
     const long double h = wert(Q::qoberflaeche) / (4 * ws) - V / (2 * ws * ws);
     const long double D = h * h - V / ws;
     zeile("Die Diskriminante der quadratischen Gleichung hat den Wert " + zahl(D));
-    const int vz = vorzeichen(D);
+    const int vz = vorzeichenDifferenz(h * h, V / ws);
     if (vz < 0) {
         zeile("Da die Diskriminante negativ ist, gibt es keine Lösung");
         return abbruchMitLoesungsweg(keineLoesungSiehe);

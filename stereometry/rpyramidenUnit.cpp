@@ -24,14 +24,6 @@ constexpr std::size_t anzahlEingaben = 10;
 
 const std::string keineLoesung = "Es existiert keine Lösung - siehe Lösungsweg";
 
-// The discriminant's sign: 0 within 1e-16.
-int vorzeichen(long double d)
-{
-    if (d < -1e-16L)
-        return -1;
-    return d > 1e-16L ? 1 : 0;
-}
-
 long double& el(TRPyramidenGroessenArray& z, P g)
 {
     return z[static_cast<std::size_t>(g)];
@@ -192,7 +184,7 @@ bool TRPyramidenMethoden::zweiteLoesungVertauscht()
     return true;
 }
 
-bool TRPyramidenMethoden::seitenAusUmfangUndGrundflaeche()
+bool TRPyramidenMethoden::seiteAusUmfangUndGrundflaeche()
 {
     naechsterSchritt();
     zeile("Es gilt U=2a+2b (1) und G=a*b (2)");
@@ -203,12 +195,56 @@ bool TRPyramidenMethoden::seitenAusUmfangUndGrundflaeche()
     const long double q = wert(P::rpGrundflaeche);
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     quadratischeGleichungLoesen(P::rpSeitea, "a", p, q);
-    if (!zweiteLoesungVertauscht())
+    return wert(P::rpSeitea) != 0;
+}
+
+bool TRPyramidenMethoden::seitenAusUmfangUndGrundflaeche()
+{
+    if (!seiteAusUmfangUndGrundflaeche() || !zweiteLoesungVertauscht())
         return false;
     z2(P::rpSeitea) = 0;
-    wert(P::rpSeiteB) = q / wert(P::rpSeitea);
+    wert(P::rpSeiteB) = wert(P::rpGrundflaeche) / wert(P::rpSeitea);
     zeile("Es gilt b=G/a=" + zahl(wert(P::rpSeiteB)));
     return true;
+}
+
+// ka, U, G (ueberA) or kb, U, G: the two roots are a and b in either
+// order, and here the order matters: the lateral height stands over b (ka)
+// or over a (kb), so the exchanged pair is another pyramid wherever the
+// lateral height is longer than half the side under it.
+bool TRPyramidenMethoden::seitenhoeheUmfangGrundflaeche(bool ueberA)
+{
+    if (!seiteAusUmfangUndGrundflaeche())
+        return false;
+    const P gk = ueberA ? P::rpseitenHoeheA : P::rpSeitenHoeheB;
+    const std::string k = ueberA ? "ka" : "kb";
+    const long double kw = wert(gk);
+    const long double x1 = wert(P::rpSeitea);
+    const long double x2 = wert(P::rpGrundflaeche) / x1;
+    // The side under the lateral height when a = erste, b = zweite.
+    const auto unterK = [ueberA](long double erste, long double zweite) { return ueberA ? zweite : erste; };
+    const bool ersteGeht = groesser(kw, unterK(x1, x2) / 2);
+    const bool zweiteGeht = !toleranz::gleich(x1, x2) && groesser(kw, unterK(x2, x1) / 2);
+    z2(P::rpSeitea) = 0;
+    const auto paar = [this](long double a, long double b) { return "a=" + zahl(a) + ", b=" + zahl(b); };
+    if (ersteGeht && zweiteGeht) {
+        zeile("Da " + k + " gegeben ist, führt das Vertauschen von a und b zu einer anderen Pyramide.");
+        zeile("Somit existieren 2 Lösungen, nämlich " + paar(x1, x2) + " und " + paar(x2, x1));
+        zeile("Im Folgenden wird die 1. Lösung verwendet");
+        ziel2 = ziel;
+        z2(P::rpSeitea) = x2;
+        z2(P::rpSeiteB) = x1;
+        const long double halb = unterK(x2, x1) / 2;
+        z2(P::rpHoehe) = std::sqrt((kw - halb) * (kw + halb));
+        zweiteLoesungErgaenzen();
+    } else if (zweiteGeht) {
+        zeile("Mit " + paar(x1, x2) + " ist " + k + " nicht größer als die halbe Seite darunter;");
+        zeile("daher wird " + paar(x2, x1) + " verwendet");
+        wert(P::rpSeitea) = x2;
+    }
+    wert(P::rpSeiteB) = wert(P::rpGrundflaeche) / wert(P::rpSeitea);
+    zeile("Es gilt b=G/a=" + zahl(wert(P::rpSeiteB)));
+    return aufruf({P::rpSeitea, P::rpSeiteB, gk});
 }
 
 // ---- the equation solvers: the larger root is the first solution ----
@@ -218,7 +254,7 @@ void TRPyramidenMethoden::quadratischeGleichungLoesen(TRPyramidenGroesse g, cons
 {
     const std::string T = "Diskriminante d=(-p/2)^2-q";
     const long double D = (-p / 2) * (-p / 2) - q;
-    switch (vorzeichen(D)) {
+    switch (vorzeichenDifferenz((p / 2) * (p / 2), q)) {
     case -1:
         zeile("Die " + T + " hat den Wert " + zahl(D) + ". Folglich hat die quadratische Gleichung keine Lösung");
         keineLoesungSiehe();
@@ -258,7 +294,7 @@ void TRPyramidenMethoden::biquadratischeGleichungLoesen(TRPyramidenGroesse g, co
 {
     const std::string T = "Diskriminante d=(-p/2)^2-q";
     const long double D = (-p / 2) * (-p / 2) - q;
-    switch (vorzeichen(D)) {
+    switch (vorzeichenDifferenz((p / 2) * (p / 2), q)) {
     case -1:
         zeile("Die " + T + " hat den Wert " + zahl(D) + ". Folglich hat die biquadratische Gleichung keine Lösung");
         keineLoesungSiehe();
@@ -314,7 +350,7 @@ bool TRPyramidenMethoden::seiteAusKanteUndVolumen(const std::string& k, long dou
     const long double q = (6 * V / x) * (6 * V / x);
     zeile("bzw. " + u + "^4+p*" + u + "^2+q=0mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (p / 2) * (p / 2) - q;
-    const int vz = vorzeichen(D);
+    const int vz = vorzeichenDifferenz((p / 2) * (p / 2), q);
     if (vz < 0) {
         zeile("Es existiert keine Lösung, da die Diskriminante negativ ist, nämlich " + zahl(D));
         return keineLoesungSiehe();

@@ -70,6 +70,10 @@ private:
     void zweiteLoesungErgaenzen();
 
     bool seitenAusUmfangUndGrundflaeche();
+    // a from U and G (the larger root; the other in ziel2); false without
+    // a root.
+    bool seiteAusUmfangUndGrundflaeche();
+    bool seitenhoeheUmfangGrundflaeche(bool ueberA);
     // After the equation for a: false when it had no root (a stayed 0),
     // otherwise the line that its second root only exchanges a and b.
     bool zweiteLoesungVertauscht();

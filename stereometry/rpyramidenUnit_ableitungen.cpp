@@ -324,8 +324,10 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
             });
         }
         // U and G: first a and b.
-        for (const P z : {h, s, ka, kb, al, V})
+        for (const P z : {h, s, al, V})
             neu(U, G, z, [z](M& m) { return m.seitenAusUmfangUndGrundflaeche() && m.aufruf(sortiert({a, b, z})); });
+        neu(U, G, ka, [](M& m) { return m.seitenhoeheUmfangGrundflaeche(true); });
+        neu(U, G, kb, [](M& m) { return m.seitenhoeheUmfangGrundflaeche(false); });
         // G and V: first h.
         for (const P z : {s, ka, kb, al})
             neu(G, V, z, [z](M& m) {
@@ -388,11 +390,12 @@ bool TRPyramidenMethoden::kanteHoeheUmfang()
     const long double q = (U * U - 4 * d * d) / 8;
     zeile("bzw. a^2+p*a+q=0 mit p=" + zahl(p) + " und q=" + zahl(q));
     const long double D = (-p / 2) * (-p / 2) - q;
-    if (D < -1e-16L) {
+    const int vz = vorzeichenDifferenz((p / 2) * (p / 2), q);
+    if (vz < 0) {
         zeile("Es existiert keine Lösung, da die Diskriminante negativ ist, nämlich " + zahl(D));
         return keineLoesungSiehe();
     }
-    if (D <= 1e-16L) {
+    if (vz == 0) {
         wert(P::rpSeitea) = -p / 2;
         zeile("Es existiert eine Lösung, da die Diskriminante 0 ist: a=" + zahl(wert(P::rpSeitea)));
     } else {

@@ -167,7 +167,19 @@ void TStereometrieMethoden::naechsterSchritt()
 
 bool TStereometrieMethoden::groesser(long double a, long double b)
 {
-    return a > b && !toleranz::gleich(a, b);
+    // Relative only: a fixed floor would make every two lengths of a
+    // figure of size 1e-6 that differ by less than 1e-16 equal.
+    if (b == 0)
+        return a > toleranz::aufloesung;
+    return a > b && !toleranz::gleicheZahlen(a, b);
+}
+
+int TStereometrieMethoden::vorzeichenDifferenz(long double x, long double y)
+{
+    const long double d = x - y;
+    if (std::fabs(d) <= toleranz::aufloesung * std::fmax(std::fabs(x), std::fabs(y)))
+        return 0;
+    return d < 0 ? -1 : 1;
 }
 
 namespace {

@@ -314,9 +314,13 @@ protected:
     // Starts the drawing, puts the centre back and ends the sample mode.
     void zeichnungAbschliessen(TStereometrieZeichnung& zeichnung, const TVektorR3& gemerkt);
 
-    // a tolerantly greater than b: greater and not equal within the
-    // default tolerance (against 0: greater than 1e-16).
+    // a tolerantly greater than b: greater by more than 1e-16 of the larger
+    // (against 0: greater than 1e-16).
     static bool groesser(long double a, long double b);
+    // The sign of x - y, 0 when the difference vanishes beside x and y (a
+    // discriminant is such a difference; its terms scale with a power of
+    // the lengths, so no fixed bound would do).
+    static int vorzeichenDifferenz(long double x, long double y);
 
     // Appends one line to regelListe.
     void zeile(const std::string& text);

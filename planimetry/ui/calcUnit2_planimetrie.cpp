@@ -6,6 +6,26 @@
 #include "planimetry/ui/planimetrieTab.h"
 
 #include <string>
+#include <vector>
+
+namespace {
+
+// The output grid and the memo lines of a solved figure, or, when a result
+// lies beyond the number range, the emptied grid and the overflow message.
+bool ergebnisZeigen(TPlanimetrieTab& tab, TPlanimetrieGitter& ausgabe,
+                    const std::vector<std::string>& zeilen)
+{
+    if (!TPlanimetrieMethoden::imZahlbereich(ausgabe, zeilen)) {
+        TPlanimetrieMethoden::objekteplanimetrieLoeschen(ausgabe);
+        meldung(zahlbereichMeldungText);
+        return false;
+    }
+    if (!zeilen.empty())
+        tab.ausgabeMemoAnfuegen(zeilen);
+    return true;
+}
+
+}  // namespace
 
 void TCalculator2Planimetrie::calcplanimetrieDreieck(TPlanimetrieTab& tab)
 {
@@ -23,13 +43,14 @@ void TCalculator2Planimetrie::calcplanimetrieDreieck(TPlanimetrieTab& tab)
     m.regelListe.clear();
     if (m.loesen()) {
         m.ausgabeGroessenArray(*gitter.ausgabe);
+        std::vector<std::string> zeilen;
         if (m.zweiteLoesung) {
-            tab.ausgabeMemoAnfuegen({zweiteLoesungKopfText});
-            tab.ausgabeMemoAnfuegen(m.ausgabeGroessenArrayImMemo(m.ziel2));
+            zeilen = m.ausgabeGroessenArrayImMemo(m.ziel2);
+            zeilen.insert(zeilen.begin(), std::string(zweiteLoesungKopfText));
         } else {
-            tab.ausgabeMemoAnfuegen({keineZweiteLoesungText});
+            zeilen.assign(1, std::string(keineZweiteLoesungText));
         }
-        m.zeichnenMoeglich = true;
+        m.zeichnenMoeglich = ergebnisZeigen(tab, *gitter.ausgabe, zeilen);
         return;
     }
     if (!m.gemeldet) {
@@ -52,14 +73,13 @@ void TCalculator2Planimetrie::calcplanimetrieViereck(TPlanimetrieTab& tab)
     }
     m.schritt = 0;
     m.regelListe.clear();
-    const bool geloest = m.loesen();
-    if (!m.sonderfaelle.empty())
-        tab.ausgabeMemoAnfuegen(m.sonderfaelle);
-    if (geloest) {
+    if (m.loesen()) {
         m.ausgabeGroessenArray(*gitter.ausgabe);
-        m.zeichnenMoeglich = true;
+        m.zeichnenMoeglich = ergebnisZeigen(tab, *gitter.ausgabe, m.sonderfaelle);
         return;
     }
+    if (!m.sonderfaelle.empty())
+        tab.ausgabeMemoAnfuegen(m.sonderfaelle);
     if (!m.gemeldet) {
         meldung(keineLoesungMeldungText);
         tab.loesungswegZeigen(m.regelListe);
@@ -69,9 +89,9 @@ void TCalculator2Planimetrie::calcplanimetrieViereck(TPlanimetrieTab& tab)
 namespace {
 
 // A figure's task: m.zeichnenMoeglich := false, read (lesen answers the
-// reader's message), solve, then the output grid and what the figure adds
-// (erfolg) and m.zeichnenMoeglich := true, or what it shows on a failure
-// (misserfolg).
+// reader's message), solve, then the output grid and the memo lines the
+// figure adds (erfolg) and m.zeichnenMoeglich := true, or what it shows on
+// a failure (misserfolg).
 template <class M, class Lesen, class Erfolg, class Misserfolg>
 void figurAufgabe(TPlanimetrieTab& tab, M* rechner, Lesen lesen, Erfolg erfolg, Misserfolg misserfolg)
 {
@@ -89,8 +109,7 @@ void figurAufgabe(TPlanimetrieTab& tab, M* rechner, Lesen lesen, Erfolg erfolg, 
     m.regelListe.clear();
     if (m.loesen()) {
         m.ausgabeGroessenArray(*gitter.ausgabe);
-        erfolg(m);
-        m.zeichnenMoeglich = true;
+        m.zeichnenMoeglich = ergebnisZeigen(tab, *gitter.ausgabe, erfolg(m));
     } else {
         misserfolg(m);
     }
@@ -114,7 +133,10 @@ void kreisTeilAufgabe(TPlanimetrieTab& tab, M* rechner, Erfolg erfolg)
         });
 }
 
-void nichtsWeiter(const TKreisTeilMethoden&) {}
+std::vector<std::string> nichtsWeiter(const TKreisTeilMethoden&)
+{
+    return {};
+}
 
 } // namespace
 
@@ -125,10 +147,7 @@ void TCalculator2Planimetrie::calcplanimetrieNEck(TPlanimetrieTab& tab)
         [&tab](TNEcksMethoden& m, const TPlanimetrieGitterSatz& g) {
             return m.tryStringGridEingabeToGroessenArray(*g.nEcksEingabe, tab.eckenAnzahl());
         },
-        [&tab](TNEcksMethoden& m) {
-            if (!m.diagonalenZeilen.empty())
-                tab.ausgabeMemoAnfuegen(m.diagonalenZeilen);
-        },
+        [](TNEcksMethoden& m) { return m.diagonalenZeilen; },
         [&tab](TNEcksMethoden& m) {
             if (!m.gemeldet) {
                 meldung(keineLoesungMeldungText);
@@ -150,11 +169,10 @@ void TCalculator2Planimetrie::calcplanimetrieKreisRing(TPlanimetrieTab& tab)
 void TCalculator2Planimetrie::calcplanimetrieKreisSektor(TPlanimetrieTab& tab)
 {
     kreisTeilAufgabe(tab, tab.figuren().kreisSektor, [&tab](const TKreisSektorMethoden& m) {
-        const std::vector<std::string> zeilen = m.zweiteLoesungZeilen();
-        if (zeilen.empty())
-            return;
-        tab.zweiteAusgabeZeigen("Ausgabe 2.Lösung");
-        tab.ausgabeMemoAnfuegen(zeilen);
+        std::vector<std::string> zeilen = m.zweiteLoesungZeilen();
+        if (!zeilen.empty())
+            tab.zweiteAusgabeZeigen("Ausgabe 2.Lösung");
+        return zeilen;
     });
 }
 

@@ -822,6 +822,16 @@ TEST(DreiecksFehlerBehoben, ArcsineJustAboveOneByRoundingGivesTheRightAngle)
                                        "1,802776", "1", "1,322876", "1", "0,366025", "0,866025",
                                        "4,732051"));
     EXPECT_THAT(a.memo, ElementsAreArray(keineZweite));
+
+    // beta typed to twelve decimals: c*sin(beta)/b comes out 1 + 3e-16,
+    // refused as "Wert>1" before the solver took it as 1.
+    TDreiecksMethoden r;
+    const TDreiecksAufgabe rechtwinklig =
+        dreiecksAufgabe(r, {{"b", "4"}, {"c", "5"}, {"beta", "53,130102354156"}});
+    ASSERT_TRUE(rechtwinklig.geloest) << testing::PrintToString(rechtwinklig.loesungsweg);
+    EXPECT_THAT(rechtwinklig.meldungen, IsEmpty());
+    EXPECT_EQ(rechtwinklig.ausgabe[0], "3,000000");
+    EXPECT_EQ(rechtwinklig.ausgabe[5], "90");
 }
 
 TEST(DreiecksFehlerBehoben, AngleWritersOutsideTheirDomainStoreNoNaN)

@@ -74,6 +74,41 @@ TEST_F(KegelStumpf, EveryTripleGivesBackTheFrustumOrItsRefusal)
     }
 }
 
+// The same frusta with lengths of 1e-6 and 1e6: every solvable triple gives
+// back the same shape. r1 = 0,00001, r2 = 0,00000999999, h = 0,0000049014
+// is nearly a cylinder: s exceeds h by 1e-17, which a fixed bound of 1e-16
+// took for equal, so that its base angle came out 0.
+TEST_F(KegelStumpf, TinyAndHugeFrustaKeepTheirShape)
+{
+    for (int i = 0; i < 8; ++i) {
+        const long double r1 = zahl(0.5L, 20);
+        const long double r2 = zahl(0.05L, 0.95L) * r1;
+        const long double h = zahl(0.5L, 20);
+        for (long double m : {1e-6L, 1e6L}) {
+            const TKegelStumpfGroessenArray soll = kegelStumpf(r1 * m, r2 * m, h * m);
+            for (const auto& tripel : kombinationen(9, 3)) {
+                SCOPED_TRACE(testing::Message() << tripel[0] << "," << tripel[1] << "," << tripel[2] << " Maßstab "
+                                                << static_cast<double>(m));
+                recorder.meldungen.clear();
+                TKegelStumpfMethoden k;
+                if (!gegebenLoesen(k, soll, tripel)) {
+                    // Only the dependent triples (each refused at scale 1).
+                    ASSERT_EQ(recorder.meldungen.size(), 1u);
+                    EXPECT_THAT(recorder.meldungen[0], testing::HasSubstr("nicht unabhängig voneinander"));
+                    continue;
+                }
+                for (std::size_t j = 0; j < 12; ++j)
+                    EXPECT_TRUE(relativGleich(k.ziel[j], soll[j])) << j << ": " << static_cast<double>(k.ziel[j]);
+            }
+        }
+    }
+    TKegelStumpfMethoden k;
+    const TKegelStumpfGroessenArray fast = kegelStumpf(1e-5L, 0.999999e-5L, 4.9014e-6L);
+    ASSERT_TRUE(gegebenLoesen(k, fast, {0, 1, 2}));
+    EXPECT_TRUE(relativGleich(k.ziel[4], fast[4]));
+    EXPECT_EQ(floatToStrGerundet(6, k.ziel[4]), "89,999883");
+}
+
 bool rechnen(TKegelStumpfMethoden& k, const std::map<int, std::string>& werte)
 {
     const std::string fehler =

@@ -133,13 +133,6 @@ TEST_F(RechteckKoerper, PyramidEveryTripleGivesBackThePyramidOrItsRefusal)
                 EXPECT_EQ(p.schritt, 0);
                 continue;
             }
-            // U and G give a and b as the two roots of one equation; the
-            // larger is taken as a, and with a < b a given kb can then be
-            // too short for the exchanged side.
-            if (!aGroesser && !geloest && wahl[0] == kb && wahl[1] == U && wahl[2] == G) {
-                EXPECT_THAT(recorder.meldungen, ElementsAre("Es existiert keine Lösung - siehe Lösungsweg"));
-                continue;
-            }
             ASSERT_TRUE(geloest) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
             EXPECT_TRUE(recorder.meldungen.empty());
             // The result is a pyramid of its a, b and h.
@@ -148,7 +141,10 @@ TEST_F(RechteckKoerper, PyramidEveryTripleGivesBackThePyramidOrItsRefusal)
                 ++zweite;
                 EXPECT_TRUE(alleGleich(p.ziel2, pyramide(p.ziel2[a], p.ziel2[b], p.ziel2[h])));
             }
-            if (aGroesser) {
+            // U and G give a and b in either order; with a lateral height
+            // the two orders are two pyramids, and both are shown.
+            const bool seitenhoeheUmfangFlaeche = (wahl[0] == ka || wahl[0] == kb) && wahl[1] == U && wahl[2] == G;
+            if (aGroesser || seitenhoeheUmfangFlaeche) {
                 EXPECT_TRUE(alleGleich(p.ziel, soll) || (p.zweiteLoesung() && alleGleich(p.ziel2, soll)));
             }
         }
@@ -304,6 +300,46 @@ TEST_F(RechteckKoerper, PyramidEquationsTakeTheLargerRoot)
     EXPECT_THAT(z, Contains("2.Schritt:"));
     ASSERT_TRUE(k.zweiteLoesung());
     EXPECT_TRUE(alleGleich(k.ziel2, soll));
+}
+
+// ka, U, G and kb, U, G: the two roots of U and G are a and b in either
+// order, and over a given lateral height the orders are two pyramids.
+// U = 20, G = 24, ka = sqrt(20): a = 6, b = 4, h = 4 and a = 4, b = 6,
+// h = sqrt(11). With kb = 2,5 only a = 4 leaves the lateral height longer
+// than a/2 (the larger root a = 6 would not): that pyramid is the first.
+TEST_F(RechteckKoerper, PyramidFromALateralHeightThePerimeterAndTheBase)
+{
+    TRPyramidenMethoden p;
+    ASSERT_EQ(p.tryStringGridEingabeToGroessenArray(
+                  eingabeGitter(B::berechneRPyramidenGroessen, {{4, "sqrt(20)"}, {6, "20"}, {8, "24"}})),
+              "");
+    ASSERT_TRUE(p.loesen());
+    EXPECT_TRUE(alleGleich(p.ziel, pyramide(6, 4, 4)));
+    ASSERT_TRUE(p.zweiteLoesung());
+    EXPECT_TRUE(alleGleich(p.ziel2, pyramide(4, 6, std::sqrt(11.0L))));
+    EXPECT_THAT(zeilenVon(p.regelListe), Contains("Somit existieren 2 Lösungen, nämlich a=6, b=4 und a=4, b=6"));
+    TTestGitter aus(16);
+    TTestGitter aus2(16);
+    p.ausgabeGroessenArray(aus, &aus2);
+    EXPECT_EQ(aus2.cells(1, 0), "4");
+    EXPECT_EQ(aus2.cells(1, 2), "3,316625");
+
+    TRPyramidenMethoden q;
+    ASSERT_EQ(q.tryStringGridEingabeToGroessenArray(
+                  eingabeGitter(B::berechneRPyramidenGroessen, {{5, "2,5"}, {6, "20"}, {8, "24"}})),
+              "");
+    ASSERT_TRUE(q.loesen());
+    EXPECT_TRUE(alleGleich(q.ziel, pyramide(4, 6, 1.5L)));
+    EXPECT_FALSE(q.zweiteLoesung());
+    EXPECT_TRUE(recorder.meldungen.empty());
+
+    // Lateral height too short for either order: no pyramid.
+    TRPyramidenMethoden r;
+    ASSERT_EQ(r.tryStringGridEingabeToGroessenArray(
+                  eingabeGitter(B::berechneRPyramidenGroessen, {{5, "1,5"}, {6, "20"}, {8, "24"}})),
+              "");
+    EXPECT_FALSE(r.loesen());
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Es existiert keine Lösung - siehe Lösungsweg"));
 }
 
 TEST_F(RechteckKoerper, PyramidReading)

@@ -247,7 +247,10 @@ TEST_F(ViereckSkizze, SolvedKitesAndTrapezoidsWithTheirCircles)
     ASSERT_EQ(objekte<TKreisZeichnung>(blatt.r2Liste).size(), 1u);
     EXPECT_NEAR(static_cast<double>(blatt.kreisFeldR2[1].kr.radius),
                 static_cast<double>(rechner.groessen()[G::radiusInkreisViereck]), 1e-12);
-    // From a, b and the acute beta of A = a*b*sin(beta) a dart comes out.
+    // From a, b and A = a*b*sin(beta) the obtuse beta gives a convex kite,
+    // the acute one a dart: the second run.
+    loesen(TVierecksArt::drachen, {{G::seiteA, 3}, {G::seiteB, 8}, {G::flaecheViereck, 12}});
+    EXPECT_GT(rechner.groessen()[G::radiusInkreisViereck], 0);
     loesen(TVierecksArt::drachen, {{G::seiteA, 3}, {G::seiteB, 8}, {G::flaecheViereck, 12}});
     EXPECT_EQ(rechner.groessen()[G::radiusInkreisViereck], -1);
     zeichnen(alles);

@@ -160,6 +160,23 @@ TEST_F(ViereckTabTest, SecondRunShowsTheOtherFigureUntilACellIsEdited)
     EXPECT_TRUE(recorder.meldungen.empty());
 }
 
+// A result beyond the number range: the overflow message and an empty
+// grid, never INF; nothing to sketch.
+TEST_F(ViereckTabTest, ResultBeyondTheNumberRangeGivesTheOverflowMessage)
+{
+    finde<QRadioButton>("RadioButtonQuadrat")->click();
+    eintragen({{0, "1e4000"}});
+    berechne();
+    EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+    for (const std::string& z : ausgabe())
+        EXPECT_EQ(z.back(), ' ') << z;
+    EXPECT_FALSE(viereck.zeichnenMoeglich);
+    eintragen({{0, "1e2000"}});
+    berechne();
+    EXPECT_EQ(recorder.meldungen.size(), 1u);
+    EXPECT_EQ(ausgabe()[4], "Flächeninhalt (A): 1E4000");
+}
+
 TEST_F(ViereckTabTest, KiteFromTwoSidesAndTheCrossDiagonal)
 {
     finde<QRadioButton>("RadioButtonDrachen")->click();
