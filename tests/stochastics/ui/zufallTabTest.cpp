@@ -10,6 +10,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "stochastics/galtonBrett.h"
+#include "stochastics/stochastikZeichnung.h"
 #include "stochastics/ui/calcUnit1_statistik.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/statistikTab.h"
@@ -32,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -358,6 +361,65 @@ TEST_F(ZufallTabTest, GaltonProbabilityAndRowsControls)
     kugeln->setValue(49500);
     kugeln->stepUp();
     EXPECT_EQ(kugeln->value(), 50001);
+}
+
+// The labels under the bins, for every number of rows: the binomial
+// percentages a run writes, and counts and percentages as wide as they can
+// get (50001 balls, 100,0 %) under every bin. Every piece of ink of a label
+// line lies inside the field of one label, the fields of a line keep a gap,
+// and everything stays inside the picture: no label runs into another or
+// is cut off.
+TEST_F(ZufallTabTest, GaltonLabelsStayApartForOneToTwentyRows)
+{
+    using Z = TGaltonBrett::TZeile;
+    waehlen("GaltonBrett");
+    f<QScrollBar>("ScrollBarVerzoegerung")->triggerAction(QAbstractSlider::SliderToMinimum);
+    f<TSpinEdit>("SpinEditKugeln")->setValue(50001);
+    TGaltonBrett& b = form->galtonBrett();
+    const TImage& bild = form->bild();
+    const TColor grund = farbeAlsRgb(stochastikFlaechenFarbe);
+    for (int stufen = 1; stufen <= 20; ++stufen) {
+        SCOPED_TRACE(stufen);
+        f<TSpinEdit>("SpinEditStufen")->setValue(stufen);
+        // The first ball writes the binomial percentages; the run ends at
+        // its first step.
+        dienste.beiPause = [&](int) { f<QPushButton>("BitBtnAbbruch")->click(); };
+        f<QPushButton>("BitBtnGaltonStart")->click();
+        dienste.beiPause = nullptr;
+        for (int k = 0; k <= stufen; ++k) {
+            b.behaelter[static_cast<std::size_t>(k)] = b.kugelAnz;
+            b.behaelterZeichnen(k);
+        }
+        ASSERT_LE(b.legendeOben() + b.beschriftungsFeld(Z::anzahl, 0).hoehe, bild.height());
+        for (Z zeile : {Z::anzahl, Z::prozent, Z::theorie}) {
+            // The lines of the row: the fields of the labels in each.
+            std::map<int, std::vector<TGaltonBrett::TFeld>> linien;
+            for (int k = 0; k <= stufen; ++k) {
+                const TGaltonBrett::TFeld feld = b.beschriftungsFeld(zeile, k);
+                ASSERT_GE(feld.links, 0);
+                ASSERT_LE(feld.links + feld.breite, bild.width());
+                linien[feld.oben].push_back(feld);
+            }
+            for (const auto& [oben, felder] : linien) {
+                for (std::size_t i = 1; i < felder.size(); ++i)
+                    EXPECT_GE(felder[i].links, felder[i - 1].links + felder[i - 1].breite + 2);
+                // Inside the picture's frame.
+                int tinte = 0;
+                for (int x = 1; x < bild.width() - 1; ++x)
+                    for (int y = oben; y < oben + felder.front().hoehe; ++y) {
+                        if (bild.canvas.pixel(x, y) == grund)
+                            continue;
+                        ++tinte;
+                        const bool imFeld = std::any_of(felder.begin(), felder.end(), [x](const auto& feld) {
+                            return x > feld.links && x < feld.links + feld.breite - 1;
+                        });
+                        EXPECT_TRUE(imFeld) << "line " << oben << ", column " << x;
+                        break;
+                    }
+                EXPECT_GT(tinte, 0) << "line " << oben;
+            }
+        }
+    }
 }
 
 void grid(TStringGrid* g, const std::vector<std::pair<QString, QString>>& zeilen)
