@@ -16,11 +16,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include <cstdio>
-#include <functional>
-#include <string>
-#include <vector>
-
 namespace {
 
 class StochastikFensterTest : public ProgrammMitDienstenTest {
@@ -94,62 +89,6 @@ TEST_F(StochastikFensterTest, TreeProbabilitiesWithTheirWorkedSolution)
     const QStringList weg = finde<QPlainTextEdit>("MemoLoesungswegBaum")->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(weg.size(), 39);
     EXPECT_EQ(weg.last(), QStringLiteral("p(A*|B*)=1-p(A|B*)=1-0,186046511627907=0,813953488372093"));
-}
-
-// Every item of "Stochastik I", in menu order, and what it leaves on the
-// tab: the title and the four buttons "Berechne", "Berechne-Zeichne",
-// "Demonstration" and "Lösungsweg", each '-' hidden, 'o' shown but
-// disabled, '+' shown and enabled. The board and the tree editor have no
-// task on the tab: no button is enabled, and the title of the item before
-// does not stay. The tree/table demonstrations run from "Berechne-Zeichne"
-// and "Demonstration" only.
-TEST_F(StochastikFensterTest, EveryMenuItemArrangesTheButtonsAndTheTitle)
-{
-    struct Fall {
-        std::string eintrag;
-        std::string knoepfe;
-        QString titel;
-    };
-    const std::vector<Fall> erwartet = {
-    };
-    TForm1& f = form();
-    std::vector<QAction*> eintraege;
-    const std::function<void(QMenu*)> sammeln = [&](QMenu* m) {
-        for (QAction* a : m->actions()) {
-            if (a->isSeparator())
-                continue;
-            if (a->menu())
-                sammeln(a->menu());
-            else if (a->objectName() != QStringLiteral("StochastikMatrizen"))
-                eintraege.push_back(a);
-        }
-    };
-    sammeln(f.MenueStochastikEins);
-    const auto zustand = [&](const char* name) {
-        auto* k = finde<QPushButton>(name);
-        if (!k->isVisibleTo(f.TabSheetStochastikEins))
-            return '-';
-        return k->isEnabled() ? '+' : 'o';
-    };
-    std::vector<Fall> ist;
-    for (QAction* a : eintraege) {
-        a->trigger();
-        std::string knoepfe;
-        for (const char* k : {"BitBtnStochastikBerechne", "BitBtnStochastikZeichne", "BitBtnStochastikdemo",
-                              "BitBtnStochastikLoesungsweg"})
-            knoepfe += zustand(k);
-        ist.push_back({a->objectName().toStdString(), knoepfe, f.TabSheetStochastikEins->LabelStochastikMenue->text()});
-    }
-    ASSERT_EQ(ist.size(), erwartet.size());
-    for (std::size_t i = 0; i < ist.size(); ++i) {
-        SCOPED_TRACE(ist[i].eintrag);
-        EXPECT_EQ(ist[i].eintrag, erwartet[i].eintrag);
-        EXPECT_EQ(ist[i].knoepfe, erwartet[i].knoepfe);
-        EXPECT_EQ(ist[i].titel, erwartet[i].titel);
-        std::printf("        {\"%s\", \"%s\", QStringLiteral(\"%s\")},\n", ist[i].eintrag.c_str(), ist[i].knoepfe.c_str(),
-                    ist[i].titel.toStdString().c_str());
-    }
-    EXPECT_TRUE(recorder.meldungen.empty());
 }
 
 } // namespace

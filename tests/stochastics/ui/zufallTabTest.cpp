@@ -38,6 +38,8 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <vector>
+#include <string>
 
 namespace {
 
@@ -336,6 +338,108 @@ TEST_F(ZufallTabTest, GaltonBoardRunsPausesResumesAndCancels)
     zweiseitig->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->abbruch);
+}
+
+// Every item of the menu "Stochastik I", in menu order, and what it leaves
+// on the tab: the title and the four buttons "Berechne",
+// "Berechne-Zeichne", "Demonstration" and "Lösungsweg", each '-' hidden,
+// 'o' shown but disabled, '+' shown and enabled. The board and the tree
+// editor have no task on the tab: no button is enabled and the title of
+// the item before does not stay. The tree/table demonstrations run from
+// "Berechne-Zeichne" and "Demonstration" only. (The editor's item belongs
+// to the main window, which selects it and arranges the tab as below.)
+TEST_F(ZufallTabTest, EveryMenuItemArrangesTheButtonsAndTheTitle)
+{
+    struct Fall {
+        std::string eintrag;
+        std::string knoepfe;
+        QString titel;
+    };
+    const std::vector<Fall> erwartet = {
+        {"GaltonBrett", "oo--", QStringLiteral("Bitte Menüpunkt auswählen")},
+        {"Zufallszahlen", "++--", QStringLiteral("Zufallszahlen und Häufigkeiten - eingeschränkte Möglichkeiten beim Zeichnen")},
+        {"xDatenreihe", "+o--", QStringLiteral("Berechnungen zur Beschreibenden Statistik")},
+        {"xyDatenreihe", "++--", QStringLiteral("Berechnungen zur Beschreibenden Statistik")},
+        {"Binomialverteilung", "++--", QStringLiteral("Berechnungen zur Binomialverteilung - Zeichnung nur für n<=500")},
+        {"BinomialverteilungInvers", "++--", QStringLiteral("Berechnung der inversen Binomialverteilung: P(X<=k) <= Wahrscheinlichkeit - Zeichnung nur für n<=500")},
+        {"HypergeometrischeVerteilung", "++--", QStringLiteral("Berechnungen zur Hypergeometrischen Verteilung - Zeichnung nur für s<=100")},
+        {"HypergeometrischeVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Hypergeometrischen Verteilung: P(X<=k) <= Wahrscheinlichkeit - Zeichnung nur für s<=100")},
+        {"GeometrischeVerteilung", "++--", QStringLiteral("Berechnungen zur geometrischen Verteilung")},
+        {"GeometrischeVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen geometrischen Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"NegativeBinomialverteilung", "++--", QStringLiteral("Berechnungen zur negativen Binomialverteilung")},
+        {"NegativeBinomialverteilunginvers", "++--", QStringLiteral("Berechnungen zur negativen Binomialverteilung")},
+        {"VollstaendigeSerie", "++--", QStringLiteral("Berechnungen zur vollständigen Serie")},
+        {"VollstaendigeSerieInvers", "++--", QStringLiteral("Berechnungen zur inversen vollständigen Serie")},
+        {"PoissonVerteilung", "++--", QStringLiteral("Berechnungen zur Poisson-Verteilung - Zeichnung nur für E<=50")},
+        {"Poissonverteilunginvers", "++--", QStringLiteral("Berechnung der inversen Poisson-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"Kombinatorik", "+---", QStringLiteral("Berechnungen zur Kombinatorik")},
+        {"Baumerstellen", "oo--", QStringLiteral("Bitte Menüpunkt auswählen")},
+        {"Normalverteilung", "++--", QStringLiteral("Berechnungen zur Normalverteilung")},
+        {"Normalverteilunginvers", "++--", QStringLiteral("Berechnung der inversen Normalverteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"LogistischeVerteilung", "++--", QStringLiteral("Berechnungen zur Logistischen Verteilung")},
+        {"LogistischeVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Logistischen Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"CauchyVerteilung", "++--", QStringLiteral("Berechnungen zur Cauchy-Verteilung")},
+        {"CauchyVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Cauchy-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"Exponentialverteilung", "++--", QStringLiteral("Berechnungen zur Exponentialverteilung")},
+        {"Exponentialverteilunginvers", "++--", QStringLiteral("Berechnung der inversen Exponentialverteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"ChiQuadratVerteilung", "++--", QStringLiteral("Berechnungen zur Chi-Quadrat Verteilung")},
+        {"ChiQuadratVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Chi-Quadrat-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"tVerteilung", "++--", QStringLiteral("Berechnungen zur t-Verteilung")},
+        {"tVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen t-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"Konfidenzintervall", "+---", QStringLiteral("Konfidenzbereiche (Trennschärfe) für unbekannte Wahrscheinlichkeiten")},
+        {"Baumdiagramm", "-++-", QStringLiteral("Überführung eines Baumdiagramms in das duale Baumdiagramm und die Vier-/Sechsfeldertafel")},
+        {"Feldertafel", "-++-", QStringLiteral("Überführung einer Vier-/Sechsfeldertafel in das Baumdiagramm und das duale Baumdiagramm")},
+        {"KombinationBaumFeldertafel", "-++-", QStringLiteral("Überführung einer Kombination Baumdiagramm/Vierfeldertafel in das Baumdiagramm und das duale Baumdiagramm")},
+        {"BedingteWahrscheinlichkeiten", "+--+", QStringLiteral("Berechnung von Wahrscheinlichkeiten in einem Baumdiagramm/dualen Baumdiagramm")},
+        {"GaltonBrett", "oo--", QStringLiteral("Bitte Menüpunkt auswählen")},
+    };
+    std::vector<QAction*> eintraege;
+    const std::function<void(QMenu*)> sammeln = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (a->menu())
+                sammeln(a->menu());
+            else
+                eintraege.push_back(a);
+        }
+    };
+    sammeln(&menue);
+    const auto zustand = [&](const char* name) {
+        auto* k = t<QPushButton>(name);
+        if (!k->isVisibleTo(tab.get()))
+            return '-';
+        return k->isEnabled() ? '+' : 'o';
+    };
+    std::vector<Fall> ist;
+    const auto festhalten = [&](const std::string& eintrag) {
+        std::string knoepfe;
+        for (const char* k : {"BitBtnStochastikBerechne", "BitBtnStochastikZeichne", "BitBtnStochastikdemo",
+                              "BitBtnStochastikLoesungsweg"})
+            knoepfe += zustand(k);
+        ist.push_back({eintrag, knoepfe, tab->LabelStochastikMenue->text()});
+    };
+    for (QAction* a : eintraege) {
+        a->trigger();
+        festhalten(a->objectName().toStdString());
+        if (a->objectName() == QStringLiteral("Kombinatorik")) {
+            // The editor's item, as the main window runs it.
+            tab->berechnungStochastik = TBerechnungStochastik::berechneBaumGraph;
+            tab->aktivierenStochastik();
+            festhalten("Baumerstellen");
+        }
+    }
+    // The board again, after an item with a title of its own.
+    eintraege.front()->trigger();
+    festhalten(eintraege.front()->objectName().toStdString());
+    ASSERT_EQ(ist.size(), erwartet.size());
+    for (std::size_t i = 0; i < ist.size(); ++i) {
+        SCOPED_TRACE(ist[i].eintrag);
+        EXPECT_EQ(ist[i].eintrag, erwartet[i].eintrag);
+        EXPECT_EQ(ist[i].knoepfe, erwartet[i].knoepfe);
+        EXPECT_EQ(ist[i].titel, erwartet[i].titel);
+    }
+    EXPECT_TRUE(dienste.meldungen.empty());
 }
 
 TEST_F(ZufallTabTest, GaltonProbabilityAndRowsControls)
