@@ -75,6 +75,17 @@ std::vector<std::string> knotenNamen(TBaumArt art)
     return {};
 }
 
+// Writes a label at (x, y), moved inwards where it would cross the frame
+// of the picture: every label stays whole inside.
+void textImBild(TCanvas& c, int W, int H, int x, int y, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const int rechts = std::max(W - c.textWidth(text) - 1, 1);
+    const int unten = std::max(H - c.textHeight(text) - 1, 1);
+    c.textOut(std::clamp(x, 1, rechts), std::clamp(y, 1, unten), text);
+}
+
 } // namespace
 
 void zeichneBaumDiagramm(TImage& im, TBaumArt art, bool bedeutung, bool bedingteWr, bool geschnitteneWr,
@@ -107,20 +118,21 @@ void zeichneBaumDiagramm(TImage& im, TBaumArt art, bool bedeutung, bool bedingte
     for (const TErsterAst& ast : b.aeste) {
         c.moveTo(2, H / 2);
         c.lineTo(W / 2 - 10, ast.y);
-        c.textOut(c.penPos().x, c.penPos().y, knoten[static_cast<std::size_t>(ast.name)]);
+        // The first branch of the second stage goes on from behind the name.
+        textImBild(c, W, H, c.penPos().x, c.penPos().y, knoten[static_cast<std::size_t>(ast.name)]);
         bool erstes = true;
         for (const TEnde& e : ast.enden) {
             if (!erstes)
                 c.moveTo(W / 2, ast.y);
             erstes = false;
             c.lineTo(W - 55, e.y);
-            c.textOut(c.penPos().x, c.penPos().y, knoten[static_cast<std::size_t>(e.name)]);
+            textImBild(c, W, H, W - 55, e.y, knoten[static_cast<std::size_t>(e.name)]);
         }
     }
     std::size_t i = 0;
     const auto label = [&](int x, int y) {
         if (i < L.size())
-            c.textOut(x, y, L[i]);
+            textImBild(c, W, H, x, y, L[i]);
         ++i;
     };
     for (const TPunkt& p : b.erste)

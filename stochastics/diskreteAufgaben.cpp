@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -54,6 +55,40 @@ TDiskretErgebnis fehler(const std::string& text)
     TDiskretErgebnis e;
     e.fehler = text;
     return e;
+}
+
+// A count of a task and its limits; the first one outside them is the
+// task's message. Nothing is computed (and no table is sized) with it.
+struct TAnzahl {
+    const char* name;
+    int wert;
+    int von;
+    int bis;
+};
+
+std::string anzahlenPruefen(std::initializer_list<TAnzahl> anzahlen)
+{
+    for (const TAnzahl& a : anzahlen)
+        if (a.wert < a.von || a.wert > a.bis)
+            return anzahlFehler(a.name, a.von, a.bis);
+    return {};
+}
+
+// The largest counts the tasks accept (the limits of their controls).
+constexpr int maxVersuche = 100000;
+constexpr int maxKugeln = 20000;
+constexpr int maxAusfaelle = 20;
+constexpr int maxAusfaelleErwartung = 1000000;
+constexpr int maxVersucheSerie = 100;
+constexpr int maxPoissonK = 10000;
+constexpr int maxErfolge = 10;
+
+// m balls, s of them black, n drawn: 2 <= m, 1 <= s, n <= m - 1.
+std::string hyperAnzahlenPruefen(int m, int s, int n)
+{
+    if (const std::string f = anzahlenPruefen({{"Anzahl Kugeln m", m, 2, maxKugeln}}); !f.empty())
+        return f;
+    return anzahlenPruefen({{"Anzahl schwarze Kugeln s", s, 1, m - 1}, {"Anzahl Ziehungen n", n, 1, m - 1}});
 }
 
 // The probability of the rest of the range, 1 - a - b: rounding of the
@@ -151,11 +186,16 @@ const std::string zwischenText = "Die Wahrscheinlichkeit muss eine Zahl zwischen
 
 TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2, const std::string& pText)
 {
+    if (const std::string f = anzahlenPruefen({{"n Versuche", n, 1, maxVersuche}, {"k1", k1, 0, n}, {"k2", k2, 0, n}});
+        !f.empty())
+        return fehler(f);
     if (k1 > k2)
         return fehler(k1GroesserK2);
     long double p = 0;
     if (!lesen(pText, p) || !inGeschlossen(p, 0, 1))
         return fehler("Die Wahrscheinlichkeit muss eine Zahl von 0 bis 1 sein");
+    // Accepted within the tolerance, computed on [0; 1].
+    p = std::clamp(p, 0.0L, 1.0L);
     TDiskretErgebnis e;
     e.balken1 = rundeInteger(p * 100);
     long double w = 0, erwartung = 0, sigma = 0;
@@ -194,9 +234,12 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
 TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std::string& pText,
                                        const std::string& wText, bool linksseitig)
 {
+    if (const std::string f = anzahlenPruefen({{"n Versuche", n, 1, maxVersuche}}); !f.empty())
+        return fehler(f);
     long double p = 0;
     if (!lesen(pText, p) || !inGeschlossen(p, 0, 1))
         return fehler("Die Erfolgswahrscheinlichkeit p muss eine Zahl von 0 bis 1 sein");
+    p = std::clamp(p, 0.0L, 1.0L);
     long double w = 0;
     if (!lesen(wText, w) || !inOffen(w, 0, 1))
         return fehler("Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
@@ -214,6 +257,11 @@ TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std
 
 TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, int n, int k1, int k2)
 {
+    if (const std::string f = hyperAnzahlenPruefen(m, s, n); !f.empty())
+        return fehler(f);
+    if (const std::string f = anzahlenPruefen({{"k1", k1, 0, std::min(s, n)}, {"k2", k2, 0, std::min(s, n)}});
+        !f.empty())
+        return fehler(f);
     if (k1 > k2)
         return fehler(k1GroesserK2);
     TDiskretErgebnis e;
@@ -244,6 +292,8 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
 TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, int s, int n,
                                                const std::string& wText)
 {
+    if (const std::string f = hyperAnzahlenPruefen(m, s, n); !f.empty())
+        return fehler(f);
     long double w = 0;
     if (!lesen(wText, w) || !inOffen(w, 0, 1))
         return fehler(zwischenText);
@@ -256,6 +306,9 @@ TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, i
 
 TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& pText, int k1, int k2)
 {
+    if (const std::string f = anzahlenPruefen({{"k1", k1, 1, maxVersucheSerie}, {"k2", k2, 1, maxVersucheSerie}});
+        !f.empty())
+        return fehler(f);
     long double p = 0;
     if (!lesen(pText, p) || !inOffen(p, 0, 1))
         return fehler(trefferText);
@@ -315,6 +368,11 @@ TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::strin
 TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::string& pText, int k1,
                                         int k2, int erfolge)
 {
+    if (const std::string f = anzahlenPruefen({{"k1", k1, 1, maxVersucheSerie},
+                                               {"k2", k2, 1, maxVersucheSerie},
+                                               {"Erfolge", erfolge, 1, maxErfolge}});
+        !f.empty())
+        return fehler(f);
     long double p = 0;
     if (!lesen(pText, p) || !inOffen(p, 0, 1))
         return fehler(trefferText);
@@ -341,6 +399,8 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
 TDiskretErgebnis negativBinomialInversAufgabe(TStochastikMethoden& st, const std::string& pText,
                                               const std::string& wText, int erfolge)
 {
+    if (const std::string f = anzahlenPruefen({{"Erfolge", erfolge, 1, maxErfolge}}); !f.empty())
+        return fehler(f);
     TDiskretErgebnis e;
     long double p = 0, w = 0;
     if (!geoInversLesen(pText, wText, p, w, e))
@@ -367,6 +427,8 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
         st.erwartungswert = mue;
     if (!gelesen || mue <= 0 || mue > 1000)
         return fehler("Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein");
+    if (const std::string f = anzahlenPruefen({{"k1", k1, 0, maxPoissonK}, {"k2", k2, 0, maxPoissonK}}); !f.empty())
+        return fehler(f);
     st.k1 = k1;
     st.k2 = k2;
     if (k1 > k2)
@@ -426,11 +488,18 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
 {
     TDiskretErgebnis e;
     if (nurErwartung) {
+        if (const std::string f = anzahlenPruefen({{"Anzahl Ausfälle n", n, 2, maxAusfaelleErwartung}}); !f.empty())
+            return fehler(f);
         e.memo.push_back("Erwartungswert:\t\t" +
                          floatToDezimalStr(st.erwartungswertVollstaendigeSerie(
                              TVollstaendigeSerie::serieVollstaendig, n, 0)));
         return e;
     }
+    if (const std::string f = anzahlenPruefen({{"Anzahl Ausfälle n", n, 2, maxAusfaelle},
+                                               {"k1", k1, 1, maxVersucheSerie},
+                                               {"k2", k2, 1, maxVersucheSerie}});
+        !f.empty())
+        return fehler(f);
     st.anzAusfaelle = n;
     st.k1 = k1;
     st.k2 = k2;
@@ -440,6 +509,8 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
         t = 0;
     else if (t >= n)
         return fehler("Die Anzahl der Teilerfolge muss kleiner als die Anzahl der Ausfälle sein");
+    else if (t < 1)
+        return fehler(anzahlFehler("Anzahl Teilerfolge", 1, n - 1));
     const long double b = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, k1, k2);
     const long double d = st.vollstaendigeSerieBereichsWahrscheinlichkeit(typ, n, t, 1, k1 - 1);
     e.bereich = P(b);
@@ -452,15 +523,23 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
 
 TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const std::string& wText)
 {
+    if (const std::string f = anzahlenPruefen({{"Anzahl Ausfälle n", n, 2, maxAusfaelle}}); !f.empty())
+        return fehler(f);
     long double w = 0;
     if (!lesen(wText, w) || (w < 0 && !gleich(w, 0)) || w >= 1 || gleich(w, 1))
         return fehler(zwischenText);
+    w = std::max(w, 0.0L);
     TDiskretErgebnis e;
     e.balken1 = rundeInteger(w * 100);
     st.anzAusfaelle = n;
     inversTexte(e, l(st.vollstaendigeSerieInvers(n, w)), w);
     e.zeichnenMoeglich = true;
     return e;
+}
+
+std::string anzahlFehler(const std::string& name, int von, int bis)
+{
+    return "\"" + name + "\" muss eine ganze Zahl von " + ganz(l(von)) + " bis " + ganz(l(bis)) + " sein";
 }
 
 std::string kombinatorikErgebnis(int n, int k, bool zuruecklegen, bool reihenfolge)

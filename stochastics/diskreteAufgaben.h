@@ -59,6 +59,12 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
                                      TVollstaendigeSerie typ, int n, int k1, int k2, int t);
 TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const std::string& w);
 
+// The message of a count that is no whole number from von to bis:
+// "\"name\" muss eine ganze Zahl von von bis bis sein". The tasks above
+// give it for a count outside the limits of its control, before they
+// compute (the controls correct a typed count only when they are left).
+std::string anzahlFehler(const std::string& name, int von, int bis);
+
 // The number of ways to draw k of n balls; without replacement and k > n
 // there is none (0).
 std::string kombinatorikErgebnis(int n, int k, bool zuruecklegen, bool reihenfolge);

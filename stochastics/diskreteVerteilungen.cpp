@@ -87,6 +87,8 @@ long double hyperAbwaerts(int m, int s, int n, int k)
 std::vector<long double> hyperPunkte(const TStochastikMethoden& st, int m, int s, int n,
                                      const THyperTraeger& t)
 {
+    if (t.oben < t.unten)
+        return {};
     std::vector<long double> punkte(static_cast<std::size_t>(t.oben - t.unten + 1), 0.0L);
     const long double g = st.hypergeometrischeWahrscheinlichkeit(m, s, n, t.modus);
     punkte[static_cast<std::size_t>(t.modus - t.unten)] = g;
@@ -530,6 +532,8 @@ int TStochastikMethoden::hypergeometrischInvers(int m, int s, int n, long double
 {
     const THyperTraeger tr = hyperTraeger(m, s, n);
     const std::vector<long double> punkte = hyperPunkte(*this, m, s, n, tr);
+    if (punkte.empty())
+        return 0;
     int i = 0;
     long double summe = 0;
     // The search ends at the support's end even when rounding keeps the
@@ -653,6 +657,17 @@ int TStochastikMethoden::negativBinomialInvers(long double p, long double w, int
 
 // ---- complete series ----
 
+namespace {
+
+// The chain of a series has n + 1 states and starts in state t: the
+// counts that leave it without states are answered with nothing.
+bool serieMoeglich(TVollstaendigeSerie typ, int n, int t)
+{
+    return n >= 1 && (typ == TVollstaendigeSerie::serieVollstaendig || (t >= 0 && t <= n));
+}
+
+} // namespace
+
 long double TStochastikMethoden::erwartungswertVollstaendigeSerie(TVollstaendigeSerie typ, int n,
                                                                    int t) const
 {
@@ -676,10 +691,11 @@ long double TStochastikMethoden::erwartungswertVollstaendigeSerie(TVollstaendige
 
 TStochastikMatrix TStochastikMethoden::erzeuGeMatrixVollstaendigeSerie(int n) const
 {
-    const auto groesse = static_cast<std::size_t>(n + 1);
-    TStochastikMatrix m(groesse, std::vector<long double>(groesse, 0.0L));
+    // No series without outcomes: a count below 1 gives the empty matrix.
     if (n < 1)
-        return m;
+        return {};
+    const auto groesse = static_cast<std::size_t>(n) + 1;
+    TStochastikMatrix m(groesse, std::vector<long double>(groesse, 0.0L));
     m[1][0] = 1;
     for (int j = 1; j <= n - 1; ++j) {
         const auto sj = static_cast<std::size_t>(j);
@@ -715,6 +731,8 @@ long double TStochastikMethoden::vollstaendigeSerieBereichsWahrscheinlichkeit(TV
             summe += einzelTeilSerie(n, t, k);
         return summe;
     }
+    if (!serieMoeglich(typ, n, t))
+        return 0;
     const auto c = static_cast<std::size_t>(typ == TVollstaendigeSerie::serieVollstaendig ? 0 : t);
     const auto z = static_cast<std::size_t>(n);
     const TStochastikMatrix m = erzeuGeMatrixVollstaendigeSerie(n);
@@ -736,6 +754,8 @@ std::unique_ptr<TListe> TStochastikMethoden::alleVollstaendigeSerieWahrscheinlic
             liste->insertLast(new TExtended(einzelTeilSerie(n, t, k)));
         return liste;
     }
+    if (!serieMoeglich(typ, n, t))
+        return liste;
     const auto c = static_cast<std::size_t>(typ == TVollstaendigeSerie::serieVollstaendig ? 0 : t);
     const auto z = static_cast<std::size_t>(n);
     TStochastikMatrix m = erzeuGeMatrixVollstaendigeSerie(n);
@@ -750,6 +770,8 @@ std::unique_ptr<TListe> TStochastikMethoden::alleVollstaendigeSerieWahrscheinlic
 
 int TStochastikMethoden::vollstaendigeSerieInvers(int n, long double w) const
 {
+    if (!serieMoeglich(TVollstaendigeSerie::serieVollstaendig, n, 0))
+        return 0;
     const TStochastikMatrix m = erzeuGeMatrixVollstaendigeSerie(n);
     const auto z = static_cast<std::size_t>(n);
     TStochastikMatrix a = potenz(m, n);

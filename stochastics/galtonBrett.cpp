@@ -40,7 +40,7 @@ std::string TGaltonBrett::theoretischerText(int k) const
     return prozent(100 * s.binomialBereichsWahrscheinlichkeit(stufenAnz, k, k, wahrscheinlichkeit));
 }
 
-void TGaltonBrett::text(int x, int y, const std::string& s)
+void TGaltonBrett::schriftSetzen()
 {
     TCanvas& c = bild.canvas;
     c.font.name = "Arial";
@@ -48,7 +48,61 @@ void TGaltonBrett::text(int x, int y, const std::string& s)
     c.font.color = clBlack;
     c.brush.color = stochastikFlaechenFarbe;
     c.brush.style = TBrushStyle::bsSolid;
-    c.textOut(x, y, s);
+}
+
+void TGaltonBrett::text(int x, int y, const std::string& s)
+{
+    schriftSetzen();
+    bild.canvas.textOut(x, y, s);
+}
+
+namespace {
+
+// The free room between two labels of a line, in pixels.
+constexpr int galtonLuecke = 4;
+
+} // namespace
+
+void TGaltonBrett::beschriftungAnordnen()
+{
+    schriftSetzen();
+    TCanvas& c = bild.canvas;
+    const int breiteste = std::max(c.textWidth(std::to_string(std::max(kugelAnz, 1))), c.textWidth(prozent(100)));
+    versetzteZeilen = breiteste + galtonLuecke > 32;
+    // The lines share what the picture has left under the bins (a board of
+    // 20 rows leaves a little less than the full text height per line; the
+    // figures need no more).
+    const int linien = 3 * (versetzteZeilen ? 2 : 1) + 1;
+    const int platz = (bild.height() - 1 - zeilenOben()) / linien;
+    zeilenHoehe = std::max(std::min(c.textHeight("0%"), platz), 1);
+}
+
+TGaltonBrett::TFeld TGaltonBrett::beschriftungsFeld(TZeile zeile, int k) const
+{
+    const int zeilenJeReihe = versetzteZeilen ? 2 : 1;
+    const int linie = static_cast<int>(zeile) * zeilenJeReihe + (versetzteZeilen ? k % 2 : 0);
+    TFeld f;
+    f.breite = versetzteZeilen ? 64 - galtonLuecke : 32 - galtonLuecke;
+    f.hoehe = zeilenHoehe;
+    f.links = behaelterLinks(k) + 16 - f.breite / 2;
+    f.oben = zeilenOben() + linie * zeilenHoehe;
+    return f;
+}
+
+int TGaltonBrett::legendeOben() const
+{
+    return zeilenOben() + 3 * (versetzteZeilen ? 2 : 1) * zeilenHoehe;
+}
+
+void TGaltonBrett::beschriften(TZeile zeile, int k, const std::string& s)
+{
+    const TFeld f = beschriftungsFeld(zeile, k);
+    TCanvas& c = bild.canvas;
+    c.brush.color = stochastikFlaechenFarbe;
+    c.brush.style = TBrushStyle::bsSolid;
+    c.fillRect(f.links, f.oben, f.links + f.breite, f.oben + f.hoehe);
+    schriftSetzen();
+    c.textOut(f.links + (f.breite - c.textWidth(s)) / 2, f.oben, s);
 }
 
 void TGaltonBrett::brettZeichnen()
@@ -65,6 +119,7 @@ void TGaltonBrett::brettZeichnen()
             const int y = stiftY(i);
             c.ellipse(x - 3, y - 3, x + 3, y + 3);
         }
+    beschriftungAnordnen();
     const int t = behaelterOben();
     for (int k = 0; k <= stufenAnz; ++k) {
         const int l = behaelterLinks(k);
@@ -84,8 +139,8 @@ void TGaltonBrett::behaelterZeichnen(int k)
     const int unten = 18 * stufenAnz + 94;
     c.fillRect(l + 1, unten - balkenHoehe(k), l + 31, unten);
     const int anzahl = behaelter[static_cast<std::size_t>(k)];
-    text(l, 18 * stufenAnz + 99, std::to_string(anzahl) + "   ");
-    text(l, 18 * stufenAnz + 113, prozent(100.0L * anzahl / kugelAnz) + " ");
+    beschriften(TZeile::anzahl, k, std::to_string(anzahl));
+    beschriften(TZeile::prozent, k, prozent(100.0L * anzahl / kugelAnz));
 }
 
 void TGaltonBrett::kugel(int x, int y, bool zeigen)
@@ -104,8 +159,8 @@ int TGaltonBrett::kugelFallen()
     int y = 10;
     int k = 0;
     for (int b = 0; b <= stufenAnz; ++b)
-        text(behaelterLinks(b), 18 * stufenAnz + 127, theoretischerText(b));
-    text(behaelterLinks(0), 18 * stufenAnz + 141, "Theoretische Wahrscheinlichkeiten gerundet");
+        beschriften(TZeile::theorie, b, theoretischerText(b));
+    text(behaelterLinks(0), legendeOben(), "Theoretische Wahrscheinlichkeiten gerundet");
     for (int s = 1; s <= stufenAnz + 1 && !abbruch; ++s) {
         const int yk = s <= stufenAnz ? y : y + 80 - rundeInteger(75.0L / kugelAnz * behaelter[static_cast<std::size_t>(k)]);
         kugel(x, yk, true);

@@ -14,6 +14,14 @@
 // (W div 2 - 16 (i-1) + 32 (j-1), 18 (i-1) + 20); bin k from
 // L(k) = W div 2 - 32 - 16 (stufen-1) + 32 k, 32 wide, its top at
 // 18 stufen + 20 and 75 deep; 75 pixels of bar stand for all balls.
+//
+// Under the bins stand three rows of labels (the count, the percentage and
+// the binomial percentage of each bin) and the caption of the last. Each
+// label is centred under its bin in a field of its own. A percentage such
+// as "31,3%" is about as wide as a bin, so when the widest label a row can
+// hold does not fit a bin with room to spare, the rows are staggered: the
+// labels of the odd bins go one line lower, and each label has the width
+// of two bins.
 
 #include <array>
 #include <functional>
@@ -53,6 +61,24 @@ public:
     // "49,0%": the binomial percentage of bin k.
     std::string theoretischerText(int k) const;
 
+    // ---- the labels ----
+    enum class TZeile { anzahl, prozent, theorie };
+    struct TFeld {
+        int links = 0;
+        int oben = 0;
+        int breite = 0;
+        int hoehe = 0;
+    };
+    // The field the label of bin k in a row is drawn in (after
+    // beschriftungAnordnen, which brettZeichnen calls).
+    TFeld beschriftungsFeld(TZeile zeile, int k) const;
+    // The top of the caption line under the binomial percentages.
+    int legendeOben() const;
+    // Measures the labels in their font and decides whether the rows are
+    // staggered.
+    void beschriftungAnordnen();
+    bool versetzt() const { return versetzteZeilen; }
+
     // ---- drawing ----
     void brettZeichnen();
     void behaelterZeichnen(int k);
@@ -66,7 +92,13 @@ public:
 
 private:
     void kugel(int x, int y, bool zeigen);
+    void schriftSetzen();
     void text(int x, int y, const std::string& s);
+    // Clears the label's field and writes the text centred in it.
+    void beschriften(TZeile zeile, int k, const std::string& s);
+    int zeilenOben() const { return 18 * stufenAnz + 99; }
 
     TImage& bild;
+    bool versetzteZeilen = true;
+    int zeilenHoehe = 14;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "stochastics/diskreteAufgaben.h"
 #include "stochastics/stochastikUnit.h"
 
 #include <cmath>
@@ -50,6 +51,10 @@ TTestErgebnis binomialTestAufgabe(TStatistikMethoden& st, const TStochastikMetho
                                   int n, const std::string& pText, const std::string& niveauText)
 {
     TTestErgebnis e;
+    if (constexpr int maxVersuche = 100000; n < 1 || n > maxVersuche) {
+        e.fehler = anzahlFehler("n Versuche", 1, maxVersuche);
+        return e;
+    }
     long double p = 0;
     if (!strToFloatOderTerm(pText, p) || !std::isfinite(p) || p <= 0 || gleich(p, 0) || p >= 1 || gleich(p, 1)) {
         e.fehler = "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein";

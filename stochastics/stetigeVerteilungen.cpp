@@ -31,14 +31,16 @@ long double l(int n)
     return static_cast<long double>(n);
 }
 
-// P(T > x) for x >= 0: I_{d/(d+x^2)}(d/2, 1/2) / 2; near 0 from the
-// other side, I_{x^2/(d+x^2)}(1/2, d/2), which keeps the digits there.
+// P(T > x) for x >= 0: I_{d/(d+x^2)}(d/2, 1/2) / 2. For x^2 < d the same
+// tail is the complement 1 - I_{x^2/(d+x^2)}(1/2, d/2), taken from ibetac
+// directly: forming 1/2 - I/2 would cancel every digit of a far tail
+// (many degrees of freedom, where x^2 < d holds far out).
 long double tSchwanz(long double x, int d)
 {
     const long double dd = l(d);
     const long double xx = x * x;
     if (xx < dd)
-        return 0.5L - 0.5L * boost::math::ibeta(0.5L, dd / 2, xx / (dd + xx), Politik());
+        return 0.5L * boost::math::ibetac(0.5L, dd / 2, xx / (dd + xx), Politik());
     return 0.5L * boost::math::ibeta(dd / 2, 0.5L, dd / (dd + xx), Politik());
 }
 

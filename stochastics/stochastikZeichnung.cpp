@@ -236,6 +236,17 @@ void TStochastikZeichnung::achsenZeichnen(int n, bool mitNull, bool mitGitter)
             beschriftungen.push_back({x - 5, zahl});
     }
     c.polyline(ticks);
+    // The last number keeps its whole width inside the picture; a number
+    // it then runs into gives way to it.
+    if (!beschriftungen.empty()) {
+        auto& [x, zahl] = beschriftungen.back();
+        x = std::max(std::min(x, breite - c.textWidth(ganz(zahl)) - 1), 0);
+        if (beschriftungen.size() > 1) {
+            const auto& [xVorher, zahlVorher] = beschriftungen[beschriftungen.size() - 2];
+            if (xVorher + c.textWidth(ganz(zahlVorher)) + 3 > x)
+                beschriftungen.erase(beschriftungen.end() - 2);
+        }
+    }
     for (const auto& [x, zahl] : beschriftungen)
         c.textOut(x, hoehe - 15, ganz(zahl));
 }

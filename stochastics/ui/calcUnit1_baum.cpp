@@ -72,6 +72,7 @@ void matrixAusgeben(TStochastikTab& tab, const TMatrix& m)
         for (std::size_t j = 0; j < r[i].size(); ++j)
             tab.StringGridAusgabefeldTafel->setCells(static_cast<int>(j) + 1, static_cast<int>(i) + 1,
                                                      QString::fromStdString(floatToDezimalStr(r[i][j])));
+    tab.feldTafelnGanzZeigen();
 }
 
 void vektorenAusgeben(TStochastikTab& tab, const TVektorRN& t, TBaumArt art, const TVektorRN& d, TBaumArt dualArt)

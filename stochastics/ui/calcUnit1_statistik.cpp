@@ -1,4 +1,5 @@
 #include "stochastics/ui/calcUnit1_statistik.h"
+#include "stochastics/ui/anzahlenLesen.h"
 
 #include "core/Utils.h"
 #include "core/ui/loesungsWeg.h"
@@ -85,8 +86,11 @@ bool bereichVorhanden(const TStatistikTab& tab)
 
 void TCalculator1Statistik::calcBinomialtest(TStatistikTab& tab)
 {
-    zeigen(tab, binomialTestAufgabe(*tab.statistikObjekt(), *tab.stochastikObjekt(), seite(tab),
-                                    tab.SpinEditAnzversucheBinomialTest->value(), text(tab.LabeledEditBinomialtestErfolg),
+    int n = 0;
+    if (!anzahlenLesen({{tab.SpinEditAnzversucheBinomialTest, "n Versuche", &n}}))
+        return;
+    zeigen(tab, binomialTestAufgabe(*tab.statistikObjekt(), *tab.stochastikObjekt(), seite(tab), n,
+                                    text(tab.LabeledEditBinomialtestErfolg),
                                     text(tab.LabeledEditSignifikanzNiveauTest)));
 }
 
@@ -102,8 +106,12 @@ void TCalculator1Statistik::calcBayes(TStatistikTab& tab)
     TBayesZeilen zeilen;
     for (int z = 1; z < tab.StringGridBayes->rowCount(); ++z)
         zeilen.push_back({tab.StringGridBayes->cells(1, z).toStdString(), tab.StringGridBayes->cells(2, z).toStdString()});
-    const TBayesErgebnis e = bayesAufgabe(*tab.statistikObjekt(), tab.SpinEditBayesStichprobenUmfang->value(),
-                                          tab.SpinEditBayesAnzMerkmal->value(), tab.SpinEditBayesHersteller->value(), zeilen);
+    int n = 0, k = 0, hersteller = 0;
+    if (!anzahlenLesen({{tab.SpinEditBayesStichprobenUmfang, "Stichprobenumfang n", &n},
+                        {tab.SpinEditBayesAnzMerkmal, "Anzahl k", &k},
+                        {tab.SpinEditBayesHersteller, "Hersteller i", &hersteller}}))
+        return;
+    const TBayesErgebnis e = bayesAufgabe(*tab.statistikObjekt(), n, k, hersteller, zeilen);
     if (!e.fehler.empty()) {
         meldung(e.fehler);
         return;

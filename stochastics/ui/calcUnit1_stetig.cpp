@@ -3,6 +3,7 @@
 // distributions in the function plotter.
 
 #include "stochastics/ui/calcUnit1_stochastik.h"
+#include "stochastics/ui/anzahlenLesen.h"
 
 #include "calculus/analysisUnit.h"
 #include "calculus/funktionsWert.h"
@@ -285,10 +286,11 @@ void TCalculator1Stochastik::calcKonfidenz(TStochastikTab& tab)
     TKonfidenzEingabe e;
     e.fall = tab.stochastikObjekt()->konfidenzfall;
     e.vertrauen = text(tab.LabeledEditVertrauensWahrscheinlichkeit);
-    e.umfang1 = tab.SpinEditKonfidenzumfang1->value();
-    e.umfang2 = tab.SpinEditKonfidenzUmfang2->value();
-    e.absolut1 = tab.SpinEditKonfidenzAbsolut1->value();
-    e.absolut2 = tab.SpinEditKonfidenzAbsolut2->value();
+    if (!anzahlenLesen({{tab.SpinEditKonfidenzumfang1, "n Versuche", &e.umfang1},
+                        {tab.SpinEditKonfidenzUmfang2, "n Versuche", &e.umfang2},
+                        {tab.SpinEditKonfidenzAbsolut1, "Anzahl des Merkmalauftretens", &e.absolut1},
+                        {tab.SpinEditKonfidenzAbsolut2, "Anzahl des Merkmalauftretens", &e.absolut2}}))
+        return;
     e.relativ1 = text(tab.LabeledEditKonfidenzRelativ1);
     e.relativ2 = text(tab.LabeledEditKonfidenzRelativ2);
     e.laenge = text(tab.LabeledEditKonfidenzIntervalllaenge);

@@ -5,6 +5,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "stochastics/diskreteAufgaben.h"
+#include "stochastics/ui/anzahlenLesen.h"
 #include "stochastics/ui/stochastikTab.h"
 #include "platform/ui/memoZeilen.h"
 
@@ -77,10 +78,13 @@ void inversZeigen(TStochastikTab& tab, const TDiskretErgebnis& e, QScrollBar* ba
 
 void TCalculator1Stochastik::calcBinomial(TStochastikTab& tab)
 {
+    int n = 0, k1 = 0, k2 = 0;
+    if (!anzahlenLesen({{tab.SpinEditBinomialAnzVersuche, "n Versuche", &n},
+                        {tab.SpinEditBinomialK1, "k1", &k1},
+                        {tab.SpinEditBinomialK2, "k2", &k2}}))
+        return;
     const TDiskretErgebnis e =
-        binomialAufgabe(*tab.stochastikObjekt(), tab.SpinEditBinomialAnzVersuche->value(),
-                        tab.SpinEditBinomialK1->value(), tab.SpinEditBinomialK2->value(),
-                        text(tab.LabeledEditBinomialWahrscheinlichkeit));
+        binomialAufgabe(*tab.stochastikObjekt(), n, k1, k2, text(tab.LabeledEditBinomialWahrscheinlichkeit));
     zeigen(tab, e, tab.ScrollBarBinomialWahrscheinlichkeit, nullptr, tab.LabeledEditBinomialK,
            tab.LabeledEditBinomialKleinerK, tab.LabeledEditBinomialGroesserK, tab.MemoDiskretParameter);
     if (!e.fehler.empty())
@@ -93,40 +97,70 @@ void TCalculator1Stochastik::calcBinomial(TStochastikTab& tab)
 
 void TCalculator1Stochastik::calcBinomialInvers(TStochastikTab& tab)
 {
+    int n = 0;
+    if (!anzahlenLesen({{tab.SpinEditAnzVersucheBinomialInvers, "n Versuche", &n}}))
+        return;
     inversZeigen(tab,
-                 binomialInversAufgabe(*tab.stochastikObjekt(), tab.SpinEditAnzVersucheBinomialInvers->value(),
+                 binomialInversAufgabe(*tab.stochastikObjekt(), n,
                                        text(tab.LabeledEditBinomialInversErfolg),
                                        text(tab.LabeledEditWahrscheinlichkeitBinomialInvers),
                                        tab.RadioButtonBinomialInversLinks->isChecked()),
                  tab.ScrollBarBinomialInversErfolg, tab.ScrollBarWahrscheinlichkeitBinomialInvers);
 }
 
+namespace {
+
+// m, s and n of the hypergeometric tasks.
+bool hyperAnzahlenLesen(TStochastikTab& tab, int& m, int& s, int& n)
+{
+    return anzahlenLesen({{tab.SpinEditHypergeometrischM, "Anzahl Kugeln m", &m},
+                          {tab.SpinEditHypergeometrischS, "Anzahl schwarze Kugeln s", &s},
+                          {tab.SpinEditHypergeometrischN, "Anzahl Ziehungen n", &n}});
+}
+
+} // namespace
+
 void TCalculator1Stochastik::calcHyperGeometrisch(TStochastikTab& tab)
 {
-    diskretZeigen(tab,
-                  hyperGeometrischAufgabe(*tab.stochastikObjekt(), tab.SpinEditHypergeometrischM->value(),
-                                          tab.SpinEditHypergeometrischS->value(),
-                                          tab.SpinEditHypergeometrischN->value(),
-                                          tab.SpinEditHypergeometrischK1->value(),
-                                          tab.SpinEditHypergeometrischK2->value()),
-                  nullptr);
+    int m = 0, s = 0, n = 0, k1 = 0, k2 = 0;
+    if (!hyperAnzahlenLesen(tab, m, s, n) ||
+        !anzahlenLesen({{tab.SpinEditHypergeometrischK1, "k1", &k1}, {tab.SpinEditHypergeometrischK2, "k2", &k2}}))
+        return;
+    diskretZeigen(tab, hyperGeometrischAufgabe(*tab.stochastikObjekt(), m, s, n, k1, k2), nullptr);
 }
 
 void TCalculator1Stochastik::calcHyperGeometrischInvers(TStochastikTab& tab)
 {
+    int m = 0, s = 0, n = 0;
+    if (!hyperAnzahlenLesen(tab, m, s, n))
+        return;
     inversZeigen(tab,
-                 hyperGeometrischInversAufgabe(*tab.stochastikObjekt(), tab.SpinEditHypergeometrischM->value(),
-                                               tab.SpinEditHypergeometrischS->value(),
-                                               tab.SpinEditHypergeometrischN->value(),
+                 hyperGeometrischInversAufgabe(*tab.stochastikObjekt(), m, s, n,
                                                text(tab.LabeledEditHypergeometrischInvers)),
                  tab.ScrollBarHyperGeometrischInvers, nullptr);
 }
 
+namespace {
+
+bool geoNegBereichLesen(TStochastikTab& tab, int& k1, int& k2)
+{
+    return anzahlenLesen({{tab.SpinEditGeoNegK1, "k1", &k1}, {tab.SpinEditGeoNegK2, "k2", &k2}});
+}
+
+bool erfolgeLesen(TStochastikTab& tab, int& erfolge)
+{
+    return anzahlenLesen({{tab.SpinEditGeoNegErfolge, "Erfolge", &erfolge}});
+}
+
+} // namespace
+
 void TCalculator1Stochastik::calcGeometrisch(TStochastikTab& tab)
 {
+    int k1 = 0, k2 = 0;
+    if (!geoNegBereichLesen(tab, k1, k2))
+        return;
     diskretZeigen(tab,
-                  geometrischAufgabe(*tab.stochastikObjekt(), text(tab.LabeledEditGeoNegWahrscheinlichkeit),
-                                     tab.SpinEditGeoNegK1->value(), tab.SpinEditGeoNegK2->value()),
+                  geometrischAufgabe(*tab.stochastikObjekt(), text(tab.LabeledEditGeoNegWahrscheinlichkeit), k1, k2),
                   tab.ScrollBarGeoNegWahrscheinlichkeit);
 }
 
@@ -140,26 +174,32 @@ void TCalculator1Stochastik::calcGeometrischInvers(TStochastikTab& tab)
 
 void TCalculator1Stochastik::calcNegativBinomial(TStochastikTab& tab)
 {
+    int k1 = 0, k2 = 0, erfolge = 0;
+    if (!geoNegBereichLesen(tab, k1, k2) || !erfolgeLesen(tab, erfolge))
+        return;
     diskretZeigen(tab,
-                  negativBinomialAufgabe(*tab.stochastikObjekt(), text(tab.LabeledEditGeoNegWahrscheinlichkeit),
-                                         tab.SpinEditGeoNegK1->value(), tab.SpinEditGeoNegK2->value(),
-                                         tab.SpinEditGeoNegErfolge->value()),
+                  negativBinomialAufgabe(*tab.stochastikObjekt(), text(tab.LabeledEditGeoNegWahrscheinlichkeit), k1, k2,
+                                         erfolge),
                   tab.ScrollBarGeoNegWahrscheinlichkeit);
 }
 
 void TCalculator1Stochastik::calcNegativBinomialInvers(TStochastikTab& tab)
 {
+    int erfolge = 0;
+    if (!erfolgeLesen(tab, erfolge))
+        return;
     inversZeigen(tab,
                  negativBinomialInversAufgabe(*tab.stochastikObjekt(), text(tab.LabeledEditGeoNegWahrscheinlichkeit),
-                                              text(tab.LabeledEditGeoNegInvers), tab.SpinEditGeoNegErfolge->value()),
+                                              text(tab.LabeledEditGeoNegInvers), erfolge),
                  tab.ScrollBarGeoNegWahrscheinlichkeit, tab.ScrollBarGeoNegInvers);
 }
 
 void TCalculator1Stochastik::calcPoisson(TStochastikTab& tab)
 {
-    diskretZeigen(tab,
-                  poissonAufgabe(*tab.stochastikObjekt(), text(tab.LabeledEditPoissonErwartung),
-                                 tab.SpinEditPoissonK1->value(), tab.SpinEditPoissonK2->value()),
+    int k1 = 0, k2 = 0;
+    if (!anzahlenLesen({{tab.SpinEditPoissonK1, "k1", &k1}, {tab.SpinEditPoissonK2, "k2", &k2}}))
+        return;
+    diskretZeigen(tab, poissonAufgabe(*tab.stochastikObjekt(), text(tab.LabeledEditPoissonErwartung), k1, k2),
                   nullptr);
 }
 
@@ -171,31 +211,54 @@ void TCalculator1Stochastik::calcPoissonInvers(TStochastikTab& tab)
                  tab.ScrollBarWahrscheinlichkeitInvers, nullptr);
 }
 
+namespace {
+
+bool ausfaelleLesen(TStochastikTab& tab, int& n)
+{
+    return anzahlenLesen({{tab.SpinEditVollstaendigAnzAusfaelle, "Anzahl Ausfälle n", &n}});
+}
+
+} // namespace
+
 void TCalculator1Stochastik::calcVollstaendig(TStochastikTab& tab)
 {
     TVollstaendigeSerie typ = TVollstaendigeSerie::serieVollstaendig;
     if (!tab.RadioButtonVollstaendigeSerie->isChecked())
         typ = tab.radioButtonVollstaendigeSerieAnfang->isChecked() ? TVollstaendigeSerie::serieTeil
                                                                    : TVollstaendigeSerie::serieKomplettierung;
-    diskretZeigen(tab,
-                  vollstaendigAufgabe(*tab.stochastikObjekt(), tab.RadioButtonVollstaendigErwartung->isChecked(),
-                                      typ, tab.SpinEditVollstaendigAnzAusfaelle->value(),
-                                      tab.SpinEditVollstaendigK1->value(), tab.SpinEditVollstaendigK2->value(),
-                                      tab.SpinEditVollstaendigTeilErfolge->value()),
-                  nullptr);
+    const bool nurErwartung = tab.RadioButtonVollstaendigErwartung->isChecked();
+    int n = 0, k1 = 1, k2 = 1, t = 0;
+    if (!ausfaelleLesen(tab, n))
+        return;
+    if (!nurErwartung &&
+        !anzahlenLesen({{tab.SpinEditVollstaendigK1, "k1", &k1}, {tab.SpinEditVollstaendigK2, "k2", &k2}}))
+        return;
+    // The count of partial successes belongs to the two partial kinds; its
+    // limit follows n, so a larger one is the task's own message.
+    if (typ != TVollstaendigeSerie::serieVollstaendig && !nurErwartung &&
+        !tab.SpinEditVollstaendigTeilErfolge->textAlsGanzeZahl(t)) {
+        anzahlenLesen({{tab.SpinEditVollstaendigTeilErfolge, "Anzahl Teilerfolge", &t}});
+        return;
+    }
+    diskretZeigen(tab, vollstaendigAufgabe(*tab.stochastikObjekt(), nurErwartung, typ, n, k1, k2, t), nullptr);
 }
 
 void TCalculator1Stochastik::calcVollstaendigInvers(TStochastikTab& tab)
 {
+    int n = 0;
+    if (!ausfaelleLesen(tab, n))
+        return;
     inversZeigen(tab,
-                 vollstaendigInversAufgabe(*tab.stochastikObjekt(), tab.SpinEditVollstaendigAnzAusfaelle->value(),
-                                           text(tab.LabeledEditVollstaendigInvers)),
+                 vollstaendigInversAufgabe(*tab.stochastikObjekt(), n, text(tab.LabeledEditVollstaendigInvers)),
                  tab.ScrollBarVollStaendigInvers, nullptr);
 }
 
 void TCalculator1Stochastik::calcKombinatorik(TStochastikTab& tab)
 {
-    tab.LabeledEditKombinatorikErgebnis->setText(
-        q(kombinatorikErgebnis(tab.SpinEditKombinatorikKugeln->value(), tab.SpinEditKombinatorikZiehungen->value(),
-                               tab.RadioButtonZuruecklegenJa->isChecked(), tab.RadioButtonReihenfolgeJa->isChecked())));
+    int n = 0, k = 0;
+    if (!anzahlenLesen({{tab.SpinEditKombinatorikKugeln, "Anzahl Kugeln n", &n},
+                        {tab.SpinEditKombinatorikZiehungen, "Anzahl Ziehungen k", &k}}))
+        return;
+    tab.LabeledEditKombinatorikErgebnis->setText(q(kombinatorikErgebnis(
+        n, k, tab.RadioButtonZuruecklegenJa->isChecked(), tab.RadioButtonReihenfolgeJa->isChecked())));
 }

@@ -125,6 +125,9 @@ void TFormStochastik::galtonAufbauen()
 
 void TFormStochastik::galtonBrettInit()
 {
+    // A run starts with the counts the edits would correct to when left.
+    for (TSpinEdit* s : {SpinEditStufen, SpinEditKugeln})
+        spinEditKorrigieren(s);
     galton->stufenAnz = SpinEditStufen->value();
     galton->kugelAnz = SpinEditKugeln->value();
     galton->wahrscheinlichkeit = ScrollBarWahrscheinlichkeitGalton->value() / 100.0L;

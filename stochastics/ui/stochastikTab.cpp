@@ -233,7 +233,18 @@ void TStochastikTab::aktivierenStochastik()
     BitBtnStochastikBerechne->setVisible(true);
     BitBtnStochastikBerechne->setEnabled(true);
     const B a = berechnungStochastik;
-    if (a == B::berechneKombinatorik || a == B::keineBerechnungStochastik || a == B::berechneGalton) {
+    if (a == B::keineBerechnungStochastik || a == B::berechneGalton || a == B::berechneBaumGraph) {
+        // Nothing to compute on the tab (the board runs in the demonstration
+        // window, the editor in its own): no button promises a task, and
+        // the title of the task before goes.
+        BitBtnStochastikZeichne->setVisible(true);
+        for (QPushButton* k : {BitBtnStochastikBerechne, BitBtnStochastikZeichne, BitBtnStochastikdemo,
+                               BitBtnStochastikLoesungsweg})
+            k->setEnabled(false);
+        LabelStochastikMenue->setText(QStringLiteral("Bitte Menüpunkt auswählen"));
+        return;
+    }
+    if (a == B::berechneKombinatorik) {
         BitBtnStochastikZeichne->setVisible(false);
     } else {
         BitBtnStochastikZeichne->setVisible(true);
@@ -303,8 +314,8 @@ void TStochastikTab::aktivierenStochastik()
         GroupBoxVollstaendig->setTitle(QStringLiteral("Vollständige Serie"));
         GroupBoxDiskretErgebnis->setTitle(QStringLiteral("Vollständige Serie Ergebnis"));
         zeigen({GroupBoxVollstaendig, PanelVollstaendig, GroupBoxVollstaendigAuswahl, GroupBoxDiskretErgebnis});
-        if (stochastik)
-            stochastik->anzAusfaelle = SpinEditVollstaendigAnzAusfaelle->value();
+        if (int n = 0; stochastik && SpinEditVollstaendigAnzAusfaelle->textIstGanzeZahl(n))
+            stochastik->anzAusfaelle = n;
         RadioButtonVollstaendigeSerie->setChecked(true);
         RadioButtonVollstaendigErwartungClick();
         break;
@@ -340,7 +351,6 @@ void TStochastikTab::aktivierenStochastik()
     case B::berechneBaumWahrscheinlichkeiten:
         bedingt->aktivieren();
         break;
-    case B::berechneGalton:
     case B::berechneZufall:
     case B::berechnexDatenreihe:
     case B::berechnexyDatenReihe:

@@ -329,6 +329,9 @@ public:
     // The captions of the area for the chosen kind; the instructions.
     void alleStringGridBaumTafelInit();
     void memoBaumfeldTafelInit(int nummer);
+    // Sizes the four table grids to their rows and to the widest text of
+    // each column, so that a whole table shows without scrolling.
+    void feldTafelnGanzZeigen();
     // A pause of a demonstration: waits for "Weiter" or "Beenden".
     void demonstrationPause();
 

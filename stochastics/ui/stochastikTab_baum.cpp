@@ -237,6 +237,8 @@ void TStochastikTab::baumAktivieren()
 {
     GroupBoxEingabeBaumfeldtafel->setVisible(true);
     GroupBoxAusgabeBaumfeldtafel->setVisible(true);
+    // These tasks run from "Berechne-Zeichne" and "Demonstration" only.
+    BitBtnStochastikBerechne->setVisible(false);
     BitBtnStochastikdemo->setVisible(true);
     BitBtnStochastikdemo->setEnabled(true);
     GroupBoxBaumauswahl->setVisible(berechnungStochastik != B::berechneKombinationBaumVierfeld);
@@ -286,6 +288,21 @@ void TStochastikTab::alleStringGridBaumTafelInit()
     TBaumTafel::namenInZeile0(baum, baumNamen(art));
     TStochastikGitter dual(StringGridAusgabeDualesBaumdiagramm);
     TBaumTafel::namenInZeile0(dual, baumNamen(dualeBaumArt(art)));
+    feldTafelnGanzZeigen();
+}
+
+void TStochastikTab::feldTafelnGanzZeigen()
+{
+    for (TStringGrid* g : {StringGridEingabefeldTafel, StringGridEingabeFeldTafelBedeutung, StringGridAusgabefeldTafel,
+                           StringGridAusgabefeldTafelBedeutung}) {
+        int breite = 2 * g->frameWidth();
+        for (int c = 0; c < g->colCount(); ++c)
+            breite += g->spalteAnInhaltAnpassen(c, 64);
+        g->setMinimumWidth(breite);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->hoeheAnZeilenAnpassen();
+    }
 }
 
 void TStochastikTab::memoBaumfeldTafelInit(int nummer)

@@ -228,11 +228,17 @@ void TStochastikTab::SpinEditHypergeometrischNChange()
 
 void TStochastikTab::SpinEditVollstaendigAnzAusfaelleChange()
 {
-    int a = SpinEditVollstaendigAnzAusfaelle->value();
+    // A count above the limit is lowered at once; an empty or smaller one
+    // waits until it is whole (the limits of the partial count follow n).
+    int a = 0;
+    if (!SpinEditVollstaendigAnzAusfaelle->textAlsGanzeZahl(a))
+        return;
     if (a > SpinEditVollstaendigAnzAusfaelle->maxValue()) {
         a = SpinEditVollstaendigAnzAusfaelle->maxValue();
         SpinEditVollstaendigAnzAusfaelle->setValue(a);
     }
+    if (a < SpinEditVollstaendigAnzAusfaelle->minValue())
+        return;
     if (RadioButtonVollstaendigErwartung->isChecked())
         return;
     if (stochastik)

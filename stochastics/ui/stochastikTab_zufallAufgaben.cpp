@@ -3,6 +3,7 @@
 // result grid and memo, and draw in the demonstration window or the plotter.
 
 #include "stochastics/ui/stochastikTab_zufall.h"
+#include "stochastics/ui/anzahlenLesen.h"
 #include "stochastics/ui/klassenSteuerung.h"
 
 #include "calculus/analysisUnit.h"
@@ -114,7 +115,13 @@ bool TStochastikTabZufall::wuerfeln(int anz)
 
 void TStochastikTabZufall::calcZufall()
 {
-    const bool ok = wuerfeln(SpinEditZufallVersuche->value());
+    int anz = 0;
+    int erfolge = 0;
+    const bool gelesen =
+        anzahlenLesen({{SpinEditZufallVersuche, "Anzahl Würfe", &anz}}) &&
+        (SpinEditZufallErfolge_Binomial->isHidden() ||
+         anzahlenLesen({{SpinEditZufallErfolge_Binomial, "Erfolge x", &erfolge}}));
+    const bool ok = gelesen && wuerfeln(anz);
     if (TStochastikMethoden* s = tab.stochastikObjekt())
         s->zeichnenMoeglich = ok && relativZeichnenMoeglich();
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 void guiAnwendung()
@@ -74,6 +77,33 @@ TEST_F(BaumDiagrammTest, ZahlenUndNeuzeichnen)
     EXPECT_LT(beschrieben(gross, 1, 1, 696, 184), vorher);
     // Right of the node names D and D* at the ends nothing remains.
     EXPECT_EQ(beschrieben(gross, 670, 1, 696, 184), 0);
+}
+
+// Every label stays whole inside the picture, whatever its size: the
+// two pictures of the tree-probabilities task, the tab's and a small one
+// (on which the lowest labels would reach below the bottom). A label over
+// the edge would paint its background over the frame.
+TEST_F(BaumDiagrammTest, LabelsStayInsideThePicture)
+{
+    const TBaumArt arten[] = {TBaumArt::zweiMalZwei, TBaumArt::zweiMalzweiDual, TBaumArt::zweiMalDrei,
+                              TBaumArt::dreiMalZwei};
+    for (const auto& [breite, hoehe] : {std::pair{400, 153}, {400, 161}, {417, 137}, {240, 90}})
+        for (const TBaumArt art : arten)
+            for (const bool bedeutung : {true, false}) {
+                SCOPED_TRACE(std::to_string(breite) + "x" + std::to_string(hoehe) + " kind " +
+                             std::to_string(static_cast<int>(art)) + (bedeutung ? " names" : " numbers"));
+                TImage im(breite, hoehe);
+                zeichneBaumDiagramm(im, art, bedeutung, true, true,
+                                    {0.123456L, 0.654321L, 0.5L, 0.25L, 0.75L});
+                int offen = 0;
+                for (int x = 0; x < breite; ++x)
+                    for (int y : {0, hoehe - 1})
+                        offen += im.canvas.pixel(x, y) != clBlack;
+                for (int y = 0; y < hoehe; ++y)
+                    for (int x : {0, breite - 1})
+                        offen += im.canvas.pixel(x, y) != clBlack;
+                EXPECT_EQ(offen, 0);
+            }
 }
 
 } // namespace

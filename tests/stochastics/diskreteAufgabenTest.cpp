@@ -213,6 +213,64 @@ TEST_F(DiskreteAufgabenTest, EveryInputMessage)
     }
 }
 
+// A count outside its limits is a message before anything is computed:
+// the complete series builds a matrix of n + 1 rows, the hypergeometric
+// tasks a table over the support.
+TEST_F(DiskreteAufgabenTest, CountsOutsideTheirLimitsAreMessages)
+{
+    struct Fall {
+        TDiskretErgebnis ergebnis;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {binomialAufgabe(st, 0, 0, 0, "0,5"), "\"n Versuche\" muss eine ganze Zahl von 1 bis 100000 sein"},
+        {binomialAufgabe(st, 10, 0, 11, "0,5"), "\"k2\" muss eine ganze Zahl von 0 bis 10 sein"},
+        {binomialInversAufgabe(st, -3, "0,5", "0,5", true), "\"n Versuche\" muss eine ganze Zahl von 1 bis 100000 sein"},
+        {hyperGeometrischAufgabe(st, 0, 6, 6, 0, 0), "\"Anzahl Kugeln m\" muss eine ganze Zahl von 2 bis 20000 sein"},
+        {hyperGeometrischAufgabe(st, 49, 6, 6, 0, 7), "\"k2\" muss eine ganze Zahl von 0 bis 6 sein"},
+        {hyperGeometrischInversAufgabe(st, 2, 6, 6, "0,5"),
+         "\"Anzahl schwarze Kugeln s\" muss eine ganze Zahl von 1 bis 1 sein"},
+        {hyperGeometrischInversAufgabe(st, 10, 3, 10, "0,5"), "\"Anzahl Ziehungen n\" muss eine ganze Zahl von 1 bis 9 sein"},
+        {geometrischAufgabe(st, "0,5", 0, 2), "\"k1\" muss eine ganze Zahl von 1 bis 100 sein"},
+        {negativBinomialAufgabe(st, "0,5", 1, 2, 0), "\"Erfolge\" muss eine ganze Zahl von 1 bis 10 sein"},
+        {negativBinomialInversAufgabe(st, "0,5", "0,8", -1), "\"Erfolge\" muss eine ganze Zahl von 1 bis 10 sein"},
+        {poissonAufgabe(st, "4", -1, 2), "\"k1\" muss eine ganze Zahl von 0 bis 10000 sein"},
+        {vollstaendigAufgabe(st, false, T::serieVollstaendig, -5, 1, 2, 0),
+         "\"Anzahl Ausfälle n\" muss eine ganze Zahl von 2 bis 20 sein"},
+        {vollstaendigAufgabe(st, true, T::serieVollstaendig, 0, 1, 2, 0),
+         "\"Anzahl Ausfälle n\" muss eine ganze Zahl von 2 bis 1000000 sein"},
+        {vollstaendigAufgabe(st, false, T::serieTeil, 6, 1, 2, 0), "\"Anzahl Teilerfolge\" muss eine ganze Zahl von 1 bis 5 sein"},
+        {vollstaendigInversAufgabe(st, -5, "0,5"), "\"Anzahl Ausfälle n\" muss eine ganze Zahl von 2 bis 20 sein"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        EXPECT_EQ(f.ergebnis.fehler, f.meldung);
+        EXPECT_TRUE(f.ergebnis.memo.empty());
+        EXPECT_TRUE(f.ergebnis.inversBereich1.empty());
+        EXPECT_FALSE(f.ergebnis.zeichnenMoeglich);
+    }
+    // The routines under the tasks build nothing from such counts either.
+    EXPECT_TRUE(st.erzeuGeMatrixVollstaendigeSerie(-5).empty());
+    EXPECT_EQ(st.vollstaendigeSerieInvers(-5, 0.5L), 0);
+    EXPECT_EQ(st.vollstaendigeSerieBereichsWahrscheinlichkeit(T::serieKomplettierung, 6, 9, 1, 5), 0);
+    EXPECT_EQ(st.hypergeometrischInvers(0, 6, 6, 0.5L), 0);
+}
+
+// A probability a hair below 0 passes the check within its tolerance and
+// is computed as 0, not as a negative one (whose deviation is no number).
+TEST_F(DiskreteAufgabenTest, ProbabilityWithinTheToleranceIsComputedOnItsRange)
+{
+    TDiskretErgebnis e = binomialAufgabe(st, 10, 0, 2, "-10^(-300)");
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(e.bereich, "1");
+    EXPECT_EQ(e.sigma[0], "Angabe nur für sigma>=3");
+    for (const std::string& z : e.memo)
+        EXPECT_EQ(z.find("NAN"), std::string::npos) << z;
+    e = binomialInversAufgabe(st, 20, "-10^(-300)", "0,5", true);
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(e.inversBereich1.find("NAN"), std::string::npos) << e.inversBereich1;
+}
+
 TEST_F(DiskreteAufgabenTest, PoissonKeepsOnlyAReadableMean)
 {
     st.erwartungswert = 7;

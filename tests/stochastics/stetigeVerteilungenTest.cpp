@@ -57,6 +57,30 @@ TEST(StetigeVerteilungen, DistributionFunctionsAgreeWithScipy)
     relativGleich(sv::exponentialOben(30, 2), 3.059023205018258e-07L);
 }
 
+// Far tails of Student's t, recorded from mpmath at 50 digits. With many
+// degrees of freedom x^2 < d holds far out, where the tail must not be
+// formed as a difference near 1/2.
+TEST(StetigeVerteilungen, FarTailsOfStudentKeepTheirDigits)
+{
+    struct Fall {
+        long double x;
+        int d;
+        long double schwanz; // P(T > |x|) = P(T < -|x|)
+    };
+    for (const Fall& f : {Fall{8.195786825507966L, 1000, 3.7853581208248045e-16L},
+                          Fall{9.587360422469843L, 100000, 4.6168653956759694e-22L},
+                          Fall{12, 400, 7.5421316915328798e-29L},
+                          Fall{2, 20000, 0.022756880979249971L},
+                          Fall{0.9L, 3, 0.21722551620901853L},
+                          Fall{5, 8, 0.00052641289668326964L},
+                          Fall{6.5L, 30, 1.7390235439860113e-7L}}) {
+        SCOPED_TRACE(static_cast<double>(f.x));
+        relativGleich(sv::tOben(f.x, f.d), f.schwanz, 1e-12L);
+        relativGleich(sv::tVerteilung(-f.x, f.d), f.schwanz, 1e-12L);
+        relativGleich(sv::tVerteilung(f.x, f.d) + sv::tOben(f.x, f.d), 1, 1e-18L);
+    }
+}
+
 TEST(StetigeVerteilungen, QuantilesAgreeWithScipy)
 {
     struct Fall {

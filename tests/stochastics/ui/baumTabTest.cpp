@@ -12,10 +12,12 @@
 #include "stochastikTabHilfen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,38 @@ TEST_F(BaumTabTest, DemonstrationPausiertFuenfmal)
     EXPECT_FALSE(stochastik.demo);
     // The instructions are back.
     EXPECT_EQ(memo("MemoBaumVierfeld").front(), QStringLiteral("Alle drei Wahrscheinlichkeiten eingeben."));
+}
+
+// After the demonstration the six-field table and its meaning show whole
+// on a page of the main window's size: every row and column inside the
+// grid's view, no scroll bar, every number readable, the grid on the page.
+TEST_F(BaumTabTest, TablesShowWholeAfterTheDemonstration)
+{
+    tab.resize(1250, 700);
+    tab.show();
+    waehle("Baumdiagramm");
+    finde<QRadioButton>("RadioButtonZweiMalDrei")->click();
+    baumEingeben({"0,4", "0,2", "0,3", "0,5", "0,1"});
+    recorder.beimWarten = [&](int) { klick("BitBtnStochastikdemo"); };
+    klick("BitBtnStochastikdemo");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    QApplication::processEvents();
+    for (const char* name : {"StringGridAusgabefeldTafel", "StringGridAusgabefeldTafelBedeutung"}) {
+        SCOPED_TRACE(name);
+        TStringGrid* g = grid(name);
+        int hoehe = 0;
+        for (int r = 0; r < g->rowCount(); ++r)
+            hoehe += g->rowHeight(r);
+        int breite = 0;
+        for (int c = 0; c < g->colCount(); ++c)
+            breite += g->columnWidth(c);
+        EXPECT_GE(g->viewport()->height(), hoehe);
+        EXPECT_GE(g->viewport()->width(), breite);
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(tab.rect().contains(QRect(g->mapTo(&tab, QPoint(0, 0)), g->size())));
+        zellenLesbar(*g);
+    }
 }
 
 TEST_F(BaumTabTest, BeendenLaesstDenRestDurchlaufen)

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 
@@ -111,6 +113,29 @@ protected:
 };
 
 const TColor flaeche = farbeAlsRgb(stochastikFlaechenFarbe);
+
+// The numbers under the horizontal axis end inside the picture: the last
+// one ("100" near the right edge for 100 trials) is drawn whole.
+TEST_F(StochastikFormularTest, LastAxisNumberIsWhole)
+{
+    for (const int n : {100, 60, 20}) {
+        SCOPED_TRACE(n);
+        binomialZeichnen(n, 0, 2, "0,5");
+        // The band of the numbers, inside the picture's frame; the frame
+        // itself stays whole beside them.
+        const TImage& b = form->bild();
+        const int rand = b.width() - 1;
+        int rechtesteTinte = -1;
+        for (int y = b.height() - 15; y < b.height() - 1; ++y) {
+            EXPECT_NE(b.canvas.pixel(rand, y), flaeche) << y;
+            for (int x = 1; x < rand; ++x)
+                if (b.canvas.pixel(x, y) != flaeche)
+                    rechtesteTinte = std::max(rechtesteTinte, x);
+        }
+        EXPECT_GT(rechtesteTinte, b.width() - 40);
+        EXPECT_LT(rechtesteTinte, rand - 1);
+    }
+}
 
 TEST_F(StochastikFormularTest, BerechneZeichneOpensTheWindowWithTheBinomialHistogram)
 {

@@ -155,6 +155,72 @@ TEST_F(StochastikTabTest, BadInputShowsOneMessageAndLeavesTheOutputsEmpty)
     EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"k1 darf nicht größer als k2 sein"});
 }
 
+// A spin edit corrects its text only when it is left; "Berechne" reached
+// without leaving it (a shortcut, the default button) reads the text as
+// typed. A count that is empty, no number or out of range is one message,
+// and the edit keeps the text for the user to mend.
+TEST_F(StochastikTabTest, CountsTypedWithoutLeavingTheEditAreChecked)
+{
+    struct Fall {
+        const char* menue;
+        const char* spin;
+        QString text;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"HypergeometrischeVerteilunginvers", "SpinEditHypergeometrischM", QString(),
+         "\"Anzahl Kugeln m\" muss eine ganze Zahl von 2 bis 20000 sein"},
+        {"HypergeometrischeVerteilung", "SpinEditHypergeometrischM", QStringLiteral("0"),
+         "\"Anzahl Kugeln m\" muss eine ganze Zahl von 2 bis 20000 sein"},
+        {"VollstaendigeSerie", "SpinEditVollstaendigAnzAusfaelle", QStringLiteral("-5"),
+         "\"Anzahl Ausfälle n\" muss eine ganze Zahl von 2 bis 20 sein"},
+        {"VollstaendigeSerieInvers", "SpinEditVollstaendigAnzAusfaelle", QStringLiteral("x"),
+         "\"Anzahl Ausfälle n\" muss eine ganze Zahl von 2 bis 20 sein"},
+        {"Binomialverteilung", "SpinEditBinomialK2", QStringLiteral("11"), "\"k2\" muss eine ganze Zahl von 0 bis 10 sein"},
+        {"BinomialverteilungInvers", "SpinEditAnzVersucheBinomialInvers", QStringLiteral("100001"),
+         "\"n Versuche\" muss eine ganze Zahl von 1 bis 100000 sein"},
+        {"NegativeBinomialverteilung", "SpinEditGeoNegErfolge", QStringLiteral("0"),
+         "\"Erfolge\" muss eine ganze Zahl von 1 bis 10 sein"},
+        {"PoissonVerteilung", "SpinEditPoissonK1", QStringLiteral("-1"), "\"k1\" muss eine ganze Zahl von 0 bis 10000 sein"},
+        {"Kombinatorik", "SpinEditKombinatorikKugeln", QStringLiteral("1000"),
+         "\"Anzahl Kugeln n\" muss eine ganze Zahl von 2 bis 100 sein"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        recorder.meldungen.clear();
+        eintrag(f.menue)->trigger();
+        auto* spinEdit = finde<TSpinEdit>(f.spin);
+        const QString vorher = spinEdit->text();
+        spinEdit->setText(f.text);
+        berechne();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(spinEdit->text(), f.text);
+        for (const char* e : {"LabeledEditDiskretK", "LabeledEditBinomialK", "LabeledEditKombinatorikErgebnis"})
+            EXPECT_EQ(text(e), QString()) << e;
+        EXPECT_EQ(zeile("EditInversbereich1"), QString());
+        EXPECT_FALSE(stochastik.zeichnenMoeglich);
+        spinEdit->setText(vorher);
+    }
+    // Mended, the same task computes.
+    recorder.meldungen.clear();
+    eintrag("VollstaendigeSerie")->trigger();
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_FALSE(text("LabeledEditDiskretK").isEmpty());
+}
+
+// p a hair below 0 is accepted within the tolerance and computed as 0.
+TEST_F(StochastikTabTest, BinomialWithAProbabilityAHairBelowZero)
+{
+    eintrag("Binomialverteilung")->trigger();
+    tippen("LabeledEditBinomialWahrscheinlichkeit", QStringLiteral("-10^(-300)"));
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(text("LabeledEditBinomialK"), QStringLiteral("1"));
+    EXPECT_EQ(text("LabeledEdit90"), QStringLiteral("Angabe nur für sigma>=3"));
+    EXPECT_FALSE(memo("MemoDiskretParameter").join(QLatin1Char(' ')).contains(QStringLiteral("NAN")));
+}
+
 TEST_F(StochastikTabTest, InverseTasksWriteTheirBoundTexts)
 {
     eintrag("BinomialverteilungInvers")->trigger();

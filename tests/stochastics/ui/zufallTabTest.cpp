@@ -10,6 +10,7 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 #include "stochastics/galtonBrett.h"
+#include "stochastics/stochastikZeichnung.h"
 #include "stochastics/ui/calcUnit1_statistik.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "stochastics/ui/statistikTab.h"
@@ -32,9 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <vector>
+#include <string>
 
 namespace {
 
@@ -335,6 +340,108 @@ TEST_F(ZufallTabTest, GaltonBoardRunsPausesResumesAndCancels)
     EXPECT_TRUE(form->abbruch);
 }
 
+// Every item of the menu "Stochastik I", in menu order, and what it leaves
+// on the tab: the title and the four buttons "Berechne",
+// "Berechne-Zeichne", "Demonstration" and "Lösungsweg", each '-' hidden,
+// 'o' shown but disabled, '+' shown and enabled. The board and the tree
+// editor have no task on the tab: no button is enabled and the title of
+// the item before does not stay. The tree/table demonstrations run from
+// "Berechne-Zeichne" and "Demonstration" only. (The editor's item belongs
+// to the main window, which selects it and arranges the tab as below.)
+TEST_F(ZufallTabTest, EveryMenuItemArrangesTheButtonsAndTheTitle)
+{
+    struct Fall {
+        std::string eintrag;
+        std::string knoepfe;
+        QString titel;
+    };
+    const std::vector<Fall> erwartet = {
+        {"GaltonBrett", "oo--", QStringLiteral("Bitte Menüpunkt auswählen")},
+        {"Zufallszahlen", "++--", QStringLiteral("Zufallszahlen und Häufigkeiten - eingeschränkte Möglichkeiten beim Zeichnen")},
+        {"xDatenreihe", "+o--", QStringLiteral("Berechnungen zur Beschreibenden Statistik")},
+        {"xyDatenreihe", "++--", QStringLiteral("Berechnungen zur Beschreibenden Statistik")},
+        {"Binomialverteilung", "++--", QStringLiteral("Berechnungen zur Binomialverteilung - Zeichnung nur für n<=500")},
+        {"BinomialverteilungInvers", "++--", QStringLiteral("Berechnung der inversen Binomialverteilung: P(X<=k) <= Wahrscheinlichkeit - Zeichnung nur für n<=500")},
+        {"HypergeometrischeVerteilung", "++--", QStringLiteral("Berechnungen zur Hypergeometrischen Verteilung - Zeichnung nur für s<=100")},
+        {"HypergeometrischeVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Hypergeometrischen Verteilung: P(X<=k) <= Wahrscheinlichkeit - Zeichnung nur für s<=100")},
+        {"GeometrischeVerteilung", "++--", QStringLiteral("Berechnungen zur geometrischen Verteilung")},
+        {"GeometrischeVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen geometrischen Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"NegativeBinomialverteilung", "++--", QStringLiteral("Berechnungen zur negativen Binomialverteilung")},
+        {"NegativeBinomialverteilunginvers", "++--", QStringLiteral("Berechnungen zur negativen Binomialverteilung")},
+        {"VollstaendigeSerie", "++--", QStringLiteral("Berechnungen zur vollständigen Serie")},
+        {"VollstaendigeSerieInvers", "++--", QStringLiteral("Berechnungen zur inversen vollständigen Serie")},
+        {"PoissonVerteilung", "++--", QStringLiteral("Berechnungen zur Poisson-Verteilung - Zeichnung nur für E<=50")},
+        {"Poissonverteilunginvers", "++--", QStringLiteral("Berechnung der inversen Poisson-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"Kombinatorik", "+---", QStringLiteral("Berechnungen zur Kombinatorik")},
+        {"Baumerstellen", "oo--", QStringLiteral("Bitte Menüpunkt auswählen")},
+        {"Normalverteilung", "++--", QStringLiteral("Berechnungen zur Normalverteilung")},
+        {"Normalverteilunginvers", "++--", QStringLiteral("Berechnung der inversen Normalverteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"LogistischeVerteilung", "++--", QStringLiteral("Berechnungen zur Logistischen Verteilung")},
+        {"LogistischeVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Logistischen Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"CauchyVerteilung", "++--", QStringLiteral("Berechnungen zur Cauchy-Verteilung")},
+        {"CauchyVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Cauchy-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"Exponentialverteilung", "++--", QStringLiteral("Berechnungen zur Exponentialverteilung")},
+        {"Exponentialverteilunginvers", "++--", QStringLiteral("Berechnung der inversen Exponentialverteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"ChiQuadratVerteilung", "++--", QStringLiteral("Berechnungen zur Chi-Quadrat Verteilung")},
+        {"ChiQuadratVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen Chi-Quadrat-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"tVerteilung", "++--", QStringLiteral("Berechnungen zur t-Verteilung")},
+        {"tVerteilunginvers", "++--", QStringLiteral("Berechnung der inversen t-Verteilung: P(X<=k) <= Wahrscheinlichkeit")},
+        {"Konfidenzintervall", "+---", QStringLiteral("Konfidenzbereiche (Trennschärfe) für unbekannte Wahrscheinlichkeiten")},
+        {"Baumdiagramm", "-++-", QStringLiteral("Überführung eines Baumdiagramms in das duale Baumdiagramm und die Vier-/Sechsfeldertafel")},
+        {"Feldertafel", "-++-", QStringLiteral("Überführung einer Vier-/Sechsfeldertafel in das Baumdiagramm und das duale Baumdiagramm")},
+        {"KombinationBaumFeldertafel", "-++-", QStringLiteral("Überführung einer Kombination Baumdiagramm/Vierfeldertafel in das Baumdiagramm und das duale Baumdiagramm")},
+        {"BedingteWahrscheinlichkeiten", "+--+", QStringLiteral("Berechnung von Wahrscheinlichkeiten in einem Baumdiagramm/dualen Baumdiagramm")},
+        {"GaltonBrett", "oo--", QStringLiteral("Bitte Menüpunkt auswählen")},
+    };
+    std::vector<QAction*> eintraege;
+    const std::function<void(QMenu*)> sammeln = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (a->menu())
+                sammeln(a->menu());
+            else
+                eintraege.push_back(a);
+        }
+    };
+    sammeln(&menue);
+    const auto zustand = [&](const char* name) {
+        auto* k = t<QPushButton>(name);
+        if (!k->isVisibleTo(tab.get()))
+            return '-';
+        return k->isEnabled() ? '+' : 'o';
+    };
+    std::vector<Fall> ist;
+    const auto festhalten = [&](const std::string& eintrag) {
+        std::string knoepfe;
+        for (const char* k : {"BitBtnStochastikBerechne", "BitBtnStochastikZeichne", "BitBtnStochastikdemo",
+                              "BitBtnStochastikLoesungsweg"})
+            knoepfe += zustand(k);
+        ist.push_back({eintrag, knoepfe, tab->LabelStochastikMenue->text()});
+    };
+    for (QAction* a : eintraege) {
+        a->trigger();
+        festhalten(a->objectName().toStdString());
+        if (a->objectName() == QStringLiteral("Kombinatorik")) {
+            // The editor's item, as the main window runs it.
+            tab->berechnungStochastik = TBerechnungStochastik::berechneBaumGraph;
+            tab->aktivierenStochastik();
+            festhalten("Baumerstellen");
+        }
+    }
+    // The board again, after an item with a title of its own.
+    eintraege.front()->trigger();
+    festhalten(eintraege.front()->objectName().toStdString());
+    ASSERT_EQ(ist.size(), erwartet.size());
+    for (std::size_t i = 0; i < ist.size(); ++i) {
+        SCOPED_TRACE(ist[i].eintrag);
+        EXPECT_EQ(ist[i].eintrag, erwartet[i].eintrag);
+        EXPECT_EQ(ist[i].knoepfe, erwartet[i].knoepfe);
+        EXPECT_EQ(ist[i].titel, erwartet[i].titel);
+    }
+    EXPECT_TRUE(dienste.meldungen.empty());
+}
+
 TEST_F(ZufallTabTest, GaltonProbabilityAndRowsControls)
 {
     waehlen("GaltonBrett");
@@ -358,6 +465,65 @@ TEST_F(ZufallTabTest, GaltonProbabilityAndRowsControls)
     kugeln->setValue(49500);
     kugeln->stepUp();
     EXPECT_EQ(kugeln->value(), 50001);
+}
+
+// The labels under the bins, for every number of rows: the binomial
+// percentages a run writes, and counts and percentages as wide as they can
+// get (50001 balls, 100,0 %) under every bin. Every piece of ink of a label
+// line lies inside the field of one label, the fields of a line keep a gap,
+// and everything stays inside the picture: no label runs into another or
+// is cut off.
+TEST_F(ZufallTabTest, GaltonLabelsStayApartForOneToTwentyRows)
+{
+    using Z = TGaltonBrett::TZeile;
+    waehlen("GaltonBrett");
+    f<QScrollBar>("ScrollBarVerzoegerung")->triggerAction(QAbstractSlider::SliderToMinimum);
+    f<TSpinEdit>("SpinEditKugeln")->setValue(50001);
+    TGaltonBrett& b = form->galtonBrett();
+    const TImage& bild = form->bild();
+    const TColor grund = farbeAlsRgb(stochastikFlaechenFarbe);
+    for (int stufen = 1; stufen <= 20; ++stufen) {
+        SCOPED_TRACE(stufen);
+        f<TSpinEdit>("SpinEditStufen")->setValue(stufen);
+        // The first ball writes the binomial percentages; the run ends at
+        // its first step.
+        dienste.beiPause = [&](int) { f<QPushButton>("BitBtnAbbruch")->click(); };
+        f<QPushButton>("BitBtnGaltonStart")->click();
+        dienste.beiPause = nullptr;
+        for (int k = 0; k <= stufen; ++k) {
+            b.behaelter[static_cast<std::size_t>(k)] = b.kugelAnz;
+            b.behaelterZeichnen(k);
+        }
+        ASSERT_LE(b.legendeOben() + b.beschriftungsFeld(Z::anzahl, 0).hoehe, bild.height());
+        for (Z zeile : {Z::anzahl, Z::prozent, Z::theorie}) {
+            // The lines of the row: the fields of the labels in each.
+            std::map<int, std::vector<TGaltonBrett::TFeld>> linien;
+            for (int k = 0; k <= stufen; ++k) {
+                const TGaltonBrett::TFeld feld = b.beschriftungsFeld(zeile, k);
+                ASSERT_GE(feld.links, 0);
+                ASSERT_LE(feld.links + feld.breite, bild.width());
+                linien[feld.oben].push_back(feld);
+            }
+            for (const auto& [oben, felder] : linien) {
+                for (std::size_t i = 1; i < felder.size(); ++i)
+                    EXPECT_GE(felder[i].links, felder[i - 1].links + felder[i - 1].breite + 2);
+                // Inside the picture's frame.
+                int tinte = 0;
+                for (int x = 1; x < bild.width() - 1; ++x)
+                    for (int y = oben; y < oben + felder.front().hoehe; ++y) {
+                        if (bild.canvas.pixel(x, y) == grund)
+                            continue;
+                        ++tinte;
+                        const bool imFeld = std::any_of(felder.begin(), felder.end(), [x](const auto& feld) {
+                            return x > feld.links && x < feld.links + feld.breite - 1;
+                        });
+                        EXPECT_TRUE(imFeld) << "line " << oben << ", column " << x;
+                        break;
+                    }
+                EXPECT_GT(tinte, 0) << "line " << oben;
+            }
+        }
+    }
 }
 
 void grid(TStringGrid* g, const std::vector<std::pair<QString, QString>>& zeilen)
