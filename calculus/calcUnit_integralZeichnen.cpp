@@ -38,6 +38,16 @@ bool imIntervall(TDiffMethoden& m, TPlotterGraphen& p, TDiffTermTree& t, long do
     return m.funktionsTermZeichnen(p, t, true, nullptr, mitPunkten ? &m.punktListe : nullptr, intervall(a, b), art);
 }
 
+// t over the interval with markers at the bounds lg and rg: a line from the
+// axis to the curve and the points at both of its ends. The plotter hatches
+// from marker to marker, so an integral without them has no area.
+bool mitGrenzen(TDiffMethoden& m, TPlotterGraphen& p, TDiffTermTree& t, long double lg, long double rg,
+                const TIntervall& iv, TAlgorithmenArt art)
+{
+    TSortListe punkte;
+    return m.funktionsTermZeichnenMitGrenzen(p, t, true, lg, rg, punkte, iv, art);
+}
+
 } // namespace
 
 void TCalculator::zeichneIntegral(TAnalysisMethoden& m, TPlotterGraphen& p)
@@ -59,7 +69,7 @@ void TCalculator::zeichneIntegral(TAnalysisMethoden& m, TPlotterGraphen& p)
             gezeichnet = m.funktionsTermZeichnen(p, f, true, nullptr, A::normal);
             break;
         case B::berechneBestimmtesIntegral:
-            gezeichnet = imIntervall(m, p, f, a, b, false, k);
+            gezeichnet = mitGrenzen(m, p, f, a, b, intervall(a, b), k);
             if (an(m, "CheckBoxIntegralMittelwert") && a != b) {
                 m.weitererFunktionstermTree = std::make_unique<TIntTermTree>(floatToDezimalStr(m.mittelwert),
                                                                              f.funktionsVariable, &p.bild());
@@ -69,12 +79,14 @@ void TCalculator::zeichneIntegral(TAnalysisMethoden& m, TPlotterGraphen& p)
             }
             break;
         case B::berechneUneigentlichesIntegral:
+            // The whole curve with the finite bounds marked; the kind tells
+            // the plotter on which side of them the area lies.
             if (k == A::schraffiereRechts)
-                gezeichnet = imIntervall(m, p, f, a, a, false, k);
+                gezeichnet = mitGrenzen(m, p, f, a, a, TIntervall{}, k);
             else if (k == A::schraffiereMittig)
-                gezeichnet = imIntervall(m, p, f, a, b, false, k);
+                gezeichnet = mitGrenzen(m, p, f, a, b, TIntervall{}, k);
             else if (k == A::schraffiereLinks)
-                gezeichnet = imIntervall(m, p, f, b, b, false, k);
+                gezeichnet = mitGrenzen(m, p, f, b, b, TIntervall{}, k);
             else if (k == A::schraffiereAlles)
                 gezeichnet = m.funktionsTermZeichnen(p, f, true, nullptr, k);
             break;
@@ -92,8 +104,12 @@ void TCalculator::zeichneIntegral(TAnalysisMethoden& m, TPlotterGraphen& p)
             break;
         default:
             // The area in an interval, the bounds for a given value and the
-            // centroids under one graph.
-            gezeichnet = imIntervall(m, p, f, a, b, true, k);
+            // centroids under one graph: the task's points, and the bounds
+            // marked as well when there is an area to hatch.
+            if (k == A::bestimmtesInt || k == A::flaeche)
+                gezeichnet = m.funktionsTermZeichnenMitGrenzen(p, f, true, a, b, m.punktListe, intervall(a, b), k);
+            else
+                gezeichnet = imIntervall(m, p, f, a, b, true, k);
             break;
         }
     }

@@ -403,12 +403,14 @@ public:
                                            long double epsilon);
     // The limit towards plus or minus infinity; erledigt when the rule for
     // polynomials or rational terms decided (its lines are written then).
-    // t is simplified in place.
+    // t is simplified in place. The result line names termText, or t as it
+    // came in when termText is empty.
     TGrenzWertArt grenzWertBestimmungGegenUnendlich(TDiffTermTree& t, bool plusUnendlich,
                                                     long double epsilon,
                                                     int minInnerhalbEpsUmgebung,
                                                     int maxAusserhalbEpsUmgebung,
-                                                    long double& grenzwert, bool& erledigt);
+                                                    long double& grenzwert, bool& erledigt,
+                                                    const std::string& termText = {});
 
     // --- curve sketching -----------------------------------------------------
     // Investigates t: zeros and the y-axis point (vollstaendig only), up to

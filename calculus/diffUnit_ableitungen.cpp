@@ -87,15 +87,37 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
     erste.clear();
     zweite.clear();
     dritte.clear();
-    textSetzen(ableitungsEdit[0], bitteWarten);
+    // An edit whose derivative is not computed (an error, a term too large)
+    // does not keep the wait text.
+    struct TAbleitungsFelder {
+        TDiffMethoden& m;
+        bool wartet[3] = {false, false, false};
+        void warten(int i)
+        {
+            m.textSetzen(ableitungsEdit[i], bitteWarten);
+            wartet[i] = true;
+        }
+        void setzen(int i, const std::string& text)
+        {
+            m.textSetzen(ableitungsEdit[i], text);
+            wartet[i] = false;
+        }
+        ~TAbleitungsFelder()
+        {
+            for (int i = 0; i < 3; ++i)
+                if (wartet[i])
+                    m.textSetzen(ableitungsEdit[i], "");
+        }
+    } felder{*this};
+    felder.warten(0);
     if (maxOrd < 2)
         ankreuzen(ableitungsBox[1], false);
     else
-        textSetzen(ableitungsEdit[1], bitteWarten);
+        felder.warten(1);
     if (maxOrd < 3)
         ankreuzen(ableitungsBox[2], false);
     else
-        textSetzen(ableitungsEdit[2], bitteWarten);
+        felder.warten(2);
     funktionsVariableFestlegen(t);
 
     ersterTermTree.reset(t.copy());
@@ -111,7 +133,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         anzeige->angekreuzt("RadioButtonBruchJa"))
         ersterTermTree->inQuotientenUmwandeln(TExponentenTyp::negativGanz);
     erste = ersterTermTree->gettermstring(zahlDarstellung);
-    textSetzen(ableitungsEdit[0], erste);
+    felder.setzen(0, erste);
     using B = TBerechnungAnalysis;
     const bool anhaengen = berechnungAnalysis >= B::berechneUntersuchung &&
                            berechnungAnalysis <= B::berechneWendetangentenNumerisch;
@@ -128,7 +150,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return false;
     }
     zweite = zweiterTermTree->gettermstring(zahlDarstellung);
-    textSetzen(ableitungsEdit[1], zweite);
+    felder.setzen(1, zweite);
 
     if (zuGrossZumAbleiten(*zweiterTermTree) || maxOrd < 3) {
         ankreuzen(ableitungsBox[2], false);
@@ -140,7 +162,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         return false;
     }
     dritte = dritterTermTree->gettermstring(zahlDarstellung);
-    textSetzen(ableitungsEdit[2], dritte);
+    felder.setzen(2, dritte);
     return true;
 }
 
@@ -220,13 +242,15 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::tangentenTermTree(TDiffTermTree& t,
         regelZeile("Gleichung der Normalen: " + normalenTerm);
         return tangente;
     }
-    const std::string n = geradenGleichung(variable, -1 / m, p);
+    // The normal is written as the term engine writes the tangent, with
+    // its multiplication sign ("-0,5*x+1,5").
+    ersterTermTree = std::make_unique<TDiffTermTree>(geradenGleichung(variable, -1 / m, p).substr(2), variable,
+                                                     optionen);
+    ersterTermTree->build();
+    normalenTerm = ersterTermTree->gettermstring(zahlDarstellung);
     regelZeile("Die Normale verläuft ebenfalls durch (x1/y1), steht senkrecht auf der Tangente  "
                "und hat folglich die Steigung -1/m");
-    regelZeile("Gleichung der Normalen: " + n);
-    normalenTerm = n.substr(2);
-    ersterTermTree = std::make_unique<TDiffTermTree>(normalenTerm, variable, optionen);
-    ersterTermTree->build();
+    regelZeile("Gleichung der Normalen: y=" + normalenTerm);
     return tangente;
 }
 

@@ -219,14 +219,15 @@ TGrenzWertArt TDiffMethoden::polynomVerhaltenImUnendlichen(const std::string& pr
 
 TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     TDiffTermTree& t, bool plusUnendlich, long double epsilon, int minInnerhalbEpsUmgebung,
-    int maxAusserhalbEpsUmgebung, long double& grenzwert, bool& erledigt)
+    int maxAusserhalbEpsUmgebung, long double& grenzwert, bool& erledigt, const std::string& termText)
 {
     erledigt = false;
     variableFestlegen(t);
     const std::string v = t.funktionsVariable;
     const std::string schrittPhrase = "strebt die Funktion für " + v + " gegen" +
                                       (plusUnendlich ? " plus unendlich " : " minus unendlich ");
-    const std::string memoPhrase = t.gettermstring(zahlDarstellung) + " strebt für " + v +
+    const std::string memoPhrase = (termText.empty() ? t.gettermstring(zahlDarstellung) : termText) +
+                                   " strebt für " + v +
                                    " gegen" +
                                    (plusUnendlich ? " plus unendlich " : " minus unendlich");
     t.option.binomAufloesen = true;

@@ -467,13 +467,22 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
     // The limit search simplifies the tree it is given; the task's own tree
     // stays as it is.
     std::unique_ptr<TDiffTermTree> kopie(funktionsTermtree->copy());
+    // The result lines name the function as it was typed, not in the form
+    // the sketch prepared it (factorised, or as one fraction).
+    std::string getippt;
+    if (anzeige != nullptr) {
+        TDiffTermTree eingabe(anzeige->text("LabeledEditFunktion"), funktionsTermtree->funktionsVariable, optionen);
+        eingabe.build();
+        if (eingabe.noError())
+            getippt = eingabe.gettermstring(zahlDarstellung);
+    }
     for (const bool plus : {false, true}) {
         long double grenzwert = 0;
         bool erledigt = false;
         TGrenzWertArt art = TGrenzWertArt::gnichtbestimmt;
         ohneNeueRegelZeilen([&] {
             art = grenzWertBestimmungGegenUnendlich(*kopie, plus, 1e-6L, 100, 100, grenzwert,
-                                                    erledigt);
+                                                    erledigt, getippt);
         });
         const std::string v = kopie->funktionsVariable;
         const std::string richtung = plus ? " gegen plus unendlich" : " gegen minus unendlich";

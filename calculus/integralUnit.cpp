@@ -51,6 +51,15 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
         return {};
     }
     funktionsVariableFestlegen(t);
+    // The wait text stands in the antiderivative's edit while the term is
+    // integrated, and the edit gets its text back however this ends: a task
+    // that shows the antiderivative writes it afterwards, and the helper
+    // integrals of centroids and surfaces leave the shown one alone.
+    struct TWarteText {
+        TAnalysisMethoden& m;
+        std::string vorher;
+        ~TWarteText() { m.textSetzen("LabeledEditAufleitung", vorher); }
+    } warten{*this, anzeige != nullptr ? anzeige->text("LabeledEditAufleitung") : std::string()};
     textSetzen("LabeledEditAufleitung", "Bitte warten");
     stammTermTree.reset(t.copy());
     int partiell = 3;

@@ -231,7 +231,7 @@ void TAnalysisTab::aufbauen()
         }
         spalte->addWidget(PanelIntegral);
         auto* kreuze = new QHBoxLayout;
-        CheckBoxAbsAnalysis = kreuz(g, "CheckBoxAbsAnalysis", QStringLiteral("Betragsfunktion bei ln(x)"), true);
+        CheckBoxAbsAnalysis = kreuz(g, "CheckBoxAbsAnalysis", QStringLiteral("ln(f(x)) ----> ln(abs(f(x)))"), true);
         CheckBoxTrigProdukte = kreuz(g, "CheckBoxTrigProdukte", QStringLiteral("Produkte trig. Funktionen umformen"));
         CheckBoxIntegralMittelwert = kreuz(g, "CheckBoxIntegralMittelwert", QStringLiteral("Mittelwert zeichnen"));
         for (QCheckBox* c : {CheckBoxAbsAnalysis, CheckBoxTrigProdukte, CheckBoxIntegralMittelwert})

@@ -39,6 +39,15 @@
 
 namespace {
 
+// The curve sketching puts a wait line first into the solution memo while
+// it prepares the term; once the task has ended, the line is stale.
+void warteZeilenEntfernen(QPlainTextEdit* memo)
+{
+    QStringList zeilen = memo->toPlainText().split(QLatin1Char('\n'));
+    if (zeilen.removeAll(QStringLiteral("Bitte warten")) > 0)
+        memo->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
 using B = TBerechnungAnalysis;
 using A = TAlgorithmenArt;
 
@@ -383,6 +392,7 @@ void TAnalysisTab::BitBtnAnalysisBerechneClick()
         if (!termeAufbauen()) {
             bitteWarten = false;
             MemoAnalysisErgebnisse->clear();
+            warteZeilenEntfernen(MemoAnalysisLoesungsweg);
             return;
         }
     }
@@ -393,6 +403,7 @@ void TAnalysisTab::BitBtnAnalysisBerechneClick()
     if (bitteWarten)
         MemoAnalysisErgebnisse->clear();
     bitteWarten = false;
+    warteZeilenEntfernen(MemoAnalysisLoesungsweg);
     BitBtnAnalysisBerechne->setEnabled(true);
     if (b == B::berechneBestimmtesIntegralNumerisch || b == B::berechneZwischenFlaecheNumerisch ||
         b == B::berechneZwischenFlaecheImIntervallNumerisch || b == B::berechneFlaecheImIntervallNumerisch ||

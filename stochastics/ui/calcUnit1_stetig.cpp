@@ -183,6 +183,7 @@ public:
         }
         st.normalIntervall = iv;
         st.merkeArt = art;
+        schraffieren();
     }
 
     // The density of the exponential or chi-square distribution from 0 on,
@@ -196,7 +197,12 @@ public:
         const long double rg = iv.plusUnendlich ? iv.links : iv.rechts;
         a.funktionsTermZeichnenMitGrenzen(p, *a.funktionsTermtree, true, lg, rg, punkte, abNull(),
                                           iv.plusUnendlich ? A::schraffiereRechts : A::schraffiereMittig);
+        schraffieren();
     }
+
+    // The density's range is the answer to the task: hatching is switched
+    // on with the drawing (the plotter's button takes it away again).
+    void schraffieren() { p.schraffurZeichnen(false); }
 
     // The running integral of the density, starting on the x-axis.
     void verteilungNumerisch(TSortListe& punkte, const TIntervall& iv)
@@ -406,4 +412,5 @@ void TCalculator1Stochastik::zeichneStetigInvers(TStochastikTab& tab)
     TSortListe punkte;
     z.a.funktionsTermZeichnenMitGrenzen(z.p, *z.a.funktionsTermtree, true, x, x, punkte, TIntervall{},
                                         rechts ? A::schraffiereRechts : A::schraffiereLinks);
+    z.schraffieren();
 }

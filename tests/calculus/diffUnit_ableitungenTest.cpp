@@ -74,7 +74,9 @@ TEST(Ableitungen, LargeDerivativeStopsTheChain)
     EXPECT_GT(m.ersterTermTree->count(), TDiffTermTree::maxKnoten);
     EXPECT_FALSE(a1.empty());
     EXPECT_EQ(a2, "");
-    EXPECT_EQ(tab.texte["LabeledEditAbleitung2"], "Bitte warten");
+    // The derivatives not computed leave their edits empty, not waiting.
+    EXPECT_EQ(tab.texte["LabeledEditAbleitung2"], "");
+    EXPECT_EQ(tab.texte["LabeledEditAbleitung3"], "");
     EXPECT_FALSE(tab.kreuze.at("CheckBoxAbleitung2"));
 }
 
@@ -189,7 +191,7 @@ TEST(Tangente, TangentAndNormalAtAPoint)
         const char* normale;
         bool normalenBaum;
     } faelle[] = {
-        {"x^2", 1, "2*x-1", "-0,5x+1,5", true},
+        {"x^2", 1, "2*x-1", "-0,5*x+1,5", true},
         {"x^2", 0, "0", "x=0", false},
         {"x", 2, "x", "-x+4", true},
     };

@@ -248,8 +248,10 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
     if (fall == 1) {
         auto x = termLesen(tab, text(tab, "LabeledEditxWert"));
         auto y = x != nullptr ? termLesen(tab, text(tab, "LabeledEditYWert")) : nullptr;
-        if (y == nullptr)
+        if (y == nullptr) {
+            memoZeilen(tab, "MemoOrtslinieAusgabe", {});
             return;
+        }
         const TVarSet vx = buchstaben(*x), vy = buchstaben(*y);
         if (vx.count() > 1 || vx.contains('x')) {
             memoZeilen(tab, "MemoOrtslinieAusgabe", {});
@@ -271,8 +273,10 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
         if (m == nullptr)
             return;
         auto f = termLesen(tab, text(tab, "LabeledEditEingabeParameterFunktion"));
-        if (f == nullptr)
+        if (f == nullptr) {
+            memoZeilen(tab, "MemoOrtslinieAusgabe", {});
             return;
+        }
         const TVarSet v = buchstaben(*f);
         parameter = ersterBuchstabe(v, 'x');
         if (!v.contains('x') || v.count() > 2) {

@@ -5,7 +5,9 @@
 #include "analysisTabFixture.h"
 
 #include "calculus/analysisUnit.h"
+#include "linalg2d/punktRecords.h"
 #include "plotter/graphElemente.h"
+#include "tests/plotter/ui/schraffurSpalten.h"
 
 #include <QLineEdit>
 
@@ -309,6 +311,69 @@ TEST_F(AnalysisTabIntegralTest, DrawingsInThePlotter)
     ASSERT_EQ(recorder.eingaben.size(), 1u);
     EXPECT_EQ(recorder.eingaben[0].frage, "a=");
     EXPECT_EQ(methoden.grrechts, 2);
+}
+
+// A definite or improper integral is drawn with its bounds marked (a line
+// from the axis to the curve), so that the plotter's hatch button strokes
+// the area between them and nothing beside it.
+TEST_F(AnalysisTabIntegralTest, IntegralsAreDrawnWithTheirBoundsAndCanBeHatched)
+{
+    struct Fall {
+        const char* menue;
+        std::vector<std::pair<const char*, const char*>> eingaben;
+        std::vector<const char*> knoepfe;
+        std::vector<long double> grenzen;
+        // The hatched stretch and a stretch beside it.
+        std::pair<long double, long double> innen, aussen;
+    };
+    const std::vector<Fall> faelle = {
+        {"BestimmtesIntegral",
+         {{"LabeledEditFunktion", "x^2+1"}, {"LabeledEditLinkeGrenze", "1"}, {"LabeledEditRechteGrenze", "3"}},
+         {},
+         {1, 3},
+         {1.1L, 2.9L},
+         {-10, 0.9L}},
+        {"UneigentlicheIntegral",
+         {{"LabeledEditFunktion", "1/x^2"}, {"EditUneigentlichLinksStelle", "1"}},
+         {"RadioButtonUneigentlichLinksStelle", "RadioButtonUneigentlichRechtsUnendlich"},
+         {1},
+         {1.1L, 1000},
+         {-1000, 0.9L}},
+        // The area in an interval: from the bound to the zero 1 and on.
+        {"FlaecheuntereinemGraphen",
+         {{"LabeledEditFunktion", "x^2-1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "2"}},
+         {},
+         {0, 2},
+         {0.1L, 1.9L},
+         {2.1L, 10}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        plotter.alleGraphenLoeschen();
+        recorder.meldungen.clear();
+        menuePunkt(f.menue);
+        for (const char* k : f.knoepfe)
+            klick(k);
+        for (const auto& [name, text] : f.eingaben)
+            eintragen(name, text);
+        klick("BitBtnAnalysisZeichne");
+        ASSERT_EQ(plotter.graphListe.count(), 1);
+        auto* g = dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemFirst());
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->streckenliste->empty());
+        for (const long double x : f.grenzen) {
+            const long double y = g->tree->treeValue(x);
+            const TTPunkt amGraph(TVektorR2{x, y}, TPunktArt::SonstigerPunkt, clRed);
+            EXPECT_NE(g->punktListe->lookUp(&amGraph), nullptr) << static_cast<double>(x);
+        }
+        EXPECT_EQ(schraffierteSpalten(plotter, f.innen.first, f.innen.second), 0);
+
+        plotter.BitBtnFarbeSchraffur->click();
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        EXPECT_EQ(plotter.BitBtnFarbeSchraffur->text().toStdString(), "Schraffur entfernen");
+        EXPECT_GT(schraffierteSpalten(plotter, f.innen.first, f.innen.second), 10);
+        EXPECT_EQ(schraffierteSpalten(plotter, f.aussen.first, f.aussen.second), 0);
+    }
 }
 
 // The numeric bound search lets the window process events with the menus

@@ -783,3 +783,78 @@ TEST_F(AnalysisTabTest, NumericPicturesDrawAtMostFiftyStrips)
     klick("BitBtnAnalysisZeichne");
     EXPECT_EQ(methoden.anzNumerischeIntervalle, 300);
 }
+
+// A wait text shown while a task works is gone when the task has ended:
+// the solid of revolution keeps the antiderivative of the squared term in
+// its edit, the curve sketch starts with its findings, and derivatives not
+// computed (the first one is too large) leave their edits empty.
+TEST_F(AnalysisTabTest, NoWaitTextOutlastsTheTask)
+{
+    const auto warteTexte = [&] {
+        std::vector<std::string> wo;
+        for (const QLineEdit* e : tab.findChildren<QLineEdit*>())
+            if (e->text().contains(QStringLiteral("Bitte warten")))
+                wo.push_back(e->parentWidget()->objectName().toStdString() + "/" + e->objectName().toStdString());
+        for (const QPlainTextEdit* m : tab.findChildren<QPlainTextEdit*>())
+            if (m->toPlainText().contains(QStringLiteral("Bitte warten")))
+                wo.push_back(m->objectName().toStdString());
+        return wo;
+    };
+    menuePunkt("RotationskoerperBerechnen");
+    tippen("LabeledEditFunktion", "x");
+    tippen("LabeledEditLinkeGrenze", "0");
+    tippen("LabeledEditRechteGrenze", "3");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), Contains(HasSubstr("Der Schwerpunkt liegt auf der x-Achse")));
+    EXPECT_THAT(feld("LabeledEditAufleitung"), HasSubstr("x^3"));
+    EXPECT_THAT(warteTexte(), ::testing::IsEmpty());
+
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "x^3-3x");
+    klick("BitBtnAnalysisBerechne");
+    ASSERT_FALSE(zeilen("MemoAnalysisLoesungsweg").empty());
+    EXPECT_THAT(warteTexte(), ::testing::IsEmpty());
+
+    menuePunkt("Ableiten");
+    tab.SpinEditAbleitungen->setValue(3);
+    tab.SpinEditAbleitungenChange();
+    // 99 nodes, its first derivative 101: too large to be derived further.
+    std::string potenzen = "x^2";
+    for (int k = 3; k <= 25; ++k)
+        potenzen += "+x^" + std::to_string(k);
+    tippen("LabeledEditFunktion", potenzen + "+x^27");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_FALSE(feld("LabeledEditAbleitung1").empty());
+    EXPECT_EQ(feld("LabeledEditAbleitung2"), "");
+    EXPECT_EQ(feld("LabeledEditAbleitung3"), "");
+    EXPECT_THAT(warteTexte(), ::testing::IsEmpty());
+}
+
+// What the pupil reads: the option of the logarithmic integration says what
+// it does, and the normal is written like every other term, with its
+// multiplication sign.
+TEST_F(AnalysisTabTest, CaptionsAndTermsAreWrittenAsEverywhere)
+{
+    menuePunkt("Stammfunktion");
+    ASSERT_TRUE(sichtbar("CheckBoxAbsAnalysis"));
+    EXPECT_EQ(tab.CheckBoxAbsAnalysis->text().toStdString(), "ln(f(x)) ----> ln(abs(f(x)))");
+
+    menuePunkt("TangenteBestimmen");
+    tippen("LabeledEditFunktion", "x^2");
+    tippen("LabeledEditStelle", "1");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_EQ(feld("LabeledEditAbleitung1"), "2*x-1");
+    EXPECT_EQ(feld("LabeledEditAbleitung2"), "-0,5*x+1,5");
+    klick("BitBtnAnalysisLoesungsweg");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains("Gleichung der Normalen: y=-0,5*x+1,5"));
+
+    // The behaviour at infinity names the function as it was typed, in
+    // both directions, not the factorised form the sketch works with.
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "x^3-4x");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
+                ::testing::IsSupersetOf({"x^3-4*x strebt für x gegen minus unendlich gegen minus unendlich",
+                                         "x^3-4*x strebt für x gegen plus unendlich  gegen plus unendlich"}));
+}

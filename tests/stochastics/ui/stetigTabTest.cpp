@@ -17,6 +17,7 @@
 #include "stochastics/ui/calcUnit1_stochastik.h"
 #include "statistikTabHilfe.h"
 #include "stochastikTabHilfen.h"
+#include "tests/plotter/ui/schraffurSpalten.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -157,6 +158,49 @@ TEST_F(StetigTabTest, DrawingHandsThePlotterTheDensityWithItsBounds)
     klick("BitBtnStochastikZeichne");
     g = letzterGraph(plotter);
     EXPECT_EQ(g.art, A::schraffiereRechts);
+}
+
+// "Berechne-Zeichne" shows the density with the chosen range hatched at
+// once, and only that range; the plotter's button then takes the hatching
+// away.
+TEST_F(StetigTabTest, DrawingHatchesTheChosenRange)
+{
+    struct Fall {
+        const char* menue;
+        std::vector<std::pair<const char*, const char*>> eingaben;
+        std::pair<long double, long double> innen;
+        std::vector<std::pair<long double, long double>> aussen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Normalverteilung",
+         {{"LabeledEditNormalLogCauchyErwartungswert", "0"},
+          {"LabeledEditNormalLogCauchyStandardabweichung", "1"},
+          {"LabeledEditNormalLogCauchyVon", "-1"},
+          {"LabeledEditNormalLogCauchyBis", "1"}},
+         {-0.9L, 0.9L},
+         {{-5, -1.1L}, {1.1L, 5}}},
+        {"Exponentialverteilung",
+         {{"LabeledEditExponentialChiStudentParameter", "1"},
+          {"LabeledEditExponentialChiStudentVon", "0,5"},
+          {"LabeledEditExponentialChiStudentBis", ""}},
+         {0.6L, 3},
+         {{-5, 0.4L}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menue);
+        plotter.alleGraphenLoeschen();
+        waehlen(f.menue);
+        for (const auto& [name, text] : f.eingaben)
+            tippen(name, QString::fromUtf8(text));
+        klick("BitBtnStochastikZeichne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        EXPECT_EQ(plotter.BitBtnFarbeSchraffur->text().toStdString(), "Schraffur entfernen");
+        EXPECT_GT(schraffierteSpalten(plotter, f.innen.first, f.innen.second), 10);
+        for (const auto& [von, bis] : f.aussen)
+            EXPECT_EQ(schraffierteSpalten(plotter, von, bis), 0) << static_cast<double>(von);
+        plotter.BitBtnFarbeSchraffur->click();
+        EXPECT_EQ(schraffierteSpalten(plotter, f.innen.first, f.innen.second), 0);
+    }
 }
 
 TEST_F(StetigTabTest, ConfidenceIntervalModes)
