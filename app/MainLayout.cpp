@@ -62,7 +62,7 @@ const QString startText = QStringLiteral(
     "sqrt(x), sqrt3(x), "
     "abs(x), sign(x). "
     "Rechenzeichen sind: +, -, *, /, ^ sowie das Fakultätszeichen !. "
-    "Dezimalzahlen müsssen mit einem Dezimalkomma, Brüche in der Form a/b eingegeben werden.\n"
+    "Dezimalzahlen müssen mit einem Dezimalkomma, Brüche in der Form a/b eingegeben werden.\n"
     "\n"
     "Umgesetzt sind nur die in der Schule üblichen Verfahren. Nullstellen, Schnittpunkte, "
     "Extrem- und Wendepunkte lassen sich zusätzlich mit dem Newtonverfahren bestimmen.\n"

@@ -286,7 +286,7 @@ void TAlgebraMethoden::aktivierenAlgebra()
         loesungsweg();
         if (berechnungAlgebra == B::berechneParameterLoesen) {
             sichtbar("LabeledEditLoesungsVariable", true);
-            memoTerme({"Geben Sie ein Gleichung mit einer Lösungsvariablen und einem Parameter ein",
+            memoTerme({"Geben Sie eine Gleichung mit einer Lösungsvariablen und einem Parameter ein",
                        "Sollte keine Lösung gefunden werden, so könnten Sie versuchen, die Gleichung mit einem "
                        "Zahlenwert",
                        "für den Parameter unter dem Menüpunkt \"Gleichung in einer Variablen lösen\" lösen zu "

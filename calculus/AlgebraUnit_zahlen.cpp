@@ -100,7 +100,7 @@ std::string TAlgebraMethoden::primfaktorzerlegung(std::int64_t zahl, bool& prim)
 std::vector<std::int64_t> TAlgebraMethoden::sieb(std::int64_t von, std::int64_t bis)
 {
     vereinfachterTermTree->solveRegelliste.clear();
-    regelZeile("Die Primzahlen werden nach dem Verfahren \"Sieb des Erathostenes\" bestimmt.");
+    regelZeile("Die Primzahlen werden nach dem Verfahren \"Sieb des Eratosthenes\" bestimmt.");
     regelZeile("Betrachtet wird der Zahlbereich von " + z(von) + " bis " + z(bis));
     std::vector<bool> markiert(static_cast<std::size_t>(std::max<std::int64_t>(bis, 1) + 1), false);
     for (std::int64_t n = 4; n <= bis; n += 2)
@@ -132,7 +132,7 @@ std::vector<std::int64_t> TAlgebraMethoden::teilerListe(std::int64_t zahl)
 {
     const auto r = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(zahl)));
     vereinfachterTermTree->solveRegelliste.clear();
-    regelZeile("Es wird nacheinander geprüft, ob " + z(zahl) + " durch 2, 3, 4, 5,... ohne Rest teibar ist:");
+    regelZeile("Es wird nacheinander geprüft, ob " + z(zahl) + " durch 2, 3, 4, 5,... ohne Rest teilbar ist:");
     regelZeile("Die Prüfung wird beendet, wenn der Teiler größer als " + z(r) + " ist.");
     regelZeile(z(r) + " ist der ganzzahlige Anteil von sqrt(" + z(zahl) + ")");
     regelZeile("Hat man einen Teiler t gefunden, so erhält man automatisch den sog. Ergänzungsteiler " + z(zahl) +

@@ -420,7 +420,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
     neben.loesungsVariable = u;
     neben.parameter = v[0];
     S(m, "Zunächst wird die Nebenbedingung nach der Variablen " + us + " aufgelöst");
-    S(m, "Zum Anzeigen der einzelnen Lösungschritte wählen Sie den Algebra-Menüpunkt \"Gleichung mit einem Parameter "
+    S(m, "Zum Anzeigen der einzelnen Lösungsschritte wählen Sie den Algebra-Menüpunkt \"Gleichung mit einem Parameter "
          "lösen\" und geben die Nebenbedingung ein");
     neben.solve(true, m.zahlDarstellung);
     if (neben.paramLoesungsListe.empty()) {

@@ -337,7 +337,7 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
             ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + floatToStrGerundet(3, p.v.x) + ";" +
                                  floatToStrGerundet(3, p.v.y) + ")");
             zeile(m, "Das Ergebnis ist falsch, falls Schnittstellen nicht berechnet werden konnten oder "
-                     "Definitionslücken innerhalb der betrachteten Intervalle vorkommen - was Sie selbst herausfinen "
+                     "Definitionslücken innerhalb der betrachteten Intervalle vorkommen - was Sie selbst herausfinden "
                      "müssen");
             m.punktListe.insert(new TTPunkt(p));
         }

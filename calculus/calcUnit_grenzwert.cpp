@@ -181,21 +181,21 @@ struct TGrenzwertAusgabe {
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " + F(vL));
         else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
-            E(kopf + F(a) + " ist eine Polstellen ohne Vorzeichenwechsel");
+            E(kopf + F(a) + " ist eine Polstelle ohne Vorzeichenwechsel");
         else if ((l == G::gPlusUnendlich && r == G::gMinusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gPlusUnendlich))
-            E(kopf + F(a) + " ist eine Polstellen mit Vorzeichenwechsel");
+            E(kopf + F(a) + " ist eine Polstelle mit Vorzeichenwechsel");
         S("Bei gebrochenrationalen Funktionen lässt sich eine Grenzwertbestimmung auch wie folgt durchführen:");
         S("Da " + F(a) + " als Definitionslücke eine Nullstelle des Nenners ist, wird " +
           "der Funktionsterm in Linearfaktoren zerlegt und mit dem Faktor " + faktor + " vollständig gekürzt");
         S("Tritt der Faktor im gekürzten Term nicht mehr im Nenner auf, so erhält man den Grenzwert durch Einsetzen "
           "von " + F(a) + " in den gekürzten Term");
-        S("Tritt der Faktor im gekürzten Term mit einem geraden Exponenten auf, so handelt es soch um eine "
+        S("Tritt der Faktor im gekürzten Term mit einem geraden Exponenten auf, so handelt es sich um eine "
           "Polstellen ohne Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links als auch von rechts gegen "
           "plus oder minus unendlich");
-        S("Tritt der Faktor im gekürzten Term mit einem ungeraden Exponenten auf, so handelt es soch um eine "
+        S("Tritt der Faktor im gekürzten Term mit einem ungeraden Exponenten auf, so handelt es sich um eine "
           "Polstellen mit Vorzeichenwechsel,d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
-          "unnd von rechts gegen minus/plus unendlich");
+          "und von rechts gegen minus/plus unendlich");
     }
 
     void anStelle(TIntTermTree& f, long double a)

@@ -201,7 +201,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
             rel = K::gleich;
             break;
         case K::groessergleich:
-            text = "Die Wurzel ist genau dann nicht negativ, wenn der Radikand nicht negariv ist. Also wird R>=0 "
+            text = "Die Wurzel ist genau dann nicht negativ, wenn der Radikand nicht negativ ist. Also wird R>=0 "
                    "untersucht.";
             break;
         default:
@@ -375,7 +375,7 @@ void TCalculator::bereichNachLetzterStellePruefen(TPruefung& pr, const TStelle& 
                 pr.m.ergebnis(pr.gleichheit(letzte));
             pr.giltNicht(t, gt);
             if (!schonGemeldet)
-                pr.m.regelZeile("Die Ungleichung ist (wegen des Gleicheitszeichens) für " + pr.text(letzte) +
+                pr.m.regelZeile("Die Ungleichung ist (wegen des Gleichheitszeichens) für " + pr.text(letzte) +
                                 " erfüllt");
             pr.gefunden = true;
         }

@@ -140,7 +140,7 @@ void TDiffMethoden::randWertePruefen()
         return;
     }
     if (!funktionsWertBei(*funktionsTermtree, grrechts, yr)) {
-        regelZeile("Eine Randwertüberprüfung findet nicht statt, da die Zielfunktion am recchten "
+        regelZeile("Eine Randwertüberprüfung findet nicht statt, da die Zielfunktion am rechten "
                    "Rand des angegebenen Intervalls nicht definiert ist");
         return;
     }

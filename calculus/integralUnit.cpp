@@ -277,7 +277,7 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
         return false;
     textSetzen("LabeledEditAufleitung", stamm);
     regelZeile("");
-    regelZeile("Zur Information über evtl. Grenzwertberechnugen siehe den Analysis-Menüpunkt \"Grenzwert\"");
+    regelZeile("Zur Information über evtl. Grenzwertberechnungen siehe den Analysis-Menüpunkt \"Grenzwert\"");
     regelZeile("");
     TIntTermTree& stammBaum = *stammTermTree;
 

@@ -164,7 +164,7 @@ void TAnalysisMethoden::erlaeuterungSehnenTrapezeGrenze(bool links, long double 
            "P1(b-breite;0), P2(b;0), P3(b;f(b) und P4(b-breite;f(b-breite)", "wobei breite =" + F(breite),
            "Der Flächeninhalt A dieses Trapezes berechnet sich wie folgt: A=breite*(f(b)+f(b-breite))/2",
            "Nun schließt sich das nächste Trapez analog an der Stelle b-breite an",
-           "Die Flächeninhalte dieser Tapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
+           "Die Flächeninhalte dieser Trapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
            "Ist n die Anzahl dieser Trapeze, dann ist b-n*breite die gesuchte linke Grenze",
            "Sollte f an den Enden eines Teilintervalls [v-breite;v] unterschiedliche Vorzeichen haben, so werden statt "
            "eines Trapezes zwei rechtwinklige Dreiecke gebildet.",
@@ -177,8 +177,8 @@ void TAnalysisMethoden::erlaeuterungSehnenTrapezeGrenze(bool links, long double 
         z({"Beginnend mit der Stelle a=" + F(grlinks) + " wird ein Trapez aus den folgenden 4 Eckpunkten gebildet:",
            "P1(a;0), P2(a+breite;0), P3(a+breite;f(a+breite) und P4(a;f(a)", "wobei breite =" + F(breite),
            "Der Flächeninhalt A dieses Trapezes berechnet sich wie folgt: A=breite*(f(a)+f(a+breite))/2",
-           "Nun schließt sich das nächste Trapaz analog an der Stelle a+breite an",
-           "Die Flächeninhalte dieser Tapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
+           "Nun schließt sich das nächste Trapez analog an der Stelle a+breite an",
+           "Die Flächeninhalte dieser Trapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
            "Ist n die Anzahl dieser Trapeze, dann ist a+n*breite die gesuchte rechte Grenze",
            "Sollte f an den Enden eines Teilintervalls [v;v+breite] unterschiedliche Vorzeichen haben, so werden statt "
            "eines Trapezes zwei rechtwinklige Dreiecke gebildet.",

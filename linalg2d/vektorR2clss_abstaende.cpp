@@ -58,7 +58,7 @@ long double TEuklidGeoR2::abstandPunktGerade(const TVektorR2& p, const TGeradeR2
     zeileAnfuegen("Die Skalarmultiplikation des Normalenvektors mit seiner Länge, ergibt einen "
                   "Normalenvektor der Länge 1.");
     zeileAnfuegen("Dieser wird so orientiert, dass das Skalarprodukt mit dem Ortsvektor der "
-                  "Geraden postiv ist. Ergebnis: "s +
+                  "Geraden positiv ist. Ergebnis: "s +
                   vektorToStr(e, 2));
 
     const TVektorR2 d = vektorDifferenz(p, gerade.ortsVektor);
@@ -142,7 +142,7 @@ TPunktePaarR2 TEuklidGeoR2::lotStrecke(const TVektorR2& p, const TGeradeR2& gera
         aufGerade = lagePunktGerade(p, gerade) == TPunktLage::liegtAuf;
     }
     if (aufGerade) {
-        zeileAnfuegen("Da P auf der Geraden liegt, existiert keine Lostrecke (bzw. die Strecke ist "
+        zeileAnfuegen("Da P auf der Geraden liegt, existiert keine Lotstrecke (bzw. die Strecke ist "
                       "zu einem Punkt entartet).");
         return lot;
     }

@@ -47,7 +47,7 @@ TGeradeR2 TEuklidGeoR2::winkelhalbierende(const TGeradeR2& gerade1, const TGerad
     zeileAnfuegen("Als Ortsvektor wird der Vektor zum Schnittpunkt "s + vektorToStr(s, 2) +
                   " der beiden Geraden gewählt.");
     zeileAnfuegen("Der Richtungsvektor "s + vektorToStr(w.richtungsVektor, 2) +
-                  (summe ? " ergibt sich als Sume der normierten Richtungsvektoren der beiden "
+                  (summe ? " ergibt sich als Summe der normierten Richtungsvektoren der beiden "
                            "Geraden."
                          : " ergibt sich als Differenz der normierten Richtungsvektoren der "
                            "beiden Geraden."));

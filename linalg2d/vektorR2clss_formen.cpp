@@ -172,7 +172,7 @@ TEllipseInKoordinaten TEuklidGeoR2::ellipseR2ToEllipseInKoordinaten(const TEllip
                                   konstante(h2 * n2, n2 * xm * xm + h2 * ym * ym)};
     zeileAnfuegen("Ist (xm;ym) der Mittelpunkt der Ellipse, h die Hauptachse und n die Nebenachse, "
                   "so hat die Ellipse die Gleichung (x - xm)^2/h^2 + (y - ym)^2/n^2 = 1.");
-    zeileAnfuegen("Löst man die Klammern auf, multipliziert mit dem Haupnenner h^2*n^2 und formt "
+    zeileAnfuegen("Löst man die Klammern auf, multipliziert mit dem Hauptnenner h^2*n^2 und formt "
                   "um, so erhält man die Koordinatendarstellung:");
     zeileAnfuegen("n^2*x^2 + h^2*y^2 - 2*n^2*xm*x - 2*h^2*ym*y = h^2*n^2 - n^2*xm^2 - h^2*ym^2");
     zeileAnfuegen("Mit a = n^2 = "s + zahl(e.a) + ", b = h^2 = " + zahl(e.b) +
@@ -208,7 +208,7 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
     if (geoToleranz::vergleiche(R / A, 0) <= 0 || geoToleranz::vergleiche(R / B, 0) <= 0) {
         zeileAnfuegen("Damit auf der rechten Seite der Gleichung 1 steht, muss diese durch "s +
                       zahl(R) + " dividiert werden. Dann sind die Ellipsenbedingungen " +
-                      "aber nicht erfüllt, da vor den quadratischen Termen postive Zahlen stehen "
+                      "aber nicht erfüllt, da vor den quadratischen Termen positive Zahlen stehen "
                       "müssen - denn daraus ergeben sich Haupt- und Nebenachse.");
         fehlerAnzeigen(21);
         return {};

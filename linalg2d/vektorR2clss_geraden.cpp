@@ -84,7 +84,7 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TKrei
                   vektorToStr(d, 2) +
                   " der Vektor zwischen Kreismittelpunkt M und dem gegebenen Punkt P ist.");
     zeileAnfuegen("Dies ist die Koordinatenform einer Geraden, bei der die Koeffizienten a,b gleich "
-                  "den Komponenten des Diffenrenzvektors sind.");
+                  "den Komponenten des Differenzvektors sind.");
     zeileAnfuegen("Der Koeffizient c ist die Summe aus r^2 und dem Skalarprodukt aus dem "
                   "Mittelpunktsvektor und diesem Differenzvektor.");
     zeileAnfuegen("Also a = "s + zahl(p.x) + " - (" + zahl(m.x) + ") = " + zahl(polare.a) + ",");

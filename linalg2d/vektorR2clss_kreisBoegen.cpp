@@ -39,7 +39,7 @@ TKreisBogenR2 TEuklidGeoR2::erzeugeKreisBogen(const TKreisR2& k, const TVektorR2
         bogen.anfang = {m.x + k.radius, m.y};
         bogen.ende = {m.x - k.radius, m.y};
         zeileAnfuegen("Da P und M identisch sind, ist der Kreisbogen ein Halbkreis. Anfangs- und "
-                      "Endpunkt des Bogens sind also Anfangs- und Endpunkt eines Kreisdurchmesers");
+                      "Endpunkt des Bogens sind also Anfangs- und Endpunkt eines Kreisdurchmessers");
         zeileAnfuegen(parallelZurXAchse);
         return bogen;
     }
@@ -92,7 +92,7 @@ TKreisZoneR2 TEuklidGeoR2::erzeugeKreisZone(const TKreisR2& k, const TVektorR2& 
         zone.bogen2.ende = {m.x - k.radius, m.y};
         zeileAnfuegen("Da P und M identisch sind, ist eine Sehne der Kreiszone ein Durchmesser. "
                       "Anfangspunkt des 1.Bogens und Endpunkt des 2.Bogens sind also Anfangs- und "
-                      "Endpunkt dieses Kreisdurchmesers");
+                      "Endpunkt dieses Kreisdurchmessers");
         zeileAnfuegen(parallelZurXAchse);
         const TGeradeR2 parallele{{m.x, m.y + h}, {1, 0}};
         zeileAnfuegen("Der Endpunkt des 1. Bogens und der Anfangspunkt des 2. Bogens ergeben sich "

@@ -78,7 +78,7 @@ long double TEuklidGeoR2::flaechenInhalt(const TKreisBogenR2& segment, bool istS
 {
     if (istSegment) {
         naechster("Flächeninhalt A eines Kreissegments");
-        zeileAnfuegen("Es gilt A=A1-A2, wobei A1 der Fächeninhalt des zugehörigen Kreissektors und "
+        zeileAnfuegen("Es gilt A=A1-A2, wobei A1 der Flächeninhalt des zugehörigen Kreissektors und "
                       "A2 der Flächeninhalt des zum Kreissektor gehörigen Dreiecks ist");
         zeileAnfuegen("A1=r^2*alpha/2 und A2=r^2*sin(alpha)/2, alpha=Mittelpunktswinkel im "
                       "Bogenmaß, r=Radius des Segmentkreises");
@@ -103,7 +103,7 @@ long double TEuklidGeoR2::umfang(const TKreisBogenR2& segment, bool istSegment)
         naechster("Umfang U eines Kreissegments");
         zeileAnfuegen("Es gilt U=s+b, s=Sehne und b=Bogen eines Kreissegments");
     } else {
-        naechster("Umfang U eines Kreissektorss");
+        naechster("Umfang U eines Kreissektors");
         zeileAnfuegen("Es gilt U=b+2*r, r=Radius des Segmentkreises und b=Bogen des Segments");
     }
     TOhneText ohneText(geoListe);

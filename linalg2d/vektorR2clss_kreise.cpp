@@ -117,7 +117,7 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, lo
     if (geoToleranz::vergleiche(winkel, 180) == 0) {
         zeileAnfuegen("Da der Winkel 180° beträgt, ist P1P2 Durchmesser");
         zeileAnfuegen("Der Kreismittelpunkt ist der Mittelpunkt der Strecke P1P2. der Radius ist die "
-                      "halbe Lönge von P1P2");
+                      "halbe Länge von P1P2");
         return {erzeugeMitte(p1, p2), halbeSehne};
     }
     const long double radius =

@@ -35,7 +35,7 @@ TPunktLage TEuklidGeoR2::lagePunktGerade(const TVektorR2& p, const TGeradeInKoor
     if (!istGerade(gerade))
         return TPunktLage::liegtNichtAuf;
     naechster("Lage eines Punktes bzgl. einer Geraden in Koordinatenform");
-    zeileAnfuegen("Zunächst wird die Gerade in die Parameterfrom umgewandelt:");
+    zeileAnfuegen("Zunächst wird die Gerade in die Parameterform umgewandelt:");
     const TGeradeR2 g = geradeInKoordinatenToGeradeR2(gerade);
     zeileAnfuegen("Ergebnis: "s + geradeToStr(g, 'r', 2));
     return lagePunktGerade(p, g);

@@ -123,7 +123,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeInKoordinaten& gerad
                                                TLageGeradeKreis& lageGeradeKreis)
 {
     naechster("Schnitt einer Geraden in Koordinatenform und eines Kreises");
-    zeileAnfuegen("Zunächst wird die Gerade indie Parameterform umgewandelt.");
+    zeileAnfuegen("Zunächst wird die Gerade in die Parameterform umgewandelt.");
     const TGeradeR2 g = geradeInKoordinatenToGeradeR2(gerade);
     return schnittGeradeKreis(g, kreis, lageGeradeKreis);
 }
@@ -272,7 +272,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
                       "Lösungen, nämlich x1="s +
                       zahl(x1) + " und x2=" + zahl(x2) +
                       ". Die Gerade schneidet die Ellipse in zwei Punkten.");
-        zeileAnfuegen("Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in dei "
+        zeileAnfuegen("Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in die "
                       "Geradengleichung: y1="s +
                       zahl(paar.punkt1.y) + " und y2=" + zahl(paar.punkt2.y));
     }
@@ -330,7 +330,7 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
             const TVektorR2 s = auf1 ? paar.punkt1 : paar.punkt2;
             paar = {s, s};
             schluss = "Da nur "s + geo.vektorToStr(s, 2) +
-                      " auf der Halngeraden liegt, schneidet die Halbgerade " + texte.einmal +
+                      " auf der Halbgeraden liegt, schneidet die Halbgerade " + texte.einmal +
                       "in diesem Punkt.";
         } else {
             lage = TLageHalbGeradeKreis::hgSchneidetNicht;

@@ -21,7 +21,7 @@ struct TKurvenWorte {
 
 constexpr TKurvenWorte kreisWorte{"Kreisinneren", "Kreisäußeren", "Kreisäußeren",
                                   "den Kreis",    "dem Kreis",    "auf dem Kreis"};
-constexpr TKurvenWorte ellipsenWorte{"Ellipseninneren", "Ellipsenäußeren", "Ellipseäußeren",
+constexpr TKurvenWorte ellipsenWorte{"Ellipseninneren", "Ellipsenäußeren", "Ellipsenäußeren",
                                      "die Ellipse",     "der Ellipse",     "auf der Ellipse"};
 
 }  // namespace
@@ -84,7 +84,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeEllipse(const TPunktePaarR2& strecke,
         l2 = lagePunktEllipse(p2, ellipse, false);
     }
     zeileAnfuegen(vektorToStr(p2, 2) + (l2 == TPunktLage::liegtInnen    ? " liegt im Ellipseninneren."
-                                        : l2 == TPunktLage::liegtAussen ? " liegt im Ellipseäußeren."
+                                        : l2 == TPunktLage::liegtAussen ? " liegt im Ellipsenäußeren."
                                                                         : " liegt auf der Ellipse."));
 
     if (l1 != TPunktLage::liegtAussen && l2 != TPunktLage::liegtAussen)

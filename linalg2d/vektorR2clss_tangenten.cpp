@@ -31,7 +31,7 @@ TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TKreisR2& krei
 
 TGeradeR2 TEuklidGeoR2::erzeugeTangente(const TVektorR2& p, const TEllipseR2& ellipse)
 {
-    naechster("ERzeugen der Tangente in einem Ellipsenpunkt");
+    naechster("Erzeugen der Tangente in einem Ellipsenpunkt");
     zeileAnfuegen("Bestimmung der Tangente (Koordinatenform) im Berührpunkt "s + vektorToStr(p, 2) +
                   " an die " + ellipseToStr(ellipse, 2) + ":");
     zeileAnfuegen("Ist P(p1;p2) der Berührpunkt, M(m1;m2) der Mittelpunkt der Ellipse und a bzw. b "

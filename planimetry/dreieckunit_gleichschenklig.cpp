@@ -80,7 +80,7 @@ bool TDreiecksMethoden::loeseGleichschenkligMitBasishoehe(G g, G achse)
     case Fall::schenkel:
         if (vergleiche(ziel[g], ziel[hb]) <= 0) {
             zeile(sym(g) + " muss größer als " + sym(achse) + " sein - " + sym(g) +
-                  " ist Hypotenuse in einem rechtwinligen Teildreieck");
+                  " ist Hypotenuse in einem rechtwinkligen Teildreieck");
             return false;
         }
         ziel[base] = 2 * std::sqrt(ziel[g] * ziel[g] - ziel[hb] * ziel[hb]);

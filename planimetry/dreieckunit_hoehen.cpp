@@ -194,7 +194,7 @@ bool TDreiecksMethoden::loeseDreiHoehen(G ha, G hb, G hc)
     const long double f = gegebenHa / h1;
     zeile("Ähnlichkeitsfaktor=" + allgemeinerZahlText(gegebenHa) + "/" + zahl(h1) + "=" +
           zahl(f));
-    zeile("Durch Multipliaktion der Seiten des Hilfsdreiecks mit diesem Faktor erhält man die "
+    zeile("Durch Multiplikation der Seiten des Hilfsdreiecks mit diesem Faktor erhält man die "
           "Seiten des gesuchten Dreiecks");
     const G seiten[] = {G::seiteA, G::seiteB, G::seiteC};
     long double neu[3] = {};

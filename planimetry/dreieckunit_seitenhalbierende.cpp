@@ -109,7 +109,7 @@ bool TDreiecksMethoden::loeseDreiSeitenhalbierende(G, G, G)
     if (istDreieck(wertA, wertB, wertC))
         return loeseSeiteSeiteSeite(ziel, a, b, c);
     zeile("Die errechneten Seiten erfüllen nicht die Dreiecksungleichung, dass die Summe zweier "
-          "Dreiecksseiten größer als die ditte Seite sein muss");
+          "Dreiecksseiten größer als die dritte Seite sein muss");
     return false;
 }
 
@@ -136,7 +136,7 @@ bool TDreiecksMethoden::loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G l
     }
     gegebeneNachZiel2Kopieren(seite, linie1, linie2);
     naechsterSchritt();
-    zeile("Setenhalbierende schneiden sich im Verhältnis 2:1. Es wird der Cosinussatz im "
+    zeile("Seitenhalbierende schneiden sich im Verhältnis 2:1. Es wird der Cosinussatz im "
           "1.Teildreieck aus den oberen Teilen  der Seitenhalbierenden und der Seite " +
           sym(seite) + " angewandt:");
     const long double delta = arcusCosinus((u * u + v * v - x * x) / (2 * u * v));

@@ -96,7 +96,7 @@ bool TDreiecksMethoden::loeseSeiteWinkelhalbierendeUmfang(G umfang, G seite, G w
             }
             const long double x1 = -C / Z;
             if (vergleiche(x1, 0) <= 0) {
-                zeile("Die Lösung " + zahl(x1) + " kommt nicht in Betracht, da sie nicht postiv ist");
+                zeile("Die Lösung " + zahl(x1) + " kommt nicht in Betracht, da sie nicht positiv ist");
                 return false;
             }
             ziel[x] = x1;

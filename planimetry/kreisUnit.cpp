@@ -269,7 +269,7 @@ void TEllipsenMethoden::umfang()
     // Ramanujan's second approximation.
     const long double h = (a - b) * (a - b) / ((a + b) * (a + b));
     ziel[ellipsenUmfang] = pi * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
-    zeile(std::string("Es gilt näherunsweise U=pi*(a+b)*(") + "1+3*h/(10+sqrt(4-3*h))" + ")=" +
+    zeile(std::string("Es gilt näherungsweise U=pi*(a+b)*(") + "1+3*h/(10+sqrt(4-3*h))" + ")=" +
           zahl(ziel[ellipsenUmfang]));
     zeile(std::string("wobei ") + "h=(a-b)^2/(a+b)^2");
 }

@@ -240,7 +240,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
         naechsterSchritt();
         if (kleiner(h, s / 2)) {
             w(R) = (s * s / 4 + h * h) / (2 * h);
-            zeile("Es gilt (s/2)^2+(r-h)^2=r^2. Nach Umformug erhält man:");
+            zeile("Es gilt (s/2)^2+(r-h)^2=r^2. Nach Umformung erhält man:");
             zeile("r=(h^2+s^2/4)/(2*h)=" + zahl(w(R)));
         } else {
             w(R) = h;

@@ -423,7 +423,7 @@ void TKreisZonenMethoden::vervollstaendigen()
     naechsterSchritt();
     const long double a1 = pi * r * r * z(scWinkel1) / 360 - (r - z(scHoehe1)) * z(scSehne1) / 2;
     const long double a2 = pi * r * r * z(scWinkel2) / 360 - (r - z(scHoehe2)) * z(scSehne2) / 2;
-    zeile("Die Fläche eines Segments ist gleich der Fläche des zugehörigen Kreisssektors abzgl. der "
+    zeile("Die Fläche eines Segments ist gleich der Fläche des zugehörigen Kreissektors abzgl. der "
           "unter dem Segment liegenden Dreiecksfläche:");
     zeile("A1=pi*r^2*alpha1/360-s1*(r-h1)/2=" + zahl(a1));
     zeile("und A2=pi*r^2*alpha2/360-s2*(r-h2)/2=" + zahl(a2));

@@ -175,7 +175,7 @@ void TNEcksMethoden::nEckInkreisradiusAusSeite()
     const long double a = z(G::seiteNeck);
     if (eckenAnzahl() == 4) {
         z(G::radiusInkreisNeck) = a / 2;
-        zeile("Da ein Quadrat vorliegt ist der Inkreisradius gleich der halben Seienlänge");
+        zeile("Da ein Quadrat vorliegt ist der Inkreisradius gleich der halben Seitenlänge");
         return;
     }
     z(G::radiusInkreisNeck) = (a / 2) / std::tan(x());
@@ -273,7 +273,7 @@ void TNEcksMethoden::nEckSeiteAusInkreisradius()
     const long double i = z(G::radiusInkreisNeck);
     if (eckenAnzahl() == 4) {
         z(G::seiteNeck) = 2 * i;
-        zeile("Da ein Quadrat vorliegt, ist die Seitenlänge gleich dem dopelten Inkreisradius");
+        zeile("Da ein Quadrat vorliegt, ist die Seitenlänge gleich dem doppelten Inkreisradius");
         return;
     }
     z(G::seiteNeck) = 2 * i * std::tan(x());

@@ -252,7 +252,7 @@ TPlanimetrieAnordnung TPlanimetrieMethoden::aktivierenplanimetrie(TBerechnungPla
         break;
     case B::berechneEllipsenGroessen:
         a = kreisTeil("GroupBoxEllipseZeichnen", "Eingabe Ellipsengrößen",
-                      "Ausgabe Elippsengrößen",
+                      "Ausgabe Ellipsengrößen",
                       {"Zwei Größen eingeben", "",
                        "Die Umfangsberechnung ist nur näherungsweise möglich"});
         break;

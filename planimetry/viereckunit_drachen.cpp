@@ -117,7 +117,7 @@ bool TVierecksMethoden::drachenAusZweiSeiten(G x)
         if (!istDreieck(a, b, z(diagonaleE))) {
             meldenOderZeile(n(seiteA) + ", " + n(seiteB) + " und " + n(diagonaleE) +
                                 " bilden kein Dreieck, da die Summe zweier Seitenlängen nicht "
-                                "immer gößer als die dritte Seitenlänge ist",
+                                "immer größer als die dritte Seitenlänge ist",
                             false);
             return false;
         }

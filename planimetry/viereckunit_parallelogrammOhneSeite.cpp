@@ -507,7 +507,7 @@ bool TVierecksMethoden::parallelogrammAusWinkelFlaecheUmfang()
     zeile(umfangFormelParallelogramm());
     zeile(flaechenFormelSinusAlpha());
     zeile("Die erste Gleichung wird nach " + n(seiteB) +
-          " aufgelöst und der erhaltene Term in die zweite Glchung eingesetzt");
+          " aufgelöst und der erhaltene Term in die zweite Gleichung eingesetzt");
     zeile(n(seiteA) + "^2+p*" + n(seiteA) + "+q=0 mit p=-" + n(umfangViereck) + "/2=" +
           zahl(-U / 2) + " und q=" + n(flaecheViereck) + "/sin(" + n(winkelA) + ")=" + zahl(q));
     int anzahl = 0;

@@ -48,7 +48,7 @@ bool TVierecksMethoden::trapezAusSeiteE(G s, G x)
     const long double halb = (U - 2 * b) / 2;
     const long double radikand = e * e - halb * halb;
     if (!(radikand > 0)) {
-        zeile("Da der Wert unter der Wurzel nicht postiv ist, führen die angegebene Daten zu "
+        zeile("Da der Wert unter der Wurzel nicht positiv ist, führen die angegebene Daten zu "
               "keiner Lösung");
         return false;
     }
@@ -171,7 +171,7 @@ bool TVierecksMethoden::trapezAusBasisEUmfang(G s)
     zeile("Herleitung der Formel:");
     pythagorasText(n(diagonaleE), n(hoeheA), "((a+c)/2)", false);
     pythagorasText(n(seiteB), n(hoeheA), "((a-c)/2)", false);
-    zeile("Subrahiert man die beiden Gleichungen, löst die Klammern auf und fasst zusammen, so "
+    zeile("Subtrahiert man die beiden Gleichungen, löst die Klammern auf und fasst zusammen, so "
           "ergibt sich obige Formel.");
     zeile("");
     zeile("In der Formel wird b ersetzt durch (U-a-c)/2");

@@ -351,7 +351,7 @@ bool TVierecksMethoden::trapezAusAlphaFlaecheUmfang()
           "U=a+2*b+c eingesetzt.",
           "Man erhält U=2*A/ha+2*b (*)",
           "Weiterhin gilt b=ha/sin(alpha) - Anwendung der sinus-Definition in einem "
-          "rechtwinkligen Teidreieck",
+          "rechtwinkligen Teildreieck",
           "Setzt man diesen Term in die Gleichung (*) ein, so erhält man nach Umformung:",
           "ha^2-U*sin(alpha)/2*ha+A*sin(alpha)=0"})
         zeile(text);

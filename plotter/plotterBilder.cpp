@@ -465,7 +465,7 @@ void TPlotterGraphen::flaechenSchraffieren(bool mitMeldung)
     const A art = grenzen.f->algorithmenArt;
     if (grenzen.x.empty() && art != A::schraffiereAllesDynamisch && art != A::schraffiereAlles) {
         if (mitMeldung)
-            meldung("Es existieren keine färbbaren Flächen,weil die entsprechenden Graphen sich nicht schneiden "
+            meldung("Es existieren keine färbbaren Flächen, weil die entsprechenden Graphen sich nicht schneiden "
                     "oder Schnittpunkte nicht (neu) berechnet wurden");
         schraffiert = false;
         schraffurKnopfSetzen(schraffierenText);
@@ -772,8 +772,8 @@ constexpr TNumerikZeile numerikZeilen[] = {
     {A::integralRechtsRechtecke, "Mit rechts liegenden Rechtecken angenähertes bestimmtes Integral von f(x)=", false},
     {A::flaechenRechtsRechtecke, "Mit rechts liegenden Rechtecken angenäherter Flächeninhalt zwischen f(x)=", true},
     {A::integralMittenRechtecke, "Mit mittig liegenden Rechtecken angenähertes bestimmtes Integral von f(x)=", false},
-    {A::flaechenMittenRechtecke, "Mit miitig liegenden Rechtecken angenäherter Flächeninhalt zwischen f(x)=", true},
-    {A::bogenlaengeSehnen, "Mit Sehnen angenäherte Bogenlänge des Gaphen von f(x)=", false},
+    {A::flaechenMittenRechtecke, "Mit mittig liegenden Rechtecken angenäherter Flächeninhalt zwischen f(x)=", true},
+    {A::bogenlaengeSehnen, "Mit Sehnen angenäherte Bogenlänge des Graphen von f(x)=", false},
     {A::rechteGrenzeTrapeze, "Mit Trapezen angenäherte rechte Grenze des Integrals von f(x)=", false},
     {A::linkeGrenzeTrapeze, "Mit Trapezen angenäherte linke Grenze des Integrals von f(x)=", false},
 };

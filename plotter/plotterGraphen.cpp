@@ -356,7 +356,7 @@ void TPlotterGraphen::zeichneNeuenGraph(const TDiffTermTree& pTermTree, bool pAb
     streckenZeichnen(*g.streckenliste, *g.punktListe, f);
     if (pAlgorithmenArt == TAlgorithmenArt::histogramm) {
         histogrammZeichnen(*g.punktListe, f);
-        meldungAnzeigen("Der Flächeninhalt eines Balkens entspricht der relativen Klassenhäufikeit");
+        meldungAnzeigen("Der Flächeninhalt eines Balkens entspricht der relativen Klassenhäufigkeit");
     } else {
         zeichnePunkte(*g.punktListe);
     }

@@ -235,7 +235,7 @@ TVektorR3 TEuklidGeoR3::ortsVektorDerEbene(const TEbeneInKoordinaten& ebene)
     // Without this test a = b = c = 0 would divide by zero.
     if (!istEbene(ebene))
         return erzeugeNullVektorR3();
-    naechster("Bestimmung eines Ortsvektors einer Ebene in Koodinatenform");
+    naechster("Bestimmung eines Ortsvektors einer Ebene in Koordinatenform");
     zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene, 2));
     TVektorR3 p;
     if (ebene.a != 0) {

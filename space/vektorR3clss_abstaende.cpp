@@ -52,7 +52,7 @@ long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInKo
     const TVektorR3 q = ortsVektorDerEbene(ebene);
     zeileAnfuegen("");
     zeileAnfuegen("Fortsetzung der Abstandsberechnung");
-    return abstandAusNormale(*this, p, n0, q, " und dem gerade bestimmet Punktvektor ",
+    return abstandAusNormale(*this, p, n0, q, " und dem gerade bestimmten Punktvektor ",
                              [this](const std::string& z) { zeileAnfuegen(z); },
                              [this, &ebene] { return ursprungInEbene(ebene); });
 }

@@ -350,7 +350,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandsStreckeZurKugel(
     zeileAnfuegen("Der 1.Streckenendpunkt ergibt sich durch den Ortsvektor der Lotgeraden: "s +
                   vektorToStr(fuss));
     zeileAnfuegen("Ist n der normierte Vektor zwischen dem Kugelmittelpunkt und dem Ortsvektor der "
-                  "Lotgeraden, m der Mittelpunksvektor der Kugel und r der Kugelradius, so ergibt "
+                  "Lotgeraden, m der Mittelpunktsvektor der Kugel und r der Kugelradius, so ergibt "
                   "sich der 2.Streckenendpunkt p durch p=m+r*n ="s +
                   vektorToStr(ergebnis.punkt2, 2));
     zeileAnfuegen("Der Abstand ist gleich der Länge der Abstandsstrecke");

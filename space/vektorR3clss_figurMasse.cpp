@@ -133,7 +133,7 @@ long double TEuklidGeoR3::flaechenInhalt(const TVektorR3Feld& flaeche)
         if (!schluss.empty())
             zeileAnfuegen(schluss);
     }
-    zeileAnfuegen("Ergenis: "s + floatToDezimalStr(flaecheninhalt));
+    zeileAnfuegen("Ergebnis: "s + floatToDezimalStr(flaecheninhalt));
     return flaecheninhalt;
 }
 

@@ -87,7 +87,7 @@ TEbeneInKoordinaten TEuklidGeoR3::ebeneR3ToEbeneInKoordinaten(const TEbeneR3& eb
     zeileAnfuegen("Die Koeffizienten a,b,c ergeben sich als Komponenten dieses Normalenvektors.");
     const TEbeneInKoordinaten e{n.x, n.y, n.z, skalarProdukt(n, ebene.ortsVektor)};
     zeileAnfuegen("Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und dem "
-                  "Orstvektor der Ebene: d="s +
+                  "Ortsvektor der Ebene: d="s +
                   floatToDezimalStr(e.d));
     zeileAnfuegen("Somit lautet die Koordinatenform: "s + ebeneToStr(e));
     return e;
@@ -104,7 +104,7 @@ TEbeneInKoordinaten TEuklidGeoR3::ebeneInHesseFormToEbeneInKoordinaten(
                   vektorToStr(n, 2) + " der Ebene.");
     const TEbeneInKoordinaten e{n.x, n.y, n.z, skalarProdukt(n, ebene.ortsVektor)};
     zeileAnfuegen("Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und dem "
-                  "Orstvektor der Ebene: d="s +
+                  "Ortsvektor der Ebene: d="s +
                   floatToDezimalStr(e.d));
     zeileAnfuegen("Somit ergibt sich die Koordinatenform "s + ebeneToStr(e, 2));
     return e;
@@ -173,7 +173,7 @@ TEbeneInHesseForm TEuklidGeoR3::ebeneInKoordinatenToEbeneInHesseForm(
         zeileAnfuegen("Die y-Komponente dieses Ortsvektors ist der Quotient aus den "
                       "Koeffizienten d und b.");
     }
-    zeileAnfuegen("Somit ergibt sich die Hesseformform "s + ebeneToStr(e, 2));
+    zeileAnfuegen("Somit ergibt sich die Hesseform "s + ebeneToStr(e, 2));
     return e;
 }
 

@@ -106,19 +106,19 @@ const TEbenenSatz& ebenenSatz(TEbenenArt art)
          "verschieden sind."},
         {TEbenenArt::echtParallel_x, "Die Ebene verläuft echt parallel zur x-Achse",
          ", da in der Koordinatendarstellung der Koeffizient a den Wert 0 hat und die anderen "
-         "Koeffitienten von 0 verschieden sind."},
+         "Koeffizienten von 0 verschieden sind."},
         {TEbenenArt::enthaelt_y, "Die Ebene enthält die y-Achse",
          ", da in der Koordinatendarstellung die Koeffizienten b,d den Wert 0 haben und a,c von 0 "
          "verschieden sind."},
         {TEbenenArt::echtParallel_y, "Die Ebene verläuft echt parallel zur y-Achse",
          ", da in der Koordinatendarstellung der Koeffizient b den Wert 0 hat und die anderen "
-         "Koeffitienten von 0 verschieden sind."},
+         "Koeffizienten von 0 verschieden sind."},
         {TEbenenArt::enthaelt_z, "Die Ebene enthält die z-Achse",
          ", da in der Koordinatendarstellung die Koeffizienten c,d den Wert 0 haben und a,b von 0 "
          "verschieden sind."},
         {TEbenenArt::echtParallel_z, "Die Ebene verläuft echt parallel zur z-Achse",
          ", da in der Koordinatendarstellung der Koeffizient c den Wert 0 hat und die anderen "
-         "Koeffitienten von 0 verschieden sind."},
+         "Koeffizienten von 0 verschieden sind."},
         {TEbenenArt::enthaelt_0, "Die Ebene enthält den Ursprung",
          ", da in der Koordinatendarstellung der Koeffizient d den Wert 0 hat."},
         {TEbenenArt::enthaelt_nicht_0, "Die Ebene enthält nicht den Ursprung",
@@ -252,7 +252,7 @@ TEbeneInKoordinaten TEuklidGeoR3::erzeugeTangentialPolarEbene(const TVektorR3& p
                   vektorToStr(dv, 2) +
                   " der Vektor zwischen Kugelmittelpunkt M und dem gegebenen Punkt P ist.");
     zeileAnfuegen("Dies ist die Koordinatenform einer Ebene, bei der die Koeffizienten a,b,c "
-                  "gleich den Komponenten des Diffenrenzvektors sind.");
+                  "gleich den Komponenten des Differenzvektors sind.");
     zeileAnfuegen("Der Koeffizient d ist die Summe aus r^2 und dem Skalarprodukt aus dem "
                   "Mittelpunktsvektor und diesem Differenzvektor.");
     const auto z = [](long double x) { return floatToDezimalStr(x); };

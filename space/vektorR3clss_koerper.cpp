@@ -98,7 +98,7 @@ TKegel TEuklidGeoR3::erzeugeKegel(const TVektorR3& m, long double radius, long d
     TKegel kegel;
     kegel.grundkreis.ebene = {m, {1, 0, 0}, {0, 1, 0}};
     zeileAnfuegen("Da die Grundfläche des Kegels parallel zur x-y-Ebene sein soll, ist der "
-                  "Ortsvektor der Grundkreisebene der Mittelpunkstvektor, Richtungsvektoren sind "
+                  "Ortsvektor der Grundkreisebene der Mittelpunktsvektor, Richtungsvektoren sind "
                   "Vektoren in Richtung der x- und der y-Achse");
     kegel.grundkreis.mittelpunkt = m;
     kegel.grundkreis.radius = radius;

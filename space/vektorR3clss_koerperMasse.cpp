@@ -188,7 +188,7 @@ long double TEuklidGeoR3::hoehe(const TZylinder& zylinder)
 long double TEuklidGeoR3::volumen(const TZylinder& zylinder)
 {
     naechster("Volumen eines Zylinders");
-    zeileAnfuegen("Volumen = pi*r^2*h (r Grundkriesradius; h Zylinderhöhe)");
+    zeileAnfuegen("Volumen = pi*r^2*h (r Grundkreisradius; h Zylinderhöhe)");
     const long double r = zylinder.grundkreis.radius;
     return pi * r * r * ohneText([&] { return hoehe(zylinder); });
 }
@@ -222,7 +222,7 @@ long double TEuklidGeoR3::basisWinkel(const TZylinder& zylinder)
                           vektorDifferenz(zylinder.deckkreis.mittelpunkt,
                                           zylinder.grundkreis.mittelpunkt)};
     zeileAnfuegen("Der Basiswinkel ist der Winkel zwischen der Geraden durch die Mittelpunkte von "
-                  "Grund- und Deckkreis und der Grundkreiebene");
+                  "Grund- und Deckkreis und der Grundkreisebene");
     zeileAnfuegen("Gleichung der Geraden: "s + geradeToStr(achse, 'r', 2));
     zeileAnfuegen("Die Grundkreisebene wird in die Koordinatenform umgewandelt.");
     const TEbeneInKoordinaten e = ebeneR3ToEbeneInKoordinaten(zylinder.grundkreis.ebene);
@@ -485,7 +485,7 @@ long double TEuklidGeoR3::oberflaeche(const TPrisma& prisma)
 {
     naechster("Die Oberfläche eines Prismas");
     zeileAnfuegen("Die Oberfläche ist die Summe aus der Mantelfläche und der doppelten "
-                  "Grrundfläche.");
+                  "Grundfläche.");
     return ohneText([&] { return mantel(prisma) + 2 * flaechenInhalt(prisma.grundFlaeche); });
 }
 

@@ -77,7 +77,7 @@ long double TEuklidGeoR3::segmentVolumen(const TKugelSegment& segment)
     zeileAnfuegen("V = pi*h^2*(r-h/3) (r Kugelradius, h Segmenthöhe)");
     const long double r = segment.kugel.radius;
     const long double h = r - abstandOhneText(segment.kugel.mittelpunkt, segment.Punkt);
-    zeileAnfuegen("h=r-MP, mit M=Kugelmittelpunt und P=Mittelpunkt des Segmentgrundkreises");
+    zeileAnfuegen("h=r-MP, mit M=Kugelmittelpunkt und P=Mittelpunkt des Segmentgrundkreises");
     return pi * h * h * (r - h / 3);
 }
 
@@ -123,7 +123,7 @@ long double TEuklidGeoR3::sektorGrundflaeche(const TKugelSegment& sektor)
 
 long double TEuklidGeoR3::sektormittelpunktswinkel(const TKugelSegment& sektor)
 {
-    naechster("Mittelpunktswinkel w eines Kugelsektors = Miitelpunktswinkel w eines Kugelsegments");
+    naechster("Mittelpunktswinkel w eines Kugelsektors = Mittelpunktswinkel w eines Kugelsegments");
     return segmentMittelpunktswinkel(sektor);
 }
 

@@ -96,7 +96,7 @@ TPunktePaarR3 TEuklidGeoR3::lotStreckeMit(const char* form, const char* normalen
     if (sindIdentisch(lot.punkt1, lot.punkt2)) {
         zeileAnfuegen("Da der gegebene Punkt und der Schnittpunkt identisch sind,liegt der gegebene "
                       "Punkt in der Ebene");
-        zeileAnfuegen("Es exitiert also keine Lotstrecke");
+        zeileAnfuegen("Es existiert also keine Lotstrecke");
     } else {
         zeileAnfuegen("Das Lot von "s + vektorToStr(p, 2) + " auf die Ebene hat die Endpunkte L1=" +
                       vektorToStr(p, 2) + " und L2=" + vektorToStr(lot.punkt2, 2));
@@ -140,7 +140,7 @@ TGeradeR3 TEuklidGeoR3::lotGerade(const TVektorR3& p, const TGeradeR3& gerade)
     geoListe.deleteAllN(zeilen);
     zeileAnfuegen("Es wird eine Ebene erzeugt, auf der die gegebene Gerade senkrecht steht und die "
                   "durch den gegebenen Punkt verläuft.");
-    zeileAnfuegen("Normalenvektor n dieser Ebene ist der Richtungsvektor der Geraden, Orstvektor o "
+    zeileAnfuegen("Normalenvektor n dieser Ebene ist der Richtungsvektor der Geraden, Ortsvektor o "
                   "ist der Vektor zum gegebenen Punkt.");
     zeileAnfuegen("Eine solche Ebenendarstellung heißt Hesse-Normalenform.");
     const TEbeneInHesseForm h = erzeugeEbene(gerade.richtungsVektor, p);
@@ -148,7 +148,7 @@ TGeradeR3 TEuklidGeoR3::lotGerade(const TVektorR3& p, const TGeradeR3& gerade)
     zeileAnfuegen("Ortsvektor der Lotgeraden ist der Schnittpunkt dieser Ebene mit der gegebenen "
                   "Geraden, Richtungsvektor ist der Vektor von diesem Schnittpunkt zum gegebenen "
                   "Punkt.");
-    zeileAnfuegen("Dazu wird die Hesse-Normalenform in die Koordiantenform umgewandelt.");
+    zeileAnfuegen("Dazu wird die Hesse-Normalenform in die Koordinatenform umgewandelt.");
     const TEbeneInKoordinaten e = ebeneInHesseFormToEbeneInKoordinaten(h);
     zeileAnfuegen("Ergebnis: "s + ebeneToStr(e, 2));
     TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
@@ -179,8 +179,8 @@ TGeradeR3 TEuklidGeoR3::lotGerade(const TVektorR3& p, const TEbeneInKoordinaten&
 {
     const TVektorR3 n = normalenVektor(ebene);
     return lotGeradeMit("Koordinatenform", p, n,
-                        "Richtungsvektor der Geraden ist ein Normalenvektor der Ebene (Vektor aud "
-                        "den Koeffizienten a,b,c der Kootdinatendarstellung): "s +
+                        "Richtungsvektor der Geraden ist ein Normalenvektor der Ebene (Vektor auf "
+                        "den Koeffizienten a,b,c der Koordinatendarstellung): "s +
                             vektorToStr(n, 2),
                         [&](const TGeradeR3& g) { return schnittGeradeEbene(g, ebene); });
 }

@@ -69,7 +69,7 @@ TVektorR3 TEuklidGeoR3::schnittZweiHalbGeraden(const TGeradeR3& halbgerade1,
             if (gleicheRichtung(halbgerade1.richtungsVektor, halbgerade2.richtungsVektor)) {
                 lageZweiHalbGeraden = L::identischeHalbgeraden;
                 schluss = "Da die Geraden und die Anfangspunkte der beiden Halbgeraden identisch "
-                          "sind und die Richtungsvektoren der beiden Halbgerdaen gleichgerichtet "
+                          "sind und die Richtungsvektoren der beiden Halbgeraden gleichgerichtet "
                           "sind, sind auch die Halbgeraden identisch.";
             } else {
                 lageZweiHalbGeraden = L::ergaenzenSichzuEinerGeraden;

@@ -35,7 +35,7 @@ TEbeneInKoordinaten TEuklidGeoR3::schnittEbeneVonKugeln(const TKugel& kugel1, co
                                     betrag2 + (r1 * r1 - r2 * r2 - betrag1)};
     const auto z = [](long double x) { return floatToDezimalStr(x); };
     zeileAnfuegen("Löst man in der Mittelpunktsform der beiden Kugelgleichungen die Klammern auf und "
-                  "subtahiert die beiden Gleichungen voneinander, so erhält man:");
+                  "subtrahiert die beiden Gleichungen voneinander, so erhält man:");
     zeileAnfuegen("2*(x;y;z)*("s + vektorToStr(m2, 2) + " - " + vektorToStr(m1, 2) + ") = " + z(r1) +
                   "^2 - " + z(r2) + "^2 - " + z(betrag1) + " + " + z(betrag2) + " = " + z(ebene.d));
     zeileAnfuegen("wobei die beiden Summanden vor dem letzten Gleichheitszeichen die Länge der "
@@ -247,7 +247,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKugel(const TPunktePaarR3& strecke, co
     std::string schluss;
     if (lage1 == innen && lage2 == innen) {
         lageStreckeKugel = L::innerhalb;
-        schluss = "Da P1 und P2 innerhalb der Kugel liegen, liegt die gesamte Strecke innnerhalb der "
+        schluss = "Da P1 und P2 innerhalb der Kugel liegen, liegt die gesamte Strecke innerhalb der "
                   "Kugel.";
     } else if (lage1 == innen && lage2 == auf) {
         lageStreckeKugel = L::schneidetEinmalInnen;
@@ -332,7 +332,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKugel(const TPunktePaarR3& strecke, co
                       ".";
         } else if (lageGerade == TLageGeradeKreis::sekante && aufStrecke(s.punkt1) &&
                    aufStrecke(s.punkt2)) {
-            zeileAnfuegen("Die Gerade ist keine Tangente und beide Schittpunkte liegen auf der "
+            zeileAnfuegen("Die Gerade ist keine Tangente und beide Schnittpunkte liegen auf der "
                           "Strecke.");
             lageStreckeKugel = L::schneidetZweimal;
             ergebnis = s;

@@ -197,7 +197,7 @@ bool TZylinderMethoden::loesen()
         return hoeheAusMantel();
     default:
         // O and V lead to a cubic equation.
-        zeile("Auflösung der Volumenformal nach h ergibt h=V/(pi*r^2). Setzt man diesen Wert in "
+        zeile("Auflösung der Volumenformel nach h ergibt h=V/(pi*r^2). Setzt man diesen Wert in "
               "die Oberflächenformel O=2*pi*r*h+2pi*r^2 ein, so erhält man:");
         zeile("O=2*V/r+2*pi*r^2");
         zeile("Dies ergibt die kubische Gleichung r^3-O/(2*pi)*r+V/pi=0");

@@ -310,7 +310,7 @@ struct TKugelSegmentMethoden::Zugang {
              }},
             {{r1, ga}, [](M& m) { return m.kugelradiusAusWinkel(); }},
             {{r1, G},
-             [](M&) { return abbruch("Die Größen sind nicht unabhängig voeinander, da G=pi*r1^2"); }},
+             [](M&) { return abbruch("Die Größen sind nicht unabhängig voneinander, da G=pi*r1^2"); }},
             {{r1, K}, [](M& m) { return radiusUndKappe(m); }},
             {{r1, O}, [](M& m) { return radiusUndOberflaeche(m); }},
             {{r1, V}, [](M& m) { return radiusUndVolumen(m); }},

@@ -357,7 +357,7 @@ struct TKugelSektorMethoden::Zugang {
                  m.zeile("O=pi*r(2*(r-r*cos(gamma/2))+r*sin(gamma/2))");
                  m.zeile("Es folgt O=pi*r^2(2-2*cos(gamma/2)+sin(gamma/2))");
                  w(m, r) = std::sqrt(w(m, O) / (pi * (2 - 2 * cosHalb(m) + sinHalb(m))));
-                 m.zeile("Aulösung nach r ergibt r=" + zahl(w(m, r)));
+                 m.zeile("Auflösung nach r ergibt r=" + zahl(w(m, r)));
                  return m.radiusAusWinkel();
              }},
             {{ga, V},

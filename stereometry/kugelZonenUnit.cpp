@@ -367,7 +367,7 @@ struct TKugelZonenMethoden::Zugang {
             {{r1, r2, G2}, [](M&) { return abhaengig("G2=pi*r2^2"); }},
             {{r1, r2, Ma}, [](M&) { return keine(); }},
             {{r1, h, G1},
-             [](M&) { return abbruch("Die Größen sind nicht unabhängig vonainander, da G1=pi*r1^2"); }},
+             [](M&) { return abbruch("Die Größen sind nicht unabhängig voneinander, da G1=pi*r1^2"); }},
             {{r1, h, G2},
              [](M& m) {
                  m.deckradiusAusFlaeche();

@@ -77,7 +77,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
     {{fDreieck, [](long double a) { return a * a / 4 * s3; }},
      {{"F=a^2"}, [](long double a) { return a * a; }},
      {fDreieck, [](long double a) { return a * a / 4 * s3; }},
-     {{"Ein Fünfeck wird in kongruente Dreiecke zelegt", "Es gilt F=5*a/2*S1K - siehe Musterzeichnung -",
+     {{"Ein Fünfeck wird in kongruente Dreiecke zerlegt", "Es gilt F=5*a/2*S1K - siehe Musterzeichnung -",
        "Da (S1K)^2=u^2-i^2 - man beachte, dass Dreieck MKS1 rechtwinklig ist -, folgt:",
        "S1K=sqrt(a^2/16*(3+sqrt(5))^2-a^2/400*(250+110*sqrt(5)))",
        "S1K=sqrt(a^2/400*(25*(14+6*sqrt(5)))-250-110*sqrt(5)))", "S1K=sqrt(a^2/400*(100+40*sqrt(5)))",
@@ -95,7 +95,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
     {{{"Es gilt V=1/3*G*h=1/3*a^2/4*sqrt(3)*a/3*sqrt(6) bzw.", "V=a^3/12*sqrt(2)"},
       [](long double a) { return a * a * a / 12 * w(2); }},
      {{"V=a^3"}, [](long double a) { return a * a * a; }},
-     {{"Das Oktaeder beteht aus 2 Pyramiden mit der Grundfläche (a^2) und der halben Körperhöhe als "
+     {{"Das Oktaeder besteht aus 2 Pyramiden mit der Grundfläche (a^2) und der halben Körperhöhe als "
        "Pyramidenhöhe zerlegt werden",
        "Es gilt V=2*1/3*G*h/2=1/3*G*h=1/3*a^2*a*sqrt(2) bzw.", "V=a^3/3*sqrt(2)"},
       [](long double a) { return a * a * a / 3 * w(2); }},
@@ -184,7 +184,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
 
 const std::vector<const char*> hoeheTetraeder = {
     "Jede Körperhöhe h steht senkrecht auf dem Schwerpunkt S einer Dreiecksfläche. Da S die Seitenhalbierende "
-    "(=Seitenhöhe) im Verhätnis 2:1 teilt, folgt: h^2+(k/3)^2=k^2 (1)",
+    "(=Seitenhöhe) im Verhältnis 2:1 teilt, folgt: h^2+(k/3)^2=k^2 (1)",
     "Weiterhin gilt k^2+(a/2)^2=a^2 (2). Löst man (2) nach k auf und setzt den Term in (1) ein, so folgt: "
     "h^2+a^2/12=3/4*a^2"};
 const std::vector<const char*> kAusDreieck = {"Es gilt k^2+(a/2)^2=a^2 bzw. k^2=3/4*a^2 bzw. k=a/2*sqrt(3)",
@@ -242,7 +242,7 @@ const Herleitung seiteAusTabelle[8][5] = {
     // V
     {{{"Es gilt V=1/3*G*h=1/3*a*k/2*h (1)",
        "Jede Körperhöhe h steht senkrecht auf dem Schwerpunkt S einer Dreiecksfläche. Da S die "
-       "Seitenhalbierende (=Seitenhöhe) im Verhätnis 2:1 teilt, folgt: h^2+(k/3)^2=k^2 (2)",
+       "Seitenhalbierende (=Seitenhöhe) im Verhältnis 2:1 teilt, folgt: h^2+(k/3)^2=k^2 (2)",
        "Weiterhin gilt k^2+(a/2)^2=a^2 (3). Löst man (3) nach k auf (k=a/2*sqrt(3)) und setzt den Term in (2) "
        "ein, so folgt: h^2+a^2/12=3/4*a^2",
        "Daraus ergibt sich h=2*a/sqrt(6). k und h in (1) eingesetzt ergeben "

@@ -366,7 +366,7 @@ long double TPyramidenStumpfMethoden::klammerwertW()
     naechsterSchritt();
     zeile("Es gilt k^2=h^2+d^2=h^2+(d1-d2)^2 (1) - Satz des Pythagoras im Dreieck aus h,k und d");
     zeile("Weiter gilt h=r*tan(alpha)=(r1-r2)*tan(alpha)(2) - tangensDefinition im Dreieck aus r,h und s");
-    zeile("Setzt man (2) ind (1) ein, so folgt:");
+    zeile("Setzt man (2) in (1) ein, so folgt:");
     zeile("k^2=(r1-r2)^2*tan(alpha)^2+(d1-d2)^2 (3)");
     zeile("Auch gilt r1=a1/(2*sin(pi/n)) bzw. r2=a2/(2*sin(pi/n)) (4) - sinus-Definition im Dreieck aus r1,d1,a1 "
           "bzw. r2,d2,a2");

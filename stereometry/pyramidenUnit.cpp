@@ -339,7 +339,7 @@ bool TPyramidenMethoden::hoeheUndMantel()
     const long double t = std::tan(pi / n);
     naechsterSchritt();
     zeile("Es gilt M=n*F=n*a*k/2 (1) mit F=Fläche eines Seitendreiecks");
-    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechwinkliges Dreieck aus r, d und a/2"
+    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2"
                  : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
@@ -381,7 +381,7 @@ bool TPyramidenMethoden::hoeheUndOberflaeche()
                 "Es gilt O=M+G=n*F+G=n*a*k/2+n*a^2/(4*tan(pi/n)) (1) mit F=Fläche eines Seitendreiecks"));
     zeile(siehUntenFormel);
     flaechenErklaerung = true;
-    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechwinkliges Dreieck aus r, d und a/2"
+    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2"
                  : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2");
     zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
@@ -447,7 +447,7 @@ bool TPyramidenMethoden::kanteUndMantel()
     const long double M = wert(P::pyMantel);
     naechsterSchritt();
     zeile("Es gilt M=n*F = n*a*k/2 (F Seitendreieck) ");
-    zeile("Weterhin gilt k^2=s^2-(a/2)^2 - Satz des Pythagoras im Dreieck s,k,a/2");
+    zeile("Weiterhin gilt k^2=s^2-(a/2)^2 - Satz des Pythagoras im Dreieck s,k,a/2");
     zeile("Quadriert man die erste Gleichung ein und setzte k12 ein, so erhält man:");
     zeile("M^2=n^2*a^2(s^2-(a/2)^2)/4");
     zeile("Nach Umformung erhält man die biquadratische Gleichung a^4-4*s^2*a^2+16*M^2/n^2=0");
@@ -527,7 +527,7 @@ bool TPyramidenMethoden::seitenHoeheUndWinkel()
     const long double T = std::tan(gradToBogen(wert(P::pyneigungswinkel)));
     const long double c = std::cos(pi / n);
     naechsterSchritt();
-    zeile("Es gilt k^2=h^2+d^2 (1) - Satz des Pythagoras im Dreicj aus k,h,d");
+    zeile("Es gilt k^2=h^2+d^2 (1) - Satz des Pythagoras im Dreieck aus k,h,d");
     zeile("Es gilt cos(pi/n)=d/r (2) - cosinus-Definition im rechtwinkligen Dreieck aus d, a/2 und r");
     zeile("Weiterhin gilt tan(alpha)=h/r (3) - tangens-Definition im rechtwinkligen Dreieck aus r,h und s");
     zeile("Löst man (2) nach d und (3) nach h auf und setzt diese Terme in (1) ein, so erhält man:");
@@ -661,7 +661,7 @@ bool TPyramidenMethoden::hoeheUndSeitenHoehe()
     bool fehler = false;
     const long double d = pythagorasKathete("d", "k", "h", wert(P::pyseitenHoehe), wert(P::pyHoehe), fehler);
     if (fehler)
-        return abbruch("Die Köperhöhe h muss kleiner als die Seitenhöhe k sein");
+        return abbruch("Die Körperhöhe h muss kleiner als die Seitenhöhe k sein");
     wert(P::pySeite) = 2 * tanGegenKathete("a/2", "gamma/2", "d", 180.0L / n, d);
     return groessenAusSeiteUndHoehe();
 }

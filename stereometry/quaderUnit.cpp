@@ -239,7 +239,7 @@ bool TQuaderMethoden::schrittAusfuehren(const Schritt& s)
         const long double O = wert(Q::qoberflaeche);
         if (!groesser(O - 2 * wp * wq, 0)) {
             // The surface holds twice the face p*q at least.
-            const std::string text = "Die Oberfläche müss größer als " + zahl(2 * wp * wq) + " sein";
+            const std::string text = "Die Oberfläche muss größer als " + zahl(2 * wp * wq) + " sein";
             zeile(text);
             return abbruch(text);
         }

@@ -370,7 +370,7 @@ bool TRPyramidenMethoden::seiteAusKanteUndVolumen(const std::string& k, long dou
     zeile("Da die Diskriminante positiv ist hat die biquadratische Gleichung die Lösungen " + u + "^2=" + zahl(zk) +
           " und " + u + "^2=" + zahl(zg));
     if (groesser(zk, 0)) {
-        zeile("Somit exstieren 2 Lösungen, nämlich " + u + "=" + zahl(std::sqrt(zk)) + " und " + u + "=" +
+        zeile("Somit existieren 2 Lösungen, nämlich " + u + "=" + zahl(std::sqrt(zk)) + " und " + u + "=" +
               zahl(std::sqrt(zg)));
         zeile("Im Folgenden wird die 1. Lösung verwendet");
         wert(gu) = std::sqrt(zk);

@@ -200,7 +200,7 @@ void TRPyramidenMethoden::Zugang::seitenAbleitungen(Tabelle& t, const Seite& S)
         });
     }
     neu(x, U, G, [S](M&) {
-        return abbruch(std::string("Die Größen sind nicht unabhängig voneonander, da sich G aus U und ") + S.nx +
+        return abbruch(std::string("Die Größen sind nicht unabhängig voneinander, da sich G aus U und ") + S.nx +
                        " berechnen lässt");
     });
     neu(x, al, V, [S](M& m) { return m.seiteAusWinkelUndVolumen(S.nx, w(m, S.x)); });

@@ -430,7 +430,7 @@ bool regeln(std::initializer_list<std::pair<bool, const char*>> r)
 
 bool TBaumTafel::baumZweiMalZweiPruefen(const TVektorRN& v)
 {
-    return regeln({{istNull(v[0]) || istEins(v[0]), "p(A) muss gößer als 0 und kleiner als 1 sein"},
+    return regeln({{istNull(v[0]) || istEins(v[0]), "p(A) muss größer als 0 und kleiner als 1 sein"},
                    {(istNull(v[1]) && istNull(v[2])) || (istEins(v[1]) && istEins(v[2])),
                     "p(B|A) und p(B|A*) dürfen nicht beide 0 und nicht beide 1 sein"}});
 }
@@ -439,8 +439,8 @@ bool TBaumTafel::baumDreiMalZweiPruefen(const TVektorRN& v)
 {
     // All three conditionals 1 make p(D) = 1, and the dual tree would
     // divide 0 by 0; refused like the case of all three 0.
-    return regeln({{istNull(v[0]) || istEins(v[0]), "p(A) gößer als 0 und kleiner als 1 sein"},
-                   {istNull(v[1]) || istEins(v[1]), "p(B) gößer als 0 und kleiner als 1 sein"},
+    return regeln({{istNull(v[0]) || istEins(v[0]), "p(A) größer als 0 und kleiner als 1 sein"},
+                   {istNull(v[1]) || istEins(v[1]), "p(B) größer als 0 und kleiner als 1 sein"},
                    {v[0] + v[1] >= 1, "p(A)+p(B) muss kleiner als 1 sein"},
                    {istNull(v[2]) && istNull(v[3]) && istNull(v[4]),
                     "p(D|A) und p(D|B) und p(D|C) dürfen nicht alle 0 sein"},
@@ -452,7 +452,7 @@ bool TBaumTafel::baumZweiMalDreiPruefen(const TVektorRN& v)
 {
     const long double s1 = v[1] + v[2];
     const long double s2 = v[3] + v[4];
-    return regeln({{istNull(v[0]) || istEins(v[0]), "p(D) gößer als 0 und kleiner als 1 sein"},
+    return regeln({{istNull(v[0]) || istEins(v[0]), "p(D) größer als 0 und kleiner als 1 sein"},
                    {(istNull(v[1]) && istNull(v[3])) || (istEins(v[1]) && istEins(v[3])),
                     "p(A|D) und p(A|D*) dürfen nicht beide 0 oder 1 sein"},
                    {(istNull(v[2]) && istNull(v[4])) || (istEins(v[2]) && istEins(v[4])),

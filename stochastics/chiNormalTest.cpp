@@ -181,7 +181,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
         for (std::size_t i = 0; i < anz; ++i)
             s.zellen.push_back({3, static_cast<int>(i) + 1, zahl(e.erwartet[i])});
         s.zellen.push_back({3, klassen + 1, std::to_string(n)});
-        s.erlaeuterung = {"Die erwarteten Häufikeiten ergeben sich als Produkt aus den theoretischen "
+        s.erlaeuterung = {"Die erwarteten Häufigkeiten ergeben sich als Produkt aus den theoretischen "
                           "Wahrscheinlichkeiten und den beobachteten Klassenhäufigkeiten."};
         schrittZeigen(demo, s);
     }

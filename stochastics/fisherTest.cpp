@@ -230,7 +230,7 @@ std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int
         "Die Zahlen in der Vierfeldertafel seien Personenanzahlen.",
         "Die Gesamtzahl der Personen beträgt dann " + N + ".",
         "Es soll getestet werden, ob " + M + F + H + " liefert.",
-        "Gibt es keinen Unterschied zwischen den beiden Methoden, so sind die Merkmalsanzzahlen unabhängig von der "
+        "Gibt es keinen Unterschied zwischen den beiden Methoden, so sind die Merkmalsanzahlen unabhängig von der "
         "angewandten Methode.",
         "Sei X die Anzahl der Personen, " + W + " und " + G + ".",
         "Dann gilt P(X=k) = (" + z(mit) + " über k)*(" + z(ohne) + " über " + z(n) + "-k)/(" + N + " über " + z(n) +

@@ -342,7 +342,7 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
 std::string konfidenzUeberlappung(long double a1, long double b1, long double a2, long double b2)
 {
     if (b1 <= a2)
-        return "Die Konvidenzintervalle sind trennscharf, da sie sich nicht überlappen.";
+        return "Die Konfidenzintervalle sind trennscharf, da sie sich nicht überlappen.";
     const long double q = b2 > b1 ? (b1 - a2) / ((b1 - a1) + (b2 - a2) - (b1 - a2)) : (b2 - a2) / (b1 - a1);
     return "Die Konfidenzintervalle sind nicht trennscharf, da sie sich um " + d(std::trunc(q * 1000) / 10) +
            "% überlappen.";
@@ -460,8 +460,8 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
         r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
         g = std::trunc(g * 1000) / 1000;
         r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
-                         " ist das Konfidenzintervalll nicht größer als " + d(laenge) + ".");
-        r.memo.push_back("Ein sinnvolles Ergebniss erhält man nur für einen genügend großen Stichprobenumfang.");
+                         " ist das Konfidenzintervall nicht größer als " + d(laenge) + ".");
+        r.memo.push_back("Ein sinnvolles Ergebnis erhält man nur für einen genügend großen Stichprobenumfang.");
         break;
     }
     case 5:
@@ -499,7 +499,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
         g = std::trunc(g * 1000) / 1000;
         r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
                          " überlappen sich die Intervalle nicht bzw. nur geringfügig.");
-        r.memo.push_back("Ein sinnvolles Ergebniss erhält man nur für genügend große Stichprobenumfänge.");
+        r.memo.push_back("Ein sinnvolles Ergebnis erhält man nur für genügend große Stichprobenumfänge.");
         break;
     }
     default:

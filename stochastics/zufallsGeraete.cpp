@@ -176,7 +176,7 @@ TWahrscheinlichkeitsEingabe TDeskriptivMethoden::selbstDefinierteWahrscheinlichk
     const bool gleichEins = std::abs(s - 1) <= 1e-16L;
     if (e.ergaenzteZeile >= 0) {
         if (gleichEins || s > 1) {
-            e.meldung = "Die eingegebene Wahrscheinlichkeitsumme muss kleiner als 1 sein";
+            e.meldung = "Die eingegebene Wahrscheinlichkeitssumme muss kleiner als 1 sein";
             e.ergaenzteZeile = -1;
             return e;
         }

@@ -371,7 +371,7 @@ TBinTreeNode* TDiffTermTree::quotientenAbleitung(const TBinTreeNode* b, const st
         TBinTreeNode* kehrwert = knotenBauen(extendKnoten(1), "/", kopie(v));
         if (!schritteWeglassen)
             regel("Umwandlung in ein Produkt:" + gettermstring(kehrwert, zahlDarstellung) + "*(" +
-                  gettermstring(u, zahlDarstellung) + ")" + " und Anwendung dere Faktorregel");
+                  gettermstring(u, zahlDarstellung) + ")" + " und Anwendung der Faktorregel");
         TBinTreeNode* du = ableitenKnoten(u);
         if (du == nullptr) {
             delete kehrwert;

@@ -24,7 +24,7 @@ void TSolveTermTree::loeseBetragsgleichung(const TBinTreeNode* X, long double c,
             delete x;
         zeile("Eine Lösung ist: " + zahlText(s));
         if (s > 0) {
-            zeile("Es exitieren 2 Lösungen, die sich durch das Vorzeichen unterscheiden");
+            zeile("Es existieren 2 Lösungen, die sich durch das Vorzeichen unterscheiden");
             auto* y = new TExtended(-s, 0);
             if (!loesungsListe.insert(y))
                 delete y;

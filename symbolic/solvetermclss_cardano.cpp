@@ -43,7 +43,7 @@ void TSolveTermTree::cardano(const TBinTreeNode* /*t*/, long double a, long doub
     zeile("Es gilt a=" + floatToDezimalStr(a) + ", b=" + floatToDezimalStr(b) +
           ", c=" + floatToDezimalStr(c) + ", d=" + floatToDezimalStr(d));
     zeile("Mit der Substitution x=z-b/(3a) fällt das quadratische Glied weg.");
-    zeile("Dadurch ergibt sich die reduzierte kubische Gelchung z^3+pz+q=0");
+    zeile("Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0");
     loesungsliste = new TListe();
 
     const long double p = nullWennKlein(c / a - std::pow(b, 2.0L) / (3 * std::pow(a, 2.0L)));

@@ -70,7 +70,7 @@ void TSolveTermTree::partialBruchZerlegung(TBinTreeNode*& b, TBinTreeNode*& ganz
         gebrochenRationalerAnteil = teilbaumKopie(b);
     } else {
         zeile("Da der Zähler nicht linear ist, wird eine Polynomdivision durchgeführt.");
-        zeile("Die Lösungschritte einer Polynomdivision werden nur bei Wahl des entsprechenden "
+        zeile("Die Lösungsschritte einer Polynomdivision werden nur bei Wahl des entsprechenden "
               "Menüpunktes angezeigt.");
         polynomDivision(b, ganzRational, gebrochenRationalerAnteil, false);
         zeile("Ergebnis: " + text(ganzRational) + "+(" + text(gebrochenRationalerAnteil) + ")");

@@ -24,8 +24,8 @@ std::string grundZeile(int fehlerNummer)
     case 20: return "einem nicht definierten tangens";
     case 21: return "einem nicht definierten cotangens";
     case 22: return "einem nicht definierten arcsinus";
-    case 23: return "einem nicht definierten arcccosinus";
-    case 50: return "eienm nicht zulässigen Ausdruck (z.B. Zahlbereichsüberschreitung)";
+    case 23: return "einem nicht definierten arccosinus";
+    case 50: return "einem nicht zulässigen Ausdruck (z.B. Zahlbereichsüberschreitung)";
     default: return {};
     }
 }

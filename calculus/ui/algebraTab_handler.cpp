@@ -68,7 +68,7 @@ void TAlgebraTab::PrimzahlenimIntervallClick()
 
 void TAlgebraTab::teilereinerZahlClick()
 {
-    aufgabeWaehlen(B::berechneTeiler, "Teiler eine Zahl");
+    aufgabeWaehlen(B::berechneTeiler, "Teiler einer Zahl");
 }
 
 void TAlgebraTab::ggTUndkgvClick()

@@ -62,7 +62,7 @@ public:
     // Adds the file items and the five submenus with their task items to
     // the main window's menu "Analysis".
     void menueFuellen(QMenu* menue);
-    // Adds "Rotationsköper" (the solid of sqrt(x)) to the menu "Geometrie
+    // Adds "Rotationskörper" (the solid of sqrt(x)) to the menu "Geometrie
     // des Raumes".
     void raumMenueFuellen(QMenu* menue);
 

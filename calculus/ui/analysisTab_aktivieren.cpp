@@ -419,7 +419,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.zeigen({t.CheckBoxAbsAnalysis});
              t.CheckBoxAbsAnalysis->setChecked(true);
          }},
-        {B::berechneSchwerpunktZwischen, "Schwerpunkt einer von zwei Graphen eingschlossenen Fläche", false,
+        {B::berechneSchwerpunktZwischen, "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche", false,
          [](T& t) {
              t.zweiteFunktion();
              t.loesungsBlock();
@@ -542,7 +542,7 @@ const TMenuePunkt menuePunkte[] = {
     {0, "PlotterfxWertepaare", "Plotter f(x)/Wertepaare", B::berechnePlotterWertepaare,
      "Plotten einer Funktion/Wertepaare"},
     {0, "PlotterKurvenschar", "Plotter Kurvenschar", B::berechnePlotterschar, "Plotten einer Kurvenschar"},
-    {0, "Anpasungskurve", "Anpasungskurve", B::berechneKurveAnpassen, "Anpassen einer Kurve"},
+    {0, "Anpassungskurve", "Anpassungskurve", B::berechneKurveAnpassen, "Anpassen einer Kurve"},
     {0, "Plotterfxy", "Plotter f(x;y)", B::keineBerechnungAnalysis, nullptr},
     {0, "Wertetabelle", "Wertetabelle", B::berechneWerteTabelle, "Wertetabelle einer Funktion"},
     {0, "Nullstellen", "Nullstellen (algebraisch )", B::berechneNullstellen,
@@ -691,7 +691,7 @@ void TAnalysisTab::menueFuellen(QMenu* menue)
 
 void TAnalysisTab::raumMenueFuellen(QMenu* menue)
 {
-    QAction* a = menue->addAction(QStringLiteral("Rotationsköper"));
+    QAction* a = menue->addAction(QStringLiteral("Rotationskörper"));
     a->setObjectName(QStringLiteral("RotationskoerperR3"));
     connect(a, &QAction::triggered, this, [this] { RotationsKoerperClick(false); });
 }

@@ -165,7 +165,7 @@ void TFormBaum::obenAufbauen(QWidget* leiste)
     }
     zeile->addWidget(knotenGruppe);
 
-    BitBtnKanteEin = knopfMitHinweis(leiste, "BitBtnKanteEin", QStringLiteral("Erzeugen"), QStringLiteral("Knate einfügen"));
+    BitBtnKanteEin = knopfMitHinweis(leiste, "BitBtnKanteEin", QStringLiteral("Erzeugen"), QStringLiteral("Kante einfügen"));
     BitBtnKanteLoeschen =
         knopfMitHinweis(leiste, "BitBtnKanteLoeschen", QStringLiteral("Löschen"), QStringLiteral("Kante löschen"));
     BitBtnWRAendern = knopfMitHinweis(leiste, "BitBtnWRAendern", QStringLiteral("p ändern"),
@@ -268,8 +268,8 @@ void TFormBaum::erstellenAufbauen()
                                 "Knoten- und Kanteneingabe. ", "", "Mit dem Button \"p ändern\" geben Sie ",
                                 "Wahrscheinlichkeiten ein.", "", "Mit weiteren Button kann man ",
                                 "den Baum/Übergangsgraphen verändern.", "", "Mit dem Button \"Lösen\" werden mögliche",
-                                " Kantenwahrscheinlichkeiten eingetragen.", "", "Mit dem Buttton \"Prüfen\" lässt sich ",
-                                "feststellen, ob ein korrrekter", "Baum/Übergangsgraph vorliegt."});
+                                " Kantenwahrscheinlichkeiten eingetragen.", "", "Mit dem Button \"Prüfen\" lässt sich ",
+                                "feststellen, ob ein korrekter", "Baum/Übergangsgraph vorliegt."});
     spalte->addWidget(MemoErstellen, 1);
     BitBtnLoesen = knopfMitHinweis(PanelErstellen, "BitBtnLoesen", QStringLiteral("Lösen"),
                                    QStringLiteral("Trägt mögliche Wahrscheinlichkeiten ein"));
@@ -433,7 +433,7 @@ void TFormBaum::bayesAufbauen()
                             "Erkrankung diese durch einen", "Test entdeckt/nicht entdeckt wird.",
                             "p(T+|K-)/(p(T-|K-) Wahrscheinlichkeit, dass ", "bei nicht vorliegender Erkrankung der Test ",
                             "eine Krankheit/keine Krankheit ", "diagnostiziert.",
-                            "Wie groß ist die Wahrscheinlichkeit, dass bei ", "einem postiven Test (T+) tatsächlich",
+                            "Wie groß ist die Wahrscheinlichkeit, dass bei ", "einem positiven Test (T+) tatsächlich",
                             "eine Krankheit vorliegt: p(K+|T+)?"});
     spalte->addWidget(MemoBayes, 1);
     LabeledEditKplus = anzeige(PanelBayes, "LabeledEditKplus", QStringLiteral("p(K+) (Prävalenz)"));
@@ -450,7 +450,7 @@ void TFormBaum::bayesAufbauen()
                                                      LabeledEditTminusKminus})
         spalte->addWidget(w);
     BitBtnBayesErstellen = knopfMitHinweis(PanelBayes, "BitBtnBayesErstellen", QStringLiteral("Erstellen"),
-                                           QStringLiteral("Baum ohne Wahrscheinlichkiten erstellen"));
+                                           QStringLiteral("Baum ohne Wahrscheinlichkeiten erstellen"));
     BitBtnBayesLoesen = knopfMitHinweis(PanelBayes, "BitBtnBayesLoesen", QStringLiteral("Lösen"),
                                         QStringLiteral("Baum mit Wahrscheinlichkeiten erstellen"));
     BitBtnBayesPruefen = knopfMitHinweis(PanelBayes, "BitBtnBayesPruefen", QStringLiteral("Prüfen"),

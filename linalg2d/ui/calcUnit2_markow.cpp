@@ -79,7 +79,7 @@ void TCalculator2Matrix::calcStationaer(TMatrixTab& tab)
     } else if (d == -1) {
         meldung("Es existiert keine stationäre Verteilung");
     } else {
-        meldung("Es existieren mehrere stationäre Verteilungen - alle Spaltenvektoren der Grenzmatix sind "
+        meldung("Es existieren mehrere stationäre Verteilungen - alle Spaltenvektoren der Grenzmatrix sind "
                 "stationäre Verteilungen - wählen Sie ggf. den entsprechenden Menüpunkt.");
     }
 }
@@ -215,7 +215,7 @@ void TCalculator2Matrix::calcMarkow(TMatrixTab& tab)
                        {"", "Die mittlere Weglänge vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
                                 ") bis zum Rand beträgt " + floatToStrGerundet(4, weg)});
     else
-        tab.memoZeilen(tab.MemoMarkowAusgabe, {"", "Der Rand ist nicht ereichbar"});
+        tab.memoZeilen(tab.MemoMarkowAusgabe, {"", "Der Rand ist nicht erreichbar"});
 }
 
 void TCalculator2Matrix::calcNettoOutput(TMatrixTab& tab)

@@ -249,7 +249,7 @@ void TCalculator2Matrix::calcAdjungiert(TMatrixTab& tab)
                    {"Prüfen überträgt die adjungierte Matrix auf die 2. Eingabematrix und es kann eine "
                     "Matrizenmultiplikation durchgeführt werden.",
                     "Das Ergebnis ist eine Diagonalmatrix. Alle Elemente in der Diagonalen haben den Wert der "
-                    "Determinate der Ausgangsmatrix."});
+                    "Determinante der Ausgangsmatrix."});
 }
 
 void TCalculator2Matrix::calcInverseMatrix(TMatrixTab& tab)

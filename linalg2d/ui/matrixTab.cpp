@@ -126,9 +126,9 @@ void TMatrixTab::menueFuellen(QMenu* menue)
     };
     QMenu* demo = untermenue("MatrizenBerechnungenDemonstration", QStringLiteral("Berechnungen und Demonstration"));
     QMenu* berechnungen = untermenue("MatrizenBerechnungen", QStringLiteral("Berechnungen"));
-    QMenu* lgs = untermenue("MatrizenGleichungssysteme", QStringLiteral("Lineare Gleichungsysteme"));
+    QMenu* lgs = untermenue("MatrizenGleichungssysteme", QStringLiteral("Lineare Gleichungssysteme"));
     QMenu* stochastisch = untermenue("MatrizenStochastisch", QStringLiteral("Stochastische Matrizen"));
-    QMenu* verflechtung = untermenue("MatrizenVerflechtung", QStringLiteral("Einfache Verflechtunsprobleme"));
+    QMenu* verflechtung = untermenue("MatrizenVerflechtung", QStringLiteral("Einfache Verflechtungsprobleme"));
 
     MultiplikationAB = eintrag(demo, "MultiplikationAB", QStringLiteral("Multiplikation A*B"), &TMatrixTab::MultiplikationABClick);
     MultiplikationAv = eintrag(demo, "MultiplikationAv", QStringLiteral("Multiplikation A*v"), &TMatrixTab::MultiplikationAvClick);

@@ -136,7 +136,7 @@ std::string linieUndKreisLesen(TR2Tab& tab, TGeradeR2& g, TKreisInKoordinaten& k
     if (tab.kreis[1].koordinatenform->isChecked())
         schritteAbschneiden(tab, n);
     else
-        schritt(tab, "Die Kordinatenform des Kreises wird für eine evtl. Schnittpunktberechnung verwendet.");
+        schritt(tab, "Die Koordinatenform des Kreises wird für eine evtl. Schnittpunktberechnung verwendet.");
     // The drawing shows the circle point of a circle given by it.
     if (fehler.empty() && tab.kreis[1].mittelpunktPunkt->isChecked())
         blatt.punktFeldR2[3] = blatt.punktFeldR2[0];
@@ -181,7 +181,7 @@ void halbgeradeMelden(TR2Tab& tab, TLageHalbGeradeKreis lage, const TPunktePaarR
         m.schnittVorhanden = true;
         break;
     case TLageHalbGeradeKreis::hgschneidetZweimal:
-        tab.ergebnisZeile(wer + " und Halberade schneiden sich in zwei Punkten");
+        tab.ergebnisZeile(wer + " und Halbgerade schneiden sich in zwei Punkten");
         paarMelden(tab, "Schnittpunkte", u'S', paar);
         m.schnittVorhanden = true;
         break;

@@ -238,7 +238,7 @@ void TCalculator2Ebene::calcNormalenVektorR2(TR2Tab& tab)
             schritt(tab, "Ergebnis: " + geo.vektorToStr(v));
             v = geo.skalarMultiplikation(laenge, v);
             schritt(tab, "Multipliziert man jede Komponente dieses Vektors mit der vorgegebenen Länge, so erhält man "
-                         "einen Nomalenvektor der gewünschten Länge: " +
+                         "einen Normalenvektor der gewünschten Länge: " +
                              geo.vektorToStr(v));
             blatt.streckenFeldR2[0].strecke = {g.ortsVektor, geo.vektorSumme(g.ortsVektor, v)};
             tab.ergebnisZeile("Der Normalenvektor ist " + geo.vektorToStr(v));
@@ -262,7 +262,7 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
                  "und v3 die gegebenen Vektoren.");
     schritt(tab, "Dazu werden eine Matrix M, deren Spaltenvektoren die Vektoren v1 und v2 sind, sowie ein Vektor x "
                  "mit den unbekannten Komponenten a und b gebildet.");
-    schritt(tab, "Es ist dann das Sytem M*x = v3 zu lösen.");
+    schritt(tab, "Es ist dann das System M*x = v3 zu lösen.");
 
     TMatrizenRechnung eigene;
     TMatrizenRechnung& mr = matrizenRechnungGlobal ? *matrizenRechnungGlobal : eigene;
@@ -311,7 +311,7 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
             else
                 schritt(tab, "v1 und v2 sind Vielfache voneinander. Da v3 kein Vielfaches von v1 bzw. v2 ist, hat "
                              "das System keine Lösung.");
-            schritt(tab, "Alle Linerkombinationen von v1 und v2 ergeben eine Gerade durch den Nullpunkt. v3 führt zu "
+            schritt(tab, "Alle Linearkombinationen von v1 und v2 ergeben eine Gerade durch den Nullpunkt. v3 führt zu "
                          "keinem Punkt dieser Geraden.");
             geradeDurchNull(v2Null ? v1 : v2);
             break;

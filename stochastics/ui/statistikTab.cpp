@@ -101,7 +101,7 @@ void TStatistikTab::menueFuellen(QMenu* menue)
          QStringLiteral("Rechtseinseitiger Signifikanztest mit Binomialverteilung - Zeichnung nur für n<=100")},
         {LinkseinseitigBinomial, "LinkseinseitigBinomial", 0, QStringLiteral("Linkseinseitig"),
          B::berechneBinomialEinseitigLinks,
-         QStringLiteral("Linksseinseitiger Signifikanztest mit Binomialverteilung - Zeichnung nur für n<=100")},
+         QStringLiteral("Linkseinseitiger Signifikanztest mit Binomialverteilung - Zeichnung nur für n<=100")},
         {ZweiseitigBinomial, "ZweiseitigBinomial", 0, QStringLiteral("Zweiseitig"), B::berechneBinomialZweiseitig,
          QStringLiteral("Zweiseitiger Signifikanztest mit Binomialverteilung - Zeichnung nur für n<=100")},
         {LinkseinseitigNormal, "LinkseinseitigNormal", 1, QStringLiteral("Linkseinseitig"),
@@ -356,7 +356,7 @@ void TStatistikTab::studentTestAktivieren()
 {
     GroupBoxStudentTest->setTitle(titelNachAufgabe(berechnungStatistik, B::berechneStudentTestEinseitigLinks,
                                                    {"Mittel-/Erwartungswerttest (linkseinseitig) bei t-Verteilung",
-                                                    "Mittel-/Erwartungswerttest (rechtsseinseitig) bei t-Verteilung",
+                                                    "Mittel-/Erwartungswerttest (rechtseinseitig) bei t-Verteilung",
                                                     "Mittel-/Erwartungswerttest (zweiseitig) bei t-Verteilung"}));
     zeigen({PanelSignifikanzNiveauTest, GroupBoxStudentTest});
     testergebnisseAnzeigen();

@@ -100,7 +100,7 @@ void TStatistikTab::chiNormalTestAktivieren()
     memoFuellen(MemoTestErlaeuterung,
                 {"Es soll getestet werden, ob die eingegebenen Daten normalverteilt sind.",
                  "Dazu werden die Daten in Klassen/Intervalle eingeteilt.",
-                 "Unter Annahme einer Normalverteilung wird mithife eines Chi-Quadrat-Anpassungstestes untersucht, ob "
+                 "Unter Annahme einer Normalverteilung wird mithilfe eines Chi-Quadrat-Anpassungstestes untersucht, ob "
                  "die Verteilung der Daten erwarteten/theoretischen Wahrscheinlichkeiten p entspricht.",
                  "Die Testgröße t, deren Berechnung in der Hilfe nachzulesen ist (siehe Menü: Info - Hilfe), ist "
                  "chi-quadrat-verteilt mit (n-3) Freiheitsgraden, wobei n die Anzahl der Klassen ist.",

@@ -43,7 +43,7 @@ QGroupBox* TStatistikTab::fisherGruppeAufbauen(QWidget* inhalt)
     {
         auto* a = new QGridLayout(GroupBoxFisherAuswahl);
         const std::pair<QRadioButton*&, std::pair<const char*, const char*>> knoepfe[] = {
-            {RadioButtonFisherA1Links, {"RadioButtonFisherA1Links", "A - bzgl. Merkmal 1 - linkssseitig"}},
+            {RadioButtonFisherA1Links, {"RadioButtonFisherA1Links", "A - bzgl. Merkmal 1 - linksseitig"}},
             {RadioButtonFisherA1Rechts, {"RadioButtonFisherA1Rechts", "A - bzgl. Merkmal 1 - rechtsseitig"}},
             {RadioButtonFisherB1Links, {"RadioButtonFisherB1Links", "B - bzgl. Merkmal 1 - linksseitig"}},
             {RadioButtonFisherB1Rechts, {"RadioButtonFisherB1Rechts", "B - bzgl. Merkmal 1 - rechtsseitig"}},

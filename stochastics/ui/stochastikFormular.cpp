@@ -313,7 +313,7 @@ void TFormStochastik::gruppenAufbauen()
     {
         // Expectation and deviation side by side.
         auto* reihe = new QWidget(g);
-        LabeledEditErwartung = lEdit(reihe, "LabeledEditErwartung", QStringLiteral("Erwarungswert"));
+        LabeledEditErwartung = lEdit(reihe, "LabeledEditErwartung", QStringLiteral("Erwartungswert"));
         LabeledEditAbweichung = lEdit(reihe, "LabeledEditAbweichung", QStringLiteral(" Standardabweichung"));
         auto* l = new QHBoxLayout(reihe);
         l->setContentsMargins(0, 0, 0, 0);

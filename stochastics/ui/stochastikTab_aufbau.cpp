@@ -175,7 +175,7 @@ void TStochastikTab::aufbauen()
         g->addWidget(PanelVollstaendig, 2, 0, 1, 2);
         GroupBoxVollstaendigAuswahl = gruppe(GroupBoxVollstaendig, "GroupBoxVollstaendigAuswahl", QStringLiteral("Auswahl"));
         auto* a = new QVBoxLayout(GroupBoxVollstaendigAuswahl);
-        a->addWidget(RadioButtonVollstaendigErwartung = radio(GroupBoxVollstaendigAuswahl, "RadioButtonVollstaendigErwartung", QStringLiteral("Nur Erwartunswert (2 bis 1000000)")));
+        a->addWidget(RadioButtonVollstaendigErwartung = radio(GroupBoxVollstaendigAuswahl, "RadioButtonVollstaendigErwartung", QStringLiteral("Nur Erwartungswert (2 bis 1000000)")));
         a->addWidget(RadioButtonVollstaendigeSerie = radio(GroupBoxVollstaendigAuswahl, "RadioButtonVollstaendigeSerie", QStringLiteral("Vollständige Serie"), true));
         a->addWidget(radioButtonVollstaendigeSerieAnfang = radio(GroupBoxVollstaendigAuswahl, "radioButtonVollstaendigeSerieAnfang", QStringLiteral("Teilserie")));
         a->addWidget(RadioButtonVollstaendigeSerieKomplettierung = radio(GroupBoxVollstaendigAuswahl, "RadioButtonVollstaendigeSerieKomplettierung", QStringLiteral("Komplettierung einer Teilserie")));

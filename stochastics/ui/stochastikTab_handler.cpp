@@ -289,7 +289,7 @@ void TStochastikTab::RadioButtonBinomialInversRechtsClick()
     LabelStochastikMenue->setText(QStringLiteral("Berechnung der inversen Binomialverteilung: P(X>=k) <= Wahrscheinlichkeit - Zeichnung nur für n<=") + zahl(500));
 }
 
-// The kind of complete series: "Nur Erwartunswert" allows up to 1000000
+// The kind of complete series: "Nur Erwartungswert" allows up to 1000000
 // outcomes and hides the range; the partial kinds show their count.
 void TStochastikTab::RadioButtonVollstaendigErwartungClick()
 {

@@ -44,7 +44,7 @@ std::pair<QString, QString> geraetTexte(G g)
 {
     switch (g) {
     case G::muenze: return {QStringLiteral("bei einem Münzwurf"), QStringLiteral("von Zahl ")};
-    case G::tetraeder: return {QStringLiteral("beim Werfen mit einem Tetrader-Würfel"), QStringLiteral("der Augenzahl 1 ")};
+    case G::tetraeder: return {QStringLiteral("beim Werfen mit einem Tetraeder-Würfel"), QStringLiteral("der Augenzahl 1 ")};
     case G::oktaeder: return {QStringLiteral("beim Werfen mit einem Oktaeder-Würfel"), QStringLiteral("der Augenzahl 1 ")};
     case G::hexaeder: return {QStringLiteral("beim Werfen mit einem Würfel"), QStringLiteral("der Augenzahl 1 ")};
     case G::ziffern: return {QStringLiteral("bei einer Ziffernauswahl"), QStringLiteral("der Ziffer 0 ")};

@@ -167,7 +167,7 @@ TEST_F(PlanimetrieTest, EveryMenuItemArrangesTheTabForItsFigure)
          "Berechnung von Kreissegmentgrößen", {"GroupBoxKreisEllipseEingabe", "GroupBoxKreissegmentZeichnen"},
          "Ausgabe Kreissegmentgrößen", nullptr, "Eingabe Kreissegmentgrößen", {"Zwei Größen eingeben"}},
         {"TrEllipse", TBerechnungPlanimetrie::berechneEllipsenGroessen, "Berechnung von Ellipsengrößen",
-         {"GroupBoxKreisEllipseEingabe", "GroupBoxEllipseZeichnen"}, "Ausgabe Elippsengrößen", nullptr,
+         {"GroupBoxKreisEllipseEingabe", "GroupBoxEllipseZeichnen"}, "Ausgabe Ellipsengrößen", nullptr,
          "Eingabe Ellipsengrößen",
          {"Zwei Größen eingeben", "", "Die Umfangsberechnung ist nur näherungsweise möglich"}},
     };

@@ -44,10 +44,10 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
         {"1/x", "RadioButtonGrenzwert", "0",
          {"Die Funktionswerte streben für x gegen 0 von links gegen minus Unendlich",
           "Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
-          "Die Funktion ist gebrochenrational. 0 ist eine Polstellen mit Vorzeichenwechsel"}},
+          "Die Funktion ist gebrochenrational. 0 ist eine Polstelle mit Vorzeichenwechsel"}},
         {"1/x^2", "RadioButtonGrenzwert", "0",
          {"Die Funktionswerte streben für x gegen 0 von beiden Seiten gegen plus unendlich",
-          "Die Funktion ist gebrochenrational. 0 ist eine Polstellen ohne Vorzeichenwechsel"}},
+          "Die Funktion ist gebrochenrational. 0 ist eine Polstelle ohne Vorzeichenwechsel"}},
         // Defined at 0, but with the signum function: both sides are sought.
         {"sign(x)", "RadioButtonGrenzwert", "0",
          {"Der linke Grenzwert für x gegen 0 beträgt (näherungsweise): -1",

@@ -174,7 +174,7 @@ TEST(Extremwertproblem, BoundaryCheckNeedsBothEnds)
     rechts.m.randWertePruefen();
     EXPECT_THAT(rechts.regeln(),
                 ElementsAreArray({"Eine Randwertüberprüfung findet nicht statt, da die Zielfunktion "
-                                  "am recchten Rand des angegebenen Intervalls nicht definiert ist"}));
+                                  "am rechten Rand des angegebenen Intervalls nicht definiert ist"}));
 }
 
 TEST(Extremwertproblem, EveryEqualLowestMinimumGivesWayToALowerEnd)

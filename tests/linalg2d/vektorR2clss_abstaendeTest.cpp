@@ -99,7 +99,7 @@ TEST(EuklidGeoR2Abstaende, pointAndLine)
                     "Die Skalarmultiplikation des Normalenvektors mit seiner Länge, ergibt einen "
                     "Normalenvektor der Länge 1.",
                     "Dieser wird so orientiert, dass das Skalarprodukt mit dem Ortsvektor der "
-                    "Geraden postiv ist. Ergebnis: (0; 1)",
+                    "Geraden positiv ist. Ergebnis: (0; 1)",
                     "Das Skalarprodukt aus diesem Normalenvektor und dem Differenzvektor (0; "
                     "2)=(Differenz aus dem Vektor des gegebenen Punktes und dem Ortsvektor der "
                     "Geraden) ist der gesuchte Abstand (=2):",
@@ -188,7 +188,7 @@ TEST(EuklidGeoR2Abstaende, perpendiculars)
                             "&Bestimmen des Lotes von einem Punkt auf eine Gerade in Parameterform",
                             "Bestimmung des Lotes von P=(2; 2) auf die Gerade (x;y)=(0; 0)+r*(1; "
                             "1):",
-                            "Da P auf der Geraden liegt, existiert keine Lostrecke (bzw. die "
+                            "Da P auf der Geraden liegt, existiert keine Lotstrecke (bzw. die "
                             "Strecke ist zu einem Punkt entartet)."));
 
     geo.geoListe.clear();

@@ -58,7 +58,7 @@ TEST(EuklidGeoR2Dreieck, bisectorsOfTwoLines)
                             "Parameterform",
                             "Als Ortsvektor wird der Vektor zum Schnittpunkt (0; 0) der beiden "
                             "Geraden gewählt.",
-                            "Der Richtungsvektor (1; 1) ergibt sich als Sume der normierten "
+                            "Der Richtungsvektor (1; 1) ergibt sich als Summe der normierten "
                             "Richtungsvektoren der beiden Geraden."));
 
     geo.geoListe.clear();

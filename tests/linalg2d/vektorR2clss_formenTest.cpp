@@ -262,7 +262,7 @@ TEST(EuklidGeoR2Formen, ellipseR2ToEllipseInKoordinaten)
                             "Ist (xm;ym) der Mittelpunkt der Ellipse, h die Hauptachse und n die "
                             "Nebenachse, so hat die Ellipse die Gleichung (x - xm)^2/h^2 + (y - "
                             "ym)^2/n^2 = 1.",
-                            "Löst man die Klammern auf, multipliziert mit dem Haupnenner h^2*n^2 "
+                            "Löst man die Klammern auf, multipliziert mit dem Hauptnenner h^2*n^2 "
                             "und formt um, so erhält man die Koordinatendarstellung:",
                             "n^2*x^2 + h^2*y^2 - 2*n^2*xm*x - 2*h^2*ym*y = h^2*n^2 - n^2*xm^2 - "
                             "h^2*ym^2",
@@ -326,7 +326,7 @@ TEST(EuklidGeoR2Formen, ellipseInKoordinatenToEllipseR2)
          mit({"Also im vorliegenden Fall: 4*(x - (0))^2 + (9)*(y - (0))^2 =-36",
               "Damit auf der rechten Seite der Gleichung 1 steht, muss diese durch -36 dividiert "
               "werden. Dann sind die Ellipsenbedingungen aber nicht erfüllt, da vor den "
-              "quadratischen Termen postive Zahlen stehen müssen - denn daraus ergeben sich "
+              "quadratischen Termen positive Zahlen stehen müssen - denn daraus ergeben sich "
               "Haupt- und Nebenachse."})},
         {"4x^2 - 9y^2 = 36: no heading", {4, -9, 0, 0, 36}, {}, 26, {}},
         {"no x^2 term", {0, 9, 0, 0, 36}, {}, 26, {}},

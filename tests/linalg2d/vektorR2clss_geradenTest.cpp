@@ -92,7 +92,7 @@ TEST(EuklidGeoR2Geraden, erzeugePolareAnKreis)
                     "wobei (dx;dy)=(5; 0) der Vektor zwischen Kreismittelpunkt M und dem gegebenen "
                     "Punkt P ist.",
                     "Dies ist die Koordinatenform einer Geraden, bei der die Koeffizienten a,b "
-                    "gleich den Komponenten des Diffenrenzvektors sind.",
+                    "gleich den Komponenten des Differenzvektors sind.",
                     "Der Koeffizient c ist die Summe aus r^2 und dem Skalarprodukt aus dem "
                     "Mittelpunktsvektor und diesem Differenzvektor.",
                     "Also a = 5 - (0) = 5,", "b = 0 - (0) = 0 und",

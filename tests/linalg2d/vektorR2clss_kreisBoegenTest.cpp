@@ -90,7 +90,7 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisBogenAtTheCentreIsAHalfCircle)
                 ElementsAre("", std::string("&") + bogenUeberschrift,
                             "Da P und M identisch sind, ist der Kreisbogen ein Halbkreis. Anfangs- "
                             "und Endpunkt des Bogens sind also Anfangs- und Endpunkt eines "
-                            "Kreisdurchmesers",
+                            "Kreisdurchmessers",
                             "Als Durchmesser wird eine Parallele zur x-Achse gewählt"));
 }
 
@@ -154,7 +154,7 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisZoneFromTheChordMidpoint)
                 ElementsAre("", "&" + ueberschrift,
                             "Da P und M identisch sind, ist eine Sehne der Kreiszone ein "
                             "Durchmesser. Anfangspunkt des 1.Bogens und Endpunkt des 2.Bogens sind "
-                            "also Anfangs- und Endpunkt dieses Kreisdurchmesers",
+                            "also Anfangs- und Endpunkt dieses Kreisdurchmessers",
                             "Als Durchmesser wird eine Parallele zur x-Achse gewählt",
                             "Der Endpunkt des 1. Bogens und der Anfangspunkt des 2. Bogens ergeben "
                             "sich als Schnitt einer zu dem Durchmesser parallelen Geraden (im "

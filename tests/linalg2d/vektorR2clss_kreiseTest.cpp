@@ -187,7 +187,7 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisOnADiameterAndWithoutACircle)
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("", "&" + ueberschrift, "Da der Winkel 180° beträgt, ist P1P2 Durchmesser",
                             "Der Kreismittelpunkt ist der Mittelpunkt der Strecke P1P2. der Radius "
-                            "ist die halbe Lönge von P1P2"));
+                            "ist die halbe Länge von P1P2"));
 
     const struct {
         const char* name;

@@ -41,7 +41,7 @@ TEST(EuklidGeoR2LagePunkte, pointAndLineInCoordinateForm)
     TEuklidGeoR2 geo(false);
     geo.lagePunktGerade({1, 3}, TGeradeInKoordinaten{1, 1, 4});
     const auto z = zeilen(geo.geoListe);
-    EXPECT_EQ(z[2], "Zunächst wird die Gerade in die Parameterfrom umgewandelt:");
+    EXPECT_EQ(z[2], "Zunächst wird die Gerade in die Parameterform umgewandelt:");
     EXPECT_THAT(z, Contains("Ergebnis: (x;y)=(0; 4)+r*(1; -1)"));
 
     // without a line no point lies on it

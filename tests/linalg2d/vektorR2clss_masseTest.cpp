@@ -189,7 +189,7 @@ TEST(EuklidGeoR2Masse, circlesEllipsesSegmentsAndSectors)
     geo.geoListe.clear();
     geo.umfang(faelle[0].b, false);
     EXPECT_EQ(zeilen(geo.geoListe),
-              (std::vector<std::string>{"", "&Umfang U eines Kreissektorss",
+              (std::vector<std::string>{"", "&Umfang U eines Kreissektors",
                                         "Es gilt U=b+2*r, r=Radius des Segmentkreises und "
                                         "b=Bogen des Segments"}));
 

@@ -111,7 +111,7 @@ TEST(EuklidGeoR2SchnittKreise, otherFormsOfLineAndCircle)
     EXPECT_EQ(lage, TLageGeradeKreis::sekante);
     auto z = zeilen(geo.geoListe);
     EXPECT_EQ(z[1], "&Schnitt einer Geraden in Koordinatenform und eines Kreises");
-    EXPECT_EQ(z[2], "Zunächst wird die Gerade indie Parameterform umgewandelt.");
+    EXPECT_EQ(z[2], "Zunächst wird die Gerade in die Parameterform umgewandelt.");
     EXPECT_EQ(z[4], "&Umwandlung der Koordinatenform einer Geraden in die Parameterform");
     EXPECT_GT(position(z, "Schnitt einer Geraden in Parameterform und eines Kreises"), 4);
 
@@ -199,7 +199,7 @@ TEST(EuklidGeoR2SchnittKreise, coordinateLineAndEllipse)
          "Da der x-Wert (=3) des Schnittpunktes der Gerade mit der x-Achse außerhalb der Ellipse "
          "liegt, schneidet die Gerade die Ellipse nicht."},
         {"y = 0", ellipse, {0, 1, 0}, TLageGeradeKreis::sekante, {{2, 0}, {-2, 0}},
-         "Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in dei Geradengleichung: "
+         "Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in die Geradengleichung: "
          "y1=0 und y2=0"},
         {"y = 1", ellipse, {0, 3, 3}, TLageGeradeKreis::tangente, {{0, 1}, {0, 1}},
          "Den y-Wert erhält man durch Einsetzen in die Geradengleichung: y=1"},
@@ -239,7 +239,7 @@ TEST(EuklidGeoR2SchnittKreise, coordinateLineAndEllipse)
                             "Da die Diskriminante positiv, hat die quadratische Gleichung zwei "
                             "Lösungen, nämlich x1=2 und x2=-2. Die Gerade schneidet die Ellipse "
                             "in zwei Punkten.",
-                            "Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in dei "
+                            "Die y-Koordinaten der Schnittpunkte erhält man durch Einsetzen in die "
                             "Geradengleichung: y1=0 und y2=0"));
 
     geo.geoListe.clear();
@@ -271,15 +271,15 @@ TEST(EuklidGeoR2SchnittKreise, rayAndCircle)
     } faelle[] = {
         {"from the centre", {{0, 0}, {1, 0}}, TLageHalbGeradeKreis::hgSchneidetEinmal,
          {{1, 0}, {1, 0}},
-         "Da nur (1; 0) auf der Halngeraden liegt, schneidet die Halbgerade den Kreis in diesem "
+         "Da nur (1; 0) auf der Halbgeraden liegt, schneidet die Halbgerade den Kreis in diesem "
          "Punkt."},
         {"from the centre backwards", {{0, 0}, {-1, 0}}, TLageHalbGeradeKreis::hgSchneidetEinmal,
          {{-1, 0}, {-1, 0}},
-         "Da nur (-1; 0) auf der Halngeraden liegt, schneidet die Halbgerade den Kreis in diesem "
+         "Da nur (-1; 0) auf der Halbgeraden liegt, schneidet die Halbgerade den Kreis in diesem "
          "Punkt."},
         {"from a point of the circle outwards", {{1, 0}, {1, 0}},
          TLageHalbGeradeKreis::hgSchneidetEinmal, {{1, 0}, {1, 0}},
-         "Da nur (1; 0) auf der Halngeraden liegt, schneidet die Halbgerade den Kreis in diesem "
+         "Da nur (1; 0) auf der Halbgeraden liegt, schneidet die Halbgerade den Kreis in diesem "
          "Punkt."},
         {"through the circle", {{-2, 0}, {1, 0}}, TLageHalbGeradeKreis::hgschneidetZweimal,
          {{1, 0}, {-1, 0}},
@@ -341,7 +341,7 @@ TEST(EuklidGeoR2SchnittKreise, rayAndEllipse)
     } faelle[] = {
         {"from the centre", {{0, 0}, {1, 0}}, TLageHalbGeradeKreis::hgSchneidetEinmal,
          {{2, 0}, {2, 0}},
-         "Da nur (2; 0) auf der Halngeraden liegt, schneidet die Halbgerade die Ellipse in diesem "
+         "Da nur (2; 0) auf der Halbgeraden liegt, schneidet die Halbgerade die Ellipse in diesem "
          "Punkt."},
         {"through", {{0, -3}, {0, 1}}, TLageHalbGeradeKreis::hgschneidetZweimal,
          {{0, 1}, {0, -1}},

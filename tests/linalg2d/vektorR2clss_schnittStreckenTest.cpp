@@ -162,7 +162,7 @@ TEST(EuklidGeoR2SchnittStrecken, segmentAndEllipse)
     geo.schnittStreckeEllipse({{0, 0}, {3, 0}}, e, lage, false);
     const auto z = zeilen(geo.geoListe);
     const auto p1 = std::find(z.begin(), z.end(), "(0; 0) liegt im Ellipseninneren.");
-    const auto p2 = std::find(z.begin(), z.end(), "(3; 0) liegt im Ellipseäußeren.");
+    const auto p2 = std::find(z.begin(), z.end(), "(3; 0) liegt im Ellipsenäußeren.");
     ASSERT_NE(p1, z.end());
     ASSERT_NE(p2, z.end());
     EXPECT_EQ(p2 - p1, 1);

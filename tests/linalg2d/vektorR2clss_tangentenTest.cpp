@@ -66,7 +66,7 @@ TEST(EuklidGeoR2Tangenten, erzeugeTangenteAnEllipse)
     EXPECT_EQ(geo.erzeugeTangente({2, 0}, TEllipseR2{{0, 0}, 2, 1}), (TGeradeR2{{2, 0}, {0, 1}}));
     // the conversion's own section is removed
     EXPECT_THAT(zeilen(geo.geoListe),
-                ElementsAre("", "&ERzeugen der Tangente in einem Ellipsenpunkt",
+                ElementsAre("", "&Erzeugen der Tangente in einem Ellipsenpunkt",
                             "Bestimmung der Tangente (Koordinatenform) im Berührpunkt (2; 0) an die "
                             "Ellipse mit dem Mittelpunkt (0; 0), der Hauptachse 2 und der "
                             "Nebenachse 1:",

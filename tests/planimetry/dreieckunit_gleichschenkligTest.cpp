@@ -62,7 +62,7 @@ TEST(DreiecksGleichschenklig, TheSolversAndTheirSteps)
          {"", "sb muss größer als 1,500000 sein, weil in einem rechtwinkligen Dreieck die "
               "Hypotenuse am größten sein muss"}},
         {"b wa sa", werte({{"b", 4}, {"wa", 4}, {"sa", 4}}), {},
-         {"b muss größer als wa sein - b ist Hypotenuse in einem rechtwinligen Teildreieck"}},
+         {"b muss größer als wa sein - b ist Hypotenuse in einem rechtwinkligen Teildreieck"}},
         {"beta wa sa", werte({{"beta", 100}, {"wa", 2}, {"sa", 2}}), {},
          {"In einem gleichschenkligen Dreieck muss jeder Basiswinkel - hier beta - kleiner als "
           "90° sein"}},

@@ -142,7 +142,7 @@ TEST_F(NEck, FirstLinesOfEachWayToTheSide)
                 "Es folgt a=h*2/sqrt(3)"}},
         {4, 1, {"Da ein Quadrat vorliegt, ist der Umkreisradius gleich der halben Diagonallänge:",
                 "r=a/2*sqrt(2)", "Es folgt a=r*sqrt(2)=2,828427"}},
-        {4, 2, {"Da ein Quadrat vorliegt, ist die Seitenlänge gleich dem dopelten Inkreisradius"}},
+        {4, 2, {"Da ein Quadrat vorliegt, ist die Seitenlänge gleich dem doppelten Inkreisradius"}},
         {4, 3, {"Da ein Quadrat vorliegt, ist die Seitenlänge gleich der Wurzel aus dem Flächeninhalt=1,414214"}},
         {4, 5, {"Da ein Quadrat vorliegt, ist die Seitenlänge identisch mit der Höhe"}},
         {5, 4, {"a=U/n=0,400000"}},

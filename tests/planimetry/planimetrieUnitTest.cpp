@@ -161,7 +161,7 @@ TEST(PlanimetrieTab, ArrangementPerFigure)
     EXPECT_THAT(ellipse.gezeigteGruppen,
                 ElementsAre("GroupBoxKreisEllipseEingabe", "GroupBoxEllipseZeichnen"));
     EXPECT_EQ(ellipse.kreisEllipseEingabeTitel, "Eingabe Ellipsengrößen");
-    EXPECT_EQ(ellipse.ausgabeTitel, "Ausgabe Elippsengrößen");
+    EXPECT_EQ(ellipse.ausgabeTitel, "Ausgabe Ellipsengrößen");
     EXPECT_THAT(ellipse.kreisteileHinweise,
                 ElementsAre("Zwei Größen eingeben", "",
                             "Die Umfangsberechnung ist nur näherungsweise möglich"));

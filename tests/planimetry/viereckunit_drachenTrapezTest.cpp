@@ -381,7 +381,7 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
         std::string text;
     } faelle[] = {
         {D, {{"a", "2"}, {"b", "3"}, {"e", "5"}}, box,
-         "a, b und e bilden kein Dreieck, da die Summe zweier Seitenlängen nicht immer gößer als "
+         "a, b und e bilden kein Dreieck, da die Summe zweier Seitenlängen nicht immer größer als "
          "die dritte Seitenlänge ist"},
         {D, {{"a", "2"}, {"b", "3"}, {"A", "6,5"}}, box, "A muss kleiner als a*b=6 sein"},
         {D, {{"a", "2"}, {"b", "3"}, {"f", "4"}}, "", "a und b müssen beide größer als f/2 sein"},
@@ -422,7 +422,7 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
         {T, {{"e", "3"}, {"ha", "3"}, {"U", "20"}}, box, "Die Diagonale muss größer als die Höhe sein"},
         {T, {{"e", "5"}, {"alpha", "90"}, {"U", "10"}}, box, "e muss kleiner als der halbe Umfang sein"},
         {T, {{"b", "2"}, {"e", "3"}, {"U", "12"}}, "",
-         "Da der Wert unter der Wurzel nicht postiv ist, führen die angegebene Daten zu keiner "
+         "Da der Wert unter der Wurzel nicht positiv ist, führen die angegebene Daten zu keiner "
          "Lösung"},
         {T, {{"b", "2"}, {"e", "3"}, {"U", "4"}}, box, "Der Umfang muss größer als 2*b sein"},
         {T, {{"ha", "2"}, {"A", "10"}, {"U", "8"}}, "",

@@ -271,7 +271,7 @@ TEST_F(PlotterWerkzeugeTest, AnAreaWithoutBoundsCannotBeHatched)
     p.schraffurZeichnen(false);
     EXPECT_TRUE(dienste.meldungen.empty());
     p.schraffurKnopfKlick();
-    EXPECT_EQ(dienste.meldungen, std::vector<std::string>{"Es existieren keine färbbaren Flächen,weil die "
+    EXPECT_EQ(dienste.meldungen, std::vector<std::string>{"Es existieren keine färbbaren Flächen, weil die "
                                                           "entsprechenden Graphen sich nicht schneiden oder "
                                                           "Schnittpunkte nicht (neu) berechnet wurden"});
     EXPECT_FALSE(p.schraffiert);
@@ -316,7 +316,7 @@ TEST_F(PlotterWerkzeugeTest, AHistogramOfNPointsHasNMinusOneBars)
         punkte.insert(new TTPunkt(TVektorR2{static_cast<long double>(i), hoehen[i]}, TPunktArt::SonstigerPunkt,
                                   clBlue));
     graph("0", clBlack, A::histogramm, &punkte, TKurvenArt::polynomKurve);
-    EXPECT_EQ(p.zeilen.back(), "Der Flächeninhalt eines Balkens entspricht der relativen Klassenhäufikeit");
+    EXPECT_EQ(p.zeilen.back(), "Der Flächeninhalt eines Balkens entspricht der relativen Klassenhäufigkeit");
     const TCanvas& c = p.bild().canvas;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -308,9 +308,9 @@ TEST_F(EuklidGeoR3, ortsVektorDerEbene)
         EXPECT_EQ(geo.ortsVektorDerEbene(f.e), f.p);
     }
     EXPECT_THAT(ueberschriften(geo.geoListe),
-                ElementsAre("Bestimmung eines Ortsvektors einer Ebene in Koodinatenform",
-                            "Bestimmung eines Ortsvektors einer Ebene in Koodinatenform",
-                            "Bestimmung eines Ortsvektors einer Ebene in Koodinatenform"));
+                ElementsAre("Bestimmung eines Ortsvektors einer Ebene in Koordinatenform",
+                            "Bestimmung eines Ortsvektors einer Ebene in Koordinatenform",
+                            "Bestimmung eines Ortsvektors einer Ebene in Koordinatenform"));
     EXPECT_EQ(zeilen(geo.geoListe).back(), "Ergebnis: (0; 0; 6)");
 
     // no plane: error 2, no division by zero, no text

@@ -102,7 +102,7 @@ TEST_F(EuklidGeoR3FigurMasse, areaOfPointLists)
         geo.geoListe.clear();
         EXPECT_NEAR(double(geo.flaechenInhalt(f.flaeche)), double(f.inhalt), 1e-15);
         EXPECT_EQ(zeilen(geo.geoListe).back(),
-                  "Ergenis: " + floatToDezimalStr(geo.flaechenInhalt(f.flaeche)));
+                  "Ergebnis: " + floatToDezimalStr(geo.flaechenInhalt(f.flaeche)));
     }
 
     geo.geoListe.clear();
@@ -114,7 +114,7 @@ TEST_F(EuklidGeoR3FigurMasse, areaOfPointLists)
     // straight on and the result closes the list.
     ASSERT_GE(z.size(), 2u);
     EXPECT_EQ(z[z.size() - 2], "Der Flächeninhalt ist das Produkt aus Länge von P1P2 (=4) und h/2.");
-    EXPECT_EQ(z.back(), "Ergenis: 6");
+    EXPECT_EQ(z.back(), "Ergebnis: 6");
 
     geo.geoListe.clear();
     geo.flaechenInhalt(TViereckR3{{0, 0, 0}, {4, 0, 0}, {3, 2, 0}, {1, 2, 0}});

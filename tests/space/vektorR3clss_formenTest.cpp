@@ -95,7 +95,7 @@ TEST(EuklidGeoR3Formen, parameterAndHesseForms)
                             "Die Koeffizienten a,b,c ergeben sich als Komponenten dieses "
                             "Normalenvektors.",
                             "Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und "
-                            "dem Orstvektor der Ebene: d=3",
+                            "dem Ortsvektor der Ebene: d=3",
                             "Somit lautet die Koordinatenform: z = 3"));
 
     geo.geoListe.clear();
@@ -112,7 +112,7 @@ TEST(EuklidGeoR3Formen, parameterAndHesseForms)
     const auto z = zeilen(geo.geoListe);
     EXPECT_THAT(z, testing::Contains("Da die Koeffizienten a und b den Wert 0 haben, wird als "
                                      "Ortsvektor  (0; 0; 4) gewählt."));
-    EXPECT_EQ(z.back(), "Somit ergibt sich die Hesseformform (0; -2; 1)*(x-(0; -4; 0))=0");
+    EXPECT_EQ(z.back(), "Somit ergibt sich die Hesseform (0; -2; 1)*(x-(0; -4; 0))=0");
 
     geo.geoListe.clear();
     const TEbeneInHesseForm h{{2, 4, 6}, {4, 0, 0}};
@@ -122,7 +122,7 @@ TEST(EuklidGeoR3Formen, parameterAndHesseForms)
                             "Die Koeffizienten a,b,c ergeben sich als Komponenten des "
                             "Normalenvektors (2; 4; 6) der Ebene.",
                             "Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und "
-                            "dem Orstvektor der Ebene: d=8",
+                            "dem Ortsvektor der Ebene: d=8",
                             "Somit ergibt sich die Koordinatenform 2*x +4*y +6*z = 8"));
 
     geo.geoListe.clear();

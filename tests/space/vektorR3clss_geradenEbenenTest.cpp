@@ -106,7 +106,7 @@ TEST(EuklidGeoR3GeradenEbenen, tangentAndPolarPlanes)
                     "(x;y;z)*(dx;dy;dz)=r^2+(mx;my;mz)*(dx;dy;dz), wobei (dx;dy;dz)=(2; 2; 1) "
                     "der Vektor zwischen Kugelmittelpunkt M und dem gegebenen Punkt P ist.",
                     "Dies ist die Koordinatenform einer Ebene, bei der die Koeffizienten a,b,c "
-                    "gleich den Komponenten des Diffenrenzvektors sind.",
+                    "gleich den Komponenten des Differenzvektors sind.",
                     "Der Koeffizient d ist die Summe aus r^2 und dem Skalarprodukt aus dem "
                     "Mittelpunktsvektor und diesem Differenzvektor.",
                     "Also a = 3 - (1) = 2,", "b = 0 - (-2) = 2 und", "c = 1 - (0) = 1",
@@ -286,7 +286,7 @@ TEST(EuklidGeoR3GeradenEbenen, ebenenArt)
          "den Wert 0 haben und b,c von 0 verschieden sind."},
         {{0, 1, 1, 1}, TEbenenArt::echtParallel_x,
          "Die Ebene verläuft echt parallel zur x-Achse, da in der Koordinatendarstellung der "
-         "Koeffizient a den Wert 0 hat und die anderen Koeffitienten von 0 verschieden sind."},
+         "Koeffizient a den Wert 0 hat und die anderen Koeffizienten von 0 verschieden sind."},
         {{2, 0, 0, 0}, TEbenenArt::y_z,
          "Die Ebene ist die y-z-Ebene, da in der Koordinatendarstellung die Koeffizienten b,c und "
          "d den Wert 0 haben."},
@@ -298,13 +298,13 @@ TEST(EuklidGeoR3GeradenEbenen, ebenenArt)
          "den Wert 0 haben und a,c von 0 verschieden sind."},
         {{1, 0, 1, -1}, TEbenenArt::echtParallel_y,
          "Die Ebene verläuft echt parallel zur y-Achse, da in der Koordinatendarstellung der "
-         "Koeffizient b den Wert 0 hat und die anderen Koeffitienten von 0 verschieden sind."},
+         "Koeffizient b den Wert 0 hat und die anderen Koeffizienten von 0 verschieden sind."},
         {{1, 1, 0, 0}, TEbenenArt::enthaelt_z,
          "Die Ebene enthält die z-Achse, da in der Koordinatendarstellung die Koeffizienten c,d "
          "den Wert 0 haben und a,b von 0 verschieden sind."},
         {{1, 1, 0, 2}, TEbenenArt::echtParallel_z,
          "Die Ebene verläuft echt parallel zur z-Achse, da in der Koordinatendarstellung der "
-         "Koeffizient c den Wert 0 hat und die anderen Koeffitienten von 0 verschieden sind."},
+         "Koeffizient c den Wert 0 hat und die anderen Koeffizienten von 0 verschieden sind."},
         {{1, 1, 1, 0}, TEbenenArt::enthaelt_0,
          "Die Ebene enthält den Ursprung, da in der Koordinatendarstellung der Koeffizient d den "
          "Wert 0 hat."},

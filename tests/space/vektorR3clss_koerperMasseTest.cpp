@@ -234,7 +234,7 @@ TEST_F(EuklidGeoR3KoerperMasse, lateralSurfacesFaceByFace)
                 ElementsAre("Mantel einer Pyramide", "Flächeninhalt der 1. Dreiecksfläche",
                             "Flächeninhalt der 2. Dreiecksfläche", "Flächeninhalt der 3. Dreiecksfläche"));
     auto z = zeilen(geo.geoListe);
-    EXPECT_THAT(z, Not(Contains(HasSubstr("Ergenis"))));
+    EXPECT_THAT(z, Not(Contains(HasSubstr("Ergebnis"))));
     EXPECT_EQ(z[z.size() - 2], "&Flächeninhalt der 3. Dreiecksfläche");
     EXPECT_EQ(z.back(), floatToDezimalStr(geo.flaechenInhalt(TVektorR3Feld{{0, 3, 0}, {0, 0, 0}, {0, 0, 4}})));
 
@@ -246,7 +246,7 @@ TEST_F(EuklidGeoR3KoerperMasse, lateralSurfacesFaceByFace)
     z = zeilen(geo.geoListe);
     const auto zweite = std::find(z.begin(), z.end(), "&Flächeninhalt der 2. Trapezfläche");
     ASSERT_NE(zweite, z.end());
-    EXPECT_EQ(std::count_if(z.begin(), zweite, [](const std::string& s) { return s.rfind("Ergenis: ", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(z.begin(), zweite, [](const std::string& s) { return s.rfind("Ergebnis: ", 0) == 0; }), 1);
     EXPECT_EQ(*(zweite + 1), floatToDezimalStr(3 * std::sqrt(10.0L)));
     EXPECT_EQ(std::count(z.begin(), z.end(), "&Flächeninhalt eines Vierecks"), 1);
 }

@@ -95,7 +95,7 @@ TEST(EuklidGeoR3Abstaende, signedDistanceOfPointAndPlane)
     geo.abstandPunktEbene({0, 0, 5}, TEbeneInKoordinaten{0, 0, 1, 2});
     EXPECT_THAT(ueberschriften(geo.geoListe),
                 ElementsAre("Berechnung des Abstands eines Punktes von einer Ebene in Koordinatenform",
-                            "Bestimmung eines Ortsvektors einer Ebene in Koodinatenform"));
+                            "Bestimmung eines Ortsvektors einer Ebene in Koordinatenform"));
     EXPECT_EQ(zeilen(geo.geoListe).back(),
               "Der Abstand 3 ergibt sich als Skalarprodukt zwischen dem Normalenvektor und diesem "
               "Differenzvektor.");

@@ -133,7 +133,7 @@ TEST_F(EuklidGeoR3PunktLagen, twoSpheres)
     }
     // The stored sentence without a blank before "ist".
     geo.lageKugeln({m, 9}, {m5, 1});
-    EXPECT_THAT(zeilen(geo.geoListe).back(), ::testing::EndsWith("der Mittelpunkteist."));
+    EXPECT_THAT(zeilen(geo.geoListe).back(), ::testing::EndsWith("der Mittelpunkte ist."));
 }
 
 TEST_F(EuklidGeoR3PunktLagen, collinearAndCoplanar)

@@ -247,7 +247,7 @@ TEST(EuklidGeoR3SchnittKreise, unitCircleAgainstPlanes)
     EXPECT_THAT(text, Contains("Die Lotgerade hat die Gleichung:(x;y;z)=(x;y;z)=(1; 0; 0)+s*(-1; 0; "
                                "0)"));
     EXPECT_EQ(text.back(), "Da der Richtungsvektor der Lotgeraden senkrecht auf den "
-                           "Richtungsvektoren der 1.Ebene steht (Skalarprodukt ist jeweisl 0),  "
+                           "Richtungsvektoren der 1.Ebene steht (Skalarprodukt ist jeweils 0),  "
                            "berührt der Kreis die 1. Ebene.");
 }
 
@@ -433,7 +433,7 @@ TEST(EuklidGeoR3SchnittKreise, wholeStepListsOfATangentInThePlaneAndOfAPlaneMiss
         "",
         "&Umwandlung der Hesseform einer Ebene in die Koordinatenform",
         "Die Koeffizienten a,b,c ergeben sich als Komponenten des Normalenvektors (1; 0; 0) der Ebene.",
-        "Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und dem Orstvektor der Ebene: d=0",
+        "Der Koeffizient d ist das Skalarprodukt aus dem Normalenvektor und dem Ortsvektor der Ebene: d=0",
         "Somit ergibt sich die Koordinatenform x = 0",
         "Der Lotfußpunkt ist der Schnittpunkt zwischen dieser Ebene und der gegebenen Geraden.",
         "",

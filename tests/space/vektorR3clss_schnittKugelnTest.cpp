@@ -147,7 +147,7 @@ TEST(EuklidGeoR3SchnittKugeln, segmentAgainstTheUnitSphereInEveryEndPointCase)
         const char* schluss;
     } faelle[] = {
         {{o, {0.5L, 0, 0}}, L::innerhalb, {},
-         "Da P1 und P2 innerhalb der Kugel liegen, liegt die gesamte Strecke innnerhalb der Kugel."},
+         "Da P1 und P2 innerhalb der Kugel liegen, liegt die gesamte Strecke innerhalb der Kugel."},
         {{o, ex}, L::schneidetEinmalInnen, {ex, ex},
          "Da P1 innerhalb und P2 auf der Kugel liegt, liegt die Strecke bis auf P2 innerhalb der "
          "Kugel."},
@@ -306,7 +306,7 @@ TEST(EuklidGeoR3SchnittKugeln, twoSpheresAndTheirRadicalPlane)
                             "1.Kugel: Kugelmittelpunkt: (0; 0; 0); Kugelradius: 1; 2.Kugel: "
                             "Kugelmittelpunkt: (1; 0; 0); Kugelradius: 1",
                             "Löst man in der Mittelpunktsform der beiden Kugelgleichungen die "
-                            "Klammern auf und subtahiert die beiden Gleichungen voneinander, so "
+                            "Klammern auf und subtrahiert die beiden Gleichungen voneinander, so "
                             "erhält man:",
                             "2*(x;y;z)*((1; 0; 0) - (0; 0; 0)) = 1^2 - 1^2 - 0 + 1 = 1",
                             "wobei die beiden Summanden vor dem letzten Gleichheitszeichen die Länge "

@@ -364,8 +364,8 @@ TEST_F(EckigeKoerper, CuboidRefusals)
          "Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat der dritten "
          "Flächen-Diagonale sein,damit der Ausdruck unter der Wurzel positiv ist."},
         // The surface holds the face a*b twice: the bound is 2*a*b.
-        {{{0, "1"}, {1, "2"}, {7, "3"}}, "Die Oberfläche müss größer als 4 sein", false,
-         "Die Oberfläche müss größer als 4 sein"},
+        {{{0, "1"}, {1, "2"}, {7, "3"}}, "Die Oberfläche muss größer als 4 sein", false,
+         "Die Oberfläche muss größer als 4 sein"},
         {{{0, "1"}, {1, "2"}, {6, "2"}}, "Die Diagonallänge r muss größer als sqrt(a^2+b^2)=2,236068 sein", false,
          "rmuss größer als 2,236068 sein."},
         {{{0, "1"}, {5, "2"}, {8, "5"}}, keineLoesung, true, "Da die Diskriminante negativ ist, gibt es keine Lösung"},

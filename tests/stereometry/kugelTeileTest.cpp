@@ -99,7 +99,7 @@ TEST_F(KugelTeile, SegmentEveryPairGivesBackTheSegmentOrItsRefusal)
     const Abweisung kubisch{"Keine elementare Lösung möglich - siehe Lösungsweg", true};
     const std::map<std::set<std::size_t>, Abweisung> abweisungen = {
         {{0, 7}, nes}, {{1, 7}, nes}, {{4, 7}, nes}, {{5, 7}, kubisch}, {{6, 7}, kubisch},
-        {{1, 4}, {"Die Größen sind nicht unabhängig voeinander, da G=pi*r1^2"}},
+        {{1, 4}, {"Die Größen sind nicht unabhängig voneinander, da G=pi*r1^2"}},
     };
     for (int i = 0; i < 12; ++i) {
         const long double r = zahl(0.5L, 20);
@@ -292,7 +292,7 @@ TEST_F(KugelTeile, ZoneEveryTripleGivesBackTheZoneOrItsRefusal)
     const std::map<std::set<std::size_t>, std::string> abweisungen = {
         {{0, 1, 4}, abh + "G1=pi*r1^2"}, {{0, 2, 5}, abh + "G2=pi*r2^2"}, {{0, 3, 6}, abh + "M=2*pi*r*h"},
         {{1, 2, 4}, abh + "G1=pi*r1^2"}, {{1, 2, 5}, abh + "G2=pi*r2^2"}, {{1, 2, 6}, keine},
-        {{1, 3, 4}, "Die Größen sind nicht unabhängig vonainander, da G1=pi*r1^2"},
+        {{1, 3, 4}, "Die Größen sind nicht unabhängig voneinander, da G1=pi*r1^2"},
         {{1, 4, 5}, abh + "G1=pi*r1^2"}, {{1, 4, 6}, abh + "G1=pi*r1^2"}, {{1, 5, 6}, keine},
         {{2, 3, 5}, abh + "G2=pi*r2^2"}, {{2, 4, 5}, keine}, {{2, 4, 6}, keine}, {{2, 5, 6}, abh + "G2=pi*r2^2"},
         {{4, 5, 6}, keine},

@@ -187,7 +187,7 @@ TEST_F(Pyramiden, RefusalsWithTheirReasoning)
           "Da d=a/(2*tan(pi/n)) folgt als Bedingung k>a/(2*tan(pi/n))=0,577350",
           "Da M=n*a*k/2, muss M größer als 1,732051 sein"}},
         {4, {{1, "3"}, {2, "3"}}, "Die Körperhöhe h muss kleiner als die Seitenkante s sein", {}},
-        {4, {{1, "3"}, {3, "2"}}, "Die Köperhöhe h muss kleiner als die Seitenhöhe k sein", {}},
+        {4, {{1, "3"}, {3, "2"}}, "Die Körperhöhe h muss kleiner als die Seitenhöhe k sein", {}},
         {4, {{6, "4"}, {8, "4"}}, "Die Oberfläche muss größer als die Grundfläche sein", {}},
         {4, {{7, "4"}, {8, "4"}}, "Die Oberfläche muss größer als der Mantel sein", {}},
         {4, {{0, "2"}, {8, "4"}}, "Die Oberfläche muss größer als die Grundfläche =4 sein - siehe Lösungsweg",

@@ -96,10 +96,10 @@ TEST_F(RechteckKoerper, PyramidEveryTripleGivesBackThePyramidOrItsRefusal)
         {{a, b, G}, abh + "G=a*b"},
         {{a, h, kb}, abh + "kb^2=h^2+(a/2)^2"},
         {{a, s, ka}, abh + "s^2=ka^2+(a/2)^2"},
-        {{a, U, G}, "Die Größen sind nicht unabhängig voneonander, da sich G aus U und a berechnen lässt"},
+        {{a, U, G}, "Die Größen sind nicht unabhängig voneinander, da sich G aus U und a berechnen lässt"},
         {{b, h, ka}, abh + "ka^2=h^2+(b/2)^2"},
         {{b, s, kb}, abh + "s^2=kb^2+(b/2)^2"},
-        {{b, U, G}, "Die Größen sind nicht unabhängig voneonander, da sich G aus U und b berechnen lässt"},
+        {{b, U, G}, "Die Größen sind nicht unabhängig voneinander, da sich G aus U und b berechnen lässt"},
         {{h, s, al}, abh + "sin(alpha)=h/s"},
         {{h, G, V}, abh + "V=1/3*G*h"},
         {{s, U, V}, keine},
@@ -202,7 +202,7 @@ TEST_F(RechteckKoerper, PyramidSecondSolution)
     EXPECT_THAT(z, Contains("bzw. b^4+p*b^2+q=0mit p=-153 und q=1296"));
     EXPECT_THAT(z, Contains("Da die Diskriminante positiv ist hat die biquadratische Gleichung die Lösungen b^2=9 und "
                             "b^2=144"));
-    EXPECT_THAT(z, Contains("Somit exstieren 2 Lösungen, nämlich b=3 und b=12"));
+    EXPECT_THAT(z, Contains("Somit existieren 2 Lösungen, nämlich b=3 und b=12"));
     // Steps 8 to 10 (ka, kb, alpha of the second pyramid) were cut.
     EXPECT_THAT(z, Contains("7.Schritt:"));
     EXPECT_THAT(z, Not(Contains("8.Schritt:")));

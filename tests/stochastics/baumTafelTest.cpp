@@ -155,7 +155,7 @@ TEST_F(BaumTafelTest, BaumEingabenUndMeldungen)
     const Fall faelle[] = {
         {A::zweiMalZwei, {"0,5", "0,4", "0,2"}, ""},
         {A::zweiMalZwei, {"1/3", "0", "1"}, ""},
-        {A::zweiMalZwei, {"1", "0,4", "0,2"}, "p(A) muss gößer als 0 und kleiner als 1 sein"},
+        {A::zweiMalZwei, {"1", "0,4", "0,2"}, "p(A) muss größer als 0 und kleiner als 1 sein"},
         {A::zweiMalZwei, {"1,5", "0,4", "0,2"}, "Im Feld p(A) steht keine Wahrscheinlichkeit, d.h. ein Wert von 0 bis 1"},
         {A::zweiMalZwei, {"0,5", "x", "0,2"}, "Ungültige Eingabe im Feld p(B|A)"},
         {A::zweiMalZwei, {"0,5", "0", "0"}, "p(B|A) und p(B|A*) dürfen nicht beide 0 und nicht beide 1 sein"},
@@ -163,7 +163,7 @@ TEST_F(BaumTafelTest, BaumEingabenUndMeldungen)
         {A::dreiMalZwei, {"0,3", "0,3", "0,2", "0", "0"}, ""},
         {A::dreiMalZwei, {"0,3", "0,3", "0", "0", "0"}, "p(D|A) und p(D|B) und p(D|C) dürfen nicht alle 0 sein"},
         {A::dreiMalZwei, {"0,5", "0,5", "0,2", "0,1", "0,1"}, "p(A)+p(B) muss kleiner als 1 sein"},
-        {A::dreiMalZwei, {"0", "0,5", "0,2", "0,1", "0,1"}, "p(A) gößer als 0 und kleiner als 1 sein"},
+        {A::dreiMalZwei, {"0", "0,5", "0,2", "0,1", "0,1"}, "p(A) größer als 0 und kleiner als 1 sein"},
         // All three 1 would make p(D) = 1 and the dual tree 0/0.
         {A::dreiMalZwei, {"0,3", "0,3", "1", "1", "1"}, "p(D|A) und p(D|B) und p(D|C) dürfen nicht alle 1 sein"},
         {A::dreiMalZwei, {"0,3", "0,3", "1", "1", ""}, "In allen fünf Feldern für Baumwahrscheinlichkeiten müssen Eingaben erfolgen"},

@@ -111,7 +111,7 @@ TEST_F(FisherTest, BeispielMitSaetzenUndLoesungsweg)
         ElementsAre(
             "Die Zahlen in der Vierfeldertafel seien Personenanzahlen.", "Die Gesamtzahl der Personen beträgt dann 279.",
             "Es soll getestet werden, ob die Methode A bzgl. des Merkmals 1 signifikant kleinere Zahlen liefert.",
-            "Gibt es keinen Unterschied zwischen den beiden Methoden, so sind die Merkmalsanzzahlen unabhängig von der "
+            "Gibt es keinen Unterschied zwischen den beiden Methoden, so sind die Merkmalsanzahlen unabhängig von der "
             "angewandten Methode.",
             "Sei X die Anzahl der Personen, auf die Methode A angewandt wurde und  das Merkmal 1 aufweisen.",
             "Dann gilt P(X=k) = (139 über k)*(140 über 48-k)/(279 über 48)", "( k>=-92)", "Begründung:",

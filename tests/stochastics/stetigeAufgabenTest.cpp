@@ -221,14 +221,14 @@ TEST_F(StetigeAufgabenTest, ConfidenceModes)
     e.relativ1 = "0,4";
     r = konfidenzAufgabe(st, e);
     zahlenGleich(r.ergebnis1, {0.3512786453112839L, 0.45078321035881913L}, 1e-9L);
-    EXPECT_EQ(r.memo.at(0), "Bei einer Vertrauenswahrscheinlichkeit von 0,692 ist das Konfidenzintervalll nicht größer als 0,1.");
+    EXPECT_EQ(r.memo.at(0), "Bei einer Vertrauenswahrscheinlichkeit von 0,692 ist das Konfidenzintervall nicht größer als 0,1.");
 
     e.fall = 5;
     e.umfang2 = 200;
     e.absolut2 = 120;
     r = konfidenzAufgabe(st, e);
     zahlenGleich(r.ergebnis2, {0.5308367203926201L, 0.6653942143319266L});
-    EXPECT_EQ(r.memo.at(0), "Die Konvidenzintervalle sind trennscharf, da sie sich nicht überlappen.");
+    EXPECT_EQ(r.memo.at(0), "Die Konfidenzintervalle sind trennscharf, da sie sich nicht überlappen.");
     e.absolut2 = 201;
     EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Das Merkmal der 2.Stichprobe kann höchstens 200-mal auftreten");
 

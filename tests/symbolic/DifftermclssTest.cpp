@@ -110,7 +110,7 @@ TEST(Derive, ANumberDenominatorBecomesAFactor)
     auto t = abgeleitet("x^2/3");
     const Zeilen z = zeilen(t->diffRegelListe);
     ASSERT_GE(z.size(), 2u);
-    EXPECT_EQ(z[1], "Umwandlung in ein Produkt:1/3*(x^2) und Anwendung dere Faktorregel");
+    EXPECT_EQ(z[1], "Umwandlung in ein Produkt:1/3*(x^2) und Anwendung der Faktorregel");
     EXPECT_NEAR(static_cast<double>(t->treeValue(1.5L)), 1.0, 1e-15);
 }
 

@@ -192,7 +192,7 @@ TEST(PartialBruchZerlegung, EveryKindOfDecomposition)
          {"1/(2*x^2-2)=a/(2*(x-1))+b/(2*(x+1))"}},
         {"(x^3+1)/(x^2-1)", TZerlegungsArt::zaehlerLinearNennerZwei, "x",
          {"Da der Zähler nicht linear ist, wird eine Polynomdivision durchgeführt.",
-          "Die Lösungschritte einer Polynomdivision werden nur bei Wahl des entsprechenden "
+          "Die Lösungsschritte einer Polynomdivision werden nur bei Wahl des entsprechenden "
           "Menüpunktes angezeigt.",
           "Ergebnis: x+((x+1)/(x^2-1))", "Der Nenner wird ggf. in Linearfaktoren zerlegt."}},
         {"(x^3+x)/(x^2+3*x+2)", TZerlegungsArt::zaehlerLinearNennerZwei, "x-3",

@@ -622,7 +622,7 @@ TEST(Cardano, TheExplanationLines)
                             "auf die Form ax^3+bx^2+cx+d=0 gebracht werden.",
                             "Es gilt a=1, b=0, c=-7, d=6",
                             "Mit der Substitution x=z-b/(3a) fällt das quadratische Glied weg.",
-                            "Dadurch ergibt sich die reduzierte kubische Gelchung z^3+pz+q=0",
+                            "Dadurch ergibt sich die reduzierte kubische Gleichung z^3+pz+q=0",
                             "mit p=-7 und q=6.", "Mit r=(q/2)^2+(p/3)^3,",
                             "u=(-q/2+sqrt(r))^(1/3) und v=(q/2+sqrt(r))^(1/3)",
                             "ergibt sich die Lösung z=u-v für r>0.",

@@ -212,7 +212,7 @@ TEST(Betragsgleichung, SolutionSetsAndErrors)
         pruefen(f);
     EXPECT_THAT(loesen("abs(x)=3").zeilen,
                 IsSupersetOf({"Eine Lösung ist: 3",
-                              "Es exitieren 2 Lösungen, die sich durch das Vorzeichen "
+                              "Es existieren 2 Lösungen, die sich durch das Vorzeichen "
                               "unterscheiden",
                               "Also ist die weitere Lösung: -3"}));
     EXPECT_THAT(loesen("x=abs(x)").zeilen,

@@ -266,7 +266,7 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
     std::string fehler = kugelUndPunktLesen(tab);
     long double h = 0;
     if (fehler.empty() && !(TR3Tab::zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), h) && h > 0))
-        fehler = "Die Höhe muss eine postive Zahl sein";
+        fehler = "Die Höhe muss eine positive Zahl sein";
     if (fehler.empty()) {
         const TKugel& k = s.kugelDatenFeld[0].ku;
         const long double abstand = abstandVomMittelpunkt(tab);
@@ -372,7 +372,7 @@ std::string kugelpunktBestimmen(TR3Tab& tab, const std::string& art, bool& zwei)
         return fehler;
     }
     zeile("Es wird geprüft, ob die angegebenen 2 Koordinaten zu einem Kugelpunkt führen.");
-    zeile("Seien M=(xm;ym;zm) der Kugelmittelpunkt, r der Kugalradius und P(x;y;z) der gesuchte Kugelpunkt.");
+    zeile("Seien M=(xm;ym;zm) der Kugelmittelpunkt, r der Kugelradius und P(x;y;z) der gesuchte Kugelpunkt.");
     const TVektorR3& m = k.mittelpunkt;
     const long double r2 = k.radius * k.radius;
     long double d = 0;
@@ -508,7 +508,7 @@ void TCalculator3::calcKegelAngabeR3(TR3Tab& tab)
             tab.ausgabe21R3(geo.seitenKante(k), "Seitenkante");
             tab.ausgabe23R3(geo.mantel(k), "Mantel");
             tab.ausgabe24R3(geo.oberflaeche(k), "Oberfläche");
-            tab.winkelAusgabe25R3(geo.oeffnungsWinkel(k), "Öffnunswinkel");
+            tab.winkelAusgabe25R3(geo.oeffnungsWinkel(k), "Öffnungswinkel");
             tab.winkelAusgabe26R3(geo.basisWinkel(k), "Basiswinkel");
             tab.ergebnisZeile("Es handelt sich um einen geraden Kegel");
         } else {
@@ -692,7 +692,7 @@ void TCalculator3::calcPyramidenAngabeR3(TR3Tab& tab, bool dreiecksFlaeche, bool
         if (geo.istGeraderKoerper(p)) {
             tab.ausgabe21R3(geo.seitenKante(p), "Seitenkante");
             tab.winkelAusgabe26R3(geo.basisWinkel(p), "Basiswinkel");
-            tab.winkelAusgabe25R3(geo.oeffnungsWinkel(p), "Öffnunswinkel");
+            tab.winkelAusgabe25R3(geo.oeffnungsWinkel(p), "Öffnungswinkel");
             tab.ergebnisZeile("Es handelt sich um eine gerade Pyramide");
         } else {
             tab.ergebnisZeile("Schiefe Pyramide - daher u.a. keine Seitenkantenberechnung");

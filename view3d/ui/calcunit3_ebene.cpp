@@ -204,7 +204,7 @@ void TCalculator3::calcDreiEbenenR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     TR3Methoden& m = tab.methoden();
     geo.naechster("1. Einlesen bzw. Umwandeln der Ebeneneingaben, so dass die ersten beiden Ebenen in Koordinatenform "
-                  "und die dritte Ebene in Parameterform zur Vefügung stehen");
+                  "und die dritte Ebene in Parameterform zur Verfügung stehen");
     std::array<TEbenenFormen, 3> e;
     if (!ebenenLesen(tab, false, e))
         return;

@@ -236,7 +236,7 @@ void TCalculator3::calcZweiGeradenR3(TR3Tab& tab)
         break;
     }
     case TLageZweiGeraden::geradenSchneidenSich: {
-        schritt(tab, "Da die Geraden sich schneiden beträgt iht Abstand 0");
+        schritt(tab, "Da die Geraden sich schneiden beträgt ihr Abstand 0");
         schritt(tab, "Der Winkel zwischen den Geraden berechnet sich als Winkel zwischen den beiden Richtungsvektoren.");
         const long double w = geo.winkel(g1.richtungsVektor, g2.richtungsVektor);
         tab.ergebnisZeile("Die Geraden schneiden sich");
@@ -253,7 +253,7 @@ void TCalculator3::calcZweiGeradenR3(TR3Tab& tab)
             tab.geradenAusgabeR3(h1, tab.StringGridR3Schnittxy);
             h2 = geo.winkelHalbierende2(g1, g2, l);
         });
-        schritt(tab, "Ortsvektor beider Winkelhalbierenden ist der Vektor zum Schinttpunkt " + geo.vektorToStr(schnitt) +
+        schritt(tab, "Ortsvektor beider Winkelhalbierenden ist der Vektor zum Schnittpunkt " + geo.vektorToStr(schnitt) +
                          " der beiden Geraden.");
         schritt(tab, "Die Summe bzw. Differenz der normierten Richtungsvektoren der beiden Geraden ergibt den "
                      "Richtungsvektor der ersten bzw. zweiten Winkelhalbierenden.");
@@ -438,7 +438,7 @@ void TCalculator3::calcHalbGeradeEbeneR3(TR3Tab& tab)
                      "Geraden ergänzt.");
         TLageGeradeEbene l = TLageGeradeEbene::geradeSchneidetEbene;
         const long double w = geo.winkel(h, ebene.parameter, l);
-        tab.ergebnisZeile("Die Halberade schneidet die Ebene");
+        tab.ergebnisZeile("Die Halbgerade schneidet die Ebene");
         schnittwinkel(tab, w);
         abstand(tab, 0);
         schnittpunkt(tab, schnitt);
@@ -448,15 +448,15 @@ void TCalculator3::calcHalbGeradeEbeneR3(TR3Tab& tab)
         tab.ergebnisZeile("Die Halbgerade schneidet die Ebene nicht.");
         break;
     case L::halbGeradeLiegtInEbene:
-        schritt(tab, "Da die Halberade in der Ebene liegt, beträgt der Winkel zwischen der Halbgeraden und der Ebene 0°");
+        schritt(tab, "Da die Halbgerade in der Ebene liegt, beträgt der Winkel zwischen der Halbgeraden und der Ebene 0°");
         tab.ergebnisZeile("Die Gerade liegt in der Ebene");
         abstand(tab, 0);
         schnittwinkel(tab, 0);
         break;
     case L::halbGeradeEchtParallelZurEbene: {
         schritt(tab, "Die Halbgerade verläuft echt parallel zur Ebene. Es existiert kein Schnittwinkel.");
-        tab.ergebnisZeile("Die Halberade verläuft echt parallel zur Ebene");
-        schritt(tab, "Um den Abstnad der Halbgeraden zur Ebene zu bestimmen, wird die Halbgerade zu einer Geraden "
+        tab.ergebnisZeile("Die Halbgerade verläuft echt parallel zur Ebene");
+        schritt(tab, "Um den Abstand der Halbgeraden zur Ebene zu bestimmen, wird die Halbgerade zu einer Geraden "
                      "ergänzt.");
         const long double d = geo.abstandPunktEbene(h.ortsVektor, ebene.parameter);
         abstand(tab, halbraum(tab, d, TZiel::loesungsweg, "Die Halbgerade verläuft in derselben Halbebene wie der Ursprung",

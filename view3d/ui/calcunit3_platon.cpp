@@ -31,7 +31,7 @@ void bericht(TEuklidGeoR3& geo, const char* ueberschrift, std::initializer_list<
 
 void TCalculator3::tetraederInfo(TR3Tab& tab)
 {
-    bericht(tab.geo(), "Informationen zum Tetraaeder",
+    bericht(tab.geo(), "Informationen zum Tetraeder",
             {"Bezeichnung: h=a/2; s=a/3*sqrt(3); s1=a/12*sqrt(6)",
              "Koordinaten der Eckpunkte P1 bis P4 eines Tetraeders mit dem Mittelpunkt (0/0/0)",
              "P1:(-h,-s/2,-s1)", "P2:(h,-s/2,-s1)", "P3:(0,s,-s1)", "P4:(0,0,3*s1)", "",
@@ -124,7 +124,7 @@ void TCalculator3::dodekaederInfo(TR3Tab& tab)
              "a = Abstand der Punkte P1 und P2",
              "Oberfläche O=12*(5*a*k/2), wobei k=a/(2*tan(36°)) Höhe in einem der 5 Teildreiecke eines Fünfecks ist",
              "Radius r der Außenkugel: Abstand eines Eckpunktes (z.B. P3) vom Mittelpunkt",
-             "Radius i der Innenkugel: Abstand des Mittelpunktes von einer Ebene, die durch eines der Funfecke festgelegt ist",
+             "Radius i der Innenkugel: Abstand des Mittelpunktes von einer Ebene, die durch eines der Fünfecke festgelegt ist",
              "Volumen V=12*(Volumen einer Pyramide). Die Pyramide hat als Grundfläche ein Fünfeck und als Höhe den "
              "Innenkugelradius",
              "", herleitung});

@@ -469,7 +469,7 @@ void TCalculatorBestimmen::zeichneKlothoide(TBestimmenTab& tab)
         return;
     }
     if (!(kl.laenge >= 5 && kl.laenge <= 10 * kl.a)) {
-        tab.meldung("Die Länge muss eine relle Zahl von 5 bis " + floatToDezimalStr(10 * kl.a) + " sein");
+        tab.meldung("Die Länge muss eine reelle Zahl von 5 bis " + floatToDezimalStr(10 * kl.a) + " sein");
         return;
     }
     if (p == nullptr)

@@ -169,7 +169,7 @@ TEST_F(AnalysisDemoTest, FamilyBarsSingleAndTogether)
 
 TEST_F(AnalysisDemoTest, FittingShowsDeviationAndCorrelation)
 {
-    menuePunkt("Anpasungskurve");
+    menuePunkt("Anpassungskurve");
     tippen("LabeledEditFunktionSchar", "a*x");
     TStringGrid* g = gitter("StringGridParameter");
     g->setCells(1, 1, QStringLiteral("0"));

@@ -33,7 +33,7 @@ TEST_F(AnalysisTabTest, MenuHasFiveSubmenusWith56Items)
     const std::vector<std::pair<const char*, std::vector<const char*>>> erwartet = {
         {"Funktionen",
          {"Plotter f(x)", "Plotter f(x) - abschnittsweise", "Plotter f(x)/Wertepaare", "Plotter Kurvenschar",
-          "Anpasungskurve", "Plotter f(x;y)", "Wertetabelle", "Nullstellen (algebraisch )", "Nullstellen (numerisch)",
+          "Anpassungskurve", "Plotter f(x;y)", "Wertetabelle", "Nullstellen (algebraisch )", "Nullstellen (numerisch)",
           "Nullstellen mit Parameter (algebraisch )", "Schnittpunkte (algebraisch )", "Schnittpunkte (numerisch)",
           "Grenzwert"}},
         {"Differentialrechnung (algebraisch)",
@@ -94,7 +94,7 @@ TEST_F(AnalysisTabTest, EveryItemArrangesTheTab)
         {"PlotterKurvenschar", "Plotten einer Kurvenschar", nullptr, true,
          {"GroupBoxParameter", "LabeledEditFunktionSchar", "GroupBoxScharauswahl"},
          {"GroupBoxScharFunktionWertepaareAuswahl", "GroupBoxScharFunktionEingabeWertepaare"}},
-        {"Anpasungskurve", "Anpassen einer Kurve", nullptr, true,
+        {"Anpassungskurve", "Anpassen einer Kurve", nullptr, true,
          {"GroupBoxScharFunktionEingabeWertepaare", "GroupBoxParameter"}, {"GroupBoxFunktion"}},
         {"Wertetabelle", "Wertetabelle einer Funktion", "Wertetabelle einer Funktion", false,
          {"PanelWertetabelle", "GroupBoxWertetabelle", "GroupBoxFunktionTermUmformen", "GroupBoxAnalysisZahlAusgabeWahl"},
@@ -184,7 +184,7 @@ TEST_F(AnalysisTabTest, EveryItemArrangesTheTab)
         {"Schwerpunkt", "Schwerpunkt einer Normalfläche - algebraisch", "Schwerpunkt einer Normalfläche", false,
          {"PanelIntervallGrenzen"}, {"PanelIntegral"}},
         {"SchwerpunktZwischen", "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche",
-         "Schwerpunkt einer von zwei Graphen eingschlossenen Fläche", false, {"LabeledEditWeitereFunktion"}, {}},
+         "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche", false, {"LabeledEditWeitereFunktion"}, {}},
         {"RotationskoerperBerechnen", "Volumen eines Rotationskörpers", "Volumen eines Rotationskörpers", false,
          {"PanelIntegral"}, {"CheckBoxAufleitung", "CheckBoxVereinfachteFunktion"}},
         {"BestimmtesIntegralNumerisch", "Bestimmtes Integral (Numerische Integration)",
@@ -743,7 +743,7 @@ TEST_F(AnalysisTabTest, ThreeDimensionalItems)
     tab.raumMenueFuellen(&raum);
     QAction* r3 = raum.findChild<QAction*>(QStringLiteral("RotationskoerperR3"));
     ASSERT_NE(r3, nullptr);
-    EXPECT_EQ(r3->text().toStdString(), "Rotationsköper");
+    EXPECT_EQ(r3->text().toStdString(), "Rotationskörper");
 
     tippen("LabeledEditFunktion", "x^2");
     methoden.grlinks = -1.5L;

@@ -56,7 +56,7 @@ TEST_F(FisherTabTest, BeispielLinksUndRechts)
     EXPECT_EQ(grid->cells(0, 1), QStringLiteral("Methode A"));
     EXPECT_EQ(grid->cells(3, 0), QStringLiteral("Summe"));
     EXPECT_EQ(finde<QRadioButton>("RadioButtonFisherA1Links")->text(),
-              QStringLiteral("A - bzgl. Merkmal 1 - linkssseitig"));
+              QStringLiteral("A - bzgl. Merkmal 1 - linksseitig"));
     berechne();
     EXPECT_TRUE(recorder.meldungen.empty());
     const QStringList e = memo("MemoFisherErgebnisse");

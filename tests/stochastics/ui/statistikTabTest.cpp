@@ -87,7 +87,7 @@ TEST_F(StatistikTabTest, EachFamilyShowsItsControls)
          {"GroupBoxNormalVerteilungMittelwertTest", "MemoTestergebnis", "StringGridFehlerArt2", "GroupboxDateneingabe"},
          {"MemoTestErlaeuterung"}, true, QStringLiteral("Mittelwert")},
         {"Rechtseinseitig_t", "GroupBoxStudentTest",
-         QStringLiteral("Mittel-/Erwartungswerttest (rechtsseinseitig) bei t-Verteilung"),
+         QStringLiteral("Mittel-/Erwartungswerttest (rechtseinseitig) bei t-Verteilung"),
          {"GroupBoxStudentTest", "PanelSignifikanzNiveauTest", "MemoTestergebnis", "GroupboxDateneingabe"},
          {"StringGridFehlerArt2", "LabeledEditFehlerArt1"}, true, QStringLiteral("Mittelwert-Abweichung")},
         {"Zweistichprobentestlinkseinseitig", "GroupBoxStudentTestZweiStichproben",

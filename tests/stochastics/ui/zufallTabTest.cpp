@@ -255,7 +255,7 @@ TEST_F(ZufallTabTest, SelfDefinedDeviceCompletesOrRefusesItsProbabilities)
     g->setCells(1, 2, QStringLiteral("0,6"));
     klicken("BitBtnStochastikBerechne");
     EXPECT_EQ(dienste.meldungen,
-              std::vector<std::string>{"Die eingegebene Wahrscheinlichkeitsumme muss kleiner als 1 sein"});
+              std::vector<std::string>{"Die eingegebene Wahrscheinlichkeitssumme muss kleiner als 1 sein"});
     EXPECT_TRUE(ausgabe()->cells(1, 1).isEmpty());
     g->setCells(1, 2, QStringLiteral("0,3"));
     klicken("BitBtnStochastikBerechne");
