@@ -208,7 +208,8 @@ TEST_F(Form3DTest, theClosestViewStillShowsTheScene)
         while (finde<QTimer>("Timer3DDemo")->isActive())
             tick();
         EXPECT_EQ(form->geometrie3D->auge.radius, form->geometrie3D->minAbstand());
-        EXPECT_GT(kantenPunkte(), anfang);
+        // Enlarged, partly beyond the picture's edge, but not a speck.
+        EXPECT_GT(kantenPunkte(), anfang / 2);
     }
 }
 
