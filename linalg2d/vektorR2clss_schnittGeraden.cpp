@@ -4,6 +4,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -34,7 +35,9 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
         zeileAnfuegen(geradeToStr(gerade2));
     };
 
-    if (geoToleranz::istNull(d)) {
+    // Zero up to the rounding of its two products: with decimal
+    // coefficients the determinant of parallel lines is not exactly 0.
+    if (produktToleranz::determinanteNull(d, gerade1.a, gerade1.b, gerade2.a, gerade2.b)) {
         long double skalar = 0;
         if (linearUnabhaengig(TVektorR3{gerade1.a, gerade1.b, gerade1.c},
                               TVektorR3{gerade2.a, gerade2.b, gerade2.c}, skalar)) {

@@ -965,9 +965,11 @@ private:
     TVektorR3 punktAufGerade(const TGeradeR3& g, long double r) const;
     // The two lines of substituting the line into a plane equation.
     void einsetzZeilen(const TGeradeR3& g, long double r, const TVektorR3& s, const char* worte);
-    // The line against a plane with normal n (Hesse and parameter form).
+    // The line against a plane with normal n (Hesse and parameter form);
+    // groesse is the size n is made of (|n|, or |u|*|v| for n = u x v), the
+    // scale of the zero test of n*richtungsVektor.
     TVektorR3 schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, const TVektorR3& n,
-                                           TLageGeradeEbene& lageGeradeEbene,
+                                           long double groesse, TLageGeradeEbene& lageGeradeEbene,
                                            const std::function<TVektorR3()>& schnitt,
                                            const std::function<TPunktLage()>& ortsLage);
     TVektorR3 schnittHalbGeradeEbeneMit(const char* form, const TGeradeR3& halbGerade,
@@ -983,8 +985,22 @@ private:
     // The distance of skew lines through the plane of gerade1 parallel to
     // gerade2.
     long double abstandWindschieferGeraden(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
+    // Whether k (not null) gives k.x*p1 + k.y*p2 + k.z*p3 = 0 up to the
+    // rounding of its terms.
+    bool istNullKombination(const TVektorR3& k, const TVektorR3& p1, const TVektorR3& p2,
+                            const TVektorR3& p3) const;
+    // Coefficients of a vanishing combination of three vectors of rank 2
+    // (the last free one 1) and of rank 1 (two of them 1).
+    TVektorR3 nullKombinationRang2(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3) const;
+    TVektorR3 nullKombinationRang1(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3) const;
+    // Three planes that cut each other in pairs, with the lines g12 and g13
+    // of the pairs 1-2 and 1-3: one point, one line or no common point.
+    TGeradeR3 dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                                    const TEbeneR3& ebene3, const TGeradeR3& g12, const TGeradeR3& g13,
+                                    TLageDreiEbenen& lageDreiEbenen, TDreiEbenenInfo& info);
+    // groesse as for schnittGeradeEbeneMitNormale.
     long double abstandGeradeEbeneMit(const char* form, const TGeradeR3& gerade, const TVektorR3& n,
-                                      TLageGeradeEbene& lageGeradeEbene,
+                                      long double groesse, TLageGeradeEbene& lageGeradeEbene,
                                       const std::function<long double()>& ortsAbstand);
     // A plane's normal with the sentence that explains where it comes from.
     struct TEbenenNormale {

@@ -10,6 +10,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -131,14 +132,15 @@ long double TEuklidGeoR3::abstandGeradeGerade(const TGeradeR3& gerade1, const TG
 // ---- a line and a plane ----------------------------------------------------------------
 
 long double TEuklidGeoR3::abstandGeradeEbeneMit(const char* form, const TGeradeR3& gerade,
-                                                const TVektorR3& n,
+                                                const TVektorR3& n, long double groesse,
                                                 TLageGeradeEbene& lageGeradeEbene,
                                                 const std::function<long double()>& ortsAbstand)
 {
     naechster("Berechnung des Abstands einer Geraden und einer Ebene in "s + form);
     zeileAnfuegen("Zunächst wird ein Normalenvektor n der Ebene bestimmt: n="s + vektorToStr(n));
     zeileAnfuegen("und das Skalarprodukt von n mit dem Richtungsvektor der Geraden gebildet.");
-    if (!geoToleranz::istNull(skalarProdukt(n, gerade.richtungsVektor))) {
+    const TVektorR3& u = gerade.richtungsVektor;
+    if (!produktToleranz::istNull(skalarProdukt(n, u), groesse * produktToleranz::laenge(u))) {
         lageGeradeEbene = TLageGeradeEbene::geradeSchneidetEbene;
         zeileAnfuegen("Da das Skalarprodukt von 0 verschieden ist, schneiden sich Gerade und Ebene. "
                       "Der Abstand ist 0.");
@@ -162,14 +164,18 @@ long double TEuklidGeoR3::abstandGeradeEbeneMit(const char* form, const TGeradeR
 long double TEuklidGeoR3::abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneInKoordinaten& ebene,
                                              TLageGeradeEbene& lageGeradeEbene)
 {
-    return abstandGeradeEbeneMit("Koordinatenform", gerade, normalenVektor(ebene), lageGeradeEbene,
+    const TVektorR3 n = normalenVektor(ebene);
+    return abstandGeradeEbeneMit("Koordinatenform", gerade, n, produktToleranz::laenge(n), lageGeradeEbene,
                                  [&] { return abstandPunktEbene(gerade.ortsVektor, ebene); });
 }
 
 long double TEuklidGeoR3::abstandGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene,
                                              TLageGeradeEbene& lageGeradeEbene)
 {
-    return abstandGeradeEbeneMit("Parameterform", gerade, normalenVektor(ebene), lageGeradeEbene,
+    return abstandGeradeEbeneMit("Parameterform", gerade, normalenVektor(ebene),
+                                 produktToleranz::laenge(ebene.richtungsVektor1) *
+                                     produktToleranz::laenge(ebene.richtungsVektor2),
+                                 lageGeradeEbene,
                                  [&] { return abstandPunktEbene(gerade.ortsVektor, ebene); });
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -21,7 +22,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInHesseF
                   "Ortsvektor der Ebene gebildet.");
     zeileAnfuegen("Dann wird das Skalarprodukt des gegebenen Normalenvektors der Ebene mit dem "
                   "Differenzvektor gebildet.");
-    if (geoToleranz::istNull(skalarProdukt(ebene.normalenVektor, w))) {
+    if (produktToleranz::skalarNull(skalarProdukt(ebene.normalenVektor, w), ebene.normalenVektor, w)) {
         zeileAnfuegen("Da das Skalarprodukt den Wert 0 hat, liegt der Punkt in der Ebene.");
         return TPunktLage::liegtAuf;
     }

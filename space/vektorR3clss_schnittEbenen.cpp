@@ -13,6 +13,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -367,25 +368,71 @@ TGeradeR3 TEuklidGeoR3::schnittDreiEbenen(const TEbeneInKoordinaten& ebene1, con
                 lageDreiEbenen = L3::zweiDreiEchtparallel;
                 info.abstand23 = abstand(ebene2, ebene3);
             } else {
-                zeileAnfuegen("Da sich die drei Ebenen paarweise schneiden, muss nun die Lage zweier dieser "
-                              "Schnittgeraden  zueinander untersucht werden");
                 info.g23 = g23;
-                TLageZweiGeraden lageGeraden = TLageZweiGeraden::geradenSchneidenSich;
-                const TVektorR3 p = schnittZweiGeraden(g12, g13, lageGeraden);
-                if (lageGeraden == TLageZweiGeraden::identischeGeraden) {
-                    lageDreiEbenen = L3::schneidenSichInEinerGeraden;
-                    ergebnis = g13;
-                } else if (lageGeraden == TLageZweiGeraden::geradenSchneidenSich) {
-                    lageDreiEbenen = L3::schneidenSichInEinemPunkt;
-                    info.gemeinsamerPunkt = true;
-                    info.p = p;
-                } else {
-                    lageDreiEbenen = L3::keinGemeinsamerSchnitt;
-                }
+                ergebnis = dreiSchneidendeEbenen(ebene1, ebene2, ebene3, g12, g13, lageDreiEbenen, info);
             }
         }
         break;
     }
     }
     return ergebnis;
+}
+
+TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1, const TEbeneInKoordinaten& ebene2,
+                                              const TEbeneR3& ebene3, const TGeradeR3& g12, const TGeradeR3& g13,
+                                              TLageDreiEbenen& lageDreiEbenen, TDreiEbenenInfo& info)
+{
+    // Whether the three lines of the pairs meet in one point is the question
+    // whether the normals are independent: the determinant decides, judged
+    // against the lengths of the normals. The lines themselves are computed
+    // values; comparing them would call lines through one point skew over
+    // the rounding of their coordinates.
+    const TVektorR3 n1 = normalenVektor(ebene1);
+    const TVektorR3 n2 = normalenVektor(ebene2);
+    const TVektorR3 n3 = normalenVektor(ebene3);
+    const TVektorR3 n12 = vektorProdukt(n1, n2);
+    const long double det = skalarProdukt(n12, n3);
+    zeileAnfuegen("Da sich die drei Ebenen paarweise schneiden, wird die Determinante der drei "
+                  "Normalenvektoren bestimmt.");
+    zeileAnfuegen("n1="s + vektorToStr(n1, 2) + ", n2=" + vektorToStr(n2, 2) + " und n3=" + vektorToStr(n3, 2) +
+                  " (Vektorprodukt der Richtungsvektoren der 3. Ebene)");
+    const bool null = produktToleranz::istNull(det, produktToleranz::laenge(n1) * produktToleranz::laenge(n2) *
+                                                        produktToleranz::laenge(ebene3.richtungsVektor1) *
+                                                        produktToleranz::laenge(ebene3.richtungsVektor2));
+    zeileAnfuegen("det(n1, n2, n3) = "s + zahl(null ? 0 : det));
+    if (!null) {
+        // The solution of n1*x = d1, n2*x = d2, n3*x = d3.
+        const long double d3 = skalarProdukt(n3, ebene3.ortsVektor);
+        const TVektorR3 summe = vektorSumme(
+            vektorSumme(skalarMultiplikation(ebene1.d, vektorProdukt(n2, n3)),
+                        skalarMultiplikation(ebene2.d, vektorProdukt(n3, n1))),
+            skalarMultiplikation(d3, n12));
+        const TVektorR3 p = skalarMultiplikation(1 / det, summe);
+        zeileAnfuegen("Da die Determinante von 0 verschieden ist, sind die Normalenvektoren linear unabhängig, "
+                      "und die drei Ebenen schneiden sich in genau einem Punkt.");
+        zeileAnfuegen("Mit d3=n3*Ortsvektor der 3. Ebene=" + zahl(d3) +
+                      " ergibt sich der Schnittpunkt als (d1*(n2xn3)+d2*(n3xn1)+d3*(n1xn2))/det(n1, n2, n3) = " +
+                      vektorToStr(p, 2));
+        lageDreiEbenen = TLageDreiEbenen::schneidenSichInEinemPunkt;
+        info.gemeinsamerPunkt = true;
+        info.p = p;
+        return {};
+    }
+    zeileAnfuegen("Da die Determinante 0 ist, sind die Normalenvektoren linear abhängig, und die drei "
+                  "Schnittgeraden sind parallel.");
+    const TVektorR3 w = vektorDifferenz(g12.ortsVektor, ebene3.ortsVektor);
+    const bool inDrei = produktToleranz::istNull(skalarProdukt(n3, w),
+                                                 produktToleranz::laenge(ebene3.richtungsVektor1) *
+                                                     produktToleranz::laenge(ebene3.richtungsVektor2) *
+                                                     produktToleranz::laenge(w));
+    if (inDrei) {
+        zeileAnfuegen("Da der Ortsvektor der Schnittgeraden der 1. und 2. Ebene in der 3. Ebene liegt, schneiden "
+                      "sich die drei Ebenen in einer Geraden.");
+        lageDreiEbenen = TLageDreiEbenen::schneidenSichInEinerGeraden;
+        return g13;
+    }
+    zeileAnfuegen("Da der Ortsvektor der Schnittgeraden der 1. und 2. Ebene nicht in der 3. Ebene liegt, haben "
+                  "die drei Ebenen keinen gemeinsamen Punkt.");
+    lageDreiEbenen = TLageDreiEbenen::keinGemeinsamerSchnitt;
+    return {};
 }

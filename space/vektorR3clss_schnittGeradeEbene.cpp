@@ -7,6 +7,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -60,10 +61,12 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
                   " - Koeffizienten bzw. Vielfaches der Koeffizienten a,b,c der Koordinatenform.");
     const long double p = skalarProdukt(n, gerade.richtungsVektor);
     const long double s = skalarProdukt(n, gerade.ortsVektor);
-    if (geoToleranz::istNull(p)) {
+    if (produktToleranz::skalarNull(p, n, gerade.richtungsVektor)) {
         zeileAnfuegen(senkrechtZeile);
         zeileAnfuegen(inOderParallelZeile);
-        if (geoToleranz::gleich(ebene.d, s)) {
+        // n*o = d up to the rounding of the terms of n*o.
+        if (geoToleranz::gleich(ebene.d, s) ||
+            produktToleranz::skalarNull(ebene.d - s, n, gerade.ortsVektor)) {
             lageGeradeEbene = TLageGeradeEbene::geradeLiegtInEbene;
             zeileAnfuegen("Die Gerade liegt in der Ebene, da das Skalarprodukt zwischen dem "
                           "Normalenvektor der Ebene und dem Ortsvektor der Geraden gleich dem Wert "
@@ -137,13 +140,15 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
 }
 
 TVektorR3 TEuklidGeoR3::schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, const TVektorR3& n,
+                                                     long double groesse,
                                                      TLageGeradeEbene& lageGeradeEbene,
                                                      const std::function<TVektorR3()>& schnitt,
                                                      const std::function<TPunktLage()>& ortsLage)
 {
     zeileAnfuegen("Es wird ein Normalenvektor der Ebene bestimmt.");
     zeileAnfuegen("Normalenvektor der Ebene: "s + vektorToStr(n, 2));
-    if (!geoToleranz::istNull(skalarProdukt(n, gerade.richtungsVektor))) {
+    const TVektorR3& u = gerade.richtungsVektor;
+    if (!produktToleranz::istNull(skalarProdukt(n, u), groesse * produktToleranz::laenge(u))) {
         zeileAnfuegen("Da der Normalenvektor der Ebene und der Richtungsvektor der Geraden nicht "
                       "senkrecht aufeinander stehen (ihr Skalarprodukt ist von 0 verschieden), "
                       "schneidet die Gerade die Ebene.");
@@ -171,7 +176,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
               "Schnittpunktberechnung");
     zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 3));
     return schnittGeradeEbeneMitNormale(
-        gerade, ebene.normalenVektor, lageGeradeEbene,
+        gerade, ebene.normalenVektor, produktToleranz::laenge(ebene.normalenVektor), lageGeradeEbene,
         [&] { return schnittGeradeEbene(gerade, ebene); },
         [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });
 }
@@ -183,7 +188,9 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
               "Schnittpunktberechnung");
     zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 'r', 's'));
     return schnittGeradeEbeneMitNormale(
-        gerade, normalenVektor(ebene), lageGeradeEbene,
+        gerade, normalenVektor(ebene),
+        produktToleranz::laenge(ebene.richtungsVektor1) * produktToleranz::laenge(ebene.richtungsVektor2),
+        lageGeradeEbene,
         [&] { return schnittGeradeEbene(gerade, ebene); },
         [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });
 }

@@ -9,6 +9,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -78,8 +79,10 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
             zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, schneidet die Gerade das "
                           "Kreisinnere.");
             break;
-        case 0:
-            if (geoToleranz::istNull(skalarProdukt(gerade.richtungsVektor, vektorDifferenz(p, m)))) {
+        case 0: {
+            const TVektorR3 radius = vektorDifferenz(p, m);
+            if (produktToleranz::skalarNull(skalarProdukt(gerade.richtungsVektor, radius),
+                                            gerade.richtungsVektor, radius)) {
                 lageKreisGeradeR3 = L::geradeSchneidetEbeneUndIstTangente;
                 zeileAnfuegen("Da der Abstand gleich dem Kreisradius ist und der Richtungsvektor der "
                               "Geraden senkrecht auf einem Radiusvektor steht, ist die Gerade "
@@ -92,6 +95,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
                               "senkrecht auf einem Radiusvektor steht.");
             }
             break;
+        }
         default:
             lageKreisGeradeR3 = L::geradeSchneidetKreisAeusseres;
             zeileAnfuegen("Da der Abstand größer als der Kreisradius ist, schneidet die Gerade das "

@@ -10,6 +10,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -63,8 +64,11 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         zeileAnfuegen("Der Schnittpunkt ergibt sich als Schnittpunkt von Lotgerade und Schnittgerade "
                       "der Ebenen. Ergebnis: "s +
                       vektorToStr(p, 2));
-        if (geoToleranz::istNull(skalarProdukt(lot.richtungsVektor, ebene.richtungsVektor1)) &&
-            geoToleranz::istNull(skalarProdukt(lot.richtungsVektor, ebene.richtungsVektor2))) {
+        const TVektorR3& l = lot.richtungsVektor;
+        const TVektorR3& u = ebene.richtungsVektor1;
+        const TVektorR3& v = ebene.richtungsVektor2;
+        if (produktToleranz::skalarNull(skalarProdukt(l, u), l, u) &&
+            produktToleranz::skalarNull(skalarProdukt(l, v), l, v)) {
             lageKreisEbene = L::kreisberuehrtEbene;
             zeileAnfuegen("Da der Richtungsvektor der Lotgeraden senkrecht auf den Richtungsvektoren "
                           "der 1.Ebene steht (Skalarprodukt ist jeweisl 0),  berührt der Kreis die "

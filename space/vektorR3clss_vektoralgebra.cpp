@@ -8,6 +8,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -40,8 +41,13 @@ TVektorR3 TEuklidGeoR3::normiert(const TVektorR3& p) const
 
 TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    return erzeugeVektor(p1.y * p2.z - p1.z * p2.y, p1.z * p2.x - p1.x * p2.z,
-                         p1.x * p2.y - p1.y * p2.x);
+    // Each component without cancellation: the cross product of nearly
+    // parallel vectors (the normal of two close directions, the distance of
+    // nearly parallel lines) keeps its relative accuracy.
+    using produktToleranz::differenzDerProdukte;
+    return erzeugeVektor(differenzDerProdukte(p1.y, p2.z, p1.z, p2.y),
+                         differenzDerProdukte(p1.z, p2.x, p1.x, p2.z),
+                         differenzDerProdukte(p1.x, p2.y, p1.y, p2.x));
 }
 
 long double TEuklidGeoR3::spatProdukt(const TVektorR3& p1, const TVektorR3& p2,
@@ -137,7 +143,7 @@ bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
     const TListe::Word zeilen = geoListe.count();
     const long double s = spatProdukt(p1, p2, p3);
     geoListe.deleteAllN(zeilen);
-    return !geoToleranz::istNull(s);
+    return !produktToleranz::spatNull(s, p1, p2, p3);
 }
 
 bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3Feld& feld)
@@ -150,7 +156,8 @@ bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3Feld& feld)
         long double skalar = 0;
         unabhaengig = linearUnabhaengig(feld[0], feld[1], skalar);
     } else if (feld.size() == 3) {
-        unabhaengig = !geoToleranz::istNull(spatProdukt(feld[0], feld[1], feld[2]));
+        unabhaengig = !produktToleranz::spatNull(spatProdukt(feld[0], feld[1], feld[2]), feld[0],
+                                                 feld[1], feld[2]);
     }
     // Four or more vectors of space are always dependent.
     geoListe.deleteAllN(zeilen);
@@ -171,6 +178,63 @@ long double TEuklidGeoR3::abstandZweiPunkte(const TVektorR3& p1, const TVektorR3
     return abstand;
 }
 
+namespace {
+
+long double laenge(const TVektorR3& v)
+{
+    return produktToleranz::laenge(v);
+}
+
+}  // namespace
+
+bool TEuklidGeoR3::istNullKombination(const TVektorR3& k, const TVektorR3& p1, const TVektorR3& p2,
+                                      const TVektorR3& p3) const
+{
+    if (istNullVektor(k))
+        return false;
+    const TVektorR3 summe{k.x * p1.x + k.y * p2.x + k.z * p3.x, k.x * p1.y + k.y * p2.y + k.z * p3.y,
+                          k.x * p1.z + k.y * p2.z + k.z * p3.z};
+    const long double groesse =
+        std::fabs(k.x) * laenge(p1) + std::fabs(k.y) * laenge(p2) + std::fabs(k.z) * laenge(p3);
+    return laenge(summe) <= produktToleranz::relativ * groesse;
+}
+
+TVektorR3 TEuklidGeoR3::nullKombinationRang2(const TVektorR3& p1, const TVektorR3& p2,
+                                             const TVektorR3& p3) const
+{
+    // The coefficients are perpendicular to every row of the matrix
+    // (p1 p2 p3): the cross product of its two rows that span the most.
+    const TVektorR3 zeilen[] = {{p1.x, p2.x, p3.x}, {p1.y, p2.y, p3.y}, {p1.z, p2.z, p3.z}};
+    TVektorR3 k;
+    for (int i = 0; i < 3; ++i) {
+        const TVektorR3 c = vektorProdukt(zeilen[i], zeilen[(i + 1) % 3]);
+        if (laenge(c) > laenge(k))
+            k = c;
+    }
+    // Scaled like a solution with a free variable set to 1: the last
+    // coefficient that is not zero.
+    const long double frei = !geoToleranz::istNull(k.z) ? k.z : !geoToleranz::istNull(k.y) ? k.y : k.x;
+    return skalarMultiplikation(1 / frei, k);
+}
+
+TVektorR3 TEuklidGeoR3::nullKombinationRang1(const TVektorR3& p1, const TVektorR3& p2,
+                                             const TVektorR3& p3) const
+{
+    // All are multiples of the longest one; the other two coefficients are
+    // set to 1.
+    const TVektorR3* p[] = {&p1, &p2, &p3};
+    int i = 0;
+    for (int j = 1; j < 3; ++j)
+        if (laenge(*p[j]) > laenge(*p[i]))
+            i = j;
+    const TVektorR3& q = *p[i];
+    const TVektorR3 rest = vektorSumme(*p[(i + 1) % 3], *p[(i + 2) % 3]);
+    const long double ki = -skalarProdukt(rest, q) / skalarProdukt(q, q);
+    long double k[3] = {1, 1, 1};
+    k[i] = ki;
+    return erzeugeVektor(k[0], k[1], k[2]);
+}
+
 TVektorR3 TEuklidGeoR3::linKompNullvektor(const TVektorR3& p1, const TVektorR3& p2,
                                           const TVektorR3& p3, int& frei, bool& nichtErmittelt)
 {
@@ -182,10 +246,19 @@ TVektorR3 TEuklidGeoR3::linKompNullvektor(const TVektorR3& p1, const TVektorR3& 
     const TMatrix erweitert = mr.spalteEinfuegen(m, mr.erzeugeNullVektor(3), 3);
     const TMatrix reduziert = mr.diagonalVerfahren(erweitert);
 
-    if (geoToleranz::istNull(mr.determinante(m))) {
+    // The determinant is the triple product of the three columns.
+    if (produktToleranz::spatNull(mr.determinante(m), p1, p2, p3)) {
         const int r = mr.rang(m);
         frei = 3 - r;
-        return mr.vektorRNToVektorR3(mr.nichtEindeutigeLoesung(reduziert, r, nichtErmittelt));
+        const TVektorR3 k = mr.vektorRNToVektorR3(mr.nichtEindeutigeLoesung(reduziert, r, nichtErmittelt));
+        if ((r == 1 || r == 2) && (nichtErmittelt || !istNullKombination(k, p1, p2, p3))) {
+            // The elimination of decimal columns leaves residues of the
+            // rounding that it may take for pivots; the combination then
+            // comes from the vectors themselves.
+            nichtErmittelt = false;
+            return r == 2 ? nullKombinationRang2(p1, p2, p3) : nullKombinationRang1(p1, p2, p3);
+        }
+        return k;
     }
     frei = 0;
     nichtErmittelt = false;

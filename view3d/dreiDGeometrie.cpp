@@ -126,6 +126,7 @@ void T3DGeometrie::init(TListe& liste)
     case TZeichnenR3::zeichneR3Halbgerade2: break;
     }
     if (l >= 0) {
+        szenenGroesse = l;
         long double r = 4 * l;
         if (!(r >= minStartAbstand)) {
             r = minStartAbstand;
@@ -138,6 +139,12 @@ void T3DGeometrie::init(TListe& liste)
         startAuge.radius = r;
     }
     init();
+}
+
+long double T3DGeometrie::minAbstand() const
+{
+    const long double grenze = std::max(2 * szenenGroesse, minStartAbstand / 20);
+    return std::min(grenze, startAuge.radius);
 }
 
 long double T3DGeometrie::flaechenAusdehnung()

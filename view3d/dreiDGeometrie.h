@@ -153,6 +153,14 @@ public:
     static constexpr long double minStartAbstand = 60;
     static constexpr long double maxAbstand = 20000;
 
+    // The closest the viewer comes to the origin: twice the size of the
+    // scene (its distance from the origin at which the start distance is
+    // taken), so that the viewer stays outside the scene and a central
+    // projection keeps it in front; for a small scene or one at the origin a
+    // twentieth of the least start distance, where a unit still fills the
+    // picture. Never beyond the start distance.
+    long double minAbstand() const;
+
     // image and umgebung stay the window's.
     T3DGeometrie(TImage& image, T3DUmgebung& umgebung);
     ~T3DGeometrie();
@@ -161,6 +169,9 @@ public:
 
     TKugelKoordinaten startAuge;
     TKugelKoordinaten auge;
+    // The distance from the origin of the scene's first object as its start
+    // distance took it (0 before any).
+    long double szenenGroesse = 0;
     TProjektionsArt projektionsArt = TProjektionsArt::parallel;
     // The scene's own space engine (no message box).
     TEuklidGeoR3* euklidGeoR3 = nullptr;

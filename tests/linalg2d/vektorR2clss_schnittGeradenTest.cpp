@@ -66,6 +66,33 @@ TEST(EuklidGeoR2SchnittGeraden, coordinateForms)
     EXPECT_EQ(lage, TLageZweiGeraden::geradenSchneidenSich);
 }
 
+// Decimal coefficients: the determinant of parallel lines is about 1e-14,
+// not 0, and must not give a far intersection point.
+TEST(EuklidGeoR2SchnittGeraden, decimalCoordinateFormsThatAreParallel)
+{
+    TEuklidGeoR2 geo(false);
+    const struct {
+        TGeradeInKoordinaten g1, g2;
+        TLageZweiGeraden lage;
+    } faelle[] = {
+        {{95.3L, 84.2L, 1}, {943.47L, 833.58L, 5}, TLageZweiGeraden::echtParalleleGeraden},
+        {{95.3L, 84.2L, 1}, {943.47L, 833.58L, 9.9L}, TLageZweiGeraden::identischeGeraden},
+        {{12.7L, -45.9L, 2}, {38.1L, -137.7L, 0}, TLageZweiGeraden::echtParalleleGeraden},
+    };
+    for (const auto& f : faelle) {
+        TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
+        geo.schnittZweiGeraden(f.g1, f.g2, lage);
+        EXPECT_EQ(lage, f.lage);
+    }
+    // Tiny coefficients: a determinant of 1e-18 is no zero at their scale.
+    TLageZweiGeraden lage = TLageZweiGeraden::echtParalleleGeraden;
+    const TVektorR2 s = geo.schnittZweiGeraden(TGeradeInKoordinaten{1e-9L, 0, 2e-9L},
+                                               TGeradeInKoordinaten{0, 1e-9L, 3e-9L}, lage);
+    EXPECT_EQ(lage, TLageZweiGeraden::geradenSchneidenSich);
+    EXPECT_NEAR(double(s.x), 2, 1e-15);
+    EXPECT_NEAR(double(s.y), 3, 1e-15);
+}
+
 TEST(EuklidGeoR2SchnittGeraden, parameterFormsCrossing)
 {
     TEuklidGeoR2 geo(false);

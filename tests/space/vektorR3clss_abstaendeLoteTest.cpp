@@ -147,6 +147,43 @@ TEST_F(EuklidGeoR3AbstaendeLote, skewDistanceSeeded)
     EXPECT_GT(geprueft, 100);
 }
 
+TEST_F(EuklidGeoR3AbstaendeLote, nearlyParallelSkewLinesKeepTheirDistance)
+{
+    // Directions 4e-9 to 1e-12 rad apart (the second a multiple of a
+    // slightly turned first one); the data are binary numbers, and the
+    // distances were computed from them exactly (60 digits). A cross
+    // product of the two directions formed as a plain difference of
+    // products loses about 1e-19/angle of its relative accuracy.
+    const struct {
+        TVektorR3 o1, u1, o2, u2;
+        long double abstand;
+    } faelle[] = {
+        {{-0x1.96661d81a2000p+0L, 0x1.c54f8c383b21cp+3L, 0x1.457d54d648bc0p+3L}, {0x1.285c1eed5fc44p+2L, 0x1.08ffe23dfe07ep+3L, -0x1.281bdc98de891p+3L}, {-0x1.55164c3d3f4a8p+2L, -0x1.bfa4a808d0cdcp+3L, 0x1.1e13d50c7ced8p+4L}, {0x1.285c1f00e93d7p+2L, 0x1.08ffe24f4c118p+3L, -0x1.281bdc847e7dap+3L}, 10.51140449591943264710912L}, // 4e-09 rad
+        {{0x1.18b2ab85df3b8p+4L, -0x1.23f61366fb3b8p+4L, 0x1.8dd772470d42cp+3L}, {0x1.161f6029cfde4p+2L, 0x1.06660d563ed60p-1L, -0x1.03945aa2e12a0p+1L}, {-0x1.c0c6ca188aa20p+3L, -0x1.9409adc11c800p-7L, 0x1.def969dd569f0p+2L}, {-0x1.855f202e1baf7p+1L, -0x1.6f5bac9aa687ap-2L, 0x1.6b694be0b8660p+0L}, 12.89209861474074086405385L}, // 4e-09 rad
+        {{0x1.04312a2a7ecb4p+4L, -0x1.fd1a1808ef5d4p+3L, -0x1.111bf39ac6f7cp+4L}, {0x1.6e04be89d2500p-1L, -0x1.3875856cae5e3p+3L, -0x1.7ce6e38f60e76p+2L}, {0x1.09276c92d25e8p+1L, -0x1.c4a586660d8f1p+3L, 0x1.5fe7967e651e6p+3L}, {0x1.6e04bee34a23fp-1L, -0x1.3875856b0fa2ap+3L, -0x1.7ce6e39359dbcp+2L}, 15.56061257636778648797631L}, // 1e-09 rad
+        {{0x1.286fb0a824fd8p+2L, -0x1.8ccbeb46d6974p+3L, -0x1.2dd072a2571e0p+3L}, {0x1.6820663479a9ep+2L, 0x1.0af1610cf5258p+2L, -0x1.300309571465cp+3L}, {-0x1.d043c0e663eeap+2L, -0x1.519ef6d3e58e8p+2L, -0x1.ea83294fb7898p+2L}, {-0x1.f82d5bef5e985p+1L, -0x1.75b8549f12eefp+1L, 0x1.a99dd9df72c28p+2L}, 1.079245252457286341599962L}, // 1e-09 rad
+        {{0x1.dfa6d0a231540p+3L, -0x1.0e31bbdef6e0cp+4L, -0x1.f4ca457a88f80p-1L}, {0x1.24e0f760aaba4p+3L, 0x1.eaef267ce1b74p+2L, -0x1.cf814f8bc6480p-3L}, {-0x1.64ae43c0e2ba4p+3L, -0x1.38f80f0bb180ep+3L, -0x1.086f2e5d2080cp+4L}, {0x1.24e0f760e66a2p+3L, 0x1.eaef267c5b644p+2L, -0x1.cf814f696da94p-3L}, 9.945779393823196296896555L}, // 1e-10 rad
+        {{0x1.8dabfef0052b0p+2L, 0x1.a2d0236b54728p+3L, -0x1.fc65497f2585bp+3L}, {0x1.a54d84b724100p+2L, -0x1.482319ae978f0p+0L, 0x1.7406d15c6ade4p+1L}, {0x1.7743fc5352db4p+3L, -0x1.12aab0dec2027p+3L, -0x1.7b1b7ae2d2d6cp+2L}, {-0x1.26e976802596cp+2L, 0x1.cb6457240cb29p-1L, -0x1.046b2c27b8ac2p+1L}, 16.79255301360307599163921L}, // 1e-10 rad
+        {{0x1.72f080f9a4d18p+1L, -0x1.26e7c967dcc1dp+3L, 0x1.51d4e6947be54p+3L}, {0x1.035b1b176ffa2p+3L, 0x1.143b41c55ea68p+0L, 0x1.d0afe22d1b328p+0L}, {0x1.d42e5f1453b08p+2L, 0x1.f4d0ed32d8f80p-2L, 0x1.dfbe104fdede8p+3L}, {0x1.4431e1dd4f97cp+4L, 0x1.594a123677a83p+1L, 0x1.226ded5c02f0ap+2L}, 5.630720269705550035001402L}, // 1e-11 rad
+        {{0x1.22a702365ff34p+4L, 0x1.ae8275a664748p+3L, -0x1.38353f718ac40p+1L}, {-0x1.3e834fefb8063p+3L, -0x1.392d9e4aaa5a9p+3L, -0x1.1fea893cd41aep+2L}, {0x1.9fc5262a17090p+3L, -0x1.e0ced411cb5acp+3L, -0x1.0f322c0146424p+4L}, {-0x1.3e834fefc4eb9p+3L, -0x1.392d9e4a9b645p+3L, -0x1.1fea893cdc236p+2L}, 9.901884349206471720343112L}, // 1e-11 rad
+        {{0x1.7fd9ba49fb114p+2L, 0x1.d15a99b711560p+3L, 0x1.51f7afad46390p+1L}, {0x1.0512567bc08f8p+3L, -0x1.9c9792eac3a52p+2L, 0x1.a2296de660564p+2L}, {-0x1.097a41cf94b80p-2L, -0x1.78284e170a2d0p+1L, -0x1.6b14b77514bc4p+3L}, {0x1.0512567bc116dp+3L, -0x1.9c9792eac0cdap+2L, 0x1.a2296de661d22p+2L}, 3.682943064031574401631617L}, // 1e-12 rad
+        {{-0x1.94e4dc5fa2d58p+2L, 0x1.3bf750300a422p+4L, 0x1.c301de7f931b8p+2L}, {-0x1.8fe7e5c6b292cp+2L, -0x1.8c05fb79d0bacp+1L, 0x1.11ada3faee1d0p+3L}, {0x1.11d54d5bc49ccp+4L, -0x1.52191f422d81cp+2L, 0x1.14600ff0b0180p+2L}, {-0x1.8fe7e5c6b054fp+2L, -0x1.8c05fb79cf404p+1L, 0x1.11ada3faef10ep+3L}, 31.98425065392423506508336L}, // 1e-12 rad
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(double(f.abstand));
+        const long double a = geo.abstandGeradeGerade({f.o1, f.u1}, {f.o2, f.u2}, true);
+        EXPECT_LE(std::fabs(a - f.abstand), 1e-16L * f.abstand) << double(a - f.abstand);
+    }
+    // The wider ones are found to be skew first.
+    for (int i = 0; i < 4; ++i) {
+        const auto& f = faelle[i];
+        TLageZweiGeraden lage = TLageZweiGeraden::geradenSchneidenSich;
+        const long double a = geo.abstandGeradeGerade({f.o1, f.u1}, {f.o2, f.u2}, lage);
+        EXPECT_EQ(lage, TLageZweiGeraden::windschiefeGeraden);
+        EXPECT_LE(std::fabs(a - f.abstand), 1e-16L * f.abstand) << double(a - f.abstand);
+    }
+}
+
 TEST_F(EuklidGeoR3AbstaendeLote, parallelPlanesThreeInAllNinePairings)
 {
     // z = 1 and z = 4 in each form.

@@ -271,9 +271,12 @@ TEST(EuklidGeoR3SchnittEbenen, threePlanesDetailsAndText)
     EXPECT_EQ(text[2], "Es wird der Schnitt der ersten beiden Ebenen bestimmt. 1. Ebene: x +y +z = 6; 2.Ebene: x -y = 0");
     EXPECT_THAT(text, Contains("Da 1. und 2.Ebene sich schneiden, wird der Schnitt zwischen 1.Ebene x +y +z = 6 und "
                                "3.Ebene: (x;y;z)=(0; 0; 3)+r*(1; 0; 0)+s*(0; 1; 0) untersucht."));
-    EXPECT_THAT(text, Contains("Da sich die drei Ebenen paarweise schneiden, muss nun die Lage zweier dieser "
-                               "Schnittgeraden  zueinander untersucht werden"));
-    EXPECT_EQ(ueberschriften(geo.geoListe).back(), "Bestimmung des Schnittpunktes zwischen zwei sich schneidenden Geraden");
+    // The one point is decided by the determinant of the normals.
+    EXPECT_THAT(text, Contains("Da sich die drei Ebenen paarweise schneiden, wird die Determinante der drei "
+                               "Normalenvektoren bestimmt."));
+    EXPECT_THAT(text, Contains("det(n1, n2, n3) = -2"));
+    EXPECT_EQ(text.back(), "Mit d3=n3*Ortsvektor der 3. Ebene=3 ergibt sich der Schnittpunkt als "
+                           "(d1*(n2xn3)+d2*(n3xn1)+d3*(n1xn2))/det(n1, n2, n3) = (1,50; 1,50; 3)");
 
     // The distances are worked out without text.
     geo.geoListe.clear();

@@ -86,6 +86,32 @@ TEST_F(Szene, startDistanceFollowsTheFirstCommand)
     EXPECT_EQ(szene.startAuge.radius, 120);
 }
 
+TEST_F(Szene, closestDistanceFollowsTheSceneSize)
+{
+    const struct {
+        const char* name;
+        TVektorR3 punkt;
+        long double minAbstand;
+    } faelle[] = {
+        // A scene at the origin or a small one: a twentieth of 60.
+        {"am Ursprung", {0, 0, 0}, 3},
+        {"klein", {1, 0, 0}, 3},
+        // Otherwise twice its distance from the origin.
+        {"mittel", {0, 30, 40}, 100},
+        // Never beyond the start distance, which is clamped at 20000.
+        {"weit", {0, 0, 15000}, 20000},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        liste.clear();
+        szene.farbPunkteR3Feld[0].v = f.punkt;
+        befehl(TZeichnenR3::zeichneR3Punkt);
+        szene.init(liste);
+        EXPECT_EQ(szene.minAbstand(), f.minAbstand);
+        EXPECT_LE(szene.minAbstand(), szene.startAuge.radius);
+    }
+}
+
 TEST_F(Szene, farObjectIsClampedWithItsMessage)
 {
     szene.farbPunkteR3Feld[0].v = {6000, 0, 0};

@@ -287,6 +287,9 @@ void TCalculator3::calcPunktKugelR3(TR3Tab& tab)
     }
     tab.ergebnisZeile("Der Abstand beträgt " + floatToDezimalStr(abstand));
     slot(s.vektorR3Feld, 1) = p;
+    // The sphere's input form may have left the points box hidden or with
+    // the centre's one row: both points need theirs.
+    tab.ergebnisPunkteR3Zeigen(2, QStringLiteral("Kugelmittelpunkt - Abstandspunkt"), QStringLiteral("MS"));
     tab.punktAusgabeR3(TVektorR3Feld{kugel.mittelpunkt, s.strecke1R3.punkt2});
     kugelWerteAusgeben(tab, kugel, true);
     tab.ausgabe1R3(abstand, "Abstand");

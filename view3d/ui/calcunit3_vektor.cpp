@@ -11,6 +11,7 @@
 #include "core/konstanteEingabe.h"
 #include "core/listClss.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "space/vektorR3clss.h"
@@ -390,8 +391,11 @@ void TCalculator3::calcSpatproduktR3(TR3Tab& tab)
     T3DGeometrie& szene = tab.szene();
     const TVektorR3Feld& v = szene.vektorR3Feld;
     const long double s = geo.spatProdukt(v[0], v[1], v[2]);
-    tab.ausgabe22R3(std::fabs(s), "Volumen");
-    if (geoToleranz::istNull(s)) {
+    // Zero up to the rounding of the sizes it is made of: dependent vectors
+    // span no volume.
+    const bool abhaengig = produktToleranz::spatNull(s, v[0], v[1], v[2]);
+    tab.ausgabe22R3(abhaengig ? 0 : std::fabs(s), "Volumen");
+    if (abhaengig) {
         tab.ergebnisZeile("Die Vektoren sind linear abhängig");
         szene.rinne1.grundFlaeche.clear();
         szene.rinne1.deckFlaeche.clear();

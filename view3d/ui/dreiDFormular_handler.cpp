@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,7 +27,6 @@ namespace {
 
 constexpr long double grad1 = 0.017453292519943295L;
 constexpr long double tetaMax = 3.12413936106985L;  // 179 degrees
-constexpr long double minAbstand = 0.1L;
 // The limits of the meridian walk are compared with this slack, so that the
 // walk stops on 1 and 179 degrees and not one step beyond for the rounding
 // of the sums of steps.
@@ -140,7 +140,7 @@ void TForm3D::bewegungsKnoepfeSetzen(TBewegung art, bool frei)
         k->setEnabled(frei);
     BitBtnNord->setEnabled(auge.teta > grad1 + winkelSpiel && frei);
     BitBtnSued->setEnabled(auge.teta < tetaMax - winkelSpiel && frei);
-    BitBtnNaeher->setEnabled(auge.radius > minAbstand && frei);
+    BitBtnNaeher->setEnabled(auge.radius > geometrie3D->minAbstand() && frei);
     if (frei)
         Timer3DDemo->stop();
     else
@@ -179,8 +179,8 @@ void TForm3D::betrachterBewegen()
             bewegungAnhalten(art);
         break;
     case TBewegung::naeher:
-        if (g.auge.radius > minAbstand)
-            g.auge.radius *= 0.95L;
+        if (g.auge.radius > g.minAbstand())
+            g.auge.radius = std::max(g.auge.radius * 0.95L, g.minAbstand());
         else
             bewegungAnhalten(art);
         break;

@@ -556,6 +556,9 @@ void TR3Tab::aufgabeEinrichten()
         GroupBoxR3Schnittxz->setTitle(s("2. Halbierende (braun)"));
         GroupBoxR3Winkelhalbierende->setTitle(s("Winkelhalbierende"));
         zeigen({GroupBoxR3Schnittxy, GroupBoxR3Schnittxz, GroupBoxR3Winkelhalbierende}, true);
+        // The bisectors are what this task is about: drawn unless the user
+        // chooses otherwise.
+        RadioButtonR3WinkelhalbierendeZeichnen->setChecked(true);
         break;
     case B::berechneGeradeEbeneR3:
         ergebnisGruppeZeigen(1, s("Ergebnis (von Gerade und Ebene)"));
@@ -580,6 +583,8 @@ void TR3Tab::aufgabeEinrichten()
         GroupBoxR3ErgebnisVektoren2->setVisible(true);
         GroupBoxR3Winkelhalbierende->setTitle(s("Winkelhalb. Ebene"));
         zeigen({GroupBoxR3Winkelhalbierende, GroupBoxR3WinkelhalbierendeAuswahl}, true);
+        // The bisecting plane starts undrawn, as at the program's start.
+        RadioButtonR3WinkelhalbierendeNichtZeichnen->setChecked(true);
         break;
     case B::berechneDreiEbenenR3:
         ergebnisGruppeZeigen(0, s("Ergebnis (Schnitt von drei Ebenen)"));

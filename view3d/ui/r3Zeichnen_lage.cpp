@@ -172,8 +172,7 @@ void TR3Tab::streckeGeradeR3Zeichnen()
 void TR3Tab::ZweiGeradenR3Zeichnen()
 {
     T3DGeometrie& s = szene();
-    fenster().EditMeldung->setText(
-        QStringLiteral("1.Gerade (fuchsia); 2.Gerade (hellgrün); 1.Winkelhalbierende (blaugrün); 2.Winkelhalbierende (braun)"));
+    QString legende = QStringLiteral("1.Gerade (fuchsia); 2.Gerade (hellgrün)");
     s.farbGeradenR3Feld[0].name = "g1";
     s.farbGeradenR3Feld[1].name = "g2";
     s.farbGeradenR3Feld[2].farbe = clTeal;
@@ -181,9 +180,11 @@ void TR3Tab::ZweiGeradenR3Zeichnen()
     ausgabe(Z::zeichneR3Gerade, 1);
     ausgabe(Z::zeichneR3Gerade, 2);
     if (schnittpunktZeichnen()) {
+        // The legend names the bisectors only where they are drawn.
         if (RadioButtonR3WinkelhalbierendeZeichnen->isChecked()) {
             ausgabe(Z::zeichneR3Gerade, 3);
             ausgabe(Z::zeichneR3Gerade, 4);
+            legende += QStringLiteral("; 1.Winkelhalbierende (blaugrün); 2.Winkelhalbierende (braun)");
         }
     } else if (!geo().sindIdentisch(s.strecke1R3.punkt1, s.strecke1R3.punkt2)) {
         // Parallel or skew lines: their shortest connection.
@@ -191,6 +192,7 @@ void TR3Tab::ZweiGeradenR3Zeichnen()
         streckenNamenSetzen(1, "L1", "L2");
         ausgabe(Z::zeichneR3Strecke, 1);
     }
+    fenster().EditMeldung->setText(legende);
     fenster().starte();
 }
 

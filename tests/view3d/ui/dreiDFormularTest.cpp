@@ -172,8 +172,8 @@ TEST_F(Form3DTest, motionsStopAtTheirLimits)
     klick("BitBtnNaeher");
     while (finde<QTimer>("Timer3DDemo")->isActive())
         tick();
-    EXPECT_LE(g.auge.radius, 0.1L);
-    EXPECT_GT(g.auge.radius, 0.1L * 0.95L);
+    // Twice the cube's size: the viewer stays outside it.
+    EXPECT_EQ(g.auge.radius, 20);
     EXPECT_FALSE(finde<QPushButton>("BitBtnNaeher")->isEnabled());
 
     klick("BitBtnWeiter");
@@ -181,6 +181,36 @@ TEST_F(Form3DTest, motionsStopAtTheirLimits)
         tick();
     EXPECT_GE(g.auge.radius, 20000);
     EXPECT_FALSE(finde<QPushButton>("BitBtnWeiter")->isEnabled());
+}
+
+// Approaching the origin stops where the scene still fills the picture, in
+// both projections, instead of shrinking the view to a speck.
+TEST_F(Form3DTest, theClosestViewStillShowsTheScene)
+{
+    wuerfelUebergeben();
+    const TColor kante = kantenFarbe();
+    const auto kantenPunkte = [&] {
+        const QImage b = bild();
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (pixel(x, y) == kante)
+                    ++n;
+        return n;
+    };
+    const int anfang = kantenPunkte();
+    ASSERT_GT(anfang, 300);
+    for (const char* projektion : {"RadioButtonParallel", "RadioButtonZentral"}) {
+        SCOPED_TRACE(projektion);
+        klick("BitBtnCancel");
+        klick(projektion);
+        klick("BitBtnNaeher");
+        while (finde<QTimer>("Timer3DDemo")->isActive())
+            tick();
+        EXPECT_EQ(form->geometrie3D->auge.radius, form->geometrie3D->minAbstand());
+        // Enlarged, partly beyond the picture's edge, but not a speck.
+        EXPECT_GT(kantenPunkte(), anfang / 2);
+    }
 }
 
 TEST_F(Form3DTest, optionsToggle)

@@ -365,6 +365,34 @@ TEST_F(R3EbeneTest, DreiEbenenInJederLage)
                                       "Koordinatenform, von der dritten Ebene die Parameterform gewählt.\n"));
 }
 
+TEST_F(R3EbeneTest, DreiEbenenDurchEinenPunktInJederForm)
+{
+    // 3x + y = 2, x - 3y + z = 2 and a third plane through (25/21; -11/7;
+    // -82/21): typed through three points, as 2x + y + 2z = -7, and the
+    // first two with decimal coefficients.
+    const TEbene punkte{"Punkte", {"-2", "-3", "0", "-1", "-5", "0", "0", "-1", "-3"}};
+    const struct {
+        const char* name;
+        TEbene e1, e2, e3;
+    } faelle[] = {
+        {"durch 3 Punkte", koord("3", "1", "0", "2"), koord("1", "-3", "1", "2"), punkte},
+        {"Koordinatenform", koord("3", "1", "0", "2"), koord("1", "-3", "1", "2"), koord("2", "1", "2", "-7")},
+        {"Dezimalzahlen", koord("0,3", "0,1", "0", "0,2"), koord("0,1", "-0,3", "0,1", "0,2"), punkte},
+    };
+    waehle(B::berechneDreiEbenenR3);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ebene(1, f.e1);
+        ebene(2, f.e2);
+        ebene(3, f.e3);
+        rechne();
+        EXPECT_THAT(memo(), ElementsAre("Die Ebenen schneiden sich in einem Punkt"));
+        erwartePunkt(zeilenVektor(tab->StringGridR3ErgebnisPunkte, 1), {25.0 / 21, -11.0 / 7, -82.0 / 21});
+        EXPECT_TRUE(tab->methoden().dreiEbenenInfo.gemeinsamerPunkt);
+        EXPECT_TRUE(tab->methoden().schnittVorhanden);
+    }
+}
+
 TEST_F(R3EbeneTest, DreiKoordinatenebenenSchneidenSichImUrsprung)
 {
     waehle(B::berechneDreiEbenenR3);

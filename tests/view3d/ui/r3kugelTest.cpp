@@ -439,6 +439,33 @@ TEST_F(R3KugelTest, PunktUndKugel)
     EXPECT_THAT(loesungsweg(), HasSubstr("Es wird der Abstand des Punktes (1; 2; 10) vom Kugelmittelpunkt (1; 2; 3) bestimmt."));
 }
 
+// The centre and the nearest sphere point are both shown, whichever input
+// form the sphere has (a form switch sets the box up for the centre alone).
+TEST_F(R3KugelTest, PunktUndKugelZeigtMittelpunktUndNaechstenPunkt)
+{
+    waehle(B::berechnePunktKugelR3);
+    punkte({{0, 0, 5}});
+    const std::vector<std::pair<const char*, std::function<void()>>> formen = {
+        {"Mittelpunkt, Radius", [&] { kugel(1, {0, 0, 0}, 3); }},
+        {"Koordinatenform",
+         [&] {
+             form("RadioButtonR3Kugel1Koordinatenform");
+             const double k[] = {1, 0, 0, 0, 9};
+             for (int i = 0; i < 5; ++i)
+                 zelle("StringGridR3Kugel1Koordinaten", i, 1, k[i]);
+         }},
+    };
+    for (const auto& [name, eingabe] : formen) {
+        SCOPED_TRACE(name);
+        eingabe();
+        rechne();
+        EXPECT_TRUE(tab->GroupBoxR3ErgebnisPunkte->isVisibleTo(tab.get()));
+        EXPECT_EQ(punkteTitel(), "Kugelmittelpunkt - Abstandspunkt");
+        EXPECT_THAT(zeilenNamen(), ElementsAre("M", "S"));
+        erwartePunkte({{0, 0, 0}, {0, 0, 3}});
+    }
+}
+
 // ---- Circles ----
 
 TEST_F(R3KugelTest, PunktUndKreis)

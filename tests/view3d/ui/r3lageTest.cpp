@@ -401,6 +401,20 @@ TEST_F(R3LageTest, ZweiGeraden)
              gerade(2, V{"0", "1", "3"}, V{"-1", "-1", "0"});
          },
          {"Die Geraden schneiden sich"}, 0, 135, {P{1, 2, 3}}, {"S"}, true},
+        // Decimal coordinates: the triple product of lines that meet is not
+        // exactly 0 in binary.
+        {"Dezimalzahlen, Parameterform", B::berechneZweiGeradenR3,
+         [this] {
+             gerade(1, V{"-1,2", "6,4", "4,7"}, V{"5,3", "-6,8", "-5,1"});
+             gerade(2, V{"28,2", "9,1", "-33,4"}, V{"-4,5", "-7,7", "7,6"});
+         },
+         {"Die Geraden schneiden sich"}, 0, 95.00988465673682, {P{14.7, -14, -10.6}}, {"S"}, true},
+        {"Dezimalzahlen, durch 2 Punkte", B::berechneZweiGeradenR3,
+         [this] {
+             geradeDurchPunkte(1, V{"2,6", "-7,2", "-13"}, V{"-15,7", "-9,3", "-3,1"});
+             geradeDurchPunkte(2, V{"-6,4", "-25,6", "-15,4"}, V{"-12,8", "8,4", "2,6"});
+         },
+         {"Die Geraden schneiden sich"}, 0, 74.06412919500474, {P{-9.6, -8.6, -6.4}}, {"S"}, true},
     };
     for (const TFall& f : faelle)
         pruefen(f);
@@ -825,8 +839,9 @@ TEST_F(R3LageZeichnungTest, PunkteStreckenUndEbenen)
 
 TEST_F(R3LageZeichnungTest, GeradenUndHalbgeraden)
 {
-    const char* zweiGeraden = "1.Gerade (fuchsia); 2.Gerade (hellgrün); 1.Winkelhalbierende (blaugrün); "
-                              "2.Winkelhalbierende (braun)";
+    const char* zweiGeraden = "1.Gerade (fuchsia); 2.Gerade (hellgrün)";
+    const char* mitHalbierenden = "1.Gerade (fuchsia); 2.Gerade (hellgrün); 1.Winkelhalbierende (blaugrün); "
+                                  "2.Winkelhalbierende (braun)";
     const auto schneidende = [this] {
         gerade(1, V{"1", "2", "3"}, V{"1", "0", "0"});
         gerade(2, V{"1", "2", "3"}, V{"0", "1", "0"});
@@ -840,7 +855,16 @@ TEST_F(R3LageZeichnungTest, GeradenUndHalbgeraden)
          {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Punkt, 1}, {Z::zeichneR3Gerade, 3},
           {Z::zeichneR3Gerade, 4}},
          {}, {{1, clRed, "S"}}, {{1, clFuchsia, "g1"}, {2, clLime, "g2"}, {3, clTeal, ""}, {4, clMaroon, ""}},
-         zweiGeraden},
+         mitHalbierenden},
+        // Without a choice: the task's bisectors are drawn.
+        {"schneidende Geraden, Winkelhalbierende von selbst", B::berechneZweiGeradenR3,
+         [this] {
+             gerade(1, V{"1", "0", "0"}, V{"1", "1", "0"});
+             gerade(2, V{"0", "1", "0"}, V{"1", "0", "0"});
+         },
+         {{Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Punkt, 1}, {Z::zeichneR3Gerade, 3},
+          {Z::zeichneR3Gerade, 4}},
+         {}, {{1, clRed, "S"}}, {{3, clTeal, ""}, {4, clMaroon, ""}}, mitHalbierenden},
         {"schneidende Geraden ohne Winkelhalbierende", B::berechneZweiGeradenR3,
          [&] {
              schneidende();

@@ -250,6 +250,9 @@ TEST_F(R3VektorTest, SpatproduktUndVolumen)
         {{{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "2"}}, 2, false},
         {{{"1", "0", "0"}, {"0", "0", "2"}, {"0", "1", "0"}}, 2, false},  // triple product -2
         {{{"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "0"}}, 0, true},
+        // v3 = v1 + v2 in decimals: the triple product is about 1e-16, not 0.
+        {{{"-9,4", "-2,9", "7,9"}, {"0,7", "-6,8", "9,1"}, {"-8,7", "-9,7", "17"}}, 0, true},
+        {{{"-9,4", "-2,9", "7,9"}, {"0,7", "-6,8", "9,1"}, {"-8,7", "-9,7", "17,1"}}, 6.595, false},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.volumen);
