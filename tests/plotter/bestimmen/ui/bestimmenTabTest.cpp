@@ -32,6 +32,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 
 using ::testing::Contains;
@@ -254,6 +255,28 @@ TEST_F(BestimmenTabTest, BedingungsdateiErsetztAlleGetipptenBedingungen)
                 ElementsAre("Die Datei enthält 4 Bedingungen, ein Polynom vom Grad 2 hat aber nur 3 Koeffizienten"));
     EXPECT_EQ(tab.SpinEditGrad->value(), 3);
     EXPECT_EQ(gitter(), (std::vector<std::string>{"9;9;1", "8;8;2", "7;7;1", "6;6;2"}));
+}
+
+// f'(x)+2x*f(x)=x: c(x)=x*e^(x^2) is integrated as the antiderivative
+// page does it, and the solution is f = 0,5 + k*e^(-x^2).
+TEST_F(BestimmenTabTest, DglMitXMalEHochXQuadrat)
+{
+    menuePunkt("Differentialgleichungen");
+    tabBedienung::tippen(tab, "LabeledEditdglAvonX", "2*x");
+    tabBedienung::tippen(tab, "LabeledEditdglBvonX", "x");
+    w<QRadioButton>("RadioButtonDglJa")->click();
+    zellen("StringGridDglBedingungf", {{"0", "1"}});
+    recorder.meldungen.clear();
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty()) << recorder.meldungen.front();
+    ASSERT_NE(tab.bestimmenTermTree, nullptr);
+    // f(0)=1 gives k = 0,5.
+    for (long double x : {-1.0L, 0.5L, 2.0L})
+        EXPECT_NEAR(static_cast<double>(tab.bestimmenTermTree->treeValue(x)), static_cast<double>(0.5L + 0.5L * std::exp(-x * x)),
+                    1e-15)
+            << feld("LabeledEditDglErgebnis1");
+    EXPECT_EQ(feld("LabeledEditDglErgebnis4"), "x");
+    EXPECT_TRUE(w("BitBtnTermeBestimmenZeichne")->isEnabled());
 }
 
 // Year data: the cubic of least squares, whatever the x values' size.
