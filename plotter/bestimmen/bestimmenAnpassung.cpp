@@ -142,6 +142,8 @@ std::optional<TBestimmenRechnung::TPolynomUm> ausgleichsPolynom(const TMatrix& p
     // Back from u to t = x - mitte.
     long double skala = 1;
     for (long double& c : polynom.k) {
+        if (!std::isfinite(skala))
+            return std::nullopt;
         c /= skala;
         skala *= s;
     }

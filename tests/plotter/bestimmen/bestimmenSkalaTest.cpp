@@ -98,6 +98,13 @@ TEST(BestimmenSkala, LogistischeAnpassungMitRiesigemYWert)
               "Alle x-Werte sind identisch - logistische Anpassung nicht möglich");
 }
 
+TEST(BestimmenSkala, JenseitsDesZahlbereichsEineMeldung)
+{
+    const auto a = R::anpassungPolynom({{1e4000L, 1}, {2e4000L, 2}, {3e4000L, 0}, {4e4000L, 5}}, 3);
+    EXPECT_FALSE(a.moeglich);
+    EXPECT_EQ(a.text, "Zahlbereichsüberschreitung im Algorithmus");
+}
+
 // The least-squares deviation sum by orthogonal polynomials: q_j from
 // u*q_(j-1), orthogonalised twice against all before it, in the variable u
 // = (x - mean)/spread.
