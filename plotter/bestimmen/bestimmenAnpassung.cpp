@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -73,12 +75,80 @@ TAnpassung abschliessen(const TMatrix& paare, std::string text, TVektorRN parame
     return a;
 }
 
-long double wertPolynom(const TVektorRN& k, long double x)
+// The least-squares polynomial of degree g (at least g + 1 distinct x)
+// about the x value nearest to the mean: Householder's QR of the
+// Vandermonde matrix in u = (x - mitte)/s, |u| <= 1, never the normal
+// equations, whose condition is the square. nullopt when the number range
+// is left.
+std::optional<TBestimmenRechnung::TPolynomUm> ausgleichsPolynom(const TMatrix& paare, std::size_t g)
 {
+    const std::size_t k = paare.size();
+    long double mittel = 0;
+    for (const auto& p : paare)
+        mittel += p[0] / static_cast<long double>(k);
+    TBestimmenRechnung::TPolynomUm polynom;
+    polynom.mitte = paare[0][0];
+    for (const auto& p : paare)
+        if (std::fabs(p[0] - mittel) < std::fabs(polynom.mitte - mittel))
+            polynom.mitte = p[0];
     long double s = 0;
-    for (long double c : k)
-        s = s * x + c;
-    return s;
+    for (const auto& p : paare)
+        s = std::max(s, std::fabs(p[0] - polynom.mitte));
+    if (s == 0)
+        s = 1;
+    const std::size_t n = g + 1;
+    TMatrix a(k, TVektorRN(n, 0));
+    TVektorRN b(k, 0);
+    for (std::size_t i = 0; i < k; ++i) {
+        const long double u = (paare[i][0] - polynom.mitte) / s;
+        long double potenz = 1;
+        for (std::size_t j = 0; j < n; ++j, potenz *= u)
+            a[i][j] = potenz;
+        b[i] = paare[i][1];
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+        long double norm = 0;
+        for (std::size_t i = j; i < k; ++i)
+            norm = std::hypot(norm, a[i][j]);
+        if (norm == 0 || !std::isfinite(norm))
+            return std::nullopt;
+        const long double alpha = a[j][j] > 0 ? -norm : norm;
+        // v = column - alpha*e_j, reflected in place; v^T v = 2*norm*(norm + |a_jj|).
+        a[j][j] -= alpha;
+        const long double vtv = 2 * norm * (norm + std::fabs(a[j][j] + alpha));
+        for (std::size_t c = j + 1; c < n; ++c) {
+            long double f = 0;
+            for (std::size_t i = j; i < k; ++i)
+                f += a[i][j] * a[i][c];
+            f = 2 * f / vtv;
+            for (std::size_t i = j; i < k; ++i)
+                a[i][c] -= f * a[i][j];
+        }
+        long double f = 0;
+        for (std::size_t i = j; i < k; ++i)
+            f += a[i][j] * b[i];
+        f = 2 * f / vtv;
+        for (std::size_t i = j; i < k; ++i)
+            b[i] -= f * a[i][j];
+        a[j][j] = alpha;
+    }
+    polynom.k.assign(n, 0);
+    for (std::size_t j = n; j-- > 0;) {
+        long double r = b[j];
+        for (std::size_t c = j + 1; c < n; ++c)
+            r -= a[j][c] * polynom.k[c];
+        polynom.k[j] = r / a[j][j];
+    }
+    // Back from u to t = x - mitte.
+    long double skala = 1;
+    for (long double& c : polynom.k) {
+        if (!std::isfinite(skala))
+            return std::nullopt;
+        c /= skala;
+        skala *= s;
+    }
+    const bool endlich = std::all_of(polynom.k.begin(), polynom.k.end(), [](long double c) { return std::isfinite(c); });
+    return endlich ? std::optional(polynom) : std::nullopt;
 }
 
 } // namespace
@@ -144,7 +214,11 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogistisch(const TMa
     if (!gerade(transformiert(paare, [](long double x) { return x; },
                               [c](long double y) { return std::log(c / y - 1); }),
                 m, n))
-        return fehlschlag("Alle x-Werte sind identisch - logistische Anpassung nicht möglich");
+        // Beside equal x, a largest y so large that adding 0,1 leaves it
+        // unchanged makes ln(c/y-1) the logarithm of 0.
+        return fehlschlag(alle(paare, [&paare](const TVektorRN& p) { return p[0] == paare[0][0]; })
+                              ? "Alle x-Werte sind identisch - logistische Anpassung nicht möglich"
+                              : "Logistische Anpassung nicht möglich");
     const long double a = -m, b = std::exp(n);
     if (std::fabs(a) < nullGrenze)
         return fehlschlag("Logistische Anpassung nicht möglich");
@@ -196,48 +270,30 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPolynom(const TMatri
                                                                     TZahlDarstellung d)
 {
     const std::size_t k = paare.size();
-    bool verschieden = true;
-    for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t j = i + 1; j < k; ++j)
-            verschieden = verschieden && paare[i][0] != paare[j][0];
-    TMatrix m;
-    TVektorRN v;
-    if (verschieden && k == static_cast<std::size_t>(grad)) {
-        // The interpolation polynomial of degree k - 1 through all pairs.
-        m.assign(k, TVektorRN(k, 0));
-        v.assign(k, 0);
-        for (std::size_t i = 0; i < k; ++i) {
-            for (std::size_t j = 0; j < k; ++j)
-                m[i][j] = std::pow(paare[i][0], static_cast<long double>(k - 1 - j));
-            v[i] = paare[i][1];
-        }
-    } else {
-        // The normal equations with falling powers.
-        const std::size_t g = static_cast<std::size_t>(std::max(grad, 0));
-        m.assign(g + 1, TVektorRN(g + 1, 0));
-        v.assign(g + 1, 0);
-        for (const auto& p : paare)
-            for (std::size_t i = 0; i <= g; ++i) {
-                for (std::size_t j = 0; j <= g; ++j)
-                    m[i][j] += std::pow(p[0], static_cast<long double>(2 * g - i - j));
-                v[i] += std::pow(p[0], static_cast<long double>(g - i)) * p[1];
-            }
-    }
-    const TLgsLoesung l = loesen(m, v);
-    if (l.cramer) {
-        if (l.ueberlauf)
-            return fehlschlag("Zahlbereichsüberschreitung im Algorithmus");
-        if (l.cramerLoesung == TLoesung::keineOderUnendlichViele)
-            return fehlschlag("Keine oder unendlich viele Lösungen");
-    } else if (l.loesungsdim == -1 || l.nichtErmittelt) {
-        return fehlschlag("Es konnte keine Lösung ermittelt werden");
-    } else if (l.loesungsdim != 0) {
+    std::vector<long double> xs;
+    for (const auto& p : paare)
+        xs.push_back(p[0]);
+    std::sort(xs.begin(), xs.end());
+    const std::size_t verschiedene =
+        static_cast<std::size_t>(std::distance(xs.begin(), std::unique(xs.begin(), xs.end())));
+    // As many pairs as the degree, all x distinct: the interpolation
+    // polynomial of degree k - 1; otherwise the least-squares polynomial.
+    const std::size_t g =
+        verschiedene == k && k == static_cast<std::size_t>(std::max(grad, 0)) ? k - 1
+                                                                                : static_cast<std::size_t>(std::max(grad, 0));
+    if (verschiedene < g + 1)
         return fehlschlag("Unendlich viele Lösungen");
-    }
+    const std::optional<TPolynomUm> p = ausgleichsPolynom(paare, g);
+    if (!p)
+        return fehlschlag("Zahlbereichsüberschreitung im Algorithmus");
     TAnpassung a;
-    a.text = koeffizientenVektorToStr(static_cast<int>(l.x.size()) - 1, l.x, d);
-    a.parameter = l.x;
-    guete(paare, [&l](long double x) { return wertPolynom(l.x, x); }, a);
+    a.polynom = *p;
+    a.parameter = p->ausmultipliziert();
+    long double groesse = 0;
+    for (const auto& q : paare)
+        groesse = std::max(groesse, std::fabs(q[1]));
+    a.text = polynomText(*p, xs.front(), xs.back(), groesse, d);
+    guete(paare, [&p](long double x) { return p->wert(x); }, a);
     a.moeglich = true;
     return a;
 }

@@ -61,6 +61,25 @@ public:
     };
     static TLgsLoesung loesen(const TMatrix& m, const TVektorRN& v);
 
+    // ---- Polynomials about a centre ----
+    // A polynomial in t = x - mitte, its coefficients those of the rising
+    // powers of t. Fits and spline pieces are computed in such a shifted
+    // variable: in raw powers year data (x^6 near 6e19) or closely spaced
+    // points lose every digit.
+    struct TPolynomUm {
+        long double mitte = 0;
+        TVektorRN k;
+        long double wert(long double x) const;
+        // The coefficients of the falling powers of x.
+        TVektorRN ausmultipliziert() const;
+    };
+    // The text of p for x in [von; bis]: expanded in powers of x when its
+    // coefficients, written with 15 digits, still give the values there to
+    // a millionth of groesse (the size of the y data); otherwise in powers
+    // of (x - mitte), which keeps the precision.
+    static std::string polynomText(const TPolynomUm& p, long double von, long double bis, long double groesse,
+                                   TZahlDarstellung d = TZahlDarstellung::alsDezimalZahl);
+
     // ---- Regression curves ----
     // One fit: on success the term with its parameters, the sum of the
     // squared deviations and the correlation coefficient between the given
@@ -72,6 +91,7 @@ public:
         std::string korrelation;
         TVektorRN parameter; // line (m, n); y=b*e^(a*x) (a, b); logistic (a, b, c);
                              // a*ln(x)+b (a, b); b*x^a (a, b); polynomial falling
+        TPolynomUm polynom;          // the polynomial fit about the mean of the x values
     };
     static TAnpassung trendGeradeY(const TMatrix& paare);
     static TAnpassung anpassungExponential(const TMatrix& paare);
@@ -84,12 +104,12 @@ public:
     static std::string geradenText(long double m, long double n);
 
     // ---- Natural cubic splines ----
-    // The natural spline through points sorted by x with distinct x: one
-    // cubic per interval (coefficients of x^3 .. x^0). The answer is empty
-    // on success, else the German error text.
     // Sorts the points by x; false when two of them share an x value.
     static bool nachXSortieren(TMatrix& punkte);
-    static std::string erzeugeSplines(const TMatrix& punkte, std::vector<TVektorRN>& stuecke);
+    // The natural spline through points sorted by x with distinct x: one
+    // cubic per interval, about the interval's left end. The answer is
+    // empty on success, else the German error text.
+    static std::string erzeugeSplines(const TMatrix& punkte, std::vector<TPolynomUm>& stuecke);
 
     // ---- Taylor polynomials ----
     // The Taylor polynomial of degree n of t (one variable, its function

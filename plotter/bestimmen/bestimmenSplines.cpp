@@ -3,83 +3,47 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-long double wert(const TVektorRN& k, long double x, int ableitung)
-{
-    // k holds the coefficients of x^3 .. x^0.
-    const long double a = k[0], b = k[1], c = k[2], d = k[3];
-    switch (ableitung) {
-    case 1:
-        return (3 * a * x + 2 * b) * x + c;
-    case 2:
-        return 6 * a * x + 2 * b;
-    default:
-        return ((a * x + b) * x + c) * x + d;
-    }
-}
-
-// One trial spline: the first piece starts with the given slope and zero
-// curvature, every later one continues value, slope and curvature of the
-// piece before it.
-std::string versuch(const TMatrix& punkte, long double startSteigung, std::vector<TVektorRN>& stuecke)
+std::string TBestimmenRechnung::erzeugeSplines(const TMatrix& punkte, std::vector<TPolynomUm>& stuecke)
 {
     stuecke.clear();
-    long double s1 = startSteigung, s2 = 0;
-    for (std::size_t i = 1; i < punkte.size(); ++i) {
-        const auto& p = punkte[i - 1];
-        const auto& q = punkte[i];
-        if (i > 1) {
-            s1 = wert(stuecke.back(), p[0], 1);
-            s2 = wert(stuecke.back(), p[0], 2);
-        }
-        const TMatrix bedingungen{{p[0], p[1]}, {q[0], q[1]}, {p[0], s1}, {p[0], s2}};
-        TMatrix m;
-        TVektorRN v;
-        TBestimmenRechnung::bedingungsSystemErzeugen(3, false, v, m, TVektorRN{0, 0, 1, 2}, bedingungen);
-        const auto l = TBestimmenRechnung::loesen(m, v);
-        if (l.cramer) {
-            if (l.ueberlauf)
-                return "Zahlbereichsüberschreitung im Algorithmus";
-            if (l.cramerLoesung == TLoesung::keineOderUnendlichViele)
-                return "Keine oder unendlich viele Lösungen";
-        } else if (l.loesungsdim == -1 || l.nichtErmittelt) {
+    const std::size_t n = punkte.size();
+    if (n < 2)
+        return "Keine Lösung";
+    std::vector<long double> h(n - 1), steigung(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        h[i] = punkte[i + 1][0] - punkte[i][0];
+        if (!(h[i] > 0))
             return "Keine Lösung";
-        } else if (l.loesungsdim != 0) {
-            return "Unendlich viele Lösungen";
-        }
-        stuecke.push_back(l.x);
+        steigung[i] = (punkte[i + 1][1] - punkte[i][1]) / h[i];
     }
-    return {};
-}
-
-} // namespace
-
-std::string TBestimmenRechnung::erzeugeSplines(const TMatrix& punkte, std::vector<TVektorRN>& stuecke)
-{
-    stuecke.clear();
-    if (punkte.size() < 2)
-        return "Keine Lösung";
-    std::vector<TVektorRN> eins, zwei;
-    std::string fehler = versuch(punkte, 0, eins);
-    if (fehler.empty())
-        fehler = versuch(punkte, 2, zwei);
-    if (!fehler.empty())
-        return fehler;
-    // Both trials interpolate with continuous slope and curvature and start
-    // without curvature; the affine combination that also ends without
-    // curvature is the natural spline.
-    const long double xEnde = punkte.back()[0];
-    const long double r = -wert(zwei.back(), xEnde, 2);
-    const long double s = wert(eins.back(), xEnde, 2) + r;
-    if (std::fabs(s) < 1e-50L)
-        return "Keine Lösung";
-    const long double lambda = r / s, mu = 1 - lambda;
-    for (std::size_t i = 0; i < eins.size(); ++i) {
-        TVektorRN k(4, 0);
-        for (std::size_t j = 0; j < 4; ++j)
-            k[j] = lambda * eins[i][j] + mu * zwei[i][j];
-        stuecke.push_back(k);
+    // The second derivatives m at the points: zero at both ends, and at
+    // every inner point h[i-1]*m[i-1] + 2*(h[i-1]+h[i])*m[i] + h[i]*m[i+1]
+    // = 6*(steigung[i] - steigung[i-1]). The system is diagonally dominant,
+    // so elimination without pivoting is stable for any spacing; carrying
+    // slope and curvature from piece to piece instead multiplies the
+    // rounding errors at every point.
+    std::vector<long double> m(n, 0), diag(n, 0), rechts(n, 0);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        diag[i] = 2 * (h[i - 1] + h[i]);
+        rechts[i] = 6 * (steigung[i] - steigung[i - 1]);
+        if (i > 1) {
+            const long double f = h[i - 1] / diag[i - 1];
+            diag[i] -= f * h[i - 1];
+            rechts[i] -= f * rechts[i - 1];
+        }
+    }
+    for (std::size_t i = n - 1; i-- > 1;)
+        m[i] = (rechts[i] - h[i] * m[i + 1]) / diag[i];
+    // Each piece about its left point.
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        TPolynomUm p;
+        p.mitte = punkte[i][0];
+        p.k = {punkte[i][1], steigung[i] - h[i] * (2 * m[i] + m[i + 1]) / 6, m[i] / 2, (m[i + 1] - m[i]) / (6 * h[i])};
+        if (!std::all_of(p.k.begin(), p.k.end(), [](long double c) { return std::isfinite(c); })) {
+            stuecke.clear();
+            return "Zahlbereichsüberschreitung im Algorithmus";
+        }
+        stuecke.push_back(std::move(p));
     }
     return {};
 }

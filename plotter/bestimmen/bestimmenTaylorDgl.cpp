@@ -42,6 +42,23 @@ std::unique_ptr<TIntTermTree> dglBaum(const std::string& s, int tiefe, std::stri
     return t;
 }
 
+// The antiderivative of s as the integration page forms it, with the
+// page's simplifier switches: without quotientInProduktVerwandeln the
+// quotient a substitution forms is not cancelled (x/(2*x) stays), and
+// x*e^(x^2) would find no antiderivative. nullptr when there is none.
+std::unique_ptr<TIntTermTree> aufgeleitet(const std::string& s, int tiefe)
+{
+    auto t = std::make_unique<TIntTermTree>(s, "x");
+    t->aktMaxAnzPartiell = tiefe;
+    t->build();
+    std::string umgeformt;
+    if (t->noError())
+        t->integrate(false, true, dezimal, umgeformt);
+    if (!t->noError())
+        return nullptr;
+    return t;
+}
+
 std::string vereinfacht(const std::string& s)
 {
     auto t = dglBaum(s, 3);
@@ -217,12 +234,9 @@ std::unique_ptr<TIntTermTree> R::dglLoesung1(const std::string& a, const std::st
                                              std::vector<std::string>& regeln)
 {
     texte = {};
-    auto A = dglBaum(a, tiefe);
+    auto A = aufgeleitet(a, tiefe);
     regeln.push_back("Zunächst wird die Funktion a(x) integriert");
-    std::string umgeformt;
-    if (A != nullptr)
-        A->integrate(false, true, dezimal, umgeformt);
-    if (A == nullptr || !A->noError()) {
+    if (A == nullptr) {
         meldung("Die Funktion a(x) konnte nicht integriert werden");
         regeln.push_back("Keine Integration möglich");
         return nullptr;
@@ -232,8 +246,8 @@ std::unique_ptr<TIntTermTree> R::dglLoesung1(const std::string& a, const std::st
     auto c = dglBaum("(" + b + ")*e^(" + aText + ")", tiefe);
     regeln.push_back("Dann wird die Funktion c(x)=b(x)*e^(A(x))=" + (c != nullptr ? text(*c) : b) + " integriert");
     if (c != nullptr)
-        c->integrate(false, true, dezimal, umgeformt);
-    if (c == nullptr || !c->noError()) {
+        c = aufgeleitet(text(*c), tiefe);
+    if (c == nullptr) {
         meldung("Die Funktion b(x)*e^(A(x)) konnte nicht integriert werden");
         regeln.push_back("Keine Integration möglich");
         return nullptr;

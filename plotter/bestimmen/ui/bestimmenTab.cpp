@@ -224,7 +224,7 @@ void TBestimmenTab::objekteBestimmenEntfernenUndLoeschen()
     for (const char* n : {"GroupBoxSpirale", "GroupBoxPolynomBestimmung", "GroupBoxAnpassung", "GroupBoxSpline",
                           "GroupBoxTaylor", "GroupBoxBezier", "GroupBoxKlothoide", "GroupBoxKlothoidenKleeblatt",
                           "GroupBoxKleeblattErgebnis", "GroupBoxOrtslinie", "GroupBoxDGl", "GroupBoxSpiraleErgebnis",
-                          "GroupBoxOrtDglLoesungsweg", "StringGridOrtslinie", "LabelOrtslinie"})
+                          "GroupBoxOrtDglLoesungsweg", "StringGridOrtslinie", "LabelOrtslinie", "PanelSpirale"})
         element<QWidget>(n)->hide();
     BitBtnTermeBestimmenLoesungsweg->hide();
     objekteBestimmenLoeschen();
@@ -304,7 +304,9 @@ void TBestimmenTab::aktivierenBestimmen()
         StringGridBezierEingabe->setFocus();
         break;
     case B::berechneSpirale:
-        zeigen({"GroupBoxSpirale", "GroupBoxSpiraleErgebnis"});
+        zeigen({"PanelSpirale", "GroupBoxSpirale", "GroupBoxSpiraleErgebnis"});
+        // Only the explanation and the inputs of the chosen kind.
+        spiraleArtClick(element<QRadioButton>("RadioButtonSpiraleLogarithmisch")->isChecked());
         break;
     case B::berechneKlothoide:
         zeigen({"GroupBoxKlothoide"});
@@ -758,9 +760,17 @@ void TBestimmenTab::WertepaareoeffnenClick()
         return;
     }
     const int n = static_cast<int>(b.zeilen.size());
-    // The number of conditions tells the symmetry; the degree's change
-    // handler then sizes the grids.
-    if (n == b.grad + 1)
+    // The number of conditions tells the symmetry: all unknowns of the
+    // degree, or no more than its symmetric form has. A file with fewer
+    // conditions shows them all beside empty rows; one with more than the
+    // degree has unknowns is refused, since its rows cannot all be shown.
+    const int symmetrischeZahl = TBestimmenRechnung::gradToAnzGleichungen(b.grad, true);
+    if (n > b.grad + 1) {
+        meldung("Die Datei enthält " + std::to_string(n) + " Bedingungen, ein Polynom vom Grad " +
+                std::to_string(b.grad) + " hat aber nur " + std::to_string(b.grad + 1) + " Koeffizienten");
+        return;
+    }
+    if (n == b.grad + 1 || b.grad < 2 || n > symmetrischeZahl)
         RadioButtonKeineSymmetrie->setChecked(true);
     else if (b.grad % 2 == 1)
         RadioButtonPunktsymmetrie->setChecked(true);
@@ -768,14 +778,15 @@ void TBestimmenTab::WertepaareoeffnenClick()
         RadioButtonAchsensymmetrie->setChecked(true);
     SpinEditGrad->setValue(b.grad);
     SpinEditGradChange();
-    // The grid keeps the size of degree and symmetry; surplus rows of the
-    // file are left out.
-    std::vector<long double> ordnungen;
-    for (int r = 1; r <= n && r < StringGridFunktionsBedingungen->rowCount(); ++r) {
+    // Nothing of the conditions typed before stays: every row is emptied
+    // and set to "Funktion" before the file's rows are shown.
+    gitterLeeren(StringGridFunktionsBedingungen);
+    std::vector<long double> ordnungen(static_cast<std::size_t>(StringGridFunktionsBedingungen->rowCount() - 1), 0);
+    for (int r = 1; r <= n; ++r) {
         const auto& z = b.zeilen[static_cast<std::size_t>(r - 1)];
         StringGridFunktionsBedingungen->setCells(0, r, QString::fromStdString(z.links));
         StringGridFunktionsBedingungen->setCells(1, r, QString::fromStdString(z.rechts));
-        ordnungen.push_back(z.ableitung);
+        ordnungen[static_cast<std::size_t>(r - 1)] = z.ableitung;
     }
     ableitungsNummernToButton(ordnungen);
 }

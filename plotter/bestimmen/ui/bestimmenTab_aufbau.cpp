@@ -259,8 +259,12 @@ void TBestimmenTab::aufbauWeitere(QWidget* spalte)
         "Dieser Punkt ist P(t)=B0(t)*P0+B1(t)*P1+...+Bn(t)*Pn mit den Bernsteinpolynomen "
         "Bk(t)=(n über k)*t^k*(1-t)^(n-k)."));
     dazu(b, knopf(b, "BitBtnLoeschenBezier", QStringLiteral("Löschen")));
-    // Spirals.
-    QGroupBox* sp = kasten(spalte, "GroupBoxSpirale", QStringLiteral("Logarithmische Spirale"));
+    // Spirals: the results beside the inputs, both at the top of their row.
+    auto* spiralen = benannt(new QWidget(spalte), "PanelSpirale");
+    auto* spiralZeile = new QHBoxLayout(spiralen);
+    spiralZeile->setContentsMargins(0, 0, 0, 0);
+    spalte->layout()->addWidget(spiralen);
+    QGroupBox* sp = kasten(spiralen, "GroupBoxSpirale", QStringLiteral("Logarithmische Spirale"));
     radioKasten(sp, "GroupBoxSpiraleArt", QStringLiteral("Auswahl"),
                 {radio(nullptr, "RadioButtonSpiraleLogarithmisch", QStringLiteral("Logarithmisch"), true),
                  radio(nullptr, "RadioButtonSpiraleArchimedes", QStringLiteral("Archimedes"))});
@@ -284,7 +288,9 @@ void TBestimmenTab::aufbauWeitere(QWidget* spalte)
     dazu(sp, ausgabeMemo(sp, "MemoSpiraleArchimedes"))
         ->setPlainText(QStringLiteral("Der Radius wächst bei jeder vollen Umdrehung um den Wert v.\n"
                                       "Die Spirale beginnt auf der x-Achse im Abstand x vom Ursprung."));
-    QGroupBox* se = kasten(spalte, "GroupBoxSpiraleErgebnis", QStringLiteral("Spiralberechnungen"));
+    QGroupBox* se = kasten(spiralen, "GroupBoxSpiraleErgebnis", QStringLiteral("Spiralberechnungen"));
+    spiralZeile->setAlignment(sp, Qt::AlignTop);
+    spiralZeile->setAlignment(se, Qt::AlignTop);
     dazu(se, edit(se, "LabeledEditSpiraleGleichung1", QStringLiteral("Gleichung mit v als Basis (w in Grad)"), QString(), true));
     dazu(se, edit(se, "LabeledEditSpiraleGleichung2", QStringLiteral("Gleichung mit e als Basis (w im Bogenmaß)"), QString(), true));
     dazu(se, edit(se, "LabeledEditSpiralek", QStringLiteral("k"), QString(), true));

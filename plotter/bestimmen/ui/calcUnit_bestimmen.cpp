@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 using R = TBestimmenRechnung;
@@ -212,7 +213,7 @@ void TCalculatorBestimmen::calcSplines(TBestimmenTab& tab)
         return;
     }
     punkteMerken(tab, punkte, {});
-    std::vector<TVektorRN> stuecke;
+    std::vector<R::TPolynomUm> stuecke;
     const std::string fehler = R::erzeugeSplines(punkte, stuecke);
     if (!fehler.empty()) {
         tab.meldung(fehler);
@@ -220,10 +221,13 @@ void TCalculatorBestimmen::calcSplines(TBestimmenTab& tab)
     }
     tab.splines.clear();
     tab.splineIntervalle.clear();
+    long double groesse = 0;
+    for (const auto& p : punkte)
+        groesse = std::max(groesse, std::fabs(p[1]));
     for (std::size_t i = 0; i < stuecke.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const long double a = punkte[i][0], b = punkte[i + 1][0];
-        const std::string text = R::koeffizientenVektorToStr(3, stuecke[i], TZahlDarstellung::alsDezimalZahl);
+        const std::string text = R::polynomText(stuecke[i], a, b, groesse);
         tab.StringGridSplineIntervalle->setCells(0, r, q(floatToDezimalStr(a)));
         tab.StringGridSplineIntervalle->setCells(1, r, q(floatToDezimalStr(b)));
         tab.StringGridSplineAusgabe->setCells(0, r, q(text));

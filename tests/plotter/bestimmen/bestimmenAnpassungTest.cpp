@@ -123,7 +123,7 @@ TEST(BestimmenAnpassung, AlleXGleich)
 
 std::vector<long double> splineWerte(const TMatrix& punkte, int n = 50)
 {
-    std::vector<TVektorRN> stuecke;
+    std::vector<R::TPolynomUm> stuecke;
     EXPECT_EQ(R::erzeugeSplines(punkte, stuecke), "");
     EXPECT_EQ(stuecke.size(), punkte.size() - 1);
     std::vector<long double> w;
@@ -133,10 +133,7 @@ std::vector<long double> splineWerte(const TMatrix& punkte, int n = 50)
         std::size_t s = 0;
         while (s + 1 < stuecke.size() && x > punkte[s + 1][0])
             ++s;
-        long double y = 0;
-        for (long double c : stuecke[s])
-            y = y * x + c;
-        w.push_back(y);
+        w.push_back(stuecke[s].wert(x));
     }
     return w;
 }
@@ -162,9 +159,10 @@ TEST(BestimmenSplines, DreiPunkteSymmetrisch)
     relativNah(splineWerte(punkte), soll, 1e-8L);
     TMatrix doppelt{{1, 0}, {0, 0}, {1, 1}};
     EXPECT_FALSE(R::nachXSortieren(doppelt));
-    std::vector<TVektorRN> s;
+    std::vector<R::TPolynomUm> s;
     ASSERT_EQ(R::erzeugeSplines({{0, 0}, {1, 1}, {2, 0}}, s), "");
-    EXPECT_EQ(R::koeffizientenVektorToStr(3, s[0]), "-0,5*x^3+1,5*x");
+    EXPECT_EQ(R::polynomText(s[0], 0, 1, 1), "-0,5*x^3+1,5*x");
+    EXPECT_EQ(R::polynomText(s[1], 1, 2, 1), "0,5*x^3-3*x^2+4,5*x-1");
 }
 
 TEST(BestimmenSplines, KollinearUndZwoelfPunkte)

@@ -116,6 +116,19 @@ TEST_F(BestimmenSymbolisch, DglErsterOrdnungMitUndOhneAnfangsbedingung)
     relativGleich(wert(texte.ausgaben[2], 0.7L), std::exp(0.7L), 1e-15L);
     EXPECT_THAT(regeln, Contains(HasSubstr("Diese Gleichung wird nach k aufgelöst: k =0,666666666666667")));
 
+    // a(x)=2*x, b(x)=x: c(x) = x*e^(x^2) has the antiderivative
+    // 0,5*e^(x^2), so f = 0,5 + k*e^(-x^2); with f(0)=2, k = 1,5 (dsolve).
+    recorder.meldungen.clear();
+    regeln.clear();
+    f = R::dglLoesung1("2*x", "x", 3, TVektorR2{0, 2}, texte, regeln);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_THAT(regeln, Contains("Diese Gleichung wird nach k aufgelöst: k =1,5"));
+    for (long double x : {-1.3L, 0.4L, 2.0L}) {
+        relativGleich(wert(f->gettermstring(TZahlDarstellung::alsDezimalZahl), x), 0.5L + 1.5L * std::exp(-x * x), 1e-15L);
+        relativGleich(wert(texte.ausgaben[2], x), x, 1e-15L);
+    }
+
     // A term that cannot be integrated.
     recorder.meldungen.clear();
     EXPECT_EQ(R::dglLoesung1("2", "e^(x^2)", 3, std::nullopt, texte, regeln), nullptr);

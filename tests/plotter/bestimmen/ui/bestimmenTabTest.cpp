@@ -15,12 +15,14 @@
 #include "plotter/bestimmen/bestimmenPlotterPartner.h"
 #include "plotter/ui/Plotter2D.h"
 #include "symbolic/Difftermclss.h"
+#include "symbolic/Inttermclss.h"
 #include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "tests/platform/ui/qtAnwendung.h"
 #include "tests/platform/ui/tabBedienung.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +32,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 
 using ::testing::Contains;
@@ -190,6 +193,143 @@ TEST_F(BestimmenTabTest, BedingungsdateiStelltGradSymmetrieUndOrdnungenWiederHer
     klick("BitBtnTermeBestimmenBerechne");
     EXPECT_THAT(feld("LabeledEditFunktionsBestimmung"), ::testing::AnyOf("Keine Lösung", "Keine oder unendlich viele Lösungen",
                                                                          "Unendlich viele Lösungen - es konnte keine spezielle bestimmt werden"));
+}
+
+// A condition file replaces every condition typed before: the rows are
+// emptied first and every row of the file is shown.
+TEST_F(BestimmenTabTest, BedingungsdateiErsetztAlleGetipptenBedingungen)
+{
+    menuePunkt("PolynomeBestimmen");
+    tab.SpinEditGrad->setValue(3);
+    const auto getippt = [this] {
+        w<QRadioButton>("RadioButtonKeineSymmetrie")->click();
+        zellen("StringGridFunktionsBedingungen", {{"9", "9"}, {"8", "8"}, {"7", "7"}, {"6", "6"}});
+        for (const char* n : {"RadioButton1Ableitung1", "RadioButton2Ableitung2", "RadioButton3Ableitung1",
+                              "RadioButton4Ableitung2"})
+            w<QRadioButton>(n)->setChecked(true);
+    };
+    const auto gitter = [this] {
+        std::vector<std::string> z;
+        for (int r = 1; r < tab.StringGridFunktionsBedingungen->rowCount(); ++r)
+            z.push_back(zelle("StringGridFunktionsBedingungen", 0, r) + ";" +
+                        zelle("StringGridFunktionsBedingungen", 1, r) + ";" +
+                        std::to_string(static_cast<int>(tab.ableitungsNummern(r).back())));
+        return z;
+    };
+    const auto oeffnen = [&](const TFunktionsBedingungen& b) {
+        std::string fehler;
+        ASSERT_TRUE(dateiSpeichern(datei, fehler, [&](TWriter& wr) { bedingungenSchreiben(wr, b); }));
+        klick("SpeedButtonWertepaareOeffnen");
+    };
+    struct Fall {
+        TFunktionsBedingungen datei;
+        const char* symmetrie;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        // One condition: the symmetric cubic has two rows, the second empty.
+        {{3, {{1, "1", "2"}}}, "RadioButtonPunktsymmetrie", {"1;2;1", ";;0"}},
+        // Three conditions do not fit the symmetric form: all four rows.
+        {{3, {{0, "0", "1"}, {1, "1", "0"}, {2, "2", "3"}}}, "RadioButtonKeineSymmetrie",
+         {"0;1;0", "1;0;1", "2;3;2", ";;0"}},
+        {{4, {{0, "0", "1"}, {0, "1", "0"}, {2, "2", "3"}}}, "RadioButtonAchsensymmetrie", {"0;1;0", "1;0;0", "2;3;2"}},
+        {{3, {{0, "0", "1"}, {0, "1", "0"}, {0, "2", "3"}, {0, "3", "5"}}}, "RadioButtonKeineSymmetrie",
+         {"0;1;0", "1;0;0", "2;3;0", "3;5;0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.symmetrie);
+        getippt();
+        oeffnen(f.datei);
+        EXPECT_EQ(tab.SpinEditGrad->value(), f.datei.grad);
+        EXPECT_TRUE(w<QRadioButton>(f.symmetrie)->isChecked());
+        EXPECT_EQ(gitter(), f.zeilen);
+    }
+
+    // More conditions than the degree has coefficients: refused, and the
+    // typed conditions stay.
+    tab.SpinEditGrad->setValue(3);
+    getippt();
+    recorder.meldungen.clear();
+    oeffnen({2, {{0, "0", "1"}, {0, "1", "0"}, {0, "2", "3"}, {0, "3", "5"}}});
+    EXPECT_THAT(recorder.meldungen,
+                ElementsAre("Die Datei enthält 4 Bedingungen, ein Polynom vom Grad 2 hat aber nur 3 Koeffizienten"));
+    EXPECT_EQ(tab.SpinEditGrad->value(), 3);
+    EXPECT_EQ(gitter(), (std::vector<std::string>{"9;9;1", "8;8;2", "7;7;1", "6;6;2"}));
+}
+
+// f'(x)+2x*f(x)=x: c(x)=x*e^(x^2) is integrated as the antiderivative
+// page does it, and the solution is f = 0,5 + k*e^(-x^2).
+TEST_F(BestimmenTabTest, DglMitXMalEHochXQuadrat)
+{
+    menuePunkt("Differentialgleichungen");
+    tabBedienung::tippen(tab, "LabeledEditdglAvonX", "2*x");
+    tabBedienung::tippen(tab, "LabeledEditdglBvonX", "x");
+    w<QRadioButton>("RadioButtonDglJa")->click();
+    zellen("StringGridDglBedingungf", {{"0", "1"}});
+    recorder.meldungen.clear();
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_TRUE(recorder.meldungen.empty()) << recorder.meldungen.front();
+    ASSERT_NE(tab.bestimmenTermTree, nullptr);
+    // f(0)=1 gives k = 0,5.
+    for (long double x : {-1.0L, 0.5L, 2.0L})
+        EXPECT_NEAR(static_cast<double>(tab.bestimmenTermTree->treeValue(x)), static_cast<double>(0.5L + 0.5L * std::exp(-x * x)),
+                    1e-15)
+            << feld("LabeledEditDglErgebnis1");
+    EXPECT_EQ(feld("LabeledEditDglErgebnis4"), "x");
+    EXPECT_TRUE(w("BitBtnTermeBestimmenZeichne")->isEnabled());
+}
+
+// Year data: the cubic of least squares, whatever the x values' size.
+TEST_F(BestimmenTabTest, KubischeAnpassungAnJahresdaten)
+{
+    menuePunkt("Anpassungskurven");
+    tab.SpinEditAnpassung->setValue(10);
+    tab.SpinEditAnpassungPolynomGrad->setValue(3);
+    zellen("StringGridAnpassung", {{"2000", "-0,25"}, {"2001", "2,56"}, {"2002", "4,53"}, {"2003", "4,22"},
+                                   {"2004", "4,69"}, {"2005", "4,5"}, {"2006", "2,21"}, {"2007", "0,88"},
+                                   {"2008", "-0,93"}, {"2009", "-4,66"}});
+    klick("BitBtnTermeBestimmenBerechne");
+    long double abweichung = 0;
+    ASSERT_TRUE(strToFloatOderTerm(feld("LabeledEditAbweichungPolynom"), abweichung)) << feld("LabeledEditAbweichungPolynom");
+    EXPECT_NEAR(static_cast<double>(abweichung), 1.5624125874125874, 1e-12);
+    ASSERT_NE(tab.anpassung[5], nullptr);
+    EXPECT_NEAR(static_cast<double>(tab.anpassung[5]->treeValue(2000)), -0.0674825174825175, 5e-6)
+        << feld("LabeledEditAnpassungPolynom");
+}
+
+// Only the explanation and the inputs of the chosen spiral show, and the
+// results stand beside the inputs.
+TEST_F(BestimmenTabTest, SpiraleZeigtNurIhreErklaerungUndDieErgebnisseDaneben)
+{
+    tab.resize(1200, 900);
+    tab.show();
+    struct Fall {
+        const char* art;
+        const char* erklaerung;
+        const char* andere;
+    };
+    for (const Fall& f : {Fall{"RadioButtonSpiraleLogarithmisch", "MemoSpiraleLog", "MemoSpiraleArchimedes"},
+                          Fall{"RadioButtonSpiraleArchimedes", "MemoSpiraleArchimedes", "MemoSpiraleLog"}}) {
+        SCOPED_TRACE(f.art);
+        menuePunkt("Spiralenarten");
+        w<QRadioButton>(f.art)->setChecked(true);
+        // Away to another task and back through the menu.
+        menuePunkt("TaylorPolynom");
+        menuePunkt("Spiralenarten");
+        EXPECT_TRUE(w(f.erklaerung)->isVisible());
+        EXPECT_FALSE(w(f.andere)->isVisible());
+        const bool log = std::string(f.art) == "RadioButtonSpiraleLogarithmisch";
+        EXPECT_EQ(w("StringGridSpiraleStartpunkt")->isVisible(), log);
+        EXPECT_EQ(w("LabeledEditSpiraleStart")->isVisible(), !log);
+        QCoreApplication::processEvents();
+        QWidget* eingaben = w("GroupBoxSpirale");
+        QWidget* ergebnisse = w("GroupBoxSpiraleErgebnis");
+        ASSERT_TRUE(ergebnisse->isVisible());
+        const QRect e(eingaben->mapTo(&tab, QPoint(0, 0)), eingaben->size());
+        const QRect r(ergebnisse->mapTo(&tab, QPoint(0, 0)), ergebnisse->size());
+        EXPECT_GE(r.left(), e.right()) << "Ergebnisse nicht neben den Eingaben";
+        EXPECT_EQ(r.top(), e.top());
+    }
 }
 
 TEST_F(BestimmenTabTest, AnpassungMitWertepaardatei)
