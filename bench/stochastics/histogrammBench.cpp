@@ -82,21 +82,26 @@ struct Unsere {
 
 // The same bars on a bare painter; the probabilities and the scale are
 // computed once per p beforehand.
-struct Referenz {
-    QImage bild{W, H, QImage::Format_RGB32};
+struct Balkenwerte {
     std::vector<long double> wahrscheinlichkeiten[2];
     long double pixelProWahrscheinlichkeit[2] = {0, 0};
 
-    Referenz()
+    explicit Balkenwerte(int n)
     {
         TStochastikMethoden st;
         for (int i = 0; i < 2; ++i) {
             const long double p = i == 0 ? 0.5L : 0.51L;
-            for (int k = 0; k <= N; ++k)
-                wahrscheinlichkeiten[i].push_back(st.binomialBereichsWahrscheinlichkeit(N, k, k, p));
-            pixelProWahrscheinlichkeit[i] = (H - 26) / TStochastikZeichnung::skalenStufe(st.groessteBinomialWahrscheinlichkeit(N, p));
+            for (int k = 0; k <= n; ++k)
+                wahrscheinlichkeiten[i].push_back(st.binomialBereichsWahrscheinlichkeit(n, k, k, p));
+            pixelProWahrscheinlichkeit[i] = (H - 26) / TStochastikZeichnung::skalenStufe(st.groessteBinomialWahrscheinlichkeit(n, p));
         }
     }
+};
+
+struct Referenz : Balkenwerte {
+    QImage bild{W, H, QImage::Format_RGB32};
+
+    Referenz() : Balkenwerte(N) {}
     void zeichnen(int i)
     {
         QPainter painter(&bild);
@@ -122,23 +127,12 @@ constexpr int N20 = 20;
 constexpr int K1von20 = 8;
 constexpr int K2von20 = 12;
 
-struct Referenz20 {
+struct Referenz20 : Balkenwerte {
     QImage bild{W, H, QImage::Format_RGB32};
-    std::vector<long double> wahrscheinlichkeiten[2];
-    long double pixelProWahrscheinlichkeit[2] = {0, 0};
     QFont font;
 
-    Referenz20()
+    Referenz20() : Balkenwerte(N20)
     {
-        TStochastikMethoden st;
-        for (int i = 0; i < 2; ++i) {
-            const long double p = i == 0 ? 0.5L : 0.51L;
-            for (int k = 0; k <= N20; ++k)
-                wahrscheinlichkeiten[i].push_back(st.binomialBereichsWahrscheinlichkeit(N20, k, k, p));
-            // Both probabilities have their largest value between 0,1 and
-            // 0,25: the scale ends at 0,25.
-            pixelProWahrscheinlichkeit[i] = (H - 26) / 0.25L;
-        }
         font = QFont(QGuiApplication::font().family());
         font.setPixelSize(11);
     }
@@ -170,6 +164,8 @@ struct Referenz20 {
         p.setBrush(q(stochastikFlaechenFarbe));
         p.drawLine(1, H, 1, 0);
         const int h = H - 26;
+        // Both probabilities have their largest value between 0,1 and 0,25:
+        // the scale ends at 0,25.
         for (int j = 1; j <= 10; ++j) {
             const int y = rundeInteger(static_cast<long double>(h) - j * (static_cast<long double>(h) / 10)) + 5;
             p.drawLine(1 - 4, y, 1 + 4, y);
