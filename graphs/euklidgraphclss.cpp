@@ -889,6 +889,7 @@ void TEuklidGraph::zeichnungLoeschen(TImage& im)
 
 void TEuklidGraph::graphAusgeben()
 {
+    const TCanvas::TMalSitzung sitzung(image->canvas);
     zeichnungLoeschen(*image);
     write();
     clickAnz = 0;

@@ -89,6 +89,7 @@ bool TZeichenblatt::istStandardAnsicht() const
 
 void TZeichenblatt::neuZeichnen()
 {
+    const TCanvas::TMalSitzung sitzung(zeichenflaeche.canvas);
     termTree.zeichneKoordinatenSystem2D(mitGitterlinien(), mitAchsen());
     for (r2Liste.reset(); !r2Liste.endpos(); r2Liste.advance()) {
         TBase* element = r2Liste.getElem();

@@ -141,11 +141,54 @@ TColor farbeAlsRgb(TColor farbe)
 
 // --- TCanvas -------------------------------------------------------------
 
+TCanvas::TCanvas(TImage& bild) : image(bild) {}
+
+TCanvas::~TCanvas() = default;
+
+TCanvas::TMalSitzung::~TMalSitzung()
+{
+    if (--canvas.sitzungen == 0)
+        canvas.malerSchliessen();
+}
+
+QPainter& TCanvas::maler()
+{
+    // A painter left open paints on the pixels it began on: when the picture
+    // was copied since (so that painting would change the copy too) or got
+    // other pixels (resized, replaced, detached by a copy), it opens anew.
+    if (offen && (!image.bild.isDetached() || image.bild.constBits() != offenPuffer))
+        malerSchliessen();
+    if (!offen) {
+        offen = std::make_unique<QPainter>(&image.bild);
+        offenPuffer = image.bild.constBits();
+        offen->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *offen;
+}
+
+void TCanvas::malerSchliessen()
+{
+    offen.reset();
+    offenPuffer = nullptr;
+}
+
+template <class Malen>
+void TCanvas::malen(bool mitStift, bool mitPinsel, Malen draw)
+{
+    QPainter& p = maler();
+    beginnen(p, mitStift, mitPinsel);
+    draw(p);
+    if (sitzungen == 0)
+        malerSchliessen();
+    image.geaendert();
+}
+
+// Sets every part of the painter's state that an operation uses, so that a
+// painter shared by several operations paints as a fresh one would.
 void TCanvas::beginnen(QPainter& p, bool mitStift, bool mitPinsel)
 {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (pen.mode == TPenMode::pmNot)
-        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.setCompositionMode(pen.mode == TPenMode::pmNot ? QPainter::RasterOp_NotDestination
+                                                     : QPainter::CompositionMode_SourceOver);
     if (mitStift && pen.style != TPenStyle::psClear) {
         QPen q(qFarbe(pen.color));
         q.setWidth(pen.width > 1 ? pen.width : 1);
@@ -200,13 +243,13 @@ void TCanvas::lineTo(int x, int y)
                               image.bild.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
                               image.bild.width(), image.bild.height()};
         linieSetzen(feld, stift, TPoint{x, y}, qFarbe(pen.color).rgb());
+        stift = {x, y};
+        image.geaendert();
     } else {
-        QPainter p(&image.bild);
-        beginnen(p, true, false);
-        p.drawLine(stift.x, stift.y, x, y);
+        const TPoint von = stift;
+        stift = {x, y};
+        malen(true, false, [&](QPainter& p) { p.drawLine(von.x, von.y, x, y); });
     }
-    stift = {x, y};
-    image.geaendert();
 }
 
 void TCanvas::polyline(const std::vector<TPoint>& punkte)
@@ -245,13 +288,8 @@ void TCanvas::polyline(const std::vector<TPoint>& punkte)
     QPolygon linie;
     for (const TPoint& q : punkte)
         linie << QPoint(q.x, q.y);
-    {
-        QPainter p(&image.bild);
-        beginnen(p, true, false);
-        p.drawPolyline(linie);
-    }
     stift = punkte.back();
-    image.geaendert();
+    malen(true, false, [&](QPainter& p) { p.drawPolyline(linie); });
 }
 
 void TCanvas::polygon(const std::vector<TPoint>& punkte)
@@ -263,36 +301,21 @@ void TCanvas::polygon(const std::vector<TPoint>& punkte)
     QPolygon flaeche;
     for (const TPoint& q : punkte)
         flaeche << QPoint(q.x, q.y);
-    {
-        QPainter p(&image.bild);
-        beginnen(p, true, true);
-        p.drawPolygon(flaeche);
-    }
-    image.geaendert();
+    malen(true, true, [&](QPainter& p) { p.drawPolygon(flaeche); });
 }
 
 void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (image.bild.isNull())
         return;
-    {
-        QPainter p(&image.bild);
-        beginnen(p, true, true);
-        p.drawRect(umriss(x1, y1, x2, y2));
-    }
-    image.geaendert();
+    malen(true, true, [&](QPainter& p) { p.drawRect(umriss(x1, y1, x2, y2)); });
 }
 
 void TCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
     if (image.bild.isNull())
         return;
-    {
-        QPainter p(&image.bild);
-        beginnen(p, true, true);
-        p.drawEllipse(umriss(x1, y1, x2, y2));
-    }
-    image.geaendert();
+    malen(true, true, [&](QPainter& p) { p.drawEllipse(umriss(x1, y1, x2, y2)); });
 }
 
 void TCanvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -318,14 +341,15 @@ void TCanvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     QPainterPath sektor(mitte);
     sektor.arcTo(weit, anfang, spanne);
     sektor.closeSubpath();
-    {
-        QPainter p(&image.bild);
-        beginnen(p, true, false);
-        if (spanne < 360)
+    malen(true, false, [&](QPainter& p) {
+        if (spanne < 360) {
             p.setClipPath(sektor);
-        p.drawEllipse(umriss(x1, y1, x2, y2));
-    }
-    image.geaendert();
+            p.drawEllipse(umriss(x1, y1, x2, y2));
+            p.setClipping(false);
+        } else {
+            p.drawEllipse(umriss(x1, y1, x2, y2));
+        }
+    });
 }
 
 void TCanvas::fillRect(int x1, int y1, int x2, int y2)
@@ -336,14 +360,11 @@ void TCanvas::fillRect(int x1, int y1, int x2, int y2)
                           QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     if (r.isEmpty())
         return;
-    {
-        QPainter p(&image.bild);
+    malen(false, true, [&](QPainter& p) {
         // Filling ignores the pen mode.
-        beginnen(p, false, true);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.fillRect(r, p.brush());
-    }
-    image.geaendert();
+    });
 }
 
 void TCanvas::textOut(int x, int y, const std::string& text)
@@ -354,17 +375,14 @@ void TCanvas::textOut(int x, int y, const std::string& text)
     const QFont f = qFont();
     const QFontMetrics& m = schriftMasse(f);
     const QRect zelle(x, y, m.horizontalAdvance(t), m.height());
-    {
-        QPainter p(&image.bild);
-        beginnen(p, false, true);
+    stift = {x + zelle.width(), y};
+    malen(false, true, [&](QPainter& p) {
         if (brush.style == TBrushStyle::bsSolid)
             p.fillRect(zelle, qFarbe(brush.color));
         p.setFont(f);
         p.setPen(qFarbe(font.color));
         p.drawText(QPoint(x, y + m.ascent()), t);
-    }
-    stift = {x + zelle.width(), y};
-    image.geaendert();
+    });
 }
 
 int TCanvas::textWidth(const std::string& text)
@@ -401,12 +419,18 @@ TImage::TImage(int breite, int hoehe)
     bild.fill(Qt::white);
 }
 
+TImage::~TImage()
+{
+    canvas.malerSchliessen();
+}
+
 void TImage::setSize(int breite, int hoehe)
 {
     breite = std::max(breite, 0);
     hoehe = std::max(hoehe, 0);
     if (breite == bild.width() && hoehe == bild.height())
         return;
+    canvas.malerSchliessen();
     QImage neu(breite, hoehe, QImage::Format_RGB32);
     neu.fill(Qt::white);
     if (!bild.isNull() && !neu.isNull()) {
@@ -425,6 +449,7 @@ void TImage::clear(TColor farbe)
 
 void TImage::setPicture(const QImage& neu)
 {
+    canvas.malerSchliessen();
     bild = neu.convertToFormat(QImage::Format_RGB32);
     geaendert();
 }

@@ -5,14 +5,16 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QPainter;
 
 // The drawing surface that engines draw on: a QImage with a small
-// canvas state (pen, brush, font, pen position). It adapts QPainter; every
-// operation opens a painter on the image, draws and closes it again.
+// canvas state (pen, brush, font, pen position). It adapts QPainter: an
+// operation opens a painter on the image, draws and closes it again, unless
+// a TCanvas::TMalSitzung keeps one painter open for a whole redraw.
 // Drawing is aliased, so that pixel positions are exact. Text operations (textOut, textWidth, textHeight) need a
 // QGuiApplication (tests run it on the offscreen platform).
 
@@ -71,12 +73,29 @@ class TImage;
 // x1 to x2 - 1 and y1 to y2 - 1.
 class TCanvas {
 public:
+    // Keeps one painter open on the picture while it lives, so that the
+    // operations of a redraw share it instead of opening one each (which
+    // costs more than drawing a small figure). The picture is the same as
+    // without it. Scopes may nest; the outermost one closes the painter.
+    // A copy taken of the picture meanwhile stays as it was.
+    class TMalSitzung {
+    public:
+        explicit TMalSitzung(TCanvas& c) : canvas(c) { ++canvas.sitzungen; }
+        ~TMalSitzung();
+        TMalSitzung(const TMalSitzung&) = delete;
+        TMalSitzung& operator=(const TMalSitzung&) = delete;
+
+    private:
+        TCanvas& canvas;
+    };
+
     TPen pen;
     TBrush brush;
     TFont font;
 
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
+    ~TCanvas();
 
     TPoint penPos() const { return stift; }
     void moveTo(int x, int y);
@@ -111,13 +130,22 @@ public:
 
 private:
     friend class TImage;
-    explicit TCanvas(TImage& bild) : image(bild) {}
+    explicit TCanvas(TImage& bild);
 
+    // The painter for one operation, its state set from pen and brush;
+    // draw(p) paints with it. Without a scope it is closed afterwards.
+    template <class Malen>
+    void malen(bool mitStift, bool mitPinsel, Malen draw);
+    QPainter& maler();
+    void malerSchliessen();
     void beginnen(QPainter& p, bool mitStift, bool mitPinsel);
     QFont qFont();
 
     TImage& image;
     TPoint stift;
+    int sitzungen = 0;                  // open scopes
+    std::unique_ptr<QPainter> offen;    // the painter they share
+    const uchar* offenPuffer = nullptr; // the pixels it paints on
     std::string geprueftName;    // last font name looked up
     std::string aufgeloesteFamilie;  // and the family drawn for it
 };
@@ -135,6 +163,7 @@ public:
     TImage(int breite, int hoehe);
     TImage(const TImage&) = delete;
     TImage& operator=(const TImage&) = delete;
+    ~TImage();
 
     int width() const { return bild.width(); }
     int height() const { return bild.height(); }

@@ -305,6 +305,7 @@ void TStochastikZeichnung::schmaleBalkenZeichnen()
 void TStochastikZeichnung::zeichneBinomialHistogramm(int n, int k1, int k2, long double p, bool annahme,
                                                      TColor farbe)
 {
+    const TCanvas::TMalSitzung sitzung(bild.canvas);
     zeichenFlaecheLoeschen();
     if (!stochastik)
         return;
@@ -324,6 +325,7 @@ void TStochastikZeichnung::zeichneBinomialHistogramm(int n, int k1, int k2, long
 
 void TStochastikZeichnung::zeichneHypergeometrischHistogramm(int m, int s, int n, int k1, int k2, int maxk)
 {
+    const TCanvas::TMalSitzung sitzung(bild.canvas);
     zeichenFlaecheLoeschen();
     if (!stochastik)
         return;
@@ -340,6 +342,7 @@ void TStochastikZeichnung::zeichneHypergeometrischHistogramm(int m, int s, int n
 
 void TStochastikZeichnung::zeichnePoissonHistogramm(long double mue, int k1, int k2)
 {
+    const TCanvas::TMalSitzung sitzung(bild.canvas);
     zeichenFlaecheLoeschen();
     if (!stochastik)
         return;
@@ -359,6 +362,7 @@ void TStochastikZeichnung::zeichnePoissonHistogramm(long double mue, int k1, int
 
 void TStochastikZeichnung::zeichneGeometrischHistogramm(long double p, int k1, int k2)
 {
+    const TCanvas::TMalSitzung sitzung(bild.canvas);
     zeichenFlaecheLoeschen();
     if (!stochastik)
         return;
@@ -376,6 +380,7 @@ void TStochastikZeichnung::zeichneGeometrischHistogramm(long double p, int k1, i
 
 void TStochastikZeichnung::zeichneNegativBinomialHistogramm(long double p, int k1, int k2, int erfolge)
 {
+    const TCanvas::TMalSitzung sitzung(bild.canvas);
     zeichenFlaecheLoeschen();
     if (!stochastik)
         return;
@@ -393,6 +398,7 @@ void TStochastikZeichnung::zeichneNegativBinomialHistogramm(long double p, int k
 
 void TStochastikZeichnung::zeichneVollstaendigHistogramm(TVollstaendigeSerie typ, int anz, int t, int k1, int k2)
 {
+    const TCanvas::TMalSitzung sitzung(bild.canvas);
     zeichenFlaecheLoeschen();
     if (!stochastik)
         return;

@@ -259,6 +259,7 @@ void T3DGeometrie::bildLoeschen()
 
 void T3DGeometrie::zeichneAuswahlMenge(TListe& auswahlListe)
 {
+    const TCanvas::TMalSitzung sitzung(image.canvas);
     ansicht = umgebung.ansicht();
     modelle.beginnen();
     bildLoeschen();

@@ -8,6 +8,13 @@
 // the centre of every node is checked to carry the node colour in both
 // pictures.
 //
+// The second pair is the tree editor's redraw of a tree of four levels with
+// two branches each (31 nodes, 30 edges labelled with their probability,
+// the names in the editor's bold 12-point font): graphAusgeben against the
+// bare drawing of the same lines, texts and discs, its texts set as the
+// canvas sets them. Before timing both pictures are compared pixel by
+// pixel.
+//
 // The runs alternate (ours, reference, ours, ...) so that both see the
 // machine in the same state.
 
@@ -22,6 +29,7 @@
 #include <QPainter>
 
 #include "bench/benchStart.h"
+#include "bench/bildVergleich.h"
 
 #include <benchmark/benchmark.h>
 
@@ -182,6 +190,119 @@ struct Referenz {
     }
 };
 
+// ---- the tree of 31 nodes ----
+
+// Node i of the tree counted level by level (0 the root, 1 and 2 its
+// children, ...), placed as the editor places a tree.
+TKnotenDaten baumKnoten(int i)
+{
+    int stufe = 0;
+    while ((2 << stufe) - 1 <= i)
+        ++stufe;
+    const int index = i - ((1 << stufe) - 1);
+    const int y = 10 + (2 * index + 1) * (H - 20) / (2 << stufe);
+    return {20 + 140 * stufe, y, i == 0 ? "Start" : (index % 2 == 0 ? "A" : "B")};
+}
+
+constexpr int baumKnotenAnzahl = 31;
+
+struct UnsererBaum {
+    TImage bild{W, H};
+    TEuklidGeoR2 geo{false};
+    TStochastikGraph graph{bild, geo};
+    UnsererBaum()
+    {
+        bild.canvas.font = {"MS SANS SERIF", 12, clBlack, true};
+        graph.ungerichtet = true;
+        graph.radiusKnoten = 6;
+        graph.farbeKnoten = clGreen;
+        graph.ausgabeModusFeld[TAusgabeModus::knotenNamenAngeben] = true;
+        graph.ausgabeModusFeld[TAusgabeModus::kantenInfoAngeben] = true;
+        for (int i = 0; i < baumKnotenAnzahl; ++i)
+            graph.insertSingleNode(new TEuklidGraphNode(baumKnoten(i)));
+        for (int i = 1; i < baumKnotenAnzahl; ++i)
+            graph.insertEdge(new TEuklidGraphNode(baumKnoten((i - 1) / 2)),
+                             new TEuklidGraphNode(baumKnoten(i)), new TReal(0.5));
+    }
+    void zeichnen() { graph.graphAusgeben(); }
+};
+
+struct BaumReferenz {
+    QImage bild{W, H, QImage::Format_RGB32};
+    QFont font;
+    QString wert = QString::fromStdString(allgemeinerZahlText(0.5L));
+
+    BaumReferenz()
+    {
+        font = QFont(QGuiApplication::font().family());
+        font.setPixelSize(16);
+        font.setBold(true);
+    }
+
+    // A text on a white cell, its top left corner at (x, y).
+    void text(QPainter& p, const QFontMetrics& m, int x, int y, const QString& t)
+    {
+        p.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), Qt::white);
+        p.drawText(QPoint(x, y + m.ascent()), t);
+    }
+
+    void zeichnen()
+    {
+        QPainter p(&bild);
+        p.setFont(font);
+        const QFontMetrics& m = p.fontMetrics();
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(0, 0, W - 1, H - 1);
+        // Every edge from both of its ends, as the undirected graph keeps
+        // it: first the root's, then each child's to its parent and to its
+        // own children.
+        auto kante = [&](int a, int b) {
+            const TKnotenDaten k1 = baumKnoten(a), k2 = baumKnoten(b);
+            p.drawLine(k1.x, k1.y, k2.x, k2.y);
+            text(p, m, (k1.x + k2.x) / 2, (k1.y + k2.y) / 2, wert);
+        };
+        for (int i = 0; i < baumKnotenAnzahl; ++i) {
+            if (i > 0)
+                kante(i, (i - 1) / 2);
+            for (int kind : {2 * i + 1, 2 * i + 2})
+                if (kind < baumKnotenAnzahl)
+                    kante(i, kind);
+        }
+        for (int i = 0; i < baumKnotenAnzahl; ++i) {
+            const TKnotenDaten k = baumKnoten(i);
+            p.setBrush(q(clGreen));
+            p.drawEllipse(k.x - 6, k.y - 6, 11, 11);
+            const QString name = QString::fromStdString(k.name);
+            int oben = k.y - 6 - m.height();
+            if (oben < 1)
+                oben = k.y + 6;
+            int links = k.x - 6;
+            if (links + m.horizontalAdvance(name) >= W)
+                links = W - m.horizontalAdvance(name) - 2;
+            text(p, m, links, oben, name);
+        }
+    }
+};
+
+void BM_UnsererBaum(benchmark::State& state)
+{
+    UnsererBaum a;
+    for (auto _ : state) {
+        a.zeichnen();
+        benchmark::DoNotOptimize(a.bild.picture().constBits());
+    }
+}
+
+void BM_BaumReferenz(benchmark::State& state)
+{
+    BaumReferenz r;
+    for (auto _ : state) {
+        r.zeichnen();
+        benchmark::DoNotOptimize(r.bild.constBits());
+    }
+}
+
 void BM_Unsere(benchmark::State& state)
 {
     Unsere a;
@@ -221,12 +342,33 @@ int main(int argc, char** argv)
                 return EXIT_FAILURE;
             }
         }
-        std::printf("%d Knoten, %d Kanten verglichen\n", a.graph.count(), a.graph.edgeCount());
+        std::printf("%d Knoten, %d Kanten verglichen; Pruefsumme des Bildes %016llx\n", a.graph.count(),
+                    a.graph.edgeCount(), static_cast<unsigned long long>(pruefsumme(a.bild.picture())));
+    }
+    {
+        UnsererBaum a;
+        BaumReferenz r;
+        a.zeichnen();
+        r.zeichnen();
+        const int verschieden = verschiedenePixel(a.bild.picture(), r.bild, 2);
+        std::printf("Baum: %d Knoten, %d Kanten; %d Pixel verschieden, %d davon nicht nur um bis zu zwei "
+                    "Pixel verschoben; Pruefsumme des Bildes %016llx\n",
+                    a.graph.count(), a.graph.edgeCount(), verschiedenePixel(a.bild.picture(), r.bild),
+                    verschieden,
+                    static_cast<unsigned long long>(pruefsumme(a.bild.picture())));
+        if (verschieden != 0)
+            return EXIT_FAILURE;
     }
     for (int runde = 0; runde < 3; ++runde) {
         benchmark::RegisterBenchmark("Graph/graphAusgeben 50 Knoten 256 Kanten", BM_Unsere)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Referenz/QPainter 50 Scheiben 256 Boegen", BM_Referenz)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (int runde = 0; runde < 3; ++runde) {
+        benchmark::RegisterBenchmark("Baum/graphAusgeben 31 Knoten", BM_UnsererBaum)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Referenz/QPainter Baum 31 Knoten", BM_BaumReferenz)
             ->Unit(benchmark::kMicrosecond);
     }
     return benchmarksLaufen(argc, argv);

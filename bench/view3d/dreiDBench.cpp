@@ -13,7 +13,9 @@
 // pictures in turn. Its scene holds besides a cone cut by a plane (the
 // section asks the space engine once per sample on the base circle), a
 // sphere zone, a sphere sector and the cutting plane, drawn as a hatched
-// patch.
+// patch. Two more pairs rebuild the same way a scene of the cone cut by the
+// plane alone and one of the sphere zone alone (with the axes), where the
+// drawing is a few hundred primitives and the painter's set-up weighs most.
 
 #include "view3d/dreiDGeometrie.h"
 
@@ -22,6 +24,7 @@
 #include <QPainter>
 
 #include "bench/benchStart.h"
+#include "bench/bildVergleich.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +66,15 @@ QColor qFarbe(TColor c)
     return QColor(farbeRot(c), farbeGruen(c), farbeBlau(c));
 }
 
+// The parts of the scene a picture holds.
+enum TTeil : unsigned {
+    grund = 1,         // trough, sphere, surface
+    kegelschnitt = 2,  // cone, plane, section
+    kugelZone = 4,
+    kugelSektor = 8,
+    alles = 15,
+};
+
 class TSzene {
 public:
     TSzene()
@@ -93,6 +105,10 @@ public:
                                 TZeichnenR3::zeichneR3Kegelschnitt, TZeichnenR3::zeichneR3KugelZone,
                                 TZeichnenR3::zeichneR3KugelSektor})
             listeNaeher.insertLast(new TAuswahl(art, 1));
+        for (TZeichnenR3 art : {TZeichnenR3::zeichneR3Kegel, TZeichnenR3::zeichneR3Ebene,
+                                TZeichnenR3::zeichneR3Kegelschnitt})
+            listeKegelschnitt.insertLast(new TAuswahl(art, 1));
+        listeKugelZone.insertLast(new TAuswahl(TZeichnenR3::zeichneR3KugelZone, 1));
         szene->init(liste);
     }
 
@@ -105,18 +121,20 @@ public:
     }
 
     // One tick at the start position (naeher false) or one step nearer.
-    void tickNaeher(bool naeher)
+    void tickNaeher(bool naeher) { tickNaeher(naeher, listeNaeher); }
+
+    void tickNaeher(bool naeher, TListe& l)
     {
         szene->auge = szene->startAuge;
         if (naeher)
             szene->auge.radius *= 0.95L;
-        szene->zeichneAuswahlMenge(listeNaeher);
+        szene->zeichneAuswahlMenge(l);
     }
 
     // The polylines of the picture of the last tick in pixels, as the scene
-    // draws them (the text of the axis labels left out); mitSchnitt: with
-    // the cone, its section, the plane, the zone and the sector.
-    std::vector<TStrich> striche(bool mitSchnitt = false)
+    // draws them (the text of the axis labels left out): the axes and the
+    // parts asked for.
+    std::vector<TStrich> striche(unsigned teile = grund)
     {
         std::vector<TStrich> s;
         const TVektorR3 auge = szene->koordinatenWandlerR3.kugelToCart(szene->auge);
@@ -163,31 +181,37 @@ public:
         const long double w = fenster.ro.x - fenster.lu.x;
         T3DKoordinatenSystem achsen(h / 2.5L, w / 2.5L, szene->auge.radius);
         aufnehmen(achsen, clYellow);
-        T3DRinne rinne(szene->rinne1);
-        aufnehmen(rinne, clLime);
-        T3DKugel kugel(szene->kugelDatenFeld[0].ku, {0, 0, 1}, 202, 100,
-                       std::min(szene->pixelLaenge(5), maxKreisEcken));
-        aufnehmen(kugel, clLime);
-        T3DGraphXY graph(*szene->termTree, fenster.lu, fenster.ro, 10);
-        aufnehmen(graph, clRed);
-        if (!mitSchnitt)
-            return s;
+        if (teile & grund) {
+            T3DRinne rinne(szene->rinne1);
+            aufnehmen(rinne, clLime);
+            T3DKugel kugel(szene->kugelDatenFeld[0].ku, {0, 0, 1}, 202, 100,
+                           std::min(szene->pixelLaenge(5), maxKreisEcken));
+            aufnehmen(kugel, clLime);
+            T3DGraphXY graph(*szene->termTree, fenster.lu, fenster.ro, 10);
+            aufnehmen(graph, clRed);
+        }
         auto ecken = [&](long double r) { return std::min(szene->pixelLaenge(r), maxKreisEcken); };
-        const TKegel& k = szene->kegel1;
-        T3DKegel kegel(k, 100, 202, ecken(k.grundkreis.radius));
-        aufnehmen(kegel, clLime);
         TEuklidGeoR3 geo(false);
-        TEbeneR3 e = geo.normiert(szene->ebenenDatenR3Feld[0].e);
-        e.richtungsVektor1 = geo.skalarMultiplikation(h / 2.5L, e.richtungsVektor1);
-        e.richtungsVektor2 = geo.skalarMultiplikation(h / 2.5L, e.richtungsVektor2);
-        T3DEbene ebene(e);
-        aufnehmen(ebene, clAqua);
-        T3DKegelschnitt schnitt(k, szene->ebenenDatenR3Feld[0].e, ecken(k.grundkreis.radius));
-        aufnehmen(schnitt, clRed);
-        const TKugelZone& z = szene->kugelZone1;
-        T3DKugelZone zone(z, geo.vektorDifferenz(z.punkt, z.kugel.mittelpunkt), 100, 202,
-                          ecken(z.kugel.radius));
-        aufnehmen(zone, clLime);
+        if (teile & kegelschnitt) {
+            const TKegel& k = szene->kegel1;
+            T3DKegel kegel(k, 100, 202, ecken(k.grundkreis.radius));
+            aufnehmen(kegel, clLime);
+            TEbeneR3 e = geo.normiert(szene->ebenenDatenR3Feld[0].e);
+            e.richtungsVektor1 = geo.skalarMultiplikation(h / 2.5L, e.richtungsVektor1);
+            e.richtungsVektor2 = geo.skalarMultiplikation(h / 2.5L, e.richtungsVektor2);
+            T3DEbene ebene(e);
+            aufnehmen(ebene, clAqua);
+            T3DKegelschnitt schnitt(k, szene->ebenenDatenR3Feld[0].e, ecken(k.grundkreis.radius));
+            aufnehmen(schnitt, clRed);
+        }
+        if (teile & kugelZone) {
+            const TKugelZone& z = szene->kugelZone1;
+            T3DKugelZone zone(z, geo.vektorDifferenz(z.punkt, z.kugel.mittelpunkt), 100, 202,
+                              ecken(z.kugel.radius));
+            aufnehmen(zone, clLime);
+        }
+        if (!(teile & kugelSektor))
+            return s;
         const TKugelSegment& sk = szene->kugelSektor1;
         T3DKugelSegment segment(sk, geo.vektorDifferenz(sk.Punkt, sk.kugel.mittelpunkt), 100, 202,
                                 ecken(sk.kugel.radius));
@@ -203,6 +227,8 @@ public:
     std::unique_ptr<T3DGeometrie> szene;
     TListe liste;
     TListe listeNaeher;
+    TListe listeKegelschnitt;
+    TListe listeKugelZone;
 };
 
 void blossZeichnen(QImage& bild, const std::vector<TStrich>& striche)
@@ -220,18 +246,6 @@ void blossZeichnen(QImage& bild, const std::vector<TStrich>& striche)
             p.drawPolyline(s.punkte);
         }
     }
-}
-
-// A checksum of the pixels (FNV-1a), to compare pictures between versions.
-std::uint64_t pruefsumme(const QImage& bild)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    for (int y = 0; y < bild.height(); ++y) {
-        const uchar* zeile = bild.constScanLine(y);
-        for (int i = 0; i < bild.width() * 4; ++i)
-            h = (h ^ zeile[i]) * 1099511628211ULL;
-    }
-    return h;
 }
 
 int leuchtend(const QImage& bild)
@@ -293,14 +307,50 @@ void BM_BlossQPainterNaeher(benchmark::State& state)
 {
     static const std::vector<TStrich> striche[2] = {[] {
                                                         szene().tickNaeher(false);
-                                                        return szene().striche(true);
+                                                        return szene().striche(alles);
                                                     }(),
                                                     [] {
                                                         szene().tickNaeher(true);
-                                                        return szene().striche(true);
+                                                        return szene().striche(alles);
                                                     }()};
     QImage bild(817, 697, QImage::Format_RGB32);
     static bool naeher = false;
+    for (auto _ : state) {
+        naeher = !naeher;
+        blossZeichnen(bild, striche[naeher ? 1 : 0]);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+// A scene of one part alone, rebuilt at every tick as above, and its bare
+// drawing.
+struct TTeilSzene {
+    TListe TSzene::*liste;
+    unsigned teile;
+};
+constexpr TTeilSzene nurKegelschnitt{&TSzene::listeKegelschnitt, kegelschnitt};
+constexpr TTeilSzene nurKugelZone{&TSzene::listeKugelZone, kugelZone};
+
+void BM_TickTeil(benchmark::State& state, TTeilSzene teil)
+{
+    TSzene& s = szene();
+    bool naeher = false;
+    for (auto _ : state) {
+        naeher = !naeher;
+        s.tickNaeher(naeher, s.*teil.liste);
+        benchmark::DoNotOptimize(s.bild.picture().constBits());
+    }
+}
+
+void BM_BlossTeil(benchmark::State& state, TTeilSzene teil)
+{
+    std::vector<TStrich> striche[2];
+    for (int i = 0; i < 2; ++i) {
+        szene().tickNaeher(i == 1, szene().*teil.liste);
+        striche[i] = szene().striche(teil.teile);
+    }
+    QImage bild(817, 697, QImage::Format_RGB32);
+    bool naeher = false;
     for (auto _ : state) {
         naeher = !naeher;
         blossZeichnen(bild, striche[naeher ? 1 : 0]);
@@ -314,6 +364,12 @@ BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_BlossQPainter)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_TickNaeher)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_BlossQPainterNaeher)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_TickTeil, Kegelschnitt, nurKegelschnitt)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_BlossTeil, Kegelschnitt, nurKegelschnitt)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_TickTeil, KugelZone, nurKugelZone)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK_CAPTURE(BM_BlossTeil, KugelZone, nurKugelZone)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 }  // namespace
 
@@ -324,9 +380,9 @@ int main(int argc, char** argv)
     // Both draw the same picture: the lit pixels agree to within the
     // rasterisation of line ends.
     TSzene& s = szene();
-    auto vergleichen = [&](const char* name, const std::function<void()>& tick, bool mitSchnitt) {
+    auto vergleichen = [&](const char* name, const std::function<void()>& tick, unsigned teile) {
         tick();
-        const std::vector<TStrich> striche = s.striche(mitSchnitt);
+        const std::vector<TStrich> striche = s.striche(teile);
         QImage bloss(817, 697, QImage::Format_RGB32);
         blossZeichnen(bloss, striche);
         tick();
@@ -341,9 +397,11 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(pruefsumme(s.bild.picture())));
         return std::abs(unsere - referenz) <= referenz / 50;
     };
-    if (!vergleichen("Schritt nach Osten", [&] { s.tick(); }, false) ||
-        !vergleichen("Start", [&] { s.tickNaeher(false); }, true) ||
-        !vergleichen("Schritt naeher", [&] { s.tickNaeher(true); }, true)) {
+    if (!vergleichen("Schritt nach Osten", [&] { s.tick(); }, grund) ||
+        !vergleichen("Start", [&] { s.tickNaeher(false); }, alles) ||
+        !vergleichen("Schritt naeher", [&] { s.tickNaeher(true); }, alles) ||
+        !vergleichen("Kegelschnitt", [&] { s.tickNaeher(true, s.listeKegelschnitt); }, kegelschnitt) ||
+        !vergleichen("Kugelzone", [&] { s.tickNaeher(true, s.listeKugelZone); }, kugelZone)) {
         std::printf("Die Bilder weichen voneinander ab\n");
         return 1;
     }

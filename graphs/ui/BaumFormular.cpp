@@ -120,6 +120,7 @@ bool TFormBaum::neu()
 
 void TFormBaum::graphZeichnen()
 {
+    const TCanvas::TMalSitzung sitzung(image.canvas);
     TStochastikGraph& g = *stochastikGraph;
     TEuklidGraph::zeichnungLoeschen(image);
     if (RadioButtonGitterEin->isChecked())

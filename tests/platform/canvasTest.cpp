@@ -204,4 +204,113 @@ TEST(Canvas, ArcRunsCounterClockwiseFromTheStartRay)
     EXPECT_EQ(bild.picture(), kreis.picture());
 }
 
+// Every kind of operation, with state changes that a painter shared by all
+// of them must not carry from one to the next (inverting pen, clipped arc,
+// text pen and font, hatched brush, dashes, wide pen).
+void vielesZeichnen(TImage& bild)
+{
+    TCanvas& c = bild.canvas;
+    c.brush = {clOlive, TBrushStyle::bsSolid};
+    c.fillRect(0, 0, 60, 80);
+    c.pen = {clRed, 1, TPenStyle::psDash, TPenMode::pmNot};
+    c.brush.style = TBrushStyle::bsClear;
+    c.rectangle(5, 5, 90, 70);
+    c.brush = {clAqua, TBrushStyle::bsSolid};
+    c.fillRect(70, 10, 110, 30);
+    c.pen = {clBlue, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+    c.arc(20, 20, 80, 70, 90, 45, 50, 0);
+    c.ellipse(30, 30, 60, 60);
+    c.font.size = 10;
+    c.font.color = clMaroon;
+    c.brush = {clYellow, TBrushStyle::bsSolid};
+    c.textOut(10, 40, "f(x) = 2,5");
+    c.brush.style = TBrushStyle::bsClear;
+    c.textOut(10, 60, "P(X = 3)");
+    c.pen = {clGreen, 3, TPenStyle::psSolid, TPenMode::pmCopy};
+    c.moveTo(0, 75);
+    c.lineTo(119, 85);
+    c.pen.width = 1;
+    c.lineTo(60, 99);
+    c.setPixel(100, 50, clFuchsia);
+    c.pen = {clNavy, 1, TPenStyle::psDashDot, TPenMode::pmCopy};
+    c.polyline({{0, 0}, {119, 99}, {119, 0}});
+    c.pen = {clBlack, 2, TPenStyle::psDot, TPenMode::pmCopy};
+    c.brush = {clPurple, TBrushStyle::bsDiagCross};
+    c.polygon({{70, 40}, {115, 45}, {100, 95}, {65, 80}});
+    c.pen = {clTeal, 1, TPenStyle::psClear, TPenMode::pmCopy};
+    c.brush = {clLime, TBrushStyle::bsHorizontal};
+    c.ellipse(5, 80, 40, 98);
+    c.pen = {clRed, 1, TPenStyle::psSolid, TPenMode::pmNot};
+    c.arc(40, 40, 100, 100, 40, 70, 100, 70);
+    c.moveTo(0, 50);
+    c.lineTo(119, 50);
+}
+
+TEST(Canvas, OnePainterForARedrawDrawsTheSamePicture)
+{
+    guiAnwendung();
+    TImage einzeln(120, 100);
+    vielesZeichnen(einzeln);
+
+    TImage gemeinsam(120, 100);
+    int aenderungen = 0;
+    gemeinsam.onChange = [&] { ++aenderungen; };
+    {
+        TCanvas::TMalSitzung sitzung(gemeinsam.canvas);
+        {
+            TCanvas::TMalSitzung innen(gemeinsam.canvas);  // nested: shares the painter
+            vielesZeichnen(gemeinsam);
+        }
+        EXPECT_GT(aenderungen, 10);
+    }
+    EXPECT_EQ(gemeinsam.picture(), einzeln.picture());
+
+    // Drawn twice in one scope: the inverting figures undo each other only
+    // if nothing of the first round's state leaks into the second.
+    TImage zweimal(120, 100);
+    TImage zweimalEinzeln(120, 100);
+    vielesZeichnen(zweimalEinzeln);
+    vielesZeichnen(zweimalEinzeln);
+    {
+        TCanvas::TMalSitzung sitzung(zweimal.canvas);
+        vielesZeichnen(zweimal);
+        vielesZeichnen(zweimal);
+    }
+    EXPECT_EQ(zweimal.picture(), zweimalEinzeln.picture());
+}
+
+TEST(Canvas, PictureCopiedResizedOrReplacedDuringAScopeStaysSound)
+{
+    guiAnwendung();
+    TImage bild(60, 40);
+    TCanvas& c = bild.canvas;
+    TCanvas::TMalSitzung sitzung(c);
+    c.pen.width = 2;
+    c.moveTo(0, 5);
+    c.lineTo(59, 5);
+    // A copy taken meanwhile keeps what it showed.
+    const QImage kopie = bild.picture();
+    const QImage tiefeKopie = kopie.copy();
+    c.rectangle(10, 10, 30, 30);
+    c.moveTo(0, 35);
+    c.lineTo(59, 35);
+    EXPECT_EQ(kopie, tiefeKopie);
+    EXPECT_EQ(c.pixel(10, 10), clBlack);
+    EXPECT_EQ(c.pixel(20, 35), clBlack);
+
+    // Resized and replaced pictures are drawn on as they are now.
+    bild.setSize(100, 50);
+    c.rectangle(70, 10, 90, 45);
+    EXPECT_EQ(c.pixel(70, 20), clBlack);
+    EXPECT_EQ(c.pixel(20, 35), clBlack);
+    QImage neu(30, 20, QImage::Format_RGB32);
+    neu.fill(Qt::red);
+    bild.setPicture(neu);
+    c.brush.color = clBlue;
+    c.ellipse(5, 5, 25, 15);
+    EXPECT_EQ(c.pixel(15, 10), clBlue);
+    EXPECT_EQ(c.pixel(0, 0), clRed);
+    EXPECT_EQ(neu.pixel(15, 10), QColor(Qt::red).rgb());
+}
+
 }  // namespace
