@@ -45,32 +45,28 @@ public:
     // TSpannGraph.demoKantenListeAusgeben aufgerufen" and ends the program.
     virtual void demoKantenListeAusgeben(TListe& l);
 
-    TListe* startListe = nullptr;            // Dijkstra's candidate edges
     std::vector<TBase*> knotenTabelle;       // Floyd's node values by index (owned copies)
     // Floyd's paths as lists of TInteger node indices; nullptr for i = j.
     std::vector<std::vector<TListe*>> wegeTabelle;
 
 protected:
     TGraph* leererGraph() const override;
-    // The lightest edge (stored quality) from a node of tree to a node of
-    // this graph outside it, the one met last among equals; nullptr when
-    // none leaves the tree.
-    TGraphEdge* minKanteZumBaum(TGraph& tree);
     // Copies of the node values of Floyd's path (row, col) into p; p stays
     // as it is for row = col.
     void wegAusWegeTabelle(int row, int col, TListe& p);
 
 private:
+    struct TBaumKnoten {
+        std::vector<TGraphNode*> knoten;
+        std::vector<int> position;
+    };
+    struct TDijkstraKnoten;
+
     void spannBaumLauf(TWegeGraph& spb, TBase* tb);
     // Whether spb spans this graph: one part and one edge fewer than nodes.
     bool spanntGraph(TWegeGraph& spb);
-    TListe* entfernungsListeAufbauen(const TBase* start);
-    TListe* startKantenListeAufbauen(const TBase* start);
-    TGraphEdge* minKanteEntnehmen(TListe& l);
-    void nachbarnAktualisieren(const TBase* q, double d);
-    void kanteAusListeEntfernen(TListe& l, const TBase* nd);
-    void spannBaumAusKantenListe(TWegeGraph& spb);
-    void wegAusKantenListe(const TBase* start, const TBase* ziel, bool& vorhanden);
+    TBaumKnoten baumKnotenAnlegen(TWegeGraph& spb);
+    void dijkstraWeg(const std::vector<TDijkstraKnoten>& knoten, int s, int z, const TBase* ziel, bool& vorhanden);
     TListe* knotenListeToKantenListe(TListe& l);
     void floydWegZeigen(int von, int nach);
     void tabellenFreigeben();
