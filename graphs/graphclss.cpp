@@ -915,23 +915,27 @@ TKnotenIndex::TKnotenIndex(const TGraph& g, bool mitNachbarn) : knoten_(g.knoten
         if (!geordnet)
             ordnung_.clear();
     }
-    sauber_ = geordnet;
+    eindeutig_ = geordnet;
     if (!mitNachbarn)
         return;
+    // The entries are looked up when a node's list is first asked for.
     anfang_.reserve(static_cast<std::size_t>(n) + 1);
     anfang_.push_back(0);
-    for (TGraphNode* k : knoten_) {
-        TListe& l = *k->connected;
-        const TListe::Word alt = l.currentPos();
-        for (int i = 0; i < l.count(); ++i) {
-            TConnectedNode* e = TGraph::eintragAn(l, i);
-            const int ziel = position(e->node);
-            sauber_ = sauber_ && ziel >= 0;
-            nachbarn_.push_back({ziel, e});
-        }
-        l.gotoN(alt);
-        anfang_.push_back(nachbarn_.size());
-    }
+    for (TGraphNode* k : knoten_)
+        anfang_.push_back(anfang_.back() + k->connected->count());
+    nachbarn_.resize(anfang_.back());
+    aufgeloest_.assign(static_cast<std::size_t>(n), 0);
+}
+
+bool TKnotenIndex::sauber() const
+{
+    if (!eindeutig_)
+        return false;
+    for (int i = 0; i < anzahl(); ++i)
+        for (const TNachbar& nb : nachbarn(i))
+            if (nb.ziel < 0)
+                return false;
+    return true;
 }
 
 int TKnotenIndex::position(const TBase* nd) const
@@ -962,12 +966,24 @@ int TKnotenIndex::position(const TBase* nd) const
 std::span<const TKnotenIndex::TNachbar> TKnotenIndex::nachbarn(int i) const
 {
     const auto k = static_cast<std::size_t>(i);
+    if (aufgeloest_[k] == 0) {
+        TListe& l = *knoten_[k]->connected;
+        const TListe::Word alt = l.currentPos();
+        for (int j = 0; j < l.count(); ++j) {
+            TConnectedNode* e = TGraph::eintragAn(l, j);
+            nachbarn_[anfang_[k] + static_cast<std::size_t>(j)] = {position(e->node), e};
+        }
+        l.gotoN(alt);
+        aufgeloest_[k] = 1;
+    }
     return std::span<const TNachbar>(nachbarn_).subspan(anfang_[k], anfang_[k + 1] - anfang_[k]);
 }
 
 bool TKnotenIndex::zwillinge(const TKante& a, const TKante& b) const
 {
-    if (sauber_)
+    // With distinct node values the positions tell; an entry for no node
+    // is compared by value.
+    if (eindeutig_ && a.nach >= 0 && b.nach >= 0)
         return (a.von == b.von && a.nach == b.nach) || (a.von == b.nach && a.nach == b.von);
     return (gleicherWert(a.wert1, b.wert1) && gleicherWert(a.wert2, b.wert2)) ||
            (gleicherWert(a.wert1, b.wert2) && gleicherWert(a.wert2, b.wert1));
@@ -1043,6 +1059,9 @@ bool TKnotenIndex::nachZahlenSortieren(const std::vector<TKante>& alle, std::vec
     // The groups as ranges of ordnung.
     std::vector<std::size_t> grenzen{0};
     for (std::size_t k = 1; k < m; ++k) {
+        // Equal numbers are equal qualities.
+        if (werte[ordnung[k - 1]] == werte[ordnung[k]])
+            continue;
         const TKante& a = alle[ordnung[k - 1]];
         const TKante& b = alle[ordnung[k]];
         const int ab = qualitaetenVergleichen(a, b);
@@ -1057,10 +1076,11 @@ bool TKnotenIndex::nachZahlenSortieren(const std::vector<TKante>& alle, std::vec
     for (std::size_t g = 0; g + 1 < grenzen.size(); ++g) {
         const TKante& erste = alle[ordnung[grenzen[g]]];
         const TKante& letzte = alle[ordnung[grenzen[g + 1] - 1]];
+        const bool gleicheZahlen = werte[ordnung[grenzen[g]]] == werte[ordnung[grenzen[g + 1] - 1]];
         for (std::size_t k = grenzen[g]; k < grenzen[g + 1]; ++k) {
             const TKante& x = alle[ordnung[k]];
-            if (qualitaetenVergleichen(x, erste) != 0 || qualitaetenVergleichen(erste, x) != 0 ||
-                qualitaetenVergleichen(x, letzte) != 0 || qualitaetenVergleichen(letzte, x) != 0)
+            if (!gleicheZahlen && (qualitaetenVergleichen(x, erste) != 0 || qualitaetenVergleichen(erste, x) != 0 ||
+                qualitaetenVergleichen(x, letzte) != 0 || qualitaetenVergleichen(letzte, x) != 0))
                 return false;
             gruppe[ordnung[k]] = g;
         }

@@ -302,7 +302,7 @@ public:
     // Node i's entries in order (built with mitNachbarn).
     std::span<const TNachbar> nachbarn(int i) const;
     // No two node values are equal, and every entry's neighbour is a node.
-    bool sauber() const { return sauber_; }
+    bool sauber() const;
 
     // An entry of node von (its value wert1) for wert2 with its quality.
     struct TKante {
@@ -324,8 +324,9 @@ private:
     std::vector<TGraphNode*> knoten_;
     std::vector<int> ordnung_;   // positions by value; empty when not strictly ordered
     std::vector<std::size_t> anfang_;
-    std::vector<TNachbar> nachbarn_;
-    bool sauber_ = false;
+    mutable std::vector<TNachbar> nachbarn_;
+    mutable std::vector<char> aufgeloest_;
+    bool eindeutig_ = false;
 };
 
 // A copy of tb, or nullptr for nullptr (a missing quality stays missing).

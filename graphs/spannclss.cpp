@@ -305,6 +305,7 @@ struct TSpannGraph::TDijkstraKnoten {
     const TBase* vorWert = nullptr;
     const TBase* wert = nullptr;
     double abstand = keinWeg;
+    const TConnectedNode* zuStart = nullptr; // its entry for start
     TGraphEdge* listenKante = nullptr; // its element of edgeListe in demonstration mode
     bool offen = true;
     bool kandidat = false;
@@ -329,27 +330,31 @@ void TSpannGraph::minWegeSpannbaumDijkstra(const TBase* start, const TBase* ziel
     std::vector<TDijkstraKnoten> knoten(static_cast<std::size_t>(n));
     auto an = [&knoten](int i) -> TDijkstraKnoten& { return knoten[static_cast<std::size_t>(i)]; };
     an(s).offen = false;
-    for (int v = 0; v < n; ++v) {
-        if (v == s)
+    for (int v = 0; v < n; ++v)
+        an(v).wert = index.wert(v);
+    // A node with an entry for start reaches it by that entry's edge; in an
+    // undirected graph these are start's neighbours.
+    for (const TKnotenIndex::TNachbar& nb : index.nachbarn(s)) {
+        if (nb.ziel < 0 || nb.ziel == s || an(nb.ziel).zuStart != nullptr)
             continue;
-        TDijkstraKnoten& d = an(v);
-        d.wert = index.wert(v);
-        const TConnectedNode* zuStart = nullptr;
-        for (const TKnotenIndex::TNachbar& nb : index.nachbarn(v))
-            if (nb.ziel == s) {
-                zuStart = nb.eintrag;
+        TDijkstraKnoten& d = an(nb.ziel);
+        for (const TKnotenIndex::TNachbar& rueck : index.nachbarn(nb.ziel))
+            if (rueck.ziel == s) {
+                d.zuStart = rueck.eintrag;
+                d.vor = s;
+                d.vorWert = start;
+                d.abstand = laenge(rueck.eintrag->quality);
                 break;
             }
-        if (zuStart != nullptr) {
-            d.vor = s;
-            d.vorWert = start;
-            d.abstand = laenge(zuStart->quality);
-        }
-        if (demo) {
-            d.listenKante = new TGraphEdge(wertKopie(d.vorWert), d.wert->copy(),
-                                           zuStart != nullptr ? wertKopie(zuStart->quality) : new TReal(keinWeg), true);
-            edgeListe->insertLast(d.listenKante);
-        }
+    }
+    for (int v = 0; demo && v < n; ++v) {
+        TDijkstraKnoten& d = an(v);
+        if (v == s)
+            continue;
+        d.listenKante = new TGraphEdge(wertKopie(d.vorWert), d.wert->copy(),
+                                       d.zuStart != nullptr ? wertKopie(d.zuStart->quality) : new TReal(keinWeg),
+                                       true);
+        edgeListe->insertLast(d.listenKante);
     }
     std::vector<TKandidat> heap;
     std::uint64_t marke = 0;

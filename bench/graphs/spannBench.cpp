@@ -24,8 +24,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,6 +49,11 @@ private:
     std::uint64_t zustand;
 };
 
+std::uint64_t schluessel(int a, int b)
+{
+    return static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint32_t>(b);
+}
+
 struct TKante {
     int a;
     int b;
@@ -61,7 +66,7 @@ struct TZufallsGraph {
     int ziel = 0;
     std::vector<int> folge; // the order in which the nodes are inserted
     std::vector<TKante> kanten;
-    std::map<std::pair<int, int>, int> gewicht;
+    std::unordered_map<std::uint64_t, int> gewicht;
 };
 
 // A random tree (each node joined to an earlier one of a random order) and
@@ -77,11 +82,11 @@ TZufallsGraph zufallsGraph(int n)
     for (int i = n - 1; i > 0; --i)
         std::swap(g.folge[static_cast<std::size_t>(i)], g.folge[static_cast<std::size_t>(z.bis(i + 1))]);
     auto kante = [&](int a, int b) {
-        if (a == b || g.gewicht.contains({a, b}))
+        if (a == b || g.gewicht.contains(schluessel(a, b)))
             return false;
         const int w = 1 + z.bis(100);
-        g.gewicht[{a, b}] = w;
-        g.gewicht[{b, a}] = w;
+        g.gewicht[schluessel(a, b)] = w;
+        g.gewicht[schluessel(b, a)] = w;
         g.kanten.push_back({a, b, w});
         return true;
     };
@@ -109,10 +114,10 @@ int nummer(const TBase* tb)
 template <class Basis> class TBenchGraph : public Basis {
 public:
     using Basis::Basis;
-    const std::map<std::pair<int, int>, int>* gewichte = nullptr;
+    const std::unordered_map<std::uint64_t, int>* gewichte = nullptr;
     TBase* computeQuality(const TBase* a, const TBase* b) override
     {
-        const auto it = gewichte->find({nummer(a), nummer(b)});
+        const auto it = gewichte->find(schluessel(nummer(a), nummer(b)));
         return new TReal(it == gewichte->end() ? 1 : it->second);
     }
 };
@@ -217,7 +222,7 @@ long long baumGewicht(TBaum& spb, const TFall& f)
             const int a = nummer(k->node);
             const int b = nummer(static_cast<TConnectedNode*>(k->connected->getElemN(i))->node);
             if (a < b)
-                summe += f.daten.gewicht.at({a, b});
+                summe += f.daten.gewicht.at(schluessel(a, b));
         }
     }
     return summe;
@@ -235,7 +240,7 @@ long long abstandsSumme(TBaum& spb, const TFall& f)
         TListe* l = spb.findConnectedList(&wert);
         for (int i = 0; l != nullptr && i < l->count(); ++i) {
             const int b = nummer(static_cast<TConnectedNode*>(l->getElemN(i))->node);
-            if (abstand.try_emplace(b, abstand[a] + f.daten.gewicht.at({a, b})).second)
+            if (abstand.try_emplace(b, abstand[a] + f.daten.gewicht.at(schluessel(a, b))).second)
                 offen.push_back(b);
         }
     }
