@@ -232,7 +232,8 @@ public:
     void update(const TBase* nd1, TBase* nd2);
     void update(const TBase* nd1, TBase* nd2, bool mitQuality);
     // The adjacency entries as undirected TGraphEdge objects, ascending by
-    // quality; among equal qualities a later edge stands first.
+    // quality; among equal qualities a later edge stands first, and an
+    // entry is left out when the first of its equals is its reverse entry.
     TListe* graphToSortEdgeList();
     // Inserts the end values of the TGraphEdge objects of l that are not
     // nodes yet, and their edges (computed quality) where missing.

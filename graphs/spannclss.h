@@ -11,6 +11,10 @@
 // tree's or the path's length in bestLaenge. With a target, the shortest
 // path is left in bestListe (start ... target). The start and target values
 // are only read. A TSpannGraph is always undirected.
+//
+// Kruskal's, Prim's and Dijkstra's methods work on node positions
+// (TKnotenIndex), with a sorted edge list and disjoint sets or a binary
+// heap, in O(m log n); an entry whose neighbour is no node is no edge.
 
 #include "graphs/wegclss.h"
 
@@ -26,11 +30,15 @@ public:
 
     // A depth-first spanning tree from the first node.
     void spannBaum(TWegeGraph& spb);
-    // A minimal spanning tree by Kruskal's method.
+    // A minimal spanning tree (a forest on a graph of several parts) by
+    // Kruskal's method: the edges in the order of graphToSortEdgeList, each
+    // taken unless its ends are joined already; pending user events are
+    // processed now and then (a stop ends it).
     void minSpannbaumKruskal(TWegeGraph& spb);
     // A minimal spanning tree by Prim's method, grown from the first node
-    // (from start in demonstration mode). On a graph of several parts it
-    // spans the part it started in.
+    // (from start in demonstration mode): the shortest edge leaving the
+    // tree, among equal ones the one of the later tree node and the later
+    // entry. On a graph of several parts it spans the part it started in.
     void minSpannbaumPrim(const TBase* start, TWegeGraph& spb);
     // The tree of shortest paths from start (ziel may be nullptr), by
     // Dijkstra's method on the stored qualities, or by Floyd's method on

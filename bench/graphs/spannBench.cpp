@@ -106,7 +106,7 @@ TKnotenDaten ort(int i)
 
 int nummer(const TBase* tb)
 {
-    const TKnotenDaten d = static_cast<const TEuklidGraphNode*>(tb)->getValue();
+    const TKnotenDaten& d = static_cast<const TEuklidGraphNode*>(tb)->knotenDaten;
     return d.y / 12 * 50 + d.x / 12;
 }
 
