@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <typeinfo>
 #include <vector>
 
 bool xRichtungVorgabe = false;
@@ -104,7 +105,10 @@ void TEuklidGraphNode::loadValue(TReader& r)
 
 int TEuklidGraphNode::compare(const TBase* tb) const
 {
-    const auto* n = dynamic_cast<const TEuklidGraphNode*>(tb);
+    // Node lookups compare often; most values are of exactly this class.
+    const auto* n = tb != nullptr && typeid(*tb) == typeid(TEuklidGraphNode)
+                        ? static_cast<const TEuklidGraphNode*>(tb)
+                        : dynamic_cast<const TEuklidGraphNode*>(tb);
     if (n == nullptr)
         return 2;
     const TKnotenDaten& b = n->knotenDaten;

@@ -5,8 +5,13 @@
 #include "graphs/ntreeclss.h"
 #include "platform/valuestream.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -276,8 +281,8 @@ void TGraph::drawEdge(const TBase*, const TBase*)
 int TGraph::edgeCount()
 {
     int summe = 0;
-    for (int i = 0; i < count(); ++i)
-        summe += knotenAn(i)->connected->count();
+    for (TListNode* n : nodes())
+        summe += static_cast<TGraphNode*>(n->value.get())->connected->count();
     return ungerichtet ? summe / 2 : summe;
 }
 
@@ -444,8 +449,38 @@ void TGraph::nodeListInsert(TListe& l)
 
 void TGraph::graphWithIsolatedNodes(TGraph& g)
 {
-    for (int i = 0; i < count(); ++i)
-        g.insertSingleNode(knotenAn(i)->node->copy());
+    // Into an empty graph the (distinct) values go without a search.
+    const bool leer = g.empty();
+    const Word alt = g.currentPos();
+    for (TListNode* n : nodes()) {
+        TBase* wert = static_cast<TGraphNode*>(n->value.get())->node->copy();
+        if (leer)
+            g.knotenAnhaengen(wert);
+        else
+            g.insertSingleNode(wert);
+    }
+    g.gotoN(alt);
+}
+
+std::vector<TGraphNode*> TGraph::knotenFolge() const
+{
+    std::vector<TGraphNode*> folge;
+    folge.reserve(count());
+    for (TListNode* n : nodes())
+        folge.push_back(static_cast<TGraphNode*>(n->value.get()));
+    return folge;
+}
+
+TGraphNode* TGraph::knotenAnhaengen(TBase* nd)
+{
+    auto* k = new TGraphNode(nd);
+    gotoEnd();
+    if (!insert(k)) {
+        delete k;
+        return nullptr;
+    }
+    advance();
+    return k;
 }
 
 bool TGraph::isIsolated()
@@ -471,10 +506,19 @@ void TGraph::insertEdge(TBase* nd1, TBase* nd2)
 {
     std::unique_ptr<TBase> a(nd1);
     std::unique_ptr<TBase> b(nd2);
-    if (knotenZu(a.get()) == nullptr || knotenZu(b.get()) == nullptr)
+    TGraphNode* k1 = knotenZu(a.get());
+    TGraphNode* k2 = knotenZu(b.get());
+    if (k1 == nullptr || k2 == nullptr)
         return;
+    insertEdge(k1, k2, a.release(), b.release());
+}
+
+void TGraph::insertEdge(TGraphNode* k1, TGraphNode* k2, TBase* nd1, TBase* nd2)
+{
+    std::unique_ptr<TBase> a(nd1);
+    std::unique_ptr<TBase> b(nd2);
     TBase* q = computeQuality(a.get(), b.get());
-    insertEdge(a.release(), b.release(), q);
+    kanteAnhaengen(k1, k2, a.release(), b.release(), q);
 }
 
 void TGraph::insertEdge(TBase* nd1, TBase* nd2, TBase* quality)
@@ -484,7 +528,17 @@ void TGraph::insertEdge(TBase* nd1, TBase* nd2, TBase* quality)
     std::unique_ptr<TBase> q(quality);
     TGraphNode* k1 = knotenZu(a.get());
     TGraphNode* k2 = knotenZu(b.get());
-    if (k1 == nullptr || k2 == nullptr || eintragZu(*k1->connected, b.get()) != nullptr)
+    if (k1 == nullptr || k2 == nullptr)
+        return;
+    kanteAnhaengen(k1, k2, a.release(), b.release(), q.release());
+}
+
+void TGraph::kanteAnhaengen(TGraphNode* k1, TGraphNode* k2, TBase* nd1, TBase* nd2, TBase* quality)
+{
+    std::unique_ptr<TBase> a(nd1);
+    std::unique_ptr<TBase> b(nd2);
+    std::unique_ptr<TBase> q(quality);
+    if (eintragZu(*k1->connected, b.get()) != nullptr)
         return;
     TBase* rueckQualitaet = ungerichtet ? wertKopie(q.get()) : nullptr;
     const Word pos1 = k1->connected->currentPos();
@@ -671,31 +725,10 @@ void TGraph::update(const TBase* nd1, TBase* nd2, bool mitQuality)
 TListe* TGraph::graphToSortEdgeList()
 {
     auto* l = new TListe();
-    for (int i = 0; i < count(); ++i)
-        sortierteKantenListeAufbauen(*knotenAn(i), *l);
+    for (const TKnotenIndex::TKante& k : TKnotenIndex(*this, true).sortierteKanten())
+        l->insertLast(new TGraphEdge(k.wert1->copy(), k.wert2->copy(), wertKopie(k.qualitaet), true));
     l->reset();
     return l;
-}
-
-void TGraph::sortierteKantenListeAufbauen(const TGraphNode& node, TListe& l)
-{
-    for (int i = 0; i < node.connected->count(); ++i) {
-        const TConnectedNode* e = eintragAn(*node.connected, i);
-        std::unique_ptr<TGraphEdge> kante(new TGraphEdge(node.node->copy(), e->node->copy(), wertKopie(e->quality), true));
-        l.reset();
-        int c = 2;
-        while (!l.endpos()) {
-            c = kante->compareQuality(l.getElem());
-            if (c != 1 && c != 2)
-                break;
-            l.advance();
-        }
-        // At an equal quality the edge is dropped when it is the twin of
-        // the element met there.
-        if (!l.endpos() && c == 0 && kante->compareNodes(l.getElem()) == 0)
-            continue;
-        l.insert(kante.release());
-    }
 }
 
 void TGraph::edgeListInsert(TListe& l)
@@ -767,6 +800,8 @@ TListe* TGraph::breitenDurchlauf(const TBase* nd)
 
 int TGraph::partCount()
 {
+    if (const TKnotenIndex index(*this, true); index.sauber())
+        return teileZaehlen(index);
     TListe erreicht;
     int teile = 0;
     while (erreicht.count() < count()) {
@@ -781,6 +816,42 @@ int TGraph::partCount()
             delete teil;
             break;
         }
+        ++teile;
+    }
+    return teile;
+}
+
+// partCount by positions: from the first node not reached yet, everything
+// reached along the entries counts as reached (in a directed graph again when
+// a former part is reached once more), until as many as there are nodes.
+int TGraph::teileZaehlen(const TKnotenIndex& index)
+{
+    const int n = index.anzahl();
+    std::vector<int> besuchtIn(static_cast<std::size_t>(n), -1);
+    std::vector<char> erreicht(static_cast<std::size_t>(n), 0);
+    std::vector<int> teil;
+    int anzahlErreicht = 0;
+    int teile = 0;
+    int erster = 0;
+    while (anzahlErreicht < n) {
+        while (erster < n && erreicht[static_cast<std::size_t>(erster)] != 0)
+            ++erster;
+        if (erster == n)
+            break;
+        teil.assign(1, erster);
+        besuchtIn[static_cast<std::size_t>(erster)] = teile;
+        for (std::size_t k = 0; k < teil.size(); ++k)
+            for (const TKnotenIndex::TNachbar& nb : index.nachbarn(teil[k]))
+                if (besuchtIn[static_cast<std::size_t>(nb.ziel)] != teile) {
+                    besuchtIn[static_cast<std::size_t>(nb.ziel)] = teile;
+                    teil.push_back(nb.ziel);
+                }
+        // The list of reached values holds at most maxListLength.
+        if (anzahlErreicht + static_cast<int>(teil.size()) > TListe::maxListLength)
+            break;
+        for (int v : teil)
+            erreicht[static_cast<std::size_t>(v)] = 1;
+        anzahlErreicht += static_cast<int>(teil.size());
         ++teile;
     }
     return teile;
@@ -818,5 +889,218 @@ bool TGraph::nurGeradeOrdnungen()
     for (int i = 0; i < count(); ++i)
         if (knotenAn(i)->connected->count() % 2 != 0)
             return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// TKnotenIndex
+
+TKnotenIndex::TKnotenIndex(const TGraph& g, bool mitNachbarn) : knoten_(g.knotenFolge())
+{
+    const int n = anzahl();
+    bool geordnet = true;
+    for (const TGraphNode* k : knoten_)
+        geordnet = geordnet && k->node != nullptr;
+    if (geordnet) {
+        ordnung_.resize(static_cast<std::size_t>(n));
+        std::iota(ordnung_.begin(), ordnung_.end(), 0);
+        std::stable_sort(ordnung_.begin(), ordnung_.end(),
+                         [this](int a, int b) { return wert(a)->compare(wert(b)) == -1; });
+        // Each value strictly below the next one (which also means distinct).
+        for (std::size_t k = 0; geordnet && k + 1 < ordnung_.size(); ++k) {
+            const TBase* a = wert(ordnung_[k]);
+            const TBase* b = wert(ordnung_[k + 1]);
+            geordnet = a->compare(b) == -1 && b->compare(a) == 1;
+        }
+        if (!geordnet)
+            ordnung_.clear();
+    }
+    eindeutig_ = geordnet;
+    if (!mitNachbarn)
+        return;
+    // The entries are looked up when a node's list is first asked for.
+    anfang_.reserve(static_cast<std::size_t>(n) + 1);
+    anfang_.push_back(0);
+    for (TGraphNode* k : knoten_)
+        anfang_.push_back(anfang_.back() + k->connected->count());
+    nachbarn_.resize(anfang_.back());
+    aufgeloest_.assign(static_cast<std::size_t>(n), 0);
+}
+
+bool TKnotenIndex::sauber() const
+{
+    if (!eindeutig_)
+        return false;
+    for (int i = 0; i < anzahl(); ++i)
+        for (const TNachbar& nb : nachbarn(i))
+            if (nb.ziel < 0)
+                return false;
+    return true;
+}
+
+int TKnotenIndex::position(const TBase* nd) const
+{
+    if (nd == nullptr)
+        return -1;
+    std::size_t links = 0;
+    std::size_t rechts = ordnung_.size();
+    while (links < rechts) {
+        const std::size_t mitte = links + (rechts - links) / 2;
+        const int c = wert(ordnung_[mitte])->compare(nd);
+        if (c == 0)
+            return ordnung_[mitte];
+        if (c == -1)
+            links = mitte + 1;
+        else if (c == 1)
+            rechts = mitte;
+        else
+            break;
+    }
+    // Not found by the order (or no order): the first equal node in the list.
+    for (int i = 0; i < anzahl(); ++i)
+        if (knoten(i)->compare(nd) == 0)
+            return i;
+    return -1;
+}
+
+std::span<const TKnotenIndex::TNachbar> TKnotenIndex::nachbarn(int i) const
+{
+    const auto k = static_cast<std::size_t>(i);
+    if (aufgeloest_[k] == 0) {
+        TListe& l = *knoten_[k]->connected;
+        const TListe::Word alt = l.currentPos();
+        for (int j = 0; j < l.count(); ++j) {
+            TConnectedNode* e = TGraph::eintragAn(l, j);
+            nachbarn_[anfang_[k] + static_cast<std::size_t>(j)] = {position(e->node), e};
+        }
+        l.gotoN(alt);
+        aufgeloest_[k] = 1;
+    }
+    return std::span<const TNachbar>(nachbarn_).subspan(anfang_[k], anfang_[k + 1] - anfang_[k]);
+}
+
+bool TKnotenIndex::zwillinge(const TKante& a, const TKante& b) const
+{
+    // With distinct node values the positions tell; an entry for no node
+    // is compared by value.
+    if (eindeutig_ && a.nach >= 0 && b.nach >= 0)
+        return (a.von == b.von && a.nach == b.nach) || (a.von == b.nach && a.nach == b.von);
+    return (gleicherWert(a.wert1, b.wert1) && gleicherWert(a.wert2, b.wert2)) ||
+           (gleicherWert(a.wert1, b.wert2) && gleicherWert(a.wert2, b.wert1));
+}
+
+namespace {
+
+// TGraphEdge::compareQuality of two entries.
+int qualitaetenVergleichen(const TKnotenIndex::TKante& a, const TKnotenIndex::TKante& b)
+{
+    return a.qualitaet == nullptr || b.qualitaet == nullptr ? 2 : a.qualitaet->compare(b.qualitaet);
+}
+
+} // namespace
+
+std::vector<TKnotenIndex::TKante> TKnotenIndex::sortierteKanten() const
+{
+    std::vector<TKante> alle;
+    alle.reserve(nachbarn_.size());
+    for (int i = 0; i < anzahl(); ++i)
+        for (const TNachbar& nb : nachbarn(i))
+            alle.push_back({i, nb.ziel, wert(i), nb.eintrag->node, nb.eintrag->quality});
+    std::vector<TKante> ergebnis;
+    if (!nachZahlenSortieren(alle, ergebnis))
+        einsortieren(alle, ergebnis);
+    return ergebnis;
+}
+
+// Each entry in turn goes in front of the first one whose quality is not
+// less than its own, and is left out when that one has an equal quality
+// and is its twin (the same two nodes).
+void TKnotenIndex::einsortieren(const std::vector<TKante>& alle, std::vector<TKante>& ergebnis) const
+{
+    std::vector<std::size_t> liste;
+    for (std::size_t r = 0; r < alle.size(); ++r) {
+        std::size_t pos = 0;
+        int c = 2;
+        for (; pos < liste.size(); ++pos) {
+            c = qualitaetenVergleichen(alle[r], alle[liste[pos]]);
+            if (c != 1 && c != 2)
+                break;
+        }
+        if (pos < liste.size() && c == 0 && zwillinge(alle[r], alle[liste[pos]]))
+            continue;
+        liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(pos), r);
+    }
+    for (std::size_t r : liste)
+        ergebnis.push_back(alle[r]);
+}
+
+// The same order by sorting, when the qualities are finite numbers of one
+// class whose comparison falls into groups: equal within a group (it may
+// allow for rounding), each group below the next. A new entry then goes in
+// front of its group, so a group stands in reverse order of entry, and an
+// entry is left out when the last one kept in its group is its twin.
+// Answers false, leaving ergebnis alone, when the qualities are not like
+// that.
+bool TKnotenIndex::nachZahlenSortieren(const std::vector<TKante>& alle, std::vector<TKante>& ergebnis) const
+{
+    const std::size_t m = alle.size();
+    if (m == 0)
+        return true;
+    std::vector<long double> werte(m);
+    for (std::size_t r = 0; r < m; ++r) {
+        const TBase* q = alle[r].qualitaet;
+        if (q == nullptr || std::string_view(q->className()) != alle[0].qualitaet->className() ||
+            !qualitaetsWert(q, werte[r]) || !std::isfinite(werte[r]))
+            return false;
+    }
+    std::vector<std::size_t> ordnung(m);
+    std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](std::size_t a, std::size_t b) { return werte[a] < werte[b]; });
+    // The groups as ranges of ordnung.
+    std::vector<std::size_t> grenzen{0};
+    for (std::size_t k = 1; k < m; ++k) {
+        // Equal numbers are equal qualities.
+        if (werte[ordnung[k - 1]] == werte[ordnung[k]])
+            continue;
+        const TKante& a = alle[ordnung[k - 1]];
+        const TKante& b = alle[ordnung[k]];
+        const int ab = qualitaetenVergleichen(a, b);
+        const int ba = qualitaetenVergleichen(b, a);
+        if (ab == -1 && ba == 1)
+            grenzen.push_back(k);
+        else if (ab != 0 || ba != 0)
+            return false;
+    }
+    grenzen.push_back(m);
+    std::vector<std::size_t> gruppe(m);
+    for (std::size_t g = 0; g + 1 < grenzen.size(); ++g) {
+        const TKante& erste = alle[ordnung[grenzen[g]]];
+        const TKante& letzte = alle[ordnung[grenzen[g + 1] - 1]];
+        const bool gleicheZahlen = werte[ordnung[grenzen[g]]] == werte[ordnung[grenzen[g + 1] - 1]];
+        for (std::size_t k = grenzen[g]; k < grenzen[g + 1]; ++k) {
+            const TKante& x = alle[ordnung[k]];
+            if (!gleicheZahlen && (qualitaetenVergleichen(x, erste) != 0 || qualitaetenVergleichen(erste, x) != 0 ||
+                qualitaetenVergleichen(x, letzte) != 0 || qualitaetenVergleichen(letzte, x) != 0))
+                return false;
+            gruppe[ordnung[k]] = g;
+        }
+    }
+    std::vector<char> bleibt(m, 0);
+    std::vector<std::size_t> zuletzt(grenzen.size(), m);
+    for (std::size_t r = 0; r < m; ++r) {
+        const std::size_t g = gruppe[r];
+        if (zuletzt[g] < m && zwillinge(alle[r], alle[zuletzt[g]]))
+            continue;
+        bleibt[r] = 1;
+        zuletzt[g] = r;
+    }
+    for (std::size_t g = 0; g + 1 < grenzen.size(); ++g) {
+        std::vector<std::size_t> glieder(ordnung.begin() + static_cast<std::ptrdiff_t>(grenzen[g]),
+                                         ordnung.begin() + static_cast<std::ptrdiff_t>(grenzen[g + 1]));
+        std::sort(glieder.begin(), glieder.end(), std::greater<>());
+        for (std::size_t r : glieder)
+            if (bleibt[r] != 0)
+                ergebnis.push_back(alle[r]);
+    }
     return true;
 }

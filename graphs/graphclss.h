@@ -30,7 +30,9 @@
 #include "core/listClss.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 class TGraphNode : public TBase {
 public:
@@ -117,6 +119,8 @@ public:
     bool ungerichtet = true;
 };
 
+class TKnotenIndex;
+
 class TGraph : public TListe {
 public:
     static const TKlassenInfo klasse;
@@ -178,6 +182,12 @@ public:
     void nodeListInsert(TListe& l);
     // Copies of all node values into g as nodes without edges.
     void graphWithIsolatedNodes(TGraph& g);
+    // For methods that build a graph from positions: appends a node for nd
+    // (taken over) without looking for an equal one and answers it (nullptr
+    // when the list is full). The cursor ends at the end.
+    TGraphNode* knotenAnhaengen(TBase* nd);
+    // The nodes in list order.
+    std::vector<TGraphNode*> knotenFolge() const;
     bool isIsolated();
     std::uint16_t maxListCount();
 
@@ -188,6 +198,9 @@ public:
     // quality) at the end of nd2's list unless that one exists.
     void insertEdge(TBase* nd1, TBase* nd2);
     void insertEdge(TBase* nd1, TBase* nd2, TBase* quality);
+    // insertEdge(nd1, nd2) for the nodes k1 and k2 of nd1 and nd2, already
+    // found.
+    void insertEdge(TGraphNode* k1, TGraphNode* k2, TBase* nd1, TBase* nd2);
     // Removes nd1's entry for nd2 (and nd2's for nd1 when undirected).
     void deleteEdge(const TBase* nd1, const TBase* nd2);
     // Takes over nd: the edge nd1-nd2 is replaced by edges from nd to nd1
@@ -219,9 +232,9 @@ public:
     void update(const TBase* nd1, TBase* nd2);
     void update(const TBase* nd1, TBase* nd2, bool mitQuality);
     // The adjacency entries as undirected TGraphEdge objects, ascending by
-    // quality; among equal qualities a later edge stands first.
+    // quality; among equal qualities a later edge stands first, and an
+    // entry is left out when the first of its equals is its reverse entry.
     TListe* graphToSortEdgeList();
-    void sortierteKantenListeAufbauen(const TGraphNode& node, TListe& l);
     // Inserts the end values of the TGraphEdge objects of l that are not
     // nodes yet, and their edges (computed quality) where missing.
     void edgeListInsert(TListe& l);
@@ -257,8 +270,64 @@ protected:
     static TConnectedNode* eintragAn(TListe& l, int i);
 
 private:
+    friend class TKnotenIndex;
+    int teileZaehlen(const TKnotenIndex& index);
+    // The entry (nd2, quality) at the end of k1's list, and for an
+    // undirected graph (nd1, copy of quality) at the end of k2's, each
+    // unless there is one; takes over all three.
+    void kanteAnhaengen(TGraphNode* k1, TGraphNode* k2, TBase* nd1, TBase* nd2, TBase* quality);
     void breitenSchritt(TListe& ergebnis, const TBase* aktuell);
     void tiefenBesuch(TListe& ergebnis, TBase* wert);
+};
+
+// Positions for the methods that visit every node and edge: the nodes in
+// list order and, for every adjacency entry, the position of its neighbour.
+// A value's position is found by binary search when the node values are
+// strictly ordered by their compare, else by a scan. Valid while the graph
+// keeps its nodes and edges; no cursor moves.
+class TKnotenIndex {
+public:
+    struct TNachbar {
+        int ziel;                 // -1 when the neighbour is no node
+        TConnectedNode* eintrag;
+    };
+
+    // mitNachbarn: also the adjacency by position.
+    TKnotenIndex(const TGraph& g, bool mitNachbarn);
+
+    int anzahl() const { return static_cast<int>(knoten_.size()); }
+    TGraphNode* knoten(int i) const { return knoten_[static_cast<std::size_t>(i)]; }
+    const TBase* wert(int i) const { return knoten(i)->node; }
+    // The position of the first node equal to nd; -1 for none.
+    int position(const TBase* nd) const;
+    // Node i's entries in order (built with mitNachbarn).
+    std::span<const TNachbar> nachbarn(int i) const;
+    // No two node values are equal, and every entry's neighbour is a node.
+    bool sauber() const;
+
+    // An entry of node von (its value wert1) for wert2 with its quality.
+    struct TKante {
+        int von;
+        int nach; // -1 when wert2 is no node
+        const TBase* wert1;
+        const TBase* wert2;
+        const TBase* qualitaet;
+    };
+    // The entries in the order of graphToSortEdgeList (built with
+    // mitNachbarn).
+    std::vector<TKante> sortierteKanten() const;
+
+private:
+    bool zwillinge(const TKante& a, const TKante& b) const;
+    bool nachZahlenSortieren(const std::vector<TKante>& alle, std::vector<TKante>& ergebnis) const;
+    void einsortieren(const std::vector<TKante>& alle, std::vector<TKante>& ergebnis) const;
+
+    std::vector<TGraphNode*> knoten_;
+    std::vector<int> ordnung_;   // positions by value; empty when not strictly ordered
+    std::vector<std::size_t> anfang_;
+    mutable std::vector<TNachbar> nachbarn_;
+    mutable std::vector<char> aufgeloest_;
+    bool eindeutig_ = false;
 };
 
 // A copy of tb, or nullptr for nullptr (a missing quality stays missing).

@@ -1,7 +1,13 @@
 #include "graphs/spannclss.h"
 
+#include "platform/services.h"
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -13,22 +19,12 @@ double laenge(const TBase* q)
     return qualitaetsWert(q, wert) ? static_cast<double>(wert) : TWegeGraph::keinWeg;
 }
 
-// The position of the edge whose node2 equals nd in l; -1 for none.
-int positionZu(TListe& l, const TBase* nd)
-{
-    for (int i = 0; i < l.count(); ++i)
-        if (gleicherWert(static_cast<const TGraphEdge*>(l.getElemN(i))->node2, nd))
-            return i;
-    return -1;
-}
-
 } // namespace
 
 TSpannGraph::TSpannGraph() : TWegeGraph(true) {}
 
 TSpannGraph::~TSpannGraph()
 {
-    delete startListe;
     tabellenFreigeben();
 }
 
@@ -82,50 +78,145 @@ void TSpannGraph::spannBaum(TWegeGraph& spb)
 }
 
 // ---------------------------------------------------------------------------
+// Shared pieces of Kruskal's and Dijkstra's methods
+
+namespace {
+
+// Disjoint sets of positions (union by size, path halving).
+class TTeilmengen {
+public:
+    explicit TTeilmengen(int n) : vater(static_cast<std::size_t>(n)), groesse(static_cast<std::size_t>(n), 1)
+    {
+        std::iota(vater.begin(), vater.end(), 0);
+    }
+    int wurzel(int i)
+    {
+        while (vater[static_cast<std::size_t>(i)] != i) {
+            int& v = vater[static_cast<std::size_t>(i)];
+            v = vater[static_cast<std::size_t>(v)];
+            i = v;
+        }
+        return i;
+    }
+    // False when a and b are in one set already.
+    bool vereinen(int a, int b)
+    {
+        a = wurzel(a);
+        b = wurzel(b);
+        if (a == b)
+            return false;
+        if (groesse[static_cast<std::size_t>(a)] < groesse[static_cast<std::size_t>(b)])
+            std::swap(a, b);
+        vater[static_cast<std::size_t>(b)] = a;
+        groesse[static_cast<std::size_t>(a)] += groesse[static_cast<std::size_t>(b)];
+        return true;
+    }
+
+private:
+    std::vector<int> vater;
+    std::vector<int> groesse;
+};
+
+bool alleVerbunden(TTeilmengen& teile, int n)
+{
+    for (int v = 1; v < n; ++v)
+        if (teile.wurzel(v) != teile.wurzel(0))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The tree graph spb with copies of all nodes: its nodes and, for each
+// node of this graph, the position of its copy in spb. In a tree graph that
+// was empty the positions are the same.
+TSpannGraph::TBaumKnoten TSpannGraph::baumKnotenAnlegen(TWegeGraph& spb)
+{
+    const bool leer = spb.empty();
+    graphWithIsolatedNodes(spb);
+    TBaumKnoten b{spb.knotenFolge(), {}};
+    const auto n = static_cast<std::size_t>(count());
+    b.position.resize(n);
+    if (leer) {
+        std::iota(b.position.begin(), b.position.end(), 0);
+        return b;
+    }
+    const TKnotenIndex baum(spb, false);
+    std::size_t i = 0;
+    for (TGraphNode* k : knotenFolge())
+        b.position[i++] = baum.position(k->node);
+    return b;
+}
+
+// ---------------------------------------------------------------------------
 // Kruskal and Prim
 
 void TSpannGraph::minSpannbaumKruskal(TWegeGraph& spb)
 {
     bestLaenge = 0;
-    graphWithIsolatedNodes(spb);
-    delete edgeListe;
-    edgeListe = graphToSortEdgeList();
-    spb.stop = false;
-    for (int i = 0; i < edgeListe->count() && !stop; ++i) {
-        const auto* e = static_cast<const TGraphEdge*>(edgeListe->getElemN(i));
-        bool verbunden = false;
-        spb.wegeSuche(e->node1->copy(), e->node2->copy(), false, verbunden);
-        if (verbunden)
-            continue;
-        spb.insertEdge(e->node1->copy(), e->node2->copy());
-        if (demo)
-            demoKanteAusgeben(e->node1, e->node2, TKantendarstellung::aendern);
-        bestLaenge += laenge(e->quality);
-    }
     delete edgeListe;
     edgeListe = nullptr;
+    const bool leer = spb.empty();
+    const TBaumKnoten baum = baumKnotenAnlegen(spb);
+    // Whether two nodes are joined in spb already, edges spb had included.
+    TTeilmengen verbunden(static_cast<int>(baum.knoten.size()));
+    if (!leer) {
+        const TKnotenIndex vorher(spb, true);
+        for (int i = 0; i < vorher.anzahl(); ++i)
+            for (const TKnotenIndex::TNachbar& nb : vorher.nachbarn(i))
+                if (nb.ziel >= 0)
+                    verbunden.vereinen(i, nb.ziel);
+    }
+    spb.stop = false;
+    const TKnotenIndex index(*this, true);
+    // Pending user events (a stop button) are processed now and then.
+    auto nachrichtenFaellig = std::chrono::steady_clock::now();
+    for (const TKnotenIndex::TKante& k : index.sortierteKanten()) {
+        if (stop)
+            break;
+        if (const auto jetzt = std::chrono::steady_clock::now(); jetzt >= nachrichtenFaellig) {
+            dienste().nachrichtenVerarbeiten();
+            nachrichtenFaellig = jetzt + std::chrono::milliseconds(20);
+        }
+        // An entry for a value that is no node is no edge.
+        if (k.nach < 0)
+            continue;
+        const int a = baum.position[static_cast<std::size_t>(k.von)];
+        const int b = baum.position[static_cast<std::size_t>(k.nach)];
+        if (!verbunden.vereinen(a, b))
+            continue;
+        spb.insertEdge(baum.knoten[static_cast<std::size_t>(a)], baum.knoten[static_cast<std::size_t>(b)],
+                       k.wert1->copy(), k.wert2->copy());
+        if (demo)
+            demoKanteAusgeben(k.wert1, k.wert2, TKantendarstellung::aendern);
+        bestLaenge += laenge(k.qualitaet);
+    }
 }
 
-TGraphEdge* TSpannGraph::minKanteZumBaum(TGraph& tree)
+namespace {
+
+// An edge leaving Prim's tree: its length, the position in the tree of the
+// node it leaves from and the position of the entry in that node's list.
+struct TPrimKante {
+    double laenge;
+    int baumPosition;
+    int eintragPosition;
+    int ziel;
+    const TBase* wert;
+};
+
+// The top of the heap is the shortest edge, among equal ones the one met
+// last (the later tree node, then the later entry).
+bool spaeterDran(const TPrimKante& a, const TPrimKante& b)
 {
-    double schranke = keinWeg;
-    std::unique_ptr<TGraphEdge> beste;
-    for (int i = 0; i < tree.count(); ++i) {
-        const TBase* nd = static_cast<const TGraphNode*>(tree.getElemN(i))->node;
-        TListe* l = nachbarListe(nd);
-        for (int j = 0; l != nullptr && j < l->count(); ++j) {
-            const TConnectedNode* e = eintragAn(*l, j);
-            long double v = 0;
-            if (tree.lookUp(e->node) != nullptr || !qualitaetsWert(e->quality, v))
-                continue;
-            if (static_cast<double>(v) <= schranke) {
-                beste.reset(new TGraphEdge(nd->copy(), e->node->copy(), new TReal(static_cast<double>(v)), true));
-                schranke = static_cast<double>(v);
-            }
-        }
-    }
-    return beste.release();
+    if (a.laenge != b.laenge)
+        return a.laenge > b.laenge;
+    if (a.baumPosition != b.baumPosition)
+        return a.baumPosition < b.baumPosition;
+    return a.eintragPosition < b.eintragPosition;
 }
+
+} // namespace
 
 void TSpannGraph::minSpannbaumPrim(const TBase* start, TWegeGraph& spb)
 {
@@ -134,188 +225,253 @@ void TSpannGraph::minSpannbaumPrim(const TBase* start, TWegeGraph& spb)
     if (erster == nullptr)
         return;
     spb.insertSingleNode(erster->copy());
+    const TListe::Word cursor = spb.currentPos();
+    const TKnotenIndex index(*this, true);
+    // The tree is spb's nodes, in order; an edge leaves it when its entry
+    // has a number as quality no longer than keinWeg.
+    std::vector<TGraphNode*> baum = spb.knotenFolge();
+    std::vector<char> imBaum(static_cast<std::size_t>(index.anzahl()), 0);
+    std::vector<TPrimKante> heap;
+    auto kantenAufnehmen = [&](int baumPosition) {
+        const int p = index.position(baum[static_cast<std::size_t>(baumPosition)]->node);
+        if (p < 0)
+            return;
+        imBaum[static_cast<std::size_t>(p)] = 1;
+        int k = 0;
+        for (const TKnotenIndex::TNachbar& nb : index.nachbarn(p)) {
+            long double v = 0;
+            if (nb.ziel >= 0 && imBaum[static_cast<std::size_t>(nb.ziel)] == 0 &&
+                qualitaetsWert(nb.eintrag->quality, v) && static_cast<double>(v) <= keinWeg) {
+                heap.push_back({static_cast<double>(v), baumPosition, k, nb.ziel, nb.eintrag->node});
+                std::push_heap(heap.begin(), heap.end(), spaeterDran);
+            }
+            ++k;
+        }
+    };
+    for (std::size_t i = 0; i < baum.size(); ++i)
+        kantenAufnehmen(static_cast<int>(i));
     while (spb.count() < count() && !stop) {
-        std::unique_ptr<TGraphEdge> e(minKanteZumBaum(spb));
+        while (!heap.empty() && imBaum[static_cast<std::size_t>(heap.front().ziel)] != 0) {
+            std::pop_heap(heap.begin(), heap.end(), spaeterDran);
+            heap.pop_back();
+        }
         // No edge leaves the tree: the graph has further parts.
-        if (e == nullptr)
+        if (heap.empty())
             break;
-        std::unique_ptr<TBase> von(e->node1->copy());
-        std::unique_ptr<TBase> nach(e->node2->copy());
-        spb.insertSingleNode(e->node2->copy());
-        spb.insertEdge(e->node1, e->node2);
-        e->node1 = nullptr;
-        e->node2 = nullptr;
-        bestLaenge += laenge(e->quality);
+        const TPrimKante e = heap.front();
+        TGraphNode* von = baum[static_cast<std::size_t>(e.baumPosition)];
+        TGraphNode* nach = spb.knotenAnhaengen(e.wert->copy());
+        if (nach == nullptr)
+            break;
+        baum.push_back(nach);
+        spb.insertEdge(von, nach, von->node->copy(), e.wert->copy());
+        bestLaenge += e.laenge;
         if (demo)
-            demoKanteAusgeben(von.get(), nach.get(), TKantendarstellung::aendern);
+            demoKanteAusgeben(von->node, e.wert, TKantendarstellung::aendern);
+        kantenAufnehmen(static_cast<int>(baum.size() - 1));
     }
+    spb.gotoN(cursor);
 }
 
 // ---------------------------------------------------------------------------
 // Dijkstra
 
-// For every node other than start: the edge from start with its quality
-// when there is one, else no predecessor and the distance keinWeg.
-TListe* TSpannGraph::entfernungsListeAufbauen(const TBase* start)
+namespace {
+
+// A candidate edge: its length and when it was put up.
+struct TKandidat {
+    double laenge;
+    std::uint64_t marke;
+    int ziel;
+};
+
+// The top of the heap is the shortest candidate, among equal ones the
+// latest.
+bool kandidatSpaeter(const TKandidat& a, const TKandidat& b)
 {
-    auto* l = new TListe();
-    for (int i = 0; i < count(); ++i) {
-        const TBase* v = knotenAn(i)->node;
-        if (gleicherWert(v, start))
-            continue;
-        if (const TConnectedNode* e = eintragZu(*knotenAn(i)->connected, start))
-            l->insertLast(new TGraphEdge(start->copy(), v->copy(),
-                                         wertKopie(e->quality), true));
-        else
-            l->insertLast(new TGraphEdge(nullptr, v->copy(), new TReal(keinWeg), true));
-    }
-    l->reset();
-    return l;
+    if (a.laenge != b.laenge)
+        return a.laenge > b.laenge;
+    return a.marke < b.marke;
 }
 
-TListe* TSpannGraph::startKantenListeAufbauen(const TBase* start)
-{
-    auto* l = new TListe();
-    TListe* nachbarn = nachbarListe(start);
-    for (int i = 0; nachbarn != nullptr && i < nachbarn->count(); ++i) {
-        const TConnectedNode* e = eintragAn(*nachbarn, i);
-        l->insertFirst(new TGraphEdge(start->copy(), e->node->copy(),
-                                      wertKopie(e->quality), true));
-    }
-    l->reset();
-    return l;
-}
+} // namespace
 
-// Removes the candidate with the smallest distance below keinWeg (the first
-// among equals) and answers it; nullptr when there is none.
-TGraphEdge* TSpannGraph::minKanteEntnehmen(TListe& l)
-{
-    int beste = -1;
-    double schranke = keinWeg;
-    for (int i = 0; i < l.count(); ++i) {
-        const double d = laenge(static_cast<const TGraphEdge*>(l.getElemN(i))->quality);
-        if (d < schranke) {
-            schranke = d;
-            beste = i;
-        }
-    }
-    if (beste < 0)
-        return nullptr;
-    TGraphEdge* e = static_cast<const TGraphEdge*>(l.getElemN(beste))->copy();
-    l.deleteN(static_cast<TListe::Word>(beste));
-    return e;
-}
-
-void TSpannGraph::kanteAusListeEntfernen(TListe& l, const TBase* nd)
-{
-    const int pos = positionZu(l, nd);
-    if (pos < 0)
-        return;
-    const auto* e = static_cast<const TGraphEdge*>(l.getElemN(pos));
-    if (demo)
-        demoKanteAusgeben(e->node1, e->node2, TKantendarstellung::nichtAendern);
-    l.deleteN(static_cast<TListe::Word>(pos));
-}
-
-void TSpannGraph::nachbarnAktualisieren(const TBase* q, double d)
-{
-    TListe* l = nachbarListe(q);
-    for (int i = 0; l != nullptr && i < l->count(); ++i) {
-        const TConnectedNode* e = eintragAn(*l, i);
-        const TBase* t = e->node;
-        if (aktListe->lookUp(t) == nullptr)
-            continue;
-        const double a = d + laenge(e->quality);
-        const int pos = positionZu(*edgeListe, t);
-        if (pos < 0 || !(a < laenge(static_cast<const TGraphEdge*>(edgeListe->getElemN(pos))->quality)))
-            continue;
-        edgeListe->updateN(pos, new TGraphEdge(q->copy(), t->copy(), new TReal(a), true));
-        kanteAusListeEntfernen(*startListe, t);
-        startListe->insertFirst(new TGraphEdge(q->copy(), t->copy(), new TReal(a), true));
-        if (demo)
-            demoKantenListeAusgeben(*edgeListe);
-    }
-}
-
-void TSpannGraph::spannBaumAusKantenListe(TWegeGraph& spb)
-{
-    graphWithIsolatedNodes(spb);
-    for (int i = 0; i < edgeListe->count(); ++i) {
-        const auto* e = static_cast<const TGraphEdge*>(edgeListe->getElemN(i));
-        if (e->node1 != nullptr)
-            spb.insertEdge(e->node1->copy(), e->node2->copy());
-    }
-}
-
-// bestListe: the path from start to ziel along the predecessors.
-void TSpannGraph::wegAusKantenListe(const TBase* start, const TBase* ziel, bool& vorhanden)
-{
-    bestListe->clear();
-    bestListe->insertLast(ziel->copy());
-    vorhanden = false;
-    std::unique_ptr<TBase> aktuell(ziel->copy());
-    // A path has fewer steps than the graph has nodes.
-    for (int schritte = 0; schritte < count(); ++schritte) {
-        const int pos = positionZu(*edgeListe, aktuell.get());
-        if (pos < 0)
-            break;
-        const auto* e = static_cast<const TGraphEdge*>(edgeListe->getElemN(pos));
-        if (!(laenge(e->quality) < keinWeg) || e->node1 == nullptr)
-            break;
-        bestListe->insertFirst(e->node1->copy());
-        aktuell.reset(e->node1->copy());
-        if (gleicherWert(aktuell.get(), start)) {
-            vorhanden = true;
-            break;
-        }
-    }
-    bestListe->reset();
-}
+// The state of Dijkstra's method for one node: the tree edge reaching it so
+// far (predecessor, the two values the edge holds, its length; for a
+// neighbour of start the stored edge, else none), and the candidate edge
+// waiting for it, of which there is one at most.
+struct TSpannGraph::TDijkstraKnoten {
+    int vor = -1;
+    const TBase* vorWert = nullptr;
+    const TBase* wert = nullptr;
+    double abstand = keinWeg;
+    const TConnectedNode* zuStart = nullptr; // its entry for start
+    TGraphEdge* listenKante = nullptr; // its element of edgeListe in demonstration mode
+    bool offen = true;
+    bool kandidat = false;
+    const TBase* kandidatVon = nullptr;
+    const TBase* kandidatNach = nullptr;
+    std::uint64_t kandidatMarke = 0;
+};
 
 void TSpannGraph::minWegeSpannbaumDijkstra(const TBase* start, const TBase* ziel, TWegeGraph& spb, bool& vorhanden)
 {
     vorhanden = false;
     bestLaenge = 0;
     bestListe->clear();
-    if (knotenZu(start) == nullptr)
+    const TKnotenIndex index(*this, true);
+    const int s = index.position(start);
+    if (s < 0)
         return;
+    const int z = ziel == nullptr ? -1 : index.position(ziel);
+    const int n = index.anzahl();
     delete edgeListe;
-    edgeListe = entfernungsListeAufbauen(start);
-    delete startListe;
-    startListe = startKantenListeAufbauen(start);
-    if (demo)
+    edgeListe = demo ? new TListe() : nullptr;
+    std::vector<TDijkstraKnoten> knoten(static_cast<std::size_t>(n));
+    auto an = [&knoten](int i) -> TDijkstraKnoten& { return knoten[static_cast<std::size_t>(i)]; };
+    an(s).offen = false;
+    for (int v = 0; v < n; ++v)
+        an(v).wert = index.wert(v);
+    // A node with an entry for start reaches it by that entry's edge; in an
+    // undirected graph these are start's neighbours.
+    for (const TKnotenIndex::TNachbar& nb : index.nachbarn(s)) {
+        if (nb.ziel < 0 || nb.ziel == s || an(nb.ziel).zuStart != nullptr)
+            continue;
+        TDijkstraKnoten& d = an(nb.ziel);
+        for (const TKnotenIndex::TNachbar& rueck : index.nachbarn(nb.ziel))
+            if (rueck.ziel == s) {
+                d.zuStart = rueck.eintrag;
+                d.vor = s;
+                d.vorWert = start;
+                d.abstand = laenge(rueck.eintrag->quality);
+                break;
+            }
+    }
+    for (int v = 0; demo && v < n; ++v) {
+        TDijkstraKnoten& d = an(v);
+        if (v == s)
+            continue;
+        d.listenKante = new TGraphEdge(wertKopie(d.vorWert), d.wert->copy(),
+                                       d.zuStart != nullptr ? wertKopie(d.zuStart->quality) : new TReal(keinWeg),
+                                       true);
+        edgeListe->insertLast(d.listenKante);
+    }
+    std::vector<TKandidat> heap;
+    std::uint64_t marke = 0;
+    auto kandidatStellen = [&](int t, const TBase* von, const TBase* nach, double l) {
+        TDijkstraKnoten& d = an(t);
+        d.kandidat = true;
+        d.kandidatVon = von;
+        d.kandidatNach = nach;
+        d.kandidatMarke = ++marke;
+        if (l < keinWeg) {
+            heap.push_back({l, d.kandidatMarke, t});
+            std::push_heap(heap.begin(), heap.end(), kandidatSpaeter);
+        }
+    };
+    for (const TKnotenIndex::TNachbar& nb : index.nachbarn(s))
+        if (nb.ziel >= 0)
+            kandidatStellen(nb.ziel, start, nb.eintrag->node, laenge(nb.eintrag->quality));
+    if (demo) {
+        edgeListe->reset();
         demoKantenListeAusgeben(*edgeListe);
-    aktListeNeu();
-    for (int i = 0; i < count(); ++i)
-        if (!gleicherWert(knotenAn(i)->node, start))
-            aktListe->insertLast(knotenAn(i)->node->copy());
-    bool zielErreicht = false;
-    while (!startListe->empty() && !zielErreicht && !stop) {
-        const std::unique_ptr<TGraphEdge> e(minKanteEntnehmen(*startListe));
-        if (e == nullptr)
+    }
+    while (!stop) {
+        // Candidates replaced or taken meanwhile are dropped.
+        while (!heap.empty() &&
+               (!an(heap.front().ziel).kandidat || an(heap.front().ziel).kandidatMarke != heap.front().marke)) {
+            std::pop_heap(heap.begin(), heap.end(), kandidatSpaeter);
+            heap.pop_back();
+        }
+        if (heap.empty())
             break;
-        aktListe->deleteElem(e->node2);
-        if (ziel == nullptr || !gleicherWert(e->node2, ziel)) {
-            nachbarnAktualisieren(e->node2, laenge(e->quality));
-        } else {
-            bestLaenge = laenge(e->quality);
+        const TKandidat c = heap.front();
+        TDijkstraKnoten& u = an(c.ziel);
+        u.kandidat = false;
+        u.offen = false;
+        if (c.ziel == z) {
+            bestLaenge = c.laenge;
             vorhanden = true;
-            zielErreicht = true;
+            break;
+        }
+        const TBase* uWert = u.kandidatNach;
+        for (const TKnotenIndex::TNachbar& nb : index.nachbarn(c.ziel)) {
+            if (nb.ziel < 0 || !an(nb.ziel).offen)
+                continue;
+            TDijkstraKnoten& t = an(nb.ziel);
+            const double a = c.laenge + laenge(nb.eintrag->quality);
+            if (!(a < t.abstand))
+                continue;
+            t.vor = c.ziel;
+            t.vorWert = uWert;
+            t.wert = nb.eintrag->node;
+            t.abstand = a;
+            if (demo) {
+                TGraphEdge& k = *t.listenKante;
+                delete k.node1;
+                delete k.node2;
+                delete k.quality;
+                k.node1 = uWert->copy();
+                k.node2 = t.wert->copy();
+                k.quality = new TReal(a);
+                if (t.kandidat)
+                    demoKanteAusgeben(t.kandidatVon, t.kandidatNach, TKantendarstellung::nichtAendern);
+            }
+            kandidatStellen(nb.ziel, uWert, nb.eintrag->node, a);
+            if (demo)
+                demoKantenListeAusgeben(*edgeListe);
         }
     }
     if (!stop) {
-        spannBaumAusKantenListe(spb);
-        if (ziel == nullptr)
-            vorhanden = spanntGraph(spb);
+        const bool leer = spb.empty();
+        const TBaumKnoten baum = baumKnotenAnlegen(spb);
+        TTeilmengen teile(n);
+        for (int v = 0; v < n; ++v) {
+            const TDijkstraKnoten& d = an(v);
+            if (v == s || d.vor < 0)
+                continue;
+            teile.vereinen(d.vor, v);
+            spb.insertEdge(baum.knoten[static_cast<std::size_t>(baum.position[static_cast<std::size_t>(d.vor)])],
+                           baum.knoten[static_cast<std::size_t>(baum.position[static_cast<std::size_t>(v)])],
+                           d.vorWert->copy(), d.wert->copy());
+        }
+        if (ziel != nullptr)
+            dijkstraWeg(knoten, s, z, ziel, vorhanden);
+        else if (leer)
+            vorhanden = spb.edgeCount() + 1 == count() && alleVerbunden(teile, n);
         else
-            wegAusKantenListe(start, ziel, vorhanden);
+            vorhanden = spanntGraph(spb);
     }
     delete edgeListe;
     edgeListe = nullptr;
-    delete startListe;
-    startListe = nullptr;
     delete aktListe;
     aktListe = nullptr;
+}
+
+// bestListe: the path from start to the target at position z along the
+// predecessors.
+void TSpannGraph::dijkstraWeg(const std::vector<TDijkstraKnoten>& knoten, int s, int z, const TBase* ziel,
+                              bool& vorhanden)
+{
+    bestListe->clear();
+    bestListe->insertLast(ziel->copy());
+    vorhanden = false;
+    int aktuell = z;
+    // A path has fewer steps than the graph has nodes.
+    for (int schritte = 0; schritte < count(); ++schritte) {
+        if (aktuell < 0 || aktuell == s)
+            break;
+        const TDijkstraKnoten& d = knoten[static_cast<std::size_t>(aktuell)];
+        if (!(d.abstand < keinWeg) || d.vor < 0)
+            break;
+        bestListe->insertFirst(d.vorWert->copy());
+        aktuell = d.vor;
+        if (aktuell == s) {
+            vorhanden = true;
+            break;
+        }
+    }
+    bestListe->reset();
 }
 
 // ---------------------------------------------------------------------------

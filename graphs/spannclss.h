@@ -11,6 +11,10 @@
 // tree's or the path's length in bestLaenge. With a target, the shortest
 // path is left in bestListe (start ... target). The start and target values
 // are only read. A TSpannGraph is always undirected.
+//
+// Kruskal's, Prim's and Dijkstra's methods work on node positions
+// (TKnotenIndex), with a sorted edge list and disjoint sets or a binary
+// heap, in O(m log n); an entry whose neighbour is no node is no edge.
 
 #include "graphs/wegclss.h"
 
@@ -26,11 +30,15 @@ public:
 
     // A depth-first spanning tree from the first node.
     void spannBaum(TWegeGraph& spb);
-    // A minimal spanning tree by Kruskal's method.
+    // A minimal spanning tree (a forest on a graph of several parts) by
+    // Kruskal's method: the edges in the order of graphToSortEdgeList, each
+    // taken unless its ends are joined already; pending user events are
+    // processed now and then (a stop ends it).
     void minSpannbaumKruskal(TWegeGraph& spb);
     // A minimal spanning tree by Prim's method, grown from the first node
-    // (from start in demonstration mode). On a graph of several parts it
-    // spans the part it started in.
+    // (from start in demonstration mode): the shortest edge leaving the
+    // tree, among equal ones the one of the later tree node and the later
+    // entry. On a graph of several parts it spans the part it started in.
     void minSpannbaumPrim(const TBase* start, TWegeGraph& spb);
     // The tree of shortest paths from start (ziel may be nullptr), by
     // Dijkstra's method on the stored qualities, or by Floyd's method on
@@ -45,32 +53,28 @@ public:
     // TSpannGraph.demoKantenListeAusgeben aufgerufen" and ends the program.
     virtual void demoKantenListeAusgeben(TListe& l);
 
-    TListe* startListe = nullptr;            // Dijkstra's candidate edges
     std::vector<TBase*> knotenTabelle;       // Floyd's node values by index (owned copies)
     // Floyd's paths as lists of TInteger node indices; nullptr for i = j.
     std::vector<std::vector<TListe*>> wegeTabelle;
 
 protected:
     TGraph* leererGraph() const override;
-    // The lightest edge (stored quality) from a node of tree to a node of
-    // this graph outside it, the one met last among equals; nullptr when
-    // none leaves the tree.
-    TGraphEdge* minKanteZumBaum(TGraph& tree);
     // Copies of the node values of Floyd's path (row, col) into p; p stays
     // as it is for row = col.
     void wegAusWegeTabelle(int row, int col, TListe& p);
 
 private:
+    struct TBaumKnoten {
+        std::vector<TGraphNode*> knoten;
+        std::vector<int> position;
+    };
+    struct TDijkstraKnoten;
+
     void spannBaumLauf(TWegeGraph& spb, TBase* tb);
     // Whether spb spans this graph: one part and one edge fewer than nodes.
     bool spanntGraph(TWegeGraph& spb);
-    TListe* entfernungsListeAufbauen(const TBase* start);
-    TListe* startKantenListeAufbauen(const TBase* start);
-    TGraphEdge* minKanteEntnehmen(TListe& l);
-    void nachbarnAktualisieren(const TBase* q, double d);
-    void kanteAusListeEntfernen(TListe& l, const TBase* nd);
-    void spannBaumAusKantenListe(TWegeGraph& spb);
-    void wegAusKantenListe(const TBase* start, const TBase* ziel, bool& vorhanden);
+    TBaumKnoten baumKnotenAnlegen(TWegeGraph& spb);
+    void dijkstraWeg(const std::vector<TDijkstraKnoten>& knoten, int s, int z, const TBase* ziel, bool& vorhanden);
     TListe* knotenListeToKantenListe(TListe& l);
     void floydWegZeigen(int von, int nach);
     void tabellenFreigeben();

@@ -87,7 +87,7 @@ public:
     TListe* bestListe;             // owned
     double bestLaenge = 0;
     TListe* aktListe = nullptr;    // the path under construction, during a search
-    TListe* edgeListe = nullptr;   // edges used (Euler), sorted edges (Kruskal)
+    TListe* edgeListe = nullptr;   // edges used (Euler), tree edges (Dijkstra, demonstration)
     // During the binary-tree search: for each node on the tree path a copy
     // of its value followed by a TString with the path's code of "l" and
     // "r" letters.

@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "core/listClss.h"
 #include "core/toleranz.h"
@@ -41,6 +44,64 @@ TVektorRN sortiert(TVektorRN v)
 {
     std::stable_sort(v.begin(), v.end(), [](long double a, long double b) { return toleranz::ordnung(a, b) < 0; });
     return v;
+}
+
+// The rows of a frequency table as they stand in a TSortListe after
+// inserting them one by one: each row in front of the first one that is not
+// less than it. Values that the comparison takes as equal (it allows for
+// rounding) thus stand in reverse order of their rows. Done by sorting when
+// the values are finite and fall into such groups of equal ones, each group
+// below the next; otherwise by the list itself.
+std::vector<TStichprobenDaten> geordneteTabelle(const TMatrix& m)
+{
+    std::vector<TStichprobenDaten> zeilen;
+    zeilen.reserve(m.size());
+    bool endlich = true;
+    for (const TVektorRN& zeile : m) {
+        zeilen.emplace_back(zeile[0], static_cast<int>(haeufigkeit(zeile)));
+        endlich = endlich && std::isfinite(zeile[0]);
+    }
+    std::vector<std::size_t> ordnung(zeilen.size());
+    std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
+    std::stable_sort(ordnung.begin(), ordnung.end(),
+                     [&zeilen](std::size_t a, std::size_t b) { return zeilen[a].wert < zeilen[b].wert; });
+    auto gleich = [&zeilen](std::size_t a, std::size_t b) {
+        return zeilen[a].compare(&zeilen[b]) == 0 && zeilen[b].compare(&zeilen[a]) == 0;
+    };
+    std::vector<TStichprobenDaten> ergebnis;
+    std::size_t anfang = 0;
+    for (std::size_t k = 1; endlich && k <= ordnung.size(); ++k) {
+        if (k < ordnung.size() && gleich(ordnung[k - 1], ordnung[k]))
+            continue;
+        if (k < ordnung.size() &&
+            (zeilen[ordnung[k - 1]].compare(&zeilen[ordnung[k]]) != -1 ||
+             zeilen[ordnung[k]].compare(&zeilen[ordnung[k - 1]]) != 1)) {
+            endlich = false;
+            break;
+        }
+        // The group ordnung[anfang .. k): equal to its ends, in reverse
+        // order of the rows.
+        std::vector<std::size_t> gruppe(ordnung.begin() + static_cast<std::ptrdiff_t>(anfang),
+                                        ordnung.begin() + static_cast<std::ptrdiff_t>(k));
+        for (std::size_t g : gruppe)
+            endlich = endlich && gleich(g, gruppe.front()) && gleich(g, gruppe.back());
+        std::sort(gruppe.begin(), gruppe.end(), std::greater<>());
+        for (std::size_t g : gruppe)
+            ergebnis.push_back(zeilen[g]);
+        anfang = k;
+    }
+    if (endlich)
+        return ergebnis;
+    TSortListe liste;
+    for (const TStichprobenDaten& z : zeilen) {
+        auto element = std::make_unique<TStichprobenDaten>(z);
+        if (liste.insert(element.get()))
+            element.release();
+    }
+    ergebnis.clear();
+    for (liste.reset(); !liste.endpos(); liste.advance())
+        ergebnis.push_back(*static_cast<const TStichprobenDaten*>(liste.getElem()));
+    return ergebnis;
 }
 
 }  // namespace
@@ -127,33 +188,26 @@ long double TMatrizenRechnung::median(const TMatrix& m)
     }
     if (n == 1)
         return m[0][0];
-    TSortListe liste;
-    for (const TVektorRN& zeile : m) {
-        auto element = std::make_unique<TStichprobenDaten>(zeile[0], static_cast<int>(haeufigkeit(zeile)));
-        if (liste.insert(element.get()))
-            element.release();
-    }
+    const std::vector<TStichprobenDaten> liste = geordneteTabelle(m);
     const long double h = std::trunc(n / 2);
     const bool gerade = std::fmod(n, 2) == 0;
-    liste.reset();
-    auto aktuell = [&liste] { return static_cast<const TStichprobenDaten*>(liste.getElem()); };
-    long double c = aktuell()->anz;
+    std::size_t i = 0;
+    long double c = liste[0].anz;
     for (;;) {
-        const TStichprobenDaten* jetzt = aktuell();
+        const TStichprobenDaten& jetzt = liste[i];
         if (c > h)
-            return jetzt->wert;
-        const bool letztes = liste.currentPos() + 1 >= liste.count();
+            return jetzt.wert;
+        const bool letztes = i + 1 >= liste.size();
         if (c == h) {
             if (letztes)
-                return jetzt->wert;
-            liste.advance();
-            const long double naechster = aktuell()->wert;
-            return gerade ? (jetzt->wert + naechster) / 2 : naechster;
+                return jetzt.wert;
+            const long double naechster = liste[i + 1].wert;
+            return gerade ? (jetzt.wert + naechster) / 2 : naechster;
         }
         if (letztes)
-            return jetzt->wert;
-        liste.advance();
-        c += aktuell()->anz;
+            return jetzt.wert;
+        ++i;
+        c += liste[i].anz;
     }
 }
 

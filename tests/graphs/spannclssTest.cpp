@@ -262,4 +262,31 @@ TEST(SpannClssTest, StopEndsKruskalAfterTheEdgeBeingTested)
     EXPECT_EQ(g.bestLaenge, 1);
 }
 
+TEST(SpannClssTest, AnEntryForAValueThatIsNoNodeIsNoEdge)
+{
+    // A (damaged) adjacency list of A names X, which is no node.
+    TTestSpann g;
+    bauen(g, "A-B:2 B-C:3");
+    static_cast<TGraphNode*>(g.getElemN(0))->connected->insertLast(new TConnectedNode(knoten("X"), new TReal(1)));
+    g.reset();
+
+    TTestWege kruskal(true);
+    g.minSpannbaumKruskal(kruskal);
+    EXPECT_EQ(g.bestLaenge, 5);
+    EXPECT_EQ(nachbarnText(kruskal), "A:B B:AC C:B");
+
+    TTestWege prim(true);
+    g.minSpannbaumPrim(nullptr, prim);
+    EXPECT_EQ(g.bestLaenge, 5);
+    EXPECT_EQ(nachbarnText(prim), "A:B B:AC C:B");
+
+    TTestWege dijkstra(true);
+    bool vorhanden = false;
+    g.minWegeSpannbaumDijkstra(wert("A").get(), wert("C").get(), dijkstra, vorhanden);
+    EXPECT_TRUE(vorhanden);
+    EXPECT_EQ(g.bestLaenge, 5);
+    EXPECT_EQ(pfadText(*g.bestListe), "ABC");
+    EXPECT_EQ(dijkstra.count(), 3);
+}
+
 } // namespace

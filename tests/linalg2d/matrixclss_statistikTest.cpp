@@ -18,6 +18,43 @@ TEST(MatrixStatistik, Medians)
     EXPECT_EQ(engine.errortext, "");
 }
 
+TEST(MatrixStatistik, MedianOfLargeAndShuffledTables)
+{
+    TMatrizenRechnung engine;
+    // A table with frequencies is the sample with each value repeated.
+    TMatrix tabelle;
+    TVektorRN stichprobe;
+    unsigned z = 12345;
+    for (int i = 0; i < 2001; ++i) {
+        z = z * 1103515245u + 12345u;
+        const long double wert = static_cast<long double>((z >> 8) % 500) / 10 + 2000;
+        const int anz = 1 + static_cast<int>((z >> 20) % 3);
+        tabelle.push_back({wert, static_cast<long double>(anz)});
+        stichprobe.insert(stichprobe.end(), static_cast<std::size_t>(anz), wert);
+    }
+    EXPECT_EQ(engine.median(tabelle), engine.median(stichprobe));
+
+    // More rows than a list holds, the smallest values last: 0 ... 69999.
+    TMatrix lang;
+    for (int i = 69999; i >= 0; --i)
+        lang.push_back({static_cast<long double>(i), 1});
+    EXPECT_EQ(engine.median(lang), 34999.5L);
+    EXPECT_EQ(engine.errortext, "");
+}
+
+TEST(MatrixStatistik, MedianOfATableKeepsTheOrderOfValuesTakenAsEqual)
+{
+    // 1 and 1 + 1e-18 count as the same value: the later row stands first,
+    // so the middle of three is the earlier row's value.
+    TMatrizenRechnung engine;
+    const long double a = 1;
+    const long double b = 1 + 1e-18L;
+    ASSERT_NE(a, b);
+    EXPECT_EQ(engine.median(TMatrix{{a, 1}, {b, 1}, {5, 1}}), a);
+    EXPECT_EQ(engine.median(TMatrix{{b, 1}, {a, 1}, {5, 1}}), b);
+    EXPECT_EQ(engine.median(TMatrix{{5, 1}, {b, 1}, {0, 1}, {a, 1}, {b, 2}}), (b + a) / 2);
+}
+
 TEST(MatrixStatistik, SpreadAndMeans)
 {
     TMatrizenRechnung engine;
