@@ -174,7 +174,7 @@ TVektorR2 TEuklidGeoR2::schnittZweiHalbGeraden(const TGeradeR2& halbgerade1,
             if (sindGleichgerichtet(halbgerade1.richtungsVektor, halbgerade2.richtungsVektor)) {
                 lageZweiHalbGeraden = TLageZweiHalbgeraden::identischeHalbgeraden;
                 schluss = "Da die Geraden und die Anfangspunkte der beiden Halbgeraden identisch "
-                          "sind und die Richtungsvektoren der beiden Halbgerdaen gleichgerichtet "
+                          "sind und die Richtungsvektoren der beiden Halbgeraden gleichgerichtet "
                           "sind, sind auch die Halbgeraden identisch.";
             } else {
                 lageZweiHalbGeraden = TLageZweiHalbgeraden::ergaenzenSichzuEinerGeraden;
@@ -318,7 +318,7 @@ TVektorR2 TEuklidGeoR2::schnittZweiStreckenAufderselbenGeraden(
     const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2,
     TLageStreckeStrecke& lageStreckeStrecke)
 {
-    naechster("Schnitt zweier Strecken, die auf deselben Geraden liegen");
+    naechster("Schnitt zweier Strecken, die auf derselben Geraden liegen");
 
     // An end point shared by both segments: c1 and o1 are the shared and the
     // other end of the first segment, c2 and o2 those of the second.

@@ -315,7 +315,7 @@ long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneR3& ebene1, const TEbene
 
 long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneInKoordinaten& e1, const TEbeneR3& ebene2)
 {
-    return abstandParallelerEbenen("Berechnung des Abstands zwischen zwei echt paralellen Ebenen "
+    return abstandParallelerEbenen("Berechnung des Abstands zwischen zwei echt parallelen Ebenen "
                                    "(eine in Parameterform und eine in Koordinatenform)",
                                    ersteZeileParameter, [&] {
                                        ortsVektorGewaehlt(ebene2);
@@ -337,7 +337,7 @@ long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneInHesseForm& ebene1,
 long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
                                             const TEbeneInHesseForm& ebene2)
 {
-    return abstandParallelerEbenen("Berechnung des Abstands zwischen zwei echt paralellen Ebenen "
+    return abstandParallelerEbenen("Berechnung des Abstands zwischen zwei echt parallelen Ebenen "
                                    "(eine in Koordinatenform und eine in Hesseform)",
                                    ersteZeileParameter, [&] {
                                        ortsVektorGewaehlt(ebene2);
@@ -347,7 +347,7 @@ long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
 
 long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneInHesseForm& ebene1, const TEbeneR3& ebene2)
 {
-    return abstandParallelerEbenen("Berechnung des Abstands zwischen zwei echt paralellen Ebenen "
+    return abstandParallelerEbenen("Berechnung des Abstands zwischen zwei echt parallelen Ebenen "
                                    "(eine in Parameterform und eine in Hesseform",
                                    ersteZeileParameter, [&] {
                                        ortsVektorGewaehlt(ebene2);

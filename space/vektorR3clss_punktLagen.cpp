@@ -18,7 +18,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInHesseF
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Ebene in Hesseform");
     zeileAnfuegen("Punkt :"s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 2));
     const TVektorR3 w = vektorDifferenz(p, ebene.ortsVektor);
-    zeileAnfuegen("Es wird der DifferenzVektor zwischen dem gegebenenj Punktvektor und dem "
+    zeileAnfuegen("Es wird der DifferenzVektor zwischen dem gegebenen Punktvektor und dem "
                   "Ortsvektor der Ebene gebildet.");
     zeileAnfuegen("Dann wird das Skalarprodukt des gegebenen Normalenvektors der Ebene mit dem "
                   "Differenzvektor gebildet.");
@@ -161,7 +161,7 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
                             "der Mittelpunkte ist."
                           : "Die 2. Kugel liegt innerhalb der 1. Kugel, da die Differenz aus dem "
                             "Radius der 1. Kugel und dem Radius der 2. Kugel größer als der Abstand "
-                            "der Mittelpunkteist.");
+                            "der Mittelpunkte ist.");
     return TLageZweiKreise::liegenIneinander;
 }
 

@@ -54,7 +54,7 @@ bool produktNull(long double wert, const TVektorR3& n, const TVektorR3& u)
 TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
                                           const TEbeneInKoordinaten& ebene2, int nummer1, int nummer2)
 {
-    naechster("Bestimmmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform");
+    naechster("Bestimmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform");
     zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer1) + ": " + ebeneToStr(ebene1, 2));
     zeileAnfuegen("Koordinatenform der "s + ebenenName(nummer2) + ": " + ebeneToStr(ebene2, 2));
     const TMatrix dreieck = matrizenRechnung.gaussVerfahren(
@@ -220,9 +220,9 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
                       vektorToStr(n, 2) + " dieser Ebene.");
         zeileAnfuegen("Da dieser Normalenvektor der "s + e1 + "senkrecht auf beiden Richtungsvektoren der " + e2 +
                       "steht, sind die Ebenen parallel.");
-        const std::string anfang = "Da der Koeffizient d (="s + zahl(ebene1.d) + ") der Kordinatenform der " + e1;
+        const std::string anfang = "Da der Koeffizient d (="s + zahl(ebene1.d) + ") der Koordinatenform der " + e1;
         const std::string mitte =
-            "Normalenvektor der "s + e1 + "und dem Orstvektor der " + e2 + " (=" + zahl(c) + ")";
+            "Normalenvektor der "s + e1 + "und dem Ortsvektor der " + e2 + " (=" + zahl(c) + ")";
         if (geoToleranz::gleich(ebene1.d, c)) {
             lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
             zeileAnfuegen(anfang + "gleich dem Skalarprodukt aus dem " + mitte + " ist, sind die Ebenen identisch.");

@@ -61,7 +61,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
                                                TLageKreisGeradeR3& lageKreisGeradeR3)
 {
     using L = TLageKreisGeradeR3;
-    naechster("Berechnung des Schnitts eines Kreises und einer Geraden in Parametrform");
+    naechster("Berechnung des Schnitts eines Kreises und einer Geraden in Parameterform");
     zeileAnfuegen("Es wird der Schnitt zwischen der Geraden und der Kreisebene untersucht.");
     TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
     const TVektorR3 p = schnittGeradeEbene(gerade, kreis.ebene, lage);
@@ -310,7 +310,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKreis(const TPunktePaarR3& strecke, co
             break;
         }
         {
-            zeileAnfuegen("Da die Gerade den Kreis zweimal schneidet - Schittpunkte: "s +
+            zeileAnfuegen("Da die Gerade den Kreis zweimal schneidet - Schnittpunkte: "s +
                           vektorToStr(q.punkt1, 2) + "und " + vektorToStr(q.punkt2, 2) +
                           "  muss nun die Lage der Schnittpunkte bzgl. der Strecke untersucht "
                           "werden.");

@@ -71,7 +71,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
             produktToleranz::skalarNull(skalarProdukt(l, v), l, v)) {
             lageKreisEbene = L::kreisberuehrtEbene;
             zeileAnfuegen("Da der Richtungsvektor der Lotgeraden senkrecht auf den Richtungsvektoren "
-                          "der 1.Ebene steht (Skalarprodukt ist jeweisl 0),  berührt der Kreis die "
+                          "der 1.Ebene steht (Skalarprodukt ist jeweils 0),  berührt der Kreis die "
                           "1. Ebene.");
         }
         return {p, p};
@@ -109,7 +109,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
                   floatToDezimalStr(s) + "*" + vektorToStr(e, 2) + "=" +
                   vektorToStr(schnitt.punkt1, 2));
     if (mitteAufG) {
-        zeileAnfuegen("Dabei ist der Vektor vor dem Gleicheitszeichen ein Geradenrichtungsvektor der "
+        zeileAnfuegen("Dabei ist der Vektor vor dem Gleichheitszeichen ein Geradenrichtungsvektor der "
                       "Länge 1.");
         zeileAnfuegen("Analog ergibt sich der 2.Schnittpunkt mit dem Skalar "s + floatToDezimalStr(-s) +
                       "=" + vektorToStr(schnitt.punkt2, 2));

@@ -259,7 +259,7 @@ std::unique_ptr<TIntTermTree> R::dglLoesung1(const std::string& a, const std::st
         return nullptr;
     regeln.push_back("Die Lösung für f(x) ist dann f(x)=C(x)*e^(-A(x))");
     regeln.push_back("bzw. f(x)=" + text(*f));
-    for (const char* z : {"Zur Probe wird f'(x)+a(x)*f(x) gebidet.", "Das Ergebnis ist b(x) - siehe nebenstehende Ausgaben",
+    for (const char* z : {"Zur Probe wird f'(x)+a(x)*f(x) gebildet.", "Das Ergebnis ist b(x) - siehe nebenstehende Ausgaben",
                           "", "Allgemeiner Nachweis:", "f(x)=C(x)*e^(-A(x))", "f'(x)=c(x)*e^(-A(x))+C(x)*(-a(x))*e^(-A(x))",
                           "f'(x)=b(x)*e^(A(x))*e^(-A(x))+C(x)*(-a(x))*e^(-A(x))", "f'(x)=b(x)+C(x)*(-a(x))*e^(-A(x))",
                           "f'(x)+a(x)*f(x)=b(x)+C(x)*(-a(x))*e^(-A(x))+a(x)*C(x)*e^(-A(x))=b(x)"})
@@ -286,8 +286,8 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
           "c^2*e^(c*x)+a*c*e^(c*x)+b*e^(c*x)=0", "Division durch e^(cx) ergibt: c^2+a*c+b=0",
           "Dies ist eine quadratische Gleichung mit den Lösungen", "c1=-a/2+sqrt(a^2/4-b) bzw. c2=-a/2-sqrt(a^2/4-b)",
           "Es müssen nun folgende Fälle unterschieden werden:", "1. Fall: a^2/4-b>0 (Die Gleichung hat 2 reelle Lösungen",
-          "2. Fall: a^2/4-b=0 (Die Gleichung hat eien Lösung (c1=c2))",
-          "3. Fall: a^2/4-b<0 (Die Gleichunh hat keine reelle Lösung"})
+          "2. Fall: a^2/4-b=0 (Die Gleichung hat eine Lösung (c1=c2))",
+          "3. Fall: a^2/4-b<0 (Die Gleichung hat keine reelle Lösung"})
         regeln.push_back(z);
     const long double d = (a / 2) * (a / 2) - b;
     const long double m = -a / 2;
@@ -326,7 +326,7 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
           "c1^2*k+a*c1*k+b*k=(-a/2+sqrt(a^2/4-b))^2*k+a*(-a/2+sqrt(a^2/4-b))*k+b*k",
           "=(a^2/4-a*sqrt(a^2/4-b)+a^2/4-b)*k+(-a^2/2+a*sqrt(a^2/4-b))*k+b*k=0",
           "Analog hat auch die 2. Klammer mit c2=-a/2-sqrt(a^2/4-b) den Wert 0",
-          "Vorstehemde Rechnung gilt auch, wenn c1=c2", "Die Differentialgleichung ist somit für die ersten beiden Fälle erfüllt",
+          "Vorstehende Rechnung gilt auch, wenn c1=c2", "Die Differentialgleichung ist somit für die ersten beiden Fälle erfüllt",
           "Untersuchung des 3. Falles:",
           "Da die allgmeine Berechnung sehr aufwendig ist, sei auf die nebenstehenden Rechnungen für den jeweiligen "
           "konkreten Fall verwiesen"})

@@ -241,7 +241,7 @@ TEST(EuklidGeoR2SchnittGeraden, twoRays)
         {"identical", {{0, 0}, {1, 0}}, {{0, 0}, {3, 0}},
          TLageZweiHalbgeraden::identischeHalbgeraden,
          "Da die Geraden und die Anfangspunkte der beiden Halbgeraden identisch sind und die "
-         "Richtungsvektoren der beiden Halbgerdaen gleichgerichtet sind, sind auch die "
+         "Richtungsvektoren der beiden Halbgeraden gleichgerichtet sind, sind auch die "
          "Halbgeraden identisch."},
         {"second on first", {{0, 0}, {1, 0}}, {{2, 0}, {1, 0}},
          TLageZweiHalbgeraden::halbgeradenLiegenAufeinander,
@@ -401,7 +401,7 @@ TEST(EuklidGeoR2SchnittGeraden, twoSegmentsWorkedSolution)
                             "Es werden die beiden Geraden bestimmt, auf denen die Strecken liegen.",
                             "Gerade durch die Punkte P1 und P2: (x;y)=(0; 0)+r*(2; 0)",
                             "Gerade durch die Punkte P3 und P4: (x;y)=(2; 0)+t*(1; 0)", "",
-                            "&Schnitt zweier Strecken, die auf deselben Geraden liegen",
+                            "&Schnitt zweier Strecken, die auf derselben Geraden liegen",
                             ::testing::_));
 
     // apart on one line: the carrier intersection stands between the line
@@ -413,7 +413,7 @@ TEST(EuklidGeoR2SchnittGeraden, twoSegmentsWorkedSolution)
     EXPECT_EQ(z[2], "Zunächst werden zwei Geraden bestimmt, auf denen die Strecken liegen.");
     EXPECT_EQ(z[5], "Nun wird der Schnitt zwischen den Geraden bestimmt.");
     EXPECT_EQ(z[7], "&Schnitt zweier Geraden in Parameterform");
-    EXPECT_EQ(z[z.size() - 3], "&Schnitt zweier Strecken, die auf deselben Geraden liegen");
+    EXPECT_EQ(z[z.size() - 3], "&Schnitt zweier Strecken, die auf derselben Geraden liegen");
     EXPECT_EQ(z[z.size() - 2], "P3 liegt nicht auf der Strecke P1P2.");
 }
 

@@ -275,7 +275,7 @@ TEST_F(EuklidGeoR3AbstaendeLote, feetFromOneTwoThree)
     geo.geoListe.clear();
     const TPunktePaarR3 keins = geo.lotStrecke({1, 2, 0}, zK);
     EXPECT_EQ(keins.punkt1, keins.punkt2);
-    EXPECT_EQ(zeilen(geo.geoListe).back(), "Es exitiert also keine Lotstrecke");
+    EXPECT_EQ(zeilen(geo.geoListe).back(), "Es existiert also keine Lotstrecke");
 
     // A point on the line has no perpendicular line: error 40.
     EXPECT_EQ(geo.lotGerade({5, 0, 0}, xAchse), TGeradeR3{});

@@ -75,7 +75,7 @@ TEST(EuklidGeoR3SchnittEbenen, twoPlanesInCoordinateForm)
     EXPECT_EQ(g, (TGeradeR3{{0, 1, 0}, {1, -1, 1}}));
     EXPECT_THAT(ueberschriften(geo.geoListe),
                 ElementsAre("Bestimmung des Schnitts zwischen zwei Ebenen in Koordinatenform",
-                            "Bestimmmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform"));
+                            "Bestimmung eines gemeinsamen Punktes zweier Ebenen in Koordinatenform"));
     const auto text = zeilen(geo.geoListe);
     EXPECT_THAT(text, Contains("1.Normalenvektor n1=(1; 1; 0)"));
     EXPECT_THAT(text, Contains("Koordinatenform der 2. Ebene : y +z = 1"));
@@ -147,8 +147,8 @@ TEST(EuklidGeoR3SchnittEbenen, coordinateFormWithParameterForm)
     L lage = L::ebenenSchneidenSich;
     geo.schnittZweiEbenen(z0, TEbeneR3{{5, 5, 0}, {1, 0, 0}, {0, 1, 0}}, 1, 2, lage);
     EXPECT_EQ(zeilen(geo.geoListe).back(),
-              "Da der Koeffizient d (=0) der Kordinatenform der 1. Ebene gleich dem Skalarprodukt aus dem "
-              "Normalenvektor der 1. Ebene und dem Orstvektor der 2. Ebene  (=0) ist, sind die Ebenen identisch.");
+              "Da der Koeffizient d (=0) der Koordinatenform der 1. Ebene gleich dem Skalarprodukt aus dem "
+              "Normalenvektor der 1. Ebene und dem Ortsvektor der 2. Ebene  (=0) ist, sind die Ebenen identisch.");
 
     // A plane against its own parameter form, whose point d/a is rounded.
     for (const TEbeneInKoordinaten& e : {TEbeneInKoordinaten{11, 1, 1, 1422}, TEbeneInKoordinaten{7, -3, 11, 1000},

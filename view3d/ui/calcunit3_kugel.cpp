@@ -580,7 +580,7 @@ void TCalculator3::calcKreisHalbGeradeR3(TR3Tab& tab)
     };
     static const std::array<TStrahlUrteil, 11> urteile{{
         {"Die Halbgerade verläuft echt parallel zur Kreisebene.", nullptr, 0},
-        {"Die Halberade schneidet den Kreis in zwei Punkten", nullptr, 2},
+        {"Die Halbgerade schneidet den Kreis in zwei Punkten", nullptr, 2},
         {"Die Halbgerade schneidet die Kreisebene im Inneren des Kreises.",
          "Der Anfangspunkt der Halbgeraden liegt im Kreisinneren.", 1},
         {"Die Halbgerade schneidet die Kreisebene im Äußeren des Kreises.",
@@ -738,7 +738,7 @@ void TCalculator3::calcKegelEbeneR3(TR3Tab& tab)
     tab.ausgabe22R3(geo.volumen(kegel), "Volumen");
     tab.ausgabe23R3(geo.mantel(kegel), "Mantel");
     tab.ausgabe21R3(geo.seitenKante(kegel), "Seitenkante");
-    tab.winkelAusgabe25R3(geo.oeffnungsWinkel(kegel), "Öffnunswinkel");
+    tab.winkelAusgabe25R3(geo.oeffnungsWinkel(kegel), "Öffnungswinkel");
     tab.winkelAusgabe26R3(geo.basisWinkel(kegel), "Basiswinkel");
     tab.ausgabe24R3(geo.oberflaeche(kegel), "Oberfläche");
     const auto info = [&](const char* ueberschrift, const TEbeneR3& e) {

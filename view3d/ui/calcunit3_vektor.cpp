@@ -269,7 +269,7 @@ void keineLoesungMelden(TKombination& k)
     switch (frei) {
     case 1:
         k.schritt("Die Ortsvektoren v1, v2 und v3 liegen in einer Ebene durch den Nullpunkt, d.h. alle "
-                  "Linearkombinationen dieser Vektoren führen nur zu Punkten in dieser Ebene. Da der Orstvektor v4 "
+                  "Linearkombinationen dieser Vektoren führen nur zu Punkten in dieser Ebene. Da der Ortsvektor v4 "
                   "nicht in dieser Ebene liegt, lässt sich v4 nicht als Linearkombination von v1, v2 und v3 "
                   "darstellen.");
         ebeneAufspannen(k);
@@ -300,7 +300,7 @@ void systemSchritte(TR3Tab& tab, const string& aufgabe, const string& rechts)
     schritt(tab, aufgabe);
     schritt(tab, "Dazu werden eine Matrix M, deren Spaltenvektoren die Vektoren v1, v2 und v3 sind, sowie ein "
                  "Vektor x mit den unbekannten Komponenten a, b und c gebildet.");
-    schritt(tab, "Es ist dann das Sytem M*x = " + rechts + " zu lösen.");
+    schritt(tab, "Es ist dann das System M*x = " + rechts + " zu lösen.");
 }
 
 // ---- The normal vector ----
@@ -543,7 +543,7 @@ void TCalculator3::calcNormalenVektorEbeneR3(TR3Tab& tab)
     if (laenge != 1) {
         n = geo.skalarMultiplikation(laenge, n);
         schritt(tab, "Multipliziert man jede Komponente dieses Vektors mit der vorgegebenen Länge, so erhält man "
-                     "einen Nomalenvektor der gewünschten Länge: " +
+                     "einen Normalenvektor der gewünschten Länge: " +
                          geo.vektorToStr(n));
     }
     tab.vektorAusgabeR3(n);

@@ -702,7 +702,7 @@ TEST_F(R3KugelTest, KreisUndHalbgerade)
     };
     // Circle 2: centre 0, radius 2, in the x-y plane.
     const TFall faelle[] = {
-        {{-5, 0, 0}, {1, 0, 0}, "Die Halberade schneidet den Kreis in zwei Punkten", {{-2, 0, 0}, {2, 0, 0}}},
+        {{-5, 0, 0}, {1, 0, 0}, "Die Halbgerade schneidet den Kreis in zwei Punkten", {{-2, 0, 0}, {2, 0, 0}}},
         {{0, 0, 0}, {1, 0, 0}, "Die Halbgerade liegt in der Kreisebene und schneidet den Kreis einmal", {{2, 0, 0}}},
         {{1, 0, -1}, {1, 0, 1}, "Die Halbgerade liegt nicht in der Kreisebene und schneidet den Kreis einmal",
          {{2, 0, 0}}},
@@ -896,7 +896,7 @@ TEST_F(R3KugelTest, KegelUndEbene)
         const std::vector<double> werte{3, 4, 12 * pi, 15 * pi, 5, 24 * pi};
         for (std::size_t i = 0; i < zellen.size(); ++i)
             EXPECT_NEAR(zahlWert(zellen[i].first, zellen[i].second), werte[i], 1e-9) << i;
-        EXPECT_EQ(kopf(2, 4), "Öffnunswinkel");
+        EXPECT_EQ(kopf(2, 4), "Öffnungswinkel");
         EXPECT_NEAR(zahl(tab->StringGridR3Werte2->cells(5, 1).remove(QChar(u'°'))), 53.13010235415598, 1e-9);
         EXPECT_NEAR(zahlWert(1, 3), 9 * pi, 1e-9);
         EXPECT_NEAR(zahl(tab->StringGridR3ErgebnisEbeneKoordinaten->cells(3, 1)), 0, 1e-12);

@@ -340,7 +340,7 @@ TEST_F(R3LageTest, PunktGeradeHalbgeradeGegenEbene)
              z2();
              gerade(2, V{"0", "0", "0"}, V{"0", "0", "1"});
          },
-         {"Die Halberade schneidet die Ebene"}, 0, 90, {P{0, 0, 2}}, {}, true, false, {parallelXY}},
+         {"Die Halbgerade schneidet die Ebene"}, 0, 90, {P{0, 0, 2}}, {}, true, false, {parallelXY}},
         {"Halbgerade weist von der Ebene weg", B::berechneHalbGeradeEbeneR3,
          [&] {
              z2();
@@ -358,7 +358,7 @@ TEST_F(R3LageTest, PunktGeradeHalbgeradeGegenEbene)
              z2();
              gerade(2, V{"0", "0", "6"}, V{"0", "1", "0"});
          },
-         {"Die Halberade verläuft echt parallel zur Ebene"}, 4, {}, {}, {}, false, false,
+         {"Die Halbgerade verläuft echt parallel zur Ebene"}, 4, {}, {}, {}, false, false,
          {"Die Halbgerade verläuft nicht in derselben Halbebene wie der Ursprung", parallelXY}},
     };
     for (const TFall& f : faelle)
@@ -555,8 +555,8 @@ TEST_F(R3LageTest, LoesungswegBeginntMitHalbraumUndEbene)
     gerade(2, V{"0", "1", "3"}, V{"1", "1", "0"});
     tab->BitBtnR3Loesungsweg->click();
     EXPECT_THAT(loesungsweg(),
-                ::testing::IsSupersetOf({"Da die Geraden sich schneiden beträgt iht Abstand 0", "Bestimmung der beiden Winkelhalbierenden:",
-                                         "Ortsvektor beider Winkelhalbierenden ist der Vektor zum Schinttpunkt (1; 2; 3) der beiden Geraden."}));
+                ::testing::IsSupersetOf({"Da die Geraden sich schneiden beträgt ihr Abstand 0", "Bestimmung der beiden Winkelhalbierenden:",
+                                         "Ortsvektor beider Winkelhalbierenden ist der Vektor zum Schnittpunkt (1; 2; 3) der beiden Geraden."}));
 }
 
 // ---- Segments ----

@@ -317,7 +317,7 @@ TEST_F(R3VektorTest, LinearkombinationDreierVektoren)
         EXPECT_TRUE(dienste.meldungen.empty());
         EXPECT_THAT(memo(), ElementsAre(f.ergebnis));
         EXPECT_EQ(methoden().lageVektoren, f.lage);
-        EXPECT_NE(zeileVon(z, "Es ist dann das Sytem M*x = 0 zu lösen."), -1);
+        EXPECT_NE(zeileVon(z, "Es ist dann das System M*x = 0 zu lösen."), -1);
         EXPECT_NE(zeileVon(z, f.erlaeuterung), -1);
         EXPECT_EQ(zeileVon(z, "Es liegen drei Nullvektoren vor") != -1, f.lage == L::spannenNullpunktAuf);
         EXPECT_TRUE(methoden().zeichnenMoeglich);
@@ -360,7 +360,7 @@ TEST_F(R3VektorTest, LinearkombinationVierterVektor)
          L::spannenEbeneAuf, "Das System hat mehrere Lösungen - eine Lösung (s.o.)"},
         {"außerhalb der Ebene", {e1, e2, d, e3}, "Es existiert keine Lösung", L::spannenEbeneAuf,
          "Die Ortsvektoren v1, v2 und v3 liegen in einer Ebene durch den Nullpunkt, d.h. alle Linearkombinationen "
-         "dieser Vektoren führen nur zu Punkten in dieser Ebene. Da der Orstvektor v4 nicht in dieser Ebene liegt, "
+         "dieser Vektoren führen nur zu Punkten in dieser Ebene. Da der Ortsvektor v4 nicht in dieser Ebene liegt, "
          "lässt sich v4 nicht als Linearkombination von v1, v2 und v3 darstellen."},
         {"auf der Geraden", {g1, g2, g3, {"0", "6", "3"}}, "Es existieren mehrere Lösungen - eine Lösung s.o.",
          L::spannenGeradeAuf, "Es gilt auch v4=3*v1"},
@@ -388,7 +388,7 @@ TEST_F(R3VektorTest, LinearkombinationVierterVektor)
         EXPECT_TRUE(dienste.meldungen.empty());
         EXPECT_THAT(memo(), ElementsAre(f.ergebnis));
         EXPECT_EQ(methoden().lageVektoren, f.lage);
-        EXPECT_NE(zeileVon(z, "Es ist dann das Sytem M*x = v4 zu lösen."), -1);
+        EXPECT_NE(zeileVon(z, "Es ist dann das System M*x = v4 zu lösen."), -1);
         EXPECT_NE(zeileVon(z, f.schritt), -1);
         EXPECT_TRUE(methoden().zeichnenMoeglich);
         erwarteVektor(szene().strecke4R3.punkt1, 0, 0, 0, "Pfeil 4 am Nullpunkt");
@@ -419,7 +419,7 @@ TEST_F(R3VektorTest, EinUeberlaufImSystemWirdGemeldetUndNichtGezeichnet)
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_TRUE(fenster->ausgabeListe.empty());
     // The steps written before the overflow stay.
-    EXPECT_NE(zeileVon(loesungsweg(), "Es ist dann das Sytem M*x = v4 zu lösen."), -1);
+    EXPECT_NE(zeileVon(loesungsweg(), "Es ist dann das System M*x = v4 zu lösen."), -1);
 }
 
 // ---- The normal vector ----

@@ -570,7 +570,7 @@ TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
              text("LabeledEditKlothoideAsymptote", "5");
              text("LabeledEditKlothoideLaenge", "60");
          }, "BitBtnTermeBestimmenZeichne",
-         [&] { EXPECT_THAT(recorder.meldungen, Contains("Die Länge muss eine relle Zahl von 5 bis 50 sein")); }},
+         [&] { EXPECT_THAT(recorder.meldungen, Contains("Die Länge muss eine reelle Zahl von 5 bis 50 sein")); }},
         {"KlothoideAutobahnkleeblatt", [] {}, "BitBtnTermeBestimmenZeichne",
          [&] {
              EXPECT_FALSE(feld("LabeledEditPolynomUeberwurf").empty());
