@@ -4,10 +4,12 @@
 
 #include "programmMitDiensten.h"
 
+#include "calculus/analysisUnit.h"
 #include "calculus/diffUnit.h"
 #include "calculus/ui/analysisTab.h"
 #include "platform/ui/labelededit.h"
 #include "plotter/bestimmen/ui/bestimmenTab.h"
+#include "plotter/ui/Plotter2D.h"
 #include "stochastics/ui/statistikTab.h"
 #include "stochastics/ui/stochastikTab.h"
 
@@ -71,8 +73,9 @@ TEST_F(SeitenUebergreifendTest, LocusOfAFamilyNeedsNoAnalysisTab)
         fenster = std::make_unique<TProgrammFenster>();
         ortslinie(fall.radio, fall.familie, fall.knopf);
         EXPECT_EQ(bestimmenText("LabeledEditOrtslinieAusgabe"), QString::fromUtf8(fall.ortslinie));
-        if (std::string(fall.knopf) == "BitBtnTermeBestimmenLoesungsweg")
+        if (std::string(fall.knopf) == "BitBtnTermeBestimmenLoesungsweg") {
             EXPECT_THAT(bestimmenText("MemoOrtDglLoesungsweg").toStdString(), ::testing::HasSubstr(fall.untersucht));
+        }
         EXPECT_FALSE(form().TabSheetAnalysis->inhaltAufgebaut());
         EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
     }
@@ -90,16 +93,15 @@ TEST_F(SeitenUebergreifendTest, LocusLeavesTheAnalysisTabsOwnTaskAlone)
     const QString ergebnisse = a.MemoAnalysisErgebnisse->toPlainText();
     ASSERT_THAT(ergebnisse.toStdString(), ::testing::HasSubstr("2 Nullstellen"));
 
-    ortslinie("RadioButtonExtrempunkte", "x^2-2*k*x", "BitBtnTermeBestimmenZeichne");
+    ortslinie("RadioButtonExtrempunkte", "x^2-2*k*x", "BitBtnTermeBestimmenBerechne");
     EXPECT_EQ(bestimmenText("LabeledEditOrtslinieAusgabe"), QStringLiteral("-x^2"));
     EXPECT_EQ(a.MemoAnalysisErgebnisse->toPlainText(), ergebnisse);
     EXPECT_EQ(analysisMethoden->anzeige, static_cast<TAnalysisAnzeige*>(&a));
-    FormPlotter2D->hide();
 
     f.MenueAnalysis->findChild<QAction*>(QStringLiteral("Nullstellen"))->trigger();
     a.LabeledEditFunktion->setText(QStringLiteral("x^2-9"));
     a.BitBtnAnalysisBerechne->click();
-    EXPECT_THAT(a.MemoAnalysisErgebnisse->toPlainText().toStdString(), ::testing::HasSubstr("x=3"));
+    EXPECT_THAT(a.MemoAnalysisErgebnisse->toPlainText().toStdString(), ::testing::EndsWith("-3\n3"));
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
 }
 
