@@ -233,7 +233,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The tabs use their area objects up to their own end, but the members,
+// bereiche among them, go before the QMainWindow base deletes its widgets;
+// so the window takes its central widget, with the tabs, back and lets it
+// go first.
+TForm1::~TForm1()
+{
+    const std::unique_ptr<QWidget> mitte(takeCentralWidget());
+}
 
 // Runs while the window is being created, before any other window exists.
 void TForm1::FormCreate()

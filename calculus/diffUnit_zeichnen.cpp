@@ -49,7 +49,10 @@ bool TDiffMethoden::funktionsTermZeichnen(TPlotterGraphen& p, TDiffTermTree& t, 
         melden("Ein zu zeichnender Term darf höchstens eine Variable enthalten");
         return false;
     }
-    if (anzahl == 1 && anzeige != nullptr && tabAktiv && anzeige->sichtbar("LabeledEditFunktionsvariable") &&
+    // (The analysis tab's function variable applies to its own drawings
+    // only, not to those other tabs make while it stands behind them.)
+    if (anzahl == 1 && anzeige != nullptr && tabAktiv && anzeige->seiteSichtbar() &&
+        anzeige->sichtbar("LabeledEditFunktionsvariable") &&
         t.onlyExistingVar() != anzeige->text("LabeledEditFunktionsvariable")) {
         melden("Der Funktionsterm darf keine Formvariable enthalten");
         return false;

@@ -2,6 +2,7 @@
 # Builds one GoogleTest executable and registers its tests with CTest.
 # UI tests run on Qt's offscreen platform so that no display is needed.
 include(GoogleTest)
+set(QUADRIVO_TEST_TIMEOUT 120 CACHE STRING "Time limit of each test in seconds")
 
 # GoogleTest, GoogleMock and the headers most tests use are parsed once for
 # all test programs of a kind (engine tests, UI tests): a small object
@@ -32,7 +33,8 @@ function(quadrivo_add_test)
   # they test keep theirs); this roughly halves their compile time.
   target_compile_options(${ARG_NAME} PRIVATE -O1)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main quadrivo_warnings)
-  set(properties TIMEOUT 120)
+  # Every test gets the time limit; UI tests also the offscreen platform.
+  set(properties TIMEOUT ${QUADRIVO_TEST_TIMEOUT})
   if(ARG_UI)
     set(pch quadrivo_test_pch_ui)
     list(APPEND properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)

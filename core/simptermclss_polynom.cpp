@@ -28,7 +28,42 @@ using simpintern::istSummeOderDifferenz;
 
 namespace {
 
+// A part of a sum or product still to be read, with its sign and its
+// depth: the readers keep their own stack instead of recursing once per
+// summand or factor.
+struct TOffen {
+    const TBinTreeNode* knoten;
+    long double vorzeichen;
+    int tiefe;
+};
+
 using K = TKindOfToken;
+
+// Calls lesen(summand, vorzeichen, tiefe) for every summand of the sum b
+// (times vorzeichen), left to right, with a stack of its own: a sum of
+// thousands of summands needs no deep call stack. False as soon as lesen
+// is or where the sum goes deeper than maxRekursionsTiefe. art tells a
+// node's kind.
+template <class Art, class Lesen>
+bool summandenDurchlaufen(const TBinTreeNode* b, long double vorzeichen, int tiefe, Art art, Lesen lesen)
+{
+    std::vector<TOffen> offen{{b, vorzeichen, tiefe}};
+    while (!offen.empty()) {
+        const TOffen o = offen.back();
+        offen.pop_back();
+        if (o.knoten == nullptr || o.tiefe > TSimpTermTree::maxRekursionsTiefe)
+            return false;
+        const TBinTreeNode* s = o.knoten;
+        const K k = art(s);
+        if (istSummeOderDifferenz(k) && s->left != nullptr && s->right != nullptr) {
+            offen.push_back({s->right, k == K::minus ? -o.vorzeichen : o.vorzeichen, o.tiefe + 1});
+            offen.push_back({s->left, o.vorzeichen, o.tiefe + 1});
+        } else if (!lesen(s, o.vorzeichen, o.tiefe)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // No exponent of a collected power grows beyond this; a sum that would
 // need one is left as it is.
@@ -154,36 +189,32 @@ bool TSimpTermTree::monomLesen(const TBinTreeNode* b, std::int64_t exponent, TMo
 bool TSimpTermTree::summandenLesen(const TBinTreeNode* b, long double vorzeichen,
                                    std::vector<TMonom>& monome, TBasen& basen, int tiefe)
 {
-    if (b == nullptr || tiefe > maxRekursionsTiefe)
-        return false;
-    if (istSummeOderDifferenz(kind(b)) && b->left != nullptr && b->right != nullptr) {
-        const long double rechts = kind(b) == K::minus ? -vorzeichen : vorzeichen;
-        return summandenLesen(b->left, vorzeichen, monome, basen, tiefe + 1) &&
-               summandenLesen(b->right, rechts, monome, basen, tiefe + 1);
-    }
-    TMonom m;
-    int zahlen = 0;
-    if (!monomLesen(b, 1, m, basen, zahlen, tiefe))
-        return false;
-    m.koeff *= vorzeichen;
-    std::sort(m.potenzen.begin(), m.potenzen.end());
-    // equal bases become one power
-    std::size_t ziel = 0;
-    for (std::size_t i = 0; i < m.potenzen.size(); ++i) {
-        if (ziel > 0 && m.potenzen[ziel - 1].first == m.potenzen[i].first) {
-            m.potenzen[ziel - 1].second += m.potenzen[i].second;
-            m.umgeformt = true;
-            if (m.potenzen[ziel - 1].second > groessterExponent)
-                return false;
-        } else {
-            if (ziel != i)
-                m.potenzen[ziel] = std::move(m.potenzen[i]);
-            ++ziel;
+    const auto art = [this](const TBinTreeNode* n) { return kind(n); };
+    return summandenDurchlaufen(b, vorzeichen, tiefe, art, [&](const TBinTreeNode* s, long double v, int t) {
+        TMonom m;
+        int zahlen = 0;
+        if (!monomLesen(s, 1, m, basen, zahlen, t))
+            return false;
+        m.koeff *= v;
+        std::sort(m.potenzen.begin(), m.potenzen.end());
+        // equal bases become one power
+        std::size_t ziel = 0;
+        for (std::size_t i = 0; i < m.potenzen.size(); ++i) {
+            if (ziel > 0 && m.potenzen[ziel - 1].first == m.potenzen[i].first) {
+                m.potenzen[ziel - 1].second += m.potenzen[i].second;
+                m.umgeformt = true;
+                if (m.potenzen[ziel - 1].second > groessterExponent)
+                    return false;
+            } else {
+                if (ziel != i)
+                    m.potenzen[ziel] = std::move(m.potenzen[i]);
+                ++ziel;
+            }
         }
-    }
-    m.potenzen.resize(ziel);
-    monome.push_back(std::move(m));
-    return true;
+        m.potenzen.resize(ziel);
+        monome.push_back(std::move(m));
+        return true;
+    });
 }
 
 void TSimpTermTree::gleicheGliederSammeln(TBinTreeNode*& b)
@@ -628,10 +659,53 @@ public:
     };
 
     // The factors of the monomial b (times m); false when b is no
-    // monomial in variables.
+    // monomial in variables. The factors are read left to right with a
+    // stack of their own, so that a long product needs no deep call stack.
     bool monomLesen(const TBinTreeNode* b, TMonom& m, int tiefe)
     {
-        if (b == nullptr || tiefe > TSimpTermTree::maxRekursionsTiefe)
+        faktoren_.clear();
+        faktoren_.push_back({b, 1, tiefe});
+        while (!faktoren_.empty()) {
+            const TOffen f = faktoren_.back();
+            faktoren_.pop_back();
+            if (!faktorLesen(f, m))
+                return false;
+        }
+        return true;
+    }
+
+    // The summands of the sum b, each times vorzeichen and the monomial
+    // faktor.
+    bool summandenLesen(const TBinTreeNode* b, long double vorzeichen, const TMonom& faktor,
+                        int tiefe)
+    {
+        const auto art = [this](const TBinTreeNode* n) { return baum_.kind(n); };
+        return summandenDurchlaufen(b, vorzeichen, tiefe, art, [&](const TBinTreeNode* s, long double v, int t) {
+            TMonom m = faktor;
+            m.koeff *= v;
+            if (!monomLesen(s, m, t))
+                return false;
+            ++summanden;
+            return aufnehmen(m);
+        });
+    }
+
+    // The variables by their names, as they were met.
+    std::vector<std::string> variablen;
+    // the power products (dense, one exponent per variable) and their
+    // coefficients, in the order of their first summand, with the largest
+    // coefficient summed into each
+    std::vector<std::pair<TExponenten, long double>> monome;
+    std::vector<long double> groesse;
+    std::size_t summanden = 0;
+
+private:
+    // One factor of a monomial into m; a product puts its two factors on
+    // the stack, the left one on top.
+    bool faktorLesen(const TOffen& f, TMonom& m)
+    {
+        const TBinTreeNode* b = f.knoten;
+        if (b == nullptr || f.tiefe > TSimpTermTree::maxRekursionsTiefe)
             return false;
         long double z = 0;
         const K k = baum_.kind(b);
@@ -647,8 +721,11 @@ public:
         }
         if (b->left == nullptr || b->right == nullptr)
             return false;
-        if (k == K::mal)
-            return monomLesen(b->left, m, tiefe + 1) && monomLesen(b->right, m, tiefe + 1);
+        if (k == K::mal) {
+            faktoren_.push_back({b->right, 1, f.tiefe + 1});
+            faktoren_.push_back({b->left, 1, f.tiefe + 1});
+            return true;
+        }
         std::int64_t n = 0;
         if (k != K::hoch || baum_.kind(b->left) != K::variable || b->left->left != nullptr ||
             b->left->right != nullptr)
@@ -662,36 +739,6 @@ public:
         return true;
     }
 
-    // The summands of the sum b, each times vorzeichen and the monomial
-    // faktor.
-    bool summandenLesen(const TBinTreeNode* b, long double vorzeichen, const TMonom& faktor,
-                        int tiefe)
-    {
-        if (b == nullptr || tiefe > TSimpTermTree::maxRekursionsTiefe)
-            return false;
-        const K k = baum_.kind(b);
-        if (istSummeOderDifferenz(k) && b->left != nullptr && b->right != nullptr)
-            return summandenLesen(b->left, vorzeichen, faktor, tiefe + 1) &&
-                   summandenLesen(b->right, k == K::minus ? -vorzeichen : vorzeichen, faktor,
-                                  tiefe + 1);
-        TMonom m = faktor;
-        m.koeff *= vorzeichen;
-        if (!monomLesen(b, m, tiefe))
-            return false;
-        ++summanden;
-        return aufnehmen(m);
-    }
-
-    // The variables by their names, as they were met.
-    std::vector<std::string> variablen;
-    // the power products (dense, one exponent per variable) and their
-    // coefficients, in the order of their first summand, with the largest
-    // coefficient summed into each
-    std::vector<std::pair<TExponenten, long double>> monome;
-    std::vector<long double> groesse;
-    std::size_t summanden = 0;
-
-private:
     std::size_t variable(const TBinTreeNode* b)
     {
         const std::string& name = TTermTree::knotenText(b);
@@ -726,6 +773,8 @@ private:
     }
 
     const TSimpTermTree& baum_;
+    // the factors of the monomial monomLesen reads
+    std::vector<TOffen> faktoren_;
     TExponenten schluessel_;
     std::unordered_map<TExponenten, std::size_t, TExponentenHash> stelle_;
 };

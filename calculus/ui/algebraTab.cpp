@@ -53,12 +53,13 @@ void TAlgebraTab::inhaltErstellen()
     SpeedButtonAlgebraOeffnen->setEnabled(false);
 }
 
-// The controller may be gone already (the main window frees its area
-// objects before its child widgets), so it is not touched here.
 TAlgebraTab::~TAlgebraTab()
 {
     if (ImageAlgebra != nullptr)
         ImageAlgebra->trennen();
+    // The controller outlives the tab; it must not write here any more.
+    if (algebraMethodenObjekt != nullptr && algebraMethodenObjekt->anzeige == this)
+        algebraMethodenObjekt->anzeige = nullptr;
 }
 
 void TAlgebraTab::bereicheSetzen(TAlgebraMethoden* methoden, TCalculator* a)

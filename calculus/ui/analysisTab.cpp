@@ -86,13 +86,20 @@ QWidget* TAnalysisTab::element(const std::string& name) const
 
 // ---- TAnalysisAnzeige ----
 
+// Another page may run the engine while this tab is not built yet (its
+// controls come when it is first shown). Lines for a tab without a task
+// have no reader and are dropped; nothing else is written there.
 void TAnalysisTab::loesungswegZeile(const std::string& text)
 {
+    if (!inhaltAufgebaut())
+        return;
     memoZeileAnhaengen(MemoAnalysisLoesungsweg, qText(text));
 }
 
 void TAnalysisTab::ergebnisZeile(const std::string& text)
 {
+    if (!inhaltAufgebaut())
+        return;
     if (bitteWarten) {
         MemoAnalysisErgebnisse->clear();
         bitteWarten = false;
@@ -119,6 +126,8 @@ void TAnalysisTab::ereignisseVerarbeiten()
 void TAnalysisTab::bedienungSperren(bool gesperrt)
 {
     umgebung.menueEnable(!gesperrt, false);
+    if (!inhaltAufgebaut())
+        return;
     for (QWidget* w : {static_cast<QWidget*>(BitBtnAnalysisBerechne), static_cast<QWidget*>(BitBtnAnalysisZeichne),
                        static_cast<QWidget*>(BitBtnAnalysisLoesungsweg),
                        static_cast<QWidget*>(SpeedButtonAnalysisSpeichern),
@@ -247,10 +256,12 @@ void TAnalysisTab::stringGridAbschnittInit(const std::string& objektName, bool s
 
 void TAnalysisTab::stringGridParameterInit()
 {
-    gitterBeschriftung::parameter(StringGridParameter, false);
+    if (StringGridParameter != nullptr)
+        gitterBeschriftung::parameter(StringGridParameter, false);
 }
 
 void TAnalysisTab::stringGridAbschnittNummerInit()
 {
-    gitterBeschriftung::abschnittNummern(StringGridAbschnittNummer);
+    if (StringGridAbschnittNummer != nullptr)
+        gitterBeschriftung::abschnittNummern(StringGridAbschnittNummer);
 }

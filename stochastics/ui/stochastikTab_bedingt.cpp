@@ -46,7 +46,7 @@ TStochastikTabBedingt::TStochastikTabBedingt(TStochastikTab& tab) : QObject(&tab
 
 TStochastikTabBedingt::~TStochastikTabBedingt()
 {
-    for (TImageView* v : {ImageBaumWahrscheinlichkeiten, ImageDualBaumWahrscheinlichkeiten})
+    for (const QPointer<TImageView>& v : {ImageBaumWahrscheinlichkeiten, ImageDualBaumWahrscheinlichkeiten})
         if (v)
             v->trennen();
 }

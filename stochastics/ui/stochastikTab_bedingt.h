@@ -53,8 +53,10 @@ public:
     QPlainTextEdit* MemoBaumwahrscheinlichkeitenEingabe = nullptr;
     TStringGrid* StringGridBedingteEingabe = nullptr;
     QPushButton* BitBtnBedingteEingabeLoeschen = nullptr;
-    TImageView* ImageBaumWahrscheinlichkeiten = nullptr;
-    TImageView* ImageDualBaumWahrscheinlichkeiten = nullptr;
+    // (Qt may delete the views before this object, which then must not
+    // touch them.)
+    QPointer<TImageView> ImageBaumWahrscheinlichkeiten;
+    QPointer<TImageView> ImageDualBaumWahrscheinlichkeiten;
     QGroupBox* GroupBoxBedingteErgebnisse = nullptr;
     TStringGrid* StringGridBedingteAusgabe = nullptr;
 

@@ -154,7 +154,9 @@ TEST_F(EuklidGraphTest, QualityIsTheDistanceRoundedHalfToEven)
     const std::vector<std::pair<TKnotenDaten, long double>> faelle = {
         {{3, 4, ""}, 5}, {{1, 1, ""}, 1}, {{5, 5, ""}, 7}, {{0, 0, ""}, 0}};
     for (const auto& [b, soll] : faelle) {
-        std::unique_ptr<TBase> q(g.computeQuality(new TEuklidGraphNode({0, 0, ""}), new TEuklidGraphNode(b)));
+        const TEuklidGraphNode von({0, 0, ""});
+        const TEuklidGraphNode nach(b);
+        std::unique_ptr<TBase> q(g.computeQuality(&von, &nach));
         long double w = -1;
         qualitaetsWert(q.get(), w);
         EXPECT_EQ(w, soll);
@@ -323,7 +325,8 @@ TEST_F(EuklidGraphTest, LinePicksDraggingOntoAnEdgeAndDeleting)
     g.setzeKnotenAufKante(k, *e, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(g.edgeCount(), 3);
-    EXPECT_EQ(static_cast<TEuklidGraphNode*>(g.findNode(new TEuklidGraphNode(k)))->knotenDaten.name, "E");
+    const TEuklidGraphNode gesucht(k);
+    EXPECT_EQ(static_cast<TEuklidGraphNode*>(g.findNode(&gesucht))->knotenDaten.name, "E");
 
     // Dragging D onto A-E: the edge under the mouse, then D bound into it
     // with its edge to C kept.

@@ -264,7 +264,8 @@ TEST_F(StochastikGraphTest, RenamingAndDeletingUnderTreeRules)
     EXPECT_EQ(dienste.eingaben[0].titel, "Knoten A umbenennen");
     EXPECT_EQ(dienste.meldungen, (std::vector<std::string>{"\"Start\" ist ein reserviertes Wort für Bäume",
                                                            "Unzulässiger Knotenname"}));
-    EXPECT_EQ(static_cast<TEuklidGraphNode*>(g.findNode(new TEuklidGraphNode(a)))->knotenDaten.name, "start");
+    const TEuklidGraphNode gesucht(a);
+    EXPECT_EQ(static_cast<TEuklidGraphNode*>(g.findNode(&gesucht))->knotenDaten.name, "start");
 
     bool ok = true;
     g.neuerKnotenName(wurzel, geaendert);

@@ -4,6 +4,7 @@
 
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 
+#include "calculus/analysisLeihe.h"
 #include "calculus/diffUnit.h"
 #include "core/Utils.h"
 #include "core/datenDateien.h"
@@ -553,6 +554,8 @@ void TBestimmenTab::BitBtnTermeBestimmenBerechneClick()
     punkte.clear();
     BitBtnTermeBestimmenLoesungsweg->setEnabled(false);
     if (aufgaben != nullptr) {
+        // The analysis engine works for this tab meanwhile, not for the analysis tab.
+        const TAnalysisLeihe leihe(analysisMethoden, [this](const std::string& text) { meldung(text); });
         switch (berechnungFunktionen) {
         case B::berechnePolynom:
             aufgaben->calcFunktionsgleichung(*this, !RadioButtonKeineSymmetrie->isChecked());
@@ -606,6 +609,7 @@ void TBestimmenTab::BitBtnTermeBestimmenZeichneClick()
         plotter->istSchar = false;
     }
     if (bestimmenZeichnenMoeglich && aufgaben != nullptr) {
+        const TAnalysisLeihe leihe(analysisMethoden, [this](const std::string& text) { meldung(text); });
         switch (berechnungFunktionen) {
         case B::berechnePolynom:
             aufgaben->zeichneBestimmung(*this);

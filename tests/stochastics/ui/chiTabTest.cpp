@@ -243,9 +243,12 @@ TEST_F(ChiTabTest, DemonstrationsWaitForEachStep)
     EXPECT_EQ(demoZelle(3, 1), QStringLiteral("20"));
     EXPECT_EQ(demoZelle(1, 6), QStringLiteral("100"));
 
-    // Expected values with many digits are shown whole.
+    // Expected values with many digits are shown whole. (The steps are
+    // released by a handler of its own: the loop's one refers to the
+    // loop's cases, which are gone.)
     vierfeldertafel();
     fuellen("StringGridChi", {{"1", "2"}, {"3", "5"}});
+    recorder.beimWarten = [&](int) { klick("BitBtnStatistikDemo"); };
     klick("BitBtnStatistikDemo");
     EXPECT_EQ(demoZelle(1, 1), QStringLiteral("1,09090909090909"));
     zellenLesbar(*finde<TStringGrid>("StringGridChiNormalDemo"));
