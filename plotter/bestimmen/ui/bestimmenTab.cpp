@@ -58,7 +58,7 @@ const TMenuePunkt menuePunkte[] = {
     {"Anpassungskurven", "Anpassungskurven (Regressionskurven)", B::berechneAnpassung,
      "Anpassungskurven - Punkte eingeben", false},
     {"Splines", "Natürliche Splines", B::berechneSplines, "Natürliche Splines - Punkte eingeben", false},
-    {"TaylorPolynom", "Taylor-Polynome", B::berechneTaylor, "Talorpolynom - Bedingungen eingeben", false},
+    {"TaylorPolynom", "Taylor-Polynome", B::berechneTaylor, "Taylorpolynom - Bedingungen eingeben", false},
     {"Differentialgleichungen", "Lineare Differentialgleichungen", B::berechneDgl,
      "Differentialgleichungen - Terme/Bedingungen eingeben", false},
     {"Spiralenarten", "Spiralen", B::berechneSpirale, "Logarithmische Spirale - Daten eingeben", true},
