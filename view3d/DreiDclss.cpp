@@ -6,12 +6,18 @@
 #include "view3d/DreiDclss.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <numbers>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/Utils.h"
+#include "linalg2d/geoToleranz.h"
 #include "space/vektorR3Element.h"
 #include "view3d/drahtPunkt.h"
 
@@ -52,6 +58,84 @@ const std::vector<TKosSin>& eckenTabelle(int ecken)
     return tabellen[0].werte;
 }
 
+// The values of a few long doubles, compared and hashed by their bits (the
+// ten bytes of value each, not the padding): equal keys give bit for bit
+// equal results of the same computation.
+template <std::size_t N>
+struct TBitSchluessel {
+    std::array<long double, N> werte;
+    bool zusatz = false;
+
+    static constexpr std::size_t wertBytes = 10;
+    static_assert(sizeof(long double) >= wertBytes);
+
+    bool operator==(const TBitSchluessel& b) const
+    {
+        if (zusatz != b.zusatz)
+            return false;
+        for (std::size_t i = 0; i < N; ++i)
+            if (std::memcmp(&werte[i], &b.werte[i], wertBytes) != 0)
+                return false;
+        return true;
+    }
+    struct THash {
+        std::size_t operator()(const TBitSchluessel& k) const
+        {
+            std::array<char, N * wertBytes + 1> bytes{};
+            for (std::size_t i = 0; i < N; ++i)
+                std::memcpy(bytes.data() + i * wertBytes, &k.werte[i], wertBytes);
+            bytes[N * wertBytes] = k.zusatz ? 1 : 0;
+            return std::hash<std::string_view>{}(std::string_view(bytes.data(), bytes.size()));
+        }
+    };
+};
+
+// The results of a pure computation by their arguments, kept across
+// redraws: a change of the viewer's distance changes the corner counts of
+// the circles and arcs but not their centres, radii and directions, and the
+// cross products of those (exact to the last bit, and slow) need not be
+// done again. Bounded: when full, it starts afresh.
+template <std::size_t N, class W>
+class TRahmenSpeicher {
+public:
+    template <class B>
+    const W& holen(const TBitSchluessel<N>& k, B berechnen)
+    {
+        if (const auto it = eintraege.find(k); it != eintraege.end())
+            return it->second;
+        if (eintraege.size() >= hoechstens)
+            eintraege.clear();
+        return eintraege.emplace(k, berechnen()).first->second;
+    }
+
+private:
+    static constexpr std::size_t hoechstens = 4096;
+    std::unordered_map<TBitSchluessel<N>, W, typename TBitSchluessel<N>::THash> eintraege;
+};
+
+// A circle's start vector (radius times the unit of the plane's first
+// direction) and that vector turned by 90 degrees in the plane (unit normal
+// times it).
+struct TKreisRahmen {
+    TVektorR3 s;
+    TVektorR3 q;
+};
+
+// An arc's unit axis a, the start's offset v from the centre, a x v and a*v.
+struct TBogenRahmen {
+    TVektorR3 a;
+    TVektorR3 v;
+    TVektorR3 q;
+    long double av;
+};
+
+// erzeugeVektor of the engine, inline: tiny components become exactly 0.
+TVektorR3 geschnappt(long double x, long double y, long double z)
+{
+    return {geoToleranz::istNull(x) ? 0 : x, geoToleranz::istNull(y) ? 0 : y,
+            geoToleranz::istNull(z) ? 0 : z};
+}
+
 }  // namespace
 
 T3DObjekt::T3DObjekt() : euklidGeoR3(std::make_unique<TEuklidGeoR3>(false)) {}
@@ -87,17 +171,25 @@ TListe* T3DObjekt::kreisPolylinie(const TKreisR3& k, int eckenAnz)
     // engine's sense of drehenUmAchseDurchNull): cos*s - sin*(n x s), one
     // sine and cosine per corner instead of a rotation matrix.
     TEuklidGeoR3& g = geo();
-    const TVektorR3 n = g.normiert(g.vektorProdukt(k.ebene.richtungsVektor1, k.ebene.richtungsVektor2));
-    const TVektorR3 s = g.skalarMultiplikation(k.radius, g.normiert(k.ebene.richtungsVektor1));
-    const TVektorR3 q = g.vektorProdukt(n, s);
+    const TVektorR3& r1 = k.ebene.richtungsVektor1;
+    const TVektorR3& r2 = k.ebene.richtungsVektor2;
+    thread_local TRahmenSpeicher<7, TKreisRahmen> rahmen;
+    const TKreisRahmen& f =
+        rahmen.holen({{r1.x, r1.y, r1.z, r2.x, r2.y, r2.z, k.radius}}, [&] {
+            const TVektorR3 n = g.normiert(g.vektorProdukt(r1, r2));
+            const TVektorR3 s = g.skalarMultiplikation(k.radius, g.normiert(r1));
+            return TKreisRahmen{s, g.vektorProdukt(n, s)};
+        });
+    const TVektorR3 s = f.s;
+    const TVektorR3 q = f.q;
     const int ecken = eckenAnz <= 0 ? 2 : std::min(eckenAnz, maxKreisEcken);
     const TVektorR3& m = k.mittelpunkt;
     auto* l = new TListe();
     for (const TKosSin& w : eckenTabelle(ecken)) {
         const long double c = w.c;
         const long double si = w.s;
-        punktAnfuegen(*l, g.erzeugeVektor(m.x + c * s.x - si * q.x, m.y + c * s.y - si * q.y,
-                                          m.z + c * s.z - si * q.z));
+        punktAnfuegen(*l, geschnappt(m.x + c * s.x - si * q.x, m.y + c * s.y - si * q.y,
+                                     m.z + c * s.z - si * q.z));
     }
     return l;
 }
@@ -260,11 +352,20 @@ TListe* T3DObjekt::bogenPolylinie(const TKreisBogenR3& bogen, int eckenAnz, bool
     const long double schritt = bogen.mittelpunktsWinkel / e;
     const TVektorR3& r1 = bogen.kreis.ebene.richtungsVektor1;
     const TVektorR3& r2 = bogen.kreis.ebene.richtungsVektor2;
-    const TVektorR3 a = g.normiert(segment ? g.vektorProdukt(r2, r1) : g.vektorProdukt(r1, r2));
     const TVektorR3& m = bogen.kreis.mittelpunkt;
-    const TVektorR3 v = g.vektorDifferenz(bogen.start, m);
-    const TVektorR3 q = g.vektorProdukt(a, v);
-    const long double av = g.skalarProdukt(a, v);
+    const TVektorR3& p = bogen.start;
+    thread_local TRahmenSpeicher<12, TBogenRahmen> rahmen;
+    const TBogenRahmen& f = rahmen.holen(
+        {{r1.x, r1.y, r1.z, r2.x, r2.y, r2.z, m.x, m.y, m.z, p.x, p.y, p.z}, segment}, [&] {
+            const TVektorR3 a =
+                g.normiert(segment ? g.vektorProdukt(r2, r1) : g.vektorProdukt(r1, r2));
+            const TVektorR3 v = g.vektorDifferenz(p, m);
+            return TBogenRahmen{a, v, g.vektorProdukt(a, v), g.skalarProdukt(a, v)};
+        });
+    const TVektorR3 a = f.a;
+    const TVektorR3 v = f.v;
+    const TVektorR3 q = f.q;
+    const long double av = f.av;
     const long double cSchritt = std::cos(schritt);
     const long double sSchritt = std::sin(schritt);
     long double c = 1;
@@ -277,9 +378,9 @@ TListe* T3DObjekt::bogenPolylinie(const TKreisBogenR3& bogen, int eckenAnz, bool
             si = si * cSchritt + cVorher * sSchritt;
         }
         const long double t = (1 - c) * av;
-        punktAnfuegen(*l, g.erzeugeVektor(m.x + c * v.x - si * q.x + t * a.x,
-                                          m.y + c * v.y - si * q.y + t * a.y,
-                                          m.z + c * v.z - si * q.z + t * a.z));
+        punktAnfuegen(*l, geschnappt(m.x + c * v.x - si * q.x + t * a.x,
+                                     m.y + c * v.y - si * q.y + t * a.y,
+                                     m.z + c * v.z - si * q.z + t * a.z));
     }
     return l;
 }
