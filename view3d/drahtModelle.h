@@ -45,6 +45,9 @@ public:
             auto* e = dynamic_cast<TMit<T, S>*>(eintraege[stelle].get());
             if (e != nullptr && e->schluessel == schluessel)
                 return static_cast<T&>(*eintraege[stelle++]->objekt);
+            // Freed before the new one is built, so that the new one gets
+            // the memory just given back, still in the cache.
+            eintraege[stelle].reset();
         }
         auto neu = std::make_unique<TMit<T, S>>(schluessel);
         neu->objekt = bauen();

@@ -1,41 +1,60 @@
 #include "view3d/drahtPunkt.h"
 
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <vector>
 
 namespace {
 
-struct TFrei {
-    TFrei* naechster;
-};
-
-constexpr std::size_t ausrichtung = alignof(TDrahtPunkt) > alignof(TFrei) ? alignof(TDrahtPunkt)
-                                                                          : alignof(TFrei);
+constexpr std::size_t ausrichtung = alignof(TDrahtPunkt);
 static_assert(ausrichtung <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 constexpr std::size_t blockGroesse =
     (sizeof(TDrahtPunkt) + ausrichtung - 1) / ausrichtung * ausrichtung;
 constexpr std::size_t bloeckeJePlatte = 4096;
 
-thread_local TFrei* frei = nullptr;
+// The free blocks of this thread, a stack of their addresses. A stack of
+// addresses rather than a chain through the blocks themselves: taking a
+// block then reads nothing of the block, so a wireframe of many thousand
+// points does not wait for one cold block after the other. Plain pointers,
+// so that nothing of it is torn down at the thread's end (points may be
+// freed later still).
+thread_local void** frei = nullptr;
+thread_local std::size_t freiAnzahl = 0;
+thread_local std::size_t freiPlatz = 0;
 
-// A new plate of blocks, all put on this thread's free list. The plates
-// live as long as the program (points may outlive any owner of them); the
-// list of them only keeps them reachable.
+// Room for at least n addresses on the stack; false when there is no memory.
+bool platzFuer(std::size_t n)
+{
+    if (n <= freiPlatz)
+        return true;
+    const std::size_t neuerPlatz = std::max(n, 2 * freiPlatz);
+    auto* neu = new (std::nothrow) void*[neuerPlatz];
+    if (neu == nullptr)
+        return false;
+    std::copy(frei, frei + freiAnzahl, neu);
+    delete[] frei;
+    frei = neu;
+    freiPlatz = neuerPlatz;
+    return true;
+}
+
+// A new plate of blocks, all put on this thread's stack, the first on top.
+// The plates live as long as the program (points may outlive any owner of
+// them); the list of them only keeps them reachable.
 void platteAnlegen()
 {
     static std::mutex sperre;
     static auto* platten = new std::vector<std::byte*>();
+    if (!platzFuer(freiAnzahl + bloeckeJePlatte))
+        throw std::bad_alloc();
     auto* platte = new std::byte[blockGroesse * bloeckeJePlatte];
     {
         std::lock_guard<std::mutex> halten(sperre);
         platten->push_back(platte);
     }
-    for (std::size_t i = bloeckeJePlatte; i-- > 0;) {
-        auto* f = reinterpret_cast<TFrei*>(platte + i * blockGroesse);
-        f->naechster = frei;
-        frei = f;
-    }
+    for (std::size_t i = bloeckeJePlatte; i-- > 0;)
+        frei[freiAnzahl++] = platte + i * blockGroesse;
 }
 
 }  // namespace
@@ -44,11 +63,9 @@ void* TDrahtPunkt::operator new(std::size_t groesse)
 {
     if (groesse != sizeof(TDrahtPunkt))
         return ::operator new(groesse);
-    if (frei == nullptr)
+    if (freiAnzahl == 0)
         platteAnlegen();
-    TFrei* f = frei;
-    frei = f->naechster;
-    return f;
+    return frei[--freiAnzahl];
 }
 
 void TDrahtPunkt::operator delete(void* p, std::size_t groesse) noexcept
@@ -59,7 +76,7 @@ void TDrahtPunkt::operator delete(void* p, std::size_t groesse) noexcept
         ::operator delete(p);
         return;
     }
-    auto* f = static_cast<TFrei*>(p);
-    f->naechster = frei;
-    frei = f;
+    // Without memory for a longer stack the block stays unused.
+    if (platzFuer(freiAnzahl + 1))
+        frei[freiAnzahl++] = p;
 }
