@@ -23,6 +23,12 @@ bool istKlasse(const TBase* e, const char* name)
 // behind it has no picture in central projection.
 constexpr long double augenAbstand = 1e-3L;
 
+std::vector<TPoint>& pixelPuffer()
+{
+    thread_local std::vector<TPoint> puffer;
+    return puffer;
+}
+
 }  // namespace
 
 TTransformer::TTransformer(const TR2Fenster& fenster, const TImage& image)
@@ -40,7 +46,8 @@ int TTransformer::laengeR2ToBildschirmLaenge(long double l) const
 
 T3DProjektion::T3DProjektion(const T3DObjekt& pObjekt, const TVektorR3& pAuge,
                              const TR2Fenster& fenster, TImage& pImage, TProjektionsArt art)
-    : objekt(pObjekt), projektionsArt(art), auge(pAuge), image(pImage), transformer(fenster, pImage)
+    : objekt(pObjekt), projektionsArt(art), auge(pAuge), image(pImage), transformer(fenster, pImage),
+      puffer(pixelPuffer())
 {
     TEuklidGeoR3 geo(false);
     const TEbeneR3 ebene = geo.projektionEbene(auge);

@@ -109,5 +109,7 @@ private:
     TVektorR3 v;
     TVektorR3 n;
     long double abstand = 0;
-    std::vector<TPoint> puffer;
+    // The pixels of the polyline being drawn: one buffer of the thread for
+    // all projections, so that a redraw does not allocate one per object.
+    std::vector<TPoint>& puffer;
 };
