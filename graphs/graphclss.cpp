@@ -895,25 +895,24 @@ bool TGraph::nurGeradeOrdnungen()
 // ---------------------------------------------------------------------------
 // TKnotenIndex
 
-TKnotenIndex::TKnotenIndex(const TGraph& g, bool mitNachbarn) : knoten_(g.knotenFolge())
+TKnotenIndex::TKnotenIndex(const TGraph& g, bool mitNachbarn)
+    : knoten_(g.knotenFolge()), speicher_(g.indexSpeicher)
 {
     const int n = anzahl();
     bool geordnet = true;
     for (const TGraphNode* k : knoten_)
         geordnet = geordnet && k->node != nullptr;
-    if (geordnet) {
+    if (geordnet && speicher_.ordnung.size() == knoten_.size() && strengGeordnet(speicher_.ordnung)) {
+        ordnung_ = speicher_.ordnung;
+    } else if (geordnet) {
         ordnung_.resize(static_cast<std::size_t>(n));
         std::iota(ordnung_.begin(), ordnung_.end(), 0);
         std::stable_sort(ordnung_.begin(), ordnung_.end(),
                          [this](int a, int b) { return wert(a)->compare(wert(b)) == -1; });
-        // Each value strictly below the next one (which also means distinct).
-        for (std::size_t k = 0; geordnet && k + 1 < ordnung_.size(); ++k) {
-            const TBase* a = wert(ordnung_[k]);
-            const TBase* b = wert(ordnung_[k + 1]);
-            geordnet = a->compare(b) == -1 && b->compare(a) == 1;
-        }
+        geordnet = strengGeordnet(ordnung_);
         if (!geordnet)
             ordnung_.clear();
+        speicher_.ordnung = ordnung_;
     }
     eindeutig_ = geordnet;
     if (!mitNachbarn)
@@ -925,6 +924,33 @@ TKnotenIndex::TKnotenIndex(const TGraph& g, bool mitNachbarn) : knoten_(g.knoten
         anfang_.push_back(anfang_.back() + k->connected->count());
     nachbarn_.resize(anfang_.back());
     aufgeloest_.assign(static_cast<std::size_t>(n), 0);
+    speicher_.eintraege.resize(nachbarn_.size(), nullptr);
+    speicher_.ziele.resize(nachbarn_.size(), -1);
+}
+
+bool TKnotenIndex::strengGeordnet(const std::vector<int>& ordnung) const
+{
+    // Each value strictly below the next one (which also means distinct).
+    for (std::size_t k = 0; k + 1 < ordnung.size(); ++k) {
+        const TBase* a = wert(ordnung[k]);
+        const TBase* b = wert(ordnung[k + 1]);
+        if (a->compare(b) != -1 || b->compare(a) != 1)
+            return false;
+    }
+    return true;
+}
+
+int TKnotenIndex::nachbarPosition(std::size_t s, const TConnectedNode* e) const
+{
+    // With distinct values only one node equals the neighbour.
+    const int alt = speicher_.ziele[s];
+    if (eindeutig_ && speicher_.eintraege[s] == e && alt >= 0 && alt < anzahl() &&
+        wert(alt)->compare(e->node) == 0)
+        return alt;
+    const int ziel = position(e->node);
+    speicher_.eintraege[s] = e;
+    speicher_.ziele[s] = ziel;
+    return ziel;
 }
 
 bool TKnotenIndex::sauber() const
@@ -971,7 +997,8 @@ std::span<const TKnotenIndex::TNachbar> TKnotenIndex::nachbarn(int i) const
         const TListe::Word alt = l.currentPos();
         for (int j = 0; j < l.count(); ++j) {
             TConnectedNode* e = TGraph::eintragAn(l, j);
-            nachbarn_[anfang_[k] + static_cast<std::size_t>(j)] = {position(e->node), e};
+            const std::size_t s = anfang_[k] + static_cast<std::size_t>(j);
+            nachbarn_[s] = {nachbarPosition(s, e), e};
         }
         l.gotoN(alt);
         aufgeloest_[k] = 1;

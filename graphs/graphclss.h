@@ -271,6 +271,16 @@ protected:
 
 private:
     friend class TKnotenIndex;
+    // What the last TKnotenIndex of this graph found, for the next one to
+    // check and take over instead of finding it again: the order of the
+    // positions by value, and for every entry slot the entry and the
+    // position of its neighbour. Nothing here is trusted unchecked.
+    struct TIndexSpeicher {
+        std::vector<int> ordnung;
+        std::vector<const TConnectedNode*> eintraege;
+        std::vector<int> ziele;
+    };
+    mutable TIndexSpeicher indexSpeicher;
     int teileZaehlen(const TKnotenIndex& index);
     // The entry (nd2, quality) at the end of k1's list, and for an
     // undirected graph (nd1, copy of quality) at the end of k2's, each
@@ -285,6 +295,14 @@ private:
 // A value's position is found by binary search when the node values are
 // strictly ordered by their compare, else by a scan. Valid while the graph
 // keeps its nodes and edges; no cursor moves.
+//
+// The order and the neighbours' positions found by the previous index of
+// the same graph are taken over where they still hold: the old order when
+// the values are still strictly ordered in it (then it is the only order a
+// sort could give), an entry's old position when the slot holds the same
+// entry and the node there still equals its neighbour. So repeated runs on
+// an unchanged graph need no sort, and a changed graph is indexed afresh
+// where it changed.
 class TKnotenIndex {
 public:
     struct TNachbar {
@@ -323,6 +341,12 @@ private:
     void einsortieren(const std::vector<TKante>& alle, std::vector<TKante>& ergebnis) const;
 
     std::vector<TGraphNode*> knoten_;
+    // Whether the positions in this order have strictly ascending values.
+    bool strengGeordnet(const std::vector<int>& ordnung) const;
+    // The position of the neighbour of entry e in slot s of the entries.
+    int nachbarPosition(std::size_t s, const TConnectedNode* e) const;
+
+    TGraph::TIndexSpeicher& speicher_;
     std::vector<int> ordnung_;   // positions by value; empty when not strictly ordered
     std::vector<std::size_t> anfang_;
     mutable std::vector<TNachbar> nachbarn_;
