@@ -425,19 +425,22 @@ void TSpannGraph::minWegeSpannbaumDijkstra(const TBase* start, const TBase* ziel
     if (!stop) {
         const bool leer = spb.empty();
         const TBaumKnoten baum = baumKnotenAnlegen(spb);
-        TTeilmengen teile(n);
+        // Whether the tree spans the graph is asked only without a target.
+        const bool spannPruefen = ziel == nullptr && leer;
+        TTeilmengen teile(spannPruefen ? n : 0);
         for (int v = 0; v < n; ++v) {
             const TDijkstraKnoten& d = an(v);
             if (v == s || d.vor < 0)
                 continue;
-            teile.vereinen(d.vor, v);
+            if (spannPruefen)
+                teile.vereinen(d.vor, v);
             spb.insertEdge(baum.knoten[static_cast<std::size_t>(baum.position[static_cast<std::size_t>(d.vor)])],
                            baum.knoten[static_cast<std::size_t>(baum.position[static_cast<std::size_t>(v)])],
                            d.vorWert->copy(), d.wert->copy());
         }
         if (ziel != nullptr)
             dijkstraWeg(knoten, s, z, ziel, vorhanden);
-        else if (leer)
+        else if (spannPruefen)
             vorhanden = spb.edgeCount() + 1 == count() && alleVerbunden(teile, n);
         else
             vorhanden = spanntGraph(spb);
