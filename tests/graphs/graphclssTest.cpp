@@ -374,4 +374,43 @@ TEST_F(GraphClssTest, TheFiveClassesAreRegisteredAndOnlyNodesAndEntriesLoadable)
     }
 }
 
+TEST_F(GraphClssTest, ANewIndexChecksWhatThePreviousIndexFound)
+{
+    TGraph g(true);
+    for (const char* name : {"D", "B", "A", "C"})
+        g.insertSingleNode(knoten(name));
+    g.insertEdge(knoten("A"), knoten("B"), new TReal(1));
+    g.insertEdge(knoten("C"), knoten("D"), new TReal(1));
+    auto wertErsetzen = [&](int i, const std::string& neu) {
+        auto* k = static_cast<TGraphNode*>(g.getElemN(i));
+        delete k->node;
+        k->node = knoten(neu);
+    };
+    // The position of each value, and the neighbour positions of each node.
+    auto lage = [&] {
+        const TKnotenIndex index(g, true);
+        std::string text = index.sauber() ? "sauber" : "nicht sauber";
+        for (const char* name : {"A", "B", "C", "D", "E"})
+            text += " " + std::to_string(index.position(wert(name).get()));
+        for (int i = 0; i < index.anzahl(); ++i) {
+            text += " |";
+            for (const TKnotenIndex::TNachbar& nb : index.nachbarn(i))
+                text += " " + std::to_string(nb.ziel);
+        }
+        return text;
+    };
+    EXPECT_EQ(lage(), "sauber 2 1 3 0 -1 | 3 | 2 | 1 | 0");
+    EXPECT_EQ(lage(), "sauber 2 1 3 0 -1 | 3 | 2 | 1 | 0");
+    // In place: B becomes E, so A's entry for B names no node.
+    wertErsetzen(1, "E");
+    EXPECT_EQ(lage(), "nicht sauber 2 -1 3 0 1 | 3 | 2 | -1 | 0");
+    // D becomes C: two nodes of one value; the first in the list is found.
+    wertErsetzen(0, "C");
+    EXPECT_EQ(lage(), "nicht sauber 2 -1 0 -1 1 | 0 | 2 | -1 | -1");
+    // Back to distinct values in the old order.
+    wertErsetzen(0, "D");
+    wertErsetzen(1, "B");
+    EXPECT_EQ(lage(), "sauber 2 1 3 0 -1 | 3 | 2 | 1 | 0");
+}
+
 } // namespace

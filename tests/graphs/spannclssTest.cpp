@@ -289,4 +289,84 @@ TEST(SpannClssTest, AnEntryForAValueThatIsNoNodeIsNoEdge)
     EXPECT_EQ(dijkstra.count(), 3);
 }
 
+// A graph changed between two runs, also in place (values and entries
+// replaced behind the graph's back), is seen as it is now: every run gives
+// what the same run gives on a fresh copy of the graph.
+TEST(SpannClssTest, RepeatedRunsSeeTheGraphAsItIsNow)
+{
+    TTestSpann g;
+    bauen(g, "A-B:1 B-C:1 C-D:1 A-D:5 D-E:1 E-F:2 B-F:7");
+    auto knotenVon = [&](const std::string& name) {
+        for (int i = 0; i < g.count(); ++i)
+            if (auto* k = static_cast<TGraphNode*>(g.getElemN(i)); nameVon(k->node) == name)
+                return k;
+        return static_cast<TGraphNode*>(nullptr);
+    };
+    // Every entry for alt in every list now names neu.
+    auto eintraegeUmbenennen = [&](const std::string& alt, const std::string& neu) {
+        for (int i = 0; i < g.count(); ++i) {
+            TListe& l = *static_cast<TGraphNode*>(g.getElemN(i))->connected;
+            for (int j = 0; j < l.count(); ++j)
+                if (auto* e = static_cast<TConnectedNode*>(l.getElemN(j)); nameVon(e->node) == alt) {
+                    delete e->node;
+                    e->node = knoten(neu);
+                }
+        }
+    };
+    auto wertErsetzen = [&](const std::string& alt, const std::string& neu) {
+        TGraphNode* k = knotenVon(alt);
+        delete k->node;
+        k->node = knoten(neu);
+    };
+    // Kruskal's weight, Prim's weight, and Dijkstra's path and length from
+    // A to the last node of the list.
+    auto laeufe = [](TSpannGraph& graph) {
+        std::string text;
+        TTestWege kruskal(true);
+        graph.minSpannbaumKruskal(kruskal);
+        text += std::to_string(graph.bestLaenge) + " ";
+        TTestWege prim(true);
+        graph.minSpannbaumPrim(nullptr, prim);
+        text += std::to_string(graph.bestLaenge) + " ";
+        const std::unique_ptr<TBase> ziel(graph.getElemLast() == nullptr
+                                              ? nullptr
+                                              : static_cast<TGraphNode*>(graph.getElemLast())->node->copy());
+        TTestWege dijkstra(true);
+        bool vorhanden = false;
+        graph.minWegeSpannbaumDijkstra(wert("A").get(), ziel.get(), dijkstra, vorhanden);
+        text += vorhanden ? pfadText(*graph.bestListe) + " " + std::to_string(graph.bestLaenge) : "-";
+        graph.reset();
+        return text;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> aenderungen = {
+        {"unchanged", [] {}},
+        {"value C replaced, entries still name C", [&] { wertErsetzen("C", "G"); }},
+        {"entries follow", [&] { eintraegeUmbenennen("C", "G"); }},
+        {"values of A and E exchanged", [&] {
+             wertErsetzen("A", "tmp");
+             wertErsetzen("E", "A");
+             wertErsetzen("tmp", "E");
+         }},
+        {"an edge removed and one added", [&] {
+             g.deleteEdge(wert("B").get(), wert("G").get());
+             g.insertEdge(knoten("A"), knoten("F"), new TReal(1));
+         }},
+        {"a node before all others", [&] {
+             g.insertSingleNode(knoten("0"));
+             g.insertEdge(knoten("0"), knoten("A"), new TReal(4));
+         }},
+        {"a node removed", [&] { g.deleteNode(wert("D").get()); }},
+        {"two nodes of one value", [&] { wertErsetzen("F", "B"); }},
+    };
+    for (const auto& [name, aendern] : aenderungen) {
+        SCOPED_TRACE(name);
+        aendern();
+        g.reset();
+        const std::unique_ptr<TSpannGraph> frisch(g.copy());
+        const std::string erwartet = laeufe(*frisch);
+        EXPECT_EQ(laeufe(g), erwartet);
+        EXPECT_EQ(laeufe(g), erwartet);
+    }
+}
+
 } // namespace
