@@ -395,6 +395,105 @@ TEST(DreiDclss, everyConeSectionPointLiesOnTheConeAndInThePlane)
     }
 }
 
+TEST(DreiDclss, coneSectionCutsEachSegmentAsTheEngineDoes)
+{
+    // For every corner p of the base circle the section holds the engine's
+    // cut of the segment from the apex to p, or a gap marker where the
+    // engine finds none.
+    TEuklidGeoR3 geo(false);
+    struct Fall {
+        const char* name;
+        TKegel kegel;
+        TEbeneR3 ebene;
+    };
+    const TKreisR3 grund{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, 0}, 10};
+    const TKreisR3 schief{{{1.1L, -2.3L, 0.7L}, {0.3L, 0.1L, 0}, {0, 0.2L, 0.1L}}, {1.1L, -2.3L, 0.7L}, 0.7L};
+    const TKreisR3 jahre{{{2000, 1990, 0}, {1, 0, 0}, {0, 1, 0}}, {2000, 1990, 0}, 0.3L};
+    const std::vector<Fall> faelle = {
+        {"ellipse", {grund, {0, 0, 10}}, {{0, 0, 5}, {1, 0, 0.1L}, {0, 1, 0}}},
+        {"parabola", {grund, {0, 0, 10}}, {{5, 0, 0}, {0, 1, 0}, {-1, 0, 1}}},
+        {"hyperbola", {grund, {0, 0, 10}}, {{5, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {"base plane", {grund, {0, 0, 10}}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
+        {"through one base point", {grund, {0, 0, 10}}, {{10, 0, 0}, {0, 1, 0}, {-1, 0, 0.5L}}},
+        {"decimals", {schief, {0.4L, -1.9L, 2.1L}}, {{0.9L, -2.1L, 1.3L}, {0.1L, 0.7L, 0}, {0.3L, 0, 0.1L}}},
+        {"years", {jahre, {2000, 1990, 0.5L}}, {{2000, 1990, 0.2L}, {1, 0, 0.1L}, {0, 1, 0}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        T3DKegelschnitt schnitt(f.kegel, f.ebene, 90);
+        T3DKreis rand(f.kegel.grundkreis, 90);
+        const Linie ecken = punkte(rand.liste);
+        ASSERT_EQ(schnitt.liste.count(), static_cast<int>(ecken.size()));
+        int schnitte = 0;
+        int luecken = 0;
+        for (std::size_t i = 0; i < ecken.size(); ++i) {
+            TLageStreckeEbene lage = TLageStreckeEbene::streckeEchtParallelZurEbene;
+            const TVektorR3 s = geo.schnittStreckeEbene({f.kegel.spitze, ecken[i]}, f.ebene, lage);
+            TBase* e = schnitt.liste.getElemN(static_cast<int>(i));
+            if (lage != TLageStreckeEbene::streckeSchneidetEbene) {
+                EXPECT_NE(dynamic_cast<TBoolean*>(e), nullptr) << i;
+                ++luecken;
+                continue;
+            }
+            auto* p = dynamic_cast<TVektorR3Class*>(e);
+            ASSERT_NE(p, nullptr) << i;
+            const long double groesse = 1 + abstand(s, {0, 0, 0});
+            erwarteGleich(p->vektorR3, s, double(1e-15L * groesse));
+            ++schnitte;
+        }
+        // Each case cuts somewhere; the open curves also miss somewhere.
+        EXPECT_GT(schnitte, 0);
+        if (std::string(f.name) == "hyperbola" || std::string(f.name) == "parabola") {
+            EXPECT_GT(luecken, 0);
+        }
+    }
+}
+
+TEST(DreiDclss, circlesOfOnePlaneKeepTheirOwnRadiusAndSense)
+{
+    // Circles that share a centre or directions, built one after the other
+    // and again at another corner count: each lies at its radius and turns
+    // from r1 towards -(unit(r1 x r2) x r1), the engine's sense.
+    struct Fall {
+        TVektorR3 r1;
+        TVektorR3 r2;
+        long double radius;
+    };
+    const std::vector<Fall> faelle = {
+        {{1, 0, 0}, {0, 1, 0}, 5}, {{1, 0, 0}, {0, 1, 0}, 7},   {{1, 0, 0}, {0, -1, 0}, 5},
+        {{2, 0, 0}, {0, 1, 0}, 5}, {{1, 0, 0}, {0, 1, 1}, 0.1L}, {{0.1L, 0.2L, 0}, {0, 0, 0.3L}, 2000},
+    };
+    for (int durchgang = 0; durchgang < 2; ++durchgang)
+        for (const Fall& f : faelle)
+            for (int ecken : {12, 40}) {
+                SCOPED_TRACE(std::to_string(durchgang) + " " + std::to_string(double(f.radius)) + " " +
+                             std::to_string(ecken));
+                const TVektorR3 m{1, 2, 3};
+                T3DKreis k({{m, f.r1, f.r2}, m, f.radius}, ecken);
+                const Linie p = punkte(k.liste);
+                ASSERT_EQ(p.size(), static_cast<std::size_t>(ecken) + 1);
+                auto einheit = [](const TVektorR3& v) {
+                    const long double b = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+                    return TVektorR3{v.x / b, v.y / b, v.z / b};
+                };
+                auto kreuz = [](const TVektorR3& a, const TVektorR3& b) {
+                    return TVektorR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+                };
+                const TVektorR3 u = einheit(f.r1);
+                const TVektorR3 n = einheit(kreuz(f.r1, f.r2));
+                const TVektorR3 q = kreuz(n, u);
+                const long double w = 2 * std::acos(-1.0L) / ecken;
+                const double tol = double(1e-12L * (1 + f.radius));
+                for (int i : {0, 1, ecken / 4}) {
+                    const long double c = std::cos(i * w) * f.radius;
+                    const long double si = std::sin(i * w) * f.radius;
+                    erwarteGleich(p[static_cast<std::size_t>(i)],
+                                  {m.x + c * u.x - si * q.x, m.y + c * u.y - si * q.y, m.z + c * u.z - si * q.z},
+                                  tol);
+                }
+            }
+}
+
 TEST(DreiDclss, arcsTurnInTheEnginesSense)
 {
     // Each corner is the start turned about the axis through the centre by
