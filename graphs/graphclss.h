@@ -302,7 +302,8 @@ private:
 // sort could give), an entry's old position when the slot holds the same
 // entry and the node there still equals its neighbour. So repeated runs on
 // an unchanged graph need no sort, and a changed graph is indexed afresh
-// where it changed.
+// where it changed. That record is the graph's: the indexes of one graph
+// are made and read in one thread.
 class TKnotenIndex {
 public:
     struct TNachbar {
