@@ -330,8 +330,9 @@ void TSpannGraph::minWegeSpannbaumDijkstra(const TBase* start, const TBase* ziel
     std::vector<TDijkstraKnoten> knoten(static_cast<std::size_t>(n));
     auto an = [&knoten](int i) -> TDijkstraKnoten& { return knoten[static_cast<std::size_t>(i)]; };
     an(s).offen = false;
-    for (int v = 0; v < n; ++v)
-        an(v).wert = index.wert(v);
+    // A node's value in its tree edge: the node's own until a shorter path
+    // names it by an entry (set only for the nodes that are reached).
+    auto wertVon = [&](int v) { return an(v).wert != nullptr ? an(v).wert : index.wert(v); };
     // A node with an entry for start reaches it by that entry's edge; in an
     // undirected graph these are start's neighbours.
     for (const TKnotenIndex::TNachbar& nb : index.nachbarn(s)) {
@@ -351,7 +352,7 @@ void TSpannGraph::minWegeSpannbaumDijkstra(const TBase* start, const TBase* ziel
         TDijkstraKnoten& d = an(v);
         if (v == s)
             continue;
-        d.listenKante = new TGraphEdge(wertKopie(d.vorWert), d.wert->copy(),
+        d.listenKante = new TGraphEdge(wertKopie(d.vorWert), wertVon(v)->copy(),
                                        d.zuStart != nullptr ? wertKopie(d.zuStart->quality) : new TReal(keinWeg),
                                        true);
         edgeListe->insertLast(d.listenKante);
@@ -436,7 +437,7 @@ void TSpannGraph::minWegeSpannbaumDijkstra(const TBase* start, const TBase* ziel
                 teile.vereinen(d.vor, v);
             spb.insertEdge(baum.knoten[static_cast<std::size_t>(baum.position[static_cast<std::size_t>(d.vor)])],
                            baum.knoten[static_cast<std::size_t>(baum.position[static_cast<std::size_t>(v)])],
-                           d.vorWert->copy(), d.wert->copy());
+                           d.vorWert->copy(), wertVon(v)->copy());
         }
         if (ziel != nullptr)
             dijkstraWeg(knoten, s, z, ziel, vorhanden);
