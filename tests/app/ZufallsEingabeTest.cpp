@@ -743,8 +743,11 @@ TEST_F(ZufallsEingabeTest, HugeAndTinyMagnitudesShowNoInfOrNan)
             continue;
         const std::string name = aufgabe->objectName().toStdString();
         QWidget* tab = aufgabeWaehlen(aufgabe);
-        for (const QString& g : groessen)
+        for (const QString& g : groessen) {
             groessenDurchspielen(tab, g, name + ", " + g.toStdString());
+            for (QWidget* w : geoeffneteFenster(tab))
+                groessenDurchspielen(w, g, name + ", " + g.toStdString() + ", " + w->objectName().toStdString());
+        }
         fensterSchliessen();
     }
 }
