@@ -223,14 +223,11 @@ long double TPlanimetrieMethoden::gradToBogen(long double w)
 bool TPlanimetrieMethoden::imZahlbereich(const TPlanimetrieGitter& ausgabe,
                                          const std::vector<std::string>& zeilen)
 {
-    const auto nichtEndlich = [](const std::string& text) {
-        return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
-    };
     for (int zeile = 0; zeile < ausgabe.rowCount(); ++zeile)
-        if (nichtEndlich(ausgabe.cells(1, zeile)))
+        if (zeigtNichtEndlicheZahl(ausgabe.cells(1, zeile)))
             return false;
     for (const std::string& z : zeilen)
-        if (nichtEndlich(z))
+        if (zeigtNichtEndlicheZahl(z))
             return false;
     return true;
 }

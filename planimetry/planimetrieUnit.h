@@ -23,6 +23,7 @@
 
 #include "core/listClss.h"
 #include "linalg2d/vektorRecords.h"
+#include "platform/numbertext.h"
 
 // The figure chosen on the planimetry tab; keineBerechnungPlanimetrie until
 // a menu item has chosen one.
@@ -45,7 +46,7 @@ inline constexpr const char* keineZweiteLoesungText =
     "2.Lösung existiert nicht bzw. konnte nicht gefunden werden";
 inline constexpr const char* zweiteLoesungKopfText = "2. Lösung:";
 // A result beyond the number range.
-inline constexpr const char* zahlbereichMeldungText = "Zahlbereichsüberschreitung im Algorithmus";
+inline constexpr const char* zahlbereichMeldungText = zahlbereichsUeberschreitungText;
 // The bounds of a given triangle value. Above: the formulas take lengths to
 // the fourth power (Heron), so squares overflow and a valid triangle would be
 // called impossible. Below: the program-wide comparison tolerance has an

@@ -314,3 +314,21 @@ bool ganzzahlAusText(std::string_view text, std::int64_t& x)
     x = wert;
     return true;
 }
+
+bool zeigtNichtEndlicheZahl(std::string_view text)
+{
+    const auto buchstabe = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    };
+    const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        const std::string wort{klein(text[i]), klein(text[i + 1]), klein(text[i + 2])};
+        if (wort != "inf" && wort != "nan")
+            continue;
+        const bool frei = i == 0 || !(buchstabe(text[i - 1]) || (text[i - 1] >= '0' && text[i - 1] <= '9'));
+        const bool ende = i + 3 == text.size() || !buchstabe(text[i + 3]);
+        if (frei && ende)
+            return true;
+    }
+    return false;
+}

@@ -28,6 +28,14 @@ std::string allgemeinerZahlText(long double x, int stellen);
 // more than 16 digits before the comma is written as the general text.
 std::string festerZahlText(long double x, int stellen);
 
+// The message shown in place of a result beyond the number range.
+inline constexpr const char* zahlbereichsUeberschreitungText = "Zahlbereichsüberschreitung im Algorithmus";
+
+// Whether the text shows a value that is not finite as a word of its own:
+// "INF" or "NAN" in any case, with or without a sign, not inside a longer
+// word ("Info", "Nanometer") nor right after a digit.
+bool zeigtNichtEndlicheZahl(std::string_view text);
+
 // Reads a number in the program's format. Accepted: optional blanks (space
 // or tab) around it, an optional sign "+" or "-", digits with at most one
 // decimal comma and at least one digit ("3,5", "-2", ",5", "5,"), and an

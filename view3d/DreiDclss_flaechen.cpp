@@ -162,7 +162,9 @@ void T3DRotationsKoerper::erzeugen(TSimpTermTree& t, long double a, long double 
         const long double y = t.treeValue(x);
         if (!t.noError() || !std::isfinite(y))
             continue;
-        const int m = std::min(std::abs(rundeInteger(faktor * y)), maxKreisEcken);
+        // Bounded before rounding: the rounding saturates a huge negative
+        // radius at the smallest int, whose absolute value does not exist.
+        const int m = rundeInteger(std::min(std::fabs(faktor * y), static_cast<long double>(maxKreisEcken)));
         if (m == 0)
             continue;
         auto* kreis = new TListe();

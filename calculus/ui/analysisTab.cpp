@@ -1,6 +1,7 @@
 #include "calculus/ui/analysisTab.h"
 
 #include "core/Utils.h"
+#include "platform/numbertext.h"
 #include "platform/ui/memoZeilen.h"
 #include "platform/services.h"
 #include "platform/ui/gitterBeschriftung.h"
@@ -91,14 +92,22 @@ QWidget* TAnalysisTab::element(const std::string& name) const
 // have no reader and are dropped; nothing else is written there.
 void TAnalysisTab::loesungswegZeile(const std::string& text)
 {
-    if (!inhaltAufgebaut())
+    if (!inhaltAufgebaut() || nichtEndlich(text))
         return;
     memoZeileAnhaengen(MemoAnalysisLoesungsweg, qText(text));
 }
 
+bool TAnalysisTab::nichtEndlich(const std::string& text)
+{
+    if (!zeigtNichtEndlicheZahl(text))
+        return false;
+    ueberlauf = true;
+    return true;
+}
+
 void TAnalysisTab::ergebnisZeile(const std::string& text)
 {
-    if (!inhaltAufgebaut())
+    if (!inhaltAufgebaut() || nichtEndlich(text))
         return;
     if (bitteWarten) {
         MemoAnalysisErgebnisse->clear();
@@ -137,6 +146,8 @@ void TAnalysisTab::bedienungSperren(bool gesperrt)
 
 void TAnalysisTab::textSetzen(const std::string& objektName, const std::string& text)
 {
+    if (nichtEndlich(text))
+        return;
     QWidget* w = element(objektName);
     if (auto* e = qobject_cast<TLabeledEdit*>(w))
         e->setText(qText(text));

@@ -336,6 +336,9 @@ private:
     // (with its message).
     std::optional<std::string> parameterWertFragen(char parameter);
     void dreiKnoepfe(bool an);
+    // Whether the text shows a value beyond the number range (then it is
+    // not shown, and ueberlauf is set).
+    bool nichtEndlich(const std::string& text);
 
     TTabUmgebung& umgebung;
     TDiffMethoden* analysis = nullptr;
@@ -347,4 +350,7 @@ private:
     // "Bitte warten" stands in the result memo until the task writes its
     // first line.
     bool bitteWarten = false;
+    // The task wrote a value beyond the number range; the line or text was
+    // not shown.
+    bool ueberlauf = false;
 };

@@ -9,6 +9,7 @@
 #include "core/datenDateien.h"
 #include "core/ui/loesungsWeg.h"
 #include "core/ui/relationsZeichen.h"
+#include "platform/numbertext.h"
 #include "platform/ui/memoZeilen.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
@@ -397,12 +398,19 @@ void TAnalysisTab::BitBtnAnalysisBerechneClick()
         }
     }
     dreiKnoepfe(false);
+    ueberlauf = false;
     aufgabeAusfuehren();
     if (beendet)
         return;
-    if (bitteWarten)
+    if (bitteWarten || ueberlauf)
         MemoAnalysisErgebnisse->clear();
     bitteWarten = false;
+    // A result beyond the number range: no part of the result and no
+    // drawing, the overflow message instead.
+    if (ueberlauf) {
+        m.analysisZeichnenMoeglich = false;
+        ::meldung(zahlbereichsUeberschreitungText);
+    }
     warteZeilenEntfernen(MemoAnalysisLoesungsweg);
     BitBtnAnalysisBerechne->setEnabled(true);
     if (b == B::berechneBestimmtesIntegralNumerisch || b == B::berechneZwischenFlaecheNumerisch ||

@@ -54,3 +54,46 @@ TEST_F(ProgrammMitDienstenTest, SolidsOfRevolutionInTheProgramsWindow)
     EXPECT_TRUE(recorder.meldungen.empty());
     Form3D->hide();
 }
+
+// Numeric integrals, areas and arc lengths beyond the number range: the
+// overflow message, no part of the result and no drawing; the same task
+// with good data afterwards gives its value again.
+TEST_F(ProgrammMitDienstenTest, NumericResultsBeyondTheNumberRangeGiveTheOverflowMessage)
+{
+    struct Fall {
+        const char* menuepunkt;
+        const char* weitereFunktion;
+        const char* rechteGrenze;
+        const char* knopf;
+    };
+    const Fall faelle[] = {
+        {"Bogenlaenge", "", "10^2000", "BitBtnAnalysisBerechne"},
+        {"BestimmtesIntegralNumerisch", "", "10^2000", "BitBtnAnalysisZeichne"},
+        {"FlaechezwischenZweiGraphenImIntervallNumerisch", "1", "10^2000", "BitBtnAnalysisLoesungsweg"},
+        {"FlaechezwischenzweiGraphenNumerisch", "10^4000", "", "BitBtnAnalysisBerechne"},
+    };
+    TAnalysisTab* t = form().TabSheetAnalysis;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menuepunkt);
+        QAction* a = form().MenueAnalysis->findChild<QAction*>(QLatin1String(f.menuepunkt));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        t->LabeledEditFunktion->setText(QStringLiteral("x^2"));
+        t->LabeledEditWeitereFunktion->setText(QString::fromUtf8(f.weitereFunktion));
+        t->LabeledEditLinkeGrenze->setText(QStringLiteral("0"));
+        t->LabeledEditRechteGrenze->setText(QString::fromUtf8(f.rechteGrenze));
+        recorder.meldungen.clear();
+        finde<QPushButton>(f.knopf)->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{"Zahlbereichsüberschreitung im Algorithmus"});
+        EXPECT_EQ(t->MemoAnalysisErgebnisse->toPlainText(), QString());
+        EXPECT_FALSE(t->methoden().analysisZeichnenMoeglich);
+    }
+    // Good data: the arc length of x^2 over [0; 1] is 1,4789428575446.
+    form().MenueAnalysis->findChild<QAction*>(QStringLiteral("Bogenlaenge"))->trigger();
+    t->LabeledEditRechteGrenze->setText(QStringLiteral("1"));
+    recorder.meldungen.clear();
+    t->BitBtnAnalysisBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_THAT(t->MemoAnalysisErgebnisse->toPlainText().toStdString(),
+                ::testing::HasSubstr("Näherungswert der Bogenlänge: 1,47"));
+}

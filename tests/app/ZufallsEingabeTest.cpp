@@ -321,6 +321,39 @@ protected:
         return s;
     }
 
+    // The visible text inputs of the area: edits, memos and grid cells.
+    // Each answers the text it holds after typing (an edit cuts a long one).
+    std::vector<std::function<QString(const QString&)>> eingabeZiele(QWidget* tab)
+    {
+        std::vector<std::function<QString(const QString&)>> ziele;
+        for (QLineEdit* e : tab->findChildren<QLineEdit*>())
+            if (!e->isReadOnly() && sichtbar(e, tab) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                ziele.push_back([e](const QString& t) {
+                    e->setText(t);
+                    return e->text();
+                });
+        for (QPlainTextEdit* e : tab->findChildren<QPlainTextEdit*>())
+            if (!e->isReadOnly() && sichtbar(e, tab))
+                ziele.push_back([e](const QString& t) {
+                    e->setPlainText(t);
+                    return e->toPlainText();
+                });
+        for (TStringGrid* g : tab->findChildren<TStringGrid*>()) {
+            if (!sichtbar(g, tab) || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+                continue;
+            for (int r = g->fixedRows(); r < g->rowCount(); ++r)
+                for (int c = g->fixedCols(); c < g->colCount(); ++c) {
+                    const QTableWidgetItem* item = g->item(r, c);
+                    if (!item || (item->flags() & Qt::ItemIsEditable))
+                        ziele.push_back([g, c, r](const QString& t) {
+                            g->setCells(c, r, t);
+                            return g->cells(c, r);
+                        });
+                }
+        }
+        return ziele;
+    }
+
     // Toggles some of the visible choices of the tab, then fills what is
     // visible into neu.
     void fuellen(QWidget* tab, std::mt19937& z, std::set<QString>& neu)
@@ -350,34 +383,7 @@ protected:
             if (s->onExit)
                 s->onExit();
         }
-        // The text inputs: edits, memos and grid cells.
-        // Each answers the text it holds then (an edit cuts a long one).
-        std::vector<std::function<QString(const QString&)>> ziele;
-        for (QLineEdit* e : tab->findChildren<QLineEdit*>())
-            if (!e->isReadOnly() && sichtbar(e, tab) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
-                ziele.push_back([e](const QString& t) {
-                    e->setText(t);
-                    return e->text();
-                });
-        for (QPlainTextEdit* e : tab->findChildren<QPlainTextEdit*>())
-            if (!e->isReadOnly() && sichtbar(e, tab))
-                ziele.push_back([e](const QString& t) {
-                    e->setPlainText(t);
-                    return e->toPlainText();
-                });
-        for (TStringGrid* g : tab->findChildren<TStringGrid*>()) {
-            if (!sichtbar(g, tab) || g->editTriggers() == QAbstractItemView::NoEditTriggers)
-                continue;
-            for (int r = g->fixedRows(); r < g->rowCount(); ++r)
-                for (int c = g->fixedCols(); c < g->colCount(); ++c) {
-                    const QTableWidgetItem* item = g->item(r, c);
-                    if (!item || (item->flags() & Qt::ItemIsEditable))
-                        ziele.push_back([g, c, r](const QString& t) {
-                            g->setCells(c, r, t);
-                            return g->cells(c, r);
-                        });
-                }
-        }
+        const std::vector<std::function<QString(const QString&)>> ziele = eingabeZiele(tab);
         // Mixed texts, or good ones with a single bad entry (which reaches
         // the computation furthest), or one bad kind everywhere.
         const auto& gut = guteTexte();
@@ -495,6 +501,57 @@ protected:
                 keinNanOderInf(w, schritt);
     }
 
+    // Chooses the task from the menu; answers the area its inputs are in (a
+    // task in a window of its own, the plotters, is filled there).
+    QWidget* aufgabeWaehlen(QAction* aufgabe)
+    {
+        wachhund.schritt("Menüpunkt " + aufgabe->objectName().toStdString());
+        aufgabe->trigger();
+        QWidget* tab = form().PageControl->currentWidget();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &form() && w->isVisible() && !w->isModal())
+                tab = w;
+        return tab;
+    }
+
+    void fensterSchliessen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &form() && w->isVisible())
+                w->hide();
+    }
+
+    // The windows the buttons opened besides the main window and the area
+    // (drawings, histograms).
+    std::vector<QWidget*> geoeffneteFenster(QWidget* bereich)
+    {
+        std::vector<QWidget*> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &form() && w != bereich && w->isVisible() && !w->isModal())
+                fenster.push_back(w);
+        return fenster;
+    }
+
+    // The area's buttons that run something (no file dialogs), closing last.
+    static std::vector<QPushButton*> knoepfe(QWidget* bereich)
+    {
+        std::vector<QPushButton*> liste;
+        for (QPushButton* b : bereich->findChildren<QPushButton*>())
+            if (sichtbar(b, bereich) && !oeffnetDateiDialog(b->objectName()))
+                liste.push_back(b);
+        std::stable_partition(liste.begin(), liste.end(), [](QPushButton* b) {
+            return !b->objectName().contains(QStringLiteral("Schliessen"));
+        });
+        return liste;
+    }
+
+    void alleKlicken(QWidget* bereich, const std::vector<QPushButton*>& liste, const std::string& name)
+    {
+        for (QPushButton* b : liste)
+            if (sichtbar(b, bereich) && bereich->isVisible())
+                klicken(b, name + ", " + b->objectName().toStdString() + ", Eingaben:" + zustand(bereich));
+    }
+
     // One seed: every task, filled and clicked runden times.
     void lauf(unsigned seed, int runden)
     {
@@ -502,26 +559,15 @@ protected:
         for (QAction* aufgabe : aufgaben()) {
             if (!aufgabe->isEnabled())
                 continue;
-            const std::string name = aufgabe->objectName().toStdString();
-            wachhund.schritt("Menüpunkt " + name);
-            aufgabe->trigger();
-            // A task in a window of its own (the plotters) is filled there.
-            QWidget* tab = form().PageControl->currentWidget();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &form() && w->isVisible() && !w->isModal())
-                    tab = w;
+            const std::string name = "Seed " + std::to_string(seed) + ", " + aufgabe->objectName().toStdString();
+            QWidget* tab = aufgabeWaehlen(aufgabe);
             for (int r = 0; r < runden; ++r) {
-                durchspielen(tab, z, "Seed " + std::to_string(seed) + ", " + name);
-                // The windows the buttons opened (drawings, histograms) get
-                // the same treatment.
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w != &form() && w != tab && w->isVisible() && !w->isModal())
-                        durchspielen(w, z, "Seed " + std::to_string(seed) + ", " + name + ", " +
-                                               w->objectName().toStdString());
+                durchspielen(tab, z, name);
+                // The windows the buttons opened get the same treatment.
+                for (QWidget* w : geoeffneteFenster(tab))
+                    durchspielen(w, z, name + ", " + w->objectName().toStdString());
             }
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &form() && w->isVisible())
-                    w->hide();
+            fensterSchliessen();
         }
     }
 
@@ -531,18 +577,41 @@ protected:
         std::set<QString> runde;
         fuellen(bereich, z, runde);
         getippt.insert(runde.begin(), runde.end());
-        std::vector<QPushButton*> knoepfe;
-        for (QPushButton* b : bereich->findChildren<QPushButton*>())
-            if (sichtbar(b, bereich) && !oeffnetDateiDialog(b->objectName()))
-                knoepfe.push_back(b);
-        std::shuffle(knoepfe.begin(), knoepfe.end(), z);
-        // Closing comes last, so that the other buttons of a window run.
-        std::stable_partition(knoepfe.begin(), knoepfe.end(), [](QPushButton* b) {
+        std::vector<QPushButton*> liste = knoepfe(bereich);
+        std::shuffle(liste.begin(), liste.end(), z);
+        std::stable_partition(liste.begin(), liste.end(), [](QPushButton* b) {
             return !b->objectName().contains(QStringLiteral("Schliessen"));
         });
-        for (QPushButton* b : knoepfe)
-            if (sichtbar(b, bereich) && bereich->isVisible())
-                klicken(b, name + ", " + b->objectName().toStdString() + ", Eingaben:" + zustand(bereich));
+        alleKlicken(bereich, liste, name);
+    }
+
+    // A huge or tiny magnitude g in the inputs of the area, the buttons
+    // clicked after each filling: g alone in the first input (a figure from
+    // one given value), g in the first input next to good values, and g in
+    // the last input after a growing term (a function and a huge bound).
+    void groessenDurchspielen(QWidget* bereich, const QString& g, const std::string& name)
+    {
+        const auto ziele = eingabeZiele(bereich);
+        const std::size_t n = ziele.size();
+        const QString zwei = QStringLiteral("2");
+        const std::vector<std::function<QString(std::size_t)>> fuellungen = {
+            [&](std::size_t i) { return i == 0 ? g : QString(); },
+            [&](std::size_t i) { return i == 0 ? g : zwei; },
+            [&](std::size_t i) { return i + 1 == n ? g : i == 0 ? QStringLiteral("x^2") : zwei; },
+        };
+        for (const auto& fuellung : fuellungen) {
+            for (std::size_t i = 0; i < n; ++i)
+                getippt.insert(ziele[i](fuellung(i)));
+            // Printing and copying show nothing new.
+            std::vector<QPushButton*> liste = knoepfe(bereich);
+            std::erase_if(liste, [](QPushButton* b) {
+                return b->objectName().contains(QStringLiteral("Drucken")) ||
+                       b->objectName().contains(QStringLiteral("Kopieren"));
+            });
+            alleKlicken(bereich, liste, name);
+            if (n == 0)
+                break;
+        }
     }
 
     // After the hostile input good input still gives its result on every
@@ -658,6 +727,28 @@ TEST_F(ZufallsEingabeTest, EveryTaskSurvivesHostileInput)
     for (int s = 0; s < seeds; ++s) {
         lauf(static_cast<unsigned>(erster + s), runden);
         nochBenutzbar();
+    }
+}
+
+// Magnitudes near the ends of the number range typed into every task: a
+// result beyond the range gives the overflow message, never "INF" or "NAN".
+TEST_F(ZufallsEingabeTest, HugeAndTinyMagnitudesShowNoInfOrNan)
+{
+    // A number beyond every bound, terms whose squares overflow, a number
+    // below the smallest.
+    const std::vector<QString> groessen = {QStringLiteral("1e4000"), QStringLiteral("10^2000"),
+                                           QStringLiteral("-10^2000"), QStringLiteral("1e-4000")};
+    for (QAction* aufgabe : aufgaben()) {
+        if (!aufgabe->isEnabled())
+            continue;
+        const std::string name = aufgabe->objectName().toStdString();
+        QWidget* tab = aufgabeWaehlen(aufgabe);
+        for (const QString& g : groessen) {
+            groessenDurchspielen(tab, g, name + ", " + g.toStdString());
+            for (QWidget* w : geoeffneteFenster(tab))
+                groessenDurchspielen(w, g, name + ", " + g.toStdString() + ", " + w->objectName().toStdString());
+        }
+        fensterSchliessen();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -193,6 +194,38 @@ TEST(NumberText, GeneralTextReadsBack)
         long double x = 0;
         ASSERT_TRUE(zahlAusText(text, x));
         EXPECT_NEAR(static_cast<double>(x / w), 1.0, 1e-14);
+    }
+}
+
+// The texts of non-finite values are found as words of their own, in a
+// line of results as much as alone; words that merely contain the letters
+// are not.
+TEST(NumberText, FindsTheTextsOfNonFiniteValues)
+{
+    const long double gross = std::numeric_limits<long double>::max();
+    for (long double x : {gross * 2, -gross * 2, std::numeric_limits<long double>::quiet_NaN()}) {
+        SCOPED_TRACE(allgemeinerZahlText(x));
+        EXPECT_TRUE(zeigtNichtEndlicheZahl(allgemeinerZahlText(x)));
+        EXPECT_TRUE(zeigtNichtEndlicheZahl("Näherungswert der Bogenlänge: " + festerZahlText(x, 3)));
+    }
+    struct Fall {
+        const char* text;
+        bool treffer;
+    };
+    for (const Fall& f : std::vector<Fall>{{"S(1;NAN)", true},
+                                           {"x=-inf", true},
+                                           {"Inf", true},
+                                           {"A=INF cm²", true},
+                                           {"1,5E4000", false},
+                                           {"Info", false},
+                                           {"Infinitesimal", false},
+                                           {"Nanometer", false},
+                                           {"Kanal", false},
+                                           {"2INF", false},
+                                           {"Zahlbereichsüberschreitung im Algorithmus", false},
+                                           {"", false}}) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(zeigtNichtEndlicheZahl(f.text), f.treffer);
     }
 }
 

@@ -278,6 +278,13 @@ TEST(DreiDclss, solidOfRevolution)
     // A huge radius in pixels is bounded.
     T3DRotationsKoerper gross(*t, 0, 1, 100000, 2);
     EXPECT_EQ(linien(gross.liste).front().size(), std::size_t(maxKreisEcken) + 1);
+    // So is one beyond the integer range, on either side of the axis.
+    for (const char* f : {"10^2000", "-10^2000"}) {
+        SCOPED_TRACE(f);
+        auto riesig = term(f);
+        T3DRotationsKoerper r(*riesig, 2, 2, 23, 2);
+        EXPECT_EQ(linien(r.liste).front().size(), std::size_t(maxKreisEcken) + 1);
+    }
 }
 
 // The points of a wireframe come from a free list of their own: they are
