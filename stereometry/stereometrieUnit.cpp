@@ -122,8 +122,7 @@ bool TStereometrieMethoden::imZahlbereich(std::span<const long double> ziel)
     return abbruch(zahlbereichMeldung);
 }
 
-const std::string TStereometrieMethoden::zahlbereichMeldung =
-    "Mindestens ein Ergebnis ist zu groß für den Zahlbereich - bitte kleinere Werte eingeben";
+const std::string TStereometrieMethoden::zahlbereichMeldung = zahlbereichsUeberschreitungText;
 
 bool TStereometrieMethoden::alleEndlich(std::span<const long double> werte)
 {

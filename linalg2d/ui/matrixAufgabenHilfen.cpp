@@ -33,7 +33,7 @@ bool fehlerGemeldet(const TMatrizenRechnung& r)
     if (r.errortext.empty())
         return false;
     if (r.errortext == TMatrizenRechnung::zahlbereichsUeberschreitung)
-        meldung("Zahlbereichsüberschreitung im Algorithmus");
+        meldung(zahlbereichsUeberschreitungText);
     else
         meldung(r.errortext);
     return true;
@@ -51,7 +51,7 @@ bool ueberlaufGemeldet(const TVektorRN& v)
 {
     if (std::all_of(v.begin(), v.end(), [](long double x) { return std::isfinite(x); }))
         return false;
-    meldung("Zahlbereichsüberschreitung im Algorithmus");
+    meldung(zahlbereichsUeberschreitungText);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "plane/ui/calcUnit2_protokoll.h"
 #include "plane/ui/r2Tab.h"
 #include "plane/zeichenblatt.h"
+#include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/stringgrid.h"
 
@@ -271,7 +272,7 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
     const TVektorRN x =
         mr.xVektorGauss(mr.vektorenR2ToMatrix(v1, v2), mr.vektorR2ToVektorRN(v3), loesungsdim, nichtErmittelt);
     if (!mr.errortext.empty()) {
-        meldung("Zahlbereichsüberschreitung im Algorithmus");
+        meldung(zahlbereichsUeberschreitungText);
     } else {
         const TVektorR2 ab = x.size() >= 2 ? mr.vektorRNToVektorR2(x) : geo.erzeugeNullVektorR2();
         const bool v1Null = geo.istNullVektor(v1);

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/numbertext.h"
+
 namespace {
 
 constexpr long double nullGrenze = 1e-50L;
@@ -285,7 +287,7 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPolynom(const TMatri
         return fehlschlag("Unendlich viele Lösungen");
     const std::optional<TPolynomUm> p = ausgleichsPolynom(paare, g);
     if (!p)
-        return fehlschlag("Zahlbereichsüberschreitung im Algorithmus");
+        return fehlschlag(zahlbereichsUeberschreitungText);
     TAnpassung a;
     a.polynom = *p;
     a.parameter = p->ausmultipliziert();

@@ -4,6 +4,7 @@
 #include "core/toleranz.h"
 #include "linalg2d/Koordinatenclss.h"
 #include "linalg2d/punktRecords.h"
+#include "platform/numbertext.h"
 #include "plotter/bestimmen/bestimmenRechnung.h"
 #include "plotter/plotterGraphen.h"
 #include "stochastics/stochastikUnit.h"
@@ -370,7 +371,7 @@ bool ueberwurfPolynom(long double radius, long double einfaedelung, TVektorRN& k
     R::bedingungsSystemErzeugen(5, false, v, m, ordnungen, bedingungen);
     const R::TLgsLoesung l = R::loesen(m, v);
     if (l.ueberlauf) {
-        meldung("Zahlbereichsüberschreitung im Algorithmus");
+        meldung(zahlbereichsUeberschreitungText);
         return false;
     }
     if ((l.cramer && l.cramerLoesung == TLoesung::keineOderUnendlichViele) || (!l.cramer && l.loesungsdim != 0)) {

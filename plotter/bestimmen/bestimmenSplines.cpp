@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numbertext.h"
+
 std::string TBestimmenRechnung::erzeugeSplines(const TMatrix& punkte, std::vector<TPolynomUm>& stuecke)
 {
     stuecke.clear();
@@ -41,7 +43,7 @@ std::string TBestimmenRechnung::erzeugeSplines(const TMatrix& punkte, std::vecto
         p.k = {punkte[i][1], steigung[i] - h[i] * (2 * m[i] + m[i + 1]) / 6, m[i] / 2, (m[i + 1] - m[i]) / (6 * h[i])};
         if (!std::all_of(p.k.begin(), p.k.end(), [](long double c) { return std::isfinite(c); })) {
             stuecke.clear();
-            return "Zahlbereichsüberschreitung im Algorithmus";
+            return zahlbereichsUeberschreitungText;
         }
         stuecke.push_back(std::move(p));
     }

@@ -346,7 +346,7 @@ TEST(Wuerfel, ValuesBeyondTheNumberRangeAreRefused)
         EXPECT_EQ(z.back() == TStereometrieMethoden::zahlbereichMeldung, !f.geloest);
     }
     EXPECT_EQ(TStereometrieMethoden::zahlbereichMeldung,
-              "Mindestens ein Ergebnis ist zu groß für den Zahlbereich - bitte kleinere Werte eingeben");
+              "Zahlbereichsüberschreitung im Algorithmus");
 }
 
 TEST(Wuerfel, WorkedSolutionFromTheSide)

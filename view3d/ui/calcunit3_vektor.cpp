@@ -12,6 +12,7 @@
 #include "core/listClss.h"
 #include "linalg2d/geoToleranz.h"
 #include "linalg2d/produktToleranz.h"
+#include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "space/vektorR3clss.h"
@@ -470,7 +471,7 @@ void TCalculator3::calcLinearKombinationVierR3(TR3Tab& tab)
     if (!mr.errortext.empty()) {
         // The steps so far stay; a result lost to the number range is
         // neither shown nor drawn.
-        meldung("Zahlbereichsüberschreitung im Algorithmus");
+        meldung(zahlbereichsUeberschreitungText);
         return;
     }
     k.loesung = k.loesungsdim < 4 && !k.nichtErmittelt && x.size() >= 3 ? mr.vektorRNToVektorR3(x)

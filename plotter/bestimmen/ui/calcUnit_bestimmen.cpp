@@ -6,6 +6,7 @@
 #include "core/drawtermclss.h"
 #include "linalg2d/punktRecords.h"
 #include "linalg2d/ui/matrixTab.h"
+#include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
@@ -97,7 +98,7 @@ void TCalculatorBestimmen::calcFunktionsgleichung(TBestimmenTab& tab, bool symme
     const bool fuehrendNull = l.x.empty() || std::fabs(l.x[0]) < 1e-100L;
     if (l.cramer) {
         if (l.ueberlauf) {
-            tab.meldung("Zahlbereichsüberschreitung im Algorithmus");
+            tab.meldung(zahlbereichsUeberschreitungText);
             return;
         }
         if (l.cramerLoesung == TLoesung::keineOderUnendlichViele) {

@@ -236,7 +236,7 @@ TEST_F(StereometrieTabTest, BadInputIsRefusedWithItsMessage)
         {{{0, "2"}, {4, "8"}}, "Es darf nur ein Wert eingegeben werden"},
         {{}, "Es wurde kein Wert eingegeben"},
         // Derived values beyond the number range: no "INF" in the grid.
-        {{{0, "1e4000"}}, "Mindestens ein Ergebnis ist zu groß für den Zahlbereich - bitte kleinere Werte eingeben"},
+        {{{0, "1e4000"}}, "Zahlbereichsüberschreitung im Algorithmus"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
