@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_AnalysisIntegralTest {
+
 // The solids of revolution of the analysis tab in the program's 3D window:
 // the piecewise solid reads its pieces through the program's state, and
 // the solid of one function gets the analysis engine's centroid.
@@ -54,3 +56,5 @@ TEST_F(ProgrammMitDienstenTest, SolidsOfRevolutionInTheProgramsWindow)
     EXPECT_TRUE(recorder.meldungen.empty());
     Form3D->hide();
 }
+
+}  // namespace test_AnalysisIntegralTest

@@ -52,6 +52,8 @@
 #include <tuple>
 #include <vector>
 
+namespace test_ZufallsEingabeTest {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -662,3 +664,5 @@ TEST_F(ZufallsEingabeTest, EveryTaskSurvivesHostileInput)
 }
 
 } // namespace
+
+}  // namespace test_ZufallsEingabeTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace test_graphclssTest {
+
 namespace {
 
 class GraphClssTest : public ::testing::Test {
@@ -375,3 +377,5 @@ TEST_F(GraphClssTest, TheFiveClassesAreRegisteredAndOnlyNodesAndEntriesLoadable)
 }
 
 } // namespace
+
+}  // namespace test_graphclssTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_spannclssTest {
+
 namespace {
 
 // The tree graph: measured with the weights of the graph it spans.
@@ -290,3 +292,5 @@ TEST(SpannClssTest, AnEntryForAValueThatIsNoNodeIsNoEdge)
 }
 
 } // namespace
+
+}  // namespace test_spannclssTest

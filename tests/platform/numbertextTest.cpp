@@ -9,6 +9,8 @@
 #include <string>
 #include <limits>
 
+namespace test_numbertextTest {
+
 namespace {
 
 struct TextFall {
@@ -212,3 +214,5 @@ TEST(NumberText, ReadsWholeNumbers)
 }
 
 }  // namespace
+
+}  // namespace test_numbertextTest
