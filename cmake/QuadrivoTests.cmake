@@ -3,6 +3,7 @@
 # UI tests run on Qt's offscreen platform so that no display is needed.
 include(GoogleTest)
 set(QUADRIVO_TEST_TIMEOUT 120 CACHE STRING "Time limit of each test in seconds")
+set(QUADRIVO_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together as one unit")
 
 # GoogleTest, GoogleMock and the headers most tests use are parsed once for
 # all test programs of a kind (engine tests, UI tests): a small object
@@ -32,6 +33,14 @@ function(quadrivo_add_test)
   # The test sources themselves need no heavy optimisation (the libraries
   # they test keep theirs); this roughly halves their compile time.
   target_compile_options(${ARG_NAME} PRIVATE -O1)
+  # A test program's sources are compiled a few at a time as one unit, so
+  # the project headers they share are parsed once per batch. Each source
+  # keeps its helpers in a namespace named after the file, so that the
+  # helpers of two sources of a batch do not meet. In a batch the sources
+  # count as included files, so GCC would take their fixtures, which use
+  # the source's anonymous namespace, for types of a header.
+  set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUADRIVO_TEST_UNITY_BATCH})
+  target_compile_options(${ARG_NAME} PRIVATE -Wno-subobject-linkage)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main quadrivo_warnings)
   # Every test gets the time limit; UI tests also the offscreen platform.
   set(properties TIMEOUT ${QUADRIVO_TEST_TIMEOUT})

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_AboutBoxTest {
+
 TEST_F(ProgrammTest, AboutBoxLinksOpenTheirAddresses)
 {
     std::vector<std::string> geoeffnet;
@@ -42,3 +44,5 @@ TEST_F(ProgrammTest, AboutBoxRendersItsTexts)
     // Kept for looking at it.
     bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_aboutbox.png")));
 }
+
+}  // namespace test_AboutBoxTest

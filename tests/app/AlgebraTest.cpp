@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_AlgebraTest {
+
 namespace {
 
 std::vector<std::string> texte(QMenu* m)
@@ -69,3 +71,5 @@ TEST_F(ProgrammMitDienstenTest, ClosingTheWindowEndsTheAlgebraDemonstrations)
     }
     EXPECT_EQ(t->LabeledEditAlgebraErgebnisterm1->text(), QStringLiteral("x^2+x"));
 }
+
+}  // namespace test_AlgebraTest

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_AnalysisIntegralTest {
+
 // The solids of revolution of the analysis tab in the program's 3D window:
 // the piecewise solid reads its pieces through the program's state, and
 // the solid of one function gets the analysis engine's centroid.
@@ -97,3 +99,5 @@ TEST_F(ProgrammMitDienstenTest, NumericResultsBeyondTheNumberRangeGiveTheOverflo
     EXPECT_THAT(t->MemoAnalysisErgebnisse->toPlainText().toStdString(),
                 ::testing::HasSubstr("Näherungswert der Bogenlänge: 1,47"));
 }
+
+}  // namespace test_AnalysisIntegralTest

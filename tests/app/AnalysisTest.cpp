@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_AnalysisTest {
+
 // The analysis menu of the main window chooses the task on the analysis
 // tab, whose buttons compute with the program's analysis object and draw in
 // the program's plotter window.
@@ -35,3 +37,5 @@ TEST_F(ProgrammMitDienstenTest, AnalysisMenuComputesAndDrawsThroughTheProgram)
     // The solid of revolution of "Geometrie des Raumes" is there too.
     EXPECT_NE(f.MenueRaum->findChild<QAction*>(QStringLiteral("RotationskoerperR3")), nullptr);
 }
+
+}  // namespace test_AnalysisTest

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace test_BaumEditorTest {
+
 namespace {
 
 class BaumEditorTest : public ProgrammMitDienstenTest {
@@ -109,3 +111,5 @@ TEST_F(BaumEditorTest, VerwendenPreparesTheMarkovTaskWithTheStateNames)
 }
 
 } // namespace
+
+}  // namespace test_BaumEditorTest

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+namespace test_DemonstrationTest {
+
 namespace {
 
 std::vector<bool> menuesFrei(TForm1& f)
@@ -113,3 +115,5 @@ TEST_F(ProgrammTest, BeendenStopsTheDemonstrationWindow)
     form().MenueBeendenClick();
     EXPECT_TRUE(FormStochastik->abbruch);
 }
+
+}  // namespace test_DemonstrationTest

@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+namespace test_EbeneTest {
+
 namespace {
 
 using EbeneTest = ProgrammMitDienstenTest;
@@ -86,3 +88,5 @@ TEST_F(EbeneTest, DrawingTwoLinesShowsTheSheetWithTheirLegend)
 }
 
 } // namespace
+
+}  // namespace test_EbeneTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_GridHelpersTest {
+
 namespace {
 
 std::vector<std::string> spalte(const TStringGrid& g, int col, int von, int bis)
@@ -226,3 +228,5 @@ TEST_F(ProgrammTest, RelationSignsAreRefusedWithTheirPlaceSelected)
         }
     }
 }
+
+}  // namespace test_GridHelpersTest

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace test_MainTest {
+
 TEST_F(ProgrammTest, MenuBarAndTabsInTheirOrder)
 {
     std::vector<std::string> menues;
@@ -233,3 +235,5 @@ TEST_F(ProgrammTest, ValuePairFilesOnlyForTheTasksWithValuePairs)
         EXPECT_EQ(f.SpeedButtonWertepaareOeffnen->isEnabled(), wertepaare);
     }
 }
+
+}  // namespace test_MainTest

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_MatrizenTest {
+
 namespace {
 
 class MatrizenTest : public ProgrammMitDienstenTest {
@@ -238,3 +240,5 @@ TEST_F(UebertragenTest, ThreeByThreeSystemBecomesThreePlanes)
         EXPECT_EQ(zellen, erwartet[n]) << n;
     }
 }
+
+}  // namespace test_MatrizenTest

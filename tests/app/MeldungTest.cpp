@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace test_MeldungTest {
+
 namespace {
 
 using MitRecorder = ProgrammMitDienstenTest;
@@ -98,3 +100,5 @@ TEST_F(ProgrammTest, SolutionListShownLineByLineAndClearedEverywhere)
     EXPECT_TRUE(euklidGeoR3Global->geoListe.empty());
     EXPECT_TRUE(Form3D->geometrie3D->euklidGeoR3->geoListe.empty());
 }
+
+}  // namespace test_MeldungTest

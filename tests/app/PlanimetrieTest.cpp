@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace test_PlanimetrieTest {
+
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -737,3 +739,5 @@ TEST_F(PlanimetrieTest, PictureOfTheTabAfterAComputation)
     ASSERT_FALSE(bild.isNull());
     EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_planimetrie_tab.png"))));
 }
+
+}  // namespace test_PlanimetrieTest

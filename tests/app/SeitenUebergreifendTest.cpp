@@ -22,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_SeitenUebergreifendTest {
+
 namespace {
 
 class SeitenUebergreifendTest : public ProgrammMitDienstenTest {
@@ -147,3 +149,5 @@ TEST_F(SeitenUebergreifendTest, ProgramEndsAfterEveryTabWasBuilt)
     fenster.reset();
     EXPECT_EQ(analysisMethoden, nullptr);
 }
+
+}  // namespace test_SeitenUebergreifendTest

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace test_StartTest {
+
 namespace {
 
 // A task tab with its name and the name of one control it builds.
@@ -161,3 +163,5 @@ TEST_F(StartTest, WindowKeepsItsSizeWhenATabShowsAPicture)
         EXPECT_EQ(form().size(), groesse);
     }
 }
+
+}  // namespace test_StartTest

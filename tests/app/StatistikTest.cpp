@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+namespace test_StatistikTest {
+
 namespace {
 
 class StatistikFensterTest : public ProgrammMitDienstenTest {
@@ -167,3 +169,5 @@ TEST_F(StatistikFensterTest, ChiSquareDemonstrationLocksTheMenus)
 }
 
 } // namespace
+
+}  // namespace test_StatistikTest

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace test_StereometrieTest {
+
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -147,3 +149,5 @@ TEST_F(StereometrieTest, PicturesOfTheTabAndThe3DWindow)
     ASSERT_FALSE(fenster.isNull());
     EXPECT_TRUE(fenster.save(QDir::temp().filePath(QStringLiteral("quadrivo_stereometrie_3d.png"))));
 }
+
+}  // namespace test_StereometrieTest

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+namespace test_StochastikTest {
+
 namespace {
 
 class StochastikFensterTest : public ProgrammMitDienstenTest {
@@ -92,3 +94,5 @@ TEST_F(StochastikFensterTest, TreeProbabilitiesWithTheirWorkedSolution)
 }
 
 } // namespace
+
+}  // namespace test_StochastikTest

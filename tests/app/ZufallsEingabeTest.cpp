@@ -52,6 +52,8 @@
 #include <tuple>
 #include <vector>
 
+namespace test_ZufallsEingabeTest {
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -753,3 +755,5 @@ TEST_F(ZufallsEingabeTest, HugeAndTinyMagnitudesShowNoInfOrNan)
 }
 
 } // namespace
+
+}  // namespace test_ZufallsEingabeTest

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_calcUnitTest {
+
 using B = TBerechnungAlgebra;
 using ::testing::ElementsAreArray;
 
@@ -425,3 +427,5 @@ TEST_F(AlgebraFixture, TaskSetUpShowsItsControls)
         EXPECT_TRUE(tab.sichtbar(n)) << n;
     EXPECT_FALSE(tab.aktivitaet["BitBtnTermBaumLoeschen"]);
 }
+
+}  // namespace test_calcUnitTest

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace test_calcUnit_demosTest {
+
 namespace {
 
 const auto* const gui = ::testing::AddGlobalTestEnvironment(new GuiUmgebung);
@@ -273,3 +275,5 @@ TEST(Wertepaare, PointsFitAndBadCell)
 }
 
 } // namespace
+
+}  // namespace test_calcUnit_demosTest

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace test_calcUnit_grenzwertTest {
+
 namespace {
 
 using B = TBerechnungAnalysis;
@@ -118,3 +120,5 @@ TEST(GrenzwertAufgabe, RefusedInputs)
 }
 
 } // namespace
+
+}  // namespace test_calcUnit_grenzwertTest

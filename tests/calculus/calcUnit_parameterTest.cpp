@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace test_calcUnit_parameterTest {
+
 namespace {
 
 const auto* const gui = ::testing::AddGlobalTestEnvironment(new GuiUmgebung);
@@ -177,3 +179,5 @@ TEST(UntersuchungParameter, DrawingListsThePointsForTheValue)
 }
 
 } // namespace
+
+}  // namespace test_calcUnit_parameterTest

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace test_diffUnitTest {
+
 namespace {
 
 TEST(TLuecke, ComparesByPosition)
@@ -37,3 +39,5 @@ TEST(TBerechnungAnalysisMenge, HoldsTasksOnBothSidesOfTheWordBoundary)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnitTest

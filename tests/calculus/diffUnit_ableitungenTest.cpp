@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_diffUnit_ableitungenTest {
+
 namespace {
 
 // A point at (x; y) with the other fields at their defaults.
@@ -273,3 +275,5 @@ TEST(SchnittWinkel, AnglesAtEachIntersection)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_ableitungenTest

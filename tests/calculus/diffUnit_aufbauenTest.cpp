@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+namespace test_diffUnit_aufbauenTest {
+
 namespace {
 
 using B = TBerechnungAnalysis;
@@ -149,3 +151,5 @@ TEST(Aufbauen, PlotterListsGapsAndDerivativeSimplifies)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_aufbauenTest

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+namespace test_diffUnit_eingabeTest {
+
 namespace {
 
 struct Tab : TAnalysisAnzeige {
@@ -219,3 +221,5 @@ TEST(Controller, GridsAreLabelledThroughTheMainWindow)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_eingabeTest

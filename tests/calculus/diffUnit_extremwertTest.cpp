@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_diffUnit_extremwertTest {
+
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -210,3 +212,5 @@ TEST(Extremwertproblem, PointsOutsideAreNamedByTheirKind)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_extremwertTest

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace test_diffUnit_fuzzTest {
+
 namespace {
 
 using B = TBerechnungAnalysis;
@@ -102,3 +104,5 @@ TEST(KurvenFuzz, randomTermsThroughTheSketch)
 }
 
 } // namespace
+
+}  // namespace test_diffUnit_fuzzTest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace test_diffUnit_grenzwerteTest {
+
 namespace {
 
 struct Memo : TAnalysisAnzeige {
@@ -150,3 +152,5 @@ TEST(Grenzwert, OtherTermsTowardsInfinityThroughTheReciprocal)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_grenzwerteTest

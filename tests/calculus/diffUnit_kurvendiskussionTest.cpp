@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_diffUnit_kurvendiskussionTest {
+
 namespace {
 
 using ::testing::Contains;
@@ -584,3 +586,5 @@ TEST(Kurvendiskussion, ASaddleFoundOnlyAmongTheInflectionCandidatesIsKept)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_kurvendiskussionTest

@@ -219,6 +219,8 @@ TEST(AnalysisHilfen, KindOfFunctionAndDifference)
 
 #include "calculus/analysisPlotterPartner.h"
 
+namespace test_diffUnit_lueckenTest {
+
 namespace {
 
 TEST(AnalysisPlotterPartner, GivesTheAlgebraicGapsAsPositions)
@@ -236,3 +238,5 @@ TEST(AnalysisPlotterPartner, GivesTheAlgebraicGapsAsPositions)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_lueckenTest

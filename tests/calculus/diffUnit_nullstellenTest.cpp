@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_diffUnit_nullstellenTest {
+
 namespace {
 
 struct Aufzeichnung : TAnalysisAnzeige {
@@ -192,3 +194,5 @@ TEST(Nullstellen, SolverFailureIsExplained)
 }
 
 }  // namespace
+
+}  // namespace test_diffUnit_nullstellenTest

@@ -17,6 +17,8 @@
 #include <random>
 #include <set>
 
+namespace test_integralUnitTest {
+
 using ::testing::Contains;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -509,3 +511,5 @@ TEST_F(IntegralTest, ExplanationsOfTheNumericMethods)
 }
 
 } // namespace
+
+}  // namespace test_integralUnitTest

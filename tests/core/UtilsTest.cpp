@@ -11,6 +11,8 @@
 #include <optional>
 #include <random>
 
+namespace test_UtilsTest {
+
 namespace {
 
 // The number of decimals comes first; the swapped order must not compile.
@@ -422,3 +424,5 @@ TEST(Utils, FractionSearchFindsWhatTryingEveryCandidateFinds)
 }
 
 }  // namespace
+
+}  // namespace test_UtilsTest

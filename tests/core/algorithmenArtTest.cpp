@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_algorithmenArtTest {
+
 namespace {
 
 TEST(TAlgorithmenArt, OrdinalsThatThePlotterGroupsBy)
@@ -13,3 +15,5 @@ TEST(TAlgorithmenArt, OrdinalsThatThePlotterGroupsBy)
 }
 
 }  // namespace
+
+}  // namespace test_algorithmenArtTest

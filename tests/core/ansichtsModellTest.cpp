@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_ansichtsModellTest {
+
 namespace {
 
 // The view of a 960 x 480 picture (24 x 12 grid steps), standard at start:
@@ -336,3 +338,5 @@ TEST_F(ZusatzModellTest, EveryStepKeepsAndRestoresTheWindowsExtra)
 }
 
 }  // namespace
+
+}  // namespace test_ansichtsModellTest

@@ -21,6 +21,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace test_baseClssTest {
+
 namespace {
 
 using Obj = std::shared_ptr<const TBase>;
@@ -432,3 +434,5 @@ TEST(BaseClssDeathTest, AnUnoverriddenOperationStopsWithFailure)
 }
 
 } // namespace
+
+}  // namespace test_baseClssTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_datenDateienTest {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -226,3 +228,5 @@ TEST(DatenDateien, MessagesOfTheReaders)
     EXPECT_EQ(dateiLesefehlerText(TDateiLesefehler::ungueltigeAnzahl),
               "Die Datei enthält eine ungültige Zeilen- oder Spaltenanzahl");
 }
+
+}  // namespace test_datenDateienTest

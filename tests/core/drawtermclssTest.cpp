@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_drawtermclssTest {
+
 namespace {
 
 TEST(DrawTermtreeFrame, CreateSetsPicturesOriginAndUnits)
@@ -1045,3 +1047,5 @@ TEST_F(DrawTermtreeTest, GrenzeFindsAPointOrSaysThatThereIsNone)
         }
     }
 }
+
+}  // namespace test_drawtermclssTest

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace test_konstanteEingabeTest {
+
 namespace {
 
 // The exact value as "zaehler/nenner", or "-" when there is none.
@@ -59,3 +61,5 @@ TEST(ExakterWert, TermsOfNumbersAreReadExactly)
     for (const auto& f : faelle)
         EXPECT_EQ(wert(f.text), f.erwartet) << f.text;
 }
+
+}  // namespace test_konstanteEingabeTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace test_listClssTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -711,3 +713,5 @@ TEST(ListClssDeathTest, WriteEndsTheProgramWithFailure)
 }
 
 } // namespace
+
+}  // namespace test_listClssTest

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace test_mathscanclssTest {
+
 namespace {
 
 struct ScanErgebnis {
@@ -228,3 +230,5 @@ TEST(TVarSet, membersAndCount)
 }
 
 } // namespace
+
+}  // namespace test_mathscanclssTest

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace test_objectStreamTest {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -525,3 +527,5 @@ TEST_F(ObjectStreamTest, FilesThatCannotBeOpenedAreReported)
 }
 
 } // namespace
+
+}  // namespace test_objectStreamTest

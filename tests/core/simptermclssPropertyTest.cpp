@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclssPropertyTest {
+
 namespace {
 
 // The terme, then anzahl random terms of each generator (seeded with saat
@@ -282,3 +284,5 @@ TEST(SimpTeilergebnisEigenschaft, RememberedNestedResultsKeepTheResultsAndTheDra
     }
     EXPECT_GT(gespart, 40);
 }
+
+}  // namespace test_simptermclssPropertyTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclssTest {
+
 namespace {
 
 using P = TSimpTermTreePruefer;
@@ -625,3 +627,5 @@ TEST(SimpEigenschaft, SimplifyingNeverChangesTheValueWhereBothAreDefined)
 }
 
 } // namespace
+
+}  // namespace test_simptermclssTest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_ausmultiplizierenTest {
+
 namespace {
 
 // Opens multiplying out and factoring out to the tests.
@@ -335,3 +337,5 @@ TEST(SimpAusmultiplizieren, TheDirectWayKeepsTheValue)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_ausmultiplizierenTest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_bruecheTest {
+
 namespace {
 
 // --- quotient and product form --------------------------------------------------------
@@ -342,3 +344,5 @@ TEST(SimpBrueche, NestedSimplificationsOfFractionsStayBounded)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_bruecheTest

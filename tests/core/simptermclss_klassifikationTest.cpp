@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_klassifikationTest {
+
 namespace {
 
 constexpr long double pi = 3.1415926535897932385L;
@@ -408,3 +410,5 @@ TEST(SimpKlassifikation, ErsetzenWithAMalformedTextReportsAndChangesNothing)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_klassifikationTest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_knotenTest {
+
 namespace {
 
 using P = TSimpTermTreePruefer;
@@ -328,3 +330,5 @@ TEST(SimpKnoten, SameValueUsesTheDefaultOrTheGivenTolerance)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_knotenTest

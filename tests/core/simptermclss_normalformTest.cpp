@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_simptermclss_normalformTest {
+
 namespace {
 
 // Opens the association passes to the tests.
@@ -264,3 +266,5 @@ TEST(SimpNormalform, TheSameSeedGivesTheSameText)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_normalformTest

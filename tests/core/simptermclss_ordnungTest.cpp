@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_ordnungTest {
+
 namespace {
 
 // Opens the order operations to the tests.
@@ -256,3 +258,5 @@ TEST(SimpOrdnung, OrderingEndsAndKeepsTheOperandsThoughTheOrderHasCycles)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_ordnungTest

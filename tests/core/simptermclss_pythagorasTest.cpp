@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_pythagorasTest {
+
 namespace {
 
 // --- tests --------------------------------------------------------------------------
@@ -276,3 +278,5 @@ TEST(SimpPythagoras, SimplifiedTermsShowTheIdentities)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_pythagorasTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_regelnTest {
+
 namespace {
 
 using P = TSimpTermTreePruefer;
@@ -584,3 +586,5 @@ TEST(SimpRegelnGesamt, SimplifyGivesTheSameResult)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_regelnTest

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_simptermclss_summenTest {
+
 namespace {
 
 // n random monomials c*x^i*y^j*z^k (exponents 0 to 4), some of them alike.
@@ -221,3 +223,5 @@ TEST(SimpSummen, SumsOfHundredsOfMonomialsSimplify)
         }
     }
 }
+
+}  // namespace test_simptermclss_summenTest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace test_simptermclss_umschreibenTest {
+
 namespace {
 
 // --- roots ------------------------------------------------------------------------
@@ -311,3 +313,5 @@ TEST(SimpUmformEigenschaft, RewritingKeepsTheValueAndRepeatsForAFixedSeed)
 }
 
 } // namespace
+
+}  // namespace test_simptermclss_umschreibenTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace test_termclssFuzzTest {
+
 namespace {
 
 class TermFuzzTest : public TDiensteAufzeichnung {
@@ -213,3 +215,5 @@ TEST_F(TermFuzzTest, megabyteInputs)
 }
 
 } // namespace
+
+}  // namespace test_termclssFuzzTest

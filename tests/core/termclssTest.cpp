@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_termclssTest {
+
 namespace {
 
 constexpr long double pi = 3.1415926535897932385L;
@@ -304,3 +306,5 @@ TEST_F(TermTreeTest, variableValuesStartUnsetExceptE)
 }
 
 } // namespace
+
+}  // namespace test_termclssTest

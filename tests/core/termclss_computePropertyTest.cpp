@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_termclss_computePropertyTest {
+
 namespace {
 
 class TermCompiledTest : public TDiensteAufzeichnung {
@@ -382,3 +384,5 @@ TEST_F(TermCompiledTest, changesInPlaceBetweenEvaluationsAreSeen)
 }
 
 } // namespace
+
+}  // namespace test_termclss_computePropertyTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_termclss_computeTest {
+
 namespace {
 
 constexpr long double pi = 3.1415926535897932385L;
@@ -351,3 +353,5 @@ TEST_F(TermValueTest, strToFloatOderTermFallsBackToTerms)
 }
 
 } // namespace
+
+}  // namespace test_termclss_computeTest

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace test_termclss_textTest {
+
 namespace {
 
 TEST(TermText, writesTermsWithFewestParentheses)
@@ -244,3 +246,5 @@ TEST(TermNodes, functionCalls)
 }
 
 } // namespace
+
+}  // namespace test_termclss_textTest

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_toleranzTest {
+
 namespace {
 
 constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
@@ -129,3 +131,5 @@ TEST(Toleranz, ThreeWayComparisonIsAConsistentOrderWithNaN)
 }
 
 }  // namespace
+
+}  // namespace test_toleranzTest

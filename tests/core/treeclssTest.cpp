@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace test_treeclssTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -423,3 +425,5 @@ TEST(TreeClssDeathTest, OperationsLeftToSubclassesEndWithFailure)
 }
 
 } // namespace
+
+}  // namespace test_treeclssTest

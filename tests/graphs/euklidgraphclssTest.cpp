@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace test_euklidgraphclssTest {
+
 namespace {
 
 class EuklidGraphTest : public ZeichenGraphTest {
@@ -513,3 +515,5 @@ TEST_F(EuklidGraphTest, OnlyAreasDrawsEdgesAloneAndSwitchesNodesOnAgain)
 }
 
 } // namespace
+
+}  // namespace test_euklidgraphclssTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace test_fifoclssTest {
+
 namespace {
 
 class FifoClssTest : public ::testing::Test {
@@ -147,3 +149,5 @@ TEST_F(FifoClssTest, TheQueueHoldsAtMost65535Elements)
 }
 
 } // namespace
+
+}  // namespace test_fifoclssTest

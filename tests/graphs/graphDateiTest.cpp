@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace test_graphDateiTest {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -187,3 +189,5 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
 }
 
 } // namespace
+
+}  // namespace test_graphDateiTest

@@ -5,6 +5,8 @@
 
 #include "graphs/graphSchritte.h"
 
+namespace test_graphSchritteTest {
+
 namespace {
 
 class GraphSchritteTest : public ZeichenGraphTest {
@@ -98,3 +100,5 @@ TEST_F(GraphSchritteTest, RestartKeepsOnlyTheGivenStateAndStatesAreCopies)
 }
 
 } // namespace
+
+}  // namespace test_graphSchritteTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace test_graphclssTest {
+
 namespace {
 
 class GraphClssTest : public ::testing::Test {
@@ -414,3 +416,5 @@ TEST_F(GraphClssTest, ANewIndexChecksWhatThePreviousIndexFound)
 }
 
 } // namespace
+
+}  // namespace test_graphclssTest

@@ -16,6 +16,8 @@
 #include <random>
 #include <string>
 
+namespace test_ntreeclssTest {
+
 namespace {
 
 // Counts its living objects, so that a test sees what was freed.
@@ -219,3 +221,5 @@ TEST_F(NtreeClssTest, AHeaderTooSmallForTheTreeIsRefusedAndNothingChanges)
 }
 
 } // namespace
+
+}  // namespace test_ntreeclssTest

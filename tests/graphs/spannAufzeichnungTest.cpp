@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace test_spannAufzeichnungTest {
+
 namespace {
 
 // splitmix64: the same numbers on every machine.
@@ -250,3 +252,5 @@ TEST(SpannAufzeichnungTest, TreesPathsAndStepsStayAsRecorded)
 }
 
 } // namespace
+
+}  // namespace test_spannAufzeichnungTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_spannclssTest {
+
 namespace {
 
 // The tree graph: measured with the weights of the graph it spans.
@@ -370,3 +372,5 @@ TEST(SpannClssTest, RepeatedRunsSeeTheGraphAsItIsNow)
 }
 
 } // namespace
+
+}  // namespace test_spannclssTest

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <tuple>
 
+namespace test_stochastikGraphTest {
+
 namespace {
 
 constexpr int hoehe = 722;  // the root stands at (20, height div 2 + 10)
@@ -522,3 +524,5 @@ TEST_F(StochastikGraphTest, ZoomInFailsAndRestoresZoomOutMovesAFifth)
 }
 
 } // namespace
+
+}  // namespace test_stochastikGraphTest

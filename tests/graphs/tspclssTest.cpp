@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_tspclssTest {
+
 namespace {
 
 using THeuristik = void (TTsp::*)();
@@ -243,3 +245,5 @@ TEST(TspClssTest, SmallAndDegenerateGraphsEnd)
 }
 
 } // namespace
+
+}  // namespace test_tspclssTest

@@ -5,6 +5,8 @@
 
 #include "graphs/uebergangsMatrix.h"
 
+namespace test_uebergangsMatrixTest {
+
 namespace {
 
 class UebergangsMatrixTest : public ZeichenGraphTest {
@@ -92,3 +94,5 @@ TEST_F(UebergangsMatrixTest, StatesStandInColumnsOfThreeAndEdgesFollowTheColumns
 }
 
 } // namespace
+
+}  // namespace test_uebergangsMatrixTest

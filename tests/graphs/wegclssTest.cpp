@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_wegclssTest {
+
 namespace {
 
 std::vector<std::string> sortiert(std::vector<std::string> v)
@@ -404,3 +406,5 @@ TEST(WegClssDeathTest, OperationsASubclassMustProvideEndTheProgram)
 }
 
 } // namespace
+
+}  // namespace test_wegclssTest

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+namespace test_KoordinatenclssTest {
+
 // Readable failure output for angles.
 void PrintTo(const TWinkel& w, std::ostream* os)
 {
@@ -267,3 +269,5 @@ TEST(KoordinatenwandlerR3, meridianWalkCarriesOnOverThePoles)
         EXPECT_NEAR(double(abstand(a, c)), double(2 * std::sin(2 * std::fabs(f.schritt) / 2)), 1e-9);
     }
 }
+
+}  // namespace test_KoordinatenclssTest

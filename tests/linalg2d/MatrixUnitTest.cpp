@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_MatrixUnitTest {
+
 namespace {
 
 // A grid of plain cells.
@@ -148,3 +150,5 @@ TEST_F(MatrixUnitTest, MarkovHintsNameTheEditorsButtons)
     ASSERT_EQ(kette.size(), 11u);
     EXPECT_EQ(kette[8], "Nach Fertigstellung wählen Sie den Radiobutton \"Markow-Kette\",");
 }
+
+}  // namespace test_MatrixUnitTest

@@ -9,6 +9,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_euklidGeoTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(EuklidGeo, naechsterStartsASection)
     geo.naechster("Zweiter Abschnitt");
     EXPECT_EQ(geo.geoListe.count(), 4);
 }
+
+}  // namespace test_euklidGeoTest

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace test_farbStreckeR2Test {
+
 namespace {
 
 TEST(TTFarbStreckeR2, EqualOnlyForTheSameEndPoints)
@@ -28,3 +30,5 @@ TEST(TTFarbStreckeR2, EqualOnlyForTheSameEndPoints)
 }
 
 }  // namespace
+
+}  // namespace test_farbStreckeR2Test

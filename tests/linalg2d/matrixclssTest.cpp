@@ -2,6 +2,8 @@
 
 #include "matrixTestHilfen.h"
 
+namespace test_matrixclssTest {
+
 TEST(MatrixKern, istNullVektor)
 {
     TMatrizenRechnung engine;
@@ -64,3 +66,5 @@ TEST(MatrixKern, TextForms)
     EXPECT_EQ(engine.skalarProdukt({1, -2}, {3, 4}, s), -5);
     EXPECT_EQ(s, "(1; -2)*(3; 4)=1*3+(-2)*4=-5");
 }
+
+}  // namespace test_matrixclssTest

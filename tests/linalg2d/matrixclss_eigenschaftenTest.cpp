@@ -8,6 +8,8 @@
 
 #include "matrixTestHilfen.h"
 
+namespace test_matrixclss_eigenschaftenTest {
+
 namespace {
 
 TMatrix zufallsMatrix(std::mt19937& zufall, std::size_t zeilen, std::size_t spalten, int betrag)
@@ -120,3 +122,5 @@ TEST(MatrixEigenschaften, EverySolutionFoundSolvesTheSystem)
     EXPECT_GT(familien, 50);
     EXPECT_GT(keine, 50);
 }
+
+}  // namespace test_matrixclss_eigenschaftenTest

@@ -11,6 +11,8 @@
 #include "linalg2d/exakteMatrix.h"
 #include "matrixTestHilfen.h"
 
+namespace test_matrixclss_exaktTest {
+
 namespace {
 
 // m*x = v in every row, relative to the size of the row's terms.
@@ -237,3 +239,5 @@ TEST(MatrixExakt, ExactRankAndDeterminantOnlyForDecimals)
     EXPECT_FALSE(exakteMatrix::determinante({{1e20L, 0}, {0, 1}}, d));
     EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, d));
 }
+
+}  // namespace test_matrixclss_exaktTest

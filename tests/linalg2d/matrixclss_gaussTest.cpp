@@ -5,6 +5,8 @@
 
 #include "matrixTestHilfen.h"
 
+namespace test_matrixclss_gaussTest {
+
 TEST(MatrixGauss, ForwardEliminationCases)
 {
     const struct {
@@ -153,3 +155,5 @@ TEST_F(MatrixDemo, BeendenFinishesWithoutFurtherStops)
     EXPECT_FALSE(engine.weiter);
     erwarteMatrix(r, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
 }
+
+}  // namespace test_matrixclss_gaussTest

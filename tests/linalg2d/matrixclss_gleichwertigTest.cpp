@@ -22,6 +22,8 @@
 #include "linalg2d/exakteMatrix.h"
 #include "matrixTestHilfen.h"
 
+namespace test_matrixclss_gleichwertigTest {
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -877,3 +879,5 @@ TEST_F(MatrixGleichwertigDemo, DemonstrationEndedAtAStop)
             }
     engine.demo = false;
 }
+
+}  // namespace test_matrixclss_gleichwertigTest

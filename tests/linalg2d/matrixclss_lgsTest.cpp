@@ -2,6 +2,8 @@
 
 #include "matrixTestHilfen.h"
 
+namespace test_matrixclss_lgsTest {
+
 TEST(MatrixLgs, xVektorGaussSolutionSets)
 {
     const struct {
@@ -65,3 +67,5 @@ TEST(MatrixLgs, CramerAndInverseAgreeWithGaussOrRefuse)
     EXPECT_EQ(loesung, TLoesung::keineOderUnendlichViele);
     EXPECT_EQ(engine.errortext, "");
 }
+
+}  // namespace test_matrixclss_lgsTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_matrixclss_markowTest {
+
 TEST(MatrixMarkow, StochasticVectors)
 {
     const struct {
@@ -251,3 +253,5 @@ TEST(MatrixMarkow, SlowChainReachesItsLimit)
     EXPECT_FALSE(engine.stationaer(m, {}, d).empty());
     EXPECT_EQ(d, 1);
 }
+
+}  // namespace test_matrixclss_markowTest

@@ -6,6 +6,8 @@
 
 #include "matrixTestHilfen.h"
 
+namespace test_matrixclss_produkteTest {
+
 TEST_F(MatrixDemo, MatrixTimesVectorStops)
 {
     std::vector<std::string> texte;
@@ -193,3 +195,5 @@ TEST(MatrixProdukte, DeterminantIsThePlainExpansion)
         }
     }
 }
+
+}  // namespace test_matrixclss_produkteTest

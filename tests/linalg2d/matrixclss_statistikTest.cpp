@@ -6,6 +6,8 @@
 #include "matrixTestHilfen.h"
 #include "platform/valuestream.h"
 
+namespace test_matrixclss_statistikTest {
+
 TEST(MatrixStatistik, Medians)
 {
     TMatrizenRechnung engine;
@@ -191,3 +193,5 @@ TEST(StichprobenDaten, CompareCopyAndStream)
     EXPECT_EQ(daten->wert, -1.25L);
     EXPECT_EQ(daten->anz, 7);
 }
+
+}  // namespace test_matrixclss_statistikTest

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_punktRecordsTest {
+
 namespace {
 
 TPunkt punkt(long double x, long double y)
@@ -116,3 +118,5 @@ TEST(TTPunkt, SortedListKeepsOrderWithANaNPoint)
 }
 
 }  // namespace
+
+}  // namespace test_punktRecordsTest

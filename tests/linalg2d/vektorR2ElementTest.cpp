@@ -6,6 +6,8 @@
 
 #include "core/listClss.h"
 
+namespace test_vektorR2ElementTest {
+
 TEST(TTVektorR2, comparesExactlyByXThenY)
 {
     const struct {
@@ -56,3 +58,5 @@ TEST(TTVektorR2, listSearchFindsOnlyTheExactPoint)
     const TTVektorR2 fast(4, 1e-30L);
     EXPECT_EQ(polygon.elemPos(&fast), polygon.count());
 }
+
+}  // namespace test_vektorR2ElementTest

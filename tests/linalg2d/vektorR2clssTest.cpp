@@ -11,6 +11,8 @@
 #include "geoTestHilfen.h"
 #include "platform/services.h"
 
+namespace test_vektorR2clssTest {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -318,3 +320,5 @@ TEST_F(EuklidGeoR2, sindGleichgerichtet)
         EXPECT_EQ(geo.sindGleichgerichtet(f.p1, f.p2), f.gleichgerichtet);
     }
 }
+
+}  // namespace test_vektorR2clssTest

@@ -7,6 +7,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_abbildungenTest {
+
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
@@ -78,3 +80,5 @@ TEST(EuklidGeoR2Abbildungen, spiegelnAnAchse)
     EXPECT_EQ(geo.geoListe.count(), 4);
     EXPECT_EQ(geo.errorText, "");
 }
+
+}  // namespace test_vektorR2clss_abbildungenTest

@@ -10,6 +10,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_abstaendeTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -471,3 +473,5 @@ TEST(EuklidGeoR2Abstaende, pointAndRay)
         EXPECT_EQ(z.back(), f.schluss);
     }
 }
+
+}  // namespace test_vektorR2clss_abstaendeTest

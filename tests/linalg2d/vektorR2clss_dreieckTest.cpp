@@ -12,6 +12,8 @@
 #include "geoTestHilfen.h"
 #include "platform/random.h"
 
+namespace test_vektorR2clss_dreieckTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -393,3 +395,5 @@ TEST(EuklidGeoR2Dreieck, randomTriangles)
         EXPECT_EQ(geo.errorText, "");
     }
 }
+
+}  // namespace test_vektorR2clss_dreieckTest

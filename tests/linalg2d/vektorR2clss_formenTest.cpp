@@ -9,6 +9,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_formenTest {
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -430,3 +432,5 @@ TEST(EuklidGeoR2Formen, brennpunktFormToEllipseR2)
     EXPECT_EQ(geo.errorText, TEuklidGeoR2::fehlerText(24));
     EXPECT_EQ(geo.geoListe.count(), 0);
 }
+
+}  // namespace test_vektorR2clss_formenTest

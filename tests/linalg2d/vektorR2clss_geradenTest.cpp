@@ -9,6 +9,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_geradenTest {
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -243,3 +245,5 @@ TEST(EuklidGeoR2Geraden, achsenSchnittpunkte)
     EXPECT_FALSE(std::signbit(geo.achsenSchnittpunkte({-2, 1, 0}).punkt2.x));
     EXPECT_EQ(geo.geoListe.count(), 0);
 }
+
+}  // namespace test_vektorR2clss_geradenTest

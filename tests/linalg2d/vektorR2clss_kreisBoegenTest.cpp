@@ -10,6 +10,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_kreisBoegenTest {
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -210,3 +212,5 @@ TEST(EuklidGeoR2KreisBoegen, erzeugeKreisZoneFromAChord)
     EXPECT_EQ(geo.erzeugeKreisZone(k, TVektorR2{1, 0}, TVektorR2{1, 0}, 0.5L), TKreisZoneR2{});
     EXPECT_EQ(geo.errorText, TEuklidGeoR2::fehlerText(3));
 }
+
+}  // namespace test_vektorR2clss_kreisBoegenTest

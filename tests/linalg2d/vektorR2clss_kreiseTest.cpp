@@ -9,6 +9,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_kreiseTest {
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -273,3 +275,5 @@ TEST(EuklidGeoR2Kreise, erzeugeThalesKreis)
     const TKreisR2 k = geo.erzeugeThalesKreis({-1, 3}, {5, -5});
     EXPECT_EQ(k, (TKreisR2{{2, -1}, 5}));
 }
+
+}  // namespace test_vektorR2clss_kreiseTest

@@ -9,6 +9,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_lagePunkteTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
@@ -274,3 +276,5 @@ TEST(EuklidGeoR2LagePunkte, pointListOnOneLine)
     EXPECT_FALSE(geo.liegenAufEinerGeraden(*liste, gerade));
     EXPECT_EQ(ueberschriften(geo.geoListe).size(), 1u);
 }
+
+}  // namespace test_vektorR2clss_lagePunkteTest

@@ -8,6 +8,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_lageStreckenTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -236,3 +238,5 @@ TEST(EuklidGeoR2LageStrecken, winkelZwischenVektoren)
     EXPECT_EQ(geo.winkel({0, 0}, {1, 1}), 0);
     EXPECT_EQ(geo.errorText, TEuklidGeoR2::fehlerText(5));
 }
+
+}  // namespace test_vektorR2clss_lageStreckenTest

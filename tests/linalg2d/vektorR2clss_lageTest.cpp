@@ -5,6 +5,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_lageTest {
+
 using ::testing::ElementsAre;
 
 TEST(EuklidGeoR2Lage, erzeugeGeradeThroughTwoPoints)
@@ -77,3 +79,5 @@ TEST(EuklidGeoR2Lage, liegenAufEinerGeraden)
         EXPECT_EQ(geo.geoListe.count(), f.fehler == 0 ? 4 : 0);
     }
 }
+
+}  // namespace test_vektorR2clss_lageTest

@@ -12,6 +12,8 @@
 #include "geoTestHilfen.h"
 #include "platform/random.h"
 
+namespace test_vektorR2clss_masseTest {
+
 using ::testing::Contains;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(EuklidGeoR2Masse, zoneBesideTheCentre)
     EXPECT_NEAR(double(geo.flaechenInhalt(oben)), double(kappe(0.2L) - kappe(0.6L)), 1e-15);
     EXPECT_NEAR(double(geo.hoehe(oben)), 0.4, 1e-15);
 }
+
+}  // namespace test_vektorR2clss_masseTest

@@ -7,6 +7,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_mittenTest {
+
 using ::testing::ElementsAre;
 
 TEST(EuklidGeoR2Mitten, erzeugeMitte)
@@ -100,3 +102,5 @@ TEST(EuklidGeoR2Mitten, erzeugeTeilpunktOfAHalfCircle)
     erwartePunkt(geo.erzeugeTeilpunkt(halbkreis, 0.25L), {0.5L, -std::sqrt(0.75)});
     EXPECT_EQ(geo.errorText, "");
 }
+
+}  // namespace test_vektorR2clss_mittenTest

@@ -10,6 +10,8 @@
 #include "geoTestHilfen.h"
 #include "platform/random.h"
 
+namespace test_vektorR2clss_polygoneTest {
+
 namespace {
 
 const std::vector<TVektorR2> quadrat{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -357,3 +359,5 @@ TEST(EuklidGeoR2Polygone, innerSegmentsAndPolygonPairs)
     EXPECT_TRUE(geo.eineEckeLiegtImInneren(*hinein, *q));
     EXPECT_FALSE(geo.eineEckeLiegtImInneren(*daneben, *q));
 }
+
+}  // namespace test_vektorR2clss_polygoneTest

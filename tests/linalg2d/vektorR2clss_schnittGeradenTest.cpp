@@ -10,6 +10,8 @@
 #include "geoTestHilfen.h"
 #include "platform/random.h"
 
+namespace test_vektorR2clss_schnittGeradenTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -528,3 +530,5 @@ TEST(EuklidGeoR2SchnittGeraden, segmentAndLine)
     EXPECT_EQ(zeilen(geo.geoListe)[2], "Es wird die Gerade bestimmt, auf der die Strecke liegt. "
                                        "Ergebnis: (x;y)=(0; 1)+t*(1; 1)");
 }
+
+}  // namespace test_vektorR2clss_schnittGeradenTest

@@ -10,6 +10,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_schnittKreiseTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -472,3 +474,5 @@ TEST(EuklidGeoR2SchnittKreise, twoCirclesWithOneCentre)
     geo.schnittZweiKreise({{1, 1}, 2}, {{1, 1}, 2}, lage);
     EXPECT_EQ(lage, TLageZweiKreise::identisch);
 }
+
+}  // namespace test_vektorR2clss_schnittKreiseTest

@@ -10,6 +10,8 @@
 #include "geoTestHilfen.h"
 #include "platform/random.h"
 
+namespace test_vektorR2clss_schnittStreckenTest {
+
 using ::testing::ElementsAre;
 
 TEST(EuklidGeoR2SchnittStrecken, segmentAndUnitCircle)
@@ -219,3 +221,5 @@ TEST(EuklidGeoR2SchnittStrecken, randomSegmentIntersectionsLieOnBoth)
     }
     EXPECT_GT(punkte, 100);
 }
+
+}  // namespace test_vektorR2clss_schnittStreckenTest

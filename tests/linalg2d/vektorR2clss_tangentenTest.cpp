@@ -10,6 +10,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_tangentenTest {
+
 using ::testing::ElementsAre;
 
 TEST(EuklidGeoR2Tangenten, erzeugeEllipse)
@@ -212,3 +214,5 @@ TEST(EuklidGeoR2Tangenten, erzeugeTangentenOnAndInsideTheCircle)
                             "Kreisinneren.");
     EXPECT_EQ(geo.errorText, "");
 }
+
+}  // namespace test_vektorR2clss_tangentenTest

@@ -7,6 +7,8 @@
 
 #include "geoTestHilfen.h"
 
+namespace test_vektorR2clss_vektoralgebraTest {
+
 TEST(EuklidGeoR2Vektoralgebra, basicOperations)
 {
     const TEuklidGeoR2 geo(false);
@@ -89,3 +91,5 @@ TEST(EuklidGeoR2Vektoralgebra, matrices)
     EXPECT_EQ(geo.matrixMalVektor(drehung, {0, 2}), (TVektorR2{-2, 0}));
     EXPECT_NEAR(double(geo.determinante(drehung)), 1, 1e-18);
 }
+
+}  // namespace test_vektorR2clss_vektoralgebraTest

@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+namespace test_R2UnitTest {
+
 namespace {
 
 // Values cut to two decimals: the cut is decimal, so a value stored a hair
@@ -27,3 +29,5 @@ TEST(R2Methoden, ValueTextsAreCutToTwoDecimals)
 }
 
 } // namespace
+
+}  // namespace test_R2UnitTest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_zeichenblattTest {
+
 namespace {
 
 // The sheet without grid and axes unless asked, so that a test sees only
@@ -587,3 +589,5 @@ TEST(TR2Methoden, MaximumTakesTheLargestAbsoluteCoordinates)
 }
 
 }  // namespace
+
+}  // namespace test_zeichenblattTest

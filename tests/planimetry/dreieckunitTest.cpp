@@ -7,6 +7,8 @@
 
 #include "planimetrieTestHilfen.h"
 
+namespace test_dreieckunitTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -875,3 +877,5 @@ TEST(DreiecksFehlerBehoben, AngleWritersOutsideTheirDomainStoreNoNaN)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunitTest

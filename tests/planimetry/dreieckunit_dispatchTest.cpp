@@ -11,6 +11,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_dispatchTest {
+
 namespace {
 
 const char* const kombinationen[] = {
@@ -268,3 +270,5 @@ TEST(DreiecksKombinationen, EveryCombinationIsRoutedDecidedExplainedOrHasNoMetho
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_dispatchTest

@@ -10,6 +10,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_flaecheTest {
+
 namespace {
 
 using namespace referenz;
@@ -103,3 +105,5 @@ TEST(DreiecksLinieFlaeche, BothTrianglesAndTheirSteps)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_flaecheTest

@@ -9,6 +9,8 @@
 #include "planimetrieTestHilfen.h"
 #include "planimetry/dreieckunit.h"
 
+namespace test_dreieckunit_formelnTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -338,3 +340,5 @@ TEST(DreiecksFormeltexte, TextsAndIndexHelpers)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_formelnTest

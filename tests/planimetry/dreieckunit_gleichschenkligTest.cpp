@@ -11,6 +11,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_gleichschenkligTest {
+
 namespace {
 
 using namespace referenz;
@@ -153,3 +155,5 @@ TEST(DreiecksGleichschenklig, EqualLinesSolveUnequalOnesNameTheCondition)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_gleichschenkligTest

@@ -10,6 +10,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_hoehenTest {
+
 namespace {
 
 using namespace referenz;
@@ -119,3 +121,5 @@ TEST(DreiecksWinkelHoehen, BothTrianglesAndTheirSteps)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_hoehenTest

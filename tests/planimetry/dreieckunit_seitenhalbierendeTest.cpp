@@ -11,6 +11,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_seitenhalbierendeTest {
+
 namespace {
 
 using namespace referenz;
@@ -155,3 +157,5 @@ TEST(DreiecksSeitenhalbierende, ASideAHeightAndAMedianTryBothAnglesOfTheSine)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_seitenhalbierendeTest

@@ -9,6 +9,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_umfangTest {
+
 namespace {
 
 using namespace referenz;
@@ -78,3 +80,5 @@ TEST(DreiecksUmfang, WithAHeightTheAreaOrTheInradiusBothTrianglesAndTheirSteps)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_umfangTest

@@ -10,6 +10,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_umkreisTest {
+
 namespace {
 
 using namespace referenz;
@@ -94,3 +96,5 @@ TEST(DreiecksUmkreisradius, ASideLongerThanTheDiameterEndsWithTheArcsinLine)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_umkreisTest

@@ -10,6 +10,8 @@
 
 #include "dreiecksReferenz.h"
 
+namespace test_dreieckunit_winkelhalbierendeTest {
+
 namespace {
 
 using namespace referenz;
@@ -107,3 +109,5 @@ TEST(DreiecksWinkelhalbierende, ABisectorTooShortEndsWithTheArcsinLine)
 }
 
 }  // namespace
+
+}  // namespace test_dreieckunit_winkelhalbierendeTest

@@ -14,6 +14,8 @@
 #include "platform/numbertext.h"
 #include "tests/planimetry/planimetrieTestHilfen.h"
 
+namespace test_kreisUnitTest {
+
 namespace {
 
 using B = TBerechnungPlanimetrie;
@@ -461,3 +463,5 @@ TEST_F(KreisTeile, DeadEndsExplainedInTheWorkedSolution)
 }
 
 } // namespace
+
+}  // namespace test_kreisUnitTest

@@ -12,6 +12,8 @@
 #include "platform/numbertext.h"
 #include "tests/planimetry/planimetrieTestHilfen.h"
 
+namespace test_neckunitTest {
+
 namespace {
 
 using G = TNEcksGroesse;
@@ -242,3 +244,5 @@ TEST_F(NEck, VerticesOnTheCircumcircleFromAngle360OverN)
 }
 
 } // namespace
+
+}  // namespace test_neckunitTest

@@ -8,6 +8,8 @@
 #include "planimetry/neckunit.h"
 #include "planimetry/viereckunit.h"
 
+namespace test_planimetrieUnitTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -236,3 +238,5 @@ TEST(PlanimetrieTab, ClearingEmptiesOutputsAndWorkedSolutions)
 }
 
 }  // namespace
+
+}  // namespace test_planimetrieUnitTest

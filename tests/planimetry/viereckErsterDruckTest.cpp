@@ -19,6 +19,8 @@
 
 #include "tests/planimetry/viereckTestHilfen.h"
 
+namespace test_viereckErsterDruckTest {
+
 using namespace viereckTest;
 
 namespace {
@@ -683,3 +685,5 @@ TEST(VierecksErsterDruck, RepeatedPressesGoThroughTheFiguresThatExist)
 }
 
 }  // namespace
+
+}  // namespace test_viereckErsterDruckTest

@@ -56,6 +56,8 @@ TEST(VierecksHinweise, LinesForEachKind)
 #include "planimetry/planimetrieUnit.h"
 #include "tests/planimetry/viereckTestHilfen.h"
 
+namespace test_viereckunitTest {
+
 using namespace viereckTest;
 
 namespace {
@@ -539,3 +541,5 @@ TEST(VierecksSchritte, EquationsAndArcsinAlternateTheirChoice)
 }
 
 }  // namespace
+
+}  // namespace test_viereckunitTest

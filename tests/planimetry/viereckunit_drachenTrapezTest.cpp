@@ -12,6 +12,8 @@
 
 #include "tests/planimetry/viereckTestHilfen.h"
 
+namespace test_viereckunit_drachenTrapezTest {
+
 using namespace viereckTest;
 
 namespace {
@@ -574,3 +576,5 @@ TEST(DrachenTrapezSonderfaelle, NotesOfTheRoots)
 }
 
 }  // namespace
+
+}  // namespace test_viereckunit_drachenTrapezTest

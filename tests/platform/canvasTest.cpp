@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_canvasTest {
+
 namespace {
 
 // Text needs a QGuiApplication; the offscreen platform needs no display.
@@ -314,3 +316,5 @@ TEST(Canvas, PictureCopiedResizedOrReplacedDuringAScopeStaysSound)
 }
 
 }  // namespace
+
+}  // namespace test_canvasTest

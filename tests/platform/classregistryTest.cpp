@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_classregistryTest {
+
 namespace {
 
 // A small chain of classes that only this test registers. The registry
@@ -65,3 +67,5 @@ TEST(ClassRegistryTest, LookupIsExactAndRefusesClassesThatCannotLoad)
 }
 
 } // namespace
+
+}  // namespace test_classregistryTest

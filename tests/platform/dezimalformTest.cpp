@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_dezimalformTest {
+
 namespace {
 
 // "d.ddd…e±x" of the library, 18 digits.
@@ -104,3 +106,5 @@ TEST(Dezimalform, ZeroAndNonFiniteValuesHaveNoDigits)
                           std::numeric_limits<long double>::quiet_NaN()})
         EXPECT_TRUE(dezimalform18(x).ziffern.empty());
 }
+
+}  // namespace test_dezimalformTest

@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+namespace test_numbertextTest {
+
 namespace {
 
 struct TextFall {
@@ -245,3 +247,5 @@ TEST(NumberText, ReadsWholeNumbers)
 }
 
 }  // namespace
+
+}  // namespace test_numbertextTest

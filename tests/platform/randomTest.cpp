@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace test_randomTest {
+
 namespace {
 
 TEST(Random, SeededGeneratorRepeatsItsDraws)
@@ -68,3 +70,5 @@ TEST(Random, SkippingNumbersLeavesTheDrawsThatFollowThem)
 }
 
 }  // namespace
+
+}  // namespace test_randomTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_servicesTest {
+
 namespace {
 
 TEST(Services, SilentDefaultNeverBlocksAndRefuses)
@@ -145,3 +147,5 @@ TEST(Services, PictureFillsThePageWidthOrHeightWithItsProportions)
 }
 
 }  // namespace
+
+}  // namespace test_servicesTest

@@ -14,6 +14,8 @@
 
 #include <stdlib.h>
 
+namespace test_valuestreamTest {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -389,3 +391,5 @@ TEST_F(ValueStreamFileTest, MissingFilesAreReported)
 }
 
 } // namespace
+
+}  // namespace test_valuestreamTest

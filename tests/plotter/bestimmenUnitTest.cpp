@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace test_bestimmenUnitTest {
+
 namespace {
 
 struct Gitter : TMatrixGitter {
@@ -61,3 +63,5 @@ TEST(BestimmenMethoden, DeviationMatrixKeepsYWhereTheCurveIsUndefined)
 }
 
 } // namespace
+
+}  // namespace test_bestimmenUnitTest

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 
+namespace test_dichteTermeTest {
+
 namespace {
 
 long double wert(const std::string& term, long double x)
@@ -164,3 +166,5 @@ TEST(DichteTerme, GammaHelpers)
 }
 
 } // namespace
+
+}  // namespace test_dichteTermeTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_plotterGraphenTest {
+
 namespace {
 
 // The engine with its notices recorded.
@@ -398,3 +400,5 @@ TEST_F(PlotterGraphenTest, SpiralsAndClothoidsAreKeptWithTheirColoursAndDrawnByT
 }
 
 }  // namespace
+
+}  // namespace test_plotterGraphenTest

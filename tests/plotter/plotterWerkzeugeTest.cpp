@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace test_plotterWerkzeugeTest {
+
 // The mouse tools, the hatching and the histogram of the plotter's engine,
 // in the standard view: origin at pixel (480; 240), 40 pixels per unit.
 
@@ -376,3 +378,5 @@ TEST_F(PlotterWerkzeugeTest, TheRefreshShowsOnlyWhatFitsTheList)
 }
 
 } // namespace
+
+}  // namespace test_plotterWerkzeugeTest

@@ -15,6 +15,8 @@
 #include "raumTestHilfen.h"
 #include "space/vektorR3Element.h"
 
+namespace test_vektorR3clssTest {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -390,3 +392,5 @@ TEST_F(EuklidGeoR3, figureTexts)
               "[(0,333; 0; 0);(0; 0,667; 1)]");
     EXPECT_THAT(zeilen(geo.geoListe), IsEmpty());
 }
+
+}  // namespace test_vektorR3clssTest

@@ -8,6 +8,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_abbildungenTest {
+
 namespace {
 constexpr long double pi = std::numbers::pi_v<long double>;
 }
@@ -45,3 +47,5 @@ TEST(EuklidGeoR3Abbildungen, imagePlaneAndProjections)
     EXPECT_NEAR(static_cast<double>(z.x), 0, 1e-15);
     EXPECT_NEAR(static_cast<double>(z.y), 0, 1e-15);
 }
+
+}  // namespace test_vektorR3clss_abbildungenTest

@@ -12,6 +12,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_abstaendeLoteTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -358,3 +360,5 @@ TEST_F(EuklidGeoR3AbstaendeLote, matricesAndReflection)
     erwartePunkt(geo.spiegelnAnAchse({1, 1, 0}, xAchse), {1, -1, 0});
     EXPECT_EQ(geo.spiegelnAnAchse({4, 0, 0}, xAchse), (TVektorR3{4, 0, 0}));
 }
+
+}  // namespace test_vektorR3clss_abstaendeLoteTest

@@ -14,6 +14,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_abstandsStreckenTest {
+
 namespace {
 
 const TVektorR3 null{0, 0, 0};
@@ -336,3 +338,5 @@ TEST(EuklidGeoR3AbstandsStrecken, segmentsAreAsLongAsTheDistanceComputedDirectly
         geo.geoListe.clear();
     }
 }
+
+}  // namespace test_vektorR3clss_abstandsStreckenTest

@@ -14,6 +14,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_dezimalDatenTest {
+
 namespace {
 
 // Points computed from decimal data agree with the exact point to this share
@@ -367,3 +369,5 @@ TEST(EuklidGeoR3Dezimal, randomDecimalDataGiveNoWrongVerdict)
     }
     EXPECT_GT(geprueft, 1000);
 }
+
+}  // namespace test_vektorR3clss_dezimalDatenTest

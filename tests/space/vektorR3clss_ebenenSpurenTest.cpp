@@ -13,6 +13,8 @@
 #include "raumTestHilfen.h"
 #include "space/vektorR3Element.h"
 
+namespace test_vektorR3clss_ebenenSpurenTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -421,3 +423,5 @@ TEST_F(EuklidGeoR3EbenenSpuren, planeFromPointAndLineStepList)
                     "Der zweite Richtungsvektor der Ebene (1; 2; 3) ergibt sich als Differenzvektor "
                     "aus dem Ortsvektor des gegebenen Punktes und dem Ortsvektor der Geraden."));
 }
+
+}  // namespace test_vektorR3clss_ebenenSpurenTest

@@ -14,6 +14,8 @@
 #include "core/Utils.h"
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_figurMasseTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -247,3 +249,5 @@ TEST_F(EuklidGeoR3FigurMasse, kiteCircumcircleOnlyWithRightAngles)
     EXPECT_EQ(geo.errorText, TEuklidGeoR3::fehlerText(30));
     EXPECT_THAT(zeilen(geo.geoListe), IsEmpty());
 }
+
+}  // namespace test_vektorR3clss_figurMasseTest

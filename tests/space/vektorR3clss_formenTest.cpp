@@ -11,6 +11,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_formenTest {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -267,3 +269,5 @@ TEST(EuklidGeoR3Formen, coefficientsThatAreNoSphere)
         EXPECT_EQ(zeilen(geo.geoListe).back(), f.zeile);
     }
 }
+
+}  // namespace test_vektorR3clss_formenTest

@@ -12,6 +12,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_geradenEbenenTest {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -357,3 +359,5 @@ TEST(EuklidGeoR3GeradenEbenen, ebenenArtRefusesInvalidPlanes)
     EXPECT_EQ(geo.errorText, TEuklidGeoR3::fehlerText(4));
     EXPECT_THAT(zeilen(geo.geoListe), IsEmpty());
 }
+
+}  // namespace test_vektorR3clss_geradenEbenenTest

@@ -12,6 +12,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_kegelSchnittTest {
+
 using ::testing::Contains;
 using ::testing::IsEmpty;
 
@@ -155,3 +157,5 @@ TEST_F(EuklidGeoR3KegelSchnitt, obliqueConeIsRefused)
     EXPECT_TRUE(schneidetKreis);
     EXPECT_EQ(punkte, (TPunktePaarR3{{9, 9, 9}, {9, 9, 9}}));
 }
+
+}  // namespace test_vektorR3clss_kegelSchnittTest

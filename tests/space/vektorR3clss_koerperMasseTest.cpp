@@ -16,6 +16,8 @@
 #include "raumTestHilfen.h"
 #include "space/vektorR3Element.h"
 
+namespace test_vektorR3clss_koerperMasseTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -351,3 +353,5 @@ TEST_F(EuklidGeoR3KoerperMasse, spherePartsOutsideTheSphereGiveNoNaN)
     EXPECT_EQ(geo.zonenGrundRadius({{{0, 0, 0}, 5}, {0, 3, 0}, 9}), 0);
     EXPECT_EQ(geo.errorText, "");
 }
+
+}  // namespace test_vektorR3clss_koerperMasseTest

@@ -11,6 +11,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_koerperTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -272,3 +274,5 @@ TEST_F(EuklidGeoR3Koerper, rightSolids)
     geo.istGeraderKoerper(TKegel{einheitsKreis, {0, 0, 3}});
     EXPECT_EQ(geo.geoListe.count(), 0);
 }
+
+}  // namespace test_vektorR3clss_koerperTest

@@ -10,6 +10,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_kreiseTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -233,3 +235,5 @@ TEST_F(EuklidGeoR3Kreise, sphereSegmentAndZone)
     EXPECT_EQ(oben, TKreisR3{});
     EXPECT_EQ(unten, vorher);
 }
+
+}  // namespace test_vektorR3clss_kreiseTest

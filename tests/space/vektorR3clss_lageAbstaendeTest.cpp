@@ -8,6 +8,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_lageAbstaendeTest {
+
 using ::testing::ElementsAre;
 
 TEST(EuklidGeoR3Lage, pointAndPlaneInBothForms)
@@ -104,3 +106,5 @@ TEST(EuklidGeoR3Abstaende, signedDistanceOfPointAndPlane)
     geo.abstandPunktEbene({0, 0, -1}, TEbeneInKoordinaten{0, 0, 1, 0});
     EXPECT_EQ(ueberschriften(geo.geoListe).size(), 2U);
 }
+
+}  // namespace test_vektorR3clss_lageAbstaendeTest

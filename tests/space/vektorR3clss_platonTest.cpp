@@ -15,6 +15,8 @@
 #include "raumTestHilfen.h"
 #include "space/vektorR3Element.h"
 
+namespace test_vektorR3clss_platonTest {
+
 namespace {
 
 using Erzeuger = std::unique_ptr<TListe> (TEuklidGeoR3::*)(const TPlatonKoerper&, TListe&) const;
@@ -216,3 +218,5 @@ TEST(EuklidGeoR3Platon, zeroAndNegativeEdgeLengthsAreNotRejected)
             erwartePunkt(pm[i], {2 * m.x - pp[i].x, 2 * m.y - pp[i].y, 2 * m.z - pp[i].z});
     }
 }
+
+}  // namespace test_vektorR3clss_platonTest

@@ -8,6 +8,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_punktLagenTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -153,3 +155,5 @@ TEST_F(EuklidGeoR3PunktLagen, collinearAndCoplanar)
     EXPECT_FALSE(geo.liegenInEinerEbene({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 0, 1}));
     EXPECT_EQ(geo.errorText, TEuklidGeoR3::fehlerText(14));
 }
+
+}  // namespace test_vektorR3clss_punktLagenTest

@@ -11,6 +11,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_schnittEbenenTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -286,3 +288,5 @@ TEST(EuklidGeoR3SchnittEbenen, threePlanesDetailsAndText)
     for (const std::string& u : ueberschriften(geo.geoListe))
         EXPECT_EQ(u.find("Abstand"), std::string::npos) << u;
 }
+
+}  // namespace test_vektorR3clss_schnittEbenenTest

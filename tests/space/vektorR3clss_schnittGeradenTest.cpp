@@ -9,6 +9,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_schnittGeradenTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -80,3 +82,5 @@ TEST(EuklidGeoR3SchnittGeraden, intersectionPointChoosesSolvableRows)
         geo.geoListe.clear();
     }
 }
+
+}  // namespace test_vektorR3clss_schnittGeradenTest

@@ -14,6 +14,8 @@
 #include "core/Utils.h"
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_schnittKreiseTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -546,3 +548,5 @@ TEST(EuklidGeoR3SchnittKreise, cutPointsLieOnBothObjects)
     EXPECT_GT(kugeln, 10);
     EXPECT_GT(kreise, 30);
 }
+
+}  // namespace test_vektorR3clss_schnittKreiseTest

@@ -12,6 +12,8 @@
 #include "core/Utils.h"
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_schnittKugelnTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -380,3 +382,5 @@ TEST(EuklidGeoR3SchnittKugeln, cutPointsLieOnBothObjects)
     EXPECT_GT(kreise, 50);
     EXPECT_GT(kugelKreise, 20);
 }
+
+}  // namespace test_vektorR3clss_schnittKugelnTest

@@ -11,6 +11,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_schnitteTest {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -361,3 +363,5 @@ TEST_F(EuklidGeoR3Schnitte, segmentsStepList)
     EXPECT_EQ(lage, TLageStreckeStrecke::strHintereinanderMitEckpunktGemeinsam);
     EXPECT_THAT(zeilen(geo.geoListe).back(), ::testing::StartsWith("Da P1 und p4 identisch sind"));
 }
+
+}  // namespace test_vektorR3clss_schnitteTest

@@ -11,6 +11,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_vektoralgebraTest {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -261,3 +263,5 @@ TEST(EuklidGeoR3Vektoralgebra, randomVectorProperties)
     }
     EXPECT_EQ(geo.errorText, "");
 }
+
+}  // namespace test_vektorR3clss_vektoralgebraTest

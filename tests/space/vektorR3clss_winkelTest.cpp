@@ -13,6 +13,8 @@
 
 #include "raumTestHilfen.h"
 
+namespace test_vektorR3clss_winkelTest {
+
 namespace {
 
 constexpr long double pi = 3.1415926535897932385L;
@@ -276,3 +278,5 @@ TEST(EuklidGeoR3Winkel, bisectingPlanes)
         geo.geoListe.clear();
     }
 }
+
+}  // namespace test_vektorR3clss_winkelTest

@@ -18,6 +18,8 @@
 #include "platform/services.h"
 #include "stereometrieTestHilfe.h"
 
+namespace test_eckigeKoerperTest {
+
 using testing::ElementsAre;
 
 namespace {
@@ -420,3 +422,5 @@ TEST_F(EckigeKoerperZeichnen, CuboidWithItsDiagonalsAndAsSample)
 }
 
 }  // namespace
+
+}  // namespace test_eckigeKoerperTest

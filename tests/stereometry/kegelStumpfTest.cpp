@@ -14,6 +14,8 @@
 
 #include "stereometrieTestHilfe.h"
 
+namespace test_kegelStumpfTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -241,3 +243,5 @@ TEST_F(KegelStumpfZeichnen, AfterAComputationAndAsSample)
 }
 
 }  // namespace
+
+}  // namespace test_kegelStumpfTest

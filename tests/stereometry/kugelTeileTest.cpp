@@ -15,6 +15,8 @@
 
 #include "stereometrieTestHilfe.h"
 
+namespace test_kugelTeileTest {
+
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -400,3 +402,5 @@ TEST_F(KugelTeile, ZoneReading)
 }
 
 }  // namespace
+
+}  // namespace test_kugelTeileTest

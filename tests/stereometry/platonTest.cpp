@@ -14,6 +14,8 @@
 
 #include "stereometrieTestHilfe.h"
 
+namespace test_platonTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -333,3 +335,5 @@ TEST_F(PlatonZeichnen, OptionsOfAComputedSolid)
 }
 
 }  // namespace
+
+}  // namespace test_platonTest

@@ -15,6 +15,8 @@
 
 #include "stereometrieTestHilfe.h"
 
+namespace test_pyramidenTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -486,3 +488,5 @@ TEST_F(PyramidenZeichnen, PyramidAndFrustumAfterAComputationAndAsSample)
 }
 
 }  // namespace
+
+}  // namespace test_pyramidenTest

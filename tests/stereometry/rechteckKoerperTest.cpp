@@ -17,6 +17,8 @@
 
 #include "stereometrieTestHilfe.h"
 
+namespace test_rechteckKoerperTest {
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -540,3 +542,5 @@ TEST_F(RechteckKoerper, Drawings)
 }
 
 }  // namespace
+
+}  // namespace test_rechteckKoerperTest

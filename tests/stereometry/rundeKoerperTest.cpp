@@ -18,6 +18,8 @@
 #include "platform/services.h"
 #include "stereometrieTestHilfe.h"
 
+namespace test_rundeKoerperTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -334,3 +336,5 @@ TEST_F(RundeKoerperZeichnen, CylinderConeAndSphereWithTheirLines)
 }
 
 }  // namespace
+
+}  // namespace test_rundeKoerperTest

@@ -18,6 +18,8 @@
 #include "view3d/dreiDGeometrie.h"
 #include "stereometrieTestHilfe.h"
 
+namespace test_stereometrieUnitTest {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -455,3 +457,5 @@ TEST_F(StereometrieZeichnen, CubeAfterAComputationAndAsSample)
 }
 
 } // namespace
+
+}  // namespace test_stereometrieUnitTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+namespace test_baumDiagrammTest {
+
 namespace {
 
 void guiAnwendung()
@@ -107,3 +109,5 @@ TEST_F(BaumDiagrammTest, LabelsStayInsideThePicture)
 }
 
 } // namespace
+
+}  // namespace test_baumDiagrammTest

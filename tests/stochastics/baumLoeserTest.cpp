@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace test_baumLoeserTest {
+
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -452,3 +454,5 @@ TEST_F(BaumLoeserTest, ReadingTheCells)
 }
 
 } // namespace
+
+}  // namespace test_baumLoeserTest

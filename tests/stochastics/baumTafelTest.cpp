@@ -18,6 +18,8 @@
 #include <tuple>
 #include <vector>
 
+namespace test_baumTafelTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -445,3 +447,5 @@ TEST(BaumBeschriftung, GitterUndAnleitungen)
 }
 
 } // namespace
+
+}  // namespace test_baumTafelTest

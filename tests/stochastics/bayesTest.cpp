@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_bayesTest {
+
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -135,3 +137,5 @@ TEST(BayesTest, RefusedGridsAndAVanishingDenominator)
 }
 
 } // namespace
+
+}  // namespace test_bayesTest

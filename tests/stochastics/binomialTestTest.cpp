@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_binomialTestTest {
+
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -340,3 +342,5 @@ TEST(BinomialTestSeite, PairsTheBinomialAndSignTestsBySide)
 }
 
 } // namespace
+
+}  // namespace test_binomialTestTest

@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+namespace test_chiNormalTestTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -410,3 +412,5 @@ TEST(NormalGraphisch, ClassCountsWithDecimalWidths)
 }
 
 } // namespace
+
+}  // namespace test_chiNormalTestTest

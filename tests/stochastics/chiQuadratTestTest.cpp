@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace test_chiQuadratTestTest {
+
 namespace {
 
 void relativGleich(long double ist, long double soll, long double toleranz)
@@ -333,3 +335,5 @@ TEST(ChiQuadratTest, DemonstrationHeadsByTask)
 }
 
 } // namespace
+
+}  // namespace test_chiQuadratTestTest

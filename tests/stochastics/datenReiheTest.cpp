@@ -12,6 +12,8 @@
 #include <numeric>
 #include <string>
 
+namespace test_datenReiheTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -219,3 +221,5 @@ TEST(DatenReihe, KeyFiguresAgreeWithPythonStatistics)
 }
 
 } // namespace
+
+}  // namespace test_datenReiheTest

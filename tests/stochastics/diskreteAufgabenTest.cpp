@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_diskreteAufgabenTest {
+
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -326,3 +328,5 @@ TEST_F(DiskreteAufgabenTest, RangeCheckOfTheContinuousTasks)
 }
 
 } // namespace
+
+}  // namespace test_diskreteAufgabenTest

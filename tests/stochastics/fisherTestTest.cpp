@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace test_fisherTestTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -193,3 +195,5 @@ TEST_F(FisherTest, GleichheitMitNiveauGiltAlsAbgelehnt)
 }
 
 } // namespace
+
+}  // namespace test_fisherTestTest

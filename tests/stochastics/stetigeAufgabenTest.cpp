@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace test_stetigeAufgabenTest {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -366,3 +368,5 @@ TEST_F(StetigeAufgabenTest, TTestsUseTheTQuantile)
 }
 
 } // namespace
+
+}  // namespace test_stetigeAufgabenTest

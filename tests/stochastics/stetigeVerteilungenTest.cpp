@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace test_stetigeVerteilungenTest {
+
 namespace {
 
 namespace sv = stetigeVerteilungen;
@@ -151,3 +153,5 @@ TEST(StetigeVerteilungen, StripRulesOfTheChiSquareSearch)
 }
 
 } // namespace
+
+}  // namespace test_stetigeVerteilungenTest

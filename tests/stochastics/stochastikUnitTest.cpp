@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+namespace test_stochastikUnitTest {
+
 namespace {
 
 // Relative agreement within 1e-12 (absolute below 1e-300).
@@ -405,3 +407,5 @@ TEST(NumerischeIntegration, DrawsTheDistributionFunctionOfADensity)
 }
 
 } // namespace
+
+}  // namespace test_stochastikUnitTest

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace test_stochastikZeichnungTest {
+
 namespace {
 
 void guiAnwendung()
@@ -325,3 +327,5 @@ TEST_F(StochastikZeichnungTest, RegressionLineOnTheProbabilityPaper)
 }
 
 } // namespace
+
+}  // namespace test_stochastikZeichnungTest

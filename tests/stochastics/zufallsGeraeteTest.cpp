@@ -10,6 +10,8 @@
 #include <numeric>
 #include <string>
 
+namespace test_zufallsGeraeteTest {
+
 namespace {
 
 using G = TZufallsGeraet;
@@ -281,3 +283,5 @@ TEST(ZufallsGeraete, AnEventTooRareEndsTheSeriesWithAMessage)
 }
 
 } // namespace
+
+}  // namespace test_zufallsGeraeteTest

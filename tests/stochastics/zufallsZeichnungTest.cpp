@@ -14,6 +14,8 @@
 
 #include <numeric>
 
+namespace test_zufallsZeichnungTest {
+
 namespace {
 
 void guiAnwendung()
@@ -197,3 +199,5 @@ TEST_F(ZufallsDiagrammTest, OutcomeHistogramStartsAtOneOrZero)
 }
 
 } // namespace
+
+}  // namespace test_zufallsZeichnungTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace test_DifftermclssTest {
+
 namespace {
 
 using testing::ElementsAre;
@@ -540,3 +542,5 @@ TEST(DeriveProperty, TheDerivativeMatchesACentralDifferenceQuotient)
 }
 
 } // namespace
+
+}  // namespace test_DifftermclssTest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace test_InttermclssTest {
+
 namespace {
 
 using testing::Contains;
@@ -460,3 +462,5 @@ TEST(IntegrateProperty, TheDerivativeOfTheAntiderivativeIsTheIntegrand)
 }
 
 } // namespace
+
+}  // namespace test_InttermclssTest

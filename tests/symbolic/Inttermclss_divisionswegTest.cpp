@@ -74,6 +74,8 @@ struct TDivisionswegPruefer {
     }
 };
 
+namespace test_Inttermclss_divisionswegTest {
+
 namespace {
 
 // The division on both ways; returns whether the route was taken.
@@ -246,3 +248,5 @@ TEST(Divisionsweg, SameDivisionAsTheLongWayOnManyRandomQuotients)
 }
 
 } // namespace
+
+}  // namespace test_Inttermclss_divisionswegTest

@@ -71,6 +71,8 @@ struct TIntTermTreePruefer {
     static auto wurzel() { return &TIntTermTree::wurzelIntegral; }
 };
 
+namespace test_Inttermclss_formenTest {
+
 namespace {
 
 using testing::Contains;
@@ -797,3 +799,5 @@ TEST(IntegrateRememberedResults, ARememberedDegreeHoldsForItsSubtreeAndState)
 }
 
 } // namespace
+
+}  // namespace test_Inttermclss_formenTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_Inttermclss_partiellTest {
+
 namespace {
 
 // Time limit of one integrate; sanitizer builds are several times slower.
@@ -153,3 +155,5 @@ TEST(IntegratePartialLimits, AQuotientLostBelowTheNumberModelIsNoEquation)
 }
 
 } // namespace
+
+}  // namespace test_Inttermclss_partiellTest

@@ -37,6 +37,8 @@ struct TPolynomwegPruefer {
     }
 };
 
+namespace test_Inttermclss_polynomwegTest {
+
 namespace {
 
 void vergleichen(const std::vector<std::string>& terme, const std::string& variable = "x")
@@ -175,3 +177,5 @@ TEST(Polynomweg, SameAsTheLongWayOnRandomPolynomials)
 }
 
 } // namespace
+
+}  // namespace test_Inttermclss_polynomwegTest

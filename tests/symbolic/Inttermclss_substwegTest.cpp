@@ -33,6 +33,8 @@ struct TSubstwegPruefer {
     }
 };
 
+namespace test_Inttermclss_substwegTest {
+
 namespace {
 
 // The solver asked as the substitution asks it: the count of solutions of
@@ -132,3 +134,5 @@ TEST(Substweg, SameAsAskingTheSolverOnRandomIntegrands)
 }
 
 } // namespace
+
+}  // namespace test_Inttermclss_substwegTest

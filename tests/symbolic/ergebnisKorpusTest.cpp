@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace test_ergebnisKorpusTest {
+
 namespace {
 
 using Zeilen = std::vector<std::string>;
@@ -152,3 +154,5 @@ TEST(ErgebnisKorpus, EveryTermGivesItsRecordedResults)
 }
 
 } // namespace
+
+}  // namespace test_ergebnisKorpusTest

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace test_kleineZahlenTest {
+
 namespace {
 
 constexpr TZahlDarstellung bruch = TZahlDarstellung::alsBruch;
@@ -228,3 +230,5 @@ TEST(KleineZahlen, AntiderivativesKeepEverySummandOrNameTheLimit)
 }
 
 } // namespace
+
+}  // namespace test_kleineZahlenTest

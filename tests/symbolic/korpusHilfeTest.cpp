@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+namespace test_korpusHilfeTest {
+
 namespace {
 
 std::string hexText(long double x)
@@ -97,3 +99,5 @@ TEST(KorpusVergleich, StepLineRecordKeepsTextsAndComparesNumbers)
 }
 
 } // namespace
+
+}  // namespace test_korpusHilfeTest

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace test_loesungsKorpusTest {
+
 namespace {
 
 using Zeilen = std::vector<std::string>;
@@ -258,3 +260,5 @@ TEST(LoesungsKorpus, ANumberMovedBy1e12OrAChangedWordDiffers)
 }
 
 } // namespace
+
+}  // namespace test_loesungsKorpusTest

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace test_polynomDivisionKorpusTest {
+
 namespace {
 
 using Zeilen = std::vector<std::string>;
@@ -169,3 +171,5 @@ TEST(PolynomDivisionKorpus, EveryQuotientGivesItsRecordedResults)
 }
 
 } // namespace
+
+}  // namespace test_polynomDivisionKorpusTest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace test_solvetermclssTest {
+
 namespace {
 
 using P = TSolveTermTreePruefer;
@@ -609,3 +611,5 @@ TEST(PotenzenZusammenfassen, CombinesPowersWithEqualExponents)
 }
 
 } // namespace
+
+}  // namespace test_solvetermclssTest

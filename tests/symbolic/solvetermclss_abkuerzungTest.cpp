@@ -23,6 +23,8 @@
 #include <tuple>
 #include <vector>
 
+namespace test_solvetermclss_abkuerzungTest {
+
 namespace {
 
 struct TLauf {
@@ -294,3 +296,5 @@ TEST(SolveAbkuerzung, EquationTextFromItsLeftSide)
 }
 
 } // namespace
+
+}  // namespace test_solvetermclss_abkuerzungTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace test_solvetermclss_ohneLoesungswegTest {
+
 namespace {
 
 constexpr auto bruch = TZahlDarstellung::alsBruch;
@@ -102,3 +104,5 @@ TEST(SolveOhneLoesungsweg, AnEquationWithAParameterKeepsItsTexts)
 }
 
 } // namespace
+
+}  // namespace test_solvetermclss_ohneLoesungswegTest

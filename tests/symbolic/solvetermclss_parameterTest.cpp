@@ -15,6 +15,8 @@
 #include <cctype>
 #include <chrono>
 
+namespace test_solvetermclss_parameterTest {
+
 namespace {
 
 using testing::Contains;
@@ -475,3 +477,5 @@ TEST(ParameterGleichung, BiquadraticAndRootFormsSolveWithMultiplyingOut)
         loesungenPruefen(f.gleichung, loesungen, f.parameterWerte);
     }
 }
+
+}  // namespace test_solvetermclss_parameterTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace test_solvetermclss_polynomDivisionTest {
+
 namespace {
 
 using testing::Contains;
@@ -241,3 +243,5 @@ TEST(PartialBruchZerlegung, TheWholeTermFillsBothParts)
 }
 
 } // namespace
+
+}  // namespace test_solvetermclss_polynomDivisionTest

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_solvetermclss_polynomTest {
+
 namespace {
 
 using P = TSolveTermTreePruefer;
@@ -662,3 +664,5 @@ TEST(Cardano, KubischLoesenReadsTheCoefficientsAndOnlySolvesCubics)
 }
 
 } // namespace
+
+}  // namespace test_solvetermclss_polynomTest

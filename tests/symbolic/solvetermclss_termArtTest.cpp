@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace test_solvetermclss_termArtTest {
+
 namespace {
 
 using P = TSolveTermTreePruefer;
@@ -268,3 +270,5 @@ TEST(TrigProduktUmwandeln, SineAndCosineProductsBecomeSums)
 }
 
 } // namespace
+
+}  // namespace test_solvetermclss_termArtTest

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace test_solvetermclss_trigonometrieTest {
+
 namespace {
 
 using P = TSolveTermTreePruefer;
@@ -412,3 +414,5 @@ TEST(Funktionsgleichung, DeepNestingEndsWithAResultOrAnError)
         }
     }
 }
+
+}  // namespace test_solvetermclss_trigonometrieTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_solvetermclss_umformenTest {
+
 namespace {
 
 using P = TSolveTermTreePruefer;
@@ -277,3 +279,5 @@ TEST(Zerlegen, TheWorkedLines)
     keine->zerlegen(true);
     EXPECT_EQ(zeilen(keine->solveRegelliste).back(), "Es konnten keine Nullstellen bestimmt werden.");
 }
+
+}  // namespace test_solvetermclss_umformenTest

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace test_stammfunktionKorpusTest {
+
 namespace {
 
 using Zeilen = std::vector<std::string>;
@@ -123,3 +125,5 @@ TEST(StammfunktionKorpus, EveryIntegrandGivesItsRecordedResults)
 }
 
 } // namespace
+
+}  // namespace test_stammfunktionKorpusTest

@@ -33,6 +33,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace test_symbolFuzzTest {
+
 namespace {
 
 int umgebung(const char* name, int vorgabe)
@@ -190,3 +192,5 @@ TEST_F(SymbolFuzz, randomTermsThroughEveryEngine)
 }
 
 } // namespace
+
+}  // namespace test_symbolFuzzTest

@@ -14,6 +14,8 @@
 #include "core/simptermclss.h"
 #include "space/vektorR3Element.h"
 
+namespace test_DreiDclssTest {
+
 namespace {
 
 using Linie = std::vector<TVektorR3>;
@@ -524,3 +526,5 @@ TEST(DreiDclss, arcsTurnInTheEnginesSense)
                           geo.drehenUmAchse(b.start, achse, k * 0.25L), 1e-15);
     }
 }
+
+}  // namespace test_DreiDclssTest

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace test_R3UnitTest {
+
 namespace {
 
 class R3UnitTest : public ::testing::Test {
@@ -112,3 +114,5 @@ TEST_F(R3UnitTest, KeineRoutineHinterlaesstText)
 }
 
 } // namespace
+
+}  // namespace test_R3UnitTest

@@ -14,6 +14,8 @@
 #include "platform/services.h"
 #include "szenenTestHilfe.h"
 
+namespace test_dreiDGeometrieTest {
+
 namespace {
 
 class Szene : public ::testing::Test {
@@ -395,3 +397,5 @@ TEST_F(Szene, redrawsDoNotGrowTheEnginesStepList)
     EXPECT_EQ(szene.euklidGeoR3->geoListe.count(), nachEinem);
     EXPECT_EQ(nachEinem, 0);
 }
+
+}  // namespace test_dreiDGeometrieTest

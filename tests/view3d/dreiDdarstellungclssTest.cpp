@@ -14,6 +14,8 @@
 #include "view3d/DreiDclss.h"
 #include "view3d/dreiDGeometrie.h"
 
+namespace test_dreiDdarstellungclssTest {
+
 namespace {
 
 TVektorR3 startAuge()
@@ -125,3 +127,5 @@ TEST(Projektion, segmentBehindTheEyeIsCutNotMirrored)
         for (int y = 0; y < 697; ++y)
             ASSERT_EQ(bild.canvas.pixel(x, y), clBlack) << x << "," << y;
 }
+
+}  // namespace test_dreiDdarstellungclssTest

@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_algebraTabTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
 
@@ -489,3 +491,5 @@ TEST_F(AlgebraTabTest, EveryWeiterClickMovesTheDemonstrationOn)
     }
     installiereDienste(&recorder);
 }
+
+}  // namespace test_algebraTabTest

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_analysisTabDemosTest {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -259,3 +261,5 @@ TEST_F(AnalysisDemoTest, ValuePairGridFilesAndBadCell)
     EXPECT_THAT(recorder.meldungen, IsEmpty());
     EXPECT_EQ(plotter.graphListe.count(), 1);
 }
+
+}  // namespace test_analysisTabDemosTest

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+namespace test_analysisTabIntegralTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -406,3 +408,5 @@ TEST_F(AnalysisTabIntegralTest, BoundSearchKeepsTheWindowResponsive)
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_FALSE(methoden.sucheLaeuft);
 }
+
+}  // namespace test_analysisTabIntegralTest

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace test_analysisTabTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -858,3 +860,5 @@ TEST_F(AnalysisTabTest, CaptionsAndTermsAreWrittenAsEverywhere)
                 ::testing::IsSupersetOf({"x^3-4*x strebt für x gegen minus unendlich gegen minus unendlich",
                                          "x^3-4*x strebt für x gegen plus unendlich  gegen plus unendlich"}));
 }
+
+}  // namespace test_analysisTabTest

@@ -13,6 +13,8 @@
 
 #include <fstream>
 
+namespace test_baumFormularTest {
+
 namespace {
 
 using Zeilen = std::vector<std::string>;
@@ -336,3 +338,5 @@ TEST_F(BaumFormularTest, WheelZoomsOnlyOverThePicture)
 }
 
 } // namespace
+
+}  // namespace test_baumFormularTest

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+namespace test_baumPanelsTest {
+
 namespace {
 
 using Zeilen = std::vector<std::string>;
@@ -189,3 +191,5 @@ TEST_F(BaumPanelsTest, BayesTableStaysInsideThePicture)
             ++unterbrochen;
     EXPECT_EQ(unterbrochen, 0);
 }
+
+}  // namespace test_baumPanelsTest

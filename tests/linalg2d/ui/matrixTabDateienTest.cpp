@@ -12,6 +12,8 @@
 
 #include <fstream>
 
+namespace test_matrixTabDateienTest {
+
 namespace {
 
 using Texte = std::vector<std::vector<std::string>>;
@@ -143,3 +145,5 @@ TEST_F(MatrixTabDateienTest, DamagedFilesLeaveTheGridsAsTheyWere)
     tab.Matrixspeichern->trigger();
     EXPECT_TRUE(recorder.meldungen.empty());
 }
+
+}  // namespace test_matrixTabDateienTest

@@ -32,6 +32,8 @@ std::vector<std::string> MatrixTabTest::zeilen(const QPlainTextEdit* memo)
     return z;
 }
 
+namespace test_matrixTabTest {
+
 namespace {
 
 void klicken(QWidget* w)
@@ -706,3 +708,5 @@ TEST_F(MatrixTabTest, EliminationsShowNoRoundingRemainders)
         EXPECT_EQ(t.back(), f.letzteZeile);
     }
 }
+
+}  // namespace test_matrixTabTest

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace test_r2BerechneZeichneTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -139,3 +141,5 @@ TEST_F(R2ZeichnenTest, TheContactPointOfALineAndACircleIsDrawnAtTheCircle)
 }
 
 } // namespace
+
+}  // namespace test_r2BerechneZeichneTest

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace test_r2FigurenTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -283,3 +285,5 @@ TEST_F(R2TabTest, KiteBySpanningVectorsFromB)
 }
 
 } // namespace
+
+}  // namespace test_r2FigurenTest

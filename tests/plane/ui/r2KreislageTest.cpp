@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace test_r2KreislageTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -272,3 +274,5 @@ TEST_F(R2TabTest, TwoCirclesGivenByThreePointsShowBothCentresAndRadii)
 }
 
 } // namespace
+
+}  // namespace test_r2KreislageTest

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace test_r2KreisteileTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -241,3 +243,5 @@ TEST_F(R2KreisteileTest, TwoVectorsWithAndWithoutANullVector)
 }
 
 } // namespace
+
+}  // namespace test_r2KreisteileTest

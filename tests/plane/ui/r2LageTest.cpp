@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace test_r2LageTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -219,3 +221,5 @@ TEST_F(R2TabTest, LinesInParameterFormLeaveNoReadingStepsRaysKeepThem)
 }
 
 } // namespace
+
+}  // namespace test_r2LageTest

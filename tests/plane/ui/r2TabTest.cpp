@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace test_r2TabTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -770,3 +772,5 @@ TEST_F(R2TabTest, WorkedSolutionShowsHeadingsInRedBold)
 }
 
 } // namespace
+
+}  // namespace test_r2TabTest

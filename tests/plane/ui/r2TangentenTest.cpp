@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace test_r2TangentenTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -200,3 +202,5 @@ TEST_F(R2TabTest, TangentsByTheThalesCircle)
 }
 
 } // namespace
+
+}  // namespace test_r2TangentenTest

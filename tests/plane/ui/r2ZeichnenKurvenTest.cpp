@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace test_r2ZeichnenKurvenTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -538,3 +540,5 @@ TEST(R2AufgabenTabelle, EveryTaskHasItsDrawing)
 }
 
 } // namespace
+
+}  // namespace test_r2ZeichnenKurvenTest

@@ -14,6 +14,8 @@
 #include <functional>
 #include <set>
 
+namespace test_r2ZeichnenTest {
+
 namespace {
 
 using namespace r2TabTest;
@@ -421,3 +423,5 @@ TEST_F(R2FigurTest, PointsOnOneLineDrawNothingOfAnEarlierTriangle)
 }
 
 } // namespace
+
+}  // namespace test_r2ZeichnenTest

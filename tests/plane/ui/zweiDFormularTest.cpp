@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace test_zweiDFormularTest {
+
 namespace {
 
 // Counts the objects of its kind alive; the redraw skips it.
@@ -647,3 +649,5 @@ TEST_F(Form2DTest, SheetWithOneObjectOfEachKind)
 }
 
 }  // namespace
+
+}  // namespace test_zweiDFormularTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_dreieckSkizzeTest {
+
 namespace {
 
 using G = TDreiecksGroesse;
@@ -259,3 +261,5 @@ TEST_F(DreieckSkizze, PictureWithIncircleAndCircumcircle)
     EXPECT_TRUE(farbeKommtVor(qRgb(0xFF, 0, 0xFF))); // incircle, fuchsia
     EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_dreieck_skizze.png"))));
 }
+
+}  // namespace test_dreieckSkizzeTest

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace test_erklaerBilderTest {
+
 namespace {
 
 bool weiss(QRgb farbe)
@@ -137,3 +139,5 @@ TEST_F(ErklaerBilder, ReportsAFolderThatCannotBeMade)
     EXPECT_FALSE(erklaerBilderSchreiben(QDir(sperre.fileName()).filePath(QStringLiteral("bilder")), fehler));
     EXPECT_NE(fehler.find("bilder"), std::string::npos);
 }
+
+}  // namespace test_erklaerBilderTest

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace test_kreisSkizzeTest {
+
 namespace {
 
 using B = TBerechnungPlanimetrie;
@@ -305,3 +307,5 @@ TEST_F(Skizzen, EllipseWithFociOnTheLongerAxis)
     erwartePunkt(quer.f2.v, 8, 4);
     erwartePunkt(blatt.zoomPunkt, 9, 7);
 }
+
+}  // namespace test_kreisSkizzeTest

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace test_planimetrieTabTest {
+
 namespace {
 
 // The main window's side, recorded.
@@ -221,3 +223,5 @@ TEST_F(PlanimetrieTabTest, CornerCountEditShowsItsDigits)
 }
 
 }  // namespace
+
+}  // namespace test_planimetrieTabTest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace test_viereckSkizzeTest {
+
 namespace {
 
 using G = TVierecksGroesse;
@@ -280,3 +282,5 @@ TEST_F(ViereckSkizze, SolvedKitesAndTrapezoidsWithTheirCircles)
                 static_cast<double>(rechner.groessen()[G::hoeheA]), 1e-12);
     erwartePunkt(blatt.kreisFeldR2[1].kr.mittelpunkt, 4, 1 + std::sqrt(3.0L));
 }
+
+}  // namespace test_viereckSkizzeTest

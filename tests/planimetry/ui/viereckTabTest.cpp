@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace test_viereckTabTest {
+
 namespace {
 
 struct TUmgebungStille : TTabUmgebung {
@@ -232,3 +234,5 @@ TEST_F(ViereckTabTest, TangentialTrapezoidAndTheTwoTrapezoidsOfLegTopAndHeight)
 }
 
 }  // namespace
+
+}  // namespace test_viereckTabTest

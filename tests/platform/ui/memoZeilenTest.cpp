@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace test_memoZeilenTest {
+
 namespace {
 
 QString text(std::initializer_list<const char*> zeilen)
@@ -88,3 +90,5 @@ TEST(MemoZeilen, LongLinesWrapBetweenWordsNeverInsideANumber)
     const QStringList schmal = zeilenStuecke(memo.document()->firstBlock());
     EXPECT_TRUE(schmal.contains(QStringLiteral("0,000012345678901234567 "))) << schmal.join(QLatin1Char('|')).toStdString();
 }
+
+}  // namespace test_memoZeilenTest

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_qtservicesTest {
+
 namespace {
 
 // The program's one application, shared with the other test sources (a
@@ -173,3 +175,5 @@ TEST(QtTexte, QtsOwnDialogTextsAreGerman)
 }
 
 }  // namespace
+
+}  // namespace test_qtservicesTest

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace test_spinEditTest {
+
 // Change handlers read the text with textIstGanzeZahl while it is being
 // typed: only a whole number within the limits counts. The unchecked
 // reading (textAlsGanzeZahl) is what value() and the exit rule use.
@@ -63,3 +65,5 @@ TEST(SpinEdit, RangeCheckFollowsChangedLimits)
     spinEditKorrigieren(&spin);
     EXPECT_EQ(spin.text(), QStringLiteral("5"));
 }
+
+}  // namespace test_spinEditTest

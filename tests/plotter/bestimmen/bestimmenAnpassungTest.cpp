@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace test_bestimmenAnpassungTest {
+
 // Reference values from numpy.polyfit on the transformed pairs,
 // numpy.corrcoef and scipy.interpolate.CubicSpline(bc_type='natural').
 
@@ -191,3 +193,5 @@ TEST(BestimmenSplines, KollinearUndZwoelfPunkte)
 }
 
 } // namespace
+
+}  // namespace test_bestimmenAnpassungTest

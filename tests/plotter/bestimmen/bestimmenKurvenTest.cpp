@@ -18,6 +18,8 @@
 #include <numbers>
 #include <random>
 
+namespace test_bestimmenKurvenTest {
+
 namespace {
 
 using namespace bestimmenKurven;
@@ -293,3 +295,5 @@ TEST_F(BestimmenKurven, KleeblattFuegtSeineSpurenNurEinmalHinzu)
 }
 
 } // namespace
+
+}  // namespace test_bestimmenKurvenTest

@@ -4,6 +4,8 @@
 
 #include <random>
 
+namespace test_bestimmenPolynomTest {
+
 namespace {
 
 using R = TBestimmenRechnung;
@@ -176,3 +178,5 @@ TEST(BestimmenPolynom, BedingungenEinesZufallspolynomsGebenEsZurueck)
 }
 
 } // namespace
+
+}  // namespace test_bestimmenPolynomTest

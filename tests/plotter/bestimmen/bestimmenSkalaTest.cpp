@@ -12,6 +12,8 @@
 #include <cmath>
 #include <random>
 
+namespace test_bestimmenSkalaTest {
+
 namespace {
 
 using R = TBestimmenRechnung;
@@ -216,3 +218,5 @@ TEST(BestimmenSkala, ZufallsdatenAnJederStelleDerZahlengeraden)
 }
 
 } // namespace
+
+}  // namespace test_bestimmenSkalaTest

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace test_bestimmenTaylorDglTest {
+
 namespace {
 
 using R = TBestimmenRechnung;
@@ -241,3 +243,5 @@ TEST_F(BestimmenSymbolisch, OrtslinieNenntDenZweitenAst)
 }
 
 } // namespace
+
+}  // namespace test_bestimmenTaylorDglTest

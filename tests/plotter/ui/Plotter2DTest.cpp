@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace test_Plotter2DTest {
+
 namespace {
 
 class Plotter2DTest : public ::testing::Test {
@@ -491,3 +493,5 @@ TEST_F(Plotter2DTest, PrintCopyAndClose)
 }
 
 }  // namespace
+
+}  // namespace test_Plotter2DTest

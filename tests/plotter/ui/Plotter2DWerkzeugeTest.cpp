@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace test_Plotter2DWerkzeugeTest {
+
 // The plotter window's mouse tools, integral and distribution pictures and
 // panels, with the analysis and stochastics objects as its partners.
 
@@ -385,3 +387,5 @@ TEST_F(Plotter2DWerkzeugeTest, TheSpiralDemonstrationEndsWithItsButton)
 }
 
 } // namespace
+
+}  // namespace test_Plotter2DWerkzeugeTest

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace test_stereometrieTabTest {
+
 using testing::ElementsAre;
 
 namespace {
@@ -724,3 +726,5 @@ TEST_F(StereometrieTabTest, SecondSolutionFitsBelowTheFirstGrid)
     EXPECT_GE(zweite.height(), 5 * tab.StringGridStereometrieAusgabe2->rowHeight(0));
     tab.hide();
 }
+
+}  // namespace test_stereometrieTabTest

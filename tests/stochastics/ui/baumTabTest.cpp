@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace test_baumTabTest {
+
 namespace {
 
 class BaumTabTest : public StochastikTabFixture {
@@ -216,3 +218,5 @@ TEST_F(BaumTabTest, KombinationMitVierfeldertafel)
 }
 
 } // namespace
+
+}  // namespace test_baumTabTest

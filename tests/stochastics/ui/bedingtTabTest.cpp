@@ -21,6 +21,8 @@
 
 #include <map>
 
+namespace test_bedingtTabTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -149,3 +151,5 @@ TEST_F(BedingtTabTest, LoesungswegOfAMixedTriple)
 }
 
 } // namespace
+
+}  // namespace test_bedingtTabTest

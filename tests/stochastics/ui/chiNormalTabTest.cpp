@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace test_chiNormalTabTest {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -243,3 +245,5 @@ TEST_F(ChiNormalTabTest, DemonstrationsWaitAtEachStep)
 }
 
 } // namespace
+
+}  // namespace test_chiNormalTabTest

@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace test_chiTabTest {
+
 namespace {
 
 using A = TAlgorithmenArt;
@@ -382,3 +384,5 @@ TEST_F(ChiTabTest, TableFilesRoundTrip)
 }
 
 } // namespace
+
+}  // namespace test_chiTabTest

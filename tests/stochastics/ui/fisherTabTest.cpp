@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace test_fisherTabTest {
+
 namespace {
 
 class FisherTabTest : public StochastikTabFixture {
@@ -138,3 +140,5 @@ TEST_F(FisherTabTest, VierfeldertafelDatei)
 }
 
 } // namespace
+
+}  // namespace test_fisherTabTest

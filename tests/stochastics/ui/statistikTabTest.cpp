@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace test_statistikTabTest {
+
 namespace {
 
 class StatistikTabTest : public StochastikTabFixture {
@@ -339,3 +341,5 @@ TEST_F(StatistikTabTest, SampleGridsFollowTheTestsAndKeepTheirFiles)
 }
 
 } // namespace
+
+}  // namespace test_statistikTabTest

@@ -33,6 +33,8 @@
 #include <cmath>
 #include <set>
 
+namespace test_stetigTabTest {
+
 namespace {
 
 using A = TAlgorithmenArt;
@@ -322,3 +324,5 @@ TEST_F(MittelwertTestsTabTest, TwoSampleDrawingHasItsBoundsOnTheCurve)
 }
 
 } // namespace
+
+}  // namespace test_stetigTabTest

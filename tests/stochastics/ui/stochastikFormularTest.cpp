@@ -32,6 +32,8 @@
 #include <cmath>
 #include <memory>
 
+namespace test_stochastikFormularTest {
+
 namespace {
 
 struct TUmgebung : TTabUmgebung {
@@ -384,3 +386,5 @@ TEST_F(StochastikFormularTest, EmptyProbabilityPaperWithItsAxes)
 }
 
 } // namespace
+
+}  // namespace test_stochastikFormularTest

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace test_stochastikTabTest {
+
 namespace {
 
 class StochastikTabTest : public StochastikTabFixture {
@@ -321,3 +323,5 @@ TEST_F(StochastikTabTest, ParameterControlsKeepEachOtherConsistent)
 }
 
 } // namespace
+
+}  // namespace test_stochastikTabTest

@@ -28,6 +28,8 @@
 #include <cmath>
 #include <memory>
 
+namespace test_testAnzeigeTest {
+
 namespace {
 
 class TestAnzeigeTest : public StochastikTabFixture {
@@ -239,3 +241,5 @@ TEST_F(TestAnzeigeTest, TheSignTestDrawsItsRegionWithoutTheTestGroup)
 }
 
 } // namespace
+
+}  // namespace test_testAnzeigeTest

@@ -41,6 +41,8 @@
 #include <vector>
 #include <string>
 
+namespace test_zufallTabTest {
+
 namespace {
 
 struct TUmgebung : TTabUmgebung {
@@ -649,3 +651,5 @@ TEST_F(ZufallTabTest, XYSeriesGivesCentreAndCorrelation)
 }
 
 } // namespace
+
+}  // namespace test_zufallTabTest

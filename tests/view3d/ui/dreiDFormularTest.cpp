@@ -23,6 +23,8 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 
+namespace test_dreiDFormularTest {
+
 namespace {
 
 constexpr long double grad = 0.017453292519943295L;
@@ -409,3 +411,5 @@ TEST_F(Form3DTest, emptyQueueLeavesThePicture)
     form->starte();
     EXPECT_EQ(bild(), vorher);
 }
+
+}  // namespace test_dreiDFormularTest

@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+namespace test_r3TabTest {
+
 namespace {
 
 using namespace r3TabPruefung;
@@ -528,3 +530,5 @@ TEST_F(R3TabTest, DreiEbenenUebernehmen)
 }
 
 } // namespace
+
+}  // namespace test_r3TabTest

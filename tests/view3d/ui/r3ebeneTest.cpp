@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace test_r3ebeneTest {
+
 namespace {
 
 using namespace r3TabPruefung;
@@ -739,3 +741,5 @@ TEST_F(R3EbeneTest, EinzelneSpurgeradeInDerYzEbeneIstBraun)
 }
 
 } // namespace
+
+}  // namespace test_r3ebeneTest

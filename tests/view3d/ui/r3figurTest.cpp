@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace test_r3figurTest {
+
 namespace {
 
 using r3TabPruefung::B;
@@ -675,3 +677,5 @@ TEST_F(R3FigurTest, ViereckMitAllemAngekreuzt)
 }
 
 } // namespace
+
+}  // namespace test_r3figurTest

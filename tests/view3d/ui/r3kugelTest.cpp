@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace test_r3kugelTest {
+
 namespace {
 
 using namespace r3TabPruefung;
@@ -1211,3 +1213,5 @@ TEST_F(R3KugelTest, ZeichnungenVonEbeneMitKugelUndKegel)
 }
 
 } // namespace
+
+}  // namespace test_r3kugelTest

@@ -17,6 +17,8 @@
 #include <optional>
 #include <sstream>
 
+namespace test_r3lageTest {
+
 namespace {
 
 using namespace r3TabPruefung;
@@ -923,3 +925,5 @@ TEST_F(R3LageZeichnungTest, GeradenUndHalbgeraden)
 }
 
 } // namespace
+
+}  // namespace test_r3lageTest

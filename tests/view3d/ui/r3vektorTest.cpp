@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace test_r3vektorTest {
+
 namespace {
 
 using B = TBerechnungR3;
@@ -622,3 +624,5 @@ TEST_F(R3NormalenVektorTest, ZeichnungDesNormalenvektors)
 }
 
 } // namespace
+
+}  // namespace test_r3vektorTest

@@ -35,6 +35,8 @@
 #include <cmath>
 #include <functional>
 
+namespace test_bestimmenTabTest {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -594,3 +596,5 @@ TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
 }
 
 } // namespace
+
+}  // namespace test_bestimmenTabTest
