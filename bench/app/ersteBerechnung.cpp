@@ -4,8 +4,9 @@
 // its menu item, types the input and presses "Berechne" twice, timing each
 // press and comparing what the tab shows after each. Started without
 // arguments, the program runs itself `runs` times per tab, tab after tab
-// within each round, and prints the medians and whether every run's two
-// results were the same.
+// within each round, and prints the medians, whether every run's two
+// results were the same, and, for comparison, the time of the menu item and
+// the typing before (which builds the tab when it was never shown).
 //
 //   bench_erste_berechnung [runs]        (default 9; offscreen or Xvfb)
 //   bench_erste_berechnung --tab NAME    one run of one tab
@@ -84,7 +85,7 @@ const std::vector<TAufgabe>& aufgaben()
          }},
         {"Analysis", "BitBtnAnalysisBerechne",
          [](TForm1& f) {
-             menue(f, "Nullstellen");
+             menue(f, "Funktionsuntersuchung");
              text(f, "LabeledEditFunktion", "x^3-2*x^2-x+2");
          }},
         {"TermeBestimmen", "BitBtnTermeBestimmenBerechne",
@@ -190,8 +191,11 @@ int einLauf(int argc, char** argv, const char* tab)
     for (const TAufgabe& a : aufgaben()) {
         if (std::strcmp(a.tab, tab) != 0)
             continue;
+        QElapsedTimer menueUhr;
+        menueUhr.start();
         a.eingeben(f);
         QApplication::processEvents();
+        const double menueMs = static_cast<double>(menueUhr.nsecsElapsed()) / 1e6;
         QPushButton* knopf = finde<QPushButton>(f, a.knopf);
         double ms[2] = {0, 0};
         std::string ergebnis[2];
@@ -203,14 +207,15 @@ int einLauf(int argc, char** argv, const char* tab)
             ergebnis[i] = anzeige(f);
         }
         const bool gleich = ergebnis[0] == ergebnis[1] && recorder.meldungen.empty();
-        std::printf("%.3f %.3f %d\n", ms[0], ms[1], gleich ? 1 : 0);
+        std::printf("%.3f %.3f %d %.3f\n", ms[0], ms[1], gleich ? 1 : 0, menueMs);
         std::fflush(stdout);
         std::_Exit(0);
     }
     return 2;
 }
 
-bool starte(const std::string& programm, const char* tab, double& erste, double& zweite, bool& gleich)
+bool starte(const std::string& programm, const char* tab, double& erste, double& zweite, bool& gleich,
+            double& menueMs)
 {
     int rohr[2];
     if (pipe(rohr) != 0)
@@ -235,7 +240,7 @@ bool starte(const std::string& programm, const char* tab, double& erste, double&
     int status = 0;
     waitpid(pid, &status, 0);
     int g = 0;
-    if (std::sscanf(aus.c_str(), "%lf %lf %d", &erste, &zweite, &g) != 3)
+    if (std::sscanf(aus.c_str(), "%lf %lf %d %lf", &erste, &zweite, &g, &menueMs) != 4)
         return false;
     gleich = g == 1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -254,23 +259,25 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--tab") == 0)
         return einLauf(argc, argv, argv[2]);
     const int runden = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 9;
-    std::map<std::string, std::vector<double>> erste, zweite;
+    std::map<std::string, std::vector<double>> erste, zweite, menues;
     std::map<std::string, bool> gleich;
     for (int r = 0; r < runden; ++r)
         for (const TAufgabe& a : aufgaben()) {
-            double e = 0, z = 0;
+            double e = 0, z = 0, m = 0;
             bool g = false;
-            if (!starte(argv[0], a.tab, e, z, g)) {
+            if (!starte(argv[0], a.tab, e, z, g, m)) {
                 std::fprintf(stderr, "Lauf für %s gescheitert\n", a.tab);
                 return 1;
             }
             erste[a.tab].push_back(e);
             zweite[a.tab].push_back(z);
+            menues[a.tab].push_back(m);
             gleich.try_emplace(a.tab, true).first->second &= g;
         }
-    std::printf("%-16s %12s %12s  %s\n", "tab", "first ms", "second ms", "same result");
+    std::printf("%-16s %12s %12s  %-11s %s\n", "tab", "first ms", "second ms", "same result",
+                "menu item and input ms");
     for (const TAufgabe& a : aufgaben())
-        std::printf("%-16s %12.2f %12.2f  %s\n", a.tab, median(erste[a.tab]), median(zweite[a.tab]),
-                    gleich[a.tab] ? "yes" : "NO");
+        std::printf("%-16s %12.2f %12.2f  %-11s %.2f\n", a.tab, median(erste[a.tab]), median(zweite[a.tab]),
+                    gleich[a.tab] ? "yes" : "NO", median(menues[a.tab]));
     return 0;
 }
