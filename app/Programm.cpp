@@ -5,6 +5,11 @@
 #include "calculus/analysisPlotterPartner.h"
 #include "calculus/analysisUnit.h"
 #include "calculus/ui/analysisTab.h"
+#include "core/baseClss.h"
+#include "core/listClss.h"
+#include "core/treeclss.h"
+#include "graphs/graphclss.h"
+#include "linalg2d/stichprobenDaten.h"
 #include "plotter/bestimmen/bestimmenPlotterPartner.h"
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "graphs/ui/BaumFormular.h"
@@ -100,6 +105,15 @@ private:
 };
 
 } // namespace
+
+void programmKlassenRegistrieren()
+{
+    registriereBasisKlassen();
+    registriereListenKlassen();
+    registriereBaumKlassen();
+    registriereGraphKlassen();
+    registriereStichprobenKlassen();
+}
 
 // Only the main window and what its tabs compute with are made here; each
 // other window is made, and wired to the tabs' state, by its maker when it

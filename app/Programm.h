@@ -14,6 +14,10 @@ class TAnalysisPlotterPartner;
 class TBestimmenPlotterPartner;
 class T3DProgrammZustand;
 
+// Registers every class that data files name, as the program does before
+// it makes its windows.
+void programmKlassenRegistrieren();
+
 // The program's windows. The main window is made at once and shown; the
 // others (about box, 3D window, drawing sheet, plotter, demonstration
 // window, tree editor) are made when the program first needs one, through

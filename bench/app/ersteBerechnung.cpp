@@ -13,11 +13,6 @@
 
 #include "app/Main.h"
 #include "app/Programm.h"
-#include "core/baseClss.h"
-#include "core/listClss.h"
-#include "core/treeclss.h"
-#include "graphs/graphclss.h"
-#include "linalg2d/stichprobenDaten.h"
 #include "plane/ui/r2Tab.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
@@ -179,11 +174,7 @@ int einLauf(int argc, char** argv, const char* tab)
     QApplication app(argc, argv);
     TDiensteRecorder recorder;
     installiereDienste(&recorder);
-    registriereBasisKlassen();
-    registriereListenKlassen();
-    registriereBaumKlassen();
-    registriereGraphKlassen();
-    registriereStichprobenKlassen();
+    programmKlassenRegistrieren();
     TProgrammFenster fenster;
     TForm1& f = fenster.hauptfenster();
     f.show();

@@ -37,6 +37,16 @@ class NebenfensterTest : public ProgrammMitDienstenTest {
 protected:
     void klick(const char* name) { finde<QPushButton>(name)->click(); }
     void menue(const char* name) { finde<QAction>(name)->trigger(); }
+    // A rhombus of side 5 and angle 60° as a parallelogram.
+    void rauteEingeben()
+    {
+        menue("Vierecksgroessen");
+        finde<QRadioButton>("RadioButtonParallelogramm")->click();
+        auto* eingabe = finde<TStringGrid>("StringGridVierecksEingabe");
+        eingabe->setCells(1, 0, QStringLiteral("5"));
+        eingabe->setCells(1, 1, QStringLiteral("5"));
+        eingabe->setCells(1, 6, QStringLiteral("60"));
+    }
 };
 
 // Showing the main window, choosing tasks and computing (without drawing)
@@ -51,12 +61,7 @@ TEST_F(NebenfensterTest, StartAndComputingMakeNoOtherWindow)
     menue("Nullstellen");
     finde<TLabeledEdit>("LabeledEditFunktion")->setText(QStringLiteral("x^2-4"));
     klick("BitBtnAnalysisBerechne");
-    menue("Vierecksgroessen");
-    finde<QRadioButton>("RadioButtonParallelogramm")->click();
-    auto* viereck = finde<TStringGrid>("StringGridVierecksEingabe");
-    viereck->setCells(1, 0, QStringLiteral("5"));
-    viereck->setCells(1, 1, QStringLiteral("5"));
-    viereck->setCells(1, 6, QStringLiteral("60"));
+    rauteEingeben();
     klick("BitBtnPlanimetrieBerechne");
     menue("StWuerfel");
     finde<TStringGrid>("StringGridStereometrieEingabe")->setCells(1, 2, QStringLiteral("sqrt(12)"));
@@ -85,12 +90,7 @@ TEST_F(NebenfensterTest, EachWindowIsMadeWhenItsTaskFirstNeedsIt)
          [] { return formPlotter2D(); }},
         {"Form2D",
          [this] {
-             menue("Vierecksgroessen");
-             finde<QRadioButton>("RadioButtonParallelogramm")->click();
-             auto* eingabe = finde<TStringGrid>("StringGridVierecksEingabe");
-             eingabe->setCells(1, 0, QStringLiteral("5"));
-             eingabe->setCells(1, 1, QStringLiteral("5"));
-             eingabe->setCells(1, 6, QStringLiteral("60"));
+             rauteEingeben();
              klick("BitBtnPlanimetrieZeichne");
          },
          [] { return form2D(); }},
