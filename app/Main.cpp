@@ -352,11 +352,12 @@ void TForm1::HilfeClick()
 
 void TForm1::AutorClick()
 {
-    if (!AboutBox)
+    TAboutBox* box = aboutBox();
+    if (!box)
         return;
-    AboutBox->show();
-    AboutBox->raise();
-    AboutBox->activateWindow();
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 // Stops the demonstration window's animations and every waiting
@@ -436,6 +437,8 @@ void freigeben(std::initializer_list<QAction*> eintraege, std::initializer_list<
 void TForm1::tabAktivieren(QWidget* seite)
 {
     tabZeigen(PageControl, seite, EditZellinhalt);
+    if (seite == TabSheetStochastikEins || seite == TabSheetStochastikZwei)
+        stochastikRoutine = seite == TabSheetStochastikEins;
 }
 
 void TForm1::tabsheetAlgebraAktivieren()
@@ -481,6 +484,7 @@ void TForm1::tabSheetStochastikEinsAktivieren()
     TabSheetStochastikEins->inhaltAufbauen();
     tabZeigen(PageControl, TabSheetStochastikEins, EditZellinhalt);
     TabSheetStochastikEins->objekteStochastikEntfernenUndLoeschen();
+    stochastikRoutine = true;
     if (FormStochastik)
         FormStochastik->stochastikRoutine = true;
 }
@@ -490,6 +494,7 @@ void TForm1::tabSheetStochastikZweiAktivieren()
     TabSheetStochastikZwei->inhaltAufbauen();
     tabZeigen(PageControl, TabSheetStochastikZwei, EditZellinhalt);
     TabSheetStochastikZwei->objekteStatistikEntfernenUndLoeschen();
+    stochastikRoutine = false;
     if (FormStochastik)
         FormStochastik->stochastikRoutine = false;
 }

@@ -130,6 +130,9 @@ public:
     // clear it and the draw handlers that test it draw nothing while set.
     bool eingabeFehler = false;
     TBerechnungFunktionen berechnungFunktionen = TBerechnungFunktionen::keineBerechnungFunktionen;
+    // Which stochastics tab was activated last (true: Stochastik I); the
+    // demonstration window takes it over when it is made.
+    bool stochastikRoutine = false;
 
     // The executable's directory with a trailing "/"; the help file lies there.
     QString pfad;

@@ -5,6 +5,11 @@
 #include "calculus/analysisPlotterPartner.h"
 #include "calculus/analysisUnit.h"
 #include "calculus/ui/analysisTab.h"
+#include "core/baseClss.h"
+#include "core/listClss.h"
+#include "core/treeclss.h"
+#include "graphs/graphclss.h"
+#include "linalg2d/stichprobenDaten.h"
 #include "plotter/bestimmen/bestimmenPlotterPartner.h"
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "graphs/ui/BaumFormular.h"
@@ -13,6 +18,7 @@
 #include "plane/ui/r2Tab.h"
 #include "plane/ui/zweiDFormular.h"
 #include "plotter/ui/Plotter2D.h"
+#include "platform/ui/fensterBeiBedarf.h"
 #include "platform/ui/labelededit.h"
 #include "stochastics/stochastikPlotterPartner.h"
 #include "stochastics/stochastikUnit.h"
@@ -31,10 +37,11 @@ namespace {
 
 // A window and its global pointer come and go together.
 template <class T>
-void anlegen(std::unique_ptr<T>& besitzer, T*& global)
+T& anlegen(std::unique_ptr<T>& besitzer, T*& global)
 {
     besitzer = std::make_unique<T>();
     global = besitzer.get();
+    return *besitzer;
 }
 
 template <class T>
@@ -42,6 +49,14 @@ void abbauen(std::unique_ptr<T>& besitzer, T*& global)
 {
     global = nullptr;
     besitzer.reset();
+}
+
+// The maker of a window kind, installed for the life of the program's
+// windows.
+template <class T>
+void erzeugerSetzen(std::function<void()> erzeuger)
+{
+    fensterErzeuger<T> = std::move(erzeuger);
 }
 
 // What the 3D window reads of the main window: the legend of the solid
@@ -91,19 +106,21 @@ private:
 
 } // namespace
 
+void programmKlassenRegistrieren()
+{
+    registriereBasisKlassen();
+    registriereListenKlassen();
+    registriereBaumKlassen();
+    registriereGraphKlassen();
+    registriereStichprobenKlassen();
+}
+
+// Only the main window and what its tabs compute with are made here; each
+// other window is made, and wired to the tabs' state, by its maker when it
+// is first needed.
 TProgrammFenster::TProgrammFenster()
 {
     anlegen(form1, Form1);
-    anlegen(aboutBox, AboutBox);
-    anlegen(form3D, Form3D);
-    zustand3D = std::make_unique<TProgrammZustand3D>(*form1);
-    form3D->programmZustandSetzen(zustand3D.get());
-    form1->TabSheetStereometrie->dreiDFensterSetzen(form3D.get());
-    form1->TabSheetR3->dreiDFensterSetzen(form3D.get());
-    anlegen(form2D, Form2D);
-    form1->TabSheetPlanimetrie->zeichenblattSetzen(form2D.get());
-    form1->TabSheetR2->zeichenblattSetzen(form2D.get());
-    anlegen(formPlotter2D, FormPlotter2D);
     stochastikPartner = std::make_unique<TStochastikPlotterPartner>(*stochastikMethoden);
     // The normal panel's mean bar moves around the mean typed on the
     // stochastics tab.
@@ -113,23 +130,58 @@ TProgrammFenster::TProgrammFenster()
     };
     analysisPartner =
         std::make_unique<TAnalysisPlotterPartner>(*analysisMethoden, stochastikPartner.get());
-    bestimmenPartner = std::make_unique<TBestimmenPlotterPartner>(*formPlotter2D, analysisPartner.get());
+    bestimmenPartner = std::make_unique<TBestimmenPlotterPartner>(analysisPartner.get());
     TBestimmenTab* bestimmen = form1->TabSheetTermeBestimmen;
     bestimmenPartner->logarithmisch = [bestimmen] {
         auto* knopf = bestimmen->element<QRadioButton>("RadioButtonSpiraleLogarithmisch");
         return knopf == nullptr || knopf->isChecked();
     };
     bestimmen->kurvenSetzen(bestimmenPartner.get());
-    formPlotter2D->partnerSetzen(bestimmenPartner.get());
-    form1->TabSheetAnalysis->fensterSetzen(formPlotter2D.get(), form3D.get());
-    form1->TabSheetStochastikEins->plotterSetzen(formPlotter2D.get(), analysisMethoden);
-    form1->TabSheetStochastikZwei->plotterSetzen(formPlotter2D.get(), analysisMethoden);
-    form1->TabSheetTermeBestimmen->fensterSetzen(formPlotter2D.get());
-    anlegen(formStochastik, FormStochastik);
-    anlegen(formBaum, FormBaum);
-    formBaum->autorZeigen = [f = form1.get()] { f->AutorClick(); };
-    formBaum->matrixUebergeben = [f = form1.get()](TMarkowAufgabe aufgabe, const TTextZeilen& matrix,
-                                                   const std::vector<std::string>& namen) {
+    form1->TabSheetStochastikEins->plotterSetzen(nullptr, analysisMethoden);
+    form1->TabSheetStochastikZwei->plotterSetzen(nullptr, analysisMethoden);
+    zustand3D = std::make_unique<TProgrammZustand3D>(*form1);
+
+    erzeugerSetzen<TAboutBox>([this] { aboutBoxAnlegen(); });
+    erzeugerSetzen<TForm3D>([this] { form3DAnlegen(); });
+    erzeugerSetzen<TForm2D>([this] { form2DAnlegen(); });
+    erzeugerSetzen<TFormPlotter2D>([this] { plotterAnlegen(); });
+    erzeugerSetzen<TFormStochastik>([this] { formStochastikAnlegen(); });
+    erzeugerSetzen<TFormBaum>([this] { formBaumAnlegen(); });
+}
+
+void TProgrammFenster::aboutBoxAnlegen()
+{
+    anlegen(aboutBoxBesitz, AboutBox);
+}
+
+void TProgrammFenster::form3DAnlegen()
+{
+    anlegen(form3DBesitz, Form3D).programmZustandSetzen(zustand3D.get());
+}
+
+void TProgrammFenster::form2DAnlegen()
+{
+    anlegen(form2DBesitz, Form2D);
+}
+
+void TProgrammFenster::plotterAnlegen()
+{
+    TFormPlotter2D& plotter = anlegen(plotterBesitz, FormPlotter2D);
+    bestimmenPartner->plotterSetzen(&plotter);
+    plotter.partnerSetzen(bestimmenPartner.get());
+}
+
+void TProgrammFenster::formStochastikAnlegen()
+{
+    anlegen(formStochastikBesitz, FormStochastik).stochastikRoutine = form1->stochastikRoutine;
+}
+
+void TProgrammFenster::formBaumAnlegen()
+{
+    TFormBaum& baum = anlegen(formBaumBesitz, FormBaum);
+    baum.autorZeigen = [f = form1.get()] { f->AutorClick(); };
+    baum.matrixUebergeben = [f = form1.get()](TMarkowAufgabe aufgabe, const TTextZeilen& matrix,
+                                              const std::vector<std::string>& namen) {
         TMatrixTab& tab = *f->TabSheetMatrizen;
         switch (aufgabe) {
         case TMarkowAufgabe::stationaer:
@@ -152,17 +204,28 @@ TProgrammFenster::TProgrammFenster()
     };
 }
 
-// The windows go in reverse order; the main window, and with it the area
-// objects, last.
+// No window is made any more once the end has begun. The windows that
+// exist go in the reverse of start-up order; the main window, and with it
+// the area objects, last.
 TProgrammFenster::~TProgrammFenster()
 {
-    abbauen(formBaum, FormBaum);
-    abbauen(formStochastik, FormStochastik);
-    abbauen(formPlotter2D, FormPlotter2D);
-    abbauen(form2D, Form2D);
-    form3D->programmZustandSetzen(nullptr);
-    abbauen(form3D, Form3D);
+    erzeugerSetzen<TFormBaum>(nullptr);
+    erzeugerSetzen<TFormStochastik>(nullptr);
+    erzeugerSetzen<TFormPlotter2D>(nullptr);
+    erzeugerSetzen<TForm2D>(nullptr);
+    erzeugerSetzen<TForm3D>(nullptr);
+    erzeugerSetzen<TAboutBox>(nullptr);
+    abbauen(formBaumBesitz, FormBaum);
+    abbauen(formStochastikBesitz, FormStochastik);
+    if (plotterBesitz)
+        plotterBesitz->partnerSetzen(nullptr);
+    abbauen(plotterBesitz, FormPlotter2D);
+    bestimmenPartner->plotterSetzen(nullptr);
+    abbauen(form2DBesitz, Form2D);
+    if (form3DBesitz)
+        form3DBesitz->programmZustandSetzen(nullptr);
+    abbauen(form3DBesitz, Form3D);
     zustand3D.reset();
-    abbauen(aboutBox, AboutBox);
+    abbauen(aboutBoxBesitz, AboutBox);
     abbauen(form1, Form1);
 }

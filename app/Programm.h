@@ -14,10 +14,16 @@ class TAnalysisPlotterPartner;
 class TBestimmenPlotterPartner;
 class T3DProgrammZustand;
 
-// The program's windows, created in start-up order (the main window
-// first, the tree editor last) and kept until the program ends. Only the
-// main window is shown; the others are shown on demand. Each window is
-// also reachable through its global pointer while this object lives.
+// Registers every class that data files name, as the program does before
+// it makes its windows.
+void programmKlassenRegistrieren();
+
+// The program's windows. The main window is made at once and shown; the
+// others (about box, 3D window, drawing sheet, plotter, demonstration
+// window, tree editor) are made when the program first needs one, through
+// its accessor (aboutBox(), form3D(), ...), and are then kept until the
+// program ends. While a window exists it is also reachable through its
+// global pointer.
 class TProgrammFenster {
 public:
     TProgrammFenster();
@@ -28,6 +34,13 @@ public:
     TForm1& hauptfenster() { return *form1; }
 
 private:
+    void aboutBoxAnlegen();
+    void form3DAnlegen();
+    void form2DAnlegen();
+    void plotterAnlegen();
+    void formStochastikAnlegen();
+    void formBaumAnlegen();
+
     std::unique_ptr<TForm1> form1;
     // The plotter's partner routines of the stochastics object.
     std::unique_ptr<TStochastikPlotterPartner> stochastikPartner;
@@ -35,12 +48,12 @@ private:
     std::unique_ptr<TAnalysisPlotterPartner> analysisPartner;
     // The function determination's curves, then the analysis partner.
     std::unique_ptr<TBestimmenPlotterPartner> bestimmenPartner;
-    std::unique_ptr<TAboutBox> aboutBox;
-    std::unique_ptr<TForm3D> form3D;
     // The main window's state as the 3D window reads it.
     std::unique_ptr<T3DProgrammZustand> zustand3D;
-    std::unique_ptr<TForm2D> form2D;
-    std::unique_ptr<TFormPlotter2D> formPlotter2D;
-    std::unique_ptr<TFormStochastik> formStochastik;
-    std::unique_ptr<TFormBaum> formBaum;
+    std::unique_ptr<TAboutBox> aboutBoxBesitz;
+    std::unique_ptr<TForm3D> form3DBesitz;
+    std::unique_ptr<TForm2D> form2DBesitz;
+    std::unique_ptr<TFormPlotter2D> plotterBesitz;
+    std::unique_ptr<TFormStochastik> formStochastikBesitz;
+    std::unique_ptr<TFormBaum> formBaumBesitz;
 };

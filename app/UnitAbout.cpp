@@ -14,8 +14,14 @@
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "platform/ui/fensterBeiBedarf.h"
 
 TAboutBox* AboutBox = nullptr;
+
+TAboutBox* aboutBox()
+{
+    return fensterBeiBedarf(AboutBox);
+}
 
 namespace {
 

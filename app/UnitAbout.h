@@ -38,5 +38,7 @@ private:
     bool zentriert = false;
 };
 
-// The one instance, created by the program's start-up.
+// The about box while it exists, nullptr before the program first needs it.
 extern TAboutBox* AboutBox;
+// The about box, made when first asked for (see fensterBeiBedarf.h).
+TAboutBox* aboutBox();

@@ -63,9 +63,10 @@ void TForm1::BaumGrapherstellenClick()
         FormStochastik->galtonBeenden();
     TabSheetStochastikEins->berechnungStochastik = TBerechnungStochastik::berechneBaumGraph;
     TabSheetStochastikEins->aktivierenStochastik();
-    if (!FormBaum)
+    TFormBaum* baum = formBaum();
+    if (!baum)
         return;
-    FormBaum->show();
-    FormBaum->raise();
-    FormBaum->init();
+    baum->show();
+    baum->raise();
+    baum->init();
 }

@@ -34,7 +34,20 @@ TAlgebraTab::TAlgebraTab(TTabUmgebung& umgebung, QWidget* parent)
     : TAufgabenSeite("TabSheetAlgebra", "LabelAlgebraMenue", parent), umgebung(umgebung)
 {
     dateiWahl = [this](bool speichern) { return dateiDialog(speichern); };
-    bild.clear(clWhite);
+}
+
+void TAlgebraTab::bildAnlegen()
+{
+    if (bildAngelegt)
+        return;
+    bildAngelegt = true;
+    bild.setSize(600, 420);
+}
+
+TImage* TAlgebraTab::termBild()
+{
+    bildAnlegen();
+    return &bild;
 }
 
 void TAlgebraTab::inhaltErstellen()

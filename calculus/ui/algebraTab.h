@@ -119,8 +119,9 @@ public:
     QPushButton* BitBtnMemoAlgebraLoesungswegDrucken = nullptr;
     QPushButton* BitBtnMemoAlgebraLoesungswegKopieren = nullptr;
 
-    // The picture of the term tree.
-    TImage bild{600, 420};
+    // The picture of the term tree: 600 by 420 white pixels once the tab is
+    // built or a term tree asks for it, so that start-up does not pay for it.
+    TImage bild;
 
     // ---- Handlers ----
     void PrimfaktorzerlegungClick();
@@ -183,12 +184,14 @@ public:
     void aktivSetzen(const std::string& objektName, bool aktiv) override;
     void beschriftungSetzen(const std::string& objektName, const std::string& text) override;
     void fokusSetzen(const std::string& objektName) override;
-    TImage* termBild() override { return &bild; }
+    TImage* termBild() override;
 
 protected:
     void inhaltErstellen() override;
 
 private:
+    void bildAnlegen();
+    bool bildAngelegt = false;
     void aufbauen();
     void anschliessen();
     void aufgabeWaehlen(TBerechnungAlgebra b, const char* titel);

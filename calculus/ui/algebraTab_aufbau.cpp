@@ -194,6 +194,7 @@ void TAlgebraTab::aufbauen()
     rechteSpalte = new QWidget(w);
     auto* rechts = new QVBoxLayout(rechteSpalte);
     rechts->setContentsMargins(0, 0, 0, 0);
+    bildAnlegen();
     ImageAlgebra = benannt(new TImageView(bild, rechteSpalte), "ImageAlgebra");
     auto* rollen = new QScrollArea(rechteSpalte);
     rollen->setWidget(ImageAlgebra);

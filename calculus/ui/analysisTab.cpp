@@ -8,6 +8,8 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "plotter/ui/Plotter2D.h"
+#include "view3d/ui/dreiDFormular.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -78,6 +80,18 @@ void TAnalysisTab::fensterSetzen(TFormPlotter2D* p, TForm3D* d)
 {
     plotter = p;
     dreiD = d;
+}
+
+TFormPlotter2D* TAnalysisTab::plotterFenster(bool anlegen) const
+{
+    if (plotter != nullptr)
+        return plotter;
+    return anlegen ? formPlotter2D() : FormPlotter2D;
+}
+
+TForm3D* TAnalysisTab::dreiDFenster() const
+{
+    return dreiD != nullptr ? dreiD : form3D();
 }
 
 QWidget* TAnalysisTab::element(const std::string& name) const

@@ -343,8 +343,14 @@ private:
     TTabUmgebung& umgebung;
     TDiffMethoden* analysis = nullptr;
     TCalculator* aufgaben = nullptr;
+    // The windows set for this tab; without them the program's windows.
     TFormPlotter2D* plotter = nullptr;
     TForm3D* dreiD = nullptr;
+    // The plotter: made when anlegen is set, else nullptr while it does not
+    // exist.
+    TFormPlotter2D* plotterFenster(bool anlegen) const;
+    // The 3D window, made when first needed.
+    TForm3D* dreiDFenster() const;
     // The task's search was ended by closing the window.
     bool beendet = false;
     // "Bitte warten" stands in the result memo until the task writes its

@@ -861,8 +861,10 @@ void TAnalysisTab::methoden(bool v, bool alle)
 
 void TAnalysisTab::plotterBeschriftung()
 {
-    if (plotter != nullptr && plotter->GroupBoxTeilintervalle != nullptr)
-        plotter->GroupBoxTeilintervalle->setTitle(QStringLiteral("Anzahl Teilintervalle"));
+    // A plotter made later has this title already.
+    TFormPlotter2D* p = plotterFenster(false);
+    if (p != nullptr && p->GroupBoxTeilintervalle != nullptr)
+        p->GroupBoxTeilintervalle->setTitle(QStringLiteral("Anzahl Teilintervalle"));
 }
 
 void TAnalysisTab::simpsonHinweis()

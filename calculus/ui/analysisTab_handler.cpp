@@ -207,8 +207,8 @@ void TAnalysisTab::RadioButtonScharFunktionWertepaareClick()
             a->setEnabled(true);
     SpeedButtonAnalysisSpeichern->setEnabled(true);
     SpeedButtonAnalysisOeffnen->setEnabled(true);
-    if (plotter != nullptr && plotter->isVisible())
-        plotter->close();
+    if (TFormPlotter2D* p = plotterFenster(false); p != nullptr && p->isVisible())
+        p->close();
 }
 
 void TAnalysisTab::RadioButtonWertePaareClick()
@@ -265,20 +265,21 @@ void TAnalysisTab::zeichnenButtonBeiNumerischerIntegrationAktivieren()
 
 void TAnalysisTab::PlotterfxyClick()
 {
-    if (dreiD != nullptr)
-        dreiD->flaechenPlotterZeigen();
+    if (TForm3D* f = dreiDFenster())
+        f->flaechenPlotterZeigen();
 }
 
 void TAnalysisTab::RotationsKoerperClick(bool vomKnopf)
 {
-    if (dreiD == nullptr)
+    TForm3D* f = dreiDFenster();
+    if (f == nullptr)
         return;
     if (vomKnopf && analysis != nullptr && LabeledEditFunktion != nullptr) {
         const int links = gerundet(analysis->grlinks);
         const int rechts = gerundet(analysis->grrechts);
-        dreiD->rotationsKoerperZeigen(LabeledEditFunktion->text(), &links, &rechts);
+        f->rotationsKoerperZeigen(LabeledEditFunktion->text(), &links, &rechts);
     } else {
-        dreiD->rotationsKoerperZeigen(QStringLiteral("sqrt(x)"));
+        f->rotationsKoerperZeigen(QStringLiteral("sqrt(x)"));
     }
 }
 
@@ -427,9 +428,10 @@ void TAnalysisTab::BitBtnAnalysisZeichneClick()
     if (analysis == nullptr || aufgaben == nullptr || sucheAktiv())
         return;
     TDiffMethoden& m = *analysis;
-    if (plotter != nullptr) {
-        plotter->modusZurueckSetzen();
-        plotter->istSchar = false;
+    // A plotter made later starts in its plain mode.
+    if (TFormPlotter2D* p = plotterFenster(false)) {
+        p->modusZurueckSetzen();
+        p->istSchar = false;
     }
     eingabeFehlerSetzen(false);
     m.analysisZeichnenMoeglich = true;
@@ -451,9 +453,12 @@ void TAnalysisTab::BitBtnAnalysisZeichneClick()
         m.anzNumerischeIntervalle = SpinEditTeileAnz->value();
     else
         m.anzNumerischeIntervalle = 0;
-    if (m.anzNumerischeIntervalle > 0 && plotter != nullptr && plotter->EditAnzTeilintervalle != nullptr)
-        plotter->EditAnzTeilintervalle->setText(QString::number(m.anzNumerischeIntervalle));
-    if (eingabeFehler || !m.analysisZeichnenMoeglich || plotter == nullptr)
+    // The plotter is made only for a drawing.
+    const bool zeichnenMoeglich = !eingabeFehler && m.analysisZeichnenMoeglich;
+    TFormPlotter2D* p = plotterFenster(zeichnenMoeglich);
+    if (m.anzNumerischeIntervalle > 0 && p != nullptr && p->EditAnzTeilintervalle != nullptr)
+        p->EditAnzTeilintervalle->setText(QString::number(m.anzNumerischeIntervalle));
+    if (!zeichnenMoeglich || p == nullptr)
         return;
     dreiKnoepfe(false);
     zeichnen();
@@ -464,7 +469,7 @@ void TAnalysisTab::zeichnen()
 {
     TDiffMethoden& m = *analysis;
     TCalculator& c = *aufgaben;
-    TFormPlotter2D& p = *plotter;
+    TFormPlotter2D& p = *plotterFenster(true);
     if (integralAufgabe(m.berechnungAnalysis)) {
         integralZeichnen();
         return;

@@ -101,11 +101,12 @@ std::optional<std::string> TAnalysisTab::parameterWertFragen(char parameter)
 void TAnalysisTab::integralZeichnen()
 {
     auto* am = dynamic_cast<TAnalysisMethoden*>(analysis);
-    if (am == nullptr || plotter == nullptr)
+    TFormPlotter2D* plotterZeiger = plotterFenster(true);
+    if (am == nullptr || plotterZeiger == nullptr)
         return;
     TAnalysisMethoden& m = *am;
     TCalculator& c = *aufgaben;
-    TFormPlotter2D& p = *plotter;
+    TFormPlotter2D& p = *plotterZeiger;
     const TIntervall grenzen{false, false, m.grlinks, m.grrechts};
     // The function (and the second one) with markers at the bounds and the
     // task's numeric kind, after the previous numeric pictures are gone.
@@ -182,9 +183,10 @@ void TAnalysisTab::integralZeichnen()
 // the program state.
 void TAnalysisTab::zeichneRotationsAbschnitte()
 {
-    if (dreiD == nullptr)
+    TForm3D* fenster = dreiDFenster();
+    if (fenster == nullptr)
         return;
-    TForm3D& f = *dreiD;
+    TForm3D& f = *fenster;
     f.RadioButtonMitKoordinaten->setChecked(true);
     if (f.geometrie3D != nullptr)
         f.geometrie3D->objektReset();

@@ -23,8 +23,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include "platform/ui/fensterBeiBedarf.h"
 
 TFormBaum* FormBaum = nullptr;
+
+TFormBaum* formBaum()
+{
+    return fensterBeiBedarf(FormBaum);
+}
 
 namespace {
 constexpr int bildBreite = 840;

@@ -305,5 +305,7 @@ private:
 // The Qt dialog for ".gph" files.
 std::optional<std::string> gphDateiWahl(QWidget* fenster, bool speichern);
 
-// The one instance, created by the program's start-up.
+// The tree editor while it exists, nullptr before the program first needs it.
 extern TFormBaum* FormBaum;
+// The tree editor, made when first asked for (see fensterBeiBedarf.h).
+TFormBaum* formBaum();

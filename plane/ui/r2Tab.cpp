@@ -118,10 +118,15 @@ TR2Methoden& TR2Tab::methoden()
     return *eigeneMethoden;
 }
 
+TForm2D* TR2Tab::fenster2D()
+{
+    return zeichenblatt ? zeichenblatt.data() : form2D();
+}
+
 TZeichenblatt& TR2Tab::blatt()
 {
-    if (zeichenblatt)
-        return *zeichenblatt;
+    if (TForm2D* f = fenster2D())
+        return *f;
     if (!eigenesBlatt)
         eigenesBlatt = std::make_unique<TZeichenblatt>();
     return *eigenesBlatt;
@@ -135,8 +140,8 @@ void TR2Tab::eingabeFehlerSetzen(bool fehler)
 
 void TR2Tab::groupBoxEingabegroessenZeigen(bool z)
 {
-    if (zeichenblatt && zeichenblatt->GroupBoxEingabegroessen)
-        zeichenblatt->GroupBoxEingabegroessen->setVisible(z);
+    if (TForm2D* f = fenster2D(); f && f->GroupBoxEingabegroessen)
+        f->GroupBoxEingabegroessen->setVisible(z);
 }
 
 // ---- Arranging ----

@@ -83,8 +83,11 @@ public:
     void zeichenblattSetzen(TForm2D* blatt);
     TEuklidGeoR2& geo();
     TR2Methoden& methoden();
-    // The drawing sheet's slots: those of the drawing sheet when one is set.
+    // The drawing sheet's slots: those of the drawing sheet when there is one.
     TZeichenblatt& blatt();
+    // The drawing sheet set for this tab, else the program's sheet (made
+    // when first needed); nullptr without either.
+    TForm2D* fenster2D();
     // The folder of the explanation pictures, with a trailing "/".
     QString bildOrdner;
 

@@ -288,21 +288,22 @@ void TR2Tab::BitBtnR2BerechneClick()
 
 void TR2Tab::BitBtnR2ZeichneClick()
 {
-    if (zeichenblatt) {
-        zeichenblatt->GroupBoxEingabegroessen->setVisible(false);
-        zeichenblatt->EditHinweis->clear();
-        zeichenblatt->objektReset();
-        zeichenblatt->EditHinweis->clear();
+    TForm2D* f = fenster2D();
+    if (f) {
+        f->GroupBoxEingabegroessen->setVisible(false);
+        f->EditHinweis->clear();
+        f->objektReset();
+        f->EditHinweis->clear();
     } else {
         blatt().objektReset();
     }
     BitBtnR2BerechneClick();
     const TR2Aufgabe* a = r2Aufgabe(berechnungR2);
     if (a && !eingabeFehler && methoden().zeichnenMoeglich) {
-        if (zeichenblatt) {
-            zeichenblatt->show();
-            zeichenblatt->raise();
-            zeichenblatt->activateWindow();
+        if (f) {
+            f->show();
+            f->raise();
+            f->activateWindow();
         }
         (this->*(a->zeichnung))();
     }

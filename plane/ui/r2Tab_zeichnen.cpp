@@ -54,8 +54,8 @@ void TR2Tab::punktBenennen(int k, const char* name)
 
 void TR2Tab::legendeSchreiben(const QString& text)
 {
-    if (zeichenblatt)
-        zeichenblatt->EditHinweis->setText(text);
+    if (TForm2D* f = fenster2D())
+        f->EditHinweis->setText(text);
 }
 
 void TR2Tab::zeichnungZeigen(const TVektorR2& zoom)

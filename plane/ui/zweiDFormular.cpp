@@ -18,8 +18,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "platform/ui/fensterBeiBedarf.h"
 
 TForm2D* Form2D = nullptr;
+
+TForm2D* form2D()
+{
+    return fensterBeiBedarf(Form2D);
+}
 
 namespace {
 

@@ -170,5 +170,7 @@ private:
     TVerschiebeRichtung verschiebeRichtungGehalten = TVerschiebeRichtung::oben;
 };
 
-// The one instance, created by the program's start-up.
+// The drawing sheet while it exists, nullptr before the program first needs it.
 extern TForm2D* Form2D;
+// The drawing sheet, made when first asked for (see fensterBeiBedarf.h).
+TForm2D* form2D();

@@ -268,6 +268,7 @@ private:
     TTabUmgebung& umgebung;
     TPlanimetrieFiguren figurenObjekte;
     TCalculator2Planimetrie* aufgaben = nullptr;
+    // The drawing sheet set for this tab; without one, the program's sheet.
     QPointer<TForm2D> zeichenblatt;
 
     TStringGridGitter dreiecksGitter;

@@ -208,25 +208,28 @@ void TPlanimetrieTab::BitBtnPlanimetrieZeichneClick()
 {
     BitBtnPlanimetrieBerechneClick();
     TPlanimetrieMethoden* m = figurenObjekte.rechner(berechnungPlanimetrie);
-    if (!m || !m->zeichnenMoeglich || !zeichenblatt)
+    if (!m || !m->zeichnenMoeglich)
         return;
-    zeichenblatt->BitBtnSchliessenClick();
-    zeichenblatt->show();
-    zeichenblatt->raise();
-    zeichenblatt->objektReset();
-    zeichenblatt->GroupBoxEingabegroessen->hide();
+    TForm2D* blatt = zeichenblatt ? zeichenblatt.data() : form2D();
+    if (!blatt)
+        return;
+    blatt->BitBtnSchliessenClick();
+    blatt->show();
+    blatt->raise();
+    blatt->objektReset();
+    blatt->GroupBoxEingabegroessen->hide();
     const TPlanimetrieFiguren& f = figurenObjekte;
-    TKreisSkizze kreisSkizze(*zeichenblatt, kreisZeichenAuswahl());
+    TKreisSkizze kreisSkizze(*blatt, kreisZeichenAuswahl());
     using B = TBerechnungPlanimetrie;
     switch (berechnungPlanimetrie) {
     case B::berechneDreiecksGroessen:
-        TDreieckSkizze(*f.dreieck, *zeichenblatt).GroessenZeichnenInit(dreieckZeichenAuswahl());
+        TDreieckSkizze(*f.dreieck, *blatt).GroessenZeichnenInit(dreieckZeichenAuswahl());
         break;
     case B::berechneVierecksGroessen:
-        TViereckSkizze(*f.viereck, *zeichenblatt).GroessenZeichnenInit(viereckZeichenAuswahl());
+        TViereckSkizze(*f.viereck, *blatt).GroessenZeichnenInit(viereckZeichenAuswahl());
         break;
     case B::berechneNEcksGroessen:
-        TNEckSkizze(*f.nEck, *zeichenblatt).GroessenZeichnenInit(nEckZeichenAuswahl());
+        TNEckSkizze(*f.nEck, *blatt).GroessenZeichnenInit(nEckZeichenAuswahl());
         break;
     case B::berechneKreisGroessen: kreisSkizze.kreisZeichnen(*f.kreis); break;
     case B::berechneKreisringGroessen: kreisSkizze.kreisRingZeichnen(*f.kreisRing); break;

@@ -32,7 +32,11 @@ QToolButton* TAufgabenSeite::schnellKnopf(const char* name, QStyle::StandardPixm
 {
     auto* b = new QToolButton(this);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(style()->standardIcon(bild));
+    // The style's icons are loaded when the tab is built, not at start.
+    if (aufgebaut)
+        b->setIcon(style()->standardIcon(bild));
+    else
+        offeneBilder.emplace_back(b, bild);
     b->setToolTip(hinweis);
     b->setAutoRaise(true);
     kopf->addWidget(b);
@@ -58,6 +62,10 @@ void TAufgabenSeite::inhaltAufbauen()
     aufbauLaeuft = true;
     inhaltErstellen();
     aufbauLaeuft = false;
+    for (const auto& [knopf, bild] : offeneBilder)
+        if (knopf)
+            knopf->setIcon(style()->standardIcon(bild));
+    offeneBilder.clear();
 }
 
 void TAufgabenSeite::setVisible(bool visible)

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPointer>
+#include <QToolButton>
 #include <QStyle>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -65,4 +70,6 @@ private:
     QHBoxLayout* kopf = nullptr;
     QWidget* inhaltsBereich = nullptr;
     QHBoxLayout* knoepfe = nullptr;
+    // The speed buttons made before the tab was built, with their icons.
+    std::vector<std::pair<QPointer<QToolButton>, QStyle::StandardPixmap>> offeneBilder;
 };

@@ -5,13 +5,13 @@
 bool TBestimmenPlotterPartner::bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe)
 {
     (void)ansicht;
-    return bestimmenKurven::bezierKurveZeichnen(plotter, punkte, farbe);
+    return plotter != nullptr && bestimmenKurven::bezierKurveZeichnen(*plotter, punkte, farbe);
 }
 
 bool TBestimmenPlotterPartner::klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl)
 {
     (void)ansicht;
-    return bestimmenKurven::klothoideZeichnen(plotter, kl, kleeblatt);
+    return plotter != nullptr && bestimmenKurven::klothoideZeichnen(*plotter, kl, kleeblatt);
 }
 
 void TBestimmenPlotterPartner::spiraleZeichnen(TDrawTermtree& ansicht, const TSpirale& s, bool log)

@@ -16,9 +16,13 @@ public:
     // Neither the plotter nor the next partner is owned; both must outlive
     // this partner. naechster may be nullptr.
     TBestimmenPlotterPartner(TPlotterGraphen& plotter, TPlotterPartner* naechster)
-        : TPlotterPartnerKette(naechster), plotter(plotter)
+        : TPlotterPartnerKette(naechster), plotter(&plotter)
     {
     }
+    // A partner whose plotter is set later, when that plotter is made; it
+    // draws nothing before.
+    explicit TBestimmenPlotterPartner(TPlotterPartner* naechster) : TPlotterPartnerKette(naechster) {}
+    void plotterSetzen(TPlotterGraphen* p) { plotter = p; }
 
     bool bezierKurveZeichnen(TDrawTermtree& ansicht, TListe& punkte, TColor farbe) override;
     bool klothoideZeichnen(TDrawTermtree& ansicht, const TKlothoide& kl) override;
@@ -35,6 +39,6 @@ public:
     bestimmenKurven::TKleeblattZustand kleeblatt;
 
 private:
-    TPlotterGraphen& plotter;
+    TPlotterGraphen* plotter = nullptr;
     bool demo = false;
 };

@@ -19,8 +19,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "platform/ui/fensterBeiBedarf.h"
 
 TFormPlotter2D* FormPlotter2D = nullptr;
+
+TFormPlotter2D* formPlotter2D()
+{
+    return fensterBeiBedarf(FormPlotter2D);
+}
 
 namespace {
 

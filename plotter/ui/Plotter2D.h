@@ -305,5 +305,7 @@ private:
     TVerschiebeRichtung verschiebeRichtungGehalten = TVerschiebeRichtung::oben;
 };
 
-// The one instance, created by the program's start-up.
+// The plotter while it exists, nullptr before the program first needs it.
 extern TFormPlotter2D* FormPlotter2D;
+// The plotter, made when first asked for (see fensterBeiBedarf.h).
+TFormPlotter2D* formPlotter2D();

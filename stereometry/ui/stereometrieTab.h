@@ -260,8 +260,9 @@ private:
     void aufbauen();
     void anschliessen();
     void stereometrieAuswaehlen(TBerechnungStereometrie koerper, const QString& titel);
-    // The 3D window reset, shown and in front, its input group hidden.
-    bool fensterVorbereiten();
+    // The 3D window reset, shown and in front, its input group hidden;
+    // nullptr when there is none.
+    TForm3D* fensterVorbereiten();
     // The chosen solid's drawing; false when it has none yet.
     bool zeichnen(bool zweiteLoesung);
     // The chosen solid has its drawing (its sample) already.
@@ -276,6 +277,9 @@ private:
     TStereometrieKoerper koerperObjekte;
     TCalculator2Stereometrie* aufgaben = nullptr;
     QPointer<TForm3D> dreiDFenster;
+    // The window set for this tab, else the program's 3D window: made when
+    // anlegen is set, else nullptr while it does not exist.
+    TForm3D* fenster3D(bool anlegen);
 
     // The typed values of the input grid by row, also of the rows that the
     // chosen solid does not show: they come back with a solid of more rows.

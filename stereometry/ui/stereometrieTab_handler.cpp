@@ -243,24 +243,33 @@ void TStereometrieTab::BitBtnStereometrieBerechneClick()
     BitBtnStereometrieZeichne->setEnabled(!mitSeitenzahl() || SpinEditStereometrieAnzSeiten->value() <= 12);
 }
 
-bool TStereometrieTab::fensterVorbereiten()
+TForm3D* TStereometrieTab::fenster3D(bool anlegen)
 {
-    if (!dreiDFenster)
-        return false;
-    TForm3D& f = *dreiDFenster;
+    if (dreiDFenster)
+        return dreiDFenster;
+    return anlegen ? form3D() : Form3D;
+}
+
+TForm3D* TStereometrieTab::fensterVorbereiten()
+{
+    TForm3D* fenster = fenster3D(true);
+    if (!fenster)
+        return nullptr;
+    TForm3D& f = *fenster;
     f.BitBtnSchliessenClick();
     f.show();
     f.raise();
     f.activateWindow();
     f.GroupBoxEingabeGroessen->hide();
-    return true;
+    return fenster;
 }
 
 bool TStereometrieTab::zeichnen(bool zweiteLoesung)
 {
-    if (!dreiDFenster)
+    TForm3D* fenster = fenster3D(true);
+    if (!fenster)
         return false;
-    TFensterZeichnung zeichnung(*dreiDFenster);
+    TFensterZeichnung zeichnung(*fenster);
     const TStereometrieKoerper& k = koerperObjekte;
     const auto an = [](const QCheckBox* c) { return c->isChecked(); };
     const auto mit = [&zeichnung, zweiteLoesung](auto* m, const auto& auswahl) {
@@ -353,15 +362,19 @@ bool TStereometrieTab::zeichnenMoeglich() const
 
 void TStereometrieTab::BitBtnStereometrieZeichneClick()
 {
-    if (dreiDFenster)
-        dreiDFenster->geometrie3D->objektReset();
+    // A window made later starts with an empty scene.
+    if (TForm3D* f = fenster3D(false))
+        f->geometrie3D->objektReset();
     BitBtnStereometrieBerechneClick();
     TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
     // A solid without its drawing yet leaves the window closed.
-    if (!m || !m->zeichnenMoeglich || !zeichnenMoeglich() || !fensterVorbereiten())
+    if (!m || !m->zeichnenMoeglich || !zeichnenMoeglich())
         return;
-    dreiDFenster->RadioButtonMitKoordinaten->setChecked(true);
-    dreiDFenster->GroupBoxProjektionsArt->show();
+    TForm3D* f = fensterVorbereiten();
+    if (!f)
+        return;
+    f->RadioButtonMitKoordinaten->setChecked(true);
+    f->GroupBoxProjektionsArt->show();
     zeichnen(false);
 }
 
@@ -371,10 +384,13 @@ void TStereometrieTab::BitBtnStereometrieZeichnen2Click()
         berechnungStereometrie != B::berechneKugelZonenGroessen)
         return;
     TStereometrieMethoden* m = koerperObjekte.rechner(berechnungStereometrie);
-    if (!m || !m->zeichnenMoeglich || !fensterVorbereiten())
+    if (!m || !m->zeichnenMoeglich)
         return;
-    dreiDFenster->RadioButtonMitKoordinaten->setChecked(true);
-    dreiDFenster->GroupBoxProjektionsArt->show();
+    TForm3D* f = fensterVorbereiten();
+    if (!f)
+        return;
+    f->RadioButtonMitKoordinaten->setChecked(true);
+    f->GroupBoxProjektionsArt->show();
     zeichnen(true);
 }
 
@@ -385,14 +401,15 @@ void TStereometrieTab::BitBtnStereometrieMusterClick()
         return;
     if (!zeichnenMoeglich())
         return;
-    if (!dreiDFenster)
+    TForm3D* f = fenster3D(true);
+    if (!f)
         return;
-    dreiDFenster->geometrie3D->objektReset();
+    f->geometrie3D->objektReset();
     if (!fensterVorbereiten())
         return;
-    dreiDFenster->RadioButtonOhneKoordinaten->setChecked(true);
-    dreiDFenster->GroupBoxProjektionsArt->show();
-    dreiDFenster->GroupBoxLegende->show();
+    f->RadioButtonOhneKoordinaten->setChecked(true);
+    f->GroupBoxProjektionsArt->show();
+    f->GroupBoxLegende->show();
     m->muster = true;
     if (koerperObjekte.platon && m == koerperObjekte.platon)
         koerperObjekte.platon->platonArt = platonArt();

@@ -112,9 +112,10 @@ bool TCalculator1Statistik::normalVerteilungGraphischTesten(TStatistikTab& tab)
         klassenPunkteUebertragen(a->punktListe, e.punkte);
     st.minwert = e.minwert;
     st.maxwert = e.maxwert;
-    if (!FormStochastik)
+    TFormStochastik* fenster = formStochastik();
+    if (!fenster)
         return true;
-    TFormStochastik& f = *FormStochastik;
+    TFormStochastik& f = *fenster;
     f.statistikVerbinden(&tab, &st, tab.stochastikObjekt());
     f.berechnungStatistik = TBerechnungStatistik::berechneTestAufNormalverteilungGraphisch;
     f.stochastikRoutine = false;
@@ -148,9 +149,10 @@ void TCalculator1Statistik::zeichneTestNormalGraphisch(TStatistikTab& tab)
 
 void TCalculator1Statistik::zeichneWrPapier(TStatistikTab& tab)
 {
-    if (!FormStochastik)
+    TFormStochastik* fenster = formStochastik();
+    if (!fenster)
         return;
-    TFormStochastik& f = *FormStochastik;
+    TFormStochastik& f = *fenster;
     f.statistikVerbinden(&tab, tab.statistikObjekt(), tab.stochastikObjekt());
     f.zeichnung().achsenTyp = f.RadioButtonZAchse->isChecked()   ? TAchsentyp::zAchse
                               : f.RadioButtonPAchse->isChecked() ? TAchsentyp::pAchse

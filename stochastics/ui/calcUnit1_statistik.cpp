@@ -129,8 +129,8 @@ void TCalculator1Statistik::zeichneBinomialTest(TStatistikTab& tab)
     v.anzVersucheBinomial = n;
     v.wahrscheinlichkeit = p;
     v.maxp = v.groessteBinomialWahrscheinlichkeit(n, p);
-    if (FormStochastik)
-        FormStochastik->binomialTestZeigen(n, p);
+    if (TFormStochastik* f = formStochastik())
+        f->binomialTestZeigen(n, p);
 }
 
 void TCalculator1Statistik::zeichneVorzeichenTest(TStatistikTab& tab)
@@ -157,8 +157,8 @@ void TCalculator1Statistik::zeichneVorzeichenTest(TStatistikTab& tab)
         v.k2 = ablehnung ? R : R - 1;
         break;
     }
-    if (FormStochastik && bereichVorhanden(tab))
-        FormStochastik->testHistogrammZeichnen(n, 0.5L);
+    if (TFormStochastik* f = bereichVorhanden(tab) ? formStochastik() : nullptr)
+        f->testHistogrammZeichnen(n, 0.5L);
 }
 
 // ---- the mean tests ------------------------------------------------------------------

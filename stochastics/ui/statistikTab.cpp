@@ -4,6 +4,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
+#include "plotter/ui/Plotter2D.h"
 #include "stochastics/ui/stochastikFormular.h"
 
 #include <QAction>
@@ -79,6 +80,11 @@ void TStatistikTab::inhaltErstellen()
 }
 
 TStatistikTab::~TStatistikTab() = default;
+
+TFormPlotter2D* TStatistikTab::plotterFenster() const
+{
+    return plotter != nullptr ? plotter : formPlotter2D();
+}
 
 void TStatistikTab::menueFuellen(QMenu* menue)
 {

@@ -215,7 +215,8 @@ public:
         plotter = p;
         analysis = a;
     }
-    TFormPlotter2D* plotterFenster() const { return plotter; }
+    // The plotter set, else the program's plotter (made when first needed).
+    TFormPlotter2D* plotterFenster() const;
     TAnalysisMethoden* analysisObjekt() const { return analysis; }
     TLabeledEdit* LabeledEditNormalVerteilungsTestErwartungswert = nullptr;
     TLabeledEdit* LabeledEditNormalverteilungstestStandardabweichung = nullptr;

@@ -131,9 +131,10 @@ void TStatistikTab::wrPapierAktivieren()
 // The axis controls of the demonstration window for the paper's axes.
 void TStatistikTab::papierAchsenAnzeigen(bool mitInfo)
 {
-    if (!FormStochastik)
+    TFormStochastik* fenster = formStochastik();
+    if (!fenster)
         return;
-    TFormStochastik& f = *FormStochastik;
+    TFormStochastik& f = *fenster;
     const bool zAchse = f.RadioButtonZAchse->isChecked();
     const bool pAchse = f.RadioButtonPAchse->isChecked();
     f.LabelAchse->setText(QStringLiteral("Senkrechte z-Achse verschieben"));

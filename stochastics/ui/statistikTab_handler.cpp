@@ -170,14 +170,14 @@ void TStatistikTab::BitBtnStatistikZeichneClick()
         BitBtnStatistikDemo->setEnabled(false);
     const bool test = zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig) ||
                       zwischen(a, B::berechneVorzeichenZweiseitig, B::berechneVorzeichenEinseitigRechts);
-    if (FormStochastik && test) {
+    if (TFormStochastik* f = test ? formStochastik() : nullptr) {
         // The test draws into the demonstration window; the zoom is offered
         // only when the chosen region exists.
-        FormStochastik->statistikVerbinden(this, statistik, stochastik);
-        FormStochastik->berechnungStatistik = a;
+        f->statistikVerbinden(this, statistik, stochastik);
+        f->berechnungStatistik = a;
         const bool bereich = (RadioButtonAblehnungsbereich->isChecked() && statistik->ablehnungVorhanden) ||
                              (RadioButtonAnnahmebereich->isChecked() && statistik->annahmeVorhanden);
-        FormStochastik->fuerTestZeichnungOeffnen(bereich);
+        f->fuerTestZeichnungOeffnen(bereich);
     }
     if (aufgaben) {
         if (zwischen(a, B::berechneBinomialEinseitigRechts, B::berechneBinomialZweiseitig))

@@ -23,8 +23,14 @@
 
 #include <functional>
 #include <utility>
+#include "platform/ui/fensterBeiBedarf.h"
 
 TFormStochastik* FormStochastik = nullptr;
+
+TFormStochastik* formStochastik()
+{
+    return fensterBeiBedarf(FormStochastik);
+}
 
 namespace {
 

@@ -395,5 +395,7 @@ private:
     long double papierMaxwert = 0;
 };
 
-// The one instance, created by the program's start-up.
+// The demonstration window while it exists, nullptr before the program first needs it.
 extern TFormStochastik* FormStochastik;
+// The demonstration window, made when first asked for (see fensterBeiBedarf.h).
+TFormStochastik* formStochastik();

@@ -6,6 +6,7 @@
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 #include "stochastics/ui/calcUnit1_stochastik.h"
+#include "plotter/ui/Plotter2D.h"
 #include "stochastics/ui/stochastikFormular.h"
 #include "stochastics/ui/stochastikTab_bedingt.h"
 #include "stochastics/ui/stochastikTab_zufall.h"
@@ -65,6 +66,11 @@ void TStochastikTab::inhaltErstellen()
 }
 
 TStochastikTab::~TStochastikTab() = default;
+
+TFormPlotter2D* TStochastikTab::plotterFenster() const
+{
+    return plotter != nullptr ? plotter : formPlotter2D();
+}
 
 void TStochastikTab::menueFuellen(QMenu* menue)
 {
@@ -254,16 +260,16 @@ void TStochastikTab::aktivierenStochastik()
     case B::berechneBinomial:
         GroupBoxBinomialErgebnis->setTitle(QStringLiteral("Binomialverteilung Ergebnis"));
         zeigen({GroupBoxBinomial, GroupBoxBinomialErgebnis, GroupBoxSigma});
-        if (FormStochastik) {
-            zeigen({FormStochastik->EditInfo, FormStochastik->GroupBoxSigmaUmgebung});
-            FormStochastik->zeichnung().binomialVerteilung = true;
+        if (TFormStochastik* f = formStochastik()) {
+            zeigen({f->EditInfo, f->GroupBoxSigmaUmgebung});
+            f->zeichnung().binomialVerteilung = true;
         }
         break;
     case B::berechneBinomialInvers:
         GroupBoxInversErgebnis->setTitle(QStringLiteral("Inverse Werte der Binomialverteilung"));
         zeigen({GroupBoxBinomialInvers, GroupBoxInversErgebnis});
-        if (FormStochastik)
-            FormStochastik->zeichnung().binomialVerteilung = true;
+        if (TFormStochastik* f = formStochastik())
+            f->zeichnung().binomialVerteilung = true;
         break;
     case B::berechneHyperGeometrisch:
         GroupBoxHypergeometrisch->setTitle(QStringLiteral("Hypergeometrische Verteilung"));

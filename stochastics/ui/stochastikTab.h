@@ -185,7 +185,8 @@ public:
         plotter = p;
         analysis = a;
     }
-    TFormPlotter2D* plotterFenster() const { return plotter; }
+    // The plotter set, else the program's plotter (made when first needed).
+    TFormPlotter2D* plotterFenster() const;
     TAnalysisMethoden* analysisObjekt() const { return analysis; }
 
     TLabeledEdit* LabeledEditInversFreiheitsgrad = nullptr;

@@ -90,6 +90,8 @@ void TStochastikTabBedingt::aufbauen(QWidget* inhalt, QBoxLayout* links, QBoxLay
         StringGridBedingteEingabe = bedingtGitter(g, "StringGridBedingteEingabe", true);
         l->addWidget(StringGridBedingteEingabe, 1, 0, 2, 1);
         l->addWidget(BitBtnBedingteEingabeLoeschen = knopf(g, "BitBtnBedingteEingabeLoeschen", QStringLiteral("Löschen")), 1, 1);
+        baumBild.setSize(400, 153);
+        dualBaumBild.setSize(400, 161);
         ImageBaumWahrscheinlichkeiten = benannt(new TImageView(baumBild, g), "ImageBaumWahrscheinlichkeiten");
         l->addWidget(ImageBaumWahrscheinlichkeiten, 3, 0, 1, 2);
         ImageDualBaumWahrscheinlichkeiten = benannt(new TImageView(dualBaumBild, g), "ImageDualBaumWahrscheinlichkeiten");

@@ -61,9 +61,10 @@ public:
     TStringGrid* StringGridBedingteAusgabe = nullptr;
 
     // Wide enough that the conditional and the path labels of the
-    // symbolic trees do not run into each other in the program's font.
-    TImage baumBild{400, 153};
-    TImage dualBaumBild{400, 161};
+    // symbolic trees do not run into each other in the program's font;
+    // sized when the tab's controls are built.
+    TImage baumBild;
+    TImage dualBaumBild;
 
 private:
     TStochastikTab& tab;

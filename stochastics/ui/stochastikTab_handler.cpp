@@ -134,9 +134,12 @@ void TStochastikTab::verteilungZeichnen()
     // The continuous distributions and the data series draw in the plotter.
     if (stetigZeichnen() || zufall->zeichnen(berechnungStochastik))
         return;
-    if (!FormStochastik || !aufgaben || !stochastik)
+    if (!aufgaben || !stochastik)
         return;
-    TFormStochastik& f = *FormStochastik;
+    TFormStochastik* fenster = formStochastik();
+    if (!fenster)
+        return;
+    TFormStochastik& f = *fenster;
     f.verbinden(this, stochastik);
     f.fuerStochastikZeichnungOeffnen();
     switch (berechnungStochastik) {

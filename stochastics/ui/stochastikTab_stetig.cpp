@@ -549,7 +549,8 @@ bool TStochastikTab::stetigZeichnen()
     if (static_cast<int>(a) < static_cast<int>(B::berechneNormal) ||
         static_cast<int>(a) > static_cast<int>(B::berechneStudentInvers))
         return false;
-    if (!aufgaben || !stochastik || !analysis || !plotter)
+    TFormPlotter2D* plotter = aufgaben && stochastik && analysis ? plotterFenster() : nullptr;
+    if (!plotter)
         return true;
     switch (a) {
     case B::berechneNormal:

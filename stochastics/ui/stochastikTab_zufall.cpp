@@ -91,9 +91,10 @@ void TStochastikTabZufall::menueFuellen(QMenu* menue, QAction* vorher)
 
     connect(GaltonBrett, &QAction::triggered, this, [this] {
         tab.inhaltAufbauen();
-        if (!FormStochastik)
+        TFormStochastik* fenster = formStochastik();
+        if (!fenster)
             return;
-        TFormStochastik& f = *FormStochastik;
+        TFormStochastik& f = *fenster;
         f.galtonBeenden();
         tab.berechnungStochastik = B::berechneGalton;
         tab.aktivierenStochastik();

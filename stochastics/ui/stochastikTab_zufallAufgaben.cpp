@@ -273,25 +273,27 @@ void TStochastikTabZufall::calcxyDatenReihe()
 
 void TStochastikTabZufall::zeichneXDatenreihe()
 {
-    if (!analysisMethoden || !FormPlotter2D)
+    TFormPlotter2D* plotter = analysisMethoden ? formPlotter2D() : nullptr;
+    if (!plotter)
         return;
     TAnalysisMethoden& m = *analysisMethoden;
     klassenPunkteUebertragen(m.punktListe, histogrammPunkte);
-    FormPlotter2D->ausGraphListeEntfernt(TAlgorithmenArt::histogramm);
+    plotter->ausGraphListeEntfernt(TAlgorithmenArt::histogramm);
     if (m.erzeugen("0", "x", m.funktionsTermtree, nullptr).empty() || !m.funktionsTermtree)
         return;
     // The plotter draws the histogram's points; its bars come with the
     // plotter's histogram drawing.
-    m.funktionsTermZeichnen(*FormPlotter2D, *m.funktionsTermtree, true, &m.punktListe, TAlgorithmenArt::histogramm);
-    FormPlotter2D->anzeigen();
+    m.funktionsTermZeichnen(*plotter, *m.funktionsTermtree, true, &m.punktListe, TAlgorithmenArt::histogramm);
+    plotter->anzeigen();
 }
 
 void TStochastikTabZufall::zeichneXYDatenreihe()
 {
-    if (!analysisMethoden || !FormPlotter2D)
+    TFormPlotter2D* plotter = analysisMethoden ? formPlotter2D() : nullptr;
+    if (!plotter)
         return;
     TAnalysisMethoden& m = *analysisMethoden;
     klassenPunkteUebertragen(m.punktListe, xyPunkte);
-    FormPlotter2D->zeichnePunktListe(m.punktListe);
-    FormPlotter2D->anzeigen();
+    plotter->zeichnePunktListe(m.punktListe);
+    plotter->anzeigen();
 }

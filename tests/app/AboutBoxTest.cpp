@@ -19,27 +19,27 @@ TEST_F(ProgrammTest, AboutBoxLinksOpenTheirAddresses)
         geoeffnet.push_back(ziel.toString().toStdString());
         return true;
     });
-    AboutBox->ButtonWebseite->click();
-    AboutBox->ButtonWebseite2->click();
-    AboutBox->ButtonMail->click();
+    aboutBox()->ButtonWebseite->click();
+    aboutBox()->ButtonWebseite2->click();
+    aboutBox()->ButtonMail->click();
     setShellOeffner(vorher);
 
     ASSERT_EQ(geoeffnet.size(), 3u);
-    EXPECT_EQ(geoeffnet[0], "http://" + AboutBox->ButtonWebseite->text().toStdString());
-    EXPECT_EQ(geoeffnet[1], "http://" + AboutBox->ButtonWebseite2->text().toStdString());
-    EXPECT_EQ(geoeffnet[2], "mailto:" + AboutBox->ButtonMail->text().toStdString());
-    for (QPushButton* b : {AboutBox->ButtonWebseite, AboutBox->ButtonWebseite2, AboutBox->ButtonMail})
+    EXPECT_EQ(geoeffnet[0], "http://" + aboutBox()->ButtonWebseite->text().toStdString());
+    EXPECT_EQ(geoeffnet[1], "http://" + aboutBox()->ButtonWebseite2->text().toStdString());
+    EXPECT_EQ(geoeffnet[2], "mailto:" + aboutBox()->ButtonMail->text().toStdString());
+    for (QPushButton* b : {aboutBox()->ButtonWebseite, aboutBox()->ButtonWebseite2, aboutBox()->ButtonMail})
         EXPECT_FALSE(b->text().contains(QLatin1String("://")));
 }
 
 TEST_F(ProgrammTest, AboutBoxRendersItsTexts)
 {
-    AboutBox->show();
-    EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("Info"));
-    EXPECT_EQ(AboutBox->ProductName->text(), QStringLiteral("Quadrivo"));
+    aboutBox()->show();
+    EXPECT_EQ(aboutBox()->windowTitle(), QStringLiteral("Info"));
+    EXPECT_EQ(aboutBox()->ProductName->text(), QStringLiteral("Quadrivo"));
     // A fixed border: the box cannot be resized.
-    EXPECT_EQ(AboutBox->minimumSize(), AboutBox->maximumSize());
-    const QImage bild = AboutBox->grab().toImage();
+    EXPECT_EQ(aboutBox()->minimumSize(), aboutBox()->maximumSize());
+    const QImage bild = aboutBox()->grab().toImage();
     EXPECT_FALSE(bild.isNull());
     // Kept for looking at it.
     bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_aboutbox.png")));

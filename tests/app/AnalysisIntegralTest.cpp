@@ -32,13 +32,13 @@ TEST_F(ProgrammMitDienstenTest, SolidsOfRevolutionInTheProgramsWindow)
         for (int c = 0; c < 3; ++c)
             t->StringGridAbschnitt->setCells(c, r + 1, QString::fromUtf8(stuecke[r][c]));
     t->BitBtnAnalysisZeichne->click();
-    EXPECT_TRUE(Form3D->isVisible());
-    T3DProgrammZustand& zustand = Form3D->programm();
+    EXPECT_TRUE(form3D()->isVisible());
+    T3DProgrammZustand& zustand = form3D()->programm();
     EXPECT_TRUE(zustand.rotationsAbschnitteNumerisch());
     ASSERT_NE(zustand.abschnittsListe(), nullptr);
     EXPECT_EQ(zustand.abschnittsListe()->count(), 6);
-    ASSERT_EQ(Form3D->ausgabeListe.count(), 1);
-    EXPECT_EQ(static_cast<TAuswahl*>(Form3D->ausgabeListe.getElemN(0))->auswahlR3,
+    ASSERT_EQ(form3D()->ausgabeListe.count(), 1);
+    EXPECT_EQ(static_cast<TAuswahl*>(form3D()->ausgabeListe.getElemN(0))->auswahlR3,
               TZeichnenR3::zeichneR3RotationsKoerper);
 
     // sqrt(x) turned over [1; 4]: the centroid at 21/7,5 = 2,8.
@@ -52,9 +52,9 @@ TEST_F(ProgrammMitDienstenTest, SolidsOfRevolutionInTheProgramsWindow)
     t->BitBtnAnalysisZeichne->click();
     EXPECT_THAT(t->MemoAnalysisErgebnisse->toPlainText().toStdString(),
                 ::testing::HasSubstr("Der Schwerpunkt liegt auf der x-Achse angenähert an der Stelle 2,8"));
-    EXPECT_NEAR(static_cast<double>(Form3D->geometrie3D->farbPunkteR3Feld[0].v.x), 2.8, 1e-6);
+    EXPECT_NEAR(static_cast<double>(form3D()->geometrie3D->farbPunkteR3Feld[0].v.x), 2.8, 1e-6);
     EXPECT_TRUE(recorder.meldungen.empty());
-    Form3D->hide();
+    form3D()->hide();
 }
 
 // Numeric integrals, areas and arc lengths beyond the number range: the

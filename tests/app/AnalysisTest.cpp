@@ -31,9 +31,9 @@ TEST_F(ProgrammMitDienstenTest, AnalysisMenuComputesAndDrawsThroughTheProgram)
     t->BitBtnAnalysisZeichne->click();
     EXPECT_THAT(t->MemoAnalysisErgebnisse->toPlainText().toStdString(),
                 ::testing::HasSubstr("Folgende 2 Nullstellen konnten mit algebraischen Verfahren ermittelt werden:"));
-    EXPECT_TRUE(FormPlotter2D->isVisible());
-    EXPECT_EQ(FormPlotter2D->graphListe.count(), 1);
-    FormPlotter2D->hide();
+    EXPECT_TRUE(formPlotter2D()->isVisible());
+    EXPECT_EQ(formPlotter2D()->graphListe.count(), 1);
+    formPlotter2D()->hide();
     // The solid of revolution of "Geometrie des Raumes" is there too.
     EXPECT_NE(f.MenueRaum->findChild<QAction*>(QStringLiteral("RotationskoerperR3")), nullptr);
 }

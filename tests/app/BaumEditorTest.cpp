@@ -22,7 +22,7 @@ namespace {
 class BaumEditorTest : public ProgrammMitDienstenTest {
 protected:
     void menue(const char* eintrag) { finde<QAction>(eintrag)->trigger(); }
-    TFormBaum& editor() { return *FormBaum; }
+    TFormBaum& editor() { return *formBaum(); }
     void kante(const TKnotenDaten& a, const TKnotenDaten& b, double p)
     {
         editor().graph().insertEdge(new TEuklidGraphNode(a), new TEuklidGraphNode(b), new TReal(p));
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(BaumEditorTest, ItemOpensTheEditorAndEveryOtherStochasticsItemClosesIt)
 {
-    ASSERT_NE(FormBaum, nullptr);
+    ASSERT_NE(formBaum(), nullptr);
     EXPECT_FALSE(editor().isVisible());
     QAction* eintrag = finde<QAction>("Baumerstellen");
     EXPECT_EQ(eintrag->text(), QStringLiteral("Baum/Übergangsgraph erstellen"));

@@ -112,8 +112,13 @@ TEST_F(ProgrammTest, MenuLockingAndUnlocking)
 
 TEST_F(ProgrammTest, BeendenStopsTheDemonstrationWindow)
 {
+    // Without the window nothing is made for it.
     form().MenueBeendenClick();
-    EXPECT_TRUE(FormStochastik->abbruch);
+    EXPECT_EQ(FormStochastik, nullptr);
+    TFormStochastik* fenster = formStochastik();
+    ASSERT_NE(fenster, nullptr);
+    form().MenueBeendenClick();
+    EXPECT_TRUE(fenster->abbruch);
 }
 
 }  // namespace test_DemonstrationTest

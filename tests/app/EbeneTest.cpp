@@ -80,11 +80,11 @@ TEST_F(EbeneTest, DrawingTwoLinesShowsTheSheetWithTheirLegend)
     }
     finde<QPushButton>("BitBtnR2Zeichne")->click();
     EXPECT_TRUE(recorder.meldungen.empty());
-    ASSERT_NE(Form2D, nullptr);
-    EXPECT_TRUE(Form2D->isVisible());
-    EXPECT_TRUE(Form2D->EditHinweis->text().startsWith(QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)")));
-    EXPECT_GE(Form2D->r2Liste.count(), 3);
-    Form2D->BitBtnSchliessenClick();
+    ASSERT_NE(form2D(), nullptr);
+    EXPECT_TRUE(form2D()->isVisible());
+    EXPECT_TRUE(form2D()->EditHinweis->text().startsWith(QStringLiteral("1.Gerade (schwarz); 2.Gerade (grün)")));
+    EXPECT_GE(form2D()->r2Liste.count(), 3);
+    form2D()->BitBtnSchliessenClick();
 }
 
 } // namespace

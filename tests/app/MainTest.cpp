@@ -130,13 +130,13 @@ TEST_F(ProgrammTest, StartState)
 TEST_F(ProgrammTest, OtherWindowsExistHiddenWithTheirCaptions)
 {
     const std::vector<std::tuple<QWidget*, std::string, std::string>> fenster = {
-        {AboutBox, "AboutBox", "Info"},
+        {aboutBox(), "AboutBox", "Info"},
         // The 3D window names its projection from its creation on.
-        {Form3D, "Form3D", "3D - Zeichnung (Parallelprojektion) - bei Bewegung des Betrachters"},
-        {Form2D, "Form2D", "Geometrie-Zeichenblatt"},
-        {FormPlotter2D, "FormPlotter2D", "2D-Plotter"},
-        {FormStochastik, "FormStochastik", "Stochastik-Demonstrationen"},
-        {FormBaum, "FormBaum", "Wahrscheinlichkeitsbaum/Übergangsgraph: Erzeugung und Prüfung "}};
+        {form3D(), "Form3D", "3D - Zeichnung (Parallelprojektion) - bei Bewegung des Betrachters"},
+        {form2D(), "Form2D", "Geometrie-Zeichenblatt"},
+        {formPlotter2D(), "FormPlotter2D", "2D-Plotter"},
+        {formStochastik(), "FormStochastik", "Stochastik-Demonstrationen"},
+        {formBaum(), "FormBaum", "Wahrscheinlichkeitsbaum/Übergangsgraph: Erzeugung und Prüfung "}};
     for (const auto& [w, name, titel] : fenster) {
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->objectName().toStdString(), name);
@@ -173,14 +173,14 @@ TEST_F(ProgrammTest, SpinEditTeilintervalleCorrectedWhenLeft)
 TEST_F(ProgrammTest, AutorShowsAndReshowsTheAboutBox)
 {
     finde<QAction>("Autor")->trigger();
-    EXPECT_TRUE(AboutBox->isVisible());
-    EXPECT_FALSE(AboutBox->isModal());
+    EXPECT_TRUE(aboutBox()->isVisible());
+    EXPECT_FALSE(aboutBox()->isModal());
     finde<QAction>("Autor")->trigger();
-    EXPECT_TRUE(AboutBox->isVisible());
-    AboutBox->BitBtnSchliessen->click();
-    EXPECT_FALSE(AboutBox->isVisible());
+    EXPECT_TRUE(aboutBox()->isVisible());
+    aboutBox()->BitBtnSchliessen->click();
+    EXPECT_FALSE(aboutBox()->isVisible());
     finde<QAction>("Autor")->trigger();
-    EXPECT_TRUE(AboutBox->isVisible());
+    EXPECT_TRUE(aboutBox()->isVisible());
 }
 
 TEST_F(ProgrammTest, TabActivationShowsTheTabAndEnablesItsButtons)
@@ -207,9 +207,9 @@ TEST_F(ProgrammTest, TabActivationShowsTheTabAndEnablesItsButtons)
     EXPECT_FALSE(f.TabSheetMatrizen->BitBtnMatrixBerechne->isEnabled());
 
     f.tabSheetStochastikEinsAktivieren();
-    EXPECT_TRUE(FormStochastik->stochastikRoutine);
+    EXPECT_TRUE(formStochastik()->stochastikRoutine);
     f.tabSheetStochastikZweiAktivieren();
-    EXPECT_FALSE(FormStochastik->stochastikRoutine);
+    EXPECT_FALSE(formStochastik()->stochastikRoutine);
 }
 
 TEST_F(ProgrammTest, ValuePairFilesOnlyForTheTasksWithValuePairs)

@@ -92,13 +92,13 @@ TEST_F(ProgrammTest, SolutionListShownLineByLineAndClearedEverywhere)
     EXPECT_TRUE(euklidGeoR2->geoListe.endpos());
 
     euklidGeoR3Global->geoListe.insertLast(new TString("a"));
-    Form3D->geometrie3D->euklidGeoR3->geoListe.insertLast(new TString("b"));
+    form3D()->geometrie3D->euklidGeoR3->geoListe.insertLast(new TString("b"));
     form().TabSheetTermeBestimmen->regelliste.push_back("A(x)=2*x");
     form().alleRegelListenLoeschen();
     EXPECT_TRUE(form().TabSheetTermeBestimmen->regelliste.empty());
     EXPECT_TRUE(euklidGeoR2->geoListe.empty());
     EXPECT_TRUE(euklidGeoR3Global->geoListe.empty());
-    EXPECT_TRUE(Form3D->geometrie3D->euklidGeoR3->geoListe.empty());
+    EXPECT_TRUE(form3D()->geometrie3D->euklidGeoR3->geoListe.empty());
 }
 
 }  // namespace test_MeldungTest

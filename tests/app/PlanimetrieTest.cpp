@@ -288,7 +288,7 @@ TEST_F(PlanimetrieTest, QuadrilateralKindRelabelsTheGridsAndRewritesTheHints)
 // memo and the objects on the drawing sheet.
 TEST_F(PlanimetrieTest, NGonAndCircleFiguresAreComputedAndSketched)
 {
-    ASSERT_NE(Form2D, nullptr);
+    ASSERT_NE(form2D(), nullptr);
     struct Fall {
         const char* eintrag;
         std::vector<std::pair<int, std::string>> werte;
@@ -326,10 +326,10 @@ TEST_F(PlanimetrieTest, NGonAndCircleFiguresAreComputedAndSketched)
         const std::vector<std::string> memo = zeilenVon(ergebnisMemo);
         ASSERT_GE(memo.size(), f.memo.size());
         EXPECT_EQ(std::vector<std::string>(memo.begin(), memo.begin() + static_cast<long>(f.memo.size())), f.memo);
-        EXPECT_TRUE(Form2D->isVisible());
-        EXPECT_FALSE(Form2D->GroupBoxEingabegroessen->isVisible());
-        EXPECT_EQ(Form2D->r2Liste.count(), f.objekte);
-        Form2D->BitBtnSchliessenClick();
+        EXPECT_TRUE(form2D()->isVisible());
+        EXPECT_FALSE(form2D()->GroupBoxEingabegroessen->isVisible());
+        EXPECT_EQ(form2D()->r2Liste.count(), f.objekte);
+        form2D()->BitBtnSchliessenClick();
     }
     // The sector's second solution shows under its own caption.
     menue("TrKreissektor");
@@ -350,7 +350,7 @@ TEST_F(PlanimetrieTest, NGonAndCircleFiguresAreComputedAndSketched)
 // only its message, and nothing is drawn.
 TEST_F(PlanimetrieTest, NGonAndCircleFiguresReportTheirFailures)
 {
-    ASSERT_NE(Form2D, nullptr);
+    ASSERT_NE(form2D(), nullptr);
     menue("nEcksgroessen");
     auto* nEckEingabe = finde<TStringGrid>("StringGridNEcksEingabe");
     nEckEingabe->setCells(1, 0, QStringLiteral("1"));
@@ -358,7 +358,7 @@ TEST_F(PlanimetrieTest, NGonAndCircleFiguresReportTheirFailures)
     klick("BitBtnPlanimetrieZeichne");
     EXPECT_EQ(recorder.meldungen,
               (std::vector<std::string>{"Es muss genau eine Größe (und die Eckenanzahl) vorgegeben werden"}));
-    EXPECT_FALSE(Form2D->isVisible());
+    EXPECT_FALSE(form2D()->isVisible());
 
     menue("TrKreisring");
     auto* kreisEingabe = finde<TStringGrid>("StringGridKreisEllipseEingabe");
@@ -368,7 +368,7 @@ TEST_F(PlanimetrieTest, NGonAndCircleFiguresReportTheirFailures)
     klick("BitBtnPlanimetrieZeichne");
     EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Es existiert keine Lösung - siehe Lösungsweg"}));
     EXPECT_EQ(zeilenVon(wegMemo).back(), "Also existiert nur eine Lösung, wenn U>11,209982");
-    EXPECT_FALSE(Form2D->isVisible());
+    EXPECT_FALSE(form2D()->isVisible());
 
     menue("TrKreissegment");
     klick("BitBtnKreiseingabeLoeschen");
@@ -606,7 +606,7 @@ int anzahl(TListe& liste)
 // input the sheet stays closed.
 TEST_F(PlanimetrieTest, BerechneZeichnePutsTheTriangleOnTheDrawingSheet)
 {
-    ASSERT_NE(Form2D, nullptr);
+    ASSERT_NE(form2D(), nullptr);
     menue("Dreiecksgroessen");
     eintippen({{z::a, "3"}, {z::b, "4"}, {z::c, "5"}});
     finde<QCheckBox>("CheckBoxDreieckUmkreis")->setChecked(true);
@@ -615,28 +615,28 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsTheTriangleOnTheDrawingSheet)
         klick("BitBtnPlanimetrieZeichne");
         EXPECT_TRUE(recorder.meldungen.empty());
         EXPECT_EQ(ausgabe->cells(1, z::gamma), QStringLiteral("90"));
-        EXPECT_TRUE(Form2D->isVisible());
-        EXPECT_FALSE(Form2D->GroupBoxEingabegroessen->isVisible());
-        EXPECT_EQ(Form2D->r2Liste.count(), 3);
-        EXPECT_EQ(anzahl<TListe>(Form2D->r2Liste), 1);
-        EXPECT_EQ(anzahl<TKreisZeichnung>(Form2D->r2Liste), 2);
+        EXPECT_TRUE(form2D()->isVisible());
+        EXPECT_FALSE(form2D()->GroupBoxEingabegroessen->isVisible());
+        EXPECT_EQ(form2D()->r2Liste.count(), 3);
+        EXPECT_EQ(anzahl<TListe>(form2D()->r2Liste), 1);
+        EXPECT_EQ(anzahl<TKreisZeichnung>(form2D()->r2Liste), 2);
     }
-    const TKreisR2 umkreis = Form2D->kreisFeldR2[0].kr;
+    const TKreisR2 umkreis = form2D()->kreisFeldR2[0].kr;
     EXPECT_NEAR(static_cast<double>(umkreis.radius), 2.5, 1e-12);
-    const QImage& bild = Form2D->bild().picture();
+    const QImage& bild = form2D()->bild().picture();
     const auto farbe = [&](long double x, long double y) {
-        return bild.pixel(Form2D->ansicht().xKoordinateToXPixel(x), Form2D->ansicht().yKoordinateToYPixel(y)) & 0xFFFFFF;
+        return bild.pixel(form2D()->ansicht().xKoordinateToXPixel(x), form2D()->ansicht().yKoordinateToYPixel(y)) & 0xFFFFFF;
     };
     EXPECT_EQ(farbe(umkreis.mittelpunkt.x, umkreis.mittelpunkt.y + 2.5L), qRgb(0x80, 0, 0) & 0xFFFFFFu);
     EXPECT_EQ(farbe(4, 1), qRgb(0, 0, 0xFF) & 0xFFFFFFu); // the base AB, blue
-    Form2D->BitBtnSchliessenClick();
+    form2D()->BitBtnSchliessenClick();
 
     finde<QCheckBox>("CheckBoxDreieckUmkreis")->setChecked(false);
     eintippen({{z::c, "x"}});
     klick("BitBtnPlanimetrieZeichne");
     EXPECT_EQ(recorder.meldungen, (std::vector<std::string>{"Ungültige Eingabe in der 3.Zeile (c)"}));
-    EXPECT_FALSE(Form2D->isVisible());
-    EXPECT_TRUE(Form2D->r2Liste.empty());
+    EXPECT_FALSE(form2D()->isVisible());
+    EXPECT_TRUE(form2D()->r2Liste.empty());
 }
 
 // "Berechne-Zeichne" on a rhombus given as a parallelogram: the polygon,
@@ -645,7 +645,7 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsTheTriangleOnTheDrawingSheet)
 // temporary directory for looking at.
 TEST_F(PlanimetrieTest, BerechneZeichnePutsTheQuadrilateralOnTheDrawingSheet)
 {
-    ASSERT_NE(Form2D, nullptr);
+    ASSERT_NE(form2D(), nullptr);
     menue("Vierecksgroessen");
     finde<QRadioButton>("RadioButtonParallelogramm")->click();
     auto* eingabe = finde<TStringGrid>("StringGridVierecksEingabe");
@@ -655,14 +655,14 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsTheQuadrilateralOnTheDrawingSheet)
     klick("BitBtnPlanimetrieZeichne");
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(ausgabe->cells(1, 9), QStringLiteral("90"));
-    ASSERT_TRUE(Form2D->isVisible());
-    EXPECT_FALSE(Form2D->GroupBoxEingabegroessen->isVisible());
-    EXPECT_EQ(anzahl<TListe>(Form2D->r2Liste), 1);
-    EXPECT_EQ(anzahl<TKreisZeichnung>(Form2D->r2Liste), 1);
-    EXPECT_EQ(anzahl<TStreckenZeichnung>(Form2D->r2Liste), 4);
-    EXPECT_NEAR(static_cast<double>(Form2D->kreisFeldR2[1].kr.radius), 2.165063509461097, 1e-12);
-    const QImage bild = Form2D->grab().toImage();
-    Form2D->BitBtnSchliessenClick();
+    ASSERT_TRUE(form2D()->isVisible());
+    EXPECT_FALSE(form2D()->GroupBoxEingabegroessen->isVisible());
+    EXPECT_EQ(anzahl<TListe>(form2D()->r2Liste), 1);
+    EXPECT_EQ(anzahl<TKreisZeichnung>(form2D()->r2Liste), 1);
+    EXPECT_EQ(anzahl<TStreckenZeichnung>(form2D()->r2Liste), 4);
+    EXPECT_NEAR(static_cast<double>(form2D()->kreisFeldR2[1].kr.radius), 2.165063509461097, 1e-12);
+    const QImage bild = form2D()->grab().toImage();
+    form2D()->BitBtnSchliessenClick();
     ASSERT_FALSE(bild.isNull());
     EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_zeichenblatt_raute.png"))));
 }
@@ -673,7 +673,7 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsTheQuadrilateralOnTheDrawingSheet)
 // directory for looking at.
 TEST_F(PlanimetrieTest, BerechneZeichnePutsKitesAndTrapezoidsOnTheDrawingSheet)
 {
-    ASSERT_NE(Form2D, nullptr);
+    ASSERT_NE(form2D(), nullptr);
     menue("Vierecksgroessen");
     auto* eingabe = finde<TStringGrid>("StringGridVierecksEingabe");
     const struct {
@@ -692,11 +692,11 @@ TEST_F(PlanimetrieTest, BerechneZeichnePutsKitesAndTrapezoidsOnTheDrawingSheet)
             eingabe->setCells(1, zeile, QString::fromUtf8(text));
         klick("BitBtnPlanimetrieZeichne");
         EXPECT_TRUE(recorder.meldungen.empty());
-        ASSERT_TRUE(Form2D->isVisible());
-        EXPECT_EQ(anzahl<TListe>(Form2D->r2Liste), 1);
-        EXPECT_EQ(anzahl<TKreisZeichnung>(Form2D->r2Liste), f.kreise);
-        const QImage bild = Form2D->grab().toImage();
-        Form2D->BitBtnSchliessenClick();
+        ASSERT_TRUE(form2D()->isVisible());
+        EXPECT_EQ(anzahl<TListe>(form2D()->r2Liste), 1);
+        EXPECT_EQ(anzahl<TKreisZeichnung>(form2D()->r2Liste), f.kreise);
+        const QImage bild = form2D()->grab().toImage();
+        form2D()->BitBtnSchliessenClick();
         ASSERT_FALSE(bild.isNull());
         EXPECT_TRUE(bild.save(QDir::temp().filePath(QString::fromUtf8(f.datei))));
     }
@@ -719,9 +719,9 @@ TEST_F(PlanimetrieTest, PictureOfTheSheetWithTheTriangleAndItsCircles)
     finde<QCheckBox>("CheckBoxDreieckUmkreis")->setChecked(true);
     finde<QCheckBox>("CheckBoxDreieckInkreis")->setChecked(true);
     klick("BitBtnPlanimetrieZeichne");
-    ASSERT_TRUE(Form2D->isVisible());
-    const QImage bild = Form2D->grab().toImage();
-    Form2D->BitBtnSchliessenClick();
+    ASSERT_TRUE(form2D()->isVisible());
+    const QImage bild = form2D()->grab().toImage();
+    form2D()->BitBtnSchliessenClick();
     ASSERT_FALSE(bild.isNull());
     EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("quadrivo_zeichenblatt_dreieck.png"))));
 }

@@ -123,8 +123,8 @@ TEST_F(SeitenUebergreifendTest, AnalysisFunctionVariableStaysOnTheAnalysisTab)
     f.MenueStochastikEins->findChild<QAction*>(QStringLiteral("Normalverteilung"))->trigger();
     f.TabSheetStochastikEins->BitBtnStochastikZeichne->click();
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
-    EXPECT_GE(FormPlotter2D->graphListe.count(), 1);
-    FormPlotter2D->hide();
+    EXPECT_GE(formPlotter2D()->graphListe.count(), 1);
+    formPlotter2D()->hide();
 
     // On its own tab the variable still applies.
     f.MenueAnalysis->findChild<QAction*>(QStringLiteral("Ableiten"))->trigger();
@@ -132,7 +132,7 @@ TEST_F(SeitenUebergreifendTest, AnalysisFunctionVariableStaysOnTheAnalysisTab)
     a.LabeledEditFunktionsvariable->setText(QStringLiteral("x"));
     a.BitBtnAnalysisZeichne->click();
     EXPECT_THAT(recorder.meldungen, ::testing::Contains("Der Funktionsterm darf keine Formvariable enthalten"));
-    FormPlotter2D->hide();
+    formPlotter2D()->hide();
 }
 
 // The program ends after every tab and the windows' pictures were built;

@@ -41,10 +41,10 @@ protected:
 TEST_F(StatistikFensterTest, SignTestFromTheMenuToTheDecision)
 {
     TForm1& f = form();
-    FormStochastik->stochastikRoutine = true;
+    formStochastik()->stochastikRoutine = true;
     menuepunkt("LinkseinseitigVorzeichen")->trigger();
     EXPECT_EQ(f.PageControl->currentWidget(), f.TabSheetStochastikZwei);
-    EXPECT_FALSE(FormStochastik->stochastikRoutine);
+    EXPECT_FALSE(formStochastik()->stochastikRoutine);
     EXPECT_EQ(finde<QLabel>("LabelStatistikMenue")->text(),
               QStringLiteral("Vorzeichentest (linkseinseitig)- Zeichnung nur für n<=100"));
     finde<TLabeledEdit>("LabeledEditVorzeichen")->setText(QStringLiteral("20"));
@@ -65,10 +65,10 @@ TEST_F(StatistikFensterTest, SignTestFromTheMenuToTheDecision)
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_EQ(finde<QLineEdit>("EditBereich1")->text(), QStringLiteral("Ablehnungsbereich: [0;6]"));
     EXPECT_TRUE(finde<QPushButton>("BitBtnStatistikBerechne")->isEnabled());
-    EXPECT_TRUE(FormStochastik->isVisible());
-    EXPECT_EQ(FormStochastik->berechnungStatistik, TBerechnungStatistik::berechneVorzeichenEinseitigLinks);
-    EXPECT_FALSE(FormStochastik->findChild<QGroupBox*>(QStringLiteral("GroupBoxBinTest"))->isVisibleTo(FormStochastik));
-    FormStochastik->hide();
+    EXPECT_TRUE(formStochastik()->isVisible());
+    EXPECT_EQ(formStochastik()->berechnungStatistik, TBerechnungStatistik::berechneVorzeichenEinseitigLinks);
+    EXPECT_FALSE(formStochastik()->findChild<QGroupBox*>(QStringLiteral("GroupBoxBinTest"))->isVisibleTo(formStochastik()));
+    formStochastik()->hide();
 }
 
 // The binomial test drawn from the main window: the window's test group
@@ -82,7 +82,7 @@ TEST_F(StatistikFensterTest, BinomialTestInTheDemonstrationWindow)
     finde<TLabeledEdit>("LabeledEditSignifikanzNiveauTest")->setText(QStringLiteral("0,05"));
     finde<QPushButton>("BitBtnStatistikZeichne")->click();
     EXPECT_TRUE(recorder.meldungen.empty());
-    TFormStochastik& w = *FormStochastik;
+    TFormStochastik& w = *formStochastik();
     ASSERT_TRUE(w.isVisible());
     const auto fensterText = [&w](const char* name) {
         return w.findChild<TLabeledEdit*>(QLatin1String(name))->text();

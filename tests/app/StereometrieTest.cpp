@@ -98,7 +98,7 @@ TEST_F(StereometrieTest, CubeComputedDrawnAndCopied)
     EXPECT_EQ(aus->cells(1, 0), QStringLiteral("2"));
     EXPECT_EQ(aus->cells(1, 4), QStringLiteral("8"));
 
-    TForm3D* fenster = Form3D;
+    TForm3D* fenster = form3D();
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->geometrie3D->rinne1.grundFlaeche[2], (TVektorR3{2, 2, -3}));
@@ -122,7 +122,7 @@ TEST_F(StereometrieTest, SampleWithLegend)
     menue("StWuerfel");
     klick("BitBtnStereometrieMuster");
     EXPECT_TRUE(recorder.meldungen.empty());
-    TForm3D* fenster = Form3D;
+    TForm3D* fenster = form3D();
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_FALSE(fenster->GroupBoxLegende->isHidden());
     EXPECT_TRUE(fenster->RadioButtonOhneKoordinaten->isChecked());
@@ -145,7 +145,7 @@ TEST_F(StereometrieTest, PicturesOfTheTabAndThe3DWindow)
     form().hide();
     ASSERT_FALSE(tab.isNull());
     EXPECT_TRUE(tab.save(QDir::temp().filePath(QStringLiteral("quadrivo_stereometrie_tab.png"))));
-    const QImage fenster = Form3D->grab().toImage();
+    const QImage fenster = form3D()->grab().toImage();
     ASSERT_FALSE(fenster.isNull());
     EXPECT_TRUE(fenster.save(QDir::temp().filePath(QStringLiteral("quadrivo_stereometrie_3d.png"))));
 }

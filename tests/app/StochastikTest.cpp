@@ -51,10 +51,10 @@ TEST_F(StochastikFensterTest, BinomialFromTheMenuToTheResults)
     // with the histogram and its range probability.
     finde<QPushButton>("BitBtnStochastikZeichne")->click();
     EXPECT_TRUE(recorder.meldungen.empty());
-    ASSERT_NE(FormStochastik, nullptr);
-    EXPECT_TRUE(FormStochastik->isVisible());
-    EXPECT_TRUE(FormStochastik->GroupBoxBinomial->isVisible());
-    EXPECT_EQ(FormStochastik->findChild<TLabeledEdit*>(QStringLiteral("LabeledEditBinomialBereichwR"))->text(),
+    ASSERT_NE(formStochastik(), nullptr);
+    EXPECT_TRUE(formStochastik()->isVisible());
+    EXPECT_TRUE(formStochastik()->GroupBoxBinomial->isVisible());
+    EXPECT_EQ(formStochastik()->findChild<TLabeledEdit*>(QStringLiteral("LabeledEditBinomialBereichwR"))->text(),
               QStringLiteral("0,24609375"));
     EXPECT_EQ(finde<TLabeledEdit>("LabeledEditBinomialK")->text(), QStringLiteral("0,24609375"));
     EXPECT_TRUE(finde<QPushButton>("BitBtnStochastikBerechne")->isEnabled());

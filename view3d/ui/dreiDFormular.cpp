@@ -16,8 +16,14 @@
 #include "platform/ui/imageview.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "platform/ui/fensterBeiBedarf.h"
 
 TForm3D* Form3D = nullptr;
+
+TForm3D* form3D()
+{
+    return fensterBeiBedarf(Form3D);
+}
 
 namespace {
 

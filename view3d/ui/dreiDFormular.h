@@ -189,5 +189,7 @@ private:
     int balkenStand[4] = {0, 0, 0, 0};
 };
 
-// The one instance, created by the program's start-up.
+// The 3D window while it exists, nullptr before the program first needs it.
 extern TForm3D* Form3D;
+// The 3D window, made when first asked for (see fensterBeiBedarf.h).
+TForm3D* form3D();

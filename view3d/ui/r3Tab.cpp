@@ -111,6 +111,8 @@ TForm3D& TR3Tab::fenster()
 {
     if (dreiDFenster)
         return *dreiDFenster;
+    if (TForm3D* f = form3D())
+        return *f;
     if (!eigenesFenster)
         eigenesFenster = new TForm3D;
     return *eigenesFenster;

@@ -79,7 +79,8 @@ public:
     void dreiDFensterSetzen(TForm3D* fenster);
     TEuklidGeoR3& geo();
     TR3Methoden& methoden();
-    // The 3D window: the one set, else the tab's own hidden window.
+    // The 3D window: the one set, else the program's (made when first
+    // needed), else the tab's own hidden window.
     TForm3D& fenster();
     // The scene of the 3D window.
     T3DGeometrie& szene();

@@ -595,20 +595,27 @@ void TBestimmenTab::BitBtnTermeBestimmenBerechneClick()
     BitBtnTermeBestimmenLoesungsweg->setEnabled(true);
 }
 
+TFormPlotter2D* TBestimmenTab::plotterFenster()
+{
+    return plotter != nullptr ? plotter : formPlotter2D();
+}
+
 void TBestimmenTab::BitBtnTermeBestimmenZeichneClick()
 {
     umgebung.eingabeFehlerSetzen(false);
     bestimmenZeichnenMoeglich = true;
     if (berechnungFunktionen != B::berechneBezier && berechnungFunktionen != B::berechneKlothoide)
         BitBtnTermeBestimmenBerechneClick();
-    if (plotter != nullptr) {
-        plotter->BitBtnSchliessenClick();
-        plotter->modusZurueckSetzen();
-        if (plotter->BitBtnFarbeSchraffur != nullptr)
-            plotter->BitBtnFarbeSchraffur->setEnabled(false);
-        plotter->istSchar = false;
+    // The plotter is made only for a drawing.
+    const bool zeichnen = bestimmenZeichnenMoeglich && aufgaben != nullptr;
+    if (TFormPlotter2D* p = zeichnen ? plotterFenster() : plotter != nullptr ? plotter : FormPlotter2D) {
+        p->BitBtnSchliessenClick();
+        p->modusZurueckSetzen();
+        if (p->BitBtnFarbeSchraffur != nullptr)
+            p->BitBtnFarbeSchraffur->setEnabled(false);
+        p->istSchar = false;
     }
-    if (bestimmenZeichnenMoeglich && aufgaben != nullptr) {
+    if (zeichnen) {
         const TAnalysisLeihe leihe(analysisMethoden, [this](const std::string& text) { meldung(text); });
         switch (berechnungFunktionen) {
         case B::berechnePolynom:

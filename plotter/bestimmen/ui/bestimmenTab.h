@@ -48,7 +48,9 @@ public:
     void kurvenSetzen(TBestimmenPlotterPartner* k) { kurven = k; }
     TBestimmenPlotterPartner* kurvenPartner() { return kurven; }
     TDiffMethoden* analysis() { return analysisMethoden; }
-    TFormPlotter2D* plotterFenster() { return plotter; }
+    // The plotter set for this tab, else the program's plotter (made when
+    // first needed); nullptr without either.
+    TFormPlotter2D* plotterFenster();
 
     // The main window's part of arranging the tab: shows it and enables the
     // value-pair items for the task.
