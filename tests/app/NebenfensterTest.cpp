@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace test_NebenfensterTest {
+
 namespace {
 
 // The windows while they exist, in the order of the rows below.
@@ -120,3 +122,5 @@ TEST_F(NebenfensterTest, EachWindowIsMadeWhenItsTaskFirstNeedsIt)
         da[i]->hide();
     }
 }
+
+}  // namespace test_NebenfensterTest
