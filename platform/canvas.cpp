@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -374,8 +376,17 @@ void TCanvas::textOut(int x, int y, const std::string& text)
     const QString t = QString::fromStdString(text);
     const QFont f = qFont();
     const QFontMetrics& m = schriftMasse(f);
-    const QRect zelle(x, y, m.horizontalAdvance(t), m.height());
-    stift = {x + zelle.width(), y};
+    const int breite = m.horizontalAdvance(t);
+    // The pen moves past the text; a position far outside stays at the
+    // bounds of int.
+    const std::int64_t rechts = std::int64_t{x} + breite;
+    stift = {static_cast<int>(std::min<std::int64_t>(rechts, std::numeric_limits<int>::max())), y};
+    // A text wholly outside the picture draws nothing (and its cell could
+    // not even be formed near the bounds of int).
+    if (x >= image.bild.width() || y >= image.bild.height() || rechts <= 0 ||
+        std::int64_t{y} + m.height() <= 0)
+        return;
+    const QRect zelle(x, y, breite, m.height());
     malen(false, true, [&](QPainter& p) {
         if (brush.style == TBrushStyle::bsSolid)
             p.fillRect(zelle, qFarbe(brush.color));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -331,6 +332,26 @@ TPlotterGraphen::TGrenzen TPlotterGraphen::gemeinsamePunkte()
 
 // ---- strokes ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Calls zeichne for the hatching columns pa + 2j, j = 1 ... n, that lie in
+// 0 ... breite. Formed in 64 bits and started at the first visible column:
+// the pixel of a bound far outside the view sits at the bounds of int.
+template <class Zeichne>
+void schraffurSpalten(int pa, std::int64_t n, int breite, Zeichne zeichne)
+{
+    const std::int64_t start = pa;
+    for (std::int64_t j = start < 0 ? std::max<std::int64_t>(1, (1 - start) / 2) : 1; j <= n; ++j) {
+        const std::int64_t spalte = start + 2 * j;
+        if (spalte > breite)
+            break;
+        if (spalte >= 0)
+            zeichne(static_cast<int>(spalte));
+    }
+}
+
+}  // namespace
+
 void TPlotterGraphen::flaecheSchraffieren(TTermTree& t, TColor farbe, TAlgorithmenArt art, long double a,
                                           long double b)
 {
@@ -339,36 +360,28 @@ void TPlotterGraphen::flaecheSchraffieren(TTermTree& t, TColor farbe, TAlgorithm
     const int pb = termTree.xKoordinateToXPixel(b);
     const int hoehe = zeichenflaeche.height();
     const int achse = termTree.yKoordinateToYPixel(0);
-    const int n = (pb - pa) / 2 - 1;
     c.pen.width = 1;
     c.pen.mode = TPenMode::pmCopy;
     c.pen.color = farbe;
     c.brush.color = clWhite;
     c.brush.style = TBrushStyle::bsSolid;
     const bool punktiert = gepunktetUnterAchse(art);
-    for (int j = 1; j <= n; ++j) {
-        const int spalte = pa + 2 * j;
-        if (spalte < 0)
-            continue;
-        if (spalte > zeichenflaeche.width())
-            break;
+    schraffurSpalten(pa, (std::int64_t{pb} - pa) / 2 - 1, zeichenflaeche.width(), [&](int spalte) {
         long double y = 0;
         if (!wert(t, termTree.xPixelToXKoordinate(spalte), y))
-            continue;
+            return;
         const int kurve = termTree.yKoordinateToYPixel(y);
-        // one pixel inside the curve and inside the axis
-        int von = kurve < achse ? kurve + 1 : kurve - 1;
-        int bis = kurve < achse ? achse - 1 : achse + 1;
         if (kurve == achse)
-            continue;
-        von = std::clamp(von, -1, hoehe + 1);
-        bis = std::clamp(bis, -1, hoehe + 1);
+            return;
+        // one pixel inside the curve and inside the axis
+        const int von = std::clamp(kurve < achse ? kurve + 1 : kurve - 1, -1, hoehe + 1);
+        const int bis = std::clamp(kurve < achse ? achse - 1 : achse + 1, -1, hoehe + 1);
         if (von == bis)
-            continue;
+            return;
         c.pen.style = punktiert && y < 0 ? TPenStyle::psDot : TPenStyle::psSolid;
         c.moveTo(spalte, von);
         c.lineTo(spalte, bis);
-    }
+    });
     c.pen.style = TPenStyle::psSolid;
 }
 
@@ -383,25 +396,20 @@ void TPlotterGraphen::zwischenFlaecheSchraffieren(TTermTree& f, TTermTree& g, TC
     c.pen.mode = TPenMode::pmCopy;
     c.pen.style = TPenStyle::psSolid;
     c.pen.color = farbe;
-    for (int i = 0; i <= (pb - pa) / 2 - 1; ++i) {
-        const int spalte = pa + 2 * i + 2;
-        if (spalte < 0)
-            continue;
-        if (spalte > zeichenflaeche.width())
-            break;
+    schraffurSpalten(pa, (std::int64_t{pb} - pa) / 2, zeichenflaeche.width(), [&](int spalte) {
         const long double x = termTree.xPixelToXKoordinate(spalte);
         long double yf = 0;
         long double yg = 0;
         if (!wert(f, x, yf) || !wert(g, x, yg))
-            continue;
+            return;
         const int zf = termTree.yKoordinateToYPixel(yf);
         const int zg = termTree.yKoordinateToYPixel(yg);
-        if (std::abs(zf - zg) <= 1)
-            continue;
+        if (std::abs(std::int64_t{zf} - zg) <= 1)
+            return;
         const int richtung = zf < zg ? 1 : -1;
         c.moveTo(spalte, std::clamp(zf + richtung, -1, hoehe + 1));
         c.lineTo(spalte, std::clamp(zg - richtung, -1, hoehe + 1));
-    }
+    });
 }
 
 // ---- hatching -----------------------------------------------------------------------------------------

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 void TPlotterPartner::scharWertSetzen(TPlotterGraphen& p, int nummer, long double wert)
 {
@@ -62,8 +64,15 @@ void TPlotterGraphen::zeichneSteigungsdreieck(TListe& pl, TColor f)
     c.lineTo(b.x, b.y);
     c.brush.style = TBrushStyle::bsSolid;
     c.brush.color = clYellow;
-    c.textOut(a.x, a.y + 5, "x1-x2 = " + floatToDezimalStr(p1.x - p0.x));
-    c.textOut(b.x + 5, (a.y + b.y) / 2, "y1-y2 = " + floatToDezimalStr(p1.y - p0.y));
+    // Pixels of points far outside the view sit at the bounds of int: the
+    // label positions are formed in 64 bits and kept within int.
+    const auto pixelSumme = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
+    };
+    c.textOut(a.x, pixelSumme(std::int64_t{a.y} + 5), "x1-x2 = " + floatToDezimalStr(p1.x - p0.x));
+    c.textOut(pixelSumme(std::int64_t{b.x} + 5), pixelSumme((std::int64_t{a.y} + b.y) / 2),
+              "y1-y2 = " + floatToDezimalStr(p1.y - p0.y));
     meldungAnzeigen("Steigung der Sekante = (y1-y2)/(x1-x2) =" + floatToDezimalStr((p1.y - p0.y) / (p1.x - p0.x)));
 }
 

@@ -16,18 +16,33 @@ constexpr std::size_t bloeckeJePlatte = 4096;
 // The free blocks of this thread, a stack of their addresses. A stack of
 // addresses rather than a chain through the blocks themselves: taking a
 // block then reads nothing of the block, so a wireframe of many thousand
-// points does not wait for one cold block after the other. Plain pointers,
-// so that nothing of it is torn down at the thread's end (points may be
+// points does not wait for one cold block after the other. Plain values,
+// so that they stay usable after the releaser below has run (points may be
 // freed later still).
 thread_local void** frei = nullptr;
 thread_local std::size_t freiAnzahl = 0;
 thread_local std::size_t freiPlatz = 0;
+
+// At the thread's end the stack's memory is given back; the blocks on it
+// stay unused in their plates. A point freed later still starts a new stack.
+struct TStapelFreigabe {
+    ~TStapelFreigabe()
+    {
+        delete[] frei;
+        frei = nullptr;
+        freiAnzahl = 0;
+        freiPlatz = 0;
+    }
+};
+thread_local TStapelFreigabe stapelFreigabe;
 
 // Room for at least n addresses on the stack; false when there is no memory.
 bool platzFuer(std::size_t n)
 {
     if (n <= freiPlatz)
         return true;
+    // Using the releaser makes sure it exists, and so runs, on this thread.
+    static_cast<void>(&stapelFreigabe);
     const std::size_t neuerPlatz = std::max(n, 2 * freiPlatz);
     auto* neu = new (std::nothrow) void*[neuerPlatz];
     if (neu == nullptr)

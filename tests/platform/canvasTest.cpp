@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 namespace test_canvasTest {
 
 namespace {
@@ -157,6 +160,31 @@ TEST(Canvas, WritesTextOnTheBrushWithAMissingFontReplaced)
             schwarz = schwarz || c.pixel(x, y) == clBlack;
     EXPECT_TRUE(schwarz);
     EXPECT_EQ(c.pixel(10 + w + 2, 10), clWhite);
+}
+
+// Labels of points far outside the view come at the bounds of int: nothing
+// is drawn and the pen stops at the bound instead of wrapping around.
+TEST(Canvas, TextFarOutsideThePictureDrawsNothing)
+{
+    guiAnwendung();
+    TImage bild(40, 20);
+    TCanvas& c = bild.canvas;
+    c.brush.color = clYellow;
+    const int groesste = std::numeric_limits<int>::max();
+    const int kleinste = std::numeric_limits<int>::min();
+    const std::pair<int, int> orte[] = {{groesste, 5}, {5, groesste}, {kleinste, 5}, {5, kleinste}, {40, 0}};
+    for (const auto& [x, y] : orte) {
+        c.textOut(x, y, "y1-y2 = 3");
+        EXPECT_EQ(c.penPos().y, y);
+        EXPECT_GE(c.penPos().x, x == kleinste ? kleinste : x);
+    }
+    EXPECT_EQ(c.penPos().x, 40 + c.textWidth("y1-y2 = 3"));
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 20; ++y)
+            ASSERT_EQ(c.pixel(x, y), clWhite) << x << ", " << y;
+    // a text partly inside still draws its cell
+    c.textOut(-3, 2, "x");
+    EXPECT_EQ(c.pixel(0, 2), clYellow);
 }
 
 TEST(Canvas, ArcRunsCounterClockwiseFromTheStartRay)
