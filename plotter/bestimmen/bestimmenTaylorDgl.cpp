@@ -192,7 +192,9 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
     }
     std::string ergebnis = floatToDezimalStr(v);
     std::unique_ptr<TIntTermTree> d(t.copy());
-    std::int64_t fakultaet = 1;
+    // i! in the number type of the coefficients: from 21! on it is beyond
+    // any 64-bit integer.
+    long double fakultaet = 1;
     for (int i = 1; i <= n; ++i) {
         d->derive(dezimal);
         if (!d->noError()) {
@@ -207,9 +209,9 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
             meldung(fehler);
             break;
         }
-        fakultaet *= i;
+        fakultaet *= static_cast<long double>(i);
         if (std::fabs(c) >= 1e-50L) {
-            c /= static_cast<long double>(fakultaet);
+            c /= fakultaet;
             ergebnis += (c < 0 ? "-" : "+") + floatToDezimalStr(std::fabs(c));
             if (stelle == 0)
                 ergebnis += "*x^";
@@ -219,6 +221,10 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
                 ergebnis += "*(x+" + floatToDezimalStr(std::fabs(stelle)) + ")^";
             ergebnis += std::to_string(i);
         }
+        // A derivative that is the number 0 has only zero derivatives
+        // after it: no further summand can follow.
+        if (long double z = 0; d->istZahl(d->root, z) && z == 0)
+            break;
         if (TBinTreeNode::count(d->root) > 100) {
             if (i < n)
                 meldung("Die Berechnung wurde nur bis zum Grad " + std::to_string(i) + " durchgeführt, " +

@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
 #include <numbers>
 
 namespace test_bestimmenTaylorDglTest {
@@ -76,6 +79,92 @@ TEST_F(BestimmenSymbolisch, TaylorpolynomeWieSympy)
     // sin at 0: only the odd powers, the constant 0 first.
     auto s = baum("sin(x)");
     EXPECT_EQ(R::taylorPolynom(*s, 5, 0).substr(0, 5), "0+1*x");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+// The summands of a Taylor polynomial at 0 by power: "c*x^k" with c
+// written as the program writes numbers (a tiny one with "*10^(-n)").
+std::map<int, long double> koeffizienten(const std::string& p)
+{
+    std::vector<std::string> summanden;
+    int tiefe = 0;
+    std::size_t anfang = 0;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        tiefe += p[i] == '(' ? 1 : p[i] == ')' ? -1 : 0;
+        if (tiefe == 0 && (p[i] == '+' || p[i] == '-')) {
+            summanden.push_back(p.substr(anfang, i - anfang));
+            anfang = i;
+        }
+    }
+    summanden.push_back(p.substr(anfang));
+    std::map<int, long double> k;
+    for (const std::string& s : summanden) {
+        const std::size_t x = s.rfind("*x^");
+        const int potenz = x == std::string::npos ? 0 : std::stoi(s.substr(x + 3));
+        EXPECT_EQ(k.count(potenz), 0U) << p;
+        // "m*10^(-n)" read as its two parts: the term's value of so small a
+        // number is taken for 0.
+        const std::string zahl = s.substr(0, x);
+        const std::size_t e = zahl.find("*10^(");
+        long double z = wert(zahl.substr(0, e), 0);
+        if (e != std::string::npos)
+            z *= std::pow(10.0L, std::stoi(zahl.substr(e + 5)));
+        k[potenz] = z;
+    }
+    return k;
+}
+
+// sin, cos and e^x at 0 against ±1/k! with k! formed exactly (long double
+// holds every factorial to 25! exactly); a small coefficient is written
+// with its first digits only. sin goes on to degree
+// 23, past 20!, the largest factorial a 64-bit integer holds.
+TEST_F(BestimmenSymbolisch, TaylorKoeffizientenSindKehrwerteDerFakultaeten)
+{
+    struct Fall {
+        const char* f;
+        int grad;
+        std::function<long double(int)> ableitungBeiNull;
+    };
+    const Fall faelle[] = {
+        {"sin(x)", 15, [](int k) { return k % 2 == 0 ? 0.0L : k % 4 == 1 ? 1.0L : -1.0L; }},
+        {"cos(x)", 15, [](int k) { return k % 2 == 1 ? 0.0L : k % 4 == 0 ? 1.0L : -1.0L; }},
+        {"e^x", 15, [](int) { return 1.0L; }},
+        {"sin(x)", 23, [](int k) { return k % 2 == 0 ? 0.0L : k % 4 == 1 ? 1.0L : -1.0L; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " bis " + std::to_string(f.grad));
+        auto t = baum(f.f);
+        const std::string p = R::taylorPolynom(*t, f.grad, 0);
+        const std::map<int, long double> k = koeffizienten(p);
+        long double fakultaet = 1;
+        for (int i = 0; i <= f.grad; ++i) {
+            SCOPED_TRACE(i);
+            if (i > 0)
+                fakultaet *= i;
+            const long double soll = f.ableitungBeiNull(i) / fakultaet;
+            if (soll == 0) {
+                // Only the constant term is written when it is 0.
+                EXPECT_TRUE(k.count(i) == 0 || (i == 0 && k.at(0) == 0)) << p;
+                continue;
+            }
+            ASSERT_EQ(k.count(i), 1U) << p;
+            // 15 digits, and 5 to 11 below 10^(-4).
+            const long double toleranz = std::fabs(soll) >= 1e-4L ? 1e-14L : 2e-3L;
+            EXPECT_LE(std::fabs(k.at(i) - soll), toleranz * std::fabs(soll))
+                << static_cast<double>(k.at(i)) << " statt " << static_cast<double>(soll) << " in " << p;
+        }
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    }
+}
+
+// A polynomial's derivatives end in 0: any degree, however large, is
+// done after the last summand that is not 0.
+TEST_F(BestimmenSymbolisch, TaylorpolynomEinesPolynomsEndetBeiSeinemGrad)
+{
+    auto t = baum("x^2-1");
+    const std::string p = R::taylorPolynom(*t, std::numeric_limits<int>::max(), 0);
+    const std::map<int, long double> k = koeffizienten(p);
+    EXPECT_EQ(k, (std::map<int, long double>{{0, -1.0L}, {2, 1.0L}})) << p;
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
 }
 
