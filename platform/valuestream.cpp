@@ -141,6 +141,43 @@ char16_t cp1252Zeichen(std::uint8_t b)
     return b;
 }
 
+// A class name read from a file, fit for a message: a damaged file may hold
+// any bytes there. Control and other invisible characters are written as
+// \xNN or \uNNNN, bytes that are no UTF-8 as U+FFFD, and a name longer
+// than any class name is cut after 64 characters with "…".
+std::string lesbarerKlassenName(const std::string& name)
+{
+    constexpr std::size_t hoechstens = 64;
+    const std::u16string zeichen = utf8NachUtf16(name);
+    std::u16string ergebnis;
+    std::size_t anzahl = 0;
+    const auto hex = [&ergebnis](char16_t c, int stellen) {
+        constexpr char ziffern[] = "0123456789ABCDEF";
+        for (int k = stellen - 1; k >= 0; --k)
+            ergebnis.push_back(static_cast<char16_t>(ziffern[(c >> (4 * k)) & 0xF]));
+    };
+    for (std::size_t i = 0; i < zeichen.size(); ++i) {
+        if (anzahl == hoechstens) {
+            ergebnis += u"\u2026";
+            break;
+        }
+        const char16_t c = zeichen[i];
+        const bool unsichtbar = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+                                (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+        if (unsichtbar) {
+            ergebnis += c <= 0xFF ? u"\\x" : u"\\u";
+            hex(c, c <= 0xFF ? 2 : 4);
+        } else {
+            ergebnis.push_back(c);
+            // A pair of surrogates is one character.
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < zeichen.size())
+                ergebnis.push_back(zeichen[++i]);
+        }
+        ++anzahl;
+    }
+    return utf16NachUtf8(ergebnis);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -158,9 +195,9 @@ std::string TStreamFehler::text(TStreamFehlerArt art, const std::string& name)
     case TStreamFehlerArt::lesefehler:
         return "Stream-Lesefehler";
     case TStreamFehlerArt::klasseNichtGefunden:
-        return "Klasse " + name + " nicht gefunden";
+        return "Klasse " + lesbarerKlassenName(name) + " nicht gefunden";
     case TStreamFehlerArt::klasseNichtLadbar:
-        return "Klasse " + name + " kann nicht aus einer Datei geladen werden";
+        return "Klasse " + lesbarerKlassenName(name) + " kann nicht aus einer Datei geladen werden";
     case TStreamFehlerArt::dateiNichtGeoeffnet:
         return "Datei " + name + " kann nicht geöffnet werden";
     case TStreamFehlerArt::dateiNichtErstellt:

@@ -159,6 +159,23 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     EXPECT_EQ(inhalt(h), vorher);
     EXPECT_TRUE(h.geaendert);
 
+    // A damaged class name: what cannot be seen is written out, and a name
+    // longer than any class name is cut.
+    const std::vector<std::pair<std::string, std::string>> namen = {
+        {"TEuklidGraphNo\xBE`\n\x81", "Klasse TEuklidGraphNo\xC2\xBE`\\x0A\\x81 nicht gefunden"},
+        {std::string("TGraph\0\r\x1B[0m", 12), "Klasse TGraph\\x00\\x0D\\x1B[0m nicht gefunden"},
+        {std::string(200, 'N'), "Klasse " + std::string(64, 'N') + "\xE2\x80\xA6 nicht gefunden"},
+    };
+    for (const auto& [name, meldung] : namen) {
+        Bytes b{2, 1};
+        b = b + text("TGraphNode");
+        b.push_back(6);
+        b.push_back(static_cast<std::uint8_t>(name.size()));
+        b.insert(b.end(), name.begin(), name.end());
+        EXPECT_FALSE(lesen(b + Bytes{2, 0x14, 3, 0x73, 0x01} + text("Start"), fehler));
+        EXPECT_EQ(fehler, meldung);
+    }
+    EXPECT_EQ(inhalt(h), vorher);
     // No node at all.
     EXPECT_FALSE(lesen(Bytes{2, 0}, fehler));
     EXPECT_EQ(fehler, "Die Datei enthält keinen Knoten");

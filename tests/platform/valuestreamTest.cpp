@@ -339,6 +339,33 @@ TEST(ValueStreamTest, ErrorsCarryTheirGermanTexts)
     EXPECT_STREQ(TStreamFehler(TStreamFehlerArt::schreibfehler).what(), "Stream-Schreibfehler");
 }
 
+// A class name from a damaged file is shown with its invisible characters
+// written out and cut when it is longer than a class name can be; what can
+// be seen stays as it is.
+TEST(ValueStreamTest, ClassNameOfADamagedFileShowsNoControlCharacters)
+{
+    struct Fall {
+        std::string name;
+        const char* gezeigt;
+    };
+    const std::vector<Fall> faelle = {
+        {"TEuklidGraphNo\xC2\xBE`", "TEuklidGraphNo\xC2\xBE`"},
+        {std::string("TEuklid\nGraph\0Node", 18), "TEuklid\\x0AGraph\\x00Node"},
+        {"T\x1B[2J\x7F\xC2\x85", "T\\x1B[2J\\x7F\\x85"},
+        {"T\xE2\x80\xAE" "edoN", "T\\u202EedoN"},
+        {"T\xFF\xFEName", "T\xEF\xBF\xBD\xEF\xBF\xBDName"},
+        {std::string(70, 'A'), "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\xE2\x80\xA6"},
+        {std::string(64, 'B'), "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gezeigt);
+        EXPECT_EQ(TStreamFehler(TStreamFehlerArt::klasseNichtGefunden, f.name).what(),
+                  std::string("Klasse ") + f.gezeigt + " nicht gefunden");
+        EXPECT_EQ(TStreamFehler(TStreamFehlerArt::klasseNichtLadbar, f.name).what(),
+                  std::string("Klasse ") + f.gezeigt + " kann nicht aus einer Datei geladen werden");
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 class ValueStreamFileTest : public ::testing::Test {
