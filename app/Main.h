@@ -145,7 +145,9 @@ public:
     void BaumGrapherstellenClick();
     void MenueBeendenClick();
     // The shared exit rule of the spin edits: a text that is no whole
-    // number becomes MinValue, a value out of range the nearer bound.
+    // number becomes MinValue, a value out of range the nearer bound. Every
+    // spin edit of every window applies it itself when it is left (and
+    // value() reads the text with it), so no control is wired to this.
     void SpinEditExit(TSpinEdit* sender);
 
     // ---- Shared operations ----

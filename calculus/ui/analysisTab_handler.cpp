@@ -119,9 +119,6 @@ void TAnalysisTab::optionenAnschliessen()
     SpinEditParameterAnz->onChange = [this] { SpinEditParameterAnzChange(); };
     for (TSpinEdit* s : {SpinEditAbschnitt, SpinEditTeileAnz, SpinEditAbschnittPartiell})
         s->onChange = [this] { SpinEditAbschnittChange(); };
-    for (TSpinEdit* s : {SpinEditTeilintervalle, SpinEditPartiell, SpinEditAbleitungen, SpinEditAbschnitt,
-                         SpinEditTeileAnz, SpinEditAbschnittPartiell, SpinEditParameterAnz})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 }
 
 // ---- Option handlers ----
@@ -172,9 +169,13 @@ void TAnalysisTab::SpinEditAbleitungenChange()
 
 void TAnalysisTab::SpinEditParameterAnzChange()
 {
-    StringGridParameter->setRowCount(SpinEditParameterAnz->value() + 1);
+    // A text being typed resizes the grid only once it is a count in range.
+    int n = 0;
+    if (!SpinEditParameterAnz->textIstGanzeZahl(n))
+        return;
+    StringGridParameter->setRowCount(n + 1);
     stringGridParameterInit();
-    GroupBoxScharauswahl->setVisible(SpinEditParameterAnz->value() == 1);
+    GroupBoxScharauswahl->setVisible(n == 1);
 }
 
 void TAnalysisTab::SpinEditAbschnittChange()

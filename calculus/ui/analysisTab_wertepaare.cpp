@@ -23,7 +23,6 @@ void TAnalysisTab::wertepaareAnschliessen()
     beimKlick(BitBtnWertepaareSpeichern, &TAnalysisTab::BitBtnWertepaareSpeichernClick);
     beimKlick(BitBtnWertePaareOeffnen, &TAnalysisTab::BitBtnWertePaareOeffnenClick);
     SpinEditWertepaare->onChange = [this] { SpinEditWertepaareChange(); };
-    SpinEditWertepaare->onExit = [this] { spinEditKorrigieren(SpinEditWertepaare); };
 }
 
 std::optional<std::string> TAnalysisTab::wertepaarDateiDialog(bool speichern)

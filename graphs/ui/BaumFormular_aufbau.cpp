@@ -565,7 +565,6 @@ void TFormBaum::anschliessen()
     beiAuswahl(RadioButtonMit, [this] { stochastikGraph->zurueckLegen = true; });
 
     SpinEditStringGridGraph->onChange = [this] { spinEditGitterGeaendert(); };
-    SpinEditStringGridGraph->onExit = [this] { spinEditKorrigieren(SpinEditStringGridGraph); };
 
     connect(Image, &TImageView::mausGedrueckt, this, [this](Qt::MouseButton k, int x, int y) { mausGedrueckt(k, x, y); });
     connect(Image, &TImageView::mausBewegt, this, [this](Qt::MouseButtons, int x, int y) { mausBewegt(x, y); });

@@ -197,11 +197,6 @@ void TMatrixTab::anschliessen()
     SpinEditMatrix1Zeilen->onChange = [this] { SpinEditMatrix1ZeilenChange(); };
     SpinEditMatrix1Spalten->onChange = [this] { SpinEditMatrix1SpaltenChange(); };
     SpinEditMatrix2Spalten->onChange = [this] { SpinEditMatrix2SpaltenChange(); };
-    for (TSpinEdit* s : {SpinEditMatrix1Zeilen, SpinEditMatrix1Spalten, SpinEditMatrix2Spalten, SpinEditPotenz,
-                         SpinEditPotenz2, SpinEditGaussInteraktivMul, SpinEditGaussInteraktivDiv,
-                         SpinEditGaussInteraktivAdd1, SpinEditGaussInteraktivAdd2, SpinEditGaussInteraktivSub1,
-                         SpinEditGaussInteraktivSub2, SpinEditGaussInteraktivTausch1, SpinEditGaussInteraktivTausch2})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 
     // Typing into the first matrix makes the state names of a handed-over
     // graph meaningless.

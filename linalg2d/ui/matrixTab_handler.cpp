@@ -172,7 +172,7 @@ void TMatrixTab::SpinEditMatrix1SpaltenChange()
                              SpinEditGaussInteraktivAdd2, SpinEditGaussInteraktivSub1, SpinEditGaussInteraktivSub2,
                              SpinEditGaussInteraktivTausch1, SpinEditGaussInteraktivTausch2}) {
             s->setMaxValue(zeilen);
-            if (s->value() > zeilen)
+            if (s->getippterWert() > zeilen)
                 s->setValue(zeilen);
         }
         break;

@@ -188,7 +188,6 @@ void TPlanimetrieTab::aufbauen()
         SpinEditEckenAnz->setMinValue(3);
         SpinEditEckenAnz->setMaxValue(10000);
         SpinEditEckenAnz->setValue(6);
-        SpinEditEckenAnz->onExit = [this] { spinEditKorrigieren(SpinEditEckenAnz); };
         anzahl->addWidget(LabelEckenAnz);
         anzahl->addWidget(SpinEditEckenAnz);
         anzahl->addStretch(1);

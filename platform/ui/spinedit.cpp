@@ -1,5 +1,6 @@
 #include "platform/ui/spinedit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -66,13 +67,17 @@ bool TSpinEdit::textAlsGanzeZahl(int& wert) const
 int TSpinEdit::value() const
 {
     int wert = 0;
+    return textAlsGanzeZahl(wert) ? begrenzt(wert) : minWert;
+}
+
+int TSpinEdit::getippterWert() const
+{
+    int wert = 0;
     return textAlsGanzeZahl(wert) ? wert : minWert;
 }
 
 int TSpinEdit::begrenzt(int v) const
 {
-    if (minWert == maxWert)
-        return v;
     if (v < minWert)
         return minWert;
     if (v > maxWert)
@@ -122,6 +127,11 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
     QAbstractSpinBox::focusOutEvent(event);
+    // A context menu of the edit takes the focus only for a moment; the
+    // user goes on typing afterwards.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    spinEditKorrigieren(this);
     if (onExit)
         onExit();
 }
@@ -130,11 +140,8 @@ void spinEditKorrigieren(TSpinEdit* edit)
 {
     if (!edit)
         return;
-    int wert = 0;
-    if (!edit->textAlsGanzeZahl(wert))
-        edit->setValue(edit->minValue());
-    else if (wert < edit->minValue())
-        edit->setValue(edit->minValue());
-    else if (wert > edit->maxValue())
-        edit->setValue(edit->maxValue());
+    const int wert = edit->value();
+    int zahl = 0;
+    if (!edit->textAlsGanzeZahl(zahl) || zahl != wert)
+        edit->setValue(wert);
 }

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-// A whole-number edit with up and down arrows that, like the spin edits
-// the program's handlers expect, lets any typed text stand until the
-// owner corrects it (usually when the edit is left). value() reads the
-// text; a text that is no whole number reads as minValue().
+// A whole-number edit with up and down arrows. Any typed text stands while
+// the edit has the focus; when the edit is left, the text is corrected
+// (spinEditKorrigieren). value() reads the text with the same correction,
+// so a handler that runs before the edit is left (a menu choice, a radio
+// button) reads the number in the range as well.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -21,9 +22,15 @@ public:
     int increment() const { return schritt; }
     void setIncrement(int v) { schritt = v; }
 
-    // The text's value when it is a whole number, otherwise minValue().
+    // The number the text stands for within [minValue, maxValue]: a text
+    // that is no whole number reads as minValue(), a number below the range
+    // as minValue(), one above it as maxValue().
     int value() const;
-    // Writes v, held within [minValue, maxValue] when the two differ.
+    // The text's number as typed, in range or not, when it is a whole
+    // number; otherwise minValue(). For the handlers that lower a number
+    // typed above a limit at once, while it is being typed.
+    int getippterWert() const;
+    // Writes v, held within [minValue, maxValue].
     void setValue(int v);
     // True when the text is a whole number within [minValue, maxValue]:
     // what a change handler may use while the text is still being typed.
@@ -35,7 +42,7 @@ public:
     QString text() const;
     void setText(const QString& text);
 
-    // Called when the edit loses the focus.
+    // Called when the edit loses the focus, after its text was corrected.
     std::function<void()> onExit;
     // Called on every change of the text.
     std::function<void()> onChange;
@@ -59,6 +66,8 @@ private:
     int schritt = 1;
 };
 
-// The exit rule of the program's spin edits: a text that is no whole
-// number becomes minValue(), a value out of range the nearer bound.
+// The exit rule of the program's spin edits, applied to the text: a text
+// that is no whole number becomes minValue(), a value out of range the
+// nearer bound, so that the text shows value(). Every spin edit runs it
+// when it loses the focus.
 void spinEditKorrigieren(TSpinEdit* edit);

@@ -88,7 +88,6 @@ void TStereometrieTab::aufbauen()
         SpinEditStereometrieAnzSeiten->setMinValue(3);
         SpinEditStereometrieAnzSeiten->setMaxValue(50);
         SpinEditStereometrieAnzSeiten->setValue(3);
-        SpinEditStereometrieAnzSeiten->onExit = [this] { spinEditKorrigieren(SpinEditStereometrieAnzSeiten); };
         reihe->addWidget(SpinEditStereometrieAnzSeiten);
         spalte->addLayout(reihe);
         MemoStereometrieEingabe = benannt(new QPlainTextEdit(GroupBoxStereometrieEingabe), "MemoStereometrieEingabe");

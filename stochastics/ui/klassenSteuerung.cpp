@@ -24,7 +24,7 @@ void klassenModusUmschalten(const TKlassenSteuerung& s)
     s.wert->setVisible(true);
     s.wert->setMinValue(durchschnitt ? 5 : 3);
     s.wert->setMaxValue(durchschnitt ? 100 : 50);
-    const int v = s.wert->value();
+    const int v = s.wert->getippterWert();
     if (v < s.wert->minValue() || v > s.wert->maxValue())
         s.wert->setValue(v);
     s.breiteEdit->setVisible(false);

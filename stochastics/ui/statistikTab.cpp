@@ -211,10 +211,6 @@ void TStatistikTab::anschliessen()
     SpinEditStichprobexy->onChange = [this] { SpinEditStichprobexyChange(); };
     SpinEditStichprobe1->onChange = [this] { SpinEditStichprobeChange(SpinEditStichprobe1, StringGridStichprobe1); };
     SpinEditStichprobe2->onChange = [this] { SpinEditStichprobeChange(SpinEditStichprobe2, StringGridStichprobe2); };
-    for (TSpinEdit* s : {SpinEditAnzversucheBinomialTest, SpinEditBayesStichprobenUmfang, SpinEditBayesAnzHersteller,
-                         SpinEditBayesHersteller, SpinEditBayesAnzMerkmal, SpinEditStichprobexy, SpinEditStichprobe1,
-                         SpinEditStichprobe2})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 
     connect(ScrollBarBinomialtestErfolg, &QScrollBar::valueChanged, this,
             [this](int position) { wahrscheinlichkeitsBalkenBewegt(LabeledEditBinomialtestErfolg, position); });

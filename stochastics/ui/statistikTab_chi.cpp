@@ -130,8 +130,6 @@ void TStatistikTab::chiAnschliessen()
     SpinEditChiZeilen->onChange = [this] { SpinEditChiZeilenChange(); };
     SpinEditChiSpalten->onChange = [this] { SpinEditChiSpaltenChange(); };
     SpinEditChiAnpassungZeilen->onChange = [this] { SpinEditChiAnpassungZeilenChange(); };
-    for (TSpinEdit* s : {SpinEditChiZeilen, SpinEditChiSpalten, SpinEditChiAnpassungZeilen})
-        s->onExit = [s] { spinEditKorrigieren(s); };
     connect(BitBtnChiUnabhaengigLoeschen, &QPushButton::clicked, this, &TStatistikTab::BitBtnChiUnabhaengigLoeschenClick);
     connect(BitBtnChiAnpassungLoeschen, &QPushButton::clicked, this, &TStatistikTab::BitBtnChiAnpassungLoeschenClick);
     connect(BitBtnChiUnabhaengigSpeichern, &QPushButton::clicked, this, [this] { chiTabelleSpeichern(false); });

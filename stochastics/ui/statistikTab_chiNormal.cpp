@@ -74,7 +74,6 @@ QGroupBox* TStatistikTab::normalTestGruppeAufbauen(QWidget* inhalt)
             if (an)
                 klassenModusUmschalten(klassenSteuerung());
         });
-    SpinEditTestAufNormalverteilung->onExit = [s = SpinEditTestAufNormalverteilung] { spinEditKorrigieren(s); };
     return g;
 }
 

@@ -50,7 +50,7 @@ QString ganz(int n)
 void begrenzen(TSpinEdit* s, int m)
 {
     s->setMaxValue(m);
-    if (s->value() > m)
+    if (s->getippterWert() > m)
         s->setValue(m);
 }
 

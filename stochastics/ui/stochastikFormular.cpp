@@ -492,9 +492,6 @@ void TFormStochastik::anschliessen()
     SpinEditGeoNegTreffer->onChange = [this] { SpinEditGeoNegTrefferChange(); };
     SpinEditVollstaendig->onChange = [this] { SpinEditVollstaendigChange(); };
     SpinEditDiskretInvers->onChange = [this] { SpinEditDiskretInversChange(); };
-    for (TSpinEdit* s : {SpinEditHypergeometrischM, SpinEditHypergeometrischN, SpinEditHypergeometrischS,
-                         SpinEditGeoNegTreffer, SpinEditVollstaendig, SpinEditDiskretInvers})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 
     connect(BitBtnDrucken, &QPushButton::clicked, this, &TFormStochastik::BitBtnDruckenClick);
     connect(BitBtnKopieren, &QPushButton::clicked, this, &TFormStochastik::BitBtnKopierenClick);

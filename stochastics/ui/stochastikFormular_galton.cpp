@@ -110,8 +110,6 @@ void TFormStochastik::galtonAufbauen()
     });
     SpinEditStufen->onChange = [this] { SpinEditStufenchange(); };
     SpinEditKugeln->onChange = [this] { SpinEditKugelnChange(); };
-    for (TSpinEdit* s : {SpinEditStufen, SpinEditKugeln})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 
     // Each step of a falling ball waits the delay, with the user's clicks
     // let through; the window's flags (also set by closing it) reach the board.

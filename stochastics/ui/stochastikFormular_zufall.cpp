@@ -98,7 +98,6 @@ void TFormStochastik::zufallAufbauen()
     RadioButtonZufall[0]->setChecked(true);
     g->layout()->addWidget(GroupBoxButton);
     SpinEditZufallAnzVersuche->onChange = [this] { SpinEditZufallAnzVersucheChange(); };
-    SpinEditZufallAnzVersuche->onExit = [this] { spinEditKorrigieren(SpinEditZufallAnzVersuche); };
 }
 
 void TFormStochastik::groupBoxZufallInit(int n)
@@ -159,7 +158,7 @@ void TFormStochastik::SpinEditZufallAnzVersucheChange()
         return;
     int v = 0;
     if (!SpinEditZufallAnzVersuche->textIstGanzeZahl(v)) {
-        if (SpinEditZufallAnzVersuche->value() > SpinEditZufallAnzVersuche->maxValue())
+        if (SpinEditZufallAnzVersuche->getippterWert() > SpinEditZufallAnzVersuche->maxValue())
             SpinEditZufallAnzVersuche->setValue(SpinEditZufallAnzVersuche->maxValue());
         return;
     }

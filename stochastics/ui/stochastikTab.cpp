@@ -162,14 +162,6 @@ void TStochastikTab::anschliessen()
     SpinEditHypergeometrischN->onChange = [this] { SpinEditHypergeometrischNChange(); };
     SpinEditVollstaendigAnzAusfaelle->onChange = [this] { SpinEditVollstaendigAnzAusfaelleChange(); };
     SpinEditKombinatorikKugeln->onChange = [this] { SpinEditKombinatorikKugelnChange(); };
-    for (TSpinEdit* s : {SpinEditBinomialAnzVersuche, SpinEditBinomialK1, SpinEditBinomialK2,
-                         SpinEditAnzVersucheBinomialInvers, SpinEditHypergeometrischM, SpinEditHypergeometrischS,
-                         SpinEditHypergeometrischN, SpinEditHypergeometrischK1, SpinEditHypergeometrischK2,
-                         SpinEditGeoNegK1, SpinEditGeoNegK2, SpinEditGeoNegErfolge, SpinEditVollstaendigAnzAusfaelle,
-                         SpinEditVollstaendigK1, SpinEditVollstaendigK2, SpinEditVollstaendigTeilErfolge,
-                         SpinEditPoissonK1, SpinEditPoissonK2, SpinEditKombinatorikKugeln,
-                         SpinEditKombinatorikZiehungen})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 
     connect(LabeledEditPoissonErwartung->edit(), &QLineEdit::textEdited, this,
             &TStochastikTab::LabeledEditPoissonErwartungChange);

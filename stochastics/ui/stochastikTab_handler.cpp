@@ -41,7 +41,7 @@ bool gueltig(const TSpinEdit* s, int& wert)
 void begrenzen(TSpinEdit* s, int m)
 {
     s->setMaxValue(m);
-    if (s->value() > m)
+    if (s->getippterWert() > m)
         s->setValue(m);
 }
 
@@ -300,7 +300,7 @@ void TStochastikTab::RadioButtonVollstaendigErwartungClick()
     const bool teil = radioButtonVollstaendigeSerieAnfang->isChecked() ||
                       RadioButtonVollstaendigeSerieKomplettierung->isChecked();
     SpinEditVollstaendigAnzAusfaelle->setMaxValue(nurErwartung ? 1000000 : 20);
-    if (!nurErwartung && SpinEditVollstaendigAnzAusfaelle->value() > 20)
+    if (!nurErwartung && SpinEditVollstaendigAnzAusfaelle->getippterWert() > 20)
         SpinEditVollstaendigAnzAusfaelle->setValue(20);
     if (berechnungStochastik != B::berechneVollstaendig)
         return;

@@ -357,8 +357,6 @@ void TStochastikTab::stetigAnschliessen()
                                                                    LabeledEditVertrauensWahrscheinlichkeit, position); });
     SpinEditKonfidenzumfang1->onChange = [this] { SpinEditKonfidenzumfangChange(1); };
     SpinEditKonfidenzUmfang2->onChange = [this] { SpinEditKonfidenzumfangChange(2); };
-    for (TSpinEdit* s : {SpinEditKonfidenzumfang1, SpinEditKonfidenzUmfang2, SpinEditKonfidenzAbsolut1, SpinEditKonfidenzAbsolut2})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 }
 
 void TStochastikTab::RadioButtonStetigInversLinksClick()
@@ -408,7 +406,7 @@ void TStochastikTab::SpinEditKonfidenzumfangChange(int stichprobe)
     if (!umfang->textIstGanzeZahl(n))
         return;
     absolut->setMaxValue(n);
-    if (absolut->value() > n)
+    if (absolut->getippterWert() > n)
         absolut->setValue(n);
     label->setText(QStringLiteral("Anzahl des Merkmalauftretens (0 bis ") + zahl(n) + QStringLiteral(")"));
 }

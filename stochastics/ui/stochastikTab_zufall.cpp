@@ -347,9 +347,6 @@ void TStochastikTabZufall::anschliessen()
             stringGridAusgabeZufallInit();
     };
     SpinEditZufallGeraetDefinieren->onChange = [this] { SpinEditZufallGeraetDefinierenChange(); };
-    for (TSpinEdit* s : {SpinEditZufallVersuche, SpinEditZufallErfolge_Binomial, SpinEditZufallGeraetDefinieren,
-                         SpinEditDatenreihe, SpinEditXDatenreihe})
-        s->onExit = [s] { spinEditKorrigieren(s); };
 
     SpinEditDatenreihe->onChange = [this] {
         int n = 0;
@@ -520,7 +517,7 @@ void TStochastikTabZufall::modusGewaehlt()
         return;
     }
     SpinEditZufallVersuche->setMaxValue(1000);
-    if (SpinEditZufallVersuche->value() > 1000)
+    if (SpinEditZufallVersuche->getippterWert() > 1000)
         SpinEditZufallVersuche->setValue(1000);
     LabelZufallVersuche->setText(QStringLiteral("Anzahl Versuche (1 bis 1000)"));
     const bool zweiter = m == M::erfolge || m == M::binomial;
@@ -528,7 +525,7 @@ void TStochastikTabZufall::modusGewaehlt()
     LabelZufallErfolge_Binomial->setVisible(zweiter);
     if (m == M::erfolge) {
         SpinEditZufallErfolge_Binomial->setMaxValue(5);
-        if (SpinEditZufallErfolge_Binomial->value() > 5)
+        if (SpinEditZufallErfolge_Binomial->getippterWert() > 5)
             SpinEditZufallErfolge_Binomial->setValue(5);
         LabelZufallErfolge_Binomial->setText(QStringLiteral("Erfolge x (1 bis 5)"));
     } else if (m == M::binomial) {
@@ -542,7 +539,7 @@ void TStochastikTabZufall::modusGewaehlt()
 
 void TStochastikTabZufall::SpinEditZufallVersucheChange()
 {
-    if (SpinEditZufallVersuche->value() > SpinEditZufallVersuche->maxValue())
+    if (SpinEditZufallVersuche->getippterWert() > SpinEditZufallVersuche->maxValue())
         SpinEditZufallVersuche->setValue(SpinEditZufallVersuche->maxValue());
     tab.BitBtnStochastikZeichne->setEnabled(!RadioButtonZufallAlleAusfaelle->isChecked() || relativZeichnenMoeglich());
 }

@@ -16,6 +16,8 @@
 #include "stochastics/ui/stochastikFormular.h"
 #include "view3d/ui/dreiDFormular.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,8 +168,9 @@ TEST_F(ProgrammTest, SpinEditTeilintervalleCorrectedWhenLeft)
     zeigen(form().TabSheetAnalysis);
     TSpinEdit* spin = form().TabSheetAnalysis->SpinEditTeilintervalle;
     spin->setText(QStringLiteral("20000"));
-    spin->onExit();
-    EXPECT_EQ(spin->value(), 10000);
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(spin, &weg);
+    EXPECT_EQ(spin->text(), QStringLiteral("10000"));
 }
 
 TEST_F(ProgrammTest, AutorShowsAndReshowsTheAboutBox)

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -382,8 +383,8 @@ protected:
                 s->setText(t[wahl]);
             neu.insert(s->text());
             // The user leaves the edit for a button: it loses the focus.
-            if (s->onExit)
-                s->onExit();
+            QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(s, &weg);
         }
         const std::vector<std::function<QString(const QString&)>> ziele = eingabeZiele(tab);
         // Mixed texts, or good ones with a single bad entry (which reaches

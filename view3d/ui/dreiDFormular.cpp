@@ -18,6 +18,8 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/fensterBeiBedarf.h"
 
+#include <tuple>
+
 TForm3D* Form3D = nullptr;
 
 TForm3D* form3D()
@@ -92,12 +94,31 @@ T3DAnsicht TForm3D::ansicht() const
     a.eingabeGroessen = sichtbar(GroupBoxEingabeGroessen) && RadioButtonMitEingabe->isChecked();
     a.schwerpunktGruppe = sichtbar(GroupBoxSchwerpunkt);
     a.schwerpunkt = RadioButtonMitSchwerpunkt->isChecked();
-    a.linkeGrenze = SpinEditLinkeIntervallgrenze->value();
-    a.rechteGrenze = SpinEditRechteIntervallGrenze->value();
+    std::tie(a.linkeGrenze, a.rechteGrenze) = rotationsIntervall();
     a.rotationsKreise = SpinEditAnzRotationsKreise->value();
     a.flaechenFarbe = farbeAlsRgb(flaechenFarbe);
     a.bewegungLaeuft = bewegung != TBewegung::keine;
     return a;
+}
+
+// Each bound edit keeps the left bound below the right one when a whole
+// number in its range is typed, by moving its own value next to the other
+// bound. A bound still being typed (its text out of range or no number)
+// is read as that correction would make it once the edit is left: the
+// nearest bound of its range, then moved next to the other bound.
+std::pair<int, int> TForm3D::rotationsIntervall() const
+{
+    int links = SpinEditLinkeIntervallgrenze->value();
+    int rechts = SpinEditRechteIntervallGrenze->value();
+    if (links < rechts)
+        return {links, rechts};
+    int getippt = 0;
+    if (!SpinEditRechteIntervallGrenze->textIstGanzeZahl(getippt) &&
+        SpinEditLinkeIntervallgrenze->textIstGanzeZahl(getippt))
+        rechts = links + 1;
+    else
+        links = rechts - 1;
+    return {links, rechts};
 }
 
 void TForm3D::meldungSchreiben(const std::string& text)
@@ -255,9 +276,9 @@ void TForm3D::BitBtnZeichneClick()
         RadioButtonMitSchwerpunkt->setChecked(true);
         long double x = 0;
         ausgabeListe.insertLast(new TAuswahl(TZeichnenR3::zeichneR3RotationsKoerper, 0));
-        if (zustand->schwerpunktRotationskoerperNumerisch(
-                *geometrie3D->termTree, SpinEditLinkeIntervallgrenze->value(),
-                SpinEditRechteIntervallGrenze->value(), zustand->teilintervalle(), x)) {
+        const auto [links, rechts] = rotationsIntervall();
+        if (zustand->schwerpunktRotationskoerperNumerisch(*geometrie3D->termTree, links, rechts,
+                                                          zustand->teilintervalle(), x)) {
             geometrie3D->farbPunkteR3Feld[0] = {{x, 0, 0}, "S", clRed};
             ausgabeListe.insertLast(new TAuswahl(TZeichnenR3::zeichneR3Punkt, 1));
         }

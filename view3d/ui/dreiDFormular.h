@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QWidget>
 
@@ -173,6 +174,9 @@ private:
     void SpinEditLinkeIntervallgrenzeChange();
     void SpinEditRechteIntervallGrenzeChange();
     void SpinEditAnzRotationsKreiseChange();
+    // The bounds of the solid of revolution as their edits read, the left
+    // below the right (see the .cpp).
+    std::pair<int, int> rotationsIntervall() const;
     void ebenenBalkenScroll(QScrollBar* balken, int neu);
     void ScrollBarGitterdichteScroll(int neu);
     void BitBtnCancelClick();

@@ -66,7 +66,6 @@ TSpinEdit* spinEdit(QWidget* parent, const char* name, int min, int max, int wer
     s->setMinValue(min);
     s->setMaxValue(max);
     s->setValue(wert);
-    s->onExit = [s] { spinEditKorrigieren(s); };
     return s;
 }
 

@@ -7,6 +7,8 @@
 #include "view3d/ui/dreiDFormular.h"
 #include "symbolic/Inttermclss.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -489,6 +491,61 @@ TEST_F(AnalysisTabTest, PlottingAndPiecewiseFunctions)
     klick("BitBtnAnalysisZeichne");
     EXPECT_THAT(recorder.meldungen,
                 ElementsAre("Die Intervalle 1 und 2 dürfen außer den Eckpunkten keine Punkte gemeinsam haben"));
+}
+
+// The size spin edits resize their grids only for a count in range while
+// it is typed ("10" gives no 11 rows, 999999999 no endless grid); leaving
+// the edit writes the nearest bound, which then resizes the grid.
+TEST_F(AnalysisTabTest, SizeSpinEditsResizeOnlyForACountInRange)
+{
+    struct Fall {
+        const char* menuepunkt;
+        const char* spin;
+        const char* grid;
+        const char* gut;  // a count in range
+        int zeilenGut;
+        const char* verlassen;  // what a bad text shows once left, after "abc"/"" and after "10"
+        int zeilenUnten;
+        int zeilenOben;
+    };
+    const Fall faelle[] = {
+        {"Anpassungskurve", "SpinEditParameterAnz", "StringGridParameter", "3", 4, "1", 2, 5},
+        {"PlotterKurvenschar", "SpinEditParameterAnz", "StringGridParameter", "2", 3, "1", 2, 5},
+        {"Plotterfxabschnittsweise", "SpinEditAbschnitt", "StringGridAbschnitt", "3", 4, "1", 2, 9},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.menuepunkt);
+        menuePunkt(f.menuepunkt);
+        auto* spin = tab.findChild<TSpinEdit*>(QLatin1String(f.spin));
+        ASSERT_NE(spin, nullptr);
+        TStringGrid* g = gitter(f.grid);
+        spin->setText(QString::fromUtf8(f.gut));
+        EXPECT_EQ(g->rowCount(), f.zeilenGut);
+        for (const char* text : {"10", "999999999", "2147483647", "-5", "0", "abc", ""}) {
+            SCOPED_TRACE(text);
+            spin->setText(QString::fromUtf8(text));
+            EXPECT_EQ(g->rowCount(), f.zeilenGut);
+        }
+        const auto verlassen = [&](const char* text) {
+            spin->setText(QString::fromUtf8(text));
+            QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(spin, &weg);
+        };
+        verlassen("abc");
+        EXPECT_EQ(spin->text().toStdString(), f.verlassen);
+        EXPECT_EQ(g->rowCount(), f.zeilenUnten);
+        verlassen("10");
+        EXPECT_EQ(spin->text(), QString::number(spin->maxValue()));
+        EXPECT_EQ(g->rowCount(), f.zeilenOben);
+    }
+    // The family choice belongs to a single parameter.
+    menuePunkt("PlotterKurvenschar");
+    tab.SpinEditParameterAnz->setText(QStringLiteral("1"));
+    EXPECT_TRUE(sichtbar("GroupBoxScharauswahl"));
+    tab.SpinEditParameterAnz->setText(QStringLiteral("10"));
+    EXPECT_TRUE(sichtbar("GroupBoxScharauswahl"));
+    tab.SpinEditParameterAnz->setText(QStringLiteral("2"));
+    EXPECT_FALSE(sichtbar("GroupBoxScharauswahl"));
 }
 
 TEST_F(AnalysisTabTest, BadInputIsRefusedWithAMessage)

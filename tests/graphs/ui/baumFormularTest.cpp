@@ -8,6 +8,8 @@
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -282,7 +284,8 @@ TEST_F(BaumFormularTest, MatrixSizeFollowsOnlySizesInRange)
     for (const auto& [text, n] : verlassen) {
         SCOPED_TRACE(text);
         spin.setText(QString::fromUtf8(text));
-        spin.onExit();
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&spin, &weg);
         EXPECT_EQ(spin.value(), n);
         EXPECT_EQ(sg.colCount(), n + 1);
     }

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -354,6 +357,55 @@ TEST_F(Form3DTest, solidOfRevolutionWithItsCentroid)
     auto* rechts = finde<TSpinEdit>("SpinEditRechteIntervallGrenze");
     rechts->setText(QStringLiteral("-10"));
     EXPECT_EQ(rechts->value(), 5);
+    form->programmZustandSetzen(nullptr);
+}
+
+// A count typed out of range and not left is drawn as the bound the edit
+// shows once left, also when a radio button, which takes no focus, draws
+// the solid: 2147483647 circles give the picture of 150, at once.
+TEST_F(Form3DTest, countsTypedOutOfRangeDrawAsTheirBound)
+{
+    TMitAnalysis zustand;
+    form->programmZustandSetzen(&zustand);
+    form->show();
+    form->objekte3DVerstecken();
+    form->termElementeZeigen(true);
+    finde<QPushButton>("BitBtnZeichne")->setText(QStringLiteral("Zeichne Rotation"));
+    finde<TLabeledEdit>("LabeledEditTerm")->setText(QStringLiteral("sqrt(x)"));
+    klick("BitBtnZeichne");
+    const auto verlassen = [](TSpinEdit* s) {
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(s, &weg);
+    };
+    for (const char* name : {"SpinEditAnzRotationsKreise", "SpinEditLinkeIntervallgrenze",
+                             "SpinEditRechteIntervallGrenze", "SpinEditBreitenkreise", "SpinEditLaengenlinien"}) {
+        SCOPED_TRACE(name);
+        auto* s = finde<TSpinEdit>(name);
+        const QString vorher = s->text();
+        for (const char* text : {"2147483647", "-2147483647", "abc", ""}) {
+            SCOPED_TRACE(text);
+            // The picture after leaving the edit with the text.
+            s->setText(QString::fromUtf8(text));
+            verlassen(s);
+            const QString gezeigt = s->text();
+            EXPECT_NE(gezeigt, QString::fromUtf8(text));
+            klick("RadioButtonOhneKoordinaten");
+            const QImage soll = bild();
+            s->setText(vorher);
+            verlassen(s);
+            klick("RadioButtonMitKoordinaten");
+            // The same text typed, the edit not left.
+            QElapsedTimer uhr;
+            uhr.start();
+            s->setText(QString::fromUtf8(text));
+            klick("RadioButtonOhneKoordinaten");
+            EXPECT_LT(uhr.elapsed(), 2000);
+            EXPECT_EQ(bild(), soll);
+            s->setText(vorher);
+            verlassen(s);
+            klick("RadioButtonMitKoordinaten");
+        }
+    }
     form->programmZustandSetzen(nullptr);
 }
 

@@ -259,6 +259,63 @@ TEST_F(BestimmenTabTest, BedingungsdateiErsetztAlleGetipptenBedingungen)
     EXPECT_EQ(gitter(), (std::vector<std::string>{"9;9;1", "8;8;2", "7;7;1", "6;6;2"}));
 }
 
+// A degree typed out of range and not left yet counts as the nearest
+// bound: 40 as 15, a text that is no degree as 1. Even 2147483647 for a
+// polynomial is done at once.
+TEST_F(BestimmenTabTest, TaylorGradAusserhalbDesBereichsGiltAlsNaechsteGrenze)
+{
+    menuePunkt("TaylorPolynom");
+    auto* grad = w<TSpinEdit>("SpinEditTaylorGrad");
+    const auto polynom = [&](const char* term, const char* text) {
+        tabBedienung::tippen(tab, "LabeledEditTaylor", term);
+        grad->setText(QString::fromUtf8(text));
+        recorder.meldungen.clear();
+        klick("BitBtnTermeBestimmenBerechne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty()) << term << " " << text;
+        EXPECT_EQ(grad->text().toStdString(), text);
+        return feld("LabeledEditTaylorErgebnis");
+    };
+    const std::string bis15 = polynom("sin(x)", "15");
+    const std::string bis1 = polynom("sin(x)", "1");
+    EXPECT_THAT(bis15, ::testing::HasSubstr("*x^15"));
+    EXPECT_NE(bis1, bis15);
+    for (const char* text : {"16", "40", "2147483647"})
+        EXPECT_EQ(polynom("sin(x)", text), bis15) << text;
+    for (const char* text : {"0", "-5", "abc", ""})
+        EXPECT_EQ(polynom("sin(x)", text), bis1) << text;
+    EXPECT_EQ(polynom("x^2-1", "2147483647"), polynom("x^2-1", "15"));
+}
+
+// "Wertepaare speichern" while the degree shows 9 (range 1 to 7): the
+// file gets degree 7, and it opens again with its conditions.
+TEST_F(BestimmenTabTest, GespeicherteBedingungenTragenDenKorrigiertenGrad)
+{
+    menuePunkt("PolynomeBestimmen");
+    tab.SpinEditGrad->setValue(3);
+    w<QRadioButton>("RadioButtonKeineSymmetrie")->click();
+    zellen("StringGridFunktionsBedingungen", {{"0,5", "0,125"}, {"1", "1"}, {"2", "8"}, {"3", "27"}});
+    tab.SpinEditGrad->setText(QStringLiteral("9"));
+    recorder.meldungen.clear();
+    klick("SpeedButtonWertepaareSpeichern");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    TFunktionsBedingungen b;
+    TDateiLesefehler fehler = TDateiLesefehler::lesefehler;
+    std::string fehlerText;
+    ASSERT_TRUE(dateiLaden(datei, fehlerText, [&](TReader& r) { fehler = bedingungenLesen(r, 8, {1, 7}, b); }))
+        << fehlerText;
+    EXPECT_EQ(fehler, TDateiLesefehler::keiner);
+    EXPECT_EQ(b.grad, 7);
+    EXPECT_EQ(b.zeilen.size(), 4U);
+
+    w<QPushButton>("BitBtnLoeschenFunktionsbedingung")->click();
+    tab.SpinEditGrad->setValue(2);
+    klick("SpeedButtonWertepaareOeffnen");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+    EXPECT_EQ(tab.SpinEditGrad->text().toStdString(), "7");
+    EXPECT_EQ(zelle("StringGridFunktionsBedingungen", 0, 1), "0,5");
+    EXPECT_EQ(zelle("StringGridFunktionsBedingungen", 1, 4), "27");
+}
+
 // f'(x)+2x*f(x)=x: c(x)=x*e^(x^2) is integrated as the antiderivative
 // page does it, and the solution is f = 0,5 + k*e^(-x^2).
 TEST_F(BestimmenTabTest, DglMitXMalEHochXQuadrat)
