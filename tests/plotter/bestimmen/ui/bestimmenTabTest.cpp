@@ -653,6 +653,18 @@ TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
     }
     // The family of a single extreme point keeps its worked solution.
     EXPECT_THAT(tab.regelliste, Contains("Es wird nun folgender (möglicher) Extrempunkt untersucht ((-0,5)/k;(-0,25)/k)"));
+
+    // (x^2-k)^2: the extreme points (0;k^2) on the y-axis and (±sqrt(k);0)
+    // on y=0, drawn as a branch beside the family's member.
+    w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QStringLiteral("x^4-2*k*x^2+k^2"));
+    plotter.graphListe.clear();
+    klick("BitBtnTermeBestimmenZeichne");
+    EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "0");
+    EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"),
+                Contains("(0;k^2): Die Punkte liegen auf der Senkrechten zur x-Achse: x=0"));
+    EXPECT_EQ(tab.bestimmenTermTree, nullptr);
+    EXPECT_EQ(tab.ortslinienAeste.size(), 1U);
+    EXPECT_EQ(plotter.graphListe.count(), 2);
 }
 
 // A term without a parameter is no family: the message says so (and holds
