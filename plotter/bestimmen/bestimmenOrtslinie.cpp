@@ -9,6 +9,7 @@
 #include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
 
+#include <algorithm>
 #include <cmath>
 
 using R = TBestimmenRechnung;
@@ -54,10 +55,98 @@ std::unique_ptr<TIntTermTree> parameterErsetzen(const std::string& ys, const std
     return t->noError() ? std::move(t) : nullptr;
 }
 
+// The parameter values at which the points of a family are compared with a
+// term: both signs, small and large, none at 0 (where a family like
+// k*x^2+x has no extreme point).
+constexpr long double probeWerte[] = {-7, -3, -2, -1.3L, -1, -0.6L, -0.3L, 0.3L, 0.6L, 1, 1.3L, 2, 3, 7};
+
+struct TProbePunkt {
+    long double x = 0;
+    long double y = 0;
+};
+
+// The points (x(k); y(k)) at the probe values where both are defined.
+std::vector<TProbePunkt> probePunkte(const std::string& xs, const std::string& ys, char parameter)
+{
+    std::vector<TProbePunkt> punkte;
+    const std::string p(1, parameter);
+    auto xt = baum(xs, p);
+    auto yt = baum(ys, p);
+    if (xt == nullptr || yt == nullptr)
+        return punkte;
+    for (const long double k : probeWerte) {
+        TProbePunkt q;
+        if (wert(*xt, k, q.x) && wert(*yt, k, q.y))
+            punkte.push_back(q);
+    }
+    return punkte;
+}
+
+// Whether the curve t runs through every point; the values are compared
+// relative to their size.
+bool liegtAuf(TIntTermTree& t, const std::vector<TProbePunkt>& punkte)
+{
+    for (const TProbePunkt& q : punkte) {
+        long double v = 0;
+        if (!wert(t, q.x, v))
+            return false;
+        if (std::fabs(v - q.y) > 1e-9L * std::max({1.0L, std::fabs(q.y), std::fabs(v)}))
+            return false;
+    }
+    return true;
+}
+
+// The term and, when it holds abs(x), the term with abs(x) read as x and as
+// -x: eliminating k from x = sqrt(k/3) gives k = 3*x^2 and turns (k/3)^1,5
+// into abs(x)^3, which is x^3 on the branch x >= 0 and (-x)^3 on x <= 0.
+std::vector<std::string> kandidaten(const std::string& term)
+{
+    std::vector<std::string> k{term};
+    if (term.find("abs(x)") == std::string::npos)
+        return k;
+    for (const char* ersatz : {"(x)", "(-x)"}) {
+        auto t = baum(term, "x");
+        if (t == nullptr || !t->ersetzen("abs(x)", ersatz))
+            continue;
+        t->simplify();
+        if (t->noError() && std::find(k.begin(), k.end(), text(*t)) == k.end())
+            k.push_back(text(*t));
+    }
+    return k;
+}
+
+// The sign condition that the x values of a point's probes share, with its
+// interval: "x>=0", "x<=0", or empty (and the whole axis).
+std::string vorzeichenBedingung(const std::vector<TProbePunkt>& punkte, TIntervall& intervall)
+{
+    intervall = TIntervall{};
+    const bool nieNegativ = std::all_of(punkte.begin(), punkte.end(), [](const TProbePunkt& q) { return q.x >= 0; });
+    const bool niePositiv = std::all_of(punkte.begin(), punkte.end(), [](const TProbePunkt& q) { return q.x <= 0; });
+    if (punkte.empty() || nieNegativ == niePositiv)
+        return "";
+    if (nieNegativ) {
+        intervall.minusUnendlich = false;
+        return "x>=0";
+    }
+    intervall.plusUnendlich = false;
+    return "x<=0";
+}
+
+std::string punktText(const std::pair<std::string, std::string>& p)
+{
+    return "(" + p.first + ";" + p.second + ")";
+}
+
 } // namespace
+
+R::TOrtslinienAst::TOrtslinienAst() = default;
+R::TOrtslinienAst::~TOrtslinienAst() = default;
+R::TOrtslinienAst::TOrtslinienAst(TOrtslinienAst&&) noexcept = default;
+R::TOrtslinienAst& R::TOrtslinienAst::operator=(TOrtslinienAst&&) noexcept = default;
 
 R::TOrtslinie::TOrtslinie() = default;
 R::TOrtslinie::~TOrtslinie() = default;
+R::TOrtslinie::TOrtslinie(TOrtslinie&&) noexcept = default;
 R::TOrtslinie& R::TOrtslinie::operator=(TOrtslinie&&) noexcept = default;
 
 void R::ortsLinieBestimmen(const std::string& xs, const std::string& ys, char parameter, TOrtslinie& o,
@@ -250,4 +339,155 @@ void R::ortslinieAusKoordinaten(const std::string& xText, const std::string& yTe
         regeln.push_back("Da die y-Koordinate eine konkrete Zahl ist, liegen die Punkte auf der Parallelen zur "
                          "x-Achse mit der Gleichung y=" + o.term);
     }
+}
+
+bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
+                           const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln)
+{
+    o = TOrtslinie();
+    const std::string p(1, parameter);
+    std::vector<std::pair<std::string, std::string>> bewegt, fest;
+    for (const auto& q : punkte) {
+        long double z = 0;
+        auto& ziel = zahlAusText(q.first, z) && zahlAusText(q.second, z) ? fest : bewegt;
+        if (std::find(ziel.begin(), ziel.end(), q) == ziel.end())
+            ziel.push_back(q);
+    }
+    if (bewegt.empty())
+        return false;
+    // The branches: each point, or, where abs(k) keeps the elimination
+    // from solving, its two halves k >= 0 and k < 0.
+    struct TZweig {
+        std::pair<std::string, std::string> punkt;
+        std::string kBereich;
+        TOrtslinie ort;
+        std::vector<TProbePunkt> proben;
+    };
+    std::vector<TZweig> zweige;
+    const std::string betrag = "abs(" + p + ")";
+    for (const auto& q : bewegt) {
+        regeln.push_back("Es wird nun folgender (möglicher) " + art + " untersucht " + punktText(q));
+        regeln.push_back("");
+        TZweig z;
+        z.punkt = q;
+        ortslinieAusKoordinaten(q.first, q.second, parameter, z.ort, regeln);
+        z.proben = probePunkte(q.first, q.second, parameter);
+        const bool teilen = z.ort.term.empty() && (q.first + q.second).find(betrag) != std::string::npos;
+        if (!teilen) {
+            zweige.push_back(std::move(z));
+            continue;
+        }
+        regeln.push_back("");
+        regeln.push_back("Da der Punkt " + betrag + " enthält, werden die Fälle " + p + ">=0 (" + betrag + "=" + p +
+                         ") und " + p + "<0 (" + betrag + "=-" + p + ") getrennt untersucht.");
+        for (const int vorzeichen : {1, -1}) {
+            TZweig h;
+            h.kBereich = p + (vorzeichen > 0 ? ">=0" : "<0");
+            std::string koordinate[2] = {q.first, q.second};
+            for (std::string& c : koordinate) {
+                auto t = baum(c, p);
+                if (t != nullptr && t->ersetzen(betrag, vorzeichen > 0 ? "(" + p + ")" : "(-" + p + ")")) {
+                    t->simplify();
+                    if (t->noError())
+                        c = text(*t);
+                }
+            }
+            h.punkt = {koordinate[0], koordinate[1]};
+            regeln.push_back("Für " + h.kBereich + " lautet der Punkt " + punktText(h.punkt));
+            ortslinieAusKoordinaten(h.punkt.first, h.punkt.second, parameter, h.ort, regeln);
+            // The probes of the half are the point's own at the values of
+            // k with that sign.
+            auto xt = baum(q.first, p);
+            auto yt = baum(q.second, p);
+            for (const long double k : probeWerte) {
+                TProbePunkt pr;
+                if ((k >= 0) == (vorzeichen > 0) && xt != nullptr && yt != nullptr && wert(*xt, k, pr.x) &&
+                    wert(*yt, k, pr.y))
+                    h.proben.push_back(pr);
+            }
+            zweige.push_back(std::move(h));
+        }
+    }
+    if (zweige.size() == 1) {
+        o = std::move(zweige[0].ort);
+    } else {
+        // One term through the points of every branch.
+        std::vector<std::string> geprueft;
+        for (const TZweig& z : zweige) {
+            if (z.ort.term.empty() || z.ort.kurve == nullptr)
+                continue;
+            for (const std::string& k : kandidaten(z.ort.term)) {
+                if (std::find(geprueft.begin(), geprueft.end(), k) != geprueft.end())
+                    continue;
+                geprueft.push_back(k);
+                auto t = baum(k, "x");
+                if (t == nullptr)
+                    continue;
+                const bool traegtAlle = std::all_of(zweige.begin(), zweige.end(), [&t](const TZweig& w) {
+                    return !w.proben.empty() && liegtAuf(*t, w.proben);
+                });
+                if (!traegtAlle)
+                    continue;
+                o.term = k;
+                o.kurve = std::move(t);
+                regeln.push_back("");
+                regeln.push_back("Alle untersuchten Punkte liegen auf der Kurve y=" + k + " (Probe für " + p + "=" +
+                                 allgemeinerZahlText(probeWerte[0]) + " bis " + p + "=" +
+                                 allgemeinerZahlText(probeWerte[std::size(probeWerte) - 1]) + ").");
+                break;
+            }
+            if (!o.term.empty())
+                break;
+        }
+        if (o.term.empty()) {
+            // Each branch with its condition.
+            o.memo.push_back("Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:");
+            regeln.push_back("");
+            regeln.push_back("Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus den Ästen:");
+            // Branches of the same term are one branch over all their
+            // points (y=0 for x>=0 and for x<=0 is y=0).
+            std::vector<bool> erledigt(zweige.size(), false);
+            for (std::size_t i = 0; i < zweige.size(); ++i) {
+                TZweig& z = zweige[i];
+                std::string kopf = punktText(z.punkt) + (z.kBereich.empty() ? "" : " für " + z.kBereich);
+                if (z.ort.term.empty() || z.ort.kurve == nullptr) {
+                    o.memo.push_back(kopf + ": " +
+                                     (z.ort.memo.empty() ? std::string("keine Ortslinie gefunden") : z.ort.memo[0]));
+                    continue;
+                }
+                if (erledigt[i])
+                    continue;
+                std::vector<TProbePunkt> proben = z.proben;
+                for (std::size_t j = i + 1; j < zweige.size(); ++j)
+                    if (!erledigt[j] && zweige[j].ort.term == z.ort.term && zweige[j].ort.kurve != nullptr) {
+                        erledigt[j] = true;
+                        kopf += ", " + punktText(zweige[j].punkt) +
+                                (zweige[j].kBereich.empty() ? "" : " für " + zweige[j].kBereich);
+                        proben.insert(proben.end(), zweige[j].proben.begin(), zweige[j].proben.end());
+                    }
+                TOrtslinienAst ast;
+                ast.bedingung = vorzeichenBedingung(proben, ast.intervall);
+                ast.term = z.ort.term;
+                ast.kurve = std::move(z.ort.kurve);
+                const std::string zweig = ast.term + (ast.bedingung.empty() ? "" : " für " + ast.bedingung);
+                o.memo.push_back(kopf + ": y=" + zweig);
+                regeln.push_back(kopf + ": y=" + zweig);
+                o.term += (o.term.empty() ? "" : "; ") + zweig;
+                o.aeste.push_back(std::move(ast));
+            }
+        }
+    }
+    // The points that are the same for every k.
+    for (const auto& q : fest) {
+        std::vector<TProbePunkt> punkt(1);
+        zahlAusText(q.first, punkt[0].x);
+        zahlAusText(q.second, punkt[0].y);
+        bool darauf = !o.term.empty() && o.kurve != nullptr && liegtAuf(*o.kurve, punkt);
+        for (const TOrtslinienAst& ast : o.aeste)
+            darauf = darauf || liegtAuf(*ast.kurve, punkt);
+        if (!darauf)
+            o.memo.push_back("Außerdem ist " + punktText(q) + " für jeden Wert von " + p + " ein (möglicher) " + art +
+                             ".");
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 // these and show the results; further tasks add their own parts here.
 
 #include "core/Utils.h"
+#include "core/drawtermclss.h"
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/vektorRecords.h"
 
@@ -141,16 +142,33 @@ public:
                                                      TDglTexte& texte, std::vector<std::string>& regeln);
 
     // ---- Loci ----
+    // One branch of a locus that no single term describes: its term, the
+    // condition on x under which it holds ("x≥0", "x≤0" or empty) and its
+    // curve, drawn over intervall.
+    struct TOrtslinienAst {
+        TOrtslinienAst();
+        ~TOrtslinienAst();
+        TOrtslinienAst(TOrtslinienAst&&) noexcept;
+        TOrtslinienAst& operator=(TOrtslinienAst&&) noexcept;
+        std::string term;
+        std::string bedingung;
+        TIntervall intervall;
+        std::unique_ptr<TIntTermTree> kurve;
+    };
     // The outcome: the locus term (empty when none was found), the task's
     // messages, and the curve to draw (the locus, or the candidate tried
-    // last; nullptr when there is none).
+    // last; nullptr when there is none). A locus of several branches has
+    // them in aeste, each with its condition, term the branches' text and
+    // no kurve.
     struct TOrtslinie {
         TOrtslinie();
         ~TOrtslinie();
+        TOrtslinie(TOrtslinie&&) noexcept;
         TOrtslinie& operator=(TOrtslinie&&) noexcept;
         std::string term;
         std::vector<std::string> memo;
         std::unique_ptr<TIntTermTree> kurve;
+        std::vector<TOrtslinienAst> aeste;
     };
     // The points (x(k); y(k)) of the parameter: a vertical line, a single
     // point, a line through the origin, a parallel to the x-axis, or the
@@ -164,6 +182,17 @@ public:
     // taken follow "Mögliche Alternativen sind:".
     static void ortsLinieBestimmen(const std::string& xs, const std::string& ys, char parameter, TOrtslinie& o,
                                    std::vector<std::string>& regeln);
+    // The locus of the special points of a family (its extreme or its
+    // inflection points; art names them in the worked lines, e.g.
+    // "Extrempunkt"), each point (x(k); y(k)) a pair of texts. Points whose
+    // coordinates are both numbers are the same for every k and only
+    // checked at the end. Each other point gets its locus as by
+    // ortslinieAusKoordinaten; when one term runs through the points of all
+    // of them (probed at several values of the parameter), that term is the
+    // locus, otherwise each point's locus is a branch with its condition.
+    // False when every point is such a fixed point (nothing is written).
+    static bool ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
+                                   const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln);
 
 private:
     static bool algebraischPruefen(const std::string& xs, const std::string& ys, char parameter,

@@ -59,12 +59,6 @@ std::unique_ptr<TIntTermTree> aufgeleitet(const std::string& s, int tiefe)
     return t;
 }
 
-std::string vereinfacht(const std::string& s)
-{
-    auto t = dglBaum(s, 3);
-    return t != nullptr ? text(*t) : s;
-}
-
 // The value of the term t with the letters of werte replaced by numbers;
 // false where it is not defined.
 bool wertMit(const TIntTermTree& t, std::initializer_list<std::pair<const char*, long double>> werte,
@@ -78,6 +72,70 @@ bool wertMit(const TIntTermTree& t, std::initializer_list<std::pair<const char*,
     k->resetError();
     wert = k->treeValue();
     return k->noError() && std::isfinite(wert);
+}
+
+// Whether the terms a and b (in x and the constants k and l) have the same
+// values, compared relative to their size, and are defined at the same
+// places among a few probes.
+bool gleicheWerte(const TIntTermTree& a, const TIntTermTree& b)
+{
+    int verglichen = 0;
+    for (const long double x : {-1.3L, 0.4L, 2.1L})
+        for (const long double k : {-2.5L, 0.0L, 1.7L}) {
+            const long double l = 0.3L - 0.7L * k;
+            long double va = 0, vb = 0;
+            const bool da = wertMit(a, {{"x", x}, {"k", k}, {"l", l}}, va);
+            const bool db = wertMit(b, {{"x", x}, {"k", k}, {"l", l}}, vb);
+            if (da != db)
+                return false;
+            if (!da)
+                continue;
+            if (std::fabs(va - vb) > 1e-12L * std::max({1.0L, std::fabs(va), std::fabs(vb)}))
+                return false;
+            ++verglichen;
+        }
+    return verglichen > 0;
+}
+
+// The text s simplified once more with quotients read as products, which
+// lets 0,5*x^2 and x^2/2 meet (e^(0,5*x^2-x^2/2) becomes 1); kept only when
+// it is shorter and has the same values as s.
+std::string nachvereinfacht(const std::string& s)
+{
+    TOption o;
+    o.ausmultiplizieren = true;
+    o.quotientInProduktVerwandeln = true;
+    TIntTermTree t(s, "x", o, 3);
+    t.build();
+    if (t.noError())
+        t.simplify();
+    if (!t.noError())
+        return s;
+    const std::string neu = text(t);
+    auto alt = dglBaum(s, 3);
+    auto kurz = dglBaum(neu, 3);
+    if (neu.size() >= s.size() || alt == nullptr || kurz == nullptr || !gleicheWerte(*alt, *kurz))
+        return s;
+    return text(*kurz);
+}
+
+// The text simplified with the solvers' switches and then once more.
+std::string vereinfacht(const std::string& s)
+{
+    auto t = dglBaum(s, 3);
+    return nachvereinfacht(t != nullptr ? text(*t) : s);
+}
+
+// The tree of the solution simplified once more; unchanged where that
+// does not shorten it.
+void loesungVereinfachen(std::unique_ptr<TIntTermTree>& f)
+{
+    const std::string alt = text(*f);
+    const std::string neu = nachvereinfacht(alt);
+    if (neu == alt)
+        return;
+    if (auto t = dglBaum(neu, f->aktMaxAnzPartiell))
+        f = std::move(t);
 }
 
 // t with x replaced by the number, simplified.
@@ -102,6 +160,7 @@ void einsetzen(std::unique_ptr<TIntTermTree>& t, std::initializer_list<std::pair
     neu->simplify();
     if (neu->noError())
         t = std::move(neu);
+    loesungVereinfachen(t);
 }
 
 const char* const keineLoesung = "Die Anfangsbedingung führt zu keiner Lösung";
@@ -263,6 +322,7 @@ std::unique_ptr<TIntTermTree> R::dglLoesung1(const std::string& a, const std::st
     auto f = dglBaum("(" + C + ")*e^(-(" + aText + "))", tiefe);
     if (f == nullptr)
         return nullptr;
+    loesungVereinfachen(f);
     regeln.push_back("Die Lösung für f(x) ist dann f(x)=C(x)*e^(-A(x))");
     regeln.push_back("bzw. f(x)=" + text(*f));
     for (const char* z : {"Zur Probe wird f'(x)+a(x)*f(x) gebildet.", "Das Ergebnis ist b(x) - siehe nebenstehende Ausgaben",

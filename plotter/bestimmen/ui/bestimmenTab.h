@@ -9,6 +9,7 @@
 
 #include "core/ui/tabUmgebung.h"
 #include "plotter/bestimmenUnit.h"
+#include "plotter/bestimmen/bestimmenRechnung.h"
 #include "platform/ui/aufgabenSeite.h"
 
 #include <functional>
@@ -89,6 +90,9 @@ public:
     // letter in parameterName).
     std::unique_ptr<TIntTermTree> ortslinienSchar;
     char parameterName = '\0';
+    // A locus of several branches: each drawn over its interval (the
+    // locus tree bestimmenTermTree is then nullptr).
+    std::vector<TBestimmenRechnung::TOrtslinienAst> ortslinienAeste;
     // The cloverleaf's inputs, kept for its drawing.
     long double asympKoordinate = 0;
     long double radius = 0;

@@ -234,11 +234,30 @@ void TCalculatorBestimmen::zeichneDgl(TBestimmenTab& tab)
 
 // ---- loci ---------------------------------------------------------------------------------------
 
+namespace {
+
+const char* const keinParameter = "Der Funktionsterm enthält keinen Parameter. Eine Ortslinie gibt es nur für eine "
+                                  "Funktionenschar: Geben Sie einen Term mit der Funktionsvariablen x und einem "
+                                  "Parameter ein (z.B. x^2-2*k*x).";
+
+void ortslinieZeigen(TBestimmenTab& tab, R::TOrtslinie& o)
+{
+    setzen(tab, "LabeledEditOrtslinieAusgabe", o.term);
+    memoZeilen(tab, "MemoOrtslinieAusgabe", o.memo);
+    tab.bestimmenTermTree = std::move(o.kurve);
+    tab.ortslinienAeste = std::move(o.aeste);
+    if (!o.term.empty())
+        tab.bestimmenZeichnenMoeglich = true;
+}
+
+} // namespace
+
 void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
 {
     memoZeilen(tab, "MemoOrtslinieAusgabe", {"Es kann dauern - Bitte warten"});
     dienste().nachrichtenVerarbeiten();
     tab.bestimmenTermTree.reset();
+    tab.ortslinienAeste.clear();
     tab.ortslinienSchar.reset();
     TDiffMethoden* m = tab.analysis();
     if (m != nullptr)
@@ -284,6 +303,11 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
             tab.meldung("Der Funktionsterm darf nur die Funktionsvariable x und höchstens einen Parameter enthalten");
             return;
         }
+        if (parameter == '\0') {
+            memoZeilen(tab, "MemoOrtslinieAusgabe", {});
+            tab.meldung(keinParameter);
+            return;
+        }
         tab.regelliste.push_back(fall == 2 ? "Zunächst werden die (möglichen) Extrempunkte der gegebenen Funktion mit "
                                              "Parameter bestimmt"
                                            : "Zunächst werden die (möglichen) Wendepunkte der gegebenen Funktion mit "
@@ -313,37 +337,36 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
             memoZeilen(tab, "MemoOrtslinieAusgabe", {keine});
             return;
         }
-        bool gefunden = false;
-        for (int i = 0; i < punkte.count() && !gefunden; ++i) {
+        // Every point of the list; the first that depends on the parameter
+        // is the one the family's drawing marks.
+        std::vector<std::pair<std::string, std::string>> koordinaten;
+        bool markiert = false;
+        for (int i = 0; i < punkte.count(); ++i) {
             const auto* p = dynamic_cast<const TTParameterPunkt*>(punkte.getElemN(i));
             if (p == nullptr)
+                continue;
+            koordinaten.emplace_back(p->punkt.sx, p->punkt.sy);
+            if (markiert)
                 continue;
             m->ortslinienPunkt = p->punkt;
             m->ortsLinienPunktVorhanden = true;
             long double z = 0;
-            gefunden = !zahlAusText(p->punkt.sx, z) || !zahlAusText(p->punkt.sy, z);
+            markiert = !zahlAusText(p->punkt.sx, z) || !zahlAusText(p->punkt.sy, z);
         }
-        if (!gefunden) {
+        R::TOrtslinie o;
+        if (!R::ortslinieDerPunkte(koordinaten, parameter, fall == 2 ? "Extrempunkt" : "Wendepunkt", o, tab.regelliste)) {
             const char* gleich = fall == 2 ? "Alle Punkte der Funktionenschar mit einer horizontalen Tangente sind identisch"
                                            : "Alle möglichen Wendepunkte der Funktionenschar sind identisch";
             tab.regelliste.push_back(gleich);
             memoZeilen(tab, "MemoOrtslinieAusgabe", {gleich});
             return;
         }
-        xs = m->ortslinienPunkt.sx;
-        ys = m->ortslinienPunkt.sy;
-        tab.regelliste.push_back(std::string(fall == 2 ? "Es wird nun folgender (möglicher) Extrempunkt"
-                                                       : "Es wird nun folgender (möglicher) Wendepunkt") +
-                                 " untersucht (" + xs + ";" + ys + ")");
-        tab.regelliste.push_back("");
+        ortslinieZeigen(tab, o);
+        return;
     }
     R::TOrtslinie o;
     R::ortslinieAusKoordinaten(xs, ys, parameter, o, tab.regelliste);
-    setzen(tab, "LabeledEditOrtslinieAusgabe", o.term);
-    memoZeilen(tab, "MemoOrtslinieAusgabe", o.memo);
-    tab.bestimmenTermTree = std::move(o.kurve);
-    if (!o.term.empty())
-        tab.bestimmenZeichnenMoeglich = true;
+    ortslinieZeigen(tab, o);
 }
 
 void TCalculatorBestimmen::zeichneOrtsLinie(TBestimmenTab& tab)
@@ -359,6 +382,10 @@ void TCalculatorBestimmen::zeichneOrtsLinie(TBestimmenTab& tab)
     }
     if (tab.ortslinienSchar == nullptr)
         return;
+    if (tab.parameterName == '\0') {
+        tab.meldung(keinParameter);
+        return;
+    }
     p.ausGraphListeEntfernt(A::schar);
     // The parameter range of the family's members.
     auto* g = tab.element<TStringGrid>("StringGridOrtslinie");
@@ -383,6 +410,8 @@ void TCalculatorBestimmen::zeichneOrtsLinie(TBestimmenTab& tab)
     p.farbSet.exclude(colorToByte(m.scharfarbe));
     if (tab.bestimmenTermTree != nullptr)
         m.funktionsTermZeichnen(p, *tab.bestimmenTermTree, true, nullptr, A::normal);
+    for (const R::TOrtslinienAst& ast : tab.ortslinienAeste)
+        m.funktionsTermZeichnen(p, *ast.kurve, true, nullptr, nullptr, ast.intervall, A::normal);
     m.scharTermtree.reset(tab.ortslinienSchar->copy());
     m.anzParameter = 1;
     m.parameterName = par.name;

@@ -331,6 +331,105 @@ TEST_F(BestimmenSymbolisch, OrtslinieNenntDenZweitenAst)
     EXPECT_EQ(regeln.front(), "Lösungsvariable: k");
 }
 
+// The special points of a family: one term where it runs through every
+// point, otherwise each branch with its condition on x.
+TEST_F(BestimmenSymbolisch, OrtslinieDerPunkteEinerSchar)
+{
+    using Punkte = std::vector<std::pair<std::string, std::string>>;
+    {
+        // The extreme points of x^3-k*x as the curve sketching writes them:
+        // each side alone gives -2*abs(x)^3 resp. 2*abs(x)^3, both lie on
+        // y=-2*x^3 (SymPy).
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(Punkte{{"0", "0"},
+                                                 {"sqrt(0,333333333333333*k)", "-0,384900179459751*k^1,5"},
+                                                 {"-sqrt(0,333333333333333*k)", "0,384900179459751*k^1,5"}},
+                                          'k', "Extrempunkt", o, regeln));
+        EXPECT_EQ(o.term, "-2*x^3");
+        EXPECT_THAT(o.memo, ::testing::IsEmpty());
+        EXPECT_TRUE(o.aeste.empty());
+        ASSERT_NE(o.kurve, nullptr);
+        EXPECT_THAT(regeln, Contains("Es wird nun folgender (möglicher) Extrempunkt untersucht (-sqrt(0,333333333333333*k);"
+                                     "0,384900179459751*k^1,5)"));
+    }
+    {
+        // abs(k) keeps x=abs(k) from being solved: k >= 0 and k < 0 apart.
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(Punkte{{"abs(k)", "-2*k^2*abs(k)"}}, 'k', "Extrempunkt", o, regeln));
+        EXPECT_EQ(o.term, "-2*x^3");
+        EXPECT_THAT(regeln, Contains("Für k<0 lautet der Punkt (-k;2*k^3)"));
+    }
+    {
+        // Two sides on different curves: y=x^2 for x>=0, y=2*x^2 for x<=0,
+        // and a fixed point off both.
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(Punkte{{"sqrt(k)", "k"}, {"-sqrt(k)", "2*k"}, {"1", "5"}}, 'k', "Wendepunkt",
+                                          o, regeln));
+        EXPECT_EQ(o.term, "x^2 für x>=0; 2*x^2 für x<=0");
+        EXPECT_EQ(o.kurve, nullptr);
+        ASSERT_EQ(o.aeste.size(), 2U);
+        EXPECT_FALSE(o.aeste[0].intervall.minusUnendlich);
+        EXPECT_TRUE(o.aeste[0].intervall.plusUnendlich);
+        EXPECT_EQ(o.aeste[0].intervall.links, 0);
+        EXPECT_TRUE(o.aeste[1].intervall.minusUnendlich);
+        EXPECT_FALSE(o.aeste[1].intervall.plusUnendlich);
+        relativGleich(o.aeste[1].kurve->treeValue(-3), 18, 1e-15L);
+        EXPECT_THAT(o.memo, ElementsAre("Die Punkte liegen nicht auf einer gemeinsamen Kurve. Die Ortslinie besteht aus "
+                                        "den Ästen:",
+                                        "(sqrt(k);k): y=x^2 für x>=0", "(-sqrt(k);2*k): y=2*x^2 für x<=0",
+                                        "Außerdem ist (1;5) für jeden Wert von k ein (möglicher) Wendepunkt."));
+    }
+    {
+        // (x^2-k)^2: the vertical line x=0 and y=0 on both sides, one
+        // branch.
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(Punkte{{"0", "k^2"}, {"sqrt(k)", "0"}, {"-sqrt(k)", "0"}}, 'k', "Extrempunkt", o,
+                                          regeln));
+        EXPECT_EQ(o.term, "0");
+        ASSERT_EQ(o.aeste.size(), 1U);
+        EXPECT_TRUE(o.aeste[0].intervall.minusUnendlich && o.aeste[0].intervall.plusUnendlich);
+        EXPECT_THAT(o.memo, Contains("(0;k^2): Die Punkte liegen auf der Senkrechten zur x-Achse: x=0"));
+        EXPECT_THAT(o.memo, Contains("(sqrt(k);0), (-sqrt(k);0): y=0"));
+    }
+    {
+        // One point: as ortslinieAusKoordinaten; only fixed points: false.
+        R::TOrtslinie o, einzeln;
+        std::vector<std::string> regeln, regelnEinzeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(Punkte{{"k^2+1", "2*k-4"}}, 'k', "Extrempunkt", o, regeln));
+        R::ortslinieAusKoordinaten("k^2+1", "2*k-4", 'k', einzeln, regelnEinzeln);
+        EXPECT_EQ(o.term, einzeln.term);
+        EXPECT_EQ(o.memo, einzeln.memo);
+        EXPECT_THAT(regeln, Contains(regelnEinzeln.back()));
+        EXPECT_FALSE(R::ortslinieDerPunkte(Punkte{{"0", "0"}, {"1", "2"}}, 'k', "Extrempunkt", o, regeln));
+    }
+}
+
+// f'(x)+x*f(x)=x: the solution is written simplified (dsolve:
+// C1*exp(-x**2/2) + 1); with f(0)=3, k = 2.
+TEST_F(BestimmenSymbolisch, DglLoesungVereinfacht)
+{
+    R::TDglTexte texte;
+    std::vector<std::string> regeln;
+    auto f = R::dglLoesung1("x", "x", 3, std::nullopt, texte, regeln);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->gettermstring(TZahlDarstellung::alsDezimalZahl), "1+e^(-0,5*x^2)*k");
+    ASSERT_EQ(texte.ausgaben.size(), 3U);
+    EXPECT_EQ(texte.ausgaben[2], "x");
+    regeln.clear();
+    f = R::dglLoesung1("x", "x", 3, TVektorR2{0, 3}, texte, regeln);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(texte.bedingungErfuellt);
+    const std::string loesung = f->gettermstring(TZahlDarstellung::alsDezimalZahl);
+    EXPECT_THAT(regeln, Contains("Ergebnis: f(x)=" + loesung));
+    EXPECT_LE(loesung.size(), std::string("1+2*e^(-0,5*x^2)").size()) << loesung;
+    for (long double x : {-1.7L, 0.3L, 2.2L})
+        relativGleich(wert(loesung, x), 1 + 2 * std::exp(-x * x / 2), 1e-15L);
+}
+
 } // namespace
 
 }  // namespace test_bestimmenTaylorDglTest

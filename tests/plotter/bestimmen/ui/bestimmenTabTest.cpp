@@ -652,6 +652,137 @@ TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
     }
 }
 
+// The locus of the extreme points of a family runs through every one of
+// them, on both sides of the y-axis. The points and the locus are SymPy's
+// (solve(diff(f, x)) and the elimination of k).
+TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
+{
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
+    tab.bereicheSetzen(&analysis, &aufgaben);
+    tab.fensterSetzen(&plotter);
+    struct Punkt {
+        long double x, y;
+    };
+    struct Fall {
+        const char* familie;
+        long double (*ort)(long double); // the locus y(x)
+        std::vector<Punkt> extrempunkte; // for k = 0,3; 3; 12; -2 where they exist
+    };
+    const Fall faelle[] = {
+        {"x^3-k*x", [](long double x) { return -2 * x * x * x; },
+         {{-0.31622776601683793320L, 0.063245553203367586640L}, {0.31622776601683793320L, -0.063245553203367586640L},
+          {-1, 2}, {1, -2}, {-2, 16}, {2, -16}}},
+        {"x^3-3*k^2*x", [](long double x) { return -2 * x * x * x; },
+         {{-0.3L, 0.054L}, {0.3L, -0.054L}, {-3, 54}, {3, -54}, {-12, 3456}, {12, -3456}, {-2, 16}, {2, -16}}},
+        {"x^2-2*k*x", [](long double x) { return -x * x; }, {{0.3L, -0.09L}, {3, -9}, {12, -144}, {-2, -4}}},
+        {"k*x^2+x", [](long double x) { return x / 2; },
+         {{-1.6666666666666666667L, -0.83333333333333333333L}, {-0.16666666666666666667L, -0.083333333333333333333L},
+          {-0.041666666666666666667L, -0.020833333333333333333L}, {0.25L, 0.125L}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.familie);
+        menuePunkt("Ortslinie");
+        w<QRadioButton>("RadioButtonExtrempunkte")->click();
+        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
+        auto* g = w<TStringGrid>("StringGridOrtslinie");
+        g->setCells(1, 1, QStringLiteral("-2"));
+        g->setCells(2, 1, QStringLiteral("2"));
+        g->setCells(3, 1, QStringLiteral("1"));
+        recorder.meldungen.clear();
+        plotter.graphListe.clear();
+        klick("BitBtnTermeBestimmenZeichne");
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        const std::string ort = feld("LabeledEditOrtslinieAusgabe");
+        EXPECT_EQ(ort.find("abs"), std::string::npos) << ort;
+        EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"), ::testing::IsEmpty());
+        ASSERT_NE(tab.bestimmenTermTree, nullptr) << ort;
+        TIntTermTree t(ort, "x");
+        t.build();
+        ASSERT_TRUE(t.noError()) << ort;
+        for (const Punkt& q : f.extrempunkte)
+            EXPECT_NEAR(static_cast<double>(t.treeValue(q.x)), static_cast<double>(q.y), 1e-12 * std::max(1.0, std::fabs(static_cast<double>(q.y))))
+                << ort << " bei x=" << static_cast<double>(q.x);
+        for (long double x : {-2.5L, -0.7L, 0.4L, 1.9L})
+            EXPECT_NEAR(static_cast<double>(t.treeValue(x)), static_cast<double>(f.ort(x)), 1e-12) << ort;
+        // the locus and the family's first member
+        EXPECT_EQ(plotter.graphListe.count(), 2);
+    }
+    // The family of a single extreme point keeps its worked solution.
+    EXPECT_THAT(tab.regelliste, Contains("Es wird nun folgender (möglicher) Extrempunkt untersucht ((-0,5)/k;(-0,25)/k)"));
+
+    // (x^2-k)^2: the extreme points (0;k^2) on the y-axis and (±sqrt(k);0)
+    // on y=0, drawn as a branch beside the family's member.
+    w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QStringLiteral("x^4-2*k*x^2+k^2"));
+    plotter.graphListe.clear();
+    klick("BitBtnTermeBestimmenZeichne");
+    EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), "0");
+    EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"),
+                Contains("(0;k^2): Die Punkte liegen auf der Senkrechten zur x-Achse: x=0"));
+    EXPECT_EQ(tab.bestimmenTermTree, nullptr);
+    EXPECT_EQ(tab.ortslinienAeste.size(), 1U);
+    EXPECT_EQ(plotter.graphListe.count(), 2);
+}
+
+// A term without a parameter is no family: the message says so (and holds
+// no NUL character, as the message of an unreadable range used to); a bad
+// range of a real family names its parameter.
+TEST_F(BestimmenTabTest, OrtslinieOhneParameterOderMitUngueltigemBereich)
+{
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
+    tab.bereicheSetzen(&analysis, &aufgaben);
+    tab.fensterSetzen(&plotter);
+    struct Fall {
+        const char* familie;
+        const char* von;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"x^2-2*x", "-2",
+         "Der Funktionsterm enthält keinen Parameter. Eine Ortslinie gibt es nur für eine Funktionenschar: Geben Sie "
+         "einen Term mit der Funktionsvariablen x und einem Parameter ein (z.B. x^2-2*k*x)."},
+        {"x^2-2*x", "", nullptr}, // the range is not read at all
+        {"x^2-2*a*x", "", "Ungültige Eingabe bei \"Von\" des Parameters a"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.familie) + " von " + f.von);
+        menuePunkt("Ortslinie");
+        w<QRadioButton>("RadioButtonExtrempunkte")->click();
+        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
+        auto* g = w<TStringGrid>("StringGridOrtslinie");
+        g->setCells(1, 1, QString::fromUtf8(f.von));
+        g->setCells(2, 1, QStringLiteral("2"));
+        g->setCells(3, 1, QStringLiteral("1"));
+        recorder.meldungen.clear();
+        plotter.graphListe.clear();
+        klick("BitBtnTermeBestimmenZeichne");
+        ASSERT_FALSE(recorder.meldungen.empty());
+        for (const std::string& m : recorder.meldungen)
+            EXPECT_EQ(m.find('\0'), std::string::npos) << m;
+        if (f.meldung != nullptr) {
+            EXPECT_EQ(recorder.meldungen.front(), f.meldung);
+        } else {
+            EXPECT_THAT(recorder.meldungen.front(), ::testing::HasSubstr("keinen Parameter"));
+        }
+        EXPECT_EQ(plotter.graphListe.count(), 0);
+    }
+}
+
+// f'(x)+x*f(x)=x: the solution is shown simplified, 1+k*e^(-x^2/2)
+// (dsolve: C1*exp(-x**2/2) + 1), not with the exponent 0,5*x^2-x^2/2.
+TEST_F(BestimmenTabTest, DglLoesungWirdVereinfachtAngezeigt)
+{
+    menuePunkt("Differentialgleichungen");
+    tabBedienung::tippen(tab, "LabeledEditdglAvonX", "x");
+    tabBedienung::tippen(tab, "LabeledEditdglBvonX", "x");
+    klick("BitBtnTermeBestimmenBerechne");
+    const std::string f = feld("LabeledEditDglErgebnis1");
+    EXPECT_EQ(f, "1+e^(-0,5*x^2)*k");
+    EXPECT_EQ(feld("LabeledEditDglErgebnis4"), "x");
+    EXPECT_THAT(tab.regelliste, Contains("bzw. f(x)=" + f));
+}
+
 } // namespace
 
 }  // namespace test_bestimmenTabTest
