@@ -1,12 +1,13 @@
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
+#include "core/termclss.h"
+#include "platform/numbertext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <optional>
-
-#include "platform/numbertext.h"
 
 namespace {
 
@@ -15,31 +16,29 @@ using TAnpassung = TBestimmenRechnung::TAnpassung;
 
 bool gleich(long double a, long double b) { return std::fabs(a - b) < nullGrenze; }
 
-// Deviation sum and correlation of the given y against f(x). False when
-// the correlation cannot be computed (a column without spread).
-bool guete(const TMatrix& paare, const std::function<long double(long double)>& f, TAnpassung& a)
+// A coefficient as floatToDezimalStr writes it, except that a value below
+// 10^(-200) keeps its number where floatToDezimalStr writes "0": b =
+// 1,05*10^(-1188) in b*x^a is a number of the type, and the term needs
+// it. It takes the form of every value below 10^(-11): the mantissa cut to
+// five characters, then "*10^(" exponent ")".
+std::string zahl(long double x)
 {
-    TMatrix m;
-    for (const auto& p : paare) {
-        const long double fx = f(p[0]);
-        m.push_back(TVektorRN{p[1], std::isfinite(fx) ? fx : p[1]});
-    }
-    TMatrizenRechnung r;
-    a.abweichung = floatToDezimalStr(r.summeAbweichungsQuadrate(m));
-    r.errortext.clear();
-    const long double k = r.rxy(m);
-    const bool ok = r.errortext.empty() && std::isfinite(k);
-    a.korrelation = ok ? floatToDezimalStr(k) : std::string("1");
-    return ok;
+    if (x == 0 || !(std::fabs(x) < 1e-200L))
+        return floatToDezimalStr(x);
+    const std::string s = allgemeinerZahlText(x);
+    const std::size_t e = s.rfind('E');
+    if (e == std::string::npos)
+        return floatToDezimalStr(x);
+    std::string m = s.substr(0, std::min<std::size_t>(e, 5));
+    const std::string potenz = "10^(" + s.substr(e + 1) + ")";
+    if (m == "1" || m == "-1")
+        return m.substr(0, m.size() - 1) + potenz;
+    return m + "*" + potenz;
 }
 
-// The least-squares line through the transformed pairs; false when all x
-// are equal.
-bool gerade(const TMatrix& paare, long double& m, long double& n)
+std::string nichtDarstellbar(const std::string& fit)
 {
-    TMatrizenRechnung r;
-    r.ausgleichsGeradey(paare, m, n);
-    return r.errortext.empty() && std::isfinite(m) && std::isfinite(n);
+    return fit + " nicht darstellbar: Ein Koeffizient oder Funktionswert liegt außerhalb des Zahlbereichs";
 }
 
 bool alle(const TMatrix& paare, const std::function<bool(const TVektorRN&)>& bed)
@@ -47,13 +46,75 @@ bool alle(const TMatrix& paare, const std::function<bool(const TVektorRN&)>& bed
     return std::all_of(paare.begin(), paare.end(), bed);
 }
 
-TMatrix transformiert(const TMatrix& paare, const std::function<long double(long double)>& fx,
-                      const std::function<long double(long double)>& fy)
+bool alleXGleich(const TMatrix& paare)
 {
-    TMatrix t;
+    return alle(paare, [&paare](const TVektorRN& p) { return p[0] == paare[0][0]; });
+}
+
+// The x value nearest to the mean of the x values: the reference of the
+// shifted variables.
+long double xBezug(const TMatrix& paare)
+{
+    long double mittel = 0;
     for (const auto& p : paare)
-        t.push_back(TVektorRN{fx(p[0]), fy(p[1])});
-    return t;
+        mittel += p[0] / static_cast<long double>(paare.size());
+    long double bezug = paare[0][0];
+    for (const auto& p : paare)
+        if (std::fabs(p[0] - mittel) < std::fabs(bezug - mittel))
+            bezug = p[0];
+    return bezug;
+}
+
+// The least-squares line v = m*d + n through the pairs (d_i, v_i), d the
+// offsets of the (transformed) x values from a reference among them, so
+// that neither years nor x near 10^5 cost digits: the sums are formed of
+// deviations from the means, and v is taken relative to its first value,
+// so that equal values give a slope of exactly 0. nullopt when all d are
+// equal or the number range is left.
+struct TLinie {
+    long double m = 0;
+    long double n = 0; // the value at d = 0
+};
+std::optional<TLinie> linie(const std::vector<long double>& d, const std::vector<long double>& v)
+{
+    const std::size_t k = d.size();
+    if (k == 0 || std::all_of(d.begin(), d.end(), [&d](long double e) { return e == d[0]; }))
+        return std::nullopt;
+    const long double v0 = v[0];
+    long double dMittel = 0, wMittel = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        dMittel += d[i] / static_cast<long double>(k);
+        wMittel += (v[i] - v0) / static_cast<long double>(k);
+    }
+    long double sdd = 0, sdw = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        sdd += (d[i] - dMittel) * (d[i] - dMittel);
+        sdw += (d[i] - dMittel) * (v[i] - v0 - wMittel);
+    }
+    TLinie l;
+    l.m = sdw / sdd;
+    l.n = v0 + (wMittel - l.m * dMittel);
+    if (!std::isfinite(l.m) || !std::isfinite(l.n))
+        return std::nullopt;
+    return l;
+}
+
+// ln(x_i) - ln(bezug) without the cancellation of two nearly equal
+// logarithms (x near 10^5 differs in the fifth digit).
+std::vector<long double> lnAbstaende(const TMatrix& paare, long double bezug)
+{
+    std::vector<long double> d;
+    for (const auto& p : paare)
+        d.push_back(std::log1p((p[0] - bezug) / bezug));
+    return d;
+}
+
+std::vector<long double> spalte(const TMatrix& paare, std::size_t j, long double (*f)(long double))
+{
+    std::vector<long double> v;
+    for (const auto& p : paare)
+        v.push_back(f == nullptr ? p[j] : f(p[j]));
+    return v;
 }
 
 TAnpassung fehlschlag(const std::string& text)
@@ -63,16 +124,92 @@ TAnpassung fehlschlag(const std::string& text)
     return a;
 }
 
-// The shared end of the transformed fits: the quality figures; a failed
-// correlation makes the fit impossible.
-TAnpassung abschliessen(const TMatrix& paare, std::string text, TVektorRN parameter,
-                        const std::function<long double(long double)>& f, const std::string& nichtMoeglich)
+// The values of the term text at the x of the pairs, computed by the term
+// engine as from the pupil's input; nullopt when one of them cannot be
+// computed.
+std::optional<TVektorRN> termWerte(const std::string& text, const TMatrix& paare)
 {
-    TAnpassung a;
-    a.text = std::move(text);
-    a.parameter = std::move(parameter);
-    if (!guete(paare, f, a))
-        return fehlschlag(nichtMoeglich);
+    TTermTree t(text);
+    if (t.noError())
+        t.build();
+    if (!t.noError())
+        return std::nullopt;
+    TVektorRN w;
+    for (const auto& p : paare) {
+        const long double f = t.treeValue(p[0]);
+        if (!t.noError() || !std::isfinite(f))
+            return std::nullopt;
+        w.push_back(f);
+    }
+    return w;
+}
+
+// The correlation coefficient of the given y and the fitted values, from
+// deviations from the means. 1 when they agree; nullopt when either has no
+// spread.
+std::optional<long double> korrelation(const TMatrix& paare, const TVektorRN& f)
+{
+    const std::size_t k = paare.size();
+    bool gleicheWerte = true;
+    long double yMittel = 0, fMittel = 0, fGroesse = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        gleicheWerte = gleicheWerte && paare[i][1] == f[i];
+        yMittel += paare[i][1] / static_cast<long double>(k);
+        fMittel += f[i] / static_cast<long double>(k);
+        fGroesse = std::max(fGroesse, std::fabs(f[i]));
+    }
+    if (gleicheWerte)
+        return 1.0L;
+    long double syy = 0, sff = 0, syf = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        const long double dy = paare[i][1] - yMittel, df = f[i] - fMittel;
+        syy += dy * dy;
+        sff += df * df;
+        syf += dy * df;
+    }
+    // The fitted values' spread is measured against their size: what is
+    // left of a constant after rounding is no spread.
+    const long double rundung = 1e-17L * fGroesse;
+    if (alle(paare, [&paare](const TVektorRN& p) { return p[1] == paare[0][1]; }) ||
+        !(sff > static_cast<long double>(k) * rundung * rundung))
+        return std::nullopt;
+    const long double r = syf / (std::sqrt(syy) * std::sqrt(sff));
+    if (!std::isfinite(r))
+        return std::nullopt;
+    return std::clamp(r, -1.0L, 1.0L);
+}
+
+// The shared end of every fit: the term text is read back by the term
+// engine, and the deviation sum and the correlation are those of the term
+// as shown. A term whose value cannot be computed at one of the x is not
+// shown (art names the fit in the message). ohneKorrelation is the message
+// of a transformed fit when the correlation is undefined; empty for the
+// trend line and the polynomial, which then show "1" (all y equal, so the
+// fit meets them) or "0" (a constant fit through y that vary). The
+// polynomial's figures are those of the polynomial about its centre, which
+// its text renders to a millionth of the data at worst (polynomText).
+TAnpassung abschliessen(const TMatrix& paare, TAnpassung a, const std::string& art, const std::string& ohneKorrelation,
+                        const TBestimmenRechnung::TPolynomUm* polynom = nullptr)
+{
+    std::optional<TVektorRN> f = termWerte(a.text, paare);
+    if (!f || zeigtNichtEndlicheZahl(a.text))
+        return fehlschlag(nichtDarstellbar(art));
+    if (polynom != nullptr)
+        for (std::size_t i = 0; i < paare.size(); ++i)
+            (*f)[i] = polynom->wert(paare[i][0]);
+    long double summe = 0;
+    for (std::size_t i = 0; i < paare.size(); ++i)
+        summe += (paare[i][1] - (*f)[i]) * (paare[i][1] - (*f)[i]);
+    if (!std::isfinite(summe))
+        return fehlschlag(nichtDarstellbar(art));
+    const std::optional<long double> r = korrelation(paare, *f);
+    if (!r && !ohneKorrelation.empty())
+        return fehlschlag(ohneKorrelation);
+    a.abweichung = floatToDezimalStr(summe);
+    if (r)
+        a.korrelation = floatToDezimalStr(*r);
+    else
+        a.korrelation = alle(paare, [&paare](const TVektorRN& p) { return p[1] == paare[0][1]; }) ? "1" : "0";
     a.moeglich = true;
     return a;
 }
@@ -165,11 +302,11 @@ std::string TBestimmenRechnung::geradenText(long double m, long double n)
     else if (gleich(m, -1))
         s = "-x";
     else
-        s = floatToDezimalStr(m) + "*x";
+        s = zahl(m) + "*x";
     if (n < 0)
-        s += floatToDezimalStr(n);
+        s += zahl(n);
     else if (n > 0)
-        s += (s.empty() ? "" : "+") + floatToDezimalStr(n);
+        s += (s.empty() ? "" : "+") + zahl(n);
     else if (s.empty())
         s = "0";
     return s;
@@ -177,95 +314,134 @@ std::string TBestimmenRechnung::geradenText(long double m, long double n)
 
 TBestimmenRechnung::TAnpassung TBestimmenRechnung::trendGeradeY(const TMatrix& paare)
 {
-    long double m = 0, n = 0;
-    if (!gerade(paare, m, n))
-        return fehlschlag("Alle x-Werte sind identisch - die \"Trendgerade nach y\" verläuft senkrecht zur x-Achse");
+    const long double bezug = paare.empty() ? 0 : xBezug(paare);
+    std::vector<long double> d;
+    for (const auto& p : paare)
+        d.push_back(p[0] - bezug);
+    const std::optional<TLinie> l = linie(d, spalte(paare, 1, nullptr));
+    if (!l)
+        return fehlschlag(paare.empty() || alleXGleich(paare)
+                              ? "Alle x-Werte sind identisch - die \"Trendgerade nach y\" verläuft senkrecht zur x-Achse"
+                              : nichtDarstellbar("Trendgerade"));
+    const long double m = l->m, n = l->n - m * bezug;
     TAnpassung a;
     a.text = geradenText(m, n);
     a.parameter = {m, n};
-    guete(paare, [m, n](long double x) { return m * x + n; }, a);
-    a.moeglich = true;
-    return a;
+    return abschliessen(paare, std::move(a), "Trendgerade", "");
 }
 
 TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungExponential(const TMatrix& paare)
 {
     if (!alle(paare, [](const TVektorRN& p) { return p[1] > 0; }))
         return fehlschlag("Bei der exponentiellen Anpassung dürfen nur positive Funktionswerte auftreten");
-    long double m = 0, n = 0;
-    if (!gerade(transformiert(paare, [](long double x) { return x; }, [](long double y) { return std::log(y); }), m, n))
-        return fehlschlag("Alle x-Werte sind identisch - exponentielle Anpassung nicht möglich");
-    const long double a = m, b = std::exp(n);
+    const std::string art = "Exponentielle Anpassung";
+    const long double bezug = paare.empty() ? 0 : xBezug(paare);
+    std::vector<long double> d;
+    for (const auto& p : paare)
+        d.push_back(p[0] - bezug);
+    const std::optional<TLinie> l = linie(d, spalte(paare, 1, [](long double y) { return std::log(y); }));
+    if (!l)
+        return fehlschlag(paare.empty() || alleXGleich(paare)
+                              ? "Alle x-Werte sind identisch - exponentielle Anpassung nicht möglich"
+                              : "Exponentielle Anpassung nicht möglich");
+    // ln y = l.n + a*(x - bezug), so b = e^(l.n - a*bezug).
+    const long double a = l->m, b = std::exp(l->n - a * bezug);
     if (std::fabs(a) < nullGrenze)
         return fehlschlag("Exponentielle Anpassung nicht möglich");
-    std::string e = gleich(a, 1) ? "e^x" : gleich(a, -1) ? "e^(-x)" : "e^(" + floatToDezimalStr(a) + "*x)";
-    const std::string text = gleich(b, 1) ? e : floatToDezimalStr(b) + "*" + e;
-    return abschliessen(paare, text, {a, b}, [a, b](long double x) { return b * std::exp(a * x); },
-                        "Exponentielle Anpassung nicht möglich");
+    if (!std::isnormal(b))
+        return fehlschlag(nichtDarstellbar(art));
+    std::string e = gleich(a, 1) ? "e^x" : gleich(a, -1) ? "e^(-x)" : "e^(" + zahl(a) + "*x)";
+    TAnpassung f;
+    f.text = gleich(b, 1) ? e : zahl(b) + "*" + e;
+    f.parameter = {a, b};
+    return abschliessen(paare, std::move(f), art, "Exponentielle Anpassung nicht möglich");
 }
 
 TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogistisch(const TMatrix& paare)
 {
     if (!alle(paare, [](const TVektorRN& p) { return p[1] > 0; }))
         return fehlschlag("Bei der logistischen Anpassung dürfen nur positive Funktionswerte auftreten");
+    const std::string art = "Logistische Anpassung";
     long double c = paare.empty() ? 0 : paare[0][1];
     for (const auto& p : paare)
         c = std::max(c, p[1]);
     c += 0.1L;
-    long double m = 0, n = 0;
-    if (!gerade(transformiert(paare, [](long double x) { return x; },
-                              [c](long double y) { return std::log(c / y - 1); }),
-                m, n))
+    const long double bezug = paare.empty() ? 0 : xBezug(paare);
+    std::vector<long double> d, v;
+    for (const auto& p : paare) {
+        d.push_back(p[0] - bezug);
+        // c/y - 1 as (c - y)/y: the difference is exact for the largest y.
+        v.push_back(std::log((c - p[1]) / p[1]));
+    }
+    const std::optional<TLinie> l = linie(d, v);
+    if (!l)
         // Beside equal x, a largest y so large that adding 0,1 leaves it
         // unchanged makes ln(c/y-1) the logarithm of 0.
-        return fehlschlag(alle(paare, [&paare](const TVektorRN& p) { return p[0] == paare[0][0]; })
+        return fehlschlag(!paare.empty() && alleXGleich(paare)
                               ? "Alle x-Werte sind identisch - logistische Anpassung nicht möglich"
                               : "Logistische Anpassung nicht möglich");
-    const long double a = -m, b = std::exp(n);
+    // ln(c/y - 1) = l.n - a*(x - bezug), so b = e^(l.n + a*bezug).
+    const long double a = -l->m, b = std::exp(l->n + a * bezug);
     if (std::fabs(a) < nullGrenze)
         return fehlschlag("Logistische Anpassung nicht möglich");
-    const std::string e = gleich(a, 1) ? "e^(-x)" : gleich(a, -1) ? "e^x" : "e^(" + floatToDezimalStr(-a) + "*x)";
-    const std::string nenner = gleich(b, 1) ? "1+" + e : "1+" + floatToDezimalStr(b) + "*" + e;
-    return abschliessen(paare, floatToDezimalStr(c) + "/(" + nenner + ")", {a, b, c},
-                        [a, b, c](long double x) { return c / (1 + b * std::exp(-a * x)); },
-                        "Logistische Anpassung nicht möglich");
+    if (!std::isnormal(b))
+        return fehlschlag(nichtDarstellbar(art));
+    const std::string e = gleich(a, 1) ? "e^(-x)" : gleich(a, -1) ? "e^x" : "e^(" + zahl(-a) + "*x)";
+    const std::string nenner = gleich(b, 1) ? "1+" + e : "1+" + zahl(b) + "*" + e;
+    TAnpassung f;
+    f.text = zahl(c) + "/(" + nenner + ")";
+    f.parameter = {a, b, c};
+    return abschliessen(paare, std::move(f), art, "Logistische Anpassung nicht möglich");
 }
 
 TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogarithmus(const TMatrix& paare)
 {
     if (!alle(paare, [](const TVektorRN& p) { return p[0] > 0; }))
         return fehlschlag("Bei der logarithmischen Anpassung dürfen nur positive x-Werte auftreten");
-    long double m = 0, n = 0;
-    if (!gerade(transformiert(paare, [](long double x) { return std::log(x); }, [](long double y) { return y; }), m, n))
-        return fehlschlag("Alle x-Werte sind identisch - logarithmische Anpassung nicht möglich");
-    const long double a = m, b = n;
+    const long double bezug = paare.empty() ? 1 : xBezug(paare);
+    const std::optional<TLinie> l = linie(lnAbstaende(paare, bezug), spalte(paare, 1, nullptr));
+    if (!l)
+        return fehlschlag(paare.empty() || alleXGleich(paare)
+                              ? "Alle x-Werte sind identisch - logarithmische Anpassung nicht möglich"
+                              : "Logarithmische Anpassung nicht möglich");
+    // y = l.n + a*(ln x - ln bezug).
+    const long double a = l->m, b = l->n - a * std::log(bezug);
     if (std::fabs(a) < nullGrenze)
         return fehlschlag("Logarithmische Anpassung nicht möglich");
-    std::string text = gleich(a, -1) ? "-ln(x)" : gleich(a, 1) ? "ln(x)" : floatToDezimalStr(a) + "*ln(x)";
+    if (!std::isfinite(b))
+        return fehlschlag(nichtDarstellbar("Logarithmische Anpassung"));
+    std::string text = gleich(a, -1) ? "-ln(x)" : gleich(a, 1) ? "ln(x)" : zahl(a) + "*ln(x)";
     if (!(std::fabs(b) < nullGrenze))
-        text += (b > 0 ? "+" : "") + floatToDezimalStr(b);
-    return abschliessen(paare, text, {a, b}, [a, b](long double x) { return a * std::log(x) + b; },
-                        "Logarithmische Anpassung nicht möglich");
+        text += (b > 0 ? "+" : "") + zahl(b);
+    TAnpassung f;
+    f.text = std::move(text);
+    f.parameter = {a, b};
+    return abschliessen(paare, std::move(f), "Logarithmische Anpassung", "Logarithmische Anpassung nicht möglich");
 }
 
 TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPotenziell(const TMatrix& paare)
 {
     if (!alle(paare, [](const TVektorRN& p) { return p[0] > 0 && p[1] > 0; }))
         return fehlschlag("Bei der potenziellen Anpassung dürfen nur positive x- und y-Werte auftreten");
-    long double m = 0, n = 0;
-    if (!gerade(transformiert(paare, [](long double x) { return std::log(x); },
-                              [](long double y) { return std::log(y); }),
-                m, n))
-        return fehlschlag("Alle x-Werte sind identisch - potenzielle Anpassung nicht möglich");
-    const long double a = m, b = std::exp(n);
-    const std::string potenz = a < 0 ? "x^(" + floatToDezimalStr(a) + ")"
+    const std::string art = "Potenzielle Anpassung";
+    const long double bezug = paare.empty() ? 1 : xBezug(paare);
+    const std::optional<TLinie> l =
+        linie(lnAbstaende(paare, bezug), spalte(paare, 1, [](long double y) { return std::log(y); }));
+    if (!l)
+        return fehlschlag(paare.empty() || alleXGleich(paare)
+                              ? "Alle x-Werte sind identisch - potenzielle Anpassung nicht möglich"
+                              : "Potenzielle Anpassung nicht möglich");
+    // ln y = l.n + a*(ln x - ln bezug), so b = e^(l.n - a*ln bezug).
+    const long double a = l->m, b = std::exp(l->n - a * std::log(bezug));
+    if (!std::isnormal(b))
+        return fehlschlag(nichtDarstellbar(art));
+    const std::string potenz = a < 0 ? "x^(" + zahl(a) + ")"
                                : std::fabs(a) <= 1e-16L ? std::string()
-                                                        : "x^" + floatToDezimalStr(a);
-    const std::string text = potenz.empty() ? floatToDezimalStr(b)
-                             : gleich(b, 1) ? potenz
-                                            : floatToDezimalStr(b) + "*" + potenz;
-    return abschliessen(paare, text, {a, b}, [a, b](long double x) { return b * std::pow(x, a); },
-                        "Potenzielle Anpassung nicht möglich");
+                                                        : "x^" + zahl(a);
+    TAnpassung f;
+    f.text = potenz.empty() ? zahl(b) : gleich(b, 1) ? potenz : zahl(b) + "*" + potenz;
+    f.parameter = {a, b};
+    return abschliessen(paare, std::move(f), art, "Potenzielle Anpassung nicht möglich");
 }
 
 TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPolynom(const TMatrix& paare, int grad,
@@ -295,7 +471,5 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPolynom(const TMatri
     for (const auto& q : paare)
         groesse = std::max(groesse, std::fabs(q[1]));
     a.text = polynomText(*p, xs.front(), xs.back(), groesse, d);
-    guete(paare, [&p](long double x) { return p->wert(x); }, a);
-    a.moeglich = true;
-    return a;
+    return abschliessen(paare, std::move(a), "Polynomiale Anpassung", "", &*p);
 }

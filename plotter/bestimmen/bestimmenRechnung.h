@@ -84,7 +84,11 @@ public:
     // ---- Regression curves ----
     // One fit: on success the term with its parameters, the sum of the
     // squared deviations and the correlation coefficient between the given
-    // y values and the fitted ones; otherwise text is the message.
+    // y values and the values of the term as shown; otherwise text is the
+    // message (also when a coefficient or a value of the term leaves the
+    // number range). The lines through transformed pairs are computed in
+    // variables shifted to the data, so that years or x near 10^5 keep
+    // their digits.
     struct TAnpassung {
         bool moeglich = false;
         std::string text;

@@ -6,6 +6,7 @@
 #include "plotter/bestimmen/ui/calcUnit_bestimmen.h"
 
 #include "calculus/analysisUnit.h"
+#include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
@@ -354,6 +355,72 @@ TEST_F(BestimmenTabTest, KubischeAnpassungAnJahresdaten)
     ASSERT_NE(tab.anpassung[5], nullptr);
     EXPECT_NEAR(static_cast<double>(tab.anpassung[5]->treeValue(2000)), -0.0674825174825175, 5e-6)
         << feld("LabeledEditAnpassungPolynom");
+}
+
+// x near 100000: the exponential, logistic and power terms of the model
+// have coefficients beyond the number range (b = e^(-19012) in
+// b*e^(a*x)); their rows say so and show neither deviation nor
+// correlation, nothing shows INF, and the other fits keep their figures
+// (mpmath: 0,6620606061, 0,6620532959, 0,6514079254). Year data whose
+// power fit has b = e^(-2735,42): b is written as a number and the term
+// drawn is the fit (mpmath: r = 0,9996611632; f(2017) = 14,3413098).
+TEST_F(BestimmenTabTest, AnpassungFernVomUrsprung)
+{
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
+    tab.bereicheSetzen(&analysis, &aufgaben);
+    tab.fensterSetzen(&plotter);
+    menuePunkt("Anpassungskurven");
+    tab.SpinEditAnpassung->setValue(10);
+    tab.SpinEditAnpassungPolynomGrad->setValue(3);
+    const char* y[] = {"1,5", "2,7", "3,1", "4,8", "5,2", "5,9", "7,4", "7,7", "9,1", "9,8"};
+    std::vector<std::pair<std::string, std::string>> paare;
+    for (int i = 0; i < 10; ++i)
+        paare.push_back({std::to_string(100000 + i), y[i]});
+    zellen("StringGridAnpassung", paare);
+    klick("BitBtnTermeBestimmenBerechne");
+    const char* namen[] = {"Trendy", "Exponentiell", "Logistisch", "Logarithmus", "Potenziell", "Polynom"};
+    const char* korrelation[] = {"TrendY", "Exponentiell", "Logistisch", "Logarithmus", "Potenziell", "Polynom"};
+    const double abweichung[] = {0.6620606061, 0, 0, 0.6620532959, 0, 0.6514079254};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(namen[i]);
+        const std::string term = feld(("LabeledEditAnpassung" + std::string(namen[i])).c_str());
+        const std::string abw = feld(("LabeledEditAbweichung" + std::string(namen[i])).c_str());
+        const std::string kor = feld(("LabeledEditKorrelation" + std::string(korrelation[i])).c_str());
+        EXPECT_FALSE(zeigtNichtEndlicheZahl(term + " " + abw + " " + kor));
+        if (abweichung[i] == 0) {
+            EXPECT_THAT(term, ::testing::HasSubstr("Anpassung nicht darstellbar"));
+            EXPECT_EQ(abw, "");
+            EXPECT_EQ(kor, "");
+            EXPECT_EQ(tab.anpassung[i], nullptr);
+            EXPECT_FALSE(tab.CheckBoxAnpassung[i]->isChecked());
+        } else {
+            long double a = 0;
+            ASSERT_TRUE(strToFloatOderTerm(abw, a)) << abw;
+            EXPECT_NEAR(static_cast<double>(a), abweichung[i], 1e-9) << term;
+            EXPECT_NE(kor, "1");
+        }
+    }
+
+    tab.SpinEditAnpassung->setValue(5);
+    tab.SpinEditAnpassungChange();
+    zellen("StringGridAnpassung", {{"2015", "10"}, {"2016", "12"}, {"2017", "14,5"}, {"2018", "17"}, {"2019", "20,5"}});
+    for (auto* b : tab.CheckBoxAnpassung)
+        b->setChecked(false);
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_EQ(feld("LabeledEditAnpassungPotenziell"), "1,050*10^(-1188)*x^359,830921880929");
+    long double r = 0;
+    ASSERT_TRUE(strToFloatOderTerm(feld("LabeledEditKorrelationPotenziell"), r));
+    EXPECT_NEAR(static_cast<double>(r), 0.9996611632, 1e-9);
+    tab.CheckBoxAnpassung[4]->setChecked(true);
+    klick("BitBtnTermeBestimmenZeichne");
+    TTermTreeGraph* kurve = nullptr;
+    for (int i = 0; i < plotter.graphListe.count(); ++i)
+        if (auto* g = dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i)))
+            kurve = g;
+    ASSERT_NE(kurve, nullptr);
+    EXPECT_NEAR(static_cast<double>(kurve->tree->treeValue(2017)), 14.3413098334878132, 1e-3 * 14.34);
+    EXPECT_TRUE(kurve->tree->noError());
 }
 
 // Only the explanation and the inputs of the chosen spiral show, and the
