@@ -121,6 +121,10 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         felder.warten(2);
     funktionsVariableFestlegen(t);
 
+    // Derivatives that this run does not reach are none: an earlier
+    // function's must not stand in for them.
+    zweiterTermTree.reset();
+    dritterTermTree.reset();
     ersterTermTree.reset(t.copy());
     ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
