@@ -541,8 +541,11 @@ bool TFormPlotter2D::mitAchsen() const
     return CheckBoxAchsen->isChecked();
 }
 
+// A graph added by a page starts a new picture: the read-out of the old
+// one goes.
 void TFormPlotter2D::fensterZeigen()
 {
+    mausAnzeigeVerbergen();
     show();
     raise();
     activateWindow();
@@ -562,8 +565,15 @@ void TFormPlotter2D::anzeigen()
     fensterZeigen();
 }
 
+void TFormPlotter2D::mausAnzeigeVerbergen()
+{
+    LabelImageGraphPos->hide();
+    LabelImageGraphPos->clear();
+}
+
 void TFormPlotter2D::modusZurueckSetzen()
 {
+    mausAnzeigeVerbergen();
     mausmodus = TMausModus::nichts;
     EditMeldung->clear();
     Image2D->unsetCursor();
@@ -582,6 +592,7 @@ void TFormPlotter2D::SpeedButtonLoescheLetztenGraphenClick()
     if (graphListe.empty())
         return;
     SpeedButtonLoescheLetztenGraphen->setEnabled(false);
+    mausAnzeigeVerbergen();
     rueckSchrittMerken();
     letztenGraphenLoeschen();
 }
@@ -589,6 +600,7 @@ void TFormPlotter2D::SpeedButtonLoescheLetztenGraphenClick()
 void TFormPlotter2D::SpeedButtonLoescheAlleGraphenClick()
 {
     SpeedButtonLoescheAlleGraphen->setEnabled(false);
+    mausAnzeigeVerbergen();
     rueckSchrittMerken();
     alleGraphenLoeschen();
     LabeledEditNewton->setText(QString());
@@ -600,6 +612,7 @@ void TFormPlotter2D::BitBtnSchliessenClick()
     ScrollBarSchar[0]->setValue(0);
     scharLeistenEinrichten = false;
     allesZuruecksetzen();
+    mausAnzeigeVerbergen();
     // Both lists go: a step kept from before would bring back graphs of
     // an earlier task.
     ansichtsModell.alleSchritteVergessen();
