@@ -201,8 +201,18 @@ public:
     // objekteAnalysisLoeschen. Nothing happens while a search runs.
     void objekteAnalysisEntfernenUndLoeschen();
     // Empties the result edits, memos, worked-solution lists and the value
-    // columns of the tables. Nothing happens while a search runs.
+    // columns of the tables, and forgets what the last task found
+    // (befundeLoeschen): the compute and draw buttons and the choice of a
+    // task call it, so that every task starts from its own input. Nothing
+    // happens while a search runs.
     void objekteAnalysisLoeschen();
+    // Forgets what a task found about its term: the definition gaps, the
+    // marked points and segments, the inflection points, the points of a
+    // sketch with a parameter, the empty zero searches, the sign-change
+    // flags and the degree-limit note. The trees, the parameters of a
+    // family and the state of the Newton and secant demonstrations stay:
+    // a picture in the plotter may still use them.
+    void befundeLoeschen();
 
     // --- the task's term ---------------------------------------------------
     // Parses s into tree for the chosen task and prepares it; the answer is

@@ -4,6 +4,7 @@
 #include "calculus/diffUnit.h"
 
 #include "core/Utils.h"
+#include "linalg2d/geradenGleichung.h"
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
@@ -120,6 +121,10 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
         felder.warten(2);
     funktionsVariableFestlegen(t);
 
+    // Derivatives that this run does not reach are none: an earlier
+    // function's must not stand in for them.
+    zweiterTermTree.reset();
+    dritterTermTree.reset();
     ersterTermTree.reset(t.copy());
     ableiten(*ersterTermTree);
     if (!ersterTermTree->noError()) {
@@ -169,22 +174,7 @@ bool TDiffMethoden::ableitungen(TDiffTermTree& t, int maxOrd, std::string& erste
 std::string TDiffMethoden::geradenGleichung(const std::string& variable, long double steigung,
                                             long double abschnitt) const
 {
-    const long double eps = 1e-50L;
-    if (std::fabs(steigung) <= eps)
-        return "y=" + zahlToStr(zahlDarstellung, abschnitt);
-    std::string g = "y=";
-    if (std::fabs(steigung - 1) <= eps)
-        g += variable;
-    else if (std::fabs(steigung + 1) <= eps)
-        g += "-" + variable;
-    else
-        g += zahlToStr(zahlDarstellung, steigung) + variable;
-    if (std::fabs(abschnitt) > eps) {
-        if (abschnitt > 0)
-            g += "+";
-        g += zahlToStr(zahlDarstellung, abschnitt);
-    }
-    return g;
+    return ::geradenGleichung(variable, steigung, abschnitt, zahlDarstellung);
 }
 
 std::string TDiffMethoden::geradenGleichung(const std::string& variable, long double steigung,

@@ -64,6 +64,20 @@ void TDiffMethoden::objekteAnalysisLoeschen()
         anzeige->gridWerteLeeren("StringGridWertetabelle");
         anzeige->gridWerteLeeren("StringGridSplineAusgabe");
     }
+    befundeLoeschen();
+}
+
+void TDiffMethoden::befundeLoeschen()
+{
+    listeVonLuecken.clear();
+    punktListe.clear();
+    ListeVonStrecken.clear();
+    wendePunktliste.clear();
+    parameterPunktListe.clear();
+    keineNullstellenBerechnung.reset();
+    vzwErsteBenutzt = false;
+    vzwZweiteBenutzt = false;
+    angezeigt = false;
 }
 
 bool TDiffMethoden::trylabeledEditEingabe(const std::string& labEdit, const std::string& s,

@@ -1,7 +1,7 @@
 #include "plane/R2Unit.h"
 
-#include "calculus/diffUnit.h"
 #include "core/listClss.h"
+#include "linalg2d/geradenGleichung.h"
 #include "linalg2d/vektorR2clss.h"
 #include "platform/numbertext.h"
 
@@ -78,7 +78,7 @@ std::string TR2Methoden::geradenGleichung(const TGeradeInKoordinaten& gerade)
         return "x=" + allgemeinerZahlText(zweiStellen(gerade.c / gerade.a) + 0.0L);
     const long double m = zweiStellen(-gerade.a / gerade.b) + 0.0L;
     const long double n = zweiStellen(gerade.c / gerade.b) + 0.0L;
-    return TDiffMethoden().geradenGleichung("x", m, n);
+    return ::geradenGleichung("x", m, n);
 }
 
 std::string TR2Methoden::winkelText(long double bogen)

@@ -1,5 +1,6 @@
 #include "plane/ui/zweiDFormular.h"
 
+#include "platform/ui/ansichtsSteuerelemente.h"
 #include "platform/ui/imageview.h"
 
 #include <QCheckBox>
@@ -27,57 +28,7 @@ TForm2D* form2D()
     return fensterBeiBedarf(Form2D);
 }
 
-namespace {
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text,
-                   const QString& hinweis = {})
-{
-    auto* b = benannt(new QPushButton(text, parent), name);
-    if (!hinweis.isEmpty())
-        b->setToolTip(hinweis);
-    return b;
-}
-
-QToolButton* schnellKnopf(QWidget* parent, const char* name, const QString& text,
-                          const QString& hinweis)
-{
-    auto* b = benannt(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolTip(hinweis);
-    b->setMinimumSize(28, 24);
-    return b;
-}
-
-QToolButton* pfeilKnopf(QWidget* parent, const char* name, Qt::ArrowType pfeil,
-                        const QString& hinweis)
-{
-    auto* b = schnellKnopf(parent, name, QString(), hinweis);
-    b->setArrowType(pfeil);
-    return b;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& text, bool an = false)
-{
-    auto* r = benannt(new QRadioButton(text, parent), name);
-    r->setChecked(an);
-    return r;
-}
-
-QLineEdit* ecke(QWidget* parent, const char* name)
-{
-    auto* e = benannt(new QLineEdit(QStringLiteral("0"), parent), name);
-    e->setMinimumWidth(120);
-    return e;
-}
-
-}  // namespace
+using namespace ansichtsSteuerelemente;
 
 TForm2D::TForm2D(QWidget* parent) : QWidget(parent, Qt::Window)
 {

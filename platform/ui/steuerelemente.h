@@ -28,6 +28,13 @@ T* benannt(T* w, const char* name)
     return w;
 }
 
+template <class T>
+T* benannt(T* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
 QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel);
 
 QCheckBox* ankreuzen(QWidget* parent, const char* name, const QString& text, bool an = false);

@@ -1,5 +1,6 @@
 #include "plotter/ui/Plotter2D.h"
 
+#include "platform/ui/ansichtsSteuerelemente.h"
 #include "platform/ui/imageview.h"
 #include "platform/ui/labelededit.h"
 
@@ -28,62 +29,9 @@ TFormPlotter2D* formPlotter2D()
     return fensterBeiBedarf(FormPlotter2D);
 }
 
+using namespace ansichtsSteuerelemente;
+
 namespace {
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-template <class T>
-T* benannt(T* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text,
-                   const QString& hinweis = {})
-{
-    auto* b = benannt(new QPushButton(text, parent), name);
-    if (!hinweis.isEmpty())
-        b->setToolTip(hinweis);
-    return b;
-}
-
-QToolButton* schnellKnopf(QWidget* parent, const char* name, const QString& text,
-                          const QString& hinweis)
-{
-    auto* b = benannt(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolTip(hinweis);
-    b->setMinimumSize(28, 24);
-    return b;
-}
-
-QToolButton* pfeilKnopf(QWidget* parent, const char* name, Qt::ArrowType pfeil,
-                        const QString& hinweis)
-{
-    auto* b = schnellKnopf(parent, name, QString(), hinweis);
-    b->setArrowType(pfeil);
-    return b;
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, const QString& text, bool an = false)
-{
-    auto* r = benannt(new QRadioButton(text, parent), name);
-    r->setChecked(an);
-    return r;
-}
-
-QLineEdit* ecke(QWidget* parent, const char* name)
-{
-    auto* e = benannt(new QLineEdit(QStringLiteral("0"), parent), name);
-    e->setMinimumWidth(120);
-    return e;
-}
 
 QScrollBar* leiste(QWidget* parent, const char* name, int von, int bis, int position)
 {
@@ -593,8 +541,11 @@ bool TFormPlotter2D::mitAchsen() const
     return CheckBoxAchsen->isChecked();
 }
 
+// A graph added by a page starts a new picture: the read-out of the old
+// one goes.
 void TFormPlotter2D::fensterZeigen()
 {
+    mausAnzeigeVerbergen();
     show();
     raise();
     activateWindow();
@@ -614,8 +565,15 @@ void TFormPlotter2D::anzeigen()
     fensterZeigen();
 }
 
+void TFormPlotter2D::mausAnzeigeVerbergen()
+{
+    LabelImageGraphPos->hide();
+    LabelImageGraphPos->clear();
+}
+
 void TFormPlotter2D::modusZurueckSetzen()
 {
+    mausAnzeigeVerbergen();
     mausmodus = TMausModus::nichts;
     EditMeldung->clear();
     Image2D->unsetCursor();
@@ -634,6 +592,7 @@ void TFormPlotter2D::SpeedButtonLoescheLetztenGraphenClick()
     if (graphListe.empty())
         return;
     SpeedButtonLoescheLetztenGraphen->setEnabled(false);
+    mausAnzeigeVerbergen();
     rueckSchrittMerken();
     letztenGraphenLoeschen();
 }
@@ -641,6 +600,7 @@ void TFormPlotter2D::SpeedButtonLoescheLetztenGraphenClick()
 void TFormPlotter2D::SpeedButtonLoescheAlleGraphenClick()
 {
     SpeedButtonLoescheAlleGraphen->setEnabled(false);
+    mausAnzeigeVerbergen();
     rueckSchrittMerken();
     alleGraphenLoeschen();
     LabeledEditNewton->setText(QString());
@@ -652,6 +612,7 @@ void TFormPlotter2D::BitBtnSchliessenClick()
     ScrollBarSchar[0]->setValue(0);
     scharLeistenEinrichten = false;
     allesZuruecksetzen();
+    mausAnzeigeVerbergen();
     // Both lists go: a step kept from before would bring back graphs of
     // an earlier task.
     ansichtsModell.alleSchritteVergessen();

@@ -269,6 +269,9 @@ private:
     void werkzeugWaehlen(TMausModus modus, const QString& status, Qt::CursorShape cursor);
     // The read-out beside the pointer at the pixel.
     void mausAnzeigeZeigen(int x, int y);
+    // Hides the read-out and empties it: it belongs to the picture it was
+    // read from.
+    void mausAnzeigeVerbergen();
     void schraffurFarbeAnzeigen();
     // Set while the panels' bars are set by the program.
     bool leistenSetzen = false;

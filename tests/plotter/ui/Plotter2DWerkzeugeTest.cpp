@@ -386,6 +386,35 @@ TEST_F(Plotter2DWerkzeugeTest, TheSpiralDemonstrationEndsWithItsButton)
     EXPECT_EQ(form->rueckSchritte(), schritte + 1);
 }
 
+// The read-out beside the pointer belongs to the picture it was read
+// from: deleting the last graph or all graphs, closing the window and a
+// graph that a page adds all take it away.
+TEST_F(Plotter2DWerkzeugeTest, TheReadOutGoesWithItsPicture)
+{
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"Löschen: Letzten", [this] { klick("SpeedButtonLoescheLetztenGraphen"); }},
+        {"Löschen: Alle", [this] { klick("SpeedButtonLoescheAlleGraphen"); }},
+        {"Schließen", [this] { klick("BitBtnSchliessen"); }},
+        {"ein neuer Graph", [this] { graph("x^3"); }},
+    };
+    for (const auto& [weg, aktion] : wege) {
+        SCOPED_TRACE(weg);
+        form->graphenListeZeichnen(true);
+        graph("0,5x^2-2");
+        klick("RadioButtonTangente");
+        maus(QEvent::MouseMove, QPoint(spalte(2), zeile(0)), Qt::NoButton, Qt::NoButton);
+        maus(QEvent::MouseButtonPress, QPoint(spalte(2), zeile(0)), Qt::LeftButton, Qt::LeftButton);
+        ASSERT_EQ(form->graphListe.count(), 2);
+        ASSERT_TRUE(form->LabelImageGraphPos->isVisibleTo(form.get()));
+        ASSERT_EQ(form->LabelImageGraphPos->text().toStdString(), "(2;0)");
+        aktion();
+        EXPECT_FALSE(form->LabelImageGraphPos->isVisibleTo(form.get()));
+        EXPECT_TRUE(form->LabelImageGraphPos->text().isEmpty());
+        form->alleGraphenLoeschen();
+        klick("RadioButtonKeineAktion");
+    }
+}
+
 } // namespace
 
 }  // namespace test_Plotter2DWerkzeugeTest
