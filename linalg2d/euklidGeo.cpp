@@ -1,5 +1,6 @@
 #include "linalg2d/euklidGeo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -13,6 +14,8 @@ using geoToleranz::istNull;
 
 void TEuklidGeo::zeileAnfuegen(const std::string& zeile)
 {
+    if (!mitSchritten)
+        return;
     auto element = std::make_unique<TString>(zeile);
     if (geoListe.insertLast(element.get()))
         element.release();
@@ -20,6 +23,8 @@ void TEuklidGeo::zeileAnfuegen(const std::string& zeile)
 
 void TEuklidGeo::naechster(const std::string& s)
 {
+    if (!mitSchritten)
+        return;
     zeileAnfuegen("");
     zeileAnfuegen("&"s + s);
 }
@@ -36,7 +41,21 @@ TVektorR2 TEuklidGeo::erzeugeVektor(long double x, long double y) const
 
 TVektorR3 TEuklidGeo::erzeugeVektor(long double x, long double y, long double z) const
 {
-    return {istNull(x) ? 0 : x, istNull(y) ? 0 : y, istNull(z) ? 0 : z};
+    return erzeugeVektor(x, y, z, 0);
+}
+
+TVektorR3 TEuklidGeo::erzeugeVektor(long double x, long double y, long double z,
+                                    long double groesse) const
+{
+    // A component is rounding only against the values it comes from: the
+    // coordinates of a figure of size 1e-6 and the products made of them
+    // lie below 1e-16 themselves and keep their value.
+    const long double bezug =
+        std::max({groesse, geoToleranz::betrag(x), geoToleranz::betrag(y), geoToleranz::betrag(z)});
+    const auto wert = [bezug](long double c) {
+        return istNull(c) && geoToleranz::betrag(c) <= bezug * anteilRundung ? 0 : c;
+    };
+    return {wert(x), wert(y), wert(z)};
 }
 
 TVektorR2 TEuklidGeo::erzeugeNullVektorR2() const
@@ -56,7 +75,12 @@ TVektorR2 TEuklidGeo::vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) 
 
 TVektorR3 TEuklidGeo::vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    return erzeugeVektor(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z);
+    return erzeugeVektor(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z, std::max(groesste(p1), groesste(p2)));
+}
+
+long double TEuklidGeo::groesste(const TVektorR3& p)
+{
+    return std::max({geoToleranz::betrag(p.x), geoToleranz::betrag(p.y), geoToleranz::betrag(p.z)});
 }
 
 bool TEuklidGeo::istNullVektor(const TVektorR2& p) const
@@ -102,11 +126,16 @@ bool TEuklidGeo::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
 {
     if (istNullVektor(p1) || istNullVektor(p2))
         return false;
-    if (!istNull(p2.x)) {
+    // The factor comes from the largest component of p2, as in the plane:
+    // the quotient of a small component magnifies the rounding of p1.
+    const long double bx = geoToleranz::betrag(p2.x);
+    const long double by = geoToleranz::betrag(p2.y);
+    const long double bz = geoToleranz::betrag(p2.z);
+    if (bx >= by && bx >= bz) {
         skalar = p1.x / p2.x;
         return !gleich(p1.y, skalar * p2.y) || !gleich(p1.z, skalar * p2.z);
     }
-    if (!istNull(p2.y)) {
+    if (by >= bz) {
         skalar = p1.y / p2.y;
         return !gleich(p1.x, skalar * p2.x) || !gleich(p1.z, skalar * p2.z);
     }

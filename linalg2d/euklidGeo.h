@@ -30,6 +30,10 @@ public:
     // The worked solution (owns its lines). The engine appends, the caller
     // reads, shows and clears it.
     TListe geoListe;
+    // Whether the operations write their worked text. Off, they append no
+    // line, and those that run many times for a drawing do not even compose
+    // their lines; results, verdicts and errors are the same.
+    bool mitSchritten = true;
 
     // Appends an empty line and the heading line "&" + s.
     void naechster(const std::string& s);
@@ -38,13 +42,26 @@ public:
     bool fastGleich(long double a, long double b) const;
 
     // The vector (x; y) or (x; y; z); a component with |c| <= 1e-16 becomes
-    // exactly 0.
+    // exactly 0. In space only when it is also small against the vector
+    // itself (|c| <= anteilRundung * its largest component), so that tiny
+    // figures keep their coordinates.
     TVektorR2 erzeugeVektor(long double x, long double y) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
+    // The same, where groesse is the size of the values the components were
+    // computed from (a difference of two points: their largest coordinate):
+    // a component at most 1e-16 and small against the larger of groesse and
+    // the vector is rounding.
+    TVektorR3 erzeugeVektor(long double x, long double y, long double z, long double groesse) const;
+    // The share of a size below which erzeugeVektor takes a space component
+    // for rounding.
+    static constexpr long double anteilRundung = 1e-12L;
+    // The largest absolute coordinate of p.
+    static long double groesste(const TVektorR3& p);
     TVektorR2 erzeugeNullVektorR2() const;
     TVektorR3 erzeugeNullVektorR3() const;
 
-    // p1 - p2, built by erzeugeVektor: tiny differences become exactly 0.
+    // p1 - p2, built by erzeugeVektor: tiny differences become exactly 0 (in
+    // space: tiny against the two points).
     TVektorR2 vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const;
     TVektorR3 vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const;
 

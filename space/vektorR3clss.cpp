@@ -11,6 +11,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
+#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -192,6 +193,35 @@ bool TEuklidGeoR3::habenGemeinsamenEckpunkt(const TPunktePaarR3& strecke1,
     return false;
 }
 
+TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufTraeger(const TVektorR3& a, const TVektorR3& u,
+                                                           const TVektorR3& p) const
+{
+    const auto groesster = [](const TVektorR3& v) {
+        return std::max({geoToleranz::betrag(v.x), geoToleranz::betrag(v.y), geoToleranz::betrag(v.z)});
+    };
+    const long double groesse = std::max({groesster(a), groesster(u), groesster(p)});
+    const long double laengeU = produktToleranz::laenge(u);
+    TLageAufTraeger lage;
+    lage.spiel = produktToleranz::relativ * groesse / laengeU;
+    const TVektorR3 d = vektorDifferenz(p, a);
+    if (istNullVektor(d)) {
+        lage.aufGerade = true;
+        return lage;
+    }
+    if (!linearUnabhaengig(d, u, lage.t)) {
+        lage.aufGerade = true;
+        return lage;
+    }
+    // The distance |d x u| / |u| against the size of the data.
+    if (produktToleranz::laenge(vektorProdukt(d, u)) > produktToleranz::relativ * groesse * laengeU) {
+        lage.t = 0;
+        return lage;
+    }
+    lage.aufGerade = true;
+    lage.t = skalarProdukt(d, u) / (laengeU * laengeU);
+    return lage;
+}
+
 TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const std::string& pName,
                                           const TPunktePaarR3& strecke,
                                           const std::string& punktName1,
@@ -210,15 +240,18 @@ TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const std::string&
 
     // A null d2 is 0*d1. Against a segment whose ends coincide (null d1)
     // any other d2 is no multiple of d1.
-    long double t = 0;
-    const bool unabhaengig =
-        !istNullVektor(d2) && (istNullVektor(d1) || linearUnabhaengig(d2, d1, t));
-    if (unabhaengig) {
+    TLageAufTraeger lage;
+    if (istNullVektor(d2))
+        lage.aufGerade = true;
+    else if (!istNullVektor(d1))
+        lage = lageAufTraeger(strecke.punkt1, d1, p);
+    const long double t = lage.t;
+    if (!lage.aufGerade) {
         zeileAnfuegen("Da d1 und d2 keine Vielfache voneinander sind, liegt der Punkt "s + pName +
                       " nicht auf der Strecke.");
         return TPunktLage::liegtNichtAuf;
     }
-    if (geoToleranz::vergleiche(t, 0) < 0 || geoToleranz::vergleiche(t, 1) > 0) {
+    if (t < -lage.spiel || t > 1 + lage.spiel) {
         zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
                       ") keine Zahl zwischen 0 und 1 " + "(einschließlich) ist, liegt der Punkt " +
                       pName + " nicht auf der Strecke.");

@@ -125,9 +125,25 @@ public:
     // strecke1.punkt2 when it is one; false (p unchanged) otherwise. No text.
     bool habenGemeinsamenEckpunkt(const TPunktePaarR3& strecke1, const TPunktePaarR3& strecke2,
                                   TVektorR3& p) const;
+    // Where p lies with respect to the line a + t*u (u not the null vector).
+    // The factor of the strict test linearUnabhaengig(p - a, u) decides
+    // first; what that test calls independent is judged again against the
+    // size of the data: p lies on the line when its distance from it is at
+    // most produktToleranz::relativ times the largest coordinate of a, u and
+    // p (a computed crossing point carries rounding of that order), t is
+    // then the projection. spiel is the same share of the size in units of
+    // the parameter: a parameter within spiel of the end of its range is at
+    // that end.
+    struct TLageAufTraeger {
+        bool aufGerade = false;
+        long double t = 0;
+        long double spiel = 0;
+    };
+    TLageAufTraeger lageAufTraeger(const TVektorR3& a, const TVektorR3& u, const TVektorR3& p) const;
     // liegtAuf or liegtNichtAuf, with worked text (no heading) that calls the
     // points by the names given. A segment whose ends coincide holds only
-    // that point.
+    // that point. On the segment: on its line (lageAufTraeger) with t from
+    // -spiel to 1 + spiel.
     TPunktLage lagePunktStrecke(const TVektorR3& p, const std::string& pName,
                                 const TPunktePaarR3& strecke, const std::string& punktName1,
                                 const std::string& punktName2);
@@ -301,10 +317,12 @@ public:
     // p - ortsVektor is a multiple of the direction.
     TPunktLage lagePunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
     // liegtAuf at the start point or in the ray's direction, liegtVor on
-    // the line behind the start, liegtNichtAuf off the line.
+    // the line behind the start, liegtNichtAuf off the line (lageAufTraeger:
+    // a parameter down to -spiel counts as the start).
     TPunktLage lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3& halbGerade);
     // With its own heading; an end point, or p - punkt1 = t*(punkt2 -
-    // punkt1) with t from 0 to 1 (default rule), lies on the segment.
+    // punkt1) with t from 0 to 1, lies on the segment (lageAufTraeger: on
+    // the line and t from -spiel to 1 + spiel).
     TPunktLage lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke);
     // By the distance from the centre (with its text): on the sphere within
     // 1e-10 of the radius, else inside or outside.

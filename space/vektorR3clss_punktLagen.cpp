@@ -49,12 +49,12 @@ TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3
                   ").");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
                                " und der Richtungsvektor der Halbgeraden =" + vektorToStr(u, 2);
-    long double t = 0;
-    if (linearUnabhaengig(d, u, t)) {
+    const TLageAufTraeger lage = istNullVektor(u) ? TLageAufTraeger{} : lageAufTraeger(o, u, p);
+    if (!lage.aufGerade) {
         zeileAnfuegen(anfang + " keine Vielfache voneinander sind, liegt P nicht auf der Halbgeraden.");
         return TPunktLage::liegtNichtAuf;
     }
-    if (gleicheRichtung(d, u)) {
+    if (lage.t >= -lage.spiel) {
         zeileAnfuegen(anfang + " gleichgerichtet sind, liegt P auf der Halbgeraden.");
         return TPunktLage::liegtAuf;
     }
@@ -74,24 +74,31 @@ TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const TPunktePaarR
         return TPunktLage::liegtAuf;
     }
     const TVektorR3 d1 = vektorDifferenz(strecke.punkt2, strecke.punkt1);
-    zeileAnfuegen("d1 = "s + vektorToStr(d1, 2) + " ist der Streckenvektor");
     const TVektorR3 d2 = vektorDifferenz(p, strecke.punkt1);
-    zeileAnfuegen("d2 = "s + vektorToStr(d2, 2) + " ist der Vektor vom Endpunkt P1 nach P");
-    long double t = 0;
-    if (linearUnabhaengig(d2, d1, t)) {
+    if (mitSchritten) {
+        zeileAnfuegen("d1 = "s + vektorToStr(d1, 2) + " ist der Streckenvektor");
+        zeileAnfuegen("d2 = "s + vektorToStr(d2, 2) + " ist der Vektor vom Endpunkt P1 nach P");
+    }
+    // A segment whose ends coincide holds no other point.
+    const TLageAufTraeger lage =
+        istNullVektor(d1) ? TLageAufTraeger{} : lageAufTraeger(strecke.punkt1, d1, p);
+    const long double t = lage.t;
+    if (!lage.aufGerade) {
         zeileAnfuegen("Da die Vektoren d1 und d2 keine Vielfache voneinander sind, liegt der Punkt P "
                       "nicht auf der Strecke.");
         return TPunktLage::liegtNichtAuf;
     }
-    if (geoToleranz::vergleiche(t, 0) < 0 || geoToleranz::vergleiche(t, 1) > 0) {
-        zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
-                      ") keine Zahl zwischen 0 und 1 " +
-                      "(einschließlich) ist, liegt der Punkt P nicht auf der Strecke.");
+    if (t < -lage.spiel || t > 1 + lage.spiel) {
+        if (mitSchritten)
+            zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
+                          ") keine Zahl zwischen 0 und 1 " +
+                          "(einschließlich) ist, liegt der Punkt P nicht auf der Strecke.");
         return TPunktLage::liegtNichtAuf;
     }
-    zeileAnfuegen("Da d2=t*d1 und der Faktor t (="s + floatToDezimalStr(t) +
-                  ") eine Zahl zwischen 0 und 1 " +
-                  "(einschließlich) ist, liegt der Punkt P auf der Strecke.");
+    if (mitSchritten)
+        zeileAnfuegen("Da d2=t*d1 und der Faktor t (="s + floatToDezimalStr(t) +
+                      ") eine Zahl zwischen 0 und 1 " +
+                      "(einschließlich) ist, liegt der Punkt P auf der Strecke.");
     return TPunktLage::liegtAuf;
 }
 

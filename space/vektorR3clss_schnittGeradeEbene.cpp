@@ -116,8 +116,10 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
 TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbeneR3& ebene)
 {
     naechster("Bestimmung des Schnitts zwischen einer Geraden und einer Ebene in Parameterform");
-    zeileAnfuegen("Gleichung der Geraden: "s + geradenText(gerade));
-    zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene, 's', 't', 2));
+    if (mitSchritten) {
+        zeileAnfuegen("Gleichung der Geraden: "s + geradenText(gerade));
+        zeileAnfuegen("Gleichung der Ebene: "s + ebeneToStr(ebene, 's', 't', 2));
+    }
     zeileAnfuegen("Gleichungsterm und Ebenenterm werden gleichgesetzt. Es ergibt sich ein lineares "
                   "Gleichungssystem mit 3 Gleichungen und den Variablen r,s und t.");
     const TVektorR3& o = ebene.ortsVektor;
@@ -129,13 +131,15 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
     const TVektorRN str = matrizenRechnung.xVektorCramer(
         {{u.x, v.x, -w.x}, {u.y, v.y, -w.y}, {u.z, v.z, -w.z}}, {q.x - o.x, q.y - o.y, q.z - o.z},
         loesung);
-    zeileAnfuegen("Das System ist eindeutig lösbar mit den Lösungen s="s +
-                  floatToStrGerundet(2, str[0]) + ", t=" + floatToStrGerundet(2, str[1]) +
-                  " und r=" + floatToStrGerundet(2, str[2]));
     const TVektorR3 schnitt = punktAufGerade(gerade, str[2]);
-    zeileAnfuegen("Setzt man den Wert für r in die Geradengleichung ein, so erhält man den "
-                  "Schnittpunkt: "s +
-                  vektorToStr(schnitt));
+    if (mitSchritten) {
+        zeileAnfuegen("Das System ist eindeutig lösbar mit den Lösungen s="s +
+                      floatToStrGerundet(2, str[0]) + ", t=" + floatToStrGerundet(2, str[1]) +
+                      " und r=" + floatToStrGerundet(2, str[2]));
+        zeileAnfuegen("Setzt man den Wert für r in die Geradengleichung ein, so erhält man den "
+                      "Schnittpunkt: "s +
+                      vektorToStr(schnitt));
+    }
     return schnitt;
 }
 
@@ -146,7 +150,8 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, co
                                                      const std::function<TPunktLage()>& ortsLage)
 {
     zeileAnfuegen("Es wird ein Normalenvektor der Ebene bestimmt.");
-    zeileAnfuegen("Normalenvektor der Ebene: "s + vektorToStr(n, 2));
+    if (mitSchritten)
+        zeileAnfuegen("Normalenvektor der Ebene: "s + vektorToStr(n, 2));
     const TVektorR3& u = gerade.richtungsVektor;
     if (!produktToleranz::istNull(skalarProdukt(n, u), groesse * produktToleranz::laenge(u))) {
         zeileAnfuegen("Da der Normalenvektor der Ebene und der Richtungsvektor der Geraden nicht "
@@ -186,7 +191,8 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
 {
     naechster("Überprüfung der Lage einer Geraden und einer Ebene in Parameterform und ggf. "
               "Schnittpunktberechnung");
-    zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 'r', 's'));
+    if (mitSchritten)
+        zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 'r', 's'));
     return schnittGeradeEbeneMitNormale(
         gerade, normalenVektor(ebene),
         produktToleranz::laenge(ebene.richtungsVektor1) * produktToleranz::laenge(ebene.richtungsVektor2),
@@ -220,7 +226,10 @@ TLageHalbgeradeEbene TEuklidGeoR3::lageArtHalbGeradeEbene(const TVektorR3& schni
                       "identisch sind, schneidet die Halbgerade die Ebene in v.");
         return TLageHalbgeradeEbene::halbGeradeSchneidetEbene;
     }
-    if (gleicheRichtung(halbGerade.richtungsVektor, vektorDifferenz(schnittPunkt, start))) {
+    // The point lies on the ray's line; a parameter within spiel of 0 is
+    // the start point.
+    const TLageAufTraeger lage = lageAufTraeger(start, halbGerade.richtungsVektor, schnittPunkt);
+    if (lage.aufGerade && lage.t >= -lage.spiel) {
         zeileAnfuegen("Da der Richtungvektor der Halbgeraden dieselbe Richtung hat wie der Vektor "
                       "von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die Ebene in "
                       "v.");
@@ -293,8 +302,9 @@ TLageStreckeEbene TEuklidGeoR3::streckeEbene(const TVektorR3& p, const TPunktePa
     case TLageGeradeEbene::geradeSchneidetEbene:
         break;
     }
-    zeileAnfuegen("Da die Gerade die Ebene im Punkt "s + vektorToStr(p, 2) +
-                  " schneidet, wird die Lage dieses Punktes bzgl. der Strecke untersucht.");
+    if (mitSchritten)
+        zeileAnfuegen("Da die Gerade die Ebene im Punkt "s + vektorToStr(p, 2) +
+                      " schneidet, wird die Lage dieses Punktes bzgl. der Strecke untersucht.");
     if (lagePunktStrecke(p, strecke) == TPunktLage::liegtAuf) {
         zeileAnfuegen("Da der Schnittpunkt der Geraden mit der Ebene auch auf der Strecke liegt, "
                       "schneidet die Strecke die Ebene in diesem Punkt.");
@@ -310,12 +320,15 @@ TVektorR3 TEuklidGeoR3::schnittStreckeEbeneMit(
     const std::function<TVektorR3(const TGeradeR3&, TLageGeradeEbene&)>& schnitt,
     const std::function<bool(const TVektorR3&)>& senkrecht, const char* senkrechtText)
 {
-    naechster("Bestimmung des Schnitts zwischen einer Strecke und einer Ebene in "s + form);
-    zeileAnfuegen("Um die Lage der Strecke bzgl. der Ebene zu ermitteln, wird die Gerade "
-                  "bestimmt, auf der die Strecke liegt.");
+    if (mitSchritten) {
+        naechster("Bestimmung des Schnitts zwischen einer Strecke und einer Ebene in "s + form);
+        zeileAnfuegen("Um die Lage der Strecke bzgl. der Ebene zu ermitteln, wird die Gerade "
+                      "bestimmt, auf der die Strecke liegt.");
+    }
     const TGeradeR3 g = erzeugeGerade(strecke.punkt1, strecke.punkt2);
-    zeileAnfuegen("Die Gleichung der Geraden lautet: (x;y;z) = "s + vektorToStr(g.ortsVektor, 2) +
-                  "+r*" + vektorToStr(g.richtungsVektor, 2));
+    if (mitSchritten)
+        zeileAnfuegen("Die Gleichung der Geraden lautet: (x;y;z) = "s + vektorToStr(g.ortsVektor, 2) +
+                      "+r*" + vektorToStr(g.richtungsVektor, 2));
     zeileAnfuegen("Nun wird der Schnitt zwischen dieser Geraden und der Ebene bestimmt.");
     TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
     const TVektorR3 punkt = schnitt(g, lage);

@@ -3,6 +3,11 @@
 
 #include "space/vektorR3clss.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
 
@@ -60,11 +65,13 @@ TVektorR3 TEuklidGeoR3::schnittZweiGeraden(const TGeradeR3& gerade1, const TGera
     }
 
     // r*u1 - t*u2 = o2 - o1, one row (coefficients and right side) per
-    // coordinate.
+    // coordinate. A row mixes directions and a distance, which may differ
+    // by many powers of ten in a small figure; its entries are taken as
+    // they are.
     const TVektorR3 d = vektorDifferenz(gerade2.ortsVektor, o1);
-    const TVektorR3 zx = erzeugeVektor(u1.x, -u2.x, d.x);
-    const TVektorR3 zy = erzeugeVektor(u1.y, -u2.y, d.y);
-    const TVektorR3 zz = erzeugeVektor(u1.z, -u2.z, d.z);
+    const TVektorR3 zx{u1.x, -u2.x, d.x};
+    const TVektorR3 zy{u1.y, -u2.y, d.y};
+    const TVektorR3 zz{u1.z, -u2.z, d.z};
     zeileAnfuegen("Berechnung des Schnittpunkts der beiden Geraden:");
     zeileAnfuegen("Die Parameterformen der beiden Geraden werden gleichgesetzt.");
     zeileAnfuegen(geradeToStr(gerade1, 'r', 2) + "=" + geradeToStr(gerade2, 't', 2));
@@ -73,37 +80,70 @@ TVektorR3 TEuklidGeoR3::schnittZweiGeraden(const TGeradeR3& gerade1, const TGera
         zeileAnfuegen("r*("s + floatToDezimalStr(z.x) + ")+t*(" + floatToDezimalStr(z.y) + ")=" +
                       floatToDezimalStr(z.z));
 
-    // Two rows that are no multiples of each other.
-    std::vector<std::string> gruende;
-    const auto grund = [this](const char* paar, const TVektorR3& a, const TVektorR3& b, bool unabhaengig) {
-        return std::string(paar) + (unabhaengig ? " liefern ein eindeutig lösbares System, da die Zeilenvektoren "
-                                                : " liefern kein eindeutig lösbares System, da die Zeilenvektoren ") +
-               vektorToStr(a, 2) + " und " + vektorToStr(b, 2) +
-               (unabhaengig ? " linear unabhängig sind." : " linear abhängig sind.");
+    // Two rows that are no multiples of each other: the first and second,
+    // else the first and third, else the second and third. Each test gives
+    // one reason line (rows by number 0, 1, 2).
+    struct TPaar {
+        const char* name;
+        int a, b;
+        bool unabhaengig;
     };
-    long double skalar = 0;
-    TVektorR3 zeile1 = zx;
-    TVektorR3 zeile2 = zy;
-    if (linearUnabhaengig(zx, zy, skalar)) {
-        gruende.push_back(grund("Die erste und zweite Gleichung", zx, zy, true));
-    } else {
-        gruende.push_back(grund("Die erste und zweite Gleichung", zx, zy, false));
-        if (linearUnabhaengig(zx, zz, skalar)) {
-            zeile2 = zz;
-            gruende.push_back(grund("Die erste und die dritte Gleichung", zx, zz, true));
-        } else {
-            gruende.push_back(grund("Die erste und dritte Gleichung", zx, zz, false));
-            zeile1 = zy;
-            zeile2 = zz;
-            gruende.push_back(grund("Die zweite und die dritte Gleichung", zy, zz, true));
+    struct TAuswahl {
+        int a, b;
+        std::vector<TPaar> paare;
+    };
+    const auto auswaehlen = [this](const std::array<TVektorR3, 3>& z) {
+        long double skalar = 0;
+        TAuswahl w{0, 1, {}};
+        if (linearUnabhaengig(z[0], z[1], skalar)) {
+            w.paare.push_back({"Die erste und zweite Gleichung", 0, 1, true});
+            return w;
         }
-    }
-
+        w.paare.push_back({"Die erste und zweite Gleichung", 0, 1, false});
+        if (linearUnabhaengig(z[0], z[2], skalar)) {
+            w.b = 2;
+            w.paare.push_back({"Die erste und die dritte Gleichung", 0, 2, true});
+            return w;
+        }
+        w.paare.push_back({"Die erste und dritte Gleichung", 0, 2, false});
+        w.a = 1;
+        w.b = 2;
+        w.paare.push_back({"Die zweite und die dritte Gleichung", 1, 2, true});
+        return w;
+    };
+    // The choice and the solution work on the rows with each column scaled
+    // by a power of two, which is exact: the rows of a tiny figure (the
+    // bisectors of a triangle of size 1e-5 have directions near 1e-15)
+    // would fall below the absolute bounds of the dependence test and of
+    // the solver, and r, t scale back without rounding.
+    const auto exponent = [](long double a, long double b, long double c) {
+        const long double m = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+        return m > 0 && std::isfinite(m) ? std::ilogb(m) : 0;
+    };
+    const int er = exponent(zx.x, zy.x, zz.x);
+    const int et = exponent(zx.y, zy.y, zz.y);
+    const int ed = exponent(zx.z, zy.z, zz.z);
+    const auto skaliert = [&](const TVektorR3& z) {
+        return TVektorR3{std::ldexp(z.x, -er), std::ldexp(z.y, -et), std::ldexp(z.z, -ed)};
+    };
+    const std::array<TVektorR3, 3> zeilen = {zx, zy, zz};
+    const std::array<TVektorR3, 3> skalierteZeilen = {skaliert(zx), skaliert(zy), skaliert(zz)};
+    const TAuswahl auswahl = auswaehlen(skalierteZeilen);
     TLoesung loesung = TLoesung::keineOderUnendlichViele;
-    const TVektorRN rt = matrizenRechnung.xVektorCramer({{zeile1.x, zeile1.y}, {zeile2.x, zeile2.y}},
-                                                        {zeile1.z, zeile2.z}, loesung);
-    for (const std::string& g : gruende)
-        zeileAnfuegen(g);
+    const TVektorR3& a = skalierteZeilen[static_cast<std::size_t>(auswahl.a)];
+    const TVektorR3& b = skalierteZeilen[static_cast<std::size_t>(auswahl.b)];
+    TVektorRN rt = matrizenRechnung.xVektorCramer({{a.x, a.y}, {b.x, b.y}}, {a.z, b.z}, loesung);
+    if (rt.size() == 2)
+        rt = {std::ldexp(rt[0], ed - er), std::ldexp(rt[1], ed - et)};
+    for (const TPaar& paar : auswahl.paare) {
+        const TVektorR3& z1 = zeilen[static_cast<std::size_t>(paar.a)];
+        const TVektorR3& z2 = zeilen[static_cast<std::size_t>(paar.b)];
+        zeileAnfuegen(std::string(paar.name) +
+                      (paar.unabhaengig ? " liefern ein eindeutig lösbares System, da die Zeilenvektoren "
+                                        : " liefern kein eindeutig lösbares System, da die Zeilenvektoren ") +
+                      vektorToStr(z1, 2) + " und " + vektorToStr(z2, 2) +
+                      (paar.unabhaengig ? " linear unabhängig sind." : " linear abhängig sind."));
+    }
     zeileAnfuegen("Lösung: r = "s + floatToDezimalStr(rt[0]) + " und t = " + floatToDezimalStr(rt[1]));
     zeileAnfuegen("Da bekannt ist, dass die Geraden sich schneiden, ist dies die Lösung des gesamten "
                   "Systems.");

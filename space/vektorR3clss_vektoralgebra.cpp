@@ -4,6 +4,7 @@
 
 #include "space/vektorR3clss.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Utils.h"
@@ -19,7 +20,7 @@ TVektorR3 TEuklidGeoR3::skalarMultiplikation(long double skalar, const TVektorR3
 
 TVektorR3 TEuklidGeoR3::vektorSumme(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    return erzeugeVektor(p1.x + p2.x, p1.y + p2.y, p1.z + p2.z);
+    return erzeugeVektor(p1.x + p2.x, p1.y + p2.y, p1.z + p2.z, std::max(groesste(p1), groesste(p2)));
 }
 
 long double TEuklidGeoR3::skalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const

@@ -129,11 +129,18 @@ struct TBogenRahmen {
     long double av;
 };
 
-// erzeugeVektor of the engine, inline: tiny components become exactly 0.
+// erzeugeVektor of the engine, inline: components that are tiny, also
+// against the point itself, become exactly 0.
 TVektorR3 geschnappt(long double x, long double y, long double z)
 {
-    return {geoToleranz::istNull(x) ? 0 : x, geoToleranz::istNull(y) ? 0 : y,
-            geoToleranz::istNull(z) ? 0 : z};
+    const long double laenge =
+        std::max({geoToleranz::betrag(x), geoToleranz::betrag(y), geoToleranz::betrag(z)});
+    const auto wert = [laenge](long double c) {
+        return geoToleranz::istNull(c) && geoToleranz::betrag(c) <= laenge * TEuklidGeo::anteilRundung
+                   ? 0
+                   : c;
+    };
+    return {wert(x), wert(y), wert(z)};
 }
 
 }  // namespace

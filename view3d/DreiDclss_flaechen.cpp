@@ -6,13 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "core/Utils.h"
 #include "core/simptermclss.h"
-#include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 #include "space/vektorR3Element.h"
 
 namespace {
@@ -36,38 +33,6 @@ std::vector<long double> stuetzstellen(long double a, long double b, long double
     return werte;
 }
 
-// The point where the segment from the apex a to p cuts the plane, found
-// as the engine's schnittStreckeEbene finds it (its operations on the same
-// values, so the same point to the last bit) but without its worked text,
-// which costs far more than the numbers when it runs for every corner of the
-// base circle: none when the segment misses the plane or is parallel to it.
-// n is the plane's normal, groesse the size it is made of (|u|*|v|).
-std::optional<TVektorR3> streckenSchnitt(TEuklidGeoR3& g, const TVektorR3& a, const TVektorR3& p,
-                                         const TEbeneR3& ebene, const TVektorR3& n,
-                                         long double groesse)
-{
-    const TVektorR3 w = g.vektorDifferenz(p, a);
-    if (produktToleranz::istNull(g.skalarProdukt(n, w), groesse * produktToleranz::laenge(w)))
-        return std::nullopt;
-    const TVektorR3& o = ebene.ortsVektor;
-    const TVektorR3& u = ebene.richtungsVektor1;
-    const TVektorR3& v = ebene.richtungsVektor2;
-    TLoesung loesung = TLoesung::keineOderUnendlichViele;
-    const TVektorRN str = g.matrizenRechnung.xVektorCramer(
-        {{u.x, v.x, -w.x}, {u.y, v.y, -w.y}, {u.z, v.z, -w.z}}, {a.x - o.x, a.y - o.y, a.z - o.z},
-        loesung);
-    const TVektorR3 s = g.vektorSumme(a, g.skalarMultiplikation(str[2], w));
-    // On the segment: an end, or a + t*(p - a) with 0 <= t <= 1.
-    if (g.sindIdentisch(s, a) || g.sindIdentisch(s, p))
-        return s;
-    long double t = 0;
-    if (g.linearUnabhaengig(g.vektorDifferenz(s, a), w, t))
-        return std::nullopt;
-    if (geoToleranz::vergleiche(t, 0) < 0 || geoToleranz::vergleiche(t, 1) > 0)
-        return std::nullopt;
-    return s;
-}
-
 }  // namespace
 
 T3DKegelschnitt::T3DKegelschnitt(const TKegel& kegel, const TEbeneR3& ebene, int eckenAnz)
@@ -89,13 +54,14 @@ T3DKegelschnitt::T3DKegelschnitt(const TKegel& kegel, const TEbeneR3& ebene, int
         return;
     }
     std::unique_ptr<TListe> rand(kreisPolylinie(kegel.grundkreis, eckenAnz));
-    const TVektorR3 n = g.normalenVektor(ebene);
-    const long double groesse = produktToleranz::laenge(ebene.richtungsVektor1) *
-                                produktToleranz::laenge(ebene.richtungsVektor2);
+    // The engine's cut of the segment from the apex to each corner of the
+    // base circle, or a gap where it finds none.
     for (rand->reset(); TBase* e = rand->getElem(); rand->advance()) {
         const TVektorR3& p = static_cast<TVektorR3Class*>(e)->vektorR3;
-        if (const auto s = streckenSchnitt(g, a, p, ebene, n, groesse))
-            punktAnfuegen(liste, *s);
+        TLageStreckeEbene lage = TLageStreckeEbene::streckeEchtParallelZurEbene;
+        const TVektorR3 s = ohneSchritte(g, [&] { return g.schnittStreckeEbene({a, p}, ebene, lage); });
+        if (lage == TLageStreckeEbene::streckeSchneidetEbene)
+            punktAnfuegen(liste, s);
         else
             liste.insertLast(new TBoolean(false));
     }
