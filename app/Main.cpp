@@ -402,14 +402,14 @@ void TForm1::menueEnable(bool aktiv, bool enable)
         if (i != PageControl->currentIndex())
             PageControl->setTabEnabled(i, aktiv);
     // The stop buttons are enabled on their tabs whether shown before or
-    // not, so those tabs are built first.
+    // not; a tab not built yet gets its button enabled when it is built.
     if (aktiv && enable) {
-        TabSheetMatrizen->inhaltAufbauen();
-        TabSheetStochastikEins->inhaltAufbauen();
-        TabSheetAlgebra->inhaltAufbauen();
-        TabSheetMatrizen->BitBtnMatrixBerechne->setEnabled(true);
-        TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true);
-        TabSheetAlgebra->BitBtnAlgebraBerechne->setEnabled(true);
+        TabSheetMatrizen->nachAufbau("BitBtnMatrixBerechne",
+                                     [this] { TabSheetMatrizen->BitBtnMatrixBerechne->setEnabled(true); });
+        TabSheetStochastikEins->nachAufbau(
+            "BitBtnStochastikZeichne", [this] { TabSheetStochastikEins->BitBtnStochastikZeichne->setEnabled(true); });
+        TabSheetAlgebra->nachAufbau("BitBtnAlgebraBerechne",
+                                    [this] { TabSheetAlgebra->BitBtnAlgebraBerechne->setEnabled(true); });
     }
 }
 

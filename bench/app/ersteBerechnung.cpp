@@ -1,12 +1,15 @@
 // The first and the second computation of each tab's typical task, side by
-// side. What a first call builds is built once per process, so every run is
-// a fresh process: it starts the program as main does, chooses the task by
-// its menu item, types the input and presses "Berechne" twice, timing each
-// press and comparing what the tab shows after each. Started without
-// arguments, the program runs itself `runs` times per tab, tab after tab
-// within each round, and prints the medians, whether every run's two
-// results were the same, and, for comparison, the time of the menu item and
-// the typing before (which builds the tab when it was never shown).
+// side (two tasks on the algebra and the matrix tab: a plain one and one
+// that can be demonstrated, whose end also frees the stop buttons of the
+// other demonstrating tabs). What a first call builds is built once per
+// process, so every run is a fresh process: it starts the program as main
+// does, chooses the task by its menu item, types the input and presses
+// "Berechne" twice, timing each press and comparing what the tab shows
+// after each. Started without arguments, the program runs itself `runs`
+// times per task, task after task within each round, and prints the
+// medians, whether every run's two results were the same, and, for
+// comparison, the time of the menu item and the typing before (which
+// builds the tab when it was never shown).
 //
 //   bench_erste_berechnung [runs]        (default 9; offscreen or Xvfb)
 //   bench_erste_berechnung --tab NAME    one run of one tab
@@ -78,6 +81,11 @@ const std::vector<TAufgabe>& aufgaben()
              menue(f, "Gleichungloesen");
              text(f, "LabeledEditAlgebraEingabeTerm1", "x^2-5*x+6=0");
          }},
+        {"Primfaktoren", "BitBtnAlgebraBerechne",
+         [](TForm1& f) {
+             menue(f, "Primfaktorzerlegung");
+             text(f, "LabeledEditAlgebraEingabeTerm1", "360");
+         }},
         {"Analysis", "BitBtnAnalysisBerechne",
          [](TForm1& f) {
              menue(f, "Funktionsuntersuchung");
@@ -116,6 +124,17 @@ const std::vector<TAufgabe>& aufgaben()
              for (int r = 0; r < 3; ++r)
                  for (int c = 0; c < 3; ++c)
                      zelle(f, "StringGridMatrix1", c + 1, r + 1, werte[r][c]);
+         }},
+        {"Matrixprodukt", "BitBtnMatrixBerechne",
+         [](TForm1& f) {
+             menue(f, "MultiplikationAB");
+             const char* a[3][3] = {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "2"}};
+             const char* b[3][3] = {{"1", "2", "0"}, {"0", "1", "4"}, {"3", "0", "1"}};
+             for (int r = 0; r < 3; ++r)
+                 for (int c = 0; c < 3; ++c) {
+                     zelle(f, "StringGridMatrix1", c + 1, r + 1, a[r][c]);
+                     zelle(f, "StringGridMatrix2", c + 1, r + 1, b[r][c]);
+                 }
          }},
         {"StochastikEins", "BitBtnStochastikBerechne",
          [](TForm1& f) {

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 TAufgabenSeite::TAufgabenSeite(const char* name, const char* labelName, QWidget* parent)
     : QWidget(parent)
 {
@@ -66,6 +68,24 @@ void TAufgabenSeite::inhaltAufbauen()
         if (knopf)
             knopf->setIcon(style()->standardIcon(bild));
     offeneBilder.clear();
+    const auto schritte = std::move(offeneSchritte);
+    offeneSchritte.clear();
+    for (const auto& [name, schritt] : schritte)
+        schritt();
+}
+
+void TAufgabenSeite::nachAufbau(const char* name, std::function<void()> schritt)
+{
+    if (aufgebaut && !aufbauLaeuft) {
+        schritt();
+        return;
+    }
+    for (auto& [n, s] : offeneSchritte)
+        if (std::strcmp(n, name) == 0) {
+            s = std::move(schritt);
+            return;
+        }
+    offeneSchritte.emplace_back(name, std::move(schritt));
 }
 
 void TAufgabenSeite::setVisible(bool visible)

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,12 @@ public:
     // up, and nothing outside the tab is to be touched.
     bool imAufbau() const { return aufbauLaeuft; }
 
+    // Runs schritt on the tab's controls: at once when they stand, else
+    // right after they are built, so that a tab is not built for a setting
+    // it may never show. A step given again under the same name before the
+    // tab is built replaces the earlier one.
+    void nachAufbau(const char* name, std::function<void()> schritt);
+
     // Builds the controls before the tab becomes visible for the first time.
     void setVisible(bool visible) override;
 
@@ -72,4 +79,6 @@ private:
     QHBoxLayout* knoepfe = nullptr;
     // The speed buttons made before the tab was built, with their icons.
     std::vector<std::pair<QPointer<QToolButton>, QStyle::StandardPixmap>> offeneBilder;
+    // The steps waiting for the controls, by name.
+    std::vector<std::pair<const char*, std::function<void()>>> offeneSchritte;
 };

@@ -65,6 +65,9 @@ TEST_F(ProgrammTest, DemonstrationLocksTheMenusUntilItEnds)
     EXPECT_TRUE(f.TabSheetAlgebra->BitBtnAlgebraDemo->isEnabled());
     EXPECT_EQ(f.TabSheetAlgebra->BitBtnAlgebraBerechne->text(), QStringLiteral("Berechne"));
     EXPECT_TRUE(f.TabSheetAlgebra->BitBtnAlgebraBerechne->isEnabled());
+    // The stop buttons of the tabs not shown yet are free once they are.
+    zeigen(f.TabSheetMatrizen);
+    zeigen(f.TabSheetStochastikEins);
     EXPECT_TRUE(f.TabSheetMatrizen->BitBtnMatrixBerechne->isEnabled());
     EXPECT_TRUE(f.TabSheetStochastikEins->BitBtnStochastikZeichne->isEnabled());
 

@@ -133,6 +133,39 @@ TEST_F(StartTest, MenuItemBuildsItsTabBeforeArrangingIt)
     }
 }
 
+// The end of a task that can be demonstrated frees the stop buttons of the
+// other demonstrating tabs. A tab not shown yet is not built for that (its
+// first computation would pay for the others); it has its button free once
+// it is built.
+TEST_F(StartTest, DemonstrableTaskBuildsNoOtherTab)
+{
+    TForm1& f = form();
+    finde<QAction>("MultiplikationAB")->trigger();
+    TMatrixTab* matrizen = f.TabSheetMatrizen;
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            matrizen->StringGridMatrix1->setCells(c, r, QString::number(r == c ? 2 : 0));
+            matrizen->StringGridMatrix2->setCells(c, r, QString::number(r + c));
+        }
+    matrizen->BitBtnMatrixBerechne->click();
+    EXPECT_EQ(matrizen->StringGridErgebnisMatrix->cells(3, 2), QStringLiteral("10"));
+    EXPECT_TRUE(matrizen->BitBtnMatrixDemo->isEnabled());
+    for (const TSeite& s : aufgabenSeiten())
+        EXPECT_EQ(s.seite->inhaltAufgebaut(), s.seite == matrizen) << s.name;
+
+    finde<QAction>("Primfaktorzerlegung")->trigger();
+    TAlgebraTab* algebra = f.TabSheetAlgebra;
+    algebra->LabeledEditAlgebraEingabeTerm1->setText(QStringLiteral("360"));
+    algebra->BitBtnAlgebraBerechne->click();
+    EXPECT_EQ(algebra->LabeledEditAlgebraErgebnisterm1->text(), QStringLiteral("360=2^3*3^2*5"));
+    EXPECT_FALSE(f.TabSheetStochastikEins->inhaltAufgebaut());
+
+    zeigen(f.TabSheetStochastikEins);
+    EXPECT_TRUE(f.TabSheetStochastikEins->BitBtnStochastikZeichne->isEnabled());
+    EXPECT_TRUE(matrizen->BitBtnMatrixBerechne->isEnabled());
+    EXPECT_TRUE(algebra->BitBtnAlgebraBerechne->isEnabled());
+}
+
 // A picture on a tab takes the room the window has; the window keeps its
 // size and the buttons at the bottom stay where they are.
 TEST_F(StartTest, WindowKeepsItsSizeWhenATabShowsAPicture)
