@@ -424,6 +424,104 @@ bool loesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
     return true;
 }
 
+namespace {
+
+// The columns of m that raise the rank of the columns before them, and as
+// many rows of m that are independent in these columns.
+bool pivotSpaltenUndZeilen(const TMatrix& m, std::vector<std::size_t>& pivotSpalten,
+                           std::vector<std::size_t>& unabhaengigeZeilen)
+{
+    const std::size_t n = m.size();
+    const std::size_t u = n == 0 ? 0 : m[0].size();
+    pivotSpalten.clear();
+    unabhaengigeZeilen.clear();
+    TMatrix spalten;  // the pivot columns as rows (the rank is the same)
+    int r = 0;
+    for (std::size_t k = 0; k < u; ++k) {
+        TVektorRN spalte(n);
+        for (std::size_t i = 0; i < n; ++i)
+            spalte[i] = m[i][k];
+        spalten.push_back(spalte);
+        int neu = 0;
+        if (!rang(spalten, neu))
+            return false;
+        if (neu > r) {
+            r = neu;
+            pivotSpalten.push_back(k);
+        } else {
+            spalten.pop_back();
+        }
+    }
+    TMatrix a;
+    for (std::size_t i = 0; i < n && a.size() < pivotSpalten.size(); ++i) {
+        TVektorRN zeile;
+        for (std::size_t k : pivotSpalten)
+            zeile.push_back(m[i][k]);
+        a.push_back(zeile);
+        int neu = 0;
+        if (!rang(a, neu))
+            return false;
+        if (neu < static_cast<int>(a.size()))
+            a.pop_back();
+        else
+            unabhaengigeZeilen.push_back(i);
+    }
+    return unabhaengigeZeilen.size() == pivotSpalten.size();
+}
+
+// The square block of m in the given rows and columns.
+TMatrix block(const TMatrix& m, const std::vector<std::size_t>& zeilen, const std::vector<std::size_t>& spalten)
+{
+    TMatrix a;
+    for (std::size_t i : zeilen) {
+        a.emplace_back();
+        for (std::size_t k : spalten)
+            a.back().push_back(m[i][k]);
+    }
+    return a;
+}
+
+}  // namespace
+
+bool reduzierteStufenForm(const TMatrix& m, TMatrix& s)
+{
+    const std::size_t n = m.size();
+    const std::size_t c = n == 0 ? 0 : m[0].size();
+    std::vector<std::size_t> pivotSpalten;
+    std::vector<std::size_t> zeilen;
+    if (n == 0 || !pivotSpaltenUndZeilen(m, pivotSpalten, zeilen))
+        return false;
+    s.assign(n, TVektorRN(c, 0.0L));
+    const std::size_t r = pivotSpalten.size();
+    if (r == 0)
+        return true;
+    const TMatrix a = block(m, zeilen, pivotSpalten);
+    long double d = 0;
+    if (!determinante(a, d) || d == 0)
+        return false;
+    // Row i of the form: the pivot rows' combination with 1 in pivot column
+    // i and 0 in the others; its element in column k is component i of the
+    // solution of a*y = (column k of the chosen rows), by Cramer's rule.
+    std::size_t naechstePivot = 0;
+    for (std::size_t k = 0; k < c; ++k) {
+        if (naechstePivot < r && pivotSpalten[naechstePivot] == k) {
+            s[naechstePivot][k] = 1;
+            ++naechstePivot;
+            continue;
+        }
+        for (std::size_t i = 0; i < naechstePivot; ++i) {
+            TMatrix b = a;
+            for (std::size_t z = 0; z < r; ++z)
+                b[z][i] = m[zeilen[z]][k];
+            long double di = 0;
+            if (!determinante(b, di))
+                return false;
+            s[i][k] = di / d;
+        }
+    }
+    return true;
+}
+
 bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
 {
     const std::size_t n = m.size();

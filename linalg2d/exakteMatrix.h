@@ -47,4 +47,10 @@ bool loesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x);
 // no solution or the data are not decimal or fractions.
 bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x);
 
+// The reduced row echelon form of m (any shape): each non-zero row begins
+// with a 1 in a column in which every other row holds 0, and the zero rows
+// stand at the end; each element rounded from its exact value. False when
+// the data are not decimal or fractions.
+bool reduzierteStufenForm(const TMatrix& m, TMatrix& s);
+
 }  // namespace exakteMatrix

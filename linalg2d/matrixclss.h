@@ -250,9 +250,10 @@ public:
     TMatrix inverseGesichert(const TMatrix& m, const TMatrix& inverse) const;
     // s, the Gauss-Jordan form of m (at least as many columns as rows).
     // Left block regular: s must be (E | X) with left block * X = the right
-    // block. Left block singular (decimal elements): s must have as many
-    // non-zero rows as m has rank; otherwise fehler := the overflow text
-    // (the elimination lost the number range) and s is returned.
+    // block. Left block singular (decimal or fraction elements): s must have
+    // as many non-zero rows as m has rank; otherwise the reduced row echelon
+    // form of m computed exactly is returned (fehler := the overflow text
+    // only where that cannot be done).
     TMatrix diagonalFormGesichert(const TMatrix& m, const TMatrix& s, std::string& fehler) const;
 
     // --- linear systems (matrixclss_lgs.cpp) ---
