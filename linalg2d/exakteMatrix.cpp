@@ -1,5 +1,6 @@
-// Exact rank and determinant of decimal matrices by elimination modulo
-// primes (see the header).
+// Exact rank, determinant, solutions and reduced row echelon form of
+// matrices of decimals and fractions by elimination modulo primes (see the
+// header).
 
 #include "linalg2d/exakteMatrix.h"
 
@@ -526,62 +527,31 @@ bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
 {
     const std::size_t n = m.size();
     const std::size_t u = n == 0 ? 0 : m[0].size();
-    if (n == 0 || u == 0 || v.size() < n)
-        return false;
-    // The pivot columns: each column that raises the rank of those before.
     std::vector<std::size_t> pivotSpalten;
-    std::vector<std::size_t> freieSpalten;
-    TMatrix spalten;  // the pivot columns as rows (the rank is the same)
-    int r = 0;
-    for (std::size_t k = 0; k < u; ++k) {
-        TVektorRN spalte(n);
-        for (std::size_t i = 0; i < n; ++i)
-            spalte[i] = m[i][k];
-        spalten.push_back(spalte);
-        int neu = 0;
-        if (!rang(spalten, neu))
-            return false;
-        if (neu > r) {
-            r = neu;
-            pivotSpalten.push_back(k);
-        } else {
-            spalten.pop_back();
-            freieSpalten.push_back(k);
-        }
-    }
-    if (r == 0)
-        return false;
-    // As many independent rows of the pivot columns.
-    TMatrix a;
     std::vector<std::size_t> zeilen;
-    for (std::size_t i = 0; i < n && static_cast<int>(a.size()) < r; ++i) {
-        TVektorRN zeile;
-        for (std::size_t k : pivotSpalten)
-            zeile.push_back(m[i][k]);
-        a.push_back(zeile);
-        int neu = 0;
-        if (!rang(a, neu))
-            return false;
-        if (neu < static_cast<int>(a.size()))
-            a.pop_back();
-        else
-            zeilen.push_back(i);
-    }
+    if (n == 0 || u == 0 || v.size() < n || !pivotSpaltenUndZeilen(m, pivotSpalten, zeilen) || pivotSpalten.empty())
+        return false;
     // The system must be consistent: (m | v) has the rank of m.
-    {
-        TMatrix e = m;
-        for (std::size_t i = 0; i < n; ++i)
-            e[i].push_back(v[i]);
-        int rE = 0;
-        if (!rang(e, rE) || rE != r)
-            return false;
-    }
+    TMatrix e = m;
+    for (std::size_t i = 0; i < n; ++i)
+        e[i].push_back(v[i]);
+    int rE = 0;
+    if (!rang(e, rE) || rE != static_cast<int>(pivotSpalten.size()))
+        return false;
+    const TMatrix a = block(m, zeilen, pivotSpalten);
     long double d = 0;
     if (!determinante(a, d) || d == 0)
         return false;
     // The free unknowns are 1; a's column j then takes the right side
     // v - (sum of the free columns), and by the linearity of the
     // determinant in that column each determinant splits into exact ones.
+    std::vector<std::size_t> freieSpalten;
+    for (std::size_t k = 0, p = 0; k < u; ++k) {
+        if (p < pivotSpalten.size() && pivotSpalten[p] == k)
+            ++p;
+        else
+            freieSpalten.push_back(k);
+    }
     x.assign(u, 0.0L);
     for (std::size_t f : freieSpalten)
         x[f] = 1;
