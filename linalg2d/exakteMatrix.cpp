@@ -1,5 +1,6 @@
-// Exact rank and determinant of decimal matrices by elimination modulo
-// primes (see the header).
+// Exact rank, determinant, solutions and reduced row echelon form of
+// matrices of decimals and fractions by elimination modulo primes (see the
+// header).
 
 #include "linalg2d/exakteMatrix.h"
 
@@ -29,6 +30,7 @@ constexpr std::array<std::uint64_t, 32> primzahlen = {
 constexpr int hoechsteStellen = 15;
 constexpr long double groessteGanze = 1e15L;
 constexpr long double dezimalToleranz = 1e-17L;
+constexpr long double groessterNenner = 1e6L;
 
 std::size_t idx(int i)
 {
@@ -66,6 +68,68 @@ bool dezimalStellen(long double x, int& stellen)
     return false;
 }
 
+// x as a fraction zaehler / nenner in lowest terms with nenner from 2 to
+// groessterNenner (see the header): the convergents of its continued
+// fraction, the first that lies within the tolerance of x.
+bool alsBruch(long double x, std::int64_t& zaehler, std::int64_t& nenner)
+{
+    if (!(std::fabs(x) <= groessteGanze) || x == 0)
+        return false;
+    const long double betrag = std::fabs(x);
+    // Convergents h/k: h(-1) = 1, k(-1) = 0, h(-2) = 0, k(-2) = 1.
+    long double hVor = 1, kVor = 0, hVorVor = 0, kVorVor = 1;
+    long double rest = betrag;
+    for (int schritt = 0; schritt < 64; ++schritt) {
+        const long double a = std::floor(rest);
+        const long double h = a * hVor + hVorVor;
+        const long double k = a * kVor + kVorVor;
+        if (k > groessterNenner || h > groessteGanze)
+            return false;
+        if (std::fabs(betrag - h / k) <= dezimalToleranz * betrag) {
+            if (k < 2)
+                return false;
+            zaehler = static_cast<std::int64_t>(x < 0 ? -h : h);
+            nenner = static_cast<std::int64_t>(k);
+            return true;
+        }
+        const long double bruchteil = rest - a;
+        if (!(bruchteil > 0))
+            return false;
+        rest = 1 / bruchteil;
+        hVorVor = hVor;
+        kVorVor = kVor;
+        hVor = h;
+        kVor = k;
+    }
+    return false;
+}
+
+std::int64_t ggT(std::int64_t a, std::int64_t b)
+{
+    while (b != 0) {
+        const std::int64_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return a < 0 ? -a : a;
+}
+
+// One element as typed: a decimal with `stellen` decimals, or (stellen 0,
+// nenner > 1) the fraction zaehler / nenner.
+struct ExaktesElement {
+    int stellen = 0;
+    std::int64_t zaehler = 0;
+    std::int64_t nenner = 1;
+};
+
+bool exaktesElement(long double x, ExaktesElement& e)
+{
+    e = ExaktesElement{};
+    if (dezimalStellen(x, e.stellen))
+        return true;
+    return alsBruch(x, e.zaehler, e.nenner);
+}
+
 // m with every row scaled to whole numbers.
 struct GanzeZeilen {
     int zeilen = 0;
@@ -73,6 +137,9 @@ struct GanzeZeilen {
     std::vector<std::int64_t> a;
     // The power of ten of each row.
     std::vector<int> stellen;
+    // The further factor of each row that its fractions ask for (1 for a
+    // row of decimals).
+    std::vector<std::int64_t> bruchFaktor;
     // The number of primes whose product exceeds twice Hadamard's bound of
     // every minor.
     int primAnzahl = 0;
@@ -86,26 +153,63 @@ bool alsGanzeZeilen(const TMatrix& m, GanzeZeilen& g)
     g.spalten = m.empty() ? 0 : static_cast<int>(m[0].size());
     g.a.assign(idx(g.zeilen * g.spalten), 0);
     g.stellen.assign(idx(g.zeilen), 0);
+    g.bruchFaktor.assign(idx(g.zeilen), 1);
+    std::vector<ExaktesElement> elemente(idx(g.spalten));
     int bits = 2;
     for (int i = 0; i < g.zeilen; ++i) {
         const TVektorRN& zeile = m[idx(i)];
         if (static_cast<int>(zeile.size()) < g.spalten)
             return false;
         int stellen = 0;
+        // The least common multiple of the fractions' denominators.
+        std::int64_t nennerVielfaches = 1;
         for (int j = 0; j < g.spalten; ++j) {
-            int s = 0;
-            if (!dezimalStellen(zeile[idx(j)], s))
+            ExaktesElement& e = elemente[idx(j)];
+            if (!exaktesElement(zeile[idx(j)], e))
                 return false;
-            stellen = std::max(stellen, s);
+            stellen = std::max(stellen, e.stellen);
+            if (e.nenner > 1) {
+                nennerVielfaches = nennerVielfaches / ggT(nennerVielfaches, e.nenner) * e.nenner;
+                if (nennerVielfaches > static_cast<std::int64_t>(groessteGanze))
+                    return false;
+            }
         }
-        const long double faktor = zehnHoch(stellen);
         long double quadrat = 0;
-        for (int j = 0; j < g.spalten; ++j) {
-            const long double y = std::nearbyint(zeile[idx(j)] * faktor);
-            if (!(std::fabs(y) <= groessteGanze))
-                return false;
-            g.a[idx(i * g.spalten + j)] = static_cast<std::int64_t>(y);
-            quadrat += y * y;
+        if (nennerVielfaches == 1) {
+            const long double faktor = zehnHoch(stellen);
+            for (int j = 0; j < g.spalten; ++j) {
+                const long double y = std::nearbyint(zeile[idx(j)] * faktor);
+                if (!(std::fabs(y) <= groessteGanze))
+                    return false;
+                g.a[idx(i * g.spalten + j)] = static_cast<std::int64_t>(y);
+                quadrat += y * y;
+            }
+        } else {
+            // Decimals and fractions: the row times 10^stellen times the
+            // denominators' multiple, each element formed exactly.
+            const __int128 zehner = static_cast<__int128>(zehnHoch(stellen));
+            for (int j = 0; j < g.spalten; ++j) {
+                const ExaktesElement& e = elemente[idx(j)];
+                // Bounded first, so that the product below cannot overflow.
+                if (!(std::fabs(zeile[idx(j)]) * static_cast<long double>(nennerVielfaches) *
+                          zehnHoch(stellen) <= 2 * groessteGanze))
+                    return false;
+                __int128 y = 0;
+                if (e.nenner > 1) {
+                    y = static_cast<__int128>(e.zaehler) * (nennerVielfaches / e.nenner) * zehner;
+                } else {
+                    const long double d = std::nearbyint(zeile[idx(j)] * zehnHoch(e.stellen));
+                    y = static_cast<__int128>(static_cast<std::int64_t>(d)) * nennerVielfaches *
+                        static_cast<__int128>(zehnHoch(stellen - e.stellen));
+                }
+                const __int128 grenze = static_cast<__int128>(groessteGanze);
+                if (y > grenze || y < -grenze)
+                    return false;
+                g.a[idx(i * g.spalten + j)] = static_cast<std::int64_t>(y);
+                const long double yl = static_cast<long double>(static_cast<std::int64_t>(y));
+                quadrat += yl * yl;
+            }
+            g.bruchFaktor[idx(i)] = nennerVielfaches;
         }
         g.stellen[idx(i)] = stellen;
         // |row| <= 2^(e/2) where quadrat < 2^e.
@@ -261,9 +365,13 @@ bool determinanteGanz(const GanzeZeilen& g, long double& d)
     int stellen = 0;
     for (int s : g.stellen)
         stellen += s;
-    // Divided by 10^stellen in steps whose divisors are exact.
+    // Divided by 10^stellen in steps whose divisors are exact, then by the
+    // factors of the fractions.
     for (; stellen > 0; stellen -= 27)
         d /= zehnHoch(std::min(stellen, 27));
+    for (std::int64_t f : g.bruchFaktor)
+        if (f != 1)
+            d /= static_cast<long double>(f);
     return true;
 }
 
@@ -313,6 +421,157 @@ bool loesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
         if (!determinante(a, dk))
             return false;
         x[k] = dk / d;
+    }
+    return true;
+}
+
+namespace {
+
+// The columns of m that raise the rank of the columns before them, and as
+// many rows of m that are independent in these columns.
+bool pivotSpaltenUndZeilen(const TMatrix& m, std::vector<std::size_t>& pivotSpalten,
+                           std::vector<std::size_t>& unabhaengigeZeilen)
+{
+    const std::size_t n = m.size();
+    const std::size_t u = n == 0 ? 0 : m[0].size();
+    pivotSpalten.clear();
+    unabhaengigeZeilen.clear();
+    TMatrix spalten;  // the pivot columns as rows (the rank is the same)
+    int r = 0;
+    for (std::size_t k = 0; k < u; ++k) {
+        TVektorRN spalte(n);
+        for (std::size_t i = 0; i < n; ++i)
+            spalte[i] = m[i][k];
+        spalten.push_back(spalte);
+        int neu = 0;
+        if (!rang(spalten, neu))
+            return false;
+        if (neu > r) {
+            r = neu;
+            pivotSpalten.push_back(k);
+        } else {
+            spalten.pop_back();
+        }
+    }
+    TMatrix a;
+    for (std::size_t i = 0; i < n && a.size() < pivotSpalten.size(); ++i) {
+        TVektorRN zeile;
+        for (std::size_t k : pivotSpalten)
+            zeile.push_back(m[i][k]);
+        a.push_back(zeile);
+        int neu = 0;
+        if (!rang(a, neu))
+            return false;
+        if (neu < static_cast<int>(a.size()))
+            a.pop_back();
+        else
+            unabhaengigeZeilen.push_back(i);
+    }
+    return unabhaengigeZeilen.size() == pivotSpalten.size();
+}
+
+// The square block of m in the given rows and columns.
+TMatrix block(const TMatrix& m, const std::vector<std::size_t>& zeilen, const std::vector<std::size_t>& spalten)
+{
+    TMatrix a;
+    for (std::size_t i : zeilen) {
+        a.emplace_back();
+        for (std::size_t k : spalten)
+            a.back().push_back(m[i][k]);
+    }
+    return a;
+}
+
+}  // namespace
+
+bool reduzierteStufenForm(const TMatrix& m, TMatrix& s)
+{
+    const std::size_t n = m.size();
+    const std::size_t c = n == 0 ? 0 : m[0].size();
+    std::vector<std::size_t> pivotSpalten;
+    std::vector<std::size_t> zeilen;
+    if (n == 0 || !pivotSpaltenUndZeilen(m, pivotSpalten, zeilen))
+        return false;
+    s.assign(n, TVektorRN(c, 0.0L));
+    const std::size_t r = pivotSpalten.size();
+    if (r == 0)
+        return true;
+    const TMatrix a = block(m, zeilen, pivotSpalten);
+    long double d = 0;
+    if (!determinante(a, d) || d == 0)
+        return false;
+    // Row i of the form: the pivot rows' combination with 1 in pivot column
+    // i and 0 in the others; its element in column k is component i of the
+    // solution of a*y = (column k of the chosen rows), by Cramer's rule.
+    std::size_t naechstePivot = 0;
+    for (std::size_t k = 0; k < c; ++k) {
+        if (naechstePivot < r && pivotSpalten[naechstePivot] == k) {
+            s[naechstePivot][k] = 1;
+            ++naechstePivot;
+            continue;
+        }
+        for (std::size_t i = 0; i < naechstePivot; ++i) {
+            TMatrix b = a;
+            for (std::size_t z = 0; z < r; ++z)
+                b[z][i] = m[zeilen[z]][k];
+            long double di = 0;
+            if (!determinante(b, di))
+                return false;
+            s[i][k] = di / d;
+        }
+    }
+    return true;
+}
+
+bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
+{
+    const std::size_t n = m.size();
+    const std::size_t u = n == 0 ? 0 : m[0].size();
+    std::vector<std::size_t> pivotSpalten;
+    std::vector<std::size_t> zeilen;
+    if (n == 0 || u == 0 || v.size() < n || !pivotSpaltenUndZeilen(m, pivotSpalten, zeilen) || pivotSpalten.empty())
+        return false;
+    // The system must be consistent: (m | v) has the rank of m.
+    TMatrix e = m;
+    for (std::size_t i = 0; i < n; ++i)
+        e[i].push_back(v[i]);
+    int rE = 0;
+    if (!rang(e, rE) || rE != static_cast<int>(pivotSpalten.size()))
+        return false;
+    const TMatrix a = block(m, zeilen, pivotSpalten);
+    long double d = 0;
+    if (!determinante(a, d) || d == 0)
+        return false;
+    // The free unknowns are 1; a's column j then takes the right side
+    // v - (sum of the free columns), and by the linearity of the
+    // determinant in that column each determinant splits into exact ones.
+    std::vector<std::size_t> freieSpalten;
+    for (std::size_t k = 0, p = 0; k < u; ++k) {
+        if (p < pivotSpalten.size() && pivotSpalten[p] == k)
+            ++p;
+        else
+            freieSpalten.push_back(k);
+    }
+    x.assign(u, 0.0L);
+    for (std::size_t f : freieSpalten)
+        x[f] = 1;
+    for (std::size_t j = 0; j < pivotSpalten.size(); ++j) {
+        auto mitSpalte = [&](auto wert, long double& dj) {
+            TMatrix b = a;
+            for (std::size_t i = 0; i < zeilen.size(); ++i)
+                b[i][j] = wert(zeilen[i]);
+            return determinante(b, dj);
+        };
+        long double zaehler = 0;
+        if (!mitSpalte([&](std::size_t i) { return v[i]; }, zaehler))
+            return false;
+        for (std::size_t f : freieSpalten) {
+            long double df = 0;
+            if (!mitSpalte([&](std::size_t i) { return m[i][f]; }, df))
+                return false;
+            zaehler -= df;
+        }
+        x[pivotSpalten[j]] = zaehler / d;
     }
     return true;
 }

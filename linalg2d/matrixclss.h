@@ -23,8 +23,9 @@
 //
 // Tolerances (core/toleranz.h): "zero" |x| <= 1e-16, "tiny" |x| <= 1e-19,
 // "equal" the program's default rule. The eliminations scale both bounds
-// down for rows whose size is below 1 (see matrixclss_gauss.cpp); decisions
-// on decimal elements (singular, rank) are exact (exakteMatrix.h).
+// down for rows whose size is below 1 (see matrixclss_gauss.cpp), and so
+// does the determinant's zero rule; decisions on decimal and fraction
+// elements (singular, rank) are exact (exakteMatrix.h).
 //
 // Demonstrations: while demo is true, the products and the eliminations
 // stop at every step. Before a stop the engine publishes its state
@@ -216,7 +217,10 @@ public:
     // Same size and all elements equal (default rule).
     bool gleich(const TMatrix& m1, const TMatrix& m2) const;
     // Laplace expansion along the first row; every determinant, each
-    // minor's included, that is zero becomes 0. m without rows gives 0.
+    // minor's included, that is zero against the sizes of its rows becomes 0
+    // (|d| <= 1e-16 times the product of min(1, largest modulus) over its
+    // rows). Decimal and fraction elements give the exact determinant where
+    // the expansion's value strays from it. m without rows gives 0.
     long double determinante(const TMatrix& m) const;
     // Square m with at least 2 rows.
     TMatrix kofaktorMatrix(const TMatrix& m) const;
@@ -246,9 +250,10 @@ public:
     TMatrix inverseGesichert(const TMatrix& m, const TMatrix& inverse) const;
     // s, the Gauss-Jordan form of m (at least as many columns as rows).
     // Left block regular: s must be (E | X) with left block * X = the right
-    // block. Left block singular (decimal elements): s must have as many
-    // non-zero rows as m has rank; otherwise fehler := the overflow text
-    // (the elimination lost the number range) and s is returned.
+    // block. Left block singular (decimal or fraction elements): s must have
+    // as many non-zero rows as m has rank; otherwise the reduced row echelon
+    // form of m computed exactly is returned (fehler := the overflow text
+    // only where that cannot be done).
     TMatrix diagonalFormGesichert(const TMatrix& m, const TMatrix& s, std::string& fehler) const;
 
     // --- linear systems (matrixclss_lgs.cpp) ---

@@ -26,7 +26,7 @@ bool winzig(long double x)
 }
 
 // m*x = v up to the rounding of the elimination: each equation within a
-// small multiple of the size of its terms.
+// small multiple of the size of its terms (whatever their scale).
 bool erfuelltSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v)
 {
     if (x.size() != (m.empty() ? 0 : m[0].size()))
@@ -38,7 +38,7 @@ bool erfuelltSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v)
             summe += m[i][k] * x[k];
             groesse += std::fabs(m[i][k] * x[k]);
         }
-        if (!(std::fabs(summe) <= 1e-9L * (groesse > 1 ? groesse : 1)))
+        if (!(std::fabs(summe) <= 1e-9L * groesse))
             return false;
     }
     return true;
@@ -121,9 +121,17 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
             x = loesungGesichert(m, v, x);
     }
     // The school elimination may leave a system whose back substitution does
-    // not hold for the given one; such a vector is no solution.
+    // not hold for the given one; such a vector is no solution. Exact data
+    // then give a particular solution exactly.
     if (!nichtErmittelt && !erfuelltSystem(m, x, v))
         nichtErmittelt = true;
+    if (nichtErmittelt && exakt && loesungsdim > 0) {
+        TVektorRN genau;
+        if (exakteMatrix::spezielleLoesung(m, v, genau) && erfuelltSystem(m, genau, v)) {
+            x = genau;
+            nichtErmittelt = false;
+        }
+    }
     return x;
 }
 
@@ -194,7 +202,7 @@ TVektorRN TMatrizenRechnung::xVektorCramer(const TMatrix& m, const TVektorRN& v,
     // A regular matrix may have a determinant that the zero rule makes 0;
     // the check then finds the solution.
     const long double d = determinante(m);
-    if (!winzig(d))
+    if (d != 0)
         for (std::size_t k = 0; k < x.size(); ++k)
             x[k] = determinante(spalteErsetzen(m, v, static_cast<int>(k))) / d;
     x = loesungGesichert(m, v, x);

@@ -26,11 +26,6 @@ std::size_t idx(int i)
     return static_cast<std::size_t>(i);
 }
 
-bool winzig(long double x)
-{
-    return toleranz::istNull(x, 1e-19L);
-}
-
 long double nullBereinigt(long double x)
 {
     return toleranz::istNull(x) ? 0.0L : x;
@@ -108,19 +103,61 @@ const SpaltenMengenTafel& spaltenMengenTafel(int n)
     return tafeln[idx(n)];
 }
 
-// The zero rule of the expansion's values, |x| <= 1e-16 gives 0. Its
-// comparison in 80 bits costs more than the rest of a minor's bookkeeping;
-// rounded to double, the value is beyond 2^-53 (> 1e-16) only when it was
-// beyond 2^-53 already (rounding keeps the order), so only the few smaller
-// values take the exact comparison. Infinite and NaN values round to
-// themselves and are kept, as the exact comparison keeps them.
-long double nullBereinigtSchnell(long double x)
+// The zero rule of the expansion's values: a determinant or minor counts
+// as zero against the sizes of the rows it is formed from, |x| <= 1e-16
+// times the product of min(1, size of the row) over its rows (absolutely
+// for rows of size 1 and above, in proportion below; a matrix of decimals
+// at 1e-6 then decides as the same matrix at 1 does). The size of a row is
+// the largest modulus of its elements.
+long double nullGrenze(const TMatrix& m, std::size_t ersteZeile)
 {
-    const auto betrag = std::bit_cast<std::uint64_t>(static_cast<double>(x)) & ~(std::uint64_t{1} << 63);
-    return betrag <= std::bit_cast<std::uint64_t>(0x1p-53) ? nullBereinigt(x) : x;
+    long double grenze = 1e-16L;
+    for (std::size_t i = ersteZeile; i < m.size(); ++i) {
+        long double g = 0;
+        for (long double x : m[i])
+            g = std::max(g, std::fabs(x));
+        grenze *= g < 1 ? g : 1;
+    }
+    return grenze;
 }
 
-std::int64_t nullBereinigtSchnell(std::int64_t x)
+long double nullBereinigt(long double x, long double grenze)
+{
+    return std::fabs(x) <= grenze ? 0.0L : x;
+}
+
+// The bounds for the minors of each size s (index s) of the expansion: a
+// minor of size s is formed from the last s rows.
+struct NullGrenzen {
+    std::array<long double, 64> grenze{};
+    // The same rounded to double (see nullBereinigtSchnell).
+    std::array<std::uint64_t, 64> grenzeDouble{};
+};
+
+NullGrenzen nullGrenzen(const TMatrix& m)
+{
+    NullGrenzen g;
+    const std::size_t n = std::min(m.size(), g.grenze.size() - 1);
+    for (std::size_t s = 1; s <= n; ++s) {
+        g.grenze[s] = nullGrenze(m, m.size() - s);
+        g.grenzeDouble[s] = std::bit_cast<std::uint64_t>(static_cast<double>(g.grenze[s]));
+    }
+    return g;
+}
+
+// The zero rule in the expansion. Its comparison in 80 bits costs more than
+// the rest of a minor's bookkeeping; rounded to double, the value is beyond
+// the bound rounded to double only when it was beyond the bound already
+// (rounding keeps the order), so only the few smaller values take the exact
+// comparison. Infinite and NaN values round to themselves and are kept, as
+// the exact comparison keeps them.
+long double nullBereinigtSchnell(long double x, const NullGrenzen& g, int s)
+{
+    const auto betrag = std::bit_cast<std::uint64_t>(static_cast<double>(x)) & ~(std::uint64_t{1} << 63);
+    return betrag <= g.grenzeDouble[idx(s)] ? nullBereinigt(x, g.grenze[idx(s)]) : x;
+}
+
+std::int64_t nullBereinigtSchnell(std::int64_t x, const NullGrenzen&, int)
 {
     return x;
 }
@@ -132,7 +169,7 @@ std::int64_t nullBereinigtSchnell(std::int64_t x)
 // are independent, so their chains of additions overlap.
 template <class Zahl, class Index>
 void minorenAusTermen(const Zahl* zeile, Zahl* minoren, const Index* mengen, const SpaltenTerm<Index>* t,
-                      std::size_t anzahl, int s)
+                      std::size_t anzahl, int s, const NullGrenzen& grenzen)
 {
     auto term = [&](const SpaltenTerm<Index>& x) { return zeile[x.spalte] * minoren[x.minor]; };
     const auto breite = idx(s);
@@ -163,23 +200,23 @@ void minorenAusTermen(const Zahl* zeile, Zahl* minoren, const Index* mengen, con
             s2 = s2 - term(t2[i]);
             s3 = s3 - term(t3[i]);
         }
-        minoren[mengen[k]] = nullBereinigtSchnell(s0);
-        minoren[mengen[k + 1]] = nullBereinigtSchnell(s1);
-        minoren[mengen[k + 2]] = nullBereinigtSchnell(s2);
-        minoren[mengen[k + 3]] = nullBereinigtSchnell(s3);
+        minoren[mengen[k]] = nullBereinigtSchnell(s0, grenzen, s);
+        minoren[mengen[k + 1]] = nullBereinigtSchnell(s1, grenzen, s);
+        minoren[mengen[k + 2]] = nullBereinigtSchnell(s2, grenzen, s);
+        minoren[mengen[k + 3]] = nullBereinigtSchnell(s3, grenzen, s);
     }
     for (; k < anzahl; ++k, t += breite) {
         Zahl summe = Zahl{0} + term(t[0]);
         for (std::size_t i = 1; i < breite; ++i)
             summe = i % 2 == 0 ? summe + term(t[i]) : summe - term(t[i]);
-        minoren[mengen[k]] = nullBereinigtSchnell(summe);
+        minoren[mengen[k]] = nullBereinigtSchnell(summe, grenzen, s);
     }
 }
 
 // The expansion of the n x n matrix whose rows are `zeilen`: the minors of
 // the last two rows directly, then those of each larger size.
 template <class Zahl>
-Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren)
+Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren, const NullGrenzen& grenzen)
 {
     {
         const Zahl* zeile = zeilen[n - 2];
@@ -187,7 +224,7 @@ Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren)
         for (int c0 = 0; c0 < n; ++c0)
             for (int c1 = c0 + 1; c1 < n; ++c1)
                 minoren[(std::uint32_t{1} << c0) | (std::uint32_t{1} << c1)] =
-                    nullBereinigtSchnell(zeile[c0] * unten[c1] - unten[c0] * zeile[c1]);
+                    nullBereinigtSchnell(zeile[c0] * unten[c1] - unten[c0] * zeile[c1], grenzen, 2);
     }
     if (n <= groessteTafelOrdnung) {
         const SpaltenMengenTafel& tafel = spaltenMengenTafel(n);
@@ -195,7 +232,7 @@ Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren)
             const std::size_t beginn = tafel.mengenBeginn[idx(s)];
             minorenAusTermen(zeilen[n - s], minoren, tafel.mengen.data() + beginn,
                              tafel.terme.data() + tafel.termeBeginn[idx(s)], tafel.mengenBeginn[idx(s + 1)] - beginn,
-                             s);
+                             s, grenzen);
         }
     } else {
         // Larger sizes: the lists made on the way, a block of sets at a time.
@@ -206,7 +243,7 @@ Zahl ueberSpaltenMengen(int n, const Zahl* const* zeilen, Zahl* minoren)
                 mengen.clear();
                 terme.clear();
                 menge = mengenMitTermen(n, menge, 256, mengen, terme);
-                minorenAusTermen(zeilen[n - s], minoren, mengen.data(), terme.data(), mengen.size(), s);
+                minorenAusTermen(zeilen[n - s], minoren, mengen.data(), terme.data(), mengen.size(), s, grenzen);
             }
     }
     return minoren[(std::uint32_t{1} << n) - 1];
@@ -222,7 +259,7 @@ long double laplaceUeberSpaltenMengen(const TMatrix& m, long double* minoren)
     std::array<const long double*, groessteLaplaceOrdnung> zeilen;
     for (int i = 0; i < n; ++i)
         zeilen[idx(i)] = m[idx(i)].data();
-    return ueberSpaltenMengen(n, zeilen.data(), minoren);
+    return ueberSpaltenMengen(n, zeilen.data(), minoren, nullGrenzen(m));
 }
 
 // The same expansion for a matrix of whole numbers, in 64-bit integers.
@@ -284,7 +321,7 @@ bool ganzzahligUeberSpaltenMengen(const TMatrix& m, std::int64_t* minoren, long 
     std::array<const std::int64_t*, groessteGanzzahlOrdnung> zeilen;
     for (int i = 0; i < n; ++i)
         zeilen[idx(i)] = a.data() + idx(i * n);
-    det = static_cast<long double>(ueberSpaltenMengen(n, zeilen.data(), minoren));
+    det = static_cast<long double>(ueberSpaltenMengen(n, zeilen.data(), minoren, NullGrenzen{}));
     return true;
 }
 
@@ -670,10 +707,10 @@ TMatrix TMatrizenRechnung::limes(const TMatrix& m)
 
 namespace {
 
-// The expansion's value, unless the matrix has decimal elements and the
-// exact determinant shows that the rounding of the expansion swamped it
-// (an exactly singular matrix with large elements, or strong
-// cancellation): then the exact value, with the zero rule.
+// The expansion's value, unless the matrix has decimal or fraction elements
+// and the exact determinant shows that the rounding or the zero rule of the
+// expansion swamped it (an exactly singular matrix with large elements,
+// strong cancellation): then the exact value.
 // det, the expansion's value for m (up to 10 rows), lies certainly within
 // 1e-10 of the exact determinant (relative): every row has a sum of moduli
 // of at least 1, and |det| is at least 1e-5 of the product P of these sums.
@@ -706,7 +743,9 @@ long double exaktGeprueft(const TMatrix& m, long double det)
         return 0;
     if (std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt))
         return det;
-    return nullBereinigt(exakt);
+    // Exact and not 0: no zero rule (a regular matrix of small elements has
+    // a small determinant).
+    return exakt;
 }
 
 }  // namespace
@@ -717,11 +756,11 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
     if (n == 0)
         return 0;
     if (n == 1)
-        return nullBereinigt(m[0][0]);
+        return nullBereinigt(m[0][0], nullGrenze(m, 0));
     if (n == 2)
-        return exaktGeprueft(m, nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]));
+        return exaktGeprueft(m, nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1], nullGrenze(m, 0)));
     if (n > groessteLaplaceOrdnung)
-        return exaktGeprueft(m, nullBereinigt(determinanteDurchElimination(m)));
+        return exaktGeprueft(m, nullBereinigt(determinanteDurchElimination(m), nullGrenze(m, 0)));
     long double det = 0;
     if (n <= 10) {
         std::array<std::int64_t, 1024> ganz;
@@ -754,7 +793,8 @@ bool TMatrizenRechnung::regulaer(const TMatrix& m) const
     long double exakt = 0;
     if (exakteMatrix::determinante(m, exakt))
         return exakt != 0;
-    return istSicherRegulaer(m) || !winzig(determinante(m));
+    // The determinant has passed the zero rule against its rows' sizes.
+    return istSicherRegulaer(m) || determinante(m) != 0;
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const

@@ -191,8 +191,14 @@ TMatrix TMatrizenRechnung::diagonalFormGesichert(const TMatrix& m, const TMatrix
         for (const TVektorRN& zeile : s)
             if (!istNullVektor(zeile))
                 ++nichtNull;
-        if (nichtNull != r)
-            fehler = zahlbereichsUeberschreitung;
+        if (nichtNull == r)
+            return s;
+        // The elimination's rounding lost a dependence (or made one): the
+        // form computed exactly.
+        TMatrix genau;
+        if (exakteMatrix::reduzierteStufenForm(m, genau))
+            return genau;
+        fehler = zahlbereichsUeberschreitung;
         return s;
     }
     bool gilt = true;

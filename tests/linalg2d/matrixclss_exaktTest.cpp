@@ -226,7 +226,7 @@ TEST(MatrixExakt, RandomDecimalMatrices)
         }
 }
 
-TEST(MatrixExakt, ExactRankAndDeterminantOnlyForDecimals)
+TEST(MatrixExakt, ExactRankAndDeterminantOnlyForDecimalsAndFractions)
 {
     int r = -1;
     long double d = 1;
@@ -234,8 +234,17 @@ TEST(MatrixExakt, ExactRankAndDeterminantOnlyForDecimals)
     EXPECT_EQ(r, 1);
     EXPECT_TRUE(exakteMatrix::determinante({{1e-9L, 0}, {0, 1e-9L}}, d));
     EXPECT_NEAR(double(d), 1e-18, 1e-30);
-    // not decimals: left to the floating-point way
-    EXPECT_FALSE(exakteMatrix::rang({{1.0L / 3, 1}, {1, 3}}, r));
+    // Fractions as the term reader gives them, also beside decimals and as
+    // differences (1/3 - 1).
+    EXPECT_TRUE(exakteMatrix::rang({{1.0L / 3, 1}, {1, 3}}, r));
+    EXPECT_EQ(r, 1);
+    EXPECT_TRUE(exakteMatrix::determinante({{1.0L / 3 - 1, 0.25L}, {-1768.0L / 441, 1.0L / 7}}, d));
+    EXPECT_NEAR(double(d), -2.0 / 21 + 442.0 / 441, 1e-15);
+    EXPECT_TRUE(exakteMatrix::rang({{1.0L / 7, 2.0L / 7, 0.1L}, {3.0L / 7, 6.0L / 7, 0.3L}}, r));
+    EXPECT_EQ(r, 1);
+    // not exact: left to the floating-point way
+    EXPECT_FALSE(exakteMatrix::rang({{1.0L / 3, 1}, {std::sqrt(2.0L), 3}}, r));
+    EXPECT_FALSE(exakteMatrix::rang({{1.0L / 1234567, 1}, {1, 3}}, r));
     EXPECT_FALSE(exakteMatrix::determinante({{1e20L, 0}, {0, 1}}, d));
     EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, d));
 }

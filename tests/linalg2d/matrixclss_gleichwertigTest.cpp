@@ -54,30 +54,53 @@ bool nullOhneLetzteSpalte(const TVektorRN& zeile, long double g)
     return true;
 }
 
-long double bereinigt(long double x)
+// The determinant's zero rule: |x| <= 1e-16 times the product of the
+// scales of the rows it is formed from (the rows of m from `ersteZeile`,
+// each with its full length).
+long double nullGrenze(const TMatrix& m, std::size_t ersteZeile)
 {
-    return toleranz::istNull(x) ? 0.0L : x;
+    long double grenze = 1e-16L;
+    for (std::size_t i = ersteZeile; i < m.size(); ++i) {
+        long double g = 0;
+        for (long double x : m[i])
+            g = std::max(g, std::fabs(x));
+        grenze *= massstab(g);
+    }
+    return grenze;
+}
+
+long double bereinigt(long double x, long double grenze)
+{
+    return std::fabs(x) <= grenze ? 0.0L : x;
+}
+
+// The minor of the rows from `zeile` on and the columns `spalten` of m.
+long double laplace(const TMatrix& m, std::size_t zeile, const std::vector<std::size_t>& spalten)
+{
+    const std::size_t n = spalten.size();
+    const long double grenze = nullGrenze(m, zeile);
+    if (n == 1)
+        return bereinigt(m[zeile][spalten[0]], grenze);
+    if (n == 2)
+        return bereinigt(m[zeile][spalten[0]] * m[zeile + 1][spalten[1]] -
+                             m[zeile + 1][spalten[0]] * m[zeile][spalten[1]],
+                         grenze);
+    long double summe = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<std::size_t> rest = spalten;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        const long double term = m[zeile][spalten[i]] * laplace(m, zeile + 1, rest);
+        summe = i % 2 == 0 ? summe + term : summe - term;
+    }
+    return bereinigt(summe, grenze);
 }
 
 long double laplace(const TMatrix& m)
 {
-    const std::size_t n = m.size();
-    if (n == 1)
-        return bereinigt(m[0][0]);
-    if (n == 2)
-        return bereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]);
-    long double summe = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        TMatrix minor;
-        for (std::size_t z = 1; z < n; ++z) {
-            TVektorRN zeile = m[z];
-            zeile.erase(zeile.begin() + static_cast<std::ptrdiff_t>(i));
-            minor.push_back(zeile);
-        }
-        const long double term = m[0][i] * laplace(minor);
-        summe = i % 2 == 0 ? summe + term : summe - term;
-    }
-    return bereinigt(summe);
+    std::vector<std::size_t> spalten(m.size());
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        spalten[i] = i;
+    return laplace(m, 0, spalten);
 }
 
 // The same recursion with each minor computed once, for the sizes where the
@@ -93,18 +116,19 @@ long double laplaceGemerkt(const TMatrix& m, std::uint32_t spalten, std::map<std
         if (spalten >> c & 1)
             s.push_back(c);
     const std::size_t zeile = m.size() - s.size();
+    const long double grenze = nullGrenze(m, zeile);
     long double wert = 0;
     if (s.size() == 1) {
-        wert = bereinigt(m[zeile][s[0]]);
+        wert = bereinigt(m[zeile][s[0]], grenze);
     } else if (s.size() == 2) {
-        wert = bereinigt(m[zeile][s[0]] * m[zeile + 1][s[1]] - m[zeile + 1][s[0]] * m[zeile][s[1]]);
+        wert = bereinigt(m[zeile][s[0]] * m[zeile + 1][s[1]] - m[zeile + 1][s[0]] * m[zeile][s[1]], grenze);
     } else {
         long double summe = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
             const long double term = m[zeile][s[i]] * laplaceGemerkt(m, spalten ^ (std::uint32_t{1} << s[i]), merker);
             summe = i % 2 == 0 ? summe + term : summe - term;
         }
-        wert = bereinigt(summe);
+        wert = bereinigt(summe, grenze);
     }
     merker[spalten] = wert;
     return wert;
@@ -117,8 +141,8 @@ long double laplaceGemerkt(const TMatrix& m)
 }
 
 // The expansion's value det of m (from 2 rows), unless the elements are
-// decimals and the exact determinant differs from it by more than 1e-9
-// (relative): then the exact one, 0 when it is 0.
+// decimals or fractions and the exact determinant differs from it by more
+// than 1e-9 (relative): then the exact one.
 long double exaktGeprueft(const TMatrix& m, long double det)
 {
     long double exakt = 0;
@@ -126,7 +150,7 @@ long double exaktGeprueft(const TMatrix& m, long double det)
         return det;
     if (exakt == 0)
         return 0;
-    return std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt) ? det : bereinigt(exakt);
+    return std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt) ? det : exakt;
 }
 
 // One demonstration stop as the user interface sees it.
@@ -754,9 +778,11 @@ TEST(MatrixGleichwertig, EliminationsInverseAndSolver)
                     erwarteGleichenZustand(engine, literal);
                     // A vector that is no solution has no meaning (the
                     // engine's final check is not part of the literal part).
+                    // Where the literal part found none, or one that does
+                    // not hold, the engine's comes from exact arithmetic and
+                    // must solve the system.
                     if (!offen) {
-                        EXPECT_FALSE(offenLiteral);
-                        EXPECT_TRUE(gleicheBits(x, xLiteral));
+                        EXPECT_TRUE((!offenLiteral && gleicheBits(x, xLiteral)) || engine.loestSystem(*a, x, v));
                     }
                 }
             }
@@ -808,7 +834,7 @@ protected:
         const TVektorRN xLiteral = literal.gauss(rest, a, v, dimLiteral, offenLiteral);
         EXPECT_EQ(dim, dimLiteral);
         if (!offen) {
-            EXPECT_TRUE(gleicheBits(x, xLiteral));
+            EXPECT_TRUE(gleicheBits(x, xLiteral) || engine.loestSystem(a, x, v));
         }
         erwarteGleichenZustand(engine, literal);
         erwarteGleicheHalte(literal);

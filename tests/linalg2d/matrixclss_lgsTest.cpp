@@ -31,9 +31,10 @@ TEST(MatrixLgs, xVektorGaussSolutionSets)
         {"two free unknowns", {{1, 2, 3}, {2, 4, 6}, {3, 6, 9}}, {1, 2, 3}, 2, false, {-4, 1, 1}},
         {"zero matrix", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 0}, 3, false, {1, 1, 1}},
         // The substitution may not take column 4 for the first row: the row
-        // below has an element there too. (1; -1; -0,5; -0,5) is no solution.
+        // below has an element there too. (1; -1; -0,5; -0,5) is no solution;
+        // exact arithmetic finds one with the free unknown x1 = 1.
         {"column swap blocked further down", {{0, 0, 0, 2}, {0, 1, 2, 0}, {0, 1, 0, 2}}, {-1, -2, -1}, 1,
-         true, {}},
+         false, {1, 0, -1, -0.5L}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -1,5 +1,7 @@
 #include "linalg2d/matrixclss.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,8 +107,8 @@ TEST(MatrixProdukte, DeterminantAndInverse)
         {"2x2", {{2, 1}, {1, 1}}, 1, {{1, -1}, {-1, 2}}},
         {"singular 2x2", {{1, 2}, {2, 4}}, 0, {}},
         {"diagonal", {{2, 0, 0}, {0, 3, 0}, {0, 0, 4}}, 24, {{0.5L, 0, 0}, {0, 1.0L / 3, 0}, {0, 0, 0.25L}}},
-        // The determinant 1e-18 is shown as 0, but the matrix is regular.
-        {"tiny determinant", {{1e-9L, 0}, {0, 1e-9L}}, 0, {{1e9L, 0}, {0, 1e9L}}},
+        // Small rows, small determinant: not 0, as the inverse shows.
+        {"tiny determinant", {{1e-9L, 0}, {0, 1e-9L}}, 1e-18L, {{1e9L, 0}, {0, 1e9L}}},
         {"needs a swap", {{0, 1, 2}, {1, 0, 3}, {4, -3, 8}}, -2, {{-4.5L, 7, -1.5L}, {-2, 4, -1}, {1.5L, -2, 0.5L}}},
         {"singular 3x3", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 0, {}},
         {"4x4", {{1, 1, 1, -1}, {1, 1, -1, 1}, {1, -1, 1, 1}, {-1, 1, 1, 1}}, -16,
@@ -116,7 +118,8 @@ TEST(MatrixProdukte, DeterminantAndInverse)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         TMatrizenRechnung engine;
-        EXPECT_EQ(engine.determinante(f.m), f.determinante);
+        EXPECT_NEAR(static_cast<double>(engine.determinante(f.m)), static_cast<double>(f.determinante),
+                    1e-15 * std::fabs(static_cast<double>(f.determinante)));
         erwarteMatrix(engine.inverseMatrix(f.m), f.inverse);
         EXPECT_EQ(engine.errortext, "");
         EXPECT_FALSE(engine.inverseBestimmen);
@@ -152,28 +155,41 @@ TEST_F(MatrixDemo, InverseEndsWithStepsFiveAndSix)
 
 namespace {
 
-// The plain recursive expansion along the first row, as a reference.
-long double laplaceRekursiv(const TMatrix& m)
+// The plain recursive expansion along the first row, as a reference: the
+// minor of the rows from `zeile` on and the given columns, set to 0 when
+// it is within 1e-16 times the product of min(1, largest modulus) over
+// those rows of m.
+long double laplaceRekursiv(const TMatrix& m, std::size_t zeile, const std::vector<std::size_t>& spalten)
 {
-    const std::size_t n = m.size();
-    auto bereinigt = [](long double x) { return x >= -1e-16L && x <= 1e-16L ? 0.0L : x; };
+    long double grenze = 1e-16L;
+    for (std::size_t r = zeile; r < m.size(); ++r) {
+        long double g = 0;
+        for (long double x : m[r])
+            g = std::max(g, std::fabs(x));
+        grenze *= std::min(g, 1.0L);
+    }
+    auto bereinigt = [grenze](long double x) { return x >= -grenze && x <= grenze ? 0.0L : x; };
+    const std::size_t n = spalten.size();
     if (n == 1)
-        return bereinigt(m[0][0]);
+        return bereinigt(m[zeile][spalten[0]]);
     if (n == 2)
-        return bereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1]);
+        return bereinigt(m[zeile][spalten[0]] * m[zeile + 1][spalten[1]] -
+                         m[zeile + 1][spalten[0]] * m[zeile][spalten[1]]);
     long double summe = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        TMatrix minor;
-        for (std::size_t r = 1; r < n; ++r) {
-            TVektorRN zeile;
-            for (std::size_t c = 0; c < n; ++c)
-                if (c != i)
-                    zeile.push_back(m[r][c]);
-            minor.push_back(zeile);
-        }
-        summe += (i % 2 == 0 ? 1 : -1) * m[0][i] * laplaceRekursiv(minor);
+        std::vector<std::size_t> rest = spalten;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        summe += (i % 2 == 0 ? 1 : -1) * m[zeile][spalten[i]] * laplaceRekursiv(m, zeile + 1, rest);
     }
     return bereinigt(summe);
+}
+
+long double laplaceRekursiv(const TMatrix& m)
+{
+    std::vector<std::size_t> spalten(m.size());
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        spalten[i] = i;
+    return laplaceRekursiv(m, 0, spalten);
 }
 
 }  // namespace

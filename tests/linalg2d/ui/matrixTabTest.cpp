@@ -4,6 +4,7 @@
 
 #include "matrixTabFixture.h"
 
+#include "core/Utils.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 
@@ -707,6 +708,87 @@ TEST_F(MatrixTabTest, EliminationsShowNoRoundingRemainders)
         ASSERT_EQ(t.size(), f.a.size());
         EXPECT_EQ(t.back(), f.letzteZeile);
     }
+}
+
+TEST_F(MatrixTabTest, SmallDecimalsAgreeOnDeterminantRankAndInverse)
+{
+    // Rows of size 1e-5: the determinant 5,5689*10^(-18) is no zero beside
+    // rank 3 and an inverse.
+    const std::vector<std::vector<std::string>> a{{"0,0000063", "-0,0000032", "-0,0000003"},
+                                                  {"0,00002093", "0,00000325", "0,00001203"},
+                                                  {"-0,0000032", "-0,0000034", "-0,0000045"}};
+    tab.DeterminantevonA->trigger();
+    eingeben(tab.StringGridMatrix1, a);
+    tab.BitBtnMatrixBerechne->click();
+    // Shown as mantissa*10^(exponent).
+    const std::string text = tab.LabeledEditDeterminante->text().toStdString();
+    const std::size_t mal = text.find("*10^(");
+    ASSERT_NE(mal, std::string::npos) << text;
+    long double mantisse = 0;
+    long double exponent = 0;
+    ASSERT_TRUE(zahlAusText(text.substr(0, mal), mantisse)) << text;
+    ASSERT_TRUE(zahlAusText(text.substr(mal + 5, text.size() - mal - 6), exponent)) << text;
+    EXPECT_NEAR(static_cast<double>(mantisse * std::pow(10.0L, exponent)), 5.5689e-18, 2e-21) << text;
+    EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("3"));
+
+    tab.InversevonA->trigger();
+    eingeben(tab.StringGridMatrix1, a);
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    // The inverse times the matrix is the unit matrix.
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            long double summe = 0;
+            for (int k = 0; k < 3; ++k) {
+                long double x = 0;
+                ASSERT_TRUE(zahlAusText(a[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)], x));
+                summe += wert(tab.StringGridErgebnisMatrix, k + 1, i + 1) * x;
+            }
+            EXPECT_NEAR(static_cast<double>(summe), i == j ? 1.0 : 0.0, 1e-9) << i << " " << j;
+        }
+}
+
+TEST_F(MatrixTabTest, ConsistentFractionSystemHasAFreeUnknown)
+{
+    // Column 4 depends on the others; v lies in the column space.
+    const std::vector<std::vector<std::string>> a{
+        {"-4/7", "5/9", "6/7", "-1768/441", "1/3", "-5/7"}, {"1/9", "-7/9", "3/7", "23/21", "-1", "3/7"},
+        {"1/3", "-4/7", "-2", "109/49", "8/3", "-1"},        {"6/7", "1/3", "-8/3", "338/147", "5/9", "-1"},
+        {"1/7", "1/3", "-5/3", "6275/1323", "4/3", "8/9"},   {"8/7", "1/3", "-1/3", "1109/441", "1/7", "5/7"}};
+    const std::vector<std::vector<std::string>> v{{"-98963/4410"}, {"-131/45"},       {"16713/490"},
+                                                  {"13373/490"},   {"288349/6615"}, {"23812/2205"}};
+    tab.LoesungvonAxvGauss->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(6);
+    tab.SpinEditMatrix1Spalten->setValue(6);
+    eingeben(tab.StringGridMatrix1, a);
+    eingeben(tab.StringGridEingabeVektorRN, v);
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Eine Variable frei wählbar"));
+    EXPECT_EQ(tab.EditMatrixErgebnis2->text(), QStringLiteral("Eine von unendlich vielen Lösungen (s.o.)"));
+    // The particular solution shown satisfies every equation.
+    for (std::size_t i = 0; i < 6; ++i) {
+        long double summe = 0;
+        long double groesse = 0;
+        for (std::size_t k = 0; k < 6; ++k) {
+            long double x = 0;
+            ASSERT_TRUE(strToFloatOderTerm(a[i][k], x));
+            const long double t = x * wert(tab.StringGridErgebnisVektorRN, 1, static_cast<int>(k) + 1);
+            summe += t;
+            groesse += std::fabs(t);
+        }
+        long double rechts = 0;
+        ASSERT_TRUE(strToFloatOderTerm(v[i][0], rechts));
+        EXPECT_LE(std::fabs(summe - rechts), 1e-9L * (groesse + std::fabs(rechts))) << "row " << i;
+    }
+
+    // The same matrix: rank 5.
+    tab.GaussverfahrenfuerA->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(6);
+    tab.SpinEditMatrix1Spalten->setValue(6);
+    eingeben(tab.StringGridMatrix1, a);
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.LabeledEditRang2->text(), QStringLiteral("5"));
 }
 
 }  // namespace test_matrixTabTest

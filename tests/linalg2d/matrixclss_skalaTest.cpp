@@ -1,0 +1,366 @@
+// Determinants, ranks, inverses and linear systems of the data a pupil
+// types, at every scale: random matrices of one- and two-decimal numbers
+// times 1e-6, 1e-3, 1 and 1e6, regular and with dependent rows or columns,
+// and systems with fraction entries. The expected answers come from exact
+// integer arithmetic (fraction-free elimination in 128 bits); no verdict
+// may be wrong, and every determinant lies within 1e-9 of the exact one.
+
+#include "linalg2d/matrixclss.h"
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "matrixTestHilfen.h"
+
+namespace test_matrixclss_skalaTest {
+
+namespace {
+
+using Ganz = __int128;
+using GanzeMatrix = std::vector<std::vector<Ganz>>;
+
+// Rank and (square) determinant by Bareiss' fraction-free elimination; every
+// intermediate value is a minor of the matrix, so it stays exact while
+// Hadamard's bound fits in 127 bits.
+struct Bareiss {
+    int rang = 0;
+    Ganz determinante = 0;
+};
+
+Bareiss bareiss(GanzeMatrix a)
+{
+    const std::size_t n = a.size();
+    const std::size_t c = n == 0 ? 0 : a[0].size();
+    Bareiss b;
+    Ganz vorher = 1;
+    bool negativ = false;
+    std::size_t zeile = 0;
+    for (std::size_t k = 0; k < c && zeile < n; ++k) {
+        std::size_t p = zeile;
+        while (p < n && a[p][k] == 0)
+            ++p;
+        if (p == n)
+            continue;
+        if (p != zeile) {
+            std::swap(a[p], a[zeile]);
+            negativ = !negativ;
+        }
+        for (std::size_t i = zeile + 1; i < n; ++i) {
+            for (std::size_t j = k + 1; j < c; ++j)
+                a[i][j] = (a[zeile][k] * a[i][j] - a[i][k] * a[zeile][j]) / vorher;
+            a[i][k] = 0;
+        }
+        vorher = a[zeile][k];
+        ++zeile;
+    }
+    b.rang = static_cast<int>(zeile);
+    if (n == c && b.rang == static_cast<int>(n))
+        b.determinante = negativ ? -vorher : vorher;
+    return b;
+}
+
+long double zehnHoch(int e)
+{
+    long double p = 1;
+    for (int i = 0; i < (e < 0 ? -e : e); ++i)
+        p *= 10;
+    return e < 0 ? 1 / p : p;
+}
+
+// The nearest 80-bit value of the decimal k * 10^e, as the number reader
+// gives it.
+long double dezimal(Ganz k, int e)
+{
+    const auto x = static_cast<long double>(static_cast<std::int64_t>(k));
+    return e >= 0 ? x * zehnHoch(e) : x / zehnHoch(-e);
+}
+
+TMatrix alsMatrix(const GanzeMatrix& a, int e)
+{
+    TMatrix m;
+    for (const auto& zeile : a) {
+        m.emplace_back();
+        for (Ganz k : zeile)
+            m.back().push_back(dezimal(k, e));
+    }
+    return m;
+}
+
+// m*x = v in every row within `relativ` of the size of the row's terms.
+::testing::AssertionResult loest(const TMatrix& m, const TVektorRN& x, const TVektorRN& v, long double relativ)
+{
+    if (m.empty() || x.size() != m[0].size())
+        return ::testing::AssertionFailure() << "solution of length " << x.size();
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        long double summe = -v[i];
+        long double groesse = std::fabs(v[i]);
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            summe += m[i][k] * x[k];
+            groesse += std::fabs(m[i][k] * x[k]);
+        }
+        if (!(std::fabs(summe) <= relativ * groesse))
+            return ::testing::AssertionFailure() << "row " << i << ": residual " << double(summe) << " of "
+                                                 << double(groesse);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A random matrix of whole numbers (the decimals times 10^stellen) of rank
+// n, or with one row or one column a whole-numbered combination of two
+// others.
+enum class Art { regulaer, abhaengigeZeile, abhaengigeSpalte };
+
+GanzeMatrix zufallsGanz(std::mt19937& zufall, std::size_t n, int stellen, Art art)
+{
+    const Ganz grenze = stellen == 1 ? 99 : 999;
+    std::uniform_int_distribution<int> wert(-static_cast<int>(grenze), static_cast<int>(grenze));
+    GanzeMatrix a(n, std::vector<Ganz>(n));
+    for (auto& zeile : a)
+        for (Ganz& x : zeile)
+            x = wert(zufall);
+    if (art != Art::regulaer && n >= 3) {
+        std::uniform_int_distribution<std::size_t> index(0, n - 1);
+        std::uniform_int_distribution<int> faktor(-2, 2);
+        const std::size_t k = index(zufall);
+        const std::size_t i = (k + 1) % n;
+        const std::size_t j = (k + 2) % n;
+        const Ganz f1 = faktor(zufall);
+        const Ganz f2 = faktor(zufall) | 1;
+        for (std::size_t t = 0; t < n; ++t) {
+            if (art == Art::abhaengigeZeile)
+                a[k][t] = f1 * a[i][t] + f2 * a[j][t];
+            else
+                a[t][k] = f1 * a[t][i] + f2 * a[t][j];
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+TEST(MatrixSkala, DecimalMatricesAtEveryScale)
+{
+    std::mt19937 zufall(91);
+    int regulaere = 0;
+    int singulaere = 0;
+    for (int skala : {-6, -3, 0, 6})
+        for (int stellen : {1, 2})
+            for (Art art : {Art::regulaer, Art::abhaengigeZeile, Art::abhaengigeSpalte})
+                for (std::size_t n = 2; n <= 5; ++n)
+                    for (int versuch = 0; versuch < 3; ++versuch) {
+                        const GanzeMatrix g = zufallsGanz(zufall, n, stellen, art);
+                        const int e = skala - stellen;
+                        const TMatrix m = alsMatrix(g, e);
+                        const Bareiss exakt = bareiss(g);
+                        SCOPED_TRACE("scale 1e" + std::to_string(skala) + ", " + std::to_string(stellen) +
+                                     " decimals, n " + std::to_string(n) + ", kind " +
+                                     std::to_string(static_cast<int>(art)));
+                        TMatrizenRechnung engine;
+                        // The determinant: exactly 0, or within 1e-9 of the exact value.
+                        const long double d = engine.determinante(m);
+                        const long double soll = static_cast<long double>(static_cast<std::int64_t>(
+                                                     exakt.determinante)) *
+                                                 zehnHoch(e * static_cast<int>(n));
+                        if (exakt.determinante == 0)
+                            EXPECT_EQ(d, 0);
+                        else
+                            EXPECT_LE(std::fabs(d - soll), 1e-9L * std::fabs(soll)) << double(d) << " " << double(soll);
+                        EXPECT_EQ(engine.rang(m), exakt.rang);
+                        EXPECT_EQ(engine.regulaer(m), exakt.determinante != 0);
+                        // The inverse exists exactly for a regular matrix.
+                        const TMatrix inverse = engine.inverseMatrix(m);
+                        EXPECT_EQ(engine.errortext, "");
+                        EXPECT_EQ(inverse.empty(), exakt.determinante == 0);
+                        for (std::size_t j = 0; j < inverse.size(); ++j) {
+                            TVektorRN spalte(n);
+                            TVektorRN einheit(n, 0.0L);
+                            einheit[j] = 1;
+                            for (std::size_t i = 0; i < n; ++i)
+                                spalte[i] = inverse[i][j];
+                            EXPECT_TRUE(loest(m, spalte, einheit, 1e-9L)) << "column " << j;
+                        }
+                        (exakt.determinante == 0 ? singulaere : regulaere) += 1;
+
+                        // Systems: v = m * (1; -2; 3; ...) is consistent; one
+                        // more unit in a component of v makes a singular
+                        // system inconsistent.
+                        GanzeMatrix erweitert = g;
+                        for (std::size_t i = 0; i < n; ++i) {
+                            Ganz summe = 0;
+                            for (std::size_t k = 0; k < n; ++k)
+                                summe += g[i][k] * static_cast<Ganz>(k % 2 == 0 ? k + 1 : -(k + 1));
+                            erweitert[i].push_back(summe);
+                        }
+                        for (int stoerung = 0; stoerung < 2; ++stoerung) {
+                            if (stoerung == 1)
+                                for (auto& zeile : erweitert)
+                                    zeile.back() += 1;
+                            const int rangE = bareiss(erweitert).rang;
+                            TVektorRN v;
+                            for (const auto& zeile : erweitert)
+                                v.push_back(dezimal(zeile.back(), e));
+                            int dim = 99;
+                            bool offen = true;
+                            const TVektorRN x = engine.xVektorGauss(m, v, dim, offen);
+                            EXPECT_EQ(engine.errortext, "");
+                            EXPECT_EQ(dim, rangE > exakt.rang ? -1 : static_cast<int>(n) - exakt.rang)
+                                << "disturbed " << stoerung;
+                            if (dim >= 0) {
+                                EXPECT_FALSE(offen);
+                                EXPECT_TRUE(loest(m, x, v, 1e-9L));
+                            }
+                            // The Gauss-Jordan form of (m | v): as many
+                            // non-zero rows as (m | v) has rank, the solution
+                            // in the last column when m is regular.
+                            const TMatrix mv = alsMatrix(erweitert, e);
+                            const TMatrix s = engine.diagonalVerfahren(mv);
+                            EXPECT_EQ(engine.errortext, "");
+                            int nichtNull = 0;
+                            for (const TVektorRN& zeile : s)
+                                nichtNull += engine.istNullVektor(zeile) ? 0 : 1;
+                            EXPECT_EQ(nichtNull, rangE);
+                            if (exakt.determinante != 0 && s.size() == n) {
+                                TVektorRN loesung;
+                                for (const TVektorRN& zeile : s)
+                                    loesung.push_back(zeile.back());
+                                EXPECT_TRUE(loest(m, loesung, v, 1e-9L));
+                            }
+                        }
+                    }
+    EXPECT_GT(regulaere, 100);
+    EXPECT_GT(singulaere, 50);
+}
+
+namespace {
+
+// Exact fractions p / q, q > 0, in lowest terms.
+struct Bruch {
+    Ganz p = 0;
+    Ganz q = 1;
+};
+
+Ganz ggT(Ganz a, Ganz b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const Ganz r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+Bruch gekuerzt(Ganz p, Ganz q)
+{
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    const Ganz g = ggT(p, q);
+    return g == 0 ? Bruch{0, 1} : Bruch{p / g, q / g};
+}
+
+Bruch operator+(Bruch a, Bruch b)
+{
+    return gekuerzt(a.p * b.q + b.p * a.q, a.q * b.q);
+}
+
+Bruch operator*(Bruch a, Bruch b)
+{
+    return gekuerzt(a.p * b.p, a.q * b.q);
+}
+
+long double wert(Bruch b)
+{
+    return static_cast<long double>(static_cast<std::int64_t>(b.p)) /
+           static_cast<long double>(static_cast<std::int64_t>(b.q));
+}
+
+// The rank of a matrix of fractions: each row times the common multiple of
+// its denominators.
+int rang(const std::vector<std::vector<Bruch>>& a)
+{
+    GanzeMatrix g;
+    for (const auto& zeile : a) {
+        Ganz vielfaches = 1;
+        for (const Bruch& b : zeile)
+            vielfaches = vielfaches / ggT(vielfaches, b.q) * b.q;
+        g.emplace_back();
+        for (const Bruch& b : zeile)
+            g.back().push_back(b.p * (vielfaches / b.q));
+    }
+    return bareiss(g).rang;
+}
+
+}  // namespace
+
+TEST(MatrixSkala, FractionSystems)
+{
+    std::mt19937 zufall(4146);
+    std::uniform_int_distribution<int> zaehler(-9, 9);
+    std::uniform_int_distribution<int> nenner(1, 9);
+    std::uniform_int_distribution<int> kleinerNenner(1, 6);
+    std::uniform_int_distribution<int> faktor(-2, 2);
+    int familien = 0;
+    for (std::size_t n = 3; n <= 6; ++n)
+        for (int versuch = 0; versuch < 25; ++versuch) {
+            SCOPED_TRACE("n " + std::to_string(n) + ", case " + std::to_string(versuch));
+            std::vector<std::vector<Bruch>> a(n, std::vector<Bruch>(n));
+            for (auto& zeile : a)
+                for (Bruch& b : zeile)
+                    b = gekuerzt(zaehler(zufall), nenner(zufall));
+            // Every other case: the last row a combination of the first two.
+            const bool abhaengig = versuch % 2 == 1;
+            if (abhaengig) {
+                const Bruch f1{faktor(zufall), 1};
+                const Bruch f2{faktor(zufall) | 1, 1};
+                for (std::size_t k = 0; k < n; ++k)
+                    a[n - 1][k] = f1 * a[0][k] + f2 * a[1][k];
+            }
+            std::vector<Bruch> x0(n);
+            for (Bruch& b : x0)
+                b = gekuerzt(zaehler(zufall), kleinerNenner(zufall));
+            std::vector<Bruch> v(n);
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t k = 0; k < n; ++k)
+                    v[i] = v[i] + a[i][k] * x0[k];
+            const int rangA = rang(a);
+            TMatrix m(n, TVektorRN(n));
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t k = 0; k < n; ++k)
+                    m[i][k] = wert(a[i][k]);
+            for (int stoerung = 0; stoerung < (abhaengig ? 2 : 1); ++stoerung) {
+                TVektorRN rechts;
+                for (const Bruch& b : v)
+                    rechts.push_back(wert(b));
+                // One more unit in the dependent equation: no solution.
+                if (stoerung == 1)
+                    rechts[n - 1] = wert(v[n - 1] + Bruch{1, 1});
+                TMatrizenRechnung engine;
+                EXPECT_EQ(engine.rang(m), rangA);
+                int dim = 99;
+                bool offen = true;
+                const TVektorRN x = engine.xVektorGauss(m, rechts, dim, offen);
+                EXPECT_EQ(engine.errortext, "");
+                const int soll = stoerung == 1 ? -1 : static_cast<int>(n) - rangA;
+                EXPECT_EQ(dim, soll) << "disturbed " << stoerung;
+                if (dim >= 0) {
+                    EXPECT_FALSE(offen);
+                    EXPECT_TRUE(loest(m, x, rechts, 1e-9L));
+                }
+                if (soll == 0) {
+                    for (std::size_t k = 0; k < n && k < x.size(); ++k)
+                        EXPECT_NEAR(static_cast<double>(x[k]), static_cast<double>(wert(x0[k])),
+                                    1e-9 * (1 + std::fabs(static_cast<double>(wert(x0[k])))));
+                }
+                familien += soll > 0 ? 1 : 0;
+            }
+        }
+    EXPECT_GT(familien, 30);
+}
+
+}  // namespace test_matrixclss_skalaTest
