@@ -355,9 +355,12 @@ TVektorR3 TEuklidGeoR3::schnittStreckeEbene(const TPunktePaarR3& strecke, const 
         "Parameterform", strecke, lageStreckeEbene,
         [&](const TGeradeR3& g, TLageGeradeEbene& lage) { return schnittGeradeEbene(g, ebene, lage); },
         [&](const TVektorR3& r) {
-            // Exactly perpendicular to both directions.
-            return skalarProdukt(r, ebene.richtungsVektor1) == 0 &&
-                   skalarProdukt(r, ebene.richtungsVektor2) == 0;
+            // Perpendicular to both directions, each scalar product judged
+            // against the lengths it is made of (decimal data round).
+            return produktToleranz::skalarNull(skalarProdukt(r, ebene.richtungsVektor1), r,
+                                               ebene.richtungsVektor1) &&
+                   produktToleranz::skalarNull(skalarProdukt(r, ebene.richtungsVektor2), r,
+                                               ebene.richtungsVektor2);
         },
         "Die Strecke steht senkrecht auf beiden Richtungsvektoren der Ebene und damit auch "
         "senkrecht auf der Ebene.");

@@ -243,6 +243,26 @@ TEST(EuklidGeoR3Groessenordnung, segmentsAndRaysCutPlanesWhereTheExactFiguresDo)
     }
 }
 
+// A segment along the normal of a plane given by two directions, missing
+// it: its direction is perpendicular to both directions, although with
+// tenths the scalar products round to a few 1e-19 instead of 0.
+TEST(EuklidGeoR3Groessenordnung, decimalSegmentAlongTheNormalOfAParameterPlaneIsPerpendicular)
+{
+    TEuklidGeoR3 geo(false);
+    for (const long double f : {1e-6L, 1e-3L, 1.0L, 1e6L}) {
+        SCOPED_TRACE(testing::Message() << "Faktor " << static_cast<double>(f));
+        // u = (0,1; 0,1; 0,2), v = (0,2; -0,2; 0,2), u x v = (0,06; 0,02; -0,04)
+        const TEbeneR3 ebene{{0.1L * f, 0.2L * f, 0.3L * f}, {0.1L * f, 0.1L * f, 0.2L * f},
+                             {0.2L * f, -0.2L * f, 0.2L * f}};
+        // from (0,7; 0,3; 0,9) along w = (0,3; 0,1; -0,2): the line meets the
+        // plane at t = -0,5, before the segment begins
+        const TPunktePaarR3 strecke{{0.7L * f, 0.3L * f, 0.9L * f}, {1.0L * f, 0.4L * f, 0.7L * f}};
+        TLageStreckeEbene lage = TLageStreckeEbene::streckeSchneidetEbene;
+        geo.schnittStreckeEbene(strecke, ebene, lage);
+        EXPECT_EQ(lage, TLageStreckeEbene::streckeSchneidetNichtUndSenkrecht);
+    }
+}
+
 TEST(EuklidGeoR3Groessenordnung, threePlanesMeetInTheExactPointOrLine)
 {
     TEuklidGeoR3 geo(false);
