@@ -5,7 +5,7 @@
 // nearest bound gives (a text that is no number counts as the minimum);
 // leaving the edit shows that bound.
 
-#include "programmMitDiensten.h"
+#include "menueAufgaben.h"
 
 #include "platform/random.h"
 #include "platform/ui/spinedit.h"
@@ -18,91 +18,27 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace test_SpinEditBereichTest {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int langsamkeit = 10;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int langsamkeit = 10;
-#else
-constexpr int langsamkeit = 1;
-#endif
-#else
-constexpr int langsamkeit = 1;
-#endif
+using menueAufgaben::langsamkeit;
+using menueAufgaben::sichtbar;
+using menueAufgaben::Wachhund;
 
 constexpr qint64 klickGrenzeMs = 2000 * langsamkeit;
-
-// Ends the program with the step's description when a step does not
-// return: a hang then shows where it is instead of a bare time-out.
-class Wachhund {
-public:
-    Wachhund()
-        : faden([this] { wachen(); })
-    {
-    }
-    ~Wachhund()
-    {
-        {
-            std::lock_guard<std::mutex> l(m);
-            ende = true;
-        }
-        cv.notify_all();
-        faden.join();
-    }
-    void schritt(const std::string& beschreibung)
-    {
-        std::lock_guard<std::mutex> l(m);
-        aktuell = beschreibung;
-        beginn = std::chrono::steady_clock::now();
-    }
-
-private:
-    void wachen()
-    {
-        std::unique_lock<std::mutex> l(m);
-        while (!ende) {
-            cv.wait_for(l, std::chrono::milliseconds(500));
-            if (!ende && std::chrono::steady_clock::now() - beginn > std::chrono::seconds(30 * langsamkeit)) {
-                std::fprintf(stderr, "Hänger bei: %s\n", aktuell.c_str());
-                std::fflush(stderr);
-                std::abort();
-            }
-        }
-    }
-
-    std::mutex m;
-    std::condition_variable cv;
-    bool ende = false;
-    std::string aktuell;
-    std::chrono::steady_clock::time_point beginn = std::chrono::steady_clock::now();
-    std::thread faden;
-};
-
-bool sichtbar(QWidget* w, QWidget* bereich) { return w->isVisibleTo(bereich) && w->isEnabled(); }
 
 // Buttons that open a dialog, print, copy, empty the inputs, start a
 // demonstration waiting for the user or an animation that runs until it is
@@ -122,49 +58,8 @@ void verlassen(TSpinEdit* s)
     QCoreApplication::sendEvent(s, &weg);
 }
 
-class SpinEditBereichTest : public ProgrammMitDienstenTest {
+class SpinEditBereichTest : public MenueAufgabenTest {
 protected:
-    void SetUp() override
-    {
-        ProgrammMitDienstenTest::SetUp();
-        form().show();
-        // A dialog outside the recorded services (a file or colour dialog)
-        // is closed at once.
-        QObject::connect(&dialogWache, &QTimer::timeout, [] {
-            if (QWidget* m = QApplication::activeModalWidget())
-                m->close();
-        });
-        dialogWache.start(50);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &form() && w->isVisible())
-                w->hide();
-        ProgrammMitDienstenTest::TearDown();
-    }
-
-    // The task items of the menu bar: no file dialogs, no help, no quitting.
-    std::vector<QAction*> aufgaben()
-    {
-        std::vector<QAction*> liste;
-        std::function<void(QMenu*)> sammeln = [&](QMenu* m) {
-            for (QAction* a : m->actions()) {
-                if (a->isSeparator())
-                    continue;
-                if (a->menu())
-                    sammeln(a->menu());
-                else if (!a->objectName().contains(QLatin1String("peichern")) &&
-                         !a->objectName().contains(QLatin1String("ffnen")))
-                    liste.push_back(a);
-            }
-        };
-        for (QAction* a : form().menuBar()->actions())
-            if (a->menu() && a->menu() != form().MenueInfo)
-                sammeln(a->menu());
-        return liste;
-    }
-
     // The windows besides the main window that are open.
     std::vector<QWidget*> nebenfenster()
     {
@@ -375,8 +270,7 @@ protected:
         }
     }
 
-    Wachhund wachhund;
-    QTimer dialogWache;
+    Wachhund wachhund{30 * langsamkeit};
     std::set<TSpinEdit*> geprueft;
     int klicks = 0;
 };

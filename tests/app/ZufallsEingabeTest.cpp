@@ -12,7 +12,7 @@
 // QUADRIVO_ROBUST_SEED, default 1) and QUADRIVO_ROBUST_RUNDEN (fillings per
 // task, default 1). QUADRIVO_ROBUST_PROTOKOLL=1 prints every step.
 
-#include "programmMitDiensten.h"
+#include "menueAufgaben.h"
 
 #include "calculus/ui/algebraTab.h"
 #include "platform/services.h"
@@ -28,28 +28,21 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -57,17 +50,10 @@ namespace test_ZufallsEingabeTest {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int langsamkeit = 10;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int langsamkeit = 10;
-#else
-constexpr int langsamkeit = 1;
-#endif
-#else
-constexpr int langsamkeit = 1;
-#endif
+using menueAufgaben::langsamkeit;
+using menueAufgaben::oeffnetDateiDialog;
+using menueAufgaben::sichtbar;
+using menueAufgaben::Wachhund;
 
 // A click must return well within this; a step that takes longer than the
 // watchdog's limit is taken for a hang and ends the test program with the
@@ -182,55 +168,6 @@ const std::vector<QString>& boeseSpinTexte()
     return texte;
 }
 
-// Steps of the run, watched by a thread that ends the program when one
-// step does not return.
-class Wachhund {
-public:
-    Wachhund()
-        : faden([this] { wachen(); })
-    {
-    }
-    ~Wachhund()
-    {
-        {
-            std::lock_guard<std::mutex> l(m);
-            ende = true;
-        }
-        cv.notify_all();
-        faden.join();
-    }
-    void schritt(const std::string& beschreibung)
-    {
-        std::lock_guard<std::mutex> l(m);
-        aktuell = beschreibung;
-        beginn = std::chrono::steady_clock::now();
-        if (protokoll)
-            std::fprintf(stderr, "%s\n", beschreibung.c_str());
-    }
-
-private:
-    void wachen()
-    {
-        std::unique_lock<std::mutex> l(m);
-        while (!ende) {
-            cv.wait_for(l, std::chrono::seconds(1));
-            if (!ende && std::chrono::steady_clock::now() - beginn > std::chrono::seconds(haengerGrenzeS)) {
-                std::fprintf(stderr, "Hänger (über %d s) bei: %s\n", haengerGrenzeS, aktuell.c_str());
-                std::fflush(stderr);
-                std::abort();
-            }
-        }
-    }
-
-    std::mutex m;
-    std::condition_variable cv;
-    bool ende = false;
-    std::string aktuell;
-    std::chrono::steady_clock::time_point beginn = std::chrono::steady_clock::now();
-    bool protokoll = umgebungsZahl("QUADRIVO_ROBUST_PROTOKOLL", 0) != 0;
-    std::thread faden;
-};
-
 // "nan" or "inf" as a word of their own, in any case and with a sign.
 bool zeigtNanOderInf(const QString& text)
 {
@@ -240,21 +177,11 @@ bool zeigtNanOderInf(const QString& text)
     return muster.match(text).hasMatch();
 }
 
-// Saving and opening ask for a file in a dialog of their own.
-bool oeffnetDateiDialog(const QString& name)
-{
-    return name.contains(QStringLiteral("peichern"), Qt::CaseInsensitive) ||
-           name.contains(QStringLiteral("ffnen"), Qt::CaseInsensitive);
-}
-
-bool sichtbar(QWidget* w, QWidget* bereich) { return w->isVisibleTo(bereich) && w->isEnabled(); }
-
-class ZufallsEingabeTest : public ProgrammMitDienstenTest {
+class ZufallsEingabeTest : public MenueAufgabenTest {
 protected:
     void SetUp() override
     {
-        ProgrammMitDienstenTest::SetUp();
-        form().show();
+        MenueAufgabenTest::SetUp();
         // Every tab looked at once, so that the options of all of them are
         // recorded as they are at first.
         QTabWidget* seiten = form().PageControl;
@@ -264,44 +191,6 @@ protected:
         for (QAbstractButton* b : form().findChildren<QAbstractButton*>())
             if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
                 anfangsWahl.emplace_back(b, b->isChecked());
-        // A dialog outside the recorded services (a file or colour
-        // dialog) is closed at once instead of waiting for a user.
-        QObject::connect(&dialogWache, &QTimer::timeout, [] {
-            if (QWidget* m = QApplication::activeModalWidget())
-                m->close();
-        });
-        dialogWache.start(50);
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &form() && w->isVisible())
-                w->hide();
-        ProgrammMitDienstenTest::TearDown();
-    }
-
-    // The task items of the menu bar in menu order: no file dialogs, no
-    // help, no quitting.
-    std::vector<QAction*> aufgaben()
-    {
-        std::vector<QAction*> liste;
-        std::function<void(QMenu*)> sammeln = [&](QMenu* m) {
-            for (QAction* a : m->actions()) {
-                if (a->isSeparator())
-                    continue;
-                if (a->menu()) {
-                    sammeln(a->menu());
-                    continue;
-                }
-                if (oeffnetDateiDialog(a->objectName()))
-                    continue;
-                liste.push_back(a);
-            }
-        };
-        for (QAction* a : form().menuBar()->actions())
-            if (a->menu() && a->menu() != form().MenueInfo)
-                sammeln(a->menu());
-        return liste;
     }
 
     QString zufallsText(std::mt19937& z)
@@ -517,13 +406,6 @@ protected:
         return tab;
     }
 
-    void fensterSchliessen()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &form() && w->isVisible())
-                w->hide();
-    }
-
     // The windows the buttons opened besides the main window and the area
     // (drawings, histograms).
     std::vector<QWidget*> geoeffneteFenster(QWidget* bereich)
@@ -699,8 +581,7 @@ protected:
         }
     }
 
-    Wachhund wachhund;
-    QTimer dialogWache;
+    Wachhund wachhund{haengerGrenzeS, umgebungsZahl("QUADRIVO_ROBUST_PROTOKOLL", 0) != 0};
     // The choices as the program starts.
     std::vector<std::pair<QAbstractButton*, bool>> anfangsWahl;
     // Every text typed so far; the inputs keep them across tasks.
