@@ -2,6 +2,7 @@
 
 // Helpers shared by the tests of the matrix engine.
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,26 @@ inline void erwarteMatrix(const TMatrix& ist, const TMatrix& soll, double tolera
         SCOPED_TRACE("row " + std::to_string(i));
         erwarteVektor(ist[i], soll[i], toleranz);
     }
+}
+
+// m*x = v in every row, within relativ of the size of the row's terms.
+inline ::testing::AssertionResult loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v,
+                                              long double relativ = 1e-12L)
+{
+    if (m.empty() || x.size() != m[0].size())
+        return ::testing::AssertionFailure() << "solution of length " << x.size();
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        long double summe = -v[i];
+        long double groesse = std::fabs(v[i]);
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            summe += m[i][k] * x[k];
+            groesse += std::fabs(m[i][k] * x[k]);
+        }
+        if (!(std::fabs(summe) <= relativ * groesse))
+            return ::testing::AssertionFailure() << "row " << i << ": residual " << double(summe) << " of "
+                                                 << double(groesse);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // An engine whose demonstration stops are answered at once: at every stop

@@ -15,26 +15,6 @@ namespace test_matrixclss_exaktTest {
 
 namespace {
 
-// m*x = v in every row, relative to the size of the row's terms.
-::testing::AssertionResult loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v,
-                                       long double relativ = 1e-12L)
-{
-    if (m.empty() || x.size() != m[0].size())
-        return ::testing::AssertionFailure() << "solution of length " << x.size();
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        long double summe = -v[i];
-        long double groesse = std::fabs(v[i]);
-        for (std::size_t k = 0; k < x.size(); ++k) {
-            summe += m[i][k] * x[k];
-            groesse += std::fabs(m[i][k] * x[k]);
-        }
-        if (!(std::fabs(summe) <= relativ * groesse))
-            return ::testing::AssertionFailure() << "row " << i << ": residual " << double(summe) << " of "
-                                                 << double(groesse);
-    }
-    return ::testing::AssertionSuccess();
-}
-
 ::testing::AssertionResult istInverse(const TMatrix& m, const TMatrix& inverse)
 {
     if (inverse.size() != m.size())

@@ -89,25 +89,6 @@ TMatrix alsMatrix(const GanzeMatrix& a, int e)
     return m;
 }
 
-// m*x = v in every row within `relativ` of the size of the row's terms.
-::testing::AssertionResult loest(const TMatrix& m, const TVektorRN& x, const TVektorRN& v, long double relativ)
-{
-    if (m.empty() || x.size() != m[0].size())
-        return ::testing::AssertionFailure() << "solution of length " << x.size();
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        long double summe = -v[i];
-        long double groesse = std::fabs(v[i]);
-        for (std::size_t k = 0; k < x.size(); ++k) {
-            summe += m[i][k] * x[k];
-            groesse += std::fabs(m[i][k] * x[k]);
-        }
-        if (!(std::fabs(summe) <= relativ * groesse))
-            return ::testing::AssertionFailure() << "row " << i << ": residual " << double(summe) << " of "
-                                                 << double(groesse);
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // A random matrix of whole numbers (the decimals times 10^stellen) of rank
 // n, or with one row or one column a whole-numbered combination of two
 // others.
@@ -180,7 +161,7 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                             einheit[j] = 1;
                             for (std::size_t i = 0; i < n; ++i)
                                 spalte[i] = inverse[i][j];
-                            EXPECT_TRUE(loest(m, spalte, einheit, 1e-9L)) << "column " << j;
+                            EXPECT_TRUE(loestSystem(m, spalte, einheit, 1e-9L)) << "column " << j;
                         }
                         (exakt.determinante == 0 ? singulaere : regulaere) += 1;
 
@@ -210,7 +191,7 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                                 << "disturbed " << stoerung;
                             if (dim >= 0) {
                                 EXPECT_FALSE(offen);
-                                EXPECT_TRUE(loest(m, x, v, 1e-9L));
+                                EXPECT_TRUE(loestSystem(m, x, v, 1e-9L));
                             }
                             // The Gauss-Jordan form of (m | v): as many
                             // non-zero rows as (m | v) has rank, the solution
@@ -226,7 +207,7 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                                 TVektorRN loesung;
                                 for (const TVektorRN& zeile : s)
                                     loesung.push_back(zeile.back());
-                                EXPECT_TRUE(loest(m, loesung, v, 1e-9L));
+                                EXPECT_TRUE(loestSystem(m, loesung, v, 1e-9L));
                             }
                         }
                     }
@@ -350,7 +331,7 @@ TEST(MatrixSkala, FractionSystems)
                 EXPECT_EQ(dim, soll) << "disturbed " << stoerung;
                 if (dim >= 0) {
                     EXPECT_FALSE(offen);
-                    EXPECT_TRUE(loest(m, x, rechts, 1e-9L));
+                    EXPECT_TRUE(loestSystem(m, x, rechts, 1e-9L));
                 }
                 if (soll == 0) {
                     for (std::size_t k = 0; k < n && k < x.size(); ++k)
