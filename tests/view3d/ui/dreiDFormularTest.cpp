@@ -63,6 +63,18 @@ protected:
     void klick(const char* name) { finde<QAbstractButton>(name)->click(); }
     // What one timeout of the timer runs.
     void tick() { form->zeichne(); }
+    // The solid of revolution of the term, drawn in the window shown with
+    // the program state given.
+    void rotationZeichnen(T3DProgrammZustand& zustand, const char* term)
+    {
+        form->programmZustandSetzen(&zustand);
+        form->show();
+        form->objekte3DVerstecken();
+        form->termElementeZeigen(true);
+        finde<QPushButton>("BitBtnZeichne")->setText(QStringLiteral("Zeichne Rotation"));
+        finde<TLabeledEdit>("LabeledEditTerm")->setText(QString::fromUtf8(term));
+        klick("BitBtnZeichne");
+    }
     QImage bild() { return form->bild().picture().copy(); }
     // The colour at the middle of the cube's top edge from (0;0;10) to
     // (10;0;10), which projects to (2,5; 9,49) units from the origin's image.
@@ -337,13 +349,7 @@ struct TMitAnalysis : T3DProgrammZustand {
 TEST_F(Form3DTest, solidOfRevolutionWithItsCentroid)
 {
     TMitAnalysis zustand;
-    form->programmZustandSetzen(&zustand);
-    form->show();
-    form->objekte3DVerstecken();
-    form->termElementeZeigen(true);
-    finde<QPushButton>("BitBtnZeichne")->setText(QStringLiteral("Zeichne Rotation"));
-    finde<TLabeledEdit>("LabeledEditTerm")->setText(QStringLiteral("x"));
-    klick("BitBtnZeichne");
+    rotationZeichnen(zustand, "x");
     EXPECT_FALSE(finde<QGroupBox>("GroupBoxSchwerpunkt")->isHidden());
     ASSERT_EQ(form->ausgabeListe.count(), 2);
     // The centroid of y = x turned over [1; 5]: (624/4) / (124/3).
@@ -366,13 +372,7 @@ TEST_F(Form3DTest, solidOfRevolutionWithItsCentroid)
 TEST_F(Form3DTest, countsTypedOutOfRangeDrawAsTheirBound)
 {
     TMitAnalysis zustand;
-    form->programmZustandSetzen(&zustand);
-    form->show();
-    form->objekte3DVerstecken();
-    form->termElementeZeigen(true);
-    finde<QPushButton>("BitBtnZeichne")->setText(QStringLiteral("Zeichne Rotation"));
-    finde<TLabeledEdit>("LabeledEditTerm")->setText(QStringLiteral("sqrt(x)"));
-    klick("BitBtnZeichne");
+    rotationZeichnen(zustand, "sqrt(x)");
     const auto verlassen = [](TSpinEdit* s) {
         QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(s, &weg);
