@@ -7,10 +7,12 @@
 
 #include "linalg2d/matrixclss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matrixTestHilfen.h"
@@ -60,6 +62,54 @@ Bareiss bareiss(GanzeMatrix a)
     if (n == c && b.rang == static_cast<int>(n))
         b.determinante = negativ ? -vorher : vorher;
     return b;
+}
+
+// The rank over the rationals as the larger rank modulo two primes: a rank
+// modulo p is never above the true rank and falls below it only when p
+// divides every largest non-zero minor. Unlike the elimination above, it
+// cannot overflow for the augmented matrices, whose minors exceed 64 bits.
+int rangModulo(const GanzeMatrix& a, std::int64_t p)
+{
+    const std::size_t n = a.size();
+    const std::size_t c = n == 0 ? 0 : a[0].size();
+    std::vector<std::vector<std::int64_t>> r(n, std::vector<std::int64_t>(c));
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < c; ++j) {
+            const Ganz m = a[i][j] % p;
+            r[i][j] = static_cast<std::int64_t>(m < 0 ? m + p : m);
+        }
+    const auto mal = [p](std::int64_t x, std::int64_t y) {
+        return static_cast<std::int64_t>(static_cast<Ganz>(x) * y % p);
+    };
+    const auto inverses = [&](std::int64_t x) {
+        std::int64_t ergebnis = 1;
+        for (std::int64_t k = p - 2; k > 0; k >>= 1, x = mal(x, x))
+            if (k & 1)
+                ergebnis = mal(ergebnis, x);
+        return ergebnis;
+    };
+    std::size_t zeile = 0;
+    for (std::size_t k = 0; k < c && zeile < n; ++k) {
+        std::size_t q = zeile;
+        while (q < n && r[q][k] == 0)
+            ++q;
+        if (q == n)
+            continue;
+        std::swap(r[q], r[zeile]);
+        const std::int64_t inv = inverses(r[zeile][k]);
+        for (std::size_t i = zeile + 1; i < n; ++i) {
+            const std::int64_t f = mal(r[i][k], inv);
+            for (std::size_t j = k; j < c; ++j)
+                r[i][j] = (r[i][j] - mal(f, r[zeile][j]) + p) % p;
+        }
+        ++zeile;
+    }
+    return static_cast<int>(zeile);
+}
+
+int rangExakt(const GanzeMatrix& a)
+{
+    return std::max(rangModulo(a, 2305843009213693951LL), rangModulo(a, 2147483647LL));
 }
 
 long double zehnHoch(int e)
@@ -179,7 +229,7 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                             if (stoerung == 1)
                                 for (auto& zeile : erweitert)
                                     zeile.back() += 1;
-                            const int rangE = bareiss(erweitert).rang;
+                            const int rangE = rangExakt(erweitert);
                             TVektorRN v;
                             for (const auto& zeile : erweitert)
                                 v.push_back(dezimal(zeile.back(), e));
@@ -274,7 +324,7 @@ int rang(const std::vector<std::vector<Bruch>>& a)
         for (const Bruch& b : zeile)
             g.back().push_back(b.p * (vielfaches / b.q));
     }
-    return bareiss(g).rang;
+    return rangExakt(g);
 }
 
 }  // namespace
