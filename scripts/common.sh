@@ -6,7 +6,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${QUADRIVO_BUILD_DIR:-$ROOT/build}
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev libgl1-mesa-dev
           libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-          python3-sympy qt6-translations-l10n libeigen3-dev python3-scipy libboost-dev)
+          python3-sympy qt6-translations-l10n libeigen3-dev python3-scipy libboost-dev libgmp-dev)
 
 install_packages() {
     local missing=() p

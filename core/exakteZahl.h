@@ -1,0 +1,68 @@
+#pragma once
+
+// Exact rational numbers for the verdicts on typed data.
+//
+// A pupil types 0,1 or 1/3; the 80-bit value of such a number is not the
+// number. A verdict that depends on whether a computed value is exactly 0
+// (a point on a line, two parallel lines, a zero determinant) is decided on
+// the rational values of what was typed, with GMP's rationals, and only
+// then rounded for display.
+//
+//   exakterBruch     the exact value of a typed number or of a term built
+//                    from number literals with + - * / whole powers and
+//                    brackets, with all its digits
+//   binaerwert       the exact value of a finite 80-bit number
+//   gerundet         the 80-bit number nearest to a rational (ties to even)
+//   TExakteEingaben  the typed numbers of one computation, each with its
+//                    exact value, looked up by the 80-bit value an engine
+//                    receives
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <map>
+#include <utility>
+
+// The exact value of text: a number as typed (digits with a decimal comma
+// or point and an exponent E, any number of digits) or a term of such
+// numbers with + - * / ^ (whole exponents) and brackets. nullopt for
+// anything else: functions, constants, variables, a division by zero, a
+// parse error, and numbers whose size exceeds what the 80-bit type can
+// hold by far (exponents beyond 10^±5000).
+std::optional<mpq_class> exakterBruch(const std::string& text);
+
+// The exact value of x; x must be finite.
+mpq_class binaerwert(long double x);
+
+// The 80-bit value nearest to q (ties to even); ±infinity beyond the
+// range, 0 or a subnormal value below it.
+long double gerundet(const mpq_class& q);
+
+// The typed numbers of one computation. The tab that reads the inputs notes
+// each number with its exact value; the engine asks for the exact value of
+// an 80-bit number it was given. A number that was not noted, or that two
+// different typed texts round to, has no exact value: the engine then uses
+// its rule for inexact data. An engine may note exact values it computes
+// itself (the intersection of two typed lines) under their rounded value.
+class TExakteEingaben {
+public:
+    void merken(long double wert, const mpq_class& exakt);
+    // Notes text's exact value under wert when text has one.
+    void merkenText(long double wert, const std::string& text);
+    void leeren();
+    bool leer() const { return werte.empty(); }
+    // The exact value noted for x; 0 is always exact.
+    std::optional<mpq_class> exakt(long double x) const;
+
+private:
+    struct Eintrag {
+        mpq_class wert;
+        bool mehrdeutig = false;
+    };
+    // The 80 bits of the value: mantissa, then sign and exponent.
+    using Schluessel = std::pair<std::uint64_t, std::uint16_t>;
+    static Schluessel schluessel(long double x);
+    std::map<Schluessel, Eintrag> werte;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+// When a value computed from inexact data counts as zero.
+//
+// Data that are not exact rationals (roots, pi, e, function values) carry
+// the rounding of their 80-bit values, and every operation on them adds
+// its own. A computed value x is zero when it lies within the rounding
+// those magnitudes and operations can produce:
+//
+//   |x| <= sicherheit * schritte * aufloesung * groesse
+//
+//   groesse     the size of what x is made of: for a sum of products the
+//               sum of the absolute products (bounded by the product of
+//               the vectors' lengths), for a determinant the product of
+//               the row lengths (Hadamard's bound on every term)
+//   schritte    the number of rounding steps along the longest path, the
+//               rounding of the data themselves included
+//   aufloesung  the unit roundoff of 80-bit values, 2^-64
+//   sicherheit  room for data that are a few units off in their last
+//               place (library functions are not all correctly rounded)
+//
+// There is no absolute bound: figures of size 1e-6 and figures placed at
+// 1e6 are judged at their own scale. Data that are exact rationals are not
+// judged by this rule at all; their verdicts are decided exactly (see
+// core/exakteZahl.h).
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+
+namespace nullRegel {
+
+inline constexpr long double aufloesung = 0x1p-64L;
+inline constexpr long double sicherheit = 16;
+
+// The bound below which a value made of sizes groesse in schritte steps is
+// zero.
+inline long double schranke(long double groesse, long double schritte)
+{
+    return sicherheit * schritte * aufloesung * groesse;
+}
+
+inline bool istNull(long double x, long double groesse, long double schritte)
+{
+    return std::fabs(x) <= schranke(groesse, schritte);
+}
+
+// The sum of products s = a1*b1 + ... + an*bn (a scalar product, a 2x2
+// determinant a*d - b*c as a1 = a, b1 = d, a2 = -b, b2 = c) is zero.
+inline bool summeDerProdukteNull(long double s, std::initializer_list<long double> a,
+                                 std::initializer_list<long double> b)
+{
+    long double groesse = 0;
+    auto j = b.begin();
+    for (auto i = a.begin(); i != a.end() && j != b.end(); ++i, ++j)
+        groesse += std::fabs(*i * *j);
+    return istNull(s, groesse, static_cast<long double>(a.size()) + 2);
+}
+
+// The determinant det of an n x n matrix whose rows have the lengths
+// zeilenLaengen[0..n-1] is zero. The rounding of an elimination grows with
+// n^2 steps against Hadamard's bound.
+inline bool determinanteNull(long double det, const long double* zeilenLaengen, std::size_t n)
+{
+    long double groesse = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        groesse *= zeilenLaengen[i];
+    const long double schritte = static_cast<long double>(n * n) + 2;
+    return istNull(det, groesse, schritte);
+}
+
+}  // namespace nullRegel
