@@ -11,6 +11,13 @@ namespace {
 constexpr TColor palette[12] = {clBlack, clRed,    clGreen,   clNavy,       clOlive,  clMaroon,
                                 clPurple, clTeal, clFuchsia, clGray, clMoneyGreen, clSkyBlue};
 
+std::string grossGeschrieben(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 }  // namespace
 
 TColor byteToColor(int b)
@@ -227,10 +234,17 @@ bool geradenWerte(TListe& liste, TGeradenWerte& g)
     return true;
 }
 
+bool demoGerade(TListe& liste, TAlgorithmenArt art)
+{
+    TGeradenWerte w;
+    if (liste.count() != 5 || !geradenWerte(liste, w))
+        return false;
+    const std::string n = grossGeschrieben(w.name);
+    return (art == TAlgorithmenArt::newtonDemo && n == "NEWTON") ||
+           (art == TAlgorithmenArt::sekanteZiehen && n == "SEKANTE");
+}
+
 std::string klassenName(const TBase& element)
 {
-    std::string s = element.className();
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    return grossGeschrieben(element.className());
 }

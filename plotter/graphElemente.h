@@ -221,6 +221,9 @@ TListe* neueGeradenListe(const TGeradenWerte& g);
 // Reads a line list; false when the list is not one (fewer than four
 // elements, or elements of the wrong classes).
 bool geradenWerte(TListe& liste, TGeradenWerte& g);
+// Whether the list is the named line of a demonstration: "Newton" for
+// newtonDemo, "Sekante" for sekanteZiehen, in any case of letters.
+bool demoGerade(TListe& liste, TAlgorithmenArt art);
 
 // The upper-cased class name by which the graph list tells its elements
 // apart.

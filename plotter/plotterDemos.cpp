@@ -88,12 +88,18 @@ TKontextZustand TPlotterGraphen::kontextBestimmen()
     int klothoiden = 0;
     int zwischen = 0;
     TTermTreeGraph* sekante = nullptr;
+    // Newton's "Weiter" goes on with the demonstration only while it is the
+    // latest drawing: its curve and tangent with nothing drawn after them.
+    bool newtonZuletzt = false;
     for (int i = 0; i < graphListe.count(); ++i) {
         TBase& e = *graphListe.getElemN(i);
         const std::string name = klassenName(e);
+        if (name != "TLISTE" || !demoGerade(static_cast<TListe&>(e), A::newtonDemo))
+            newtonZuletzt = false;
         if (name == "TTERMTREEGRAPH") {
             auto& g = static_cast<TTermTreeGraph&>(e);
             da[static_cast<std::size_t>(g.algorithmenArt)] = true;
+            newtonZuletzt = g.algorithmenArt == A::newtonDemo;
             if (g.algorithmenArt == A::klothoide && g.kurvenArt != TKurvenArt::gespiegeltePolynomKurve)
                 ++klothoiden;
             if (inNumMengeZwischen(g.algorithmenArt))
@@ -171,7 +177,7 @@ TKontextZustand TPlotterGraphen::kontextBestimmen()
     } else {
         schraffurKnopf = k.schraffurKnopfTitel;
     }
-    k.newton = hat(A::newtonDemo);
+    k.newton = newtonZuletzt;
     k.schar = hat(A::schar);
     k.normalDynamisch = hat(A::schraffiereLinksDynamisch) || hat(A::schraffiereRechtsDynamisch) ||
                         hat(A::schraffiereMittigDynamisch) || hat(A::schraffiereAllesDynamisch);

@@ -5,7 +5,6 @@
 #include "linalg2d/punktRecords.h"
 #include "platform/numbertext.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -518,15 +517,7 @@ bool TPlotterGraphen::ausGraphListeEntfernt(TAlgorithmenArt algorithmenArt)
         } else if (name == "TBEZIER" || name == "TTSPIRALE" || name == "TTKLOTHOIDE") {
             weg = true;
         } else if (name == "TLISTE") {
-            TGeradenWerte w;
-            auto& l = static_cast<TListe&>(e);
-            if (l.count() == 5 && geradenWerte(l, w)) {
-                std::string n = w.name;
-                for (char& c : n)
-                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                weg = (algorithmenArt == TAlgorithmenArt::newtonDemo && n == "NEWTON") ||
-                      (algorithmenArt == TAlgorithmenArt::sekanteZiehen && n == "SEKANTE");
-            }
+            weg = demoGerade(static_cast<TListe&>(e), algorithmenArt);
         }
         if (weg) {
             elementLoeschen(e);

@@ -40,6 +40,7 @@ TAnalysisTab::TAnalysisTab(TTabUmgebung& umgebung, QWidget* parent)
 void TAnalysisTab::inhaltErstellen()
 {
     aufbauen();
+    kreuzeAmStartMerken();
     anschliessen();
     optionenAnschliessen();
     wertepaareAnschliessen();

@@ -21,6 +21,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -301,7 +303,9 @@ public:
     void abschnittsTeile(const char* titel, const char* teileText);
     void grenzeBeiIntegralwert(const char* linksText);
     void grenzeBeiFlaeche(const char* linksText);
-
+    // Ticks "(a+b)^n auflösen" for the chosen task only: the next task
+    // gets the user's choice back.
+    void binomFuerDieAufgabeAnkreuzen();
 
     // Whether a search that processes events is running.
     bool sucheAktiv() const { return analysis != nullptr && analysis->sucheLaeuft; }
@@ -313,6 +317,8 @@ protected:
 
 private:
     void aufbauen();
+    // Notes the check boxes of a new tab that every task starts from.
+    void kreuzeAmStartMerken();
     void anschliessen();
     void optionenAnschliessen();
     void wertepaareAnschliessen();
@@ -359,4 +365,8 @@ private:
     // The task wrote a value beyond the number range; the line or text was
     // not shown.
     bool ueberlauf = false;
+    // The drawing and option boxes with their state in a new tab.
+    std::vector<std::pair<QCheckBox*, bool>> kreuzeAmStart;
+    // The user's "(a+b)^n auflösen" while a task has ticked it.
+    std::optional<bool> binomVonHand;
 };

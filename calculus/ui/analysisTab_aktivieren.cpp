@@ -77,12 +77,10 @@ void memoFuellen(QPlainTextEdit* m, const char* const (&zeilen)[N], bool leeren)
 } // namespace
 
 // One row of the arrangement: the task, the caption of the function group
-// (nullptr: none, an empty caption; keep: the previous caption stays) and
-// the task's own set-up.
+// (nullptr: none, an empty caption) and the task's own set-up.
 struct TAnalysisAufbau {
     B aufgabe;
     const char* titel;
-    bool titelBehalten;
     void (*einrichten)(TAnalysisTab& t);
 };
 
@@ -94,25 +92,28 @@ using T = TAnalysisTab;
 const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
 {
     static const std::array<TAnalysisAufbau, 55> tabelle{{
-        {B::berechnePlotter, "Plotten einer Funktion", false,
+        {B::berechnePlotter, "Plotten einer Funktion",
          [](T& t) {
              t.zeigen({t.GroupBoxFunktionTermUmformen, t.GroupBoxHebbar});
              if (t.RadioButtonFunktionTermUmformen->isChecked()) {
                  t.zeigen({t.LabeledEditVereinfachteFunktion});
                  t.optionen();
              }
+             // The numeric search for gaps reads its interval.
+             if (t.RadioButtonHebbarJaNumerisch->isChecked())
+                 t.grenzen();
              t.zeigen({t.LabeledEditVereinfachteweitereFunktion});
              beschriften(t.LabeledEditVereinfachteweitereFunktion, "Information zur umgeformten Funktion");
              t.ergebnisse();
          }},
-        {B::berechnePlotterWertepaare, nullptr, false,
+        {B::berechnePlotterWertepaare, nullptr,
          [](T& t) {
              t.zeigen({t.GroupBoxScharFunktionWertepaare, t.GroupBoxScharFunktionWertepaareAuswahl});
              t.GroupBoxScharFunktionWertepaare->setTitle(QStringLiteral("Funktion/Wertepaare zeichnen"));
              t.RadioButtonScharFunktionWertepaare->setText(QStringLiteral("Funktion und Wertepaare"));
              t.wertepaarAuswahlAnwenden();
          }},
-        {B::berechnePlotterschar, nullptr, false,
+        {B::berechnePlotterschar, nullptr,
          [](T& t) {
              t.zeigen({t.GroupBoxScharFunktionWertepaare, t.LabeledEditFunktionsvariableSchar,
                        t.LabeledEditFunktionSchar, t.GroupBoxParameter});
@@ -121,14 +122,15 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.GroupBoxScharFunktionEingabeWertepaare->hide();
              t.GroupBoxScharauswahl->setVisible(t.SpinEditParameterAnz->value() == 1);
          }},
-        {B::berechneKurveAnpassen, nullptr, false,
+        {B::berechneKurveAnpassen, nullptr,
          [](T& t) {
+             // The family's edits, which value pairs alone hide.
              t.zeigen({t.GroupBoxScharFunktionWertepaare, t.GroupBoxScharFunktionEingabeWertepaare,
-                       t.GroupBoxParameter});
+                       t.GroupBoxParameter, t.LabeledEditFunktionsvariableSchar, t.LabeledEditFunktionSchar});
              t.GroupBoxScharFunktionWertepaare->setTitle(QStringLiteral("Kurve anpassen"));
              t.GroupBoxScharauswahl->setVisible(t.SpinEditParameterAnz->value() == 1);
          }},
-        {B::berechneWerteTabelle, "Wertetabelle einer Funktion", false,
+        {B::berechneWerteTabelle, "Wertetabelle einer Funktion",
          [](T& t) {
              t.zeigen({t.PanelWertetabelle, t.GroupBoxWertetabelle, t.GroupBoxFunktionTermUmformen});
              if (t.RadioButtonFunktionTermUmformen->isChecked()) {
@@ -136,55 +138,55 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
                  t.optionen();
              }
          }},
-        {B::berechneNullstellen, "Nullstellen einer Funktion", false,
+        {B::berechneNullstellen, "Nullstellen einer Funktion",
          [](T& t) {
              t.vereinfacht(false);
              t.ergebnisse();
              t.loesungsBlock();
          }},
-        {B::berechneNullstellenParameter, "Nullstellen einer Funktion mit Parameter", false,
+        {B::berechneNullstellenParameter, "Nullstellen einer Funktion mit Parameter",
          [](T& t) {
              t.ergebnisse();
              t.loesungsBlock();
              t.zeigen({t.LabeledEditFunktionsvariable, t.MemoAnalysisParameter});
              memoFuellen(t.MemoAnalysisParameter, parameterNullstellenHinweis, true);
          }},
-        {B::berechneNullstellenNumerisch, "Nullstellen einer Funktion in einem Intervall (Newtonverfahren)", false,
+        {B::berechneNullstellenNumerisch, "Nullstellen einer Funktion in einem Intervall (Newtonverfahren)",
          [](T& t) {
              t.ergebnisse();
              t.vereinfacht(false);
              t.grenzen();
          }},
-        {B::berechneSchnittpunkte, "Schnittpunkte zweier Funktionsgraphen", false,
+        {B::berechneSchnittpunkte, "Schnittpunkte zweier Funktionsgraphen",
          [](T& t) {
              t.zweiteFunktion();
              t.loesungsBlock();
          }},
         {B::berechneSchnittpunkteNumerisch,
-         "Schnittpunkte zweier Funktionsgraphen in einem Intervall (Newtonverfahren)", false,
+         "Schnittpunkte zweier Funktionsgraphen in einem Intervall (Newtonverfahren)",
          [](T& t) {
              t.zweiteFunktion();
              t.grenzen();
          }},
-        {B::berechneSchnittWinkel, "Schnittpunkte und -winkel zweier Funktionsgraphen", false,
+        {B::berechneSchnittWinkel, "Schnittpunkte und -winkel zweier Funktionsgraphen",
          [](T& t) {
              t.zweiteFunktion();
              t.loesungsBlock();
          }},
         {B::berechneSchnittwinkelNumerisch,
-         "Schnittpunkte und -winkel zweier Funktionsgraphen in einem Intervall (Newtonverfahren)", false,
+         "Schnittpunkte und -winkel zweier Funktionsgraphen in einem Intervall (Newtonverfahren)",
          [](T& t) {
              t.zweiteFunktion();
              t.grenzen();
              t.loesungsBlock();
          }},
-        {B::berechnePlotterAbschnitte, nullptr, false,
+        {B::berechnePlotterAbschnitte, nullptr,
          [](T& t) {
              t.zeigen({t.GroupBoxAbschnittsweise});
              t.GroupBoxAbschnittsweise->setTitle(QStringLiteral("Plotten von abschnittsweise definierten Funktionen"));
              t.LabelIntervallgrenzen->setText(QStringLiteral("Intervallgrenzen (Keine Angabe = ohne Begrenzung)"));
          }},
-        {B::berechneIntegralAbschnitte, nullptr, false,
+        {B::berechneIntegralAbschnitte, nullptr,
          [](T& t) {
              t.ergebnisse();
              t.zeigen({t.GroupBoxAbschnittsweise});
@@ -194,29 +196,29 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.loesungsBlock();
              t.zeigen({t.PanelIntegral, t.SpinEditAbschnittPartiell, t.LabelAbschnittPartiell});
          }},
-        {B::berechneRotationsAbschnitteNumerisch, nullptr, false,
+        {B::berechneRotationsAbschnitteNumerisch, nullptr,
          [](T& t) {
              t.abschnittsTeile("Rotation von abschnittsweise definierten Funktionen",
                                "Anzahl Kegelstümpfe pro Teilkörper (1-5000)");
          }},
-        {B::berechneFlaechenAbschnitteNumerisch, nullptr, false,
+        {B::berechneFlaechenAbschnitteNumerisch, nullptr,
          [](T& t) {
              t.abschnittsTeile("Fläche zwischen Graph und x-Achse von abschnittsweise definierten Funktionen",
                                "Anzahl Teilintervalle pro Teilfunktion (1-5000)");
          }},
-        {B::berechneIntegralAbschnitteNumerisch, nullptr, false,
+        {B::berechneIntegralAbschnitteNumerisch, nullptr,
          [](T& t) {
              t.abschnittsTeile("Bestimmtes Integral von abschnittsweise definierten Funktionen",
                                "Anzahl Teilintervalle pro Teilfunktion (1-5000)");
          }},
-        {B::berechneGrenzwert, "Grenzwert einer Funktion", false,
+        {B::berechneGrenzwert, "Grenzwert einer Funktion",
          [](T& t) {
              t.ergebnisse();
              t.vereinfacht(false);
              t.zeigen({t.GroupBoxGrenzwert});
              t.loesungsBlock();
          }},
-        {B::berechneAbleitung, "Ableitung einer Funktion", false,
+        {B::berechneAbleitung, "Ableitung einer Funktion",
          [](T& t) {
              t.zeigen({t.PanelAbleitung1, t.SpinEditAbleitungen, t.LabelAbleitungen});
              t.SpinEditAbleitungenChange();
@@ -227,7 +229,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.loesungsBlock();
              t.ergebnisse();
          }},
-        {B::berechneKruemmung, "Krümmungsfunktion einer Funktion", false,
+        {B::berechneKruemmung, "Krümmungsfunktion einer Funktion",
          [](T& t) {
              t.zeigen({t.PanelAbleitung1});
              beschriften(t.LabeledEditAbleitung1, "Krümmungsterm des umgeformten Funktionsterms");
@@ -240,7 +242,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.ergebnisse();
              t.loesungsBlock();
          }},
-        {B::berechneTangente, "Tangente an einen Funktionsgraphen", false,
+        {B::berechneTangente, "Tangente an einen Funktionsgraphen",
          [](T& t) {
              t.zeigen({t.PanelAbleitung1, t.PanelAbleitung2});
              beschriften(t.LabeledEditAbleitung1, "Tangententerm");
@@ -253,13 +255,13 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.CheckBoxAbleitung2->setChecked(true);
              t.loesungsBlock();
          }},
-        {B::berechneUntersuchung, "Untersuchung von Funktionen mit algebraischen Methoden", false,
+        {B::berechneUntersuchung, "Untersuchung von Funktionen mit algebraischen Methoden",
          [](T& t) {
              t.diskussionsBlock();
              t.zeigen({t.PanelAbleitung3, t.GroupBoxAsymptote, t.GroupBoxErrechnetePunkte});
              t.diskussionsBlockEnde();
          }},
-        {B::berechneUntersuchungParameter, "Untersuchung einer Funktion mit Parameter", false,
+        {B::berechneUntersuchungParameter, "Untersuchung einer Funktion mit Parameter",
          [](T& t) {
              t.ergebnisse();
              t.loesungsBlock();
@@ -267,26 +269,25 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
                        t.MemoAnalysisParameter});
              memoFuellen(t.MemoAnalysisParameter, parameterUntersuchungHinweis, true);
          }},
-        {B::berechneUntersuchungNumerisch, "Untersuchung von Funktionen unter Verwendung des NewtonVerfahrens", false,
+        {B::berechneUntersuchungNumerisch, "Untersuchung von Funktionen unter Verwendung des NewtonVerfahrens",
          [](T& t) {
              t.diskussionsBlock();
              t.zeigen({t.PanelAbleitung3, t.GroupBoxAsymptote, t.GroupBoxErrechnetePunkte});
              t.grenzen();
              t.diskussionsBlockEnde();
          }},
-        {B::berechneExtremwerte, "Bestimmung von Extrempunkten mit algebraischen Methoden", false,
+        {B::berechneExtremwerte, "Bestimmung von Extrempunkten mit algebraischen Methoden",
          [](T& t) {
              t.diskussionsBlock();
              t.diskussionsBlockEnde();
          }},
         {B::berechneExtremwerteNumerisch, "Bestimmung von Extrempunkten unter Verwendung des Newton-Verfahrens",
-         false,
          [](T& t) {
              t.diskussionsBlock();
              t.grenzen();
              t.diskussionsBlockEnde();
          }},
-        {B::berechneExtremProblem, "Eingabe Extremwertproblem mit Nebenbedingung", false,
+        {B::berechneExtremProblem, "Eingabe Extremwertproblem mit Nebenbedingung",
          [](T& t) {
              t.zeigen({t.LabeledEditWeitereFunktion, t.LabeledEditFunktionsvariable});
              beschriften(t.LabeledEditWeitereFunktion, "Eingabe Nebenbedingung");
@@ -295,32 +296,32 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.ergebnisse();
              memoFuellen(t.MemoAnalysisErgebnisse, extremProblemBeispiel, false);
          }},
-        {B::berechneWendetangenten, "Bestimmung von Wendetangenten mit algebraischen Methoden", false,
+        {B::berechneWendetangenten, "Bestimmung von Wendetangenten mit algebraischen Methoden",
          [](T& t) {
              t.diskussionsBlock();
              t.zeigen({t.PanelAbleitung3});
              t.diskussionsBlockEnde();
          }},
         {B::berechneWendetangentenNumerisch,
-         "Bestimmung von Wendetangenten unter Verwendung des Newton-Verfahrens", false,
+         "Bestimmung von Wendetangenten unter Verwendung des Newton-Verfahrens",
          [](T& t) {
              t.diskussionsBlock();
              t.zeigen({t.PanelAbleitung3});
              t.grenzen();
              t.diskussionsBlockEnde();
          }},
-        {B::berechneNewton, "Newtonverfahren", false,
+        {B::berechneNewton, "Newtonverfahren",
          [](T& t) {
              t.zeigen({t.LabeledEditStelle});
              beschriften(t.LabeledEditStelle, "Startwert");
              t.vereinfacht(false);
          }},
-        {B::berechneSekanteTangente, "Sekante -> Tangente", false,
+        {B::berechneSekanteTangente, "Sekante -> Tangente",
          [](T& t) {
              t.zeigen({t.GroupBoxSekante});
              t.vereinfacht(false);
          }},
-        {B::berechneStammfunktion, "Stammfunktion", false,
+        {B::berechneStammfunktion, "Stammfunktion",
          [](T& t) {
              t.zeigen({t.CheckBoxAbsAnalysis, t.CheckBoxTrigProdukte, t.GroupBoxIntegrationsReihenfolge,
                        t.PanelIntegral, t.LabeledEditAufleitung, t.CheckBoxAufleitung});
@@ -333,19 +334,17 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.partiell();
              t.ergebnisse();
          }},
-        {B::berechneBestimmtesIntegral, "Bestimmtes Integral", false,
+        {B::berechneBestimmtesIntegral, "Bestimmtes Integral",
          [](T& t) {
              t.integralBlock();
-             beschriften(t.LabeledEditAufleitung, "Aufleitung des umgeformten Funktionsterms");
              t.vereinfacht(true);
              t.grenzen("Untere Grenze", "Obere Grenze");
              t.zeigen({t.CheckBoxAbsAnalysis, t.CheckBoxIntegralMittelwert});
              t.CheckBoxAbsAnalysis->setChecked(true);
          }},
-        {B::berechneBestimmtesIntegralParameter, "Bestimmtes Integral einer Funktionenschar", false,
+        {B::berechneBestimmtesIntegralParameter, "Bestimmtes Integral einer Funktionenschar",
          [](T& t) {
              t.integralBlock();
-             beschriften(t.LabeledEditAufleitung, "Aufleitung des umgeformten Funktionsterms");
              t.vereinfacht(true);
              t.grenzen("Untere Grenze", "Obere Grenze");
              t.zeigen({t.CheckBoxAbsAnalysis, t.LabeledEditFunktionsvariable, t.MemoIntegral});
@@ -353,7 +352,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              memoFuellen(t.MemoIntegral, integralParameterHinweis, false);
              t.ergebnisse();
          }},
-        {B::berechneUneigentlichesIntegral, nullptr, true,
+        {B::berechneUneigentlichesIntegral, "Uneigentliches Integral",
          [](T& t) {
              t.integralBlock();
              t.zeigen({t.GroupBoxUneigentlich});
@@ -361,7 +360,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.zeigen({t.CheckBoxAbsAnalysis});
              t.CheckBoxAbsAnalysis->setChecked(true);
          }},
-        {B::berechneFlaecheZwischenGraphUndAchse, "Fläche zwischen einem Funktionsgraphen und der x-Achse", false,
+        {B::berechneFlaecheZwischenGraphUndAchse, "Fläche zwischen einem Funktionsgraphen und der x-Achse",
          [](T& t) {
              t.zeigen({t.CheckBoxAbsAnalysis});
              t.optionen();
@@ -373,7 +372,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.loesungsBlock();
              t.partiell();
          }},
-        {B::berechneZwischenFlaeche, "Fläche zwischen zwei Funktionsgraphen", false,
+        {B::berechneZwischenFlaeche, "Fläche zwischen zwei Funktionsgraphen",
          [](T& t) {
              t.zweiteFunktion();
              t.loesungsBlock();
@@ -383,7 +382,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.zeigen({t.CheckBoxAbsAnalysis});
              t.CheckBoxAbsAnalysis->setChecked(true);
          }},
-        {B::berechneZwischenFlaecheImIntervall, "Fläche zwischen zwei Funktionsgraphen in einem Intervall", false,
+        {B::berechneZwischenFlaecheImIntervall, "Fläche zwischen zwei Funktionsgraphen in einem Intervall",
          [](T& t) {
              t.zweiteFunktion();
              t.loesungsBlock();
@@ -393,7 +392,6 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.grenzen();
          }},
         {B::berechneFlaecheImIntervall, "Fläche zwischen einem Funktionsgraphen und der x-Achse in einem Intervall",
-         false,
          [](T& t) {
              t.zeigen({t.CheckBoxAbsAnalysis});
              t.grenzen();
@@ -406,11 +404,11 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.loesungsBlock();
              t.partiell();
          }},
-        {B::berechneRechteGrenze, "Rechte Grenze bei vorgegebenem Integralwert", false,
+        {B::berechneRechteGrenze, "Rechte Grenze bei vorgegebenem Integralwert",
          [](T& t) { t.grenzeBeiIntegralwert("Linke Grenze"); }},
-        {B::berechneLinkeGrenze, "Linke Grenze bei vorgegebenem Integralwert", false,
+        {B::berechneLinkeGrenze, "Linke Grenze bei vorgegebenem Integralwert",
          [](T& t) { t.grenzeBeiIntegralwert("Rechte Grenze"); }},
-        {B::berechneSchwerpunkt, "Schwerpunkt einer Normalfläche", false,
+        {B::berechneSchwerpunkt, "Schwerpunkt einer Normalfläche",
          [](T& t) {
              t.integralBlock();
              t.PanelIntegral->hide();
@@ -419,7 +417,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.zeigen({t.CheckBoxAbsAnalysis});
              t.CheckBoxAbsAnalysis->setChecked(true);
          }},
-        {B::berechneSchwerpunktZwischen, "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche", false,
+        {B::berechneSchwerpunktZwischen, "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche",
          [](T& t) {
              t.zweiteFunktion();
              t.loesungsBlock();
@@ -427,16 +425,16 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.zeigen({t.CheckBoxAbsAnalysis});
              t.CheckBoxAbsAnalysis->setChecked(true);
          }},
-        {B::berechneRotationsVolumen, "Volumen eines Rotationskörpers", false,
+        {B::berechneRotationsVolumen, "Volumen eines Rotationskörpers",
          [](T& t) {
              t.integralBlock();
              t.CheckBoxAufleitung->hide();
              t.CheckBoxVereinfachteFunktion->hide();
-             t.CheckBoxBinomAnalysis->setChecked(true);
+             t.binomFuerDieAufgabeAnkreuzen();
              t.grenzen();
              beschriften(t.LabeledEditAufleitung, "Aufleitung des quadrierten (umgeformten) Funktionsterms");
          }},
-        {B::berechneBogenlaenge, "Bogenlänge (Summation von Sehnenlängen)", false,
+        {B::berechneBogenlaenge, "Bogenlänge (Summation von Sehnenlängen)",
          [](T& t) {
              t.numerikBlock();
              t.zeigen({t.LabeledEditAufleitung});
@@ -450,7 +448,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.methoden(false, true);
              t.simpsonHinweis();
          }},
-        {B::berechneBestimmtesIntegralNumerisch, "Bestimmtes Integral (Numerische Integration)", false,
+        {B::berechneBestimmtesIntegralNumerisch, "Bestimmtes Integral (Numerische Integration)",
          [](T& t) {
              t.numerikBlock();
              t.plotterBeschriftung();
@@ -459,14 +457,14 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.methoden(true, true);
              t.zeigen({t.CheckBoxIntegralMittelwert});
          }},
-        {B::berechneZwischenFlaecheNumerisch, "Fläche zwischen zwei Graphen (Numerische Integration)", false,
+        {B::berechneZwischenFlaecheNumerisch, "Fläche zwischen zwei Graphen (Numerische Integration)",
          [](T& t) {
              t.zwischenBlock();
              t.methoden(true, true);
              t.zeigen({t.GroupBoxNumerischAlgebraisch});
              t.zwischenBlockEnde();
          }},
-        {B::berechneSchwerpunktNumerisch, "Numerische Schwerpunktberechnung", false,
+        {B::berechneSchwerpunktNumerisch, "Numerische Schwerpunktberechnung",
          [](T& t) {
              t.numerikBlock();
              t.plotterBeschriftung();
@@ -474,7 +472,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.BitBtnAnalysisZeichne->setEnabled(true);
              t.methoden(false, true);
          }},
-        {B::berechneSchwerpunktZwischenNumerisch, "Numerische Schwerpunktberechnung", false,
+        {B::berechneSchwerpunktZwischenNumerisch, "Numerische Schwerpunktberechnung",
          [](T& t) {
              t.zwischenBlock();
              t.plotterBeschriftung();
@@ -484,7 +482,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.zwischenBlockEnde();
          }},
         {B::berechneZwischenFlaecheImIntervallNumerisch,
-         "Fläche zwischen zwei Funktionsgraphen in einem Intervall (Numerische Integration)", false,
+         "Fläche zwischen zwei Funktionsgraphen in einem Intervall (Numerische Integration)",
          [](T& t) {
              t.zwischenBlock();
              t.grenzen();
@@ -492,7 +490,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.methoden(true, true);
              t.zwischenBlockEnde();
          }},
-        {B::berechneFlaecheImIntervallNumerisch, "Fläche zwischen Graph und x-Achse (Numerische Integration)", false,
+        {B::berechneFlaecheImIntervallNumerisch, "Fläche zwischen Graph und x-Achse (Numerische Integration)",
          [](T& t) {
              t.numerikBlock();
              t.plotterBeschriftung();
@@ -503,10 +501,10 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.methoden(true, true);
          }},
         {B::berechneRechteGrenzeNumerisch, "Rechte Grenze bei vorgegebenem Flächeninhalt (Numerische Integration)",
-         false, [](T& t) { t.grenzeBeiFlaeche("Linke Grenze"); }},
+         [](T& t) { t.grenzeBeiFlaeche("Linke Grenze"); }},
         {B::berechneLinkeGrenzeNumerisch, "Linke Grenze bei vorgegebenem Flächeninhalt (Numerische Integration)",
-         false, [](T& t) { t.grenzeBeiFlaeche("Rechte Grenze"); }},
-        {B::berechneRotationsVolumenNumerisch, "Rotationsvolumen (Numerische Integration)", false,
+         [](T& t) { t.grenzeBeiFlaeche("Rechte Grenze"); }},
+        {B::berechneRotationsVolumenNumerisch, "Rotationsvolumen (Numerische Integration)",
          [](T& t) {
              t.numerikBlock();
              t.teilintervalle();
@@ -514,7 +512,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
              t.LabeledEditVereinfachteFunktion->hide();
              t.GroupBoxOptionAnalysis->hide();
          }},
-        {B::keineBerechnungAnalysis, nullptr, true, [](T&) {}},
+        {B::keineBerechnungAnalysis, nullptr, [](T&) {}},
     }};
     return tabelle;
 }
@@ -749,16 +747,29 @@ void TAnalysisTab::aktivierenAnalysis()
                                         ? TZahlDarstellung::alsDezimalZahl
                                         : TZahlDarstellung::alsBruch;
     }
-    if (nr == 45 || nr == 46 || nr == 49 || nr == 50 || nr == 51 || nr == 52)
-        zeichnenButtonBeiNumerischerIntegrationAktivieren();
-    CheckBoxAbleitung1->setChecked(false);
-    CheckBoxAbsAnalysis->setChecked(true);
     RadioButtonSimpson->setText(QStringLiteral("Simpson-Summe"));
+    // Every task starts with the boxes as a new tab has them, whatever the
+    // task before ticked; its row ticks what it wants.
+    for (const auto& [kreuz, an] : kreuzeAmStart)
+        kreuz->setChecked(an);
+    if (binomVonHand) {
+        CheckBoxBinomAnalysis->setChecked(*binomVonHand);
+        binomVonHand.reset();
+    }
 
     const TAnalysisAufbau& zeile = aufbauTabelle()[static_cast<std::size_t>(nr)];
-    if (!zeile.titelBehalten)
-        GroupBoxFunktion->setTitle(zeile.titel != nullptr ? QString::fromUtf8(zeile.titel) : QString());
+    GroupBoxFunktion->setTitle(zeile.titel != nullptr ? QString::fromUtf8(zeile.titel) : QString());
     zeile.einrichten(*this);
+    // After the row, which may have replaced the integration rule.
+    if (nr == 45 || nr == 46 || nr == 49 || nr == 50 || nr == 51 || nr == 52)
+        zeichnenButtonBeiNumerischerIntegrationAktivieren();
+}
+
+void TAnalysisTab::kreuzeAmStartMerken()
+{
+    for (QCheckBox* c : {CheckBoxVereinfachteFunktion, CheckBoxKennlinien, CheckBoxAbleitung1, CheckBoxAbleitung2,
+                         CheckBoxAbleitung3, CheckBoxAufleitung, CheckBoxAbsAnalysis, CheckBoxIntegralMittelwert})
+        kreuzeAmStart.emplace_back(c, c->isChecked());
 }
 
 // ---- the blocks of the arrangement ----
@@ -826,6 +837,7 @@ void TAnalysisTab::zweiteFunktion()
 void TAnalysisTab::integralBlock()
 {
     zeigen({PanelIntegral, GroupBoxIntegrationsReihenfolge, CheckBoxAufleitung, LabeledEditAufleitung});
+    beschriften(LabeledEditAufleitung, "Aufleitung des umgeformten Funktionsterms");
     CheckBoxAufleitung->setChecked(false);
     optionen();
     loesungsBlock();
@@ -881,7 +893,13 @@ void TAnalysisTab::diskussionsBlock()
 void TAnalysisTab::diskussionsBlockEnde()
 {
     vereinfacht(true);
-    CheckBoxKennlinien->setVisible(CheckBoxVereinfachteFunktion->isChecked());
+    CheckBoxVereinfachteFunktionClick();
+}
+
+void TAnalysisTab::binomFuerDieAufgabeAnkreuzen()
+{
+    binomVonHand = CheckBoxBinomAnalysis->isChecked();
+    CheckBoxBinomAnalysis->setChecked(true);
 }
 
 void TAnalysisTab::numerikBlock()

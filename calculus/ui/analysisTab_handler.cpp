@@ -105,12 +105,9 @@ void TAnalysisTab::optionenAnschliessen()
     beimKlick(RadioButtonWertePaare, &TAnalysisTab::RadioButtonWertePaareClick);
     connect(RadioButtonHebbarJaAlgebraisch, &QAbstractButton::clicked, this, [this] { PanelIntervallGrenzen->hide(); });
     connect(RadioButtonHebbarnein, &QAbstractButton::clicked, this, [this] { PanelIntervallGrenzen->hide(); });
-    connect(RadioButtonHebbarJaNumerisch, &QAbstractButton::clicked, this, [this] { PanelIntervallGrenzen->show(); });
-    connect(RadioButtonPunkteNichtZeichnen, &QAbstractButton::clicked, this, [this] { CheckBoxKennlinien->hide(); });
-    connect(RadioButtonPunkteZeichnen, &QAbstractButton::clicked, this, [this] {
-        if (CheckBoxVereinfachteFunktion->isChecked())
-            CheckBoxKennlinien->show();
-    });
+    connect(RadioButtonHebbarJaNumerisch, &QAbstractButton::clicked, this, [this] { grenzen(); });
+    for (QRadioButton* r : {RadioButtonPunkteZeichnen, RadioButtonPunkteNichtZeichnen})
+        beimKlick(r, &TAnalysisTab::CheckBoxVereinfachteFunktionClick);
     for (QRadioButton* r : {RadioButtonSehnenTrapeze, RadioButtonLinkeRechtecke, RadioButtonMittenrechtecke,
                             RadioButtonRechteRechtecke})
         connect(r, &QAbstractButton::clicked, this, [this] { integrationsRegelGewaehlt(false); });
@@ -137,7 +134,10 @@ void TAnalysisTab::RadioButtonAnalysisAusgabeBruchClick()
 
 void TAnalysisTab::RadioButtonFunktionTermUmformenClick()
 {
-    zeigen({LabeledEditVereinfachteFunktion, LabeledEditVereinfachteweitereFunktion, GroupBoxOptionAnalysis});
+    zeigen({LabeledEditVereinfachteFunktion, GroupBoxOptionAnalysis});
+    // Only the plot tells what kind of function the simplified term is.
+    if (analysis != nullptr && analysis->berechnungAnalysis == B::berechnePlotter)
+        LabeledEditVereinfachteweitereFunktion->show();
     LabeledEditVereinfachteFunktion->setText(QString());
 }
 
@@ -151,9 +151,13 @@ void TAnalysisTab::RadioButtonFunktionTermNichtUmformenClick()
 
 void TAnalysisTab::CheckBoxVereinfachteFunktionClick()
 {
-    CheckBoxKennlinien->setVisible(CheckBoxVereinfachteFunktion->isChecked() &&
-                                   GroupBoxErrechnetePunkte->isVisibleTo(this) &&
-                                   RadioButtonPunkteZeichnen->isChecked());
+    // The lines at the special points go with the drawn function of a
+    // curve sketch, and with its points where the sketch offers to draw
+    // them or not.
+    const B b = analysis != nullptr ? analysis->berechnungAnalysis : B::keineBerechnungAnalysis;
+    CheckBoxKennlinien->setVisible(diskussionsAufgabe(b) && CheckBoxVereinfachteFunktion->isChecked() &&
+                                   (!GroupBoxErrechnetePunkte->isVisibleTo(this) ||
+                                    RadioButtonPunkteZeichnen->isChecked()));
 }
 
 void TAnalysisTab::SpinEditAbleitungenChange()

@@ -352,6 +352,11 @@ TEST_F(PlotterWerkzeugeTest, TheRefreshShowsOnlyWhatFitsTheList)
     EXPECT_TRUE(k.sekante);
     EXPECT_FALSE(zustand({A::normal}).sekante);
 
+    // Newton's step goes on only while its demonstration is the latest
+    // drawing
+    EXPECT_TRUE(zustand({A::normal, A::newtonDemo}).newton);
+    EXPECT_FALSE(zustand({A::newtonDemo, A::normal}).newton);
+
     // strips between two curves need both
     EXPECT_FALSE(zustand({A::zwischenTrapeze}).teilintervalle);
     k = zustand({A::zwischenTrapeze, A::zwischenTrapeze});

@@ -132,6 +132,8 @@ void TBestimmenTab::verbinden()
     connect(RadioButtonPunktsymmetrie, &QRadioButton::clicked, this, [this] { symmetrieGeaendert(true); });
     SpinEditAnpassung->onChange = [this] { SpinEditAnpassungChange(); };
     SpinEditAnpassungPolynomGrad->onChange = [this] { LabeledEditAnpassung[5]->setText(QString()); };
+    for (int i = 0; i < 6; ++i)
+        connect(CheckBoxAnpassung[i], &QCheckBox::clicked, this, [this, i] { anpassungAbgewaehlt[i] = false; });
     SpinEditSpline->onChange = [this] { SpinEditSplineChange(); };
     SpinEditBezier->onChange = [this] { SpinEditBezierChange(); };
     const std::pair<const char*, TStringGrid*> loeschen[] = {

@@ -168,6 +168,9 @@ public:
     TLabeledEdit* LabeledEditAbweichung[6] = {};
     TLabeledEdit* LabeledEditKorrelation[6] = {};
     QCheckBox* CheckBoxAnpassung[6] = {};
+    // The box was unticked because its fit failed, not by the user: the
+    // next fit that succeeds ticks it again.
+    bool anpassungAbgewaehlt[6] = {};
 
     TStringGrid* StringGridSplineEingabe = nullptr;
     TStringGrid* StringGridSplineAusgabe = nullptr;

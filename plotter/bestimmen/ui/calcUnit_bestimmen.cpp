@@ -175,8 +175,12 @@ void TCalculatorBestimmen::calcAnpassung(TBestimmenTab& tab)
         if (f.moeglich && tab.anpassung[i] != nullptr) {
             tab.LabeledEditAbweichung[i]->setText(q(f.abweichung));
             tab.LabeledEditKorrelation[i]->setText(q(f.korrelation));
-        } else {
+            if (tab.anpassungAbgewaehlt[i])
+                tab.CheckBoxAnpassung[i]->setChecked(true);
+            tab.anpassungAbgewaehlt[i] = false;
+        } else if (tab.CheckBoxAnpassung[i]->isChecked()) {
             tab.CheckBoxAnpassung[i]->setChecked(false);
+            tab.anpassungAbgewaehlt[i] = true;
         }
     }
     tab.bestimmenZeichnenMoeglich = true;

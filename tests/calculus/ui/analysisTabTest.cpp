@@ -241,10 +241,10 @@ TEST_F(AnalysisTabTest, EveryItemArrangesTheTab)
         for (const char* n : f.versteckt)
             EXPECT_FALSE(sichtbar(n)) << n;
     }
-    // The improper integral keeps the caption of the task before it.
+    // The improper integral has its own caption, whatever the task before.
     menuePunkt("Stammfunktion");
     menuePunkt("UneigentlicheIntegral");
-    EXPECT_EQ(tab.GroupBoxFunktion->title().toStdString(), "Stammfunktion");
+    EXPECT_EQ(tab.GroupBoxFunktion->title().toStdString(), "Uneigentliches Integral");
     EXPECT_TRUE(sichtbar("GroupBoxUneigentlich"));
 }
 

@@ -578,6 +578,41 @@ TEST_F(BestimmenTabTest, PolynomAnpassungUndSplinesZeichnenImPlotter)
     }
 }
 
+// A fit that fails unticks its "Zeichne" box; the next data set that it
+// fits ticks the box again and draws the curve, while a box the user
+// unticked stays so.
+TEST_F(BestimmenTabTest, EinFehlgeschlagenerFitZeichnetBeimNaechstenDatensatzWieder)
+{
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
+    tab.bereicheSetzen(&analysis, &aufgaben);
+    tab.fensterSetzen(&plotter);
+    menuePunkt("Anpassungskurven");
+    tab.SpinEditAnpassung->setValue(3);
+    tab.SpinEditAnpassungChange();
+    tab.CheckBoxAnpassung[5]->click();
+    const auto angekreuzt = [this] {
+        std::vector<bool> an;
+        for (auto* b : tab.CheckBoxAnpassung)
+            an.push_back(b->isChecked());
+        return an;
+    };
+    zellen("StringGridAnpassung", {{"1", "-1"}, {"2", "1"}, {"3", "2"}});
+    klick("BitBtnTermeBestimmenBerechne");
+    // the exponential and the power fit need positive values
+    for (int i : {1, 4}) {
+        EXPECT_EQ(tab.anpassung[i], nullptr) << i;
+        EXPECT_FALSE(tab.CheckBoxAnpassung[i]->isChecked()) << i;
+    }
+    zellen("StringGridAnpassung", {{"1", "2"}, {"2", "4"}, {"3", "8"}});
+    klick("BitBtnTermeBestimmenZeichne");
+    EXPECT_THAT(angekreuzt(), ElementsAre(true, true, true, true, true, false));
+    int kurven = 0;
+    for (int i = 0; i < plotter.graphListe.count(); ++i)
+        kurven += dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i)) != nullptr ? 1 : 0;
+    EXPECT_EQ(kurven, 5);
+}
+
 // Every further item of the menu, driven through its controls: the inputs
 // of a row, its button, and what the pupil reads or sees drawn.
 TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
