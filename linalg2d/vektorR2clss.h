@@ -12,8 +12,11 @@
 // clears it before a sequence of calls and tests it afterwards.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/exakteZahl.h"
 #include "core/listClss.h"
 #include "linalg2d/euklidGeo.h"
 #include "linalg2d/figurRecordsR2.h"
@@ -30,6 +33,62 @@ public:
     std::string errorText;
     // Show each raised error at once in the message box.
     bool anzeigen = false;
+
+    // ---- exact verdicts ------------------------------------------------------
+    // The typed numbers of the current computation with their exact values.
+    // The tab clears the table at the start of each computation and notes
+    // every number it reads. A verdict whose values all have exact values
+    // (on or beside a line, parallel, identical, inside, on or outside a
+    // circle, ...) is decided on those rationals; otherwise by the relative
+    // zero rule of core/nullRegel.h. The engine notes the exact values of the
+    // differences, sums and intersections it computes from exact data, so
+    // that the verdicts on them stay exact (hence mutable: noting changes no
+    // result).
+    mutable TExakteEingaben exakteEingaben;
+
+    // The sign (-1, 0, 1) of the vector product (b - a) x (q - p).
+    int kreuzVorzeichen(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
+                        const TVektorR2& q) const;
+    // (b - a) x (q - p) rounded once from its exact value when all points
+    // are exact, otherwise as computed.
+    long double kreuzWert(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
+                          const TVektorR2& q) const;
+    // The sign of u x v.
+    int kreuzVorzeichen(const TVektorR2& u, const TVektorR2& v) const;
+    // The sign of the scalar product (b - a) * (q - p).
+    int skalarVorzeichen(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
+                         const TVektorR2& q) const;
+    // The sign of |p - m| - |r1 + vorzeichen * r2|: a distance against a
+    // radius, or against the sum (vorzeichen 1) or difference (-1) of two.
+    int abstandVergleich(const TVektorR2& p, const TVektorR2& m, long double r1,
+                         long double r2 = 0, int vorzeichen = 0) const;
+    // The sign of r^2 |d|^2 - (d x (m - o))^2 for the line o + t*d and the
+    // circle (m, r): 1 for a secant, 0 for a tangent, -1 for a line that
+    // misses the circle.
+    int geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2& kreis) const;
+    // The sign of x - y.
+    int vergleiche(long double x, long double y) const;
+    // The exact value of x when the table knows it (0 always).
+    std::optional<mpq_class> exakt(long double x) const { return exakteEingaben.exakt(x); }
+    // Clears the typed numbers and the points computed from them.
+    void exaktLeeren();
+    // A point with its exact coordinates.
+    struct TPunktExakt {
+        mpq_class x;
+        mpq_class y;
+    };
+    // The exact value of p: a point computed from exact data (punktMerken),
+    // or both coordinates from the table; nullopt otherwise.
+    std::optional<TPunktExakt> punktExakt(const TVektorR2& p) const;
+    // The point (x; y) rounded once, kept with its exact value.
+    TVektorR2 punktMerken(const mpq_class& x, const mpq_class& y) const;
+    // Notes z / n under wert, the quotient as computed, when z and n are
+    // exact and n is not 0.
+    void quotientMerken(long double wert, long double z, long double n) const;
+    // Notes the exact value of -x when x has one.
+    void negiertMerken(long double x) const;
+    // Both components 0: exactly when p is exact, otherwise istNullVektor.
+    bool istNullVektorExakt(const TVektorR2& p) const;
 
     // ---- errors and validators ---------------------------------------------
 
@@ -82,6 +141,11 @@ public:
 
     // ---- vector algebra (no text, no errors) ---------------------------------
 
+    // p1 - p2 (tiny components 0, see TEuklidGeo); its exact value is noted
+    // when both points are exact.
+    using TEuklidGeo::vektorDifferenz;
+    TVektorR2 vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const;
+
     TVektorR2 skalarMultiplikation(long double skalar, const TVektorR2& p) const;
     TVektorR2 vektorSumme(const TVektorR2& p1, const TVektorR2& p2) const;
     long double skalarProdukt(const TVektorR2& p1, const TVektorR2& p2) const;
@@ -96,10 +160,13 @@ public:
     TVektorR2 normalenVektor(const TGeradeInKoordinaten& gerade) const;
     // The direction turned to the right.
     TVektorR2 normalenVektor(const TGeradeR2& gerade) const;
-    // Exact test: false when either is a null vector; otherwise whether
-    // neither is an exact multiple of the other.
-    using TEuklidGeo::linearUnabhaengig;
+    // False when either is a null vector; otherwise whether their vector
+    // product is not 0 (kreuzVorzeichen). The three-argument form decides
+    // the same way; skalar := the factor with p1 = skalar * p2 from the
+    // larger component of p2 when they are dependent.
     bool linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2) const;
+    bool linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2, long double& skalar) const;
+    using TEuklidGeo::linearUnabhaengig;
     // m11*m22 - m12*m21
     long double determinante(const TMatrix2x2& m) const;
     // (m11*x + m21*y; m12*x + m22*y)
@@ -302,6 +369,9 @@ public:
     // tests they run leave their worked text.
 
     using TEuklidGeo::sindIdentisch;
+    // The points coincide: exactly when both are exact, otherwise within
+    // the rounding of their coordinates.
+    bool sindIdentisch(const TVektorR2& p1, const TVektorR2& p2) const;
     // The same end points in either order.
     bool sindIdentisch(const TPunktePaarR2& strecke1, const TPunktePaarR2& strecke2) const;
     // Each vertex of dreieck1 is a vertex of dreieck2.
@@ -569,6 +639,21 @@ protected:
     std::unique_ptr<TListe> rechteckToPolygon(const TRechteckR2& rechteck) const;
 
 private:
+    // The intersection of two lines with independent directions, rounded
+    // from its exact value and noted; nullopt unless both lines are exact.
+    std::optional<TVektorR2> schnittpunkt(const TGeradeR2& gerade1, const TGeradeR2& gerade2) const;
+    // Whether two segments that are not parallel meet, decided on their
+    // exact end points; nullopt unless all are exact.
+    std::optional<bool> streckenTreffenSich(const TPunktePaarR2& strecke1,
+                                            const TPunktePaarR2& strecke2) const;
+    struct TBerechneterPunkt {
+        TVektorR2 wert;
+        TPunktExakt exakt;
+    };
+    mutable std::vector<TBerechneterPunkt> berechnetePunkte;
+    // r = p1 + vorzeichenP2 * p2 as computed, with its exact value noted.
+    TVektorR2 exaktMerken(TVektorR2 r, const TVektorR2& p1, const TVektorR2& p2,
+                          int vorzeichenP2) const;
     // The collinearity test of the polygon validators: clears errorText, runs
     // liegenAufEinerGeraden and removes its lines again; true when it raised
     // no error.

@@ -203,7 +203,8 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
 
     TVektorR2 v;
     std::string zeileV;
-    if (!geoToleranz::istNull(d)) {
+    const bool konzentrisch = sindIdentisch(m1, m2);
+    if (!konzentrisch) {
         v = normiert(vektorDifferenz(m2, m1));
         zeileV = "v ist der normierte Vektor vom 1.Mittelpunkt zum 2.Mittelpunkt: v="s +
                  vektorToStr(v, 2);
@@ -213,7 +214,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     };
 
     TPunktePaarR2 strecke;
-    const int zurSumme = geoToleranz::vergleiche(d, r1 + r2);
+    const int zurSumme = abstandVergleich(m1, m2, r1, r2, 1);
     if (zurSumme > 0) {
         lageZweiKreise = TLageZweiKreise::liegenAuseinander;
         zeileAnfuegen("Da dieser Abstand d größer als die Summe der Kreisradien ist, liegen die "
@@ -240,8 +241,8 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         return {b, b};
     }
 
-    if (geoToleranz::istNull(d)) {
-        if (!geoToleranz::gleich(r1, r2)) {
+    if (konzentrisch) {
+        if (vergleiche(r1, r2) != 0) {
             lageZweiKreise = TLageZweiKreise::konzentrisch;
             zeileAnfuegen("Da dieser Abstand d=0 ist und die Radien verschieden sind, liegen die "
                           "Kreise konzentrisch.");
@@ -262,7 +263,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     }
 
     const long double c = std::fabs(r1 - r2);
-    const int zumUnterschied = geoToleranz::vergleiche(d, c);
+    const int zumUnterschied = abstandVergleich(m1, m2, r1, r2, -1);
     if (zumUnterschied < 0) {
         // One circle lies inside the other: the nearest points lie on the
         // line through both centres, and their distance is the difference of
@@ -325,7 +326,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
     zeileAnfuegen("Zunächst wird der Abstand d zwischen dem Punkt P"s + vektorToStr(p, 2) +
                   " und dem Mittelpunkt des Kreises bestimmt - d=" + zahl(d));
 
-    if (geoToleranz::istNull(d)) {
+    if (sindIdentisch(p, m)) {
         punktLage = TPunktLage::liegtInnen;
         zeileAnfuegen("Da der Mittelpunkt des Kreises und der Punkt P identisch sind, ist der "
                       "Abstand des Punktes vom Kreis gleich dem Radius.");
@@ -340,7 +341,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
     const std::string zeileA = "Der Punkt A der Abstandsstrecke berechnet sich wie folgt: "
                                "a=m+r*v, wobei m der Mittelpunkt und r der Radius des Kreises ist.";
     const TVektorR2 a = vektorSumme(m, skalarMultiplikation(r, v));
-    switch (geoToleranz::vergleiche(d, r)) {
+    switch (abstandVergleich(p, m, r)) {
     case -1:
         punktLage = TPunktLage::liegtInnen;
         zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, liegt der Punkt im Inneren "

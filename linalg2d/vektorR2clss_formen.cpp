@@ -46,6 +46,7 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
     TVektorR2& r = ergebnis.richtungsVektor;
     if (g.a == 0) {
         o = erzeugeVektor(0, g.c / g.b);
+        quotientMerken(o.y, g.c, g.b);
         r = erzeugeVektor(1, 0);
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als Richtungsvektor "s +
                       vektorToStr(r, 2) + " gewählt werden");
@@ -56,15 +57,18 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
                       "c und b.");
     } else if (g.b != 0) {
         o = erzeugeVektor(0, g.c / g.b);
+        quotientMerken(o.y, g.c, g.b);
         zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(o, 2) + " gewählt,");
         zeileAnfuegen("wobei x=0 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
                       "Koeffizienten c und b ergibt.");
         r = erzeugeVektor(1, -g.a / g.b);
+        quotientMerken(r.y, -g.a, g.b);
         zeileAnfuegen("Als Richtungsvektor wird "s + vektorToStr(r, 2) + " gewählt,");
         zeileAnfuegen("wobei x=1 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
                       "Koeffizienten -a und b ergibt.");
     } else {
         o = erzeugeVektor(g.c / g.a, 0);
+        quotientMerken(o.x, g.c, g.a);
         r = erzeugeVektor(0, 1);
         zeileAnfuegen("Da der Koeffizient b den Wert 0 hat, kann als Richtungsvektor "s +
                       vektorToStr(r, 2) + " gewählt werden");
@@ -83,7 +87,11 @@ TGeradeInKoordinaten TEuklidGeoR2::geradeR2ToGeradeInKoordinaten(const TGeradeR2
         return {};
     const long double a = -g.richtungsVektor.y;
     const long double b = g.richtungsVektor.x;
-    return {a, b, a * g.ortsVektor.x + b * g.ortsVektor.y};
+    const long double c = a * g.ortsVektor.x + b * g.ortsVektor.y;
+    const auto ea = exakt(a), eb = exakt(b), ex = exakt(g.ortsVektor.x), ey = exakt(g.ortsVektor.y);
+    if (ea && eb && ex && ey)
+        exakteEingaben.merken(c, *ea * *ex + *eb * *ey);
+    return {a, b, c};
 }
 
 TGeradeInKoordinaten TEuklidGeoR2::geradeInHesseNormalenFormToGeradeInKoordinaten(

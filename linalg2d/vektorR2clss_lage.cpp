@@ -20,7 +20,7 @@ TPunktLage TEuklidGeoR2::lagePunktGerade(const TVektorR2& p, const TGeradeR2& ge
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
                                " und der Richtungsvektor der Geraden =" +
                                vektorToStr(gerade.richtungsVektor, 2);
-    if (linearUnabhaengig(d, gerade.richtungsVektor)) {
+    if (kreuzVorzeichen({0, 0}, gerade.richtungsVektor, gerade.ortsVektor, p) != 0) {
         zeileAnfuegen(anfang + " keine Vielfache voneinander sind, liegt P nicht auf der Geraden.");
         return TPunktLage::liegtNichtAuf;
     }

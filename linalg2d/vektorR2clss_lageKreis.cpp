@@ -13,12 +13,13 @@ TPunktLage TEuklidGeoR2::lagePunktKreis(const TVektorR2& p, const TKreisR2& krei
     naechster("Lage von Punkt und Kreis");
     zeileAnfuegen("Berechnung des Abstandes des Punktes "s + vektorToStr(p, 2) +
                   " vom Kreismittelpunkt.");
-    const long double d = abstandZweiPunkte(p, kreis.mittelpunkt);
-    if (geoToleranz::gleich(d, kreis.radius)) {
+    abstandZweiPunkte(p, kreis.mittelpunkt);
+    const int lage = abstandVergleich(p, kreis.mittelpunkt, kreis.radius);
+    if (lage == 0) {
         zeileAnfuegen("Da der Abstand gleich dem Kreisradius ist, liegt der Punkt auf dem Kreis.");
         return TPunktLage::liegtAuf;
     }
-    if (d < kreis.radius) {
+    if (lage < 0) {
         zeileAnfuegen("Da der Abstand kleiner als Kreisradius ist, liegt der Punkt im Kreisinneren.");
         return TPunktLage::liegtInnen;
     }

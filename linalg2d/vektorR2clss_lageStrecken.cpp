@@ -25,24 +25,34 @@ struct TOrientierung {
     bool daneben = false;
 };
 
+// p lies on the carrier line of the segment from a to b between a and b
+// (both included): (b - a) * (p - a) >= 0 and (b - a) * (p - b) <= 0.
+bool zwischen(const TEuklidGeoR2& geo, const TVektorR2& p, const TVektorR2& a, const TVektorR2& b)
+{
+    return geo.skalarVorzeichen(a, b, a, p) >= 0 && geo.skalarVorzeichen(a, b, b, p) <= 0;
+}
+
 TOrientierung orientierung(const TEuklidGeoR2& geo, const TVektorR2& p, const TVektorR2& a,
                            const TVektorR2& b)
 {
     TOrientierung o;
     o.d1 = geo.vektorDifferenz(b, a);
     o.d2 = geo.vektorDifferenz(p, a);
-    if (geo.linearUnabhaengig(o.d2, o.d1, o.t)) {
+    const int seite = geo.kreuzVorzeichen(a, b, a, p);
+    if (seite != 0) {
         o.daneben = true;
-        o.z = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
-        o.lage = geoToleranz::vergleiche(o.z, 0) < 0 ? TPunktLage::liegtRechts
-                                                     : TPunktLage::liegtLinks;
-    } else if (geoToleranz::vergleiche(o.t, 0) < 0) {
-        o.lage = TPunktLage::liegtVor;
-    } else if (geoToleranz::vergleiche(o.t, 1) > 0) {
-        o.lage = TPunktLage::liegtHinter;
-    } else {
-        o.lage = TPunktLage::liegtAuf;
+        o.z = geo.kreuzWert(a, b, a, p);
+        o.lage = seite < 0 ? TPunktLage::liegtRechts : TPunktLage::liegtLinks;
+        return o;
     }
+    // The factor is shown; the scalar products decide where p lies.
+    geo.linearUnabhaengig(o.d2, o.d1, o.t);
+    if (geo.skalarVorzeichen(a, b, a, p) < 0)
+        o.lage = TPunktLage::liegtVor;
+    else if (geo.skalarVorzeichen(a, b, b, p) > 0)
+        o.lage = TPunktLage::liegtHinter;
+    else
+        o.lage = TPunktLage::liegtAuf;
     return o;
 }
 
@@ -76,12 +86,6 @@ std::string aufDerGeradenZeile(const TOrientierung& o)
         return durchlauf + " nach P3, da d2=t*d1 und der Faktor t (=" + t + ") größer als 1 ist.";
     return "Da d2=t*d1 und der Faktor t (="s + t + ") eine Zahl zwischen 0 und 1 " +
            "(einschließlich) ist, liegt der Punkt auf der Strecke.";
-}
-
-// 0 <= t <= 1 within the default tolerance.
-bool zwischenNullUndEins(long double t)
-{
-    return geoToleranz::vergleiche(t, 0) >= 0 && geoToleranz::vergleiche(t, 1) <= 0;
 }
 
 }  // namespace
@@ -146,12 +150,13 @@ TPunktLage TEuklidGeoR2::lagePunktStrecke(const TVektorR2& p, const std::string&
                   pName);
 
     long double t = 0;
-    if (linearUnabhaengig(d2, d1, t)) {
+    if (kreuzVorzeichen(strecke.punkt1, strecke.punkt2, strecke.punkt1, p) != 0) {
         zeileAnfuegen("Da d1 und d2 keine Vielfache voneinander sind, liegt der Punkt "s + pName +
                       " nicht auf der Strecke.");
         return TPunktLage::liegtNichtAuf;
     }
-    if (!zwischenNullUndEins(t)) {
+    linearUnabhaengig(d2, d1, t);
+    if (!zwischen(*this, p, strecke.punkt1, strecke.punkt2)) {
         zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
                       ") keine Zahl zwischen 0 und 1 " + "(einschließlich) ist, liegt der Punkt " +
                       pName + " nicht auf der Strecke.");
@@ -165,10 +170,8 @@ TPunktLage TEuklidGeoR2::lagePunktStrecke(const TVektorR2& p, const std::string&
 
 TPunktLage TEuklidGeoR2::lagePunktStrecke(const TVektorR2& p, const TPunktePaarR2& strecke) const
 {
-    long double t = 0;
-    if (!linearUnabhaengig(vektorDifferenz(p, strecke.punkt1),
-                           vektorDifferenz(strecke.punkt2, strecke.punkt1), t) &&
-        zwischenNullUndEins(t))
+    if (kreuzVorzeichen(strecke.punkt1, strecke.punkt2, strecke.punkt1, p) == 0 &&
+        zwischen(*this, p, strecke.punkt1, strecke.punkt2))
         return TPunktLage::liegtAuf;
     return TPunktLage::liegtNichtAuf;
 }
@@ -246,12 +249,12 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
 {
     naechster("Lage zweier Kreise zueinander");
     zeileAnfuegen("Zunächst wird der Abstand der beiden Mittelpunkte voneinander bestimmt.");
-    const long double d = abstandZweiPunkte(kreis1.mittelpunkt, kreis2.mittelpunkt);
+    abstandZweiPunkte(kreis1.mittelpunkt, kreis2.mittelpunkt);
     const long double r1 = kreis1.radius;
     const long double r2 = kreis2.radius;
 
-    if (geoToleranz::istNull(d)) {
-        if (r1 != r2) {
+    if (sindIdentisch(kreis1.mittelpunkt, kreis2.mittelpunkt)) {
+        if (vergleiche(r1, r2) != 0) {
             zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien verschieden sind, liegen "
                           "die Kreise konzentrisch zueinander.");
             return TLageZweiKreise::konzentrisch;
@@ -261,23 +264,24 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
         return TLageZweiKreise::identisch;
     }
 
-    const long double c = std::fabs(r1 - r2);
-    if (d < c) {
+    const int zumUnterschied = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, r1, r2, -1);
+    const int zurSumme = abstandVergleich(kreis1.mittelpunkt, kreis2.mittelpunkt, r1, r2, 1);
+    if (zumUnterschied < 0) {
         zeileAnfuegen("Da dieser Abstand kleiner als der Unterschied der Radien ist, liegen die "
                       "Kreise ineinander.");
         return TLageZweiKreise::liegenIneinander;
     }
-    if (d == c) {
+    if (zumUnterschied == 0) {
         zeileAnfuegen("Da dieser Abstand gleich dem Unterschied der Radien ist, berühren sich die "
                       "Kreise von innen.");
         return TLageZweiKreise::beruehrenSichInnen;
     }
-    if (d > r1 + r2) {
+    if (zurSumme > 0) {
         zeileAnfuegen("Da dieser Abstand größer als die Summe der beiden Radien ist, liegen die "
                       "Kreise auseinander.");
         return TLageZweiKreise::liegenAuseinander;
     }
-    if (d == r1 + r2) {
+    if (zurSumme == 0) {
         zeileAnfuegen("Da dieser Abstand gleich der Summe der beiden Radien ist, berühren sich die "
                       "Kreise von aussen.");
         return TLageZweiKreise::beruehrenSichAussen;

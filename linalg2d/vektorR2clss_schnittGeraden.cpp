@@ -25,7 +25,8 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
                                            TLageZweiGeraden& lageZweiGeraden)
 {
     naechster("Schnitt zweier Geraden in Koordinatenform");
-    const long double d = determinante({{{gerade1.a, gerade1.b}, {gerade2.a, gerade2.b}}});
+    const TVektorR2 ab1{gerade1.a, gerade1.b}, ab2{gerade2.a, gerade2.b};
+    const long double d = kreuzWert({0, 0}, ab1, {0, 0}, ab2);
     const long double dx = determinante({{{gerade1.c, gerade1.b}, {gerade2.c, gerade2.b}}});
     const long double dy = determinante({{{gerade1.a, gerade1.c}, {gerade2.a, gerade2.c}}});
 
@@ -35,12 +36,11 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
         zeileAnfuegen(geradeToStr(gerade2));
     };
 
-    // Zero up to the rounding of its two products: with decimal
-    // coefficients the determinant of parallel lines is not exactly 0.
-    if (produktToleranz::determinanteNull(d, gerade1.a, gerade1.b, gerade2.a, gerade2.b)) {
-        long double skalar = 0;
-        if (linearUnabhaengig(TVektorR3{gerade1.a, gerade1.b, gerade1.c},
-                              TVektorR3{gerade2.a, gerade2.b, gerade2.c}, skalar)) {
+    // The determinant and the minors of the coefficients decide: exactly on
+    // typed coefficients, otherwise up to the rounding of their products.
+    if (kreuzVorzeichen(ab1, ab2) == 0) {
+        if (kreuzVorzeichen({gerade1.a, gerade1.c}, {gerade2.a, gerade2.c}) != 0 ||
+            kreuzVorzeichen({gerade1.b, gerade1.c}, {gerade2.b, gerade2.c}) != 0) {
             lageZweiGeraden = TLageZweiGeraden::echtParalleleGeraden;
             systemZeilen();
             zeileAnfuegen("Das System ist nicht lösbar, also sind die Geraden echt parallel.");
@@ -52,7 +52,15 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeInKoordinaten& gerade1,
         return {};
     }
 
-    const TVektorR2 s = erzeugeVektor(dx / d, dy / d);
+    TVektorR2 s;
+    const auto a1 = exakt(gerade1.a), b1 = exakt(gerade1.b), c1 = exakt(gerade1.c);
+    const auto a2 = exakt(gerade2.a), b2 = exakt(gerade2.b), c2 = exakt(gerade2.c);
+    if (a1 && b1 && c1 && a2 && b2 && c2) {
+        const mpq_class n = *a1 * *b2 - *a2 * *b1;
+        s = punktMerken((*c1 * *b2 - *c2 * *b1) / n, (*a1 * *c2 - *a2 * *c1) / n);
+    } else {
+        s = erzeugeVektor(dx / d, dy / d);
+    }
     lageZweiGeraden = TLageZweiGeraden::geradenSchneidenSich;
     systemZeilen();
     zeileAnfuegen("Das System hat die Lösung x="s + zahl(s.x) + " und y=" + zahl(s.y) +
@@ -68,11 +76,10 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeR2& gerade1, const TGera
     const TVektorR2& d1 = gerade1.richtungsVektor;
     const TVektorR2& d2 = gerade2.richtungsVektor;
 
-    // r*d1 - t*d2 = o2 - o1, solved by Cramer's rule. Directions that pass
-    // the exact independence test but whose determinant still rounds to 0
-    // are treated as dependent, so that no division by zero follows.
+    // r*d1 - t*d2 = o2 - o1, solved by Cramer's rule. The directions are
+    // dependent when their vector product is 0 (exactly on exact data).
     const TVektorR2 rechts = vektorDifferenz(gerade2.ortsVektor, o1);
-    const long double det = determinante({{{d1.x, -d2.x}, {d1.y, -d2.y}}});
+    const long double det = -kreuzWert({0, 0}, d1, {0, 0}, d2);
 
     if (!linearUnabhaengig(d1, d2) || det == 0) {
         zeileAnfuegen("Die Richtungsvektoren der beiden Geraden sind Vielfache voneinander. Also "
@@ -103,7 +110,7 @@ TVektorR2 TEuklidGeoR2::schnittZweiGeraden(const TGeradeR2& gerade1, const TGera
     const long double t = determinante({{{d1.x, rechts.x}, {d1.y, rechts.y}}}) / det;
     zeileAnfuegen("Das System hat die Lösung r="s + zahl(r) + " und t=" + zahl(t));
 
-    const TVektorR2 s = vektorSumme(o1, skalarMultiplikation(r, d1));
+    const TVektorR2 s = schnittpunkt(gerade1, gerade2).value_or(vektorSumme(o1, skalarMultiplikation(r, d1)));
     zeileAnfuegen("Setzt man den Wert für r in die Parameterform der 1. Geraden ein, so erhält "
                   "man den Schnittpunkt: "s +
                   vektorToStr(s, 2));
@@ -299,8 +306,12 @@ TVektorR2 TEuklidGeoR2::schnittZweiStrecken(const TPunktePaarR2& strecke1,
         break;
     }
 
-    if (lagePunktStrecke(s, strecke1) == TPunktLage::liegtAuf &&
-        lagePunktStrecke(s, strecke2) == TPunktLage::liegtAuf) {
+    // On exact data the parameters of the intersection decide: the rounded
+    // point may fall on the other side of an end point.
+    const std::optional<bool> treffen = streckenTreffenSich(strecke1, strecke2);
+    if (treffen ? *treffen
+                : lagePunktStrecke(s, strecke1) == TPunktLage::liegtAuf &&
+                      lagePunktStrecke(s, strecke2) == TPunktLage::liegtAuf) {
         lageStreckeStrecke = TLageStreckeStrecke::strSchneidenSich;
         zeileAnfuegen("Da die Geraden sich schneiden und der Schnittpunkt S = "s +
                       vektorToStr(s, 2) +

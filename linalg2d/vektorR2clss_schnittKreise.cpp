@@ -88,14 +88,17 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
                   kreisToStr(kreis, 2) + ", Auflösen der Klammern und Umformung ergibt:");
     zeileAnfuegen("r^2 + ("s + zahl(p) + ")*r + (" + zahl(q) + ") = 0");
 
+    // The sign of the discriminant is that of r^2 |d|^2 - (d x (m - o))^2,
+    // which is decided on the data themselves.
     long double diskriminante = p * p / 4 - q;
-    if (geoToleranz::vergleiche(diskriminante, 0) < 0) {
+    const int lage = geradeKreisVorzeichen(gerade, kreis);
+    if (lage < 0) {
         lageGeradeKreis = TLageGeradeKreis::passante;
         zeileAnfuegen("Da die Diskriminante negativ ist, hat die quadratische Gleichung keine "
                       "Lösung. Die Gerade schneidet den Kreis nicht. Sie ist eine Passante.");
         return {};
     }
-    if (fastGleich(diskriminante, 0)) {
+    if (lage == 0) {
         lageGeradeKreis = TLageGeradeKreis::tangente;
         zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung nur "
                       "eine Lösung. Die Gerade berührt den Kreis. Sie ist eine Tangente.");
@@ -107,7 +110,8 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
                       "Sekante.");
     }
 
-    const long double wurzel = std::sqrt(diskriminante);
+    // A secant found on the data may round to a discriminant just below 0.
+    const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
     const TPunktePaarR2 paar{punktAufGerade(gerade, -p / 2 + wurzel),
                              punktAufGerade(gerade, -p / 2 - wurzel)};
     if (lageGeradeKreis == TLageGeradeKreis::sekante)

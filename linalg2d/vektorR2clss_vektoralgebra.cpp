@@ -10,11 +10,6 @@ TVektorR2 TEuklidGeoR2::skalarMultiplikation(long double skalar, const TVektorR2
     return erzeugeVektor(skalar * p.x, skalar * p.y);
 }
 
-TVektorR2 TEuklidGeoR2::vektorSumme(const TVektorR2& p1, const TVektorR2& p2) const
-{
-    return erzeugeVektor(p1.x + p2.x, p1.y + p2.y);
-}
-
 long double TEuklidGeoR2::skalarProdukt(const TVektorR2& p1, const TVektorR2& p2) const
 {
     return p1.x * p2.x + p1.y * p2.y;
@@ -34,12 +29,15 @@ TVektorR2 TEuklidGeoR2::normiert(const TVektorR2& p) const
 
 TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p) const
 {
-    return erzeugeVektor(p.y, -p.x);
+    return orthogonalerVektor(p, true);
 }
 
 TVektorR2 TEuklidGeoR2::orthogonalerVektor(const TVektorR2& p, bool rechts) const
 {
-    return rechts ? erzeugeVektor(p.y, -p.x) : erzeugeVektor(-p.y, p.x);
+    const TVektorR2 n = rechts ? erzeugeVektor(p.y, -p.x) : erzeugeVektor(-p.y, p.x);
+    negiertMerken(p.x);
+    negiertMerken(p.y);
+    return n;
 }
 
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeInKoordinaten& gerade) const
@@ -50,15 +48,6 @@ TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeInKoordinaten& gerade) const
 TVektorR2 TEuklidGeoR2::normalenVektor(const TGeradeR2& gerade) const
 {
     return orthogonalerVektor(gerade.richtungsVektor);
-}
-
-bool TEuklidGeoR2::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2) const
-{
-    if (istNullVektor(p1) || istNullVektor(p2))
-        return false;
-    if (p2.x != 0)
-        return p1.y != (p1.x / p2.x) * p2.y;
-    return p1.x != 0;
 }
 
 long double TEuklidGeoR2::determinante(const TMatrix2x2& m) const

@@ -108,7 +108,7 @@ void kreisteil(TR2Tab& tab, bool segment)
 // The zone height h: positive and less than p + r.
 std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h)
 {
-    if (!r2Tab::zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h))
+    if (!tab.zahlLesen(tab.LabeledEditR2KreiszonenHoehe->text().toStdString(), h))
         return "Ungültige Eingabe bei der Zonenhöhe";
     if (!(h > 0) || !(h < grenze))
         return "Die Zonenhöhe muss positiv und kleiner als " + floatToStrGerundet(6, grenze) + " sein";

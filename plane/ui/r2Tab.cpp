@@ -45,9 +45,9 @@ QString zahl(long double x)
     return q(floatToDezimalStr(x));
 }
 
-bool zelleLesen(TStringGrid* g, int col, int row, long double& x)
+bool zelleLesen(TR2Tab& tab, TStringGrid* g, int col, int row, long double& x)
 {
-    return r2Tab::zahlLesen(g->cells(col, row).toStdString(), x);
+    return tab.zahlLesen(g->cells(col, row).toStdString(), x);
 }
 
 void zeigen(std::initializer_list<QWidget*> ws, bool sichtbar)
@@ -902,7 +902,7 @@ std::string TR2Tab::tryStringGridR2PunkteToPunktFeldR2(TStringGrid* sGrid, char 
         TPunkt& slot = feld[static_cast<std::size_t>(k - 1)];
         long double x = 0;
         long double y = 0;
-        if (!zelleLesen(sGrid, 1, k, x) || !zelleLesen(sGrid, 2, k, y)) {
+        if (!zelleLesen(*this, sGrid, 1, k, x) || !zelleLesen(*this, sGrid, 2, k, y)) {
             std::string name;
             if (zeilen == 2)
                 name = std::string(1, bezeichnung);
@@ -947,7 +947,7 @@ std::string TR2Tab::tryStringGridR2VektorenToVektorFeldR2(TStringGrid* sGrid, ch
     for (int k = 1; k < spalten && k <= static_cast<int>(feld.size()); ++k) {
         long double x = 0;
         long double y = 0;
-        if (!zelleLesen(sGrid, k, 1, x) || !zelleLesen(sGrid, k, 2, y)) {
+        if (!zelleLesen(*this, sGrid, k, 1, x) || !zelleLesen(*this, sGrid, k, 2, y)) {
             eingabeFehlerSetzen(true);
             return "Ungültige Eingabe beim Vektor " + name(k);
         }
@@ -963,10 +963,10 @@ bool TR2Tab::tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid)
     TPunkt& slot = blatt().punktFeldR2[0];
     long double x = 0;
     long double y = 0;
-    bool ok = zelleLesen(sGrid, 0, 1, x);
+    bool ok = zelleLesen(*this, sGrid, 0, 1, x);
     if (ok) {
         slot.v.x = x;
-        ok = zelleLesen(sGrid, 1, 1, y);
+        ok = zelleLesen(*this, sGrid, 1, 1, y);
         if (ok) {
             slot.v.y = y;
             slot.farbe = clRed;
@@ -981,11 +981,21 @@ bool TR2Tab::tryEditEingabe(TLabeledEdit* edit, const std::string& s, long doubl
     return tryEditEingabe(edit->edit(), s, wert);
 }
 
+bool TR2Tab::zahlLesen(const std::string& text, long double& x)
+{
+    if (!r2Tab::zahlLesen(text, x))
+        return false;
+    geo().exakteEingaben.merkenText(x, text);
+    return true;
+}
+
 bool TR2Tab::tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert)
 {
-    const TKonstantenEingabe e = konstanteLesen(edit->text().toStdString(), s);
+    const std::string text = edit->text().toStdString();
+    const TKonstantenEingabe e = konstanteLesen(text, s);
     if (e.ok) {
         wert = e.wert;
+        geo().exakteEingaben.merkenText(wert, text);
     } else {
         meldung(e.meldung);
         edit->setFocus();

@@ -328,8 +328,12 @@ public:
     std::string tryStringGridR2PunkteToPunktFeldR2(TStringGrid* sGrid, char bezeichnung);
     std::string tryStringGridR2VektorenToVektorFeldR2(TStringGrid* sGrid, char buchstabe);
     bool tryStringGridR2MittelpunktToVektorR2(TStringGrid* sGrid);
-    // Reads one number or constant term from the edit; on failure shows the
-    // message, selects the faulty text and sets the input-error flag.
+    // A typed number (r2Tab::zahlLesen), noted with its exact value for the
+    // engine's verdicts.
+    bool zahlLesen(const std::string& text, long double& x);
+    // Reads one number or constant term from the edit (noted like
+    // zahlLesen); on failure shows the message, selects the faulty text and
+    // sets the input-error flag.
     bool tryEditEingabe(TLabeledEdit* edit, const std::string& s, long double& wert);
     bool tryEditEingabe(QLineEdit* edit, const std::string& s, long double& wert);
     std::string eingabeStreckeR2Ok();

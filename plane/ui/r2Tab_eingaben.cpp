@@ -40,7 +40,7 @@ std::string nr(int nummer)
 bool TR2Tab::koeffizientenLesen(TStringGrid* sGrid, int anzahl, long double* werte)
 {
     for (int i = 0; i < anzahl; ++i)
-        if (!r2Tab::zahlLesen(sGrid->cells(i, 1).toStdString(), werte[i]))
+        if (!zahlLesen(sGrid->cells(i, 1).toStdString(), werte[i]))
             return false;
     return true;
 }
@@ -102,8 +102,8 @@ std::string TR2Tab::eingabeGeradeVektorenOk(int nummer, bool eine, TGeradenDaten
     for (int c = 1; c < grid->colCount(); ++c) {
         long double x = 0;
         long double y = 0;
-        if (!r2Tab::zahlLesen(grid->cells(c, 1).toStdString(), x) ||
-            !r2Tab::zahlLesen(grid->cells(c, 2).toStdString(), y)) {
+        if (!zahlLesen(grid->cells(c, 1).toStdString(), x) ||
+            !zahlLesen(grid->cells(c, 2).toStdString(), y)) {
             eingabeFehlerSetzen(true);
             return (c == 1 ? "Ungültige Eingabe beim Ortsvektor" : "Ungültige Eingabe beim Richtungsvektor") + suffix;
         }
@@ -328,7 +328,7 @@ std::string TR2Tab::eingabeKreisMitteRadiusOk(int nummer, bool einer, TKreisInKo
     if (!tryStringGridR2MittelpunktToVektorR2(e.mittelpunktGrid))
         return "Ungültige Eingabe beim Mittelpunkt des " + kreisText;
     long double r = 0;
-    if (!r2Tab::zahlLesen(e.radius->text().toStdString(), r) || !(r > 0)) {
+    if (!zahlLesen(e.radius->text().toStdString(), r) || !(r > 0)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe beim Radius des " + kreisText;
     }
@@ -439,7 +439,7 @@ std::string TR2Tab::eingabeKreisSehneWinkelOk(int nummer, bool einer, TKreisInKo
     const TKreisEingabeFelder& e = kreis[nummer - 1];
     const std::string suffix = einer ? " des Kreises" : " des " + nr(nummer) + ". Kreises";
     long double w = 0;
-    if (!r2Tab::zahlLesen(e.winkel->text().toStdString(), w) || !(w > 0) || w > 180) {
+    if (!zahlLesen(e.winkel->text().toStdString(), w) || !(w > 0) || w > 180) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe beim Mittenwinkel " + suffix;
     }
@@ -464,7 +464,7 @@ std::string TR2Tab::eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKo
     const TKreisEingabeFelder& e = kreis[nummer - 1];
     const std::string suffix = einer ? " des Kreises" : " des " + nr(nummer) + ". Kreises";
     long double r = 0;
-    if (!r2Tab::zahlLesen(e.radius->text().toStdString(), r) || !(r > 0)) {
+    if (!zahlLesen(e.radius->text().toStdString(), r) || !(r > 0)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe beim Radius " + suffix;
     }
@@ -522,8 +522,8 @@ std::string TR2Tab::eingabeEllipseMitteAchsenOk(TEllipseInKoordinaten& ellipse, 
     long double a = 0;
     long double b = 0;
     if (!tryStringGridR2MittelpunktToVektorR2(StringGridR2EllipseMittelpunkt) ||
-        !r2Tab::zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a) ||
-        !r2Tab::zahlLesen(LabeledEditR2EllipseAchseB->text().toStdString(), b)) {
+        !zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a) ||
+        !zahlLesen(LabeledEditR2EllipseAchseB->text().toStdString(), b)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe bei den Angaben der Ellipse";
     }
@@ -580,7 +580,7 @@ std::string TR2Tab::eingabeEllipseBrennpunkteOk(TEllipseInKoordinaten& ellipse, 
     if (!lesen.empty())
         return lesen + " der Ellipse";
     long double a = 0;
-    if (!r2Tab::zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a)) {
+    if (!zahlLesen(LabeledEditR2EllipseAchseA->text().toStdString(), a)) {
         eingabeFehlerSetzen(true);
         return "Ungültige Eingabe bei der Hauptachse";
     }

@@ -78,21 +78,26 @@ TEST(EuklidGeoR2SchnittKreise, lineAndCircle)
 
 TEST(EuklidGeoR2SchnittKreise, discriminantNearZero)
 {
-    // the line y = h meets the unit circle with the discriminant 1 - h^2
+    // the line y = h meets the unit circle with the discriminant 1 - h^2;
+    // untyped data touch within the rounding of 80-bit values only, not
+    // within an absolute bound
     const struct {
-        long double diskriminante;
+        long double h;
         TLageGeradeKreis lage;
     } faelle[] = {
-        {5e-11L, TLageGeradeKreis::tangente},
-        {-5e-17L, TLageGeradeKreis::tangente},
-        {-1e-12L, TLageGeradeKreis::passante},
-        {2e-10L, TLageGeradeKreis::sekante},
+        {1, TLageGeradeKreis::tangente},
+        {std::nextafter(1.0L, 2.0L), TLageGeradeKreis::tangente},
+        {std::nextafter(1.0L, 0.0L), TLageGeradeKreis::tangente},
+        {std::sqrt(1 - 5e-11L), TLageGeradeKreis::sekante},
+        {std::sqrt(1 + 5e-17L), TLageGeradeKreis::passante},
+        {std::sqrt(1 + 1e-12L), TLageGeradeKreis::passante},
+        {std::sqrt(1 - 2e-10L), TLageGeradeKreis::sekante},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(double(f.diskriminante));
+        SCOPED_TRACE(double(f.h - 1));
         TEuklidGeoR2 geo(false);
         TLageGeradeKreis lage = TLageGeradeKreis::passante;
-        const long double h = std::sqrt(1 - f.diskriminante);
+        const long double h = f.h;
         const TPunktePaarR2 paar = geo.schnittGeradeKreis(TGeradeR2{{0, h}, {1, 0}},
                                                           einheitsKreis, lage);
         EXPECT_EQ(lage, f.lage);

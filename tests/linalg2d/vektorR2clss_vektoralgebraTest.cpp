@@ -63,15 +63,23 @@ TEST(EuklidGeoR2Vektoralgebra, linearUnabhaengigIsExact)
         {{0, 1}, {0, 5}, false},
         {{0, 1}, {3, 5}, true},
         {{3, 1}, {0, 5}, true},
-        {{1, 2}, {1, 2 + 1e-18L}, true},  // the tolerant base test calls these dependent
+        {{1, 2}, {1, 2 + 1e-15L}, true},
+        // untyped: within the rounding of the products
+        {{1, 2}, {1, 2 + 1e-18L}, false},
     };
-    const TEuklidGeoR2 geo(false);
+    TEuklidGeoR2 geo(false);
     for (const auto& f : faelle) {
         SCOPED_TRACE(geo.vektorToStr(f.p1) + " " + geo.vektorToStr(f.p2));
         EXPECT_EQ(geo.linearUnabhaengig(f.p1, f.p2), f.unabhaengig);
     }
+    // typed, the numbers are exact: 2 and 2,000000000000000001 differ
+    const long double fast2 = 2 + 1e-18L;
+    geo.exakteEingaben.merkenText(fast2, "2,000000000000000001");
+    geo.exakteEingaben.merkenText(2, "2");
+    geo.exakteEingaben.merkenText(1, "1");
+    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{1, 2}, TVektorR2{1, fast2}));
     long double skalar = 0;
-    EXPECT_FALSE(geo.linearUnabhaengig(TVektorR2{1, 2}, TVektorR2{1, 2 + 1e-18L}, skalar));
+    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{1, 2}, TVektorR2{1, fast2}, skalar));
 }
 
 TEST(EuklidGeoR2Vektoralgebra, matrices)

@@ -1,0 +1,99 @@
+// The plane engine's position tasks as one button click runs them: the
+// typed numbers read and noted with their exact values, then the task with
+// its worked text. Coordinates with 15 digits (12345,6789012345 ...), and
+// the same tasks without noted numbers (the 80-bit path) beside them.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Typed texts of the points P1 ... P4 (x, y each).
+const std::vector<std::string> texte = {
+    "12345,6789012345", "2345,67890123456", "12345,8789012345", "2346,07890123456",
+    "12345,7789012345", "2345,87890123456", "12345,9789012345", "2346,27890123456",
+};
+
+struct TEingaben {
+    TVektorR2 p[4];
+};
+
+// Reads the texts as the tab does: the value, and its exact value noted
+// when mitExakt.
+TEingaben lesen(TEuklidGeoR2& geo, bool mitExakt)
+{
+    geo.exakteEingaben.leeren();
+    geo.geoListe.clear();
+    long double w[8];
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        std::string t = texte[i];
+        for (char& c : t)
+            if (c == ',')
+                c = '.';
+        w[i] = std::strtold(t.c_str(), nullptr);
+        if (mitExakt)
+            geo.exakteEingaben.merkenText(w[i], texte[i]);
+    }
+    return {{{w[0], w[1]}, {w[2], w[3]}, {w[4], w[5]}, {w[6], w[7]}}};
+}
+
+void zweiStrecken(benchmark::State& state)
+{
+    TEuklidGeoR2 geo(false);
+    for (auto _ : state) {
+        const TEingaben e = lesen(geo, state.range(0) != 0);
+        TLageStreckeStrecke lage = TLageStreckeStrecke::strWindschief;
+        benchmark::DoNotOptimize(geo.schnittZweiStrecken({e.p[0], e.p[1]}, {e.p[2], e.p[3]}, lage));
+    }
+}
+
+void zweiGeraden(benchmark::State& state)
+{
+    TEuklidGeoR2 geo(false);
+    for (auto _ : state) {
+        const TEingaben e = lesen(geo, state.range(0) != 0);
+        TLageZweiGeraden lage = TLageZweiGeraden::windschiefeGeraden;
+        benchmark::DoNotOptimize(
+            geo.schnittZweiGeraden(geo.erzeugeGerade(e.p[0], e.p[1]), geo.erzeugeGerade(e.p[2], e.p[3]), lage));
+    }
+}
+
+void punktStrecke(benchmark::State& state)
+{
+    TEuklidGeoR2 geo(false);
+    for (auto _ : state) {
+        const TEingaben e = lesen(geo, state.range(0) != 0);
+        TPunktLage lage = TPunktLage::liegtAuf;
+        long double d = 0;
+        benchmark::DoNotOptimize(geo.abstandStrecke(e.p[2], {e.p[0], e.p[1]}, lage, d));
+    }
+}
+
+void zweiKreise(benchmark::State& state)
+{
+    TEuklidGeoR2 geo(false);
+    for (auto _ : state) {
+        const TEingaben e = lesen(geo, state.range(0) != 0);
+        TLageZweiKreise lage = TLageZweiKreise::identisch;
+        long double d = 0;
+        const TKreisR2 k1{e.p[0], e.p[1].x - 2345};
+        const TKreisR2 k2{e.p[2], e.p[3].x - 2345};
+        benchmark::DoNotOptimize(geo.abstandStrecke(k1, k2, lage, d));
+        benchmark::DoNotOptimize(geo.schnittZweiKreise(k1, k2, lage));
+    }
+}
+
+// Argument 1: with the exact values noted; 0: without.
+BENCHMARK(zweiStrecken)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zweiGeraden)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(punktStrecke)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zweiKreise)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

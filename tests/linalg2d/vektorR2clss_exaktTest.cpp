@@ -1,0 +1,405 @@
+// Seeded property tests of the plane engine's verdicts on typed decimals:
+// figures of size 10^-6 ... 1 placed at 0, 10^3, 10^4 and 10^6 with one and
+// two decimals, exact meets and near misses of 10^-7 of the figure's size,
+// circles of radius 10^-6 ... 10^6. Each verdict is checked against a
+// reference on Boost's rationals with its own formulas; computed
+// intersection points must lie within one rounding of their exact value.
+
+#include "linalg2d/vektorR2clss.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace test_vektorR2clss_exaktTest {
+
+namespace {
+
+using boost::multiprecision::cpp_int;
+using boost::multiprecision::cpp_rational;
+
+// A typed decimal: wert * 10^-stellen.
+struct TDezimal {
+    cpp_int wert;
+    int stellen = 0;
+
+    std::string text(char komma) const
+    {
+        std::string ziffern = (wert < 0 ? cpp_int(-wert) : wert).str();
+        if (ziffern.size() <= static_cast<std::size_t>(stellen))
+            ziffern.insert(0, static_cast<std::size_t>(stellen) + 1 - ziffern.size(), '0');
+        if (stellen > 0)
+            ziffern.insert(ziffern.size() - static_cast<std::size_t>(stellen), 1, komma);
+        return (wert < 0 ? "-" : "") + ziffern;
+    }
+    cpp_rational rational() const
+    {
+        return cpp_rational(wert, boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(stellen)));
+    }
+};
+
+struct TPunktQ {
+    cpp_rational x, y;
+};
+
+cpp_rational kreuz(const TPunktQ& u, const TPunktQ& v)
+{
+    return u.x * v.y - u.y * v.x;
+}
+cpp_rational skalar(const TPunktQ& u, const TPunktQ& v)
+{
+    return u.x * v.x + u.y * v.y;
+}
+TPunktQ minus(const TPunktQ& a, const TPunktQ& b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+int vorzeichen(const cpp_rational& q)
+{
+    return q < 0 ? -1 : (q > 0 ? 1 : 0);
+}
+
+// The data of one case: every number is typed, as the tab notes it.
+class TDaten {
+public:
+    TDaten(TEuklidGeoR2& geo, int stellen) : geo(geo), stellen(stellen) {}
+
+    // The typed number wert * 10^-stellen, read and noted as the tab does;
+    // q := its value.
+    long double zahl(const cpp_int& wert, cpp_rational& q)
+    {
+        const TDezimal d{wert, stellen};
+        const long double x = std::strtold(d.text('.').c_str(), nullptr);
+        geo.exakteEingaben.merkenText(x, d.text(','));
+        q = d.rational();
+        return x;
+    }
+    TVektorR2 punkt(const cpp_int& x, const cpp_int& y, TPunktQ& q)
+    {
+        const long double px = zahl(x, q.x);
+        return {px, zahl(y, q.y)};
+    }
+
+    TEuklidGeoR2& geo;
+    int stellen;
+};
+
+// The value of x within one rounding of q: |x - q| <= the spacing of 80-bit
+// values at x.
+cpp_rational genau(long double x)
+{
+    // The 64 bits of the mantissa as a whole number, times a power of 2.
+    int exponent = 0;
+    const long double m = std::frexp(std::fabs(x), &exponent);
+    const cpp_rational q(cpp_int(static_cast<unsigned long long>(std::ldexp(m, 64))));
+    const int e = exponent - 64;
+    const cpp_int zwei = boost::multiprecision::pow(cpp_int(2), static_cast<unsigned>(e < 0 ? -e : e));
+    const cpp_rational betrag = e < 0 ? cpp_rational(q / zwei) : cpp_rational(q * zwei);
+    return x < 0 ? cpp_rational(-betrag) : betrag;
+}
+
+bool eineRundung(long double x, const cpp_rational& q)
+{
+    const cpp_rational wert = genau(x);
+    const long double naechste = std::nextafter(x, wert < q ? HUGE_VALL : -HUGE_VALL);
+    cpp_rational abstand = genau(naechste) - wert;
+    if (abstand < 0)
+        abstand = -abstand;
+    cpp_rational fehler = wert - q;
+    if (fehler < 0)
+        fehler = -fehler;
+    return fehler <= abstand;
+}
+
+// Where the figures lie: the place in units of 10^-2 (one or two decimals)
+// and the size 10^-k of the figure.
+struct TOrt {
+    long long hundertstel;
+    int k;
+};
+
+std::vector<TOrt> orte(std::mt19937_64& zufall)
+{
+    std::vector<TOrt> o;
+    for (long long basis : {0LL, 1000LL, 10000LL, 1000000LL})
+        for (int decimals : {1, 2})
+            for (int k : {0, 2, 4, 6}) {
+                const long long rest = static_cast<long long>(zufall() % 100);
+                o.push_back({basis * 100 + (decimals == 1 ? rest / 10 * 10 : rest), k});
+            }
+    return o;
+}
+
+class R2ExaktTest : public ::testing::Test {
+protected:
+    TEuklidGeoR2 geo{false};
+    std::mt19937_64 zufall{20261214};
+
+    // A coordinate near the place, in units of 10^-(k+7): the place plus
+    // figure offsets of n * 10^-(k+1) (n in -10 ... 10).
+    cpp_int koordinate(const TOrt& ort, long long n) const
+    {
+        const cpp_int einheit = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(ort.k + 5));
+        return cpp_int(ort.hundertstel) * einheit + cpp_int(n) * einheit / 10 * 1000;
+    }
+    long long wahl(long long von, long long bis) { return von + static_cast<long long>(zufall() % static_cast<unsigned long long>(bis - von + 1)); }
+    static int stellen(const TOrt& ort) { return ort.k + 7; }
+};
+
+// ---- a point against a segment --------------------------------------------
+
+TEST_F(R2ExaktTest, PointsOnBesideBeforeAndBeyondSegments)
+{
+    int faelle = 0;
+    for (const TOrt& ort : orte(zufall))
+        for (int wiederholung = 0; wiederholung < 12; ++wiederholung) {
+            geo.exaktLeeren();
+            TDaten daten(geo, stellen(ort));
+            // a and b, and p = a + t*(b - a) with t = j/10, moved by a near
+            // miss of one unit (10^-7 of the figure) across or along.
+            const long long ax = wahl(-10, 10), ay = wahl(-10, 10);
+            long long bx = wahl(-10, 10), by = wahl(-10, 10);
+            if (bx == ax && by == ay)
+                bx = ax + 1;
+            const long long j = wahl(-5, 15);
+            const cpp_int cax = koordinate(ort, ax), cay = koordinate(ort, ay);
+            const cpp_int dx = koordinate(ort, bx) - cax, dy = koordinate(ort, by) - cay;
+            cpp_int px = cax + dx * j / 10, py = cay + dy * j / 10;
+            const int verschiebung = static_cast<int>(wahl(0, 4));
+            if (verschiebung == 1)
+                py += 1;
+            else if (verschiebung == 2)
+                px -= 1;
+            TPunktQ qa, qb, qp;
+            const TVektorR2 a = daten.punkt(cax, cay, qa);
+            const TVektorR2 b = daten.punkt(cax + dx, cay + dy, qb);
+            const TVektorR2 p = daten.punkt(px, py, qp);
+
+            const TPunktQ d = minus(qb, qa);
+            const int seite = vorzeichen(kreuz(d, minus(qp, qa)));
+            TPunktLage erwartet = TPunktLage::liegtAuf;
+            if (seite < 0)
+                erwartet = TPunktLage::liegtRechts;
+            else if (seite > 0)
+                erwartet = TPunktLage::liegtLinks;
+            else if (skalar(d, minus(qp, qa)) < 0)
+                erwartet = TPunktLage::liegtVor;
+            else if (skalar(d, minus(qp, qb)) > 0)
+                erwartet = TPunktLage::liegtHinter;
+
+            SCOPED_TRACE(daten.geo.vektorToStr(p) + " gegen " + geo.vektorToStr(a) + " - " + geo.vektorToStr(b));
+            EXPECT_EQ(geo.lagePunktOrientierteStreckeOhne(p, {a, b}), erwartet);
+            EXPECT_EQ(geo.lagePunktStrecke(p, {a, b}) == TPunktLage::liegtAuf, erwartet == TPunktLage::liegtAuf);
+            const TPunktLage aufGerade = geo.lagePunktGerade(p, geo.erzeugeGerade(a, b));
+            EXPECT_EQ(aufGerade == TPunktLage::liegtAuf, seite == 0);
+            ++faelle;
+        }
+    EXPECT_GT(faelle, 300);
+}
+
+// ---- two lines and two segments -------------------------------------------
+
+// The reference classes of two segments.
+enum class TKlasse { parallel, hintereinander, beruehrend, ueberlappend, schneidend, schraeg };
+
+TKlasse referenz(const TPunktQ& a, const TPunktQ& b, const TPunktQ& c, const TPunktQ& e)
+{
+    const TPunktQ d1 = minus(b, a), d2 = minus(e, c);
+    if (kreuz(d1, d2) == 0) {
+        if (kreuz(d1, minus(c, a)) != 0)
+            return TKlasse::parallel;
+        // Positions along d1, the first segment from 0 to |d1|^2.
+        const cpp_rational laenge = skalar(d1, d1);
+        cpp_rational tc = skalar(d1, minus(c, a)), te = skalar(d1, minus(e, a));
+        if (tc > te)
+            std::swap(tc, te);
+        const cpp_rational anfang = tc > 0 ? tc : cpp_rational(0);
+        const cpp_rational ende = te < laenge ? te : laenge;
+        if (ende < anfang)
+            return TKlasse::hintereinander;
+        return ende == anfang ? TKlasse::beruehrend : TKlasse::ueberlappend;
+    }
+    // a + r*d1 = c + s*d2
+    const cpp_rational n = kreuz(d1, d2);
+    const cpp_rational r = kreuz(minus(c, a), d2) / n;
+    const cpp_rational s = kreuz(minus(c, a), d1) / n;
+    return r >= 0 && r <= 1 && s >= 0 && s <= 1 ? TKlasse::schneidend : TKlasse::schraeg;
+}
+
+TKlasse klasse(TLageStreckeStrecke lage)
+{
+    using L = TLageStreckeStrecke;
+    switch (lage) {
+    case L::strEchtParallel: return TKlasse::parallel;
+    case L::strHintereinander: return TKlasse::hintereinander;
+    case L::strHintereinanderMitEckpunktGemeinsam: return TKlasse::beruehrend;
+    case L::strIdentisch:
+    case L::strAufeinander:
+    case L::strIneinander:
+    case L::strIneinanderMitEckpunktGemeinsam: return TKlasse::ueberlappend;
+    case L::strSchneidenSich:
+    case L::strSchneidenSichImEckpunkt: return TKlasse::schneidend;
+    default: return TKlasse::schraeg;
+    }
+}
+
+TEST_F(R2ExaktTest, TwoSegmentsAndTheirLines)
+{
+    int faelle = 0;
+    int klassen[6] = {};
+    for (const TOrt& ort : orte(zufall))
+        for (int wiederholung = 0; wiederholung < 24; ++wiederholung) {
+            geo.exaktLeeren();
+            TDaten daten(geo, stellen(ort));
+            const long long ax = wahl(-10, 10), ay = wahl(-10, 10);
+            long long bx = wahl(-10, 10), by = wahl(-10, 10);
+            if (bx == ax && by == ay)
+                by = ay + 2;
+            const cpp_int cax = koordinate(ort, ax), cay = koordinate(ort, ay);
+            const cpp_int dx = koordinate(ort, bx) - cax, dy = koordinate(ort, by) - cay;
+            // The second segment: on the first one's line at parameters
+            // j1/10 and j2/10, then shifted across by 0, one unit (a near
+            // miss) or the figure's size; or a free segment through a point of
+            // the first line, whose end may miss it by one unit.
+            cpp_int cx, cy, ex, ey;
+            const int art = static_cast<int>(wahl(0, 3));
+            const long long j1 = wahl(-15, 25);
+            long long j2 = wahl(-15, 25);
+            if (j2 == j1)
+                j2 = j1 + 3;
+            cx = cax + dx * j1 / 10;
+            cy = cay + dy * j1 / 10;
+            if (art <= 2) {
+                ex = cax + dx * j2 / 10;
+                ey = cay + dy * j2 / 10;
+                const cpp_int quer = art == 0 ? cpp_int(0) : (art == 1 ? cpp_int(1) : koordinate({0, ort.k}, 3));
+                cy += quer;
+                ey += quer;
+            } else {
+                ex = koordinate(ort, wahl(-10, 10));
+                ey = koordinate(ort, wahl(-10, 10));
+                if (ex == cx && ey == cy)
+                    ex += 7;
+                if (wahl(0, 1) == 1)
+                    cx += 1;
+            }
+            TPunktQ qa, qb, qc, qe;
+            const TVektorR2 a = daten.punkt(cax, cay, qa);
+            const TVektorR2 b = daten.punkt(cax + dx, cay + dy, qb);
+            const TVektorR2 c = daten.punkt(cx, cy, qc);
+            const TVektorR2 e = daten.punkt(ex, ey, qe);
+            const TKlasse erwartet = referenz(qa, qb, qc, qe);
+            ++klassen[static_cast<int>(erwartet)];
+
+            SCOPED_TRACE(geo.vektorToStr(a) + " - " + geo.vektorToStr(b) + " und " + geo.vektorToStr(c) + " - " +
+                         geo.vektorToStr(e));
+            TLageStreckeStrecke lage = TLageStreckeStrecke::strWindschief;
+            const TVektorR2 s = geo.schnittZweiStrecken({a, b}, {c, e}, lage);
+            EXPECT_EQ(klasse(lage), erwartet);
+
+            // The lines through the same points, as the tab builds them.
+            TLageZweiGeraden lageGeraden = TLageZweiGeraden::windschiefeGeraden;
+            const TVektorR2 t = geo.schnittZweiGeraden(geo.erzeugeGerade(a, b), geo.erzeugeGerade(c, e), lageGeraden);
+            const TPunktQ d1 = minus(qb, qa), d2 = minus(qe, qc);
+            if (kreuz(d1, d2) != 0) {
+                EXPECT_EQ(lageGeraden, TLageZweiGeraden::geradenSchneidenSich);
+                const cpp_rational r = kreuz(minus(qc, qa), d2) / kreuz(d1, d2);
+                EXPECT_TRUE(eineRundung(t.x, qa.x + r * d1.x));
+                EXPECT_TRUE(eineRundung(t.y, qa.y + r * d1.y));
+                if (erwartet == TKlasse::schneidend) {
+                    EXPECT_TRUE(eineRundung(s.x, qa.x + r * d1.x));
+                    EXPECT_TRUE(eineRundung(s.y, qa.y + r * d1.y));
+                }
+            } else {
+                EXPECT_EQ(lageGeraden, kreuz(d1, minus(qc, qa)) == 0 ? TLageZweiGeraden::identischeGeraden
+                                                                     : TLageZweiGeraden::echtParalleleGeraden);
+            }
+            ++faelle;
+        }
+    // Every class occurs.
+    for (int n : klassen)
+        EXPECT_GT(n, 2);
+    EXPECT_GT(faelle, 400);
+}
+
+// ---- circles ---------------------------------------------------------------
+
+TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
+{
+    int faelle = 0;
+    for (long long basis : {0LL, 100000LL, 1000000LL})
+        for (int j = -6; j <= 6; j += 2)
+            for (int wiederholung = 0; wiederholung < 10; ++wiederholung) {
+                geo.exaktLeeren();
+                // Radius 5 * 10^j, centre at the place with two decimals; the
+                // point and the second centre at (3; 4) * 10^j from it, moved
+                // by a near miss of 10^(j-7) or not.
+                const int stellenZahl = std::max(2, 8 - j);
+                TDaten daten(geo, stellenZahl);
+                const cpp_int zehn = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(stellenZahl + j - 7));
+                const cpp_int mx = (cpp_int(basis) * 100 + wahl(0, 99)) * boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(stellenZahl - 2));
+                const cpp_int my = mx + zehn * 10000000 * wahl(-3, 3);
+                const cpp_int e = zehn * 10000000;  // 10^j
+                const cpp_int verschiebung = zehn * wahl(-1, 1);
+                TPunktQ qm, qp, qm2;
+                const TVektorR2 m = daten.punkt(mx, my, qm);
+                const TVektorR2 p = daten.punkt(mx + 3 * e + verschiebung, my + 4 * e, qp);
+                const TVektorR2 m2 = daten.punkt(mx + 3 * e, my + 4 * e + verschiebung, qm2);
+                cpp_rational rr, rr2, rr3;
+                const long double r = daten.zahl(5 * e, rr);
+                const long double r2 = daten.zahl(wahl(0, 1) == 0 ? cpp_int(2 * e) : cpp_int(8 * e), rr2);
+                const long double r3 = daten.zahl(3 * e, rr3);
+
+                SCOPED_TRACE(geo.vektorToStr(m) + " r=" + std::to_string(static_cast<double>(r)));
+                const cpp_rational dd = skalar(minus(qp, qm), minus(qp, qm));
+                const int aufKreis = vorzeichen(dd - rr * rr);
+                EXPECT_EQ(geo.lagePunktKreis(p, {m, r}), aufKreis == 0 ? TPunktLage::liegtAuf
+                                                       : (aufKreis < 0 ? TPunktLage::liegtInnen : TPunktLage::liegtAussen));
+
+                // Two circles with centres 5 * 10^j apart and radii 2 or 8
+                // and 3 times 10^j: touching outside or inside, or missing
+                // that by the near miss.
+                const cpp_rational d2 = skalar(minus(qm2, qm), minus(qm2, qm));
+                const auto zu = [&](const cpp_rational& radius) { return vorzeichen(d2 - radius * radius); };
+                const int innen = zu(rr2 - rr3);
+                const int aussen = zu(rr2 + rr3);
+                TLageZweiKreise erwartet = TLageZweiKreise::kreiseSchneidenSich;
+                if (innen < 0)
+                    erwartet = TLageZweiKreise::liegenIneinander;
+                else if (innen == 0)
+                    erwartet = TLageZweiKreise::beruehrenSichInnen;
+                else if (aussen > 0)
+                    erwartet = TLageZweiKreise::liegenAuseinander;
+                else if (aussen == 0)
+                    erwartet = TLageZweiKreise::beruehrenSichAussen;
+                EXPECT_EQ(geo.lageKreisKreis({m, r2}, {m2, r3}), erwartet);
+                TLageZweiKreise lageAbstand = TLageZweiKreise::identisch;
+                long double abstand = 0;
+                geo.abstandStrecke(TKreisR2{m, r2}, TKreisR2{m2, r3}, lageAbstand, abstand);
+                EXPECT_EQ(lageAbstand, erwartet);
+
+                // The line through p with direction (4; -3) (the tangent at
+                // the point (3; 4)*10^j of the circle when p is on it).
+                TPunktQ qq;
+                const TVektorR2 q = daten.punkt(mx + 7 * e + verschiebung, my + e, qq);
+                const TPunktQ d = minus(qq, qp);
+                const cpp_rational k = kreuz(d, minus(qm, qp));
+                const int sekante = vorzeichen(rr * rr * skalar(d, d) - k * k);
+                TLageGeradeKreis lage = TLageGeradeKreis::passante;
+                geo.schnittGeradeKreis(geo.erzeugeGerade(p, q), {m, r}, lage);
+                EXPECT_EQ(lage, sekante == 0 ? TLageGeradeKreis::tangente
+                                             : (sekante > 0 ? TLageGeradeKreis::sekante : TLageGeradeKreis::passante));
+                ++faelle;
+            }
+    EXPECT_GT(faelle, 150);
+}
+
+}  // namespace
+
+}  // namespace test_vektorR2clss_exaktTest

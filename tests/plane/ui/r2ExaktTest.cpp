@@ -1,0 +1,177 @@
+// The verdicts of the plane-geometry tab on typed decimals: lines in every
+// input form, segments, a point against a segment, ray and line, and
+// circles, near the origin and far out, decided on the typed values.
+
+#include "tests/plane/ui/r2TabFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace test_r2ExaktTest {
+
+namespace {
+
+using namespace r2TabTest;
+using B = TBerechnungR2;
+
+// Line n through the points (x1; y1) and (x2; y2).
+void zweiPunkte(TR2Tab& t, int n, const char* x1, const char* y1, const char* x2, const char* y2)
+{
+    wahl(t.gerade[n - 1].punkte);
+    setzen(t.gerade[n - 1].punkteGrid, {{1, 1, x1}, {2, 1, y1}, {1, 2, x2}, {2, 2, y2}});
+}
+
+// Line n through (x; y) with slope m.
+void punktSteigung(TR2Tab& t, int n, const char* x, const char* y, const char* m)
+{
+    wahl(t.gerade[n - 1].punktSteigung);
+    setzen(t.gerade[n - 1].punkteGrid, {{1, 1, x}, {2, 1, y}});
+    t.gerade[n - 1].steigung->setText(QString::fromUtf8(m));
+}
+
+// Line n with slope m and y-intercept c.
+void steigungAbschnitt(TR2Tab& t, int n, const char* m, const char* c)
+{
+    wahl(t.gerade[n - 1].abschnitt);
+    t.gerade[n - 1].steigung->setText(QString::fromUtf8(m));
+    t.gerade[n - 1].abschnittEdit->setText(QString::fromUtf8(c));
+}
+
+struct TFall {
+    const char* name;
+    B aufgabe;
+    std::function<void(TR2Tab&)> eingabe;
+    // Sentences the result memo must hold (as the end of a line).
+    std::vector<std::string> saetze;
+};
+
+const char* const identisch = "Die Geraden sind identisch";
+const char* const parallel = "Die Geraden sind echt parallel";
+const char* const schneiden = "Die Geraden schneiden sich";
+
+const std::vector<TFall>& faelle()
+{
+    static const std::vector<TFall> f = {
+        // ---- two lines, y = 3x - 0,6 and its parallels, in every form ----
+        {"Punkte, identisch", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { zweiPunkte(t, 1, "0", "-0,6", "0,1", "-0,3"); zweiPunkte(t, 2, "0,2", "0", "0,5", "0,9"); },
+         {identisch}},
+        {"Punkte, parallel", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { zweiPunkte(t, 1, "0", "-0,6", "0,1", "-0,3"); zweiPunkte(t, 2, "0,2", "0,1", "0,5", "1"); },
+         {parallel}},
+        {"Koordinaten, identisch", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { koordinaten(t, 1, "3", "-1", "0,6"); koordinaten(t, 2, "0,3", "-0,1", "0,06"); },
+         {identisch}},
+        {"Koordinaten, parallel", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { koordinaten(t, 1, "3", "-1", "0,6"); koordinaten(t, 2, "0,3", "-0,1", "0,05"); },
+         {parallel}},
+        {"Vektoren, identisch", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { parameter(t, 1, "0", "-0,6", "0,1", "0,3"); parameter(t, 2, "0,2", "0", "0,3", "0,9"); },
+         {identisch}},
+        {"Punkt und Steigung gegen Steigung und Abschnitt", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { punktSteigung(t, 1, "0,2", "0,16", "0,3"); steigungAbschnitt(t, 2, "0,3", "0,1"); },
+         {identisch}},
+        {"Punkt und Steigung gegen Steigung und Abschnitt, parallel", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { punktSteigung(t, 1, "0,2", "0,16", "0,3"); steigungAbschnitt(t, 2, "0,3", "0,2"); },
+         {parallel}},
+        {"Koordinaten gegen Punkte", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) { koordinaten(t, 1, "3", "-1", "0,6"); zweiPunkte(t, 2, "0,2", "0", "0,5", "0,9"); },
+         {identisch}},
+        {"weit draußen, identisch", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346");
+             zweiPunkte(t, 2, "12345,7", "2345,8", "12345,9", "2346,2");
+         },
+         {identisch}},
+        {"weit draußen, parallel", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346");
+             zweiPunkte(t, 2, "12345,7", "2345,9", "12345,9", "2346,3");
+         },
+         {parallel}},
+        {"weit draußen, schneiden", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000000,1", "1000000,1", "1000000,3", "1000000,3");
+             zweiPunkte(t, 2, "1000000,1", "1000000,3", "1000000,3", "1000000,1");
+         },
+         {schneiden}},
+
+        // ---- two segments ----
+        {"Strecken hintereinander", B::berechneZweiStreckenR2,
+         [](TR2Tab& t) { punkte(t, {"0,1", "0,2", "0,4", "0,8", "0,5", "1", "0,7", "1,4"}); },
+         {"Die Strecken liegen auf derselben Geraden und haben keinen Punkt gemeinsam"}},
+        {"Strecken ineinander", B::berechneZweiStreckenR2,
+         [](TR2Tab& t) { punkte(t, {"0,3", "0,1", "0,9", "0,4", "0,5", "0,2", "0,7", "0,3"}); },
+         {"Die Strecken liegen ineinander"}},
+        {"Strecken ineinander, negativ", B::berechneZweiStreckenR2,
+         [](TR2Tab& t) { punkte(t, {"-0,4", "-0,2", "-1,3", "-0,5", "-0,7", "-0,3", "-1", "-0,4"}); },
+         {"Die Strecken liegen ineinander"}},
+        {"Strecken um 3*10^(-9) verschoben", B::berechneZweiStreckenR2,
+         [](TR2Tab& t) {
+             punkte(t, {"-0,84", "0,4", "-0,93", "0,49", "-0,840000003", "0,399999997", "-0,930000003", "0,489999997"});
+         },
+         {"Die Strecken P1P2 und P3P4 sind echt parallel."}},
+        {"Strecken kreuzen sich weit draußen", B::berechneZweiStreckenR2,
+         [](TR2Tab& t) { punkte(t, {"10000,1", "10000,1", "10000,5", "10000,5", "10000,1", "10000,5", "10000,5", "10000,1"}); },
+         {"Die Strecken P1P2 und P3P4 liegen auf verschiedenen Geraden und schneiden sich in einem Punkt."}},
+
+        // ---- a point against a segment, ray and line far out ----
+        {"Mitte der Strecke", B::berechnePunktStreckeR2,
+         [](TR2Tab& t) { punkte(t, {"12345,7", "2345,8", "12345,6", "2345,6", "12345,8", "2346"}); },
+         {"Der Punkt P1=(12345,7; 2345,8) liegt auf der Strecke P2P3.", "Der Abstand beträgt 0"}},
+        {"auf der Geraden", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) { zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346"); punkte(t, {"12345,7", "2345,8"}); },
+         {"Der Punkt liegt auf der Geraden"}},
+        {"auf der Halbgeraden", B::berechnePunktHalbGeradeR2,
+         [](TR2Tab& t) { zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346"); punkte(t, {"12345,7", "2345,8"}); },
+         {"Der Punkt liegt auf der Halbgeraden", "Der Abstand beträgt 0"}},
+
+        // ---- circles ----
+        {"Punkt auf dem Kreis", B::berechnePunktKreisR2,
+         [](TR2Tab& t) { punkte(t, {"0,4", "0,6"}); kreisEingeben(t, 1, "0,1", "0,2", "0,5"); },
+         {"(0,4; 0,6) liegt auf dem Kreis."}},
+        {"Punkt knapp außerhalb eines winzigen Kreises", B::berechnePunktKreisR2,
+         [](TR2Tab& t) { punkte(t, {"0,0000018", "0,00000240000024"}); kreisEingeben(t, 1, "0", "0", "0,000003"); },
+         {" liegt im Äußeren des Kreises."}},
+        {"Kreise berühren sich außen", B::berechneZweiKreiseR2,
+         [](TR2Tab& t) { kreisEingeben(t, 1, "0,1", "0,1", "0,3"); kreisEingeben(t, 2, "0,4", "0,5", "0,2"); },
+         {"Die Kreise berühren sich außen"}},
+        {"Kreise berühren sich innen, weit draußen", B::berechneZweiKreiseR2,
+         [](TR2Tab& t) {
+             kreisEingeben(t, 1, "100000,1", "100000,1", "0,7");
+             kreisEingeben(t, 2, "100000,4", "100000,5", "0,2");
+         },
+         {"Die Kreise berühren sich innen"}},
+        {"Gerade berührt den Kreis", B::berechneGeradeKreisR2,
+         [](TR2Tab& t) { koordinaten(t, 1, "0", "1", "0,3"); kreisEingeben(t, 1, "0,1", "0,1", "0,2"); },
+         {"Kreis und Gerade berühren sich"}},
+        {"Gerade berührt den Kreis weit draußen", B::berechneGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "10000,1", "10000,5", "10000,7", "10000,5");
+             kreisEingeben(t, 1, "10000,4", "10000,3", "0,2");
+         },
+         {"Kreis und Gerade berühren sich"}},
+    };
+    return f;
+}
+
+TEST_F(R2TabTest, VerdictsOnTypedDecimalsAreExact)
+{
+    for (const TFall& f : faelle()) {
+        SCOPED_TRACE(f.name);
+        waehlen(f.aufgabe);
+        f.eingabe(tab);
+        recorder.meldungen.clear();
+        berechne();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
+        for (const std::string& satz : f.saetze)
+            EXPECT_TRUE(std::any_of(memo.begin(), memo.end(),
+                                    [&](const std::string& z) { return z.ends_with(satz); }))
+                << "missing: " << satz << "\nmemo:\n" << ::testing::PrintToString(memo);
+    }
+}
+
+}  // namespace
+
+}  // namespace test_r2ExaktTest
