@@ -9,7 +9,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -81,7 +80,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
             break;
         case 0: {
             const TVektorR3 radius = vektorDifferenz(p, m);
-            if (produktToleranz::skalarNull(skalarProdukt(gerade.richtungsVektor, radius),
+            if (skalarNull(skalarProdukt(gerade.richtungsVektor, radius),
                                             gerade.richtungsVektor, radius)) {
                 lageKreisGeradeR3 = L::geradeSchneidetEbeneUndIstTangente;
                 zeileAnfuegen("Da der Abstand gleich dem Kreisradius ist und der Richtungsvektor der "
