@@ -202,8 +202,18 @@ long double TEuklidGeoR3::quotient(long double a, long double b) const
 long double TEuklidGeoR3::gemerkt(const mpq_class& q) const
 {
     const long double wert = gerundet(q);
-    exakteEingaben.merken(wert, q);
+    // 0 is exact without a note; an engine whose table stays empty (the
+    // drawings' own engines) keeps it empty.
+    if (sgn(q) != 0)
+        exakteEingaben.merken(wert, q);
     return wert;
+}
+
+long double TEuklidGeoR3::eins() const
+{
+    if (!exakteEingaben.leer())
+        exakteEingaben.merken(1, mpq_class(1));
+    return 1;
 }
 
 TVektorR3 TEuklidGeoR3::gemerkt(const TExakterVektorR3& q) const

@@ -102,6 +102,9 @@ public:
     // a and b.
     long double quotient(long double a, long double b) const;
     TVektorR3 gemerkt(const TExakterVektorR3& q) const;
+    // The 1 that a construction puts into a vector (a direction (1; 0; 0)),
+    // noted as exact while a task with typed numbers runs.
+    long double eins() const;
 
     // ---- errors ----------------------------------------------------------------
 

@@ -26,8 +26,7 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
     const long double b = ebene.b;
     const long double c = ebene.c;
     const long double d = ebene.d;
-    // The 1 of the directions stands for itself.
-    gemerkt(1);
+    eins();
     TEbeneR3 e;
     if (!istNullZahl(a)) {
         e.ortsVektor = erzeugeVektor(quotient(d, a), 0, 0);

@@ -92,6 +92,7 @@ TVektorR3 TEuklidGeoR3::senkrechterVektor(const TVektorR3& p, TEbenenArt eTyp)
         fehlerAnzeigen(9);
         return {};
     }
+    eins();
     switch (eTyp) {
     case TEbenenArt::x_y:
         if (p.x != 0)
@@ -129,7 +130,7 @@ TPunktePaarR3 TEuklidGeoR3::senkrechteVektoren(const TVektorR3& p)
     }
     if (p.x != 0)
         return {{-p.y, p.x, 0}, {-p.z, 0, p.x}};
-    return {{0, -p.z, p.y}, {1, -p.z, p.y}};
+    return {{0, -p.z, p.y}, {eins(), -p.z, p.y}};
 }
 
 TVektorR3 TEuklidGeoR3::senkrechterVektor1(const TVektorR3& p)

@@ -347,6 +347,49 @@ TLageStreckeStrecke lageAufEinerGeraden(const long long (&j)[4])
     return p4 ? L::strAufeinander : L::strHintereinander;
 }
 
+// Points of a circle of radius 1e-6 to 1e6 in the plane z = lage (the
+// direction (3;4;0)/5 keeps them rational), 1e-7 of the radius inside or
+// outside it in its plane, and 1e-7 of the radius above it.
+TEST_F(ExaktTest, PunktUndKreisVonWinzigBisRiesig)
+{
+    for (long long lage : lagen)
+        for (int exponent = -6; exponent <= 6; ++exponent)
+            for (int i = 0; i < 4; ++i) {
+                geo.exakteEingaben.leeren();
+                const int stellen = std::max(0, -exponent) + 9;
+                cpp_int zehner = 1;
+                for (int s = 0; s < stellen; ++s)
+                    zehner *= 10;
+                cpp_int einheit = 1;  // 10^exponent in units of 10^-stellen
+                for (int s = 0; s < exponent + stellen; ++s)
+                    einheit *= 10;
+                const cpp_int winzig = einheit / 10000000;  // 1e-7 of it
+                const auto zahl = [&](const cpp_int& n) { return TZahl{n, stellen}; };
+                const TPunkt m{zahl(lage * zehner), zahl(-lage * zehner), zahl(lage * zehner)};
+                const TZahl radius = zahl(5 * einheit);
+                TPunkt p{zahl(m.x.n + 3 * einheit), zahl(m.y.n + 4 * einheit), m.z};
+                if (i == 1)
+                    p.x.n += 3 * winzig;  // outside
+                if (i == 2)
+                    p.y.n -= 4 * winzig;  // inside
+                if (i == 3)
+                    p.z.n += winzig;  // above the circle
+                const TZahl eins{1, 0};
+                const TVektorR3 mitte = getippt(m);
+                const TKreisR3 kreis{{mitte, {getippt(eins), 0, 0}, {0, getippt(eins), 0}}, mitte, getippt(radius)};
+                TPunktLage ist = TPunktLage::liegtAuf;
+                long double abstand = -1;
+                geo.abstandStrecke(getippt(p), kreis, ist, abstand);
+                const TPunktLage soll = i == 0   ? TPunktLage::liegtAuf
+                                        : i == 1 ? TPunktLage::liegtAussen
+                                        : i == 2 ? TPunktLage::liegtInnen
+                                                 : TPunktLage::liegtNichtAuf;
+                EXPECT_EQ(static_cast<int>(ist), static_cast<int>(soll))
+                    << "Radius " << radius.text() << " an " << lage << ", Fall " << i;
+                EXPECT_EQ(abstand == 0, i == 0);
+            }
+}
+
 // Two segments on one line: behind each other, with a common end, one
 // inside the other, overlapping; and the second moved by 1e-7 of the size,
 // which makes them parallel.
