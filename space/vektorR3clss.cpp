@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -140,9 +140,13 @@ bool TEuklidGeoR3::istGerade(const TGeradeR3& gerade)
 
 bool TEuklidGeoR3::istEbene(const TEbeneInKoordinaten& ebene)
 {
-    if (!geoToleranz::istNull(ebene.a) || !geoToleranz::istNull(ebene.b) ||
-        !geoToleranz::istNull(ebene.c))
+    if (const auto n = exakt(TVektorR3{ebene.a, ebene.b, ebene.c})) {
+        if (!exaktR3::istNull(*n))
+            return true;
+    } else if (!geoToleranz::istNull(ebene.a) || !geoToleranz::istNull(ebene.b) ||
+               !geoToleranz::istNull(ebene.c)) {
         return true;
+    }
     fehlerAnzeigen(2);
     return false;
 }
@@ -165,6 +169,183 @@ bool TEuklidGeoR3::istEbeneInHesseForm(const TEbeneInHesseForm& ebene)
 }
 
 // ---- helpers ------------------------------------------------------------------
+
+std::optional<mpq_class> TEuklidGeoR3::exakt(long double x) const
+{
+    if (auto q = exakteEingaben.exakt(x))
+        return q;
+    // The operations negate coordinates (-b/a, r*u - t*w).
+    if (auto q = exakteEingaben.exakt(-x))
+        return mpq_class(-*q);
+    return std::nullopt;
+}
+
+std::optional<TExakterVektorR3> TEuklidGeoR3::exakt(const TVektorR3& p) const
+{
+    auto x = exakt(p.x);
+    auto y = exakt(p.y);
+    auto z = exakt(p.z);
+    if (!x || !y || !z)
+        return std::nullopt;
+    return TExakterVektorR3{std::move(*x), std::move(*y), std::move(*z)};
+}
+
+long double TEuklidGeoR3::quotient(long double a, long double b) const
+{
+    const auto qa = exakt(a);
+    const auto qb = exakt(b);
+    if (qa && qb && sgn(*qb) != 0)
+        return gemerkt(*qa / *qb);
+    return a / b;
+}
+
+long double TEuklidGeoR3::gemerkt(const mpq_class& q) const
+{
+    const long double wert = gerundet(q);
+    // 0 is exact without a note; an engine whose table stays empty (the
+    // drawings' own engines) keeps it empty.
+    if (sgn(q) != 0)
+        exakteEingaben.merken(wert, q);
+    return wert;
+}
+
+long double TEuklidGeoR3::eins() const
+{
+    if (!exakteEingaben.leer())
+        exakteEingaben.merken(1, mpq_class(1));
+    return 1;
+}
+
+TVektorR3 TEuklidGeoR3::gemerkt(const TExakterVektorR3& q) const
+{
+    return {gemerkt(q.x), gemerkt(q.y), gemerkt(q.z)};
+}
+
+TVektorR3 TEuklidGeoR3::erzeugeVektor(long double x, long double y, long double z) const
+{
+    TVektorR3 v = TEuklidGeo::erzeugeVektor(x, y, z);
+    if (exakt(x))
+        v.x = x;
+    if (exakt(y))
+        v.y = y;
+    if (exakt(z))
+        v.z = z;
+    return v;
+}
+
+bool TEuklidGeoR3::istNullZahl(long double x) const
+{
+    if (const auto q = exakt(x))
+        return sgn(*q) == 0;
+    return geoToleranz::istNull(x);
+}
+
+bool TEuklidGeoR3::istNullVektor(const TVektorR3& p) const
+{
+    if (const auto q = exakt(p))
+        return exaktR3::istNull(*q);
+    return TEuklidGeo::istNullVektor(p);
+}
+
+bool TEuklidGeoR3::sindIdentisch(const TVektorR3& p1, const TVektorR3& p2) const
+{
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    if (q1 && q2)
+        return exaktR3::gleich(*q1, *q2);
+    return TEuklidGeo::sindIdentisch(p1, p2);
+}
+
+TVektorR3 TEuklidGeoR3::vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const
+{
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    if (q1 && q2)
+        return gemerkt(exaktR3::differenz(*q1, *q2));
+    return TEuklidGeo::vektorDifferenz(p1, p2);
+}
+
+bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
+                                     long double& skalar) const
+{
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    if (!q1 || !q2)
+        return TEuklidGeo::linearUnabhaengig(p1, p2, skalar);
+    if (exaktR3::istNull(*q1) || exaktR3::istNull(*q2))
+        return false;
+    // The factor from the largest component of p2, as for inexact data.
+    const long double bx = std::fabs(p2.x);
+    const long double by = std::fabs(p2.y);
+    const long double bz = std::fabs(p2.z);
+    if (bx >= by && bx >= bz)
+        skalar = gemerkt(q1->x / q2->x);
+    else if (by >= bz)
+        skalar = gemerkt(q1->y / q2->y);
+    else
+        skalar = gemerkt(q1->z / q2->z);
+    return !exaktR3::istNull(exaktR3::kreuz(*q1, *q2));
+}
+
+bool TEuklidGeoR3::skalarNull(long double s, const TVektorR3& u, const TVektorR3& v) const
+{
+    const auto qu = exakt(u);
+    const auto qv = exakt(v);
+    if (qu && qv)
+        return sgn(exaktR3::skalar(*qu, *qv)) == 0;
+    return nullRegelR3::skalarNull(s, u, v);
+}
+
+bool TEuklidGeoR3::erfuelltGleichung(const TVektorR3& n, const TVektorR3& p, long double d) const
+{
+    const auto qn = exakt(n);
+    const auto qp = exakt(p);
+    const auto qd = exakt(d);
+    if (qn && qp && qd)
+        return exaktR3::skalar(*qn, *qp) == *qd;
+    const long double s = n.x * p.x + n.y * p.y + n.z * p.z;
+    const long double groesse =
+        std::fabs(n.x * p.x) + std::fabs(n.y * p.y) + std::fabs(n.z * p.z) + std::fabs(d);
+    return nullRegelR3::istNull(s - d, groesse);
+}
+
+int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r,
+                                    const std::optional<mpq_class>& rExakt) const
+{
+    const auto qp = exakt(p);
+    const auto qq = exakt(q);
+    if (qp && qq && rExakt) {
+        const TExakterVektorR3 d = exaktR3::differenz(*qp, *qq);
+        return cmp(exaktR3::skalar(d, d), *rExakt * *rExakt);
+    }
+    const long double abstand = nullRegelR3::laenge(
+        {p.x - q.x, p.y - q.y, p.z - q.z});
+    const long double groesse = nullRegelR3::laenge(p) + nullRegelR3::laenge(q) + std::fabs(r);
+    if (nullRegelR3::istNull(abstand - r, groesse))
+        return 0;
+    return abstand < r ? -1 : 1;
+}
+
+int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const
+{
+    return vergleicheAbstand(p, q, r, exakt(r));
+}
+
+TEuklidGeoR3::TRadienVergleich TEuklidGeoR3::vergleicheRadien(const TVektorR3& m1, long double r1,
+                                                             const TVektorR3& m2, long double r2) const
+{
+    const auto q1 = exakt(r1);
+    const auto q2 = exakt(r2);
+    const bool exakteRadien = q1 && q2;
+    TRadienVergleich v;
+    v.gleicheMitte = vergleicheAbstand(m1, m2, 0, mpq_class(0)) == 0;
+    v.gleicheRadien = exakteRadien ? *q1 == *q2 : nullRegelR3::istNull(r1 - r2, std::fabs(r1) + std::fabs(r2));
+    v.zurDifferenz = vergleicheAbstand(
+        m1, m2, std::fabs(r1 - r2), exakteRadien ? std::optional<mpq_class>(abs(*q1 - *q2)) : std::nullopt);
+    v.zurSumme = vergleicheAbstand(m1, m2, r1 + r2,
+                                   exakteRadien ? std::optional<mpq_class>(*q1 + *q2) : std::nullopt);
+    return v;
+}
 
 bool TEuklidGeoR3::istEckpunkt(const TVektorR3& p, const TPunktePaarR3& strecke) const
 {
@@ -196,27 +377,32 @@ bool TEuklidGeoR3::habenGemeinsamenEckpunkt(const TPunktePaarR3& strecke1,
 TEuklidGeoR3::TLageAufTraeger TEuklidGeoR3::lageAufTraeger(const TVektorR3& a, const TVektorR3& u,
                                                            const TVektorR3& p) const
 {
-    const auto groesster = [](const TVektorR3& v) {
-        return std::max({geoToleranz::betrag(v.x), geoToleranz::betrag(v.y), geoToleranz::betrag(v.z)});
-    };
-    const long double groesse = std::max({groesster(a), groesster(u), groesster(p)});
-    const long double laengeU = produktToleranz::laenge(u);
     TLageAufTraeger lage;
-    lage.spiel = produktToleranz::relativ * groesse / laengeU;
     const TVektorR3 d = vektorDifferenz(p, a);
+    const auto qa = exakt(a);
+    const auto qu = exakt(u);
+    const auto qp = exakt(p);
+    if (qa && qu && qp) {
+        const TExakterVektorR3 qd = exaktR3::differenz(*qp, *qa);
+        lage.aufGerade = exaktR3::istNull(exaktR3::kreuz(qd, *qu));
+        if (lage.aufGerade) {
+            lage.tExakt = exaktR3::skalar(qd, *qu) / exaktR3::skalar(*qu, *qu);
+            lage.t = gemerkt(*lage.tExakt);
+        }
+        return lage;
+    }
+    // The distance |d x u| / |u| against the rounding of d = p - a and of
+    // the products, not against the position of the figure.
+    const long double laengeU = nullRegelR3::laenge(u);
+    const long double groesse =
+        (nullRegelR3::laenge(a) + nullRegelR3::laenge(p) + nullRegelR3::laenge(d)) * laengeU;
+    lage.spiel = nullRegelR3::schranke(groesse) / (laengeU * laengeU);
     if (istNullVektor(d)) {
         lage.aufGerade = true;
         return lage;
     }
-    if (!linearUnabhaengig(d, u, lage.t)) {
-        lage.aufGerade = true;
+    if (!nullRegelR3::istNull(nullRegelR3::laenge(vektorProdukt(d, u)), groesse))
         return lage;
-    }
-    // The distance |d x u| / |u| against the size of the data.
-    if (produktToleranz::laenge(vektorProdukt(d, u)) > produktToleranz::relativ * groesse * laengeU) {
-        lage.t = 0;
-        return lage;
-    }
     lage.aufGerade = true;
     lage.t = skalarProdukt(d, u) / (laengeU * laengeU);
     return lage;
@@ -251,7 +437,7 @@ TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const std::string&
                       " nicht auf der Strecke.");
         return TPunktLage::liegtNichtAuf;
     }
-    if (t < -lage.spiel || t > 1 + lage.spiel) {
+    if (!lage.abAnfang() || !lage.bisEnde()) {
         zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
                       ") keine Zahl zwischen 0 und 1 " + "(einschließlich) ist, liegt der Punkt " +
                       pName + " nicht auf der Strecke.");

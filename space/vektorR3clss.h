@@ -16,10 +16,14 @@
 // by the constructor and by the validators that say so; callers clear it
 // before a task and test it afterwards.
 //
-// Tolerances (core/toleranz.h): "zero" |x| <= 1e-16, "equal" the program's
-// default rule; the classifications of lines and planes test components
-// against 1e-100; the text forms compare coefficients with 0, 1 and -1
-// exactly.
+// Verdicts: on typed numbers (noted in exakteEingaben) the positions of
+// points, lines, rays, segments, planes, circles and spheres are decided
+// with exact rationals (space/exaktR3.h); on other data by the relative
+// rule of core/nullRegel.h against the sizes of what a value is made of.
+// Steps that only choose a way of computing keep the tolerances of
+// core/toleranz.h: "zero" |x| <= 1e-16, "equal" the program's default rule;
+// the classifications of lines and planes test components against 1e-100;
+// the text forms compare coefficients with 0, 1 and -1 exactly.
 //
 // Implementation files by concern: vektorR3clss.cpp (creation, errors,
 // validators, helpers, text forms), vektorR3clss_vektoralgebra.cpp,
@@ -63,6 +67,8 @@
 #include "linalg2d/lage.h"
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/vektorRecords.h"
+#include "core/exakteZahl.h"
+#include "space/exaktR3.h"
 #include "space/figurRecordsR3.h"
 #include "space/lageR3.h"
 
@@ -78,6 +84,27 @@ public:
     TMatrizenRechnung matrizenRechnung;
     // Show each raised error at once in the message box.
     bool anzeigen = false;
+
+    // ---- exact values ------------------------------------------------------------
+    // The typed numbers of the running computation with their exact values:
+    // the tab clears the table when a task starts and notes every number it
+    // reads. A verdict whose numbers all have exact values is decided with
+    // rational arithmetic; the vector operations below note the exact values
+    // of what they compute from such numbers (differences, sums, multiples,
+    // scalar and cross products, intersection points), so that the verdicts
+    // on those stay exact. Everything else is judged by core/nullRegel.h.
+    mutable TExakteEingaben exakteEingaben;
+    std::optional<mpq_class> exakt(long double x) const;
+    std::optional<TExakterVektorR3> exakt(const TVektorR3& p) const;
+    // The 80-bit value nearest to q, noted with q.
+    long double gemerkt(const mpq_class& q) const;
+    // a / b, rounded once from the exact quotient (and noted) for exact
+    // a and b.
+    long double quotient(long double a, long double b) const;
+    TVektorR3 gemerkt(const TExakterVektorR3& q) const;
+    // The 1 that a construction puts into a vector (a direction (1; 0; 0)),
+    // noted as exact while a task with typed numbers runs.
+    long double eins() const;
 
     // ---- errors ----------------------------------------------------------------
 
@@ -116,6 +143,44 @@ public:
     bool istKegel(const TKegel& kegel);
 
     // ---- helpers of the engine's operations -----------------------------------
+    // Exact for exact vectors, else as in TEuklidGeo.
+
+    // Tiny components are rounding and become 0 only for inexact values.
+    using TEuklidGeo::erzeugeVektor;
+    TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
+    // x = 0: exactly for an exact x, else within the default rule.
+    bool istNullZahl(long double x) const;
+    using TEuklidGeo::istNullVektor;
+    using TEuklidGeo::sindIdentisch;
+    using TEuklidGeo::vektorDifferenz;
+    bool istNullVektor(const TVektorR3& p) const;
+    bool sindIdentisch(const TVektorR3& p1, const TVektorR3& p2) const;
+    TVektorR3 vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const;
+    // p1 = skalar*p2 (the null vector counts as dependent, skalar 0).
+    bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, long double& skalar) const;
+    // The scalar product s = u*v is zero: exactly for exact vectors, else by
+    // core/nullRegel.h against its terms.
+    bool skalarNull(long double s, const TVektorR3& u, const TVektorR3& v) const;
+    // n*p = d: exactly for exact data, else by core/nullRegel.h against the
+    // terms of n*p and d.
+    bool erfuelltGleichung(const TVektorR3& n, const TVektorR3& p, long double d) const;
+    // The sign of |p - q| - r (r >= 0, rExakt its exact value where known):
+    // exactly when p, q and r are exact, else 0 within core/nullRegel.h's
+    // bound for the sizes of p, q and r.
+    int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r,
+                          const std::optional<mpq_class>& rExakt) const;
+    int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const;
+    // Two circles or spheres: the distance of the centres against 0, the
+    // difference and the sum of the radii (signs as vergleicheAbstand), and
+    // whether the radii are equal.
+    struct TRadienVergleich {
+        bool gleicheMitte = false;
+        bool gleicheRadien = false;
+        int zurDifferenz = 0;
+        int zurSumme = 0;
+    };
+    TRadienVergleich vergleicheRadien(const TVektorR3& m1, long double r1, const TVektorR3& m2,
+                                      long double r2) const;
 
     // p coincides with an end point of the segment.
     bool istEckpunkt(const TVektorR3& p, const TPunktePaarR3& strecke) const;
@@ -125,19 +190,20 @@ public:
     // strecke1.punkt2 when it is one; false (p unchanged) otherwise. No text.
     bool habenGemeinsamenEckpunkt(const TPunktePaarR3& strecke1, const TPunktePaarR3& strecke2,
                                   TVektorR3& p) const;
-    // Where p lies with respect to the line a + t*u (u not the null vector).
-    // The factor of the strict test linearUnabhaengig(p - a, u) decides
-    // first; what that test calls independent is judged again against the
-    // size of the data: p lies on the line when its distance from it is at
-    // most produktToleranz::relativ times the largest coordinate of a, u and
-    // p (a computed crossing point carries rounding of that order), t is
-    // then the projection. spiel is the same share of the size in units of
-    // the parameter: a parameter within spiel of the end of its range is at
-    // that end.
+    // Where p lies with respect to the line a + t*u (u not the null vector):
+    // on it or not, and its parameter t. Exact data are decided exactly
+    // (t too); otherwise p lies on the line when its distance is zero by
+    // core/nullRegel.h against the sizes of a, u and p, and spiel is that
+    // bound in units of the parameter: a parameter within spiel of the end
+    // of its range is at that end.
     struct TLageAufTraeger {
         bool aufGerade = false;
         long double t = 0;
         long double spiel = 0;
+        std::optional<mpq_class> tExakt;
+        // t >= 0, t <= 1 (within spiel for inexact data).
+        bool abAnfang() const { return tExakt ? sgn(*tExakt) >= 0 : t >= -spiel; }
+        bool bisEnde() const { return tExakt ? *tExakt <= 1 : t <= 1 + spiel; }
     };
     TLageAufTraeger lageAufTraeger(const TVektorR3& a, const TVektorR3& u, const TVektorR3& p) const;
     // liegtAuf or liegtNichtAuf, with worked text (no heading) that calls the
@@ -205,6 +271,9 @@ public:
     using TEuklidGeo::linearUnabhaengig;
     // The triple product is not zero. No text.
     bool linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
+    // The triple product s of p1, p2, p3 is zero: exactly for exact
+    // vectors, else by core/nullRegel.h against the product of the lengths.
+    bool spatNull(long double s, const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3) const;
     // 2 vectors: not multiples of each other; 3: triple product not zero;
     // 4 or more: false. Fewer than 2 raise error 200 (false). No text.
     bool linearUnabhaengig(const TVektorR3Feld& feld);
@@ -307,12 +376,14 @@ public:
     // liegtNichtAuf. Nothing is validated: a null direction makes every
     // point lie on the line.
 
-    // n*p equals d within 1e-10.
+    // n*p equals d (erfuelltGleichung).
     TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene);
     // The coordinate equations o + r*u + s*v = p: two of them solved by
-    // Cramer's rule, the third checked within 1e-10.
+    // Cramer's rule, the third checked (exactly: p - o perpendicular to
+    // u x v; else by core/nullRegel.h).
     TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneR3& ebene);
-    // n*(p - ortsVektor) is zero (|x| <= 1e-16).
+    // n*(p - ortsVektor) is zero (exactly, or by core/nullRegel.h against
+    // the sizes of n, p and ortsVektor).
     TPunktLage lagePunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene);
     // p - ortsVektor is a multiple of the direction.
     TPunktLage lagePunktGerade(const TVektorR3& p, const TGeradeR3& gerade);
@@ -324,12 +395,13 @@ public:
     // punkt1) with t from 0 to 1, lies on the segment (lageAufTraeger: on
     // the line and t from -spiel to 1 + spiel).
     TPunktLage lagePunktStrecke(const TVektorR3& p, const TPunktePaarR3& strecke);
-    // By the distance from the centre (with its text): on the sphere within
-    // 1e-10 of the radius, else inside or outside.
+    // By the distance from the centre (with its text) against the radius
+    // (vergleicheAbstand): on the sphere, inside or outside.
     TPunktLage lagePunktKugel(const TVektorR3& p, const TKugel& kugel);
     // konzentrisch, identisch, beruehrenSichInnen, liegenIneinander,
     // beruehrenSichAussen, kreiseSchneidenSich or liegenAuseinander, by the
-    // distance of the centres and the radii (touching within 1e-10).
+    // distance of the centres against the sum and the difference of the
+    // radii (vergleicheAbstand).
     TLageZweiKreise lageKugeln(const TKugel& kugel1, const TKugel& kugel2);
     // p1 = p2, or p3 on the line through p1 and p2.
     bool liegenAufEinerGeraden(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3);
@@ -345,7 +417,7 @@ public:
     // normal is turned towards the plane as seen from the origin, so a point
     // beyond the plane gives a positive, one on the origin's side a negative
     // value; for a plane through the origin the value is never negative.
-    // Within 1e-10 of 0 it is 0. Not validated: the coordinate form needs
+    // A point in the plane (lagePunktEbene) has the distance 0. Not validated: the coordinate form needs
     // a, b, c not all zero, the parameter form independent directions, the
     // Hesse form a normal that is not null. Callers that show it as a length
     // show its absolute value; the sign tells the half-space.
@@ -620,8 +692,10 @@ public:
     // for beruehrenSichInnen, kreiseSchneidenSich and beruehrenSichAussen.
     TKreisR3 schnittZweiKugeln(const TKugel& kugel1, const TKugel& kugel2,
                                TLageZweiKreise& lageZweiKugeln);
-    // A discriminant within 1e-10 of 0 counts as 0 (tangente); a null
-    // direction gives passante.
+    // The sign of the discriminant decides (exactly for exact data, then
+    // the touching point is exact; else a discriminant that is zero by
+    // core/nullRegel.h counts as 0: tangente); a null direction gives
+    // passante.
     TPunktePaarR3 schnittGeradeKugel(const TGeradeR3& gerade, const TKugel& kugel,
                                      TLageGeradeKreis& lageGeradeKugel);
     // The pair of the carrier line, narrowed to the crossing on the ray;
@@ -715,7 +789,7 @@ public:
     // point M + r*unit(u + v).
     TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TKreisR3& kreis, TPunktLage& punktLage,
                                  long double& abstand);
-    // liegtAuf (within 1e-10), liegtInnen or liegtAussen; from the centre
+    // liegtAuf (vergleicheAbstand), liegtInnen or liegtAussen; from the centre
     // the point M + (r; 0; 0).
     TPunktePaarR3 abstandStrecke(const TVektorR3& p, const TKugel& kugel, TPunktLage& punktLage,
                                  long double& abstand);
@@ -977,12 +1051,34 @@ public:
 private:
     // ---- shared steps of the operations above ----------------------------------------
 
+    // The exact equation n*X = d of a plane whose numbers are exact.
+    struct TExakteGleichung {
+        TExakterVektorR3 n;
+        mpq_class d;
+    };
+    std::optional<TExakteGleichung> exakteGleichung(const TEbeneInKoordinaten& ebene) const;
+    std::optional<TExakteGleichung> exakteGleichung(const TEbeneR3& ebene) const;
+    std::optional<TExakteGleichung> exakteGleichung(const TEbeneInHesseForm& ebene) const;
+    // How two planes lie, for exact data; nullopt otherwise.
+    static std::optional<TLageZweiEbenen> exakteLage(const std::optional<TExakteGleichung>& e1,
+                                                     const std::optional<TExakteGleichung>& e2);
+    // Where a line that is known to meet the plane e meets it, for exact
+    // data: the parameter r and the point, each rounded once from its
+    // exact value (and noted). nullopt for inexact data.
+    std::optional<TVektorR3> exakterSchnitt(const TGeradeR3& g,
+                                            const std::optional<TExakteGleichung>& e,
+                                            long double& r) const;
+
     // geradeToStr(g, 'r', 2)
     std::string geradenText(const TGeradeR3& g) const;
     // ortsVektor + r*richtungsVektor
     TVektorR3 punktAufGerade(const TGeradeR3& g, long double r) const;
     // The two lines of substituting the line into a plane equation.
     void einsetzZeilen(const TGeradeR3& g, long double r, const TVektorR3& s, const char* worte);
+    // n*u = 0: exactly for exact vectors, else by core/nullRegel.h against
+    // groesse*|u|, groesse the size n is made of (|n|, or |u1|*|u2| for
+    // n = u1 x u2).
+    bool senkrechtZurNormalen(const TVektorR3& n, const TVektorR3& u, long double groesse) const;
     // The line against a plane with normal n (Hesse and parameter form);
     // groesse is the size n is made of (|n|, or |u|*|v| for n = u x v), the
     // scale of the zero test of n*richtungsVektor.
@@ -997,9 +1093,9 @@ private:
         const char* form, const TPunktePaarR3& strecke, TLageStreckeEbene& lageStreckeEbene,
         const std::function<TVektorR3(const TGeradeR3&, TLageGeradeEbene&)>& schnitt,
         const std::function<bool(const TVektorR3&)>& senkrecht, const char* senkrechtText);
-    // Whether the plane holds the origin; leaves no text.
+    // Whether the plane holds p; leaves no text.
     template <class TEbene>
-    bool ursprungInEbene(const TEbene& ebene);
+    bool punktInEbene(const TVektorR3& p, const TEbene& ebene);
     // The distance of skew lines through the plane of gerade1 parallel to
     // gerade2.
     long double abstandWindschieferGeraden(const TGeradeR3& gerade1, const TGeradeR3& gerade2);

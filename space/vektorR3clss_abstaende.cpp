@@ -15,12 +15,13 @@ namespace {
 
 // The steps that the plane forms share once the unit normal n0 and a point
 // q of the plane are known: the orientation of n0, the difference vector,
-// the signed distance, and its text. zeile appends a line; ursprungInEbene
-// tests (without leaving text) whether the plane contains the origin.
+// the signed distance, and its text. zeile appends a line; inEbene tests
+// (without leaving text) whether the plane contains a point: the origin
+// for the side, p for the distance 0.
 long double abstandAusNormale(const TEuklidGeoR3& geo, const TVektorR3& p, TVektorR3 n0,
                               const TVektorR3& q, const char* verbindung,
                               const std::function<void(const std::string&)>& zeile,
-                              const std::function<bool()>& ursprungInEbene)
+                              const std::function<bool(const TVektorR3&)>& inEbene)
 {
     if (geo.skalarProdukt(n0, q) < 0)
         n0 = geo.skalarMultiplikation(-1, n0);
@@ -28,9 +29,9 @@ long double abstandAusNormale(const TEuklidGeoR3& geo, const TVektorR3& p, TVekt
           geo.vektorToStr(q, 2) + " gebildet.");
     long double abstand = geo.skalarProdukt(n0, geo.vektorDifferenz(p, q));
     // A plane through the origin has no side of the origin: never negative.
-    if (abstand < 0 && ursprungInEbene())
+    if (abstand < 0 && inEbene(TVektorR3{}))
         abstand = -abstand;
-    if (geo.fastGleich(abstand, 0))
+    if (inEbene(p))
         abstand = 0;
     zeile("Der Abstand "s + floatToDezimalStr(abstand) +
           " ergibt sich als Skalarprodukt zwischen dem Normalenvektor und diesem Differenzvektor.");
@@ -54,7 +55,7 @@ long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInKo
     zeileAnfuegen("Fortsetzung der Abstandsberechnung");
     return abstandAusNormale(*this, p, n0, q, " und dem gerade bestimmten Punktvektor ",
                              [this](const std::string& z) { zeileAnfuegen(z); },
-                             [this, &ebene] { return ursprungInEbene(ebene); });
+                             [this, &ebene](const TVektorR3& x) { return punktInEbene(x, ebene); });
 }
 
 long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneR3& ebene)
@@ -66,7 +67,7 @@ long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneR3& 
     zeileAnfuegen(normalenZeile + vektorToStr(n0, 2));
     return abstandAusNormale(*this, p, n0, ebene.ortsVektor, " und dem Ortsvektor der Ebene ",
                              [this](const std::string& z) { zeileAnfuegen(z); },
-                             [this, &ebene] { return ursprungInEbene(ebene); });
+                             [this, &ebene](const TVektorR3& x) { return punktInEbene(x, ebene); });
 }
 
 long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene)
@@ -79,12 +80,11 @@ long double TEuklidGeoR3::abstandPunktEbene(const TVektorR3& p, const TEbeneInHe
                   vektorToStr(n0, 2));
     return abstandAusNormale(*this, p, n0, ebene.ortsVektor, " und dem Ortsvektor der Ebene ",
                              [this](const std::string& z) { zeileAnfuegen(z); },
-                             [this, &ebene] { return ursprungInEbene(ebene); });
+                             [this, &ebene](const TVektorR3& x) { return punktInEbene(x, ebene); });
 }
 
 template <class TEbene>
-bool TEuklidGeoR3::ursprungInEbene(const TEbene& ebene)
+bool TEuklidGeoR3::punktInEbene(const TVektorR3& p, const TEbene& ebene)
 {
-    return ohneText(
-        [&] { return lagePunktEbene(erzeugeNullVektorR3(), ebene) == TPunktLage::liegtAuf; });
+    return ohneText([&] { return lagePunktEbene(p, ebene) == TPunktLage::liegtAuf; });
 }

@@ -10,7 +10,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -140,7 +139,7 @@ long double TEuklidGeoR3::abstandGeradeEbeneMit(const char* form, const TGeradeR
     zeileAnfuegen("Zunächst wird ein Normalenvektor n der Ebene bestimmt: n="s + vektorToStr(n));
     zeileAnfuegen("und das Skalarprodukt von n mit dem Richtungsvektor der Geraden gebildet.");
     const TVektorR3& u = gerade.richtungsVektor;
-    if (!produktToleranz::istNull(skalarProdukt(n, u), groesse * produktToleranz::laenge(u))) {
+    if (!senkrechtZurNormalen(n, u, groesse)) {
         lageGeradeEbene = TLageGeradeEbene::geradeSchneidetEbene;
         zeileAnfuegen("Da das Skalarprodukt von 0 verschieden ist, schneiden sich Gerade und Ebene. "
                       "Der Abstand ist 0.");
@@ -165,7 +164,7 @@ long double TEuklidGeoR3::abstandGeradeEbene(const TGeradeR3& gerade, const TEbe
                                              TLageGeradeEbene& lageGeradeEbene)
 {
     const TVektorR3 n = normalenVektor(ebene);
-    return abstandGeradeEbeneMit("Koordinatenform", gerade, n, produktToleranz::laenge(n), lageGeradeEbene,
+    return abstandGeradeEbeneMit("Koordinatenform", gerade, n, nullRegelR3::laenge(n), lageGeradeEbene,
                                  [&] { return abstandPunktEbene(gerade.ortsVektor, ebene); });
 }
 
@@ -173,8 +172,8 @@ long double TEuklidGeoR3::abstandGeradeEbene(const TGeradeR3& gerade, const TEbe
                                              TLageGeradeEbene& lageGeradeEbene)
 {
     return abstandGeradeEbeneMit("Parameterform", gerade, normalenVektor(ebene),
-                                 produktToleranz::laenge(ebene.richtungsVektor1) *
-                                     produktToleranz::laenge(ebene.richtungsVektor2),
+                                 nullRegelR3::laenge(ebene.richtungsVektor1) *
+                                     nullRegelR3::laenge(ebene.richtungsVektor2),
                                  lageGeradeEbene,
                                  [&] { return abstandPunktEbene(gerade.ortsVektor, ebene); });
 }
@@ -236,8 +235,9 @@ long double TEuklidGeoR3::abstandEbenenMitLage(const char* ueberschrift,
     zeileAnfuegen("Die Ebenen sind parallel, da die Normalenvektoren Vielfache voneinander sind.");
     zeileAnfuegen("Der Abstand berechnet sich z.B. als Abstand zwischen einem Punkt, der in der "
                   "einen Ebene liegt, und der anderen Ebene.");
+    // A point in the other plane has the distance 0 exactly.
     const long double abstand = std::fabs(punktAbstand());
-    if (geoToleranz::istNull(abstand)) {
+    if (abstand == 0) {
         lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
         zeileAnfuegen("Da der Abstand 0 ist, sind die Ebenen identisch.");
     } else {

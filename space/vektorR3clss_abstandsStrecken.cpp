@@ -48,21 +48,35 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
     zeileAnfuegen("d1 = "s + vektorToStr(d1, 2) + " ist der Streckenvektor");
     const TVektorR3 d2 = vektorDifferenz(p, p2);
     zeileAnfuegen("d2 = "s + vektorToStr(d2, 2) + " ist der Vektor vom Streckenendpunkt P2 nach P1");
-    long double t = 0;
-    if (linearUnabhaengig(d2, d1, t)) {
+    const TLageAufTraeger lage = lageAufTraeger(p2, d1, p);
+    const long double t = lage.t;
+    if (!lage.aufGerade) {
         punktLage = TPunktLage::liegtNichtAuf;
         zeileAnfuegen("Da die Vektoren d1 und d2 keine Vielfache voneinander sind, liegt der Punkt P1 "
                       "nicht auf der Strecke.");
         zeileAnfuegen("Um den Abstand zur Strecke zu berechnen, wird das Lot von P1 auf die Gerade "
                       "durch die Streckenendpunkte gefällt.");
         const TGeradeR3 g = erzeugeGerade(p2, p3);
-        const TVektorR3 fuss = lotStrecke(p, g).punkt2;
+        TVektorR3 fuss = lotStrecke(p, g).punkt2;
         // The foot lies on the carrier line by construction; whether it lies
         // on the segment is decided by its parameter along d1 (a test of
-        // multiples would see a rounded foot beside the segment).
-        const long double tFuss =
-            skalarProdukt(vektorDifferenz(fuss, p2), d1) / skalarProdukt(d1, d1);
-        if (geoToleranz::vergleiche(tFuss, 0) >= 0 && geoToleranz::vergleiche(tFuss, 1) <= 0)
+        // multiples would see a rounded foot beside the segment). For exact
+        // data the parameter and the foot are exact.
+        bool fussAufStrecke = false;
+        const auto q2 = exakt(p2);
+        const auto q3 = exakt(p3);
+        const auto qp = exakt(p);
+        if (q2 && q3 && qp) {
+            const TExakterVektorR3 qd = exaktR3::differenz(*q3, *q2);
+            const mpq_class tFuss = exaktR3::skalar(exaktR3::differenz(*qp, *q2), qd) / exaktR3::skalar(qd, qd);
+            fuss = gemerkt(exaktR3::summe(*q2, exaktR3::mal(tFuss, qd)));
+            fussAufStrecke = sgn(tFuss) >= 0 && tFuss <= 1;
+        } else {
+            const long double tFuss =
+                skalarProdukt(vektorDifferenz(fuss, p2), d1) / skalarProdukt(d1, d1);
+            fussAufStrecke = geoToleranz::vergleiche(tFuss, 0) >= 0 && geoToleranz::vergleiche(tFuss, 1) <= 0;
+        }
+        if (fussAufStrecke)
             return bisEndpunkt(fuss, "Da der Lotfußpunkt auf der Strecke liegt, ist der Abstand des "
                                      "Punktes P1 von der Strecke gleich der Länge des Lotes:");
         if (betrag(vektorDifferenz(p2, fuss)) >= betrag(vektorDifferenz(p3, fuss)))
@@ -76,7 +90,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
                                "Streckenendpunkt P2:");
     }
     const std::string faktor = floatToDezimalStr(t);
-    if (geoToleranz::vergleiche(t, 0) >= 0 && geoToleranz::vergleiche(t, 1) <= 0) {
+    if (lage.abAnfang() && lage.bisEnde()) {
         punktLage = TPunktLage::liegtAuf;
         zeileAnfuegen("Da d2=t*d1 und der Faktor t (="s + faktor + ") eine Zahl zwischen 0 und 1 " +
                       "(einschließlich) ist, liegt der Punkt P1 auf der Strecke.");
@@ -85,7 +99,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
         return ergebnis;
     }
     punktLage = TPunktLage::liegtNichtAuf;
-    if (t >= 0) {
+    if (lage.abAnfang()) {
         zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + faktor + ") größer als 1 ist, " +
                       "liegt der Punkt P1 auf der Verlängerung der Strecke über P3 hinaus.");
         return bisEndpunkt(p3, "Berechnung des Abstandes des Punktes P1 vom Streckenendpunkt P3:");
@@ -169,7 +183,11 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TGeradeR3& 
     zeileAnfuegen("Nun wird die Länge des Lotes mit den Endpunkten "s + vektorToStr(lot.punkt1, 2) +
                   " und " + vektorToStr(lot.punkt2) + " bestimmt.");
     abstand = abstandZweiPunkte(lot.punkt1, lot.punkt2);
-    if (geoToleranz::istNull(abstand)) {
+    const bool aufGerade = istNullVektor(gerade.richtungsVektor)
+                               ? geoToleranz::istNull(abstand)
+                               : lageAufTraeger(gerade.ortsVektor, gerade.richtungsVektor, p).aufGerade;
+    if (aufGerade) {
+        abstand = 0;
         punktLage = TPunktLage::liegtAuf;
         zeileAnfuegen("Da die Länge des Lotes 0 ist,liegt der Punkt auf der Geraden.");
     } else {
@@ -199,7 +217,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
 {
     naechster("Bestimmung der Abstandsstrecke zwischen einem Punkt und einem Kreis");
     zeileAnfuegen("Dazu werden der Punkt und die Kreisebene betrachtet.");
-    const long double h = abstandPunktEbene(p, kreis.ebene);
+    abstandPunktEbene(p, kreis.ebene);
     const TVektorR3& m = kreis.mittelpunkt;
     const long double r = kreis.radius;
     TPunktePaarR3 ergebnis{p, {}};
@@ -211,11 +229,11 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
     const auto punktAZeile = [&](const TVektorR3& a) {
         zeileAnfuegen("Dadurch erhält man einen Punkt A "s + vektorToStr(a, 2) + " auf dem Kreis.");
     };
-    if (geoToleranz::istNull(h)) {
+    if (ohneText([&] { return lagePunktEbene(p, kreis.ebene) == TPunktLage::liegtAuf; })) {
         zeileAnfuegen("Da der Abstand 0 beträgt, liegt der Punkt in der Kreisebene. Daher wird nun der "
                       "Abstand des Punktes vom Kreismittelpunkt bestimmt.");
         const long double d = abstandOhneText(p, m);
-        const int vergleich = geoToleranz::vergleiche(d, r);
+        const int vergleich = vergleicheAbstand(p, m, r);
         if (vergleich == 0) {
             punktLage = TPunktLage::liegtAuf;
             ergebnis.punkt2 = p;
@@ -252,11 +270,10 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKreisR3& k
         zeileAnfuegen("");
         zeileAnfuegen("Nun wird der Abstand des Lotfußpunktes "s + vektorToStr(fuss, 2) +
                       " vom Kreismittelpunkt ermittelt.");
-        const long double dFuss = abstandOhneText(fuss, m);
-        if (geoToleranz::vergleiche(dFuss, r) == 0) {
+        if (vergleicheAbstand(fuss, m, r) == 0) {
             ergebnis.punkt2 = fuss;
             zeileAnfuegen("Der Lotfußpunkt A liegt auf dem Kreis.");
-        } else if (geoToleranz::istNull(dFuss)) {
+        } else if (sindIdentisch(fuss, m)) {
             ergebnis.punkt2 = beliebigerKreisPunkt(kreis, "Da der Lotfußpunkt und der "
                                                           "Kreismittelpunkt identisch sind, wird ein "
                                                           "beliebiger Kreispunkt A bestimmt.");
@@ -289,12 +306,13 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKugel& kug
     };
     const char* normiertZeile = "Dazu wird der Vektor MP normiert und mit dem Kugelradius "
                                 "multipliziert.";
-    if (fastGleich(d, r)) {
+    const int vergleich = vergleicheAbstand(p, m, r);
+    if (vergleich == 0) {
         zeileAnfuegen("Da der Abstand gleich dem Kugelradius ist, liegt der Punkt auf der Kugel.");
         punktLage = TPunktLage::liegtAuf;
         abstand = 0;
         ergebnis.punkt2 = p;
-    } else if (d >= r) {
+    } else if (vergleich > 0) {
         punktLage = TPunktLage::liegtAussen;
         zeileAnfuegen("Da der Abstand größer als der Kugelradius ist, liegt der Punkt im "
                       "Kugeläußeren.");
@@ -303,7 +321,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TKugel& kug
         zeileAnfuegen(normiertZeile);
         zeileAnfuegen("Der Abstand ist dann die Länge der Strecke SP");
         abstand = abstandZweiPunkte(p, ergebnis.punkt2);
-    } else if (geoToleranz::istNull(d)) {
+    } else if (sindIdentisch(p, m)) {
         punktLage = TPunktLage::liegtInnen;
         zeileAnfuegen("Da der Punkt mit dem Kugelmittelpunkt identisch ist, wird ein beliebiger "
                       "Kugelpunkt S bestimmt.");

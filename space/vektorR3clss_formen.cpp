@@ -26,11 +26,12 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
     const long double b = ebene.b;
     const long double c = ebene.c;
     const long double d = ebene.d;
+    eins();
     TEbeneR3 e;
-    if (!geoToleranz::istNull(a)) {
-        e.ortsVektor = erzeugeVektor(d / a, 0, 0);
-        e.richtungsVektor1 = erzeugeVektor(-b / a, 1, 0);
-        e.richtungsVektor2 = erzeugeVektor(-c / a, 0, 1);
+    if (!istNullZahl(a)) {
+        e.ortsVektor = erzeugeVektor(quotient(d, a), 0, 0);
+        e.richtungsVektor1 = erzeugeVektor(quotient(-b, a), 1, 0);
+        e.richtungsVektor2 = erzeugeVektor(quotient(-c, a), 0, 1);
         zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(e.ortsVektor, 2) + " gewählt,");
         zeileAnfuegen("wobei y=0 und z=0 gesetzt werden können und die x-Komponente sich als "
                       "Quotient aus den Koeffizienten d und a ergibt.");
@@ -46,10 +47,10 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
         e.richtungsVektor1 = erzeugeVektor(1, 0, 0);
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, kann als 1.Richtungsvektor "s +
                       vektorToStr(e.richtungsVektor1, 2) + " gewählt werden");
-        if (geoToleranz::istNull(b)) {
+        if (istNullZahl(b)) {
             zeileAnfuegen("Da der Koeffizient b auch den Wert 0 hat, muss c von 0 verschieden "
                           "sein.");
-            e.ortsVektor = erzeugeVektor(0, 0, d / c);
+            e.ortsVektor = erzeugeVektor(0, 0, quotient(d, c));
             zeileAnfuegen("Als Ortsvektor wird daher "s + vektorToStr(e.ortsVektor, 2) +
                           " gewählt.");
             zeileAnfuegen("Die z-Komponente dieses Ortsvektors ist der Quotient aus den "
@@ -58,11 +59,11 @@ TEbeneR3 TEuklidGeoR3::ebeneInKoordinatenToEbeneR3(const TEbeneInKoordinaten& eb
             zeileAnfuegen("Als 2.Richtungsvektor wird "s + vektorToStr(e.richtungsVektor2, 2) +
                           " gewählt.");
         } else {
-            e.ortsVektor = erzeugeVektor(0, d / b, 0);
+            e.ortsVektor = erzeugeVektor(0, quotient(d, b), 0);
             zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(e.ortsVektor, 2) + " gewählt.");
             zeileAnfuegen("Die y-Komponente dieses Ortsvektors ist der Quotient aus den "
                           "Koeffizienten d und b.");
-            e.richtungsVektor2 = erzeugeVektor(0, -c / b, 1);
+            e.richtungsVektor2 = erzeugeVektor(0, quotient(-c, b), 1);
             zeileAnfuegen("Als 2. Richtungsvektor wird "s + vektorToStr(e.richtungsVektor2, 2) +
                           " gewählt.");
             zeileAnfuegen("Die y-Komponente dieses 2. Richtungsvektors ist der Quotient aus den "
@@ -155,19 +156,19 @@ TEbeneInHesseForm TEuklidGeoR3::ebeneInKoordinatenToEbeneInHesseForm(
     e.normalenVektor = {ebene.a, ebene.b, ebene.c};
     zeileAnfuegen("Die Koeffizienten a,b und c der Koordinatenform legen einen Normalenvektor "
                   "fest.");
-    if (!geoToleranz::istNull(ebene.a)) {
-        e.ortsVektor = erzeugeVektor(ebene.d / ebene.a, 0, 0);
+    if (!istNullZahl(ebene.a)) {
+        e.ortsVektor = erzeugeVektor(quotient(ebene.d, ebene.a), 0, 0);
         zeileAnfuegen("Als Ortsvektor wird "s + vektorToStr(e.ortsVektor, 2) + " gewählt,");
         zeileAnfuegen("wobei y=0 und z=0 gesetzt werden können und die x-Komponente sich als "
                       "Quotient aus den Koeffizienten d und a ergibt.");
-    } else if (geoToleranz::istNull(ebene.b)) {
-        e.ortsVektor = erzeugeVektor(0, 0, ebene.d / ebene.c);
+    } else if (istNullZahl(ebene.b)) {
+        e.ortsVektor = erzeugeVektor(0, 0, quotient(ebene.d, ebene.c));
         zeileAnfuegen("Da die Koeffizienten a und b den Wert 0 haben, wird als Ortsvektor  "s +
                       vektorToStr(e.ortsVektor, 2) + " gewählt.");
         zeileAnfuegen("Die z-Komponente dieses Ortsvektors ist der Quotient aus den "
                       "Koeffizienten d und c.");
     } else {
-        e.ortsVektor = erzeugeVektor(0, ebene.d / ebene.b, 0);
+        e.ortsVektor = erzeugeVektor(0, quotient(ebene.d, ebene.b), 0);
         zeileAnfuegen("Da der Koeffizient a den Wert 0 hat, wird als Ortsvektor "s +
                       vektorToStr(e.ortsVektor, 2) + " gewählt.");
         zeileAnfuegen("Die y-Komponente dieses Ortsvektors ist der Quotient aus den "
@@ -207,11 +208,23 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
                   "(b/(2a))^2, (c/(2a))^2 und (d/(2a))^2 auf beiden Seiten der Gleichung):");
     zeileAnfuegen("(x + b/(2a))^2 + (y + c/(2a))^2 + (z + d/(2a))^2 = e/a + (b/(2a))^2 + "
                   "(c/(2a))^2 + (d/(2a))^2");
-    const long double q =
+    long double q =
         (4 * a * kugel.e + kugel.b * kugel.b + kugel.c * kugel.c + kugel.d * kugel.d) /
         (4 * a * a);
+    // For exact coefficients the centre, r^2 and (where it is rational)
+    // the radius come from their exact values.
+    const auto qa = exakt(a);
+    const auto koeffizienten = exakt(TVektorR3{kugel.b, kugel.c, kugel.d});
+    const auto qe = exakt(kugel.e);
+    std::optional<mpq_class> quadrat;
+    if (qa && koeffizienten && qe) {
+        const TExakterVektorR3& k = *koeffizienten;
+        quadrat = (4 * *qa * *qe + exaktR3::skalar(k, k)) / (4 * *qa * *qa);
+        q = gerundet(*quadrat);
+    }
+    const bool positiv = quadrat ? sgn(*quadrat) > 0 : geoToleranz::vergleiche(q, 0) == 1;
     // An overflow of the coefficients gives no sphere either.
-    if (!std::isfinite(q) || geoToleranz::vergleiche(q, 0) != 1) {
+    if (!std::isfinite(q) || !positiv) {
         fehlerAnzeigen(60);
         zeileAnfuegen("Da die rechte Gleichungsseite den Wert "s + floatToDezimalStr(q) +
                       " hat, ergeben die Daten keine Kugel.");
@@ -220,6 +233,16 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
     TKugel k;
     k.mittelpunkt = erzeugeVektor(-kugel.b / (2 * a), -kugel.c / (2 * a), -kugel.d / (2 * a));
     k.radius = std::sqrt(q);
+    if (quadrat) {
+        k.mittelpunkt = gemerkt(exaktR3::mal(mpq_class(-1) / (2 * *qa), *koeffizienten));
+        mpz_class zaehler, nenner;
+        mpz_sqrtrem(zaehler.get_mpz_t(), nenner.get_mpz_t(), quadrat->get_num_mpz_t());
+        const bool zaehlerQuadrat = sgn(nenner) == 0;
+        mpz_class wurzelNenner, rest;
+        mpz_sqrtrem(wurzelNenner.get_mpz_t(), rest.get_mpz_t(), quadrat->get_den_mpz_t());
+        if (zaehlerQuadrat && sgn(rest) == 0)
+            k.radius = gemerkt(mpq_class(zaehler, wurzelNenner));
+    }
     zeileAnfuegen("Die Daten ergeben somit den Kugelmittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
                   " und den Radius " + floatToDezimalStr(k.radius) + ".");
     return k;

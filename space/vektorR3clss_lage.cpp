@@ -4,6 +4,8 @@
 
 #include "space/vektorR3clss.h"
 
+#include <cmath>
+
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
 
@@ -18,7 +20,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInKoordi
                   "gegebenen Punkt gebildet.");
     zeileAnfuegen("Der Normalenvektor ergibt sich aus den Koeffizienten der Ebenengleichung: "s +
                   vektorToStr(n, 2));
-    if (fastGleich(skalarProdukt(n, p), ebene.d)) {
+    if (erfuelltGleichung(n, p, ebene.d)) {
         zeileAnfuegen("Da das Skalarprodukt mit dem absolutem Koeffizienten der Ebenengleichung "
                       "übereinstimmt, liegt der Punkt in der Ebene.");
         return TPunktLage::liegtAuf;
@@ -38,9 +40,10 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneR3& eben
     const TVektorR3& u = ebene.richtungsVektor1;
     const TVektorR3& v = ebene.richtungsVektor2;
     // The equation of each coordinate: r*u.i + s*v.i = p.i - o.i.
-    const TVektorR3 ex{u.x, v.x, p.x - o.x};
-    const TVektorR3 ey{u.y, v.y, p.y - o.y};
-    const TVektorR3 ez{u.z, v.z, p.z - o.z};
+    const TVektorR3 w = vektorDifferenz(p, o);
+    const TVektorR3 ex{u.x, v.x, w.x};
+    const TVektorR3 ey{u.y, v.y, w.y};
+    const TVektorR3 ez{u.z, v.z, w.z};
 
     const auto loesen = [this](const TVektorR3& z1, const TVektorR3& z2, TLoesung& loesung) {
         return matrizenRechnung.xVektorCramer({{z1.x, z1.y}, {z2.x, z2.y}}, {z1.z, z2.z}, loesung);
@@ -51,6 +54,20 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneR3& eben
     };
     const char* keineLoesung = "Da das System keine Lösung hat, liegt der Punkt nicht in der Ebene.";
 
+    // The third equation: exactly p - o perpendicular to u x v for exact
+    // data (u, v independent, as the first two equations show).
+    const auto qo = exakt(o);
+    const auto qu = exakt(u);
+    const auto qv = exakt(v);
+    const auto qp = exakt(p);
+    const auto inEbene = [&](const TVektorRN& rs) {
+        if (qo && qu && qv && qp)
+            return sgn(exaktR3::skalar(exaktR3::kreuz(*qu, *qv), exaktR3::differenz(*qp, *qo))) == 0;
+        const long double z = o.z + rs[0] * u.z + rs[1] * v.z;
+        const long double groesse = std::fabs(o.z) + std::fabs(rs[0] * u.z) + std::fabs(rs[1] * v.z) +
+                                    std::fabs(p.z);
+        return nullRegelR3::istNull(z - p.z, groesse);
+    };
     long double skalar = 0;
     TLoesung loesung = TLoesung::keineOderUnendlichViele;
     if (linearUnabhaengig(ex, ey, skalar)) {
@@ -62,7 +79,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneR3& eben
             return TPunktLage::liegtNichtAuf;
         }
         loesungsZeile(rs);
-        if (fastGleich(o.z + rs[0] * u.z + rs[1] * v.z, p.z)) {
+        if (inEbene(rs)) {
             zeileAnfuegen("Da die beiden Lösungen auch die dritte Gleichung erfüllen, liegt der "
                           "Punkt in der Ebene");
             return TPunktLage::liegtAuf;

@@ -9,7 +9,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -22,7 +21,18 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInHesseF
                   "Ortsvektor der Ebene gebildet.");
     zeileAnfuegen("Dann wird das Skalarprodukt des gegebenen Normalenvektors der Ebene mit dem "
                   "Differenzvektor gebildet.");
-    if (produktToleranz::skalarNull(skalarProdukt(ebene.normalenVektor, w), ebene.normalenVektor, w)) {
+    // Inexact data: against the sizes of p and the position vector that w
+    // is the difference of.
+    const TVektorR3& n = ebene.normalenVektor;
+    const TVektorR3& o = ebene.ortsVektor;
+    const long double nw = skalarProdukt(n, w);
+    const bool inEbene =
+        exakt(n) && exakt(w)
+            ? skalarNull(nw, n, w)
+            : nullRegelR3::istNull(nw, std::fabs(n.x) * (std::fabs(p.x) + std::fabs(o.x)) +
+                                           std::fabs(n.y) * (std::fabs(p.y) + std::fabs(o.y)) +
+                                           std::fabs(n.z) * (std::fabs(p.z) + std::fabs(o.z)));
+    if (inEbene) {
         zeileAnfuegen("Da das Skalarprodukt den Wert 0 hat, liegt der Punkt in der Ebene.");
         return TPunktLage::liegtAuf;
     }
@@ -54,7 +64,7 @@ TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3
         zeileAnfuegen(anfang + " keine Vielfache voneinander sind, liegt P nicht auf der Halbgeraden.");
         return TPunktLage::liegtNichtAuf;
     }
-    if (lage.t >= -lage.spiel) {
+    if (lage.abAnfang()) {
         zeileAnfuegen(anfang + " gleichgerichtet sind, liegt P auf der Halbgeraden.");
         return TPunktLage::liegtAuf;
     }
@@ -88,7 +98,7 @@ TPunktLage TEuklidGeoR3::lagePunktStrecke(const TVektorR3& p, const TPunktePaarR
                       "nicht auf der Strecke.");
         return TPunktLage::liegtNichtAuf;
     }
-    if (t < -lage.spiel || t > 1 + lage.spiel) {
+    if (!lage.abAnfang() || !lage.bisEnde()) {
         if (mitSchritten)
             zeileAnfuegen("Zwar ist d2=t*d1, aber da der Faktor t (="s + floatToDezimalStr(t) +
                           ") keine Zahl zwischen 0 und 1 " +
@@ -106,12 +116,13 @@ TPunktLage TEuklidGeoR3::lagePunktKugel(const TVektorR3& p, const TKugel& kugel)
 {
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Kugel");
     zeileAnfuegen("Dazu wird der Abstand des Punktes vom Kugelmittelpunkt bestimmt.");
-    const long double abstand = abstandZweiPunkte(p, kugel.mittelpunkt);
-    if (fastGleich(abstand, kugel.radius)) {
+    abstandZweiPunkte(p, kugel.mittelpunkt);
+    const int vergleich = vergleicheAbstand(p, kugel.mittelpunkt, kugel.radius);
+    if (vergleich == 0) {
         zeileAnfuegen("Da dieser Abstand gleich dem Kugelradius ist, liegt der Punkt auf der Kugel.");
         return TPunktLage::liegtAuf;
     }
-    if (abstand < kugel.radius) {
+    if (vergleich < 0) {
         zeileAnfuegen("Da dieser Abstand kleiner als der Kugelradius ist, liegt der Punkt innerhalb "
                       "der Kugel.");
         return TPunktLage::liegtInnen;
@@ -125,13 +136,12 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
 {
     naechster("Bestimmung der Lage zweier Kugeln zueinander");
     zeileAnfuegen("Es wird zunächst der Abstand zwischen den beiden Kugelmittelpunkten berechnet.");
-    const long double abstand = abstandZweiPunkte(kugel1.mittelpunkt, kugel2.mittelpunkt);
+    abstandZweiPunkte(kugel1.mittelpunkt, kugel2.mittelpunkt);
     const long double r1 = kugel1.radius;
     const long double r2 = kugel2.radius;
-    const long double differenz = std::fabs(r1 - r2);
-    if (fastGleich(abstand, 0)) {
-        if (fastGleich(r1, r2)) {
-            zeileAnfuegen("Die Kugeln sind identisch, da sie einen gemeinsamen Mittelpunkt und "
+    const TRadienVergleich v = vergleicheRadien(kugel1.mittelpunkt, r1, kugel2.mittelpunkt, r2);
+    if (v.gleicheMitte) {
+        if (v.gleicheRadien) {            zeileAnfuegen("Die Kugeln sind identisch, da sie einen gemeinsamen Mittelpunkt und "
                           "gleichen Radius haben.");
             return TLageZweiKreise::identisch;
         }
@@ -139,7 +149,7 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
                       "verschiedene Radien haben.");
         return TLageZweiKreise::konzentrisch;
     }
-    if (fastGleich(differenz, abstand)) {
+    if (v.zurDifferenz == 0) {
         zeileAnfuegen(r1 < r2 ? "Die 1. Kugel berührt die 2. Kugel von innen, da die Differenz aus "
                                 "dem Radius der 2. Kugel und dem Radius der 1. Kugel gleich dem "
                                 "Abstand der Mittelpunkte ist."
@@ -148,13 +158,13 @@ TLageZweiKreise TEuklidGeoR3::lageKugeln(const TKugel& kugel1, const TKugel& kug
                                 "Abstand der Mittelpunkte ist.");
         return TLageZweiKreise::beruehrenSichInnen;
     }
-    if (abstand >= differenz) {
-        if (fastGleich(r1 + r2, abstand)) {
+    if (v.zurDifferenz > 0) {
+        if (v.zurSumme == 0) {
             zeileAnfuegen("Die Kugeln berühren sich von außen, da die Summe der Radien gleich dem "
                           "Abstand der Mittelpunkte ist.");
             return TLageZweiKreise::beruehrenSichAussen;
         }
-        if (abstand >= r1 + r2) {
+        if (v.zurSumme > 0) {
             zeileAnfuegen("Die Kugeln liegen auseinander, da die Summe der Radien kleiner als der "
                           "Abstand der Mittelpunkte ist.");
             return TLageZweiKreise::liegenAuseinander;

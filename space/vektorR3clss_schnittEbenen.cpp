@@ -13,7 +13,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -39,14 +38,6 @@ std::string nummerText(int nummer)
 std::string ebenenName(int nummer)
 {
     return nummerText(nummer) + ". Ebene ";
-}
-
-// A scalar product n*u that is zero up to the rounding of its terms: within
-// 1e-16 of 0, or within 1e-16 of the size of its largest term.
-bool produktNull(long double wert, const TVektorR3& n, const TVektorR3& u)
-{
-    const long double groesse = std::fabs(n.x * u.x) + std::fabs(n.y * u.y) + std::fabs(n.z * u.z);
-    return geoToleranz::istNull(wert) || geoToleranz::betrag(wert) <= groesse * geoToleranz::aufloesung;
 }
 
 }  // namespace
@@ -157,7 +148,11 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
         return g;
     }
     zeileAnfuegen("Die Normalenvektoren sind Vielfache voneinander.");
-    if (geoToleranz::gleich(ebene1.d, skalar * ebene2.d)) {
+    const auto exakt = exakteLage(exakteGleichung(ebene1), exakteGleichung(ebene2));
+    const bool identisch = exakt ? *exakt == TLageZweiEbenen::identischeEbenen
+                                 : nullRegelR3::istNull(ebene1.d - skalar * ebene2.d,
+                                                        std::fabs(ebene1.d) + std::fabs(skalar * ebene2.d));
+    if (identisch) {
         lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
         zeileAnfuegen("Da die absoluten Glieder dasselbe Vielfache voneinander sind, sind die Ebenen "
                       "identisch.");
@@ -204,7 +199,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
                       " und dem Richtungsvektor " + vektorToStr(g.richtungsVektor, 2));
     };
 
-    if (!produktNull(a, n, u)) {
+    if (!skalarNull(a, n, u)) {
         einsetzen();
         zeileAnfuegen("Der Faktor vor r ist von 0 verschieden. Die Gleichung wird nach r aufgelöst und der "
                       "Term in die Parameterform der "s +
@@ -215,7 +210,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
         schlussZeile(g);
         return g;
     }
-    if (produktNull(b, n, v)) {
+    if (skalarNull(b, n, v)) {
         zeileAnfuegen("Die Koeffizienten a,b,c der Koordinatenform der "s + e1 + "ergeben einen Normalenvektor " +
                       vektorToStr(n, 2) + " dieser Ebene.");
         zeileAnfuegen("Da dieser Normalenvektor der "s + e1 + "senkrecht auf beiden Richtungsvektoren der " + e2 +
@@ -223,7 +218,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1, con
         const std::string anfang = "Da der Koeffizient d (="s + zahl(ebene1.d) + ") der Koordinatenform der " + e1;
         const std::string mitte =
             "Normalenvektor der "s + e1 + "und dem Ortsvektor der " + e2 + " (=" + zahl(c) + ")";
-        if (geoToleranz::gleich(ebene1.d, c)) {
+        if (erfuelltGleichung(n, o, ebene1.d)) {
             lageZweiEbenen = TLageZweiEbenen::identischeEbenen;
             zeileAnfuegen(anfang + "gleich dem Skalarprodukt aus dem " + mitte + " ist, sind die Ebenen identisch.");
         } else {
@@ -396,9 +391,11 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
                   "Normalenvektoren bestimmt.");
     zeileAnfuegen("n1="s + vektorToStr(n1, 2) + ", n2=" + vektorToStr(n2, 2) + " und n3=" + vektorToStr(n3, 2) +
                   " (Vektorprodukt der Richtungsvektoren der 3. Ebene)");
-    const bool null = produktToleranz::istNull(det, produktToleranz::laenge(n1) * produktToleranz::laenge(n2) *
-                                                        produktToleranz::laenge(ebene3.richtungsVektor1) *
-                                                        produktToleranz::laenge(ebene3.richtungsVektor2));
+    using nullRegelR3::laenge;
+    const bool null = exakt(n1) && exakt(n2) && exakt(n3)
+                          ? spatNull(det, n1, n2, n3)
+                          : nullRegelR3::istNull(det, laenge(n1) * laenge(n2) * laenge(ebene3.richtungsVektor1) *
+                                                          laenge(ebene3.richtungsVektor2));
     zeileAnfuegen("det(n1, n2, n3) = "s + zahl(null ? 0 : det));
     if (!null) {
         // The solution of n1*x = d1, n2*x = d2, n3*x = d3.
@@ -421,10 +418,25 @@ TGeradeR3 TEuklidGeoR3::dreiSchneidendeEbenen(const TEbeneInKoordinaten& ebene1,
     zeileAnfuegen("Da die Determinante 0 ist, sind die Normalenvektoren linear abhängig, und die drei "
                   "Schnittgeraden sind parallel.");
     const TVektorR3 w = vektorDifferenz(g12.ortsVektor, ebene3.ortsVektor);
-    const bool inDrei = produktToleranz::istNull(skalarProdukt(n3, w),
-                                                 produktToleranz::laenge(ebene3.richtungsVektor1) *
-                                                     produktToleranz::laenge(ebene3.richtungsVektor2) *
-                                                     produktToleranz::laenge(w));
+    const long double n3w = skalarProdukt(n3, w);
+    // For exact planes: n3 = a*n1 + b*n2 (n1, n2 independent), and the
+    // third plane holds the line of the first two when d3 = a*d1 + b*d2.
+    // Otherwise the point of that line, computed by elimination, against
+    // the sizes of the points it is compared with.
+    bool inDrei = false;
+    const auto e1 = exakteGleichung(ebene1);
+    const auto e2 = exakteGleichung(ebene2);
+    const auto e3 = exakteGleichung(ebene3);
+    if (e1 && e2 && e3) {
+        const TExakterVektorR3 n12q = exaktR3::kreuz(e1->n, e2->n);
+        const mpq_class nn = exaktR3::skalar(n12q, n12q);
+        const mpq_class a = exaktR3::skalar(exaktR3::kreuz(e3->n, e2->n), n12q) / nn;
+        const mpq_class b = exaktR3::skalar(exaktR3::kreuz(e1->n, e3->n), n12q) / nn;
+        inDrei = e3->d == a * e1->d + b * e2->d;
+    } else {
+        inDrei = nullRegelR3::istNull(n3w, laenge(ebene3.richtungsVektor1) * laenge(ebene3.richtungsVektor2) *
+                                               (laenge(g12.ortsVektor) + laenge(ebene3.ortsVektor)));
+    }
     if (inDrei) {
         zeileAnfuegen("Da der Ortsvektor der Schnittgeraden der 1. und 2. Ebene in der 3. Ebene liegt, schneiden "
                       "sich die drei Ebenen in einer Geraden.");

@@ -67,9 +67,25 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
         return geoToleranz::istNull(x) ||
                geoToleranz::betrag(x) <= groesse * geoToleranz::aufloesung;
     };
+    bool alleNull = std::all_of(e.begin(), e.end(), null);
+    bool null2 = null(e[2]);
+    bool null3 = null(e[3]);
+    bool null4 = null(e[4]);
+    // For exact data the position is decided exactly; the eliminated row
+    // then only shows it: all zero for one plane, zero but the right side
+    // for parallel planes, and for planes that meet e2 or e3 not zero.
+    if (const auto lage = exakteLage(exakteGleichung(ebene1), exakteGleichung(ebene2))) {
+        alleNull = *lage == TLageZweiEbenen::identischeEbenen;
+        if (*lage == TLageZweiEbenen::echtParalleleEbenen) {
+            null2 = null3 = true;
+            null4 = false;
+        } else if (*lage == TLageZweiEbenen::ebenenSchneidenSich && null2 && null3) {
+            (std::fabs(e[2]) >= std::fabs(e[3]) ? null2 : null3) = false;
+        }
+    }
     const char* zeile = "Die letzte Zeile der Matrix ergibt: ";
     const std::string n2 = nummerText(nummer2);
-    if (std::all_of(e.begin(), e.end(), null)) {
+    if (alleNull) {
         zeileAnfuegen("Die letzte Zeile der Matrix ergibt: 0*k+0*l+0*r+0*s=0");
         zeileAnfuegen("Das Gleichungssystem ist somit allgemeingültig.");
         zeileAnfuegen("Die Ebenen sind folglich identisch.");
@@ -81,9 +97,9 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
         return std::string(anfang) + (x >= 0 ? "+" + zahl3(x) : "-" + zahl3(std::fabs(x)));
     };
     TGeradeR3 g;
-    if (!null(e3) || null(e4)) {
+    if (!null3 || null4) {
         lageZweiEbenen = TLageZweiEbenen::ebenenSchneidenSich;
-        if (null(e2)) {
+        if (null2) {
             const long double s = e4 / e3;
             zeileAnfuegen(zeile + vorzeichenTerm("0*k+0*l+0*r", e3) + "*s=" + zahl3(e4));
             zeileAnfuegen("Der Term wird nach s aufgelöst und der erhaltene Wert in die Gleichung "
@@ -105,7 +121,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
         zeileAnfuegen(geradeToStr(g, 's', 3));
         return g;
     }
-    if (null(e2)) {
+    if (null2) {
         zeileAnfuegen(zeile + "0*k+0*l+0*r+0*s="s + zahl3(e4));
         zeileAnfuegen("Das Gleichungssystem hat somit keine Lösung.");
         zeileAnfuegen("Die Ebenen sind folglich echt parallel.");

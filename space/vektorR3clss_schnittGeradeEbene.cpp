@@ -7,7 +7,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -20,6 +19,83 @@ const char* const inOderParallelZeile =
     "Die Gerade liegt also entweder in der Ebene oder verläuft echt parallel zu ihr.";
 
 }  // namespace
+
+std::optional<TEuklidGeoR3::TExakteGleichung>
+TEuklidGeoR3::exakteGleichung(const TEbeneInKoordinaten& ebene) const
+{
+    auto n = exakt(TVektorR3{ebene.a, ebene.b, ebene.c});
+    auto d = exakt(ebene.d);
+    if (!n || !d)
+        return std::nullopt;
+    return TExakteGleichung{std::move(*n), std::move(*d)};
+}
+
+std::optional<TEuklidGeoR3::TExakteGleichung> TEuklidGeoR3::exakteGleichung(const TEbeneR3& ebene) const
+{
+    const auto o = exakt(ebene.ortsVektor);
+    const auto u = exakt(ebene.richtungsVektor1);
+    const auto v = exakt(ebene.richtungsVektor2);
+    if (!o || !u || !v)
+        return std::nullopt;
+    TExakterVektorR3 n = exaktR3::kreuz(*u, *v);
+    mpq_class d = exaktR3::skalar(n, *o);
+    return TExakteGleichung{std::move(n), std::move(d)};
+}
+
+std::optional<TEuklidGeoR3::TExakteGleichung>
+TEuklidGeoR3::exakteGleichung(const TEbeneInHesseForm& ebene) const
+{
+    auto n = exakt(ebene.normalenVektor);
+    const auto o = exakt(ebene.ortsVektor);
+    if (!n || !o)
+        return std::nullopt;
+    mpq_class d = exaktR3::skalar(*n, *o);
+    return TExakteGleichung{std::move(*n), std::move(d)};
+}
+
+std::optional<TLageZweiEbenen>
+TEuklidGeoR3::exakteLage(const std::optional<TExakteGleichung>& e1,
+                         const std::optional<TExakteGleichung>& e2)
+{
+    if (!e1 || !e2 || exaktR3::istNull(e1->n) || exaktR3::istNull(e2->n))
+        return std::nullopt;
+    if (!exaktR3::istNull(exaktR3::kreuz(e1->n, e2->n)))
+        return TLageZweiEbenen::ebenenSchneidenSich;
+    // n1 = k*n2: the planes are one when d1 = k*d2, k = n1.i / n2.i.
+    const mpq_class* n1 = &e1->n.x;
+    const mpq_class* n2 = &e2->n.x;
+    if (sgn(e2->n.x) == 0) {
+        n1 = sgn(e2->n.y) != 0 ? &e1->n.y : &e1->n.z;
+        n2 = sgn(e2->n.y) != 0 ? &e2->n.y : &e2->n.z;
+    }
+    return e1->d * *n2 == e2->d * *n1 ? TLageZweiEbenen::identischeEbenen
+                                      : TLageZweiEbenen::echtParalleleEbenen;
+}
+
+std::optional<TVektorR3> TEuklidGeoR3::exakterSchnitt(const TGeradeR3& g,
+                                                      const std::optional<TExakteGleichung>& e,
+                                                      long double& r) const
+{
+    const auto o = exakt(g.ortsVektor);
+    const auto u = exakt(g.richtungsVektor);
+    if (!e || !o || !u)
+        return std::nullopt;
+    const mpq_class nu = exaktR3::skalar(e->n, *u);
+    if (sgn(nu) == 0)
+        return std::nullopt;
+    const mpq_class rq = (e->d - exaktR3::skalar(e->n, *o)) / nu;
+    r = gemerkt(rq);
+    return gemerkt(exaktR3::summe(*o, exaktR3::mal(rq, *u)));
+}
+
+bool TEuklidGeoR3::senkrechtZurNormalen(const TVektorR3& n, const TVektorR3& u,
+                                        long double groesse) const
+{
+    const long double nu = skalarProdukt(n, u);
+    if (exakt(n) && exakt(u))
+        return skalarNull(nu, n, u);
+    return nullRegelR3::istNull(nu, groesse * nullRegelR3::laenge(u));
+}
 
 std::string TEuklidGeoR3::geradenText(const TGeradeR3& g) const
 {
@@ -61,12 +137,10 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
                   " - Koeffizienten bzw. Vielfaches der Koeffizienten a,b,c der Koordinatenform.");
     const long double p = skalarProdukt(n, gerade.richtungsVektor);
     const long double s = skalarProdukt(n, gerade.ortsVektor);
-    if (produktToleranz::skalarNull(p, n, gerade.richtungsVektor)) {
+    if (skalarNull(p, n, gerade.richtungsVektor)) {
         zeileAnfuegen(senkrechtZeile);
         zeileAnfuegen(inOderParallelZeile);
-        // n*o = d up to the rounding of the terms of n*o.
-        if (geoToleranz::gleich(ebene.d, s) ||
-            produktToleranz::skalarNull(ebene.d - s, n, gerade.ortsVektor)) {
+        if (erfuelltGleichung(n, gerade.ortsVektor, ebene.d)) {
             lageGeradeEbene = TLageGeradeEbene::geradeLiegtInEbene;
             zeileAnfuegen("Die Gerade liegt in der Ebene, da das Skalarprodukt zwischen dem "
                           "Normalenvektor der Ebene und dem Ortsvektor der Geraden gleich dem Wert "
@@ -82,8 +156,9 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
     zeileAnfuegen("Normalenvektor der Ebene und Richtungsvektor der Geraden stehen nicht senkrecht "
                   "aufeinander, da ihr Skalarprodukt von 0 verschieden ist, d.h. Gerade und Ebene "
                   "schneiden sich.");
-    const long double r = (ebene.d - s) / p;
-    const TVektorR3 schnitt = punktAufGerade(gerade, r);
+    long double r = (ebene.d - s) / p;
+    const TVektorR3 schnitt =
+        exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
     lageGeradeEbene = TLageGeradeEbene::geradeSchneidetEbene;
     einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt ");
     return schnitt;
@@ -94,9 +169,10 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
     naechster("Bestimmung des Schnitts zwischen einer Geraden und einer Ebene in Koordinatenform");
     zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 2));
     const TVektorR3 n = normalenVektor(ebene);
-    const long double r = (ebene.d - skalarProdukt(n, gerade.ortsVektor)) /
-                          skalarProdukt(n, gerade.richtungsVektor);
-    const TVektorR3 schnitt = punktAufGerade(gerade, r);
+    long double r = (ebene.d - skalarProdukt(n, gerade.ortsVektor)) /
+                    skalarProdukt(n, gerade.richtungsVektor);
+    const TVektorR3 schnitt =
+        exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
     einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt ");
     return schnitt;
 }
@@ -106,9 +182,10 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
     naechster("Bestimmung des Schnitts zwischen einer Geraden und einer Ebene in Hesseform");
     zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 2));
     const TVektorR3& n = ebene.normalenVektor;
-    const long double r = skalarProdukt(n, vektorDifferenz(ebene.ortsVektor, gerade.ortsVektor)) /
-                          skalarProdukt(n, gerade.richtungsVektor);
-    const TVektorR3 schnitt = punktAufGerade(gerade, r);
+    long double r = skalarProdukt(n, vektorDifferenz(ebene.ortsVektor, gerade.ortsVektor)) /
+                    skalarProdukt(n, gerade.richtungsVektor);
+    const TVektorR3 schnitt =
+        exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
     einsetzZeilen(gerade, r, schnitt, " werden in die Hesseform der Ebene eingesetzt ");
     return schnitt;
 }
@@ -131,7 +208,9 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
     const TVektorRN str = matrizenRechnung.xVektorCramer(
         {{u.x, v.x, -w.x}, {u.y, v.y, -w.y}, {u.z, v.z, -w.z}}, {q.x - o.x, q.y - o.y, q.z - o.z},
         loesung);
-    const TVektorR3 schnitt = punktAufGerade(gerade, str[2]);
+    long double r = str[2];
+    const TVektorR3 schnitt =
+        exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
     if (mitSchritten) {
         zeileAnfuegen("Das System ist eindeutig lösbar mit den Lösungen s="s +
                       floatToStrGerundet(2, str[0]) + ", t=" + floatToStrGerundet(2, str[1]) +
@@ -153,7 +232,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbeneMitNormale(const TGeradeR3& gerade, co
     if (mitSchritten)
         zeileAnfuegen("Normalenvektor der Ebene: "s + vektorToStr(n, 2));
     const TVektorR3& u = gerade.richtungsVektor;
-    if (!produktToleranz::istNull(skalarProdukt(n, u), groesse * produktToleranz::laenge(u))) {
+    if (!senkrechtZurNormalen(n, u, groesse)) {
         zeileAnfuegen("Da der Normalenvektor der Ebene und der Richtungsvektor der Geraden nicht "
                       "senkrecht aufeinander stehen (ihr Skalarprodukt ist von 0 verschieden), "
                       "schneidet die Gerade die Ebene.");
@@ -181,7 +260,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
               "Schnittpunktberechnung");
     zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 3));
     return schnittGeradeEbeneMitNormale(
-        gerade, ebene.normalenVektor, produktToleranz::laenge(ebene.normalenVektor), lageGeradeEbene,
+        gerade, ebene.normalenVektor, nullRegelR3::laenge(ebene.normalenVektor), lageGeradeEbene,
         [&] { return schnittGeradeEbene(gerade, ebene); },
         [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });
 }
@@ -195,7 +274,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
         zeileAnfuegen("Gerade: "s + geradenText(gerade) + "; Ebene: " + ebeneToStr(ebene, 'r', 's'));
     return schnittGeradeEbeneMitNormale(
         gerade, normalenVektor(ebene),
-        produktToleranz::laenge(ebene.richtungsVektor1) * produktToleranz::laenge(ebene.richtungsVektor2),
+        nullRegelR3::laenge(ebene.richtungsVektor1) * nullRegelR3::laenge(ebene.richtungsVektor2),
         lageGeradeEbene,
         [&] { return schnittGeradeEbene(gerade, ebene); },
         [&] { return lagePunktEbene(gerade.ortsVektor, ebene); });
@@ -229,7 +308,7 @@ TLageHalbgeradeEbene TEuklidGeoR3::lageArtHalbGeradeEbene(const TVektorR3& schni
     // The point lies on the ray's line; a parameter within spiel of 0 is
     // the start point.
     const TLageAufTraeger lage = lageAufTraeger(start, halbGerade.richtungsVektor, schnittPunkt);
-    if (lage.aufGerade && lage.t >= -lage.spiel) {
+    if (lage.aufGerade && lage.abAnfang()) {
         zeileAnfuegen("Da der Richtungvektor der Halbgeraden dieselbe Richtung hat wie der Vektor "
                       "von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die Ebene in "
                       "v.");
@@ -357,10 +436,8 @@ TVektorR3 TEuklidGeoR3::schnittStreckeEbene(const TPunktePaarR3& strecke, const 
         [&](const TVektorR3& r) {
             // Perpendicular to both directions, each scalar product judged
             // against the lengths it is made of (decimal data round).
-            return produktToleranz::skalarNull(skalarProdukt(r, ebene.richtungsVektor1), r,
-                                               ebene.richtungsVektor1) &&
-                   produktToleranz::skalarNull(skalarProdukt(r, ebene.richtungsVektor2), r,
-                                               ebene.richtungsVektor2);
+            return skalarNull(skalarProdukt(r, ebene.richtungsVektor1), r, ebene.richtungsVektor1) &&
+                   skalarNull(skalarProdukt(r, ebene.richtungsVektor2), r, ebene.richtungsVektor2);
         },
         "Die Strecke steht senkrecht auf beiden Richtungsvektoren der Ebene und damit auch "
         "senkrecht auf der Ebene.");

@@ -151,7 +151,22 @@ TVektorR3 TEuklidGeoR3::schnittZweiGeraden(const TGeradeR3& gerade1, const TGera
         fehlerAnzeigen(210);
         return erzeugeNullVektorR3();
     }
-    const TVektorR3 s = vektorSumme(o1, skalarMultiplikation(rt[0], u1));
+    TVektorR3 s = vektorSumme(o1, skalarMultiplikation(rt[0], u1));
+    // For exact data the point is rounded once from its exact value:
+    // r = ((o2 - o1) x u2)*(u1 x u2) / |u1 x u2|^2.
+    const auto qo1 = exakt(o1);
+    const auto qu1 = exakt(u1);
+    const auto qo2 = exakt(gerade2.ortsVektor);
+    const auto qu2 = exakt(u2);
+    if (qo1 && qu1 && qo2 && qu2) {
+        const TExakterVektorR3 n = exaktR3::kreuz(*qu1, *qu2);
+        const mpq_class nn = exaktR3::skalar(n, n);
+        if (sgn(nn) != 0) {
+            const mpq_class r =
+                exaktR3::skalar(exaktR3::kreuz(exaktR3::differenz(*qo2, *qo1), *qu2), n) / nn;
+            s = gemerkt(exaktR3::summe(*qo1, exaktR3::mal(r, *qu1)));
+        }
+    }
     zeileAnfuegen("Setzt man den Wert für r in die Parameterform der 1. Geraden ein, so erhält man "
                   "den Schnittpunkt "s +
                   vektorToStr(s, 2));

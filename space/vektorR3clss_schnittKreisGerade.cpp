@@ -9,7 +9,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -29,7 +28,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGeradeInSelberEbene(const TKreisR3& krei
     zeileAnfuegen("Lotfußpunkt ="s + vektorToStr(fuss, 2));
     zeileAnfuegen("Länge des Lotes ="s + floatToDezimalStr(h));
     const long double r = kreis.radius;
-    switch (geoToleranz::vergleiche(h, r)) {
+    switch (vergleicheAbstand(kreis.mittelpunkt, fuss, r)) {
     case -1: {
         zeileAnfuegen("Da die Länge des Lotes kleiner als der Kreisradius ist, schneidet die Gerade "
                       "den Kreis zweimal.");
@@ -73,7 +72,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
                       vektorToStr(m, 2) + " bestimmt.");
         const long double a = abstandOhneText(p, m);
         zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a) + ".");
-        switch (geoToleranz::vergleiche(a, kreis.radius)) {
+        switch (vergleicheAbstand(p, m, kreis.radius)) {
         case -1:
             lageKreisGeradeR3 = L::geradeSchneidetKreisInneres;
             zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, schneidet die Gerade das "
@@ -81,7 +80,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisGerade(const TKreisR3& kreis, const TGer
             break;
         case 0: {
             const TVektorR3 radius = vektorDifferenz(p, m);
-            if (produktToleranz::skalarNull(skalarProdukt(gerade.richtungsVektor, radius),
+            if (skalarNull(skalarProdukt(gerade.richtungsVektor, radius),
                                             gerade.richtungsVektor, radius)) {
                 lageKreisGeradeR3 = L::geradeSchneidetEbeneUndIstTangente;
                 zeileAnfuegen("Da der Abstand gleich dem Kreisradius ist und der Richtungsvektor der "

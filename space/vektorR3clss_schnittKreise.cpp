@@ -10,7 +10,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -52,7 +51,27 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         zeileAnfuegen("Die Lotgerade hat die Gleichung:(x;y;z)="s + geradeToStr(lot, 's', 2));
     };
 
-    if (fastGleich(r, a)) {
+    // a against r: for exact data by a^2 = (n1*m - d1)^2 / (|n1|^2 - (n1*n2)^2/|n2|^2)
+    // (m lies in the circle's plane 2), else by core/nullRegel.h against the
+    // sizes of m, r and the point of g.
+    int vergleich = 0;
+    bool mitteAufG = false;
+    const auto e1 = exakteGleichung(ebene);
+    const auto e2 = exakteGleichung(kreis.ebene);
+    const auto qm = exakt(m);
+    const auto qr = exakt(r);
+    if (e1 && e2 && qm && qr) {
+        const mpq_class h = exaktR3::skalar(e1->n, *qm) - e1->d;
+        const mpq_class n11 = exaktR3::skalar(e1->n, e1->n), n22 = exaktR3::skalar(e2->n, e2->n);
+        const mpq_class n12 = exaktR3::skalar(e1->n, e2->n);
+        vergleich = cmp(h * h * n22, *qr * *qr * (n11 * n22 - n12 * n12));
+        mitteAufG = sgn(h) == 0;
+    } else {
+        const long double groesse = nullRegelR3::laenge(m) + nullRegelR3::laenge(g.ortsVektor) + r;
+        vergleich = nullRegelR3::istNull(a - r, groesse) ? 0 : a < r ? -1 : 1;
+        mitteAufG = nullRegelR3::istNull(a, groesse);
+    }
+    if (vergleich == 0) {
         zeileAnfuegen("Da dieser Abstand a gleich dem Kreisradius r ist, schneidet/berührt der Kreis "
                       "die 1. Ebene in einem Punkt.");
         zeileAnfuegen("Um den Schnittpunkt/Berührpunkt zu bestimmen, wird die Lotgerade vom "
@@ -67,8 +86,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         const TVektorR3& l = lot.richtungsVektor;
         const TVektorR3& u = ebene.richtungsVektor1;
         const TVektorR3& v = ebene.richtungsVektor2;
-        if (produktToleranz::skalarNull(skalarProdukt(l, u), l, u) &&
-            produktToleranz::skalarNull(skalarProdukt(l, v), l, v)) {
+        if (skalarNull(skalarProdukt(l, u), l, u) &&
+            skalarNull(skalarProdukt(l, v), l, v)) {
             lageKreisEbene = L::kreisberuehrtEbene;
             zeileAnfuegen("Da der Richtungsvektor der Lotgeraden senkrecht auf den Richtungsvektoren "
                           "der 1.Ebene steht (Skalarprodukt ist jeweils 0),  berührt der Kreis die "
@@ -76,7 +95,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         }
         return {p, p};
     }
-    if (a > r) {
+    if (vergleich > 0) {
         lageKreisEbene = L::kreisSchraegZurEbene;
         zeileAnfuegen("Da dieser Abstand größer als der Kreisradius ist, schneidet der Kreis die 1. "
                       "Ebene nicht. Da die beiden Ebenen nicht echt parallel sind, liegt der Kreis "
@@ -84,7 +103,6 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
         return {};
     }
     lageKreisEbene = L::kreisSchneidetEbene;
-    const bool mitteAufG = fastGleich(0, a);
     TVektorR3 c = m;
     long double s = r;
     if (mitteAufG) {
@@ -157,8 +175,9 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
     zeileAnfuegen("Ergebnis: a="s + floatToDezimalStr(a));
     const long double r1 = kreis1.radius;
     const long double r2 = kreis2.radius;
-    if (geoToleranz::istNull(a)) {
-        if (geoToleranz::gleich(r1, r2)) {
+    const TRadienVergleich v = vergleicheRadien(kreis1.mittelpunkt, r1, kreis2.mittelpunkt, r2);
+    if (v.gleicheMitte) {
+        if (v.gleicheRadien) {
             zeileAnfuegen("Da dieser Abstand 0 ist und die Kreisradien gleich sind, sind die Kreise "
                           "identisch.");
             return L::identisch;
@@ -169,7 +188,7 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
     }
     const long double dr = std::fabs(r1 - r2);
     const std::string differenz = floatToDezimalStr(dr);
-    switch (geoToleranz::vergleiche(a, dr)) {
+    switch (v.zurDifferenz) {
     case -1:
         zeileAnfuegen("Da dieser Abstand kleiner als der Unterschied der Radien (="s + differenz +
                       ") ist, liegen die Kreise ineinander.");
@@ -183,7 +202,7 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
     }
     const long double sr = r1 + r2;
     const std::string summe = floatToDezimalStr(sr);
-    switch (geoToleranz::vergleiche(a, sr)) {
+    switch (v.zurSumme) {
     case -1:
         zeileAnfuegen("Da dieser Abstand größer als der Unterschied der Radien (="s + differenz +
                       "), aber kleiner als die Summe der Radien (=" + summe +

@@ -91,8 +91,28 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
                   vektorToStr(m, 2) + ")^2=" + floatToDezimalStr(r) + "^2");
     zeileAnfuegen("Nach Auflösen der Klammer erhält man eine quadratische Gleichung t²+p*t+q=0 mit p="s +
                   floatToDezimalStr(p) + " und q=" + floatToDezimalStr(q));
-    if (fastGleich(0, diskriminante))
-        diskriminante = 0;
+    // The sign of the discriminant decides: exactly for exact data (then
+    // the discriminant is rounded once, and a touching point is exact),
+    // else by core/nullRegel.h against the size of its terms.
+    const auto qo = exakt(o);
+    const auto qu = exakt(u);
+    const auto qm = exakt(m);
+    const auto qr = exakt(r);
+    std::optional<mpq_class> qt;
+    if (qo && qu && qm && qr && !exaktR3::istNull(*qu)) {
+        const TExakterVektorR3 qw = exaktR3::differenz(*qo, *qm);
+        const mpq_class quu = exaktR3::skalar(*qu, *qu);
+        const mpq_class wu = exaktR3::skalar(qw, *qu);
+        diskriminante = gerundet((wu * wu - quu * (exaktR3::skalar(qw, qw) - *qr * *qr)) / (quu * quu));
+        qt = -wu / quu;
+    } else {
+        const long double wu = skalarProdukt(w, u);
+        const long double groesse =
+            (wu * wu + uu * (skalarProdukt(w, w) + r * r)) / (uu * uu) +
+            (nullRegelR3::laenge(o) + nullRegelR3::laenge(m)) * (nullRegelR3::laenge(w) + r) / uu;
+        if (nullRegelR3::istNull(diskriminante, groesse))
+            diskriminante = 0;
+    }
     // A null direction (a segment whose ends coincide) leaves no number:
     // no solution rather than points made of NaN.
     if (!(diskriminante >= 0)) {
@@ -104,7 +124,11 @@ TPunktePaarR3 TEuklidGeoR3::schnittGeradeKugel(const TGeradeR3& gerade, const TK
     const long double wurzel = std::sqrt(diskriminante);
     const long double t1 = -p / 2 + wurzel;
     const long double t2 = -p / 2 - wurzel;
-    const TPunktePaarR3 schnitt{punktAufGerade(gerade, t1), punktAufGerade(gerade, t2)};
+    TPunktePaarR3 schnitt{punktAufGerade(gerade, t1), punktAufGerade(gerade, t2)};
+    if (qt && diskriminante == 0) {
+        const TVektorR3 b = gemerkt(exaktR3::summe(*qo, exaktR3::mal(*qt, *qu)));
+        schnitt = {b, b};
+    }
     if (diskriminante > 0) {
         lageGeradeKugel = TLageGeradeKreis::sekante;
         zeileAnfuegen("Da die Diskriminante dieser quadratischen Gleichung positiv ist, gibt es für t "
@@ -369,7 +393,7 @@ TKreisR3 TEuklidGeoR3::schnittEbeneKugel(const TEbeneR3& ebene, const TKugel& ku
     zeileAnfuegen("Berechnung des Abstandes a des Schnittpunktes vom Kugelmittelpunkt:");
     const long double a = abstandOhneText(kreis.mittelpunkt, m);
     zeileAnfuegen("Der Abstand beträgt "s + floatToDezimalStr(a));
-    switch (geoToleranz::vergleiche(a, r)) {
+    switch (vergleicheAbstand(kreis.mittelpunkt, m, r)) {
     case -1:
         lageEbeneKugel = L::ebeneSchneidetKugel;
         kreis.radius = std::sqrt(r * r - a * a);

@@ -9,22 +9,33 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
 TVektorR3 TEuklidGeoR3::skalarMultiplikation(long double skalar, const TVektorR3& p) const
 {
+    const auto k = exakt(skalar);
+    const auto q = exakt(p);
+    if (k && q)
+        return gemerkt(exaktR3::mal(*k, *q));
     return erzeugeVektor(skalar * p.x, skalar * p.y, skalar * p.z);
 }
 
 TVektorR3 TEuklidGeoR3::vektorSumme(const TVektorR3& p1, const TVektorR3& p2) const
 {
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    if (q1 && q2)
+        return gemerkt(exaktR3::summe(*q1, *q2));
     return erzeugeVektor(p1.x + p2.x, p1.y + p2.y, p1.z + p2.z, std::max(groesste(p1), groesste(p2)));
 }
 
 long double TEuklidGeoR3::skalarProdukt(const TVektorR3& p1, const TVektorR3& p2) const
 {
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    if (q1 && q2)
+        return gemerkt(exaktR3::skalar(*q1, *q2));
     return p1.x * p2.x + p1.y * p2.y + p1.z * p2.z;
 }
 
@@ -45,7 +56,11 @@ TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) 
     // Each component without cancellation: the cross product of nearly
     // parallel vectors (the normal of two close directions, the distance of
     // nearly parallel lines) keeps its relative accuracy.
-    using produktToleranz::differenzDerProdukte;
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    if (q1 && q2)
+        return gemerkt(exaktR3::kreuz(*q1, *q2));
+    using nullRegelR3::differenzDerProdukte;
     return erzeugeVektor(differenzDerProdukte(p1.y, p2.z, p1.z, p2.y),
                          differenzDerProdukte(p1.z, p2.x, p1.x, p2.z),
                          differenzDerProdukte(p1.x, p2.y, p1.y, p2.x));
@@ -77,6 +92,7 @@ TVektorR3 TEuklidGeoR3::senkrechterVektor(const TVektorR3& p, TEbenenArt eTyp)
         fehlerAnzeigen(9);
         return {};
     }
+    eins();
     switch (eTyp) {
     case TEbenenArt::x_y:
         if (p.x != 0)
@@ -114,7 +130,7 @@ TPunktePaarR3 TEuklidGeoR3::senkrechteVektoren(const TVektorR3& p)
     }
     if (p.x != 0)
         return {{-p.y, p.x, 0}, {-p.z, 0, p.x}};
-    return {{0, -p.z, p.y}, {1, -p.z, p.y}};
+    return {{0, -p.z, p.y}, {eins(), -p.z, p.y}};
 }
 
 TVektorR3 TEuklidGeoR3::senkrechterVektor1(const TVektorR3& p)
@@ -135,6 +151,8 @@ TVektorR3 TEuklidGeoR3::normalenVektor(const TEbeneR3& ebene) const
 
 TVektorR3 TEuklidGeoR3::normalenVektor(const TEbeneInKoordinaten& ebene) const
 {
+    if (exakt(TVektorR3{ebene.a, ebene.b, ebene.c}))
+        return {ebene.a, ebene.b, ebene.c};
     return erzeugeVektor(ebene.a, ebene.b, ebene.c);
 }
 
@@ -144,7 +162,19 @@ bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
     const TListe::Word zeilen = geoListe.count();
     const long double s = spatProdukt(p1, p2, p3);
     geoListe.deleteAllN(zeilen);
-    return !produktToleranz::spatNull(s, p1, p2, p3);
+    return !spatNull(s, p1, p2, p3);
+}
+
+bool TEuklidGeoR3::spatNull(long double s, const TVektorR3& p1, const TVektorR3& p2,
+                            const TVektorR3& p3) const
+{
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    const auto q3 = exakt(p3);
+    if (q1 && q2 && q3)
+        return sgn(exaktR3::skalar(exaktR3::kreuz(*q1, *q2), *q3)) == 0;
+    using nullRegelR3::laenge;
+    return nullRegelR3::istNull(s, laenge(p1) * laenge(p2) * laenge(p3));
 }
 
 bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3Feld& feld)
@@ -157,8 +187,7 @@ bool TEuklidGeoR3::linearUnabhaengig(const TVektorR3Feld& feld)
         long double skalar = 0;
         unabhaengig = linearUnabhaengig(feld[0], feld[1], skalar);
     } else if (feld.size() == 3) {
-        unabhaengig = !produktToleranz::spatNull(spatProdukt(feld[0], feld[1], feld[2]), feld[0],
-                                                 feld[1], feld[2]);
+        unabhaengig = !spatNull(spatProdukt(feld[0], feld[1], feld[2]), feld[0], feld[1], feld[2]);
     }
     // Four or more vectors of space are always dependent.
     geoListe.deleteAllN(zeilen);
@@ -183,7 +212,7 @@ namespace {
 
 long double laenge(const TVektorR3& v)
 {
-    return produktToleranz::laenge(v);
+    return nullRegelR3::laenge(v);
 }
 
 }  // namespace
@@ -197,7 +226,9 @@ bool TEuklidGeoR3::istNullKombination(const TVektorR3& k, const TVektorR3& p1, c
                           k.x * p1.z + k.y * p2.z + k.z * p3.z};
     const long double groesse =
         std::fabs(k.x) * laenge(p1) + std::fabs(k.y) * laenge(p2) + std::fabs(k.z) * laenge(p3);
-    return laenge(summe) <= produktToleranz::relativ * groesse;
+    // The combination comes from an elimination, whose rounding grows with
+    // the condition of the vectors: a share of 1e-12 of the size.
+    return laenge(summe) <= 1e-12L * groesse;
 }
 
 TVektorR3 TEuklidGeoR3::nullKombinationRang2(const TVektorR3& p1, const TVektorR3& p2,
@@ -248,7 +279,7 @@ TVektorR3 TEuklidGeoR3::linKompNullvektor(const TVektorR3& p1, const TVektorR3& 
     const TMatrix reduziert = mr.diagonalVerfahren(erweitert);
 
     // The determinant is the triple product of the three columns.
-    if (produktToleranz::spatNull(mr.determinante(m), p1, p2, p3)) {
+    if (spatNull(mr.determinante(m), p1, p2, p3)) {
         const int r = mr.rang(m);
         frei = 3 - r;
         const TVektorR3 k = mr.vektorRNToVektorR3(mr.nichtEindeutigeLoesung(reduziert, r, nichtErmittelt));

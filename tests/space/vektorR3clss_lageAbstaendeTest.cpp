@@ -28,7 +28,8 @@ TEST(EuklidGeoR3Lage, pointAndPlaneInBothForms)
         TPunktLage parameter;
     } faelle[] = {
         {{1, 1, 1}, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
-        {{1, 1, 1.00000000001L}, TPunktLage::liegtAuf, TPunktLage::liegtAuf},  // within 1e-10
+        // 1e-11 off the plane is off it: far beyond the rounding.
+        {{1, 1, 1.00000000001L}, TPunktLage::liegtNichtAuf, TPunktLage::liegtNichtAuf},
         {{1, 1, 2}, TPunktLage::liegtNichtAuf, TPunktLage::liegtNichtAuf},
         {{0, 0, 3}, TPunktLage::liegtAuf, TPunktLage::liegtAuf},
     };

@@ -85,7 +85,8 @@ TEST_F(EuklidGeoR3PunktLagen, pointAgainstSphere)
         TPunktLage lage;
     } faelle[] = {
         {{1, 1, 4}, TPunktLage::liegtAuf},
-        {{1, 1, 4.00000000001L}, TPunktLage::liegtAuf},  // within 1e-10
+        // 1e-11 beyond the radius 3 is outside: far beyond the rounding.
+        {{1, 1, 4.00000000001L}, TPunktLage::liegtAussen},
         {{1, 1, 1}, TPunktLage::liegtInnen},
         {{2, 3, 2}, TPunktLage::liegtInnen},
         {{1, 1, 4.001L}, TPunktLage::liegtAussen},

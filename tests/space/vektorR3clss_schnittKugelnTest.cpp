@@ -49,8 +49,9 @@ TEST(EuklidGeoR3SchnittKugeln, lineAgainstTheUnitSphere)
     } faelle[] = {
         {{{2, 0, 0}, {1, 0, 0}}, L::sekante, {ex, minusEx}},
         {{{0, 1, 0}, {1, 0, 0}}, L::tangente, {{0, 1, 0}, {0, 1, 0}}},
-        // D is about -2e-12: within 1e-10 of 0, still a tangent.
-        {{{0, 1 + 1e-12L, 0}, {1, 0, 0}}, L::tangente, {{0, 1 + 1e-12L, 0}, {0, 1 + 1e-12L, 0}}},
+        // D is about -2e-12, far beyond the rounding of its terms: the line
+        // passes the sphere.
+        {{{0, 1 + 1e-12L, 0}, {1, 0, 0}}, L::passante, {}},
         {{{0, 0, 0}, {0, 0, 3}}, L::sekante, {{0, 0, 1}, {0, 0, -1}}},
         // Passante and a null direction: nothing written.
         {{{0, 2, 0}, {1, 0, 0}}, L::passante, {}},

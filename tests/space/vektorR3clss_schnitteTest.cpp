@@ -66,9 +66,10 @@ TEST_F(EuklidGeoR3Schnitte, xAxisAgainstXEquals5InAllForms)
         EXPECT_EQ(lp, f.lage);
         EXPECT_EQ(lh, f.lage);
     }
-    // Shifted by 1e-20 the line still lies in z = 0 in coordinate form.
+    // Shifted by 1e-20 the line is parallel to z = 0: a plane is judged
+    // at the scale of its data, not against an absolute bound.
     geo.schnittGeradeEbene({{3, -1, 1e-20L}, {1, 2, 0}}, z0K, lk);
-    EXPECT_EQ(lk, TLageGeradeEbene::geradeLiegtInEbene);
+    EXPECT_EQ(lk, TLageGeradeEbene::geradeEchtParallelZurEbene);
 }
 
 TEST_F(EuklidGeoR3Schnitte, lineAndPlaneStepList)

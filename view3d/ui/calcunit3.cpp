@@ -46,7 +46,7 @@ void ebenenInfo(TR3Tab& tab, const TEbeneInKoordinaten& e)
 // A factor strictly between 0 and 1 from the points' factor edit.
 bool faktorLesen(TR3Tab& tab, long double& f)
 {
-    return TR3Tab::zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), f) && f > 0 && f < 1;
+    return tab.zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), f) && f > 0 && f < 1;
 }
 
 const char* const faktorFehler = "Beim Kürzungsfaktor muss eine reelle Zahl zwischen 0 und 1 angegeben werden";
@@ -265,7 +265,7 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     std::string fehler = kugelUndPunktLesen(tab);
     long double h = 0;
-    if (fehler.empty() && !(TR3Tab::zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), h) && h > 0))
+    if (fehler.empty() && !(tab.zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), h) && h > 0))
         fehler = "Die Höhe muss eine positive Zahl sein";
     if (fehler.empty()) {
         const TKugel& k = s.kugelDatenFeld[0].ku;

@@ -313,8 +313,11 @@ public:
     std::string tryStringGridR3PunkteToVektorR3Feld(TStringGrid* sGrid, char bezeichnung);
     std::string tryStringGridR3KoordinatenToVektorR3Feld(TStringGrid* sGrid, char bezeichnung, std::string& art);
     bool tryStringGridR3MittelpunktToVektorR3(TStringGrid* sGrid);
-    // A number or constant term of an edit.
-    static bool zahlLesen(const QString& text, long double& x);
+    // A number or constant term of an edit; the number is noted with its
+    // exact value (where it has one) in the engine's table of the typed
+    // numbers of the running task.
+    bool zahlLesen(const QString& text, long double& x);
+    bool zelleLesen(TStringGrid* g, int c, int r, long double& x);
 
     // ---- Output ----
     // Column spalte (0 to 5) of value grid 1 or 2: head s, the value at full

@@ -32,10 +32,6 @@ std::string nr(int n)
     return std::to_string(n);
 }
 
-bool zelleLesen(TStringGrid* g, int c, int r, long double& x)
-{
-    return TR3Tab::zahlLesen(g->cells(c, r), x);
-}
 
 // The name of vector column c of a grid with spalten columns and the
 // letter, enclosed in double quotes where the grid's kind says so.
@@ -76,10 +72,18 @@ std::string vektorName(int spalten, char buchstabe, int c, bool drachen)
 bool TR3Tab::zahlLesen(const QString& text, long double& x)
 {
     long double wert = 0;
-    if (!strToFloatOderTerm(text.toStdString(), wert) || !(std::fabs(wert) <= groessterBetrag))
+    const std::string eingabe = text.toStdString();
+    if (!strToFloatOderTerm(eingabe, wert) || !(std::fabs(wert) <= groessterBetrag))
         return false;
     x = std::fabs(wert) < 1 / groessterBetrag ? 0.0L : wert;
+    if (x != 0)
+        geo().exakteEingaben.merkenText(x, eingabe);
     return true;
+}
+
+bool TR3Tab::zelleLesen(TStringGrid* g, int c, int r, long double& x)
+{
+    return zahlLesen(g->cells(c, r), x);
 }
 
 // ---- Grid readers ----

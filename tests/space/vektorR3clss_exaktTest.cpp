@@ -1,0 +1,431 @@
+// Verdicts of the space engine on typed decimals, checked against a
+// reference on Boost's rationals: seeded random figures of size 1e-6 to 1
+// placed at 0, 1e3, 1e4 and 1e6 with one and two decimals, points exactly
+// on them, just beyond their ends and 1e-7 of their size beside them;
+// spheres of radius 1e-6 to 1e6 with points exactly on them and 1e-7 of the
+// radius off. Every typed number is noted as the tab notes it. No verdict
+// may be wrong, and a rational result lies within one rounding of its
+// exact value.
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "core/Utils.h"
+#include "space/vektorR3clss.h"
+
+namespace test_vektorR3clss_exaktTest {
+
+namespace {
+
+using boost::multiprecision::cpp_int;
+using boost::multiprecision::cpp_rational;
+
+// A typed decimal: the integer n times 10^-stellen, its text with a comma.
+struct TZahl {
+    cpp_int n;
+    int stellen = 0;
+
+    cpp_rational wert() const
+    {
+        cpp_int zehner = 1;
+        for (int i = 0; i < stellen; ++i)
+            zehner *= 10;
+        return cpp_rational(n, zehner);
+    }
+    std::string text() const
+    {
+        std::string ziffern = (n < 0 ? cpp_int(-n) : n).str();
+        if (static_cast<int>(ziffern.size()) <= stellen)
+            ziffern.insert(0, static_cast<std::size_t>(stellen + 1) - ziffern.size(), '0');
+        if (stellen > 0)
+            ziffern.insert(ziffern.size() - static_cast<std::size_t>(stellen), ",");
+        return (n < 0 ? "-" : "") + ziffern;
+    }
+};
+
+struct TPunkt {
+    TZahl x, y, z;
+};
+
+struct TRef {
+    cpp_rational x, y, z;
+};
+
+TRef ref(const TPunkt& p)
+{
+    return {p.x.wert(), p.y.wert(), p.z.wert()};
+}
+TRef minus(const TRef& a, const TRef& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+cpp_rational skalar(const TRef& a, const TRef& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+TRef kreuz(const TRef& a, const TRef& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+bool istNull(const TRef& a)
+{
+    return a.x == 0 && a.y == 0 && a.z == 0;
+}
+
+// The exact value of a finite long double.
+cpp_rational exakt(long double x)
+{
+    int e = 0;
+    const long double m = std::frexp(std::fabs(x), &e);
+    cpp_rational q = cpp_int(static_cast<std::uint64_t>(std::ldexp(m, 64)));
+    const int potenz = e - 64;
+    cpp_int zwei = 1;
+    zwei <<= std::abs(potenz);
+    q = potenz >= 0 ? cpp_rational(q * zwei) : cpp_rational(q / zwei);
+    return x < 0 ? cpp_rational(-q) : q;
+}
+
+// x lies within one rounding (one unit in its last place) of q.
+bool innerhalbEinerRundung(long double x, const cpp_rational& q)
+{
+    const long double ulp = std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
+    cpp_rational d = exakt(x) - q;
+    if (d < 0)
+        d = -d;
+    return d <= exakt(ulp);
+}
+
+class ExaktTest : public ::testing::Test {
+protected:
+    TEuklidGeoR3 geo{false};
+    std::mt19937_64 zufall{20240611};
+
+    void SetUp() override { geo.mitSchritten = false; }
+
+    // The number as the tab reads and notes it.
+    long double getippt(const TZahl& z)
+    {
+        long double x = 0;
+        const std::string t = z.text();
+        EXPECT_TRUE(strToFloatOderTerm(t, x)) << t;
+        geo.exakteEingaben.merkenText(x, t);
+        return x;
+    }
+    TVektorR3 getippt(const TPunkt& p) { return {getippt(p.x), getippt(p.y), getippt(p.z)}; }
+
+    long long ganz(long long von, long long bis)
+    {
+        return std::uniform_int_distribution<long long>(von, bis)(zufall);
+    }
+};
+
+// Positions, figure sizes (as powers of ten) and decimals of the data.
+constexpr long long lagen[] = {0, 1000, 10000, 1000000};
+constexpr int groessen[] = {-6, -4, -2, 0};
+
+// A grid of the figure: coordinates lage + k * 10^(groesse - 2) with the
+// decimals the grid needs (at least stellen), so a figure of size 1 has
+// one or two decimals and a smaller one more.
+struct TRaster {
+    long long lage;
+    int groesse;
+    int stellen;
+    int einheitStellen() const { return std::max(stellen, 2 - groesse); }
+    TZahl zahl(long long k) const
+    {
+        const int s = einheitStellen();
+        cpp_int n = lage;
+        for (int i = 0; i < s; ++i)
+            n *= 10;
+        cpp_int schritt = 1;
+        for (int i = 0; i < s - (2 - groesse); ++i)
+            schritt *= 10;
+        return {n + k * schritt, s};
+    }
+    // The same number with 7 more digits and d added in the last one: 1e-7
+    // of the figure's size per unit of d.
+    TZahl feiner(const TZahl& z, long long d) const
+    {
+        TZahl f = z;
+        for (int i = 0; i < 7 + 2; ++i)
+            f.n *= 10;
+        f.stellen += 9;
+        cpp_int groesseEinheit = 1;
+        for (int i = 0; i < f.stellen + groesse - 7; ++i)
+            groesseEinheit *= 10;
+        f.n += d * groesseEinheit;
+        return f;
+    }
+};
+
+}  // namespace
+
+// Points exactly on a segment (ends, inner grid points), just beyond its
+// ends, and 1e-7 of its size beside it or past an end.
+TEST_F(ExaktTest, PunktUndStreckeAnJederLageUndGroesse)
+{
+    int faelle = 0;
+    for (long long lage : lagen)
+        for (int groesse : groessen)
+            for (int stellen : {1, 2}) {
+                const TRaster r{lage, groesse, stellen};
+                for (int i = 0; i < 8; ++i) {
+                    geo.exakteEingaben.leeren();
+                    const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
+                    long long sx = ganz(-9, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
+                    if (sx == 0 && sy == 0 && sz == 0)
+                        sx = 1;
+                    const long long m = ganz(2, 10);
+                    const long long j = ganz(-1, m + 1);
+                    const TPunkt a{r.zahl(ax), r.zahl(ay), r.zahl(az)};
+                    const TPunkt b{r.zahl(ax + m * sx), r.zahl(ay + m * sy), r.zahl(az + m * sz)};
+                    TPunkt p{r.zahl(ax + j * sx), r.zahl(ay + j * sy), r.zahl(az + j * sz)};
+                    // Every second case moved by 1e-7 of the size in x.
+                    if (i % 2 == 1)
+                        p.x = r.feiner(p.x, ganz(0, 1) ? 1 : -1);
+                    const TPunktePaarR3 strecke{getippt(a), getippt(b)};
+                    const TVektorR3 q = getippt(p);
+
+                    const TRef ra = ref(a), rb = ref(b), rp = ref(p);
+                    const TRef d = minus(rb, ra), w = minus(rp, ra);
+                    bool soll = istNull(kreuz(d, w));
+                    if (soll) {
+                        const cpp_rational t = skalar(w, d) / skalar(d, d);
+                        soll = t >= 0 && t <= 1;
+                    }
+                    const bool ist = geo.lagePunktStrecke(q, strecke) == TPunktLage::liegtAuf;
+                    EXPECT_EQ(ist, soll) << p.x.text() << "; " << p.y.text() << "; " << p.z.text()
+                                         << " gegen " << a.x.text() << " .. " << b.x.text();
+                    TPunktLage lage2 = TPunktLage::liegtNichtAuf;
+                    long double abstand = -1;
+                    geo.abstandStrecke(q, strecke, lage2, abstand);
+                    EXPECT_EQ(lage2 == TPunktLage::liegtAuf, soll);
+                    EXPECT_EQ(abstand == 0, soll);
+                    ++faelle;
+                }
+            }
+    EXPECT_EQ(faelle, 256);
+}
+
+// A segment against a plane in coordinate form: the plane through a grid
+// point of the segment's line (inside, at an end, beyond an end) or moved
+// by 1e-7 of the size; the meeting point is rounded once.
+TEST_F(ExaktTest, StreckeUndEbeneAnJederLageUndGroesse)
+{
+    for (long long lage : lagen)
+        for (int groesse : groessen)
+            for (int stellen : {1, 2}) {
+                const TRaster r{lage, groesse, stellen};
+                for (int i = 0; i < 8; ++i) {
+                    geo.exakteEingaben.leeren();
+                    const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
+                    long long sx = ganz(1, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
+                    const long long m = ganz(2, 10);
+                    const long long j = ganz(-1, m + 1);
+                    const TPunkt a{r.zahl(ax), r.zahl(ay), r.zahl(az)};
+                    const TPunkt b{r.zahl(ax + m * sx), r.zahl(ay + m * sy), r.zahl(az + m * sz)};
+                    // The plane a1*x + a2*y + a3*z = d through the grid point j
+                    // (small whole coefficients), d moved by 1e-7 of the size
+                    // in every second case.
+                    const TZahl k1{ganz(1, 5), 0}, k2{ganz(-5, 5), 0}, k3{ganz(-5, 5), 0};
+                    const TPunkt p{r.zahl(ax + j * sx), r.zahl(ay + j * sy), r.zahl(az + j * sz)};
+                    const cpp_rational dExakt =
+                        k1.wert() * p.x.wert() + k2.wert() * p.y.wert() + k3.wert() * p.z.wert();
+                    // d as a decimal with the digits of the grid (and 9 more).
+                    TZahl d{0, p.x.stellen + 9};
+                    cpp_int zehner = 1;
+                    for (int s = 0; s < d.stellen; ++s)
+                        zehner *= 10;
+                    d.n = boost::multiprecision::numerator(cpp_rational(dExakt * zehner));
+                    if (i % 2 == 1)
+                        d = r.feiner(TZahl{d.n / 1000000000, d.stellen - 9}, ganz(0, 1) ? 1 : -1);
+                    const TEbeneInKoordinaten ebene{getippt(k1), getippt(k2), getippt(k3), getippt(d)};
+                    const TPunktePaarR3 strecke{getippt(a), getippt(b)};
+
+                    const TRef ra = ref(a), rb = ref(b), n{k1.wert(), k2.wert(), k3.wert()};
+                    const TRef u = minus(rb, ra);
+                    const cpp_rational nu = skalar(n, u);
+                    TLageStreckeEbene soll = TLageStreckeEbene::streckeEchtParallelZurEbene;
+                    cpp_rational t = 0;
+                    if (nu == 0) {
+                        if (skalar(n, ra) == d.wert())
+                            soll = TLageStreckeEbene::streckeLiegtInEbene;
+                    } else {
+                        t = (d.wert() - skalar(n, ra)) / nu;
+                        soll = t >= 0 && t <= 1 ? TLageStreckeEbene::streckeSchneidetEbene
+                                                : TLageStreckeEbene::streckeSchneidetNichtUndNichtParallel;
+                        if (soll != TLageStreckeEbene::streckeSchneidetEbene && istNull(kreuz(n, u)))
+                            soll = TLageStreckeEbene::streckeSchneidetNichtUndSenkrecht;
+                    }
+                    TLageStreckeEbene ist = TLageStreckeEbene::streckeEchtParallelZurEbene;
+                    const TVektorR3 s = geo.schnittStreckeEbene(strecke, ebene, ist);
+                    ASSERT_EQ(static_cast<int>(ist), static_cast<int>(soll))
+                        << a.x.text() << " .. " << b.x.text() << ", d = " << d.text();
+                    if (soll == TLageStreckeEbene::streckeSchneidetEbene) {
+                        EXPECT_TRUE(innerhalbEinerRundung(s.x, ra.x + t * u.x));
+                        EXPECT_TRUE(innerhalbEinerRundung(s.y, ra.y + t * u.y));
+                        EXPECT_TRUE(innerhalbEinerRundung(s.z, ra.z + t * u.z));
+                    }
+                }
+            }
+}
+
+// Points on a sphere of radius 1e-6 to 1e6 (the direction (2;3;6)/7 and
+// its sign changes keep them rational) and 1e-7 of the radius off it.
+TEST_F(ExaktTest, PunktUndKugelVonWinzigBisRiesig)
+{
+    for (long long lage : lagen)
+        for (int exponent = -6; exponent <= 6; ++exponent)
+            for (int i = 0; i < 4; ++i) {
+                geo.exakteEingaben.leeren();
+                // The radius 7*10^exponent and the centre at lage.
+                const int stellen = std::max(0, -exponent) + 2;
+                cpp_int zehner = 1;
+                for (int s = 0; s < stellen; ++s)
+                    zehner *= 10;
+                cpp_int einheit = 1;  // 10^exponent in units of 10^-stellen
+                for (int s = 0; s < exponent + stellen; ++s)
+                    einheit *= 10;
+                const auto zahl = [&](const cpp_int& n) { return TZahl{n, stellen}; };
+                const TPunkt m{zahl(lage * zehner + ganz(-9, 9) * einheit), zahl(lage * zehner), zahl(lage * zehner)};
+                const TZahl radius = zahl(7 * einheit);
+                const int vx = ganz(0, 1) ? 1 : -1, vy = ganz(0, 1) ? 1 : -1;
+                TPunkt p{zahl(m.x.n + vx * 2 * einheit), zahl(m.y.n + vy * 3 * einheit), zahl(m.z.n + 6 * einheit)};
+                // 1e-7 of the radius inside or outside in z.
+                const int weg = i % 3 == 0 ? 0 : i % 3 == 1 ? 1 : -1;
+                if (weg != 0) {
+                    for (TZahl* z : {&p.x, &p.y, &p.z}) {
+                        z->n *= 10000000;
+                        z->stellen += 7;
+                    }
+                    p.z.n += weg * einheit;
+                }
+                const TKugel kugel{getippt(m), getippt(radius)};
+                const TVektorR3 q = getippt(p);
+                const TRef d = minus(ref(p), ref(m));
+                const cpp_rational dd = skalar(d, d), rr = radius.wert() * radius.wert();
+                const TPunktLage soll = dd == rr ? TPunktLage::liegtAuf
+                                        : dd < rr ? TPunktLage::liegtInnen
+                                                  : TPunktLage::liegtAussen;
+                EXPECT_EQ(static_cast<int>(geo.lagePunktKugel(q, kugel)), static_cast<int>(soll))
+                    << "Radius " << radius.text() << ", Punkt z " << p.z.text();
+            }
+}
+
+// The position of the segments [j0, j1] and [j2, j3] on one line by their
+// parameters, in the engine's order of tests: a common end first, then
+// which ends lie on the other segment.
+TLageStreckeStrecke lageAufEinerGeraden(const long long (&j)[4])
+{
+    using L = TLageStreckeStrecke;
+    const auto auf = [](long long p, long long a, long long b) { return std::min(a, b) <= p && p <= std::max(a, b); };
+    if ((j[0] == j[2] || j[0] == j[3]) && (j[1] == j[2] || j[1] == j[3]))
+        return L::strIdentisch;
+    for (int a = 0; a < 2; ++a)
+        for (int c = 2; c < 4; ++c)
+            if (j[a] == j[c]) {
+                const long long b = j[1 - a], d = j[5 - c];
+                // B on the other segment, or beyond D on the same side.
+                return (b - j[a] > 0) == (d - j[c] > 0) ? L::strIneinanderMitEckpunktGemeinsam
+                                                        : L::strHintereinanderMitEckpunktGemeinsam;
+            }
+    const bool p1 = auf(j[0], j[2], j[3]), p2 = auf(j[1], j[2], j[3]);
+    const bool p3 = auf(j[2], j[0], j[1]), p4 = auf(j[3], j[0], j[1]);
+    if (p1)
+        return p2 ? L::strIneinander : L::strAufeinander;
+    if (p2)
+        return L::strAufeinander;
+    if (p3)
+        return p4 ? L::strIneinander : L::strAufeinander;
+    return p4 ? L::strAufeinander : L::strHintereinander;
+}
+
+// Points of a circle of radius 1e-6 to 1e6 in the plane z = lage (the
+// direction (3;4;0)/5 keeps them rational), 1e-7 of the radius inside or
+// outside it in its plane, and 1e-7 of the radius above it.
+TEST_F(ExaktTest, PunktUndKreisVonWinzigBisRiesig)
+{
+    for (long long lage : lagen)
+        for (int exponent = -6; exponent <= 6; ++exponent)
+            for (int i = 0; i < 4; ++i) {
+                geo.exakteEingaben.leeren();
+                const int stellen = std::max(0, -exponent) + 9;
+                cpp_int zehner = 1;
+                for (int s = 0; s < stellen; ++s)
+                    zehner *= 10;
+                cpp_int einheit = 1;  // 10^exponent in units of 10^-stellen
+                for (int s = 0; s < exponent + stellen; ++s)
+                    einheit *= 10;
+                const cpp_int winzig = einheit / 10000000;  // 1e-7 of it
+                const auto zahl = [&](const cpp_int& n) { return TZahl{n, stellen}; };
+                const TPunkt m{zahl(lage * zehner), zahl(-lage * zehner), zahl(lage * zehner)};
+                const TZahl radius = zahl(5 * einheit);
+                TPunkt p{zahl(m.x.n + 3 * einheit), zahl(m.y.n + 4 * einheit), m.z};
+                if (i == 1)
+                    p.x.n += 3 * winzig;  // outside
+                if (i == 2)
+                    p.y.n -= 4 * winzig;  // inside
+                if (i == 3)
+                    p.z.n += winzig;  // above the circle
+                const TZahl eins{1, 0};
+                const TVektorR3 mitte = getippt(m);
+                const TKreisR3 kreis{{mitte, {getippt(eins), 0, 0}, {0, getippt(eins), 0}}, mitte, getippt(radius)};
+                TPunktLage ist = TPunktLage::liegtAuf;
+                long double abstand = -1;
+                geo.abstandStrecke(getippt(p), kreis, ist, abstand);
+                const TPunktLage soll = i == 0   ? TPunktLage::liegtAuf
+                                        : i == 1 ? TPunktLage::liegtAussen
+                                        : i == 2 ? TPunktLage::liegtInnen
+                                                 : TPunktLage::liegtNichtAuf;
+                EXPECT_EQ(static_cast<int>(ist), static_cast<int>(soll))
+                    << "Radius " << radius.text() << " an " << lage << ", Fall " << i;
+                EXPECT_EQ(abstand == 0, i == 0);
+            }
+}
+
+// Two segments on one line: behind each other, with a common end, one
+// inside the other, overlapping; and the second moved by 1e-7 of the size,
+// which makes them parallel.
+TEST_F(ExaktTest, StreckenAufEinerGeradenAnJederLage)
+{
+    using L = TLageStreckeStrecke;
+    for (long long lage : lagen)
+        for (int groesse : groessen)
+            for (int stellen : {1, 2}) {
+                const TRaster r{lage, groesse, stellen};
+                for (int i = 0; i < 6; ++i) {
+                    geo.exakteEingaben.leeren();
+                    const long long ax = ganz(-50, 50), ay = ganz(-50, 50), az = ganz(-50, 50);
+                    const long long sx = ganz(1, 9), sy = ganz(-9, 9), sz = ganz(-9, 9);
+                    const auto punkt = [&](long long j) {
+                        return TPunkt{r.zahl(ax + j * sx), r.zahl(ay + j * sy), r.zahl(az + j * sz)};
+                    };
+                    long long j[4] = {0, ganz(1, 6), ganz(-2, 8), ganz(-2, 8)};
+                    if (j[2] == j[3])
+                        ++j[3];
+                    TPunkt p3 = punkt(j[2]), p4 = punkt(j[3]);
+                    const bool verschoben = i == 5;
+                    if (verschoben) {
+                        p3.y = r.feiner(p3.y, 1);
+                        p4.y = r.feiner(p4.y, 1);
+                    }
+                    const TPunktePaarR3 s1{getippt(punkt(j[0])), getippt(punkt(j[1]))};
+                    const TPunktePaarR3 s2{getippt(p3), getippt(p4)};
+                    const L soll = verschoben ? L::strEchtParallel : lageAufEinerGeraden(j);
+                    L ist = L::strWindschief;
+                    geo.schnittZweiStrecken(s1, s2, ist);
+                    EXPECT_EQ(static_cast<int>(ist), static_cast<int>(soll))
+                        << "j = " << j[0] << ", " << j[1] << ", " << j[2] << ", " << j[3] << " an "
+                        << lage << ", Größe 1e" << groesse;
+                }
+            }
+}
+
+}  // namespace test_vektorR3clss_exaktTest

@@ -1,0 +1,179 @@
+// Verdicts of the space tab on typed numbers that only hold exactly: a
+// midpoint far from the origin, segments and lines on one line at 1e3 to
+// 1e6, a segment that ends 3*10^(-7) before a plane near 10^6, a segment
+// along a plane's normal, a plane touching a sphere far out, and a point
+// 10^(-6) (relative) off a sphere of radius 3*10^(-6). Each typed as a
+// pupil types it and decided as the exact numbers say.
+
+#include "tests/view3d/ui/r3TabFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace test_r3exaktTest {
+
+namespace {
+
+using namespace r3TabPruefung;
+using ::testing::ElementsAre;
+using V = std::array<const char*, 3>;
+
+class R3ExaktTest : public R3TabFixture {
+protected:
+    void geradeDurchPunkte(V p1, V p2)
+    {
+        wahl("RadioButtonR3Gerade1Punkte");
+        punkt("StringGridR3Gerade1Punkte", 1, p1[0], p1[1], p1[2]);
+        punkt("StringGridR3Gerade1Punkte", 2, p2[0], p2[1], p2[2]);
+    }
+    void punkte(std::initializer_list<V> liste)
+    {
+        int r = 1;
+        for (const V& p : liste)
+            punkt("StringGridR3Punkte", r++, p[0], p[1], p[2]);
+    }
+    void ebeneKoordinaten(const char* a, const char* b, const char* c, const char* d)
+    {
+        wahl("RadioButtonR3Ebene1Koordinaten");
+        const char* k[] = {a, b, c, d};
+        for (int i = 0; i < 4; ++i)
+            setzen("StringGridR3Ebene1Koordinaten", i, 1, k[i]);
+    }
+    std::vector<std::string> rechne()
+    {
+        dienste.meldungen.clear();
+        berechne();
+        EXPECT_TRUE(dienste.meldungen.empty()) << dienste.meldungen.front();
+        return memo();
+    }
+};
+
+}  // namespace
+
+// P1 is the midpoint of P2 P3 near (12345; 2345; 345): on the segment, on
+// the line and on the ray through P2 and P3, at distance 0.
+TEST_F(R3ExaktTest, MittelpunktFernVomUrsprung)
+{
+    const V p1{"12345,7", "2345,8", "345,6"}, p2{"12345,6", "2345,6", "345,6"}, p3{"12345,8", "2346", "345,6"};
+    waehle(B::berechnePunktStreckeR3);
+    punkte({p1, p2, p3});
+    EXPECT_THAT(rechne(), ElementsAre("Der Punkt liegt auf der Strecke", "Der Abstand beträgt 0"));
+
+    waehle(B::berechnePunktGeradeR3);
+    geradeDurchPunkte(p2, p3);
+    punkte({p1});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt auf der Geraden");
+
+    waehle(B::berechnePunktHalbgeradeR3);
+    geradeDurchPunkte(p2, p3);
+    punkte({p1});
+    EXPECT_THAT(rechne(), ElementsAre("Der Punkt liegt auf der Halbgeraden", "Der Abstand beträgt 0"));
+
+    // Just past P3 by 10^(-9) along the segment: on the line, off the
+    // segment.
+    waehle(B::berechnePunktStreckeR3);
+    punkte({V{"12345,8000000005", "2346,000000001", "345,6"}, p2, p3});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt nicht auf der Strecke");
+}
+
+// Segments on one line at 10^3 to 10^6: behind each other without a
+// common point, one inside the other; and lines that are one.
+TEST_F(R3ExaktTest, StreckenUndGeradenAufEinerGeradenFernVomUrsprung)
+{
+    for (const char* lage : {"1000", "10000", "1000000"}) {
+        SCOPED_TRACE(lage);
+        const auto x = [lage](const char* rest) { return std::string(lage) + rest; };
+        const std::string a = x(",1"), b = x(",4"), c = x(",5"), d = x(",7");
+        waehle(B::berechneZweiStreckenR3);
+        // On y = 2x - 2*lage, z = 0,3.
+        punkte({V{a.c_str(), "0,2", "0,3"}, V{b.c_str(), "0,8", "0,3"}, V{c.c_str(), "1", "0,3"},
+                V{d.c_str(), "1,4", "0,3"}});
+        ASSERT_FALSE(rechne().empty());
+        EXPECT_EQ(memo()[0], "Die Strecken liegen auf derselben Geraden und haben keinen Punkt gemeinsam");
+
+        const std::string e = x(",3"), f = x(",9"), g = x(",5"), h = x(",7");
+        punkte({V{e.c_str(), "0,1", "-0,3"}, V{f.c_str(), "0,4", "-0,6"}, V{g.c_str(), "0,2", "-0,4"},
+                V{h.c_str(), "0,3", "-0,5"}});
+        ASSERT_FALSE(rechne().empty());
+        EXPECT_EQ(memo()[0], "Die Strecken liegen ineinander");
+
+        waehle(B::berechneZweiGeradenR3);
+        wahl("RadioButtonR3Gerade1PunktRichtung");
+        spalte("StringGridR3Gerade1Vektoren", 1, e.c_str(), "0,1", "-0,3");
+        spalte("StringGridR3Gerade1Vektoren", 2, "0,6", "0,3", "-0,3");
+        wahl("RadioButtonR3Gerade2PunktRichtung");
+        spalte("StringGridR3Gerade2Vektoren", 1, g.c_str(), "0,2", "-0,4");
+        spalte("StringGridR3Gerade2Vektoren", 2, "-0,2", "-0,1", "0,1");
+        ASSERT_FALSE(rechne().empty());
+        EXPECT_EQ(memo()[0], "Die Geraden sind identisch");
+    }
+}
+
+// Near 10^6 a segment that ends 3*10^(-7) before the plane and one that
+// ends 5*10^(-7) before it miss it; a segment along the normal is
+// perpendicular to the plane.
+TEST_F(R3ExaktTest, StreckeUndEbeneNahe1e6)
+{
+    waehle(B::berechneStreckeEbeneR3);
+    ebeneKoordinaten("2", "-2", "1", "-1000014,43");
+    punkte({V{"-1000005,99", "-999995,94", "-999994,78"},
+            V{"-1000005,8900002", "-999996,0399998", "-999994,7300001"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_NE(memo()[0], "Die Strecke schneidet die Ebene.");
+    EXPECT_FALSE(tab->methoden().schnittVorhanden);
+
+    ebeneKoordinaten("1", "0", "0", "1000001,0000005");
+    punkte({V{"1000000", "0", "0"}, V{"1000001", "0", "0"}});
+    const std::vector<std::string> senkrecht = rechne();
+    ASSERT_FALSE(senkrecht.empty());
+    EXPECT_NE(senkrecht[0], "Die Strecke schneidet die Ebene.");
+    EXPECT_FALSE(tab->methoden().schnittVorhanden);
+    EXPECT_THAT(senkrecht, ::testing::Contains(::testing::HasSubstr("senkrecht")));
+
+    // The same segment up to the plane meets it at its end.
+    ebeneKoordinaten("1", "0", "0", "1000001");
+    punkte({V{"1000000", "0", "0"}, V{"1000001", "0", "0"}});
+    EXPECT_THAT(rechne(), ElementsAre("Die Strecke schneidet die Ebene."));
+    EXPECT_TRUE(tab->methoden().schnittVorhanden);
+}
+
+// A plane that touches a sphere far from the origin, and one 10^(-7)
+// beyond it.
+TEST_F(R3ExaktTest, EbeneBeruehrtKugelFernVomUrsprung)
+{
+    waehle(B::berechneKugelEbeneR3);
+    wahl("RadioButtonR3Kugel2Mittelpunktsform");
+    const char* m[] = {"123456,7", "23456,8", "3456,9"};
+    for (int c = 0; c < 3; ++c)
+        setzen("StringGridR3Kugel2Mittelpunkt", c, 1, m[c]);
+    tippen("LabeledEditR3Kugel2Radius", "0,3");
+    ebeneKoordinaten("0", "0", "1", "3457,2");
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_THAT(memo()[0], ::testing::HasSubstr("berührt"));
+
+    ebeneKoordinaten("0", "0", "1", "3457,2000001");
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_THAT(memo()[0], ::testing::HasSubstr("nicht"));
+}
+
+// A point 10^(-6) of the radius off a sphere of radius 3*10^(-6) is off it;
+// the point exactly on it is on it.
+TEST_F(R3ExaktTest, PunktUndWinzigeKugel)
+{
+    waehle(B::berechnePunktKugelR3);
+    kugel1("0", "0", "0", "0,000003");
+    punkte({V{"0,000003000003", "0", "0"}});
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt im Äußeren der Kugel.");
+
+    punkte({V{"0,000001", "0,000002", "0,000002"}});  // at the distance 3*10^(-6)
+    ASSERT_FALSE(rechne().empty());
+    EXPECT_EQ(memo()[0], "Der Punkt liegt auf der Kugel.");
+}
+
+}  // namespace test_r3exaktTest
