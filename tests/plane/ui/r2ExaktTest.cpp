@@ -142,13 +142,14 @@ const std::vector<TFall>& faelle()
              kreisEingeben(t, 2, "100000,4", "100000,5", "0,2");
          },
          {"Die Kreise berühren sich innen"}},
+        // (the line tasks read the circle of the second circle input)
         {"Gerade berührt den Kreis", B::berechneGeradeKreisR2,
-         [](TR2Tab& t) { koordinaten(t, 1, "0", "1", "0,3"); kreisEingeben(t, 1, "0,1", "0,1", "0,2"); },
+         [](TR2Tab& t) { koordinaten(t, 1, "0", "1", "0,3"); kreisEingeben(t, 2, "0,1", "0,1", "0,2"); },
          {"Kreis und Gerade berühren sich"}},
         {"Gerade berührt den Kreis weit draußen", B::berechneGeradeKreisR2,
          [](TR2Tab& t) {
              zweiPunkte(t, 1, "10000,1", "10000,5", "10000,7", "10000,5");
-             kreisEingeben(t, 1, "10000,4", "10000,3", "0,2");
+             kreisEingeben(t, 2, "10000,4", "10000,3", "0,2");
          },
          {"Kreis und Gerade berühren sich"}},
     };
