@@ -10,6 +10,7 @@
 #include "symbolic/Inttermclss.h"
 
 #include <cmath>
+#include <memory>
 
 using namespace calcZeilen;
 
@@ -173,12 +174,28 @@ struct TGrenzwertAusgabe {
         }
     }
 
-    void lueckeErlaeutern(G l, G r, long double vL, long double a)
+    // The value at a of the rational term f brought into one fraction and
+    // factorised, when that cancels the factor of the gap at a; false when
+    // the factor stays (a pole) or factorising fails.
+    static bool gekuerzterWert(const TIntTermTree& f, long double a, long double& w)
+    {
+        std::unique_ptr<TIntTermTree> gekuerzt(f.copy());
+        if (!gekuerzt->gebrochenRationalerTerm())
+            gekuerzt->inEinenBruchUmgewandelt(false);
+        gekuerzt->zerlegen(true);
+        return gekuerzt->noError() && !gekuerzt->exponentenFehler && funktionsWertBei(*gekuerzt, a, w);
+    }
+
+    // wert: the gap's value, written as it stands when the factor was
+    // cancelled (gekuerzt), otherwise rounded to the decimals the search
+    // seeks the limit to (its last digits are noise: 5,99999977602899).
+    void lueckeErlaeutern(G l, G r, long double wert, bool gekuerzt, long double a)
     {
         const std::string faktor = a == 0 ? v : a > 0 ? "(" + v + "-" + F(a) + ")" : "(" + v + "+" + F(-a) + ")";
         const std::string kopf = "Die Funktion ist gebrochenrational. ";
         if (l == G::gExistiert && r == G::gExistiert)
-            E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " + F(vL));
+            E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
+              F(gekuerzt ? wert : rundeAufStellen(stellen, wert)));
         else if ((l == G::gPlusUnendlich && r == G::gPlusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gMinusUnendlich))
             E(kopf + F(a) + " ist eine Polstelle ohne Vorzeichenwechsel");
@@ -213,13 +230,28 @@ struct TGrenzwertAusgabe {
         f.resetError();
         long double vL = 0;
         long double vR = 0;
-        const G l = m.grenzwertBestimmung(f, a, epsilon, false, n, maxAusserhalb, vL);
-        const G r = m.grenzwertBestimmung(f, a, epsilon, true, n, maxAusserhalb, vR);
+        G l = G::gnichtbestimmt;
+        G r = G::gnichtbestimmt;
+        // At a removable gap of a rational function both sides tend to the
+        // value of the cancelled term. The numeric search is no help there:
+        // near a the numerator cancels to noise, and the search reads
+        // (x^2-400)/(x-20) at 20 as tending to minus infinity from the
+        // right, (x^3-3x+2)/(x^2-2x+1) at 1 as having no limit and
+        // 1/(x-1)-2/(x^2-1) at 1 as tending to 0.
+        const bool rational = f.rationalerTerm() && !f.ganzRationalerTerm();
+        const bool gekuerzt = rational && gekuerzterWert(f, a, vL);
+        if (gekuerzt) {
+            l = r = G::gExistiert;
+            vR = vL;
+        } else {
+            l = m.grenzwertBestimmung(f, a, epsilon, false, n, maxAusserhalb, vL);
+            r = m.grenzwertBestimmung(f, a, epsilon, true, n, maxAusserhalb, vR);
+        }
         einseitigeAusgeben(l, r, vL, vR, a);
         if (definiert)
             E("Der Funktionswert beträgt an dieser Stelle " + F(fa));
-        if (f.rationalerTerm() && !f.ganzRationalerTerm())
-            lueckeErlaeutern(l, r, vL, a);
+        if (rational)
+            lueckeErlaeutern(l, r, vL, gekuerzt, a);
     }
 
     void imUnendlichen(TIntTermTree& f, bool plusUnendlich)

@@ -82,54 +82,203 @@ std::vector<TProbePunkt> probePunkte(const std::string& xs, const std::string& y
     return punkte;
 }
 
-// Whether the curve t runs through every point; the values are compared
-// relative to their size.
-bool liegtAuf(TIntTermTree& t, const std::vector<TProbePunkt>& punkte)
+// The size of y along the points: the largest |y| of the points and of the
+// curve's values v at them. Probes compare relative to it, so that a family
+// whose y stays tiny (10^(-10)*k) is told apart from its double.
+long double groesse(const std::vector<TProbePunkt>& punkte, const std::vector<long double>& v)
 {
+    long double g = 0;
+    for (const TProbePunkt& q : punkte)
+        g = std::max(g, std::fabs(q.y));
+    for (const long double w : v)
+        g = std::max(g, std::fabs(w));
+    return g;
+}
+
+bool gleichNachGroesse(long double v, long double y, long double g)
+{
+    return toleranz::gleich(v, y, 1e-9L * g);
+}
+
+// Whether the curve t runs through every point; the size of y is at least
+// mindestGroesse (that of the curve's other points).
+bool liegtAuf(TIntTermTree& t, const std::vector<TProbePunkt>& punkte, long double mindestGroesse = 0)
+{
+    std::vector<long double> werte;
     for (const TProbePunkt& q : punkte) {
         long double v = 0;
         if (!wert(t, q.x, v))
             return false;
-        if (std::fabs(v - q.y) > 1e-9L * std::max({1.0L, std::fabs(q.y), std::fabs(v)}))
-            return false;
+        werte.push_back(v);
     }
+    const long double g = std::max(groesse(punkte, werte), mindestGroesse);
+    for (std::size_t i = 0; i < punkte.size(); ++i)
+        if (!gleichNachGroesse(werte[i], punkte[i].y, g))
+            return false;
     return true;
 }
 
-// The term and, when it holds abs(x), the term with abs(x) read as x and as
-// -x: eliminating k from x = sqrt(k/3) gives k = 3*x^2 and turns (k/3)^1,5
-// into abs(x)^3, which is x^3 on the branch x >= 0 and (-x)^3 on x <= 0.
+// The first abs(u) of the term: its start and the text u; false when there
+// is none.
+bool ersterBetrag(const std::string& term, std::size_t& anfang, std::string& u)
+{
+    anfang = term.find("abs(");
+    if (anfang == std::string::npos)
+        return false;
+    int tiefe = 0;
+    for (std::size_t i = anfang + 3; i < term.size(); ++i) {
+        tiefe += term[i] == '(' ? 1 : term[i] == ')' ? -1 : 0;
+        if (tiefe == 0) {
+            u = term.substr(anfang + 4, i - anfang - 4);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The texts of the term with every abs(u) read as u or as -u, each abs on
+// its own (at most four of them, sixteen readings).
+void betraegeAufloesen(const std::string& term, int tiefe, std::vector<std::string>& lesarten)
+{
+    std::size_t anfang = 0;
+    std::string u;
+    if (tiefe == 4 || !ersterBetrag(term, anfang, u)) {
+        lesarten.push_back(term);
+        return;
+    }
+    const std::string betrag = "abs(" + u + ")";
+    for (const std::string& ersatz : {"(" + u + ")", "(-(" + u + "))"}) {
+        std::string t = term;
+        for (std::size_t i = t.find(betrag); i != std::string::npos; i = t.find(betrag, i + ersatz.size()))
+            t.replace(i, betrag.size(), ersatz);
+        betraegeAufloesen(t, tiefe + 1, lesarten);
+    }
+}
+
+// The term and the terms with every abs(u) in it read as u or as -u:
+// eliminating k from x = 1+sqrt(k) gives k = (x-1)^2 and turns k^1,5 into
+// abs(x-1)^3, which is (x-1)^3 on the branch x >= 1 and (1-x)^3 on x <= 1.
 std::vector<std::string> kandidaten(const std::string& term)
 {
     std::vector<std::string> k{term};
-    if (term.find("abs(x)") == std::string::npos)
-        return k;
-    for (const char* ersatz : {"(x)", "(-x)"}) {
-        auto t = baum(term, "x");
-        if (t == nullptr || !t->ersetzen("abs(x)", ersatz))
-            continue;
-        t->simplify();
-        if (t->noError() && std::find(k.begin(), k.end(), text(*t)) == k.end())
+    std::vector<std::string> lesarten;
+    betraegeAufloesen(term, 0, lesarten);
+    for (const std::string& l : lesarten) {
+        auto t = l != term ? baum(l, "x") : nullptr;
+        if (t != nullptr && std::find(k.begin(), k.end(), text(*t)) == k.end())
             k.push_back(text(*t));
     }
     return k;
 }
 
-// The sign condition that the x values of a point's probes share, with its
-// interval: "x>=0", "x<=0", or empty (and the whole axis).
-std::string vorzeichenBedingung(const std::vector<TProbePunkt>& punkte, TIntervall& intervall)
+// The parameter values at which the range of x(k) is sampled: 0, the probe
+// values and the powers of ten from 10^(-8) to 10^8, of one sign (1: k >= 0,
+// -1: k < 0) or of both (0).
+std::vector<long double> bereichsWerte(int vorzeichen)
 {
-    intervall = TIntervall{};
-    const bool nieNegativ = std::all_of(punkte.begin(), punkte.end(), [](const TProbePunkt& q) { return q.x >= 0; });
-    const bool niePositiv = std::all_of(punkte.begin(), punkte.end(), [](const TProbePunkt& q) { return q.x <= 0; });
-    if (punkte.empty() || nieNegativ == niePositiv)
-        return "";
-    if (nieNegativ) {
-        intervall.minusUnendlich = false;
-        return "x>=0";
+    std::vector<long double> k(std::begin(probeWerte), std::end(probeWerte));
+    k.push_back(0);
+    for (int j = -8; j <= 8; ++j) {
+        k.push_back(std::pow(10.0L, j));
+        k.push_back(-std::pow(10.0L, j));
     }
-    intervall.plusUnendlich = false;
-    return "x<=0";
+    std::erase_if(k, [vorzeichen](long double w) { return (vorzeichen > 0 && w < 0) || (vorzeichen < 0 && w >= 0); });
+    return k;
+}
+
+// Whether x(k) rises past every bound (richtung 1) or falls below every
+// bound (-1) as k runs through k1, k2, k3 towards an end of its values
+// (plus or minus infinity, or 0): the values keep rising (falling) there and
+// their steps do not shrink. So k^(1/3), ln(k) and 1/k grow without bound,
+// 1-1/k does not.
+bool waechstUnbegrenzt(TIntTermTree& xt, long double k1, long double k2, long double k3, int richtung)
+{
+    long double x1 = 0, x2 = 0, x3 = 0;
+    if (!wert(xt, k1, x1) || !wert(xt, k2, x2) || !wert(xt, k3, x3))
+        return false;
+    const long double d1 = richtung * (x2 - x1);
+    const long double d2 = richtung * (x3 - x2);
+    return d1 > 0 && d2 >= 0.9L * d1;
+}
+
+// The range of x(k) over the parameter values of one sign (vorzeichen as in
+// bereichsWerte): its least and greatest sampled value, or the open end
+// where x(k) grows past every bound as k tends to plus or minus infinity or
+// to 0. A bound approached only at the outermost samples is rounded to six
+// decimals (1-1/k stays below 1).
+TIntervall xBereich(const std::string& xs, char parameter, int vorzeichen)
+{
+    TIntervall bereich;
+    auto xt = baum(xs, std::string(1, parameter));
+    if (xt == nullptr)
+        return bereich;
+    bool gefunden = false;
+    long double kMin = 0, kMax = 0;
+    for (const long double k : bereichsWerte(vorzeichen)) {
+        long double x = 0;
+        if (!wert(*xt, k, x))
+            continue;
+        if (!gefunden || x < bereich.links) {
+            bereich.links = x;
+            kMin = k;
+        }
+        if (!gefunden || x > bereich.rechts) {
+            bereich.rechts = x;
+            kMax = k;
+        }
+        gefunden = true;
+    }
+    if (!gefunden)
+        return bereich;
+    // The ends: k towards plus and minus infinity and towards 0 from
+    // either side, each with its three outermost samples.
+    struct TEnde {
+        long double k1, k2, k3;
+    };
+    std::vector<TEnde> enden;
+    for (const long double s : {1.0L, -1.0L})
+        if (vorzeichen == 0 || (s > 0) == (vorzeichen > 0)) {
+            enden.push_back({s * 1e6L, s * 1e7L, s * 1e8L});
+            enden.push_back({s * 1e-6L, s * 1e-7L, s * 1e-8L});
+        }
+    const auto amEnde = [&enden](long double k) {
+        return std::any_of(enden.begin(), enden.end(), [k](const TEnde& e) { return e.k3 == k; });
+    };
+    const auto unbegrenzt = [&](int richtung) {
+        return std::any_of(enden.begin(), enden.end(),
+                           [&](const TEnde& e) { return waechstUnbegrenzt(*xt, e.k1, e.k2, e.k3, richtung); });
+    };
+    bereich.minusUnendlich = unbegrenzt(-1);
+    bereich.plusUnendlich = unbegrenzt(1);
+    if (amEnde(kMin))
+        bereich.links = rundeAufStellen(6, bereich.links);
+    if (amEnde(kMax))
+        bereich.rechts = rundeAufStellen(6, bereich.rechts);
+    return bereich;
+}
+
+// The union of two ranges (their hull).
+TIntervall vereinigt(const TIntervall& a, const TIntervall& b)
+{
+    TIntervall v;
+    v.minusUnendlich = a.minusUnendlich || b.minusUnendlich;
+    v.plusUnendlich = a.plusUnendlich || b.plusUnendlich;
+    v.links = std::min(a.links, b.links);
+    v.rechts = std::max(a.rechts, b.rechts);
+    return v;
+}
+
+// The condition on x of a range: "x>=1", "x<=-2", "-1<=x<=1", or empty for
+// the whole axis.
+std::string bedingung(const TIntervall& b)
+{
+    if (b.minusUnendlich && b.plusUnendlich)
+        return "";
+    if (b.minusUnendlich)
+        return "x<=" + floatToDezimalStr(b.rechts);
+    if (b.plusUnendlich)
+        return "x>=" + floatToDezimalStr(b.links);
+    return floatToDezimalStr(b.links) + "<=x<=" + floatToDezimalStr(b.rechts);
 }
 
 std::string punktText(const std::pair<std::string, std::string>& p)
@@ -240,6 +389,9 @@ bool R::numerischPruefen(const std::string& xs, const std::string& ys, char para
         xDefiniert = xk != nullptr && wert(*xk, k0, X);
     }
     const bool moeglich = xDefiniert && yk != nullptr && wert(*yk, k0, Y);
+    // The size of y along the points, so that a tiny y(k) is compared at its
+    // own scale.
+    const long double yGroesse = groesse(probePunkte(xs, ys, parameter), {Y});
     for (std::size_t i = 0; i < loesungen.size(); ++i) {
         auto kurve = parameterErsetzen(ys, loesungen[i], parameter);
         if (kurve == nullptr)
@@ -260,7 +412,7 @@ bool R::numerischPruefen(const std::string& xs, const std::string& ys, char para
             o.kurve = std::move(kurve);
             continue;
         }
-        if (std::fabs(v - Y) <= 1e-10L) {
+        if (gleichNachGroesse(v, Y, std::max(yGroesse, std::fabs(v)))) {
             l.push_back("Ersetzt man in y=" + ys + " den Parameter " + p + " durch " + loesungen[i] +
                         ", so erhält man y=" + yx);
             l.push_back("f(x)=" + yx + " ist wegen folgender Probe eine Ortslinienlösung:");
@@ -362,6 +514,7 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
         std::string kBereich;
         TOrtslinie ort;
         std::vector<TProbePunkt> proben;
+        TIntervall bereich; // of x(k)
     };
     std::vector<TZweig> zweige;
     const std::string betrag = "abs(" + p + ")";
@@ -374,6 +527,7 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
         z.proben = probePunkte(q.first, q.second, parameter);
         const bool teilen = z.ort.term.empty() && (q.first + q.second).find(betrag) != std::string::npos;
         if (!teilen) {
+            z.bereich = xBereich(q.first, parameter, 0);
             zweige.push_back(std::move(z));
             continue;
         }
@@ -383,6 +537,7 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
         for (const int vorzeichen : {1, -1}) {
             TZweig h;
             h.kBereich = p + (vorzeichen > 0 ? ">=0" : "<0");
+            h.bereich = xBereich(q.first, parameter, vorzeichen);
             std::string koordinate[2] = {q.first, q.second};
             for (std::string& c : koordinate) {
                 auto t = baum(c, p);
@@ -457,16 +612,17 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
                 }
                 if (erledigt[i])
                     continue;
-                std::vector<TProbePunkt> proben = z.proben;
+                TIntervall bereich = z.bereich;
                 for (std::size_t j = i + 1; j < zweige.size(); ++j)
                     if (!erledigt[j] && zweige[j].ort.term == z.ort.term && zweige[j].ort.kurve != nullptr) {
                         erledigt[j] = true;
                         kopf += ", " + punktText(zweige[j].punkt) +
                                 (zweige[j].kBereich.empty() ? "" : " für " + zweige[j].kBereich);
-                        proben.insert(proben.end(), zweige[j].proben.begin(), zweige[j].proben.end());
+                        bereich = vereinigt(bereich, zweige[j].bereich);
                     }
                 TOrtslinienAst ast;
-                ast.bedingung = vorzeichenBedingung(proben, ast.intervall);
+                ast.intervall = bereich;
+                ast.bedingung = bedingung(bereich);
                 ast.term = z.ort.term;
                 ast.kurve = std::move(z.ort.kurve);
                 const std::string zweig = ast.term + (ast.bedingung.empty() ? "" : " für " + ast.bedingung);
@@ -477,14 +633,18 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
             }
         }
     }
-    // The points that are the same for every k.
+    // The points that are the same for every k, compared at the size of y
+    // along the moving points.
+    long double yGroesse = 0;
+    for (const TZweig& z : zweige)
+        yGroesse = std::max(yGroesse, groesse(z.proben, {}));
     for (const auto& q : fest) {
         std::vector<TProbePunkt> punkt(1);
         zahlAusText(q.first, punkt[0].x);
         zahlAusText(q.second, punkt[0].y);
-        bool darauf = !o.term.empty() && o.kurve != nullptr && liegtAuf(*o.kurve, punkt);
+        bool darauf = !o.term.empty() && o.kurve != nullptr && liegtAuf(*o.kurve, punkt, yGroesse);
         for (const TOrtslinienAst& ast : o.aeste)
-            darauf = darauf || liegtAuf(*ast.kurve, punkt);
+            darauf = darauf || liegtAuf(*ast.kurve, punkt, yGroesse);
         if (!darauf)
             o.memo.push_back("Außerdem ist " + punktText(q) + " für jeden Wert von " + p + " ein (möglicher) " + art +
                              ".");

@@ -147,8 +147,9 @@ public:
 
     // ---- Loci ----
     // One branch of a locus that no single term describes: its term, the
-    // condition on x under which it holds ("x≥0", "x≤0" or empty) and its
-    // curve, drawn over intervall.
+    // condition on x under which it holds (the range of x(k) of its points:
+    // "x>=1", "x<=-2", "-1<=x<=1" or empty) and its curve, drawn over
+    // intervall, that range.
     struct TOrtslinienAst {
         TOrtslinienAst();
         ~TOrtslinienAst();
@@ -192,8 +193,9 @@ public:
     // coordinates are both numbers are the same for every k and only
     // checked at the end. Each other point gets its locus as by
     // ortslinieAusKoordinaten; when one term runs through the points of all
-    // of them (probed at several values of the parameter), that term is the
-    // locus, otherwise each point's locus is a branch with its condition.
+    // of them (probed at several values of the parameter, the terms with
+    // each abs(u) read as u and as -u included), that term is the locus,
+    // otherwise each point's locus is a branch with its condition.
     // False when every point is such a fixed point (nothing is written).
     static bool ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
                                    const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln);

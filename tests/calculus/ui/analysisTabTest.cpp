@@ -918,4 +918,46 @@ TEST_F(AnalysisTabTest, CaptionsAndTermsAreWrittenAsEverywhere)
                                          "x^3-4*x strebt für x gegen plus unendlich  gegen plus unendlich"}));
 }
 
+// At a removable gap of a rational function the limit and the gap's value
+// are the cancelled term's value at the gap: not the last value of the
+// numeric search (5,99999977602899 for 6), and not what the search makes of
+// a numerator that cancels to noise near the gap (minus infinity for
+// (x^2-400)/(x-20), no limit for the double factor, 0 for the difference of
+// fractions).
+TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
+{
+    const struct {
+        const char* term;
+        const char* stelle;
+        const char* phrase; // the point as the lines write it
+        const char* grenzwert;
+        const char* luecke; // the gap with five decimals, then its value
+    } faelle[] = {
+        {"(x^2-9)/(x-3)", "3", "3", "6", "3 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 6"},
+        {"(x^2+x-6)/(x-2)", "2", "2", "5", "2 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 5"},
+        {"(x^2-9)/(x+3)", "-3", "-3", "-6", "-3 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -6"},
+        {"(x^2-400)/(x-20)", "20", "20", "40", "20 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 40"},
+        {"(x^2-4000000)/(x-2000)", "2000", "2000", "4000",
+         "2000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4000"},
+        {"(x^3-3x+2)/(x^2-2x+1)", "1", "1", "3", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 3"},
+        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,50000", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
+        {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,50000",
+         "0,33333 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -0,5"},
+        {"(x^3-2)/(x-2^(1/3))", "2^(1/3)", "1,25992104989487", "4,76220",
+         "1,25992 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4,7622031559046"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        menuePunkt("Grenzwert");
+        tippen("LabeledEditFunktion", f.term);
+        tippen("EditGrenzwert", f.stelle);
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
+                    ElementsAre(std::string("Der Grenzwert (linker und rechter Grenzwert) für x gegen ") + f.phrase +
+                                    " beträgt (näherungsweise): " + f.grenzwert,
+                                std::string("Die Funktion ist gebrochenrational. ") + f.luecke));
+    }
+}
+
 }  // namespace test_analysisTabTest

@@ -383,6 +383,40 @@ TEST_F(BestimmenSymbolisch, OrtslinieDerPunkteEinerSchar)
                                         "Außerdem ist (1;5) für jeden Wert von k ein (möglicher) Wendepunkt."));
     }
     {
+        // Shifted by 1: the conditions come from the range of x(k), x>=1
+        // and x<=1.
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(Punkte{{"1+sqrt(k)", "k"}, {"1-sqrt(k)", "2*k"}}, 'k', "Wendepunkt", o, regeln));
+        ASSERT_EQ(o.aeste.size(), 2U);
+        const R::TOrtslinienAst& rechts = o.aeste[0];
+        const R::TOrtslinienAst& links = o.aeste[1];
+        EXPECT_EQ(rechts.bedingung, "x>=1");
+        EXPECT_FALSE(rechts.intervall.minusUnendlich);
+        EXPECT_TRUE(rechts.intervall.plusUnendlich);
+        EXPECT_EQ(rechts.intervall.links, 1);
+        EXPECT_EQ(links.bedingung, "x<=1");
+        EXPECT_TRUE(links.intervall.minusUnendlich);
+        EXPECT_FALSE(links.intervall.plusUnendlich);
+        EXPECT_EQ(links.intervall.rechts, 1);
+        relativGleich(rechts.kurve->treeValue(3.5L), 6.25L, 1e-15L);
+        relativGleich(links.kurve->treeValue(-1.5L), 12.5L, 1e-15L);
+        EXPECT_EQ(o.term, rechts.term + " für x>=1; " + links.term + " für x<=1");
+    }
+    {
+        // y of the size 10^(-10): the two sides stay two branches, y and
+        // 2*y are not taken for one curve.
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieDerPunkte(Punkte{{"sqrt(k)", "10^(-10)*k"}, {"-sqrt(k)", "2*10^(-10)*k"}}, 'k',
+                                          "Wendepunkt", o, regeln));
+        ASSERT_EQ(o.aeste.size(), 2U);
+        EXPECT_EQ(o.aeste[0].bedingung, "x>=0");
+        EXPECT_EQ(o.aeste[1].bedingung, "x<=0");
+        relativGleich(o.aeste[0].kurve->treeValue(3), 9e-10L, 1e-15L);
+        relativGleich(o.aeste[1].kurve->treeValue(-3), 1.8e-9L, 1e-15L);
+    }
+    {
         // (x^2-k)^2: the vertical line x=0 and y=0 on both sides, one
         // branch.
         R::TOrtslinie o;

@@ -755,8 +755,9 @@ TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
 }
 
 // The locus of the extreme points of a family runs through every one of
-// them, on both sides of the y-axis. The points and the locus are SymPy's
-// (solve(diff(f, x)) and the elimination of k).
+// them, on both sides of the y-axis, and of x = a for the families shifted
+// by a. The points and the locus are SymPy's (solve(diff(f, x)) and the
+// elimination of k).
 TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
 {
     TAnalysisMethoden analysis;
@@ -769,7 +770,7 @@ TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
     struct Fall {
         const char* familie;
         long double (*ort)(long double); // the locus y(x)
-        std::vector<Punkt> extrempunkte; // for k = 0,3; 3; 12; -2 where they exist
+        std::vector<Punkt> extrempunkte; // for k = 0,3; 3; 12; -2 where they exist, or as named
     };
     const Fall faelle[] = {
         {"x^3-k*x", [](long double x) { return -2 * x * x * x; },
@@ -778,6 +779,27 @@ TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
         {"x^3-3*k^2*x", [](long double x) { return -2 * x * x * x; },
          {{-0.3L, 0.054L}, {0.3L, -0.054L}, {-3, 54}, {3, -54}, {-12, 3456}, {12, -3456}, {-2, 16}, {2, -16}}},
         {"x^2-2*k*x", [](long double x) { return -x * x; }, {{0.3L, -0.09L}, {3, -9}, {12, -144}, {-2, -4}}},
+        // k = 0,3; 3; 12: x = a ± sqrt(k), y = ∓2*k^1,5.
+        {"(x-1)^3-3*k*(x-1)", [](long double x) { return -2 * (x - 1) * (x - 1) * (x - 1); },
+         {{0.452277442494833886543L, 0.328633534503099668074L}, {1.54772255750516611346L, -0.328633534503099668074L},
+          {-0.732050807568877293527L, 10.3923048454132637612L}, {2.73205080756887729353L, -10.3923048454132637612L},
+          {-2.46410161513775458705L, 83.1384387633061100893L}, {4.46410161513775458706L, -83.1384387633061100893L}}},
+        {"(x+2)^3-3*k*(x+2)", [](long double x) { return -2 * (x + 2) * (x + 2) * (x + 2); },
+         {{-2.54772255750516611346L, 0.328633534503099668074L}, {-1.45227744249483388654L, -0.328633534503099668074L},
+          {-3.73205080756887729353L, 10.3923048454132637612L}, {-0.267949192431122706473L, -10.3923048454132637612L},
+          {-5.46410161513775458706L, 83.1384387633061100893L}, {1.46410161513775458705L, -83.1384387633061100893L}}},
+        // k = -3; -0,6; 0,6; 3: x = a - k/2, y = -k^2/4.
+        {"(x-1)^2+k*(x-1)", [](long double x) { return -(x - 1) * (x - 1); },
+         {{2.5L, -2.25L}, {1.3L, -0.09L}, {0.7L, -0.09L}, {-0.5L, -2.25L}}},
+        {"(x+2)^2+k*(x+2)", [](long double x) { return -(x + 2) * (x + 2); },
+         {{-0.5L, -2.25L}, {-1.7L, -0.09L}, {-2.3L, -0.09L}, {-3.5L, -2.25L}}},
+        // k = -2; -0,3; 0,3; 2: x = a - 1/(2k), y = a - 1/(4k).
+        {"k*(x-1)^2+x", [](long double x) { return (x + 1) / 2; },
+         {{1.25L, 1.125L}, {2.6666666666666666667L, 1.8333333333333333333L},
+          {-0.66666666666666666667L, 0.16666666666666666667L}, {0.75L, 0.875L}}},
+        {"k*(x+2)^2+x", [](long double x) { return x / 2 - 1; },
+         {{-1.75L, -1.875L}, {-0.33333333333333333333L, -1.1666666666666666667L},
+          {-3.6666666666666666667L, -2.8333333333333333333L}, {-2.25L, -2.125L}}},
         {"k*x^2+x", [](long double x) { return x / 2; },
          {{-1.6666666666666666667L, -0.83333333333333333333L}, {-0.16666666666666666667L, -0.083333333333333333333L},
           {-0.041666666666666666667L, -0.020833333333333333333L}, {0.25L, 0.125L}}},
@@ -805,8 +827,10 @@ TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
         for (const Punkt& q : f.extrempunkte)
             EXPECT_NEAR(static_cast<double>(t.treeValue(q.x)), static_cast<double>(q.y), 1e-12 * std::max(1.0, std::fabs(static_cast<double>(q.y))))
                 << ort << " bei x=" << static_cast<double>(q.x);
-        for (long double x : {-2.5L, -0.7L, 0.4L, 1.9L})
-            EXPECT_NEAR(static_cast<double>(t.treeValue(x)), static_cast<double>(f.ort(x)), 1e-12) << ort;
+        for (long double x : {-4.5L, -2.5L, -0.7L, 0.4L, 1.9L, 3.5L})
+            EXPECT_NEAR(static_cast<double>(t.treeValue(x)), static_cast<double>(f.ort(x)),
+                        1e-12 * std::max(1.0, std::fabs(static_cast<double>(f.ort(x)))))
+                << ort;
         // the locus and the family's first member
         EXPECT_EQ(plotter.graphListe.count(), 2);
     }
