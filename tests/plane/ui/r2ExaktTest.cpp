@@ -160,10 +160,7 @@ TEST_F(R2TabTest, VerdictsOnTypedDecimalsAreExact)
 {
     for (const TFall& f : faelle()) {
         SCOPED_TRACE(f.name);
-        waehlen(f.aufgabe);
-        f.eingabe(tab);
-        recorder.meldungen.clear();
-        berechne();
+        rechnen(f.aufgabe, f.eingabe);
         EXPECT_TRUE(recorder.meldungen.empty());
         const std::vector<std::string> memo = memoZeilen(tab.MemoR2Ergebnis);
         for (const std::string& satz : f.saetze)

@@ -206,10 +206,7 @@ TEST_F(R2TabTest, CircleAndEllipsePositionsGiveTheirSentencesPointsAndFlags)
 {
     for (const TFall& f : faelle()) {
         SCOPED_TRACE(f.name);
-        waehlen(f.aufgabe);
-        f.eingabe(tab);
-        recorder.meldungen.clear();
-        berechne();
+        rechnen(f.aufgabe, f.eingabe);
         EXPECT_TRUE(recorder.meldungen.empty());
         EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis), f.memo);
         if (!f.titel.empty()) {

@@ -175,10 +175,7 @@ TEST_F(R2TabTest, PositionTasksGiveTheirSentencesValuesAndFlags)
 {
     for (const TFall& f : faelle()) {
         SCOPED_TRACE(f.name);
-        waehlen(f.aufgabe);
-        f.eingabe(tab);
-        recorder.meldungen.clear();
-        berechne();
+        rechnen(f.aufgabe, f.eingabe);
         EXPECT_EQ(recorder.meldungen, f.meldungen);
         EXPECT_EQ(memoZeilen(tab.MemoR2Ergebnis), f.memo);
         EXPECT_EQ(tab.StringGridR2Werte->cells(0, 1).toStdString(), f.abstand);

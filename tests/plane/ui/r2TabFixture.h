@@ -190,6 +190,16 @@ protected:
 
     void waehlen(TBerechnungR2 b) { tab.menuePunkt(b)->trigger(); }
     void berechne() { tab.BitBtnR2Berechne->click(); }
+    // Chooses the task, types its inputs and computes, with no message of an
+    // earlier step left in the recorder.
+    template <class Eingabe>
+    void rechnen(TBerechnungR2 aufgabe, const Eingabe& eingabe)
+    {
+        waehlen(aufgabe);
+        eingabe(tab);
+        recorder.meldungen.clear();
+        berechne();
+    }
 
     TDiensteRecorder recorder;
     TDienste* vorher = nullptr;
