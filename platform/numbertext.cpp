@@ -174,6 +174,19 @@ std::string festerZahlText(long double x, int stellen)
     return s;
 }
 
+std::string termZahlText(long double x, bool geklammert)
+{
+    const std::string s = allgemeinerZahlText(x);
+    const std::size_t e = s.find('E');
+    if (e == std::string::npos)
+        return s;
+    const std::string m = s.substr(0, e);
+    const std::string k = s.substr(e + 1);
+    const std::string potenz = k[0] == '-' ? "10^(" + k + ")" : "10^" + k;
+    std::string t = m == "1" ? potenz : m == "-1" ? "-" + potenz : m + "*" + potenz;
+    return geklammert ? "(" + t + ")" : t;
+}
+
 bool zahlAusText(std::string_view text, long double& x)
 {
     std::string_view t = ohneRand(text);

@@ -28,6 +28,17 @@ std::string allgemeinerZahlText(long double x, int stellen);
 // more than 16 digits before the comma is written as the general text.
 std::string festerZahlText(long double x, int stellen);
 
+// The text of a number that is part of a term, so that the term read back
+// has the number's value to its 15 significant digits: the general text,
+// with the scientific form written as a power of ten, "m*10^(-k)" or
+// "m*10^k" (a mantissa 1 or -1 left out: "10^(-5)", "-10^20"), its
+// mantissa never cut and a value that is not 0 never written "0". That
+// form is a product, which a power or a division in front of it would
+// split ("x^2,5*10^(-5)" reads as (x^2,5)*10^(-5)): with geklammert it is
+// put in brackets, for an exponent or a divisor. Infinities and NaN give
+// the general text.
+std::string termZahlText(long double x, bool geklammert = false);
+
 // The message shown in place of a result beyond the number range.
 inline constexpr const char* zahlbereichsUeberschreitungText = "Zahlbereichsüberschreitung im Algorithmus";
 

@@ -16,26 +16,6 @@ using TAnpassung = TBestimmenRechnung::TAnpassung;
 
 bool gleich(long double a, long double b) { return std::fabs(a - b) < nullGrenze; }
 
-// A coefficient as floatToDezimalStr writes it, except that a value below
-// 10^(-200) keeps its number where floatToDezimalStr writes "0": b =
-// 1,05*10^(-1188) in b*x^a is a number of the type, and the term needs
-// it. It takes the form of every value below 10^(-11): the mantissa cut to
-// five characters, then "*10^(" exponent ")".
-std::string zahl(long double x)
-{
-    if (x == 0 || !(std::fabs(x) < 1e-200L))
-        return floatToDezimalStr(x);
-    const std::string s = allgemeinerZahlText(x);
-    const std::size_t e = s.rfind('E');
-    if (e == std::string::npos)
-        return floatToDezimalStr(x);
-    std::string m = s.substr(0, std::min<std::size_t>(e, 5));
-    const std::string potenz = "10^(" + s.substr(e + 1) + ")";
-    if (m == "1" || m == "-1")
-        return m.substr(0, m.size() - 1) + potenz;
-    return m + "*" + potenz;
-}
-
 std::string nichtDarstellbar(const std::string& fit)
 {
     return fit + " nicht darstellbar: Ein Koeffizient oder Funktionswert liegt außerhalb des Zahlbereichs";
@@ -64,6 +44,11 @@ long double xBezug(const TMatrix& paare)
             bezug = p[0];
     return bezug;
 }
+
+// Every fit takes the slope of its line as its term writes it, with the
+// intercept fitted to that slope at the reference among the data: written
+// to 15 digits, the slope's rounding then moves the term by its distance
+// from the reference, not from x = 0 (at years a thousand times more).
 
 // The least-squares line v = m*d + n through the pairs (d_i, v_i), d the
 // offsets of the (transformed) x values from a reference among them, so
@@ -179,33 +164,42 @@ std::optional<long double> korrelation(const TMatrix& paare, const TVektorRN& f)
     return std::clamp(r, -1.0L, 1.0L);
 }
 
+// The values of the term text at the x of the pairs and the sum of their
+// squared deviations from the y; nullopt when they cannot be computed or
+// the text shows a number beyond the number range.
+struct TTermAbweichung {
+    TVektorRN werte;
+    long double summe = 0;
+};
+std::optional<TTermAbweichung> termAbweichung(const std::string& text, const TMatrix& paare)
+{
+    std::optional<TVektorRN> f = termWerte(text, paare);
+    if (!f || zeigtNichtEndlicheZahl(text))
+        return std::nullopt;
+    long double summe = 0;
+    for (std::size_t i = 0; i < paare.size(); ++i)
+        summe += (paare[i][1] - (*f)[i]) * (paare[i][1] - (*f)[i]);
+    if (!std::isfinite(summe))
+        return std::nullopt;
+    return TTermAbweichung{std::move(*f), summe};
+}
+
 // The shared end of every fit: the term text is read back by the term
 // engine, and the deviation sum and the correlation are those of the term
 // as shown. A term whose value cannot be computed at one of the x is not
 // shown (art names the fit in the message). ohneKorrelation is the message
 // of a transformed fit when the correlation is undefined; empty for the
 // trend line and the polynomial, which then show "1" (all y equal, so the
-// fit meets them) or "0" (a constant fit through y that vary). The
-// polynomial's figures are those of the polynomial about its centre, which
-// its text renders to a millionth of the data at worst (polynomText).
-TAnpassung abschliessen(const TMatrix& paare, TAnpassung a, const std::string& art, const std::string& ohneKorrelation,
-                        const TBestimmenRechnung::TPolynomUm* polynom = nullptr)
+// fit meets them) or "0" (a constant fit through y that vary).
+TAnpassung abschliessen(const TMatrix& paare, TAnpassung a, const std::string& art, const std::string& ohneKorrelation)
 {
-    std::optional<TVektorRN> f = termWerte(a.text, paare);
-    if (!f || zeigtNichtEndlicheZahl(a.text))
+    const std::optional<TTermAbweichung> f = termAbweichung(a.text, paare);
+    if (!f)
         return fehlschlag(nichtDarstellbar(art));
-    if (polynom != nullptr)
-        for (std::size_t i = 0; i < paare.size(); ++i)
-            (*f)[i] = polynom->wert(paare[i][0]);
-    long double summe = 0;
-    for (std::size_t i = 0; i < paare.size(); ++i)
-        summe += (paare[i][1] - (*f)[i]) * (paare[i][1] - (*f)[i]);
-    if (!std::isfinite(summe))
-        return fehlschlag(nichtDarstellbar(art));
-    const std::optional<long double> r = korrelation(paare, *f);
+    const std::optional<long double> r = korrelation(paare, f->werte);
     if (!r && !ohneKorrelation.empty())
         return fehlschlag(ohneKorrelation);
-    a.abweichung = floatToDezimalStr(summe);
+    a.abweichung = floatToDezimalStr(f->summe);
     if (r)
         a.korrelation = floatToDezimalStr(*r);
     else
@@ -302,11 +296,11 @@ std::string TBestimmenRechnung::geradenText(long double m, long double n)
     else if (gleich(m, -1))
         s = "-x";
     else
-        s = zahl(m) + "*x";
+        s = termZahlText(m) + "*x";
     if (n < 0)
-        s += zahl(n);
+        s += termZahlText(n);
     else if (n > 0)
-        s += (s.empty() ? "" : "+") + zahl(n);
+        s += (s.empty() ? "" : "+") + termZahlText(n);
     else if (s.empty())
         s = "0";
     return s;
@@ -323,7 +317,7 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::trendGeradeY(const TMatrix& p
         return fehlschlag(paare.empty() || alleXGleich(paare)
                               ? "Alle x-Werte sind identisch - die \"Trendgerade nach y\" verläuft senkrecht zur x-Achse"
                               : nichtDarstellbar("Trendgerade"));
-    const long double m = l->m, n = l->n - m * bezug;
+    const long double m = wieGeschrieben(l->m), n = l->n - m * bezug;
     TAnpassung a;
     a.text = geradenText(m, n);
     a.parameter = {m, n};
@@ -345,14 +339,14 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungExponential(const TM
                               ? "Alle x-Werte sind identisch - exponentielle Anpassung nicht möglich"
                               : "Exponentielle Anpassung nicht möglich");
     // ln y = l.n + a*(x - bezug), so b = e^(l.n - a*bezug).
-    const long double a = l->m, b = std::exp(l->n - a * bezug);
+    const long double a = wieGeschrieben(l->m), b = std::exp(l->n - a * bezug);
     if (std::fabs(a) < nullGrenze)
         return fehlschlag("Exponentielle Anpassung nicht möglich");
     if (!std::isnormal(b))
         return fehlschlag(nichtDarstellbar(art));
-    std::string e = gleich(a, 1) ? "e^x" : gleich(a, -1) ? "e^(-x)" : "e^(" + zahl(a) + "*x)";
+    std::string e = gleich(a, 1) ? "e^x" : gleich(a, -1) ? "e^(-x)" : "e^(" + termZahlText(a) + "*x)";
     TAnpassung f;
-    f.text = gleich(b, 1) ? e : zahl(b) + "*" + e;
+    f.text = gleich(b, 1) ? e : termZahlText(b) + "*" + e;
     f.parameter = {a, b};
     return abschliessen(paare, std::move(f), art, "Exponentielle Anpassung nicht möglich");
 }
@@ -381,15 +375,15 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogistisch(const TMa
                               ? "Alle x-Werte sind identisch - logistische Anpassung nicht möglich"
                               : "Logistische Anpassung nicht möglich");
     // ln(c/y - 1) = l.n - a*(x - bezug), so b = e^(l.n + a*bezug).
-    const long double a = -l->m, b = std::exp(l->n + a * bezug);
+    const long double a = wieGeschrieben(-l->m), b = std::exp(l->n + a * bezug);
     if (std::fabs(a) < nullGrenze)
         return fehlschlag("Logistische Anpassung nicht möglich");
     if (!std::isnormal(b))
         return fehlschlag(nichtDarstellbar(art));
-    const std::string e = gleich(a, 1) ? "e^(-x)" : gleich(a, -1) ? "e^x" : "e^(" + zahl(-a) + "*x)";
-    const std::string nenner = gleich(b, 1) ? "1+" + e : "1+" + zahl(b) + "*" + e;
+    const std::string e = gleich(a, 1) ? "e^(-x)" : gleich(a, -1) ? "e^x" : "e^(" + termZahlText(-a) + "*x)";
+    const std::string nenner = gleich(b, 1) ? "1+" + e : "1+" + termZahlText(b) + "*" + e;
     TAnpassung f;
-    f.text = zahl(c) + "/(" + nenner + ")";
+    f.text = termZahlText(c) + "/(" + nenner + ")";
     f.parameter = {a, b, c};
     return abschliessen(paare, std::move(f), art, "Logistische Anpassung nicht möglich");
 }
@@ -405,14 +399,14 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungLogarithmus(const TM
                               ? "Alle x-Werte sind identisch - logarithmische Anpassung nicht möglich"
                               : "Logarithmische Anpassung nicht möglich");
     // y = l.n + a*(ln x - ln bezug).
-    const long double a = l->m, b = l->n - a * std::log(bezug);
+    const long double a = wieGeschrieben(l->m), b = l->n - a * std::log(bezug);
     if (std::fabs(a) < nullGrenze)
         return fehlschlag("Logarithmische Anpassung nicht möglich");
     if (!std::isfinite(b))
         return fehlschlag(nichtDarstellbar("Logarithmische Anpassung"));
-    std::string text = gleich(a, -1) ? "-ln(x)" : gleich(a, 1) ? "ln(x)" : zahl(a) + "*ln(x)";
+    std::string text = gleich(a, -1) ? "-ln(x)" : gleich(a, 1) ? "ln(x)" : termZahlText(a) + "*ln(x)";
     if (!(std::fabs(b) < nullGrenze))
-        text += (b > 0 ? "+" : "") + zahl(b);
+        text += (b > 0 ? "+" : "") + termZahlText(b);
     TAnpassung f;
     f.text = std::move(text);
     f.parameter = {a, b};
@@ -432,14 +426,14 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPotenziell(const TMa
                               ? "Alle x-Werte sind identisch - potenzielle Anpassung nicht möglich"
                               : "Potenzielle Anpassung nicht möglich");
     // ln y = l.n + a*(ln x - ln bezug), so b = e^(l.n - a*ln bezug).
-    const long double a = l->m, b = std::exp(l->n - a * std::log(bezug));
+    const long double a = wieGeschrieben(l->m), b = std::exp(l->n - a * std::log(bezug));
     if (!std::isnormal(b))
         return fehlschlag(nichtDarstellbar(art));
-    const std::string potenz = a < 0 ? "x^(" + zahl(a) + ")"
+    const std::string potenz = a < 0 ? "x^(" + termZahlText(a) + ")"
                                : std::fabs(a) <= 1e-16L ? std::string()
-                                                        : "x^" + zahl(a);
+                                                        : "x^" + termZahlText(a, true);
     TAnpassung f;
-    f.text = potenz.empty() ? zahl(b) : gleich(b, 1) ? potenz : zahl(b) + "*" + potenz;
+    f.text = potenz.empty() ? termZahlText(b) : gleich(b, 1) ? potenz : termZahlText(b) + "*" + potenz;
     f.parameter = {a, b};
     return abschliessen(paare, std::move(f), art, "Potenzielle Anpassung nicht möglich");
 }
@@ -467,9 +461,21 @@ TBestimmenRechnung::TAnpassung TBestimmenRechnung::anpassungPolynom(const TMatri
     TAnpassung a;
     a.polynom = *p;
     a.parameter = p->ausmultipliziert();
-    long double groesse = 0;
-    for (const auto& q : paare)
-        groesse = std::max(groesse, std::fabs(q[1]));
-    a.text = polynomText(*p, xs.front(), xs.back(), groesse, d);
-    return abschliessen(paare, std::move(a), "Polynomiale Anpassung", "", &*p);
+    // In powers of x where that form keeps the figures: its deviation is
+    // that of the polynomial in powers of (x - mitte) to the digits shown,
+    // beyond what rounding values of the data's size leaves. Far from 0
+    // (years) the powers of x cancel each other and lose digits.
+    a.text = zentrierterText(*p, xs.front(), xs.back(), d);
+    if (p->mitte != 0) {
+        const std::string ausmultipliziert = ausmultipliziertText(*p, xs.front(), xs.back(), d);
+        long double groesse = 0;
+        for (const auto& q : paare)
+            groesse = std::max(groesse, std::fabs(q[1]));
+        const long double rundung = static_cast<long double>(k) * (1e-17L * groesse) * (1e-17L * groesse);
+        const std::optional<TTermAbweichung> z = termAbweichung(a.text, paare);
+        const std::optional<TTermAbweichung> x = termAbweichung(ausmultipliziert, paare);
+        if (x && (!z || std::fabs(x->summe - z->summe) <= 5e-16L * z->summe + rundung))
+            a.text = ausmultipliziert;
+    }
+    return abschliessen(paare, std::move(a), "Polynomiale Anpassung", "");
 }

@@ -292,7 +292,7 @@ void klothoidenTerme(long double a, int quadrant, TKlothoidenDarstellung d, std:
         return;
     const TZweigAbleitung z = zweigAbleitung(a, quadrant, d);
     const auto term = [](long double c, long double s) {
-        return c != 0 ? floatToDezimalStr(c) + "*cos(pi/2*t^2)" : floatToDezimalStr(s) + "*sin(pi/2*t^2)";
+        return c != 0 ? termZahlText(c) + "*cos(pi/2*t^2)" : termZahlText(s) + "*sin(pi/2*t^2)";
     };
     xTerm = term(z.cx, z.sx);
     yTerm = term(z.cy, z.sy);
@@ -403,7 +403,7 @@ void graphHinzufuegen(TPlotterGraphen& plotter, const std::string& term, long do
 void viertelKreis(TPlotterGraphen& plotter, long double z, int quadrant, TColor f)
 {
     const long double r = std::sqrt(2 * z * z) + 2 * std::fabs(z);
-    const std::string r2 = floatToDezimalStr(2 * r), rt = floatToDezimalStr(r);
+    const std::string r2 = termZahlText(2 * r), rt = termZahlText(r);
     switch (quadrant) {
     case 1: graphHinzufuegen(plotter, "-sqrt(-x^2+" + r2 + "*x)+" + rt, 0, r, f); break;
     case 2: graphHinzufuegen(plotter, "-sqrt(-x^2-" + r2 + "*x)+" + rt, -r, 0, f); break;
@@ -415,8 +415,8 @@ void viertelKreis(TPlotterGraphen& plotter, long double z, int quadrant, TColor 
 void ueberwurfHalbkreis(TPlotterGraphen& plotter, long double radius, TColor f)
 {
     const long double a = radius * std::sqrt(0.5L);
-    const std::string term = "sqrt(" + floatToDezimalStr(radius * radius) + "-(x-" + floatToDezimalStr(a) + ")^2)+" +
-                             floatToDezimalStr(a);
+    const std::string term = "sqrt(" + termZahlText(radius * radius) + "-(x-" + termZahlText(a) + ")^2)+" +
+                             termZahlText(a);
     graphHinzufuegen(plotter, term, 0, radius + a, f);
     graphHinzufuegen(plotter, "-" + term, 2 * a, radius + a, f);
 }

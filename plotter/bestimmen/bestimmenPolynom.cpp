@@ -1,5 +1,7 @@
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
+#include "platform/numbertext.h"
+
 #include <cmath>
 
 namespace {
@@ -144,6 +146,25 @@ void TBestimmenRechnung::bedingungenLoesungsweg(int grad, bool symmetrisch, cons
                      "gedrückt werden.");
 }
 
+std::string TBestimmenRechnung::koeffizientText(TZahlDarstellung d, long double x, long double* wert)
+{
+    TBruch b;
+    if (d == TZahlDarstellung::alsBruch && dezimalZahlToBruch(b, x)) {
+        if (wert != nullptr)
+            *wert = static_cast<long double>(b.zaehler) / static_cast<long double>(b.nenner);
+        return bruchToStr(b);
+    }
+    if (wert != nullptr)
+        *wert = wieGeschrieben(x);
+    return termZahlText(x);
+}
+
+long double TBestimmenRechnung::wieGeschrieben(long double x)
+{
+    long double gelesen = x;
+    return std::isfinite(x) && zahlAusText(allgemeinerZahlText(x), gelesen) ? gelesen : x;
+}
+
 std::string TBestimmenRechnung::koeffizientenVektorToStr(int grad, const TVektorRN& v, TZahlDarstellung d)
 {
     std::string s;
@@ -158,7 +179,7 @@ std::string TBestimmenRechnung::koeffizientenVektorToStr(int grad, const TVektor
         if (std::fabs(betrag - 1) < nullGrenze) {
             t += e == 0 ? "1" : e == 1 ? "x" : "x^" + std::to_string(e);
         } else {
-            t += zahlToStr(d, betrag);
+            t += koeffizientText(d, betrag);
             if (e == 1)
                 t += "*x";
             else if (e != 0)

@@ -3,23 +3,14 @@
 
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
+#include "platform/numbertext.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 using R = TBestimmenRechnung;
 
 namespace {
-
-// The number as its text of 15 significant digits reads back: a
-// coefficient 0,99999999999999999 is written and taken as 1.
-long double auf15Stellen(long double c)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.14Le", c);
-    return std::strtold(text, nullptr);
-}
 
 // The coefficients (highest power first) rounded to 15 digits; those whose
 // largest contribution on |t| <= t0 lies below the rounding of the sum are
@@ -36,21 +27,19 @@ TVektorRN bereinigt(const TVektorRN& a, long double t0)
     TVektorRN b(n, 0);
     for (std::size_t i = 0; i < n; ++i)
         if (beitrag[i] > 1e-16L * summe)
-            b[i] = auf15Stellen(a[i]);
+            b[i] = R::wieGeschrieben(a[i]);
     return b;
 }
 
 // Upper bound of the error on |x| <= x0 when the polynomial with the
 // coefficients a (highest power first) is written with the coefficients
-// geschrieben as the text shows them; small numbers keep fewer digits in
-// their text.
+// geschrieben as the text shows them.
 long double schreibFehler(const TVektorRN& a, const TVektorRN& geschrieben, long double x0, TZahlDarstellung d)
 {
     long double s = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         long double gelesen = 0;
-        if (!strToFloatOderTerm(zahlToStr(d, geschrieben[i]), gelesen))
-            return INFINITY;
+        R::koeffizientText(d, geschrieben[i], &gelesen);
         s = s * x0 + std::fabs(a[i] - gelesen) + 1e-18L * std::fabs(a[i]);
     }
     return s;
@@ -83,22 +72,36 @@ TVektorRN R::TPolynomUm::ausmultipliziert() const
     return p;
 }
 
+std::string R::ausmultipliziertText(const TPolynomUm& p, long double von, long double bis, TZahlDarstellung d)
+{
+    const TVektorRN a = p.ausmultipliziert();
+    if (a.empty())
+        return "0";
+    const long double x0 = std::max(std::fabs(von), std::fabs(bis));
+    return koeffizientenVektorToStr(static_cast<int>(a.size()) - 1, bereinigt(a, x0), d);
+}
+
+std::string R::zentrierterText(const TPolynomUm& p, long double von, long double bis, TZahlDarstellung d)
+{
+    if (p.k.empty())
+        return "0";
+    if (p.mitte == 0)
+        return ausmultipliziertText(p, von, bis, d);
+    TVektorRN fallend(p.k.rbegin(), p.k.rend());
+    const long double t0 = std::max(std::fabs(von - p.mitte), std::fabs(bis - p.mitte));
+    const std::string x = "(x" + std::string(p.mitte < 0 ? "+" : "-") + termZahlText(std::fabs(p.mitte)) + ")";
+    std::string s;
+    for (char c : koeffizientenVektorToStr(static_cast<int>(p.k.size()) - 1, bereinigt(fallend, t0), d))
+        s += c == 'x' ? x : std::string(1, c);
+    return s;
+}
+
 std::string R::polynomText(const TPolynomUm& p, long double von, long double bis, long double groesse,
                            TZahlDarstellung d)
 {
     const TVektorRN a = p.ausmultipliziert();
-    const int grad = static_cast<int>(a.size()) - 1;
-    if (grad < 0)
-        return "0";
     const long double x0 = std::max(std::fabs(von), std::fabs(bis));
-    const TVektorRN ausmultipliziert = bereinigt(a, x0);
-    if (p.mitte == 0 || schreibFehler(a, ausmultipliziert, x0, d) <= 1e-6L * groesse)
-        return koeffizientenVektorToStr(grad, ausmultipliziert, d);
-    TVektorRN fallend(p.k.rbegin(), p.k.rend());
-    const long double t0 = std::max(std::fabs(von - p.mitte), std::fabs(bis - p.mitte));
-    const std::string x = "(x" + std::string(p.mitte < 0 ? "+" : "-") + floatToDezimalStr(std::fabs(p.mitte)) + ")";
-    std::string s;
-    for (char c : koeffizientenVektorToStr(grad, bereinigt(fallend, t0), d))
-        s += c == 'x' ? x : std::string(1, c);
-    return s;
+    if (p.mitte == 0 || schreibFehler(a, bereinigt(a, x0), x0, d) <= 1e-6L * groesse)
+        return ausmultipliziertText(p, von, bis, d);
+    return zentrierterText(p, von, bis, d);
 }

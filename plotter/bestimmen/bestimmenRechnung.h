@@ -42,6 +42,12 @@ public:
     static void bedingungenLoesungsweg(int grad, bool symmetrisch, const TVektorRN& ableitungen,
                                        const TMatrix& m, const TMatrix& bedingungen,
                                        std::vector<std::string>& regeln);
+    // A coefficient as a term carries it: a fraction in the style alsBruch
+    // where one fits, else the number with all its digits. wert, if given,
+    // receives the value the text stands for.
+    static std::string koeffizientText(TZahlDarstellung d, long double x, long double* wert = nullptr);
+    // x rounded to the 15 significant digits of its text in a term.
+    static long double wieGeschrieben(long double x);
     // The polynomial text of coefficients of falling powers; grad + 1
     // coefficients are all powers, fewer the powers grad, grad - 2, ...
     static std::string koeffizientenVektorToStr(int grad, const TVektorRN& v,
@@ -80,6 +86,12 @@ public:
     // of (x - mitte), which keeps the precision.
     static std::string polynomText(const TPolynomUm& p, long double von, long double bis, long double groesse,
                                    TZahlDarstellung d = TZahlDarstellung::alsDezimalZahl);
+    // The two forms of that text: in powers of x, and in powers of
+    // (x - mitte) (in powers of x when mitte is 0).
+    static std::string ausmultipliziertText(const TPolynomUm& p, long double von, long double bis,
+                                            TZahlDarstellung d = TZahlDarstellung::alsDezimalZahl);
+    static std::string zentrierterText(const TPolynomUm& p, long double von, long double bis,
+                                       TZahlDarstellung d = TZahlDarstellung::alsDezimalZahl);
 
     // ---- Regression curves ----
     // One fit: on success the term with its parameters, the sum of the
@@ -118,7 +130,8 @@ public:
 
     // ---- Taylor polynomials ----
     // The Taylor polynomial of degree n of t (one variable, its function
-    // variable) at stelle as a sum of decimal summands. Empty, after the
+    // variable) at stelle as the sum of c*(x-stelle)^i by rising powers,
+    // each number with all its digits, summands 0 left out. Empty, after the
     // message, when t is undefined there or a derivative cannot be built; a
     // derivative undefined there or grown past 100 nodes ends the sum early.
     static std::string taylorPolynom(TIntTermTree& t, int n, long double stelle);

@@ -7,6 +7,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ bool wertMit(const TIntTermTree& t, std::initializer_list<std::pair<const char*,
 {
     std::unique_ptr<TIntTermTree> k(t.copy());
     for (const auto& [name, w] : werte)
-        k->ersetzen(name, "(" + floatToDezimalStr(w) + ")");
+        k->ersetzen(name, "(" + termZahlText(w) + ")");
     if (!k->noError())
         return false;
     k->resetError();
@@ -142,7 +143,7 @@ void loesungVereinfachen(std::unique_ptr<TIntTermTree>& f)
 std::unique_ptr<TIntTermTree> anDerStelle(const TIntTermTree& t, long double x)
 {
     std::unique_ptr<TIntTermTree> k(t.copy());
-    k->ersetzen("x", "(" + floatToDezimalStr(x) + ")");
+    k->ersetzen("x", "(" + termZahlText(x) + ")");
     if (k->noError())
         k->simplify();
     return k;
@@ -156,7 +157,7 @@ void einsetzen(std::unique_ptr<TIntTermTree>& t, std::initializer_list<std::pair
     if (neu == nullptr)
         return;
     for (const auto& [name, w] : werte)
-        neu->ersetzen(name, "(" + floatToDezimalStr(w) + ")");
+        neu->ersetzen(name, "(" + termZahlText(w) + ")");
     neu->simplify();
     if (neu->noError())
         t = std::move(neu);
@@ -249,7 +250,14 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
         meldung("Die Funktion ist an der gewählten Stützstelle nicht definiert");
         return {};
     }
-    std::string ergebnis = floatToDezimalStr(v);
+    // The summands c*(x-stelle)^i by rising powers, as the polynomial is
+    // shown: each number with all its digits, a summand 0 and a factor 1
+    // left out, the powers of x - stelle not multiplied out (they would
+    // cost the simplifier thousands of steps at degree 15).
+    const std::string basis = stelle == 0  ? std::string("x")
+                              : stelle > 0 ? "(x-" + termZahlText(stelle) + ")"
+                                           : "(x+" + termZahlText(-stelle) + ")";
+    std::string ergebnis = v == 0 ? std::string() : termZahlText(v);
     std::unique_ptr<TIntTermTree> d(t.copy());
     // i! in the number type of the coefficients: from 21! on it is beyond
     // any 64-bit integer.
@@ -271,14 +279,12 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
         fakultaet *= static_cast<long double>(i);
         if (std::fabs(c) >= 1e-50L) {
             c /= fakultaet;
-            ergebnis += (c < 0 ? "-" : "+") + floatToDezimalStr(std::fabs(c));
-            if (stelle == 0)
-                ergebnis += "*x^";
-            else if (stelle > 0)
-                ergebnis += "*(x-(" + floatToDezimalStr(stelle) + "))^";
-            else
-                ergebnis += "*(x+" + floatToDezimalStr(std::fabs(stelle)) + ")^";
-            ergebnis += std::to_string(i);
+            ergebnis += c < 0 ? "-" : "+";
+            if (std::fabs(c) != 1)
+                ergebnis += termZahlText(std::fabs(c)) + "*";
+            ergebnis += basis;
+            if (i > 1)
+                ergebnis += "^" + std::to_string(i);
         }
         // A derivative that is the number 0 has only zero derivatives
         // after it: no further summand can follow.
@@ -291,7 +297,9 @@ std::string R::taylorPolynom(TIntTermTree& t, int n, long double stelle)
             break;
         }
     }
-    return ergebnis;
+    if (ergebnis.empty())
+        return "0";
+    return ergebnis[0] == '+' ? ergebnis.substr(1) : ergebnis;
 }
 
 std::unique_ptr<TIntTermTree> R::dglLoesung1(const std::string& a, const std::string& b, int tiefe,
@@ -357,11 +365,11 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
         regeln.push_back(z);
     const long double d = (a / 2) * (a / 2) - b;
     const long double m = -a / 2;
-    const std::string mText = floatToDezimalStr(m);
+    const std::string mText = termZahlText(m);
     std::string fText;
     if (!toleranz::istNull(d) && d > 0) {
         const long double c1 = m + std::sqrt(d), c2 = m - std::sqrt(d);
-        fText = "k*e^(" + floatToDezimalStr(c1) + "*x)+l*e^(" + floatToDezimalStr(c2) + "*x)";
+        fText = "k*e^(" + termZahlText(c1) + "*x)+l*e^(" + termZahlText(c2) + "*x)";
         regeln.push_back("Es liegt der erste Fall vor mit den beiden Lösungen:");
         regeln.push_back("c1=" + floatToStrStellen(5, c1) + " und c2=" + floatToStrStellen(5, c2));
         regeln.push_back("Somit lösen alle Funktionen f(x)=k*e^(c1*x)+l*e^(c2*x)die Differentialgleichung, wobei k und "
@@ -374,7 +382,7 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
                          "k und l Konstante sind");
     } else {
         const long double r = std::sqrt(b - (a / 2) * (a / 2));
-        const std::string rText = floatToDezimalStr(r);
+        const std::string rText = termZahlText(r);
         fText = "e^(" + mText + "*x)*(k*cos(" + rText + "*x)+l*sin(" + rText + "*x))";
         regeln.push_back("Es liegt der 3. Fall vor");
         regeln.push_back("Alle Funktionen f(x)=e^(-a/2*x)*(k*cos(c*x)+l*sin(c*x))mit c=sqrt(b-a^2/4)=" +
@@ -407,7 +415,7 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
     }
     const std::string fStrich = text(*fs);
     const std::string fZweiStrich = text(*abgeleitet(*fs));
-    const std::string plus = vereinfacht(fZweiStrich + "+(" + floatToDezimalStr(a) + ")*(" + fStrich + ")");
-    texte.ausgaben = {fStrich, fZweiStrich, plus, vereinfacht(plus + "+(" + floatToDezimalStr(b) + ")*(" + text(*f) + ")")};
+    const std::string plus = vereinfacht(fZweiStrich + "+(" + termZahlText(a) + ")*(" + fStrich + ")");
+    texte.ausgaben = {fStrich, fZweiStrich, plus, vereinfacht(plus + "+(" + termZahlText(b) + ")*(" + text(*f) + ")")};
     return f;
 }

@@ -199,6 +199,40 @@ TEST(NumberText, GeneralTextReadsBack)
     }
 }
 
+// A number in a term keeps all 15 digits in the power-of-ten form too,
+// is never written "0" when it is not 0, and is bracketed on request only
+// where it is a product.
+TEST(NumberText, TermNumberText)
+{
+    struct Fall {
+        long double x;
+        const char* text;
+        const char* geklammert;
+    };
+    const Fall faelle[] = {
+        {0.0L, "0", "0"},
+        {0.5L, "0,5", "0,5"},
+        {-2.5L, "-2,5", "-2,5"},
+        {0.0001L, "0,0001", "0,0001"},
+        {0.00001L, "10^(-5)", "(10^(-5))"},
+        {-0.00001L, "-10^(-5)", "(-10^(-5))"},
+        {2.5E-7L, "2,5*10^(-7)", "(2,5*10^(-7))"},
+        {1.23456789012345E-13L, "1,23456789012345*10^(-13)", "(1,23456789012345*10^(-13))"},
+        {5.19683784164527E-5L, "5,19683784164527*10^(-5)", "(5,19683784164527*10^(-5))"},
+        {2.61294346021862E-602L, "2,61294346021862*10^(-602)", "(2,61294346021862*10^(-602))"},
+        {-1E20L, "-10^20", "(-10^20)"},
+        {1.5E20L, "1,5*10^20", "(1,5*10^20)"},
+        {1234567890123456.0L, "1,23456789012346*10^15", "(1,23456789012346*10^15)"},
+        {123456789012345.0L, "123456789012345", "123456789012345"},
+        {std::numeric_limits<long double>::infinity(), "INF", "INF"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(termZahlText(f.x), f.text);
+        EXPECT_EQ(termZahlText(f.x, true), f.geklammert);
+    }
+}
+
 // The texts of non-finite values are found as words of their own, in a
 // line of results as much as alone; words that merely contain the letters
 // are not.

@@ -141,15 +141,15 @@ void TCalculatorBestimmen::calcTaylor(TBestimmenTab& tab)
     const std::string p = R::taylorPolynom(*f, tab.element<TSpinEdit>("SpinEditTaylorGrad")->value(), stelle);
     if (p.empty())
         return;
+    // The text is shown as written: it is in its final form, and a reprint
+    // of the tree would cut the digits of small coefficients.
     auto polynom = std::make_unique<TIntTermTree>(p, "x");
     polynom->build();
-    if (polynom->noError())
-        polynom->simplify();
     if (!polynom->noError()) {
         tab.meldung(polynom->getErrorText());
         return;
     }
-    setzen(tab, "LabeledEditTaylorErgebnis", polynom->gettermstring(dezimal));
+    setzen(tab, "LabeledEditTaylorErgebnis", p);
     tab.taylor[0] = std::move(f);
     tab.taylor[1] = std::move(polynom);
     tab.bestimmenZeichnenMoeglich = true;

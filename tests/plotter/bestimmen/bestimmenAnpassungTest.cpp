@@ -143,9 +143,7 @@ TEST(BestimmenAnpassung, AlleXGleich)
 // of the exact least-squares fit of the transformed pairs, from mpmath at
 // 60 digits) to the digits it shows: rel is the bound relative to the
 // largest y, from 15-digit coefficients and the cancellation of the
-// term's parts (1e-3 per value where a coefficient below 10^(-11) keeps
-// four digits; 1e-6 for the polynomial, whose expanded text is kept to a
-// millionth). Where a coefficient or a term value leaves the number range
+// term's parts. Where a coefficient or a term value leaves the number range
 // (b = e^(-19012) in b*e^(a*x) at 100000), the row holds its message and
 // no deviation or correlation.
 
@@ -179,7 +177,7 @@ const TFernFall fernFaelle[] = {
     {0, "steigend", "pot", true, 1e-13, {0.813757645126345199902L, 1.45708400381555047072L},
      {1.45708400381555047072L, 2.56123867337930383405L, 3.56242441958386858911L, 4.50210387653407192787L, 5.39854561360519974072L, 6.2619719731574527813L, 7.09887585623218587799L, 7.91372531024616916581L, 8.70977082447881716547L, 9.4894760833008025912L},
      0.879177173200782074385L},
-    {0, "steigend", "poly", true, 1e-06, {},
+    {0, "steigend", "poly", true, 1e-12, {},
      {1.53958041958041958042L, 2.52559440559440559441L, 3.4718648018648018648L, 4.38888111888111888112L, 5.28713286713286713287L, 6.17710955710955710956L, 7.0693006993006993007L, 7.9741958041958041958L, 8.90228438228438228438L, 9.86405594405594405594L},
      0.651407925407925407925L},
     {0, "fallend", "trend", true, 1e-13, {-0.814545454545454545455L, 10.16L},
@@ -197,13 +195,13 @@ const TFernFall fernFaelle[] = {
     {0, "fallend", "pot", true, 1e-13, {-0.61152655343518616172L, 12.8345450179756773729L},
      {12.8345450179756773729L, 8.4002583287801852376L, 6.55553531290637117669L, 5.49800089457090846515L, 4.79669119383121488638L, 4.29062269326474082049L, 3.90463628616630490442L, 3.59846241074969027893L, 3.34838852320615043554L, 3.13945255520421226265L},
      21.7207224027666180642L},
-    {0, "fallend", "poly", true, 1e-06, {},
+    {0, "fallend", "poly", true, 1e-12, {},
      {9.2820979020979020979L, 8.47324009324009324009L, 7.69037296037296037296L, 6.92044289044289044289L, 6.15039627039627039627L, 5.36717948717948717949L, 4.55773892773892773893L, 3.70902097902097902098L, 2.80797202797202797203L, 1.84153846153846153846L},
      0.272713286713286713287L},
     {2000, "steigend", "trend", true, 1.1e-11, {0.915151515151515151515L, -1828.70121212121212121L},
      {1.60181818181818181818L, 2.5169696969696969697L, 3.43212121212121212121L, 4.34727272727272727273L, 5.26242424242424242424L, 6.17757575757575757576L, 7.09272727272727272727L, 8.00787878787878787879L, 8.9230303030303030303L, 9.83818181818181818182L},
      0.662060606060606060606L},
-    {2000, "steigend", "exp", true, 0.001, {0.190129642671264969925L, 1.51776963369189616156e-165L},
+    {2000, "steigend", "exp", true, 1e-13, {0.190129642671264969925L, 1.51776963369189616156e-165L},
      {2.11697230422325566824L, 2.56027980713223276063L, 3.09641872863999922711L, 3.74482855989550838623L, 4.52901954548264127161L, 5.47742512515342905858L, 6.62443288229722869872L, 8.01163137959490628259L, 9.68931809001153344562L, 11.7183230981567913341L},
      6.86823823613293791518L},
     {2000, "steigend", "logist", true, 3.5e-11, {0.573162170314881998997L, 4.8878816233740133553e+498L, 9.9L},
@@ -212,10 +210,10 @@ const TFernFall fernFaelle[] = {
     {2000, "steigend", "log", true, 8.5e-11, {1834.42311153494789129L, -13941.6720726095781936L},
      {1.59906769724691001419L, 2.51605002653108700456L, 3.43257420824222174445L, 4.34864069995594631306L, 5.26424995856272832226L, 6.17940244026923816932L, 7.09409860059971288093L, 8.00833889439731655865L, 8.92212377582549743589L, 9.8354536983693415567L},
      0.661722059712791138495L},
-    {2000, "steigend", "pot", true, 0.001, {381.175450347152153304L, 1.1319130824049332146e-1258L},
+    {2000, "steigend", "pot", true, 1e-13, {381.175450347152153304L, 1.1319130824049332146e-1258L},
      {2.11547689367796382455L, 2.5595215918504328541L, 3.09647775765646687848L, 3.74572447753536401179L, 4.53067000922700771971L, 5.47958683412483053082L, 6.62661922360620401042L, 8.01299884519530846999L, 9.68851122683056782902L, 11.7132646820403739529L},
      6.83781844989401705657L},
-    {2000, "steigend", "poly", true, 1e-06, {},
+    {2000, "steigend", "poly", true, 1e-12, {},
      {1.53958041958041958042L, 2.52559440559440559441L, 3.4718648018648018648L, 4.38888111888111888112L, 5.28713286713286713287L, 6.17710955710955710956L, 7.0693006993006993007L, 7.9741958041958041958L, 8.90228438228438228438L, 9.86405594405594405594L},
      0.651407925407925407925L},
     {2000, "fallend", "trend", true, 1.1e-11, {-0.814545454545454545455L, 1638.43636363636363636L},
@@ -224,7 +222,7 @@ const TFernFall fernFaelle[] = {
     {2000, "fallend", "exp", true, 1.0e-11, {-0.166882633534638734219L, 9.67810255426143271078e+145L},
      {10.7988244373476512521L, 9.13903359490984976849L, 7.73435437657740615908L, 6.5455758534250318905L, 5.53951385815610126987L, 4.68808466540749886428L, 3.96752104838034426389L, 3.35770882840333761653L, 2.84162539753637072967L, 2.40486454084927123781L},
      4.79334232540547180014L},
-    {2000, "fallend", "logist", true, 0.001, {-0.533033846440081190499L, 4.47260285369594280677e-465L, 9.4L},
+    {2000, "fallend", "logist", true, 1e-13, {-0.533033846440081190499L, 4.47260285369594280677e-465L, 9.4L},
      {9.00867498680953632633L, 8.75213522578555597015L, 8.34707309598933273254L, 7.73688019232044302621L, 6.87983343167393512904L, 5.78735594030432609761L, 4.55482031417005603106L, 3.34195301768312620263L, 2.29881839728844110969L, 1.50062773081562288245L},
      2.83358568604504530433L},
     {2000, "fallend", "log", true, 8.0e-11, {-1632.72222745342701138L, 12419.5102165757157301L},
@@ -233,7 +231,7 @@ const TFernFall fernFaelle[] = {
     {2000, "fallend", "pot", true, 7.6e-11, {-334.460785385373508097L, 1.25494530648239475616e+1105L},
      {10.8028878672304462163L, 9.13967561810032959782L, 7.73317740848006580029L, 6.54367024737856973513L, 5.53759313250399867864L, 4.68658879156695150027L, 3.96669481438667303811L, 3.35766082829400046289L, 2.84237202720125506991L, 2.40636244809130485842L},
      4.81516503756188358041L},
-    {2000, "fallend", "poly", true, 1e-06, {},
+    {2000, "fallend", "poly", true, 1e-12, {},
      {9.2820979020979020979L, 8.47324009324009324009L, 7.69037296037296037296L, 6.92044289044289044289L, 6.15039627039627039627L, 5.36717948717948717949L, 4.55773892773892773893L, 3.70902097902097902098L, 2.80797202797202797203L, 1.84153846153846153846L},
      0.272713286713286713287L},
     {100000, "steigend", "trend", true, 5.6e-10, {0.915151515151515151515L, -91513.5496969696969697L},
@@ -245,7 +243,7 @@ const TFernFall fernFaelle[] = {
      {1.60176305690350483726L, 2.51695122583371737568L, 3.43213024301951662564L, 4.34730010864393289967L, 5.26246082288999101954L, 6.17761238594071031657L, 7.09275479797910463178L, 8.00788805918818231611L, 8.9230121697509462307L, 9.83812712985039374705L},
      0.662053295902334672831L},
     {100000, "steigend", "pot", false, 0, {}, {}, 0},
-    {100000, "steigend", "poly", true, 1e-06, {},
+    {100000, "steigend", "poly", true, 1e-12, {},
      {1.53958041958041958042L, 2.52559440559440559441L, 3.4718648018648018648L, 4.38888111888111888112L, 5.28713286713286713287L, 6.17710955710955710956L, 7.0693006993006993007L, 7.9741958041958041958L, 8.90228438228438228438L, 9.86405594405594405594L},
      0.651407925407925407925L},
     {100000, "fallend", "trend", true, 5.3e-10, {-0.814545454545454545455L, 81463.8909090909090909L},
@@ -257,7 +255,7 @@ const TFernFall fernFaelle[] = {
      {9.345501997955714018L, 8.53092427742349286706L, 7.71635470254629234878L, 6.90179327316120343547L, 6.08723998910532198654L, 5.2726948502157487483L, 4.45815785632958935378L, 3.6436290072839543225L, 2.82910830291595906033L, 2.01459574306272385924L},
      0.33858781738729754341L},
     {100000, "fallend", "pot", false, 0, {}, {}, 0},
-    {100000, "fallend", "poly", true, 1e-06, {},
+    {100000, "fallend", "poly", true, 1e-12, {},
      {9.2820979020979020979L, 8.47324009324009324009L, 7.69037296037296037296L, 6.92044289044289044289L, 6.15039627039627039627L, 5.36717948717948717949L, 4.55773892773892773893L, 3.70902097902097902098L, 2.80797202797202797203L, 1.84153846153846153846L},
      0.272713286713286713287L},
 };
@@ -295,8 +293,10 @@ TEST(BestimmenAnpassung, FernVomUrsprungDerGezeigteTermGibtDieAnpassung)
             continue;
         }
         ASSERT_TRUE(a.moeglich) << a.text;
+        // b (and n) are fitted to the slope as the term writes it: they
+        // follow its rounding times x (ln x) at the data.
         if (!f.parameter.empty())
-            relativNah(a.parameter, f.parameter, 1e-12L);
+            relativNah(a.parameter, f.parameter, 1e-11L);
         long double groesste = 0, summe = 0;
         for (const auto& q : p)
             groesste = std::max(groesste, std::fabs(q[1]));
@@ -304,22 +304,16 @@ TEST(BestimmenAnpassung, FernVomUrsprungDerGezeigteTermGibtDieAnpassung)
             bool ok = false;
             const long double w = termWert(a.text, p[i][0], ok);
             ASSERT_TRUE(ok) << a.text;
-            const long double grenze = f.rel == 1e-3 ? 1e-3L * std::fabs(f.werte[i]) : f.rel * groesste;
+            const long double grenze = f.rel * groesste;
             EXPECT_NEAR(static_cast<double>(w), static_cast<double>(f.werte[i]), static_cast<double>(grenze))
                 << a.text << " bei x = " << static_cast<double>(p[i][0]);
             summe += (p[i][1] - w) * (p[i][1] - w);
         }
-        // The deviation shown is that of the term shown (the polynomial's
-        // that of the polynomial its text renders); where all digits are
-        // kept, it is the fit's.
-        if (art != "poly") {
-            EXPECT_NEAR(static_cast<double>(zahl(a.abweichung)), static_cast<double>(summe),
-                        1e-12 * static_cast<double>(summe));
-        }
-        if (f.rel < 1e-3) {
-            EXPECT_NEAR(static_cast<double>(zahl(a.abweichung)), static_cast<double>(f.abweichung),
-                        1e-5 * static_cast<double>(f.abweichung));
-        }
+        // The deviation shown is that of the term shown, and the fit's.
+        EXPECT_NEAR(static_cast<double>(zahl(a.abweichung)), static_cast<double>(summe),
+                    1e-12 * static_cast<double>(summe));
+        EXPECT_NEAR(static_cast<double>(zahl(a.abweichung)), static_cast<double>(f.abweichung),
+                    1e-10 * static_cast<double>(f.abweichung));
     }
 }
 
@@ -331,23 +325,24 @@ TEST(BestimmenAnpassung, WinzigerKoeffizientAlsZahl)
     const TMatrix p{{2015, 10}, {2016, 12}, {2017, 14.5L}, {2018, 17}, {2019, 20.5L}};
     const auto a = R::anpassungPotenziell(p);
     ASSERT_TRUE(a.moeglich) << a.text;
-    EXPECT_EQ(a.text, "1,050*10^(-1188)*x^359,830921880929");
-    relativNah(a.parameter, {359.830921880928725910L, 1.0500716156439575236e-1188L}, 1e-12L);
+    EXPECT_THAT(a.text, ::testing::MatchesRegex("1,0500716156[0-9]*\\*10\\^\\(-1188\\)\\*x\\^359,830921880929"));
+    // b is fitted to a as the term writes it (a's rounding times ln 2017).
+    relativNah(a.parameter, {359.830921880928725910L, 1.0500716156439575236e-1188L}, 1e-11L);
     EXPECT_NEAR(static_cast<double>(zahl(a.korrelation)), 0.9996611632, 1e-9);
-    // The fitted values, within the four digits of b.
+    // The fitted values, to the term's digits.
     const long double werte[] = {10.035903590152077L, 11.9975308354768458L, 14.3413098334878132L,
                                  17.1414418548234404L, 20.4864876819088942L};
     for (int i = 0; i < 5; ++i) {
         bool ok = false;
         EXPECT_NEAR(static_cast<double>(termWert(a.text, p[i][0], ok)), static_cast<double>(werte[i]),
-                    1e-3 * static_cast<double>(werte[i]));
+                    1e-12 * static_cast<double>(werte[i]));
         EXPECT_TRUE(ok);
     }
     // The same data shifted by the millennium keep the exponent's digits.
     const auto b = R::anpassungPotenziell({{1990, 3.1L}, {1995, 3.9L}, {2000, 5.2L}, {2005, 6.8L}, {2010, 9.1L},
                                            {2015, 11.7L}, {2020, 15.2L}, {2025, 19.9L}, {2030, 26}});
     ASSERT_TRUE(b.moeglich) << b.text;
-    EXPECT_EQ(b.text.substr(0, 17), "1,002*10^(-355)*x");
+    EXPECT_THAT(b.text, ::testing::MatchesRegex("1,0022444036[0-9]*\\*10\\^\\(-355\\)\\*x\\^107,759397782879"));
     relativNah(b.parameter, {107.759397782879066L, 1.0022444036305585457e-355L}, 1e-12L);
     EXPECT_NEAR(static_cast<double>(zahl(b.korrelation)), 0.9999560767, 1e-9);
 }

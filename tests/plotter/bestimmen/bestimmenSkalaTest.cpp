@@ -161,8 +161,8 @@ long double referenzAbweichung(const TMatrix& p, int grad)
 // every text gives the values it stands for.
 TEST(BestimmenSkala, ZufallsdatenAnJederStelleDerZahlengeraden)
 {
-    // The texts write numbers below 10^-4 with fewer digits; a term of
-    // such coefficients still gives its values to 10^-4 of the data.
+    // A text gives the values of its polynomial to 10^-4 of the data, also
+    // where its coefficients of 15 digits cancel (degree 7 at 10^5).
     const long double textGenauigkeit = 1e-4L;
     std::mt19937_64 zufall(84);
     std::uniform_real_distribution<double> gleich(0, 1);
@@ -205,13 +205,24 @@ TEST(BestimmenSkala, ZufallsdatenAnJederStelleDerZahlengeraden)
                 const auto f = R::anpassungPolynom(punkte, grad);
                 ASSERT_TRUE(f.moeglich) << f.text;
                 const long double soll = referenzAbweichung(punkte, grad);
+                // The deviation shown is that of the text; it is the
+                // least-squares one up to what the text's 15 digits leave
+                // of the polynomial at the points (eps).
+                TTermTree t(f.text);
+                t.build();
+                long double eps = 0, summe = 0;
+                for (const auto& p : punkte) {
+                    const long double w = t.treeValue(p[0]);
+                    eps = std::max(eps, std::fabs(w - f.polynom.wert(p[0])));
+                    summe += (p[1] - w) * (p[1] - w);
+                }
+                EXPECT_LE(eps, textGenauigkeit * y0) << "Grad " << grad << ": " << f.text;
+                EXPECT_EQ(f.abweichung, floatToDezimalStr(summe));
                 // (small figures are written to 14 decimals)
-                const long double boden = 1e-14L + 1e-24L * y0 * y0 * static_cast<long double>(n);
+                const long double nl = static_cast<long double>(n);
+                const long double boden = 1e-14L + 1e-24L * y0 * y0 * nl + (2 * std::sqrt(soll * nl) + nl * eps) * eps;
                 EXPECT_LE(std::fabs(zahl(f.abweichung) - soll), 1e-9L * soll + boden)
-                    << "Grad " << grad << ": " << f.abweichung << " statt " << static_cast<double>(soll);
-                const long double mitte = punkte[static_cast<std::size_t>(n / 2)][0];
-                EXPECT_LE(std::fabs(textWert(f.text, mitte) - f.polynom.wert(mitte)), textGenauigkeit * y0)
-                    << "Grad " << grad << ": " << f.text;
+                    << "Grad " << grad << ": " << f.abweichung << " statt " << static_cast<double>(soll) << " " << f.text;
             }
         }
     }

@@ -2,6 +2,7 @@
 // values of SymPy (series, dsolve) computed once.
 
 #include "plotter/bestimmen/bestimmenRechnung.h"
+#include "tests/plotter/bestimmen/taylorSummanden.h"
 
 #include "platform/services.h"
 #include "symbolic/Inttermclss.h"
@@ -19,6 +20,7 @@ namespace test_bestimmenTaylorDglTest {
 namespace {
 
 using R = TBestimmenRechnung;
+using taylorSummanden::koeffizienten;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -65,7 +67,7 @@ TEST_F(BestimmenSymbolisch, TaylorpolynomeWieSympy)
     };
     const Fall faelle[] = {
         {"sin(x)", 0, 5, {{0.3L, 0.29552025L}, {1.2L, 0.932736L}}, "*x^5"},
-        {"e^x", 1, 2, {{0.5L, 1.6989261427869032721L}, {2, 6.7957045711476130884L}}, "*(x-(1))^2"},
+        {"e^x", 1, 2, {{0.5L, 1.6989261427869032721L}, {2, 6.7957045711476130884L}}, "*(x-1)^2"},
         {"ln(x+3)", -1, 3, {{0, 1.1098138472266119761L}, {-2, 0.026480513893278642751L}}, "*(x+1)^3"},
     };
     for (const Fall& f : faelle) {
@@ -76,48 +78,17 @@ TEST_F(BestimmenSymbolisch, TaylorpolynomeWieSympy)
         for (const auto& [x, y] : f.werte)
             relativGleich(wert(p, x), y, 1e-12L);
     }
-    // sin at 0: only the odd powers, the constant 0 first.
+    // sin at 0: only the odd powers; the constant 0 and the factor 1 are
+    // left out.
     auto s = baum("sin(x)");
-    EXPECT_EQ(R::taylorPolynom(*s, 5, 0).substr(0, 5), "0+1*x");
+    EXPECT_EQ(R::taylorPolynom(*s, 5, 0), "x-0,166666666666667*x^3+0,00833333333333333*x^5");
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
 }
 
-// The summands of a Taylor polynomial at 0 by power: "c*x^k" with c
-// written as the program writes numbers (a tiny one with "*10^(-n)").
-std::map<int, long double> koeffizienten(const std::string& p)
-{
-    std::vector<std::string> summanden;
-    int tiefe = 0;
-    std::size_t anfang = 0;
-    for (std::size_t i = 1; i < p.size(); ++i) {
-        tiefe += p[i] == '(' ? 1 : p[i] == ')' ? -1 : 0;
-        if (tiefe == 0 && (p[i] == '+' || p[i] == '-')) {
-            summanden.push_back(p.substr(anfang, i - anfang));
-            anfang = i;
-        }
-    }
-    summanden.push_back(p.substr(anfang));
-    std::map<int, long double> k;
-    for (const std::string& s : summanden) {
-        const std::size_t x = s.rfind("*x^");
-        const int potenz = x == std::string::npos ? 0 : std::stoi(s.substr(x + 3));
-        EXPECT_EQ(k.count(potenz), 0U) << p;
-        // "m*10^(-n)" read as its two parts: the term's value of so small a
-        // number is taken for 0.
-        const std::string zahl = s.substr(0, x);
-        const std::size_t e = zahl.find("*10^(");
-        long double z = wert(zahl.substr(0, e), 0);
-        if (e != std::string::npos)
-            z *= std::pow(10.0L, std::stoi(zahl.substr(e + 5)));
-        k[potenz] = z;
-    }
-    return k;
-}
-
 // sin, cos and e^x at 0 against ±1/k! with k! formed exactly (long double
-// holds every factorial to 25! exactly); a small coefficient is written
-// with its first digits only. sin goes on to degree
-// 23, past 20!, the largest factorial a 64-bit integer holds.
+// holds every factorial to 25! exactly), each coefficient with its 15
+// digits however small. sin goes on to degree 23, past 20!, the largest
+// factorial a 64-bit integer holds.
 TEST_F(BestimmenSymbolisch, TaylorKoeffizientenSindKehrwerteDerFakultaeten)
 {
     struct Fall {
@@ -135,7 +106,7 @@ TEST_F(BestimmenSymbolisch, TaylorKoeffizientenSindKehrwerteDerFakultaeten)
         SCOPED_TRACE(std::string(f.f) + " bis " + std::to_string(f.grad));
         auto t = baum(f.f);
         const std::string p = R::taylorPolynom(*t, f.grad, 0);
-        const std::map<int, long double> k = koeffizienten(p);
+        const std::map<int, long double> k = koeffizienten(p, "x");
         long double fakultaet = 1;
         for (int i = 0; i <= f.grad; ++i) {
             SCOPED_TRACE(i);
@@ -143,14 +114,11 @@ TEST_F(BestimmenSymbolisch, TaylorKoeffizientenSindKehrwerteDerFakultaeten)
                 fakultaet *= i;
             const long double soll = f.ableitungBeiNull(i) / fakultaet;
             if (soll == 0) {
-                // Only the constant term is written when it is 0.
-                EXPECT_TRUE(k.count(i) == 0 || (i == 0 && k.at(0) == 0)) << p;
+                EXPECT_EQ(k.count(i), 0U) << p;
                 continue;
             }
             ASSERT_EQ(k.count(i), 1U) << p;
-            // 15 digits, and 5 to 11 below 10^(-4).
-            const long double toleranz = std::fabs(soll) >= 1e-4L ? 1e-14L : 2e-3L;
-            EXPECT_LE(std::fabs(k.at(i) - soll), toleranz * std::fabs(soll))
+            EXPECT_LE(std::fabs(k.at(i) - soll), 1e-14L * std::fabs(soll))
                 << static_cast<double>(k.at(i)) << " statt " << static_cast<double>(soll) << " in " << p;
         }
         EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
@@ -163,8 +131,7 @@ TEST_F(BestimmenSymbolisch, TaylorpolynomEinesPolynomsEndetBeiSeinemGrad)
 {
     auto t = baum("x^2-1");
     const std::string p = R::taylorPolynom(*t, std::numeric_limits<int>::max(), 0);
-    const std::map<int, long double> k = koeffizienten(p);
-    EXPECT_EQ(k, (std::map<int, long double>{{0, -1.0L}, {2, 1.0L}})) << p;
+    EXPECT_EQ(p, "-1+x^2");
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
 }
 

@@ -2,8 +2,7 @@
 // window's part comes through a recording stand-in; the tasks are the real
 // ones.
 
-#include "plotter/bestimmen/ui/bestimmenTab.h"
-#include "plotter/bestimmen/ui/calcUnit_bestimmen.h"
+#include "bestimmenTabFixture.h"
 
 #include "calculus/analysisUnit.h"
 #include "platform/numbertext.h"
@@ -42,54 +41,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 
 namespace {
-
-class BestimmenTabTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { qtAnwendung(); }
-    void SetUp() override
-    {
-        vorher = installiereDienste(&recorder);
-        tab.bereicheSetzen(nullptr, &aufgaben);
-        tab.menueFuellen(&menue);
-        tab.dateiWahl = [this](bool, bool) { return std::optional<std::string>(datei); };
-    }
-    void TearDown() override { installiereDienste(vorher); }
-
-    void menuePunkt(const char* name)
-    {
-        auto* a = menue.findChild<QAction*>(QLatin1String(name));
-        ASSERT_NE(a, nullptr) << name;
-        a->trigger();
-    }
-    void klick(const char* name) { tabBedienung::klick(tab, name); }
-    std::string feld(const char* name) const { return tabBedienung::feld(tab, name); }
-    template <class T = QWidget>
-    T* w(const char* name) const
-    {
-        T* e = tab.element<T>(name);
-        EXPECT_NE(e, nullptr) << name;
-        return e;
-    }
-    void zellen(const char* grid, const std::vector<std::pair<std::string, std::string>>& werte)
-    {
-        auto* g = w<TStringGrid>(grid);
-        for (std::size_t r = 0; r < werte.size(); ++r) {
-            g->setCells(0, static_cast<int>(r) + 1, QString::fromStdString(werte[r].first));
-            g->setCells(1, static_cast<int>(r) + 1, QString::fromStdString(werte[r].second));
-        }
-    }
-    std::string zelle(const char* grid, int c, int r) const { return w<TStringGrid>(grid)->cells(c, r).toStdString(); }
-    bool sichtbar(const char* name) const { return !w(name)->isHidden(); }
-
-    TDiensteRecorder recorder;
-    TDienste* vorher = nullptr;
-    TCalculatorBestimmen aufgaben;
-    TTabUmgebungProtokoll umgebung;
-    QMenu menue;
-    TBestimmenTab tab{umgebung};
-    QTemporaryDir ordner;
-    std::string datei = ordner.filePath(QStringLiteral("daten")).toStdString();
-};
 
 TEST_F(BestimmenTabTest, GradUndSymmetrieBestimmenBedingungenUndGitter)
 {
@@ -408,7 +359,8 @@ TEST_F(BestimmenTabTest, AnpassungFernVomUrsprung)
     for (auto* b : tab.CheckBoxAnpassung)
         b->setChecked(false);
     klick("BitBtnTermeBestimmenBerechne");
-    EXPECT_EQ(feld("LabeledEditAnpassungPotenziell"), "1,050*10^(-1188)*x^359,830921880929");
+    EXPECT_THAT(feld("LabeledEditAnpassungPotenziell"),
+                ::testing::MatchesRegex("1,0500716156[0-9]*\\*10\\^\\(-1188\\)\\*x\\^359,830921880929"));
     long double r = 0;
     ASSERT_TRUE(strToFloatOderTerm(feld("LabeledEditKorrelationPotenziell"), r));
     EXPECT_NEAR(static_cast<double>(r), 0.9996611632, 1e-9);
@@ -419,7 +371,7 @@ TEST_F(BestimmenTabTest, AnpassungFernVomUrsprung)
         if (auto* g = dynamic_cast<TTermTreeGraph*>(plotter.graphListe.getElemN(i)))
             kurve = g;
     ASSERT_NE(kurve, nullptr);
-    EXPECT_NEAR(static_cast<double>(kurve->tree->treeValue(2017)), 14.3413098334878132, 1e-3 * 14.34);
+    EXPECT_NEAR(static_cast<double>(kurve->tree->treeValue(2017)), 14.3413098334878132, 1e-12 * 14.34);
     EXPECT_TRUE(kurve->tree->noError());
 }
 
