@@ -240,6 +240,38 @@ TEST_F(PlanimetrieTabTest, TinyValuesAreNotShownAsZero)
     EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, 1), QStringLiteral("0,000628"));
 }
 
+// a = 6, ha = 4, A = 12 satisfy A = a*ha/2: infinitely many triangles fit,
+// as for three angles with the sum 180°; A = 13 fits none.
+TEST_F(PlanimetrieTabTest, DependentDataThatFitHaveInfinitelyManySolutions)
+{
+    enum { a = 0, ha = 6, A = 17 };
+    const std::string abhaengig = "Die drei Größen sind nicht voneinander unabhängig, da A=a*ha/2";
+    struct Fall {
+        const char* flaeche;
+        std::string meldung;
+        QString loesungsweg;
+    };
+    const Fall faelle[] = {{"12", "Es gibt unendlich viele Lösungen", QString()},
+                           {"13", "Es existiert keine Lösung - siehe Lösungsweg", QString::fromStdString(abhaengig)}};
+    tab.Dreiecksgroessen->trigger();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.flaeche);
+        recorder.meldungen.clear();
+        tab.stringgridDreiecksEingabe->setCells(1, a, QStringLiteral("6"));
+        tab.stringgridDreiecksEingabe->setCells(1, ha, QStringLiteral("4"));
+        tab.stringgridDreiecksEingabe->setCells(1, A, QString::fromUtf8(f.flaeche));
+        tab.BitBtnPlanimetrieBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(tab.MemoPlanimetrieLoesungsweg->toPlainText().trimmed(), f.loesungsweg);
+        EXPECT_TRUE(tab.StringGridplanimetrieAusgabe->cells(1, a).isEmpty());
+        EXPECT_FALSE(dreieck.zeichnenMoeglich);
+    }
+    // "Lösungsweg" shows the dependency also when the values fit.
+    tab.stringgridDreiecksEingabe->setCells(1, A, QStringLiteral("12"));
+    tab.BitBtnPlanimetrieLoesungsweg->click();
+    EXPECT_EQ(tab.MemoPlanimetrieLoesungsweg->toPlainText().trimmed(), QString::fromStdString(abhaengig));
+}
+
 // The corner count is readable: the edit is as wide as a spin box that
 // shows 10000 (it was squeezed until even "6" was cut).
 TEST_F(PlanimetrieTabTest, CornerCountEditShowsItsDigits)
