@@ -244,7 +244,7 @@ TStetigErgebnis stetigAufgabe(TStochastikMethoden& st, A art, const std::string&
         r.freiheitsgrad = v.n;
         r.memo = {"Erwartungswert:\t\t" + d(n), "Varianz:\t\t\t" + d(2 * n),
                   "Schiefe:\t\t\t" + d(2 * std::sqrt(2.0L) / std::sqrt(n)),
-                  "Median:\t\t\t" + d(n * std::pow(1 - 2 / (9 * n), 3.0L)),
+                  "Median:\t\t\t" + d(v.quantil(0.5L)),
                   v.n == 1 ? std::string("Maximalstelle:\t\tExistiert für n>1") : "Maximalstelle:\t\t" + d(n - 2)};
         break;
     }
