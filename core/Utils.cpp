@@ -112,6 +112,17 @@ std::string floatToStrGerundet(int stellen, long double x)
     return floatToStrStellen(stellen, x);
 }
 
+std::string floatToStrStellenOderPotenz(int stellen, long double x)
+{
+    std::string text = floatToStrStellen(stellen, x);
+    // A value within the zero tolerance is written as the integer 0, as
+    // floatToStrStellen writes every value within it of an integer.
+    const bool zeigtNull = text.find_first_not_of("-0,") == std::string::npos;
+    if (zeigtNull && !toleranz::istNull(x))
+        text = floatToDezimalStr(x);
+    return text;
+}
+
 long double rundeAufStellen(int stellen, long double x)
 {
     long double wert = x;

@@ -40,6 +40,13 @@ std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long dou
 // An integral x as an integer, any other with exactly `stellen` decimals.
 std::string floatToStrStellen(int stellen, long double x);
 std::string floatToStrGerundet(int stellen, long double x);
+// As floatToStrStellen, except that a value which the fixed decimals would
+// write as zero ("0,000000") is written with its significant digits as
+// floatToDezimalStr writes it, which for six decimals is its power-of-ten
+// form ("6*10^(-8)", "-4,9*10^(-7)"): no value other than 0 reads as 0. A
+// value within the zero tolerance (|x| <= 1e-16) counts as 0 and is
+// written "0", as floatToStrStellen writes it.
+std::string floatToStrStellenOderPotenz(int stellen, long double x);
 long double rundeAufStellen(int stellen, long double x);
 
 // The number of decimals comes first. A call with the value first would
@@ -48,6 +55,8 @@ template <std::floating_point X, std::integral S>
 std::string floatToStrStellen(X x, S stellen) = delete;
 template <std::floating_point X, std::integral S>
 std::string floatToStrGerundet(X x, S stellen) = delete;
+template <std::floating_point X, std::integral S>
+std::string floatToStrStellenOderPotenz(X x, S stellen) = delete;
 template <std::floating_point X, std::integral S>
 long double rundeAufStellen(X x, S stellen) = delete;
 template <std::floating_point X, std::integral S>

@@ -149,7 +149,10 @@ protected:
     long double seiteAusUmkreisradius(TDreiecksGroessenArray& gr, G radius, G winkel, G t);
     long double laengeAusFlaeche(TDreiecksGroessenArray& gr, G flaeche, G laenge, G t);
 
-    // --- dependency texts: one line in regelListe, also handed back ---
+    // --- dependency texts: one line in regelListe, also handed back. When
+    // the given values in ziel satisfy the dependency, infinitely many
+    // triangles fit them, and the writer says so with melden; otherwise
+    // the line explains why none does. ---
     void abhaengigkeitSinus(G x, G y, G w, std::string& text);
     void abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& text);
     void abhaengigkeitProdukt(G x, G y, G z, std::string& text);
@@ -159,6 +162,8 @@ protected:
     void abhaengigkeitInkreisFlaecheUmfang(std::string& text);
     bool rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel, G seite,
                                      G hoehe);
+    // melden("Es gibt unendlich viele Lösungen") when passt.
+    void unendlichVieleLoesungenMelden(bool passt);
 
     // --- formula writers: each opens a step, stores gr[t] and returns it ---
     long double winkelhalbierendeBerechnen(TDreiecksGroessenArray& gr, G s0, G s1, G s2, G t);

@@ -126,9 +126,10 @@ bool TDreiecksMethoden::kombinationLoesen()
          }},
         {"alpha beta gamma",
          [](TDreiecksMethoden& m, G e1, G e2, G e3) {
-             if (toleranz::gleich(m.ziel[e1] + m.ziel[e2] + m.ziel[e3], 180, toleranz::aufloesung))
-                 m.melden("Es gibt unendlich viele Lösungen");
-             else
+             const bool summe180 =
+                 toleranz::gleich(m.ziel[e1] + m.ziel[e2] + m.ziel[e3], 180, toleranz::aufloesung);
+             m.unendlichVieleLoesungenMelden(summe180);
+             if (!summe180)
                  m.melden("Da die Winkelsumme nicht 180° beträgt, gibt es keine Lösung");
              return false;
          }},

@@ -29,6 +29,14 @@ constexpr long double basiswinkelSpielraum = 5e-10L;
 
 const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 
+// Whether two given values (or a value and one worked out from given
+// ones) satisfy a dependency: the program's relative rule, so that typed
+// decimals and the sine of a typed angle meet their product.
+bool erfuellt(long double x, long double y)
+{
+    return toleranz::gleich(x, y);
+}
+
 }  // namespace
 
 // --- step writers ---
@@ -251,6 +259,7 @@ void TDreiecksMethoden::abhaengigkeitSinus(G x, G y, G w, std::string& text)
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/" +
            groessenName(y);
     zeile(text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * std::sin(bogen(ziel[w]))));
 }
 
 void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& text)
@@ -258,6 +267,7 @@ void TDreiecksMethoden::abhaengigkeitSinusDoppelt(G x, G y, G w, std::string& te
     text = std::string(kopf) + "sin(" + groessenName(w) + ")=" + groessenName(x) + "/(2*" +
            groessenName(y) + ")";
     zeile(text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], 2 * ziel[y] * std::sin(bogen(ziel[w]))));
 }
 
 void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)
@@ -265,6 +275,7 @@ void TDreiecksMethoden::abhaengigkeitProdukt(G x, G y, G z, std::string& text)
     text = std::string(kopf) + groessenName(x) + "=" + groessenName(y) + "*" + groessenName(z) +
            "/2";
     zeile(text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[y] * ziel[z] / 2));
 }
 
 void TDreiecksMethoden::abhaengigkeitGleichschenklig(G x, G y, G z, std::string& text)
@@ -273,6 +284,7 @@ void TDreiecksMethoden::abhaengigkeitGleichschenklig(G x, G y, G z, std::string&
            " die Gleichschenkligkeit des Dreiecks folgt und daher gilt: " + groessenName(x) +
            "=" + groessenName(z);
     zeile(text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[x], ziel[z]));
 }
 
 void TDreiecksMethoden::abhaengigkeitThaleskreis(G winkel, G seite, G linie, std::string& text)
@@ -281,6 +293,7 @@ void TDreiecksMethoden::abhaengigkeitThaleskreis(G winkel, G seite, G linie, std
            groessenName(seite) + "/2 Radien im Thaleskreis und damit gleich groß" +
            " - die Größen sind also nicht unabhängig voneinander";
     zeile(text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[linie], ziel[seite] / 2));
 }
 
 void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::string& text)
@@ -288,6 +301,7 @@ void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::stri
     text = "Da " + groessenName(winkel) + "=90°, muss gelten: " + groessenName(y) + "=" +
            groessenName(x) + " - die Größen sind also nicht unabhängig voneinander";
     zeile(text);
+    unendlichVieleLoesungenMelden(erfuellt(ziel[y], ziel[x]));
 }
 
 void TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
@@ -298,6 +312,19 @@ void TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
     text = i + ", " + a + " und " + u + " sind nicht voneinander unabhängig, da " + a + "=" + i +
            "*" + u + "/2";
     zeile(text);
+    // Of all triangles with the inradius i the equilateral one has the
+    // smallest perimeter, 6*sqrt(3)*i; a larger one leaves a whole family.
+    const long double r = ziel[G::radiusInkreis];
+    const long double umfang = ziel[G::umfangDreieck];
+    const long double kleinsterUmfang = 6 * std::sqrt(3.0L) * r;
+    unendlichVieleLoesungenMelden(erfuellt(ziel[G::flaecheDreieck], r * umfang / 2) &&
+                                  umfang > kleinsterUmfang && !erfuellt(umfang, kleinsterUmfang));
+}
+
+void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt)
+{
+    if (passt)
+        melden("Es gibt unendlich viele Lösungen");
 }
 
 bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel,

@@ -41,7 +41,7 @@ std::string TPlanimetrieMethoden::klammern(const std::string& name)
 
 std::string TPlanimetrieMethoden::zahl(long double v)
 {
-    return floatToStrGerundet(6, v);
+    return floatToStrStellenOderPotenz(6, v);
 }
 
 std::string TPlanimetrieMethoden::ganzeZahl(int n)

@@ -199,7 +199,8 @@ protected:
     void zeile(const std::string& text);
     // A name longer than two characters in parentheses, for formula lines.
     static std::string klammern(const std::string& name);
-    // num(v): 6 decimals, an integral value as an integer.
+    // num(v): 6 decimals, an integral value as an integer; a value other
+    // than 0 too small for six decimals in the power-of-ten form.
     static std::string zahl(long double v);
     // An integer in decimal digits (step and row numbers).
     static std::string ganzeZahl(int n);

@@ -117,9 +117,9 @@ long double normalDichte(long double x, long double e, long double s)
 
 std::string binomialMedianText(int n, long double p)
 {
-    const long double a = std::trunc(l(n) * p);
+    const long double a = ganzerTeilGetippt(l(n) * p);
     // With p = 1 the second bound would be n + 1, which X never reaches.
-    const long double b = std::min(std::trunc((l(n) + 1) * p), l(n));
+    const long double b = std::min(ganzerTeilGetippt((l(n) + 1) * p), l(n));
     if (a == b)
         return ganz(a);
     return "zwischen " + ganz(a) + " und " + ganz(b);
@@ -133,10 +133,8 @@ void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, long double erwartung,
     }
     const long double faktoren[6] = {1.64L, 1.96L, 2.58L, 1, 2, 3};
     for (std::size_t i = 0; i < 6; ++i) {
-        const long double unten = erwartung - faktoren[i] * sigma;
-        const long double oben = erwartung + faktoren[i] * sigma;
-        const long double lo = gleich(unten, std::trunc(unten)) ? std::trunc(unten) : std::trunc(unten) + 1;
-        e.sigma[i] = "[" + ganz(lo) + " ; " + ganz(std::trunc(oben)) + "]";
+        const TGanzeGrenzen g = sigmaIntervall(erwartung, sigma, faktoren[i]);
+        e.sigma[i] = "[" + ganz(g.unten) + " ; " + ganz(g.oben) + "]";
     }
 }
 
@@ -147,7 +145,7 @@ void binomialAnnaeherungAusgeben(const TStochastikMethoden& st, TDiskretErgebnis
                                    : "P(" + ganz(l(k1)) + "<=X<=" + ganz(l(k2)) + ")=";
     e.memo.emplace_back();
     e.memo.push_back("Annäherung durch die Normalverteilung - (hinreichend genau, falls n>=" +
-                     ganz(l(rundeInteger(9 / ((1 - p) * p)))) + "):");
+                     ganz(l(rundeGetippt(9 / ((1 - p) * p)))) + "):");
     if (k1 == k2)
         e.memo.push_back("Dichtefunktionswert:\t" + L + P(normalDichte(l(k1), erwartung, sigma)));
     else
@@ -156,7 +154,7 @@ void binomialAnnaeherungAusgeben(const TStochastikMethoden& st, TDiskretErgebnis
     e.memo.push_back("Mit Stetigkeitskorrektur:\t" + L +
                      P(st.glockenKurvenInhalt(erwartung, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
     e.memo.emplace_back();
-    if (l(n) * p < 1000) {
+    if (l(n) * p < 1000 && !gleich(l(n) * p, 1000)) {
         e.memo.push_back("Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1");
         e.memo.push_back(L + P(st.poissonBereichsWahrscheinlichkeit(l(n) * p, k1, k2)));
     }
@@ -197,7 +195,7 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     // Accepted within the tolerance, computed on [0; 1].
     p = std::clamp(p, 0.0L, 1.0L);
     TDiskretErgebnis e;
-    e.balken1 = rundeInteger(p * 100);
+    e.balken1 = rundeGetippt(p * 100);
     long double w = 0, erwartung = 0, sigma = 0;
     st.binomialBerechnung(n, k1, k2, p, w, erwartung, sigma);
     const long double q1 = k1 == 0 ? 0 : st.binomialBereichsWahrscheinlichkeit(n, 0, k1 - 1, p);
@@ -220,8 +218,8 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
         modus = "0";
     } else {
         const long double r = (l(n) + 1) * p;
-        const long double t = std::trunc(r);
-        modus = r != t ? ganz(t) : ganz(t - 1) + " und " + ganz(t);
+        const long double t = ganzerTeilGetippt(r);
+        modus = !istGanzGetippt(r) ? ganz(t) : ganz(t - 1) + " und " + ganz(t);
     }
     e.memo.push_back("Maximalstelle:\t\t" + modus);
     if (!toleranz::istNull(p) && !gleich(p, 1) && p > 0 && p < 1)
@@ -244,8 +242,8 @@ TDiskretErgebnis binomialInversAufgabe(TStochastikMethoden& st, int n, const std
     if (!lesen(wText, w) || !inOffen(w, 0, 1))
         return fehler("Die Bereichswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
     TDiskretErgebnis e;
-    e.balken1 = rundeInteger(p * 100);
-    e.balken2 = rundeInteger(w * 100);
+    e.balken1 = rundeGetippt(p * 100);
+    e.balken2 = rundeGetippt(w * 100);
     int grenze = 0;
     const TInversTexte t = linksseitig ? st.ausgabeBinomialInversLinks(p, w, n, grenze)
                                        : st.ausgabeBinomialInversRechts(p, w, n, grenze);
@@ -282,8 +280,8 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(g));
     e.memo.emplace_back();
     e.memo.push_back("Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=" +
-                     ganz(l(rundeInteger(l(n) / 0.05L))) + " und n=" + ganz(l(n)));
-    e.memo.push_back("oder falls n<=" + ganz(l(rundeInteger(l(m) * 0.05L))) + " und m=" + ganz(l(m)) + ":");
+                     ganz(l(rundeGetippt(l(n) / 0.05L))) + " und n=" + ganz(l(n)));
+    e.memo.push_back("oder falls n<=" + ganz(l(rundeGetippt(l(m) * 0.05L))) + " und m=" + ganz(l(m)) + ":");
     e.memo.push_back("p(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
     e.zeichnenMoeglich = s <= 100;
     return e;
@@ -298,7 +296,7 @@ TDiskretErgebnis hyperGeometrischInversAufgabe(TStochastikMethoden& st, int m, i
     if (!lesen(wText, w) || !inOffen(w, 0, 1))
         return fehler(zwischenText);
     TDiskretErgebnis e;
-    e.balken1 = rundeInteger(w * 100);
+    e.balken1 = rundeGetippt(w * 100);
     inversTexte(e, l(st.hypergeometrischInvers(m, s, n, w)), w);
     e.zeichnenMoeglich = s <= 100;
     return e;
@@ -315,7 +313,7 @@ TDiskretErgebnis geometrischAufgabe(TStochastikMethoden& st, const std::string& 
     if (k1 > k2)
         return fehler(k1GroesserK2);
     TDiskretErgebnis e;
-    e.balken1 = rundeInteger(p * 100);
+    e.balken1 = rundeGetippt(p * 100);
     st.k1 = k1;
     st.k2 = k2;
     e.bereich = P(st.geometrischeBereichsWahrscheinlichkeit(k1, k2, p));
@@ -346,8 +344,8 @@ bool geoInversLesen(const std::string& pText, const std::string& wText, long dou
         e.fehler = inversGeoText;
         return false;
     }
-    e.balken1 = rundeInteger(p * 100);
-    e.balken2 = rundeInteger(w * 100);
+    e.balken1 = rundeGetippt(p * 100);
+    e.balken2 = rundeGetippt(w * 100);
     return true;
 }
 
@@ -360,7 +358,7 @@ TDiskretErgebnis geometrischInversAufgabe(TStochastikMethoden&, const std::strin
     long double p = 0, w = 0;
     if (!geoInversLesen(pText, wText, p, w, e))
         return fehler(e.fehler);
-    inversTexte(e, std::trunc(std::log(1 - w) / std::log(1 - p)), w);
+    inversTexte(e, ganzerTeilGetippt(std::log(1 - w) / std::log(1 - p)), w);
     e.zeichnenMoeglich = true;
     return e;
 }
@@ -379,7 +377,7 @@ TDiskretErgebnis negativBinomialAufgabe(TStochastikMethoden& st, const std::stri
     if (k1 > k2)
         return fehler(k1GroesserK2);
     TDiskretErgebnis e;
-    e.balken1 = rundeInteger(p * 100);
+    e.balken1 = rundeGetippt(p * 100);
     st.k1 = k1;
     st.k2 = k2;
     st.negBinomialErfolge = erfolge;
@@ -477,7 +475,7 @@ TDiskretErgebnis poissonInversAufgabe(TStochastikMethoden& st, const std::string
     if (!lesen(wText, w) || !inOffen(w, 0, 1))
         return fehler(zwischenText);
     TDiskretErgebnis e;
-    e.balken1 = rundeInteger(w * 100);
+    e.balken1 = rundeGetippt(w * 100);
     inversTexte(e, l(st.poissonInvers(mue, w) - 1), w);
     e.zeichnenMoeglich = true;
     return e;
@@ -530,11 +528,34 @@ TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const
         return fehler(zwischenText);
     w = std::max(w, 0.0L);
     TDiskretErgebnis e;
-    e.balken1 = rundeInteger(w * 100);
+    e.balken1 = rundeGetippt(w * 100);
     st.anzAusfaelle = n;
     inversTexte(e, l(st.vollstaendigeSerieInvers(n, w)), w);
     e.zeichnenMoeglich = true;
     return e;
+}
+
+bool istGanzGetippt(long double x)
+{
+    return gleich(x, std::round(x));
+}
+
+long double ganzerTeilGetippt(long double x)
+{
+    return istGanzGetippt(x) ? std::round(x) : std::trunc(x);
+}
+
+int rundeGetippt(long double x)
+{
+    const long double betrag = ganzerTeilGetippt(std::fabs(x) + 0.5L);
+    return rundeInteger(x < 0 ? -betrag : betrag);
+}
+
+TGanzeGrenzen sigmaIntervall(long double erwartung, long double sigma, long double c)
+{
+    const long double unten = erwartung - c * sigma;
+    return {istGanzGetippt(unten) ? std::round(unten) : std::trunc(unten) + 1,
+            ganzerTeilGetippt(erwartung + c * sigma)};
 }
 
 std::string anzahlFehler(const std::string& name, int von, int bis)

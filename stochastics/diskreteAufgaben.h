@@ -59,6 +59,23 @@ TDiskretErgebnis vollstaendigAufgabe(TStochastikMethoden& st, bool nurErwartung,
                                      TVollstaendigeSerie typ, int n, int k1, int k2, int t);
 TDiskretErgebnis vollstaendigInversAufgabe(TStochastikMethoden& st, int n, const std::string& w);
 
+// Trunc and rnd (half away from zero) of a value worked out from typed
+// numbers, such as n*p, p*100 or m*0,05: a value that is whole within the
+// program's tolerance counts as whole. So 2000*0,001, which comes out a
+// hair below 2 in binary, truncates to 2, and 0,285*100 rounds to 29.
+bool istGanzGetippt(long double x);
+long double ganzerTeilGetippt(long double x);
+int rundeGetippt(long double x);
+
+// The whole numbers k of the sigma interval [e - c*sigma; e + c*sigma] of
+// a binomial distribution: from its lower end rounded up to its upper end
+// cut, each end that is whole taken as it is.
+struct TGanzeGrenzen {
+    long double unten = 0;
+    long double oben = 0;
+};
+TGanzeGrenzen sigmaIntervall(long double erwartung, long double sigma, long double c);
+
 // The message of a count that is no whole number from von to bis:
 // "\"name\" muss eine ganze Zahl von von bis bis sein". The tasks above
 // give it for a count outside the limits of its control, before they

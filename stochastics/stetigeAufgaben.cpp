@@ -244,7 +244,7 @@ TStetigErgebnis stetigAufgabe(TStochastikMethoden& st, A art, const std::string&
         r.freiheitsgrad = v.n;
         r.memo = {"Erwartungswert:\t\t" + d(n), "Varianz:\t\t\t" + d(2 * n),
                   "Schiefe:\t\t\t" + d(2 * std::sqrt(2.0L) / std::sqrt(n)),
-                  "Median:\t\t\t" + d(n * std::pow(1 - 2 / (9 * n), 3.0L)),
+                  "Median:\t\t\t" + d(v.quantil(0.5L)),
                   v.n == 1 ? std::string("Maximalstelle:\t\tExistiert für n>1") : "Maximalstelle:\t\t" + d(n - 2)};
         break;
     }
@@ -272,7 +272,7 @@ TStetigErgebnis stetigInversAufgabe(TStochastikMethoden& st, A art, const std::s
     TVerteilung v;
     v.art = art;
     TStetigErgebnis r;
-    r.balken = rundeInteger(w * 100);
+    r.balken = rundeGetippt(w * 100);
     switch (art) {
     case A::normal:
     case A::logistisch:
@@ -390,7 +390,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     if (in({1, 2, 3, 5, 6, 7})) {
         if (!offenLesen(e.vertrauen, gamma))
             return konfidenzFehler("Die Vertrauenswahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein");
-        r.balken = rundeInteger(gamma * 100);
+        r.balken = rundeGetippt(gamma * 100);
     }
     const bool h1Leer = fall == 3 && e.relativ1.empty();
     if (in({2, 3, 4, 6, 7, 8}) && !h1Leer && !offenLesen(e.relativ1, h1))
@@ -429,7 +429,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
             if (e.umfang1 < k)
                 return konfidenzFehler("Das Merkmal der Stichprobe kann höchstens " + d(n1) + "-mal auftreten");
         } else {
-            k = static_cast<int>(std::trunc(h1 * n1));
+            k = static_cast<int>(ganzerTeilGetippt(h1 * n1));
         }
         st.konfidenzIntervall(e.umfang1, k, gamma, l1, r1);
         r.ergebnis1 = intervall("Konfidenzbereich : ", l1, r1);
@@ -446,7 +446,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
             n = runden(4 * h1 * (1 - h1) * zz * zz / (laenge * laenge));
             if (n < 1 || n > 2147483647)
                 return konfidenzFehler("Der Stichprobenumfang ist zu groß");
-            st.konfidenzIntervall(static_cast<int>(n), rundeInteger(h1 * static_cast<long double>(n)), gamma, l1, r1);
+            st.konfidenzIntervall(static_cast<int>(n), rundeGetippt(h1 * static_cast<long double>(n)), gamma, l1, r1);
             r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
         }
         r.memo.push_back("Der Stichprobenumfang muss mindestens " + d(static_cast<long double>(n)) +
@@ -456,7 +456,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     case 4: {
         const long double zz = (laenge / 2) * std::sqrt(n1 / (h1 * (1 - h1)));
         long double g = 2 * A(zz);
-        st.konfidenzIntervall(e.umfang1, rundeInteger(h1 * n1), g, l1, r1);
+        st.konfidenzIntervall(e.umfang1, rundeGetippt(h1 * n1), g, l1, r1);
         r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
         g = std::trunc(g * 1000) / 1000;
         r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
@@ -473,8 +473,8 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
         ueberlappung();
         break;
     case 6:
-        zweiIntervalle(e.umfang1, static_cast<int>(std::trunc(h1 * n1)), e.umfang2,
-                       static_cast<int>(std::trunc(h2 * n2)), gamma);
+        zweiIntervalle(e.umfang1, static_cast<int>(ganzerTeilGetippt(h1 * n1)), e.umfang2,
+                       static_cast<int>(ganzerTeilGetippt(h2 * n2)), gamma);
         ueberlappung();
         break;
     case 7: {
@@ -487,7 +487,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
             return konfidenzFehler("Der Stichprobenumfang ist zu groß");
         const int ni = static_cast<int>(n);
         const long double nn = static_cast<long double>(n);
-        zweiIntervalle(ni, rundeInteger(h1 * nn), ni, rundeInteger(h2 * nn), gamma);
+        zweiIntervalle(ni, rundeGetippt(h1 * nn), ni, rundeGetippt(h2 * nn), gamma);
         r.memo.push_back("Der Stichprobenumfang muss mindestens " + d(nn) +
                          " betragen, damit sich die Intervalle nicht bzw. nur geringfügig überlappen");
         break;
@@ -495,7 +495,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     case 8: {
         const long double w = std::sqrt(h1 * (1 - h1) / n1) + std::sqrt(h2 * (1 - h2) / n2);
         long double g = 2 * A(std::fabs(h1 - h2) / w);
-        zweiIntervalle(e.umfang1, rundeInteger(h1 * n1), e.umfang2, rundeInteger(h2 * n2), g);
+        zweiIntervalle(e.umfang1, rundeGetippt(h1 * n1), e.umfang2, rundeGetippt(h2 * n2), g);
         g = std::trunc(g * 1000) / 1000;
         r.memo.push_back("Bei einer Vertrauenswahrscheinlichkeit von " + d(g) +
                          " überlappen sich die Intervalle nicht bzw. nur geringfügig.");

@@ -11,6 +11,7 @@
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "stochastics/diskreteAufgaben.h"
 #include "stochastics/ui/stochastikFormular.h"
 #include "stochastics/ui/stochastikTab.h"
 
@@ -273,7 +274,7 @@ namespace {
 
 void poissonRegler(TFormStochastik& f, long double mue)
 {
-    TFormStochastik::balkenSetzen(f.ScrollBarPoissonErwartung, static_cast<int>(std::trunc(10 * mue + 0.5L)));
+    TFormStochastik::balkenSetzen(f.ScrollBarPoissonErwartung, rundeGetippt(10 * mue));
     f.LabeledEditPoissonErwartung->setText(QString::fromStdString(floatToDezimalStr(mue)));
 }
 

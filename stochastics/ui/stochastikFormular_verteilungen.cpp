@@ -5,10 +5,10 @@
 #include "stochastics/ui/stochastikFormular.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
+#include "stochastics/diskreteAufgaben.h"
 #include "stochastics/ui/stochastikTab.h"
 
 #include <QGroupBox>
@@ -67,7 +67,7 @@ std::string bereichsText(int k1, int k2)
 // that the histogram can take.
 int geometrischeGrenze(long double p, long double w)
 {
-    const long double k = std::trunc(std::log(1 - w) / std::log(1 - p));
+    const long double k = ganzerTeilGetippt(std::log(1 - w) / std::log(1 - p));
     if (!std::isfinite(k) || k < 0)
         return 0;
     return static_cast<int>(std::min(k, 1000000.0L));
@@ -550,10 +550,9 @@ void TFormStochastik::sigmaUmgebungZeichnen(long double x)
         RadioButtonKeinSigma->setChecked(true);
         return;
     }
-    const long double unten = e - x * sigma;
-    const long double ganzTeil = std::trunc(unten);
-    st->k1 = static_cast<int>(toleranz::gleich(unten, ganzTeil) ? ganzTeil : ganzTeil + 1);
-    st->k2 = static_cast<int>(std::trunc(e + x * sigma));
+    const TGanzeGrenzen g = sigmaIntervall(e, sigma, x);
+    st->k1 = static_cast<int>(g.unten);
+    st->k2 = static_cast<int>(g.oben);
     zeichneUndBerechneBinomial();
 }
 

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -54,6 +55,15 @@ std::pair<QString, QString> geraetTexte(G g)
         return {QStringLiteral("beim Werfen eines selbst definierten Zufallsgeräts"), QStringLiteral("des Ausfalls 1 ")};
     }
     return {};
+}
+
+// The name a range message gives a count: the label of its edit without
+// the range in brackets, so "n (1 bis 30) Würfe pro Versuch" is named
+// "n Würfe pro Versuch".
+std::string feldName(const QLabel* label)
+{
+    static const QRegularExpression bereich(QStringLiteral("\\([^)]*\\)"));
+    return label->text().remove(bereich).simplified().toStdString();
 }
 
 } // namespace
@@ -117,10 +127,12 @@ void TStochastikTabZufall::calcZufall()
 {
     int anz = 0;
     int erfolge = 0;
+    const std::string versuche = feldName(LabelZufallVersuche);
+    const std::string zweiter = feldName(LabelZufallErfolge_Binomial);
     const bool gelesen =
-        anzahlenLesen({{SpinEditZufallVersuche, "Anzahl Würfe", &anz}}) &&
+        anzahlenLesen({{SpinEditZufallVersuche, versuche.c_str(), &anz}}) &&
         (SpinEditZufallErfolge_Binomial->isHidden() ||
-         anzahlenLesen({{SpinEditZufallErfolge_Binomial, "Erfolge x", &erfolge}}));
+         anzahlenLesen({{SpinEditZufallErfolge_Binomial, zweiter.c_str(), &erfolge}}));
     const bool ok = gelesen && wuerfeln(anz);
     if (TStochastikMethoden* s = tab.stochastikObjekt())
         s->zeichnenMoeglich = ok && relativZeichnenMoeglich();

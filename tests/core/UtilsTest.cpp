@@ -21,6 +21,8 @@ concept gerundetAufrufbar = requires(X x, S s) { floatToStrGerundet(x, s); };
 template <typename X, typename S>
 concept stellenAufrufbar = requires(X x, S s) { floatToStrStellen(x, s); };
 template <typename X, typename S>
+concept oderPotenzAufrufbar = requires(X x, S s) { floatToStrStellenOderPotenz(x, s); };
+template <typename X, typename S>
 concept rundeAufrufbar = requires(X x, S s) { rundeAufStellen(x, s); };
 template <typename X, typename S>
 concept zahlStellenAufrufbar =
@@ -33,6 +35,8 @@ static_assert(!gerundetAufrufbar<double, int>);
 static_assert(!gerundetAufrufbar<double, long>);
 static_assert(stellenAufrufbar<int, long double>);
 static_assert(!stellenAufrufbar<long double, int>);
+static_assert(oderPotenzAufrufbar<int, long double>);
+static_assert(!oderPotenzAufrufbar<long double, int>);
 static_assert(rundeAufrufbar<int, long double>);
 static_assert(!rundeAufrufbar<long double, int>);
 static_assert(zahlStellenAufrufbar<int, long double>);
@@ -111,6 +115,20 @@ TEST(Utils, NumberTexts)
         {"gerundet 2 1E15", floatToStrGerundet(2, 1E15L), "1E15"},
         {"gerundet 2 -1E30", floatToStrGerundet(2, -1E30L), "-1E30"},
         {"stellen 4 pi", floatToStrStellen(4, 3.14159265358979324L), "3,1416"},
+        // six decimals would write a value other than 0 as zero
+        {"oder Potenz 6 6E-8", floatToStrStellenOderPotenz(6, 6E-8L), "6*10^(-8)"},
+        {"oder Potenz 6 -4,9E-7", floatToStrStellenOderPotenz(6, -4.9E-7L), "-4,9*10^(-7)"},
+        {"oder Potenz 6 1,25E-12", floatToStrStellenOderPotenz(6, 1.25E-12L), "1,25*10^(-12)"},
+        {"oder Potenz 2 0,004", floatToStrStellenOderPotenz(2, 0.004L), "0,004"},
+        {"oder Potenz 6 6E-7", floatToStrStellenOderPotenz(6, 6E-7L), "0,000001"},
+        {"oder Potenz 6 0,0003", floatToStrStellenOderPotenz(6, 0.0003L), "0,000300"},
+        {"oder Potenz 6 -1/3", floatToStrStellenOderPotenz(6, -1.0L / 3.0L), "-0,333333"},
+        {"oder Potenz 6 3", floatToStrStellenOderPotenz(6, 3.0L), "3"},
+        {"oder Potenz 6 0", floatToStrStellenOderPotenz(6, 0.0L), "0"},
+        {"oder Potenz 6 -0", floatToStrStellenOderPotenz(6, -0.0L), "0"},
+        // within the zero tolerance: 0, as the other number texts
+        {"oder Potenz 6 1E-17", floatToStrStellenOderPotenz(6, 1E-17L), "0"},
+        {"oder Potenz 6 1E20", floatToStrStellenOderPotenz(6, 1E20L), "1E20"},
         {"bruchToStr 3/1", bruchToStr({3, 1}), "3"},
         {"bruchToStr 4/4", bruchToStr({4, 4}), "1"},
         {"bruchToStr -2/2", bruchToStr({-2, 2}), "-1"},

@@ -217,6 +217,7 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
     const std::string keine = keineLoesungMeldungText;
     const std::string noch = "Für diese Kombination liegt (noch) kein Lösungsverfahren vor";
     const std::string kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
+    const std::string unendlich = "Es gibt unendlich viele Lösungen";
     const std::vector<Fehleingabe> faelle = {
         {"Winkel von 180°", {{"a", "1"}, {"b", "1"}, {"alpha", "180"}},
          {"Winkel müssen kleiner als 180° sein (alpha)"}, {}},
@@ -237,7 +238,7 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
         {"zwei Größen", {{"a", "3"}, {"b", "4"}},
          {"Es müssen genau drei Größen vorgegeben werden"}, {}},
         {"drei Winkel mit der Summe 180°", {{"alpha", "50"}, {"beta", "60"}, {"gamma", "70"}},
-         {"Es gibt unendlich viele Lösungen"}, {}},
+         {unendlich}, {}},
         {"drei Winkel mit anderer Summe", {{"alpha", "50"}, {"beta", "60"}, {"gamma", "80"}},
          {"Da die Winkelsumme nicht 180° beträgt, gibt es keine Lösung"}, {}},
         {"zwei Winkel zu groß", {{"a", "3"}, {"alpha", "100"}, {"beta", "80"}},
@@ -260,14 +261,48 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
           "werden"}},
         {"Umfang kleiner als die Seite", {{"a", "3"}, {"alpha", "30"}, {"U", "2"}},
          {keine}, {"Der Umfang muss größer als die gegebene Seite sein"}},
+        // Dependent quantities: values that satisfy the dependency fit
+        // infinitely many triangles, others none.
         {"abhängig: Sinus", {{"a", "3"}, {"beta", "30"}, {"hc", "1,5"}},
+         {unendlich}, {kopf + "sin(beta)=hc/a"}},
+        {"abhängig: Sinus, stumpf", {{"a", "0,3"}, {"beta", "150"}, {"hc", "0,15"}},
+         {unendlich}, {kopf + "sin(beta)=hc/a"}},
+        {"abhängig: Sinus, unpassend", {{"a", "3"}, {"beta", "30"}, {"hc", "1,6"}},
          {keine}, {kopf + "sin(beta)=hc/a"}},
         {"abhängig: Umkreisradius", {{"a", "3"}, {"alpha", "30"}, {"r", "3"}},
+         {unendlich}, {kopf + "sin(alpha)=a/(2*r)"}},
+        {"abhängig: Umkreisradius, unpassend", {{"a", "3"}, {"alpha", "30"}, {"r", "2"}},
          {keine}, {kopf + "sin(alpha)=a/(2*r)"}},
         {"abhängig: Fläche", {{"b", "3"}, {"hb", "2"}, {"A", "3"}},
+         {unendlich}, {kopf + "A=b*hb/2"}},
+        {"abhängig: Fläche, Dezimalen", {{"a", "0,7"}, {"ha", "0,3"}, {"A", "0,105"}},
+         {unendlich}, {kopf + "A=a*ha/2"}},
+        {"abhängig: Fläche, unpassend", {{"b", "3"}, {"hb", "2"}, {"A", "4"}},
          {keine}, {kopf + "A=b*hb/2"}},
         {"abhängig: Inkreis, Fläche, Umfang", {{"i", "1"}, {"A", "6"}, {"U", "12"}},
+         {unendlich}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
+        {"abhängig: Inkreis, Fläche, Umfang, unpassend", {{"i", "1"}, {"A", "5"}, {"U", "12"}},
          {keine}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
+        // A = i*U/2, but no triangle with the inradius 1 has a perimeter
+        // below 6*sqrt(3) = 10,39...
+        {"abhängig: Inkreis, Umfang zu klein", {{"i", "1"}, {"A", "5"}, {"U", "10"}},
+         {keine}, {"i, A und U sind nicht voneinander unabhängig, da A=i*U/2"}},
+        {"abhängig: Thaleskreis", {{"a", "5"}, {"alpha", "90"}, {"sa", "2,5"}},
+         {unendlich},
+         {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
+          "Größen sind also nicht unabhängig voneinander"}},
+        {"abhängig: Thaleskreis, unpassend", {{"a", "5"}, {"alpha", "90"}, {"sa", "3"}},
+         {keine},
+         {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
+          "Größen sind also nicht unabhängig voneinander"}},
+        {"abhängig: rechter Winkel", {{"gamma", "90"}, {"sc", "2"}, {"r", "2"}},
+         {unendlich},
+         {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
+        {"abhängig: rechter Winkel, unpassend", {{"gamma", "90"}, {"sc", "2"}, {"r", "3"}},
+         {keine},
+         {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
+        {"abhängig: drei gleiche Linien einer Ecke", {{"ha", "2"}, {"wa", "2"}, {"sa", "2"}},
+         {unendlich}, {kopf + "aus ha=wa die Gleichschenkligkeit des Dreiecks folgt und daher gilt: ha=sa"}},
         {"ohne Verfahren", {{"a", "3"}, {"b", "4"}, {"wa", "2"}}, {noch}, {}},
         {"ohne Verfahren, erste Größe sb", {{"sb", "3"}, {"sc", "4"}, {"r", "2"}}, {noch}, {}},
         {"drei Linien, nur gleichseitig lösbar", {{"ha", "2"}, {"wb", "3"}, {"sc", "4"}},

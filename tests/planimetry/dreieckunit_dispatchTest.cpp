@@ -234,11 +234,20 @@ TEST(DreiecksKombinationen, EveryCombinationIsRoutedDecidedExplainedOrHasNoMetho
                                     0) == 0)
                         << l.meldungen[0];
                     break;
-                case Klasse::abhaengig:
+                case Klasse::abhaengig: {
+                    // The values of a triangle satisfy the dependency, and
+                    // infinitely many triangles have them; changed, none.
                     EXPECT_FALSE(l.geloest);
-                    EXPECT_TRUE(l.meldungen.empty());
+                    EXPECT_EQ(l.meldungen, std::vector<std::string>{"Es gibt unendlich viele Lösungen"});
                     EXPECT_EQ(l.zeilen.size(), 1u);
+                    TDreiecksGroessenArray anders = t;
+                    anders[g[2]] *= 1.1L;
+                    const referenz::Lauf m = referenz::loese(kombination, anders);
+                    EXPECT_FALSE(m.geloest);
+                    EXPECT_TRUE(m.meldungen.empty());
+                    EXPECT_EQ(m.zeilen, l.zeilen);
                     break;
+                }
                 case Klasse::winkelsumme:
                     EXPECT_EQ(l.meldungen, std::vector<std::string>{"Es gibt unendlich viele Lösungen"});
                     break;

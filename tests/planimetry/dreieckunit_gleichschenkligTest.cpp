@@ -120,9 +120,13 @@ TEST(DreiecksGleichschenklig, EqualLinesSolveUnequalOnesNameTheCondition)
             ASSERT_NE(p2, 0u);
             TDreiecksGroessenArray gegeben = t;
             gegeben[g[p2]] = gegeben[g[p1]];
+            // The three lines of the apex are all equal: infinitely many
+            // isosceles triangles have them.
+            if (einerEcke)
+                gegeben[g[2]] = gegeben[g[0]];
             const Lauf gleich = loese(kombination, gegeben);
-            EXPECT_TRUE(gleich.meldungen.empty());
             if (einerEcke) {
+                EXPECT_EQ(gleich.meldungen, std::vector<std::string>{"Es gibt unendlich viele Lösungen"});
                 EXPECT_FALSE(gleich.geloest);
                 EXPECT_EQ(gleich.zeilen,
                           std::vector<std::string>{
@@ -133,6 +137,7 @@ TEST(DreiecksGleichschenklig, EqualLinesSolveUnequalOnesNameTheCondition)
                               TDreiecksMethoden::groessenName(g[0]) + "=" +
                               TDreiecksMethoden::groessenName(g[2])});
             } else {
+                EXPECT_TRUE(gleich.meldungen.empty());
                 ASSERT_TRUE(gleich.geloest) << testing::PrintToString(gleich.zeilen);
                 EXPECT_TRUE(gleicheDreiecke(gleich.ziel, t, 1e-7L) ||
                             (gleich.zweiteLoesung && gleicheDreiecke(gleich.ziel2, t, 1e-7L)))

@@ -107,7 +107,7 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
          {"sb muss mindestens so groß wie hb sein"}, {"1.Schritt:"}},
         {"sa sb sc", werte({{"sa", 1}, {"sb", 1}, {"sc", 3}}), {},
          {"Die Rückeinsetzung ergibt eine nicht positive Wurzel, also gibt es keine Lösung"}},
-        {"a alpha sa", werte({{"a", 6}, {"alpha", 90}, {"sa", 3}}), {},
+        {"a alpha sa", werte({{"a", 6}, {"alpha", 90}, {"sa", 4}}), {},
          {"alpha=90°, daher sind sa und a/2 Radien im Thaleskreis und damit gleich groß - die "
           "Größen sind also nicht unabhängig voneinander"},
          {"1.Schritt:"}},

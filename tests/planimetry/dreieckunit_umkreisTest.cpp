@@ -60,7 +60,7 @@ TEST(DreiecksUmkreisradius, BothTrianglesAndTheirSteps)
         // No triangle.
         {"a sa r", werte({{"r", 4}, {"a", 10}, {"sa", 3}}), {},
          {"Der Umkreisradius muss mindestens 5 betragen"}, {"1.Schritt:"}},
-        {"gamma sc r", werte({{"gamma", 90}, {"sc", 2}, {"r", 2}}), {},
+        {"gamma sc r", werte({{"gamma", 90}, {"sc", 2}, {"r", 3}}), {},
          {"Da gamma=90°, muss gelten: sc=r - die Größen sind also nicht unabhängig voneinander"}},
     };
     pruefe(faelle);

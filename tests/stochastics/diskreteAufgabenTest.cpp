@@ -82,6 +82,33 @@ TEST_F(DiskreteAufgabenTest, BinomialModeMedianSigmaAndLimits)
     EXPECT_FALSE(e.zeichnenMoeglich);
 }
 
+// Products and quotients of typed numbers that are whole stay whole,
+// although their binary values lie a hair below: 15625*0,064 = 1000 ends
+// the Poisson approximation, ln(0,81)/ln(0,9) = 2.
+TEST_F(DiskreteAufgabenTest, WholeProductsOfTypedNumbersStayWhole)
+{
+    TDiskretErgebnis e = binomialAufgabe(st, 15625, 0, 0, "0,064");
+    ASSERT_EQ(e.fehler, "");
+    EXPECT_EQ(e.memo.back(), "");
+    const std::vector<std::string> darunter = binomialAufgabe(st, 15624, 0, 0, "0,064").memo;
+    EXPECT_EQ(darunter.at(darunter.size() - 2).rfind("Annäherung durch die Poisson-Verteilung", 0), 0u);
+
+    e = geometrischInversAufgabe(st, "0,1", "0,19");
+    EXPECT_EQ(e.inversBereich1, "2 ist das größte k mit P(X<=k)<=0,190000");
+    EXPECT_EQ(e.inversBereich2, "3 ist das kleinste k mit P(X<=k)>=0,190000");
+    e = geometrischInversAufgabe(st, "0,1", "0,271");
+    EXPECT_EQ(e.inversBereich1, "3 ist das größte k mit P(X<=k)<=0,271000");
+    EXPECT_EQ(e.balken2, 27);
+
+    // The helpers themselves: whole within the tolerance, else cut.
+    EXPECT_EQ(ganzerTeilGetippt(1.9999999999999999999L), 2);
+    EXPECT_EQ(ganzerTeilGetippt(1.99999999999L), 1);
+    EXPECT_EQ(ganzerTeilGetippt(-2.5L), -2);
+    EXPECT_EQ(rundeGetippt(26.4999999999999999983L), 27);
+    EXPECT_EQ(rundeGetippt(26.49999999L), 26);
+    EXPECT_EQ(rundeGetippt(-26.4999999999999999983L), -27);
+}
+
 TEST_F(DiskreteAufgabenTest, InverseTasks)
 {
     TDiskretErgebnis e = binomialInversAufgabe(st, 20, "0,5", "0,05", true);

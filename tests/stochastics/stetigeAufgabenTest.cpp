@@ -263,6 +263,32 @@ TEST_F(StetigeAufgabenTest, ConfidenceModes)
               "Die Konfidenzintervalle sind nicht trennscharf, da sie sich um 33,3% überlappen.");
 }
 
+// A relative frequency times the sample size is the count: 0,53*100 = 53
+// although it comes out a hair below in binary, so the modes from
+// frequencies give the intervals of the modes from counts.
+TEST_F(StetigeAufgabenTest, ConfidenceCountsFromFrequenciesAreWhole)
+{
+    TKonfidenzEingabe e;
+    e.vertrauen = "0,9";
+    e.fall = 5;
+    e.absolut1 = 53;
+    e.absolut2 = 59;
+    const TKonfidenzErgebnis zaehlung = konfidenzAufgabe(st, e);
+    ASSERT_EQ(zaehlung.fehler, "");
+    e.relativ1 = "0,53";
+    e.relativ2 = "0,59";
+    for (int fall : {2, 6}) {
+        SCOPED_TRACE(fall);
+        e.fall = fall;
+        const TKonfidenzErgebnis r = konfidenzAufgabe(st, e);
+        ASSERT_EQ(r.fehler, "");
+        EXPECT_EQ(r.ergebnis1.substr(r.ergebnis1.find('[')), zaehlung.ergebnis1.substr(zaehlung.ergebnis1.find('[')));
+        if (fall == 6) {
+            EXPECT_EQ(r.ergebnis2, zaehlung.ergebnis2);
+        }
+    }
+}
+
 TEST_F(StetigeAufgabenTest, NormalMeanTestRegionsAndTypeTwoTable)
 {
     TMittelwertTestErgebnis r = normalTestAufgabe(st, S::links, "100", "15", "0,05", "75", true);

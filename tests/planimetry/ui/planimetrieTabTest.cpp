@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_planimetrieTabTest {
@@ -206,6 +207,69 @@ TEST_F(PlanimetrieTabTest, TrianglesFromMediansTheCircumradiusBisectorsAndIsosce
                 << memo.join(QLatin1Char('|')).toStdString();
         }
     }
+}
+
+// Six decimals would write the area of the triangle 0,0003 / 0,0004 /
+// 0,0005 as 0: it keeps its significant digits; values that six decimals
+// show keep that form. The worked solution and the circle tasks likewise.
+TEST_F(PlanimetrieTabTest, TinyValuesAreNotShownAsZero)
+{
+    enum { a = 0, gamma = 5, hc = 8, i = 16, A = 17, U = 18 };
+    tab.Dreiecksgroessen->trigger();
+    tab.stringgridDreiecksEingabe->setCells(1, 0, QStringLiteral("0,0003"));
+    tab.stringgridDreiecksEingabe->setCells(1, 1, QStringLiteral("0,0004"));
+    tab.stringgridDreiecksEingabe->setCells(1, 2, QStringLiteral("0,0005"));
+    tab.BitBtnPlanimetrieLoesungsweg->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::pair<int, const char*> zeilen[] = {{a, "0,000300"}, {gamma, "90"},         {hc, "0,000240"},
+                                                  {i, "0,000100"}, {A, "6*10^(-8)"}, {U, "0,001200"}};
+    for (const auto& [zeile, wert] : zeilen)
+        EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, zeile), QString::fromUtf8(wert)) << zeile;
+    const QString weg = tab.MemoPlanimetrieLoesungsweg->toPlainText();
+    EXPECT_TRUE(weg.contains(QStringLiteral("=6*10^(-8)"))) << weg.toStdString();
+    EXPECT_FALSE(weg.contains(QStringLiteral("0,000000"))) << weg.toStdString();
+
+    // A circle with the radius 0,0001: the area pi*10^(-8).
+    tab.TrKreis->trigger();
+    tab.StringGridKreisEllipseEingabe->setCells(1, 0, QStringLiteral("0,0001"));
+    tab.BitBtnPlanimetrieBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const QString flaeche = tab.StringGridplanimetrieAusgabe->cells(1, 2);
+    EXPECT_TRUE(flaeche.startsWith(QStringLiteral("3,14159")) && flaeche.endsWith(QStringLiteral("*10^(-8)")))
+        << flaeche.toStdString();
+    EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, 1), QStringLiteral("0,000628"));
+}
+
+// a = 6, ha = 4, A = 12 satisfy A = a*ha/2: infinitely many triangles fit,
+// as for three angles with the sum 180°; A = 13 fits none.
+TEST_F(PlanimetrieTabTest, DependentDataThatFitHaveInfinitelyManySolutions)
+{
+    enum { a = 0, ha = 6, A = 17 };
+    const std::string abhaengig = "Die drei Größen sind nicht voneinander unabhängig, da A=a*ha/2";
+    struct Fall {
+        const char* flaeche;
+        std::string meldung;
+        QString loesungsweg;
+    };
+    const Fall faelle[] = {{"12", "Es gibt unendlich viele Lösungen", QString()},
+                           {"13", "Es existiert keine Lösung - siehe Lösungsweg", QString::fromStdString(abhaengig)}};
+    tab.Dreiecksgroessen->trigger();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.flaeche);
+        recorder.meldungen.clear();
+        tab.stringgridDreiecksEingabe->setCells(1, a, QStringLiteral("6"));
+        tab.stringgridDreiecksEingabe->setCells(1, ha, QStringLiteral("4"));
+        tab.stringgridDreiecksEingabe->setCells(1, A, QString::fromUtf8(f.flaeche));
+        tab.BitBtnPlanimetrieBerechne->click();
+        EXPECT_EQ(recorder.meldungen, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(tab.MemoPlanimetrieLoesungsweg->toPlainText().trimmed(), f.loesungsweg);
+        EXPECT_TRUE(tab.StringGridplanimetrieAusgabe->cells(1, a).isEmpty());
+        EXPECT_FALSE(dreieck.zeichnenMoeglich);
+    }
+    // "Lösungsweg" shows the dependency also when the values fit.
+    tab.stringgridDreiecksEingabe->setCells(1, A, QStringLiteral("12"));
+    tab.BitBtnPlanimetrieLoesungsweg->click();
+    EXPECT_EQ(tab.MemoPlanimetrieLoesungsweg->toPlainText().trimmed(), QString::fromStdString(abhaengig));
 }
 
 // The corner count is readable: the edit is as wide as a spin box that

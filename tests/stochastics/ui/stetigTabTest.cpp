@@ -8,6 +8,7 @@
 
 #include "calculus/analysisUnit.h"
 #include "linalg2d/punktRecords.h"
+#include "platform/numbertext.h"
 #include "platform/ui/stringgrid.h"
 #include "plotter/graphElemente.h"
 #include "plotter/ui/Plotter2D.h"
@@ -30,8 +31,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace test_stetigTabTest {
 
@@ -107,6 +110,58 @@ TEST_F(StetigTabTest, EveryTaskComputesFromItsDefaults)
         EXPECT_TRUE(zeile("EditInversBereich2").startsWith(QStringLiteral("Dichte: "))) << inv;
     }
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+// The "Median:" line of every continuous distribution is its 0,5-quantile
+// (references from SciPy and mpmath), also where no closed form exists:
+// chi-square with 3 degrees of freedom has 2,36597..., not the 2,38149...
+// of the approximation d*(1-2/(9d))^3.
+TEST_F(StetigTabTest, EveryMedianLineIsTheHalfQuantile)
+{
+    struct Fall {
+        const char* menue;
+        const char* parameter1;
+        const char* parameter2;  // nullptr: exponential, chi-square, t
+        long double median;
+    };
+    const Fall faelle[] = {
+        {"Normalverteilung", "2,5", "1,5", 2.5L},
+        {"LogistischeVerteilung", "-1,2", "3", -1.2L},
+        {"CauchyVerteilung", "0,7", "2", 0.7L},
+        {"Exponentialverteilung", "2", nullptr, 1.38629436111989061883446424292L},
+        {"Exponentialverteilung", "0,35", nullptr, 0.24260151319598085829603124251L},
+        {"ChiQuadratVerteilung", "1", nullptr, 0.45493642311957275194251664698L},
+        {"ChiQuadratVerteilung", "2", nullptr, 1.38629436111989061883446424292L},
+        {"ChiQuadratVerteilung", "3", nullptr, 2.36597388437533826613916260127L},
+        {"ChiQuadratVerteilung", "10", nullptr, 9.34181776559196744062535011615L},
+        {"ChiQuadratVerteilung", "55", nullptr, 54.3347890514014393043249877984L},
+        {"ChiQuadratVerteilung", "100", nullptr, 99.3341292359884557542180591728L},
+        {"tVerteilung", "1", nullptr, 0},
+        {"tVerteilung", "5", nullptr, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.menue) + " " + f.parameter1);
+        waehlen(f.menue);
+        if (f.parameter2 != nullptr) {
+            tippen("LabeledEditNormalLogCauchyErwartungswert", QString::fromUtf8(f.parameter1));
+            tippen("LabeledEditNormalLogCauchyStandardabweichung", QString::fromUtf8(f.parameter2));
+            tippen("LabeledEditNormalLogCauchyVon", QString());
+            tippen("LabeledEditNormalLogCauchyBis", QString());
+        } else {
+            tippen("LabeledEditExponentialChiStudentParameter", QString::fromUtf8(f.parameter1));
+            tippen("LabeledEditExponentialChiStudentVon", QStringLiteral("0"));
+            tippen("LabeledEditExponentialChiStudentBis", QString());
+        }
+        klick("BitBtnStochastikBerechne");
+        ASSERT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        const QStringList zeilen = memo("MemoStetigParameter").filter(QStringLiteral("Median:"));
+        ASSERT_EQ(zeilen.size(), 1);
+        long double median = -1000;
+        ASSERT_TRUE(zahlAusText(zeilen[0].mid(QStringLiteral("Median:").size()).toStdString(), median))
+            << zeilen[0].toStdString();
+        EXPECT_NEAR(static_cast<double>(median), static_cast<double>(f.median),
+                    1e-14 * std::max(1.0, std::fabs(static_cast<double>(f.median))));
+    }
 }
 
 TEST_F(StetigTabTest, InverseItemChecksLeftSideAndTheSideRewritesTheTitle)

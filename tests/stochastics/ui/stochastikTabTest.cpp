@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_stochastikTabTest {
@@ -252,6 +254,79 @@ TEST_F(StochastikTabTest, InverseTasksWriteTheirBoundTexts)
     berechne();
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_TRUE(zeile("EditInversbereich1").endsWith(QStringLiteral("ist das größte k mit P(X<=k)<=0,500000")));
+}
+
+// The median reads Trunc(n*p) and Trunc((n+1)*p), the mode (n+1)*p: both
+// against the exact fraction of the typed p. A whole n*p stays whole
+// although 2000*0,001 comes out a hair below 2 in binary.
+TEST_F(StochastikTabTest, BinomialMedianAndModeAgreeWithExactFractions)
+{
+    struct Fall {
+        int n;
+        const char* p;
+        long long zaehler;
+        long long nenner;
+    };
+    const Fall faelle[] = {
+        // n*p whole
+        {2000, "0,001", 1, 1000}, {1000, "0,001", 1, 1000}, {3000, "0,001", 1, 1000},
+        {500, "0,002", 2, 1000}, {1000, "0,002", 2, 1000}, {100000, "0,00001", 1, 100000},
+        {10, "0,3", 3, 10}, {3, "1/3", 1, 3}, {700, "0,07", 7, 100}, {6, "0,5", 1, 2},
+        {5, "1", 1, 1}, {5, "0", 0, 1},
+        // (n+1)*p whole
+        {999, "0,002", 2, 1000}, {9, "0,3", 3, 10}, {99, "0,01", 1, 100}, {2, "1/3", 1, 3},
+        // neither
+        {7, "0,35", 35, 100}, {1000, "0,285", 285, 1000}, {12345, "0,0123", 123, 10000},
+        {4, "2/7", 2, 7},
+    };
+    const auto zahl = [](long long k) { return QString::number(k); };
+    eintrag("Binomialverteilung")->trigger();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.n) + " " + f.p);
+        finde<TSpinEdit>("SpinEditBinomialAnzVersuche")->setText(QString::number(f.n));
+        spin("SpinEditBinomialK1", 0);
+        spin("SpinEditBinomialK2", 0);
+        tippen("LabeledEditBinomialWahrscheinlichkeit", QString::fromUtf8(f.p));
+        berechne();
+        ASSERT_TRUE(recorder.meldungen.empty());
+        const long long a = f.n * f.zaehler / f.nenner;
+        const long long b = std::min<long long>((f.n + 1) * f.zaehler / f.nenner, f.n);
+        const QString median = a == b ? zahl(a) : QStringLiteral("zwischen %1 und %2").arg(a).arg(b);
+        const long long r = (f.n + 1) * f.zaehler;
+        QString modus = zahl(r / f.nenner);
+        if (f.zaehler == f.nenner)
+            modus = zahl(f.n);
+        else if (f.zaehler != 0 && r % f.nenner == 0)
+            modus = zahl(r / f.nenner - 1) + QStringLiteral(" und ") + zahl(r / f.nenner);
+        const QStringList zeilen = memo("MemoDiskretParameter");
+        ASSERT_GE(zeilen.size(), 6);
+        EXPECT_EQ(zeilen[2], QStringLiteral("Median:\t\t\t") + median);
+        EXPECT_EQ(zeilen[5], QStringLiteral("Maximalstelle:\t\t") + modus);
+    }
+}
+
+// The other cuts of products of typed numbers: the probability bar at
+// p*100 (0,265*100 comes out a hair below 26,5) and the sigma intervals
+// around n*p +- c*sigma (n = 62500, p = 0,032: mean 2000, sigma 44, and
+// 2000 + 44 a hair below 2044).
+TEST_F(StochastikTabTest, BinomialBarAndSigmaIntervalsOfWholeProducts)
+{
+    eintrag("Binomialverteilung")->trigger();
+    const std::pair<const char*, int> balken[] = {{"0,265", 27}, {"0,295", 30}, {"0,525", 53}, {"0,585", 59}};
+    for (const auto& [p, wert] : balken) {
+        tippen("LabeledEditBinomialWahrscheinlichkeit", QString::fromUtf8(p));
+        berechne();
+        EXPECT_EQ(finde<QScrollBar>("ScrollBarBinomialWahrscheinlichkeit")->value(), wert) << p;
+    }
+    finde<TSpinEdit>("SpinEditBinomialAnzVersuche")->setText(QStringLiteral("62500"));
+    tippen("LabeledEditBinomialWahrscheinlichkeit", QStringLiteral("0,032"));
+    berechne();
+    const std::pair<const char*, const char*> sigma[] = {
+        {"LabeledEdit90", "[1928 ; 2072]"},     {"LabeledEdit95", "[1914 ; 2086]"},
+        {"LabeledEdit99", "[1887 ; 2113]"},     {"LabeledEdit1Sigma", "[1956 ; 2044]"},
+        {"LabeledEdit2Sigma", "[1912 ; 2088]"}, {"LabeledEdit3Sigma", "[1868 ; 2132]"}};
+    for (const auto& [edit, intervall] : sigma)
+        EXPECT_EQ(text(edit), QString::fromUtf8(intervall)) << edit;
 }
 
 TEST_F(StochastikTabTest, CombinatoricsOverTheFourChoices)

@@ -244,6 +244,44 @@ TEST_F(ZufallTabTest, LineDiagramNeedsACountWithCheckpoints)
     EXPECT_EQ(f<QLabel>("LabelZufall")->text(), QStringLiteral("Versuche bis 100000"));
 }
 
+// A count typed out of range is named in the message as its label names
+// it, in every mode: with the binomial choice the second edit is "n (1 bis
+// 30) Würfe pro Versuch" and the first "Anzahl Versuche (1 bis 1000)".
+TEST_F(ZufallTabTest, RangeMessagesNameTheCountsAsTheyAreLabelled)
+{
+    struct Fall {
+        const char* modus;
+        const char* spin;
+        QString text;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"RadioButtonZufallBinomial", "SpinEditZufallErfolge_Binomial", QStringLiteral("40"),
+         "\"n Würfe pro Versuch\" muss eine ganze Zahl von 1 bis 30 sein"},
+        {"RadioButtonZufallBinomial", "SpinEditZufallVersuche", QStringLiteral("0"),
+         "\"Anzahl Versuche\" muss eine ganze Zahl von 1 bis 1000 sein"},
+        {"RadioButtonZufallErfolge", "SpinEditZufallErfolge_Binomial", QStringLiteral("6"),
+         "\"Erfolge x\" muss eine ganze Zahl von 1 bis 5 sein"},
+        {"RadioButtonZufallgeometrisch", "SpinEditZufallVersuche", QString(),
+         "\"Anzahl Versuche\" muss eine ganze Zahl von 1 bis 1000 sein"},
+        {"RadioButtonZufallAlleAusfaelle", "SpinEditZufallVersuche", QStringLiteral("0"),
+         "\"Anzahl Würfe\" muss eine ganze Zahl von 1 bis 100000 sein"},
+    };
+    waehlen("Zufallszahlen");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.modus);
+        dienste.meldungen.clear();
+        t<QRadioButton>(fall.modus)->click();
+        auto* spin = t<TSpinEdit>(fall.spin);
+        const QString vorher = spin->text();
+        spin->setText(fall.text);
+        klicken("BitBtnStochastikBerechne");
+        EXPECT_EQ(dienste.meldungen, std::vector<std::string>{fall.meldung});
+        EXPECT_EQ(spaltenSumme(ausgabe(), 1), 0);
+        spin->setText(vorher);
+    }
+}
+
 TEST_F(ZufallTabTest, SelfDefinedDeviceCompletesOrRefusesItsProbabilities)
 {
     waehlen("Zufallszahlen");
