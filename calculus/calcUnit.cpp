@@ -4,6 +4,7 @@
 
 #include "calculus/AlgebraUnit.h"
 #include "core/baseClss.h"
+#include "core/exakteZahl.h"
 #include "core/konstanteEingabe.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -38,18 +39,19 @@ bool ganzeZahlLesen(TAlgebraMethoden& m, const char* edit, const std::string& na
     long double w = 0;
     if (!m.zahlLesen(edit, name, w))
         return false;
-    const std::optional<TExakterWert> exakt =
-        exakterWert(m.anzeige != nullptr ? m.anzeige->text(edit) : std::string());
+    const std::optional<mpq_class> exakt =
+        exakterBruch(m.anzeige != nullptr ? m.anzeige->text(edit) : std::string());
     bool ok = false;
     if (exakt)
-        ok = exakt->ganz() && exakt->zaehler >= min && exakt->zaehler <= max;
+        ok = exakt->get_den() == 1 && exakt->get_num() >= mpz_class(static_cast<long>(min)) &&
+             exakt->get_num() <= mpz_class(static_cast<long>(max));
     else
         ok = w == std::trunc(w) && w >= static_cast<long double>(min) && w <= static_cast<long double>(max);
     if (!ok) {
         m.melden(fehlerText);
         return false;
     }
-    n = exakt ? static_cast<std::int64_t>(exakt->zaehler) : static_cast<std::int64_t>(w);
+    n = exakt ? static_cast<std::int64_t>(exakt->get_num().get_si()) : static_cast<std::int64_t>(w);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 // A typed constant as an edit's reader sees it: the value, or the message
@@ -22,18 +21,3 @@ struct TKonstantenEingabe {
 // cannot be computed or is not finite gives the engine's text + " bei " +
 // feld.
 TKonstantenEingabe konstanteLesen(const std::string& text, const std::string& feld);
-
-// A constant term's value as an exact fraction zaehler / nenner (nenner > 0,
-// lowest terms), for inputs that must be whole numbers: the reader above
-// goes through the simplifier, whose numbers keep 15 digits.
-struct TExakterWert {
-    __int128 zaehler = 0;
-    __int128 nenner = 1;
-    bool ganz() const { return nenner == 1; }
-};
-
-// The exact value of text when it is a plain run of digits or a term of
-// integers and decimal numbers with + - * / ^ (whole exponents) and
-// brackets; nullopt for anything else (functions, pi, a variable, a
-// division by zero, a parse error, numbers beyond 120 bits).
-std::optional<TExakterWert> exakterWert(const std::string& text);

@@ -5,6 +5,7 @@
 #include "platform/numbertext.h"
 
 #include <cmath>
+#include <optional>
 
 TMatrixMethoden* matrixMethoden = nullptr;
 
@@ -27,7 +28,21 @@ std::string buchstabe(int spalte)
 
 } // namespace
 
-bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m) const
+bool TMatrixMethoden::zahlLesen(const std::string& text, long double& x, TExakteEingaben* eingaben)
+{
+    if (!strToFloatOderTerm(text, x))
+        return false;
+    if (eingaben == nullptr)
+        return true;
+    if (const std::optional<mpq_class> q = exakterBruch(text)) {
+        x = gerundet(*q);
+        eingaben->merken(x, *q);
+    }
+    return true;
+}
+
+bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m,
+                                            TExakteEingaben* eingaben) const
 {
     const int zeilen = std::max(g.rowCount() - 1, 0);
     const int spalten = std::max(g.colCount() - 1, 0);
@@ -35,7 +50,7 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
     for (int c = 1; c <= spalten; ++c)
         for (int r = 1; r <= zeilen; ++r) {
             long double x = 0;
-            if (!strToFloatOderTerm(g.cells(c, r), x)) {
+            if (!zahlLesen(g.cells(c, r), x, eingaben)) {
                 g.zelleWaehlen(c, r);
                 meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
                         ".Zeile und " + ganz(c) + ".Spalte -" + matrixName(matrixNummer));
@@ -78,13 +93,14 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
     return true;
 }
 
-bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v) const
+bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v,
+                                              TExakteEingaben* eingaben) const
 {
     const int zeilen = std::max(g.rowCount() - 1, 0);
     v.assign(static_cast<std::size_t>(zeilen), 0);
     for (int r = 1; r <= zeilen; ++r) {
         long double x = 0;
-        if (!strToFloatOderTerm(g.cells(1, r), x)) {
+        if (!zahlLesen(g.cells(1, r), x, eingaben)) {
             g.zelleWaehlen(1, r);
             meldung("Ungültige Eingabe im Feld(" + ganz(r) + ") des " +
                     (nummer != 0 ? ganz(nummer) + ".Eingabevektors" : std::string("Eingabevektors")));

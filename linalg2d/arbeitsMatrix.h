@@ -41,6 +41,12 @@ public:
     TArbeitsMatrix(const TArbeitsMatrix&) = delete;
     TArbeitsMatrix& operator=(const TArbeitsMatrix&) = delete;
 
+    // Not every element has an exact value (roots, pi, computed data): the
+    // elimination then judges zeros by the relative rule of core/nullRegel.h
+    // against the size of their row, at every scale. Exact data keep the
+    // school rule (their verdicts are decided on rationals).
+    bool ungenau = false;
+
     int zeilen() const { return n; }
     int spalten() const { return c; }
     long double* zeile(int i) { return daten + idx(i) * idx(c); }

@@ -1,56 +1,72 @@
 #pragma once
 
-// Exact rank and determinant of matrices whose elements are decimal numbers
-// or fractions as typed (0,25; -3; 1,0E-4; -1768/441 …): each row,
-// multiplied by a power of ten and by the common multiple of its fractions'
-// denominators, becomes a row of whole numbers, and the whole-numbered
-// matrix is eliminated modulo enough primes of 61 bits that the results are
-// exact (Hadamard's bound on every minor). Floating-point elimination cannot
-// tell a determinant that is 0 from one that is merely small, or a small
-// pivot from rounding noise; these functions can, for the data a pupil
-// types.
+// Exact rank, determinant, solutions and reduced row echelon form of
+// matrices whose elements have exact rational values: the numbers the tab
+// read (noted in the engine's TExakteEingaben with all their digits, 0,1 as
+// 1/10, 333,333333333333333 as typed, 1/3 as a third), the values an
+// operation noted there (the powers of such a matrix, m - E of a transition
+// matrix), and whole numbers up to 2^53, which are exact as they stand.
+// The elimination runs on GMP's rationals, so neither the size of the
+// numbers nor the number of their digits limits it.
 //
-// An element counts as a decimal number when it lies within 1e-17 (relative)
-// of a decimal with at most 15 significant digits: that covers the nearest
-// 80-bit value of such a decimal and the difference of two of them (m - E
-// of a transition matrix). Otherwise it counts as a fraction when it lies as
-// close to a fraction whose denominator is at most 10^6 (the nearest 80-bit
-// value of -1768/441, of 1/3 - 1); a row's whole numbers must stay within
-// 10^15. Any other element (sqrt(2), an element beyond 1e15, infinity, NaN)
-// makes the functions answer false: "not decided here", and the caller uses
-// its floating-point way.
+// Any other element (sqrt(2), pi, a decimal nobody noted, infinity, NaN)
+// makes the functions answer false or nullopt: "not decided here", and the
+// caller uses its rule for inexact data (core/nullRegel.h). No element is
+// ever rounded to a nearby fraction or decimal.
 
-#include <cstdint>
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "core/exakteZahl.h"
 #include "linalg2d/matrixclss.h"
 
 namespace exakteMatrix {
 
-// The rank of m (any number of rows and columns; no rows gives 0).
-bool rang(const TMatrix& m, int& r);
+using TBruchVektor = std::vector<mpq_class>;
+using TBruchMatrix = std::vector<TBruchVektor>;
 
+// The exact value of x (see above); nullopt when x has none.
+std::optional<mpq_class> wert(long double x, const TExakteEingaben& eingaben);
+// The exact matrix or vector when every element has an exact value; the
+// column count is that of row 0.
+std::optional<TBruchMatrix> alsBrueche(const TMatrix& m, const TExakteEingaben& eingaben);
+std::optional<TBruchVektor> alsBrueche(const TVektorRN& v, const TExakteEingaben& eingaben);
+
+// Each element rounded once from its exact value.
+TVektorRN gerundet(const TBruchVektor& v);
+TMatrix gerundet(const TBruchMatrix& m);
+// The same, noting every exact value under its rounded one, so that later
+// verdicts on the result stay exact.
+TMatrix gerundetGemerkt(const TBruchMatrix& m, TExakteEingaben& eingaben);
+
+// The reduced row echelon form of m in place (each pivot 1, every other
+// element of a pivot column 0, the zero rows at the end); the pivot columns
+// in ascending order.
+std::vector<std::size_t> stufenForm(TBruchMatrix& m);
+std::size_t rang(TBruchMatrix m);
+mpq_class determinante(TBruchMatrix m);
+// a*b of fitting sizes.
+TBruchMatrix produkt(const TBruchMatrix& a, const TBruchMatrix& b);
+
+// --- the same on 80-bit matrices: false when an element has no exact value ---
+
+// The rank of m (any shape; no rows gives 0).
+bool rang(const TMatrix& m, const TExakteEingaben& eingaben, int& r);
 // The determinant of the square m, rounded once from the exact value; 0
 // exactly when the determinant is 0.
-bool determinante(const TMatrix& m, long double& d);
-
-// The solution of the regular square system m*x = v by Cramer's rule with
-// exact determinants (each component rounded from its exact value up to a
-// few units in the last place); false when m is not regular or the data
-// are not decimal.
-bool loesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x);
-
+bool determinante(const TMatrix& m, const TExakteEingaben& eingaben, long double& d);
+// The solution of the regular square system m*x = v, each component
+// rounded once; false as well when m is singular.
+bool loesung(const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingaben, TVektorRN& x);
 // A particular solution of the consistent system m*x = v of any shape: the
 // unknowns of the columns that do not raise the rank of the columns before
-// them are set to 1, the others follow by Cramer's rule on as many
-// independent equations, each determinant exact. False when the system has
-// no solution or the data are not decimal or fractions.
-bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x);
-
-// The reduced row echelon form of m (any shape): each non-zero row begins
-// with a 1 in a column in which every other row holds 0, and the zero rows
-// stand at the end; each element rounded from its exact value. False when
-// the data are not decimal or fractions.
-bool reduzierteStufenForm(const TMatrix& m, TMatrix& s);
+// them are 1, the others follow exactly. False when the system has no
+// solution.
+bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingaben, TVektorRN& x);
+// The reduced row echelon form of m (any shape), each element rounded once.
+bool reduzierteStufenForm(const TMatrix& m, const TExakteEingaben& eingaben, TMatrix& s);
 
 }  // namespace exakteMatrix

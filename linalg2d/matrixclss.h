@@ -21,11 +21,15 @@
 // and all rows have that length; row and column numbers must lie inside.
 // A matrix without rows is an allowed input only where a comment says so.
 //
-// Tolerances (core/toleranz.h): "zero" |x| <= 1e-16, "tiny" |x| <= 1e-19,
-// "equal" the program's default rule. The eliminations scale both bounds
-// down for rows whose size is below 1 (see matrixclss_gauss.cpp), and so
-// does the determinant's zero rule; decisions on decimal and fraction
-// elements (singular, rank) are exact (exakteMatrix.h).
+// Exact data: the engine owns a table of the typed numbers of the current
+// computation (exakteEingaben; the tab clears it and notes every number it
+// reads). Verdicts on matrices whose elements all have exact values (typed
+// decimals and fractions, whole numbers) are decided on rationals: rank,
+// zero determinant, regularity, solvability, free unknowns
+// (exakteMatrix.h). Other data (roots, pi, computed values) are judged by
+// the relative zero rule of core/nullRegel.h: the determinant against the
+// product of its rows' lengths, the eliminations' pivots against the size
+// of their rows, at every scale.
 //
 // Demonstrations: while demo is true, the products and the eliminations
 // stop at every step. Before a stop the engine publishes its state
@@ -40,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exakteZahl.h"
 #include "linalg2d/euklidGeo.h"
 #include "linalg2d/vektorRecords.h"
 
@@ -106,6 +111,12 @@ public:
     static constexpr const char* beobachtungenIdentisch = "Die beobachteten Werte sind identisch";
 
     TMatrizenRechnung() = default;
+
+    // The typed numbers of the current computation with their exact values
+    // (see above). Operations that compute a result exactly note its
+    // elements here as well (powers, m - E), so that verdicts on the result
+    // stay exact.
+    TExakteEingaben exakteEingaben;
 
     // --- demonstration state (published before every stop) ---
     bool weiter = false;
@@ -186,9 +197,9 @@ public:
     // Gauss-Jordan form: forward and back elimination in the multiplier
     // mode, each row divided by its diagonal element (rows with a zero
     // diagonal element stay). At least as many columns as rows. The result
-    // passes diagonalFormGesichert (an overflow text where it cannot).
+    // passes diagonalFormGesichert.
     TMatrix diagonalVerfahren(const TMatrix& m);
-    // The rank of m: exact for decimal elements (a demonstration still
+    // The rank of m: exact for exact elements (a demonstration still
     // shows the eliminations); else the smaller count of non-zero rows of
     // the forward eliminations of m and of its transpose. 0 on an error.
     // Clears errortext.
@@ -216,11 +227,11 @@ public:
     TMatrix limes(const TMatrix& m);
     // Same size and all elements equal (default rule).
     bool gleich(const TMatrix& m1, const TMatrix& m2) const;
-    // Laplace expansion along the first row; every determinant, each
-    // minor's included, that is zero against the sizes of its rows becomes 0
-    // (|d| <= 1e-16 times the product of min(1, largest modulus) over its
-    // rows). Decimal and fraction elements give the exact determinant where
-    // the expansion's value strays from it. m without rows gives 0.
+    // Exact elements: the exact determinant, rounded once (0 exactly when
+    // it is 0). Otherwise the Laplace expansion along the first row; every
+    // determinant, each minor's included, that is zero by the relative rule
+    // of core/nullRegel.h against the product of its rows' lengths becomes
+    // 0. m without rows gives 0.
     long double determinante(const TMatrix& m) const;
     // Square m with at least 2 rows.
     TMatrix kofaktorMatrix(const TMatrix& m) const;
@@ -228,33 +239,31 @@ public:
     // No rows when m is singular (errortext stays empty) or on an overflow
     // (zahlbereichsUeberschreitung). Clears errortext.
     TMatrix inverseMatrix(const TMatrix& m);
-    // The square m is regular. Decimal elements (what is typed) are decided
-    // exactly, whatever the size of the elements; others as before: the
-    // determinant is not tiny.
+    // The square m is regular: exact elements by the exact determinant,
+    // others by the determinant's zero rule.
     bool regulaer(const TMatrix& m) const;
 
     // --- checks of elimination results (matrixclss_pruefung.cpp) ---
     // The school elimination does not pivot and does not normalise its
     // rows, so on some regular matrices its rounding swamps the result.
-    // Each check accepts a result that holds to a relative 1e-12 and else
-    // returns the result computed anew: exactly (Cramer's rule with exact
-    // determinants) for decimal elements, else by elimination with partial
-    // pivoting and refinement.
+    // Exact data (see exakteEingaben) give the result computed exactly,
+    // each element rounded once. Inexact data: a result that holds to a
+    // relative 1e-12 stands, else it is computed anew by elimination with
+    // partial pivoting and refinement.
     // m*x = v holds in every row within 1e-12 of the size of its terms.
     bool loestSystem(const TMatrix& m, const TVektorRN& x, const TVektorRN& v) const;
     // x for m*x = v with exactly one solution (m regular, or more rows than
     // columns and full column rank; the latter is computed anew only for
-    // decimal elements).
+    // exact elements).
     TVektorRN loesungGesichert(const TMatrix& m, const TVektorRN& v, const TVektorRN& x) const;
     // inverse of the regular m (may come without rows).
     TMatrix inverseGesichert(const TMatrix& m, const TMatrix& inverse) const;
     // s, the Gauss-Jordan form of m (at least as many columns as rows).
-    // Left block regular: s must be (E | X) with left block * X = the right
-    // block. Left block singular (decimal or fraction elements): s must have
-    // as many non-zero rows as m has rank; otherwise the reduced row echelon
-    // form of m computed exactly is returned (fehler := the overflow text
-    // only where that cannot be done).
-    TMatrix diagonalFormGesichert(const TMatrix& m, const TMatrix& s, std::string& fehler) const;
+    // Exact elements: a regular left block gives (E | X) computed exactly;
+    // a singular one keeps s where it has as many non-zero rows as m has
+    // rank, else the reduced row echelon form computed exactly. Inexact
+    // elements keep s.
+    TMatrix diagonalFormGesichert(const TMatrix& m, const TMatrix& s) const;
 
     // --- linear systems (matrixclss_lgs.cpp) ---
     // A solution of m*x = v. loesungsdim: -1 none, 0 exactly one, k > 0 a
@@ -382,13 +391,6 @@ private:
     // Step 8 of both eliminations: the zero rows (judged without the last
     // column) below the others, keeping the order of the others.
     void nullZeilenAnsEnde(TArbeitsMatrix& t);
-
-    // The determinant of m is certainly not zero within 1e-19: a whole-
-    // numbered m whose determinant is exact and, by a modular elimination,
-    // not 0, or any m whose determinant an elimination in double precision
-    // bounds away from 0 by more than the expansion's error; false says
-    // nothing.
-    bool istSicherRegulaer(const TMatrix& m) const;
 
     // linear systems
     bool widerspruchInLetzterZeile(const TMatrix& t) const;

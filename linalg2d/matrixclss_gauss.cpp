@@ -44,6 +44,7 @@
 #include "core/Utils.h"
 #include "linalg2d/arbeitsMatrix.h"
 #include "linalg2d/exakteMatrix.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 
@@ -54,20 +55,36 @@ std::size_t idx(int i)
     return static_cast<std::size_t>(i);
 }
 
-// Zeros are judged against the size g of their row (see TArbeitsMatrix):
-// absolutely (|x| <= 1e-19, a zero row within 1e-16) while g is at least 1,
-// which keeps whole numbers and ordinary decimals as they are, and in
-// proportion to g below, where the factors of a matrix with small elements
-// make the rows small (0,05 times 0,05 times ...) and an absolute bound
-// would take non-zero pivots for 0.
+// Zeros are judged against the size g of their row (see TArbeitsMatrix).
+// Exact data: absolutely (|x| <= 1e-19, a zero row within 1e-16) while g
+// is at least 1, which keeps whole numbers and ordinary decimals as they
+// are, and in proportion to g below, where the factors of a matrix with
+// small elements make the rows small (0,05 times 0,05 times ...) and an
+// absolute bound would take non-zero pivots for 0; the verdicts on such
+// data are decided exactly, and the rule only shapes the steps. Inexact
+// data: the relative rule at every scale, so that no rounding remainder
+// becomes a pivot.
 long double massstab(long double g)
 {
     return g < 1 ? g : 1;
 }
 
+// The rounding steps an element of an elimination of t has gone through.
+long double schritte(const TArbeitsMatrix& t)
+{
+    return static_cast<long double>(t.zeilen() + t.spalten()) + 2;
+}
+
 bool winzig(long double x, long double g)
 {
     return std::fabs(x) <= 1e-19L * massstab(g);
+}
+
+bool winzig(const TArbeitsMatrix& t, long double x, long double g)
+{
+    if (t.ungenau)
+        return nullRegel::istNull(x, g, schritte(t));
+    return winzig(x, g);
 }
 
 // a and b agree within 1e-19, in proportion below 1.
@@ -76,22 +93,30 @@ bool winzigeDifferenz(long double d, long double a, long double b)
     return winzig(d, std::max(std::fabs(a), std::fabs(b)));
 }
 
-// Every element except the last is zero.
-bool nullOhneLetzteSpalte(const long double* zeile, int laenge, long double g)
+// The bound of a zero row.
+long double nullZeilenGrenze(const TArbeitsMatrix& t, long double g)
 {
-    const long double grenze = toleranz::aufloesung * massstab(g);
-    for (int i = 0; i + 1 < laenge; ++i)
-        if (!(std::fabs(zeile[i]) <= grenze))
+    return t.ungenau ? nullRegel::schranke(g, schritte(t)) : toleranz::aufloesung * massstab(g);
+}
+
+// Every element of row i except the last is zero.
+bool nullOhneLetzteSpalte(const TArbeitsMatrix& t, int i)
+{
+    const long double grenze = nullZeilenGrenze(t, t.groesse(i));
+    const long double* zeile = t.zeile(i);
+    for (int k = 0; k + 1 < t.spalten(); ++k)
+        if (!(std::fabs(zeile[k]) <= grenze))
             return false;
     return true;
 }
 
-// Every element is zero.
-bool istNullZeile(const long double* zeile, int laenge, long double g)
+// Every element of row i is zero.
+bool istNullZeile(const TArbeitsMatrix& t, int i)
 {
-    const long double grenze = toleranz::aufloesung * massstab(g);
-    for (int i = 0; i < laenge; ++i)
-        if (!(std::fabs(zeile[i]) <= grenze))
+    const long double grenze = nullZeilenGrenze(t, t.groesse(i));
+    const long double* zeile = t.zeile(i);
+    for (int k = 0; k < t.spalten(); ++k)
+        if (!(std::fabs(zeile[k]) <= grenze))
             return false;
     return true;
 }
@@ -129,6 +154,16 @@ bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
         b = d >> std::countr_zero(d);
     }
     return a << gemeinsam;
+}
+
+// Every element of t has an exact value (see exakteMatrix.h).
+bool alleExakt(const TArbeitsMatrix& t, const TExakteEingaben& eingaben)
+{
+    for (int i = 0; i < t.zeilen(); ++i)
+        for (int j = 0; j < t.spalten(); ++j)
+            if (!exakteMatrix::wert(t(i, j), eingaben))
+                return false;
+    return true;
 }
 
 // A row or column number in the text.
@@ -283,7 +318,7 @@ void TMatrizenRechnung::stoppMitMatrix(const TArbeitsMatrix& t, int schrittArt)
 int TMatrizenRechnung::pivotZeileSuchen(const TArbeitsMatrix& m, int zeile, int spalte) const
 {
     for (int j = zeile + 1; j < m.zeilen(); ++j)
-        if (!winzig(m(j, spalte), m.groesse(j)))
+        if (!winzig(m, m(j, spalte), m.groesse(j)))
             return j;
     return 0;
 }
@@ -294,7 +329,7 @@ bool TMatrizenRechnung::nullZeilenNichtAmEnde(const TArbeitsMatrix& m) const
     int nullZeilen = 0;
     int erste = -1;
     for (int i = 0; i < n; ++i)
-        if (nullOhneLetzteSpalte(m.zeile(i), m.spalten(), m.groesse(i))) {
+        if (nullOhneLetzteSpalte(m, i)) {
             if (erste < 0)
                 erste = i;
             ++nullZeilen;
@@ -308,8 +343,7 @@ void TMatrizenRechnung::nullZeilenAnsEnde(TArbeitsMatrix& t)
         return;
     if (demo)
         stoppMitMatrix(t, 8);
-    const int c = t.spalten();
-    t.stabilTeilen([&t, c](int i) { return !nullOhneLetzteSpalte(t.zeile(i), c, t.groesse(i)); });
+    t.stabilTeilen([&t](int i) { return !nullOhneLetzteSpalte(t, i); });
 }
 
 // ---------------------------------------------------------------------------
@@ -470,6 +504,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     const int n = t.zeilen();
     const int c = t.spalten();
     nichtNullZeilen = 0;
+    t.ungenau = !alleExakt(t, exakteEingaben);
     int anfangK = 0;
     int anfangJ = 1;
     t.groessenBerechnen();
@@ -481,7 +516,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     for (int k = anfangK; k + 1 < n; ++k) {
         if (k >= c)
             continue;
-        if (winzig(t(k, k), t.groesse(k))) {
+        if (winzig(t, t(k, k), t.groesse(k))) {
             const int s = pivotZeileSuchen(t, k, k);
             if (s != 0) {
                 zeile1 = k;
@@ -497,13 +532,13 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
             const long double gp = t.groesse(k);
             const long double gr = t.groesse(j);
             long double q = 0;
-            if (!winzig(r[k], gr)) {
+            if (!winzig(t, r[k], gr)) {
                 if (!eliminationsFaktor(-p[k], r[k], q))
                     return false;
                 zeilenSchrittZeigen(t, 2, k, j);
                 if (!zeileKombinieren(t, k, j, k, q))
                     return false;
-            } else if (k < c - 1 && winzig(p[k], gp) && !winzig(r[k + 1], gr) && !winzig(p[k + 1], gp)) {
+            } else if (k < c - 1 && winzig(t, p[k], gp) && !winzig(t, r[k + 1], gr) && !winzig(t, p[k + 1], gp)) {
                 if (!eliminationsFaktor(-p[k + 1], r[k + 1], q))
                     return false;
                 zeilenSchrittZeigen(t, 7, k + 1, j);
@@ -514,7 +549,7 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     }
     int nullZeilen = 0;
     for (int i = 0; i < n; ++i)
-        if (istNullZeile(t.zeile(i), c, t.groesse(i)))
+        if (istNullZeile(t, i))
             ++nullZeilen;
     nichtNullZeilen = n - nullZeilen;
     nullZeilenAnsEnde(t);
@@ -539,14 +574,14 @@ bool TMatrizenRechnung::rueckwaertsElimination(TArbeitsMatrix& t)
             const long double gp = t.groesse(i);
             const long double gr = t.groesse(j);
             long double q = 0;
-            if (!winzig(r[i], gr) && !winzig(p[i], gp)) {
+            if (!winzig(t, r[i], gr) && !winzig(t, p[i], gp)) {
                 if (!eliminationsFaktor(p[i], -r[i], q))
                     return false;
                 zeilenSchrittZeigen(t, 2, i, j);
                 if (!zeileKombinieren(t, i, j, i, q))
                     return false;
-            } else if (i < c - 1 && winzig(r[i], gr) && winzig(p[i], gp) && !winzig(r[i + 1], gr) &&
-                       !winzig(p[i + 1], gp)) {
+            } else if (i < c - 1 && winzig(t, r[i], gr) && winzig(t, p[i], gp) && !winzig(t, r[i + 1], gr) &&
+                       !winzig(t, p[i + 1], gp)) {
                 if (!eliminationsFaktor(p[i + 1], -r[i + 1], q))
                     return false;
                 zeilenSchrittZeigen(t, 7, i + 1, j);
@@ -573,7 +608,7 @@ void TMatrizenRechnung::gaussJordan(TArbeitsMatrix& t)
     for (int i = 0; i < t.zeilen() && i < spalten; ++i) {
         long double* zeile = t.zeile(i);
         const long double d = zeile[i];
-        if (winzig(d, t.groesse(i)))
+        if (winzig(t, d, t.groesse(i)))
             continue;
         // A hidden left block is not divided (only its diagonal is read).
         for (int k = t.verborgen(); k < spalten; ++k)
@@ -599,14 +634,14 @@ TMatrix TMatrizenRechnung::diagonalVerfahren(const TMatrix& m)
     gaussJordan(t);
     if (!errortext.empty())
         return t.alsMatrix();
-    return diagonalFormGesichert(m, t.alsMatrix(), errortext);
+    return diagonalFormGesichert(m, t.alsMatrix());
 }
 
 int TMatrizenRechnung::rang(const TMatrix& m)
 {
     errortext.clear();
     int exakt = 0;
-    const bool exaktBekannt = exakteMatrix::rang(m, exakt);
+    const bool exaktBekannt = exakteMatrix::rang(m, exakteEingaben, exakt);
     if (exaktBekannt && !demo)
         return exakt;
     int zeilenRang = 0;

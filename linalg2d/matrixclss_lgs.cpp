@@ -93,10 +93,10 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     TMatrix t = gaussVerfahren(e);
     if (!errortext.empty())
         return {};
-    // Exact ranks (decimal elements) decide alone; the last triangular row
+    // Exact ranks (exact elements) decide alone; the last triangular row
     // may hold rounding where the system is consistent.
     int exakterRang = 0;
-    const bool exakt = exakteMatrix::rang(e, exakterRang);
+    const bool exakt = exakteMatrix::rang(e, exakteEingaben, exakterRang);
     if (rangA < rangE || (!exakt && widerspruchInLetzterZeile(t))) {
         loesungsdim = -1;
         return {};
@@ -127,7 +127,7 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
         nichtErmittelt = true;
     if (nichtErmittelt && exakt && loesungsdim > 0) {
         TVektorRN genau;
-        if (exakteMatrix::spezielleLoesung(m, v, genau) && erfuelltSystem(m, genau, v)) {
+        if (exakteMatrix::spezielleLoesung(m, v, exakteEingaben, genau) && erfuelltSystem(m, genau, v)) {
             x = genau;
             nichtErmittelt = false;
         }

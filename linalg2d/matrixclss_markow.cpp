@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "core/toleranz.h"
@@ -164,13 +165,15 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     if ((loesungsdim != 0 && loesungsdim != 1) || nichtErmittelt)
         s.clear();
 
-    // The elimination of m - E may be swamped by its rounding. For decimal
+    // The elimination of m - E may be swamped by its rounding. For exact
     // elements the number of closed classes is n - rank(m - E) (exact), and
     // gives the number of free unknowns; a solution that is not stationary
     // is computed anew.
-    int exakterRang = 0;
-    if (exakteMatrix::rang(minusEinheitsMatrix(m), exakterRang) && stochastischeMatrix(m)) {
-        const int dim = static_cast<int>(n) - 1 - exakterRang;
+    std::optional<exakteMatrix::TBruchMatrix> minusE = exakteMatrix::alsBrueche(m, exakteEingaben);
+    if (minusE && stochastischeMatrix(m)) {
+        for (std::size_t i = 0; i < n; ++i)
+            (*minusE)[i][i] -= 1;
+        const int dim = static_cast<int>(n) - 1 - static_cast<int>(exakteMatrix::rang(*minusE));
         if (dim != loesungsdim || (!s.empty() && !istStationaer(m, s, sollSumme)) || (s.empty() && dim <= 1)) {
             loesungsdim = dim;
             s = dim <= 1 ? stationaerNeu(m, sollSumme, dim) : TVektorRN{};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "linalg2d/arbeitsMatrix.h"
 #include "linalg2d/exakteMatrix.h"
@@ -103,22 +104,21 @@ const SpaltenMengenTafel& spaltenMengenTafel(int n)
     return tafeln[idx(n)];
 }
 
-// The zero rule of the expansion's values: a determinant or minor counts
-// as zero against the sizes of the rows it is formed from, |x| <= 1e-16
-// times the product of min(1, size of the row) over its rows (absolutely
-// for rows of size 1 and above, in proportion below; a matrix of decimals
-// at 1e-6 then decides as the same matrix at 1 does). The size of a row is
-// the largest modulus of its elements.
+// The zero rule of the expansion's values (core/nullRegel.h): a
+// determinant or minor of the rows from ersteZeile on counts as zero below
+// the rounding that the product of these rows' lengths (Hadamard's bound on
+// every term) and the expansion's steps can produce, at every scale.
 long double nullGrenze(const TMatrix& m, std::size_t ersteZeile)
 {
-    long double grenze = 1e-16L;
+    long double produkt = 1;
     for (std::size_t i = ersteZeile; i < m.size(); ++i) {
-        long double g = 0;
+        long double quadrate = 0;
         for (long double x : m[i])
-            g = std::max(g, std::fabs(x));
-        grenze *= g < 1 ? g : 1;
+            quadrate += x * x;
+        produkt *= std::sqrt(quadrate);
     }
-    return grenze;
+    const long double s = static_cast<long double>(m.size() - ersteZeile);
+    return nullRegel::schranke(produkt, s * s + 2);
 }
 
 long double nullBereinigt(long double x, long double grenze)
@@ -352,159 +352,6 @@ long double determinanteDurchElimination(TMatrix t)
     return d;
 }
 
-// m is whole-numbered within the bound above and its determinant is not 0
-// modulo the prime 2^31 - 1, so the exact determinant, and with it the
-// expansion's value, is not 0. Elimination without division (each row
-// below the pivot row becomes pivot * row - element * pivot row), which
-// keeps a zero determinant zero and a non-zero one non-zero modulo p.
-// False says nothing.
-bool ganzzahligRegulaer(const TMatrix& m)
-{
-    const int n = static_cast<int>(m.size());
-    if (n < 3 || n > groessteGanzzahlOrdnung)
-        return false;
-    std::array<std::int64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> ganz;
-    if (!ganzzahligBeschraenkt(m, ganz.data()))
-        return false;
-    constexpr std::uint64_t p = 2147483647;
-    std::array<std::uint64_t, groessteGanzzahlOrdnung * groessteGanzzahlOrdnung> a;
-    for (std::size_t i = 0; i < idx(n * n); ++i) {
-        const std::int64_t r = ganz[i] % static_cast<std::int64_t>(p);
-        a[i] = static_cast<std::uint64_t>(r < 0 ? r + static_cast<std::int64_t>(p) : r);
-    }
-    auto element = [&a, n](int i, int j) -> std::uint64_t& { return a[idx(i * n + j)]; };
-    for (int k = 0; k < n; ++k) {
-        int pivot = k;
-        while (pivot < n && element(pivot, k) == 0)
-            ++pivot;
-        if (pivot == n)
-            return false;
-        if (pivot != k)
-            for (int j = k; j < n; ++j)
-                std::swap(element(pivot, j), element(k, j));
-        const std::uint64_t d = element(k, k);
-        const std::uint64_t* oben = &element(k, 0);
-        for (int i = k + 1; i < n; ++i) {
-            const std::uint64_t f = element(i, k);
-            if (f == 0)
-                continue;
-            const std::uint64_t g = p - f;
-            std::uint64_t* zeile = &element(i, 0);
-            // Both products lie below 2^62, their sum below 2^63; 2^31 is 1
-            // modulo p, so the high part folds onto the low one.
-            for (int j = k + 1; j < n; ++j) {
-                std::uint64_t x = d * zeile[j] + g * oben[j];
-                x = (x & p) + (x >> 31);
-                x = (x & p) + (x >> 31);
-                zeile[j] = x >= p ? x - p : x;
-            }
-        }
-    }
-    return true;
-}
-
-// The expansion's value of the n x n matrix m (6 <= n <= the largest order
-// of the expansion) is certainly not tiny: a bound on how far the computed
-// expansion can lie from the exact determinant, and a lower bound on the
-// exact determinant from an elimination in double precision with its own
-// error bound, leave a value beyond 1e-19. False says nothing.
-//
-// The expansion: the minors of size s use the last s rows; with the row
-// sums rho_i of |m| every minor of size s is at most P_s, the product of
-// the last s row sums, and its computed value lies within e_s of it, where
-// e_s = rho_r*e_(s-1) + g_s*rho_r*(P_(s-1) + e_(s-1)) + 1e-16 (g_s bounds
-// the rounding of a sum of s products in 80 bits; 1e-16 is the most the
-// zero rule takes away).
-//
-// The elimination (partial pivoting, in double): L*U = P*(m + C) + D with
-// |C| <= u|m| from the conversion and |D| <= g_n |L||U| (u and g_n of
-// double); with |l_ik| <= 1 the column sums of the whole perturbation are at
-// most d_j = g_n * sum_k (n - k)|u_kj| + u * kappa_j, kappa_j the column sums
-// of |m|. By the multilinearity of the determinant and Hadamard's bound on
-// the columns, |det m| >= |prod u_kk| - sum_j d_j * prod_(k != j)(kappa_k +
-// 2 d_k).
-//
-// Every bound is taken twice over, which covers the rounding of the bounds
-// themselves; elements beyond 1e100 or row and column sums outside 1e-100
-// to 1e100 are left to the expansion.
-bool gleitkommaRegulaer(const TMatrix& m)
-{
-    const int n = static_cast<int>(m.size());
-    // Below 6 rows the expansion costs less than the proof.
-    if (n < 6 || n > groessteLaplaceOrdnung)
-        return false;
-    std::array<double, groessteLaplaceOrdnung * groessteLaplaceOrdnung> a;
-    std::array<long double, groessteLaplaceOrdnung> zeilenSumme{};
-    std::array<long double, groessteLaplaceOrdnung> spaltenSumme{};
-    for (int i = 0; i < n; ++i) {
-        const TVektorRN& zeile = m[idx(i)];
-        for (int j = 0; j < n; ++j) {
-            const long double x = zeile[idx(j)];
-            if (!(std::fabs(x) <= 1e100L))
-                return false;
-            a[idx(i * n + j)] = static_cast<double>(x);
-            zeilenSumme[idx(i)] += std::fabs(x);
-            spaltenSumme[idx(j)] += std::fabs(x);
-        }
-    }
-    for (int i = 0; i < n; ++i)
-        if (!(zeilenSumme[idx(i)] >= 1e-100L && zeilenSumme[idx(i)] <= 1e100L &&
-              spaltenSumme[idx(i)] >= 1e-100L && spaltenSumme[idx(i)] <= 1e100L))
-            return false;
-
-    // How far the expansion's value may lie from the exact determinant.
-    constexpr long double u80 = 0x1p-64L;
-    long double produkt = zeilenSumme[idx(n - 1)];
-    long double fehlerLaplace = 0;
-    for (int s = 2; s <= n; ++s) {
-        const long double rho = zeilenSumme[idx(n - s)];
-        const long double g = (s + 1) * u80;
-        fehlerLaplace = rho * fehlerLaplace * (1 + g) + g * rho * (produkt + fehlerLaplace) + 1e-16L;
-        produkt *= rho;
-    }
-
-    // Elimination with partial pivoting.
-    auto element = [&a, n](int i, int j) -> double& { return a[idx(i * n + j)]; };
-    long double det = 1;
-    for (int k = 0; k < n; ++k) {
-        int pivot = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::fabs(element(i, k)) > std::fabs(element(pivot, k)))
-                pivot = i;
-        const double d = element(pivot, k);
-        if (d == 0)
-            return false;
-        if (pivot != k)
-            for (int j = k; j < n; ++j)
-                std::swap(element(pivot, j), element(k, j));
-        det *= d;
-        for (int i = k + 1; i < n; ++i) {
-            const double l = element(i, k) / d;
-            for (int j = k + 1; j < n; ++j)
-                element(i, j) -= l * element(k, j);
-        }
-    }
-    constexpr long double u64 = 0x1p-53L;
-    const long double gn = (n + 1) * u64;
-    std::array<long double, groessteLaplaceOrdnung> stoerung;
-    for (int j = 0; j < n; ++j) {
-        long double summe = 0;
-        for (int k = 0; k <= j; ++k)
-            summe += (n - k) * std::fabs(static_cast<long double>(element(k, j)));
-        stoerung[idx(j)] = gn * summe + u64 * spaltenSumme[idx(j)];
-    }
-    long double fehlerElimination = 0;
-    for (int j = 0; j < n; ++j) {
-        long double p = stoerung[idx(j)];
-        for (int k = 0; k < n; ++k)
-            if (k != j)
-                p *= spaltenSumme[idx(k)] + 2 * stoerung[idx(k)];
-        fehlerElimination += p;
-    }
-    const long double schranke = 2 * fehlerElimination + 2 * fehlerLaplace + 1e-19L;
-    return std::isfinite(schranke) && std::fabs(det) * 0.999L > schranke;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -705,96 +552,38 @@ TMatrix TMatrizenRechnung::limes(const TMatrix& m)
 // ---------------------------------------------------------------------------
 // Determinant, cofactors, adjugate, inverse
 
-namespace {
-
-// The expansion's value, unless the matrix has decimal or fraction elements
-// and the exact determinant shows that the rounding or the zero rule of the
-// expansion swamped it (an exactly singular matrix with large elements,
-// strong cancellation): then the exact value.
-// det, the expansion's value for m (up to 10 rows), lies certainly within
-// 1e-10 of the exact determinant (relative): every row has a sum of moduli
-// of at least 1, and |det| is at least 1e-5 of the product P of these sums.
-// For each minor size, the weights with which the minors enter the value
-// add up to at most the product of the row sums above them (at most P), so
-// the zero rule on minors moves the value by at most n * 1e-16 * P; the
-// rounding and the representation of the decimals add less than 1e-16 * P.
-bool deutlichVonNullVerschieden(const TMatrix& m, long double det)
-{
-    long double produkt = 1;
-    for (const TVektorRN& zeile : m) {
-        long double summe = 0;
-        for (long double x : zeile)
-            summe += std::fabs(x);
-        if (!(summe >= 1))
-            return false;
-        produkt *= summe;
-    }
-    return m.size() <= 10 && std::isfinite(produkt) && std::fabs(det) >= 1e-5L * produkt;
-}
-
-long double exaktGeprueft(const TMatrix& m, long double det)
-{
-    if (deutlichVonNullVerschieden(m, det))
-        return det;
-    long double exakt = 0;
-    if (!exakteMatrix::determinante(m, exakt))
-        return det;
-    if (exakt == 0)
-        return 0;
-    if (std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt))
-        return det;
-    // Exact and not 0: no zero rule (a regular matrix of small elements has
-    // a small determinant).
-    return exakt;
-}
-
-}  // namespace
-
 long double TMatrizenRechnung::determinante(const TMatrix& m) const
 {
     const int n = static_cast<int>(m.size());
     if (n == 0)
         return 0;
-    if (n == 1)
-        return nullBereinigt(m[0][0], nullGrenze(m, 0));
-    if (n == 2)
-        return exaktGeprueft(m, nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1], nullGrenze(m, 0)));
-    if (n > groessteLaplaceOrdnung)
-        return exaktGeprueft(m, nullBereinigt(determinanteDurchElimination(m), nullGrenze(m, 0)));
     long double det = 0;
-    if (n <= 10) {
+    // Whole numbers within the integer bound: the expansion in integers is
+    // the exact value, and cheaper than the rationals.
+    if (n >= 2 && n <= 10) {
         std::array<std::int64_t, 1024> ganz;
         if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
             return det;
-        std::array<long double, 1024> minoren;
-        return exaktGeprueft(m, laplaceUeberSpaltenMengen(m, minoren.data()));
     }
-    {
-        std::vector<std::int64_t> ganz(std::size_t{1} << n);
-        if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
-            return det;
+    if (exakteMatrix::determinante(m, exakteEingaben, det))
+        return det;
+    if (n == 1)
+        return nullBereinigt(m[0][0], nullGrenze(m, 0));
+    if (n == 2)
+        return nullBereinigt(m[0][0] * m[1][1] - m[1][0] * m[0][1], nullGrenze(m, 0));
+    if (n > groessteLaplaceOrdnung)
+        return nullBereinigt(determinanteDurchElimination(m), nullGrenze(m, 0));
+    if (n <= 10) {
+        std::array<long double, 1024> minoren;
+        return laplaceUeberSpaltenMengen(m, minoren.data());
     }
     std::vector<long double> minoren(std::size_t{1} << n);
-    return exaktGeprueft(m, laplaceUeberSpaltenMengen(m, minoren.data()));
-}
-
-bool TMatrizenRechnung::istSicherRegulaer(const TMatrix& m) const
-{
-    return ganzzahligRegulaer(m) || gleitkommaRegulaer(m);
+    return laplaceUeberSpaltenMengen(m, minoren.data());
 }
 
 bool TMatrizenRechnung::regulaer(const TMatrix& m) const
 {
-    if (m.empty())
-        return false;
-    // Proofs that the determinant is not 0 first; they cost less.
-    if (istSicherRegulaer(m) || deutlichVonNullVerschieden(m, determinante(m)))
-        return true;
-    long double exakt = 0;
-    if (exakteMatrix::determinante(m, exakt))
-        return exakt != 0;
-    // The determinant has passed the zero rule against its rows' sizes.
-    return istSicherRegulaer(m) || determinante(m) != 0;
+    return !m.empty() && determinante(m) != 0;
 }
 
 TMatrix TMatrizenRechnung::kofaktorMatrix(const TMatrix& m) const

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,34 +99,18 @@ bool loesenMitPivot(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
     return true;
 }
 
-// The solution of the regular m*x = v computed anew; false when none could
-// be found.
-bool neuLoesen(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
+// The exact solution of m*x = v with exactly one solution (m regular, or
+// more rows than columns and full column rank), each component rounded
+// once; false when an element has no exact value or the system has not
+// exactly one solution.
+bool exaktLoesen(const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingaben, TVektorRN& x)
 {
-    if (exakteMatrix::loesung(m, v, x))
-        return true;
-    return loesenMitPivot(m, v, x);
-}
-
-// The solution of the consistent m*x = v with more equations than unknowns
-// and full column rank, from as many linearly independent equations (exact
-// ranks) as there are unknowns; false for other data.
-bool ausUnabhaengigenZeilen(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
-{
-    TMatrix a;
-    TVektorRN b;
     const std::size_t u = m.empty() ? 0 : m[0].size();
-    for (std::size_t i = 0; i < m.size() && a.size() < u; ++i) {
-        a.push_back(m[i]);
-        int r = 0;
-        if (!exakteMatrix::rang(a, r))
-            return false;
-        if (r < static_cast<int>(a.size()))
-            a.pop_back();
-        else
-            b.push_back(v[i]);
-    }
-    return a.size() == u && exakteMatrix::loesung(a, b, x);
+    if (m.size() == u)
+        return exakteMatrix::loesung(m, v, eingaben, x);
+    int r = 0;
+    return m.size() > u && exakteMatrix::rang(m, eingaben, r) && r == static_cast<int>(u) &&
+           exakteMatrix::spezielleLoesung(m, v, eingaben, x);
 }
 
 }  // namespace
@@ -137,11 +122,13 @@ bool TMatrizenRechnung::loestSystem(const TMatrix& m, const TVektorRN& x, const 
 
 TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN& v, const TVektorRN& x) const
 {
+    TVektorRN neu;
+    if (exaktLoesen(m, v, exakteEingaben, neu))
+        return neu;
     if (systemGilt(m, x, v))
         return x;
-    TVektorRN neu;
     const std::size_t u = m.empty() ? 0 : m[0].size();
-    if (m.size() == u ? neuLoesen(m, v, neu) : m.size() > u && ausUnabhaengigenZeilen(m, v, neu))
+    if (m.size() == u && loesenMitPivot(m, v, neu))
         return neu;
     return x;
 }
@@ -149,6 +136,18 @@ TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN&
 TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inverse) const
 {
     const std::size_t n = m.size();
+    if (std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m, exakteEingaben)) {
+        // (m | E) reduced is (E | inverse).
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j)
+                (*q)[i].push_back(mpq_class(i == j ? 1 : 0));
+        if (exakteMatrix::stufenForm(*q).size() != n || (*q)[n - 1][n - 1] != 1)
+            return {};
+        TMatrix e(n);
+        for (std::size_t i = 0; i < n; ++i)
+            e[i] = exakteMatrix::gerundet(exakteMatrix::TBruchVektor((*q)[i].begin() + static_cast<std::ptrdiff_t>(n), (*q)[i].end()));
+        return e;
+    }
     if (inverse.size() == n) {
         bool gilt = true;
         for (std::size_t j = 0; j < n && gilt; ++j) {
@@ -164,7 +163,7 @@ TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inv
         TVektorRN e(n, 0.0L);
         e[j] = 1;
         TVektorRN x;
-        if (!neuLoesen(m, e, x))
+        if (!loesenMitPivot(m, e, x))
             return {};
         for (std::size_t i = 0; i < n; ++i)
             neu[i][j] = x[i];
@@ -172,55 +171,31 @@ TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inv
     return neu;
 }
 
-TMatrix TMatrizenRechnung::diagonalFormGesichert(const TMatrix& m, const TMatrix& s, std::string& fehler) const
+TMatrix TMatrizenRechnung::diagonalFormGesichert(const TMatrix& m, const TMatrix& s) const
 {
     const std::size_t n = m.size();
     const std::size_t c = n == 0 ? 0 : m[0].size();
     if (n == 0 || c < n || s.size() != n)
         return s;
-    TMatrix links(n);
-    for (std::size_t i = 0; i < n; ++i)
-        links[i].assign(m[i].begin(), m[i].begin() + static_cast<std::ptrdiff_t>(n));
-    long double det = 0;
-    if (!exakteMatrix::determinante(links, det))
-        return s;
-    if (det == 0) {
+    TMatrix genau;
+    if (exakteMatrix::reduzierteStufenForm(m, exakteEingaben, genau)) {
+        // Left block regular: the form is (E | X).
+        bool einheit = true;
+        for (std::size_t i = 0; i < n && einheit; ++i)
+            einheit = genau[i][i] == 1;
+        if (einheit)
+            return genau;
+        // Left block singular: the school form stands where it has as many
+        // non-zero rows as m has rank; else the elimination's rounding lost
+        // a dependence (or made one), and the form computed exactly stands.
         int r = 0;
-        exakteMatrix::rang(m, r);
+        exakteMatrix::rang(m, exakteEingaben, r);
         int nichtNull = 0;
         for (const TVektorRN& zeile : s)
             if (!istNullVektor(zeile))
                 ++nichtNull;
-        if (nichtNull == r)
-            return s;
-        // The elimination's rounding lost a dependence (or made one): the
-        // form computed exactly.
-        TMatrix genau;
-        if (exakteMatrix::reduzierteStufenForm(m, genau))
-            return genau;
-        fehler = zahlbereichsUeberschreitung;
-        return s;
+        return nichtNull == r ? s : genau;
     }
-    bool gilt = true;
-    for (std::size_t i = 0; i < n && gilt; ++i)
-        for (std::size_t j = 0; j < n && gilt; ++j)
-            gilt = s[i][j] == (i == j ? 1 : 0);
-    for (std::size_t k = n; k < c && gilt; ++k)
-        gilt = systemGilt(links, matrixSpalteToVektor(s, static_cast<int>(k)),
-                          matrixSpalteToVektor(m, static_cast<int>(k)));
-    if (gilt)
-        return s;
-    TMatrix neu(n, TVektorRN(c, 0.0L));
-    for (std::size_t i = 0; i < n; ++i)
-        neu[i][i] = 1;
-    for (std::size_t k = n; k < c; ++k) {
-        TVektorRN x;
-        if (!neuLoesen(links, matrixSpalteToVektor(m, static_cast<int>(k)), x)) {
-            fehler = zahlbereichsUeberschreitung;
-            return s;
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            neu[i][k] = x[i];
-    }
-    return neu;
+    // Inexact data: the school form as it stands.
+    return s;
 }

@@ -14,6 +14,7 @@ namespace matrixAufgabenHilfen {
 
 // Reads a matrix grid (matrixNummer as in the reader's message) and sets
 // the main window's input-error flag; false after the reader's message.
+// Every number read is noted in the engine's table of exact inputs.
 bool matrixLesen(TMatrixTab& tab, TStringGrid* grid, int matrixNummer, TMatrix& m);
 // The input vector v (number 0).
 bool vektorLesen(TMatrixTab& tab, TVektorRN& v);

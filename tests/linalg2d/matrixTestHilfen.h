@@ -3,6 +3,8 @@
 // Helpers shared by the tests of the matrix engine.
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,32 @@ inline void erwarteMatrix(const TMatrix& ist, const TMatrix& soll, double tolera
         SCOPED_TRACE("row " + std::to_string(i));
         erwarteVektor(ist[i], soll[i], toleranz);
     }
+}
+
+// Notes x in the table as the tab does when a pupil types it: as the
+// shortest decimal that reads back to x (0.096L as "0.096").
+inline void alsGetipptMerken(TExakteEingaben& eingaben, long double x)
+{
+    char text[64];
+    for (int stellen = 1; stellen <= 21; ++stellen) {
+        std::snprintf(text, sizeof text, "%.*Lg", stellen, x);
+        if (std::strtold(text, nullptr) == x) {
+            eingaben.merkenText(x, text);
+            return;
+        }
+    }
+}
+
+inline void alsGetipptMerken(TExakteEingaben& eingaben, const TVektorRN& v)
+{
+    for (long double x : v)
+        alsGetipptMerken(eingaben, x);
+}
+
+inline void alsGetipptMerken(TExakteEingaben& eingaben, const TMatrix& m)
+{
+    for (const TVektorRN& zeile : m)
+        alsGetipptMerken(eingaben, zeile);
 }
 
 // m*x = v in every row, within relativ of the size of the row's terms.

@@ -206,27 +206,33 @@ TEST(MatrixExakt, RandomDecimalMatrices)
         }
 }
 
-TEST(MatrixExakt, ExactRankAndDeterminantOnlyForDecimalsAndFractions)
+TEST(MatrixExakt, ExactRankAndDeterminantOnlyForNotedNumbersAndWholeNumbers)
 {
+    TExakteEingaben e;
+    e.merkenText(0.1L, "0,1");
+    e.merkenText(0.3L, "0,3");
+    e.merkenText(0.6L, "0,6");
+    e.merkenText(1.0L / 3, "1/3");
+    e.merkenText(1e-9L, "1E-9");
+    e.merkenText(1e20L, "1E20");
     int r = -1;
     long double d = 1;
-    EXPECT_TRUE(exakteMatrix::rang({{0.1L, 0.2L}, {0.3L, 0.6L}}, r));
+    // 0,2 was not noted.
+    EXPECT_FALSE(exakteMatrix::rang({{0.1L, 0.2L}, {0.3L, 0.6L}}, e, r));
+    e.merkenText(0.2L, "0,2");
+    EXPECT_TRUE(exakteMatrix::rang({{0.1L, 0.2L}, {0.3L, 0.6L}}, e, r));
     EXPECT_EQ(r, 1);
-    EXPECT_TRUE(exakteMatrix::determinante({{1e-9L, 0}, {0, 1e-9L}}, d));
-    EXPECT_NEAR(double(d), 1e-18, 1e-30);
-    // Fractions as the term reader gives them, also beside decimals and as
-    // differences (1/3 - 1).
-    EXPECT_TRUE(exakteMatrix::rang({{1.0L / 3, 1}, {1, 3}}, r));
+    EXPECT_TRUE(exakteMatrix::determinante({{1e-9L, 0}, {0, 1e-9L}}, e, d));
+    EXPECT_EQ(d, gerundet(mpq_class(1, 1000000000) * mpq_class(1, 1000000000)));
+    EXPECT_TRUE(exakteMatrix::rang({{1.0L / 3, 1}, {1, 3}}, e, r));
     EXPECT_EQ(r, 1);
-    EXPECT_TRUE(exakteMatrix::determinante({{1.0L / 3 - 1, 0.25L}, {-1768.0L / 441, 1.0L / 7}}, d));
-    EXPECT_NEAR(double(d), -2.0 / 21 + 442.0 / 441, 1e-15);
-    EXPECT_TRUE(exakteMatrix::rang({{1.0L / 7, 2.0L / 7, 0.1L}, {3.0L / 7, 6.0L / 7, 0.3L}}, r));
+    EXPECT_TRUE(exakteMatrix::determinante({{1e20L, 0}, {0, 1}}, e, d));
+    EXPECT_EQ(d, 1e20L);
+    // Whole numbers are exact as they stand; roots are not.
+    EXPECT_TRUE(exakteMatrix::rang({{2, 4}, {3, 6}}, e, r));
     EXPECT_EQ(r, 1);
-    // not exact: left to the floating-point way
-    EXPECT_FALSE(exakteMatrix::rang({{1.0L / 3, 1}, {std::sqrt(2.0L), 3}}, r));
-    EXPECT_FALSE(exakteMatrix::rang({{1.0L / 1234567, 1}, {1, 3}}, r));
-    EXPECT_FALSE(exakteMatrix::determinante({{1e20L, 0}, {0, 1}}, d));
-    EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, d));
+    EXPECT_FALSE(exakteMatrix::rang({{1.0L / 3, 1}, {std::sqrt(2.0L), 3}}, e, r));
+    EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, e, d));
 }
 
 }  // namespace test_matrixclss_exaktTest

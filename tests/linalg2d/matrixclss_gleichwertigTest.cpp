@@ -46,27 +46,38 @@ bool winzig(long double x, long double g)
     return std::fabs(x) <= 1e-19L * massstab(g);
 }
 
-bool nullOhneLetzteSpalte(const TVektorRN& zeile, long double g)
+bool nullOhneLetzteSpalte(const TVektorRN& zeile, long double, long double grenze)
 {
     for (std::size_t i = 0; i + 1 < zeile.size(); ++i)
-        if (!(std::fabs(zeile[i]) <= 1e-16L * massstab(g)))
+        if (!(std::fabs(zeile[i]) <= grenze))
             return false;
     return true;
 }
 
-// The determinant's zero rule: |x| <= 1e-16 times the product of the
-// scales of the rows it is formed from (the rows of m from `ersteZeile`,
-// each with its full length).
+// Every element has an exact value (nothing is noted here: whole numbers).
+bool alleExakt(const TMatrix& m)
+{
+    for (const TVektorRN& zeile : m)
+        for (long double x : zeile)
+            if (!exakteMatrix::wert(x, TExakteEingaben{}))
+                return false;
+    return true;
+}
+
+// The determinant's zero rule: 16 * (s^2 + 2) * 2^-64 times the product
+// of the Euclidean lengths of the s rows it is formed from (the rows of m
+// from `ersteZeile`).
 long double nullGrenze(const TMatrix& m, std::size_t ersteZeile)
 {
-    long double grenze = 1e-16L;
+    long double produkt = 1;
     for (std::size_t i = ersteZeile; i < m.size(); ++i) {
-        long double g = 0;
+        long double q = 0;
         for (long double x : m[i])
-            g = std::max(g, std::fabs(x));
-        grenze *= massstab(g);
+            q += x * x;
+        produkt *= std::sqrt(q);
     }
-    return grenze;
+    const long double s = static_cast<long double>(m.size() - ersteZeile);
+    return 16 * (s * s + 2) * 0x1p-64L * produkt;
 }
 
 long double bereinigt(long double x, long double grenze)
@@ -140,17 +151,12 @@ long double laplaceGemerkt(const TMatrix& m)
     return laplaceGemerkt(m, (std::uint32_t{1} << m.size()) - 1, merker);
 }
 
-// The expansion's value det of m (from 2 rows), unless the elements are
-// decimals or fractions and the exact determinant differs from it by more
-// than 1e-9 (relative): then the exact one.
+// The expansion's value det of m, unless every element is exact (whole
+// numbers here): then the exact determinant, rounded once.
 long double exaktGeprueft(const TMatrix& m, long double det)
 {
     long double exakt = 0;
-    if (m.size() < 2 || !exakteMatrix::determinante(m, exakt))
-        return det;
-    if (exakt == 0)
-        return 0;
-    return std::fabs(det - exakt) <= 1e-9L * std::fabs(exakt) ? det : exakt;
+    return exakteMatrix::determinante(m, TExakteEingaben{}, exakt) ? exakt : det;
 }
 
 // One demonstration stop as the user interface sees it.
@@ -183,6 +189,22 @@ struct Literal {
     std::size_t endeBeiHalt = 0;
 
     bool modus() const { return demo || multiplikativ; }
+
+    // The data of the elimination are inexact (not every element exact):
+    // zeros by the relative rule against the row's size, with the rows
+    // plus the columns plus 2 rounding steps.
+    bool ungenau = false;
+    long double schritte = 0;
+
+    bool nullTest(long double x, long double g) const
+    {
+        return ungenau ? std::fabs(x) <= 16 * schritte * 0x1p-64L * g : winzig(x, g);
+    }
+
+    long double zeilenGrenze(long double g) const
+    {
+        return ungenau ? 16 * schritte * 0x1p-64L * g : 1e-16L * massstab(g);
+    }
 
     void halt(const TMatrix& t, int art)
     {
@@ -288,7 +310,7 @@ struct Literal {
         int nullZeilen = 0;
         int erste = -1;
         for (int i = 0; i < n; ++i)
-            if (nullOhneLetzteSpalte(t[std::size_t(i)], groessen[std::size_t(i)])) {
+            if (nullOhneLetzteSpalte(t[std::size_t(i)], groessen[std::size_t(i)], zeilenGrenze(groessen[std::size_t(i)]))) {
                 erste = erste < 0 ? i : erste;
                 ++nullZeilen;
             }
@@ -301,7 +323,7 @@ struct Literal {
         std::vector<long double> gOben;
         std::vector<long double> gUnten;
         for (std::size_t i = 0; i < t.size(); ++i) {
-            const bool null = nullOhneLetzteSpalte(t[i], groessen[i]);
+            const bool null = nullOhneLetzteSpalte(t[i], groessen[i], zeilenGrenze(groessen[i]));
             (null ? unten : oben).push_back(t[i]);
             (null ? gUnten : gOben).push_back(groessen[i]);
         }
@@ -317,16 +339,18 @@ struct Literal {
         TMatrix t = m;
         const std::size_t n = t.size();
         const std::size_t c = t.empty() ? 0 : t[0].size();
+        ungenau = !alleExakt(t);
+        schritte = static_cast<long double>(n + c) + 2;
         groessenBerechnen(t);
         const auto& g = groessen;
         nichtNull = 0;
         for (std::size_t k = 0; k + 1 < n; ++k) {
             if (k >= c)
                 continue;
-            if (winzig(t[k][k], g[k])) {
+            if (nullTest(t[k][k], g[k])) {
                 std::size_t s = 0;
                 for (std::size_t j = k + 1; j < n && s == 0; ++j)
-                    if (!winzig(t[j][k], g[j]))
+                    if (!nullTest(t[j][k], g[j]))
                         s = j;
                 if (s != 0) {
                     zeile1 = static_cast<int>(k);
@@ -339,11 +363,11 @@ struct Literal {
             }
             for (std::size_t j = k + 1; j < n; ++j) {
                 long double q = 0;
-                if (!winzig(t[j][k], g[j])) {
+                if (!nullTest(t[j][k], g[j])) {
                     if (!faktor(-t[k][k], t[j][k], q) || !schrittZeigen(t, 2, k, j, k, q))
                         return t;
-                } else if (k + 1 < c && winzig(t[k][k], g[k]) && !winzig(t[j][k + 1], g[j]) &&
-                           !winzig(t[k][k + 1], g[k])) {
+                } else if (k + 1 < c && nullTest(t[k][k], g[k]) && !nullTest(t[j][k + 1], g[j]) &&
+                           !nullTest(t[k][k + 1], g[k])) {
                     if (!faktor(-t[k][k + 1], t[j][k + 1], q) || !schrittZeigen(t, 7, k, j, k + 1, q))
                         return t;
                 }
@@ -352,7 +376,7 @@ struct Literal {
         nichtNull = static_cast<int>(n);
         for (std::size_t i = 0; i < n; ++i)
             if (std::all_of(t[i].begin(), t[i].end(),
-                            [&](long double x) { return std::fabs(x) <= 1e-16L * massstab(g[i]); }))
+                            [&](long double x) { return std::fabs(x) <= zeilenGrenze(g[i]); }))
                 --nichtNull;
         nullZeilenAnsEnde(t);
         if (demo)
@@ -372,11 +396,11 @@ struct Literal {
             for (std::size_t j = i; j-- > 0;) {
                 long double q = 0;
                 const auto& g = groessen;
-                if (!winzig(t[j][i], g[j]) && !winzig(t[i][i], g[i])) {
+                if (!nullTest(t[j][i], g[j]) && !nullTest(t[i][i], g[i])) {
                     if (!faktor(t[i][i], -t[j][i], q) || !schrittZeigen(t, 2, i, j, i, q))
                         return t;
-                } else if (i + 1 < c && winzig(t[j][i], g[j]) && winzig(t[i][i], g[i]) && !winzig(t[j][i + 1], g[j]) &&
-                           !winzig(t[i][i + 1], g[i])) {
+                } else if (i + 1 < c && nullTest(t[j][i], g[j]) && nullTest(t[i][i], g[i]) && !nullTest(t[j][i + 1], g[j]) &&
+                           !nullTest(t[i][i + 1], g[i])) {
                     if (!faktor(t[i][i + 1], -t[j][i + 1], q) || !schrittZeigen(t, 7, i, j, i + 1, q))
                         return t;
                 }
@@ -401,7 +425,7 @@ struct Literal {
         }
         for (std::size_t i = 0; i < t.size() && i < t[0].size(); ++i) {
             const long double d = t[i][i];
-            if (winzig(d, groessen[i]))
+            if (nullTest(d, groessen[i]))
                 continue;
             for (long double& x : t[i])
                 x /= d;
@@ -419,7 +443,7 @@ struct Literal {
     {
         errortext.clear();
         int exakt = 0;
-        const bool exaktBekannt = exakteMatrix::rang(m, exakt);
+        const bool exaktBekannt = exakteMatrix::rang(m, TExakteEingaben{}, exakt);
         if (exaktBekannt && !demo)
             return exakt;
         int zeilenRang = 0;
@@ -472,7 +496,7 @@ struct Literal {
         const TMatrix t = diagonal(m);
         if (!errortext.empty())
             return t;
-        return pruefer.diagonalFormGesichert(m, t, errortext);
+        return pruefer.diagonalFormGesichert(m, t);
     }
 
     // The Gauss solver up to the point where it leaves the eliminations;
@@ -509,7 +533,7 @@ struct Literal {
             return {};
         const TVektorRN& letzte = t.back();
         int exakterRang = 0;
-        const bool exakt = exakteMatrix::rang(e, exakterRang);
+        const bool exakt = exakteMatrix::rang(e, TExakteEingaben{}, exakterRang);
         if (rangA < rangE || (!exakt && !toleranz::istNull(letzte.back()) &&
                               std::all_of(letzte.begin(), letzte.end() - 1,
                                           [](long double x) { return toleranz::istNull(x); }))) {

@@ -190,6 +190,8 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                                      " decimals, n " + std::to_string(n) + ", kind " +
                                      std::to_string(static_cast<int>(art)));
                         TMatrizenRechnung engine;
+                        // The decimals as the tab notes them when they are typed.
+                        alsGetipptMerken(engine.exakteEingaben, m);
                         // The determinant: exactly 0, or within 1e-9 of the exact value.
                         const long double d = engine.determinante(m);
                         const long double soll = static_cast<long double>(static_cast<std::int64_t>(
@@ -233,6 +235,7 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                             TVektorRN v;
                             for (const auto& zeile : erweitert)
                                 v.push_back(dezimal(zeile.back(), e));
+                            alsGetipptMerken(engine.exakteEingaben, v);
                             int dim = 99;
                             bool offen = true;
                             const TVektorRN x = engine.xVektorGauss(m, v, dim, offen);

@@ -791,4 +791,82 @@ TEST_F(MatrixTabTest, ConsistentFractionSystemHasAFreeUnknown)
     EXPECT_EQ(tab.LabeledEditRang2->text(), QStringLiteral("5"));
 }
 
+// The value of a determinant as shown (plain or mantissa*10^(exponent)).
+long double angezeigt(const QString& q)
+{
+    const std::string text = q.toStdString();
+    const std::size_t mal = text.find("*10^(");
+    const std::size_t hoch = text.find("10^(");
+    long double mantisse = 1;
+    long double exponent = 0;
+    if (mal != std::string::npos) {
+        EXPECT_TRUE(zahlAusText(text.substr(0, mal), mantisse)) << text;
+        EXPECT_TRUE(zahlAusText(text.substr(mal + 5, text.size() - mal - 6), exponent)) << text;
+    } else if (hoch != std::string::npos) {
+        mantisse = hoch > 0 && text[0] == '-' ? -1 : 1;
+        EXPECT_TRUE(zahlAusText(text.substr(hoch + 4, text.size() - hoch - 5), exponent)) << text;
+    } else {
+        EXPECT_TRUE(zahlAusText(text, mantisse)) << text;
+    }
+    return mantisse * std::pow(10.0L, exponent);
+}
+
+TEST_F(MatrixTabTest, EighteenDigitDecimalKeepsItsValue)
+{
+    // 3000 * 333,333333333333333 - 10^6 = -10^(-12): not 1000/3.
+    tab.DeterminantevonA->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"3000", "1000000"}, {"1", "333,333333333333333"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_NEAR(static_cast<double>(angezeigt(tab.LabeledEditDeterminante->text())), -1e-12, 1e-24)
+        << tab.LabeledEditDeterminante->text().toStdString();
+    EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("2"));
+}
+
+TEST_F(MatrixTabTest, RootsAndPiAreJudgedAgainstTheSizeOfTheirRows)
+{
+    tab.DeterminantevonA->trigger();
+    // Row 2 is row 1 / 3; a rounding remainder must not become a pivot.
+    eingeben(tab.StringGridMatrix1, {{"pi", "2*pi", "1"}, {"pi/3", "2*pi/3", "1/3"}, {"sqrt(2)", "1", "0"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.LabeledEditDeterminante->text(), QStringLiteral("0"));
+    EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("2"));
+    // Row 3 = 3 * row 1, at every scale; with its last element changed a
+    // little the matrix is regular.
+    for (const char* skala : {"0,001", "1", "10", "1000"})
+        for (const bool singulaer : {true, false}) {
+            const std::string s = skala;
+            const std::string z3 = singulaer ? "3" : "3,001";
+            eingeben(tab.StringGridMatrix1,
+                     {{s + "*sqrt(2)", s + "*sqrt(3)", s + "*sqrt(5)"},
+                      {s + "*sqrt(7)", s + "*sqrt(11)", s + "*sqrt(13)"},
+                      {"3*" + s + "*sqrt(2)", "3*" + s + "*sqrt(3)", z3 + "*" + s + "*sqrt(5)"}});
+            tab.BitBtnMatrixBerechne->click();
+            SCOPED_TRACE(s + (singulaer ? " singular" : " regular"));
+            EXPECT_EQ(tab.LabeledEditDeterminante->text() == QStringLiteral("0"), singulaer)
+                << tab.LabeledEditDeterminante->text().toStdString();
+            EXPECT_EQ(tab.LabeledEditRang->text(), singulaer ? QStringLiteral("2") : QStringLiteral("3"));
+        }
+}
+
+TEST_F(MatrixTabTest, SingularFractionMatrixScaledByAMillionHasNoInverse)
+{
+    // Row 3 = row 1 + row 2, fractions with denominators near 1000, times 10^6.
+    const std::vector<std::vector<std::string>> a{
+        {"1000000/997", "-3000000/991", "5000000/983"},
+        {"2000000/977", "7000000/971", "-1000000/967"},
+        {"1000000/997+2000000/977", "-3000000/991+7000000/971", "5000000/983-1000000/967"}};
+    tab.InversevonA->trigger();
+    eingeben(tab.StringGridMatrix1, a);
+    tab.BitBtnMatrixBerechne->click();
+    ASSERT_FALSE(recorder.meldungen.empty());
+    EXPECT_EQ(recorder.meldungen.back(), "Es existiert keine inverse Matrix, weil die Determinante den Wert 0 hat");
+    tab.DeterminantevonA->trigger();
+    eingeben(tab.StringGridMatrix1, a);
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.LabeledEditDeterminante->text(), QStringLiteral("0"));
+    EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("2"));
+}
+
 }  // namespace test_matrixTabTest

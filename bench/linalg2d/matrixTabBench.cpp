@@ -1,0 +1,366 @@
+// The matrix tab's tasks as the tab runs them: the menu item chosen, a 6x6
+// matrix (and a vector) typed into the grids, "Berechne" pressed; one
+// press is timed, reading the cells, the engine's verdicts and writing the
+// results included. Tasks: rank (Gaussverfahren für A), determinant with
+// rank, regularity (Cramer's rule, which asks whether A is regular first),
+// inverse, the solution by the inverse and by Gauss. Kinds of typed data:
+// decimals with 15 and with 18 significant digits, fractions with
+// denominators up to 1000, and root terms (sqrt, pi); each regular and
+// singular (the last row the sum of the first two, and so the last
+// component of the vector: a consistent system with one free unknown).
+//
+// Before timing, every case is computed once and the tab's verdict (rank,
+// "Keine eindeutige Lösung", the missing inverse, the free unknown) is
+// checked; the run stops when one is wrong. Every benchmark presses the
+// button once per case and iteration and reports the mean and the largest
+// time of a single press in ms, wall and processor time (the budget of a
+// menu task: typically under 5 ms, never over 100 ms).
+// Run: QT_QPA_PLATFORM=offscreen build/bench/linalg2d/matrixTabBench
+
+#include "core/ui/tabUmgebung.h"
+#include "linalg2d/ui/calcUnit2_matrix.h"
+#include "linalg2d/ui/matrixTab.h"
+#include "platform/services.h"
+#include "platform/ui/labelededit.h"
+#include "platform/ui/spinedit.h"
+#include "platform/ui/stringgrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int n = 6;
+constexpr int faelleJeArt = 6;
+
+enum Art { dezimal15, dezimal18, bruch, wurzel, artAnzahl };
+constexpr const char* artNamen[] = {"dezimal15", "dezimal18", "bruch", "wurzel"};
+
+using TTexte = std::vector<std::vector<std::string>>;
+
+struct Fall {
+    TTexte a; // n x n
+    std::vector<std::string> v;
+    bool singulaer = false;
+};
+
+// A decimal with `stellen` significant digits, three of them before the
+// comma: the whole number m / 10^(stellen - 3) written with a comma.
+std::string dezimalText(long long m, int stellen)
+{
+    const int nachKomma = stellen - 3;
+    std::string ziffern = std::to_string(m < 0 ? -m : m);
+    if (static_cast<int>(ziffern.size()) <= nachKomma)
+        ziffern.insert(0, static_cast<std::size_t>(nachKomma + 1) - ziffern.size(), '0');
+    ziffern.insert(ziffern.size() - static_cast<std::size_t>(nachKomma), 1, ',');
+    return (m < 0 ? "-" : "") + ziffern;
+}
+
+std::string bruchText(const mpq_class& q)
+{
+    return q.get_den() == 1 ? q.get_num().get_str() : q.get_num().get_str() + "/" + q.get_den().get_str();
+}
+
+// One case: the rows with n + 1 columns (the vector last) are drawn, the
+// last one of a singular case is the sum of the first two, typed as a
+// pupil would (decimal, fraction, or the two terms added).
+Fall erzeugeFall(Art art, bool singulaer, std::mt19937_64& zufall)
+{
+    const int stellen = art == dezimal15 ? 15 : 18;
+    // Below half of the largest mantissa, so that the sum of two keeps the
+    // digits.
+    const long long grenze = art == dezimal15 ? 499999999999999LL : 499999999999999999LL;
+    std::uniform_int_distribution<long long> mantisse(-grenze, grenze);
+    std::uniform_int_distribution<int> zaehler(-1000, 1000);
+    std::uniform_int_distribution<int> nenner(1, 1000);
+    std::uniform_int_distribution<int> faktor(1, 9);
+    std::uniform_int_distribution<int> vorzeichen(0, 1);
+    std::uniform_int_distribution<int> wahl(0, 4);
+    static const char* radikanden[] = {"2", "3", "5", "6", "7"};
+    auto wurzelTerm = [&]() -> std::string {
+        const std::string k = std::to_string(faktor(zufall));
+        const std::string s = vorzeichen(zufall) != 0 ? "-" : "";
+        switch (wahl(zufall)) {
+        case 0: return s + k + "*sqrt(" + radikanden[wahl(zufall)] + ")";
+        case 1: return s + "sqrt(" + radikanden[wahl(zufall)] + ")/" + k;
+        case 2: return s + k + "*pi/" + std::to_string(faktor(zufall));
+        case 3: return s + k + "+sqrt(" + radikanden[wahl(zufall)] + ")";
+        default: return s + k;
+        }
+    };
+
+    Fall f;
+    f.singulaer = singulaer;
+    TTexte zeilen(n, std::vector<std::string>(n + 1));
+    std::vector<std::vector<long long>> ganz(n, std::vector<long long>(n + 1));
+    std::vector<std::vector<mpq_class>> brueche(n, std::vector<mpq_class>(n + 1));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const auto si = static_cast<std::size_t>(i);
+            const auto sj = static_cast<std::size_t>(j);
+            const bool summe = singulaer && i == n - 1;
+            switch (art) {
+            case dezimal15:
+            case dezimal18:
+                ganz[si][sj] = summe ? ganz[0][sj] + ganz[1][sj] : mantisse(zufall);
+                zeilen[si][sj] = dezimalText(ganz[si][sj], stellen);
+                break;
+            case bruch:
+                brueche[si][sj] = summe ? mpq_class(brueche[0][sj] + brueche[1][sj])
+                                        : mpq_class(mpz_class(zaehler(zufall)), mpz_class(nenner(zufall)));
+                brueche[si][sj].canonicalize();
+                zeilen[si][sj] = bruchText(brueche[si][sj]);
+                break;
+            default:
+                zeilen[si][sj] = summe ? "(" + zeilen[0][sj] + ")+(" + zeilen[1][sj] + ")" : wurzelTerm();
+                break;
+            }
+        }
+    for (auto& z : zeilen) {
+        f.v.push_back(z.back());
+        z.pop_back();
+    }
+    f.a = std::move(zeilen);
+    return f;
+}
+
+const std::vector<Fall>& faelle(int art, bool singulaer)
+{
+    static const std::vector<std::vector<Fall>> alle = [] {
+        std::vector<std::vector<Fall>> v;
+        for (int a = 0; a < artAnzahl; ++a)
+            for (bool s : {false, true}) {
+                std::mt19937_64 zufall(static_cast<unsigned>(7 + 10 * a + (s ? 1 : 0)));
+                std::vector<Fall> liste;
+                for (int k = 0; k < faelleJeArt; ++k)
+                    liste.push_back(erzeugeFall(Art(a), s, zufall));
+                v.push_back(std::move(liste));
+            }
+        return v;
+    }();
+    return alle[static_cast<std::size_t>(2 * art + (singulaer ? 1 : 0))];
+}
+
+struct TUmgebung : TTabUmgebung {
+    void tabAktivieren(QWidget*) override {}
+    void gitterAnschliessen(TStringGrid*, TGitterFarbe, bool) override {}
+    void alleRegelListenLoeschen() override {}
+    void eingabeFehlerSetzen(bool) override {}
+};
+
+// The tab on its own, with the real engine, controller and tasks.
+struct TTabAufbau {
+    TDiensteRecorder recorder;
+    TMatrizenRechnung rechnung;
+    TMatrixMethoden methoden;
+    TCalculator2Matrix aufgaben;
+    TUmgebung umgebung;
+    QMenu menue;
+    TMatrixTab tab{umgebung};
+    TTabAufbau()
+    {
+        installiereDienste(&recorder);
+        tab.bereicheSetzen(&rechnung, &methoden);
+        tab.aufgabenSetzen(&aufgaben);
+        tab.menueFuellen(&menue);
+    }
+};
+
+TTabAufbau& aufbau()
+{
+    static TTabAufbau* a = new TTabAufbau;
+    return *a;
+}
+
+struct Aufgabe {
+    const char* name;
+    QAction* TMatrixTab::*menuePunkt;
+    bool mitVektor;
+    // The verdict the tab shows is the right one for the case.
+    std::function<bool(const TMatrixTab&, const TDiensteRecorder&, const Fall&)> richtig;
+};
+
+bool meldungIst(const TDiensteRecorder& r, const std::string& text)
+{
+    return !r.meldungen.empty() && r.meldungen.back() == text;
+}
+
+bool textIst(const TLabeledEdit* e, const char* text)
+{
+    return e->text() == QString::fromUtf8(text);
+}
+
+bool textIst(const QLineEdit* e, const char* text)
+{
+    return e->text() == QString::fromUtf8(text);
+}
+
+const std::vector<Aufgabe>& aufgabenListe()
+{
+    static const std::vector<Aufgabe> liste = {
+        {"Rang", &TMatrixTab::GaussverfahrenfuerA, false,
+         [](const TMatrixTab& t, const TDiensteRecorder&, const Fall& f) {
+             return textIst(t.LabeledEditRang2, f.singulaer ? "5" : "6");
+         }},
+        {"Determinante", &TMatrixTab::DeterminantevonA, false,
+         [](const TMatrixTab& t, const TDiensteRecorder&, const Fall& f) {
+             return textIst(t.LabeledEditRang, f.singulaer ? "5" : "6") &&
+                    textIst(t.LabeledEditDeterminante, "0") == f.singulaer;
+         }},
+        {"Regularitaet", &TMatrixTab::LoesungvonAxvCramer, true,
+         [](const TMatrixTab& t, const TDiensteRecorder&, const Fall& f) {
+             return textIst(t.EditMatrixErgebnis, "Keine eindeutige Lösung") == f.singulaer;
+         }},
+        {"Inverse", &TMatrixTab::InversevonA, false,
+         [](const TMatrixTab&, const TDiensteRecorder& r, const Fall& f) {
+             return meldungIst(r, "Es existiert keine inverse Matrix, weil die Determinante den Wert 0 hat") ==
+                    f.singulaer;
+         }},
+        {"LoesungInvers", &TMatrixTab::LoesungxvonAxvInvers, true,
+         [](const TMatrixTab& t, const TDiensteRecorder&, const Fall& f) {
+             return textIst(t.EditMatrixErgebnis, "Keine eindeutige Lösung") == f.singulaer;
+         }},
+        {"LoesungGauss", &TMatrixTab::LoesungvonAxvGauss, true,
+         [](const TMatrixTab& t, const TDiensteRecorder&, const Fall& f) {
+             return textIst(t.EditMatrixErgebnis, f.singulaer ? "Eine Variable frei wählbar" : "");
+         }},
+    };
+    return liste;
+}
+
+// Chooses the task, sizes the grids to 6x6 and types the case.
+void eingeben(const Aufgabe& aufgabe, const Fall& f)
+{
+    TMatrixTab& tab = aufbau().tab;
+    (tab.*aufgabe.menuePunkt)->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(n);
+    tab.SpinEditMatrix1Spalten->setValue(n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j)
+            tab.StringGridMatrix1->setCells(j + 1, i + 1,
+                                            QString::fromStdString(f.a[std::size_t(i)][std::size_t(j)]));
+        if (aufgabe.mitVektor)
+            tab.StringGridEingabeVektorRN->setCells(1, i + 1, QString::fromStdString(f.v[std::size_t(i)]));
+    }
+    aufbau().recorder.meldungen.clear();
+    tab.EditMatrixErgebnis->clear();
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
+}
+
+struct TDauer {
+    double wand = 0; // ms of wall time
+    double cpu = 0;  // ms of the thread's processor time
+};
+
+// One press of "Berechne" on the case typed before. On a busy machine the
+// wall time includes the waits for a processor; the processor time is
+// what the press costs.
+TDauer druecken()
+{
+    TTabAufbau& a = aufbau();
+    const double cpuStart = cpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    a.tab.BitBtnMatrixBerechne->click();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            cpuMs() - cpuStart};
+}
+
+void pruefen()
+{
+    int falsch = 0;
+    for (const Aufgabe& aufgabe : aufgabenListe())
+        for (int art = 0; art < artAnzahl; ++art)
+            for (bool s : {false, true})
+                for (const Fall& f : faelle(art, s)) {
+                    eingeben(aufgabe, f);
+                    druecken();
+                    if (!aufgabe.richtig(aufbau().tab, aufbau().recorder, f)) {
+                        ++falsch;
+                        std::fprintf(stderr, "wrong verdict: %s, %s, %s\n", aufgabe.name, artNamen[art],
+                                     s ? "singular" : "regular");
+                    }
+                }
+    if (falsch > 0)
+        std::exit(1);
+    std::printf("every verdict right (%d cases per kind)\n", faelleJeArt);
+}
+
+void BM_Aufgabe(benchmark::State& state)
+{
+    const Aufgabe& aufgabe = aufgabenListe()[std::size_t(state.range(0))];
+    const auto& liste = faelle(int(state.range(1)), state.range(2) != 0);
+    TDauer summe;
+    TDauer groesste;
+    long long druecke = 0;
+    for (auto _ : state)
+        for (const Fall& f : liste) {
+            state.PauseTiming();
+            eingeben(aufgabe, f);
+            state.ResumeTiming();
+            const TDauer d = druecken();
+            summe.wand += d.wand;
+            summe.cpu += d.cpu;
+            groesste.wand = std::max(groesste.wand, d.wand);
+            groesste.cpu = std::max(groesste.cpu, d.cpu);
+            ++druecke;
+        }
+    const double anzahl = double(std::max(druecke, 1LL));
+    state.counters["mittel_ms"] = summe.wand / anzahl;
+    state.counters["max_ms"] = groesste.wand;
+    state.counters["cpu_mittel_ms"] = summe.cpu / anzahl;
+    state.counters["cpu_max_ms"] = groesste.cpu;
+}
+
+void registriere()
+{
+    for (std::size_t k = 0; k < aufgabenListe().size(); ++k)
+        for (int art = 0; art < artAnzahl; ++art)
+            for (int s : {0, 1})
+                benchmark::RegisterBenchmark((std::string(aufgabenListe()[k].name) + "/" + artNamen[art] +
+                                              (s != 0 ? "/singulaer" : "/regulaer"))
+                                                 .c_str(),
+                                             BM_Aufgabe)
+                    ->Args({static_cast<std::int64_t>(k), art, s})
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(20);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication anwendung(argc, argv);
+    pruefen();
+    registriere();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
