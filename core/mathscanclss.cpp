@@ -94,6 +94,36 @@ std::string TMathScan::getErrorText() const
     return errorText(mathScanError_.number);
 }
 
+std::string TMathScan::unbekannteFunktion() const
+{
+    for (std::size_t klammer = termString_.find('('); klammer != std::string::npos;
+         klammer = termString_.find('(', klammer + 1)) {
+        std::size_t anfang = klammer;
+        while (anfang > 0 && istBuchstabe(termString_[anfang - 1]))
+            --anfang;
+        if (klammer - anfang < 2)
+            continue;
+        // Read the run as the scanner does: "xsin" is x times the function
+        // sin and "pi" the constant, but "lg" is l times g.
+        const std::string lauf = termString_.substr(anfang, klammer - anfang);
+        TMathScan leser(lauf);
+        int woerter = 0;
+        while (!leser.finished() && leser.noError()) {
+            leser.readNextToken();
+            if (leser.kindOfToken != TKindOfToken::mal)
+                ++woerter;
+        }
+        if (woerter >= 2 && leser.kindOfToken != TKindOfToken::funktion)
+            return lauf;
+    }
+    return {};
+}
+
+std::string TMathScan::unbekannteFunktionText(const std::string& name)
+{
+    return "Unbekannte Funktion " + name + " - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+}
+
 bool TMathScan::nachWert() const
 {
     switch (kindOfToken) {

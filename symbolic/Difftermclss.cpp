@@ -84,9 +84,9 @@ std::string TDiffTermTree::diffErrorText(int number)
     }
 }
 
-std::string TDiffTermTree::getErrorText() const
+std::string TDiffTermTree::ebenenFehlerText() const
 {
-    std::string text = TSolveTermTree::getErrorText();
+    std::string text = TSolveTermTree::ebenenFehlerText();
     if (!text.empty())
         return text;
     return diffErrorText(diffTermTreeError.number);

@@ -102,9 +102,9 @@ std::string TIntTermTree::intErrorText(int number) const
     }
 }
 
-std::string TIntTermTree::getErrorText() const
+std::string TIntTermTree::ebenenFehlerText() const
 {
-    std::string text = TDiffTermTree::getErrorText();
+    std::string text = TDiffTermTree::ebenenFehlerText();
     if (!text.empty())
         return text;
     text = intErrorText(intTermTreeError.number);

@@ -97,9 +97,9 @@ std::string TSolveTermTree::solveErrorText(int number) const
     }
 }
 
-std::string TSolveTermTree::getErrorText() const
+std::string TSolveTermTree::ebenenFehlerText() const
 {
-    std::string text = TSimpTermTree::getErrorText();
+    std::string text = TSimpTermTree::ebenenFehlerText();
     if (!text.empty())
         return text;
     return solveErrorText(solveTermTreeError.number);

@@ -421,8 +421,10 @@ TEST(Derive, TheSlowestRandomInputsEndSoonWithAResultOrTheWorkLimit)
         EXPECT_EQ(t.simpTermTreeError.number, f.fehler) << t.getErrorText();
         EXPECT_LT(t.arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 8);
         EXPECT_LT(dauer.count(), 1.0);
+        // The level's own text: the message for the user names the unknown
+        // function taj instead.
         if (f.fehler != 0) {
-            EXPECT_EQ(t.getErrorText(), TSimpTermTree::simpErrorText(f.fehler));
+            EXPECT_EQ(t.ebenenFehlerText(), TSimpTermTree::simpErrorText(f.fehler));
         }
     }
 
