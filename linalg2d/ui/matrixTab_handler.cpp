@@ -170,11 +170,8 @@ void TMatrixTab::SpinEditMatrix1SpaltenChange()
         const int zeilen = SpinEditMatrix1Zeilen->value();
         for (TSpinEdit* s : {SpinEditGaussInteraktivMul, SpinEditGaussInteraktivDiv, SpinEditGaussInteraktivAdd1,
                              SpinEditGaussInteraktivAdd2, SpinEditGaussInteraktivSub1, SpinEditGaussInteraktivSub2,
-                             SpinEditGaussInteraktivTausch1, SpinEditGaussInteraktivTausch2}) {
-            s->setMaxValue(zeilen);
-            if (s->getippterWert() > zeilen)
-                s->setValue(zeilen);
-        }
+                             SpinEditGaussInteraktivTausch1, SpinEditGaussInteraktivTausch2})
+            s->begrenzeAuf(zeilen);
         break;
     }
     case B::berechneInverseMatrix:

@@ -405,9 +405,7 @@ void TStochastikTab::SpinEditKonfidenzumfangChange(int stichprobe)
     int n = 0;
     if (!umfang->textIstGanzeZahl(n))
         return;
-    absolut->setMaxValue(n);
-    if (absolut->getippterWert() > n)
-        absolut->setValue(n);
+    absolut->begrenzeAuf(n);
     label->setText(QStringLiteral("Anzahl des Merkmalauftretens (0 bis ") + zahl(n) + QStringLiteral(")"));
 }
 
