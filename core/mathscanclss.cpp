@@ -77,7 +77,7 @@ std::string TMathScan::errorText(int number)
     case 3: return ") an dieser Stelle unzulässig";
     case 4: return "Keine zwei Rechenzeichen hintereinander";
     case 5: return "Rechenzeichen erwartet (nach einer Konstanten, Variablen oder schließenden Klammer)";
-    case 6: return "Der Term darf nicht mt =,< oder > beginnen";
+    case 6: return "Der Term darf nicht mit =,< oder > beginnen";
     case 7: return "Nach + wird eine Zahl, eine Variable, eine Funktion oder ( erwartet";
     case 8: return "Nach - wird eine Zahl, eine Variable, eine Funktion oder ( erwartet";
     case 9: return "Unzulässiges Zeichen am Anfang oder nach (";

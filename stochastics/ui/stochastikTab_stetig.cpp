@@ -141,7 +141,7 @@ void TStochastikTab::stetigAufbauen(QVBoxLayout* links, QVBoxLayout* rechts)
                          edit(GroupBoxNormalLogCauchy, "LabeledEditNormalLogCauchyVon", QStringLiteral("Von>=E-10*S"), QString()),
                      1, 0);
         g->addWidget(LabeledEditNormalLogCauchyBis =
-                         edit(GroupBoxNormalLogCauchy, "LabeledEditNormalLogCauchyBis", QStringLiteral("Bis<=E+10*S)"), QString()),
+                         edit(GroupBoxNormalLogCauchy, "LabeledEditNormalLogCauchyBis", QStringLiteral("Bis<=E+10*S"), QString()),
                      1, 1);
     }
     links_(GroupBoxNormalLogCauchy);
@@ -450,7 +450,7 @@ void TStochastikTab::stetigAktivieren()
     };
     switch (a) {
     case B::berechneNormal:
-        vorwaerts(QStringLiteral("Normalverteilung"), QStringLiteral("Von>=E-10*S"), QStringLiteral("Bis<=E+10*S)"),
+        vorwaerts(QStringLiteral("Normalverteilung"), QStringLiteral("Von>=E-10*S"), QStringLiteral("Bis<=E+10*S"),
                   QStringLiteral("Erwartungswert"), QStringLiteral("Standardabweichung S"),
                   QStringLiteral("Normalverteilung Ergebnis"));
         zeigen({GroupBoxNormalSigma});

@@ -199,7 +199,7 @@ TEST(TMathScan, firstErrorStaysAndStopsTheScanner)
 TEST(TMathScan, errorTexts)
 {
     EXPECT_EQ(TMathScan::errorText(1), "Zahlbereichsüber- oder unterschreitung");
-    EXPECT_EQ(TMathScan::errorText(6), "Der Term darf nicht mt =,< oder > beginnen");
+    EXPECT_EQ(TMathScan::errorText(6), "Der Term darf nicht mit =,< oder > beginnen");
     EXPECT_EQ(TMathScan::errorText(13),
               "Es sind nur folgende Ungleichheitskombinationen erlaubt: <=, >= und <>");
     EXPECT_EQ(TMathScan::errorText(0), "");
