@@ -371,11 +371,6 @@ void TForm1::MenueBeendenClick()
     QCoreApplication::quit();
 }
 
-void TForm1::SpinEditExit(TSpinEdit* sender)
-{
-    spinEditKorrigieren(sender);
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
     alleDemonstrationenBeenden();

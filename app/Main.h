@@ -39,7 +39,6 @@ class TStochastikTab;
 class TStereometrieTab;
 struct TStereometrieKoerper;
 struct TPlanimetrieFiguren;
-class TSpinEdit;
 class TStringGrid;
 
 // The main window: the menu bar, the page control with the start page and
@@ -144,11 +143,6 @@ public:
     // "Baum/Übergangsgraph erstellen": shows the tree editor with a new tree.
     void BaumGrapherstellenClick();
     void MenueBeendenClick();
-    // The shared exit rule of the spin edits: a text that is no whole
-    // number becomes MinValue, a value out of range the nearer bound. Every
-    // spin edit of every window applies it itself when it is left (and
-    // value() reads the text with it), so no control is wired to this.
-    void SpinEditExit(TSpinEdit* sender);
 
     // ---- Shared operations ----
 

@@ -224,7 +224,7 @@ void TCalculator::calcCardano(TAlgebraMethoden& m)
         return;
     }
     if (t.varCount() >= 2) {
-        m.ergebnis("In dem Term darf höchstens eine Variable vorkommen");
+        m.ergebnis(t.ablehnungsText("In dem Term darf höchstens eine Variable vorkommen"));
         return;
     }
     m.vereinfachterTermTree.reset(t.copy());

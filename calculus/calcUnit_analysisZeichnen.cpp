@@ -138,7 +138,7 @@ void TCalculator::zeichneAbleitung(TDiffMethoden& m, TPlotterGraphen& p)
     if (m.funktionsTermtree == nullptr)
         return;
     if (m.funktionsTermtree->varCount() >= 2) {
-        melde(m, hoechstensEineVariable);
+        melde(m, m.funktionsTermtree->ablehnungsText(hoechstensEineVariable));
         return;
     }
     bool gezeichnet = false;
@@ -168,7 +168,7 @@ void TCalculator::zeichneKruemmung(TDiffMethoden& m, TPlotterGraphen& p)
     if (m.funktionsTermtree == nullptr)
         return;
     if (m.funktionsTermtree->varCount() >= 2) {
-        melde(m, hoechstensEineVariable);
+        melde(m, m.funktionsTermtree->ablehnungsText(hoechstensEineVariable));
         return;
     }
     bool gezeichnet = false;

@@ -160,12 +160,12 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
     }
     if (d == D::vollstaendig || d == D::nurExtremwerte) {
         if (punkte.empty() && d == D::nurExtremwerte)
-            L(m, numerisch ? "Es konnten keine Extrempunkte berechnet im angegebenen Intervall [" + F(m.grlinks) + ";" +
-                                 F(m.grrechts) + " berechnet werden."
+            L(m, numerisch ? "Es konnten keine Extrempunkte im angegebenen Intervall [" + F(m.grlinks) + ";" +
+                                 F(m.grrechts) + "] berechnet werden."
                            : "Es konnten keine Extrempunkte berechnet werden.");
         else if (punkte.empty())
             L(m, numerisch ? "Es konnten keine besonderen Punkte im angegebenen Intervall [" + F(m.grlinks) + ";" +
-                                 F(m.grrechts) + " berechnet werden."
+                                 F(m.grrechts) + "] berechnet werden."
                            : "Es konnten keine besonderen Punkte berechnet werden.");
         else
             L(m, numerisch ? "Es wurden folgende Punkte im angegebenen Intervall " + intervallText(m) + " berechnet:"
@@ -321,7 +321,7 @@ void TCalculator::calcUntersuchung(TDiffMethoden& m, TDiskussion d, bool numeris
         else if (z)
             L(m, "Es wurden die Vorzeichenwechselkriterien mit der 1. und 2. Ableitung benutzt");
         else
-            L(m, "Es wurde das Vorzeichenwechselkriterien mit der 1. Ableitung benutzt");
+            L(m, "Es wurde das Vorzeichenwechselkriterium mit der 1. Ableitung benutzt");
         L(m, "Dies kann falsche Ergebnisse liefern, falls nicht alle Nullstellen");
         L(m, "der Ableitungen und nicht alle Definitionslücken bestimmt werden konnten.");
         if (!anwendbar) {
@@ -375,7 +375,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
     const std::string v = m.anzeige != nullptr ? m.anzeige->text("LabeledEditFunktionsvariable") : "x";
     TVarSet zielVariablen;
     if (ziel.varCount(zielVariablen) != 2) {
-        melde(m, "Die Extremalbedingung muss genau 2 Variablen enthalten");
+        melde(m, ziel.ablehnungsText("Die Extremalbedingung muss genau 2 Variablen enthalten"));
         return;
     }
     if (v.size() != 1 || v[0] < 'a' || v[0] > 'z' || !zielVariablen.contains(v[0])) {
@@ -388,7 +388,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
     }
     TVarSet nebenVariablen;
     if (neben.varCount(nebenVariablen) != 2) {
-        melde(m, "Die Nebenbedingung muss genau 2 Variablen enthalten");
+        melde(m, neben.ablehnungsText("Die Nebenbedingung muss genau 2 Variablen enthalten"));
         return;
     }
     if (!(nebenVariablen == zielVariablen)) {

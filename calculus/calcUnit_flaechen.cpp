@@ -80,7 +80,7 @@ void TCalculator::calcZwischenFlaeche(TAnalysisMethoden& m, bool achse)
     if (achse)
         schritte(m, {"Es werden die Schnittstellen mit der x-Achse bestimmt",
                      "Die Schnittstellen werden geordnet: x1,x2,..,xn",
-                     "Dann werden die Absolutbeträge der bestimmten Integrale von f(x)) in den Intervallen [x1;x2], "
+                     "Dann werden die Absolutbeträge der bestimmten Integrale von f(x) in den Intervallen [x1;x2], "
                      "[x2;x3] usw. gebildet",
                      "Die Summe aller dieser Integrale - sofern existent - ist der gesuchte Flächeninhalt"});
     else
@@ -431,7 +431,7 @@ void TCalculator::calcBogenlaenge(TAnalysisMethoden& m)
         m.naeherungsWert = m.bogenlaengeNumerisch(f, m.grlinks, m.grrechts, n, fehler);
         for (const std::string& z :
              {"Das angegebene Intervall wird in " + std::to_string(n) + " Teilintervalle zerlegt.",
-              std::string("In jedem Teilintervall [a;b] wird an den Graphen eine Sehne (=Verbindungstrecke der Punkt "
+              std::string("In jedem Teilintervall [a;b] wird an den Graphen eine Sehne (=Verbindungsstrecke der Punkt "
                           "A(a;f(a)) und B(b;f(b))) angelegt."),
               std::string("Um die Länge einer solchen Sehne zu bestimmen, wird ein Steigungsdreieck mit der Sehne als "
                           "Hypotenuse betrachtet"),

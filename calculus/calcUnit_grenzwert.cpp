@@ -98,7 +98,7 @@ struct TGrenzwertAusgabe {
         const char* wo = seite == TSeite::beide ? " von beiden Seiten" : seite == TSeite::links ? " von links"
                                                                                                 : " von rechts";
         E("Die Funktionswerte streben für x gegen " + F(a) + wo +
-          (plus ? " gegen plus unendlich" : " gegen minus Unendlich"));
+          (plus ? " gegen plus unendlich" : " gegen minus unendlich"));
         static const char* const schritte[3][2] = {
             {"Da die Funktionswerte links immer kleiner werden, streben sie von links gegen minus unendlich",
              "Da die Funktionswerte links immer größer werden, streben sie von links gegen plus unendlich"},

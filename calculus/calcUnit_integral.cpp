@@ -333,7 +333,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         const long double boden = pi * fa * fa;
         const std::string nr = std::to_string(k);
         if (f->varCount() >= 2) {
-            melde(m, "Im " + nr + ". Funktionsterm darf nur eine Variable vorkommen");
+            melde(m, f->ablehnungsText("Im " + nr + ". Funktionsterm darf nur eine Variable vorkommen"));
             return;
         }
         long double stelle = 0;

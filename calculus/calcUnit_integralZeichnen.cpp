@@ -56,7 +56,7 @@ void TCalculator::zeichneIntegral(TAnalysisMethoden& m, TPlotterGraphen& p)
         return;
     TIntTermTree& f = *m.funktionsTermtree;
     if (f.varCount() >= 2) {
-        melde(m, "Ein zu zeichnender Term darf höchstens eine Variable enthalten");
+        melde(m, f.ablehnungsText("Ein zu zeichnender Term darf höchstens eine Variable enthalten"));
         return;
     }
     const A k = m.algorithmenArt;

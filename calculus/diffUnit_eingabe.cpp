@@ -140,7 +140,7 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
     auto liste = std::make_unique<TListe>();
     TVarSet variablen;
     if (t.varCount(variablen) != 1) {
-        melden("Im Funktionsterm muss genau eine Variable auftreten");
+        melden(t.ablehnungsText("Im Funktionsterm muss genau eine Variable auftreten"));
         return liste;
     }
     // A step that does not move forward would never reach the end.

@@ -37,7 +37,7 @@ bool TDiffMethoden::newtonDemoEingabe(long double& start)
         return false;
     }
     if (anzahl >= 2) {
-        melden(hoechstensEineVariable);
+        melden(t.ablehnungsText(hoechstensEineVariable));
         return false;
     }
     if (!trylabeledEditEingabe("LabeledEditStelle", "\"Startwert\"", start))
@@ -100,7 +100,7 @@ bool TDiffMethoden::sekanteTangenteEingabe(long double& stelle1, long double& st
     if (sekantenTermTree == nullptr)
         return false;
     if (sekantenTermTree->varCount() >= 2) {
-        melden(hoechstensEineVariable);
+        melden(sekantenTermTree->ablehnungsText(hoechstensEineVariable));
         return false;
     }
     if (!trylabeledEditEingabe("LabeledEditSekante1", "\"1. Sekantenschnittstelle\"", stelle1) ||

@@ -31,7 +31,7 @@ bool TDiffMethoden::istKurvenschar(TDiffTermTree& t)
     anzParameter = std::clamp(anzParameter, 0, static_cast<int>(parameterArray.size()));
     TVarSet buchstaben;
     if (t.varCount(buchstaben) != anzParameter + 1) {
-        melden("Im Funktionsterm müssen genau eine Funktionsvariable und genau soviele Parameter wie festgelegt "
+        melden("Im Funktionsterm müssen genau eine Funktionsvariable und genau so viele Parameter wie festgelegt "
                "vorkommen");
         return false;
     }

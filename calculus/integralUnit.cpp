@@ -46,7 +46,7 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
     const bool parameterErlaubt =
         berechnungAnalysis == B::berechneStammfunktion || berechnungAnalysis == B::berechneBestimmtesIntegralParameter;
     if (!parameterErlaubt && t.varCount() > 1) {
-        melden("Der Funktionsterm darf höchstens eine Variable enthalten");
+        melden(t.ablehnungsText("Der Funktionsterm darf höchstens eine Variable enthalten"));
         gemeldet = true;
         return {};
     }

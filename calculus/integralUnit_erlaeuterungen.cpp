@@ -75,7 +75,7 @@ void TAnalysisMethoden::erlaeuterungSehnentrapezeBestimmtesIntegral(bool abschni
            "Berechnung ein."});
     z({"Sollten f(a) und f(b) unterschiedliche Vorzeichen haben, so werden statt eines Trapezes zwei rechtwinklige "
        "Dreiecke gebildet.",
-       "Zu diesem Zweck wird das Intervall [a;b] durch die Verbindungstrecke der Punkte A(a;f(a)) und B(b;f(b)) an "
+       "Zu diesem Zweck wird das Intervall [a;b] durch die Verbindungsstrecke der Punkte A(a;f(a)) und B(b;f(b)) an "
        "der Stelle c geteilt.",
        "Die Kathetenlängen der so entstandenen rechtwinkligen Dreiecke sind dann |f(a)| bzw. |f(b)| und (c-a) bzw. "
        "(b-c):",
@@ -135,7 +135,7 @@ void TAnalysisMethoden::erlaeuterungSehnentrapezeFlaeche(bool zwischen, bool int
        "Die Summe aller Trapezinhalte ist ein Näherungswert für den gesuchten Flächeninhalt",
        "Sollte f an den Enden eines Teilintervalls [v;w] unterschiedliche Vorzeichen haben, so werden statt eines "
        "Trapezes zwei rechtwinklige Dreiecke gebildet.",
-       "Zu diesem Zweck wird das Intervall [v;w] durch die Verbindungstrecke der Punkte A(v;f(v)) und B(w;f(w)) an "
+       "Zu diesem Zweck wird das Intervall [v;w] durch die Verbindungsstrecke der Punkte A(v;f(v)) und B(w;f(w)) an "
        "der Stelle z geteilt.",
        "Die Kathetenlängen der so entstandenen rechtwinkligen Dreiecke sind dann |f(v)| bzw. |f(w)| und (z-v) bzw. "
        "(w-z)",
@@ -161,28 +161,28 @@ void TAnalysisMethoden::erlaeuterungSehnenTrapezeGrenze(bool links, long double 
     const TZeilen z{regelliste};
     if (links)
         z({"Beginnend mit der Stelle b=" + F(grrechts) + " wird ein Trapez aus den folgenden 4 Eckpunkten gebildet:",
-           "P1(b-breite;0), P2(b;0), P3(b;f(b) und P4(b-breite;f(b-breite)", "wobei breite =" + F(breite),
+           "P1(b-breite;0), P2(b;0), P3(b;f(b)) und P4(b-breite;f(b-breite))", "wobei breite =" + F(breite),
            "Der Flächeninhalt A dieses Trapezes berechnet sich wie folgt: A=breite*(f(b)+f(b-breite))/2",
            "Nun schließt sich das nächste Trapez analog an der Stelle b-breite an",
            "Die Flächeninhalte dieser Trapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
            "Ist n die Anzahl dieser Trapeze, dann ist b-n*breite die gesuchte linke Grenze",
            "Sollte f an den Enden eines Teilintervalls [v-breite;v] unterschiedliche Vorzeichen haben, so werden statt "
            "eines Trapezes zwei rechtwinklige Dreiecke gebildet.",
-           "Zu diesem Zweck wird das Intervall [v+breite;v] durch die Verbindungstrecke der Punkte A(v-breite;f(v-breite)) "
+           "Zu diesem Zweck wird das Intervall [v-breite;v] durch die Verbindungsstrecke der Punkte A(v-breite;f(v-breite)) "
            "und B(v;f(v)) an der Stelle z geteilt.",
            "Die Kathetenlängen der beiden so entstandenen rechtwinkligen Dreiecke sind dann |f(v-breite)| bzw. |f(v)| "
            "und (z-(v-breite)) bzw. (v-z)",
            "Der Flächeninhalt dieser beiden Dreiecke ist dann |f(v-breite)|*(z-(v-breite))/2 + |f(v)|*(v-z)/2"});
     else
         z({"Beginnend mit der Stelle a=" + F(grlinks) + " wird ein Trapez aus den folgenden 4 Eckpunkten gebildet:",
-           "P1(a;0), P2(a+breite;0), P3(a+breite;f(a+breite) und P4(a;f(a)", "wobei breite =" + F(breite),
+           "P1(a;0), P2(a+breite;0), P3(a+breite;f(a+breite)) und P4(a;f(a))", "wobei breite =" + F(breite),
            "Der Flächeninhalt A dieses Trapezes berechnet sich wie folgt: A=breite*(f(a)+f(a+breite))/2",
            "Nun schließt sich das nächste Trapez analog an der Stelle a+breite an",
            "Die Flächeninhalte dieser Trapeze werden addiert bis diese Summe den vorgegebenen Flächeninhalt erreicht hat",
            "Ist n die Anzahl dieser Trapeze, dann ist a+n*breite die gesuchte rechte Grenze",
            "Sollte f an den Enden eines Teilintervalls [v;v+breite] unterschiedliche Vorzeichen haben, so werden statt "
            "eines Trapezes zwei rechtwinklige Dreiecke gebildet.",
-           "Zu diesem Zweck wird das Intervall [v;v+breite] durch die Verbindungstrecke der Punkte A(v;f(v)) und "
+           "Zu diesem Zweck wird das Intervall [v;v+breite] durch die Verbindungsstrecke der Punkte A(v;f(v)) und "
            "B(v+breite;f(v+breite)) an der Stelle z geteilt.",
            "Die Kathetenlängen der beiden so entstandenen rechtwinkligen Dreiecke sind dann |f(v)| bzw. |f(v+breite)| "
            "und (z-v) bzw. (v+breite-z)",
@@ -221,7 +221,7 @@ void TAnalysisMethoden::erlaeuterungRotationNumerisch(bool abschnitte, int n)
        "Der Mantel M eines solchen Kegelstumpfes berechnet sich wie folgt: M=pi*s*(f(a)+f(b)),",
        "wobei s die Länge der Seitenkante ist: s=sqrt((f(b)-f(a))^2+(b-a)^2)",
        "Haben f(a) und f(b) unterschiedliche Vorzeichen, so werden zwei Kegel betrachtet.",
-       "Zu diesem Zweck wird das Intervall [a;b] durch die Verbindungstrecke der Punkte A(a;f(a)) und B(b;f(b)) an "
+       "Zu diesem Zweck wird das Intervall [a;b] durch die Verbindungsstrecke der Punkte A(a;f(a)) und B(b;f(b)) an "
        "der Stelle c geteilt.",
        "Die Kegel haben dann die gemeinsame Spitze S(c;0) und die Radien |f(a)| bzw. |f(b)|.",
        "Für das Volumen V der beiden Kegel gilt dann V=pi/3*f(a)^2*(c-a)+pi/3*f(b)^2*(b-c).",

@@ -46,9 +46,9 @@ std::string TDrawTermtree::drawErrorText(int number)
     }
 }
 
-std::string TDrawTermtree::getErrorText() const
+std::string TDrawTermtree::ebenenFehlerText() const
 {
-    std::string text = TTermTree::getErrorText();
+    std::string text = TTermTree::ebenenFehlerText();
     if (!text.empty())
         return text;
     return drawErrorText(drawTermTreeError.number);

@@ -81,7 +81,7 @@ public:
     // two pictures; origin, units and selection start as after construction.
     TDrawTermtree* copy() const override;
 
-    std::string getErrorText() const override;
+    std::string ebenenFehlerText() const override;
     bool noError() const override { return TTermTree::noError() && drawTermTreeError.number == 0; }
     void resetError() override;
     // The message of a drawTermTreeError number; empty for 0 and unknown

@@ -77,7 +77,7 @@ std::string TMathScan::errorText(int number)
     case 3: return ") an dieser Stelle unzulässig";
     case 4: return "Keine zwei Rechenzeichen hintereinander";
     case 5: return "Rechenzeichen erwartet (nach einer Konstanten, Variablen oder schließenden Klammer)";
-    case 6: return "Der Term darf nicht mt =,< oder > beginnen";
+    case 6: return "Der Term darf nicht mit =,< oder > beginnen";
     case 7: return "Nach + wird eine Zahl, eine Variable, eine Funktion oder ( erwartet";
     case 8: return "Nach - wird eine Zahl, eine Variable, eine Funktion oder ( erwartet";
     case 9: return "Unzulässiges Zeichen am Anfang oder nach (";
@@ -92,6 +92,36 @@ std::string TMathScan::errorText(int number)
 std::string TMathScan::getErrorText() const
 {
     return errorText(mathScanError_.number);
+}
+
+std::string TMathScan::unbekannteFunktion() const
+{
+    for (std::size_t klammer = termString_.find('('); klammer != std::string::npos;
+         klammer = termString_.find('(', klammer + 1)) {
+        std::size_t anfang = klammer;
+        while (anfang > 0 && istBuchstabe(termString_[anfang - 1]))
+            --anfang;
+        if (klammer - anfang < 2)
+            continue;
+        // Read the run as the scanner does: "xsin" is x times the function
+        // sin and "pi" the constant, but "lg" is l times g.
+        const std::string lauf = termString_.substr(anfang, klammer - anfang);
+        TMathScan leser(lauf);
+        int woerter = 0;
+        while (!leser.finished() && leser.noError()) {
+            leser.readNextToken();
+            if (leser.kindOfToken != TKindOfToken::mal)
+                ++woerter;
+        }
+        if (woerter >= 2 && leser.kindOfToken != TKindOfToken::funktion)
+            return lauf;
+    }
+    return {};
+}
+
+std::string TMathScan::unbekannteFunktionText(const std::string& name)
+{
+    return "Unbekannte Funktion " + name + " - als Logarithmen sind nur ln, log2 und log10 erlaubt";
 }
 
 bool TMathScan::nachWert() const

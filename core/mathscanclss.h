@@ -105,6 +105,13 @@ public:
     // The message of a scanner error number; empty for 0 and unknown numbers.
     static std::string errorText(int number);
 
+    // The first run of two or more letters right before a "(" that is
+    // neither a function name nor a constant ("lg" in lg(x)); the scanner
+    // reads such a run as a product of variables. Empty when there is none.
+    std::string unbekannteFunktion() const;
+    // The message that names such a run as an unknown function.
+    static std::string unbekannteFunktionText(const std::string& name);
+
 private:
     char zeichen(int pos) const;
     char aktuellesZeichen() const { return zeichen(position_); }

@@ -74,9 +74,9 @@ std::string TSimpTermTree::simpErrorText(int number)
     }
 }
 
-std::string TSimpTermTree::getErrorText() const
+std::string TSimpTermTree::ebenenFehlerText() const
 {
-    std::string text = TDrawTermtree::getErrorText();
+    std::string text = TDrawTermtree::ebenenFehlerText();
     if (!text.empty())
         return text;
     return simpErrorText(simpTermTreeError.number);

@@ -132,7 +132,7 @@ public:
     // else as after construction.
     TSimpTermTree* copy() const override;
 
-    std::string getErrorText() const override;
+    std::string ebenenFehlerText() const override;
     bool noError() const override
     {
         return TDrawTermtree::noError() && simpTermTreeError.number == 0;

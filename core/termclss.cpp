@@ -104,6 +104,18 @@ std::string TTermTree::errorText(int number)
 
 std::string TTermTree::getErrorText() const
 {
+    const std::string text = ebenenFehlerText();
+    return text.empty() ? text : ablehnungsText(text);
+}
+
+std::string TTermTree::ablehnungsText(const std::string& text) const
+{
+    const std::string name = mathScan.unbekannteFunktion();
+    return name.empty() ? text : TMathScan::unbekannteFunktionText(name);
+}
+
+std::string TTermTree::ebenenFehlerText() const
+{
     std::string text = mathScan.getErrorText();
     if (!text.empty())
         return text;

@@ -171,7 +171,16 @@ public:
     // Binding strength of the node's text, used when writing a tree as text.
     std::uint8_t prioritaet(const TBinTreeNode* b) const;
 
-    virtual std::string getErrorText() const;
+    // The message for the user: the text of the first level in error, or,
+    // when the term calls a function the scanner does not know (lg(x)),
+    // the message that names that function (ablehnungsText).
+    std::string getErrorText() const;
+    // The texts of the levels, lowest first; each level adds its own.
+    virtual std::string ebenenFehlerText() const;
+    // The message for refusing this term with text: a run of letters right
+    // before "(" that is no function ("lg", "log", "asin") was read as
+    // variables and is the likelier cause, so its message stands instead.
+    std::string ablehnungsText(const std::string& text) const;
     virtual int getErrorPosition() const;
     virtual bool noError() const { return mathScan.noError() && termTreeError.number == 0 && !cancel; }
     virtual void resetError();

@@ -30,10 +30,6 @@ public:
     // The worked solution (owns its lines). The engine appends, the caller
     // reads, shows and clears it.
     TListe geoListe;
-    // Whether the operations write their worked text. Off, they append no
-    // line, and those that run many times for a drawing do not even compose
-    // their lines; results, verdicts and errors are the same.
-    bool mitSchritten = true;
 
     // Appends an empty line and the heading line "&" + s.
     void naechster(const std::string& s);
@@ -91,4 +87,27 @@ public:
 protected:
     // Appends one line to geoListe.
     void zeileAnfuegen(const std::string& zeile);
+
+    // Whether the operations write their worked text. Off, they append no
+    // line, and those that run many times for a drawing do not even compose
+    // their lines; results, verdicts and errors are the same. Only
+    // TSchritteAus switches it.
+    bool mitSchritten = true;
+
+private:
+    friend class TSchritteAus;
+};
+
+// Turns the worked text of an engine off for as long as it lives (the
+// engine then does not compose it either) and back to what it was.
+class TSchritteAus {
+public:
+    explicit TSchritteAus(TEuklidGeo& geo) : geo(geo), vorher(geo.mitSchritten) { geo.mitSchritten = false; }
+    ~TSchritteAus() { geo.mitSchritten = vorher; }
+    TSchritteAus(const TSchritteAus&) = delete;
+    TSchritteAus& operator=(const TSchritteAus&) = delete;
+
+private:
+    TEuklidGeo& geo;
+    bool vorher;
 };

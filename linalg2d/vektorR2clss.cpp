@@ -44,7 +44,7 @@ constexpr std::array<const char*, 33> fehlerTexte = {
     "sein",
     "Die Hauptachse muss länger als der halbe Abstand zwischen den Brennpunkten sein",
     "Es existiert keine Winkelhalbierende, da die Geraden echt parallel oder identisch sind",
-    "Bei einer Ellipse müssen die Koeffizienten a unb beide positiv oder beide negativ sein",
+    "Bei einer Ellipse müssen die Koeffizienten a und b beide positiv oder beide negativ sein",
     "Ein Punkt, der Tangentenberührpunkt sein soll, muss auf dem Kreis liegen",
     "Ein Punkt, der Tangentenberührpunkt sein soll, muss auf der Ellipse liegen",
     "Die angegebenen Punkte/Vektoren erzeugen kein Parallelogramm",

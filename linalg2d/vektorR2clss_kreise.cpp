@@ -159,7 +159,7 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, long double radius)
 
 TKreisR2 TEuklidGeoR2::erzeugeThalesKreis(const TVektorR2& p1, const TVektorR2& p2)
 {
-    naechster("Erzeugen des Thaleskreises über der Verbindungstrecke zweier gegebener Punkte");
+    naechster("Erzeugen des Thaleskreises über der Verbindungsstrecke zweier gegebener Punkte");
     const TVektorR2 m = erzeugeMitte(p1, p2);
     zeileAnfuegen("Der Mittelpunkt des Thaleskreise ist der Mittelpunkt der Strecke von "s +
                   vektorToStr(p1, 2) + " nach " + vektorToStr(p2, 2) + ": " + vektorToStr(m, 2));

@@ -16,7 +16,7 @@ TPunktLage TEuklidGeoR2::lagePunktGerade(const TVektorR2& p, const TGeradeR2& ge
     zeileAnfuegen("Um zu überprüfen, ob P="s + vektorToStr(p, 2) + " auf der Geraden " +
                   geradeToStr(gerade, 's') + " liegt, wird " + "der Differenzvektor d zwischen " +
                   vektorToStr(p, 2) + " und dem Ortsvektor der Geraden gebildet. Ergebnis: " +
-                  vektorToStr(d, 2) + ").");
+                  vektorToStr(d, 2) + ".");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
                                " und der Richtungsvektor der Geraden =" +
                                vektorToStr(gerade.richtungsVektor, 2);

@@ -283,7 +283,7 @@ TLageZweiKreise TEuklidGeoR2::lageKreisKreis(const TKreisR2& kreis1, const TKrei
     }
     if (zurSumme == 0) {
         zeileAnfuegen("Da dieser Abstand gleich der Summe der beiden Radien ist, berühren sich die "
-                      "Kreise von aussen.");
+                      "Kreise von außen.");
         return TLageZweiKreise::beruehrenSichAussen;
     }
     zeileAnfuegen("Da dieser Abstand größer als der Unterschied der Radien, aber kleiner als die "

@@ -100,7 +100,7 @@ bool TKreisMethoden::loesen()
     if (eins == kreisUmfang) {
         naechsterSchritt();
         r = u / (2 * pi);
-        zeile("Es gilt U=2*pi*r. Auflösung nach r ergibt r=U/(2*pi))=" + zahl(r));
+        zeile("Es gilt U=2*pi*r. Auflösung nach r ergibt r=U/(2*pi)=" + zahl(r));
     } else if (eins == kreisInhalt) {
         naechsterSchritt();
         r = std::sqrt(a / pi);

@@ -335,7 +335,7 @@ bool TKreisBogenMethoden::bogenLoesen(std::array<long double, 7>& werte)
         } else {
             w(R) = std::sqrt(a / (alpha * pi / 360 - std::sin(gradToBogen(alpha)) / 2));
             zeile("Es gilt A=pi*r^2*alpha/360-r^2*sin(alpha)/2");
-            zeile("Also r=sqrt(A/(pi*alpha/360-sin(alpha)/2)=" + zahl(w(R)));
+            zeile("Also r=sqrt(A/(pi*alpha/360-sin(alpha)/2))=" + zahl(w(R)));
         }
         return ausRAlpha();
     }

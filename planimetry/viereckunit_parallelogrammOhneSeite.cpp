@@ -339,7 +339,7 @@ bool TVierecksMethoden::parallelogrammAusDiagonaleWinkel(G d, G x)
         zeile("Die Formel " + flaechenFormelSinusAlpha() + " wird nach " + n(seiteB) +
               " aufgelöst:");
         zeile(n(seiteB) + "=" + n(flaecheViereck) + "/(" + n(seiteA) + "*sin(" + n(winkelA) +
-              ") (*)");
+              ")) (*)");
         kosinusSatzText(n(d), n(seiteA), n(seiteB), wName, false);
         const long double P = z(flaecheViereck) / std::sin(gradToBogen(w));
         zeile("Der Term (*) sowie die gegebenen Werte werden in den Cosinussatz eingesetzt");

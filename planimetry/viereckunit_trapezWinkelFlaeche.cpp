@@ -326,7 +326,7 @@ bool TVierecksMethoden::trapezAusHoeheFlaecheUmfang()
     }
     if (!(geoToleranz::vergleiche(z(seiteB), z(hoeheA)) > 0)) {
         zeile("Die gegebenen Werte führen auf einen unzulässigen Wert für b (b muss größer als "
-              "hasein.");
+              "ha sein).");
         return false;
     }
     return trapezAusBHoeheFlaecheOderUmfang(umfangViereck);

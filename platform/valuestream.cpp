@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 static_assert(std::endian::native == std::endian::little, "the value stream assumes a little-endian machine");
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -51,57 +52,94 @@ void utf16Anhaengen(std::u16string& ziel, char32_t cp)
     }
 }
 
-// Decodes UTF-8; each invalid or overlong sequence, and each encoded
-// surrogate, becomes U+FFFD.
+// Decodes the UTF-8 sequence that begins at s[i] and moves i past it.
+// Nothing for an invalid or overlong sequence, an encoded surrogate or a
+// code point past U+10FFFF; i then moves past the lead byte and the
+// continuation bytes seen.
+std::optional<char32_t> utf8Zeichen(const std::string& s, std::size_t& i)
+{
+    const std::size_t n = s.size();
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    std::size_t folge = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        folge = 1;
+        cp = b0 & 0x1Fu;
+        minimum = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        folge = 2;
+        cp = b0 & 0x0Fu;
+        minimum = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        folge = 3;
+        cp = b0 & 0x07u;
+        minimum = 0x10000;
+    } else {
+        ++i;
+        return std::nullopt;
+    }
+    std::size_t j = 1;
+    for (; j <= folge && i + j < n; ++j) {
+        const auto b = static_cast<unsigned char>(s[i + j]);
+        if ((b & 0xC0) != 0x80)
+            break;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    if (j <= folge || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        i += j;
+        return std::nullopt;
+    }
+    i += folge + 1;
+    return cp;
+}
+
+// Decodes UTF-8; each sequence that utf8Zeichen refuses becomes U+FFFD.
 std::u16string utf8NachUtf16(const std::string& s)
 {
     std::u16string ergebnis;
     ergebnis.reserve(s.size());
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        if (b0 < 0x80) {
-            ergebnis.push_back(b0);
-            ++i;
-            continue;
-        }
-        std::size_t folge = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            folge = 1;
-            cp = b0 & 0x1Fu;
-            minimum = 0x80;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            folge = 2;
-            cp = b0 & 0x0Fu;
-            minimum = 0x800;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            folge = 3;
-            cp = b0 & 0x07u;
-            minimum = 0x10000;
-        } else {
-            ergebnis.push_back(static_cast<char16_t>(ersatzZeichen));
-            ++i;
-            continue;
-        }
-        std::size_t j = 1;
-        for (; j <= folge && i + j < n; ++j) {
-            const auto b = static_cast<unsigned char>(s[i + j]);
-            if ((b & 0xC0) != 0x80)
-                break;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        if (j <= folge || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            ergebnis.push_back(static_cast<char16_t>(ersatzZeichen));
-            i += j;   // skip the lead byte and the continuation bytes seen
-            continue;
-        }
-        utf16Anhaengen(ergebnis, cp);
-        i += folge + 1;
+    for (std::size_t i = 0; i < s.size();)
+        utf16Anhaengen(ergebnis, utf8Zeichen(s, i).value_or(ersatzZeichen));
+    return ergebnis;
+}
+
+// Decodes UTF-8 read from a stream: a sequence that is no UTF-8 marks a
+// damaged value.
+std::u16string utf8NachUtf16Streng(const std::string& s)
+{
+    std::u16string ergebnis;
+    ergebnis.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::optional<char32_t> cp = utf8Zeichen(s, i);
+        if (!cp)
+            throw TStreamFehler(TStreamFehlerArt::ungueltigerWert);
+        utf16Anhaengen(ergebnis, *cp);
     }
     return ergebnis;
+}
+
+bool istHoheSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool istTiefeSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// A control character (C0 but the tab, DEL, C1): no text of the program
+// needs one, and writeString writes none. The tab is no such character
+// here: a single-line edit keeps a pasted one, so files with a tab in a
+// cell exist.
+bool istSteuerzeichen(char16_t c)
+{
+    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F);
 }
 
 // Encodes UTF-16; an unpaired surrogate becomes U+FFFD.
@@ -111,12 +149,12 @@ std::string utf16NachUtf8(const std::u16string& s)
     ergebnis.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+        if (istHoheSurrogate(c) && i + 1 < s.size() && istTiefeSurrogate(s[i + 1])) {
             const char32_t cp = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10)
                                 + (static_cast<char32_t>(s[i + 1]) - 0xDC00);
             utf8Anhaengen(ergebnis, cp);
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
+        } else if (istHoheSurrogate(c) || istTiefeSurrogate(c)) {
             utf8Anhaengen(ergebnis, ersatzZeichen);
         } else {
             utf8Anhaengen(ergebnis, c);
@@ -170,7 +208,7 @@ std::string lesbarerKlassenName(const std::string& name)
         } else {
             ergebnis.push_back(c);
             // A pair of surrogates is one character.
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < zeichen.size())
+            if (istHoheSurrogate(c) && i + 1 < zeichen.size())
                 ergebnis.push_back(zeichen[++i]);
         }
         ++anzahl;
@@ -268,8 +306,14 @@ void TWriter::writeBoolean(bool v)
 
 void TWriter::writeString(const std::string& s)
 {
-    const std::u16string einheiten = utf8NachUtf16(s);
-    const std::string u = utf16NachUtf8(einheiten);   // s, made valid
+    // Only what the reader accepts is written: bytes that are no UTF-8
+    // become U+FFFD, a control character a blank (as an edit shows it).
+    std::u16string einheiten = utf8NachUtf16(s);
+    for (char16_t& e : einheiten) {
+        if (istSteuerzeichen(e))
+            e = u' ';
+    }
+    const std::string u = utf16NachUtf8(einheiten);
     const std::size_t c = einheiten.size();
     if (u.size() < 2 * c) {
         bool ascii = true;
@@ -458,7 +502,7 @@ std::u16string TReader::readUtf16()
         const std::size_t n = laenge(1);
         const std::string u(reinterpret_cast<const char*>(daten_.data() + pos_), n);
         pos_ += n;
-        return utf8NachUtf16(u);
+        return utf8NachUtf16Streng(u);
     }
     default:
         throw TStreamFehler(TStreamFehlerArt::ungueltigerWert);
@@ -467,8 +511,18 @@ std::u16string TReader::readUtf16()
 
 std::string TReader::readString()
 {
-    // A UTF-8 string is passed through (made valid); the others are UTF-16.
-    return utf16NachUtf8(readUtf16());
+    // A text the writer cannot have written is a damaged value: a lone
+    // surrogate or a control character (bytes that are no UTF-8 are
+    // refused while the string is decoded).
+    const std::u16string s = readUtf16();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        if (istHoheSurrogate(c) && i + 1 < s.size() && istTiefeSurrogate(s[i + 1]))
+            ++i;
+        else if (istHoheSurrogate(c) || istTiefeSurrogate(c) || istSteuerzeichen(c))
+            throw TStreamFehler(TStreamFehlerArt::ungueltigerWert);
+    }
+    return utf16NachUtf8(s);
 }
 
 char16_t TReader::readChar()

@@ -75,6 +75,8 @@ public:
     void writeBoolean(bool v);
     // s is UTF-8; the tag is chosen by the lengths of its UTF-8 and UTF-16
     // forms (ASCII short or long string, UTF-8 string, or UTF-16 string).
+    // Bytes that are no UTF-8 are written as U+FFFD and control characters
+    // (all but the tab) as blanks, so that readString accepts every string.
     void writeString(const std::string& s);
     // A character is written as the string of that one UTF-16 code unit.
     void writeChar(char16_t c);
@@ -103,13 +105,15 @@ public:
 
     // Each read throws TStreamFehler: ungueltigerWert for a tag that does not
     // fit the value asked for, lesefehler past the end of the data or for a
-    // length larger than what is left.
+    // length larger than what is left. A string is a damaged value too when
+    // it holds bytes that are no UTF-8, a lone UTF-16 surrogate or a control
+    // character other than the tab (NUL, ESC, CR, LF, DEL, C1 ...).
     std::int32_t readInteger();          // tags 2, 3, 4
     std::int64_t readInt64();            // tag 19 or an integer tag
     long double readFloat();             // tag 5
     bool readBoolean();                  // tags 8, 9
     std::string readString();            // tags 6, 12 (Windows-1252), 18, 20; UTF-8 result
-    char16_t readChar();                 // a string of at most one UTF-16 code unit; empty gives 0
+    char16_t readChar();                 // a string of at most one UTF-16 code unit (any unit); empty gives 0
 
     // The tag of the next value, without consuming it. Throws lesefehler at the end.
     std::uint8_t naechsterTag() const;

@@ -552,7 +552,7 @@ void TPlotterGraphen::schraffurKnopfKlick()
         }
     } else if (letzterKontext.schraffurGruppeTitel != "Einfärben") {
         if (schraffiert) {
-            schraffurKnopfSetzen("Flaeche(n) schraffieren");
+            schraffurKnopfSetzen("Fläche(n) schraffieren");
             schraffiert = false;
             meldungAnzeigen({});
             graphenListeZeichnen(true);

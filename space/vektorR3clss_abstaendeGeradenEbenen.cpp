@@ -348,7 +348,7 @@ long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneInKoordinaten& ebene1,
 long double TEuklidGeoR3::abstandEbeneEbene(const TEbeneInHesseForm& ebene1, const TEbeneR3& ebene2)
 {
     return abstandParallelerEbenen("Berechnung des Abstands zwischen zwei echt parallelen Ebenen "
-                                   "(eine in Parameterform und eine in Hesseform",
+                                   "(eine in Parameterform und eine in Hesseform)",
                                    ersteZeileParameter, [&] {
                                        ortsVektorGewaehlt(ebene2);
                                        return abstandPunktEbene(ebene2.ortsVektor, ebene1);

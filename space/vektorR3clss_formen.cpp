@@ -204,7 +204,7 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
     naechster("Umwandlung einer Kugel in Koordinatenform in die Mittelpunktsform");
     zeileAnfuegen("Gleichung der Kugel "s + kugelToStr(kugel, 2));
     zeileAnfuegen("Die Koordinatenform ax^2 + ay^2 + az^2 + bx +cy +dz = e wird durch a geteilt "
-                  "und es werden 3 quadratische Ergänzungen vorgenommen ((Addition von "
+                  "und es werden 3 quadratische Ergänzungen vorgenommen (Addition von "
                   "(b/(2a))^2, (c/(2a))^2 und (d/(2a))^2 auf beiden Seiten der Gleichung):");
     zeileAnfuegen("(x + b/(2a))^2 + (y + c/(2a))^2 + (z + d/(2a))^2 = e/a + (b/(2a))^2 + "
                   "(c/(2a))^2 + (d/(2a))^2");

@@ -69,14 +69,14 @@ long double TEuklidGeoR3::radiusUmKugel(const TPlatonKoerper& pl)
     const long double a = pl.seite;
     const long double w5 = std::sqrt(5.0L);
     return platonMass(
-        "Radius der Aussenkugel eines Platonischen Körpers mit der Kantenlänge a", pl,
+        "Radius der Außenkugel eines Platonischen Körpers mit der Kantenlänge a", pl,
         {a / 4 * std::sqrt(6.0L), a / 2 * std::sqrt(3.0L), a / 2 * std::sqrt(2.0L),
          a / 4 * std::sqrt(3.0L) * (1 + w5), a / 4 * std::sqrt(10 + 2 * w5)},
-        {"Für den Radius r der Tetraeder-Aussenkugel gilt r=a/4*sqrt(6)",
-         "Für den Radius r der Hexaeder-Aussenkugel gilt r=a/2*sqrt(3)",
-         "Für den Radius r der Oktaeder-Aussenkugel gilt r=a/2*sqrt(2)",
-         "Für den Radius r der Dodekaeder-Aussenkugel gilt r=a/4*sqrt(3)*(1+sqrt(5))",
-         "Für den Radius r der Ikosaeder-Aussenkugel gilt r=a/4*sqrt(10+2*sqrt(5))"});
+        {"Für den Radius r der Tetraeder-Außenkugel gilt r=a/4*sqrt(6)",
+         "Für den Radius r der Hexaeder-Außenkugel gilt r=a/2*sqrt(3)",
+         "Für den Radius r der Oktaeder-Außenkugel gilt r=a/2*sqrt(2)",
+         "Für den Radius r der Dodekaeder-Außenkugel gilt r=a/4*sqrt(3)*(1+sqrt(5))",
+         "Für den Radius r der Ikosaeder-Außenkugel gilt r=a/4*sqrt(10+2*sqrt(5))"});
 }
 
 long double TEuklidGeoR3::radiusInKugel(const TPlatonKoerper& pl)

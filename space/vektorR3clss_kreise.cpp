@@ -59,7 +59,7 @@ TGeradeR3 TEuklidGeoR3::erzeugeMittelSenkrechte(const TVektorR3& p1, const TVekt
     if (!istEbene(e))
         return {};
     const TVektorR3 n = normalenVektor(e);
-    zeileAnfuegen("Mithilfe des Vektorprodukts wird ein NormalenVektor n der Ebene bestimmt, die "
+    zeileAnfuegen("Mithilfe des Vektorprodukts wird ein Normalenvektor n der Ebene bestimmt, die "
                   "durch Punkte P1P2P3 verläuft: n="s +
                   vektorToStr(n, 2));
     TGeradeR3 g;

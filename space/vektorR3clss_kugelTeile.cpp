@@ -136,7 +136,7 @@ long double TEuklidGeoR3::sektorKappe(const TKugelSegment& sektor)
 long double TEuklidGeoR3::sektorMantel(const TKugelSegment& sektor)
 {
     naechster("Mantel M eines Kugelsektors = Kegelmantel M");
-    zeileAnfuegen("M=pi*r*r1 (r Kugelradius, r1 Sektorradius");
+    zeileAnfuegen("M=pi*r*r1 (r Kugelradius, r1 Sektorradius)");
     return pi * sektor.kugel.radius * ohneText([&] { return sektorRadius(sektor); });
 }
 

@@ -123,7 +123,7 @@ TPunktLage TEuklidGeoR3::lagePunktGerade(const TVektorR3& p, const TGeradeR3& ge
     zeileAnfuegen("Um zu überprüfen, ob P="s + vektorToStr(p, 2) + " auf der Geraden g:" +
                   geradeToStr(gerade, 's', 2) + " liegt, wird " +
                   "der Differenzvektor d zwischen " + vektorToStr(p, 2) +
-                  " und dem Ortsvektor der Geraden gebildet. Ergebnis: " + vektorToStr(d, 2) + ").");
+                  " und dem Ortsvektor der Geraden gebildet. Ergebnis: " + vektorToStr(d, 2) + ".");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
                                " und der Richtungsvektor der Geraden g =" +
                                vektorToStr(gerade.richtungsVektor, 2);

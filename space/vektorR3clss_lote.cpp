@@ -15,7 +15,7 @@ TPunktePaarR3 TEuklidGeoR3::lotStrecke(const TGeradeR3& gerade1, const TGeradeR3
     const TVektorR3& u1 = gerade1.richtungsVektor;
     const TVektorR3& a2 = gerade2.ortsVektor;
     const TVektorR3& u2 = gerade2.richtungsVektor;
-    zeileAnfuegen("(R="s + vektorToStr(a1, 2) + "+r*" + vektorToStr(u1, 2) +
+    zeileAnfuegen("R="s + vektorToStr(a1, 2) + "+r*" + vektorToStr(u1, 2) +
                   " - Punkt auf der 1.Geraden, S=" + vektorToStr(a2, 2) + "+s*" +
                   vektorToStr(u2, 2) + " - Punkt auf der 2.Geraden.");
     zeileAnfuegen("Sei n=RS der Vektor, der auf beiden Geraden senkrecht steht.");
@@ -71,7 +71,7 @@ TPunktePaarR3 TEuklidGeoR3::lotStrecke(const TVektorR3& p, const TGeradeR3& gera
     zeileAnfuegen("Normalenvektor der Ebene ist der Richtungsvektor der Geraden, Ortsvektor ist der "
                   "Vektor zum gegebenen Punkt P.");
     const TEbeneInHesseForm h = erzeugeEbene(gerade.richtungsVektor, p);
-    zeileAnfuegen("Eine solche Darstellung der Ebene heißt HesseNormalenform:");
+    zeileAnfuegen("Eine solche Darstellung der Ebene heißt Hesse-Normalenform:");
     const TEbeneInKoordinaten e = ebeneInHesseFormToEbeneInKoordinaten(h);
     zeileAnfuegen("Der Lotfußpunkt ist der Schnittpunkt zwischen dieser Ebene und der gegebenen "
                   "Geraden.");

@@ -17,7 +17,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInHesseF
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Ebene in Hesseform");
     zeileAnfuegen("Punkt :"s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 2));
     const TVektorR3 w = vektorDifferenz(p, ebene.ortsVektor);
-    zeileAnfuegen("Es wird der DifferenzVektor zwischen dem gegebenen Punktvektor und dem "
+    zeileAnfuegen("Es wird der Differenzvektor zwischen dem gegebenen Punktvektor und dem "
                   "Ortsvektor der Ebene gebildet.");
     zeileAnfuegen("Dann wird das Skalarprodukt des gegebenen Normalenvektors der Ebene mit dem "
                   "Differenzvektor gebildet.");
@@ -56,7 +56,7 @@ TPunktLage TEuklidGeoR3::lagePunktHalbgerade(const TVektorR3& p, const TGeradeR3
                   geradeToStr(halbGerade, 's', 2) + " liegt, wird " +
                   "der Differenzvektor d zwischen " + vektorToStr(p, 2) +
                   " und dem Ortsvektor der Halbgeraden gebildet. Ergebnis: " + vektorToStr(d, 2) +
-                  ").");
+                  ".");
     const std::string anfang = "Da d = "s + vektorToStr(d, 2) +
                                " und der Richtungsvektor der Halbgeraden =" + vektorToStr(u, 2);
     const TLageAufTraeger lage = istNullVektor(u) ? TLageAufTraeger{} : lageAufTraeger(o, u, p);

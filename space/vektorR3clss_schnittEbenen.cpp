@@ -56,7 +56,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneInKoordinaten& ebene1,
     const long double b2 = zeile2[1], c2 = zeile2[2], d2 = zeile2[3];
     zeileAnfuegen("Die beiden Ebenengleichungen ergeben ein Gleichungssystem mit zwei Gleichungen "
                   "und drei Variablen.");
-    zeileAnfuegen("Nach Anwendung des Gaussverfahrens erhält man folgende Koeffizientenmatrix - "
+    zeileAnfuegen("Nach Anwendung des Gaußverfahrens erhält man folgende Koeffizientenmatrix - "
                   "evtl. sind die Ebenen vertauscht:");
     zeileAnfuegen("(a1, b1, c1, d1)="s + matrizenRechnung.vektorRnToStr(zeile1, 3));
     zeileAnfuegen("(a2, b2, c2, d2)="s + matrizenRechnung.vektorRnToStr(zeile2, 3));

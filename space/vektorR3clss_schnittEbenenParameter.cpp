@@ -60,7 +60,7 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
                          {u1.z, w1.z, -u2.z, -w2.z, o2.z - o1.z}};
     const TMatrix dreieck = matrizenRechnung.gaussVerfahren(system);
     const TVektorRN e = matrizenRechnung.matrixZeileToVektor(dreieck, 2);
-    zeileAnfuegen("Es wird das Gaussverfahren angewandt.");
+    zeileAnfuegen("Es wird das Gaußverfahren angewandt.");
 
     const long double groesse = std::max(groessterBetrag(system), groessterBetrag(dreieck));
     const auto null = [groesse](long double x) {

@@ -309,12 +309,12 @@ TLageHalbgeradeEbene TEuklidGeoR3::lageArtHalbGeradeEbene(const TVektorR3& schni
     // the start point.
     const TLageAufTraeger lage = lageAufTraeger(start, halbGerade.richtungsVektor, schnittPunkt);
     if (lage.aufGerade && lage.abAnfang()) {
-        zeileAnfuegen("Da der Richtungvektor der Halbgeraden dieselbe Richtung hat wie der Vektor "
+        zeileAnfuegen("Da der Richtungsvektor der Halbgeraden dieselbe Richtung hat wie der Vektor "
                       "von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die Ebene in "
                       "v.");
         return TLageHalbgeradeEbene::halbGeradeSchneidetEbene;
     }
-    zeileAnfuegen("Da der Richtungvektor der Halbgeraden die entgegengesetzte Richtung hat wie der "
+    zeileAnfuegen("Da der Richtungsvektor der Halbgeraden die entgegengesetzte Richtung hat wie der "
                   "Vektor von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die Ebene "
                   "nicht.");
     return TLageHalbgeradeEbene::halbGeradeSchneidetEbeneNicht;

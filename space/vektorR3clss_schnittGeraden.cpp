@@ -30,7 +30,7 @@ TVektorR3 TEuklidGeoR3::schnittZweiGeraden(const TGeradeR3& g1, const TGeradeR3&
             lageZweiGeraden = TLageZweiGeraden::windschiefeGeraden;
             return erzeugeNullVektorR3();
         }
-        zeileAnfuegen("Da die beiden Richtungsvektoren und der DifferenzVektor aus den beiden "
+        zeileAnfuegen("Da die beiden Richtungsvektoren und der Differenzvektor aus den beiden "
                       "Ortsvektoren linear abhängig voneinander sind, schneiden sich die Geraden");
         lageZweiGeraden = TLageZweiGeraden::geradenSchneidenSich;
         return schnittZweiGeraden(g1, g2);

@@ -194,7 +194,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisHalbgerade(const TKreisR3& kreis,
                 schnitt = {p, p};
                 ergebnis(L::strHgSchneidetEinmalUndLiegtInEbene,
                          "Da nur "s + vektorToStr(p, 2) + " auf der Halbgeraden liegt, " +
-                             "schneidet die HalbGerade den Kreis einmal. Sie liegt in der "
+                             "schneidet die Halbgerade den Kreis einmal. Sie liegt in der "
                              "Kreisebene.");
             } else {
                 ergebnis(L::strHgLiegtImAeusseren, "Da keiner der beiden Schnittpunkte auf der "

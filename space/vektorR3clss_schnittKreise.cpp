@@ -210,7 +210,7 @@ TLageZweiKreise TEuklidGeoR3::lageZweiKreiseInSelberEbene(const TKreisR3& kreis1
         return L::kreiseSchneidenSich;
     case 0:
         zeileAnfuegen("Da dieser Abstand gleich der Summe der Radien (="s + summe +
-                      ") ist, berühren sich die Kreise von aussen.");
+                      ") ist, berühren sich die Kreise von außen.");
         return L::beruehrenSichAussen;
     default:
         zeileAnfuegen("Da dieser Abstand größer als die Summe der Radien (="s + summe +
@@ -437,8 +437,8 @@ TPunktePaarR3 TEuklidGeoR3::beideSehnen(const TPunktePaarR3& q, const TPunktePaa
 
     zeileAnfuegen("Keiner der Schnittpunkte des 1.Kreises stimmt mit einem der Schnittpunkte des "
                   "2.Kreises überein, daher schneiden sich die Kreise nicht.");
-    zeileAnfuegen("Um die genauere Lage der Kreises zu bestimmen, wird die Lage der beiden "
-                  "Verbindungstrecken P1P2 und P3P4 untersucht (P1,P2 Schnittpunkte des 1.Kreises; "
+    zeileAnfuegen("Um die genauere Lage der Kreise zu bestimmen, wird die Lage der beiden "
+                  "Verbindungsstrecken P1P2 und P3P4 untersucht (P1,P2 Schnittpunkte des 1.Kreises; "
                   "P3,P4 Schnittpunkte des 2.Kreises)");
     TLageStreckeStrecke lageSehnen = TLageStreckeStrecke::strAufeinander;
     (void)schnittZweiStreckenAufderselbenGeraden(q, r, lageSehnen);
@@ -508,7 +508,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
         default:
             lageKugelKreis = L::kugelBeruehrtKreisEbeneAussen;
             zeileAnfuegen("Da c größer als der Radius des gegebenen Kreises ist, berührt die Kugel die "
-                          "Kreisebene im Äußeren des kreises.");
+                          "Kreisebene im Äußeren des Kreises.");
             break;
         }
         return {sm, sm};

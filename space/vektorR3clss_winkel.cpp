@@ -206,7 +206,7 @@ TEbeneInKoordinaten TEuklidGeoR3::winkelhalbierendeEbene(bool erste, const TEben
                   vektorToStr(n, 2) + " dieser beiden Vektoren.");
     zeileAnfuegen("Der Koeffizient d berechnet sich als Skalarprodukt zwischen einem Punkt auf der "
                   "Schnittgeraden (hier: "s +
-                  vektorToStr(g.ortsVektor, 2) + " und dem Normalenvektor.");
+                  vektorToStr(g.ortsVektor, 2) + ") und dem Normalenvektor.");
     const TEbeneInKoordinaten ergebnis = ohneText(
         [&] { return ebeneInHesseFormToEbeneInKoordinaten(erzeugeEbene(n, g.ortsVektor)); });
     zeileAnfuegen("Somit erhält man als Koordinatenform: "s + ebeneToStr(ergebnis, 2) + ".");

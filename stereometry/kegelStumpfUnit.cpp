@@ -136,7 +136,7 @@ bool TKegelStumpfMethoden::ausRadienUndHoehe()
     const long double h = wert(K::kstHoehe);
     if (wert(K::kstSeitenkante) == 0)
         wert(K::kstSeitenkante) =
-            pythagorasHypotenuse("s", "h", "r1-r2)", h, wert(K::kstGrundradius) - wert(K::kstDeckradius));
+            pythagorasHypotenuse("s", "h", "r1-r2", h, wert(K::kstGrundradius) - wert(K::kstDeckradius));
     if (wert(K::kstBasiswinkel) == 0) {
         bool fehler = false;
         wert(K::kstBasiswinkel) = sinusWinkel("alpha", "s", "h", wert(K::kstSeitenkante), h, fehler);
@@ -247,12 +247,12 @@ bool TKegelStumpfMethoden::loesen()
         case K::kStGrundflaeche:
             naechsterSchritt();
             wert(K::kstGrundradius) = std::sqrt(x / pi);
-            zeile("Es gilt r1=sqrt(G1/pi=" + zahl(wert(K::kstGrundradius)));
+            zeile("Es gilt r1=sqrt(G1/pi)=" + zahl(wert(K::kstGrundradius)));
             break;
         case K::kStDeckFlaeche:
             naechsterSchritt();
             wert(K::kstDeckradius) = std::sqrt(x / pi);
-            zeile("Es gilt r2=sqrt(G2/pi=" + zahl(wert(K::kstDeckradius)));
+            zeile("Es gilt r2=sqrt(G2/pi)=" + zahl(wert(K::kstDeckradius)));
             break;
         default: break;
         }

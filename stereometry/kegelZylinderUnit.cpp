@@ -474,10 +474,10 @@ bool TKegelMethoden::ausSeite(TKegelGroesse zweite)
         zeile("Die Formel für die Oberfläche führt auf eine quadratische Gleichung mit der Variablen r: "
               "O=M+pi*r^2 bzw. O=pi*r*s+pi*r^2 bzw. r^2+s*r-O/pi=0");
         r = -s / 2 + std::sqrt(s * s / 4 + wert(K::kOberflaeche) / pi);
-        zeile("Lösung: r=-s/2+sqrt((s^2/4+O/pi)=" + zahl(r));
+        zeile("Lösung: r=-s/2+sqrt(s^2/4+O/pi)=" + zahl(r));
         break;
     default:
-        zeile("Einsetzen von r^2=s^2-h^2 in die Volumenformel V=1/3pir^2*h führt auf eine kubische "
+        zeile("Einsetzen von r^2=s^2-h^2 in die Volumenformel V=1/3*pi*r^2*h führt auf eine kubische "
               "Gleichung:");
         zeile("h^3-s^2*h+3V/pi=0, die nicht elementar gelöst werden kann");
         return abbruchMitLoesungsweg("Keine elementare Lösung - siehe Lösungsweg");

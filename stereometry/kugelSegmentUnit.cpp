@@ -245,7 +245,7 @@ struct TKugelSegmentMethoden::Zugang {
         m.naechsterSchritt();
         m.zeile("Es gilt O=K+G=pi(r1^2+h^2)+pi*r1^2");
         w(m, S::seHoehe) = std::sqrt(O / pi - 2 * r1 * r1);
-        m.zeile("Daraus folgt h=sqrt(O/pi-2*r1^2=" + zahl(w(m, S::seHoehe)));
+        m.zeile("Daraus folgt h=sqrt(O/pi-2*r1^2)=" + zahl(w(m, S::seHoehe)));
         return m.kugelradiusAusHoehe();
     }
     static bool radiusUndVolumen(M& m)
@@ -390,12 +390,12 @@ struct TKugelSegmentMethoden::Zugang {
             {{ga, V},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt V=pi*h^2(r-h/3) (1) und  und cos(gamma/2)=(r-h)/r (2)");
+                 m.zeile("Es gilt V=pi*h^2(r-h/3) (1) und cos(gamma/2)=(r-h)/r (2)");
                  m.zeile("(2) wird nach h aufgelöst und der Term in (1) eingesetzt:");
-                 m.zeile("V=pi*r^2*(1-cos(gamma/2))^2*(r-1/3*r(1-cos(gamma/2))");
+                 m.zeile("V=pi*r^2*(1-cos(gamma/2))^2*(r-1/3*r*(1-cos(gamma/2)))");
                  m.zeile("Umformung ergibt V=(pi*(1-cos(gamma/2))^2*(2/3+1/3*cos(gamma/2)))*r^3");
                  m.zeile("Also r=(V/(a*b))^(1/3)");
-                 m.zeile("mit a=pi*(1-cos(gamma/2))^2 und b=(2/3+1/3*cos(gamma/2)))");
+                 m.zeile("mit a=pi*(1-cos(gamma/2))^2 und b=(2/3+1/3*cos(gamma/2))");
                  const long double c = std::cos(gradToBogen(w(m, ga) / 2));
                  const long double a = pi * (1 - c) * (1 - c);
                  const long double b = (c + 2) / 3;

@@ -54,7 +54,7 @@ void TKugelSektorMethoden::volumenTeile()
     naechsterSchritt();
     wert(K::ksKegelVolumen) = pi / 3 * r1 * r1 * (r - h);
     zeile("Es gilt Kegelvolumen=1/3*pi*r1^2*(r-h)=" + zahl(wert(K::ksKegelVolumen)));
-    zeile("Es gilt Kegelhöhe=kugelradius-Sektorhöhe");
+    zeile("Es gilt Kegelhöhe=Kugelradius-Sektorhöhe");
     wert(K::ksKegelhoehe) = r - h;
 }
 

@@ -21,7 +21,7 @@ using A = TPlatonArt;
 constexpr const char* platonZeilen[] = {
     "Seite a",           "Körperhöhe h",        "Seitenhöhe k",
     "Seitenfläche F",    "Oberfläche O",        "Volumen V",
-    "Radius Innenkugel i", "Radius Aussenkugel r", "Radius Kantenkugel u",
+    "Radius Innenkugel i", "Radius Außenkugel r", "Radius Kantenkugel u",
     "Neigungswinkel alpha°", "Flächenwinkel beta°"};
 
 constexpr const char* solidNamen[] = {"Tetraeder", "Hexaeder", "Oktaeder", "Dodekaeder", "Ikosaeder"};
@@ -69,7 +69,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
        "Daraus folgt d=a/2*(1+sqrt(5))",
        "Setzt man diesen Term in (1) ein, so folgt k^2+a^2/4=a^2/4*(1+sqrt(5))^2 bzw. k^2=a^2/4*(5+2*sqrt(5))",
        "Also: k=a/2*sqrt(5+2*sqrt(5))",
-       "Alternative: k=t+x, wobei t der Radius des Fünfeckumkreises und x de radius des Fünfeckinkreises ist",
+       "Alternative: k=t+x, wobei t der Radius des Fünfeckumkreises und x der Radius des Fünfeckinkreises ist",
        "Es gilt sin(36°)=(a/2)/t und tan(36°)=(a/2)/x", "Daraus folgt k=a/2*(1/sin(36°)+1/tan(36°))"},
       [](long double a) { return a / 2 * w(5 + 2 * s5); }},
      {kDreieck, [](long double a) { return a / 2 * s3; }}},
@@ -80,7 +80,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
      {{"Ein Fünfeck wird in kongruente Dreiecke zerlegt", "Es gilt F=5*a/2*S1K - siehe Musterzeichnung -",
        "Da (S1K)^2=u^2-i^2 - man beachte, dass Dreieck MKS1 rechtwinklig ist -, folgt:",
        "S1K=sqrt(a^2/16*(3+sqrt(5))^2-a^2/400*(250+110*sqrt(5)))",
-       "S1K=sqrt(a^2/400*(25*(14+6*sqrt(5)))-250-110*sqrt(5)))", "S1K=sqrt(a^2/400*(100+40*sqrt(5)))",
+       "S1K=sqrt(a^2/400*(25*(14+6*sqrt(5))-250-110*sqrt(5)))", "S1K=sqrt(a^2/400*(100+40*sqrt(5)))",
        "S1K=sqrt(a^2/100*(25+10*sqrt(5)))=a/10*sqrt(25+10*sqrt(5))", "Also F=a^2/4*sqrt(25+10*sqrt(5))"},
       [](long double a) { return a * a / 4 * w(25 + 10 * s5); }},
      {fDreieck, [](long double a) { return a * a / 4 * s3; }}},
@@ -102,7 +102,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
      {{"Das Dodekaeder kann in 12 Pyramiden mit einem Fünfeck als Grundfläche und dem Innenkugelradius als "
        "Pyramidenhöhe zerlegt werden",
        "V=12*1/3*G*i=4*a^2/4*sqrt(25+10*sqrt(5))*a/20*sqrt(250+110*sqrt(5))",
-       "Siehe Berechnung des Radius der Innenkugel)", "V=a^3/20*(sqrt((25+10*sqrt(5))*(250+110*sqrt(5)))",
+       "(Siehe Berechnung des Radius der Innenkugel)", "V=a^3/20*sqrt((25+10*sqrt(5))*(250+110*sqrt(5)))",
        "V=a^3/20*sqrt(25*(470+210*sqrt(5)))", "V=a^3/4*sqrt(470+210*sqrt(5))", "V=a^3/4*sqrt((15+7*sqrt(5))^2)",
        "V=a^3/4*(15+7*sqrt(5))"},
       [](long double a) { return (s5 * 7 + 15) * a * a * a / 4; }},
@@ -123,13 +123,13 @@ const Herleitung ausSeiteTabelle[8][5] = {
        "Daraus folgt i=a*h/(4*k)=a*a*sqrt(2)/(4*a/2*sqrt(3))=a*sqrt(2)/(2*sqrt(3)) bzw.", "i=a/6*sqrt(6)"},
       [](long double a) { return a / 6 * w(6); }},
      {{"Es gilt i^2+z^2=r^2 (1) (Dreieck MS1E17 in der Musterzeichnung, z=S1E17 Radius des Umkreises eines "
-       "regelmäßigen Fünfecks",
+       "regelmäßigen Fünfecks)",
        "Da z=a/10*sqrt(10*(5+sqrt(5))) und r=a/4*sqrt(3)*(1+sqrt(5)) folgt",
        "i^2=a^2/16*3*(1+sqrt(5))^2-a^2/10*(5+sqrt(5))", "i^2=a^2/16*(18+6*sqrt(5))-a^2/10*(5+sqrt(5))",
        "i^2=a^2/400*(450+150*sqrt(5)-200-40*sqrt(5))", "Also: i=a/20*sqrt(250+110*sqrt(5))"},
       [](long double a) { return a / 20 * w(250 + 110 * s5); }},
      {{"Es gilt i^2=u^2-(1/3*k)^2 (Dreieck MK1S in der Musterzeichnung - man beachte, dass die Seitenhöhe k "
-       "durch S im Verhältnis 3:1 geteilt wird",
+       "durch S im Verhältnis 3:1 geteilt wird)",
        "Da u=a/4*(1+sqrt(5)) - siehe Bestimmung des Radius der Kantenkugel -, folgt "
        "i^2=a^2/16*(1+sqrt(5))^2-1/9*3/4*a^2",
        "i^2=a^2/16*(6+2*sqrt(5))-a^2/12", "i^2=a^2/144*(54+18*sqrt(5)-12)=a^2/144*3*(14+6*sqrt(5))",
@@ -139,11 +139,11 @@ const Herleitung ausSeiteTabelle[8][5] = {
     {{{"Da der Mittelpunkt die Körperhöhe im Verhältnis 3:1 teilt, gilt r=3/4*h=3/4*a/3*sqrt(6) bzw.",
        "r=a/4*sqrt(6)"},
       [](long double a) { return a / 4 * w(6); }},
-     {{"Der Radius r der Aussenkugel ist gleich der halben Länge der Raumdiagonalen",
+     {{"Der Radius r der Außenkugel ist gleich der halben Länge der Raumdiagonalen",
        "Für die Raumdiagonale m gilt m=d^2+a^2, wobei d eine Flächendiagonale ist und d^2=a^2+a^2",
        "Es folgt m^2=3*a^2 und m=a*sqrt(3)", "Also r=a/2*sqrt(3)"},
       [](long double a) { return a / 2 * s3; }},
-     {{"Der Aussenradius entspricht der halben Körperlänge: r=h/2 bzw.", "r=a/2*sqrt(2)"},
+     {{"Der Außenradius entspricht der halben Körperlänge: r=h/2 bzw.", "r=a/2*sqrt(2)"},
       [](long double a) { return a / 2 * w(2); }},
      {{"Es gilt r^2=u^2+(a/2)^2 (Dreieck ME17K in der Musterzeichnung)",
        "Da u=a/4*(3+sqrt(5)) - siehe nachfolgende Bestimmung des Radius der Kantenkugel -, folgt "
@@ -234,11 +234,11 @@ const Herleitung seiteAusTabelle[8][5] = {
      {{"a=sqrt(O/6)"}, [](long double o) { return w(o / 6); }},
      {{"Es gilt O=8*a*k/2 (1) und k^2+(a/2)^2=a^2 (2). Löst man (2) nach k auf und setzt den Term in (1) ein, "
        "so erhält man O=8*a^2/4*sqrt(3)",
-       "a=sqrt(O/(2*sqrt(3)"},
+       "a=sqrt(O/(2*sqrt(3)))"},
       [](long double o) { return w(o / (2 * s3)); }},
-     {{"Umstellung ergibt: a=sqrt(O/(3*sqrt(25+10*sqrt(5)))"},
+     {{"Umstellung ergibt: a=sqrt(O/(3*sqrt(25+10*sqrt(5))))"},
       [](long double o) { return w(o / (3 * w(25 + 10 * s5))); }},
-     {{"Umstellung ergibt: a=sqrt(O/(5*sqrt(3))"}, [](long double o) { return w(o / (5 * s3)); }}},
+     {{"Umstellung ergibt: a=sqrt(O/(5*sqrt(3)))"}, [](long double o) { return w(o / (5 * s3)); }}},
     // V
     {{{"Es gilt V=1/3*G*h=1/3*a*k/2*h (1)",
        "Jede Körperhöhe h steht senkrecht auf dem Schwerpunkt S einer Dreiecksfläche. Da S die "
@@ -273,7 +273,7 @@ const Herleitung seiteAusTabelle[8][5] = {
        "Gleichsetzen ergibt (h/2*a/2)/2=k*i/2", "Daraus folgt i=a*h/(4*k) (1)",
        "Weiterhin gilt h^2+(a/2)^2=k^2 (2) und k^2+(a/2)^2=a^2 (3). Löst man (3) nach k auf (k=a/2*sqrt(3))und "
        "setzt den Term in (2) ein, so folgt h=a*sqrt(2)",
-       "Die Terme für h und k in (1) eingesetzt ergeben: i=a*a*sqrt(2)/(4*a/2*sqrt(3)=a/6*sqrt(6)",
+       "Die Terme für h und k in (1) eingesetzt ergeben: i=a*a*sqrt(2)/(4*a/2*sqrt(3))=a/6*sqrt(6)",
        "Es folgt a=6*i/sqrt(6)"},
       [](long double i) { return 6 * i / w(6); }},
      {{"Umstellung ergibt: a=20*i/(sqrt(250+110*sqrt(5)))"},
@@ -292,7 +292,7 @@ const Herleitung seiteAusTabelle[8][5] = {
        "setzt den Term in (2) ein, so folgt h=a*sqrt(2)",
        "Setzt man diesen Term in (1) ein,so erhält man r=a/2*sqrt(2)", "Es folgt a=2*r/sqrt(2)"},
       [](long double r) { return 2 * r / w(2); }},
-     {{"Umstellung ergibt: a:=4*r/(sqrt(3)*(1+sqrt(5))"}, [](long double r) { return 4 * r / (s3 * (s5 + 1)); }},
+     {{"Umstellung ergibt: a:=4*r/(sqrt(3)*(1+sqrt(5)))"}, [](long double r) { return 4 * r / (s3 * (s5 + 1)); }},
      {{"Umstellung ergibt: a=4*r/sqrt(10+2*sqrt(5))"}, [](long double r) { return 4 * r / w(10 + 2 * s5); }}},
     // u
     {{{"Die Kantenkugel verläuft durch alle Kantenmitten. Dann gilt für den Radius u der Kantenkugel "
@@ -324,7 +324,7 @@ const Herleitung winkelTabelle[2][5] = {
        "h=a/2, s=a/(sqrt(5)-1) und K Mittelpunkt von E14E17",
        "Vektor v(E19E15)=(s;-s+h;-h), Vektor(E19K)=((-2s-h)/2;s/2+h;-(s+h)/2)",
        "cos(alpha)=v(E19E15)*v(E19K)/(a*Länge(v(E19K)))=(-1,5s^2-0,5*h*s+1,5*h^2)/(a*sqrt(1,5s^2+2,5h*s+1,5h^2))",
-       "cos(alpha)=(-0,25*a^2*(1+sqrt(5)/(0,5*a^2*sqrt(5+2*sqrt(5)))=-0,5*sqrt(6+2*sqrt(5))/sqrt(5+2*sqrt(5))",
+       "cos(alpha)=(-0,25*a^2*(1+sqrt(5)))/(0,5*a^2*sqrt(5+2*sqrt(5)))=-0,5*sqrt(6+2*sqrt(5))/sqrt(5+2*sqrt(5))",
        "cos(alpha)=-1/2*sqrt(2*(5-sqrt(5))/5)", "Also: alpha=arccos(-sqrt((5-sqrt(5))/10))"},
       [](long double) { return grad(std::acos(-w((5 - s5) / 10))); }},
      {{"Koordinaten von Punkten der Musterzeichnung: E1(0;h;s), E3(0;-h;s), E9(h,s,0) mit h=a/2 und "
@@ -340,13 +340,13 @@ const Herleitung winkelTabelle[2][5] = {
      {{"Es gilt cos(beta/2)=(a/2)/k=(a/2)/(a/2*sqrt(3))=1/sqrt(3)", "Also: beta=2*arccos(1/sqrt(3))"},
       [](long double) { return grad(2 * std::acos(1 / s3)); }},
      {{"Es gilt sin(beta/2)=i/u (Dreieck MKS1 - man beachte, dass bei S1 ein rechter Winkel ist)",
-       "Also sin(beta/2)=a/20*sqrt(250+110*sqrt(5))/(a/4*(3+sqrt(5)). Erweitern mit 3-sqrt(5) ergibt:",
+       "Also sin(beta/2)=a/20*sqrt(250+110*sqrt(5))/(a/4*(3+sqrt(5))). Erweitern mit 3-sqrt(5) ergibt:",
        "sin(beta/2)=1/20*sqrt(250+110*sqrt(5))*sqrt((3-sqrt(5))^2)",
        "sin(beta/2)=1/20*sqrt((250+110*sqrt(5))*(14-6*sqrt(5)))", "sin(beta/2)=1/20*sqrt(200+40*sqrt(5))",
        "Also: beta=2*arcsin(1/10*sqrt(50+10*sqrt(5)))", "Ohne Beweis: beta=arcos(-1/5*sqrt(5))"},
       [](long double) { return grad(std::acos(-0.2L * s5)); }},
      {{"Es gilt cos(beta/2)=(1/3*k)/u (Dreieck MSK1 - man beachte, das bei S ein rechter Winkel ist)",
-       "Also cos(beta/2)=1/6*a*sqrt(3)/(a/4*(1+sqrt(5))=2/3*sqrt(3)*(1-sqrt(5))/(1-5)=1/6*(sqrt(15)-sqrt(3)) - "
+       "Also cos(beta/2)=1/6*a*sqrt(3)/(a/4*(1+sqrt(5)))=2/3*sqrt(3)*(1-sqrt(5))/(1-5)=1/6*(sqrt(15)-sqrt(3)) - "
        "Erweitern mit 1-sqrt(5)",
        "Also beta=2*arccos(1/6*(sqrt(15)-sqrt(3)))", "Ohne Beweis: beta=arcos(-1/3*sqrt(5))"},
       [](long double) { return grad(std::acos(-1.0L / 3 * s5)); }}},
@@ -372,13 +372,13 @@ const Eckpunkte eckpunkteTabelle[5] = {
      "Bezeichnung: h=a/2; s=a/sqrt(2)",
      {"E1:(-h,-h,0)", "E2:(-h,h,0)", "E3:(h,-h,0)", "E4:(h,h,0)", "E5:(0,0,s)", "E6:(0,0,-s)"}},
     {"Koordinaten der Eckpunkte E1 bis E20 eines Dodekaeders mit dem Mittelpunkt (0/0/0)",
-     "Bezeichnung: h=a/2; s=a/(sqrt(5)-1))",
+     "Bezeichnung: h=a/2; s=a/(sqrt(5)-1)",
      {"E1:(0,-h,-(s+h))", "E2:(0,h,-(s+h))", "E3:(s,-s,-s)", "E4:(s,s,-s)", "E5:(-s,s,-s)", "E6:(-s,-s,-s)",
       "E7:(s+h,0,-h)", "E8:(-(s+h),0,-h)", "E9:(h,s+h,0)", "E10:(-h,s+h,0)", "E11:(-h,-(s+h),0)",
       "E12:(h,-(s+h),0)", "E13:(s+h,0,h)", "E14:(-(s+h),0,h)", "E15:(s,-s,s)", "E16:(s,s,s)", "E17:(-s,s,s)",
       "E18:(-s,-s,s)", "E19:(0,-h,s+h)", "E20:(0,h,s+h)"}},
     {"Koordinaten der Eckpunkte E1 bis E12 eines Ikosaeders mit dem Mittelpunkt (0/0/0)",
-     "Bezeichnung: h=a/2; s=a/(sqrt(5)-1))",
+     "Bezeichnung: h=a/2; s=a/(sqrt(5)-1)",
      {"E1:(0/h/s)", "E2:(0/h/-s)", "E3:(0/-h/s)", "E4:(0/-h/-s)", "E5:(s/0/h)", "E6:(s/0/-h)", "E7:(-s/0/h)",
       "E8:(-s/0/-h)", "E9:(h/s/0)", "E10:(h/-s/0)", "E11:(-h/s/0)", "E12:(-h/-s/0)"}},
 };

@@ -370,7 +370,7 @@ long double TPyramidenStumpfMethoden::klammerwertW()
     zeile("k^2=(r1-r2)^2*tan(alpha)^2+(d1-d2)^2 (3)");
     zeile("Auch gilt r1=a1/(2*sin(pi/n)) bzw. r2=a2/(2*sin(pi/n)) (4) - sinus-Definition im Dreieck aus r1,d1,a1 "
           "bzw. r2,d2,a2");
-    zeile("Schließlich gilt: d1=a1/2*tan(pi/n)) bzw. d2=a2/(2*tan(pi/n)) (5) - tangens-Definition im Dreieck aus "
+    zeile("Schließlich gilt: d1=a1/(2*tan(pi/n)) bzw. d2=a2/(2*tan(pi/n)) (5) - tangens-Definition im Dreieck aus "
           "r1,d1,a1 bzw. r2,d2,a2");
     zeile("Einsetzen von (4) und (5) in (3) ergibt:");
     zeile("k^2=((a1-a2)/(2*sin(pi/n)))^2*tan(alpha)^2+((a1-a2)/(2*tan(pi/n)))^2");
@@ -470,7 +470,7 @@ void TPyramidenStumpfMethoden::restlicheGroessen()
     zeile("Es gilt O=M+G1+G2=" + zahl(wert(S::pyStOberflaeche)));
     naechsterSchritt();
     wert(S::pyStVolumen) = wert(S::pyStHoehe) / 3 * (G1 + std::sqrt(G1 * G2) + G2);
-    zeile("Es gilt V=h/3*(G1+sqrt(G1*G2)+G2))=" + zahl(wert(S::pyStVolumen)));
+    zeile("Es gilt V=h/3*(G1+sqrt(G1*G2)+G2)=" + zahl(wert(S::pyStVolumen)));
     bool fehler = false;
     wert(S::pyStbeta) = sinusWinkel("beta", "s", "k", wert(S::pyStSeitenKante), wert(S::pyStseitenHoehe), fehler);
     wert(S::pyStDelta) = sinusWinkel("delta", "k", "h", wert(S::pyStseitenHoehe), wert(S::pyStHoehe), fehler);

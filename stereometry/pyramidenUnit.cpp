@@ -99,7 +99,7 @@ bool TPyramidenMethoden::groessenAusSeiteUndHoehe()
     }
     if (wert(P::pyOberflaeche) == 0) {
         naechsterSchritt();
-        zeile("Für die Oberflaeche O gilt O=M+G");
+        zeile("Für die Oberfläche O gilt O=M+G");
         const long double g = FlaechenInhaltNEck(n, a, "G");
         wert(P::pyOberflaeche) = g + wert(P::pyMantel);
         zeile("Also O=" + zahl(wert(P::pyMantel)) + "+" + zahl(g) + "=" + zahl(wert(P::pyOberflaeche)));
@@ -318,9 +318,9 @@ void TPyramidenMethoden::seitenHoeheTextWinkel()
     zeile("Setzt man (3) in (2) und dann (2) in (1) ein, so erhält man:");
     zeile("k^2=d^2*(tan(alpha)/cos(pi/n))^2+d^2");
     zeile("bzw. k^2=d^2*((tan(alpha)/cos(pi/n))^2+1)");
-    zeile("Schließlich kann d^2 ersetzt werden durch d^2=(a/(2*tan(pi/n))^2 - tangens-Definition im Dreieck aus r, "
+    zeile("Schließlich kann d^2 ersetzt werden durch d^2=(a/(2*tan(pi/n)))^2 - tangens-Definition im Dreieck aus r, "
           "d und a/2:");
-    zeile("Also: k^2=(a/(2*tan(pi/n))^2*((tan(alpha)/cos(pi/n))^2+1)");
+    zeile("Also: k^2=(a/(2*tan(pi/n)))^2*((tan(alpha)/cos(pi/n))^2+1)");
     zeile("bzw. k=a/(2*tan(pi/n))*sqrt((tan(alpha)/cos(pi/n))^2+1)");
     if (n == 3) {
         zeile("Da n=3, vereinfacht sich der Term zu");
@@ -339,12 +339,12 @@ bool TPyramidenMethoden::hoeheUndMantel()
     const long double t = std::tan(pi / n);
     naechsterSchritt();
     zeile("Es gilt M=n*F=n*a*k/2 (1) mit F=Fläche eines Seitendreiecks");
-    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2");
-    zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k");
+    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
+    zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
-    zeile(n == 4 ? "h^2+^2/4=(M/(2*a))^2" : "h^2+a^2/(2*tan(pi/n))^2)=(2*M/(n*a))^2");
+    zeile(n == 4 ? "h^2+a^2/4=(M/(2*a))^2" : "h^2+a^2/(2*tan(pi/n))^2=(2*M/(n*a))^2");
     zeile("Nach Umformung erhält man eine biquadratische Gleichung mit der Variablen a:");
     long double p = 0;
     long double q = 0;
@@ -381,14 +381,14 @@ bool TPyramidenMethoden::hoeheUndOberflaeche()
                 "Es gilt O=M+G=n*F+G=n*a*k/2+n*a^2/(4*tan(pi/n)) (1) mit F=Fläche eines Seitendreiecks"));
     zeile(siehUntenFormel);
     flaechenErklaerung = true;
-    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2"
-                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2");
-    zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k");
+    zeile(n == 4 ? "Auch gilt: d=a/2 (gleichschenklig-rechtwinkliges Dreieck aus r, d und a/2)"
+                 : "Auch gilt tan(pi/n)=a/(2*d) (2) (Tangensdefinition im Dreieck aus r,d und a/2)");
+    zeile("Weiterhin gilt h^2+d^2=k^2 (3) (Satz des Pythagoras im Dreieck aus h,d und k)");
     zeile("Löst man die Gleichung (1) nach k auf, die Gleichung (2) nach d und setzt diese Terme in die Gleichung "
           "(3) ein, so erhält man:");
     zeile(nachN(n, "h^2+a^2/12=(2*O/(3*a)-a/(2*sqrt(3)))^2 - (da tan(pi/3)=sqrt(3))", "h^2+a^2/4=(O/(2*a)-a/2)^2",
-                "h^2+(a/(2*tan(pi/n))^2=(2*O/(n*a)-a/(2*tan(pi/n)))^2"));
-    zeile(nachN(n, "Nach Auflösung der Klammer und Umformung folgt: (h^2+2*O/(3*sqrt(3))*a^2=(2*O/3)^2",
+                "h^2+(a/(2*tan(pi/n)))^2=(2*O/(n*a)-a/(2*tan(pi/n)))^2"));
+    zeile(nachN(n, "Nach Auflösung der Klammer und Umformung folgt: (h^2+2*O/(3*sqrt(3)))*a^2=(2*O/3)^2",
                 "Nach Auflösung der Klammer und Umformung folgt: (h^2+O/2)*a^2=(O/2)^2",
                 "Nach Auflösung der Klammer und Umformung folgt: (h^2+2*O/(n*tan(pi/n)))*a^2=(2*O/n)^2"));
     const long double c = 2 * O / (n * t) + h * h;
@@ -456,7 +456,7 @@ bool TPyramidenMethoden::kanteUndMantel()
     zeile("bzw. a^2=2*s^2-sqrt(4*s^4-16*M^2/n^2)");
     const long double e = 2 * s * s;
     const long double D = e * e - 16 * M * M / (static_cast<long double>(n) * n);
-    zeile("Die Diskriminante d der biquadratischen Gleichung ist d=4*s^4-16*M^2/n^2)=" + zahl(D));
+    zeile("Die Diskriminante d der biquadratischen Gleichung ist d=4*s^4-16*M^2/n^2=" + zahl(D));
     switch (vorzeichenDifferenz(e * e, 16 * M * M / (static_cast<long double>(n) * n))) {
     case -1:
         zeile("Da die Diskriminante negativ ist, gibt es keine Lösung");
@@ -598,13 +598,13 @@ bool TPyramidenMethoden::winkelUndFlaeche(bool oberflaeche)
             c += wurzel3 / 4;
         } else {
             zeile("M=3*a*a/(2*sqrt(3))*sqrt(4*tan(alpha)^2+1)/2");
-            zeile("bzw. M=(3/(4*sqrt(3))*sqrt(4*tan(alpha)^2+1)*a^2");
+            zeile("bzw. M=3/(4*sqrt(3))*sqrt(4*tan(alpha)^2+1)*a^2");
         }
     } else if (n == 4) {
         c = std::sqrt(2 * T * T + 1);
         if (oberflaeche) {
             zeile("O=4*a*a/2*sqrt(2*tan(alpha)^2+1)/2+a^2");
-            zeile("bzw. O=sqrt(2*tan(alpha)^2+1)+1)*a^2");
+            zeile("bzw. O=(sqrt(2*tan(alpha)^2+1)+1)*a^2");
             c += 1;
         } else {
             zeile("M=4*a*a/2*sqrt(2*tan(alpha)^2+1)/2");
@@ -619,7 +619,7 @@ bool TPyramidenMethoden::winkelUndFlaeche(bool oberflaeche)
             c += n / (4 * t);
         } else {
             zeile("M=n*a*a/(2*tan(pi/n))*sqrt((tan(alpha)/cos(pi/n))^2+1)/2");
-            zeile("bzw. M=(n/(4*tan(pi/n))*sqrt((tan(alpha)/cos(pi/n))^2+1)*a^2");
+            zeile("bzw. M=n/(4*tan(pi/n))*sqrt((tan(alpha)/cos(pi/n))^2+1)*a^2");
         }
     }
     const long double F = wert(oberflaeche ? P::pyOberflaeche : P::pyMantel);
@@ -651,7 +651,7 @@ bool TPyramidenMethoden::winkelUndVolumen()
     zeile(nachN(n, "a=(24/sqrt(3)*V*sin(pi/n)/tan(alpha))^(1/3)", "a=(6*V*sin(pi/n)/tan(alpha))^(1/3)",
                 "a=(24/n*V*sin(pi/n)*tan(pi/n)/tan(alpha))^(1/3)"));
     wert(P::pySeite) = std::pow(24 * wert(P::pyVolumen) * t * std::sin(pi / n) / (T * n), 1.0L / 3);
-    zeile("Egebnis: a=" + zahl(wert(P::pySeite)));
+    zeile("Ergebnis: a=" + zahl(wert(P::pySeite)));
     return loeseSeiteUndWinkel();
 }
 

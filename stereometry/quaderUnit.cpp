@@ -313,7 +313,7 @@ bool TQuaderMethoden::biquadratisch(TQuaderGroesse s)
          "Die Diskriminante d der biquadratischen Gleichung ist d=g^4/4-V^2/a^2 = ",
          "Da die Diskriminante 0 ist, ist c=g/sqrt(2) und folglich auch b=g/sqrt(2)=",
          "Da die Diskriminante positiv ist, existiert die Lösung c=sqrt(g^2/2+sqrt(d))=",
-         " wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der Seiten b undc bewirkt.",
+         " wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der Seiten b und c bewirkt.",
          "Es existiert keine Lösung für b, da die Hypotenuse g nicht größer als der errechnete Wert von c ist - siehe "
          "Lösungsweg"},
         {Q::qseiteb, Q::qdiagonaleF, Q::qseitec, Q::qseitea,
@@ -482,8 +482,8 @@ bool TQuaderMethoden::kanteOberflaecheVolumen(TQuaderGroesse s)
     };
     static const Fall faelle[] = {
         {Q::qseiteb, Q::qseitec, "b^2-(O/(2a)-V/a^2)*b+V/a=0", "O/(4a)-V/(2a^2)", ")^2-V/a)"},
-        {Q::qseitec, Q::qseitea, "c^2-(O/(2b)-V/b^2)*c+V/b", "O/(4b)-V(2b^2)", ")^2-V/b)"},
-        {Q::qseitea, Q::qseiteb, "a^2-(O/(2c)-V/c^2)*a+V/c", "O/(4c)-V(2c^2)", ")^2-V/c)"},
+        {Q::qseitec, Q::qseitea, "c^2-(O/(2b)-V/b^2)*c+V/b=0", "O/(4b)-V/(2b^2)", ")^2-V/b)"},
+        {Q::qseitea, Q::qseiteb, "a^2-(O/(2c)-V/c^2)*a+V/c=0", "O/(4c)-V/(2c^2)", ")^2-V/c)"},
     };
     const Fall& f = faelle[static_cast<std::size_t>(s)];
     const std::string p = name(f.p);

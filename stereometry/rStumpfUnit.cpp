@@ -204,7 +204,7 @@ void TRStumpfMethoden::restlicheGroessen()
     schritt(R::rstMantel, (a1 + a2) * ka + (b1 + b2) * kb, "Es gilt M=2*((a1+a2)/2*ka+(b1+b2)/2*kb)=");
     const long double G1 = wert(R::rstGrundflaeche), G2 = wert(R::rstDeckFlaeche);
     schritt(R::rstOberflaeche, G1 + G2 + wert(R::rstMantel), "Es gilt O=G1+G2+M=");
-    schritt(R::rstVolumen, h / 3 * (G1 + std::sqrt(G1 * G2) + G2), "Es gilt V=h/3*(G1+sqrt(G1*G2)+G2))=");
+    schritt(R::rstVolumen, h / 3 * (G1 + std::sqrt(G1 * G2) + G2), "Es gilt V=h/3*(G1+sqrt(G1*G2)+G2)=");
     wert(R::rstBeta1) = sinusWinkel("beta1", "s", "ka", s, ka, fehler);
     wert(R::rstBeta2) = sinusWinkel("beta2", "s", "kb", s, kb, fehler);
     wert(R::rstDelta1) = sinusWinkel("delta1", "ka", "h", ka, h, fehler);

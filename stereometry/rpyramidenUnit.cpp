@@ -285,7 +285,7 @@ void TRPyramidenMethoden::quadratischeGleichungLoesen(TRPyramidenGroesse g, cons
     if (groesser(x2, 0)) {
         ziel2 = ziel;
         z2(g) = x2;
-        zeile("Weiterhin folgt als 2. Loesung " + name + "=" + zahl(x2));
+        zeile("Weiterhin folgt als 2. Lösung " + name + "=" + zahl(x2));
     }
 }
 
@@ -325,7 +325,7 @@ void TRPyramidenMethoden::biquadratischeGleichungLoesen(TRPyramidenGroesse g, co
     if (groesser(z2w, 0)) {
         ziel2 = ziel;
         z2(g) = std::sqrt(z2w);
-        zeile("Weiterhin folgt als 2. Loesung " + name + "=" + zahl(z2(g)));
+        zeile("Weiterhin folgt als 2. Lösung " + name + "=" + zahl(z2(g)));
     }
 }
 

@@ -87,7 +87,7 @@ struct TRPyramidenMethoden::Zugang {
     static bool seiteAusKanteUndSeitenhoehe(TRPyramidenMethoden& m, const Seite& S)
     {
         return kathete(m, S.x, 2, S.halbX, "s", S.kxName, w(m, P::rpSeitenKante), w(m, S.kx), Form::B,
-                       std::string("Die Seitenkante s muss größer als die SeitenHöhe ") + S.kxName + " sein");
+                       std::string("Die Seitenkante s muss größer als die Seitenhöhe ") + S.kxName + " sein");
     }
     // y from U and x.
     static bool andereSeiteAusUmfang(TRPyramidenMethoden& m, const Seite& S)
@@ -366,7 +366,7 @@ bool TRPyramidenMethoden::seiteBAusKa()
 bool TRPyramidenMethoden::seiteAAusKb()
 {
     return Zugang::kathete(*this, P::rpSeitea, 2, "a/2", "kb", "h", wert(P::rpSeitenHoeheB), wert(P::rpHoehe),
-                           Zugang::Form::B, "Die Seitenhoehe kb muss größer als die Körperhöhe h sein");
+                           Zugang::Form::B, "Die Seitenhöhe kb muss größer als die Körperhöhe h sein");
 }
 
 // ---- the derivations with equations of their own ----

@@ -462,7 +462,7 @@ long double TStereometrieMethoden::seiteAusflaeche(long double g, int n)
     } else if (n == 4) {
         zeile("Es gilt G=a^2, da die Grundfläche ein Quadrat ist");
         wert = std::sqrt(g);
-        zeile("Auflösung nach a ergibt: a=sqrt(G))=" + zahl(wert));
+        zeile("Auflösung nach a ergibt: a=sqrt(G)=" + zahl(wert));
     } else {
         zeile("Es gilt G=n*a^2/(4*tan(pi/n)) - zur Begründung siehe unten");
         wert = std::sqrt(4 * std::tan(stereometriePi / n) * g / n);

@@ -98,7 +98,7 @@ TStereometrieAnordnung TStereometrieMethoden::aktivierenStereometrie(TBerechnung
              "GroupBoxStereometrieAuswahlKegel"};
         break;
     case B::berechneKegelstumpfGroessen:
-        a = {"Eingabe KegelStumpfgrößen", "Ausgabe KegelStumpfgrößen",
+        a = {"Eingabe Kegelstumpfgrößen", "Ausgabe Kegelstumpfgrößen",
              {"Drei voneinander unabhängige Größen eingeben",
               "In einem Schnittbild ist der Basiswinkel der Winkel zwischen Trapezschenkel und "
               "Trapezbasis "},
@@ -229,7 +229,7 @@ TStereometrieZeilen TStereometrieMethoden::zeilenNamen(TBerechnungStereometrie k
         break;
     case B::berechnePlatonGroessen:
         eingabe = {"Seite a", "Körperhöhe h", "Seitenhöhe k", "Seitenfläche F", "Oberfläche O",
-                   "Volumen V", "Radius Innenkugel i", "Radius Aussenkugel r",
+                   "Volumen V", "Radius Innenkugel i", "Radius Außenkugel r",
                    "Radius Kantenkugel u"};
         nurAusgabe = {"Neigungswinkel alpha°", "Flächenwinkel beta°"};
         break;

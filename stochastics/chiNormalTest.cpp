@@ -112,7 +112,7 @@ TChiNormalErgebnis chiNormalTestGroesse(const TMatrix& m, int gesamtAnz, const T
             ++zeile;
         }
         s.zellen.push_back({3, 0, "p*" + std::to_string(n)});
-        s.erlaeuterung = {"Die gegebenen Daten werden in Klassen eingeteilt und es wird angegeben, wieviel Daten zu "
+        s.erlaeuterung = {"Die gegebenen Daten werden in Klassen eingeteilt und es wird angegeben, wie viele Daten zu "
                           "jeder Klasse gehören."};
         schrittZeigen(demo, s);
     }
@@ -273,7 +273,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
         s.zellen.push_back({0, summenZeile, "Summe"});
         s.zellen.push_back({1, summenZeile, std::to_string(gesamtAnz)});
         s.zellen.push_back({2, summenZeile, "1"});
-        s.erlaeuterung = {"Die gegebenen Daten werden in Klassen eingeteilt und es wird angegeben, wieviel Daten zu "
+        s.erlaeuterung = {"Die gegebenen Daten werden in Klassen eingeteilt und es wird angegeben, wie viele Daten zu "
                           "jeder Klasse gehören.",
                           "In der 3. Spalte werden die kumulierten Häufigkeiten angegeben"};
         schrittZeigen(demo, s);

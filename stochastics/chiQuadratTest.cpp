@@ -330,7 +330,7 @@ TChiEntscheidung chiQuadratEntscheidung(TChiQuadratTestArt art, long double test
     TChiEntscheidung e;
     long double niveau = 0;
     if (!signifikanzNiveauLesen(niveauText, niveau)) {
-        e.fehler = "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein";
+        e.fehler = "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein";
         return e;
     }
     e.balkenNiveau = rundeInteger(niveau * 100);

@@ -59,7 +59,7 @@ TKlassenEinteilung klassenEinteilung(TKlassenModus modus, int n, long double s, 
                               " sein, damit mindestens 3 Klassen gebildet werden können.");
         if (k > 50)
             return fehler(TKlassenFehler::breiteZuKlein,
-                          "Die angegebene Klassenbreite muss grösser als " + ganz(rundeInt64(std::trunc(s / 49))) +
+                          "Die angegebene Klassenbreite muss größer als " + ganz(rundeInt64(std::trunc(s / 49))) +
                               " sein, damit nicht mehr als 50 Klassen gebildet werden müssen.");
         e.anzIntervalle = static_cast<int>(k);
         e.laenge = w;

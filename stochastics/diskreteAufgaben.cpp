@@ -155,7 +155,7 @@ void binomialAnnaeherungAusgeben(const TStochastikMethoden& st, TDiskretErgebnis
                      P(st.glockenKurvenInhalt(erwartung, sigma, l(k1) - 0.5L, l(k2) + 0.5L)));
     e.memo.emplace_back();
     if (l(n) * p < 1000 && !gleich(l(n) * p, 1000)) {
-        e.memo.push_back("Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1");
+        e.memo.push_back("Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1):");
         e.memo.push_back(L + P(st.poissonBereichsWahrscheinlichkeit(l(n) * p, k1, k2)));
     }
 }
@@ -177,7 +177,7 @@ long double geometrischerMedian(long double p)
 
 const std::string trefferText = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
 const std::string inversGeoText =
-    "Die Bereichswahrscheinlichkeit muss mindestens so gross wie p und kleiner als 1 sein";
+    "Die Bereichswahrscheinlichkeit muss mindestens so groß wie p und kleiner als 1 sein";
 const std::string zwischenText = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
 
 } // namespace
@@ -280,7 +280,7 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(g));
     e.memo.emplace_back();
     e.memo.push_back("Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=" +
-                     ganz(l(rundeGetippt(l(n) / 0.05L))) + " und n=" + ganz(l(n)));
+                     ganz(l(rundeGetippt(l(n) / 0.05L))) + " und n=" + ganz(l(n)) + "):");
     e.memo.push_back("oder falls n<=" + ganz(l(rundeGetippt(l(m) * 0.05L))) + " und m=" + ganz(l(m)) + ":");
     e.memo.push_back("p(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
     e.zeichnenMoeglich = s <= 100;

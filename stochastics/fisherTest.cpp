@@ -259,7 +259,7 @@ TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaTe
     long double alpha = 0;
     if (!strToFloatOderTerm(alphaText, alpha) || !std::isfinite(alpha) || alpha <= 0 || toleranz::gleich(alpha, 0) ||
         (alpha > 0.5L && !toleranz::gleich(alpha, 0.5L))) {
-        e.fehler = "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein";
+        e.fehler = "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein";
         return e;
     }
     const auto zahl = [&m](int i, int j) {

@@ -59,7 +59,7 @@ std::string mittelwertAbweichungNiveauLesen(const std::string& mittel, const std
     if (!strToFloatOderTerm(abweichung, s) || !(s > 0 && s <= grenze))
         return abweichungsText("", grenze);
     if (!signifikanzNiveauLesen(niveauText, niveau))
-        return "Das SignifikanzNiveau muss größer als 0 und höchstens 0,5 sein";
+        return "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
     return {};
 }
 
@@ -173,7 +173,7 @@ TMittelwertTestErgebnis normalTestAufgabe(TStochastikMethoden& st, S seite, cons
     t.testergebnis.push_back("x = Mittelwert der Stichprobe");
     const std::string P = "Der Stichprobenmittelwert " + d(M);
     const std::string Q = "Erwartungswert " + d(E) + " der Grundgesamtheit";
-    const std::string T = "Der Test wird eingesetzt, wenn ein Merkmal normalverteilt (bei bekanntem Erwartungswert E "
+    const std::string T = "Der Test wird eingesetzt, wenn ein Merkmal normalverteilt ist (bei bekanntem Erwartungswert E "
                           "und bekannter Standardabweichung S).";
     bool abgelehnt = false;
     long double grenze = 0;
@@ -245,7 +245,7 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
     if (!rangsummeOk(rangsumme2, s2))
         return fehler("Rangsumme s2" + form);
     if (!signifikanzNiveauLesen(niveauText, alpha))
-        return fehler("Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein");
+        return fehler("Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein");
     const long double N = n1 + n2;
     if (s1 + s2 != (N + 1) * N / 2)
         return fehler("Die Angaben widersprechen sich. Es muss gelten: (n1+n2+1)*(n1+n2)/2=s1+s2");
@@ -387,7 +387,7 @@ TMittelwertTestErgebnis studentTestZweiAufgabe(TStochastikMethoden& st, S seite,
     }
     long double alpha = 0;
     if (!signifikanzNiveauLesen(niveauText, alpha))
-        return fehler("Das SignifikanzNiveau muss größer als 0 und höchstens 0,5 sein");
+        return fehler("Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein");
     TMittelwertTestErgebnis r;
     TTestErgebnis& t = r.test;
     t.balkenNiveau = rundeInteger(alpha * 100);
@@ -420,7 +420,7 @@ TMittelwertTestErgebnis studentTestZweiAufgabe(TStochastikMethoden& st, S seite,
     }
     case S::links: {
         st.von = -f * tq;
-        t.bereiche.bereich2 = "AnnahmeBereich: x >= " + g(st.von);
+        t.bereiche.bereich2 = "Annahmebereich: x >= " + g(st.von);
         t.bereiche.bereich1 = "Ablehnungsbereich: x < " + g(st.von);
         const bool ab = x < st.von;
         satz = A0 + (ab ? " ist signifikant kleiner als der " : " ist nicht (signifikant) kleiner als der ") + B0;

@@ -21,7 +21,7 @@ bool ganzeZahl(long double x)
     return std::isfinite(x) && x == std::trunc(x);
 }
 
-const char* const niveauFehler = "Das SignifikanzNiveau muss größer als 0 und höchstens 0,5 sein";
+const char* const niveauFehler = "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
 
 } // namespace
 

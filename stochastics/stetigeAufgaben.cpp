@@ -400,7 +400,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
         return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der 2.Stichprobe muss eine Zahl zwischen 0 "
                                "und 1 sein");
     if (in({3, 4}) && !offenLesen(e.laenge, laenge))
-        return konfidenzFehler("Die IntervallLänge muss eine Zahl zwischen 0 und 1 sein");
+        return konfidenzFehler("Die Intervalllänge muss eine Zahl zwischen 0 und 1 sein");
     // Two equal frequencies leave no difference to separate: no sample
     // size and no confidence level exist.
     if (in({7, 8}) && h1 == h2)

@@ -74,7 +74,7 @@ std::string TDiffTermTree::diffErrorText(int number)
     switch (number) {
     case 1: return "Es muss eine Variable festgelegt werden, nach der abgeleitet werden soll";
     case 2: return "Unzulässiger Variablenname";
-    case 3: return "Die EulerscheZahl e kann nicht als Variable benutzt werden";
+    case 3: return "Die Eulersche Zahl e kann nicht als Variable benutzt werden";
     case 4: return "Kein Term vorhanden";
     case 5: return "Es kann nur ein Term und keine Gleichung abgeleitet werden";
     case 40:
@@ -84,9 +84,9 @@ std::string TDiffTermTree::diffErrorText(int number)
     }
 }
 
-std::string TDiffTermTree::getErrorText() const
+std::string TDiffTermTree::ebenenFehlerText() const
 {
-    std::string text = TSolveTermTree::getErrorText();
+    std::string text = TSolveTermTree::ebenenFehlerText();
     if (!text.empty())
         return text;
     return diffErrorText(diffTermTreeError.number);
@@ -634,12 +634,12 @@ TBinTreeNode* TDiffTermTree::aeussereAbleitung(const TBinTreeNode* b)
     case F::sinush:
         regel("Bestimmen der Ableitung durch Anwenden der Definition:");
         regel("sinh(x)=(e^x-e^(-x))/2");
-        regel("Ableitung((e^x-e^(-x))/2))=(e^x+e^(-x))/2=cosh(x)");
+        regel("Ableitung((e^x-e^(-x))/2)=(e^x+e^(-x))/2=cosh(x)");
         return aufrufBauen(F::cosinush, kopie(u));
     case F::cosinush:
         regel("Bestimmen der Ableitung durch Anwenden der Definition:");
         regel("cosh(x)=(e^x+e^(-x))/2");
-        regel("Ableitung((e^x+e^(-x))/2))=(e^x-e^(-x))/2=sinh(x)");
+        regel("Ableitung((e^x+e^(-x))/2)=(e^x-e^(-x))/2=sinh(x)");
         return aufrufBauen(F::sinush, kopie(u));
     case F::tangensh:
     case F::cotangensh:
@@ -669,7 +669,7 @@ void TDiffTermTree::umkehrRegelText(TKindOfFunction f)
     case F::arccosinus:
         regel("arccos'(x)=1/(-sin(arccos(x)))");
         regel("Unter Verwendung der Beziehung sin(z)=sqrt(1-(cos(z))^2) folgt:");
-        regel("arccos'(x)=1/(-sqrt(1-(cos(arccos(x))^2))=-1/sqrt(1-x^2)");
+        regel("arccos'(x)=1/(-sqrt(1-(cos(arccos(x)))^2))=-1/sqrt(1-x^2)");
         break;
     case F::arcsinus:
         regel("arcsin'(x)=1/cos(arcsin(x))");
@@ -677,7 +677,7 @@ void TDiffTermTree::umkehrRegelText(TKindOfFunction f)
         regel("arcsin'(x)=1/sqrt(1-(sin(arcsin(x)))^2)=1/sqrt(1-x^2)");
         break;
     case F::arctangens: regel("arctan'(x)=1/(1+tan(arctan(x))^2)=1/(1+x^2)"); break;
-    case F::arccotangens: regel("arccot'(x)=1/(-1-cot(arctan(x))^2)=-1/(1+x^2)"); break;
+    case F::arccotangens: regel("arccot'(x)=1/(-1-cot(arccot(x))^2)=-1/(1+x^2)"); break;
     case F::arsinush:
         regel("arsinh'(x)=1/cosh(arsinh(x))");
         regel("Unter Verwendung der Beziehung cosh(z)=sqrt(1+(sinh(z))^2) folgt:");

@@ -44,7 +44,7 @@ public:
     // everything else as after construction.
     TDiffTermTree* copy() const override;
 
-    std::string getErrorText() const override;
+    std::string ebenenFehlerText() const override;
     bool noError() const override
     {
         return TSolveTermTree::noError() && diffTermTreeError.number == 0;

@@ -66,7 +66,7 @@ std::string TIntTermTree::intErrorText(int number) const
     switch (number) {
     case 1: return "Es muss eine Variable festgelegt werden, nach der aufgeleitet werden soll";
     case 2: return "Unzulässiger Variablenname";
-    case 3: return "Die EulerscheZahl e kann nicht als Variable benutzt werden";
+    case 3: return "Die Eulersche Zahl e kann nicht als Variable benutzt werden";
     case 4: return "Kein Term vorhanden";
     case 5: return "Es kann nur ein Term und keine Gleichung aufgeleitet werden";
     case 6:
@@ -102,9 +102,9 @@ std::string TIntTermTree::intErrorText(int number) const
     }
 }
 
-std::string TIntTermTree::getErrorText() const
+std::string TIntTermTree::ebenenFehlerText() const
 {
-    std::string text = TDiffTermTree::getErrorText();
+    std::string text = TDiffTermTree::ebenenFehlerText();
     if (!text.empty())
         return text;
     text = intErrorText(intTermTreeError.number);

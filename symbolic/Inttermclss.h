@@ -103,7 +103,7 @@ public:
     // not copied.
     TIntTermTree* copy() const override;
 
-    std::string getErrorText() const override;
+    std::string ebenenFehlerText() const override;
     bool noError() const override;
     void resetError() override;
     // The message of an intTermTreeError number (the text of 6 depends on

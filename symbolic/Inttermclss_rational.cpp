@@ -378,7 +378,7 @@ TBinTreeNode* TIntTermTree::partialbruchIntegral(const TBinTreeNode* b)
         s2Text = "(" + s2Text + ")";
     Knoten FG;
     if (g != nullptr) {
-        regelZeile("PolynomDivision: " + bText + "=" + text(g.get()) + "+(" + rText + ")");
+        regelZeile("Polynomdivision: " + bText + "=" + text(g.get()) + "+(" + rText + ")");
         regelZeile("Die Polynomdivision wird hier nicht erläutert, sondern nur in dem "
                    "entsprechenden Algebra-Menüpunkt");
         TBinTreeNode* n = g.release();

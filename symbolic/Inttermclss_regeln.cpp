@@ -309,12 +309,12 @@ TBinTreeNode* TIntTermTree::tabellenIntegral(const TBinTreeNode* b, TKindOfFunct
     case F::sinush:
         regelZeile("Bestimmen des Integrals durch Anwenden der Definition:");
         regelZeile("sinh(x)=(e^x-e^(-x))/2");
-        regelZeile("Integral((e^x-e^(-x))/2))=(e^x+e^(-x))/2=cosh(x)");
+        regelZeile("Integral((e^x-e^(-x))/2)=(e^x+e^(-x))/2=cosh(x)");
         return aufruf(F::cosinush);
     case F::cosinush:
         regelZeile("Bestimmen des Integrals durch Anwenden der Definition:");
         regelZeile("cosh(x)=(e^x+e^(-x))/2");
-        regelZeile("Integral((e^x+e^(-x))/2))=(e^x-e^(-x))/2=sinh(x)");
+        regelZeile("Integral((e^x+e^(-x))/2)=(e^x-e^(-x))/2=sinh(x)");
         return aufruf(F::sinush);
     case F::tangensh:
         regelZeile("Umformung: tanh als Quotient von sinh und cosh geschrieben");
@@ -399,7 +399,7 @@ TBinTreeNode* TIntTermTree::lnBetragIntegral(const TBinTreeNode* b)
 TBinTreeNode* TIntTermTree::signRegel(const TBinTreeNode* b)
 {
     TBinTreeNode* ergebnis = knotenBauen(blattBauen(funktionsVariable), "*", b->copy());
-    regelZeile("Es wird folgende Regel angewandt: integral(sign(f(x))dx=x*sign(f(x))");
+    regelZeile("Es wird folgende Regel angewandt: integral(sign(f(x)))dx=x*sign(f(x))");
     regelZeile("=" + text(ergebnis));
     return ergebnis;
 }

@@ -63,7 +63,7 @@ std::string TSolveTermTree::solveErrorText(int number) const
                "der Term ist kein Polynom oder kein Produkt/Quotient von Polynomen (Grad nicht "
                "größer als " +
                allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) +
-               ") - evtl. Option \"Binomauflösen\" probieren)";
+               ") - evtl. Option \"Binomauflösen\" probieren";
     case 8:
         return "Es handelt sich nicht um einen gebrochen rationalen Term - evtl. unzulässige "
                "Exponenten";
@@ -97,9 +97,9 @@ std::string TSolveTermTree::solveErrorText(int number) const
     }
 }
 
-std::string TSolveTermTree::getErrorText() const
+std::string TSolveTermTree::ebenenFehlerText() const
 {
-    std::string text = TSimpTermTree::getErrorText();
+    std::string text = TSimpTermTree::ebenenFehlerText();
     if (!text.empty())
         return text;
     return solveErrorText(solveTermTreeError.number);

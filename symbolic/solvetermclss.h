@@ -202,7 +202,7 @@ public:
     // variable and the parameter; everything else as after construction.
     TSolveTermTree* copy() const override;
 
-    std::string getErrorText() const override;
+    std::string ebenenFehlerText() const override;
     bool noError() const override
     {
         return TSimpTermTree::noError() && solveTermTreeError.number == 0;

@@ -130,7 +130,7 @@ bool TSolveTermTree::logarithmieren(const TBinTreeNode* E, TBinTreeNode*& V,
     long double w = 0;
     if (!istNegativeZahlOderKonstante(V, w) && text(V) != "0") {
         zeile("Bilden des natürlichen Logarithmus auf beiden Seiten der Gleichung");
-        zeile("(Man beachte: Aus ln(k^x)=ln(c) folgt x*ln(k)=ln(c) bzw. x=ln(c)/ln(k)");
+        zeile("(Man beachte: Aus ln(k^x)=ln(c) folgt x*ln(k)=ln(c) bzw. x=ln(c)/ln(k))");
         V = knotenBauen(aufrufBauen(TKindOfFunction::ln, V), "/",
                         aufrufBauen(TKindOfFunction::ln, teilbaumKopie(b)));
         return true;

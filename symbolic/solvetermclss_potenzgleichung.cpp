@@ -53,7 +53,7 @@ void TSolveTermTree::potenzgleichungUmgeformtLoesen(TBinTreeNode*& e)
         return;
     }
     if (!isZero(sL, exakt))
-        zeile("Von beiden Gleichungseiten wird zunächst " + zahlText(sL) + " subtrahiert");
+        zeile("Von beiden Gleichungsseiten wird zunächst " + zahlText(sL) + " subtrahiert");
     if (!sameValue(eL, eR, exakt))
         return;
     zeile("Es handelt sich um eine Potenzgleichung");

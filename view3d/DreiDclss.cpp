@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 #include "space/vektorR3Element.h"
 #include "view3d/drahtPunkt.h"
 
@@ -129,20 +128,6 @@ struct TBogenRahmen {
     long double av;
 };
 
-// erzeugeVektor of the engine, inline: components that are tiny, also
-// against the point itself, become exactly 0.
-TVektorR3 geschnappt(long double x, long double y, long double z)
-{
-    const long double laenge =
-        std::max({geoToleranz::betrag(x), geoToleranz::betrag(y), geoToleranz::betrag(z)});
-    const auto wert = [laenge](long double c) {
-        return geoToleranz::istNull(c) && geoToleranz::betrag(c) <= laenge * TEuklidGeo::anteilRundung
-                   ? 0
-                   : c;
-    };
-    return {wert(x), wert(y), wert(z)};
-}
-
 }  // namespace
 
 T3DObjekt::T3DObjekt() : euklidGeoR3(std::make_unique<TEuklidGeoR3>(false)) {}
@@ -195,8 +180,8 @@ TListe* T3DObjekt::kreisPolylinie(const TKreisR3& k, int eckenAnz)
     for (const TKosSin& w : eckenTabelle(ecken)) {
         const long double c = w.c;
         const long double si = w.s;
-        punktAnfuegen(*l, geschnappt(m.x + c * s.x - si * q.x, m.y + c * s.y - si * q.y,
-                                     m.z + c * s.z - si * q.z));
+        punktAnfuegen(*l, g.erzeugeVektor(m.x + c * s.x - si * q.x, m.y + c * s.y - si * q.y,
+                                          m.z + c * s.z - si * q.z));
     }
     return l;
 }
@@ -385,9 +370,9 @@ TListe* T3DObjekt::bogenPolylinie(const TKreisBogenR3& bogen, int eckenAnz, bool
             si = si * cSchritt + cVorher * sSchritt;
         }
         const long double t = (1 - c) * av;
-        punktAnfuegen(*l, geschnappt(m.x + c * v.x - si * q.x + t * a.x,
-                                     m.y + c * v.y - si * q.y + t * a.y,
-                                     m.z + c * v.z - si * q.z + t * a.z));
+        punktAnfuegen(*l, g.erzeugeVektor(m.x + c * v.x - si * q.x + t * a.x,
+                                          m.y + c * v.y - si * q.y + t * a.y,
+                                          m.z + c * v.z - si * q.z + t * a.z));
     }
     return l;
 }

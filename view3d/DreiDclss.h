@@ -44,20 +44,6 @@ enum class TBezeichnung {
     roehre, rinne, pyramide, kegelSchnitt, graphXY, rotationskoerper, rotationskoerperNumerisch
 };
 
-// Turns the worked text of an engine off for as long as it lives (the
-// engine then does not compose it either) and back to what it was.
-class TSchritteAus {
-public:
-    explicit TSchritteAus(TEuklidGeoR3& geo) : geo(geo), vorher(geo.mitSchritten) { geo.mitSchritten = false; }
-    ~TSchritteAus() { geo.mitSchritten = vorher; }
-    TSchritteAus(const TSchritteAus&) = delete;
-    TSchritteAus& operator=(const TSchritteAus&) = delete;
-
-private:
-    TEuklidGeoR3& geo;
-    bool vorher;
-};
-
 // Runs one operation of a long-lived engine (the scene's or an object's)
 // for its result only: an error left from before is cleared first, so that
 // it cannot stop the operation, and the engine writes no step text, so

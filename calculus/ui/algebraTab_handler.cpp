@@ -264,7 +264,7 @@ void TAlgebraTab::berechnen()
             return;
         }
         if (b != B::berechneTermbaum && b != B::berechneParameterLoesen && m.termTree->varCount() != 1) {
-            ::meldung("Der Term muss genau eine Variable enthalten");
+            ::meldung(m.termTree->ablehnungsText("Der Term muss genau eine Variable enthalten"));
             break;
         }
         switch (b) {

@@ -52,10 +52,10 @@ const char* const parameterUntersuchungHinweis[] = {
 
 const char* const extremProblemBeispiel[] = {
     "Beispiel:",
-    "Ein gleichschenkliges Dreieck mit des Basis x und den Schenkeln s hat den Umfang 8",
+    "Ein gleichschenkliges Dreieck mit der Basis x und den Schenkeln s hat den Umfang 8",
     "Wie lang muss x sein, damit der Flächeninhalt extremal wird?",
     "Extremalbedingung: (x*h)/2 bzw. x/2*sqrt(s^2-x^2/4)",
-    "h  ist die Höhe auf die Basis c, also h^2=s^2-(c/2)^2 - Satz des Pythagoras )",
+    "h ist die Höhe auf die Basis x, also h^2=s^2-(x/2)^2 - Satz des Pythagoras",
     "Nebenbedingung: x+2s=8",
     "Linke Grenze für x ist 0, rechte Grenze ist 4"};
 
@@ -269,7 +269,7 @@ const std::array<TAnalysisAufbau, 55>& aufbauTabelle()
                        t.MemoAnalysisParameter});
              memoFuellen(t.MemoAnalysisParameter, parameterUntersuchungHinweis, true);
          }},
-        {B::berechneUntersuchungNumerisch, "Untersuchung von Funktionen unter Verwendung des NewtonVerfahrens",
+        {B::berechneUntersuchungNumerisch, "Untersuchung von Funktionen unter Verwendung des Newton-Verfahrens",
          [](T& t) {
              t.diskussionsBlock();
              t.zeigen({t.PanelAbleitung3, t.GroupBoxAsymptote, t.GroupBoxErrechnetePunkte});
@@ -568,7 +568,7 @@ const TMenuePunkt menuePunkte[] = {
     {1, "Wendetangenten", "Wendetangenten", B::berechneWendetangenten, "Wendetangenten mit algebraischen Methoden"},
     {1, "Schnittwinkel", "Schnittwinkel", B::berechneSchnittWinkel,
      "Schnittpunkte und Schnittwinkel zweier Funktionsgraphen - algebraische Verfahren"},
-    {1, "Newton", "Newtonverfahren (Demonstration)", B::berechneNewton, "Demonstration des NewtonVerfahrens"},
+    {1, "Newton", "Newtonverfahren (Demonstration)", B::berechneNewton, "Demonstration des Newton-Verfahrens"},
     {1, "Kruemmungsfunktion", "Krümmungsfunktion und Krümmung an einer Stelle", B::berechneKruemmung,
      "Krümmungsfunktion zu einer vorgegebenen Funktion/Krümmung an einer Stelle"},
     {2, "Funktionsuntersuchungnumerisch", "Funktionsuntersuchung", B::berechneUntersuchungNumerisch,

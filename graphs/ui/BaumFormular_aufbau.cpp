@@ -264,9 +264,9 @@ void TFormBaum::erstellenAufbauen()
     auto* spalte = new QVBoxLayout(PanelErstellen);
     spalte->setContentsMargins(0, 0, 0, 0);
     MemoErstellen = erklaerung(PanelErstellen, "MemoErstellen",
-                               {"Erstellen Sie einen Baum oder Übergangs-", "graphen unter Verwendung der Button zur",
+                               {"Erstellen Sie einen Baum oder Übergangs-", "graphen unter Verwendung der Buttons zur",
                                 "Knoten- und Kanteneingabe. ", "", "Mit dem Button \"p ändern\" geben Sie ",
-                                "Wahrscheinlichkeiten ein.", "", "Mit weiteren Button kann man ",
+                                "Wahrscheinlichkeiten ein.", "", "Mit weiteren Buttons kann man ",
                                 "den Baum/Übergangsgraphen verändern.", "", "Mit dem Button \"Lösen\" werden mögliche",
                                 " Kantenwahrscheinlichkeiten eingetragen.", "", "Mit dem Button \"Prüfen\" lässt sich ",
                                 "feststellen, ob ein korrekter", "Baum/Übergangsgraph vorliegt."});
@@ -372,13 +372,13 @@ void TFormBaum::urneAufbauen()
     auto* spalte = new QVBoxLayout(PanelUrne);
     spalte->setContentsMargins(0, 0, 0, 0);
     MemoUrne = erklaerung(PanelUrne, "MemoUrne",
-                          {"In einer Urne liegen r rote und g grüne (und", "ggf. b blaue) Kugeln).",
+                          {"In einer Urne liegen r rote und g grüne (und", "ggf. b blaue) Kugeln.",
                            "Es wird z-mal mit/ohne Zurücklegen  gezogen.", "Tragen Sie Daten für r, g  und ggf. b  in ",
                            "nachfolgender Tabelle ein", "(Name = Bezeichnung im Baumdiagramm",
-                           "für den entsprechenden Ausfall)..", "Erstellen Sie dann zu diesem  Zufallsversuch",
+                           "für den entsprechenden Ausfall).", "Erstellen Sie dann zu diesem  Zufallsversuch",
                            "ein Baumdiagramm mit  (ggf.auf 3 Stellen", "gerundeten) Wahrscheinlichkeiten.",
                            "Mit dem Button \"Erstellen\" kann ein vollständiges ",
-                           "Diagramm (ohne Wahrscheinlichkeiten) erstellt ", "werden. Mit den obigen Button lässt sich das",
+                           "Diagramm (ohne Wahrscheinlichkeiten) erstellt ", "werden. Mit den obigen Buttons lässt sich das",
                            "Diagramm verändern.", "Mit dem Button \"Prüfen\" lässt sich ",
                            "feststellen, ob das Diagramm korrekt ist."});
     spalte->addWidget(MemoUrne, 1);
@@ -431,7 +431,7 @@ void TFormBaum::bayesAufbauen()
                            {"p(K+)/p(K-) = Wahrscheinlichkeit, dass eine ", "Erkrankung vorliegt/nicht vorliegt.",
                             "p(T+|K+) /p(T-|K+) = ", "Wahrscheinlichkeit,dass bei vorliegender ",
                             "Erkrankung diese durch einen", "Test entdeckt/nicht entdeckt wird.",
-                            "p(T+|K-)/(p(T-|K-) Wahrscheinlichkeit, dass ", "bei nicht vorliegender Erkrankung der Test ",
+                            "p(T+|K-)/p(T-|K-) = Wahrscheinlichkeit, dass ", "bei nicht vorliegender Erkrankung der Test ",
                             "eine Krankheit/keine Krankheit ", "diagnostiziert.",
                             "Wie groß ist die Wahrscheinlichkeit, dass bei ", "einem positiven Test (T+) tatsächlich",
                             "eine Krankheit vorliegt: p(K+|T+)?"});

@@ -40,7 +40,7 @@ std::vector<std::string> einleitung(bool raum)
                 "so erfüllt jeder Punkt des Raumes diese Gleichung.",
                 "In diesem Fall hängt die Lösung des Gleichungssystems nur von den beiden anderen Gleichungen ab.",
                 ""};
-    return {"Jede Zeile des Gleichungssystems kann als Gleichung einer Geraden in der Ebene interpretiert werden.",
+    return {"Jede Zeile des Gleichungssystems kann als Gleichung einer Geraden in der Ebene interpretiert werden,",
             "falls die zugehörige Matrixzeile nicht nur aus Nullen besteht.",
             "Der Schnitt der beiden Geraden ist die Lösung des Gleichungssystems.",
             "Enthält eine Matrixzeile nur Nullen und ist die zugehörige Komponente des Vektors v von 0 "
@@ -64,8 +64,8 @@ std::vector<std::string> schlussHinweis(bool raum)
                    "Matrixelemente in die Koeffizienten a,b,c."
                  : "Wählen Sie dann für beide Geraden als Eingabe die Koordinatenform und übertragen Sie die "
                    "Matrixelemente in die Koeffizienten a,b.",
-            raum ? "Die zugehörige Komponente des Vektors v wird beim Koeffiziente d eingetragen."
-                 : "Die zugehörige Komponente des Vektors v wird beim Koeffiziente c eingetragen.",
+            raum ? "Die zugehörige Komponente des Vektors v wird beim Koeffizienten d eingetragen."
+                 : "Die zugehörige Komponente des Vektors v wird beim Koeffizienten c eingetragen.",
             "Betätigen Sie den Button \"Lösungsweg\" oder den Button \"Berechne-Zeichne\".",
             "Alternativ können Sie auch den Button \"Übertragen\" betätigen."};
 }
@@ -144,8 +144,8 @@ void loesungsEbeneR3(TMatrixTab& tab, const TMatrix& a, const TVektorRN& v)
                               "erfüllt."});
     else
         tab.memoZeilen(memo, {"Da die Matrix zwei Nullzeilen enthält, liegt nur eine Ebene vor.", genauDiese,
-                              "Die Gleichungen, in der alle Koeffizienten 0 sind, wird von jedem Punkt des Raumes "
-                              "erfüllt."});
+                              "Die Gleichungen, in denen alle Koeffizienten 0 sind, werden von jedem Punkt des "
+                              "Raumes erfüllt."});
 }
 
 } // namespace

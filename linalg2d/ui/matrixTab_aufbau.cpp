@@ -177,7 +177,7 @@ void TMatrixTab::aufbauen()
 
     // Interactive Gauss method. The runs of blanks in the operations' texts
     // leave room for the operands beside them.
-    GroupBoxGaussInteraktiv = gruppe(inhalt, "GroupBoxGaussInteraktiv", QStringLiteral("Gauss-Verfahren interaktiv"));
+    GroupBoxGaussInteraktiv = gruppe(inhalt, "GroupBoxGaussInteraktiv", QStringLiteral("Gaußverfahren interaktiv"));
     {
         auto* g = new QGridLayout(GroupBoxGaussInteraktiv);
         QWidget* p = GroupBoxGaussInteraktiv;

@@ -89,9 +89,9 @@ void TMatrixTab::LoesungvonAxvGaussClick() { auswaehlen(B::berechneXVektorGauss,
 void TMatrixTab::LoesungxvonPAxvCramerClick() { auswaehlen(B::berechnePotenzXVektorCramer, QStringLiteral("Lösung eines Gleichungssystems P(A)*x = v mit der Potenz einer quadratischen Matrix (Anwendung der Cramerschen Regel)"), 0); }
 void TMatrixTab::LoesungxvonPAxvGaussClick() { auswaehlen(B::berechnePotenzXVektorGauss, QStringLiteral("Lösung eines Gleichungssystems P(A)*x = v mit der Potenz einer quadratischen Matrix (Anwendung des Gaußverfahrens)"), 0); }
 void TMatrixTab::LoesungxvonAxvInversClick() { auswaehlen(B::berechneXVektorInvers, QStringLiteral("Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix (Anwendung der inversen Matrix)"), 0); }
-void TMatrixTab::GaussverfahrenfuerAClick() { auswaehlen(B::berechneGaussverfahren, QStringLiteral("Gaussverfahren"), 0); }
-void TMatrixTab::GaussverfahreninteraktivClick() { auswaehlen(B::berechneGaussAvInteraktiv, QStringLiteral("Gaussverfahren (Umformung einer Matrix) zur Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix"), 0); }
-void TMatrixTab::GaussverfahrenAVClick() { auswaehlen(B::berechneGaussAv, QStringLiteral("Gaussverfahren (Überführung in eine obere Dreiecksmatrix) zur Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix"), 0); }
+void TMatrixTab::GaussverfahrenfuerAClick() { auswaehlen(B::berechneGaussverfahren, QStringLiteral("Gaußverfahren"), 0); }
+void TMatrixTab::GaussverfahreninteraktivClick() { auswaehlen(B::berechneGaussAvInteraktiv, QStringLiteral("Gaußverfahren (Umformung einer Matrix) zur Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix"), 0); }
+void TMatrixTab::GaussverfahrenAVClick() { auswaehlen(B::berechneGaussAv, QStringLiteral("Gaußverfahren (Überführung in eine obere Dreiecksmatrix) zur Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix"), 0); }
 void TMatrixTab::DiagonalverfahrenClick() { auswaehlen(B::berechneDiagonalverfahren, QStringLiteral("Erweitertes Gaußverfahren (Überführung in eine Diagonalmatrix - falls möglich) zur Lösung eines Gleichungssystems A*x = v mit quadratischer Matrix"), 0); }
 void TMatrixTab::InversevonAClick() { auswaehlen(B::berechneInverseMatrix, QStringLiteral("Bestimmung der Inversen einer quadratischen Matrix - bei der Demonstration maximal 4x4-Matrix"), 0); }
 void TMatrixTab::DeterminantevonAClick() { auswaehlen(B::berechneDeterminante, QStringLiteral("Bestimmung der Determinante einer quadratischen Matrix"), 0); }
@@ -170,11 +170,8 @@ void TMatrixTab::SpinEditMatrix1SpaltenChange()
         const int zeilen = SpinEditMatrix1Zeilen->value();
         for (TSpinEdit* s : {SpinEditGaussInteraktivMul, SpinEditGaussInteraktivDiv, SpinEditGaussInteraktivAdd1,
                              SpinEditGaussInteraktivAdd2, SpinEditGaussInteraktivSub1, SpinEditGaussInteraktivSub2,
-                             SpinEditGaussInteraktivTausch1, SpinEditGaussInteraktivTausch2}) {
-            s->setMaxValue(zeilen);
-            if (s->getippterWert() > zeilen)
-                s->setValue(zeilen);
-        }
+                             SpinEditGaussInteraktivTausch1, SpinEditGaussInteraktivTausch2})
+            s->begrenzeAuf(zeilen);
         break;
     }
     case B::berechneInverseMatrix:

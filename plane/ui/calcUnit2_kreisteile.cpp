@@ -397,7 +397,7 @@ void TCalculator2Ebene::calcVektorenR2(TR2Tab& tab)
                      zahlText(l2));
     const long double s = geo.skalarProdukt(v1, v2);
     tab.ergebnisZeile("Skalarprodukt zwischen v1 und v2: " + zahlText(s));
-    schritt(tab, "Das SkalarProdukt s zwischen zwei Vektoren v1=(x1;y1) und v2=(x2;y2) berechnet sich wie folgt: "
+    schritt(tab, "Das Skalarprodukt s zwischen zwei Vektoren v1=(x1;y1) und v2=(x2;y2) berechnet sich wie folgt: "
                  "s=x1*x2 + y1*y2 =" +
                      zahlText(s));
     geo.errorText.clear();

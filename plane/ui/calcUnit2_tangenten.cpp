@@ -154,7 +154,7 @@ void TCalculator2Ebene::calcPolareKreisR2(TR2Tab& tab)
     const TPunktLage lage = geo.lagePunktKreis(p, k);
     schritteAbschneiden(tab, n);
     if (lage == TPunktLage::liegtAussen) {
-        schritt(tab, "Da der Punkt ausserhalb des Kreises liegt, existieren eine Polare und zwei Tangenten.");
+        schritt(tab, "Da der Punkt außerhalb des Kreises liegt, existieren eine Polare und zwei Tangenten.");
         geo.errorText.clear();
         const TGeradeInKoordinaten polare = geo.erzeugePolare(p, k);
         blatt.geradenFeldR2[0].gerade = polare;

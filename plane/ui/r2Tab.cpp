@@ -468,7 +468,7 @@ void TR2Tab::aktivierenR2()
         vek1("1. Tangente");
         break;
     case B::berechneTangentenThalesR2:
-        boxP(true, "Ergebnis (Tangenten an einen Kreis (mithilfe des Thaleskreises)", 1, "Punkt");
+        boxP(true, "Ergebnis (Tangenten an einen Kreis mithilfe des Thaleskreises)", 1, "Punkt");
         S(2, "Berührpunkte", 'B');
         vek2("2. Tangente");
         vek1("1. Tangente");

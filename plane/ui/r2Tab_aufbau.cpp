@@ -229,7 +229,7 @@ void TR2Tab::aufbauen()
         l->addWidget(fettesLabel(PanelR2Ellipse, "LabelR2Ellipse", QStringLiteral("Achsenparallele Ellipse")));
         RadioButtonR2EllipseMittelpunktsform = radio(PanelR2Ellipse, "RadioButtonR2EllipseMittelpunktsform", QStringLiteral("mit Mittelpunkt und Achsen"), true);
         RadioButtonR2EllipseKoordinatenform = radio(PanelR2Ellipse, "RadioButtonR2EllipseKoordinatenform", QStringLiteral("in Koordinatenform"));
-        RadioButtonR2EllipseBrennPunkte = radio(PanelR2Ellipse, "RadioButtonR2EllipseBrennPunkte", QStringLiteral("mit Brennpunkte und Hauptachse"));
+        RadioButtonR2EllipseBrennPunkte = radio(PanelR2Ellipse, "RadioButtonR2EllipseBrennPunkte", QStringLiteral("mit Brennpunkten und Hauptachse"));
         LabelR2EllipseMittelpunkt = beschriftet(PanelR2Ellipse, "LabelR2EllipseMittelpunkt", QStringLiteral("Mittelpunkt"));
         StringGridR2EllipseMittelpunkt = gitter(PanelR2Ellipse, "StringGridR2EllipseMittelpunkt", 2, 2, 0, 1, true);
         LabeledEditR2EllipseAchseA = labeledEdit(PanelR2Ellipse, "LabeledEditR2EllipseAchseA", QStringLiteral("Hauptachse"));

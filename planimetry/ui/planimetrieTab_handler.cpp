@@ -48,7 +48,7 @@ void TPlanimetrieTab::menueFuellen(QMenu* menue)
     menue->addSeparator();
     TrKreis = eintrag("TrKreis", QStringLiteral("Kreis"));
     TrKreisring = eintrag("TrKreisring", QStringLiteral("Kreisring"));
-    TrKreissektor = eintrag("TrKreissektor", QStringLiteral("Kreissektor/ ausschnitt"));
+    TrKreissektor = eintrag("TrKreissektor", QStringLiteral("Kreissektor/ -ausschnitt"));
     TrKreissegment = eintrag("TrKreissegment", QStringLiteral("Kreissegment/ -abschnitt"));
     TrKreiszone = eintrag("TrKreiszone", QStringLiteral("Kreiszone/ -schicht"));
     menue->addSeparator();

@@ -92,6 +92,13 @@ void TSpinEdit::setValue(int v)
     setText(QString::fromLatin1(puffer, static_cast<int>(ende - puffer)));
 }
 
+void TSpinEdit::begrenzeAuf(int m)
+{
+    maxWert = m;
+    if (getippterWert() > m)
+        setValue(m);
+}
+
 QString TSpinEdit::text() const
 {
     return lineEdit()->text();

@@ -32,6 +32,9 @@ public:
     int getippterWert() const;
     // Writes v, held within [minValue, maxValue].
     void setValue(int v);
+    // Sets the maximum to m and lowers a number typed above it to m at
+    // once, so that the edit shows no number beyond its new limit.
+    void begrenzeAuf(int m);
     // True when the text is a whole number within [minValue, maxValue]:
     // what a change handler may use while the text is still being typed.
     bool textIstGanzeZahl(int& wert) const;

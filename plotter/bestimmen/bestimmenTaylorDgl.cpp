@@ -359,9 +359,9 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
          {"Es wird folgender Ansatz gemacht: f(x)=e^(c*x)", "Aus f''(x)+a*f'(x)+b*f(x)=0 folgt dann:",
           "c^2*e^(c*x)+a*c*e^(c*x)+b*e^(c*x)=0", "Division durch e^(cx) ergibt: c^2+a*c+b=0",
           "Dies ist eine quadratische Gleichung mit den Lösungen", "c1=-a/2+sqrt(a^2/4-b) bzw. c2=-a/2-sqrt(a^2/4-b)",
-          "Es müssen nun folgende Fälle unterschieden werden:", "1. Fall: a^2/4-b>0 (Die Gleichung hat 2 reelle Lösungen",
+          "Es müssen nun folgende Fälle unterschieden werden:", "1. Fall: a^2/4-b>0 (Die Gleichung hat 2 reelle Lösungen)",
           "2. Fall: a^2/4-b=0 (Die Gleichung hat eine Lösung (c1=c2))",
-          "3. Fall: a^2/4-b<0 (Die Gleichung hat keine reelle Lösung"})
+          "3. Fall: a^2/4-b<0 (Die Gleichung hat keine reelle Lösung)"})
         regeln.push_back(z);
     const long double d = (a / 2) * (a / 2) - b;
     const long double m = -a / 2;
@@ -402,7 +402,7 @@ std::unique_ptr<TIntTermTree> R::dglLoesung2(long double a, long double b,
           "Analog hat auch die 2. Klammer mit c2=-a/2-sqrt(a^2/4-b) den Wert 0",
           "Vorstehende Rechnung gilt auch, wenn c1=c2", "Die Differentialgleichung ist somit für die ersten beiden Fälle erfüllt",
           "Untersuchung des 3. Falles:",
-          "Da die allgmeine Berechnung sehr aufwendig ist, sei auf die nebenstehenden Rechnungen für den jeweiligen "
+          "Da die allgemeine Berechnung sehr aufwendig ist, sei auf die nebenstehenden Rechnungen für den jeweiligen "
           "konkreten Fall verwiesen"})
         regeln.push_back(z);
     if (anfangsWerte) {

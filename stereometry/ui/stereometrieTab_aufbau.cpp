@@ -184,7 +184,7 @@ void TStereometrieTab::aufbauen()
     GroupBoxStereometrieAuswahlZone = zeichenGruppe(inhalt, "GroupBoxStereometrieAuswahlZone",
                                                     {CheckBoxZoneKugelradius, CheckBoxZoneGrundradius,
                                                      CheckBoxZoneHoehe, CheckBoxZoneDeckradius});
-    CheckBoxPlatonAussenKugel = box("CheckBoxPlatonAussenKugel", QStringLiteral("Aussenkugel"));
+    CheckBoxPlatonAussenKugel = box("CheckBoxPlatonAussenKugel", QStringLiteral("Außenkugel"));
     CheckBoxPlatonInnenKugel = box("CheckBoxPlatonInnenKugel", QStringLiteral("Innenkugel"));
     CheckBoxPlatonKantenkugel = box("CheckBoxPlatonKantenkugel", QStringLiteral("Kantenkugel"));
     CheckBoxPlatonBerechnungsLinien = box("CheckBoxPlatonBerechnungsLinien", QStringLiteral("Berechnungslinien"));

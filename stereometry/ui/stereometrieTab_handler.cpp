@@ -163,7 +163,7 @@ void TStereometrieTab::STRechteckspyramidenstumpfClick()
 {
     stereometrieAuswaehlen(
         B::berechneRStumpfGroessen,
-        QStringLiteral("Berechnung von Größen eines rechteckigen PyramidenStumpfes (gerader Stumpf)"));
+        QStringLiteral("Berechnung von Größen eines rechteckigen Pyramidenstumpfes (gerader Stumpf)"));
 }
 
 void TStereometrieTab::StPlatonClick()
@@ -185,7 +185,7 @@ void TStereometrieTab::StKegelClick()
 void TStereometrieTab::StKegelstumpfClick()
 {
     stereometrieAuswaehlen(B::berechneKegelstumpfGroessen,
-                           QStringLiteral("Berechnung von Kegelstumpfgrößen gerader Kegelstumpf)"));
+                           QStringLiteral("Berechnung von Kegelstumpfgrößen (gerader Kegelstumpf)"));
 }
 
 void TStereometrieTab::StKugelClick()

@@ -46,14 +46,6 @@ QString ganz(int n)
     return QString::fromStdString(floatToDezimalStr(static_cast<long double>(n)));
 }
 
-// Lowers the maximum of s to m, and its value with it.
-void begrenzen(TSpinEdit* s, int m)
-{
-    s->setMaxValue(m);
-    if (s->getippterWert() > m)
-        s->setValue(m);
-}
-
 // A grid of the tab as the matrix readers see it.
 using TStatistikGitter = TMatrixStringGitter;
 
@@ -350,7 +342,7 @@ void TStatistikTab::SpinEditBayesStichprobenUmfangChange()
     int n = 0;
     if (!SpinEditBayesStichprobenUmfang->textIstGanzeZahl(n))
         return;
-    begrenzen(SpinEditBayesAnzMerkmal, n);
+    SpinEditBayesAnzMerkmal->begrenzeAuf(n);
     LabelBayesAnzMerkmal->setText(QStringLiteral("Anzahl k (1 bis ") + ganz(n) + QStringLiteral(")"));
 }
 
@@ -361,7 +353,7 @@ void TStatistikTab::SpinEditBayesAnzHerstellerChange()
         return;
     StringGridBayes->setRowCount(m + 1);
     stringGridBayesInit();
-    begrenzen(SpinEditBayesHersteller, m);
+    SpinEditBayesHersteller->begrenzeAuf(m);
 }
 
 void TStatistikTab::wahrscheinlichkeitsBalkenBewegt(TLabeledEdit* edit, int position)

@@ -441,13 +441,9 @@ void TFormStochastik::SpinEditHypergeometrischMChange()
     if (!st || !imBereich(SpinEditHypergeometrischM, m))
         return;
     const int sMax = m - 1 >= 100 ? 100 : m - 1;
-    SpinEditHypergeometrischS->setMaxValue(sMax);
-    if (SpinEditHypergeometrischS->getippterWert() > sMax)
-        SpinEditHypergeometrischS->setValue(sMax);
+    SpinEditHypergeometrischS->begrenzeAuf(sMax);
     LabelHypergeometrischS->setText(q("Anzahl s der schwarzen Kugeln (1 bis " + ganz(sMax) + " )"));
-    SpinEditHypergeometrischN->setMaxValue(m - 1);
-    if (SpinEditHypergeometrischN->getippterWert() > m - 1)
-        SpinEditHypergeometrischN->setValue(m - 1);
+    SpinEditHypergeometrischN->begrenzeAuf(m - 1);
     LabelHypergeometrischN->setText(q("Anzahl n der Ziehungen (1 bis " + ganz(m - 1) + " )"));
     st->hypergeometrischM = m;
     hypergeometrischNeuZeichnen();

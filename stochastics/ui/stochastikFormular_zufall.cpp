@@ -158,8 +158,7 @@ void TFormStochastik::SpinEditZufallAnzVersucheChange()
         return;
     int v = 0;
     if (!SpinEditZufallAnzVersuche->textIstGanzeZahl(v)) {
-        if (SpinEditZufallAnzVersuche->getippterWert() > SpinEditZufallAnzVersuche->maxValue())
-            SpinEditZufallAnzVersuche->setValue(SpinEditZufallAnzVersuche->maxValue());
+        SpinEditZufallAnzVersuche->begrenzeAuf(SpinEditZufallAnzVersuche->maxValue());
         return;
     }
     TStochastikTabZufall& z = *tab->zufall;

@@ -37,14 +37,6 @@ bool gueltig(const TSpinEdit* s, int& wert)
     return s->textIstGanzeZahl(wert);
 }
 
-// Lowers the maximum of s to m, and its value with it.
-void begrenzen(TSpinEdit* s, int m)
-{
-    s->setMaxValue(m);
-    if (s->getippterWert() > m)
-        s->setValue(m);
-}
-
 } // namespace
 
 void TStochastikTab::BitBtnStochastikBerechneClick()
@@ -177,9 +169,9 @@ void TStochastikTab::SpinEditBinomialAnzVersucheChange()
     int n = 0;
     if (!gueltig(SpinEditBinomialAnzVersuche, n))
         return;
-    begrenzen(SpinEditBinomialK1, n);
+    SpinEditBinomialK1->begrenzeAuf(n);
     LabelBinomialK1->setText(QStringLiteral("k1: 0 bis ") + zahl(n));
-    begrenzen(SpinEditBinomialK2, n);
+    SpinEditBinomialK2->begrenzeAuf(n);
     LabelBinomialK2->setText(QStringLiteral("k2: 0 bis ") + zahl(n));
     BitBtnStochastikZeichne->setEnabled(n <= 500);
 }
@@ -196,14 +188,14 @@ void TStochastikTab::SpinEditHypergeometrischMChange()
     int m = 0;
     if (!gueltig(SpinEditHypergeometrischM, m))
         return;
-    begrenzen(SpinEditHypergeometrischS, m - 1);
+    SpinEditHypergeometrischS->begrenzeAuf(m - 1);
     LabelHyperGeometrischS->setText(QStringLiteral("Anzahl schwarze Kugeln s (1 bis ") + zahl(m - 1) + QStringLiteral(" )"));
-    begrenzen(SpinEditHypergeometrischN, m - 1);
+    SpinEditHypergeometrischN->begrenzeAuf(m - 1);
     LabelHypergeometrischN->setText(QStringLiteral("Anzahl Ziehungen n (1 bis ") + zahl(m - 1) + QStringLiteral(" )"));
     const int s = SpinEditHypergeometrischS->value();
-    begrenzen(SpinEditHypergeometrischK1, s);
+    SpinEditHypergeometrischK1->begrenzeAuf(s);
     LabelHypergeometrischK1->setText(QStringLiteral("k1: 0 bis ") + zahl(s));
-    begrenzen(SpinEditHypergeometrischK2, s);
+    SpinEditHypergeometrischK2->begrenzeAuf(s);
     LabelHypergeometrischK2->setText(QStringLiteral("k2: 0 bis ") + zahl(s));
 }
 
@@ -223,9 +215,9 @@ void TStochastikTab::SpinEditHypergeometrischNChange()
     if (!gueltig(SpinEditHypergeometrischS, s) || !gueltig(SpinEditHypergeometrischN, n))
         return;
     const int m = std::min(s, n);
-    begrenzen(SpinEditHypergeometrischK1, m);
+    SpinEditHypergeometrischK1->begrenzeAuf(m);
     LabelHypergeometrischK1->setText(QStringLiteral("k1: 0 bis ") + zahl(m));
-    begrenzen(SpinEditHypergeometrischK2, m);
+    SpinEditHypergeometrischK2->begrenzeAuf(m);
     LabelHypergeometrischK2->setText(QStringLiteral("k2: 0 bis ") + zahl(m));
 }
 
@@ -255,7 +247,7 @@ void TStochastikTab::SpinEditKombinatorikKugelnChange()
     int n = 0;
     if (!gueltig(SpinEditKombinatorikKugeln, n))
         return;
-    begrenzen(SpinEditKombinatorikZiehungen, n);
+    SpinEditKombinatorikZiehungen->begrenzeAuf(n);
     LabelKombinatorikZiehungen->setText(QStringLiteral("Anzahl Ziehungen (2 bis ") + zahl(n) + QStringLiteral(")"));
 }
 
@@ -299,9 +291,7 @@ void TStochastikTab::RadioButtonVollstaendigErwartungClick()
     const bool nurErwartung = RadioButtonVollstaendigErwartung->isChecked();
     const bool teil = radioButtonVollstaendigeSerieAnfang->isChecked() ||
                       RadioButtonVollstaendigeSerieKomplettierung->isChecked();
-    SpinEditVollstaendigAnzAusfaelle->setMaxValue(nurErwartung ? 1000000 : 20);
-    if (!nurErwartung && SpinEditVollstaendigAnzAusfaelle->getippterWert() > 20)
-        SpinEditVollstaendigAnzAusfaelle->setValue(20);
+    SpinEditVollstaendigAnzAusfaelle->begrenzeAuf(nurErwartung ? 1000000 : 20);
     if (berechnungStochastik != B::berechneVollstaendig)
         return;
     PanelVollstaendig->setVisible(!nurErwartung);

@@ -141,7 +141,7 @@ void TStochastikTab::stetigAufbauen(QVBoxLayout* links, QVBoxLayout* rechts)
                          edit(GroupBoxNormalLogCauchy, "LabeledEditNormalLogCauchyVon", QStringLiteral("Von>=E-10*S"), QString()),
                      1, 0);
         g->addWidget(LabeledEditNormalLogCauchyBis =
-                         edit(GroupBoxNormalLogCauchy, "LabeledEditNormalLogCauchyBis", QStringLiteral("Bis<=E+10*S)"), QString()),
+                         edit(GroupBoxNormalLogCauchy, "LabeledEditNormalLogCauchyBis", QStringLiteral("Bis<=E+10*S"), QString()),
                      1, 1);
     }
     links_(GroupBoxNormalLogCauchy);
@@ -405,9 +405,7 @@ void TStochastikTab::SpinEditKonfidenzumfangChange(int stichprobe)
     int n = 0;
     if (!umfang->textIstGanzeZahl(n))
         return;
-    absolut->setMaxValue(n);
-    if (absolut->getippterWert() > n)
-        absolut->setValue(n);
+    absolut->begrenzeAuf(n);
     label->setText(QStringLiteral("Anzahl des Merkmalauftretens (0 bis ") + zahl(n) + QStringLiteral(")"));
 }
 
@@ -452,7 +450,7 @@ void TStochastikTab::stetigAktivieren()
     };
     switch (a) {
     case B::berechneNormal:
-        vorwaerts(QStringLiteral("Normalverteilung"), QStringLiteral("Von>=E-10*S"), QStringLiteral("Bis<=E+10*S)"),
+        vorwaerts(QStringLiteral("Normalverteilung"), QStringLiteral("Von>=E-10*S"), QStringLiteral("Bis<=E+10*S"),
                   QStringLiteral("Erwartungswert"), QStringLiteral("Standardabweichung S"),
                   QStringLiteral("Normalverteilung Ergebnis"));
         zeigen({GroupBoxNormalSigma});

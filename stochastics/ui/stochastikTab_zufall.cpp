@@ -516,17 +516,13 @@ void TStochastikTabZufall::modusGewaehlt()
         SpinEditZufallVersucheChange();
         return;
     }
-    SpinEditZufallVersuche->setMaxValue(1000);
-    if (SpinEditZufallVersuche->getippterWert() > 1000)
-        SpinEditZufallVersuche->setValue(1000);
+    SpinEditZufallVersuche->begrenzeAuf(1000);
     LabelZufallVersuche->setText(QStringLiteral("Anzahl Versuche (1 bis 1000)"));
     const bool zweiter = m == M::erfolge || m == M::binomial;
     SpinEditZufallErfolge_Binomial->setVisible(zweiter);
     LabelZufallErfolge_Binomial->setVisible(zweiter);
     if (m == M::erfolge) {
-        SpinEditZufallErfolge_Binomial->setMaxValue(5);
-        if (SpinEditZufallErfolge_Binomial->getippterWert() > 5)
-            SpinEditZufallErfolge_Binomial->setValue(5);
+        SpinEditZufallErfolge_Binomial->begrenzeAuf(5);
         LabelZufallErfolge_Binomial->setText(QStringLiteral("Erfolge x (1 bis 5)"));
     } else if (m == M::binomial) {
         SpinEditZufallErfolge_Binomial->setMaxValue(30);
@@ -539,8 +535,7 @@ void TStochastikTabZufall::modusGewaehlt()
 
 void TStochastikTabZufall::SpinEditZufallVersucheChange()
 {
-    if (SpinEditZufallVersuche->getippterWert() > SpinEditZufallVersuche->maxValue())
-        SpinEditZufallVersuche->setValue(SpinEditZufallVersuche->maxValue());
+    SpinEditZufallVersuche->begrenzeAuf(SpinEditZufallVersuche->maxValue());
     tab.BitBtnStochastikZeichne->setEnabled(!RadioButtonZufallAlleAusfaelle->isChecked() || relativZeichnenMoeglich());
 }
 

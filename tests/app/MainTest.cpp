@@ -148,29 +148,22 @@ TEST_F(ProgrammTest, OtherWindowsExistHiddenWithTheirCaptions)
     EXPECT_EQ(Form1, &form());
 }
 
-TEST_F(ProgrammTest, SpinEditExitCorrectsTextAndRange)
-{
-    TSpinEdit spin;
-    spin.setMinValue(2);
-    spin.setMaxValue(50);
-    const std::vector<std::pair<const char*, const char*>> faelle = {
-        {"abc", "2"}, {"", "2"}, {"-7", "2"}, {"1", "2"}, {"99", "50"}, {"7", "7"}, {"50", "50"}, {"2", "2"}};
-    for (const auto& [eingabe, ergebnis] : faelle) {
-        SCOPED_TRACE(eingabe);
-        spin.setText(QString::fromUtf8(eingabe));
-        form().SpinEditExit(&spin);
-        EXPECT_EQ(spin.text().toStdString(), ergebnis);
-    }
-}
-
+// A spin edit of a tab corrects its text when it is left: a text that is no
+// whole number becomes the minimum, a number out of range the nearer bound.
 TEST_F(ProgrammTest, SpinEditTeilintervalleCorrectedWhenLeft)
 {
     zeigen(form().TabSheetAnalysis);
     TSpinEdit* spin = form().TabSheetAnalysis->SpinEditTeilintervalle;
-    spin->setText(QStringLiteral("20000"));
-    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(spin, &weg);
-    EXPECT_EQ(spin->text(), QStringLiteral("10000"));
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"20000", "10000"}, {"abc", "2"}, {"", "2"}, {"-7", "2"}, {"1", "2"},
+        {"7", "7"},         {"10000", "10000"}, {"2", "2"}};
+    for (const auto& [eingabe, ergebnis] : faelle) {
+        SCOPED_TRACE(eingabe);
+        spin->setText(QString::fromUtf8(eingabe));
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(spin, &weg);
+        EXPECT_EQ(spin->text().toStdString(), ergebnis);
+    }
 }
 
 TEST_F(ProgrammTest, AutorShowsAndReshowsTheAboutBox)

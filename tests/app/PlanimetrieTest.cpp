@@ -127,7 +127,7 @@ TEST_F(PlanimetrieTest, MenuItemsInTheirOrder)
         eintraege.push_back(aktion->isSeparator() ? "-" : aktion->text().toStdString());
     EXPECT_THAT(eintraege, ElementsAreArray(std::vector<std::string>{
                                "Dreieck", "Viereck", "n-Eck (regelmäßiges n-Eck)", "-", "Kreis",
-                               "Kreisring", "Kreissektor/ ausschnitt", "Kreissegment/ -abschnitt",
+                               "Kreisring", "Kreissektor/ -ausschnitt", "Kreissegment/ -abschnitt",
                                "Kreiszone/ -schicht", "-", "Ellipse", "-",
                                "Vielecke in der Ebene vektoriell - siehe Geometrie der Ebene",
                                "Vielecke im Raum vektoriell - siehe Geometrie des Raumes",

@@ -187,7 +187,7 @@ TEST(Kurvenschar, ChecksOfTermAndParameterGrid)
         {"a*x^2", "t", {"", "0", "1", "0,1"}, "Die festgelegte Funktionsvariable kommt im Funktionsterm nicht vor",
          {-1, -1}, -1},
         {"a*x^2+b", "x", {"", "0", "1", "0,1"},
-         "Im Funktionsterm müssen genau eine Funktionsvariable und genau soviele Parameter wie festgelegt vorkommen",
+         "Im Funktionsterm müssen genau eine Funktionsvariable und genau so viele Parameter wie festgelegt vorkommen",
          {-1, -1}, -1},
     };
     for (const auto& f : faelle) {

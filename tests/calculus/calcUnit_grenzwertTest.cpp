@@ -44,7 +44,7 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
          {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt (näherungsweise): 2",
           "Die Funktion ist gebrochenrational. 1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2"}},
         {"1/x", "RadioButtonGrenzwert", "0",
-         {"Die Funktionswerte streben für x gegen 0 von links gegen minus Unendlich",
+         {"Die Funktionswerte streben für x gegen 0 von links gegen minus unendlich",
           "Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
           "Die Funktion ist gebrochenrational. 0 ist eine Polstelle mit Vorzeichenwechsel"}},
         {"1/x^2", "RadioButtonGrenzwert", "0",

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -218,6 +219,115 @@ TEST(DatenDateien, CountsOfTheRowFormatsAreChecked)
     // A term file opened as value pairs: its first string is no header.
     TReader term(geschrieben([](TWriter& w) { termSchreiben(w, "x^2"); }));
     EXPECT_EQ(wertepaareLesen(term, 50, paare), TDateiLesefehler::falscheVersion);
+}
+
+TEST(DatenDateien, DamagedStringsInEveryKindAreRefusedAndNothingIsTaken)
+{
+    // Each kind is written with the cell text "QQ" in one place; that
+    // string is then replaced by a damaged one. The readers start from
+    // "alt" and must leave it there.
+    struct TZelle {
+        const char* name;
+        std::function<void(TWriter&, const std::string&)> schreiben;
+        std::function<TDateiLesefehler(TReader&, bool& unveraendert)> lesen;
+    };
+    const TTextZeilen alt{{"alt"}};
+    const std::vector<TZelle> arten{
+        {"trm", [](TWriter& w, const std::string& z) { termSchreiben(w, z); },
+         [](TReader& r, bool& unveraendert) {
+             std::string t = "alt";
+             const auto f = termLesen(r, t);
+             unveraendert = t == "alt";
+             return f;
+         }},
+        {"abs", [](TWriter& w, const std::string& z) { abschnitteSchreiben(w, {{"x", "-1", "0"}, {"x^2", z, "2"}}); },
+         [&](TReader& r, bool& unveraendert) {
+             TTextZeilen t = alt;
+             const auto f = abschnitteLesen(r, 8, t);
+             unveraendert = t == alt;
+             return f;
+         }},
+        {"wrt", [](TWriter& w, const std::string& z) { wertepaareSchreiben(w, {{"1", "2"}, {z, "4"}}); },
+         [&](TReader& r, bool& unveraendert) {
+             TTextZeilen t = alt;
+             const auto f = wertepaareLesen(r, 50, t);
+             unveraendert = t == alt;
+             return f;
+         }},
+        {"ste", [](TWriter& w, const std::string& z) { bedingungenSchreiben(w, {2, {{0, "f(0)", "1"}, {1, "f'(1)", z}}}); },
+         [](TReader& r, bool& unveraendert) {
+             TFunktionsBedingungen b{5, {{0, "alt", "alt"}}};
+             const auto f = bedingungenLesen(r, 8, {0, 7}, b);
+             unveraendert = b == TFunktionsBedingungen{5, {{0, "alt", "alt"}}};
+             return f;
+         }},
+        {"mtr", [](TWriter& w, const std::string& z) { matrizenSchreiben(w, matrixA, {{"1", "2"}, {z, "4"}}); },
+         [&](TReader& r, bool& unveraendert) {
+             TTextZeilen a = alt, b = alt;
+             const auto f = matrizenLesen(r, zwei9, zwei9, a, b);
+             unveraendert = a == alt && b == alt;
+             return f;
+         }},
+        {"chi and cha", [](TWriter& w, const std::string& z) { chiTabelleSchreiben(w, {{"3", z}, {"5", "6"}}); },
+         [&](TReader& r, bool& unveraendert) {
+             TTextZeilen t = alt;
+             const auto f = chiTabelleLesen(r, zwei9, zwei9, t);
+             unveraendert = t == alt;
+             return f;
+         }},
+        {"sti", [](TWriter& w, const std::string& z) { stichprobeSchreiben(w, {"1", z, "3"}); },
+         [](TReader& r, bool& unveraendert) {
+             std::vector<std::string> t{"alt"};
+             const auto f = stichprobeLesen(r, 100, t);
+             unveraendert = t == std::vector<std::string>{"alt"};
+             return f;
+         }},
+        {"vie", [](TWriter& w, const std::string& z) { vierfeldertafelSchreiben(w, {{"1", "2", "3"}, {"4", z, "9"}, {"5", "7", "12"}}); },
+         [&](TReader& r, bool& unveraendert) {
+             TTextZeilen t = alt;
+             const auto f = vierfeldertafelLesen(r, t);
+             unveraendert = t == alt;
+             return f;
+         }},
+    };
+    const std::vector<std::pair<const char*, Bytes>> schaeden{
+        {"utf-8 with byte FF", {0x14, 0x03, 0x00, 0x00, 0x00, 0x31, 0xFF, 0x32}},
+        {"utf-8 cut", {0x14, 0x02, 0x00, 0x00, 0x00, 0xC3, 0x31}},
+        {"lone surrogate", {0x12, 0x02, 0x00, 0x00, 0x00, 0x31, 0x00, 0x00, 0xD8}},
+        {"NUL", {0x06, 0x02, 0x31, 0x00}},
+        {"ESC", {0x06, 0x05, 0x1B, 0x5B, 0x32, 0x4A, 0x31}},
+        {"BEL", {0x06, 0x02, 0x07, 0x31}},
+        {"CR", {0x06, 0x03, 0x31, 0x0D, 0x32}},
+        {"LF in utf-16", {0x12, 0x02, 0x00, 0x00, 0x00, 0x0A, 0x00, 0xFC, 0x00}},
+    };
+    const Bytes marke{0x06, 0x02, 'Q', 'Q'};
+    for (const TZelle& art : arten) {
+        TWriter w;
+        art.schreiben(w, "QQ");
+        const Bytes gut = w.bytes();
+        const auto stelle = std::search(gut.begin(), gut.end(), marke.begin(), marke.end());
+        ASSERT_NE(stelle, gut.end()) << art.name;
+        for (const auto& [schaden, ersatz] : schaeden) {
+            SCOPED_TRACE(std::string(art.name) + ": " + schaden);
+            Bytes b(gut.begin(), stelle);
+            b.insert(b.end(), ersatz.begin(), ersatz.end());
+            b.insert(b.end(), stelle + static_cast<std::ptrdiff_t>(marke.size()), gut.end());
+            TReader r(b);
+            bool unveraendert = false;
+            EXPECT_EQ(art.lesen(r, unveraendert), TDateiLesefehler::lesefehler);
+            EXPECT_TRUE(unveraendert);
+        }
+        // The file as written, and with a tab pasted into the cell, is read.
+        for (const std::string zelle : {"QQ", "1\t2"}) {
+            SCOPED_TRACE(std::string(art.name) + ": " + zelle);
+            TWriter sauber;
+            art.schreiben(sauber, zelle);
+            TReader r(sauber.bytes());
+            bool unveraendert = true;
+            EXPECT_EQ(art.lesen(r, unveraendert), TDateiLesefehler::keiner);
+            EXPECT_FALSE(unveraendert);
+        }
+    }
 }
 
 TEST(DatenDateien, MessagesOfTheReaders)

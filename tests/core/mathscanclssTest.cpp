@@ -199,11 +199,35 @@ TEST(TMathScan, firstErrorStaysAndStopsTheScanner)
 TEST(TMathScan, errorTexts)
 {
     EXPECT_EQ(TMathScan::errorText(1), "Zahlbereichsüber- oder unterschreitung");
-    EXPECT_EQ(TMathScan::errorText(6), "Der Term darf nicht mt =,< oder > beginnen");
+    EXPECT_EQ(TMathScan::errorText(6), "Der Term darf nicht mit =,< oder > beginnen");
     EXPECT_EQ(TMathScan::errorText(13),
               "Es sind nur folgende Ungleichheitskombinationen erlaubt: <=, >= und <>");
     EXPECT_EQ(TMathScan::errorText(0), "");
     EXPECT_EQ(TMathScan::errorText(14), "");
+}
+
+// A run of letters right before "(" that the scanner cannot read as a
+// function; only a run that it reads as several variables or constants
+// counts, so that x sin(x), 2 pi(x) and x(x+1) stay as they are read.
+TEST(TMathScan, unknownFunctionNames)
+{
+    const struct {
+        const char* eingabe;
+        const char* name;
+    } faelle[] = {
+        {"lg(x)=3", "lg"},         {"LG(X)", "lg"},          {"2log(x+1)", "log"},
+        {"sin(lg(x))", "lg"},      {"x^2+tg(x)", "tg"},      {"ab(x+1)", "ab"},
+        {"x+lg (x)", ""},          {"ln(x)", ""},            {"log2(x)+log10(x)", ""},
+        {"exp(x)", ""},            {"xsin(x)", ""},          {"2pi(x+1)", ""},
+        {"x(x+1)", ""},            {"sqrt3(x)*arcsin(x)", ""}, {"lg", ""},
+        {"(x+1)(x-1)", ""},        {"e(x)", ""},             {"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        EXPECT_EQ(TMathScan(f.eingabe).unbekannteFunktion(), f.name);
+    }
+    EXPECT_EQ(TMathScan::unbekannteFunktionText("lg"),
+              "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt");
 }
 
 TEST(TMathScan, hugeNumbersAreRangeErrors)

@@ -130,6 +130,30 @@ TEST_F(TermTreeTest, refusesMalformedInput)
     }
 }
 
+// A refused term with a run of letters before "(" that is no function gets
+// the message that names it; the error number and position stay, and a
+// term that is read without an error keeps its reading (l*g*x).
+TEST_F(TermTreeTest, refusedTermWithAnUnknownFunctionNamesIt)
+{
+    const std::string lg = "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    auto offen = gebauterTerm("lg(x");
+    EXPECT_EQ(fehlerNummer(*offen), 4);
+    EXPECT_EQ(offen->getErrorPosition(), 5);
+    EXPECT_EQ(offen->getErrorText(), lg);
+    EXPECT_EQ(offen->ebenenFehlerText(), ") erwartet");
+    EXPECT_EQ(offen->ablehnungsText("Der Term muss genau eine Variable enthalten"), lg);
+
+    auto gelesen = gebauterTerm("lg(x)");
+    EXPECT_TRUE(gelesen->noError());
+    EXPECT_EQ(gelesen->getErrorText(), "");
+    EXPECT_EQ(gelesen->varCount(), 3);
+
+    auto sinus = gebauterTerm("xsin(x");
+    EXPECT_EQ(sinus->getErrorText(), ") erwartet");
+    EXPECT_EQ(sinus->ablehnungsText("Der Term muss genau eine Variable enthalten"),
+              "Der Term muss genau eine Variable enthalten");
+}
+
 TEST_F(TermTreeTest, parserErrorTexts)
 {
     EXPECT_EQ(TTermTree::errorText(1), "Unerwartetes Ende bzw. unzulässiger Abschluss");

@@ -159,23 +159,34 @@ TEST_F(GraphDateiTest, DamagedTruncatedForeignAndEmptyFilesChangeNothing)
     EXPECT_EQ(inhalt(h), vorher);
     EXPECT_TRUE(h.geaendert);
 
-    // A damaged class name: what cannot be seen is written out, and a name
-    // longer than any class name is cut.
-    const std::vector<std::pair<std::string, std::string>> namen = {
-        {"TEuklidGraphNo\xBE`\n\x81", "Klasse TEuklidGraphNo\xC2\xBE`\\x0A\\x81 nicht gefunden"},
-        {std::string("TGraph\0\r\x1B[0m", 12), "Klasse TGraph\\x00\\x0D\\x1B[0m nicht gefunden"},
-        {std::string(200, 'N'), "Klasse " + std::string(64, 'N') + "\xE2\x80\xA6 nicht gefunden"},
+    // A damaged class name or node name (control characters, bytes that
+    // are no UTF-8, a lone surrogate) is a damaged value; an unknown name
+    // longer than any class name is cut in the message.
+    const Bytes ungueltigUtf8{20, 3, 0, 0, 0, 'T', 0xFF, '('};
+    const Bytes einzelnesSurrogat{18, 1, 0, 0, 0, 0x00, 0xD8};
+    const Bytes knotenDaten{2, 0x14, 3, 0x73, 0x01};
+    const std::vector<std::pair<Bytes, std::string>> namen = {
+        {text("TEuklidGraphNo\xBE`\n\x81") + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
+        {text(std::string("TGraph\0\r\x1B[0m", 12)) + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
+        {ungueltigUtf8 + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
+        {einzelnesSurrogat + knotenDaten + text("Start"), "Ungültiger Eigenschaftswert"},
+        {text("TEuklidGraphNode") + knotenDaten + text("St\x1B[2Jart"), "Ungültiger Eigenschaftswert"},
+        {text("TEuklidGraphNode") + knotenDaten + Bytes{20, 3, 0, 0, 0, 'S', 0xC3, 't'}, "Ungültiger Eigenschaftswert"},
+        {text(std::string(200, 'N')) + knotenDaten + text("Start"),
+         "Klasse " + std::string(64, 'N') + "\xE2\x80\xA6 nicht gefunden"},
     };
-    for (const auto& [name, meldung] : namen) {
-        Bytes b{2, 1};
-        b = b + text("TGraphNode");
-        b.push_back(6);
-        b.push_back(static_cast<std::uint8_t>(name.size()));
-        b.insert(b.end(), name.begin(), name.end());
-        EXPECT_FALSE(lesen(b + Bytes{2, 0x14, 3, 0x73, 0x01} + text("Start"), fehler));
+    const auto einKnoten = [](const Bytes& knoten) { return Bytes{2, 1} + text("TGraphNode") + knoten + Bytes{2, 0}; };
+    for (const auto& [knoten, meldung] : namen) {
+        SCOPED_TRACE(meldung);
+        EXPECT_FALSE(lesen(einKnoten(knoten), fehler));
         EXPECT_EQ(fehler, meldung);
     }
     EXPECT_EQ(inhalt(h), vorher);
+    // The same file with a sound name is a graph.
+    TStochastikGraph gesund{bild, geo};
+    TReader r(einKnoten(text("TEuklidGraphNode") + knotenDaten + text("St\tart")));
+    EXPECT_TRUE(graphLesen(r, gesund, fehler)) << fehler;
+    EXPECT_EQ(inhalt(gesund), "St\tart(20/371);");
     // No node at all.
     EXPECT_FALSE(lesen(Bytes{2, 0}, fehler));
     EXPECT_EQ(fehler, "Die Datei enthält keinen Knoten");

@@ -142,4 +142,23 @@ TEST(EuklidGeo, naechsterStartsASection)
     EXPECT_EQ(geo.geoListe.count(), 4);
 }
 
+// While a guard lives the engine writes no step; nested guards give the
+// steps back only when the outer one ends.
+TEST(EuklidGeo, schritteAusSilencesTheStepsForItsLifetime)
+{
+    TEuklidGeo geo;
+    {
+        const TSchritteAus aus(geo);
+        geo.naechster("still");
+        {
+            const TSchritteAus innen(geo);
+            geo.naechster("still");
+        }
+        geo.naechster("still");
+    }
+    EXPECT_EQ(geo.geoListe.count(), 0);
+    geo.naechster("laut");
+    EXPECT_THAT(zeilen(geo.geoListe), ElementsAre("", "&laut"));
+}
+
 }  // namespace test_euklidGeoTest

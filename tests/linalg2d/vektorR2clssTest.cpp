@@ -77,7 +77,7 @@ TEST_F(EuklidGeoR2, errorTable)
         "verschieden sein",
         "Die Hauptachse muss länger als der halbe Abstand zwischen den Brennpunkten sein",
         "Es existiert keine Winkelhalbierende, da die Geraden echt parallel oder identisch sind",
-        "Bei einer Ellipse müssen die Koeffizienten a unb beide positiv oder beide negativ sein",
+        "Bei einer Ellipse müssen die Koeffizienten a und b beide positiv oder beide negativ sein",
         "Ein Punkt, der Tangentenberührpunkt sein soll, muss auf dem Kreis liegen",
         "Ein Punkt, der Tangentenberührpunkt sein soll, muss auf der Ellipse liegen",
         "Die angegebenen Punkte/Vektoren erzeugen kein Parallelogramm",
@@ -99,7 +99,7 @@ TEST_F(EuklidGeoR2, fehlerAnzeigenSetsTheTextAndShowsItOnlyWhenAsked)
     EXPECT_EQ(geo.errorText, "");
     geo.fehlerAnzeigen(26);
     EXPECT_EQ(geo.errorText,
-              "Bei einer Ellipse müssen die Koeffizienten a unb beide positiv oder beide negativ sein");
+              "Bei einer Ellipse müssen die Koeffizienten a und b beide positiv oder beide negativ sein");
     EXPECT_THAT(recorder.meldungen, IsEmpty());
 
     // a number without a text changes nothing

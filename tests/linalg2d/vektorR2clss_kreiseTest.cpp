@@ -263,7 +263,7 @@ TEST(EuklidGeoR2Kreise, erzeugeThalesKreis)
     EXPECT_EQ(geo.erzeugeThalesKreis({2, 0}, {0, 0}), (TKreisR2{{1, 0}, 1}));
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("",
-                            "&Erzeugen des Thaleskreises über der Verbindungstrecke zweier "
+                            "&Erzeugen des Thaleskreises über der Verbindungsstrecke zweier "
                             "gegebener Punkte",
                             "Der Mittelpunkt des Thaleskreise ist der Mittelpunkt der Strecke von "
                             "(2; 0) nach (0; 0): (1; 0)",

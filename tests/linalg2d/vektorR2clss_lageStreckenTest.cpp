@@ -165,7 +165,7 @@ TEST(EuklidGeoR2LageStrecken, lageKreisKreis)
     } faelle[] = {
         {{{0, 0}, 1}, {{2, 0}, 1}, TLageZweiKreise::beruehrenSichAussen,
          "Da dieser Abstand gleich der Summe der beiden Radien ist, berühren sich die Kreise von "
-         "aussen."},
+         "außen."},
         {{{0, 0}, 2}, {{0.5L, 0}, 1}, TLageZweiKreise::liegenIneinander,
          "Da dieser Abstand kleiner als der Unterschied der Radien ist, liegen die Kreise "
          "ineinander."},

@@ -157,7 +157,7 @@ TEST(EuklidGeoR2Tangenten, erzeugeTangentenFromAnOutsidePoint)
                             "wie folgt berechnen lassen:",
                             "Es wird der Thaleskreises über der Verbindungsstrecke des gegebenen "
                             "Punktes mit dem Kreismittelpunkt bestimmt."));
-    EXPECT_EQ(texte[5], "&Erzeugen des Thaleskreises über der Verbindungstrecke zweier gegebener "
+    EXPECT_EQ(texte[5], "&Erzeugen des Thaleskreises über der Verbindungsstrecke zweier gegebener "
                         "Punkte");
     EXPECT_EQ(texte.back(), "Die Schnittpunkte sind (0,50; 0,87) und (0,50; -0,87)");
     EXPECT_NE(std::find(texte.begin(), texte.end(), "Ergebnis: ((x;y)-(1; 0))^2=1^2"), texte.end());

@@ -261,7 +261,7 @@ TEST_F(KreisTeile, CircleFromItsPerimeter)
     ASSERT_TRUE(l.geloest);
     EXPECT_EQ(l.ausgabe, (std::vector<std::string>{"1", "6,283185", "3,141593"}));
     EXPECT_EQ(std::count(l.loesungsweg.begin(), l.loesungsweg.end(), ""), 2);
-    EXPECT_EQ(l.loesungsweg.at(2), "Es gilt U=2*pi*r. Auflösung nach r ergibt r=U/(2*pi))=1");
+    EXPECT_EQ(l.loesungsweg.at(2), "Es gilt U=2*pi*r. Auflösung nach r ergibt r=U/(2*pi)=1");
 }
 
 TEST_F(KreisTeile, AnnulusFromInnerRadiusAndArea)

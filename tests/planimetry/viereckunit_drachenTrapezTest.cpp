@@ -430,7 +430,7 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
         {T, {{"ha", "2"}, {"A", "10"}, {"U", "8"}}, "",
          "Die gegebenen Werte ergeben einen nicht positiven Wert für b"},
         {T, {{"ha", "2"}, {"A", "10"}, {"U", "12"}}, "",
-         "Die gegebenen Werte führen auf einen unzulässigen Wert für b (b muss größer als hasein."},
+         "Die gegebenen Werte führen auf einen unzulässigen Wert für b (b muss größer als ha sein)."},
         {T, {{"b", "5"}, {"ha", "4"}, {"A", "8"}}, "",
          "Der Lösungsweg führt zu einem nicht positiven Wert für c"},
         {T, {{"a", "4"}, {"alpha", "60"}, {"A", "10"}}, "",

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
@@ -102,6 +103,9 @@ TEST(ValueStreamTest, WriterProducesTheExactBytes)
          bytesAus({0x14, 0x2D, 0x01, 0x00, 0x00}) + (std::string(299, 'x') + "ä")},
         {"invalid utf-8 becomes U+FFFD", [](TWriter& w) { w.writeString("\xFF"); },
          bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0xFD, 0xFF})},
+        {"control characters become blanks, the tab stays", [](TWriter& w) { w.writeString(std::string("a\r\n\tb\x1B\0", 7)); },
+         bytesAus({0x06, 0x07}) + "a  \tb  "},
+        {"C1 control becomes a blank", [](TWriter& w) { w.writeString("x\xC2\x85"); }, bytesAus({0x06, 0x02}) + "x "},
         {"char A", [](TWriter& w) { w.writeChar(u'A'); }, bytesAus({0x06, 0x01, 0x41})},
         {"char 0", [](TWriter& w) { w.writeChar(u'\0'); }, bytesAus({0x06, 0x01, 0x00})},
         {"char ü", [](TWriter& w) { w.writeChar(u'ü'); }, bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0xFC, 0x00})},
@@ -147,12 +151,11 @@ TEST(ValueStreamTest, ReaderAcceptsEveryTagOfAKind)
     const std::vector<TextFall> texte = {
         {bytesAus({0x06, 0x03, 0x66, 0xFC, 0x72}), "für"},
         {bytesAus({0x06, 0x02, 0x80, 0x9F}), "€Ÿ"},
-        {bytesAus({0x06, 0x01, 0x81}), "\xC2\x81"},   // unassigned in 1252: the C1 control
+        {bytesAus({0x06, 0x03, 0x61, 0x09, 0x62}), "a\tb"},   // a tab pasted into a cell
         {bytesAus({0x06, 0x00}), ""},
         {bytesAus({0x0C, 0x02, 0x00, 0x00, 0x00, 0x41, 0xE4}), "Aä"},
         {bytesAus({0x12, 0x02, 0x00, 0x00, 0x00, 0x3D, 0xD8, 0x00, 0xDE}), "\xF0\x9F\x98\x80"},
-        {bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0x00, 0xD8}), "\xEF\xBF\xBD"},   // lone surrogate
-        {bytesAus({0x14, 0x03, 0x00, 0x00, 0x00, 0xC3, 0xA4, 0xFF}), "ä\xEF\xBF\xBD"},   // invalid byte
+        {bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0xFD, 0xFF}), "\xEF\xBF\xBD"},   // U+FFFD itself
         {bytesAus({0x14, 0x00, 0x00, 0x00, 0x00}), ""},
     };
     for (const TextFall& f : texte) {
@@ -197,7 +200,7 @@ TEST(ValueStreamTest, ValuesSurviveARoundTrip)
         -std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN()};
     const std::vector<std::string> texte = {"", "a", "TString", "für", "ü", "€uro", "Größe: ÄÖÜß",
                                             "\xF0\x9F\x98\x80 x", std::string(70000, 'q'),
-                                            std::string(300, 'x') + "é"};
+                                            std::string(300, 'x') + "é", "1\t2", "\tä"};
     const std::vector<char16_t> zeichen = {u'\0', u'x', u'\x7F', u'\x80', u'ü', u'€', u'\xFFFF', u'\xDC00'};
 
     TWriter w;
@@ -272,6 +275,46 @@ TEST(ValueStreamTest, WrongTagsAreInvalidValues)
         TReader r(f.daten);
         EXPECT_EQ(fehlerBeim([&] { f.lies(r); }), TStreamFehlerArt::ungueltigerWert);
     }
+}
+
+// A string that the writer cannot have produced is a damaged value, in
+// every string tag: bytes that are no UTF-8, a lone surrogate, a control
+// character. A character value may be any code unit.
+TEST(ValueStreamTest, DamagedStringsAreInvalidValues)
+{
+    const std::vector<std::pair<const char*, Bytes>> faelle = {
+        {"utf-8: byte FF", bytesAus({0x14, 0x03, 0x00, 0x00, 0x00, 0xC3, 0xA4, 0xFF})},
+        {"utf-8: class name T\xFF(", bytesAus({0x14, 0x03, 0x00, 0x00, 0x00, 0x54, 0xFF, 0x28})},
+        {"utf-8: overlong NUL", bytesAus({0x14, 0x02, 0x00, 0x00, 0x00, 0xC0, 0x80})},
+        {"utf-8: cut sequence", bytesAus({0x14, 0x03, 0x00, 0x00, 0x00, 0x61, 0xE2, 0x82})},
+        {"utf-8: lone continuation byte", bytesAus({0x14, 0x02, 0x00, 0x00, 0x00, 0x80, 0x61})},
+        {"utf-8: encoded surrogate", bytesAus({0x14, 0x03, 0x00, 0x00, 0x00, 0xED, 0xA0, 0x80})},
+        {"utf-8: past U+10FFFF", bytesAus({0x14, 0x04, 0x00, 0x00, 0x00, 0xF4, 0x90, 0x80, 0x80})},
+        {"utf-16: lone high surrogate", bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0x00, 0xD8})},
+        {"utf-16: lone low surrogate", bytesAus({0x12, 0x02, 0x00, 0x00, 0x00, 0x41, 0x00, 0x00, 0xDC})},
+        {"utf-16: high surrogate before a letter", bytesAus({0x12, 0x02, 0x00, 0x00, 0x00, 0x3D, 0xD8, 0x41, 0x00})},
+        {"utf-16: surrogates in the wrong order", bytesAus({0x12, 0x02, 0x00, 0x00, 0x00, 0x00, 0xDE, 0x3D, 0xD8})},
+        {"1252: NUL", bytesAus({0x06, 0x02, 0x31, 0x00})},
+        {"1252: ESC", bytesAus({0x06, 0x04, 0x1B, 0x5B, 0x32, 0x4A})},
+        {"1252: BEL", bytesAus({0x06, 0x01, 0x07})},
+        {"1252: CR", bytesAus({0x06, 0x03, 0x31, 0x0D, 0x32})},
+        {"1252: LF", bytesAus({0x06, 0x03, 0x31, 0x0A, 0x32})},
+        {"1252: DEL", bytesAus({0x06, 0x01, 0x7F})},
+        {"1252: unassigned 81, a C1 control", bytesAus({0x06, 0x01, 0x81})},
+        {"long 1252: LF", bytesAus({0x0C, 0x02, 0x00, 0x00, 0x00, 0x0A, 0x41})},
+        {"utf-16: NUL", bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00})},
+        {"utf-16: ESC", bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0x1B, 0x00})},
+        {"utf-16: NEL", bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0x85, 0x00})},
+        {"utf-8: CR LF", bytesAus({0x14, 0x05, 0x00, 0x00, 0x00, 0xC3, 0xA4, 0x0D, 0x0A, 0x62})},
+        {"utf-8: NEL", bytesAus({0x14, 0x02, 0x00, 0x00, 0x00, 0xC2, 0x85})},
+    };
+    for (const auto& [name, daten] : faelle) {
+        SCOPED_TRACE(name);
+        TReader r(daten);
+        EXPECT_EQ(fehlerBeim([&] { r.readString(); }), TStreamFehlerArt::ungueltigerWert);
+    }
+    TReader zeichen(bytesAus({0x12, 0x01, 0x00, 0x00, 0x00, 0x1B, 0x00}));
+    EXPECT_EQ(zeichen.readChar(), u'\x1B');
 }
 
 TEST(ValueStreamTest, TruncatedDataIsAReadErrorAtEveryByte)

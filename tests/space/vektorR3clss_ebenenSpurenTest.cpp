@@ -175,7 +175,7 @@ TEST_F(EuklidGeoR3EbenenSpuren, parameterPlanesStepList)
                             "2.Ebene (x;y;z)=(0; 0; 5)+r*(1; 0; 1)+s*(0; 1; 0)",
                             "Die Ebenenterme werden gleichgesetzt. Nach Umformung erhält man eine "
                             "Gleichungssystem mit drei Gleichungen und 4 Variablen.",
-                            "Es wird das Gaussverfahren angewandt.",
+                            "Es wird das Gaußverfahren angewandt.",
                             "Die letzte Zeile der Matrix ergibt: 0*k+0*l-1*r+0*s=5",
                             "Der Term wird nach r aufgelöst und der erhaltene Wert in die "
                             "Gleichung der2. Ebene eingesetzt.",
@@ -411,7 +411,7 @@ TEST_F(EuklidGeoR3EbenenSpuren, planeFromPointAndLineStepList)
                     "", "&Bestimmung der Lage eines Punktes bzgl. einer Geraden",
                     "Um zu überprüfen, ob P=(1; 2; 3) auf der Geraden g:(x;y;z)=(0; 0; 0)+s*(1; 0; "
                     "0) liegt, wird der Differenzvektor d zwischen (1; 2; 3) und dem Ortsvektor der "
-                    "Geraden gebildet. Ergebnis: (1; 2; 3)).",
+                    "Geraden gebildet. Ergebnis: (1; 2; 3).",
                     "Da d = (1; 2; 3) und der Richtungsvektor der Geraden g =(1; 0; 0) keine "
                     "Vielfache voneinander sind, liegt P nicht auf der Geraden.",
                     "Da der Punkt nicht auf der Geraden liegt, existiert eine eindeutig bestimmte "

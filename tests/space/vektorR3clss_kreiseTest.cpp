@@ -80,7 +80,7 @@ TEST_F(EuklidGeoR3Kreise, bisectorSteps)
                             "&Bestimmung der Mittelsenkrechten der Strecke P1P2 in einem räumlichen "
                             "Dreieck P1P2P3",
                             "P1=(1; 0; 0),P2=(0; 1; 0) und P3=(-1; 0; 0)",
-                            "Mithilfe des Vektorprodukts wird ein NormalenVektor n der Ebene "
+                            "Mithilfe des Vektorprodukts wird ein Normalenvektor n der Ebene "
                             "bestimmt, die durch Punkte P1P2P3 verläuft: n=(0; 0; 2)",
                             "Nun wird mithilfe des Vektorprodukts ein Vektor bestimmt, der auf "
                             "diesem Normalenvektor und dem Vektor P1P2 senkrecht steht.",

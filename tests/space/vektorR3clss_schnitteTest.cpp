@@ -220,7 +220,7 @@ TEST_F(EuklidGeoR3Schnitte, rayAndPlaneStepList)
                     "Einsetzen von r = -1 in die Geradengleichung liefert den Schnittpunkt zwischen "
                     "Gerade und Ebene: (0; 0; 0).",
                     "Die Gerade g schneidet die Ebene in v=(0; 0; 0)",
-                    "Da der Richtungvektor der Halbgeraden die entgegengesetzte Richtung hat wie "
+                    "Da der Richtungsvektor der Halbgeraden die entgegengesetzte Richtung hat wie "
                     "der Vektor von v zum Startpunkt der Halbgeraden, schneidet die Halbgerade die "
                     "Ebene nicht."));
 }

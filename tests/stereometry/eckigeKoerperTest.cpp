@@ -325,7 +325,7 @@ TEST_F(EckigeKoerper, CuboidWorkedCases)
     EXPECT_EQ(z[4], "Die Diskriminante d der biquadratischen Gleichung ist d=g^4/4-V^2/a^2 = 12,250000");
     EXPECT_EQ(z[5], "Da die Diskriminante positiv ist, existiert die Lösung c=sqrt(g^2/2+sqrt(d))=4");
     EXPECT_EQ(z[6], "Die mögliche 2.Lösung 3 wird hier nicht weiter betrachtet, da sie nur eine Vertauschung der "
-                    "Seiten b undc bewirkt.");
+                    "Seiten b und c bewirkt.");
 
     // a, O, V: the quadratic equation.
     TQuaderMethoden aov;

@@ -224,7 +224,7 @@ TEST_F(KugelTeile, SectorWorkedCasesAndRefusals)
     s.ausgabeGroessenArray(aus);
     EXPECT_THAT(aus.spalte(1), ElementsAre("5", "4", "2", "106,260205", "62,831853", "62,831853", "125,663706",
                                            "104,719755", "54,454273", "50,265482", "3"));
-    EXPECT_EQ(zeilenVon(s.regelListe).back(), "Es gilt Kegelhöhe=kugelradius-Sektorhöhe");
+    EXPECT_EQ(zeilenVon(s.regelListe).back(), "Es gilt Kegelhöhe=Kugelradius-Sektorhöhe");
 
     ASSERT_EQ(lesen({{0, "5"}, {6, "40*pi"}}), "");
     s.schritt = 0;

@@ -134,7 +134,7 @@ TEST_F(PlatonKoerper, WorkedSolutions)
     const char* schritte[] = {"h=a", "k=a", "F=a^2", "O=6*a^2", "V=a^3", "i=a/2"};
     for (int s = 0; s < 6; ++s)
         soll.insert(soll.end(), {"", std::to_string(s + 1) + ".Schritt:", schritte[s]});
-    soll.insert(soll.end(), {"", "7.Schritt:", "Der Radius r der Aussenkugel ist gleich der halben Länge der "
+    soll.insert(soll.end(), {"", "7.Schritt:", "Der Radius r der Außenkugel ist gleich der halben Länge der "
                                                "Raumdiagonalen",
                              "Für die Raumdiagonale m gilt m=d^2+a^2, wobei d eine Flächendiagonale ist und d^2=a^2+a^2",
                              "Es folgt m^2=3*a^2 und m=a*sqrt(3)", "Also r=a/2*sqrt(3)", "", "8.Schritt:",
@@ -199,7 +199,7 @@ TEST_F(PlatonKoerper, ReadingOneValue)
     EXPECT_EQ(p.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechnePlatonGroessen, {})),
               "Es wurde kein Wert eingegeben");
     EXPECT_EQ(p.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechnePlatonGroessen, {{7, "-1"}})),
-              "Eingegebene Werte müssen positiv sein (Radius Aussenkugel r)");
+              "Eingegebene Werte müssen positiv sein (Radius Außenkugel r)");
     ASSERT_EQ(p.tryStringGridEingabeToGroessenArray(eingabeGitter(B::berechnePlatonGroessen, {{7, "3"}})), "");
     EXPECT_EQ(p.eins, G::plAussenRadius);
 }

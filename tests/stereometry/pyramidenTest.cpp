@@ -139,7 +139,7 @@ TEST_F(Pyramiden, WorkedCases)
     const auto hat = [&smz](const std::string& zeile) {
         return std::find(smz.begin(), smz.end(), zeile) != smz.end();
     };
-    EXPECT_TRUE(hat("Die Diskriminante d der biquadratischen Gleichung ist d=4*s^4-16*M^2/n^2)=324,000113"));
+    EXPECT_TRUE(hat("Die Diskriminante d der biquadratischen Gleichung ist d=4*s^4-16*M^2/n^2=324,000113"));
     EXPECT_TRUE(hat("l1 erfüllt die Bedingung nicht"));
     EXPECT_TRUE(hat("Da l2 die Bedingung erfüllt, gilt a=" + floatToStrGerundet(6, sm.wert(P::pySeite))));
     EXPECT_NEAR(static_cast<double>(sm.wert(P::pySeite)), 2, 1e-5);
@@ -321,7 +321,7 @@ TEST_F(PyramidenStumpf, WorkedCases)
                     "Winkel an der Dreiecksspitze M1 ist gamma1=2*pi/n=360°/n=90°");
     EXPECT_THAT(std::vector<std::string>(z.begin() + 5, z.begin() + 13),
                 ElementsAre("", "1.Schritt:", "Es gilt U=n*a, also a=U/n=4", "", "2.Schritt:",
-                            "Es gilt G=a^2, da die Grundfläche ein Quadrat ist", "Auflösung nach a ergibt: a=sqrt(G))=2",
+                            "Es gilt G=a^2, da die Grundfläche ein Quadrat ist", "Auflösung nach a ergibt: a=sqrt(G)=2",
                             ""));
     EXPECT_EQ(z[13], "3.Schritt:");
     TTestGitter ua(15);

@@ -297,7 +297,7 @@ TEST_F(RechteckKoerper, PyramidEquationsTakeTheLargerRoot)
     EXPECT_EQ(z[0], "Es gilt tan(alpha)=h/(d/2) (1) und ka^2=h^2+(b/2)^2 (2)");
     // b^2 = 13,633136 or 9: the first pyramid has b = 3,692308, the given
     // one is the second; its silent completion used step 1.
-    EXPECT_THAT(z, Contains("Weiterhin folgt als 2. Loesung b=3"));
+    EXPECT_THAT(z, Contains("Weiterhin folgt als 2. Lösung b=3"));
     EXPECT_THAT(z, Not(Contains("1.Schritt:")));
     EXPECT_THAT(z, Contains("2.Schritt:"));
     ASSERT_TRUE(k.zweiteLoesung());
@@ -432,7 +432,7 @@ TEST_F(RechteckKoerper, FrustumWorkedCases)
         if (werte.count(0) == 0 && werte.count(1) != 0) {
             EXPECT_THAT(z, Contains("Wegen der Strahlensätze gilt a1:a2=b1:b2, also a1=b1/b2*a2=15"));
         }
-        EXPECT_THAT(z, Contains("Es gilt V=h/3*(G1+sqrt(G1*G2)+G2))=2352"));
+        EXPECT_THAT(z, Contains("Es gilt V=h/3*(G1+sqrt(G1*G2)+G2)=2352"));
     }
 }
 

@@ -237,7 +237,7 @@ TEST(StereometrieAnordnung, EverySolidArrangesItsCaptionsOptionsAndRows)
         {B::berechneZylinderGroessen, "Eingabe Zylindergrößen", "GroupBoxStereometrieAuswahlZylinder", 7, 7, false,
          false},
         {B::berechneKegelGroessen, "Eingabe Kegelgrößen", "GroupBoxStereometrieAuswahlKegel", 10, 10, false, false},
-        {B::berechneKegelstumpfGroessen, "Eingabe KegelStumpfgrößen", "GroupBoxStereometrieAuswahlKegelstumpf", 9, 12,
+        {B::berechneKegelstumpfGroessen, "Eingabe Kegelstumpfgrößen", "GroupBoxStereometrieAuswahlKegelstumpf", 9, 12,
          false, false},
         {B::berechneKugelGroessen, "Eingabe Kugelgrößen", "GroupBoxStereometrieAuswahlKugel", 3, 3, false, false},
         {B::berechneKugelsegmentGroessen, "Eingabe Kugelsegmentgrößen", "GroupBoxStereometrieAuswahlSegment", 8, 8,

@@ -260,7 +260,7 @@ TEST_F(BinomialTestTest, SignTestDecisionAndExplanation)
 
 TEST_F(BinomialTestTest, RefusedInputsAndTheirMessages)
 {
-    const std::string niveau = "Das SignifikanzNiveau muss größer als 0 und höchstens 0,5 sein";
+    const std::string niveau = "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein";
     const std::string erfolg = "Die Erfolgswahrscheinlichkeit muss eine Zahl zwischen 0 bis 1 sein";
     const std::string natuerlich = "n muss eine natürliche Zahl sein";
     const std::string positiv = "Die Anzahl der positiven Vorzeichen muss eine nicht negative ganze Zahl <= n sein";

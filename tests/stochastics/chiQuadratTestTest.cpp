@@ -116,7 +116,7 @@ TEST(ChiQuadratTest, TheLevelMustLieAboveZeroAndAtMostOneHalf)
     for (const char* niveau : {"0", "0,51", "-0,1", "x", ""}) {
         SCOPED_TRACE(niveau);
         const TChiEntscheidung e = chiQuadratEntscheidung(TChiQuadratTestArt::anpassung, 1, 2, niveau);
-        EXPECT_EQ(e.fehler, "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein");
+        EXPECT_EQ(e.fehler, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein");
         EXPECT_FALSE(e.kritischGefunden);
         EXPECT_TRUE(e.testergebnis.empty());
     }

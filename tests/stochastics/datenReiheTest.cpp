@@ -105,7 +105,7 @@ TEST(DatenReihe, RefusedDivisions)
          "Die angegebene Klassenbreite muss kleiner als 5 sein, damit mindestens 3 Klassen gebildet werden "
          "können."},
         {TKlassenModus::klassenBreite, 11, 100, 0, 1, TKlassenFehler::breiteZuKlein,
-         "Die angegebene Klassenbreite muss grösser als 2 sein, damit nicht mehr als 50 Klassen gebildet werden "
+         "Die angegebene Klassenbreite muss größer als 2 sein, damit nicht mehr als 50 Klassen gebildet werden "
          "müssen."},
         {TKlassenModus::durchschnitt, 20, 0, 5, 0, TKlassenFehler::alleGleich,
          "Alle Daten sind gleich - eine Klasseneinteilung ist nicht möglich"},

@@ -43,7 +43,7 @@ TEST_F(DiskreteAufgabenTest, BinomialTenTrialsHalfAtFive)
                             "Dichtefunktionswert:\tP(X=5)=0,252313252202016",
                             "Mit Stetigkeitskorrektur:\tP(X=5)=0,248170365954151",
                             "",
-                            "Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1",
+                            "Annäherung durch die Poisson-Verteilung - (hinreichend genau, falls n groß und 0 < p < 0,1):",
                             "P(X=5)=0,175467369767851",
                         }));
     EXPECT_EQ(e.sigma[0], "Angabe nur für sigma>=3");
@@ -149,7 +149,7 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     TDiskretErgebnis e = hyperGeometrischAufgabe(st, 49, 6, 6, 6, 6);
     EXPECT_EQ(e.bereich, "7,151123*10^(-8)");
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t0");
-    EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 und n=6");
+    EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 und n=6):");
     EXPECT_EQ(e.memo[7], "oder falls n<=2 und m=49:");
 
     e = geometrischAufgabe(st, "0,5", 1, 2);
@@ -205,7 +205,7 @@ TEST_F(DiskreteAufgabenTest, EveryInputMessage)
     };
     const std::string k1k2 = "k1 darf nicht größer als k2 sein";
     const std::string treffer = "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
-    const std::string geo = "Die Bereichswahrscheinlichkeit muss mindestens so gross wie p und kleiner als 1 sein";
+    const std::string geo = "Die Bereichswahrscheinlichkeit muss mindestens so groß wie p und kleiner als 1 sein";
     const std::string zwischen = "Die Wahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein";
     const Fall faelle[] = {
         {binomialAufgabe(st, 10, 3, 2, "x"), k1k2},

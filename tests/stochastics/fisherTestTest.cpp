@@ -170,9 +170,9 @@ TEST_F(FisherTest, EingabenPruefen)
         {tafel(0, 0, 3, 4), "0,05", {"Es darf keine Nullzeile vorkommen"}, ""},
         {tafel(3, 4, 0, 0), "0,05", {"Es darf keine Nullzeile vorkommen"}, ""},
         {tafel(0, 3, 0, 4), "0,05", {"Es darf keine Nullspalte vorkommen"}, ""},
-        {tafel(1, 3, 2, 4), "0,6", {}, "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein"},
-        {tafel(1, 3, 2, 4), "0", {}, "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein"},
-        {tafel(1, 3, 2, 4), "x", {}, "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein"},
+        {tafel(1, 3, 2, 4), "0,6", {}, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein"},
+        {tafel(1, 3, 2, 4), "0", {}, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein"},
+        {tafel(1, 3, 2, 4), "x", {}, "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein"},
         {tafel(1, 3, 2, 4), "1/2", {}, ""},
     };
     for (const Fall& f : faelle) {

@@ -314,7 +314,7 @@ TEST_F(StetigeAufgabenTest, NormalMeanTestRegionsAndTypeTwoTable)
                               {"0", "Die Standardabweichung muss eine positive Zahl kleiner oder gleich 50 sein"}})
         EXPECT_EQ(normalTestAufgabe(st, S::links, "100", s, "0,05", "75", true).test.fehler, meldung);
     EXPECT_EQ(normalTestAufgabe(st, S::links, "100", "50", "0,51", "75", true).test.fehler,
-              "Das SignifikanzNiveau muss größer als 0 und höchstens 0,5 sein");
+              "Das Signifikanzniveau muss größer als 0 und höchstens 0,5 sein");
     EXPECT_EQ(normalTestAufgabe(st, S::links, "100", "50", "0,05", "", true).test.fehler,
               "Ungültige Eingabe beim Stichprobenmittelwert");
 }
@@ -350,7 +350,7 @@ TEST_F(StetigeAufgabenTest, WilcoxonRegionsDecisionsAndChecks)
                           Fall{"20", "4", "25", "x", "0,05", "Umfang n2 muss eine natürliche Zahl größer als 3 sein"},
                           Fall{"12,25", "4", "25", "5", "0,05", "Rangsumme s1" + form},
                           Fall{"20", "4", "1", "5", "0,05", "Rangsumme s2" + form},
-                          Fall{"20", "4", "25", "5", "0", "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein"},
+                          Fall{"20", "4", "25", "5", "0", "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein"},
                           Fall{"20", "4", "26", "5", "0,05",
                                "Die Angaben widersprechen sich. Es muss gelten: (n1+n2+1)*(n1+n2)/2=s1+s2"}})
         EXPECT_EQ(wilcoxonAufgabe(st, S::links, f.s1, f.n1, f.s2, f.n2, f.niveau, true).test.fehler, f.meldung);

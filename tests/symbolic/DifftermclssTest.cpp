@@ -72,7 +72,7 @@ TEST(Derive, RulesWithTheirStepLines)
         {"sinh(x)",
          "cosh(x)",
          {"Ableitung von sinh(x):", "Bestimmen der Ableitung durch Anwenden der Definition:",
-          "sinh(x)=(e^x-e^(-x))/2", "Ableitung((e^x-e^(-x))/2))=(e^x+e^(-x))/2=cosh(x)",
+          "sinh(x)=(e^x-e^(-x))/2", "Ableitung((e^x-e^(-x))/2)=(e^x+e^(-x))/2=cosh(x)",
           "Kettenregel: Ableitung( sinh(x) )=(cosh(x))*Ableitung( x )",
           "Variablenableitung: Ableitung( x )=1", "Ableitung( sinh(x) ) = cosh(x)"}},
         {"arctan(x)",
@@ -242,7 +242,7 @@ TEST(Derive, InputErrors)
         return s; // 101 nodes
     }();
     const Fall faelle[] = {
-        {"x^2", "e", 3, "Die EulerscheZahl e kann nicht als Variable benutzt werden"},
+        {"x^2", "e", 3, "Die Eulersche Zahl e kann nicht als Variable benutzt werden"},
         {"x^2", "xy", 2, "Unzulässiger Variablenname"},
         {"x^2", "", 1, "Es muss eine Variable festgelegt werden, nach der abgeleitet werden soll"},
         {"x^2", "1", 2, "Unzulässiger Variablenname"},
@@ -421,8 +421,10 @@ TEST(Derive, TheSlowestRandomInputsEndSoonWithAResultOrTheWorkLimit)
         EXPECT_EQ(t.simpTermTreeError.number, f.fehler) << t.getErrorText();
         EXPECT_LT(t.arbeitsSchritte(), TSimpTermTree::maxArbeitsSchritte / 8);
         EXPECT_LT(dauer.count(), 1.0);
+        // The level's own text: the message for the user names the unknown
+        // function taj instead.
         if (f.fehler != 0) {
-            EXPECT_EQ(t.getErrorText(), TSimpTermTree::simpErrorText(f.fehler));
+            EXPECT_EQ(t.ebenenFehlerText(), TSimpTermTree::simpErrorText(f.fehler));
         }
     }
 

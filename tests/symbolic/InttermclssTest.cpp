@@ -75,7 +75,7 @@ const std::vector<Fall>& faelle()
          {"Es wird folgende Regel angewandt: integral(abs(f(x)))dx=sign(f(x))*int(f(x))dx",
           "Also: integral(abs(x))dx=sign(x)*int(x)dx", "integral(abs(x))dx=sign(x)*(x^2/2)"}},
         {"sign(x)", true, "x*sign(x)",
-         {"Es wird folgende Regel angewandt: integral(sign(f(x))dx=x*sign(f(x))"}},
+         {"Es wird folgende Regel angewandt: integral(sign(f(x)))dx=x*sign(f(x))"}},
         {"x*e^x", true, "-e^x+e^x*x",
          {"Partielle Integration:", "Integral(u1 * v1') = u1 * v1 - Integral(u1' * v1)",
           "u1 = x", "v1' = e^x", "u1 * v1 = (x)*(e^x)", "u1' = 1",

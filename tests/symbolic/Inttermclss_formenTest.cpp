@@ -152,7 +152,7 @@ TEST(IntegrateRational, AntiderivativesWithTheirKeyLines)
         {"1/(x^2+2*x+1)", nullptr, {}},
         {"(x+3)/(x^2+2*x+1)", nullptr, {}},
         {"(x^2+3)/(x^2-1)", "x+2*ln(x-1)-2*ln(x+1)",
-         {"PolynomDivision: (x^2+3)/(x^2-1)=1+(4/(x^2-1))"}},
+         {"Polynomdivision: (x^2+3)/(x^2-1)=1+(4/(x^2-1))"}},
         {"(x^3+1)/(x^2+1)", "(1/2)*x^2-(1/2)*ln(x^2+1)+arctan(x)", {}},
         {"x^2/(x^2+4)", "x-2*arctan((1/2)*x)", {}},
         {"1/((x-1)*(x+2))", nullptr, {}},

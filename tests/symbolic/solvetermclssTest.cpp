@@ -51,7 +51,7 @@ TEST(SolveFrame, ErrorTextsOfThisLevel)
         {3, "Keine Gleichung vorhanden"},
         {7, "Keine Zerlegung möglich - entweder konnten keine Nullstellen bestimmt werden oder "
             "der Term ist kein Polynom oder kein Produkt/Quotient von Polynomen (Grad nicht "
-            "größer als 21) - evtl. Option \"Binomauflösen\" probieren)"},
+            "größer als 21) - evtl. Option \"Binomauflösen\" probieren"},
         {30, "Die Gleichung ist allgemeingültig"},
         {40, "Die Gleichung ist nicht lösbar"},
         {60, "Unzulässiger Termtyp"},

@@ -386,7 +386,7 @@ void TCalculator3::calcSpurGeradenR3(TR3Tab& tab)
         ++m.anzSpurGeraden;
         tab.geradenAusgabeR3(g[i], spuren[i].grid);
         bool istAchse = false;
-        tab.loesungswegZeile(std::to_string(i + 1) + ". SpurGerade: " + geradenArt(geo, g[i], istAchse));
+        tab.loesungswegZeile(std::to_string(i + 1) + ". Spurgerade: " + geradenArt(geo, g[i], istAchse));
         achse = achse || istAchse;
     }
     tab.ergebnisZeile("Es gibt " + std::to_string(m.anzSpurGeraden) + " Spurgerade/n" +

@@ -101,7 +101,7 @@ void TCalculator3::oktaederInfo(TR3Tab& tab)
 void TCalculator3::dodekaederInfo(TR3Tab& tab)
 {
     bericht(tab.geo(), "Informationen zum Dodekaeder",
-            {"Bezeichnung: h=a/2; s=a/(sqrt(5)-1))",
+            {"Bezeichnung: h=a/2; s=a/(sqrt(5)-1)",
              "Koordinaten der Eckpunkte P1 bis P20 eines Dodekaeders mit dem Mittelpunkt (0/0/0)",
              "P1:(0,-h,-(s+h))", "P2:(0,h,-(s+h))", "P3:(s,-s,-s)", "P4:(s,s,-s)", "P5:(-s,s,-s)", "P6:(-s,-s,-s)",
              "P7:(s+h,0,-h)", "P8:(-(s+h),0,-h)", "P9:(h,s+h,0)", "P10:(-h,s+h,0)", "P11:(-h,-(s+h),0)",
@@ -133,7 +133,7 @@ void TCalculator3::dodekaederInfo(TR3Tab& tab)
 void TCalculator3::ikosaederInfo(TR3Tab& tab)
 {
     bericht(tab.geo(), "Informationen zum Ikosaeder",
-            {"Bezeichnung: h=a/2; s=a/(sqrt(5)-1))",
+            {"Bezeichnung: h=a/2; s=a/(sqrt(5)-1)",
              "Koordinaten der Eckpunkte P1 bis P12 eines Ikosaeders mit dem Mittelpunkt (0/0/0)", "P1:(0/h/s)",
              "P2:(0/h/-s)", "P3:(0/-h/s)", "P4:(0/-h/-s)", "P5:(s/0/h)", "P6:(s/0/-h)", "P7:(-s/0/h)", "P8:(-s/0/-h)",
              "P9:(h/s/0)", "P10:(h/-s/0)", "P11:(-h/s/0)", "P12:(-h/-s/0)", "",
@@ -141,7 +141,7 @@ void TCalculator3::ikosaederInfo(TR3Tab& tab)
              "{P1,P7,P11};{P1,P9,P11};{P2,P4,P6}", "{P2,P4,P8};{P2,P6,P9};{P2,P8,P11}",
              "{P2,P9,P11};{P3,P5,P10};{P3,P7,P12}", "{P3,P10,P12};{P4,P6,P10};{P4,P8,P12}",
              "{P4,P10,P12};{P5,P6,P9};{P5,P6,P10}", "{P7,P8,P11};{P7,P8,P12}", "",
-             "Nachweis für das Dreieck (P1,P3,P5):", "P1P3=sqrt((0-0)^2+(h-(-h))^2+(s-s))^2))=sqrt(4*h^2)=a",
+             "Nachweis für das Dreieck (P1,P3,P5):", "P1P3=sqrt((0-0)^2+(h-(-h))^2+(s-s)^2)=sqrt(4*h^2)=a",
              "P1P5=sqrt((0-s)^2+(h-0)^2+(s-h)^2)=sqrt(2s^2+2h^2-2*h*s)=",
              "sqrt(2a^2/(sqrt(5)-1)^2+a^2/2-a^2/(sqrt(5)-1))", "Nebenrechnung:2a^2/(sqrt(5)-1)^2-a^2/(sqrt(5)-1)=",
              "a^2(2-sqrt(5)+1)/(sqrt(5)-1)^2=a^2(3-sqrt(5))/(2*(3-sqrt(5)))=a^2/2",

@@ -350,7 +350,7 @@ void TCalculator3::calcVektorenR3(TR3Tab& tab)
     tab.ergebnisZeile("Länge des 2. Vektors: " + fds(l2));
     schritt(tab, laengenSchritt("Länge l2 des 2. Vektors l2", v2, l2));
     tab.ergebnisZeile("Skalarprodukt zwischen v1 und v2: " + fds(s));
-    schritt(tab, "Das SkalarProdukt s zwischen zwei Vektoren v1=(x1;y1;z1) und v2=(x2;y2;z2) berechnet sich wie "
+    schritt(tab, "Das Skalarprodukt s zwischen zwei Vektoren v1=(x1;y1;z1) und v2=(x2;y2;z2) berechnet sich wie "
                  "folgt: s=x1*x2 + y1*y2 +z1*z2=" +
                      fds(s));
     const long double w = geo.winkel(v1, v2) * 180 / pi;
@@ -533,7 +533,7 @@ void TCalculator3::calcNormalenVektorEbeneR3(TR3Tab& tab)
         schritt(tab, "Die Hesse-Form lautet n*(x-a)=0, wobei mit n ein Normalenvektor gegeben ist.");
     } else {
         n = geo.normalenVektor(e.e);
-        schritt(tab, "Mithilfe des Vektorprodukts aus den beiden Richtungsvekt wird ein NormalenVektor der Ebene "
+        schritt(tab, "Mithilfe des Vektorprodukts aus den beiden Richtungsvektoren wird ein Normalenvektor der Ebene "
                      "bestimmt.");
     }
     schritt(tab, "Ergebnis: " + geo.vektorToStr(n));

@@ -180,7 +180,7 @@ void TForm3D::steuerelementeAnlegen()
     GroupBoxHintergrund = paar(this, QStringLiteral("GroupBoxHintergrund"),
                                QStringLiteral("Hintergrundfarbe"), RadioButtonSchwarz,
                                "RadioButtonSchwarz", QStringLiteral("Schwarz"), RadioButtonWeiss,
-                               "RadioButtonWeiss", QStringLiteral("Weiss"));
+                               "RadioButtonWeiss", QStringLiteral("Weiß"));
     GroupBoxProjektionsArt = paar(this, QStringLiteral("GroupBoxProjektionsArt"),
                                   QStringLiteral("Projektion"), RadioButtonParallel,
                                   "RadioButtonParallel", QStringLiteral("Parallel"),

@@ -635,7 +635,7 @@ void TR3Tab::aufgabeEinrichten()
         ebenePanelZeigen(1, s("Ebene"));
         LabeledEditNormalenVektorR3->setVisible(true);
         ergebnisGruppeZeigen(0, s("Ergebnis (Normalenvektor einer Ebene)"));
-        ergebnisVektorenR3Zeigen(1, s("NormalenVektor"), QChar(u'v'), true);
+        ergebnisVektorenR3Zeigen(1, s("Normalenvektor"), QChar(u'v'), true);
         break;
     case B::berechneDreieckR3:
         vieleck("Eingabe Dreieck", GroupBoxR3DreieckAuswahl, "Ergebnisse Dreieck", "Ort (A)");

@@ -322,7 +322,7 @@ void TR3Tab::aufbauen()
         RadioButtonDodekaederR3 = radio(b, g, "RadioButtonDodekaederR3", QStringLiteral("Dodekaeder"));
         RadioButtonIkosaederR3 = radio(b, g, "RadioButtonIkosaederR3", QStringLiteral("Ikosaeder"), true);
         GroupBoxPlatonischZeichnenAuswahl = gruppe(p, l, "GroupBoxPlatonischZeichnenAuswahl", QStringLiteral("Zeichnen Auswahl"), g);
-        CheckBoxPlatonischUmkugel = steuerelemente::ankreuzen(GroupBoxPlatonischZeichnenAuswahl, "CheckBoxPlatonischUmkugel", QStringLiteral("Aussenkugel"));
+        CheckBoxPlatonischUmkugel = steuerelemente::ankreuzen(GroupBoxPlatonischZeichnenAuswahl, "CheckBoxPlatonischUmkugel", QStringLiteral("Außenkugel"));
         CheckBoxPlatonischInKugel = steuerelemente::ankreuzen(GroupBoxPlatonischZeichnenAuswahl, "CheckBoxPlatonischInKugel", QStringLiteral("Innenkugel"));
         g->addWidget(CheckBoxPlatonischUmkugel);
         g->addWidget(CheckBoxPlatonischInKugel);

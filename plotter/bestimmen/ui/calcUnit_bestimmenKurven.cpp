@@ -134,7 +134,7 @@ void TCalculatorBestimmen::calcTaylor(TBestimmenTab& tab)
     if (!zahlLesen(tab, "LabeledEditTaylorStuetzStelle", "\"Stützstelle\"", stelle))
         return;
     if (f->varCount() != 1) {
-        tab.meldung("Der Funktionsterm muss genau eine Variable enthalten");
+        tab.meldung(f->ablehnungsText("Der Funktionsterm muss genau eine Variable enthalten"));
         return;
     }
     f->funktionsVariable = f->onlyExistingVar();

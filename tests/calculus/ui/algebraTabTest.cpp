@@ -123,6 +123,11 @@ TEST_F(AlgebraTabTest, BadInputsGiveTheirMessages)
         {"Termbaum", "x^2+", "", "(Fehler) an der Stelle 5: Unerwartetes Ende bzw. unzulässiger Abschluss"},
         {"Gleichungloesen", "", "", "(Fehler) an der Stelle 0: Kein Term vorhanden"},
         {"Gleichungloesen", "x*y=1", "", "Der Term muss genau eine Variable enthalten"},
+        // lg and log are no functions: read as l*g and l*o*g, the equation
+        // has three or four variables, and the message names the real cause.
+        {"Gleichungloesen", "lg(x)=3", "", "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
+        {"UngleichungLoesen", "2*log(x)<1", "", "Unbekannte Funktion log - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
+        {"Gleichungloesen", "xsin(x)=y", "", "Der Term muss genau eine Variable enthalten"},
         {"Polynomdivision", "x/(x^2+1)", "", "Der Zählergrad darf nicht kleiner als der Nennergrad sein"},
         {"UngleichungLoesen", "x^2+1", "", "Keine Ungleichung vorhanden"},
         {"GleichungMitParameterLoesen", "x^2=a+b", "",

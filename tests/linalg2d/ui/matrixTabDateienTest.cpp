@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 
 namespace test_matrixTabDateienTest {
@@ -108,6 +109,14 @@ TEST_F(MatrixTabDateienTest, DamagedFilesLeaveTheGridsAsTheyWere)
     riesig.writeInteger(100000);
     TWriter term;
     term.writeString("x^2");
+    // A cell whose text holds an escape sequence.
+    TWriter steuerzeichen;
+    matrizenSchreiben(steuerzeichen, {{"1", "2"}, {"3", "QQ"}}, {{"5", "6"}, {"7", "8"}});
+    std::vector<std::uint8_t> mitEscape = steuerzeichen.bytes();
+    const std::vector<std::uint8_t> marke{0x06, 0x02, 'Q', 'Q'};
+    const auto stelle = std::search(mitEscape.begin(), mitEscape.end(), marke.begin(), marke.end());
+    ASSERT_NE(stelle, mitEscape.end());
+    *(stelle + 2) = 0x1B;
 
     struct Fall {
         const char* name;
@@ -116,6 +125,7 @@ TEST_F(MatrixTabDateienTest, DamagedFilesLeaveTheGridsAsTheyWere)
     };
     const std::vector<Fall> faelle{
         {"truncated", abgeschnitten, "Die Datei konnte nicht gelesen werden"},
+        {"escape in a cell", mitEscape, "Die Datei konnte nicht gelesen werden"},
         {"huge counts", riesig.bytes(), "Die Datei enthält eine ungültige Zeilen- oder Spaltenanzahl"},
         {"a term file", term.bytes(), "Die Datei wurde nicht mit dieser Version erstellt"},
         {"empty", {}, "Die Datei wurde nicht mit dieser Version erstellt"},

@@ -141,4 +141,31 @@ TEST(SpinEdit, RangeCheckFollowsChangedLimits)
     EXPECT_EQ(spin.text(), QStringLiteral("5"));
 }
 
+// A new limit lowers a number typed above it at once; a number within it,
+// or a text that is no number, stays as typed.
+TEST(SpinEdit, LimitLowersATypedNumberAboveIt)
+{
+    qtAnwendung();
+    TSpinEdit spin;
+    spin.setMinValue(1);
+    spin.setMaxValue(1000);
+    const struct {
+        const char* text;
+        int grenze;
+        const char* danach;
+    } faelle[] = {
+        {"250", 100, "100"}, {"100", 100, "100"}, {"7", 100, "7"},
+        {"abc", 100, "abc"}, {"", 100, ""},       {"99999999999", 100, "99999999999"},
+        {"40", 500, "40"},   {"-3", 20, "-3"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        spin.setMaxValue(1000);
+        spin.setText(QString::fromUtf8(f.text));
+        spin.begrenzeAuf(f.grenze);
+        EXPECT_EQ(spin.maxValue(), f.grenze);
+        EXPECT_EQ(spin.text(), QString::fromUtf8(f.danach));
+    }
+}
+
 }  // namespace test_spinEditTest

@@ -177,7 +177,7 @@ TEST_F(ChiTabTest, RefusalsLeaveTheOutputsEmpty)
     fuellen("StringGridChi", {{"10", "20"}});
     tippen("LabeledEditSignifikanzNiveauTest", QStringLiteral("0,51"));
     klick("BitBtnStatistikBerechne");
-    EXPECT_EQ(recorder.meldungen.back(), "Das SignifikanzNiveau muss größer 0 und höchstens 0,5 sein");
+    EXPECT_EQ(recorder.meldungen.back(), "Das Signifikanzniveau muss größer 0 und höchstens 0,5 sein");
     EXPECT_EQ(text("LabeledEditChiQuadratTestGroesse"), QStringLiteral("0,793650793650794"));
     EXPECT_TRUE(zeile("EditBereich1").isEmpty());
     EXPECT_THAT(memo("MemoTestergebnis"), IsEmpty());

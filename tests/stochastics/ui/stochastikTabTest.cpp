@@ -131,7 +131,7 @@ TEST_F(StochastikTabTest, BadInputShowsOneMessageAndLeavesTheOutputsEmpty)
         {"GeometrischeVerteilung", "LabeledEditGeoNegWahrscheinlichkeit", QStringLiteral("0"),
          "Die Trefferwahrscheinlichkeit muss eine Zahl zwischen 0 und 1 sein"},
         {"GeometrischeVerteilunginvers", "LabeledEditGeoNegInvers", QStringLiteral("0,1"),
-         "Die Bereichswahrscheinlichkeit muss mindestens so gross wie p und kleiner als 1 sein"},
+         "Die Bereichswahrscheinlichkeit muss mindestens so groß wie p und kleiner als 1 sein"},
         {"PoissonVerteilung", "LabeledEditPoissonErwartung", QStringLiteral("-3"),
          "Der Erwartungswert muss eine positive reelle Zahl und nicht größer als 1000 sein"},
         {"Poissonverteilunginvers", "LabeledEditWahrscheinlichkeitInvers", QStringLiteral("1"),

@@ -531,17 +531,17 @@ TEST_F(R3EbeneTest, SpurgeradenEinerEbene)
         std::vector<Befehl> befehle;
     };
     const TFall faelle[] = {
-        {koord("1", "1", "1", "1"), "Es gibt 3 Spurgerade/n", {"1. SpurGerade: ", "2. SpurGerade: ", "3. SpurGerade: "},
+        {koord("1", "1", "1", "1"), "Es gibt 3 Spurgerade/n", {"1. Spurgerade: ", "2. Spurgerade: ", "3. Spurgerade: "},
          {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Gerade, 3}}},
         // x + y = 0 holds the z-axis, the trace in x-z and in y-z.
         {koord("1", "1", "0", "0"), "Es gibt 3 Spurgerade/n, von denen 2 identisch sind",
-         {"1. SpurGerade: ", "2. SpurGerade: ", "3. SpurGerade: "},
+         {"1. Spurgerade: ", "2. Spurgerade: ", "3. Spurgerade: "},
          {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Gerade, 3}}},
         {koord("0", "0", "1", "3"), "Es gibt 2 Spurgerade/n",
-         {"1. Spurgerade mit der x-y-Ebene existiert nicht", "2. SpurGerade: ", "3. SpurGerade: "},
+         {"1. Spurgerade mit der x-y-Ebene existiert nicht", "2. Spurgerade: ", "3. Spurgerade: "},
          {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Gerade, 2}, {Z::zeichneR3Gerade, 3}}},
         {vektoren({"5", "0", "0", "0", "1", "0", "0", "0", "1"}), "Es gibt 2 Spurgerade/n",
-         {"1. SpurGerade: ", "2. SpurGerade: ", "3. Spurgerade mit der y-z-Ebene existiert nicht"},
+         {"1. Spurgerade: ", "2. Spurgerade: ", "3. Spurgerade mit der y-z-Ebene existiert nicht"},
          {{Z::zeichneR3Ebene, 1}, {Z::zeichneR3Gerade, 1}, {Z::zeichneR3Gerade, 2}}},
     };
     waehle(B::berechneSpurGeradenR3);

@@ -538,7 +538,7 @@ TEST_F(R3KugelTest, StreckeUndKreis)
         {{0, 0, 1}, {0, 0, 2}, "Die Strecke schneidet die Kreisebene nicht und liegt nicht parallel zu ihr",
          "Kreismittelpunkt", {}},
         {{-1, 0, 0}, {1, 0, 0}, "Die Strecke liegt vollständig im Kreisinneren", "Kreismittelpunkt", {}},
-        {{3, 0, 0}, {5, 0, 0}, "Die Strecke liegt vollständig im KreisÄußeren", "Kreismittelpunkt", {}},
+        {{3, 0, 0}, {5, 0, 0}, "Die Strecke liegt vollständig im Kreisäußeren", "Kreismittelpunkt", {}},
     };
     waehle(B::berechneStreckeKreisR3);
     kreis(1, {0, 0, 0}, 2, {0, 0, 1});
@@ -620,7 +620,7 @@ TEST_F(R3KugelTest, ZweiKreise)
     const TFall faelle[] = {
         {{3, 0, 0}, 2, {0, 0, 1}, "Die Kreise liegen in derselben Ebene und schneiden sich.",
          {{1.5, -y, 0}, {1.5, y, 0}}},
-        {{4, 0, 0}, 2, {0, 0, 1}, "Die Kreise liegen in derselben Ebene und berühren sich von aussen.", {{2, 0, 0}}},
+        {{4, 0, 0}, 2, {0, 0, 1}, "Die Kreise liegen in derselben Ebene und berühren sich von außen.", {{2, 0, 0}}},
         {{1, 0, 0}, 1, {0, 0, 1},
          "Die Kreise liegen in derselben Ebene. Der 2.Kreis berührt den 1.Kreis von innen.", {{2, 0, 0}}},
         {{5, 0, 0}, 1, {0, 0, 1}, "Die Kreise liegen in derselben Ebene und schneiden sich nicht.", {}},

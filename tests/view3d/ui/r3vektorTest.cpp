@@ -178,7 +178,7 @@ TEST_F(R3VektorTest, DieWinkelschritteStehenZwischenSkalarproduktUndWinkel)
     const auto z = loesungsweg();
     const int l1 = zeileVon(z, "Länge l1 des 1. Vektors l1=sqrt(3^2 + 4^2 + 0^2) =5");
     const int l2 = zeileVon(z, "Länge l2 des 2. Vektors l2=sqrt(0^2 + 0^2 + 1^2) =1");
-    const int s = zeileVon(z, "Das SkalarProdukt s zwischen zwei Vektoren v1=(x1;y1;z1) und v2=(x2;y2;z2) berechnet "
+    const int s = zeileVon(z, "Das Skalarprodukt s zwischen zwei Vektoren v1=(x1;y1;z1) und v2=(x2;y2;z2) berechnet "
                               "sich wie folgt: s=x1*x2 + y1*y2 +z1*z2=0");
     const int kopf = zeileVon(z, "Berechnung des Winkels zwischen zwei Vektoren");
     int w = -1;
@@ -514,7 +514,7 @@ TEST_F(R3NormalenVektorTest, HesseFormUndParameterform)
         for (int r = 0; r < 3; ++r)
             g->setCells(c + 1, r + 1, QString::fromUtf8(spann[c][r]));
     z = loesungsweg();
-    EXPECT_NE(zeileVon(z, "Mithilfe des Vektorprodukts aus den beiden Richtungsvekt wird ein NormalenVektor der "
+    EXPECT_NE(zeileVon(z, "Mithilfe des Vektorprodukts aus den beiden Richtungsvektoren wird ein Normalenvektor der "
                           "Ebene bestimmt."),
               -1);
     EXPECT_EQ(ergebnisVektor(), (std::vector<double>{0, 0, 3}));
