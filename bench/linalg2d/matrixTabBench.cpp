@@ -17,6 +17,7 @@
 // menu task: typically under 5 ms, never over 100 ms).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/linalg2d/matrixTabBench
 
+#include "bench/benchStart.h"
 #include "core/ui/tabUmgebung.h"
 #include "linalg2d/ui/calcUnit2_matrix.h"
 #include "linalg2d/ui/matrixTab.h"
@@ -357,10 +358,5 @@ int main(int argc, char** argv)
     QApplication anwendung(argc, argv);
     pruefen();
     registriere();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarksLaufen(argc, argv);
 }

@@ -42,50 +42,52 @@ TEingaben lesen(TEuklidGeoR2& geo, bool mitExakt)
     return {{{w[0], w[1]}, {w[2], w[3]}, {w[4], w[5]}, {w[6], w[7]}}};
 }
 
-void zweiStrecken(benchmark::State& state)
+// Runs aufgabe on freshly read inputs in every round; argument 1 notes
+// their exact values, 0 does not.
+template <class Aufgabe>
+void messen(benchmark::State& state, Aufgabe aufgabe)
 {
     TEuklidGeoR2 geo(false);
-    for (auto _ : state) {
-        const TEingaben e = lesen(geo, state.range(0) != 0);
+    for (auto _ : state)
+        aufgabe(geo, lesen(geo, state.range(0) != 0));
+}
+
+void zweiStrecken(benchmark::State& state)
+{
+    messen(state, [](TEuklidGeoR2& geo, const TEingaben& e) {
         TLageStreckeStrecke lage = TLageStreckeStrecke::strWindschief;
         benchmark::DoNotOptimize(geo.schnittZweiStrecken({e.p[0], e.p[1]}, {e.p[2], e.p[3]}, lage));
-    }
+    });
 }
 
 void zweiGeraden(benchmark::State& state)
 {
-    TEuklidGeoR2 geo(false);
-    for (auto _ : state) {
-        const TEingaben e = lesen(geo, state.range(0) != 0);
+    messen(state, [](TEuklidGeoR2& geo, const TEingaben& e) {
         TLageZweiGeraden lage = TLageZweiGeraden::windschiefeGeraden;
         benchmark::DoNotOptimize(
             geo.schnittZweiGeraden(geo.erzeugeGerade(e.p[0], e.p[1]), geo.erzeugeGerade(e.p[2], e.p[3]), lage));
-    }
+    });
 }
 
 void punktStrecke(benchmark::State& state)
 {
-    TEuklidGeoR2 geo(false);
-    for (auto _ : state) {
-        const TEingaben e = lesen(geo, state.range(0) != 0);
+    messen(state, [](TEuklidGeoR2& geo, const TEingaben& e) {
         TPunktLage lage = TPunktLage::liegtAuf;
         long double d = 0;
         benchmark::DoNotOptimize(geo.abstandStrecke(e.p[2], {e.p[0], e.p[1]}, lage, d));
-    }
+    });
 }
 
 void zweiKreise(benchmark::State& state)
 {
-    TEuklidGeoR2 geo(false);
-    for (auto _ : state) {
-        const TEingaben e = lesen(geo, state.range(0) != 0);
+    messen(state, [](TEuklidGeoR2& geo, const TEingaben& e) {
         TLageZweiKreise lage = TLageZweiKreise::identisch;
         long double d = 0;
         const TKreisR2 k1{e.p[0], e.p[1].x - 2345};
         const TKreisR2 k2{e.p[2], e.p[3].x - 2345};
         benchmark::DoNotOptimize(geo.abstandStrecke(k1, k2, lage, d));
         benchmark::DoNotOptimize(geo.schnittZweiKreise(k1, k2, lage));
-    }
+    });
 }
 
 // Argument 1: with the exact values noted; 0: without.

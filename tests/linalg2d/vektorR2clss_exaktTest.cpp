@@ -6,8 +6,7 @@
 // intersection points must lie within one rounding of their exact value.
 
 #include "linalg2d/vektorR2clss.h"
-
-#include <boost/multiprecision/cpp_int.hpp>
+#include "tests/rationaleReferenz.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,28 +20,7 @@ namespace test_vektorR2clss_exaktTest {
 
 namespace {
 
-using boost::multiprecision::cpp_int;
-using boost::multiprecision::cpp_rational;
-
-// A typed decimal: wert * 10^-stellen.
-struct TDezimal {
-    cpp_int wert;
-    int stellen = 0;
-
-    std::string text(char komma) const
-    {
-        std::string ziffern = (wert < 0 ? cpp_int(-wert) : wert).str();
-        if (ziffern.size() <= static_cast<std::size_t>(stellen))
-            ziffern.insert(0, static_cast<std::size_t>(stellen) + 1 - ziffern.size(), '0');
-        if (stellen > 0)
-            ziffern.insert(ziffern.size() - static_cast<std::size_t>(stellen), 1, komma);
-        return (wert < 0 ? "-" : "") + ziffern;
-    }
-    cpp_rational rational() const
-    {
-        return cpp_rational(wert, boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(stellen)));
-    }
-};
+using namespace rationaleReferenz;
 
 struct TPunktQ {
     cpp_rational x, y;
@@ -60,10 +38,6 @@ TPunktQ minus(const TPunktQ& a, const TPunktQ& b)
 {
     return {a.x - b.x, a.y - b.y};
 }
-int vorzeichen(const cpp_rational& q)
-{
-    return q < 0 ? -1 : (q > 0 ? 1 : 0);
-}
 
 // The data of one case: every number is typed, as the tab notes it.
 class TDaten {
@@ -74,7 +48,7 @@ public:
     // q := its value.
     long double zahl(const cpp_int& wert, cpp_rational& q)
     {
-        const TDezimal d{wert, stellen};
+        const TDezimalzahl d{wert, stellen};
         const long double x = std::strtold(d.text('.').c_str(), nullptr);
         geo.exakteEingaben.merkenText(x, d.text(','));
         q = d.rational();
@@ -89,33 +63,6 @@ public:
     TEuklidGeoR2& geo;
     int stellen;
 };
-
-// The value of x within one rounding of q: |x - q| <= the spacing of 80-bit
-// values at x.
-cpp_rational genau(long double x)
-{
-    // The 64 bits of the mantissa as a whole number, times a power of 2.
-    int exponent = 0;
-    const long double m = std::frexp(std::fabs(x), &exponent);
-    const cpp_rational q(cpp_int(static_cast<unsigned long long>(std::ldexp(m, 64))));
-    const int e = exponent - 64;
-    const cpp_int zwei = boost::multiprecision::pow(cpp_int(2), static_cast<unsigned>(e < 0 ? -e : e));
-    const cpp_rational betrag = e < 0 ? cpp_rational(q / zwei) : cpp_rational(q * zwei);
-    return x < 0 ? cpp_rational(-betrag) : betrag;
-}
-
-bool eineRundung(long double x, const cpp_rational& q)
-{
-    const cpp_rational wert = genau(x);
-    const long double naechste = std::nextafter(x, wert < q ? HUGE_VALL : -HUGE_VALL);
-    cpp_rational abstand = genau(naechste) - wert;
-    if (abstand < 0)
-        abstand = -abstand;
-    cpp_rational fehler = wert - q;
-    if (fehler < 0)
-        fehler = -fehler;
-    return fehler <= abstand;
-}
 
 // Where the figures lie: the place in units of 10^-2 (one or two decimals)
 // and the size 10^-k of the figure.
@@ -145,11 +92,26 @@ protected:
     // figure offsets of n * 10^-(k+1) (n in -10 ... 10).
     cpp_int koordinate(const TOrt& ort, long long n) const
     {
-        const cpp_int einheit = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(ort.k + 5));
+        const cpp_int einheit = zehnerPotenz(ort.k + 5);
         return cpp_int(ort.hundertstel) * einheit + cpp_int(n) * einheit / 10 * 1000;
     }
     long long wahl(long long von, long long bis) { return von + static_cast<long long>(zufall() % static_cast<unsigned long long>(bis - von + 1)); }
     static int stellen(const TOrt& ort) { return ort.k + 7; }
+
+    // A random segment near the place: its start and its direction, which
+    // is not zero.
+    struct TStreckeGanz {
+        cpp_int ax, ay, dx, dy;
+    };
+    TStreckeGanz zufallsStrecke(const TOrt& ort)
+    {
+        const long long ax = wahl(-10, 10), ay = wahl(-10, 10);
+        long long bx = wahl(-10, 10), by = wahl(-10, 10);
+        if (bx == ax && by == ay)
+            bx = ax + 1;
+        const cpp_int cax = koordinate(ort, ax), cay = koordinate(ort, ay);
+        return {cax, cay, koordinate(ort, bx) - cax, koordinate(ort, by) - cay};
+    }
 };
 
 // ---- a point against a segment --------------------------------------------
@@ -163,13 +125,8 @@ TEST_F(R2ExaktTest, PointsOnBesideBeforeAndBeyondSegments)
             TDaten daten(geo, stellen(ort));
             // a and b, and p = a + t*(b - a) with t = j/10, moved by a near
             // miss of one unit (10^-7 of the figure) across or along.
-            const long long ax = wahl(-10, 10), ay = wahl(-10, 10);
-            long long bx = wahl(-10, 10), by = wahl(-10, 10);
-            if (bx == ax && by == ay)
-                bx = ax + 1;
+            const auto [cax, cay, dx, dy] = zufallsStrecke(ort);
             const long long j = wahl(-5, 15);
-            const cpp_int cax = koordinate(ort, ax), cay = koordinate(ort, ay);
-            const cpp_int dx = koordinate(ort, bx) - cax, dy = koordinate(ort, by) - cay;
             cpp_int px = cax + dx * j / 10, py = cay + dy * j / 10;
             const int verschiebung = static_cast<int>(wahl(0, 4));
             if (verschiebung == 1)
@@ -257,12 +214,7 @@ TEST_F(R2ExaktTest, TwoSegmentsAndTheirLines)
         for (int wiederholung = 0; wiederholung < 24; ++wiederholung) {
             geo.exaktLeeren();
             TDaten daten(geo, stellen(ort));
-            const long long ax = wahl(-10, 10), ay = wahl(-10, 10);
-            long long bx = wahl(-10, 10), by = wahl(-10, 10);
-            if (bx == ax && by == ay)
-                by = ay + 2;
-            const cpp_int cax = koordinate(ort, ax), cay = koordinate(ort, ay);
-            const cpp_int dx = koordinate(ort, bx) - cax, dy = koordinate(ort, by) - cay;
+            const auto [cax, cay, dx, dy] = zufallsStrecke(ort);
             // The second segment: on the first one's line at parameters
             // j1/10 and j2/10, then shifted across by 0, one unit (a near
             // miss) or the figure's size; or a free segment through a point of
@@ -310,11 +262,11 @@ TEST_F(R2ExaktTest, TwoSegmentsAndTheirLines)
             if (kreuz(d1, d2) != 0) {
                 EXPECT_EQ(lageGeraden, TLageZweiGeraden::geradenSchneidenSich);
                 const cpp_rational r = kreuz(minus(qc, qa), d2) / kreuz(d1, d2);
-                EXPECT_TRUE(eineRundung(t.x, qa.x + r * d1.x));
-                EXPECT_TRUE(eineRundung(t.y, qa.y + r * d1.y));
+                EXPECT_TRUE(innerhalbEinerRundung(t.x, qa.x + r * d1.x));
+                EXPECT_TRUE(innerhalbEinerRundung(t.y, qa.y + r * d1.y));
                 if (erwartet == TKlasse::schneidend) {
-                    EXPECT_TRUE(eineRundung(s.x, qa.x + r * d1.x));
-                    EXPECT_TRUE(eineRundung(s.y, qa.y + r * d1.y));
+                    EXPECT_TRUE(innerhalbEinerRundung(s.x, qa.x + r * d1.x));
+                    EXPECT_TRUE(innerhalbEinerRundung(s.y, qa.y + r * d1.y));
                 }
             } else {
                 EXPECT_EQ(lageGeraden, kreuz(d1, minus(qc, qa)) == 0 ? TLageZweiGeraden::identischeGeraden
@@ -342,8 +294,8 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
                 // by a near miss of 10^(j-7) or not.
                 const int stellenZahl = std::max(2, 8 - j);
                 TDaten daten(geo, stellenZahl);
-                const cpp_int zehn = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(stellenZahl + j - 7));
-                const cpp_int mx = (cpp_int(basis) * 100 + wahl(0, 99)) * boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(stellenZahl - 2));
+                const cpp_int zehn = zehnerPotenz(stellenZahl + j - 7);
+                const cpp_int mx = (cpp_int(basis) * 100 + wahl(0, 99)) * zehnerPotenz(stellenZahl - 2);
                 const cpp_int my = mx + zehn * 10000000 * wahl(-3, 3);
                 const cpp_int e = zehn * 10000000;  // 10^j
                 const cpp_int verschiebung = zehn * wahl(-1, 1);

@@ -7,48 +7,22 @@
 // may be wrong, and a rational result lies within one rounding of its
 // exact value.
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
-#include <cstdint>
 #include <random>
 #include <string>
 
 #include "core/Utils.h"
 #include "space/vektorR3clss.h"
+#include "tests/rationaleReferenz.h"
 
 namespace test_vektorR3clss_exaktTest {
 
 namespace {
 
-using boost::multiprecision::cpp_int;
-using boost::multiprecision::cpp_rational;
-
-// A typed decimal: the integer n times 10^-stellen, its text with a comma.
-struct TZahl {
-    cpp_int n;
-    int stellen = 0;
-
-    cpp_rational wert() const
-    {
-        cpp_int zehner = 1;
-        for (int i = 0; i < stellen; ++i)
-            zehner *= 10;
-        return cpp_rational(n, zehner);
-    }
-    std::string text() const
-    {
-        std::string ziffern = (n < 0 ? cpp_int(-n) : n).str();
-        if (static_cast<int>(ziffern.size()) <= stellen)
-            ziffern.insert(0, static_cast<std::size_t>(stellen + 1) - ziffern.size(), '0');
-        if (stellen > 0)
-            ziffern.insert(ziffern.size() - static_cast<std::size_t>(stellen), ",");
-        return (n < 0 ? "-" : "") + ziffern;
-    }
-};
+using namespace rationaleReferenz;
+using TZahl = TDezimalzahl;
 
 struct TPunkt {
     TZahl x, y, z;
@@ -60,7 +34,7 @@ struct TRef {
 
 TRef ref(const TPunkt& p)
 {
-    return {p.x.wert(), p.y.wert(), p.z.wert()};
+    return {p.x.rational(), p.y.rational(), p.z.rational()};
 }
 TRef minus(const TRef& a, const TRef& b)
 {
@@ -79,35 +53,12 @@ bool istNull(const TRef& a)
     return a.x == 0 && a.y == 0 && a.z == 0;
 }
 
-// The exact value of a finite long double.
-cpp_rational exakt(long double x)
-{
-    int e = 0;
-    const long double m = std::frexp(std::fabs(x), &e);
-    cpp_rational q = cpp_int(static_cast<std::uint64_t>(std::ldexp(m, 64)));
-    const int potenz = e - 64;
-    cpp_int zwei = 1;
-    zwei <<= std::abs(potenz);
-    q = potenz >= 0 ? cpp_rational(q * zwei) : cpp_rational(q / zwei);
-    return x < 0 ? cpp_rational(-q) : q;
-}
-
-// x lies within one rounding (one unit in its last place) of q.
-bool innerhalbEinerRundung(long double x, const cpp_rational& q)
-{
-    const long double ulp = std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
-    cpp_rational d = exakt(x) - q;
-    if (d < 0)
-        d = -d;
-    return d <= exakt(ulp);
-}
-
 class ExaktTest : public ::testing::Test {
 protected:
     TEuklidGeoR3 geo{false};
     std::mt19937_64 zufall{20240611};
 
-    void SetUp() override { geo.mitSchritten = false; }
+    TSchritteAus ohneSchritte{geo};
 
     // The number as the tab reads and notes it.
     long double getippt(const TZahl& z)
@@ -141,26 +92,16 @@ struct TRaster {
     TZahl zahl(long long k) const
     {
         const int s = einheitStellen();
-        cpp_int n = lage;
-        for (int i = 0; i < s; ++i)
-            n *= 10;
-        cpp_int schritt = 1;
-        for (int i = 0; i < s - (2 - groesse); ++i)
-            schritt *= 10;
-        return {n + k * schritt, s};
+        return {lage * zehnerPotenz(s) + k * zehnerPotenz(s - (2 - groesse)), s};
     }
     // The same number with 7 more digits and d added in the last one: 1e-7
     // of the figure's size per unit of d.
     TZahl feiner(const TZahl& z, long long d) const
     {
         TZahl f = z;
-        for (int i = 0; i < 7 + 2; ++i)
-            f.n *= 10;
+        f.wert *= zehnerPotenz(7 + 2);
         f.stellen += 9;
-        cpp_int groesseEinheit = 1;
-        for (int i = 0; i < f.stellen + groesse - 7; ++i)
-            groesseEinheit *= 10;
-        f.n += d * groesseEinheit;
+        f.wert += d * zehnerPotenz(f.stellen + groesse - 7);
         return f;
     }
 };
@@ -237,28 +178,25 @@ TEST_F(ExaktTest, StreckeUndEbeneAnJederLageUndGroesse)
                     const TZahl k1{ganz(1, 5), 0}, k2{ganz(-5, 5), 0}, k3{ganz(-5, 5), 0};
                     const TPunkt p{r.zahl(ax + j * sx), r.zahl(ay + j * sy), r.zahl(az + j * sz)};
                     const cpp_rational dExakt =
-                        k1.wert() * p.x.wert() + k2.wert() * p.y.wert() + k3.wert() * p.z.wert();
+                        k1.rational() * p.x.rational() + k2.rational() * p.y.rational() + k3.rational() * p.z.rational();
                     // d as a decimal with the digits of the grid (and 9 more).
                     TZahl d{0, p.x.stellen + 9};
-                    cpp_int zehner = 1;
-                    for (int s = 0; s < d.stellen; ++s)
-                        zehner *= 10;
-                    d.n = boost::multiprecision::numerator(cpp_rational(dExakt * zehner));
+                    d.wert = boost::multiprecision::numerator(cpp_rational(dExakt * zehnerPotenz(d.stellen)));
                     if (i % 2 == 1)
-                        d = r.feiner(TZahl{d.n / 1000000000, d.stellen - 9}, ganz(0, 1) ? 1 : -1);
+                        d = r.feiner(TZahl{d.wert / 1000000000, d.stellen - 9}, ganz(0, 1) ? 1 : -1);
                     const TEbeneInKoordinaten ebene{getippt(k1), getippt(k2), getippt(k3), getippt(d)};
                     const TPunktePaarR3 strecke{getippt(a), getippt(b)};
 
-                    const TRef ra = ref(a), rb = ref(b), n{k1.wert(), k2.wert(), k3.wert()};
+                    const TRef ra = ref(a), rb = ref(b), n{k1.rational(), k2.rational(), k3.rational()};
                     const TRef u = minus(rb, ra);
                     const cpp_rational nu = skalar(n, u);
                     TLageStreckeEbene soll = TLageStreckeEbene::streckeEchtParallelZurEbene;
                     cpp_rational t = 0;
                     if (nu == 0) {
-                        if (skalar(n, ra) == d.wert())
+                        if (skalar(n, ra) == d.rational())
                             soll = TLageStreckeEbene::streckeLiegtInEbene;
                     } else {
-                        t = (d.wert() - skalar(n, ra)) / nu;
+                        t = (d.rational() - skalar(n, ra)) / nu;
                         soll = t >= 0 && t <= 1 ? TLageStreckeEbene::streckeSchneidetEbene
                                                 : TLageStreckeEbene::streckeSchneidetNichtUndNichtParallel;
                         if (soll != TLageStreckeEbene::streckeSchneidetEbene && istNull(kreuz(n, u)))
@@ -287,30 +225,26 @@ TEST_F(ExaktTest, PunktUndKugelVonWinzigBisRiesig)
                 geo.exakteEingaben.leeren();
                 // The radius 7*10^exponent and the centre at lage.
                 const int stellen = std::max(0, -exponent) + 2;
-                cpp_int zehner = 1;
-                for (int s = 0; s < stellen; ++s)
-                    zehner *= 10;
-                cpp_int einheit = 1;  // 10^exponent in units of 10^-stellen
-                for (int s = 0; s < exponent + stellen; ++s)
-                    einheit *= 10;
+                const cpp_int zehner = zehnerPotenz(stellen);
+                const cpp_int einheit = zehnerPotenz(exponent + stellen);  // 10^exponent in units of 10^-stellen
                 const auto zahl = [&](const cpp_int& n) { return TZahl{n, stellen}; };
                 const TPunkt m{zahl(lage * zehner + ganz(-9, 9) * einheit), zahl(lage * zehner), zahl(lage * zehner)};
                 const TZahl radius = zahl(7 * einheit);
                 const int vx = ganz(0, 1) ? 1 : -1, vy = ganz(0, 1) ? 1 : -1;
-                TPunkt p{zahl(m.x.n + vx * 2 * einheit), zahl(m.y.n + vy * 3 * einheit), zahl(m.z.n + 6 * einheit)};
+                TPunkt p{zahl(m.x.wert + vx * 2 * einheit), zahl(m.y.wert + vy * 3 * einheit), zahl(m.z.wert + 6 * einheit)};
                 // 1e-7 of the radius inside or outside in z.
                 const int weg = i % 3 == 0 ? 0 : i % 3 == 1 ? 1 : -1;
                 if (weg != 0) {
                     for (TZahl* z : {&p.x, &p.y, &p.z}) {
-                        z->n *= 10000000;
+                        z->wert *= 10000000;
                         z->stellen += 7;
                     }
-                    p.z.n += weg * einheit;
+                    p.z.wert += weg * einheit;
                 }
                 const TKugel kugel{getippt(m), getippt(radius)};
                 const TVektorR3 q = getippt(p);
                 const TRef d = minus(ref(p), ref(m));
-                const cpp_rational dd = skalar(d, d), rr = radius.wert() * radius.wert();
+                const cpp_rational dd = skalar(d, d), rr = radius.rational() * radius.rational();
                 const TPunktLage soll = dd == rr ? TPunktLage::liegtAuf
                                         : dd < rr ? TPunktLage::liegtInnen
                                                   : TPunktLage::liegtAussen;
@@ -357,23 +291,19 @@ TEST_F(ExaktTest, PunktUndKreisVonWinzigBisRiesig)
             for (int i = 0; i < 4; ++i) {
                 geo.exakteEingaben.leeren();
                 const int stellen = std::max(0, -exponent) + 9;
-                cpp_int zehner = 1;
-                for (int s = 0; s < stellen; ++s)
-                    zehner *= 10;
-                cpp_int einheit = 1;  // 10^exponent in units of 10^-stellen
-                for (int s = 0; s < exponent + stellen; ++s)
-                    einheit *= 10;
+                const cpp_int zehner = zehnerPotenz(stellen);
+                const cpp_int einheit = zehnerPotenz(exponent + stellen);  // 10^exponent in units of 10^-stellen
                 const cpp_int winzig = einheit / 10000000;  // 1e-7 of it
                 const auto zahl = [&](const cpp_int& n) { return TZahl{n, stellen}; };
                 const TPunkt m{zahl(lage * zehner), zahl(-lage * zehner), zahl(lage * zehner)};
                 const TZahl radius = zahl(5 * einheit);
-                TPunkt p{zahl(m.x.n + 3 * einheit), zahl(m.y.n + 4 * einheit), m.z};
+                TPunkt p{zahl(m.x.wert + 3 * einheit), zahl(m.y.wert + 4 * einheit), m.z};
                 if (i == 1)
-                    p.x.n += 3 * winzig;  // outside
+                    p.x.wert += 3 * winzig;  // outside
                 if (i == 2)
-                    p.y.n -= 4 * winzig;  // inside
+                    p.y.wert -= 4 * winzig;  // inside
                 if (i == 3)
-                    p.z.n += winzig;  // above the circle
+                    p.z.wert += winzig;  // above the circle
                 const TZahl eins{1, 0};
                 const TVektorR3 mitte = getippt(m);
                 const TKreisR3 kreis{{mitte, {getippt(eins), 0, 0}, {0, getippt(eins), 0}}, mitte, getippt(radius)};

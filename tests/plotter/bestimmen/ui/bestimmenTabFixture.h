@@ -7,7 +7,9 @@
 #include "plotter/bestimmen/ui/bestimmenTab.h"
 #include "plotter/bestimmen/ui/calcUnit_bestimmen.h"
 
+#include "calculus/analysisUnit.h"
 #include "platform/services.h"
+#include "plotter/ui/Plotter2D.h"
 #include "platform/ui/stringgrid.h"
 #include "tests/core/ui/tabUmgebungProtokoll.h"
 #include "tests/platform/ui/qtAnwendung.h"
@@ -70,4 +72,19 @@ protected:
     TBestimmenTab tab{umgebung};
     QTemporaryDir ordner;
     std::string datei = ordner.filePath(QStringLiteral("daten")).toStdString();
+};
+
+// The tab with the analysis methods and the plotter window that the fits
+// and curve families draw into.
+class BestimmenMitPlotterTest : public BestimmenTabTest {
+protected:
+    void SetUp() override
+    {
+        BestimmenTabTest::SetUp();
+        tab.bereicheSetzen(&analysis, &aufgaben);
+        tab.fensterSetzen(&plotter);
+    }
+
+    TAnalysisMethoden analysis;
+    TFormPlotter2D plotter;
 };

@@ -315,12 +315,8 @@ TEST_F(BestimmenTabTest, KubischeAnpassungAnJahresdaten)
 // (mpmath: 0,6620606061, 0,6620532959, 0,6514079254). Year data whose
 // power fit has b = e^(-2735,42): b is written as a number and the term
 // drawn is the fit (mpmath: r = 0,9996611632; f(2017) = 14,3413098).
-TEST_F(BestimmenTabTest, AnpassungFernVomUrsprung)
+TEST_F(BestimmenMitPlotterTest, AnpassungFernVomUrsprung)
 {
-    TAnalysisMethoden analysis;
-    TFormPlotter2D plotter;
-    tab.bereicheSetzen(&analysis, &aufgaben);
-    tab.fensterSetzen(&plotter);
     menuePunkt("Anpassungskurven");
     tab.SpinEditAnpassung->setValue(10);
     tab.SpinEditAnpassungPolynomGrad->setValue(3);
@@ -482,12 +478,8 @@ TEST_F(BestimmenTabTest, MenuepunkteOrdnenDenTab)
 
 // The drawings of the three tasks: each graph lands in the plotter with its
 // term and interval.
-TEST_F(BestimmenTabTest, PolynomAnpassungUndSplinesZeichnenImPlotter)
+TEST_F(BestimmenMitPlotterTest, PolynomAnpassungUndSplinesZeichnenImPlotter)
 {
-    TAnalysisMethoden analysis;
-    TFormPlotter2D plotter;
-    tab.bereicheSetzen(&analysis, &aufgaben);
-    tab.fensterSetzen(&plotter);
     struct Fall {
         const char* menue;
         const char* gitter;
@@ -533,12 +525,8 @@ TEST_F(BestimmenTabTest, PolynomAnpassungUndSplinesZeichnenImPlotter)
 // A fit that fails unticks its "Zeichne" box; the next data set that it
 // fits ticks the box again and draws the curve, while a box the user
 // unticked stays so.
-TEST_F(BestimmenTabTest, EinFehlgeschlagenerFitZeichnetBeimNaechstenDatensatzWieder)
+TEST_F(BestimmenMitPlotterTest, EinFehlgeschlagenerFitZeichnetBeimNaechstenDatensatzWieder)
 {
-    TAnalysisMethoden analysis;
-    TFormPlotter2D plotter;
-    tab.bereicheSetzen(&analysis, &aufgaben);
-    tab.fensterSetzen(&plotter);
     menuePunkt("Anpassungskurven");
     tab.SpinEditAnpassung->setValue(3);
     tab.SpinEditAnpassungChange();
@@ -710,12 +698,8 @@ TEST_F(BestimmenTabTest, DieWeiterenAufgabenUeberIhreSteuerelemente)
 // them, on both sides of the y-axis, and of x = a for the families shifted
 // by a. The points and the locus are SymPy's (solve(diff(f, x)) and the
 // elimination of k).
-TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
+TEST_F(BestimmenMitPlotterTest, OrtslinieDurchAlleExtrempunkteWieSympy)
 {
-    TAnalysisMethoden analysis;
-    TFormPlotter2D plotter;
-    tab.bereicheSetzen(&analysis, &aufgaben);
-    tab.fensterSetzen(&plotter);
     struct Punkt {
         long double x, y;
     };
@@ -805,12 +789,8 @@ TEST_F(BestimmenTabTest, OrtslinieDurchAlleExtrempunkteWieSympy)
 // A term without a parameter is no family: the message says so (and holds
 // no NUL character, as the message of an unreadable range used to); a bad
 // range of a real family names its parameter.
-TEST_F(BestimmenTabTest, OrtslinieOhneParameterOderMitUngueltigemBereich)
+TEST_F(BestimmenMitPlotterTest, OrtslinieOhneParameterOderMitUngueltigemBereich)
 {
-    TAnalysisMethoden analysis;
-    TFormPlotter2D plotter;
-    tab.bereicheSetzen(&analysis, &aufgaben);
-    tab.fensterSetzen(&plotter);
     struct Fall {
         const char* familie;
         const char* von;

@@ -144,12 +144,8 @@ TEST_F(BestimmenTabTest, TaylorpolynomEndetBeiZuLangerAbleitung)
 // The fits of the function-determination tab with numbers far from 1 in
 // their terms. Each term shown, typed back, gives the fit and the
 // deviation shown; a power of ten in an exponent is in brackets.
-TEST_F(BestimmenTabTest, AnpassungenZeigenTermeMitAllenStellen)
+TEST_F(BestimmenMitPlotterTest, AnpassungenZeigenTermeMitAllenStellen)
 {
-    TAnalysisMethoden analysis;
-    TFormPlotter2D plotter;
-    tab.bereicheSetzen(&analysis, &aufgaben);
-    tab.fensterSetzen(&plotter);
     menuePunkt("Anpassungskurven");
     struct Fall {
         std::vector<std::pair<std::string, std::string>> paare;
