@@ -410,17 +410,18 @@ TEST_F(R3VektorTest, LinearkombinationVierterVektor)
     erwarteVektor(e.richtungsVektor2, 0, 1, 0, "Richtung 2");
 }
 
-TEST_F(R3VektorTest, EinUeberlaufImSystemWirdGemeldetUndNichtGezeichnet)
+// Huge and tiny entries whose solution is whole: v4 = -v2 exactly. The
+// system is solved on the typed values, so no rounding overflows; the tab
+// reads entries up to 10^300 in size, whose solutions stay in the number
+// range.
+TEST_F(R3VektorTest, RiesigeEintraegeMitGanzerLoesungWerdenExaktGeloest)
 {
     aufgabe(B::berechneLinearKombinationVierR3,
             {{"-1e300", "1", "1e150"}, {"1", "1e300", "1"}, {"1e-150", "-1", "-1e300"}, {"-1", "-1e300", "-1"}});
     zeichne();
-    EXPECT_THAT(dienste.meldungen, ElementsAre("Zahlbereichsüberschreitung im Algorithmus"));
-    EXPECT_TRUE(memo().empty());
-    EXPECT_FALSE(methoden().zeichnenMoeglich);
-    EXPECT_FALSE(fenster->isVisible());
-    EXPECT_TRUE(fenster->ausgabeListe.empty());
-    // The steps written before the overflow stay.
+    EXPECT_TRUE(dienste.meldungen.empty());
+    EXPECT_EQ(ergebnisVektor(), (std::vector<double>{0, -1, 0}));
+    EXPECT_TRUE(methoden().zeichnenMoeglich);
     EXPECT_NE(zeileVon(loesungsweg(), "Es ist dann das System M*x = v4 zu lösen."), -1);
 }
 
