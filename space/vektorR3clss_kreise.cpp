@@ -17,8 +17,7 @@ std::optional<TKreisR3> TEuklidGeoR3::segmentKreis(const TKugel& kugel, const TV
 {
     const TVektorR3& m = kugel.mittelpunkt;
     const long double r = kugel.radius;
-    const long double d = ohneText([&] { return abstandZweiPunkte(m, q); });
-    if (geoToleranz::istNull(d) || geoToleranz::vergleiche(d, r) >= 0) {
+    if (sindIdentisch(m, q) || vergleicheAbstand(q, m, r) >= 0) {
         fehlerAnzeigen(220);
         return std::nullopt;
     }
