@@ -17,12 +17,16 @@
 // before a task and test it afterwards.
 //
 // Verdicts: on typed numbers (noted in exakteEingaben) the positions of
-// points, lines, rays, segments, planes, circles and spheres are decided
-// with exact rationals (space/exaktR3.h); on other data by the relative
-// rule of core/nullRegel.h against the sizes of what a value is made of.
+// points, lines, rays, segments, planes, circles and spheres, the
+// validity and rightness of figures and solids, right and straight angles,
+// cone sections and traces are decided with exact rationals
+// (space/exaktR3.h); on other data by the relative rule of
+// core/nullRegel.h against the sizes of what a value is made of.
 // Steps that only choose a way of computing keep the tolerances of
 // core/toleranz.h: "zero" |x| <= 1e-16, "equal" the program's default rule;
-// the classifications of lines and planes test components against 1e-100;
+// so do, for inexact data only, the null tests of a plane's coefficients
+// and of the vectors of an angle and the clamping of an angle's cosine.
+// The classifications of lines and planes test components against 1e-100;
 // the text forms compare coefficients with 0, 1 and -1 exactly.
 //
 // Implementation files by concern: vektorR3clss.cpp (creation, errors,
