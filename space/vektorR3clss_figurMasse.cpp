@@ -157,7 +157,7 @@ TGeradeR3 TEuklidGeoR3::seitenHalbierende(const TPunktePaarR3& strecke, const TV
 {
     if (!istStrecke(strecke))
         return {};
-    const TVektorR3 mitte = skalarMultiplikation(0.5L, vektorSumme(strecke.punkt1, strecke.punkt2));
+    const TVektorR3 mitte = erzeugeMitte(strecke.punkt1, strecke.punkt2);
     return {p, vektorDifferenz(mitte, p)};
 }
 

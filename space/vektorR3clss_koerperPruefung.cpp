@@ -4,7 +4,6 @@
 
 #include "space/vektorR3clss.h"
 
-
 // ---- validators ------------------------------------------------------------------------
 
 bool TEuklidGeoR3::istKegelStumpf(const TKegelStumpf& kegelStumpf)
@@ -27,9 +26,7 @@ bool TEuklidGeoR3::istZylinder(const TZylinder& zylinder)
         if (!istKegelStumpf({zylinder.grundkreis, zylinder.deckkreis}))
             return false;
         // Equal areas are equal radii.
-        if (!vergleicheRadien(zylinder.grundkreis.mittelpunkt, zylinder.grundkreis.radius,
-                              zylinder.deckkreis.mittelpunkt, zylinder.deckkreis.radius)
-                 .gleicheRadien) {
+        if (vergleicheZahlen(zylinder.grundkreis.radius, zylinder.deckkreis.radius) != 0) {
             fehlerAnzeigen(26);
             return false;
         }
