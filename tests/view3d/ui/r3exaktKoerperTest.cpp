@@ -185,4 +185,31 @@ TEST_F(R3ExaktKoerperTest, KegelschnittParallelZurMantellinie)
     }
 }
 
+// A sphere of radius 0,5 around (100000,1; 200000,2; 300000,3): the point
+// with x = 100000,4 and y = 200000,6 lies on it with z = 300000,3 (one
+// point, the tangent plane through it parallel to the z axis), and as the
+// centre of a segment's base circle it is not inside; 10^(-7) nearer to
+// the centre it is.
+TEST_F(R3ExaktKoerperTest, KugelpunktUndKugelsegmentFernVomUrsprung)
+{
+    waehle(B::tangentialEbeneR3);
+    kugel1("100000,1", "200000,2", "300000,3", "0,5");
+    punkt("StringGridR3Punkte", 1, "100000,4", "200000,6", "");
+    rechne();
+    // The tangent plane at a point level with the centre is parallel to the
+    // z axis.
+    EXPECT_THAT(tab->RichEditR3Loesungsweg->toPlainText().toStdString(),
+                ::testing::HasSubstr("parallel zur z-Achse"));
+
+    waehle(B::kugelSegmentAngebenR3);
+    kugel1("100000,1", "200000,2", "300000,3", "0,5");
+    punkt("StringGridR3Punkte", 1, "100000,4", "200000,6", "300000,3");
+    dienste.meldungen.clear();
+    berechne();
+    EXPECT_THAT(dienste.meldungen, ElementsAre("Der Mittelpunkt des Segmentgrundkreises muss innerhalb der Kugel liegen"));
+
+    punkt("StringGridR3Punkte", 1, "100000,4", "200000,5999999", "300000,3");
+    rechne();
+}
+
 }  // namespace test_r3exaktKoerperTest
