@@ -70,3 +70,19 @@ inline bool determinanteNull(long double det, const long double* zeilenLaengen, 
 }
 
 }  // namespace nullRegel
+
+// ---- the residual of an elimination ------------------------------------------
+// A solution k of the homogeneous n x n system A*k = 0 that an elimination
+// found leaves the residual rest = |A*k|. It is zero when it lies within
+// the rounding of the products it is made of, groesse = the sum of
+// |k_i| * |column i of A|: the elimination rounds in n^2 steps, as for the
+// determinant (elimination with pivot choice is backward stable, so the
+// bound does not grow with the condition of A).
+namespace nullRegel {
+
+inline bool restNull(long double rest, long double groesse, std::size_t n)
+{
+    return istNull(rest, groesse, static_cast<long double>(n * n) + 2);
+}
+
+}  // namespace nullRegel

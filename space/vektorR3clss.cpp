@@ -326,6 +326,17 @@ int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long
     return abstand < r ? -1 : 1;
 }
 
+int TEuklidGeoR3::vergleicheZahlen(long double a, long double b) const
+{
+    const auto qa = exakt(a);
+    const auto qb = exakt(b);
+    if (qa && qb)
+        return cmp(*qa, *qb);
+    if (nullRegelR3::istNull(a - b, std::fabs(a) + std::fabs(b)))
+        return 0;
+    return a < b ? -1 : 1;
+}
+
 int TEuklidGeoR3::vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const
 {
     return vergleicheAbstand(p, q, r, exakt(r));
@@ -339,12 +350,68 @@ TEuklidGeoR3::TRadienVergleich TEuklidGeoR3::vergleicheRadien(const TVektorR3& m
     const bool exakteRadien = q1 && q2;
     TRadienVergleich v;
     v.gleicheMitte = vergleicheAbstand(m1, m2, 0, mpq_class(0)) == 0;
-    v.gleicheRadien = exakteRadien ? *q1 == *q2 : nullRegelR3::istNull(r1 - r2, std::fabs(r1) + std::fabs(r2));
+    v.gleicheRadien = vergleicheZahlen(r1, r2) == 0;
     v.zurDifferenz = vergleicheAbstand(
         m1, m2, std::fabs(r1 - r2), exakteRadien ? std::optional<mpq_class>(abs(*q1 - *q2)) : std::nullopt);
     v.zurSumme = vergleicheAbstand(m1, m2, r1 + r2,
                                    exakteRadien ? std::optional<mpq_class>(*q1 + *q2) : std::nullopt);
     return v;
+}
+
+int TEuklidGeoR3::vergleicheStrecken(const TVektorR3& a1, const TVektorR3& b1, const TVektorR3& a2,
+                                     const TVektorR3& b2) const
+{
+    const auto qa1 = exakt(a1);
+    const auto qb1 = exakt(b1);
+    const auto qa2 = exakt(a2);
+    const auto qb2 = exakt(b2);
+    if (qa1 && qb1 && qa2 && qb2) {
+        const TExakterVektorR3 d1 = exaktR3::differenz(*qa1, *qb1);
+        const TExakterVektorR3 d2 = exaktR3::differenz(*qa2, *qb2);
+        return cmp(exaktR3::skalar(d1, d1), exaktR3::skalar(d2, d2));
+    }
+    // The squares of the lengths: each difference carries the rounding of
+    // the positions it is taken between, not only of its own size.
+    using nullRegelR3::laenge;
+    const TVektorR3 d1{a1.x - b1.x, a1.y - b1.y, a1.z - b1.z};
+    const TVektorR3 d2{a2.x - b2.x, a2.y - b2.y, a2.z - b2.z};
+    const long double s1 = d1.x * d1.x + d1.y * d1.y + d1.z * d1.z;
+    const long double s2 = d2.x * d2.x + d2.y * d2.y + d2.z * d2.z;
+    const long double groesse = 2 * laenge(d1) * (laenge(a1) + laenge(b1) + laenge(d1)) +
+                                2 * laenge(d2) * (laenge(a2) + laenge(b2) + laenge(d2));
+    if (nullRegelR3::istNull(s1 - s2, groesse))
+        return 0;
+    return s1 < s2 ? -1 : 1;
+}
+
+bool TEuklidGeoR3::rechterWinkel(const TVektorR3& a, const TVektorR3& b, const TVektorR3& c) const
+{
+    const auto qa = exakt(a);
+    const auto qb = exakt(b);
+    const auto qc = exakt(c);
+    if (qa && qb && qc)
+        return sgn(exaktR3::skalar(exaktR3::differenz(*qa, *qb), exaktR3::differenz(*qc, *qb))) == 0;
+    using nullRegelR3::laenge;
+    const TVektorR3 d1{a.x - b.x, a.y - b.y, a.z - b.z};
+    const TVektorR3 d2{c.x - b.x, c.y - b.y, c.z - b.z};
+    const long double s = d1.x * d2.x + d1.y * d2.y + d1.z * d2.z;
+    const long double groesse = (laenge(a) + laenge(b) + laenge(d1)) * laenge(d2) +
+                                laenge(d1) * (laenge(c) + laenge(b) + laenge(d2));
+    return nullRegelR3::istNull(s, groesse);
+}
+
+bool TEuklidGeoR3::gestreckterWinkel(const TVektorR3& a, const TVektorR3& b, const TVektorR3& c) const
+{
+    const TVektorR3 u = vektorDifferenz(c, b);
+    if (istNullVektor(u) || sindIdentisch(a, b))
+        return false;
+    const TLageAufTraeger lage = lageAufTraeger(b, u, a);
+    return lage.aufGerade && !lage.abAnfang();
+}
+
+bool TEuklidGeoR3::aufLot(const TVektorR3& fuss, const TVektorR3& n, const TVektorR3& p) const
+{
+    return !istNullVektor(n) && lageAufTraeger(fuss, n, p).aufGerade;
 }
 
 bool TEuklidGeoR3::istEckpunkt(const TVektorR3& p, const TPunktePaarR3& strecke) const

@@ -17,12 +17,16 @@
 // before a task and test it afterwards.
 //
 // Verdicts: on typed numbers (noted in exakteEingaben) the positions of
-// points, lines, rays, segments, planes, circles and spheres are decided
-// with exact rationals (space/exaktR3.h); on other data by the relative
-// rule of core/nullRegel.h against the sizes of what a value is made of.
+// points, lines, rays, segments, planes, circles and spheres, the
+// validity and rightness of figures and solids, right and straight angles,
+// cone sections and traces are decided with exact rationals
+// (space/exaktR3.h); on other data by the relative rule of
+// core/nullRegel.h against the sizes of what a value is made of.
 // Steps that only choose a way of computing keep the tolerances of
 // core/toleranz.h: "zero" |x| <= 1e-16, "equal" the program's default rule;
-// the classifications of lines and planes test components against 1e-100;
+// so do, for inexact data only, the null tests of a plane's coefficients
+// and of the vectors of an angle and the clamping of an angle's cosine.
+// The classifications of lines and planes test components against 1e-100;
 // the text forms compare coefficients with 0, 1 and -1 exactly.
 //
 // Implementation files by concern: vektorR3clss.cpp (creation, errors,
@@ -170,6 +174,9 @@ public:
     int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r,
                           const std::optional<mpq_class>& rExakt) const;
     int vergleicheAbstand(const TVektorR3& p, const TVektorR3& q, long double r) const;
+    // The sign of a - b: exactly for exact numbers, else 0 within
+    // core/nullRegel.h's bound for their sizes.
+    int vergleicheZahlen(long double a, long double b) const;
     // Two circles or spheres: the distance of the centres against 0, the
     // difference and the sum of the radii (signs as vergleicheAbstand), and
     // whether the radii are equal.
@@ -181,6 +188,18 @@ public:
     };
     TRadienVergleich vergleicheRadien(const TVektorR3& m1, long double r1, const TVektorR3& m2,
                                       long double r2) const;
+
+    // The sign of |a1 - b1| - |a2 - b2|: exactly for exact points, else 0
+    // within core/nullRegel.h's bound for the rounding of the differences
+    // and their squares.
+    int vergleicheStrecken(const TVektorR3& a1, const TVektorR3& b1, const TVektorR3& a2,
+                           const TVektorR3& b2) const;
+    // The angle at b between a - b and c - b is a right angle (the same
+    // rules).
+    bool rechterWinkel(const TVektorR3& a, const TVektorR3& b, const TVektorR3& c) const;
+    // The angle at b between a - b and c - b is a straight angle: a lies on
+    // the line through b and c, behind b (lageAufTraeger).
+    bool gestreckterWinkel(const TVektorR3& a, const TVektorR3& b, const TVektorR3& c) const;
 
     // p coincides with an end point of the segment.
     bool istEckpunkt(const TVektorR3& p, const TPunktePaarR3& strecke) const;
@@ -1099,10 +1118,14 @@ private:
     // The distance of skew lines through the plane of gerade1 parallel to
     // gerade2.
     long double abstandWindschieferGeraden(const TGeradeR3& gerade1, const TGeradeR3& gerade2);
-    // Whether k (not null) gives k.x*p1 + k.y*p2 + k.z*p3 = 0 up to the
-    // rounding of its terms.
+    // Whether k (not null) gives k.x*p1 + k.y*p2 + k.z*p3 = 0: exactly for
+    // exact vectors (k as it is), else up to the rounding of an elimination
+    // (core/nullRegel.h).
     bool istNullKombination(const TVektorR3& k, const TVektorR3& p1, const TVektorR3& p2,
                             const TVektorR3& p3) const;
+    // The rank of the matrix (p1 p2 p3), decided exactly for exact vectors;
+    // rang (the elimination's) otherwise.
+    int exakterRang(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3, int rang) const;
     // Coefficients of a vanishing combination of three vectors of rank 2
     // (the last free one 1) and of rank 1 (two of them 1).
     TVektorR3 nullKombinationRang2(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3) const;
@@ -1175,8 +1198,16 @@ private:
         geoListe.deleteAllN(zeilen);
         return ergebnis;
     }
-    // The end points do not coincide within 1e-10 (error 8).
+    // The end points do not coincide (error 8): exactly for exact points,
+    // else by core/nullRegel.h against the sizes of the points.
     bool istStrecke(const TPunktePaarR3& strecke);
+    // p lies on the perpendicular through fuss to a plane with normal n
+    // (lageAufTraeger).
+    bool aufLot(const TVektorR3& fuss, const TVektorR3& n, const TVektorR3& p) const;
+    // The sign of the angle between the cone's axis and the plane minus half
+    // the cone's opening angle (0: the plane is parallel to a generator):
+    // exactly for exact data, else 0 within core/nullRegel.h's bound.
+    int vergleicheNeigung(const TKegel& kegel, const TEbeneR3& ebene) const;
     // A valid plane (error 4), the centre in it, radius > 0 (error 7).
     bool istKreis(const TKreisR3& kreis);
     // The base circle of the segment of kugel at q; nothing (error 220)
@@ -1214,12 +1245,17 @@ private:
                                     const std::function<TVektorR3Feld(std::size_t)>& flaeche,
                                     bool ersteMitHerleitung);
     long double abstandZurGrundebene(const TVektorR3Feld& grund, const TVektorR3& p);
+    // p lies in the plane through the first three points of grund (no
+    // text).
+    bool inGrundebene(const TVektorR3Feld& grund, const TVektorR3& p);
+    // (grund[1] - grund[0]) x (grund[2] - grund[0])
+    TVektorR3 grundNormale(const TVektorR3Feld& grund) const;
     long double platonMass(const char* ueberschrift, const TPlatonKoerper& pl,
                            const std::array<long double, 5>& werte,
                            const std::array<const char*, 5>& zeilen);
-    // r1 of a sphere part from the distance a of its point from the centre:
-    // 0 with error 220 for a point outside the sphere.
-    long double kugelTeilRadius(long double r, long double a);
+    // r1 of a sphere part from the distance a of its point p from the
+    // centre: 0 with error 220 for a point outside the sphere.
+    long double kugelTeilRadius(const TKugel& kugel, const TVektorR3& p, long double a);
     TKegelschnitt kegelSchnittInParameterform(const TKegel& kegel, const TEbeneR3& ebene,
                                               long double& neigung, long double& oeffnung,
                                               TKegelschnitt& zusatzInfo, bool& ebeneSchneidetkreis,

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -74,7 +73,14 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TPunktePaar
         } else {
             const long double tFuss =
                 skalarProdukt(vektorDifferenz(fuss, p2), d1) / skalarProdukt(d1, d1);
-            fussAufStrecke = geoToleranz::vergleiche(tFuss, 0) >= 0 && geoToleranz::vergleiche(tFuss, 1) <= 0;
+            // A parameter within the rounding of the foot (made of p, P2
+            // and P3) is at the end of its range.
+            using nullRegelR3::laenge;
+            const long double laengeD = laenge(d1);
+            const long double spiel =
+                nullRegelR3::schranke((laenge(p) + laenge(p2) + laenge(p3) + laenge(fuss)) * laengeD) /
+                (laengeD * laengeD);
+            fussAufStrecke = tFuss >= -spiel && tFuss <= 1 + spiel;
         }
         if (fussAufStrecke)
             return bisEndpunkt(fuss, "Da der Lotfußpunkt auf der Strecke liegt, ist der Abstand des "
@@ -184,7 +190,7 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TGeradeR3& 
                   " und " + vektorToStr(lot.punkt2) + " bestimmt.");
     abstand = abstandZweiPunkte(lot.punkt1, lot.punkt2);
     const bool aufGerade = istNullVektor(gerade.richtungsVektor)
-                               ? geoToleranz::istNull(abstand)
+                               ? sindIdentisch(p, gerade.ortsVektor)
                                : lageAufTraeger(gerade.ortsVektor, gerade.richtungsVektor, p).aufGerade;
     if (aufGerade) {
         abstand = 0;

@@ -7,14 +7,12 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
 namespace {
 
 constexpr long double pi = 3.1415926535897932385L;
-constexpr long double piHalbe = 1.5707963267948966193L;
 
 }  // namespace
 
@@ -159,7 +157,7 @@ TGeradeR3 TEuklidGeoR3::seitenHalbierende(const TPunktePaarR3& strecke, const TV
 {
     if (!istStrecke(strecke))
         return {};
-    const TVektorR3 mitte = skalarMultiplikation(0.5L, vektorSumme(strecke.punkt1, strecke.punkt2));
+    const TVektorR3 mitte = erzeugeMitte(strecke.punkt1, strecke.punkt2);
     return {p, vektorDifferenz(mitte, p)};
 }
 
@@ -256,14 +254,8 @@ TKreisR3 TEuklidGeoR3::drachenUmkreis(const TViereckR3& drachen)
     // A kite has a circumcircle only when its angles beside the axis are
     // right; the circle about the axis' midpoint would miss punkt2 and
     // punkt4 otherwise.
-    const auto rechterWinkel = [&](const TVektorR3& ecke) {
-        return ohneText([&] {
-            const long double w = winkel(vektorDifferenz(drachen.punkt1, ecke),
-                                         vektorDifferenz(drachen.punkt3, ecke));
-            return geoToleranz::gleich(w, piHalbe);
-        });
-    };
-    if (!rechterWinkel(drachen.punkt2) || !rechterWinkel(drachen.punkt4)) {
+    if (!rechterWinkel(drachen.punkt1, drachen.punkt2, drachen.punkt3) ||
+        !rechterWinkel(drachen.punkt1, drachen.punkt4, drachen.punkt3)) {
         fehlerAnzeigen(30);
         return {};
     }

@@ -7,7 +7,6 @@
 #include <array>
 #include <utility>
 
-#include "linalg2d/geoToleranz.h"
 
 namespace {
 
@@ -19,7 +18,17 @@ constexpr std::array<std::pair<int, int>, 6> paare = {
 
 bool TEuklidGeoR3::istStrecke(const TPunktePaarR3& strecke)
 {
-    if (ohneText([&] { return !fastGleich(abstandZweiPunkte(strecke.punkt1, strecke.punkt2), 0); }))
+    // Ends that are the same point, or that differ only by the rounding of
+    // their inexact coordinates, make no segment; a tiny segment far out is
+    // a segment.
+    const TVektorR3& p1 = strecke.punkt1;
+    const TVektorR3& p2 = strecke.punkt2;
+    const bool verschieden =
+        exakt(p1) && exakt(p2)
+            ? !sindIdentisch(p1, p2)
+            : !nullRegelR3::istNull(nullRegelR3::laenge({p1.x - p2.x, p1.y - p2.y, p1.z - p2.z}),
+                                    nullRegelR3::laenge(p1) + nullRegelR3::laenge(p2));
+    if (verschieden)
         return true;
     fehlerAnzeigen(8);
     return false;
@@ -91,16 +100,11 @@ bool TEuklidGeoR3::istDrachen(const TViereckR3& viereck)
         return false;
     }
     // The axis runs through punkt1 and punkt3.
-    const bool drachen = ohneText([&] {
-        const auto gleich = [](long double a, long double b) {
-            return geoToleranz::vergleiche(a, b) == 0;
-        };
-        return gleich(abstandZweiPunkte(viereck.punkt4, viereck.punkt1),
-                      abstandZweiPunkte(viereck.punkt1, viereck.punkt2)) &&
-               gleich(abstandZweiPunkte(viereck.punkt3, viereck.punkt4),
-                      abstandZweiPunkte(viereck.punkt2, viereck.punkt3));
-    });
-    if (drachen)
+    const TVektorR3& p1 = viereck.punkt1;
+    const TVektorR3& p2 = viereck.punkt2;
+    const TVektorR3& p3 = viereck.punkt3;
+    const TVektorR3& p4 = viereck.punkt4;
+    if (vergleicheStrecken(p4, p1, p1, p2) == 0 && vergleicheStrecken(p3, p4, p2, p3) == 0)
         return true;
     fehlerAnzeigen(31);
     return false;

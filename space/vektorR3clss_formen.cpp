@@ -197,7 +197,7 @@ TKugelInKoordinaten TEuklidGeoR3::kugelToKugelInKoordinaten(const TKugel& kugel)
 TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
 {
     const long double a = kugel.a;
-    if (geoToleranz::istNull(a)) {
+    if (istNullZahl(a)) {
         fehlerAnzeigen(60);
         return {};
     }
@@ -222,7 +222,12 @@ TKugel TEuklidGeoR3::kugelInKoordinatenToKugel(const TKugelInKoordinaten& kugel)
         quadrat = (4 * *qa * *qe + exaktR3::skalar(k, k)) / (4 * *qa * *qa);
         q = gerundet(*quadrat);
     }
-    const bool positiv = quadrat ? sgn(*quadrat) > 0 : geoToleranz::vergleiche(q, 0) == 1;
+    // Inexact data: r^2 against the rounding of the terms it is made of.
+    const bool positiv =
+        quadrat ? sgn(*quadrat) > 0
+                : q > nullRegelR3::schranke((std::fabs(4 * a * kugel.e) + kugel.b * kugel.b + kugel.c * kugel.c +
+                                             kugel.d * kugel.d) /
+                                            (4 * a * a));
     // An overflow of the coefficients gives no sphere either.
     if (!std::isfinite(q) || !positiv) {
         fehlerAnzeigen(60);

@@ -26,6 +26,50 @@ const char* const zeileAchseSchneidet =
 
 }  // namespace
 
+int TEuklidGeoR3::vergleicheNeigung(const TKegel& kegel, const TEbeneR3& ebene) const
+{
+    // With the axis a = S - M, the normal n of the plane and the radius r,
+    // sin(neigung) = |a*n| / (|a|*|n|) and sin(oeffnung) = r / sqrt(r^2 + |a|^2);
+    // both angles lie in [0; 90°], so their order is that of
+    // (a*n)^2 * (r^2 + |a|^2) and r^2 * |a|^2 * |n|^2.
+    const TVektorR3& m = kegel.grundkreis.mittelpunkt;
+    const TVektorR3& s = kegel.spitze;
+    const long double r = kegel.grundkreis.radius;
+    const TVektorR3& u = ebene.richtungsVektor1;
+    const TVektorR3& v = ebene.richtungsVektor2;
+    const auto qm = exakt(m);
+    const auto qs = exakt(s);
+    const auto qr = exakt(r);
+    const auto qu = exakt(u);
+    const auto qv = exakt(v);
+    if (qm && qs && qr && qu && qv) {
+        const TExakterVektorR3 a = exaktR3::differenz(*qs, *qm);
+        const TExakterVektorR3 n = exaktR3::kreuz(*qu, *qv);
+        const mpq_class an = exaktR3::skalar(a, n);
+        const mpq_class aa = exaktR3::skalar(a, a);
+        const mpq_class rr = *qr * *qr;
+        return cmp(an * an * (rr + aa), rr * aa * exaktR3::skalar(n, n));
+    }
+    using nullRegelR3::laenge;
+    const TVektorR3 a{s.x - m.x, s.y - m.y, s.z - m.z};
+    const TVektorR3 n{nullRegelR3::differenzDerProdukte(u.y, v.z, u.z, v.y),
+                      nullRegelR3::differenzDerProdukte(u.z, v.x, u.x, v.z),
+                      nullRegelR3::differenzDerProdukte(u.x, v.y, u.y, v.x)};
+    const long double an = a.x * n.x + a.y * n.y + a.z * n.z;
+    const long double aa = a.x * a.x + a.y * a.y + a.z * a.z;
+    const long double nn = n.x * n.x + n.y * n.y + n.z * n.z;
+    const long double links = an * an * (r * r + aa);
+    const long double rechts = r * r * aa * nn;
+    if (aa == 0)
+        return links < rechts ? -1 : (links > rechts ? 1 : 0);
+    // Each term holds a up to four times; a is the difference of two
+    // positions and carries their rounding.
+    const long double anteil = 4 * (laenge(s) + laenge(m) + laenge(a)) / laenge(a);
+    if (nullRegelR3::istNull(links - rechts, (links + rechts) * anteil))
+        return 0;
+    return links < rechts ? -1 : 1;
+}
+
 TKegelschnitt TEuklidGeoR3::kegelSchnittInParameterform(const TKegel& kegel, const TEbeneR3& ebene,
                                                         long double& neigung, long double& oeffnung,
                                                         TKegelschnitt& zusatzInfo,
@@ -151,7 +195,8 @@ TKegelschnitt TEuklidGeoR3::kegelSchnittInParameterform(const TKegel& kegel, con
     const char* const keinSchnittWeil = "Da der Grundkreis des Kegels die Ebene nicht schneidet, "
                                         "schneidet die Ebene auch nicht den Kegel. Bei einem "
                                         "unendlichen Doppelkegel wäre der Schnitt eine ";
-    if (fastGleich(alpha, nu)) {
+    const int gegenOeffnung = vergleicheNeigung(kegel, ebene);
+    if (gegenOeffnung == 0) {
         zeileAnfuegen("Der Winkel zwischen Ebene und Kegelachse und der halbe Öffnungswinkel "
                       "betragen jeweils "s +
                       grad(nu) + "°.");
@@ -164,7 +209,7 @@ TKegelschnitt TEuklidGeoR3::kegelSchnittInParameterform(const TKegel& kegel, con
                       "Kegel in einer Parabel.");
         return TKegelschnitt::parabelSchnitt;
     }
-    if (nu <= alpha) {
+    if (gegenOeffnung < 0) {
         zeileAnfuegen("Der Winkel zwischen Ebene und Kegelachse (="s + grad(nu) +
                       "°) ist kleiner als der halbe Öffnungswinkel (=" + grad(alpha) + "°)");
         if (!schneidet) {

@@ -96,13 +96,14 @@ TKegel TEuklidGeoR3::erzeugeKegel(const TVektorR3& m, long double radius, long d
 {
     naechster("Erzeugen eines Kegels aus Mittelpunkt, Radius und Höhe");
     TKegel kegel;
-    kegel.grundkreis.ebene = {m, {1, 0, 0}, {0, 1, 0}};
+    const long double e = eins();
+    kegel.grundkreis.ebene = {m, {e, 0, 0}, {0, e, 0}};
     zeileAnfuegen("Da die Grundfläche des Kegels parallel zur x-y-Ebene sein soll, ist der "
                   "Ortsvektor der Grundkreisebene der Mittelpunktsvektor, Richtungsvektoren sind "
                   "Vektoren in Richtung der x- und der y-Achse");
     kegel.grundkreis.mittelpunkt = m;
     kegel.grundkreis.radius = radius;
-    const TVektorR3 z{0, 0, 1};
+    const TVektorR3 z{0, 0, e};
     kegel.spitze = vektorSumme(m, skalarMultiplikation(hoehe, z));
     zeileAnfuegen("Der Vektor s zur Spitze ergibt wie folgt: s=m+hoehe*"s + vektorToStr(z) + "(=" +
                   vektorToStr(kegel.spitze, 2) + "), wobei m der Mittelpunktsvektor ist.");

@@ -4,14 +4,6 @@
 
 #include "space/vektorR3clss.h"
 
-#include "linalg2d/geoToleranz.h"
-
-namespace {
-
-constexpr long double piHalbe = 1.5707963267948966193L;
-
-}  // namespace
-
 // ---- validators ------------------------------------------------------------------------
 
 bool TEuklidGeoR3::istKegelStumpf(const TKegelStumpf& kegelStumpf)
@@ -19,9 +11,8 @@ bool TEuklidGeoR3::istKegelStumpf(const TKegelStumpf& kegelStumpf)
     return ohneText([&] {
         if (!istKreis(kegelStumpf.grundkreis) || !istKreis(kegelStumpf.deckkreis))
             return false;
-        if (fastGleich(abstandPunktEbene(kegelStumpf.deckkreis.mittelpunkt,
-                                         kegelStumpf.grundkreis.ebene),
-                       0)) {
+        if (lagePunktEbene(kegelStumpf.deckkreis.mittelpunkt, kegelStumpf.grundkreis.ebene) ==
+            TPunktLage::liegtAuf) {
             fehlerAnzeigen(25);
             return false;
         }
@@ -34,7 +25,8 @@ bool TEuklidGeoR3::istZylinder(const TZylinder& zylinder)
     return ohneText([&] {
         if (!istKegelStumpf({zylinder.grundkreis, zylinder.deckkreis}))
             return false;
-        if (!fastGleich(flaecheninhalt(zylinder.grundkreis), flaecheninhalt(zylinder.deckkreis))) {
+        // Equal areas are equal radii.
+        if (vergleicheZahlen(zylinder.grundkreis.radius, zylinder.deckkreis.radius) != 0) {
             fehlerAnzeigen(26);
             return false;
         }
@@ -72,6 +64,20 @@ long double TEuklidGeoR3::abstandZurGrundebene(const TVektorR3Feld& grund, const
     return abstandPunktEbene(p, erzeugeEbene(ecke(grund, 0), ecke(grund, 1), ecke(grund, 2)));
 }
 
+bool TEuklidGeoR3::inGrundebene(const TVektorR3Feld& grund, const TVektorR3& p)
+{
+    return ohneText([&] {
+        return lagePunktEbene(p, erzeugeEbene(ecke(grund, 0), ecke(grund, 1), ecke(grund, 2))) ==
+               TPunktLage::liegtAuf;
+    });
+}
+
+TVektorR3 TEuklidGeoR3::grundNormale(const TVektorR3Feld& grund) const
+{
+    const TVektorR3 a = ecke(grund, 0);
+    return vektorProdukt(vektorDifferenz(ecke(grund, 1), a), vektorDifferenz(ecke(grund, 2), a));
+}
+
 bool TEuklidGeoR3::istPrisma(const TPrisma& prisma)
 {
     if (prisma.grundFlaeche.size() != prisma.deckFlaeche.size()) {
@@ -81,7 +87,7 @@ bool TEuklidGeoR3::istPrisma(const TPrisma& prisma)
     return ohneText([&] {
         if (!istGrundflaeche(prisma.grundFlaeche) || !istGrundflaeche(prisma.deckFlaeche))
             return false;
-        if (fastGleich(abstandZurGrundebene(prisma.grundFlaeche, prisma.deckFlaeche[0]), 0)) {
+        if (inGrundebene(prisma.grundFlaeche, prisma.deckFlaeche[0])) {
             fehlerAnzeigen(25);
             return false;
         }
@@ -99,7 +105,7 @@ bool TEuklidGeoR3::istPyramide(const TPyramide& pyramide)
     return ohneText([&] {
         if (!istGrundflaeche(pyramide.grundFlaeche))
             return false;
-        if (fastGleich(abstandZurGrundebene(pyramide.grundFlaeche, pyramide.spitze), 0)) {
+        if (inGrundebene(pyramide.grundFlaeche, pyramide.spitze)) {
             fehlerAnzeigen(18);
             return false;
         }
@@ -111,25 +117,31 @@ bool TEuklidGeoR3::istPyramide(const TPyramide& pyramide)
 
 bool TEuklidGeoR3::hatRegelmaessigeGrundflaeche(const TVektorR3Feld& feld)
 {
-    return ohneText([&] {
-        if (feld.size() == 3) {
-            const long double a = abstandZweiPunkte(feld[0], feld[1]);
-            const long double b = abstandZweiPunkte(feld[1], feld[2]);
-            const long double c = abstandZweiPunkte(feld[2], feld[0]);
-            return fastGleich(a, b) && fastGleich(b, c) && fastGleich(a, c);
-        }
-        if (feld.size() == 4) {
-            const TVektorR3 seite = vektorDifferenz(feld[1], feld[0]);
-            return sindIdentisch(seite, vektorDifferenz(feld[2], feld[3])) &&
-                   fastGleich(winkel(seite, vektorDifferenz(feld[2], feld[1])), piHalbe);
-        }
-        return false;
-    });
+    if (feld.size() == 3) {
+        const int ab = vergleicheStrecken(feld[0], feld[1], feld[1], feld[2]);
+        const int bc = vergleicheStrecken(feld[1], feld[2], feld[2], feld[0]);
+        const int ac = vergleicheStrecken(feld[0], feld[1], feld[2], feld[0]);
+        return ab == 0 && bc == 0 && ac == 0;
+    }
+    if (feld.size() == 4)
+        return sindIdentisch(vektorDifferenz(feld[1], feld[0]), vektorDifferenz(feld[2], feld[3])) &&
+               rechterWinkel(feld[0], feld[1], feld[2]);
+    return false;
 }
 
 TVektorR3 TEuklidGeoR3::grundflaechenMitte(const TVektorR3Feld& feld) const
 {
     const TVektorR3 p0 = ecke(feld, 0);
+    // Exact vertices give the exact centre, rounded once.
+    const auto q0 = exakt(p0);
+    const auto q2 = exakt(ecke(feld, 2));
+    if (feld.size() == 3) {
+        const auto q1 = exakt(feld[1]);
+        if (q0 && q1 && q2)
+            return gemerkt(exaktR3::mal(mpq_class(1, 3), exaktR3::summe(exaktR3::summe(*q0, *q1), *q2)));
+    } else if (q0 && q2) {
+        return gemerkt(exaktR3::mal(mpq_class(1, 2), exaktR3::summe(*q0, *q2)));
+    }
     if (feld.size() == 3) {
         const TVektorR3 seitenMitte = erzeugeMitte(feld[1], feld[2]);
         return vektorSumme(p0, skalarMultiplikation(2.0L / 3, vektorDifferenz(seitenMitte, p0)));
@@ -139,28 +151,26 @@ TVektorR3 TEuklidGeoR3::grundflaechenMitte(const TVektorR3Feld& feld) const
 
 // ---- right solids --------------------------------------------------------------------------
 
+// A right solid stands on its base: the apex, the top centre or the
+// shifted vertex lies on the perpendicular to the base plane through the
+// base centre or the base vertex it belongs to.
+
 bool TEuklidGeoR3::istGeraderKoerper(const TKegel& kegel)
 {
-    return ohneText([&] {
-        const TEbeneInKoordinaten e = ebeneR3ToEbeneInKoordinaten(kegel.grundkreis.ebene);
-        return lagePunktGerade(kegel.grundkreis.mittelpunkt, lotGerade(kegel.spitze, e)) ==
-               TPunktLage::liegtAuf;
-    });
+    const TKreisR3& k = kegel.grundkreis;
+    return aufLot(k.mittelpunkt, normalenVektor(k.ebene), kegel.spitze);
 }
 
 bool TEuklidGeoR3::istGeraderKoerper(const TKegelStumpf& kegelStumpf)
 {
-    return ohneText([&] {
-        const TEbeneInKoordinaten e = ebeneR3ToEbeneInKoordinaten(kegelStumpf.grundkreis.ebene);
-        return lagePunktGerade(kegelStumpf.grundkreis.mittelpunkt,
-                               lotGerade(kegelStumpf.deckkreis.mittelpunkt, e)) ==
-               TPunktLage::liegtAuf;
-    });
+    const TKreisR3& k = kegelStumpf.grundkreis;
+    return aufLot(k.mittelpunkt, normalenVektor(k.ebene), kegelStumpf.deckkreis.mittelpunkt);
 }
 
 bool TEuklidGeoR3::istGeraderKoerper(const TZylinder& zylinder)
 {
-    return ohneText([&] { return geoToleranz::gleich(basisWinkel(zylinder), piHalbe); });
+    const TKreisR3& k = zylinder.grundkreis;
+    return aufLot(k.mittelpunkt, normalenVektor(k.ebene), zylinder.deckkreis.mittelpunkt);
 }
 
 bool TEuklidGeoR3::istGeraderKoerper(const TPrisma& prisma)
@@ -169,11 +179,7 @@ bool TEuklidGeoR3::istGeraderKoerper(const TPrisma& prisma)
     const TVektorR3Feld& d = prisma.deckFlaeche;
     if (g.size() < 3 || d.size() < 3)
         return false;
-    return ohneText([&] {
-        const long double abstand = abstandEbeneEbene(erzeugeEbene(g[0], g[1], g[2]),
-                                                      erzeugeEbene(d[0], d[1], d[2]));
-        return geoToleranz::gleich(abstand, seitenKante(prisma));
-    });
+    return aufLot(g[0], grundNormale(g), d[0]);
 }
 
 bool TEuklidGeoR3::istGeraderKoerper(const TPyramide& pyramide)
@@ -181,10 +187,7 @@ bool TEuklidGeoR3::istGeraderKoerper(const TPyramide& pyramide)
     const TVektorR3Feld& g = pyramide.grundFlaeche;
     if (!hatRegelmaessigeGrundflaeche(g))
         return false;
-    return ohneText([&] {
-        const TGeradeR3 lot = lotGerade(pyramide.spitze, erzeugeEbene(g[0], g[1], g[2]));
-        return lagePunktGerade(grundflaechenMitte(g), lot) == TPunktLage::liegtAuf;
-    });
+    return aufLot(grundflaechenMitte(g), grundNormale(g), pyramide.spitze);
 }
 
 bool TEuklidGeoR3::istGeraderKoerper(const TPyramidenStumpf& pyramidenStumpf)
@@ -192,9 +195,5 @@ bool TEuklidGeoR3::istGeraderKoerper(const TPyramidenStumpf& pyramidenStumpf)
     const TVektorR3Feld& g = pyramidenStumpf.grundFlaeche;
     if (!hatRegelmaessigeGrundflaeche(g) || pyramidenStumpf.deckFlaeche.size() < 3)
         return false;
-    return ohneText([&] {
-        const TGeradeR3 lot =
-            lotGerade(grundflaechenMitte(pyramidenStumpf.deckFlaeche), erzeugeEbene(g[0], g[1], g[2]));
-        return lagePunktGerade(grundflaechenMitte(g), lot) == TPunktLage::liegtAuf;
-    });
+    return aufLot(grundflaechenMitte(g), grundNormale(g), grundflaechenMitte(pyramidenStumpf.deckFlaeche));
 }

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -28,10 +27,11 @@ long double wurzel(long double x)
 
 }  // namespace
 
-long double TEuklidGeoR3::kugelTeilRadius(long double r, long double a)
+long double TEuklidGeoR3::kugelTeilRadius(const TKugel& kugel, const TVektorR3& p, long double a)
 {
+    const long double r = kugel.radius;
     // A point outside the sphere cuts no circle from it.
-    if (geoToleranz::vergleiche(a, r) > 0) {
+    if (vergleicheAbstand(p, kugel.mittelpunkt, r) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }
@@ -53,7 +53,7 @@ long double TEuklidGeoR3::segmentRadius(const TKugelSegment& segment)
     naechster("Radius r1 der Grundfläche eines Kugelsegments");
     const long double mp = abstandOhneText(segment.kugel.mittelpunkt, segment.Punkt);
     zeileAnfuegen("r1=sqrt(r^2-(r-h)^2) (r Kugelradius, h Segmenthöhe)");
-    return kugelTeilRadius(segment.kugel.radius, mp);
+    return kugelTeilRadius(segment.kugel, segment.Punkt, mp);
 }
 
 long double TEuklidGeoR3::segmentGrundflaeche(const TKugelSegment& segment)
@@ -173,7 +173,7 @@ long double TEuklidGeoR3::zonenDeckradius(const TKugelZone& zone)
                   "Kugel");
     const long double a = abstandZweiPunkte(zone.kugel.mittelpunkt, zone.punkt);
     zeileAnfuegen("Dann gilt r2=sqrt(r^2-a^2)");
-    return kugelTeilRadius(zone.kugel.radius, a);
+    return kugelTeilRadius(zone.kugel, zone.punkt, a);
 }
 
 long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
@@ -186,7 +186,8 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
     const long double r = zone.kugel.radius;
     const long double h = zone.hoehe;
     long double r1 = r;
-    switch (geoToleranz::vergleiche(h, a)) {
+    // The sign of h - a: h against the distance |MP| itself.
+    switch (h < 0 ? -1 : -vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, h)) {
     case -1:
         zeileAnfuegen("Da die Zonenhöhe kleiner als a ist, liegt der Grundkreis in derselben "
                       "Halbkugel wie der Deckkreis");
@@ -203,7 +204,7 @@ long double TEuklidGeoR3::zonenGrundRadius(const TKugelZone& zone)
         break;
     }
     // The top circle's point outside the sphere: no zone at all.
-    if (geoToleranz::vergleiche(a, r) > 0) {
+    if (vergleicheAbstand(zone.punkt, zone.kugel.mittelpunkt, r) > 0) {
         fehlerAnzeigen(220);
         return 0;
     }

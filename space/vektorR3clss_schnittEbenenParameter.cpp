@@ -3,9 +3,11 @@
 // worked text.
 //
 // The last row of the eliminated system of two parameter forms is judged
-// zero against the size of the entries of the rows: its components carry
-// the rounding of the elimination, so an exact test at 1e-16 would call a
-// plane and a re-parametrisation of it echt parallel or cutting.
+// zero by core/nullRegel.h against the size of the entries of the rows and
+// of the position vectors (for exact data the position is decided exactly
+// and the row only shows it): its components carry the rounding of the
+// elimination, so an exact test would call a plane and a
+// re-parametrisation of it echt parallel or cutting.
 
 #include "space/vektorR3clss.h"
 
@@ -13,7 +15,6 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -62,11 +63,11 @@ TGeradeR3 TEuklidGeoR3::schnittZweiEbenen(const TEbeneR3& ebene1, const TEbeneR3
     const TVektorRN e = matrizenRechnung.matrixZeileToVektor(dreieck, 2);
     zeileAnfuegen("Es wird das Gaußverfahren angewandt.");
 
-    const long double groesse = std::max(groessterBetrag(system), groessterBetrag(dreieck));
-    const auto null = [groesse](long double x) {
-        return geoToleranz::istNull(x) ||
-               geoToleranz::betrag(x) <= groesse * geoToleranz::aufloesung;
-    };
+    // The entries carry the rounding of the elimination of a 3 x 5 system
+    // and that of o2 - o1, which is made of the position vectors.
+    const long double groesse = std::max(groessterBetrag(system), groessterBetrag(dreieck)) +
+                                nullRegelR3::laenge(o1) + nullRegelR3::laenge(o2);
+    const auto null = [groesse](long double x) { return nullRegel::istNull(x, groesse, 3 * 3 + 2); };
     bool alleNull = std::all_of(e.begin(), e.end(), null);
     bool null2 = null(e[2]);
     bool null3 = null(e[3]);

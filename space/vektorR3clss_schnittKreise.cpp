@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -321,10 +320,9 @@ TPunktePaarR3 TEuklidGeoR3::schnittZweiKreise(const TKreisR3& kreis1, const TKre
     // andere, centre m, radius r): inside its disk, on it, or outside.
     const auto beruehrpunktGegen = [&](const TVektorR3& b, int andere, const TVektorR3& m,
                                        long double r) {
-        const long double d = abstandOhneText(b, m);
         const std::string n = std::to_string(andere);
         const std::string beruehrend = std::to_string(3 - andere);
-        switch (geoToleranz::vergleiche(d, r)) {
+        switch (vergleicheAbstand(b, m, r)) {
         case -1:
             lageZweiKreise = L::beruehrtInneres;
             nummer = 3 - andere;
@@ -494,7 +492,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                       "Kreises mit dessen Radius verglichen.");
         const long double c = abstandOhneText(sm, m);
         zeileAnfuegen("Ergebnis c="s + floatToDezimalStr(c));
-        switch (geoToleranz::vergleiche(c, rK)) {
+        switch (vergleicheAbstand(sm, m, rK)) {
         case -1:
             lageKugelKreis = L::kugelBeruehrtKreisEbeneInnen;
             zeileAnfuegen("Da c kleiner als der Radius des gegebenen Kreises ist, berührt die Kugel die "
@@ -522,7 +520,10 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
     zeileAnfuegen("Die Summe der Radien des Schnittkreises und des gegebenen Kreises beträgt sr="s +
                   floatToDezimalStr(rS) + "+" + floatToDezimalStr(rK) + "=" +
                   floatToDezimalStr(sr) + ".");
-    const int vergleich = geoToleranz::vergleiche(sr, a);
+    const auto qrS = exakt(rS);
+    const auto qrK = exakt(rK);
+    const int vergleich = -vergleicheAbstand(
+        sm, m, sr, qrS && qrK ? std::optional<mpq_class>(*qrS + *qrK) : std::nullopt);
     if (vergleich < 0) {
         lageKugelKreis = L::kugelSchneidetKreisEbeneAussen;
         zeileAnfuegen("Da die Summe der beiden Radien kleiner als dieser Abstand a ist, schneidet die "
@@ -566,7 +567,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
     case TLageZweiKreise::konzentrisch:
     case TLageZweiKreise::liegenIneinander: {
         const bool konzentrisch = lageKreise == TLageZweiKreise::konzentrisch;
-        const int radien = geoToleranz::vergleiche(rS, rK);
+        const int radien = vergleicheZahlen(rS, rK);
         if (radien < 0) {
             lageKugelKreis = L::kugelschneidetKreisEbeneInnen;
             zeileAnfuegen(konzentrisch
@@ -615,7 +616,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
         return {s, s};
     }
     case TLageZweiKreise::identisch:
-        if (geoToleranz::gleich(kugel.radius, rK)) {
+        if (vergleicheZahlen(kugel.radius, rK) == 0) {
             lageKugelKreis = L::kreisIstAequator;
             zeileAnfuegen("Da die beiden Kreise identisch sind und der Radius der Kugel gleich dem "
                           "Radius des gegebenen Kreises ist, handelt es sich um einen Äquatorkreis.");

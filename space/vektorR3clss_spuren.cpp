@@ -6,7 +6,6 @@
 #include "space/vektorR3clss.h"
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 #include "space/vektorR3Element.h"
 
 using namespace std::string_literals;
@@ -29,7 +28,7 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneInKoordinaten& ebene)
     naechster("Bestimmung der Spurpunkte einer Ebene in Koordinatenform");
     zeileAnfuegen("Spurpunkte einer Ebene sind die Schnittpunkte der Ebene mit den "
                   "Koordinatenachsen.");
-    const auto null = [](long double x) { return geoToleranz::istNull(x); };
+    const auto null = [this](long double x) { return istNullZahl(x); };
     if (null(ebene.d)) {
         zeileAnfuegen("Da der Koeffizient d der Koordinatenform den Wert 0 hat, verläuft die Ebene "
                       "durch den Ursprung.");
@@ -87,9 +86,9 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneInKoordinaten& ebene)
     for (const auto& z : zeilen) {
         if (!(welche & z.achse))
             continue;
-        const TVektorR3 p = z.achse == X   ? erzeugeVektor(ebene.d / ebene.a, 0, 0)
-                            : z.achse == Y ? erzeugeVektor(0, ebene.d / ebene.b, 0)
-                                           : erzeugeVektor(0, 0, ebene.d / ebene.c);
+        const TVektorR3 p = z.achse == X   ? erzeugeVektor(quotient(ebene.d, ebene.a), 0, 0)
+                            : z.achse == Y ? erzeugeVektor(0, quotient(ebene.d, ebene.b), 0)
+                                           : erzeugeVektor(0, 0, quotient(ebene.d, ebene.c));
         zeileAnfuegen(vektorToStr(p, 2) + z.zeile);
         punkte.push_back(p);
     }
@@ -107,7 +106,8 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneR3& ebene)
         return {erzeugeNullVektorR3()};
     }
     TVektorR3Feld punkte;
-    const TVektorR3 richtungen[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const long double e = eins();
+    const TVektorR3 richtungen[] = {{e, 0, 0}, {0, e, 0}, {0, 0, e}};
     for (int i = 0; i < 3; ++i) {
         const std::string achse = achsen[i].achse;
         TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
@@ -149,11 +149,12 @@ std::unique_ptr<TListe> TEuklidGeoR3::spurpunkte(const TGeradeR3& gerade)
     zeileAnfuegen("Spurpunkte einer Geraden sind die Schnittpunkte der Geraden mit den "
                   "Koordinatenebenen.");
     auto liste = std::make_unique<TListe>();
+    const long double e1 = eins();
     // The planes z = 0, y = 0, x = 0 in this order.
     for (int i = 2; i >= 0; --i) {
         const TKoordinate& k = achsen[i];
         const TEbeneInKoordinaten e =
-            erzeugeEbene(i == 0 ? 1 : 0, i == 1 ? 1 : 0, i == 2 ? 1 : 0, 0);
+            erzeugeEbene(i == 0 ? e1 : 0, i == 1 ? e1 : 0, i == 2 ? e1 : 0, 0);
         TLageGeradeEbene lage = TLageGeradeEbene::geradeSchneidetEbene;
         const TVektorR3 p = schnittGeradeEbene(gerade, e, lage);
         const std::string ebene = k.ebene;
@@ -185,7 +186,8 @@ TGeradenFeldR3 TEuklidGeoR3::spurGeradenMit(
     zeileAnfuegen("Spurgeraden einer Ebene sind die Schnittpunkte der Ebene mit den "
                   "Koordinatenebenen.");
     const TVektorR3 o{0, 0, 0};
-    const TVektorR3 ex{1, 0, 0}, ey{0, 1, 0}, ez{0, 0, 1};
+    const long double e = eins();
+    const TVektorR3 ex{e, 0, 0}, ey{0, e, 0}, ez{0, 0, e};
     const TEbeneR3 koordinatenEbenen[] = {
         ohneText([&] { return erzeugeEbene(o, ex, ey); }),
         ohneText([&] { return erzeugeEbene(o, ex, ez); }),

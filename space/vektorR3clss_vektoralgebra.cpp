@@ -222,13 +222,23 @@ bool TEuklidGeoR3::istNullKombination(const TVektorR3& k, const TVektorR3& p1, c
 {
     if (istNullVektor(k))
         return false;
+    // Exact vectors: the combination with the coefficients as they are.
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    const auto q3 = exakt(p3);
+    if (q1 && q2 && q3) {
+        const auto qk = exakt(k);
+        const TExakterVektorR3 koeffizienten =
+            qk ? *qk : TExakterVektorR3{binaerwert(k.x), binaerwert(k.y), binaerwert(k.z)};
+        return exaktR3::istNull(exaktR3::summe(
+            exaktR3::summe(exaktR3::mal(koeffizienten.x, *q1), exaktR3::mal(koeffizienten.y, *q2)),
+            exaktR3::mal(koeffizienten.z, *q3)));
+    }
     const TVektorR3 summe{k.x * p1.x + k.y * p2.x + k.z * p3.x, k.x * p1.y + k.y * p2.y + k.z * p3.y,
                           k.x * p1.z + k.y * p2.z + k.z * p3.z};
     const long double groesse =
         std::fabs(k.x) * laenge(p1) + std::fabs(k.y) * laenge(p2) + std::fabs(k.z) * laenge(p3);
-    // The combination comes from an elimination, whose rounding grows with
-    // the condition of the vectors: a share of 1e-12 of the size.
-    return laenge(summe) <= 1e-12L * groesse;
+    return nullRegel::restNull(laenge(summe), groesse, 3);
 }
 
 TVektorR3 TEuklidGeoR3::nullKombinationRang2(const TVektorR3& p1, const TVektorR3& p2,
@@ -245,8 +255,8 @@ TVektorR3 TEuklidGeoR3::nullKombinationRang2(const TVektorR3& p1, const TVektorR
     }
     // Scaled like a solution with a free variable set to 1: the last
     // coefficient that is not zero.
-    const long double frei = !geoToleranz::istNull(k.z) ? k.z : !geoToleranz::istNull(k.y) ? k.y : k.x;
-    return skalarMultiplikation(1 / frei, k);
+    const long double frei = !istNullZahl(k.z) ? k.z : !istNullZahl(k.y) ? k.y : k.x;
+    return skalarMultiplikation(quotient(eins(), frei), k);
 }
 
 TVektorR3 TEuklidGeoR3::nullKombinationRang1(const TVektorR3& p1, const TVektorR3& p2,
@@ -261,10 +271,27 @@ TVektorR3 TEuklidGeoR3::nullKombinationRang1(const TVektorR3& p1, const TVektorR
             i = j;
     const TVektorR3& q = *p[i];
     const TVektorR3 rest = vektorSumme(*p[(i + 1) % 3], *p[(i + 2) % 3]);
-    const long double ki = -skalarProdukt(rest, q) / skalarProdukt(q, q);
-    long double k[3] = {1, 1, 1};
+    const long double ki = quotient(-skalarProdukt(rest, q), skalarProdukt(q, q));
+    const long double e = eins();
+    long double k[3] = {e, e, e};
     k[i] = ki;
     return erzeugeVektor(k[0], k[1], k[2]);
+}
+
+int TEuklidGeoR3::exakterRang(const TVektorR3& p1, const TVektorR3& p2, const TVektorR3& p3,
+                              int rang) const
+{
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    const auto q3 = exakt(p3);
+    if (!q1 || !q2 || !q3)
+        return rang;
+    if (sgn(exaktR3::skalar(exaktR3::kreuz(*q1, *q2), *q3)) != 0)
+        return 3;
+    if (!exaktR3::istNull(exaktR3::kreuz(*q1, *q2)) || !exaktR3::istNull(exaktR3::kreuz(*q1, *q3)) ||
+        !exaktR3::istNull(exaktR3::kreuz(*q2, *q3)))
+        return 2;
+    return exaktR3::istNull(*q1) && exaktR3::istNull(*q2) && exaktR3::istNull(*q3) ? 0 : 1;
 }
 
 TVektorR3 TEuklidGeoR3::linKompNullvektor(const TVektorR3& p1, const TVektorR3& p2,
@@ -280,7 +307,7 @@ TVektorR3 TEuklidGeoR3::linKompNullvektor(const TVektorR3& p1, const TVektorR3& 
 
     // The determinant is the triple product of the three columns.
     if (spatNull(mr.determinante(m), p1, p2, p3)) {
-        const int r = mr.rang(m);
+        const int r = exakterRang(p1, p2, p3, mr.rang(m));
         frei = 3 - r;
         const TVektorR3 k = mr.vektorRNToVektorR3(mr.nichtEindeutigeLoesung(reduziert, r, nichtErmittelt));
         if ((r == 1 || r == 2) && (nichtErmittelt || !istNullKombination(k, p1, p2, p3))) {

@@ -5,6 +5,7 @@
 
 #include "space/vektorR3clss.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Utils.h"
@@ -30,20 +31,34 @@ long double TEuklidGeoR3::winkel(const TVektorR3& p1, const TVektorR3& p2)
     zeileAnfuegen("1.Vektor: "s + vektorToStr(p1, 2) + "; 2.Vektor: " + vektorToStr(p2, 2));
     const long double betrag1 = betrag(p1);
     const long double betrag2 = betrag(p2);
-    if (geoToleranz::istNull(betrag1) || geoToleranz::istNull(betrag2)) {
+    const auto q1 = exakt(p1);
+    const auto q2 = exakt(p2);
+    const bool exakteVektoren = q1 && q2;
+    if (exakteVektoren ? exaktR3::istNull(*q1) || exaktR3::istNull(*q2)
+                       : geoToleranz::istNull(betrag1) || geoToleranz::istNull(betrag2)) {
         fehlerAnzeigen(9);
         return 0;
     }
     const long double produkt = skalarProdukt(p1, p2);
     const long double nenner = betrag1 * betrag2;
     const long double c = produkt / nenner;
-    // A quotient that rounding carried past 1 or -1 gives 0 or pi, never an
-    // arccos outside its domain.
+    // Exact vectors: 0 and pi exactly for parallel ones, 90 degrees exactly
+    // for perpendicular ones. Otherwise a quotient that rounding carried
+    // past 1 or -1 gives 0 or pi, never an arccos outside its domain.
     long double w = pi;
-    if (geoToleranz::vergleiche(c, 1) != -1)
+    if (exakteVektoren) {
+        const mpq_class s = exaktR3::skalar(*q1, *q2);
+        if (sgn(s) == 0)
+            w = piHalbe;
+        else if (!exaktR3::istNull(exaktR3::kreuz(*q1, *q2)))
+            w = std::acos(std::clamp(c, -1.0L, 1.0L));
+        else if (sgn(s) > 0)
+            w = 0;
+    } else if (geoToleranz::vergleiche(c, 1) != -1) {
         w = 0;
-    else if (geoToleranz::vergleiche(c, -1) == 1)
+    } else if (geoToleranz::vergleiche(c, -1) == 1) {
         w = std::acos(c);
+    }
     zeileAnfuegen("Winkelberechnung:");
     zeileAnfuegen("Das Skalarprodukt der beiden Vektoren (="s + floatToDezimalStr(produkt) +
                   ") wird durch das Produkt " + "ihrer Beträge (=" + floatToDezimalStr(nenner) +

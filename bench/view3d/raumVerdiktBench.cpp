@@ -1,7 +1,8 @@
 // The verdicts of the space engine on 15-digit coordinates, as one click of
 // "Berechne" runs them (with the worked steps): a point against a segment
 // (position and distance), two segments, a segment against a plane in
-// coordinate form and three planes. Each with the typed numbers noted, so
+// coordinate form, three planes, a prism and a pyramid with their
+// rightness, and a cone cut by a plane. Each with the typed numbers noted, so
 // that the verdict is exact ("Exakt"), and with an empty table, where the
 // rule for inexact data decides ("Gerundet", the way every verdict was
 // decided before the exact one).
@@ -114,12 +115,50 @@ void DreiEbenen(benchmark::State& state)
     });
 }
 
+void PrismaUndPyramide(benchmark::State& state)
+{
+    messen(state, [](TDaten& d) {
+        const TVektorR3 ort = d.v("123456,789012345", "234567,890123456", "345678,901234567");
+        const TVektorR3 s1 = d.v("0,3", "0,4", "0");
+        const TVektorR3 s2 = d.v("-0,4", "0,3", "0,5");
+        const TVektorR3 v = d.v("0,8", "-0,6", "1");
+        const TVektorR3 spitze = d.v("123456,739012345", "234568,540123456", "345679,651234567");
+        return [&d, ort, s1, s2, v, spitze] {
+            const TPrisma prisma = d.geo.erzeugePrisma(ort, s1, s2, v, false);
+            benchmark::DoNotOptimize(d.geo.istGeraderKoerper(prisma));
+            const TPyramide pyramide = d.geo.erzeugePyramide(ort, s1, s2, spitze, false);
+            benchmark::DoNotOptimize(d.geo.istGeraderKoerper(pyramide));
+        };
+    });
+}
+
+void Kegelschnitt(benchmark::State& state)
+{
+    messen(state, [](TDaten& d) {
+        const TVektorR3 m = d.v("123456,789012345", "234567,890123456", "345678,901234567");
+        const long double r = d.z("0,712345678901234");
+        const long double h = d.z("1,31234567890123");
+        const TEbeneInKoordinaten e{d.z("1,31234567890123"), d.z("0"), d.z("0,712345678901234"),
+                                    d.z("408261,322595029")};
+        return [&d, m, r, h, e] {
+            const TKegel kegel = d.geo.erzeugeKegel(m, r, h);
+            long double neigung = 0, oeffnung = 0;
+            TKegelschnitt zusatz = TKegelschnitt::keinSchnitt;
+            bool kreis = false;
+            TPunktePaarR3 paar;
+            benchmark::DoNotOptimize(d.geo.schnittKegelEbene(kegel, e, neigung, oeffnung, zusatz, kreis, paar));
+        };
+    });
+}
+
 }  // namespace
 
 BENCHMARK(PunktStrecke)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ZweiStrecken)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StreckeEbene)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DreiEbenen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrismaUndPyramide)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Kegelschnitt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

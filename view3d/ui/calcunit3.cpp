@@ -51,11 +51,13 @@ bool faktorLesen(TR3Tab& tab, long double& f)
 
 const char* const faktorFehler = "Beim Kürzungsfaktor muss eine reelle Zahl zwischen 0 und 1 angegeben werden";
 
-// Greater than b by more than the default tolerance.
-bool groesser(long double a, long double b)
+// The point P of the sphere tasks lies strictly inside the sphere: its
+// distance from the centre against the radius, exactly for typed numbers.
+bool imKugelInneren(TR3Tab& tab)
 {
-    const long double toleranz = std::fmax(std::fmin(std::fabs(a), std::fabs(b)) * 1e-16L, 1e-16L);
-    return a - b > toleranz;
+    T3DGeometrie& s = tab.szene();
+    const TKugel& k = s.kugelDatenFeld[0].ku;
+    return tab.geo().vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, k.radius) < 0;
 }
 
 } // namespace
@@ -214,8 +216,7 @@ void TCalculator3::calcKugelSegmentAngabeR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     std::string fehler = kugelUndPunktLesen(tab);
     if (fehler.empty()) {
-        const TKugel& k = s.kugelDatenFeld[0].ku;
-        if (!groesser(k.radius, abstandVomMittelpunkt(tab)))
+        if (!imKugelInneren(tab))
             fehler = "Der Mittelpunkt des Segmentgrundkreises muss innerhalb der Kugel liegen";
     }
     if (fehler.empty()) {
@@ -238,11 +239,9 @@ void TCalculator3::calcKugelSektorAngabeR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     std::string fehler = kugelUndPunktLesen(tab);
     if (fehler.empty()) {
-        const TKugel& k = s.kugelDatenFeld[0].ku;
-        const long double abstand = abstandVomMittelpunkt(tab);
-        if (std::fabs(abstand) <= 1e-16L)
+        if (geo.sindIdentisch(s.kugelDatenFeld[0].ku.mittelpunkt, s.vektorR3Feld[0]))
             fehler = "Der Mittelpunkt des Sektorkreises darf nicht mit dem Mittelpunkt der Kugel übereinstimmen";
-        else if (!groesser(k.radius, abstand))
+        else if (!imKugelInneren(tab))
             fehler = "Der Mittelpunkt des Sektorkreises muss innerhalb der Kugel liegen";
     }
     if (fehler.empty()) {
@@ -271,9 +270,18 @@ void TCalculator3::calcKugelZonenAngabeR3(TR3Tab& tab)
         const TKugel& k = s.kugelDatenFeld[0].ku;
         const long double abstand = abstandVomMittelpunkt(tab);
         const long double grenze = abstand + k.radius;
-        if (!groesser(k.radius, abstand))
+        // h < |MP| + r: h - r below 0, or below |MP|.
+        const auto qh = geo.exakt(h);
+        const auto qr = geo.exakt(k.radius);
+        const std::optional<mpq_class> qDifferenz =
+            qh && qr ? std::optional<mpq_class>(*qh - *qr) : std::nullopt;
+        const long double differenz = qDifferenz ? gerundet(*qDifferenz) : h - k.radius;
+        const bool hoeheKleiner =
+            (qDifferenz ? sgn(*qDifferenz) < 0 : differenz < 0) ||
+            geo.vergleicheAbstand(s.vektorR3Feld[0], k.mittelpunkt, differenz, qDifferenz) > 0;
+        if (!imKugelInneren(tab))
             fehler = "Der Mittelpunkt des Zonendeckkreises muss innerhalb der Kugel liegen";
-        else if (!groesser(grenze, h))
+        else if (!hoeheKleiner)
             fehler = "Die Höhe der Zone muss kleiner als " + floatToStrGerundet(6, grenze) + " sein";
     }
     if (fehler.empty()) {
@@ -376,38 +384,61 @@ std::string kugelpunktBestimmen(TR3Tab& tab, const std::string& art, bool& zwei)
     const TVektorR3& m = k.mittelpunkt;
     const long double r2 = k.radius * k.radius;
     long double d = 0;
+    int vorzeichen = 0;
+    // d = r^2 - (m1-p1)^2 - (m2-p2)^2 of the two given coordinates: its sign
+    // exactly for typed numbers (d then rounded once), else 0 within the
+    // rounding of the terms it is made of.
+    const auto dBilden = [&](long double m1, long double p1, long double m2, long double p2) {
+        const auto qr = geo.exakt(k.radius);
+        const auto qm1 = geo.exakt(m1);
+        const auto qp1 = geo.exakt(p1);
+        const auto qm2 = geo.exakt(m2);
+        const auto qp2 = geo.exakt(p2);
+        if (qr && qm1 && qp1 && qm2 && qp2) {
+            const mpq_class a = *qm1 - *qp1;
+            const mpq_class b = *qm2 - *qp2;
+            const mpq_class q = *qr * *qr - a * a - b * b;
+            vorzeichen = sgn(q);
+            d = gerundet(q);
+            return;
+        }
+        d = r2 - (m1 - p1) * (m1 - p1) - (m2 - p2) * (m2 - p2);
+        const long double a = std::fabs(m1) + std::fabs(p1);
+        const long double b = std::fabs(m2) + std::fabs(p2);
+        vorzeichen = nullRegelR3::istNull(d, r2 + a * a + b * b) ? 0 : (d < 0 ? -1 : 1);
+    };
     std::string formel;
     std::string loesung;
     long double* fehlend = nullptr;
     long double mitte = 0;
     if (art == "xy") {
-        d = r2 - (m.x - p.x) * (m.x - p.x) - (m.y - p.y) * (m.y - p.y);
+        dBilden(m.x, p.x, m.y, p.y);
         formel = "d=r^2-(xm-x)^2-(ym-y)^2";
         loesung = "z=sqrt(d)+zm bzw. z=-sqrt(d)+zm";
         fehlend = &p.z;
         mitte = m.z;
     } else if (art == "xz") {
-        d = r2 - (m.x - p.x) * (m.x - p.x) - (m.z - p.z) * (m.z - p.z);
+        dBilden(m.x, p.x, m.z, p.z);
         formel = "d=r^2-(xm-x)^2-(zm-z)^2";
         loesung = "y=sqrt(d)+ym bzw. y=-sqrt(d)+ym";
         fehlend = &p.y;
         mitte = m.y;
     } else {
-        d = r2 - (m.y - p.y) * (m.y - p.y) - (m.z - p.z) * (m.z - p.z);
+        dBilden(m.y, p.y, m.z, p.z);
         formel = "d=r^2-(ym-y)^2-(zm-z)^2";
         loesung = "x=sqrt(d)+xm bzw. x=-sqrt(d)+xm";
         fehlend = &p.x;
         mitte = m.x;
     }
     zeile(formel);
-    if (std::fabs(d) <= 1e-16L) {
+    if (vorzeichen == 0) {
         *fehlend = mitte;
         zeile("Da " + formel +
               " den Wert 0 hat, ist die fehlende Koordinate des Punktes P gleich der entsprechenden Koordinate des Mittelpunktes.");
         zeile("Also erhält man den Kugelpunkt " + geo.vektorToStr(p));
         return {};
     }
-    if (d < 0) {
+    if (vorzeichen < 0) {
         zeile("Da " + formel + " negativ ist, gibt es keinen entsprechenden Kugelpunkt.");
         return "Die angegebenen 2 Koordinaten gehören zu keinem Kugelpunkt";
     }

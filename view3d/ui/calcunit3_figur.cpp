@@ -9,7 +9,6 @@
 
 #include "core/Utils.h"
 #include "core/listClss.h"
-#include "core/toleranz.h"
 #include "platform/ui/memoZeilen.h"
 #include "space/vektorR3Element.h"
 #include "space/vektorR3clss.h"
@@ -38,11 +37,6 @@ std::string z2(long double x)
 std::string grad(long double winkel)
 {
     return z2(winkel / pi * 180) + "°";
-}
-
-bool gleich(long double a, long double b)
-{
-    return toleranz::gleich(a, b);
 }
 
 // What one report writes to: the memo of the figure's values (m), the
@@ -509,10 +503,10 @@ void drachenWinkel(const TBericht& b, const TViereckR3& v, long double& alpha, l
         }
         b.s("Da kein konvexer Drachen vorliegt, existiert kein Inkreis");
     }
-    if (gleich(beta, pi / 2)) {
+    if (geo.rechterWinkel(A, B, C)) {
         b.methoden.umkreisVorhanden = true;
         b.s("Da beta=delta=90°, existiert ein Umkreis");
-    } else if (gleich(alpha, pi) || gleich(gamma, pi)) {
+    } else if (geo.gestreckterWinkel(D, A, B) || geo.gestreckterWinkel(B, C, D)) {
         b.s("Der Drachen ist zu einem Dreieck entartet");
     }
 }
@@ -628,12 +622,13 @@ void TCalculator3::calcParallelogrammR3(TR3Tab& tab)
     viereckHoehenAusgeben(b, v);
 
     TR3Methoden& m = b.methoden;
-    const bool rechterWinkel = gleich(alpha, pi / 2);
-    if (gleich(a, seiteB) && !rechterWinkel) {
+    const bool rechterWinkel = geo.rechterWinkel(v.punkt4, v.punkt1, v.punkt2);
+    const bool gleicheSeiten = geo.vergleicheStrecken(v.punkt1, v.punkt2, v.punkt2, v.punkt3) == 0;
+    if (gleicheSeiten && !rechterWinkel) {
         b.m({"", "Das Parallelogramm ist eine Raute - es existiert ein Inkreis"});
         m.inkreisVorhanden = true;
         b.s({"Da alle Seiten gleich lang sind, liegt eine Raute vor.", "Es existiert also ein Inkreis."});
-    } else if (gleich(a, seiteB)) {
+    } else if (gleicheSeiten) {
         b.m({"", "Das Parallelogramm ist ein Quadrat - es existieren In- und Umkreis"});
         m.inkreisVorhanden = m.umkreisVorhanden = true;
         b.s({"Da alle Seiten gleich lang sind und alle Winkel 90° betragen, liegt ein Quadrat vor.",
@@ -665,10 +660,11 @@ void TCalculator3::calcDrachenR3(TR3Tab& tab)
     viereckHoehenAusgeben(b, v);
 
     TR3Methoden& m = b.methoden;
-    if (gleich(a, seiteB)) {
+    TEuklidGeoR3& geo = b.geo;
+    if (geo.vergleicheStrecken(v.punkt1, v.punkt2, v.punkt2, v.punkt3) == 0) {
         b.s("");
         m.mittellinieVorhanden = true;
-        if (!gleich(alpha, pi / 2)) {
+        if (!geo.rechterWinkel(v.punkt4, v.punkt1, v.punkt2)) {
             b.m({"", "Der Drachen ist eine Raute - es existiert ein Inkreis"});
             b.s("Da alle Seiten gleich lang sind, liegt eine Raute vor.");
         } else {

@@ -163,7 +163,7 @@ void TCalculator3::calcPlatonischAngabeR3(TR3Tab& tab)
     TEuklidGeoR3& geo = tab.geo();
     T3DGeometrie& s = tab.szene();
     long double a = 0;
-    if (!(tab.zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), a) && a > 1e-16L)) {
+    if (!(tab.zahlLesen(tab.LabeledEditR3FaktorPunkte->text(), a) && a > 0)) {
         meldung("Die Seitenlänge muss eine positive Zahl sein");
         return;
     }

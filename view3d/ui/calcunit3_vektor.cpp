@@ -11,7 +11,6 @@
 #include "core/konstanteEingabe.h"
 #include "core/listClss.h"
 #include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
@@ -172,13 +171,13 @@ void abhaengigkeitErlaeutern(TKombination& k, bool aufGerade)
     const long double a = k.loesung.x;
     const long double b = k.loesung.y;
     const long double c = k.loesung.z;
-    if (!geoToleranz::istNull(a))
+    if (!k.geo.istNullZahl(a))
         k.schritt("z.B. kann v1 als Linearkombination von v2 und v3 dargestellt werden: v1=" + fds(-b / a) +
                   "*v2+(" + fds(-c / a) + ")*v3");
-    else if (!geoToleranz::istNull(b))
+    else if (!k.geo.istNullZahl(b))
         k.schritt("z.B. kann v2 als Linearkombination von v1 und v3 dargestellt werden: v2=" + fds(-a / b) +
                   "*v1+(" + fds(-c / b) + ")*v3");
-    else if (!geoToleranz::istNull(c))
+    else if (!k.geo.istNullZahl(c))
         k.schritt("z.B. kann v3 als Linearkombination von v1 und v2 dargestellt werden: v3=" + fds(-a / c) +
                   "*v1+(" + fds(-b / c) + ")*v2");
     // A special solution that could not be found is (0; 0; 0) and names no
@@ -394,7 +393,7 @@ void TCalculator3::calcSpatproduktR3(TR3Tab& tab)
     const long double s = geo.spatProdukt(v[0], v[1], v[2]);
     // Zero up to the rounding of the sizes it is made of: dependent vectors
     // span no volume.
-    const bool abhaengig = produktToleranz::spatNull(s, v[0], v[1], v[2]);
+    const bool abhaengig = geo.spatNull(s, v[0], v[1], v[2]);
     tab.ausgabe22R3(abhaengig ? 0 : std::fabs(s), "Volumen");
     if (abhaengig) {
         tab.ergebnisZeile("Die Vektoren sind linear abhängig");
