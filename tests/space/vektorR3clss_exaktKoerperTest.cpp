@@ -6,66 +6,18 @@
 // a generator or tilted from it by 10^(-7). Every typed number is noted as
 // the tab notes it.
 
-#include <boost/multiprecision/cpp_int.hpp>
-
-#include <gtest/gtest.h>
+#include "tests/space/raumExaktFixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 
-#include "core/Utils.h"
-#include "space/vektorR3clss.h"
-
 namespace test_vektorR3clss_exaktKoerperTest {
 
 namespace {
 
-using boost::multiprecision::cpp_int;
-using boost::multiprecision::cpp_rational;
-
-cpp_int zehnHoch(int n)
-{
-    cpp_int z = 1;
-    for (int i = 0; i < n; ++i)
-        z *= 10;
-    return z;
-}
-
-// A typed decimal n * 10^-stellen and its text with a comma.
-struct TZahl {
-    cpp_int n;
-    int stellen = 0;
-
-    cpp_rational wert() const { return cpp_rational(n, zehnHoch(stellen)); }
-    std::string text() const
-    {
-        std::string ziffern = (n < 0 ? cpp_int(-n) : n).str();
-        if (static_cast<int>(ziffern.size()) <= stellen)
-            ziffern.insert(0, static_cast<std::size_t>(stellen + 1) - ziffern.size(), '0');
-        if (stellen > 0)
-            ziffern.insert(ziffern.size() - static_cast<std::size_t>(stellen), ",");
-        return (n < 0 ? "-" : "") + ziffern;
-    }
-};
-
-struct TRef {
-    cpp_rational x, y, z;
-};
-
-cpp_rational skalar(const TRef& a, const TRef& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-TRef kreuz(const TRef& a, const TRef& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-bool istNull(const TRef& a)
-{
-    return a.x == 0 && a.y == 0 && a.z == 0;
-}
+using namespace raumReferenz;
 
 // Numbers on the grid of a figure of size 10^groesse placed at lage: lage +
 // k * 10^(groesse - 2), written with at least `stellen` decimals and
@@ -82,40 +34,19 @@ struct TRaster {
     TZahl schritt(long long k, long long fein = 0) const
     {
         const int s = ziffern();
-        return {k * zehnHoch(s - (2 - groesse)) + fein * zehnHoch(s - (feinStellen - groesse)), s};
+        return {k * zehnerPotenz(s - (2 - groesse)) + fein * zehnerPotenz(s - (feinStellen - groesse)), s};
     }
     TZahl zahl(long long k, long long fein = 0) const
     {
         TZahl z = schritt(k, fein);
-        z.n += lage * zehnHoch(z.stellen);
+        z.wert += lage * zehnerPotenz(z.stellen);
         return z;
     }
 };
 
-struct TPunkt {
-    TZahl x, y, z;
-    TRef ref() const { return {x.wert(), y.wert(), z.wert()}; }
-};
-
-class ExaktKoerperTest : public ::testing::Test {
+class ExaktKoerperTest : public TRaumExaktTest {
 protected:
-    TEuklidGeoR3 geo{false};
-    std::mt19937_64 zufall{20261214};
-
-    // The number as the tab reads and notes it.
-    long double getippt(const TZahl& z)
-    {
-        long double x = 0;
-        const std::string t = z.text();
-        EXPECT_TRUE(strToFloatOderTerm(t, x)) << t;
-        geo.exakteEingaben.merkenText(x, t);
-        return x;
-    }
-    TVektorR3 getippt(const TPunkt& p) { return {getippt(p.x), getippt(p.y), getippt(p.z)}; }
-    long long ganz(long long von, long long bis)
-    {
-        return std::uniform_int_distribution<long long>(von, bis)(zufall);
-    }
+    ExaktKoerperTest() : TRaumExaktTest(20261214) {}
 };
 
 constexpr long long lagen[] = {0, 1000, 10000, 1000000};
@@ -225,9 +156,9 @@ TEST_F(ExaktKoerperTest, KegelschnittAnDerGrenzeZurParabel)
 
                 // sign((a*n)^2 * (r^2 + |a|^2) - r^2 * |a|^2 * |n|^2) with the axis
                 // a = (0; 0; h) and the normal n = u x w.
-                const TRef a{0, 0, hoehe.wert()};
+                const TRef a{0, 0, hoehe.rational()};
                 const TRef nr = kreuz(u.ref(), w.ref());
-                const cpp_rational an = skalar(a, nr), aa = skalar(a, a), rr = radius.wert() * radius.wert();
+                const cpp_rational an = skalar(a, nr), aa = skalar(a, a), rr = radius.rational() * radius.rational();
                 const cpp_rational d = an * an * (rr + aa) - rr * aa * skalar(nr, nr);
                 const TKegelschnitt soll = d == 0  ? TKegelschnitt::parabelSchnitt
                                            : d < 0 ? TKegelschnitt::hyperbelSchnitt

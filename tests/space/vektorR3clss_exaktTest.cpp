@@ -7,74 +7,23 @@
 // may be wrong, and a rational result lies within one rounding of its
 // exact value.
 
-#include <gtest/gtest.h>
+#include "tests/space/raumExaktFixture.h"
 
 #include <algorithm>
 #include <random>
 #include <string>
 
-#include "core/Utils.h"
-#include "space/vektorR3clss.h"
-#include "tests/rationaleReferenz.h"
-
 namespace test_vektorR3clss_exaktTest {
 
 namespace {
 
-using namespace rationaleReferenz;
-using TZahl = TDezimalzahl;
+using namespace raumReferenz;
 
-struct TPunkt {
-    TZahl x, y, z;
-};
-
-struct TRef {
-    cpp_rational x, y, z;
-};
-
-TRef ref(const TPunkt& p)
-{
-    return {p.x.rational(), p.y.rational(), p.z.rational()};
-}
-TRef minus(const TRef& a, const TRef& b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-cpp_rational skalar(const TRef& a, const TRef& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-TRef kreuz(const TRef& a, const TRef& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-bool istNull(const TRef& a)
-{
-    return a.x == 0 && a.y == 0 && a.z == 0;
-}
-
-class ExaktTest : public ::testing::Test {
+class ExaktTest : public TRaumExaktTest {
 protected:
-    TEuklidGeoR3 geo{false};
-    std::mt19937_64 zufall{20240611};
+    ExaktTest() : TRaumExaktTest(20240611) {}
 
     TSchritteAus ohneSchritte{geo};
-
-    // The number as the tab reads and notes it.
-    long double getippt(const TZahl& z)
-    {
-        long double x = 0;
-        const std::string t = z.text();
-        EXPECT_TRUE(strToFloatOderTerm(t, x)) << t;
-        geo.exakteEingaben.merkenText(x, t);
-        return x;
-    }
-    TVektorR3 getippt(const TPunkt& p) { return {getippt(p.x), getippt(p.y), getippt(p.z)}; }
-
-    long long ganz(long long von, long long bis)
-    {
-        return std::uniform_int_distribution<long long>(von, bis)(zufall);
-    }
 };
 
 // Positions, figure sizes (as powers of ten) and decimals of the data.
@@ -134,7 +83,7 @@ TEST_F(ExaktTest, PunktUndStreckeAnJederLageUndGroesse)
                     const TPunktePaarR3 strecke{getippt(a), getippt(b)};
                     const TVektorR3 q = getippt(p);
 
-                    const TRef ra = ref(a), rb = ref(b), rp = ref(p);
+                    const TRef ra = a.ref(), rb = b.ref(), rp = p.ref();
                     const TRef d = minus(rb, ra), w = minus(rp, ra);
                     bool soll = istNull(kreuz(d, w));
                     if (soll) {
@@ -187,7 +136,7 @@ TEST_F(ExaktTest, StreckeUndEbeneAnJederLageUndGroesse)
                     const TEbeneInKoordinaten ebene{getippt(k1), getippt(k2), getippt(k3), getippt(d)};
                     const TPunktePaarR3 strecke{getippt(a), getippt(b)};
 
-                    const TRef ra = ref(a), rb = ref(b), n{k1.rational(), k2.rational(), k3.rational()};
+                    const TRef ra = a.ref(), rb = b.ref(), n{k1.rational(), k2.rational(), k3.rational()};
                     const TRef u = minus(rb, ra);
                     const cpp_rational nu = skalar(n, u);
                     TLageStreckeEbene soll = TLageStreckeEbene::streckeEchtParallelZurEbene;
@@ -243,7 +192,7 @@ TEST_F(ExaktTest, PunktUndKugelVonWinzigBisRiesig)
                 }
                 const TKugel kugel{getippt(m), getippt(radius)};
                 const TVektorR3 q = getippt(p);
-                const TRef d = minus(ref(p), ref(m));
+                const TRef d = minus(p.ref(), m.ref());
                 const cpp_rational dd = skalar(d, d), rr = radius.rational() * radius.rational();
                 const TPunktLage soll = dd == rr ? TPunktLage::liegtAuf
                                         : dd < rr ? TPunktLage::liegtInnen
