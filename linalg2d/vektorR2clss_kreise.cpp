@@ -138,9 +138,8 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, long double radius)
         fehlerAnzeigen(8);
         return {};
     }
-    const long double sehne = betrag(vektorDifferenz(st.punkt2, st.punkt1));
     // The chord against the diameter, decided on the points themselves.
-    const int vergleich = abstandVergleich(st.punkt2, st.punkt1, radius, radius, 1);
+    const int vergleich = radius > 0 ? abstandVergleich(st.punkt2, st.punkt1, radius, radius, 1) : 1;
     if (vergleich > 0) {
         fehlerAnzeigen(32);
         return {};
