@@ -61,6 +61,7 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
         zeileAnfuegen("wobei x=0 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
                       "Koeffizienten c und b ergibt.");
         r = erzeugeVektor(1, -g.a / g.b);
+        negiertMerken(g.a);
         quotientMerken(r.y, -g.a, g.b);
         zeileAnfuegen("Als Richtungsvektor wird "s + vektorToStr(r, 2) + " gewählt,");
         zeileAnfuegen("wobei x=1 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
@@ -77,6 +78,10 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
         zeileAnfuegen("Die x-Komponente dieses Ortsvektors ist der Quotient aus den Koeffizienten "
                       "c und a.");
     }
+    // The chosen component 1 of the direction is exact.
+    for (const long double komponente : {r.x, r.y})
+        if (komponente == 1)
+            exakteEingaben.merken(1, 1);
     return ergebnis;
 }
 
