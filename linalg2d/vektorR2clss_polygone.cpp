@@ -219,9 +219,9 @@ std::unique_ptr<TListe> TEuklidGeoR2::schnittStreckePolygon(
     auto ergebnis = std::make_unique<TListe>();
     TEcken punkte;
     const TEcken ecken = polygonEcken(polygon);
-    // Each common point once.
+    // Each common point once (a vertex met by two edges is one point).
     const auto neuerPunkt = [&](const TVektorR2& p) {
-        if (enthaelt(punkte, p))
+        if (std::any_of(punkte.begin(), punkte.end(), [&](const TVektorR2& q) { return sindIdentisch(p, q); }))
             return;
         punkte.push_back(p);
         ergebnis->insertLast(new TTVektorR2(p));

@@ -425,6 +425,25 @@ TEST_F(R2FigurenExaktTest, PointsInOnAndOutsideAPolygonFarOut)
                                 {z("100000,1"), z("200000,3")}});
         EXPECT_EQ(geo.lagePunktPolygon({z(f.p[0]), z(f.p[1])}, *l), f.lage);
     }
+
+    // A segment through the two vertices at the height 200000,3 shares just
+    // these two points with the boundary, each met by two edges.
+    neu();
+    const auto z = [&](const char* text) {
+        std::string punkt = text;
+        punkt[punkt.find(',')] = '.';
+        const long double x = std::strtold(punkt.c_str(), nullptr);
+        geo.exakteEingaben.merkenText(x, text);
+        return x;
+    };
+    const auto l = polygon({{z("100000,2"), z("200000,1")},
+                            {z("100000,6"), z("200000,3")},
+                            {z("100000,2"), z("200000,5")},
+                            {z("100000,1"), z("200000,3")}});
+    TLageStreckePolygon lage = TLageStreckePolygon::istEineKante;
+    const auto punkte = geo.schnittStreckePolygon({{z("99999,9"), z("200000,3")}, {z("100000,8"), z("200000,3")}}, *l, lage);
+    EXPECT_EQ(lage, TLageStreckePolygon::schneidetPolygon);
+    EXPECT_EQ(punkte->count(), 2);
 }
 
 // Kites far out with one- and two-decimal vertices, and one whose side is
