@@ -277,9 +277,9 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
         meldung(zahlbereichsUeberschreitungText);
     } else {
         const TVektorR2 ab = x.size() >= 2 ? mr.vektorRNToVektorR2(x) : geo.erzeugeNullVektorR2();
-        const bool v1Null = geo.istNullVektor(v1);
-        const bool v2Null = geo.istNullVektor(v2);
-        const bool v3Null = geo.istNullVektor(v3);
+        const bool v1Null = geo.istNullVektorExakt(v1);
+        const bool v2Null = geo.istNullVektorExakt(v2);
+        const bool v3Null = geo.istNullVektorExakt(v3);
         const auto geradeDurchNull = [&](const TVektorR2& richtung) {
             blatt.geradenFeldR2[0].gerade =
                 geo.geradeR2ToGeradeInKoordinaten(TGeradeR2{geo.erzeugeNullVektorR2(), richtung});

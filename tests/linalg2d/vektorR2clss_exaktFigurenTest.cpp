@@ -4,8 +4,7 @@
 // against a reference on Boost's rationals with its own formulas.
 
 #include "linalg2d/vektorR2clss.h"
-
-#include <boost/multiprecision/cpp_int.hpp>
+#include "tests/rationaleReferenz.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,35 +21,7 @@ namespace test_vektorR2clss_exaktFigurenTest {
 
 namespace {
 
-using boost::multiprecision::cpp_int;
-using boost::multiprecision::cpp_rational;
-
-cpp_int zehnHoch(int n)
-{
-    return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(n));
-}
-
-// The exact value of a finite long double.
-cpp_rational alsBruch(long double x)
-{
-    int exponent = 0;
-    const long double m = std::frexp(std::fabs(x), &exponent);
-    const cpp_int mantisse(static_cast<unsigned long long>(std::ldexp(m, 64)));
-    const int e = exponent - 64;
-    const cpp_int zwei = boost::multiprecision::pow(cpp_int(2), static_cast<unsigned>(std::abs(e)));
-    cpp_rational q = e < 0 ? cpp_rational(mantisse, zwei) : cpp_rational(mantisse * zwei);
-    return x < 0 ? cpp_rational(-q) : q;
-}
-
-// x is q rounded once: no 80-bit value lies nearer to q.
-bool einmalGerundet(long double x, const cpp_rational& q)
-{
-    const cpp_rational fehler = cpp_rational(abs(alsBruch(x) - q));
-    for (const long double nachbar : {std::nextafter(x, HUGE_VALL), std::nextafter(x, -HUGE_VALL)})
-        if (cpp_rational(abs(alsBruch(nachbar) - q)) < fehler)
-            return false;
-    return true;
-}
+using namespace rationaleReferenz;
 
 struct TQ {
     cpp_rational x, y;
@@ -66,9 +37,15 @@ TQ minus(const TQ& a, const TQ& b)
     return {a.x - b.x, a.y - b.y};
 }
 
-int vorzeichen(const cpp_rational& q)
+// The number typed as text (decimal comma), read and noted as the tab does.
+long double getippt(TEuklidGeoR2& geo, const std::string& text)
 {
-    return q < 0 ? -1 : (q > 0 ? 1 : 0);
+    std::string punkt = text;
+    if (const auto i = punkt.find(','); i != std::string::npos)
+        punkt[i] = '.';
+    const long double x = std::strtold(punkt.c_str(), nullptr);
+    geo.exakteEingaben.merkenText(x, text);
+    return x;
 }
 
 // Numbers typed with `stellen` decimals, read and noted as the tab does.
@@ -77,23 +54,10 @@ public:
     TEingabe(TEuklidGeoR2& geo, int stellen) : geo(geo), stellen(stellen) {}
 
     // The typed number einheiten * 10^-stellen.
-    long double zahl(const cpp_int& einheiten)
-    {
-        std::string z = cpp_int(abs(einheiten)).str();
-        if (z.size() <= static_cast<std::size_t>(stellen))
-            z.insert(0, static_cast<std::size_t>(stellen) + 1 - z.size(), '0');
-        z.insert(z.size() - static_cast<std::size_t>(stellen), 1, ',');
-        if (einheiten < 0)
-            z.insert(0, 1, '-');
-        std::string punkt = z;
-        punkt[punkt.find(',')] = '.';
-        const long double x = std::strtold(punkt.c_str(), nullptr);
-        geo.exakteEingaben.merkenText(x, z);
-        return x;
-    }
+    long double zahl(const cpp_int& einheiten) { return getippt(geo, TDezimalzahl{einheiten, stellen}.text()); }
     TVektorR2 punkt(const cpp_int& x, const cpp_int& y) { return {zahl(x), zahl(y)}; }
     TQ q(const cpp_int& x, const cpp_int& y) const { return {wert(x), wert(y)}; }
-    cpp_rational wert(const cpp_int& einheiten) const { return cpp_rational(einheiten, zehnHoch(stellen)); }
+    cpp_rational wert(const cpp_int& einheiten) const { return TDezimalzahl{einheiten, stellen}.rational(); }
 
 private:
     TEuklidGeoR2& geo;
@@ -121,7 +85,7 @@ std::vector<TOrt> orte(std::mt19937_64& zufall)
                 const int stellen = k + 8;
                 const long long rest = static_cast<long long>(zufall() % 100);
                 const cpp_int hundertstel = basis * 100 + (dezimalen == 1 ? rest / 10 * 10 : rest);
-                o.push_back({hundertstel * zehnHoch(stellen - 2), zehnHoch(stellen - k - 1), stellen});
+                o.push_back({hundertstel * zehnerPotenz(stellen - 2), zehnerPotenz(stellen - k - 1), stellen});
             }
     return o;
 }
@@ -159,7 +123,7 @@ TEST_F(R2FigurenExaktTest, SegmentAgainstRayAndLineDecidedOnTheTypedFigures)
         if (dx * (by - ay) == dy * (bx - ax))
             dx += u;
         // M in units of the segment: (A*z + B*(n - z)) / n with n = 2*10^7.
-        const cpp_int n = 2 * zehnHoch(7);
+        const cpp_int n = 2 * zehnerPotenz(7);
         for (const cpp_int& z : {cpp_int(0), cpp_int(n / 2), n, cpp_int(-2), cpp_int(n + 2)}) {
             const cpp_int mx = (ax * (n - z) + bx * z) / n, my = (ay * (n - z) + by * z) / n;
             for (const int vor : {1, 0, -1})
@@ -185,8 +149,8 @@ TEST_F(R2FigurenExaktTest, SegmentAgainstRayAndLineDecidedOnTheTypedFigures)
                                            : TLageStreckeHalbGerade::strLiegtSchraegNeben);
                     if (trifft && lage == TLageStreckeHalbGerade::schneidenSich) {
                         ++schnitte;
-                        EXPECT_TRUE(einmalGerundet(s.x, qa.x + t * ab.x));
-                        EXPECT_TRUE(einmalGerundet(s.y, qa.y + t * ab.y));
+                        EXPECT_TRUE(innerhalbEinerRundung(s.x, qa.x + t * ab.x));
+                        EXPECT_TRUE(innerhalbEinerRundung(s.y, qa.y + t * ab.y));
                     }
                     ++faelle;
                 }
@@ -223,14 +187,7 @@ TEST_F(R2FigurenExaktTest, RaysMeetAtTheirStartExactly)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         neu();
-        const auto z = [&](const char* text) {
-            std::string punkt = text;
-            if (const auto i = punkt.find(','); i != std::string::npos)
-                punkt[i] = '.';
-            const long double x = std::strtold(punkt.c_str(), nullptr);
-            geo.exakteEingaben.merkenText(x, text);
-            return x;
-        };
+        const auto z = [&](const char* text) { return getippt(geo, text); };
         const TGeradeR2 h1{{z(f.s1[0]), z(f.s1[1])}, {z(f.s1[2]), z(f.s1[3])}};
         const TGeradeR2 h2{{z(f.s2[0]), z(f.s2[1])}, {z(f.s2[2]), z(f.s2[3])}};
         TLageZweiHalbgeraden lage = L::windschiefeHalbgeraden;
@@ -255,7 +212,7 @@ TEST_F(R2FigurenExaktTest, PointsOnAndBesideEllipsesOfEverySizeAndPlace)
         const cpp_int u = o.figur;
         const cpp_int mx = o.ort + wahl(-10, 10) * u, my = o.ort + wahl(-10, 10) * u;
         const cpp_int h = 5 * wahl(1, 20) * u, n = 5 * wahl(1, 20) * u;
-        const cpp_int schritt = h / zehnHoch(7);
+        const cpp_int schritt = h / zehnerPotenz(7);
         struct TAnteil {
             int x, y;  // in fifths
         };
@@ -302,14 +259,7 @@ TEST_F(R2FigurenExaktTest, TypedFociDecideTheGardenersTestExactly)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.py);
         neu();
-        TEingabe e(geo, 7);
-        const auto z = [&](const char* text) {
-            std::string punkt = text;
-            punkt[punkt.find(',')] = '.';
-            const long double x = std::strtold(punkt.c_str(), nullptr);
-            geo.exakteEingaben.merkenText(x, text);
-            return x;
-        };
+        const auto z = [&](const char* text) { return getippt(geo, text); };
         const TEllipseInBrennpunktForm eb{{z("9999,8"), z("20000,2")}, {z("10000,4"), z("20000,2")}, z("0,5")};
         EXPECT_EQ(geo.lagePunktEllipse({z(f.px), z(f.py)}, eb), f.lage);
         // The same ellipse through its centre form.
@@ -339,8 +289,8 @@ TEST_F(R2FigurenExaktTest, TangentsToEllipsesTouchAtTheirExactPoint)
             // c = a*px + b*py in units^2, typed with twice the decimals.
             TEingabe e2(geo, 2 * o.stellen);
             // c - a mx - b my = 5hn at the tangent.
-            const cpp_int c = a * px + b * py + verschoben * 5 * h * n / zehnHoch(7);
-            const TGeradeInKoordinaten g{e2.zahl(a * zehnHoch(o.stellen)), e2.zahl(b * zehnHoch(o.stellen)),
+            const cpp_int c = a * px + b * py + verschoben * 5 * h * n / zehnerPotenz(7);
+            const TGeradeInKoordinaten g{e2.zahl(a * zehnerPotenz(o.stellen)), e2.zahl(b * zehnerPotenz(o.stellen)),
                                          e2.zahl(c)};
             const TEllipseR2 ellipse{e.punkt(mx, my), e.zahl(h), e.zahl(n)};
             TLageGeradeKreis lage = TLageGeradeKreis::passante;
@@ -357,22 +307,22 @@ TEST_F(R2FigurenExaktTest, TangentsToEllipsesTouchAtTheirExactPoint)
             EXPECT_EQ(soll, -verschoben);
             EXPECT_EQ(lage, erwartet);
             if (erwartet == TLageGeradeKreis::tangente) {
-                EXPECT_TRUE(einmalGerundet(paar.punkt1.x, e.wert(px)));
-                EXPECT_TRUE(einmalGerundet(paar.punkt1.y, e.wert(py)));
+                EXPECT_TRUE(innerhalbEinerRundung(paar.punkt1.x, e.wert(px)));
+                EXPECT_TRUE(innerhalbEinerRundung(paar.punkt1.y, e.wert(py)));
             }
 
             // The same line through P with the direction (-b; a) against the
             // coordinate form converted from the ellipse.
             const TEllipseInKoordinaten k = geo.ellipseR2ToEllipseInKoordinaten(ellipse);
-            const cpp_int qx = px + verschoben * (px - mx) / zehnHoch(7);
-            const cpp_int qy = py + verschoben * (py - my) / zehnHoch(7);
+            const cpp_int qx = px + verschoben * (px - mx) / zehnerPotenz(7);
+            const cpp_int qy = py + verschoben * (py - my) / zehnerPotenz(7);
             const TGeradeR2 gp{e.punkt(qx, qy), e.punkt(-b, a)};
             lage = TLageGeradeKreis::passante;
             const TPunktePaarR2 paar2 = geo.schnittGeradeEllipse(gp, k, lage);
             EXPECT_EQ(lage, erwartet);
             if (erwartet == TLageGeradeKreis::tangente) {
-                EXPECT_TRUE(einmalGerundet(paar2.punkt1.x, e.wert(px)));
-                EXPECT_TRUE(einmalGerundet(paar2.punkt1.y, e.wert(py)));
+                EXPECT_TRUE(innerhalbEinerRundung(paar2.punkt1.x, e.wert(px)));
+                EXPECT_TRUE(innerhalbEinerRundung(paar2.punkt1.y, e.wert(py)));
             }
             ++faelle;
         }
@@ -410,13 +360,7 @@ TEST_F(R2FigurenExaktTest, PointsInOnAndOutsideAPolygonFarOut)
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         neu();
-        const auto z = [&](const char* text) {
-            std::string punkt = text;
-            punkt[punkt.find(',')] = '.';
-            const long double x = std::strtold(punkt.c_str(), nullptr);
-            geo.exakteEingaben.merkenText(x, text);
-            return x;
-        };
+        const auto z = [&](const char* text) { return getippt(geo, text); };
         // A kite-like quadrilateral: (100000,1; 200000,3) is a vertex whose
         // neighbours lie above and below it.
         const auto l = polygon({{z("100000,2"), z("200000,1")},
@@ -429,13 +373,7 @@ TEST_F(R2FigurenExaktTest, PointsInOnAndOutsideAPolygonFarOut)
     // A segment through the two vertices at the height 200000,3 shares just
     // these two points with the boundary, each met by two edges.
     neu();
-    const auto z = [&](const char* text) {
-        std::string punkt = text;
-        punkt[punkt.find(',')] = '.';
-        const long double x = std::strtold(punkt.c_str(), nullptr);
-        geo.exakteEingaben.merkenText(x, text);
-        return x;
-    };
+    const auto z = [&](const char* text) { return getippt(geo, text); };
     const auto l = polygon({{z("100000,2"), z("200000,1")},
                             {z("100000,6"), z("200000,3")},
                             {z("100000,2"), z("200000,5")},
@@ -463,13 +401,8 @@ TEST_F(R2FigurenExaktTest, KitesAreDecidedOnTheirVertices)
         SCOPED_TRACE(f.ecken[7]);
         neu();
         std::vector<long double> x;
-        for (const char* text : f.ecken) {
-            std::string punkt = text;
-            if (const auto i = punkt.find(','); i != std::string::npos)
-                punkt[i] = '.';
-            x.push_back(std::strtold(punkt.c_str(), nullptr));
-            geo.exakteEingaben.merkenText(x.back(), text);
-        }
+        for (const char* text : f.ecken)
+            x.push_back(getippt(geo, text));
         const TViereckR2 v{{x[0], x[1]}, {x[2], x[3]}, {x[4], x[5]}, {x[6], x[7]}};
         EXPECT_EQ(geo.istDrachen(v), f.drachen) << geo.errorText;
     }

@@ -14,13 +14,6 @@ namespace {
 using namespace r2TabTest;
 using B = TBerechnungR2;
 
-// Line n through the points (x1; y1) and (x2; y2).
-void zweiPunkte(TR2Tab& t, int n, const char* x1, const char* y1, const char* x2, const char* y2)
-{
-    wahl(t.gerade[n - 1].punkte);
-    setzen(t.gerade[n - 1].punkteGrid, {{1, 1, x1}, {2, 1, y1}, {1, 2, x2}, {2, 2, y2}});
-}
-
 // The ellipse by its foci and the semi-major axis a.
 void brennpunkte(TR2Tab& t, const char* x1, const char* y1, const char* x2, const char* y2, const char* a)
 {
@@ -66,13 +59,13 @@ const std::vector<TFall>& faelle()
         {"Gerade durch das Streckenende bei 10^6", B::berechneStreckeGeradeR2,
          [](TR2Tab& t) {
              punkte(t, {"1000000,12", "1000000,25", "1000000,52", "1000000,45"});
-             zweiPunkte(t, 1, "1000000,02", "1000000,35", "1000000,22", "1000000,15");
+             parameter(t, 1, "1000000,02", "1000000,35", "0,2", "-0,2");
          },
          {"Strecke und Gerade schneiden sich im Streckenendpunkt (1000000,12; 1000000,25)"}},
         {"Gerade knapp vor dem Streckenende bei 10^6", B::berechneStreckeGeradeR2,
          [](TR2Tab& t) {
              punkte(t, {"1000000,12000004", "1000000,25000002", "1000000,52", "1000000,45"});
-             zweiPunkte(t, 1, "1000000,02", "1000000,35", "1000000,22", "1000000,15");
+             parameter(t, 1, "1000000,02", "1000000,35", "0,2", "-0,2");
          },
          {"Strecke und Gerade liegen schräg nebeneinander - sie schneiden sich nicht."}},
 
