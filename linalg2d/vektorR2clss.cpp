@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
+#include "core/nullRegel.h"
 
 using namespace std::string_literals;
 
@@ -136,11 +136,14 @@ bool TEuklidGeoR2::istGerade(const TGeradeR2& gerade)
     return false;
 }
 
-// The length is compared with the default tolerance, not exactly: a unit
-// normal such as (sqrt(0.5); sqrt(0.5)) misses 1 by a rounding error.
+// The length is 1 exactly on exact data, otherwise within the rounding: a
+// unit normal such as (sqrt(0.5); sqrt(0.5)) misses 1 by a rounding error.
 bool TEuklidGeoR2::istHesseNormalenForm(const THesseNormalenFormR2& hesse)
 {
-    if (geoToleranz::gleich(betrag(hesse.normalenVektor), 1))
+    const TVektorR2& n = hesse.normalenVektor;
+    const auto e = punktExakt(n);
+    const long double q = n.x * n.x + n.y * n.y;
+    if (e ? e->x * e->x + e->y * e->y == 1 : nullRegel::istNull(q - 1, q + 1, 4))
         return true;
     fehlerAnzeigen(4);
     return false;
@@ -236,11 +239,9 @@ bool TEuklidGeoR2::istDrachen(const TViereckR2& viereck)
     if (!dreiPunkteOhneFehler(viereck.punkt1, viereck.punkt2, viereck.punkt3, aufEinerGeraden))
         return false;
     if (!aufEinerGeraden) {
-        const long double d12 = betrag(vektorDifferenz(viereck.punkt1, viereck.punkt2));
-        const long double d23 = betrag(vektorDifferenz(viereck.punkt2, viereck.punkt3));
-        const long double d34 = betrag(vektorDifferenz(viereck.punkt3, viereck.punkt4));
-        const long double d41 = betrag(vektorDifferenz(viereck.punkt4, viereck.punkt1));
-        if (geoToleranz::gleich(d41, d12) && geoToleranz::gleich(d34, d23))
+        const TVektorR2 &p1 = viereck.punkt1, &p2 = viereck.punkt2;
+        const TVektorR2 &p3 = viereck.punkt3, &p4 = viereck.punkt4;
+        if (laengenVergleich(p4, p1, p1, p2) == 0 && laengenVergleich(p3, p4, p2, p3) == 0)
             return true;
     }
     fehlerAnzeigen(30);

@@ -11,6 +11,7 @@
 // constructor and by istDreieck, istParallelogramm and istDrachen; a caller
 // clears it before a sequence of calls and tests it afterwards.
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,8 +69,46 @@ public:
     int geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2& kreis) const;
     // The sign of x - y.
     int vergleiche(long double x, long double y) const;
+    // The sign of |b - a|^2 - |d - c|^2: two distances compared.
+    int laengenVergleich(const TVektorR2& a, const TVektorR2& b, const TVektorR2& c,
+                         const TVektorR2& d) const;
+    // The sign of n^2 (x - mx)^2 + h^2 (y - my)^2 - h^2 n^2 for p = (x; y)
+    // and the ellipse with centre (mx; my) and semi-axes h, n: -1 inside, 0
+    // on the ellipse, 1 outside.
+    int ellipsenVorzeichen(const TVektorR2& p, const TEllipseR2& ellipse) const;
+    // The sign of |p - f1| + |p - f2| - 2a (the gardener's test).
+    int brennpunktVorzeichen(const TVektorR2& p, const TEllipseInBrennpunktForm& eb) const;
+    // The sign of the discriminant of the line with the ellipse: 1 for a
+    // secant, 0 for a tangent, -1 for a line that misses it.
+    int geradeEllipseVorzeichen(const TGeradeInKoordinaten& gerade, const TEllipseR2& ellipse) const;
+    int geradeEllipseVorzeichen(const TGeradeR2& gerade, const TEllipseInKoordinaten& ellipse) const;
+    // The touching point of a tangent, rounded once from its exact value and
+    // noted; nullopt unless line and ellipse are exact.
+    std::optional<TVektorR2> beruehrpunktExakt(const TGeradeInKoordinaten& gerade,
+                                               const TEllipseR2& ellipse) const;
+    std::optional<TVektorR2> beruehrpunktExakt(const TGeradeR2& gerade,
+                                               const TEllipseInKoordinaten& ellipse) const;
+
+    // A line, a ray or a segment, for the test where two of them meet.
+    struct TLinienStueck {
+        enum class TArt { gerade, halbgerade, strecke };
+        TArt art = TArt::gerade;
+        TVektorR2 anfang;  // the position vector, the start, the first end
+        TVektorR2 weiter;  // the direction vector, or the second end of a segment
+    };
+    static TLinienStueck alsGerade(const TGeradeR2& g);
+    static TLinienStueck alsHalbgerade(const TGeradeR2& g);
+    static TLinienStueck alsStrecke(const TPunktePaarR2& s);
+    // Whether the meet of the carrier lines lies on both figures: decided
+    // from their end points, start points and directions (on which side of
+    // the other carrier each end lies), exactly on exact data. nullopt when
+    // the carriers are parallel by this test.
+    std::optional<bool> treffenSich(const TLinienStueck& f1, const TLinienStueck& f2) const;
     // The exact value of x when the table knows it (0 always).
     std::optional<mpq_class> exakt(long double x) const { return exakteEingaben.exakt(x); }
+    // The exact values of all of werte, in their order; nullopt unless each
+    // has one.
+    std::optional<std::vector<mpq_class>> exakt(std::initializer_list<long double> werte) const;
     // Clears the typed numbers and the points computed from them.
     void exaktLeeren();
     // A point with its exact coordinates.
@@ -89,6 +128,11 @@ public:
     void negiertMerken(long double x) const;
     // Both components 0: exactly when p is exact, otherwise istNullVektor.
     bool istNullVektorExakt(const TVektorR2& p) const;
+    // The exact square of x: of its exact value, or noted for a root the
+    // engine computed (wurzelMerken); nullopt otherwise.
+    std::optional<mpq_class> quadratExakt(long double x) const;
+    // Notes that wurzel was computed as the root of the exact quadrat.
+    void wurzelMerken(long double wurzel, const mpq_class& quadrat) const;
 
     // ---- errors and validators ---------------------------------------------
 
@@ -642,10 +686,15 @@ private:
     // The intersection of two lines with independent directions, rounded
     // from its exact value and noted; nullopt unless both lines are exact.
     std::optional<TVektorR2> schnittpunkt(const TGeradeR2& gerade1, const TGeradeR2& gerade2) const;
-    // Whether two segments that are not parallel meet, decided on their
-    // exact end points; nullopt unless all are exact.
-    std::optional<bool> streckenTreffenSich(const TPunktePaarR2& strecke1,
-                                            const TPunktePaarR2& strecke2) const;
+    // The exact squares of roots computed from exact data (semi-axes).
+    mutable TExakteEingaben exakteQuadrate;
+    // The focal forms converted from ellipses, with the ellipse they came
+    // from: their foci are roots, the ellipse may be exact.
+    struct TBrennpunktHerkunft {
+        TEllipseInBrennpunktForm brennpunktForm;
+        TEllipseR2 ellipse;
+    };
+    mutable std::vector<TBrennpunktHerkunft> brennpunktHerkunft;
     struct TBerechneterPunkt {
         TVektorR2 wert;
         TPunktExakt exakt;
@@ -654,14 +703,18 @@ private:
     // r = p1 + vorzeichenP2 * p2 as computed, with its exact value noted.
     TVektorR2 exaktMerken(TVektorR2 r, const TVektorR2& p1, const TVektorR2& p2,
                           int vorzeichenP2) const;
+    // Notes q as the exact value of c, a value computed from exact data;
+    // a c that came out 0 although q is not becomes q rounded. Returns c.
+    long double wertMerken(long double c, const mpq_class& q) const;
     // The collinearity test of the polygon validators: clears errorText, runs
     // liegenAufEinerGeraden and removes its lines again; true when it raised
     // no error.
     bool dreiPunkteOhneFehler(const TVektorR2& p1, const TVektorR2& p2, const TVektorR2& p3,
                               bool& aufEinerGeraden);
     // The gardener's test of lagePunktEllipse: the sum of the distances of
-    // p from the foci against 2a, with its lines.
-    TPunktLage lageNachGaertner(const TVektorR2& p, const TEllipseInBrennpunktForm& eb);
+    // p from the foci against 2a, with its lines; v is the sign of that
+    // difference as decided (ellipsenVorzeichen, brennpunktVorzeichen).
+    TPunktLage lageNachGaertner(const TVektorR2& p, const TEllipseInBrennpunktForm& eb, int v);
     // The common end of the segment intersections with a circle or an
     // ellipse, once both end points are placed and the carrier line is cut
     // with the curve (lageGerade, s1, s2); ellipse chooses the texts.

@@ -8,7 +8,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -64,13 +63,16 @@ long double TEuklidGeoR2::abstandPunktGerade(const TVektorR2& p, const TGeradeR2
     const TVektorR2 d = vektorDifferenz(p, gerade.ortsVektor);
     long double abstand = skalarProdukt(e, d);
     bool ursprungAufGerade = false;
+    bool punktAufGerade = false;
     {
         TOhneText ohneText(geoListe);
         ursprungAufGerade = lagePunktGerade({0, 0}, gerade) == TPunktLage::liegtAuf;
+        punktAufGerade = lagePunktGerade(p, gerade) == TPunktLage::liegtAuf;
     }
     if (ursprungAufGerade && abstand < 0)
         abstand = std::fabs(abstand);
-    if (fastGleich(0, abstand))
+    // A point on the line has the distance 0, not a rounding residue.
+    if (punktAufGerade)
         abstand = 0;
     zeileAnfuegen("Das Skalarprodukt aus diesem Normalenvektor und dem Differenzvektor "s +
                   vektorToStr(d, 2) +
@@ -278,12 +280,13 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         zeileAnfuegen("Der Punkt A2 der Abstandsstrecke liegt auf der Verbindungsstrecke der "
                       "Kreisradien und auf dem 2.Kreis: a2=m2+r2*v oder a2=m2-r2*v, wobei m2 der "
                       "Mittelpunkt und r2 der Radius des 2.Kreises ist.");
+        // The pair whose distance comes nearer to it.
         const TPunktePaarR2 vorwaerts{plus(m1, r1, v), plus(m2, r2, v)};
-        if (geoToleranz::gleich(betrag(vektorDifferenz(vorwaerts.punkt1, vorwaerts.punkt2)),
-                                abstand))
-            strecke = vorwaerts;
-        else
-            strecke = {plus(m1, -r1, v), plus(m2, -r2, v)};
+        const TPunktePaarR2 rueckwaerts{plus(m1, -r1, v), plus(m2, -r2, v)};
+        const auto fehler = [&](const TPunktePaarR2& s) {
+            return std::fabs(betrag(vektorDifferenz(s.punkt1, s.punkt2)) - abstand);
+        };
+        strecke = fehler(vorwaerts) <= fehler(rueckwaerts) ? vorwaerts : rueckwaerts;
         zeileAnfuegen("Es muss dasjenige Punktepaar genommen werden, dessen Abstand voneinander "
                       "gleich dem Unterschied der Radien vermindert um d ist.");
         return strecke;
@@ -292,10 +295,13 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
         lageZweiKreise = TLageZweiKreise::beruehrenSichInnen;
         zeileAnfuegen("Da dieser Abstand d kleiner als die Summe der Radien, aber gleich dem "
                       "Radienunterschied ist, berühren sich die Kreise von innen.");
+        // The point nearer to the second circle.
         const TVektorR2 vorwaerts = plus(m1, r1, v);
-        const TVektorR2 b =
-            geoToleranz::gleich(betrag(vektorDifferenz(vorwaerts, m2)), r2) ? vorwaerts
-                                                                             : plus(m1, -r1, v);
+        const TVektorR2 rueckwaerts = plus(m1, -r1, v);
+        const TVektorR2 b = std::fabs(betrag(vektorDifferenz(vorwaerts, m2)) - r2) <=
+                                    std::fabs(betrag(vektorDifferenz(rueckwaerts, m2)) - r2)
+                                ? vorwaerts
+                                : rueckwaerts;
         zeileAnfuegen(zeileV);
         zeileAnfuegen("Der Berührpunkt B liegt auf der Verbindungsstrecke der Kreisradien und auf "
                       "dem 1.Kreis: b=m1+r1*v oder b=m1-r1*v, wobei m1 der Mittelpunkt und r1 der "

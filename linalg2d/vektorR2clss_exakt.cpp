@@ -90,7 +90,41 @@ TVektorR2 TEuklidGeoR2::punktMerken(const mpq_class& x, const mpq_class& y) cons
 void TEuklidGeoR2::exaktLeeren()
 {
     exakteEingaben.leeren();
+    exakteQuadrate.leeren();
     berechnetePunkte.clear();
+    brennpunktHerkunft.clear();
+}
+
+std::optional<std::vector<mpq_class>> TEuklidGeoR2::exakt(std::initializer_list<long double> werte) const
+{
+    std::vector<mpq_class> q;
+    q.reserve(werte.size());
+    for (const long double x : werte) {
+        auto e = exakt(x);
+        if (!e)
+            return std::nullopt;
+        q.push_back(std::move(*e));
+    }
+    return q;
+}
+
+std::optional<mpq_class> TEuklidGeoR2::quadratExakt(long double x) const
+{
+    if (const auto e = exakt(x))
+        return *e * *e;
+    return exakteQuadrate.exakt(x);
+}
+
+void TEuklidGeoR2::wurzelMerken(long double wurzel, const mpq_class& quadrat) const
+{
+    if (sgn(quadrat) < 0)
+        return;
+    exakteQuadrate.merken(wurzel, quadrat);
+    // A rational root (the root of 6,25) is exact itself.
+    const mpz_class& z = quadrat.get_num();
+    const mpz_class& n = quadrat.get_den();
+    if (mpz_perfect_square_p(z.get_mpz_t()) != 0 && mpz_perfect_square_p(n.get_mpz_t()) != 0)
+        exakteEingaben.merken(wurzel, mpq_class(sqrt(z), sqrt(n)));
 }
 
 void TEuklidGeoR2::negiertMerken(long double x) const
@@ -143,13 +177,21 @@ int TEuklidGeoR2::abstandVergleich(const TVektorR2& p, const TVektorR2& m, long 
 {
     const auto ep = punktExakt(p);
     const auto em = ep ? punktExakt(m) : std::nullopt;
-    const auto e1 = em ? exakt(r1) : std::nullopt;
-    const auto e2 = e1 ? exakt(r2) : std::nullopt;
-    if (e2) {
+    // The exact square of the radius (a radius alone may be a root with an
+    // exact square).
+    std::optional<mpq_class> rQuadrat;
+    if (em && vorzeichenR2 == 0) {
+        rQuadrat = quadratExakt(r1);
+    } else if (em) {
+        const auto e1 = exakt(r1);
+        const auto e2 = e1 ? exakt(r2) : std::nullopt;
+        if (e2)
+            rQuadrat = (*e1 + vorzeichenR2 * *e2) * (*e1 + vorzeichenR2 * *e2);
+    }
+    if (rQuadrat) {
         const mpq_class dx = ep->x - em->x;
         const mpq_class dy = ep->y - em->y;
-        const mpq_class r = *e1 + vorzeichenR2 * *e2;
-        return vorzeichen(dx * dx + dy * dy - r * r);
+        return vorzeichen(dx * dx + dy * dy - *rQuadrat);
     }
     const long double dx = p.x - m.x;
     const long double dy = p.y - m.y;
@@ -166,10 +208,10 @@ int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2&
     const TVektorR2& d = gerade.richtungsVektor;
     const TVektorR2& m = kreis.mittelpunkt;
     const auto e = vierPunkte(*this, {0, 0}, d, o, m);
-    const auto r = e ? exakt(kreis.radius) : std::nullopt;
-    if (r) {
+    const auto r2 = e ? quadratExakt(kreis.radius) : std::nullopt;
+    if (r2) {
         const mpq_class k = e->kreuz();
-        return vorzeichen(*r * *r * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
+        return vorzeichen(*r2 * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
     }
     const long double k = kreuzWert({0, 0}, d, o, m);
     const long double rd = kreis.radius * kreis.radius * (d.x * d.x + d.y * d.y);
@@ -197,16 +239,17 @@ TVektorR2 TEuklidGeoR2::exaktMerken(TVektorR2 r, const TVektorR2& p1, const TVek
     const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
     if (!e2)
         return r;
-    const auto komponente = [this, vorzeichenP2](long double& c, const mpq_class& a,
-                                                 const mpq_class& b) {
-        const mpq_class q = a + vorzeichenP2 * b;
-        if (c == 0 && sgn(q) != 0)
-            c = gerundet(q);
-        exakteEingaben.merken(c, q);
-    };
-    komponente(r.x, e1->x, e2->x);
-    komponente(r.y, e1->y, e2->y);
+    r.x = wertMerken(r.x, e1->x + vorzeichenP2 * e2->x);
+    r.y = wertMerken(r.y, e1->y + vorzeichenP2 * e2->y);
     return r;
+}
+
+long double TEuklidGeoR2::wertMerken(long double c, const mpq_class& q) const
+{
+    if (c == 0 && sgn(q) != 0)
+        c = gerundet(q);
+    exakteEingaben.merken(c, q);
+    return c;
 }
 
 TVektorR2 TEuklidGeoR2::vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const
@@ -275,19 +318,257 @@ std::optional<TVektorR2> TEuklidGeoR2::schnittpunkt(const TGeradeR2& gerade1,
     return punktMerken(e->a.x + r * d1->x, e->a.y + r * d1->y);
 }
 
-std::optional<bool> TEuklidGeoR2::streckenTreffenSich(const TPunktePaarR2& strecke1,
-                                                      const TPunktePaarR2& strecke2) const
+TEuklidGeoR2::TLinienStueck TEuklidGeoR2::alsGerade(const TGeradeR2& g)
 {
-    const auto e = vierPunkte(*this, strecke1.punkt1, strecke1.punkt2, strecke2.punkt1,
-                              strecke2.punkt2);
+    return {TLinienStueck::TArt::gerade, g.ortsVektor, g.richtungsVektor};
+}
+
+TEuklidGeoR2::TLinienStueck TEuklidGeoR2::alsHalbgerade(const TGeradeR2& g)
+{
+    return {TLinienStueck::TArt::halbgerade, g.ortsVektor, g.richtungsVektor};
+}
+
+TEuklidGeoR2::TLinienStueck TEuklidGeoR2::alsStrecke(const TPunktePaarR2& s)
+{
+    return {TLinienStueck::TArt::strecke, s.punkt1, s.punkt2};
+}
+
+namespace {
+
+// The direction of a figure as the vector from the first to the second
+// point: b - a of a segment, d - 0 of a line or ray with direction d. The
+// exact tests then rest on the typed points themselves.
+struct TRichtung {
+    TVektorR2 von;
+    TVektorR2 nach;
+};
+
+TRichtung richtung(const TEuklidGeoR2::TLinienStueck& f)
+{
+    if (f.art == TEuklidGeoR2::TLinienStueck::TArt::strecke)
+        return {f.anfang, f.weiter};
+    return {{0, 0}, f.weiter};
+}
+
+}  // namespace
+
+std::optional<bool> TEuklidGeoR2::treffenSich(const TLinienStueck& f1,
+                                              const TLinienStueck& f2) const
+{
+    using TArt = TLinienStueck::TArt;
+    const TRichtung r1 = richtung(f1), r2 = richtung(f2);
+    // k = d1 x d2; the meet is f1.anfang + r*d1 = f2.anfang + t*d2 with
+    // r = s(f1.anfang)/k, where s(p) = d2 x (p - f2.anfang) is the side of
+    // p against the carrier of f2 (and t likewise with the roles swapped,
+    // k changing its sign). The end of a segment lies at r = 1, where
+    // s = k*(r - 1).
+    const int k = kreuzVorzeichen(r1.von, r1.nach, r2.von, r2.nach);
+    if (k == 0)
+        return std::nullopt;
+    const auto liegtAuf = [this](const TLinienStueck& f, const TRichtung& andere,
+                                 const TVektorR2& andererAnfang, int kreuz) {
+        if (f.art == TArt::gerade)
+            return true;
+        const auto seite = [&](const TVektorR2& p) {
+            return kreuzVorzeichen(andere.von, andere.nach, andererAnfang, p);
+        };
+        // r >= 0
+        if (seite(f.anfang) * kreuz < 0)
+            return false;
+        // r <= 1
+        return f.art == TArt::halbgerade || seite(f.weiter) * kreuz <= 0;
+    };
+    return liegtAuf(f1, r2, f2.anfang, k) && liegtAuf(f2, r1, f1.anfang, -k);
+}
+
+// ---- circles and ellipses ---------------------------------------------------
+
+namespace {
+
+// The exact values of an ellipse: centre and the squares of its semi-axes.
+struct TEllipseQ {
+    mpq_class mx, my, h2, n2;
+};
+
+std::optional<TEllipseQ> ellipseExakt(const TEuklidGeoR2& geo, const TEllipseR2& e)
+{
+    const auto m = geo.punktExakt(e.mittelpunkt);
+    const auto h2 = m ? geo.quadratExakt(e.a) : std::nullopt;
+    const auto n2 = h2 ? geo.quadratExakt(e.b) : std::nullopt;
+    if (!n2)
+        return std::nullopt;
+    return TEllipseQ{m->x, m->y, *h2, *n2};
+}
+
+}  // namespace
+
+int TEuklidGeoR2::laengenVergleich(const TVektorR2& a, const TVektorR2& b, const TVektorR2& c,
+                                   const TVektorR2& d) const
+{
+    if (const auto e = vierPunkte(*this, a, b, c, d)) {
+        const mpq_class x1 = e->b.x - e->a.x, y1 = e->b.y - e->a.y;
+        const mpq_class x2 = e->q.x - e->p.x, y2 = e->q.y - e->p.y;
+        return vorzeichen(x1 * x1 + y1 * y1 - x2 * x2 - y2 * y2);
+    }
+    const long double x1 = b.x - a.x, y1 = b.y - a.y, x2 = d.x - c.x, y2 = d.y - c.y;
+    const long double s1 = summe(a.x, b.x), t1 = summe(a.y, b.y);
+    const long double s2 = summe(c.x, d.x), t2 = summe(c.y, d.y);
+    return vorzeichen(x1 * x1 + y1 * y1 - (x2 * x2 + y2 * y2), s1 * s1 + t1 * t1 + s2 * s2 + t2 * t2, 6);
+}
+
+int TEuklidGeoR2::ellipsenVorzeichen(const TVektorR2& p, const TEllipseR2& ellipse) const
+{
+    const auto ep = punktExakt(p);
+    const auto e = ep ? ellipseExakt(*this, ellipse) : std::nullopt;
+    if (e) {
+        const mpq_class dx = ep->x - e->mx, dy = ep->y - e->my;
+        return vorzeichen(e->n2 * dx * dx + e->h2 * dy * dy - e->h2 * e->n2);
+    }
+    const TVektorR2& m = ellipse.mittelpunkt;
+    const long double h2 = ellipse.a * ellipse.a, n2 = ellipse.b * ellipse.b;
+    const long double dx = p.x - m.x, dy = p.y - m.y;
+    const long double sx = summe(p.x, m.x), sy = summe(p.y, m.y);
+    return vorzeichen(n2 * dx * dx + h2 * dy * dy - h2 * n2, n2 * sx * sx + h2 * sy * sy + h2 * n2, 8);
+}
+
+int TEuklidGeoR2::brennpunktVorzeichen(const TVektorR2& p, const TEllipseInBrennpunktForm& eb) const
+{
+    const auto ep = punktExakt(p);
+    const auto f1 = ep ? punktExakt(eb.f1) : std::nullopt;
+    const auto f2 = f1 ? punktExakt(eb.f2) : std::nullopt;
+    const auto a = f2 ? exakt(eb.a) : std::nullopt;
+    if (a) {
+        // d1 + d2 against 2a with d1^2, d2^2 the squared distances: squared
+        // once, d1^2 + d2^2 + 2 d1 d2 against 4a^2, and again.
+        const auto quadrat = [&](const TPunktQ& f) {
+            const mpq_class dx = ep->x - f.x, dy = ep->y - f.y;
+            return mpq_class(dx * dx + dy * dy);
+        };
+        const mpq_class d1 = quadrat(*f1), d2 = quadrat(*f2);
+        const mpq_class rest = 4 * *a * *a - d1 - d2;
+        if (sgn(rest) < 0)
+            return 1;
+        return vorzeichen(4 * d1 * d2 - rest * rest);
+    }
+    // Foci converted from an ellipse are roots; the ellipse may be exact.
+    for (const TBrennpunktHerkunft& h : brennpunktHerkunft)
+        if (h.brennpunktForm == eb)
+            return ellipsenVorzeichen(p, h.ellipse);
+    const long double s = std::hypot(p.x - eb.f1.x, p.y - eb.f1.y) +
+                          std::hypot(p.x - eb.f2.x, p.y - eb.f2.y);
+    const long double groesse = summe(p.x, eb.f1.x) + summe(p.y, eb.f1.y) + summe(p.x, eb.f2.x) +
+                                summe(p.y, eb.f2.y) + 2 * std::fabs(eb.a);
+    return vorzeichen(s - 2 * eb.a, groesse, 8);
+}
+
+namespace {
+
+// The exact data of the line a*x + b*y = c and an ellipse.
+struct TGeradeEllipseQ {
+    mpq_class a, b, c;
+    TEllipseQ e;
+    // c - a*mx - b*my
+    mpq_class w() const { return c - a * e.mx - b * e.my; }
+    // (a h)^2 + (b n)^2
+    mpq_class n() const { return a * a * e.h2 + b * b * e.n2; }
+};
+
+std::optional<TGeradeEllipseQ> geradeEllipseExakt(const TEuklidGeoR2& geo,
+                                                  const TGeradeInKoordinaten& gerade,
+                                                  const TEllipseR2& ellipse)
+{
+    const auto g = geo.exakt({gerade.a, gerade.b, gerade.c});
+    const auto e = g ? ellipseExakt(geo, ellipse) : std::nullopt;
     if (!e)
         return std::nullopt;
-    // a + r*(b - a) = c + t*(e - c), both parameters in 0 ... 1.
-    const mpq_class n = e->kreuz();
-    if (sgn(n) == 0)
+    return TGeradeEllipseQ{(*g)[0], (*g)[1], (*g)[2], *e};
+}
+
+// The coefficients of M r^2 + P r + Q = 0, the line o + r*d substituted
+// into A x^2 + B y^2 + C x + D y = E.
+template <typename Zahl>
+struct TQuadratisch {
+    Zahl M, P, Q;
+};
+
+template <typename Zahl>
+TQuadratisch<Zahl> quadratisch(const Zahl& ox, const Zahl& oy, const Zahl& dx, const Zahl& dy,
+                               const Zahl& A, const Zahl& B, const Zahl& C, const Zahl& D,
+                               const Zahl& E)
+{
+    return {A * dx * dx + B * dy * dy, 2 * A * ox * dx + 2 * B * oy * dy + C * dx + D * dy,
+            A * ox * ox + B * oy * oy + C * ox + D * oy - E};
+}
+
+std::optional<TQuadratisch<mpq_class>> quadratischExakt(const TEuklidGeoR2& geo,
+                                                        const TGeradeR2& gerade,
+                                                        const TEllipseInKoordinaten& e)
+{
+    const auto o = geo.punktExakt(gerade.ortsVektor);
+    const auto d = o ? geo.punktExakt(gerade.richtungsVektor) : std::nullopt;
+    const auto k = d ? geo.exakt({e.a, e.b, e.c, e.d, e.e}) : std::nullopt;
+    if (!k)
         return std::nullopt;
-    const TPunktQ ca{e->p.x - e->a.x, e->p.y - e->a.y};
-    const mpq_class r = (ca.x * (e->q.y - e->p.y) - ca.y * (e->q.x - e->p.x)) / n;
-    const mpq_class t = (ca.x * (e->b.y - e->a.y) - ca.y * (e->b.x - e->a.x)) / n;
-    return sgn(r) >= 0 && r <= 1 && sgn(t) >= 0 && t <= 1;
+    const std::vector<mpq_class>& q = *k;
+    return quadratisch<mpq_class>(o->x, o->y, d->x, d->y, q[0], q[1], q[2], q[3], q[4]);
+}
+
+}  // namespace
+
+int TEuklidGeoR2::geradeEllipseVorzeichen(const TGeradeInKoordinaten& gerade,
+                                          const TEllipseR2& ellipse) const
+{
+    // The line a*x + b*y = c meets the ellipse when (a h)^2 + (b n)^2 is at
+    // least (c - a mx - b my)^2.
+    if (const auto e = geradeEllipseExakt(*this, gerade, ellipse)) {
+        const mpq_class w = e->w();
+        return vorzeichen(e->n() - w * w);
+    }
+    const TVektorR2& m = ellipse.mittelpunkt;
+    const long double ah = gerade.a * ellipse.a, bn = gerade.b * ellipse.b;
+    const long double w = gerade.c - gerade.a * m.x - gerade.b * m.y;
+    const long double wg = std::fabs(gerade.c) + std::fabs(gerade.a * m.x) + std::fabs(gerade.b * m.y);
+    return vorzeichen(ah * ah + bn * bn - w * w, ah * ah + bn * bn + wg * wg, 8);
+}
+
+std::optional<TVektorR2> TEuklidGeoR2::beruehrpunktExakt(const TGeradeInKoordinaten& gerade,
+                                                         const TEllipseR2& ellipse) const
+{
+    // m + k*(a h^2; b n^2) with k = (c - a mx - b my) / ((a h)^2 + (b n)^2).
+    const auto e = geradeEllipseExakt(*this, gerade, ellipse);
+    if (!e || sgn(e->n()) == 0)
+        return std::nullopt;
+    const mpq_class k = e->w() / e->n();
+    return punktMerken(e->e.mx + k * e->a * e->e.h2, e->e.my + k * e->b * e->e.n2);
+}
+
+int TEuklidGeoR2::geradeEllipseVorzeichen(const TGeradeR2& gerade,
+                                          const TEllipseInKoordinaten& ellipse) const
+{
+    // The discriminant P^2 - 4 M Q of the substituted equation.
+    if (const auto q = quadratischExakt(*this, gerade, ellipse))
+        return vorzeichen(q->P * q->P - 4 * q->M * q->Q);
+    const TVektorR2& o = gerade.ortsVektor;
+    const TVektorR2& d = gerade.richtungsVektor;
+    const auto q = quadratisch<long double>(o.x, o.y, d.x, d.y, ellipse.a, ellipse.b, ellipse.c,
+                                            ellipse.d, ellipse.e);
+    // The same sums of absolute terms bound the rounding.
+    const auto g = quadratisch<long double>(std::fabs(o.x), std::fabs(o.y), std::fabs(d.x),
+                                            std::fabs(d.y), std::fabs(ellipse.a),
+                                            std::fabs(ellipse.b), std::fabs(ellipse.c),
+                                            std::fabs(ellipse.d), -std::fabs(ellipse.e));
+    return vorzeichen(q.P * q.P - 4 * q.M * q.Q, g.P * g.P + 4 * g.M * g.Q, 10);
+}
+
+std::optional<TVektorR2> TEuklidGeoR2::beruehrpunktExakt(const TGeradeR2& gerade,
+                                                         const TEllipseInKoordinaten& ellipse) const
+{
+    // o + r*d with r = -P / (2M).
+    const auto q = quadratischExakt(*this, gerade, ellipse);
+    if (!q || sgn(q->M) == 0)
+        return std::nullopt;
+    const auto o = punktExakt(gerade.ortsVektor);
+    const auto d = punktExakt(gerade.richtungsVektor);
+    const mpq_class r = -q->P / (2 * q->M);
+    return punktMerken(o->x + r * d->x, o->y + r * d->y);
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
+#include "core/nullRegel.h"
 
 using namespace std::string_literals;
 
@@ -26,8 +26,7 @@ std::string zahl(long double x)
 long double konstante(long double a, long double b)
 {
     const long double d = a - b;
-    const long double groesse = std::max(std::fabs(a), std::fabs(b));
-    return groesse > 0 && geoToleranz::istNull(d / groesse) ? 0 : d;
+    return nullRegel::istNull(d, std::max(std::fabs(a), std::fabs(b)), 4) ? 0 : d;
 }
 
 }  // namespace
@@ -62,6 +61,7 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
         zeileAnfuegen("wobei x=0 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
                       "Koeffizienten c und b ergibt.");
         r = erzeugeVektor(1, -g.a / g.b);
+        negiertMerken(g.a);
         quotientMerken(r.y, -g.a, g.b);
         zeileAnfuegen("Als Richtungsvektor wird "s + vektorToStr(r, 2) + " gewählt,");
         zeileAnfuegen("wobei x=1 gesetzt werden kann und die y-Komponente sich als Quotient aus den "
@@ -78,6 +78,10 @@ TGeradeR2 TEuklidGeoR2::geradeInKoordinatenToGeradeR2(const TGeradeInKoordinaten
         zeileAnfuegen("Die x-Komponente dieses Ortsvektors ist der Quotient aus den Koeffizienten "
                       "c und a.");
     }
+    // The chosen component 1 of the direction is exact.
+    for (const long double komponente : {r.x, r.y})
+        if (komponente == 1)
+            exakteEingaben.merken(1, 1);
     return ergebnis;
 }
 
@@ -124,7 +128,13 @@ TKreisInKoordinaten TEuklidGeoR2::kreisR2ToKreisInKoordinaten(const TKreisR2& kr
     const long double xm = kreis.mittelpunkt.x;
     const long double ym = kreis.mittelpunkt.y;
     const long double r = kreis.radius;
-    const TKreisInKoordinaten k{1, -2 * xm, -2 * ym, konstante(r * r, xm * xm + ym * ym)};
+    TKreisInKoordinaten k{1, -2 * xm, -2 * ym, konstante(r * r, xm * xm + ym * ym)};
+    if (const auto m = punktExakt(kreis.mittelpunkt)) {
+        k.b = wertMerken(k.b, -2 * m->x);
+        k.c = wertMerken(k.c, -2 * m->y);
+        if (const auto r2 = quadratExakt(r))
+            k.d = wertMerken(k.d, *r2 - m->x * m->x - m->y * m->y);
+    }
     zeileAnfuegen("Löst man in der Mittelpunktsform "s + kreisToStr(kreis, 2) +
                   " die Klammern auf und formt um, so erhält man die Koordinatendarstellung "
                   "a*x^2 + a*y^2 + b*x + c*y = d:");
@@ -141,7 +151,8 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     const long double a = kreis.a;
     const long double b = kreis.b;
     const long double c = kreis.c;
-    if (geoToleranz::istNull(a)) {
+    const auto ek = exakt({a, b, c, kreis.d});
+    if (ek ? sgn((*ek)[0]) == 0 : a == 0) {
         fehlerAnzeigen(22);
         return {};
     }
@@ -153,13 +164,27 @@ TKreisR2 TEuklidGeoR2::kreisInKoordinatenToKreisR2(const TKreisInKoordinaten& kr
     zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten (-b/(2a);-c/(2a)) und den Radius "
                   "sqrt(d/a + (b/(2a))^2 + (c/(2a))^2)");
     const long double q = (4 * a * kreis.d + b * b + c * c) / (4 * a * a);
-    if (geoToleranz::vergleiche(q, 0) <= 0) {
+    // The sign of q is that of 4ad + b^2 + c^2.
+    const int vorzeichenQ =
+        ek ? sgn(4 * (*ek)[0] * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2])
+           : (nullRegel::istNull(4 * a * kreis.d + b * b + c * c,
+                                 std::fabs(4 * a * kreis.d) + b * b + c * c, 4)
+                  ? 0
+                  : (q < 0 ? -1 : 1));
+    if (vorzeichenQ <= 0) {
         fehlerAnzeigen(22);
         zeileAnfuegen("Da die rechte Gleichungsseite den Wert "s + zahl(q) +
                       " hat, ergeben die Daten keinen Kreis.");
         return {};
     }
-    const TKreisR2 k{erzeugeVektor(-b / (2 * a), -c / (2 * a)), std::sqrt(q)};
+    TKreisR2 k{erzeugeVektor(-b / (2 * a), -c / (2 * a)), std::sqrt(q)};
+    if (ek) {
+        const mpq_class& ea = (*ek)[0];
+        k.mittelpunkt.x = wertMerken(k.mittelpunkt.x, -(*ek)[1] / (2 * ea));
+        k.mittelpunkt.y = wertMerken(k.mittelpunkt.y, -(*ek)[2] / (2 * ea));
+        wurzelMerken(k.radius, (4 * ea * (*ek)[3] + (*ek)[1] * (*ek)[1] + (*ek)[2] * (*ek)[2]) /
+                                   (4 * ea * ea));
+    }
     zeileAnfuegen("Die Daten ergeben somit den Kreismittelpunkt"s + vektorToStr(k.mittelpunkt, 2) +
                   " und den Radius " + zahl(k.radius) + ".");
     return k;
@@ -176,8 +201,18 @@ TEllipseInKoordinaten TEuklidGeoR2::ellipseR2ToEllipseInKoordinaten(const TEllip
     const long double ym = ellipse.mittelpunkt.y;
     const long double h2 = ellipse.a * ellipse.a;
     const long double n2 = ellipse.b * ellipse.b;
-    const TEllipseInKoordinaten e{n2, h2, -2 * n2 * xm, -2 * h2 * ym,
-                                  konstante(h2 * n2, n2 * xm * xm + h2 * ym * ym)};
+    TEllipseInKoordinaten e{n2, h2, -2 * n2 * xm, -2 * h2 * ym,
+                            konstante(h2 * n2, n2 * xm * xm + h2 * ym * ym)};
+    const auto m = punktExakt(ellipse.mittelpunkt);
+    const auto eh2 = m ? quadratExakt(ellipse.a) : std::nullopt;
+    const auto en2 = eh2 ? quadratExakt(ellipse.b) : std::nullopt;
+    if (en2) {
+        e.a = wertMerken(e.a, *en2);
+        e.b = wertMerken(e.b, *eh2);
+        e.c = wertMerken(e.c, -2 * *en2 * m->x);
+        e.d = wertMerken(e.d, -2 * *eh2 * m->y);
+        e.e = wertMerken(e.e, *eh2 * *en2 - *en2 * m->x * m->x - *eh2 * m->y * m->y);
+    }
     zeileAnfuegen("Ist (xm;ym) der Mittelpunkt der Ellipse, h die Hauptachse und n die Nebenachse, "
                   "so hat die Ellipse die Gleichung (x - xm)^2/h^2 + (y - ym)^2/n^2 = 1.");
     zeileAnfuegen("Löst man die Klammern auf, multipliziert mit dem Hauptnenner h^2*n^2 und formt "
@@ -203,17 +238,34 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
                   "a*(c/(2a))^2 + b*(d/(2b))^2 addiert - quadratische Ergänzung.");
     zeileAnfuegen("Man erhält: a*(x + c/(2a))^2 + b(y + d/(2b))^2 = e + a*(c/(2a))^2 + "
                   "b*(d/(2b))^2");
-    const TVektorR2 m = erzeugeVektor(-ellipse.c / (2 * A), -ellipse.d / (2 * B));
+    TVektorR2 m = erzeugeVektor(-ellipse.c / (2 * A), -ellipse.d / (2 * B));
     const long double R = A * m.x * m.x + ellipse.e + B * m.y * m.y;
+    // The signs of R, R/A and R/B decide: exactly on exact coefficients.
+    const auto ek = exakt({A, B, ellipse.c, ellipse.d, ellipse.e});
+    std::optional<mpq_class> eR;
+    int vorzeichenR = 0;
+    if (ek) {
+        const mpq_class &eA = (*ek)[0], &eB = (*ek)[1];
+        const mpq_class mx = -(*ek)[2] / (2 * eA), my = -(*ek)[3] / (2 * eB);
+        m.x = wertMerken(m.x, mx);
+        m.y = wertMerken(m.y, my);
+        eR = eA * mx * mx + (*ek)[4] + eB * my * my;
+        vorzeichenR = sgn(*eR);
+    } else if (!nullRegel::istNull(R, std::fabs(A * m.x * m.x) + std::fabs(ellipse.e) +
+                                          std::fabs(B * m.y * m.y), 6)) {
+        vorzeichenR = R < 0 ? -1 : 1;
+    }
+    // A and B have the same sign here.
+    const int vorzeichenA = A < 0 ? -1 : 1;
     zeileAnfuegen("Also im vorliegenden Fall: "s + zahl(A) + "*(x - (" + zahl(m.x) + "))^2 + (" +
                   zahl(B) + ")*(y - (" + zahl(m.y) + "))^2 =" + zahl(R));
-    if (geoToleranz::istNull(R)) {
+    if (vorzeichenR == 0) {
         zeileAnfuegen("Vorstehende Gleichung wird nur vom Punkt "s + vektorToStr(m, 2) +
                       " erfüllt.");
         fehlerAnzeigen(21);
         return {};
     }
-    if (geoToleranz::vergleiche(R / A, 0) <= 0 || geoToleranz::vergleiche(R / B, 0) <= 0) {
+    if (vorzeichenR * vorzeichenA <= 0) {
         zeileAnfuegen("Damit auf der rechten Seite der Gleichung 1 steht, muss diese durch "s +
                       zahl(R) + " dividiert werden. Dann sind die Ellipsenbedingungen " +
                       "aber nicht erfüllt, da vor den quadratischen Termen positive Zahlen stehen "
@@ -225,6 +277,10 @@ TEllipseR2 TEuklidGeoR2::ellipseInKoordinatenToEllipseR2(const TEllipseInKoordin
                   zahl(m.x) + "))^2/" + zahl(R / A) + " + (y - (" + zahl(m.y) + "))^2/" +
                   zahl(R / B) + " = 1");
     const TEllipseR2 e{m, std::sqrt(R / A), std::sqrt(R / B)};
+    if (eR) {
+        wurzelMerken(e.a, *eR / (*ek)[0]);
+        wurzelMerken(e.b, *eR / (*ek)[1]);
+    }
     zeileAnfuegen("Also hat der Mittelpunkt die Koordinaten "s + vektorToStr(m, 2) +
                   ", Hauptachse a=" + zahl(e.a) + " und Nebenachse b=" + zahl(e.b));
     return e;
@@ -261,6 +317,11 @@ TEllipseInBrennpunktForm TEuklidGeoR2::ellipseR2ToEllipseInBrennpunktForm(
         zeileAnfuegen("Die x-Koordinaten der Brennpunkte unterscheiden sich um den Abstand e von "
                       "der x-Koordinate des Mittelpunktes.");
     }
+    // A few dozen conversions are plenty for one computation.
+    constexpr std::size_t hoechstens = 64;
+    if (brennpunktHerkunft.size() >= hoechstens)
+        brennpunktHerkunft.erase(brennpunktHerkunft.begin());
+    brennpunktHerkunft.push_back({eb, ellipse});
     return eb;
 }
 
@@ -294,6 +355,15 @@ TEllipseR2 TEuklidGeoR2::ellipseInBrennpunktformToEllipseR2(const TEllipseInBren
                   zahl(e));
     const long double s = ellipse.a;
     const long double n = std::sqrt(s * s - e * e);
+    if (const auto ef = exakt({f1.x, f1.y, f2.x, f2.y, s})) {
+        const mpq_class &x1 = (*ef)[0], &y1 = (*ef)[1], &x2 = (*ef)[2], &y2 = (*ef)[3];
+        const mpq_class ee = waagerecht ? mpq_class(abs(x1 - x2) / 2) : mpq_class(abs(y1 - y2) / 2);
+        if (waagerecht)
+            ergebnis.mittelpunkt = punktMerken((x1 + x2) / 2, y1);
+        else
+            ergebnis.mittelpunkt = punktMerken(x1, (y1 + y2) / 2);
+        wurzelMerken(n, (*ef)[4] * (*ef)[4] - ee * ee);
+    }
     zeileAnfuegen("Ist h die Länge der Hauptachse und n die Länge der Nebenachse, dann gilt "
                   "e^2 = h^2 - n^2 bzw. n=sqrt(h^2-e^2)");
     zeileAnfuegen("Als im vorliegenden Fall n="s + zahl(n));

@@ -72,7 +72,10 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TKrei
     const TVektorR2& m = kreis.mittelpunkt;
     const TVektorR2 d = vektorDifferenz(p, m);
     const long double r = kreis.radius;
-    const TGeradeInKoordinaten polare{d.x, d.y, r * r + skalarProdukt(m, d)};
+    TGeradeInKoordinaten polare{d.x, d.y, r * r + skalarProdukt(m, d)};
+    const auto em = punktExakt(m), ep = em ? punktExakt(p) : std::nullopt;
+    if (const auto r2 = ep ? quadratExakt(r) : std::nullopt)
+        polare.c = wertMerken(polare.c, *r2 + em->x * (ep->x - em->x) + em->y * (ep->y - em->y));
 
     zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
                   "((x;y)-(mx;my))*((px;py)-(mx;my))=r^2.");
@@ -101,8 +104,15 @@ TGeradeInKoordinaten TEuklidGeoR2::erzeugePolare(const TVektorR2& p, const TElli
     const TVektorR2 d = vektorDifferenz(p, m);
     const long double h2 = ellipse.a * ellipse.a;
     const long double n2 = ellipse.b * ellipse.b;
-    const TGeradeInKoordinaten polare{n2 * d.x, h2 * d.y,
-                                      m.x * d.x * n2 + m.y * d.y * h2 + h2 * n2};
+    TGeradeInKoordinaten polare{n2 * d.x, h2 * d.y, m.x * d.x * n2 + m.y * d.y * h2 + h2 * n2};
+    const auto em = punktExakt(m), ep = em ? punktExakt(p) : std::nullopt;
+    const auto eh2 = ep ? quadratExakt(ellipse.a) : std::nullopt;
+    if (const auto en2 = eh2 ? quadratExakt(ellipse.b) : std::nullopt) {
+        const mpq_class dx = ep->x - em->x, dy = ep->y - em->y;
+        polare.a = wertMerken(polare.a, *en2 * dx);
+        polare.b = wertMerken(polare.b, *eh2 * dy);
+        polare.c = wertMerken(polare.c, em->x * dx * *en2 + em->y * dy * *eh2 + *eh2 * *en2);
+    }
 
     zeileAnfuegen("Die Gleichung einer Tangente bzw. Polare lautet: "
                   "(x-mx)*(px-mx)/h^2+(y-my)*(py-my)/n^2=1.");
@@ -131,11 +141,16 @@ std::string TEuklidGeoR2::geradenArt(const TGeradeInKoordinaten& gerade, TPunkte
     // each measured against the larger of a and b: the kind of a line does
     // not change with the scale of its equation (1e-20*x = 1 is parallel to
     // the y-axis, as x = 10^20 is).
+    // Typed coefficients are 0 exactly or not at all.
     const long double skala = koeffizientenSkala(gerade);
+    const auto null = [this](long double x, bool naheNull) {
+        const auto e = exakt(x);
+        return e ? sgn(*e) == 0 : naheNull;
+    };
     const auto fastNull = [skala](long double x) { return std::fabs(x / skala) <= 1e-50L; };
-    const bool aNull = geoToleranz::istNull(gerade.a / skala);
-    const bool bNull = fastNull(gerade.b);
-    const bool cNull = fastNull(gerade.c);
+    const bool aNull = null(gerade.a, geoToleranz::istNull(gerade.a / skala));
+    const bool bNull = null(gerade.b, fastNull(gerade.b));
+    const bool cNull = null(gerade.c, fastNull(gerade.c));
 
     const char* art = nullptr;
     const char* grund = nullptr;

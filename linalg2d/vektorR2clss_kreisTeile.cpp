@@ -7,7 +7,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -27,7 +26,7 @@ std::string drei(long double x)
 long double zentriWinkel(TEuklidGeoR2& geo, long double s, long double r)
 {
     long double sinus = (s / 2) / r;
-    if (geoToleranz::vergleiche(s / 2, r) > 0 || !(r > 0)) {
+    if (geo.vergleiche(s / 2, r) > 0 || !(r > 0)) {
         geo.fehlerAnzeigen(32);
         sinus = 1;
     }

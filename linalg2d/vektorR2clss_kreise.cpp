@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
 #include "linalg2d/matrixclss.h"
 
 using namespace std::string_literals;
@@ -109,12 +108,12 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TVektorR2& p1, const TVektorR2& p2, lo
     }
     // 0 and 360 degrees (and anything beyond) give no circle: the radius
     // would be infinite or negative.
-    if (geoToleranz::vergleiche(winkel, 0) <= 0 || geoToleranz::vergleiche(winkel, 360) >= 0) {
+    if (vergleiche(winkel, 0) <= 0 || vergleiche(winkel, 360) >= 0) {
         fehlerAnzeigen(7);
         return {};
     }
     const long double halbeSehne = betrag(vektorDifferenz(p2, p1)) / 2;
-    if (geoToleranz::vergleiche(winkel, 180) == 0) {
+    if (vergleiche(winkel, 180) == 0) {
         zeileAnfuegen("Da der Winkel 180° beträgt, ist P1P2 Durchmesser");
         zeileAnfuegen("Der Kreismittelpunkt ist der Mittelpunkt der Strecke P1P2. der Radius ist die "
                       "halbe Länge von P1P2");
@@ -139,8 +138,8 @@ TKreisR2 TEuklidGeoR2::erzeugeKreis(const TPunktePaarR2& st, long double radius)
         fehlerAnzeigen(8);
         return {};
     }
-    const long double sehne = betrag(vektorDifferenz(st.punkt2, st.punkt1));
-    const int vergleich = geoToleranz::vergleiche(sehne, 2 * radius);
+    // The chord against the diameter, decided on the points themselves.
+    const int vergleich = radius > 0 ? abstandVergleich(st.punkt2, st.punkt1, radius, radius, 1) : 1;
     if (vergleich > 0) {
         fehlerAnzeigen(32);
         return {};

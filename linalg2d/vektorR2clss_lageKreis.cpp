@@ -4,7 +4,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -40,7 +39,7 @@ TPunktLage TEuklidGeoR2::lagePunktEllipse(const TVektorR2& p, const TEllipseR2& 
     // An invalid ellipse has raised error 19 and converted to the null record.
     if (!(ellipse.a > 0 && ellipse.b > 0))
         return TPunktLage::liegtNichtAuf;
-    return lageNachGaertner(p, eb);
+    return lageNachGaertner(p, eb, ellipsenVorzeichen(p, ellipse));
 }
 
 TPunktLage TEuklidGeoR2::lagePunktEllipse(const TVektorR2& p, const TEllipseInBrennpunktForm& eb)
@@ -48,10 +47,11 @@ TPunktLage TEuklidGeoR2::lagePunktEllipse(const TVektorR2& p, const TEllipseInBr
     if (!istEllipseInBrennpunktForm(eb))
         return TPunktLage::liegtNichtAuf;
     naechster("Lage von Punkt und Ellipse in Brennpunktsform");
-    return lageNachGaertner(p, eb);
+    return lageNachGaertner(p, eb, brennpunktVorzeichen(p, eb));
 }
 
-TPunktLage TEuklidGeoR2::lageNachGaertner(const TVektorR2& p, const TEllipseInBrennpunktForm& eb)
+TPunktLage TEuklidGeoR2::lageNachGaertner(const TVektorR2& p, const TEllipseInBrennpunktForm& eb,
+                                          int v)
 {
     long double s = 0;
     {
@@ -64,7 +64,6 @@ TPunktLage TEuklidGeoR2::lageNachGaertner(const TVektorR2& p, const TEllipseInBr
     zeileAnfuegen("Nach der sog. Gärtnerkonstruktion gilt für jeden Punkt der Ellipse, dass diese "
                   "Abstandsumme a das Doppelte der Hauptachsenlänge (="s +
                   floatToDezimalStr(2 * eb.a) + ") beträgt.");
-    const int v = geoToleranz::vergleiche(s, 2 * eb.a);
     if (v == 0) {
         zeileAnfuegen("Da diese Werte gleich sind, liegt "s + punkt + " auf der Ellipse.");
         return TPunktLage::liegtAuf;

@@ -11,7 +11,6 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
-#include "linalg2d/geoToleranz.h"
 #include "linalg2d/polygonEcken.h"
 
 using namespace std::string_literals;
@@ -40,7 +39,7 @@ long double TEuklidGeoR2::winkel(const TVektorR2& p1, const TVektorR2& p2)
 {
     const long double b1 = betrag(p1);
     const long double b2 = betrag(p2);
-    if (geoToleranz::istNull(b1) || geoToleranz::istNull(b2)) {
+    if (istNullVektorExakt(p1) || istNullVektorExakt(p2)) {
         fehlerAnzeigen(5);
         return 0;
     }

@@ -3,7 +3,6 @@
 
 #include "linalg2d/vektorR2clss.h"
 
-#include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
@@ -28,7 +27,7 @@ TVektorR2 TEuklidGeoR2::erzeugeTeilpunkt(const TKreisBogenR2& bogen, long double
     const long double r = bogen.kr.radius;
     const TVektorR2 d = vektorDifferenz(bogen.ende, bogen.anfang);
     const TVektorR2 q = vektorSumme(bogen.anfang, skalarMultiplikation(faktor, d));
-    if (geoToleranz::vergleiche(betrag(d), 2 * r) < 0)
+    if (abstandVergleich(bogen.ende, bogen.anfang, r, r, 1) < 0)
         return vektorSumme(m, skalarMultiplikation(r, normiert(vektorDifferenz(q, m))));
 
     // A diameter: the chord point may be the centre itself.

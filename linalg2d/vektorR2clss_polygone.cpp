@@ -175,6 +175,7 @@ TPunktLage TEuklidGeoR2::lagePunktPolygon(const TVektorR2& p, TListe& polygon)
     // The ray from p to the right (the direction of the ray through
     // p + (10; 0), kept exact for points far from the origin).
     const TGeradeR2 strahl{p, {10, 0}};
+    exakteEingaben.merken(10, 10);
     int treffer = 0;
     int korrekturen = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -188,12 +189,16 @@ TPunktLage TEuklidGeoR2::lagePunktPolygon(const TVektorR2& p, TListe& polygon)
         ++treffer;
         // A hit in a vertex is met by both of its edges; where the boundary
         // crosses the ray there, each hit is corrected, so it counts once.
-        const std::size_t j = eckenIndex(ecken, s);
-        if (j == n)
+        // (The hit lies at the height of p; a vertex is found by its exact
+        // value where there is one.)
+        const auto ecke = std::find_if(ecken.begin(), ecken.end(),
+                                       [&](const TVektorR2& e) { return sindIdentisch(e, s); });
+        if (ecke == ecken.end())
             continue;
-        const TVektorR2& vorher = ecken[j == 0 ? n - 1 : j - 1];
-        const TVektorR2& nachher = ecken[(j + 1) % n];
-        if ((vorher.y > s.y && nachher.y < s.y) || (vorher.y < s.y && nachher.y > s.y))
+        const std::size_t j = static_cast<std::size_t>(ecke - ecken.begin());
+        const int vorher = vergleiche(ecken[j == 0 ? n - 1 : j - 1].y, p.y);
+        const int nachher = vergleiche(ecken[(j + 1) % n].y, p.y);
+        if (vorher * nachher < 0)
             ++korrekturen;
     }
     const int kreuzungen = treffer - korrekturen / 2;
@@ -214,9 +219,9 @@ std::unique_ptr<TListe> TEuklidGeoR2::schnittStreckePolygon(
     auto ergebnis = std::make_unique<TListe>();
     TEcken punkte;
     const TEcken ecken = polygonEcken(polygon);
-    // Each common point once.
+    // Each common point once (a vertex met by two edges is one point).
     const auto neuerPunkt = [&](const TVektorR2& p) {
-        if (enthaelt(punkte, p))
+        if (std::any_of(punkte.begin(), punkte.end(), [&](const TVektorR2& q) { return sindIdentisch(p, q); }))
             return;
         punkte.push_back(p);
         ergebnis->insertLast(new TTVektorR2(p));

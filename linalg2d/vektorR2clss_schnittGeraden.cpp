@@ -3,8 +3,6 @@
 #include "linalg2d/vektorR2clss.h"
 
 #include "core/Utils.h"
-#include "linalg2d/geoToleranz.h"
-#include "linalg2d/produktToleranz.h"
 
 using namespace std::string_literals;
 
@@ -145,7 +143,8 @@ TVektorR2 TEuklidGeoR2::schnittHalbgeradeGerade(const TGeradeR2& halbGerade,
     case TLageZweiGeraden::geradenSchneidenSich:
         zeileAnfuegen(
             "Nun muss noch die Lage des Schnittpunktes bzgl. der Halbgeraden untersucht werden.");
-        if (lagePunktHalbgerade(s, halbGerade) == TPunktLage::liegtAuf) {
+        const bool aufHalbgerade = lagePunktHalbgerade(s, halbGerade) == TPunktLage::liegtAuf;
+        if (treffenSich(alsHalbgerade(halbGerade), alsGerade(gerade)).value_or(aufHalbgerade)) {
             lageHalbgeradeGerade = TLageZweiHalbgeraden::halbGeradenschneidenSich;
             zeileAnfuegen("Da die beiden Geraden sich im Punkte "s + vektorToStr(s, 2) +
                           " schneiden und dieser Punkt auf der " +
@@ -229,8 +228,9 @@ TVektorR2 TEuklidGeoR2::schnittZweiHalbGeraden(const TGeradeR2& halbgerade1,
     case TLageZweiGeraden::geradenSchneidenSich:
         zeileAnfuegen("Nun muss noch die Lage des Schnittpunktes bzgl. der beiden Halbgeraden "
                       "untersucht werden.");
-        if (lagePunktHalbgerade(s, halbgerade1) == TPunktLage::liegtAuf &&
-            lagePunktHalbgerade(s, halbgerade2) == TPunktLage::liegtAuf) {
+        const bool aufBeiden = lagePunktHalbgerade(s, halbgerade1) == TPunktLage::liegtAuf &&
+                               lagePunktHalbgerade(s, halbgerade2) == TPunktLage::liegtAuf;
+        if (treffenSich(alsHalbgerade(halbgerade1), alsHalbgerade(halbgerade2)).value_or(aufBeiden)) {
             lageZweiHalbGeraden = TLageZweiHalbgeraden::halbGeradenschneidenSich;
             schluss = "Da die Geraden sich im Punkte "s + vektorToStr(s, 2) +
                       " schneiden und dieser Punkt auf beiden " +
@@ -306,9 +306,9 @@ TVektorR2 TEuklidGeoR2::schnittZweiStrecken(const TPunktePaarR2& strecke1,
         break;
     }
 
-    // On exact data the parameters of the intersection decide: the rounded
-    // point may fall on the other side of an end point.
-    const std::optional<bool> treffen = streckenTreffenSich(strecke1, strecke2);
+    // The end points decide where the lines meet: the rounded point may fall
+    // on the other side of an end point.
+    const std::optional<bool> treffen = treffenSich(alsStrecke(strecke1), alsStrecke(strecke2));
     if (treffen ? *treffen
                 : lagePunktStrecke(s, strecke1) == TPunktLage::liegtAuf &&
                       lagePunktStrecke(s, strecke2) == TPunktLage::liegtAuf) {
@@ -460,7 +460,8 @@ TVektorR2 TEuklidGeoR2::schnittStreckeHalbGerade(const TGeradeR2& halbGerade,
                       "Strecke und bzgl. der Halbgeraden untersucht werden.");
         const TPunktLage l1 = lagePunktHalbgerade(s, halbGerade);
         const TPunktLage l2 = lagePunktStrecke(s, "S", strecke, "P1", "P2");
-        if (l1 == TPunktLage::liegtAuf && l2 == TPunktLage::liegtAuf) {
+        const bool aufBeiden = l1 == TPunktLage::liegtAuf && l2 == TPunktLage::liegtAuf;
+        if (treffenSich(alsHalbgerade(halbGerade), alsStrecke(strecke)).value_or(aufBeiden)) {
             ergebnis = s;
             lageStreckeHalbgerade = TLageStreckeHalbGerade::schneidenSich;
             schluss = "Da der Schnittpunkt sowohl auf der Strecke als auch auf der Halbgeraden "
@@ -502,8 +503,9 @@ TVektorR2 TEuklidGeoR2::schnittStreckeGerade(const TPunktePaarR2& strecke,
         schluss = "Da die beiden Geraden echt parallel sind, sind auch Strecke und gegebene "
                   "Gerade parallel.";
         break;
-    case TLageZweiGeraden::geradenSchneidenSich:
-        if (lagePunktStrecke(s, "S", strecke, "P1", "P2") == TPunktLage::liegtAuf) {
+    case TLageZweiGeraden::geradenSchneidenSich: {
+        const bool aufStrecke = lagePunktStrecke(s, "S", strecke, "P1", "P2") == TPunktLage::liegtAuf;
+        if (treffenSich(alsStrecke(strecke), alsGerade(gerade)).value_or(aufStrecke)) {
             ergebnis = s;
             lageStreckeGerade = TLageStreckeHalbGerade::schneidenSich;
             schluss = "Da der Schnittpunkt der beiden Geraden "s + vektorToStr(s, 2) +
@@ -517,6 +519,7 @@ TVektorR2 TEuklidGeoR2::schnittStreckeGerade(const TPunktePaarR2& strecke,
                       "schräg nebeneinander.";
         }
         break;
+    }
     }
     zeileAnfuegen(schluss);
     return ergebnis;

@@ -8,7 +8,7 @@
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
-#include "linalg2d/geoToleranz.h"
+#include "core/nullRegel.h"
 
 using namespace std::string_literals;
 
@@ -162,17 +162,19 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
     zeileAnfuegen("Umformung führt auf eine quadratische Gleichung r^2 + p*r + q = 0 mit p="s +
                   zahl(p) + " und q=" + zahl(q));
 
+    // The sign of the discriminant is decided on the data themselves.
     const long double diskriminante = (p / 2) * (p / 2) - q;
-    if (geoToleranz::vergleiche(diskriminante, 0) < 0) {
+    const int lage = geradeEllipseVorzeichen(gerade, ellipse);
+    if (lage < 0) {
         lageGeradeEllipse = TLageGeradeKreis::passante;
         zeileAnfuegen("Da die Diskriminante negativ ist, hat die quadratische Gleichung keine "
                       "Lösung. Die Gerade schneidet die Ellipse/den Kreis nicht.");
         return {};
     }
-    if (fastGleich(diskriminante, 0)) {
+    if (lage == 0) {
         lageGeradeEllipse = TLageGeradeKreis::tangente;
         const long double r = -p / 2;
-        const TVektorR2 s = punktAufGerade(gerade, r);
+        const TVektorR2 s = beruehrpunktExakt(gerade, ellipse).value_or(punktAufGerade(gerade, r));
         zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung eine "
                       "Lösung (r="s +
                       zahl(r) + "). Die Gerade berührt die Ellipse/den Kreis in einem Punkt.");
@@ -181,8 +183,10 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
         return {s, s};
     }
     lageGeradeEllipse = TLageGeradeKreis::sekante;
-    const long double r1 = -p / 2 + std::sqrt(diskriminante);
-    const long double r2 = -p / 2 - std::sqrt(diskriminante);
+    // A secant found on the data may round to a discriminant just below 0.
+    const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
+    const long double r1 = -p / 2 + wurzel;
+    const long double r2 = -p / 2 - wurzel;
     const TPunktePaarR2 paar{punktAufGerade(gerade, r1), punktAufGerade(gerade, r2)};
     zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei Lösungen, "
                   "nämlich r1="s +
@@ -202,28 +206,33 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
     const long double mx = ellipse.mittelpunkt.x, my = ellipse.mittelpunkt.y;
     const long double h = ellipse.a, n = ellipse.b;
 
-    if (geoToleranz::istNull(gerade.b)) {
+    // The position is decided on the data themselves; the vertical line
+    // (b = 0, exactly or within the rounding against a) has its own text.
+    const int lage = geradeEllipseVorzeichen(gerade, ellipse);
+    const auto eb = exakt(gerade.b);
+    if (eb ? sgn(*eb) == 0 : nullRegel::istNull(gerade.b, std::fabs(gerade.a), 4)) {
         const long double x0 = gerade.c / gerade.a;
+        quotientMerken(x0, gerade.c, gerade.a);
         const std::string xWert = "Da der x-Wert (="s + zahl(x0) + ") des Schnittpunktes der " +
                                   "Gerade mit der x-Achse ";
         zeileAnfuegen("Die Gerade verläuft senkrecht zur x-Achse.");
-        const long double links = mx - h, rechts = mx + h;
-        if (x0 < links || x0 > rechts) {
+        if (lage < 0) {
             lageGeradeEllipse = TLageGeradeKreis::passante;
             zeileAnfuegen(xWert + "außerhalb der Ellipse liegt, schneidet die " +
                           "Gerade die Ellipse nicht.");
             return {};
         }
-        if (geoToleranz::gleich(x0, links) || geoToleranz::gleich(x0, rechts)) {
+        if (lage == 0) {
             lageGeradeEllipse = TLageGeradeKreis::tangente;
             zeileAnfuegen(xWert +
                           "identisch ist mit dem x-Wert eines äußeren Ellipsenpunktes, " +
                           "berührt die Gerade die Ellipse in diesem Punkt.");
-            return {{x0, my}, {x0, my}};
+            const TVektorR2 b = beruehrpunktExakt(gerade, ellipse).value_or(TVektorR2{x0, my});
+            return {b, b};
         }
         lageGeradeEllipse = TLageGeradeKreis::sekante;
         const long double f = (x0 - mx) * n / h;
-        const long double s = std::sqrt(n * n - f * f);
+        const long double s = std::sqrt(std::fmax(n * n - f * f, 0.0L));
         const TPunktePaarR2 paar{{x0, my + s}, {x0, my - s}};
         zeileAnfuegen(xWert + "innerhalb der Ellipse liegt, " +
                       "schneidet die Gerade die Ellipse in zwei Punkten.");
@@ -250,13 +259,13 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
     zeileAnfuegen("Dieser Term wird in die Ellipsengleichung (x-xm)^2/h^2 + (y-ym)^2/n^2 = 1 "
                   "eingesetzt - (xm;ym) der Mittelpunkt, h die Haupt- und n die Nebenachse.");
 
-    if (geoToleranz::vergleiche(diskriminante, 0) < 0) {
+    if (lage < 0) {
         lageGeradeEllipse = TLageGeradeKreis::passante;
         zeileAnfuegen("Da die Diskriminante negativ ist, hat die quadratische Gleichung keine "
                       "Lösung. Die Gerade schneidet die Ellipse nicht.");
         return {};
     }
-    if (fastGleich(diskriminante, 0)) {
+    if (lage == 0) {
         lageGeradeEllipse = TLageGeradeKreis::tangente;
         diskriminante = 0;
         zeileAnfuegen("Da die Diskriminante den Wert 0 hat, hat die quadratische Gleichung eine "
@@ -268,9 +277,13 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
         lageGeradeEllipse = TLageGeradeKreis::sekante;
     }
 
-    const long double x1 = -p / 2 + std::sqrt(diskriminante);
-    const long double x2 = -p / 2 - std::sqrt(diskriminante);
-    const TPunktePaarR2 paar{{x1, m * x1 + t}, {x2, m * x2 + t}};
+    const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
+    const long double x1 = -p / 2 + wurzel;
+    const long double x2 = -p / 2 - wurzel;
+    TPunktePaarR2 paar{{x1, m * x1 + t}, {x2, m * x2 + t}};
+    if (lageGeradeEllipse == TLageGeradeKreis::tangente)
+        if (const auto b = beruehrpunktExakt(gerade, ellipse))
+            paar = {*b, *b};
     if (lageGeradeEllipse == TLageGeradeKreis::sekante) {
         zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei "
                       "Lösungen, nämlich x1="s +

@@ -90,11 +90,45 @@ void zweiKreise(benchmark::State& state)
     });
 }
 
+void streckeHalbgerade(benchmark::State& state)
+{
+    messen(state, [](TEuklidGeoR2& geo, const TEingaben& e) {
+        TLageStreckeHalbGerade lage = TLageStreckeHalbGerade::liegenWindSchief;
+        const TGeradeR2 strahl{e.p[2], {e.p[3].x - e.p[2].x, e.p[0].y - e.p[3].y}};
+        benchmark::DoNotOptimize(geo.schnittStreckeHalbGerade(strahl, {e.p[0], e.p[1]}, lage));
+    });
+}
+
+// A point against the ellipse in centre form and in the focal form
+// converted from it.
+void punktEllipse(benchmark::State& state)
+{
+    messen(state, [](TEuklidGeoR2& geo, const TEingaben& e) {
+        const TEllipseR2 ellipse{e.p[0], e.p[1].x - 2345, e.p[3].y - 2345};
+        benchmark::DoNotOptimize(geo.lagePunktEllipse(e.p[2], ellipse, true));
+        benchmark::DoNotOptimize(geo.lagePunktEllipse(e.p[2], geo.ellipseR2ToEllipseInBrennpunktForm(ellipse)));
+    });
+}
+
+// A line in parameter form against the ellipse's coordinate form.
+void geradeEllipse(benchmark::State& state)
+{
+    messen(state, [](TEuklidGeoR2& geo, const TEingaben& e) {
+        const TEllipseR2 ellipse{e.p[0], e.p[1].x - 2345, e.p[3].y - 2345};
+        const TEllipseInKoordinaten k = geo.ellipseR2ToEllipseInKoordinaten(ellipse);
+        TLageGeradeKreis lage = TLageGeradeKreis::passante;
+        benchmark::DoNotOptimize(geo.schnittGeradeEllipse(geo.erzeugeGerade(e.p[2], e.p[3]), k, lage));
+    });
+}
+
 // Argument 1: with the exact values noted; 0: without.
 BENCHMARK(zweiStrecken)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zweiGeraden)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(punktStrecke)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zweiKreise)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(streckeHalbgerade)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(punktEllipse)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(geradeEllipse)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -127,7 +127,7 @@ void TCalculator2Ebene::calcGeradenAngabeR2(TR2Tab& tab)
         tab.ergebnisZeile(tab.geo().geradenArt(slot.gerade, paar));
         const std::string t1 = punktText(paar.punkt1);
         const std::string t2 = punktText(paar.punkt2);
-        if (std::fabs(paar.punkt1.x) <= 1e-100L && std::fabs(paar.punkt1.y) <= 1e-100L)
+        if (paar.punkt1.x == 0 && paar.punkt1.y == 0)
             tab.ergebnisZeile(std::string());
         else if (t1 != t2)
             tab.ergebnisZeile("und hat die Achsenschnittpunkte " + t1 + " und " + t2);

@@ -7,7 +7,6 @@
 #include "plane/ui/calcUnit2_ebene.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "linalg2d/vektorR2Element.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/calcUnit2_protokoll.h"
@@ -213,10 +212,16 @@ void drachenWinkel(TR2Tab& tab, const TViereckR2& v, long double& alpha, long do
         }
         schritt(tab, "Da kein konvexer Drachen vorliegt, existiert kein Inkreis");
     }
-    if (toleranz::gleich(beta, pi / 2)) {
+    // The special angles are decided on the vertices themselves: beta is a
+    // right angle when BA*BC = 0, alpha (gamma) a straight one when A (C)
+    // lies between D and B.
+    const auto gestreckt = [&geo](const TVektorR2& s, const TVektorR2& p, const TVektorR2& q) {
+        return geo.kreuzVorzeichen(s, p, s, q) == 0 && geo.skalarVorzeichen(s, p, s, q) < 0;
+    };
+    if (geo.skalarVorzeichen(b, a, b, c) == 0) {
         m.umkreisVorhanden = true;
         schritt(tab, "Da beta=delta=90°, existiert ein Umkreis");
-    } else if (toleranz::gleich(alpha, pi) || toleranz::gleich(gamma, pi)) {
+    } else if (gestreckt(a, d, b) || gestreckt(c, b, d)) {
         schritt(tab, "Der Drachen ist zu einem Dreieck entartet");
     }
 }
@@ -689,8 +694,9 @@ void TCalculator2Ebene::viereckBericht(TR2Tab& tab, bool drachen)
     viereckHoehenAusgeben(tab, v);
 
     // Special cases.
-    const bool gleicheSeiten = toleranz::gleich(la, lb);
-    const bool rechterWinkel = toleranz::gleich(alpha, pi / 2);
+    // Decided on the vertices: |AB| = |BC| and AD*AB = 0.
+    const bool gleicheSeiten = geo.laengenVergleich(a, b, b, c) == 0;
+    const bool rechterWinkel = geo.skalarVorzeichen(a, d, a, b) == 0;
     const auto sonderfall = [&](const char* satz, std::initializer_list<const char*> schritte) {
         memo(tab, "");
         memo(tab, satz);

@@ -6,7 +6,6 @@
 #include "plane/ui/calcUnit2_ebene.h"
 
 #include "core/Utils.h"
-#include "core/toleranz.h"
 #include "linalg2d/matrixclss.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/ui/calcUnit2_protokoll.h"
@@ -47,7 +46,9 @@ std::string sehnenMitteLesen(TR2Tab& tab, const TKreisR2& k, const char* fehlerT
     const int n = schrittZahl(tab);
     d = tab.geo().abstandZweiPunkte(tab.blatt().punktFeldR2[0].v, k.mittelpunkt);
     schritteAbschneiden(tab, n);
-    return toleranz::vergleiche(d, k.radius) < 0 ? std::string() : std::string(fehlerText);
+    return tab.geo().abstandVergleich(tab.blatt().punktFeldR2[0].v, k.mittelpunkt, k.radius) < 0
+               ? std::string()
+               : std::string(fehlerText);
 }
 
 // The midpoint of the circle's own chord K1K2 into point slot 1 and into the
@@ -115,9 +116,10 @@ std::string zonenHoeheLesen(TR2Tab& tab, long double grenze, long double& h)
     return {};
 }
 
-bool istNull(long double x)
+// The factor f with v3 = f*v, taken from the larger component of v.
+long double faktor(const TVektorR2& v3, const TVektorR2& v)
 {
-    return std::fabs(x) <= 1e-16L;
+    return std::fabs(v.x) >= std::fabs(v.y) ? v3.x / v.x : v3.y / v.y;
 }
 
 // The arrow from the origin to v in segment slot k.
@@ -275,9 +277,9 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
         meldung(zahlbereichsUeberschreitungText);
     } else {
         const TVektorR2 ab = x.size() >= 2 ? mr.vektorRNToVektorR2(x) : geo.erzeugeNullVektorR2();
-        const bool v1Null = geo.istNullVektor(v1);
-        const bool v2Null = geo.istNullVektor(v2);
-        const bool v3Null = geo.istNullVektor(v3);
+        const bool v1Null = geo.istNullVektorExakt(v1);
+        const bool v2Null = geo.istNullVektorExakt(v2);
+        const bool v3Null = geo.istNullVektorExakt(v3);
         const auto geradeDurchNull = [&](const TVektorR2& richtung) {
             blatt.geradenFeldR2[0].gerade =
                 geo.geradeR2ToGeradeInKoordinaten(TGeradeR2{geo.erzeugeNullVektorR2(), richtung});
@@ -352,10 +354,10 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
             if (!v3Null) {
                 TVektorR2 eine;
                 if (v1Null) {
-                    eine.y = istNull(v2.x) ? v3.y / v2.y : v3.x / v2.x;
+                    eine.y = faktor(v3, v2);
                     schritt(tab, "Es gilt auch v3=" + zahlText(eine.y) + "*v2");
                 } else {
-                    eine.x = istNull(v1.x) ? v3.y / v1.y : v3.x / v1.x;
+                    eine.x = faktor(v3, v1);
                     schritt(tab, "Es gilt auch v3=" + zahlText(eine.x) + "*v1");
                 }
                 if (nichtErmittelt)

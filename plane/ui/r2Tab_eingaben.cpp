@@ -7,7 +7,6 @@
 
 #include "core/Utils.h"
 #include "core/listClss.h"
-#include "core/toleranz.h"
 #include "linalg2d/vektorR2clss.h"
 #include "plane/zeichenblatt.h"
 #include "platform/ui/labelededit.h"
@@ -478,7 +477,8 @@ std::string TR2Tab::eingabeKreisSehneRadiusOk(int nummer, bool einer, TKreisInKo
     const long double s = geo.abstandZweiPunkte(feld[0].v, feld[1].v) / 2;
     schritteKuerzen(geo, vorher);
     std::string text;
-    if (toleranz::vergleiche(s, r) > 0) {
+    // Half the chord against the radius, decided on the typed points.
+    if (geo.abstandVergleich(feld[0].v, feld[1].v, r, r, 1) > 0) {
         text = "Der Radius muss mindestens " + floatToDezimalStr(s) + " groß sein";
     } else {
         if (!einer)

@@ -70,10 +70,10 @@ TEST(EuklidGeoR2Abstaende, pointAndLine)
          "Da der Koordinatenursprung auf der Geraden liegt, ist der Abstand positiv."},
         {"on the line", {-7, 1}, y1, 0,
          "Da der Punkt auf der Geraden liegt (Punktprobe), beträgt der Abstand 0."},
-        {"within 1e-10 of the line", {3, 1 + 1e-11L}, y1, 0,
-         "Das Skalarprodukt aus diesem Normalenvektor und dem Differenzvektor (3; 0,00)=(Differenz "
-         "aus dem Vektor des gegebenen Punktes und dem Ortsvektor der Geraden) ist der gesuchte "
-         "Abstand (=0):"},
+        // A point 1e-11 beside the line is not on it.
+        {"1e-11 beside the line", {3, 1 + 1e-11L}, y1, 1e-11L,
+         "Da dieser Abstand positiv ist, liegen der gegebene Punkt und der Koordinatenursprung auf "
+         "verschiedenen Seiten der Geraden."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

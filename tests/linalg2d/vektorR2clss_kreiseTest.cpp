@@ -228,8 +228,8 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisFromAChordAndARadius)
                             "und einem Kreis um einen Sehnenendpunkt mit dem Radius r berechnet"));
     erwarteSchnittMitMittelsenkrechte(geo.geoListe, ueberschrift);
 
-    // the chord is a diameter, also within the default tolerance
-    for (const long double r : {1.0L, 1.0L + 1e-17L}) {
+    // the chord is a diameter, also with a radius one rounding off
+    for (const long double r : {1.0L, std::nextafter(1.0L, 2.0L)}) {
         TEuklidGeoR2 g(false);
         EXPECT_EQ(g.erzeugeKreis(sehne, r), (TKreisR2{{1, 0}, r}));
         EXPECT_THAT(zeilen(g.geoListe),
