@@ -3,8 +3,7 @@
 // decimals near the origin and far out. The seeded cases are checked
 // against a reference on Boost's rationals with its own formulas.
 
-#include "linalg2d/vektorR2clss.h"
-#include "tests/rationaleReferenz.h"
+#include "tests/linalg2d/ebeneReferenz.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,32 +20,7 @@ namespace test_vektorR2clss_exaktFigurenTest {
 
 namespace {
 
-using namespace rationaleReferenz;
-
-struct TQ {
-    cpp_rational x, y;
-};
-
-cpp_rational kreuz(const TQ& u, const TQ& v)
-{
-    return u.x * v.y - u.y * v.x;
-}
-
-TQ minus(const TQ& a, const TQ& b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-
-// The number typed as text (decimal comma), read and noted as the tab does.
-long double getippt(TEuklidGeoR2& geo, const std::string& text)
-{
-    std::string punkt = text;
-    if (const auto i = punkt.find(','); i != std::string::npos)
-        punkt[i] = '.';
-    const long double x = std::strtold(punkt.c_str(), nullptr);
-    geo.exakteEingaben.merkenText(x, text);
-    return x;
-}
+using namespace ebeneReferenz;
 
 // Numbers typed with `stellen` decimals, read and noted as the tab does.
 class TEingabe {
@@ -56,7 +30,7 @@ public:
     // The typed number einheiten * 10^-stellen.
     long double zahl(const cpp_int& einheiten) { return getippt(geo, TDezimalzahl{einheiten, stellen}.text()); }
     TVektorR2 punkt(const cpp_int& x, const cpp_int& y) { return {zahl(x), zahl(y)}; }
-    TQ q(const cpp_int& x, const cpp_int& y) const { return {wert(x), wert(y)}; }
+    TPunktQ q(const cpp_int& x, const cpp_int& y) const { return {wert(x), wert(y)}; }
     cpp_rational wert(const cpp_int& einheiten) const { return TDezimalzahl{einheiten, stellen}.rational(); }
 
 private:
@@ -140,8 +114,8 @@ TEST_F(R2FigurenExaktTest, SegmentAgainstRayAndLineDecidedOnTheTypedFigures)
                                                : geo.schnittStreckeGerade(strecke, g, lage);
 
                     // A + t*(B - A) = C + r*d
-                    const TQ qa = e.q(ax, ay), qb = e.q(bx, by), qc = e.q(cx, cy), qd = e.q(dx, dy);
-                    const TQ ab = minus(qb, qa), w = minus(qc, qa);
+                    const TPunktQ qa = e.q(ax, ay), qb = e.q(bx, by), qc = e.q(cx, cy), qd = e.q(dx, dy);
+                    const TPunktQ ab = minus(qb, qa), w = minus(qc, qa);
                     const cpp_rational t = kreuz(w, qd) / kreuz(ab, qd);
                     const cpp_rational r = kreuz(w, ab) / kreuz(ab, qd);
                     const bool trifft = t >= 0 && t <= 1 && (!strahl || r >= 0);
@@ -226,7 +200,7 @@ TEST_F(R2FigurenExaktTest, PointsOnAndBesideEllipsesOfEverySizeAndPlace)
                 const TVektorR2 p = e.punkt(px, py);
                 const TEllipseR2 ellipse{e.punkt(mx, my), e.zahl(h), e.zahl(n)};
 
-                const TQ d = minus(e.q(px, py), e.q(mx, my));
+                const TPunktQ d = minus(e.q(px, py), e.q(mx, my));
                 const cpp_rational qh = e.wert(h), qn = e.wert(n);
                 const int soll = vorzeichen(qn * qn * d.x * d.x + qh * qh * d.y * d.y - qh * qh * qn * qn);
                 const TPunktLage erwartet =
@@ -357,27 +331,25 @@ TEST_F(R2FigurenExaktTest, PointsInOnAndOutsideAPolygonFarOut)
         {"in Höhe einer Ecke, außen", {"99999,9", "200000,3"}, TPunktLage::liegtAussen},
         {"auf einer Ecke", {"100000,1", "200000,3"}, TPunktLage::liegtAuf},
     };
+    const auto z = [&](const char* text) { return getippt(geo, text); };
+    // A kite-like quadrilateral: (100000,1; 200000,3) is a vertex whose
+    // neighbours lie above and below it; typed anew for each case.
+    const auto drachen = [&] {
+        neu();
+        return polygon({{z("100000,2"), z("200000,1")},
+                        {z("100000,6"), z("200000,3")},
+                        {z("100000,2"), z("200000,5")},
+                        {z("100000,1"), z("200000,3")}});
+    };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
-        neu();
-        const auto z = [&](const char* text) { return getippt(geo, text); };
-        // A kite-like quadrilateral: (100000,1; 200000,3) is a vertex whose
-        // neighbours lie above and below it.
-        const auto l = polygon({{z("100000,2"), z("200000,1")},
-                                {z("100000,6"), z("200000,3")},
-                                {z("100000,2"), z("200000,5")},
-                                {z("100000,1"), z("200000,3")}});
+        const auto l = drachen();
         EXPECT_EQ(geo.lagePunktPolygon({z(f.p[0]), z(f.p[1])}, *l), f.lage);
     }
 
     // A segment through the two vertices at the height 200000,3 shares just
     // these two points with the boundary, each met by two edges.
-    neu();
-    const auto z = [&](const char* text) { return getippt(geo, text); };
-    const auto l = polygon({{z("100000,2"), z("200000,1")},
-                            {z("100000,6"), z("200000,3")},
-                            {z("100000,2"), z("200000,5")},
-                            {z("100000,1"), z("200000,3")}});
+    const auto l = drachen();
     TLageStreckePolygon lage = TLageStreckePolygon::istEineKante;
     const auto punkte = geo.schnittStreckePolygon({{z("99999,9"), z("200000,3")}, {z("100000,8"), z("200000,3")}}, *l, lage);
     EXPECT_EQ(lage, TLageStreckePolygon::schneidetPolygon);

@@ -5,8 +5,7 @@
 // reference on Boost's rationals with its own formulas; computed
 // intersection points must lie within one rounding of their exact value.
 
-#include "linalg2d/vektorR2clss.h"
-#include "tests/rationaleReferenz.h"
+#include "tests/linalg2d/ebeneReferenz.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,24 +19,7 @@ namespace test_vektorR2clss_exaktTest {
 
 namespace {
 
-using namespace rationaleReferenz;
-
-struct TPunktQ {
-    cpp_rational x, y;
-};
-
-cpp_rational kreuz(const TPunktQ& u, const TPunktQ& v)
-{
-    return u.x * v.y - u.y * v.x;
-}
-cpp_rational skalar(const TPunktQ& u, const TPunktQ& v)
-{
-    return u.x * v.x + u.y * v.y;
-}
-TPunktQ minus(const TPunktQ& a, const TPunktQ& b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
+using namespace ebeneReferenz;
 
 // The data of one case: every number is typed, as the tab notes it.
 class TDaten {
@@ -49,10 +31,8 @@ public:
     long double zahl(const cpp_int& wert, cpp_rational& q)
     {
         const TDezimalzahl d{wert, stellen};
-        const long double x = std::strtold(d.text('.').c_str(), nullptr);
-        geo.exakteEingaben.merkenText(x, d.text(','));
         q = d.rational();
-        return x;
+        return getippt(geo, d.text());
     }
     TVektorR2 punkt(const cpp_int& x, const cpp_int& y, TPunktQ& q)
     {
