@@ -80,7 +80,7 @@ struct TGrenzwertAusgabe {
         if (memo)
             E("Der Grenzwert " + phrase(a) + " existiert nicht");
         folgeErlaeutern(seite, a);
-        S("Da die Funktionswerte mal größer und mal kleiner werden und dieser Wechsel n mal passiert,  wird davon "
+        S("Da die Funktionswerte mal größer und mal kleiner werden und dieser Wechsel n mal passiert, wird davon "
           "ausgegangen, dass kein Grenzwert existiert");
         nErlaeutern();
     }
@@ -88,7 +88,7 @@ struct TGrenzwertAusgabe {
     void unendlichErlaeutern(TSeite seite, long double a)
     {
         folgeErlaeutern(seite, a);
-        S("Da die Beträge dieser Funktionswerte immer größer werden (n-mal), wird davon  ausgegangen, dass die "
+        S("Da die Beträge dieser Funktionswerte immer größer werden (n-mal), wird davon ausgegangen, dass die "
           "Funktionswerte gegen plus oder minus unendlich streben");
         nErlaeutern();
     }
@@ -211,7 +211,7 @@ struct TGrenzwertAusgabe {
           "Polstellen ohne Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links als auch von rechts gegen "
           "plus oder minus unendlich");
         S("Tritt der Faktor im gekürzten Term mit einem ungeraden Exponenten auf, so handelt es sich um eine "
-          "Polstellen mit Vorzeichenwechsel,d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
+          "Polstellen mit Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
           "und von rechts gegen minus/plus unendlich");
     }
 

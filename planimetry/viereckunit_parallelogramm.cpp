@@ -318,7 +318,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteHoehe(G s, G h, G x)
     case winkelA:
         if ((s == seiteA && h == hoeheB) || (s == seiteB && h == hoeheA)) {
             melden(n(s) + ", " + n(h) + " und " + n(winkelA) +
-                   " sind nicht unabhängig voneinander,da sin(" + n(winkelA) + ")=" + n(h) + "/" +
+                   " sind nicht unabhängig voneinander, da sin(" + n(winkelA) + ")=" + n(h) + "/" +
                    n(s));
             return false;
         }

@@ -22,7 +22,7 @@ const char* const normaleParameter =
     "Richtungsvektoren.";
 // The first lines of the distances of planes known to be echt parallel.
 const char* const ersteZeileKoordinaten =
-    "Der Abstand berechnet sich z.B. als Abstand zwischen einem Punkt,  der in einen Ebene liegt, "
+    "Der Abstand berechnet sich z.B. als Abstand zwischen einem Punkt, der in einer Ebene liegt, "
     "und der anderen Ebene.";
 const char* const ersteZeileParameter =
     "Der Abstand berechnet sich z.B. als Abstand zwischen einem Punkt, der in der einen Ebene "

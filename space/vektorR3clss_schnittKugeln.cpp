@@ -244,7 +244,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKugel(const TPunktePaarR3& strecke, co
     const TVektorR3& p1 = strecke.punkt1;
     const TVektorR3& p2 = strecke.punkt2;
     naechster("Bestimmung des Schnitts zwischen einer Strecke und einer Kugel");
-    zeileAnfuegen("Um die Lage der Streckenendpunkte bzgl. der Kugel zu  bestimmen, wird jeweils ihr "
+    zeileAnfuegen("Um die Lage der Streckenendpunkte bzgl. der Kugel zu bestimmen, wird jeweils ihr "
                   "Abstand vom Kugelmittelpunkt bestimmt.");
     zeileAnfuegen("Abstand des Streckenendpunktes "s + vektorToStr(p1) + " vom Kugelmittelpunkt:");
     const TPunktLage lage1 = lagePunktKugel(p1, kugel);

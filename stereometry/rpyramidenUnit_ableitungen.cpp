@@ -242,7 +242,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
                  if (!groesser(w(m, s), d2)) {
                      if (!m.aufgerufen)
                          return abbruch(
-                             "s muss größer als die halbe Diagonale der Grundfläche =  sqrt(a^2+b^2)/2=" +
+                             "s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
                              zahl(d2) + " sein");
                      return m.fehlerA("s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
                                       zahl(d2) + " sein");

@@ -245,7 +245,7 @@ TEST(DreiecksAufgabe, BadInputsWithTheirMessages)
          {keine}, {"Die Summe der Winkel alpha und beta muss kleiner als 180° sein"}},
         {"kein arcsin", {{"a", "1"}, {"b", "4"}, {"alpha", "30"}},
          {keine},
-         {"Die Werte führen zu keiner Lösung ,weil", "b*sin(alpha)/a=2",
+         {"Die Werte führen zu keiner Lösung, weil", "b*sin(alpha)/a=2",
           "und aus einem Wert>1 kann kein arcsin bestimmt werden"}},
         {"stumpfer Basiswinkel", {{"a", "3"}, {"b", "3"}, {"alpha", "95"}},
          {keine},

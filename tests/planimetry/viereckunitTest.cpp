@@ -389,8 +389,8 @@ TEST(VierecksEigenschaften, RandomParallelogramsComeBackFromEveryTriple)
                                    G::umfangViereck};
     const std::map<std::string, std::string> erwarteteVerweigerung = {
         {"a,b,U", "Die Größen sind nicht unabhängig voneinander, da U=2*(a+b)"},
-        {"a,hb,alpha", "a, hb und alpha sind nicht unabhängig voneinander,da sin(alpha)=hb/a"},
-        {"b,ha,alpha", "b, ha und alpha sind nicht unabhängig voneinander,da sin(alpha)=ha/b"},
+        {"a,hb,alpha", "a, hb und alpha sind nicht unabhängig voneinander, da sin(alpha)=hb/a"},
+        {"b,ha,alpha", "b, ha und alpha sind nicht unabhängig voneinander, da sin(alpha)=ha/b"},
         {"a,ha,A", "a, ha und A sind nicht unabhängig voneinander, da A=a*ha"},
         {"b,hb,A", "b, hb und A sind nicht unabhängig voneinander, da A=b*hb"},
     };
