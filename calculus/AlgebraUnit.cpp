@@ -469,7 +469,7 @@ bool teilZulaessig(TSolveTermTree& t, const TBinTreeNode* b, int grenze, std::st
         }
         return true;
     }
-    meldungText = "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt -  "
+    meldungText = "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt - "
                   "(keine Summen von gebrochen rationalen Termen)";
     return false;
 }

@@ -148,7 +148,7 @@ struct TGrenzwertAusgabe {
                 keinGrenzwertLinie(TSeite::links, a);
         } else if (keinL && keinR) {
             if (l == G::gNichtDefiniert && r == G::gNichtDefiniert)
-                E("Ein Grenzwert " + phrase(a) + "  existiert nicht, da die Funktion " +
+                E("Ein Grenzwert " + phrase(a) + " existiert nicht, da die Funktion " +
                   "in keiner punktierten Umgebung um " + F(a) + " (vollständig) definiert ist");
             else
                 existiertNichtErlaeutern(true, TSeite::beide, a);
@@ -224,7 +224,7 @@ struct TGrenzwertAusgabe {
         if (definiert && !signum) {
             E("Der Grenzwert " + phrase(a) + " ist " + F(fa));
             S("Da die Funktion in einer Umgebung von " + F(a) + " stetig ist, ist der Grenzwert " +
-              " gleich dem Funktionswert an dieser Stelle, nämlich " + F(fa));
+              "gleich dem Funktionswert an dieser Stelle, nämlich " + F(fa));
             return;
         }
         f.resetError();

@@ -172,7 +172,7 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2
         switch (lageGerade) {
         case TLageGeradeKreis::passante:
             lage = TLageStreckeKreis::ausserhalb;
-            zeileAnfuegen(anfang + " und die Gerade " + w.akkusativ + " nicht schneidet,  " +
+            zeileAnfuegen(anfang + " und die Gerade " + w.akkusativ + " nicht schneidet, " +
                           keiner);
             return {};
         case TLageGeradeKreis::tangente:
@@ -193,12 +193,12 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2
                                         vektorToStr(s1, 2) + ")";
             if (!aufStrecke(s1, "S1")) {
                 lage = TLageStreckeKreis::ausserhalb;
-                zeileAnfuegen(zweimal + " nicht auf der Strecke liegt, " + " " + keiner);
+                zeileAnfuegen(zweimal + " nicht auf der Strecke liegt, " + keiner);
                 return {};
             }
             lage = TLageStreckeKreis::schneidetZweimal;
             zeileAnfuegen(zweimal + " auf der Strecke liegt, " +
-                          " gibt es zwei Schnittpunkte der Strecke mit " + w.dativ + ".");
+                          "gibt es zwei Schnittpunkte der Strecke mit " + w.dativ + ".");
             return {s1, s2};
         }
         }

@@ -76,7 +76,7 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelUmfang(G umfang, G seite, G w
     zeile("Anwendung des Cosinussatzes: " + cosinussatzText(g, seite, t, winkel));
     zeile("Ersetzen von " + sym(t) + " durch " + sym(umfang) + "-" + sym(seite) + "-" + sym(g) +
           " und Subtraktion von " + sym(g) + "^2 auf beiden Seiten der Gleichung " +
-          " ergibt eine lineare Gleichung mit der Variablen " + sym(g));
+          "ergibt eine lineare Gleichung mit der Variablen " + sym(g));
     // The side g and the third side U - a - g must form a triangle with a;
     // a side computed from a height meets no perimeter check before.
     bool zulaessig = !dreieckIntern::nullBei(N, 2 * d + 2 * a * std::fabs(cosBeta));

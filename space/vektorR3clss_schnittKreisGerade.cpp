@@ -311,7 +311,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKreis(const TPunktePaarR3& strecke, co
         {
             zeileAnfuegen("Da die Gerade den Kreis zweimal schneidet - Schnittpunkte: "s +
                           vektorToStr(q.punkt1, 2) + " und " + vektorToStr(q.punkt2, 2) +
-                          "  muss nun die Lage der Schnittpunkte bzgl. der Strecke untersucht "
+                          " muss nun die Lage der Schnittpunkte bzgl. der Strecke untersucht "
                           "werden.");
             const bool auf1 = aufStrecke(q.punkt1);
             const bool auf2 = aufStrecke(q.punkt2);

@@ -392,7 +392,7 @@ TEST_F(AlgebraFixture, TermTasksShowTheirPartsOrRefuse)
         {B::berechnePartialBruch, "1/(x^3-x)", "", "", "Der Nennergrad muss 2 sein"},
         {B::berechneFaktorisieren, "x^2-1", "(x-1)*(x+1)", "", ""},
         {B::berechneFaktorisieren, "1/x+1/(x+1)", "", "",
-         "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt -  (keine Summen "
+         "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt - (keine Summen "
          "von gebrochen rationalen Termen)"},
     };
     for (const auto& f : faelle) {

@@ -249,7 +249,7 @@ TEST(EuklidGeoR3SchnittKreise, unitCircleAgainstPlanes)
     EXPECT_THAT(text, Contains("Die Lotgerade hat die Gleichung:(x;y;z)=(x;y;z)=(1; 0; 0)+s*(-1; 0; "
                                "0)"));
     EXPECT_EQ(text.back(), "Da der Richtungsvektor der Lotgeraden senkrecht auf den "
-                           "Richtungsvektoren der 1.Ebene steht (Skalarprodukt ist jeweils 0),  "
+                           "Richtungsvektoren der 1.Ebene steht (Skalarprodukt ist jeweils 0), "
                            "berührt der Kreis die 1. Ebene.");
 }
 

@@ -232,6 +232,18 @@ TEST_F(PlanimetrieTabTest, TinyValuesAreNotShownAsZero)
     EXPECT_TRUE(weg.contains(QStringLiteral("=6*10^(-8)"))) << weg.toStdString();
     EXPECT_FALSE(weg.contains(QStringLiteral("0,000000"))) << weg.toStdString();
 
+    // Sides of size 10^(-9): the area 6*10^(-18), however small, and the
+    // lengths with six decimals of their mantissa.
+    tab.stringgridDreiecksEingabe->setCells(1, 0, QStringLiteral("0,000000003"));
+    tab.stringgridDreiecksEingabe->setCells(1, 1, QStringLiteral("0,000000004"));
+    tab.stringgridDreiecksEingabe->setCells(1, 2, QStringLiteral("0,000000005"));
+    tab.BitBtnPlanimetrieBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::pair<int, const char*> winzig[] = {{a, "3*10^(-9)"}, {gamma, "90"},          {hc, "2,4*10^(-9)"},
+                                                  {i, "10^(-9)"},   {A, "6*10^(-18)"}, {U, "1,2*10^(-8)"}};
+    for (const auto& [zeile, wert] : winzig)
+        EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, zeile), QString::fromUtf8(wert)) << zeile;
+
     // A circle with the radius 0,0001: the area pi*10^(-8).
     tab.TrKreis->trigger();
     tab.StringGridKreisEllipseEingabe->setCells(1, 0, QStringLiteral("0,0001"));
