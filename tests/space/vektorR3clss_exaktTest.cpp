@@ -105,9 +105,9 @@ bool innerhalbEinerRundung(long double x, const cpp_rational& q)
 class ExaktTest : public ::testing::Test {
 protected:
     TEuklidGeoR3 geo{false};
+    // The verdicts are checked without the worked text.
+    TSchritteAus ohneSchritte{geo};
     std::mt19937_64 zufall{20240611};
-
-    void SetUp() override { geo.mitSchritten = false; }
 
     // The number as the tab reads and notes it.
     long double getippt(const TZahl& z)
