@@ -54,7 +54,7 @@ const QString startText = QStringLiteral(
     "Elemente laden zum Ausprobieren ein.\n"
     "\n"
     "Bei der Eingabe von Termen sind folgende Funktionen möglich: "
-    "sin(x), cos(x), tan(x) , cot(x), sec(x), csc(x), "
+    "sin(x), cos(x), tan(x), cot(x), sec(x), csc(x), "
     "arcsin(x), arccos(x), arctan(x), arccot(x), arcsec(x), arccsc(x), "
     "sinh(x), cosh(x), tanh(x), coth(x), sech(x), csch(x), "
     "arsinh(x), arcosh(x), artanh(x), arcoth(x), arsech(x), arcsch(x), "

@@ -224,7 +224,7 @@ void TAlgebraMethoden::aktivierenAlgebra()
         break;
     case B::berechnePrim:
         gruppe("Primzahlen und Anzahl der Primzahlen im Intervall [von;bis]");
-        beschriftung(eingabe1, "Eingabe von ( 2 <= von <= 10^6)");
+        beschriftung(eingabe1, "Eingabe von (2 <= von <= 10^6)");
         sichtbar(eingabe2, true);
         beschriftung(eingabe2, "Eingabe bis (von <= bis <= 10^6)");
         ausgabe1("Anzahl der Primzahlen im Intervall [von;bis]");
@@ -299,7 +299,7 @@ void TAlgebraMethoden::aktivierenAlgebra()
                        "- T^r>a, wobei T ein linearer, quadratischer, biquadratischer, Potenzterm oder "
                        "Quadratwurzelterm ist und r,a reelle Zahlen sind",
                        "- Bei Potenztermen muss die Basis wiederum vom Typ T sein",
-                       "- P>0 , wobei P aus Produkten oder Quotienten von Termen T^r besteht"});
+                       "- P>0, wobei P aus Produkten oder Quotienten von Termen T^r besteht"});
         break;
     case B::berechneDivision:
     case B::berechnePartialBruch:
@@ -469,7 +469,7 @@ bool teilZulaessig(TSolveTermTree& t, const TBinTreeNode* b, int grenze, std::st
         }
         return true;
     }
-    meldungText = "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt -  "
+    meldungText = "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt - "
                   "(keine Summen von gebrochen rationalen Termen)";
     return false;
 }

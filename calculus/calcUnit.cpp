@@ -280,7 +280,7 @@ void TCalculator::calcParameterGleichungLoesen(TAlgebraMethoden& m)
             m.ergebnis(s);
         m.ergebnis("Es wird nicht untersucht, für welche Werte des Parameters " + p + " Lösungen existieren");
         m.ergebnis("Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen "
-                   "keine Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in "
+                   "keine Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in "
                    "Betracht");
         return;
     }

@@ -80,7 +80,7 @@ struct TGrenzwertAusgabe {
         if (memo)
             E("Der Grenzwert " + phrase(a) + " existiert nicht");
         folgeErlaeutern(seite, a);
-        S("Da die Funktionswerte mal größer und mal kleiner werden und dieser Wechsel n mal passiert,  wird davon "
+        S("Da die Funktionswerte mal größer und mal kleiner werden und dieser Wechsel n mal passiert, wird davon "
           "ausgegangen, dass kein Grenzwert existiert");
         nErlaeutern();
     }
@@ -88,7 +88,7 @@ struct TGrenzwertAusgabe {
     void unendlichErlaeutern(TSeite seite, long double a)
     {
         folgeErlaeutern(seite, a);
-        S("Da die Beträge dieser Funktionswerte immer größer werden (n-mal), wird davon  ausgegangen, dass die "
+        S("Da die Beträge dieser Funktionswerte immer größer werden (n-mal), wird davon ausgegangen, dass die "
           "Funktionswerte gegen plus oder minus unendlich streben");
         nErlaeutern();
     }
@@ -148,7 +148,7 @@ struct TGrenzwertAusgabe {
                 keinGrenzwertLinie(TSeite::links, a);
         } else if (keinL && keinR) {
             if (l == G::gNichtDefiniert && r == G::gNichtDefiniert)
-                E("Ein Grenzwert " + phrase(a) + "  existiert nicht, da die Funktion " +
+                E("Ein Grenzwert " + phrase(a) + " existiert nicht, da die Funktion " +
                   "in keiner punktierten Umgebung um " + F(a) + " (vollständig) definiert ist");
             else
                 existiertNichtErlaeutern(true, TSeite::beide, a);
@@ -211,7 +211,7 @@ struct TGrenzwertAusgabe {
           "Polstellen ohne Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links als auch von rechts gegen "
           "plus oder minus unendlich");
         S("Tritt der Faktor im gekürzten Term mit einem ungeraden Exponenten auf, so handelt es sich um eine "
-          "Polstellen mit Vorzeichenwechsel,d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
+          "Polstellen mit Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
           "und von rechts gegen minus/plus unendlich");
     }
 
@@ -224,7 +224,7 @@ struct TGrenzwertAusgabe {
         if (definiert && !signum) {
             E("Der Grenzwert " + phrase(a) + " ist " + F(fa));
             S("Da die Funktion in einer Umgebung von " + F(a) + " stetig ist, ist der Grenzwert " +
-              " gleich dem Funktionswert an dieser Stelle, nämlich " + F(fa));
+              "gleich dem Funktionswert an dieser Stelle, nämlich " + F(fa));
             return;
         }
         f.resetError();

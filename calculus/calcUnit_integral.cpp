@@ -220,7 +220,7 @@ void TCalculator::calcBestimmtesIntegralParameter(TAnalysisMethoden& m)
         kopie->ersetzen(variable, "(" + grenze.gettermstring(TZahlDarstellung::alsDezimalZahl) + ")");
         const std::string text = kopie->gettermstring(m.zahlDarstellung);
         m.regelliste.insertLast(
-            new TString(std::string("In den aufgeleiteten Term wird  der Term der ") + wort + " Grenze eingesetzt"));
+            new TString(std::string("In den aufgeleiteten Term wird der Term der ") + wort + " Grenze eingesetzt"));
         m.regelliste.insertLast(new TString("Ergebnis: " + text));
         return text;
     };

@@ -250,7 +250,7 @@ void TCalculator::calcUngleichungloesen(TAlgebraMethoden& m)
     m.regelZeile("Damit ergibt sich folgende Liste von Lücken bzw. Nullstellen:");
     for (const TStelle& s : p)
         m.regelZeile(zahlToStr(m.vereinfachterTermTree->zahlDarstellung, s.x));
-    m.regelZeile("Nun wird überprüft, ob die Ungleichung für Werte vor und nach bzw. zwischen  den Lösungen der "
+    m.regelZeile("Nun wird überprüft, ob die Ungleichung für Werte vor und nach bzw. zwischen den Lösungen der "
                  "Gleichung und den Definitionslücken erfüllt ist");
     m.regelZeile("Für den ersten Wert x1 wird die Überprüfung an der Stelle x1-0.001 vorgenommen; für den letzten "
                  "Wert xn an der Stelle xn+0.001, für alle anderen benachbarten Werte xi, xj für (xi+xj)/2");
@@ -426,7 +426,7 @@ void TCalculator::gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::ve
     }
     if (m.vereinfachterTermTree->solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig) {
         m.ergebnis("Die Ungleichung ist immer erfüllt");
-        m.regelZeile("Nach Umformung lautet die zugehörige Gleichung 0=0 und ist  daher allgemeingültig. Daher ist "
+        m.regelZeile("Nach Umformung lautet die zugehörige Gleichung 0=0 und ist daher allgemeingültig. Daher ist "
                      "die Ungleichung wegen des Ungleichheitszeichens <= bzw. ebenfalls allgemeingültig");
     } else {
         m.regelZeile("Da es keine Lösung der zugehörigen Gleichung gibt, ist die Ungleichung nie erfüllt");
@@ -437,7 +437,7 @@ void TCalculator::gleichungsLoesungenAusgeben(TAlgebraMethoden& m, const std::ve
 void TCalculator::ungleichungOhneStellenPruefen(TAlgebraMethoden& m, K k)
 {
     if (m.vereinfachterTermTree->solveTermTreeError.number == TSolveTermTree::fehlerAllgemeingueltig) {
-        const std::string kopf = "Nach Umformung lautet die zugehörige Gleichung 0=0 und ist  daher allgemeingültig. "
+        const std::string kopf = "Nach Umformung lautet die zugehörige Gleichung 0=0 und ist daher allgemeingültig. "
                                  "Daher ist die Ungleichung wegen des Ungleichheitszeichens ";
         if (k == K::kleinergleich || k == K::groessergleich) {
             m.ergebnis("Die Ungleichung ist immer erfüllt");

@@ -238,7 +238,7 @@ std::unique_ptr<TIntTermTree> TDiffMethoden::tangentenTermTree(TDiffTermTree& t,
                                                      optionen);
     ersterTermTree->build();
     normalenTerm = ersterTermTree->gettermstring(zahlDarstellung);
-    regelZeile("Die Normale verläuft ebenfalls durch (x1/y1), steht senkrecht auf der Tangente  "
+    regelZeile("Die Normale verläuft ebenfalls durch (x1/y1), steht senkrecht auf der Tangente "
                "und hat folglich die Steigung -1/m");
     regelZeile("Gleichung der Normalen: y=" + normalenTerm);
     return tangente;

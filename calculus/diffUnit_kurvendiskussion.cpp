@@ -374,14 +374,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             if (waagerecht) {
                 regelZeile(stelle +
                            " die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat und " +
-                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
+                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
                            " liegt ein Sattelpunkt mit einem Übergang von einer Links- in eine "
                            "Rechtskurve vor.");
                 zuDenExtrema({x, y}, TPunktArt::SattelpunktLR, clGreen);
             } else {
                 klassifizieren(p, y, TPunktArt::WendepunktLR, clGreen);
                 regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat, " +
-                           " liegt ein Wendepunkt mit einem Übergang von einer Links- in eine "
+                           "liegt ein Wendepunkt mit einem Übergang von einer Links- in eine "
                            "Rechtskurve vor.");
                 bleibt = true;
             }
@@ -390,14 +390,14 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
             if (waagerecht) {
                 regelZeile(stelle +
                            " die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat und " +
-                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
+                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist," +
                            " liegt ein Sattelpunkt mit einem Übergang von einer Rechts- in eine "
                            "Linkskurve vor.");
                 zuDenExtrema({x, y}, TPunktArt::SattelpunktRL, clGreen);
             } else {
                 klassifizieren(p, y, TPunktArt::WendepunktRL, clGreen);
                 regelZeile(stelle + " die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, " +
-                           " liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine "
+                           "liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine "
                            "Linkskurve vor.");
                 bleibt = true;
             }
@@ -405,26 +405,26 @@ void TDiffMethoden::wendepunkteKlassifizieren(TDiffTermTree& t, TSortListe& kand
         case 2:
             if (waagerecht) {
                 regelZeile(stelle + " die 2.Ableitung einen Übergang von plus nach plus hat und " +
-                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
+                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
                            "liegt ein Tiefpunkt vor.");
                 zuDenExtrema({x, y}, TPunktArt::Tiefpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
                            " liegt bei der 2.Ableitung ein Übergang von plus nach plus vor. " +
-                           " Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
+                           "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
                            "werden.");
             }
             break;
         case 3:
             if (waagerecht) {
                 regelZeile(stelle + " die 2.Ableitung einen Übergang von minus nach minus hat und " +
-                           " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
+                           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, "
                            "liegt ein Hochpunkt vor.");
                 zuDenExtrema({x, y}, TPunktArt::Hochpunkt, clRed);
             } else {
                 regelZeile("An der Stelle " + floatToDezimalStr(x) +
                            " liegt bei der 2.Ableitung ein Übergang von minus nach minus vor. " +
-                           " Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
+                           "Wegen Rechenungenauigkeiten kann keine Entscheidung getroffen "
                            "werden.");
             }
             break;

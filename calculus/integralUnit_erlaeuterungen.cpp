@@ -103,7 +103,7 @@ void TAnalysisMethoden::erlaeuterungSimpsonBestimmtesIntegral(bool abschnitte, i
 {
     const TZeilen z{regelliste};
     z({intervallZeile(abschnitte, n),
-       "In jedem Teilintervall [a;b] wird die Gleichung einer Parabel p(x) bestimmt,die durch die Punkte A(a;f(a)), "
+       "In jedem Teilintervall [a;b] wird die Gleichung einer Parabel p(x) bestimmt, die durch die Punkte A(a;f(a)), "
        "C((a+b)/2;f((a+b)/2)) und B(b;f(b)) verläuft.",
        "Es wird nun das bestimmte Integral I im Intervall [a;b] mit der Integrandfunktion p(x) berechnet.",
        "Hierfür gilt die Formel I=(b-a)/6*(f(a)+4*f((a+b)/2)+f(b)).", "Negative Vorzeichen gehen in die Berechnung ein.",

@@ -130,7 +130,7 @@ std::unique_ptr<TSortListe> TAnalysisMethoden::schwerpunkt(TIntTermTree& t1, TIn
     schritt("Die Graphen schneiden sich in " + std::to_string(k) + " Punkten");
     schritt("Es gibt also " + std::to_string(k - 1) + " Teilfläche/n");
     schritt("Für die eingeschlossene Fläche bzw. für jede eingeschlossene Teilfläche wird der Schwerpunkt bestimmt.");
-    schritt("Sind f(x) und g(x) die begrenzenden Funktionen,so berechnet sich der Schwerpunkt wie folgt.");
+    schritt("Sind f(x) und g(x) die begrenzenden Funktionen, so berechnet sich der Schwerpunkt wie folgt.");
     schritt("x-Koordinate:");
     schritt("Integral(x*(f(x)-g(x)))/Integral(f(x)-g(x)) im Intervall/Teilintervall");
     schritt("y-Koordinate:");

@@ -112,14 +112,57 @@ std::string floatToStrGerundet(int stellen, long double x)
     return floatToStrStellen(stellen, x);
 }
 
+namespace {
+
+// x in the power-of-ten form m*10^(k) with 1 <= |m| < 10 rounded to
+// stellen decimals, trailing zeros dropped: "6*10^(-18)", "-4,9*10^(-7)",
+// "9,921567*10^(-18)", "10^(-17)".
+std::string potenzText(int stellen, long double x)
+{
+    int k = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    std::string m;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const long double mantisse = x / std::pow(10.0L, static_cast<long double>(k));
+        if (!std::isfinite(mantisse))
+            return floatToDezimalStr(x);
+        m = festerZahlText(mantisse, stellen);
+        // log10 or the rounding may miss the power by one.
+        const std::size_t ziffer = m[0] == '-' ? 1 : 0;
+        if (m.compare(ziffer, 3, "10,") == 0 || m.compare(ziffer, 2, "10") == 0)
+            ++k;
+        else if (m[ziffer] == '0')
+            --k;
+        else
+            break;
+    }
+    if (m.find(',') != std::string::npos) {
+        m.erase(m.find_last_not_of('0') + 1);
+        if (m.back() == ',')
+            m.pop_back();
+    }
+    const std::string potenz = "10^(" + ganzText(k) + ")";
+    if (m == "1")
+        return potenz;
+    if (m == "-1")
+        return "-" + potenz;
+    return m + "*" + potenz;
+}
+
+}  // namespace
+
 std::string floatToStrStellenOderPotenz(int stellen, long double x)
 {
     std::string text = floatToStrStellen(stellen, x);
-    // A value within the zero tolerance is written as the integer 0, as
-    // floatToStrStellen writes every value within it of an integer.
+    // floatToStrStellen writes a value within 1e-16 of 0 as the integer 0,
+    // so the text alone decides: every value other than 0 gets its digits.
     const bool zeigtNull = text.find_first_not_of("-0,") == std::string::npos;
-    if (zeigtNull && !toleranz::istNull(x))
-        text = floatToDezimalStr(x);
+    if (!zeigtNull || x == 0 || !std::isfinite(x))
+        return text;
+    // A value that still reads as a decimal (0,004 for two decimals) keeps
+    // that form; a smaller one gets a mantissa of as many decimals.
+    text = floatToDezimalStr(x);
+    if (text.find("10^(") != std::string::npos)
+        text = potenzText(stellen, x);
     return text;
 }
 

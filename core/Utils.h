@@ -41,11 +41,13 @@ std::string zahlToStrStellen(TZahlDarstellung darstellung, int stellen, long dou
 std::string floatToStrStellen(int stellen, long double x);
 std::string floatToStrGerundet(int stellen, long double x);
 // As floatToStrStellen, except that a value which the fixed decimals would
-// write as zero ("0,000000") is written with its significant digits as
-// floatToDezimalStr writes it, which for six decimals is its power-of-ten
-// form ("6*10^(-8)", "-4,9*10^(-7)"): no value other than 0 reads as 0. A
-// value within the zero tolerance (|x| <= 1e-16) counts as 0 and is
-// written "0", as floatToStrStellen writes it.
+// write as zero ("0,000000") is written with its significant digits: as
+// floatToDezimalStr writes it where that is a decimal ("0,004" for two
+// decimals), otherwise in the power-of-ten form with a mantissa of
+// `stellen` decimals, trailing zeros dropped ("6*10^(-8)",
+// "-4,9*10^(-7)", "9,921567*10^(-18)"): no value other than 0 reads as 0,
+// however small, and each keeps as many digits as the fixed form shows. A caller that shows what may be the rounding
+// residue of a quantity that is 0 decides that first and passes 0.
 std::string floatToStrStellenOderPotenz(int stellen, long double x);
 long double rundeAufStellen(int stellen, long double x);
 

@@ -54,7 +54,7 @@ std::string TTermTree::errorText(int number)
     switch (number) {
     case 1: return "Unerwartetes Ende bzw. unzulässiger Abschluss";
     case 2: return "Kein Term vorhanden";
-    case 3: return "Zahl,Variable, ( oder Funktion erwartet";
+    case 3: return "Zahl, Variable, ( oder Funktion erwartet";
     case 4: return ") erwartet";
     case 5: return "( erwartet";
     case 6: return "Division durch 0 oder durch eine Zahl nahe bei 0";

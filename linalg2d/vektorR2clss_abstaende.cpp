@@ -494,13 +494,13 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckePunktHalbGerade(const TVektorR2& p,
     } else if (gleichgerichtet) {
         strecke = {p, f};
         zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
-                      "Richtungsvektor der Halbgeraden  gleichgerichtet sind, liegt der "
+                      "Richtungsvektor der Halbgeraden gleichgerichtet sind, liegt der "
                       "Lotfußpunkt auf der Halbgeraden.");
         zeileAnfuegen("Die Abstandsstrecke ist identisch mit dem Lot.");
     } else {
         strecke = {p, a};
         zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
-                      "Richtungsvektor der Halbgeraden  entgegengesetzt gerichtet sind, liegt der "
+                      "Richtungsvektor der Halbgeraden entgegengesetzt gerichtet sind, liegt der "
                       "Lotfußpunkt nicht auf der Halbgeraden.");
         zeileAnfuegen(
             "Die Abstandsstrecke ist die Strecke vom Punkt P zum Anfangspunkt der Halbgeraden.");

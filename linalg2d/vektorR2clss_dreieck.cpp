@@ -395,12 +395,12 @@ TVektorR2 TEuklidGeoR2::fermatPunkt(const TDreieckR2& dreieck, TVektorR2& a1, TV
     zeileAnfuegen("Der Fermat-Punkt wird wie folgt ermittelt:");
     zeileAnfuegen("Über jeder Dreiecksseite wird ein nach außen weisendes gleichseitiges Dreieck "
                   "errichtet.");
-    zeileAnfuegen("A1 ist die Spitze des Dreiecks mit CB als Grundseite,B1 die Spitze des "
+    zeileAnfuegen("A1 ist die Spitze des Dreiecks mit CB als Grundseite, B1 die Spitze des "
                   "Dreiecks mit AC als Grundseite und C1 die Spitze des Dreiecks mit BA als "
                   "Grundseite.");
     zeileAnfuegen("A1="s + vektorToStr(a1, 2) + "; B1=" + vektorToStr(b1, 2) + " und C1=" +
                   vektorToStr(c1, 2));
-    zeileAnfuegen("Die Geraden AA1, BB1  und CC1 schneiden sich im Fermat-Punkt F.");
+    zeileAnfuegen("Die Geraden AA1, BB1 und CC1 schneiden sich im Fermat-Punkt F.");
     return punkt;
 }
 

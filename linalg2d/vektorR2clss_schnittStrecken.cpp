@@ -172,33 +172,33 @@ TPunktePaarR2 TEuklidGeoR2::schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2
         switch (lageGerade) {
         case TLageGeradeKreis::passante:
             lage = TLageStreckeKreis::ausserhalb;
-            zeileAnfuegen(anfang + " und die Gerade " + w.akkusativ + " nicht schneidet,  " +
+            zeileAnfuegen(anfang + " und die Gerade " + w.akkusativ + " nicht schneidet, " +
                           keiner);
             return {};
         case TLageGeradeKreis::tangente:
             if (aufStrecke(s1, "S1")) {
                 lage = TLageStreckeKreis::beruehrt;
-                zeileAnfuegen(anfang + ", die Gerade " + w.akkusativ + " berührt  und der " +
+                zeileAnfuegen(anfang + ", die Gerade " + w.akkusativ + " berührt und der " +
                               "Berührpunkt auf der Strecke liegt, berührt die Strecke " +
                               w.akkusativ + " in diesem Punkt.");
                 return {s1, s2};
             }
             lage = TLageStreckeKreis::ausserhalb;
-            zeileAnfuegen(anfang + ", die Gerade " + w.akkusativ + " berührt  und der " +
+            zeileAnfuegen(anfang + ", die Gerade " + w.akkusativ + " berührt und der " +
                           "Berührpunkt nicht auf der Strecke liegt, " + keiner);
             return {};
         case TLageGeradeKreis::sekante: {
             const std::string zweimal = anfang + ", die Gerade " + w.akkusativ +
-                                        " zweimal schneidet  und ein Schnittpunkt (z.B. " +
+                                        " zweimal schneidet und ein Schnittpunkt (z.B. " +
                                         vektorToStr(s1, 2) + ")";
             if (!aufStrecke(s1, "S1")) {
                 lage = TLageStreckeKreis::ausserhalb;
-                zeileAnfuegen(zweimal + " nicht auf der Strecke liegt, " + " " + keiner);
+                zeileAnfuegen(zweimal + " nicht auf der Strecke liegt, " + keiner);
                 return {};
             }
             lage = TLageStreckeKreis::schneidetZweimal;
             zeileAnfuegen(zweimal + " auf der Strecke liegt, " +
-                          " gibt es zwei Schnittpunkte der Strecke mit " + w.dativ + ".");
+                          "gibt es zwei Schnittpunkte der Strecke mit " + w.dativ + ".");
             return {s1, s2};
         }
         }

@@ -159,7 +159,9 @@ protected:
     void abhaengigkeitGleichschenklig(G x, G y, G z, std::string& text);
     void abhaengigkeitThaleskreis(G winkel, G seite, G linie, std::string& text);
     void abhaengigkeitRechterWinkel(G x, G winkel, G y, std::string& text);
-    void abhaengigkeitInkreisFlaecheUmfang(std::string& text);
+    // i, A and U: true when they give the equilateral triangle (the least
+    // perimeter for the inradius), which is then solved in ziel.
+    bool abhaengigkeitInkreisFlaecheUmfang(std::string& text);
     bool rechterWinkelGleicheLaengen(const TDreiecksGroessenArray& gr, G winkel, G seite,
                                      G hoehe);
     // melden("Es gibt unendlich viele Lösungen") when passt.

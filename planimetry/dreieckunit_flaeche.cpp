@@ -185,7 +185,7 @@ bool TDreiecksMethoden::loeseWinkelWinkelhalbierendeFlaeche(G flaeche, G winkel,
     ziel2[s2] = w2;
     ziel2[s1] = P / w2;
     zeile("Die Lösung für " + sym(s1) + " ergibt sich durch Einsetzen in die Gleichung " +
-          "(*) beim" + ganzeZahl(n) + ".Schritt");
+          "(*) beim " + ganzeZahl(n) + ".Schritt");
     zeile(sym(s1) + "=" + zahl(ziel2[s1]));
     const bool zweites = loeseSeiteWinkelSeite(ziel2, s1, winkel, s2);
     return zweiteLoesungEinordnen(ergebnis, zweites);
@@ -207,11 +207,14 @@ bool TDreiecksMethoden::loeseWinkelSeitenhalbierendeFlaeche(G flaeche, G winkel,
           produkt + " eingesetzt");
     const long double Gw = 4 * ziel[linie] * ziel[linie];
     const long double H = 2 * P * std::cos(alpha);
+    // cos(90°) leaves a rounding residue of 2*P*cos(alpha): no term.
     std::string V;
-    if (vergleiche(H, 0) > 0)
-        V = "+" + zahl(H);
-    else if (vergleiche(H, 0) < 0)
-        V = "-" + zahl(-H);
+    if (!dreieckIntern::nullBei(H, 2 * P)) {
+        if (H > 0)
+            V = "+" + zahl(H);
+        else
+            V = "-" + zahl(-H);
+    }
     zeile("Es folgt " + zahl(Gw) + "=" + sym(s1) + "^2+" + sym(s2) + "^2" + V);
     zeile(sym(s2) + " wird ersetzt durch " + zahl(P) + "/" + sym(s1) + " - siehe (*)");
     zeile("Die Gleichung wird mit " + sym(s1) + "^2 multipliziert");
@@ -233,7 +236,7 @@ bool TDreiecksMethoden::loeseWinkelSeitenhalbierendeFlaeche(G flaeche, G winkel,
     ziel2[s1] = w2;
     ziel2[s2] = P / w2;
     zeile("Die Lösung für " + sym(s2) + " ergibt sich durch Einsetzen in die Gleichung " +
-          "(*) beim" + ganzeZahl(n) + ".Schritt");
+          "(*) beim " + ganzeZahl(n) + ".Schritt");
     zeile(sym(s2) + "=" + zahl(ziel2[s2]));
     const bool zweites = loeseSeiteWinkelSeite(ziel2, s1, winkel, s2);
     return zweiteLoesungEinordnen(ergebnis, zweites);

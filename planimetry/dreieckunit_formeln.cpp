@@ -9,6 +9,8 @@
 
 #include "core/toleranz.h"
 
+#include "planimetry/dreieckunit_intern.h"
+
 namespace {
 
 using G = TDreiecksGroesse;
@@ -46,15 +48,18 @@ bool sinussatzErfuellt(const TDreiecksGroessenArray& gr)
     return groesstes - kleinstes <= 1e-6L * groesstes;
 }
 
-// Three-way comparison within the engines' resolution, absolutely.
-int vergleiche(long double x, long double y)
+// A root x of a quadratic equation whose terms have the size groesse is
+// positive beyond their rounding.
+bool groesserNull(long double x, long double groesse)
 {
-    return toleranz::vergleiche(x, y, toleranz::aufloesung);
+    return dreieckIntern::positivBei(x, groesse);
 }
 
-bool groesserNull(long double x)
+// The sign of a discriminant that pqGleichungSchreiben has set to 0 when
+// it was a rounding residue.
+int vorzeichenVon(long double d)
 {
-    return vergleiche(x, 0) > 0;
+    return d < 0 ? -1 : d > 0 ? 1 : 0;
 }
 
 // Sides: equal within a few hundred units of the last place, relative to
@@ -397,7 +402,11 @@ long double TDreiecksMethoden::pqGleichungSchreiben(const std::string& v, const 
         zeile("Man erhält die quadratische Gleichung " + v + "^2+p*" + v + "+q=0");
         zeile("p=" + pText + "=" + zahl(p) + " und q=" + qText + "=" + zahl(q));
     }
-    const long double d = p * p / 4 - q;
+    long double d = p * p / 4 - q;
+    // A difference within the rounding of p^2/4 and q is a double root:
+    // decided at the scale of the terms, with no absolute bound.
+    if (dreieckIntern::nullBei(d, p * p / 4 + std::fabs(q)))
+        d = 0;
     zeile("Die Diskriminante d (Term unter der Wurzel in der p-q-Formel) hat den Wert d=" +
           zahl(d));
     return d;
@@ -412,7 +421,7 @@ void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pTex
     zweiLoesungen = false;
     const std::string n = sym(x);
     const long double d = pqGleichungSchreiben(n, pText, p, q, qText);
-    const int vorzeichen = vergleiche(d, 0);
+    const int vorzeichen = vorzeichenVon(d);
     if (vorzeichen < 0) {
         zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");
         return;
@@ -420,7 +429,7 @@ void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pTex
     if (vorzeichen == 0) {
         w1 = -p / 2;
         zeile("Die quadratische Gleichung hat nur die Lösung " + n + "=" + zahl(w1));
-        if (groesserNull(w1)) {
+        if (groesserNull(w1, std::fabs(p) / 2)) {
             ziel[x] = w1;
             loesbar = true;
         } else {
@@ -430,11 +439,12 @@ void TDreiecksMethoden::quadratischeGleichungLoesen(G x, const std::string& pTex
     }
     w1 = -p / 2 + std::sqrt(d);
     w2 = -p / 2 - std::sqrt(d);
+    const long double groesse = std::fabs(p) / 2 + std::sqrt(d);
     zeile("Die quadratische Gleichung hat die Lösungen " + n + "=" + zahl(w1) + " und " + n + "=" +
           zahl(w2));
-    if (!groesserNull(w1)) {
+    if (!groesserNull(w1, groesse)) {
         zeile("Da die Lösungen nicht positiv sind, kommen sie nicht in Betracht");
-    } else if (!groesserNull(w2)) {
+    } else if (!groesserNull(w2, groesse)) {
         zeile("Es kommt nur die positive Lösung in Betracht, also " + n + "=" + zahl(w1));
         ziel[x] = w1;
         loesbar = true;
@@ -458,7 +468,7 @@ void TDreiecksMethoden::biquadratischeGleichungLoesen(G x, const std::string& pT
     const std::string n = sym(x);
     zeile("Substitution z=" + n + "^2");
     const long double d = pqGleichungSchreiben("z", pText, p, q, qText);
-    const int vorzeichen = vergleiche(d, 0);
+    const int vorzeichen = vorzeichenVon(d);
     if (vorzeichen < 0) {
         zeile("Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist");
         zeile("Also hat auch die biquadratische Gleichung keine Lösung");
@@ -467,23 +477,24 @@ void TDreiecksMethoden::biquadratischeGleichungLoesen(G x, const std::string& pT
     if (vorzeichen == 0) {
         const long double z = -p / 2;
         zeile("Die quadratische Gleichung hat nur die Lösung z=" + zahl(z));
-        if (groesserNull(z)) {
+        if (groesserNull(z, std::fabs(p) / 2)) {
             w1 = std::sqrt(z);
             ziel[x] = w1;
             loesbar = true;
             zeile("Folglich hat die biquadratische Gleichung die Lösung " + n + "=sqrt(" +
                   zahl(z) + ")=" + zahl(w1));
         } else {
-            zeile("Da die Lösung nicht positiv ist ,kommt sie nicht in Betracht");
+            zeile("Da die Lösung nicht positiv ist, kommt sie nicht in Betracht");
         }
         return;
     }
     const long double z1 = -p / 2 + std::sqrt(d);
     const long double z2 = -p / 2 - std::sqrt(d);
+    const long double groesse = std::fabs(p) / 2 + std::sqrt(d);
     zeile("Die quadratische Gleichung hat die Lösungen z=" + zahl(z1) + " und z=" + zahl(z2));
-    if (!groesserNull(z1)) {
+    if (!groesserNull(z1, groesse)) {
         zeile("Da die Lösungen nicht positiv sind, kommen sie nicht in Betracht");
-    } else if (!groesserNull(z2)) {
+    } else if (!groesserNull(z2, groesse)) {
         zeile("Es kommt nur die positive Lösung in Betracht");
         zeile("Folglich hat die biquadratische Gleichung die Lösung " + n + "=sqrt(" + zahl(z1) +
               ")=" + zahl(std::sqrt(z1)));

@@ -120,7 +120,7 @@ bool TDreiecksMethoden::loeseGleichschenkligMitSeitenhalbierenden(G s, G t)
     const long double oben = zweiDrittel * ziel[t];
     const long double unten = einDrittel * ziel[s];
     const long double d = oben * oben - unten * unten;
-    if (vergleiche(d, 0) > 0) {
+    if (positivBei(d, oben * oben + unten * unten)) {
         ziel[base] = 2 * std::sqrt(d);
         zeile(sym(base) + "=2*sqrt((2/3*" + sym(t) + ")^2-(1/3*" + sym(s) + ")^2)=" +
               zahl(ziel[base]));

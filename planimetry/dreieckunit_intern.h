@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "planimetry/dreieckunit.h"
 
@@ -29,6 +30,25 @@ inline int vergleiche(long double x, long double y)
 inline bool gleich(long double x, long double y)
 {
     return toleranz::gleich(x, y, toleranz::aufloesung);
+}
+
+// The rounding steps behind a value that the solvers compute from the given
+// ones (the typed values, sines and cosines, products, squares and sums).
+inline constexpr long double rechenSchritte = 12;
+
+// x, computed from terms of the size groesse (a discriminant from its two
+// terms, a square of a length from the squares it is made of), is zero or
+// positive beyond their rounding: decided at the scale of the data, so that
+// a triangle of size 1e-9, whose squares are of size 1e-18, is solved as its
+// copy of size 1.
+inline bool nullBei(long double x, long double groesse)
+{
+    return nullRegel::istNull(x, groesse, rechenSchritte);
+}
+
+inline bool positivBei(long double x, long double groesse)
+{
+    return x > nullRegel::schranke(groesse, rechenSchritte);
 }
 
 // Beyond 1 in magnitude only by rounding: taken as 1 or -1.

@@ -78,8 +78,7 @@ bool TDreiecksMethoden::loesen()
     switch (eins) {
     case G::radiusInkreis: {
         std::string text;
-        abhaengigkeitInkreisFlaecheUmfang(text);
-        return false;
+        return abhaengigkeitInkreisFlaecheUmfang(text);
     }
     case G::seitenHalbierendeB:
     case G::seitenHalbierendeC:

@@ -176,7 +176,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteGegenwinkel(TDreiecksGroessenArray& gr, G
     // A sine within rounding of 1 (a right angle typed to a dozen decimals)
     // is 1.
     if (!dreieckIntern::arcusArgument(x)) {
-        zeile("Die Werte führen zu keiner Lösung ,weil");
+        zeile("Die Werte führen zu keiner Lösung, weil");
         zeile(groessenName(t) + "*sin(" + groessenName(w) + ")/" + groessenName(s) + "=" +
               zahl(x));
         zeile("und aus einem Wert>1 kann kein arcsin bestimmt werden");

@@ -30,11 +30,13 @@ constexpr long double basiswinkelSpielraum = 5e-10L;
 const char* kopf = "Die drei Größen sind nicht voneinander unabhängig, da ";
 
 // Whether two given values (or a value and one worked out from given
-// ones) satisfy a dependency: the program's relative rule, so that typed
-// decimals and the sine of a typed angle meet their product.
+// ones) satisfy a dependency: their difference is no more than the
+// rounding of values of their size, so that typed decimals and the sine of
+// a typed angle meet their product, and a figure of size 1e-9 is judged at
+// its own scale (no absolute bound calls two tiny values equal).
 bool erfuellt(long double x, long double y)
 {
-    return toleranz::gleich(x, y);
+    return dreieckIntern::nullBei(x - y, std::fmax(std::fabs(x), std::fabs(y)));
 }
 
 }  // namespace
@@ -304,7 +306,7 @@ void TDreiecksMethoden::abhaengigkeitRechterWinkel(G x, G winkel, G y, std::stri
     unendlichVieleLoesungenMelden(erfuellt(ziel[y], ziel[x]));
 }
 
-void TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
+bool TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
 {
     const std::string i = groessenName(G::radiusInkreis);
     const std::string a = groessenName(G::flaecheDreieck);
@@ -313,12 +315,22 @@ void TDreiecksMethoden::abhaengigkeitInkreisFlaecheUmfang(std::string& text)
            "*" + u + "/2";
     zeile(text);
     // Of all triangles with the inradius i the equilateral one has the
-    // smallest perimeter, 6*sqrt(3)*i; a larger one leaves a whole family.
+    // smallest perimeter, 6*sqrt(3)*i, and it alone has it; a larger one
+    // leaves a whole family.
     const long double r = ziel[G::radiusInkreis];
     const long double umfang = ziel[G::umfangDreieck];
     const long double kleinsterUmfang = 6 * std::sqrt(3.0L) * r;
-    unendlichVieleLoesungenMelden(erfuellt(ziel[G::flaecheDreieck], r * umfang / 2) &&
-                                  umfang > kleinsterUmfang && !erfuellt(umfang, kleinsterUmfang));
+    const bool flaechePasst = erfuellt(ziel[G::flaecheDreieck], r * umfang / 2);
+    if (flaechePasst && erfuellt(umfang, kleinsterUmfang)) {
+        zeile("Da " + u + "=6*sqrt(3)*" + i + ", hat das Dreieck den kleinsten Umfang, den ein "
+              "Dreieck mit dem Inkreisradius " + i + " haben kann: Es ist gleichseitig mit der "
+              "Seitenlänge " + u + "/3");
+        naechsterSchritt();
+        ziel[G::seiteA] = umfang / 3;
+        return loeseGleichseitigesDreieck(ziel, G::seiteA, false);
+    }
+    unendlichVieleLoesungenMelden(flaechePasst && umfang > kleinsterUmfang);
+    return false;
 }
 
 void TDreiecksMethoden::unendlichVieleLoesungenMelden(bool passt)
@@ -343,7 +355,7 @@ bool TDreiecksMethoden::rechterWinkelGleicheLaengen(const TDreiecksGroessenArray
     });
     if (!passt)
         return false;
-    const bool gleich = toleranz::gleich(gr[seite], gr[hoehe], toleranz::aufloesung);
+    const bool gleich = erfuellt(gr[seite], gr[hoehe]);
     zeile("Wegen des rechten Winkels müssen " + groessenName(seite) + " und " +
           groessenName(hoehe) + " gleich lang sein." +
           (gleich ? " Daher sind die Angaben nicht unabhängig voneinander."

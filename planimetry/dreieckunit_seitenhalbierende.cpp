@@ -34,7 +34,9 @@ bool TDreiecksMethoden::loeseSeiteSeiteDritteSeitenhalbierende(G seite1, G seite
     zeile(x + "=sqrt(2*(" + s1 + "^2+" + s2 + "^2-2*" + l + "^2))");
     const long double u =
         2 * (ziel[seite1] * ziel[seite1] + ziel[seite2] * ziel[seite2] - 2 * m * m);
-    if (vergleiche(u, 0) > 0) {
+    const long double quadrate =
+        2 * (ziel[seite1] * ziel[seite1] + ziel[seite2] * ziel[seite2] + 2 * m * m);
+    if (positivBei(u, quadrate)) {
         ziel[r] = std::sqrt(u);
         if (istDreieck(ziel[r], ziel[seite1], ziel[seite2]))
             return loeseSeiteSeiteSeite(ziel, seite1, seite2, r);
@@ -54,7 +56,7 @@ bool TDreiecksMethoden::loeseSeiteSeiteSeitenhalbierende(G seite, G andereSeite,
     const long double x = ziel[seite], y = ziel[andereSeite], m = ziel[linie];
     if (!istDreieck(m, y, x / 2)) {
         zeile(sym(seite) + "/2, " + sym(andereSeite) + " und " + sym(linie) +
-              " bilden kein Dreieck - die Summe zweier Seiten  muss größer als die dritte Seite "
+              " bilden kein Dreieck - die Summe zweier Seiten muss größer als die dritte Seite "
               "sein");
         return false;
     }
@@ -88,7 +90,8 @@ bool TDreiecksMethoden::loeseDreiSeitenhalbierende(G, G, G)
     zeile(sym(a) + "=2*sqrt(2*" + sym(sb) + "^2+2*" + sym(sc) + "^2-" + sym(sa) + "^2)/3");
     const long double ma = ziel[sa], mb = ziel[sb], mc = ziel[sc];
     const long double R1 = 2 * mb * mb + 2 * mc * mc - ma * ma;
-    if (vergleiche(R1, 0) <= 0) {
+    const long double quadrate = 2 * (ma * ma + mb * mb + mc * mc);
+    if (!positivBei(R1, quadrate)) {
         zeile("Der Radikand ist " + zahl(R1) + ", also gibt es keine Lösung");
         return false;
     }
@@ -96,7 +99,7 @@ bool TDreiecksMethoden::loeseDreiSeitenhalbierende(G, G, G)
     zeile("Es folgt " + sym(a) + "=" + zahl(wertA));
     const long double R2 = 2 * ma * ma + 2 * mc * mc - mb * mb;
     const long double R3 = 2 * ma * ma + 2 * mb * mb - mc * mc;
-    if (vergleiche(R2, 0) <= 0 || vergleiche(R3, 0) <= 0) {
+    if (!positivBei(R2, quadrate) || !positivBei(R3, quadrate)) {
         zeile("Die Rückeinsetzung ergibt eine nicht positive Wurzel, also gibt es keine Lösung");
         return false;
     }
@@ -137,7 +140,7 @@ bool TDreiecksMethoden::loeseSeiteAndereSeitenhalbierende(G seite, G linie1, G l
     gegebeneNachZiel2Kopieren(seite, linie1, linie2);
     naechsterSchritt();
     zeile("Seitenhalbierende schneiden sich im Verhältnis 2:1. Es wird der Cosinussatz im "
-          "1.Teildreieck aus den oberen Teilen  der Seitenhalbierenden und der Seite " +
+          "1.Teildreieck aus den oberen Teilen der Seitenhalbierenden und der Seite " +
           sym(seite) + " angewandt:");
     const long double delta = arcusCosinus((u * u + v * v - x * x) / (2 * u * v));
     zeile("delta=arccos(((2/3*" + sym(my) + ")^2+(2/3*" + sym(mw) + ")^2-" + sym(seite) +

@@ -126,7 +126,7 @@ bool TDreiecksMethoden::loeseSeiteSeitenhalbierendeAnliegenderWinkel(G seite, G 
         return ergebnis;
     zweiteLoesungAnkuendigen(zweiteLoesungOhneLuecke, n, Z, w2);
     ziel2[Z] = w2;
-    zeile(einsetzen + " beim" + ganzeZahl(n) + ".Schritt");
+    zeile(einsetzen + " beim " + ganzeZahl(n) + ".Schritt");
     ziel2[Y] = wurzel(K - w2 * w2);
     zeile(sym(Y) + "=" + zahl(ziel2[Y]));
     const bool zweites = loeseSeiteSeiteSeite(ziel2, seite, Y, Z);

@@ -11,6 +11,8 @@
 
 #include "core/toleranz.h"
 
+#include "planimetry/dreieckunit_intern.h"
+
 namespace {
 
 using G = TDreiecksGroesse;
@@ -74,10 +76,10 @@ bool TDreiecksMethoden::loeseSeiteAnliegenderWinkelUmfang(G umfang, G seite, G w
     zeile("Anwendung des Cosinussatzes: " + cosinussatzText(g, seite, t, winkel));
     zeile("Ersetzen von " + sym(t) + " durch " + sym(umfang) + "-" + sym(seite) + "-" + sym(g) +
           " und Subtraktion von " + sym(g) + "^2 auf beiden Seiten der Gleichung " +
-          " ergibt eine lineare Gleichung mit der Variablen " + sym(g));
+          "ergibt eine lineare Gleichung mit der Variablen " + sym(g));
     // The side g and the third side U - a - g must form a triangle with a;
     // a side computed from a height meets no perimeter check before.
-    bool zulaessig = !toleranz::istNull(N);
+    bool zulaessig = !dreieckIntern::nullBei(N, 2 * d + 2 * a * std::fabs(cosBeta));
     if (zulaessig) {
         const long double gWert = Gz / N;
         const long double tWert = U - a - gWert;

@@ -66,7 +66,7 @@ bool TDreiecksMethoden::loeseSeiteWinkelhalbierendeUmfang(G umfang, G seite, G w
         const long double t = U * (U - 2 * s);
         const long double o = (v * d) * (v * d);
         zeile(zahl(t) + "*" + sx + "*(" + zahl(d) + "-" + sx + ")" + "=" + zahl(o));
-        if (toleranz::istNull(t, toleranz::aufloesung)) {
+        if (nullBei(t, U * U + 2 * U * s)) {
             zeile("Die Gleichung ist nicht lösbar, da die linke Seite den Wert 0 hat und die "
                   "rechte Seite von 0 verschieden ist");
             return false;
@@ -84,13 +84,15 @@ bool TDreiecksMethoden::loeseSeiteWinkelhalbierendeUmfang(G umfang, G seite, G w
         const long double Y = v * v - 2 * P;
         const long double Z = U * P + 2 * d * P - 2 * U * v * v;
         const long double C = (U * v) * (U * v) - P * d * U;
-        if (toleranz::istNull(Y, toleranz::aufloesung)) {
+        if (nullBei(Y, v * v + 2 * std::fabs(P))) {
             zeile("Die quadratischen Terme ergänzen sich zu 0 - man erhält eine lineare Gleichung");
-            const std::string K = toleranz::istNull(C, toleranz::aufloesung) ? ""
-                                  : C < 0                                     ? zahl(C)
-                                                                              : "+" + zahl(C);
-            zeile(zahl(Z) + "*" + sx + K + "=0");
-            if (toleranz::istNull(Z, toleranz::aufloesung)) {
+            const std::string K = nullBei(C, (U * v) * (U * v) + std::fabs(P * d * U)) ? ""
+                                  : C < 0                                             ? zahl(C)
+                                                                                      : "+" + zahl(C);
+            // A residue of the rounding shows as the 0 it stands for.
+            const bool zNull = nullBei(Z, std::fabs(U * P) + 2 * std::fabs(d * P) + 2 * U * v * v);
+            zeile(zahl(zNull ? 0 : Z) + "*" + sx + K + "=0");
+            if (zNull) {
                 zeile("Die lineare Gleichung hat keine eindeutige Lösung");
                 return false;
             }

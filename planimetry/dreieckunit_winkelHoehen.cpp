@@ -115,7 +115,7 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelHoehe(G h, G s, G w)
     zeile("bzw. " + ss + "^2=" + su + "^2+" + st + "^2" + rest);
     zeile(su + "^2 kann ersetzt werden durch (" + zahl(K) + "/" + st + ")^2 - siehe (*)");
     zeile("Nach Multiplikation der Gleichung mit " + st + "^2 und Einsetzen des Wertes für " + ss +
-          "  ergibt sich eine biquadratische Gleichung");
+          " ergibt sich eine biquadratische Gleichung");
 
     const std::string F = ss + "*" + sym(h) + "/sin(" + sw + ")";
     const long double p = -(2 * K * cosW + ziel[s] * ziel[s]);

@@ -417,7 +417,7 @@ bool TVierecksMethoden::loesenRaute()
         return false;
     z(diagonalWinkel) = 90;
     naechsterSchritt();
-    zeile("In einer Raute stehen die Diagonalen immer senkrecht aufeinander,also " +
+    zeile("In einer Raute stehen die Diagonalen immer senkrecht aufeinander, also " +
           n(diagonalWinkel) + "=90°");
     if (geoToleranz::gleich(z(winkelA), 90))
         notiz("Da die Raute ein Quadrat ist, gibt es auch einen Umkreis mit dem Radius " +
@@ -566,7 +566,7 @@ void TVierecksMethoden::drachenWinkelPruefen(bool entartet)
 {
     using enum TVierecksGroesse;
     const std::string konvex = "Da bei der Winkelvorgabe und -berechnung ein konvexer Drachen "
-                               "vorausgesetzt wurde,  müssen die Winkel überprüft und ggf. neu "
+                               "vorausgesetzt wurde, müssen die Winkel überprüft und ggf. neu "
                                "berechnet werden";
     const auto richtig = [this] { zeile("Die Winkel wurden richtig berechnet"); };
     bool fehler = false;

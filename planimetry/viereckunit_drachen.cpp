@@ -40,7 +40,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
     case winkelC:
         z(winkelA) = z(winkelC);
         naechsterSchritt();
-        zeile("In einer Raute sind gegenüberliegende Winkel gleich groß,also " + n(winkelA) + "=" +
+        zeile("In einer Raute sind gegenüberliegende Winkel gleich groß, also " + n(winkelA) + "=" +
               n(winkelC) + "=" + zahl(z(winkelA)));
         rautenWerteAusblenden();
         ergebnis = rauteAusSeite(winkelA);
@@ -74,7 +74,7 @@ bool TVierecksMethoden::drachenAusAB(G x)
     if (z(winkelC) == 0) {
         z(winkelC) = z(winkelA);
         naechsterSchritt();
-        zeile("In einer Raute sind gegenüberliegende Winkel gleich groß,also " + n(winkelC) + "=" +
+        zeile("In einer Raute sind gegenüberliegende Winkel gleich groß, also " + n(winkelC) + "=" +
               n(winkelA) + "=" + zahl(z(winkelC)) + "°");
     }
     if (z(flaecheViereck) == -1)

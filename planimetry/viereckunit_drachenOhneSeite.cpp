@@ -44,7 +44,7 @@ bool TVierecksMethoden::drachenAusEFBeta()
     naechsterSchritt();
     zeile("Es gilt e*f/2=a*b*sin(beta) - Flächeninhaltsterme");
     zeile("Hieraus folgt a*b=e*f/(2*sin(beta)) (1)");
-    zeile("Weiterhin folgt hieraus b=e*f/(2*a*sin(beta))  (2)");
+    zeile("Weiterhin folgt hieraus b=e*f/(2*a*sin(beta)) (2)");
     kosinusSatzText(n(diagonaleE), n(seiteA), n(seiteB), n(winkelB), false);
     zeile("Setzt man die Terme aus (1) und (2) in den Cosinussatz ein, so erhält man nach "
           "Umformung:");

@@ -318,7 +318,7 @@ bool TVierecksMethoden::parallelogrammAusSeiteHoehe(G s, G h, G x)
     case winkelA:
         if ((s == seiteA && h == hoeheB) || (s == seiteB && h == hoeheA)) {
             melden(n(s) + ", " + n(h) + " und " + n(winkelA) +
-                   " sind nicht unabhängig voneinander,da sin(" + n(winkelA) + ")=" + n(h) + "/" +
+                   " sind nicht unabhängig voneinander, da sin(" + n(winkelA) + ")=" + n(h) + "/" +
                    n(s));
             return false;
         }
@@ -398,7 +398,7 @@ long double TVierecksMethoden::sinusSatzWinkel(G d, G s, long double w0,
     const bool erste = ersteWahl(ersterDurchlaufArcsin);
     const long double wert = istAlpha == erste ? w : w2;
     zeile("Es wird " + gesucht + "=" + zahl(wert) + " gewählt - " +
-          " bei erneuter Berechnung wird der andere Wert gewählt");
+          "bei erneuter Berechnung wird der andere Wert gewählt");
     notiz("Bei erneuter Berechnung wird ein anderer Lösungsweg eingeschlagen");
     return wert;
 }

@@ -187,7 +187,7 @@ bool TVierecksMethoden::parallelogrammAlsRechteck(G x)
         return false;
     }
     naechsterSchritt();
-    zeile("Da die Diagonalen gleich lang sind, liegt ein Rechteck vor ,also gilt " + n(winkelA) +
+    zeile("Da die Diagonalen gleich lang sind, liegt ein Rechteck vor, also gilt " + n(winkelA) +
           "=90°");
     z(winkelA) = 90;
     bool res = false;

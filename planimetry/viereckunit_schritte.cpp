@@ -151,7 +151,7 @@ long double TVierecksMethoden::winkelArcsin(const std::string& ergebnis, G hypot
     zeile("Eine 2. Lösung ist " + ergebnis + "=" + zahl(180 - w) + "°");
     const long double wert = ersteWahl(ersterDurchlaufArcsin) ? w : 180 - w;
     zeile("Es wird " + ergebnis + "=" + zahl(wert) + " gewählt - " +
-          " bei erneuter Berechnung wird der andere Wert gewählt");
+          "bei erneuter Berechnung wird der andere Wert gewählt");
     notiz("Der Lösungsweg erforderte die Berechnung eines arcussinus-Wertes. Im Bereich zwischen 0° "
           "und 180° kommen zwei Werte in Betracht, von denen einer gewählt wurde. Bei erneuter "
           "Berechnung wird der andere Wert gewählt.");

@@ -206,7 +206,7 @@ bool TVierecksMethoden::trapezAusSeiteHoeheAlpha(G s)
 {
     if (!geoToleranz::gleich(z(winkelA), 90)) {
         if (s == seiteB) {
-            melden("Die drei Größen nicht unabhängig voneinander,da sin(alpha)=ha/b");
+            melden("Die drei Größen nicht unabhängig voneinander, da sin(alpha)=ha/b");
             return false;
         }
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);
@@ -296,7 +296,7 @@ bool TVierecksMethoden::trapezAusBHoeheFlaecheOderUmfang(G x)
         z(seiteC) = z(umfangViereck) / 2 + (breit ? -a1 : a1) - z(seiteB);
         zeile(breit ? "a=c+2*a1 wird in U=a+2*b+c eingesetzt und die Gleichung nach c aufgelöst. "
                       "Man erhält:"
-                    : "a=c-2*a1 wird in U=a+2*b+c eingesetzt  und die Gleichung nach c aufgelöst. "
+                    : "a=c-2*a1 wird in U=a+2*b+c eingesetzt und die Gleichung nach c aufgelöst. "
                       "Man erhält:");
         zeile("c=U/2" + vz + "a1-b=" + zahl(z(seiteC)));
     }

@@ -23,7 +23,7 @@ constexpr std::array<std::pair<int, const char*>, 38> fehlerTexte = {{
     {2, "Nicht alle Koeffizienten der linken Seite einer Ebenengleichung dürfen 0 sein"},
     {3, "Der Richtungsvektor einer Geraden darf nicht der Nullvektor sein - bzw. die beiden Punkte "
         "sind identisch"},
-    {4, "Die Richtungsvektoren einer Ebene müssen linear unabhängig sein bzw.  die drei Punkte "
+    {4, "Die Richtungsvektoren einer Ebene müssen linear unabhängig sein bzw. die drei Punkte "
         "dürfen nicht auf einer Geraden liegen"},
     {6, "Der Normalenvektor darf nicht der Nullvektor sein"},
     {7, "Die angegebenen Daten beschreiben keinen Kreis im R3"},
@@ -527,15 +527,15 @@ TVektorR3 TEuklidGeoR3::ortsVektorDerEbene(const TEbeneInKoordinaten& ebene)
     if (ebene.a != 0) {
         p = erzeugeVektor(ebene.d / ebene.a, 0, 0);
         zeileAnfuegen("Da der Koeffizient a von 0 verschieden ist, kann als x-Koordinate der "
-                      "Quotient aus d und a gewählt werden.  y- und z-Koordinate sind dann 0");
+                      "Quotient aus d und a gewählt werden. y- und z-Koordinate sind dann 0");
     } else if (ebene.b != 0) {
         p = erzeugeVektor(0, ebene.d / ebene.b, 0);
         zeileAnfuegen("Da der Koeffizient b von 0 verschieden ist, kann als y-Koordinate der "
-                      "Quotient aus d und b gewählt werden.  x- und z-Koordinate sind dann 0");
+                      "Quotient aus d und b gewählt werden. x- und z-Koordinate sind dann 0");
     } else {
         p = erzeugeVektor(0, 0, ebene.d / ebene.c);
         zeileAnfuegen("Da der Koeffizient c von 0 verschieden ist, kann als z-Koordinate der "
-                      "Quotient aus d und c gewählt werden.  x- und y-Koordinate sind dann 0");
+                      "Quotient aus d und c gewählt werden. x- und y-Koordinate sind dann 0");
     }
     zeileAnfuegen("Ergebnis: "s + vektorToStr(p, 2));
     return p;

@@ -22,7 +22,7 @@ const char* const normaleParameter =
     "Richtungsvektoren.";
 // The first lines of the distances of planes known to be echt parallel.
 const char* const ersteZeileKoordinaten =
-    "Der Abstand berechnet sich z.B. als Abstand zwischen einem Punkt,  der in einen Ebene liegt, "
+    "Der Abstand berechnet sich z.B. als Abstand zwischen einem Punkt, der in einer Ebene liegt, "
     "und der anderen Ebene.";
 const char* const ersteZeileParameter =
     "Der Abstand berechnet sich z.B. als Abstand zwischen einem Punkt, der in der einen Ebene "
@@ -78,9 +78,9 @@ long double TEuklidGeoR3::abstandWindschieferGeraden(const TGeradeR3& gerade1,
                   "Geraden verläuft.");
     const TEbeneR3 e{gerade1.ortsVektor, gerade1.richtungsVektor, gerade2.richtungsVektor};
     zeileAnfuegen("Ortsvektor der Ebene ist der Ortsvektor "s + vektorToStr(e.ortsVektor, 2) +
-                  " der 1. Geraden, erster Richtungsvektor der Ebene " + " ist der Richtungsvektor " +
+                  " der 1. Geraden, erster Richtungsvektor der Ebene " + "ist der Richtungsvektor " +
                   vektorToStr(e.richtungsVektor1, 2) + " der ersten Geraden, zweiter Richtungsvektor " +
-                  " der Ebene ist der Richtungsvektor " + vektorToStr(e.richtungsVektor2, 2) +
+                  "der Ebene ist der Richtungsvektor " + vektorToStr(e.richtungsVektor2, 2) +
                   " der zweiten Geraden.");
     zeileAnfuegen("Der Abstand zwischen den windschiefen Geraden ist identisch mit dem Abstand "
                   "zwischen der Ebene und der zu ihr parallelen Geraden.");

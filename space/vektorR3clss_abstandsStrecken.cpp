@@ -166,13 +166,13 @@ TPunktePaarR3 TEuklidGeoR3::abstandStreckePunktHalbGerade(const TVektorR3& p,
                       "die Abstandsstrecke identisch mit dem Lot.");
     } else if (fussAufHalbgerade) {
         zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
-                      "Richtungsvektor der Halbgeraden  gleichgerichtet sind, liegt der Lotfußpunkt "
+                      "Richtungsvektor der Halbgeraden gleichgerichtet sind, liegt der Lotfußpunkt "
                       "auf der Halbgeraden.");
         zeileAnfuegen("Die Abstandsstrecke ist identisch mit dem Lot.");
     } else {
         ergebnis.punkt2 = o;
         zeileAnfuegen("Da der Vektor vom Anfangspunkt der Halbgeraden zum Lotfußpunkt und der "
-                      "Richtungsvektor der Halbgeraden  entgegengesetzt gerichtet sind, liegt der "
+                      "Richtungsvektor der Halbgeraden entgegengesetzt gerichtet sind, liegt der "
                       "Lotfußpunkt nicht auf der Halbgeraden.");
         zeileAnfuegen(zumAnfang);
     }
@@ -195,10 +195,10 @@ TPunktePaarR3 TEuklidGeoR3::abstandStrecke(const TVektorR3& p, const TGeradeR3& 
     if (aufGerade) {
         abstand = 0;
         punktLage = TPunktLage::liegtAuf;
-        zeileAnfuegen("Da die Länge des Lotes 0 ist,liegt der Punkt auf der Geraden.");
+        zeileAnfuegen("Da die Länge des Lotes 0 ist, liegt der Punkt auf der Geraden.");
     } else {
         punktLage = TPunktLage::liegtNichtAuf;
-        zeileAnfuegen("Da die Länge des Lotes von 0 verschieden ist,liegt der Punkt nicht auf der "
+        zeileAnfuegen("Da die Länge des Lotes von 0 verschieden ist, liegt der Punkt nicht auf der "
                       "Geraden.");
     }
     return lot;

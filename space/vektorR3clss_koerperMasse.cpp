@@ -262,7 +262,7 @@ long double TEuklidGeoR3::seitenKante(const TKegelStumpf& kegelStumpf)
 long double TEuklidGeoR3::basisWinkel(const TKegelStumpf& kegelStumpf)
 {
     naechster("Basiswinkel eines Kegelstumpfes");
-    zeileAnfuegen("Basiswinkel=arcsin(h/s) , h Höhe, s Seitenkante");
+    zeileAnfuegen("Basiswinkel=arcsin(h/s), h Höhe, s Seitenkante");
     const long double h = ohneText([&] { return hoehe(kegelStumpf); });
     const long double s = ohneText([&] { return seitenKante(kegelStumpf); });
     // Both circles equal and in one plane: no side edge, no angle.
@@ -274,7 +274,7 @@ long double TEuklidGeoR3::basisWinkel(const TKegelStumpf& kegelStumpf)
 long double TEuklidGeoR3::mantel(const TKegelStumpf& kegelStumpf)
 {
     naechster("Mantel eines Kegelstumpfes");
-    zeileAnfuegen("Mantel = pi*(R+r)*s , R Radius des Grundkreises, r Radius des Deckkreises, s "
+    zeileAnfuegen("Mantel = pi*(R+r)*s, R Radius des Grundkreises, r Radius des Deckkreises, s "
                   "Seitenkante");
     return pi * (kegelStumpf.grundkreis.radius + kegelStumpf.deckkreis.radius) *
            ohneText([&] { return seitenKante(kegelStumpf); });

@@ -113,7 +113,7 @@ TKreisR3 TEuklidGeoR3::erzeugeKreis(const TVektorR3& m, const TVektorR3& n, long
 {
     const TPunktePaarR3 uw = senkrechteVektoren(n);
     zeileAnfuegen("Mittelpunkt und Radius des Kreises sind gegeben.");
-    zeileAnfuegen("Ortsvektor der Kreisebene ist der Mittelpunktsvektor.  Richtungsvektoren der "
+    zeileAnfuegen("Ortsvektor der Kreisebene ist der Mittelpunktsvektor. Richtungsvektoren der "
                   "Kreisebene sind zwei linear unabhängige Vektoren, die auf dem gegebenen "
                   "Normalenvektor senkrecht stehen.");
     return {{m, uw.punkt1, uw.punkt2}, m, r};

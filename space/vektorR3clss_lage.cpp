@@ -14,7 +14,7 @@ using namespace std::string_literals;
 TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInKoordinaten& ebene)
 {
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Ebene in Koordinatenform");
-    zeileAnfuegen("Punkt :"s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 2));
+    zeileAnfuegen("Punkt: "s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 2));
     const TVektorR3 n = normalenVektor(ebene);
     zeileAnfuegen("Dazu wird das Skalarprodukt eines Normalenvektors der Ebene mit dem Vektor zum "
                   "gegebenen Punkt gebildet.");
@@ -33,7 +33,7 @@ TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInKoordi
 TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneR3& ebene)
 {
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Ebene in Parameterform");
-    zeileAnfuegen("Punkt :"s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 'r', 's', 2));
+    zeileAnfuegen("Punkt: "s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 'r', 's', 2));
     zeileAnfuegen("Die Koordinaten des Punktes werden in die Ebenengleichung eingesetzt. Es "
                   "ergeben sich drei Gleichungen mit 2 Variablen.");
     const TVektorR3& o = ebene.ortsVektor;

@@ -94,7 +94,7 @@ TPunktePaarR3 TEuklidGeoR3::lotStreckeMit(const char* form, const char* normalen
     zeileAnfuegen("Nun wird der Schnittpunkt zwischen der Lotgeraden und der Ebene bestimmt.");
     lot.punkt2 = schnitt(lotGerade);
     if (sindIdentisch(lot.punkt1, lot.punkt2)) {
-        zeileAnfuegen("Da der gegebene Punkt und der Schnittpunkt identisch sind,liegt der gegebene "
+        zeileAnfuegen("Da der gegebene Punkt und der Schnittpunkt identisch sind, liegt der gegebene "
                       "Punkt in der Ebene");
         zeileAnfuegen("Es existiert also keine Lotstrecke");
     } else {
@@ -164,7 +164,7 @@ TGeradeR3 TEuklidGeoR3::lotGeradeMit(const char* form, const TVektorR3& p, const
 {
     naechster("Bestimmung der Lotgerade von einem Punkt auf eine Ebene in "s + form);
     TGeradeR3 lot{p, n};
-    zeileAnfuegen("Ortsvektor der Lotgeraden ist der Vektor zum gegebenen Punkt :"s +
+    zeileAnfuegen("Ortsvektor der Lotgeraden ist der Vektor zum gegebenen Punkt: "s +
                   vektorToStr(p, 2));
     zeileAnfuegen(richtungsZeile);
     zeileAnfuegen("Im vorliegenden Fall soll ein anderer Ortsvektor (Vektor zum Schnittpunkt der "

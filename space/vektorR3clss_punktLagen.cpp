@@ -15,7 +15,7 @@ using namespace std::string_literals;
 TPunktLage TEuklidGeoR3::lagePunktEbene(const TVektorR3& p, const TEbeneInHesseForm& ebene)
 {
     naechster("Bestimmung der Lage eines Punktes bzgl. einer Ebene in Hesseform");
-    zeileAnfuegen("Punkt :"s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 2));
+    zeileAnfuegen("Punkt: "s + vektorToStr(p, 2) + "; Ebene: " + ebeneToStr(ebene, 2));
     const TVektorR3 w = vektorDifferenz(p, ebene.ortsVektor);
     zeileAnfuegen("Es wird der Differenzvektor zwischen dem gegebenen Punktvektor und dem "
                   "Ortsvektor der Ebene gebildet.");

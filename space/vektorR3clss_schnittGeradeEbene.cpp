@@ -160,7 +160,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
     const TVektorR3 schnitt =
         exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
     lageGeradeEbene = TLageGeradeEbene::geradeSchneidetEbene;
-    einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt ");
+    einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt");
     return schnitt;
 }
 
@@ -173,7 +173,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
                     skalarProdukt(n, gerade.richtungsVektor);
     const TVektorR3 schnitt =
         exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
-    einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt ");
+    einsetzZeilen(gerade, r, schnitt, " werden in die Koordinatenform der Ebene eingesetzt");
     return schnitt;
 }
 
@@ -186,7 +186,7 @@ TVektorR3 TEuklidGeoR3::schnittGeradeEbene(const TGeradeR3& gerade, const TEbene
                     skalarProdukt(n, gerade.richtungsVektor);
     const TVektorR3 schnitt =
         exakterSchnitt(gerade, exakteGleichung(ebene), r).value_or(punktAufGerade(gerade, r));
-    einsetzZeilen(gerade, r, schnitt, " werden in die Hesseform der Ebene eingesetzt ");
+    einsetzZeilen(gerade, r, schnitt, " werden in die Hesseform der Ebene eingesetzt");
     return schnitt;
 }
 

@@ -209,7 +209,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisHalbgerade(const TKreisR3& kreis,
         if (!aufHalbgerade(schnitt.punkt1))
             ergebnis(L::strHgSchraeg,
                      "Die Gerade schneidet die Ebene und ist Tangente an den Kreis. Der Berührpunkt "
-                     "liegt aber nicht auf der Halbgeraden.Die Halbgerade liegt außerhalb der "
+                     "liegt aber nicht auf der Halbgeraden. Die Halbgerade liegt außerhalb der "
                      "Kreisebene und verläuft nicht parallel zu ihr.");
         else if (sindIdentisch(schnitt.punkt1, halbgerade.ortsVektor))
             ergebnis(L::strHgSchneidetEinmalUndLiegtNichtInEbene,
@@ -310,8 +310,8 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKreis(const TPunktePaarR3& strecke, co
         }
         {
             zeileAnfuegen("Da die Gerade den Kreis zweimal schneidet - Schnittpunkte: "s +
-                          vektorToStr(q.punkt1, 2) + "und " + vektorToStr(q.punkt2, 2) +
-                          "  muss nun die Lage der Schnittpunkte bzgl. der Strecke untersucht "
+                          vektorToStr(q.punkt1, 2) + " und " + vektorToStr(q.punkt2, 2) +
+                          " muss nun die Lage der Schnittpunkte bzgl. der Strecke untersucht "
                           "werden.");
             const bool auf1 = aufStrecke(q.punkt1);
             const bool auf2 = aufStrecke(q.punkt2);

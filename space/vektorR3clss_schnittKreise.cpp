@@ -89,7 +89,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKreisEbene(const TKreisR3& kreis, const TEben
             skalarNull(skalarProdukt(l, v), l, v)) {
             lageKreisEbene = L::kreisberuehrtEbene;
             zeileAnfuegen("Da der Richtungsvektor der Lotgeraden senkrecht auf den Richtungsvektoren "
-                          "der 1.Ebene steht (Skalarprodukt ist jeweils 0),  berührt der Kreis die "
+                          "der 1.Ebene steht (Skalarprodukt ist jeweils 0), berührt der Kreis die "
                           "1. Ebene.");
         }
         return {p, p};
@@ -546,7 +546,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittKugelKreis(const TKreisR3& kreis, const TKuge
                           "ist: s="s +
                           vektorToStr(s, 2) + ".");
         } else {
-            zeileAnfuegen("Da die Summe der beiden Radien gleich diesem Abstand a ist,  berührt der "
+            zeileAnfuegen("Da die Summe der beiden Radien gleich diesem Abstand a ist, berührt der "
                           "gegebene Kreis die Kugel von außen.");
             const TVektorR3 d = normiert(vektorDifferenz(m, sm));
             const long double b = abstandOhneText(kugel.mittelpunkt, sm);

@@ -244,7 +244,7 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKugel(const TPunktePaarR3& strecke, co
     const TVektorR3& p1 = strecke.punkt1;
     const TVektorR3& p2 = strecke.punkt2;
     naechster("Bestimmung des Schnitts zwischen einer Strecke und einer Kugel");
-    zeileAnfuegen("Um die Lage der Streckenendpunkte bzgl. der Kugel zu  bestimmen, wird jeweils ihr "
+    zeileAnfuegen("Um die Lage der Streckenendpunkte bzgl. der Kugel zu bestimmen, wird jeweils ihr "
                   "Abstand vom Kugelmittelpunkt bestimmt.");
     zeileAnfuegen("Abstand des Streckenendpunktes "s + vektorToStr(p1) + " vom Kugelmittelpunkt:");
     const TPunktLage lage1 = lagePunktKugel(p1, kugel);
@@ -313,11 +313,11 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKugel(const TPunktePaarR3& strecke, co
             if (aufStrecke(s.punkt1)) {
                 lageStreckeKugel = L::beruehrt;
                 ergebnis = {s.punkt1, s.punkt1};
-                schluss = beruehrt + " auf der Strecke liegt, " + " berührt die Strecke die Kugel.";
+                schluss = beruehrt + " auf der Strecke liegt, " + "berührt die Strecke die Kugel.";
             } else {
                 lageStreckeKugel = L::ausserhalb;
                 schluss = beruehrt + " nicht auf der Strecke liegt, " +
-                          " liegt die Strecke außerhalb der Kugel.";
+                          "liegt die Strecke außerhalb der Kugel.";
             }
         } else {
             const std::string schneidet =
@@ -328,12 +328,12 @@ TPunktePaarR3 TEuklidGeoR3::schnittStreckeKugel(const TPunktePaarR3& strecke, co
                 lageStreckeKugel = L::schneidetZweimal;
                 ergebnis = s;
                 schluss = schneidet + " - auf der Strecke liegt, " +
-                          " schneidet die Strecke zweimal die Kugel (in den Schnittpunkten der "
+                          "schneidet die Strecke zweimal die Kugel (in den Schnittpunkten der "
                           "Geraden).";
             } else {
                 lageStreckeKugel = L::ausserhalb;
                 schluss = schneidet + " - nicht auf der Strecke liegt, " +
-                          " liegt die Strecke außerhalb der Kugel.";
+                          "liegt die Strecke außerhalb der Kugel.";
             }
         }
     } else {

@@ -76,11 +76,11 @@ TVektorR3Feld TEuklidGeoR3::spurPunkte(const TEbeneInKoordinaten& ebene)
         Achse achse;
         const char* zeile;
     } zeilen[] = {
-        {X, " ist der Schnittpunkt mit der x-Achse. Dabei sind  y=0 und z=0 vorgewählt. "
+        {X, " ist der Schnittpunkt mit der x-Achse. Dabei sind y=0 und z=0 vorgewählt. "
             "x ergibt sich als Quotient der Koeffizienten d und a der Koordinatenform."},
-        {Y, " ist der Schnittpunkt mit der y-Achse. Dabei sind  x=0 und z=0 vorgewählt. "
+        {Y, " ist der Schnittpunkt mit der y-Achse. Dabei sind x=0 und z=0 vorgewählt. "
             "y ergibt sich als Quotient der Koeffizienten d und b der Koordinatenform."},
-        {Z, " ist der Schnittpunkt mit der z-Achse. Dabei sind  x=0 und y=0 vorgewählt. "
+        {Z, " ist der Schnittpunkt mit der z-Achse. Dabei sind x=0 und y=0 vorgewählt. "
             "z ergibt sich als Quotient der Koeffizienten d und c der Koordinatenform."},
     };
     for (const auto& z : zeilen) {

@@ -330,7 +330,7 @@ struct TKugelSektorMethoden::Zugang {
             {{ga, Ka},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt K=2*pi*r*h (1) und cos(gamma/2)=(r-h)/r  (2)");
+                 m.zeile("Es gilt K=2*pi*r*h (1) und cos(gamma/2)=(r-h)/r (2)");
                  m.zeile("(1) wir nach h aufgelöst und der Term in (2) eingesetzt:");
                  m.zeile("cos(gamma/2)=(r-K/(2*pi*r))/r");
                  w(m, r) = std::sqrt(w(m, Ka) / (2 * pi * (1 - cosHalb(m))));
@@ -340,7 +340,7 @@ struct TKugelSektorMethoden::Zugang {
             {{ga, Ma},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt M=pi*r*r1 (1) und sin(gamma/2)=r1/r  (2)");
+                 m.zeile("Es gilt M=pi*r*r1 (1) und sin(gamma/2)=r1/r (2)");
                  m.zeile("(2) wir nach r1 aufgelöst und der Term in (1) eingesetzt:");
                  m.zeile("M=pi*r*r*sin(gamma/2)");
                  w(m, r) = std::sqrt(w(m, Ma) / (pi * sinHalb(m)));
@@ -363,7 +363,7 @@ struct TKugelSektorMethoden::Zugang {
             {{ga, V},
              [](M& m) {
                  m.naechsterSchritt();
-                 m.zeile("Es gilt V=2/3*pi*r^2*h (1)  und cos(gamma/2)=(r-h)/r  (2)");
+                 m.zeile("Es gilt V=2/3*pi*r^2*h (1) und cos(gamma/2)=(r-h)/r (2)");
                  m.zeile("Löst man (1) nach h auf und setzt den Term in (2) ein, so erhält man:");
                  m.zeile("cos(gamma/2)=(r-3*V/(2*pi*r^2))/r = 1-3*V/(2*pi*r^3)");
                  const long double tw = 3 * w(m, V) / (1 - cosHalb(m));
@@ -408,8 +408,8 @@ struct TKugelSektorMethoden::Zugang {
              [](M& m) {
                  return nichtElementar(
                      m, true,
-                     {"Es gilt V=2/3*pi*r^2*h (1), M=pi*r*r1  (2) und (r-h)^2+r1^2=r^2 (3)",
-                      "Löst man (1) nach h und (3) nach r1  auf und setzt die Terme in die quadrierte Gleichung (2) "
+                     {"Es gilt V=2/3*pi*r^2*h (1), M=pi*r*r1 (2) und (r-h)^2+r1^2=r^2 (3)",
+                      "Löst man (1) nach h und (3) nach r1 auf und setzt die Terme in die quadrierte Gleichung (2) "
                       "ein, so erhält man:",
                       "M^2=3*pi*V*r-9/4*V^2/r^2", "Die führt auf die kubische Gleichung mit der Variablen r:",
                       "r^3-M^2/(3*pi*V)*r^2-3*V/(4*pi)=0, die mit elementaren Verfahren nicht zu lösen ist"},

@@ -180,7 +180,7 @@ bool TKugelZonenMethoden::deckradiusAusHoehe(bool ausMantel)
     }
     zeile("Bedingung für eine Lösung ist, dass h1+h<r, also h<r-h1, also h<" + zahl(r - h1));
     zeile("Bedingung für die zweite Lösung ist, dass h>h1, also h>" + zahl(h1));
-    return abbruchMitLoesungsweg("h muss kleiner als " + zahl(r - h1) + "oder größer als " + zahl(h1) +
+    return abbruchMitLoesungsweg("h muss kleiner als " + zahl(r - h1) + " oder größer als " + zahl(h1) +
                                  " sein - siehe Lösungsweg");
 }
 

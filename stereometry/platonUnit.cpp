@@ -194,7 +194,7 @@ const std::vector<const char*> fAusDreieck = {
     "erhält man F=a^2/4*sqrt(3)",
     "Daraus folgt a=sqrt(4*F/sqrt(3))"};
 const char* const mittelpunktTetraeder =
-    "Der Mittelpunkt M ist der Schnittpunkt der Körperhöhen. M teilt die Körperhöhen  im Verhältnis 3:1.";
+    "Der Mittelpunkt M ist der Schnittpunkt der Körperhöhen. M teilt die Körperhöhen im Verhältnis 3:1.";
 
 std::vector<const char*> verbunden(std::vector<const char*> a, const std::vector<const char*>& b)
 {
@@ -290,7 +290,7 @@ const Herleitung seiteAusTabelle[8][5] = {
      {{"Es gilt r=h/2 (1)",
        "Weiterhin gilt h^2+(a/2)^2=k^2 (2) und k^2+(a/2)^2=a^2 (3). Löst man (3) nach k auf (k=a/2*sqrt(3))und "
        "setzt den Term in (2) ein, so folgt h=a*sqrt(2)",
-       "Setzt man diesen Term in (1) ein,so erhält man r=a/2*sqrt(2)", "Es folgt a=2*r/sqrt(2)"},
+       "Setzt man diesen Term in (1) ein, so erhält man r=a/2*sqrt(2)", "Es folgt a=2*r/sqrt(2)"},
       [](long double r) { return 2 * r / w(2); }},
      {{"Umstellung ergibt: a:=4*r/(sqrt(3)*(1+sqrt(5)))"}, [](long double r) { return 4 * r / (s3 * (s5 + 1)); }},
      {{"Umstellung ergibt: a=4*r/sqrt(10+2*sqrt(5))"}, [](long double r) { return 4 * r / w(10 + 2 * s5); }}},

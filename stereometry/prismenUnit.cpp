@@ -97,13 +97,13 @@ bool TPrismenMethoden::hoeheAusOberflaeche()
     h = d / (n * a);
     if (n == 3) {
         zeile("Es folgt O=M+2*G=3*a*h+a^2/2*sqrt(3)");
-        zeile("Löst man die Gleichung nach h auf,so erhält man h=(O-a^2/2*sqrt(3))/(3*a)=" + zahl(h));
+        zeile("Löst man die Gleichung nach h auf, so erhält man h=(O-a^2/2*sqrt(3))/(3*a)=" + zahl(h));
     } else if (n == 4) {
         zeile("Es folgt O=M+2*G=4*a*h+2*a^2");
-        zeile("Löst man die Gleichung nach h auf,so erhält man h=(O-2*a^2)/(4*a)=" + zahl(h));
+        zeile("Löst man die Gleichung nach h auf, so erhält man h=(O-2*a^2)/(4*a)=" + zahl(h));
     } else {
         zeile("Es folgt O=M+2*G=n*a*h+(n*a^2)/(2*tan(pi/n))");
-        zeile("Löst man die Gleichung nach h auf,so erhält man h=(O-(n*a^2)/(2*tan(pi/n)))/(n*a)=" + zahl(h));
+        zeile("Löst man die Gleichung nach h auf, so erhält man h=(O-(n*a^2)/(2*tan(pi/n)))/(n*a)=" + zahl(h));
     }
     return groessenAusSeiteUndHoehe();
 }
@@ -259,7 +259,7 @@ bool TPrismenMethoden::loesenOhneErklaerung()
         zeile("Es gilt O=M+2*G=n*a*h+2*G und V=G*h");
         zeile("Löst man die Volumenformel nach h auf und setzt den Term in die Oberflächenformel ein, so "
               "folgt O=n*a*V/G+2*G (*)");
-        zeile("Dies führt auf eine kubische Gleichung, was am Beispiel  für n=4 gezeigt wird.");
+        zeile("Dies führt auf eine kubische Gleichung, was am Beispiel für n=4 gezeigt wird.");
         zeile("Ist n=4, so gilt G=a^2. Setzt man diesen Term in die Gleichung (*) ein, so erhält man:");
         zeile("O=4*a*V/a^2+2*a^2 = 4*V/a+2*a^2");
         zeile("Multiplikation mit a ergibt: O*a=4*V+2*a^3 bzw. a^3-O*a+4*V=0");

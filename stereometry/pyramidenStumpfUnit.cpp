@@ -166,7 +166,7 @@ void TPyramidenStumpfMethoden::stumpfEinleitung(int anzahl)
           "Umkreismittelpunkt M2 der Deckfläche.");
     zeile("Bezeichnungen für eines der Dreiecke der Grundfläche:");
     zeile("Ein Schenkel wird mit r1=M1A1 bezeichnet und ist der Radius des Umkreises. Die Höhe auf die "
-          "Dreiecksbasis wird mit d1=M1D1 bezeichnet, wobei D1 der Mittelpunkt der Basis A1B1 ist.Der Winkel an "
+          "Dreiecksbasis wird mit d1=M1D1 bezeichnet, wobei D1 der Mittelpunkt der Basis A1B1 ist. Der Winkel an "
           "der Dreiecksspitze M1 ist gamma1=2*pi/n=360°/n=" +
           zahl(360.0L / anzahl) + "°");
     zeile("Analoge Bezeichnungen für ein Dreieck der Deckfläche: r2=M2A2, d2=M2D2, gamma2");

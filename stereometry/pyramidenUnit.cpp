@@ -61,7 +61,7 @@ void TPyramidenMethoden::pyramidenEinleitung(int anzahl)
     zeile("Für einige Berechnungen wird die Grundfläche in n kongruente gleichschenklige Dreiecke zerlegt.");
     zeile("Die Spitze der Dreiecke ist der Umkreismittelpunkt M der Grundfläche = Fußpunkt der Höhe");
     zeile("Ein Schenkel des Dreiecks wird mit r=MA bezeichnet und ist der Radius des Umkreises. Die Höhe auf die "
-          "Dreiecksbasis wird mit d=MD bezeichnet, wobei D der Mittelpunkt der Basis AB ist.Der Winkel an der "
+          "Dreiecksbasis wird mit d=MD bezeichnet, wobei D der Mittelpunkt der Basis AB ist. Der Winkel an der "
           "Dreiecksspitze M ist gamma=2*pi/n=360°/n=" +
           zahl(360.0L / anzahl) + "°");
 }
@@ -199,15 +199,15 @@ bool TPyramidenMethoden::loeseSeiteUndOberflaeche()
     if (n == 3) {
         zeile("Es folgt O=3*a*k/2+a^2/4*sqrt(3)");
         k = (O - g0) * 2 / (3 * a);
-        zeile("Löst man die Gleichung nach k auf,so erhält man k=(O-a^2/4*sqrt(3))*2/(3*a)=" + zahl(k));
+        zeile("Löst man die Gleichung nach k auf, so erhält man k=(O-a^2/4*sqrt(3))*2/(3*a)=" + zahl(k));
     } else if (n == 4) {
         zeile("Es folgt O=2*a*k+a^2");
         k = (O - g0) / (2 * a);
-        zeile("Löst man die Gleichung nach k auf,so erhält man k=(O-a^2)/(2*a)=" + zahl(k));
+        zeile("Löst man die Gleichung nach k auf, so erhält man k=(O-a^2)/(2*a)=" + zahl(k));
     } else {
         zeile("Es folgt O=n*a*k/2+(n*a^2)/(4*tan(pi/n))");
         k = (O - g0) * 2 / (a * n);
-        zeile("Löst man die Gleichung nach k auf,so erhält man k=2*(O-(n*a^2)/(4*tan(pi/n)))/(n*a)=" + zahl(k));
+        zeile("Löst man die Gleichung nach k auf, so erhält man k=2*(O-(n*a^2)/(4*tan(pi/n)))/(n*a)=" + zahl(k));
     }
     // A given k keeps its entered value.
     if (wert(P::pyseitenHoehe) == 0)
@@ -636,7 +636,7 @@ bool TPyramidenMethoden::winkelUndVolumen()
     const long double t = std::tan(pi / n);
     naechsterSchritt();
     zeile("Es gilt V=1/3*G*h (1) sowie tan(alpha)*h/r (2) - tangens-Definition im Dreieck s,h, r");
-    zeile("Löst man (2) nach h auf und setzt den Term in (1) ein,so erhält man:");
+    zeile("Löst man (2) nach h auf und setzt den Term in (1) ein, so erhält man:");
     zeile("V=1/3*G*r*tan(alpha) (3)");
     zeile("Weiterhin gilt sin(pi/n)=a/(2*r) bzw. r=a/(2*sin(pi/n)) - sinus-Definition im Dreieck aus a/2, r und d");
     zeile("Setzt man den Term für r in (3) ein, so folgt:");

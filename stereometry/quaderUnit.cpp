@@ -380,7 +380,7 @@ bool TQuaderMethoden::flaechenDiagonalen()
     zeile("Analog: b=sqrt((e^2+g^2-f^2)/2) und c=sqrt((g^2+f^2-e^2)/2)");
     if (!groesser(e2 + f2, g2) || !groesser(e2 + g2, f2) || !groesser(f2 + g2, e2)) {
         zeile("Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat der dritten "
-              "Flächen-Diagonale sein,damit der Ausdruck unter der Wurzel positiv ist.");
+              "Flächen-Diagonale sein, damit der Ausdruck unter der Wurzel positiv ist.");
         return abbruchMitLoesungsweg("Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat "
                                      "der dritten Flächen-Diagonale sein siehe Lösungsweg");
     }

@@ -242,7 +242,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
                  if (!groesser(w(m, s), d2)) {
                      if (!m.aufgerufen)
                          return abbruch(
-                             "s muss größer als die halbe Diagonale der Grundfläche =  sqrt(a^2+b^2)/2=" +
+                             "s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
                              zahl(d2) + " sein");
                      return m.fehlerA("s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=" +
                                       zahl(d2) + " sein");
@@ -262,7 +262,7 @@ const TRPyramidenMethoden::Zugang::Tabelle& TRPyramidenMethoden::Zugang::tabelle
             {{a, b, kb},
              [](M& m) {
                  return kathete(m, h, 1, "h", "kb", "a/2", w(m, kb), w(m, a) / 2, F::A,
-                                "Die Seitenhöhe kb muss größer als a/2 =" + zahl(w(m, a) / 2) + "  sein") &&
+                                "Die Seitenhöhe kb muss größer als a/2 =" + zahl(w(m, a) / 2) + " sein") &&
                         m.ableiten({a, b, h});
              }},
             {{a, b, U}, [](M&) { return abhaengig("U=2*a+2*b"); }},

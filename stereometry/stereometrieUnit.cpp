@@ -405,7 +405,7 @@ void TStereometrieMethoden::flaecheNEck(int n)
               "d=sqrt(a^2-(a/2)^2)=a/2*sqrt(3)");
         zeile("Also gilt für den Flächeninhalt G der Grundfläche G=h*a/2=a^2/4*sqrt(3)");
     } else if (n == 4) {
-        zeile("Da die Grundfläche ein Quadrat ist ,gilt für deren Flächeninhalt G=a^2");
+        zeile("Da die Grundfläche ein Quadrat ist, gilt für deren Flächeninhalt G=a^2");
     } else {
         zeile("Die Grundfläche wird in n=" + ganzeZahl(n) +
               " kongruente gleichschenklige Dreiecke mit der Basis a zerlegt");
@@ -429,7 +429,7 @@ long double TStereometrieMethoden::FlaechenInhaltNEck(int n, long double seite,
         flaechenErklaerung = true;
     } else if (n == 4) {
         wert = seite * seite;
-        zeile("Da die Fläche ein Quadrat mit der Seitenlänge a ist ,gilt für deren "
+        zeile("Da die Fläche ein Quadrat mit der Seitenlänge a ist, gilt für deren "
               "Flächeninhalt " + name + "=a^2");
     } else {
         wert = n * seite * seite / (4 * std::tan(stereometriePi / n));

@@ -79,7 +79,7 @@ TStereometrieAnordnung TStereometrieMethoden::aktivierenStereometrie(TBerechnung
               "A1,B1,C1,D1 sind die Eckpunkte der Grundfläche",
               "A2,B2,C2,D2 sind die zugehörigen Eckpunkte der Deckfläche", "",
               "Der Neigungswinkel alpha ist der Winkel zwischen einer Seitenkante und der Strecke "
-              " zwischen einem Eckpunkt und dem Mittelpunkt M1 der Grundfläche (=Mittelpunkt des "
+              "zwischen einem Eckpunkt und dem Mittelpunkt M1 der Grundfläche (=Mittelpunkt des "
               "Umkreises der Grundfläche)",
               "Zur Bedeutung der Winkel beta1, beta2 und delta1, delta2 Button \"Muster\" "
               "anklicken"},

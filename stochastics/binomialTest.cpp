@@ -171,7 +171,7 @@ std::vector<std::string> TStatistikMethoden::vorzeichenText(TTestSeite seite, in
                        "signifikant größer als die Punktwerte aus dem 2.Test.";
         break;
     case TTestSeite::rechts:
-        z.push_back("Die Gegenhypothese lautet dann: Im  2.Test können mehr Punkte erzielt werden.");
+        z.push_back("Die Gegenhypothese lautet dann: Im 2.Test können mehr Punkte erzielt werden.");
         entscheidung = d + " sind die Punktwerte aus dem 2.Test " + eingefuegt +
                        "signifikant größer als die Punktwerte aus dem 1.Test.";
         break;

@@ -305,7 +305,7 @@ TNormalGraphischErgebnis normalVerteilungGraphischTesten(const TMatrix& m, int g
     }
     {
         TChiDemoSchritt s;
-        s.erlaeuterung = {"Die Punkte,deren x-Koordinate die jeweilige Klassengrenze und deren y-Koordinate der "
+        s.erlaeuterung = {"Die Punkte, deren x-Koordinate die jeweilige Klassengrenze und deren y-Koordinate der "
                           "zugehörige z-Wert ist, werden in ein Koordinatensystem gezeichnet.",
                           "Beispiel für den ersten Punkt: (" + zahl(e.minimum) + ";" + zahl(e.z[0]) + ")",
                           "Ebenso wird die zu dieser Punktmenge gehörende Ausgleichsgerade in das Koordinatensystem "

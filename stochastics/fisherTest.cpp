@@ -235,7 +235,7 @@ std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int
         "Sei X die Anzahl der Personen, " + W + " und " + G + ".",
         "Dann gilt P(X=k) = (" + z(mit) + " über k)*(" + z(ohne) + " über " + z(n) + "-k)/(" + N + " über " + z(n) +
             ")",
-        "( k>=" + z(n - ohne) + ")",
+        "(k>=" + z(n - ohne) + ")",
         "Begründung:",
         "Die Gesamtzahl der Möglichkeiten beträgt (" + N + " über " + z(n) + "), da aus " + N + " Personen " + z(n) +
             " ausgewählt wurden, auf " + M + " angewandt wurde.",

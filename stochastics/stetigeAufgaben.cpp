@@ -432,7 +432,7 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
             k = static_cast<int>(ganzerTeilGetippt(h1 * n1));
         }
         st.konfidenzIntervall(e.umfang1, k, gamma, l1, r1);
-        r.ergebnis1 = intervall("Konfidenzbereich : ", l1, r1);
+        r.ergebnis1 = intervall("Konfidenzbereich: ", l1, r1);
         break;
     }
     case 3: {

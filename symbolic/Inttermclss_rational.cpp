@@ -562,7 +562,7 @@ TBinTreeNode* TIntTermTree::logarithmusIntegral(const TBinTreeNode* b)
     regelZeile("Integral( " + t2 + " )" + dx() + " = Integral( " + t3 + " ) + Integral( " + t4 +
                " )" + dx());
     regelZeile("Der Bruch wurde in zwei Brüche zerlegt, so dass der eine Zähler die Ableitung "
-               "des Nenners ist.Auf diesen Teilbruch kann dann Logarithmische Integration "
+               "des Nenners ist. Auf diesen Teilbruch kann dann Logarithmische Integration "
                "angewandt werden");
     regelZeile(logarithmisch);
     regelZeile("Integral( " + t3 + " )" + dx() + " = " + text(q.get()));

@@ -501,7 +501,7 @@ void TSolveTermTree::parameterTermLoesen(TBinTreeNode*& t, bool& geloest)
         option = gespeichert;
         potenzVerteilen(t);
         if (!equal(kopie.get(), t))
-            zeile("Umformung (ggf.unnötig): " + vorher + "=" + text(t));
+            zeile("Umformung (ggf. unnötig): " + vorher + "=" + text(t));
     }
     TParameterFall fall;
     fall.basis = basisEinerExponentialfunktion(t);
@@ -680,7 +680,7 @@ void TSolveTermTree::parameterGleichungUntersuchen(const TBinTreeNode* t,
             zeile("Für den Parameterwert " + p + "=" + floatToDezimalStr(wert(0)) +
                   " ist die Ausgangsgleichung (in ihrem Definitionsbereich) allgemeingültig");
         } else {
-            zeile("Für folgende Parameterwerte  ist die Ausgangsgleichung (in ihrem "
+            zeile("Für folgende Parameterwerte ist die Ausgangsgleichung (in ihrem "
                   "Definitionsbereich) allgemeingültig:");
             for (int i = 0; i < parameterWerteListe.count(); ++i)
                 zeile(floatToDezimalStr(wert(i)));

@@ -189,7 +189,7 @@ bool TSolveTermTree::istPotenzgleichungMitParameter(TBinTreeNode*& T, TBinTreeNo
     wurzelErsetzen(T, false);
     const std::string nachWurzel = text(T);
     if (nachWurzel != anfang)
-        zeile("Umformung (ggf.unnötig): " + anfang + "=" + nachWurzel);
+        zeile("Umformung (ggf. unnötig): " + anfang + "=" + nachWurzel);
     vereinfachen(T);
     potenzVerteilen(T);
     linksAssoziieren(T);

@@ -433,7 +433,7 @@ bool TSolveTermTree::loeseQuadratischeGleichung(const TBinTreeNode* t, TBinTreeN
         zeile("Die Diskriminante hat den Wert 0, so dass es nur die Lösung " + zahlText(x1) +
               " gibt");
     } else {
-        zeile("Die Diskriminante hat den Wert " + zahlText(D) + " ,also gibt es 2 Lösungen,");
+        zeile("Die Diskriminante hat den Wert " + zahlText(D) + ", also gibt es 2 Lösungen,");
         zeile("nämlich: " + zahlText(x1) + " und " + zahlText(x2));
     }
     loesungsListe.insert(new TExtended(x1, loesungsToleranz));
@@ -677,7 +677,7 @@ void TSolveTermTree::linearfaktorAbspalten(TBinTreeNode*& F, TBinTreeNode*& R, b
         if (ausgeben) {
             if (noError()) {
                 zeile("Es konnte keine erfolgreiche Polynomdivision durchgeführt werden, da der "
-                      "Grad  des zu dividierenden Polynoms größer als " +
+                      "Grad des zu dividierenden Polynoms größer als " +
                       allgemeinerZahlText(static_cast<long double>(gradDifferenz) + 1) + " ist");
             } else {
                 solveRegelliste.deleteLast();

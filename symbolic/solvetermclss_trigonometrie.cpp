@@ -58,20 +58,20 @@ std::string ausserhalbDesWertebereichs(F f, long double e)
         break;
     case F::cosinush:
         if (e < 1)
-            return "Da Funktionswerte von cosinus hyperbolicus größer oder gleich 1 sind ,";
+            return "Da Funktionswerte von cosinus hyperbolicus größer oder gleich 1 sind,";
         break;
     case F::tangensh:
         if (std::fabs(e) >= 1)
-            return "Da Funktionswerte von tangens hyperbolicus im Intervall (-1;1) liegen ,";
+            return "Da Funktionswerte von tangens hyperbolicus im Intervall (-1;1) liegen,";
         break;
     case F::cotangensh:
         if (std::fabs(e) <= 1)
             return "Da Funktionswerte von cotangens hyperbolicus kleiner als -1 oder größer als 1 "
-                   "sind ,";
+                   "sind,";
         break;
     case F::arcotangensh:
         if (e == 0)
-            return "Da Funktionswerte von arcotangens hyperbolicus ungleich 0 sind ,";
+            return "Da Funktionswerte von arcotangens hyperbolicus ungleich 0 sind,";
         break;
     default: break;
     }

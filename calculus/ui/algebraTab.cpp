@@ -116,11 +116,11 @@ void TAlgebraTab::menueFuellen(QMenu* menue)
                                     &TAlgebraTab::PartialbruchzerlegungClick);
     Faktorisieren = eintrag("Faktorisieren", QStringLiteral("Faktorisieren von rationalen Termen"),
                             &TAlgebraTab::FaktorisierenClick);
-    Gleichungloesen = eintrag("Gleichungloesen", QStringLiteral("Gleichung in einer Variablen  lösen"),
+    Gleichungloesen = eintrag("Gleichungloesen", QStringLiteral("Gleichung in einer Variablen lösen"),
                               &TAlgebraTab::GleichungloesenClick);
     cardanoLoesung = eintrag("cardanoLoesung", QStringLiteral("Kubische Gleichung mit Cardano lösen"),
                              &TAlgebraTab::cardanoLoesungClick);
-    GleichungMitParameterLoesen = eintrag("GleichungMitParameterLoesen", QStringLiteral("Gleichung mit einem Parameter  lösen"),
+    GleichungMitParameterLoesen = eintrag("GleichungMitParameterLoesen", QStringLiteral("Gleichung mit einem Parameter lösen"),
                                           &TAlgebraTab::GleichungMitParameterLoesenClick);
     UngleichungLoesen = eintrag("UngleichungLoesen", QStringLiteral("Ungleichung in einer Variablen lösen"),
                                 &TAlgebraTab::UngleichungLoesenClick);

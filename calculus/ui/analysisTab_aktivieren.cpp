@@ -39,7 +39,7 @@ const char* const parameterNullstellenHinweis[] = {
     "",
     "Es wird nicht überprüft, für welche Parameterwerte die Nullstellen definiert sind",
     "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
-    "Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"};
+    "Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"};
 
 const char* const parameterUntersuchungHinweis[] = {
     "Geben Sie einen Funktionsterm mit einer Funktionsvariablen und einem Parameter ein.",
@@ -48,7 +48,7 @@ const char* const parameterUntersuchungHinweis[] = {
     "",
     "Es wird nicht überprüft, für welche Parameterwerte die Lösungen definiert sind.",
     "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
-    "Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht."};
+    "Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht."};
 
 const char* const extremProblemBeispiel[] = {
     "Beispiel:",
@@ -543,13 +543,13 @@ const TMenuePunkt menuePunkte[] = {
     {0, "Anpassungskurve", "Anpassungskurve", B::berechneKurveAnpassen, "Anpassen einer Kurve"},
     {0, "Plotterfxy", "Plotter f(x;y)", B::keineBerechnungAnalysis, nullptr},
     {0, "Wertetabelle", "Wertetabelle", B::berechneWerteTabelle, "Wertetabelle einer Funktion"},
-    {0, "Nullstellen", "Nullstellen (algebraisch )", B::berechneNullstellen,
+    {0, "Nullstellen", "Nullstellen (algebraisch)", B::berechneNullstellen,
      "Nullstellen einer Funktion - algebraische Verfahren"},
     {0, "NullstellenNumerisch", "Nullstellen (numerisch)", B::berechneNullstellenNumerisch,
      "Nullstellen einer Funktion - Newton-Verfahren - Untersuchungsintervall angeben"},
-    {0, "NullstellenmitParameter", "Nullstellen mit Parameter (algebraisch )", B::berechneNullstellenParameter,
+    {0, "NullstellenmitParameter", "Nullstellen mit Parameter (algebraisch)", B::berechneNullstellenParameter,
      "Nullstellen einer Funktion mit Parameter - algebraische Verfahren"},
-    {0, "Schnittpunkte", "Schnittpunkte (algebraisch )", B::berechneSchnittpunkte,
+    {0, "Schnittpunkte", "Schnittpunkte (algebraisch)", B::berechneSchnittpunkte,
      "Schnittpunkte zweier Funktionsgraphen - algebraische Verfahren"},
     {0, "SchnittpunkteNumerisch", "Schnittpunkte (numerisch)", B::berechneSchnittpunkteNumerisch,
      "Schnittpunkte zweier Funktionsgraphen - Newton-Verfahren - Untersuchungsintervall angeben"},
@@ -586,7 +586,7 @@ const TMenuePunkt menuePunkte[] = {
      "Bestimmtes Integral einer abschnittsweise definierten Funktion"},
     {3, "UneigentlicheIntegral", "Uneigentliches Integral", B::berechneUneigentlichesIntegral,
      "Uneigentliches Integral und Stammfunktion"},
-    {3, "BestimmtesIntegralmitParameter", "Bestimmtes Integral  mit Parameter", B::berechneBestimmtesIntegralParameter,
+    {3, "BestimmtesIntegralmitParameter", "Bestimmtes Integral mit Parameter", B::berechneBestimmtesIntegralParameter,
      "Bestimmtes Integral und Stammfunktion mit Parametern"},
     {3, "FlaechezwischenGraphundxAchse", "Fläche zwischen Graph und x-Achse", B::berechneFlaecheZwischenGraphUndAchse,
      "Fläche zwischen Graph und x-Achse"},
@@ -604,7 +604,7 @@ const TMenuePunkt menuePunkte[] = {
      "Schwerpunkt einer Normalfläche - algebraisch"},
     {3, "SchwerpunktZwischen", "Schwerpunkt einer Fläche zwischen zwei Graphen", B::berechneSchwerpunktZwischen,
      "Schwerpunkt einer von zwei Graphen eingeschlossenen Fläche"},
-    {3, "RotationskoerperBerechnen", "Rotationskörper: Volumen -  Schwerpunkt ", B::berechneRotationsVolumen,
+    {3, "RotationskoerperBerechnen", "Rotationskörper: Volumen - Schwerpunkt ", B::berechneRotationsVolumen,
      "Volumen eines Rotationskörpers"},
     {3, "RotationsKoerper", "Rotationskörper (nur Zeichnung)", B::keineBerechnungAnalysis, nullptr},
     {4, "BestimmtesIntegralNumerisch", "Bestimmtes Integral", B::berechneBestimmtesIntegralNumerisch,

@@ -373,10 +373,10 @@ void TFormBaum::urneAufbauen()
     spalte->setContentsMargins(0, 0, 0, 0);
     MemoUrne = erklaerung(PanelUrne, "MemoUrne",
                           {"In einer Urne liegen r rote und g grüne (und", "ggf. b blaue) Kugeln.",
-                           "Es wird z-mal mit/ohne Zurücklegen  gezogen.", "Tragen Sie Daten für r, g  und ggf. b  in ",
+                           "Es wird z-mal mit/ohne Zurücklegen gezogen.", "Tragen Sie Daten für r, g und ggf. b in ",
                            "nachfolgender Tabelle ein", "(Name = Bezeichnung im Baumdiagramm",
-                           "für den entsprechenden Ausfall).", "Erstellen Sie dann zu diesem  Zufallsversuch",
-                           "ein Baumdiagramm mit  (ggf.auf 3 Stellen", "gerundeten) Wahrscheinlichkeiten.",
+                           "für den entsprechenden Ausfall).", "Erstellen Sie dann zu diesem Zufallsversuch",
+                           "ein Baumdiagramm mit (ggf. auf 3 Stellen", "gerundeten) Wahrscheinlichkeiten.",
                            "Mit dem Button \"Erstellen\" kann ein vollständiges ",
                            "Diagramm (ohne Wahrscheinlichkeiten) erstellt ", "werden. Mit den obigen Buttons lässt sich das",
                            "Diagramm verändern.", "Mit dem Button \"Prüfen\" lässt sich ",
@@ -429,7 +429,7 @@ void TFormBaum::bayesAufbauen()
     spalte->setContentsMargins(0, 0, 0, 0);
     MemoBayes = erklaerung(PanelBayes, "MemoBayes",
                            {"p(K+)/p(K-) = Wahrscheinlichkeit, dass eine ", "Erkrankung vorliegt/nicht vorliegt.",
-                            "p(T+|K+) /p(T-|K+) = ", "Wahrscheinlichkeit,dass bei vorliegender ",
+                            "p(T+|K+) /p(T-|K+) = ", "Wahrscheinlichkeit, dass bei vorliegender ",
                             "Erkrankung diese durch einen", "Test entdeckt/nicht entdeckt wird.",
                             "p(T+|K-)/p(T-|K-) = Wahrscheinlichkeit, dass ", "bei nicht vorliegender Erkrankung der Test ",
                             "eine Krankheit/keine Krankheit ", "diagnostiziert.",

@@ -179,7 +179,7 @@ void TCalculator2Matrix::calcMarkow(TMatrixTab& tab)
         return;
     }
     if (randAnz == 0) {
-        meldung("Es muss mindestens einen Randknoten (absorbierenden Knoten ) geben");
+        meldung("Es muss mindestens einen Randknoten (absorbierenden Knoten) geben");
         return;
     }
     r.errortext.clear();

@@ -132,8 +132,8 @@ void TMatrixTab::menueFuellen(QMenu* menue)
 
     MultiplikationAB = eintrag(demo, "MultiplikationAB", QStringLiteral("Multiplikation A*B"), &TMatrixTab::MultiplikationABClick);
     MultiplikationAv = eintrag(demo, "MultiplikationAv", QStringLiteral("Multiplikation A*v"), &TMatrixTab::MultiplikationAvClick);
-    Gaussverfahreninteraktiv = eintrag(demo, "Gaussverfahreninteraktiv", QStringLiteral("Interaktives Gaußverfahren für A,v  (A quadratisch)"), &TMatrixTab::GaussverfahreninteraktivClick);
-    GaussverfahrenAV = eintrag(demo, "GaussverfahrenAV", QStringLiteral("Gaußverfahren  für A,v (A quadratisch) "), &TMatrixTab::GaussverfahrenAVClick);
+    Gaussverfahreninteraktiv = eintrag(demo, "Gaussverfahreninteraktiv", QStringLiteral("Interaktives Gaußverfahren für A,v (A quadratisch)"), &TMatrixTab::GaussverfahreninteraktivClick);
+    GaussverfahrenAV = eintrag(demo, "GaussverfahrenAV", QStringLiteral("Gaußverfahren für A,v (A quadratisch) "), &TMatrixTab::GaussverfahrenAVClick);
     Diagonalverfahren = eintrag(demo, "Diagonalverfahren", QStringLiteral("Diagonalverfahren für A,v (A quadratisch) "), &TMatrixTab::DiagonalverfahrenClick);
     InversevonA = eintrag(demo, "InversevonA", QStringLiteral("Inverse von A (A quadratisch) "), &TMatrixTab::InversevonAClick);
 

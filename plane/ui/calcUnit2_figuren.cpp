@@ -273,7 +273,7 @@ void TCalculator2Ebene::calcDreieckR2(TR2Tab& tab)
     schritt(tab, "1. Seitenlängen");
     schritt(tab, "Länge der Seite a=BC:");
     const long double sa = geo.abstandZweiPunkte(b, c);
-    schritt(tab, "Gerundete Länge der Seite a :" + gerundet(sa));
+    schritt(tab, "Gerundete Länge der Seite a:" + gerundet(sa));
     schritt(tab, "Die anderen Seiten berechnen sich analog");
     const long double sb = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(a, c); });
     const long double sc = ohneSchritte(tab, [&] { return geo.abstandZweiPunkte(a, b); });

@@ -290,7 +290,7 @@ void TCalculator2Ebene::calcLinearKombinationR2(TR2Tab& tab)
             if (!nichtErmittelt) {
                 tab.ergebnisZeile("Es existieren mehrere Lösungen - eine Lösung s.o.");
                 schritt(tab, "Das System hat mehrere Lösungen - eine Lösung (s.o.)");
-                schritt(tab, "v3 lässt sich z.B. mit den Skalaren a=" + zahlText(ab.x) + "und b=" + zahlText(ab.y) +
+                schritt(tab, "v3 lässt sich z.B. mit den Skalaren a=" + zahlText(ab.x) + " und b=" + zahlText(ab.y) +
                                  " darstellen: v3 = a*v1 + b*v2.");
             }
             schritt(tab, "Ergänzung:");

@@ -202,7 +202,7 @@ void TR2Tab::aufbauen()
         e.mittelpunktGrid = gitter(e.panel, "StringGridR2" + k + "Mittelpunkt", 2, 2, 0, 1, true);
         e.radius = labeledEdit(e.panel, "LabeledEditR2" + k + "Radius", QStringLiteral("Radius"));
         e.winkel = labeledEdit(e.panel, "LabeledEditR2" + k + "Winkel",
-                               i == 0 ? QStringLiteral("Mittenwinkel  0°<w<=180°") : QStringLiteral("Mittenwinkel 0°<w<=180°"));
+                               i == 0 ? QStringLiteral("Mittenwinkel 0°<w<=180°") : QStringLiteral("Mittenwinkel 0°<w<=180°"));
         e.koordinatenLabel = beschriftet(e.panel, "LabelR2" + k + "Koordinaten", QStringLiteral("ax²+ay²+bx+cy=d"));
         e.koordinatenGrid = gitter(e.panel, "StringGridR2" + k + "Koordinaten", 4, 2, 0, 1, true);
         e.punkteLabel = beschriftet(e.panel, "LabelR2" + k + "Punkte", QStringLiteral("Punkt/e"));

@@ -183,7 +183,7 @@ void TStatistikTab::aufbauen()
         g->addWidget(BitBtnUebertragen = knopf(GroupboxDateneingabe, "BitBtnUebertragen", QStringLiteral("Berechnen - Übertragen"), false));
     }
     links->addWidget(GroupboxDateneingabe);
-    PanelStichprobexy = stichprobenPanel(inhalt, "PanelStichprobexy", QStringLiteral("Stichprobe  (2 bis 100 Werte/-paare) "),
+    PanelStichprobexy = stichprobenPanel(inhalt, "PanelStichprobexy", QStringLiteral("Stichprobe (2 bis 100 Werte/-paare) "),
                                          "StringGridStichprobexy", StringGridStichprobexy, "SpinEditStichprobexy",
                                          SpinEditStichprobexy, "BitBtnStichprobexyLoeschen", BitBtnStichprobexyLoeschen,
                                          "BitBtnStichprobexySpeichern", BitBtnStichprobexySpeichern,

@@ -442,9 +442,9 @@ void TFormStochastik::SpinEditHypergeometrischMChange()
         return;
     const int sMax = m - 1 >= 100 ? 100 : m - 1;
     SpinEditHypergeometrischS->begrenzeAuf(sMax);
-    LabelHypergeometrischS->setText(q("Anzahl s der schwarzen Kugeln (1 bis " + ganz(sMax) + " )"));
+    LabelHypergeometrischS->setText(q("Anzahl s der schwarzen Kugeln (1 bis " + ganz(sMax) + ")"));
     SpinEditHypergeometrischN->begrenzeAuf(m - 1);
-    LabelHypergeometrischN->setText(q("Anzahl n der Ziehungen (1 bis " + ganz(m - 1) + " )"));
+    LabelHypergeometrischN->setText(q("Anzahl n der Ziehungen (1 bis " + ganz(m - 1) + ")"));
     st->hypergeometrischM = m;
     hypergeometrischNeuZeichnen();
 }

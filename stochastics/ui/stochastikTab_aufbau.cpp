@@ -109,9 +109,9 @@ void TStochastikTab::aufbauen()
         auto* g = new QGridLayout(GroupBoxHypergeometrisch);
         mitLabel(g, 0, 0, beschriftung(GroupBoxHypergeometrisch, "LabelHypergeometrischM", QStringLiteral("Anzahl Kugeln m (2 bis 20000)")),
                  SpinEditHypergeometrischM = spin(GroupBoxHypergeometrisch, "SpinEditHypergeometrischM", 2, 20000, 49));
-        mitLabel(g, 0, 1, LabelHyperGeometrischS = beschriftung(GroupBoxHypergeometrisch, "LabelHyperGeometrischS", QStringLiteral("Anzahl schwarze Kugeln s (1 bis 48 )")),
+        mitLabel(g, 0, 1, LabelHyperGeometrischS = beschriftung(GroupBoxHypergeometrisch, "LabelHyperGeometrischS", QStringLiteral("Anzahl schwarze Kugeln s (1 bis 48)")),
                  SpinEditHypergeometrischS = spin(GroupBoxHypergeometrisch, "SpinEditHypergeometrischS", 1, 48, 6));
-        mitLabel(g, 0, 2, LabelHypergeometrischN = beschriftung(GroupBoxHypergeometrisch, "LabelHypergeometrischN", QStringLiteral("Anzahl Ziehungen n (1 bis 48 )")),
+        mitLabel(g, 0, 2, LabelHypergeometrischN = beschriftung(GroupBoxHypergeometrisch, "LabelHypergeometrischN", QStringLiteral("Anzahl Ziehungen n (1 bis 48)")),
                  SpinEditHypergeometrischN = spin(GroupBoxHypergeometrisch, "SpinEditHypergeometrischN", 1, 48, 6));
         PanelHypergeometrisch = benannt(new QWidget(GroupBoxHypergeometrisch), "PanelHypergeometrisch");
         auto* p = new QGridLayout(PanelHypergeometrisch);

@@ -189,9 +189,9 @@ void TStochastikTab::SpinEditHypergeometrischMChange()
     if (!gueltig(SpinEditHypergeometrischM, m))
         return;
     SpinEditHypergeometrischS->begrenzeAuf(m - 1);
-    LabelHyperGeometrischS->setText(QStringLiteral("Anzahl schwarze Kugeln s (1 bis ") + zahl(m - 1) + QStringLiteral(" )"));
+    LabelHyperGeometrischS->setText(QStringLiteral("Anzahl schwarze Kugeln s (1 bis ") + zahl(m - 1) + QStringLiteral(")"));
     SpinEditHypergeometrischN->begrenzeAuf(m - 1);
-    LabelHypergeometrischN->setText(QStringLiteral("Anzahl Ziehungen n (1 bis ") + zahl(m - 1) + QStringLiteral(" )"));
+    LabelHypergeometrischN->setText(QStringLiteral("Anzahl Ziehungen n (1 bis ") + zahl(m - 1) + QStringLiteral(")"));
     const int s = SpinEditHypergeometrischS->value();
     SpinEditHypergeometrischK1->begrenzeAuf(s);
     LabelHypergeometrischK1->setText(QStringLiteral("k1: 0 bis ") + zahl(s));

@@ -505,7 +505,7 @@ void TStochastikTab::stetigAktivieren()
                 QStringLiteral("Bis <= 200"), QStringLiteral("t-Verteilung Ergebnis"));
         memoSetzen(MemoExponentialChiStudent, {QStringLiteral("Keine Eingabe bei \"Von\" bedeutet"),
                                                QStringLiteral("minus unendlich"),
-                                               QStringLiteral("Keine Eingabe bei \"Bis\" bedeutet  plus unendlich")});
+                                               QStringLiteral("Keine Eingabe bei \"Bis\" bedeutet plus unendlich")});
         break;
     case B::berechneKonfidenz: {
         BitBtnStochastikZeichne->setVisible(false);

@@ -230,7 +230,7 @@ void TStochastikTabZufall::datenreiheAufbauen(QWidget* inhalt, QBoxLayout* links
     auto* raster = new QGridLayout(GroupBoxKenngroessen);
     QWidget* k = GroupBoxKenngroessen;
     raster->addWidget(LabelDatenreihe =
-                          beschriftung(k, "LabelDatenreihe", QStringLiteral("Stichprobe  (2 bis 100 Werte/Wertepaare) ")),
+                          beschriftung(k, "LabelDatenreihe", QStringLiteral("Stichprobe (2 bis 100 Werte/Wertepaare) ")),
                       0, 0);
     raster->addWidget(SpinEditDatenreihe = spin(k, "SpinEditDatenreihe", 2, 100, 5), 1, 0);
     raster->addWidget(BitBtnLoeschenDatenreihe = steuerelemente::knopf(k, "BitBtnLoeschenDatenreihe", QStringLiteral("Löschen")), 1, 1);

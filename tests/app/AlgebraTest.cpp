@@ -36,9 +36,9 @@ TEST_F(ProgrammMitDienstenTest, AlgebraMenuOffersEveryTaskInOrder)
                                              "Term vereinfachen und Termbaum zeichnen (Demonstration)",
                                              "Polynomdivision", "Partialbruchzerlegung mit quadratischen Nennern",
                                              "Faktorisieren von rationalen Termen",
-                                             "Gleichung in einer Variablen  lösen",
+                                             "Gleichung in einer Variablen lösen",
                                              "Kubische Gleichung mit Cardano lösen",
-                                             "Gleichung mit einem Parameter  lösen",
+                                             "Gleichung mit einem Parameter lösen",
                                              "Ungleichung in einer Variablen lösen", "-",
                                              "Lineares Gleichungssystem - siehe Matrizen"}));
 }

@@ -118,7 +118,7 @@ TEST_F(AlgebraFixture, EquationsAndInequalitiesGiveTheirResultLines)
          {"Folgende Lösung wurde ermittelt:", "a",
           "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren",
           "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
-          "Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"}},
+          "Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"}},
         {B::berechneParameterLoesen, "x+a=x+a", {"Die Gleichung ist (in ihrem Definitionsbereich) allgemeingültig"}},
         {B::berechneParameterLoesen, "(x+a)^2=x^2+2a*x+a^2",
          {"Die Gleichung ist (in ihrem Definitionsbereich) allgemeingültig"}},
@@ -392,7 +392,7 @@ TEST_F(AlgebraFixture, TermTasksShowTheirPartsOrRefuse)
         {B::berechnePartialBruch, "1/(x^3-x)", "", "", "Der Nennergrad muss 2 sein"},
         {B::berechneFaktorisieren, "x^2-1", "(x-1)*(x+1)", "", ""},
         {B::berechneFaktorisieren, "1/x+1/(x+1)", "", "",
-         "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt -  (keine Summen "
+         "Eine Zerlegung wird nur für ganz oder gebrochen rationale (Produkt-)Terme durchgeführt - (keine Summen "
          "von gebrochen rationalen Termen)"},
     };
     for (const auto& f : faelle) {

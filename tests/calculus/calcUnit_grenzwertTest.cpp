@@ -56,7 +56,7 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
           "Der rechte Grenzwert für x gegen 0 beträgt (näherungsweise): 1",
           "Der Funktionswert beträgt an dieser Stelle 0"}},
         {"sqrt(x)", "RadioButtonGrenzwert", "-1",
-         {"Ein Grenzwert für x gegen -1  existiert nicht, da die Funktion in keiner punktierten Umgebung um -1 "
+         {"Ein Grenzwert für x gegen -1 existiert nicht, da die Funktion in keiner punktierten Umgebung um -1 "
           "(vollständig) definiert ist"}},
         {"sin(1/x)", "RadioButtonGrenzwert", "0", {"Der Grenzwert für x gegen 0 existiert nicht"}},
         {"e^(-x)", "RadioButtonUnendlich", "",
@@ -77,7 +77,7 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
 {
     Grenzwert stetig("x^2+1", "RadioButtonGrenzwert", "3");
     EXPECT_THAT(stetig.regeln(), ElementsAreArray({"Da die Funktion in einer Umgebung von 3 stetig ist, ist der "
-                                                   "Grenzwert  gleich dem Funktionswert an dieser Stelle, nämlich "
+                                                   "Grenzwert gleich dem Funktionswert an dieser Stelle, nämlich "
                                                    "10"}));
 
     Grenzwert pol("1/(x+2)", "RadioButtonGrenzwert", "-2");

@@ -304,7 +304,7 @@ TEST(Kurvendiskussion, CubeHasASaddleWithEveryLine)
             "vorliegen.",
             "",
             "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat und "
-            " zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
+            "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
             "Sattelpunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor.",
         }));
     EXPECT_TRUE(u.m.vzwErsteBenutzt);
@@ -327,7 +327,7 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
          {"Da an der Stelle 0 die erste Ableitung einen Vorzeichenwechsel von minus nach plus hat "
           "(Übergang des Funktionsgraphen vom Fallen zum Steigen), liegt an dieser Stelle ein "
           "Tiefpunkt vor.",
-          "Da an der Stelle 0 die 2.Ableitung einen Übergang von plus nach plus hat und  "
+          "Da an der Stelle 0 die 2.Ableitung einen Übergang von plus nach plus hat und "
           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein Tiefpunkt "
           "vor."},
          {{A::SchnittpunktYAchse, 0, 0}, {A::SchnittpunktXAchse, 0, 0}, {A::Tiefpunkt, 0, 0}}},
@@ -337,12 +337,12 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
           "Hochpunkt vor.",
           "Da an der Stelle 1 die zweite Ableitung positiv ist liegt an dieser Stelle ein "
           "Tiefpunkt vor.",
-          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat,  "
+          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, "
           "liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor."},
          {}},
         {"x/(x^2+1)",
          B::berechneUntersuchung,
-         {"Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat,  "
+         {"Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat, "
           "liegt ein Wendepunkt mit einem Übergang von einer Links- in eine Rechtskurve vor."},
          {}},
         {"x^4-4*x^3",
@@ -351,7 +351,7 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
           "Steigen oder Fallen), liegt an dieser Stelle ein Sattelpunkt vor.",
           "Da die negative Steigung zunächst zunimmt, dann 0 ist und dann wieder abnimmt, handelt "
           "es sich um einen Übergang von einer Links- in eine Rechtskurve.",
-          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat und  "
+          "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von plus nach minus hat und "
           "zusätzlich die 1.Ableitung an dieser Stelle 0 bzw. annähernd 0 ist, liegt ein "
           "Sattelpunkt mit einem Übergang von einer Links- in eine Rechtskurve vor."},
          {}},

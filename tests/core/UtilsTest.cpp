@@ -126,8 +126,10 @@ TEST(Utils, NumberTexts)
         {"oder Potenz 6 3", floatToStrStellenOderPotenz(6, 3.0L), "3"},
         {"oder Potenz 6 0", floatToStrStellenOderPotenz(6, 0.0L), "0"},
         {"oder Potenz 6 -0", floatToStrStellenOderPotenz(6, -0.0L), "0"},
-        // within the zero tolerance: 0, as the other number texts
-        {"oder Potenz 6 1E-17", floatToStrStellenOderPotenz(6, 1E-17L), "0"},
+        // no absolute floor: the area 6*10^(-18) of a triangle of sides
+        // 3, 4, 5 times 10^(-9) keeps its digits
+        {"oder Potenz 6 1E-17", floatToStrStellenOderPotenz(6, 1E-17L), "10^(-17)"},
+        {"oder Potenz 6 -6E-18", floatToStrStellenOderPotenz(6, -6E-18L), "-6*10^(-18)"},
         {"oder Potenz 6 1E20", floatToStrStellenOderPotenz(6, 1E20L), "1E20"},
         {"bruchToStr 3/1", bruchToStr({3, 1}), "3"},
         {"bruchToStr 4/4", bruchToStr({4, 4}), "1"},

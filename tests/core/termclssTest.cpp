@@ -158,7 +158,7 @@ TEST_F(TermTreeTest, parserErrorTexts)
 {
     EXPECT_EQ(TTermTree::errorText(1), "Unerwartetes Ende bzw. unzulässiger Abschluss");
     EXPECT_EQ(TTermTree::errorText(2), "Kein Term vorhanden");
-    EXPECT_EQ(TTermTree::errorText(3), "Zahl,Variable, ( oder Funktion erwartet");
+    EXPECT_EQ(TTermTree::errorText(3), "Zahl, Variable, ( oder Funktion erwartet");
     EXPECT_EQ(TTermTree::errorText(4), ") erwartet");
     EXPECT_EQ(TTermTree::errorText(5), "( erwartet");
     EXPECT_EQ(TTermTree::errorText(50), "Zahlbereichsüberschreitung");

@@ -302,13 +302,13 @@ TEST(EuklidGeoR2Dreieck, fermatPoint)
     EXPECT_EQ(z[0], "Der Fermat-Punkt wird wie folgt ermittelt:");
     EXPECT_EQ(z[1], "Über jeder Dreiecksseite wird ein nach außen weisendes gleichseitiges "
                     "Dreieck errichtet.");
-    EXPECT_EQ(z[2], "A1 ist die Spitze des Dreiecks mit CB als Grundseite,B1 die Spitze des "
+    EXPECT_EQ(z[2], "A1 ist die Spitze des Dreiecks mit CB als Grundseite, B1 die Spitze des "
                     "Dreiecks mit AC als Grundseite und C1 die Spitze des Dreiecks mit BA als "
                     "Grundseite.");
     EXPECT_EQ(z[3].substr(0, 3), "A1=");
     EXPECT_NE(z[3].find("; B1=("), std::string::npos);
     EXPECT_NE(z[3].find(" und C1=(2; -3,46)"), std::string::npos);
-    EXPECT_EQ(z[4], "Die Geraden AA1, BB1  und CC1 schneiden sich im Fermat-Punkt F.");
+    EXPECT_EQ(z[4], "Die Geraden AA1, BB1 und CC1 schneiden sich im Fermat-Punkt F.");
 }
 
 TEST(EuklidGeoR2Dreieck, equilateralTriangle)

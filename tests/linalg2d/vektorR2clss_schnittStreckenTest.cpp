@@ -77,20 +77,20 @@ TEST(EuklidGeoR2SchnittStrecken, workedLinesOfTheCircleCases)
          "der Schnittpunkt der Strecke mit dem Kreis."},
         {{{-3, 0}, {3, 0}},
          "Da beide Streckenendpunkte im Kreisäußeren liegen, die Gerade den Kreis zweimal "
-         "schneidet  und ein Schnittpunkt (z.B. (1; 0)) auf der Strecke liegt,  gibt es zwei "
+         "schneidet und ein Schnittpunkt (z.B. (1; 0)) auf der Strecke liegt, gibt es zwei "
          "Schnittpunkte der Strecke mit dem Kreis."},
         {{{2, 0}, {3, 0}},
          "Da beide Streckenendpunkte im Kreisäußeren liegen, die Gerade den Kreis zweimal "
-         "schneidet  und ein Schnittpunkt (z.B. (1; 0)) nicht auf der Strecke liegt,  gibt es "
+         "schneidet und ein Schnittpunkt (z.B. (1; 0)) nicht auf der Strecke liegt, gibt es "
          "auch keinen Schnittpunkt der Strecke mit dem Kreis."},
         {{{-3, 5}, {3, 5}},
          "Da beide Streckenendpunkte im Kreisäußeren liegen und die Gerade den Kreis nicht "
-         "schneidet,  gibt es auch keinen Schnittpunkt der Strecke mit dem Kreis."},
+         "schneidet, gibt es auch keinen Schnittpunkt der Strecke mit dem Kreis."},
         {{{-3, 1}, {3, 1}},
-         "Da beide Streckenendpunkte im Kreisäußeren liegen, die Gerade den Kreis berührt  und "
+         "Da beide Streckenendpunkte im Kreisäußeren liegen, die Gerade den Kreis berührt und "
          "der Berührpunkt auf der Strecke liegt, berührt die Strecke den Kreis in diesem Punkt."},
         {{{1, 1}, {3, 1}},
-         "Da beide Streckenendpunkte im Kreisäußeren liegen, die Gerade den Kreis berührt  und "
+         "Da beide Streckenendpunkte im Kreisäußeren liegen, die Gerade den Kreis berührt und "
          "der Berührpunkt nicht auf der Strecke liegt, gibt es auch keinen Schnittpunkt der "
          "Strecke mit dem Kreis."},
         {{{1, 0}, {3, 0}},

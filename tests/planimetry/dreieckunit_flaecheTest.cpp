@@ -80,7 +80,7 @@ TEST(DreiecksLinieFlaeche, BothTrianglesAndTheirSteps)
           "p=-2*q*cos(alpha/2)/wa=-9 und q=2*A/sin(alpha)=20",
           "Der Wert für b ergibt sich aus Gleichung (*): b=4",
           "", "Es existiert eine 2.Lösung beim 1.Schritt: c=4",
-          "Die Lösung für b ergibt sich durch Einsetzen in die Gleichung (*) beim1.Schritt",
+          "Die Lösung für b ergibt sich durch Einsetzen in die Gleichung (*) beim 1.Schritt",
           "b=5"}},
         // The larger root of the biquadratic equation for b comes first.
         {"alpha sa A", R, {R, gespiegelt},
@@ -89,7 +89,7 @@ TEST(DreiecksLinieFlaeche, BothTrianglesAndTheirSteps)
           "c wird ersetzt durch 20/b - siehe (*)", "Die Gleichung wird mit b^2 multipliziert",
           "Der Wert für c ergibt sich aus Gleichung (*): c=4",
           "Es existiert eine 2.Lösung beim 1.Schritt: b=4",
-          "Die Lösung für c ergibt sich durch Einsetzen in die Gleichung (*) beim1.Schritt",
+          "Die Lösung für c ergibt sich durch Einsetzen in die Gleichung (*) beim 1.Schritt",
           "c=5"}},
         {"gamma wc A", R, {ausSeiten(5, 6, 4), R}, {}},
         // Two equal enclosing sides: one root, one triangle.

@@ -60,6 +60,7 @@ TEST_F(DreiecksWerkzeug, QuadraticEquationKeepsOnlyPositiveRoots)
         long double w1, w2, ziel;
     };
     const std::string d = diskriminante;
+    const long double kleinD = -5e-9L * -5e-9L / 4 - 6e-18L;
     const Fall faelle[] = {
         {-2, 1, {d + "0", "Die quadratische Gleichung hat nur die Lösung c=1"}, true, false, 1, -9, 1},
         {1, -6,
@@ -75,10 +76,15 @@ TEST_F(DreiecksWerkzeug, QuadraticEquationKeepsOnlyPositiveRoots)
          {d + "0,250000", "Die quadratische Gleichung hat die Lösungen c=-2 und c=-3",
           "Da die Lösungen nicht positiv sind, kommen sie nicht in Betracht"},
          false, false, -2, -3, 0},
-        {-2e-17L, 1e-34L,
-         {d + "0", "Die quadratische Gleichung hat nur die Lösung c=0",
-          "Da die Lösung nicht positiv ist, kommt sie nicht in Betracht"},
-         false, false, 1e-17L, -9, 0},
+        // Equations of tiny lengths are solved as their copies of size 1:
+        // the double root 10^(-17), the roots 3*10^(-9) and 2*10^(-9).
+        {-2e-17L, 1e-34L, {d + "0", "Die quadratische Gleichung hat nur die Lösung c=10^(-17)"},
+         true, false, 1e-17L, -9, 1e-17L},
+        {-5e-9L, 6e-18L,
+         {d + "2,5*10^(-19)", "Die quadratische Gleichung hat die Lösungen c=3*10^(-9) und c=2*10^(-9)",
+          "Es kommen beide Lösungen in Betracht, da sie positiv sind",
+          "Betrachtet wird zunächst c=3*10^(-9)"},
+         true, true, 2.5e-9L + std::sqrt(kleinD), 2.5e-9L - std::sqrt(kleinD), 2.5e-9L + std::sqrt(kleinD)},
         {0, 1,
          {d + "-1", "Die quadratische Gleichung hat keine Lösung, da die Diskriminante negativ ist"},
          false, false, -9, -9, 0},

@@ -84,7 +84,7 @@ TEST(DreiecksWinkelHoehen, BothTrianglesAndTheirSteps)
          {"Vorüberlegung:", "Es gilt: b*c*sin(alpha)=a*ha=12", "(Doppelter Flächeninhalt)",
           "Es folgt: b*c=12/sin(alpha)=13,856406 (*)", "bzw. a^2=b^2+c^2-13,856406",
           "b^2 kann ersetzt werden durch (13,856406/c)^2 - siehe (*)",
-          "Nach Multiplikation der Gleichung mit c^2 und Einsetzen des Wertes für a  ergibt "
+          "Nach Multiplikation der Gleichung mit c^2 und Einsetzen des Wertes für a ergibt "
           "sich eine biquadratische Gleichung",
           "Es existiert eine 2. Lösung beim 1.Schritt"}},
         {"a beta hb", werte({{"a", 5}, {"beta", 30}, {"hb", 4}}),

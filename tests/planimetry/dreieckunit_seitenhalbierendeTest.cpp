@@ -93,7 +93,7 @@ TEST(DreiecksSeitenhalbierende, BothTrianglesAndTheirSteps)
          {"Da die Diskriminante den Wert -14 hat, gibt es keine Lösung",
           "sc muss kleiner als 3,535534 sein"}},
         {"a b sa", werte({{"a", 10}, {"b", 2}, {"sa", 1}}), {},
-         {"a/2, b und sa bilden kein Dreieck - die Summe zweier Seiten  muss größer als die "
+         {"a/2, b und sa bilden kein Dreieck - die Summe zweier Seiten muss größer als die "
           "dritte Seite sein"},
          {"1.Schritt:"}},
         {"a sb sc", werte({{"a", 10}, {"sb", 1}, {"sc", 1}}), {},

@@ -28,7 +28,7 @@ TEST(DreiecksUmfang, WithTwoSidesOrAnglesBothTrianglesAndTheirSteps)
               num(R[G::radiusUmkreis])}},
         {"a beta U", werte({{"a", 3}, {"beta", 90}, {"U", 12}}), {ausSeiten(3, 5, 4)},
          {"Anwendung des Cosinussatzes: b^2=a^2+c^2-2*a*c*cos(beta)",
-          "Ersetzen von c durch U-a-b und Subtraktion von b^2 auf beiden Seiten der Gleichung  "
+          "Ersetzen von c durch U-a-b und Subtraktion von b^2 auf beiden Seiten der Gleichung "
           "ergibt eine lineare Gleichung mit der Variablen b",
           "Es folgt: b=5"}},
         {"c alpha U", R, {R}, {}},

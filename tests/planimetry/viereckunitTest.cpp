@@ -389,8 +389,8 @@ TEST(VierecksEigenschaften, RandomParallelogramsComeBackFromEveryTriple)
                                    G::umfangViereck};
     const std::map<std::string, std::string> erwarteteVerweigerung = {
         {"a,b,U", "Die Größen sind nicht unabhängig voneinander, da U=2*(a+b)"},
-        {"a,hb,alpha", "a, hb und alpha sind nicht unabhängig voneinander,da sin(alpha)=hb/a"},
-        {"b,ha,alpha", "b, ha und alpha sind nicht unabhängig voneinander,da sin(alpha)=ha/b"},
+        {"a,hb,alpha", "a, hb und alpha sind nicht unabhängig voneinander, da sin(alpha)=hb/a"},
+        {"b,ha,alpha", "b, ha und alpha sind nicht unabhängig voneinander, da sin(alpha)=ha/b"},
         {"a,ha,A", "a, ha und A sind nicht unabhängig voneinander, da A=a*ha"},
         {"b,hb,A", "b, hb und A sind nicht unabhängig voneinander, da A=b*hb"},
     };
@@ -437,7 +437,7 @@ TEST(VierecksLoesungsweg, ParallelogramFromASideADiagonalAndTheOtherHeight)
             "alpha2=arcsin(hb/e)=19,471221°", "", "2.Schritt:",
             "Anwendung des Sinussatzes im Dreieck mit den Seiten a, b und e:",
             "180°-alpha=arcsin(e/a*sin(alpha2))", "180°-alpha=30 oder 180°-alpha=150",
-            "Es wird 180°-alpha=150 gewählt -  bei erneuter Berechnung wird der andere Wert gewählt",
+            "Es wird 180°-alpha=150 gewählt - bei erneuter Berechnung wird der andere Wert gewählt",
             "Also alpha=30°", "gamma1=180°-(180°-alpha)-alpha2=10,528779°", "", "3.Schritt:",
             "Anwendung des Cosinussatzes im Teildreieck mit den Seiten b, a und e",
             "b^2=a^2+e^2-2*a*e*cos(gamma1)",

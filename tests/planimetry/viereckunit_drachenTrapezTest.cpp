@@ -217,7 +217,7 @@ TEST(TrapezEigenschaften, RandomTrapezoidsComeBackFromEverySupportedTriple)
         {"c,A,U", keinVerfahren},
         {"e,ha,A", "e, ha und A sind voneinander abhängig - siehe Lösungstext für die Vorgabe e, "
                    "A und U"},
-        {"b,ha,alpha", "Die drei Größen nicht unabhängig voneinander,da sin(alpha)=ha/b"},
+        {"b,ha,alpha", "Die drei Größen nicht unabhängig voneinander, da sin(alpha)=ha/b"},
     };
     int geloest = 0;
     for (int figurNr = 0; figurNr < 12; ++figurNr) {
@@ -329,7 +329,7 @@ TEST(DrachenLoesungsweg, EqualSidesGoTheRhombusWay)
     EXPECT_THAT(lauf.weg, testing::Contains("In einer Raute ergänzen sich benachbarte Winkel zu "
                                             "180°, also alpha=180°-beta=120"));
     EXPECT_THAT(lauf.weg, testing::Contains("In einer Raute sind gegenüberliegende Winkel gleich "
-                                            "groß,also gamma=alpha=120°"));
+                                            "groß, also gamma=alpha=120°"));
     EXPECT_THAT(lauf.weg, testing::Contains("Es gilt A=e*f/2=21,650635"));
     EXPECT_THAT(lauf.weg, testing::Contains("i=2*A/U=2,165064"));
     const TVierecksGroessenArray& g = m.groessen();

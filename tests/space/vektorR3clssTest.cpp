@@ -114,7 +114,7 @@ TEST_F(EuklidGeoR3, errorTable)
         {2, "Nicht alle Koeffizienten der linken Seite einer Ebenengleichung dürfen 0 sein"},
         {3, "Der Richtungsvektor einer Geraden darf nicht der Nullvektor sein - bzw. die beiden "
             "Punkte sind identisch"},
-        {4, "Die Richtungsvektoren einer Ebene müssen linear unabhängig sein bzw.  die drei "
+        {4, "Die Richtungsvektoren einer Ebene müssen linear unabhängig sein bzw. die drei "
             "Punkte dürfen nicht auf einer Geraden liegen"},
         {6, "Der Normalenvektor darf nicht der Nullvektor sein"},
         {7, "Die angegebenen Daten beschreiben keinen Kreis im R3"},

@@ -327,7 +327,7 @@ TEST_F(EuklidGeoR3AbstaendeLote, perpendicularSegmentStepList)
                                 "Hesseform",
                             "Gerade: (x;y;z)=(1; 2; 3)+r*(0; 0; 2); Ebene: (0; 0; 2)*(x-(0; 0; 0))=0",
                             "Die Komponenten der Geraden x = 1+r*(0), y = 2+r*(0) und z = 3+r*(2) "
-                            "werden in die Hesseform der Ebene eingesetzt  und die erhaltene "
+                            "werden in die Hesseform der Ebene eingesetzt und die erhaltene "
                             "Gleichung nach r aufgelöst.",
                             "Einsetzen von r = -1,5 in die Geradengleichung liefert den Schnittpunkt "
                             "zwischen Gerade und Ebene: (1; 2; 0).",

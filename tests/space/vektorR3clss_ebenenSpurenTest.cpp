@@ -251,13 +251,13 @@ TEST_F(EuklidGeoR3EbenenSpuren, tracePointsOfPlanes)
                             "Koordinatenachsen.",
                             "Da kein Koeffizient der Koordinatenform den Wert 0 hat, gibt es drei "
                             "Spurpunkte.",
-                            "(4; 0; 0) ist der Schnittpunkt mit der x-Achse. Dabei sind  y=0 und "
+                            "(4; 0; 0) ist der Schnittpunkt mit der x-Achse. Dabei sind y=0 und "
                             "z=0 vorgewählt. x ergibt sich als Quotient der Koeffizienten d und a "
                             "der Koordinatenform.",
-                            "(0; 2; 0) ist der Schnittpunkt mit der y-Achse. Dabei sind  x=0 und "
+                            "(0; 2; 0) ist der Schnittpunkt mit der y-Achse. Dabei sind x=0 und "
                             "z=0 vorgewählt. y ergibt sich als Quotient der Koeffizienten d und b "
                             "der Koordinatenform.",
-                            "(0; 0; 1) ist der Schnittpunkt mit der z-Achse. Dabei sind  x=0 und "
+                            "(0; 0; 1) ist der Schnittpunkt mit der z-Achse. Dabei sind x=0 und "
                             "y=0 vorgewählt. z ergibt sich als Quotient der Koeffizienten d und c "
                             "der Koordinatenform."));
 }

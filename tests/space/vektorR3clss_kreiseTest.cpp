@@ -149,7 +149,7 @@ TEST_F(EuklidGeoR3Kreise, circlesFromCentre)
     EXPECT_EQ(k, (TKreisR3{{{1, 2, 3}, {0, -2, 0}, {1, -2, 0}}, {1, 2, 3}, 5}));
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("Mittelpunkt und Radius des Kreises sind gegeben.",
-                            "Ortsvektor der Kreisebene ist der Mittelpunktsvektor.  "
+                            "Ortsvektor der Kreisebene ist der Mittelpunktsvektor. "
                             "Richtungsvektoren der Kreisebene sind zwei linear unabhängige "
                             "Vektoren, die auf dem gegebenen Normalenvektor senkrecht stehen."));
 

@@ -47,7 +47,7 @@ TEST(EuklidGeoR3Lage, pointAndPlaneInBothForms)
     EXPECT_EQ(geo.lagePunktEbene({4, 0, 7}, xz), TPunktLage::liegtAuf);
     EXPECT_THAT(zeilen(geo.geoListe),
                 ElementsAre("", "&Bestimmung der Lage eines Punktes bzgl. einer Ebene in Parameterform",
-                            "Punkt :(4; 0; 7); Ebene: (x;y;z)=(0; 0; 0)+r*(1; 0; 0)+s*(0; 0; 1)",
+                            "Punkt: (4; 0; 7); Ebene: (x;y;z)=(0; 0; 0)+r*(1; 0; 0)+s*(0; 0; 1)",
                             "Die Koordinaten des Punktes werden in die Ebenengleichung eingesetzt. Es "
                             "ergeben sich drei Gleichungen mit 2 Variablen.",
                             "Aus den y-Koordinaten ergibt sich die Gleichung 0*r+0*s=0",

@@ -249,7 +249,7 @@ TEST(EuklidGeoR3SchnittKreise, unitCircleAgainstPlanes)
     EXPECT_THAT(text, Contains("Die Lotgerade hat die Gleichung:(x;y;z)=(x;y;z)=(1; 0; 0)+s*(-1; 0; "
                                "0)"));
     EXPECT_EQ(text.back(), "Da der Richtungsvektor der Lotgeraden senkrecht auf den "
-                           "Richtungsvektoren der 1.Ebene steht (Skalarprodukt ist jeweils 0),  "
+                           "Richtungsvektoren der 1.Ebene steht (Skalarprodukt ist jeweils 0), "
                            "berührt der Kreis die 1. Ebene.");
 }
 
@@ -444,7 +444,7 @@ TEST(EuklidGeoR3SchnittKreise, wholeStepListsOfATangentInThePlaneAndOfAPlaneMiss
         "Es wird ein Normalenvektor der Ebene bestimmt.",
         "Normalenvektor der Ebene: (1; 0; 0) - Koeffizienten bzw. Vielfaches der Koeffizienten a,b,c der Koordinatenform.",
         "Normalenvektor der Ebene und Richtungsvektor der Geraden stehen nicht senkrecht aufeinander, da ihr Skalarprodukt von 0 verschieden ist, d.h. Gerade und Ebene schneiden sich.",
-        "Die Komponenten der Geraden x = 0+r*(1), y = 1+r*(0) und z = 0+r*(0) werden in die Koordinatenform der Ebene eingesetzt  und die erhaltene Gleichung nach r aufgelöst.",
+        "Die Komponenten der Geraden x = 0+r*(1), y = 1+r*(0) und z = 0+r*(0) werden in die Koordinatenform der Ebene eingesetzt und die erhaltene Gleichung nach r aufgelöst.",
         "Einsetzen von r = 0 in die Geradengleichung liefert den Schnittpunkt zwischen Gerade und Ebene: (0; 1; 0).",
         "Lotfußpunkt =(0; 1; 0)",
         "Länge des Lotes =1",
@@ -468,7 +468,7 @@ TEST(EuklidGeoR3SchnittKreise, wholeStepListsOfATangentInThePlaneAndOfAPlaneMiss
         "Es wird der Schnittpunkt s zwischen dieser Geraden und der Ebene bestimmt.",
         "",
         "&Bestimmung der Lotgerade von einem Punkt auf eine Ebene in Parameterform",
-        "Ortsvektor der Lotgeraden ist der Vektor zum gegebenen Punkt :(0; 0; 0)",
+        "Ortsvektor der Lotgeraden ist der Vektor zum gegebenen Punkt: (0; 0; 0)",
         "Das Vektorprodukt der beiden Ebenenrichtungsvektoren liefert einen Normalenvektor der Ebene. Dieses ist der Richtungsvektor der Geraden.",
         "Im vorliegenden Fall soll ein anderer Ortsvektor (Vektor zum Schnittpunkt der Lotgeraden mit der Ebene) gewählt werden.",
         "Daher wird nun dieser Schnittpunkt bestimmt.",

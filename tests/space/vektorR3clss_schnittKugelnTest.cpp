@@ -170,19 +170,19 @@ TEST(EuklidGeoR3SchnittKugeln, segmentAgainstTheUnitSphereInEveryEndPointCase)
          "läuft, liegt die gesamte Strecke außerhalb der Kugel."},
         {{{1, -1, 0}, {1, 1, 0}}, L::beruehrt, {ex, ex},
          "Da P1 und P2 außerhalb der Kugel liegen, die Verbindungsgerade die Kugel berührt und der "
-         "Berührpunkt (Gerade/Kugel) (1; 0; 0) auf der Strecke liegt,  berührt die Strecke die "
+         "Berührpunkt (Gerade/Kugel) (1; 0; 0) auf der Strecke liegt, berührt die Strecke die "
          "Kugel."},
         {{{1, 1, 0}, {1, 2, 0}}, L::ausserhalb, {},
          "Da P1 und P2 außerhalb der Kugel liegen, die Verbindungsgerade die Kugel berührt und der "
-         "Berührpunkt (Gerade/Kugel) (1; 0; 0) nicht auf der Strecke liegt,  liegt die Strecke "
+         "Berührpunkt (Gerade/Kugel) (1; 0; 0) nicht auf der Strecke liegt, liegt die Strecke "
          "außerhalb der Kugel."},
         {{{-2, 0, 0}, {2, 0, 0}}, L::schneidetZweimal, {ex, minusEx},
          "Da P1 und P2 außerhalb der Kugel liegen, die Verbindungsgerade die Kugel zweimal schneidet "
-         "und ein Schnittpunkt (Gerade/Kugel) - z.B. (1; 0; 0) - auf der Strecke liegt,  schneidet "
+         "und ein Schnittpunkt (Gerade/Kugel) - z.B. (1; 0; 0) - auf der Strecke liegt, schneidet "
          "die Strecke zweimal die Kugel (in den Schnittpunkten der Geraden)."},
         {{{2, 0, 0}, {3, 0, 0}}, L::ausserhalb, {},
          "Da P1 und P2 außerhalb der Kugel liegen, die Verbindungsgerade die Kugel zweimal schneidet "
-         "und ein Schnittpunkt (Gerade/Kugel) - z.B. (1; 0; 0) - nicht auf der Strecke liegt,  "
+         "und ein Schnittpunkt (Gerade/Kugel) - z.B. (1; 0; 0) - nicht auf der Strecke liegt, "
          "liegt die Strecke außerhalb der Kugel."},
         {{ex, {1, 1, 0}}, L::beruehrtMitEckpunkt, {ex, ex},
          "Da die Gerade Tangente ist, berührt die Strecke die Kugel im Punkte P1."},

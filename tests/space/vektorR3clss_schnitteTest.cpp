@@ -89,7 +89,7 @@ TEST_F(EuklidGeoR3Schnitte, lineAndPlaneStepList)
                     "senkrecht aufeinander, da ihr Skalarprodukt von 0 verschieden ist, d.h. "
                     "Gerade und Ebene schneiden sich.",
                     "Die Komponenten der Geraden x = 0+r*(1), y = 0+r*(0) und z = 0+r*(0) werden "
-                    "in die Koordinatenform der Ebene eingesetzt  und die erhaltene Gleichung nach "
+                    "in die Koordinatenform der Ebene eingesetzt und die erhaltene Gleichung nach "
                     "r aufgelöst.",
                     "Einsetzen von r = 5 in die Geradengleichung liefert den Schnittpunkt zwischen "
                     "Gerade und Ebene: (5; 0; 0)."));
@@ -215,7 +215,7 @@ TEST_F(EuklidGeoR3Schnitte, rayAndPlaneStepList)
                     "senkrecht aufeinander, da ihr Skalarprodukt von 0 verschieden ist, d.h. "
                     "Gerade und Ebene schneiden sich.",
                     "Die Komponenten der Geraden x = 0+r*(0), y = 0+r*(0) und z = 1+r*(1) werden "
-                    "in die Koordinatenform der Ebene eingesetzt  und die erhaltene Gleichung nach "
+                    "in die Koordinatenform der Ebene eingesetzt und die erhaltene Gleichung nach "
                     "r aufgelöst.",
                     "Einsetzen von r = -1 in die Geradengleichung liefert den Schnittpunkt zwischen "
                     "Gerade und Ebene: (0; 0; 0).",

@@ -364,7 +364,7 @@ TEST_F(EckigeKoerper, CuboidRefusals)
          "Flächen-Diagonale sein siehe Lösungsweg",
          true,
          "Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat der dritten "
-         "Flächen-Diagonale sein,damit der Ausdruck unter der Wurzel positiv ist."},
+         "Flächen-Diagonale sein, damit der Ausdruck unter der Wurzel positiv ist."},
         // The surface holds the face a*b twice: the bound is 2*a*b.
         {{{0, "1"}, {1, "2"}, {7, "3"}}, "Die Oberfläche muss größer als 4 sein", false,
          "Die Oberfläche muss größer als 4 sein"},

@@ -387,7 +387,7 @@ TEST_F(KugelTeile, ZoneWorkedCases)
                 ElementsAre("Der Mantel M muss kleiner als die Kugeloberfläche 4*pi*r^2=12,566371 sein"));
     // r, r1, h on one side with no room: the steps go to the memo.
     EXPECT_FALSE(rechnen({{0, "5"}, {1, "4"}, {3, "2,5"}}));
-    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2oder größer als 3 sein - siehe Lösungsweg"));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2 oder größer als 3 sein - siehe Lösungsweg"));
     EXPECT_TRUE(m.loesungswegInsMemo);
 }
 

@@ -125,7 +125,7 @@ TEST_F(Pyramiden, WorkedCases)
                                            "16,649111", "4", "72,451599", "71,565051"));
     const std::vector<std::string> z = zeilenVon(p.regelListe);
     EXPECT_EQ(z[2], "Ein Schenkel des Dreiecks wird mit r=MA bezeichnet und ist der Radius des Umkreises. Die Höhe "
-                    "auf die Dreiecksbasis wird mit d=MD bezeichnet, wobei D der Mittelpunkt der Basis AB ist.Der "
+                    "auf die Dreiecksbasis wird mit d=MD bezeichnet, wobei D der Mittelpunkt der Basis AB ist. Der "
                     "Winkel an der Dreiecksspitze M ist gamma=2*pi/n=360°/n=90°");
     // r and s, k, U, alpha, G, M, O, V, then beta and delta: 11 steps.
     EXPECT_EQ(p.schritt, 11);
@@ -153,7 +153,7 @@ TEST_F(Pyramiden, WorkedCases)
         TPyramidenMethoden v;
         ASSERT_TRUE(rechnen(v, 4, werte));
         const std::vector<std::string> vz = zeilenVon(v.regelListe);
-        EXPECT_EQ(vz.back(), "Da die Grundfläche ein Quadrat ist ,gilt für deren Flächeninhalt G=a^2");
+        EXPECT_EQ(vz.back(), "Da die Grundfläche ein Quadrat ist, gilt für deren Flächeninhalt G=a^2");
         EXPECT_EQ(std::count(vz.begin(), vz.end(), vz.back()), 1);
         EXPECT_NEAR(static_cast<double>(v.wert(P::pyHoehe)), 3, 1e-15);
     }
@@ -193,7 +193,7 @@ TEST_F(Pyramiden, RefusalsWithTheirReasoning)
         {4, {{6, "4"}, {8, "4"}}, "Die Oberfläche muss größer als die Grundfläche sein", {}},
         {4, {{7, "4"}, {8, "4"}}, "Die Oberfläche muss größer als der Mantel sein", {}},
         {4, {{0, "2"}, {8, "4"}}, "Die Oberfläche muss größer als die Grundfläche =4 sein - siehe Lösungsweg",
-         {"Da die Grundfläche ein Quadrat ist ,gilt für deren Flächeninhalt G=a^2"}},
+         {"Da die Grundfläche ein Quadrat ist, gilt für deren Flächeninhalt G=a^2"}},
         // s not below k/cos(pi/n): the base would not hold the edge.
         {4, {{2, "3"}, {3, "2"}}, "s muss kleiner als 2,828427 sein - siehe Lösungsweg",
          {"Daraus folgt s<k/cos(pi/n)=2,828427"}},
@@ -317,7 +317,7 @@ TEST_F(PyramidenStumpf, WorkedCases)
     ASSERT_TRUE(stumpfRechnen(u, 4, {{2, "3"}, {6, "16"}, {9, "4"}}));
     const std::vector<std::string> z = zeilenVon(u.regelListe);
     EXPECT_EQ(z[3], "Ein Schenkel wird mit r1=M1A1 bezeichnet und ist der Radius des Umkreises. Die Höhe auf die "
-                    "Dreiecksbasis wird mit d1=M1D1 bezeichnet, wobei D1 der Mittelpunkt der Basis A1B1 ist.Der "
+                    "Dreiecksbasis wird mit d1=M1D1 bezeichnet, wobei D1 der Mittelpunkt der Basis A1B1 ist. Der "
                     "Winkel an der Dreiecksspitze M1 ist gamma1=2*pi/n=360°/n=90°");
     EXPECT_THAT(std::vector<std::string>(z.begin() + 5, z.begin() + 13),
                 ElementsAre("", "1.Schritt:", "Es gilt U=n*a, also a=U/n=4", "", "2.Schritt:",
@@ -327,7 +327,7 @@ TEST_F(PyramidenStumpf, WorkedCases)
     TTestGitter ua(15);
     u.ausgabeGroessenArray(ua);
     EXPECT_THAT(ua.spalte(1), ElementsAreArray(soll));
-    EXPECT_EQ(z.back(), "Da die Grundfläche ein Quadrat ist ,gilt für deren Flächeninhalt G=a^2");
+    EXPECT_EQ(z.back(), "Da die Grundfläche ein Quadrat ist, gilt für deren Flächeninhalt G=a^2");
 
 }
 

@@ -238,7 +238,7 @@ TEST_F(RechteckKoerper, PyramidRefusalsAndFailures)
     };
     const std::vector<Fall> faelle = {
         {{{0, "4"}, {4, "5"}, {6, "6"}}, "U muss größer als 2*a=8 sein", false, ""},
-        {{{0, "4"}, {1, "3"}, {3, "2"}}, "s muss größer als die halbe Diagonale der Grundfläche =  sqrt(a^2+b^2)/2=2,500000 sein",
+        {{{0, "4"}, {1, "3"}, {3, "2"}}, "s muss größer als die halbe Diagonale der Grundfläche = sqrt(a^2+b^2)/2=2,500000 sein",
          false, ""},
         // (a, s, U) continues into (a, b, s): the same check, now after steps.
         {{{0, "4"}, {3, "2"}, {6, "14"}}, siehe, true,

@@ -145,7 +145,7 @@ TEST_F(StereometrieSchreiber, RegularPolygonRoutinesByNumberOfSides)
          "Da die Fläche ein gleichseitiges Dreieck mit der Seitenlänge a ist, gilt für deren Flächeninhalt "
          "G=a^2/4*sqrt(3)"},
         {4, 3, 9, false,
-         "Da die Fläche ein Quadrat mit der Seitenlänge a ist ,gilt für deren Flächeninhalt G=a^2"},
+         "Da die Fläche ein Quadrat mit der Seitenlänge a ist, gilt für deren Flächeninhalt G=a^2"},
         {6, 2, 10.392304845413264L, true,
          "Da die Fläche ein regelmäßiges n-Eck mit der Seitenlänge a ist, gilt für deren Flächeninhalt "
          "G=n*a^2/(4*tan(pi/n))"},

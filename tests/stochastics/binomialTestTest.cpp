@@ -218,7 +218,7 @@ TEST_F(BinomialTestTest, SignTestDecisionAndExplanation)
                     "Unterschied in den erzielten Punkten gibt - bzw. dass die Tests gleich schwer sind.",
                     "Sei X die Anzahl der Personen, die im 2.Test eine höhere Punktzahl erzielen.",
                     "X ist binomialverteilt mit n=10 und p=0,5",
-                    "Die Gegenhypothese lautet dann: Im  2.Test können mehr Punkte erzielt werden.",
+                    "Die Gegenhypothese lautet dann: Im 2.Test können mehr Punkte erzielt werden.",
                     "Da die Anzahl der positiven Vorzeichen im Ablehnungsbereich liegt, sind die Punktwerte aus dem "
                     "2.Test signifikant größer als die Punktwerte aus dem 1.Test.",
                     "Die Hypothese ist also abzulehnen",

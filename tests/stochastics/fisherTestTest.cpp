@@ -116,7 +116,7 @@ TEST_F(FisherTest, BeispielMitSaetzenUndLoesungsweg)
             "Gibt es keinen Unterschied zwischen den beiden Methoden, so sind die Merkmalsanzahlen unabhängig von der "
             "angewandten Methode.",
             "Sei X die Anzahl der Personen, auf die Methode A angewandt wurde und  das Merkmal 1 aufweisen.",
-            "Dann gilt P(X=k) = (139 über k)*(140 über 48-k)/(279 über 48)", "( k>=-92)", "Begründung:",
+            "Dann gilt P(X=k) = (139 über k)*(140 über 48-k)/(279 über 48)", "(k>=-92)", "Begründung:",
             "Die Gesamtzahl der Möglichkeiten beträgt (279 über 48), da aus 279 Personen 48 ausgewählt wurden, auf die "
             "Methode A  angewandt wurde.",
             "Die Anzahl der günstigen Möglichkeiten berechnet sich wie folgt:",

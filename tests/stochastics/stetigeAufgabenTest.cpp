@@ -194,7 +194,7 @@ TEST_F(StetigeAufgabenTest, ConfidenceModes)
     e.fall = 1;
     TKonfidenzErgebnis r = konfidenzAufgabe(st, e);
     ASSERT_EQ(r.fehler, "");
-    EXPECT_EQ(r.ergebnis1.rfind("Konfidenzbereich : [", 0), 0u);
+    EXPECT_EQ(r.ergebnis1.rfind("Konfidenzbereich: [", 0), 0u);
     zahlenGleich(r.ergebnis1, {0.3094012864324589L, 0.4979974132089382L});
     EXPECT_EQ(r.balken, 95);
 

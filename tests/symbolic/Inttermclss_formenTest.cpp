@@ -138,7 +138,7 @@ TEST(IntegrateRational, AntiderivativesWithTheirKeyLines)
          {"Integral( (2*x+3)/(x^2+2*x+2) )dx = Integral( (2*x+2)/(x^2+2*x+2) ) + Integral( "
           "(1)/(x^2+2*x+2) )dx",
           "Der Bruch wurde in zwei Brüche zerlegt, so dass der eine Zähler die Ableitung des "
-          "Nenners ist.Auf diesen Teilbruch kann dann Logarithmische Integration angewandt "
+          "Nenners ist. Auf diesen Teilbruch kann dann Logarithmische Integration angewandt "
           "werden",
           "Integral( (2*x+2)/(x^2+2*x+2) )dx = ln(x^2+2*x+2)"}},
         {"1/(x^2-1)", "(1/2)*ln(x-1)-(1/2)*ln(x+1)",

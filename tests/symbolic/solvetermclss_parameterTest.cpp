@@ -332,7 +332,7 @@ TEST(ParameterGleichung, EquationWithoutTheSolutionVariableBecomesAParameterEqua
     EXPECT_EQ(zwei->sonderFall, TSonderfall::allgemeingueltigFuer);
     EXPECT_THAT(werte(zwei->parameterWerteListe), ElementsAre(-2.0L, 2.0L));
     EXPECT_THAT(zeilen(zwei->solveRegelliste),
-                testing::IsSupersetOf({"Für folgende Parameterwerte  ist die Ausgangsgleichung (in "
+                testing::IsSupersetOf({"Für folgende Parameterwerte ist die Ausgangsgleichung (in "
                                        "ihrem Definitionsbereich) allgemeingültig:",
                                        "-2", "2"}));
 

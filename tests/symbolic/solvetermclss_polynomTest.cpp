@@ -141,7 +141,7 @@ TEST(PolynomGleichung, QuadraticEquationsByThePqFormula)
         {"x^2-3*x+2=0", {{1, 1}, {2, 1}},
          {"Lösen der quadratischen Gleichung x^2-3*x+2=0:",
           "Anwenden der p,q-Formel mit p=-3 und q=2",
-          "Die Diskriminante hat den Wert 1/4 ,also gibt es 2 Lösungen,", "nämlich: 2 und 1"}},
+          "Die Diskriminante hat den Wert 1/4, also gibt es 2 Lösungen,", "nämlich: 2 und 1"}},
         {"x^2-2*x+1=0", {{1, 2}},
          {"Die Diskriminante hat den Wert 0, so dass es nur die Lösung 1 gibt"}},
         {"x^2+1=0", {},
@@ -200,7 +200,7 @@ TEST(PolynomGleichung, AZeroFarSmallerThanTheOtherKeepsItsDigits)
     gleichungenPruefen({
         {"x^2+10^10*x+1=0", {{-1e10L, 1}, {-1e-10L, 1}},
          {"Anwenden der p,q-Formel mit p=10000000000 und q=1",
-          "Die Diskriminante hat den Wert 2,5*10^19 ,also gibt es 2 Lösungen,",
+          "Die Diskriminante hat den Wert 2,5*10^19, also gibt es 2 Lösungen,",
           "nämlich: -10^(-10) und -10000000000"}},
         {"x^4-10^8*x^2+1=0", {{-1e4L, 1}, {-1e-4L, 1}, {1e-4L, 1}, {1e4L, 1}},
          {"Da die Diskriminante positiv ist, hat die quadratische Gleichung zwei Lösungen: "

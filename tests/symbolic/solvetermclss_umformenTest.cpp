@@ -217,7 +217,7 @@ TEST(Logarithmusgleichung, SolutionSets)
     for (const Fall& f : faelle)
         pruefen(f);
     EXPECT_THAT(loesen("2*ln(x)=ln(x+2)").zeilen,
-                IsSupersetOf({"ln(x^2)=ln(x+2)", "Also ergibt sich : x^2=x+2"}));
+                IsSupersetOf({"ln(x^2)=ln(x+2)", "Also ergibt sich: x^2=x+2"}));
     EXPECT_THAT(loesen("-2*ln(x)=-2*ln(2*x-3)").zeilen,
                 Contains("die Gleichung wird mit -1 multipliziert"));
     // -2 solves x*(x-1) = 6 but not the equation: ln(-2) is undefined.

@@ -546,7 +546,7 @@ void TCalculator3::calcDreieckR3(TR3Tab& tab)
     b.s({"1. Seitenlängen", "Länge der Seite a=BC:"});
     const long double a = geo.abstandZweiPunkte(B, C);
     b.m("Länge der Seite a:\t\t" + z2(a));
-    b.s({"Gerundete Länge der Seite a :" + z2(a), "Die anderen Seiten berechnen sich analog"});
+    b.s({"Gerundete Länge der Seite a:" + z2(a), "Die anderen Seiten berechnen sich analog"});
     b.m({"Länge der Seite b:\t\t" + z2(b.abstand(A, C)), "Länge der Seite c:\t\t" + z2(b.abstand(A, B))});
 
     // 2. Angles.

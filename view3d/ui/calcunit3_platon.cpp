@@ -47,7 +47,7 @@ void TCalculator3::tetraederInfo(TR3Tab& tab)
              "a/12*sqrt(6) lang",
              "Daraus ergeben sich die z-Koordinaten der 4 Eckpunkte",
              "Jede Seitenhalbierende hat die Länge k=a/2*sqrt(3). Da die z-Achse die Seitenhalbierende des Dreiecks P1P2P3 im "
-             "Verhältnis 2:1 teilt,ist das kürzere Stück a/6*sqrt(3) und das längere Stück a/3*sqrt(3) lang. Daraus ergeben "
+             "Verhältnis 2:1 teilt, ist das kürzere Stück a/6*sqrt(3) und das längere Stück a/3*sqrt(3) lang. Daraus ergeben "
              "sich die y-Koordinaten von P1,P2 bzw. P3",
              "", "Für die Oberfläche O gilt O=4*Grundfläche=4*a*k/2=a^2*sqrt(3)",
              "Für das Volumen V gilt V=1/3*G*Körperhöhe=1/3*a*k/2*p=a^3/12*sqrt(2)", "",
@@ -80,7 +80,7 @@ void TCalculator3::oktaederInfo(TR3Tab& tab)
             {"Bezeichnung: h=a/2; s=a/sqrt(2)",
              "Koordinaten der Eckpunkte P1 bis P6 eines Oktaeders mit dem Mittelpunkt (0/0/0)", "P1:(-h,-h,0)",
              "P2:(-h,h,0)", "P3:(h,-h,0)", "P4:(h,h,0)", "P5:(0,0,s)", "P6:(0,0,-s)", "",
-             "Das Oktaeder setzt sich aus zwei Pyramiden mit der gemeinsamen Grundfläche P1P2P3P4  und den Spitzen P5 bzw. "
+             "Das Oktaeder setzt sich aus zwei Pyramiden mit der gemeinsamen Grundfläche P1P2P3P4 und den Spitzen P5 bzw. "
              "P6 zusammen",
              "Diese Grundfläche ist ein Quadrat mit der Kantenlänge a",
              "Die Kantenlänge ist ebenfalls a: P5P1=sqrt((0+h)^2+(0+h)^2+(s-0)^2)=sqrt(2*h^2+s^2)=sqrt(a^2/2+a^2/2)=a",

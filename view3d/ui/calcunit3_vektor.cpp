@@ -276,7 +276,7 @@ void keineLoesungMelden(TKombination& k)
         break;
     case 2:
         k.schritt("Die Ortsvektoren v1, v2 und v3 liegen auf einer Geraden durch den Nullpunkt. Jede "
-                  "Linearkombination dieser Vektoren  führt daher zu einem Punkt dieser Geraden. Da der Ortsvektor "
+                  "Linearkombination dieser Vektoren führt daher zu einem Punkt dieser Geraden. Da der Ortsvektor "
                   "v4 nicht auf dieser Geraden liegt, lässt sich v4 nicht als Linearkombination von v1, v2 und v3 "
                   "darstellen.");
         geradeAufspannen(k);

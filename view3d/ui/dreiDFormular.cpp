@@ -329,8 +329,8 @@ void TForm3D::zweiEbenenFarbeAnzeigen()
 {
     const bool w = RadioButtonWeiss->isChecked();
     if (zustand->schnittVorhanden() && zustand->winkelhalbierendeZeichnen())
-        meldungSchreiben(w ? "1. Ebene (blau); 2. Ebene (teal) ; Winkelhalbierende Ebene (purpur)"
-                           : "1. Ebene (aqua); 2. Ebene (silber) ; Winkelhalbierende Ebene (purpur)");
+        meldungSchreiben(w ? "1. Ebene (blau); 2. Ebene (teal); Winkelhalbierende Ebene (purpur)"
+                           : "1. Ebene (aqua); 2. Ebene (silber); Winkelhalbierende Ebene (purpur)");
     else
         meldungSchreiben(w ? "1. Ebene (blau); 2. Ebene (teal)" : "1. Ebene (aqua); 2. Ebene (silber)");
 }

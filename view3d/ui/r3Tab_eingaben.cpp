@@ -281,7 +281,7 @@ std::string TR3Tab::ebeneVektorenEingabe(int n, bool eine, TEbeneInKoordinaten& 
     e.e = {feld[0], feld[1], feld[2]};
     TEuklidGeoR3& geo = this->geo();
     if (!geo.istEbene(e.e))
-        return (eine ? std::string() : nr(n) + " Ebene: ") + "Die Richtungsvektoren der Ebene müssen linear unabhängig sein";
+        return (eine ? std::string() : nr(n) + ". Ebene: ") + "Die Richtungsvektoren der Ebene müssen linear unabhängig sein";
     e.art = A::vektoren;
     e.p1 = {feld[0], "O" + nr(n), clRed};
     e.p2 = {feld[1], "", clRed};
@@ -351,7 +351,7 @@ std::string TR3Tab::ebeneHesseEingabe(int n, bool eine, TEbeneInKoordinaten& ebe
     const TVektorR3Feld& feld = szene().vektorR3Feld;
     TEuklidGeoR3& geo = this->geo();
     if (geo.istNullVektor(feld[1]))
-        return (eine ? std::string() : nr(n) + " Ebene: ") + "Der Normalenvektor der Ebene darf nicht der Nullvektor sein";
+        return (eine ? std::string() : nr(n) + ". Ebene: ") + "Der Normalenvektor der Ebene darf nicht der Nullvektor sein";
     hesse.normalenVektor = feld[1];
     hesse.ortsVektor = feld[0];
     ebene = geo.ebeneInHesseFormToEbeneInKoordinaten(hesse);

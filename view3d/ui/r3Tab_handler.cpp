@@ -202,7 +202,7 @@ void TR3Tab::RadioButtonR3AuswahlPunkteClick()
     };
     const TWechsel wechsel[] = {
         {B::prismaDreieckSpannAngebenR3, B::prismaDreieckAngebenR3,
-         "Dreiseitiges Prisma: Grundfläche durch die Punkte P1, P2, P3 - v =  Verschiebevektor der Grundfläche"},
+         "Dreiseitiges Prisma: Grundfläche durch die Punkte P1, P2, P3 - v = Verschiebevektor der Grundfläche"},
         {B::pyramideDreieckSpannAngebenR3, B::pyramideDreieckAngebenR3,
          "Dreiseitige Pyramide: Grundfläche durch die Punkte P1, P2, P3 - P4 = Pyramidenspitze"},
         {B::pyramidenStumpfDreieckSpannAngebenR3, B::pyramidenStumpfDreieckAngebenR3,

@@ -391,7 +391,7 @@ void TBestimmenTab::RadioButtonPunktvorgabeClick()
     element<QWidget>("StringGridOrtslinie")->hide();
     element<QWidget>("LabelOrtslinie")->hide();
     MemoOrtslinie->setPlainText(QStringLiteral("Dieser Menüpunkt löst folgendes Problem:\n"
-                                               "Auf welcher Kurve liegen alle Punkte mit den Koordinaten (x;y) ?\n"
+                                               "Auf welcher Kurve liegen alle Punkte mit den Koordinaten (x;y)?\n"
                                                "Geben Sie x- und y-Koordinaten ein, die von einem Parameter (z.B. k) abhängen."));
 }
 
@@ -406,8 +406,8 @@ void TBestimmenTab::ortslinieFunktionClick(bool extrempunkte)
     element<QWidget>("LabelOrtslinie")->show();
     MemoOrtslinie->setPlainText(
         QStringLiteral("Dieser Menüpunkt löst folgendes Problem:\n") +
-        (extrempunkte ? QStringLiteral("Auf welcher Kurve liegen alle Extrempunkte der eingegebenen Funktion ?\n")
-                      : QStringLiteral("Auf welcher Kurve liegen alle Wendepunkte der eingegebenen Funktion ?\n")) +
+        (extrempunkte ? QStringLiteral("Auf welcher Kurve liegen alle Extrempunkte der eingegebenen Funktion?\n")
+                      : QStringLiteral("Auf welcher Kurve liegen alle Wendepunkte der eingegebenen Funktion?\n")) +
         QStringLiteral("Geben Sie einen Funktionsterm mit der Funktionsvariablen x und einem Parameter (z.B. k) ein.\n"
                        "Eine Berechnung ist nur mit wenigen Funktionstypen möglich"));
 }

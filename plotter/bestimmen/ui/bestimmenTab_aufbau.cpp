@@ -146,7 +146,7 @@ void TBestimmenTab::aufbauPolynom(QWidget* spalte)
                  RadioButtonPolynomBestimmungBruch});
     dazu(g, knopf(g, "BitBtnLoeschenFunktionsbedingung", QStringLiteral("Löschen")));
     auto* uebertragen = dazu(g, knopf(g, "BitBtnSteckbriefUebertragen", QStringLiteral("Übertragen"), false));
-    uebertragen->setToolTip(QStringLiteral("Überträgt die Koeffizientenmatrix  zur Demonstration des Gaußverfahrens"));
+    uebertragen->setToolTip(QStringLiteral("Überträgt die Koeffizientenmatrix zur Demonstration des Gaußverfahrens"));
     MemoSteckbriefLoesungsweg = dazu(g, ausgabeMemo(g, "MemoSteckbriefLoesungsweg"));
     dazu(g, knopf(g, "BitBtnSteckbriefLoesungswegDrucken", QStringLiteral("Drucken")));
     dazu(g, knopf(g, "BitBtnSteckbriefLoesungswegKopieren", QStringLiteral("Kopieren")));

@@ -560,7 +560,7 @@ void TCalculatorBestimmen::calcKlothoidenKleeblatt(TBestimmenTab& tab)
               std::string("Ost-West-Gerade: 0"), "8 Klothoiden: " + floatToDezimalStr(kruemmung),
               "3 Viertelkreise: " + floatToDezimalStr(1 / r), "Überwurf-Halbkreis: " + floatToDezimalStr(1 / tab.radius),
               std::string("2 Überwurfpolynome: "),
-              std::string("Aktivieren Sie die Anzeige \"Punkt,Steigung,Krümmung\" nach dem Zeichnen."),
+              std::string("Aktivieren Sie die Anzeige \"Punkte, Steigung, Krümmung\" nach dem Zeichnen."),
               std::string("Fahren Sie mit der Maus über den Graphen des Polynoms im 4. Quadranten."),
               std::string("Die jeweilige Krümmung wird als letzter Wert im kleinen Mausfenster angezeigt."),
               std::string("Alternative: Rufen Sie den Menüpunkt \"Analysis-Funktionen-Plotter f(x)\" auf,"),

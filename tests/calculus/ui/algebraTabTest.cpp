@@ -70,7 +70,7 @@ TEST_F(AlgebraTabTest, EveryMenuItemComputesItsTask)
          {"Folgende 2 Lösungen wurden ermittelt:", "a+1", "a-1",
           "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren",
           "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
-          "Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"},
+          "Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"},
          "wobei p=-2*a und q=a^2-1"},
         {"UngleichungLoesen", "(x-1)/(x+2)>0", "", "", "",
          {"Die Ungleichung ist für Werte kleiner als -2 erfüllt", "Die Ungleichung ist für Werte größer als 1 erfüllt"},
@@ -85,7 +85,7 @@ TEST_F(AlgebraTabTest, EveryMenuItemComputesItsTask)
          {"Folgende Lösung wurde ermittelt:", "a",
           "Es wird nicht untersucht, für welche Werte des Parameters a Lösungen existieren",
           "Sollten beim Lösen Quadrierungen vorgenommen worden sein - z.B. bei Wurzeltermen -, so liegen keine "
-          "Äquivalenzumformungen vor  und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"},
+          "Äquivalenzumformungen vor und die errechneten Terme kommen als Lösungen u.U. nicht in Betracht"},
          "Division von 1 durch 1/a"},
         {"GleichungMitParameterLoesen", "x+a=x+a", "", "", "",
          {"Die Gleichung ist (in ihrem Definitionsbereich) allgemeingültig"}, "0=0"},

@@ -37,8 +37,8 @@ TEST_F(AnalysisTabTest, MenuHasFiveSubmenusWith56Items)
     const std::vector<std::pair<const char*, std::vector<const char*>>> erwartet = {
         {"Funktionen",
          {"Plotter f(x)", "Plotter f(x) - abschnittsweise", "Plotter f(x)/Wertepaare", "Plotter Kurvenschar",
-          "Anpassungskurve", "Plotter f(x;y)", "Wertetabelle", "Nullstellen (algebraisch )", "Nullstellen (numerisch)",
-          "Nullstellen mit Parameter (algebraisch )", "Schnittpunkte (algebraisch )", "Schnittpunkte (numerisch)",
+          "Anpassungskurve", "Plotter f(x;y)", "Wertetabelle", "Nullstellen (algebraisch)", "Nullstellen (numerisch)",
+          "Nullstellen mit Parameter (algebraisch)", "Schnittpunkte (algebraisch)", "Schnittpunkte (numerisch)",
           "Grenzwert"}},
         {"Differentialrechnung (algebraisch)",
          {"Sekante -> Tangente (Demonstration)", "Ableitungsfunktion", "Untersuchung von Funktionen",

@@ -3,6 +3,8 @@
 
 #include "planimetry/ui/planimetrieTab.h"
 
+#include "core/Utils.h"
+#include "platform/numbertext.h"
 #include "planimetry/ui/calcUnit2_planimetrie.h"
 #include "platform/services.h"
 #include "platform/ui/spinedit.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,6 +232,18 @@ TEST_F(PlanimetrieTabTest, TinyValuesAreNotShownAsZero)
     EXPECT_TRUE(weg.contains(QStringLiteral("=6*10^(-8)"))) << weg.toStdString();
     EXPECT_FALSE(weg.contains(QStringLiteral("0,000000"))) << weg.toStdString();
 
+    // Sides of size 10^(-9): the area 6*10^(-18), however small, and the
+    // lengths with six decimals of their mantissa.
+    tab.stringgridDreiecksEingabe->setCells(1, 0, QStringLiteral("0,000000003"));
+    tab.stringgridDreiecksEingabe->setCells(1, 1, QStringLiteral("0,000000004"));
+    tab.stringgridDreiecksEingabe->setCells(1, 2, QStringLiteral("0,000000005"));
+    tab.BitBtnPlanimetrieBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::pair<int, const char*> winzig[] = {{a, "3*10^(-9)"}, {gamma, "90"},          {hc, "2,4*10^(-9)"},
+                                                  {i, "10^(-9)"},   {A, "6*10^(-18)"}, {U, "1,2*10^(-8)"}};
+    for (const auto& [zeile, wert] : winzig)
+        EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, zeile), QString::fromUtf8(wert)) << zeile;
+
     // A circle with the radius 0,0001: the area pi*10^(-8).
     tab.TrKreis->trigger();
     tab.StringGridKreisEllipseEingabe->setCells(1, 0, QStringLiteral("0,0001"));
@@ -270,6 +285,191 @@ TEST_F(PlanimetrieTabTest, DependentDataThatFitHaveInfinitelyManySolutions)
     tab.stringgridDreiecksEingabe->setCells(1, A, QStringLiteral("12"));
     tab.BitBtnPlanimetrieLoesungsweg->click();
     EXPECT_EQ(tab.MemoPlanimetrieLoesungsweg->toPlainText().trimmed(), QString::fromStdString(abhaengig));
+}
+
+// The number a cell shows: "2,5", "6*10^(-18)" or "10^(-17)"; 0 for an
+// empty cell.
+long double gezeigt(const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    const std::size_t potenz = text.find("10^(");
+    long double mantisse = 1, exponent = 0;
+    const bool gelesen =
+        potenz == std::string::npos
+            ? zahlAusText(text, mantisse)
+            : (potenz == 0 || zahlAusText(text.substr(0, potenz - 1), mantisse)) &&
+                  zahlAusText(text.substr(potenz + 4, text.size() - potenz - 5), exponent);
+    EXPECT_TRUE(gelesen) << text;
+    return mantisse * std::pow(10.0L, exponent);
+}
+
+// How far the value of a shown text may lie from the value computed: half
+// the last of six decimals, or of the power form's six mantissa decimals.
+long double anzeigeFehler(const std::string& text, long double wert)
+{
+    return text.find("10^(") == std::string::npos ? 5e-7L + 1e-15L * std::fabs(wert)
+                                                    : 1e-6L * std::fabs(wert);
+}
+
+// i, A and U with A = i*U/2 and U = 6*sqrt(3)*i, the least perimeter for
+// the inradius, give the equilateral triangle, typed as terms or as 18-digit
+// decimals; a larger perimeter leaves infinitely many triangles, a smaller
+// one none.
+TEST_F(PlanimetrieTabTest, InradiusAreaAndTheLeastPerimeterGiveTheEquilateralTriangle)
+{
+    enum { a = 0, b = 1, c = 2, alpha = 3, gamma = 5, i = 16, A = 17, U = 18 };
+    struct Fall {
+        const char* inkreis;
+        const char* flaeche;
+        const char* umfang;
+        std::vector<std::string> meldungen;
+    };
+    const std::vector<std::string> keine = {"Es existiert keine Lösung - siehe Lösungsweg"};
+    const std::vector<std::string> unendlich = {"Es gibt unendlich viele Lösungen"};
+    const Fall faelle[] = {
+        {"1", "3*sqrt(3)", "6*sqrt(3)", {}},
+        {"1", "5,19615242270663188", "10,3923048454132638", {}},
+        {"0,5", "sqrt(27)/4", "sqrt(27)", {}},
+        {"0,00001", "0,000000000519615242270663188", "0,000103923048454132638", {}},
+        {"1", "5,2", "10,4", unendlich},
+        {"1", "5,195", "10,39", keine},
+    };
+    tab.Dreiecksgroessen->trigger();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.inkreis) + " " + f.flaeche + " " + f.umfang);
+        recorder.meldungen.clear();
+        tab.stringgridDreiecksEingabe->setCells(1, i, QString::fromUtf8(f.inkreis));
+        tab.stringgridDreiecksEingabe->setCells(1, A, QString::fromUtf8(f.flaeche));
+        tab.stringgridDreiecksEingabe->setCells(1, U, QString::fromUtf8(f.umfang));
+        tab.BitBtnPlanimetrieBerechne->click();
+        EXPECT_EQ(recorder.meldungen, f.meldungen);
+        EXPECT_EQ(dreieck.zeichnenMoeglich, f.meldungen.empty());
+        if (!f.meldungen.empty())
+            continue;
+        long double r = 0;
+        ASSERT_TRUE(strToFloatOderTerm(f.inkreis, r));
+        const long double seite = 2 * std::sqrt(3.0L) * r;
+        const std::pair<int, long double> erwartet[] = {
+            {a, seite}, {b, seite}, {c, seite}, {A, 3 * std::sqrt(3.0L) * r * r}};
+        for (const auto& [zeile, wert] : erwartet) {
+            const std::string text = tab.StringGridplanimetrieAusgabe->cells(1, zeile).toStdString();
+            EXPECT_LE(std::fabs(gezeigt(text) - wert), anzeigeFehler(text, wert)) << zeile << ": " << text;
+        }
+        EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, alpha), QStringLiteral("60"));
+        EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, gamma), QStringLiteral("60"));
+    }
+    tab.stringgridDreiecksEingabe->setCells(1, i, QStringLiteral("1"));
+    tab.stringgridDreiecksEingabe->setCells(1, A, QStringLiteral("3*sqrt(3)"));
+    tab.stringgridDreiecksEingabe->setCells(1, U, QStringLiteral("6*sqrt(3)"));
+    tab.BitBtnPlanimetrieLoesungsweg->click();
+    const QString weg = tab.MemoPlanimetrieLoesungsweg->toPlainText();
+    EXPECT_TRUE(weg.startsWith(QStringLiteral(
+        "i, A und U sind nicht voneinander unabhängig, da A=i*U/2\n"
+        "Da U=6*sqrt(3)*i, hat das Dreieck den kleinsten Umfang, den ein Dreieck mit dem "
+        "Inkreisradius i haben kann: Es ist gleichseitig mit der Seitenlänge U/3\n")))
+        << weg.toStdString();
+    EXPECT_TRUE(weg.contains(QStringLiteral("Das Dreieck ist gleichseitig mit den Seitenlängen s=3,464102")))
+        << weg.toStdString();
+}
+
+// Shifts the decimal comma of a typed decimal such as "2,5" by the power
+// of ten k < 0: "2,5" and -9 give "0,0000000025".
+std::string malZehnHoch(const std::string& zahl, int k)
+{
+    const std::size_t komma = zahl.find(',');
+    const std::string ganz = zahl.substr(0, komma);
+    const std::string bruch = komma == std::string::npos ? "" : zahl.substr(komma + 1);
+    const std::string ziffern = std::string(static_cast<std::size_t>(-k), '0') + ganz + bruch;
+    const std::size_t stellen = bruch.size() + static_cast<std::size_t>(-k);
+    std::string text = ziffern.substr(0, ziffern.size() - stellen) + "," + ziffern.substr(ziffern.size() - stellen);
+    while (text.size() > 1 && text[0] == '0' && text[1] != ',')
+        text.erase(0, 1);
+    return text;
+}
+
+// A triangle of size 10^(-9) is solved as its copy of size 1: the same
+// messages, every length times 10^(-9), the area times 10^(-18), the same
+// angles, a second solution where the copy has one. No comparison of the
+// solvers calls two tiny lengths or areas equal or a tiny value zero, and no
+// value reads 0.
+TEST_F(PlanimetrieTabTest, TinyTrianglesAreSolvedAsTheirCopiesOfSizeOne)
+{
+    enum { alpha = 3, gamma = 5, A = 17 };
+    struct Fall {
+        std::vector<std::pair<int, const char*>> werte;
+        // the power of ten of the small copy's lengths: an area below
+        // 10^(-10) cannot be typed
+        int hoch = -9;
+    };
+    // a b c alpha beta gamma ha hb hc wa wb wc sa sb sc r i A U
+    const Fall faelle[] = {
+        {{{0, "3"}, {1, "4"}, {2, "5"}}},
+        {{{0, "4"}, {1, "5"}, {2, "6"}}},
+        {{{0, "4"}, {1, "4,00000001"}, {2, "4,00000002"}}},
+        {{{0, "4"}, {1, "5"}, {5, "40"}}},
+        {{{0, "5"}, {4, "50"}, {5, "60"}}},
+        {{{0, "5"}, {1, "4"}, {3, "70"}}},
+        {{{0, "4"}, {1, "5"}, {3, "40"}}},
+        {{{0, "4"}, {1, "5"}, {6, "3"}}},
+        {{{0, "4"}, {1, "5"}, {8, "3"}}},
+        {{{0, "5"}, {4, "50"}, {6, "3"}}},
+        {{{6, "3"}, {7, "4"}, {8, "5"}}},
+        {{{12, "4"}, {13, "5"}, {14, "6"}}},
+        {{{0, "4"}, {1, "5"}, {12, "4"}}},
+        {{{0, "4"}, {3, "60"}, {9, "3"}}},
+        {{{0, "4"}, {1, "5"}, {15, "3"}}},
+        {{{0, "4"}, {1, "5"}, {18, "12"}}},
+        {{{0, "4"}, {3, "70"}, {18, "12"}}},
+        {{{0, "4"}, {1, "5"}, {A, "8"}}, -5},
+        {{{0, "4"}, {6, "3"}, {A, "6"}}, -5},
+        {{{0, "4"}, {6, "3"}, {A, "7"}}, -5},
+        {{{0, "3"}, {4, "30"}, {8, "1,5"}}},
+        {{{16, "1"}, {A, "6"}, {18, "12"}}, -5},
+        {{{16, "1"}, {A, "5,5"}, {18, "11"}}, -5},
+    };
+    tab.Dreiecksgroessen->trigger();
+    for (const Fall& f : faelle) {
+        std::string name;
+        for (const auto& [zeile, text] : f.werte)
+            name += std::to_string(zeile) + "=" + text + " ";
+        SCOPED_TRACE(name);
+        std::vector<std::string> gross, klein;
+        std::vector<std::string> meldungenGross;
+        QString zweiteGross;
+        for (int k : {0, f.hoch}) {
+            for (int zeile = 0; zeile < 19; ++zeile)
+                tab.stringgridDreiecksEingabe->setCells(1, zeile, QString());
+            for (const auto& [zeile, text] : f.werte) {
+                const bool winkel = zeile >= alpha && zeile <= gamma;
+                const int hoch = winkel ? 0 : zeile == A ? 2 * k : k;
+                tab.stringgridDreiecksEingabe->setCells(1, zeile, QString::fromStdString(hoch == 0 ? text : malZehnHoch(text, hoch)));
+            }
+            recorder.meldungen.clear();
+            tab.BitBtnPlanimetrieLoesungsweg->click();
+            const QString zweite = tab.MemoplanimetrieAusgabe->toPlainText().section(QLatin1Char('\n'), 0, 0);
+            std::vector<std::string>& texte = k == 0 ? gross : klein;
+            for (int zeile = 0; zeile < 19; ++zeile)
+                texte.push_back(tab.StringGridplanimetrieAusgabe->cells(1, zeile).toStdString());
+            if (k == 0) {
+                meldungenGross = recorder.meldungen;
+                zweiteGross = zweite;
+            } else {
+                EXPECT_EQ(recorder.meldungen, meldungenGross);
+                EXPECT_EQ(zweite, zweiteGross);
+            }
+        }
+        for (int zeile = 0; zeile < 19; ++zeile) {
+            const bool winkel = zeile >= alpha && zeile <= gamma;
+            const long double faktor = std::pow(10.0L, static_cast<long double>(winkel ? 0 : zeile == A ? -2 * f.hoch : -f.hoch));
+            const long double g = gezeigt(gross[zeile]), k = gezeigt(klein[zeile]);
+            EXPECT_LE(std::fabs(k * faktor - g), anzeigeFehler(gross[zeile], g) + anzeigeFehler(klein[zeile], k) * faktor)
+                << zeile << ": " << gross[zeile] << " " << klein[zeile];
+            if (g != 0) {
+                EXPECT_NE(k, 0) << zeile << ": " << klein[zeile];
+            }
+        }
+    }
 }
 
 // The corner count is readable: the edit is as wide as a spin box that

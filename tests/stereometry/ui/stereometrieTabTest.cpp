@@ -400,7 +400,7 @@ TEST_F(StereometrieTabTest, SpherePartsAreComputed)
     tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("2,5"));
     recorder.meldungen.clear();
     tab.BitBtnStereometrieBerechne->click();
-    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2oder größer als 3 sein - siehe Lösungsweg"));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2 oder größer als 3 sein - siehe Lösungsweg"));
     EXPECT_TRUE(tab.MemoStereometrieLoesungsweg->toPlainText().endsWith(
         QStringLiteral("Bedingung für die zweite Lösung ist, dass h>h1, also h>3")));
     EXPECT_TRUE(tab.StringGridStereometrieAusgabe2->isHidden());

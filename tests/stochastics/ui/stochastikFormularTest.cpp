@@ -271,8 +271,8 @@ TEST_F(StochastikFormularTest, HypergeometricSpinEditsKeepTheirLimits)
     TSpinEdit* m = fenster<TSpinEdit>("SpinEditHypergeometrischM");
     m->setValue(150);
     EXPECT_EQ(fenster<TSpinEdit>("SpinEditHypergeometrischS")->maxValue(), 100);
-    EXPECT_EQ(fenster<QLabel>("LabelHypergeometrischS")->text(), QStringLiteral("Anzahl s der schwarzen Kugeln (1 bis 100 )"));
-    EXPECT_EQ(fenster<QLabel>("LabelHypergeometrischN")->text(), QStringLiteral("Anzahl n der Ziehungen (1 bis 149 )"));
+    EXPECT_EQ(fenster<QLabel>("LabelHypergeometrischS")->text(), QStringLiteral("Anzahl s der schwarzen Kugeln (1 bis 100)"));
+    EXPECT_EQ(fenster<QLabel>("LabelHypergeometrischN")->text(), QStringLiteral("Anzahl n der Ziehungen (1 bis 149)"));
     EXPECT_EQ(stochastik.hypergeometrischM, 150);
     fenster<TSpinEdit>("SpinEditHypergeometrischS")->setValue(40);
     fenster<TSpinEdit>("SpinEditHypergeometrischN")->setValue(30);

@@ -368,7 +368,7 @@ TEST_F(StochastikTabTest, ParameterControlsKeepEachOtherConsistent)
 
     auto* m = finde<TSpinEdit>("SpinEditHypergeometrischM");
     m->setText(QStringLiteral("10"));
-    EXPECT_EQ(finde<QLabel>("LabelHyperGeometrischS")->text(), QStringLiteral("Anzahl schwarze Kugeln s (1 bis 9 )"));
+    EXPECT_EQ(finde<QLabel>("LabelHyperGeometrischS")->text(), QStringLiteral("Anzahl schwarze Kugeln s (1 bis 9)"));
     EXPECT_EQ(finde<TSpinEdit>("SpinEditHypergeometrischN")->maxValue(), 9);
 
     // A probability bar moved by the user writes its value; one moved by

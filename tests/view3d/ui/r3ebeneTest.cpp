@@ -589,9 +589,9 @@ TEST_F(R3EbeneTest, ZweiEbenenZeichnungUndLegende)
     EXPECT_EQ(szene().farbGeradenR3Feld[0].farbe, clFuchsia);
     EXPECT_EQ(szene().farbGeradenR3Feld[0].dicke, 3);
     EXPECT_EQ(szene().ebenenDatenR3Feld[2].farbe, clPurple);
-    EXPECT_EQ(legende(), "1. Ebene (aqua); 2. Ebene (silber) ; Winkelhalbierende Ebene (purpur)");
+    EXPECT_EQ(legende(), "1. Ebene (aqua); 2. Ebene (silber); Winkelhalbierende Ebene (purpur)");
     fenster->RadioButtonWeiss->click();
-    EXPECT_EQ(legende(), "1. Ebene (blau); 2. Ebene (teal) ; Winkelhalbierende Ebene (purpur)");
+    EXPECT_EQ(legende(), "1. Ebene (blau); 2. Ebene (teal); Winkelhalbierende Ebene (purpur)");
     fenster->RadioButtonSchwarz->click();
 
     wahl("RadioButtonR3WinkelhalbierendeNichtZeichnen");

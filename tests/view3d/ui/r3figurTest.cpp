@@ -192,7 +192,7 @@ TEST_F(R3FigurTest, DreieckBericht)
     klick("BitBtnR3Loesungsweg");
     const std::vector<std::string> s = schritte();
     EXPECT_TRUE(inFolge(s, {"", "Erläuterung des Lösungsweges:", "1. Seitenlängen", "Länge der Seite a=BC:",
-                            "Gerundete Länge der Seite a :4,24", "Die anderen Seiten berechnen sich analog", "",
+                            "Gerundete Länge der Seite a:4,24", "Die anderen Seiten berechnen sich analog", "",
                             "2. Innenwinkel", "Berechnung des Winkel alpha:",
                             "s = AB*AC (Skalarprodukt); alpha = arccos(s/(c*b))=71,57°",
                             "Die anderen Winkel berechnen sich analog", "", "3. Kreise",

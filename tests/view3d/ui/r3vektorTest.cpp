@@ -374,7 +374,7 @@ TEST_F(R3VektorTest, LinearkombinationVierterVektor)
          "Es existieren mehrere Lösungen - eine Lösung s.o.", L::spannenGeradeAuf, "Es gilt auch v4=3*v1"},
         {"neben der Geraden", {g1, g2, g3, e1}, "Es existiert keine Lösung", L::spannenGeradeAuf,
          "Die Ortsvektoren v1, v2 und v3 liegen auf einer Geraden durch den Nullpunkt. Jede Linearkombination dieser "
-         "Vektoren  führt daher zu einem Punkt dieser Geraden. Da der Ortsvektor v4 nicht auf dieser Geraden liegt, "
+         "Vektoren führt daher zu einem Punkt dieser Geraden. Da der Ortsvektor v4 nicht auf dieser Geraden liegt, "
          "lässt sich v4 nicht als Linearkombination von v1, v2 und v3 darstellen."},
         {"Nullvektoren", {n, n, n, n}, "Es existieren mehrere Lösungen - eine Lösung s.o.", L::spannenNullpunktAuf,
          "v1, v2 und v3 sind Nullvektoren. Da v4 ebenfalls Nullvektor ist, lässt sich v4 als Linearkombination von "
