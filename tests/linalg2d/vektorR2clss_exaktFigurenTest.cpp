@@ -78,6 +78,17 @@ protected:
         geo.exaktLeeren();
         geo.geoListe.deleteAllN(0);
     }
+
+    // An axis-parallel ellipse near the place: its centre and its semi-axes,
+    // multiples of five figure units.
+    struct TEllipseGanz {
+        cpp_int mx, my, h, n;
+    };
+    TEllipseGanz zufallsEllipse(const TOrt& o)
+    {
+        const cpp_int u = o.figur;
+        return {o.ort + wahl(-10, 10) * u, o.ort + wahl(-10, 10) * u, 5 * wahl(1, 20) * u, 5 * wahl(1, 20) * u};
+    }
 };
 
 // ---- a segment against a ray and a line ---------------------------------------
@@ -183,9 +194,7 @@ TEST_F(R2FigurenExaktTest, PointsOnAndBesideEllipsesOfEverySizeAndPlace)
 {
     int faelle = 0;
     for (const TOrt& o : orte(zufall)) {
-        const cpp_int u = o.figur;
-        const cpp_int mx = o.ort + wahl(-10, 10) * u, my = o.ort + wahl(-10, 10) * u;
-        const cpp_int h = 5 * wahl(1, 20) * u, n = 5 * wahl(1, 20) * u;
+        const auto [mx, my, h, n] = zufallsEllipse(o);
         const cpp_int schritt = h / zehnerPotenz(7);
         struct TAnteil {
             int x, y;  // in fifths
@@ -251,9 +260,7 @@ TEST_F(R2FigurenExaktTest, TangentsToEllipsesTouchAtTheirExactPoint)
 {
     int faelle = 0;
     for (const TOrt& o : orte(zufall)) {
-        const cpp_int u = o.figur;
-        const cpp_int mx = o.ort + wahl(-10, 10) * u, my = o.ort + wahl(-10, 10) * u;
-        const cpp_int h = 5 * wahl(1, 20) * u, n = 5 * wahl(1, 20) * u;
+        const auto [mx, my, h, n] = zufallsEllipse(o);
         const cpp_int px = mx + 3 * h / 5, py = my + 4 * n / 5;
         const cpp_int a = 3 * n, b = 4 * h;
         for (const int verschoben : {0, 1, -1}) {
