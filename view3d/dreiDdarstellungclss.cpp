@@ -1,6 +1,8 @@
 #include "view3d/dreiDdarstellungclss.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/Utils.h"
@@ -22,6 +24,20 @@ bool istKlasse(const TBase* e, const char* name)
 // A point this close to the eye's depth (share of the eye's distance) or
 // behind it has no picture in central projection.
 constexpr long double augenAbstand = 1e-3L;
+
+// k + d held in the int range: a point far off the image comes clamped to
+// it, and an offset must not overflow there.
+int versetzt(int k, int d)
+{
+    constexpr long long kleinste = std::numeric_limits<int>::min(), groesste = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(static_cast<long long>(k) + d, kleinste, groesste));
+}
+
+// A dot of radius s around p.
+void punktKreis(TCanvas& c, const TPoint& p, int s)
+{
+    c.ellipse(versetzt(p.x, -s), versetzt(p.y, -s), versetzt(p.x, s), versetzt(p.y, s));
+}
 
 std::vector<TPoint>& pixelPuffer()
 {
@@ -116,7 +132,7 @@ void T3DProjektion::beschriften(const std::optional<TPoint>& p, const std::strin
     if (!p || text.empty())
         return;
     schriftSetzen();
-    image.canvas.textOut(p->x + 3, p->y + 3, text);
+    image.canvas.textOut(versetzt(p->x, 3), versetzt(p->y, 3), text);
 }
 
 void T3DProjektion::zeichnePfeilListe(TListe& l)
@@ -197,7 +213,7 @@ void T3DProjektion::zeichnePunkt()
     if (!p)
         return;
     const int s = objekt.stiftdicke;
-    image.canvas.ellipse(p->x - s, p->y - s, p->x + s, p->y + s);
+    punktKreis(image.canvas, *p, s);
     beschriften(p, objekt.name);
 }
 
@@ -235,11 +251,11 @@ void T3DProjektion::zeichnePolygonMitBezeichnung()
         if (objekt.polygonMitPunkte) {
             c.brush.color = objekt.color;
             c.brush.style = TBrushStyle::bsSolid;
-            c.ellipse(p->x - 3, p->y - 3, p->x + 3, p->y + 3);
+            punktKreis(c, *p, 3);
         }
         if (text) {
             schriftSetzen();
-            c.textOut(p->x + 3, p->y + 3, static_cast<const TString*>(text)->getValue());
+            c.textOut(versetzt(p->x, 3), versetzt(p->y, 3), static_cast<const TString*>(text)->getValue());
         }
         c.moveTo(p->x, p->y);
     }
@@ -326,7 +342,7 @@ void T3DProjektion::zeichneKegelSchnitt()
             return;
         if (l.count() == 2) {
             const int s = objekt.stiftdicke;
-            c.ellipse(spitze->x - s, spitze->y - s, spitze->x + s, spitze->y + s);
+            punktKreis(c, *spitze, s);
             return;
         }
         for (int i = 2; i < l.count(); ++i)
