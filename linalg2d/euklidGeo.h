@@ -12,10 +12,11 @@
 // explanation lines are written with 2 decimals, single numbers in the
 // general number format.
 //
-// Zero: a component or a vector computed from inexact data is zero only
-// against the size of the values it was computed from (core/nullRegel.h);
-// a value judged against nothing but itself is zero when it is 0. Tiny
-// figures (coordinates of 10^(-18)) keep their points apart.
+// Zero: a component or a vector computed from inexact data is rounding
+// only against the size of the values it was computed from (the vector
+// itself at least), never by an absolute bound alone; a vector judged
+// against nothing but itself is null when it is 0. Tiny figures
+// (coordinates of 10^(-18)) keep their points apart.
 
 #include <string>
 
@@ -42,9 +43,8 @@ public:
     TVektorR2 erzeugeVektor(long double x, long double y) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
     // The same, where groesse is the size of the values the components were
-    // computed from (a difference of two points: their largest coordinate;
-    // a cross product: the product of the factors' largest components): a
-    // component at most 1e-16 and small against the larger of groesse and
+    // computed from (a difference of two points: their largest coordinate):
+    // a component at most 1e-16 and small against the larger of groesse and
     // the vector is rounding.
     TVektorR2 erzeugeVektor(const TVektorR2& v, long double groesse) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z, long double groesse) const;
