@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
 #include "linalg2d/geoToleranz.h"
 
 using namespace std::string_literals;
 
-using geoToleranz::gleich;
 using geoToleranz::istNull;
 
 void TEuklidGeo::zeileAnfuegen(const std::string& zeile)
@@ -29,14 +29,50 @@ void TEuklidGeo::naechster(const std::string& s)
     zeileAnfuegen("&"s + s);
 }
 
-bool TEuklidGeo::fastGleich(long double a, long double b) const
+namespace {
+
+// c, or 0 when it is rounding against bezug: at most the resolution and
+// at most anteilRundung * bezug.
+long double ohneRundung(long double c, long double bezug)
 {
-    return std::fabs(a - b) <= 1e-10L;
+    return istNull(c) && geoToleranz::betrag(c) <= bezug * TEuklidGeo::anteilRundung ? 0 : c;
 }
+
+// The larger of |a| + |b|, one coordinate at a time: the size of the
+// coordinates that a difference or sum of a and b is made of.
+long double summenGroesse(const TVektorR2& a, const TVektorR2& b)
+{
+    return std::max(std::fabs(a.x) + std::fabs(b.x), std::fabs(a.y) + std::fabs(b.y));
+}
+
+long double summenGroesse(const TVektorR3& a, const TVektorR3& b)
+{
+    return std::max({std::fabs(a.x) + std::fabs(b.x), std::fabs(a.y) + std::fabs(b.y),
+                     std::fabs(a.z) + std::fabs(b.z)});
+}
+
+// a and b agree within the resolution relative to bezug, the size of the
+// vectors they are components of: a component of a direction carries the
+// rounding of the whole vector, however small it is itself.
+bool gleichBezogen(long double a, long double b, long double bezug)
+{
+    return geoToleranz::betrag(a - b) <= geoToleranz::aufloesung * bezug;
+}
+
+}  // namespace
 
 TVektorR2 TEuklidGeo::erzeugeVektor(long double x, long double y) const
 {
-    return {istNull(x) ? 0 : x, istNull(y) ? 0 : y};
+    return erzeugeVektor(TVektorR2{x, y}, 0);
+}
+
+TVektorR2 TEuklidGeo::erzeugeVektor(const TVektorR2& v, long double groesse) const
+{
+    // A component is rounding only against the values it comes from: the
+    // coordinates of a figure of size 1e-18 and the products made of them
+    // lie below 1e-16 themselves and keep their value.
+    const long double bezug = std::max(groesse, groesste(v));
+    return {ohneRundung(v.x, bezug), ohneRundung(v.y, bezug)};
 }
 
 TVektorR3 TEuklidGeo::erzeugeVektor(long double x, long double y, long double z) const
@@ -47,15 +83,8 @@ TVektorR3 TEuklidGeo::erzeugeVektor(long double x, long double y, long double z)
 TVektorR3 TEuklidGeo::erzeugeVektor(long double x, long double y, long double z,
                                     long double groesse) const
 {
-    // A component is rounding only against the values it comes from: the
-    // coordinates of a figure of size 1e-6 and the products made of them
-    // lie below 1e-16 themselves and keep their value.
-    const long double bezug =
-        std::max({groesse, geoToleranz::betrag(x), geoToleranz::betrag(y), geoToleranz::betrag(z)});
-    const auto wert = [bezug](long double c) {
-        return istNull(c) && geoToleranz::betrag(c) <= bezug * anteilRundung ? 0 : c;
-    };
-    return {wert(x), wert(y), wert(z)};
+    const long double bezug = std::max(groesse, groesste(TVektorR3{x, y, z}));
+    return {ohneRundung(x, bezug), ohneRundung(y, bezug), ohneRundung(z, bezug)};
 }
 
 TVektorR2 TEuklidGeo::erzeugeNullVektorR2() const
@@ -70,12 +99,17 @@ TVektorR3 TEuklidGeo::erzeugeNullVektorR3() const
 
 TVektorR2 TEuklidGeo::vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const
 {
-    return erzeugeVektor(p1.x - p2.x, p1.y - p2.y);
+    return erzeugeVektor(TVektorR2{p1.x - p2.x, p1.y - p2.y}, std::max(groesste(p1), groesste(p2)));
 }
 
 TVektorR3 TEuklidGeo::vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const
 {
     return erzeugeVektor(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z, std::max(groesste(p1), groesste(p2)));
+}
+
+long double TEuklidGeo::groesste(const TVektorR2& p)
+{
+    return std::max(geoToleranz::betrag(p.x), geoToleranz::betrag(p.y));
 }
 
 long double TEuklidGeo::groesste(const TVektorR3& p)
@@ -85,22 +119,35 @@ long double TEuklidGeo::groesste(const TVektorR3& p)
 
 bool TEuklidGeo::istNullVektor(const TVektorR2& p) const
 {
-    return istNull(p.x) && istNull(p.y);
+    return p.x == 0 && p.y == 0;
 }
 
 bool TEuklidGeo::istNullVektor(const TVektorR3& p) const
 {
-    return istNull(p.x) && istNull(p.y) && istNull(p.z);
+    return p.x == 0 && p.y == 0 && p.z == 0;
 }
 
+bool TEuklidGeo::istNullVektor(const TVektorR2& p, long double groesse, long double schritte) const
+{
+    return nullRegel::istNull(p.x, groesse, schritte) && nullRegel::istNull(p.y, groesse, schritte);
+}
+
+bool TEuklidGeo::istNullVektor(const TVektorR3& p, long double groesse, long double schritte) const
+{
+    return nullRegel::istNull(p.x, groesse, schritte) && nullRegel::istNull(p.y, groesse, schritte) &&
+           nullRegel::istNull(p.z, groesse, schritte);
+}
+
+// The difference carries the rounding of both points and its own: three
+// steps against the coordinates it is made of.
 bool TEuklidGeo::sindIdentisch(const TVektorR2& p1, const TVektorR2& p2) const
 {
-    return istNullVektor(vektorDifferenz(p1, p2));
+    return istNullVektor(vektorDifferenz(p1, p2), summenGroesse(p1, p2), 3);
 }
 
 bool TEuklidGeo::sindIdentisch(const TVektorR3& p1, const TVektorR3& p2) const
 {
-    return istNullVektor(vektorDifferenz(p1, p2));
+    return istNullVektor(vektorDifferenz(p1, p2), summenGroesse(p1, p2), 3);
 }
 
 bool TEuklidGeo::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2,
@@ -113,12 +160,12 @@ bool TEuklidGeo::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2,
     // The factor comes from the larger component of p2: a quotient of a
     // small component magnifies the rounding of p1, and points computed
     // on a steep segment would then count as beside it.
-    if (!istNull(p2.x) && geoToleranz::betrag(p2.x) >= geoToleranz::betrag(p2.y)) {
+    if (geoToleranz::betrag(p2.x) >= geoToleranz::betrag(p2.y)) {
         skalar = p1.x / p2.x;
-        return !gleich(p1.y, skalar * p2.y);
+        return !gleichBezogen(p1.y, skalar * p2.y, groesste(p1));
     }
     skalar = p1.y / p2.y;
-    return !gleich(p1.x, skalar * p2.x);
+    return !gleichBezogen(p1.x, skalar * p2.x, groesste(p1));
 }
 
 bool TEuklidGeo::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
@@ -131,16 +178,17 @@ bool TEuklidGeo::linearUnabhaengig(const TVektorR3& p1, const TVektorR3& p2,
     const long double bx = geoToleranz::betrag(p2.x);
     const long double by = geoToleranz::betrag(p2.y);
     const long double bz = geoToleranz::betrag(p2.z);
+    const long double bezug = groesste(p1);
     if (bx >= by && bx >= bz) {
         skalar = p1.x / p2.x;
-        return !gleich(p1.y, skalar * p2.y) || !gleich(p1.z, skalar * p2.z);
+        return !gleichBezogen(p1.y, skalar * p2.y, bezug) || !gleichBezogen(p1.z, skalar * p2.z, bezug);
     }
     if (by >= bz) {
         skalar = p1.y / p2.y;
-        return !gleich(p1.x, skalar * p2.x) || !gleich(p1.z, skalar * p2.z);
+        return !gleichBezogen(p1.x, skalar * p2.x, bezug) || !gleichBezogen(p1.z, skalar * p2.z, bezug);
     }
     skalar = p1.z / p2.z;
-    return !gleich(p1.x, skalar * p2.x) || !gleich(p1.y, skalar * p2.y);
+    return !gleichBezogen(p1.x, skalar * p2.x, bezug) || !gleichBezogen(p1.y, skalar * p2.y, bezug);
 }
 
 std::string TEuklidGeo::vektorToStr(const TVektorR2& p) const

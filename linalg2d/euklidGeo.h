@@ -12,8 +12,11 @@
 // explanation lines are written with 2 decimals, single numbers in the
 // general number format.
 //
-// Tolerances: see linalg2d/geoToleranz.h; "nearly equal" (fastGleich) is the
-// absolute bound 1e-10.
+// Zero: a component or a vector computed from inexact data is rounding
+// only against the size of the values it was computed from (the vector
+// itself at least), never by an absolute bound alone; a vector judged
+// against nothing but itself is null when it is 0. Tiny figures
+// (coordinates of 10^(-18)) keep their points apart.
 
 #include <string>
 
@@ -34,42 +37,50 @@ public:
     // Appends an empty line and the heading line "&" + s.
     void naechster(const std::string& s);
 
-    // |a - b| <= 1e-10
-    bool fastGleich(long double a, long double b) const;
-
-    // The vector (x; y) or (x; y; z); a component with |c| <= 1e-16 becomes
-    // exactly 0. In space only when it is also small against the vector
-    // itself (|c| <= anteilRundung * its largest component), so that tiny
-    // figures keep their coordinates.
+    // The vector (x; y) or (x; y; z); a component that is rounding becomes
+    // exactly 0: at most 1e-16 and at most anteilRundung times the vector's
+    // largest component, so that tiny figures keep their coordinates.
     TVektorR2 erzeugeVektor(long double x, long double y) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z) const;
     // The same, where groesse is the size of the values the components were
     // computed from (a difference of two points: their largest coordinate):
     // a component at most 1e-16 and small against the larger of groesse and
     // the vector is rounding.
+    TVektorR2 erzeugeVektor(const TVektorR2& v, long double groesse) const;
     TVektorR3 erzeugeVektor(long double x, long double y, long double z, long double groesse) const;
-    // The share of a size below which erzeugeVektor takes a space component
-    // for rounding.
+    // The share of a size below which erzeugeVektor takes a component for
+    // rounding.
     static constexpr long double anteilRundung = 1e-12L;
     // The largest absolute coordinate of p.
+    static long double groesste(const TVektorR2& p);
     static long double groesste(const TVektorR3& p);
     TVektorR2 erzeugeNullVektorR2() const;
     TVektorR3 erzeugeNullVektorR3() const;
 
-    // p1 - p2, built by erzeugeVektor: tiny differences become exactly 0 (in
-    // space: tiny against the two points).
+    // p1 - p2, built by erzeugeVektor: differences that are rounding against
+    // the two points become exactly 0.
     TVektorR2 vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2) const;
     TVektorR3 vektorDifferenz(const TVektorR3& p1, const TVektorR3& p2) const;
 
-    // Every component zero (|c| <= 1e-16).
+    // Every component 0. Vectors built by erzeugeVektor carry no rounding
+    // residue the builder could tell; one judged against nothing but itself
+    // is null only when it is.
     bool istNullVektor(const TVektorR2& p) const;
     bool istNullVektor(const TVektorR3& p) const;
+    // Every component zero by core/nullRegel.h for a vector made of values
+    // of size groesse in schritte rounding steps.
+    bool istNullVektor(const TVektorR2& p, long double groesse, long double schritte) const;
+    bool istNullVektor(const TVektorR3& p, long double groesse, long double schritte) const;
 
-    // The points coincide: their difference is the null vector.
+    // The points coincide: their difference is null against the sizes of
+    // their coordinates (core/nullRegel.h), so that points of a tiny figure
+    // stay apart and points far out that differ by rounding coincide.
     bool sindIdentisch(const TVektorR2& p1, const TVektorR2& p2) const;
     bool sindIdentisch(const TVektorR3& p1, const TVektorR3& p2) const;
 
-    // Whether p1 and p2 are linearly independent, with the default tolerance.
+    // Whether p1 and p2 are linearly independent: some component of p1
+    // differs from skalar times that of p2 by more than the resolution
+    // relative to p1's largest component (no absolute bound).
     // When they are dependent, skalar receives the factor with
     // p1 = skalar * p2; when they are independent it has no meaning.
     // In the plane a null vector gives false with skalar 0; in space a null

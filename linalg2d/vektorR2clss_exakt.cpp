@@ -9,6 +9,7 @@
 
 #include "linalg2d/vektorR2clss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -259,7 +260,8 @@ TVektorR2 TEuklidGeoR2::vektorDifferenz(const TVektorR2& p1, const TVektorR2& p2
 
 TVektorR2 TEuklidGeoR2::vektorSumme(const TVektorR2& p1, const TVektorR2& p2) const
 {
-    return exaktMerken(erzeugeVektor(p1.x + p2.x, p1.y + p2.y), p1, p2, 1);
+    return exaktMerken(erzeugeVektor(TVektorR2{p1.x + p2.x, p1.y + p2.y}, std::max(groesste(p1), groesste(p2))),
+                       p1, p2, 1);
 }
 
 bool TEuklidGeoR2::istNullVektorExakt(const TVektorR2& p) const
@@ -276,11 +278,8 @@ bool TEuklidGeoR2::sindIdentisch(const TVektorR2& p1, const TVektorR2& p2) const
     const auto e2 = e1 ? punktExakt(p2) : std::nullopt;
     if (e2)
         return e1->x == e2->x && e1->y == e2->y;
-    // Within the rounding of the coordinates, or closer than the resolution
-    // of 80-bit values near 0 (points computed to lie at the origin).
-    const long double groesse = std::fmax(summe(p1.x, p2.x), summe(p1.y, p2.y));
-    return TEuklidGeo::sindIdentisch(p1, p2) ||
-           (nullRegel::istNull(p1.x - p2.x, groesse, 3) && nullRegel::istNull(p1.y - p2.y, groesse, 3));
+    // Within the rounding of the coordinates.
+    return TEuklidGeo::sindIdentisch(p1, p2);
 }
 
 bool TEuklidGeoR2::linearUnabhaengig(const TVektorR2& p1, const TVektorR2& p2) const

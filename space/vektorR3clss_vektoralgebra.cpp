@@ -61,9 +61,14 @@ TVektorR3 TEuklidGeoR3::vektorProdukt(const TVektorR3& p1, const TVektorR3& p2) 
     if (q1 && q2)
         return gemerkt(exaktR3::kreuz(*q1, *q2));
     using nullRegelR3::differenzDerProdukte;
-    return erzeugeVektor(differenzDerProdukte(p1.y, p2.z, p1.z, p2.y),
-                         differenzDerProdukte(p1.z, p2.x, p1.x, p2.z),
-                         differenzDerProdukte(p1.x, p2.y, p1.y, p2.x));
+    // A component within the rounding of the products it is made of is 0:
+    // the cross product of parallel root vectors is the null vector at any
+    // scale.
+    const long double groesse = groesste(p1) * groesste(p2);
+    const auto komponente = [groesse](long double c) { return nullRegelR3::istNull(c, groesse) ? 0 : c; };
+    return erzeugeVektor(komponente(differenzDerProdukte(p1.y, p2.z, p1.z, p2.y)),
+                         komponente(differenzDerProdukte(p1.z, p2.x, p1.x, p2.z)),
+                         komponente(differenzDerProdukte(p1.x, p2.y, p1.y, p2.x)));
 }
 
 long double TEuklidGeoR3::spatProdukt(const TVektorR3& p1, const TVektorR3& p2,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -33,14 +34,22 @@ void erwarteAbhaengigkeit(const TFall (&faelle)[n])
 
 }  // namespace
 
-TEST(EuklidGeo, erzeugeVektorStoresTinyComponentsAsZero)
+// A component is rounding only when it is tiny against the vector or the
+// size it was computed from; a tiny vector keeps its components.
+TEST(EuklidGeo, erzeugeVektorStoresRoundingAsZero)
 {
     const TEuklidGeo geo;
-    const TVektorR2 v = geo.erzeugeVektor(1e-17L, 2);
-    EXPECT_EQ(v, (TVektorR2{0, 2}));
-    EXPECT_EQ(geo.erzeugeVektor(-1e-16L, 1e-15L), (TVektorR2{0, 1e-15L}));
+    EXPECT_EQ(geo.erzeugeVektor(1e-17L, 2), (TVektorR2{0, 2}));
+    EXPECT_EQ(geo.erzeugeVektor(-1e-16L, 1e3L), (TVektorR2{0, 1e3L}));
     EXPECT_EQ(geo.erzeugeVektor(1e-17L, 3, -1e-20L), (TVektorR3{0, 3, 0}));
     EXPECT_EQ(geo.erzeugeVektor(4, 5, 6), (TVektorR3{4, 5, 6}));
+    // tiny vectors are not rounding of anything
+    EXPECT_EQ(geo.erzeugeVektor(-1e-16L, 1e-15L), (TVektorR2{-1e-16L, 1e-15L}));
+    EXPECT_EQ(geo.erzeugeVektor(3e-19L, -2e-20L), (TVektorR2{3e-19L, -2e-20L}));
+    EXPECT_EQ(geo.erzeugeVektor(1e-18L, 0, 5e-19L), (TVektorR3{1e-18L, 0, 5e-19L}));
+    // ... unless the values they come from are large
+    EXPECT_EQ(geo.erzeugeVektor(TVektorR2{3e-19L, -2e-20L}, 1), (TVektorR2{0, 0}));
+    EXPECT_EQ(geo.erzeugeVektor(1e-18L, 0, 5e-19L, 1), (TVektorR3{0, 0, 0}));
     EXPECT_EQ(geo.erzeugeNullVektorR2(), (TVektorR2{0, 0}));
     EXPECT_EQ(geo.erzeugeNullVektorR3(), (TVektorR3{0, 0, 0}));
 }
@@ -60,8 +69,49 @@ TEST(EuklidGeo, tinyDifferencesMakeIdenticalPoints)
     EXPECT_TRUE(geo.sindIdentisch(c, TVektorR3{1, 2, 3 + 1e-17L}));
     EXPECT_FALSE(geo.sindIdentisch(c, TVektorR3{1, 2.5L, 3}));
     EXPECT_EQ(geo.vektorDifferenz(TVektorR3{1, 2, 3}, TVektorR3{3, 2, 1}), (TVektorR3{-2, 0, 2}));
-    EXPECT_TRUE(geo.istNullVektor(TVektorR3{1e-17L, -1e-16L, 0}));
-    EXPECT_FALSE(geo.istNullVektor(TVektorR3{0, 0, 2e-16L}));
+}
+
+// Points far out that differ by the rounding of their coordinates are one
+// point; the points of a tiny figure are not, however close to 0 it lies.
+TEST(EuklidGeo, pointsAreComparedAtTheirOwnScale)
+{
+    const TEuklidGeo geo;
+    const long double w2 = std::sqrt(2.0L);
+    const long double w3 = std::sqrt(3.0L);
+    const struct {
+        TVektorR2 p1, p2;
+        bool identisch;
+    } faelle[] = {
+        {{1e6L * w2, 2e6L}, {1e6L * w2 + 2e-13L, 2e6L}, true},  // one unit of 1e6 off
+        {{1e6L * w2, 2e6L}, {1e6L * w2 + 1e-9L, 2e6L}, false},
+        {{1e-18L * w2, 1e-18L * w3}, {1e-18L * w3, 1e-18L * w2}, false},
+        {{1e-20L * w2, 0}, {0, 0}, false},
+        {{1e-20L * w2, 1e-20L}, {w2 * 1e-20L, 1e-20L}, true},
+        // the same point computed two ways
+        {{w2 * w3 * 1e-19L, 1e-19L}, {std::sqrt(6.0L) * 1e-19L, 1e-19L}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(geo.vektorToStr(f.p1) + " " + geo.vektorToStr(f.p2));
+        EXPECT_EQ(geo.sindIdentisch(f.p1, f.p2), f.identisch);
+        const TVektorR3 q1{f.p1.x, 7 * f.p1.y, f.p1.y};
+        const TVektorR3 q2{f.p2.x, 7 * f.p2.y, f.p2.y};
+        EXPECT_EQ(geo.sindIdentisch(q1, q2), f.identisch);
+    }
+}
+
+// A vector judged against nothing but itself is null only when it is 0;
+// against the size it was made of, rounding is null.
+TEST(EuklidGeo, istNullVektorWithAndWithoutASize)
+{
+    const TEuklidGeo geo;
+    EXPECT_TRUE(geo.istNullVektor(TVektorR2{0, 0}));
+    EXPECT_TRUE(geo.istNullVektor(TVektorR3{0, -0.0L, 0}));
+    EXPECT_FALSE(geo.istNullVektor(TVektorR2{1e-20L, 0}));
+    EXPECT_FALSE(geo.istNullVektor(TVektorR3{0, 0, 2e-19L}));
+    EXPECT_TRUE(geo.istNullVektor(TVektorR2{1e-19L, -1e-19L}, 1, 3));
+    EXPECT_FALSE(geo.istNullVektor(TVektorR2{1e-19L, -1e-19L}, 1e-18L, 3));
+    EXPECT_TRUE(geo.istNullVektor(TVektorR3{1e-13L, 0, -1e-13L}, 1e6L, 3));
+    EXPECT_FALSE(geo.istNullVektor(TVektorR3{1e-13L, 0, -1e-13L}, 1e3L, 3));
 }
 
 TEST(EuklidGeo, linearUnabhaengigInThePlane)
@@ -109,17 +159,20 @@ TEST(EuklidGeo, linearUnabhaengigInSpace)
     long double skalar = 99;
     EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{0, 0, 0}, TVektorR3{1, 2, 3}, skalar));
     EXPECT_EQ(skalar, 99);
-    EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{1, 2, 3}, TVektorR3{0, 1e-17L, 0}, skalar));
+    EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{1, 2, 3}, TVektorR3{0, 0, 0}, skalar));
     EXPECT_EQ(skalar, 99);
-}
-
-TEST(EuklidGeo, fastGleichIsAnAbsoluteBound)
-{
-    const TEuklidGeo geo;
-    EXPECT_TRUE(geo.fastGleich(1, 1 + 1e-11L));
-    EXPECT_FALSE(geo.fastGleich(1, 1 + 1e-9L));
-    EXPECT_TRUE(geo.fastGleich(-5, -5 - 1e-10L / 2));
-    EXPECT_FALSE(geo.fastGleich(1e12L, 1e12L + 1e-3L));  // absolute, not relative
+    // a tiny vector is a direction of its own
+    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR3{1, 2, 3}, TVektorR3{0, 1e-17L, 0}, skalar));
+    EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{0, 3e-18L, 0}, TVektorR3{0, 1e-17L, 0}, skalar));
+    EXPECT_EQ(skalar, 3e-18L / 1e-17L);
+    // parallel root vectors of a tiny figure are dependent, and not
+    // parallel ones are not
+    const long double w2 = std::sqrt(2.0L);
+    const long double w5 = std::sqrt(5.0L);
+    const TVektorR3 u{1e-19L * w2, 1e-19L * w5, -1e-19L};
+    EXPECT_FALSE(geo.linearUnabhaengig(TVektorR3{u.x * w5, u.y * w5, u.z * w5}, u, skalar));
+    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR3{u.x, u.y, u.z * (1 + 1e-9L)}, u, skalar));
+    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{1e-19L * w2, 1e-19L}, TVektorR2{1e-19L, 1e-19L * w2}, skalar));
 }
 
 TEST(EuklidGeo, vektorToStrWritesGermanNumbers)

@@ -169,10 +169,11 @@ TEST(EuklidGeoR2Geraden, geradenArt)
          ", weil der Koeffizient a der Koordinatendarstellung 0 und der Koeffizient c von 0 "
          "verschieden ist.",
          {{0, 2}, {0, 2}}},
+        // the kind counts c as 0; the intercept is c/a as the equation has it
         {{4, 0, 1e-60L},
          "Die Gerade ist die y-Achse",
          ", weil die Koeffizienten b und c der Koordinatendarstellung 0 sind.",
-         {{0, 0}, {0, 0}}},
+         {{1e-60L / 4, 0}, {1e-60L / 4, 0}}},
         {{2, 1e-60L, 4},
          "Die Gerade ist echt parallel zur y-Achse",
          ", weil der Koeffizient b der Koordinatendarstellung 0 und der Koeffizient c von 0 "
@@ -191,7 +192,7 @@ TEST(EuklidGeoR2Geraden, geradenArt)
         {{2, 1e-40L, 1e-40L},
          "Die Gerade verläuft nicht durch den Ursprung",
          " weil der Koeffizient c der Koordinatendarstellung von 0 verschieden ist.",
-         {{0, 0}, {0, 0}}},
+         {{1e-40L / 2, 0}, {1e-40L / 2, 0}}},
         // Zero is measured against the larger of a and b: a line's kind does
         // not change with the scale of its equation.
         {{1e-20L, 0, 1},

@@ -197,7 +197,7 @@ TEST(EuklidGeoR2Kreise, erzeugeKreisOnADiameterAndWithoutACircle)
         long double winkel;
         int fehler;
     } fehlerFaelle[] = {
-        {"equal points", {1e-17L, 0}, 90, 8},
+        {"equal points", {0, 0}, 90, 8},
         {"0 degrees", {2, 0}, 0, 7},
         {"360 degrees", {2, 0}, 360, 7},
         {"negative angle", {2, 0}, -30, 7},

@@ -202,7 +202,8 @@ TEST(EuklidGeoR2LageStrecken, sharedEndPoints)
     TEuklidGeoR2 geo(false);
     const TPunktePaarR2 s{{0, 0}, {1, 0}};
     EXPECT_TRUE(geo.istEckpunkt({1, 0}, s));
-    EXPECT_TRUE(geo.istEckpunkt({1e-17L, 0}, s));
+    EXPECT_TRUE(geo.istEckpunkt({1 + 1e-19L, 0}, s));  // within the rounding of 1
+    EXPECT_FALSE(geo.istEckpunkt({1e-17L, 0}, s));      // a point of its own near 0
     EXPECT_FALSE(geo.istEckpunkt({0.5L, 0}, s));
 
     TVektorR2 p{9, 9};

@@ -66,7 +66,7 @@ TEST(EuklidGeoR2Lage, liegenAufEinerGeraden)
         {"not collinear", {0, 0}, {1, 2}, {2, 3}, false, 0, {{0, 0}, {1, 2}}},
         {"p1 = p2", {1, 1}, {1, 1}, {2, 3}, false, 8, {{9, 9}, {9, 9}}},
         {"p2 = p3", {0, 0}, {1, 1}, {1, 1}, false, 8, {{9, 9}, {9, 9}}},
-        {"p1 = p3", {0, 0}, {1, 1}, {0, 1e-17L}, false, 8, {{9, 9}, {9, 9}}},
+        {"p1 = p3", {1, 1}, {2, 2}, {1, 1 + 1e-19L}, false, 8, {{9, 9}, {9, 9}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

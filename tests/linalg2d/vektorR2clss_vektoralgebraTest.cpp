@@ -30,7 +30,9 @@ TEST(EuklidGeoR2Vektoralgebra, basicOperations)
 TEST(EuklidGeoR2Vektoralgebra, resultsHaveCleanZeros)
 {
     const TEuklidGeoR2 geo(false);
-    EXPECT_EQ(geo.skalarMultiplikation(1e-20L, {1, 1}), (TVektorR2{0, 0}));
+    EXPECT_EQ(geo.skalarMultiplikation(3, {1, 1e-17L}), (TVektorR2{3, 0}));
+    // a tiny vector is no rounding of anything
+    EXPECT_EQ(geo.skalarMultiplikation(1e-20L, {1, 1}), (TVektorR2{1e-20L, 1e-20L}));
     EXPECT_EQ(geo.vektorSumme({1, 0.1L}, {-1, -0.1L + 1e-18L}), (TVektorR2{0, 0}));
     EXPECT_EQ(geo.orthogonalerVektor({1e-17L, 2}), (TVektorR2{2, 0}));
 }
@@ -80,6 +82,48 @@ TEST(EuklidGeoR2Vektoralgebra, linearUnabhaengigIsExact)
     EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{1, 2}, TVektorR2{1, fast2}));
     long double skalar = 0;
     EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{1, 2}, TVektorR2{1, fast2}, skalar));
+}
+
+// A figure of size 10^(-18) to 10^(-20) near the origin keeps its points
+// apart and its directions, typed or computed from roots; equal points
+// computed from roots in two ways are one point.
+TEST(EuklidGeoR2Vektoralgebra, tinyFiguresKeepTheirPoints)
+{
+    const long double w2 = std::sqrt(2.0L);
+    const long double w3 = std::sqrt(3.0L);
+    const struct {
+        long double s;
+        const char* zwei;  // 2*s typed
+        const char* drei;  // 3*s typed
+    } groessen[] = {
+        {1e-18L, "2*10^(-18)", "0,000000000000000003"},
+        {1e-19L, "2*10^(-19)", "3*10^(-19)"},
+        {1e-20L, "2/10^20", "3*10^(-20)"},
+    };
+    for (const auto& [s, zwei, drei] : groessen) {
+        SCOPED_TRACE(static_cast<double>(s));
+        TEuklidGeoR2 geo(false);
+        const TVektorR2 a{s * w2, s};
+        const TVektorR2 b{s * w3, 2 * s};
+        EXPECT_FALSE(geo.sindIdentisch(a, b));
+        EXPECT_FALSE(geo.istNullVektorExakt(geo.vektorDifferenz(a, b)));
+        EXPECT_TRUE(geo.linearUnabhaengig(a, b));
+        EXPECT_EQ(geo.skalarMultiplikation(1e-3L, a), (TVektorR2{1e-3L * a.x, 1e-3L * a.y}));
+        EXPECT_TRUE(geo.sindIdentisch(TVektorR2{w2 * w3 * s, s}, TVektorR2{std::sqrt(6.0L) * s, s}));
+        EXPECT_FALSE(geo.linearUnabhaengig(geo.skalarMultiplikation(w3, a), a));
+
+        // typed, the numbers are exact
+        const long double p = 2 * s;
+        const long double q = 3 * s;
+        geo.exakteEingaben.merkenText(p, zwei);
+        geo.exakteEingaben.merkenText(q, drei);
+        ASSERT_TRUE(geo.exakt(q).has_value());
+        ASSERT_TRUE(geo.exakt(p).has_value());
+        EXPECT_FALSE(geo.sindIdentisch(TVektorR2{p, 0}, TVektorR2{q, 0}));
+        EXPECT_FALSE(geo.sindIdentisch(TVektorR2{p, q}, TVektorR2{0, 0}));
+        EXPECT_TRUE(geo.linearUnabhaengig(TVektorR2{p, q}, TVektorR2{q, p}));
+        EXPECT_EQ(geo.vektorDifferenz(TVektorR2{q, p}, TVektorR2{p, 0}), (TVektorR2{q - p, p}));
+    }
 }
 
 TEST(EuklidGeoR2Vektoralgebra, matrices)

@@ -191,7 +191,7 @@ TEST_F(EuklidGeoR3, validators)
     } faelle[] = {
         {"line", [](auto& g) { return g.istGerade({{1, 2, 3}, {0, 0, 1e-15L}}); }, 0},
         {"null direction", [](auto& g) { return g.istGerade({{1, 2, 3}, {0, 0, 0}}); }, 3},
-        {"tiny direction", [](auto& g) { return g.istGerade({{1, 2, 3}, {1e-17L, 0, 0}}); }, 3},
+        {"tiny direction", [](auto& g) { return g.istGerade({{1, 2, 3}, {1e-17L, 0, 0}}); }, 0},
         {"plane c", [](auto& g) { return g.istEbene(TEbeneInKoordinaten{0, 0, 2, 1}); }, 0},
         {"plane a", [](auto& g) { return g.istEbene(TEbeneInKoordinaten{-1, 0, 0, 0}); }, 0},
         {"no plane", [](auto& g) { return g.istEbene(TEbeneInKoordinaten{0, 0, 0, 4}); }, 2},

@@ -253,7 +253,7 @@ TEST(EuklidGeoR3GeradenEbenen, geradenArt)
 TEST(EuklidGeoR3GeradenEbenen, geradenArtRefusesANullDirection)
 {
     TEuklidGeoR3 geo(false);
-    for (const TGeradeR3& g : {TGeradeR3{{0, 0, 0}, {0, 0, 0}}, TGeradeR3{{1, 0, 0}, {0, 0, 1e-17L}}}) {
+    for (const TGeradeR3& g : {TGeradeR3{{0, 0, 0}, {0, 0, 0}}, TGeradeR3{{1, 0, 0}, {0, 0, 0}}}) {
         SCOPED_TRACE(geo.geradeToStr(g, 'r'));
         geo.errorText.clear();
         bool istAchse = true;

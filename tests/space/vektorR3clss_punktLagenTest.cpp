@@ -38,8 +38,11 @@ TEST_F(EuklidGeoR3PunktLagen, pointAgainstSegmentRayAndHessePlane)
         {{0, 0, 0}, TPunktLage::liegtAuf, TPunktLage::liegtAuf, TPunktLage::liegtNichtAuf},
         {{1, 1, 0}, TPunktLage::liegtNichtAuf, TPunktLage::liegtNichtAuf, TPunktLage::liegtNichtAuf},
         {{1, 1, 1}, TPunktLage::liegtNichtAuf, TPunktLage::liegtNichtAuf, TPunktLage::liegtAuf},
-        // A factor t of -1e-20 counts as 0.
-        {{-2e-20L, 0, 0}, TPunktLage::liegtAuf, TPunktLage::liegtAuf, TPunktLage::liegtNichtAuf},
+        // One unit in the last place beyond the end is on the segment; a
+        // point 2*10^(-20) before its start at the origin is a point of its
+        // own.
+        {{2 + 2e-19L, 0, 0}, TPunktLage::liegtAuf, TPunktLage::liegtAuf, TPunktLage::liegtNichtAuf},
+        {{-2e-20L, 0, 0}, TPunktLage::liegtNichtAuf, TPunktLage::liegtVor, TPunktLage::liegtNichtAuf},
         {{5, 0, 0}, TPunktLage::liegtNichtAuf, TPunktLage::liegtAuf, TPunktLage::liegtNichtAuf},
     };
     for (const auto& f : faelle) {

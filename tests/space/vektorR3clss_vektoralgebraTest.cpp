@@ -35,7 +35,7 @@ TEST(EuklidGeoR3Vektoralgebra, arithmetic)
     EXPECT_EQ(geo.betrag({2, 3, 6}), 7);
     erwartePunkt(geo.normiert({2, 3, 6}), {2.0L / 7, 3.0L / 7, 6.0L / 7});
     EXPECT_EQ(geo.normiert({0, 0, 0}), (TVektorR3{0, 0, 0}));
-    EXPECT_EQ(geo.normiert({0, 0, -1e-17L}), (TVektorR3{0, 0, -1e-17L}));  // returned as it came
+    EXPECT_EQ(geo.normiert({0, 0, -1e-17L}), (TVektorR3{0, 0, -1}));  // a tiny vector is a direction
     EXPECT_EQ(geo.vektorProdukt({1, 0, 0}, {0, 1, 0}), (TVektorR3{0, 0, 1}));
     EXPECT_EQ(geo.vektorProdukt({1, 2, 3}, {4, 5, 6}), (TVektorR3{-3, 6, -3}));
     EXPECT_EQ(geo.normalenVektor(TEbeneR3{{9, 9, 9}, {1, 0, 0}, {0, 1, 0}}), (TVektorR3{0, 0, 1}));
@@ -101,7 +101,7 @@ TEST(EuklidGeoR3Vektoralgebra, perpendicularVectors)
     EXPECT_EQ(geo.errorText, "");
 
     // the null vector: error 9 and a null result from each of the three
-    const TVektorR3 null{0, 0, 1e-17L};
+    const TVektorR3 null{0, 0, 0};
     EXPECT_EQ(geo.senkrechterVektor1(null), (TVektorR3{0, 0, 0}));
     EXPECT_EQ(geo.errorText, TEuklidGeoR3::fehlerText(9));
     geo.errorText.clear();
@@ -185,6 +185,47 @@ TEST(EuklidGeoR3Vektoralgebra, linKompNullvektor)
     long double faktor = 0;
     EXPECT_FALSE(geo.linearUnabhaengig(k, TVektorR3{1, 1, -1}, faktor)) << geo.vektorToStr(k);
     EXPECT_THAT(zeilen(geo.geoListe), IsEmpty());
+}
+
+// A figure of size 10^(-18) to 10^(-20) keeps its points and directions,
+// typed or computed from roots; a null vector computed from roots (the
+// cross product of parallel vectors, the difference of one point computed
+// two ways) stays null at every scale.
+TEST(EuklidGeoR3Vektoralgebra, tinyFiguresAndComputedNullVectors)
+{
+    const long double w2 = std::sqrt(2.0L);
+    const long double w3 = std::sqrt(3.0L);
+    const long double w5 = std::sqrt(5.0L);
+    for (const long double s : {1e-20L, 1e-19L, 1e-18L, 1.0L, 1e6L}) {
+        SCOPED_TRACE(static_cast<double>(s));
+        TEuklidGeoR3 geo(false);
+        const TVektorR3 u{s * w2, s * w3, -s * w5};
+        const TVektorR3 v{s, 2 * s * w2, s / w3};
+        long double skalar = 0;
+        EXPECT_TRUE(geo.istNullVektor(geo.vektorProdukt(u, geo.skalarMultiplikation(w5, u))));
+        EXPECT_TRUE(geo.sindIdentisch(TVektorR3{w2 * w3 * s, s, s}, TVektorR3{std::sqrt(6.0L) * s, s, s}));
+        EXPECT_TRUE(geo.istNullVektor(
+            geo.vektorDifferenz(TVektorR3{w2 * w3 * s, s, s}, TVektorR3{std::sqrt(6.0L) * s, s, s})));
+        EXPECT_FALSE(geo.linearUnabhaengig(geo.skalarMultiplikation(-w3, u), u, skalar));
+        if (s < 1e-17L) {
+            EXPECT_FALSE(geo.sindIdentisch(u, v));
+            EXPECT_FALSE(geo.sindIdentisch(u, TVektorR3{0, 0, 0}));
+            EXPECT_FALSE(geo.istNullVektor(geo.vektorDifferenz(u, v)));
+            EXPECT_FALSE(geo.istNullVektor(geo.vektorProdukt(u, v)));
+            EXPECT_TRUE(geo.linearUnabhaengig(u, v, skalar));
+        }
+    }
+    // typed: 10^(-19) and 2*10^(-19) are exact
+    TEuklidGeoR3 geo(false);
+    const long double a = 1e-19L;
+    const long double b = 2e-19L;
+    geo.exakteEingaben.merkenText(a, "10^(-19)");
+    geo.exakteEingaben.merkenText(b, "2*10^(-19)");
+    long double skalar = 0;
+    EXPECT_FALSE(geo.sindIdentisch(TVektorR3{a, 0, 0}, TVektorR3{b, 0, 0}));
+    EXPECT_FALSE(geo.istNullVektor(geo.vektorDifferenz(TVektorR3{a, b, 0}, TVektorR3{b, a, 0})));
+    EXPECT_TRUE(geo.linearUnabhaengig(TVektorR3{a, b, 0}, TVektorR3{b, a, 0}, skalar));
+    EXPECT_FALSE(geo.istNullVektor(geo.vektorProdukt(TVektorR3{a, b, 0}, TVektorR3{b, a, 0})));
 }
 
 TEST(EuklidGeoR3Vektoralgebra, abstandZweiPunkte)
