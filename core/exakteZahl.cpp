@@ -331,3 +331,39 @@ std::optional<mpq_class> TExakteEingaben::exakt(long double x) const
         return std::nullopt;
     return it->second.wert;
 }
+
+TExakt exaktAnteil(std::vector<long double> werte, std::vector<std::optional<mpq_class>> q)
+{
+    auto w = std::make_shared<TExakteWerte>();
+    w->werte = std::move(werte);
+    w->q = std::move(q);
+    w->q.resize(w->werte.size());
+    return TExakt{std::move(w)};
+}
+
+TExakt exaktGerundet(const std::vector<mpq_class>& q)
+{
+    std::vector<long double> werte;
+    std::vector<std::optional<mpq_class>> exakt;
+    for (const auto& r : q) {
+        werte.push_back(gerundet(r));
+        exakt.emplace_back(r);
+    }
+    return exaktAnteil(std::move(werte), std::move(exakt));
+}
+
+std::vector<long double> gerundetWerte(const TExakt& e)
+{
+    return e.werte ? e.werte->werte : std::vector<long double>{};
+}
+
+std::optional<mpq_class> exaktWert(const TExakt& e, std::size_t i, long double wert)
+{
+    if (!e.werte || i >= e.werte->werte.size() || !e.werte->q[i])
+        return std::nullopt;
+    const long double gemerkt = e.werte->werte[i];
+    // NaN never matches; +0 and -0 both belong to an exact 0.
+    if (!(gemerkt == wert))
+        return std::nullopt;
+    return e.werte->q[i];
+}

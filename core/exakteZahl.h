@@ -17,6 +17,8 @@
 //                    exact value, looked up by the 80-bit value an engine
 //                    receives
 
+#include "core/exaktAnteil.h"
+
 #include <gmpxx.h>
 
 #include <cstdint>
@@ -24,6 +26,7 @@
 #include <string>
 #include <map>
 #include <utility>
+#include <vector>
 
 // The exact value of text: a number as typed (digits with a decimal comma
 // or point and an exponent E, any number of digits) or a term of such
@@ -66,3 +69,24 @@ private:
     static Schluessel schluessel(long double x);
     std::map<Schluessel, Eintrag> werte;
 };
+
+// The exact values behind a TExakt (core/exaktAnteil.h): for each of the
+// record's own numbers, in declared order, the 80-bit value the record held
+// when the rational was attached and the rational, nullopt for a number
+// without one.
+struct TExakteWerte {
+    std::vector<long double> werte;
+    std::vector<std::optional<mpq_class>> q;
+};
+
+// A TExakt for numbers with the given 80-bit values and exact values (both
+// lists of one length).
+TExakt exaktAnteil(std::vector<long double> werte, std::vector<std::optional<mpq_class>> q);
+// The exact values q, each rounded once; the rounded values are
+// gerundetWerte(result).
+TExakt exaktGerundet(const std::vector<mpq_class>& q);
+// The 80-bit values the exact values round to (empty for an empty TExakt).
+std::vector<long double> gerundetWerte(const TExakt& e);
+// The exact value of the record's number i when e has one for it and the
+// record still holds wert there; nullopt otherwise.
+std::optional<mpq_class> exaktWert(const TExakt& e, std::size_t i, long double wert);

@@ -4,21 +4,26 @@
 // records in which the whole program speaks geometry. Coordinates are plain
 // numbers without unit.
 
+#include "core/exaktAnteil.h"
+
 #include <array>
 #include <vector>
 
-// A point or a vector of the plane; the null vector is (0; 0).
+// A point or a vector of the plane; the null vector is (0; 0). exakt holds
+// the exact values of x and y where they have one (core/exaktAnteil.h).
 struct TVektorR2 {
     long double x = 0;
     long double y = 0;
+    TExakt exakt{};
     bool operator==(const TVektorR2&) const = default;
 };
 
-// A point or a vector of space.
+// A point or a vector of space; exakt as for TVektorR2.
 struct TVektorR3 {
     long double x = 0;
     long double y = 0;
     long double z = 0;
+    TExakt exakt{};
     bool operator==(const TVektorR3&) const = default;
 };
 

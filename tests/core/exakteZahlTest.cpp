@@ -123,6 +123,30 @@ TEST(ExakteZahl, TypedValuesAreFoundByTheirBinaryValue)
     EXPECT_EQ(alsText(e.exakt(b)), "-");
 }
 
+
+TEST(ExakteZahl, ARecordCarriesItsExactValuesOnlyWhileItHoldsTheirRoundedValues)
+{
+    // Two texts that round to one 80-bit value keep their own exact values.
+    const mpq_class a = *exakterBruch("0,1");
+    const mpq_class b = *exakterBruch("0,1000000000000000000000001");
+    const TExakt ea = exaktGerundet({a});
+    const TExakt eb = exaktGerundet({b});
+    const long double w = gerundetWerte(ea)[0];
+    ASSERT_EQ(w, gerundetWerte(eb)[0]);
+    EXPECT_EQ(alsText(exaktWert(ea, 0, w)), "1/10");
+    EXPECT_EQ(alsText(exaktWert(eb, 0, w)), b.get_str());
+    // A number changed after the fact, an index beyond the record and a
+    // number noted without a value have none.
+    EXPECT_EQ(alsText(exaktWert(ea, 0, w + 1)), "-");
+    EXPECT_EQ(alsText(exaktWert(ea, 1, w)), "-");
+    const TExakt teil = exaktAnteil({2.0L, 3.0L}, {mpq_class(2), std::nullopt});
+    EXPECT_EQ(alsText(exaktWert(teil, 0, 2.0L)), "2");
+    EXPECT_EQ(alsText(exaktWert(teil, 1, 3.0L)), "-");
+    EXPECT_EQ(alsText(exaktWert(TExakt{}, 0, 0.0L)), "-");
+    // The exact part never decides whether two records are equal.
+    EXPECT_TRUE(ea == TExakt{});
+}
+
 } // namespace
 
 } // namespace test_exakteZahlTest
