@@ -206,7 +206,7 @@ bool TVierecksMethoden::trapezAusSeiteHoeheAlpha(G s)
 {
     if (!geoToleranz::gleich(z(winkelA), 90)) {
         if (s == seiteB) {
-            melden("Die drei Größen nicht unabhängig voneinander, da sin(alpha)=ha/b");
+            melden("Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b");
             return false;
         }
         z(seiteB) = sinusHypotenuseBerechnen(seiteB, hoeheA, winkelA);

@@ -73,7 +73,7 @@ std::vector<TDemoZelle> chiDemoKopf(int spalten, int zeilen)
 {
     std::vector<std::string> kopf{"Merkmal"};
     for (int s = 1; s < spalten - 1; ++s)
-        kopf.push_back(std::string("Abs.H.  ") + static_cast<char>(64 + s));
+        kopf.push_back(std::string("Abs.H. ") + static_cast<char>(64 + s));
     kopf.push_back("Summe");
     return demoKopf(spalten, zeilen, kopf);
 }
@@ -356,7 +356,7 @@ TChiEntscheidung chiQuadratEntscheidung(TChiQuadratTestArt art, long double test
             e.testergebnis = {"Die Hypothese, dass Gruppenzugehörigkeit und Merkmale unabhängig voneinander sind, ist "
                               "auf dem angegebenen Signifikanzniveau zu verwerfen, da die Testgröße im "
                               "Ablehnungsbereich liegt.",
-                              "Die Merkmalsverteilung unterscheidet sich in den Gruppen signifikant,"};
+                              "Die Merkmalsverteilung unterscheidet sich in den Gruppen signifikant."};
         break;
     case TChiQuadratTestArt::anpassung:
         e.testergebnis = {std::string("Die Hypothese, dass die empirischen Häufigkeiten zu den theoretischen "

@@ -1,6 +1,7 @@
 #include "stochastics/diskreteAufgaben.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
 #include "core/toleranz.h"
 #include "stochastics/stochastikUnit.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -55,6 +57,24 @@ TDiskretErgebnis fehler(const std::string& text)
     TDiskretErgebnis e;
     e.fehler = text;
     return e;
+}
+
+// The whole part of faktor times the non-negative number typed as text
+// (read as wert), and whether the product is whole: on the typed number's
+// exact value where it has one, so that a product whose 80-bit value
+// rounds to a whole number is not taken for it.
+long double ganzerTeilDesVielfachen(int faktor, const std::string& text, long double wert, bool& ganz)
+{
+    if (const std::optional<mpq_class> q = exakterBruch(text)) {
+        const mpq_class r = *q * faktor;
+        ganz = r.get_den() == 1;
+        mpz_class t;
+        mpz_fdiv_q(t.get_mpz_t(), r.get_num_mpz_t(), r.get_den_mpz_t());
+        return static_cast<long double>(t.get_d());
+    }
+    const long double r = faktor * wert;
+    ganz = istGanzGetippt(r);
+    return ganz ? rundeGetippt(r) : ganzerTeilGetippt(r);
 }
 
 // A count of a task and its limits; the first one outside them is the
@@ -115,14 +135,63 @@ long double normalDichte(long double x, long double e, long double s)
 
 // ---- the three parts of the binomial task ----
 
-std::string binomialMedianText(int n, long double p)
+// The sign of P(X <= k) - 1/2 for X ~ B(n; a/d), 0 < a < d, exactly: the
+// sum of C(n,i) a^i (d-a)^(n-i) over i <= k against d^n / 2. By Horner's
+// scheme S = sum C(n,i) a^i b^(k-i), and the sum is S * b^(n-k).
+int binomialVerteilungGegenHalb(int n, int k, const mpz_class& a, const mpz_class& d)
 {
-    const long double a = ganzerTeilGetippt(l(n) * p);
-    // With p = 1 the second bound would be n + 1, which X never reaches.
-    const long double b = std::min(ganzerTeilGetippt((l(n) + 1) * p), l(n));
-    if (a == b)
-        return ganz(a);
-    return "zwischen " + ganz(a) + " und " + ganz(b);
+    const mpz_class b = d - a;
+    mpz_class summe = 1;
+    mpz_class c = 1;  // C(n, i)
+    mpz_class ai = 1; // a^i
+    for (int i = 1; i <= k; ++i) {
+        c = c * (n - i + 1) / i;
+        ai *= a;
+        summe = summe * b + c * ai;
+    }
+    mpz_class bRest;
+    mpz_pow_ui(bRest.get_mpz_t(), b.get_mpz_t(), static_cast<unsigned long>(n - k));
+    mpz_class dn;
+    mpz_pow_ui(dn.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(n));
+    return cmp(mpz_class(2 * summe * bRest), dn);
+}
+
+// The sign of P(X <= k) - 1/2 for X ~ B(n; p). A sum that is 1/2 within
+// rounding is decided on the exact value of the typed p where there is one
+// and the count is small enough for the exact sum to be cheap; otherwise
+// within the default tolerance.
+int binomialGegenHalb(TStochastikMethoden& st, int n, int k, long double p,
+                      const std::optional<mpq_class>& exakt)
+{
+    if (k >= n)
+        return 1;
+    const long double f = st.binomialBereichsWahrscheinlichkeit(n, 0, k, p);
+    if (std::fabs(f - 0.5L) > 1e-9L)
+        return f > 0.5L ? 1 : -1;
+    if (exakt && sgn(*exakt) > 0 && *exakt < 1 && n <= 20000)
+        return binomialVerteilungGegenHalb(n, k, exakt->get_num(), exakt->get_den());
+    return gleich(f, 0.5L) ? 0 : (f > 0.5L ? 1 : -1);
+}
+
+// The median of B(n; p): the smallest k with P(X <= k) >= 1/2; when
+// P(X <= k) is 1/2 exactly, every value between k and k + 1 is one. It
+// lies between the whole numbers below and above n*p, so a few sums near
+// n*p decide it.
+std::string binomialMedianText(TStochastikMethoden& st, int n, long double p, const std::string& pText)
+{
+    if (p <= 0)
+        return "0";
+    if (p >= 1)
+        return ganz(l(n));
+    const std::optional<mpq_class> exakt = exakterBruch(pText);
+    // One below the rounded n*p, in case its rounding crossed a whole number.
+    int k = std::clamp(static_cast<int>(std::floor(l(n) * p)) - 1, 0, n);
+    int vergleich = binomialGegenHalb(st, n, k, p, exakt);
+    while (vergleich < 0 && k < n)
+        vergleich = binomialGegenHalb(st, n, ++k, p, exakt);
+    if (vergleich == 0)
+        return "zwischen " + ganz(l(k)) + " und " + ganz(l(k + 1));
+    return ganz(l(k));
 }
 
 void binomialSigmaIntervalleAusgeben(TDiskretErgebnis& e, long double erwartung, long double sigma)
@@ -205,7 +274,7 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
 
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(erwartung));
     e.memo.push_back("Standardabweichung (sigma):\t" + floatToDezimalStr(sigma));
-    e.memo.push_back("Median:\t\t\t" + binomialMedianText(n, p));
+    e.memo.push_back("Median:\t\t\t" + binomialMedianText(st, n, p, pText));
     if (toleranz::istNull(p) || toleranz::istNull(sigma))
         e.memo.push_back("Schiefe:\t\t\texistiert nicht");
     else
@@ -217,9 +286,9 @@ TDiskretErgebnis binomialAufgabe(TStochastikMethoden& st, int n, int k1, int k2,
     } else if (toleranz::istNull(p)) {
         modus = "0";
     } else {
-        const long double r = (l(n) + 1) * p;
-        const long double t = ganzerTeilGetippt(r);
-        modus = !istGanzGetippt(r) ? ganz(t) : ganz(t - 1) + " und " + ganz(t);
+        bool ganzesR = false;
+        const long double t = ganzerTeilDesVielfachen(n + 1, pText, p, ganzesR);
+        modus = ganzesR ? ganz(t - 1) + " und " + ganz(t) : ganz(t);
     }
     e.memo.push_back("Maximalstelle:\t\t" + modus);
     if (!toleranz::istNull(p) && !gleich(p, 1) && p > 0 && p < 1)
@@ -276,12 +345,14 @@ TDiskretErgebnis hyperGeometrischAufgabe(TStochastikMethoden& st, int m, int s, 
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(abweichung));
     e.memo.push_back(schiefeVorhanden ? "Schiefe:\t\t\t" + floatToDezimalStr(schiefe)
                                       : std::string("Schiefe existiert nicht"));
-    e.memo.push_back("Maximalstelle:\t\t" + ganz(l(max)));
+    e.memo.push_back("Maximalstelle:\t\t" + (TStochastikMethoden::hyperZweiModi(m, s, n)
+                                                   ? ganz(l(max - 1)) + " und " + ganz(l(max))
+                                                   : ganz(l(max))));
     e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(g));
     e.memo.emplace_back();
     e.memo.push_back("Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=" +
-                     ganz(l(rundeGetippt(l(n) / 0.05L))) + " und n=" + ganz(l(n)) + "):");
-    e.memo.push_back("oder falls n<=" + ganz(l(rundeGetippt(l(m) * 0.05L))) + " und m=" + ganz(l(m)) + ":");
+                     ganz(l(rundeGetippt(l(n) / 0.05L))) + " bei n=" + ganz(l(n)) + " bzw. n<=" +
+                     ganz(l(rundeGetippt(l(m) * 0.05L))) + " bei m=" + ganz(l(m)) + "):");
     e.memo.push_back("p(k1<=X<=k2)=\t\t" + P(st.binomialBereichsWahrscheinlichkeit(n, k1, k2, l(s) / l(m))));
     e.zeichnenMoeglich = s <= 100;
     return e;
@@ -441,9 +512,10 @@ TDiskretErgebnis poissonAufgabe(TStochastikMethoden& st, const std::string& erwa
     e.memo.push_back("Erwartungswert:\t\t" + floatToDezimalStr(mue));
     e.memo.push_back("Standardabweichung:\t" + floatToDezimalStr(sigma));
     e.memo.push_back("Schiefe:\t\t\t" + floatToDezimalStr(1 / sigma));
-    const long double k = std::trunc(mue);
+    bool ganzerMue = false;
+    const long double k = ganzerTeilDesVielfachen(1, erwartung, mue, ganzerMue);
     const int ki = static_cast<int>(k);
-    if (mue != k) {
+    if (!ganzerMue) {
         e.memo.push_back("Maximalstelle:\t\t" + ganz(k));
         e.memo.push_back("Größte Wahrscheinlichkeit:\t" + P(st.poissonBereichsWahrscheinlichkeit(mue, ki, ki)));
     } else {

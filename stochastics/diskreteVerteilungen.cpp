@@ -504,10 +504,20 @@ long double TStochastikMethoden::hyperGeometrischeBereichsWahrscheinlichkeit(int
     return summe;
 }
 
+int TStochastikMethoden::hyperModus(int m, int s, int n)
+{
+    return static_cast<int>((static_cast<long long>(n) + 1) * (s + 1) / (static_cast<long long>(m) + 2));
+}
+
+bool TStochastikMethoden::hyperZweiModi(int m, int s, int n)
+{
+    const long long z = (static_cast<long long>(n) + 1) * (s + 1);
+    return z % (static_cast<long long>(m) + 2) == 0 && hyperModus(m, s, n) >= 1;
+}
+
 long double TStochastikMethoden::groessteHypergeometrischeWahrscheinlichkeit(int m, int s, int n) const
 {
-    const long double modus = std::trunc((l(n) + 1) * (l(s) + 1) / (l(m) + 2));
-    return hypergeometrischeWahrscheinlichkeit(m, s, n, static_cast<int>(modus));
+    return hypergeometrischeWahrscheinlichkeit(m, s, n, hyperModus(m, s, n));
 }
 
 void TStochastikMethoden::hyperGeometrischeBerechnung(int m, int s, int n, int k1, int k2,
@@ -525,7 +535,7 @@ void TStochastikMethoden::hyperGeometrischeBerechnung(int m, int s, int n, int k
         schiefe = std::sqrt(l(m - 1)) * l(m - 2 * s) * l(m - 2 * n) / g;
         schiefeVorhanden = true;
     }
-    max = static_cast<int>(std::trunc((l(n) + 1) * (l(s) + 1) / (l(m) + 2)));
+    max = hyperModus(m, s, n);
 }
 
 int TStochastikMethoden::hypergeometrischInvers(int m, int s, int n, long double w) const

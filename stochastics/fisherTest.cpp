@@ -156,7 +156,8 @@ std::vector<std::string> fisherErgebnisse(int fall, int a1, int a2, int b1, int 
                            : "Da diese Wahrscheinlichkeit größer als das Signifikanzniveau ist, kann die Hypothese "
                              "nicht signifikant abgelehnt werden.");
     z1.push_back("Die Methode " + methode + " liefert bzgl. Merkmal " + merkmal + (abgelehnt ? " " : " keine ") +
-                 "signifikant " + (f.links ? "kleinere" : "größere") + " Zahlen als die Methode " + andere + ".");
+                 "signifikant " + (f.links ? "kleinere" : "größere") + (abgelehnt ? "" : "n") +
+                 " Zahlen als die Methode " + andere + ".");
     return z1;
 }
 
@@ -200,6 +201,7 @@ std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int
     const std::string F = merkmal1(fall) ? "bzgl. des Merkmals 1 " : "bzgl. des Merkmals 2 ";
     const std::string G = merkmal1(fall) ? " das Merkmal 1 aufweisen" : " das Merkmal 2 aufweisen";
     const std::string H = f.links ? "signifikant kleinere Zahlen" : "signifikant größere Zahlen";
+    const std::string keineH = f.links ? "keine signifikant kleineren Zahlen" : "keine signifikant größeren Zahlen";
     const int mit = merkmal1(fall) ? s1 : s2;
     const int ohne = merkmal1(fall) ? s2 : s1;
     const std::string mitNr = merkmal1(fall) ? "1" : "2";
@@ -247,8 +249,8 @@ std::vector<std::string> fisherLoesungsweg(int fall, int a1, int a2, int b1, int
             floatToDezimalStr(p),
         niveau >= p ? "Diese Wahrscheinlichkeit ist nicht größer als das Signifikanzniveau, so dass " + M + F + H +
                           " liefert."
-                    : "Diese Wahrscheinlichkeit ist größer als das Signifikanzniveau, so dass " + M + F + " keine " +
-                          H + " liefert."};
+                    : "Diese Wahrscheinlichkeit ist größer als das Signifikanzniveau, so dass " + M + F + keineH +
+                          " liefert."};
 }
 
 TFisherEingabe fisherEingabePruefen(const TMatrix& m, const std::string& alphaText)

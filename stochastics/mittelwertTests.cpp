@@ -180,7 +180,7 @@ TMittelwertTestErgebnis normalTestAufgabe(TStochastikMethoden& st, S seite, cons
     switch (seite) {
     case S::links:
         st.von = st.integralGrenzeGlockenKurve(E, S0, alpha);
-        t.bereiche.bereich2 = "Annahmebereich: [" + g(st.von) + " ; unendlich]";
+        t.bereiche.bereich2 = "Annahmebereich: [" + g(st.von) + " ; unendlich[";
         t.bereiche.bereich1 = "Ablehnungsbereich: x < " + g(st.von);
         t.bereiche.fehlerArt1 = d(0.5L - st.glockenKurvenInhalt(E, S0, st.von, E));
         abgelehnt = M < st.von;
@@ -274,7 +274,7 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
         break;
     case S::links:
         st.von = st.integralGrenzeGlockenKurve(E, S0, alpha);
-        t.bereiche.bereich2 = kopf + "[" + g(st.von) + " ; unendlich]";
+        t.bereiche.bereich2 = kopf + "[" + g(st.von) + " ; unendlich[";
         t.bereiche.bereich1 = ablehnungsKopf + "x < " + g(st.von);
         t.bereiche.fehlerArt1 = d(0.5L - st.glockenKurvenInhalt(E, S0, st.von, E));
         abgelehnt = s1 < st.von;
@@ -282,7 +282,7 @@ TMittelwertTestErgebnis wilcoxonAufgabe(TStochastikMethoden& st, S seite, const 
         break;
     case S::rechts:
         st.bis = st.integralGrenzeGlockenKurve(E, S0, 1 - alpha);
-        t.bereiche.bereich2 = kopf + "[ -unendlich ; " + g(st.bis) + "]";
+        t.bereiche.bereich2 = kopf + "]-unendlich ; " + g(st.bis) + "]";
         t.bereiche.bereich1 = ablehnungsKopf + "s1 > " + g(st.bis);
         t.bereiche.fehlerArt1 = d(0.5L - st.glockenKurvenInhalt(E, S0, E, st.bis));
         abgelehnt = s1 > st.bis;

@@ -113,7 +113,7 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
     e.bereiche = st.binomialTest(v, seite, n, 0.5L, niveau, l, r);
     e.testergebnis.push_back("Sollten die Daten aus Stichproben stammen, dann gilt: In der 2. Stichprobe sind " +
                              ganz(k) + " Wert/e größer und " + ganz(n - k) +
-                             " Werte/e kleiner als in der 1. Stichprobe.");
+                             " Wert/e kleiner als in der 1. Stichprobe.");
     bool abgelehnt = false;
     std::string hypothese;
     switch (seite) {
@@ -123,11 +123,11 @@ TTestErgebnis vorzeichenTestAufgabe(TStatistikMethoden& st, const TStochastikMet
         break;
     case TTestSeite::links:
         abgelehnt = k <= st.signifikanzLinks;
-        hypothese = "Die Hypothese, dass die Werte der 1.Stichprobe nicht größer als die Werte der 2.Stichprobe sind,";
+        hypothese = "Die Hypothese, dass die Werte der 1. Stichprobe nicht größer als die Werte der 2. Stichprobe sind,";
         break;
     case TTestSeite::rechts:
         abgelehnt = k >= st.signifikanzRechts;
-        hypothese = "Die Hypothese, dass die Werte der 2.Stichprobe nicht größer als die Werte der 1.Stichprobe sind,";
+        hypothese = "Die Hypothese, dass die Werte der 2. Stichprobe nicht größer als die Werte der 1. Stichprobe sind,";
         break;
     }
     const std::string nicht = abgelehnt ? "" : "nicht ";

@@ -394,10 +394,10 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     }
     const bool h1Leer = fall == 3 && e.relativ1.empty();
     if (in({2, 3, 4, 6, 7, 8}) && !h1Leer && !offenLesen(e.relativ1, h1))
-        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der Stichprobe/1.Stichprobe muss eine Zahl "
+        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der Stichprobe/1. Stichprobe muss eine Zahl "
                                "zwischen 0 und 1 sein");
     if (in({6, 7, 8}) && !offenLesen(e.relativ2, h2))
-        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der 2.Stichprobe muss eine Zahl zwischen 0 "
+        return konfidenzFehler("Die relative Häufigkeit des Merkmals aus der 2. Stichprobe muss eine Zahl zwischen 0 "
                                "und 1 sein");
     if (in({3, 4}) && !offenLesen(e.laenge, laenge))
         return konfidenzFehler("Die Intervalllänge muss eine Zahl zwischen 0 und 1 sein");
@@ -466,9 +466,9 @@ TKonfidenzErgebnis konfidenzAufgabe(const TStochastikMethoden& st, const TKonfid
     }
     case 5:
         if (e.umfang1 < e.absolut1)
-            return konfidenzFehler("Das Merkmal der 1.Stichprobe kann höchstens " + d(n1) + "-mal auftreten");
+            return konfidenzFehler("Das Merkmal der 1. Stichprobe kann höchstens " + d(n1) + "-mal auftreten");
         if (e.umfang2 < e.absolut2)
-            return konfidenzFehler("Das Merkmal der 2.Stichprobe kann höchstens " + d(n2) + "-mal auftreten");
+            return konfidenzFehler("Das Merkmal der 2. Stichprobe kann höchstens " + d(n2) + "-mal auftreten");
         zweiIntervalle(e.umfang1, e.absolut1, e.umfang2, e.absolut2, gamma);
         ueberlappung();
         break;

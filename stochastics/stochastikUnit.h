@@ -117,6 +117,11 @@ public:
     long double hypergeometrischeWahrscheinlichkeit(int m, int s, int n, int k) const;
     long double hyperGeometrischeBereichsWahrscheinlichkeit(int m, int s, int n, int k1, int k2) const;
     long double groessteHypergeometrischeWahrscheinlichkeit(int m, int s, int n) const;
+    // The mode of the hypergeometric distribution: the whole part of
+    // (n+1)(s+1)/(m+2), computed in whole numbers. When that quotient is
+    // whole, the value below it has the same probability (zweiModi).
+    static int hyperModus(int m, int s, int n);
+    static bool hyperZweiModi(int m, int s, int n);
     void hyperGeometrischeBerechnung(int m, int s, int n, int k1, int k2, long double& w,
                                      long double& e, long double& st, long double& schiefe,
                                      int& max, bool& schiefeVorhanden) const;

@@ -362,6 +362,6 @@ void TSolveTermTree::logarithmenVergleichen(TBinTreeNode*& e, long double a1,
     delete e->right;
     e->left = L;
     e->right = R;
-    zeile("Da die Logarithmen gleich und sind, müssen auch die Argumente gleich sein");
+    zeile("Da die Logarithmen gleich sind, müssen auch die Argumente gleich sein");
     zeile("Also ergibt sich: " + text(e));
 }

@@ -294,8 +294,8 @@ void TCalculator1Stochastik::calcKonfidenz(TStochastikTab& tab)
     e.vertrauen = text(tab.LabeledEditVertrauensWahrscheinlichkeit);
     if (!anzahlenLesen({{tab.SpinEditKonfidenzumfang1, "n Versuche", &e.umfang1},
                         {tab.SpinEditKonfidenzUmfang2, "n Versuche", &e.umfang2},
-                        {tab.SpinEditKonfidenzAbsolut1, "Anzahl des Merkmalauftretens", &e.absolut1},
-                        {tab.SpinEditKonfidenzAbsolut2, "Anzahl des Merkmalauftretens", &e.absolut2}}))
+                        {tab.SpinEditKonfidenzAbsolut1, "Anzahl des Merkmalsauftretens", &e.absolut1},
+                        {tab.SpinEditKonfidenzAbsolut2, "Anzahl des Merkmalsauftretens", &e.absolut2}}))
         return;
     e.relativ1 = text(tab.LabeledEditKonfidenzRelativ1);
     e.relativ2 = text(tab.LabeledEditKonfidenzRelativ2);

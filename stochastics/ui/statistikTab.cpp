@@ -96,7 +96,7 @@ void TStatistikTab::menueFuellen(QMenu* menue)
         B aufgabe;
         QString titel;
     };
-    const QString bis100 = QStringLiteral("- Zeichnung nur für n<=100");
+    const QString bis100 = QStringLiteral(" - Zeichnung nur für n<=100");
     const Eintrag eintraege[] = {
         {TestvonFisher, "TestvonFisher", -1, QStringLiteral("Test von Fisher (einseitig)"), B::berechneFisher,
          QStringLiteral("Test von Fisher")},
@@ -323,7 +323,7 @@ void TStatistikTab::bayesAktivieren()
     zeigen({GroupBoxBayes, GroupBoxErgebnisBayes, BitBtnStatistikLoesungsweg});
     BitBtnStatistikLoesungsweg->setEnabled(true);
     const int n = SpinEditBayesStichprobenUmfang->value();
-    SpinEditBayesAnzMerkmal->setMaxValue(n);
+    SpinEditBayesAnzMerkmal->begrenzeAuf(n);
     LabelBayesAnzMerkmal->setText(QStringLiteral("Anzahl k (1 bis ") + ganz(n) + QStringLiteral(")"));
     stringGridBayesInit();
 }

@@ -126,7 +126,7 @@ void TStatistikTab::aufbauen()
         g->addWidget(beschriftung(GroupBoxBinomialtest, "LabelAnzversucheBinomialTest", QStringLiteral("n Versuche (1 bis 100000)")), 0, 0);
         g->addWidget(SpinEditAnzversucheBinomialTest = spin(GroupBoxBinomialtest, "SpinEditAnzversucheBinomialTest", 1, 100000, 100), 1, 0);
         g->addWidget(LabeledEditBinomialtestErfolg =
-                         edit(GroupBoxBinomialtest, "LabeledEditBinomialtestErfolg", QStringLiteral(" p der Nullhypothese"), QStringLiteral("0,5")),
+                         edit(GroupBoxBinomialtest, "LabeledEditBinomialtestErfolg", QStringLiteral("p der Nullhypothese"), QStringLiteral("0,5")),
                      2, 0);
         g->addWidget(ScrollBarBinomialtestErfolg = balken(GroupBoxBinomialtest, "ScrollBarBinomialtestErfolg", 100, 50,
                                                           QStringLiteral("Wahrscheinlichkeit ändern")),
@@ -188,12 +188,12 @@ void TStatistikTab::aufbauen()
                                          SpinEditStichprobexy, "BitBtnStichprobexyLoeschen", BitBtnStichprobexyLoeschen,
                                          "BitBtnStichprobexySpeichern", BitBtnStichprobexySpeichern,
                                          "BitBtnStichprobexyOeffnen", BitBtnStichprobexyOeffnen);
-    PanelStichprobe1 = stichprobenPanel(inhalt, "PanelStichprobe1", QStringLiteral("1.Stichprobe (2 bis 100 Werte)"),
+    PanelStichprobe1 = stichprobenPanel(inhalt, "PanelStichprobe1", QStringLiteral("1. Stichprobe (2 bis 100 Werte)"),
                                         "StringGridStichprobe1", StringGridStichprobe1, "SpinEditStichprobe1",
                                         SpinEditStichprobe1, "BitBtnStichprobe1Loeschen", BitBtnStichprobe1Loeschen,
                                         "BitBtnStichprobe1Speichern", BitBtnStichprobe1Speichern,
                                         "BitBtnStichprobe1Oeffnen", BitBtnStichprobe1Oeffnen);
-    PanelStichprobe2 = stichprobenPanel(inhalt, "PanelStichprobe2", QStringLiteral("2.Stichprobe (2 bis 100 Werte)"),
+    PanelStichprobe2 = stichprobenPanel(inhalt, "PanelStichprobe2", QStringLiteral("2. Stichprobe (2 bis 100 Werte)"),
                                         "StringGridStichprobe2", StringGridStichprobe2, "SpinEditStichprobe2",
                                         SpinEditStichprobe2, "BitBtnStichprobe2Loeschen", BitBtnStichprobe2Loeschen,
                                         "BitBtnStichprobe2Speichern", BitBtnStichprobe2Speichern,

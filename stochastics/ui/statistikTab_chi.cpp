@@ -187,7 +187,7 @@ void TStatistikTab::stringGridChiInit()
     TStringGrid* g = StringGridChi;
     g->setCells(0, 0, QStringLiteral("Merkmal"));
     for (int s = 1; s < g->colCount(); ++s)
-        g->setCells(s, 0, QStringLiteral("Abs.H.  ") + QChar(64 + s));
+        g->setCells(s, 0, QStringLiteral("Abs.H. ") + QChar(64 + s));
     for (int z = 1; z < g->rowCount(); ++z)
         g->setCells(0, z, ganz(z));
     spaltenAnpassen(g);

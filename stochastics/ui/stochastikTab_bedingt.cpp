@@ -80,7 +80,7 @@ void TStochastikTabBedingt::aufbauen(QWidget* inhalt, QBoxLayout* links, QBoxLay
         QGroupBox* g = GroupBoxBedingte;
         auto* l = new QGridLayout(g);
         MemoBaumwahrscheinlichkeitenEingabe = ausgabeMemo(g, "MemoBaumwahrscheinlichkeitenEingabe");
-        for (const char* z : {"Wahrscheinlichkeiten von drei voneinander unabhängigen Ereignissen ",
+        for (const char* z : {"Wahrscheinlichkeiten von drei Ereignissen ",
                               "eingeben. Der Rest wird berechnet.", "* bedeutet Gegenereignis",
                               "~ bedeutet Schnittmenge (Und-Ereignis)", "A|B bedeutet Ereignis A unter der Bedingung B",
                               "", "Beachte: A~B = B~A usw."})

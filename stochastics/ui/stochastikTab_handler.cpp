@@ -238,7 +238,7 @@ void TStochastikTab::SpinEditVollstaendigAnzAusfaelleChange()
         return;
     if (stochastik)
         stochastik->anzAusfaelle = a;
-    SpinEditVollstaendigTeilErfolge->setMaxValue(a - 1);
+    SpinEditVollstaendigTeilErfolge->begrenzeAuf(a - 1);
     LabelVollstaendigTeilerfolge->setText(QStringLiteral("Anzahl Teilerfolge (1 bis ") + zahl(a - 1) + QStringLiteral(")"));
 }
 

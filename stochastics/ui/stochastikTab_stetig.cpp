@@ -192,7 +192,7 @@ void TStochastikTab::stetigAufbauen(QVBoxLayout* links, QVBoxLayout* rechts)
         g->addWidget(SpinEditKonfidenzumfang1 = spin(GroupBoxKonfidenzintervall, "SpinEditKonfidenzumfang1", 10, 100000, 100), 4, 0);
         g->addWidget(LabelKonfidenzUmfang2 = beschriftung(GroupBoxKonfidenzintervall, "LabelKonfidenzUmfang2", umfang), 3, 1);
         g->addWidget(SpinEditKonfidenzUmfang2 = spin(GroupBoxKonfidenzintervall, "SpinEditKonfidenzUmfang2", 10, 100000, 100), 4, 1);
-        const QString absolut = QStringLiteral("Anzahl des Merkmalauftretens (0 bis 100000)");
+        const QString absolut = QStringLiteral("Anzahl des Merkmalsauftretens (0 bis 100000)");
         g->addWidget(LabelKonfidenzAbsolut1 = beschriftung(GroupBoxKonfidenzintervall, "LabelKonfidenzAbsolut1", absolut), 5, 0);
         g->addWidget(SpinEditKonfidenzAbsolut1 = spin(GroupBoxKonfidenzintervall, "SpinEditKonfidenzAbsolut1", 0, 100000, 40), 6, 0);
         g->addWidget(LabelKonfidenzAbsolut2 = beschriftung(GroupBoxKonfidenzintervall, "LabelKonfidenzAbsolut2", absolut), 5, 1);
@@ -406,7 +406,7 @@ void TStochastikTab::SpinEditKonfidenzumfangChange(int stichprobe)
     if (!umfang->textIstGanzeZahl(n))
         return;
     absolut->begrenzeAuf(n);
-    label->setText(QStringLiteral("Anzahl des Merkmalauftretens (0 bis ") + zahl(n) + QStringLiteral(")"));
+    label->setText(QStringLiteral("Anzahl des Merkmalsauftretens (0 bis ") + zahl(n) + QStringLiteral(")"));
 }
 
 void TStochastikTab::stetigAktivieren()

@@ -188,7 +188,7 @@ void TStochastikTabZufall::zeichneZufall(TFormStochastik& f)
         break;
     }
     f.GroupBoxButton->setVisible(false);
-    f.SpinEditZufallAnzVersuche->setMaxValue(1000);
+    f.SpinEditZufallAnzVersuche->begrenzeAuf(1000);
     // Setting the value repeats no experiment here: the group is not yet
     // shown as a finished drawing.
     f.GroupBoxZufall->setEnabled(false);

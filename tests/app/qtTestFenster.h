@@ -17,6 +17,14 @@
 
 #include <memory>
 
+// Ends the application after the last test, as the program's own ends with
+// main: its destructor stops the thread pools that drawing a scaled picture
+// starts, so that no worker thread is still running when the process exits.
+class AnwendungsEnde : public ::testing::Environment {
+public:
+    void TearDown() override { delete QApplication::instance(); }
+};
+
 // Creates the application once per test program and the program's windows
 // afresh for every test, as the start-up does.
 class ProgrammTest : public ::testing::Test {
@@ -26,8 +34,10 @@ protected:
         static int argc = 1;
         static char name[] = "test_app_ui";
         static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
+        if (!QApplication::instance()) {
             new QApplication(argc, argv);
+            ::testing::AddGlobalTestEnvironment(new AnwendungsEnde);
+        }
     }
 
     void SetUp() override { fenster = std::make_unique<TProgrammFenster>(); }

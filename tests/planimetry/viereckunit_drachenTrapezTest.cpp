@@ -217,7 +217,7 @@ TEST(TrapezEigenschaften, RandomTrapezoidsComeBackFromEverySupportedTriple)
         {"c,A,U", keinVerfahren},
         {"e,ha,A", "e, ha und A sind voneinander abhängig - siehe Lösungstext für die Vorgabe e, "
                    "A und U"},
-        {"b,ha,alpha", "Die drei Größen nicht unabhängig voneinander, da sin(alpha)=ha/b"},
+        {"b,ha,alpha", "Die drei Größen sind nicht unabhängig voneinander, da sin(alpha)=ha/b"},
     };
     int geloest = 0;
     for (int figurNr = 0; figurNr < 12; ++figurNr) {

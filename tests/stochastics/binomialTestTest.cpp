@@ -201,8 +201,8 @@ TEST_F(BinomialTestTest, SignTestDecisionAndExplanation)
     EXPECT_THAT(e.testergebnis,
                 ElementsAreArray(std::vector<std::string>{
                     "Sollten die Daten aus Stichproben stammen, dann gilt: In der 2. Stichprobe sind 10 Wert/e größer "
-                    "und 0 Werte/e kleiner als in der 1. Stichprobe.",
-                    "Die Hypothese, dass die Werte der 2.Stichprobe nicht größer als die Werte der 1.Stichprobe sind, "
+                    "und 0 Wert/e kleiner als in der 1. Stichprobe.",
+                    "Die Hypothese, dass die Werte der 2. Stichprobe nicht größer als die Werte der 1. Stichprobe sind, "
                     "ist auf dem angegebenen Niveau abzulehnen, da die Anzahl 10 der positiven Vorzeichen im "
                     "Ablehnungsbereich liegt.",
                 }));

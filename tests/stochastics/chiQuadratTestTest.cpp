@@ -80,7 +80,7 @@ TEST(ChiQuadratTest, RegionsAndDecisions)
                 testing::ElementsAre("Die Hypothese, dass Gruppenzugehörigkeit und Merkmale unabhängig voneinander "
                                      "sind, ist auf dem angegebenen Signifikanzniveau zu verwerfen, da die Testgröße "
                                      "im Ablehnungsbereich liegt.",
-                                     "Die Merkmalsverteilung unterscheidet sich in den Gruppen signifikant,"));
+                                     "Die Merkmalsverteilung unterscheidet sich in den Gruppen signifikant."));
 
     const TChiEntscheidung passt = chiQuadratEntscheidung(TChiQuadratTestArt::anpassung, 0.4L, 4, "1/5");
     EXPECT_EQ(passt.balkenNiveau, 20);
@@ -223,7 +223,7 @@ TEST_F(ChiStatistikTest, IndependenceDemonstrationSteps)
     EXPECT_EQ(schritte[0].zeilen, 4);
     EXPECT_THAT(schritte[0].erlaeuterung, testing::ElementsAre("Es wird für jede Zeile die Summe gebildet"));
     EXPECT_THAT(schritte[1].erlaeuterung, testing::ElementsAre("Es wird für jede Spalte die Summe gebildet"));
-    const std::vector<std::vector<std::string>> gitter{{"Merkmal", "Abs.H.  A", "Abs.H.  B", "Summe"},
+    const std::vector<std::vector<std::string>> gitter{{"Merkmal", "Abs.H. A", "Abs.H. B", "Summe"},
                                                        {"1", "12", "18", "30"},
                                                        {"2", "28", "42", "70"},
                                                        {"Summe", "40", "60", "100"}};
@@ -330,7 +330,7 @@ TEST(ChiQuadratTest, DemonstrationHeadsByTask)
         EXPECT_THAT(z, testing::Contains(TDemoZelle{3, 3, ""}));
     }
     const std::vector<TDemoZelle> z = chiDemoKopf(5, 3);
-    EXPECT_THAT(z, testing::IsSupersetOf({TDemoZelle{1, 0, "Abs.H.  A"}, TDemoZelle{3, 0, "Abs.H.  C"},
+    EXPECT_THAT(z, testing::IsSupersetOf({TDemoZelle{1, 0, "Abs.H. A"}, TDemoZelle{3, 0, "Abs.H. C"},
                                           TDemoZelle{4, 0, "Summe"}, TDemoZelle{0, 1, "1"}, TDemoZelle{0, 2, "Summe"}}));
 }
 

@@ -109,6 +109,55 @@ TEST_F(DiskreteAufgabenTest, WholeProductsOfTypedNumbersStayWhole)
     EXPECT_EQ(rundeGetippt(-26.4999999999999999983L), -27);
 }
 
+// The median is the smallest k with P(X <= k) >= 1/2, and "zwischen k und
+// k+1" only where P(X <= k) is 1/2 exactly; the expected values were found
+// with exact fractions.
+TEST_F(DiskreteAufgabenTest, BinomialMedianIsTheTrueMedian)
+{
+    const struct {
+        int n;
+        const char* p;
+        const char* median;
+    } faelle[] = {
+        {10, "1/6", "2"},  {12, "0,3", "4"},   {7, "0,1", "1"},   {100, "1/6", "17"},
+        {100, "0,336", "34"}, {9, "0,3", "3"}, {7, "0,7", "5"},   {7, "0,9", "6"},
+        {11, "1/6", "2"},  {30, "0,55", "17"}, {10, "0,5", "5"},  {20, "0,25", "5"},
+        {15, "0,2", "3"},  {2, "0,5", "1"},    {9, "0,5", "zwischen 4 und 5"},
+        {1, "0,5", "zwischen 0 und 1"},        {3, "1/2", "zwischen 1 und 2"},
+        {10, "0", "0"},    {10, "1", "10"},    {100000, "0,5", "50000"},
+        {99999, "0,5", "zwischen 49999 und 50000"},
+    };
+    for (const auto& f : faelle) {
+        const TDiskretErgebnis e = binomialAufgabe(st, f.n, 0, 0, f.p);
+        ASSERT_EQ(e.fehler, "") << f.n << " " << f.p;
+        EXPECT_EQ(e.memo[2], std::string("Median:\t\t\t") + f.median) << f.n << " " << f.p;
+    }
+}
+
+// Every value of greatest probability is named, decided on whole numbers
+// and on the exact value of a typed probability or mean.
+TEST_F(DiskreteAufgabenTest, ModesListEveryValueOfGreatestProbability)
+{
+    const struct {
+        int m, s, n;
+        const char* modus;
+    } hyper[] = {{10, 5, 5, "2 und 3"}, {12, 5, 6, "2 und 3"}, {20, 7, 5, "2"}, {50, 10, 10, "2"},
+                 {8, 3, 5, "2"},        {49, 6, 6, "0"}};
+    for (const auto& f : hyper) {
+        const TDiskretErgebnis e = hyperGeometrischAufgabe(st, f.m, f.s, f.n, 0, 0);
+        ASSERT_EQ(e.fehler, "");
+        EXPECT_EQ(e.memo[3], std::string("Maximalstelle:\t\t") + f.modus) << f.m << " " << f.s << " " << f.n;
+    }
+    // (n+1)p and the mean are whole only when the typed numbers make them
+    // so, not when their 80-bit values round to a whole number.
+    EXPECT_EQ(binomialAufgabe(st, 9, 0, 0, "0,3").memo[5], "Maximalstelle:\t\t2 und 3");
+    EXPECT_EQ(binomialAufgabe(st, 9, 0, 0, "0,3000000000000000000001").memo[5], "Maximalstelle:\t\t3");
+    EXPECT_EQ(binomialAufgabe(st, 9, 0, 0, "0,2999999999999999999999").memo[5], "Maximalstelle:\t\t2");
+    EXPECT_EQ(poissonAufgabe(st, "1,0000000000000000000001", 0, 0).memo[3], "Maximalstelle:\t\t1");
+    EXPECT_EQ(poissonAufgabe(st, "0,9999999999999999999999", 0, 0).memo[3], "Maximalstelle:\t\t0");
+    EXPECT_EQ(poissonAufgabe(st, "3", 0, 0).memo[3], "Maximalstelle:\t\t2 und 3");
+}
+
 TEST_F(DiskreteAufgabenTest, InverseTasks)
 {
     TDiskretErgebnis e = binomialInversAufgabe(st, 20, "0,5", "0,05", true);
@@ -149,8 +198,8 @@ TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
     TDiskretErgebnis e = hyperGeometrischAufgabe(st, 49, 6, 6, 6, 6);
     EXPECT_EQ(e.bereich, "7,151123*10^(-8)");
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t0");
-    EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 und n=6):");
-    EXPECT_EQ(e.memo[7], "oder falls n<=2 und m=49:");
+    EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 bei n=6 bzw. n<=2 "
+                         "bei m=49):");
 
     e = geometrischAufgabe(st, "0,5", 1, 2);
     EXPECT_EQ(e.bereich, "0,75");

@@ -127,9 +127,9 @@ TEST_F(FisherTest, BeispielMitSaetzenUndLoesungsweg)
             "Merkmals 1 signifikant kleinere Zahlen liefert."));
     // At the level 0,01 the same table is not significant.
     const TFisherErgebnis n = fisherBerechnen(v, 1, fisherEingabePruefen(tafel(17, 31, 122, 109), "0,01"));
-    EXPECT_EQ(n.ergebnisse[4], "Die Methode A liefert bzgl. Merkmal 1 keine signifikant kleinere Zahlen als die Methode B.");
+    EXPECT_EQ(n.ergebnisse[4], "Die Methode A liefert bzgl. Merkmal 1 keine signifikant kleineren Zahlen als die Methode B.");
     EXPECT_EQ(n.loesungsweg.back(), "Diese Wahrscheinlichkeit ist größer als das Signifikanzniveau, so dass die Methode "
-                                    "A bzgl. des Merkmals 1  keine signifikant kleinere Zahlen liefert.");
+                                    "A bzgl. des Merkmals 1 keine signifikant kleineren Zahlen liefert.");
     EXPECT_EQ(n.ergebnisse.back(), "Ablehnungsbereich = {0,...,16}");
 }
 

@@ -232,7 +232,7 @@ TEST_F(StetigeAufgabenTest, ConfidenceModes)
     zahlenGleich(r.ergebnis2, {0.5308367203926201L, 0.6653942143319266L});
     EXPECT_EQ(r.memo.at(0), "Die Konfidenzintervalle sind trennscharf, da sie sich nicht überlappen.");
     e.absolut2 = 201;
-    EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Das Merkmal der 2.Stichprobe kann höchstens 200-mal auftreten");
+    EXPECT_EQ(konfidenzAufgabe(st, e).fehler, "Das Merkmal der 2. Stichprobe kann höchstens 200-mal auftreten");
 
     e.fall = 7;
     e.relativ1 = "0,4";
@@ -386,7 +386,7 @@ TEST_F(StetigeAufgabenTest, TTestsUseTheTQuantile)
     EXPECT_EQ(r.test.testergebnis.at(1), "Der Mittelwert der Stichprobe A unterscheidet sich signifikant vom Mittelwert der Stichprobe B");
     EXPECT_EQ(r.dichte, tTestDichte(18, 0, f));
     EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "5", "2"}, {"1", "3", "2"}, "0,05", true).test.fehler,
-              "Der 2.Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
+              "Der 2. Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
     EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "5", "0"}, {"10", "3", "2"}, "0,05", true).test.fehler,
               "Die 1.Standardabweichung muss eine positive Zahl kleiner oder gleich 1000 sein");
     EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "a", "1"}, {"10", "3", "2"}, "0,05", true).test.fehler,

@@ -82,7 +82,7 @@ TEST_F(BedingtTabTest, TheItemShowsItsInputsAndSymbolicTrees)
     EXPECT_EQ(spalte("StringGridBedingteEingabe", 0), namen);
     EXPECT_EQ(spalte("StringGridBedingteAusgabe", 0), namen);
     EXPECT_EQ(memo("MemoBaumwahrscheinlichkeitenEingabe").first(),
-              QStringLiteral("Wahrscheinlichkeiten von drei voneinander unabhängigen Ereignissen "));
+              QStringLiteral("Wahrscheinlichkeiten von drei Ereignissen "));
     // The symbolic trees are drawn: something besides the background.
     for (const char* bild : {"ImageBaumWahrscheinlichkeiten", "ImageDualBaumWahrscheinlichkeiten"}) {
         const QImage i = finde<TImageView>(bild)->grab().toImage();

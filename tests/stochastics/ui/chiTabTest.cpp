@@ -117,13 +117,13 @@ TEST_F(ChiTabTest, GridsFollowTheirSpinEditsAndClear)
     spin("SpinEditChiZeilen", 3);
     EXPECT_EQ(g->colCount(), 5);
     EXPECT_EQ(g->rowCount(), 4);
-    EXPECT_EQ(g->cells(4, 0), QStringLiteral("Abs.H.  D"));
+    EXPECT_EQ(g->cells(4, 0), QStringLiteral("Abs.H. D"));
     EXPECT_EQ(g->cells(0, 3), QStringLiteral("3"));
     EXPECT_EQ(g->cells(2, 1), QStringLiteral("2"));
     klick("BitBtnChiUnabhaengigLoeschen");
     EXPECT_TRUE(g->cells(2, 1).isEmpty());
-    EXPECT_EQ(g->cells(2, 0), QStringLiteral("Abs.H.  B"));
-    EXPECT_EQ(demoZelle(1, 0), QStringLiteral("Abs.H.  A"));
+    EXPECT_EQ(g->cells(2, 0), QStringLiteral("Abs.H. B"));
+    EXPECT_EQ(demoZelle(1, 0), QStringLiteral("Abs.H. A"));
 
     waehlen("ChiQuadratAnpassungstest");
     spin("SpinEditChiAnpassungZeilen", 7);
@@ -338,7 +338,7 @@ TEST_F(ChiTabTest, TableFilesRoundTrip)
     EXPECT_EQ(g->rowCount(), 5);
     EXPECT_EQ(g->colCount(), 4);
     EXPECT_EQ(g->cells(3, 4), QStringLiteral("2*6"));
-    EXPECT_EQ(g->cells(3, 0), QStringLiteral("Abs.H.  C"));
+    EXPECT_EQ(g->cells(3, 0), QStringLiteral("Abs.H. C"));
     EXPECT_EQ(g->cells(0, 4), QStringLiteral("4"));
 
     waehlen("ChiQuadratAnpassungstest");

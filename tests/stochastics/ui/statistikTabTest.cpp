@@ -124,7 +124,7 @@ TEST_F(StatistikTabTest, EachFamilyShowsItsControls)
             EXPECT_FALSE(tab.BitBtnUebertragen->isEnabled());
         }
     }
-    EXPECT_EQ(tab.LabelStatistikMenue->text(), QStringLiteral("Vorzeichentest (zweiseitig)- Zeichnung nur für n<=100"));
+    EXPECT_EQ(tab.LabelStatistikMenue->text(), QStringLiteral("Vorzeichentest (zweiseitig) - Zeichnung nur für n<=100"));
     EXPECT_EQ(tab.StringGridStichprobexy->cells(1, 0), QStringLiteral("1. Wert"));
     EXPECT_EQ(tab.StringGridStichprobexy->cells(0, 5), QStringLiteral("5"));
 }

@@ -279,7 +279,7 @@ TEST_F(StetigTabTest, ConfidenceIntervalModes)
 
     klick("RadioButtonKonfidenzAbsolut");
     spin("SpinEditKonfidenzumfang1", 50);
-    EXPECT_EQ(finde<QLabel>("LabelKonfidenzAbsolut1")->text(), QStringLiteral("Anzahl des Merkmalauftretens (0 bis 50)"));
+    EXPECT_EQ(finde<QLabel>("LabelKonfidenzAbsolut1")->text(), QStringLiteral("Anzahl des Merkmalsauftretens (0 bis 50)"));
     EXPECT_EQ(finde<TSpinEdit>("SpinEditKonfidenzAbsolut1")->value(), 40);
 
     klick("RadioButtonKonfidenzTrennVertrauen");
