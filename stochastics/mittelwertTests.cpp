@@ -377,7 +377,7 @@ TMittelwertTestErgebnis studentTestZweiAufgabe(TStochastikMethoden& st, S seite,
     long double n[2] = {}, m[2] = {}, s[2] = {};
     const TStichprobenKennwerte* proben[2] = {&a, &b};
     for (int i = 0; i < 2; ++i) {
-        const std::string nr = i == 0 ? "1." : "2.";
+        const std::string nr = i == 0 ? "1. " : "2. ";
         if (!umfangLesen(proben[i]->umfang, n[i]))
             return fehler("Der " + nr + "Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
         if (!strToFloatOderTerm(proben[i]->mittelwert, m[i]))

@@ -388,9 +388,9 @@ TEST_F(StetigeAufgabenTest, TTestsUseTheTQuantile)
     EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "5", "2"}, {"1", "3", "2"}, "0,05", true).test.fehler,
               "Der 2. Stichprobenumfang muss eine natürliche Zahl von 2 bis 1000 sein");
     EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "5", "0"}, {"10", "3", "2"}, "0,05", true).test.fehler,
-              "Die 1.Standardabweichung muss eine positive Zahl kleiner oder gleich 1000 sein");
+              "Die 1. Standardabweichung muss eine positive Zahl kleiner oder gleich 1000 sein");
     EXPECT_EQ(studentTestZweiAufgabe(st, S::rechts, {"10", "a", "1"}, {"10", "3", "2"}, "0,05", true).test.fehler,
-              "Ungültige Eingabe beim 1.Mittelwert");
+              "Ungültige Eingabe beim 1. Mittelwert");
 }
 
 } // namespace

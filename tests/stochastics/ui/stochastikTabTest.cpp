@@ -256,28 +256,31 @@ TEST_F(StochastikTabTest, InverseTasksWriteTheirBoundTexts)
     EXPECT_TRUE(zeile("EditInversbereich1").endsWith(QStringLiteral("ist das größte k mit P(X<=k)<=0,500000")));
 }
 
-// The median reads Trunc(n*p) and Trunc((n+1)*p), the mode (n+1)*p: both
-// against the exact fraction of the typed p. A whole n*p stays whole
-// although 2000*0,001 comes out a hair below 2 in binary.
+// The median is the smallest k with P(X <= k) >= 1/2, the mode comes from
+// (n+1)*p: both against the exact fraction of the typed p. A whole n*p
+// stays whole although 2000*0,001 comes out a hair below 2 in binary.
 TEST_F(StochastikTabTest, BinomialMedianAndModeAgreeWithExactFractions)
 {
+    // median: the smallest k with P(X <= k) >= 1/2, found with exact
+    // fractions (none of these has P(X <= k) = 1/2 exactly).
     struct Fall {
         int n;
         const char* p;
         long long zaehler;
         long long nenner;
+        long long median;
     };
     const Fall faelle[] = {
         // n*p whole
-        {2000, "0,001", 1, 1000}, {1000, "0,001", 1, 1000}, {3000, "0,001", 1, 1000},
-        {500, "0,002", 2, 1000}, {1000, "0,002", 2, 1000}, {100000, "0,00001", 1, 100000},
-        {10, "0,3", 3, 10}, {3, "1/3", 1, 3}, {700, "0,07", 7, 100}, {6, "0,5", 1, 2},
-        {5, "1", 1, 1}, {5, "0", 0, 1},
+        {2000, "0,001", 1, 1000, 2}, {1000, "0,001", 1, 1000, 1}, {3000, "0,001", 1, 1000, 3},
+        {500, "0,002", 2, 1000, 1}, {1000, "0,002", 2, 1000, 2}, {100000, "0,00001", 1, 100000, 1},
+        {10, "0,3", 3, 10, 3}, {3, "1/3", 1, 3, 1}, {700, "0,07", 7, 100, 49}, {6, "0,5", 1, 2, 3},
+        {5, "1", 1, 1, 5}, {5, "0", 0, 1, 0},
         // (n+1)*p whole
-        {999, "0,002", 2, 1000}, {9, "0,3", 3, 10}, {99, "0,01", 1, 100}, {2, "1/3", 1, 3},
+        {999, "0,002", 2, 1000, 2}, {9, "0,3", 3, 10, 3}, {99, "0,01", 1, 100, 1}, {2, "1/3", 1, 3, 1},
         // neither
-        {7, "0,35", 35, 100}, {1000, "0,285", 285, 1000}, {12345, "0,0123", 123, 10000},
-        {4, "2/7", 2, 7},
+        {7, "0,35", 35, 100, 2}, {1000, "0,285", 285, 1000, 285}, {12345, "0,0123", 123, 10000, 152},
+        {4, "2/7", 2, 7, 1},
     };
     const auto zahl = [](long long k) { return QString::number(k); };
     eintrag("Binomialverteilung")->trigger();
@@ -289,9 +292,7 @@ TEST_F(StochastikTabTest, BinomialMedianAndModeAgreeWithExactFractions)
         tippen("LabeledEditBinomialWahrscheinlichkeit", QString::fromUtf8(f.p));
         berechne();
         ASSERT_TRUE(recorder.meldungen.empty());
-        const long long a = f.n * f.zaehler / f.nenner;
-        const long long b = std::min<long long>((f.n + 1) * f.zaehler / f.nenner, f.n);
-        const QString median = a == b ? zahl(a) : QStringLiteral("zwischen %1 und %2").arg(a).arg(b);
+        const QString median = zahl(f.median);
         const long long r = (f.n + 1) * f.zaehler;
         QString modus = zahl(r / f.nenner);
         if (f.zaehler == f.nenner)
