@@ -41,7 +41,7 @@ struct TGrenzwertAusgabe {
         const char* text = seite == TSeite::links    ? " von links "
                            : seite == TSeite::rechts ? " von rechts "
                                                      : " zuerst von links und dann von rechts ";
-        S("Es wird eine Folge von Zahlen gebildet, die sich dem Wert " + F(a) + text + " annähert");
+        S("Es wird eine Folge von Zahlen gebildet, die sich dem Wert " + F(a) + text + "annähert");
         S("Dabei wird in unmittelbarer Nähe von " + F(a) + " gestartet");
         S("Für jeweils zwei aufeinanderfolgende Zahlen werden die zugehörigen Funktionswerte und die Unterschiede "
           "dieser Funktionswerte bestimmt");
@@ -263,7 +263,7 @@ struct TGrenzwertAusgabe {
         if (erledigt || g == G::gnichtbestimmt)
             return;
         const TSeite seite = plusUnendlich ? TSeite::rechts : TSeite::links;
-        const std::string richtung = plusUnendlich ? " plus unendlich " : " minus unendlich ";
+        const std::string richtung = plusUnendlich ? " plus unendlich" : " minus unendlich";
         const std::string t = "Die Funktion strebt für " + v + " gegen" + richtung;
         const std::string keiner = "Ein Grenzwert für " + v +
                                    (plusUnendlich ? " gegen plus unendlich existiert nicht"

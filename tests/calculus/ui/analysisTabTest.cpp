@@ -30,6 +30,11 @@ bool beginntMit(const std::string& s, const std::string& anfang)
     return s.rfind(anfang, 0) == 0;
 }
 
+bool endetMit(const std::string& s, const std::string& ende)
+{
+    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+}
+
 } // namespace
 
 TEST_F(AnalysisTabTest, MenuHasFiveSubmenusWith56Items)
@@ -915,7 +920,7 @@ TEST_F(AnalysisTabTest, CaptionsAndTermsAreWrittenAsEverywhere)
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
                 ::testing::IsSupersetOf({"x^3-4*x strebt für x gegen minus unendlich gegen minus unendlich",
-                                         "x^3-4*x strebt für x gegen plus unendlich  gegen plus unendlich"}));
+                                         "x^3-4*x strebt für x gegen plus unendlich gegen plus unendlich"}));
 }
 
 // At a removable gap of a rational function the limit and the gap's value
@@ -959,5 +964,62 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
                                 std::string("Die Funktion ist gebrochenrational. ") + f.luecke));
     }
 }
+
+
+// Limits at plus and minus infinity of sums and differences of fractions,
+// through the limit task and through the curve sketch with the term left
+// as typed ("nicht umwandeln"). The sum is brought into one fraction
+// before the rule of degrees applies: the leading terms of the summands
+// may cancel. Expected values from SymPy's limit.
+TEST_F(AnalysisTabTest, LimitsAtInfinityOfSumsOfFractions)
+{
+    const struct {
+        const char* term;
+        const char* plus;  // the limit for x towards plus infinity
+        const char* minus; // and towards minus infinity
+    } faelle[] = {
+        // SymPy: limit(1/(x-1)-2/(x**2-1), x, oo) = 0, at -oo 0.
+        {"1/(x-1)-2/(x^2-1)", "0", "0"},
+        {"x/(x-1)-1/(x^2-1)", "1", "1"},
+        {"3/(x-2)-1/(x+2)", "0", "0"},
+        {"1/(x-1)+1/(x+1)", "0", "0"},
+        {"x^2/(x-1)-x", "1", "1"},
+        {"2x^2/(x+1)-2x", "-2", "-2"},
+        {"x^2/(x-1)-x^2/(x+1)", "2", "2"},
+        {"x^3/(x^2+1)-x", "0", "0"},
+        {"x+1/x", "plus unendlich", "minus unendlich"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        for (const bool plus : {true, false}) {
+            menuePunkt("Grenzwert");
+            klick(plus ? "RadioButtonUnendlich" : "RadioButtonMinusUnendlich");
+            tippen("LabeledEditFunktion", f.term);
+            klick("BitBtnAnalysisBerechne");
+            EXPECT_TRUE(recorder.meldungen.empty());
+            const auto ergebnisse = zeilen("MemoAnalysisErgebnisse");
+            ASSERT_EQ(ergebnisse.size(), 1u);
+            const std::string wert = plus ? f.plus : f.minus;
+            EXPECT_TRUE(endetMit(ergebnisse[0], std::string(plus ? "gegen plus unendlich " : "gegen minus unendlich ") +
+                                                    "gegen " + wert))
+                << ergebnisse[0];
+        }
+        menuePunkt("Funktionsuntersuchung");
+        klick("RadioButtonBruchNein");
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisBerechne");
+        const auto memo = zeilen("MemoAnalysisLoesungsweg");
+        for (const bool plus : {true, false}) {
+            const std::string wert = plus ? f.plus : f.minus;
+            const std::string richtung = plus ? " gegen plus unendlich " : " gegen minus unendlich ";
+            const std::string zeile = wert.find("unendlich") != std::string::npos
+                                          ? "Die Funktion strebt für x" + richtung + "gegen " + wert
+                                          : "Die Funktion strebt für x" + richtung +
+                                                "gegen den (gerundeten) Wert " + wert;
+            EXPECT_THAT(memo, Contains(zeile));
+        }
+    }
+}
+
 
 }  // namespace test_analysisTabTest
