@@ -6,6 +6,7 @@
 #include "calculus/integralHilfe.h"
 
 #include "calculus/analysisUnit.h"
+#include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -58,6 +59,24 @@ void flaecheErlaeutern(TAnalysisMethoden& m, TAlgorithmenArt art, bool intervall
 }
 
 const char* const keinSchwerpunkt = "Es ist keine Schwerpunktberechnung möglich";
+
+// The interval's bounds on each graph, marked beside the intersections: the
+// plotter hatches between two graphs from marker to marker, so the parts
+// from a bound to the first intersection and from the last one to the
+// other bound (or the whole interval when the graphs do not cross inside
+// it) are hatched as the result text lists them.
+void grenzenMarkieren(TAnalysisMethoden& m, std::initializer_list<TIntTermTree*> graphen)
+{
+    for (const long double b : {m.grlinks, m.grrechts})
+        for (TIntTermTree* t : graphen) {
+            long double y = 0;
+            if (!funktionsWertBei(*t, b, y))
+                continue;
+            auto* p = new TTPunkt(TVektorR2{b, y}, TPunktArt::SonstigerPunkt, clRed);
+            if (!m.punktListe.insert(p))
+                delete p;
+        }
+}
 
 } // namespace
 
@@ -137,8 +156,10 @@ void TCalculator::calcZwischenFlaecheImIntervall(TAnalysisMethoden& m, bool nume
     } else {
         long double ergebnis = 0;
         int teile = 0;
-        if (m.flaecheImIntervall(*d, m.grlinks, m.grrechts, ergebnis, teile))
+        if (m.flaecheImIntervall(*d, m.grlinks, m.grrechts, ergebnis, teile)) {
             regelnInsMemo(m);
+            grenzenMarkieren(m, {&f, &g});
+        }
         m.algorithmenArt = A::zwischenFlaeche;
         schritte(m, {"Zunächst werden alle innerhalb des gegebenen Intervalls [a;b] liegenden Schnittstellen der "
                      "beiden Funktionen bestimmt",

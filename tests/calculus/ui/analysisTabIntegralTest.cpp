@@ -11,6 +11,9 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
 namespace test_analysisTabIntegralTest {
@@ -407,6 +410,69 @@ TEST_F(AnalysisTabIntegralTest, BoundSearchKeepsTheWindowResponsive)
     klick("BitBtnAnalysisBerechne");
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_FALSE(methoden.sucheLaeuft);
+}
+
+
+// The area between two graphs in an interval: the hatching covers every
+// part that the result text lists ("k. Teilfläche im Intervall [a;b]"),
+// from the bound to the first intersection and from the last one to the
+// other bound as well, and nothing outside the interval. Intersections
+// from SymPy's solve: x^2 = x at 0 and 1; sin x = cos x at pi/4.
+TEST_F(AnalysisTabIntegralTest, HatchingBetweenTwoGraphsCoversEveryListedPart)
+{
+    const struct {
+        const char* f;
+        const char* g;
+        const char* links;
+        const char* rechts;
+        std::size_t teile;
+    } faelle[] = {
+        {"x^2", "x", "0", "2", 2},
+        {"x^2", "x", "-1", "1", 2},
+        {"sin(x)", "cos(x)", "0", "pi", 2},
+        {"x^2", "x", "-2", "3", 3},
+        // No intersection inside: one part, the whole interval.
+        {"x^2+1", "x", "-1", "2", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " / " + f.g + " on [" + f.links + ";" + f.rechts + "]");
+        plotter.alleGraphenLoeschen();
+        recorder.meldungen.clear();
+        menuePunkt("FlaechezwischenzweiGraphenImIntervall");
+        tippen("LabeledEditFunktion", f.f);
+        tippen("LabeledEditWeitereFunktion", f.g);
+        tippen("LabeledEditLinkeGrenze", f.links);
+        tippen("LabeledEditRechteGrenze", f.rechts);
+        klick("BitBtnAnalysisBerechne");
+        ASSERT_TRUE(recorder.meldungen.empty()) << recorder.meldungen[0];
+        // The parts the result text lists.
+        std::vector<std::pair<long double, long double>> teile;
+        for (const std::string& z : zeilen("MemoAnalysisErgebnisse")) {
+            const std::size_t k = z.find("Teilfläche im Intervall [");
+            const std::size_t auf = z.find('[');
+            if (k == std::string::npos && z.rfind("Fläche im Intervall [", 0) != 0)
+                continue;
+            const std::size_t semi = z.find(';', auf);
+            const std::size_t zu = z.find(']', semi);
+            auto zahl = [](std::string t) {
+                std::replace(t.begin(), t.end(), ',', '.');
+                return std::stold(t);
+            };
+            teile.emplace_back(zahl(z.substr(auf + 1, semi - auf - 1)), zahl(z.substr(semi + 1, zu - semi - 1)));
+        }
+        ASSERT_EQ(teile.size(), f.teile);
+        klick("BitBtnAnalysisZeichne");
+        ASSERT_EQ(plotter.graphListe.count(), 2);
+        plotter.BitBtnFarbeSchraffur->click();
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        for (const auto& [a, b] : teile) {
+            const long double rand = (b - a) / 10;
+            EXPECT_GT(schraffierteSpalten(plotter, a + rand, b - rand), 3)
+                << "[" << static_cast<double>(a) << ";" << static_cast<double>(b) << "]";
+        }
+        EXPECT_EQ(schraffierteSpalten(plotter, teile.front().first - 3, teile.front().first - 0.2L), 0);
+        EXPECT_EQ(schraffierteSpalten(plotter, teile.back().second + 0.2L, teile.back().second + 3), 0);
+    }
 }
 
 }  // namespace test_analysisTabIntegralTest
