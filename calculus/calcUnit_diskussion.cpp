@@ -10,6 +10,7 @@
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
 
@@ -375,7 +376,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
     const std::string v = m.anzeige != nullptr ? m.anzeige->text("LabeledEditFunktionsvariable") : "x";
     TVarSet zielVariablen;
     if (ziel.varCount(zielVariablen) != 2) {
-        melde(m, ziel.ablehnungsText("Die Extremalbedingung muss genau 2 Variablen enthalten"));
+        melde(m, ablehnung(ziel, "Die Extremalbedingung muss genau 2 Variablen enthalten"));
         return;
     }
     if (v.size() != 1 || v[0] < 'a' || v[0] > 'z' || !zielVariablen.contains(v[0])) {
@@ -388,7 +389,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
     }
     TVarSet nebenVariablen;
     if (neben.varCount(nebenVariablen) != 2) {
-        melde(m, neben.ablehnungsText("Die Nebenbedingung muss genau 2 Variablen enthalten"));
+        melde(m, ablehnung(neben, "Die Nebenbedingung muss genau 2 Variablen enthalten"));
         return;
     }
     if (!(nebenVariablen == zielVariablen)) {

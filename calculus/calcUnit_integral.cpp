@@ -10,6 +10,7 @@
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
 #include <numbers>
@@ -333,7 +334,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         const long double boden = pi * fa * fa;
         const std::string nr = std::to_string(k);
         if (f->varCount() >= 2) {
-            melde(m, f->ablehnungsText("Im " + nr + ". Funktionsterm darf nur eine Variable vorkommen"));
+            melde(m, ablehnung(*f, "Im " + nr + ". Funktionsterm darf nur eine Variable vorkommen"));
             return;
         }
         long double stelle = 0;

@@ -6,6 +6,7 @@
 
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 namespace {
 
@@ -76,6 +77,17 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
                 anzeige->gridZeileAuswaehlen("StringGridAbschnitt", intervallNummer);
             }
         }
+        return antwort;
+    }
+    // lg(x) reads as l*g*x: without this the task would treat l and g as
+    // parameters (its derivative "g*l") or refuse a term of three
+    // variables without saying why.
+    if (const std::string unbekannt = unbekannteFunktionMeldung(*tree); !unbekannt.empty()) {
+        melden(unbekannt);
+        const std::string name = tree->mathScan.unbekannteFunktion();
+        const std::size_t stelle = s.find(name + "(");
+        if (anzeige != nullptr && !labEdit.empty() && stelle != std::string::npos)
+            anzeige->auswaehlen(labEdit, static_cast<int>(stelle), static_cast<int>(name.size()));
         return antwort;
     }
 

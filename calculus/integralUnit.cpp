@@ -8,6 +8,7 @@
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
     const bool parameterErlaubt =
         berechnungAnalysis == B::berechneStammfunktion || berechnungAnalysis == B::berechneBestimmtesIntegralParameter;
     if (!parameterErlaubt && t.varCount() > 1) {
-        melden(t.ablehnungsText("Der Funktionsterm darf höchstens eine Variable enthalten"));
+        melden(ablehnung(t, "Der Funktionsterm darf höchstens eine Variable enthalten"));
         gemeldet = true;
         return {};
     }

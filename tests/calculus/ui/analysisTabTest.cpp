@@ -1022,4 +1022,51 @@ TEST_F(AnalysisTabTest, LimitsAtInfinityOfSumsOfFractions)
 }
 
 
+// A run of letters before a bracket that names no function: lg(x) would
+// be read as l*g*x. Every analysis task refuses it with the message that
+// names the function; the logarithms the reader knows are listed only for
+// a name that looks like a logarithm.
+TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
+{
+    const std::string lg = "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    const struct {
+        const char* item;
+        const char* term;
+        std::string meldung;
+    } faelle[] = {
+        {"Ableiten", "lg(x)", lg},
+        {"Nullstellen", "lg(x)", lg},
+        {"Funktionsuntersuchung", "lg(x)", lg},
+        {"BestimmtesIntegral", "lg(x)", lg},
+        {"Grenzwert", "2*lg(x)+1", lg},
+        {"Ableiten", "log(x)",
+         "Unbekannte Funktion log - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
+        {"Nullstellen", "lb(x)-1", "Unbekannte Funktion lb - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
+        {"Ableiten", "tg(x)", "Unbekannte Funktion tg"},
+        {"Funktionsuntersuchung", "x^2+tg(x)", "Unbekannte Funktion tg"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.item) + " " + f.term);
+        recorder.meldungen.clear();
+        menuePunkt(f.item);
+        tippen("LabeledEditFunktion", f.term);
+        if (sichtbar("LabeledEditLinkeGrenze")) {
+            tippen("LabeledEditLinkeGrenze", "1");
+            tippen("LabeledEditRechteGrenze", "2");
+        }
+        if (sichtbar("EditGrenzwert"))
+            tippen("EditGrenzwert", "1");
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ::testing::IsEmpty());
+        EXPECT_EQ(feld("LabeledEditVereinfachteFunktion"), "");
+    }
+    // Known functions and a single letter before a bracket pass.
+    recorder.meldungen.clear();
+    menuePunkt("Ableiten");
+    tippen("LabeledEditFunktion", "log10(x)+a(x+1)");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
 }  // namespace test_analysisTabTest
