@@ -287,7 +287,7 @@ void TCalculator::calcGrenzeNumerisch(TAnalysisMethoden& m, bool rechts)
         const std::string anzahl = std::to_string(m.anzNumerischeIntervalle);
         if (rechts) {
             ausgabe(m, f, "Näherungswert für die rechte Grenze", m.grrechts);
-            zeile(m, "Zur Bestimmung wurden wurden " + anzahl + " Teilintervalle benötigt");
+            zeile(m, "Zur Bestimmung wurden " + anzahl + " Teilintervalle benötigt");
             m.algorithmenArt = A::rechteGrenzeTrapeze;
         } else {
             ausgabe(m, f, "Näherungswert für die linke Grenze", m.grlinks);
@@ -355,8 +355,7 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
             const TPunkt p = static_cast<const TTPunkt*>(liste->getElemN(k))->punkt;
             const std::string name = liste->count() == 1 ? std::string("eingeschlossenen Fläche:")
                                                          : std::to_string(k + 1) + ". eingeschlossenen Fläche:";
-            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + floatToStrGerundet(3, p.v.x) + ";" +
-                                 floatToStrGerundet(3, p.v.y) + ")");
+            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + F(p.v.x) + ";" + F(p.v.y) + ")");
             zeile(m, "Das Ergebnis ist falsch, falls Schnittstellen nicht berechnet werden konnten oder "
                      "Definitionslücken innerhalb der betrachteten Intervalle vorkommen - was Sie selbst herausfinden "
                      "müssen");

@@ -372,7 +372,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
             const bool flaeche = algo == A::abschnittFlaechenTrapeze;
             wert = m.integrationDurchSehnenTrapeze(*f, a, b, n, flaeche, fehler);
             if (fehler.empty())
-                zeile(m, flaeche ? "Der " + nr + ". Teilfläche hat den Inhalt " + F(wert)
+                zeile(m, flaeche ? "Die " + nr + ". Teilfläche hat den Inhalt " + F(wert)
                                  : "Das " + nr + ". Teilintegral hat den Wert " + F(wert));
             break;
         }
@@ -413,7 +413,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, false, nTeile);
         break;
     case A::abschnittFlaechenTrapeze:
-        zeile(m, "Inhalt der gesamten Fläche (in Intervallen Ohne Definitionslücken): " + F(summe));
+        zeile(m, "Inhalt der gesamten Fläche (in Intervallen ohne Definitionslücken): " + F(summe));
         m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, true, nTeile);
         break;
     default: break;

@@ -4,6 +4,8 @@
 
 #include "calculus/diffUnit.h"
 
+#include "calculus/funktionsWert.h"
+
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 #include "calculus/unbekannteFunktion.h"
@@ -239,9 +241,11 @@ std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool n
     tree.loesungsVariableInit();
     listeVonLuecken.clear();
     loesungsweg("Bitte warten");
-    loesungsweg("Untersuchungen mit trigonometrischen Termen werden nur in einem begrenzten "
-                "Intervall durchgeführt");
-    loesungsweg("");
+    if (hatTrigonometrischeFunktion(tree)) {
+        loesungsweg("Untersuchungen mit trigonometrischen Termen werden nur in einem begrenzten "
+                    "Intervall durchgeführt");
+        loesungsweg("");
+    }
     std::unique_ptr<TSortListe> l = numerisch ? definitionsLueckenNumerisch(tree, grlinks, grrechts)
                                               : definitionsLueckenAlgebraisch(tree);
     TSortListe* roh = l.release();
@@ -263,7 +267,7 @@ std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool n
 void TDiffMethoden::lueckenAuflisten()
 {
     if (listeVonLuecken.empty()) {
-        ergebnis("Es konnte keine Definitionslücke ermittelt werden:");
+        ergebnis("Es konnte keine Definitionslücke ermittelt werden");
         return;
     }
     ergebnis("Folgende Definitionslücke/n konnte/n ermittelt werden:");

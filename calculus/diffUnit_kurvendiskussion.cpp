@@ -431,14 +431,14 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             f2 = 0;
         if (!numerisch && f2 > kruemmungsSchranke) {
             klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
-            regelZeile(stelle + " die zweite Ableitung positiv ist " +
+            regelZeile(stelle + " die zweite Ableitung positiv ist, " +
                        "liegt an dieser Stelle ein Tiefpunkt vor.");
             ++i;
             continue;
         }
         if (!numerisch && f2 < -kruemmungsSchranke) {
             klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
-            regelZeile(stelle + " die zweite Ableitung negativ ist " +
+            regelZeile(stelle + " die zweite Ableitung negativ ist, " +
                        "liegt an dieser Stelle ein Hochpunkt vor.");
             ++i;
             continue;
@@ -646,7 +646,7 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
         switch (art) {
         case TGrenzWertArt::gExistiert:
             loesungsweg("Die Funktion strebt für " + v + richtung + " gegen den (gerundeten) Wert " +
-                        floatToStrGerundet(5, grenzwert));
+                        floatToDezimalStr(rundeAufStellen(5, grenzwert) == 0 ? 0 : rundeAufStellen(5, grenzwert)));
             break;
         case TGrenzWertArt::gPlusUnendlich:
             loesungsweg("Die Funktion strebt für " + v + richtung + " gegen plus unendlich");

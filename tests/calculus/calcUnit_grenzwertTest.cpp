@@ -42,14 +42,14 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
         // of the search; the removable gap follows.
         {"(x^2-1)/(x-1)", "RadioButtonGrenzwert", "1",
          {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt (näherungsweise): 2",
-          "Die Funktion ist gebrochenrational. 1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2"}},
+          "Die Funktion ist gebrochen rational. 1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2"}},
         {"1/x", "RadioButtonGrenzwert", "0",
          {"Die Funktionswerte streben für x gegen 0 von links gegen minus unendlich",
           "Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
-          "Die Funktion ist gebrochenrational. 0 ist eine Polstelle mit Vorzeichenwechsel"}},
+          "Die Funktion ist gebrochen rational. 0 ist eine Polstelle mit Vorzeichenwechsel"}},
         {"1/x^2", "RadioButtonGrenzwert", "0",
          {"Die Funktionswerte streben für x gegen 0 von beiden Seiten gegen plus unendlich",
-          "Die Funktion ist gebrochenrational. 0 ist eine Polstelle ohne Vorzeichenwechsel"}},
+          "Die Funktion ist gebrochen rational. 0 ist eine Polstelle ohne Vorzeichenwechsel"}},
         // Defined at 0, but with the signum function: both sides are sought.
         {"sign(x)", "RadioButtonGrenzwert", "0",
          {"Der linke Grenzwert für x gegen 0 beträgt (näherungsweise): -1",

@@ -162,7 +162,7 @@ TEST(Kurvendiskussion, SchoolFunctionsAgainstTheirClosedForms)
          {{A::WendepunktLR, 2 - w3, fj(2 - w3)}, {A::WendepunktRL, 2 + w3, fj(2 + w3)}}, plusU, nullWert},
         {"ln(x)/x", B::berechneUntersuchung, "-5", "5", {1}, false, 0, {{A::Hochpunkt, e, 1 / e}},
          {{A::WendepunktRL, std::pow(e, 1.5L), 1.5L / std::pow(e, 1.5L)}}, "existiert nicht",
-         "gegen den (gerundeten) Wert 0,00000"},
+         "gegen den (gerundeten) Wert 0"},
         {"x*ln(x)", B::berechneUntersuchung, "-5", "5", {1}, false, 0, {{A::Tiefpunkt, 1 / e, -1 / e}},
          {}, "existiert nicht", plusU},
         {"sin(x)", B::berechneUntersuchungNumerisch, "-4", "4", {-pi, 0, pi}, true, 0,
@@ -353,9 +353,9 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
          {{A::SchnittpunktYAchse, 0, 0}, {A::SchnittpunktXAchse, 0, 0}, {A::Tiefpunkt, 0, 0}}},
         {"x^3-3*x",
          B::berechneUntersuchung,
-         {"Da an der Stelle -1 die zweite Ableitung negativ ist liegt an dieser Stelle ein "
+         {"Da an der Stelle -1 die zweite Ableitung negativ ist, liegt an dieser Stelle ein "
           "Hochpunkt vor.",
-          "Da an der Stelle 1 die zweite Ableitung positiv ist liegt an dieser Stelle ein "
+          "Da an der Stelle 1 die zweite Ableitung positiv ist, liegt an dieser Stelle ein "
           "Tiefpunkt vor.",
           "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, "
           "liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor."},

@@ -22,6 +22,7 @@ namespace test_analysisTabTest {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -341,7 +342,7 @@ TEST_F(AnalysisTabTest, ZerosAlgebraicAndConstant)
             if (std::string(item) == "NullstellenNumerisch" && f.memo.size() > 1) {
                 // Newton's method stops near the root.
                 ASSERT_EQ(memo.size(), 3u);
-                EXPECT_EQ(memo[0], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+                EXPECT_EQ(memo[0], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:");
                 long double a = 0;
                 long double b = 0;
                 ASSERT_TRUE(strToFloatOderTerm(memo[1], a) && strToFloatOderTerm(memo[2], b));
@@ -365,7 +366,7 @@ TEST_F(AnalysisTabTest, NewtonZerosStopAfterTwentyAndRefuseLongIntervals)
     const auto memo = zeilen("MemoAnalysisErgebnisse");
     ASSERT_GE(memo.size(), 2u);
     EXPECT_EQ(memo[0], "Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen abgebrochen");
-    EXPECT_EQ(memo[1], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+    EXPECT_EQ(memo[1], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:");
     EXPECT_EQ(memo.size(), 22u);
     EXPECT_EQ(methoden.punktListe.count(), 20);
 
@@ -685,7 +686,7 @@ TEST_F(AnalysisTabTest, CurveSketchingWritesItsPointsAndKeepsTheMemoForTheSoluti
     ASSERT_NE(loesung, memo.end());
     EXPECT_LT(punkte, loesung);
     EXPECT_THAT(std::vector<std::string>(loesung, memo.end()),
-                Contains("Da an der Stelle -1 die zweite Ableitung negativ ist liegt an dieser Stelle ein Hochpunkt "
+                Contains("Da an der Stelle -1 die zweite Ableitung negativ ist, liegt an dieser Stelle ein Hochpunkt "
                          "vor."));
     // The extrema get their dashed marking lines (an inflection point
     // only when its kind is not refined).
@@ -945,10 +946,10 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         {"(x^2-4000000)/(x-2000)", "2000", "2000", "4000",
          "2000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4000"},
         {"(x^3-3x+2)/(x^2-2x+1)", "1", "1", "3", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 3"},
-        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,50000", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
-        {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,50000",
+        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,5", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
+        {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,5",
          "0,33333 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -0,5"},
-        {"(x^3-2)/(x-2^(1/3))", "2^(1/3)", "1,25992104989487", "4,76220",
+        {"(x^3-2)/(x-2^(1/3))", "2^(1/3)", "1,25992104989487", "4,7622",
          "1,25992 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4,7622031559046"},
     };
     for (const auto& f : faelle) {
@@ -961,7 +962,7 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
                     ElementsAre(std::string("Der Grenzwert (linker und rechter Grenzwert) für x gegen ") + f.phrase +
                                     " beträgt (näherungsweise): " + f.grenzwert,
-                                std::string("Die Funktion ist gebrochenrational. ") + f.luecke));
+                                std::string("Die Funktion ist gebrochen rational. ") + f.luecke));
     }
 }
 
@@ -1067,6 +1068,41 @@ TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
     tippen("LabeledEditFunktion", "log10(x)+a(x+1)");
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+
+// Texts of the curve sketch: the domain of ln(x)/x ends at 0 (no gap), the
+// hint on trigonometric terms only where there is one, and the options of
+// the group "Rationalen Term in einen einzigen Bruch" named as they read.
+TEST_F(AnalysisTabTest, CurveSketchTextsReadAsTheyShould)
+{
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "ln(x)/x");
+    klick("BitBtnAnalysisBerechne");
+    auto memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Not(Contains(HasSubstr("Definitionslücke/n liegt/liegen bei"))));
+    EXPECT_THAT(memo, Contains("Die Funktion ist nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern "
+                               "ein Rand des Definitionsbereichs"));
+    EXPECT_THAT(memo, Not(Contains(HasSubstr("trigonometrischen"))));
+
+    tippen("LabeledEditFunktion", "x^3");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Not(Contains(HasSubstr("trigonometrischen"))));
+
+    tippen("LabeledEditFunktion", "1/(x-1)+1/(x+1)");
+    klick("BitBtnAnalysisBerechne");
+    memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Contains("Die Optionen \"umwandeln\" und \"nicht umwandeln\" bei \"Rationalen Term in einen "
+                               "einzigen Bruch\" können unterschiedliche Ergebnisse liefern"));
+    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: -1 (Polstelle mit Vorzeichenwechsel) ; 1 "
+                               "(Polstelle mit Vorzeichenwechsel)"));
+
+    menuePunkt("Funktionsuntersuchungnumerisch");
+    tippen("LabeledEditFunktion", "sin(x)");
+    tippen("LabeledEditLinkeGrenze", "-4");
+    tippen("LabeledEditRechteGrenze", "4");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(HasSubstr("Untersuchungen mit trigonometrischen Termen")));
 }
 
 }  // namespace test_analysisTabTest
