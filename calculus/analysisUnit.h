@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TPlotterGraphen;
 class TTermTree;
@@ -139,9 +140,14 @@ private:
     // The shared bound search (vorwaerts: going right from s).
     long double grenzeSuchen(TTermTree& t, long double s, long double inhalt, long double breite,
                              bool vorwaerts, bool simpson, std::string& fehlerText);
-    // A gap strictly inside (a; b) of an improper integral's range; it is
-    // reported as the gap test reports gaps.
-    bool lueckeImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich);
+    // The gaps strictly inside (a; b) of an improper integral's range,
+    // ascending.
+    std::vector<long double> lueckenImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich,
+                                                            bool plusUnendlich);
+    // The improper integral split at the gaps inside its range: each part
+    // is improper at the gaps that bound it.
+    bool uneigentlichGeteilt(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich,
+                             const std::vector<long double>& luecken, long double& wert);
     void regelnKuerzen(int anzahl);
     // The memo lines for no (anzahl 0) or only one intersection found by
     // the method chosen on the tab.

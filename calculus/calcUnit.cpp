@@ -8,6 +8,7 @@
 #include "core/konstanteEingabe.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
 #include <memory>
@@ -224,7 +225,7 @@ void TCalculator::calcCardano(TAlgebraMethoden& m)
         return;
     }
     if (t.varCount() >= 2) {
-        m.ergebnis(t.ablehnungsText("In dem Term darf höchstens eine Variable vorkommen"));
+        m.ergebnis(ablehnung(t, "In dem Term darf höchstens eine Variable vorkommen"));
         return;
     }
     m.vereinfachterTermTree.reset(t.copy());

@@ -171,10 +171,10 @@ void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
         const char* const fehlerZeile =
             "Beachten Sie, dass die Funktion im Untersuchungsintervall evtl. nicht überall definiert ist";
         if (l == nullptr) {
-            zeile(m, "Es konnten keine Nullstellen mit dem Newton-Verfahren Verfahren ermittelt werden");
+            zeile(m, "Es konnten keine Nullstellen mit dem Newton-Verfahren ermittelt werden");
         } else if (!(gemeldet && l->empty())) {
             if (l->empty()) {
-                zeile(m, "Es konnten keine Nullstellen mit dem Newton-Verfahren Verfahren ermittelt werden");
+                zeile(m, "Es konnten keine Nullstellen mit dem Newton-Verfahren ermittelt werden");
                 if (fehler)
                     zeile(m, fehlerZeile);
             } else {
@@ -183,7 +183,7 @@ void TCalculator::calcNullstellenNumerisch(TDiffMethoden& m)
                 if (abgebrochen)
                     zeile(m, "Das Newton-Verfahren wurde nach der Bestimmung von " +
                                  std::to_string(TDiffMethoden::maxNewtonErgebnisse) + " Nullstellen abgebrochen");
-                zeile(m, "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+                zeile(m, "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:");
                 nullstellenAusgeben(m, *l);
             }
         }

@@ -10,6 +10,7 @@
 #include "plotter/graphElemente.h"
 #include "plotter/plotterGraphen.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void TCalculator::zeichneAbleitung(TDiffMethoden& m, TPlotterGraphen& p)
     if (m.funktionsTermtree == nullptr)
         return;
     if (m.funktionsTermtree->varCount() >= 2) {
-        melde(m, m.funktionsTermtree->ablehnungsText(hoechstensEineVariable));
+        melde(m, ablehnung(*m.funktionsTermtree, hoechstensEineVariable));
         return;
     }
     bool gezeichnet = false;
@@ -168,7 +169,7 @@ void TCalculator::zeichneKruemmung(TDiffMethoden& m, TPlotterGraphen& p)
     if (m.funktionsTermtree == nullptr)
         return;
     if (m.funktionsTermtree->varCount() >= 2) {
-        melde(m, m.funktionsTermtree->ablehnungsText(hoechstensEineVariable));
+        melde(m, ablehnung(*m.funktionsTermtree, hoechstensEineVariable));
         return;
     }
     bool gezeichnet = false;

@@ -10,6 +10,7 @@
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
 
@@ -94,12 +95,33 @@ std::string TCalculator::lueckenTextNumerisch(TDiffMethoden& m)
     return text;
 }
 
+namespace {
+
+// -1 when f is defined only left of x near x, 1 only right, 0 on both
+// sides, 2 on neither: a zero of a denominator where the function is
+// defined on one side only (0 for ln(x)/x) ends the domain and is no gap.
+int definierteSeite(TTermTree& f, long double x)
+{
+    auto seite = [&](long double r) {
+        long double y = 0;
+        for (const long double h : {1e-9L, 1e-6L, 1e-3L, 0.1L})
+            if (funktionsWertBei(f, x + r * h * (1 + std::fabs(x)), y))
+                return true;
+        return false;
+    };
+    const bool links = seite(-1);
+    const bool rechts = seite(1);
+    return links && rechts ? 0 : links ? -1 : rechts ? 1 : 2;
+}
+
+} // namespace
+
 std::string TCalculator::lueckenTextAlgebraisch(TDiffMethoden& m)
 {
     std::string text;
     for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
         const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i));
-        if (l == nullptr)
+        if (l == nullptr || definierteSeite(*m.funktionsTermtree, l->wert) != 0)
             continue;
         std::string eintrag = F(l->wert);
         switch (l->lueckenArt) {
@@ -132,8 +154,8 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
                                     : " konnten mit algebraischen Methoden nicht berechnet werden oder existieren nicht";
     if (istRationalOhnePolynom(*m.funktionsTermtree) &&
         m.berechnungAnalysis != TBerechnungAnalysis::berechneExtremProblem) {
-        L(m, "Die Optionen Ja/Nein bei \"Rationalen Funktionsterm in Bruch umwandeln\" können unterschiedliche "
-             "Ergebnisse liefern");
+        L(m, "Die Optionen \"umwandeln\" und \"nicht umwandeln\" bei \"Rationalen Term in einen einzigen Bruch\" "
+             "können unterschiedliche Ergebnisse liefern");
         L(m, "");
     }
     if (m.listeVonLuecken.empty())
@@ -158,6 +180,19 @@ void TCalculator::diskussionsKopfAusgeben(TDiffMethoden& m, TSortListe& punkte, 
         L(m, "Definitionslücke/n liegt/liegen bei: " + G);
         L(m, "");
     }
+    if (!numerisch)
+        for (int i = 0; i < m.listeVonLuecken.count(); ++i) {
+            const auto* l = dynamic_cast<const TLuecke*>(m.listeVonLuecken.getElemN(i));
+            if (l == nullptr)
+                continue;
+            const int seite = definierteSeite(*m.funktionsTermtree, l->wert);
+            if (seite == -1 || seite == 1) {
+                L(m, "Die Funktion ist nur " + std::string(seite < 0 ? "links" : "rechts") + " von " + F(l->wert) +
+                         " definiert: " + F(l->wert) + " ist keine Definitionslücke, sondern ein Rand des "
+                                                       "Definitionsbereichs");
+                L(m, "");
+            }
+        }
     if (d == D::vollstaendig || d == D::nurExtremwerte) {
         if (punkte.empty() && d == D::nurExtremwerte)
             L(m, numerisch ? "Es konnten keine Extrempunkte im angegebenen Intervall [" + F(m.grlinks) + ";" +
@@ -375,7 +410,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
     const std::string v = m.anzeige != nullptr ? m.anzeige->text("LabeledEditFunktionsvariable") : "x";
     TVarSet zielVariablen;
     if (ziel.varCount(zielVariablen) != 2) {
-        melde(m, ziel.ablehnungsText("Die Extremalbedingung muss genau 2 Variablen enthalten"));
+        melde(m, ablehnung(ziel, "Die Extremalbedingung muss genau 2 Variablen enthalten"));
         return;
     }
     if (v.size() != 1 || v[0] < 'a' || v[0] > 'z' || !zielVariablen.contains(v[0])) {
@@ -388,7 +423,7 @@ void TCalculator::calcExtremProblem(TDiffMethoden& m)
     }
     TVarSet nebenVariablen;
     if (neben.varCount(nebenVariablen) != 2) {
-        melde(m, neben.ablehnungsText("Die Nebenbedingung muss genau 2 Variablen enthalten"));
+        melde(m, ablehnung(neben, "Die Nebenbedingung muss genau 2 Variablen enthalten"));
         return;
     }
     if (!(nebenVariablen == zielVariablen)) {

@@ -6,6 +6,7 @@
 #include "calculus/integralHilfe.h"
 
 #include "calculus/analysisUnit.h"
+#include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
 
@@ -58,6 +59,24 @@ void flaecheErlaeutern(TAnalysisMethoden& m, TAlgorithmenArt art, bool intervall
 }
 
 const char* const keinSchwerpunkt = "Es ist keine Schwerpunktberechnung möglich";
+
+// The interval's bounds on each graph, marked beside the intersections: the
+// plotter hatches between two graphs from marker to marker, so the parts
+// from a bound to the first intersection and from the last one to the
+// other bound (or the whole interval when the graphs do not cross inside
+// it) are hatched as the result text lists them.
+void grenzenMarkieren(TAnalysisMethoden& m, std::initializer_list<TIntTermTree*> graphen)
+{
+    for (const long double b : {m.grlinks, m.grrechts})
+        for (TIntTermTree* t : graphen) {
+            long double y = 0;
+            if (!funktionsWertBei(*t, b, y))
+                continue;
+            auto* p = new TTPunkt(TVektorR2{b, y}, TPunktArt::SonstigerPunkt, clRed);
+            if (!m.punktListe.insert(p))
+                delete p;
+        }
+}
 
 } // namespace
 
@@ -137,8 +156,10 @@ void TCalculator::calcZwischenFlaecheImIntervall(TAnalysisMethoden& m, bool nume
     } else {
         long double ergebnis = 0;
         int teile = 0;
-        if (m.flaecheImIntervall(*d, m.grlinks, m.grrechts, ergebnis, teile))
+        if (m.flaecheImIntervall(*d, m.grlinks, m.grrechts, ergebnis, teile)) {
             regelnInsMemo(m);
+            grenzenMarkieren(m, {&f, &g});
+        }
         m.algorithmenArt = A::zwischenFlaeche;
         schritte(m, {"Zunächst werden alle innerhalb des gegebenen Intervalls [a;b] liegenden Schnittstellen der "
                      "beiden Funktionen bestimmt",
@@ -266,7 +287,7 @@ void TCalculator::calcGrenzeNumerisch(TAnalysisMethoden& m, bool rechts)
         const std::string anzahl = std::to_string(m.anzNumerischeIntervalle);
         if (rechts) {
             ausgabe(m, f, "Näherungswert für die rechte Grenze", m.grrechts);
-            zeile(m, "Zur Bestimmung wurden wurden " + anzahl + " Teilintervalle benötigt");
+            zeile(m, "Zur Bestimmung wurden " + anzahl + " Teilintervalle benötigt");
             m.algorithmenArt = A::rechteGrenzeTrapeze;
         } else {
             ausgabe(m, f, "Näherungswert für die linke Grenze", m.grlinks);
@@ -334,8 +355,7 @@ void TCalculator::calcSchwerpunktZwischen(TAnalysisMethoden& m, bool numerisch)
             const TPunkt p = static_cast<const TTPunkt*>(liste->getElemN(k))->punkt;
             const std::string name = liste->count() == 1 ? std::string("eingeschlossenen Fläche:")
                                                          : std::to_string(k + 1) + ". eingeschlossenen Fläche:";
-            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + floatToStrGerundet(3, p.v.x) + ";" +
-                                 floatToStrGerundet(3, p.v.y) + ")");
+            ausgabe(m, f, g, "Schwerpunkt der " + name + " (" + F(p.v.x) + ";" + F(p.v.y) + ")");
             zeile(m, "Das Ergebnis ist falsch, falls Schnittstellen nicht berechnet werden konnten oder "
                      "Definitionslücken innerhalb der betrachteten Intervalle vorkommen - was Sie selbst herausfinden "
                      "müssen");

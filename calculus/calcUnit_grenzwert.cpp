@@ -31,7 +31,13 @@ struct TGrenzwertAusgabe {
     const long double epsilon = std::pow(10.0L, -(stellen + 1));
 
     static std::string F(long double x) { return floatToDezimalStr(x); }
-    static std::string gerundet(long double x) { return floatToStrGerundet(stellen, x); }
+    // Rounded to the decimals the search seeks a limit to, written without
+    // trailing zeros as every other value of the lines (0,5, not 0,50000).
+    static std::string gerundet(long double x)
+    {
+        const long double r = rundeAufStellen(stellen, x);
+        return F(r == 0 ? 0 : r);
+    }
     std::string phrase(long double a) const { return "für " + v + " gegen " + F(a); }
     void S(const std::string& t) { schritt(m, t); }
     void E(const std::string& t) { ergebnis(m, t); }
@@ -41,7 +47,7 @@ struct TGrenzwertAusgabe {
         const char* text = seite == TSeite::links    ? " von links "
                            : seite == TSeite::rechts ? " von rechts "
                                                      : " zuerst von links und dann von rechts ";
-        S("Es wird eine Folge von Zahlen gebildet, die sich dem Wert " + F(a) + text + " annähert");
+        S("Es wird eine Folge von Zahlen gebildet, die sich dem Wert " + F(a) + text + "annähert");
         S("Dabei wird in unmittelbarer Nähe von " + F(a) + " gestartet");
         S("Für jeweils zwei aufeinanderfolgende Zahlen werden die zugehörigen Funktionswerte und die Unterschiede "
           "dieser Funktionswerte bestimmt");
@@ -192,7 +198,7 @@ struct TGrenzwertAusgabe {
     void lueckeErlaeutern(G l, G r, long double wert, bool gekuerzt, long double a)
     {
         const std::string faktor = a == 0 ? v : a > 0 ? "(" + v + "-" + F(a) + ")" : "(" + v + "+" + F(-a) + ")";
-        const std::string kopf = "Die Funktion ist gebrochenrational. ";
+        const std::string kopf = "Die Funktion ist gebrochen rational. ";
         if (l == G::gExistiert && r == G::gExistiert)
             E(kopf + gerundet(a) + " ist eine hebbare Lücke mit dem (gerundeten) Lückenwert " +
               F(gekuerzt ? wert : rundeAufStellen(stellen, wert)));
@@ -202,16 +208,16 @@ struct TGrenzwertAusgabe {
         else if ((l == G::gPlusUnendlich && r == G::gMinusUnendlich) ||
                  (l == G::gMinusUnendlich && r == G::gPlusUnendlich))
             E(kopf + F(a) + " ist eine Polstelle mit Vorzeichenwechsel");
-        S("Bei gebrochenrationalen Funktionen lässt sich eine Grenzwertbestimmung auch wie folgt durchführen:");
+        S("Bei gebrochen rationalen Funktionen lässt sich eine Grenzwertbestimmung auch wie folgt durchführen:");
         S("Da " + F(a) + " als Definitionslücke eine Nullstelle des Nenners ist, wird " +
           "der Funktionsterm in Linearfaktoren zerlegt und mit dem Faktor " + faktor + " vollständig gekürzt");
         S("Tritt der Faktor im gekürzten Term nicht mehr im Nenner auf, so erhält man den Grenzwert durch Einsetzen "
           "von " + F(a) + " in den gekürzten Term");
         S("Tritt der Faktor im gekürzten Term mit einem geraden Exponenten auf, so handelt es sich um eine "
-          "Polstellen ohne Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links als auch von rechts gegen "
+          "Polstelle ohne Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links als auch von rechts gegen "
           "plus oder minus unendlich");
         S("Tritt der Faktor im gekürzten Term mit einem ungeraden Exponenten auf, so handelt es sich um eine "
-          "Polstellen mit Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
+          "Polstelle mit Vorzeichenwechsel, d.h. die Funktion strebt sowohl von links gegen plus/minus unendlich "
           "und von rechts gegen minus/plus unendlich");
     }
 
@@ -263,7 +269,7 @@ struct TGrenzwertAusgabe {
         if (erledigt || g == G::gnichtbestimmt)
             return;
         const TSeite seite = plusUnendlich ? TSeite::rechts : TSeite::links;
-        const std::string richtung = plusUnendlich ? " plus unendlich " : " minus unendlich ";
+        const std::string richtung = plusUnendlich ? " plus unendlich" : " minus unendlich";
         const std::string t = "Die Funktion strebt für " + v + " gegen" + richtung;
         const std::string keiner = "Ein Grenzwert für " + v +
                                    (plusUnendlich ? " gegen plus unendlich existiert nicht"

@@ -10,6 +10,7 @@
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
 #include <numbers>
@@ -333,7 +334,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         const long double boden = pi * fa * fa;
         const std::string nr = std::to_string(k);
         if (f->varCount() >= 2) {
-            melde(m, f->ablehnungsText("Im " + nr + ". Funktionsterm darf nur eine Variable vorkommen"));
+            melde(m, ablehnung(*f, "Im " + nr + ". Funktionsterm darf nur eine Variable vorkommen"));
             return;
         }
         long double stelle = 0;
@@ -371,7 +372,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
             const bool flaeche = algo == A::abschnittFlaechenTrapeze;
             wert = m.integrationDurchSehnenTrapeze(*f, a, b, n, flaeche, fehler);
             if (fehler.empty())
-                zeile(m, flaeche ? "Der " + nr + ". Teilfläche hat den Inhalt " + F(wert)
+                zeile(m, flaeche ? "Die " + nr + ". Teilfläche hat den Inhalt " + F(wert)
                                  : "Das " + nr + ". Teilintegral hat den Wert " + F(wert));
             break;
         }
@@ -412,7 +413,7 @@ void TCalculator::calcAbschnitte(TAnalysisMethoden& m, TAlgorithmenArt algo)
         m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, false, nTeile);
         break;
     case A::abschnittFlaechenTrapeze:
-        zeile(m, "Inhalt der gesamten Fläche (in Intervallen Ohne Definitionslücken): " + F(summe));
+        zeile(m, "Inhalt der gesamten Fläche (in Intervallen ohne Definitionslücken): " + F(summe));
         m.erlaeuterungSehnentrapezeBestimmtesIntegral(true, true, nTeile);
         break;
     default: break;

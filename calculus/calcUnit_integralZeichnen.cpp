@@ -12,6 +12,7 @@
 #include "core/drawtermclss.h"
 #include "plotter/plotterGraphen.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 using namespace integralHilfe;
 
@@ -56,7 +57,7 @@ void TCalculator::zeichneIntegral(TAnalysisMethoden& m, TPlotterGraphen& p)
         return;
     TIntTermTree& f = *m.funktionsTermtree;
     if (f.varCount() >= 2) {
-        melde(m, f.ablehnungsText("Ein zu zeichnender Term darf höchstens eine Variable enthalten"));
+        melde(m, ablehnung(f, "Ein zu zeichnender Term darf höchstens eine Variable enthalten"));
         return;
     }
     const A k = m.algorithmenArt;

@@ -629,6 +629,10 @@ protected:
                               std::optional<long double>& yAchsenAbschnitt);
     // The candidates of one derivative (algebraically or by Newton with the
     // next derivative), with their lines; nr is 1 or 2.
+    // Adds the real zeros of a polynomial derivative that the algebraic
+    // solver left out (it finds only zeros on its search grid and those of
+    // the rest it can solve in closed form).
+    void polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortListe& kandidaten);
     std::unique_ptr<TSortListe> kandidatenSuchen(int nr, TDiffTermTree& ableitung,
                                                  TDiffTermTree* naechsteAbleitung, bool numerisch,
                                                  long double li, long double re);

@@ -4,8 +4,11 @@
 
 #include "calculus/diffUnit.h"
 
+#include "calculus/funktionsWert.h"
+
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 namespace {
 
@@ -76,6 +79,17 @@ std::string TDiffMethoden::aufbauen(const std::string& s, const std::string& ein
                 anzeige->gridZeileAuswaehlen("StringGridAbschnitt", intervallNummer);
             }
         }
+        return antwort;
+    }
+    // lg(x) reads as l*g*x: without this the task would treat l and g as
+    // parameters (its derivative "g*l") or refuse a term of three
+    // variables without saying why.
+    if (const std::string unbekannt = unbekannteFunktionMeldung(*tree); !unbekannt.empty()) {
+        melden(unbekannt);
+        const std::string name = tree->mathScan.unbekannteFunktion();
+        const std::size_t stelle = s.find(name + "(");
+        if (anzeige != nullptr && !labEdit.empty() && stelle != std::string::npos)
+            anzeige->auswaehlen(labEdit, static_cast<int>(stelle), static_cast<int>(name.size()));
         return antwort;
     }
 
@@ -227,9 +241,11 @@ std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool n
     tree.loesungsVariableInit();
     listeVonLuecken.clear();
     loesungsweg("Bitte warten");
-    loesungsweg("Untersuchungen mit trigonometrischen Termen werden nur in einem begrenzten "
-                "Intervall durchgeführt");
-    loesungsweg("");
+    if (hatTrigonometrischeFunktion(tree)) {
+        loesungsweg("Untersuchungen mit trigonometrischen Termen werden nur in einem begrenzten "
+                    "Intervall durchgeführt");
+        loesungsweg("");
+    }
     std::unique_ptr<TSortListe> l = numerisch ? definitionsLueckenNumerisch(tree, grlinks, grrechts)
                                               : definitionsLueckenAlgebraisch(tree);
     TSortListe* roh = l.release();
@@ -251,7 +267,7 @@ std::string TDiffMethoden::diskussionsTermVorbereiten(TIntTermTree& tree, bool n
 void TDiffMethoden::lueckenAuflisten()
 {
     if (listeVonLuecken.empty()) {
-        ergebnis("Es konnte keine Definitionslücke ermittelt werden:");
+        ergebnis("Es konnte keine Definitionslücke ermittelt werden");
         return;
     }
     ergebnis("Folgende Definitionslücke/n konnte/n ermittelt werden:");

@@ -8,6 +8,7 @@
 #include "core/toleranz.h"
 #include "linalg2d/vektorR2Element.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
 
@@ -140,7 +141,7 @@ std::unique_ptr<TListe> TDiffMethoden::werteTabelleErstellen(TDiffTermTree& t, l
     auto liste = std::make_unique<TListe>();
     TVarSet variablen;
     if (t.varCount(variablen) != 1) {
-        melden(t.ablehnungsText("Im Funktionsterm muss genau eine Variable auftreten"));
+        melden(ablehnung(t, "Im Funktionsterm muss genau eine Variable auftreten"));
         return liste;
     }
     // A step that does not move forward would never reach the end.

@@ -229,7 +229,7 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
     const std::string memoPhrase = (termText.empty() ? t.gettermstring(zahlDarstellung) : termText) +
                                    " strebt für " + v +
                                    " gegen" +
-                                   (plusUnendlich ? " plus unendlich " : " minus unendlich");
+                                   (plusUnendlich ? " plus unendlich" : " minus unendlich");
     t.option.binomAufloesen = true;
     t.option.quotientInProduktVerwandeln = false;
     t.simplify();
@@ -249,9 +249,22 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
         return polynomVerhaltenImUnendlichen("Da das Polynom", grad, koeff, plusUnendlich,
                                              schrittPhrase, memoPhrase, grenzwert);
     }
-    if (t.gebrochenRationalerTerm(n, m, kz, kn)) {
+    // A sum or difference of fractions is brought into one fraction first:
+    // its summands' leading terms may cancel (1/(x-1)-2/(x^2-1) tends to 0,
+    // not to minus infinity), which the search along 1/x cannot see.
+    bool rational = t.gebrochenRationalerTerm(n, m, kz, kn);
+    if (!rational && t.rationalerTerm()) {
+        std::unique_ptr<TDiffTermTree> bruch(t.copy());
+        if (bruch->inEinenBruchUmgewandelt(false) && bruch->noError() &&
+            bruch->gebrochenRationalerTerm(n, m, kz, kn) && kz != 0 && kn != 0) {
+            rational = true;
+            regelZeile("Der Funktionsterm wird in einen einzigen Bruch umgewandelt: " +
+                       bruch->gettermstring(zahlDarstellung));
+        }
+    }
+    if (rational) {
         erledigt = true;
-        regelZeile("Da es sich um eine gebrochenrationale Funktion handelt, sind der Grad n=" +
+        regelZeile("Da es sich um eine gebrochen rationale Funktion handelt, sind der Grad n=" +
                    floatToDezimalStr(static_cast<long double>(n)) + " des Zählers," +
                    " der Grad m=" + floatToDezimalStr(static_cast<long double>(m)) +
                    " des Nenners sowie die Koeffizienten kz=" + zahlToStr(zahlDarstellung, kz) +
@@ -267,7 +280,7 @@ TGrenzWertArt TDiffMethoden::grenzWertBestimmungGegenUnendlich(
         regelZeile("Es werden die Differenz n-m=" + floatToDezimalStr(static_cast<long double>(n - m)) +
                    " und der Koeffizient kz/kn=" + floatToDezimalStr(kz / kn) + " betrachtet");
         regelZeile("Diese ergeben sich als Grad und als erster Koeffizient des ganzzahligen "
-                   "Anteils bei einer Polynomdivision des gebrochenrationalen Terms");
+                   "Anteils bei einer Polynomdivision des gebrochen rationalen Terms");
         return polynomVerhaltenImUnendlichen("Da der ganzrationale Anteil", n - m, kz / kn,
                                              plusUnendlich, schrittPhrase, memoPhrase, grenzwert);
     }

@@ -9,9 +9,12 @@
 #include "core/toleranz.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "symbolic/solvetermclss.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,6 +52,111 @@ void klassifizieren(TTPunkt& p, long double y, TPunktArt art, TColor farbe)
     p.punkt.v.y = y;
     p.punkt.art = art;
     p.punkt.farbe = farbe;
+}
+
+
+// The coefficients of a polynomial term, read by the equation solver's
+// normal form (k[i] the coefficient of x^i).
+struct TKoeffizientenLeser : TSolveTermTree {
+    using TSolveTermTree::TSolveTermTree;
+    bool lesen(std::vector<long double>& k)
+    {
+        if (root == nullptr || root->left == nullptr)
+            return false;
+        std::unique_ptr<TBinTreeNode> variable;
+        int grad = 0;
+        return koeffizientenBestimmen(root->left, variable, k, grad) && grad >= 1 &&
+               static_cast<std::size_t>(grad) + 1 == k.size() && k.back() != 0;
+    }
+};
+
+long double polynomWert(const std::vector<long double>& k, long double x)
+{
+    long double y = 0;
+    for (std::size_t i = k.size(); i-- > 0;)
+        y = y * x + k[i];
+    return y;
+}
+
+std::vector<long double> ableitungVon(const std::vector<long double>& k)
+{
+    std::vector<long double> d;
+    for (std::size_t i = 1; i < k.size(); ++i)
+        d.push_back(static_cast<long double>(i) * k[i]);
+    return d;
+}
+
+// The real zeros of the polynomial k, ascending: between two neighbouring
+// zeros of its derivative (and beyond the outermost ones, up to Cauchy's
+// bound) a polynomial is monotonic, so each stretch holds at most one zero,
+// found by bisection; a zero of the derivative where the polynomial
+// vanishes as well is a multiple zero.
+std::vector<long double> reelleNullstellen(const std::vector<long double>& k)
+{
+    const std::size_t n = k.size() - 1;
+    if (n == 0)
+        return {};
+    if (n == 1)
+        return {-k[0] / k[1]};
+    long double schranke = 0;
+    long double groesse = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        schranke = std::max(schranke, std::fabs(k[i] / k[n]));
+        groesse = std::max(groesse, std::fabs(k[i]));
+    }
+    groesse = std::max(groesse, std::fabs(k[n]));
+    schranke += 1;
+    std::vector<long double> stellen{-schranke};
+    for (const long double c : reelleNullstellen(ableitungVon(k)))
+        if (c > -schranke && c < schranke)
+            stellen.push_back(c);
+    stellen.push_back(schranke);
+    std::vector<long double> null;
+    auto dazu = [&](long double x) {
+        if (null.empty() || std::fabs(x - null.back()) > 1e-12L * std::max(1.0L, std::fabs(x)))
+            null.push_back(x);
+    };
+    for (std::size_t i = 0; i + 1 < stellen.size(); ++i) {
+        long double a = stellen[i];
+        long double b = stellen[i + 1];
+        long double fa = polynomWert(k, a);
+        const long double fb = polynomWert(k, b);
+        // The polynomial's scale at a: values within its rounding are 0.
+        auto istNull = [&](long double x, long double y) {
+            long double s = 0;
+            long double p = 1;
+            for (std::size_t j = 0; j <= n; ++j, p *= std::fabs(x))
+                s += std::fabs(k[j]) * p;
+            return std::fabs(y) <= 64 * std::numeric_limits<long double>::epsilon() * s;
+        };
+        if (i > 0 && istNull(a, fa)) {
+            dazu(a);
+            continue;
+        }
+        if ((fa < 0) == (fb < 0) || fb == 0)
+            continue;
+        for (int schritt = 0; schritt < 200 && b - a > 0; ++schritt) {
+            const long double m = a + (b - a) / 2;
+            if (m <= a || m >= b)
+                break;
+            const long double fm = polynomWert(k, m);
+            if (fm == 0) {
+                a = b = m;
+                break;
+            }
+            if ((fm < 0) == (fa < 0)) {
+                a = m;
+                fa = fm;
+            } else {
+                b = m;
+            }
+        }
+        dazu(a + (b - a) / 2);
+    }
+    if (stellen.size() > 2 && polynomWert(k, stellen[stellen.size() - 2]) == 0)
+        dazu(stellen[stellen.size() - 2]);
+    std::sort(null.begin(), null.end());
+    return null;
 }
 
 }  // namespace
@@ -198,6 +306,8 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
     }
     if (kandidaten == nullptr)
         kandidaten = std::make_unique<TSortListe>();
+    if (!numerisch)
+        polynomNullstellenErgaenzen(ableitung, *kandidaten);
     regelZeile(nr == 1 ? "Die Nullstellen der 1.Ableitung sind mögliche Extremstellen."
                        : "Die Nullstellen der 2.Ableitung sind mögliche Wendestellen.");
     if (kandidaten->empty()) {
@@ -208,6 +318,53 @@ std::unique_ptr<TSortListe> TDiffMethoden::kandidatenSuchen(int nr, TDiffTermTre
                    ".Ableitung berechnet werden.");
     }
     return kandidaten;
+}
+
+void TDiffMethoden::polynomNullstellenErgaenzen(TDiffTermTree& ableitung, TSortListe& kandidaten)
+{
+    // A polynomial, or the numerator of a rational derivative brought into
+    // one fraction (its zeros where the denominator vanishes are gaps).
+    std::unique_ptr<TDiffTermTree> bruch;
+    const TDiffTermTree* polynom = &ableitung;
+    const TBinTreeNode* knoten = ableitung.root;
+    if (!ableitung.ganzRationalerTerm()) {
+        if (!ableitung.rationalerTerm())
+            return;
+        bruch.reset(ableitung.copy());
+        if (!bruch->gebrochenRationalerTerm())
+            bruch->inEinenBruchUmgewandelt(false);
+        if (!bruch->noError() || bruch->root == nullptr || bruch->kind(bruch->root) != TKindOfToken::geteilt ||
+            !bruch->ganzRationalerTerm(bruch->root->left))
+            return;
+        polynom = bruch.get();
+        knoten = bruch->root->left;
+    }
+    TKoeffizientenLeser leser(polynom->gettermstring(knoten, TZahlDarstellung::alsDezimalZahl) + "=0",
+                              ableitung.option);
+    leser.build();
+    // The text has rounded the numbers to 15 digits; the coefficients are
+    // read from their values.
+    if (leser.root != nullptr)
+        TTermTree::zahlWerteUebernehmen(knoten, leser.root->leftTree());
+    std::vector<long double> k;
+    if (!leser.noError() || !leser.lesen(k))
+        return;
+    std::string ergaenzt;
+    for (const long double x : reelleNullstellen(k)) {
+        long double y = 0;
+        if (!funktionsWertBei(ableitung, x, y))
+            continue;
+        bool schonDa = false;
+        for (int i = 0; i < kandidaten.count() && !schonDa; ++i)
+            schonDa = std::fabs(punktN(kandidaten, i)->punkt.v.x - x) <= 1e-9L * std::max(1.0L, std::fabs(x));
+        if (schonDa)
+            continue;
+        kandidaten.insert(new TTPunkt(TVektorR2{x, 0}, TPunktArt::SchnittpunktXAchse, clBlue));
+        ergaenzt += (ergaenzt.empty() ? "" : " ; ") + zahlToStr(zahlDarstellung, x);
+    }
+    if (!ergaenzt.empty())
+        regelZeile("Weitere Nullstellen des Polynoms wurden numerisch (durch Intervallhalbierung) bestimmt: " +
+                   ergaenzt);
 }
 
 std::vector<long double> TDiffMethoden::nachbarStellen(TListe& kandidaten)
@@ -274,14 +431,14 @@ void TDiffMethoden::extremaKlassifizieren(TDiffTermTree& t, TSortListe& kandidat
             f2 = 0;
         if (!numerisch && f2 > kruemmungsSchranke) {
             klassifizieren(p, y, TPunktArt::Tiefpunkt, clRed);
-            regelZeile(stelle + " die zweite Ableitung positiv ist " +
+            regelZeile(stelle + " die zweite Ableitung positiv ist, " +
                        "liegt an dieser Stelle ein Tiefpunkt vor.");
             ++i;
             continue;
         }
         if (!numerisch && f2 < -kruemmungsSchranke) {
             klassifizieren(p, y, TPunktArt::Hochpunkt, clRed);
-            regelZeile(stelle + " die zweite Ableitung negativ ist " +
+            regelZeile(stelle + " die zweite Ableitung negativ ist, " +
                        "liegt an dieser Stelle ein Hochpunkt vor.");
             ++i;
             continue;
@@ -489,7 +646,7 @@ void TDiffMethoden::grenzWertBestimmungDiskussion()
         switch (art) {
         case TGrenzWertArt::gExistiert:
             loesungsweg("Die Funktion strebt für " + v + richtung + " gegen den (gerundeten) Wert " +
-                        floatToStrGerundet(5, grenzwert));
+                        floatToDezimalStr(rundeAufStellen(5, grenzwert) == 0 ? 0 : rundeAufStellen(5, grenzwert)));
             break;
         case TGrenzWertArt::gPlusUnendlich:
             loesungsweg("Die Funktion strebt für " + v + richtung + " gegen plus unendlich");

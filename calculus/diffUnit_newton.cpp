@@ -8,6 +8,7 @@
 #include "plotter/graphElemente.h"
 #include "plotter/plotterGraphen.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ bool TDiffMethoden::newtonDemoEingabe(long double& start)
         return false;
     }
     if (anzahl >= 2) {
-        melden(t.ablehnungsText(hoechstensEineVariable));
+        melden(ablehnung(t, hoechstensEineVariable));
         return false;
     }
     if (!trylabeledEditEingabe("LabeledEditStelle", "\"Startwert\"", start))
@@ -100,7 +101,7 @@ bool TDiffMethoden::sekanteTangenteEingabe(long double& stelle1, long double& st
     if (sekantenTermTree == nullptr)
         return false;
     if (sekantenTermTree->varCount() >= 2) {
-        melden(sekantenTermTree->ablehnungsText(hoechstensEineVariable));
+        melden(ablehnung(*sekantenTermTree, hoechstensEineVariable));
         return false;
     }
     if (!trylabeledEditEingabe("LabeledEditSekante1", "\"1. Sekantenschnittstelle\"", stelle1) ||

@@ -6,9 +6,20 @@
 #include "core/termclss.h"
 
 #include <cmath>
+#include <initializer_list>
 
 // The value of t at x in y; false when t is undefined there. The tree's
 // error is cleared again either way.
+// t holds a trigonometric function (sin, cos, tan, cot, sec, csc).
+inline bool hatTrigonometrischeFunktion(const TTermTree& t)
+{
+    using F = TKindOfFunction;
+    for (const F f : {F::sinus, F::cosinus, F::tangens, F::cotangens, F::secans, F::cosecans})
+        if (t.istVorhanden(f))
+            return true;
+    return false;
+}
+
 inline bool funktionsWertBei(TTermTree& t, long double x, long double& y)
 {
     y = t.treeValue(x);

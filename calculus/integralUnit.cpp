@@ -8,7 +8,9 @@
 #include "calculus/funktionsWert.h"
 #include "core/Utils.h"
 #include "symbolic/Inttermclss.h"
+#include "calculus/unbekannteFunktion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,7 +48,7 @@ std::string TAnalysisMethoden::stammfunktion(TIntTermTree& t, bool& gemeldet)
     const bool parameterErlaubt =
         berechnungAnalysis == B::berechneStammfunktion || berechnungAnalysis == B::berechneBestimmtesIntegralParameter;
     if (!parameterErlaubt && t.varCount() > 1) {
-        melden(t.ablehnungsText("Der Funktionsterm darf höchstens eine Variable enthalten"));
+        melden(ablehnung(t, "Der Funktionsterm darf höchstens eine Variable enthalten"));
         gemeldet = true;
         return {};
     }
@@ -183,6 +185,14 @@ long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, lon
         if (e == nullptr)
             continue;
         const long double s = e->getValue();
+        // A bound equal to the given one spans the empty interval: its
+        // integral is 0 for every function and no answer to the task.
+        if (std::fabs(s - g) <= 1e-12L * std::max(1.0L, std::fabs(g))) {
+            regelZeile("Der Wert " + F(s) + " kommt als " + (rechts ? "rechte" : "linke") +
+                       " Grenze nicht in Betracht, da er gleich der " + (rechts ? "linken" : "rechten") +
+                       " Grenze " + F(g) + " ist");
+            continue;
+        }
         if (rechts) {
             if (s < g) {
                 regelZeile("Der Wert " + F(s) + " kommt als rechte Grenze nicht in Betracht, " +
@@ -214,13 +224,15 @@ long double TAnalysisMethoden::grenzeBestimmen(TIntTermTree& t, bool rechts, lon
     return wahl;
 }
 
-bool TAnalysisMethoden::lueckeImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich)
+std::vector<long double> TAnalysisMethoden::lueckenImUneigentlichenBereich(TIntTermTree& t, bool minusUnendlich,
+                                                                        bool plusUnendlich)
 {
     const long double a = minusUnendlich ? -std::numeric_limits<long double>::infinity() : grlinks;
     const long double b = plusUnendlich ? std::numeric_limits<long double>::infinity() : grrechts;
     auto luecken = definitionsLueckenAlgebraisch(t);
     if (luecken->empty() && !minusUnendlich && !plusUnendlich)
         luecken = definitionsLueckenNumerisch(t, a, b);
+    std::vector<long double> innen;
     for (int i = 0; i < luecken->count(); ++i) {
         const TBase* e = luecken->getElemN(i);
         long double x = 0;
@@ -231,14 +243,83 @@ bool TAnalysisMethoden::lueckeImUneigentlichenBereich(TIntTermTree& t, bool minu
         else
             continue;
         const long double rand = 1e-9L * (1 + std::fabs(x));
-        if (x > a + rand && x < b - rand) {
-            melden("Die Definitionslücke " + F(x) + " des Funktionsterms " +
-                   t.gettermstring(TZahlDarstellung::alsDezimalZahl) +
-                   " liegt im (berechneten) Integrationsintervall");
+        if (x > a + rand && x < b - rand)
+            innen.push_back(x);
+    }
+    std::sort(innen.begin(), innen.end());
+    innen.erase(std::unique(innen.begin(), innen.end(),
+                            [](long double u, long double v) { return std::fabs(u - v) <= 1e-9L * (1 + std::fabs(u)); }),
+                innen.end());
+    return innen;
+}
+
+bool TAnalysisMethoden::uneigentlichGeteilt(TIntTermTree& t, bool minusUnendlich, bool plusUnendlich,
+                                            const std::vector<long double>& luecken, long double& wert)
+{
+    TIntTermTree& stammBaum = *stammTermTree;
+    const std::string v = t.funktionsVariable.empty() ? std::string("x") : t.funktionsVariable;
+    std::string stellen;
+    for (std::size_t i = 0; i < luecken.size(); ++i)
+        stellen += (i == 0 ? "" : (i + 1 == luecken.size() ? " und " : ", ")) + F(luecken[i]);
+    regelZeile((luecken.size() == 1 ? "Die Definitionslücke " + stellen + " liegt"
+                                    : "Die Definitionslücken " + stellen + " liegen") +
+               " im Integrationsintervall: Das Integral wird dort geteilt, und jedes Teilintegral wird an den "
+               "Definitionslücken als uneigentliches Integral berechnet");
+    // The ends of the parts: the bounds (infinite ones as infinities) and
+    // the gaps between them.
+    std::vector<long double> ende;
+    ende.push_back(minusUnendlich ? -std::numeric_limits<long double>::infinity() : grlinks);
+    ende.insert(ende.end(), luecken.begin(), luecken.end());
+    ende.push_back(plusUnendlich ? std::numeric_limits<long double>::infinity() : grrechts);
+    auto text = [&](long double x) {
+        return std::isinf(x) ? std::string(x < 0 ? "minus unendlich" : "plus unendlich") : F(x);
+    };
+    // F at one end of a part: its value at a bound where the function is
+    // defined, else its one-sided limit from inside the part.
+    auto amEnde = [&](long double x, bool vonRechts, bool istLuecke, long double& w) {
+        if (std::isinf(x)) {
+            std::unique_ptr<TIntTermTree> kopie(stammBaum.copy());
+            const int vorher = regelliste.count();
+            bool erledigt = false;
+            const bool ok = grenzWertBestimmungGegenUnendlich(*kopie, x > 0, grenzEpsilon, grenzSchritte,
+                                                              grenzSchritte, w, erledigt) == TGrenzWertArt::gExistiert;
+            regelnKuerzen(vorher);
+            regelZeile(ok ? "Der Grenzwert der Stammfunktion F für " + v + " gegen " + text(x) + " ist " + F(w)
+                          : "Der Grenzwert der Stammfunktion F für " + v + " gegen " + text(x) +
+                                " existiert nicht");
+            return ok;
+        }
+        long double ft = 0;
+        if (!istLuecke && funktionsWertBei(t, x, ft) && funktionsWertBei(stammBaum, x, w)) {
+            regelZeile("Die Stammfunktion ist an der Grenze " + F(x) + " definiert: F(" + F(x) + ")=" + F(w));
             return true;
         }
+        const std::string seite = vonRechts ? "rechte" : "linke";
+        const bool ok = grenzwertBestimmung(stammBaum, x, grenzEpsilon, vonRechts, grenzSchritte, grenzSchritte,
+                                            w) == TGrenzWertArt::gExistiert;
+        regelZeile(ok ? "Der " + seite + " Grenzwert der Stammfunktion F für " + v + " gegen " + F(x) + " ist " + F(w)
+                      : "Der " + seite + " Grenzwert der Stammfunktion F für " + v + " gegen " + F(x) +
+                            " existiert nicht");
+        return ok;
+    };
+    wert = 0;
+    for (std::size_t k = 0; k + 1 < ende.size(); ++k) {
+        regelZeile(std::to_string(k + 1) + ". Teilintegral von " + text(ende[k]) + " bis " + text(ende[k + 1]) + ":");
+        long double unten = 0;
+        long double oben = 0;
+        const bool untenOk = amEnde(ende[k], true, k > 0, unten);
+        const bool obenOk = untenOk && amEnde(ende[k + 1], false, k + 2 < ende.size(), oben);
+        if (!untenOk || !obenOk) {
+            melden("Das uneigentliche Integral existiert nicht");
+            regelZeile("Da das " + std::to_string(k + 1) +
+                       ". Teilintegral nicht existiert, existiert auch das uneigentliche Integral nicht");
+            return false;
+        }
+        regelZeile("Das " + std::to_string(k + 1) + ". Teilintegral hat den Wert " + F(oben - unten));
+        wert += oben - unten;
     }
-    return false;
+    regelZeile("Der Wert des uneigentlichen Integrals ist die Summe der Teilintegrale: " + F(wert));
+    return true;
 }
 
 namespace {
@@ -266,15 +347,25 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
     const long double b = grrechts;
     long double y = 0;
     const bool beideEndlich = !minusUnendlich && !plusUnendlich;
+    // A gap inside the range makes the integral improper there, even with
+    // both bounds defined: it is split at the gaps.
+    const std::vector<long double> luecken = lueckenImUneigentlichenBereich(t, minusUnendlich, plusUnendlich);
+    if (!luecken.empty()) {
+        textSetzen("LabeledEditAufleitung", stamm);
+        regelZeile("");
+        regelZeile("Zur Information über evtl. Grenzwertberechnungen siehe den Analysis-Menüpunkt \"Grenzwert\"");
+        regelZeile("");
+        algorithmenArt = minusUnendlich && plusUnendlich ? TAlgorithmenArt::schraffiereAlles
+                         : minusUnendlich               ? TAlgorithmenArt::schraffiereLinks
+                         : plusUnendlich                ? TAlgorithmenArt::schraffiereRechts
+                                                        : TAlgorithmenArt::schraffiereMittig;
+        return uneigentlichGeteilt(t, minusUnendlich, plusUnendlich, luecken, wert);
+    }
     if (beideEndlich && funktionsWertBei(t, a, y) && funktionsWertBei(t, b, y)) {
         melden("Die Funktion ist sowohl an der linken als auch an der rechten Grenze definiert - es handelt sich um "
                "kein uneigentliches Integral - Verwenden Sie den Menüpunkt \"Bestimmtes Integral\"");
         return false;
     }
-    // A gap inside the range splits the integral; its value is not that of
-    // the antiderivative's ends.
-    if (lueckeImUneigentlichenBereich(t, minusUnendlich, plusUnendlich))
-        return false;
     textSetzen("LabeledEditAufleitung", stamm);
     regelZeile("");
     regelZeile("Zur Information über evtl. Grenzwertberechnungen siehe den Analysis-Menüpunkt \"Grenzwert\"");
@@ -385,7 +476,7 @@ bool TAnalysisMethoden::uneigentlichesIntegral(TIntTermTree& t, bool minusUnendl
     }
     if (untenOk && obenOk)
         return true;
-    melden(beideEndlich ? "Das Uneigentliche Integral existiert nicht" : "Das uneigentliche Integral existiert nicht");
+    melden("Das uneigentliche Integral existiert nicht");
     if (untenOk)
         regelZeile("Da an der Stelle b weder der Funktionswert noch der Grenzwert (der Stammfunktion F) existiert, "
                    "existiert auch das uneigentliche Integral nicht");

@@ -287,7 +287,7 @@ bool TAnalysisMethoden::flaecheImIntervall(TIntTermTree& t, long double lg, long
             if (!t.rationalerTerm())
                 regelZeile("oder falls die Funktion im angegebenen Intervall eine Definitionslücke hat");
             regelZeile("- was Sie selbst herausfinden müssen.");
-            if (zwei || berechnungAnalysis == B::berechneFlaecheImIntervall)
+            if ((zwei || berechnungAnalysis == B::berechneFlaecheImIntervall) && hatTrigonometrischeFunktion(t))
                 regelZeile("Bei trigonometrischen Funktionen kann eine Verkleinerung des Intervalls oder die Änderung "
                            "von Parametern in einer evtl. vorhandenen inneren Funktion hilfreich sein");
         }

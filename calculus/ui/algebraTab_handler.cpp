@@ -12,6 +12,7 @@
 #include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/labelededit.h"
+#include "calculus/unbekannteFunktion.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -264,7 +265,7 @@ void TAlgebraTab::berechnen()
             return;
         }
         if (b != B::berechneTermbaum && b != B::berechneParameterLoesen && m.termTree->varCount() != 1) {
-            ::meldung(m.termTree->ablehnungsText("Der Term muss genau eine Variable enthalten"));
+            ::meldung(ablehnung(*m.termTree, "Der Term muss genau eine Variable enthalten"));
             break;
         }
         switch (b) {

@@ -42,14 +42,14 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
         // of the search; the removable gap follows.
         {"(x^2-1)/(x-1)", "RadioButtonGrenzwert", "1",
          {"Der Grenzwert (linker und rechter Grenzwert) für x gegen 1 beträgt (näherungsweise): 2",
-          "Die Funktion ist gebrochenrational. 1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2"}},
+          "Die Funktion ist gebrochen rational. 1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 2"}},
         {"1/x", "RadioButtonGrenzwert", "0",
          {"Die Funktionswerte streben für x gegen 0 von links gegen minus unendlich",
           "Die Funktionswerte streben für x gegen 0 von rechts gegen plus unendlich",
-          "Die Funktion ist gebrochenrational. 0 ist eine Polstelle mit Vorzeichenwechsel"}},
+          "Die Funktion ist gebrochen rational. 0 ist eine Polstelle mit Vorzeichenwechsel"}},
         {"1/x^2", "RadioButtonGrenzwert", "0",
          {"Die Funktionswerte streben für x gegen 0 von beiden Seiten gegen plus unendlich",
-          "Die Funktion ist gebrochenrational. 0 ist eine Polstelle ohne Vorzeichenwechsel"}},
+          "Die Funktion ist gebrochen rational. 0 ist eine Polstelle ohne Vorzeichenwechsel"}},
         // Defined at 0, but with the signum function: both sides are sought.
         {"sign(x)", "RadioButtonGrenzwert", "0",
          {"Der linke Grenzwert für x gegen 0 beträgt (näherungsweise): -1",
@@ -60,9 +60,9 @@ TEST(GrenzwertAufgabe, ResultLinesAtAPointAndTowardsInfinity)
           "(vollständig) definiert ist"}},
         {"sin(1/x)", "RadioButtonGrenzwert", "0", {"Der Grenzwert für x gegen 0 existiert nicht"}},
         {"e^(-x)", "RadioButtonUnendlich", "",
-         {"Die Funktion strebt für x gegen plus unendlich  (näherungsweise) gegen 0"}},
+         {"Die Funktion strebt für x gegen plus unendlich (näherungsweise) gegen 0"}},
         {"e^(-x)", "RadioButtonMinusUnendlich", "",
-         {"Die Funktion strebt für x gegen minus unendlich  gegen plus unendlich"}},
+         {"Die Funktion strebt für x gegen minus unendlich gegen plus unendlich"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " " + f.radio);
@@ -83,7 +83,7 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
     Grenzwert pol("1/(x+2)", "RadioButtonGrenzwert", "-2");
     EXPECT_THAT(pol.regeln(),
                 IsSupersetOf({"Es wird eine Folge von Zahlen gebildet, die sich dem Wert -2 zuerst von links und "
-                              "dann von rechts  annähert",
+                              "dann von rechts annähert",
                               "Da die Funktionswerte links immer kleiner werden, streben sie von links gegen minus "
                               "unendlich",
                               "Da -2 als Definitionslücke eine Nullstelle des Nenners ist, wird der Funktionsterm in "
@@ -102,7 +102,7 @@ TEST(GrenzwertAufgabe, ExplanationSteps)
 
     // A rational term towards infinity: the rule writes its own lines.
     Grenzwert rational("(x^2-1)/(x-1)", "RadioButtonUnendlich");
-    EXPECT_THAT(rational.a.ergebnisse, ElementsAreArray({"(x^2-1)/(x-1) strebt für x gegen plus unendlich  gegen plus "
+    EXPECT_THAT(rational.a.ergebnisse, ElementsAreArray({"(x^2-1)/(x-1) strebt für x gegen plus unendlich gegen plus "
                                                          "unendlich"}));
     EXPECT_THAT(rational.regeln(), ::testing::Not(Contains(::testing::StartsWith("Im Funktionsterm wird x"))));
 }

@@ -142,7 +142,7 @@ TEST(Aufbauen, PlotterListsGapsAndDerivativeSimplifies)
     Aufbau b(B::berechneAbleitung);
     EXPECT_EQ(b("x+x"), "2*x");
     EXPECT_EQ(b.tab.ergebnisse,
-              (std::vector<std::string>{"Es konnte keine Definitionslücke ermittelt werden:"}));
+              (std::vector<std::string>{"Es konnte keine Definitionslücke ermittelt werden"}));
 
     Aufbau c(B::berechneNullstellen);
     EXPECT_EQ(c("x+x"), "2*x");

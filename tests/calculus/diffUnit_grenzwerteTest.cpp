@@ -88,7 +88,7 @@ TEST(Grenzwert, TowardsInfinityByTheRules)
         {"-2*x^3+x", false, G::gPlusUnendlich, 0, "strebt für x gegen minus unendlich gegen plus unendlich"},
         {"x^2", false, G::gPlusUnendlich, 0, "gegen plus unendlich"},
         {"-x^2", true, G::gMinusUnendlich, 0, "gegen minus unendlich"},
-        {"(3*x^2+1)/(x^2-4)", true, G::gExistiert, 3, "strebt für x gegen plus unendlich  gegen 3"},
+        {"(3*x^2+1)/(x^2-4)", true, G::gExistiert, 3, "strebt für x gegen plus unendlich gegen 3"},
         {"(x+1)/(x^2+1)", false, G::gExistiert, 0, "strebt für x gegen minus unendlich gegen 0"},
         {"(x^3+1)/(x-1)", false, G::gPlusUnendlich, 0, "gegen plus unendlich"},
     };

@@ -162,7 +162,7 @@ TEST(Kurvendiskussion, SchoolFunctionsAgainstTheirClosedForms)
          {{A::WendepunktLR, 2 - w3, fj(2 - w3)}, {A::WendepunktRL, 2 + w3, fj(2 + w3)}}, plusU, nullWert},
         {"ln(x)/x", B::berechneUntersuchung, "-5", "5", {1}, false, 0, {{A::Hochpunkt, e, 1 / e}},
          {{A::WendepunktRL, std::pow(e, 1.5L), 1.5L / std::pow(e, 1.5L)}}, "existiert nicht",
-         "gegen den (gerundeten) Wert 0,00000"},
+         "gegen den (gerundeten) Wert 0"},
         {"x*ln(x)", B::berechneUntersuchung, "-5", "5", {1}, false, 0, {{A::Tiefpunkt, 1 / e, -1 / e}},
          {}, "existiert nicht", plusU},
         {"sin(x)", B::berechneUntersuchungNumerisch, "-4", "4", {-pi, 0, pi}, true, 0,
@@ -177,6 +177,26 @@ TEST(Kurvendiskussion, SchoolFunctionsAgainstTheirClosedForms)
         {"(x^2-1)*e^(-x)", B::berechneUntersuchungNumerisch, "-5", "5", {-1, 1}, true, -1,
          {{A::Tiefpunkt, 1 - w2, fj(1 - w2)}, {A::Hochpunkt, 1 + w2, fj(1 + w2)}},
          {{A::WendepunktLR, 2 - w3, fj(2 - w3)}, {A::WendepunktRL, 2 + w3, fj(2 + w3)}}, "", ""},
+        // Quartics whose f' has irrational zeros off the solver's grid, and
+        // sums and differences of fractions; points and limits from SymPy
+        // (real_roots of f' and f'', limit at -oo and oo).
+        {"x^4+x^3+x^2+x+1", B::berechneUntersuchung, "-5", "5", {}, true, 1,
+         {{A::Tiefpunkt, -0.605829586188268L, 0.673553223476410L}}, {}, plusU, plusU},
+        {"(x^5-1)/(x-1)", B::berechneUntersuchung, "-5", "5", {}, true, 1,
+         {{A::Tiefpunkt, -0.605829586188268L, 0.673553223476410L}}, {}, plusU, plusU},
+        {"x^4+x+1", B::berechneUntersuchung, "-5", "5", {}, true, 1,
+         {{A::Tiefpunkt, -0.629960524947437L, 0.527529606289423L}}, {}, plusU, plusU},
+        {"x^4+2*x^3-3*x", B::berechneUntersuchung, "-5", "5", {0, 1}, true, 0,
+         {{A::Tiefpunkt, 0.597911672722824L, -1.23842503991001L}},
+         {{A::WendepunktLR, -1, 2}, {A::WendepunktRL, 0, 0}}, plusU, plusU},
+        {"x/(x-1)-1/(x^2-1)", B::berechneUntersuchung, "-5", "5",
+         {-1.61803398874989L, 0.618033988749895L}, true, 1, {}, {{A::WendepunktLR, 0, 1}},
+         "gegen den (gerundeten) Wert 1", "gegen den (gerundeten) Wert 1"},
+        {"1/(x-1)-2/(x^2-1)", B::berechneUntersuchung, "-5", "5", {}, true, 1, {}, {}, nullWert, nullWert},
+        {"x^3/(x^2+1)-x", B::berechneUntersuchung, "-5", "5", {0}, true, 0,
+         {{A::Hochpunkt, -1, 0.5L}, {A::Tiefpunkt, 1, -0.5L}},
+         {{A::WendepunktLR, -w3, w3 / 4}, {A::WendepunktRL, 0, 0}, {A::WendepunktLR, w3, -w3 / 4}}, nullWert,
+         nullWert},
         // The first derivative has more than 100 nodes: no second
         // derivative, the candidates are classified by the change of sign.
         {"e^(x^8-4*x^6+6*x^4-4*x^2)", B::berechneUntersuchung, "-5", "5", {}, true, 1,
@@ -333,9 +353,9 @@ TEST(Kurvendiskussion, KeyLinesOfTheClassifications)
          {{A::SchnittpunktYAchse, 0, 0}, {A::SchnittpunktXAchse, 0, 0}, {A::Tiefpunkt, 0, 0}}},
         {"x^3-3*x",
          B::berechneUntersuchung,
-         {"Da an der Stelle -1 die zweite Ableitung negativ ist liegt an dieser Stelle ein "
+         {"Da an der Stelle -1 die zweite Ableitung negativ ist, liegt an dieser Stelle ein "
           "Hochpunkt vor.",
-          "Da an der Stelle 1 die zweite Ableitung positiv ist liegt an dieser Stelle ein "
+          "Da an der Stelle 1 die zweite Ableitung positiv ist, liegt an dieser Stelle ein "
           "Tiefpunkt vor.",
           "Da an der Stelle 0 die 2.Ableitung einen Vorzeichenwechsel von minus nach plus hat, "
           "liegt ein Wendepunkt mit einem Übergang von einer Rechts- in eine Linkskurve vor."},

@@ -225,11 +225,15 @@ TEST_F(IntegralTest, ImproperIntegrals)
         {"1/sqrt(x)", false, false, 0, 1, true, 2, nullptr},
         {"1/(1+x^2)", true, true, 0, 0, true, pi, nullptr},
         {"1/x", false, true, 1, 0, false, 0, "Das uneigentliche Integral existiert nicht"},
-        {"1/x", false, false, 0, 1, false, 0, "Das Uneigentliche Integral existiert nicht"},
-        // The gap 0 lies inside the range: no value (the antiderivative's
-        // ends would give -1).
-        {"1/x^2", true, false, 0, 1, false, 0,
-         "Die Definitionslücke 0 des Funktionsterms 1/x^2 liegt im (berechneten) Integrationsintervall"},
+        {"1/x", false, false, 0, 1, false, 0, "Das uneigentliche Integral existiert nicht"},
+        // A gap inside the range splits the integral there, and each part
+        // is improper at the gap (the antiderivative's ends alone would
+        // give -1 and -2): 1/x^2 and 1/x diverge at 0, with both bounds
+        // defined as well.
+        {"1/x^2", true, false, 0, 1, false, 0, "Das uneigentliche Integral existiert nicht"},
+        {"1/x^2", false, false, -1, 1, false, 0, "Das uneigentliche Integral existiert nicht"},
+        {"1/x", false, false, -1, 1, false, 0, "Das uneigentliche Integral existiert nicht"},
+        {"1/(x-2)^2", false, true, 0, 0, false, 0, "Das uneigentliche Integral existiert nicht"},
         {"x", false, false, 0, 1, false, 0, nullptr},
     };
     for (const Fall& f : faelle) {
@@ -274,6 +278,45 @@ TEST_F(IntegralTest, BoundForAGivenIntegralValue)
     // Every solution on the wrong side: the given bound and the message.
     EXPECT_EQ(m.grenzeBestimmen(*t, true, 0, -9, fehler), 0);
     EXPECT_EQ(fehler, "Es konnte keine Lösung gefunden werden");
+}
+
+// A bound equal to the given one spans the empty interval, whose integral
+// is 0 for every function: it is no solution. Values checked with SymPy's
+// integrate (x^3 from -2 to 2 is 0, x from 1 to -1 is 0).
+TEST_F(IntegralTest, TheGivenBoundIsNoSolution)
+{
+    const struct {
+        const char* term;
+        bool rechts;
+        long double gegeben, wert;
+        long double soll;
+        const char* fehler;
+        const char* zeile;
+    } faelle[] = {
+        {"x^3", true, -2, 0, 2, "", "Der Wert -2 kommt als rechte Grenze nicht in Betracht, da er gleich der linken "
+                                    "Grenze -2 ist"},
+        {"x^3", false, 2, 0, -2, "", "Der Wert 2 kommt als linke Grenze nicht in Betracht, da er gleich der rechten "
+                                     "Grenze 2 ist"},
+        // (b^2-1)^2/4 = 0: the double solutions -1 and 1.
+        {"x^3-x", true, -1, 0, 1, "", "Der Wert -1 kommt als rechte Grenze nicht in Betracht, da er gleich der "
+                                      "linken Grenze -1 ist"},
+        // b^3+1 = 0 has the one real solution -1: none is left.
+        {"3x^2", true, -1, 0, -1, "Es konnte keine Lösung gefunden werden",
+         "Der Wert -1 kommt als rechte Grenze nicht in Betracht, da er gleich der linken Grenze -1 ist"},
+        // The other solution -1 lies left of 1: none is left.
+        {"x", true, 1, 0, 1, "Es konnte keine Lösung gefunden werden",
+         "Der Wert 1 kommt als rechte Grenze nicht in Betracht, da er gleich der linken Grenze 1 ist"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        m.berechnungAnalysis = f.rechts ? TBerechnungAnalysis::berechneRechteGrenze
+                                        : TBerechnungAnalysis::berechneLinkeGrenze;
+        auto t = baum(f.term);
+        std::string fehler;
+        nahe(m.grenzeBestimmen(*t, f.rechts, f.gegeben, f.wert, fehler), f.soll);
+        EXPECT_EQ(fehler, f.fehler);
+        EXPECT_THAT(regeln(), Contains(f.zeile));
+    }
 }
 
 // ---- areas ----

@@ -28,7 +28,7 @@ using ::testing::Not;
 class AnalysisTabAufgabenwechsel : public AnalysisTabTest {
 protected:
     static constexpr const char* lueckenKopf = "Folgende Definitionslücke/n konnte/n ermittelt werden:";
-    static constexpr const char* keineLuecke = "Es konnte keine Definitionslücke ermittelt werden:";
+    static constexpr const char* keineLuecke = "Es konnte keine Definitionslücke ermittelt werden";
 
     // One task: the menu item, the term, the button.
     void aufgabe(const char* item, const std::string& term, const char* knopf = "BitBtnAnalysisBerechne")

@@ -11,6 +11,9 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
 namespace test_analysisTabIntegralTest {
@@ -112,7 +115,7 @@ TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
         {"SchwerpunktZwischen",
          {{"LabeledEditFunktion", "x"}, {"LabeledEditWeitereFunktion", "x^2"}},
          {},
-         "Schwerpunkt der eingeschlossenen Fläche: (0,500;0,400)"},
+         "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,4)"},
         {"RotationskoerperBerechnen",
          {{"LabeledEditFunktion", "sqrt(x)"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
          {},
@@ -142,7 +145,7 @@ TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
           {"LabeledEditRechteGrenze", "2,5"},
           {"LabeledEditBreiteSehnentrapeze", "1"}},
          {"RadioButtonSehnenTrapeze"},
-         "Zur Bestimmung wurden wurden 3 Teilintervalle benötigt"},
+         "Zur Bestimmung wurden 3 Teilintervalle benötigt"},
         {"LinkeGrenzeNumerisch",
          {{"LabeledEditFunktion", "1"},
           {"LabeledEditLinkeGrenze", "0"},
@@ -161,7 +164,7 @@ TEST_F(AnalysisTabIntegralTest, EveryItemComputesItsResult)
         {"SchwerpunktZwischenNumerisch",
          {{"LabeledEditFunktion", "x"}, {"LabeledEditWeitereFunktion", "x^2"}},
          {},
-         "Schwerpunkt der eingeschlossenen Fläche: (0,500;0,400)"},
+         "Schwerpunkt der eingeschlossenen Fläche: (0,5;0,4000000"},
         {"RotationskoerperNumerisch",
          {{"LabeledEditFunktion", "1"}, {"LabeledEditLinkeGrenze", "0"}, {"LabeledEditRechteGrenze", "1"}},
          {},
@@ -210,7 +213,8 @@ TEST_F(AnalysisTabIntegralTest, PiecewiseIntegralsAndSolids)
     menuePunkt("FlaecheAbschnitt");
     stueckeEintragen({{"x", "-1", "1"}, {"1", "1", "2"}});
     klick("BitBtnAnalysisBerechne");
-    EXPECT_TRUE(memoHat("Inhalt der gesamten Fläche (in Intervallen Ohne Definitionslücken): 2"));
+    EXPECT_TRUE(memoHat("Inhalt der gesamten Fläche (in Intervallen ohne Definitionslücken): 2"));
+    EXPECT_TRUE(memoHat("Die 1. Teilfläche hat den Inhalt 1"));
 }
 
 TEST_F(AnalysisTabIntegralTest, RefusedInputs)
@@ -398,7 +402,7 @@ TEST_F(AnalysisTabIntegralTest, BoundSearchKeepsTheWindowResponsive)
     EXPECT_TRUE(umgebung.menues.back().first);
     // About 200 000 strips (the summed widths may fall short by one).
     EXPECT_TRUE(memoHat("Näherungswert für die rechte Grenze: 0,2"));
-    EXPECT_TRUE(memoHat("Zur Bestimmung wurden wurden 20000"))
+    EXPECT_TRUE(memoHat("Zur Bestimmung wurden 20000"))
         << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
 
     // Closing the window during the search ends it without a message.
@@ -407,6 +411,115 @@ TEST_F(AnalysisTabIntegralTest, BoundSearchKeepsTheWindowResponsive)
     klick("BitBtnAnalysisBerechne");
     EXPECT_TRUE(recorder.meldungen.empty());
     EXPECT_FALSE(methoden.sucheLaeuft);
+}
+
+
+// The area between two graphs in an interval: the hatching covers every
+// part that the result text lists ("k. Teilfläche im Intervall [a;b]"),
+// from the bound to the first intersection and from the last one to the
+// other bound as well, and nothing outside the interval. Intersections
+// from SymPy's solve: x^2 = x at 0 and 1; sin x = cos x at pi/4.
+TEST_F(AnalysisTabIntegralTest, HatchingBetweenTwoGraphsCoversEveryListedPart)
+{
+    const struct {
+        const char* f;
+        const char* g;
+        const char* links;
+        const char* rechts;
+        std::size_t teile;
+    } faelle[] = {
+        {"x^2", "x", "0", "2", 2},
+        {"x^2", "x", "-1", "1", 2},
+        {"sin(x)", "cos(x)", "0", "pi", 2},
+        {"x^2", "x", "-2", "3", 3},
+        // No intersection inside: one part, the whole interval.
+        {"x^2+1", "x", "-1", "2", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.f) + " / " + f.g + " on [" + f.links + ";" + f.rechts + "]");
+        plotter.alleGraphenLoeschen();
+        recorder.meldungen.clear();
+        menuePunkt("FlaechezwischenzweiGraphenImIntervall");
+        tippen("LabeledEditFunktion", f.f);
+        tippen("LabeledEditWeitereFunktion", f.g);
+        tippen("LabeledEditLinkeGrenze", f.links);
+        tippen("LabeledEditRechteGrenze", f.rechts);
+        klick("BitBtnAnalysisBerechne");
+        ASSERT_TRUE(recorder.meldungen.empty()) << recorder.meldungen[0];
+        // The parts the result text lists.
+        std::vector<std::pair<long double, long double>> teile;
+        for (const std::string& z : zeilen("MemoAnalysisErgebnisse")) {
+            const std::size_t k = z.find("Teilfläche im Intervall [");
+            const std::size_t auf = z.find('[');
+            if (k == std::string::npos && z.rfind("Fläche im Intervall [", 0) != 0)
+                continue;
+            const std::size_t semi = z.find(';', auf);
+            const std::size_t zu = z.find(']', semi);
+            auto zahl = [](std::string t) {
+                std::replace(t.begin(), t.end(), ',', '.');
+                return std::stold(t);
+            };
+            teile.emplace_back(zahl(z.substr(auf + 1, semi - auf - 1)), zahl(z.substr(semi + 1, zu - semi - 1)));
+        }
+        ASSERT_EQ(teile.size(), f.teile);
+        klick("BitBtnAnalysisZeichne");
+        ASSERT_EQ(plotter.graphListe.count(), 2);
+        plotter.BitBtnFarbeSchraffur->click();
+        EXPECT_TRUE(recorder.meldungen.empty()) << (recorder.meldungen.empty() ? "" : recorder.meldungen[0]);
+        for (const auto& [a, b] : teile) {
+            const long double rand = (b - a) / 10;
+            EXPECT_GT(schraffierteSpalten(plotter, a + rand, b - rand), 3)
+                << "[" << static_cast<double>(a) << ";" << static_cast<double>(b) << "]";
+        }
+        EXPECT_EQ(schraffierteSpalten(plotter, teile.front().first - 3, teile.front().first - 0.2L), 0);
+        EXPECT_EQ(schraffierteSpalten(plotter, teile.back().second + 0.2L, teile.back().second + 3), 0);
+    }
+}
+
+
+// An improper integral with the gap 0 inside [-1; 1]: it is split there
+// and each part is improper at 0; 1/x^2 diverges (SymPy: integrate(1/x**2,
+// (x, -1, 1)) = oo) instead of the advice to use "Bestimmtes Integral",
+// which refuses the gap.
+TEST_F(AnalysisTabIntegralTest, ImproperIntegralAcrossAGap)
+{
+    menuePunkt("UneigentlicheIntegral");
+    klick("RadioButtonUneigentlichLinksStelle");
+    klick("RadioButtonUneigentlichRechtsStelle");
+    eintragen("EditUneigentlichLinksStelle", "-1");
+    eintragen("EditUneigentlichRechtsStelle", "1");
+    tippen("LabeledEditFunktion", "1/x^2");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen, ElementsAre("Das uneigentliche Integral existiert nicht"));
+    const auto weg = methoden.regelliste.count();
+    EXPECT_GT(weg, 0);
+    bool geteilt = false;
+    for (int i = 0; i < methoden.regelliste.count(); ++i)
+        geteilt = geteilt || static_cast<const TString*>(methoden.regelliste.getElemN(i))->getValue() ==
+                                 "Die Definitionslücke 0 liegt im Integrationsintervall: Das Integral wird dort "
+                                 "geteilt, und jedes Teilintegral wird an den Definitionslücken als uneigentliches "
+                                 "Integral berechnet";
+    EXPECT_TRUE(geteilt);
+}
+
+// Texts of the area tasks: the hint on trigonometric functions only for a
+// term that has one.
+TEST_F(AnalysisTabIntegralTest, TrigonometricHintOnlyForTrigonometricTerms)
+{
+    const struct {
+        const char* term;
+        bool hinweis;
+    } faelle[] = {{"x^3", false}, {"sin(x)", true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        menuePunkt("FlaecheuntereinemGraphen");
+        tippen("LabeledEditFunktion", f.term);
+        tippen("LabeledEditLinkeGrenze", "-1");
+        tippen("LabeledEditRechteGrenze", "2");
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_EQ(memoHat("Bei trigonometrischen Funktionen"), f.hinweis)
+            << ::testing::PrintToString(zeilen("MemoAnalysisErgebnisse"));
+    }
 }
 
 }  // namespace test_analysisTabIntegralTest

@@ -22,12 +22,18 @@ namespace test_analysisTabTest {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
 bool beginntMit(const std::string& s, const std::string& anfang)
 {
     return s.rfind(anfang, 0) == 0;
+}
+
+bool endetMit(const std::string& s, const std::string& ende)
+{
+    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
 }
 
 } // namespace
@@ -336,7 +342,7 @@ TEST_F(AnalysisTabTest, ZerosAlgebraicAndConstant)
             if (std::string(item) == "NullstellenNumerisch" && f.memo.size() > 1) {
                 // Newton's method stops near the root.
                 ASSERT_EQ(memo.size(), 3u);
-                EXPECT_EQ(memo[0], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+                EXPECT_EQ(memo[0], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:");
                 long double a = 0;
                 long double b = 0;
                 ASSERT_TRUE(strToFloatOderTerm(memo[1], a) && strToFloatOderTerm(memo[2], b));
@@ -360,7 +366,7 @@ TEST_F(AnalysisTabTest, NewtonZerosStopAfterTwentyAndRefuseLongIntervals)
     const auto memo = zeilen("MemoAnalysisErgebnisse");
     ASSERT_GE(memo.size(), 2u);
     EXPECT_EQ(memo[0], "Das Newton-Verfahren wurde nach der Bestimmung von 20 Nullstellen abgebrochen");
-    EXPECT_EQ(memo[1], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren Verfahren ermittelt werden:");
+    EXPECT_EQ(memo[1], "Folgende Nullstelle/n konnte/n mit dem Newton-Verfahren ermittelt werden:");
     EXPECT_EQ(memo.size(), 22u);
     EXPECT_EQ(methoden.punktListe.count(), 20);
 
@@ -680,7 +686,7 @@ TEST_F(AnalysisTabTest, CurveSketchingWritesItsPointsAndKeepsTheMemoForTheSoluti
     ASSERT_NE(loesung, memo.end());
     EXPECT_LT(punkte, loesung);
     EXPECT_THAT(std::vector<std::string>(loesung, memo.end()),
-                Contains("Da an der Stelle -1 die zweite Ableitung negativ ist liegt an dieser Stelle ein Hochpunkt "
+                Contains("Da an der Stelle -1 die zweite Ableitung negativ ist, liegt an dieser Stelle ein Hochpunkt "
                          "vor."));
     // The extrema get their dashed marking lines (an inflection point
     // only when its kind is not refined).
@@ -915,7 +921,7 @@ TEST_F(AnalysisTabTest, CaptionsAndTermsAreWrittenAsEverywhere)
     klick("BitBtnAnalysisBerechne");
     EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
                 ::testing::IsSupersetOf({"x^3-4*x strebt für x gegen minus unendlich gegen minus unendlich",
-                                         "x^3-4*x strebt für x gegen plus unendlich  gegen plus unendlich"}));
+                                         "x^3-4*x strebt für x gegen plus unendlich gegen plus unendlich"}));
 }
 
 // At a removable gap of a rational function the limit and the gap's value
@@ -940,10 +946,10 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         {"(x^2-4000000)/(x-2000)", "2000", "2000", "4000",
          "2000 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4000"},
         {"(x^3-3x+2)/(x^2-2x+1)", "1", "1", "3", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 3"},
-        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,50000", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
-        {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,50000",
+        {"1/(x-1)-2/(x^2-1)", "1", "1", "0,5", "1 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 0,5"},
+        {"(3x^2-x)/(3x^2-4x+1)", "1/3", "0,333333333333333", "-0,5",
          "0,33333 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert -0,5"},
-        {"(x^3-2)/(x-2^(1/3))", "2^(1/3)", "1,25992104989487", "4,76220",
+        {"(x^3-2)/(x-2^(1/3))", "2^(1/3)", "1,25992104989487", "4,7622",
          "1,25992 ist eine hebbare Lücke mit dem (gerundeten) Lückenwert 4,7622031559046"},
     };
     for (const auto& f : faelle) {
@@ -956,8 +962,147 @@ TEST_F(AnalysisTabTest, RemovableGapHasTheValueOfTheCancelledTerm)
         EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"),
                     ElementsAre(std::string("Der Grenzwert (linker und rechter Grenzwert) für x gegen ") + f.phrase +
                                     " beträgt (näherungsweise): " + f.grenzwert,
-                                std::string("Die Funktion ist gebrochenrational. ") + f.luecke));
+                                std::string("Die Funktion ist gebrochen rational. ") + f.luecke));
     }
+}
+
+
+// Limits at plus and minus infinity of sums and differences of fractions,
+// through the limit task and through the curve sketch with the term left
+// as typed ("nicht umwandeln"). The sum is brought into one fraction
+// before the rule of degrees applies: the leading terms of the summands
+// may cancel. Expected values from SymPy's limit.
+TEST_F(AnalysisTabTest, LimitsAtInfinityOfSumsOfFractions)
+{
+    const struct {
+        const char* term;
+        const char* plus;  // the limit for x towards plus infinity
+        const char* minus; // and towards minus infinity
+    } faelle[] = {
+        // SymPy: limit(1/(x-1)-2/(x**2-1), x, oo) = 0, at -oo 0.
+        {"1/(x-1)-2/(x^2-1)", "0", "0"},
+        {"x/(x-1)-1/(x^2-1)", "1", "1"},
+        {"3/(x-2)-1/(x+2)", "0", "0"},
+        {"1/(x-1)+1/(x+1)", "0", "0"},
+        {"x^2/(x-1)-x", "1", "1"},
+        {"2x^2/(x+1)-2x", "-2", "-2"},
+        {"x^2/(x-1)-x^2/(x+1)", "2", "2"},
+        {"x^3/(x^2+1)-x", "0", "0"},
+        {"x+1/x", "plus unendlich", "minus unendlich"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        for (const bool plus : {true, false}) {
+            menuePunkt("Grenzwert");
+            klick(plus ? "RadioButtonUnendlich" : "RadioButtonMinusUnendlich");
+            tippen("LabeledEditFunktion", f.term);
+            klick("BitBtnAnalysisBerechne");
+            EXPECT_TRUE(recorder.meldungen.empty());
+            const auto ergebnisse = zeilen("MemoAnalysisErgebnisse");
+            ASSERT_EQ(ergebnisse.size(), 1u);
+            const std::string wert = plus ? f.plus : f.minus;
+            EXPECT_TRUE(endetMit(ergebnisse[0], std::string(plus ? "gegen plus unendlich " : "gegen minus unendlich ") +
+                                                    "gegen " + wert))
+                << ergebnisse[0];
+        }
+        menuePunkt("Funktionsuntersuchung");
+        klick("RadioButtonBruchNein");
+        tippen("LabeledEditFunktion", f.term);
+        klick("BitBtnAnalysisBerechne");
+        const auto memo = zeilen("MemoAnalysisLoesungsweg");
+        for (const bool plus : {true, false}) {
+            const std::string wert = plus ? f.plus : f.minus;
+            const std::string richtung = plus ? " gegen plus unendlich " : " gegen minus unendlich ";
+            const std::string zeile = wert.find("unendlich") != std::string::npos
+                                          ? "Die Funktion strebt für x" + richtung + "gegen " + wert
+                                          : "Die Funktion strebt für x" + richtung +
+                                                "gegen den (gerundeten) Wert " + wert;
+            EXPECT_THAT(memo, Contains(zeile));
+        }
+    }
+}
+
+
+// A run of letters before a bracket that names no function: lg(x) would
+// be read as l*g*x. Every analysis task refuses it with the message that
+// names the function; the logarithms the reader knows are listed only for
+// a name that looks like a logarithm.
+TEST_F(AnalysisTabTest, UnknownFunctionNamesAreNamed)
+{
+    const std::string lg = "Unbekannte Funktion lg - als Logarithmen sind nur ln, log2 und log10 erlaubt";
+    const struct {
+        const char* item;
+        const char* term;
+        std::string meldung;
+    } faelle[] = {
+        {"Ableiten", "lg(x)", lg},
+        {"Nullstellen", "lg(x)", lg},
+        {"Funktionsuntersuchung", "lg(x)", lg},
+        {"BestimmtesIntegral", "lg(x)", lg},
+        {"Grenzwert", "2*lg(x)+1", lg},
+        {"Ableiten", "log(x)",
+         "Unbekannte Funktion log - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
+        {"Nullstellen", "lb(x)-1", "Unbekannte Funktion lb - als Logarithmen sind nur ln, log2 und log10 erlaubt"},
+        {"Ableiten", "tg(x)", "Unbekannte Funktion tg"},
+        {"Funktionsuntersuchung", "x^2+tg(x)", "Unbekannte Funktion tg"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.item) + " " + f.term);
+        recorder.meldungen.clear();
+        menuePunkt(f.item);
+        tippen("LabeledEditFunktion", f.term);
+        if (sichtbar("LabeledEditLinkeGrenze")) {
+            tippen("LabeledEditLinkeGrenze", "1");
+            tippen("LabeledEditRechteGrenze", "2");
+        }
+        if (sichtbar("EditGrenzwert"))
+            tippen("EditGrenzwert", "1");
+        klick("BitBtnAnalysisBerechne");
+        EXPECT_THAT(recorder.meldungen, ElementsAre(f.meldung));
+        EXPECT_THAT(zeilen("MemoAnalysisErgebnisse"), ::testing::IsEmpty());
+        EXPECT_EQ(feld("LabeledEditVereinfachteFunktion"), "");
+    }
+    // Known functions and a single letter before a bracket pass.
+    recorder.meldungen.clear();
+    menuePunkt("Ableiten");
+    tippen("LabeledEditFunktion", "log10(x)+a(x+1)");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+}
+
+
+// Texts of the curve sketch: the domain of ln(x)/x ends at 0 (no gap), the
+// hint on trigonometric terms only where there is one, and the options of
+// the group "Rationalen Term in einen einzigen Bruch" named as they read.
+TEST_F(AnalysisTabTest, CurveSketchTextsReadAsTheyShould)
+{
+    menuePunkt("Funktionsuntersuchung");
+    tippen("LabeledEditFunktion", "ln(x)/x");
+    klick("BitBtnAnalysisBerechne");
+    auto memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Not(Contains(HasSubstr("Definitionslücke/n liegt/liegen bei"))));
+    EXPECT_THAT(memo, Contains("Die Funktion ist nur rechts von 0 definiert: 0 ist keine Definitionslücke, sondern "
+                               "ein Rand des Definitionsbereichs"));
+    EXPECT_THAT(memo, Not(Contains(HasSubstr("trigonometrischen"))));
+
+    tippen("LabeledEditFunktion", "x^3");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Not(Contains(HasSubstr("trigonometrischen"))));
+
+    tippen("LabeledEditFunktion", "1/(x-1)+1/(x+1)");
+    klick("BitBtnAnalysisBerechne");
+    memo = zeilen("MemoAnalysisLoesungsweg");
+    EXPECT_THAT(memo, Contains("Die Optionen \"umwandeln\" und \"nicht umwandeln\" bei \"Rationalen Term in einen "
+                               "einzigen Bruch\" können unterschiedliche Ergebnisse liefern"));
+    EXPECT_THAT(memo, Contains("Definitionslücke/n liegt/liegen bei: -1 (Polstelle mit Vorzeichenwechsel) ; 1 "
+                               "(Polstelle mit Vorzeichenwechsel)"));
+
+    menuePunkt("Funktionsuntersuchungnumerisch");
+    tippen("LabeledEditFunktion", "sin(x)");
+    tippen("LabeledEditLinkeGrenze", "-4");
+    tippen("LabeledEditRechteGrenze", "4");
+    klick("BitBtnAnalysisBerechne");
+    EXPECT_THAT(zeilen("MemoAnalysisLoesungsweg"), Contains(HasSubstr("Untersuchungen mit trigonometrischen Termen")));
 }
 
 }  // namespace test_analysisTabTest
