@@ -137,6 +137,7 @@ TEST(BestimmenOrtslinieExakt, NumbersAreWrittenExactly)
         {"(x-t)^2*(x+1)", "0; 4*(x+1)^3"},
         {"(x-1)^3+t*(x-1)^2", "-0,5*(x-1)^3"},
         {"x^3-12*t*x", "-2*x^3"},
+        {"16*x^3-3*t*x", "-32*x^3"},
         {"x^3/3-t*x", "-2/3*x^3"},
         {"(x-t)^4-2*(x-t)^2+t", "x; x-2"},
     };
