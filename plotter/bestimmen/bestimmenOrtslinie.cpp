@@ -5,6 +5,7 @@
 #include "plotter/bestimmen/bestimmenRechnung.h"
 
 #include "core/Utils.h"
+#include "core/nullRegel.h"
 #include "core/toleranz.h"
 #include "platform/numbertext.h"
 #include "symbolic/Inttermclss.h"
@@ -97,6 +98,9 @@ long double groesse(const std::vector<TProbePunkt>& punkte, const std::vector<lo
 
 bool gleichNachGroesse(long double v, long double y, long double g)
 {
+    // Not a zero test of rounding: the candidate terms carry 15-digit
+    // decimals, so a true locus misses the points in the 15th digit, while
+    // a wrong one misses them by far more than 10^(-9) of the size of y.
     return toleranz::gleich(v, y, 1e-9L * g);
 }
 
@@ -182,6 +186,7 @@ std::vector<long double> bereichsWerte(int vorzeichen)
         k.push_back(std::pow(10.0L, j));
         k.push_back(-std::pow(10.0L, j));
     }
+    // The signs of the chosen sample values themselves, no computed value.
     std::erase_if(k, [vorzeichen](long double w) { return (vorzeichen > 0 && w < 0) || (vorzeichen < 0 && w >= 0); });
     return k;
 }
@@ -198,6 +203,10 @@ bool waechstUnbegrenzt(TIntTermTree& xt, long double k1, long double k2, long do
         return false;
     const long double d1 = richtung * (x2 - x1);
     const long double d2 = richtung * (x3 - x2);
+    // A step within the rounding of x is no rise: x(k) = 2 evaluated at
+    // k = 10^6 and 10^7 may differ in its last digit.
+    if (nullRegel::istNull(d1, std::max(std::fabs(x1), std::fabs(x2)), 16))
+        return false;
     return d1 > 0 && d2 >= 0.9L * d1;
 }
 
@@ -551,7 +560,7 @@ bool R::ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>
             regeln.push_back("Für " + h.kBereich + " lautet der Punkt " + punktText(h.punkt));
             ortslinieAusKoordinaten(h.punkt.first, h.punkt.second, parameter, h.ort, regeln);
             // The probes of the half are the point's own at the values of
-            // k with that sign.
+            // k with that sign (the sign of a sample value, no computed one).
             auto xt = baum(q.first, p);
             auto yt = baum(q.second, p);
             for (const long double k : probeWerte) {

@@ -210,6 +210,17 @@ public:
     // each abs(u) read as u and as -u included), that term is the locus,
     // otherwise each point's locus is a branch with its condition.
     // False when every point is such a fixed point (nothing is written).
+    // The locus of the extreme points (ordnung 1) or inflection points
+    // (ordnung 2) of the family typed as familie, computed exactly when it
+    // is a polynomial in x and the parameter with rational coefficients:
+    // f^(ordnung)(x; k) = 0 is solved for k, each solution k = r(x) giving a
+    // branch y = f(x; r(x)); only zeros where f^(ordnung) changes its sign
+    // count (no terrace points). The points that can be followed along k
+    // go to punkte when given. False (nothing written) for any other
+    // family, or when the solutions in k are beyond the exact rules.
+    static bool ortslinieExakt(const std::string& familie, char parameter, int ordnung, const std::string& art,
+                               TOrtslinie& o, std::vector<std::string>& regeln,
+                               std::vector<std::pair<std::string, std::string>>* punkte = nullptr);
     static bool ortslinieDerPunkte(const std::vector<std::pair<std::string, std::string>>& punkte, char parameter,
                                    const std::string& art, TOrtslinie& o, std::vector<std::string>& regeln);
 

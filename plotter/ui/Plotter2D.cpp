@@ -573,6 +573,20 @@ void TFormPlotter2D::mausAnzeigeVerbergen()
 
 void TFormPlotter2D::modusZurueckSetzen()
 {
+    mausModusZuruecksetzen();
+    neueAufgabe();
+}
+
+void TFormPlotter2D::neueAufgabe()
+{
+    ansichtsModell.alleSchritteVergessen();
+    verlaufZeigen();
+    sekanteFertig = false;
+    LabeledEditNewton->setText(QString());
+}
+
+void TFormPlotter2D::mausModusZuruecksetzen()
+{
     mausAnzeigeVerbergen();
     mausmodus = TMausModus::nichts;
     EditMeldung->clear();

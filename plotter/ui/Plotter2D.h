@@ -147,8 +147,14 @@ public:
     // The main window's reset: hides the window, frees every graph and the
     // history, and sets the standard view and the panels' texts back.
     void BitBtnSchliessenClick();
-    // "Nur Anzeige": no mouse tool, no message, the default cursor.
+    // A page is about to draw a new task: "Nur Anzeige" (no mouse tool, no
+    // message, the default cursor) and neueAufgabe.
     void modusZurueckSetzen();
+    // Forgets what belongs to the task drawn before: every step of "Rück"
+    // and "Vor" (a step kept from it would bring its graphs back in place
+    // of the new ones, and a step of a demonstration would take it up
+    // again), the Newton step shown and the secant drag.
+    void neueAufgabe();
     // Shows the window; with nothing drawn yet, the empty coordinate
     // system of the current view.
     void anzeigen();
@@ -267,6 +273,9 @@ private:
     void werkzeugeAnschliessen();
     // The tool radio button's mode, status text and cursor.
     void werkzeugWaehlen(TMausModus modus, const QString& status, Qt::CursorShape cursor);
+    // "Nur Anzeige" within the task: no mouse tool, no message, the default
+    // cursor; the history stays.
+    void mausModusZuruecksetzen();
     // The read-out beside the pointer at the pixel.
     void mausAnzeigeZeigen(int x, int y);
     // Hides the read-out and empties it: it belongs to the picture it was

@@ -147,7 +147,7 @@ void TFormPlotter2D::demoKontextAktualisieren(const TKontextZustand& k)
         RadioButtonZiehen->setChecked(true);
         RadioButtonZiehenClick();
     } else if (!k.sekante && RadioButtonZiehen->isChecked()) {
-        modusZurueckSetzen();
+        mausModusZuruecksetzen();
     }
 
     GroupBoxNewton->setVisible(k.newton);

@@ -357,7 +357,7 @@ void TFormPlotter2D::kontextButtonAktualisieren()
         GroupBoxSpirale->hide();
 
     if (k.leer)
-        modusZurueckSetzen();
+        mausModusZuruecksetzen();
     BitBtnEinSchrittZurueck->setEnabled(ansichtsModell.rueckSchritte() > 0);
     BitBtnEinschrittVor->setEnabled(ansichtsModell.vorSchritte() > 0);
 }

@@ -323,6 +323,20 @@ void TCalculatorBestimmen::calcOrtslinie(TBestimmenTab& tab, int fall)
         m->parameterName = parameter;
         tab.element<TStringGrid>("StringGridOrtslinie")->setCells(0, 1, QString(QChar(parameter != '\0' ? parameter : 'k')));
         tab.ortslinienSchar.reset(f->copy());
+        // A polynomial family: exactly, from the term as typed.
+        {
+            R::TOrtslinie o;
+            std::vector<std::pair<std::string, std::string>> folgbar;
+            if (R::ortslinieExakt(text(tab, "LabeledEditEingabeParameterFunktion"), parameter, fall == 2 ? 1 : 2,
+                                  fall == 2 ? "Extrempunkt" : "Wendepunkt", o, tab.regelliste, &folgbar)) {
+                if (!folgbar.empty()) {
+                    m->ortslinienPunkt = TParameterPunkt{folgbar[0].first, folgbar[0].second};
+                    m->ortsLinienPunktVorhanden = true;
+                }
+                ortslinieZeigen(tab, o);
+                return;
+            }
+        }
         bool konstante = false;
         m->parameterPunktListe.clear();
         m->kurvendiskussionParameter(*f, konstante);

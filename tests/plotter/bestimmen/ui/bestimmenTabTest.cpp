@@ -32,6 +32,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -39,6 +40,8 @@ namespace test_bestimmenTabTest {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -770,8 +773,9 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieDurchAlleExtrempunkteWieSympy)
         // the locus and the family's first member
         EXPECT_EQ(plotter.graphListe.count(), 2);
     }
-    // The family of a single extreme point keeps its worked solution.
-    EXPECT_THAT(tab.regelliste, Contains("Es wird nun folgender (möglicher) Extrempunkt untersucht ((-0,5)/k;(-0,25)/k)"));
+    // The worked solution of the last family names the parameter solved
+    // exactly from f'(x)=0.
+    EXPECT_THAT(tab.regelliste, Contains("Aus k=(-0,5)/x folgt y=f(x)=0,5*x"));
 
     // (x^2-k)^2: the extreme points (0;k^2) on the y-axis and (±sqrt(k);0)
     // on y=0, drawn as a branch beside the family's member.
@@ -784,6 +788,56 @@ TEST_F(BestimmenMitPlotterTest, OrtslinieDurchAlleExtrempunkteWieSympy)
     EXPECT_EQ(tab.bestimmenTermTree, nullptr);
     EXPECT_EQ(tab.ortslinienAeste.size(), 1U);
     EXPECT_EQ(plotter.graphListe.count(), 2);
+}
+
+// The loci of shifted families as the report found them, through the tab:
+// each within the task budget of 100 ms, the branches SymPy finds (the
+// engine's table checks the curves), no terrace point as an extreme point,
+// and the family and its locus drawn.
+TEST_F(BestimmenMitPlotterTest, OrtslinienVerschobenerScharenExaktUndSchnell)
+{
+    const struct {
+        const char* familie;
+        const char* ausgabe;
+        std::size_t aeste;
+    } faelle[] = {
+        {"(x-t)^2*(x+1)", "0; 4*(x+1)^3", 2},
+        {"(x-t)^2*(x-1)", "0; 4*(x-1)^3", 2},
+        {"(x-1)^3+t*(x-1)^2", "-0,5*(x-1)^3", 0},
+        {"(x-t)^4-2*(x-t)^2+t", "x; x-2", 2},
+        {"(x-t)^4-2*(x-t)^2", "0; -1", 2},
+        {"(x-t)^4-4*(x-t)^3", "-27", 0},
+        {"(x-t)^3+t*x", "x^2-1/3*x+1/54+(2/9*x-1/54)*sqrt(-12*x+1) für x<=1/12; "
+                        "x^2-1/3*x+1/54+(-2/9*x+1/54)*sqrt(-12*x+1) für x<=1/12", 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.familie);
+        menuePunkt("Ortslinie");
+        w<QRadioButton>("RadioButtonExtrempunkte")->click();
+        w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QString::fromUtf8(f.familie));
+        auto* g = w<TStringGrid>("StringGridOrtslinie");
+        g->setCells(1, 1, QStringLiteral("-2"));
+        g->setCells(2, 1, QStringLiteral("2"));
+        g->setCells(3, 1, QStringLiteral("1"));
+        recorder.meldungen.clear();
+        plotter.graphListe.clear();
+        const auto anfang = std::chrono::steady_clock::now();
+        klick("BitBtnTermeBestimmenBerechne");
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(100));
+        EXPECT_THAT(recorder.meldungen, ::testing::IsEmpty());
+        EXPECT_EQ(feld("LabeledEditOrtslinieAusgabe"), f.ausgabe);
+        EXPECT_EQ(tab.ortslinienAeste.size(), f.aeste);
+        EXPECT_THAT(tab.regelliste, Not(Contains(HasSubstr("Division"))));
+        klick("BitBtnTermeBestimmenZeichne");
+        EXPECT_GE(plotter.graphListe.count(), 2);
+    }
+    // x^4-4x^3+t: the terrace point (0;t) is none; the minima (3;t-27) lie
+    // on the vertical line x=3.
+    w<TLabeledEdit>("LabeledEditEingabeParameterFunktion")->setText(QStringLiteral("x^4-4*x^3+t"));
+    klick("BitBtnTermeBestimmenBerechne");
+    EXPECT_THAT(tabBedienung::zeilen(tab, "MemoOrtslinieAusgabe"),
+                ::testing::ElementsAre("(3;t-27): Die Punkte liegen auf der Senkrechten zur x-Achse: x=3"));
+    EXPECT_THAT(tab.regelliste, Contains("Für x=0 wechselt f' das Vorzeichen nicht: kein Extrempunkt."));
 }
 
 // A term without a parameter is no family: the message says so (and holds

@@ -1,0 +1,174 @@
+// Loci of the special points of polynomial families, computed exactly from
+// the typed term, against SymPy: for each family solve(diff(f, x), k) (or
+// the second derivative) and f with k replaced by each solution; a factor
+// of the derivative in x alone gives the vertical lines x = a.
+
+#include "plotter/bestimmen/bestimmenRechnung.h"
+
+#include "symbolic/Inttermclss.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test_bestimmenOrtslinieTest {
+
+using R = TBestimmenRechnung;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+using Kurve = std::function<long double(long double)>;
+
+struct Ast {
+    Kurve y;
+    // The condition shown with the branch ("" for the whole axis).
+    std::string bedingung;
+};
+
+struct Fall {
+    const char* familie;
+    int ordnung; // 1: extreme points, 2: inflection points
+    std::vector<Ast> aeste;
+    // The vertical lines, as the memo names them.
+    std::vector<std::string> senkrechte;
+};
+
+long double wert(TIntTermTree& t, long double x)
+{
+    t.resetError();
+    return t.treeValue(x);
+}
+
+// The x at which a branch is compared: those inside its condition.
+const long double stellen[] = {-3.5L, -1.7L, -0.4L, 0.05L, 0.3L, 1.45L, 2.6L, 4.2L};
+
+bool erfuellt(const std::string& bedingung, long double x)
+{
+    if (bedingung.empty())
+        return true;
+    if (bedingung.rfind("x<=1/12", 0) == 0)
+        return x <= 1.0L / 12;
+    return true;
+}
+
+} // namespace
+
+TEST(BestimmenOrtslinieExakt, LociOfShiftedFamiliesAsSympy)
+{
+    const auto s112 = [](long double x) { return std::sqrt(1 - 12 * x); };
+    const Fall faelle[] = {
+        {"(x-t)^2*(x+1)", 1, {{[](long double) { return 0.0L; }, ""}, {[](long double x) { return 4 * (x + 1) * (x + 1) * (x + 1); }, ""}}, {}},
+        {"(x-t)^2*(x-1)", 1, {{[](long double) { return 0.0L; }, ""}, {[](long double x) { return 4 * (x - 1) * (x - 1) * (x - 1); }, ""}}, {}},
+        {"(x-1)^3+t*(x-1)^2", 1, {{[](long double x) { return -(x - 1) * (x - 1) * (x - 1) / 2; }, ""}}, {}},
+        {"(x-1)^3+t*(x-1)^2+t", 1,
+         {{[](long double x) { return -(x - 1) * (x * x - 2 * x + 4) / 2; }, ""}},
+         {"(1;t): Die Punkte liegen auf der Senkrechten zur x-Achse: x=1"}},
+        {"(x-t)^4-2*(x-t)^2+t", 1, {{[](long double x) { return x; }, ""}, {[](long double x) { return x - 2; }, ""}}, {}},
+        {"(x-t)^4-2*(x-t)^2", 1, {{[](long double) { return 0.0L; }, ""}, {[](long double) { return -1.0L; }, ""}}, {}},
+        {"(x-t)^3+t*x", 1,
+         {{[s112](long double x) { return (54 * x * x - 12 * x * s112(x) - 18 * x + s112(x) + 1) / 54; }, "x<=1/12"},
+          {[s112](long double x) { return (54 * x * x + 12 * x * s112(x) - 18 * x - s112(x) + 1) / 54; }, "x<=1/12"}},
+         {}},
+        // the terrace point (t;0) of u^4-4u^3, u = x-t, is no extreme point
+        {"(x-t)^4-4*(x-t)^3", 1, {{[](long double) { return -27.0L; }, ""}}, {}},
+        {"x^4-4*x^3+t", 1, {}, {"(3;t-27): Die Punkte liegen auf der Senkrechten zur x-Achse: x=3"}},
+        {"x^3/3-t*x", 1, {{[](long double x) { return -2 * x * x * x / 3; }, ""}}, {}},
+        {"(x-2)^3+t*(x-2)^2", 1, {{[](long double x) { return -(x - 2) * (x - 2) * (x - 2) / 2; }, ""}}, {}},
+        // inflection points: f'' = 2(3x-2t)
+        {"(x-t)^3+t*x^2", 2, {{[](long double x) { return 11 * x * x * x / 8; }, ""}}, {}},
+        {"t*x^2+x", 1, {{[](long double x) { return x / 2; }, ""}}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.familie);
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        const auto anfang = std::chrono::steady_clock::now();
+        ASSERT_TRUE(R::ortslinieExakt(f.familie, 't', f.ordnung, f.ordnung == 1 ? "Extrempunkt" : "Wendepunkt", o, regeln));
+        const auto dauer = std::chrono::steady_clock::now() - anfang;
+        EXPECT_LT(dauer, std::chrono::milliseconds(100));
+        // The branches shown, each a curve of SymPy's in some order.
+        std::vector<std::pair<TIntTermTree*, std::string>> gezeigt;
+        if (o.kurve != nullptr)
+            gezeigt.emplace_back(o.kurve.get(), "");
+        for (const auto& a : o.aeste)
+            gezeigt.emplace_back(a.kurve.get(), a.bedingung);
+        ASSERT_EQ(gezeigt.size(), f.aeste.size()) << o.term;
+        std::vector<bool> getroffen(f.aeste.size(), false);
+        for (auto& [kurve, bedingung] : gezeigt) {
+            ASSERT_NE(kurve, nullptr);
+            ASSERT_TRUE(kurve->noError()) << o.term;
+            bool passt = false;
+            for (std::size_t j = 0; j < f.aeste.size() && !passt; ++j) {
+                if (getroffen[j] || f.aeste[j].bedingung != bedingung)
+                    continue;
+                passt = true;
+                for (const long double x : stellen)
+                    if (erfuellt(bedingung, x)) {
+                        const long double soll = f.aeste[j].y(x);
+                        passt = passt && std::fabs(wert(*kurve, x) - soll) <= 1e-15L * std::max(1.0L, std::fabs(soll));
+                    }
+                getroffen[j] = passt;
+            }
+            EXPECT_TRUE(passt) << o.term << " (" << bedingung << ")";
+        }
+        for (const std::string& s : f.senkrechte)
+            EXPECT_THAT(o.memo, Contains(s));
+        for (const std::string& m : o.memo)
+            EXPECT_THAT(m, Not(HasSubstr("Division"))) << o.term;
+    }
+}
+
+// The exact numbers are written as such: no 31,9999999999999 for 32, and
+// the bound of a branch as a fraction.
+TEST(BestimmenOrtslinieExakt, NumbersAreWrittenExactly)
+{
+    const struct {
+        const char* familie;
+        const char* term;
+    } faelle[] = {
+        {"(x-t)^2*(x+1)", "0; 4*(x+1)^3"},
+        {"(x-1)^3+t*(x-1)^2", "-0,5*(x-1)^3"},
+        {"x^3-12*t*x", "-2*x^3"},
+        {"16*x^3-3*t*x", "-32*x^3"},
+        {"x^3/3-t*x", "-2/3*x^3"},
+        {"(x-t)^4-2*(x-t)^2+t", "x; x-2"},
+    };
+    for (const auto& f : faelle) {
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        ASSERT_TRUE(R::ortslinieExakt(f.familie, 't', 1, "Extrempunkt", o, regeln)) << f.familie;
+        EXPECT_EQ(o.term, f.term) << f.familie;
+    }
+    R::TOrtslinie o;
+    std::vector<std::string> regeln;
+    ASSERT_TRUE(R::ortslinieExakt("(x-t)^3+t*x", 't', 1, "Extrempunkt", o, regeln));
+    ASSERT_EQ(o.aeste.size(), 2U);
+    for (const auto& a : o.aeste) {
+        EXPECT_EQ(a.bedingung, "x<=1/12");
+        EXPECT_FALSE(a.intervall.plusUnendlich);
+        EXPECT_NEAR(static_cast<double>(a.intervall.rechts), 1.0 / 12, 1e-17);
+    }
+}
+
+// Families that are no polynomials, or whose derivative cannot be solved
+// for the parameter by these rules, are left to the general way.
+TEST(BestimmenOrtslinieExakt, OtherFamiliesAreLeftToTheGeneralWay)
+{
+    for (const char* f : {"e^(t*x)", "sqrt(x)-t*x", "t/x+x", "x^2+t^3*x+t^4*x^3-x^5*t^5", "x^2+y*t", "x^2/0+t*x", "x^(1/2)-t*x"}) {
+        R::TOrtslinie o;
+        std::vector<std::string> regeln;
+        EXPECT_FALSE(R::ortslinieExakt(f, 't', 1, "Extrempunkt", o, regeln)) << f;
+        EXPECT_THAT(regeln, IsEmpty());
+        EXPECT_TRUE(o.term.empty());
+    }
+}
+
+} // namespace test_bestimmenOrtslinieTest
