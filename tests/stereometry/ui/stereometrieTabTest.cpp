@@ -376,7 +376,7 @@ TEST_F(StereometrieTabTest, SpherePartsAreComputed)
         {"StKugelsegment", {{0, "5"}, {1, "4"}}, 2, "2", false},
         {"StKugelsektor", {{0, "5"}, {1, "4"}}, 10, "3", false},
         {"StKugelzone", {{0, "5"}, {1, "4"}, {2, "3"}}, 3, "7", true},
-        {"StKugelzone", {{0, "5"}, {1, "3"}, {2, "4"}}, 3, "7", false},
+        {"StKugelzone", {{0, "5"}, {1, "3"}, {2, "4"}}, 3, "7", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);
@@ -400,12 +400,12 @@ TEST_F(StereometrieTabTest, SpherePartsAreComputed)
     eintrag("StKugelzone")->trigger();
     tab.StringGridStereometrieEingabe->setCells(1, 1, QStringLiteral("4"));
     tab.StringGridStereometrieEingabe->setCells(1, 2, QString());
-    tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("2,5"));
+    tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("9"));
     recorder.meldungen.clear();
     tab.BitBtnStereometrieBerechne->click();
-    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2 oder größer als 3 sein - siehe Lösungsweg"));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als r+h1=8 sein - siehe Lösungsweg"));
     EXPECT_TRUE(tab.MemoStereometrieLoesungsweg->toPlainText().endsWith(
-        QStringLiteral("Bedingung für die zweite Lösung ist, dass h>h1, also h>3")));
+        QStringLiteral("Bedingung für eine Lösung ist, dass h<r+h1=8")));
     EXPECT_TRUE(tab.StringGridStereometrieAusgabe2->isHidden());
 }
 
@@ -850,6 +850,52 @@ TEST_F(StereometrieTabTest, TinyAndHugeValuesAreWrittenInThePowerOfTenForm)
     for (const std::string& t : spalte(tab.StringGridStereometrieAusgabe, 1))
         EXPECT_FALSE(zeigtENotation(t)) << t;
     EXPECT_THAT(spalte(tab.StringGridStereometrieAusgabe, 1), testing::Contains("6,28318530717959*10^15"));
+}
+
+// The zone from r, r1 and h: every zone that exists is accepted, and where
+// the top circle may lie towards the centre or away from it both zones are
+// given (the second in the second grid).
+TEST_F(StereometrieTabTest, ZoneFromARadiusAndTheHeightGivesEveryZone)
+{
+    struct Fall {
+        const char* h;
+        std::vector<std::string> erste;
+        std::vector<std::string> zweite;
+    };
+    const std::vector<Fall> faelle = {
+        {"2", {"5", "4", "4,898979", "2"}, {}},
+        {"2,5", {"5", "4", "4,974937", "2,500000"}, {}},
+        {"1", {"5", "4", "3", "1"}, {"5", "4", "4,582576", "1"}},
+        {"4", {"5", "4", "4,898979", "4"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.h);
+        recorder.meldungen.clear();
+        eintrag("StKugelzone")->trigger();
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        ein->setCells(1, 0, QStringLiteral("5"));
+        ein->setCells(1, 1, QStringLiteral("4"));
+        ein->setCells(1, 3, QString::fromUtf8(f.h));
+        tab.BitBtnStereometrieBerechne->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> erste = spalte(tab.StringGridStereometrieAusgabe, 1);
+        erste.resize(4);
+        EXPECT_EQ(erste, f.erste);
+        EXPECT_EQ(kugelZone.zweiteLoesung(), !f.zweite.empty());
+        if (!f.zweite.empty()) {
+            std::vector<std::string> zweite = spalte(tab.StringGridStereometrieAusgabe2, 1);
+            zweite.resize(4);
+            EXPECT_EQ(zweite, f.zweite);
+        }
+    }
+    // Beyond the sphere: the top circle would lie farther than r from the
+    // centre on either side.
+    recorder.meldungen.clear();
+    tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("8,5"));
+    tab.BitBtnStereometrieBerechne->click();
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als r+h1=8 sein - siehe Lösungsweg"));
 }
 
 }  // namespace test_stereometrieTabTest
