@@ -52,35 +52,7 @@ bool strToFloatOderTerm(const std::string& text, long double& x)
 
 std::string floatToDezimalStr(long double x)
 {
-    const std::string s = allgemeinerZahlText(x);
-    const std::size_t e = s.rfind('E');
-    if (e == std::string::npos || e == 0)
-        return s;
-    std::string m = s.substr(0, e);
-    std::string t = s.substr(e + 1);
-    std::int64_t k = 0;
-    ganzzahlAusText(t, k);
-    if (k < -4) {
-        const std::size_t laenge = k >= -11 ? static_cast<std::size_t>(k + 16) : 5;
-        if (m.size() > laenge)
-            m.resize(laenge);
-    }
-    if (!t.empty() && t[0] == '-') {
-        if (k < -200)
-            return "0";
-        if (m == "1")
-            return "10^(" + t + ")";
-        if (m == "-1")
-            return "-10^(" + t + ")";
-        return m + "*10^(" + t + ")";
-    }
-    if (!t.empty() && t[0] == '+')
-        t.erase(0, 1);
-    if (m == "1")
-        return "10^" + t;
-    if (m == "-1")
-        return "-10^" + t;
-    return m + "*10^" + t;
+    return termZahlText(x);
 }
 
 std::string zahlToStr(TZahlDarstellung darstellung, long double x)
@@ -114,55 +86,57 @@ std::string floatToStrGerundet(int stellen, long double x)
 
 namespace {
 
-// x in the power-of-ten form m*10^(k) with 1 <= |m| < 10 rounded to
-// stellen decimals, trailing zeros dropped: "6*10^(-18)", "-4,9*10^(-7)",
-// "9,921567*10^(-18)", "10^(-17)".
-std::string potenzText(int stellen, long double x)
+// The number of significant digits the text shows: the digits from the
+// first one that is not 0 on ("0,000300" shows 3, "5,000000" shows 7).
+int gezeigteStellen(const std::string& text)
 {
-    int k = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    std::string m;
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        const long double mantisse = x / std::pow(10.0L, static_cast<long double>(k));
-        if (!std::isfinite(mantisse))
-            return floatToDezimalStr(x);
-        m = festerZahlText(mantisse, stellen);
-        // log10 or the rounding may miss the power by one.
-        const std::size_t ziffer = m[0] == '-' ? 1 : 0;
-        if (m.compare(ziffer, 3, "10,") == 0 || m.compare(ziffer, 2, "10") == 0)
-            ++k;
-        else if (m[ziffer] == '0')
-            --k;
-        else
-            break;
-    }
-    if (m.find(',') != std::string::npos) {
-        m.erase(m.find_last_not_of('0') + 1);
-        if (m.back() == ',')
-            m.pop_back();
-    }
-    const std::string potenz = "10^(" + ganzText(k) + ")";
-    if (m == "1")
-        return potenz;
-    if (m == "-1")
-        return "-" + potenz;
-    return m + "*" + potenz;
+    const std::size_t erste = text.find_first_of("123456789");
+    if (erste == std::string::npos)
+        return 0;
+    int n = 0;
+    for (std::size_t i = erste; i < text.size(); ++i)
+        if (text[i] >= '0' && text[i] <= '9')
+            ++n;
+    return n;
+}
+
+// The text without the decimals when they are all 0 ("5,000000" -> "5").
+void nullDezimalenWeg(std::string& text)
+{
+    const std::size_t komma = text.find(',');
+    if (komma != std::string::npos && text.find_first_not_of('0', komma + 1) == std::string::npos)
+        text.erase(komma);
+    if (text == "-0")
+        text = "0";
 }
 
 }  // namespace
 
 std::string floatToStrStellenOderPotenz(int stellen, long double x)
 {
-    std::string text = floatToStrStellen(stellen, x);
-    // floatToStrStellen writes a value within 1e-16 of 0 as the integer 0,
-    // so the text alone decides: every value other than 0 gets its digits.
-    const bool zeigtNull = text.find_first_not_of("-0,") == std::string::npos;
-    if (!zeigtNull || x == 0 || !std::isfinite(x))
-        return text;
-    // A value that still reads as a decimal (0,004 for two decimals) keeps
-    // that form; a smaller one gets a mantissa of as many decimals.
-    text = floatToDezimalStr(x);
-    if (text.find("10^(") != std::string::npos)
-        text = potenzText(stellen, x);
+    if (x == 0 || !std::isfinite(x))
+        return floatToStrStellen(stellen, x);
+    const int s = stellen < 0 ? 0 : stellen;
+    // Beyond 16 digits before the comma the fixed form is no longer a
+    // count of places: the power-of-ten form with the 15 digits a term has.
+    if (std::fabs(x) >= 1e16L)
+        return termZahlText(x);
+    std::string text = floatToStrStellen(s, x);
+    // A value below 1 that the fixed decimals would show with fewer than
+    // four significant digits (or as 0) is written with as many digits as
+    // the decimals give: as a decimal where the general text is one
+    // ("0,0004234568"), else in the power-of-ten form ("4,242641*10^(-5)").
+    if (std::fabs(x) < 1 && gezeigteStellen(text) < 4) {
+        const std::string allgemein = allgemeinerZahlText(x, s + 1);
+        if (allgemein.find('E') == std::string::npos)
+            return allgemein;
+        return potenzZahlText(x, s + 1);
+    }
+    // A whole value of 16 digits is written by the general text, which
+    // writes E beyond 15.
+    if (text.find('E') != std::string::npos)
+        return termZahlText(x);
+    nullDezimalenWeg(text);
     return text;
 }
 

@@ -169,27 +169,14 @@ std::string TTermTree::functionToStr(TKindOfFunction art)
 namespace {
 
 // The text of a number leaf: a leaf that is not 0 is never written "0". The
-// number texts take a value at or below 1e-16 for 0 in the fraction form and
-// one below 1e-200 in the decimal form; such a leaf is written in exponent
-// form, 10^(-17) or 2,5*10^(-250), so that the term keeps its value.
+// fraction form takes a value within its search bound of 0 for 0; such a
+// leaf is written as the decimal form writes it, in the power-of-ten form
+// with its 15 digits, so that the term keeps its value.
 std::string blattZahlText(std::string text, long double z)
 {
     if (text != "0" || z == 0)
         return text;
-    std::string s = allgemeinerZahlText(z);
-    const std::size_t e = s.find('E');
-    if (e == std::string::npos)
-        return s;
-    std::string m = s.substr(0, e);
-    const std::string t = s.substr(e + 1);
-    if (m.size() > 5)
-        m.resize(5);
-    const std::string potenz = t[0] == '-' ? "10^(" + t + ")" : "10^" + t;
-    if (m == "1")
-        return potenz;
-    if (m == "-1")
-        return "-" + potenz;
-    return m + "*" + potenz;
+    return termZahlText(z);
 }
 
 } // namespace

@@ -64,9 +64,12 @@ int vorzeichenVon(long double d)
 
 // Sides: equal within a few hundred units of the last place, relative to
 // the longer one; sides that the user typed differently always differ.
+// Sides: equal within this part of the larger.
+constexpr long double seitenSpielraum = 1e-15L;
+
 int seitenVergleich(long double x, long double y)
 {
-    if (std::fabs(x - y) <= 1e-15L * std::max(std::fabs(x), std::fabs(y)))
+    if (std::fabs(x - y) <= seitenSpielraum * std::max(std::fabs(x), std::fabs(y)))
         return 0;
     return x < y ? -1 : 1;
 }
@@ -78,6 +81,27 @@ int seitenVergleich(long double x, long double y)
 int winkelVergleich(long double x, long double y)
 {
     if (std::fabs(x - y) <= 1e-9L)
+        return 0;
+    return x < y ? -1 : 1;
+}
+
+// The angles opposite two sides that seitenVergleich calls equal. Sides
+// that differ by the part d of their size have angles that differ by up to
+// d*tan(w) in radians, and where the sine is flat, near 90°, by up to
+// sqrt(2*d): the right angle and its neighbour 89,99999994° opposite the
+// sides 1 and 1 + 5*10^(-19) of the triangle a = 1, b = 10^(-9),
+// gamma = 90°. Only a difference beyond that, twice over, contradicts the
+// equal sides.
+int winkelVergleichBeiGleichenSeiten(long double x, long double y)
+{
+    const long double flach = std::sqrt(2 * seitenSpielraum);
+    const auto verschiebung = [flach](long double grad) {
+        const long double c = std::fabs(std::cos(TPlanimetrieMethoden::gradToBogen(grad)));
+        return c * flach > seitenSpielraum ? seitenSpielraum / c : flach;
+    };
+    const long double spielraum =
+        std::max(1e-9L, 2 * TPlanimetrieMethoden::bogenToGrad(std::max(verschiebung(x), verschiebung(y))));
+    if (std::fabs(x - y) <= spielraum)
         return 0;
     return x < y ? -1 : 1;
 }
@@ -378,7 +402,8 @@ bool TDreiecksMethoden::seitenWinkelOrdnungPruefen(TDreiecksGroessenArray& gr)
     // last digit) must not turn equal base angles into a wrong order.
     for (const Paar& p : paare) {
         const int seiten = seitenVergleich(gr[p.s1], gr[p.s2]);
-        const int winkel = winkelVergleich(gr[p.w1], gr[p.w2]);
+        const int winkel = seiten == 0 ? winkelVergleichBeiGleichenSeiten(gr[p.w1], gr[p.w2])
+                                       : winkelVergleich(gr[p.w1], gr[p.w2]);
         if (seiten > 0 && winkel < 0)
             return verletzt(p.s1, p.s2, p.w1, p.w2, ">");
         if (seiten <= 0 && winkel > 0)

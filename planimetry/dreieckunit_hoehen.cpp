@@ -192,7 +192,7 @@ bool TDreiecksMethoden::loeseDreiHoehen(G ha, G hb, G hc)
     zeile("Der Ähnlichkeitsfaktor der Dreiecke bestimmt sich als Quotient entsprechender Höhen "
           "- z.B. Höhen auf die Seite a1 und a");
     const long double f = gegebenHa / h1;
-    zeile("Ähnlichkeitsfaktor=" + allgemeinerZahlText(gegebenHa) + "/" + zahl(h1) + "=" +
+    zeile("Ähnlichkeitsfaktor=" + termZahlText(gegebenHa) + "/" + zahl(h1) + "=" +
           zahl(f));
     zeile("Durch Multiplikation der Seiten des Hilfsdreiecks mit diesem Faktor erhält man die "
           "Seiten des gesuchten Dreiecks");

@@ -51,7 +51,8 @@ inline bool positivBei(long double x, long double groesse)
     return x > nullRegel::schranke(groesse, rechenSchritte);
 }
 
-// Beyond 1 in magnitude only by rounding: taken as 1 or -1.
+// Beyond 1 in magnitude only by rounding: taken as 1 or -1. A bound on a
+// ratio of lengths (a sine or cosine), which has no size of its own: no zero test.
 inline constexpr long double rundungsSpielraum = 1e-12L;
 
 // The argument of arcsin or arccos moved onto [-1, 1] when it left it only

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/toleranz.h"
+#include "planimetry/dreieckunit_intern.h"
 #include "platform/numbertext.h"
 
 namespace {
@@ -104,14 +105,18 @@ bool TDreiecksMethoden::loeseSeiteGegenwinkelHoehe(G h, G s, G w)
     zeile(ss + "^2=" + su + "^2+" + st + "^2" + "-2*" + su + "*" + st + "*cos(" + sw + ")");
     zeile("Es folgt: " + ss + "^2=" + su + "^2+" + st + "^2" + "-2*" + zahl(K) + "*cos(" + sw +
           ") - siehe (*)");
-    const long double m = -wertGerundet(2 * K * cosW);
+    // -2*K*cos(w), zero for a right angle w (whose cosine is only the
+    // rounding of pi/2) at the scale of K, the product of two sides.
+    const long double m = -2 * K * cosW;
     std::string rest;
-    if (toleranz::istNull(m))
+    if (dreieckIntern::nullBei(m, 2 * std::fabs(K))) {
         rest = "";
-    else if (m > 0)
-        rest = "+" + allgemeinerZahlText(m);
-    else
-        rest = "-" + allgemeinerZahlText(-m);
+    } else {
+        // Six decimals where they show its digits, its own seven digits
+        // where it is smaller.
+        const long double betrag = std::fabs(m) >= 1e-3L ? std::fabs(wertGerundet(m)) : std::fabs(m);
+        rest = (m > 0 ? "+" : "-") + (betrag >= 1e-3L ? termZahlText(betrag) : potenzZahlText(betrag, 7));
+    }
     zeile("bzw. " + ss + "^2=" + su + "^2+" + st + "^2" + rest);
     zeile(su + "^2 kann ersetzt werden durch (" + zahl(K) + "/" + st + ")^2 - siehe (*)");
     zeile("Nach Multiplikation der Gleichung mit " + st + "^2 und Einsetzen des Wertes für " + ss +

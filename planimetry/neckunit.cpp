@@ -231,7 +231,7 @@ void TNEcksMethoden::nEckHoeheAusSeite()
         const int k = ecken / 2;
         z(G::hoeheNEck) = z(G::radiusUmkreisNEck) *
                           std::sqrt(2 * (1 - std::cos(zweiPi * k / static_cast<long double>(ecken))));
-        cosinusSatzZeilen("Bei gerader Eckenanzahl ist die Höhe ist identisch mit einer Diagonalen d. "
+        cosinusSatzZeilen("Bei gerader Eckenanzahl ist die Höhe identisch mit einer Diagonalen d. "
                           "d und zwei Umkreisradien, die einen Winkel von ",
                           k);
         zeile(nh + "=" + n(G::radiusUmkreisNEck) + "*sqrt(2*(1-cos(360°/" + n(G::eckenNeck) + "*" +
@@ -304,7 +304,7 @@ void TNEcksMethoden::nEckSeiteAusFlaeche()
     zeile("Einsetzen dieses Terms in die Gleichung (*) und Auflösen nach " + na + ":");
     // Printed in full precision, unlike every other value.
     zeile(na + "=sqrt(4*" + n(G::FlaecheNEck) + "/" + nn + "*tan(180°/" + nn + "))=" +
-          allgemeinerZahlText(z(G::seiteNeck)));
+          termZahlText(z(G::seiteNeck)));
 }
 
 void TNEcksMethoden::nEckSeiteAusUmfang()
@@ -381,7 +381,7 @@ void TNEcksMethoden::nEckDiagonalenBerechnen()
         zeile("Anwendung des Cosinussatzes in einem Teildreieck aus der Diagonalen " + name +
               " und zwei Umkreisradien:");
         zeile(name + "=" + n(G::radiusUmkreisNEck) + "*sqrt(2*(1-cos(360°/" + n(G::eckenNeck) + "*" +
-              allgemeinerZahlText(j + 1) + ")))=" + zahl(laenge));
+              termZahlText(j + 1) + ")))=" + zahl(laenge));
         ++buchstabe;
     };
     for (int j = 1; j <= m; ++j)
@@ -398,7 +398,7 @@ void TNEcksMethoden::nEckDiagonalenBerechnen()
     diagonalenZeilen.push_back("Von den anderen Eckpunkten gehen Diagonalen der gleichen Länge aus.");
     diagonalenZeilen.push_back("");
     diagonalenZeilen.push_back("Insgesamt gibt es (n-3)*n/2 = " +
-                               allgemeinerZahlText(rundeInteger((ecken - 3) * ecken / 2.0L)) +
+                               termZahlText(rundeInteger((ecken - 3) * ecken / 2.0L)) +
                                " Diagonalen");
 }
 

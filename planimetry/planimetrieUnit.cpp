@@ -80,7 +80,7 @@ long double TPlanimetrieMethoden::hypotenuseZuKurz(const std::string& ergebnis,
                                                    const std::string& kath, long double wertKath,
                                                    bool& fehler)
 {
-    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + kath + "=" +
+    zeile("Um " + ergebnis + " zu berechnen, muss " + hyp + " größer als " + kath + "=" +
           zahl(wertKath) + " sein (in einem " +
           "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)");
     fehler = true;

@@ -311,7 +311,7 @@ bool TVierecksMethoden::rauteAusSeite(G x)
         break;
     case umfangViereck:
         melden(n(seiteA) + " und " + n(umfangViereck) + " sind nicht unabhängig voneinander, da " +
-               "der der Umfang immer viermal so groß wie die Seitenlänge ist");
+               "der Umfang immer viermal so groß wie die Seitenlänge ist");
         return false;
     default:
         break;

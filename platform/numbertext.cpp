@@ -174,17 +174,37 @@ std::string festerZahlText(long double x, int stellen)
     return s;
 }
 
+std::string potenzZahlText(long double x, int stellen, bool geklammert)
+{
+    if (!std::isfinite(x))
+        return nichtEndlichText(x);
+    if (x == 0)
+        return "0";
+    if (stellen < 1)
+        stellen = 1;
+    if (stellen > 18)
+        stellen = 18;
+    Dezimalform d = dezimalform18(x);
+    rundeHalbHoch(d, stellen);
+    nullenAbschneiden(d.ziffern);
+    std::string m = d.negativ ? "-" : "";
+    m += d.ziffern[0];
+    if (d.ziffern.size() > 1) {
+        m += ',';
+        m += d.ziffern.substr(1);
+    }
+    const int k = d.exponent - 1;
+    const std::string potenz = k < 0 ? "10^(" + ganzzahlText(k) + ")" : "10^" + ganzzahlText(k);
+    const std::string t = m == "1" ? potenz : m == "-1" ? "-" + potenz : m + "*" + potenz;
+    return geklammert ? "(" + t + ")" : t;
+}
+
 std::string termZahlText(long double x, bool geklammert)
 {
     const std::string s = allgemeinerZahlText(x);
-    const std::size_t e = s.find('E');
-    if (e == std::string::npos)
+    if (s.find('E') == std::string::npos)
         return s;
-    const std::string m = s.substr(0, e);
-    const std::string k = s.substr(e + 1);
-    const std::string potenz = k[0] == '-' ? "10^(" + k + ")" : "10^" + k;
-    std::string t = m == "1" ? potenz : m == "-1" ? "-" + potenz : m + "*" + potenz;
-    return geklammert ? "(" + t + ")" : t;
+    return potenzZahlText(x, 15, geklammert);
 }
 
 bool zahlAusText(std::string_view text, long double& x)

@@ -39,6 +39,14 @@ std::string festerZahlText(long double x, int stellen);
 // the general text.
 std::string termZahlText(long double x, bool geklammert = false);
 
+// The power-of-ten form of every number, the one writer of it: the value
+// rounded half up to `stellen` (1 to 18) significant digits, trailing zeros
+// dropped, as "m*10^k" or "m*10^(-k)" with 1 <= |m| < 10 (a mantissa 1 or
+// -1 left out: "10^(-5)", "-10^20"); in brackets with geklammert. Every
+// finite value other than 0 keeps its digits, down to the smallest
+// subnormal. 0 gives "0", infinities and NaN the general text.
+std::string potenzZahlText(long double x, int stellen, bool geklammert = false);
+
 // The message shown in place of a result beyond the number range.
 inline constexpr const char* zahlbereichsUeberschreitungText = "Zahlbereichsüberschreitung im Algorithmus";
 

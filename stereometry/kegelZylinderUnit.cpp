@@ -394,10 +394,10 @@ bool TKegelMethoden::hoeheUndMantel()
     const long double h = wert(K::khoehe);
     const long double M = wert(K::kMantel);
     naechsterSchritt();
-    zeile("s^2=h^2+r^2 wird in die die quadrierte Mantelformel (M=pi*r*s) eingesetzt: "
+    zeile("s^2=h^2+r^2 wird in die quadrierte Mantelformel (M=pi*r*s) eingesetzt: "
           "M^2=pi^2*r^2*(h^2+r^2)");
     zeile("Nach Umformung erhält man die biquadratische Gleichung mit der Variablen r: "
-          "r^4+h^2*r2-M^2/pi^2=0");
+          "r^4+h^2*r^2-M^2/pi^2=0");
     zeile("Es folgt r^2=-h^2/2+sqrt(h^4/4+M^2/pi^2)");
     const long double q = -h * h / 2 + std::sqrt(std::pow(h, 4.0L) / 4 + (M / pi) * (M / pi));
     if (!groesser(q, 0)) {

@@ -118,100 +118,107 @@ bool TKugelZonenMethoden::hoeheAusRadien()
     }
     const long double h2 = kathete("h2", "r2", r2, fehler);
     naechsterSchritt();
-    if (gleich(r1, r2) || r1 < r2) {
-        zeile(gleich(r1, r2) ? "Da Grundradius und Deckradius gleich sind, liegen die Radien in verschiedenen Halbkugeln"
-                             : "Da der Grundradius kleiner als der Deckradius ist, liegen die Radien in verschiedenen "
-                               "Halbkugeln");
+    if (gleich(r1, r2)) {
+        zeile("Da Grundradius und Deckradius gleich sind, liegen die Radien in verschiedenen Halbkugeln");
         zeile("Folglich gilt h=h1+h2 =" + zahl(h1 + h2));
         wert(Zo::zoHoehe) = h1 + h2;
         return true;
     }
-    zeile("Da der Grundradius größer als der Deckradius ist, können die Radien in derselben oder in verschiedenen "
-          "Halbkugeln liegen");
+    // Two different circles lie in one half of the sphere or in both.
+    zeile(std::string(r1 > r2 ? "Da der Grundradius größer als der Deckradius ist"
+                              : "Da der Grundradius kleiner als der Deckradius ist") +
+          ", können die Radien in derselben oder in verschiedenen Halbkugeln liegen");
     zeile("Es existieren also zwei Lösungen, nämlich h=h1+h2 =" + zahl(h1 + h2) + " und ");
-    zeile("h=h2-h1 =" + zahl(h2 - h1));
+    if (h2 > h1)
+        zeile("h=h2-h1 =" + zahl(h2 - h1));
+    else
+        zeile("h=h1-h2 =" + zahl(h1 - h2));
     wert(Zo::zoHoehe) = h1 + h2;
     ziel2 = ziel;
-    el(ziel2, Zo::zoHoehe) = h2 - h1;
+    el(ziel2, Zo::zoHoehe) = std::fabs(h2 - h1);
     zeile("Hier wird die 1. Lösung gewählt");
     return true;
 }
 
-bool TKugelZonenMethoden::deckradiusAusHoehe(bool ausMantel)
+// r, the radius rho of one circle and h known: the other circle lies at h
+// from it, towards the centre (across it where h > h0, h0 the distance of
+// the first circle from the centre) or away from it. Each position within
+// the sphere is a zone; where both are, both are solutions.
+bool TKugelZonenMethoden::andererRadiusAusHoehe(bool ausMantel, bool grund)
 {
     const long double r = wert(Zo::zoKugelradius);
-    const long double r1 = wert(Zo::zoGrundradius);
+    const long double rho = wert(grund ? Zo::zoGrundradius : Zo::zoDeckradius);
     const long double h = wert(Zo::zoHoehe);
+    const Zo gesucht = grund ? Zo::zoDeckradius : Zo::zoGrundradius;
+    const std::string name = grund ? "r2" : "r1";
+    const std::string h0Name = grund ? "h1" : "h2";
     bool fehler = false;
-    if (gleich(r1, r)) {
+    if (gleich(rho, r)) {
         if (!groesser(r, h))
-            return abbruch("Da r1=r, muss h kleiner als r sein");
-        wert(Zo::zoDeckradius) = kathete("r2", "h", h, fehler);
+            return abbruch(std::string(grund ? "Da r1=r" : "Da r2=r") + ", muss h kleiner als r sein");
+        wert(gesucht) = kathete(name, "h", h, fehler);
         return true;
     }
-    const long double h1 = kathete("h1", "r1", r1, fehler);
-    const long double mantelGrenze = (r1 * r1 + h * h) * pi;
-    if (groesser(h, h1)) {
-        // The zone reaches across the centre.
-        wert(Zo::zoDeckradius) = kathete("r2", "h-h1", h - h1, fehler);
-        if (!fehler)
-            return true;
-        if (ausMantel) {
+    const long double h0 = kathete(h0Name, grund ? "r1" : "r2", rho, fehler);
+    const bool innen = groesser(r + h0, h);
+    const bool aussen = groesser(r, h + h0);
+    if (!innen) {
+        if (ausMantel && grund) {
+            const long double mantelGrenze = (rho * rho + h * h) * pi;
             zeile("Bedingung ist, dass h1>h-r (1). Ersetzt man h1 durch sqrt(r^2-r1^2) und r durch M/(2*pi*h), so "
                   "folgt aus (1):");
             zeile("M>(r1^2+h^2)*pi, also M>" + zahl(mantelGrenze));
             return abbruchMitLoesungsweg("M muss größer als (r1^2+h^2)*pi=" + zahl(mantelGrenze) +
                                          " sein - siehe Lösungsweg");
         }
-        zeile("oder h muss kleiner als r+h1=" + zahl(r + h1) + " sein");
-        return abbruchMitLoesungsweg("h muss kleiner als r+h1=" + zahl(r + h1) + " sein - siehe Lösungsweg");
-    }
-    // The zone lies on one side of the centre, its top farther from it.
-    if (groesser(r, h + h1)) {
-        wert(Zo::zoDeckradius) = kathete("r2", "h+h1", h + h1, fehler);
-        return true;
-    }
-    if (ausMantel) {
-        zeile("Bedingung ist, dass h1+h<r (1). Ersetzt man h1 durch sqrt(r^2-r1^2) und r durch M/(2*pi*h), so "
-              "folgt aus (1):");
-        zeile("M<(r1^2+h^2)*pi, also M<" + zahl(mantelGrenze));
-        return abbruchMitLoesungsweg("M muss kleiner als (r1^2+h^2)*pi=" + zahl(mantelGrenze) +
+        if (ausMantel) {
+            const long double g = 2 * pi * h * (h - h0);
+            zeile("Der Kugelradius r muss größer als h-h2=" + zahl(h - h0) + " sein");
+            zeile("Aus r>h-h2 und M=2*pi*r*h folgt M/(2*pi*h)>h-h2 und schließlich M>2*pi*h*(h-h2)");
+            return abbruchMitLoesungsweg("M muss größer als " + zahl(g) + " sein - siehe Lösungsweg");
+        }
+        const std::string grenze = "r+" + h0Name;
+        zeile("Bedingung für eine Lösung ist, dass h<" + grenze + "=" + zahl(r + h0));
+        return abbruchMitLoesungsweg("h muss kleiner als " + grenze + "=" + zahl(r + h0) +
                                      " sein - siehe Lösungsweg");
     }
-    zeile("Bedingung für eine Lösung ist, dass h1+h<r, also h<r-h1, also h<" + zahl(r - h1));
-    zeile("Bedingung für die zweite Lösung ist, dass h>h1, also h>" + zahl(h1));
-    return abbruchMitLoesungsweg("h muss kleiner als " + zahl(r - h1) + " oder größer als " + zahl(h1) +
-                                 " sein - siehe Lösungsweg");
+    const std::string innenText = h > h0 ? "h-" + h0Name : h0Name + "-h";
+    const std::string aussenText = "h+" + h0Name;
+    // The zone as the program solved it so far comes first: away from the
+    // centre for a base circle with h <= h1, towards or across it otherwise.
+    const bool aussenZuerst = grund && aussen && !(h > h0);
+    if (aussen) {
+        naechsterSchritt();
+        zeile(std::string(grund ? "Der Deckkreis" : "Der Grundkreis") +
+              " kann zum Kugelmittelpunkt hin oder von ihm weg liegen; es existieren also zwei Lösungen");
+    }
+    long double erste = 0;
+    long double zweite = 0;
+    if (aussenZuerst) {
+        erste = kathete(name, aussenText, h + h0, fehler);
+        zweite = kathete(name, innenText, std::fabs(h - h0), fehler);
+    } else {
+        erste = kathete(name, innenText, std::fabs(h - h0), fehler);
+        if (aussen)
+            zweite = kathete(name, aussenText, h + h0, fehler);
+    }
+    wert(gesucht) = erste;
+    if (aussen) {
+        ziel2 = ziel;
+        el(ziel2, gesucht) = zweite;
+        zeile("Hier wird die 1. Lösung gewählt");
+    }
+    return true;
+}
+
+bool TKugelZonenMethoden::deckradiusAusHoehe(bool ausMantel)
+{
+    return andererRadiusAusHoehe(ausMantel, true);
 }
 
 bool TKugelZonenMethoden::grundradiusAusHoehe(bool ausMantel)
 {
-    const long double r = wert(Zo::zoKugelradius);
-    const long double r2 = wert(Zo::zoDeckradius);
-    const long double h = wert(Zo::zoHoehe);
-    bool fehler = false;
-    if (gleich(r2, r)) {
-        if (!groesser(r, h))
-            return abbruch("Da r2=r, muss h kleiner als r sein");
-        wert(Zo::zoGrundradius) = kathete("r1", "h", h, fehler);
-        return true;
-    }
-    const long double h2 = kathete("h2", "r2", r2, fehler);
-    if (!groesser(h, h2)) {
-        wert(Zo::zoGrundradius) = kathete("r1", "h2-h", h2 - h, fehler);
-        return true;
-    }
-    wert(Zo::zoGrundradius) = kathete("r1", "h-h2", h - h2, fehler);
-    if (!fehler)
-        return true;
-    if (ausMantel) {
-        const long double g = 2 * pi * h * (h - h2);
-        zeile("oder M muss größer als 2*pi*h*(h-h2)=" + zahl(g) + " sein");
-        zeile("Aus r>h-h2 (s.o.) und M=2*pi*r*h folgt M/(2*pi*h)>h-h2 und schließlich M>2*pi*h*(h-h2)");
-        return abbruchMitLoesungsweg("M muss größer als " + zahl(g) + " sein - siehe Lösungsweg");
-    }
-    zeile("oder h muss kleiner als r+h2=" + zahl(r + h2) + " sein");
-    return abbruchMitLoesungsweg("h muss kleiner als " + zahl(r + h2) + " sein - siehe Lösungsweg");
+    return andererRadiusAusHoehe(ausMantel, false);
 }
 
 bool TKugelZonenMethoden::kugelradiusAusRadienUndHoehe()

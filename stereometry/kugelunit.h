@@ -178,6 +178,7 @@ private:
     bool hoeheAusRadien();
     bool deckradiusAusHoehe(bool ausMantel);
     bool grundradiusAusHoehe(bool ausMantel);
+    bool andererRadiusAusHoehe(bool ausMantel, bool grund);
     bool kugelradiusAusRadienUndHoehe();
     bool mantelMitKugelradius(bool grund);  // MR1, MR2
     bool mantelMitHoehe(bool grund);        // MH1, MH2

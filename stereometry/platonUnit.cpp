@@ -173,7 +173,7 @@ const Herleitung ausSeiteTabelle[8][5] = {
      {{"Bezeichnungen siehe Zeichnung. Sei R Mittelpunkt von E4 und E10 und H der Fußpunkt des Lotes von E10 "
        "auf MK1",
        "Dann gilt im Dreieck HK1E10 u^2+(u-a/2)^2=k^2, wobei u=E10H=MR, HK1=MK1-MH=MK1-RE10=u-a/2 und E10K1=k",
-       "Also u^2+u^2-u*a+a^2/4=3/4*a^2 2*u^2-a*u-a^2/2=0 bzw. u^2-a/2*u-a^2/4=0",
+       "Also u^2+u^2-u*a+a^2/4=3/4*a^2, also 2*u^2-a*u-a^2/2=0 bzw. u^2-a/2*u-a^2/4=0",
        "Die quadratische Gleichung ergibt u=a/4*(1+sqrt(5))"},
       [](long double a) { return (s5 + 1) * a / 4; }}},
 };

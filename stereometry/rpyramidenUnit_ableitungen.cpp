@@ -403,7 +403,7 @@ bool TRPyramidenMethoden::kanteHoeheUmfang()
         const long double l2 = -p / 2 - std::sqrt(D);
         zeile("Da die Diskriminante positiv ist, existieren 2 Lösungen, nämlich l1=" + zahl(l1) + " und l2=" +
               zahl(l2));
-        zeile("Die Lösungen führen nur zu einem Vertauschen von a und b, so dass nur die 1. Lösung betrachtete wird");
+        zeile("Die Lösungen führen nur zu einem Vertauschen von a und b, so dass nur die 1. Lösung betrachtet wird");
         wert(P::rpSeitea) = l1;
     }
     return aufruf({P::rpSeitea, P::rpHoehe, P::rpUmfang});

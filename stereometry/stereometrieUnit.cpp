@@ -149,7 +149,7 @@ std::string TStereometrieMethoden::klammern(const std::string& name)
 
 std::string TStereometrieMethoden::zahl(long double v)
 {
-    return floatToStrGerundet(6, v);
+    return floatToStrStellenOderPotenz(6, v);
 }
 
 std::string TStereometrieMethoden::ganzeZahl(int n)
@@ -220,7 +220,7 @@ long double TStereometrieMethoden::pythagorasKathete(const std::string& ergebnis
               klammern(kath) + "^2)=" + zahl(wert));
         return wert;
     }
-    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + kath + "=" +
+    zeile("Um " + ergebnis + " zu berechnen, muss " + hyp + " größer als " + kath + "=" +
           zahl(wertKath) + hypotenuseGroesser);
     fehler = true;
     return 0;
@@ -366,7 +366,7 @@ long double TStereometrieMethoden::sinusWinkel(const std::string& ergebnis,
               ": " + ergebnis + "=arcsin(" + g + "/" + h + ")=" + zahl(wert));
         return wert;
     }
-    zeile("Um " + ergebnis + " zu berechnen muss " + hyp + " größer als " + gegenkath + "=" +
+    zeile("Um " + ergebnis + " zu berechnen, muss " + hyp + " größer als " + gegenkath + "=" +
           zahl(wertGegenKath) + hypotenuseGroesser);
     fehler = true;
     return 0;

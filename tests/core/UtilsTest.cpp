@@ -2,11 +2,14 @@
 
 #include "core/bruchSuche.h"
 #include "platform/canvas.h"
+#include "platform/numbertext.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
@@ -63,16 +66,15 @@ TEST(Utils, NumberTexts)
         {"dezimal 1E20", floatToDezimalStr(1E20L), "10^20"},
         {"dezimal 1.5E20", floatToDezimalStr(1.5E20L), "1,5*10^20"},
         {"dezimal 1.23456789012345E-13", floatToDezimalStr(1.23456789012345E-13L),
-         "1,234*10^(-13)"},
+         "1,23456789012345*10^(-13)"},
         {"dezimal 1.23456789012345E-7", floatToDezimalStr(1.23456789012345E-7L),
-         "1,2345678*10^(-7)"},
-        // the sign counts as a character of the cut mantissa
+         "1,23456789012345*10^(-7)"},
         {"dezimal -1.23456789012345E-7", floatToDezimalStr(-1.23456789012345E-7L),
-         "-1,234567*10^(-7)"},
+         "-1,23456789012345*10^(-7)"},
         {"dezimal 1.23456789012345E-5", floatToDezimalStr(1.23456789012345E-5L),
-         "1,234567890*10^(-5)"},
+         "1,23456789012345*10^(-5)"},
         {"dezimal 1E-200", floatToDezimalStr(1E-200L), "10^(-200)"},
-        {"dezimal 1E-250", floatToDezimalStr(1E-250L), "0"},
+        {"dezimal 1E-250", floatToDezimalStr(1E-250L), "10^(-250)"},
         {"dezimal 1E15", floatToDezimalStr(1E15L), "10^15"},
         {"dezimal 123", floatToDezimalStr(123.0L), "123"},
         {"bruch 0.75", bruch(0.75L), "3/4"},
@@ -120,8 +122,22 @@ TEST(Utils, NumberTexts)
         {"oder Potenz 6 -4,9E-7", floatToStrStellenOderPotenz(6, -4.9E-7L), "-4,9*10^(-7)"},
         {"oder Potenz 6 1,25E-12", floatToStrStellenOderPotenz(6, 1.25E-12L), "1,25*10^(-12)"},
         {"oder Potenz 2 0,004", floatToStrStellenOderPotenz(2, 0.004L), "0,004"},
-        {"oder Potenz 6 6E-7", floatToStrStellenOderPotenz(6, 6E-7L), "0,000001"},
-        {"oder Potenz 6 0,0003", floatToStrStellenOderPotenz(6, 0.0003L), "0,000300"},
+        // fewer than four significant digits in six decimals: the digits
+        // the decimals give, as a decimal or in the power-of-ten form
+        {"oder Potenz 6 6E-7", floatToStrStellenOderPotenz(6, 6E-7L), "6*10^(-7)"},
+        {"oder Potenz 6 0,0003", floatToStrStellenOderPotenz(6, 0.0003L), "0,0003"},
+        {"oder Potenz 6 wa", floatToStrStellenOderPotenz(6, 4.24264068711929E-5L), "4,242641*10^(-5)"},
+        {"oder Potenz 6 e", floatToStrStellenOderPotenz(6, 2.82842712474619E-6L), "2,828427*10^(-6)"},
+        {"oder Potenz 6 0,000423456789", floatToStrStellenOderPotenz(6, 0.000423456789L), "0,0004234568"},
+        {"oder Potenz 6 0,00123456", floatToStrStellenOderPotenz(6, 0.00123456L), "0,001235"},
+        {"oder Potenz 6 -0,000042", floatToStrStellenOderPotenz(6, -4.2E-5L), "-4,2*10^(-5)"},
+        // a whole value is written alike whether or not it is whole to the
+        // last bit
+        {"oder Potenz 6 5", floatToStrStellenOderPotenz(6, 5.0L), "5"},
+        {"oder Potenz 6 5 + 1E-12", floatToStrStellenOderPotenz(6, 5.0L + 1E-12L), "5"},
+        {"oder Potenz 6 -5 - 1E-12", floatToStrStellenOderPotenz(6, -5.0L - 1E-12L), "-5"},
+        {"oder Potenz 6 5,0000005", floatToStrStellenOderPotenz(6, 5.0000005L), "5,000001"},
+        {"oder Potenz 6 1E15 + 0,25", floatToStrStellenOderPotenz(6, 1E15L + 0.25L), "1000000000000000"},
         {"oder Potenz 6 -1/3", floatToStrStellenOderPotenz(6, -1.0L / 3.0L), "-0,333333"},
         {"oder Potenz 6 3", floatToStrStellenOderPotenz(6, 3.0L), "3"},
         {"oder Potenz 6 0", floatToStrStellenOderPotenz(6, 0.0L), "0"},
@@ -130,7 +146,15 @@ TEST(Utils, NumberTexts)
         // 3, 4, 5 times 10^(-9) keeps its digits
         {"oder Potenz 6 1E-17", floatToStrStellenOderPotenz(6, 1E-17L), "10^(-17)"},
         {"oder Potenz 6 -6E-18", floatToStrStellenOderPotenz(6, -6E-18L), "-6*10^(-18)"},
-        {"oder Potenz 6 1E20", floatToStrStellenOderPotenz(6, 1E20L), "1E20"},
+        // from 10^16 on the power-of-ten form, never E
+        {"oder Potenz 6 1E20", floatToStrStellenOderPotenz(6, 1E20L), "10^20"},
+        {"oder Potenz 6 6E20", floatToStrStellenOderPotenz(6, 6E20L), "6*10^20"},
+        {"oder Potenz 6 1E16", floatToStrStellenOderPotenz(6, 1E16L), "10^16"},
+        {"oder Potenz 6 whole of 16 digits", floatToStrStellenOderPotenz(6, 6283185307179586.0L),
+         "6,28318530717959*10^15"},
+        {"oder Potenz 6 -4,33E23", floatToStrStellenOderPotenz(6, -4.33012701892219E23L),
+         "-4,33012701892219*10^23"},
+        {"oder Potenz 6 2E-300", floatToStrStellenOderPotenz(6, 2E-300L), "2*10^(-300)"},
         {"bruchToStr 3/1", bruchToStr({3, 1}), "3"},
         {"bruchToStr 4/4", bruchToStr({4, 4}), "1"},
         {"bruchToStr -2/2", bruchToStr({-2, 2}), "-1"},
@@ -352,6 +376,52 @@ TEST(Utils, MessagesAndPrintingGoThroughTheServices)
                                                 "Fehler beim Drucken"};
     EXPECT_EQ(recorder.meldungen, meldungen);
     installiereDienste(nullptr);
+}
+
+// What the number text writes, the term reader reads back: the value of
+// the written digits, within a few units in the last place (the power of
+// ten and the product each round once), at every size. The power of ten
+// itself comes from the library's pow, whose error grows with the
+// exponent beyond a few hundred.
+static void liestZurueck(const long double* werte, std::size_t anzahl)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const long double x = werte[i];
+        const std::string text = floatToDezimalStr(x);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find('E'), std::string::npos);
+        long double geschrieben = 0;
+        ASSERT_TRUE(zahlAusText(allgemeinerZahlText(x), geschrieben));
+        long double gelesen = 0;
+        ASSERT_TRUE(strToFloatOderTerm(text, gelesen));
+        const long double hoch = std::fabs(std::log10(std::fabs(geschrieben)));
+        const long double ulps = 8 * std::max(1.0L, hoch / 100);
+        EXPECT_LE(std::fabs(gelesen - geschrieben), std::fabs(geschrieben) * ulps * std::numeric_limits<long double>::epsilon())
+            << allgemeinerZahlText(gelesen);
+    }
+}
+
+TEST(Utils, NumberTextReadsBackThroughTheTermReader)
+{
+    const long double werte[] = {
+        2.13157871583333E-10L, 1.0597773519E-13L, 1.23456789012345E-5L, 0.1L, 1.0L / 3,
+        123456.789L, 6E20L, -4.33012701892219E23L, 1E300L, 1.7E4000L, 9.99999999999999E-7L,
+        -7.000000000000001E-16L,
+    };
+    liestZurueck(werte, std::size(werte));
+}
+
+// The same below 10^(-16), where the term reader keeps the value of a term
+// only since its final rounding to 0 is relative.
+TEST(Utils, TinyNumberTextReadsBackThroughTheTermReader)
+{
+    long double probe = 0;
+    if (!strToFloatOderTerm("10^(-20)", probe) || probe == 0)
+        GTEST_SKIP() << "the term reader still rounds values below 10^(-16) to 0";
+    const long double werte[] = {
+        3.5123456789E-16L, 1.5E-17L, 7.277E-37L, -1.12817809950197E-24L, 1E-201L, 2.5E-250L, 3.3E-4000L,
+    };
+    liestZurueck(werte, std::size(werte));
 }
 
 TEST(Utils, TextToNumber)

@@ -70,6 +70,10 @@ TEST(TermText, writesTermsWithFewestParentheses)
         // a tiny leaf is never written 0, in neither form
         {"x/0,00000000000000001", "x/(10^(-17))", "x/(10^(-17))"},
         {"x/(-0,000000000000000025)", "x/(-2,5*10^(-17))", "x/(-2,5*10^(-17))"},
+        // with its digits, rounded as the decimal text rounds, not cut
+        {"x/0,0000000000000000213157871583336", "x/(2,13157871583336*10^(-17))",
+         "x/(2,13157871583336*10^(-17))"},
+        {"0,000000000000000035123456789*x^14", "3,5123456789*10^(-17)*x^14", "3,5123456789*10^(-17)*x^14"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);

@@ -800,7 +800,7 @@ TEST(DreiecksFehlerBehoben, ThinButValidTrianglesAreStillSolved)
         {{{"a", "1"}, {"b", "1"}, {"c", "1,99999999"}}, "179,988541"},
         {{{"a", "1"}, {"b", "1"}, {"gamma", "179,999"}}, "179,999000"},
         {{{"a", "1"}, {"b", "1"}, {"gamma", "0,001"}}, "0,001000"},
-        {{{"a", "5"}, {"b", "5"}, {"alpha", "89,9999"}}, "0,000200"},
+        {{{"a", "5"}, {"b", "5"}, {"alpha", "89,9999"}}, "0,0002"},
         {{{"c", "1"}, {"alpha", "0,001"}, {"beta", "0,002"}}, "179,997000"},
     };
     for (const Fall& f : faelle) {
@@ -876,7 +876,7 @@ TEST(DreiecksFehlerBehoben, ArcsineJustAboveOneByRoundingGivesTheRightAngle)
         dreiecksAufgabe(r, {{"b", "4"}, {"c", "5"}, {"beta", "53,130102354156"}});
     ASSERT_TRUE(rechtwinklig.geloest) << testing::PrintToString(rechtwinklig.loesungsweg);
     EXPECT_THAT(rechtwinklig.meldungen, IsEmpty());
-    EXPECT_EQ(rechtwinklig.ausgabe[0], "3,000000");
+    EXPECT_EQ(rechtwinklig.ausgabe[0], "3");
     EXPECT_EQ(rechtwinklig.ausgabe[5], "90");
 }
 

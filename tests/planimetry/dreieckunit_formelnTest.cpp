@@ -13,6 +13,7 @@ namespace test_dreieckunit_formelnTest {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 namespace {
 
@@ -195,6 +196,26 @@ TEST_F(DreiecksWerkzeug, LargerSideMustFaceLargerAngle)
                                       "",
                                       "Die errechneten Werte sind keine Lösungen, da aus a>c "
                                       "nicht folgt alpha>gamma"));
+}
+
+// The right triangle a = 1, b = 10^(-9), gamma = 90°: c = 1 + 5*10^(-19)
+// equals a within the sides' rounding, while alpha = 89,99999994° lies
+// below gamma by far more than 10^(-9)°, as the flat sine near 90° allows.
+// A clear difference near 90° still counts.
+TEST_F(DreiecksWerkzeug, NearlyEqualSidesNearTheRightAngle)
+{
+    TDreiecksGroessenArray gr;
+    gr[G::seiteA] = 1;
+    gr[G::seiteB] = 1e-9L;
+    gr[G::seiteC] = 1 + 5e-19L;
+    gr[G::winkelB] = std::atan(1e-9L) * 180 / 3.14159265358979323846L;
+    gr[G::winkelC] = 90;
+    gr[G::winkelA] = 90 - gr[G::winkelB];
+    EXPECT_TRUE(w.seitenWinkelOrdnungPruefen(gr));
+    EXPECT_THAT(zeilen(), IsEmpty());
+    gr[G::winkelA] = 89.9999L;
+    gr[G::winkelB] = 0.0001L;
+    EXPECT_FALSE(w.seitenWinkelOrdnungPruefen(gr));
 }
 
 TEST_F(DreiecksWerkzeug, ProbeRefusesDegenerateAndInconsistentSidesAndAngles)

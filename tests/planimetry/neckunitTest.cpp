@@ -116,7 +116,7 @@ TEST_F(NEck, WorkedSolutionOfTheHexagonFromItsCircumradius)
                     "A=n*a*i/2=2,598076 (n Dreiecke)",
                     "", "4.Schritt:", "U=n*a=6 (n Dreiecke)",
                     "", "5.Schritt:",
-                    "Bei gerader Eckenanzahl ist die Höhe ist identisch mit einer Diagonalen d. d und zwei "
+                    "Bei gerader Eckenanzahl ist die Höhe identisch mit einer Diagonalen d. d und zwei "
                     "Umkreisradien, die einen Winkel von 360°/n*3 einschließen, bilden ein Dreieck.",
                     "Anwendung des Cosinussatzes in diesem Dreieck:",
                     "h=r*sqrt(2*(1-cos(360°/n*3)))=2",

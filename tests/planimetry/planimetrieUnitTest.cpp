@@ -45,7 +45,7 @@ TEST_F(PlanimetrieSchreiber, PythagorasLegWithAndWithoutSolution)
     EXPECT_EQ(m.pythagorasKathete("b", "c", "a", 3, 3, fehler), 0);
     EXPECT_TRUE(fehler);
     EXPECT_EQ(m.schritt, 1);  // no step header on failure
-    EXPECT_THAT(zeilen(), ElementsAre("Um b zu berechnen muss c größer als a=3 sein (in einem "
+    EXPECT_THAT(zeilen(), ElementsAre("Um b zu berechnen, muss c größer als a=3 sein (in einem "
                                       "rechtwinkligen Dreieck ist die Hypotenuse größer als eine "
                                       "Kathete)"));
 }
@@ -82,7 +82,7 @@ TEST_F(PlanimetrieSchreiber, SineWritersOfTheRightTriangle)
                             "Anwendung der sinus-Definition im rechtwinkligen Dreieck mit dem "
                             "Winkel alpha, der Hypotenuse b und der Gegenkathete hc: "
                             "b=hc/sin(alpha)=4",
-                            "Um alpha zu berechnen muss b größer als hc=4 sein (in einem "
+                            "Um alpha zu berechnen, muss b größer als hc=4 sein (in einem "
                             "rechtwinkligen Dreieck ist die Hypotenuse größer als eine Kathete)"));
 }
 

@@ -632,11 +632,11 @@ TEST(VierecksErsterDruck, CasesThatWentWrong)
         // The non-convex kite came first.
         {"Drachen a, e, gamma", TVierecksArt::drachen,
          {{"a", "5"}, {"e", e}, {"gamma", "50"}},
-         {{"b", "7,000000"}}},
+         {{"b", "7"}}},
         // A tiny rectangle: the discriminant was compared with 1e-16.
         {"Rechteck e, A klein", TVierecksArt::rechteck,
          {{"e", "0,00005"}, {"A", "0,0000000012"}},
-         {{"a", "0,000040"}, {"b", "0,000030"}, {"epsilon", "73,739795"}}},
+         {{"a", "4*10^(-5)"}, {"b", "3*10^(-5)"}, {"epsilon", "73,739795"}}},
     };
     for (const TBeispiel& b : beispiele) {
         SCOPED_TRACE(b.name);
@@ -679,9 +679,9 @@ TEST(VierecksErsterDruck, RepeatedPressesGoThroughTheFiguresThatExist)
         ASSERT_TRUE(lauf.geloest);
         b.push_back(lauf.ausgabe[1]);
     }
-    EXPECT_EQ(b[0], "7,000000");
+    EXPECT_EQ(b[0], "7");
     EXPECT_EQ(b[1], "11,806017");
-    EXPECT_EQ(b[2], "7,000000");
+    EXPECT_EQ(b[2], "7");
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST(VierecksVerweigerung, EachKindOfRefusal)
         {TVierecksArt::rechteck, {{"a", "5"}, {"e", "5"}}, box,
          "Die Diagonale muss länger als die Seite a sein"},
         {TVierecksArt::rechteck, {{"b", "5"}, {"r", "2,5"}}, "",
-         "Um a zu berechnen muss e größer als b=5 sein (in einem rechtwinkligen Dreieck ist die "
+         "Um a zu berechnen, muss e größer als b=5 sein (in einem rechtwinkligen Dreieck ist die "
          "Hypotenuse größer als eine Kathete)"},
         {TVierecksArt::rechteck, {{"a", "5"}, {"U", "10"}}, box,
          "Der Umfang muss größer als das Doppelte der Seite a sein"},
@@ -213,7 +213,7 @@ TEST(VierecksVerweigerung, EachKindOfRefusal)
         {TVierecksArt::raute, {{"a", "4"}, {"A", "17"}}, box, "A darf nicht größer als a^2 sein"},
         {TVierecksArt::raute, {{"A", "20"}, {"U", "16"}}, "", "A darf nicht größer als a^2 sein"},
         {TVierecksArt::raute, {{"a", "4"}, {"U", "16"}}, box,
-         "a und U sind nicht unabhängig voneinander, da der der Umfang immer viermal so groß wie "
+         "a und U sind nicht unabhängig voneinander, da der Umfang immer viermal so groß wie "
          "die Seitenlänge ist"},
         {TVierecksArt::raute, {{"e", "4"}, {"ha", "4"}}, box, "ha muss kleiner als e sein"},
         {TVierecksArt::raute, {{"f", "4"}, {"i", "2"}}, box, "2*i muss kleiner als f sein"},
@@ -356,7 +356,7 @@ TEST(VierecksEigenschaften, RandomRhombiComeBackFromEveryPair)
                                    G::winkelA, G::radiusInkreisViereck, G::flaecheViereck,
                                    G::umfangViereck};
     const std::map<std::string, std::string> erwarteteVerweigerung = {
-        {"a,U", "a und U sind nicht unabhängig voneinander, da der der Umfang immer viermal so groß "
+        {"a,U", "a und U sind nicht unabhängig voneinander, da der Umfang immer viermal so groß "
                 "wie die Seitenlänge ist"},
         {"ha,i", "Die Größen sind nicht unabhängig voneinander, da der Inkreisradius die Hälfte "
                  "der Höhe ist"},

@@ -436,7 +436,7 @@ TEST(DrachenTrapezVerweigerung, EachRefusalWithItsKind)
         {T, {{"a", "4"}, {"alpha", "60"}, {"A", "10"}}, "",
          "Die Diskriminante hat den Wert d=-1,773503, also existiert keine Lösung"},
         {T, {{"a", "5"}, {"b", "4"}, {"ha", "5"}}, "",
-         "Um a1 zu berechnen muss b größer als ha=5 sein (in einem rechtwinkligen Dreieck ist die "
+         "Um a1 zu berechnen, muss b größer als ha=5 sein (in einem rechtwinkligen Dreieck ist die "
          "Hypotenuse größer als eine Kathete)"},
         // U no more than twice the base: no legs fit (and U = 2*a divided
         // by zero).

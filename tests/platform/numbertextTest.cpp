@@ -233,6 +233,44 @@ TEST(NumberText, TermNumberText)
     }
 }
 
+// The one writer of the power-of-ten form rounds (never cuts) to the digits
+// asked for, carries into the exponent, and keeps every value other than 0
+// down to the smallest subnormal.
+TEST(NumberText, PowerOfTenWriter)
+{
+    struct Fall {
+        long double x;
+        int stellen;
+        const char* text;
+    };
+    const long double kleinste = std::numeric_limits<long double>::denorm_min();
+    const Fall faelle[] = {
+        {2.13157871583333E-10L, 15, "2,13157871583333*10^(-10)"},
+        {2.131578715833336E-10L, 15, "2,13157871583334*10^(-10)"},
+        {1.0597773519E-13L, 15, "1,0597773519*10^(-13)"},
+        {1.0597773519E-13L, 4, "1,06*10^(-13)"},
+        {3.5999E-16L, 2, "3,6*10^(-16)"},
+        {9.9999999E-7L, 7, "10^(-6)"},
+        {-9.96E20L, 2, "-10^21"},
+        {6E20L, 15, "6*10^20"},
+        {4.33012701892219E23L, 15, "4,33012701892219*10^23"},
+        {2.5L, 3, "2,5*10^0"},
+        {1E-201L, 15, "10^(-201)"},
+        {1.5E-4000L, 15, "1,5*10^(-4000)"},
+        {kleinste, 15, "3,64519953188247*10^(-4951)"},
+        {-kleinste, 3, "-3,65*10^(-4951)"},
+        {std::numeric_limits<long double>::max(), 15, "1,18973149535723*10^4932"},
+        {0.0L, 15, "0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(potenzZahlText(f.x, f.stellen), f.text);
+    }
+    EXPECT_EQ(potenzZahlText(-2.5E-7L, 15, true), "(-2,5*10^(-7))");
+    EXPECT_EQ(termZahlText(1E-201L), "10^(-201)");
+    EXPECT_EQ(termZahlText(kleinste), "3,64519953188247*10^(-4951)");
+}
+
 // The texts of non-finite values are found as words of their own, in a
 // line of results as much as alone; words that merely contain the letters
 // are not.

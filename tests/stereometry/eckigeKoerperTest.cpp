@@ -357,7 +357,7 @@ TEST_F(EckigeKoerper, CuboidRefusals)
         {{{0, "2"}, {1, "3"}, {3, "4"}},
          "Die angegebenen Größen sind nicht unabhängig voneinander, da e^2=a^2+b^2", false, ""},
         {{{0, "3"}, {1, "4"}, {4, "2"}}, "Die Diagonale f muss länger als die Seite a sein", false,
-         "Um c zu berechnen muss f größer als a=3 sein (in einem rechtwinkligen Dreieck ist die Hypotenuse größer "
+         "Um c zu berechnen, muss f größer als a=3 sein (in einem rechtwinkligen Dreieck ist die Hypotenuse größer "
          "als eine Kathete)"},
         {{{3, "1"}, {4, "1"}, {5, "2"}},
          "Die Summe der Quadrate zweier Flächen-Diagonalen muss größer als das Quadrat der dritten "

@@ -360,9 +360,12 @@ TEST_F(KugelTeile, ZoneWorkedCases)
     EXPECT_EQ(m.schritt, 13);
     EXPECT_THAT(zeilenVon(m.regelListe), Contains("h=h2-h1 =1"));
 
+    // A smaller base circle: across the centre or, as well, on one side.
     ASSERT_TRUE(rechnen({{0, "5"}, {1, "3"}, {2, "4"}}));
-    EXPECT_FALSE(m.zweiteLoesung());
     EXPECT_EQ(m.wert(TKugelZonenGroesse::zoHoehe), 7);
+    ASSERT_TRUE(m.zweiteLoesung());
+    EXPECT_EQ(m.ziel2[static_cast<std::size_t>(TKugelZonenGroesse::zoHoehe)], 1);
+    EXPECT_THAT(zeilenVon(m.regelListe), Contains("h=h1-h2 =1"));
 
     EXPECT_FALSE(rechnen({{0, "5"}, {1, "5"}, {2, "5"}}));
     EXPECT_THAT(recorder.meldungen, ElementsAre("r1 und r2 dürfen nicht beide gleich r sein"));
@@ -385,9 +388,43 @@ TEST_F(KugelTeile, ZoneWorkedCases)
     EXPECT_FALSE(rechnen({{0, "1"}, {1, "0,5"}, {6, "20"}}));
     EXPECT_THAT(recorder.meldungen,
                 ElementsAre("Der Mantel M muss kleiner als die Kugeloberfläche 4*pi*r^2=12,566371 sein"));
-    // r, r1, h on one side with no room: the steps go to the memo.
-    EXPECT_FALSE(rechnen({{0, "5"}, {1, "4"}, {3, "2,5"}}));
-    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2 oder größer als 3 sein - siehe Lösungsweg"));
+    // r, r1, h: the top circle between the base circle and the centre
+    // (h = 2, 2,5), both sides (h = 1), across the centre (h = 4); no zone
+    // where the top would lie beyond the sphere on either side.
+    struct ZonenFall {
+        const char* h;
+        long double r2;
+        long double zweitesR2;
+    };
+    const ZonenFall zonen[] = {
+        {"2", std::sqrt(24.0L), 0}, {"2,5", std::sqrt(24.75L), 0}, {"1", 3, std::sqrt(21.0L)},
+        {"4", std::sqrt(24.0L), 0}, {"0,5", std::sqrt(25 - 3.5L * 3.5L), std::sqrt(25 - 2.5L * 2.5L)},
+    };
+    for (const ZonenFall& f : zonen) {
+        SCOPED_TRACE(f.h);
+        ASSERT_TRUE(rechnen({{0, "5"}, {1, "4"}, {3, f.h}}));
+        EXPECT_TRUE(recorder.meldungen.empty());
+        EXPECT_TRUE(relativGleich(m.wert(TKugelZonenGroesse::zoDeckradius), f.r2));
+        EXPECT_TRUE(istZone(m.ziel));
+        EXPECT_EQ(m.zweiteLoesung(), f.zweitesR2 != 0);
+        if (m.zweiteLoesung()) {
+            EXPECT_TRUE(relativGleich(m.ziel2[static_cast<std::size_t>(TKugelZonenGroesse::zoDeckradius)], f.zweitesR2));
+            EXPECT_TRUE(istZone(m.ziel2));
+        }
+    }
+    // The same from the top circle: r2 = 3 and h = 1 put the base at 3
+    // from the centre (at 5 it would be the pole, no circle): one zone;
+    // r2 = 4 and h = 1 put it at 2 or at 4: two.
+    ASSERT_TRUE(rechnen({{0, "5"}, {2, "3"}, {3, "1"}}));
+    EXPECT_TRUE(relativGleich(m.wert(TKugelZonenGroesse::zoGrundradius), std::sqrt(16.0L)));
+    EXPECT_FALSE(m.zweiteLoesung());
+    ASSERT_TRUE(rechnen({{0, "5"}, {2, "4"}, {3, "1"}}));
+    EXPECT_TRUE(relativGleich(m.wert(TKugelZonenGroesse::zoGrundradius), std::sqrt(21.0L)));
+    ASSERT_TRUE(m.zweiteLoesung());
+    EXPECT_TRUE(relativGleich(m.ziel2[static_cast<std::size_t>(TKugelZonenGroesse::zoGrundradius)], 3));
+    // No room on either side: the steps go to the memo.
+    EXPECT_FALSE(rechnen({{0, "5"}, {1, "4"}, {3, "9"}}));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als r+h1=8 sein - siehe Lösungsweg"));
     EXPECT_TRUE(m.loesungswegInsMemo);
 }
 

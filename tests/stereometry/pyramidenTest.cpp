@@ -141,11 +141,11 @@ TEST_F(Pyramiden, WorkedCases)
     };
     EXPECT_TRUE(hat("Die Diskriminante d der biquadratischen Gleichung ist d=4*s^4-16*M^2/n^2=324,000113"));
     EXPECT_TRUE(hat("l1 erfüllt die Bedingung nicht"));
-    EXPECT_TRUE(hat("Da l2 die Bedingung erfüllt, gilt a=" + floatToStrGerundet(6, sm.wert(P::pySeite))));
+    EXPECT_TRUE(hat("Da l2 die Bedingung erfüllt, gilt a=" + floatToStrStellenOderPotenz(6, sm.wert(P::pySeite))));
     EXPECT_NEAR(static_cast<double>(sm.wert(P::pySeite)), 2, 1e-5);
     TTestGitter smAus(12);
     sm.ausgabeGroessenArray(smAus);
-    EXPECT_EQ(smAus.spalte(1)[1], "3,000000");
+    EXPECT_EQ(smAus.spalte(1)[1], "3");
 
     // (a, V) and (U, V) with n = 4 end with the explanation of the base.
     for (const std::map<int, std::string>& werte :

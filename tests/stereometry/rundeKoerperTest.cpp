@@ -260,7 +260,7 @@ TEST_F(RundeKoerper, ConeRefusals)
         {{{4, "90"}, {0, "1"}}, "Der Basiswinkel muss zwischen 0° und 90° liegen", "", false, ""},
         {{{5, "180"}, {0, "1"}}, "Der Öffnungswinkel muss zwischen 0° und 180° liegen", "", false, ""},
         {{{0, "2"}, {2, "2"}}, "", "Die Seite s muss länger als der Radius r sein", false,
-         "Um h zu berechnen muss s größer als r=2 sein (in einem rechtwinkligen Dreieck ist die Hypotenuse "
+         "Um h zu berechnen, muss s größer als r=2 sein (in einem rechtwinkligen Dreieck ist die Hypotenuse "
          "größer als eine Kathete)"},
         {{{0, "2"}, {7, "4*pi"}}, "",
          "Damit ein Kegel entsteht, muss der Mantel größer als die Grundfläche G=pi*r^2=12,566371 sein", false, ""},

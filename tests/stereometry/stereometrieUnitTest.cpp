@@ -89,10 +89,10 @@ TEST_F(StereometrieSchreiber, FailingRoutinesWriteNoStepHeadingAndSetTheirFlag)
     EXPECT_TRUE(fehler);
     EXPECT_EQ(m.schritt, 0);
     EXPECT_THAT(zeilen(),
-                ElementsAre("Um b zu berechnen muss c größer als a=3 sein (in einem rechtwinkligen Dreieck ist "
+                ElementsAre("Um b zu berechnen, muss c größer als a=3 sein (in einem rechtwinkligen Dreieck ist "
                             "die Hypotenuse größer als eine Kathete)",
                             "rmuss größer als 1,414214 sein.",
-                            "Um alpha zu berechnen muss s größer als h=2 sein (in einem rechtwinkligen Dreieck "
+                            "Um alpha zu berechnen, muss s größer als h=2 sein (in einem rechtwinkligen Dreieck "
                             "ist die Hypotenuse größer als eine Kathete)"));
 
     // A successful sinusWinkel clears the flag a failed call left set.

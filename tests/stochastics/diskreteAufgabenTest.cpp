@@ -196,7 +196,7 @@ TEST_F(DiskreteAufgabenTest, InverseTasks)
 TEST_F(DiskreteAufgabenTest, ForwardTasksOfTheOtherDistributions)
 {
     TDiskretErgebnis e = hyperGeometrischAufgabe(st, 49, 6, 6, 6, 6);
-    EXPECT_EQ(e.bereich, "7,151123*10^(-8)");
+    EXPECT_EQ(e.bereich, "7,15112384201852*10^(-8)");
     EXPECT_EQ(e.memo[3], "Maximalstelle:\t\t0");
     EXPECT_EQ(e.memo[6], "Annäherung durch die Binomialverteilung - (hinreichend genau, falls m>=120 bei n=6 bzw. n<=2 "
                          "bei m=49):");

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,8 +226,8 @@ TEST_F(PlanimetrieTabTest, TinyValuesAreNotShownAsZero)
     tab.stringgridDreiecksEingabe->setCells(1, 2, QStringLiteral("0,0005"));
     tab.BitBtnPlanimetrieLoesungsweg->click();
     EXPECT_TRUE(recorder.meldungen.empty());
-    const std::pair<int, const char*> zeilen[] = {{a, "0,000300"}, {gamma, "90"},         {hc, "0,000240"},
-                                                  {i, "0,000100"}, {A, "6*10^(-8)"}, {U, "0,001200"}};
+    const std::pair<int, const char*> zeilen[] = {{a, "0,0003"}, {gamma, "90"},         {hc, "0,00024"},
+                                                  {i, "0,0001"}, {A, "6*10^(-8)"}, {U, "0,001200"}};
     for (const auto& [zeile, wert] : zeilen)
         EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, zeile), QString::fromUtf8(wert)) << zeile;
     const QString weg = tab.MemoPlanimetrieLoesungsweg->toPlainText();
@@ -252,7 +254,7 @@ TEST_F(PlanimetrieTabTest, TinyValuesAreNotShownAsZero)
     const QString flaeche = tab.StringGridplanimetrieAusgabe->cells(1, 2);
     EXPECT_TRUE(flaeche.startsWith(QStringLiteral("3,14159")) && flaeche.endsWith(QStringLiteral("*10^(-8)")))
         << flaeche.toStdString();
-    EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, 1), QStringLiteral("0,000628"));
+    EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, 1), QStringLiteral("0,0006283185"));
 }
 
 // a = 6, ha = 4, A = 12 satisfy A = a*ha/2: infinitely many triangles fit,
@@ -469,6 +471,144 @@ TEST_F(PlanimetrieTabTest, TinyTrianglesAreSolvedAsTheirCopiesOfSizeOne)
                 EXPECT_NE(k, 0) << zeile << ": " << klein[zeile];
             }
         }
+    }
+}
+
+// The value a result cell shows, in either power-of-ten form ("6*10^20",
+// "2,5*10^(-9)") or as a decimal; NaN for any other text.
+long double zellenWert(const std::string& text)
+{
+    std::string mantisse = text;
+    int exponent = 0;
+    const std::size_t p = text.find("10^");
+    if (p != std::string::npos) {
+        mantisse = p == 0 ? "1" : p == 1 && text[0] == '-' ? "-1" : text.substr(0, p - 1);
+        std::string k = text.substr(p + 3);
+        if (!k.empty() && k.front() == '(' && k.back() == ')')
+            k = k.substr(1, k.size() - 2);
+        exponent = std::stoi(k);
+    }
+    long double m = 0;
+    if (!zahlAusText(mantisse, m))
+        return std::numeric_limits<long double>::quiet_NaN();
+    return m * std::pow(10.0L, static_cast<long double>(exponent));
+}
+
+bool zeigtENotation(const std::string& text)
+{
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == 'E' || text[i] == 'e') && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            (std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '-'))
+            return true;
+    return false;
+}
+
+// Triangles and circles of size 10^(-9), 1 and 10^12: every value keeps its
+// digits, none reads 0, none is in E notation, in the grid and in the
+// worked solution; each is its value at size 1 times the scale to the power
+// of its dimension.
+TEST_F(PlanimetrieTabTest, FiguresAtEverySizeKeepTheirDigitsWithoutE)
+{
+    struct Fall {
+        bool kreis;
+        std::vector<std::pair<int, long double>> werte;
+    };
+    // a b c alpha beta gamma ...
+    const std::vector<Fall> faelle = {
+        {false, {{0, 3}, {1, 4}, {2, 5}}},
+        {false, {{0, 1}, {1, 1}, {2, 1}}},
+        {false, {{0, 2}, {1, 3}, {5, 50}}},
+        {true, {{0, 2}}},
+    };
+    const auto rechnen = [&](const Fall& f, long double skala) {
+        recorder.meldungen.clear();
+        (f.kreis ? tab.TrKreis : tab.Dreiecksgroessen)->trigger();
+        TStringGrid* ein = f.kreis ? tab.StringGridKreisEllipseEingabe : tab.stringgridDreiecksEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, wert] : f.werte) {
+            const bool winkel = !f.kreis && zeile >= 3 && zeile <= 5;
+            ein->setCells(1, zeile, QString::fromStdString(termZahlText(winkel ? wert : wert * skala)));
+        }
+        tab.BitBtnPlanimetrieLoesungsweg->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> texte;
+        for (int r = 0; r < tab.StringGridplanimetrieAusgabe->rowCount(); ++r)
+            texte.push_back(tab.StringGridplanimetrieAusgabe->cells(1, r).toStdString());
+        return texte;
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<std::string> eins = rechnen(f, 1);
+        for (const long double skala : {1E-9L, 1E12L}) {
+            SCOPED_TRACE(termZahlText(skala));
+            const std::vector<std::string> texte = rechnen(f, skala);
+            ASSERT_EQ(texte.size(), eins.size());
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                if (eins[i].empty())
+                    continue;
+                SCOPED_TRACE(eins[i] + " / " + texte[i]);
+                EXPECT_FALSE(zeigtENotation(texte[i]));
+                const long double w = zellenWert(texte[i]);
+                const long double w1 = zellenWert(eins[i]);
+                ASSERT_FALSE(std::isnan(w));
+                bool passt = false;
+                for (int dim = 0; dim <= 2; ++dim)
+                    passt = passt || std::fabs(w - w1 * std::pow(skala, static_cast<long double>(dim))) <=
+                                         3E-6L * std::fabs(w) + (w1 == 0 ? 0 : 0);
+                EXPECT_TRUE(passt);
+                if (w1 != 0) {
+                    EXPECT_NE(w, 0);
+                }
+            }
+            const std::string weg = tab.MemoPlanimetrieLoesungsweg->toPlainText().toStdString();
+            EXPECT_FALSE(zeigtENotation(weg)) << weg;
+        }
+    }
+
+    // The equilateral triangle of side 10^12 and the right one of sides
+    // 3, 4, 5 times 10^(-5): the area with its 15 digits, the bisector wa
+    // with the digits of six decimals.
+    tab.Dreiecksgroessen->trigger();
+    for (int r = 0; r < 19; ++r)
+        tab.stringgridDreiecksEingabe->setCells(1, r, QString());
+    for (int r = 0; r < 3; ++r)
+        tab.stringgridDreiecksEingabe->setCells(1, r, QStringLiteral("10^12"));
+    tab.BitBtnPlanimetrieBerechne->click();
+    EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, 17), QStringLiteral("4,33012701892219*10^23"));
+    EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, 0), QStringLiteral("1000000000000"));
+    const char* seiten[] = {"0,00003", "0,00004", "0,00005"};
+    for (int r = 0; r < 3; ++r)
+        tab.stringgridDreiecksEingabe->setCells(1, r, QString::fromUtf8(seiten[r]));
+    tab.BitBtnPlanimetrieBerechne->click();
+    EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, 9), QStringLiteral("4,21637*10^(-5)"));
+}
+
+// A right triangle with a leg of 10^(-8) or 10^(-9) beside one of 1 is
+// solved: the checks of the order of sides and angles decide relative to
+// the sizes.
+TEST_F(PlanimetrieTabTest, RightTriangleWithATinyLegIsSolved)
+{
+    enum { a = 0, b = 1, c = 2, alpha = 3, beta = 4, gamma = 5, A = 17 };
+    for (const char* bText : {"0,00000001", "10^(-9)"}) {
+        SCOPED_TRACE(bText);
+        recorder.meldungen.clear();
+        tab.Dreiecksgroessen->trigger();
+        for (int r = 0; r < 19; ++r)
+            tab.stringgridDreiecksEingabe->setCells(1, r, QString());
+        tab.stringgridDreiecksEingabe->setCells(1, a, QStringLiteral("1"));
+        tab.stringgridDreiecksEingabe->setCells(1, b, QString::fromUtf8(bText));
+        tab.stringgridDreiecksEingabe->setCells(1, gamma, QStringLiteral("90"));
+        tab.BitBtnPlanimetrieBerechne->click();
+        EXPECT_TRUE(recorder.meldungen.empty()) << tab.MemoPlanimetrieLoesungsweg->toPlainText().toStdString();
+        long double bWert = 0;
+        ASSERT_TRUE(strToFloatOderTerm(bText, bWert));
+        const long double betaGrad = std::atan(bWert) * 180 / 3.14159265358979323846L;
+        EXPECT_NEAR(zellenWert(tab.StringGridplanimetrieAusgabe->cells(1, beta).toStdString()), betaGrad,
+                    1E-6L * betaGrad);
+        EXPECT_NEAR(zellenWert(tab.StringGridplanimetrieAusgabe->cells(1, A).toStdString()), bWert / 2,
+                    1E-6L * bWert);
+        EXPECT_EQ(tab.StringGridplanimetrieAusgabe->cells(1, c), QStringLiteral("1"));
+        EXPECT_NEAR(zellenWert(tab.StringGridplanimetrieAusgabe->cells(1, alpha).toStdString()), 90 - betaGrad, 1E-6L);
     }
 }
 

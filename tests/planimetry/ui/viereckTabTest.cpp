@@ -124,6 +124,31 @@ TEST_F(ViereckTabTest, RhombusGivenAsAParallelogram)
     EXPECT_EQ(weg.back(), "In einer Raute beträgt der Schnittwinkel der Diagonalen epsilon=90°");
 }
 
+// A rectangle of 2*10^10 by 3*10^10 and a square of area 4*10^(-12): the
+// huge area in the power-of-ten form, never E; the tiny diagonal with its
+// digits, not 0,000003; whole values written alike.
+TEST_F(ViereckTabTest, HugeAndTinyValuesKeepTheirDigits)
+{
+    finde<QRadioButton>("RadioButtonRechteck")->click();
+    eintragen({{0, "2*10^10"}, {1, "3*10^10"}});
+    finde<QPushButton>("BitBtnPlanimetrieLoesungsweg")->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::vector<std::string> gross = ausgabe();
+    EXPECT_EQ(gross[0], "Seite a (AB): 20000000000");
+    EXPECT_EQ(gross[4], "Flächeninhalt (A): 6*10^20");
+    for (const std::string& z : memo("MemoPlanimetrieLoesungsweg"))
+        EXPECT_EQ(z.find("E2"), std::string::npos) << z;
+
+    finde<QRadioButton>("RadioButtonQuadrat")->click();
+    eintragen({{4, "4*10^(-12)"}});
+    berechne();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const std::vector<std::string> klein = ausgabe();
+    EXPECT_EQ(klein[0], "Seite a: 2*10^(-6)");
+    EXPECT_EQ(klein[1], "Diagonale e: 2,828427*10^(-6)");
+    EXPECT_EQ(klein[4], "Flächeninhalt (A): 4*10^(-12)");
+}
+
 TEST_F(ViereckTabTest, FailureShowsTheMessageAndThePath)
 {
     finde<QRadioButton>("RadioButtonRaute")->click();
@@ -176,7 +201,7 @@ TEST_F(ViereckTabTest, ResultBeyondTheNumberRangeGivesTheOverflowMessage)
     eintragen({{0, "1e2000"}});
     berechne();
     EXPECT_EQ(recorder.meldungen.size(), 1u);
-    EXPECT_EQ(ausgabe()[4], "Flächeninhalt (A): 1E4000");
+    EXPECT_EQ(ausgabe()[4], "Flächeninhalt (A): 10^4000");
 }
 
 TEST_F(ViereckTabTest, KiteFromTwoSidesAndTheCrossDiagonal)

@@ -3,6 +3,7 @@
 
 #include "stereometry/ui/stereometrieTab.h"
 
+#include "platform/numbertext.h"
 #include "platform/services.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/stringgrid.h"
@@ -25,7 +26,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -373,7 +376,7 @@ TEST_F(StereometrieTabTest, SpherePartsAreComputed)
         {"StKugelsegment", {{0, "5"}, {1, "4"}}, 2, "2", false},
         {"StKugelsektor", {{0, "5"}, {1, "4"}}, 10, "3", false},
         {"StKugelzone", {{0, "5"}, {1, "4"}, {2, "3"}}, 3, "7", true},
-        {"StKugelzone", {{0, "5"}, {1, "3"}, {2, "4"}}, 3, "7", false},
+        {"StKugelzone", {{0, "5"}, {1, "3"}, {2, "4"}}, 3, "7", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eintrag);
@@ -397,12 +400,12 @@ TEST_F(StereometrieTabTest, SpherePartsAreComputed)
     eintrag("StKugelzone")->trigger();
     tab.StringGridStereometrieEingabe->setCells(1, 1, QStringLiteral("4"));
     tab.StringGridStereometrieEingabe->setCells(1, 2, QString());
-    tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("2,5"));
+    tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("9"));
     recorder.meldungen.clear();
     tab.BitBtnStereometrieBerechne->click();
-    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als 2 oder größer als 3 sein - siehe Lösungsweg"));
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als r+h1=8 sein - siehe Lösungsweg"));
     EXPECT_TRUE(tab.MemoStereometrieLoesungsweg->toPlainText().endsWith(
-        QStringLiteral("Bedingung für die zweite Lösung ist, dass h>h1, also h>3")));
+        QStringLiteral("Bedingung für eine Lösung ist, dass h<r+h1=8")));
     EXPECT_TRUE(tab.StringGridStereometrieAusgabe2->isHidden());
 }
 
@@ -725,6 +728,174 @@ TEST_F(StereometrieTabTest, SecondSolutionFitsBelowTheFirstGrid)
     EXPECT_LE(zweite.bottom(), tab.GroupBoxStereometrieAusgabe->contentsRect().bottom());
     EXPECT_GE(zweite.height(), 5 * tab.StringGridStereometrieAusgabe2->rowHeight(0));
     tab.hide();
+}
+
+// The value a result cell shows: a decimal or the power-of-ten form
+// m*10^k / m*10^(-k) that the grids write; NaN for any other text.
+long double zellenWert(const std::string& text)
+{
+    std::string mantisse = text;
+    int exponent = 0;
+    const std::size_t p = text.find("10^");
+    if (p != std::string::npos) {
+        mantisse = p == 0 ? "1" : p == 1 && text[0] == '-' ? "-1" : text.substr(0, p - 1);
+        std::string k = text.substr(p + 3);
+        if (!k.empty() && k.front() == '(' && k.back() == ')')
+            k = k.substr(1, k.size() - 2);
+        exponent = std::stoi(k);
+    }
+    long double m = 0;
+    if (!zahlAusText(mantisse, m))
+        return std::numeric_limits<long double>::quiet_NaN();
+    return m * std::pow(10.0L, static_cast<long double>(exponent));
+}
+
+bool zeigtENotation(const std::string& text)
+{
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == 'E' || text[i] == 'e') && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            (std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '-'))
+            return true;
+    return false;
+}
+
+// Solids of size 10^(-9), 1 and 10^12: every value is shown with its digits,
+// none as 0, none in E notation, in the grid and in the worked solution.
+// Each value of the scaled solid is its value at size 1 times the scale to
+// the power of its dimension (0 for angles, 1, 2 or 3).
+TEST_F(StereometrieTabTest, SolidsAtEverySizeKeepTheirDigits)
+{
+    struct Fall {
+        const char* eintrag;
+        std::vector<std::pair<int, long double>> werte;
+        std::vector<const char*> haken;
+    };
+    const std::vector<Fall> faelle = {
+        {"StWuerfel", {{0, 3}}, {}},
+        {"StQuader", {{0, 2}, {1, 3}, {2, 5}}, {}},
+        {"StZylinder", {{0, 1}, {1, 2}}, {}},
+        {"StKegel", {{0, 3}, {1, 4}}, {}},
+        {"StKegelstumpf", {{0, 3}, {1, 2}, {2, 4}}, {}},
+        {"StKugel", {{0, 1.5L}}, {}},
+        {"StKugelzone", {{0, 5}, {1, 4}, {2, 3}}, {}},
+        {"StKugelsegment", {{0, 5}, {1, 4}}, {}},
+    };
+    const auto rechnen = [&](const Fall& f, long double skala) {
+        recorder.meldungen.clear();
+        eintrag(f.eintrag)->trigger();
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        for (const auto& [zeile, wert] : f.werte)
+            ein->setCells(1, zeile, QString::fromStdString(termZahlText(wert * skala)));
+        tab.BitBtnStereometrieLoesungsweg->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        return spalte(tab.StringGridStereometrieAusgabe, 1);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        const std::vector<std::string> eins = rechnen(f, 1);
+        for (const long double skala : {1E-9L, 1E12L}) {
+            SCOPED_TRACE(termZahlText(skala));
+            const std::vector<std::string> texte = rechnen(f, skala);
+            ASSERT_EQ(texte.size(), eins.size());
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                SCOPED_TRACE(texte[i]);
+                EXPECT_FALSE(zeigtENotation(texte[i]));
+                const long double w = zellenWert(texte[i]);
+                const long double w1 = zellenWert(eins[i]);
+                ASSERT_FALSE(std::isnan(w));
+                ASSERT_NE(w1, 0);
+                bool passt = false;
+                for (int dim = 0; dim <= 3; ++dim)
+                    passt = passt || std::fabs(w - w1 * std::pow(skala, static_cast<long double>(dim))) <=
+                                         3E-6L * std::fabs(w);
+                EXPECT_TRUE(passt) << eins[i];
+            }
+            const std::string memo = tab.MemoStereometrieLoesungsweg->toPlainText().toStdString();
+            EXPECT_FALSE(zeigtENotation(memo)) << memo;
+            EXPECT_EQ(memo.find("=0,000000"), std::string::npos) << memo;
+        }
+    }
+}
+
+// The cases of a teacher's afternoon: a cube of space diagonal 0,000003 and
+// one of surface 6*10^14, a sphere of radius 10^(-8), a cylinder of 10^5.
+TEST_F(StereometrieTabTest, TinyAndHugeValuesAreWrittenInThePowerOfTenForm)
+{
+    wuerfelRechnen({{2, "0,000003"}}, "BitBtnStereometrieLoesungsweg");
+    EXPECT_THAT(spalte(tab.StringGridStereometrieAusgabe, 1),
+                ElementsAre("1,732051*10^(-6)", "2,44949*10^(-6)", "3*10^(-6)", "1,8*10^(-11)",
+                            "5,196152*10^(-18)"));
+    wuerfelRechnen({{3, "6*10^14"}}, "BitBtnStereometrieLoesungsweg");
+    EXPECT_THAT(spalte(tab.StringGridStereometrieAusgabe, 1),
+                ElementsAre("10000000", "14142135,623731", "17320508,075689", "600000000000000", "10^21"));
+    const QString memo = tab.MemoStereometrieLoesungsweg->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("=10^21"))) << memo.toStdString();
+    EXPECT_FALSE(zeigtENotation(memo.toStdString())) << memo.toStdString();
+
+    eintrag("StKugel")->trigger();
+    tab.StringGridStereometrieEingabe->setCells(1, 0, QStringLiteral("0,00000001"));
+    tab.BitBtnStereometrieBerechne->click();
+    EXPECT_THAT(spalte(tab.StringGridStereometrieAusgabe, 1),
+                ElementsAre("10^(-8)", "1,256637*10^(-15)", "4,18879*10^(-24)"));
+
+    eintrag("StZylinder")->trigger();
+    auto* ein = tab.StringGridStereometrieEingabe;
+    for (int r = 0; r < ein->rowCount(); ++r)
+        ein->setCells(1, r, QString());
+    ein->setCells(1, 0, QStringLiteral("10^5"));
+    ein->setCells(1, 1, QStringLiteral("2*10^5"));
+    tab.BitBtnStereometrieBerechne->click();
+    for (const std::string& t : spalte(tab.StringGridStereometrieAusgabe, 1))
+        EXPECT_FALSE(zeigtENotation(t)) << t;
+    EXPECT_THAT(spalte(tab.StringGridStereometrieAusgabe, 1), testing::Contains("6,28318530717959*10^15"));
+}
+
+// The zone from r, r1 and h: every zone that exists is accepted, and where
+// the top circle may lie towards the centre or away from it both zones are
+// given (the second in the second grid).
+TEST_F(StereometrieTabTest, ZoneFromARadiusAndTheHeightGivesEveryZone)
+{
+    struct Fall {
+        const char* h;
+        std::vector<std::string> erste;
+        std::vector<std::string> zweite;
+    };
+    const std::vector<Fall> faelle = {
+        {"2", {"5", "4", "4,898979", "2"}, {}},
+        {"2,5", {"5", "4", "4,974937", "2,500000"}, {}},
+        {"1", {"5", "4", "3", "1"}, {"5", "4", "4,582576", "1"}},
+        {"4", {"5", "4", "4,898979", "4"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.h);
+        recorder.meldungen.clear();
+        eintrag("StKugelzone")->trigger();
+        auto* ein = tab.StringGridStereometrieEingabe;
+        for (int r = 0; r < ein->rowCount(); ++r)
+            ein->setCells(1, r, QString());
+        ein->setCells(1, 0, QStringLiteral("5"));
+        ein->setCells(1, 1, QStringLiteral("4"));
+        ein->setCells(1, 3, QString::fromUtf8(f.h));
+        tab.BitBtnStereometrieBerechne->click();
+        EXPECT_TRUE(recorder.meldungen.empty());
+        std::vector<std::string> erste = spalte(tab.StringGridStereometrieAusgabe, 1);
+        erste.resize(4);
+        EXPECT_EQ(erste, f.erste);
+        EXPECT_EQ(kugelZone.zweiteLoesung(), !f.zweite.empty());
+        if (!f.zweite.empty()) {
+            std::vector<std::string> zweite = spalte(tab.StringGridStereometrieAusgabe2, 1);
+            zweite.resize(4);
+            EXPECT_EQ(zweite, f.zweite);
+        }
+    }
+    // Beyond the sphere: the top circle would lie farther than r from the
+    // centre on either side.
+    recorder.meldungen.clear();
+    tab.StringGridStereometrieEingabe->setCells(1, 3, QStringLiteral("8,5"));
+    tab.BitBtnStereometrieBerechne->click();
+    EXPECT_THAT(recorder.meldungen, ElementsAre("h muss kleiner als r+h1=8 sein - siehe Lösungsweg"));
 }
 
 }  // namespace test_stereometrieTabTest
