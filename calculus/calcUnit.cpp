@@ -33,21 +33,24 @@ std::string z(std::int64_t n)
 
 // A whole number from the edit within [min; max]; false after a message.
 // The typed term is read exactly where it can be (numbers and + - * / ^),
-// so that 10^15+1 is not taken for 10^15 and 10^15+0,1 is not whole.
+// so that 10^15+1 is not taken for 10^15 and 10^15+0,1 is not whole. A term
+// of numbers too large for the exact reader (1,00...01^20000) is refused:
+// that its 80-bit value is whole says nothing of the number.
 bool ganzeZahlLesen(TAlgebraMethoden& m, const char* edit, const std::string& name, std::int64_t min,
                     std::int64_t max, const std::string& fehlerText, std::int64_t& n)
 {
     long double w = 0;
     if (!m.zahlLesen(edit, name, w))
         return false;
-    const std::optional<mpq_class> exakt =
-        exakterBruch(m.anzeige != nullptr ? m.anzeige->text(edit) : std::string());
+    const TExakteLesung lesung = exaktLesen(m.anzeige != nullptr ? m.anzeige->text(edit) : std::string());
+    const std::optional<mpq_class>& exakt = lesung.wert;
     bool ok = false;
     if (exakt)
         ok = exakt->get_den() == 1 && exakt->get_num() >= mpz_class(static_cast<long>(min)) &&
              exakt->get_num() <= mpz_class(static_cast<long>(max));
     else
-        ok = w == std::trunc(w) && w >= static_cast<long double>(min) && w <= static_cast<long double>(max);
+        ok = !lesung.zuGross && w == std::trunc(w) && w >= static_cast<long double>(min) &&
+             w <= static_cast<long double>(max);
     if (!ok) {
         m.melden(fehlerText);
         return false;

@@ -1,29 +1,44 @@
 #include "core/exakteZahl.h"
 
+#include "core/termclss.h"
+#include "platform/numbertext.h"
+
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
-// Exponents of ten and whole powers beyond these bounds give numbers far
-// outside the 80-bit range (about 10^±4932); such a text has no exact value
-// here, which also keeps a typed 1E999999999 from filling the memory.
+// The bounds of the exact reader. A typed number whose decimal exponent
+// (leading zeros after the comma included) lies beyond 10^±zehnerGrenze, or
+// that has more than zifferGrenze significant digits, is far outside what
+// the 80-bit type holds or no number a pupil types; a whole power with an
+// exponent beyond potenzGrenze, and any result with a numerator or a
+// denominator of bitGrenze bits or more (about 10^12000), is not computed.
+// Each bound is tested before the work it guards (a power's size is
+// estimated from its base and exponent), so that no text makes the reader
+// work long or ask GMP for more memory than a few kilobytes.
 constexpr long zehnerGrenze = 5000;
+constexpr std::size_t zifferGrenze = 2000;
 constexpr long potenzGrenze = 20000;
-// Brackets nested deeper than this are left to the term reader.
-constexpr int tiefenGrenze = 200;
+constexpr std::size_t bitGrenze = 40000;
+
+// The walk stops at the depth the term tree allows for walks.
+constexpr int tiefenGrenze = 10 * TTermTree::maxTermTiefe;
 
 bool istZiffer(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// |q| is within 10^±(2 * zehnerGrenze), so that products and powers of
-// such numbers stay of bounded size.
+std::size_t bits(const mpz_class& z)
+{
+    return z == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2);
+}
+
 bool handlich(const mpq_class& q)
 {
-    const auto bits = [](const mpz_class& z) { return z == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2); };
-    return bits(q.get_num()) < 40000 && bits(q.get_den()) < 40000;
+    return bits(q.get_num()) < bitGrenze && bits(q.get_den()) < bitGrenze;
 }
 
 mpq_class zehnerPotenz(long e)
@@ -35,180 +50,245 @@ mpq_class zehnerPotenz(long e)
     return q;
 }
 
-// A recursive descent over number literals, + - * / ^ and brackets. It
-// follows the term reader's order: ^ binds tighter than a sign, which binds
-// tighter than * and /; ^ groups from the right.
-class Leser {
-public:
-    explicit Leser(const std::string& t) : text(t) {}
+// The result of a step: a value, no value (the text is no literal term or
+// its value is not rational), or a value beyond the bounds.
+struct TSchritt {
+    std::optional<mpq_class> wert;
+    bool zuGross = false;
+};
 
-    std::optional<mpq_class> ganzerText()
+TSchritt keinWert()
+{
+    return {};
+}
+
+TSchritt zuGross()
+{
+    return {std::nullopt, true};
+}
+
+// A number in the program's format as zahlAusText reads it: blanks, an
+// optional sign, digits with at most one decimal comma (",5" and "5,"
+// included), an optional exponent E or e with an optional sign, blanks;
+// or, as the scanner hands it over, digits with a closing "!".
+TSchritt zahlLesen(std::string_view t)
+{
+    const auto leer = [](char c) { return c == ' ' || c == '\t'; };
+    while (!t.empty() && leer(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && leer(t.back()))
+        t.remove_suffix(1);
+    bool minus = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        minus = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    if (t.size() >= 2 && t.back() == '!') {
+        // n! for the n < 1755 the scanner lets through
+        std::size_t i = 0;
+        unsigned long n = 0;
+        for (; i + 1 < t.size() && istZiffer(t[i]) && n < 10000; ++i)
+            n = n * 10 + static_cast<unsigned long>(t[i] - '0');
+        if (i + 1 != t.size() || n >= 1755)
+            return keinWert();
+        mpz_class f;
+        mpz_fac_ui(f.get_mpz_t(), n);
+        return {mpq_class(minus ? mpz_class(-f) : f)};
+    }
+    std::size_t i = 0;
+    // the significant digits: from the first one that is not 0 to the last
+    // one that is not 0; the zeros around them go into the exponent
+    std::size_t ersteGueltige = std::string_view::npos;
+    std::size_t letzteGueltige = 0;
+    long stellen = 0;        // digits before the comma
+    long nachKomma = 0;      // digits after it
+    long ersteStelle = 0;    // place of the first significant digit
+    long letzteStelle = 0;
+    bool komma = false;
+    long ziffernAnzahl = 0;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == ',' && !komma) {
+            komma = true;
+            continue;
+        }
+        if (!istZiffer(c))
+            break;
+        ++ziffernAnzahl;
+        // the place of the digit as a power of ten, counted from the comma
+        // rightwards as -1, -2, ...; before it from the left, fixed below
+        const long stelle = komma ? -(++nachKomma) : stellen++;
+        if (c != '0') {
+            if (ersteGueltige == std::string_view::npos) {
+                ersteGueltige = i;
+                ersteStelle = stelle;
+            }
+            letzteGueltige = i;
+            letzteStelle = stelle;
+        }
+    }
+    if (ziffernAnzahl == 0)
+        return keinWert();
+    long exponent = 0;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        bool negativ = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            negativ = t[i++] == '-';
+        if (i >= t.size() || !istZiffer(t[i]))
+            return keinWert();
+        bool gross = false;
+        for (; i < t.size() && istZiffer(t[i]); ++i) {
+            if (exponent < 100 * zehnerGrenze)
+                exponent = exponent * 10 + (t[i] - '0');
+            else
+                gross = true;
+        }
+        if (gross)
+            exponent = 100 * zehnerGrenze;
+        if (negativ)
+            exponent = -exponent;
+    }
+    if (i != t.size())
+        return keinWert();
+    if (ersteGueltige == std::string_view::npos)
+        return {mpq_class(0)};
+    // Places before the comma were counted from the left: the digit at
+    // count k of `stellen` stands for 10^(stellen - 1 - k).
+    const auto wahreStelle = [&](long s) { return s >= 0 ? stellen - 1 - s : s; };
+    const long hoechste = wahreStelle(ersteStelle) + exponent;
+    const long niedrigste = wahreStelle(letzteStelle) + exponent;
+    if (hoechste > zehnerGrenze || niedrigste < -zehnerGrenze)
+        return zuGross();
+    if (hoechste - niedrigste + 1 > static_cast<long>(zifferGrenze))
+        return zuGross();
+    std::string ziffern;
+    for (std::size_t j = ersteGueltige; j <= letzteGueltige; ++j)
+        if (t[j] != ',')
+            ziffern += t[j];
+    mpq_class w(mpz_class(ziffern, 10));
+    w *= zehnerPotenz(niedrigste);
+    if (minus)
+        w = -w;
+    return {w};
+}
+
+// b^k for a whole k, the size estimated first: the numerator of b^|k| has
+// at least |k| * (bits - 1) + 1 bits.
+TSchritt potenzWert(const mpq_class& b, const mpq_class& e)
+{
+    if (e.get_den() != 1)
+        return keinWert();
+    if (b == 0)
+        return e > 0 ? TSchritt{mpq_class(0)} : keinWert();
+    if (b == 1)
+        return {mpq_class(1)};
+    if (b == -1)
+        return {mpq_class(mpz_odd_p(e.get_num_mpz_t()) ? -1 : 1)};
+    if (abs(e.get_num()) > potenzGrenze)
+        return zuGross();
+    const long k = e.get_num().get_si();
+    const unsigned long n = static_cast<unsigned long>(k < 0 ? -k : k);
+    const std::size_t groesser = std::max(bits(b.get_num()), bits(b.get_den()));
+    if (n > 0 && (groesser - 1) * n + 1 >= bitGrenze)
+        return zuGross();
+    mpz_class z;
+    mpz_class m;
+    mpz_pow_ui(z.get_mpz_t(), b.get_num().get_mpz_t(), n);
+    mpz_pow_ui(m.get_mpz_t(), b.get_den().get_mpz_t(), n);
+    mpq_class w = k < 0 ? mpq_class(m, z) : mpq_class(z, m);
+    w.canonicalize();
+    if (!handlich(w))
+        return zuGross();
+    return {w};
+}
+
+// The exact value of the term tree's subtree b: number leaves (as typed,
+// where the tree noted it), + - * / and whole powers.
+class TBaumLeser {
+public:
+    TBaumLeser(const TTermTree& baum, const std::unordered_map<const TBinTreeNode*, std::string>& getippt)
+        : baum_(baum), getippt_(getippt)
     {
-        auto w = summe(0);
-        leerUeberspringen();
-        if (!w || pos != text.size())
-            return std::nullopt;
-        return w;
+    }
+
+    TSchritt wert(const TBinTreeNode* b, int tiefe) const
+    {
+        if (b == nullptr || tiefe > tiefenGrenze)
+            return keinWert();
+        const std::string& text = TTermTree::knotenText(b);
+        if (b->leftTree() == nullptr && b->rightTree() == nullptr) {
+            const TKindOfToken art = baum_.kind(b);
+            if (art != TKindOfToken::ganzeZahl && art != TKindOfToken::kommaZahl)
+                return keinWert();
+            const auto it = getippt_.find(b);
+            // A number the parser made itself ("-1" for a sign, "1" of
+            // 1/cos) is whole and written in full.
+            return zahlLesen(it != getippt_.end() ? it->second : text);
+        }
+        if (text.size() != 1 || b->leftTree() == nullptr || b->rightTree() == nullptr)
+            return keinWert();
+        const char op = text[0];
+        if (op != '+' && op != '-' && op != '*' && op != '/' && op != '^')
+            return keinWert();
+        const TSchritt l = wert(b->leftTree(), tiefe + 1);
+        if (!l.wert)
+            return l;
+        const TSchritt r = wert(b->rightTree(), tiefe + 1);
+        if (!r.wert)
+            return r;
+        mpq_class w;
+        switch (op) {
+        case '+': w = *l.wert + *r.wert; break;
+        case '-': w = *l.wert - *r.wert; break;
+        case '*': w = *l.wert * *r.wert; break;
+        case '/':
+            if (*r.wert == 0)
+                return keinWert();
+            w = *l.wert / *r.wert;
+            break;
+        default: return potenzWert(*l.wert, *r.wert);
+        }
+        if (!handlich(w))
+            return zuGross();
+        return {w};
     }
 
 private:
-    const std::string& text;
-    std::size_t pos = 0;
-
-    void leerUeberspringen()
-    {
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
-            ++pos;
-    }
-
-    char zeichen()
-    {
-        leerUeberspringen();
-        return pos < text.size() ? text[pos] : '\0';
-    }
-
-    std::optional<mpq_class> summe(int tiefe)
-    {
-        auto w = produkt(tiefe);
-        while (w) {
-            const char c = zeichen();
-            if (c != '+' && c != '-')
-                break;
-            ++pos;
-            const auto r = produkt(tiefe);
-            if (!r)
-                return std::nullopt;
-            *w = c == '+' ? mpq_class(*w + *r) : mpq_class(*w - *r);
-            if (!handlich(*w))
-                return std::nullopt;
-        }
-        return w;
-    }
-
-    std::optional<mpq_class> produkt(int tiefe)
-    {
-        auto w = vorzeichen(tiefe);
-        while (w) {
-            const char c = zeichen();
-            if (c != '*' && c != '/')
-                break;
-            ++pos;
-            const auto r = vorzeichen(tiefe);
-            if (!r || (c == '/' && *r == 0))
-                return std::nullopt;
-            *w = c == '*' ? mpq_class(*w * *r) : mpq_class(*w / *r);
-            if (!handlich(*w))
-                return std::nullopt;
-        }
-        return w;
-    }
-
-    std::optional<mpq_class> vorzeichen(int tiefe)
-    {
-        const char c = zeichen();
-        if (c == '+' || c == '-') {
-            ++pos;
-            auto w = vorzeichen(tiefe + 1);
-            if (w && c == '-')
-                *w = -*w;
-            return w;
-        }
-        return potenz(tiefe);
-    }
-
-    std::optional<mpq_class> potenz(int tiefe)
-    {
-        auto basis = grundwert(tiefe);
-        if (!basis || zeichen() != '^')
-            return basis;
-        ++pos;
-        const auto e = vorzeichen(tiefe + 1);
-        if (!e || e->get_den() != 1 || abs(e->get_num()) > potenzGrenze)
-            return std::nullopt;
-        const long k = e->get_num().get_si();
-        if (*basis == 0 && k <= 0)
-            return std::nullopt;
-        const unsigned long n = static_cast<unsigned long>(k < 0 ? -k : k);
-        mpz_class z;
-        mpz_class m;
-        mpz_pow_ui(z.get_mpz_t(), basis->get_num().get_mpz_t(), n);
-        mpz_pow_ui(m.get_mpz_t(), basis->get_den().get_mpz_t(), n);
-        mpq_class w = k < 0 ? mpq_class(m, z) : mpq_class(z, m);
-        w.canonicalize();
-        if (!handlich(w))
-            return std::nullopt;
-        return w;
-    }
-
-    std::optional<mpq_class> grundwert(int tiefe)
-    {
-        if (tiefe > tiefenGrenze)
-            return std::nullopt;
-        const char c = zeichen();
-        if (c == '(') {
-            ++pos;
-            auto w = summe(tiefe + 1);
-            if (!w || zeichen() != ')')
-                return std::nullopt;
-            ++pos;
-            return w;
-        }
-        return zahl();
-    }
-
-    // Digits, an optional decimal comma or point with digits after it, and
-    // an optional exponent E or e with an optional sign.
-    std::optional<mpq_class> zahl()
-    {
-        std::string ziffern;
-        long nachKomma = 0;
-        while (pos < text.size() && istZiffer(text[pos]))
-            ziffern += text[pos++];
-        if (ziffern.empty())
-            return std::nullopt;
-        if (pos < text.size() && (text[pos] == ',' || text[pos] == '.')) {
-            ++pos;
-            if (pos >= text.size() || !istZiffer(text[pos]))
-                return std::nullopt;
-            while (pos < text.size() && istZiffer(text[pos])) {
-                ziffern += text[pos++];
-                ++nachKomma;
-            }
-        }
-        long exponent = 0;
-        if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-            ++pos;
-            bool minus = false;
-            if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-                minus = text[pos++] == '-';
-            if (pos >= text.size() || !istZiffer(text[pos]))
-                return std::nullopt;
-            while (pos < text.size() && istZiffer(text[pos])) {
-                exponent = exponent * 10 + (text[pos++] - '0');
-                if (exponent > zehnerGrenze)
-                    return std::nullopt;
-            }
-            if (minus)
-                exponent = -exponent;
-        }
-        const std::size_t erste = ziffern.find_first_not_of('0');
-        if (erste == std::string::npos)
-            return mpq_class(0);
-        // Leading zeros do not count; a run of digits that long is no
-        // number a pupil types.
-        if (ziffern.size() - erste > 2000)
-            return std::nullopt;
-        mpq_class w(mpz_class(ziffern.substr(erste), 10));
-        w *= zehnerPotenz(exponent - nachKomma);
-        return w;
-    }
+    const TTermTree& baum_;
+    const std::unordered_map<const TBinTreeNode*, std::string>& getippt_;
 };
 
 } // namespace
 
+TExakteLesung exaktLesen(const std::string& text)
+{
+    long double x = 0;
+    if (zahlAusText(text, x)) {
+        const TSchritt s = zahlLesen(text);
+        return {s.wert, s.zuGross};
+    }
+    std::unordered_map<const TBinTreeNode*, std::string> getippt;
+    TTermTree baum(text);
+    baum.getippteZahlen = &getippt;
+    baum.build();
+    baum.getippteZahlen = nullptr;
+    if (!baum.noError() || baum.root == nullptr)
+        return {};
+    const TSchritt s = TBaumLeser(baum, getippt).wert(baum.root, 0);
+    if (!s.wert && !s.zuGross)
+        return {};
+    // The term reader must read the text as a number as well (it refuses
+    // a value beyond its range, 10^5000, and 0^0).
+    baum.treeValue();
+    if (!baum.noError())
+        return {};
+    return {s.wert, s.zuGross};
+}
+
 std::optional<mpq_class> exakterBruch(const std::string& text)
 {
-    return Leser(text).ganzerText();
+    return exaktLesen(text).wert;
 }
 
 mpq_class binaerwert(long double x)

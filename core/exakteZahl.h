@@ -10,7 +10,8 @@
 //
 //   exakterBruch     the exact value of a typed number or of a term built
 //                    from number literals with + - * / whole powers and
-//                    brackets, with all its digits
+//                    brackets, with all its digits, as the term reader
+//                    reads the text
 //   binaerwert       the exact value of a finite 80-bit number
 //   gerundet         the 80-bit number nearest to a rational (ties to even)
 //   TExakteEingaben  the typed numbers of one computation, each with its
@@ -28,13 +29,34 @@
 #include <utility>
 #include <vector>
 
-// The exact value of text: a number as typed (digits with a decimal comma
-// or point and an exponent E, any number of digits) or a term of such
-// numbers with + - * / ^ (whole exponents) and brackets. nullopt for
-// anything else: functions, constants, variables, a division by zero, a
-// parse error, and numbers whose size exceeds what the 80-bit type can
-// hold by far (exponents beyond 10^±5000).
+// The exact value of text, read by the term reader itself, so that a text
+// has one grammar and one value: a number in the program's format as
+// strToFloatOderTerm reads it ("0,1", "-2", "1,5E-3", ",5"), or a term that
+// the term reader reads as a number term, built from typed numbers (in E
+// notation as well, "2*1E-20"), factorials of whole numbers, + - * /,
+// whole powers and brackets. The term tree notes for each number leaf the
+// number as it was typed, with all its digits, and the exact value is taken
+// from the tree (its 80-bit value, the term's value, rounds the typed
+// numbers to 15 digits). nullopt for every text the term reader refuses
+// ("2^-2", "--1", "1.5") or whose value it cannot give (1/0, 0^0, values
+// beyond its range), for terms with functions, constants or variables and
+// for powers with exponents that are not whole; nullopt also where the
+// exact value would exceed the bounds (see exaktLesen).
 std::optional<mpq_class> exakterBruch(const std::string& text);
+
+// exakterBruch's value, and whether the text is a term of typed numbers
+// whose exact value the reader gave up on because of its size: a typed
+// number whose decimal exponent, leading zeros after the comma included,
+// lies beyond 10^±5000 or that has more than 2000 significant digits, a
+// whole power with an exponent beyond 20000 or whose size (estimated from
+// its base before it is computed) or any other result reaching 40000 bits
+// in numerator or denominator. Such a text has an exact value that is not
+// known here: its 80-bit value tells nothing of whether it is whole.
+struct TExakteLesung {
+    std::optional<mpq_class> wert;
+    bool zuGross = false;
+};
+TExakteLesung exaktLesen(const std::string& text);
 
 // The exact value of x; x must be finite.
 mpq_class binaerwert(long double x);

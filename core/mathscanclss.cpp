@@ -343,7 +343,9 @@ bool TMathScan::leseZahl()
     if (bezeichnerString_.empty())
         return false;
     bool fakultaet = false;
+    bool komma = false;
     if (aktuellesZeichen() == ',') {
+        komma = true;
         bezeichnerString_ += ',';
         ++position_;
         if (!istZiffer(aktuellesZeichen())) {
@@ -354,10 +356,28 @@ bool TMathScan::leseZahl()
             bezeichnerString_ += aktuellesZeichen();
             ++position_;
         }
-    } else if (aktuellesZeichen() == '!') {
+    }
+    // An exponent of ten right after the digits ("1,5e-3", "2e8") belongs
+    // to the number; an e that no digit follows (2e, 2e^x, 2ex) is
+    // Euler's number, taken as a factor.
+    int exponentEnde = position_ + 1;
+    if (zeichen(exponentEnde) == '+' || zeichen(exponentEnde) == '-')
+        ++exponentEnde;
+    const bool exponent = aktuellesZeichen() == 'e' && istZiffer(zeichen(exponentEnde));
+    if (exponent) {
+        bezeichnerString_ += 'E';
+        if (exponentEnde > position_ + 1)
+            bezeichnerString_ += zeichen(position_ + 1);
+        position_ = exponentEnde;
+        while (position_ <= laenge && istZiffer(aktuellesZeichen())) {
+            bezeichnerString_ += aktuellesZeichen();
+            ++position_;
+        }
+    } else if (!komma && aktuellesZeichen() == '!') {
         ++position_;
         fakultaet = true;
     }
+    zahlText_ = fakultaet ? bezeichnerString_ + "!" : bezeichnerString_;
     long double wert = 0;
     if (!zahlAusText(bezeichnerString_, wert)) {
         fehler(1);

@@ -99,6 +99,12 @@ public:
     bool noError() const { return mathScanError_.number == 0; }
     bool finished() const { return position_ > static_cast<int>(termString_.size()); }
 
+    // The number of the last number token as it was typed (digits, decimal
+    // comma, exponent "E" with its sign, a closing "!"), without a sign in
+    // front; the token itself is the number's general text, rounded to 15
+    // significant digits.
+    const std::string& zahlText() const { return zahlText_; }
+
     // The prepared text that is scanned.
     const std::string& termString() const { return termString_; }
 
@@ -143,6 +149,7 @@ private:
     TError mathScanError_;
     std::string termString_;
     std::string bezeichnerString_;
+    std::string zahlText_;
     int position_ = 1;
     bool negativ_ = false;
 };

@@ -312,8 +312,17 @@ int TTermTree::potenz(TBinTreeNode*& ziel, int verschachtelung)
             zahl = -zahl;
             if (zahl == 0)
                 zahl = 0; // no leaf "-0"
+            std::string getippt;
+            if (getippteZahlen != nullptr) {
+                if (const auto it = getippteZahlen->find(ziel); it != getippteZahlen->end()) {
+                    getippt = it->second[0] == '-' ? it->second.substr(1) : "-" + it->second;
+                    getippteZahlen->erase(it);
+                }
+            }
             delete ziel;
             ziel = neuerKnoten(nullptr, allgemeinerZahlText(zahl), nullptr);
+            if (!getippt.empty())
+                (*getippteZahlen)[ziel] = std::move(getippt);
         } else {
             ziel = neuerKnoten(neuerKnoten(nullptr, "-1", nullptr), "*", ziel);
             ++tiefe;
@@ -331,12 +340,17 @@ int TTermTree::faktor(TBinTreeNode*& ziel, int verschachtelung)
     case TKindOfToken::ganzeZahl:
     case TKindOfToken::kommaZahl:
     case TKindOfToken::variable:
-    case TKindOfToken::konstante:
+    case TKindOfToken::konstante: {
+        const bool zahl = mathScan.kindOfToken == TKindOfToken::ganzeZahl ||
+                          mathScan.kindOfToken == TKindOfToken::kommaZahl;
         ziel = knotenAusValue(nullptr, nullptr);
+        if (zahl && getippteZahlen != nullptr)
+            (*getippteZahlen)[ziel] = mathScan.zahlText();
         if (!schritt())
             return 1;
         tokenOderEndeLesen();
         return 1;
+    }
     case TKindOfToken::klammerauf:
         return klammerAusdruck(ziel, verschachtelung);
     case TKindOfToken::funktion:

@@ -37,6 +37,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class TString;
 namespace termintern {
@@ -149,6 +150,11 @@ public:
     // parsing and evaluation stop, and noError is false while it is set.
     bool cancel = false;
     TError termTreeError;
+    // Set by a reader of exact values before build: build then notes, for
+    // each leaf that holds a typed number, that number as it was typed,
+    // with its sign ("-0,1000000000000000000001", "1E-20", "5!"). The
+    // leaf's own text is the number rounded to 15 significant digits.
+    std::unordered_map<const TBinTreeNode*, std::string>* getippteZahlen = nullptr;
 
     // Parses the scanner's text into the tree; test noError afterwards.
     void build();

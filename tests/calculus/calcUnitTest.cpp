@@ -254,6 +254,8 @@ TEST_F(AlgebraFixture, PrimeFactorsGcdAndDivisors)
         {B::berechneGgtKgV, "84", "126", "42", "252", {}},
         {B::berechneGgtKgV, "12", "18", "6", "36", {}},
         {B::berechneGgtKgV, "1000000001", "999999999", "1", "999999999999999999", {}},
+        // E notation is a number inside a term as well.
+        {B::berechneGgtKgV, "6*1E2", "1,5e1*2", "30", "600", {}},
         {B::berechneTeiler, "36", "", "", "", {"2\t\t3\t\t4\t\t6", "9\t\t12\t\t18"}},
         {B::berechneTeiler, "2", "", "", "", {"2 ist eine Primzahl"}},
         {B::berechnePrim, "2", "2", "Im angegebenen Intervall gibt es 1 Primzahl/en", "", {"2"}},
@@ -276,6 +278,8 @@ TEST_F(AlgebraFixture, PrimeFactorsGcdAndDivisors)
 
 TEST_F(AlgebraFixture, NumberTheoryRefusesBadInput)
 {
+    // Whole in 80 bits, but not whole, and too large to be read exactly.
+    static const std::string fastEins = "1," + std::string(98, '0') + "1^20000";
     const struct {
         B b;
         const char* eins;
@@ -311,6 +315,10 @@ TEST_F(AlgebraFixture, NumberTheoryRefusesBadInput)
          "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 2147483647 eingegeben werden"},
         {B::berechneTeiler, "2147483648", "",
          "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 2147483647 eingegeben werden"},
+        {B::berechnePrimZerlegung, fastEins.c_str(), "",
+         "Es darf nur eine natürliche Zahl größer als 1 und nicht größer als 10^15 eingegeben werden"},
+        {B::berechneGgtKgV, fastEins.c_str(), "6",
+         "Es darf im ersten Feld nur eine natürliche Zahl nicht größer als 10^15 eingegeben werden"},
         {B::berechneGgtKgV, "12", "0",
          "Es darf im zweiten Feld nur eine natürliche Zahl nicht größer als 10^15 eingegeben werden"},
         {B::berechneGgtKgV, "1000000000000000", "999999999999999",

@@ -38,7 +38,12 @@ inline void alsGetipptMerken(TExakteEingaben& eingaben, long double x)
     for (int stellen = 1; stellen <= 21; ++stellen) {
         std::snprintf(text, sizeof text, "%.*Lg", stellen, x);
         if (std::strtold(text, nullptr) == x) {
-            eingaben.merkenText(x, text);
+            // typed with a decimal comma, as the tab reads it
+            std::string getippt = text;
+            for (char& c : getippt)
+                if (c == '.')
+                    c = ',';
+            eingaben.merkenText(x, getippt);
             return;
         }
     }

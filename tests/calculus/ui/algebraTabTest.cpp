@@ -111,6 +111,9 @@ TEST_F(AlgebraTabTest, EveryMenuItemComputesItsTask)
 
 TEST_F(AlgebraTabTest, BadInputsGiveTheirMessages)
 {
+    // 1,00...01^20000 (98 zeros) is no whole number, though its 80-bit value
+    // is 1; its exact value is beyond what the program computes.
+    static const std::string fastEins = "1," + std::string(98, '0') + "1^20000";
     const struct {
         const char* menue;
         const char* eins;
@@ -120,6 +123,10 @@ TEST_F(AlgebraTabTest, BadInputsGiveTheirMessages)
         {"Primfaktorzerlegung", "a", "", "Die Eingabe bei \"Zu zerlegende natürliche Zahl\" darf keine Variable enthalten"},
         {"Primfaktorzerlegung", "", "", "Kein Term vorhanden bei \"Zu zerlegende natürliche Zahl\""},
         {"ggTUndkgv", "12", "b", "Die Eingabe bei zweite natürliche Zahl darf keine Variable enthalten"},
+        {"ggTUndkgv", fastEins.c_str(), "6",
+         "Es darf im ersten Feld nur eine natürliche Zahl nicht größer als 10^15 eingegeben werden"},
+        {"ggTUndkgv", "6", fastEins.c_str(),
+         "Es darf im zweiten Feld nur eine natürliche Zahl nicht größer als 10^15 eingegeben werden"},
         {"Termbaum", "x^2+", "", "(Fehler) an der Stelle 5: Unerwartetes Ende bzw. unzulässiger Abschluss"},
         {"Gleichungloesen", "", "", "(Fehler) an der Stelle 0: Kein Term vorhanden"},
         {"Gleichungloesen", "x*y=1", "", "Der Term muss genau eine Variable enthalten"},
