@@ -221,5 +221,11 @@ TVektorRN TMatrizenRechnung::xVektorInvers(const TMatrix& m, const TVektorRN& v,
         return {};
     }
     loesung = TLoesung::eineLoesung;
-    return multiplikation(inverse, v);
+    const TVektorRN x = multiplikation(inverse, v);
+    // Exact data: the solution itself computed exactly and rounded once,
+    // not the product of the rounded inverse.
+    TVektorRN genau;
+    if (errortext.empty() && exakteMatrix::loesung(m, v, genau))
+        return genau;
+    return x;
 }

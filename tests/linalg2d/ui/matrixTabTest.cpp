@@ -913,6 +913,18 @@ TEST_F(MatrixTabTest, TypedNumbersCarryTheirExactValuesBeyondTheirRounding)
             EXPECT_NEAR(static_cast<double>(wert(tab.StringGridErgebnisMatrix, j + 1, i + 1) / inverse[i][j]), 1.0,
                         1e-14);
 
+    // The solution by the inverse is computed exactly as well: (0; 10^(-9)).
+    tab.LoesungxvonAxvInvers->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"1000000000,00000000001", "1000000000"}, {"1000000000", "1000000000"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"1"}, {"1"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(tab.StringGridErgebnisVektorRN->cells(1, 1), QStringLiteral("0"));
+    EXPECT_NEAR(static_cast<double>(angezeigt(tab.StringGridErgebnisVektorRN->cells(1, 2)) / 1e-9L), 1.0, 1e-12)
+        << tab.StringGridErgebnisVektorRN->cells(1, 2).toStdString();
+
     // A singular matrix with a right side that misses the column space by
     // 10^(-11): no solution.
     tab.LoesungvonAxvGauss->trigger();
