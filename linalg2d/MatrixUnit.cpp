@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "linalg2d/exakteMatrix.h"
 #include "platform/numbertext.h"
 
 #include <cmath>
@@ -28,29 +29,40 @@ std::string buchstabe(int spalte)
 
 } // namespace
 
-bool TMatrixMethoden::zahlLesen(const std::string& text, long double& x, TExakteEingaben* eingaben)
+bool TMatrixMethoden::zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt)
 {
     if (!strToFloatOderTerm(text, x))
         return false;
-    if (eingaben == nullptr)
+    if (exakt == nullptr)
         return true;
-    if (const std::optional<mpq_class> q = exakterBruch(text)) {
-        x = gerundet(*q);
-        eingaben->merken(x, *q);
+    exakt->reset();
+    // The exact reader's value counts only where it is the term reader's
+    // value; it then gives all the digits. The term reader keeps 15 digits
+    // of each long number inside a term (a quotient of two such numbers may
+    // differ from the exact value in its 14th digit), so the values agree
+    // within 10^(-13) relative; a text the two read differently (another
+    // grammar) differs far more.
+    if (std::optional<mpq_class> q = exakterBruch(text)) {
+        const long double r = gerundet(*q);
+        if (std::isfinite(r) && (r == x || std::fabs(r - x) <= 1e-13L * std::fabs(r))) {
+            x = r;
+            *exakt = std::move(q);
+        }
     }
     return true;
 }
 
-bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m,
-                                            TExakteEingaben* eingaben) const
+bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, bool exakt) const
 {
     const int zeilen = std::max(g.rowCount() - 1, 0);
     const int spalten = std::max(g.colCount() - 1, 0);
     m.assign(static_cast<std::size_t>(zeilen), TVektorRN(static_cast<std::size_t>(spalten), 0));
+    std::vector<std::vector<std::optional<mpq_class>>> q(
+        static_cast<std::size_t>(zeilen), std::vector<std::optional<mpq_class>>(static_cast<std::size_t>(spalten)));
     for (int c = 1; c <= spalten; ++c)
         for (int r = 1; r <= zeilen; ++r) {
             long double x = 0;
-            if (!zahlLesen(g.cells(c, r), x, eingaben)) {
+            if (!zahlLesen(g.cells(c, r), x, exakt ? &q[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] : nullptr)) {
                 g.zelleWaehlen(c, r);
                 meldung("Ungültige Eingabe im Feld(" + ganz(r) + ";" + ganz(c) + ") - " + ganz(r) +
                         ".Zeile und " + ganz(c) + ".Spalte -" + matrixName(matrixNummer));
@@ -59,6 +71,9 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
             }
             m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = x;
         }
+    if (exakt)
+        for (std::size_t i = 0; i < m.size(); ++i)
+            exakteMatrix::anhaengen(m[i], std::move(q[i]));
     return true;
 }
 
@@ -93,14 +108,15 @@ bool TMatrixMethoden::tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, 
     return true;
 }
 
-bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v,
-                                              TExakteEingaben* eingaben) const
+bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v, bool exakt) const
 {
     const int zeilen = std::max(g.rowCount() - 1, 0);
     v.assign(static_cast<std::size_t>(zeilen), 0);
+    v.exakt = {};
+    std::vector<std::optional<mpq_class>> q(static_cast<std::size_t>(zeilen));
     for (int r = 1; r <= zeilen; ++r) {
         long double x = 0;
-        if (!zahlLesen(g.cells(1, r), x, eingaben)) {
+        if (!zahlLesen(g.cells(1, r), x, exakt ? &q[static_cast<std::size_t>(r - 1)] : nullptr)) {
             g.zelleWaehlen(1, r);
             meldung("Ungültige Eingabe im Feld(" + ganz(r) + ") des " +
                     (nummer != 0 ? ganz(nummer) + ".Eingabevektors" : std::string("Eingabevektors")));
@@ -108,6 +124,8 @@ bool TMatrixMethoden::tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVek
         }
         v[static_cast<std::size_t>(r - 1)] = x;
     }
+    if (exakt)
+        exakteMatrix::anhaengen(v, std::move(q));
     return true;
 }
 

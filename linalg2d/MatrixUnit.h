@@ -7,7 +7,10 @@
 // chains. The grids are reached through TMatrixGitter, so the statistics
 // tabs can use the readers with their own grids as well.
 
+#include "core/exakteZahl.h"
 #include "linalg2d/matrixclss.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -51,25 +54,25 @@ public:
     // Reads the data cells (numbers with a decimal comma, or terms without
     // variables). On the first invalid cell (taken column by column) the
     // cell is selected, the message names it and the matrix is emptied.
-    // matrixNummer 0 names "der Matrix", otherwise "der <n>.Matrix". Each
-    // number read is noted in eingaben when given (its exact value for the
-    // engine's verdicts).
-    bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m,
-                               TExakteEingaben* eingaben = nullptr) const;
+    // matrixNummer 0 names "der Matrix", otherwise "der <n>.Matrix". With
+    // exakt, each row carries the exact values of its numbers (see
+    // zahlLesen) for the engine's verdicts.
+    bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, bool exakt = false) const;
     // The same, then the second column as positive whole counts whose sum
     // goes to gesamtAnz.
     bool tryStringGridToMatrix(TMatrixGitter& g, int matrixNummer, TMatrix& m, long double& gesamtAnz) const;
     // Column 1 into a vector; on the first invalid cell it is selected and
-    // named (the components read so far stay). Notes as above.
-    bool tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v,
-                                 TExakteEingaben* eingaben = nullptr) const;
+    // named (the components read so far stay). Exact values as above.
+    bool tryStringGridToVektorRN(TMatrixGitter& g, int nummer, TVektorRN& v, bool exakt = false) const;
 
-    // The number of one cell (a number or a term without variables); false
-    // when it is none. With eingaben, a text that has an exact value (typed
-    // decimals and fractions, terms of them) gives the 80-bit value nearest
-    // to it, with all its digits (the term reader keeps 15 digits of a long
-    // number inside a term), and is noted there with that value.
-    static bool zahlLesen(const std::string& text, long double& x, TExakteEingaben* eingaben);
+    // The number of one cell (a number or a term without variables), read by
+    // the term reader; false when it is none. With exakt, the exact value of
+    // the text (typed decimals and fractions, terms of them) when it agrees
+    // with the term reader's value (to 13 digits, see the source): x is then the 80-bit
+    // value nearest to it, with all its digits (the term reader keeps 15
+    // digits of a long number inside a term). Otherwise *exakt is empty and
+    // x the term reader's value.
+    static bool zahlLesen(const std::string& text, long double& x, std::optional<mpq_class>* exakt);
 
     // Element (i, j) into cell (j + 1, i + 1); the grid keeps its size.
     void matrixToStringGrid(const TMatrix& m, TMatrixGitter& g) const;

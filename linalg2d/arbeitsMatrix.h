@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/matrixclss.h"
 
 class TArbeitsMatrix {
@@ -30,12 +31,14 @@ public:
     TArbeitsMatrix(int zeilen, int spalten) { anlegen(zeilen, spalten); }
 
     // A copy of m; the column count is that of row 0 (a shorter row is
-    // filled with zeros, a longer one cut).
+    // filled with zeros, a longer one cut). Inexact when an element of m has
+    // no exact value (see exakteMatrix.h).
     explicit TArbeitsMatrix(const TMatrix& m)
     {
         anlegen(static_cast<int>(m.size()), m.empty() ? 0 : static_cast<int>(m[0].size()));
         for (int i = 0; i < n; ++i)
             std::copy_n(m[idx(i)].begin(), std::min(idx(c), m[idx(i)].size()), zeile(i));
+        ungenau = !exakteMatrix::alleExakt(m);
     }
 
     TArbeitsMatrix(const TArbeitsMatrix&) = delete;
@@ -44,7 +47,8 @@ public:
     // Not every element has an exact value (roots, pi, computed data): the
     // elimination then judges zeros by the relative rule of core/nullRegel.h
     // against the size of their row, at every scale. Exact data keep the
-    // school rule (their verdicts are decided on rationals).
+    // school rule (their verdicts are decided on rationals). Set from the
+    // matrix a working matrix is made of.
     bool ungenau = false;
 
     int zeilen() const { return n; }

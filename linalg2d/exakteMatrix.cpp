@@ -3,6 +3,7 @@
 
 #include "linalg2d/exakteMatrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,21 +21,70 @@ std::size_t spaltenZahl(const TBruchMatrix& m)
 
 }  // namespace
 
-std::optional<mpq_class> wert(long double x, const TExakteEingaben& eingaben)
+std::optional<mpq_class> wert(const TVektorRN& v, std::size_t i)
 {
+    if (i >= v.size())
+        return std::nullopt;
+    const long double x = v[i];
     if (!std::isfinite(x))
         return std::nullopt;
+    if (v.exakt) {
+        const TExakteWerte& w = *v.exakt.werte;
+        // The row speaks for this element while it holds the value the
+        // exact value was attached to: exact, or known to be inexact.
+        if (i < w.werte.size() && i < w.q.size() && w.werte[i] == x &&
+            std::signbit(w.werte[i]) == std::signbit(x))
+            return w.q[i];
+    }
     if (std::fabs(x) <= ganzGrenze && x == std::trunc(x))
         return binaerwert(x);
-    return eingaben.exakt(x);
+    return std::nullopt;
 }
 
-std::optional<TBruchVektor> alsBrueche(const TVektorRN& v, const TExakteEingaben& eingaben)
+std::vector<std::optional<mpq_class>> werte(const TVektorRN& v)
+{
+    std::vector<std::optional<mpq_class>> q;
+    q.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+        q.push_back(wert(v, i));
+    return q;
+}
+
+void anhaengen(TVektorRN& v, std::vector<std::optional<mpq_class>> q)
+{
+    q.resize(v.size());
+    bool irgendeins = false;
+    for (const std::optional<mpq_class>& e : q)
+        irgendeins = irgendeins || e.has_value();
+    // Nothing to say keeps the row light; its whole numbers stay exact by
+    // themselves (see wert).
+    if (!irgendeins) {
+        bool ganz = false;
+        for (long double x : v)
+            ganz = ganz || (std::isfinite(x) && std::fabs(x) <= ganzGrenze && x == std::trunc(x));
+        if (!ganz) {
+            v.exakt = {};
+            return;
+        }
+    }
+    v.exakt = exaktAnteil(std::vector<long double>(v.begin(), v.end()), std::move(q));
+}
+
+bool alleExakt(const TMatrix& m)
+{
+    for (const TVektorRN& zeile : m)
+        for (std::size_t j = 0; j < zeile.size(); ++j)
+            if (!wert(zeile, j))
+                return false;
+    return true;
+}
+
+std::optional<TBruchVektor> alsBrueche(const TVektorRN& v)
 {
     TBruchVektor q;
     q.reserve(v.size());
-    for (long double x : v) {
-        std::optional<mpq_class> w = wert(x, eingaben);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::optional<mpq_class> w = wert(v, i);
         if (!w)
             return std::nullopt;
         q.push_back(std::move(*w));
@@ -42,7 +92,7 @@ std::optional<TBruchVektor> alsBrueche(const TVektorRN& v, const TExakteEingaben
     return q;
 }
 
-std::optional<TBruchMatrix> alsBrueche(const TMatrix& m, const TExakteEingaben& eingaben)
+std::optional<TBruchMatrix> alsBrueche(const TMatrix& m)
 {
     const std::size_t spalten = m.empty() ? 0 : m[0].size();
     TBruchMatrix q;
@@ -50,10 +100,15 @@ std::optional<TBruchMatrix> alsBrueche(const TMatrix& m, const TExakteEingaben& 
     for (const TVektorRN& zeile : m) {
         if (zeile.size() < spalten)
             return std::nullopt;
-        std::optional<TBruchVektor> z = alsBrueche(TVektorRN(zeile.begin(), zeile.begin() + static_cast<std::ptrdiff_t>(spalten)), eingaben);
-        if (!z)
-            return std::nullopt;
-        q.push_back(std::move(*z));
+        TBruchVektor z;
+        z.reserve(spalten);
+        for (std::size_t j = 0; j < spalten; ++j) {
+            std::optional<mpq_class> w = wert(zeile, j);
+            if (!w)
+                return std::nullopt;
+            z.push_back(std::move(*w));
+        }
+        q.push_back(std::move(z));
     }
     return q;
 }
@@ -61,9 +116,9 @@ std::optional<TBruchMatrix> alsBrueche(const TMatrix& m, const TExakteEingaben& 
 TVektorRN gerundet(const TBruchVektor& v)
 {
     TVektorRN x;
-    x.reserve(v.size());
-    for (const mpq_class& q : v)
-        x.push_back(::gerundet(q));
+    x.exakt = exaktGerundet(v);
+    const std::vector<long double> w = gerundetWerte(x.exakt);
+    x.assign(w.begin(), w.end());
     return x;
 }
 
@@ -73,15 +128,6 @@ TMatrix gerundet(const TBruchMatrix& m)
     x.reserve(m.size());
     for (const TBruchVektor& zeile : m)
         x.push_back(gerundet(zeile));
-    return x;
-}
-
-TMatrix gerundetGemerkt(const TBruchMatrix& m, TExakteEingaben& eingaben)
-{
-    TMatrix x = gerundet(m);
-    for (std::size_t i = 0; i < m.size(); ++i)
-        for (std::size_t j = 0; j < m[i].size(); ++j)
-            eingaben.merken(x[i][j], m[i][j]);
     return x;
 }
 
@@ -147,6 +193,73 @@ mpq_class determinante(TBruchMatrix m)
     return d;
 }
 
+void schulElimination(TBruchMatrix& m)
+{
+    const std::size_t n = m.size();
+    const std::size_t c = spaltenZahl(m);
+    mpq_class q;
+    // Row j := p - (p[e] / r[e]) * r, element e exactly 0.
+    auto kombinieren = [&](std::size_t k, std::size_t j, std::size_t e) {
+        q = m[k][e] / m[j][e];
+        for (std::size_t x = 0; x < c; ++x)
+            m[j][x] = m[k][x] - q * m[j][x];
+        m[j][e] = 0;
+    };
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        if (k >= c)
+            continue;
+        if (m[k][k] == 0) {
+            std::size_t s = k + 1;
+            while (s < n && m[s][k] == 0)
+                ++s;
+            if (s < n)
+                std::swap(m[k], m[s]);
+        }
+        for (std::size_t j = k + 1; j < n; ++j) {
+            if (m[j][k] != 0)
+                kombinieren(k, j, k);
+            else if (k + 1 < c && m[k][k] == 0 && m[j][k + 1] != 0 && m[k][k + 1] != 0)
+                kombinieren(k, j, k + 1);
+        }
+    }
+    auto nullOhneLetzte = [&](const TBruchVektor& z) {
+        for (std::size_t x = 0; x + 1 < z.size(); ++x)
+            if (z[x] != 0)
+                return false;
+        return true;
+    };
+    std::stable_partition(m.begin(), m.end(), [&](const TBruchVektor& z) { return !nullOhneLetzte(z); });
+
+    std::size_t nichtNull = 0;
+    for (const TBruchVektor& z : m)
+        for (const mpq_class& x : z)
+            if (x != 0) {
+                ++nichtNull;
+                break;
+            }
+    if (nichtNull == rang(m))
+        return;
+    // The row echelon form: in each column the first row from r on with a
+    // non-zero element is the pivot row.
+    std::size_t r = 0;
+    for (std::size_t j = 0; j < c && r < n; ++j) {
+        std::size_t p = r;
+        while (p < n && m[p][j] == 0)
+            ++p;
+        if (p == n)
+            continue;
+        std::swap(m[p], m[r]);
+        for (std::size_t i = r + 1; i < n; ++i) {
+            if (m[i][j] == 0)
+                continue;
+            q = m[i][j] / m[r][j];
+            for (std::size_t x = j; x < c; ++x)
+                m[i][x] -= q * m[r][x];
+        }
+        ++r;
+    }
+}
+
 TBruchMatrix produkt(const TBruchMatrix& a, const TBruchMatrix& b)
 {
     const std::size_t c = spaltenZahl(b);
@@ -161,18 +274,44 @@ TBruchMatrix produkt(const TBruchMatrix& a, const TBruchMatrix& b)
     return e;
 }
 
-bool rang(const TMatrix& m, const TExakteEingaben& eingaben, int& r)
+bool wieGerundet(const TMatrix& m)
 {
-    const std::optional<TBruchMatrix> q = alsBrueche(m, eingaben);
+    for (const TVektorRN& zeile : m) {
+        if (!zeile.exakt)
+            continue;
+        const TExakteWerte& w = *zeile.exakt.werte;
+        for (std::size_t i = 0; i < zeile.size() && i < w.werte.size() && i < w.q.size(); ++i) {
+            if (w.werte[i] != zeile[i] || !std::isfinite(zeile[i]))
+                continue;
+            if (!w.q[i] || *w.q[i] != binaerwert(zeile[i]))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool schulForm(const TMatrix& m, TMatrix& e)
+{
+    std::optional<TBruchMatrix> q = alsBrueche(m);
+    if (!q)
+        return false;
+    schulElimination(*q);
+    e = gerundet(*q);
+    return true;
+}
+
+bool rang(const TMatrix& m, int& r)
+{
+    const std::optional<TBruchMatrix> q = alsBrueche(m);
     if (!q)
         return false;
     r = static_cast<int>(rang(*q));
     return true;
 }
 
-bool determinante(const TMatrix& m, const TExakteEingaben& eingaben, long double& d)
+bool determinante(const TMatrix& m, long double& d)
 {
-    const std::optional<TBruchMatrix> q = alsBrueche(m, eingaben);
+    const std::optional<TBruchMatrix> q = alsBrueche(m);
     if (!q || q->size() != spaltenZahl(*q))
         return false;
     d = q->empty() ? 0.0L : ::gerundet(determinante(*q));
@@ -184,25 +323,28 @@ namespace {
 // The reduced form of (m | v) with its pivot columns; nullopt when an
 // element has no exact value.
 std::optional<std::pair<TBruchMatrix, std::vector<std::size_t>>> erweiterteStufenForm(
-    const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingaben)
+    const TMatrix& m, const TVektorRN& v)
 {
     if (m.empty() || v.size() < m.size())
         return std::nullopt;
-    std::optional<TBruchMatrix> a = alsBrueche(m, eingaben);
-    const std::optional<TBruchVektor> b = alsBrueche(TVektorRN(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(m.size())), eingaben);
-    if (!a || !b)
+    std::optional<TBruchMatrix> a = alsBrueche(m);
+    if (!a)
         return std::nullopt;
-    for (std::size_t i = 0; i < a->size(); ++i)
-        (*a)[i].push_back((*b)[i]);
+    for (std::size_t i = 0; i < a->size(); ++i) {
+        std::optional<mpq_class> b = wert(v, i);
+        if (!b)
+            return std::nullopt;
+        (*a)[i].push_back(std::move(*b));
+    }
     std::vector<std::size_t> pivot = stufenForm(*a);
     return std::make_pair(std::move(*a), std::move(pivot));
 }
 
 }  // namespace
 
-bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingaben, TVektorRN& x)
+bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
 {
-    const auto form = erweiterteStufenForm(m, v, eingaben);
+    const auto form = erweiterteStufenForm(m, v);
     if (!form)
         return false;
     const TBruchMatrix& s = form->first;
@@ -225,11 +367,11 @@ bool spezielleLoesung(const TMatrix& m, const TVektorRN& v, const TExakteEingabe
     return true;
 }
 
-bool loesung(const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingaben, TVektorRN& x)
+bool loesung(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
 {
     if (m.empty() || m.size() != m[0].size())
         return false;
-    const auto form = erweiterteStufenForm(m, v, eingaben);
+    const auto form = erweiterteStufenForm(m, v);
     if (!form || form->second.size() != m.size() || form->second.back() != m.size() - 1)
         return false;
     TBruchVektor y;
@@ -239,9 +381,9 @@ bool loesung(const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingab
     return true;
 }
 
-bool reduzierteStufenForm(const TMatrix& m, const TExakteEingaben& eingaben, TMatrix& s)
+bool reduzierteStufenForm(const TMatrix& m, TMatrix& s)
 {
-    std::optional<TBruchMatrix> q = alsBrueche(m, eingaben);
+    std::optional<TBruchMatrix> q = alsBrueche(m);
     if (!q || q->empty())
         return false;
     stufenForm(*q);

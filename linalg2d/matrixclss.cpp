@@ -4,10 +4,13 @@
 #include "linalg2d/matrixclss.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/Utils.h"
 #include "core/toleranz.h"
+#include "linalg2d/exakteMatrix.h"
 #include "platform/services.h"
 
 TMatrizenRechnung* matrizenRechnungGlobal = nullptr;
@@ -188,8 +191,12 @@ TMatrix TMatrizenRechnung::zeileErsetzen(const TMatrix& m, const TVektorRN& v, i
 TMatrix TMatrizenRechnung::spalteErsetzen(const TMatrix& m, const TVektorRN& v, int col) const
 {
     TMatrix e = m;
-    for (std::size_t i = 0; i < e.size(); ++i)
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        auto q = exakteMatrix::werte(e[i]);
         e[i][idx(col)] = v[i];
+        q[idx(col)] = exakteMatrix::wert(v, i);
+        exakteMatrix::anhaengen(e[i], std::move(q));
+    }
     return e;
 }
 
@@ -203,8 +210,12 @@ TMatrix TMatrizenRechnung::zeileEntfernen(const TMatrix& m, int nummer) const
 TMatrix TMatrizenRechnung::spalteEntfernen(const TMatrix& m, int nummer) const
 {
     TMatrix e = m;
-    for (TVektorRN& zeile : e)
+    for (TVektorRN& zeile : e) {
+        auto q = exakteMatrix::werte(zeile);
+        q.erase(q.begin() + nummer);
         zeile.erase(zeile.begin() + nummer);
+        exakteMatrix::anhaengen(zeile, std::move(q));
+    }
     return e;
 }
 
@@ -223,8 +234,12 @@ TMatrix TMatrizenRechnung::spaltenEntfernen(const TMatrix& m, const TIndexMenge&
     const int spalten = e.empty() ? 0 : anzahl(e[0]);
     for (int k = spalten; k >= 1; --k)
         if (k < 256 && nummern.test(idx(k)))
-            for (TVektorRN& zeile : e)
+            for (TVektorRN& zeile : e) {
+                auto q = exakteMatrix::werte(zeile);
+                q.erase(q.begin() + (k - 1));
                 zeile.erase(zeile.begin() + (k - 1));
+                exakteMatrix::anhaengen(zeile, std::move(q));
+            }
     return e;
 }
 
@@ -232,13 +247,19 @@ TMatrix TMatrizenRechnung::spalteEinfuegen(const TMatrix& m, const TVektorRN& v,
 {
     if (m.empty()) {
         TMatrix e(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i)
+        for (std::size_t i = 0; i < v.size(); ++i) {
             e[i] = {v[i]};
+            exakteMatrix::anhaengen(e[i], {exakteMatrix::wert(v, i)});
+        }
         return e;
     }
     TMatrix e = m;
-    for (std::size_t i = 0; i < e.size(); ++i)
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        auto q = exakteMatrix::werte(e[i]);
+        q.insert(q.begin() + nummer, exakteMatrix::wert(v, i));
         e[i].insert(e[i].begin() + nummer, v[i]);
+        exakteMatrix::anhaengen(e[i], std::move(q));
+    }
     return e;
 }
 
@@ -250,16 +271,28 @@ TMatrix TMatrizenRechnung::streichungsMatrix(const TMatrix& m, int i, int j) con
 TMatrix TMatrizenRechnung::spaltenBereich(const TMatrix& m, int von, int bis) const
 {
     TMatrix e(m.size());
-    for (std::size_t i = 0; i < m.size(); ++i)
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const auto q = exakteMatrix::werte(m[i]);
         e[i].assign(m[i].begin() + von, m[i].begin() + bis + 1);
+        exakteMatrix::anhaengen(e[i], {q.begin() + von, q.begin() + bis + 1});
+    }
     return e;
 }
 
 TMatrix TMatrizenRechnung::minusEinheitsMatrix(const TMatrix& m) const
 {
     TMatrix e = m;
-    for (std::size_t i = 0; i < e.size(); ++i)
-        e[i][i] -= 1;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        auto q = exakteMatrix::werte(e[i]);
+        // m - E is exact where m is: the element is rounded once from it.
+        if (q[i]) {
+            *q[i] -= 1;
+            e[i][i] = gerundet(*q[i]);
+        } else {
+            e[i][i] -= 1;
+        }
+        exakteMatrix::anhaengen(e[i], std::move(q));
+    }
     return e;
 }
 
@@ -271,8 +304,12 @@ TVektorRN TMatrizenRechnung::matrixZeileToVektor(const TMatrix& m, int zeile) co
 TVektorRN TMatrizenRechnung::matrixSpalteToVektor(const TMatrix& m, int sp) const
 {
     TVektorRN e(m.size());
-    for (std::size_t i = 0; i < m.size(); ++i)
+    std::vector<std::optional<mpq_class>> q(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i) {
         e[i] = m[i][idx(sp)];
+        q[i] = exakteMatrix::wert(m[i], idx(sp));
+    }
+    exakteMatrix::anhaengen(e, std::move(q));
     return e;
 }
 
@@ -283,8 +320,12 @@ void TMatrizenRechnung::tauscheZeile(TMatrix& m, int z1, int z2) const
 
 void TMatrizenRechnung::tauscheSpalte(TMatrix& m, int s1, int s2) const
 {
-    for (TVektorRN& zeile : m)
+    for (TVektorRN& zeile : m) {
+        auto q = exakteMatrix::werte(zeile);
+        std::swap(q[idx(s1)], q[idx(s2)]);
         std::swap(zeile[idx(s1)], zeile[idx(s2)]);
+        exakteMatrix::anhaengen(zeile, std::move(q));
+    }
 }
 
 TMatrix TMatrizenRechnung::kopie(const TMatrix& m) const

@@ -21,10 +21,11 @@
 // and all rows have that length; row and column numbers must lie inside.
 // A matrix without rows is an allowed input only where a comment says so.
 //
-// Exact data: the engine owns a table of the typed numbers of the current
-// computation (exakteEingaben; the tab clears it and notes every number it
-// reads). Verdicts on matrices whose elements all have exact values (typed
-// decimals and fractions, whole numbers) are decided on rationals: rank,
+// Exact data: every row of a matrix (and every vector) carries the exact
+// values of its elements (TVektorRN::exakt; the tab attaches the exact value
+// of each typed number it reads). Verdicts on matrices whose elements all
+// have exact values (typed decimals and fractions, whole numbers) are
+// decided on rationals: rank,
 // zero determinant, regularity, solvability, free unknowns
 // (exakteMatrix.h). Other data (roots, pi, computed values) are judged by
 // the relative zero rule of core/nullRegel.h: the determinant against the
@@ -42,15 +43,31 @@
 #include <array>
 #include <bitset>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/exakteZahl.h"
+#include "core/exaktAnteil.h"
 #include "linalg2d/euklidGeo.h"
 #include "linalg2d/vektorRecords.h"
 
-// A vector of any dimension, components from 0; length 0 is allowed.
-using TVektorRN = std::vector<long double>;
-// A matrix, rows first: m[i][j] is row i, column j, both from 0.
+// A vector of any dimension, components from 0; length 0 is allowed. It is
+// a std::vector of its 80-bit components and carries, in `exakt`, the exact
+// rational values of those components that have one (typed decimals and
+// fractions, values computed exactly from them), each with the 80-bit value
+// it belongs to (core/exaktAnteil.h; read them with exakteMatrix::wert). A
+// component changed after the fact is simply inexact again. Operations that
+// move components to other places (columns removed, inserted, swapped, a
+// transposition) move their exact values with them; others leave `exakt`
+// empty.
+struct TVektorRN : std::vector<long double> {
+    using std::vector<long double>::vector;
+    TVektorRN() = default;
+    TVektorRN(const std::vector<long double>& v) : std::vector<long double>(v) {}
+    TVektorRN(std::vector<long double>&& v) : std::vector<long double>(std::move(v)) {}
+    TExakt exakt{};
+};
+// A matrix, rows first: m[i][j] is row i, column j, both from 0. Each row
+// carries the exact values of its own elements (one TExakt per row).
 using TMatrix = std::vector<TVektorRN>;
 
 // Outcome of Cramer's rule and of the inverse-matrix solver; the engine
@@ -111,12 +128,6 @@ public:
     static constexpr const char* beobachtungenIdentisch = "Die beobachteten Werte sind identisch";
 
     TMatrizenRechnung() = default;
-
-    // The typed numbers of the current computation with their exact values
-    // (see above). Operations that compute a result exactly note its
-    // elements here as well (powers, m - E), so that verdicts on the result
-    // stay exact.
-    TExakteEingaben exakteEingaben;
 
     // --- demonstration state (published before every stop) ---
     bool weiter = false;
@@ -246,7 +257,7 @@ public:
     // --- checks of elimination results (matrixclss_pruefung.cpp) ---
     // The school elimination does not pivot and does not normalise its
     // rows, so on some regular matrices its rounding swamps the result.
-    // Exact data (see exakteEingaben) give the result computed exactly,
+    // Exact data (the values the rows carry) give the result computed exactly,
     // each element rounded once. Inexact data: a result that holds to a
     // relative 1e-12 stands, else it is computed anew by elimination with
     // partial pivoting and refinement.

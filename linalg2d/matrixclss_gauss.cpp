@@ -156,16 +156,6 @@ bool ganzeZahlImIntegerBereich(long double x, std::int32_t& ganz)
     return a << gemeinsam;
 }
 
-// Every element of t has an exact value (see exakteMatrix.h).
-bool alleExakt(const TArbeitsMatrix& t, const TExakteEingaben& eingaben)
-{
-    for (int i = 0; i < t.zeilen(); ++i)
-        for (int j = 0; j < t.spalten(); ++j)
-            if (!exakteMatrix::wert(t(i, j), eingaben))
-                return false;
-    return true;
-}
-
 // A row or column number in the text.
 std::string nummer(int n)
 {
@@ -504,7 +494,6 @@ bool TMatrizenRechnung::vorwaertsElimination(TArbeitsMatrix& t, int& nichtNullZe
     const int n = t.zeilen();
     const int c = t.spalten();
     nichtNullZeilen = 0;
-    t.ungenau = !alleExakt(t, exakteEingaben);
     int anfangK = 0;
     int anfangJ = 1;
     t.groessenBerechnen();
@@ -641,7 +630,7 @@ int TMatrizenRechnung::rang(const TMatrix& m)
 {
     errortext.clear();
     int exakt = 0;
-    const bool exaktBekannt = exakteMatrix::rang(m, exakteEingaben, exakt);
+    const bool exaktBekannt = exakteMatrix::rang(m, exakt);
     if (exaktBekannt && !demo)
         return exakt;
     int zeilenRang = 0;
@@ -658,6 +647,7 @@ int TMatrizenRechnung::rang(const TMatrix& m)
     for (int i = 0; i < zeilen; ++i)
         for (int j = 0; j < spalten; ++j)
             t(j, i) = m[idx(i)][idx(j)];
+    t.ungenau = !exakteMatrix::alleExakt(m);
     if (!vorwaertsElimination(t, spaltenRang))
         return 0;
     return exaktBekannt ? exakt : std::min(zeilenRang, spaltenRang);

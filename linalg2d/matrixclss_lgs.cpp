@@ -71,6 +71,7 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
             std::copy_n(m[idx(i)].begin(), u, t.zeile(i));
             t(i, u) = v[idx(i)];
         }
+        t.ungenau = !exakteMatrix::alleExakt(m) || !exakteMatrix::alsBrueche(v);
         // Only column u is read (a demonstration shows every column).
         if (!demo)
             t.linkeSpaltenVerbergen(u);
@@ -96,7 +97,7 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
     // Exact ranks (exact elements) decide alone; the last triangular row
     // may hold rounding where the system is consistent.
     int exakterRang = 0;
-    const bool exakt = exakteMatrix::rang(e, exakteEingaben, exakterRang);
+    const bool exakt = exakteMatrix::rang(e, exakterRang);
     if (rangA < rangE || (!exakt && widerspruchInLetzterZeile(t))) {
         loesungsdim = -1;
         return {};
@@ -127,7 +128,7 @@ TVektorRN TMatrizenRechnung::xVektorGauss(const TMatrix& m, const TVektorRN& v, 
         nichtErmittelt = true;
     if (nichtErmittelt && exakt && loesungsdim > 0) {
         TVektorRN genau;
-        if (exakteMatrix::spezielleLoesung(m, v, exakteEingaben, genau) && erfuelltSystem(m, genau, v)) {
+        if (exakteMatrix::spezielleLoesung(m, v, genau) && erfuelltSystem(m, genau, v)) {
             x = genau;
             nichtErmittelt = false;
         }
@@ -220,5 +221,11 @@ TVektorRN TMatrizenRechnung::xVektorInvers(const TMatrix& m, const TVektorRN& v,
         return {};
     }
     loesung = TLoesung::eineLoesung;
-    return multiplikation(inverse, v);
+    const TVektorRN x = multiplikation(inverse, v);
+    // Exact data: the solution itself computed exactly and rounded once,
+    // not the product of the rounded inverse.
+    TVektorRN genau;
+    if (errortext.empty() && exakteMatrix::loesung(m, v, genau))
+        return genau;
+    return x;
 }

@@ -52,6 +52,8 @@ bool TMatrizenRechnung::stochastischerVektor(const TVektorRN& v) const
     for (long double x : v)
         if (toleranz::vergleiche(x, 0) < 0 || toleranz::vergleiche(x, 1) > 0)
             return false;
+    // Not a zero test: typed probabilities such as 0,3333 count as a
+    // distribution when they add up to 1 within the 4 decimals a pupil types.
     return std::fabs(summe(v) - 1) <= 1e-4L;
 }
 
@@ -90,6 +92,8 @@ bool TMatrizenRechnung::istStationaer(const TMatrix& m, const TVektorRN& s, long
             return false;
         groesse += std::fabs(x);
     }
+    // Not a zero test: the accuracy (12 digits of its terms) a computed
+    // distribution must reach to be shown; one short of it is computed anew.
     const long double bezug = std::max(groesse, std::fabs(sollSumme));
     if (!(std::fabs(summe(s) - sollSumme) <= 1e-12L * bezug))
         return false;
@@ -169,7 +173,7 @@ TVektorRN TMatrizenRechnung::stationaer(const TMatrix& m, const TVektorRN& v, in
     // elements the number of closed classes is n - rank(m - E) (exact), and
     // gives the number of free unknowns; a solution that is not stationary
     // is computed anew.
-    std::optional<exakteMatrix::TBruchMatrix> minusE = exakteMatrix::alsBrueche(m, exakteEingaben);
+    std::optional<exakteMatrix::TBruchMatrix> minusE = exakteMatrix::alsBrueche(m);
     if (minusE && stochastischeMatrix(m)) {
         for (std::size_t i = 0; i < n; ++i)
             (*minusE)[i][i] -= 1;

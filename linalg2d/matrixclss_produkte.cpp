@@ -560,12 +560,12 @@ long double TMatrizenRechnung::determinante(const TMatrix& m) const
     long double det = 0;
     // Whole numbers within the integer bound: the expansion in integers is
     // the exact value, and cheaper than the rationals.
-    if (n >= 2 && n <= 10) {
+    if (n >= 2 && n <= 10 && exakteMatrix::wieGerundet(m)) {
         std::array<std::int64_t, 1024> ganz;
         if (ganzzahligUeberSpaltenMengen(m, ganz.data(), det))
             return det;
     }
-    if (exakteMatrix::determinante(m, exakteEingaben, det))
+    if (exakteMatrix::determinante(m, det))
         return det;
     if (n == 1)
         return nullBereinigt(m[0][0], nullGrenze(m, 0));
@@ -619,6 +619,7 @@ TMatrix TMatrizenRechnung::inverseMatrix(const TMatrix& m)
         std::copy_n(zeile.begin(), std::min(zeile.size(), idx(2 * n)), t.zeile(i));
         t(i, n + i) = 1;
     }
+    t.ungenau = !exakteMatrix::alleExakt(m);
     // Only the right half and the diagonal are read (a demonstration shows
     // every column).
     if (!demo)

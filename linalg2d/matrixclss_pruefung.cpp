@@ -16,6 +16,9 @@
 
 namespace {
 
+// Not a zero test: the accuracy a computed solution must reach to be shown
+// (12 digits of its terms); a result short of it is computed anew, and exact
+// data never depend on it (their results are computed on rationals).
 constexpr long double relativ = 1e-12L;
 
 // Row i of m*x = v holds within `relativ` of the size of its terms.
@@ -103,14 +106,14 @@ bool loesenMitPivot(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
 // more rows than columns and full column rank), each component rounded
 // once; false when an element has no exact value or the system has not
 // exactly one solution.
-bool exaktLoesen(const TMatrix& m, const TVektorRN& v, const TExakteEingaben& eingaben, TVektorRN& x)
+bool exaktLoesen(const TMatrix& m, const TVektorRN& v, TVektorRN& x)
 {
     const std::size_t u = m.empty() ? 0 : m[0].size();
     if (m.size() == u)
-        return exakteMatrix::loesung(m, v, eingaben, x);
+        return exakteMatrix::loesung(m, v, x);
     int r = 0;
-    return m.size() > u && exakteMatrix::rang(m, eingaben, r) && r == static_cast<int>(u) &&
-           exakteMatrix::spezielleLoesung(m, v, eingaben, x);
+    return m.size() > u && exakteMatrix::rang(m, r) && r == static_cast<int>(u) &&
+           exakteMatrix::spezielleLoesung(m, v, x);
 }
 
 }  // namespace
@@ -123,7 +126,7 @@ bool TMatrizenRechnung::loestSystem(const TMatrix& m, const TVektorRN& x, const 
 TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN& v, const TVektorRN& x) const
 {
     TVektorRN neu;
-    if (exaktLoesen(m, v, exakteEingaben, neu))
+    if (exaktLoesen(m, v, neu))
         return neu;
     if (systemGilt(m, x, v))
         return x;
@@ -136,7 +139,7 @@ TVektorRN TMatrizenRechnung::loesungGesichert(const TMatrix& m, const TVektorRN&
 TMatrix TMatrizenRechnung::inverseGesichert(const TMatrix& m, const TMatrix& inverse) const
 {
     const std::size_t n = m.size();
-    if (std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m, exakteEingaben)) {
+    if (std::optional<exakteMatrix::TBruchMatrix> q = exakteMatrix::alsBrueche(m)) {
         // (m | E) reduced is (E | inverse).
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < n; ++j)
@@ -178,7 +181,7 @@ TMatrix TMatrizenRechnung::diagonalFormGesichert(const TMatrix& m, const TMatrix
     if (n == 0 || c < n || s.size() != n)
         return s;
     TMatrix genau;
-    if (exakteMatrix::reduzierteStufenForm(m, exakteEingaben, genau)) {
+    if (exakteMatrix::reduzierteStufenForm(m, genau)) {
         // Left block regular: the form is (E | X).
         bool einheit = true;
         for (std::size_t i = 0; i < n && einheit; ++i)
@@ -189,7 +192,7 @@ TMatrix TMatrizenRechnung::diagonalFormGesichert(const TMatrix& m, const TMatrix
         // non-zero rows as m has rank; else the elimination's rounding lost
         // a dependence (or made one), and the form computed exactly stands.
         int r = 0;
-        exakteMatrix::rang(m, exakteEingaben, r);
+        exakteMatrix::rang(m, r);
         int nichtNull = 0;
         for (const TVektorRN& zeile : s)
             if (!istNullVektor(zeile))

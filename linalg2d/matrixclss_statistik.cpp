@@ -42,6 +42,8 @@ long double umfang(const TMatrix& m)
 
 TVektorRN sortiert(TVektorRN v)
 {
+    // The order changes; exact values are not needed here.
+    v.exakt = {};
     std::stable_sort(v.begin(), v.end(), [](long double a, long double b) { return toleranz::ordnung(a, b) < 0; });
     return v;
 }

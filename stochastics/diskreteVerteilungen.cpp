@@ -123,9 +123,9 @@ TStochastikMatrix mal(const TStochastikMatrix& a, const TStochastikMatrix& b)
 TStochastikMatrix potenz(const TStochastikMatrix& m, int exponent)
 {
     TMatrizenRechnung rechnung;
-    if (exponent == 0)
-        return rechnung.einheitsMatrix(static_cast<int>(m.size()));
-    return rechnung.potenzMatrix(m, exponent);
+    const TMatrix e = exponent == 0 ? rechnung.einheitsMatrix(static_cast<int>(m.size()))
+                                    : rechnung.potenzMatrix(TMatrix(m.begin(), m.end()), exponent);
+    return TStochastikMatrix(e.begin(), e.end());
 }
 
 std::string ganz(int k)

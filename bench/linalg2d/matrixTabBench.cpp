@@ -1,11 +1,12 @@
 // The matrix tab's tasks as the tab runs them: the menu item chosen, a 6x6
-// matrix (and a vector) typed into the grids, "Berechne" pressed; one
+// or 9x9 matrix (and a vector) typed into the grids, "Berechne" pressed; one
 // press is timed, reading the cells, the engine's verdicts and writing the
 // results included. Tasks: rank (Gaussverfahren für A), determinant with
 // rank, regularity (Cramer's rule, which asks whether A is regular first),
 // inverse, the solution by the inverse and by Gauss. Kinds of typed data:
 // decimals with 15 and with 18 significant digits, fractions with
-// denominators up to 1000, and root terms (sqrt, pi); each regular and
+// denominators up to 1000, root terms (sqrt, pi) at 6x6, and fractions of
+// 15-digit numerators and denominators at 6x6 and 9x9; each regular and
 // singular (the last row the sum of the first two, and so the last
 // component of the vector: a consistent system with one free unknown).
 //
@@ -48,11 +49,22 @@
 
 namespace {
 
-constexpr int n = 6;
 constexpr int faelleJeArt = 6;
 
-enum Art { dezimal15, dezimal18, bruch, wurzel, artAnzahl };
-constexpr const char* artNamen[] = {"dezimal15", "dezimal18", "bruch", "wurzel"};
+enum Art { dezimal15, dezimal18, bruch, wurzel, bruch15, artAnzahl };
+constexpr const char* artNamen[] = {"dezimal15", "dezimal18", "bruch", "wurzel", "bruch15"};
+
+// The kinds of data with the sizes they are timed at.
+struct Sorte {
+    Art art;
+    int n;
+};
+const std::vector<Sorte> sorten = {{dezimal15, 6}, {dezimal18, 6}, {bruch, 6}, {wurzel, 6}, {bruch15, 6}, {bruch15, 9}};
+
+std::string sortenName(const Sorte& s)
+{
+    return std::string(artNamen[s.art]) + (s.n == 6 ? "" : "_" + std::to_string(s.n) + "x" + std::to_string(s.n));
+}
 
 using TTexte = std::vector<std::vector<std::string>>;
 
@@ -60,6 +72,7 @@ struct Fall {
     TTexte a; // n x n
     std::vector<std::string> v;
     bool singulaer = false;
+    int n = 6;
 };
 
 // A decimal with `stellen` significant digits, three of them before the
@@ -82,8 +95,10 @@ std::string bruchText(const mpq_class& q)
 // One case: the rows with n + 1 columns (the vector last) are drawn, the
 // last one of a singular case is the sum of the first two, typed as a
 // pupil would (decimal, fraction, or the two terms added).
-Fall erzeugeFall(Art art, bool singulaer, std::mt19937_64& zufall)
+Fall erzeugeFall(Art art, int n, bool singulaer, std::mt19937_64& zufall)
 {
+    std::uniform_int_distribution<long long> zaehler15(-999999999999999LL, 999999999999999LL);
+    std::uniform_int_distribution<long long> nenner15(1, 999999999999999LL);
     const int stellen = art == dezimal15 ? 15 : 18;
     // Below half of the largest mantissa, so that the sum of two keeps the
     // digits.
@@ -109,6 +124,7 @@ Fall erzeugeFall(Art art, bool singulaer, std::mt19937_64& zufall)
 
     Fall f;
     f.singulaer = singulaer;
+    f.n = n;
     TTexte zeilen(n, std::vector<std::string>(n + 1));
     std::vector<std::vector<long long>> ganz(n, std::vector<long long>(n + 1));
     std::vector<std::vector<mpq_class>> brueche(n, std::vector<mpq_class>(n + 1));
@@ -129,6 +145,13 @@ Fall erzeugeFall(Art art, bool singulaer, std::mt19937_64& zufall)
                 brueche[si][sj].canonicalize();
                 zeilen[si][sj] = bruchText(brueche[si][sj]);
                 break;
+            case bruch15:
+                brueche[si][sj] = summe ? mpq_class(brueche[0][sj] + brueche[1][sj])
+                                        : mpq_class(mpz_class(std::to_string(zaehler15(zufall))),
+                                                    mpz_class(std::to_string(nenner15(zufall))));
+                brueche[si][sj].canonicalize();
+                zeilen[si][sj] = bruchText(brueche[si][sj]);
+                break;
             default:
                 zeilen[si][sj] = summe ? "(" + zeilen[0][sj] + ")+(" + zeilen[1][sj] + ")" : wurzelTerm();
                 break;
@@ -142,21 +165,29 @@ Fall erzeugeFall(Art art, bool singulaer, std::mt19937_64& zufall)
     return f;
 }
 
-const std::vector<Fall>& faelle(int art, bool singulaer)
+// The cases of sorten[sorte].
+const std::vector<Fall>& faelle(std::size_t sorte, bool singulaer)
 {
     static const std::vector<std::vector<Fall>> alle = [] {
         std::vector<std::vector<Fall>> v;
-        for (int a = 0; a < artAnzahl; ++a)
+        for (const Sorte& so : sorten)
             for (bool s : {false, true}) {
-                std::mt19937_64 zufall(static_cast<unsigned>(7 + 10 * a + (s ? 1 : 0)));
+                std::mt19937_64 zufall(static_cast<unsigned>(7 + 10 * so.art + (s ? 1 : 0) + 100 * (so.n - 6)));
                 std::vector<Fall> liste;
                 for (int k = 0; k < faelleJeArt; ++k)
-                    liste.push_back(erzeugeFall(Art(a), s, zufall));
+                    liste.push_back(erzeugeFall(so.art, so.n, s, zufall));
                 v.push_back(std::move(liste));
             }
         return v;
     }();
-    return alle[static_cast<std::size_t>(2 * art + (singulaer ? 1 : 0))];
+    return alle[2 * sorte + (singulaer ? 1 : 0)];
+}
+
+// The rank of the case as the tab writes it.
+const char* rangText(const Fall& f)
+{
+    static const char* texte[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    return texte[f.singulaer ? f.n - 1 : f.n];
 }
 
 struct TUmgebung : TTabUmgebung {
@@ -218,11 +249,11 @@ const std::vector<Aufgabe>& aufgabenListe()
     static const std::vector<Aufgabe> liste = {
         {"Rang", &TMatrixTab::GaussverfahrenfuerA, false,
          [](const TMatrixTab& t, const TDiensteRecorder&, const Fall& f) {
-             return textIst(t.LabeledEditRang2, f.singulaer ? "5" : "6");
+             return textIst(t.LabeledEditRang2, rangText(f));
          }},
         {"Determinante", &TMatrixTab::DeterminantevonA, false,
          [](const TMatrixTab& t, const TDiensteRecorder&, const Fall& f) {
-             return textIst(t.LabeledEditRang, f.singulaer ? "5" : "6") &&
+             return textIst(t.LabeledEditRang, rangText(f)) &&
                     textIst(t.LabeledEditDeterminante, "0") == f.singulaer;
          }},
         {"Regularitaet", &TMatrixTab::LoesungvonAxvCramer, true,
@@ -246,10 +277,11 @@ const std::vector<Aufgabe>& aufgabenListe()
     return liste;
 }
 
-// Chooses the task, sizes the grids to 6x6 and types the case.
+// Chooses the task, sizes the grids to the case and types it.
 void eingeben(const Aufgabe& aufgabe, const Fall& f)
 {
     TMatrixTab& tab = aufbau().tab;
+    const int n = f.n;
     (tab.*aufgabe.menuePunkt)->trigger();
     tab.SpinEditMatrix1Zeilen->setValue(n);
     tab.SpinEditMatrix1Spalten->setValue(n);
@@ -293,15 +325,15 @@ void pruefen()
 {
     int falsch = 0;
     for (const Aufgabe& aufgabe : aufgabenListe())
-        for (int art = 0; art < artAnzahl; ++art)
+        for (std::size_t sorte = 0; sorte < sorten.size(); ++sorte)
             for (bool s : {false, true})
-                for (const Fall& f : faelle(art, s)) {
+                for (const Fall& f : faelle(sorte, s)) {
                     eingeben(aufgabe, f);
                     druecken();
                     if (!aufgabe.richtig(aufbau().tab, aufbau().recorder, f)) {
                         ++falsch;
-                        std::fprintf(stderr, "wrong verdict: %s, %s, %s\n", aufgabe.name, artNamen[art],
-                                     s ? "singular" : "regular");
+                        std::fprintf(stderr, "wrong verdict: %s, %s, %s\n", aufgabe.name,
+                                     sortenName(sorten[sorte]).c_str(), s ? "singular" : "regular");
                     }
                 }
     if (falsch > 0)
@@ -312,7 +344,7 @@ void pruefen()
 void BM_Aufgabe(benchmark::State& state)
 {
     const Aufgabe& aufgabe = aufgabenListe()[std::size_t(state.range(0))];
-    const auto& liste = faelle(int(state.range(1)), state.range(2) != 0);
+    const auto& liste = faelle(std::size_t(state.range(1)), state.range(2) != 0);
     TDauer summe;
     TDauer groesste;
     long long druecke = 0;
@@ -338,13 +370,13 @@ void BM_Aufgabe(benchmark::State& state)
 void registriere()
 {
     for (std::size_t k = 0; k < aufgabenListe().size(); ++k)
-        for (int art = 0; art < artAnzahl; ++art)
+        for (std::size_t sorte = 0; sorte < sorten.size(); ++sorte)
             for (int s : {0, 1})
-                benchmark::RegisterBenchmark((std::string(aufgabenListe()[k].name) + "/" + artNamen[art] +
+                benchmark::RegisterBenchmark((std::string(aufgabenListe()[k].name) + "/" + sortenName(sorten[sorte]) +
                                               (s != 0 ? "/singulaer" : "/regulaer"))
                                                  .c_str(),
                                              BM_Aufgabe)
-                    ->Args({static_cast<std::int64_t>(k), art, s})
+                    ->Args({static_cast<std::int64_t>(k), static_cast<std::int64_t>(sorte), s})
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(20);
 }

@@ -193,27 +193,29 @@ void TCalculator2Matrix::calcMarkow(TMatrixTab& tab)
         if (!rand.test(static_cast<std::size_t>(i)))
             ++q;
     const auto name = [&tab](int i) { return i >= 1 && i <= 9 ? tab.knotenNamen[static_cast<std::size_t>(i)] : std::string(); };
-    const auto ganz = [](int i) { return allgemeinerZahlText(i); };
+    // "3 (Ziel)" for a named state, "3" for one without a name.
+    const auto zustand = [&name](int i) {
+        const std::string n = name(i);
+        return allgemeinerZahlText(i) + (n.empty() ? std::string() : " (" + n + ")");
+    };
     const int n = static_cast<int>(a.size());
     std::size_t p = 0;
     for (int i = 1; i <= n; ++i) {
         if (!rand.test(static_cast<std::size_t>(i)))
             continue;
         tab.memoZeilen(tab.MemoMarkowAusgabe,
-                       {"", "Die Wahrscheinlichkeit, vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
-                                ") zum Randzustand " + ganz(i) + " (" + name(i) + ") zu gelangen, beträgt " +
+                       {"", "Die Wahrscheinlichkeit, vom Startzustand " + zustand(startNummer) + " zum Randzustand " +
+                                zustand(i) + " zu gelangen, beträgt " +
                                 floatToStrGerundet(4, ergebnis[p][q])});
         ++p;
     }
     const long double weg = ergebnis[static_cast<std::size_t>(randAnz)][q];
     if (std::isinf(weg))
         tab.memoZeilen(tab.MemoMarkowAusgabe,
-                       {"", "Die mittlere Weglänge vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
-                                ") bis zum Rand ist unendlich, weil der Rand nicht mit Sicherheit erreicht wird"});
+                       {"", "Die mittlere Weglänge vom Startzustand " + zustand(startNummer) + " bis zum Rand ist unendlich, weil der Rand nicht mit Sicherheit erreicht wird"});
     else if (weg != 0)
         tab.memoZeilen(tab.MemoMarkowAusgabe,
-                       {"", "Die mittlere Weglänge vom Startzustand " + ganz(startNummer) + " (" + name(startNummer) +
-                                ") bis zum Rand beträgt " + floatToStrGerundet(4, weg)});
+                       {"", "Die mittlere Weglänge vom Startzustand " + zustand(startNummer) + " bis zum Rand beträgt " + floatToStrGerundet(4, weg)});
     else
         tab.memoZeilen(tab.MemoMarkowAusgabe, {"", "Der Rand ist nicht erreichbar"});
 }

@@ -4,6 +4,7 @@
 #include "linalg2d/ui/calcUnit2_matrix.h"
 
 #include "core/Utils.h"
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/ui/matrixAufgabenHilfen.h"
 #include "linalg2d/ui/matrixTab.h"
 #include "linalg2d/vektorR2clss.h"
@@ -18,6 +19,23 @@
 #include <QPushButton>
 
 using namespace matrixAufgabenHilfen;
+
+namespace {
+
+// The triangular form shown for m: on exact elements the school elimination
+// computed on their exact values and rounded once, so that it has as many
+// non-zero rows as the rank shown beside it; otherwise (and in a
+// demonstration, which shows the steps on the 80-bit values) the
+// elimination's result t without its rounding remainders.
+TMatrix gezeigteForm(const TMatrizenRechnung& r, const TMatrix& m, const TMatrix& t)
+{
+    TMatrix genau;
+    if (!r.demo && exakteMatrix::schulForm(m, genau))
+        return genau;
+    return ohneRundungsreste(t);
+}
+
+}  // namespace
 
 void TCalculator2Matrix::matrixAufgabe(TMatrixTab& tab)
 {
@@ -170,7 +188,7 @@ void TCalculator2Matrix::gaussTriangular(TMatrixTab& tab, bool diagonal)
     const TMatrix t = diagonal ? r.diagonalVerfahren(a) : r.gaussVerfahren(a);
     if (fehlerGemeldet(r))
         return;
-    matrixZeigen(tab, ohneRundungsreste(t), tab.StringGridErgebnisMatrix);
+    matrixZeigen(tab, diagonal ? ohneRundungsreste(t) : gezeigteForm(r, a, t), tab.StringGridErgebnisMatrix);
     if (r.demo) {
         tab.MemoMatrix->clear();
         memoZeileAnhaengen(tab.MemoMatrix, QString::fromStdString(r.getLoesungsSchrittGauss()));
@@ -199,7 +217,7 @@ void TCalculator2Matrix::calcGaussVerfahren(TMatrixTab& tab)
     const int rang = r.rang(a);
     if (fehlerGemeldet(r))
         return;
-    if (!matrixZeigen(tab, ohneRundungsreste(t), tab.StringGridErgebnisMatrix))
+    if (!matrixZeigen(tab, gezeigteForm(r, a, t), tab.StringGridErgebnisMatrix))
         return;
     tab.LabeledEditRang2->setText(ganzText(rang));
 }

@@ -15,7 +15,7 @@ namespace matrixAufgabenHilfen {
 bool matrixLesen(TMatrixTab& tab, TStringGrid* grid, int matrixNummer, TMatrix& m)
 {
     TMatrixStringGitter g(grid);
-    const bool gelesen = tab.methoden().tryStringGridToMatrix(g, matrixNummer, m, &tab.rechnung().exakteEingaben);
+    const bool gelesen = tab.methoden().tryStringGridToMatrix(g, matrixNummer, m, true);
     tab.eingabeFehlerSetzen(!gelesen);
     return gelesen;
 }
@@ -23,7 +23,7 @@ bool matrixLesen(TMatrixTab& tab, TStringGrid* grid, int matrixNummer, TMatrix& 
 bool vektorLesen(TMatrixTab& tab, TVektorRN& v)
 {
     TMatrixStringGitter g(tab.StringGridEingabeVektorRN);
-    const bool gelesen = tab.methoden().tryStringGridToVektorRN(g, 0, v, &tab.rechnung().exakteEingaben);
+    const bool gelesen = tab.methoden().tryStringGridToVektorRN(g, 0, v, true);
     tab.eingabeFehlerSetzen(!gelesen);
     return gelesen;
 }

@@ -267,7 +267,7 @@ void TMatrixTab::aufbauen()
         auto* g = new QGridLayout(GroupBoxMatrixErgebnis);
         StringGridErgebnisMatrix = neuesGitter(GroupBoxMatrixErgebnis, "StringGridErgebnisMatrix", 4, 4, false);
         g->addWidget(StringGridErgebnisMatrix, 0, 0, 1, 2);
-        BitBtnLoeschenMatrixErgebnis = knopf(GroupBoxMatrixErgebnis, "BitBtnLoeschenMatrixErgebnis", QStringLiteral("Loeschen"));
+        BitBtnLoeschenMatrixErgebnis = knopf(GroupBoxMatrixErgebnis, "BitBtnLoeschenMatrixErgebnis", loeschen);
         BitBtnProbeMatrix = knopf(GroupBoxMatrixErgebnis, "BitBtnProbeMatrix", QStringLiteral("Prüfen"));
         BitBtnProbeMatrix->setVisible(false);
         g->addWidget(BitBtnLoeschenMatrixErgebnis, 1, 0);

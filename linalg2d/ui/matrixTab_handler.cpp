@@ -417,8 +417,6 @@ void TMatrixTab::BitBtnMatrixBerechneClick()
         memoZeileAnhaengen(MemoVektor, bitte);
     }
     r.errortext.clear();
-    // The task notes the numbers it reads anew.
-    r.exakteEingaben.leeren();
     if (aufgaben)
         aufgaben->matrixAufgabe(*this);
 

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/exakteZahl.h"
+#include "linalg2d/exakteMatrix.h"
 #include "linalg2d/matrixclss.h"
 #include "platform/services.h"
 
@@ -30,9 +33,9 @@ inline void erwarteMatrix(const TMatrix& ist, const TMatrix& soll, double tolera
     }
 }
 
-// Notes x in the table as the tab does when a pupil types it: as the
-// shortest decimal that reads back to x (0.096L as "0.096").
-inline void alsGetipptMerken(TExakteEingaben& eingaben, long double x)
+// The exact value x has when a pupil types it: that of the shortest
+// decimal that reads back to x (0.096L as "0.096").
+inline std::optional<mpq_class> getipptWert(long double x)
 {
     char text[64];
     for (int stellen = 1; stellen <= 21; ++stellen) {
@@ -43,22 +46,52 @@ inline void alsGetipptMerken(TExakteEingaben& eingaben, long double x)
             for (char& c : getippt)
                 if (c == '.')
                     c = ',';
-            eingaben.merkenText(x, getippt);
-            return;
+            std::optional<mpq_class> q = exakterBruch(getippt);
+            if (q && gerundet(*q) == x)
+                return q;
+            return std::nullopt;
         }
     }
+    return std::nullopt;
 }
 
-inline void alsGetipptMerken(TExakteEingaben& eingaben, const TVektorRN& v)
+// v, m carrying the exact values of their elements as the tab attaches them
+// when a pupil types them (see getipptWert).
+inline TVektorRN alsGetippt(TVektorRN v)
 {
+    std::vector<std::optional<mpq_class>> q;
     for (long double x : v)
-        alsGetipptMerken(eingaben, x);
+        q.push_back(getipptWert(x));
+    exakteMatrix::anhaengen(v, std::move(q));
+    return v;
 }
 
-inline void alsGetipptMerken(TExakteEingaben& eingaben, const TMatrix& m)
+inline TMatrix alsGetippt(TMatrix m)
 {
-    for (const TVektorRN& zeile : m)
-        alsGetipptMerken(eingaben, zeile);
+    for (TVektorRN& zeile : m)
+        zeile = alsGetippt(zeile);
+    return m;
+}
+
+// v, m carrying the given texts' exact values (texte row by row).
+inline TVektorRN zeileMitTexten(const std::vector<std::string>& texte)
+{
+    TVektorRN v;
+    std::vector<std::optional<mpq_class>> q;
+    for (const std::string& t : texte) {
+        q.push_back(exakterBruch(t));
+        v.push_back(q.back() ? gerundet(*q.back()) : 0.0L);
+    }
+    exakteMatrix::anhaengen(v, std::move(q));
+    return v;
+}
+
+inline TMatrix matrixMitTexten(const std::vector<std::vector<std::string>>& texte)
+{
+    TMatrix m;
+    for (const auto& zeile : texte)
+        m.push_back(zeileMitTexten(zeile));
+    return m;
 }
 
 // m*x = v in every row, within relativ of the size of the row's terms.

@@ -1,4 +1,5 @@
-// Seeded random systems of typed decimals, fractions and 18-digit decimals,
+// Seeded random systems of typed decimals, fractions, decimals of 18 to 40
+// digits and elements whose exact values differ below their rounding,
 // regular and singular, consistent and not: the engine's rank, determinant,
 // regularity, inverse and solution count against a fraction-free
 // elimination on Boost's integers, written apart from the engine.
@@ -8,6 +9,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -57,7 +59,28 @@ std::string dezimalText(Ganz z, int stellen)
     return negativ ? "-" + s : s;
 }
 
-enum class Art { dezimal, bruch, bruchMillion, achtzehnStellen };
+// zwanzigBisVierzig: 20 to 40 significant digits, 1 to 10 before the comma.
+// gleicheRundung: one of two 18-digit decimals, 10^(-30) more, less or
+// neither: the elements of a matrix round to two 80-bit values, their
+// exact values differ.
+// z / n as typed: with langeDezimalen a decimal where n is a power of ten
+// (a sum of long decimals is typed so), else a fraction.
+std::string bruchText(const Ganz& z, const Ganz& n, bool langeDezimalen)
+{
+    if (!langeDezimalen)
+        return "(" + ziffern(z) + ")/" + ziffern(n);
+    Ganz p = 1;
+    int stellen = 0;
+    while (p < n) {
+        p *= 10;
+        ++stellen;
+    }
+    if (p == n)
+        return dezimalText(z, stellen);
+    return "(" + ziffern(z) + ")/" + ziffern(n);
+}
+
+enum class Art { dezimal, bruch, bruchMillion, achtzehnStellen, zwanzigBisVierzig, gleicheRundung };
 
 Element zufallsElement(std::mt19937& zufall, Art art)
 {
@@ -81,6 +104,22 @@ Element zufallsElement(std::mt19937& zufall, Art art)
         std::uniform_int_distribution<long long> gross(-999999999999999999LL, 999999999999999999LL);
         const Ganz z = gross(zufall);
         return {dezimalText(z, 15), z, zehnHoch(15)};
+    }
+    case Art::zwanzigBisVierzig: {
+        const int stellen = std::uniform_int_distribution<int>(20, 40)(zufall);
+        Ganz z = std::uniform_int_distribution<int>(1, 9)(zufall);
+        for (int i = 1; i < stellen; ++i)
+            z = z * 10 + std::uniform_int_distribution<int>(0, 9)(zufall);
+        if (std::uniform_int_distribution<int>(0, 1)(zufall) == 1)
+            z = -z;
+        const int nachKomma = stellen - std::uniform_int_distribution<int>(1, 10)(zufall);
+        return {dezimalText(z, nachKomma), z, zehnHoch(nachKomma)};
+    }
+    case Art::gleicheRundung: {
+        const Ganz basis = std::uniform_int_distribution<int>(0, 1)(zufall) == 0 ? Ganz("123456789012345678")
+                                                                                 : Ganz("-987654321098765432");
+        const Ganz z = basis * zehnHoch(15) + std::uniform_int_distribution<int>(-1, 1)(zufall);
+        return {dezimalText(z, 30), z, zehnHoch(30)};
     }
     }
     return {};
@@ -144,12 +183,20 @@ long double naeherung(const Ganz& z, const Ganz& n)
     return static_cast<long double>(z) / static_cast<long double>(n);
 }
 
-// The element as the tab reads and notes it.
-long double gelesen(TMatrizenRechnung& engine, const Element& e)
+// The elements as the tab reads them: the values, carrying their exact
+// values.
+TVektorRN gelesen(const std::vector<Element>& zeile)
 {
-    long double x = 0;
-    EXPECT_TRUE(TMatrixMethoden::zahlLesen(e.text, x, &engine.exakteEingaben)) << e.text;
-    return x;
+    TVektorRN v;
+    std::vector<std::optional<mpq_class>> q;
+    for (const Element& e : zeile) {
+        long double x = 0;
+        q.emplace_back();
+        EXPECT_TRUE(TMatrixMethoden::zahlLesen(e.text, x, &q.back())) << e.text;
+        v.push_back(x);
+    }
+    exakteMatrix::anhaengen(v, std::move(q));
+    return v;
 }
 
 }  // namespace
@@ -159,11 +206,13 @@ TEST(MatrixBruchEigenschaften, VerdictsOnTypedRationalsAreExact)
     std::mt19937 zufall(94);
     int singulaer = 0;
     int widerspruch = 0;
-    for (Art art : {Art::dezimal, Art::bruch, Art::bruchMillion, Art::achtzehnStellen})
+    for (Art art : {Art::dezimal, Art::bruch, Art::bruchMillion, Art::achtzehnStellen, Art::zwanzigBisVierzig,
+                     Art::gleicheRundung})
         for (std::size_t n = 2; n <= 6; ++n)
             for (int versuch = 0; versuch < 12; ++versuch) {
                 SCOPED_TRACE("kind " + std::to_string(static_cast<int>(art)) + ", n " + std::to_string(n) +
                              ", case " + std::to_string(versuch));
+                const bool lang = art == Art::zwanzigBisVierzig || art == Art::gleicheRundung;
                 std::vector<std::vector<Element>> a(n, std::vector<Element>(n));
                 for (auto& zeile : a)
                     for (auto& e : zeile)
@@ -178,7 +227,7 @@ TEST(MatrixBruchEigenschaften, VerdictsOnTypedRationalsAreExact)
                         Element s;
                         s.zaehler = n > 2 ? x.zaehler * y.nenner + y.zaehler * x.nenner : x.zaehler;
                         s.nenner = n > 2 ? x.nenner * y.nenner : x.nenner;
-                        s.text = "(" + ziffern(s.zaehler) + ")/" + ziffern(s.nenner);
+                        s.text = bruchText(s.zaehler, s.nenner, lang);
                         a[z][j] = s;
                     }
                 }
@@ -196,17 +245,15 @@ TEST(MatrixBruchEigenschaften, VerdictsOnTypedRationalsAreExact)
                     }
                     if (versuch % 4 == 3 && i + 1 == n)
                         z += nn;
-                    v[i] = {"(" + ziffern(z) + ")/" + ziffern(nn), z, nn};
+                    v[i] = {bruchText(z, nn, lang), z, nn};
                 }
 
                 TMatrizenRechnung engine;
-                TMatrix m(n, TVektorRN(n));
-                TVektorRN rechts(n);
+                TMatrix m;
+                const TVektorRN rechts = gelesen(v);
                 std::vector<std::vector<Element>> erweitert = a;
                 for (std::size_t i = 0; i < n; ++i) {
-                    for (std::size_t j = 0; j < n; ++j)
-                        m[i][j] = gelesen(engine, a[i][j]);
-                    rechts[i] = gelesen(engine, v[i]);
+                    m.push_back(gelesen(a[i]));
                     erweitert[i].push_back(v[i]);
                 }
                 const Ergebnis soll = referenz(a);

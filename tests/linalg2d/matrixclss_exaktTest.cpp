@@ -206,33 +206,62 @@ TEST(MatrixExakt, RandomDecimalMatrices)
         }
 }
 
-TEST(MatrixExakt, ExactRankAndDeterminantOnlyForNotedNumbersAndWholeNumbers)
+TEST(MatrixExakt, ExactValuesAreTheOnesTheRowsCarry)
 {
-    TExakteEingaben e;
-    e.merkenText(0.1L, "0,1");
-    e.merkenText(0.3L, "0,3");
-    e.merkenText(0.6L, "0,6");
-    e.merkenText(1.0L / 3, "1/3");
-    e.merkenText(1e-9L, "1E-9");
-    e.merkenText(1e20L, "1E20");
     int r = -1;
     long double d = 1;
-    // 0,2 was not noted.
-    EXPECT_FALSE(exakteMatrix::rang({{0.1L, 0.2L}, {0.3L, 0.6L}}, e, r));
-    e.merkenText(0.2L, "0,2");
-    EXPECT_TRUE(exakteMatrix::rang({{0.1L, 0.2L}, {0.3L, 0.6L}}, e, r));
+    // 0,2 carries no exact value: not decided here.
+    TMatrix m = matrixMitTexten({{"0,1", "0,2"}, {"0,3", "0,6"}});
+    m[0].exakt = {};
+    EXPECT_FALSE(exakteMatrix::rang(m, r));
+    EXPECT_TRUE(exakteMatrix::rang(matrixMitTexten({{"0,1", "0,2"}, {"0,3", "0,6"}}), r));
     EXPECT_EQ(r, 1);
-    EXPECT_TRUE(exakteMatrix::determinante({{1e-9L, 0}, {0, 1e-9L}}, e, d));
+    EXPECT_TRUE(exakteMatrix::determinante(matrixMitTexten({{"1E-9", "0"}, {"0", "1E-9"}}), d));
     EXPECT_EQ(d, gerundet(mpq_class(1, 1000000000) * mpq_class(1, 1000000000)));
-    EXPECT_TRUE(exakteMatrix::rang({{1.0L / 3, 1}, {1, 3}}, e, r));
+    EXPECT_TRUE(exakteMatrix::rang(matrixMitTexten({{"1/3", "1"}, {"1", "3"}}), r));
     EXPECT_EQ(r, 1);
-    EXPECT_TRUE(exakteMatrix::determinante({{1e20L, 0}, {0, 1}}, e, d));
+    EXPECT_TRUE(exakteMatrix::determinante(matrixMitTexten({{"1E20", "0"}, {"0", "1"}}), d));
     EXPECT_EQ(d, 1e20L);
-    // Whole numbers are exact as they stand; roots are not.
-    EXPECT_TRUE(exakteMatrix::rang({{2, 4}, {3, 6}}, e, r));
+    // Whole numbers without a word from their row are exact as they stand;
+    // roots are not.
+    EXPECT_TRUE(exakteMatrix::rang({{2, 4}, {3, 6}}, r));
     EXPECT_EQ(r, 1);
-    EXPECT_FALSE(exakteMatrix::rang({{1.0L / 3, 1}, {std::sqrt(2.0L), 3}}, e, r));
-    EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, e, d));
+    EXPECT_FALSE(exakteMatrix::rang(TMatrix{zeileMitTexten({"1/3", "1"}), {std::sqrt(2.0L), 3}}, r));
+    EXPECT_FALSE(exakteMatrix::determinante({{std::sqrt(2.0L), 0}, {0, 1}}, d));
+    // A whole 80-bit value whose typed text is not whole is the text's value.
+    EXPECT_TRUE(exakteMatrix::determinante(matrixMitTexten({{"1234567890,000000000001", "2"}, {"617283945", "1"}}), d));
+    EXPECT_EQ(d, 1e-12L);
+    // A row that says an element has no exact value makes it inexact, whole
+    // or not.
+    TVektorRN zeile{2, 4};
+    exakteMatrix::anhaengen(zeile, {std::nullopt, mpq_class(4)});
+    EXPECT_FALSE(exakteMatrix::rang({zeile, {3, 6}}, r));
+    // Two texts that round to one 80-bit value keep their own values.
+    EXPECT_TRUE(exakteMatrix::determinante(matrixMitTexten({{"0,1000000000000000000001", "1"}, {"0,1", "1"}}), d));
+    EXPECT_EQ(d, gerundet(mpq_class("1/10000000000000000000000")));
+    // A value changed after the fact is no longer exact by its old value.
+    TMatrix geaendert = matrixMitTexten({{"0,1", "0,2"}, {"0,3", "0,6"}});
+    geaendert[0][1] = 0.25L;
+    EXPECT_FALSE(exakteMatrix::rang(geaendert, r));
+}
+
+TEST(MatrixExakt, ColumnOperationsMoveExactValuesWithTheirElements)
+{
+    // Two texts with one 80-bit value in one row: a column swap, removal or
+    // insertion must keep each element's own exact value.
+    TMatrizenRechnung engine;
+    const TMatrix m = matrixMitTexten({{"0,1", "0,1000000000000000000001", "1"}, {"2", "3", "5"}});
+    ASSERT_EQ(m[0][0], m[0][1]);
+    const TMatrix ohne = engine.spalteEntfernen(m, 0);
+    EXPECT_EQ(*exakteMatrix::wert(ohne[0], 0), mpq_class("1000000000000000000001/10000000000000000000000"));
+    const TMatrix t = engine.transPonierteMatrix(m);
+    EXPECT_EQ(*exakteMatrix::wert(t[1], 0), mpq_class("1000000000000000000001/10000000000000000000000"));
+    EXPECT_EQ(*exakteMatrix::wert(t[0], 0), mpq_class(1, 10));
+    const TVektorRN spalte = engine.matrixSpalteToVektor(m, 1);
+    EXPECT_EQ(*exakteMatrix::wert(spalte, 0), mpq_class("1000000000000000000001/10000000000000000000000"));
+    const TMatrix eingefuegt = engine.spalteEinfuegen(m, zeileMitTexten({"1/3", "7"}), 1);
+    EXPECT_EQ(*exakteMatrix::wert(eingefuegt[0], 1), mpq_class(1, 3));
+    EXPECT_EQ(*exakteMatrix::wert(eingefuegt[0], 2), mpq_class("1000000000000000000001/10000000000000000000000"));
 }
 
 }  // namespace test_matrixclss_exaktTest

@@ -57,11 +57,7 @@ bool nullOhneLetzteSpalte(const TVektorRN& zeile, long double, long double grenz
 // Every element has an exact value (nothing is noted here: whole numbers).
 bool alleExakt(const TMatrix& m)
 {
-    for (const TVektorRN& zeile : m)
-        for (long double x : zeile)
-            if (!exakteMatrix::wert(x, TExakteEingaben{}))
-                return false;
-    return true;
+    return exakteMatrix::alleExakt(m);
 }
 
 // The determinant's zero rule: 16 * (s^2 + 2) * 2^-64 times the product
@@ -156,7 +152,7 @@ long double laplaceGemerkt(const TMatrix& m)
 long double exaktGeprueft(const TMatrix& m, long double det)
 {
     long double exakt = 0;
-    return exakteMatrix::determinante(m, TExakteEingaben{}, exakt) ? exakt : det;
+    return exakteMatrix::determinante(m, exakt) ? exakt : det;
 }
 
 // One demonstration stop as the user interface sees it.
@@ -443,7 +439,7 @@ struct Literal {
     {
         errortext.clear();
         int exakt = 0;
-        const bool exaktBekannt = exakteMatrix::rang(m, TExakteEingaben{}, exakt);
+        const bool exaktBekannt = exakteMatrix::rang(m, exakt);
         if (exaktBekannt && !demo)
             return exakt;
         int zeilenRang = 0;
@@ -533,7 +529,7 @@ struct Literal {
             return {};
         const TVektorRN& letzte = t.back();
         int exakterRang = 0;
-        const bool exakt = exakteMatrix::rang(e, TExakteEingaben{}, exakterRang);
+        const bool exakt = exakteMatrix::rang(e, exakterRang);
         if (rangA < rangE || (!exakt && !toleranz::istNull(letzte.back()) &&
                               std::all_of(letzte.begin(), letzte.end() - 1,
                                           [](long double x) { return toleranz::istNull(x); }))) {

@@ -184,14 +184,13 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                     for (int versuch = 0; versuch < 3; ++versuch) {
                         const GanzeMatrix g = zufallsGanz(zufall, n, stellen, art);
                         const int e = skala - stellen;
-                        const TMatrix m = alsMatrix(g, e);
+                        // The decimals as the tab reads them when they are typed.
+                        const TMatrix m = alsGetippt(alsMatrix(g, e));
                         const Bareiss exakt = bareiss(g);
                         SCOPED_TRACE("scale 1e" + std::to_string(skala) + ", " + std::to_string(stellen) +
                                      " decimals, n " + std::to_string(n) + ", kind " +
                                      std::to_string(static_cast<int>(art)));
                         TMatrizenRechnung engine;
-                        // The decimals as the tab notes them when they are typed.
-                        alsGetipptMerken(engine.exakteEingaben, m);
                         // The determinant: exactly 0, or within 1e-9 of the exact value.
                         const long double d = engine.determinante(m);
                         const long double soll = static_cast<long double>(static_cast<std::int64_t>(
@@ -235,7 +234,7 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                             TVektorRN v;
                             for (const auto& zeile : erweitert)
                                 v.push_back(dezimal(zeile.back(), e));
-                            alsGetipptMerken(engine.exakteEingaben, v);
+                            v = alsGetippt(v);
                             int dim = 99;
                             bool offen = true;
                             const TVektorRN x = engine.xVektorGauss(m, v, dim, offen);
@@ -249,7 +248,7 @@ TEST(MatrixSkala, DecimalMatricesAtEveryScale)
                             // The Gauss-Jordan form of (m | v): as many
                             // non-zero rows as (m | v) has rank, the solution
                             // in the last column when m is regular.
-                            const TMatrix mv = alsMatrix(erweitert, e);
+                            const TMatrix mv = alsGetippt(alsMatrix(erweitert, e));
                             const TMatrix s = engine.diagonalVerfahren(mv);
                             EXPECT_EQ(engine.errortext, "");
                             int nichtNull = 0;

@@ -5,9 +5,13 @@
 #include "matrixTabFixture.h"
 
 #include "core/Utils.h"
+#include "core/exakteZahl.h"
+#include "linalg2d/MatrixUnit.h"
+#include "linalg2d/exakteMatrix.h"
 #include "platform/ui/labelededit.h"
 #include "platform/ui/spinedit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +25,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 std::vector<std::string> MatrixTabTest::zeilen(const QPlainTextEdit* memo)
 {
@@ -59,6 +65,9 @@ TEST_F(MatrixTabTest, ConstructsStandaloneWithItsMenu)
     for (QMenu* m : menue.findChildren<QMenu*>())
         aufgabenPunkte += static_cast<int>(m->actions().size());
     EXPECT_EQ(aufgabenPunkte, 25);
+    // Every clearing button reads "Löschen", spelled out.
+    for (QAbstractButton* b : tab.findChildren<QAbstractButton*>())
+        EXPECT_FALSE(b->text().contains(QStringLiteral("Loeschen"))) << b->objectName().toStdString();
 
     tab.MultiplikationAB->trigger();
     EXPECT_EQ(umgebung.aktiviert, std::vector<QWidget*>{&tab});
@@ -328,19 +337,19 @@ TEST_F(MatrixTabTest, MarkovAndInputOutputTasks)
     EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
               (std::vector<std::string>{"", "Die Wahrscheinlichkeit, vom Startzustand 1 (Start) zum Randzustand 3 (Ziel) zu gelangen, beträgt 1",
                                         "", "Die mittlere Weglänge vom Startzustand 1 (Start) bis zum Rand beträgt 1,5000"}));
-    // Typing into the matrix makes the names meaningless.
+    // Typing into the matrix makes the names meaningless: no brackets.
     tab.StringGridMatrix1->setCells(1, 1, QStringLiteral("0,0"));
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe)[1],
-              "Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 3 () zu gelangen, beträgt 1");
+              "Die Wahrscheinlichkeit, vom Startzustand 1 zum Randzustand 3 zu gelangen, beträgt 1");
 
     // Half of the walks end in state 4, the others circle between 2 and 3.
     tab.SpinEditMatrix1Spalten->setValue(4);
     eingeben(tab.StringGridMatrix1, {{"0", "0", "0", "0"}, {"0,5", "0", "1", "0"}, {"0", "1", "0", "0"}, {"0,5", "0", "0", "0"}});
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(zeilen(tab.MemoMarkowAusgabe),
-              (std::vector<std::string>{"", "Die Wahrscheinlichkeit, vom Startzustand 1 () zum Randzustand 4 () zu gelangen, beträgt 0,5000",
-                                        "", "Die mittlere Weglänge vom Startzustand 1 () bis zum Rand ist unendlich, weil der "
+              (std::vector<std::string>{"", "Die Wahrscheinlichkeit, vom Startzustand 1 zum Randzustand 4 zu gelangen, beträgt 0,5000",
+                                        "", "Die mittlere Weglänge vom Startzustand 1 bis zum Rand ist unendlich, weil der "
                                             "Rand nicht mit Sicherheit erreicht wird"}));
     tab.SpinEditMatrix1Spalten->setValue(3);
 
@@ -866,6 +875,190 @@ TEST_F(MatrixTabTest, SingularFractionMatrixScaledByAMillionHasNoInverse)
     eingeben(tab.StringGridMatrix1, a);
     tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(tab.LabeledEditDeterminante->text(), QStringLiteral("0"));
+    EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("2"));
+}
+
+TEST_F(MatrixTabTest, TypedNumbersCarryTheirExactValuesBeyondTheirRounding)
+{
+    tab.DeterminantevonA->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    // The first element's 80-bit value is whole; two texts of the second
+    // matrix round to one 80-bit value.
+    const struct {
+        std::vector<std::vector<std::string>> a;
+        long double det;
+    } faelle[] = {
+        {{{"1234567890,000000000001", "2"}, {"617283945", "1"}}, 1e-12L},
+        {{{"0,1000000000000000000001", "1"}, {"0,1", "1"}}, 1e-22L},
+    };
+    for (const auto& f : faelle) {
+        eingeben(tab.StringGridMatrix1, f.a);
+        tab.BitBtnMatrixBerechne->click();
+        const QString d = tab.LabeledEditDeterminante->text();
+        EXPECT_NEAR(static_cast<double>(angezeigt(d) / f.det), 1.0, 1e-12) << d.toStdString();
+        EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("2"));
+    }
+
+    // Near 10^9 a miss of 10^(-11) is below the rounding of the elements.
+    // A regular matrix whose rounded elements are singular has its inverse
+    // 100 * ((10^9; -10^9); (-10^9; 10^9 + 10^(-11))).
+    tab.InversevonA->trigger();
+    eingeben(tab.StringGridMatrix1, {{"1000000000,00000000001", "1000000000"}, {"1000000000", "1000000000"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    const long double inverse[2][2] = {{1e11L, -1e11L}, {-1e11L, 1e11L}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            EXPECT_NEAR(static_cast<double>(wert(tab.StringGridErgebnisMatrix, j + 1, i + 1) / inverse[i][j]), 1.0,
+                        1e-14);
+
+    // The solution by the inverse is computed exactly as well: (0; 10^(-9)).
+    tab.LoesungxvonAxvInvers->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"1000000000,00000000001", "1000000000"}, {"1000000000", "1000000000"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"1"}, {"1"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(tab.StringGridErgebnisVektorRN->cells(1, 1), QStringLiteral("0"));
+    EXPECT_NEAR(static_cast<double>(angezeigt(tab.StringGridErgebnisVektorRN->cells(1, 2)) / 1e-9L), 1.0, 1e-12)
+        << tab.StringGridErgebnisVektorRN->cells(1, 2).toStdString();
+
+    // A singular matrix with a right side that misses the column space by
+    // 10^(-11): no solution.
+    tab.LoesungvonAxvGauss->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"1000000000", "1000000001"}, {"2000000000", "2000000002"}});
+    eingeben(tab.StringGridEingabeVektorRN, {{"1000000000"}, {"2000000000,00000000001"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Keine Lösung"));
+    eingeben(tab.StringGridEingabeVektorRN, {{"1000000000"}, {"2000000000"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.EditMatrixErgebnis->text(), QStringLiteral("Eine Variable frei wählbar"));
+
+    // 6 x 6: 10^9 in every element, the diagonal 1 to 6 more, misses of
+    // k * 10^(-11); the right side is the product with (1; -2; 3; -1; 2; 1)
+    // as typed fractions. The solution shown is that vector.
+    const int x[6] = {1, -2, 3, -1, 2, 1};
+    std::vector<std::vector<std::string>> a(6);
+    std::vector<std::vector<std::string>> v(6);
+    for (int i = 0; i < 6; ++i) {
+        mpq_class summe = 0;
+        for (int j = 0; j < 6; ++j) {
+            const int k = (i * 7 + j * 3) % 5;
+            const std::string text = std::to_string(1000000000 + (i == j ? i + 1 : 0)) + ",0000000000" + std::to_string(k);
+            a[static_cast<std::size_t>(i)].push_back(text);
+            summe += *exakterBruch(text) * x[j];
+        }
+        v[static_cast<std::size_t>(i)].push_back(summe.get_num().get_str() + "/" + summe.get_den().get_str());
+    }
+    tab.SpinEditMatrix1Zeilen->setValue(6);
+    tab.SpinEditMatrix1Spalten->setValue(6);
+    eingeben(tab.StringGridMatrix1, a);
+    eingeben(tab.StringGridEingabeVektorRN, v);
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(lesen(tab.StringGridErgebnisVektorRN),
+              (std::vector<std::vector<std::string>>{{"1"}, {"-2"}, {"3"}, {"-1"}, {"2"}, {"1"}}));
+}
+
+TEST_F(MatrixTabTest, CellsAreReadByTheTermReaderAndExactOnlyWhereBothReadersAgree)
+{
+    // Each cell shows the term reader's value; the exact reader adds its
+    // digits only where it reads the same number.
+    tab.TransponierteMatrix->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"2*1E-20", "2*1E-20"}, {"1/3", "123456789012,345678901"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    long double term = 0;
+    ASSERT_TRUE(strToFloatOderTerm("2*1E-20", term));
+    for (const auto& [c, r] : {std::pair{1, 1}, std::pair{1, 2}}) {
+        const long double shown = wert(tab.StringGridErgebnisMatrix, c, r);
+        EXPECT_NEAR(static_cast<double>(shown / term), 1.0, 1e-13) << c << " " << r;
+    }
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix)[0][1], "0,333333333333333");
+
+    long double x = 0;
+    std::optional<mpq_class> q;
+    ASSERT_TRUE(TMatrixMethoden::zahlLesen("0,1000000000000000000001", x, &q));
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(*q, mpq_class("1000000000000000000001/10000000000000000000000"));
+    ASSERT_TRUE(TMatrixMethoden::zahlLesen("2*1E-20", x, &q));
+    EXPECT_EQ(x, term);
+    if (std::fabs(term - 2e-20L) > 1e-35L) {
+        EXPECT_FALSE(q.has_value());
+    }
+    ASSERT_TRUE(TMatrixMethoden::zahlLesen("sqrt(2)", x, &q));
+    EXPECT_FALSE(q.has_value());
+}
+
+TEST_F(MatrixTabTest, GaussFormShownIsTheExactEliminationAndAgreesWithTheRank)
+{
+    tab.GaussverfahrenfuerA->trigger();
+    // Three rows of 15-digit decimals, the third the sum of the others.
+    tab.SpinEditMatrix1Zeilen->setValue(3);
+    tab.SpinEditMatrix1Spalten->setValue(5);
+    eingeben(tab.StringGridMatrix1, {{"0,123456789012345", "1,23456789012345", "12,3456789012345", "-0,987654321098765", "3,14159265358979"},
+                                     {"0,271828182845904", "-5,77215664901532", "0,707106781186547", "1,41421356237309", "-2,23606797749978"},
+                                     {"0,395284971858249", "-4,53758875889187", "13,052785682421047", "0,426559241274325", "0,90552467609001"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_TRUE(recorder.meldungen.empty());
+    EXPECT_EQ(tab.LabeledEditRang2->text(), QStringLiteral("2"));
+    const auto t = lesen(tab.StringGridErgebnisMatrix);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2], (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+    EXPECT_NE(t[1], (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+
+    // Fractions: row 2 is 2/3 of row 1 (rank 2); 10^(-9) more in one
+    // element makes the matrix regular, with three non-zero rows.
+    tab.SpinEditMatrix1Spalten->setValue(3);
+    eingeben(tab.StringGridMatrix1, {{"1/3", "2/7", "5/11"}, {"2/9", "4/21", "10/33"}, {"1/13", "1/17", "1/19"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.LabeledEditRang2->text(), QStringLiteral("2"));
+    eingeben(tab.StringGridMatrix1, {{"1/3", "2/7", "5/11"}, {"2/9", "4/21", "10/33+1/1000000000"}, {"1/13", "1/17", "1/19"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(tab.LabeledEditRang2->text(), QStringLiteral("3"));
+    for (const auto& zeile : lesen(tab.StringGridErgebnisMatrix))
+        EXPECT_NE(zeile, (std::vector<std::string>{"0", "0", "0"}));
+
+    // Whole numbers keep their form.
+    eingeben(tab.StringGridMatrix1, {{"2", "1", "1"}, {"4", "3", "3"}, {"8", "7", "9"}});
+    tab.BitBtnMatrixBerechne->click();
+    EXPECT_EQ(lesen(tab.StringGridErgebnisMatrix),
+              (std::vector<std::vector<std::string>>{{"2", "1", "1"}, {"0", "-0,5", "-0,5"}, {"0", "0", "0,333333333333333"}}));
+    EXPECT_EQ(tab.LabeledEditRang2->text(), QStringLiteral("3"));
+}
+
+TEST_F(MatrixTabTest, TinyDiagonalHasANonZeroDeterminantBesideRankTwo)
+{
+    // diag(10^(-101); 10^(-101)): the determinant 10^(-202) is computed
+    // exactly and is not 0. (How the number text writes values below
+    // 10^(-200) is the number text's matter.)
+    TMatrizenRechnung r;
+    TMatrix m(2, TVektorRN(2, 0.0L));
+    std::optional<mpq_class> q0;
+    std::optional<mpq_class> q1;
+    long double x = 0;
+    ASSERT_TRUE(TMatrixMethoden::zahlLesen("1E-101", x, &q0));
+    m[0][0] = x;
+    m[1][1] = x;
+    exakteMatrix::anhaengen(m[0], {q0, mpq_class(0)});
+    exakteMatrix::anhaengen(m[1], {mpq_class(0), q0});
+    const long double d = r.determinante(m);
+    EXPECT_GT(d, 0);
+    EXPECT_NEAR(static_cast<double>(d / 1e-202L), 1.0, 1e-15);
+    EXPECT_EQ(r.rang(m), 2);
+    EXPECT_FALSE(r.inverseMatrix(m).empty());
+
+    tab.DeterminantevonA->trigger();
+    tab.SpinEditMatrix1Zeilen->setValue(2);
+    tab.SpinEditMatrix1Spalten->setValue(2);
+    eingeben(tab.StringGridMatrix1, {{"1E-101", "0"}, {"0", "1E-101"}});
+    tab.BitBtnMatrixBerechne->click();
     EXPECT_EQ(tab.LabeledEditRang->text(), QStringLiteral("2"));
 }
 
