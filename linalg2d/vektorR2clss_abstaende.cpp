@@ -192,6 +192,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     const TVektorR2& m1 = kreis1.mittelpunkt;
     const TVektorR2& m2 = kreis2.mittelpunkt;
     const long double r1 = kreis1.radius, r2 = kreis2.radius;
+    const TZahl z1 = radiusZahl(kreis1), z2 = radiusZahl(kreis2);
     naechster("Berechnung des Abstandes zwischen zwei Kreisen");
     zeileAnfuegen("");
     long double d = 0;
@@ -216,7 +217,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     };
 
     TPunktePaarR2 strecke;
-    const int zurSumme = abstandVergleich(m1, m2, r1, r2, 1);
+    const int zurSumme = abstandVergleich(m1, m2, z1, z2, 1);
     if (zurSumme > 0) {
         lageZweiKreise = TLageZweiKreise::liegenAuseinander;
         zeileAnfuegen("Da dieser Abstand d größer als die Summe der Kreisradien ist, liegen die "
@@ -244,7 +245,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     }
 
     if (konzentrisch) {
-        if (vergleiche(r1, r2) != 0) {
+        if (vergleiche(z1, z2) != 0) {
             lageZweiKreise = TLageZweiKreise::konzentrisch;
             zeileAnfuegen("Da dieser Abstand d=0 ist und die Radien verschieden sind, liegen die "
                           "Kreise konzentrisch.");
@@ -265,7 +266,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TKreisR2& kreis1, const TKreisR
     }
 
     const long double c = std::fabs(r1 - r2);
-    const int zumUnterschied = abstandVergleich(m1, m2, r1, r2, -1);
+    const int zumUnterschied = abstandVergleich(m1, m2, z1, z2, -1);
     if (zumUnterschied < 0) {
         // One circle lies inside the other: the nearest points lie on the
         // line through both centres, and their distance is the difference of
@@ -347,7 +348,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStrecke(const TVektorR2& p, const TKreisR2& k
     const std::string zeileA = "Der Punkt A der Abstandsstrecke berechnet sich wie folgt: "
                                "a=m+r*v, wobei m der Mittelpunkt und r der Radius des Kreises ist.";
     const TVektorR2 a = vektorSumme(m, skalarMultiplikation(r, v));
-    switch (abstandVergleich(p, m, r)) {
+    switch (abstandVergleich(p, m, radiusZahl(kreis))) {
     case -1:
         punktLage = TPunktLage::liegtInnen;
         zeileAnfuegen("Da der Abstand kleiner als der Kreisradius ist, liegt der Punkt im Inneren "

@@ -209,10 +209,9 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeInKoordinaten& ger
     // The position is decided on the data themselves; the vertical line
     // (b = 0, exactly or within the rounding against a) has its own text.
     const int lage = geradeEllipseVorzeichen(gerade, ellipse);
-    const auto eb = exakt(gerade.b);
+    const auto eb = zahlExakt(gerade.exakt, 1, gerade.b);
     if (eb ? sgn(*eb) == 0 : nullRegel::istNull(gerade.b, std::fabs(gerade.a), 4)) {
         const long double x0 = gerade.c / gerade.a;
-        quotientMerken(x0, gerade.c, gerade.a);
         const std::string xWert = "Da der x-Wert (="s + zahl(x0) + ") des Schnittpunktes der " +
                                   "Gerade mit der x-Achse ";
         zeileAnfuegen("Die Gerade verläuft senkrecht zur x-Achse.");

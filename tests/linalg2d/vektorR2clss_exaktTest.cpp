@@ -28,16 +28,16 @@ public:
 
     // The typed number wert * 10^-stellen, read and noted as the tab does;
     // q := its value.
-    long double zahl(const cpp_int& wert, cpp_rational& q)
+    TZahlExakt zahl(const cpp_int& wert, cpp_rational& q)
     {
         const TDezimalzahl d{wert, stellen};
         q = d.rational();
-        return getippt(geo, d.text());
+        return getippt(d.text());
     }
     TVektorR2 punkt(const cpp_int& x, const cpp_int& y, TPunktQ& q)
     {
-        const long double px = zahl(x, q.x);
-        return {px, zahl(y, q.y)};
+        const TZahlExakt px = zahl(x, q.x);
+        return ebeneReferenz::punkt(px, zahl(y, q.y));
     }
 
     TEuklidGeoR2& geo;
@@ -101,7 +101,6 @@ TEST_F(R2ExaktTest, PointsOnBesideBeforeAndBeyondSegments)
     int faelle = 0;
     for (const TOrt& ort : orte(zufall))
         for (int wiederholung = 0; wiederholung < 12; ++wiederholung) {
-            geo.exaktLeeren();
             TDaten daten(geo, stellen(ort));
             // a and b, and p = a + t*(b - a) with t = j/10, moved by a near
             // miss of one unit (10^-7 of the figure) across or along.
@@ -192,7 +191,6 @@ TEST_F(R2ExaktTest, TwoSegmentsAndTheirLines)
     int klassen[6] = {};
     for (const TOrt& ort : orte(zufall))
         for (int wiederholung = 0; wiederholung < 24; ++wiederholung) {
-            geo.exaktLeeren();
             TDaten daten(geo, stellen(ort));
             const auto [cax, cay, dx, dy] = zufallsStrecke(ort);
             // The second segment: on the first one's line at parameters
@@ -268,7 +266,6 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
     for (long long basis : {0LL, 100000LL, 1000000LL})
         for (int j = -6; j <= 6; j += 2)
             for (int wiederholung = 0; wiederholung < 10; ++wiederholung) {
-                geo.exaktLeeren();
                 // Radius 5 * 10^j, centre at the place with two decimals; the
                 // point and the second centre at (3; 4) * 10^j from it, moved
                 // by a near miss of 10^(j-7) or not.
@@ -284,14 +281,14 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
                 const TVektorR2 p = daten.punkt(mx + 3 * e + verschiebung, my + 4 * e, qp);
                 const TVektorR2 m2 = daten.punkt(mx + 3 * e, my + 4 * e + verschiebung, qm2);
                 cpp_rational rr, rr2, rr3;
-                const long double r = daten.zahl(5 * e, rr);
-                const long double r2 = daten.zahl(wahl(0, 1) == 0 ? cpp_int(2 * e) : cpp_int(8 * e), rr2);
-                const long double r3 = daten.zahl(3 * e, rr3);
+                const TKreisR2 k1 = kreis(m, daten.zahl(5 * e, rr));
+                const TKreisR2 k2 = kreis(m, daten.zahl(wahl(0, 1) == 0 ? cpp_int(2 * e) : cpp_int(8 * e), rr2));
+                const TKreisR2 k3 = kreis(m2, daten.zahl(3 * e, rr3));
 
-                SCOPED_TRACE(geo.vektorToStr(m) + " r=" + std::to_string(static_cast<double>(r)));
+                SCOPED_TRACE(geo.vektorToStr(m) + " r=" + std::to_string(static_cast<double>(k1.radius)));
                 const cpp_rational dd = skalar(minus(qp, qm), minus(qp, qm));
                 const int aufKreis = vorzeichen(dd - rr * rr);
-                EXPECT_EQ(geo.lagePunktKreis(p, {m, r}), aufKreis == 0 ? TPunktLage::liegtAuf
+                EXPECT_EQ(geo.lagePunktKreis(p, k1), aufKreis == 0 ? TPunktLage::liegtAuf
                                                        : (aufKreis < 0 ? TPunktLage::liegtInnen : TPunktLage::liegtAussen));
 
                 // Two circles with centres 5 * 10^j apart and radii 2 or 8
@@ -310,10 +307,10 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
                     erwartet = TLageZweiKreise::liegenAuseinander;
                 else if (aussen == 0)
                     erwartet = TLageZweiKreise::beruehrenSichAussen;
-                EXPECT_EQ(geo.lageKreisKreis({m, r2}, {m2, r3}), erwartet);
+                EXPECT_EQ(geo.lageKreisKreis(k2, k3), erwartet);
                 TLageZweiKreise lageAbstand = TLageZweiKreise::identisch;
                 long double abstand = 0;
-                geo.abstandStrecke(TKreisR2{m, r2}, TKreisR2{m2, r3}, lageAbstand, abstand);
+                geo.abstandStrecke(k2, k3, lageAbstand, abstand);
                 EXPECT_EQ(lageAbstand, erwartet);
 
                 // The line through p with direction (4; -3) (the tangent at
@@ -324,12 +321,35 @@ TEST_F(R2ExaktTest, CirclesOfEverySizeTouchMeetOrMiss)
                 const cpp_rational k = kreuz(d, minus(qm, qp));
                 const int sekante = vorzeichen(rr * rr * skalar(d, d) - k * k);
                 TLageGeradeKreis lage = TLageGeradeKreis::passante;
-                geo.schnittGeradeKreis(geo.erzeugeGerade(p, q), {m, r}, lage);
+                geo.schnittGeradeKreis(geo.erzeugeGerade(p, q), k1, lage);
                 EXPECT_EQ(lage, sekante == 0 ? TLageGeradeKreis::tangente
                                              : (sekante > 0 ? TLageGeradeKreis::sekante : TLageGeradeKreis::passante));
                 ++faelle;
             }
     EXPECT_GT(faelle, 150);
+}
+
+// ---- typed numbers that round alike -----------------------------------------
+
+// Two typed numbers that round to one 80-bit value keep their own exact
+// values, and so does a typed point that rounds like a point the engine
+// computed (here the foot of a perpendicular).
+TEST_F(R2ExaktTest, TypedNumbersThatRoundAlikeKeepTheirOwnValues)
+{
+    const TZahlExakt x = getippt("0,3"), y = getippt("0,1");
+    const TZahlExakt yFast = getippt("0,1000000000000000000001");
+    ASSERT_EQ(y.x, yFast.x);
+    const TGeradeR2 g = geo.erzeugeGerade(punkt(getippt("0"), y), punkt(getippt("1"), y));
+    const TVektorR2 fuss = geo.lotStrecke(punkt(x, getippt("5")), g).punkt2;
+    const TVektorR2 getipptAlsFuss = punkt(x, yFast);
+    ASSERT_EQ(fuss, getipptAlsFuss);  // the same 80-bit values
+    EXPECT_EQ(geo.lagePunktGerade(fuss, g), TPunktLage::liegtAuf);
+    EXPECT_NE(geo.lagePunktGerade(getipptAlsFuss, g), TPunktLage::liegtAuf);
+    EXPECT_FALSE(geo.sindIdentisch(fuss, getipptAlsFuss));
+    // a line through the two typed points is vertical, not a null direction
+    EXPECT_EQ(geo.kreuzVorzeichen(fuss, getipptAlsFuss, punkt(getippt("0"), getippt("0")),
+                                  punkt(getippt("1"), getippt("0"))),
+              -1);
 }
 
 }  // namespace

@@ -122,6 +122,20 @@ const std::vector<TFall>& faelle()
         {"auf der Geraden", B::berechnePunktGeradeR2,
          [](TR2Tab& t) { zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346"); punkte(t, {"12345,7", "2345,8"}); },
          {"Der Punkt liegt auf der Geraden"}},
+        // 22 significant digits: P misses the line y = x + 0,3 by 10^(-12)
+        // vertically, below what an 80-bit number holds at 10^9.
+        {"22 Stellen, neben der Geraden", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000000000", "1000000000,3", "1000000001", "1000000001,3");
+             punkte(t, {"1000000000,5", "1000000000,800000000001"});
+         },
+         {"Der Punkt liegt nicht in derselben Halbebene wie der Ursprung"}},
+        {"22 Stellen, auf der Geraden", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000000000", "1000000000,3", "1000000001", "1000000001,3");
+             punkte(t, {"1000000000,5", "1000000000,8"});
+         },
+         {"Der Punkt liegt auf der Geraden"}},
         {"auf der Halbgeraden", B::berechnePunktHalbGeradeR2,
          [](TR2Tab& t) { zweiPunkte(t, 1, "12345,6", "2345,6", "12345,8", "2346"); punkte(t, {"12345,7", "2345,8"}); },
          {"Der Punkt liegt auf der Halbgeraden", "Der Abstand beträgt 0"}},
