@@ -11,6 +11,7 @@
 // constructor and by istDreieck, istParallelogramm and istDrachen; a caller
 // clears it before a sequence of calls and tests it afterwards.
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -116,6 +117,24 @@ public:
                                                const TEllipseR2& ellipse) const;
     std::optional<TVektorR2> beruehrpunktExakt(const TGeradeR2& gerade,
                                                const TEllipseInKoordinaten& ellipse) const;
+
+    // The exact coefficients (M, P, Q) of f(t) = M t^2 + P t + Q, the
+    // curve's equation on the line o + t*d, scaled so that M > 0 (f is then
+    // negative inside the curve); nullopt unless line and curve are exact.
+    using TKurvenPolynom = std::array<mpq_class, 3>;
+    std::optional<TKurvenPolynom> kurvenPolynom(const TVektorR2& o, const TVektorR2& d,
+                                                const TKreisR2& kreis) const;
+    std::optional<TKurvenPolynom> kurvenPolynom(const TVektorR2& o, const TVektorR2& d,
+                                                const TEllipseR2& ellipse) const;
+    std::optional<TKurvenPolynom> kurvenPolynom(const TGeradeR2& gerade,
+                                                const TEllipseInKoordinaten& ellipse) const;
+    // Which roots t1 >= t2 of f (as above, with real roots) lie in the
+    // parameter range [0; ende] (ende 1 for a segment, none for a ray).
+    struct TWurzelLage {
+        bool t1 = false;
+        bool t2 = false;
+    };
+    static TWurzelLage wurzelnImBereich(const TKurvenPolynom& f, bool bisEins);
 
     // A line, a ray or a segment, for the test where two of them meet.
     struct TLinienStueck {
@@ -707,10 +726,13 @@ private:
     // The common end of the segment intersections with a circle or an
     // ellipse, once both end points are placed and the carrier line is cut
     // with the curve (lageGerade, s1, s2); ellipse chooses the texts.
+    // f: the curve's polynomial on punkt1 + t*(punkt2 - punkt1) when exact
+    // (kurvenPolynom); it then decides which of s1, s2 lie on the segment.
     TPunktePaarR2 schnittStreckeAuswerten(TPunktLage l1, TPunktLage l2, TLageGeradeKreis lageGerade,
                                           const TVektorR2& s1, const TVektorR2& s2,
                                           const TPunktePaarR2& strecke, bool ellipse,
-                                          TLageStreckeKreis& lageStreckeKreis);
+                                          TLageStreckeKreis& lageStreckeKreis,
+                                          const std::optional<TKurvenPolynom>& f = std::nullopt);
     // winkelhalbierende1 (summe: the direction is the sum of the unit
     // directions) and winkelhalbierende2 (their difference).
     TGeradeR2 winkelhalbierende(const TGeradeR2& gerade1, const TGeradeR2& gerade2,

@@ -536,3 +536,81 @@ std::optional<TVektorR2> TEuklidGeoR2::beruehrpunktExakt(const TGeradeR2& gerade
     const mpq_class r = -q->P / (2 * q->M);
     return punktGerundet(o->x + r * d->x, o->y + r * d->y);
 }
+
+// ---- lines, rays and segments against circles and ellipses ------------------
+
+namespace {
+
+// f scaled so that its leading coefficient is positive.
+std::optional<TEuklidGeoR2::TKurvenPolynom> positiv(TEuklidGeoR2::TKurvenPolynom f)
+{
+    if (sgn(f[0]) == 0)
+        return std::nullopt;
+    if (sgn(f[0]) < 0)
+        for (mpq_class& k : f)
+            k = -k;
+    return f;
+}
+
+// Whether the roots of f (leading coefficient positive, real roots) are
+// at least 0: the larger one t1 and the smaller one t2. Their product is
+// Q/M and their sum -P/M.
+TEuklidGeoR2::TWurzelLage nichtNegativ(const TEuklidGeoR2::TKurvenPolynom& f)
+{
+    const int p = sgn(f[1]), q = sgn(f[2]);
+    return {q <= 0 || p < 0, q >= 0 && p <= 0};
+}
+
+}  // namespace
+
+std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(const TVektorR2& o,
+                                                                         const TVektorR2& d,
+                                                                         const TKreisR2& kreis) const
+{
+    // |o + t d - m|^2 - r^2
+    const auto eo = punktExakt(o);
+    const auto ed = eo ? punktExakt(d) : std::nullopt;
+    const auto em = ed ? punktExakt(kreis.mittelpunkt) : std::nullopt;
+    const auto r = em ? radiusZahl(kreis).q : std::nullopt;
+    if (!r)
+        return std::nullopt;
+    const mpq_class wx = eo->x - em->x, wy = eo->y - em->y;
+    return positiv({ed->x * ed->x + ed->y * ed->y, 2 * (ed->x * wx + ed->y * wy),
+                    wx * wx + wy * wy - *r * *r});
+}
+
+std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(const TVektorR2& o,
+                                                                         const TVektorR2& d,
+                                                                         const TEllipseR2& ellipse) const
+{
+    // n^2 (wx + t dx)^2 + h^2 (wy + t dy)^2 - h^2 n^2
+    const auto eo = punktExakt(o);
+    const auto ed = eo ? punktExakt(d) : std::nullopt;
+    const auto e = ed ? ellipseExakt(*this, ellipse) : std::nullopt;
+    if (!e)
+        return std::nullopt;
+    const mpq_class wx = eo->x - e->mx, wy = eo->y - e->my;
+    return positiv({e->n2 * ed->x * ed->x + e->h2 * ed->y * ed->y,
+                    2 * (e->n2 * ed->x * wx + e->h2 * ed->y * wy),
+                    e->n2 * wx * wx + e->h2 * wy * wy - e->h2 * e->n2});
+}
+
+std::optional<TEuklidGeoR2::TKurvenPolynom> TEuklidGeoR2::kurvenPolynom(
+    const TGeradeR2& gerade, const TEllipseInKoordinaten& ellipse) const
+{
+    const auto q = quadratischExakt(*this, gerade, ellipse);
+    if (!q)
+        return std::nullopt;
+    return positiv({q->M, q->P, q->Q});
+}
+
+TEuklidGeoR2::TWurzelLage TEuklidGeoR2::wurzelnImBereich(const TKurvenPolynom& f, bool bisEins)
+{
+    TWurzelLage ab0 = nichtNegativ(f);
+    if (!bisEins)
+        return ab0;
+    // t <= 1: the roots s = 1 - t of f(1 - s) = M s^2 - (2M + P) s + (M + P + Q)
+    // are at least 0; the larger t is the smaller s.
+    const TWurzelLage bis1 = nichtNegativ({f[0], -(2 * f[0] + f[1]), f[0] + f[1] + f[2]});
+    return {ab0.t1 && bis1.t2, ab0.t2 && bis1.t1};
+}

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
@@ -137,7 +138,10 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade,
                                                TLageGeradeKreis& lageGeradeKreis)
 {
     naechster("Schnitt einer Geraden in Parameterform und eines Kreises in Koordinatenform");
-    const TEllipseInKoordinaten ellipse{kreis.a, kreis.a, kreis.b, kreis.c, kreis.d};
+    TEllipseInKoordinaten ellipse{kreis.a, kreis.a, kreis.b, kreis.c, kreis.d};
+    if (const auto k = zahlenExakt(kreis.exakt, {kreis.a, kreis.b, kreis.c, kreis.d}))
+        ellipse.exakt = exaktAnteil({kreis.a, kreis.a, kreis.b, kreis.c, kreis.d},
+                                    {(*k)[0], (*k)[0], (*k)[1], (*k)[2], (*k)[3]});
     zeileAnfuegen("Der Kreis wird als Ellipse mit gleicher Haupt- und Nebenachse aufgefasst.");
     return schnittGeradeEllipse(gerade, ellipse, lageGeradeKreis);
 }
@@ -302,14 +306,26 @@ namespace {
 // The evaluation shared by the ray intersections: from the carrier line's
 // position and points it decides which of them lie on the ray (with the text
 // of the point tests), appends its lines through zeile (the concluding line
-// last) and returns the points.
+// last) and returns the points. On exact data the curve's polynomial f on
+// the ray decides which points lie on it (punkt1 has the larger parameter),
+// not the rounded points; the point test stays in the text where it agrees.
 TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& texte,
                                   const TGeradeR2& halbgerade, TLageGeradeKreis lageGerade,
                                   TPunktePaarR2 paar, TLageHalbGeradeKreis& lage,
-                                  const std::function<void(const std::string&)>& zeile)
+                                  const std::function<void(const std::string&)>& zeile,
+                                  const std::optional<TEuklidGeoR2::TKurvenPolynom>& f)
 {
-    const auto aufHalbgerade = [&](const TVektorR2& p) {
-        return geo.lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+    const std::optional<TEuklidGeoR2::TWurzelLage> exakt =
+        f ? std::optional(TEuklidGeoR2::wurzelnImBereich(*f, false)) : std::nullopt;
+    const auto aufHalbgerade = [&](const TVektorR2& p, bool erster) {
+        const TListe::Word zeilen = geo.geoListe.count();
+        const bool auf = geo.lagePunktHalbgerade(p, halbgerade) == TPunktLage::liegtAuf;
+        if (!exakt)
+            return auf;
+        const bool soll = erster ? exakt->t1 : exakt->t2;
+        if (soll != auf)
+            geo.geoListe.deleteAllN(zeilen);
+        return soll;
     };
     std::string schluss;
     switch (lageGerade) {
@@ -318,14 +334,15 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
         schluss = texte.passante;
         break;
     case TLageGeradeKreis::tangente:
-        if (geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor)) {
+        if (f ? sgn((*f)[2]) == 0 : geo.sindIdentisch(paar.punkt1, halbgerade.ortsVektor)) {
+            paar = {halbgerade.ortsVektor, halbgerade.ortsVektor};
             lage = TLageHalbGeradeKreis::hgberuehrtMitAnfang;
             schluss = texte.beruehrtMitAnfang;
             break;
         }
         zeile("Es muss nun noch die Lage des Berührpunktes "s + geo.vektorToStr(paar.punkt1, 2) +
               " bzgl. der Halbgeraden untersucht werden.");
-        if (aufHalbgerade(paar.punkt1)) {
+        if (aufHalbgerade(paar.punkt1, true)) {
             lage = TLageHalbGeradeKreis::hgberuehrt;
             schluss = texte.beruehrt;
         } else {
@@ -336,8 +353,11 @@ TPunktePaarR2 halbGeradeAuswerten(TEuklidGeoR2& geo, const THalbGeradeTexte& tex
     case TLageGeradeKreis::sekante: {
         zeile("Nun muss noch die Lage der beiden Schnittpunkte bzgl. der Halbgeraden untersucht "
               "werden.");
-        const bool auf1 = aufHalbgerade(paar.punkt1);
-        const bool auf2 = aufHalbgerade(paar.punkt2);
+        const bool auf1 = aufHalbgerade(paar.punkt1, true);
+        const bool auf2 = aufHalbgerade(paar.punkt2, false);
+        // A root at the start is the start itself.
+        if (f && sgn((*f)[2]) == 0)
+            (sgn((*f)[1]) > 0 ? paar.punkt1 : paar.punkt2) = halbgerade.ortsVektor;
         if (auf1 && auf2) {
             lage = TLageHalbGeradeKreis::hgschneidetZweimal;
             schluss = texte.zweimal;
@@ -371,7 +391,8 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeKreis(const TGeradeR2& halbgerade,
     const TPunktePaarR2 paar = schnittGeradeKreis(halbgerade, kreis, lageGerade);
     return halbGeradeAuswerten(*this, kreisTexte, halbgerade, lageGerade, paar,
                                lageHalbGeradeKreis,
-                               [this](const std::string& zeile) { zeileAnfuegen(zeile); });
+                               [this](const std::string& zeile) { zeileAnfuegen(zeile); },
+                               kurvenPolynom(halbgerade.ortsVektor, halbgerade.richtungsVektor, kreis));
 }
 
 TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade,
@@ -384,7 +405,8 @@ TPunktePaarR2 TEuklidGeoR2::schnittHalbGeradeEllipse(const TGeradeR2& halbgerade
     const TPunktePaarR2 paar = schnittGeradeEllipse(halbgerade, ellipse, lageGerade);
     return halbGeradeAuswerten(*this, ellipsenTexte, halbgerade, lageGerade, paar,
                                lageHalbGeradeEllipse,
-                               [this](const std::string& zeile) { zeileAnfuegen(zeile); });
+                               [this](const std::string& zeile) { zeileAnfuegen(zeile); },
+                               kurvenPolynom(halbgerade, ellipse));
 }
 
 // ---- two circles ------------------------------------------------------------

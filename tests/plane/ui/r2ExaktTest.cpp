@@ -96,6 +96,20 @@ const std::vector<TFall>& faelle()
          },
          {schneiden}},
 
+        // ---- lines typed by slope, far out: exact like the other forms ----
+        {"Punkt und Steigung gegen zwei Punkte, weit draußen", B::berechneZweiGeradenR2,
+         [](TR2Tab& t) {
+             punktSteigung(t, 1, "999999,35", "-999999,94", "0,75");
+             zweiPunkte(t, 2, "999999,35", "-999999,93", "999999,75", "-999999,63");
+         },
+         {parallel}},
+        {"Steigung und Abschnitt mit 17 Stellen, Punkt darauf", B::berechnePunktGeradeR2,
+         [](TR2Tab& t) {
+             steigungAbschnitt(t, 1, "-3,65", "3521,3379778518275");
+             punkte(t, {"1235,59789012345", "-988,594321098765"});
+         },
+         {"Der Punkt liegt auf der Geraden"}},
+
         // ---- two segments ----
         {"Strecken hintereinander", B::berechneZweiStreckenR2,
          [](TR2Tab& t) { punkte(t, {"0,1", "0,2", "0,4", "0,8", "0,5", "1", "0,7", "1,4"}); },
@@ -156,6 +170,56 @@ const std::vector<TFall>& faelle()
              kreisEingeben(t, 2, "100000,4", "100000,5", "0,2");
          },
          {"Die Kreise berühren sich innen"}},
+        // ---- segments and rays against circles and ellipses, decided on the
+        //      exact polynomial of the curve along them ----
+        {"Strecke knapp neben der Ellipse", B::berechneStreckeEllipseR2,
+         [](TR2Tab& t) {
+             ellipseEingeben(t, "0,1", "0,200000000001", "0,5", "0,3");
+             punkte(t, {"0,6", "0,2", "1", "0,2"});
+         },
+         {"Die Strecke liegt außerhalb der Ellipse"}},
+        {"Strecke 10^(-7) außerhalb des Kreises, vom Kreis weg", B::berechneStreckeKreisR2,
+         [](TR2Tab& t) {
+             kreisEingeben(t, 1, "1000000", "1000000", "1");
+             punkte(t, {"1000001,0000001", "1000000", "1000003", "1000000"});
+         },
+         {"Die Strecke liegt außerhalb des Kreises"}},
+        {"Strecke 10^(-12) außerhalb des Kreises, durch den Kreis", B::berechneStreckeKreisR2,
+         [](TR2Tab& t) {
+             kreisEingeben(t, 1, "1000000", "1000000", "1");
+             punkte(t, {"1000001,000000000001", "1000000", "999998", "1000000"});
+         },
+         {"Es existieren zwei Schnittpunkte"}},
+        {"Strecke endet 10^(-12) vor dem Kreis", B::berechneStreckeKreisR2,
+         [](TR2Tab& t) {
+             kreisEingeben(t, 1, "1000000", "1000000", "1");
+             punkte(t, {"1000003", "1000000", "1000001,000000000001", "1000000"});
+         },
+         {"Die Strecke liegt außerhalb des Kreises"}},
+        {"Halbgerade vom Mittelpunkt aus", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000000,1", "1000000,2", "1000000,4", "1000000,6");
+             kreisEingeben(t, 2, "1000000,1", "1000000,2", "0,5");
+         },
+         {"Kreis und Halbgerade schneiden sich einmal"}},
+        {"Halbgerade 10^(-12) außerhalb, vom Kreis weg", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000001,000000000001", "1000000", "1000002", "1000000");
+             kreisEingeben(t, 2, "1000000", "1000000", "1");
+         },
+         {"Kreis und Halbgerade schneiden und berühren sich nicht"}},
+        {"Halbgerade 10^(-12) außerhalb, zum Kreis hin", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000001,000000000001", "1000000", "1000000,5", "1000000");
+             kreisEingeben(t, 2, "1000000", "1000000", "1");
+         },
+         {"Kreis und Halbgerade schneiden sich in zwei Punkten"}},
+        {"Halbgerade beginnt auf dem Kreis, vom Kreis weg", B::berechneHalbGeradeKreisR2,
+         [](TR2Tab& t) {
+             zweiPunkte(t, 1, "1000001", "1000000", "1000002", "1000000,0000001");
+             kreisEingeben(t, 2, "1000000", "1000000", "1");
+         },
+         {"Kreis und Halbgerade schneiden sich einmal"}},
         // (the line tasks read the circle of the second circle input)
         {"Gerade berührt den Kreis", B::berechneGeradeKreisR2,
          [](TR2Tab& t) { koordinaten(t, 1, "0", "1", "0,3"); kreisEingeben(t, 2, "0,1", "0,1", "0,2"); },
