@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/Utils.h"
 #include "linalg2d/geoOhneText.h"
@@ -12,6 +13,23 @@
 using namespace std::string_literals;
 
 namespace {
+
+// The distance of a and b: on exact points the root of the exact square,
+// rounded once (computed with 256 bits first); otherwise as computed.
+long double abstand(const TEuklidGeoR2& geo, const TVektorR2& a, const TVektorR2& b)
+{
+    const auto ea = geo.punktExakt(a);
+    const auto eb = ea ? geo.punktExakt(b) : std::nullopt;
+    if (!eb)
+        return geo.betrag(geo.vektorDifferenz(a, b));
+    const mpq_class dx = ea->x - eb->x, dy = ea->y - eb->y;
+    const mpq_class quadrat = dx * dx + dy * dy;
+    if (sgn(quadrat) == 0)
+        return 0;
+    mpf_class w(quadrat, 256);
+    w = sqrt(w);
+    return gerundet(mpq_class(w));
+}
 
 // A number in the general format.
 std::string zahl(long double x)
@@ -25,7 +43,7 @@ std::string zahl(long double x)
 
 long double TEuklidGeoR2::abstandZweiPunkte(const TVektorR2& p1, const TVektorR2& p2)
 {
-    const long double abstand = betrag(vektorDifferenz(p1, p2));
+    const long double abstand = ::abstand(*this, p1, p2);
     naechster("Abstand zweier Punkte");
     zeileAnfuegen("Der Abstand zweier Punkte berechnet sich mithilfe des Satzes von Pythagoras: "
                   "sqrt((x1-x2)^2+(y1-y2)^2)");
@@ -480,7 +498,7 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckePunktHalbGerade(const TVektorR2& p,
                       "Halbgeraden.");
         zeileAnfuegen(
             "Die Abstandsstrecke ist die Strecke vom Punkt P zum Anfangspunkt der Halbgeraden.");
-        abstand = betrag(vektorDifferenz(p, a));
+        abstand = ::abstand(*this, p, a);
         return {p, a};
     }
 
@@ -506,6 +524,6 @@ TPunktePaarR2 TEuklidGeoR2::abstandStreckePunktHalbGerade(const TVektorR2& p,
         zeileAnfuegen(
             "Die Abstandsstrecke ist die Strecke vom Punkt P zum Anfangspunkt der Halbgeraden.");
     }
-    abstand = betrag(vektorDifferenz(strecke.punkt1, strecke.punkt2));
+    abstand = ::abstand(*this, strecke.punkt1, strecke.punkt2);
     return strecke;
 }

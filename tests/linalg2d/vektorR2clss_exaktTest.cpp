@@ -352,6 +352,21 @@ TEST_F(R2ExaktTest, TypedNumbersThatRoundAlikeKeepTheirOwnValues)
               -1);
 }
 
+// The foot of the perpendicular from P lies on an almost vertical ray: the
+// distance is that from the line, 11,75 * 10^(-12) / 0,4, rounded once.
+TEST_F(R2ExaktTest, DistanceFromARayWhoseFootLiesOnIt)
+{
+    const TGeradeR2 strahl = geo.erzeugeHalbGerade(punkt(getippt("1,5"), getippt("1,5")),
+                                                   punkt(getippt("1,499999999999"), getippt("1,9")));
+    TPunktLage lage = TPunktLage::liegtAuf;
+    long double abstand = 0;
+    geo.abstandStreckePunktHalbGerade(punkt(getippt("1,5"), getippt("13,25")), strahl, lage, abstand);
+    EXPECT_EQ(lage, TPunktLage::liegtNichtAuf);
+    // |(-10^(-12); 0,4) x (0; 11,75)| / |(-10^(-12); 0,4)| = 2,9375 * 10^(-11)
+    // less a share of 3 * 10^(-24)
+    EXPECT_NEAR(static_cast<double>(abstand), 2.9375e-11, 2.9375e-11 * 1e-15);
+}
+
 }  // namespace
 
 }  // namespace test_vektorR2clss_exaktTest
