@@ -3,9 +3,9 @@
 // Each sign is computed on the exact rationals of its values when the
 // records carry all of them; otherwise the 80-bit value is zero
 // when it lies within the rounding that the sizes of the data it is made of
-// can produce (core/nullRegel.h). The sizes are those of the points
-// themselves, not of their differences: the difference of two coordinates
-// near 10^6 carries the rounding of 10^6.
+// can produce (core/nullRegel.h): each coordinate carries the rounding of
+// its own size, and the difference of two coordinates near 10^6 carries the
+// rounding of 10^6, not of its square.
 
 #include "linalg2d/vektorR2clss.h"
 
@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "core/nullRegel.h"
-#include "linalg2d/produktToleranz.h"
 
 namespace {
 
@@ -134,7 +133,10 @@ int TEuklidGeoR2::kreuzVorzeichen(const TVektorR2& a, const TVektorR2& b, const 
 {
     if (const auto e = vierPunkte(*this, a, b, p, q))
         return vorzeichen(e->kreuz());
-    return vorzeichen(kreuzWert(a, b, p, q), summe(a.x, b.x) * summe(p.y, q.y) + summe(a.y, b.y) * summe(p.x, q.x), 5);
+    // The differences carry the rounding of the coordinates (core/nullRegel.h).
+    using nullRegel::differenz;
+    const nullRegel::TFehler k = differenz(b.x, a.x) * differenz(q.y, p.y) - differenz(b.y, a.y) * differenz(q.x, p.x);
+    return nullRegel::vorzeichen({kreuzWert(a, b, p, q), k.fehler});
 }
 
 long double TEuklidGeoR2::kreuzWert(const TVektorR2& a, const TVektorR2& b, const TVektorR2& p,
@@ -142,7 +144,7 @@ long double TEuklidGeoR2::kreuzWert(const TVektorR2& a, const TVektorR2& b, cons
 {
     if (const auto e = vierPunkte(*this, a, b, p, q))
         return gerundet(e->kreuz());
-    return produktToleranz::differenzDerProdukte(b.x - a.x, q.y - p.y, b.y - a.y, q.x - p.x);
+    return nullRegel::differenzDerProdukte(b.x - a.x, q.y - p.y, b.y - a.y, q.x - p.x);
 }
 
 int TEuklidGeoR2::kreuzVorzeichen(const TVektorR2& u, const TVektorR2& v) const
@@ -155,9 +157,10 @@ int TEuklidGeoR2::skalarVorzeichen(const TVektorR2& a, const TVektorR2& b, const
 {
     if (const auto e = vierPunkte(*this, a, b, p, q))
         return vorzeichen(e->skalar());
-    const long double z = produktToleranz::differenzDerProdukte(b.x - a.x, q.x - p.x, -(b.y - a.y),
-                                                                q.y - p.y);
-    return vorzeichen(z, summe(a.x, b.x) * summe(p.x, q.x) + summe(a.y, b.y) * summe(p.y, q.y), 5);
+    const long double z = nullRegel::differenzDerProdukte(b.x - a.x, q.x - p.x, -(b.y - a.y), q.y - p.y);
+    using nullRegel::differenz;
+    const nullRegel::TFehler s = differenz(b.x, a.x) * differenz(q.x, p.x) + differenz(b.y, a.y) * differenz(q.y, p.y);
+    return nullRegel::vorzeichen({z, s.fehler});
 }
 
 int TEuklidGeoR2::abstandVergleich(const TVektorR2& p, const TVektorR2& m, const TZahl& r1,
@@ -175,13 +178,15 @@ int TEuklidGeoR2::abstandVergleich(const TVektorR2& p, const TVektorR2& m, const
         const mpq_class dy = ep->y - em->y;
         return vorzeichen(dx * dx + dy * dy - *rQuadrat);
     }
-    const long double dx = p.x - m.x;
-    const long double dy = p.y - m.y;
-    const long double r = r1.x + vorzeichenR2 * r2.x;
-    const long double sx = summe(p.x, m.x);
-    const long double sy = summe(p.y, m.y);
-    const long double sr = summe(r1.x, r2.x);
-    return vorzeichen(dx * dx + dy * dy - r * r, sx * sx + sy * sy + sr * sr, 6);
+    // The differences carry the rounding of the coordinates, the radii their
+    // own (core/nullRegel.h).
+    using nullRegel::differenz;
+    using nullRegel::gerundet;
+    const nullRegel::TFehler dx = differenz(p.x, m.x), dy = differenz(p.y, m.y);
+    const nullRegel::TFehler r = vorzeichenR2 == 0 ? gerundet(r1.x)
+                                 : vorzeichenR2 > 0 ? gerundet(r1.x) + gerundet(r2.x)
+                                                    : gerundet(r1.x) - gerundet(r2.x);
+    return nullRegel::vorzeichen(dx * dx + dy * dy - r * r);
 }
 
 int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2& kreis) const
@@ -195,10 +200,15 @@ int TEuklidGeoR2::geradeKreisVorzeichen(const TGeradeR2& gerade, const TKreisR2&
         const mpq_class k = e->kreuz();
         return vorzeichen(*r * *r * (e->b.x * e->b.x + e->b.y * e->b.y) - k * k);
     }
-    const long double k = kreuzWert({0, 0}, d, o, m);
-    const long double rd = kreis.radius * kreis.radius * (d.x * d.x + d.y * d.y);
-    const long double groesse = std::fabs(d.x) * summe(o.y, m.y) + std::fabs(d.y) * summe(o.x, m.x);
-    return vorzeichen(rd - k * k, rd + groesse * groesse, 8);
+    // The differences carry the rounding of the coordinates (core/nullRegel.h).
+    using nullRegel::differenz;
+    using nullRegel::gerundet;
+    const nullRegel::TFehler k = gerundet(d.x) * differenz(m.y, o.y) - gerundet(d.y) * differenz(m.x, o.x);
+    const nullRegel::TFehler rf = gerundet(kreis.radius);
+    const nullRegel::TFehler dd = gerundet(d.x) * gerundet(d.x) + gerundet(d.y) * gerundet(d.y);
+    const nullRegel::TFehler v = rf * rf * dd - k * k;
+    const long double kw = kreuzWert({0, 0}, d, o, m);
+    return nullRegel::vorzeichen({v.wert - k.wert * k.wert + kw * kw, v.fehler});
 }
 
 int TEuklidGeoR2::vergleiche(const TZahl& x, const TZahl& y) const
@@ -373,10 +383,10 @@ int TEuklidGeoR2::laengenVergleich(const TVektorR2& a, const TVektorR2& b, const
         const mpq_class x2 = e->q.x - e->p.x, y2 = e->q.y - e->p.y;
         return vorzeichen(x1 * x1 + y1 * y1 - x2 * x2 - y2 * y2);
     }
-    const long double x1 = b.x - a.x, y1 = b.y - a.y, x2 = d.x - c.x, y2 = d.y - c.y;
-    const long double s1 = summe(a.x, b.x), t1 = summe(a.y, b.y);
-    const long double s2 = summe(c.x, d.x), t2 = summe(c.y, d.y);
-    return vorzeichen(x1 * x1 + y1 * y1 - (x2 * x2 + y2 * y2), s1 * s1 + t1 * t1 + s2 * s2 + t2 * t2, 6);
+    using nullRegel::differenz;
+    const nullRegel::TFehler x1 = differenz(b.x, a.x), y1 = differenz(b.y, a.y);
+    const nullRegel::TFehler x2 = differenz(d.x, c.x), y2 = differenz(d.y, c.y);
+    return nullRegel::vorzeichen(x1 * x1 + y1 * y1 - (x2 * x2 + y2 * y2));
 }
 
 int TEuklidGeoR2::ellipsenVorzeichen(const TVektorR2& p, const TEllipseR2& ellipse) const
@@ -388,10 +398,11 @@ int TEuklidGeoR2::ellipsenVorzeichen(const TVektorR2& p, const TEllipseR2& ellip
         return vorzeichen(e->n2 * dx * dx + e->h2 * dy * dy - e->h2 * e->n2);
     }
     const TVektorR2& m = ellipse.mittelpunkt;
-    const long double h2 = ellipse.a * ellipse.a, n2 = ellipse.b * ellipse.b;
-    const long double dx = p.x - m.x, dy = p.y - m.y;
-    const long double sx = summe(p.x, m.x), sy = summe(p.y, m.y);
-    return vorzeichen(n2 * dx * dx + h2 * dy * dy - h2 * n2, n2 * sx * sx + h2 * sy * sy + h2 * n2, 8);
+    using nullRegel::differenz;
+    using nullRegel::gerundet;
+    const nullRegel::TFehler h = gerundet(ellipse.a), n = gerundet(ellipse.b);
+    const nullRegel::TFehler dx = differenz(p.x, m.x), dy = differenz(p.y, m.y);
+    return nullRegel::vorzeichen(n * n * dx * dx + h * h * dy * dy - h * h * n * n);
 }
 
 int TEuklidGeoR2::brennpunktVorzeichen(const TVektorR2& p, const TEllipseInBrennpunktForm& eb) const

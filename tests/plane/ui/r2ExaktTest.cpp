@@ -170,6 +170,20 @@ const std::vector<TFall>& faelle()
         {"Punkt knapp außerhalb eines winzigen Kreises", B::berechnePunktKreisR2,
          [](TR2Tab& t) { punkte(t, {"0,0000018", "0,00000240000024"}); kreisEingeben(t, 1, "0", "0", "0,000003"); },
          {" liegt im Äußeren des Kreises."}},
+        // a root radius far out: the differences of the coordinates carry the
+        // rounding of 10^9, not of 10^18
+        {"Punkt knapp außerhalb eines Kreises mit Wurzelradius bei 10^9", B::berechnePunktKreisR2,
+         [](TR2Tab& t) {
+             punkte(t, {"1000000001", "1000000001,1"});
+             kreisEingeben(t, 1, "1000000000", "1000000000", "sqrt(2)");
+         },
+         {" liegt im Äußeren des Kreises."}},
+        {"Punkt auf einem Kreis mit Wurzelradius bei 10^9", B::berechnePunktKreisR2,
+         [](TR2Tab& t) {
+             punkte(t, {"1000000001", "1000000001"});
+             kreisEingeben(t, 1, "1000000000", "1000000000", "sqrt(2)");
+         },
+         {" liegt auf dem Kreis."}},
         {"Kreise berühren sich außen", B::berechneZweiKreiseR2,
          [](TR2Tab& t) { kreisEingeben(t, 1, "0,1", "0,1", "0,3"); kreisEingeben(t, 2, "0,4", "0,5", "0,2"); },
          {"Die Kreise berühren sich außen"}},
