@@ -27,6 +27,28 @@ TVektorR2 punktAufGerade(const TGeradeR2& g, long double r)
     return {g.ortsVektor.x + r * g.richtungsVektor.x, g.ortsVektor.y + r * g.richtungsVektor.y};
 }
 
+// The points o + t*d at the roots t1 >= t2 of the exact polynomial f of a
+// curve along the line (real roots): computed with 256 bits from the exact
+// data and rounded once, so that every digit shown is right far from the
+// origin too.
+TPunktePaarR2 schnittpunkteExakt(const TEuklidGeoR2& geo, const TGeradeR2& g,
+                                 const TEuklidGeoR2::TKurvenPolynom& f)
+{
+    const auto o = geo.punktExakt(g.ortsVektor);
+    const auto d = geo.punktExakt(g.richtungsVektor);
+    const mpq_class diskriminante = f[1] * f[1] - 4 * f[0] * f[2];
+    mpf_class w(sgn(diskriminante) > 0 ? diskriminante : mpq_class(0), 256);
+    w = sqrt(w);
+    const mpf_class zweiM(mpq_class(2 * f[0]), 256), minusP(mpq_class(-f[1]), 256);
+    const auto punkt = [&](const mpf_class& t) {
+        const mpf_class x = mpf_class(o->x, 256) + t * mpf_class(d->x, 256);
+        const mpf_class y = mpf_class(o->y, 256) + t * mpf_class(d->y, 256);
+        return TVektorR2{gerundet(mpq_class(x)), gerundet(mpq_class(y))};
+    };
+    const mpf_class t1 = (minusP + w) / zweiM, t2 = (minusP - w) / zweiM;
+    return {punkt(t1), punkt(t2)};
+}
+
 // The texts in which the ray intersections differ for circle and ellipse.
 struct THalbGeradeTexte {
     const char* ueberschrift;
@@ -113,8 +135,10 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeKreis(const TGeradeR2& gerade, const TK
 
     // A secant found on the data may round to a discriminant just below 0.
     const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
-    const TPunktePaarR2 paar{punktAufGerade(gerade, -p / 2 + wurzel),
-                             punktAufGerade(gerade, -p / 2 - wurzel)};
+    const auto f = kurvenPolynom(gerade.ortsVektor, gerade.richtungsVektor, kreis);
+    const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
+                                 : TPunktePaarR2{punktAufGerade(gerade, -p / 2 + wurzel),
+                                                 punktAufGerade(gerade, -p / 2 - wurzel)};
     if (lageGeradeKreis == TLageGeradeKreis::sekante)
         zeileAnfuegen("Die Schnittpunkte sind "s + vektorToStr(paar.punkt1, 2) + " und " +
                       vektorToStr(paar.punkt2, 2));
@@ -191,7 +215,9 @@ TPunktePaarR2 TEuklidGeoR2::schnittGeradeEllipse(const TGeradeR2& gerade,
     const long double wurzel = std::sqrt(std::fmax(diskriminante, 0.0L));
     const long double r1 = -p / 2 + wurzel;
     const long double r2 = -p / 2 - wurzel;
-    const TPunktePaarR2 paar{punktAufGerade(gerade, r1), punktAufGerade(gerade, r2)};
+    const auto f = kurvenPolynom(gerade, ellipse);
+    const TPunktePaarR2 paar = f ? schnittpunkteExakt(*this, gerade, *f)
+                                 : TPunktePaarR2{punktAufGerade(gerade, r1), punktAufGerade(gerade, r2)};
     zeileAnfuegen("Da die Diskriminante positiv, hat die quadratische Gleichung zwei Lösungen, "
                   "nämlich r1="s +
                   zahl(r1) + " und r2=" + zahl(r2) +

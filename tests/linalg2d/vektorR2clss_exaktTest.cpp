@@ -367,6 +367,24 @@ TEST_F(R2ExaktTest, DistanceFromARayWhoseFootLiesOnIt)
     EXPECT_NEAR(static_cast<double>(abstand), 2.9375e-11, 2.9375e-11 * 1e-15);
 }
 
+// Intersection points of a line and a circle far out are computed from the
+// exact data relative to the centre and rounded once: the points
+// 1000000,1 +- 0,4 on the line y = 1000000,3 are the 80-bit numbers of the
+// typed decimals, every digit right.
+TEST_F(R2ExaktTest, LineAndCircleFarOutMeetAtTheirExactPoints)
+{
+    const TKreisR2 k = kreis(punkt(getippt("1000000,1"), getippt("1000000")), getippt("0,5"));
+    const TGeradeR2 g = geo.erzeugeGerade(punkt(getippt("999990"), getippt("1000000,3")),
+                                          punkt(getippt("1000010"), getippt("1000000,3")));
+    TLageGeradeKreis lage = TLageGeradeKreis::passante;
+    const TPunktePaarR2 paar = geo.schnittGeradeKreis(g, k, lage);
+    EXPECT_EQ(lage, TLageGeradeKreis::sekante);
+    EXPECT_EQ(paar.punkt1.x, getippt("1000000,5").x);
+    EXPECT_EQ(paar.punkt2.x, getippt("999999,7").x);
+    EXPECT_EQ(paar.punkt1.y, getippt("1000000,3").x);
+    EXPECT_EQ(paar.punkt2.y, getippt("1000000,3").x);
+}
+
 }  // namespace
 
 }  // namespace test_vektorR2clss_exaktTest
