@@ -385,6 +385,115 @@ TEST_F(R2ExaktTest, LineAndCircleFarOutMeetAtTheirExactPoints)
     EXPECT_EQ(paar.punkt2.y, getippt("1000000,3").x);
 }
 
+// ---- segments and rays against circles, 20 to 40 digits -----------------------
+
+// The number of common points of the figure S + t*(E - S), t in [0; 1] (a
+// segment) or t >= 0 (a ray), with the circle (m, r): the roots of
+// f(t) = |S + t(E - S) - m|^2 - r^2 in the range, counted from the signs of
+// f at the ends and its vertex.
+int gemeinsamePunkte(const TPunktQ& s, const TPunktQ& e, const TPunktQ& m, const cpp_rational& r, bool strahl)
+{
+    const TPunktQ d = minus(e, s), w = minus(s, m);
+    const cpp_rational a = skalar(d, d), b = 2 * skalar(d, w), c = skalar(w, w) - r * r;
+    const auto f = [&](const cpp_rational& t) { return cpp_rational(a * t * t + b * t + c); };
+    const cpp_rational diskriminante = b * b - 4 * a * c;
+    const cpp_rational scheitel = -b / (2 * a);
+    const bool imBereich = scheitel >= 0 && (strahl || scheitel <= 1);
+    if (diskriminante < 0)
+        return 0;
+    if (diskriminante == 0)
+        return imBereich ? 1 : 0;
+    const int f0 = vorzeichen(f(0));
+    const int f1 = strahl ? 1 : vorzeichen(f(1));
+    if (f0 < 0 && f1 < 0)
+        return 0;
+    if (f0 * f1 < 0)
+        return 1;
+    if (f0 > 0 && f1 > 0)
+        return scheitel > 0 && (strahl || scheitel < 1) ? 2 : 0;
+    if (f0 == 0 && f1 == 0)
+        return 2;
+    // one end on the circle: the other root is -b/a minus that end
+    const cpp_rational ende = f0 == 0 ? cpp_rational(0) : cpp_rational(1);
+    const cpp_rational andere = -b / a - ende;
+    return 1 + (andere > 0 && (strahl || andere < 1) && andere != ende ? 1 : 0);
+}
+
+int anzahl(TLageStreckeKreis l)
+{
+    using L = TLageStreckeKreis;
+    switch (l) {
+    case L::innerhalb:
+    case L::ausserhalb: return 0;
+    case L::istSehne:
+    case L::schneidetZweimal: return 2;
+    default: return 1;
+    }
+}
+
+int anzahl(TLageHalbGeradeKreis l)
+{
+    using L = TLageHalbGeradeKreis;
+    switch (l) {
+    case L::hgSchneidetNicht: return 0;
+    case L::hgschneidetZweimal: return 2;
+    default: return 1;
+    }
+}
+
+// Circles placed at 1 ... 10^9 with 25 decimals (26 to 35 significant
+// digits); segments and rays start on the circle, 10^-7 ... 10^-12 inside
+// or outside it or at its centre, and run outwards, inwards through the
+// circle or along the tangent.
+TEST_F(R2ExaktTest, SegmentsAndRaysAgainstCirclesNearTheirRim)
+{
+    constexpr int stellen = 25;
+    const auto einheiten = [](const cpp_rational& q) { return cpp_int(numerator(q) * zehnerPotenz(stellen) / denominator(q)); };
+    const auto text = [&](const cpp_rational& q) { return TDezimalzahl{einheiten(q), stellen}.text(); };
+    const auto zahl = [&](const cpp_rational& q) { return getippt(text(q)); };
+    const auto p = [&](const TPunktQ& q) { return punkt(zahl(q.x), zahl(q.y)); };
+    // every coordinate is a multiple of 10^-25 (the radius of 25 units)
+    int faelle = 0;
+    for (const long long basis : {1LL, 1000LL, 1000000LL, 1000000000LL})
+        for (int wiederholung = 0; wiederholung < 3; ++wiederholung) {
+            // centre and radius with random digits down to 10^-25
+            const auto zufallsZahl = [&](long long ganz) {
+                return cpp_rational(cpp_int(ganz) * zehnerPotenz(stellen) +
+                                        cpp_int(wahl(0, 999999999)) * zehnerPotenz(stellen - 9) +
+                                        cpp_int(wahl(0, 99999999)) * 5,
+                                    zehnerPotenz(stellen));
+            };
+            const TPunktQ m{zufallsZahl(basis), zufallsZahl(basis + 7)};
+            const cpp_rational r = zufallsZahl(wahl(1, 3)) * 5;
+            const TKreisR2 k = kreis(p(m), zahl(r));
+            for (const int verschiebung : {0, 7, -7, 9, -9, 12, -12, 99}) {
+                // (3/5; 4/5) keeps 25 decimals for multiples of 5 units
+                const TPunktQ u{cpp_rational(3, 5), cpp_rational(4, 5)}, quer{cpp_rational(-4, 5), cpp_rational(3, 5)};
+                const cpp_rational delta = verschiebung == 0 || verschiebung == 99
+                                               ? cpp_rational(0)
+                                               : cpp_rational(verschiebung < 0 ? -5 : 5, zehnerPotenz(std::abs(verschiebung)));
+                const cpp_rational abstand = verschiebung == 99 ? cpp_rational(0) : cpp_rational(r + delta);
+                const TPunktQ start{m.x + abstand * u.x, m.y + abstand * u.y};
+                for (const TPunktQ& richtung : {u, quer, TPunktQ{-u.x, -u.y}})
+                    for (const cpp_rational laenge : {cpp_rational(r / 5), cpp_rational(3 * r)}) {
+                        const TPunktQ ende{start.x + laenge * richtung.x, start.y + laenge * richtung.y};
+                        SCOPED_TRACE(::testing::Message() << "bei " << basis << " Verschiebung " << verschiebung
+                                                          << " Ende " << text(ende.x) << "; " << text(ende.y));
+                        const TVektorR2 s = p(start), e = p(ende);
+                        TLageStreckeKreis lageStrecke = TLageStreckeKreis::ausserhalb;
+                        geo.schnittStreckeKreis({s, e}, k, lageStrecke);
+                        EXPECT_EQ(anzahl(lageStrecke), gemeinsamePunkte(start, ende, m, r, false));
+
+                        TLageHalbGeradeKreis lageStrahl = TLageHalbGeradeKreis::hgSchneidetNicht;
+                        geo.schnittHalbGeradeKreis(geo.erzeugeHalbGerade(s, e), k, lageStrahl);
+                        EXPECT_EQ(anzahl(lageStrahl), gemeinsamePunkte(start, ende, m, r, true));
+                        ++faelle;
+                    }
+            }
+        }
+    EXPECT_GE(faelle, 500);
+}
+
 }  // namespace
 
 }  // namespace test_vektorR2clss_exaktTest
